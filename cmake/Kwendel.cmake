@@ -1,0 +1,42 @@
+# Helpers that give every folder the same shape: one library per source folder,
+# one test executable per test folder, each built from the files it holds.
+include(GoogleTest)
+
+# kwendel_library(DEPS <targets...>): the library of the calling folder, named kw_<folder>
+# ("foundation/ui" gives kw_foundation_ui), built from every .cpp and .h in it.
+function(kwendel_library)
+  cmake_parse_arguments(A "" "" "DEPS" ${ARGN})
+  file(RELATIVE_PATH folder ${PROJECT_SOURCE_DIR} ${CMAKE_CURRENT_SOURCE_DIR})
+  string(REPLACE "/" "_" name ${folder})
+  file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/*.h)
+  add_library(kw_${name} STATIC)
+  target_sources(kw_${name} PRIVATE ${sources})
+  target_include_directories(kw_${name} PUBLIC ${PROJECT_SOURCE_DIR})
+  target_link_libraries(kw_${name} PUBLIC ${A_DEPS})
+endfunction()
+
+# kwendel_test(LIBS <targets...> [UI]): the test executable of the calling folder under tests/,
+# named test_<folder>, from every .cpp in it. UI tests get a QApplication on the offscreen platform.
+function(kwendel_test)
+  cmake_parse_arguments(A "UI" "" "LIBS" ${ARGN})
+  file(RELATIVE_PATH folder ${PROJECT_SOURCE_DIR}/tests ${CMAKE_CURRENT_SOURCE_DIR})
+  string(REPLACE "/" "_" name ${folder})
+  file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/*.h)
+  add_executable(test_${name})
+  target_sources(test_${name} PRIVATE ${sources})
+  if(A_UI)
+    target_link_libraries(test_${name} PRIVATE ${A_LIBS} kw_testsupport_ui)
+  else()
+    target_link_libraries(test_${name} PRIVATE ${A_LIBS} kw_testsupport)
+  endif()
+  gtest_discover_tests(test_${name}
+    DISCOVERY_MODE PRE_TEST
+    PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen" TIMEOUT 120)
+endfunction()
+
+# kwendel_bench(<name> LIBS <targets...>): one benchmark executable from bench/<name>.cpp.
+function(kwendel_bench name)
+  cmake_parse_arguments(A "" "" "LIBS" ${ARGN})
+  add_executable(bench_${name} ${CMAKE_CURRENT_SOURCE_DIR}/${name}.cpp)
+  target_link_libraries(bench_${name} PRIVATE ${A_LIBS} benchmark::benchmark)
+endfunction()

@@ -1,0 +1,14 @@
+// main() of the window tests: a QApplication (offscreen under ctest) and a temporary KWENDEL_HOME.
+#include "support/TijdelijkeMap.h"
+
+#include <QApplication>
+#include <gtest/gtest.h>
+
+int main(int argc, char **argv) {
+    ::testing::InitGoogleTest(&argc, argv);
+    nsTestOmgeving::zetKwendelHome();
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    return RUN_ALL_TESTS();
+}
