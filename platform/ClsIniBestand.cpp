@@ -1,0 +1,335 @@
+#include "platform/ClsIniBestand.h"
+
+#include "platform/EKwendelFout.h"
+#include "platform/nsAnsi.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+#include <QStringDecoder>
+#include <QStringEncoder>
+
+#include <cctype>
+#include <fcntl.h>
+#include <unistd.h>
+
+namespace {
+// The profile functions read texts into a buffer of 2,048 characters with its closing NUL.
+constexpr qsizetype kMaxTekstlengte = 2047;
+
+ClsIniBestand::Lezer &lezer() {
+    static ClsIniBestand::Lezer l;
+    return l;
+}
+
+ClsIniBestand::Schrijver &schrijver() {
+    static ClsIniBestand::Schrijver s;
+    return s;
+}
+
+bool isBlank(QChar c) {
+    return c == u' ' || c == u'\t';
+}
+
+QString zonderBlanks(QStringView tekst) {
+    qsizetype begin = 0, eind = tekst.size();
+    while (begin < eind && isBlank(tekst[begin]))
+        ++begin;
+    while (eind > begin && isBlank(tekst[eind - 1]))
+        --eind;
+    return tekst.sliced(begin, eind - begin).toString();
+}
+
+bool isGelijk(const QString &a, const QString &b) {
+    return a.compare(b, Qt::CaseInsensitive) == 0;
+}
+
+// The key of a line "key=value", or empty for headers, comments, blank lines and lines without "=".
+QString sleutelVan(const QString &regel) {
+    const qsizetype is = regel.indexOf(u'=');
+    if (is < 0)
+        return {};
+    const QString sleutel = zonderBlanks(QStringView(regel).first(is));
+    if (sleutel.startsWith(u';') || sleutel.startsWith(u'['))
+        return {};
+    return sleutel;
+}
+
+QString waardeVan(const QString &regel) {
+    return zonderBlanks(QStringView(regel).sliced(regel.indexOf(u'=') + 1));
+}
+
+// Decimal, or hexadecimal after "0x"; hexadecimal takes all 32 bits, so 0xFF000008 is negative.
+bool leesGetalTekst(const QString &tekst, qint32 &uit) {
+    QStringView t(tekst);
+    bool negatief = false;
+    if (!t.isEmpty() && (t[0] == u'-' || t[0] == u'+')) {
+        negatief = t[0] == u'-';
+        t = t.sliced(1);
+    }
+    bool ok = false;
+    qint64 waarde = 0;
+    if (t.size() > 2 && t[0] == u'0' && (t[1] == u'x' || t[1] == u'X')) {
+        for (QChar c : t.sliced(2))
+            if (!isxdigit(c.toLatin1()) || c.unicode() > 0x7F)
+                return false;
+        const quint64 w = t.sliced(2).toULongLong(&ok, 16);
+        if (!ok || w > 0xFFFFFFFFu)
+            return false;
+        waarde = static_cast<qint32>(static_cast<quint32>(w));
+    } else {
+        if (t.isEmpty() || !t[0].isDigit())
+            return false;
+        waarde = t.toLongLong(&ok, 10);
+        if (!ok)
+            return false;
+    }
+    if (negatief)
+        waarde = -waarde;
+    if (waarde < INT32_MIN || waarde > INT32_MAX)
+        return false;
+    uit = static_cast<qint32>(waarde);
+    return true;
+}
+
+bool isAnsiTekst(const QString &tekst) {
+    for (QChar c : tekst)
+        if (c != u'?' && nsAnsi::naarAnsiTeken(c.unicode()) == '?')
+            return false;
+    return true;
+}
+} // namespace
+
+ClsIniBestand::ClsIniBestand(const QString &pad) : m_pad(pad) {
+    QString tekst;
+    int codering = Utf8;
+    const Lezer &l = lezer();
+    bool gelezen = false;
+    try {
+        gelezen = l ? l(pad, tekst, codering) : standaardLezer(pad, tekst, codering);
+    } catch (const EKwendelFout &) {
+        gelezen = false; // an unreadable file reads as empty, as the profile functions do
+    }
+    m_bestond = gelezen;
+    if (gelezen && !tekst.isEmpty() && codering >= Ansi && codering <= Utf16Le)
+        m_codering = static_cast<eCodering>(codering);
+    lees(gelezen ? tekst : QString());
+}
+
+void ClsIniBestand::lees(const QString &tekst) {
+    m_secties.clear();
+    m_secties.push_back({});
+    if (tekst.contains(u'\n') && !tekst.contains(QStringLiteral("\r\n")))
+        m_regeleinde = QStringLiteral("\n");
+    QStringList regels = tekst.split(u'\n');
+    if (!regels.isEmpty() && regels.last().isEmpty())
+        regels.removeLast(); // the line end of the last line
+    for (QString &regel : regels) {
+        if (regel.endsWith(u'\r'))
+            regel.chop(1);
+        const QString kaal = zonderBlanks(regel);
+        if (kaal.startsWith(u'[')) {
+            qsizetype eind = kaal.indexOf(u']');
+            if (eind < 0)
+                eind = kaal.size();
+            m_secties.push_back({regel, zonderBlanks(QStringView(kaal).sliced(1, eind - 1)), {}});
+        } else {
+            m_secties.back().regels.push_back({regel, sleutelVan(regel)});
+        }
+    }
+}
+
+const ClsIniBestand::Sectie *ClsIniBestand::zoekSectie(const QString &naam) const {
+    for (std::size_t i = 1; i < m_secties.size(); ++i)
+        if (isGelijk(m_secties[i].naam, naam))
+            return &m_secties[i];
+    return nullptr;
+}
+
+const ClsIniBestand::Regel *ClsIniBestand::zoekRegel(const QString &sectie, const QString &sleutel) const {
+    const Sectie *s = zoekSectie(sectie);
+    if (!s)
+        return nullptr;
+    for (const Regel &r : s->regels)
+        if (!r.sleutel.isEmpty() && isGelijk(r.sleutel, sleutel))
+            return &r;
+    return nullptr;
+}
+
+QString ClsIniBestand::leesTekst(const QString &sectie, const QString &sleutel,
+                                 const QString &standaard) const {
+    const Regel *r = zoekRegel(sectie, sleutel);
+    return r ? waardeVan(r->tekst).left(kMaxTekstlengte) : standaard;
+}
+
+qint32 ClsIniBestand::leesGetal(const QString &sectie, const QString &sleutel, qint32 standaard) const {
+    const Regel *r = zoekRegel(sectie, sleutel);
+    qint32 waarde = standaard;
+    if (r && leesGetalTekst(waardeVan(r->tekst).left(kMaxTekstlengte), waarde))
+        return waarde;
+    return standaard;
+}
+
+bool ClsIniBestand::leesWaarheid(const QString &sectie, const QString &sleutel, bool standaard) const {
+    return leesGetal(sectie, sleutel, standaard ? 1 : 0) != 0;
+}
+
+bool ClsIniBestand::bestaatSectie(const QString &sectie) const {
+    return zoekSectie(sectie) != nullptr;
+}
+
+bool ClsIniBestand::bestaatSleutel(const QString &sectie, const QString &sleutel) const {
+    return zoekRegel(sectie, sleutel) != nullptr;
+}
+
+void ClsIniBestand::schrijf(const QString &sectie, const QString &sleutel, const QString &ruweWaarde) {
+    QString waarde = ruweWaarde;
+    waarde.replace(u'\r', u' ').replace(u'\n', u' ');
+    m_gewijzigd = true;
+    Sectie *s = const_cast<Sectie *>(zoekSectie(sectie));
+    if (!s) {
+        m_secties.push_back({u'[' + sectie + u']', sectie, {}});
+        s = &m_secties.back();
+    }
+    for (Regel &r : s->regels) {
+        if (r.sleutel.isEmpty() || !isGelijk(r.sleutel, sleutel))
+            continue;
+        if (waardeVan(r.tekst) != waarde)
+            r.tekst = r.sleutel + u'=' + waarde;
+        return;
+    }
+    // After the last line that is not blank, so that blank lines stay in front of the next section.
+    auto plek = s->regels.end();
+    while (plek != s->regels.begin() && zonderBlanks((plek - 1)->tekst).isEmpty())
+        --plek;
+    s->regels.insert(plek, {sleutel + u'=' + waarde, sleutel});
+}
+
+void ClsIniBestand::schrijfTekst(const QString &sectie, const QString &sleutel, const QString &waarde) {
+    schrijf(sectie, sleutel, waarde);
+}
+
+void ClsIniBestand::schrijfGetal(const QString &sectie, const QString &sleutel, qint32 waarde) {
+    schrijf(sectie, sleutel, QString::number(waarde));
+}
+
+void ClsIniBestand::schrijfWaarheid(const QString &sectie, const QString &sleutel, bool waarde) {
+    schrijf(sectie, sleutel, waarde ? QStringLiteral("1") : QStringLiteral("0"));
+}
+
+void ClsIniBestand::wisSectie(const QString &sectie) {
+    m_gewijzigd = true;
+    std::erase_if(m_secties, [&](const Sectie &s) { return !s.kop.isEmpty() && isGelijk(s.naam, sectie); });
+}
+
+void ClsIniBestand::leegmaken() {
+    m_gewijzigd = true;
+    m_secties.clear();
+    m_secties.push_back({});
+}
+
+QString ClsIniBestand::alsTekst() const {
+    QString tekst;
+    for (const Sectie &s : m_secties) {
+        if (!s.kop.isEmpty())
+            tekst += s.kop + m_regeleinde;
+        for (const Regel &r : s.regels)
+            tekst += r.tekst + m_regeleinde;
+    }
+    return tekst;
+}
+
+ClsIniBestand::eCodering ClsIniBestand::schrijfcodering(const QString &tekst) const {
+    // An ANSI file that has to take a character outside its code page becomes UTF-8.
+    return m_codering == Ansi && !isAnsiTekst(tekst) ? Utf8 : m_codering;
+}
+
+QByteArray ClsIniBestand::alsBytes() const {
+    const QString tekst = alsTekst();
+    switch (schrijfcodering(tekst)) {
+    case Ansi:
+        return nsAnsi::naarAnsi(tekst);
+    case Utf8MetBom:
+        return QByteArray("\xEF\xBB\xBF") + tekst.toUtf8();
+    case Utf16Be:
+        return QByteArray("\xFE\xFF") + QStringEncoder(QStringConverter::Utf16BE).encode(tekst);
+    case Utf16Le:
+        return QByteArray("\xFF\xFE") + QStringEncoder(QStringConverter::Utf16LE).encode(tekst);
+    case Utf8:
+        break;
+    }
+    return tekst.toUtf8();
+}
+
+void ClsIniBestand::bijwerken() {
+    if (!m_gewijzigd)
+        return;
+    const eCodering codering = schrijfcodering(alsTekst());
+    const QByteArray inhoud = alsBytes();
+    const Schrijver &s = schrijver();
+    if (!(s ? s(m_pad, inhoud) : standaardSchrijver(m_pad, inhoud)))
+        throw EKwendelFout(QStringLiteral("Unable to write to %1").arg(m_pad), eFoutsoort::InvoerUitvoer);
+    m_gewijzigd = false;
+    m_bestond = true;
+    m_codering = codering;
+}
+
+void ClsIniBestand::zetLezer(Lezer l) {
+    lezer() = std::move(l);
+}
+
+void ClsIniBestand::zetSchrijver(Schrijver s) {
+    schrijver() = std::move(s);
+}
+
+bool ClsIniBestand::standaardLezer(const QString &pad, QString &tekst, int &codering) {
+    QFile bestand(pad);
+    if (!bestand.open(QIODevice::ReadOnly))
+        return false;
+    const QByteArray bytes = bestand.readAll();
+    if (bestand.error() != QFileDevice::NoError)
+        return false;
+    if (bytes.size() >= 4 &&
+        (bytes.startsWith(QByteArray("\xFF\xFE\0\0", 4)) || bytes.startsWith(QByteArray("\0\0\xFE\xFF", 4))))
+        return false; // UTF-32 is not read
+    if (bytes.size() >= 4 && bytes.startsWith("\xEF\xBB\xBF")) {
+        codering = Utf8MetBom;
+        tekst = QString::fromUtf8(bytes.sliced(3));
+    } else if (bytes.size() >= 4 && bytes.startsWith("\xFE\xFF")) {
+        codering = Utf16Be;
+        tekst = QStringDecoder(QStringConverter::Utf16BE).decode(bytes.sliced(2));
+    } else if (bytes.size() >= 4 && bytes.startsWith("\xFF\xFE")) {
+        codering = Utf16Le;
+        tekst = QStringDecoder(QStringConverter::Utf16LE).decode(bytes.sliced(2));
+    } else {
+        QStringDecoder utf8(QStringConverter::Utf8, QStringConverter::Flag::Stateless);
+        tekst = utf8.decode(bytes);
+        codering = Utf8;
+        if (utf8.hasError() || bytes.size() < 4) {
+            codering = Ansi;
+            tekst = nsAnsi::vanAnsi(bytes);
+        }
+    }
+    return true;
+}
+
+bool ClsIniBestand::standaardSchrijver(const QString &pad, const QByteArray &inhoud) {
+    QSaveFile bestand(pad);
+    if (!bestand.open(QIODevice::WriteOnly))
+        return false;
+    if (bestand.write(inhoud) != inhoud.size()) {
+        bestand.cancelWriting();
+        return false;
+    }
+    if (!bestand.commit())
+        return false;
+    // The rename itself is made durable by syncing the folder.
+    const int map =
+        ::open(QFile::encodeName(QFileInfo(pad).absolutePath()).constData(), O_RDONLY | O_DIRECTORY);
+    if (map >= 0) {
+        ::fsync(map);
+        ::close(map);
+    }
+    return true;
+}

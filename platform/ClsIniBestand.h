@@ -1,0 +1,91 @@
+// An ini file with the rules of the Windows profile functions, kept in memory and written back whole.
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <functional>
+#include <vector>
+
+// Section and key names match without regard to case; values are stored as they are (no quoting, no
+// escaping) and read back with surrounding blanks removed; the first occurrence of a section or key
+// counts. A changed key keeps its place, a new key goes after the last line of its section, a new
+// section at the end of the file; comments, unknown keys and blank lines stay where they are.
+//
+// Writes change the copy in memory. `bijwerken` puts them on disk in one go, through a temporary
+// file that replaces the old one, so that a failure or a crash leaves either the old or the new file,
+// never a half one. Callers must call `bijwerken` after their writes.
+class ClsIniBestand {
+public:
+    // Encodings of the file, numbered as the text-file reader numbers them.
+    enum eCodering : int { Ansi = 2, Utf8MetBom = 3, Utf8 = 4, Utf16Be = 5, Utf16Le = 6 };
+
+    // Reads the file; a missing or unreadable file reads as empty.
+    explicit ClsIniBestand(const QString &pad);
+
+    const QString &pad() const { return m_pad; }
+    // True when the file existed and could be read when this object was made.
+    bool bestond() const { return m_bestond; }
+    eCodering codering() const { return m_codering; }
+
+    // The value of the key, at most 2,047 characters; `standaard` when the key is missing.
+    QString leesTekst(const QString &sectie, const QString &sleutel, const QString &standaard) const;
+    // A decimal integer, or hexadecimal after "0x"; `standaard` when missing or not a number.
+    qint32 leesGetal(const QString &sectie, const QString &sleutel, qint32 standaard) const;
+    // True for any integer other than 0; `standaard` when missing or not a number.
+    bool leesWaarheid(const QString &sectie, const QString &sleutel, bool standaard) const;
+    bool bestaatSectie(const QString &sectie) const;
+    bool bestaatSleutel(const QString &sectie, const QString &sleutel) const;
+
+    // Line breaks in a value become blanks: a value never spans lines.
+    void schrijfTekst(const QString &sectie, const QString &sleutel, const QString &waarde);
+    void schrijfGetal(const QString &sectie, const QString &sleutel, qint32 waarde);
+    void schrijfWaarheid(const QString &sectie, const QString &sleutel, bool waarde);
+    // Removes the section with all its lines (every section of that name).
+    void wisSectie(const QString &sectie);
+    // Drops the whole contents; the encoding and line ends of the file stay.
+    void leegmaken();
+
+    // Writes the file when anything was written or erased since it was read or last written.
+    // Throws EKwendelFout "Unable to write to <path>" when the file cannot be written; the file on
+    // disk is then as it was.
+    void bijwerken();
+    // The bytes that `bijwerken` would write.
+    QByteArray alsBytes() const;
+
+    // Reads a file's text and encoding; false when there is no file or it cannot be read. The
+    // default handles byte-order marks, UTF-8 and Windows-1252; a higher layer may put the
+    // program's own text-file reader in its place.
+    using Lezer = std::function<bool(const QString &pad, QString &tekst, int &codering)>;
+    static void zetLezer(Lezer lezer);
+    // Replaces the file at `pad` with `inhoud` as one step; false on failure. Tests put a failing
+    // writer in its place; an empty function restores the default.
+    using Schrijver = std::function<bool(const QString &pad, const QByteArray &inhoud)>;
+    static void zetSchrijver(Schrijver schrijver);
+    static bool standaardLezer(const QString &pad, QString &tekst, int &codering);
+    static bool standaardSchrijver(const QString &pad, const QByteArray &inhoud);
+
+private:
+    struct Regel {
+        QString tekst;
+        QString sleutel; // trimmed key, empty when the line is no key line
+    };
+    struct Sectie {
+        QString kop;  // the header line as it stands in the file
+        QString naam; // trimmed name; empty for the lines before the first header
+        std::vector<Regel> regels;
+    };
+
+    void lees(const QString &tekst);
+    const Sectie *zoekSectie(const QString &naam) const;
+    const Regel *zoekRegel(const QString &sectie, const QString &sleutel) const;
+    void schrijf(const QString &sectie, const QString &sleutel, const QString &waarde);
+    QString alsTekst() const;
+    eCodering schrijfcodering(const QString &tekst) const;
+
+    QString m_pad;
+    std::vector<Sectie> m_secties; // the first holds the lines before any header
+    eCodering m_codering = Utf8;
+    QString m_regeleinde = QStringLiteral("\r\n");
+    bool m_bestond = false;
+    bool m_gewijzigd = false;
+};
