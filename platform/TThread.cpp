@@ -1,0 +1,220 @@
+// Worker threads with synchronised calls on the main thread.
+#include "platform/TThread.h"
+
+#include "platform/nsThreadId.h"
+
+#include <QCoreApplication>
+#include <QThread>
+
+#include <deque>
+
+namespace {
+
+// One synchronised call waiting for the main thread.
+struct ClsSynchroonVerzoek {
+    const std::function<void()> *aanroep = nullptr;
+    std::exception_ptr fout;
+    bool klaar = false;
+    std::condition_variable cv;  // the worker waits on its own call only
+};
+
+// The queue of synchronised calls of all workers, served by the main thread.
+struct ClsSynchronisatie {
+    std::mutex mutex;
+    std::condition_variable cvHoofd;  // the main thread: a call arrived or a thread finished
+    std::deque<ClsSynchroonVerzoek *> wachtrij;
+};
+
+ClsSynchronisatie &synchronisatie() {
+    static ClsSynchronisatie s;
+    return s;
+}
+
+thread_local TThread *t_huidige = nullptr;
+
+bool opHoofdthread() {
+    const QCoreApplication *app = QCoreApplication::instance();
+    return !app || QThread::currentThread() == app->thread();
+}
+
+// Runs every waiting call; main thread only. Each call leaves the queue before it runs, so a call
+// that waits for another thread or runs an event loop may serve the queue again itself.
+void bedienWachtrij() {
+    ClsSynchronisatie &s = synchronisatie();
+    std::unique_lock lock(s.mutex);
+    while (!s.wachtrij.empty()) {
+        ClsSynchroonVerzoek *verzoek = s.wachtrij.front();
+        s.wachtrij.pop_front();
+        lock.unlock();
+        try {
+            (*verzoek->aanroep)();
+        } catch (...) {
+            verzoek->fout = std::current_exception();
+        }
+        lock.lock();
+        verzoek->klaar = true;
+        verzoek->cv.notify_one();
+    }
+}
+
+// Hands the call to the main thread and blocks until it has run there.
+void synchroonOpHoofdthread(const std::function<void()> &aanroep) {
+    if (opHoofdthread()) {
+        aanroep();
+        return;
+    }
+    ClsSynchronisatie &s = synchronisatie();
+    ClsSynchroonVerzoek verzoek;
+    verzoek.aanroep = &aanroep;
+    bool wekken;
+    {
+        std::lock_guard lock(s.mutex);
+        // A queue that holds calls already has a serving pass on its way.
+        wekken = s.wachtrij.empty();
+        s.wachtrij.push_back(&verzoek);
+    }
+    s.cvHoofd.notify_all();
+    if (wekken)
+        QMetaObject::invokeMethod(QCoreApplication::instance(), &bedienWachtrij, Qt::QueuedConnection);
+    {
+        std::unique_lock lock(s.mutex);
+        verzoek.cv.wait(lock, [&] { return verzoek.klaar; });
+    }
+    if (verzoek.fout)
+        std::rethrow_exception(verzoek.fout);
+}
+
+}  // namespace
+
+TThread::TThread() = default;
+
+TThread::~TThread() {
+    if (m_gestart.load() && !m_klaar.load()) {
+        Terminate();
+        WaitFor();
+    }
+    if (m_qthread)
+        m_qthread->wait();
+}
+
+void TThread::Start() {
+    if (m_gestart.exchange(true))
+        return;
+    m_qthread.reset(QThread::create([this] { voerThreadUit(); }));
+    if (!m_naam.isEmpty())
+        m_qthread->setObjectName(m_naam);
+    m_qthread->start();
+    std::unique_lock lock(m_mutex);
+    m_cv.wait(lock, [this] { return m_threadId.load() != 0; });
+}
+
+void TThread::Terminate() {
+    {
+        std::lock_guard lock(m_mutex);
+        m_beeindigd = true;
+    }
+    m_cv.notify_all();
+}
+
+void TThread::WaitFor() {
+    if (!m_gestart.load())
+        return;
+    if (opHoofdthread())
+        wachtOpWerkthread();
+    m_qthread->wait();
+}
+
+// The main thread's wait: serve synchronised calls until this thread has finished.
+void TThread::wachtOpWerkthread() {
+    ClsSynchronisatie &s = synchronisatie();
+    std::unique_lock lock(s.mutex);
+    while (!m_klaar.load()) {
+        if (!s.wachtrij.empty()) {
+            lock.unlock();
+            bedienWachtrij();
+            lock.lock();
+            continue;
+        }
+        s.cvHoofd.wait(lock);
+    }
+}
+
+void TThread::setOnTerminate(std::function<void()> handler) {
+    std::lock_guard lock(m_mutex);
+    m_bijEinde = std::move(handler);
+}
+
+void TThread::setNaam(const QString &naam) {
+    m_naam = naam;
+    if (m_qthread && !m_gestart.load())
+        m_qthread->setObjectName(naam);
+}
+
+void TThread::Pauzeer() {
+    std::lock_guard lock(m_mutex);
+    m_pauze = true;
+}
+
+void TThread::Hervat() {
+    {
+        std::lock_guard lock(m_mutex);
+        m_pauze = false;
+    }
+    m_cv.notify_all();
+}
+
+void TThread::Veiligpunt() {
+    std::unique_lock lock(m_mutex);
+    if (!m_pauze.load() || m_beeindigd.load())
+        return;
+    m_staatStil = true;
+    m_cv.wait(lock, [this] { return !m_pauze.load() || m_beeindigd.load(); });
+    m_staatStil = false;
+}
+
+void TThread::Synchronize(const std::function<void()> &aanroep) {
+    if (TThread *thread = t_huidige)
+        thread->Veiligpunt();
+    synchroonOpHoofdthread(aanroep);
+}
+
+TThread *TThread::huidige() { return t_huidige; }
+
+// The body of the system thread: Execute, then the termination handler on the main thread.
+void TThread::voerThreadUit() {
+    t_huidige = this;
+    {
+        std::lock_guard lock(m_mutex);
+        m_threadId = nsThreadId::huidige();
+    }
+    m_cv.notify_all();
+    try {
+        Execute();
+    } catch (...) {
+        m_fatal = std::current_exception();
+    }
+    std::function<void()> bijEinde;
+    {
+        std::lock_guard lock(m_mutex);
+        bijEinde = m_bijEinde;
+    }
+    if (bijEinde) {
+        try {
+            synchroonOpHoofdthread(bijEinde);
+        } catch (...) {
+            if (!m_fatal)
+                m_fatal = std::current_exception();
+        }
+    }
+    const bool vrijgeven = m_vrijBijEinde;
+    t_huidige = nullptr;
+    {
+        // Once finished is set, a waiting owner may delete this object: touch nothing after it.
+        std::lock_guard lock(synchronisatie().mutex);
+        m_klaar = true;
+    }
+    synchronisatie().cvHoofd.notify_all();
+    if (vrijgeven)
+        QMetaObject::invokeMethod(
+            QCoreApplication::instance(), [this] { delete this; }, Qt::QueuedConnection);
+}
