@@ -1,0 +1,60 @@
+// The file operations of the program behind one interface, so that tests can put a failing one in place.
+#pragma once
+
+#include "platform/ClsStroom.h"
+
+#include <QList>
+#include <QString>
+#include <memory>
+
+enum class eToegang { Lezen, Schrijven, LezenSchrijven };
+// Sharing with other opens of the same file, in this process or another: Niemand refuses every
+// other open, Lezers lets others read but not write (deny-write), Iedereen refuses nobody.
+enum class eDelen { Niemand, Lezers, Iedereen };
+// Bestaand: the file must exist and keeps its bytes; Altijd: created, or emptied when it exists;
+// Nieuw: created, refused when it exists.
+enum class eAanmaak { Bestaand, Altijd, Nieuw };
+
+struct ClsBestandInfo {
+    bool bestaat = false;
+    bool isMap = false;
+    qint64 grootte = 0;
+    qint64 gewijzigdMs = 0;  // last write, milliseconds since the epoch (UTC)
+};
+
+struct ClsMapItem {
+    QString naam;
+    ClsBestandInfo info;
+};
+
+class IBestandssysteem {
+public:
+    virtual ~IBestandssysteem() = default;
+
+    // Every operation reports failure by its result and leaves the reason in errno
+    // (EBUSY: refused because another open holds the file; EACCES: read-only or not permitted).
+
+    // nullptr on failure. A write access is refused for a read-only file, even to the superuser.
+    virtual std::unique_ptr<ClsStroom> open(const QString &pad, eToegang toegang, eDelen delen,
+                                            eAanmaak aanmaak) = 0;
+    virtual ClsBestandInfo info(const QString &pad) = 0;
+    // The attribute word, INVALID_FILE_ATTRIBUTES when nothing exists at the path.
+    virtual quint32 leesAttributen(const QString &pad) = 0;
+    // Replaces the whole word; false when nothing exists at the path or it cannot be stored.
+    virtual bool zetAttributen(const QString &pad, quint32 attributen) = 0;
+    // Renames a file or folder; refused when the target exists or the file is held open.
+    virtual bool hernoem(const QString &oud, const QString &nieuw) = 0;
+    // Deletes a file; refused for a read-only file and for a file that is held open.
+    virtual bool verwijder(const QString &pad) = 0;
+    // Copies bytes, attributes and last-write time; refused onto a read-only target, and onto any
+    // existing target when faalAlsBestaat.
+    virtual bool kopieer(const QString &bron, const QString &doel, bool faalAlsBestaat) = 0;
+    // Creates the folder and every missing parent; true when it exists afterwards.
+    virtual bool maakMap(const QString &pad) = 0;
+    // Removes an empty folder.
+    virtual bool verwijderMap(const QString &pad) = 0;
+    // The entries of a folder, without "." and "..", in no particular order.
+    virtual QList<ClsMapItem> lijstMap(const QString &map) = 0;
+    // Bytes available to the caller on the file system that holds the path; -1 on failure.
+    virtual qint64 vrijeRuimte(const QString &pad) = 0;
+};

@@ -1,0 +1,87 @@
+#include "platform/nsBestandssysteem.h"
+
+#include "platform/Bestandsattributen.h"
+#include "platform/ClsLinuxBestandssysteem.h"
+#include "platform/EKwendelFout.h"
+
+#include <atomic>
+#include <cerrno>
+#include <cstring>
+
+namespace {
+ClsLinuxBestandssysteem echtSysteem;
+std::atomic<IBestandssysteem *> geinstalleerd{&echtSysteem};
+}  // namespace
+
+IBestandssysteem &nsBestandssysteem::huidig() { return *geinstalleerd.load(std::memory_order_acquire); }
+
+IBestandssysteem &nsBestandssysteem::echt() { return echtSysteem; }
+
+IBestandssysteem *nsBestandssysteem::installeer(IBestandssysteem *systeem) {
+    return geinstalleerd.exchange(systeem ? systeem : &echtSysteem);
+}
+
+std::unique_ptr<ClsStroom> nsBestandssysteem::openStroom(const QString &pad, eToegang toegang, eDelen delen,
+                                                         eAanmaak aanmaak) {
+    auto stroom = huidig().open(pad, toegang, delen, aanmaak);
+    if (!stroom)
+        throw EKwendelFout(QStringLiteral("Kan bestand %1 niet openen: %2").arg(pad, foutTekst(errno)),
+                           eFoutsoort::InvoerUitvoer);
+    return stroom;
+}
+
+bool nsBestandssysteem::maakNieuwBestand(const QString &pad) {
+    return huidig().open(pad, eToegang::Schrijven, eDelen::Niemand, eAanmaak::Nieuw) != nullptr;
+}
+
+bool nsBestandssysteem::verwijderRecursief(const QString &map) {
+    IBestandssysteem &fs = huidig();
+    const ClsBestandInfo i = fs.info(map);
+    if (!i.bestaat)
+        return true;
+    if (!i.isMap)
+        return false;
+    fs.zetAttributen(map, FILE_ATTRIBUTE_NORMAL);
+    bool ok = true;
+    for (const ClsMapItem &item : fs.lijstMap(map)) {
+        const QString pad = map + u'/' + item.naam;
+        if (item.info.isMap) {
+            ok = verwijderRecursief(pad) && ok;
+        } else {
+            fs.zetAttributen(pad, FILE_ATTRIBUTE_NORMAL);
+            ok = fs.verwijder(pad) && ok;
+        }
+    }
+    return fs.verwijderMap(map) && ok;
+}
+
+bool nsBestandssysteem::isInGebruik(const QString &pad) {
+    if (!huidig().info(pad).bestaat)
+        return false;
+    auto stroom = huidig().open(pad, eToegang::Lezen, eDelen::Niemand, eAanmaak::Bestaand);
+    return !stroom || !stroom->vergrendel();
+}
+
+QString nsBestandssysteem::foutTekst(int fout) {
+    switch (fout) {
+    case ENOENT:
+        return QStringLiteral("het bestand of de map bestaat niet");
+    case EACCES:
+    case EPERM:
+        return QStringLiteral("toegang geweigerd");
+    case EBUSY:
+        return QStringLiteral("het bestand wordt door een ander proces gebruikt");
+    case EEXIST:
+        return QStringLiteral("het bestand bestaat al");
+    case ENOSPC:
+        return QStringLiteral("de schijf is vol");
+    case EISDIR:
+        return QStringLiteral("het is een map");
+    case ENOTEMPTY:
+        return QStringLiteral("de map is niet leeg");
+    case EROFS:
+        return QStringLiteral("het bestandssysteem is alleen-lezen");
+    default:
+        return QString::fromLocal8Bit(std::strerror(fout));
+    }
+}

@@ -1,0 +1,116 @@
+// Sharing between opens of one file: within one process and between two real processes.
+#include "platform/nsBestandssysteem.h"
+#include "support/TijdelijkeMap.h"
+
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace {
+struct Open {
+    eToegang toegang;
+    eDelen delen;
+};
+struct Geval {
+    Open eerste, tweede;
+    bool tweedeLukt;
+};
+constexpr auto L = eToegang::Lezen, S = eToegang::Schrijven, LS = eToegang::LezenSchrijven;
+constexpr auto Niemand = eDelen::Niemand, Lezers = eDelen::Lezers, Iedereen = eDelen::Iedereen;
+}  // namespace
+
+TEST(Delen, TweedeOpenVolgtDeDeelregels) {
+    const Geval gevallen[] = {
+        {{L, Lezers}, {L, Lezers}, true},     // two readers that refuse writers
+        {{L, Lezers}, {S, Lezers}, false},    // a writer is refused by a deny-write reader
+        {{S, Lezers}, {L, Lezers}, false},    // a deny-write reader is refused while someone writes
+        {{S, Lezers}, {L, Iedereen}, true},   // a reader that shares everything may join a writer
+        {{S, Iedereen}, {S, Iedereen}, true},
+        {{L, Niemand}, {L, Iedereen}, false}, // an exclusive open refuses everyone
+        {{L, Iedereen}, {L, Niemand}, false}, // and is refused by anyone
+        {{LS, Lezers}, {L, Iedereen}, true},
+        {{L, Iedereen}, {S, Iedereen}, true},
+    };
+    TijdelijkeMap map;
+    ASSERT_TRUE(nsBestandssysteem::maakNieuwBestand(map.pad("f")));
+    int i = 0;
+    for (const Geval &g : gevallen) {
+        auto eerste = nsBestandssysteem::probeerOpen(map.pad("f"), g.eerste.toegang, g.eerste.delen);
+        ASSERT_NE(eerste, nullptr) << "geval " << i;
+        auto tweede = nsBestandssysteem::probeerOpen(map.pad("f"), g.tweede.toegang, g.tweede.delen);
+        EXPECT_EQ(tweede != nullptr, g.tweedeLukt) << "geval " << i;
+        if (!tweede) {
+            EXPECT_EQ(errno, EBUSY) << "geval " << i;
+        }
+        ++i;
+    }
+    // Closing releases: the exclusive open succeeds now.
+    EXPECT_NE(nsBestandssysteem::probeerOpen(map.pad("f"), L, Niemand), nullptr);
+}
+
+TEST(Delen, EenGeweigerdeOpenMetAltijdAanmakenLeegtHetBestandNiet) {
+    TijdelijkeMap map;
+    auto s = nsBestandssysteem::openStroom(map.pad("f"), S, Lezers, eAanmaak::Altijd);
+    s->schrijfPrecies(QByteArray("bewaard"));
+    EXPECT_EQ(nsBestandssysteem::probeerOpen(map.pad("f"), S, Niemand, eAanmaak::Altijd), nullptr);
+    EXPECT_EQ(s->grootte(), 7);
+}
+
+TEST(Delen, EenOpenBestandWordtNietVerwijderdOfHernoemd) {
+    TijdelijkeMap map;
+    auto s = nsBestandssysteem::openStroom(map.pad("f"), L, Lezers, eAanmaak::Altijd);
+    EXPECT_FALSE(nsBestandssysteem::verwijder(map.pad("f")));
+    EXPECT_EQ(errno, EBUSY);
+    EXPECT_FALSE(nsBestandssysteem::hernoem(map.pad("f"), map.pad("g")));
+    s.reset();
+    EXPECT_TRUE(nsBestandssysteem::hernoem(map.pad("f"), map.pad("g")));
+    EXPECT_TRUE(nsBestandssysteem::verwijder(map.pad("g")));
+}
+
+TEST(Delen, InGebruikDoorEenOpenOfEenSlotInDitProces) {
+    TijdelijkeMap map;
+    EXPECT_FALSE(nsBestandssysteem::isInGebruik(map.pad("HK")));  // missing
+    auto s = nsBestandssysteem::openStroom(map.pad("HK"), L, Iedereen, eAanmaak::Altijd);
+    EXPECT_TRUE(nsBestandssysteem::isInGebruik(map.pad("HK")));
+    s.reset();
+    EXPECT_FALSE(nsBestandssysteem::isInGebruik(map.pad("HK")));
+}
+
+// The tree lock: one process holds "HK" open without sharing and locked; a second process sees it in use
+// for as long as the first lives, and no longer once it has ended.
+TEST(Delen, SlotVanEenAnderProcesMaaktHetBestandInGebruik) {
+    TijdelijkeMap map;
+    const QString hk = map.pad("HK");
+    int naarKind[2], naarOuder[2];
+    ASSERT_EQ(::pipe(naarKind), 0);
+    ASSERT_EQ(::pipe(naarOuder), 0);
+    const pid_t kind = ::fork();
+    ASSERT_GE(kind, 0);
+    if (kind == 0) {
+        auto s = nsBestandssysteem::probeerOpen(hk, L, Niemand, eAanmaak::Altijd);
+        const char ok = s && s->vergrendel() ? 'j' : 'n';
+        (void)!::write(naarOuder[1], &ok, 1);
+        char c;
+        (void)!::read(naarKind[0], &c, 1);
+        ::_exit(0);
+    }
+    char antwoord = 0;
+    ASSERT_EQ(::read(naarOuder[0], &antwoord, 1), 1);
+    ASSERT_EQ(antwoord, 'j');
+    EXPECT_TRUE(nsBestandssysteem::isInGebruik(hk));
+    EXPECT_EQ(nsBestandssysteem::probeerOpen(hk, L, Iedereen), nullptr);
+    (void)!::write(naarKind[1], "x", 1);
+    int status = 0;
+    ::waitpid(kind, &status, 0);
+    EXPECT_FALSE(nsBestandssysteem::isInGebruik(hk));
+    for (int fd : {naarKind[0], naarKind[1], naarOuder[0], naarOuder[1]})
+        ::close(fd);
+}
+
+TEST(Delen, TweedeSlotInDitProcesFaalt) {
+    TijdelijkeMap map;
+    auto a = nsBestandssysteem::openStroom(map.pad("f"), L, Iedereen, eAanmaak::Altijd);
+    auto b = nsBestandssysteem::openStroom(map.pad("f"), L, Iedereen);
+    EXPECT_TRUE(a->vergrendel());
+    EXPECT_FALSE(b->vergrendel());
+}
