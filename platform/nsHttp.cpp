@@ -1,0 +1,172 @@
+// The libcurl transfer behind nsHttp::haal, and the interface test behind nsHttp::isVerbonden.
+#include "platform/nsHttp.h"
+
+#include <QUrl>
+#include <curl/curl.h>
+#include <ifaddrs.h>
+#include <mutex>
+#include <net/if.h>
+
+namespace {
+
+// curl_global_init is not safe to race with other threads; the first fetch may come from a worker.
+void initialiseerCurlEenmaal() {
+    static std::once_flag vlag;
+    std::call_once(vlag, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
+}
+
+struct Ontvangst {
+    QByteArray inhoud;
+    qint64 maxBytes = 0;
+    bool teGroot = false;
+};
+
+size_t schrijf(char *data, size_t grootte, size_t aantal, void *gebruiker) {
+    auto *ontvangst = static_cast<Ontvangst *>(gebruiker);
+    const size_t n = grootte * aantal;
+    if (ontvangst->inhoud.size() + qint64(n) > ontvangst->maxBytes) {
+        ontvangst->teGroot = true;
+        return 0;  // makes libcurl stop with CURLE_WRITE_ERROR
+    }
+    ontvangst->inhoud.append(data, qsizetype(n));
+    return n;
+}
+
+// Loopback is never sent through a proxy; the user's own exceptions stay.
+QByteArray geenProxyVoor() {
+    QByteArray lijst = qgetenv("no_proxy");
+    if (lijst.isEmpty())
+        lijst = qgetenv("NO_PROXY");
+    if (!lijst.isEmpty())
+        lijst += ',';
+    return lijst + "localhost,127.0.0.1,::1";
+}
+
+nsHttp::eHttpFout soortVan(CURLcode code, bool teGroot, long omleidingen) {
+    using nsHttp::eHttpFout;
+    switch (code) {
+    case CURLE_OK:
+        return eHttpFout::Geen;
+    case CURLE_WRITE_ERROR:
+    case CURLE_FILESIZE_EXCEEDED:
+        return teGroot || code == CURLE_FILESIZE_EXCEEDED ? eHttpFout::TeGroot : eHttpFout::Overig;
+    case CURLE_OPERATION_TIMEDOUT:
+        return eHttpFout::Tijdslimiet;
+    case CURLE_TOO_MANY_REDIRECTS:
+        return eHttpFout::Omleiding;
+    case CURLE_UNSUPPORTED_PROTOCOL:
+    case CURLE_URL_MALFORMAT:
+        return omleidingen > 0 ? eHttpFout::Omleiding : eHttpFout::OngeldigAdres;
+    case CURLE_PEER_FAILED_VERIFICATION:
+    case CURLE_SSL_CONNECT_ERROR:
+    case CURLE_SSL_CACERT_BADFILE:
+    case CURLE_SSL_CERTPROBLEM:
+    case CURLE_SSL_ISSUER_ERROR:
+    case CURLE_SSL_PINNEDPUBKEYNOTMATCH:
+        return eHttpFout::Certificaat;
+    case CURLE_COULDNT_RESOLVE_HOST:
+    case CURLE_COULDNT_RESOLVE_PROXY:
+    case CURLE_COULDNT_CONNECT:
+    case CURLE_RECV_ERROR:
+    case CURLE_SEND_ERROR:
+    case CURLE_GOT_NOTHING:
+    case CURLE_PARTIAL_FILE:
+        return eHttpFout::Verbinding;
+    default:
+        return eHttpFout::Overig;
+    }
+}
+
+QString meldingVoor(nsHttp::eHttpFout fout, const QString &adres, const char *detail) {
+    using nsHttp::eHttpFout;
+    QString reden;
+    switch (fout) {
+    case eHttpFout::OngeldigAdres: reden = QStringLiteral("het adres is geen geldig webadres"); break;
+    case eHttpFout::Verbinding: reden = QStringLiteral("er is geen verbinding met de server"); break;
+    case eHttpFout::Certificaat: reden = QStringLiteral("het certificaat van de server is niet geldig"); break;
+    case eHttpFout::Tijdslimiet: reden = QStringLiteral("de server antwoordt niet op tijd"); break;
+    case eHttpFout::TeGroot: reden = QStringLiteral("het antwoord is te groot"); break;
+    case eHttpFout::Omleiding: reden = QStringLiteral("de server verwijst naar een ongeldig adres"); break;
+    default: reden = QStringLiteral("onbekende fout"); break;
+    }
+    QString melding = QStringLiteral("%1 kan niet worden opgehaald: %2.").arg(adres, reden);
+    if (detail && *detail)
+        melding += QStringLiteral(" (%1)").arg(QString::fromUtf8(detail));
+    return melding;
+}
+
+}  // namespace
+
+nsHttp::Antwoord nsHttp::haal(const QString &adres, const Opties &opties) {
+    Antwoord antwoord;
+    const QUrl url(adres.trimmed(), QUrl::TolerantMode);
+    const QString schema = url.scheme().toLower();
+    const bool schemaGoed = schema == QLatin1String("https") ||
+                            (schema == QLatin1String("http") && !opties.alleenHttps);
+    if (!url.isValid() || !schemaGoed || url.host().isEmpty()) {
+        antwoord.fout = eHttpFout::OngeldigAdres;
+        antwoord.melding = meldingVoor(antwoord.fout, adres, nullptr);
+        return antwoord;
+    }
+
+    initialiseerCurlEenmaal();
+    CURL *curl = curl_easy_init();
+    if (!curl) {
+        antwoord.fout = eHttpFout::Overig;
+        antwoord.melding = meldingVoor(antwoord.fout, adres, "curl_easy_init");
+        return antwoord;
+    }
+    const QByteArray protocollen = opties.alleenHttps ? "https" : "http,https";
+    const QByteArray encoded = url.toEncoded();
+    const QByteArray geenProxy = geenProxyVoor();
+    const QByteArray ca = opties.caBestand.toLocal8Bit();
+    char foutbuffer[CURL_ERROR_SIZE] = {};
+    Ontvangst ontvangst;
+    ontvangst.maxBytes = opties.maxBytes;
+
+    curl_easy_setopt(curl, CURLOPT_URL, encoded.constData());
+    curl_easy_setopt(curl, CURLOPT_PROTOCOLS_STR, protocollen.constData());
+    curl_easy_setopt(curl, CURLOPT_REDIR_PROTOCOLS_STR, protocollen.constData());
+    curl_easy_setopt(curl, CURLOPT_FOLLOWLOCATION, 1L);
+    curl_easy_setopt(curl, CURLOPT_MAXREDIRS, long(opties.maxOmleidingen));
+    curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);  // signals do not mix with threads
+    curl_easy_setopt(curl, CURLOPT_TIMEOUT_MS, long(opties.tijdslimietMs));
+    curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT_MS, long(opties.verbindingslimietMs));
+    curl_easy_setopt(curl, CURLOPT_MAXFILESIZE_LARGE, curl_off_t(opties.maxBytes));
+    curl_easy_setopt(curl, CURLOPT_SSL_VERIFYPEER, 1L);
+    curl_easy_setopt(curl, CURLOPT_SSL_VERIFYHOST, 2L);
+    if (!ca.isEmpty())
+        curl_easy_setopt(curl, CURLOPT_CAINFO, ca.constData());
+    curl_easy_setopt(curl, CURLOPT_NOPROXY, geenProxy.constData());
+    curl_easy_setopt(curl, CURLOPT_USERAGENT, opties.agent.constData());
+    curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, schrijf);
+    curl_easy_setopt(curl, CURLOPT_WRITEDATA, &ontvangst);
+    curl_easy_setopt(curl, CURLOPT_ERRORBUFFER, foutbuffer);
+
+    const CURLcode code = curl_easy_perform(curl);
+    long omleidingen = 0;
+    curl_easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &antwoord.status);
+    curl_easy_getinfo(curl, CURLINFO_REDIRECT_COUNT, &omleidingen);
+    curl_easy_cleanup(curl);
+
+    antwoord.fout = soortVan(code, ontvangst.teGroot, omleidingen);
+    if (antwoord.fout == eHttpFout::Geen)
+        antwoord.inhoud = std::move(ontvangst.inhoud);
+    else
+        antwoord.melding = meldingVoor(antwoord.fout, adres, foutbuffer[0] ? foutbuffer : curl_easy_strerror(code));
+    return antwoord;
+}
+
+bool nsHttp::isVerbonden() {
+    ifaddrs *lijst = nullptr;
+    if (getifaddrs(&lijst) != 0)
+        return false;
+    bool verbonden = false;
+    for (const ifaddrs *a = lijst; a && !verbonden; a = a->ifa_next) {
+        const unsigned vlaggen = a->ifa_flags;
+        verbonden = a->ifa_addr && (a->ifa_addr->sa_family == AF_INET || a->ifa_addr->sa_family == AF_INET6) &&
+                    (vlaggen & IFF_UP) && (vlaggen & IFF_RUNNING) && !(vlaggen & IFF_LOOPBACK);
+    }
+    freeifaddrs(lijst);
+    return verbonden;
+}

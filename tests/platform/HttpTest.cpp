@@ -1,0 +1,123 @@
+#include "platform/nsHttp.h"
+#include "tests/platform/LokaleHttpServer.h"
+
+#include <gtest/gtest.h>
+#include <thread>
+#include <vector>
+
+using nsHttp::eHttpFout;
+using nsTestWeb::LokaleHttpServer;
+
+namespace {
+nsHttp::Opties snel() {
+    nsHttp::Opties opties;
+    opties.tijdslimietMs = 3000;
+    opties.verbindingslimietMs = 3000;
+    return opties;
+}
+}  // namespace
+
+TEST(Http, HaaltEenPaginaMetAgent) {
+    LokaleHttpServer server;
+    ASSERT_TRUE(server.draait());
+    const QByteArray pagina(2500, 'k');
+    server.zet("/pagina", {200, pagina, {}, 0});
+    const nsHttp::Antwoord antwoord = nsHttp::haal(server.adres("/pagina"), snel());
+    EXPECT_TRUE(antwoord.isOk()) << antwoord.melding.toStdString();
+    EXPECT_EQ(antwoord.inhoud, pagina);
+    EXPECT_TRUE(server.laatsteVerzoek().contains("User-Agent: InetURL/1.0\r\n"));
+}
+
+TEST(Http, FoutenWordenNetGemeld) {
+    LokaleHttpServer server;
+    ASSERT_TRUE(server.draait());
+    server.zet("/groot", {200, QByteArray(5000, 'x'), {}, 0});
+    server.zet("/traag", {200, "laat", {}, 2000});
+    server.zet("/lus", {302, {}, "Location: /lus\r\n", 0});
+    server.zet("/naarbestand", {302, {}, "Location: file:///etc/passwd\r\n", 0});
+
+    struct Geval {
+        const char *pad;
+        eHttpFout fout;
+        long status;
+    };
+    const Geval gevallen[] = {
+        {"/bestaatniet", eHttpFout::Geen, 404},
+        {"/groot", eHttpFout::TeGroot, 200},
+        {"/lus", eHttpFout::Omleiding, 302},
+        {"/naarbestand", eHttpFout::Omleiding, 302},
+        {"/traag", eHttpFout::Tijdslimiet, 0},  // last: the server stays busy with it
+    };
+    nsHttp::Opties opties = snel();
+    opties.maxBytes = 4096;
+    opties.tijdslimietMs = 400;
+    for (const Geval &geval : gevallen) {
+        SCOPED_TRACE(geval.pad);
+        const nsHttp::Antwoord antwoord = nsHttp::haal(server.adres(geval.pad), opties);
+        EXPECT_EQ(antwoord.fout, geval.fout);
+        EXPECT_EQ(antwoord.status, geval.status);
+        EXPECT_FALSE(antwoord.isOk());
+        if (geval.fout != eHttpFout::Geen) {
+            EXPECT_TRUE(antwoord.inhoud.isEmpty());
+            EXPECT_TRUE(antwoord.melding.contains(QStringLiteral("kan niet worden opgehaald")));
+        }
+    }
+}
+
+TEST(Http, VolgtOmleidingBinnenHttp) {
+    LokaleHttpServer server;
+    ASSERT_TRUE(server.draait());
+    server.zet("/oud", {301, {}, "Location: /nieuw\r\n", 0});
+    server.zet("/nieuw", {200, "hier", {}, 0});
+    const nsHttp::Antwoord antwoord = nsHttp::haal(server.adres("/oud"), snel());
+    EXPECT_TRUE(antwoord.isOk());
+    EXPECT_EQ(antwoord.inhoud, QByteArray("hier"));
+}
+
+TEST(Http, WeigertAndereSchemasEnGewoneHttpWanneerHttpsVereistIs) {
+    LokaleHttpServer server;
+    ASSERT_TRUE(server.draait());
+    server.zet("/p", {200, "p", {}, 0});
+    nsHttp::Opties alleenVeilig = snel();
+    alleenVeilig.alleenHttps = true;
+    EXPECT_EQ(nsHttp::haal(server.adres("/p"), alleenVeilig).fout, eHttpFout::OngeldigAdres);
+    EXPECT_EQ(nsHttp::haal(QStringLiteral("file:///etc/passwd")).fout, eHttpFout::OngeldigAdres);
+    EXPECT_EQ(nsHttp::haal(QStringLiteral("geen adres")).fout, eHttpFout::OngeldigAdres);
+    EXPECT_EQ(server.aantalVerzoeken(), 0);
+}
+
+TEST(Http, GeenServerIsGeenVerbinding) {
+    quint16 poort = 0;
+    ::close(nsTestWeb::luisterOpLoopback(poort));  // a port on which nothing listens now
+    const auto antwoord = nsHttp::haal(QStringLiteral("http://127.0.0.1:%1/").arg(poort), snel());
+    EXPECT_EQ(antwoord.fout, eHttpFout::Verbinding);
+}
+
+TEST(Http, CertificaatWordtGecontroleerd) {
+    nsTestWeb::LokaleHttpsServer server("beveiligd");
+    if (!server.draait())
+        GTEST_SKIP() << "openssl is not available";
+    const nsHttp::Antwoord vreemd = nsHttp::haal(server.adres(), snel());
+    EXPECT_EQ(vreemd.fout, eHttpFout::Certificaat) << vreemd.melding.toStdString();
+    EXPECT_TRUE(vreemd.inhoud.isEmpty());
+
+    nsHttp::Opties vertrouwd = snel();
+    vertrouwd.alleenHttps = true;
+    vertrouwd.caBestand = server.certificaat();
+    const nsHttp::Antwoord goed = nsHttp::haal(server.adres(), vertrouwd);
+    EXPECT_TRUE(goed.isOk()) << goed.melding.toStdString();
+    EXPECT_EQ(goed.inhoud, QByteArray("beveiligd"));
+}
+
+TEST(Http, EersteOphalingVanuitMeerdereDradenTegelijk) {
+    LokaleHttpServer server;
+    ASSERT_TRUE(server.draait());
+    server.zet("/p", {200, "p", {}, 0});
+    std::vector<std::thread> draden;
+    std::atomic<int> gelukt{0};
+    for (int i = 0; i < 4; ++i)
+        draden.emplace_back([&] { gelukt += nsHttp::haal(server.adres("/p"), snel()).isOk() ? 1 : 0; });
+    for (auto &draad : draden)
+        draad.join();
+    EXPECT_EQ(gelukt, 4);
+}

@@ -1,0 +1,209 @@
+// Small web servers on 127.0.0.1 for the tests of the web fetches: plain HTTP in a thread of the test,
+// and HTTPS through the openssl tool with a self-signed certificate made on the spot.
+#pragma once
+
+#include <QByteArray>
+#include <QDir>
+#include <QFile>
+#include <QMap>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+
+#include <arpa/inet.h>
+#include <fcntl.h>
+#include <atomic>
+#include <chrono>
+#include <netinet/in.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <thread>
+#include <unistd.h>
+
+namespace nsTestWeb {
+
+inline int luisterOpLoopback(quint16 &poort) {
+    const int fd = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    const int aan = 1;
+    ::setsockopt(fd, SOL_SOCKET, SO_REUSEADDR, &aan, sizeof aan);
+    sockaddr_in adres{};
+    adres.sin_family = AF_INET;
+    adres.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    socklen_t lengte = sizeof adres;
+    if (::bind(fd, reinterpret_cast<sockaddr *>(&adres), lengte) != 0 || ::listen(fd, 16) != 0) {
+        ::close(fd);
+        return -1;
+    }
+    ::getsockname(fd, reinterpret_cast<sockaddr *>(&adres), &lengte);
+    poort = ntohs(adres.sin_port);
+    return fd;
+}
+
+// A plain HTTP/1.0 server that answers each path with a fixed response; it serves one request at a
+// time until it is destroyed. Unknown paths get 404.
+class LokaleHttpServer {
+public:
+    struct Reactie {
+        int status = 200;
+        QByteArray inhoud;
+        QByteArray extraKoppen;  // e.g. "Location: /x\r\n"
+        int vertragingMs = 0;    // wait before answering (bounded by the server's stop)
+    };
+
+    LokaleHttpServer() {
+        m_fd = luisterOpLoopback(m_poort);
+        if (::pipe2(m_stop, O_CLOEXEC) != 0)
+            m_stop[0] = m_stop[1] = -1;
+        if (m_fd >= 0)
+            m_draad = std::thread([this] { dien(); });
+    }
+    ~LokaleHttpServer() {
+        if (m_stop[1] >= 0 && ::write(m_stop[1], "x", 1) < 0) {
+        }
+        if (m_draad.joinable())
+            m_draad.join();
+        for (int fd : {m_fd, m_stop[0], m_stop[1]})
+            if (fd >= 0)
+                ::close(fd);
+    }
+    LokaleHttpServer(const LokaleHttpServer &) = delete;
+    LokaleHttpServer &operator=(const LokaleHttpServer &) = delete;
+
+    // Set all paths before the first request.
+    void zet(const QByteArray &pad, const Reactie &reactie) { m_reacties.insert(pad, reactie); }
+    bool draait() const { return m_fd >= 0; }
+    QString adres(const QString &pad) const { return QStringLiteral("http://127.0.0.1:%1%2").arg(m_poort).arg(pad); }
+    int aantalVerzoeken() const { return m_verzoeken; }
+    QByteArray laatsteVerzoek() const { return m_laatste; }
+
+private:
+    bool wachtOp(int fd, int ms) {
+        pollfd p[2] = {{fd, POLLIN, 0}, {m_stop[0], POLLIN, 0}};
+        return ::poll(p, 2, ms) > 0 && !(p[1].revents & POLLIN) && (p[0].revents & POLLIN);
+    }
+    bool gestopt() {
+        pollfd p{m_stop[0], POLLIN, 0};
+        return ::poll(&p, 1, 0) > 0;
+    }
+    void dien() {
+        while (true) {
+            if (!wachtOp(m_fd, 10000))
+                return;
+            const int klant = ::accept4(m_fd, nullptr, nullptr, SOCK_CLOEXEC);
+            if (klant < 0)
+                continue;
+            beantwoord(klant);
+            ::close(klant);
+        }
+    }
+    void beantwoord(int klant) {
+        QByteArray verzoek;
+        char buffer[4096];
+        while (!verzoek.contains("\r\n\r\n") && verzoek.size() < 16384 && wachtOp(klant, 2000)) {
+            const ssize_t n = ::recv(klant, buffer, sizeof buffer, 0);
+            if (n <= 0)
+                break;
+            verzoek.append(buffer, n);
+        }
+        ++m_verzoeken;
+        m_laatste = verzoek;
+        const QList<QByteArray> regel = verzoek.left(verzoek.indexOf("\r\n")).split(' ');
+        const QByteArray pad = regel.size() > 1 ? regel[1] : QByteArray();
+        Reactie reactie{404, "niet gevonden", {}, 0};
+        if (m_reacties.contains(pad))
+            reactie = m_reacties.value(pad);
+        for (int ms = 0; ms < reactie.vertragingMs; ms += 20) {
+            if (gestopt())
+                return;
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        }
+        QByteArray tekst = "HTTP/1.0 " + QByteArray::number(reactie.status) + " X\r\nContent-Length: " +
+                           QByteArray::number(reactie.inhoud.size()) + "\r\n" + reactie.extraKoppen + "\r\n" +
+                           reactie.inhoud;
+        for (qsizetype gedaan = 0; gedaan < tekst.size();) {
+            const ssize_t n = ::send(klant, tekst.constData() + gedaan, size_t(tekst.size() - gedaan), MSG_NOSIGNAL);
+            if (n <= 0)
+                break;
+            gedaan += n;
+        }
+    }
+
+    int m_fd = -1;
+    int m_stop[2] = {-1, -1};
+    quint16 m_poort = 0;
+    QMap<QByteArray, Reactie> m_reacties;
+    std::atomic<int> m_verzoeken{0};
+    QByteArray m_laatste;
+    std::thread m_draad;
+};
+
+// An HTTPS server (openssl s_server) with a fresh self-signed certificate for 127.0.0.1, serving the
+// files of its own folder. draait() is false when the openssl tool is missing.
+class LokaleHttpsServer {
+public:
+    explicit LokaleHttpsServer(const QByteArray &pagina) {
+        const QString openssl = QStandardPaths::findExecutable(QStringLiteral("openssl"));
+        if (openssl.isEmpty() || !m_map.isValid())
+            return;
+        QFile bestand(m_map.filePath(QStringLiteral("pagina.txt")));
+        if (!bestand.open(QIODevice::WriteOnly) || bestand.write(pagina) != pagina.size())
+            return;
+        bestand.close();
+        QProcess maak;
+        maak.setWorkingDirectory(m_map.path());
+        maak.start(openssl, {"req", "-x509", "-newkey", "ec", "-pkeyopt", "ec_paramgen_curve:prime256v1",
+                             "-nodes", "-keyout", "sleutel.pem", "-out", "cert.pem", "-days", "2", "-subj",
+                             "/CN=127.0.0.1", "-addext", "subjectAltName=IP:127.0.0.1"});
+        if (!maak.waitForFinished(15000) || maak.exitCode() != 0)
+            return;
+        // A free port: bind to port 0, read it and let go of it for the server.
+        const int fd = luisterOpLoopback(m_poort);
+        if (fd < 0)
+            return;
+        ::close(fd);
+        m_server.setWorkingDirectory(m_map.path());
+        m_server.setProcessChannelMode(QProcess::MergedChannels);
+        m_server.start(openssl, {"s_server", "-accept", QStringLiteral("127.0.0.1:%1").arg(m_poort), "-cert",
+                                 "cert.pem", "-key", "sleutel.pem", "-WWW", "-quiet"});
+        if (!m_server.waitForStarted(5000))
+            return;
+        m_draait = wachtTotBereikbaar();
+    }
+    ~LokaleHttpsServer() {
+        if (m_server.state() != QProcess::NotRunning) {
+            m_server.kill();
+            m_server.waitForFinished(5000);
+        }
+    }
+
+    bool draait() const { return m_draait; }
+    QString adres() const { return QStringLiteral("https://127.0.0.1:%1/pagina.txt").arg(m_poort); }
+    // The server's certificate, to be trusted on purpose.
+    QString certificaat() const { return m_map.filePath(QStringLiteral("cert.pem")); }
+
+private:
+    bool wachtTotBereikbaar() {
+        for (int poging = 0; poging < 100; ++poging) {
+            const int fd = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+            sockaddr_in adres{};
+            adres.sin_family = AF_INET;
+            adres.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+            adres.sin_port = htons(m_poort);
+            const bool gelukt = ::connect(fd, reinterpret_cast<sockaddr *>(&adres), sizeof adres) == 0;
+            ::close(fd);
+            if (gelukt)
+                return true;
+            if (m_server.state() == QProcess::NotRunning)
+                return false;
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        }
+        return false;
+    }
+
+    QTemporaryDir m_map;
+    QProcess m_server;
+    quint16 m_poort = 0;
+    bool m_draait = false;
+};
+
+}  // namespace nsTestWeb
