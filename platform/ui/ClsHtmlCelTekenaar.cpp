@@ -1,0 +1,62 @@
+// Painting of the grid cells.
+#include "platform/ui/ClsHtmlCelTekenaar.h"
+
+#include "platform/nsMiniHtml.h"
+#include "platform/ui/ClsHtmlGrid.h"
+
+#include <QAbstractTextDocumentLayout>
+#include <QApplication>
+#include <QPainter>
+#include <QTextOption>
+#include <QUrl>
+
+ClsCelDocument::ClsCelDocument(const QList<QPixmap> *afbeeldingen, const QFont &lettertype,
+                               const QString &celtekst)
+    : m_afbeeldingen(afbeeldingen) {
+    setDocumentMargin(1);
+    setDefaultFont(lettertype);
+    QTextOption optie;
+    optie.setWrapMode(QTextOption::NoWrap);  // a cell is one line unless it says <br>
+    setDefaultTextOption(optie);
+    setHtml(nsMiniHtml::naarRichText(celtekst));
+}
+
+QVariant ClsCelDocument::loadResource(int soort, const QUrl &naam) {
+    if (soort == QTextDocument::ImageResource && naam.scheme() == QLatin1String("idx")) {
+        bool getal = false;
+        const int nummer = naam.path().toInt(&getal);
+        if (getal && nummer >= 0 && nummer < m_afbeeldingen->size())
+            return m_afbeeldingen->at(nummer);
+        return QPixmap();  // an unknown picture takes no room
+    }
+    return {};  // cells never load anything from outside
+}
+
+ClsHtmlCelTekenaar::ClsHtmlCelTekenaar(ClsHtmlGrid *grid) : QStyledItemDelegate(grid), m_grid(grid) {}
+
+void ClsHtmlCelTekenaar::paint(QPainter *schilder, const QStyleOptionViewItem &optie,
+                               const QModelIndex &index) const {
+    // Not initStyleOption: that would ask the model for the text of every painted cell twice.
+    QStyleOptionViewItem achtergrond(optie);
+    achtergrond.index = index;
+    QStyle *stijl = optie.widget ? optie.widget->style() : QApplication::style();
+    stijl->drawPrimitive(QStyle::PE_PanelItemViewItem, &achtergrond, schilder, optie.widget);
+
+    QTextDocument *document = m_grid->celDocument(index.column(), index.row());
+    if (!document)
+        return;
+    schilder->save();
+    schilder->setClipRect(optie.rect);
+    schilder->translate(m_grid->celOorsprong(optie.rect, *document));
+    QAbstractTextDocumentLayout::PaintContext context;
+    context.palette = optie.palette;
+    if (optie.state & QStyle::State_Selected)
+        context.palette.setColor(QPalette::Text, optie.palette.color(QPalette::HighlightedText));
+    document->documentLayout()->draw(schilder, context);
+    schilder->restore();
+}
+
+QSize ClsHtmlCelTekenaar::sizeHint(const QStyleOptionViewItem &, const QModelIndex &index) const {
+    QTextDocument *document = m_grid->celDocument(index.column(), index.row());
+    return document ? document->size().toSize() : QSize();
+}

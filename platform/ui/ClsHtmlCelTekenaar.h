@@ -1,0 +1,32 @@
+// Paints the cells of ClsHtmlGrid from their laid-out markup.
+#pragma once
+
+#include <QList>
+#include <QPixmap>
+#include <QStyledItemDelegate>
+#include <QTextDocument>
+
+class ClsHtmlGrid;
+
+// A cell's document: <IMG src="idx:N"> takes picture N of the grid's image list.
+class ClsCelDocument : public QTextDocument {
+public:
+    ClsCelDocument(const QList<QPixmap> *afbeeldingen, const QFont &lettertype, const QString &celtekst);
+
+protected:
+    QVariant loadResource(int soort, const QUrl &naam) override;
+
+private:
+    const QList<QPixmap> *m_afbeeldingen;
+};
+
+class ClsHtmlCelTekenaar : public QStyledItemDelegate {
+public:
+    explicit ClsHtmlCelTekenaar(ClsHtmlGrid *grid);
+
+    void paint(QPainter *schilder, const QStyleOptionViewItem &optie, const QModelIndex &index) const override;
+    QSize sizeHint(const QStyleOptionViewItem &optie, const QModelIndex &index) const override;
+
+private:
+    ClsHtmlGrid *m_grid;
+};

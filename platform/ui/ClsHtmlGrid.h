@@ -1,0 +1,72 @@
+// The grid of every list of the program: cells of mini-HTML rendered with QTextDocument.
+#pragma once
+
+#include "platform/ui/ClsHtmlGridModel.h"
+
+#include <QCache>
+#include <QList>
+#include <QPixmap>
+#include <QTableView>
+
+class QTextDocument;
+
+// Cells hold the grids' markup (<b>, <i>, <u>, <FONT color bgcolor size>, <IMG src="idx:N"> from the
+// grid's image list, <a href>, &nbsp;; see nsMiniHtml). Only visible cells are laid out: with a
+// source set, the grid asks for a cell's markup when the cell comes into view, and keeps the laid-out
+// cell until ververs() or a change of that cell, so long lists scroll without work per hidden row.
+// Clicking an anchor emits ankerGeklikt with the anchor's href.
+class ClsHtmlGrid : public QTableView {
+    Q_OBJECT
+public:
+    explicit ClsHtmlGrid(QWidget *ouder = nullptr);
+    ~ClsHtmlGrid() override;
+
+    void zetAfmetingen(int kolommen, int rijen);
+    int aantalKolommen() const { return m_model->aantalKolommen(); }
+    int aantalRijen() const { return m_model->aantalRijen(); }
+
+    void zetCel(int kolom, int rij, const QString &html);
+    QString cel(int kolom, int rij) const { return m_model->cel(kolom, rij); }
+    // Large lists: the markup comes from the source, for the cells shown. Replaces held cells.
+    void zetBron(ClsHtmlGridModel::CelBron bron);
+    // Lays out the shown cells again (asking the source again); call after the data changed.
+    void ververs();
+
+    void zetCelGetal(int kolom, int rij, int waarde) { m_model->zetCelGetal(kolom, rij, waarde); }
+    int celGetal(int kolom, int rij) const { return m_model->celGetal(kolom, rij); }
+    void zetKoptekst(int kolom, const QString &tekst) { m_model->zetKoptekst(kolom, tekst); }
+
+    // The image list that <IMG src="idx:N"> takes picture N from.
+    void zetAfbeeldingen(const QList<QPixmap> &afbeeldingen);
+    const QList<QPixmap> &afbeeldingen() const { return m_afbeeldingen; }
+
+    void zetStandaardRijhoogte(int hoogte);
+    void zetRijhoogte(int rij, int hoogte);
+    int rijhoogte(int rij) const { return rowHeight(rij); }
+    void zetKolombreedte(int kolom, int breedte) { setColumnWidth(kolom, breedte); }
+    // Joins a block of cells into one that shows the markup of its top-left cell.
+    void voegSamen(int kolom, int rij, int kolommen, int rijen) { setSpan(rij, kolom, rijen, kolommen); }
+
+    // The href of the anchor under a point of the viewport, or empty.
+    QString ankerOp(const QPoint &punt);
+    // The laid-out cell (owned by the grid, valid until the next layout work).
+    QTextDocument *celDocument(int kolom, int rij);
+    // Where the laid-out cell's top-left corner lies within the cell's rectangle.
+    QPointF celOorsprong(const QRect &celRechthoek, const QTextDocument &document) const;
+
+signals:
+    void ankerGeklikt(int kolom, int rij, const QString &href);
+
+protected:
+    void mousePressEvent(QMouseEvent *gebeurtenis) override;
+    void mouseMoveEvent(QMouseEvent *gebeurtenis) override;
+    void mouseReleaseEvent(QMouseEvent *gebeurtenis) override;
+
+private:
+    void vergeetCel(int kolom, int rij);
+
+    ClsHtmlGridModel *m_model;
+    QList<QPixmap> m_afbeeldingen;
+    QCache<quint64, QTextDocument> m_opgemaakt;
+    QModelIndex m_ingedrukt;
+};

@@ -1,0 +1,186 @@
+#include "platform/ui/ClsHtmlGrid.h"
+
+#include <QAbstractTextDocumentLayout>
+#include <QApplication>
+#include <QImage>
+#include <QMouseEvent>
+#include <QScrollBar>
+#include <QTextBlock>
+#include <QTextDocument>
+#include <gtest/gtest.h>
+
+namespace {
+
+QPixmap vlak(QColor kleur) {
+    QPixmap afbeelding(12, 12);
+    afbeelding.fill(kleur);
+    return afbeelding;
+}
+
+// A person cell as the list cells build it: link icons, colour, kinship word, description, status
+// icons and a match box; the second is the queued box with its unclosed BLINK.
+const char *kCelMetLink = R"(<IMG src="idx:1"><IMG src="idx:4"> <FONT color="#3C0077">[vader]</font> )"
+                          R"(<b>1</b> <i>Jan</i> <u>Berg</u></font><IMG src="idx:7">)"
+                          R"(&nbsp;<FONT size="10" bgcolor="#00CF00" color="#000000">&nbsp;<a href="12">3</a>)"
+                          R"(&nbsp;</FONT>)";
+const char *kCelInWachtrij = R"(<FONT color="#FF0000"><i>Piet</i></font>>&nbsp;<FONT size="9" bgcolor="#C0DCC0" )"
+                             R"(color="#000000"><BLINK>&nbsp;?&nbsp;<BLINK></FONT>)";
+
+struct Opmaak {
+    QString tekst;
+    QTextCharFormat formaat;
+};
+
+QList<Opmaak> fragmenten(const QTextDocument &document) {
+    QList<Opmaak> lijst;
+    for (QTextBlock blok = document.begin(); blok.isValid(); blok = blok.next())
+        for (auto it = blok.begin(); !it.atEnd(); ++it)
+            lijst.append({it.fragment().text(), it.fragment().charFormat()});
+    return lijst;
+}
+
+Opmaak fragmentMet(const QTextDocument &document, const QString &tekst) {
+    for (const Opmaak &opmaak : fragmenten(document))
+        if (opmaak.tekst.contains(tekst))
+            return opmaak;
+    ADD_FAILURE() << "no fragment " << tekst.toStdString();
+    return {};
+}
+
+bool bevatKleur(const QImage &beeld, const QRect &gebied, QColor kleur) {
+    for (int y = gebied.top(); y <= gebied.bottom(); ++y)
+        for (int x = gebied.left(); x <= gebied.right(); ++x)
+            if (beeld.pixelColor(x, y) == kleur)
+                return true;
+    return false;
+}
+
+class HtmlGridTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        grid.resize(700, 200);
+        grid.zetAfmetingen(2, 3);
+        grid.zetKolombreedte(0, 500);
+        grid.zetStandaardRijhoogte(24);
+        grid.zetAfbeeldingen({vlak(Qt::black), vlak(QColor(0, 0, 255)), vlak(Qt::black), vlak(Qt::black),
+                              vlak(QColor(255, 0, 255)), vlak(Qt::black), vlak(Qt::black),
+                              vlak(QColor(255, 128, 0))});
+        grid.zetCel(0, 0, QString::fromUtf8(kCelMetLink));
+        grid.zetCel(0, 1, QString::fromUtf8(kCelInWachtrij));
+        grid.show();
+        QApplication::processEvents();
+    }
+    ClsHtmlGrid grid;
+};
+
+}  // namespace
+
+TEST_F(HtmlGridTest, CelOpmaakWordtToegepast) {
+    const QTextDocument &cel = *grid.celDocument(0, 0);
+    // pictures stand in the text as object characters
+    EXPECT_EQ(cel.toPlainText().remove(QChar::ObjectReplacementCharacter).simplified(),
+              QStringLiteral("[vader] 1 Jan Berg 3"));
+    EXPECT_EQ(fragmentMet(cel, "[vader]").formaat.foreground().color(), QColor(0x3C, 0x00, 0x77));
+    EXPECT_EQ(fragmentMet(cel, "1").formaat.fontWeight(), QFont::Bold);
+    EXPECT_TRUE(fragmentMet(cel, "Jan").formaat.fontItalic());
+    EXPECT_TRUE(fragmentMet(cel, "Berg").formaat.fontUnderline());
+    const Opmaak link = fragmentMet(cel, "3");
+    EXPECT_TRUE(link.formaat.isAnchor());
+    EXPECT_EQ(link.formaat.anchorHref(), QStringLiteral("12"));
+    EXPECT_EQ(link.formaat.background().color(), QColor(0x00, 0xCF, 0x00));
+    EXPECT_EQ(link.formaat.fontPointSize(), 10);
+
+    const QTextDocument &wachtrij = *grid.celDocument(0, 1);
+    const Opmaak vraag = fragmentMet(wachtrij, "?");
+    EXPECT_EQ(vraag.formaat.background().color(), QColor(0xC0, 0xDC, 0xC0));
+    EXPECT_EQ(vraag.formaat.fontPointSize(), 9);
+    EXPECT_TRUE(fragmentMet(wachtrij, "Piet").formaat.fontItalic());
+    EXPECT_FALSE(wachtrij.toPlainText().contains(QStringLiteral("BLINK")));
+}
+
+TEST_F(HtmlGridTest, AfbeeldingenEnAchtergrondStaanInHetBeeld) {
+    const QImage beeld = grid.viewport()->grab().toImage();
+    const QRect eerste = grid.visualRect(grid.model()->index(0, 0));
+    const QRect tweede = grid.visualRect(grid.model()->index(1, 0));
+    EXPECT_TRUE(bevatKleur(beeld, eerste, QColor(0, 0, 255)));      // idx:1
+    EXPECT_TRUE(bevatKleur(beeld, eerste, QColor(255, 0, 255)));    // idx:4
+    EXPECT_TRUE(bevatKleur(beeld, eerste, QColor(255, 128, 0)));    // idx:7
+    EXPECT_TRUE(bevatKleur(beeld, eerste, QColor(0x00, 0xCF, 0x00))); // the match box
+    EXPECT_FALSE(bevatKleur(beeld, tweede, QColor(0x00, 0xCF, 0x00)));
+    EXPECT_TRUE(bevatKleur(beeld, tweede, QColor(0xC0, 0xDC, 0xC0)));
+    // A picture number outside the list takes no room and paints nothing.
+    grid.zetCel(1, 0, QStringLiteral(R"(<IMG src="idx:99">x)"));
+    EXPECT_EQ(grid.celDocument(1, 0)->toPlainText().trimmed().right(1), QStringLiteral("x"));
+}
+
+TEST_F(HtmlGridTest, KlikOpAnkerGeeftHref) {
+    const QRect cel = grid.visualRect(grid.model()->index(0, 0));
+    QPoint opAnker;
+    for (int x = cel.left(); x <= cel.right() && opAnker.isNull(); ++x)
+        if (grid.ankerOp(QPoint(x, cel.center().y())) == QLatin1String("12"))
+            opAnker = QPoint(x + 1, cel.center().y());
+    ASSERT_FALSE(opAnker.isNull());
+    EXPECT_TRUE(grid.ankerOp(QPoint(cel.left() + 3, cel.center().y())).isEmpty());
+
+    QList<std::tuple<int, int, QString>> kliks;
+    QObject::connect(&grid, &ClsHtmlGrid::ankerGeklikt,
+                     [&](int kolom, int rij, const QString &href) { kliks.append({kolom, rij, href}); });
+    const QPointF globaal = grid.viewport()->mapToGlobal(QPointF(opAnker));
+    QMouseEvent in(QEvent::MouseButtonPress, QPointF(opAnker), globaal, Qt::LeftButton, Qt::LeftButton,
+                   Qt::NoModifier);
+    QMouseEvent uit(QEvent::MouseButtonRelease, QPointF(opAnker), globaal, Qt::LeftButton, Qt::NoButton,
+                    Qt::NoModifier);
+    QApplication::sendEvent(grid.viewport(), &in);
+    QApplication::sendEvent(grid.viewport(), &uit);
+    ASSERT_EQ(kliks.size(), 1);
+    EXPECT_EQ(kliks[0], std::make_tuple(0, 0, QStringLiteral("12")));
+}
+
+TEST_F(HtmlGridTest, SamengevoegdeCellenRijhoogtesEnGetallen) {
+    grid.zetCel(0, 2, QStringLiteral("<b>over twee kolommen</b>"));
+    grid.voegSamen(0, 2, 2, 1);
+    grid.zetRijhoogte(2, 40);
+    grid.zetCelGetal(1, 1, 4711);
+    EXPECT_EQ(grid.columnSpan(2, 0), 2);
+    EXPECT_EQ(grid.rijhoogte(2), 40);
+    EXPECT_EQ(grid.rijhoogte(1), 24);
+    EXPECT_EQ(grid.celGetal(1, 1), 4711);
+    EXPECT_EQ(grid.celGetal(0, 1), 0);
+    const QRect samen = grid.visualRect(grid.model()->index(2, 0));
+    EXPECT_NEAR(samen.width(), grid.columnWidth(0) + grid.columnWidth(1), 1);  // less the grid line
+    EXPECT_EQ(grid.indexAt(QPoint(samen.right() - 2, samen.center().y())).column(), 0);
+}
+
+TEST(HtmlGridGroot, VraagtAlleenZichtbareRijen) {
+    ClsHtmlGrid grid;
+    grid.resize(400, 300);
+    grid.zetStandaardRijhoogte(20);
+    grid.zetAfmetingen(2, 100000);
+    int gevraagd = 0;
+    int hoogsteRij = 0;
+    grid.zetBron([&](int kolom, int rij) {
+        ++gevraagd;
+        hoogsteRij = qMax(hoogsteRij, rij);
+        return QStringLiteral("<b>%1</b> %2").arg(rij).arg(kolom);
+    });
+    grid.show();
+    grid.viewport()->grab();
+    EXPECT_GT(gevraagd, 0);
+    EXPECT_LT(gevraagd, 100);
+    EXPECT_LT(hoogsteRij, 30);
+
+    gevraagd = 0;
+    grid.verticalScrollBar()->setValue(grid.verticalScrollBar()->maximum());
+    grid.viewport()->grab();
+    EXPECT_GT(gevraagd, 0);
+    EXPECT_LT(gevraagd, 100);
+    EXPECT_EQ(hoogsteRij, 99999);
+
+    // Painting again asks nothing: the shown cells stay laid out until ververs().
+    gevraagd = 0;
+    grid.viewport()->grab();
+    EXPECT_EQ(gevraagd, 0);
+    grid.ververs();
+    grid.viewport()->grab();
+    EXPECT_GT(gevraagd, 0);
+}
