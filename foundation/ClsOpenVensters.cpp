@@ -1,0 +1,32 @@
+// The ordered list of opened tool windows behind its lock.
+#include "foundation/ClsOpenVensters.h"
+
+#include <algorithm>
+
+namespace {
+bool soortVoor(const ClsOpenVenster &a, qint32 soort) {
+    return a.soort < soort;
+}
+} // namespace
+
+void ClsOpenVensters::registreer(qint32 soort, QObject *venster) {
+    std::lock_guard lock(m_slot);
+    const auto plek = std::lower_bound(m_lijst.begin(), m_lijst.end(), soort, soortVoor);
+    m_lijst.insert(plek, ClsOpenVenster{soort, venster});
+}
+
+QObject *ClsOpenVensters::zoek(qint32 soort) const {
+    std::lock_guard lock(m_slot);
+    const auto plek = std::lower_bound(m_lijst.cbegin(), m_lijst.cend(), soort, soortVoor);
+    return plek != m_lijst.cend() && plek->soort == soort ? plek->venster.data() : nullptr;
+}
+
+QList<ClsOpenVenster> ClsOpenVensters::alle() const {
+    std::lock_guard lock(m_slot);
+    return m_lijst;
+}
+
+void ClsOpenVensters::leeg() {
+    std::lock_guard lock(m_slot);
+    m_lijst.clear();
+}

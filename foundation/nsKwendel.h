@@ -1,0 +1,44 @@
+// The program-wide values that many subsystems share, and the count of running instances.
+#pragma once
+
+#include "foundation/ClsOpenVensters.h"
+#include "foundation/ClsPrivacyModusPerThread.h"
+
+#include <QString>
+#include <atomic>
+
+namespace nsKwendel {
+// The program's window title; the application title too.
+inline const QString programmatitel = QStringLiteral("Kwendel - Gratis stamboomprogramma");
+
+// The file name last chosen in the main window's backup command.
+extern QString laatsteVeiligheidskopie;
+// The version text of the log lines; the start routine sets it before any worker thread runs.
+extern QString versieTekst;
+// The token server's request handler; the main window may switch it to a local test address.
+extern QString quelpServerAdres;
+// The text the instance counter appends to window titles while more than one instance runs.
+extern QString titelToevoeging;
+extern ClsOpenVensters openVensters;
+extern ClsPrivacyModusPerThread privacyModusPerThread;
+// The edition flags, set at start from the program's version.
+extern std::atomic<bool> isBetaEditie;
+extern std::atomic<bool> isRcEditie;
+// Suppresses the error and information boxes.
+extern std::atomic<bool> stilleModus;
+// The count of running instances as telProgrammavensters last found it.
+extern qint32 aantalProgrammavensters;
+
+// The program settings file: the program folder, the executable's name, ".iniprogram".
+QString programmaIniPad();
+
+// Enters this process among the running instances: a lock file of its own, held while it runs, in
+// the user's runtime folder (below KWENDEL_HOME when that is set). Once per process; later calls
+// do nothing. Returns false when the file cannot be made; the instance then does not count itself.
+bool meldInstantieAan();
+// The number of running instances, this one included once it has registered; stores it in
+// aantalProgrammavensters. Lock files whose instance has gone are removed on the way.
+qint32 telProgrammavensters();
+// The folder of the instance lock files, ending with "/".
+QString instantiemap();
+} // namespace nsKwendel

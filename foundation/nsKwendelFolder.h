@@ -1,0 +1,43 @@
+// Where each kind of file lives: the user's folders below the documents folder, the program's own.
+#pragma once
+
+#include <QString>
+
+// Every folder is a full path ending with "/". Nothing is cached (a changed setting or edition
+// counts at the next call) and nothing is created or tested for existence.
+namespace nsKwendelFolder {
+// The folders the user can move; the settings load and store them. Empty means the standard place.
+extern QString instellingGedcomImport;       // [Path] GedcomImport
+extern QString instellingGedcomExport;       // [Path] GedcomExport
+extern QString instellingStambomen;          // [Path] FileNew
+extern QString instellingRapportuitvoer;     // [PreferencesReportPath] Report
+extern QString instellingInvoegtoepassingen; // [PreferencesReportPath] ReportAndPlugin
+extern QString instellingVeiligheidskopieen; // [PreferencesBackup] BackupFolder
+
+// The user's documents folder (KWENDEL_HOME/Documents when that is set) followed by the edition
+// folder: "Kwendel beta/" for a beta edition, else "Kwendel RC/" for a release candidate, else "Kwendel/".
+QString basismap();
+QString gedcomSubmap();
+QString gedcomImportmap();
+QString gedcomExportmap();
+QString stambomenmap();
+QString invoegtoepassingenmap();
+QString rapportuitvoermap();
+QString wizardUitvoermap();
+QString veiligheidskopieenmap();
+// Set the setting to its standard folder, without the trailing "/".
+void zetStandaardInvoegtoepassingenmap();
+void zetStandaardRapportuitvoermap();
+void zetStandaardVeiligheidskopieenmap();
+
+// KWENDEL_HOME when that is set; else the executable's folder when it is writable, else the
+// user's data folder for the program.
+QString programmamap();
+QString sjablonenmap();
+QString standaardRapportenmap();
+QString grafischeRapportenmap();
+QString wizardSjablonenmap();
+QString bonusRapportenmap();
+// The folder of the program's translation files.
+QString taalmap();
+} // namespace nsKwendelFolder
