@@ -87,4 +87,10 @@ quint32 bytelengte(const char16_t *tekst);
 // The first occurrence of gezocht in tekst, or null when absent or either is null.
 const char16_t *zoek(const char16_t *tekst, const char16_t *gezocht);
 
+// The text as HTML: reserved characters as entities, line feeds as "<br />", carriage returns
+// dropped, spaces per spatiemodus (1 "%20", 2 "+", 3 "-", else kept). With behoudNt, sections
+// "<nt>…</nt>" pass as markup, and with behoudAnkers so do "<a href…</a>"; in both, script and
+// style elements, event-handler attributes and links of unsafe schemes are removed.
+QString alsHtml(const QString &tekst, qint32 spatiemodus, bool behoudNt, bool behoudAnkers);
+
 } // namespace nsStringTool

@@ -1,0 +1,19 @@
+// Makes markup from a family tree (notes, imported texts) harmless before it goes into HTML.
+#pragma once
+
+#include <QString>
+#include <QStringView>
+
+namespace nsHtmlZuivering {
+// Appends the fragment to uit with its text and harmless markup unchanged, but without script
+// and style elements (content included), comments, event-handler attributes (on…=), srcdoc and
+// links whose scheme is not http, https, mailto or file. Elements that would make a browser read
+// what follows differently from this filter (title, textarea, iframe, …) lose their tags, keeping
+// their content as ordinary markup. A "<" that does not begin a complete tag becomes "&lt;", so
+// the fragment ends outside any tag and the text after it cannot add attributes.
+void voegVeiligToe(QStringView fragment, QString &uit);
+
+// True when a link (an attribute value as written) is relative or has one of the safe schemes.
+// Character references are decoded and blanks removed first, as a browser does.
+bool isVeiligeLink(QStringView waarde);
+} // namespace nsHtmlZuivering
