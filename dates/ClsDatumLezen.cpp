@@ -5,12 +5,25 @@
 
 #include <QChar>
 #include <QVarLengthArray>
+#include <array>
 #include <cstring>
 
 namespace {
 using Woord = std::u16string_view;
 
 constexpr bool isBlancoOfBesturing(char16_t c) { return c <= u' '; }
+
+// The separators as a bit set over ASCII, plus the no-break space.
+constexpr std::array<quint64, 2> scheidingstekenBits = [] {
+    std::array<quint64, 2> bits{};
+    for (char16_t c : nsDatum::datumScheidingstekens)
+        if (c < 128)
+            bits[c / 64] |= quint64(1) << (c % 64);
+    return bits;
+}();
+constexpr bool isScheidingsteken(char16_t c) {
+    return c < 128 ? (scheidingstekenBits[c / 64] >> (c % 64)) & 1u : c == u'\u00A0';
+}
 
 void trim(Woord &t) {
     while (!t.empty() && isBlancoOfBesturing(t.front()))
@@ -54,6 +67,8 @@ int dagUit(Woord w) {
 }
 
 int maandUit(Woord w) {
+    if (w.size() > 9)
+        return ClsDatum::OnbekendeMaand;  // longer than "september"
     for (const nsDatum::DatumWoord &m : nsDatum::maandwoorden)
         if (m.woord.size() == w.size() && m.woord == w)
             return m.waarde;
@@ -145,7 +160,7 @@ bool splitsInDelen(char16_t *buf, qsizetype lengte, Delen &delen) {
 
     size_t start = 0;
     for (size_t i = 0; i <= t.size(); ++i) {
-        if (i == t.size() || nsDatum::datumScheidingstekens.find(t[i]) != Woord::npos) {
+        if (i == t.size() || isScheidingsteken(t[i])) {
             if (i > start)
                 delen.voegToe(t.substr(start, i - start));
             start = i + 1;

@@ -3,6 +3,7 @@
 #include "DatumHulp.h"
 #include "dates/nsDatum.h"
 
+#include <QCalendar>
 #include <QDate>
 #include <gtest/gtest.h>
 
@@ -43,6 +44,11 @@ TEST(DatumKalender, WeekdagenVolgenDeWerkelijkeKalender) {
     // Every day from 1583 to 2100 against Qt's proleptic Gregorian calendar; Qt's weekday 7 is Sunday.
     for (QDate q(1583, 1, 1); q.year() <= 2100; q = q.addDays(1))
         ASSERT_EQ(datum(q.day(), q.month(), q.year()).dagVanDeWeek(), q.dayOfWeek() % 7 + 1) << q.toString().toStdString();
+    const QCalendar juliaans(QCalendar::System::Julian);
+    for (QDate q(1, 1, 1, juliaans); q < QDate(1582, 10, 15); q = q.addDays(1)) {
+        const QCalendar::YearMonthDay j = juliaans.partsFromDate(q);
+        ASSERT_EQ(datum(j.day, j.month, j.year).dagVanDeWeek(), q.dayOfWeek() % 7 + 1) << j.year << "-" << j.month;
+    }
     // The switch: 4 October 1582 (Thursday) is followed by 15 October (Friday).
     ClsDatum d = datum(4, 10, 1582);
     d.telDagenOp(1);

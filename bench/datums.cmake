@@ -1,0 +1,1 @@
+kwendel_bench(datums LIBS kw_dates)
