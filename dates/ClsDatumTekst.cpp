@@ -2,6 +2,8 @@
 #include "dates/ClsDatum.h"
 #include "dates/nsDatum.h"
 
+#include "foundation/nsStringTool.h"
+
 namespace {
 // A short run of UTF-16 code units on the stack: the day, month and year parts.
 struct Deel {
@@ -81,6 +83,10 @@ void dagnaamDeel(QString &tekst, const ClsDatum &datum, bool vertalen) {
         voegWoordToe(tekst, nsDatum::naamVanDag(weekdag, false), vertalen);
 }
 }  // namespace
+
+QString ClsDatum::alsHtml() {
+    return nsStringTool::alsHtml(alsTekst(eDatumStijl::Numeriek, false, true), 0, false, false);
+}
 
 QString ClsDatum::kwalificatieSymbool() const { return QString::fromUtf16(symboolVan(kwalificatie())); }
 

@@ -114,6 +114,13 @@ TEST(DatumTekst, KwalificatieSymbool) {
     EXPECT_EQ(datum(3, 5, 1900, K::Na).kwalificatieSymbool(), QStringLiteral(">"));
 }
 
+TEST(DatumTekst, Html) {
+    ClsDatum voor = datum(3, 5, 1900, K::Voor), na = datum(G, GM, 1900, K::Na), ca = datum(G, GM, 1850, K::Omstreeks);
+    EXPECT_EQ(voor.alsHtml(), QStringLiteral("&lt;03-05-1900"));
+    EXPECT_EQ(na.alsHtml(), QStringLiteral("&gt;1900"));
+    EXPECT_EQ(ca.alsHtml(), QString::fromUtf16(u"\u00B11850"));
+}
+
 TEST(DatumTekst, Namen) {
     EXPECT_EQ(nsDatum::naamVanMaand(1), QStringLiteral("januari"));
     EXPECT_EQ(nsDatum::naamVanMaand(12), QStringLiteral("december"));
