@@ -1,0 +1,183 @@
+#include "foundation/TFrmLog.h"
+
+#include "foundation/nsBestand.h"
+#include "foundation/nsKwendel.h"
+#include "foundation/nsTekstbestand.h"
+#include "platform/Bestandsattributen.h"
+#include "platform/EKwendelFout.h"
+#include "platform/nsBestandssysteem.h"
+#include "platform/nsThreadId.h"
+
+#include <QDateTime>
+#include <QMutex>
+#include <QtEndian>
+#include <cerrno>
+#include <memory>
+
+std::atomic<bool> uitgebreidLoggen{false};
+std::atomic<quint32> exclusieveThread{0};
+
+namespace {
+struct Toestand {
+    QMutex mutex;  // guards the file and the names; never held while calling out
+    std::unique_ptr<ClsStroom> bestand;
+    QString naam;
+    QString gemeldeFout;  // the file whose failure was reported last, so that it is reported once
+};
+Toestand &toestand() {
+    static Toestand t;
+    return t;
+}
+std::atomic<ILogVenster *> venster{nullptr};
+std::atomic<TFrmLog::FnTijdstempel> tijdstempel{nullptr};
+
+QString klokTijdstempel() {
+    const QDateTime nu = QDateTime::currentDateTime();
+    return nu.toString(QStringLiteral("dd-MM-yyyy hh:mm:ss:")) +
+           QString::number(nu.time().msec() / 10).rightJustified(2, u'0');
+}
+
+void schrijfRegel(ClsStroom &bestand, const QString &regel) {
+    if constexpr (Q_BYTE_ORDER == Q_LITTLE_ENDIAN) {
+        bestand.schrijf(regel.utf16(), regel.size() * 2);
+    } else {
+        QByteArray bytes(regel.size() * 2, Qt::Uninitialized);
+        qToLittleEndian<quint16>(regel.utf16(), regel.size(), bytes.data());
+        bestand.schrijf(bytes.constData(), bytes.size());
+    }
+}
+
+// Makes a UTF-16LE log file ready at the name and opens it deny-write at its end; nullptr on failure.
+std::unique_ptr<ClsStroom> bereidBestand(const QString &naam) {
+    nsBestand::zetAttributen(naam, FILE_ATTRIBUTE_NORMAL);
+    if (nsBestandssysteem::bestaatBestand(naam)) {
+        bool utf16 = false;
+        try {
+            utf16 = nsBestand::bepaalCodering(naam) == eCodering::Utf16LE;
+        } catch (const EKwendelFout &) {
+            utf16 = true;  // unreadable: leave it to the open below to fail
+        }
+        if (!utf16)
+            nsBestand::verwijderBestand(naam);  // other encodings are thrown away, never converted
+    }
+    if (!nsBestandssysteem::bestaatBestand(naam)) {
+        auto nieuw = nsBestandssysteem::probeerOpen(naam, eToegang::Schrijven, eDelen::Lezers, eAanmaak::Nieuw);
+        static const unsigned char bom[2] = {0xFF, 0xFE};
+        if (!nieuw || nieuw->schrijf(bom, 2) != 2)
+            return nullptr;
+    }
+    auto stroom = nsBestandssysteem::probeerOpen(naam, eToegang::Schrijven, eDelen::Lezers);
+    if (stroom && stroom->zoek(0, eZoekVanaf::Eind) < 0)
+        return nullptr;
+    return stroom;
+}
+}  // namespace
+
+QString TFrmLog::voorvoegsel() {
+    const FnTijdstempel fn = tijdstempel.load(std::memory_order_acquire);
+    return (fn ? fn() : klokTijdstempel()) + u' ' + nsKwendel::versieTekst + u"[0x" +
+           QString::number(nsThreadId::huidige(), 16).toUpper().rightJustified(8, u'0') + u"]  -> ";
+}
+
+void TFrmLog::Log(const QString &tekst) {
+    Toestand &t = toestand();
+    {
+        QMutexLocker lock(&t.mutex);
+        if (t.bestand) {
+            // One write per line, CR LF included: lines of several threads never interleave.
+            schrijfRegel(*t.bestand, tekst.isEmpty() ? QStringLiteral("\r\n") : voorvoegsel() + tekst + u"\r\n");
+        }
+    }
+    if (!tekst.isEmpty() && uitgebreidLoggen && exclusieveThread == 0)
+        if (ILogVenster *v = venster.load(std::memory_order_acquire))
+            v->voegRegelToe(tekst);
+}
+
+void TFrmLog::OpenLog(const QString &bestandsnaam) {
+    Toestand &t = toestand();
+    {
+        QMutexLocker lock(&t.mutex);
+        if (t.bestand)
+            return;
+        t.naam = bestandsnaam;
+    }
+    // Prepared without the lock: the attribute and delete traces log through Log themselves.
+    const int foutVoor = errno;
+    auto stroom = bereidBestand(bestandsnaam);
+    const int fout = errno;
+    errno = foutVoor;
+    QString melding;
+    {
+        QMutexLocker lock(&t.mutex);
+        if (t.bestand)
+            return;
+        if (stroom) {
+            t.bestand = std::move(stroom);
+            t.gemeldeFout.clear();
+        } else if (t.gemeldeFout != bestandsnaam) {
+            t.gemeldeFout = bestandsnaam;
+            melding = QStringLiteral("Het logbestand %1 kan niet geopend worden: %2")
+                          .arg(bestandsnaam, nsBestandssysteem::foutTekst(fout));
+        }
+    }
+    if (!melding.isEmpty())
+        if (ILogVenster *v = venster.load(std::memory_order_acquire))
+            v->meldProbleem(melding);
+}
+
+void TFrmLog::SluitLog() {
+    Toestand &t = toestand();
+    QMutexLocker lock(&t.mutex);
+    t.bestand.reset();
+}
+
+void TFrmLog::HeropenLog() {
+    QString naam;
+    {
+        Toestand &t = toestand();
+        QMutexLocker lock(&t.mutex);
+        if (!t.bestand)
+            return;
+        t.bestand.reset();
+        naam = t.naam;
+    }
+    OpenLog(naam);
+}
+
+void TFrmLog::WisLog() {
+    QString naam;
+    {
+        Toestand &t = toestand();
+        QMutexLocker lock(&t.mutex);
+        t.bestand.reset();
+        naam = t.naam;
+    }
+    if (naam.isEmpty())
+        return;
+    nsBestand::verwijderBestand(naam);
+    OpenLog(naam);
+}
+
+void TFrmLog::HerstelStandaardLog() {
+    Toestand &t = toestand();
+    QMutexLocker lock(&t.mutex);
+    t.bestand.reset();
+    t.naam.clear();
+    t.gemeldeFout.clear();
+}
+
+bool TFrmLog::isOpen() {
+    Toestand &t = toestand();
+    QMutexLocker lock(&t.mutex);
+    return t.bestand != nullptr;
+}
+
+QString TFrmLog::bestandsnaam() {
+    Toestand &t = toestand();
+    QMutexLocker lock(&t.mutex);
+    return t.naam;
+}
+
+void TFrmLog::zetVenster(ILogVenster *v) { venster.store(v, std::memory_order_release); }
+
+void TFrmLog::zetTijdstempel(FnTijdstempel functie) { tijdstempel.store(functie, std::memory_order_release); }

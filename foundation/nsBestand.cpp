@@ -1,0 +1,212 @@
+#include "foundation/nsBestand.h"
+
+#include "foundation/TFrmLog.h"
+#include "platform/Bestandsattributen.h"
+#include "platform/nsBestandssysteem.h"
+
+#include <cerrno>
+#include <cmath>
+
+namespace {
+void spoor(const QString &regel) {
+    if (uitgebreidLoggen)
+        TFrmLog::Log(regel);
+}
+
+// Paths below a folder as the walks build them.
+QString onder(const QString &map, const QString &naam) {
+    return map.endsWith(u'/') ? map + naam : map + u'/' + naam;
+}
+
+QString kleineExtensie(const QString &pad) {
+    const QString naam = nsBestand::bestandsnaamUitPad(pad);
+    const qsizetype punt = naam.lastIndexOf(u'.');
+    return punt < 0 ? QString() : naam.mid(punt).toLower();
+}
+}  // namespace
+
+bool nsBestand::maakLeegBestand(const QString &pad) { return nsBestandssysteem::maakNieuwBestand(naarBackslashes(pad)); }
+
+bool nsBestand::hernoemBestand(const QString &oud, const QString &nieuw) {
+    return nsBestandssysteem::hernoem(naarBackslashes(oud), naarBackslashes(nieuw));
+}
+
+bool nsBestand::verwijderBestand(const QString &pad) {
+    const bool ok = nsBestandssysteem::verwijder(naarBackslashes(pad));
+    spoor(ok ? u"Verwijder bestand " + pad : u"FOUT: Verwijderen bestand " + pad + u" is niet gelukt");
+    return ok;
+}
+
+bool nsBestand::kopieerBestand(const QString &bron, const QString &doel, bool faalAlsBestaat) {
+    zetAttributen(doel, FILE_ATTRIBUTE_NORMAL);
+    return nsBestandssysteem::kopieer(naarBackslashes(bron), naarBackslashes(doel), faalAlsBestaat);
+}
+
+QString nsBestand::attribuutwoorden(quint32 a) {
+    static const struct {
+        quint32 bit;
+        const char16_t *woord;
+    } woorden[] = {{FILE_ATTRIBUTE_NORMAL, u"lezen-schrijven "}, {FILE_ATTRIBUTE_READONLY, u"alleen-lezen "},
+                   {FILE_ATTRIBUTE_ARCHIVE, u"archief "},        {FILE_ATTRIBUTE_HIDDEN, u"verborgen "},
+                   {FILE_ATTRIBUTE_OFFLINE, u"offline "},        {FILE_ATTRIBUTE_SYSTEM, u"system "},
+                   {FILE_ATTRIBUTE_TEMPORARY, u"tijdelijk "}};
+    QString tekst;
+    for (const auto &w : woorden)
+        if (a & w.bit)
+            tekst += QStringView(w.woord);
+    return tekst;
+}
+
+bool nsBestand::zetAttributen(const QString &pad, quint32 attributen) {
+    const QString p = naarBackslashes(pad);
+    if (nsBestandssysteem::leesAttributen(p) == INVALID_FILE_ATTRIBUTES)
+        return true;
+    const bool ok = nsBestandssysteem::zetAttributen(p, attributen);
+    const int fout = errno;
+    if (uitgebreidLoggen) {
+        const QString woorden = attribuutwoorden(attributen);
+        TFrmLog::Log(ok ? u"Zet attribuut " + pad + u" op " + woorden
+                        : u"FOUT: Zet attribuut " + pad + u" op " + woorden + u" is niet gelukt (" +
+                              QString::number(fout) + u")");
+    }
+    return ok;
+}
+
+qint64 nsBestand::bestandsgrootte(const QString &pad) {
+    const ClsBestandInfo i = nsBestandssysteem::huidig().info(naarBackslashes(pad));
+    return i.bestaat && !i.isMap ? i.grootte : 0;
+}
+
+qint64 nsBestand::bestandsgrootteInKB(const QString &pad) {
+    return static_cast<qint64>(std::ceil(static_cast<double>(bestandsgrootte(pad)) * 0.0009765625));
+}
+
+bool nsBestand::isBestandInGebruik(const QString &pad) { return nsBestandssysteem::isInGebruik(naarBackslashes(pad)); }
+
+bool nsBestand::isZipBestand(const QString &pad) {
+    auto stroom = nsBestandssysteem::openStroom(naarBackslashes(pad), eToegang::Lezen, eDelen::Lezers);
+    unsigned char b[4];
+    if (stroom->lees(b, 4) != 4)
+        return false;
+    return (quint32(b[0]) | quint32(b[1]) << 8 | quint32(b[2]) << 16 | quint32(b[3]) << 24) == 0x04034B50;
+}
+
+bool nsBestand::isGeanimeerdeGif(const QString &pad) {
+    auto stroom = nsBestandssysteem::probeerOpen(naarBackslashes(pad), eToegang::Lezen, eDelen::Lezers);
+    if (!stroom)
+        return false;
+    const QByteArray bytes = [&] {
+        try {
+            return stroom->leesRest();
+        } catch (...) {
+            return QByteArray();
+        }
+    }();
+    const auto *b = reinterpret_cast<const unsigned char *>(bytes.constData());
+    const qsizetype n = bytes.size();
+    // The extension introducer 21 FF 0B; a byte that breaks the sequence is consumed, not tested again.
+    qsizetype i = 0;
+    while (i < n) {
+        if (b[i++] != 0x21)
+            continue;
+        if (i >= n || b[i++] != 0xFF)
+            continue;
+        if (i >= n || b[i++] != 0x0B)
+            continue;
+        return n - i >= 11 && QByteArray(bytes.constData() + i, 11).toUpper() == "NETSCAPE2.0";
+    }
+    return false;
+}
+
+bool nsBestand::isAfbeelding(const QString &pad) {
+    static const QStringList lijst = {".bmp", ".gif", ".ico", ".jpg", ".jpeg", ".png", ".tif", ".wdp"};
+    return lijst.contains(kleineExtensie(pad));
+}
+
+bool nsBestand::isLaadbareAfbeelding(const QString &pad) {
+    static const QStringList lijst = {".bmp", ".emf", ".gif", ".ico", ".jpeg", ".jpg", ".wmf"};
+    return lijst.contains(kleineExtensie(pad));
+}
+
+bool nsBestand::bestaatMap(const QString &pad) { return nsBestandssysteem::bestaatMap(naarBackslashes(pad)); }
+
+void nsBestand::verwijderMapInhoud(const QString &map, bool alleenBestanden, const QStringList &behouden) {
+    if (uitgebreidLoggen) {
+        QString regel = QStringLiteral("Verwijder ") + (alleenBestanden ? u"bestanden uit " : u"") + u"map " + map;
+        if (!behouden.isEmpty())
+            regel += u" behalve " + behouden.join(u", ");
+        TFrmLog::Log(regel);
+    }
+    const QString m = naarBackslashes(map);
+    zetAttributenRecursief(m, FILE_ATTRIBUTE_NORMAL);
+    for (const ClsMapItem &item : nsBestandssysteem::lijstMap(m)) {
+        const QString pad = onder(m, item.naam);
+        if (item.info.isMap)
+            verwijderMapInhoud(pad, alleenBestanden, behouden);
+        else if (!behouden.contains(kleineExtensie(item.naam)))
+            verwijderBestand(pad);
+    }
+    if (!alleenBestanden)
+        nsBestandssysteem::huidig().verwijderMap(m);  // fails quietly when kept files remain
+}
+
+bool nsBestand::zetAttributenRecursief(const QString &map, quint32 attributen) {
+    const QString m = naarBackslashes(map);
+    if (!zetAttributen(m, attributen))
+        return false;
+    for (const ClsMapItem &item : nsBestandssysteem::lijstMap(m)) {
+        const QString pad = onder(m, item.naam);
+        if (!(item.info.isMap ? zetAttributenRecursief(pad, attributen) : zetAttributen(pad, attributen)))
+            return false;
+    }
+    return true;
+}
+
+bool nsBestand::kopieerMap(const QString &bron, const QString &doel) {
+    const QString van = naarBackslashes(bron), naar = naarBackslashes(doel);
+    if (!nsBestandssysteem::bestaatMap(naar) && !nsBestandssysteem::maakMap(naar))
+        return false;
+    for (const ClsMapItem &item : nsBestandssysteem::lijstMap(van)) {
+        const QString a = onder(van, item.naam), b = onder(naar, item.naam);
+        if (!(item.info.isMap ? kopieerMap(a, b) : kopieerBestand(a, b, false)))
+            return false;
+    }
+    return true;
+}
+
+bool nsBestand::isMapInGebruik(const QString &map) {
+    const QString m = naarBackslashes(map);
+    for (const ClsMapItem &item : nsBestandssysteem::lijstMap(m)) {
+        const QString pad = onder(m, item.naam);
+        if (item.info.isMap ? isMapInGebruik(pad) : isBestandInGebruik(pad))
+            return true;
+    }
+    return false;
+}
+
+qint64 nsBestand::vrijeSchijfruimte(const QString &pad) {
+    // The nearest existing folder stands for the drive of the original platform.
+    QString p = pad.isEmpty() ? QString() : volledigPad(naarBackslashes(pad));
+    while (!p.isEmpty() && !nsBestandssysteem::bestaat(p)) {
+        const qsizetype schuin = p.lastIndexOf(u'/', p.endsWith(u'/') ? -2 : -1);
+        p = schuin <= 0 ? (schuin == 0 ? QStringLiteral("/") : QString()) : p.left(schuin);
+    }
+    return p.isEmpty() ? -1 : nsBestandssysteem::vrijeRuimte(p);
+}
+
+QString nsBestand::redenNietTeOpenen(const QString &pad, const QString &weergavenaam, const QString &map) {
+    QString tekst = QStringLiteral("Het bestand") + u' ' +
+                    (weergavenaam.isEmpty() ? pad + u' ' : weergavenaam + u" (" + pad + u") ");
+    const QString p = naarBackslashes(pad);
+    if (!nsBestandssysteem::bestaatBestand(p)) {
+        tekst += QStringLiteral("bestaat niet.");
+    } else if (isBestandInGebruik(p)) {
+        tekst += QStringLiteral("wordt door een ander proces gebruikt.");
+        if (!map.isEmpty())
+            tekst += u"\r\n\r\n" + QStringLiteral("Schakel automatische backup- en synchronisatieprocessen uit voor de map") +
+                     u' ' + map;
+    } else {
+        tekst += QStringLiteral("kan om een onbekende reden niet geopend worden.");
+    }
+    return tekst;
+}

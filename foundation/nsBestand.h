@@ -1,0 +1,64 @@
+// The program's file and folder operations with their trace lines, path texts, and tests of a file's kind.
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+namespace nsBestand {
+// Files. Each reports failure by its result; trace lines are written only while uitgebreidLoggen is on.
+
+// False when the file exists or cannot be created; otherwise creates it empty.
+bool maakLeegBestand(const QString &pad);
+// Never replaces: false when the new name exists.
+bool hernoemBestand(const QString &oud, const QString &nieuw);
+bool verwijderBestand(const QString &pad);
+// Sets the target normal first (when it exists), then copies bytes, attributes and last-write time.
+bool kopieerBestand(const QString &bron, const QString &doel, bool faalAlsBestaat);
+// Replaces the whole attribute word; true without doing anything when nothing exists at the path.
+bool zetAttributen(const QString &pad, quint32 attributen);
+// The words of the attribute bits, in the order of the log lines ("alleen-lezen archief ").
+QString attribuutwoorden(quint32 attributen);
+qint64 bestandsgrootte(const QString &pad);  // 0 for a missing file
+qint64 bestandsgrootteInKB(const QString &pad);
+// Whether another open holds the file (opened without sharing, or locked); false when it is missing.
+bool isBestandInGebruik(const QString &pad);
+// Whether the file starts with a ZIP local header; raises EKwendelFout when it cannot be opened.
+bool isZipBestand(const QString &pad);
+bool isGeanimeerdeGif(const QString &pad);
+bool isAfbeelding(const QString &pad);
+bool isLaadbareAfbeelding(const QString &pad);
+
+// Folders.
+bool bestaatMap(const QString &pad);
+// Deletes the files (and, unless alleenBestanden, the sub-folders and the folder itself) below the folder,
+// keeping files whose lower-case extension (with its dot) is listed. Goes on after a failed delete.
+void verwijderMapInhoud(const QString &map, bool alleenBestanden, const QStringList &behouden = {});
+// The bits on the folder and everything below it; stops at the first failure.
+bool zetAttributenRecursief(const QString &map, quint32 attributen);
+// Creates the target with its parents and copies every file and sub-folder, overwriting; stops at the
+// first failure.
+bool kopieerMap(const QString &bron, const QString &doel);
+bool isMapInGebruik(const QString &map);
+// Free bytes for the caller on the file system of the path (its nearest existing folder); -1 on failure.
+qint64 vrijeSchijfruimte(const QString &pad);
+
+// Paths and texts. Stored paths may carry '\': these functions read it as the folder delimiter '/'.
+
+// The path with the program's delimiter: every '\' becomes '/'.
+QString naarBackslashes(const QString &pad);
+QString bestandsnaamUitPad(const QString &pad);
+QString mapUitPad(const QString &pad);  // with its trailing '/'
+// The folder without its trailing delimiter, cut after the last remaining '/' (kept); empty without one.
+QString bovenliggendeMap(const QString &map);
+// Up to the last '.' of the file name; unchanged without one, or when it is the last character.
+QString zonderExtensie(const QString &pad);
+// Unchanged when absolute; otherwise below the current folder.
+QString volledigPad(const QString &pad);
+// Appends the first drive-letter path of the text to resultaat (for the two paths of a compare link).
+void eerstePadUitTekst(QString &resultaat, const QString &tekst);
+bool isVeiligRelatiefPad(const QString &pad);
+bool isGeldigeBestandsnaam(const QString &pad);
+// "Het bestand ... bestaat niet." and its siblings, translated; map names the folder to exclude from
+// backup and synchronisation tools when the file is in use.
+QString redenNietTeOpenen(const QString &pad, const QString &weergavenaam, const QString &map);
+}  // namespace nsBestand
