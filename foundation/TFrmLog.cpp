@@ -75,8 +75,8 @@ std::unique_ptr<ClsStroom> bereidBestand(const QString &naam) {
 
 QString TFrmLog::voorvoegsel() {
     const FnTijdstempel fn = tijdstempel.load(std::memory_order_acquire);
-    return (fn ? fn() : klokTijdstempel()) + u' ' + nsKwendel::versieTekst + u"[0x" +
-           QString::number(nsThreadId::huidige(), 16).toUpper().rightJustified(8, u'0') + u"]  -> ";
+    return (fn ? fn() : klokTijdstempel()) + u' ' + nsKwendel::versieTekst + "[0x" +
+           QString::number(nsThreadId::huidige(), 16).toUpper().rightJustified(8, u'0') + "]  -> ";
 }
 
 void TFrmLog::Log(const QString &tekst) {
@@ -85,7 +85,7 @@ void TFrmLog::Log(const QString &tekst) {
         QMutexLocker lock(&t.mutex);
         if (t.bestand) {
             // One write per line, CR LF included: lines of several threads never interleave.
-            schrijfRegel(*t.bestand, tekst.isEmpty() ? QStringLiteral("\r\n") : voorvoegsel() + tekst + u"\r\n");
+            schrijfRegel(*t.bestand, tekst.isEmpty() ? QStringLiteral("\r\n") : voorvoegsel() + tekst + "\r\n");
         }
     }
     if (!tekst.isEmpty() && uitgebreidLoggen && exclusieveThread == 0)

@@ -33,7 +33,8 @@ bool nsBestand::hernoemBestand(const QString &oud, const QString &nieuw) {
 
 bool nsBestand::verwijderBestand(const QString &pad) {
     const bool ok = nsBestandssysteem::verwijder(naarBackslashes(pad));
-    spoor(ok ? u"Verwijder bestand " + pad : u"FOUT: Verwijderen bestand " + pad + u" is niet gelukt");
+    spoor(ok ? QStringLiteral("Verwijder bestand ") + pad
+             : QStringLiteral("FOUT: Verwijderen bestand ") + pad + " is niet gelukt");
     return ok;
 }
 
@@ -45,15 +46,15 @@ bool nsBestand::kopieerBestand(const QString &bron, const QString &doel, bool fa
 QString nsBestand::attribuutwoorden(quint32 a) {
     static const struct {
         quint32 bit;
-        const char16_t *woord;
-    } woorden[] = {{FILE_ATTRIBUTE_NORMAL, u"lezen-schrijven "}, {FILE_ATTRIBUTE_READONLY, u"alleen-lezen "},
-                   {FILE_ATTRIBUTE_ARCHIVE, u"archief "},        {FILE_ATTRIBUTE_HIDDEN, u"verborgen "},
-                   {FILE_ATTRIBUTE_OFFLINE, u"offline "},        {FILE_ATTRIBUTE_SYSTEM, u"system "},
-                   {FILE_ATTRIBUTE_TEMPORARY, u"tijdelijk "}};
+        const char *woord;
+    } woorden[] = {{FILE_ATTRIBUTE_NORMAL, "lezen-schrijven "}, {FILE_ATTRIBUTE_READONLY, "alleen-lezen "},
+                   {FILE_ATTRIBUTE_ARCHIVE, "archief "},        {FILE_ATTRIBUTE_HIDDEN, "verborgen "},
+                   {FILE_ATTRIBUTE_OFFLINE, "offline "},        {FILE_ATTRIBUTE_SYSTEM, "system "},
+                   {FILE_ATTRIBUTE_TEMPORARY, "tijdelijk "}};
     QString tekst;
     for (const auto &w : woorden)
         if (a & w.bit)
-            tekst += QStringView(w.woord);
+            tekst += QLatin1String(w.woord);
     return tekst;
 }
 
@@ -65,9 +66,9 @@ bool nsBestand::zetAttributen(const QString &pad, quint32 attributen) {
     const int fout = errno;
     if (uitgebreidLoggen) {
         const QString woorden = attribuutwoorden(attributen);
-        TFrmLog::Log(ok ? u"Zet attribuut " + pad + u" op " + woorden
-                        : u"FOUT: Zet attribuut " + pad + u" op " + woorden + u" is niet gelukt (" +
-                              QString::number(fout) + u")");
+        TFrmLog::Log(ok ? QStringLiteral("Zet attribuut ") + pad + " op " + woorden
+                        : QStringLiteral("FOUT: Zet attribuut ") + pad + " op " + woorden + " is niet gelukt (" +
+                              QString::number(fout) + ")");
     }
     return ok;
 }
@@ -132,9 +133,10 @@ bool nsBestand::bestaatMap(const QString &pad) { return nsBestandssysteem::besta
 
 void nsBestand::verwijderMapInhoud(const QString &map, bool alleenBestanden, const QStringList &behouden) {
     if (uitgebreidLoggen) {
-        QString regel = QStringLiteral("Verwijder ") + (alleenBestanden ? u"bestanden uit " : u"") + u"map " + map;
+        QString regel = QStringLiteral("Verwijder ") + (alleenBestanden ? QStringLiteral("bestanden uit ") : QString()) +
+                        "map " + map;
         if (!behouden.isEmpty())
-            regel += u" behalve " + behouden.join(u", ");
+            regel += QStringLiteral(" behalve ") + behouden.join(", ");
         TFrmLog::Log(regel);
     }
     const QString m = naarBackslashes(map);
@@ -196,14 +198,14 @@ qint64 nsBestand::vrijeSchijfruimte(const QString &pad) {
 
 QString nsBestand::redenNietTeOpenen(const QString &pad, const QString &weergavenaam, const QString &map) {
     QString tekst = QStringLiteral("Het bestand") + u' ' +
-                    (weergavenaam.isEmpty() ? pad + u' ' : weergavenaam + u" (" + pad + u") ");
+                    (weergavenaam.isEmpty() ? pad + u' ' : weergavenaam + " (" + pad + ") ");
     const QString p = naarBackslashes(pad);
     if (!nsBestandssysteem::bestaatBestand(p)) {
         tekst += QStringLiteral("bestaat niet.");
     } else if (isBestandInGebruik(p)) {
         tekst += QStringLiteral("wordt door een ander proces gebruikt.");
         if (!map.isEmpty())
-            tekst += u"\r\n\r\n" + QStringLiteral("Schakel automatische backup- en synchronisatieprocessen uit voor de map") +
+            tekst += QStringLiteral("\r\n\r\n") + QStringLiteral("Schakel automatische backup- en synchronisatieprocessen uit voor de map") +
                      u' ' + map;
     } else {
         tekst += QStringLiteral("kan om een onbekende reden niet geopend worden.");

@@ -6,8 +6,8 @@
 namespace {
 // A drive part as stored paths from the original platform carry it ("C:"), or a network share ("\\server").
 bool heeftStation(const QString &pad) {
-    return (pad.size() >= 2 && pad[1] == u':' && pad[0].isLetter()) || pad.startsWith(u"\\\\") ||
-           pad.startsWith(u"//");
+    return (pad.size() >= 2 && pad[1] == u':' && pad[0].isLetter()) || pad.startsWith("\\\\") ||
+           pad.startsWith("//");
 }
 QString zonderStation(const QString &pad) {
     if (pad.size() >= 2 && pad[1] == u':' && pad[0].isLetter())
@@ -79,7 +79,7 @@ void nsBestand::eerstePadUitTekst(QString &resultaat, const QString &tekst) {
 
 bool nsBestand::isVeiligRelatiefPad(const QString &pad) {
     const QString kaal = pad.trimmed();
-    return !heeftStation(pad) && !pad.contains(u"..") && !kaal.isEmpty() && !kaal.startsWith(u'\\') &&
+    return !heeftStation(pad) && !pad.contains("..") && !kaal.isEmpty() && !kaal.startsWith(u'\\') &&
            !kaal.startsWith(u'/');
 }
 
@@ -90,7 +90,7 @@ bool nsBestand::isGeldigeBestandsnaam(const QString &pad) {
     if (relatief.trimmed().isEmpty())
         return false;
     for (const QChar c : relatief)
-        if (c.unicode() < 32 || QStringView(u"\"*\\<>?|:").contains(c))
+        if (c.unicode() < 32 || QStringLiteral("\"*\\<>?|:").contains(c))
             return false;
     const QChar laatste = relatief.back();
     if (laatste == u' ' || laatste == u'.' || laatste == u'/')

@@ -15,7 +15,7 @@ QString nsGeheugen::statistiekTekst() {
         tekst += QString::number(k) + u'\t' +
                  (k == aantalKlassen - 1 ? QStringLiteral("De rest") : QString::number(quint32(1) << k)) + u'\t' +
                  QString::number(t.gereserveerd) + u'\t' + QString::number(t.vrijgegeven) + u'\t' +
-                 QString::number(t.aangemaakt) + u"\r\n";
+                 QString::number(t.aangemaakt) + "\r\n";
     }
     return tekst;
 }

@@ -12,55 +12,55 @@ using S = nsBestand::eDeelbestandsoort;
 
 const std::array<nsBestand::ClsDeelbestandsoort, nsBestand::aantalDeelbestanden> &nsBestand::deelbestandstabel() {
     static const std::array<ClsDeelbestandsoort, aantalDeelbestanden> tabel = {{
-        {u"", u"", S::Eigenschappen},
-        {u"_aa", u"Aantekening", S::Tekstbestand},
-        {u"_an", u"Achternaam", S::Tekstbestand},
-        {u"_at", u"AantekeningNodes", S::Aantekeningenboom},
-        {u"_bp", u"Beroep", S::Tekstbestand},
-        {u"_br", u"Bron", S::Tekstbestand},
-        {u"_cd", u"Code", S::Tekstbestand},
-        {u"_ci", u"Conditie", S::Recordbestand},
-        {u"_cii", u"Conditie index", S::Indexbestand},
-        {u"_ct", u"Categorie", S::Tekstbestand},
-        {u"_fu", u"Functie", S::Tekstbestand},
-        {u"_grkp", u"Groepkoppelingen", S::Joinbestand},
-        {u"_gr", u"Groep", S::Recordbestand},
-        {u"_gri", u"Groep index", S::Indexbestand},
-        {u"_gt", u"Groep", S::Tekstbestand},
-        {u"_hh", u"Heerlijkheid", S::Tekstbestand},
-        {u"_kp", u"Koppelingen index", S::Joinbestand},
-        {u"_ld", u"Land", S::Tekstbestand},
-        {u"_ma", u"Materiaal", S::Recordbestand},
-        {u"_makp", u"Materiaalkoppelingen", S::Joinbestand},
-        {u"_mm", u"MyHeritage Match", S::Recordbestand},
-        {u"_mmi", u"MyHeritage Match index", S::Indexbestand},
-        {u"_mt", u"Vermeld", S::Tekstbestand},
-        {u"_mu", u"MyHeritage Match Url Prefix", S::Tekstbestand},
-        {u"_mv", u"MyHeritage Value Add", S::Recordbestand},
-        {u"_mvi", u"MyHeritage Value Add index", S::Indexbestand},
-        {u"_nt", u"Notitie", S::Tekstbestand},
-        {u"_ol", u"Opleiding", S::Tekstbestand},
-        {u"_op", u"Materiaal", S::Tekstbestand},
-        {u"_os", u"Onderscheiding", S::Tekstbestand},
-        {u"_oz", u"Oorzaak overlijden", S::Tekstbestand},
-        {u"_pk", u"Predikaat", S::Tekstbestand},
-        {u"_pl", u"Plaats", S::Tekstbestand},
-        {u"_rd", u"Reden scheiding", S::Tekstbestand},
-        {u"_rl", u"Religie", S::Tekstbestand},
-        {u"_sf", u"Feit", S::Recordbestand},
-        {u"_sfkp", u"Feitenkoppelingen", S::Joinbestand},
-        {u"_sh", u"Relatie", S::Recordbestand},
-        {u"_so", u"Overlijden", S::Recordbestand},
-        {u"_sp", u"Persoon", S::Recordbestand},
-        {u"_sr", u"Geboorte", S::Recordbestand},
-        {u"_st", u"Straat", S::Tekstbestand},
-        {u"_ti", u"Titel", S::Tekstbestand},
-        {u"_uz", u"Uitzoeken", S::Tekstbestand},
-        {u"_vn", u"Voornaam", S::Tekstbestand},
-        {u"_vv", u"Tussenvoegsel", S::Tekstbestand},
-        {u"_xhi", u"Relatie index", S::Indexbestand},
-        {u"_xoi", u"Overlijden index", S::Indexbestand},
-        {u"_xpi", u"Geboorte index", S::Indexbestand},
+        {"", "", S::Eigenschappen},
+        {"_aa", "Aantekening", S::Tekstbestand},
+        {"_an", "Achternaam", S::Tekstbestand},
+        {"_at", "AantekeningNodes", S::Aantekeningenboom},
+        {"_bp", "Beroep", S::Tekstbestand},
+        {"_br", "Bron", S::Tekstbestand},
+        {"_cd", "Code", S::Tekstbestand},
+        {"_ci", "Conditie", S::Recordbestand},
+        {"_cii", "Conditie index", S::Indexbestand},
+        {"_ct", "Categorie", S::Tekstbestand},
+        {"_fu", "Functie", S::Tekstbestand},
+        {"_grkp", "Groepkoppelingen", S::Joinbestand},
+        {"_gr", "Groep", S::Recordbestand},
+        {"_gri", "Groep index", S::Indexbestand},
+        {"_gt", "Groep", S::Tekstbestand},
+        {"_hh", "Heerlijkheid", S::Tekstbestand},
+        {"_kp", "Koppelingen index", S::Joinbestand},
+        {"_ld", "Land", S::Tekstbestand},
+        {"_ma", "Materiaal", S::Recordbestand},
+        {"_makp", "Materiaalkoppelingen", S::Joinbestand},
+        {"_mm", "MyHeritage Match", S::Recordbestand},
+        {"_mmi", "MyHeritage Match index", S::Indexbestand},
+        {"_mt", "Vermeld", S::Tekstbestand},
+        {"_mu", "MyHeritage Match Url Prefix", S::Tekstbestand},
+        {"_mv", "MyHeritage Value Add", S::Recordbestand},
+        {"_mvi", "MyHeritage Value Add index", S::Indexbestand},
+        {"_nt", "Notitie", S::Tekstbestand},
+        {"_ol", "Opleiding", S::Tekstbestand},
+        {"_op", "Materiaal", S::Tekstbestand},
+        {"_os", "Onderscheiding", S::Tekstbestand},
+        {"_oz", "Oorzaak overlijden", S::Tekstbestand},
+        {"_pk", "Predikaat", S::Tekstbestand},
+        {"_pl", "Plaats", S::Tekstbestand},
+        {"_rd", "Reden scheiding", S::Tekstbestand},
+        {"_rl", "Religie", S::Tekstbestand},
+        {"_sf", "Feit", S::Recordbestand},
+        {"_sfkp", "Feitenkoppelingen", S::Joinbestand},
+        {"_sh", "Relatie", S::Recordbestand},
+        {"_so", "Overlijden", S::Recordbestand},
+        {"_sp", "Persoon", S::Recordbestand},
+        {"_sr", "Geboorte", S::Recordbestand},
+        {"_st", "Straat", S::Tekstbestand},
+        {"_ti", "Titel", S::Tekstbestand},
+        {"_uz", "Uitzoeken", S::Tekstbestand},
+        {"_vn", "Voornaam", S::Tekstbestand},
+        {"_vv", "Tussenvoegsel", S::Tekstbestand},
+        {"_xhi", "Relatie index", S::Indexbestand},
+        {"_xoi", "Overlijden index", S::Indexbestand},
+        {"_xpi", "Geboorte index", S::Indexbestand},
     }};
     return tabel;
 }
@@ -78,22 +78,22 @@ QString nsBestand::werkmap(const QString &stamboompad) {
     return (stamboommap(stamboompad) + u'/' + werkmapMerkteken + stamboomnaam(stamboompad)).trimmed();
 }
 
-QString nsBestand::slotbestand(const QString &werkmap) { return naarBackslashes(werkmap) + u"/HK"; }
+QString nsBestand::slotbestand(const QString &werkmap) { return naarBackslashes(werkmap) + "/HK"; }
 
 QString nsBestand::deelbestandsnaam(const QString &werkmap, const QString &basisnaam, const QString &achtervoegsel) {
-    return naarBackslashes(werkmap) + u'/' + basisnaam + achtervoegsel + u".kwl";
+    return naarBackslashes(werkmap) + u'/' + basisnaam + achtervoegsel + ".kwl";
 }
 
 QString nsBestand::eigenschappenbestand(const QString &werkmap, const QString &basisnaam) {
-    return naarBackslashes(werkmap) + u'/' + basisnaam + u".ini";
+    return naarBackslashes(werkmap) + u'/' + basisnaam + ".ini";
 }
 
 QString nsBestand::logbestand(const QString &stamboompad) {
-    return mapUitPad(stamboompad) + stamboomnaam(stamboompad) + u".log";
+    return mapUitPad(stamboompad) + stamboomnaam(stamboompad) + ".log";
 }
 
 bool nsBestand::isPadKortGenoeg(const QString &stamboompad) {
-    return stamboompad.size() + (stamboomnaam(stamboompad) + u".kwst").size() < 240;
+    return stamboompad.size() + (stamboomnaam(stamboompad) + ".kwst").size() < 240;
 }
 
 bool nsBestand::isStamboomGeopend(const QString &stamboompad) {
@@ -115,7 +115,7 @@ void nsBestand::lijstDeelbestanden(const IStamboomDatabase *database, const QStr
     lijst.append({ini, iniGrootte});
     const auto &tabel = deelbestandstabel();
     for (int rij = 1; rij < aantalDeelbestanden; ++rij)
-        lijst.append({deelbestandsnaam(werkmap, basisnaam, QString::fromUtf16(tabel[rij].achtervoegsel)),
+        lijst.append({deelbestandsnaam(werkmap, basisnaam, QLatin1String(tabel[rij].achtervoegsel)),
                       database ? database->deelbestandsgrootte(rij) : 0u});
 }
 
@@ -139,7 +139,7 @@ void nsBestand::ruimOudeKopieenOp(const QString &backupmap, const QString &stamb
     const QString map = naarBackslashes(backupmap);
     // The pattern "<name>_*.kwx", matched without regard to case as the original platform's search does.
     const QRegularExpression patroon(
-        QRegularExpression::anchoredPattern(QRegularExpression::escape(stamboomnaam) + u"_.*\\.kwx"),
+        QRegularExpression::anchoredPattern(QRegularExpression::escape(stamboomnaam) + "_.*\\.kwx"),
         QRegularExpression::CaseInsensitiveOption | QRegularExpression::DotMatchesEverythingOption);
     struct Kopie {
         QString naam;

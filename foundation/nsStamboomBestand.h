@@ -22,8 +22,8 @@ namespace nsBestand {
 enum class eDeelbestandsoort { Eigenschappen, Tekstbestand, Aantekeningenboom, Recordbestand, Indexbestand, Joinbestand };
 
 struct ClsDeelbestandsoort {
-    const char16_t *achtervoegsel;  // empty for the properties file
-    const char16_t *alias;          // Dutch, untranslated; empty for the properties file
+    const char *achtervoegsel;  // empty for the properties file
+    const char *alias;          // Dutch, untranslated; empty for the properties file
     eDeelbestandsoort soort;
 };
 // The 49 rows in container order: the ".ini" file first, then the member files.
@@ -36,7 +36,7 @@ struct ClsDeelbestand {
 };
 
 // Names. Paths use '/'; a tree path is any path ending in ".kwst".
-constexpr const char16_t *werkmapMerkteken = u"_0xBE7C4E21_";
+inline const QString werkmapMerkteken = QStringLiteral("_0xBE7C4E21_");
 QString stamboommap(const QString &stamboompad);   // without trailing delimiter
 QString stamboomnaam(const QString &stamboompad);  // the base name, without extension
 QString werkmap(const QString &stamboompad);
@@ -45,10 +45,10 @@ QString deelbestandsnaam(const QString &werkmap, const QString &basisnaam, const
 QString eigenschappenbestand(const QString &werkmap, const QString &basisnaam);
 QString logbestand(const QString &stamboompad);    // beside the tree, ".log"
 // The sibling copies of a member file or container: the full name with the suffix appended directly.
-inline QString bakKopie(const QString &pad) { return pad + u"bak"; }
-inline QString nieuweKopie(const QString &pad) { return pad + u"$$$"; }
-inline QString oudeKopie(const QString &pad) { return pad + u"old"; }
-inline QString tijdelijkeKopie(const QString &pad) { return pad + u"_tmp"; }
+inline QString bakKopie(const QString &pad) { return pad + QStringLiteral("bak"); }
+inline QString nieuweKopie(const QString &pad) { return pad + QStringLiteral("$$$"); }
+inline QString oudeKopie(const QString &pad) { return pad + QStringLiteral("old"); }
+inline QString tijdelijkeKopie(const QString &pad) { return pad + QStringLiteral("_tmp"); }
 
 bool isPadKortGenoeg(const QString &stamboompad);
 // Whether the tree's working folder exists and its lock file is in use (by anyone, this process too).

@@ -7,6 +7,7 @@
 #include <QDir>
 #include <QFile>
 #include <gtest/gtest.h>
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -59,14 +60,14 @@ TEST(StamboomNamen, PadlengteGrensOp240) {
 TEST(Deelbestanden, TabelInContainervolgorde) {
     const auto &t = nsBestand::deelbestandstabel();
     ASSERT_EQ(t.size(), 49u);
-    EXPECT_EQ(QString::fromUtf16(t[0].achtervoegsel), "");
-    EXPECT_EQ(QString::fromUtf16(t[11].achtervoegsel), "_grkp");
-    EXPECT_EQ(QString::fromUtf16(t[12].achtervoegsel), "_gr");
-    EXPECT_EQ(QString::fromUtf16(t[39].alias), "Persoon");
-    EXPECT_EQ(QString::fromUtf16(t[48].achtervoegsel), "_xpi");
+    EXPECT_EQ(QString(t[0].achtervoegsel), "");
+    EXPECT_EQ(QString(t[11].achtervoegsel), "_grkp");
+    EXPECT_EQ(QString(t[12].achtervoegsel), "_gr");
+    EXPECT_EQ(QString(t[39].alias), "Persoon");
+    EXPECT_EQ(QString(t[48].achtervoegsel), "_xpi");
     // Alphabetical by suffix, except that _grkp stands before _gr and _gri.
     for (size_t i = 2; i < t.size(); ++i) {
-        const QString a = QString::fromUtf16(t[i - 1].achtervoegsel), b = QString::fromUtf16(t[i].achtervoegsel);
+        const QString a = QString(t[i - 1].achtervoegsel), b = QString(t[i].achtervoegsel);
         if (a == "_grkp" || b == "_grkp")
             continue;
         EXPECT_LT(a, b) << i;
@@ -93,7 +94,7 @@ TEST(Deelbestanden, LijstEnAanwezigheid) {
     ini.write("[Eigenschappen]\r\n");
     ini.close();
     nsBestand::lijstDeelbestanden(&db, w, "J", lijst);
-    EXPECT_EQ(lijst[0].grootte, 16u);
+    EXPECT_EQ(lijst[0].grootte, 17u);
     QFile::remove(w + "/J_xpi.kwl");
     EXPECT_FALSE(nsBestand::zijnDeelbestandenAanwezig(&db, w, "J"));
 }
