@@ -1,0 +1,95 @@
+#include "settings/nsEigenschappen.h"
+
+#include "settings/nsIniOpslag.h"
+
+#include <QFile>
+
+namespace {
+const QString kRelations = QStringLiteral("Relations");
+const QString kPath = QStringLiteral("Path");
+const QString kAlias = QStringLiteral("Alias");
+const QString kTree = QStringLiteral("Tree");
+const QString kBookmark = QStringLiteral("Bookmark");
+
+QString padVan(QString tekst) {
+    return tekst.replace(u'\\', u'/');
+}
+
+void zetAlleenLezen(const QString &pad, bool alleenLezen) {
+    QFile::Permissions rechten = QFile::permissions(pad);
+    if (alleenLezen)
+        rechten &= ~(QFile::WriteOwner | QFile::WriteUser | QFile::WriteGroup | QFile::WriteOther);
+    else
+        rechten |= QFile::WriteOwner | QFile::WriteUser;
+    QFile::setPermissions(pad, rechten);
+}
+} // namespace
+
+void nsEigenschappen::lees(const QString &pad) {
+    leesIni(pad);
+}
+
+void nsEigenschappen::leesIni(const QString &pad) {
+    const ClsIniBestand ini = nsIniOpslag::open(pad);
+    maxVerwantschapsgraad = ini.leesGetal(kRelations, "MaxMainScreen", 3);
+    maxGeneratiesVerwantschap = ini.leesGetal(kRelations, "MaxRelationScreen", 3);
+    materiaalmap = padVan(ini.leesTekst(kPath, "Files", {}));
+    recenteMateriaalmap = padVan(ini.leesTekst(kPath, "RecentMaterial", materiaalmap));
+    for (int i = 0; i < 4; ++i)
+        aliasmappen[i] = padVan(ini.leesTekst(kAlias, "Kwendel" + QString::number(i + 1), {}));
+    referentiepersoon = ini.leesGetal(kTree, "Reference", 0);
+    bladwijzers.clear();
+    const qint32 aantal = ini.leesGetal(kBookmark, "Count", 0);
+    for (qint32 n = 1; n <= aantal; ++n) {
+        const QString nr = QString::number(n);
+        ClsBladwijzer b;
+        b.persoonId = ini.leesGetal(kBookmark, "Id" + nr, 0);
+        b.tekst = ini.leesTekst(kBookmark, "Caption" + nr, {});
+        b.kleur = ini.leesGetal(kBookmark, "Color" + nr, kVenstertekstkleur);
+        b.nietVerwijderen = ini.leesWaarheid(kBookmark, "Lock" + nr, false);
+        b.isNaamregel = ini.leesWaarheid(kBookmark, "IsNaamregel" + nr, true);
+        bladwijzers.append(b);
+    }
+}
+
+void nsEigenschappen::bewaar(const QString &pad) {
+    if (QFile::exists(pad))
+        zetAlleenLezen(pad, false);
+    schrijfIni(pad);
+    zetAlleenLezen(pad, true);
+}
+
+void nsEigenschappen::schrijfIni(const QString &pad) {
+    // Written from nothing, so that the keys of removed bookmarks disappear; the old file stays
+    // until the new one replaces it.
+    ClsIniBestand ini = nsIniOpslag::open(pad);
+    ini.leegmaken();
+    ini.schrijfGetal(kRelations, "MaxMainScreen", maxVerwantschapsgraad);
+    ini.schrijfGetal(kRelations, "MaxRelationScreen", maxGeneratiesVerwantschap);
+    ini.schrijfTekst(kPath, "Files", materiaalmap);
+    ini.schrijfTekst(kPath, "RecentMaterial", recenteMateriaalmap);
+    for (int i = 0; i < 4; ++i)
+        ini.schrijfTekst(kAlias, "Kwendel" + QString::number(i + 1), aliasmappen[i]);
+    ini.schrijfGetal(kTree, "Reference", referentiepersoon);
+    ini.schrijfGetal(kBookmark, "Count", static_cast<qint32>(bladwijzers.size()));
+    for (qsizetype i = 0; i < bladwijzers.size(); ++i) {
+        const ClsBladwijzer &b = bladwijzers[i];
+        const QString nr = QString::number(i + 1);
+        ini.schrijfGetal(kBookmark, "Id" + nr, b.persoonId);
+        ini.schrijfTekst(kBookmark, "Caption" + nr, b.tekst);
+        ini.schrijfGetal(kBookmark, "Color" + nr, b.kleur);
+        ini.schrijfWaarheid(kBookmark, "Lock" + nr, b.nietVerwijderen);
+        ini.schrijfWaarheid(kBookmark, "IsNaamregel" + nr, b.isNaamregel);
+    }
+    ini.bijwerken();
+}
+
+void nsEigenschappen::zetStandaard() {
+    maxVerwantschapsgraad = 3;
+    maxGeneratiesVerwantschap = 3;
+    materiaalmap.clear();
+    for (QString &map : aliasmappen)
+        map.clear();
+    referentiepersoon = 0;
+    bladwijzers.clear();
+}

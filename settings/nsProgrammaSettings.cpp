@@ -1,0 +1,63 @@
+#include "settings/nsProgrammaSettings.h"
+
+#include "foundation/nsKwendel.h"
+#include "settings/nsIniOpslag.h"
+#include "settings/nsProgrammaSettingsSecties.h"
+
+namespace {
+using namespace nsProgrammaSettings::nsSecties;
+
+// Every section in file order; [Check] comes twice: the window first, the rules after [FactList].
+void doorloop(ClsIniDoorloop &d) {
+    calendar(d);
+    checkVenster(d);
+    connect(d);
+    group(d);
+    groupSelection(d);
+    help(d);
+    imageViewer(d);
+    main(d);
+    mainScreen(d);
+    maintenance(d);
+    note(d);
+    privacyFilterDialog(d);
+    questionDialog(d);
+    composedDialog(d);
+    path(d);
+    personsListVenster(d);
+    personsListKolommen(d);
+    plugin(d);
+    relationship(d);
+    reportDialog(d);
+    reportScreen(d);
+    screens(d);
+    textViewer(d);
+    gedcomImport(d);
+    material(d);
+    materialList(d);
+    fact(d);
+    factList(d);
+    checkRegels(d);
+    fileSearchVenster(d);
+    fileSearchKolommen(d);
+    summary(d);
+    system(d);
+    debugger(d);
+    customColors(d);
+    profile(d);
+}
+} // namespace
+
+void nsProgrammaSettings::lees(const QString &bestand) {
+    ClsIniBestand ini = nsIniOpslag::open(bestand.isEmpty() ? nsKwendel::programmaIniPad() : bestand);
+    zetVasteKolomlijsten();
+    ClsIniDoorloop d(ini, ClsIniDoorloop::eRichting::Lezen);
+    doorloop(d);
+}
+
+void nsProgrammaSettings::bewaar() {
+    ClsIniBestand ini = nsIniOpslag::open(nsKwendel::programmaIniPad());
+    ClsIniDoorloop d(ini, ClsIniDoorloop::eRichting::Schrijven);
+    doorloop(d);
+    ini.bijwerken();
+}
