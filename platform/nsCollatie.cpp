@@ -35,6 +35,8 @@ int nsCollatie::vergelijkLinguistisch(QStringView a, QStringView b, bool negeerH
 int nsCollatie::vergelijk8Bit(QStringView a, QStringView b, bool negeerHoofdletters) {
     const qsizetype n = qMin(a.size(), b.size());
     for (qsizetype i = 0; i < n; ++i) {
+        if (a[i] == b[i])
+            continue;  // equal characters have equal bytes: only differences need the code page
         auto x = static_cast<unsigned char>(nsAnsi::naarAnsiTeken(a[i].unicode()));
         auto y = static_cast<unsigned char>(nsAnsi::naarAnsiTeken(b[i].unicode()));
         if (negeerHoofdletters) {

@@ -29,10 +29,42 @@ struct Vergelijking {
     int verwacht;
 };
 
-const QStringList kTeksten{"",    "a",      "A",       "b",       "B",      "a10",    "a2",      "A2",
-                           "a02", "1",      "01",      "10",      "é",      "e",      "E",       "Ë",
-                           "f",   "Akte 2", "akte 10", "Akte 10", "Jansen", "JANSEN", "jansen",  "z",
-                           " a",  "a ",     "-",       "ß",       "ss",     "Ærø",    "van Dam", "Van Dam"};
+const QStringList kTeksten{"",
+                           "a",
+                           "A",
+                           "b",
+                           "B",
+                           "a10",
+                           "a2",
+                           "A2",
+                           "a02",
+                           "1",
+                           "01",
+                           "10",
+                           "é",
+                           "e",
+                           "E",
+                           "Ë",
+                           "f",
+                           "Akte 2",
+                           "akte 10",
+                           "Akte 10",
+                           "Jansen",
+                           "JANSEN",
+                           "jansen",
+                           "z",
+                           " a",
+                           "a ",
+                           "-",
+                           "ß",
+                           "ss",
+                           "Ærø",
+                           "van Dam",
+                           "Van Dam",
+                           "\x01",
+                           "a\x01",
+                           QString::fromUtf16(u"\u200B"),
+                           QString::fromUtf16(u"e\u0301")};
 } // namespace
 
 TEST(StringToolVergelijk, TabelVanGevallen) {

@@ -1,0 +1,1 @@
+kwendel_bench(teksten LIBS kw_foundation)
