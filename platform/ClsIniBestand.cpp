@@ -322,8 +322,11 @@ bool ClsIniBestand::standaardSchrijver(const QString &pad, const QByteArray &inh
         bestand.cancelWriting();
         return false;
     }
-    if (!bestand.commit())
+    // The new contents reach the disk before the rename makes them the file.
+    if (!bestand.flush() || ::fsync(bestand.handle()) != 0 || !bestand.commit()) {
+        bestand.cancelWriting();
         return false;
+    }
     // The rename itself is made durable by syncing the folder.
     const int map =
         ::open(QFile::encodeName(QFileInfo(pad).absolutePath()).constData(), O_RDONLY | O_DIRECTORY);

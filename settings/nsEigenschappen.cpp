@@ -1,8 +1,8 @@
 #include "settings/nsEigenschappen.h"
 
+#include "foundation/nsBestand.h"
+#include "platform/Bestandsattributen.h"
 #include "settings/nsIniOpslag.h"
-
-#include <QFile>
 
 namespace {
 const QString kRelations = QStringLiteral("Relations");
@@ -15,14 +15,6 @@ QString padVan(QString tekst) {
     return tekst.replace(u'\\', u'/');
 }
 
-void zetAlleenLezen(const QString &pad, bool alleenLezen) {
-    QFile::Permissions rechten = QFile::permissions(pad);
-    if (alleenLezen)
-        rechten &= ~(QFile::WriteOwner | QFile::WriteUser | QFile::WriteGroup | QFile::WriteOther);
-    else
-        rechten |= QFile::WriteOwner | QFile::WriteUser;
-    QFile::setPermissions(pad, rechten);
-}
 } // namespace
 
 void nsEigenschappen::lees(const QString &pad) {
@@ -53,10 +45,10 @@ void nsEigenschappen::leesIni(const QString &pad) {
 }
 
 void nsEigenschappen::bewaar(const QString &pad) {
-    if (QFile::exists(pad))
-        zetAlleenLezen(pad, false);
+    // A failed attribute change is logged by the setter and does not stop the save.
+    nsBestand::zetAttributen(pad, FILE_ATTRIBUTE_NORMAL);
     schrijfIni(pad);
-    zetAlleenLezen(pad, true);
+    nsBestand::zetAttributen(pad, FILE_ATTRIBUTE_READONLY);
 }
 
 void nsEigenschappen::schrijfIni(const QString &pad) {

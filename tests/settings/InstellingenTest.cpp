@@ -175,6 +175,17 @@ TEST_F(Instellingen, MappenEnSjablonen) {
               nsKwendelFolder::standaardRapportenmap() + "Kwartierstaat.ksj");
 }
 
+TEST_F(Instellingen, ProfielZonderMapsleutelsHoudtDeMappen) {
+    const QString uitvoer = map.pad("uitvoer");
+    QDir().mkpath(uitvoer);
+    nsKwendelFolder::instellingRapportuitvoer = uitvoer;
+    zet(profiel(), "[PreferencesMain]\r\nFontSize=9\r\n");
+    ins::lees(profiel());
+    EXPECT_EQ(nsKwendelFolder::instellingRapportuitvoer, uitvoer + "/");
+    EXPECT_EQ(ins::PreferencesMain::FontSize, 9);
+    EXPECT_EQ(ins::PreferencesMain::Tab, 0);
+}
+
 TEST_F(Instellingen, OnthoudenAntwoorden) {
     EXPECT_EQ(ins::leesStandaardAntwoord(1), -1);
     ins::lees(profiel());
