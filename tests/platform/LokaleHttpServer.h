@@ -5,6 +5,7 @@
 #include <QByteArray>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QMap>
 #include <QProcess>
 #include <QStandardPaths>
@@ -138,17 +139,23 @@ private:
 };
 
 // An HTTPS server (openssl s_server) with a fresh self-signed certificate for 127.0.0.1, serving the
-// files of its own folder. draait() is false when the openssl tool is missing.
+// given files (path below the root, contents); other paths get 404. draait() is false when the openssl
+// tool is missing.
 class LokaleHttpsServer {
 public:
-    explicit LokaleHttpsServer(const QByteArray &pagina) {
+    explicit LokaleHttpsServer(const QByteArray &pagina)
+        : LokaleHttpsServer(QMap<QString, QByteArray>{{QStringLiteral("pagina.txt"), pagina}}) {}
+    explicit LokaleHttpsServer(const QMap<QString, QByteArray> &bestanden) {
         const QString openssl = QStandardPaths::findExecutable(QStringLiteral("openssl"));
         if (openssl.isEmpty() || !m_map.isValid())
             return;
-        QFile bestand(m_map.filePath(QStringLiteral("pagina.txt")));
-        if (!bestand.open(QIODevice::WriteOnly) || bestand.write(pagina) != pagina.size())
-            return;
-        bestand.close();
+        for (auto it = bestanden.begin(); it != bestanden.end(); ++it) {
+            const QString pad = m_map.filePath(QStringLiteral("www/") + it.key());
+            QDir().mkpath(QFileInfo(pad).path());
+            QFile bestand(pad);
+            if (!bestand.open(QIODevice::WriteOnly) || bestand.write(it.value()) != it.value().size())
+                return;
+        }
         QProcess maak;
         maak.setWorkingDirectory(m_map.path());
         maak.start(openssl, {"req", "-x509", "-newkey", "ec", "-pkeyopt", "ec_paramgen_curve:prime256v1",
@@ -161,10 +168,10 @@ public:
         if (fd < 0)
             return;
         ::close(fd);
-        m_server.setWorkingDirectory(m_map.path());
+        m_server.setWorkingDirectory(m_map.filePath(QStringLiteral("www")));
         m_server.setProcessChannelMode(QProcess::MergedChannels);
         m_server.start(openssl, {"s_server", "-accept", QStringLiteral("127.0.0.1:%1").arg(m_poort), "-cert",
-                                 "cert.pem", "-key", "sleutel.pem", "-WWW", "-quiet"});
+                                 "../cert.pem", "-key", "../sleutel.pem", "-WWW", "-quiet"});
         if (!m_server.waitForStarted(5000))
             return;
         m_draait = wachtTotBereikbaar();
@@ -177,7 +184,9 @@ public:
     }
 
     bool draait() const { return m_draait; }
-    QString adres() const { return QStringLiteral("https://127.0.0.1:%1/pagina.txt").arg(m_poort); }
+    QString adres() const { return basis() + QStringLiteral("/pagina.txt"); }
+    // Scheme, host and port, without a trailing "/".
+    QString basis() const { return QStringLiteral("https://127.0.0.1:%1").arg(m_poort); }
     // The server's certificate, to be trusted on purpose.
     QString certificaat() const { return m_map.filePath(QStringLiteral("cert.pem")); }
 
