@@ -13,11 +13,21 @@ constexpr int aantal = 1000000;
 const std::vector<QString> &teksten() {
     static const std::vector<QString> lijst = [] {
         const QStringList vormen = {
-            QStringLiteral("%1-%2-%3"),          QStringLiteral("%1 mei %3"),      QStringLiteral("ca %3"),
-            QStringLiteral("voor %1.%2.%3"),     QStringLiteral("abt %3"),         QStringLiteral("%3"),
-            QStringLiteral("? %2 %3"),           QStringLiteral("May %1, %3"),     QStringLiteral("na %2-%3"),
-            QStringLiteral("%1 september %3"),   QStringLiteral("%1%2%3"),         QStringLiteral("%3 v.c."),
-            QStringLiteral("  omstreeks %1 okt %3 "), QStringLiteral("%3 %2 %1"),  QStringLiteral("%1 ? ?"),
+            QStringLiteral("%1-%2-%3"),
+            QStringLiteral("%1 mei %3"),
+            QStringLiteral("ca %3"),
+            QStringLiteral("voor %1.%2.%3"),
+            QStringLiteral("abt %3"),
+            QStringLiteral("%3"),
+            QStringLiteral("? %2 %3"),
+            QStringLiteral("May %1, %3"),
+            QStringLiteral("na %2-%3"),
+            QStringLiteral("%1 september %3"),
+            QStringLiteral("%1%2%3"),
+            QStringLiteral("%3 v.c."),
+            QStringLiteral("  omstreeks %1 okt %3 "),
+            QStringLiteral("%3 %2 %1"),
+            QStringLiteral("%1 ? ?"),
             QStringLiteral("bef %1 JAN %3"),
         };
         std::vector<QString> l;
@@ -27,7 +37,9 @@ const std::vector<QString> &teksten() {
             const QString maand = QString::number(i % 12 + 1).rightJustified(2, u'0');
             const QString jaar = QString::number(1500 + i % 600);
             QString tekst = vormen[i % vormen.size()];
-            l.push_back(tekst.replace(QStringLiteral("%1"), dag).replace(QStringLiteral("%2"), maand).replace(QStringLiteral("%3"), jaar));
+            l.push_back(tekst.replace(QStringLiteral("%1"), dag)
+                            .replace(QStringLiteral("%2"), maand)
+                            .replace(QStringLiteral("%3"), jaar));
         }
         return l;
     }();
@@ -62,7 +74,9 @@ void BM_SchrijfMiljoenDatums(benchmark::State &state) {
         qsizetype lengte = 0;
         for (size_t i = 0; i < lijst.size(); ++i) {
             const bool woorden = i % 4 == 3;
-            lengte += lijst[i].alsTekst(woorden ? eDatumStijl::Woorden : eDatumStijl::Numeriek, woorden, true).size();
+            lengte += lijst[i]
+                          .alsTekst(woorden ? eDatumStijl::Woorden : eDatumStijl::Numeriek, woorden, true)
+                          .size();
         }
         benchmark::DoNotOptimize(lengte);
     }
@@ -77,7 +91,7 @@ void BM_VergelijkMiljoenDatums(benchmark::State &state) {
         benchmark::DoNotOptimize(som);
     }
 }
-}  // namespace
+} // namespace
 
 BENCHMARK(BM_LeesMiljoenDatums)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_SchrijfMiljoenDatums)->Unit(benchmark::kMillisecond)->Iterations(3);

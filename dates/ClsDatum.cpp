@@ -4,9 +4,15 @@
 #include <QDate>
 
 namespace {
-bool isBijzonderJaar(int jaar) { return jaar == ClsDatum::OnbekendJaar || jaar == ClsDatum::GeenJaar; }
-bool isBijzondereMaand(int maand) { return maand == ClsDatum::OnbekendeMaand || maand == ClsDatum::GeenMaand; }
-bool isBijzondereDag(int dag) { return dag == ClsDatum::OnbekendeDag || dag == ClsDatum::GeenDag; }
+bool isBijzonderJaar(int jaar) {
+    return jaar == ClsDatum::OnbekendJaar || jaar == ClsDatum::GeenJaar;
+}
+bool isBijzondereMaand(int maand) {
+    return maand == ClsDatum::OnbekendeMaand || maand == ClsDatum::GeenMaand;
+}
+bool isBijzondereDag(int dag) {
+    return dag == ClsDatum::OnbekendeDag || dag == ClsDatum::GeenDag;
+}
 
 // Rank of a qualifier in the tie-break: before < exact = about < after.
 int rangVan(eDatumKwalificatie k) {
@@ -20,8 +26,10 @@ int rangVan(eDatumKwalificatie k) {
     }
 }
 
-int teken(int verschil) { return verschil > 0 ? 1 : (verschil < 0 ? -1 : 0); }
-}  // namespace
+int teken(int verschil) {
+    return verschil > 0 ? 1 : (verschil < 0 ? -1 : 0);
+}
+} // namespace
 
 ClsDatum ClsDatum::vandaag() {
     const QDate nu = QDate::currentDate();

@@ -8,16 +8,16 @@
 // How a date is qualified; the values are the two bits 26-27 of the word.
 enum class eDatumKwalificatie : quint8 {
     Exact = 0,
-    Voor = 1,       // before the date
-    Omstreeks = 2,  // about the date
-    Na = 3,         // after the date
+    Voor = 1,      // before the date
+    Omstreeks = 2, // about the date
+    Na = 3,        // after the date
 };
 
 // The text styles of ClsDatum::alsTekst. Any other value formats as Numeriek without separator.
 enum class eDatumStijl : int {
-    Numeriek = 0,   // 03-05-1900, with the user's date separator
-    Woorden = 1,    // op 3 mei 1900
-    JaarEerst = 2,  // 19000503
+    Numeriek = 0,  // 03-05-1900, with the user's date separator
+    Woorden = 1,   // op 3 mei 1900
+    JaarEerst = 2, // 19000503
 };
 
 // The word, least significant bit first (4 bytes little endian in a file):
@@ -26,9 +26,9 @@ enum class eDatumStijl : int {
 // Word 0 is the empty date. A value class: exactly the word, copied by value.
 class ClsDatum {
 public:
-    static constexpr quint16 OnbekendJaar = 16381;  // the user wrote "?"
-    static constexpr quint16 GeenJaar = 16382;      // no year given
-    static constexpr quint8 OnbekendeMaand = 13;    // "?" or an unrecognised month word
+    static constexpr quint16 OnbekendJaar = 16381; // the user wrote "?"
+    static constexpr quint16 GeenJaar = 16382;     // no year given
+    static constexpr quint8 OnbekendeMaand = 13;   // "?" or an unrecognised month word
     static constexpr quint8 GeenMaand = 14;
     static constexpr quint8 OnbekendeDag = 32;
     static constexpr quint8 GeenDag = 33;
@@ -115,7 +115,9 @@ public:
     // "<", "±", ">" or, for an exact date, the empty text.
     QString kwalificatieSymbool() const;
 
-    friend constexpr bool operator==(const ClsDatum &a, const ClsDatum &b) { return a.m_waarde == b.m_waarde; }
+    friend constexpr bool operator==(const ClsDatum &a, const ClsDatum &b) {
+        return a.m_waarde == b.m_waarde;
+    }
 
 private:
     constexpr explicit ClsDatum(quint32 waarde) : m_waarde(waarde) {}

@@ -7,14 +7,15 @@ namespace {
 constexpr qint64 msPerDag = 86400000;
 }
 
-ClsDatumEnTijd::ClsDatumEnTijd() : datum(ClsDatum::vandaag()), tijd(ClsTijd::nu()) {}
+ClsDatumEnTijd::ClsDatumEnTijd() : datum(ClsDatum::vandaag()), tijd(ClsTijd::nu()) {
+}
 
 void ClsDatumEnTijd::telTijdOp(qint16 uren, qint16 minuten, qint16 seconden, qint16 honderdsten) {
     if (datum.jaar() < 1900 || datum.jaar() > 9999 || datum.voorChristus())
         return;
     const QDate dag(datum.jaar(), datum.maand(), datum.dag());
     if (!dag.isValid())
-        return;  // a day or month unknown or not given, or a day past the month's end
+        return; // a day or month unknown or not given, or a day past the month's end
     // Milliseconds on a proleptic Gregorian count, as the platform's date-time value holds them.
     qint64 ms = dag.toJulianDay() * msPerDag + tijd.uren() * 3600000LL + tijd.minuten() * 60000LL +
                 tijd.seconden() * 1000LL + tijd.honderdsten() * 10LL;

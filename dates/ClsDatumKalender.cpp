@@ -11,12 +11,18 @@ bool isJuliaans(int jaar, int maand, int dag) {
     return jaar < 1582 || (jaar == 1582 && (maand < 10 || (maand == 10 && dag < 15)));
 }
 
-int volgendJaar(int y) { return y == -1 ? 1 : y + 1; }
-int vorigJaar(int y) { return y == 1 ? -1 : y - 1; }
+int volgendJaar(int y) {
+    return y == -1 ? 1 : y + 1;
+}
+int vorigJaar(int y) {
+    return y == 1 ? -1 : y - 1;
+}
 
 struct Dag {
     int jaar, maand, dag;
-    bool operator>=(const Dag &o) const { return std::tie(jaar, maand, dag) >= std::tie(o.jaar, o.maand, o.dag); }
+    bool operator>=(const Dag &o) const {
+        return std::tie(jaar, maand, dag) >= std::tie(o.jaar, o.maand, o.dag);
+    }
 };
 
 // The Monday on or before 4 January of year z.
@@ -61,11 +67,13 @@ int dagenTussen(Dag van, const Dag &tot) {
 }
 
 // Adding days counts October 1582 as its 21 real days: 4 October is followed by 15 October.
-bool isOktober1582(int jaar, int maand) { return jaar == 1582 && maand == 10; }
+bool isOktober1582(int jaar, int maand) {
+    return jaar == 1582 && maand == 10;
+}
 qint64 naarTelpositie(int jaar, int maand, qint64 dag) {
     if (!isOktober1582(jaar, maand) || dag <= 4)
         return dag;
-    return dag >= 15 ? dag - 10 : 4;  // 5 to 14 October never existed: taken as the 4th
+    return dag >= 15 ? dag - 10 : 4; // 5 to 14 October never existed: taken as the 4th
 }
 qint64 vanTelpositie(int jaar, int maand, qint64 positie) {
     return isOktober1582(jaar, maand) && positie >= 5 ? positie + 10 : positie;
@@ -76,7 +84,7 @@ ClsDatum uitJaarMaandDag(int jaar, int maand, int dag) {
     d.zetVoorChristus(jaar < 0);
     return d;
 }
-}  // namespace
+} // namespace
 
 int ClsDatum::weekdagVan(int jaar, int maand, int dag, bool juliaans) {
     if (dag < 1 || dag > 31 || maand < 1 || maand > 12 || jaar < 0)

@@ -11,7 +11,9 @@
 namespace {
 using Woord = std::u16string_view;
 
-constexpr bool isBlancoOfBesturing(char16_t c) { return c <= u' '; }
+constexpr bool isBlancoOfBesturing(char16_t c) {
+    return c <= u' ';
+}
 
 // The separators as a bit set over ASCII, plus the no-break space.
 constexpr std::array<quint64, 2> scheidingstekenBits = [] {
@@ -68,7 +70,7 @@ int dagUit(Woord w) {
 
 int maandUit(Woord w) {
     if (w.size() > 9)
-        return ClsDatum::OnbekendeMaand;  // longer than "september"
+        return ClsDatum::OnbekendeMaand; // longer than "september"
     for (const nsDatum::DatumWoord &m : nsDatum::maandwoorden)
         if (m.woord.size() == w.size() && m.woord == w)
             return m.waarde;
@@ -87,7 +89,7 @@ struct Delen {
     static constexpr int Ruimte = 8;
     Woord deel[Ruimte];
     int aantal = 0;
-    int eerste = 0;  // parts before this one have been taken off the front
+    int eerste = 0; // parts before this one have been taken off the front
     void voegToe(Woord w) {
         if (aantal < Ruimte)
             deel[aantal] = w;
@@ -184,7 +186,8 @@ Lezing leesDagMaandEnJaar(Woord d1, Woord d2, Woord d3, bool jaarEerste) {
         return eerste;
     Lezing tweede{dagUit(d3), maandUit(d2), jaarUit(d1)};
     toetsMaandlengte(tweede);
-    if ((tweede.dag != ClsDatum::GeenDag && tweede.jaar != ClsDatum::GeenJaar) || eerste.jaar == ClsDatum::GeenJaar)
+    if ((tweede.dag != ClsDatum::GeenDag && tweede.jaar != ClsDatum::GeenJaar) ||
+        eerste.jaar == ClsDatum::GeenJaar)
         return tweede;
     return eerste;
 }
@@ -231,16 +234,19 @@ qsizetype kopieerKleineLetters(QStringView tekst, char16_t *doel) {
     }
     return n;
 }
-}  // namespace
+} // namespace
 
-int nsDatum::maandUitWoord(QStringView woord) { return maandUit(Woord(woord.utf16(), woord.size())); }
+int nsDatum::maandUitWoord(QStringView woord) {
+    return maandUit(Woord(woord.utf16(), woord.size()));
+}
 
 ClsDatum ClsDatum::leesTekst(QStringView tekst, bool jaarEersteToegestaan) {
     Woord origineel(tekst.utf16(), tekst.size());
     trim(origineel);
     // Room for the " bc" that a leading minus turns into.
     QVarLengthArray<char16_t, 128> buf(origineel.size() + 3);
-    const qsizetype lengte = kopieerKleineLetters(QStringView(origineel.data(), origineel.size()), buf.data());
+    const qsizetype lengte =
+        kopieerKleineLetters(QStringView(origineel.data(), origineel.size()), buf.data());
 
     Delen delen;
     if (!splitsInDelen(buf.data(), lengte, delen))
@@ -280,6 +286,10 @@ ClsDatum ClsDatum::leesTekst(QStringView tekst, bool jaarEersteToegestaan) {
     return datum;
 }
 
-int ClsDatum::jaarUitTekst(QStringView deel) { return jaarUit(Woord(deel.utf16(), deel.size())); }
+int ClsDatum::jaarUitTekst(QStringView deel) {
+    return jaarUit(Woord(deel.utf16(), deel.size()));
+}
 
-int ClsDatum::dagUitTekst(QStringView deel) { return dagUit(Woord(deel.utf16(), deel.size())); }
+int ClsDatum::dagUitTekst(QStringView deel) {
+    return dagUit(Woord(deel.utf16(), deel.size()));
+}

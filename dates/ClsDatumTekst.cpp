@@ -82,23 +82,25 @@ void dagnaamDeel(QString &tekst, const ClsDatum &datum, bool vertalen) {
     if (metWeekdag && weekdag > 0)
         voegWoordToe(tekst, nsDatum::naamVanDag(weekdag, false), vertalen);
 }
-}  // namespace
+} // namespace
 
 QString ClsDatum::alsHtml() {
     return nsStringTool::alsHtml(alsTekst(eDatumStijl::Numeriek, false, true), 0, false, false);
 }
 
-QString ClsDatum::kwalificatieSymbool() const { return QString::fromUtf16(symboolVan(kwalificatie())); }
+QString ClsDatum::kwalificatieSymbool() const {
+    return QString::fromUtf16(symboolVan(kwalificatie()));
+}
 
 QString ClsDatum::alsTekst(eDatumStijl stijl, bool metDagnaam, bool vertalen) {
     if ((m_waarde & 0x03FFFFFEu) == 0)
-        return QString();  // no year, month or day
+        return QString(); // no year, month or day
     const bool woorden = stijl == eDatumStijl::Woorden;
     const eDatumKwalificatie k = kwalificatie();
-    const bool volledigEnExact = jaar() <= 16380 && maand() >= 1 && maand() <= 12 && dag() >= 1 && dag() <= 31 &&
-                                 k == eDatumKwalificatie::Exact;
+    const bool volledigEnExact = jaar() <= 16380 && maand() >= 1 && maand() <= 12 && dag() >= 1 &&
+                                 dag() <= 31 && k == eDatumKwalificatie::Exact;
     if (jaar() == 0)
-        m_waarde = (m_waarde & ~0xFFFFu) | 3u;  // the year 0 is 1 BC, also for the caller
+        m_waarde = (m_waarde & ~0xFFFFu) | 3u; // the year 0 is 1 BC, also for the caller
 
     QString tekst;
     tekst.reserve(40);
@@ -128,7 +130,7 @@ QString ClsDatum::alsTekst(eDatumStijl stijl, bool metDagnaam, bool vertalen) {
             maanddeel.getal(m, 2);
     } else if (woorden) {
         if (d == OnbekendeDag)
-            dagdeel.voegToe(u'?');  // an unknown day of an unknown month reads "??"
+            dagdeel.voegToe(u'?'); // an unknown day of an unknown month reads "??"
     } else if (dagGetal) {
         maanddeel.voegToe(u'?');
     }

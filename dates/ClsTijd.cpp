@@ -12,7 +12,7 @@ void voegVeldToe(QString &tekst, int waarde) {
         tekst += u'0';
     tekst += QString::number(waarde);
 }
-}  // namespace
+} // namespace
 
 ClsTijd ClsTijd::nu() {
     const QTime t = QTime::currentTime();
@@ -55,7 +55,7 @@ void ClsTijd::leesTekst(QStringView tekst) {
         som += (i == 0 && getallen[i] == 24) ? 0 : getallen[i];
     }
     if (som == 0) {
-        m_waarde = 1;  // midnight, told apart from no time
+        m_waarde = 1; // midnight, told apart from no time
         return;
     }
     if (getallen[0] > 23)

@@ -23,7 +23,9 @@ eDatumKwalificatie kwalificatieVanInterval(eDatumKwalificatie van, eDatumKwalifi
     }
 }
 
-int signedJaar(const ClsDatum &d) { return d.voorChristus() ? -d.jaar() : d.jaar(); }
+int signedJaar(const ClsDatum &d) {
+    return d.voorChristus() ? -d.jaar() : d.jaar();
+}
 
 // The interval from a to b, a taken as the earlier. jaren is left signed, so that the caller can
 // see that b actually lies before a.
@@ -35,7 +37,8 @@ ClsDatum intervalVanTot(ClsDatum a, ClsDatum b, int &jaren) {
         b = ClsDatum::vanWaarde((b.waarde() & ~0xFFFFu) | 3u);
 
     bool onbekend = false;
-    const eDatumKwalificatie kwalificatie = kwalificatieVanInterval(a.kwalificatie(), b.kwalificatie(), onbekend);
+    const eDatumKwalificatie kwalificatie =
+        kwalificatieVanInterval(a.kwalificatie(), b.kwalificatie(), onbekend);
     if (onbekend) {
         jaren = 0;
         ClsDatum r;
@@ -77,19 +80,19 @@ ClsDatum intervalVanTot(ClsDatum a, ClsDatum b, int &jaren) {
     r.zetJaar(std::abs(jaren));
     return r;
 }
-}  // namespace
+} // namespace
 
 namespace nsDatum {
 int dagenInMaand(unsigned maand, int jaar, bool voorChristus) {
     if (maand > 14)
         return 0;
     if (maand == 10 && jaar == 1582)
-        return 21;  // 5 to 14 October 1582 never existed
+        return 21; // 5 to 14 October 1582 never existed
     if (maand != 2)
         return dagenPerMaand[maand];
     const int y = voorChristus ? -jaar : jaar;
     if (y < 0)
-        return (-y) % 4 == 1 ? 29 : 28;  // 1 BC, 5 BC ... were leap years
+        return (-y) % 4 == 1 ? 29 : 28; // 1 BC, 5 BC ... were leap years
     if (y % 4 != 0)
         return 28;
     if (y < 1582)
@@ -116,6 +119,8 @@ ClsDatum verschil(ClsDatum a, ClsDatum b) {
     }
     return r;
 }
-}  // namespace nsDatum
+} // namespace nsDatum
 
-void ClsDatum::verschilMet(const ClsDatum &ander) { *this = nsDatum::verschil(*this, ander); }
+void ClsDatum::verschilMet(const ClsDatum &ander) {
+    *this = nsDatum::verschil(*this, ander);
+}

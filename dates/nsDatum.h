@@ -49,4 +49,4 @@ QString datumScheidingsteken();
 // Sets the separator; a text of more than five characters cannot be a date separator and
 // brings back the default "-".
 void zetDatumScheidingsteken(const QString &scheidingsteken);
-}  // namespace nsDatum
+} // namespace nsDatum

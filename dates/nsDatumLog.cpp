@@ -3,4 +3,6 @@
 
 #include "dates/ClsDatumEnTijd.h"
 
-QString nsDatumLog::tijdstempel() { return ClsDatumEnTijd().alsTekst(); }
+QString nsDatumLog::tijdstempel() {
+    return ClsDatumEnTijd().alsTekst();
+}

@@ -10,14 +10,15 @@ const QString maandnamen[] = {
     QStringLiteral("oktober"), QStringLiteral("november"), QStringLiteral("december"),
 };
 const QString dagnamen[] = {
-    QStringLiteral("zondag"),    QStringLiteral("maandag"), QStringLiteral("dinsdag"),  QStringLiteral("woensdag"),
-    QStringLiteral("donderdag"), QStringLiteral("vrijdag"), QStringLiteral("zaterdag"),
+    QStringLiteral("zondag"),   QStringLiteral("maandag"),   QStringLiteral("dinsdag"),
+    QStringLiteral("woensdag"), QStringLiteral("donderdag"), QStringLiteral("vrijdag"),
+    QStringLiteral("zaterdag"),
 };
 // By holiday code 2 to 10.
 const QString feestdagnamen[] = {
-    QStringLiteral("nieuwjaarsdag"),  QStringLiteral("Eerste Kerstdag"), QStringLiteral("Tweede Kerstdag"),
-    QStringLiteral("paaszondag"),     QStringLiteral("paasmaandag"),     QStringLiteral("Goede vrijdag"),
-    QStringLiteral("Hemelvaart"),     QStringLiteral("pinksterzondag"),  QStringLiteral("pinkstermaandag"),
+    QStringLiteral("nieuwjaarsdag"), QStringLiteral("Eerste Kerstdag"), QStringLiteral("Tweede Kerstdag"),
+    QStringLiteral("paaszondag"),    QStringLiteral("paasmaandag"),     QStringLiteral("Goede vrijdag"),
+    QStringLiteral("Hemelvaart"),    QStringLiteral("pinksterzondag"),  QStringLiteral("pinkstermaandag"),
 };
 
 // A day number counted from 1 March (1 March is day 1) as month and day.
@@ -38,7 +39,7 @@ bool isGelijkeDag(ClsDatum paaszondag, qint32 verschuiving, int maand, int dag) 
     paaszondag.telDagenOp(verschuiving);
     return paaszondag.maand() == maand && paaszondag.dag() == dag;
 }
-}  // namespace
+} // namespace
 
 namespace nsDatum {
 QString naamVanMaand(int maand) {
@@ -49,7 +50,9 @@ QString naamVanMaand(int maand) {
     return QStringLiteral("0");
 }
 
-QString naamVanDag(int weekdag) { return naamVanDag(weekdag, true); }
+QString naamVanDag(int weekdag) {
+    return naamVanDag(weekdag, true);
+}
 
 QString naamVanDag(int weekdag, bool vertalen) {
     if (weekdag < 1 || weekdag > 7)
@@ -122,9 +125,9 @@ void paasdatum(int jaar, int &maand, int &dag) {
     const int e = (20 - s - t - (t > 1 ? 1 : 0) - (m - 19) % 7) % 7;
     vanafEenMaart(m + e + 1, maand, dag);
 }
-}  // namespace nsDatum
+} // namespace nsDatum
 
 QString nsDatum::vertaalWoord(const QString &woord, bool vertalen) {
     (void)vertalen;
-    return woord;  // until the translation table is on main
+    return woord; // until the translation table is on main
 }

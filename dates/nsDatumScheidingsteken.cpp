@@ -6,12 +6,12 @@
 namespace {
 std::mutex slot;
 QString scheidingsteken = QStringLiteral("-");
-}  // namespace
+} // namespace
 
 namespace nsDatum {
 QString datumScheidingsteken() {
     std::lock_guard<std::mutex> vast(slot);
-    return scheidingsteken;  // a shared copy: no allocation
+    return scheidingsteken; // a shared copy: no allocation
 }
 
 void zetDatumScheidingsteken(const QString &nieuw) {
@@ -20,4 +20,4 @@ void zetDatumScheidingsteken(const QString &nieuw) {
     std::lock_guard<std::mutex> vast(slot);
     scheidingsteken = eigen;
 }
-}  // namespace nsDatum
+} // namespace nsDatum

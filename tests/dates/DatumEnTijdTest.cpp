@@ -16,7 +16,7 @@ ClsTijd tijd(int u, int m, int s, int h) {
     t.zetHonderdsten(h);
     return t;
 }
-}  // namespace
+} // namespace
 
 TEST(DatumEnTijd, TelTijdOp) {
     struct {
@@ -31,8 +31,12 @@ TEST(DatumEnTijd, TelTijdOp) {
         {{datum(1, 1, 1900), tijd(0, 0, 0, 0)}, -1, 0, 0, 0, {datum(31, 12, 1899), tijd(23, 0, 0, 0)}},
         {{datum(10, 6, 2021), tijd(8, 0, 0, 0)}, 32767, 0, 0, 0, {datum(6, 3, 2025), tijd(15, 0, 0, 0)}},
         // Qualifier and before-Christ bit of the date and the high bits of the time stay.
-        {{datum(31, 12, 2020, K::Omstreeks), ClsTijd::vanWaarde(0x08000000u | tijd(23, 0, 0, 0).waarde())}, 2, 0, 0,
-         0, {datum(1, 1, 2021, K::Omstreeks), ClsTijd::vanWaarde(0x08000000u | tijd(1, 0, 0, 0).waarde())}},
+        {{datum(31, 12, 2020, K::Omstreeks), ClsTijd::vanWaarde(0x08000000u | tijd(23, 0, 0, 0).waarde())},
+         2,
+         0,
+         0,
+         0,
+         {datum(1, 1, 2021, K::Omstreeks), ClsTijd::vanWaarde(0x08000000u | tijd(1, 0, 0, 0).waarde())}},
         // Left alone: before 1900, or no real day.
         {{datum(31, 12, 1899), tijd(23, 45, 0, 0)}, 1, 0, 0, 0, {datum(31, 12, 1899), tijd(23, 45, 0, 0)}},
         {{datum(G, 5, 2020), tijd(23, 45, 0, 0)}, 1, 0, 0, 0, {datum(G, 5, 2020), tijd(23, 45, 0, 0)}},
@@ -66,7 +70,8 @@ TEST(DatumEnTijd, Vergelijk) {
 }
 
 TEST(DatumEnTijd, Tekst) {
-    EXPECT_EQ(ClsDatumEnTijd(datum(3, 5, 2021), tijd(14, 5, 9, 7)).alsTekst(), QStringLiteral("03-05-2021 14:05:09:07"));
+    EXPECT_EQ(ClsDatumEnTijd(datum(3, 5, 2021), tijd(14, 5, 9, 7)).alsTekst(),
+              QStringLiteral("03-05-2021 14:05:09:07"));
     EXPECT_EQ(ClsDatumEnTijd(datum(3, 5, 2021), ClsTijd()).alsTekst(), QStringLiteral("03-05-2021 "));
     const ClsDatumEnTijd nu;
     EXPECT_EQ(nu.datum, ClsDatum::vandaag());

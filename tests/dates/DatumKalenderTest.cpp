@@ -14,11 +14,11 @@ TEST(DatumKalender, DagenInMaand) {
         bool bc;
         int dagen;
     } gevallen[] = {
-        {2, 1500, false, 29}, {2, 1700, false, 28}, {2, 1600, false, 29}, {2, 2000, false, 29},
-        {2, 1900, false, 28}, {2, 1580, false, 29}, {2, 1, true, 29},     {2, 4, true, 28},
-        {2, 5, true, 29},     {2, -5, false, 29},   {2, -4, false, 28},   {10, 1582, false, 21},
+        {2, 1500, false, 29}, {2, 1700, false, 28},  {2, 1600, false, 29}, {2, 2000, false, 29},
+        {2, 1900, false, 28}, {2, 1580, false, 29},  {2, 1, true, 29},     {2, 4, true, 28},
+        {2, 5, true, 29},     {2, -5, false, 29},    {2, -4, false, 28},   {10, 1582, false, 21},
         {10, 1582, true, 21}, {10, 1583, false, 31}, {4, 1900, false, 30}, {13, 1900, false, 0},
-        {14, 1900, false, 0}, {0, 1900, false, 0},  {15, 1900, false, 0}, {200, 1900, false, 0},
+        {14, 1900, false, 0}, {0, 1900, false, 0},   {15, 1900, false, 0}, {200, 1900, false, 0},
     };
     for (const auto &g : gevallen)
         EXPECT_EQ(nsDatum::dagenInMaand(g.maand, g.jaar, g.bc), g.dagen) << g.maand << " " << g.jaar;
@@ -29,8 +29,8 @@ TEST(DatumKalender, Weekdagen) {
         ClsDatum d;
         int weekdag;
     } gevallen[] = {
-        {datum(15, 10, 1582), 6}, {datum(4, 10, 1582), 5}, {datum(1, 1, 2000), 7}, {datum(25, 12, 2023), 2},
-        {datum(3, 5, 1900), 5},   {datum(1, 1, 1901), 3},  {datum(31, 2, 1900), 7},  // no month-length test
+        {datum(15, 10, 1582), 6}, {datum(4, 10, 1582), 5}, {datum(1, 1, 2000), 7},  {datum(25, 12, 2023), 2},
+        {datum(3, 5, 1900), 5},   {datum(1, 1, 1901), 3},  {datum(31, 2, 1900), 7}, // no month-length test
         {datum(G, 5, 1900), 0},   {datum(3, 5, OJ), 0},    {bc(3, 5, 44), -1},      {ClsDatum(), 0},
     };
     for (const auto &g : gevallen)
@@ -43,11 +43,13 @@ TEST(DatumKalender, Weekdagen) {
 TEST(DatumKalender, WeekdagenVolgenDeWerkelijkeKalender) {
     // Every day from 1583 to 2100 against Qt's proleptic Gregorian calendar; Qt's weekday 7 is Sunday.
     for (QDate q(1583, 1, 1); q.year() <= 2100; q = q.addDays(1))
-        ASSERT_EQ(datum(q.day(), q.month(), q.year()).dagVanDeWeek(), q.dayOfWeek() % 7 + 1) << q.toString().toStdString();
+        ASSERT_EQ(datum(q.day(), q.month(), q.year()).dagVanDeWeek(), q.dayOfWeek() % 7 + 1)
+            << q.toString().toStdString();
     const QCalendar juliaans(QCalendar::System::Julian);
     for (QDate q(1, 1, 1, juliaans); q < QDate(1582, 10, 15); q = q.addDays(1)) {
         const QCalendar::YearMonthDay j = juliaans.partsFromDate(q);
-        ASSERT_EQ(datum(j.day, j.month, j.year).dagVanDeWeek(), q.dayOfWeek() % 7 + 1) << j.year << "-" << j.month;
+        ASSERT_EQ(datum(j.day, j.month, j.year).dagVanDeWeek(), q.dayOfWeek() % 7 + 1)
+            << j.year << "-" << j.month;
     }
     // The switch: 4 October 1582 (Thursday) is followed by 15 October (Friday).
     ClsDatum d = datum(4, 10, 1582);
@@ -61,16 +63,18 @@ TEST(DatumKalender, Weeknummers) {
         ClsDatum d;
         int week;
     } gevallen[] = {
-        {datum(1, 1, 2021), 53},  {datum(4, 1, 2021), 1},    {datum(29, 12, 2014), 1}, {datum(31, 12, 2024), 1},
-        {datum(1, 1, 1588), 53},  {datum(1, 1, 1583), 51},   {datum(2, 1, 1583), 51},  {datum(3, 1, 1583), 1},
-        {datum(4, 10, 1582), 40}, {datum(15, 10, 1582), 40}, {datum(18, 10, 1582), 41}, {datum(G, 5, 1900), 0},
+        {datum(1, 1, 2021), 53},   {datum(4, 1, 2021), 1},    {datum(29, 12, 2014), 1},
+        {datum(31, 12, 2024), 1},  {datum(1, 1, 1588), 53},   {datum(1, 1, 1583), 51},
+        {datum(2, 1, 1583), 51},   {datum(3, 1, 1583), 1},    {datum(4, 10, 1582), 40},
+        {datum(15, 10, 1582), 40}, {datum(18, 10, 1582), 41}, {datum(G, 5, 1900), 0},
         {bc(1, 1, 5), -1},
     };
     for (const auto &g : gevallen)
         EXPECT_EQ(g.d.weeknummer(), g.week) << g.d.dag() << "-" << g.d.maand() << "-" << g.d.jaar();
     EXPECT_EQ(ClsDatum::weeknummerVan(0, 1, 1), -1);
     for (QDate q(1583, 1, 3); q.year() <= 2100; q = q.addDays(1))
-        ASSERT_EQ(datum(q.day(), q.month(), q.year()).weeknummer(), q.weekNumber()) << q.toString().toStdString();
+        ASSERT_EQ(datum(q.day(), q.month(), q.year()).weeknummer(), q.weekNumber())
+            << q.toString().toStdString();
 }
 
 TEST(DatumKalender, DagenOptellen) {
@@ -79,14 +83,20 @@ TEST(DatumKalender, DagenOptellen) {
         qint32 aantal;
         ClsDatum tot;
     } gevallen[] = {
-        {datum(31, 12, 1900), 1, datum(1, 1, 1901)},  {datum(1, 3, 1900), -1, datum(28, 2, 1900)},
-        {bc(31, 12, 1), 1, datum(1, 1, 1)},           {datum(1, 1, 1), -1, bc(31, 12, 1)},
+        {datum(31, 12, 1900), 1, datum(1, 1, 1901)},
+        {datum(1, 3, 1900), -1, datum(28, 2, 1900)},
+        {bc(31, 12, 1), 1, datum(1, 1, 1)},
+        {datum(1, 1, 1), -1, bc(31, 12, 1)},
         {datum(3, 5, 1900, K::Omstreeks), 0, datum(3, 5, 1900)},
-        {datum(15, 10, 1582), -1, datum(4, 10, 1582)}, {datum(28, 2, 2000), 2, datum(1, 3, 2000)},
-        {datum(1, 1, 2000), 366, datum(1, 1, 2001)},  {datum(1, 1, 1582), 355, datum(1, 1, 1583)},
-        {datum(G, OM, 1900), 0, datum(2, 2, 1901)},   // 33 January of the next year runs into February
-        {datum(21, 10, 1582), 1, datum(22, 10, 1582)}, {datum(10, 10, 1582), 1, datum(15, 10, 1582)},
-        {datum(1, 11, 1582), -17, datum(15, 10, 1582)}, {datum(1, 9, 1582), 40, datum(21, 10, 1582)},
+        {datum(15, 10, 1582), -1, datum(4, 10, 1582)},
+        {datum(28, 2, 2000), 2, datum(1, 3, 2000)},
+        {datum(1, 1, 2000), 366, datum(1, 1, 2001)},
+        {datum(1, 1, 1582), 355, datum(1, 1, 1583)},
+        {datum(G, OM, 1900), 0, datum(2, 2, 1901)}, // 33 January of the next year runs into February
+        {datum(21, 10, 1582), 1, datum(22, 10, 1582)},
+        {datum(10, 10, 1582), 1, datum(15, 10, 1582)},
+        {datum(1, 11, 1582), -17, datum(15, 10, 1582)},
+        {datum(1, 9, 1582), 40, datum(21, 10, 1582)},
     };
     for (const auto &g : gevallen) {
         ClsDatum d = g.van;
@@ -104,13 +114,13 @@ TEST(DatumKalender, Verschil) {
         {datum(G, GM, 1900), datum(G, GM, 1950), 50, GM, G, K::Exact},
         {bc(G, GM, 1), datum(G, GM, 1), 1, GM, G, K::Exact},
         {datum(12, 5, 1900), datum(3, 3, 1950), 49, 9, 22, K::Exact},
-        {datum(3, 3, 1950), datum(12, 5, 1900), 49, 9, 22, K::Exact},  // either order
+        {datum(3, 3, 1950), datum(12, 5, 1900), 49, 9, 22, K::Exact}, // either order
         {datum(G, GM, 1900, K::Voor), datum(G, GM, 1950), 50, GM, G, K::Na},
         {datum(G, GM, 1900, K::Na), datum(G, GM, 1950), 50, GM, G, K::Voor},
         {datum(G, GM, 1900, K::Omstreeks), datum(G, GM, 1950), 50, GM, G, K::Omstreeks},
         {datum(G, GM, 1900), datum(G, GM, 1950, K::Na), 50, GM, G, K::Na},
         {datum(G, GM, OJ), datum(G, GM, 1950), GJ, GM, G, K::Exact},
-        {datum(15, 3, 0), datum(15, 3, 2), 2, 0, 0, K::Exact},  // year 0 is 1 BC
+        {datum(15, 3, 0), datum(15, 3, 2), 2, 0, 0, K::Exact}, // year 0 is 1 BC
         // Before Christ the interval runs in real time too.
         {bc(1, 4, 10), bc(1, 3, 5), 4, 11, 0, K::Exact},
         {bc(1, 3, 100), bc(1, 4, 100), 0, 1, 0, K::Exact},

@@ -8,8 +8,8 @@
 namespace {
 struct Geval {
     const char16_t *tekst;
-    ClsDatum aan;  // with jaarEersteToegestaan
-    ClsDatum uit;  // without
+    ClsDatum aan; // with jaarEersteToegestaan
+    ClsDatum uit; // without
 };
 
 void verwacht(std::initializer_list<const char16_t *> teksten, ClsDatum d) {
@@ -18,11 +18,11 @@ void verwacht(std::initializer_list<const char16_t *> teksten, ClsDatum d) {
             EXPECT_EQ(ClsDatum::leesTekst(QStringView(t), optie), d)
                 << QString::fromUtf16(t).toStdString() << (optie ? " (aan)" : " (uit)");
 }
-}  // namespace
+} // namespace
 
 TEST(DatumLezen, ZonderJaarGeenDatum) {
-    verwacht({u"", u"   ", u" \t\r\n", u"bc", u"-", u"ca", u"ca.", u"voor bc", u"mei", u"?", u"1 2 3 4", u"voor",
-              u"B.C.", u".", u"ca 1900 bc 5 6 7"},
+    verwacht({u"", u"   ", u" \t\r\n", u"bc", u"-", u"ca", u"ca.", u"voor bc", u"mei", u"?", u"1 2 3 4",
+              u"voor", u"B.C.", u".", u"ca 1900 bc 5 6 7"},
              ClsDatum());
 }
 
@@ -40,9 +40,11 @@ TEST(DatumLezen, JarenEnVoorChristus) {
 
 TEST(DatumLezen, KwalificatiesInBeideTalen) {
     verwacht({u"ca 1850", u"circa 1850", u"~1850", u"\u00B11850", u"abt 1850", u"est 1850", u"rond 1850",
-              u"ongeveer 1850", u"omstreeks 1850", u"ca1850", u"CA 1850", u"about 1850", u"cal 1850", u"cal. 1850"},
+              u"ongeveer 1850", u"omstreeks 1850", u"ca1850", u"CA 1850", u"about 1850", u"cal 1850",
+              u"cal. 1850"},
              datum(G, GM, 1850, K::Omstreeks));
-    verwacht({u"< 1850", u"bef 1850", u"voor 1850", u"Voor1850", u". voor 1850"}, datum(G, GM, 1850, K::Voor));
+    verwacht({u"< 1850", u"bef 1850", u"voor 1850", u"Voor1850", u". voor 1850"},
+             datum(G, GM, 1850, K::Voor));
     verwacht({u"> 1850", u"aft 1850", u"na 1850", u"na1850"}, datum(G, GM, 1850, K::Na));
     verwacht({u"from 1850", u"to 1850"}, datum(G, GM, 1850));
     verwacht({u"tot 1900"}, datum(G, OM, 1900));
@@ -50,8 +52,8 @@ TEST(DatumLezen, KwalificatiesInBeideTalen) {
 }
 
 TEST(DatumLezen, DagMaandJaar) {
-    verwacht({u"3 mei 1900", u"3-5-1900", u"03.05.1900", u"mei 3 1900", u"May 3, 1900", u"03051900", u"3/may/1900",
-              u"3\u00A0MEI\u00A01900", u"3 05 1900"},
+    verwacht({u"3 mei 1900", u"3-5-1900", u"03.05.1900", u"mei 3 1900", u"May 3, 1900", u"03051900",
+              u"3/may/1900", u"3\u00A0MEI\u00A01900", u"3 05 1900"},
              datum(3, 5, 1900));
     verwacht({u"3-5-90"}, datum(3, 5, 90));
     verwacht({u"? mei 1900"}, datum(OD, 5, 1900));
@@ -68,7 +70,7 @@ TEST(DatumLezen, MaandlengteBijHetLezen) {
     verwacht({u"29 feb 1500"}, datum(29, 2, 1500));
     verwacht({u"25 okt 1582"}, datum(G, 10, 1582));
     verwacht({u"21 okt 1582"}, datum(21, 10, 1582));
-    verwacht({u"29 feb 4 bc"}, bc(29, 2, 4));  // the length test takes the year as after Christ
+    verwacht({u"29 feb 4 bc"}, bc(29, 2, 4)); // the length test takes the year as after Christ
     verwacht({u"32 mei 1900"}, datum(OD, 5, 1900));
 }
 
@@ -80,12 +82,15 @@ TEST(DatumLezen, JaarEersteToegestaan) {
         {u"3 mei", datum(G, 5, 3), ClsDatum()},
         {u"15 mei", datum(G, 5, 15), ClsDatum()},
         {u"mei 35 1900", datum(G, 5, 1900), datum(G, 5, 1900)},
-        {u"1900-02-30", datum(G, 2, 30), datum(G, 2, 30)}, {u"1900-02-28", datum(28, 2, 1900), datum(G, 2, 28)},
+        {u"1900-02-30", datum(G, 2, 30), datum(G, 2, 30)},
+        {u"1900-02-28", datum(28, 2, 1900), datum(G, 2, 28)},
         {u"empty 1900", datum(G, GM, 1900), datum(G, GM, 1900)},
     };
     for (const Geval &g : gevallen) {
-        EXPECT_EQ(ClsDatum::leesTekst(QStringView(g.tekst), true), g.aan) << QString::fromUtf16(g.tekst).toStdString();
-        EXPECT_EQ(ClsDatum::leesTekst(QStringView(g.tekst), false), g.uit) << QString::fromUtf16(g.tekst).toStdString();
+        EXPECT_EQ(ClsDatum::leesTekst(QStringView(g.tekst), true), g.aan)
+            << QString::fromUtf16(g.tekst).toStdString();
+        EXPECT_EQ(ClsDatum::leesTekst(QStringView(g.tekst), false), g.uit)
+            << QString::fromUtf16(g.tekst).toStdString();
     }
 }
 
@@ -103,7 +108,7 @@ TEST(DatumLezen, LosseDelen) {
     EXPECT_EQ(nsDatum::maandUitWoord(u""), GM);
     EXPECT_EQ(nsDatum::maandUitWoord(u"sept"), OM);
     EXPECT_EQ(nsDatum::maandUitWoord(u"13"), OM);
-    EXPECT_EQ(nsDatum::maandUitWoord(u"MEI"), OM);  // the caller lower-cases
+    EXPECT_EQ(nsDatum::maandUitWoord(u"MEI"), OM); // the caller lower-cases
     for (const nsDatum::DatumWoord &w : nsDatum::maandwoorden)
         EXPECT_EQ(nsDatum::maandUitWoord(QStringView(w.woord.data(), w.woord.size())), w.waarde);
 }
@@ -112,7 +117,8 @@ TEST(DatumLezen, ElkMaandwoordInEenDatum) {
     for (const nsDatum::DatumWoord &w : nsDatum::maandwoorden) {
         if (w.woord.empty() || w.waarde == OM)
             continue;
-        const QString tekst = QStringLiteral("3 ") + QStringView(w.woord.data(), w.woord.size()).toString().toUpper() +
+        const QString tekst = QStringLiteral("3 ") +
+                              QStringView(w.woord.data(), w.woord.size()).toString().toUpper() +
                               QStringLiteral(" 1900");
         EXPECT_EQ(ClsDatum::leesTekst(tekst, false).maand(), w.waarde) << tekst.toStdString();
     }

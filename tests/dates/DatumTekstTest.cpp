@@ -5,14 +5,16 @@
 #include <gtest/gtest.h>
 
 namespace {
-QString tekst(ClsDatum d, eDatumStijl stijl, bool metDagnaam = false) { return d.alsTekst(stijl, metDagnaam, false); }
+QString tekst(ClsDatum d, eDatumStijl stijl, bool metDagnaam = false) {
+    return d.alsTekst(stijl, metDagnaam, false);
+}
 
 // Sets the program-wide separator for one test and puts the default back.
 struct Scheidingsteken {
     explicit Scheidingsteken(const QString &s) { nsDatum::zetDatumScheidingsteken(s); }
     ~Scheidingsteken() { nsDatum::zetDatumScheidingsteken(QStringLiteral("-")); }
 };
-}  // namespace
+} // namespace
 
 TEST(DatumTekst, DrieStijlen) {
     struct {
@@ -84,13 +86,14 @@ TEST(DatumTekst, WeekdagEnFeestdag) {
 TEST(DatumTekst, JaarNulWordtEenVoorChristusInDeDatumZelf) {
     ClsDatum d = datum(15, 3, 0);
     ClsDatum eenVC = bc(15, 3, 1);
-    EXPECT_EQ(d.alsTekst(eDatumStijl::Woorden, true, false), eenVC.alsTekst(eDatumStijl::Woorden, true, false));
+    EXPECT_EQ(d.alsTekst(eDatumStijl::Woorden, true, false),
+              eenVC.alsTekst(eDatumStijl::Woorden, true, false));
     EXPECT_EQ(d, bc(15, 3, 1));
     ClsDatum numeriek = datum(15, 3, 0);
     EXPECT_EQ(numeriek.alsTekst(eDatumStijl::Numeriek, false, false), QStringLiteral("-15-03-1"));
     ClsDatum leeg;
     leeg.alsTekst(eDatumStijl::Numeriek, false, false);
-    EXPECT_TRUE(leeg.isLeeg());  // the empty date stays empty
+    EXPECT_TRUE(leeg.isLeeg()); // the empty date stays empty
 }
 
 TEST(DatumTekst, ScheidingstekenVanDeGebruiker) {
@@ -101,7 +104,7 @@ TEST(DatumTekst, ScheidingstekenVanDeGebruiker) {
         EXPECT_EQ(tekst(datum(3, 5, 1900), eDatumStijl::JaarEerst), QStringLiteral("19000503"));
     }
     {
-        Scheidingsteken s(QStringLiteral("abcdef"));  // too long for a separator: the default
+        Scheidingsteken s(QStringLiteral("abcdef")); // too long for a separator: the default
         EXPECT_EQ(nsDatum::datumScheidingsteken(), QStringLiteral("-"));
     }
     EXPECT_EQ(tekst(datum(3, 5, 1900), eDatumStijl::Numeriek), QStringLiteral("03-05-1900"));
@@ -115,7 +118,8 @@ TEST(DatumTekst, KwalificatieSymbool) {
 }
 
 TEST(DatumTekst, Html) {
-    ClsDatum voor = datum(3, 5, 1900, K::Voor), na = datum(G, GM, 1900, K::Na), ca = datum(G, GM, 1850, K::Omstreeks);
+    ClsDatum voor = datum(3, 5, 1900, K::Voor), na = datum(G, GM, 1900, K::Na),
+             ca = datum(G, GM, 1850, K::Omstreeks);
     EXPECT_EQ(voor.alsHtml(), QStringLiteral("&lt;03-05-1900"));
     EXPECT_EQ(na.alsHtml(), QStringLiteral("&gt;1900"));
     EXPECT_EQ(ca.alsHtml(), QString::fromUtf16(u"\u00B11850"));
@@ -137,10 +141,19 @@ TEST(DatumTekst, GeschrevenDatumLeesTerug) {
     // The numeric text of a date whose parts are known or "?" reads back to the same word, and so
     // does the word text of a qualified date. A part not given is written "?" or left out, and
     // "op" and "in" are no date words, so those texts do not come back the same.
-    const ClsDatum numeriek[] = {datum(3, 5, 1900), datum(G, GM, 1900), datum(3, OM, 1900), datum(3, 5, OJ),
-                                 datum(OD, 5, 1900), datum(G, GM, 1850, K::Omstreeks),
-                                 datum(3, 5, 1900, K::Voor), datum(G, GM, 1900, K::Na), bc(G, GM, 44),
-                                 bc(G, GM, 44, K::Voor), bc(3, 5, 44), datum(29, 2, 2000), datum(21, 10, 1582),
+    const ClsDatum numeriek[] = {datum(3, 5, 1900),
+                                 datum(G, GM, 1900),
+                                 datum(3, OM, 1900),
+                                 datum(3, 5, OJ),
+                                 datum(OD, 5, 1900),
+                                 datum(G, GM, 1850, K::Omstreeks),
+                                 datum(3, 5, 1900, K::Voor),
+                                 datum(G, GM, 1900, K::Na),
+                                 bc(G, GM, 44),
+                                 bc(G, GM, 44, K::Voor),
+                                 bc(3, 5, 44),
+                                 datum(29, 2, 2000),
+                                 datum(21, 10, 1582),
                                  datum(1, 1, 1)};
     for (ClsDatum d : numeriek) {
         ClsDatum kopie = d;
@@ -149,7 +162,8 @@ TEST(DatumTekst, GeschrevenDatumLeesTerug) {
         EXPECT_EQ(ClsDatum::leesTekst(t, false), d) << t.toStdString();
     }
     const ClsDatum woorden[] = {datum(G, GM, 1850, K::Omstreeks), datum(3, 5, 1900, K::Voor),
-                                datum(G, 5, 1900, K::Na), bc(G, GM, 44, K::Voor), datum(OD, 5, 1900, K::Voor)};
+                                datum(G, 5, 1900, K::Na), bc(G, GM, 44, K::Voor),
+                                datum(OD, 5, 1900, K::Voor)};
     for (ClsDatum d : woorden) {
         ClsDatum kopie = d;
         const QString t = kopie.alsTekst(eDatumStijl::Woorden, false, false);

@@ -12,7 +12,7 @@ void verwachtOplopend(const std::vector<ClsDatum> &reeks) {
             EXPECT_EQ(reeks[i].vergelijk(reeks[j]), verwacht) << "positie " << i << " tegen " << j;
         }
 }
-}  // namespace
+} // namespace
 
 TEST(DatumVergelijk, VolgordeVanLeegTotNaChristus) {
     verwachtOplopend({ClsDatum(), datum(G, GM, OJ), bc(G, GM, 10), bc(G, GM, 5), bc(1, 1, 1), datum(1, 1, 1),

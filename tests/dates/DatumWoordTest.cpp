@@ -10,12 +10,9 @@ TEST(DatumWoord, VoorbeeldenVanDeIndeling) {
         ClsDatum d;
         quint32 woord;
     } gevallen[] = {
-        {datum(15, 3, 1900), 0x00F30ED8},
-        {datum(G, GM, 1900, K::Omstreeks), 0x0A1E0ED8},
-        {bc(G, GM, 44, K::Voor), 0x061E0059},
-        {datum(G, 5, OJ), 0x02157FFA},
-        {datum(OD, OM, 1900), 0x020D0ED8},
-        {ClsDatum(), 0},
+        {datum(15, 3, 1900), 0x00F30ED8},     {datum(G, GM, 1900, K::Omstreeks), 0x0A1E0ED8},
+        {bc(G, GM, 44, K::Voor), 0x061E0059}, {datum(G, 5, OJ), 0x02157FFA},
+        {datum(OD, OM, 1900), 0x020D0ED8},    {ClsDatum(), 0},
     };
     for (const auto &g : gevallen) {
         EXPECT_EQ(g.d.waarde(), g.woord);
@@ -49,7 +46,8 @@ TEST(DatumWoord, VanDagMaandJaarToetstNietEnKaptAf) {
     EXPECT_EQ(d.dag(), 31);
     EXPECT_EQ(d.maand(), 2);
     EXPECT_EQ(d.jaar(), 1900);
-    EXPECT_EQ(ClsDatum::vanDagMaandJaar(70, 18, 0x8000 + 5).waarde(), ClsDatum::vanDagMaandJaar(6, 2, 5).waarde());
+    EXPECT_EQ(ClsDatum::vanDagMaandJaar(70, 18, 0x8000 + 5).waarde(),
+              ClsDatum::vanDagMaandJaar(6, 2, 5).waarde());
     EXPECT_EQ(ClsDatum::vanDagMaandJaar(63, 15, 0x7FFF).waarde() >> 28, 0u);
 }
 
@@ -63,7 +61,7 @@ TEST(DatumWoord, VeldenSchrijvenAlleenHunEigenBits) {
     d.zetJaar(44);
     EXPECT_TRUE(d.voorChristus());
     EXPECT_EQ(d.kwalificatie(), K::Na);
-    d.zetDag(100);  // 6 bits: 100 & 63
+    d.zetDag(100); // 6 bits: 100 & 63
     EXPECT_EQ(d.dag(), 36);
     EXPECT_EQ(d.maand(), 5);
     EXPECT_EQ(d.waarde() >> 28, 0u);

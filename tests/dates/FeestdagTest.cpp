@@ -14,13 +14,14 @@ void paasdatumMeeus(int y, int &maand, int &dag) {
         dag = f % 31 + 1;
         return;
     }
-    const int a = y % 19, b = y / 100, c = y % 100, d = b / 4, e = b % 4, f = (b + 8) / 25, g = (b - f + 1) / 3;
+    const int a = y % 19, b = y / 100, c = y % 100, d = b / 4, e = b % 4, f = (b + 8) / 25,
+              g = (b - f + 1) / 3;
     const int h = (19 * a + b - d - g + 15) % 30, i = c / 4, k = c % 4, l = (32 + 2 * e + 2 * i - h - k) % 7;
     const int m = (a + 11 * h + 22 * l) / 451, n = h + l - 7 * m + 114;
     maand = n / 31;
     dag = n % 31 + 1;
 }
-}  // namespace
+} // namespace
 
 TEST(Feestdag, Paasdatum) {
     struct {
@@ -52,11 +53,12 @@ TEST(Feestdag, Codes) {
         ClsDatum d;
         int code;
     } gevallen[] = {
-        {datum(31, 12, 1900), 1}, {datum(1, 1, 1901), 2},   {datum(25, 12, 2000), 3}, {datum(26, 12, 2000), 4},
-        {datum(31, 3, 2024), 5},  {datum(1, 4, 2024), 6},   {datum(29, 3, 2024), 7},  {datum(9, 5, 2024), 8},
-        {datum(19, 5, 2024), 9},  {datum(20, 5, 2024), 10}, {datum(2, 4, 2024), 0},   {datum(G, 12, 2000), 0},
-        {datum(25, 12, 1582), 0}, {datum(25, 12, 4100), 0}, {bc(25, 12, 2000), 0},    {ClsDatum(), 0},
-        {datum(25, 12, 4099), 3}, {datum(25, 12, 1583, K::Voor), 3},
+        {datum(31, 12, 1900), 1}, {datum(1, 1, 1901), 2},   {datum(25, 12, 2000), 3},
+        {datum(26, 12, 2000), 4}, {datum(31, 3, 2024), 5},  {datum(1, 4, 2024), 6},
+        {datum(29, 3, 2024), 7},  {datum(9, 5, 2024), 8},   {datum(19, 5, 2024), 9},
+        {datum(20, 5, 2024), 10}, {datum(2, 4, 2024), 0},   {datum(G, 12, 2000), 0},
+        {datum(25, 12, 1582), 0}, {datum(25, 12, 4100), 0}, {bc(25, 12, 2000), 0},
+        {ClsDatum(), 0},          {datum(25, 12, 4099), 3}, {datum(25, 12, 1583, K::Voor), 3},
     };
     for (const auto &g : gevallen)
         EXPECT_EQ(nsDatum::feestdag(g.d), g.code) << g.d.waarde();

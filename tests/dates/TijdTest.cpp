@@ -20,13 +20,13 @@ ClsTijd gelezen(const char16_t *tekst) {
     t.leesTekst(QStringView(tekst));
     return t;
 }
-}  // namespace
+} // namespace
 
 TEST(Tijd, Woord) {
     EXPECT_EQ(tijd(14, 5, 9, 7).waarde(), 0x03852407u);
     ClsTijd t = ClsTijd::vanWaarde(0xF8000000u | 0x03852407u);
     t.zetMinuten(6);
-    EXPECT_EQ(t.waarde(), 0xF8000000u | 0x03862407u);  // bits 27-31 stay as they were
+    EXPECT_EQ(t.waarde(), 0xF8000000u | 0x03862407u); // bits 27-31 stay as they were
     EXPECT_EQ(t.uren(), 14);
 }
 
@@ -35,15 +35,34 @@ TEST(Tijd, LeesTekst) {
         const char16_t *tekst;
         quint32 woord;
     } gevallen[] = {
-        {u"12:30", tijd(12, 30, 0, 0).waarde()},     {u"12.30", tijd(12, 30, 0, 0).waarde()},
-        {u"12-30", tijd(12, 30, 0, 0).waarde()},     {u"12 30", tijd(12, 30, 0, 0).waarde()},
-        {u"9", tijd(9, 0, 0, 0).waarde()},           {u"12:30:15:50", tijd(12, 30, 15, 50).waarde()},
-        {u":30", tijd(0, 30, 0, 0).waarde()},        {u"12:", tijd(12, 0, 0, 0).waarde()},
+        {u"12:30", tijd(12, 30, 0, 0).waarde()},
+        {u"12.30", tijd(12, 30, 0, 0).waarde()},
+        {u"12-30", tijd(12, 30, 0, 0).waarde()},
+        {u"12 30", tijd(12, 30, 0, 0).waarde()},
+        {u"9", tijd(9, 0, 0, 0).waarde()},
+        {u"12:30:15:50", tijd(12, 30, 15, 50).waarde()},
+        {u":30", tijd(0, 30, 0, 0).waarde()},
+        {u"12:", tijd(12, 0, 0, 0).waarde()},
         {u"23:59:59:99", tijd(23, 59, 59, 99).waarde()},
-        {u"0", 1},        {u"00:00", 1},          {u"0:0:0:0", 1},       {u"24", 1},      {u"24:00", 1},
-        {u"1230", 0},     {u"12:30:15:50:00", 0}, {u"12:3a", 0},         {u"12:30 ", 0},  {u"12:30.15", 0},
-        {u":", 0},        {u"::", 0},             {u"", 0},              {u"24:30", 0},   {u"23:60", 0},
-        {u"12:30:60", 0}, {u"12:30:15:100", 0},   {u"99999999999:00", 0}, {u"-1", tijd(0, 1, 0, 0).waarde()},
+        {u"0", 1},
+        {u"00:00", 1},
+        {u"0:0:0:0", 1},
+        {u"24", 1},
+        {u"24:00", 1},
+        {u"1230", 0},
+        {u"12:30:15:50:00", 0},
+        {u"12:3a", 0},
+        {u"12:30 ", 0},
+        {u"12:30.15", 0},
+        {u":", 0},
+        {u"::", 0},
+        {u"", 0},
+        {u"24:30", 0},
+        {u"23:60", 0},
+        {u"12:30:60", 0},
+        {u"12:30:15:100", 0},
+        {u"99999999999:00", 0},
+        {u"-1", tijd(0, 1, 0, 0).waarde()},
     };
     for (const auto &g : gevallen)
         EXPECT_EQ(gelezen(g.tekst).waarde(), g.woord) << QString::fromUtf16(g.tekst).toStdString();
