@@ -4,6 +4,7 @@
 
 #include "dates/ClsDatum.h"
 
+#include <iterator>
 #include <string_view>
 
 namespace nsDatum {
