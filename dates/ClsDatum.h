@@ -110,8 +110,13 @@ public:
     // this very object. vertalen passes the words through the translation table (month names
     // always pass through it).
     QString alsTekst(eDatumStijl stijl, bool metDagnaam, bool vertalen);
+    // The same text for a date that must stay as it is.
+    QString alsTekst(eDatumStijl stijl, bool metDagnaam, bool vertalen) const {
+        ClsDatum kopie = *this;
+        return kopie.alsTekst(stijl, metDagnaam, vertalen);
+    }
     // Numeric, without weekday, translated, HTML-encoded.
-    QString alsHtml();
+    QString alsHtml() const;
     // "<", "±", ">" or, for an exact date, the empty text.
     QString kwalificatieSymbool() const;
 

@@ -38,6 +38,5 @@ qint16 ClsDatumEnTijd::vergelijk(const ClsDatumEnTijd &a, const ClsDatumEnTijd &
 }
 
 QString ClsDatumEnTijd::alsTekst() const {
-    ClsDatum kopie = datum;
-    return kopie.alsTekst(eDatumStijl::Numeriek, false, true) + u' ' + tijd.alsTekst(3);
+    return datum.alsTekst(eDatumStijl::Numeriek, false, true) + u' ' + tijd.alsTekst(3);
 }

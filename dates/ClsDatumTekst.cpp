@@ -84,7 +84,7 @@ void dagnaamDeel(QString &tekst, const ClsDatum &datum, bool vertalen) {
 }
 } // namespace
 
-QString ClsDatum::alsHtml() {
+QString ClsDatum::alsHtml() const {
     return nsStringTool::alsHtml(alsTekst(eDatumStijl::Numeriek, false, true), 0, false, false);
 }
 
