@@ -1,17 +1,14 @@
 // The packed time of day: the clock, reading and writing texts, elapsed time.
 #include "dates/ClsTijd.h"
 
+#include "foundation/KleineFuncties.h"
 #include "foundation/nsStringTool.h"
 
 #include <QTime>
 
 namespace {
 // Two digits at least; a larger value from a stored word keeps all its digits.
-void voegVeldToe(QString &tekst, int waarde) {
-    if (waarde < 10)
-        tekst += u'0';
-    tekst += QString::number(waarde);
-}
+void voegVeldToe(QString &tekst, int waarde) { tekst += alsTekstMetOpvulling(waarde, '0', 2); }
 } // namespace
 
 ClsTijd ClsTijd::nu() {
