@@ -8,6 +8,8 @@
 #include <cstring>
 #include <limits>
 #include <mutex>
+#include <sys/mman.h>
+#include <unistd.h>
 
 namespace {
 constexpr qint32 kopgrootte = sizeof(nsGeheugen::Blokkop);
@@ -43,6 +45,19 @@ int klasseVanBlok(quint32 grootte) {
     return std::bit_width(grootte) - 1;
 }
 
+// Big blocks are filled at once (a whole text file, say): huge pages spare the system one page
+// fault per 4 KiB, which costs more than the filling itself.
+constexpr quint32 grensGrotePaginas = 8u << 20;
+void vraagGrotePaginas(void *begin, quint32 grootte) {
+    if (grootte < grensGrotePaginas)
+        return;
+    const auto pagina = static_cast<quintptr>(::sysconf(_SC_PAGESIZE));
+    const quintptr van = (reinterpret_cast<quintptr>(begin) + pagina - 1) & ~(pagina - 1);
+    const quintptr tot = (reinterpret_cast<quintptr>(begin) + grootte) & ~(pagina - 1);
+    if (tot > van)
+        ::madvise(reinterpret_cast<void *>(van), tot - van, MADV_HUGEPAGE);
+}
+
 [[noreturn]] void onvoldoendeGeheugen() {
     throw EKwendelFout("Fout: onvoldoende geheugen.");
 }
@@ -70,6 +85,8 @@ void *nsGeheugen::reserveer(qint32 n) {
     auto *kop = static_cast<Blokkop *>(std::malloc(grootte));
     if (!kop)
         onvoldoendeGeheugen();
+    if (k > grootstePoolklasse)
+        vraagGrotePaginas(kop, grootte);
     kop->grootte = grootte;
     kop->opvulling = 0;
     void *blok = reinterpret_cast<char *>(kop) + kopgrootte;

@@ -8,7 +8,6 @@
 
 #include <QFile>
 #include <QFileInfo>
-#include <QStringDecoder>
 #include <cerrno>
 #include <vector>
 
@@ -84,15 +83,11 @@ char16_t *leesUtf16(QIODevice &stroom, const QString &pad, bool grootEindig, qui
 
 // UTF-8 bytes into a new pool block; invalid input, a cut-off last sequence included, fails.
 char16_t *vanUtf8(const QString &pad, const char *bytes, qint64 n, quint32 &aantal) {
-    quint64 eenheden = 0;
-    const auto *data = reinterpret_cast<const unsigned char *>(bytes);
-    if (nsUtf8Automaat::loop(nsUtf8Automaat::aanvaard, data, size_t(n), eenheden) != nsUtf8Automaat::aanvaard)
-        conversiefout(pad);
-    QStringDecoder decoder(QStringConverter::Utf8, QStringConverter::Flag::ConvertInitialBom);
-    const qint64 ruimte = qMax<qint64>(qint64(eenheden), decoder.requiredSpace(n));
-    auto *tekst = static_cast<char16_t *>(nsGeheugen::reserveer(blokgrootteVoorEenheden(ruimte)));
-    const QChar *eind = decoder.appendToBuffer(reinterpret_cast<QChar *>(tekst), QByteArrayView(bytes, n));
-    if (decoder.hasError() || eind - reinterpret_cast<QChar *>(tekst) != qint64(eenheden)) {
+    // Room for one unit per byte: no byte gives more.
+    auto *tekst = static_cast<char16_t *>(nsGeheugen::reserveer(blokgrootteVoorEenheden(n)));
+    const qint64 eenheden =
+        nsUtf8Automaat::decodeer(reinterpret_cast<const unsigned char *>(bytes), size_t(n), tekst);
+    if (eenheden < 0) {
         nsGeheugen::geefVrij(tekst);
         conversiefout(pad);
     }
@@ -200,10 +195,9 @@ char16_t *nsBestand::leesTekstbestand(const QString &pad, quint32 &aantal, eCode
     }
     tekst[aantal] = 0;
     // A mark inside the text (a second file appended to the first) must not vanish or act as one.
-    for (quint32 i = 0; i < aantal; ++i) {
-        if (tekst[i] == 0xFEFF)
-            tekst[i] = 0x2060;
-    }
+    const QStringView alles(tekst, qsizetype(aantal));
+    for (qsizetype i = alles.indexOf(QChar(0xFEFF)); i >= 0; i = alles.indexOf(QChar(0xFEFF), i + 1))
+        tekst[i] = 0x2060;
     return tekst;
 }
 

@@ -3,7 +3,11 @@
 
 #include <QtGlobal>
 #include <array>
+#include <bit>
 #include <cstring>
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
 
 namespace nsUtf8Automaat {
 // States: 0 accepting (between characters), 1 rejecting (for good), 2..8 inside a sequence.
@@ -62,21 +66,53 @@ constexpr std::array<quint8, 9 * 16> maakOvergangen() {
 }
 constexpr std::array<quint8, 9 * 16> overgangen = maakOvergangen();
 
+// The length of the run of ASCII bytes at the start of data, sixteen bytes at a time.
+inline size_t asciiLengte(const unsigned char *data, size_t n) {
+    size_t i = 0;
+#ifdef __SSE2__
+    for (; i + 16 <= n; i += 16) {
+        const int masker = _mm_movemask_epi8(_mm_loadu_si128(reinterpret_cast<const __m128i *>(data + i)));
+        if (masker)
+            return i + size_t(std::countr_zero(unsigned(masker)));
+    }
+#endif
+    while (i < n && data[i] < 0x80)
+        ++i;
+    return i;
+}
+
+// The same run copied to uit as UTF-16 units; returns its length.
+inline size_t kopieerAscii(const unsigned char *data, size_t n, char16_t *uit) {
+    size_t i = 0;
+#ifdef __SSE2__
+    const __m128i nul = _mm_setzero_si128();
+    for (; i + 16 <= n; i += 16) {
+        const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i *>(data + i));
+        const int masker = _mm_movemask_epi8(v);
+        if (masker) {
+            const size_t einde = i + size_t(std::countr_zero(unsigned(masker)));
+            for (; i < einde; ++i)
+                uit[i] = data[i];
+            return i;
+        }
+        _mm_storeu_si128(reinterpret_cast<__m128i *>(uit + i), _mm_unpacklo_epi8(v, nul));
+        _mm_storeu_si128(reinterpret_cast<__m128i *>(uit + i + 8), _mm_unpackhi_epi8(v, nul));
+    }
+#endif
+    for (; i < n && data[i] < 0x80; ++i)
+        uit[i] = data[i];
+    return i;
+}
+
 // Runs the automaton over n bytes from the given state; stops at the rejecting state. eenheden
 // counts the UTF-16 units the bytes give (lead and ASCII bytes one each, four-byte leads two).
 inline quint8 loop(quint8 toestand, const unsigned char *data, size_t n, quint64 &eenheden) {
     size_t i = 0;
     while (i < n) {
         if (toestand == aanvaard) {
-            // Runs of ASCII, eight bytes at a time.
-            while (i + 8 <= n) {
-                quint64 woord;
-                std::memcpy(&woord, data + i, 8);
-                if (woord & 0x8080808080808080ull)
-                    break;
-                i += 8;
-                eenheden += 8;
-            }
+            const size_t ascii = asciiLengte(data + i, n - i);
+            i += ascii;
+            eenheden += ascii;
             if (i == n)
                 break;
         }
@@ -88,5 +124,45 @@ inline quint8 loop(quint8 toestand, const unsigned char *data, size_t n, quint64
         ++i;
     }
     return toestand;
+}
+} // namespace nsUtf8Automaat
+
+namespace nsUtf8Automaat {
+// Decodes n bytes of UTF-8 into UTF-16 units at uit, which must have room for n units (a byte
+// never gives more than one unit, a four-byte sequence two). Returns the number of units, or -1
+// when the bytes are not well-formed UTF-8 or end inside a sequence.
+inline qint64 decodeer(const unsigned char *data, size_t n, char16_t *uit) {
+    char16_t *const begin = uit;
+    quint8 toestand = aanvaard;
+    quint32 teken = 0;
+    size_t i = 0;
+    while (i < n) {
+        if (toestand == aanvaard) {
+            const size_t ascii = kopieerAscii(data + i, n - i, uit);
+            i += ascii;
+            uit += ascii;
+            if (i == n)
+                break;
+        }
+        const unsigned char b = data[i++];
+        const quint8 klasse = klassen[b];
+        if (toestand == aanvaard) {
+            teken = klasse == 0 ? b : klasse == 4 ? (b & 0x1Fu) : klasse <= 7 ? (b & 0x0Fu) : (b & 0x07u);
+        } else {
+            teken = (teken << 6) | (b & 0x3Fu);
+        }
+        toestand = overgangen[toestand * 16 + klasse];
+        if (toestand == verworpen)
+            return -1;
+        if (toestand == aanvaard) {
+            if (teken < 0x10000) {
+                *uit++ = static_cast<char16_t>(teken);
+            } else {
+                *uit++ = static_cast<char16_t>(0xD800 + ((teken - 0x10000) >> 10));
+                *uit++ = static_cast<char16_t>(0xDC00 + ((teken - 0x10000) & 0x3FF));
+            }
+        }
+    }
+    return toestand == aanvaard ? uit - begin : -1;
 }
 } // namespace nsUtf8Automaat

@@ -175,3 +175,21 @@ TEST_F(Tekstbestand, RegelsSplitsenOpLineFeed) {
 TEST(Tekstcodering, WisselBytes) {
     EXPECT_EQ(nsBestand::wisselBytes(0x1234), 0x3412);
 }
+
+TEST_F(Tekstbestand, LangeGemengdeTekstGelijkAanUtf8Decodering) {
+    // Runs of ASCII of every length between characters of one to four bytes.
+    const QString stukken[] = {"a",
+                               "bcdefghijklmnopqrstuvwxyz0123456789",
+                               QString::fromUtf8("é"),
+                               QString::fromUtf8("€"),
+                               QString::fromUtf8("😀"),
+                               "\r\n",
+                               "0123456789abcdef"};
+    QString tekst;
+    for (int i = 0; tekst.size() < 100'000; ++i)
+        tekst += stukken[(i * 7 + i / 3) % std::size(stukken)];
+    eCodering c = eCodering::Ansi;
+    quint32 aantal = 0;
+    EXPECT_EQ(lees(schrijf(tekst.toUtf8()), c, aantal), tekst);
+    EXPECT_EQ(c, eCodering::Utf8);
+}

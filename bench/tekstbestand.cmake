@@ -1,0 +1,1 @@
+kwendel_bench(tekstbestand LIBS kw_foundation)
