@@ -12,6 +12,7 @@
 #include <QMutex>
 #include <QtEndian>
 #include <cerrno>
+#include <ctime>
 #include <memory>
 
 std::atomic<bool> uitgebreidLoggen{false};
@@ -73,10 +74,25 @@ std::unique_ptr<ClsStroom> bereidBestand(const QString &naam) {
 }
 }  // namespace
 
+// The line's date and time show hundredths of a second, so the text of one hundredth serves every line
+// of that hundredth: building it costs far more than the write itself.
 QString TFrmLog::voorvoegsel() {
+    struct Vorige {
+        qint64 honderdste = -1;
+        FnTijdstempel functie = nullptr;
+        QString versie, tekst;
+    };
+    thread_local Vorige vorige;
+    struct timespec nu {};
+    ::clock_gettime(CLOCK_REALTIME, &nu);
+    const qint64 honderdste = qint64(nu.tv_sec) * 100 + nu.tv_nsec / 10000000;
     const FnTijdstempel fn = tijdstempel.load(std::memory_order_acquire);
-    return (fn ? fn() : klokTijdstempel()) + u' ' + nsKwendel::versieTekst + "[0x" +
-           QString::number(nsThreadId::huidige(), 16).toUpper().rightJustified(8, u'0') + "]  -> ";
+    if (honderdste != vorige.honderdste || fn != vorige.functie || nsKwendel::versieTekst != vorige.versie) {
+        vorige = {honderdste, fn, nsKwendel::versieTekst,
+                  (fn ? fn() : klokTijdstempel()) + u' ' + nsKwendel::versieTekst + "[0x" +
+                      QString::number(nsThreadId::huidige(), 16).toUpper().rightJustified(8, u'0') + "]  -> "};
+    }
+    return vorige.tekst;
 }
 
 void TFrmLog::Log(const QString &tekst) {

@@ -16,7 +16,8 @@ extern std::atomic<quint32> exclusieveThread;
 class TFrmLog {
 public:
     // The date and the time of a line, joined by one space; the program start installs the dates
-    // layer's function. Without one the local clock is formatted the same way.
+    // layer's function. Without one the local clock is formatted the same way. Called at most once per
+    // hundredth of a second and thread: its text must depend on the clock alone.
     using FnTijdstempel = QString (*)();
 
     // Appends "date time version[0xTHREADID]  -> text" and CR LF in one write; an empty text writes CR LF

@@ -1,0 +1,1 @@
+kwendel_bench(log LIBS kw_dates kw_foundation)
