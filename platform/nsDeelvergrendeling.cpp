@@ -42,11 +42,20 @@ bool houd(int fd, off_t byte) {
 }
 
 // The test-and-take of one registration runs under an exclusive flock of the file, so that two
-// opens at the same moment cannot both pass the test.
+// opens at the same moment cannot both pass the test. Our own holders keep it for microseconds; a
+// foreign program that keeps it longer makes the file count as in use after a second.
 class Sluis {
 public:
     explicit Sluis(int fd) : m_fd(fd) {
-        while ((m_ok = ::flock(fd, LOCK_EX) == 0) == false && errno == EINTR) {
+        for (int poging = 0;; ++poging) {
+            m_ok = ::flock(fd, LOCK_EX | LOCK_NB) == 0;
+            if (m_ok || (errno != EWOULDBLOCK && errno != EINTR))
+                break;
+            if (poging == 1000) {
+                errno = EBUSY;
+                break;
+            }
+            ::usleep(1000);
         }
         m_fout = m_ok ? 0 : errno;
     }
@@ -66,8 +75,12 @@ private:
 
 bool nsDeelvergrendeling::registreer(int fd, eToegang toegang, eDelen delen) {
     Sluis sluis(fd);
-    if (!sluis.ok())
-        return zonderVergrendeling(sluis.fout());
+    if (!sluis.ok()) {
+        if (zonderVergrendeling(sluis.fout()))
+            return true;
+        errno = sluis.fout();
+        return false;
+    }
     const bool lezen = toegang != eToegang::Schrijven;
     const bool schrijven = toegang != eToegang::Lezen;
     const bool weigerLezers = delen == eDelen::Niemand;
@@ -105,8 +118,10 @@ bool nsDeelvergrendeling::registreer(int fd, eToegang toegang, eDelen delen) {
 
 bool nsDeelvergrendeling::vergrendel(int fd) {
     Sluis sluis(fd);
-    if (!sluis.ok())
+    if (!sluis.ok()) {
+        errno = sluis.fout();
         return false;
+    }
     if (houdtIemand(fd, inGebruik) != 0) {
         errno = EBUSY;
         return false;
