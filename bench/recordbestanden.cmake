@@ -1,0 +1,1 @@
+kwendel_bench(recordbestanden LIBS kw_storage)

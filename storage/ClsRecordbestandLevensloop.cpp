@@ -1,0 +1,156 @@
+// The lifecycle of a record file: creation, size, closing, saving, mode switch, crash-safe initialisation.
+#include "storage/ClsRecordbestand.h"
+
+#include "storage/AlleenLezenModus.h"
+#include "storage/nsZusterbestanden.h"
+
+#include "foundation/TFrmLog.h"
+#include "foundation/nsBestand.h"
+#include "platform/Bestandsattributen.h"
+#include "platform/ClsGeheugenStroom.h"
+#include "platform/EKwendelFout.h"
+#include "platform/nsBestandssysteem.h"
+
+#include <mutex>
+
+ClsRecordbestand::~ClsRecordbestand() {
+    // Teardown writes nothing: an image that bewaar has not written goes with the object.
+    if (m_stroom) {
+        m_stroom.reset();
+        nsBestand::zetAttributen(bestandsnaam, FILE_ATTRIBUTE_READONLY);
+    }
+}
+
+bool ClsRecordbestand::maakBestandAan() {
+    if (!nsBestand::maakLeegBestand(bestandsnaam))
+        return false;
+    try {
+        auto stroom = nsBestandssysteem::openStroom(bestandsnaam, eToegang::Schrijven, eDelen::Lezers,
+                                                    eAanmaak::Bestaand);
+        std::array<quint8, ClsFileheader::grootte> bytes{};
+        ClsFileheader().schrijfNaar(bytes);
+        if (stroom->schrijf(bytes.data(), bytes.size()) != ClsFileheader::grootte)
+            throw EKwendelFout(QStringLiteral("Kan geen header maken voor ") + bestandsnaam,
+                               eFoutsoort::InvoerUitvoer);
+    } catch (const EKwendelFout &) {
+        nsBestand::zetAttributen(bestandsnaam, FILE_ATTRIBUTE_READONLY);
+        throw;
+    }
+    nsBestand::zetAttributen(bestandsnaam, FILE_ATTRIBUTE_READONLY);
+    return true;
+}
+
+quint32 ClsRecordbestand::bestandsgrootte() {
+    // A size query only reads, like the count: the read-only mode does not stop it.
+    std::lock_guard slot(m_vergrendeling);
+    return static_cast<quint32>(nsBestand::bestandsgrootte(bestandsnaam));
+}
+
+void ClsRecordbestand::sluit() {
+    std::lock_guard slot(m_vergrendeling);
+    if (!m_stroom)
+        return;
+    m_stroom.reset();
+    nsBestand::zetAttributen(bestandsnaam, FILE_ATTRIBUTE_READONLY);
+}
+
+void ClsRecordbestand::bewaar() {
+    std::lock_guard slot(m_vergrendeling);
+    if (nsAlleenLezen::weigertHuidigeThread() || !m_stroom || modus == directeModus || !m_stroomInGeheugen)
+        return;
+    // Through the $$$ copy, so that a crash halfway never leaves a half-written file.
+    nsZusterbestanden::schrijfVeilig(bestandsnaam, static_cast<ClsGeheugenStroom &>(*m_stroom).inhoud(),
+                                     alias);
+    nsBestand::zetAttributen(bestandsnaam, FILE_ATTRIBUTE_ARCHIVE | FILE_ATTRIBUTE_READONLY);
+}
+
+void ClsRecordbestand::zetModus(qint32 nieuweModus) {
+    std::lock_guard slot(m_vergrendeling);
+    // Refused as a whole: closing without the save would drop an unsaved image.
+    if (nsAlleenLezen::weigertHuidigeThread())
+        return;
+    bewaar();
+    modus = nieuweModus;
+    sluit();
+}
+
+void ClsRecordbestand::faalInitialisatie(const QString &tekst) {
+    TFrmLog::Log(tekst);
+    throw EKwendelFout(tekst, eFoutsoort::InvoerUitvoer);
+}
+
+void ClsRecordbestand::herstelZusterbestanden() {
+    const QString bak = nsZusterbestanden::bakKopie(bestandsnaam);
+    const QString tijdelijk = nsZusterbestanden::tijdelijkeKopie(bestandsnaam);
+    const auto verwijder = [&](const QString &kopie, const QString &tekst) {
+        if (!nsBestandssysteem::bestaat(kopie))
+            return;
+        nsBestand::zetAttributen(kopie, FILE_ATTRIBUTE_NORMAL);
+        if (!nsBestand::verwijderBestand(kopie))
+            faalInitialisatie(tekst);
+    };
+    const QString faalBak = QStringLiteral("Bestand ") + alias +
+                            QStringLiteral(" niet geïnitialiseerd (bak bestand niet verwijderd).");
+    if (nsBestandssysteem::bestaatBestand(bestandsnaam)) {
+        // The file is whole: neither copy is needed.
+        verwijder(bak, faalBak);
+        verwijder(tijdelijk, QStringLiteral("Bestand ") + bestandsnaam +
+                                 QStringLiteral(" niet geïnitialiseerd ($$$ bestand niet verwijderd)."));
+    } else if (nsBestandssysteem::bestaat(tijdelijk)) {
+        // A swap stopped after the file became the bak copy: the $$$ copy is the newer whole file.
+        // The bak copy goes only once the $$$ copy is in place.
+        nsBestand::zetAttributen(tijdelijk, FILE_ATTRIBUTE_NORMAL);
+        if (!nsBestand::hernoemBestand(tijdelijk, bestandsnaam))
+            faalInitialisatie(QStringLiteral("Bestand ") + alias +
+                              QStringLiteral(" niet geïnitialiseerd ($$$ bestand niet hernoemd)."));
+        verwijder(bak, faalBak);
+    } else if (nsBestandssysteem::bestaat(bak)) {
+        // The bak copy is the only copy left: it comes back rather than giving way to an empty file.
+        nsBestand::zetAttributen(bak, FILE_ATTRIBUTE_NORMAL);
+        if (!nsBestand::hernoemBestand(bak, bestandsnaam))
+            faalInitialisatie(QStringLiteral("Bestand ") + alias +
+                              QStringLiteral(" niet geïnitialiseerd (bak bestand niet hernoemd)."));
+        TFrmLog::Log(QStringLiteral("Bestand ") + alias + QStringLiteral(" hersteld uit het bak bestand."));
+    }
+}
+
+void ClsRecordbestand::snijOnvolledigRecordAf() {
+    // A failed append can leave part of a slot at the end; it is no record and is cut off.
+    const auto rest = [&](qint64 grootte) {
+        return grootte > ClsFileheader::grootte ? (grootte - ClsFileheader::grootte) % m_slotgrootte : 0;
+    };
+    const auto meld = [&](qint64 bytes) {
+        TFrmLog::Log(QStringLiteral("Bestand ") + alias + QStringLiteral(": onvolledig laatste record van ") +
+                     QString::number(bytes) + QStringLiteral(" bytes verwijderd"));
+    };
+    if (m_stroom && m_stroomInGeheugen) {
+        const qint64 grootte = m_stroom->grootte(), bytes = rest(grootte);
+        if (bytes > 0 && m_stroom->zetGrootte(grootte - bytes))
+            meld(bytes);
+        return;
+    }
+    const qint64 grootte = nsBestand::bestandsgrootte(bestandsnaam), bytes = rest(grootte);
+    if (bytes == 0)
+        return;
+    m_stroom.reset();
+    nsBestand::zetAttributen(bestandsnaam, FILE_ATTRIBUTE_NORMAL);
+    auto stroom = nsBestandssysteem::probeerOpen(bestandsnaam, eToegang::Schrijven, eDelen::Lezers);
+    // When it cannot be cut, the fragment stays harmless: counts ignore it and appends overwrite it.
+    if (stroom && stroom->zetGrootte(grootte - bytes))
+        meld(bytes);
+}
+
+void ClsRecordbestand::initialiseer(const QString &naam) {
+    std::lock_guard slot(m_vergrendeling);
+    ClsBestandbasis::initialiseer(naam);
+    herstelZusterbestanden();
+    maakBestandAan();
+    if (!nsBestandssysteem::bestaatBestand(bestandsnaam))
+        throw EKwendelFout(QStringLiteral("Bestand ") + bestandsnaam + QStringLiteral(" is niet aanwezig"),
+                           eFoutsoort::InvoerUitvoer);
+    snijOnvolledigRecordAf();
+    m_aantal.store(telRecords());
+    nsBestand::zetAttributen(bestandsnaam, FILE_ATTRIBUTE_READONLY);
+    if (uitgebreidLoggen)
+        TFrmLog::Log(bestandsnaam + QStringLiteral(" alias '") + alias + QStringLiteral("': initialized"));
+}

@@ -1,0 +1,72 @@
+#include "storage/nsZusterbestanden.h"
+
+#include "foundation/TFrmLog.h"
+#include "foundation/nsBestand.h"
+#include "platform/Bestandsattributen.h"
+#include "platform/EKwendelFout.h"
+#include "platform/nsBestandssysteem.h"
+
+namespace {
+[[noreturn]] void faal(const QString &alias, const char *reden) {
+    const QString tekst = QStringLiteral("Bestand ") + alias + QStringLiteral(" niet bewaard (") +
+                          QString::fromUtf8(reden) + QStringLiteral(").");
+    TFrmLog::Log(tekst);
+    throw EKwendelFout(tekst, eFoutsoort::InvoerUitvoer);
+}
+
+// A stale copy is never needed while the file itself is in place.
+void ruimOp(const QString &kopie, const QString &alias, const char *reden) {
+    if (!nsBestandssysteem::bestaat(kopie))
+        return;
+    nsBestand::zetAttributen(kopie, FILE_ATTRIBUTE_NORMAL);
+    if (!nsBestand::verwijderBestand(kopie))
+        faal(alias, reden);
+}
+} // namespace
+
+QString nsZusterbestanden::bakKopie(const QString &bestandsnaam) {
+    return bestandsnaam + QStringLiteral("bak");
+}
+
+QString nsZusterbestanden::tijdelijkeKopie(const QString &bestandsnaam) {
+    return bestandsnaam + QStringLiteral("$$$");
+}
+
+void nsZusterbestanden::schrijfVeilig(const QString &bestandsnaam, const QByteArray &inhoud,
+                                      const QString &alias) {
+    const QString tijdelijk = tijdelijkeKopie(bestandsnaam);
+    ruimOp(tijdelijk, alias, "$$$ bestand niet verwijderd");
+    try {
+        auto stroom =
+            nsBestandssysteem::openStroom(tijdelijk, eToegang::Schrijven, eDelen::Niemand, eAanmaak::Nieuw);
+        stroom->schrijfPrecies(inhoud);
+        if (!stroom->synchroniseer())
+            throw EKwendelFout(QStringLiteral("Kan ") + tijdelijk +
+                                   QStringLiteral(" niet vastleggen op schijf"),
+                               eFoutsoort::InvoerUitvoer);
+    } catch (const EKwendelFout &fout) {
+        // The file itself is untouched; the partial copy would only be removed at the next start.
+        nsBestand::verwijderBestand(tijdelijk);
+        TFrmLog::Log(fout.bericht());
+        throw;
+    }
+    wisselIn(bestandsnaam, alias);
+}
+
+void nsZusterbestanden::wisselIn(const QString &bestandsnaam, const QString &alias) {
+    const QString bak = bakKopie(bestandsnaam);
+    const QString tijdelijk = tijdelijkeKopie(bestandsnaam);
+    nsBestand::zetAttributen(bestandsnaam, FILE_ATTRIBUTE_NORMAL);
+    ruimOp(bak, alias, "bak bestand niet verwijderd");
+    const bool hadBestand = nsBestandssysteem::bestaat(bestandsnaam);
+    if (hadBestand && !nsBestand::hernoemBestand(bestandsnaam, bak))
+        faal(alias, "bestand niet hernoemd naar bak bestand");
+    if (!nsBestand::hernoemBestand(tijdelijk, bestandsnaam)) {
+        if (hadBestand)
+            nsBestand::hernoemBestand(bak, bestandsnaam);
+        faal(alias, "$$$ bestand niet hernoemd");
+    }
+    // The new content is in place; a bak copy left behind goes at the next initialisation.
+    if (hadBestand)
+        nsBestand::verwijderBestand(bak);
+}

@@ -1,0 +1,23 @@
+// The sibling copies of a member file and the crash-safe swap that writes a file through them.
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+// The copies are named by appending "bak" or "$$$" to the file's full name, extension included. A
+// new content is written whole as the $$$ copy first; then the file becomes the bak copy, the $$$
+// copy takes the file's name and the bak copy goes. Wherever a crash stops this, one whole version
+// remains: initialising the file settles what is left (the old file when it is still in place,
+// otherwise the $$$ copy, otherwise the bak copy).
+namespace nsZusterbestanden {
+QString bakKopie(const QString &bestandsnaam);
+QString tijdelijkeKopie(const QString &bestandsnaam);
+
+// Writes the bytes as the $$$ copy (made durable before anything is renamed) and swaps it in.
+// Leaves the file normal (0x80); raises EKwendelFout naming the alias when a step fails, with the
+// file itself still in place, or back in place.
+void schrijfVeilig(const QString &bestandsnaam, const QByteArray &inhoud, const QString &alias);
+
+// The swap alone, for a $$$ copy that has been written and synchronised already.
+void wisselIn(const QString &bestandsnaam, const QString &alias);
+} // namespace nsZusterbestanden
