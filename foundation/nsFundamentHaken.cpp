@@ -5,6 +5,7 @@ namespace {
 // Installed once at start on the main thread, before any worker runs; read from any thread after.
 nsFundamentHaken::Instellingen g_instellingen;
 nsFundamentHaken::Datums g_datums;
+std::function<QString(const QString &)> g_vertaler;
 }  // namespace
 
 qint32 nsFundamentHaken::standaard(eInstelling instelling) {
@@ -46,3 +47,9 @@ void nsFundamentHaken::zetInstellingen(Instellingen instellingen) { g_instelling
 void nsFundamentHaken::zetDatums(Datums datums) { g_datums = std::move(datums); }
 
 const nsFundamentHaken::Datums &nsFundamentHaken::datums() { return g_datums; }
+
+QString nsFundamentHaken::vertaal(const QString &tekst) { return g_vertaler ? g_vertaler(tekst) : tekst; }
+
+void nsFundamentHaken::zetVertaler(std::function<QString(const QString &)> vertaler) {
+    g_vertaler = std::move(vertaler);
+}
