@@ -35,7 +35,7 @@ void schermVolNaScrollen(benchmark::State &toestand) {
 }
 // A step of 3 rows (wheel scrolling: most rows already laid out) and of a whole page (all new).
 BENCHMARK(schermVolNaScrollen)->Arg(3)->Arg(30)->Unit(benchmark::kMillisecond);
-}  // namespace
+} // namespace
 
 int main(int argc, char **argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");

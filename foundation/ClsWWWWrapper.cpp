@@ -10,7 +10,7 @@ std::function<bool()> &verbindingstest() {
     return test;
 }
 constexpr qsizetype kBlok = 1023;
-}  // namespace
+} // namespace
 
 nsHttp::Opties ClsWWWWrapper::veiligeOpties(qint64 maxBytes) {
     nsHttp::Opties opties;
@@ -20,9 +20,13 @@ nsHttp::Opties ClsWWWWrapper::veiligeOpties(qint64 maxBytes) {
     return opties;
 }
 
-bool ClsWWWWrapper::isVerbonden() { return verbindingstest() ? verbindingstest()() : nsHttp::isVerbonden(); }
+bool ClsWWWWrapper::isVerbonden() {
+    return verbindingstest() ? verbindingstest()() : nsHttp::isVerbonden();
+}
 
-void ClsWWWWrapper::zetVerbindingstest(std::function<bool()> test) { verbindingstest() = std::move(test); }
+void ClsWWWWrapper::zetVerbindingstest(std::function<bool()> test) {
+    verbindingstest() = std::move(test);
+}
 
 QString ClsWWWWrapper::haalUrl(const QString &adres) const {
     const nsHttp::Antwoord antwoord = nsHttp::haal(adres, m_opties);

@@ -1,6 +1,7 @@
 // Opening files and addresses with the user's programs, web look-ups and the path macros.
 #include "foundation/Shellfuncties.h"
 
+#include "foundation/Vragen.h"
 #include "foundation/nsFundamentHaken.h"
 #include "foundation/nsWebadressen.h"
 
@@ -16,15 +17,16 @@ nsShell::Diensten g_diensten;
 // Files that start a program through their default application even without the executable bit:
 // launchers, scripts, installers, archives that run, and Windows programs (which an emulator runs).
 bool startEenProgramma(const QFileInfo &bestand) {
-    static const QStringList kExtensies = {
-        "desktop", "sh", "bash", "zsh", "csh", "ksh", "run", "bin", "appimage", "jar", "exe", "com", "bat",
-        "cmd", "msi", "scr", "pif", "vbs", "ps1", "py", "pl", "rb", "deb", "rpm", "snap", "flatpakref"};
+    static const QStringList kExtensies = {"desktop", "sh",       "bash", "zsh",  "csh",       "ksh", "run",
+                                           "bin",     "appimage", "jar",  "exe",  "com",       "bat", "cmd",
+                                           "msi",     "scr",      "pif",  "vbs",  "ps1",       "py",  "pl",
+                                           "rb",      "deb",      "rpm",  "snap", "flatpakref"};
     if (kExtensies.contains(bestand.suffix().toLower()))
         return true;
     static const QStringList kSoorten = {
-        "application/x-executable", "application/x-sharedlib", "application/x-pie-executable",
-        "application/x-shellscript", "application/x-desktop", "application/x-ms-dos-executable",
-        "application/x-msdownload", "application/java-archive", "application/vnd.appimage"};
+        "application/x-executable",  "application/x-sharedlib",  "application/x-pie-executable",
+        "application/x-shellscript", "application/x-desktop",    "application/x-ms-dos-executable",
+        "application/x-msdownload",  "application/java-archive", "application/vnd.appimage"};
     const QMimeType soort = QMimeDatabase().mimeTypeForFile(bestand);
     for (const QString &naam : kSoorten)
         if (soort.inherits(naam))
@@ -32,22 +34,32 @@ bool startEenProgramma(const QFileInfo &bestand) {
     return false;
 }
 
-QString vanTekst(const char16_t *tekst) { return tekst ? QString::fromUtf16(tekst) : QString(); }
+QString vanTekst(const char16_t *tekst) {
+    return tekst ? QString::fromUtf16(tekst) : QString();
+}
 
-QString codeer(const QString &waarde) { return QString::fromLatin1(QUrl::toPercentEncoding(waarde)); }
+QString codeer(const QString &waarde) {
+    return QString::fromLatin1(QUrl::toPercentEncoding(waarde));
+}
 
 // The prefix in lower case, one space when it is not empty, and the surname.
 QString volledigeNaam(const QString &achternaam, const QString &voorvoegsel) {
     return voorvoegsel.isEmpty() ? achternaam : voorvoegsel.toLower() + u' ' + achternaam;
 }
 
-void openWebadres(const QString &adres) { openMetStandaardprogramma(adres); }
+void openWebadres(const QString &adres) {
+    openMetStandaardprogramma(adres);
+}
 
-}  // namespace
+} // namespace
 
-void nsShell::zetDiensten(Diensten diensten) { g_diensten = std::move(diensten); }
+void nsShell::zetDiensten(Diensten diensten) {
+    g_diensten = std::move(diensten);
+}
 
-const nsShell::Diensten &nsShell::diensten() { return g_diensten; }
+const nsShell::Diensten &nsShell::diensten() {
+    return g_diensten;
+}
 
 nsShell::eDoelsoort nsShell::beoordeel(const QString &doel, QUrl *adres) {
     const QString tekst = doel.trimmed();
@@ -78,7 +90,7 @@ nsShell::eDoelsoort nsShell::beoordeel(const QString &doel, QUrl *adres) {
         *adres = QUrl::fromLocalFile(info.absoluteFilePath());
     if (info.isDir())
         return eDoelsoort::Veilig;
-    const QFileInfo echt(info.canonicalFilePath());  // a link counts as what it points to
+    const QFileInfo echt(info.canonicalFilePath()); // a link counts as what it points to
     if (!echt.isFile() || echt.isExecutable() || startEenProgramma(echt))
         return eDoelsoort::Vragen;
     return eDoelsoort::Veilig;
@@ -90,9 +102,8 @@ bool openMetStandaardprogramma(const QString &doel) {
     case nsShell::eDoelsoort::Ongeldig:
         return false;
     case nsShell::eDoelsoort::Vragen:
-        if (!g_diensten.bevestig ||
-            !g_diensten.bevestig(QStringLiteral("\"%1\" kan een programma starten. Wilt u het toch openen?")
-                                     .arg(doel.trimmed())))
+        if (!vraagStandaardNee(QStringLiteral("\"%1\" kan een programma starten. Wilt u het toch openen?")
+                                   .arg(doel.trimmed())))
             return false;
         break;
     default:
@@ -109,9 +120,8 @@ bool openMetParameters(const QString &bestand, const QString &parameters) {
     const QFileInfo programma(adres.toLocalFile());
     if (!programma.isExecutable())
         return openMetStandaardprogramma(bestand);
-    if (!g_diensten.bevestig ||
-        !g_diensten.bevestig(QStringLiteral("Het programma \"%1\" starten met \"%2\"?")
-                                 .arg(programma.filePath(), parameters.trimmed())))
+    if (!vraagStandaardNee(QStringLiteral("Het programma \"%1\" starten met \"%2\"?")
+                               .arg(programma.filePath(), parameters.trimmed())))
         return false;
     // The parameters are split like a command line, but no shell ever sees them.
     return g_diensten.start && g_diensten.start(programma.filePath(), QProcess::splitCommand(parameters));
@@ -131,7 +141,8 @@ QString kaartAdres(const QString &plaats) {
 QString achternaamAdres(const QString &achternaam, const QString &voorvoegsel) {
     const QString naam = volledigeNaam(achternaam, voorvoegsel);
     return nsWebadressen::achternamen + QStringLiteral("/nfb/detail_naam.php?gba_lcnaam=") +
-           codeer(naam.toLower()) + QStringLiteral("&gba_naam=") + codeer(naam) + QStringLiteral("&operator=eq");
+           codeer(naam.toLower()) + QStringLiteral("&gba_naam=") + codeer(naam) +
+           QStringLiteral("&operator=eq");
 }
 
 QString voornaamAdres(const QString &voornaam) {
@@ -149,7 +160,9 @@ void toonPlaatsOpKaart(const QString &plaats) {
         openWebadres(kaartAdres(plaats));
 }
 
-void toonPlaatsOpKaartVanTekst(const char16_t *plaats) { toonPlaatsOpKaart(vanTekst(plaats)); }
+void toonPlaatsOpKaartVanTekst(const char16_t *plaats) {
+    toonPlaatsOpKaart(vanTekst(plaats));
+}
 
 void toonAchternaamVerspreiding(const QString &achternaam, const QString &voorvoegsel) {
     if (!achternaam.isEmpty())
@@ -165,7 +178,9 @@ void toonVoornaamVerspreiding(const QString &voornaam) {
         openWebadres(voornaamAdres(voornaam));
 }
 
-void toonVoornaamVerspreidingVanTekst(const char16_t *voornaam) { toonVoornaamVerspreiding(vanTekst(voornaam)); }
+void toonVoornaamVerspreidingVanTekst(const char16_t *voornaam) {
+    toonVoornaamVerspreiding(vanTekst(voornaam));
+}
 
 void zoekPersoonInArchieven(const QString &achternaam, const QString &voorvoegsel) {
     if (!achternaam.isEmpty())

@@ -9,12 +9,11 @@
 namespace nsShell {
 
 // The desktop's services; the window layer installs the real ones, tests install scripted ones.
-// Without them nothing is opened and every question is answered no.
+// Without them nothing is opened. Questions go through the message boxes (vraagStandaardNee).
 struct Diensten {
-    std::function<bool(const QUrl &doel)> open;  // the default program of a file, folder or address
+    std::function<bool(const QUrl &doel)> open; // the default program of a file, folder or address
     std::function<bool(const QString &programma, const QStringList &argumenten)> start;
     std::function<bool()> isShiftIngedrukt;
-    std::function<bool(const QString &vraag)> bevestig;  // true when the user says yes
     std::function<void(const QString &titel, const QString &tekst)> toonSysteemmelding;
 };
 void zetDiensten(Diensten diensten);
@@ -23,15 +22,15 @@ const Diensten &diensten();
 // How an open request is handled. Stored paths come from trees that other people made, so only
 // what cannot start a program opens without a question.
 enum class eDoelsoort : int {
-    Ongeldig,      // empty, or a file that does not exist: nothing to open
-    Webadres,      // http or https with a host
-    Veilig,        // a regular file that is not executable and of no kind that starts programs; a folder
-    Vragen,        // anything else: another scheme, a program, a launcher, a device
+    Ongeldig, // empty, or a file that does not exist: nothing to open
+    Webadres, // http or https with a host
+    Veilig,   // a regular file that is not executable and of no kind that starts programs; a folder
+    Vragen,   // anything else: another scheme, a program, a launcher, a device
 };
 // The address or path as it will be opened ("\" read as "/"), and what kind of target it is.
 eDoelsoort beoordeel(const QString &doel, QUrl *adres = nullptr);
 
-}  // namespace nsShell
+} // namespace nsShell
 
 // The default program opens the file, folder or address; true when it was handed over. Targets that
 // could start a program are opened only after the user agreed.

@@ -2,8 +2,8 @@
 #include "foundation/Systeemfuncties.h"
 
 #include "foundation/Shellfuncties.h"
-#include "foundation/nsFundamentHaken.h"
 #include "foundation/nsBestand.h"
+#include "foundation/nsFundamentHaken.h"
 #include "foundation/nsKwendelFolder.h"
 
 #include <QDir>
@@ -17,7 +17,9 @@ bool staatBuitenProgramFiles(const QString &programmapad, QString &map) {
     return true;
 }
 
-bool isWindows7OfNieuwer() { return true; }
+bool isWindows7OfNieuwer() {
+    return true;
+}
 
 QString windowsNaam() {
     if (nsFundamentHaken::waarheid(nsFundamentHaken::eInstelling::SimulateXP))

@@ -6,7 +6,7 @@ namespace {
 nsFundamentHaken::Instellingen g_instellingen;
 nsFundamentHaken::Datums g_datums;
 std::function<QString(const QString &)> g_vertaler;
-}  // namespace
+} // namespace
 
 qint32 nsFundamentHaken::standaard(eInstelling instelling) {
     switch (instelling) {
@@ -42,13 +42,21 @@ void nsFundamentHaken::zetGetal(eInstelling instelling, qint32 waarde) {
         g_instellingen.schrijf(instelling, waarde);
 }
 
-void nsFundamentHaken::zetInstellingen(Instellingen instellingen) { g_instellingen = std::move(instellingen); }
+void nsFundamentHaken::zetInstellingen(Instellingen instellingen) {
+    g_instellingen = std::move(instellingen);
+}
 
-void nsFundamentHaken::zetDatums(Datums datums) { g_datums = std::move(datums); }
+void nsFundamentHaken::zetDatums(Datums datums) {
+    g_datums = std::move(datums);
+}
 
-const nsFundamentHaken::Datums &nsFundamentHaken::datums() { return g_datums; }
+const nsFundamentHaken::Datums &nsFundamentHaken::datums() {
+    return g_datums;
+}
 
-QString nsFundamentHaken::vertaal(const QString &tekst) { return g_vertaler ? g_vertaler(tekst) : tekst; }
+QString nsFundamentHaken::vertaal(const QString &tekst) {
+    return g_vertaler ? g_vertaler(tekst) : tekst;
+}
 
 void nsFundamentHaken::zetVertaler(std::function<QString(const QString &)> vertaler) {
     g_vertaler = std::move(vertaler);

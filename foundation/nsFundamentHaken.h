@@ -11,26 +11,26 @@ namespace nsFundamentHaken {
 
 // The integer and boolean settings read here, named after section and key.
 enum class eInstelling : int {
-    MarkUrl,              // [PreferencesScreenMain] MarkUrl, default on
-    ShowReliability,      // [PreferencesScreenMain] ShowReliability, default on
-    ShowGender,           // [PreferencesScreenMain] ShowGender, default on
-    SimulateXP,           // [PreferencesTest] SimulateXP, default off
-    ShowRelationId,       // [PreferencesTest] ShowRelationId, default off
-    ColorStandard,        // [PreferencesScreen] colours, 0x00BBGGRR
+    MarkUrl,         // [PreferencesScreenMain] MarkUrl, default on
+    ShowReliability, // [PreferencesScreenMain] ShowReliability, default on
+    ShowGender,      // [PreferencesScreenMain] ShowGender, default on
+    SimulateXP,      // [PreferencesTest] SimulateXP, default off
+    ShowRelationId,  // [PreferencesTest] ShowRelationId, default off
+    ColorStandard,   // [PreferencesScreen] colours, 0x00BBGGRR
     ColorAncestors,
     ColorTreeRoot,
     ColorDescendants,
-    ShowPersonNote,       // [PreferencesScreen] symbols beside a person, default on
+    ShowPersonNote, // [PreferencesScreen] symbols beside a person, default on
     ShowPersonFile,
     ShowPersonFact,
     ShowPersonTodo,
-    FontSize,             // [PreferencesMain] FontSize, default 12
-    DateCheckWarning,     // [Main] DateCheckWarning of the program settings, a packed date word
+    FontSize,         // [PreferencesMain] FontSize, default 12
+    DateCheckWarning, // [Main] DateCheckWarning of the program settings, a packed date word
 };
 // The text settings read here.
 enum class eTekstInstelling : int {
-    Materiaalmap,  // the tree's media folder ([Path] Files of the tree properties)
-    Alias1,        // the tree's alias folders ([Alias] Kwendel1 .. Kwendel4)
+    Materiaalmap, // the tree's media folder ([Path] Files of the tree properties)
+    Alias1,       // the tree's alias folders ([Alias] Kwendel1 .. Kwendel4)
     Alias2,
     Alias3,
     Alias4,
@@ -40,7 +40,9 @@ enum class eTekstInstelling : int {
 qint32 standaard(eInstelling instelling);
 
 qint32 getal(eInstelling instelling);
-inline bool waarheid(eInstelling instelling) { return getal(instelling) != 0; }
+inline bool waarheid(eInstelling instelling) {
+    return getal(instelling) != 0;
+}
 QString tekst(eTekstInstelling instelling);
 // Changes a setting in memory; it reaches the file when the settings are saved.
 void zetGetal(eInstelling instelling, qint32 waarde);
@@ -69,4 +71,4 @@ const Datums &datums();
 QString vertaal(const QString &tekst);
 void zetVertaler(std::function<QString(const QString &)> vertaler);
 
-}  // namespace nsFundamentHaken
+} // namespace nsFundamentHaken

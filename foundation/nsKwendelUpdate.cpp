@@ -15,22 +15,25 @@ nsKwendel::Beschrijvinglezer &lezer() {
 
 ClsVersie leeg() {
     ClsVersie versie;
-    versie.status = 0;  // all numbers 0: never newer
+    versie.status = 0; // all numbers 0: never newer
     return versie;
 }
-}  // namespace
+} // namespace
 
 QString nsKwendel::downloadpaginaAdres() {
     return nsWebadressen::site + QStringLiteral("/site/files/downloads/kwendel.html");
 }
 
-void nsKwendel::zetBeschrijvinglezer(Beschrijvinglezer beschrijvinglezer) { lezer() = std::move(beschrijvinglezer); }
+void nsKwendel::zetBeschrijvinglezer(Beschrijvinglezer beschrijvinglezer) {
+    lezer() = std::move(beschrijvinglezer);
+}
 
 ClsVersie nsKwendel::huidigeVersieUitBeschrijving(const QStringList &regels) {
     if (lezer())
         return lezer()(regels);
-    static const QStringList kSleutels = {"version", "currentversion", "kwendelversion", "checkautoupdate",
-                                          "pluginname", "author", "versionfile", "download", "info"};
+    static const QStringList kSleutels = {"version",         "currentversion", "kwendelversion",
+                                          "checkautoupdate", "pluginname",     "author",
+                                          "versionfile",     "download",       "info"};
     ClsVersie huidig = leeg();
     for (qsizetype n = 0; n < regels.size(); ++n) {
         const qsizetype is = regels[n].indexOf(u'=');
@@ -44,7 +47,7 @@ ClsVersie nsKwendel::huidigeVersieUitBeschrijving(const QStringList &regels) {
             try {
                 huidig.leesTekst(regels[n].mid(is + 1).trimmed());
             } catch (const EKwendelFout &) {
-                return leeg();  // not a version: the page announces nothing
+                return leeg(); // not a version: the page announces nothing
             }
         }
     }
@@ -54,7 +57,8 @@ ClsVersie nsKwendel::huidigeVersieUitBeschrijving(const QStringList &regels) {
 bool nsKwendel::isNieuwereVersieBeschikbaar() {
     if (!ClsWWWWrapper::isVerbonden())
         return false;
-    const QString pagina = ClsWWWWrapper(ClsWWWWrapper::veiligeOpties(kMaxPagina)).haalUrl(downloadpaginaAdres());
+    const QString pagina =
+        ClsWWWWrapper(ClsWWWWrapper::veiligeOpties(kMaxPagina)).haalUrl(downloadpaginaAdres());
     if (pagina.isEmpty())
         return false;
     QStringList regels = pagina.split(u'\n');

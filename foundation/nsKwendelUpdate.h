@@ -20,4 +20,4 @@ bool isNieuwereVersieBeschikbaar();
 using Beschrijvinglezer = std::function<ClsVersie(const QStringList &regels)>;
 void zetBeschrijvinglezer(Beschrijvinglezer lezer);
 ClsVersie huidigeVersieUitBeschrijving(const QStringList &regels);
-}  // namespace nsKwendel
+} // namespace nsKwendel

@@ -19,7 +19,8 @@ public:
     bool heeftMateriaal(const Persoon &) const override { return false; }
     qint32 positieInMatchWachtrij(quint32) const override { return 0; }
     QString kleurLijstregel(const Persoon &) const override { return QStringLiteral("FFFFFF"); }
-    QString maakVerwantschapsterm(const Persoon &gekoppeld, const Persoon &, quint16, const QString &) const override {
+    QString maakVerwantschapsterm(const Persoon &gekoppeld, const Persoon &, quint16,
+                                  const QString &) const override {
         return nsLijstHelper::fontKleurPersoon(gekoppeld);
     }
     QString maakPersoonOmschrijving(const Persoon &) const override { return {}; }
@@ -29,26 +30,39 @@ public:
 const GeenBron g_geenBron;
 const nsLijstHelper::IBron *g_bron = &g_geenBron;
 
-bool aan(eInstelling instelling) { return nsFundamentHaken::waarheid(instelling); }
-bool bit(quint32 vlaggen, int nummer) { return (vlaggen >> nummer) & 1U; }
+bool aan(eInstelling instelling) {
+    return nsFundamentHaken::waarheid(instelling);
+}
+bool bit(quint32 vlaggen, int nummer) {
+    return (vlaggen >> nummer) & 1U;
+}
 
 const QString kKleurOpener = QStringLiteral("<FONT color=\"");
 const QString kTagEinde = QStringLiteral("\">");
 const QString kIcoonOpener = QStringLiteral("<IMG src=\"idx:");
 const QString kAchtergrond = QStringLiteral("\" bgcolor=\"");
 
-}  // namespace
+} // namespace
 
-void nsLijstHelper::zetBron(const IBron *bron) { g_bron = bron ? bron : &g_geenBron; }
+void nsLijstHelper::zetBron(const IBron *bron) {
+    g_bron = bron ? bron : &g_geenBron;
+}
 
 QString nsLijstHelper::fontKleurPersoon(const Persoon &persoon) {
     qint32 kleur;
     switch (persoon.stamboomstatus) {
-    case 1: kleur = nsFundamentHaken::getal(eInstelling::ColorTreeRoot); break;
-    case 2: kleur = nsFundamentHaken::getal(eInstelling::ColorAncestors); break;
-    case 3: kleur = nsFundamentHaken::getal(eInstelling::ColorDescendants); break;
+    case 1:
+        kleur = nsFundamentHaken::getal(eInstelling::ColorTreeRoot);
+        break;
+    case 2:
+        kleur = nsFundamentHaken::getal(eInstelling::ColorAncestors);
+        break;
+    case 3:
+        kleur = nsFundamentHaken::getal(eInstelling::ColorDescendants);
+        break;
     default:
-        kleur = bit(persoon.vlaggen, 24) ? persoon.eigenKleur : nsFundamentHaken::getal(eInstelling::ColorStandard);
+        kleur = bit(persoon.vlaggen, 24) ? persoon.eigenKleur
+                                         : nsFundamentHaken::getal(eInstelling::ColorStandard);
         break;
     }
     return kKleurOpener + kleurAlsHtml(quint32(kleur)) + kTagEinde;
@@ -83,8 +97,8 @@ QString nsLijstHelper::persoonsIconen(const Persoon &persoon, bool metMatchbox) 
                QStringLiteral("\" color=\"#000000\"><BLINK>&nbsp;?&nbsp;<BLINK></FONT>");
     } else if (bit(persoon.vlaggen, 25) && persoon.aantalMatches != 0) {
         uit += QStringLiteral("&nbsp;<FONT size=\"") + grootte + kAchtergrond + regelkleur +
-               QStringLiteral("\" color=\"#000000\">&nbsp;<a href=\"") + QString::number(persoon.id) + kTagEinde +
-               QString::number(persoon.aantalMatches) + QStringLiteral("</a>&nbsp;</FONT>");
+               QStringLiteral("\" color=\"#000000\">&nbsp;<a href=\"") + QString::number(persoon.id) +
+               kTagEinde + QString::number(persoon.aantalMatches) + QStringLiteral("</a>&nbsp;</FONT>");
     } else if (bit(persoon.vlaggen, 25)) {
         uit += QStringLiteral("&nbsp;<FONT size=\"") + grootte + kAchtergrond + regelkleur +
                QStringLiteral("\" color=\"#999999\">&nbsp;0&nbsp;</FONT>");
@@ -98,10 +112,17 @@ QString nsLijstHelper::koppelingIconen(const Persoon &persoon, const Koppeling &
         uit += kIcoonOpener + QString::number(koppeling.zekerheid) + kTagEinde;
     QString geslacht;
     switch (persoon.geslacht) {
-    case 0: geslacht = QStringLiteral("<IMG src=\"idx:4\"> "); break;
-    case 1: geslacht = QStringLiteral("<IMG src=\"idx:5\"> "); break;
-    case 2: geslacht = QStringLiteral("<IMG src=\"idx:6\"> "); break;
-    default: break;
+    case 0:
+        geslacht = QStringLiteral("<IMG src=\"idx:4\"> ");
+        break;
+    case 1:
+        geslacht = QStringLiteral("<IMG src=\"idx:5\"> ");
+        break;
+    case 2:
+        geslacht = QStringLiteral("<IMG src=\"idx:6\"> ");
+        break;
+    default:
+        break;
     }
     if (aan(eInstelling::ShowGender) && koppeling.rol != 13 && koppeling.rol != 14)
         uit += geslacht;
@@ -128,7 +149,8 @@ QString nsLijstHelper::persoonCelTekst(const Persoon &referentie, const Persoon 
             uit += u' ';
     }
     uit += nsStringTool::alsHtml(g_bron->maakPersoonOmschrijving(gekoppeld), 0, false, false);
-    uit += !ouderOfKind && gekoppeld.id == referentie.id ? QStringLiteral("</i></font>") : QStringLiteral("</font>");
+    uit += !ouderOfKind && gekoppeld.id == referentie.id ? QStringLiteral("</i></font>")
+                                                         : QStringLiteral("</font>");
     uit += persoonsIconen(gekoppeld, true);
     return uit;
 }

@@ -18,9 +18,9 @@ struct Persoon {
 // The fields of a link that the cells read.
 struct Koppeling {
     quint32 relatieId = 0;
-    quint16 rol = 0;        // the link's role; 2 parent, 3 child, 13 and 14 witness roles
-    qint32 zekerheid = 0;   // 0 Zeker .. 3 Onbetrouwbaar
-    qint32 soort = 0;       // parent and child links: 1 adoption, 2 foster, 3 step, 4 legal
+    quint16 rol = 0;      // the link's role; 2 parent, 3 child, 13 and 14 witness roles
+    qint32 zekerheid = 0; // 0 Zeker .. 3 Onbetrouwbaar
+    qint32 soort = 0;     // parent and child links: 1 adoption, 2 foster, 3 step, 4 legal
 };
 
 constexpr quint16 kRolOuder = 2;
@@ -61,4 +61,4 @@ QString koppelingIconen(const Persoon &persoon, const Koppeling &koppeling);
 QString persoonCelTekst(const Persoon &referentie, const Persoon &gekoppeld, const Koppeling &koppeling,
                         quint16 rol, const QString &tekst);
 
-}  // namespace nsLijstHelper
+} // namespace nsLijstHelper

@@ -17,7 +17,7 @@ const QRegularExpression &adresExpressie() {
         "([.]([a-zA-Z0-9]){2,9}){1,4}((/[-a-zA-Z0-9._#~:%+,]*)*)([?][-a-zA-Z0-9=#_&:%+,.;/]*)*"));
     return expressie;
 }
-}  // namespace
+} // namespace
 
 QStringList nsStringTool::zoekLinks(const QString &tekst) {
     if (!nsFundamentHaken::waarheid(nsFundamentHaken::eInstelling::MarkUrl) || tekst.size() < 8)
@@ -30,7 +30,7 @@ QStringList nsStringTool::zoekLinks(const QString &tekst) {
     QStringList lijst;
     for (auto it = adresExpressie().globalMatch(ansi); it.hasNext();)
         lijst.append(it.next().captured(0));
-    std::sort(lijst.begin(), lijst.end());  // QString's operator< orders by code units
+    std::sort(lijst.begin(), lijst.end()); // QString's operator< orders by code units
     lijst.erase(std::unique(lijst.begin(), lijst.end()), lijst.end());
     return lijst;
 }

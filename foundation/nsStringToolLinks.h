@@ -12,4 +12,4 @@ QStringList zoekLinks(const QString &tekst);
 // getting "http://" in front unless it starts with "http". An address inside a verbatim section, or
 // already the target of an anchor or the source of an image, stays as it is.
 void maakLinksKlikbaar(QString &tekst);
-}  // namespace nsStringTool
+} // namespace nsStringTool

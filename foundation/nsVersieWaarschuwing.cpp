@@ -13,16 +13,16 @@ QString alsPlatteTekst(const QString &tekst) {
     QString uit;
     uit.reserve(tekst.size());
     for (QChar c : tekst)
-        if (c == u'\n' || c == u'\r' || c == u'\t' || (c.category() != QChar::Other_Control && c.category() != QChar::Other_Format))
+        if (c == u'\n' || c == u'\r' || c == u'\t' ||
+            (c.category() != QChar::Other_Control && c.category() != QChar::Other_Format))
             uit += c;
     return uit.trimmed().isEmpty() ? QString() : uit;
 }
-}  // namespace
+} // namespace
 
 QString nsBestand::versieWaarschuwingAdres(const ClsVersie &versie) {
-    return nsWebadressen::site + QStringLiteral("/site/files/downloads/Waarschuwing_%1.%2.txt")
-                                     .arg(versie.major)
-                                     .arg(versie.minor);
+    return nsWebadressen::site +
+           QStringLiteral("/site/files/downloads/Waarschuwing_%1.%2.txt").arg(versie.major).arg(versie.minor);
 }
 
 void nsBestand::haalVersieWaarschuwing(QString &tekst) {
@@ -37,7 +37,7 @@ void nsBestand::haalVersieWaarschuwing(QString &tekst) {
     }
     const nsFundamentHaken::Datums &datums = nsFundamentHaken::datums();
     if (!datums.isCompleet())
-        return;  // without dates there is no once-a-day rule: the warning is shown
+        return; // without dates there is no once-a-day rule: the warning is shown
     const quint32 vandaag = datums.vandaag();
     const auto volgende = quint32(nsFundamentHaken::getal(eInstelling::DateCheckWarning));
     if (volgende != 0 && datums.vergelijk(vandaag, volgende) < 0)

@@ -15,4 +15,4 @@ QString versieWaarschuwingAdres(const ClsVersie &versie);
 // DateCheckWarning) is emptied, and tomorrow becomes the next check date; when nothing was fetched
 // the date is cleared, so that a warning published later is shown at once.
 void haalVersieWaarschuwing(QString &tekst);
-}  // namespace nsBestand
+} // namespace nsBestand

@@ -16,4 +16,4 @@ inline QString archieven = QStringLiteral("https://www.openarchieven.nl");
 // A PEM file with the certificates that the site's certificate must chain to, in place of the
 // system's (a site of one's own); empty: the system's trusted certificates.
 inline QString siteCertificaten;
-}  // namespace nsWebadressen
+} // namespace nsWebadressen

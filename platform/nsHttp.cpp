@@ -26,7 +26,7 @@ size_t schrijf(char *data, size_t grootte, size_t aantal, void *gebruiker) {
     const size_t n = grootte * aantal;
     if (ontvangst->inhoud.size() + qint64(n) > ontvangst->maxBytes) {
         ontvangst->teGroot = true;
-        return 0;  // makes libcurl stop with CURLE_WRITE_ERROR
+        return 0; // makes libcurl stop with CURLE_WRITE_ERROR
     }
     ontvangst->inhoud.append(data, qsizetype(n));
     return n;
@@ -81,13 +81,27 @@ QString meldingVoor(nsHttp::eHttpFout fout, const QString &adres, const char *de
     using nsHttp::eHttpFout;
     QString reden;
     switch (fout) {
-    case eHttpFout::OngeldigAdres: reden = QStringLiteral("het adres is geen geldig webadres"); break;
-    case eHttpFout::Verbinding: reden = QStringLiteral("er is geen verbinding met de server"); break;
-    case eHttpFout::Certificaat: reden = QStringLiteral("het certificaat van de server is niet geldig"); break;
-    case eHttpFout::Tijdslimiet: reden = QStringLiteral("de server antwoordt niet op tijd"); break;
-    case eHttpFout::TeGroot: reden = QStringLiteral("het antwoord is te groot"); break;
-    case eHttpFout::Omleiding: reden = QStringLiteral("de server verwijst naar een ongeldig adres"); break;
-    default: reden = QStringLiteral("onbekende fout"); break;
+    case eHttpFout::OngeldigAdres:
+        reden = QStringLiteral("het adres is geen geldig webadres");
+        break;
+    case eHttpFout::Verbinding:
+        reden = QStringLiteral("er is geen verbinding met de server");
+        break;
+    case eHttpFout::Certificaat:
+        reden = QStringLiteral("het certificaat van de server is niet geldig");
+        break;
+    case eHttpFout::Tijdslimiet:
+        reden = QStringLiteral("de server antwoordt niet op tijd");
+        break;
+    case eHttpFout::TeGroot:
+        reden = QStringLiteral("het antwoord is te groot");
+        break;
+    case eHttpFout::Omleiding:
+        reden = QStringLiteral("de server verwijst naar een ongeldig adres");
+        break;
+    default:
+        reden = QStringLiteral("onbekende fout");
+        break;
     }
     QString melding = QStringLiteral("%1 kan niet worden opgehaald: %2.").arg(adres, reden);
     if (detail && *detail)
@@ -95,14 +109,14 @@ QString meldingVoor(nsHttp::eHttpFout fout, const QString &adres, const char *de
     return melding;
 }
 
-}  // namespace
+} // namespace
 
 nsHttp::Antwoord nsHttp::haal(const QString &adres, const Opties &opties) {
     Antwoord antwoord;
     const QUrl url(adres.trimmed(), QUrl::TolerantMode);
     const QString schema = url.scheme().toLower();
-    const bool schemaGoed = schema == QLatin1String("https") ||
-                            (schema == QLatin1String("http") && !opties.alleenHttps);
+    const bool schemaGoed =
+        schema == QLatin1String("https") || (schema == QLatin1String("http") && !opties.alleenHttps);
     if (!url.isValid() || !schemaGoed || url.host().isEmpty()) {
         antwoord.fout = eHttpFout::OngeldigAdres;
         antwoord.melding = meldingVoor(antwoord.fout, adres, nullptr);
@@ -129,7 +143,7 @@ nsHttp::Antwoord nsHttp::haal(const QString &adres, const Opties &opties) {
     curl_easy_setopt(curl, CURLOPT_REDIR_PROTOCOLS_STR, protocollen.constData());
     curl_easy_setopt(curl, CURLOPT_FOLLOWLOCATION, 1L);
     curl_easy_setopt(curl, CURLOPT_MAXREDIRS, long(opties.maxOmleidingen));
-    curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);  // signals do not mix with threads
+    curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L); // signals do not mix with threads
     curl_easy_setopt(curl, CURLOPT_TIMEOUT_MS, long(opties.tijdslimietMs));
     curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT_MS, long(opties.verbindingslimietMs));
     curl_easy_setopt(curl, CURLOPT_MAXFILESIZE_LARGE, curl_off_t(opties.maxBytes));
@@ -153,7 +167,8 @@ nsHttp::Antwoord nsHttp::haal(const QString &adres, const Opties &opties) {
     if (antwoord.fout == eHttpFout::Geen)
         antwoord.inhoud = std::move(ontvangst.inhoud);
     else
-        antwoord.melding = meldingVoor(antwoord.fout, adres, foutbuffer[0] ? foutbuffer : curl_easy_strerror(code));
+        antwoord.melding =
+            meldingVoor(antwoord.fout, adres, foutbuffer[0] ? foutbuffer : curl_easy_strerror(code));
     return antwoord;
 }
 
@@ -164,7 +179,8 @@ bool nsHttp::isVerbonden() {
     bool verbonden = false;
     for (const ifaddrs *a = lijst; a && !verbonden; a = a->ifa_next) {
         const unsigned vlaggen = a->ifa_flags;
-        verbonden = a->ifa_addr && (a->ifa_addr->sa_family == AF_INET || a->ifa_addr->sa_family == AF_INET6) &&
+        verbonden = a->ifa_addr &&
+                    (a->ifa_addr->sa_family == AF_INET || a->ifa_addr->sa_family == AF_INET6) &&
                     (vlaggen & IFF_UP) && (vlaggen & IFF_RUNNING) && !(vlaggen & IFF_LOOPBACK);
     }
     freeifaddrs(lijst);

@@ -9,30 +9,30 @@ namespace nsHttp {
 // What stopped a fetch; Geen when the server answered (whatever its status).
 enum class eHttpFout : int {
     Geen = 0,
-    OngeldigAdres = 1,  // not an http(s) address, or a scheme the options refuse
-    Verbinding = 2,     // name not found, connection refused or broken
-    Certificaat = 3,    // the server's certificate or the TLS handshake did not pass the checks
-    Tijdslimiet = 4,    // the server did not answer in time
-    TeGroot = 5,        // the body is larger than the cap
-    Omleiding = 6,      // too many redirects, or a redirect to a refused scheme
+    OngeldigAdres = 1, // not an http(s) address, or a scheme the options refuse
+    Verbinding = 2,    // name not found, connection refused or broken
+    Certificaat = 3,   // the server's certificate or the TLS handshake did not pass the checks
+    Tijdslimiet = 4,   // the server did not answer in time
+    TeGroot = 5,       // the body is larger than the cap
+    Omleiding = 6,     // too many redirects, or a redirect to a refused scheme
     Overig = 7,
 };
 
 struct Opties {
-    int tijdslimietMs = 20000;           // the whole transfer
-    int verbindingslimietMs = 10000;     // name lookup and connecting
-    qint64 maxBytes = 4 * 1024 * 1024;   // a larger body fails with TeGroot
+    int tijdslimietMs = 20000;         // the whole transfer
+    int verbindingslimietMs = 10000;   // name lookup and connecting
+    qint64 maxBytes = 4 * 1024 * 1024; // a larger body fails with TeGroot
     int maxOmleidingen = 5;
-    bool alleenHttps = false;            // refuse plain http, also as a redirect target
-    QString caBestand;                   // extra trusted certificates (PEM); empty: the system store
+    bool alleenHttps = false; // refuse plain http, also as a redirect target
+    QString caBestand;        // extra trusted certificates (PEM); empty: the system store
     QByteArray agent = "InetURL/1.0";
 };
 
 struct Antwoord {
     eHttpFout fout = eHttpFout::Geen;
-    long status = 0;       // the HTTP status of the last response, 0 when none came
-    QByteArray inhoud;     // the body as received (empty on any failure)
-    QString melding;       // a Dutch description of the failure, empty on success
+    long status = 0;   // the HTTP status of the last response, 0 when none came
+    QByteArray inhoud; // the body as received (empty on any failure)
+    QString melding;   // a Dutch description of the failure, empty on success
 
     // The server answered with 200 and the whole body arrived.
     bool isOk() const { return fout == eHttpFout::Geen && status == 200; }
@@ -47,4 +47,4 @@ Antwoord haal(const QString &adres, const Opties &opties = {});
 // loopback: the cheap test before a fetch. It does not prove that a server can be reached.
 bool isVerbonden();
 
-}  // namespace nsHttp
+} // namespace nsHttp

@@ -8,7 +8,7 @@ namespace {
 QHash<QString, QString> leesAttributen(QStringView tag) {
     QHash<QString, QString> attributen;
     qsizetype i = 0;
-    while (i < tag.size() && tag[i].isLetter())  // the tag's name
+    while (i < tag.size() && tag[i].isLetter()) // the tag's name
         ++i;
     while (i < tag.size()) {
         while (i < tag.size() && tag[i].isSpace())
@@ -18,7 +18,7 @@ QHash<QString, QString> leesAttributen(QStringView tag) {
             ++i;
         const QString naam = tag.mid(naamStart, i - naamStart).toString().toLower();
         if (naam.isEmpty()) {
-            ++i;  // a stray character
+            ++i; // a stray character
             continue;
         }
         while (i < tag.size() && tag[i].isSpace())
@@ -81,7 +81,7 @@ QString fontAlsSpan(QStringView tag) {
     return stijl.isEmpty() ? QStringLiteral("<span>") : QStringLiteral("<span style=\"%1\">").arg(stijl);
 }
 
-}  // namespace
+} // namespace
 
 QString nsMiniHtml::naarRichText(const QString &celtekst) {
     QString uit;

@@ -13,4 +13,4 @@ namespace nsMiniHtml {
 // needs, so a cell cannot inject style rules.
 QString naarRichText(const QString &celtekst);
 
-}  // namespace nsMiniHtml
+} // namespace nsMiniHtml

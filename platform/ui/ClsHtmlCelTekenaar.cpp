@@ -16,7 +16,7 @@ ClsCelDocument::ClsCelDocument(const QList<QPixmap> *afbeeldingen, const QFont &
     setDocumentMargin(1);
     setDefaultFont(lettertype);
     QTextOption optie;
-    optie.setWrapMode(QTextOption::NoWrap);  // a cell is one line unless it says <br>
+    optie.setWrapMode(QTextOption::NoWrap); // a cell is one line unless it says <br>
     setDefaultTextOption(optie);
     setHtml(nsMiniHtml::naarRichText(celtekst));
 }
@@ -27,12 +27,13 @@ QVariant ClsCelDocument::loadResource(int soort, const QUrl &naam) {
         const int nummer = naam.path().toInt(&getal);
         if (getal && nummer >= 0 && nummer < m_afbeeldingen->size())
             return m_afbeeldingen->at(nummer);
-        return QPixmap();  // an unknown picture takes no room
+        return QPixmap(); // an unknown picture takes no room
     }
-    return {};  // cells never load anything from outside
+    return {}; // cells never load anything from outside
 }
 
-ClsHtmlCelTekenaar::ClsHtmlCelTekenaar(ClsHtmlGrid *grid) : QStyledItemDelegate(grid), m_grid(grid) {}
+ClsHtmlCelTekenaar::ClsHtmlCelTekenaar(ClsHtmlGrid *grid) : QStyledItemDelegate(grid), m_grid(grid) {
+}
 
 void ClsHtmlCelTekenaar::paint(QPainter *schilder, const QStyleOptionViewItem &optie,
                                const QModelIndex &index) const {

@@ -24,7 +24,8 @@ class ClsHtmlCelTekenaar : public QStyledItemDelegate {
 public:
     explicit ClsHtmlCelTekenaar(ClsHtmlGrid *grid);
 
-    void paint(QPainter *schilder, const QStyleOptionViewItem &optie, const QModelIndex &index) const override;
+    void paint(QPainter *schilder, const QStyleOptionViewItem &optie,
+               const QModelIndex &index) const override;
     QSize sizeHint(const QStyleOptionViewItem &optie, const QModelIndex &index) const override;
 
 private:

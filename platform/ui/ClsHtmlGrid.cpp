@@ -8,9 +8,9 @@
 #include <QMouseEvent>
 
 namespace {
-constexpr int kOpgemaaktMax = 4000;  // laid-out cells kept: several screens full
-constexpr int kLinkerrand = 2;       // pixels between the cell's edge and its text
-}  // namespace
+constexpr int kOpgemaaktMax = 4000; // laid-out cells kept: several screens full
+constexpr int kLinkerrand = 2;      // pixels between the cell's edge and its text
+} // namespace
 
 ClsHtmlGrid::ClsHtmlGrid(QWidget *ouder) : QTableView(ouder), m_model(new ClsHtmlGridModel(this)) {
     m_opgemaakt.setMaxCost(kOpgemaaktMax);
@@ -35,9 +35,13 @@ ClsHtmlGrid::ClsHtmlGrid(QWidget *ouder) : QTableView(ouder), m_model(new ClsHtm
 
 ClsHtmlGrid::~ClsHtmlGrid() = default;
 
-void ClsHtmlGrid::zetAfmetingen(int kolommen, int rijen) { m_model->zetAfmetingen(kolommen, rijen); }
+void ClsHtmlGrid::zetAfmetingen(int kolommen, int rijen) {
+    m_model->zetAfmetingen(kolommen, rijen);
+}
 
-void ClsHtmlGrid::zetCel(int kolom, int rij, const QString &html) { m_model->zetCel(kolom, rij, html); }
+void ClsHtmlGrid::zetCel(int kolom, int rij, const QString &html) {
+    m_model->zetCel(kolom, rij, html);
+}
 
 void ClsHtmlGrid::zetBron(ClsHtmlGridModel::CelBron bron) {
     m_model->zetBron(std::move(bron));
@@ -54,11 +58,17 @@ void ClsHtmlGrid::zetAfbeeldingen(const QList<QPixmap> &afbeeldingen) {
     ververs();
 }
 
-void ClsHtmlGrid::zetStandaardRijhoogte(int hoogte) { verticalHeader()->setDefaultSectionSize(hoogte); }
+void ClsHtmlGrid::zetStandaardRijhoogte(int hoogte) {
+    verticalHeader()->setDefaultSectionSize(hoogte);
+}
 
-void ClsHtmlGrid::zetRijhoogte(int rij, int hoogte) { setRowHeight(rij, hoogte); }
+void ClsHtmlGrid::zetRijhoogte(int rij, int hoogte) {
+    setRowHeight(rij, hoogte);
+}
 
-void ClsHtmlGrid::vergeetCel(int kolom, int rij) { m_opgemaakt.remove(ClsHtmlGridModel::sleutel(kolom, rij)); }
+void ClsHtmlGrid::vergeetCel(int kolom, int rij) {
+    m_opgemaakt.remove(ClsHtmlGridModel::sleutel(kolom, rij));
+}
 
 QTextDocument *ClsHtmlGrid::celDocument(int kolom, int rij) {
     if (kolom < 0 || rij < 0 || kolom >= aantalKolommen() || rij >= aantalRijen())

@@ -11,9 +11,11 @@ void ClsHtmlGridModel::zetAfmetingen(int kolommen, int rijen) {
     m_rijen = rijen;
     // Cells outside the new size go, so that growing again shows empty cells.
     for (auto it = m_cellen.begin(); it != m_cellen.end();)
-        it = (int(it.key() >> 32) >= rijen || int(it.key() & 0xFFFFFFFF) >= kolommen) ? m_cellen.erase(it) : ++it;
+        it = (int(it.key() >> 32) >= rijen || int(it.key() & 0xFFFFFFFF) >= kolommen) ? m_cellen.erase(it)
+                                                                                      : ++it;
     for (auto it = m_getallen.begin(); it != m_getallen.end();)
-        it = (int(it.key() >> 32) >= rijen || int(it.key() & 0xFFFFFFFF) >= kolommen) ? m_getallen.erase(it) : ++it;
+        it = (int(it.key() >> 32) >= rijen || int(it.key() & 0xFFFFFFFF) >= kolommen) ? m_getallen.erase(it)
+                                                                                      : ++it;
     endResetModel();
 }
 

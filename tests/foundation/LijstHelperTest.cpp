@@ -19,7 +19,9 @@ public:
     bool heeftFeiten(const Persoon &p) const override { return metFeiten.contains(p.id); }
     bool heeftMateriaal(const Persoon &p) const override { return metMateriaal.contains(p.id); }
     qint32 positieInMatchWachtrij(quint32 id) const override { return wachtrij.value(id, 0); }
-    QString kleurLijstregel(const Persoon &p) const override { return p.aantalMatches ? "#00CF00" : "#C0DCC0"; }
+    QString kleurLijstregel(const Persoon &p) const override {
+        return p.aantalMatches ? "#00CF00" : "#C0DCC0";
+    }
     QString maakVerwantschapsterm(const Persoon &gekoppeld, const Persoon &referentie, quint16,
                                   const QString &tekst) const override {
         const QString kleur = nsLijstHelper::fontKleurPersoon(gekoppeld);
@@ -59,7 +61,7 @@ protected:
     Persoon vrouw;
 };
 
-}  // namespace
+} // namespace
 
 TEST_F(LijstHelperTest, Kleuren) {
     Persoon p;
@@ -68,7 +70,7 @@ TEST_F(LijstHelperTest, Kleuren) {
     p.vlaggen = 1U << 24;
     p.eigenKleur = 0x102030;
     EXPECT_EQ(nsLijstHelper::fontKleurPersoon(p), R"(<FONT color="#302010">)");
-    p.stamboomstatus = 2;  // an ancestor: its own colour does not count
+    p.stamboomstatus = 2; // an ancestor: its own colour does not count
     EXPECT_EQ(nsLijstHelper::fontKleurPersoon(p), R"(<FONT color="#3C0077">)");
     p.stamboomstatus = 1;
     EXPECT_EQ(nsLijstHelper::fontKleurPersoon(p), R"(<FONT color="#FF0000">)");
@@ -76,15 +78,16 @@ TEST_F(LijstHelperTest, Kleuren) {
 
 TEST_F(LijstHelperTest, IconenEnMatchbox) {
     Persoon p;
-    EXPECT_EQ(nsLijstHelper::persoonsIconen(p, true), "");  // no person
+    EXPECT_EQ(nsLijstHelper::persoonsIconen(p, true), ""); // no person
     p.id = 12;
     p.vlaggen = (1U << 12) | (1U << 23) | (1U << 5) | (1U << 25);
     p.aantalMatches = 3;
     bron.metNotitie = {12};
     bron.metFeiten = {12};
     bron.metMateriaal = {12};
-    EXPECT_EQ(nsLijstHelper::persoonsIconen(p, false), R"(<IMG src="idx:15"><IMG src="idx:17"><IMG src="idx:10">)"
-                                                       R"(<IMG src="idx:7"><IMG src="idx:9"><IMG src="idx:8">)");
+    EXPECT_EQ(nsLijstHelper::persoonsIconen(p, false),
+              R"(<IMG src="idx:15"><IMG src="idx:17"><IMG src="idx:10">)"
+              R"(<IMG src="idx:7"><IMG src="idx:9"><IMG src="idx:8">)");
     waarden[eInstelling::ShowPersonTodo] = 0;
     waarden[eInstelling::ShowPersonFact] = 0;
     EXPECT_EQ(nsLijstHelper::persoonsIconen(p, true),
@@ -96,11 +99,12 @@ TEST_F(LijstHelperTest, IconenEnMatchbox) {
     p.aantalMatches = 0;
     EXPECT_EQ(nsLijstHelper::persoonsIconen(p, true),
               R"(&nbsp;<FONT size="9" bgcolor="#C0DCC0" color="#999999">&nbsp;0&nbsp;</FONT>)");
-    bron.wachtrij[12] = 2;  // queued: the blinking box, whatever the count
+    bron.wachtrij[12] = 2; // queued: the blinking box, whatever the count
     p.aantalMatches = 5;
-    EXPECT_EQ(nsLijstHelper::persoonsIconen(p, true),
-              R"(>&nbsp;<FONT size="9" bgcolor="#00CF00" color="#000000"><BLINK>&nbsp;?&nbsp;<BLINK></FONT>)");
-    bron.status = 3;  // matching off
+    EXPECT_EQ(
+        nsLijstHelper::persoonsIconen(p, true),
+        R"(>&nbsp;<FONT size="9" bgcolor="#00CF00" color="#000000"><BLINK>&nbsp;?&nbsp;<BLINK></FONT>)");
+    bron.status = 3; // matching off
     EXPECT_EQ(nsLijstHelper::persoonsIconen(p, true), "");
     bron.status = 0;
     bron.wachtrij.clear();
@@ -132,7 +136,9 @@ TEST_F(LijstHelperTest, CelTekst) {
     const Geval gevallen[] = {
         {{5, 3, 0, 1}, 3, &vrouw, R"(<FONT color="#000000">[adoptie] kind: )" + beschrijving + "</font>"},
         {{5, 3, 0, 0}, 3, &vrouw, R"(<FONT color="#000000">kind: )" + beschrijving + "</font>"},
-        {{5, 8, 0, 0}, 8, &vrouw,
+        {{5, 8, 0, 0},
+         8,
+         &vrouw,
          R"(<FONT color="#000000">[broer]</font>kind: <FONT color="#000000"> )" + beschrijving + "</font>"},
         {{5, 8, 0, 0}, 8, &ik, R"(<FONT color="#000000"><i></i></font>)"},
     };

@@ -12,11 +12,12 @@ QString klikbaar(QString tekst) {
 void zetMarkUrl(bool aan) {
     nsFundamentHaken::Instellingen instellingen;
     instellingen.lees = [aan](nsFundamentHaken::eInstelling soort) {
-        return soort == nsFundamentHaken::eInstelling::MarkUrl ? qint32(aan) : nsFundamentHaken::standaard(soort);
+        return soort == nsFundamentHaken::eInstelling::MarkUrl ? qint32(aan)
+                                                               : nsFundamentHaken::standaard(soort);
     };
     nsFundamentHaken::zetInstellingen(instellingen);
 }
-}  // namespace
+} // namespace
 
 TEST(Links, VindtAdressenGesorteerdEnEenmaal) {
     struct Geval {
@@ -29,9 +30,9 @@ TEST(Links, VindtAdressenGesorteerdEnEenmaal) {
         {"HTTP://WWW.X.NL en http://www.x.nl en http://www.x.nl", {"HTTP://WWW.X.NL", "http://www.x.nl"}},
         {"Www.kort.nl", {"Www.kort.nl"}},
         {"www.a.nl", {"www.a.nl"}},
-        {"www.a.n", {}},               // a domain part needs two characters
+        {"www.a.n", {}}, // a domain part needs two characters
         {"geen adres hier", {}},
-        {"http://x", {}},              // no domain part
+        {"http://x", {}}, // no domain part
         {"mailto:a@b.nl www", {}},
         {"www.a", {}},
     };
@@ -55,12 +56,15 @@ TEST(Links, MaaktAdressenKlikbaar) {
     };
     const Geval gevallen[] = {
         {"Zie www.example.nl.", R"(Zie <nt><a href="http://www.example.nl">www.example.nl</a></nt>.)"},
-        {"Op https://x.example.org/p", R"(Op <nt><a href="https://x.example.org/p">https://x.example.org/p</a></nt>)"},
-        {"Op HTTP://X.EXAMPLE.ORG nu", R"(Op <nt><a href="HTTP://X.EXAMPLE.ORG">HTTP://X.EXAMPLE.ORG</a></nt> nu)"},
+        {"Op https://x.example.org/p",
+         R"(Op <nt><a href="https://x.example.org/p">https://x.example.org/p</a></nt>)"},
+        {"Op HTTP://X.EXAMPLE.ORG nu",
+         R"(Op <nt><a href="HTTP://X.EXAMPLE.ORG">HTTP://X.EXAMPLE.ORG</a></nt> nu)"},
         // twice: only the first becomes a link
         {"www.a.nl en www.a.nl", R"(<nt><a href="http://www.a.nl">www.a.nl</a></nt> en www.a.nl)"},
         // already an anchor's target, however spaced, or an image's source
-        {R"(<a  href = "http://www.a.nl">hier</a> http://www.a.nl)", R"(<a  href = "http://www.a.nl">hier</a> http://www.a.nl)"},
+        {R"(<a  href = "http://www.a.nl">hier</a> http://www.a.nl)",
+         R"(<a  href = "http://www.a.nl">hier</a> http://www.a.nl)"},
         {R"(<img src="http://www.a.nl/f.png">)", R"(<img src="http://www.a.nl/f.png">)"},
         // inside a verbatim section, or before one that is never closed
         {"<nt>www.a.nl</nt> rest", "<nt>www.a.nl</nt> rest"},

@@ -1,4 +1,5 @@
 #include "foundation/Shellfuncties.h"
+#include "foundation/ClsGescripteVraagDialoog.h"
 #include "foundation/nsFundamentHaken.h"
 #include "foundation/nsWebadressen.h"
 #include "support/TijdelijkeMap.h"
@@ -26,10 +27,6 @@ protected:
             return true;
         };
         diensten.isShiftIngedrukt = [this] { return shift; };
-        diensten.bevestig = [this](const QString &vraag) {
-            gevraagd.append(vraag);
-            return antwoord;
-        };
         nsShell::zetDiensten(diensten);
     }
     void TearDown() override {
@@ -47,15 +44,22 @@ protected:
         return pad;
     }
 
+    // The questions asked, each answered Ja or Nee from the queue.
+    QStringList gevraagd() const {
+        QStringList vragen;
+        for (const ClsVraagopdracht &opdracht : dialoog.getoond())
+            vragen.append(opdracht.tekst);
+        return vragen;
+    }
+
+    ClsGescripteVraagDialoog dialoog;
     TijdelijkeMap map;
     QList<QUrl> geopend;
     QStringList gestart;
-    QStringList gevraagd;
     bool shift = false;
-    bool antwoord = false;
 };
 
-}  // namespace
+} // namespace
 
 TEST_F(ShellTest, BeoordeeltWatGeopendMagWorden) {
     const QString tekst = maakBestand("brief.txt");
@@ -78,7 +82,7 @@ TEST_F(ShellTest, BeoordeeltWatGeopendMagWorden) {
         {"   ", eDoelsoort::Ongeldig},
         {map.pad("bestaat-niet.txt"), eDoelsoort::Ongeldig},
         {tekst, eDoelsoort::Veilig},
-        {QString(tekst).replace(u'/', u'\\'), eDoelsoort::Veilig},  // a stored Windows-style path
+        {QString(tekst).replace(u'/', u'\\'), eDoelsoort::Veilig}, // a stored Windows-style path
         {QUrl::fromLocalFile(tekst).toString(), eDoelsoort::Veilig},
         {map.pad("map"), eDoelsoort::Veilig},
         {programma, eDoelsoort::Vragen},
@@ -97,30 +101,31 @@ TEST_F(ShellTest, OpentVeiligeDoelenMeteenEnVraagtBijDeRest) {
     const QString programma = maakBestand("programma.sh", true);
     EXPECT_TRUE(openMetStandaardprogramma("https://www.example.org"));
     EXPECT_TRUE(openMetStandaardprogramma(tekst));
-    EXPECT_TRUE(gevraagd.isEmpty());
+    EXPECT_TRUE(gevraagd().isEmpty());
     EXPECT_FALSE(openMetStandaardprogramma(map.pad("weg.txt")));
 
-    antwoord = false;
+    dialoog.voegAntwoordToe(7);
     EXPECT_FALSE(openMetStandaardprogramma(programma));
-    ASSERT_EQ(gevraagd.size(), 1);
-    EXPECT_TRUE(gevraagd[0].contains(programma));
-    antwoord = true;
+    ASSERT_EQ(gevraagd().size(), 1);
+    EXPECT_TRUE(gevraagd()[0].contains(programma));
+    EXPECT_TRUE(dialoog.getoond()[0].standaardNee);
+    dialoog.voegAntwoordToe(6);
     EXPECT_TRUE(openMetStandaardprogramma(programma));
     EXPECT_EQ(geopend, (QList<QUrl>{QUrl("https://www.example.org"), QUrl::fromLocalFile(tekst),
                                     QUrl::fromLocalFile(programma)}));
 
-    // Without a window layer nobody can say yes.
-    nsShell::zetDiensten({});
+    // A question nobody answers counts as no.
     EXPECT_FALSE(openMetStandaardprogramma(programma));
+    EXPECT_EQ(geopend.size(), 3);
 }
 
 TEST_F(ShellTest, ProgrammaMetParametersNaToestemmingZonderShell) {
     const QString programma = maakBestand("programma", true);
-    antwoord = true;
+    dialoog.voegAntwoordToe(6);
     EXPECT_TRUE(openMetParameters(programma, R"(-a "twee woorden" ; rm -rf x)"));
     ASSERT_EQ(gestart.size(), 1);
     EXPECT_EQ(gestart[0], programma + R"(|-a|twee woorden|;|rm|-rf|x)");
-    antwoord = false;
+    dialoog.voegAntwoordToe(7);
     EXPECT_FALSE(openMetParameters(programma, "-b"));
     EXPECT_EQ(gestart.size(), 1);
     // A document opens in its own program; the parameters have nowhere to go.
@@ -135,7 +140,7 @@ TEST_F(ShellTest, OpenBijShift) {
     shift = true;
     EXPECT_FALSE(openBijShift(QString()));
     EXPECT_TRUE(openBijShift(tekst));
-    EXPECT_TRUE(openBijShift(map.pad("weg.txt")));  // the outcome is not looked at
+    EXPECT_TRUE(openBijShift(map.pad("weg.txt"))); // the outcome is not looked at
     EXPECT_EQ(geopend, QList<QUrl>{QUrl::fromLocalFile(tekst)});
 }
 
@@ -144,19 +149,23 @@ TEST_F(ShellTest, ZoekadressenCoderenElkeWaarde) {
     nsWebadressen::achternamen = "https://namen.example";
     nsWebadressen::voornamen = "https://voornamen.example";
     nsWebadressen::archieven = "https://archief.example";
-    EXPECT_EQ(achternaamAdres("Berg", "Van den"),
-              "https://namen.example/nfb/detail_naam.php?gba_lcnaam=van%20den%20berg&gba_naam=van%20den%20Berg"
+    EXPECT_EQ(
+        achternaamAdres("Berg", "Van den"),
+        "https://namen.example/nfb/detail_naam.php?gba_lcnaam=van%20den%20berg&gba_naam=van%20den%20Berg"
+        "&operator=eq");
+    EXPECT_EQ(achternaamAdres("Berg", ""),
+              "https://namen.example/nfb/detail_naam.php?gba_lcnaam=berg&gba_naam=Berg"
               "&operator=eq");
-    EXPECT_EQ(achternaamAdres("Berg", ""), "https://namen.example/nfb/detail_naam.php?gba_lcnaam=berg&gba_naam=Berg"
-                                           "&operator=eq");
     EXPECT_EQ(voornaamAdres("Anna Maria"), "https://voornamen.example/nvb/verspreiding/naam/Anna-Maria");
     EXPECT_EQ(kaartAdres("Den Haag"), "https://kaart.example/maps/search/?api=1&query=Den%20Haag");
     EXPECT_EQ(archievenAdres("Berg", "Van"), "https://archief.example/#q=van%20Berg");
     // Characters that would change the address stay inside their value.
-    EXPECT_EQ(kaartAdres("a&b#c/../?d"), "https://kaart.example/maps/search/?api=1&query=a%26b%23c%2F..%2F%3Fd");
+    EXPECT_EQ(kaartAdres("a&b#c/../?d"),
+              "https://kaart.example/maps/search/?api=1&query=a%26b%23c%2F..%2F%3Fd");
     EXPECT_EQ(voornaamAdres("Jo/../x?y"), "https://voornamen.example/nvb/verspreiding/naam/Jo%2F..%2Fx%3Fy");
-    EXPECT_EQ(achternaamAdres("Ëlsé&x", ""), "https://namen.example/nfb/detail_naam.php?gba_lcnaam=%C3%ABls%C3%A9%26x"
-                                              "&gba_naam=%C3%8Bls%C3%A9%26x&operator=eq");
+    EXPECT_EQ(achternaamAdres("Ëlsé&x", ""),
+              "https://namen.example/nfb/detail_naam.php?gba_lcnaam=%C3%ABls%C3%A9%26x"
+              "&gba_naam=%C3%8Bls%C3%A9%26x&operator=eq");
 
     toonAchternaamVerspreiding("Berg", "Van den");
     toonVoornaamVerspreidingVanTekst(u"Anna Maria");
@@ -166,17 +175,21 @@ TEST_F(ShellTest, ZoekadressenCoderenElkeWaarde) {
     ASSERT_EQ(geopend.size(), 2);
     EXPECT_EQ(geopend[0].toString(QUrl::FullyEncoded), achternaamAdres("Berg", "Van den"));
     EXPECT_EQ(geopend[1].toString(QUrl::FullyEncoded), voornaamAdres("Anna Maria"));
-    EXPECT_TRUE(gevraagd.isEmpty());
+    EXPECT_TRUE(gevraagd().isEmpty());
 }
 
 TEST_F(ShellTest, PadMacros) {
     nsFundamentHaken::Instellingen instellingen;
     instellingen.leesTekst = [](nsFundamentHaken::eTekstInstelling soort) {
         switch (soort) {
-        case nsFundamentHaken::eTekstInstelling::Materiaalmap: return QStringLiteral("/media/$MATERIAAL/");
-        case nsFundamentHaken::eTekstInstelling::Alias1: return QStringLiteral("/een/");
-        case nsFundamentHaken::eTekstInstelling::Alias4: return QStringLiteral("/vier/");
-        default: return QString();
+        case nsFundamentHaken::eTekstInstelling::Materiaalmap:
+            return QStringLiteral("/media/$MATERIAAL/");
+        case nsFundamentHaken::eTekstInstelling::Alias1:
+            return QStringLiteral("/een/");
+        case nsFundamentHaken::eTekstInstelling::Alias4:
+            return QStringLiteral("/vier/");
+        default:
+            return QString();
         }
     };
     nsFundamentHaken::zetInstellingen(instellingen);

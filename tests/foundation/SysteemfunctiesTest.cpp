@@ -1,5 +1,5 @@
-#include "foundation/Shellfuncties.h"
 #include "foundation/Systeemfuncties.h"
+#include "foundation/Shellfuncties.h"
 #include "foundation/nsFundamentHaken.h"
 #include "foundation/nsKwendelFolder.h"
 #include "tests/foundation/QStringAfdruk.h"

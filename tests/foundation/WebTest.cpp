@@ -37,14 +37,14 @@ public:
     ~Site() { ClsWWWWrapper::zetVerbindingstest({}); }
     LokaleHttpsServer server;
 };
-}  // namespace
+} // namespace
 
 TEST(WWWWrapper, HaaltTekstOfNiets) {
     LokaleHttpServer server;
     ASSERT_TRUE(server.draait());
     QByteArray pagina(2500, 'a');
-    pagina[1000] = '\xE9';  // Windows-1252 é
-    pagina[1500] = '\0';    // the rest of that block is not text
+    pagina[1000] = '\xE9'; // Windows-1252 é
+    pagina[1500] = '\0';   // the rest of that block is not text
     server.zet("/pagina", {200, pagina, {}, 0});
     const QString tekst = ClsWWWWrapper().haalUrl(server.adres("/pagina"));
     EXPECT_EQ(tekst.size(), 1023 + (1500 - 1023) + (2500 - 2046));
@@ -56,7 +56,8 @@ TEST(WWWWrapper, HaaltTekstOfNiets) {
 }
 
 TEST(Update, NieuwereVersieOpDeDownloadpagina) {
-    Site nieuwer({{kDownloadpad, ("pluginname=Kwendel\r\ncurrentversion=" + versieTekst(1) + "\r\n").toUtf8()}});
+    Site nieuwer(
+        {{kDownloadpad, ("pluginname=Kwendel\r\ncurrentversion=" + versieTekst(1) + "\r\n").toUtf8()}});
     if (!nieuwer.server.draait())
         GTEST_SKIP() << "openssl is not available";
     EXPECT_TRUE(nsKwendel::isNieuwereVersieBeschikbaar());
@@ -69,7 +70,7 @@ TEST(Update, GeenNieuwereVersie) {
         GTEST_SKIP() << "openssl is not available";
     EXPECT_FALSE(nsKwendel::isNieuwereVersieBeschikbaar());
     const QString basis = nsWebadressen::site;
-    nsWebadressen::site = basis + "/geen";  // a page that is no descriptor
+    nsWebadressen::site = basis + "/geen"; // a page that is no descriptor
     EXPECT_FALSE(nsKwendel::isNieuwereVersieBeschikbaar());
     // A certificate that nobody trusts counts as no page.
     nsWebadressen::site = basis;
@@ -80,7 +81,8 @@ TEST(Update, GeenNieuwereVersie) {
 TEST(Update, BeschrijvingMoetMetBekendeSleutelBeginnen) {
     using nsKwendel::huidigeVersieUitBeschrijving;
     EXPECT_EQ(huidigeVersieUitBeschrijving({"currentversion=8.2.0.15"}).alsTekst(), "8.2.0.15");
-    EXPECT_EQ(huidigeVersieUitBeschrijving({"Info = x", "onbekend", "CurrentVersion = 8.3"}).alsTekst(), "8.3");
+    EXPECT_EQ(huidigeVersieUitBeschrijving({"Info = x", "onbekend", "CurrentVersion = 8.3"}).alsTekst(),
+              "8.3");
     EXPECT_EQ(huidigeVersieUitBeschrijving({"<html>", "currentversion=8.3"}).alsTekst(), "0");
     EXPECT_EQ(huidigeVersieUitBeschrijving({"currentversion=acht"}).alsTekst(), "0");
     EXPECT_EQ(huidigeVersieUitBeschrijving({}).alsTekst(), "0");
@@ -111,7 +113,9 @@ protected:
         };
         nsFundamentHaken::zetInstellingen(instellingen);
         nsFundamentHaken::zetDatums({[this] { return vandaag; }, [](quint32 dag) { return dag + 1; },
-                                     [](quint32 a, quint32 b) { return a < b ? -1 : a > b ? 1 : 0; }});
+                                     [](quint32 a, quint32 b) { return a < b   ? -1
+                                                                       : a > b ? 1
+                                                                               : 0; }});
     }
     void TearDown() override {
         nsFundamentHaken::zetInstellingen({});
@@ -125,13 +129,13 @@ protected:
     qint32 volgendeControle = 0;
     quint32 vandaag = 1000;
 };
-}  // namespace
+} // namespace
 
 TEST_F(WaarschuwingTest, EenmaalPerDag) {
     Site site({{waarschuwingspad(), "Let op:\r\nwerk bij.\x07<b>vet</b>"}});
     if (!site.server.draait())
         GTEST_SKIP() << "openssl is not available";
-    EXPECT_EQ(haal(), "Let op:\r\nwerk bij.<b>vet</b>");  // plain text: the markup is shown as it is
+    EXPECT_EQ(haal(), "Let op:\r\nwerk bij.<b>vet</b>"); // plain text: the markup is shown as it is
     EXPECT_EQ(volgendeControle, 1001);
     EXPECT_EQ(haal(), "");
     EXPECT_EQ(volgendeControle, 1001);
@@ -142,7 +146,7 @@ TEST_F(WaarschuwingTest, EenmaalPerDag) {
 
 TEST_F(WaarschuwingTest, GeenWaarschuwingWistDeDatum) {
     quint16 poort = 0;
-    ::close(nsTestWeb::luisterOpLoopback(poort));  // nothing listens there now
+    ::close(nsTestWeb::luisterOpLoopback(poort)); // nothing listens there now
     nsWebadressen::site = QStringLiteral("https://127.0.0.1:%1").arg(poort);
     ClsWWWWrapper::zetVerbindingstest([] { return true; });
     volgendeControle = 1005;

@@ -15,7 +15,7 @@ nsHttp::Opties snel() {
     opties.verbindingslimietMs = 3000;
     return opties;
 }
-}  // namespace
+} // namespace
 
 TEST(Http, HaaltEenPaginaMetAgent) {
     LokaleHttpServer server;
@@ -42,11 +42,9 @@ TEST(Http, FoutenWordenNetGemeld) {
         long status;
     };
     const Geval gevallen[] = {
-        {"/bestaatniet", eHttpFout::Geen, 404},
-        {"/groot", eHttpFout::TeGroot, 200},
-        {"/lus", eHttpFout::Omleiding, 302},
-        {"/naarbestand", eHttpFout::Omleiding, 302},
-        {"/traag", eHttpFout::Tijdslimiet, 0},  // last: the server stays busy with it
+        {"/bestaatniet", eHttpFout::Geen, 404}, {"/groot", eHttpFout::TeGroot, 200},
+        {"/lus", eHttpFout::Omleiding, 302},    {"/naarbestand", eHttpFout::Omleiding, 302},
+        {"/traag", eHttpFout::Tijdslimiet, 0}, // last: the server stays busy with it
     };
     nsHttp::Opties opties = snel();
     opties.maxBytes = 4096;
@@ -88,7 +86,7 @@ TEST(Http, WeigertAndereSchemasEnGewoneHttpWanneerHttpsVereistIs) {
 
 TEST(Http, GeenServerIsGeenVerbinding) {
     quint16 poort = 0;
-    ::close(nsTestWeb::luisterOpLoopback(poort));  // a port on which nothing listens now
+    ::close(nsTestWeb::luisterOpLoopback(poort)); // a port on which nothing listens now
     const auto antwoord = nsHttp::haal(QStringLiteral("http://127.0.0.1:%1/").arg(poort), snel());
     EXPECT_EQ(antwoord.fout, eHttpFout::Verbinding);
 }

@@ -12,9 +12,9 @@
 #include <QTemporaryDir>
 
 #include <arpa/inet.h>
-#include <fcntl.h>
 #include <atomic>
 #include <chrono>
+#include <fcntl.h>
 #include <netinet/in.h>
 #include <poll.h>
 #include <sys/socket.h>
@@ -47,8 +47,8 @@ public:
     struct Reactie {
         int status = 200;
         QByteArray inhoud;
-        QByteArray extraKoppen;  // e.g. "Location: /x\r\n"
-        int vertragingMs = 0;    // wait before answering (bounded by the server's stop)
+        QByteArray extraKoppen; // e.g. "Location: /x\r\n"
+        int vertragingMs = 0;   // wait before answering (bounded by the server's stop)
     };
 
     LokaleHttpServer() {
@@ -73,7 +73,9 @@ public:
     // Set all paths before the first request.
     void zet(const QByteArray &pad, const Reactie &reactie) { m_reacties.insert(pad, reactie); }
     bool draait() const { return m_fd >= 0; }
-    QString adres(const QString &pad) const { return QStringLiteral("http://127.0.0.1:%1%2").arg(m_poort).arg(pad); }
+    QString adres(const QString &pad) const {
+        return QStringLiteral("http://127.0.0.1:%1%2").arg(m_poort).arg(pad);
+    }
     int aantalVerzoeken() const { return m_verzoeken; }
     QByteArray laatsteVerzoek() const { return m_laatste; }
 
@@ -118,11 +120,12 @@ private:
                 return;
             std::this_thread::sleep_for(std::chrono::milliseconds(20));
         }
-        QByteArray tekst = "HTTP/1.0 " + QByteArray::number(reactie.status) + " X\r\nContent-Length: " +
-                           QByteArray::number(reactie.inhoud.size()) + "\r\n" + reactie.extraKoppen + "\r\n" +
-                           reactie.inhoud;
+        QByteArray tekst = "HTTP/1.0 " + QByteArray::number(reactie.status) +
+                           " X\r\nContent-Length: " + QByteArray::number(reactie.inhoud.size()) + "\r\n" +
+                           reactie.extraKoppen + "\r\n" + reactie.inhoud;
         for (qsizetype gedaan = 0; gedaan < tekst.size();) {
-            const ssize_t n = ::send(klant, tekst.constData() + gedaan, size_t(tekst.size() - gedaan), MSG_NOSIGNAL);
+            const ssize_t n =
+                ::send(klant, tekst.constData() + gedaan, size_t(tekst.size() - gedaan), MSG_NOSIGNAL);
             if (n <= 0)
                 break;
             gedaan += n;
@@ -215,4 +218,4 @@ private:
     bool m_draait = false;
 };
 
-}  // namespace nsTestWeb
+} // namespace nsTestWeb

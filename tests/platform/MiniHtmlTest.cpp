@@ -16,9 +16,11 @@ TEST(MiniHtml, HerschrijftFontEnBlink) {
         // a closing tag without opener is dropped, an opener left open is closed
         {R"(a</font><FONT color="#000000"><i>b)", R"(a<span style="color:#000000;"><i>b</span>)"},
         // other tags pass unchanged
-        {R"(<b>1</b> <IMG src="idx:4"> <a href="12">3</a>)", R"(<b>1</b> <IMG src="idx:4"> <a href="12">3</a>)"},
+        {R"(<b>1</b> <IMG src="idx:4"> <a href="12">3</a>)",
+         R"(<b>1</b> <IMG src="idx:4"> <a href="12">3</a>)"},
         // attribute values cannot smuggle style rules
-        {R"(<FONT color="red;font-size:90pt" size="x">y</FONT>)", R"(<span style="color:redfontsize90pt;">y</span>)"},
+        {R"(<FONT color="red;font-size:90pt" size="x">y</FONT>)",
+         R"(<span style="color:redfontsize90pt;">y</span>)"},
         {"a < b", "a < b"},
     };
     for (const Geval &geval : gevallen)

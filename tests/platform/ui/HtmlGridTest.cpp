@@ -19,12 +19,14 @@ QPixmap vlak(QColor kleur) {
 
 // A person cell as the list cells build it: link icons, colour, kinship word, description, status
 // icons and a match box; the second is the queued box with its unclosed BLINK.
-const char *kCelMetLink = R"(<IMG src="idx:1"><IMG src="idx:4"> <FONT color="#3C0077">[vader]</font> )"
-                          R"(<b>1</b> <i>Jan</i> <u>Berg</u></font><IMG src="idx:7">)"
-                          R"(&nbsp;<FONT size="10" bgcolor="#00CF00" color="#000000">&nbsp;<a href="12">3</a>)"
-                          R"(&nbsp;</FONT>)";
-const char *kCelInWachtrij = R"(<FONT color="#FF0000"><i>Piet</i></font>>&nbsp;<FONT size="9" bgcolor="#C0DCC0" )"
-                             R"(color="#000000"><BLINK>&nbsp;?&nbsp;<BLINK></FONT>)";
+const char *kCelMetLink =
+    R"(<IMG src="idx:1"><IMG src="idx:4"> <FONT color="#3C0077">[vader]</font> )"
+    R"(<b>1</b> <i>Jan</i> <u>Berg</u></font><IMG src="idx:7">)"
+    R"(&nbsp;<FONT size="10" bgcolor="#00CF00" color="#000000">&nbsp;<a href="12">3</a>)"
+    R"(&nbsp;</FONT>)";
+const char *kCelInWachtrij =
+    R"(<FONT color="#FF0000"><i>Piet</i></font>>&nbsp;<FONT size="9" bgcolor="#C0DCC0" )"
+    R"(color="#000000"><BLINK>&nbsp;?&nbsp;<BLINK></FONT>)";
 
 struct Opmaak {
     QString tekst;
@@ -73,7 +75,7 @@ protected:
     ClsHtmlGrid grid;
 };
 
-}  // namespace
+} // namespace
 
 TEST_F(HtmlGridTest, CelOpmaakWordtToegepast) {
     const QTextDocument &cel = *grid.celDocument(0, 0);
@@ -102,9 +104,9 @@ TEST_F(HtmlGridTest, AfbeeldingenEnAchtergrondStaanInHetBeeld) {
     const QImage beeld = grid.viewport()->grab().toImage();
     const QRect eerste = grid.visualRect(grid.model()->index(0, 0));
     const QRect tweede = grid.visualRect(grid.model()->index(1, 0));
-    EXPECT_TRUE(bevatKleur(beeld, eerste, QColor(0, 0, 255)));      // idx:1
-    EXPECT_TRUE(bevatKleur(beeld, eerste, QColor(255, 0, 255)));    // idx:4
-    EXPECT_TRUE(bevatKleur(beeld, eerste, QColor(255, 128, 0)));    // idx:7
+    EXPECT_TRUE(bevatKleur(beeld, eerste, QColor(0, 0, 255)));        // idx:1
+    EXPECT_TRUE(bevatKleur(beeld, eerste, QColor(255, 0, 255)));      // idx:4
+    EXPECT_TRUE(bevatKleur(beeld, eerste, QColor(255, 128, 0)));      // idx:7
     EXPECT_TRUE(bevatKleur(beeld, eerste, QColor(0x00, 0xCF, 0x00))); // the match box
     EXPECT_FALSE(bevatKleur(beeld, tweede, QColor(0x00, 0xCF, 0x00)));
     EXPECT_TRUE(bevatKleur(beeld, tweede, QColor(0xC0, 0xDC, 0xC0)));
@@ -123,8 +125,9 @@ TEST_F(HtmlGridTest, KlikOpAnkerGeeftHref) {
     EXPECT_TRUE(grid.ankerOp(QPoint(cel.left() + 3, cel.center().y())).isEmpty());
 
     QList<std::tuple<int, int, QString>> kliks;
-    QObject::connect(&grid, &ClsHtmlGrid::ankerGeklikt,
-                     [&](int kolom, int rij, const QString &href) { kliks.append({kolom, rij, href}); });
+    QObject::connect(&grid, &ClsHtmlGrid::ankerGeklikt, [&](int kolom, int rij, const QString &href) {
+        kliks.append({kolom, rij, href});
+    });
     const QPointF globaal = grid.viewport()->mapToGlobal(QPointF(opAnker));
     QMouseEvent in(QEvent::MouseButtonPress, QPointF(opAnker), globaal, Qt::LeftButton, Qt::LeftButton,
                    Qt::NoModifier);
@@ -147,7 +150,7 @@ TEST_F(HtmlGridTest, SamengevoegdeCellenRijhoogtesEnGetallen) {
     EXPECT_EQ(grid.celGetal(1, 1), 4711);
     EXPECT_EQ(grid.celGetal(0, 1), 0);
     const QRect samen = grid.visualRect(grid.model()->index(2, 0));
-    EXPECT_NEAR(samen.width(), grid.columnWidth(0) + grid.columnWidth(1), 1);  // less the grid line
+    EXPECT_NEAR(samen.width(), grid.columnWidth(0) + grid.columnWidth(1), 1); // less the grid line
     EXPECT_EQ(grid.indexAt(QPoint(samen.right() - 2, samen.center().y())).column(), 0);
 }
 

@@ -1,0 +1,47 @@
+#include "dates/ClsDatum.h"
+#include "foundation/Shellfuncties.h"
+#include "foundation/nsFundamentHaken.h"
+#include "foundation/nsKwendel.h"
+#include "foundation/nsStringToolLinks.h"
+#include "foundation/nsWebadressen.h"
+#include "foundation/ui/nsFundamentInstallatie.h"
+#include "platform/ClsIniBestand.h"
+#include "settings/nsEigenschappen.h"
+#include "settings/nsProgrammastatus.h"
+#include "settings/nsVoorkeurenScherm.h"
+
+#include <gtest/gtest.h>
+
+TEST(FundamentInstallatie, LeestDeInstellingenVanDeLagenErboven) {
+    nsFundamentInstallatie::installeer();
+    nsInstellingen::PreferencesScreenMain::MarkUrl = false;
+    EXPECT_TRUE(nsStringTool::zoekLinks("zie www.example.nl").isEmpty());
+    nsInstellingen::PreferencesScreenMain::MarkUrl = true;
+    EXPECT_EQ(nsStringTool::zoekLinks("zie www.example.nl").size(), 1);
+
+    nsEigenschappen::materiaalmap = "/media/";
+    nsEigenschappen::aliasmappen[2] = "/drie/";
+    EXPECT_EQ(vervangPadMacros("$MATERIAAL\\a.jpg;$KWENDEL3b", 0, false), "/media//a.jpg;/drie/b");
+
+    nsFundamentHaken::zetGetal(nsFundamentHaken::eInstelling::DateCheckWarning, 1234);
+    EXPECT_EQ(nsProgrammaSettings::Main::DateCheckWarning, 1234);
+
+    const nsFundamentHaken::Datums &datums = nsFundamentHaken::datums();
+    ASSERT_TRUE(datums.isCompleet());
+    const quint32 vandaag = datums.vandaag();
+    EXPECT_EQ(vandaag, ClsDatum::vandaag().waarde());
+    EXPECT_EQ(datums.vergelijk(vandaag, datums.volgendeDag(vandaag)), -1);
+    EXPECT_TRUE(nsShell::diensten().open && nsShell::diensten().isShiftIngedrukt);
+}
+
+TEST(FundamentInstallatie, WebadressenUitDeProgrammainstellingen) {
+    ClsIniBestand ini(nsKwendel::programmaIniPad());
+    ini.schrijfTekst("Web", "Site", " https://eigen.example/ ");
+    ini.schrijfTekst("Web", "SiteCertificates", "/etc/eigen.pem");
+    ini.bijwerken();
+    const QString kaart = nsWebadressen::kaart;
+    nsFundamentInstallatie::leesWebadressen();
+    EXPECT_EQ(nsWebadressen::site, "https://eigen.example");
+    EXPECT_EQ(nsWebadressen::siteCertificaten, "/etc/eigen.pem");
+    EXPECT_EQ(nsWebadressen::kaart, kaart);
+}
