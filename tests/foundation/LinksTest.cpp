@@ -1,4 +1,5 @@
 #include "foundation/nsFundamentHaken.h"
+#include "foundation/nsStringTool.h"
 #include "foundation/nsStringToolLinks.h"
 #include "tests/foundation/QStringAfdruk.h"
 
@@ -89,4 +90,20 @@ TEST(Links, ZeerLangeTekstIsGeenProbleem) {
     const QStringList gevonden = nsStringTool::zoekLinks(tekst);
     ASSERT_EQ(gevonden.size(), 1);
     EXPECT_TRUE(gevonden[0].endsWith(".nl"));
+}
+
+TEST(Links, ProgrammaLinksOverlevenDeHtmlCoderingEnVreemdeNiet) {
+    // A note with an address of its own and a verbatim section that tries to run a script.
+    QString notitie = R"x(Zie www.archief.example.nl & <nt><a href="javascript:alert(1)" onclick="x()">)x"
+                      R"x(www.bank.example.nl</a><script>alert(2)</script></nt>)x";
+    nsStringTool::maakLinksKlikbaar(notitie);
+    const QString html = nsStringTool::alsHtml(notitie, 0, true, true);
+    EXPECT_TRUE(html.startsWith(
+        R"(Zie <nt><a href="http://www.archief.example.nl">www.archief.example.nl</a></nt> &amp; <nt>)"));
+    EXPECT_FALSE(html.contains("javascript"));
+    EXPECT_FALSE(html.contains("onclick"));
+    EXPECT_FALSE(html.contains("<script"));
+    // The address inside the user's own section is not made into a link of the program.
+    EXPECT_TRUE(html.contains("www.bank.example.nl"));
+    EXPECT_FALSE(html.contains(R"(href="http://www.bank.example.nl")"));
 }
