@@ -73,9 +73,8 @@ void ClsVersie::lees() {
         return;
     }
     const QString soort = info.suffix().toLower();
-    if (info.canonicalFilePath() == programmapad())
-        leesUitVersiebron();
-    else if (soort == "exe")
+    // The running program has no extension here; it carries its version as an .exe would.
+    if (soort == "exe" || info.canonicalFilePath() == programmapad())
         leesUitVersiebron();
     else if (soort == "kwo" || soort == "kwst")
         leesUitBestandskop();
