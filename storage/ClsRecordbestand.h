@@ -7,6 +7,7 @@
 #include "platform/ClsStroom.h"
 
 #include <QRecursiveMutex>
+#include <atomic>
 #include <memory>
 #include <span>
 

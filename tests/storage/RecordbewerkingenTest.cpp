@@ -4,6 +4,8 @@
 
 #include "platform/EKwendelFout.h"
 
+#include <thread>
+
 namespace {
 class Recordbewerkingen : public RecordbestandTest, public ::testing::WithParamInterface<qint32> {
 protected:
@@ -128,8 +130,10 @@ TEST_P(Recordbewerkingen, KortBestandGeeftGeenRecordsEnGeenHeader) {
     } catch (const EKwendelFout &fout) {
         EXPECT_EQ(fout.bericht(), "Kan fileheader niet lezen in Groep");
     }
-    // The lock was released on the way out.
-    EXPECT_EQ(bestand.telRecords(), 0u);
+    // The lock was released on the way out: another thread gets through.
+    quint32 geteld = 99;
+    std::thread([&] { geteld = bestand.telRecords(); }).join();
+    EXPECT_EQ(geteld, 0u);
 }
 
 TEST_P(Recordbewerkingen, ToevoegenNaEenOnvolledigRecordSchuiftNietsOp) {
