@@ -4,6 +4,7 @@
 #include "storage/AlleenLezenModus.h"
 #include "storage/nsZusterbestanden.h"
 
+#include "foundation/ClsVertaaltabel.h"
 #include "foundation/TFrmLog.h"
 #include "foundation/nsBestand.h"
 #include "platform/Bestandsattributen.h"
@@ -146,7 +147,8 @@ void ClsRecordbestand::initialiseer(const QString &naam) {
     herstelZusterbestanden();
     maakBestandAan();
     if (!nsBestandssysteem::bestaatBestand(bestandsnaam))
-        throw EKwendelFout(QStringLiteral("Bestand ") + bestandsnaam + QStringLiteral(" is niet aanwezig"),
+        throw EKwendelFout(ClsVertaaltabel::vertaal(QStringLiteral("Bestand"), true) + u' ' + bestandsnaam +
+                               u' ' + ClsVertaaltabel::vertaal(QStringLiteral("is niet aanwezig"), true),
                            eFoutsoort::InvoerUitvoer);
     snijOnvolledigRecordAf();
     m_aantal.store(telRecords());

@@ -141,3 +141,15 @@ TEST_F(RecordbestandTest, GeheugenbeeldDatNietLaadtWordtNooitBewaard) {
     b.bewaar();
     EXPECT_FALSE(nsBestandssysteem::bestaat(naam));
 }
+
+TEST_F(RecordbestandTest, BestandDatNietGemaaktKanWordenIsNietAanwezig) {
+    const QString zoek = map.pad("ontbrekende map/boom_gr.kwl");
+    ClsGroepbestand b("Groep", 16, directeModus);
+    try {
+        b.initialiseer(zoek);
+        FAIL();
+    } catch (const EKwendelFout &e) {
+        EXPECT_EQ(e.bericht(), "Bestand " + zoek + " is niet aanwezig");
+    }
+    EXPECT_EQ(b.bestandsnaam, zoek);
+}
