@@ -1,6 +1,7 @@
 // The program's place, the system's name, the profile count and the last system error.
 #include "foundation/Systeemfuncties.h"
 
+#include "foundation/ClsVertaaltabel.h"
 #include "foundation/Shellfuncties.h"
 #include "foundation/nsBestand.h"
 #include "foundation/nsFundamentHaken.h"
@@ -40,7 +41,7 @@ qint32 telIniBestanden() {
 void toonSysteemfout() {
     const int code = errno;
     const QString tekst = QString::fromLocal8Bit(std::strerror(code));
-    const QString titel = nsFundamentHaken::vertaal(QStringLiteral("Error")) + u' ' + QString::number(code);
+    const QString titel = vertaalAlsString(QStringLiteral("Error")) + u' ' + QString::number(code);
     if (nsShell::diensten().toonSysteemmelding)
         nsShell::diensten().toonSysteemmelding(titel, tekst);
     errno = 0;

@@ -5,7 +5,6 @@ namespace {
 // Installed once at start on the main thread, before any worker runs; read from any thread after.
 nsFundamentHaken::Instellingen g_instellingen;
 nsFundamentHaken::Datums g_datums;
-std::function<QString(const QString &)> g_vertaler;
 } // namespace
 
 qint32 nsFundamentHaken::standaard(eInstelling instelling) {
@@ -52,12 +51,4 @@ void nsFundamentHaken::zetDatums(Datums datums) {
 
 const nsFundamentHaken::Datums &nsFundamentHaken::datums() {
     return g_datums;
-}
-
-QString nsFundamentHaken::vertaal(const QString &tekst) {
-    return g_vertaler ? g_vertaler(tekst) : tekst;
-}
-
-void nsFundamentHaken::zetVertaler(std::function<QString(const QString &)> vertaler) {
-    g_vertaler = std::move(vertaler);
 }

@@ -66,9 +66,4 @@ struct Datums {
 void zetDatums(Datums datums);
 const Datums &datums();
 
-// The translation of a user-visible text through the loaded translation table; the text itself
-// until the table is installed.
-QString vertaal(const QString &tekst);
-void zetVertaler(std::function<QString(const QString &)> vertaler);
-
 } // namespace nsFundamentHaken

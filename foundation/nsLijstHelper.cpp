@@ -1,6 +1,7 @@
 // Building the person cells of the list grids.
 #include "foundation/nsLijstHelper.h"
 
+#include "foundation/ClsVertaaltabel.h"
 #include "foundation/KleineFuncties.h"
 #include "foundation/TFrmLog.h"
 #include "foundation/nsFundamentHaken.h"
@@ -140,7 +141,7 @@ QString nsLijstHelper::persoonCelTekst(const Persoon &referentie, const Persoon 
         uit += fontKleurPersoon(gekoppeld);
         static const char *const kSoorten[] = {"[adoptie]", "[pleeg]", "[stief]", "[wettig]"};
         if (koppeling.soort >= 1 && koppeling.soort <= 4)
-            uit += nsFundamentHaken::vertaal(QString::fromLatin1(kSoorten[koppeling.soort - 1])) + u' ';
+            uit += vertaalAlsString(QString::fromLatin1(kSoorten[koppeling.soort - 1])) + u' ';
         uit += tekst;
     } else {
         const QString term = g_bron->maakVerwantschapsterm(gekoppeld, referentie, rol, tekst);

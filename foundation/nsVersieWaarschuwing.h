@@ -13,6 +13,7 @@ QString versieWaarschuwingAdres(const ClsVersie &versie);
 // plain text, without control characters other than line breaks and tabs, for a plain-text box. A
 // warning is given once a day: a text fetched before the stored next check date ([Main]
 // DateCheckWarning) is emptied, and tomorrow becomes the next check date; when nothing was fetched
-// the date is cleared, so that a warning published later is shown at once.
+// the date is cleared, so that a warning published later is shown at once. On the main thread: it
+// changes a program setting.
 void haalVersieWaarschuwing(QString &tekst);
 } // namespace nsBestand

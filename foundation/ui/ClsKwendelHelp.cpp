@@ -2,9 +2,9 @@
 #include "foundation/ui/ClsKwendelHelp.h"
 
 #include "foundation/ClsVersie.h"
+#include "foundation/ClsVertaaltabel.h"
 #include "foundation/Shellfuncties.h"
 #include "foundation/Vragen.h"
-#include "foundation/nsFundamentHaken.h"
 #include "foundation/nsKwendelFolder.h"
 #include "settings/nsVensterindeling.h"
 
@@ -100,11 +100,11 @@ void ClsKwendelHelp::toonHelp(qint32 context) {
     const QString ontbreekt =
         QFileInfo(map).isDir() ? QFileInfo(standaard).fileName() : QStringLiteral("help");
     const QString programma = QFileInfo(ClsVersie::programmapad()).fileName();
-    toonFout(nsFundamentHaken::vertaal(QStringLiteral("Het bestand ") + ontbreekt +
-                                       QStringLiteral(" is niet gevonden.")) +
-             QStringLiteral("\r\n") +
-             nsFundamentHaken::vertaal(QStringLiteral("Dit bestand moet in dezelfde map staan als ") +
-                                       programma + QStringLiteral(".")));
+    toonFout(
+        vertaalAlsString(QStringLiteral("Het bestand ") + ontbreekt + QStringLiteral(" is niet gevonden.")) +
+        QStringLiteral("\r\n") +
+        vertaalAlsString(QStringLiteral("Dit bestand moet in dezelfde map staan als ") + programma +
+                         QStringLiteral(".")));
 }
 
 void ClsKwendelHelp::toon(const QString &pagina) {
@@ -113,7 +113,7 @@ void ClsKwendelHelp::toon(const QString &pagina) {
         m_venster = new QTextBrowser();
         m_venster->setObjectName(QStringLiteral("frmHelp"));
         m_venster->setAttribute(Qt::WA_DeleteOnClose);
-        m_venster->setWindowTitle(nsFundamentHaken::vertaal(QStringLiteral("Kwendel - Help")));
+        m_venster->setWindowTitle(vertaalAlsString(QStringLiteral("Kwendel - Help")));
         m_venster->setOpenLinks(false);
         m_venster->setSearchPaths({helpmap()});
         QObject::connect(m_venster, &QTextBrowser::anchorClicked, m_venster, [this](const QUrl &doel) {

@@ -1,8 +1,8 @@
 // The folder chooser.
 #include "foundation/ui/nsBestandKiesMap.h"
 
+#include "foundation/ClsVertaaltabel.h"
 #include "foundation/Shellfuncties.h"
-#include "foundation/nsFundamentHaken.h"
 
 #include <QFileDialog>
 
@@ -31,8 +31,8 @@ void nsBestand::zetMapkiezer(Mapkiezer mapkiezer) {
 bool nsBestand::kiesMap(QWidget *eigenaar, QString &map) {
     if (openBijShift(map))
         return false;
-    const QString kop = nsFundamentHaken::vertaal(QStringLiteral("Selecteer map"));
-    const QString titel = nsFundamentHaken::vertaal(QStringLiteral("Selecteer of maak de gewenste map"));
+    const QString kop = vertaalAlsString(QStringLiteral("Selecteer map"));
+    const QString titel = vertaalAlsString(QStringLiteral("Selecteer of maak de gewenste map"));
     QString gekozen = map;
     const bool bevestigd =
         kiezer() ? kiezer()(eigenaar, kop, titel, gekozen) : toonMapdialoog(eigenaar, kop, titel, gekozen);
