@@ -142,8 +142,8 @@ private:
 };
 
 // An HTTPS server (openssl s_server) with a fresh self-signed certificate for 127.0.0.1, serving the
-// given files (path below the root, contents); other paths get 404. draait() is false when the openssl
-// tool is missing.
+// given files (path below the root, contents); the tool answers other paths with an error text and
+// status 200. draait() is false when the openssl tool is missing.
 class LokaleHttpsServer {
 public:
     explicit LokaleHttpsServer(const QByteArray &pagina)
@@ -166,18 +166,26 @@ public:
                              "/CN=127.0.0.1", "-addext", "subjectAltName=IP:127.0.0.1"});
         if (!maak.waitForFinished(15000) || maak.exitCode() != 0)
             return;
-        // A free port: bind to port 0, read it and let go of it for the server.
-        const int fd = luisterOpLoopback(m_poort);
-        if (fd < 0)
-            return;
-        ::close(fd);
+        // Port 0: the server takes a free port and names it in its "ACCEPT host:port" line.
         m_server.setWorkingDirectory(m_map.filePath(QStringLiteral("www")));
         m_server.setProcessChannelMode(QProcess::MergedChannels);
-        m_server.start(openssl, {"s_server", "-accept", QStringLiteral("127.0.0.1:%1").arg(m_poort), "-cert",
-                                 "../cert.pem", "-key", "../sleutel.pem", "-WWW", "-quiet"});
+        m_server.start(openssl, {"s_server", "-accept", "127.0.0.1:0", "-cert", "../cert.pem", "-key",
+                                 "../sleutel.pem", "-WWW"});
         if (!m_server.waitForStarted(5000))
             return;
-        m_draait = wachtTotBereikbaar();
+        QByteArray uitvoer;
+        for (int poging = 0; poging < 50 && !m_draait; ++poging) {
+            m_server.waitForReadyRead(100);
+            uitvoer += m_server.readAll();
+            const qsizetype plek = uitvoer.indexOf("ACCEPT 127.0.0.1:");
+            const qsizetype einde = plek < 0 ? -1 : uitvoer.indexOf('\n', plek);
+            if (einde > 0) {
+                m_poort = quint16(uitvoer.mid(plek + 17, einde - plek - 17).trimmed().toUInt());
+                m_draait = m_poort != 0;
+            }
+            if (m_server.state() == QProcess::NotRunning)
+                return;
+        }
     }
     ~LokaleHttpsServer() {
         if (m_server.state() != QProcess::NotRunning) {
@@ -194,24 +202,6 @@ public:
     QString certificaat() const { return m_map.filePath(QStringLiteral("cert.pem")); }
 
 private:
-    bool wachtTotBereikbaar() {
-        for (int poging = 0; poging < 100; ++poging) {
-            const int fd = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
-            sockaddr_in adres{};
-            adres.sin_family = AF_INET;
-            adres.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-            adres.sin_port = htons(m_poort);
-            const bool gelukt = ::connect(fd, reinterpret_cast<sockaddr *>(&adres), sizeof adres) == 0;
-            ::close(fd);
-            if (gelukt)
-                return true;
-            if (m_server.state() == QProcess::NotRunning)
-                return false;
-            std::this_thread::sleep_for(std::chrono::milliseconds(50));
-        }
-        return false;
-    }
-
     QTemporaryDir m_map;
     QProcess m_server;
     quint16 m_poort = 0;
