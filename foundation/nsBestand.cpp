@@ -1,5 +1,6 @@
 #include "foundation/nsBestand.h"
 
+#include "foundation/ClsVertaaltabel.h"
 #include "foundation/TFrmLog.h"
 #include "platform/Bestandsattributen.h"
 #include "platform/nsBestandssysteem.h"
@@ -197,18 +198,20 @@ qint64 nsBestand::vrijeSchijfruimte(const QString &pad) {
 }
 
 QString nsBestand::redenNietTeOpenen(const QString &pad, const QString &weergavenaam, const QString &map) {
-    QString tekst = QStringLiteral("Het bestand") + u' ' +
+    const auto vertaald = [](const QString &tekst) { return ClsVertaaltabel::vertaal(tekst, true); };
+    QString tekst = vertaald(QStringLiteral("Het bestand")) + u' ' +
                     (weergavenaam.isEmpty() ? pad + u' ' : weergavenaam + " (" + pad + ") ");
     const QString p = naarBackslashes(pad);
     if (!nsBestandssysteem::bestaatBestand(p)) {
-        tekst += QStringLiteral("bestaat niet.");
+        tekst += vertaald(QStringLiteral("bestaat niet."));
     } else if (isBestandInGebruik(p)) {
-        tekst += QStringLiteral("wordt door een ander proces gebruikt.");
+        tekst += vertaald(QStringLiteral("wordt door een ander proces gebruikt."));
         if (!map.isEmpty())
-            tekst += QStringLiteral("\r\n\r\n") + QStringLiteral("Schakel automatische backup- en synchronisatieprocessen uit voor de map") +
+            tekst += QStringLiteral("\r\n\r\n") +
+                     vertaald(QStringLiteral("Schakel automatische backup- en synchronisatieprocessen uit voor de map")) +
                      u' ' + map;
     } else {
-        tekst += QStringLiteral("kan om een onbekende reden niet geopend worden.");
+        tekst += vertaald(QStringLiteral("kan om een onbekende reden niet geopend worden."));
     }
     return tekst;
 }
