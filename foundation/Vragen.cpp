@@ -1,6 +1,7 @@
 // The question, error and information boxes over the installed question dialog.
 #include "foundation/Vragen.h"
 
+#include "foundation/ClsVertaaltabel.h"
 #include "foundation/IOnthoudenAntwoorden.h"
 #include "foundation/IVraagDialoog.h"
 #include "foundation/nsKwendel.h"
@@ -11,8 +12,7 @@
 
 namespace {
 
-// Texts are shown as given until the translation table is wired in.
-QString vertaald(const QString &tekst) { return tekst; }
+QString vertaald(const QString &tekst) { return ClsVertaaltabel::vertaal(tekst, true); }
 bool stil() { return nsKwendel::stilleModus.load(); }
 
 bool opHoofdthread() {

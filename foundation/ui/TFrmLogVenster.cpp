@@ -1,0 +1,98 @@
+// The log window and its edit menu.
+#include "foundation/ui/TFrmLogVenster.h"
+
+#include "foundation/TFrmLog.h"
+
+#include <QCoreApplication>
+#include <QMenu>
+#include <QPlainTextEdit>
+#include <QTabWidget>
+#include <QThread>
+#include <QVBoxLayout>
+
+TFrmLogVenster *FrmLog = nullptr;
+
+TFrmLogVenster::TFrmLogVenster(QWidget *eigenaar) : ClsVensterbasis(eigenaar) {
+    setObjectName("Log");
+    setWindowTitle("Log");
+    zetVenstersoort(eVenstersoort::Log);
+    zetVertaling(false, false);
+    resize(600, 400);
+
+    auto *panelClient = new QWidget(this);
+    panelClient->setObjectName("PanelClient");
+    auto *panelBottom = new QWidget(panelClient);
+    panelBottom->setObjectName("PanelBottom");
+    PageControl = new QTabWidget(panelBottom);
+    PageControl->setObjectName("PageControl");
+    auto *tabLog = new QWidget;
+    tabLog->setObjectName("TabLog");
+    PageControl->addTab(tabLog, "Log");
+
+    MemoLog = new QPlainTextEdit(tabLog);
+    MemoLog->setObjectName("MemoLog");
+    MemoLog->setProperty("Tag", 1);
+    MemoLog->setFrameShape(QFrame::NoFrame);
+    MemoLog->setLineWrapMode(QPlainTextEdit::NoWrap);
+    MemoLog->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    MemoLog->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    QPalette kleuren = MemoLog->palette();
+    kleuren.setColor(QPalette::Base, Qt::black);
+    kleuren.setColor(QPalette::Text, QColor(0, 255, 0));
+    MemoLog->setPalette(kleuren);
+    QFont letter("Courier New");
+    letter.setStyleHint(QFont::Monospace);
+    MemoLog->setFont(letter);
+
+    for (auto [ouder, kind] : {std::pair<QWidget *, QWidget *>{this, panelClient}, {panelClient, panelBottom},
+                               {panelBottom, PageControl}, {tabLog, MemoLog}}) {
+        auto *vak = new QVBoxLayout(ouder);
+        vak->setContentsMargins(0, 0, 0, 0);
+        vak->addWidget(kind);
+    }
+
+    EditMenu = new QMenu(this);
+    EditMenu->setObjectName("EditMenu");
+    auto item = [this](const char *naam, const char *tekst, QKeySequence toets, void (QPlainTextEdit::*doe)()) {
+        QAction *actie = EditMenu->addAction(tekst);
+        actie->setObjectName(naam);
+        actie->setShortcut(toets);
+        actie->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+        MemoLog->addAction(actie);
+        connect(actie, &QAction::triggered, MemoLog, doe);
+    };
+    item("MitKnippen", "Knippen", QKeySequence(Qt::CTRL | Qt::Key_X), &QPlainTextEdit::cut);
+    item("MitKopieren", "Kopiëren", QKeySequence(Qt::CTRL | Qt::Key_C), &QPlainTextEdit::copy);
+    item("MitPlakken", "Plakken", QKeySequence(Qt::CTRL | Qt::Key_V), &QPlainTextEdit::paste);
+    QAction *verwijderen = EditMenu->addAction("Verwijderen");
+    verwijderen->setObjectName("MitVerwijderen");
+    connect(verwijderen, &QAction::triggered, MemoLog, [this] { MemoLog->textCursor().removeSelectedText(); });
+    EditMenu->addSeparator()->setObjectName("N1");
+    item("MitSelecteren", "Alles selecteren", QKeySequence(Qt::CTRL | Qt::Key_A), &QPlainTextEdit::selectAll);
+    MemoLog->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(MemoLog, &QPlainTextEdit::customContextMenuRequested, this,
+            [this](const QPoint &punt) { EditMenu->popup(MemoLog->viewport()->mapToGlobal(punt)); });
+
+    opbouwGereed();
+    if (!FrmLog)
+        FrmLog = this;
+    TFrmLog::zetVenster(this);
+}
+
+TFrmLogVenster::~TFrmLogVenster() {
+    TFrmLog::zetVenster(nullptr);
+    if (FrmLog == this)
+        FrmLog = nullptr;
+}
+
+void TFrmLogVenster::voegRegelToe(const QString &tekst) {
+    if (QThread::currentThread() == thread()) {
+        voegToeOpHoofdthread(tekst);
+        return;
+    }
+    QMetaObject::invokeMethod(this, [this, tekst] { voegToeOpHoofdthread(tekst); }, Qt::QueuedConnection);
+}
+
+void TFrmLogVenster::meldProbleem(const QString &melding) { voegRegelToe(melding); }
+
+void TFrmLogVenster::voegToeOpHoofdthread(const QString &tekst) { MemoLog->appendPlainText(tekst); }
