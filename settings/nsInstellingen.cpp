@@ -1,5 +1,6 @@
 #include "settings/nsInstellingen.h"
 
+#include "foundation/ClsVertaaltabel.h"
 #include "foundation/nsKwendelFolder.h"
 #include "settings/nsIniOpslag.h"
 #include "settings/nsInstellingenSecties.h"
@@ -35,7 +36,7 @@ void doorloop(ClsIniDoorloop &d) {
 } // namespace
 
 QString nsInstellingen::nsSecties::vertaald(const QString &tekst) {
-    return tekst;
+    return ClsVertaaltabel::vertaal(tekst, true);
 }
 
 void nsInstellingen::lees(const QString &pad) {

@@ -1,5 +1,6 @@
 // Preference profiles: the first file, round trips, gated keys, folder checks and remembered answers.
 #include "IniTesthulp.h"
+#include "foundation/ClsVertaaltabel.h"
 #include "foundation/nsKwendel.h"
 #include "foundation/nsKwendelFolder.h"
 #include "platform/EKwendelFout.h"
@@ -184,6 +185,19 @@ TEST_F(Instellingen, ProfielZonderMapsleutelsHoudtDeMappen) {
     EXPECT_EQ(nsKwendelFolder::instellingRapportuitvoer, uitvoer + "/");
     EXPECT_EQ(ins::PreferencesMain::FontSize, 9);
     EXPECT_EQ(ins::PreferencesMain::Tab, 0);
+}
+
+TEST_F(Instellingen, VertaaldeStandaardwaarden) {
+    zet(map.pad("English.ktr"), "\"waarschijnlijk\" \"probably\"\n\"Niet publiceren\" \"Do not publish\"\n");
+    ASSERT_TRUE(ClsVertaaltabel::laad(map.pad("English.ktr"), map.pad("English.utr")));
+    zet(profiel(), "[PreferencesReport]\r\nReliabilityText2=zeker\r\n");
+    ins::lees(profiel());
+    ClsVertaaltabel::leeg();
+    EXPECT_EQ(ins::PreferencesReport::ReliabilityText1, "probably");
+    EXPECT_EQ(ins::PreferencesReport::ReliabilityText2, "zeker");
+    EXPECT_EQ(ins::PreferencesReport::ReliabilityText3, "misschien");
+    EXPECT_EQ(ins::PreferencesPrivacy::TextToPublish, "Do not publish");
+    EXPECT_EQ(ins::PreferencesReportText::CheckDeathText, "is overleden");
 }
 
 TEST_F(Instellingen, OnthoudenAntwoorden) {
