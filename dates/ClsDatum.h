@@ -107,8 +107,8 @@ public:
     int jaarAlsGetal() const;
 
     // The date as text. A non-empty date whose year field is 0 is first turned into 1 BC in
-    // this very object. vertalen passes the words through the translation table (month names
-    // always pass through it).
+    // this very object. vertalen passes the words, month names included, through the
+    // translation table.
     QString alsTekst(eDatumStijl stijl, bool metDagnaam, bool vertalen);
     // The same text for a date that must stay as it is.
     QString alsTekst(eDatumStijl stijl, bool metDagnaam, bool vertalen) const {

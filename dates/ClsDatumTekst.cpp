@@ -125,7 +125,7 @@ QString ClsDatum::alsTekst(eDatumStijl stijl, bool metDagnaam, bool vertalen) {
     QString maandnaam;
     if (maandGetal) {
         if (woorden)
-            maandnaam = nsDatum::naamVanMaand(m);
+            maandnaam = nsDatum::naamVanMaand(m, vertalen);
         else
             maanddeel.getal(m, 2);
     } else if (woorden) {

@@ -8,7 +8,9 @@
 
 namespace {
 // Two digits at least; a larger value from a stored word keeps all its digits.
-void voegVeldToe(QString &tekst, int waarde) { tekst += alsTekstMetOpvulling(waarde, '0', 2); }
+void voegVeldToe(QString &tekst, int waarde) {
+    tekst += alsTekstMetOpvulling(waarde, '0', 2);
+}
 } // namespace
 
 ClsTijd ClsTijd::nu() {

@@ -25,6 +25,9 @@ int maandUitWoord(QStringView woord);
 
 // "januari" ... "december" for 1-12, "?" for 13, always translated; "0" for any other value.
 QString naamVanMaand(int maand);
+// The same, translated only when vertalen is set: the month name inside a date text, so that a
+// report asking for Dutch words gets Dutch month names too.
+QString naamVanMaand(int maand, bool vertalen);
 // "zondag" (1) ... "zaterdag" (7), always translated; the empty text for any other value.
 QString naamVanDag(int weekdag);
 // The same, translated only when vertalen is set.

@@ -2,6 +2,8 @@
 #include "dates/ClsDatum.h"
 #include "dates/nsDatum.h"
 
+#include "foundation/ClsVertaaltabel.h"
+
 namespace {
 const QString maandnamen[] = {
     QStringLiteral("januari"), QStringLiteral("februari"), QStringLiteral("maart"),
@@ -43,10 +45,14 @@ bool isGelijkeDag(ClsDatum paaszondag, qint32 verschuiving, int maand, int dag) 
 
 namespace nsDatum {
 QString naamVanMaand(int maand) {
+    return naamVanMaand(maand, true);
+}
+
+QString naamVanMaand(int maand, bool vertalen) {
     if (maand >= 1 && maand <= 12)
-        return vertaalWoord(maandnamen[maand - 1], true);
+        return vertaalWoord(maandnamen[maand - 1], vertalen);
     if (maand == ClsDatum::OnbekendeMaand)
-        return vertaalWoord(QStringLiteral("?"), true);
+        return vertaalWoord(QStringLiteral("?"), vertalen);
     return QStringLiteral("0");
 }
 
@@ -128,6 +134,5 @@ void paasdatum(int jaar, int &maand, int &dag) {
 } // namespace nsDatum
 
 QString nsDatum::vertaalWoord(const QString &woord, bool vertalen) {
-    (void)vertalen;
-    return woord; // until the translation table is on main
+    return ClsVertaaltabel::vertaal(woord, vertalen);
 }

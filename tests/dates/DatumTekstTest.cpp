@@ -93,7 +93,7 @@ TEST(DatumTekst, JaarNulWordtEenVoorChristusInDeDatumZelf) {
     EXPECT_EQ(numeriek.alsTekst(eDatumStijl::Numeriek, false, false), QStringLiteral("-15-03-1"));
     const ClsDatum vast = datum(15, 3, 0);
     EXPECT_EQ(vast.alsTekst(eDatumStijl::Numeriek, false, false), QStringLiteral("-15-03-1"));
-    EXPECT_EQ(vast, datum(15, 3, 0));  // a const date is formatted from a copy
+    EXPECT_EQ(vast, datum(15, 3, 0)); // a const date is formatted from a copy
     ClsDatum leeg;
     leeg.alsTekst(eDatumStijl::Numeriek, false, false);
     EXPECT_TRUE(leeg.isLeeg()); // the empty date stays empty
