@@ -1,6 +1,7 @@
 #include "settings/nsSettingsStart.h"
 
 #include "foundation/TFrmLog.h"
+#include "foundation/Vragen.h"
 #include "foundation/nsBestand.h"
 #include "foundation/nsKwendel.h"
 #include "foundation/nsKwendelFolder.h"
@@ -28,7 +29,7 @@ void zetOnleesbaarOpzij(const EKwendelFout &fout) {
         TFrmLog::Log(QStringLiteral("Bewaard als ") + opzij);
     else
         TFrmLog::Log(QStringLiteral("FOUT: Hernoemen bestand ") + ps::cfgPad() + " is niet gelukt");
-    // The place to show the error to the user once the message boxes exist: toonFout(fout.bericht()).
+    toonFout(fout.bericht());
 }
 
 // Takes a legacy file of the right size over into both ini files. The preferences are read from

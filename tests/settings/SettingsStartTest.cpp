@@ -1,5 +1,6 @@
 // Settings at program start: first start, existing files, the legacy file of every kind, and saving all.
 #include "ClsCfgBouwer.h"
+#include "foundation/ClsGescripteVraagDialoog.h"
 #include "IniTesthulp.h"
 #include "foundation/TFrmLog.h"
 #include "foundation/nsKwendel.h"
@@ -145,6 +146,7 @@ TEST_F(SettingsStart, OnleesbaarOudBestandHoudtDeStartNietTegen) {
         const ClsCfgBouwer cfg = oudBestand();
         cfg.schrijf(ps::cfgPad());
         Logregels log;
+        ClsGescripteVraagDialoog dialoog;
         {
             ClsFoutBestandssysteem fs;
             if (openen)
@@ -160,8 +162,11 @@ TEST_F(SettingsStart, OnleesbaarOudBestandHoudtDeStartNietTegen) {
         // Nothing of a half-read file survives the load that follows.
         EXPECT_EQ(ps::Main::Recent, "");
         EXPECT_EQ(ps::PersonsList::Sort, 1);
+        ASSERT_EQ(dialoog.getoond().size(), 1);
+        EXPECT_EQ(dialoog.getoond()[0].soort, 2);
+        EXPECT_TRUE(log.regels.contains(dialoog.getoond()[0].tekst)) << log.regels.join("\n").toStdString();
         if (!openen) {
-            EXPECT_TRUE(log.regels.contains("Kan Kwendel.cfg niet lezen")) << log.regels.join("\n").toStdString();
+            EXPECT_EQ(dialoog.getoond()[0].tekst, "Kan Kwendel.cfg niet lezen");
         }
         EXPECT_TRUE(log.regels.contains("Bewaard als " + opzij())) << log.regels.join("\n").toStdString();
     }
