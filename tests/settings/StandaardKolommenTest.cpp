@@ -63,7 +63,7 @@ TEST_F(StandaardKolommen, MateriaalEnNietGekoppeld) {
 TEST(Sorteervelden, UitDeSorteerkolommen) {
     const struct {
         std::vector<qint32> kolommen;
-        QList<qint32> codes;
+        std::vector<qint32> codes;
     } gevallen[] = {
         {{0, 2, 3}, {}},
         {{2, 3, 0, 5}, {3, 105}},
@@ -77,7 +77,9 @@ TEST(Sorteervelden, UitDeSorteerkolommen) {
         std::copy(g.kolommen.begin(), g.kolommen.end(), ps::PersonsList::ColumnSort.begin());
         ps::sorteervelden = {1, 2, 3, 4};
         ps::bepaalSorteervelden();
-        EXPECT_EQ(ps::sorteervelden, g.codes) << "first column " << g.kolommen.front();
+        // Compared as vectors: Qt 6.4 compares an empty list through memcmp with a null pointer.
+        EXPECT_EQ(std::vector<qint32>(ps::sorteervelden.begin(), ps::sorteervelden.end()), g.codes)
+            << "first column " << g.kolommen.front();
     }
     // Every column once: 21 codes, in the order of the table.
     for (int n = 0; n < ps::kPersonenKolommen; ++n)
