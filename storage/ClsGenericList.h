@@ -1,0 +1,149 @@
+// The locked in-memory list of one record kind (persons, facts, media) with its order by record id.
+#pragma once
+
+#include "storage/nsPositietoets.h"
+
+#include <QRecursiveMutex>
+#include <QtEndian>
+#include <algorithm>
+#include <concepts>
+#include <mutex>
+#include <vector>
+
+namespace nsGenericList {
+// The record id of an element: the first 32-bit word of its record, read little endian, or what
+// the element's own recordId() says when it has one.
+template <typename T> quint32 recordIdVan(const T &element) {
+    if constexpr (requires {
+                      { element.recordId() } -> std::convertible_to<quint32>;
+                  })
+        return element.recordId();
+    else
+        return qFromLittleEndian<quint32>(element.bytes.data());
+}
+} // namespace nsGenericList
+
+// Two arrays of the same element pointers: the list order, in which windows, reports and whole-tree
+// passes walk the elements by position (the order of addition until the owner sorts it), and the id
+// order, ascending by record id (unsigned), in which single elements are found. A new element goes
+// before the elements with an equal id that are there already.
+//
+// The list owns its elements: they are deleted when it is emptied with deletion, or destroyed.
+// Worker threads read the lists while the main thread changes them, so every operation holds the
+// list's lock. A pointer handed out stays valid until its element is removed or the list emptied.
+template <typename T> class ClsGenericList {
+public:
+    ClsGenericList() = default;
+    ClsGenericList(const ClsGenericList &) = delete;
+    ClsGenericList &operator=(const ClsGenericList &) = delete;
+    ~ClsGenericList() { maakLeeg(true); }
+
+    quint32 aantal() const {
+        std::lock_guard slot(m_slot);
+        return static_cast<quint32>(m_lijst.size());
+    }
+
+    // The element at the position of the list order; "Onjuiste positie in ClsGenericList[]" at or
+    // beyond the count.
+    T *operator[](quint32 positie) const {
+        std::lock_guard slot(m_slot);
+        nsPositietoets::toetsLijstpositie(positie, static_cast<quint32>(m_lijst.size()));
+        return m_lijst[positie];
+    }
+
+    // Room for n elements in the list order, so that a fill allocates once.
+    void reserveer(quint32 n) {
+        std::lock_guard slot(m_slot);
+        m_lijst.reserve(n);
+    }
+
+    // Appends to the list order (which is not sorted again) and inserts by id; no test for an equal id.
+    void voegToe(T *element) {
+        std::lock_guard slot(m_slot);
+        m_lijst.push_back(element);
+        voegInOpId(element);
+    }
+
+    // Inserts at the element's place in a list order sorted by `kleiner` (a strict weak order of
+    // elements) and by id; the caller guarantees that the id is new.
+    template <typename Kleiner> void voegToeGesorteerd(T *element, Kleiner kleiner) {
+        std::lock_guard slot(m_slot);
+        const auto plaats = std::lower_bound(m_lijst.begin(), m_lijst.end(), element,
+                                             [&](const T *a, const T *b) { return kleiner(*a, *b); });
+        m_lijst.insert(plaats, element);
+        voegInOpId(element);
+    }
+
+    // Sorts the list order by `kleiner`; the id order is not touched. Equal elements keep no order.
+    template <typename Kleiner> void sorteer(Kleiner kleiner) {
+        std::lock_guard slot(m_slot);
+        std::sort(m_lijst.begin(), m_lijst.end(), [&](const T *a, const T *b) { return kleiner(*a, *b); });
+    }
+
+    // Removes the listed element with the element's id (the first of equal ids) from both arrays and
+    // deletes it when asked; `kleiner` is the order of the list, used to find it quickly. False when
+    // no element with that id is listed.
+    template <typename Kleiner> bool verwijder(const T &element, Kleiner kleiner, bool verwijderElement) {
+        std::lock_guard slot(m_slot);
+        const auto opId = ondergrensId(nsGenericList::recordIdVan(element));
+        if (opId == m_opId.end() || nsGenericList::recordIdVan(**opId) != nsGenericList::recordIdVan(element))
+            return false;
+        T *gevonden = *opId;
+        m_opId.erase(opId);
+        // The listed element sits among those that sort equal to the given one, unless it changed
+        // since it was sorted in; then it is looked for everywhere.
+        auto plaats = std::lower_bound(m_lijst.begin(), m_lijst.end(), &element,
+                                       [&](const T *a, const T *b) { return kleiner(*a, *b); });
+        while (plaats != m_lijst.end() && *plaats != gevonden && !kleiner(element, **plaats))
+            ++plaats;
+        if (plaats == m_lijst.end() || *plaats != gevonden)
+            plaats = std::find(m_lijst.begin(), m_lijst.end(), gevonden);
+        if (plaats != m_lijst.end())
+            m_lijst.erase(plaats);
+        if (verwijderElement)
+            delete gevonden;
+        return true;
+    }
+
+    // Empties both arrays, deleting every element first when asked, and releases their storage.
+    void maakLeeg(bool verwijderElementen) {
+        std::lock_guard slot(m_slot);
+        if (verwijderElementen)
+            for (T *element : m_opId)
+                delete element;
+        std::vector<T *>().swap(m_lijst);
+        std::vector<T *>().swap(m_opId);
+    }
+
+    // The element with the id (the first of equal ids), or null.
+    T *zoekOpId(quint32 id) const {
+        std::lock_guard slot(m_slot);
+        const auto plaats = ondergrensId(id);
+        return plaats != m_opId.end() && nsGenericList::recordIdVan(**plaats) == id ? *plaats : nullptr;
+    }
+
+    bool bevatId(quint32 id) const { return zoekOpId(id) != nullptr; }
+
+    // The highest record id in the list, 0 when it is empty: a new record gets this + 1.
+    quint32 hoogsteId() const {
+        std::lock_guard slot(m_slot);
+        return m_opId.empty() ? 0 : nsGenericList::recordIdVan(*m_opId.back());
+    }
+
+    // The list's lock, for a caller that needs several operations as one.
+    QRecursiveMutex &vergrendeling() const { return m_slot; }
+
+private:
+    typename std::vector<T *>::const_iterator ondergrensId(quint32 id) const {
+        return std::lower_bound(m_opId.begin(), m_opId.end(), id, [](const T *e, quint32 waarde) {
+            return nsGenericList::recordIdVan(*e) < waarde;
+        });
+    }
+    void voegInOpId(T *element) {
+        m_opId.insert(ondergrensId(nsGenericList::recordIdVan(*element)), element);
+    }
+
+    mutable QRecursiveMutex m_slot;
+    std::vector<T *> m_lijst;
+    std::vector<T *> m_opId;
+};

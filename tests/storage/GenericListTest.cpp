@@ -1,0 +1,148 @@
+// The in-memory record lists: range-tested positions, the id order, removal and ownership.
+#include "storage/ClsGenericList.h"
+#include "storage/Recordtypen.h"
+
+#include "platform/EKwendelFout.h"
+
+#include <QtEndian>
+#include <gtest/gtest.h>
+#include <thread>
+
+namespace {
+// An element that counts its living instances, so that a leak or a double delete shows.
+struct Element {
+    static inline int levend = 0;
+    quint32 id;
+    int sleutel;
+    Element(quint32 id, int sleutel = 0) : id(id), sleutel(sleutel) { ++levend; }
+    ~Element() { --levend; }
+    quint32 recordId() const { return id; }
+};
+bool opSleutel(const Element &a, const Element &b) {
+    return a.sleutel < b.sleutel;
+}
+
+class GenericList : public ::testing::Test {
+protected:
+    void SetUp() override { Element::levend = 0; }
+    void TearDown() override { EXPECT_EQ(Element::levend, 0); }
+};
+
+void verwachtPositiefout(const ClsGenericList<Element> &lijst, quint32 positie) {
+    try {
+        lijst[positie];
+        ADD_FAILURE() << "positie " << positie << " gaf een element";
+    } catch (const EKwendelFout &fout) {
+        EXPECT_EQ(fout.bericht(), "Onjuiste positie in ClsGenericList[]");
+    }
+}
+} // namespace
+
+TEST_F(GenericList, PositieBuitenDeLijstGeeftDeVasteMelding) {
+    ClsGenericList<Element> lijst;
+    verwachtPositiefout(lijst, 0);
+    for (quint32 id : {5u, 3u, 9u})
+        lijst.voegToe(new Element(id));
+    EXPECT_EQ(lijst[0]->id, 5u);
+    EXPECT_EQ(lijst[2]->id, 9u);
+    for (quint32 positie : {3u, 4u, 0xFFFFFFFFu}) // 0xFFFFFFFF: a position computed as -1
+        verwachtPositiefout(lijst, positie);
+}
+
+TEST_F(GenericList, IdVolgordeZetNieuwVoorGelijkeIds) {
+    ClsGenericList<Element> lijst;
+    auto *eerste = new Element(7, 1);
+    auto *tweede = new Element(7, 2);
+    lijst.voegToe(new Element(9));
+    lijst.voegToe(eerste);
+    lijst.voegToe(new Element(2));
+    lijst.voegToe(tweede);
+    EXPECT_EQ(lijst.zoekOpId(7), tweede); // read later, stands first
+    EXPECT_EQ(lijst.zoekOpId(2)->id, 2u);
+    EXPECT_EQ(lijst.zoekOpId(8), nullptr); // between two listed ids
+    EXPECT_EQ(lijst.zoekOpId(10), nullptr);
+    EXPECT_EQ(lijst.hoogsteId(), 9u);
+    EXPECT_EQ(lijst[1], eerste); // the list order is the order of addition
+}
+
+TEST_F(GenericList, SorterenVeranderPositiesNietDeIdZoektocht) {
+    ClsGenericList<Element> lijst;
+    for (auto [id, sleutel] : {std::pair{1u, 30}, {2u, 10}, {3u, 20}})
+        lijst.voegToe(new Element(id, sleutel));
+    auto *derde = lijst.zoekOpId(3);
+    lijst.sorteer(opSleutel);
+    EXPECT_EQ(lijst[0]->id, 2u);
+    EXPECT_EQ(lijst[1], derde);
+    EXPECT_EQ(lijst.zoekOpId(3), derde);
+    lijst.voegToeGesorteerd(new Element(4, 15), opSleutel);
+    EXPECT_EQ(lijst[1]->id, 4u);
+    EXPECT_EQ(lijst.zoekOpId(4), lijst[1]);
+}
+
+TEST_F(GenericList, VerwijderNeemtHetElementUitBeideVolgordes) {
+    ClsGenericList<Element> lijst;
+    for (auto [id, sleutel] : {std::pair{1u, 10}, {2u, 20}, {3u, 30}})
+        lijst.voegToeGesorteerd(new Element(id, sleutel), opSleutel);
+    // A copy with the id is enough; the listed element goes, even after its key changed.
+    lijst.zoekOpId(2)->sleutel = 99;
+    EXPECT_TRUE(lijst.verwijder(Element(2, 20), opSleutel, true));
+    EXPECT_FALSE(lijst.verwijder(Element(2, 20), opSleutel, true));
+    ASSERT_EQ(lijst.aantal(), 2u);
+    EXPECT_EQ(lijst[1]->id, 3u);
+    EXPECT_EQ(lijst.zoekOpId(2), nullptr);
+    EXPECT_EQ(Element::levend, 2);
+}
+
+TEST_F(GenericList, LeegmakenVerwijdertAlleenWanneerGevraagd) {
+    ClsGenericList<Element> lijst;
+    Element behouden(1);
+    lijst.voegToe(&behouden);
+    lijst.maakLeeg(false);
+    EXPECT_EQ(lijst.aantal(), 0u);
+    EXPECT_EQ(lijst.zoekOpId(1), nullptr);
+    lijst.voegToe(new Element(2));
+    lijst.maakLeeg(true);
+    EXPECT_EQ(Element::levend, 1);
+    lijst.voegToe(new Element(3)); // the destructor deletes what the list still owns
+}
+
+TEST_F(GenericList, RecordIdIsHetEersteWoordVanHetRecord) {
+    ClsGenericList<ClsFeitRecord> lijst;
+    auto *feit = new ClsFeitRecord;
+    qToLittleEndian<quint32>(0x01020304, feit->bytes.data());
+    lijst.voegToe(feit);
+    EXPECT_EQ(lijst.zoekOpId(0x01020304), feit);
+    lijst.maakLeeg(true);
+}
+
+TEST_F(GenericList, LezersOpEenAndereThreadZienNooitEenHalveWijziging) {
+    ClsGenericList<Element> lijst;
+    lijst.voegToe(new Element(0));
+    std::atomic<bool> klaar{false};
+    std::thread lezer([&] {
+        while (!klaar.load()) {
+            const quint32 n = lijst.aantal();
+            EXPECT_NE(lijst[n - 1], nullptr);
+            lijst.zoekOpId(n / 2);
+        }
+    });
+    for (quint32 id = 1; id < 20000; ++id)
+        lijst.voegToe(new Element(id));
+    klaar = true;
+    lezer.join();
+}
+
+TEST(Indexpositie, BuitenDeIndexGeeftDeMeldingMetDeAlias) {
+    std::vector<quint64> index{11, 22};
+    EXPECT_EQ(*nsPositietoets::indexrecord(index, 1, "Geboorte index"), 22u);
+    for (quint32 positie : {2u, 0xFFFFFFFFu}) {
+        try {
+            nsPositietoets::indexrecord(index, positie, "Geboorte index");
+            ADD_FAILURE();
+        } catch (const EKwendelFout &fout) {
+            EXPECT_EQ(fout.bericht(), "Onjuiste indexpositie in: Geboorte index");
+        }
+    }
+    std::vector<quint64> leeg;
+    EXPECT_THROW(nsPositietoets::indexrecord(leeg, 0, "Groep index"), EKwendelFout);
+}
