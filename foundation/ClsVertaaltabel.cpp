@@ -8,6 +8,7 @@
 #include "foundation/nsTekstbestand.h"
 #include "platform/EKwendelFout.h"
 #include "platform/nsCollatie.h"
+#include "platform/nsHoofdletterongevoeligPad.h"
 
 #include <QFileInfo>
 #include <algorithm>
@@ -164,8 +165,10 @@ bool ClsVertaaltabel::laad(const QString &programmabestand, const QString &gebru
     const QString naam = QFileInfo(programmabestand).fileName();
     auto nieuw = std::make_shared<Inhoud>();
     nieuw->natuurlijk = nsStringTool::natuurlijkSorteren.load();
-    nsBestand::leesRegels(programmabestand, nieuw->regels);
-    nsBestand::leesRegels(gebruikersbestand, nieuw->regels);
+    // The language is stored as the user or an old settings file spelled it ("nederlands"); the
+    // files on disk are named with capitals ("Nederlands.ktr").
+    nsBestand::leesRegels(nsHoofdletterongevoeligPad::zoek(programmabestand), nieuw->regels);
+    nsBestand::leesRegels(nsHoofdletterongevoeligPad::zoek(gebruikersbestand), nieuw->regels);
     if (nieuw->regels.isEmpty()) {
         toonFout("Fout tijdens openen vertaaltabel " + naam);
         return false;
