@@ -2,6 +2,7 @@
 
 #include "platform/EKwendelFout.h"
 #include "platform/nsAnsi.h"
+#include "platform/nsBestandssysteem.h"
 
 #include <QDir>
 #include <QFile>
@@ -328,11 +329,6 @@ bool ClsIniBestand::standaardSchrijver(const QString &pad, const QByteArray &inh
         return false;
     }
     // The rename itself is made durable by syncing the folder.
-    const int map =
-        ::open(QFile::encodeName(QFileInfo(pad).absolutePath()).constData(), O_RDONLY | O_DIRECTORY);
-    if (map >= 0) {
-        ::fsync(map);
-        ::close(map);
-    }
+    nsBestandssysteem::synchroniseerMap(pad);
     return true;
 }

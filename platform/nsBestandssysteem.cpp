@@ -4,7 +4,12 @@
 #include "platform/ClsLinuxBestandssysteem.h"
 #include "platform/EKwendelFout.h"
 
+#include <QFile>
+#include <QFileInfo>
+
 #include <atomic>
+#include <fcntl.h>
+#include <unistd.h>
 #include <cerrno>
 #include <cstring>
 
@@ -84,4 +89,14 @@ QString nsBestandssysteem::foutTekst(int fout) {
     default:
         return QString::fromLocal8Bit(std::strerror(fout));
     }
+}
+
+bool nsBestandssysteem::synchroniseerMap(const QString &pad) {
+    const QByteArray map = QFile::encodeName(QFileInfo(pad).absolutePath());
+    const int fd = ::open(map.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0)
+        return false;
+    const bool gelukt = ::fsync(fd) == 0;
+    ::close(fd);
+    return gelukt;
 }

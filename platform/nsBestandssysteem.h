@@ -45,6 +45,9 @@ bool verwijderRecursief(const QString &map);
 // Whether another open holds the file: it cannot be opened without sharing, or its lock is held.
 // False for a missing file. Linux lets anyone delete an open file, so this is the only sound test.
 bool isInGebruik(const QString &pad);
+// Makes the renames and deletes in the folder of a path durable (fsync of the folder); false when the
+// folder cannot be opened or synced.
+bool synchroniseerMap(const QString &pad);
 // The text of an errno value, in Dutch for the common cases.
 QString foutTekst(int fout);
 }  // namespace nsBestandssysteem

@@ -66,6 +66,8 @@ void nsZusterbestanden::wisselIn(const QString &bestandsnaam, const QString &ali
             nsBestand::hernoemBestand(bak, bestandsnaam);
         faal(alias, "$$$ bestand niet hernoemd");
     }
+    // The swap must survive a power cut before the old copy goes.
+    nsBestandssysteem::synchroniseerMap(bestandsnaam);
     // The new content is in place; a bak copy left behind goes at the next initialisation.
     if (hadBestand)
         nsBestand::verwijderBestand(bak);
