@@ -24,7 +24,9 @@ public:
     quint32 woord(qint64 offset) const { return qFromLittleEndian<quint32>(op(offset)); }
     bool vlag(qint64 offset) const { return *op(offset) != 0; }
     qint32 klein(qint64 offset) const { return static_cast<qint8>(*op(offset)); }
-    QString tekst(qint64 offset, qsizetype breedte) const { return ps::nsCfg::ansiTekst(op(offset), breedte); }
+    QString tekst(qint64 offset, qsizetype breedte) const {
+        return ps::nsCfg::ansiTekst(op(offset), breedte);
+    }
 
 private:
     const QByteArray &m_bytes;
@@ -96,18 +98,23 @@ void voorkeurTeksten(const Blok &b) {
 
 void vensters(const Blok &b) {
     using namespace ps;
-    getallen(b, 7280, {&MainScreen::ScreenTop, &MainScreen::ScreenLeft, &MainScreen::ScreenHeight,
-                       &MainScreen::ScreenWidth});
-    getallen(b, 7296, {&PersonsList::ScreenTop, &PersonsList::ScreenLeft, &PersonsList::ScreenHeight,
-                       &PersonsList::ScreenWidth});
+    getallen(b, 7280,
+             {&MainScreen::ScreenTop, &MainScreen::ScreenLeft, &MainScreen::ScreenHeight,
+              &MainScreen::ScreenWidth});
+    getallen(b, 7296,
+             {&PersonsList::ScreenTop, &PersonsList::ScreenLeft, &PersonsList::ScreenHeight,
+              &PersonsList::ScreenWidth});
     getallen(b, 7296,
              {&Material::ScreenTop, &Material::ScreenLeft, &Material::ScreenHeight, &Material::ScreenWidth});
-    getallen(b, 7312, {&ImageViewer::ScreenTop, &ImageViewer::ScreenLeft, &ImageViewer::ScreenWidth,
-                       &ImageViewer::ScreenHeight});
-    getallen(b, 7328, {&TextViewer::ScreenTop, &TextViewer::ScreenLeft, &TextViewer::ScreenWidth,
-                       &TextViewer::ScreenHeight});
-    getallen(b, 7360, {&Maintenance::ScreenTop, &Maintenance::ScreenLeft, &Maintenance::ScreenWidth,
-                       &Maintenance::ScreenHeight});
+    getallen(b, 7312,
+             {&ImageViewer::ScreenTop, &ImageViewer::ScreenLeft, &ImageViewer::ScreenWidth,
+              &ImageViewer::ScreenHeight});
+    getallen(b, 7328,
+             {&TextViewer::ScreenTop, &TextViewer::ScreenLeft, &TextViewer::ScreenWidth,
+              &TextViewer::ScreenHeight});
+    getallen(b, 7360,
+             {&Maintenance::ScreenTop, &Maintenance::ScreenLeft, &Maintenance::ScreenWidth,
+              &Maintenance::ScreenHeight});
     getallen(b, 7376,
              {&Screens::ScreenTop, &Screens::ScreenLeft, &Screens::ScreenWidth, &Screens::ScreenHeight});
     getallen(b, 7392,
@@ -121,22 +128,24 @@ void vensters(const Blok &b) {
              {&Relationship::ScreenTop, &Relationship::ScreenLeft, &Relationship::ScreenWidth,
               &Relationship::ScreenHeight, &Relationship::SplitHorizontal, &Relationship::SplitVertical});
     getallen(b, 9628, {&Group::ScreenTop, &Group::ScreenLeft, &Group::ScreenHeight, &Group::ScreenWidth});
-    getallen(b, 9680, {&ReportScreen::ScreenLeft, &ReportScreen::ScreenTop, &ReportScreen::ScreenWidth,
-                       &ReportScreen::ScreenHeight, &ReportScreen::SplitHorizontal});
+    getallen(b, 9680,
+             {&ReportScreen::ScreenLeft, &ReportScreen::ScreenTop, &ReportScreen::ScreenWidth,
+              &ReportScreen::ScreenHeight, &ReportScreen::SplitHorizontal});
     getallen(b, 9764, {&Plugin::ScreenTop, &Plugin::ScreenLeft, &Plugin::ScreenHeight, &Plugin::ScreenWidth});
-    getallen(b, 10332, {&Maintenance::ListWidth, &Maintenance::ColumnWidthList, &Maintenance::ColumnWidthResult});
+    getallen(b, 10332,
+             {&Maintenance::ListWidth, &Maintenance::ColumnWidthList, &Maintenance::ColumnWidthResult});
     getallen(b, 10364, {&Help::ScreenTop, &Help::ScreenLeft, &Help::ScreenHeight, &Help::ScreenWidth});
 }
 
 void hoofdvenster(const Blok &b) {
     using namespace ps::MainScreen;
-    getallen(b, 6880, {&MaterialWidth, &PanelCenterWidth, &ToolBarFileLeft, &ToolBarFileTop, &ToolBarGoToLeft,
-                       &ToolBarGoToTop, &ToolBarFamilyLeft, &ToolBarFamilyTop, &ToolBarReportLeft,
-                       &ToolBarReportTop});
+    getallen(b, 6880,
+             {&MaterialWidth, &PanelCenterWidth, &ToolBarFileLeft, &ToolBarFileTop, &ToolBarGoToLeft,
+              &ToolBarGoToTop, &ToolBarFamilyLeft, &ToolBarFamilyTop, &ToolBarReportLeft, &ToolBarReportTop});
     RelationshipWidth = b.getal(9700);
-    getallen(b, 9716, {&ToolBarSearchLeft, &ToolBarSearchTop, &RelationshipLeftColumnWidth,
-                       &RelationshipRightColumnWidth, &ChronologyColumnWidth, &FactColumn0Width,
-                       &FactColumn1Width});
+    getallen(b, 9716,
+             {&ToolBarSearchLeft, &ToolBarSearchTop, &RelationshipLeftColumnWidth,
+              &RelationshipRightColumnWidth, &ChronologyColumnWidth, &FactColumn0Width, &FactColumn1Width});
     FactColumn2Width = FactColumn3Width = b.getal(10328) / 2;
     TabMarriage = b.klein(8928);
     TabRegistration = b.klein(8929);
@@ -174,20 +183,25 @@ void voorkeurGetallen(const Blok &b) {
     PreferencesScreenCalendar::BornAfter = b.getal(564);
     PreferencesScreenCalendar::DiedAfter = b.getal(572);
     PreferencesScreen::ColorStandard = b.getal(576);
-    getallen(b, 588, {&PreferencesScreen::ColorAncestors, &PreferencesScreen::ColorDescendants,
-                      &PreferencesScreen::ColorTreeRoot});
+    getallen(b, 588,
+             {&PreferencesScreen::ColorAncestors, &PreferencesScreen::ColorDescendants,
+              &PreferencesScreen::ColorTreeRoot});
     PreferencesReport::FontSize = b.getal(6736);
-    getallen(b, 7180, {&PreferencesReportText::ImageWidth, &PreferencesReportText::ImageHeight,
-                       &PreferencesReportGraphic::ImageWidth});
+    getallen(b, 7180,
+             {&PreferencesReportText::ImageWidth, &PreferencesReportText::ImageHeight,
+              &PreferencesReportGraphic::ImageWidth});
     PreferencesBackup::BackupMaximum = b.getal(7452);
     PreferencesReportText::CheckDeathAge = b.getal(9200);
-    getallen(b, 9480, {&PreferencesScreen::ColorSelection, &PreferencesScreen::ColorFrame,
-                       &PreferencesScreen::ColorSecondary});
+    getallen(b, 9480,
+             {&PreferencesScreen::ColorSelection, &PreferencesScreen::ColorFrame,
+              &PreferencesScreen::ColorSecondary});
     PreferencesScreen::ColorPrimary = b.getal(9496);
-    getallen(b, 9504, {&PreferencesPrivacy::YearsAfterBirth, &PreferencesPrivacy::YearsAfterRelation,
-                       &PreferencesPrivacy::YearsAfterDeath});
+    getallen(b, 9504,
+             {&PreferencesPrivacy::YearsAfterBirth, &PreferencesPrivacy::YearsAfterRelation,
+              &PreferencesPrivacy::YearsAfterDeath});
     using namespace PreferencesReportGraphic;
-    getallen(b, 10300, {&ColorMale, &ColorFemale, &ColorUnknown, &AncestorsGenerations, &DescendantGenerations});
+    getallen(b, 10300,
+             {&ColorMale, &ColorFemale, &ColorUnknown, &AncestorsGenerations, &DescendantGenerations});
     PreferencesOnlineServicesMyHeritage::MinimalConfidence = b.getal(10644);
     PreferencesOnlineServicesMyHeritage::MyHeritageError = b.getal(10648);
 }
@@ -216,7 +230,8 @@ void woordenABC(const Blok &b) {
          {&PreferencesReport::NumberingConsecutive, &PreferencesReport::NumberingSub,
           &PreferencesReport::NumberingRomain, &PreferencesReport::LineMale, &PreferencesReport::LineFemale,
           &PublishNotePerson, &PublishNoteBirth, &PublishNoteMarriage, &PublishNoteDeath, &PublishChildren,
-          &PublishSource, &PublishImage, &PreferencesReport::GenerationLimit, &PreferencesScreenMain::ShowHint});
+          &PublishSource, &PublishImage, &PreferencesReport::GenerationLimit,
+          &PreferencesScreenMain::ShowHint});
     bits(b, 296, 0,
          {&PreferencesScreenMain::ShowReliability, &PublishReligion, &PublishOccupation, &PublishAddress,
           &PublishAdditional, &PreferencesScreenMain::ShowGender, &PublishWitness});
@@ -244,18 +259,20 @@ void woordenDEF(const Blok &b) {
           &PublishTitle, &PublishMention, &PublishNotePublish});
     using namespace PreferencesGedcom;
     bits(b, 9704, 8,
-         {&ExportFactAddress, &ExportFactOccupation, &ExportFactFunction, &ExportFactLordship,
-          &ExportFactDecoration, &ExportFactEducation, &ExportFactPredicate, &ExportFactReligion,
-          &ExportFactTitle, &ExportFactMention, &ExportFactAdditional, &ExportSecretText, &ExportSource,
-          &ExportCode, &ExportWitness, &ExportChild, &ExportImage, &ExportNotePublish, &ExportNoteBirth,
-          &ExportNoteDeath, &ExportNotePerson, &ExportNoteRelation, &ExportNonStandardTags});
+         {&ExportFactAddress,    &ExportFactOccupation, &ExportFactFunction,   &ExportFactLordship,
+          &ExportFactDecoration, &ExportFactEducation,  &ExportFactPredicate,  &ExportFactReligion,
+          &ExportFactTitle,      &ExportFactMention,    &ExportFactAdditional, &ExportSecretText,
+          &ExportSource,         &ExportCode,           &ExportWitness,        &ExportChild,
+          &ExportImage,          &ExportNotePublish,    &ExportNoteBirth,      &ExportNoteDeath,
+          &ExportNotePerson,     &ExportNoteRelation,   &ExportNonStandardTags});
     using namespace PreferencesReport;
     bits(b, 9708, 2, {&PresentToPast, &PastToPresent, &PublishReliability, &PublishImagePartner});
     bits(b, 9708, 8, {&PreferencesScreenMain::ShowRelationshipWithoutDescription});
     using namespace PreferencesReportGraphic;
     bits(b, 9708, 9, {&PublishPedigreeNumber, &PublishPedigreeRepeat, &PublishRegisteredAncestors});
-    bits(b, 9708, 15, {&PublishDescendantDateAndPlace, &ImageOne, &ImagePublic, &ImageCopy, &UseSpfx,
-                       &PreferencesOnlineServicesMyHeritage::MyHeritageOffline});
+    bits(b, 9708, 15,
+         {&PublishDescendantDateAndPlace, &ImageOne, &ImagePublic, &ImageCopy, &UseSpfx,
+          &PreferencesOnlineServicesMyHeritage::MyHeritageOffline});
     bits(b, 9708, 25, {&PreferencesOnlineServices::PrivacyFilter});
 
     const quint32 e = b.woord(9704), f = b.woord(9708);

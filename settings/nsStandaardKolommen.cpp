@@ -15,11 +15,11 @@ template <typename Bron, typename Doel> void kopieer(const Bron &bron, Doel &doe
 void ps::zetStandaardKolommen() {
     using namespace PersonsList;
     const qint32 matches = isMatchingUitgeschakeld && isMatchingUitgeschakeld() ? 0 : 50;
-    const PersonenKolommen breedte = {55, 125, 125, 75,  70,  110, 60,      70,  110, 60, 55,
-                                      25, 100, 100, 140, 70,  250, 75,      matches, 250, 75};
-    const PersonenKolommen zichtbaar = {0, 125, 125, 0,   70,  110, 0,       70,  110, 0, 55,
-                                        0, 0,   100, 140, 0,   250, 0,       matches, 250, 0};
-    const PersonenKolommen volgorde = {13, 18, 15, 12, 11, 0, 17, 1, 2, 3, 4,
+    const PersonenKolommen breedte = {55, 125, 125, 75,  70, 110, 60, 70,      110, 60, 55,
+                                      25, 100, 100, 140, 70, 250, 75, matches, 250, 75};
+    const PersonenKolommen zichtbaar = {0, 125, 125, 0,   70, 110, 0, 70,      110, 0, 55,
+                                        0, 0,   100, 140, 0,  250, 0, matches, 250, 0};
+    const PersonenKolommen volgorde = {13, 18, 15, 12, 11, 0, 17, 1,  2,  3, 4,
                                        5,  16, 6,  7,  8,  9, 10, 14, 19, 20};
     ColumnWidth = breedte;
     ColumnVWidth = zichtbaar;

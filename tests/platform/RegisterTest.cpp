@@ -1,6 +1,6 @@
 // The registry stand-in: keys, typed values, the store's place and its lines.
-#include "platform/ClsRegister.h"
 #include "platform/ClsIniBestand.h"
+#include "platform/ClsRegister.h"
 #include "platform/EKwendelFout.h"
 #include "platform/nsHoofdletterongevoeligPad.h"
 #include "support/TijdelijkeMap.h"
@@ -77,5 +77,6 @@ TEST(HoofdletterongevoeligPad, VindtDeNaamOpSchijf) {
     EXPECT_EQ(nsHoofdletterongevoeligPad::zoek(map.pad("English.ktr")), map.pad("English.ktr"));
     EXPECT_EQ(nsHoofdletterongevoeligPad::zoek(map.pad("english.ktr")), map.pad("ENGLISH.KTR"));
     EXPECT_EQ(nsHoofdletterongevoeligPad::zoek(map.pad("frans.ktr")), map.pad("frans.ktr"));
-    EXPECT_EQ(nsHoofdletterongevoeligPad::zoek(map.pad("geen/nederlands.ktr")), map.pad("geen/nederlands.ktr"));
+    EXPECT_EQ(nsHoofdletterongevoeligPad::zoek(map.pad("geen/nederlands.ktr")),
+              map.pad("geen/nederlands.ktr"));
 }

@@ -459,7 +459,7 @@ TEST_F(CfgImport, Tekens) {
         bool bitE31;
         qint32 verwacht;
     } gevallen[] = {
-        {{0, 14}, false, 3}, {{0, 1, 14}, true, 3}, {{0}, true, 2}, {{1}, true, 2},
+        {{0, 14}, false, 3}, {{0, 1, 14}, true, 3}, {{0}, true, 2},  {{1}, true, 2},
         {{0, 1}, false, 1},  {{1}, false, 0},       {{}, false, 42},
     };
     for (const auto &g : gevallen) {
@@ -594,8 +594,8 @@ TEST_F(CfgImport, KorteBestandenStoppenDeImport) {
     const struct {
         qint64 grootte;
         bool recent, sortering;
-    } gevallen[] = {{0, false, false}, {283, false, false}, {284, true, false},
-                    {287, true, false}, {288, true, true},  {10651, true, true}};
+    } gevallen[] = {{0, false, false},  {283, false, false}, {284, true, false},
+                    {287, true, false}, {288, true, true},   {10651, true, true}};
     for (const auto &g : gevallen) {
         ClsCfgBouwer cfg;
         cfg.tekst(24, 260, "laatste.kwst").getal(284, 9).getal(292, 55);

@@ -1,7 +1,7 @@
 // Settings at program start: first start, existing files, the legacy file of every kind, and saving all.
 #include "ClsCfgBouwer.h"
-#include "foundation/ClsGescripteVraagDialoog.h"
 #include "IniTesthulp.h"
+#include "foundation/ClsGescripteVraagDialoog.h"
 #include "foundation/TFrmLog.h"
 #include "foundation/nsKwendel.h"
 #include "foundation/nsKwendelFolder.h"
@@ -84,7 +84,8 @@ TEST_F(SettingsStart, EersteStartSchrijftBeideBestandenMetStandaardwaarden) {
 
 TEST_F(SettingsStart, BestaandeBestandenWordenGeladenEnNietHerschreven) {
     // A stored profile name with a folder counts with its file name only, in the program folder.
-    const QByteArray programma = "[Main]\r\nRecent=/bomen/boom.kwst\r\n[Profile]\r\nIni=C:\\Profielen\\Ander.ini\r\n";
+    const QByteArray programma =
+        "[Main]\r\nRecent=/bomen/boom.kwst\r\n[Profile]\r\nIni=C:\\Profielen\\Ander.ini\r\n";
     const QByteArray ander = "[PreferencesReport]\r\nFontSize=14\r\n";
     zet(programmaIni(), programma);
     zet(inProgrammamap("Ander.ini"), ander);

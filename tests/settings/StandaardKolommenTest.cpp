@@ -24,12 +24,12 @@ TEST_F(StandaardKolommen, Personenlijst) {
     ps::PersonsList::ColumnSort.fill(9);
     ps::zetStandaardKolommen();
     using namespace ps::PersonsList;
-    EXPECT_EQ(ColumnOrder,
-              (ps::PersonenKolommen{13, 18, 15, 12, 11, 0, 17, 1, 2, 3, 4, 5, 16, 6, 7, 8, 9, 10, 14, 19, 20}));
-    EXPECT_EQ(ColumnWidth, (ps::PersonenKolommen{55, 125, 125, 75, 70, 110, 60, 70, 110, 60, 55, 25, 100, 100,
-                                                 140, 70, 250, 75, 50, 250, 75}));
-    EXPECT_EQ(ColumnVWidth, (ps::PersonenKolommen{0, 125, 125, 0, 70, 110, 0, 70, 110, 0, 55, 0, 0, 100, 140, 0,
-                                                  250, 0, 50, 250, 0}));
+    EXPECT_EQ(ColumnOrder, (ps::PersonenKolommen{13, 18, 15, 12, 11, 0, 17, 1,  2,  3, 4,
+                                                 5,  16, 6,  7,  8,  9, 10, 14, 19, 20}));
+    EXPECT_EQ(ColumnWidth, (ps::PersonenKolommen{55, 125, 125, 75,  70, 110, 60, 70, 110, 60, 55,
+                                                 25, 100, 100, 140, 70, 250, 75, 50, 250, 75}));
+    EXPECT_EQ(ColumnVWidth, (ps::PersonenKolommen{0, 125, 125, 0,   70, 110, 0, 70, 110, 0, 55,
+                                                  0, 0,   100, 140, 0,  250, 0, 50, 250, 0}));
     // Surname, then first name; the entries after the end mark keep their values.
     EXPECT_EQ(ColumnSort,
               (ps::PersonenKolommen{2, 3, 0, 9, 9, 9, 9, 9, 9, 9, 9, 9, 9, 9, 9, 9, 9, 9, 9, 9, 9}));
@@ -85,8 +85,7 @@ TEST(Sorteervelden, UitDeSorteerkolommen) {
     for (int n = 0; n < ps::kPersonenKolommen; ++n)
         ps::PersonsList::ColumnSort[n] = n + 1;
     ps::bepaalSorteervelden();
-    EXPECT_EQ(ps::sorteervelden,
-              QList<qint32>(ps::kolomVeldcodes.begin(), ps::kolomVeldcodes.end()));
+    EXPECT_EQ(ps::sorteervelden, QList<qint32>(ps::kolomVeldcodes.begin(), ps::kolomVeldcodes.end()));
     // An unknown column was added to the table with code 0.
     EXPECT_EQ(ps::sorteerveldPerKolom.at(21), 0);
 }
