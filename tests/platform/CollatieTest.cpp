@@ -23,9 +23,11 @@ TEST(Collatie, StrikteZwakkeOrde) {
             for (const auto &b : teksten) {
                 const int ab = nsCollatie::vergelijkLinguistisch(a, b, negeer);
                 EXPECT_EQ(ab, -nsCollatie::vergelijkLinguistisch(b, a, negeer)) << a.toStdString() << b.toStdString();
-                for (const auto &c : teksten)
-                    if (ab <= 0 && nsCollatie::vergelijkLinguistisch(b, c, negeer) <= 0)
+                for (const auto &c : teksten) {
+                    if (ab <= 0 && nsCollatie::vergelijkLinguistisch(b, c, negeer) <= 0) {
                         EXPECT_LE(nsCollatie::vergelijkLinguistisch(a, c, negeer), 0);
+                    }
+                }
             }
     }
 }
