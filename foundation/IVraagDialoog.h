@@ -9,20 +9,20 @@
 
 // Everything the message boxes set before one showing of the dialog.
 struct ClsVraagopdracht {
-    QString titel;                // the window caption, translated
-    QString tekst;                // the message, translated
-    qint32 nummer = 0;            // the question number (0: not numbered); the dialog only passes it on
-    qint32 onthoudModus = -1;     // -1 no remembering, 0 remember either answer, 6 always Ja, 7 always Nee
-    qint32 soort = 0;             // 0 question, 1 information, 2 error
-    bool standaardNee = false;    // the focus starts on "Nee"
-    bool toonAnnuleer = false;    // offer "Annuleer"
-    qint32 sluitNaMs = 0;         // close by itself after this many milliseconds; 0 never
+    QString titel;             // the window caption, translated
+    QString tekst;             // the message, translated
+    qint32 nummer = 0;         // the question number (0: not numbered); the dialog only passes it on
+    qint32 onthoudModus = -1;  // -1 no remembering, 0 remember either answer, 6 always Ja, 7 always Nee
+    qint32 soort = 0;          // 0 question, 1 information, 2 error
+    bool standaardNee = false; // the focus starts on "Nee"
+    bool toonAnnuleer = false; // offer "Annuleer"
+    qint32 sluitNaMs = 0;      // close by itself after this many milliseconds; 0 never
 };
 
 // How the user left the dialog.
 struct ClsVraagantwoord {
-    qint32 modaalResultaat = 2;   // 6 Ja, 7 Nee (also "OK"), 2 Annuleer or closed
-    bool onthouden = false;       // the remember box was ticked
+    qint32 modaalResultaat = 2; // 6 Ja, 7 Nee (also "OK"), 2 Annuleer or closed
+    bool onthouden = false;     // the remember box was ticked
 };
 
 class IVraagDialoog {

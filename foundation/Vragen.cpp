@@ -12,8 +12,12 @@
 
 namespace {
 
-QString vertaald(const QString &tekst) { return ClsVertaaltabel::vertaal(tekst, true); }
-bool stil() { return nsKwendel::stilleModus.load(); }
+QString vertaald(const QString &tekst) {
+    return ClsVertaaltabel::vertaal(tekst, true);
+}
+bool stil() {
+    return nsKwendel::stilleModus.load();
+}
 
 bool opHoofdthread() {
     const QCoreApplication *app = QCoreApplication::instance();
@@ -39,7 +43,9 @@ ClsVraagantwoord toonDialoog(const ClsVraagopdracht &opdracht) {
     return antwoord;
 }
 
-bool isVoorkeuze(qint32 voorkeuze) { return voorkeuze >= 1 && voorkeuze <= 3; }
+bool isVoorkeuze(qint32 voorkeuze) {
+    return voorkeuze >= 1 && voorkeuze <= 3;
+}
 
 quint8 vraagMetTitel(qint32 nummer, qint32 modus, const QString &tekst, const QString &titel, qint32 annuleer,
                      qint32 voorkeuze) {
@@ -80,11 +86,12 @@ void toonMelding(qint32 soort, const QString &titel, const QString &tekst, qint3
     toonDialoog(opdracht);
 }
 
-}  // namespace
+} // namespace
 
 quint8 toonVraag(qint32 nummer, qint32 modus, const QString &tekst, const QString &titel, qint32 annuleer,
                  qint32 voorkeuze) {
-    return opHoofdthreadUit<quint8>([&] { return vraagMetTitel(nummer, modus, tekst, titel, annuleer, voorkeuze); });
+    return opHoofdthreadUit<quint8>(
+        [&] { return vraagMetTitel(nummer, modus, tekst, titel, annuleer, voorkeuze); });
 }
 
 bool toonVraagStandaardNee(const QString &tekst, const QString &titel, qint32 modus, qint32 voorkeuze) {

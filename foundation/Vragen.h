@@ -8,11 +8,11 @@
 // Answers of the question functions. Callers take any value but Nee as yes, or compare with Ja
 // and Annuleer.
 namespace nsAntwoord {
-constexpr quint8 Nee = 0;       // "Nee", preset 1, or a remembered Nee
-constexpr quint8 OK = 1;        // a remembered Ja, or preset 2
-constexpr quint8 Annuleer = 2;  // "Annuleer", closing the dialog, or preset 3
-constexpr quint8 Ja = 6;        // "Ja"
-}  // namespace nsAntwoord
+constexpr quint8 Nee = 0;      // "Nee", preset 1, or a remembered Nee
+constexpr quint8 OK = 1;       // a remembered Ja, or preset 2
+constexpr quint8 Annuleer = 2; // "Annuleer", closing the dialog, or preset 3
+constexpr quint8 Ja = 6;       // "Ja"
+} // namespace nsAntwoord
 
 // Preset answers (voorkeuze): 0 ask; 1 Nee; 2 Ja; 3 Annuleer; any other value asks too.
 //

@@ -5,25 +5,25 @@
 #include <QtGlobal>
 
 enum class eVenstersoort : qint32 {
-    Geen = 0,                 // not a registered window
-    Hoofdvenster = 1,         // TFrmPersoon
-    Personenlijst = 2,        // TFrmPersonenlijst
-    Samenvatting = 3,         // TFrmSamenvatting
-    Kalender = 4,             // TFrmKalender
-    Onderhoud = 5,            // TFrmOnderhoud, text-table maintenance
-    ViewerFoto = 6,           // TFrmViewerFoto
-    Log = 7,                  // the log window
-    Controle = 8,             // TFrmControle, check results
-    WizardControle = 9,       // TDlgWizardControle
-    Aantekening = 10,         // TFrmAantekening
-    StamboomZoeker = 12,      // TFrmStamboomZoeker
-    Verwantschap = 13,        // TFrmVerwantschap
-    Groep = 14,               // TFrmGroep
-    Rapporten = 15,           // TFrmRapporten
-    Zoekresultaat = 16,       // TFrmZoekresultaat
-    PluginNieuw = 17,         // TFrmPluginNieuw
-    MyHeritageMonitor = 18,   // TFrmMyHeritageMonitor
-    Materiaal = 19,           // TFrmMateriaal
-    Preview = 22,             // TFrmPreview
-    SjabloonDebugger = 23,    // TFrmSjabloonDebugger
+    Geen = 0,               // not a registered window
+    Hoofdvenster = 1,       // TFrmPersoon
+    Personenlijst = 2,      // TFrmPersonenlijst
+    Samenvatting = 3,       // TFrmSamenvatting
+    Kalender = 4,           // TFrmKalender
+    Onderhoud = 5,          // TFrmOnderhoud, text-table maintenance
+    ViewerFoto = 6,         // TFrmViewerFoto
+    Log = 7,                // the log window
+    Controle = 8,           // TFrmControle, check results
+    WizardControle = 9,     // TDlgWizardControle
+    Aantekening = 10,       // TFrmAantekening
+    StamboomZoeker = 12,    // TFrmStamboomZoeker
+    Verwantschap = 13,      // TFrmVerwantschap
+    Groep = 14,             // TFrmGroep
+    Rapporten = 15,         // TFrmRapporten
+    Zoekresultaat = 16,     // TFrmZoekresultaat
+    PluginNieuw = 17,       // TFrmPluginNieuw
+    MyHeritageMonitor = 18, // TFrmMyHeritageMonitor
+    Materiaal = 19,         // TFrmMateriaal
+    Preview = 22,           // TFrmPreview
+    SjabloonDebugger = 23,  // TFrmSjabloonDebugger
 };

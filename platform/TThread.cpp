@@ -15,14 +15,15 @@ struct ClsSynchroonVerzoek {
     const std::function<void()> *aanroep = nullptr;
     std::exception_ptr fout;
     bool klaar = false;
-    std::condition_variable cv;  // the worker waits on its own call only
+    std::condition_variable cv; // the worker waits on its own call only
 };
 
 // The queue of synchronised calls of all workers, served by the main thread.
 struct ClsSynchronisatie {
     std::mutex mutex;
-    std::condition_variable cvHoofd;  // the main thread: a call arrived or a thread finished
+    std::condition_variable cvHoofd; // the main thread: a call arrived or a thread finished
     std::deque<ClsSynchroonVerzoek *> wachtrij;
+    int hoofdWacht = 0; // the main thread serves in WaitFor: no event needed to wake it
 };
 
 ClsSynchronisatie &synchronisatie() {
@@ -69,8 +70,9 @@ void synchroonOpHoofdthread(const std::function<void()> &aanroep) {
     bool wekken;
     {
         std::lock_guard lock(s.mutex);
-        // A queue that holds calls already has a serving pass on its way.
-        wekken = s.wachtrij.empty();
+        // A queue that holds calls already has a serving pass on its way; a main thread that waits
+        // in WaitFor serves without one.
+        wekken = s.wachtrij.empty() && s.hoofdWacht == 0;
         s.wachtrij.push_back(&verzoek);
     }
     s.cvHoofd.notify_all();
@@ -84,7 +86,7 @@ void synchroonOpHoofdthread(const std::function<void()> &aanroep) {
         std::rethrow_exception(verzoek.fout);
 }
 
-}  // namespace
+} // namespace
 
 TThread::TThread() = default;
 
@@ -128,6 +130,7 @@ void TThread::WaitFor() {
 void TThread::wachtOpWerkthread() {
     ClsSynchronisatie &s = synchronisatie();
     std::unique_lock lock(s.mutex);
+    ++s.hoofdWacht;
     while (!m_klaar.load()) {
         if (!s.wachtrij.empty()) {
             lock.unlock();
@@ -137,6 +140,9 @@ void TThread::wachtOpWerkthread() {
         }
         s.cvHoofd.wait(lock);
     }
+    // Calls queued without an event while this wait served them go to the event loop now.
+    if (--s.hoofdWacht == 0 && !s.wachtrij.empty())
+        QMetaObject::invokeMethod(QCoreApplication::instance(), &bedienWachtrij, Qt::QueuedConnection);
 }
 
 void TThread::setOnTerminate(std::function<void()> handler) {
@@ -178,7 +184,9 @@ void TThread::Synchronize(const std::function<void()> &aanroep) {
     synchroonOpHoofdthread(aanroep);
 }
 
-TThread *TThread::huidige() { return t_huidige; }
+TThread *TThread::huidige() {
+    return t_huidige;
+}
 
 // The body of the system thread: Execute, then the termination handler on the main thread.
 void TThread::voerThreadUit() {

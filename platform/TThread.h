@@ -84,7 +84,7 @@ private:
     std::unique_ptr<QThread> m_qthread;
     QString m_naam;
     std::function<void()> m_bijEinde;
-    std::mutex m_mutex;  // guards m_bijEinde and the pause and start handshakes
+    std::mutex m_mutex; // guards m_bijEinde and the pause and start handshakes
     std::condition_variable m_cv;
     std::atomic<bool> m_gestart{false};
     std::atomic<bool> m_beeindigd{false};

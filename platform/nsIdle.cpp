@@ -61,7 +61,7 @@ void wekAandrijving() {
     g_aandrijving->wek();
 }
 
-}  // namespace
+} // namespace
 
 void nsIdle::zetHandler(Handler handler, QObject *eigenaar) {
     ClsIdleRoutine routine;
@@ -71,13 +71,19 @@ void nsIdle::zetHandler(Handler handler, QObject *eigenaar) {
     zet(routine);
 }
 
-void nsIdle::wisHandler() { g_routine = ClsIdleRoutine{}; }
+void nsIdle::wisHandler() {
+    g_routine = ClsIdleRoutine{};
+}
 
-nsIdle::ClsIdleRoutine nsIdle::huidige() { return g_routine; }
+nsIdle::ClsIdleRoutine nsIdle::huidige() {
+    return g_routine;
+}
 
 void nsIdle::zet(const ClsIdleRoutine &routine) {
     g_routine = routine;
     wekAandrijving();
 }
 
-bool nsIdle::isGezet() { return routineLeeft(g_routine); }
+bool nsIdle::isGezet() {
+    return routineLeeft(g_routine);
+}

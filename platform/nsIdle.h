@@ -27,4 +27,4 @@ ClsIdleRoutine huidige();
 void zet(const ClsIdleRoutine &routine);
 // True when a handler is installed (and its owner, if it had one, still lives).
 bool isGezet();
-}  // namespace nsIdle
+} // namespace nsIdle

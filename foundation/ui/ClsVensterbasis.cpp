@@ -25,7 +25,8 @@
 #include <QToolTip>
 #include <QWindow>
 
-ClsVensterbasis::ClsVensterbasis(QWidget *eigenaar) : TForm(eigenaar) {}
+ClsVensterbasis::ClsVensterbasis(QWidget *eigenaar) : TForm(eigenaar) {
+}
 
 namespace {
 
@@ -42,7 +43,9 @@ void zetSchermlettertypen() {
     QApplication::setFont(lettertype, "QMessageBox");
 }
 
-bool klasseIs(const QObject *object, const char *naam) { return qstrcmp(object->metaObject()->className(), naam) == 0; }
+bool klasseIs(const QObject *object, const char *naam) {
+    return qstrcmp(object->metaObject()->className(), naam) == 0;
+}
 
 // Compound controls whose inner edit fields belong to them, not to the window.
 bool isSamengesteld(const QObject *object) {
@@ -50,7 +53,7 @@ bool isSamengesteld(const QObject *object) {
            qobject_cast<const QAbstractItemView *>(object);
 }
 
-}  // namespace
+} // namespace
 
 void ClsVensterbasis::opbouwGereed() {
     if (m_opgebouwd)
@@ -79,12 +82,16 @@ void ClsVensterbasis::maakZichtbaar() {
     if (zichtbaar)
         return;
     const QRect ruimte = schermen.first()->availableGeometry();
-    const int x = qBound(ruimte.left(), venster.left(), qMax(ruimte.left(), ruimte.right() + 1 - venster.width()));
-    const int y = qBound(ruimte.top(), venster.top(), qMax(ruimte.top(), ruimte.bottom() + 1 - venster.height()));
+    const int x =
+        qBound(ruimte.left(), venster.left(), qMax(ruimte.left(), ruimte.right() + 1 - venster.width()));
+    const int y =
+        qBound(ruimte.top(), venster.top(), qMax(ruimte.top(), ruimte.bottom() + 1 - venster.height()));
     move(x, y);
 }
 
-void ClsVensterbasis::schaalBesturingselementen() { nsStyle::schaalPosities(this, ontwerpLettergrootte); }
+void ClsVensterbasis::schaalBesturingselementen() {
+    nsStyle::schaalPosities(this, ontwerpLettergrootte);
+}
 
 void ClsVensterbasis::schaalVenster() {
     if (randstijl() == eRandstijl::Aanpasbaar)
@@ -110,7 +117,8 @@ void ClsVensterbasis::zetAlleenLezen(QWidget *component) {
             static_cast<QPlainTextEdit *>(widget)->setReadOnly(aan);
         else if (klasseIs(widget, "QTextEdit"))
             static_cast<QTextEdit *>(widget)->setReadOnly(aan);
-        else if (klasseIs(widget, "QLabel") || klasseIs(widget, "QCheckBox") || klasseIs(widget, "QRadioButton"))
+        else if (klasseIs(widget, "QLabel") || klasseIs(widget, "QCheckBox") ||
+                 klasseIs(widget, "QRadioButton"))
             widget->setEnabled(!aan);
         else if (!isSamengesteld(widget))
             ClsVensterbasis::zetAlleenLezen(widget);
@@ -127,9 +135,13 @@ void ClsVensterbasis::vernieuwLijstvensters() {
     }
 }
 
-void ClsVensterbasis::vertaalVenster() { nsVensterVertaling::vertaalComponent(this); }
+void ClsVensterbasis::vertaalVenster() {
+    nsVensterVertaling::vertaalComponent(this);
+}
 
-void ClsVensterbasis::vertaalVensterTerug() { nsVensterVertaling::vertaalVensterTerug(this); }
+void ClsVensterbasis::vertaalVensterTerug() {
+    nsVensterVertaling::vertaalVensterTerug(this);
+}
 
 // A dialog appears in the middle of the main window (of the screen without one) the first time.
 void ClsVensterbasis::plaatsInHetMidden() {
@@ -159,7 +171,7 @@ void ClsVensterbasis::showEvent(QShowEvent *gebeurtenis) {
     if (m_eersteKeer && randstijl() == eRandstijl::Dialoog)
         plaatsInHetMidden();
     m_eersteKeer = false;
-    TForm::showEvent(gebeurtenis);  // the window's own FormShow sets its texts first
+    TForm::showEvent(gebeurtenis); // the window's own FormShow sets its texts first
     if (m_vertaalBijTonen)
         vertaalVenster();
     if (m_soort != eVenstersoort::Geen && FrmVensters)

@@ -40,8 +40,9 @@ public:
     // The text-table maintenance window makes its chosen table current again and refreshes.
     virtual void kiesTekstbestand(qint32 keuze) { (void)keuze; }
     // The title text a window keeps itself (the maintenance window's table name, the search
-    // results' own title); the window list puts the instance suffix behind it.
-    virtual QString eigenTitel() const { return windowTitle(); }
+    // results' own title); the window list puts the instance suffix behind it. Empty: the window
+    // keeps its title.
+    virtual QString eigenTitel() const { return {}; }
 
     // The kind under which the window registers in the window list while shown (Geen: not listed).
     eVenstersoort venstersoort() const { return m_soort; }

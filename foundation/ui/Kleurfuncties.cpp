@@ -8,14 +8,20 @@
 #include <QApplication>
 #include <QColorDialog>
 
-QColor alsKleur(qint32 waarde) { return QColor(waarde & 0xFF, (waarde >> 8) & 0xFF, (waarde >> 16) & 0xFF); }
+QColor alsKleur(qint32 waarde) {
+    return QColor(waarde & 0xFF, (waarde >> 8) & 0xFF, (waarde >> 16) & 0xFF);
+}
 
-qint32 alsKleurwaarde(const QColor &kleur) { return kleur.red() | (kleur.green() << 8) | (kleur.blue() << 16); }
+qint32 alsKleurwaarde(const QColor &kleur) {
+    return kleur.red() | (kleur.green() << 8) | (kleur.blue() << 16);
+}
 
 void bewaarEigenKleuren(QColorDialog *) {
     for (int i = 0; i < 16; ++i)
         nsProgrammaSettings::CustomColors::Color[i] =
-            QStringLiteral("%1").arg(alsKleurwaarde(QColorDialog::customColor(i)), 6, 16, QLatin1Char('0')).toUpper();
+            QStringLiteral("%1")
+                .arg(alsKleurwaarde(QColorDialog::customColor(i)), 6, 16, QLatin1Char('0'))
+                .toUpper();
 }
 
 void zetEigenKleuren(QColorDialog *) {
@@ -35,8 +41,9 @@ void zetRasterkleuren(const QList<QAbstractItemView *> &rasters) {
             continue;
         QPalette kleuren = raster->palette();
         kleuren.setColor(QPalette::Highlight, alsKleur(scherm::ColorSelection));
-        kleuren.setColor(QPalette::Base, scherm::ColorIncludeLists ? alsKleur(scherm::ColorSecondary)
-                                                                   : QApplication::palette().color(QPalette::Button));
+        kleuren.setColor(QPalette::Base, scherm::ColorIncludeLists
+                                             ? alsKleur(scherm::ColorSecondary)
+                                             : QApplication::palette().color(QPalette::Button));
         raster->setPalette(kleuren);
     }
 }

@@ -34,7 +34,7 @@ QPushButton *maakKnop(QWidget *ouder, const char *naam, const char *tekst, int l
     return knop;
 }
 
-}  // namespace
+} // namespace
 
 TDlgVraag::TDlgVraag(QWidget *eigenaar) : ClsVensterbasis(eigenaar) {
     setObjectName("DlgVraag");
@@ -94,6 +94,12 @@ TDlgVraag::~TDlgVraag() {
 }
 
 ClsVraagantwoord TDlgVraag::toon(const ClsVraagopdracht &opdracht) {
+    // A question that arrives while this one is open (a worker's synchronised call) gets a dialog
+    // of its own rather than a lost answer.
+    if (m_getoond) {
+        TDlgVraag tweede(parentWidget());
+        return tweede.toon(opdracht);
+    }
     setWindowTitle(opdracht.titel);
     memContent->setPlainText(opdracht.tekst);
     onthoudModus = opdracht.onthoudModus;

@@ -23,11 +23,11 @@ public:
     ~TDlgVraag() override;
 
     // Set before every showing.
-    qint32 onthoudModus = -1;   // -1 no remembering, 0 either answer, 6 always Ja, 7 always Nee
+    qint32 onthoudModus = -1; // -1 no remembering, 0 either answer, 6 always Ja, 7 always Nee
     bool toonAnnuleer = false;
-    qint32 soort = 0;           // 0 question, 1 information, 2 error
+    qint32 soort = 0; // 0 question, 1 information, 2 error
     bool standaardNee = false;
-    qint32 sluitNaMs = 0;       // close by itself after this many milliseconds; 0 never
+    qint32 sluitNaMs = 0; // close by itself after this many milliseconds; 0 never
 
     // True from showing until hidden or closed.
     bool getoond() const { return m_getoond; }

@@ -9,7 +9,8 @@
 #include <QPushButton>
 #include <QRegularExpressionValidator>
 
-TDlgVraagInvoer::TDlgVraagInvoer(QWidget *eigenaar, const QString &titel, const QString &vraag, bool alleenCijfers)
+TDlgVraagInvoer::TDlgVraagInvoer(QWidget *eigenaar, const QString &titel, const QString &vraag,
+                                 bool alleenCijfers)
     : ClsVensterbasis(eigenaar) {
     setObjectName("DlgVraagInvoer");
     setRandstijl(eRandstijl::Dialoog);
@@ -52,7 +53,9 @@ TDlgVraagInvoer::TDlgVraagInvoer(QWidget *eigenaar, const QString &titel, const 
     Vraag->setText(vraag);
 }
 
-QString TDlgVraagInvoer::antwoord() const { return Antwoord->text(); }
+QString TDlgVraagInvoer::antwoord() const {
+    return Antwoord->text();
+}
 
 void TDlgVraagInvoer::FormShow() {
     if (QWidget *eigenaar = parentWidget())

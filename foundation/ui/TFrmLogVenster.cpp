@@ -44,8 +44,10 @@ TFrmLogVenster::TFrmLogVenster(QWidget *eigenaar) : ClsVensterbasis(eigenaar) {
     letter.setStyleHint(QFont::Monospace);
     MemoLog->setFont(letter);
 
-    for (auto [ouder, kind] : {std::pair<QWidget *, QWidget *>{this, panelClient}, {panelClient, panelBottom},
-                               {panelBottom, PageControl}, {tabLog, MemoLog}}) {
+    for (auto [ouder, kind] : {std::pair<QWidget *, QWidget *>{this, panelClient},
+                               {panelClient, panelBottom},
+                               {panelBottom, PageControl},
+                               {tabLog, MemoLog}}) {
         auto *vak = new QVBoxLayout(ouder);
         vak->setContentsMargins(0, 0, 0, 0);
         vak->addWidget(kind);
@@ -53,7 +55,8 @@ TFrmLogVenster::TFrmLogVenster(QWidget *eigenaar) : ClsVensterbasis(eigenaar) {
 
     EditMenu = new QMenu(this);
     EditMenu->setObjectName("EditMenu");
-    auto item = [this](const char *naam, const char *tekst, QKeySequence toets, void (QPlainTextEdit::*doe)()) {
+    auto item = [this](const char *naam, const char *tekst, QKeySequence toets,
+                       void (QPlainTextEdit::*doe)()) {
         QAction *actie = EditMenu->addAction(tekst);
         actie->setObjectName(naam);
         actie->setShortcut(toets);
@@ -66,7 +69,8 @@ TFrmLogVenster::TFrmLogVenster(QWidget *eigenaar) : ClsVensterbasis(eigenaar) {
     item("MitPlakken", "Plakken", QKeySequence(Qt::CTRL | Qt::Key_V), &QPlainTextEdit::paste);
     QAction *verwijderen = EditMenu->addAction("Verwijderen");
     verwijderen->setObjectName("MitVerwijderen");
-    connect(verwijderen, &QAction::triggered, MemoLog, [this] { MemoLog->textCursor().removeSelectedText(); });
+    connect(verwijderen, &QAction::triggered, MemoLog,
+            [this] { MemoLog->textCursor().removeSelectedText(); });
     EditMenu->addSeparator()->setObjectName("N1");
     item("MitSelecteren", "Alles selecteren", QKeySequence(Qt::CTRL | Qt::Key_A), &QPlainTextEdit::selectAll);
     MemoLog->setContextMenuPolicy(Qt::CustomContextMenu);
@@ -90,9 +94,14 @@ void TFrmLogVenster::voegRegelToe(const QString &tekst) {
         voegToeOpHoofdthread(tekst);
         return;
     }
-    QMetaObject::invokeMethod(this, [this, tekst] { voegToeOpHoofdthread(tekst); }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        this, [this, tekst] { voegToeOpHoofdthread(tekst); }, Qt::QueuedConnection);
 }
 
-void TFrmLogVenster::meldProbleem(const QString &melding) { voegRegelToe(melding); }
+void TFrmLogVenster::meldProbleem(const QString &melding) {
+    voegRegelToe(melding);
+}
 
-void TFrmLogVenster::voegToeOpHoofdthread(const QString &tekst) { MemoLog->appendPlainText(tekst); }
+void TFrmLogVenster::voegToeOpHoofdthread(const QString &tekst) {
+    MemoLog->appendPlainText(tekst);
+}

@@ -43,12 +43,16 @@ QIcon icoon(eVenstersoort soort) {
     }
 }
 
-QString ingekort(const QString &titel) { return titel.left(255); }
+QString ingekort(const QString &titel) {
+    return titel.left(255);
+}
 
 // Lets pending events run between two windows of a long walk.
-void laatBerichtenToe() { QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents); }
+void laatBerichtenToe() {
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+}
 
-}  // namespace
+} // namespace
 
 TFrmVensters::TFrmVensters(QWidget *eigenaar) : ClsVensterbasis(eigenaar) {
     setObjectName("FrmVensters");
@@ -107,7 +111,8 @@ void TFrmVensters::bouwOp() {
         connect(actie, &QAction::triggered, this, doe);
         return actie;
     };
-    maakActie("Vensteropvoorgrond1", "Venster op voorgrond", &TFrmVensters::brengNaarVoren)->setVisible(false);
+    maakActie("Vensteropvoorgrond1", "Venster op voorgrond", &TFrmVensters::brengNaarVoren)
+        ->setVisible(false);
     maakActie("Venstermaximaliseren1", "Venster maximaliseren", &TFrmVensters::maximaliseer);
     maakActie("Vensterminimaliseren1", "Venster minimaliseren", &TFrmVensters::minimaliseer);
     maakActie("Venstersluiten1", "Venster sluiten", &TFrmVensters::sluitGekozen);
@@ -207,7 +212,8 @@ void TFrmVensters::vernieuwVensters() {
 void TFrmVensters::sluitVensters() {
     const QList<ClsVensterItem> kopie = m_register;
     for (const ClsVensterItem &item : kopie)
-        if (item.form && item.soort != eVenstersoort::Hoofdvenster && item.soort != eVenstersoort::StamboomZoeker)
+        if (item.form && item.soort != eVenstersoort::Hoofdvenster &&
+            item.soort != eVenstersoort::StamboomZoeker)
             item.form->close();
 }
 
@@ -223,8 +229,9 @@ void TFrmVensters::vernieuwOnderhoudsvensters(eVenstersoort soort) {
 
 void TFrmVensters::vernieuwPersoonsvensters() {
     for (const ClsVensterItem &item : m_register)
-        if (item.form && (item.soort == eVenstersoort::Personenlijst || item.soort == eVenstersoort::Verwantschap ||
-                          item.soort == eVenstersoort::Zoekresultaat))
+        if (item.form &&
+            (item.soort == eVenstersoort::Personenlijst || item.soort == eVenstersoort::Verwantschap ||
+             item.soort == eVenstersoort::Zoekresultaat))
             item.form->repaint();
 }
 
@@ -234,21 +241,42 @@ void TFrmVensters::zetTitels() {
             continue;
         QString basis;
         switch (item.soort) {
-        case eVenstersoort::Personenlijst: basis = "Personenlijst"; break;
-        case eVenstersoort::Kalender: basis = "Kalender"; break;
-        case eVenstersoort::Controle: basis = "Controle"; break;
-        case eVenstersoort::Aantekening: basis = "Aantekeningen"; break;
-        case eVenstersoort::StamboomZoeker: basis = "Stamboomzoeker"; break;
-        case eVenstersoort::Verwantschap: basis = "Verwantschap"; break;
-        case eVenstersoort::Groep: basis = "Groepen"; break;
-        case eVenstersoort::Rapporten: basis = "Overzicht rapporten"; break;
-        case eVenstersoort::Materiaal: basis = "Materiaal"; break;
+        case eVenstersoort::Personenlijst:
+            basis = "Personenlijst";
+            break;
+        case eVenstersoort::Kalender:
+            basis = "Kalender";
+            break;
+        case eVenstersoort::Controle:
+            basis = "Controle";
+            break;
+        case eVenstersoort::Aantekening:
+            basis = "Aantekeningen";
+            break;
+        case eVenstersoort::StamboomZoeker:
+            basis = "Stamboomzoeker";
+            break;
+        case eVenstersoort::Verwantschap:
+            basis = "Verwantschap";
+            break;
+        case eVenstersoort::Groep:
+            basis = "Groepen";
+            break;
+        case eVenstersoort::Rapporten:
+            basis = "Overzicht rapporten";
+            break;
+        case eVenstersoort::Materiaal:
+            basis = "Materiaal";
+            break;
         case eVenstersoort::Onderhoud:
         case eVenstersoort::Zoekresultaat:
             if (auto *venster = qobject_cast<ClsVensterbasis *>(item.form))
                 basis = venster->eigenTitel();
+            if (basis.isEmpty())
+                continue;
             break;
-        default: continue;
+        default:
+            continue;
         }
         item.form->setWindowTitle(nsVensterVertaling::vertaal(basis) + nsKwendel::titelToevoeging);
     }
@@ -343,7 +371,9 @@ QWidget *TFrmVensters::hoofdvenster() {
     return FrmVensters->m_register.first().form;
 }
 
-void TFrmVensters::brengNaarVoren() { naarVoren(gekozenVenster()); }
+void TFrmVensters::brengNaarVoren() {
+    naarVoren(gekozenVenster());
+}
 
 void TFrmVensters::maximaliseer() {
     if (QWidget *form = gekozenVenster())
@@ -378,7 +408,9 @@ void TFrmVensters::FormShow() {
     Screens::Pin = m_punaise->isChecked();
 }
 
-void TFrmVensters::FormHide() { bewaarPlaats(); }
+void TFrmVensters::FormHide() {
+    bewaarPlaats();
+}
 
 void TFrmVensters::FormDeactivate() {
     if (isVisible())
@@ -400,7 +432,8 @@ void TFrmVensters::bewaarPlaats() {
 
 // A window deleted while registered leaves the registry at once.
 void TFrmVensters::vergeetVerdwenen(QObject *weg) {
-    m_register.removeIf([weg](const ClsVensterItem &item) { return item.form.isNull() || item.form.data() == weg; });
+    m_register.removeIf(
+        [weg](const ClsVensterItem &item) { return item.form.isNull() || item.form.data() == weg; });
     tekenRaster();
     bouwVenstermenu();
 }

@@ -56,6 +56,10 @@ void TFrmVoortgangsbalk::zetPositie(qint32 positie) {
     pbTotaal->repaint();
 }
 
-void TFrmVoortgangsbalk::verberg() { hide(); }
+void TFrmVoortgangsbalk::verberg() {
+    hide();
+}
 
-void TFrmVoortgangsbalk::FormClose(eSluitActie &actie) { actie = eSluitActie::Geen; }
+void TFrmVoortgangsbalk::FormClose(eSluitActie &actie) {
+    actie = eSluitActie::Geen;
+}

@@ -11,11 +11,17 @@
 #include <QTextEdit>
 #include <QWidget>
 
-qint32 nsStyle::letterGrootte() { return nsInstellingen::PreferencesMain::FontSize; }
+qint32 nsStyle::letterGrootte() {
+    return nsInstellingen::PreferencesMain::FontSize;
+}
 
-qint32 nsStyle::letterHoogte() { return -letterGrootte(); }
+qint32 nsStyle::letterHoogte() {
+    return -letterGrootte();
+}
 
-double nsStyle::schaalFactor() { return letterGrootte() * 0.1; }
+double nsStyle::schaalFactor() {
+    return letterGrootte() * 0.1;
+}
 
 void nsStyle::zetGrenzen(QWidget *control, qint32 links, qint32 boven, qint32 hoogte, qint32 breedte) {
     control->setGeometry(links, boven, breedte, hoogte);
@@ -48,7 +54,7 @@ bool staatInLayout(const QWidget *widget) {
     return ouder && ouder->layout() && ouder->layout()->indexOf(const_cast<QWidget *>(widget)) >= 0;
 }
 
-}  // namespace
+} // namespace
 
 void nsStyle::pasLettergrootteToe(QWidget *component) {
     const qint32 s = letterGrootte();

@@ -14,7 +14,9 @@ qint32 letterHoogte();
 // The font-size preference times 0.1: windows multiply their design coordinates by it.
 double schaalFactor();
 // A row height in design units, scaled with schaalFactor.
-constexpr qint32 vasteGrootte() { return 14; }
+constexpr qint32 vasteGrootte() {
+    return 14;
+}
 
 // Sets the four values in this order.
 void zetGrenzen(QWidget *control, qint32 links, qint32 boven, qint32 hoogte, qint32 breedte);
@@ -25,7 +27,9 @@ void pasLettergrootteToe(QWidget *component);
 // place (not in a layout) by FontSize / vanGrootte, rounded up; nothing when vanGrootte is 0.
 void schaalPosities(QWidget *component, qint32 vanGrootte);
 // The cell height in pixels for a point size at the given pixels per inch.
-constexpr qint32 celhoogte(qint32 punten, qint32 pixelsPerInch) { return pixelsPerInch * punten / 72; }
+constexpr qint32 celhoogte(qint32 punten, qint32 pixelsPerInch) {
+    return pixelsPerInch * punten / 72;
+}
 // A value scaled by teller / noemer and rounded up, in whole numbers.
 qint32 schaalOmhoog(qint32 waarde, qint32 teller, qint32 noemer);
-}  // namespace nsStyle
+} // namespace nsStyle

@@ -1,8 +1,8 @@
 // The bridge between the translation table and the widget walk.
 #include "foundation/ui/nsVensterVertaling.h"
 
-#include "foundation/ClsVertaaltabel.h"
 #include "foundation/ClsVertaalWandeling.h"
+#include "foundation/ClsVertaaltabel.h"
 #include "platform/ui/nsVertaalwandeling.h"
 
 namespace {
@@ -10,18 +10,23 @@ namespace {
 // The translation table's window walk, over Qt widget trees.
 class ClsWidgetWandeling : public ClsVertaalWandeling {
 public:
-    void vertaalComponent(QObject *component, const Vertaling &vertaling, bool terug, int taalversie) override {
+    void vertaalComponent(QObject *component, const Vertaling &vertaling, bool terug,
+                          int taalversie) override {
         nsVertaalwandeling::vertaal(component, vertaling, terug, taalversie);
     }
 };
 
 ClsWidgetWandeling g_wandeling;
 
-}  // namespace
+} // namespace
 
-void nsVensterVertaling::installeer() { ClsVertaalWandeling::installeer(&g_wandeling); }
+void nsVensterVertaling::installeer() {
+    ClsVertaalWandeling::installeer(&g_wandeling);
+}
 
-QString nsVensterVertaling::vertaal(const QString &tekst) { return ClsVertaaltabel::vertaal(tekst, true); }
+QString nsVensterVertaling::vertaal(const QString &tekst) {
+    return ClsVertaaltabel::vertaal(tekst, true);
+}
 
 void nsVensterVertaling::vertaalComponent(QObject *component) {
     if (!ClsVertaalWandeling::geinstalleerd())
@@ -39,4 +44,6 @@ bool nsVensterVertaling::laadTaal(const QString &programmabestand, const QString
     return ClsVertaaltabel::laad(programmabestand, gebruikersbestand);
 }
 
-int nsVensterVertaling::taalversie() { return ClsVertaaltabel::taalversie(); }
+int nsVensterVertaling::taalversie() {
+    return ClsVertaaltabel::taalversie();
+}

@@ -20,4 +20,4 @@ void vertaalVensterTerug(QObject *component);
 bool laadTaal(const QString &programmabestand, const QString &gebruikersbestand);
 // A number that changes with every language loaded.
 int taalversie();
-}  // namespace nsVensterVertaling
+} // namespace nsVensterVertaling

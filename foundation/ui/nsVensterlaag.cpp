@@ -23,9 +23,11 @@ public:
 ClsAntwoordenInProfiel g_antwoorden;
 bool g_gemaakt[4] = {false, false, false, false};
 
-}  // namespace
+} // namespace
 
-void nsVensterlaag::koppelOnthoudenAntwoorden() { IOnthoudenAntwoorden::installeer(&g_antwoorden); }
+void nsVensterlaag::koppelOnthoudenAntwoorden() {
+    IOnthoudenAntwoorden::installeer(&g_antwoorden);
+}
 
 void nsVensterlaag::start() {
     nsVensterVertaling::installeer();

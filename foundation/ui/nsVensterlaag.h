@@ -12,4 +12,4 @@ void start();
 void stop();
 // Connects only the remembered answers to the current profile's [DefaultAnswer].
 void koppelOnthoudenAntwoorden();
-}  // namespace nsVensterlaag
+} // namespace nsVensterlaag

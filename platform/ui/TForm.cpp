@@ -8,7 +8,9 @@
 #include <QPushButton>
 #include <QTimer>
 
-TForm::TForm(QWidget *eigenaar) : QWidget(eigenaar, Qt::Window) { pasVlaggenToe(); }
+TForm::TForm(QWidget *eigenaar) : QWidget(eigenaar, Qt::Window) {
+    pasVlaggenToe();
+}
 
 TForm::~TForm() {
     if (m_lus)
@@ -30,7 +32,7 @@ int TForm::ShowModal() {
     if (isVisible())
         lus.exec(QEventLoop::DialogExec);
     if (!zelf)
-        return nsModaal::Annuleer;  // deleted while shown, with its owner
+        return nsModaal::Annuleer; // deleted while shown, with its owner
     m_lus = nullptr;
     setWindowModality(Qt::NonModal);
     const int resultaat = m_modaalResultaat;
@@ -82,7 +84,9 @@ void TForm::setStandaardKnop(QPushButton *knop) {
         knop->setDefault(true);
 }
 
-void TForm::setAnnuleerKnop(QPushButton *knop) { m_annuleerKnop = knop; }
+void TForm::setAnnuleerKnop(QPushButton *knop) {
+    m_annuleerKnop = knop;
+}
 
 void TForm::setRandstijl(eRandstijl stijl) {
     m_randstijl = stijl;
@@ -97,7 +101,9 @@ void TForm::setAltijdBovenaan(bool aan) {
         show();
 }
 
-bool TForm::altijdBovenaan() const { return m_bovenaan; }
+bool TForm::altijdBovenaan() const {
+    return m_bovenaan;
+}
 
 void TForm::pasVlaggenToe() {
     Qt::WindowFlags vlaggen = Qt::Window;
@@ -172,7 +178,9 @@ void TForm::resizeEvent(QResizeEvent *gebeurtenis) {
     FormResize();
 }
 
-static bool kanKlikken(const QAbstractButton *knop) { return knop && knop->isVisible() && knop->isEnabled(); }
+static bool kanKlikken(const QAbstractButton *knop) {
+    return knop && knop->isVisible() && knop->isEnabled();
+}
 
 void TForm::keyPressEvent(QKeyEvent *gebeurtenis) {
     const bool geenModifiers = (gebeurtenis->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;

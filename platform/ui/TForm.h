@@ -11,18 +11,18 @@ class QEventLoop;
 
 // What closing a window does, chosen by its FormClose handler.
 enum class eSluitActie : int {
-    Geen = 0,          // the window stays as it is
-    Verberg = 1,       // the window is hidden (the default)
-    Vrijgeven = 2,     // the window is hidden and deleted
-    Minimaliseer = 3,  // the window is minimised
+    Geen = 0,         // the window stays as it is
+    Verberg = 1,      // the window is hidden (the default)
+    Vrijgeven = 2,    // the window is hidden and deleted
+    Minimaliseer = 3, // the window is minimised
 };
 
 // The border of a window.
 enum class eRandstijl : int {
-    Aanpasbaar = 0,  // sizeable
-    Enkel = 1,       // fixed size, with the usual title bar icons
-    Dialoog = 2,     // fixed size dialog
-    Geen = 3,        // no border, no title bar
+    Aanpasbaar = 0, // sizeable
+    Enkel = 1,      // fixed size, with the usual title bar icons
+    Dialoog = 2,    // fixed size dialog
+    Geen = 3,       // no border, no title bar
 };
 
 // Modal results of buttons and of ShowModal.
@@ -33,7 +33,7 @@ constexpr int Annuleer = 2;
 constexpr int Volgende = 4;
 constexpr int Ja = 6;
 constexpr int Nee = 7;
-}  // namespace nsModaal
+} // namespace nsModaal
 
 class TForm : public QWidget {
     Q_OBJECT

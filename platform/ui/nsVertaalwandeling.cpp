@@ -41,7 +41,9 @@ QVariant naarVariant(const ClsGeheugen &geheugen) {
     return QStringList{geheugen.origineel, geheugen.getoond, QString::number(geheugen.versie)};
 }
 
-bool klasseIs(const QObject *object, const char *naam) { return qstrcmp(object->metaObject()->className(), naam) == 0; }
+bool klasseIs(const QObject *object, const char *naam) {
+    return qstrcmp(object->metaObject()->className(), naam) == 0;
+}
 
 class ClsWandeling {
 public:
@@ -168,7 +170,8 @@ void ClsWandeling::tabs(QTabWidget *tabs) const {
     for (int i = 0; i < tabs->count(); ++i) {
         QWidget *blad = tabs->widget(i);
         eigenschap(
-            blad, "tabTekst", [&] { return tabs->tabText(i); }, [&](const QString &t) { tabs->setTabText(i, t); });
+            blad, "tabTekst", [&] { return tabs->tabText(i); },
+            [&](const QString &t) { tabs->setTabText(i, t); });
         eigenschap(
             blad, "tabHint", [&] { return tabs->tabToolTip(i); },
             [&](const QString &t) { tabs->setTabToolTip(i, t); });
@@ -188,11 +191,13 @@ void ClsWandeling::lijsten(QObject *object) const {
     else if (klasseIs(object, "QPlainTextEdit") && object->property("Tag").toInt() == 0) {
         auto *memo = static_cast<QPlainTextEdit *>(object);
         eigenschap(
-            memo, "tekst", [&] { return memo->toPlainText(); }, [&](const QString &t) { memo->setPlainText(t); });
+            memo, "tekst", [&] { return memo->toPlainText(); },
+            [&](const QString &t) { memo->setPlainText(t); });
     } else if (klasseIs(object, "QTextEdit") && object->property("Tag").toInt() == 0) {
         auto *memo = static_cast<QTextEdit *>(object);
         eigenschap(
-            memo, "tekst", [&] { return memo->toPlainText(); }, [&](const QString &t) { memo->setPlainText(t); });
+            memo, "tekst", [&] { return memo->toPlainText(); },
+            [&](const QString &t) { memo->setPlainText(t); });
     } else if (klasseIs(object, "QFileDialog")) {
         auto *dialoog = static_cast<QFileDialog *>(object);
         const QStringList filters = dialoog->nameFilters();
@@ -217,11 +222,13 @@ void ClsWandeling::gewoneTeksten(QObject *object) const {
         // A tool tip that Qt derives from the text follows the text by itself.
         if (hint != QString(actie->text()).remove(QLatin1Char('&')).remove(QStringLiteral("...")))
             eigenschap(
-                actie, "hint", [&] { return actie->toolTip(); }, [&](const QString &t) { actie->setToolTip(t); });
+                actie, "hint", [&] { return actie->toolTip(); },
+                [&](const QString &t) { actie->setToolTip(t); });
     }
     if (auto *widget = qobject_cast<QWidget *>(object))
         eigenschap(
-            widget, "hint", [&] { return widget->toolTip(); }, [&](const QString &t) { widget->setToolTip(t); });
+            widget, "hint", [&] { return widget->toolTip(); },
+            [&](const QString &t) { widget->setToolTip(t); });
     if (auto *label = qobject_cast<QLabel *>(object))
         eigenschap(
             label, "tekst", [&] { return label->text(); }, [&](const QString &t) { label->setText(t); });
@@ -257,7 +264,7 @@ void ClsWandeling::loop(QObject *object) {
     }
 }
 
-}  // namespace
+} // namespace
 
 void nsVertaalwandeling::vertaal(QObject *component, const Opzoeking &opzoeking, bool terug, int taalversie) {
     ClsWandeling(opzoeking, terug, taalversie).loop(component);

@@ -27,4 +27,4 @@ using Opzoeking = std::function<QString(const QString &)>;
 // back (terug) restores the remembered source text exactly; only a text that was set after the
 // translation goes through the (reverse) lookup.
 void vertaal(QObject *component, const Opzoeking &opzoeking, bool terug, int taalversie);
-}  // namespace nsVertaalwandeling
+} // namespace nsVertaalwandeling

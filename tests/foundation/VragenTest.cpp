@@ -51,17 +51,17 @@ TEST_F(VragenTest, WhatIsStoredAfterAnAnswer) {
     struct Geval {
         qint32 modus, modaal;
         bool onthouden;
-        qint32 bewaard;  // -1: nothing stored
+        qint32 bewaard; // -1: nothing stored
         int antwoord;
     };
     const Geval gevallen[] = {
-        {0, 7, true, 7, 0},    // remember whichever: Nee
-        {0, 6, true, 6, 6},    // remember whichever: Ja
-        {6, 6, true, 6, 6},    // always Ja
-        {7, 7, true, 7, 0},    // always Nee
-        {0, 2, true, -1, 2},   // Annuleer is never stored
-        {0, 6, false, -1, 6},  // box not ticked
-        {6, 7, true, -1, 0},   // not the answer the box stands for
+        {0, 7, true, 7, 0},   // remember whichever: Nee
+        {0, 6, true, 6, 6},   // remember whichever: Ja
+        {6, 6, true, 6, 6},   // always Ja
+        {7, 7, true, 7, 0},   // always Nee
+        {0, 2, true, -1, 2},  // Annuleer is never stored
+        {0, 6, false, -1, 6}, // box not ticked
+        {6, 7, true, -1, 0},  // not the answer the box stands for
     };
     for (const Geval &g : gevallen) {
         m_antwoorden.antwoorden().clear();
@@ -97,9 +97,9 @@ TEST_F(VragenTest, WhatEachBoxSetsInTheDialog) {
         qint32 ms;
     };
     const Verwacht verwacht[] = {
-        {"Vraag", 0, -1, 0, false, true, 0},     {"Vraag", 8, 0, 0, false, false, 0},
-        {"Vraag", 12, 6, 0, false, false, 0},    {"Vraag", 0, -1, 0, true, false, 0},
-        {"Fout", 0, -1, 2, false, false, 3000},  {"Informatie", 0, -1, 1, false, false, 0},
+        {"Vraag", 0, -1, 0, false, true, 0},    {"Vraag", 8, 0, 0, false, false, 0},
+        {"Vraag", 12, 6, 0, false, false, 0},   {"Vraag", 0, -1, 0, true, false, 0},
+        {"Fout", 0, -1, 2, false, false, 3000}, {"Informatie", 0, -1, 1, false, false, 0},
     };
     for (int i = 0; i < 6; ++i) {
         SCOPED_TRACE(i);
@@ -197,7 +197,7 @@ TEST_F(VragenTest, AWorkersQuestionIsAskedOnTheMainThread) {
     EXPECT_TRUE(dialoog.opHoofdthread);
 }
 
-}  // namespace
+} // namespace
 
 namespace {
 TEST(VragenStilTest, SilentModeMutesErrorsAndNoticesButNotQuestions) {
@@ -211,4 +211,4 @@ TEST(VragenStilTest, SilentModeMutesErrorsAndNoticesButNotQuestions) {
     ASSERT_EQ(dialoog.getoond().size(), 1);
     EXPECT_EQ(dialoog.getoond()[0].soort, 0);
 }
-}  // namespace
+} // namespace

@@ -14,7 +14,9 @@ void laatLusDraaien() {
         QCoreApplication::processEvents();
 }
 
-void stuurGebeurtenis(QObject *doel) { QCoreApplication::postEvent(doel, new QEvent(QEvent::User)); }
+void stuurGebeurtenis(QObject *doel) {
+    QCoreApplication::postEvent(doel, new QEvent(QEvent::User));
+}
 
 class IdleTest : public ::testing::Test {
 protected:
@@ -72,4 +74,4 @@ TEST_F(IdleTest, TheHandlerOfADestroyedOwnerNeverRuns) {
     EXPECT_EQ(aanroepen, 0);
 }
 
-}  // namespace
+} // namespace

@@ -34,7 +34,9 @@ private:
     std::atomic<bool> *m_verwijderd;
 };
 
-bool opHoofdthread() { return QThread::currentThread() == QCoreApplication::instance()->thread(); }
+bool opHoofdthread() {
+    return QThread::currentThread() == QCoreApplication::instance()->thread();
+}
 
 // Lets the main thread handle its events until the condition holds (bounded, never a timing test).
 template <typename F> bool wachtTot(F voorwaarde) {
@@ -112,7 +114,7 @@ TEST(TThreadTest, AClearedHandlerDoesNotRun) {
 TEST(TThreadTest, EightWorkersSynchroniseWhileTheMainThreadWaits) {
     constexpr int aantalThreads = 8;
     constexpr int aantalAanroepen = 10000;
-    long teller = 0;  // touched only on the main thread, so no lock
+    long teller = 0; // touched only on the main thread, so no lock
     std::atomic<int> nietOpHoofdthread{0};
     std::vector<std::unique_ptr<TestThread>> threads;
     for (int i = 0; i < aantalThreads; ++i) {
@@ -233,7 +235,8 @@ TEST(TThreadTest, ASynchronisedCallIsASafePoint) {
 
 TEST(TThreadTest, TheNameIsTheSystemThreadsName) {
     std::atomic<bool> juist{false};
-    TestThread thread([&](TestThread &) { juist = QThread::currentThread()->objectName() == "Verwantschap"; });
+    TestThread thread(
+        [&](TestThread &) { juist = QThread::currentThread()->objectName() == "Verwantschap"; });
     thread.setNaam("Verwantschap");
     thread.Start();
     thread.WaitFor();
@@ -241,4 +244,4 @@ TEST(TThreadTest, TheNameIsTheSystemThreadsName) {
     EXPECT_EQ(thread.naam(), "Verwantschap");
 }
 
-}  // namespace
+} // namespace

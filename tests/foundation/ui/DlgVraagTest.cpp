@@ -9,6 +9,7 @@
 #include "settings/nsProgrammastatus.h"
 #include "settings/nsVensterindeling.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QCoreApplication>
 #include <QFile>
@@ -139,7 +140,7 @@ TEST_F(DlgVraagTest, AFixedYesDisablesNeeWhenTickedAndIsRemembered) {
         EXPECT_FALSE(m_dialoog.butNo->isEnabled());
         EXPECT_TRUE(m_dialoog.butYes->isEnabled());
         QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
-        QCoreApplication::sendEvent(&m_dialoog, &escape);  // Nee is disabled: nothing happens
+        QCoreApplication::sendEvent(&m_dialoog, &escape); // Nee is disabled: nothing happens
         EXPECT_TRUE(m_dialoog.isVisible());
         m_dialoog.butYes->click();
     });
@@ -157,7 +158,7 @@ TEST_F(DlgVraagTest, ClosingTheDialogIsNeverRemembered) {
     EXPECT_EQ(vraagMetOnthouden(2, "Veiligheidskopie maken?"), nsAntwoord::Annuleer);
     EXPECT_EQ(nsInstellingen::leesStandaardAntwoord(2), -1);
     straks([this] {
-        EXPECT_FALSE(m_dialoog.chkRememberAnswer->isChecked());  // each showing starts unticked
+        EXPECT_FALSE(m_dialoog.chkRememberAnswer->isChecked()); // each showing starts unticked
         m_dialoog.butYes->click();
     });
     EXPECT_EQ(vraagMetOnthouden(2, "Veiligheidskopie maken?"), nsAntwoord::Ja);
@@ -215,6 +216,49 @@ TEST_F(DlgVraagTest, ThePlaceIsKeptInTheSettings) {
     EXPECT_EQ(nsProgrammaSettings::QuestionDialog::ScreenTop, 90);
 }
 
+TEST_F(DlgVraagTest, AnInformationBoxShowsItsPictureAndOneOk) {
+    straks([this] {
+        EXPECT_EQ(m_dialoog.windowTitle(), "Informatie");
+        EXPECT_TRUE(m_dialoog.imgInfo->isVisible());
+        EXPECT_FALSE(m_dialoog.imgError->isVisible());
+        EXPECT_FALSE(m_dialoog.butYes->isVisible());
+        EXPECT_TRUE(opPlaats(m_dialoog.butNo, 222));
+        EXPECT_EQ(m_dialoog.butNo->text(), "OK");
+        m_dialoog.butNo->click();
+    });
+    toonInformatie("Stamboombestand bewaard.");
+    EXPECT_EQ(m_getoond, 1);
+}
+
+TEST_F(DlgVraagTest, TheAnswerIsInTheDefaultAnswerSectionOfTheProfileFile) {
+    straks([this] {
+        m_dialoog.chkRememberAnswer->click();
+        m_dialoog.butYes->click();
+    });
+    vraagMetOnthouden(2, "Veiligheidskopie maken?");
+    QFile profiel(nsInstellingen::profielbestand());
+    ASSERT_TRUE(profiel.open(QIODevice::ReadOnly));
+    const QString inhoud = QString::fromUtf8(profiel.readAll());
+    EXPECT_TRUE(inhoud.contains("[DefaultAnswer]"));
+    EXPECT_TRUE(inhoud.contains("2=6"));
+}
+
+// A question from a worker's synchronised call while a box is open gets a dialog of its own.
+TEST_F(DlgVraagTest, AQuestionWhileTheDialogShowsIsAskedInASecondDialog) {
+    straks([this] {
+        QTimer::singleShot(0, [] {
+            for (QWidget *w : QApplication::topLevelWidgets())
+                if (auto *d = qobject_cast<TDlgVraag *>(w);
+                    d && d->isVisible() && d->butAnnuleer->isVisible())
+                    d->butAnnuleer->click();
+        });
+        EXPECT_EQ(vraag("Tweede?", 1), nsAntwoord::Annuleer);
+        EXPECT_TRUE(m_dialoog.isVisible());
+        m_dialoog.butNo->click();
+    });
+    EXPECT_EQ(vraag("Eerste?"), nsAntwoord::Nee);
+}
+
 TEST_F(DlgVraagTest, AnErrorBoxAskedWhileTheDialogShowsIsDropped) {
     straks([this] {
         toonInformatie("Tussendoor");
@@ -224,4 +268,4 @@ TEST_F(DlgVraagTest, AnErrorBoxAskedWhileTheDialogShowsIsDropped) {
     EXPECT_EQ(vraag("Eerst dit?"), nsAntwoord::Nee);
 }
 
-}  // namespace
+} // namespace

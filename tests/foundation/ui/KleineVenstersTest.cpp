@@ -10,10 +10,10 @@
 
 #include <QColorDialog>
 #include <QCoreApplication>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QProgressBar>
-#include <QKeyEvent>
 #include <QTimer>
 #include <gtest/gtest.h>
 
@@ -100,12 +100,13 @@ TEST_F(LogVensterTest, LinesOfAWorkerArriveOnTheMainThreadInOrder) {
 }
 
 TEST(KleurenTest, CustomColoursGoThroughTheSettingsUnchanged) {
-    const QStringList kleuren = {"CCFFFF", "FFFFE9", "000000", "0000FF", "00FF00", "FF0000", "123456", "ABCDEF",
-                                 "808080", "C0C0C0", "FFFFFF", "010203", "A0B0C0", "0F0F0F", "F0F0F0", "7F7F7F"};
+    const QStringList kleuren = {"CCFFFF", "FFFFE9", "000000", "0000FF", "00FF00", "FF0000",
+                                 "123456", "ABCDEF", "808080", "C0C0C0", "FFFFFF", "010203",
+                                 "A0B0C0", "0F0F0F", "F0F0F0", "7F7F7F"};
     for (int i = 0; i < 16; ++i)
         nsProgrammaSettings::CustomColors::Color[i] = kleuren[i];
     zetEigenKleuren(nullptr);
-    EXPECT_EQ(QColorDialog::customColor(3), QColor(0xFF, 0, 0));  // BBGGRR: 0000FF is red
+    EXPECT_EQ(QColorDialog::customColor(3), QColor(0xFF, 0, 0)); // BBGGRR: 0000FF is red
     for (QString &kleur : nsProgrammaSettings::CustomColors::Color)
         kleur.clear();
     bewaarEigenKleuren(nullptr);
@@ -119,4 +120,4 @@ TEST(KleurenTest, ColourValues) {
     EXPECT_EQ(alsKleurwaarde(QColor(0xFF, 0xFB, 0xF0)), 0xF0FBFF);
 }
 
-}  // namespace
+} // namespace

@@ -44,10 +44,11 @@ protected:
         nsProgrammaSettings::Screens::Visible = false;
         nsVensterVertaling::installeer();
         schrijf("Nederlands.ktr", {"_LANG(0)"});
-        schrijf("English.ktr", {"_LANG(2)", "\"Kalender\" \"Calendar\"", "\"Opslaan\" \"Save\"",
-                                "\"Bestand\" \"File\"", "\"Hoofdvenster\" \"Main window\"", "\"Vensters\" \"Windows\"",
-                                "\"Sluit alle vensters\" \"Close all windows\"", "\"Vraag\" \"Question\"",
-                                "\"Ja\" \"Yes\"", "\"Nee\" \"No\"", "\"Doorgaan?\" \"Continue?\"", "\"Log\" \"Journal\""});
+        schrijf("English.ktr",
+                {"_LANG(2)", "\"Kalender\" \"Calendar\"", "\"Opslaan\" \"Save\"", "\"Bestand\" \"File\"",
+                 "\"Hoofdvenster\" \"Main window\"", "\"Vensters\" \"Windows\"",
+                 "\"Sluit alle vensters\" \"Close all windows\"", "\"Vraag\" \"Question\"", "\"Ja\" \"Yes\"",
+                 "\"Nee\" \"No\"", "\"Doorgaan?\" \"Continue?\"", "\"Log\" \"Journal\""});
         schrijf("Deutsch.ktr", {"_LANG(5)", "\"Kalender\" \"Kalendarium\"", "\"Opslaan\" \"Speichern\"",
                                 "\"Hoofdvenster\" \"Hauptfenster\""});
         m_lijst = std::make_unique<TFrmVensters>();
@@ -64,7 +65,9 @@ protected:
         ASSERT_TRUE(bestand.open(QIODevice::WriteOnly));
         bestand.write((regels.join("\n") + "\n").toUtf8());
     }
-    void wissel(const QString &taal) { m_lijst->wisselTaal(m_map.pad(taal + ".ktr"), m_map.pad(taal + ".utr")); }
+    void wissel(const QString &taal) {
+        m_lijst->wisselTaal(m_map.pad(taal + ".ktr"), m_map.pad(taal + ".utr"));
+    }
 
     TijdelijkeMap m_map;
     std::unique_ptr<TFrmVensters> m_lijst;
@@ -103,7 +106,7 @@ TEST_F(TaalTest, TheLanguageSwitchRetranslatesEveryOpenWindow) {
     wissel("Deutsch");
     EXPECT_EQ(kalender.windowTitle(), "Kalendarium");
     EXPECT_EQ(kalender.knop->text(), "Speichern");
-    EXPECT_EQ(kalender.knop->toolTip(), "Bestand");  // no German pair: Dutch
+    EXPECT_EQ(kalender.knop->toolTip(), "Bestand"); // no German pair: Dutch
     EXPECT_EQ(m_menu->actions()[0]->text(), "Hauptfenster");
     wissel("Nederlands");
     EXPECT_EQ(kalender.windowTitle(), "Kalender");
@@ -159,8 +162,8 @@ TEST_F(TaalTest, TheLogWindowDoesNotTranslateItselfAndItsMemoNeverChanges) {
     EXPECT_EQ(m_lijst->aantal(), 2);
     wissel("Deutsch");
     wissel("English");
-    EXPECT_EQ(log.windowTitle(), "Journal");  // the switch reaches every registered window
+    EXPECT_EQ(log.windowTitle(), "Journal"); // the switch reaches every registered window
     EXPECT_EQ(log.MemoLog->toPlainText(), "Bestand");
 }
 
-}  // namespace
+} // namespace

@@ -63,7 +63,7 @@ TEST_F(VensterbasisTest, AtTheDesignSizeNothingMoves) {
 TEST_F(VensterbasisTest, AtTwelvePositionsGrowByARoundedUpFifth) {
     nsInstellingen::PreferencesMain::FontSize = 12;
     OntwerpVenster venster(eRandstijl::Dialoog);
-    EXPECT_EQ(venster.knop->geometry(), QRect(16, 12, 90, 30));  // 13 * 1.2 = 15.6 gives 16
+    EXPECT_EQ(venster.knop->geometry(), QRect(16, 12, 90, 30)); // 13 * 1.2 = 15.6 gives 16
     EXPECT_EQ(venster.inGroep->geometry(), QRect(6, 24, 60, 18));
     EXPECT_EQ(venster.size(), QSize(360, 240));
     EXPECT_EQ(venster.ontwerpLettergrootte, 12);
@@ -101,7 +101,7 @@ TEST_F(VensterbasisTest, ReadOnlyModeReachesEditsLabelsAndBoxesInGroups) {
     EXPECT_FALSE(vink->isEnabled());
     EXPECT_FALSE(keuze->isEnabled());
     EXPECT_TRUE(venster.groep->isEnabled());
-    EXPECT_FALSE(venster.combo->lineEdit()->isReadOnly());  // combo boxes are not touched
+    EXPECT_FALSE(venster.combo->lineEdit()->isReadOnly()); // combo boxes are not touched
     alleenLezenModus = false;
     venster.zetAlleenLezen(&venster);
     EXPECT_FALSE(venster.invoer->isReadOnly());
@@ -139,4 +139,4 @@ TEST_F(VensterbasisTest, StyleRules) {
     EXPECT_EQ(control.geometry(), QRect(1, 2, 4, 3));
 }
 
-}  // namespace
+} // namespace

@@ -19,7 +19,8 @@ namespace Screens = nsProgrammaSettings::Screens;
 // A window of the program of a given kind, as the tool windows are.
 class TestVenster : public ClsVensterbasis {
 public:
-    explicit TestVenster(eVenstersoort soort, const QString &titel, QString eigen = {}) : m_eigen(std::move(eigen)) {
+    explicit TestVenster(eVenstersoort soort, const QString &titel, QString eigen = {})
+        : m_eigen(std::move(eigen)) {
         zetVenstersoort(soort);
         setWindowTitle(titel);
     }
@@ -110,7 +111,8 @@ TEST_F(VenstersTest, CloseOnARowHidesOrClosesByKind) {
 
 TEST_F(VenstersTest, TheHideRuleByKind) {
     for (qint32 k = 0; k <= 25; ++k) {
-        const bool verborgen = k == 2 || k == 4 || k == 5 || k == 10 || k == 13 || k == 14 || k == 15 || k == 19;
+        const bool verborgen =
+            k == 2 || k == 4 || k == 5 || k == 10 || k == 13 || k == 14 || k == 15 || k == 19;
         EXPECT_EQ(TFrmVensters::wordtVerborgen(eVenstersoort(k)), verborgen) << k;
     }
 }
@@ -132,7 +134,7 @@ TEST_F(VenstersTest, ClosingATreeKeepsTheMainWindowAndTheTreeFinder) {
     kalender.show();
     zoeker.show();
     m_lijst->sluitVensters();
-    EXPECT_EQ(kalender.gesloten, 1);  // closed, not hidden
+    EXPECT_EQ(kalender.gesloten, 1); // closed, not hidden
     EXPECT_EQ(zoeker.gesloten, 0);
     ASSERT_EQ(m_lijst->aantal(), 2);
     EXPECT_EQ(m_lijst->register_()[1].form, &zoeker);
@@ -179,13 +181,15 @@ TEST_F(VenstersTest, WhileTheProgramShutsDownHidingKeepsTheRegistry) {
 TEST_F(VenstersTest, ADeletedWindowLeavesTheRegistry) {
     auto kalender = std::make_unique<TestVenster>(eVenstersoort::Kalender, "Kalender");
     kalender->show();
-    programmaSluit = true;  // so hiding in the destructor does not unregister it
+    programmaSluit = true; // so hiding in the destructor does not unregister it
     kalender.reset();
     programmaSluit = false;
     EXPECT_EQ(m_lijst->aantal(), 1);
     EXPECT_EQ(menuteksten(), QStringList({"Hoofdvenster"}));
 }
 
-TEST_F(VenstersTest, TheMainWindowIsTheFirstRegistered) { EXPECT_EQ(TFrmVensters::hoofdvenster(), m_hoofd.get()); }
+TEST_F(VenstersTest, TheMainWindowIsTheFirstRegistered) {
+    EXPECT_EQ(TFrmVensters::hoofdvenster(), m_hoofd.get());
+}
 
-}  // namespace
+} // namespace

@@ -8,7 +8,8 @@ TEST(SchermfunctiesTest, MinimumClientSizeIs150By150) {
     struct Geval {
         QSize voor, na;
     };
-    for (const Geval &g : {Geval{{120, 300}, {150, 300}}, Geval{{200, 200}, {200, 200}}, Geval{{10, 10}, {150, 150}}}) {
+    for (const Geval &g :
+         {Geval{{120, 300}, {150, 300}}, Geval{{200, 200}, {200, 200}}, Geval{{10, 10}, {150, 150}}}) {
         QWidget venster;
         venster.resize(g.voor);
         zetMinimaleGrootte(&venster);

@@ -36,7 +36,9 @@ protected:
 };
 
 // Runs the action once the modal loop is running.
-void straks(std::function<void()> actie) { QTimer::singleShot(0, std::move(actie)); }
+void straks(std::function<void()> actie) {
+    QTimer::singleShot(0, std::move(actie));
+}
 
 void stuurToets(QWidget *doel, int toets) {
     QKeyEvent in(QEvent::KeyPress, toets, Qt::NoModifier);
@@ -129,4 +131,4 @@ TEST(TFormTest, ANonModalWindowHidesOnCloseAndCanFreeItself) {
     EXPECT_TRUE(form.isNull());
 }
 
-}  // namespace
+} // namespace

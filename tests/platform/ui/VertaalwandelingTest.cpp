@@ -31,8 +31,14 @@ class EigenBoom : public QTreeWidget {
 class VertaalwandelingTest : public ::testing::Test {
 protected:
     VertaalwandelingTest() {
-        zetTaal({{"Bestand", "File"}, {"Opslaan", "Save"}, {"Vraag", "Question"}, {"Leeg", ""},
-                 {"Naam", "Name"}, {"Alfa", "Zulu"}, {"Beta", "Yankee"}, {"Filters (*.kwst)", "Filters EN"}});
+        zetTaal({{"Bestand", "File"},
+                 {"Opslaan", "Save"},
+                 {"Vraag", "Question"},
+                 {"Leeg", ""},
+                 {"Naam", "Name"},
+                 {"Alfa", "Zulu"},
+                 {"Beta", "Yankee"},
+                 {"Filters (*.kwst)", "Filters EN"}});
     }
     void zetTaal(const QMap<QString, QString> &paren) {
         m_heen = paren;
@@ -42,10 +48,12 @@ protected:
         ++m_versie;
     }
     void vertaal(QObject *o) {
-        nsVertaalwandeling::vertaal(o, [&](const QString &t) { return m_heen.value(t, t); }, false, m_versie);
+        nsVertaalwandeling::vertaal(
+            o, [&](const QString &t) { return m_heen.value(t, t); }, false, m_versie);
     }
     void terug(QObject *o) {
-        nsVertaalwandeling::vertaal(o, [&](const QString &t) { return m_terug.value(t, t); }, true, m_versie);
+        nsVertaalwandeling::vertaal(
+            o, [&](const QString &t) { return m_terug.value(t, t); }, true, m_versie);
     }
     QMap<QString, QString> m_heen, m_terug;
     int m_versie = 0;
@@ -127,7 +135,7 @@ TEST_F(VertaalwandelingTest, ATextSetAfterTranslatingIsTranslatedAtTheNextShowin
     label->setText("Opslaan");
     vertaal(&venster);
     EXPECT_EQ(label->text(), "Save");
-    label->setText("Question");  // set translated by code: the reverse lookup brings it back
+    label->setText("Question"); // set translated by code: the reverse lookup brings it back
     terug(&venster);
     EXPECT_EQ(label->text(), "Vraag");
 }
@@ -185,7 +193,7 @@ TEST_F(VertaalwandelingTest, ListsTreesAndTablesOfTheirExactClass) {
     vertaal(&venster);
     EXPECT_EQ(lijst->item(1)->text(), "Yankee");
     EXPECT_EQ(boom->headerItem()->text(0), "Name");
-    EXPECT_EQ(boom->topLevelItem(0)->text(0), "Yankee");  // sorted again, by the translated texts
+    EXPECT_EQ(boom->topLevelItem(0)->text(0), "Yankee"); // sorted again, by the translated texts
     EXPECT_EQ(wortel->child(0)->text(0), "Zulu");
     EXPECT_TRUE(boom->isSortingEnabled());
     EXPECT_EQ(tabel->horizontalHeaderItem(0)->text(), "Name");
@@ -216,6 +224,6 @@ TEST_F(VertaalwandelingTest, OwnedWindowsTranslateThemselves) {
     EXPECT_EQ(label->text(), "Bestand");
 }
 
-}  // namespace
+} // namespace
 
 #include "VertaalwandelingTest.moc"

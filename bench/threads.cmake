@@ -1,0 +1,1 @@
+kwendel_bench(threads LIBS kw_platform)
