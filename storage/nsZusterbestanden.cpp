@@ -72,3 +72,45 @@ void nsZusterbestanden::wisselIn(const QString &bestandsnaam, const QString &ali
     if (hadBestand)
         nsBestand::verwijderBestand(bak);
 }
+
+namespace {
+[[noreturn]] void faalInitialisatie(const QString &tekst) {
+    TFrmLog::Log(tekst);
+    throw EKwendelFout(tekst, eFoutsoort::InvoerUitvoer);
+}
+} // namespace
+
+void nsZusterbestanden::herstel(const QString &bestandsnaam, const QString &alias) {
+    const QString bak = bakKopie(bestandsnaam);
+    const QString tijdelijk = tijdelijkeKopie(bestandsnaam);
+    const auto verwijder = [&](const QString &kopie, const QString &tekst) {
+        if (!nsBestandssysteem::bestaat(kopie))
+            return;
+        nsBestand::zetAttributen(kopie, FILE_ATTRIBUTE_NORMAL);
+        if (!nsBestand::verwijderBestand(kopie))
+            faalInitialisatie(tekst);
+    };
+    const QString faalBak = QStringLiteral("Bestand ") + alias +
+                            QStringLiteral(" niet geïnitialiseerd (bak bestand niet verwijderd).");
+    if (nsBestandssysteem::bestaatBestand(bestandsnaam)) {
+        // The file is whole: neither copy is needed.
+        verwijder(bak, faalBak);
+        verwijder(tijdelijk, QStringLiteral("Bestand ") + bestandsnaam +
+                                 QStringLiteral(" niet geïnitialiseerd ($$$ bestand niet verwijderd)."));
+    } else if (nsBestandssysteem::bestaat(tijdelijk)) {
+        // A swap stopped after the file became the bak copy: the $$$ copy is the newer whole file.
+        // The bak copy goes only once the $$$ copy is in place.
+        nsBestand::zetAttributen(tijdelijk, FILE_ATTRIBUTE_NORMAL);
+        if (!nsBestand::hernoemBestand(tijdelijk, bestandsnaam))
+            faalInitialisatie(QStringLiteral("Bestand ") + alias +
+                              QStringLiteral(" niet geïnitialiseerd ($$$ bestand niet hernoemd)."));
+        verwijder(bak, faalBak);
+    } else if (nsBestandssysteem::bestaat(bak)) {
+        // The bak copy is the only copy left: it comes back rather than giving way to an empty file.
+        nsBestand::zetAttributen(bak, FILE_ATTRIBUTE_NORMAL);
+        if (!nsBestand::hernoemBestand(bak, bestandsnaam))
+            faalInitialisatie(QStringLiteral("Bestand ") + alias +
+                              QStringLiteral(" niet geïnitialiseerd (bak bestand niet hernoemd)."));
+        TFrmLog::Log(QStringLiteral("Bestand ") + alias + QStringLiteral(" hersteld uit het bak bestand."));
+    }
+}

@@ -20,4 +20,10 @@ void schrijfVeilig(const QString &bestandsnaam, const QByteArray &inhoud, const 
 
 // The swap alone, for a $$$ copy that has been written and synchronised already.
 void wisselIn(const QString &bestandsnaam, const QString &alias);
+
+// Settles what an interrupted swap left behind, before the file is opened: with the file in place
+// both copies go; without it the $$$ copy, else the bak copy, takes the file's name. A copy that
+// cannot be removed or renamed is logged and raised (EKwendelFout) with the file named by its alias
+// (by its path when a $$$ copy next to the file stays).
+void herstel(const QString &bestandsnaam, const QString &alias);
 } // namespace nsZusterbestanden

@@ -1,0 +1,306 @@
+// Storing, respelling, deleting and re-pointing the texts of a text table, and its case rule.
+#include "storage/ClsBestandMetTekstrecords.h"
+
+#include "storage/AlleenLezenModus.h"
+#include "storage/ClsTekstrecord.h"
+
+#include "foundation/ClsVertaaltabel.h"
+#include "foundation/TFrmLog.h"
+#include "foundation/nsStringTool.h"
+#include "platform/EKwendelFout.h"
+
+#include <QtEndian>
+#include <algorithm>
+#include <cstring>
+#include <mutex>
+#include <new>
+
+namespace {
+quint32 tekstlengteVan(QStringView tekst) {
+    return static_cast<quint32>(tekst.size()) * 2 + 2;
+}
+
+bool zelfdeOpHoofdlettersNa(QStringView a, QStringView b) {
+    if (a.size() != b.size())
+        return false;
+    for (qsizetype i = 0; i < a.size(); ++i)
+        if (a[i].toLower() != b[i].toLower())
+            return false;
+    return true;
+}
+} // namespace
+
+// --- the writes and what follows a failed one ----------------------------------------------------
+
+void ClsBestandMetTekstrecords::zorgGeladen() {
+    // A closed table has an empty image: a change made now would be appended as if the file were
+    // empty, with an id the file may hold already. It is loaded first.
+    if (!m_geladen)
+        initialiseer(bestandsnaam);
+}
+
+void ClsBestandMetTekstrecords::herlaadNaFout() {
+    try {
+        if (modus == geheugenModus && m_stroom && m_stroomInGeheugen) {
+            laadBeeld(); // the memory stream holds the unsaved changes: it is the truth
+        } else {
+            m_stroom.reset();
+            initialiseer(bestandsnaam);
+        }
+    } catch (const EKwendelFout &fout) {
+        // Left unloaded: the next change loads it again before it writes, through a new file
+        // stream (a memory stream stays: it holds the unsaved changes).
+        leegBeeld();
+        if (!m_stroomInGeheugen)
+            m_stroom.reset();
+        TFrmLog::Log(fout.bericht());
+    }
+}
+
+bool ClsBestandMetTekstrecords::schrijfOp(qint64 positie, const void *bytes, qint64 aantal) {
+    return m_stroom->zoek(positie) == positie && m_stroom->schrijf(bytes, aantal) == aantal;
+}
+
+void ClsBestandMetTekstrecords::faalSchrijven(qint64 oudeGrootte) {
+    const QString tekst = QStringLiteral("Kan recordinformatie niet schrijven naar ") + alias;
+    TFrmLog::Log(tekst);
+    // A part of a record at the end could later pass for a record with a reused id.
+    if (oudeGrootte >= 0 && m_stroom)
+        m_stroom->zetGrootte(oudeGrootte);
+    herlaadNaFout();
+    throw EKwendelFout(tekst, eFoutsoort::InvoerUitvoer);
+}
+
+void ClsBestandMetTekstrecords::openVoorLezenNaWijziging() {
+    try {
+        openStroom(0);
+    } catch (const EKwendelFout &) {
+        herlaadNaFout();
+        throw;
+    }
+}
+
+quint32 ClsBestandMetTekstrecords::voegRecordToe(QStringView tekst, quint32 id, quint32 sorteerAls,
+                                                 const QString &spoor, bool dirty) {
+    openStroom(1);
+    const auto oud = static_cast<quint32>(m_beeld.size());
+    ClsTekstrecord kop;
+    kop.magic = oud != 0                     ? ClsTekstrecord::magicVolgend
+                : m_hoofdlettergevoelig == 1 ? ClsTekstrecord::magicMetHoofdletters
+                                             : ClsTekstrecord::magicZonderHoofdletters;
+    kop.id = id;
+    kop.sorteerAls = sorteerAls;
+    kop.tekstlengte = tekstlengteVan(tekst);
+    if (qint64(oud) + ClsTekstrecord::grootte + kop.tekstlengte > qint64(0x7FFFFFFF))
+        throw EKwendelFout(ClsVertaaltabel::vertaal(QStringLiteral("Te weinig geheugen"), true));
+    if (uitgebreidLoggen)
+        TFrmLog::Log(spoor);
+    QByteArray record(qsizetype(ClsTekstrecord::grootte + kop.tekstlengte), '\0');
+    kop.schrijfNaar(std::span<quint8, ClsTekstrecord::grootte>(reinterpret_cast<quint8 *>(record.data()),
+                                                               ClsTekstrecord::grootte));
+    // UTF-16LE: the host order (see the static_assert of the table).
+    std::memcpy(record.data() + ClsTekstrecord::grootte, tekst.utf16(), size_t(tekst.size()) * 2);
+    bool geschreven = false;
+    try {
+        geschreven = schrijfOp(oud, record.constData(), record.size());
+    } catch (const std::exception &) {
+        geschreven = false;
+    }
+    if (!geschreven)
+        faalSchrijven(oud);
+    zetDirty(dirty);
+    openVoorLezenNaWijziging();
+    try {
+        m_beeld.append(record);
+    } catch (const std::bad_alloc &) {
+        TFrmLog::Log(QStringLiteral("Te weinig geheugen ") + alias);
+        herlaadNaFout();
+        throw EKwendelFout(ClsVertaaltabel::vertaal(QStringLiteral("Te weinig geheugen"), true));
+    }
+    ++m_aantalRecords;
+    return oud;
+}
+
+void ClsBestandMetTekstrecords::schrijfKop(quint32 positie, quint32 veld, quint32 waarde, bool dirty) {
+    openStroom(1);
+    quint8 woord[4];
+    qToLittleEndian<quint32>(waarde, woord);
+    if (!schrijfOp(qint64(positie) + veld, woord, 4))
+        faalSchrijven(-1);
+    zetDirty(dirty);
+    openVoorLezenNaWijziging();
+    qToLittleEndian<quint32>(waarde, m_beeld.data() + positie + veld);
+}
+
+// --- the operations ------------------------------------------------------------------------------
+
+quint32 ClsBestandMetTekstrecords::bewaarTekstrecord(quint32 id, const QString &tekst, bool dirty) {
+    std::lock_guard slot(m_slot);
+    if (nsAlleenLezen::weigertHuidigeThread())
+        return 0;
+    if (id != 0 && tekst.isNull())
+        return verwijderTekstrecord(id, dirty);
+    if (!tekst.isEmpty())
+        return schrijfTekstrecord(tekst, dirty);
+    return 0;
+}
+
+quint32 ClsBestandMetTekstrecords::schrijfTekstrecord(const QString &tekst, bool dirty) {
+    std::lock_guard slot(m_slot);
+    if (nsAlleenLezen::weigertHuidigeThread())
+        return 0;
+    const QStringView t = alsOpgeslagen(tekst);
+    if (t.isEmpty())
+        return 0;
+    zorgGeladen();
+    const quint32 o = opties();
+    auto plaats = ondergrensTekst(t, o);
+    if (plaats != m_opTekst.end() && vergelijkMet(t, *plaats, o) == 0) {
+        if (m_hoofdlettergevoelig != 1)
+            return idOp(*plaats);
+        // Equal with case ignored is passed over; the first text that differs even then ends the
+        // search, and the new text goes before it.
+        for (; plaats != m_opTekst.end(); ++plaats) {
+            if (vergelijkMet(t, *plaats, nsStringTool::kNegeerHoofdletters) != 0)
+                break;
+            if (vergelijkMet(t, *plaats, 0) == 0)
+                return idOp(*plaats);
+        }
+    }
+    const auto index = plaats - m_opTekst.cbegin();
+    const quint32 hoogste = m_opId.empty() ? 0 : idOp(m_opId.back());
+    if (hoogste == 0xFFFFFFFF)
+        throw EKwendelFout(QStringLiteral("Geen vrij tekstnummer meer in ") + alias, eFoutsoort::Geweigerd);
+    const quint32 positie = voegRecordToe(
+        t, hoogste + 1, 0, alias + QStringLiteral(": schrijfTekstrecord ") + t.toString(), dirty);
+    try {
+        m_opTekst.insert(m_opTekst.begin() + index, positie);
+        m_opId.push_back(positie);
+    } catch (const std::bad_alloc &) {
+        herlaadNaFout();
+        throw EKwendelFout(ClsVertaaltabel::vertaal(QStringLiteral("Te weinig geheugen"), true));
+    }
+    return hoogste + 1;
+}
+
+quint32 ClsBestandMetTekstrecords::verwijderTekstrecord(quint32 id, bool dirty) {
+    std::lock_guard slot(m_slot);
+    if (nsAlleenLezen::weigertHuidigeThread())
+        return 0;
+    zorgGeladen();
+    quint32 positie;
+    if (!zoekId(id, positie))
+        return 0;
+    if (uitgebreidLoggen)
+        TFrmLog::Log(alias + QStringLiteral(": del text id") + QString::number(id));
+    // The orders first: they find the record by its id and text, which the write leaves alone.
+    const auto opTekst = plaatsOpTekst(positie);
+    const auto opId = plaatsOpId(positie);
+    schrijfKop(positie, nsTekstrecordVeld::id, 0, dirty);
+    m_opTekst.erase(opTekst);
+    m_opId.erase(opId);
+    return 0;
+}
+
+quint32 ClsBestandMetTekstrecords::wijzigTekstrecord(const QString &tekst, bool dirty) {
+    std::lock_guard slot(m_slot);
+    if (nsAlleenLezen::weigertHuidigeThread())
+        return 0;
+    const QStringView t = alsOpgeslagen(tekst);
+    if (t.isEmpty())
+        return 0;
+    zorgGeladen();
+    const quint32 o = opties();
+    const auto plaats = ondergrensTekst(t, o);
+    if (plaats == m_opTekst.end() || vergelijkMet(t, *plaats, o) != 0)
+        return 0;
+    const quint32 positie = *plaats;
+    const auto index = plaats - m_opTekst.cbegin();
+    const quint32 id = idOp(positie);
+    const QString spoor = alias + QStringLiteral(": change ") + t.toString();
+    if (tekstlengteVan(t) == veldOp(positie, nsTekstrecordVeld::tekstlengte)) {
+        openStroom(1);
+        if (uitgebreidLoggen)
+            TFrmLog::Log(spoor);
+        QByteArray bytes(qsizetype(tekstlengteVan(t)), '\0');
+        std::memcpy(bytes.data(), t.utf16(), size_t(t.size()) * 2);
+        if (!schrijfOp(qint64(positie) + ClsTekstrecord::grootte, bytes.constData(), bytes.size()))
+            faalSchrijven(-1);
+        zetDirty(dirty);
+        openVoorLezenNaWijziging();
+        std::memcpy(m_beeld.data() + positie + ClsTekstrecord::grootte, bytes.constData(),
+                    size_t(bytes.size()));
+        return id;
+    }
+    // Another length does not fit in place: the new spelling is appended under the same id and
+    // sort-as reference, then the old record is deleted. A stop between the two leaves two equal
+    // texts under one id, never none.
+    const quint32 nieuw = voegRecordToe(t, id, veldOp(positie, nsTekstrecordVeld::sorteerAls), spoor, dirty);
+    const auto opId = plaatsOpId(positie) - m_opId.begin();
+    schrijfKop(positie, nsTekstrecordVeld::id, 0, dirty);
+    m_opTekst[size_t(index)] = nieuw;
+    m_opId[size_t(opId)] = nieuw;
+    return id;
+}
+
+bool ClsBestandMetTekstrecords::zetSorteerAls(quint32 id, quint32 sorteerAlsId, bool dirty) {
+    std::lock_guard slot(m_slot);
+    if (id == sorteerAlsId)
+        return true;
+    if (nsAlleenLezen::weigertHuidigeThread())
+        return false;
+    zorgGeladen();
+    quint32 positie;
+    if (!zoekId(id, positie))
+        return false;
+    schrijfKop(positie, nsTekstrecordVeld::sorteerAls, sorteerAlsId, dirty);
+    return true;
+}
+
+void ClsBestandMetTekstrecords::zetHoofdlettergevoelig(qint32 gevoeligheid) {
+    std::lock_guard slot(m_slot);
+    // Refused as a whole: in memory mode its closing step would drop the unsaved memory stream.
+    if (nsAlleenLezen::weigertHuidigeThread())
+        return;
+    zorgGeladen();
+    openStroom(1);
+    if (m_beeld.isEmpty()) {
+        // Nothing carries the rule yet; the first text stored keeps the current one.
+        sluit();
+        return;
+    }
+    quint8 woord[4];
+    qToLittleEndian<quint32>(gevoeligheid == 1 ? ClsTekstrecord::magicMetHoofdletters
+                                               : ClsTekstrecord::magicZonderHoofdletters,
+                             woord);
+    if (!schrijfOp(0, woord, 4))
+        faalSchrijven(-1);
+    dirty.store(1);
+    if (uitgebreidLoggen)
+        TFrmLog::Log(alias + QStringLiteral(": dirty true"));
+    openVoorLezenNaWijziging();
+    try {
+        bewaar();
+    } catch (const EKwendelFout &) {
+        herlaadNaFout();
+        throw;
+    }
+    sluit();
+    initialiseer(bestandsnaam);
+}
+
+bool ClsBestandMetTekstrecords::zoekHoofdletterdubbel(QString &paar) {
+    std::lock_guard slot(m_slot);
+    if (nsAlleenLezen::weigertHuidigeThread())
+        return false;
+    zetHoofdlettergevoelig(0);
+    QString a, b;
+    for (size_t i = 0; i + 1 < m_opTekst.size(); ++i) {
+        const QStringView eerste = tekstOp(m_opTekst[i], a), tweede = tekstOp(m_opTekst[i + 1], b);
+        if (zelfdeOpHoofdlettersNa(eerste, tweede)) {
+            paar = eerste.toString() + QStringLiteral(" en ") + tweede.toString();
+            return true;
+        }
+    }
+    return false;
+}
