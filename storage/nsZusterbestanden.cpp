@@ -32,6 +32,10 @@ QString nsZusterbestanden::tijdelijkeKopie(const QString &bestandsnaam) {
     return bestandsnaam + QStringLiteral("$$$");
 }
 
+QString nsZusterbestanden::oudeKopie(const QString &bestandsnaam) {
+    return bestandsnaam + QStringLiteral("old");
+}
+
 void nsZusterbestanden::schrijfVeilig(const QString &bestandsnaam, const QByteArray &inhoud,
                                       const QString &alias) {
     const QString tijdelijk = tijdelijkeKopie(bestandsnaam);

@@ -12,6 +12,8 @@
 namespace nsZusterbestanden {
 QString bakKopie(const QString &bestandsnaam);
 QString tijdelijkeKopie(const QString &bestandsnaam);
+// The copy an index or join file moves its previous content to while it is rewritten.
+QString oudeKopie(const QString &bestandsnaam);
 
 // Writes the bytes as the $$$ copy (made durable before anything is renamed) and swaps it in.
 // Leaves the file normal (0x80); raises EKwendelFout naming the alias when a step fails, with the

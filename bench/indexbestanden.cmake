@@ -1,0 +1,1 @@
+kwendel_bench(indexbestanden LIBS kw_storage)
