@@ -62,7 +62,8 @@ void zoeken(benchmark::State &state) {
     std::mt19937 toeval(7);
     std::vector<ClsKoppelingRecord> sleutels;
     for (quint32 i = 0; i < aantalZoekacties; ++i)
-        sleutels.push_back(volledig ? bestand().links[toeval() % aantalLinks] : link((toeval() % aantalLinks) & ~3u));
+        sleutels.push_back(volledig ? bestand().links[toeval() % aantalLinks]
+                                    : link((toeval() % aantalLinks) & ~3u));
     for (auto _ : state) {
         qint64 som = 0;
         for (const ClsKoppelingRecord &s : sleutels)

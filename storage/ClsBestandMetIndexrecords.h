@@ -160,7 +160,9 @@ public:
     // The entry itself, open to change in place (then schrijfIndex); raises EKwendelFout "Onjuiste
     // indexpositie in: " and the alias at or beyond the count. Valid until the array next changes.
     T *geefRecord(quint32 positie) { return nsPositietoets::indexrecord(m_records, positie, alias); }
-    const T *geefRecord(quint32 positie) const { return nsPositietoets::indexrecord(m_records, positie, alias); }
+    const T *geefRecord(quint32 positie) const {
+        return nsPositietoets::indexrecord(m_records, positie, alias);
+    }
 
     // f(std::span<const T>) under the read lock: walks and searches that must see one state.
     template <typename F> decltype(auto) leesRecords(F &&f) const {

@@ -8,7 +8,8 @@
 
 // The entries stand in join order; every join (A, kind of A, B, kind of B) has its reverse entry
 // (B, kind of B, A, kind of A), and the operations that add, change and remove joins treat both.
-template <Indexrecord T> class ClsBestandMetJoinrecords : public ClsBestandMetIndexrecords<T, ClsJoinRecordVergelijk> {
+template <Indexrecord T>
+class ClsBestandMetJoinrecords : public ClsBestandMetIndexrecords<T, ClsJoinRecordVergelijk> {
     using Basis = ClsBestandMetIndexrecords<T, ClsJoinRecordVergelijk>;
 
 public:

@@ -66,7 +66,8 @@ void ClsIndexbestand::herstelZusterbestanden() {
                 faalInitialisatie(voor + QStringLiteral("onvolledig bestand niet verwijderd)."));
             if (!nsBestand::hernoemBestand(oud, bestandsnaam))
                 faalInitialisatie(voor + QStringLiteral("old bestand niet hernoemd)."));
-            TFrmLog::Log(QStringLiteral("Bestand ") + alias + QStringLiteral(" hersteld uit het old bestand."));
+            TFrmLog::Log(QStringLiteral("Bestand ") + alias +
+                         QStringLiteral(" hersteld uit het old bestand."));
         } else if (!ruimOp(oud)) {
             faalInitialisatie(voor + QStringLiteral("old bestand niet verwijderd)."));
         }
@@ -150,7 +151,8 @@ bool ClsIndexbestand::schrijfBestand(std::span<const quint8> records) {
         return mislukt(QStringLiteral("$$$ bestand van een eerdere poging niet verwijderd"));
     {
         ClsStroomVrijgave vrijgave{m_stroom};
-        m_stroom = nsBestandssysteem::probeerOpen(nieuw, eToegang::Schrijven, eDelen::Lezers, eAanmaak::Nieuw);
+        m_stroom =
+            nsBestandssysteem::probeerOpen(nieuw, eToegang::Schrijven, eDelen::Lezers, eAanmaak::Nieuw);
         if (!m_stroom)
             return mislukt(QStringLiteral("nieuw bestand niet aangemaakt: ") +
                            nsBestandssysteem::foutTekst(errno));
@@ -195,6 +197,8 @@ bool ClsIndexbestand::schrijfBestand(std::span<const quint8> records) {
         }
         return mislukt(QStringLiteral("$$$ bestand niet hernoemd"));
     }
+    // The swap must survive a power cut before the old copy goes.
+    nsBestandssysteem::synchroniseerMap(bestandsnaam);
     if (heeftBestand && !nsBestand::verwijderBestand(oud))
         TFrmLog::Log(alias + QStringLiteral(": [FOUT] old bestand niet verwijderd"));
     nsBestand::zetAttributen(bestandsnaam, archiefAlleenLezen);

@@ -18,5 +18,7 @@ template class ClsBestandMetJoinrecords<ClsMateriaalJoinRecordVersie72>;
 template class ClsBestandMetIndexrecords<ClsKoppelingRecord, ClsKoppelingRecordIdVergelijk>;
 template class ClsBestandMetIndexrecords<ClsIndexRecord, ClsIndexRecordVergelijk>;
 template class ClsBestandMetIndexrecords<ClsRelatieIndexRecord, ClsRelatieIndexRecordVergelijk>;
-template class ClsBestandMetIndexrecords<ClsMyHeritageMatchIndexRecord, ClsMyHeritageMatchIndexRecordVergelijk>;
-template class ClsBestandMetIndexrecords<ClsMyHeritageValueAddIndexRecord, ClsMyHeritageValueAddIndexRecordVergelijk>;
+template class ClsBestandMetIndexrecords<ClsMyHeritageMatchIndexRecord,
+                                         ClsMyHeritageMatchIndexRecordVergelijk>;
+template class ClsBestandMetIndexrecords<ClsMyHeritageValueAddIndexRecord,
+                                         ClsMyHeritageValueAddIndexRecordVergelijk>;

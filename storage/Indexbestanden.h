@@ -15,7 +15,8 @@ using ClsGroepJoinbestand = ClsBestandMetJoinrecords<ClsGroepJoinRecord>;
 using ClsKoppelingIndexbestand = ClsBestandMetIndexrecords<ClsKoppelingRecord, ClsKoppelingRecordIdVergelijk>;
 // The condition, birth, group and death indexes.
 using ClsSleutelIndexbestand = ClsBestandMetIndexrecords<ClsIndexRecord, ClsIndexRecordVergelijk>;
-using ClsRelatieIndexbestand = ClsBestandMetIndexrecords<ClsRelatieIndexRecord, ClsRelatieIndexRecordVergelijk>;
+using ClsRelatieIndexbestand =
+    ClsBestandMetIndexrecords<ClsRelatieIndexRecord, ClsRelatieIndexRecordVergelijk>;
 using ClsMyHeritageMatchIndexbestand =
     ClsBestandMetIndexrecords<ClsMyHeritageMatchIndexRecord, ClsMyHeritageMatchIndexRecordVergelijk>;
 using ClsMyHeritageValueAddIndexbestand =
@@ -51,10 +52,11 @@ inline constexpr std::array<ClsIndexbestandSoort, 11> lijst{{
 QString alias(const ClsIndexbestandSoort &soort);
 } // namespace nsIndexbestanden
 
-static_assert(nsIndexbestanden::lijst[0].recordgrootte == 36 && nsIndexbestanden::lijst[1].recordgrootte == 16 &&
-              nsIndexbestanden::lijst[2].recordgrootte == 16 && nsIndexbestanden::lijst[3].recordgrootte == 32 &&
-              nsIndexbestanden::lijst[4].recordgrootte == 8 && nsIndexbestanden::lijst[5].recordgrootte == 20 &&
-              nsIndexbestanden::lijst[9].recordgrootte == 12 && nsIndexbestanden::lijst[10].recordgrootte == 16);
+static_assert(
+    nsIndexbestanden::lijst[0].recordgrootte == 36 && nsIndexbestanden::lijst[1].recordgrootte == 16 &&
+    nsIndexbestanden::lijst[2].recordgrootte == 16 && nsIndexbestanden::lijst[3].recordgrootte == 32 &&
+    nsIndexbestanden::lijst[4].recordgrootte == 8 && nsIndexbestanden::lijst[5].recordgrootte == 20 &&
+    nsIndexbestanden::lijst[9].recordgrootte == 12 && nsIndexbestanden::lijst[10].recordgrootte == 16);
 
 extern template class ClsBestandMetIndexrecords<ClsMateriaalJoinRecord, ClsJoinRecordVergelijk>;
 extern template class ClsBestandMetIndexrecords<ClsFeitJoinRecord, ClsJoinRecordVergelijk>;
@@ -67,6 +69,7 @@ extern template class ClsBestandMetJoinrecords<ClsMateriaalJoinRecordVersie72>;
 extern template class ClsBestandMetIndexrecords<ClsKoppelingRecord, ClsKoppelingRecordIdVergelijk>;
 extern template class ClsBestandMetIndexrecords<ClsIndexRecord, ClsIndexRecordVergelijk>;
 extern template class ClsBestandMetIndexrecords<ClsRelatieIndexRecord, ClsRelatieIndexRecordVergelijk>;
-extern template class ClsBestandMetIndexrecords<ClsMyHeritageMatchIndexRecord, ClsMyHeritageMatchIndexRecordVergelijk>;
+extern template class ClsBestandMetIndexrecords<ClsMyHeritageMatchIndexRecord,
+                                                ClsMyHeritageMatchIndexRecordVergelijk>;
 extern template class ClsBestandMetIndexrecords<ClsMyHeritageValueAddIndexRecord,
                                                 ClsMyHeritageValueAddIndexRecordVergelijk>;

@@ -10,19 +10,16 @@
 // and takes them back; the file holds the entries back to back in that form.
 template <typename T>
 concept Indexrecord = std::default_initializable<T> && std::copyable<T> &&
-                      requires(const T &c, T &t, std::span<quint8, T::grootte> uit,
-                               std::span<const quint8, T::grootte> in) {
-                          { T::grootte } -> std::convertible_to<quint32>;
-                          c.schrijfNaar(uit);
-                          t.leesVan(in);
-                      };
+    requires(const T &c, T &t, std::span<quint8, T::grootte> uit, std::span<const quint8, T::grootte> in) {
+    { T::grootte } -> std::convertible_to<quint32>;
+    c.schrijfNaar(uit);
+    t.leesVan(in);
+};
 
 // The order in which an index file places a new entry and looks one up. Normally the file's own
 // comparator; a file whose comparator looks at less than the whole key specialises this with the
 // finer order (which must refine the comparator, so that an array in it is in the comparator's too).
-template <typename T, typename Cmp> struct ClsZoekvolgorde {
-    using type = Cmp;
-};
+template <typename T, typename Cmp> struct ClsZoekvolgorde { using type = Cmp; };
 
 // Little-endian field access at a byte offset of an entry.
 namespace nsIndexbytes {

@@ -50,7 +50,8 @@ struct ClsMyHeritageValueAddIndexRecord {
     // The key of all value-adds of one match.
     ClsMyHeritageValueAddIndexRecord(quint32 persoonId, qint32 provider)
         : persoonId(persoonId), provider(provider) {}
-    ClsMyHeritageValueAddIndexRecord(quint32 persoonId, qint32 provider, qint32 matchsoort, quint32 recordnummer)
+    ClsMyHeritageValueAddIndexRecord(quint32 persoonId, qint32 provider, qint32 matchsoort,
+                                     quint32 recordnummer)
         : persoonId(persoonId), provider(provider), matchsoort(matchsoort), recordnummer(recordnummer) {}
 
     void schrijfNaar(std::span<quint8, grootte> doel) const {
@@ -67,12 +68,14 @@ struct ClsMyHeritageValueAddIndexRecord {
     }
 };
 
-static_assert(ClsMyHeritageValueAddIndexRecord::grootte == 16 && sizeof(ClsMyHeritageValueAddIndexRecord) == 16);
+static_assert(ClsMyHeritageValueAddIndexRecord::grootte == 16 &&
+              sizeof(ClsMyHeritageValueAddIndexRecord) == 16);
 static_assert(Indexrecord<ClsMyHeritageValueAddIndexRecord>);
 
 // Person id (unsigned), provider (signed), match kind (signed); a key of kind -1 sorts before its group.
 struct ClsMyHeritageValueAddIndexRecordVergelijk {
-    bool operator()(const ClsMyHeritageValueAddIndexRecord &a, const ClsMyHeritageValueAddIndexRecord &b) const {
+    bool operator()(const ClsMyHeritageValueAddIndexRecord &a,
+                    const ClsMyHeritageValueAddIndexRecord &b) const {
         if (a.persoonId != b.persoonId)
             return a.persoonId < b.persoonId;
         if (a.provider != b.provider)
@@ -83,7 +86,8 @@ struct ClsMyHeritageValueAddIndexRecordVergelijk {
 
 // Person id and provider alone: the value-adds of one match form one run under it, whatever their kind.
 struct ClsMyHeritageValueAddGroepVergelijk {
-    bool operator()(const ClsMyHeritageValueAddIndexRecord &a, const ClsMyHeritageValueAddIndexRecord &b) const {
+    bool operator()(const ClsMyHeritageValueAddIndexRecord &a,
+                    const ClsMyHeritageValueAddIndexRecord &b) const {
         return a.persoonId != b.persoonId ? a.persoonId < b.persoonId : a.provider < b.provider;
     }
 };

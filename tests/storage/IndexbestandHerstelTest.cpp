@@ -17,7 +17,8 @@ struct Onderbreking {};
 
 class ClsOnderbrekendBestandssysteem final : public IBestandssysteem {
 public:
-    explicit ClsOnderbrekendBestandssysteem(int stap) : m_onder(nsBestandssysteem::installeer(this)), m_rest(stap) {}
+    explicit ClsOnderbrekendBestandssysteem(int stap)
+        : m_onder(nsBestandssysteem::installeer(this)), m_rest(stap) {}
     ~ClsOnderbrekendBestandssysteem() override { nsBestandssysteem::installeer(m_onder); }
     bool bereikt() const { return m_rest < 0; }
 
@@ -32,10 +33,18 @@ public:
     }
     ClsBestandInfo info(const QString &p) override { return m_onder->info(p); }
     quint32 leesAttributen(const QString &p) override { return m_onder->leesAttributen(p); }
-    bool zetAttributen(const QString &p, quint32 w) override { return stap() ? throw Onderbreking{} : m_onder->zetAttributen(p, w); }
-    bool hernoem(const QString &o, const QString &n) override { return stap() ? throw Onderbreking{} : m_onder->hernoem(o, n); }
-    bool verwijder(const QString &p) override { return stap() ? throw Onderbreking{} : m_onder->verwijder(p); }
-    bool kopieer(const QString &b, const QString &d, bool f) override { return stap() ? throw Onderbreking{} : m_onder->kopieer(b, d, f); }
+    bool zetAttributen(const QString &p, quint32 w) override {
+        return stap() ? throw Onderbreking{} : m_onder->zetAttributen(p, w);
+    }
+    bool hernoem(const QString &o, const QString &n) override {
+        return stap() ? throw Onderbreking{} : m_onder->hernoem(o, n);
+    }
+    bool verwijder(const QString &p) override {
+        return stap() ? throw Onderbreking{} : m_onder->verwijder(p);
+    }
+    bool kopieer(const QString &b, const QString &d, bool f) override {
+        return stap() ? throw Onderbreking{} : m_onder->kopieer(b, d, f);
+    }
     bool maakMap(const QString &p) override { return m_onder->maakMap(p); }
     bool verwijderMap(const QString &p) override { return m_onder->verwijderMap(p); }
     QList<ClsMapItem> lijstMap(const QString &m) override { return m_onder->lijstMap(m); }
@@ -44,7 +53,8 @@ public:
 private:
     class Stroom final : public ClsStroom {
     public:
-        Stroom(std::unique_ptr<ClsStroom> s, ClsOnderbrekendBestandssysteem &fs) : m_s(std::move(s)), m_fs(fs) {}
+        Stroom(std::unique_ptr<ClsStroom> s, ClsOnderbrekendBestandssysteem &fs)
+            : m_s(std::move(s)), m_fs(fs) {}
         qint64 lees(void *d, qint64 n) override { return m_s->lees(d, n); }
         qint64 schrijf(const void *b, qint64 n) override {
             if (m_fs.stap()) {
@@ -170,9 +180,11 @@ TEST_F(IndexbestandTest, KopieDieNietTeRegelenIsWordtGelogdEnGemeld) {
         b.initialiseer(naam);
         FAIL() << "geen fout";
     } catch (const EKwendelFout &fout) {
-        EXPECT_EQ(fout.bericht(), "Bestand Geboorte index niet geïnitialiseerd (old bestand niet verwijderd).");
+        EXPECT_EQ(fout.bericht(),
+                  "Bestand Geboorte index niet geïnitialiseerd (old bestand niet verwijderd).");
     }
-    EXPECT_TRUE(log.regels().contains("Bestand Geboorte index niet geïnitialiseerd (old bestand niet verwijderd)."));
+    EXPECT_TRUE(
+        log.regels().contains("Bestand Geboorte index niet geïnitialiseerd (old bestand niet verwijderd)."));
     EXPECT_EQ(leesBytes(naam), B);
     EXPECT_EQ(leesBytes(oud), A);
 }

@@ -42,18 +42,18 @@ protected:
     static constexpr quint32 E = B::Record::grootte;
 };
 
-using Bestandssoorten =
-    ::testing::Types<ClsMateriaalJoinbestand, ClsFeitJoinbestand, ClsGroepJoinbestand, ClsKoppelingIndexbestand,
-                     ClsSleutelIndexbestand, ClsRelatieIndexbestand, ClsMyHeritageMatchIndexbestand,
-                     ClsMyHeritageValueAddIndexbestand, ClsMateriaalJoinbestandVersie72>;
+using Bestandssoorten = ::testing::Types<ClsMateriaalJoinbestand, ClsFeitJoinbestand, ClsGroepJoinbestand,
+                                         ClsKoppelingIndexbestand, ClsSleutelIndexbestand,
+                                         ClsRelatieIndexbestand, ClsMyHeritageMatchIndexbestand,
+                                         ClsMyHeritageValueAddIndexbestand, ClsMateriaalJoinbestandVersie72>;
 TYPED_TEST_SUITE(Laden, Bestandssoorten);
 
 TYPED_TEST(Laden, AlleenHeleRecordsNaDeKopInBestandsvolgorde) {
     constexpr qsizetype E = TestFixture::E;
     // The header is skipped unchecked: not-zero header bytes load like any other.
     const QByteArray inhoud = patroon(20 + 3 * E + 5);
-    std::vector<std::pair<qsizetype, qsizetype>> gevallen{{0, 0}, {20, 0}, {20 + E - 1, 0}, {20 + E, 1},
-                                                          {20 + 3 * E, 3}, {20 + 3 * E + 5, 3}};
+    std::vector<std::pair<qsizetype, qsizetype>> gevallen{{0, 0},      {20, 0},         {20 + E - 1, 0},
+                                                          {20 + E, 1}, {20 + 3 * E, 3}, {20 + 3 * E + 5, 3}};
     for (qsizetype g = 1; g < 20; ++g)
         gevallen.push_back({g, 0});
     for (const auto &[grootte, aantal] : gevallen)

@@ -148,7 +148,8 @@ TEST_F(IndexbestandTest, ElkeMisluktePogingLaatDeVorigeInhoudStaanEnWordtGemeld)
         EXPECT_FALSE(nsBestandssysteem::bestaat(tijdelijk));
         EXPECT_EQ(attributen(naam) & FILE_ATTRIBUTE_READONLY, FILE_ATTRIBUTE_READONLY);
         const QStringList regels = fouten(log);
-        EXPECT_TRUE(!regels.isEmpty() && regels.first().startsWith(g.logregel)) << regels.join('\n').toStdString();
+        EXPECT_TRUE(!regels.isEmpty() && regels.first().startsWith(g.logregel))
+            << regels.join('\n').toStdString();
         EXPECT_EQ(index.aantal(), 3u); // the changes wait for the next rewrite
         ASSERT_TRUE(index.schrijfIndex(true));
         EXPECT_EQ(leesBytes(naam), sleutelbestand({{1, 0}, {2, 1}, {3, 2}}));

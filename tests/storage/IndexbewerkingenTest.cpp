@@ -30,8 +30,9 @@ TEST_F(IndexbestandTest, VoegToeZetVoorGelijkeSleutelsEnSchrijft) {
     EXPECT_EQ(index.voegToe({4, 9}), 1);
     EXPECT_EQ(index.voegToe({2147483647, 8}), 4);
     EXPECT_EQ(index.voegToe({hoog + 1, 7}), 6);
-    EXPECT_EQ(alleRecords(index), (std::vector<ClsIndexRecord>{
-                                      {1, 0}, {4, 9}, {4, 1}, {4, 2}, {2147483647, 8}, {hoog, 3}, {hoog + 1, 7}}));
+    EXPECT_EQ(alleRecords(index),
+              (std::vector<ClsIndexRecord>{
+                  {1, 0}, {4, 9}, {4, 1}, {4, 2}, {2147483647, 8}, {hoog, 3}, {hoog + 1, 7}}));
     EXPECT_EQ(leesBytes(naam).size(), 20 + 7 * 8);
     EXPECT_EQ(index.zoekPositie({4, 0}), 1);
     EXPECT_EQ(index.zoekEerste({hoog, 0}), 5);
@@ -64,9 +65,9 @@ TEST_F(IndexbestandTest, VerwijderPositiesTabel) {
         std::vector<quint32> over;
     };
     const std::vector<Geval> gevallen{
-        {3, 3, 1, {0, 1, 2, 4, 5}}, {3, 5, 1, {0, 1, 2, 5}}, {0, 6, 1, {}},        {5, 5, 1, {0, 1, 2, 3, 4}},
-        {6, 6, 0, {0, 1, 2, 3, 4, 5}}, {0, 7, 0, {0, 1, 2, 3, 4, 5}}, {-1, 2, 0, {0, 1, 2, 3, 4, 5}},
-        {4, 3, 0, {0, 1, 2, 3, 4, 5}},
+        {3, 3, 1, {0, 1, 2, 4, 5}},     {3, 5, 1, {0, 1, 2, 5}},       {0, 6, 1, {}},
+        {5, 5, 1, {0, 1, 2, 3, 4}},     {6, 6, 0, {0, 1, 2, 3, 4, 5}}, {0, 7, 0, {0, 1, 2, 3, 4, 5}},
+        {-1, 2, 0, {0, 1, 2, 3, 4, 5}}, {4, 3, 0, {0, 1, 2, 3, 4, 5}},
     };
     for (const Geval &g : gevallen) {
         SCOPED_TRACE(testing::Message() << g.eerste << ", " << g.tweede);
@@ -112,8 +113,8 @@ TEST(Koppelingindex, VolledigeVolgordeBijToevoegenEnZoeken) {
     ClsKoppelingRecord zelfde = link(5, 6, 2, 3);
     zelfde.zekerheid = 3;
     zelfde.sorteerpositie = 4;
-    EXPECT_EQ(kp.zoekPositie(zelfde), 2);  // certainty and sort position take no part
-    EXPECT_EQ(kp.voegToe(zelfde), 2);      // an equal link goes before the stored one
+    EXPECT_EQ(kp.zoekPositie(zelfde), 2);       // certainty and sort position take no part
+    EXPECT_EQ(kp.voegToe(zelfde), 2);           // an equal link goes before the stored one
     EXPECT_EQ(kp.zoekEerste(link(5, 0, 0)), 0); // the links of person 5 start here
     EXPECT_EQ(kp.zoekEerste(link(hoog, 0, 0)), 5);
     EXPECT_EQ(kp.zoekEerste(link(6, 0, 0)), -1);

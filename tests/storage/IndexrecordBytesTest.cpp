@@ -17,7 +17,8 @@ template <Indexrecord T> QByteArray bytesVan(const T &r) {
 // Decodes the bytes and encodes them again.
 template <Indexrecord T> QByteArray rondgang(const QByteArray &bytes) {
     T r;
-    r.leesVan(std::span<const quint8, T::grootte>(reinterpret_cast<const quint8 *>(bytes.constData()), T::grootte));
+    r.leesVan(
+        std::span<const quint8, T::grootte>(reinterpret_cast<const quint8 *>(bytes.constData()), T::grootte));
     return bytesVan(r);
 }
 } // namespace
@@ -30,13 +31,15 @@ TEST(IndexrecordBytes, ElkSoortVeldVoorVeld) {
     m.opvulling = {0xaa, 0xbb, 0xcc};
     m.gebeurteniscode = 590;
     m.gebeurtenisId = 0x01020304;
-    EXPECT_EQ(bytesVan(m), woord(0x80000001u) + woord(1) + woord(7) + woord(5) + woord(quint32(-2)) + woord(300) +
-                               QByteArray("\x01\xaa\xbb\xcc", 4) + woord(590) + woord(0x01020304));
+    EXPECT_EQ(bytesVan(m), woord(0x80000001u) + woord(1) + woord(7) + woord(5) + woord(quint32(-2)) +
+                               woord(300) + QByteArray("\x01\xaa\xbb\xcc", 4) + woord(590) +
+                               woord(0x01020304));
 
     ClsMateriaalJoinRecordVersie72 v(3, 5, 4, 1);
     v.volgorde = 2;
     v.publiceren = 1;
-    EXPECT_EQ(bytesVan(v), woord(3) + woord(5) + woord(4) + woord(1) + woord(2) + woord(0) + QByteArray("\x01\0\0\0", 4));
+    EXPECT_EQ(bytesVan(v),
+              woord(3) + woord(5) + woord(4) + woord(1) + woord(2) + woord(0) + QByteArray("\x01\0\0\0", 4));
 
     EXPECT_EQ(bytesVan(ClsFeitJoinRecord(1, 1, 2, 4)), woord(1) + woord(1) + woord(2) + woord(4));
 
@@ -67,7 +70,8 @@ TEST(IndexrecordBytes, ElkSoortVeldVoorVeld) {
     mm.provider = -1;
     mm.recordnummer = 2;
     EXPECT_EQ(bytesVan(mm), woord(8) + woord(0xffffffff) + woord(2));
-    EXPECT_EQ(bytesVan(ClsMyHeritageValueAddIndexRecord(8, 1, 2, 3)), woord(8) + woord(1) + woord(2) + woord(3));
+    EXPECT_EQ(bytesVan(ClsMyHeritageValueAddIndexRecord(8, 1, 2, 3)),
+              woord(8) + woord(1) + woord(2) + woord(3));
 }
 
 TEST(IndexrecordBytes, RondgangBewaartElkeByteOokOpvullingEnGereserveerd) {
