@@ -139,6 +139,17 @@ bool ClsFoutBestandssysteem::hernoem(const QString &oud, const QString &nieuw) {
     return m_onder->hernoem(oud, nieuw);
 }
 
+bool ClsFoutBestandssysteem::vervang(const QString &bron, const QString &doel) {
+    {
+        QMutexLocker lock(&m_mutex);
+        if (zoek(m_hernoemen, bron) || zoek(m_hernoemen, doel)) {
+            errno = EIO;
+            return false;
+        }
+    }
+    return m_onder->vervang(bron, doel);
+}
+
 bool ClsFoutBestandssysteem::verwijder(const QString &pad) {
     {
         QMutexLocker lock(&m_mutex);

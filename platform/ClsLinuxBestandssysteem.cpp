@@ -131,6 +131,21 @@ bool ClsLinuxBestandssysteem::hernoem(const QString &oud, const QString &nieuw) 
     return true;
 }
 
+bool ClsLinuxBestandssysteem::vervang(const QString &bron, const QString &doel) {
+    struct stat st {};
+    if (bron.isEmpty() || doel.isEmpty() || ::lstat(n(bron).constData(), &st) != 0)
+        return herstelFout(ENOENT);
+    if (S_ISDIR(st.st_mode))
+        return herstelFout(EISDIR);
+    if (nsDeelvergrendeling::isGeopend(bron) || nsDeelvergrendeling::isGeopend(doel))
+        return herstelFout(EBUSY);
+    if (::rename(n(bron).constData(), n(doel).constData()) != 0)
+        return false;
+    nsAttribuutopslag::vergeet(doel);
+    nsAttribuutopslag::verplaats(bron, doel);
+    return true;
+}
+
 bool ClsLinuxBestandssysteem::verwijder(const QString &pad) {
     const QByteArray naam = n(pad);
     struct stat st {};

@@ -13,6 +13,7 @@ public:
     quint32 leesAttributen(const QString &pad) override;
     bool zetAttributen(const QString &pad, quint32 attributen) override;
     bool hernoem(const QString &oud, const QString &nieuw) override;
+    bool vervang(const QString &bron, const QString &doel) override;
     bool verwijder(const QString &pad) override;
     bool kopieer(const QString &bron, const QString &doel, bool faalAlsBestaat) override;
     bool maakMap(const QString &pad) override;

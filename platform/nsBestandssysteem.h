@@ -29,6 +29,7 @@ inline bool bestaat(const QString &pad) { return huidig().info(pad).bestaat; }
 inline quint32 leesAttributen(const QString &pad) { return huidig().leesAttributen(pad); }
 inline bool zetAttributen(const QString &pad, quint32 woord) { return huidig().zetAttributen(pad, woord); }
 inline bool hernoem(const QString &oud, const QString &nieuw) { return huidig().hernoem(oud, nieuw); }
+inline bool vervang(const QString &bron, const QString &doel) { return huidig().vervang(bron, doel); }
 inline bool verwijder(const QString &pad) { return huidig().verwijder(pad); }
 inline bool kopieer(const QString &bron, const QString &doel, bool faalAlsBestaat) {
     return huidig().kopieer(bron, doel, faalAlsBestaat);

@@ -1,0 +1,170 @@
+// Unpacking a tree container into a folder, after checking the whole container.
+#include "database/ClsOpslaan.h"
+
+#include "database/nsContainer.h"
+
+#include "foundation/TFrmLog.h"
+#include "foundation/nsBestand.h"
+#include "platform/Bestandsattributen.h"
+#include "platform/EKwendelFout.h"
+#include "platform/nsBestandssysteem.h"
+
+#include <QtEndian>
+#include <vector>
+
+struct ClsOpslaan::Ingang {
+    QString naam;          // the file name in the destination folder
+    qint64 inhoud = 0;     // position of the content in the container
+    quint32 lengte = 0;
+    quint32 naamlengte = 0;
+    QString opgeslagen;
+};
+
+namespace {
+void detail(const QString &regel) {
+    if (uitgebreidLoggen)
+        TFrmLog::Log(regel);
+}
+
+// A name from a container as it may appear in a log line: control characters would forge lines.
+QString leesbaar(QString naam) {
+    for (QChar &c : naam)
+        if (c.category() == QChar::Other_Control || c.category() == QChar::Other_Format)
+            c = u'?';
+    return naam;
+}
+
+void meldNietAangemaakt(const QString &naam) {
+    TFrmLog::Log("Stamboombestand openen: [FOUT] Kan bestand [" + leesbaar(naam) + "] niet aanmaken");
+}
+} // namespace
+
+bool ClsOpslaan::Uitpakken() {
+    const QString container = nsBestand::naarBackslashes(bronpad);
+    detail(container + " uitpakken");
+    std::unique_ptr<ClsStroom> stroom = nsBestandssysteem::probeerOpen(container, eToegang::Lezen, eDelen::Lezers);
+    if (!stroom)
+        throw EKwendelFout(nsBestandssysteem::foutTekst(errno) + ": " + container, eFoutsoort::InvoerUitvoer);
+
+    detail(QStringLiteral("Stamboomrecord lezen"));
+    // Into a copy, so that a container shorter than the header leaves the rest as it was.
+    ClsDatabaseHeader &kop = database->kopregel();
+    std::array<quint8, ClsDatabaseHeader::grootte> bytes = kop.bytes();
+    stroom->lees(bytes.data(), ClsDatabaseHeader::grootte);
+    kop.leesVan(bytes);
+    database->wisGewijzigdVlag();
+    volgendeStap();
+
+    const bool utf16 = kop.magie() >= ClsDatabaseHeader::magieVersie7;
+    const bool gelukt = controleerContainer(*stroom, utf16);
+    detail(gelukt ? QStringLiteral("Stamboom uitgepakt") : QStringLiteral("Stamboom niet correct uitgepakt"));
+    return gelukt;
+}
+
+// Reads the next entry's name and length; false (logged) when the entry is malformed or runs past
+// the end. `einde` is set at the clean end of the container.
+bool ClsOpslaan::leesIngang(ClsStroom &container, bool utf16, qint64 rest, Ingang &ingang, bool &einde) {
+    quint8 woord[4];
+    const qint64 n = container.lees(woord, 4);
+    if (n == 0) {
+        einde = true;
+        return true;
+    }
+    if (n != 4)
+        throw EKwendelFout(QStringLiteral("Leesfout"), eFoutsoort::Beschadigd);
+    rest -= 4;
+    ingang.naamlengte = qFromLittleEndian<quint32>(woord);
+    const qint64 naambytes = qint64(ingang.naamlengte) * (utf16 ? 2 : 1);
+    if (ingang.naamlengte == 0 || ingang.naamlengte > nsContainer::maximaleNaamlengte || naambytes > rest) {
+        meldNietAangemaakt(m_laatsteNaam);
+        return false;
+    }
+    QByteArray naam(naambytes, Qt::Uninitialized);
+    if (container.lees(naam.data(), naambytes) != naambytes) {
+        meldNietAangemaakt(m_laatsteNaam);
+        return false;
+    }
+    rest -= naambytes;
+    if (utf16) {
+        ingang.opgeslagen.resize(ingang.naamlengte);
+        qFromLittleEndian<quint16>(naam.constData(), ingang.naamlengte, ingang.opgeslagen.data());
+    } else {
+        ingang.opgeslagen = QString::fromLatin1(naam);
+    }
+    ingang.naam = nsContainer::deelbestandsnaam(ingang.opgeslagen, stamboomnaam);
+    if (ingang.naam.isEmpty()) {
+        meldNietAangemaakt(ingang.opgeslagen);
+        return false;
+    }
+    m_laatsteNaam = ingang.naam;
+    if (rest < 4 || container.lees(woord, 4) != 4) {
+        meldNietAangemaakt(m_laatsteNaam);
+        return false;
+    }
+    rest -= 4;
+    ingang.lengte = qFromLittleEndian<quint32>(woord);
+    ingang.inhoud = container.positie();
+    if (qint64(ingang.lengte) > rest || ingang.inhoud < 0 || container.zoek(ingang.lengte, eZoekVanaf::Huidig) < 0) {
+        meldNietAangemaakt(m_laatsteNaam);
+        return false;
+    }
+    return true;
+}
+
+// First every entry is checked against the container's length; only a sound container is written out.
+bool ClsOpslaan::controleerContainer(ClsStroom &container, bool utf16) {
+    const qint64 grootte = container.grootte();
+    if (grootte < 0)
+        throw EKwendelFout(QStringLiteral("Leesfout"), eFoutsoort::InvoerUitvoer);
+    std::vector<Ingang> ingangen;
+    for (;;) {
+        Ingang ingang;
+        bool einde = false;
+        const qint64 hier = container.positie();
+        if (hier < 0)
+            throw EKwendelFout(QStringLiteral("Leesfout"), eFoutsoort::InvoerUitvoer);
+        if (!leesIngang(container, utf16, grootte - hier, ingang, einde))
+            return false;
+        if (einde)
+            break;
+        ingangen.push_back(std::move(ingang));
+    }
+    for (const Ingang &ingang : ingangen)
+        if (!pakIngangUit(container, ingang))
+            return false;
+    return true;
+}
+
+bool ClsOpslaan::pakIngangUit(ClsStroom &container, const Ingang &ingang) {
+    detail("Lengte bestandsnaam uitgepakt (" + QString::number(ingang.naamlengte) + ")");
+    detail("Bestandsnaam uitgepakt (" + leesbaar(ingang.opgeslagen) + ")");
+    detail("Bestandsnaam bepaald (" + ingang.naam + ")");
+    detail("Lengte bestand uitgepakt (" + QString::number(ingang.lengte) + ")");
+    QString map = nsBestand::naarBackslashes(doelpad);
+    if (!map.endsWith(u'/'))
+        map += u'/';
+    const QString pad = map + ingang.naam;
+    // A file left from an earlier unpacking is read-only; it is replaced all the same.
+    nsBestand::zetAttributen(pad, FILE_ATTRIBUTE_NORMAL);
+    std::unique_ptr<ClsStroom> bestand =
+        nsBestandssysteem::probeerOpen(pad, eToegang::Schrijven, eDelen::Niemand, eAanmaak::Altijd);
+    if (!bestand) {
+        meldNietAangemaakt(ingang.naam);
+        return false;
+    }
+    detail("Bestand " + pad + " gemaakt");
+    if (ingang.lengte > 0) {
+        const bool gekopieerd = container.zoek(ingang.inhoud) == ingang.inhoud &&
+                                bestand->kopieerVan(container, ingang.lengte, nsContainer::blokgrootte) ==
+                                    qint64(ingang.lengte);
+        if (!gekopieerd) {
+            TFrmLog::Log("Stamboombestand openen: [FOUT] Kan bestand [" + ingang.naam + "] niet wegschrijven");
+            return false;
+        }
+        detail("Bestand " + ingang.naam + " uitgepakt");
+    }
+    bestand.reset();
+    nsBestand::zetAttributen(pad, FILE_ATTRIBUTE_READONLY);
+    volgendeStap();
+    return true;
+}
