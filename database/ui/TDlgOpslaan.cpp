@@ -3,7 +3,6 @@
 
 #include "database/ClsOpslaan.h"
 
-#include <QApplication>
 #include <QFrame>
 #include <QLabel>
 #include <QProgressBar>
@@ -57,9 +56,3 @@ void TDlgOpslaan::FormShow() {
 }
 
 void TDlgOpslaan::FormClose(eSluitActie &actie) { actie = eSluitActie::Geen; }
-
-void nsDatabaseVensters::start() {
-    ClsOpslaan::zetVensterfabriek([] { return std::make_unique<TDlgOpslaan>(); });
-}
-
-void nsDatabaseVensters::stop() { ClsOpslaan::zetVensterfabriek({}); }

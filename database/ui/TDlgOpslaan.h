@@ -27,9 +27,3 @@ protected:
     void FormShow() override;
     void FormClose(eSluitActie &actie) override;
 };
-
-namespace nsDatabaseVensters {
-// Lets packing and unpacking show TDlgOpslaan; once at start. stop() takes it back.
-void start();
-void stop();
-} // namespace nsDatabaseVensters

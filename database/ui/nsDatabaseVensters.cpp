@@ -1,0 +1,10 @@
+#include "database/ui/nsDatabaseVensters.h"
+
+#include "database/ClsOpslaan.h"
+#include "database/ui/TDlgOpslaan.h"
+
+void nsDatabaseVensters::start() {
+    ClsOpslaan::zetVensterfabriek([] { return std::make_unique<TDlgOpslaan>(); });
+}
+
+void nsDatabaseVensters::stop() { ClsOpslaan::zetVensterfabriek({}); }
