@@ -46,8 +46,8 @@ public:
     virtual bool hernoem(const QString &oud, const QString &nieuw) = 0;
     // Renames a file over an existing one in one atomic step: the target is its old self or the renamed
     // file, never missing (nsBestandssysteem::synchroniseerMap makes it durable). Refused when either
-    // file is held open.
-    virtual bool vervang(const QString &bron, const QString &doel) = 0;
+    // file is held open. A file system that does not say otherwise leaves it to the real one.
+    virtual bool vervang(const QString &bron, const QString &doel);
     // Deletes a file; refused for a read-only file and for a file that is held open.
     virtual bool verwijder(const QString &pad) = 0;
     // Copies bytes, attributes and last-write time; refused onto a read-only target, and onto any

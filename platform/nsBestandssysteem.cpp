@@ -100,3 +100,7 @@ bool nsBestandssysteem::synchroniseerMap(const QString &pad) {
     ::close(fd);
     return gelukt;
 }
+
+bool IBestandssysteem::vervang(const QString &bron, const QString &doel) {
+    return nsBestandssysteem::echt().vervang(bron, doel);
+}
