@@ -248,5 +248,9 @@ QStringView ClsBestandMetTekstrecords::tekstOp(quint32 positie, QString &opslag)
 
 int ClsBestandMetTekstrecords::vergelijkMet(QStringView sleutel, quint32 positie, quint32 o) const {
     QString opslag;
-    return nsStringTool::vergelijk(sleutel, tekstOp(positie, opslag), o);
+    const QStringView tekst = tekstOp(positie, opslag);
+    // The same code units are the same text under any order; the comparison is spared.
+    if (sleutel == tekst)
+        return 0;
+    return nsStringTool::vergelijk(sleutel, tekst, o);
 }

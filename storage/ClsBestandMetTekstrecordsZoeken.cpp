@@ -22,8 +22,26 @@ std::vector<quint32>::const_iterator ClsBestandMetTekstrecords::ondergrensId(qui
 
 std::vector<quint32>::const_iterator ClsBestandMetTekstrecords::ondergrensTekst(QStringView tekst,
                                                                                 quint32 o) const {
-    return std::lower_bound(m_opTekst.begin(), m_opTekst.end(), tekst,
-                            [&](quint32 positie, QStringView t) { return vergelijkMet(t, positie, o) > 0; });
+    // A lower bound by hand: while one record is compared, the two that the next step may compare
+    // are fetched, so that a large table does not wait for memory at every step.
+    const quint32 *rij = m_opTekst.data();
+    const char *beeld = m_beeld.constData();
+    size_t laag = 0, n = m_opTekst.size();
+    while (n > 0) {
+        const size_t helft = n / 2, midden = laag + helft;
+        const size_t rechts = n - helft - 1;
+        if (helft > 0)
+            __builtin_prefetch(beeld + rij[laag + helft / 2]);
+        if (rechts > 0)
+            __builtin_prefetch(beeld + rij[midden + 1 + rechts / 2]);
+        if (vergelijkMet(tekst, rij[midden], o) > 0) {
+            laag = midden + 1;
+            n -= helft + 1;
+        } else {
+            n = helft;
+        }
+    }
+    return m_opTekst.begin() + qsizetype(laag);
 }
 
 bool ClsBestandMetTekstrecords::zoekId(quint32 id, quint32 &positie) const {

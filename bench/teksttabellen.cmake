@@ -1,0 +1,1 @@
+kwendel_bench(teksttabellen LIBS kw_storage)
