@@ -1,0 +1,138 @@
+// Operations on the whole tree: access mode, saving and sizing all members, the header write-back,
+// the changed flags, the text-table options, the missing-container test and the data-file size check.
+#include "database/ClsDatabase.h"
+
+#include "foundation/TFrmLog.h"
+#include "foundation/nsBestand.h"
+#include "foundation/nsKwendel.h"
+#include "platform/Bestandsattributen.h"
+#include "platform/EKwendelFout.h"
+#include "platform/nsBestandssysteem.h"
+#include "settings/nsEigenschappen.h"
+#include "storage/Tekstbestanden.h"
+
+quint32 ClsDatabase::leesKopregel(const QString &pad) {
+    ClsDatabaseHeader kop;
+    std::array<quint8, ClsDatabaseHeader::grootte> bytes = kop.bytes();
+    std::unique_ptr<ClsStroom> stroom =
+        nsBestandssysteem::openStroom(nsBestand::naarBackslashes(pad), eToegang::Lezen, eDelen::Lezers);
+    qint64 gelezen = 0;
+    while (gelezen < ClsDatabaseHeader::grootte) {
+        const qint64 n = stroom->lees(bytes.data() + gelezen, ClsDatabaseHeader::grootte - gelezen);
+        if (n <= 0)
+            break;
+        gelezen += n;
+    }
+    stroom.reset();
+    kop.leesVan(bytes);
+    return nsKopregel::classificeer(kop, gelezen, nsKwendel::isBetaEditie, nsKwendel::isRcEditie);
+}
+
+bool ClsDatabase::schrijfKopregel() {
+    const QString container = containerVanStamboom();
+    nsBestand::zetAttributen(container, FILE_ATTRIBUTE_NORMAL);
+    std::unique_ptr<ClsStroom> stroom =
+        nsBestandssysteem::openStroom(container, eToegang::Schrijven, eDelen::Lezers, eAanmaak::Bestaand);
+    ClsDatabaseHeader kop = m_kopregel;
+    kop.zetEditie(nsKwendel::isBetaEditie, nsKwendel::isRcEditie);
+    stroom->schrijfPrecies(kop.bytes().data(), ClsDatabaseHeader::grootte);
+    if (!stroom->synchroniseer())
+        throw EKwendelFout(QStringLiteral("Schrijffout in ") + container, eFoutsoort::InvoerUitvoer);
+    m_kopregel = kop;
+    return true;
+}
+
+void ClsDatabase::zetModus(qint32 nieuweModus, bool eerstBewaren) {
+    if (nieuweModus == modus)
+        return;
+    if (modus == geheugenModus && eerstBewaren)
+        bewaarAlleBestanden();
+    modus = nieuweModus;
+    for (const auto &[sleutel, lid] : m_bestanden)
+        lid->zetModus(nieuweModus);
+}
+
+bool ClsDatabase::bewaarAlleBestanden() {
+    for (const auto &[sleutel, lid] : m_bestanden)
+        lid->bewaar();
+    return true;
+}
+
+qint64 ClsDatabase::eigenschappengrootte() const {
+    std::unique_ptr<ClsStroom> stroom =
+        nsBestandssysteem::openStroom(basispad + QStringLiteral(".ini"), eToegang::Lezen, eDelen::Lezers);
+    return qMax<qint64>(stroom->zoek(0, eZoekVanaf::Eind), 0);
+}
+
+quint64 ClsDatabase::totaleBestandsgrootte() {
+    // In 64 bits: a total past 4 GiB must not wrap into a value that passes the pack's size test.
+    quint64 totaal = 0;
+    for (const auto &[sleutel, lid] : m_bestanden)
+        totaal += lid->bestandsgrootte();
+    return totaal + quint64(eigenschappengrootte());
+}
+
+void ClsDatabase::zetGewijzigd(qint32 waarde) {
+    if (!isOpen)
+        return;
+    for (const auto &[sleutel, lid] : m_bestanden)
+        lid->dirty = waarde;
+    gewijzigd = waarde == 1;
+    nsEigenschappen::bladwijzersGewijzigd = waarde == 1;
+}
+
+bool ClsDatabase::isGewijzigd() const {
+    if (gewijzigd || nsEigenschappen::bladwijzersGewijzigd)
+        return true;
+    for (const auto &[sleutel, lid] : m_bestanden)
+        if (lid->dirty == 1)
+            return true;
+    return false;
+}
+
+QString ClsDatabase::gewijzigdeBestanden() const {
+    QString lijst;
+    for (const auto &[sleutel, lid] : m_bestanden)
+        if (lid->dirty == 1)
+            lijst += lid->alias + QStringLiteral(" ");
+    if (gewijzigd)
+        lijst += QStringLiteral("Database ");
+    if (nsEigenschappen::bladwijzersGewijzigd)
+        lijst += QStringLiteral("Bladwijzers ");
+    return lijst.trimmed();
+}
+
+void ClsDatabase::zetTekstbestandenOptie(bool aan) {
+    for (const ClsTekstbestandSoort &soort : nsTekstbestanden::lijst)
+        if (soort.automatischAanvullen)
+            static_cast<ClsBestandMetTekstrecords *>(m_bestanden.at(soort.sleutel))->automatischAanvullen = aan ? 1 : 0;
+}
+
+bool ClsDatabase::maakHoofdletterongevoelig(ClsBestandMetTekstrecords &tabel, QString &paar) {
+    if (tabel.aantalTeksten() == 0)
+        return false;
+    if (tabel.zoekHoofdletterdubbel(paar)) {
+        tabel.zetHoofdlettergevoelig(1);
+        return true;
+    }
+    return false;
+}
+
+bool ClsDatabase::stamboombestandOntbreekt() const { return !nsBestandssysteem::bestaatBestand(stamboompad); }
+
+bool ClsDatabase::controleerBestandsgroottes() {
+    ClsRecordbestand *bestanden[] = {&personen, &geboortes,   &relaties,  &overlijdens,      &feiten,
+                                     &materialen, &groepen, &condities, &myHeritageMatches};
+    bool goed = true;
+    for (ClsRecordbestand *bestand : bestanden) {
+        const quint32 grootte = bestand->bestandsgrootte();
+        const quint32 verwacht = bestand->aantalRecords() * bestand->recordlengte() + ClsFileheader::grootte;
+        if (grootte == verwacht)
+            continue;
+        goed = false;
+        TFrmLog::Log(bestand->alias + ": bestandsgrootte niet correct: " + QString::number(grootte) + " ipv " +
+                     QString::number(verwacht) + ". Records: " + QString::number(bestand->aantalRecords()) +
+                     ". Recordlengte: " + QString::number(bestand->recordlengte()));
+    }
+    return goed;
+}

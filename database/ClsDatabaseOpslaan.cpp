@@ -1,0 +1,154 @@
+// Creating a new tree, saving the open tree into its container, and the pack and unpack entry points.
+#include "database/ClsDatabase.h"
+#include "database/ClsOpslaan.h"
+
+#include "foundation/ClsVersie.h"
+#include "foundation/ClsVertaaltabel.h"
+#include "foundation/TFrmLog.h"
+#include "foundation/Vragen.h"
+#include "foundation/nsBestand.h"
+#include "foundation/nsStamboomBestand.h"
+#include "platform/Bestandsattributen.h"
+#include "platform/EKwendelFout.h"
+#include "platform/nsBestandssysteem.h"
+#include "settings/nsEigenschappen.h"
+#include "settings/nsVensterindeling.h"
+
+#include <QCoreApplication>
+
+namespace {
+QString vertaald(const char *tekst) { return ClsVertaaltabel::vertaal(QString::fromUtf8(tekst), true); }
+
+void laatGebeurtenissenLopen() {
+    if (QCoreApplication::instance())
+        QCoreApplication::processEvents();
+}
+
+// The tree properties are program-wide and may belong to the tree open in the main window: a new
+// tree's properties file is written from the defaults and the open tree's values come back after.
+class BewaardeEigenschappen {
+public:
+    BewaardeEigenschappen()
+        : m_graad(nsEigenschappen::maxVerwantschapsgraad), m_generaties(nsEigenschappen::maxGeneratiesVerwantschap),
+          m_materiaalmap(nsEigenschappen::materiaalmap), m_recent(nsEigenschappen::recenteMateriaalmap),
+          m_aliassen(nsEigenschappen::aliasmappen), m_referentie(nsEigenschappen::referentiepersoon),
+          m_bladwijzers(nsEigenschappen::bladwijzers), m_gewijzigd(nsEigenschappen::bladwijzersGewijzigd) {}
+    ~BewaardeEigenschappen() {
+        nsEigenschappen::maxVerwantschapsgraad = m_graad;
+        nsEigenschappen::maxGeneratiesVerwantschap = m_generaties;
+        nsEigenschappen::materiaalmap = m_materiaalmap;
+        nsEigenschappen::recenteMateriaalmap = m_recent;
+        nsEigenschappen::aliasmappen = m_aliassen;
+        nsEigenschappen::referentiepersoon = m_referentie;
+        nsEigenschappen::bladwijzers = m_bladwijzers;
+        nsEigenschappen::bladwijzersGewijzigd = m_gewijzigd;
+    }
+
+private:
+    qint32 m_graad, m_generaties;
+    QString m_materiaalmap, m_recent;
+    std::array<QString, 4> m_aliassen;
+    qint32 m_referentie;
+    QList<ClsBladwijzer> m_bladwijzers;
+    bool m_gewijzigd;
+};
+} // namespace
+
+bool nsBestand::pakStamboomIn(ClsDatabase *database, const QString &werkmap, const QString &stamboomnaam,
+                              const QString &containerpad) {
+    std::unique_ptr<IVoortgang> venster = ClsOpslaan::maakVenster();
+    laatGebeurtenissenLopen();
+    return ClsOpslaan(database, true, werkmap, stamboomnaam, containerpad, venster.get()).Uitvoeren();
+}
+
+bool nsBestand::pakStamboomUit(ClsDatabase *database, const QString &werkmap, const QString &stamboomnaam,
+                               const QString &containerpad) {
+    std::unique_ptr<IVoortgang> venster = ClsOpslaan::maakVenster();
+    laatGebeurtenissenLopen();
+    return ClsOpslaan(database, false, containerpad, stamboomnaam, werkmap, venster.get()).Uitvoeren();
+}
+
+bool ClsDatabase::maakNieuweStamboom(const QString &materiaalmap) {
+    if (!nsBestand::isPadKortGenoeg(stamboompad)) {
+        toonFout(vertaald("Padnaam is te lang") + ": " + stamboompad);
+        return false;
+    }
+    if (!materiaalmap.isEmpty() && !nsBestand::isPadKortGenoeg(materiaalmap)) {
+        toonFout(vertaald("Padnaam voor materiaal is te lang") + ": " + materiaalmap);
+        return false;
+    }
+    // A folder that exists may be another instance's open tree, or left from a crash with data in it:
+    // it is never taken over into a new tree, nor deleted.
+    if (nsBestandssysteem::bestaat(werkmap)) {
+        toonFout(vertaald("De werkmap van deze stamboom bestaat al") + ": " + werkmap);
+        return false;
+    }
+
+    m_kopregel.zetMagie(ClsDatabaseHeader::magieHuidig);
+    m_kopregel.zetNieuweGuid();
+    m_kopregel.zetProgrammaversie(ClsVersie::vanProgramma().alsGetal());
+    m_kopregel.zetPersonenlijstvolgorde(nsProgrammaSettings::PersonsList::Sort + 1);
+
+    nsBestandssysteem::maakMap(werkmap);
+    auto ruimOp = [this] {
+        for (const auto &[sleutel, lid] : m_bestanden)
+            lid->sluit();
+        nsBestand::zetAttributenRecursief(werkmap, FILE_ATTRIBUTE_NORMAL);
+        nsBestandssysteem::verwijderRecursief(werkmap);
+    };
+    bool gelukt = false;
+    try {
+        {
+            BewaardeEigenschappen open;
+            const QString ini = basispad + QStringLiteral(".ini");
+            nsEigenschappen::zetStandaard();
+            nsEigenschappen::bewaar(ini);
+            if (!materiaalmap.isEmpty()) {
+                nsEigenschappen::materiaalmap = materiaalmap;
+                nsEigenschappen::bewaar(ini);
+            }
+        }
+        initialiseerBestanden();
+        gelukt = nsBestand::pakStamboomIn(this, werkmap, stamboomnaam, containerVanStamboom());
+    } catch (...) {
+        // The folder is this call's own: nothing of it may stay behind to block the next attempt.
+        ruimOp();
+        throw;
+    }
+    ruimOp();
+    return gelukt;
+}
+
+bool ClsDatabase::bewaar() {
+    laatGebeurtenissenLopen();
+    bool gelukt = false;
+    if (nsBestand::bestaatMap(werkmap)) {
+        try {
+            nsEigenschappen::bewaar(basispad + QStringLiteral(".ini"));
+            // Packing takes what is on disk: changes held in memory go there first.
+            if (modus == geheugenModus)
+                bewaarAlleBestanden();
+            gelukt = nsBestand::pakStamboomIn(this, werkmap, stamboomnaam, containerVanStamboom());
+        } catch (const EKwendelFout &fout) {
+            TFrmLog::Log(QStringLiteral("Stamboombestand bewaren: [FOUT] ") + fout.bericht());
+            toonFout(fout.bericht());
+        }
+    }
+    if (!gelukt) {
+        toonFout(vertaald("Er is een fout opgetreden tijdens het bewaren."));
+        return false;
+    }
+    if (isOpen) {
+        for (const auto &[sleutel, lid] : m_bestanden)
+            lid->dirty = 0;
+        gewijzigd = false;
+        nsEigenschappen::bladwijzersGewijzigd = false;
+    }
+    isBewaard = true;
+    return true;
+}
+
+bool ClsDatabase::pakInNaar(const QString &pad) {
+    laatGebeurtenissenLopen();
+    return nsBestand::pakStamboomIn(this, werkmap, stamboomnaam, pad);
+}
