@@ -8,8 +8,12 @@
 #include <cstring>
 
 namespace {
-QString t(const char *alias) { return ClsVertaaltabel::vertaal(QString::fromUtf8(alias), true); }
-QString i(const char *woord) { return t(woord) + QStringLiteral(" index"); }
+QString t(const char *alias) {
+    return ClsVertaaltabel::vertaal(QString::fromUtf8(alias), true);
+}
+QString i(const char *woord) {
+    return t(woord) + QStringLiteral(" index");
+}
 } // namespace
 
 ClsDatabase::ClsDatabase(const QString &pad, qint32 modus)
@@ -24,16 +28,18 @@ ClsDatabase::ClsDatabase(const QString &pad, qint32 modus)
       geboortes(t("Geboorte"), 14, modus), geboorteIndex(i("Geboorte"), 15, modus),
       heerlijkheden(t("Heerlijkheid"), 20, modus), koppelingen(i("Koppelingen"), 21, modus),
       landen(t("Land"), 22, modus), materialen(t("Materiaal"), 28, modus),
-      materiaalkoppelingen(t("Materiaalkoppelingen"), 29, modus), myHeritageMatches(t("MyHeritage Match"), 23, modus),
+      materiaalkoppelingen(t("Materiaalkoppelingen"), 29, modus),
+      myHeritageMatches(t("MyHeritage Match"), 23, modus),
       myHeritageMatchIndex(i("MyHeritage Match"), 24, modus),
       myHeritageUrlPrefixen(t("MyHeritage Match Url Prefix"), 25, modus),
       myHeritageValueAdds(t("MyHeritage Value Add"), 26, modus),
       myHeritageValueAddIndex(i("MyHeritage Value Add"), 27, modus), notities(t("Notitie"), 30, modus),
       onderscheidingen(t("Onderscheiding"), 31, modus), opleidingen(t("Opleiding"), 32, modus),
       materiaalteksten(t("Materiaal"), 33, modus), overlijdens(t("Overlijden"), 35, modus),
-      overlijdenIndex(i("Overlijden"), 36, modus), personen(t("Persoon"), 37, modus), plaatsen(t("Plaats"), 38, modus),
-      predikaten(t("Predikaat"), 39, modus), redenenScheiding(t("Reden scheiding"), 40, modus),
-      relaties(t("Relatie"), 41, modus), relatieIndex(i("Relatie"), 42, modus), religies(t("Religie"), 43, modus),
+      overlijdenIndex(i("Overlijden"), 36, modus), personen(t("Persoon"), 37, modus),
+      plaatsen(t("Plaats"), 38, modus), predikaten(t("Predikaat"), 39, modus),
+      redenenScheiding(t("Reden scheiding"), 40, modus), relaties(t("Relatie"), 41, modus),
+      relatieIndex(i("Relatie"), 42, modus), religies(t("Religie"), 43, modus),
       uitzoeken(t("Uitzoeken"), 46, modus), straten(t("Straat"), 44, modus), titels(t("Titel"), 45, modus),
       vermeldingen(t("Vermeld"), 47, modus), voornamen(t("Voornaam"), 48, modus),
       tussenvoegsels(t("Tussenvoegsel"), 49, modus) {
@@ -69,16 +75,38 @@ ClsDatabase::ClsDatabase(const QString &pad, qint32 modus)
     registreer(conditieIndex, "_cii", 10);
     registreer(myHeritageMatchIndex, "_mmi", 24);
     registreer(myHeritageValueAddIndex, "_mvi", 27);
-    ClsBestandMetTekstrecords *perAchtervoegsel[] = {
-        &codes, &achternamen, &voornamen, &tussenvoegsels, &straten, &plaatsen, &landen, &beroepen, &religies,
-        &notities, &bronnen, &redenenScheiding, &oorzakenOverlijden, &materiaalteksten, &uitzoeken, &functies,
-        &heerlijkheden, &onderscheidingen, &opleidingen, &predikaten, &titels, &aantekeningen, &categorieen,
-        &groepnamen, &vermeldingen, &myHeritageUrlPrefixen};
+    ClsBestandMetTekstrecords *perAchtervoegsel[] = {&codes,
+                                                     &achternamen,
+                                                     &voornamen,
+                                                     &tussenvoegsels,
+                                                     &straten,
+                                                     &plaatsen,
+                                                     &landen,
+                                                     &beroepen,
+                                                     &religies,
+                                                     &notities,
+                                                     &bronnen,
+                                                     &redenenScheiding,
+                                                     &oorzakenOverlijden,
+                                                     &materiaalteksten,
+                                                     &uitzoeken,
+                                                     &functies,
+                                                     &heerlijkheden,
+                                                     &onderscheidingen,
+                                                     &opleidingen,
+                                                     &predikaten,
+                                                     &titels,
+                                                     &aantekeningen,
+                                                     &categorieen,
+                                                     &groepnamen,
+                                                     &vermeldingen,
+                                                     &myHeritageUrlPrefixen};
     static_assert(std::size(perAchtervoegsel) == nsTekstbestanden::initialisatievolgorde.size());
     for (size_t k = 0; k < std::size(perAchtervoegsel); ++k) {
         const char *achtervoegsel = nsTekstbestanden::initialisatievolgorde[k];
         const bool isGroepnamen = std::strcmp(achtervoegsel, "_gt") == 0;
-        registreer(*perAchtervoegsel[k], achtervoegsel, isGroepnamen ? 17 : perAchtervoegsel[k]->bestandsnummer);
+        registreer(*perAchtervoegsel[k], achtervoegsel,
+                   isGroepnamen ? 17 : perAchtervoegsel[k]->bestandsnummer);
     }
     registreer(aantekeningNodes, "_at", 1);
 
@@ -116,10 +144,15 @@ void ClsDatabase::initialiseerBestanden() {
     }
 }
 
-QString ClsDatabase::containerpad() const { return isOpen ? stamboompad : QString(); }
-
-quint32 ClsDatabase::deelbestandsgrootte(int rij) const {
-    return rij > 0 && rij < nsBestand::aantalDeelbestanden && m_perRij[rij] ? m_perRij[rij]->bestandsgrootte() : 0;
+QString ClsDatabase::containerpad() const {
+    return isOpen ? stamboompad : QString();
 }
 
-QString ClsDatabase::containerVanStamboom() const { return stamboommap + stamboomnaam + QStringLiteral(".kwst"); }
+quint32 ClsDatabase::deelbestandsgrootte(int rij) const {
+    return rij > 0 && rij < nsBestand::aantalDeelbestanden && m_perRij[rij] ? m_perRij[rij]->bestandsgrootte()
+                                                                            : 0;
+}
+
+QString ClsDatabase::containerVanStamboom() const {
+    return stamboommap + stamboomnaam + QStringLiteral(".kwst");
+}

@@ -78,10 +78,11 @@ public:
     bool controleerBestandsgroottes();
 
     // --- In-memory lists. The comparator orders the list; without one it stays in slot order.
-    bool vulMateriaallijst(ClsBestandMetDatarecords<ClsMateriaalRecord> &bestand, ClsGenericList<ClsMateriaalRecord> &lijst,
+    bool vulMateriaallijst(ClsBestandMetDatarecords<ClsMateriaalRecord> &bestand,
+                           ClsGenericList<ClsMateriaalRecord> &lijst,
                            const Vergelijker<ClsMateriaalRecord> &kleiner = {});
-    bool vulFeitenlijst(ClsBestandMetDatarecords<ClsFeitRecord> &bestand, ClsGenericList<ClsFeitRecord> &lijst,
-                        const Vergelijker<ClsFeitRecord> &kleiner = {});
+    bool vulFeitenlijst(ClsBestandMetDatarecords<ClsFeitRecord> &bestand,
+                        ClsGenericList<ClsFeitRecord> &lijst, const Vergelijker<ClsFeitRecord> &kleiner = {});
     // The persons from their data file; a window given, shown by the caller with the slot count as its
     // maximum, moves once per slot.
     bool vulPersonenlijst(IVoortgang *venster = nullptr);
@@ -161,7 +162,7 @@ public:
     bool gewijzigd = false;
     QString stamboompad;
     QString extensie;
-    QString stamboommap;  // with its trailing "/"
+    QString stamboommap; // with its trailing "/"
     QString werkmap;
     QString stamboomnaam;
 
@@ -187,6 +188,6 @@ private:
     ClsDatabaseHeader m_kopregel;
     std::map<qint32, ClsBestandbasis *> m_bestanden;
     std::vector<ClsBestandMetTekstrecords *> m_tekstbestanden;
-    std::vector<Lid> m_initialisatie;                            // in the order of initialiseerBestanden
+    std::vector<Lid> m_initialisatie; // in the order of initialiseerBestanden
     std::array<ClsBestandbasis *, nsBestand::aantalDeelbestanden> m_perRij{}; // by row of the member list
 };

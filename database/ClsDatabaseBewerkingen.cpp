@@ -105,7 +105,8 @@ QString ClsDatabase::gewijzigdeBestanden() const {
 void ClsDatabase::zetTekstbestandenOptie(bool aan) {
     for (const ClsTekstbestandSoort &soort : nsTekstbestanden::lijst)
         if (soort.automatischAanvullen)
-            static_cast<ClsBestandMetTekstrecords *>(m_bestanden.at(soort.sleutel))->automatischAanvullen = aan ? 1 : 0;
+            static_cast<ClsBestandMetTekstrecords *>(m_bestanden.at(soort.sleutel))->automatischAanvullen =
+                aan ? 1 : 0;
 }
 
 bool ClsDatabase::maakHoofdletterongevoelig(ClsBestandMetTekstrecords &tabel, QString &paar) {
@@ -118,11 +119,13 @@ bool ClsDatabase::maakHoofdletterongevoelig(ClsBestandMetTekstrecords &tabel, QS
     return false;
 }
 
-bool ClsDatabase::stamboombestandOntbreekt() const { return !nsBestandssysteem::bestaatBestand(stamboompad); }
+bool ClsDatabase::stamboombestandOntbreekt() const {
+    return !nsBestandssysteem::bestaatBestand(stamboompad);
+}
 
 bool ClsDatabase::controleerBestandsgroottes() {
-    ClsRecordbestand *bestanden[] = {&personen, &geboortes,   &relaties,  &overlijdens,      &feiten,
-                                     &materialen, &groepen, &condities, &myHeritageMatches};
+    ClsRecordbestand *bestanden[] = {&personen,   &geboortes, &relaties,  &overlijdens,      &feiten,
+                                     &materialen, &groepen,   &condities, &myHeritageMatches};
     bool goed = true;
     for (ClsRecordbestand *bestand : bestanden) {
         const quint32 grootte = bestand->bestandsgrootte();
@@ -130,8 +133,9 @@ bool ClsDatabase::controleerBestandsgroottes() {
         if (grootte == verwacht)
             continue;
         goed = false;
-        TFrmLog::Log(bestand->alias + ": bestandsgrootte niet correct: " + QString::number(grootte) + " ipv " +
-                     QString::number(verwacht) + ". Records: " + QString::number(bestand->aantalRecords()) +
+        TFrmLog::Log(bestand->alias + ": bestandsgrootte niet correct: " + QString::number(grootte) +
+                     " ipv " + QString::number(verwacht) +
+                     ". Records: " + QString::number(bestand->aantalRecords()) +
                      ". Recordlengte: " + QString::number(bestand->recordlengte()));
     }
     return goed;

@@ -5,9 +5,13 @@
 #include <QtEndian>
 #include <algorithm>
 
-ClsDatabaseHeader::ClsDatabaseHeader() { schrijfU32(posNieuwRecord, 3); }
+ClsDatabaseHeader::ClsDatabaseHeader() {
+    schrijfU32(posNieuwRecord, 3);
+}
 
-quint32 ClsDatabaseHeader::leesU32(qsizetype pos) const { return qFromLittleEndian<quint32>(m_bytes.data() + pos); }
+quint32 ClsDatabaseHeader::leesU32(qsizetype pos) const {
+    return qFromLittleEndian<quint32>(m_bytes.data() + pos);
+}
 
 void ClsDatabaseHeader::schrijfU32(qsizetype pos, quint32 waarde) {
     qToLittleEndian<quint32>(waarde, m_bytes.data() + pos);
@@ -30,7 +34,8 @@ void ClsDatabaseHeader::zetNieuweGuid() {
 }
 
 bool ClsDatabaseHeader::heeftGeenGuid() const {
-    return std::all_of(m_bytes.begin() + posGuid, m_bytes.begin() + posGuid + 8, [](quint8 b) { return b == 0; });
+    return std::all_of(m_bytes.begin() + posGuid, m_bytes.begin() + posGuid + 8,
+                       [](quint8 b) { return b == 0; });
 }
 
 void ClsDatabaseHeader::zetEditie(bool testversie, bool releaseCandidate) {
@@ -64,7 +69,8 @@ quint32 nsKopregel::classificeer(const ClsDatabaseHeader &kop, qint64 gelezen, b
     if (releaseCandidate) {
         if (!(vlaggen & ClsDatabaseHeader::vlagReleaseCandidate))
             bits |= eersteKeerRc;
-    } else if (!testversie && (vlaggen & (ClsDatabaseHeader::vlagTestversie | ClsDatabaseHeader::vlagReleaseCandidate))) {
+    } else if (!testversie &&
+               (vlaggen & (ClsDatabaseHeader::vlagTestversie | ClsDatabaseHeader::vlagReleaseCandidate))) {
         bits |= eersteKeerRelease;
     }
     if (magie < ClsDatabaseHeader::magieHuidig)

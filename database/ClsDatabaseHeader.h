@@ -76,13 +76,13 @@ static_assert(sizeof(ClsDatabaseHeader) == ClsDatabaseHeader::grootte);
 
 // The classification bits of a tree file's header (ClsDatabase::leesKopregel).
 namespace nsKopregel {
-constexpr quint32 teKortOfGeenStamboom = 1;   // fewer than 1956 bytes, or magic below the oldest format
-constexpr quint32 nieuwereVersie = 2;         // magic above the current format
-constexpr quint32 nietConverteerbaar = 4;     // a tree from before version 7
-constexpr quint32 ouderFormaat = 8;           // magic below the current format
-constexpr quint32 eersteKeerTestversie = 16;  // a test build opens a tree no test build closed last
-constexpr quint32 eersteKeerRc = 32;          // a release candidate opens a tree no RC closed last
-constexpr quint32 eersteKeerRelease = 64;     // a release build opens a tree a test or RC build closed
+constexpr quint32 teKortOfGeenStamboom = 1;  // fewer than 1956 bytes, or magic below the oldest format
+constexpr quint32 nieuwereVersie = 2;        // magic above the current format
+constexpr quint32 nietConverteerbaar = 4;    // a tree from before version 7
+constexpr quint32 ouderFormaat = 8;          // magic below the current format
+constexpr quint32 eersteKeerTestversie = 16; // a test build opens a tree no test build closed last
+constexpr quint32 eersteKeerRc = 32;         // a release candidate opens a tree no RC closed last
+constexpr quint32 eersteKeerRelease = 64;    // a release build opens a tree a test or RC build closed
 
 // The bits for a header of which `gelezen` bytes could be read (the rest zero).
 quint32 classificeer(const ClsDatabaseHeader &kop, qint64 gelezen, bool testversie, bool releaseCandidate);

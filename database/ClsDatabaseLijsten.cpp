@@ -39,8 +39,8 @@ bool vul(ClsBestandMetDatarecords<R> &bestand, ClsGenericList<T> &lijst, Maak ma
 } // namespace
 
 bool ClsDatabase::vulMateriaallijst(ClsBestandMetDatarecords<ClsMateriaalRecord> &bestand,
-                                   ClsGenericList<ClsMateriaalRecord> &lijst,
-                                   const Vergelijker<ClsMateriaalRecord> &kleiner) {
+                                    ClsGenericList<ClsMateriaalRecord> &lijst,
+                                    const Vergelijker<ClsMateriaalRecord> &kleiner) {
     const bool gelukt = vul(
         bestand, lijst,
         [] {
@@ -58,7 +58,8 @@ bool ClsDatabase::vulMateriaallijst(ClsBestandMetDatarecords<ClsMateriaalRecord>
     return gelukt;
 }
 
-bool ClsDatabase::vulFeitenlijst(ClsBestandMetDatarecords<ClsFeitRecord> &bestand, ClsGenericList<ClsFeitRecord> &lijst,
+bool ClsDatabase::vulFeitenlijst(ClsBestandMetDatarecords<ClsFeitRecord> &bestand,
+                                 ClsGenericList<ClsFeitRecord> &lijst,
                                  const Vergelijker<ClsFeitRecord> &kleiner) {
     const bool gelukt = vul(
         bestand, lijst,

@@ -17,7 +17,9 @@
 #include <QCoreApplication>
 
 namespace {
-QString vertaald(const char *tekst) { return ClsVertaaltabel::vertaal(QString::fromUtf8(tekst), true); }
+QString vertaald(const char *tekst) {
+    return ClsVertaaltabel::vertaal(QString::fromUtf8(tekst), true);
+}
 
 void laatGebeurtenissenLopen() {
     if (QCoreApplication::instance())
@@ -29,7 +31,8 @@ void laatGebeurtenissenLopen() {
 class BewaardeEigenschappen {
 public:
     BewaardeEigenschappen()
-        : m_graad(nsEigenschappen::maxVerwantschapsgraad), m_generaties(nsEigenschappen::maxGeneratiesVerwantschap),
+        : m_graad(nsEigenschappen::maxVerwantschapsgraad),
+          m_generaties(nsEigenschappen::maxGeneratiesVerwantschap),
           m_materiaalmap(nsEigenschappen::materiaalmap), m_recent(nsEigenschappen::recenteMateriaalmap),
           m_aliassen(nsEigenschappen::aliasmappen), m_referentie(nsEigenschappen::referentiepersoon),
           m_bladwijzers(nsEigenschappen::bladwijzers), m_gewijzigd(nsEigenschappen::bladwijzersGewijzigd) {}

@@ -16,7 +16,9 @@
 #include <QtEndian>
 
 namespace {
-QString vertaald(const char *tekst) { return ClsVertaaltabel::vertaal(QString::fromUtf8(tekst), true); }
+QString vertaald(const char *tekst) {
+    return ClsVertaaltabel::vertaal(QString::fromUtf8(tekst), true);
+}
 
 void detail(const QString &regel) {
     if (uitgebreidLoggen)
@@ -40,10 +42,13 @@ void schrijfU32(ClsStroom &stroom, quint32 waarde) {
 }
 
 // Raised inside a guarded step when a write or a copy falls short.
-[[noreturn]] void schrijffout() { throw EKwendelFout(QStringLiteral("Schrijffout"), eFoutsoort::InvoerUitvoer); }
+[[noreturn]] void schrijffout() {
+    throw EKwendelFout(QStringLiteral("Schrijffout"), eFoutsoort::InvoerUitvoer);
+}
 
 // Runs one guarded step: a failure of the file layer becomes the step's report.
-template <typename F> bool stap(ClsOpslaan &opslaan, const char *vasteTekst, const QString &toevoeging, F &&f) {
+template <typename F>
+bool stap(ClsOpslaan &opslaan, const char *vasteTekst, const QString &toevoeging, F &&f) {
     try {
         f();
         return true;
@@ -61,16 +66,19 @@ ClsOpslaan::FnVenster &vensterfabriek() {
 }
 } // namespace
 
-void ClsOpslaan::zetVensterfabriek(FnVenster fabriek) { vensterfabriek() = std::move(fabriek); }
+void ClsOpslaan::zetVensterfabriek(FnVenster fabriek) {
+    vensterfabriek() = std::move(fabriek);
+}
 
 std::unique_ptr<IVoortgang> ClsOpslaan::maakVenster() {
     return vensterfabriek() ? vensterfabriek()() : nullptr;
 }
 
-ClsOpslaan::ClsOpslaan(IPakDatabase *database, bool isInpakken, const QString &bronpad, const QString &stamboomnaam,
-                       const QString &doelpad, IVoortgang *venster)
-    : isInpakken(isInpakken), database(database), doelpad(doelpad), bronpad(bronpad), stamboomnaam(stamboomnaam),
-      m_venster(venster) {}
+ClsOpslaan::ClsOpslaan(IPakDatabase *database, bool isInpakken, const QString &bronpad,
+                       const QString &stamboomnaam, const QString &doelpad, IVoortgang *venster)
+    : isInpakken(isInpakken), database(database), doelpad(doelpad), bronpad(bronpad),
+      stamboomnaam(stamboomnaam), m_venster(venster) {
+}
 
 ClsOpslaan::~ClsOpslaan() = default;
 
@@ -115,8 +123,8 @@ bool ClsOpslaan::Inpakken() {
     const QString tijdelijk = nsBestand::tijdelijkeKopie(container);
     try {
         detail(stamboomnaam + ".kwst inpakken");
-        if (!stap(*this, "Stamboombestand bewaren: [FOUT] Kan attribuut van _tmp bestand niet aanpassen ", tijdelijk,
-                  [&] {
+        if (!stap(*this, "Stamboombestand bewaren: [FOUT] Kan attribuut van _tmp bestand niet aanpassen ",
+                  tijdelijk, [&] {
                       if (!nsBestand::zetAttributen(tijdelijk, FILE_ATTRIBUTE_NORMAL))
                           schrijffout();
                       tijdelijkeStroom = nsBestandssysteem::openStroom(tijdelijk, eToegang::Schrijven,
@@ -128,7 +136,8 @@ bool ClsOpslaan::Inpakken() {
         kop.zetMagie(ClsDatabaseHeader::magieHuidig);
         kop.zetProgrammaversie(programmaversie());
         kop.zetAantalPersonen(database->aantalPersonen());
-        if (!stap(*this, "Stamboombestand bewaren: [FOUT] Kan stamboomrecord niet naar tijdelijk bestand schrijven",
+        if (!stap(*this,
+                  "Stamboombestand bewaren: [FOUT] Kan stamboomrecord niet naar tijdelijk bestand schrijven",
                   QString(), [&] {
                       detail(QStringLiteral("Stamboomrecord schrijven"));
                       tijdelijkeStroom->schrijfPrecies(kop.bytes().data(), ClsDatabaseHeader::grootte);
@@ -144,12 +153,13 @@ bool ClsOpslaan::Inpakken() {
         quint64 totaal = ClsDatabaseHeader::grootte;
         for (const nsBestand::ClsDeelbestand &deel : lijst) {
             if (!tijdelijkeStroom)
-                return false;  // the file's step reported its failure
+                return false; // the file's step reported its failure
             pakBestandIn(deel.pad, deel.grootte, totaal);
         }
         if (!tijdelijkeStroom)
             return false;
-        const qint64 lengte = tijdelijkeStroom->synchroniseer() ? tijdelijkeStroom->zoek(0, eZoekVanaf::Eind) : -1;
+        const qint64 lengte =
+            tijdelijkeStroom->synchroniseer() ? tijdelijkeStroom->zoek(0, eZoekVanaf::Eind) : -1;
         tijdelijkeStroom.reset();
         return pakAf(lengte, totaal);
     } catch (...) {
@@ -172,13 +182,16 @@ void ClsOpslaan::pakBestandIn(const QString &pad, quint32 gemeldeGrootte, quint6
         return;
     const QString opgeslagen = nsContainer::opgeslagenNaam(naam, stamboomnaam);
     const quint32 n = static_cast<quint32>(opgeslagen.size());
-    if (!stap(*this, "Stamboombestand bewaren: [FOUT] Kan lengte bestandsnaam niet naar tijdelijk bestand schrijven ",
-              opgeslagen, [&] {
-                  detail("Lengte bestandsnaam " + opgeslagen + " schrijven (" + QString::number(n) + ")");
-                  schrijfU32(*tijdelijkeStroom, n);
-              }))
+    if (!stap(
+            *this,
+            "Stamboombestand bewaren: [FOUT] Kan lengte bestandsnaam niet naar tijdelijk bestand schrijven ",
+            opgeslagen, [&] {
+                detail("Lengte bestandsnaam " + opgeslagen + " schrijven (" + QString::number(n) + ")");
+                schrijfU32(*tijdelijkeStroom, n);
+            }))
         return;
-    if (!stap(*this, "Stamboombestand bewaren: [FOUT] Kan bestandsnaam niet naar tijdelijk bestand schrijven ",
+    if (!stap(*this,
+              "Stamboombestand bewaren: [FOUT] Kan bestandsnaam niet naar tijdelijk bestand schrijven ",
               opgeslagen, [&] {
                   detail("Bestandsnaam " + opgeslagen + " schrijven");
                   QByteArray bytes(qsizetype(n) * 2, Qt::Uninitialized);
@@ -188,19 +201,23 @@ void ClsOpslaan::pakBestandIn(const QString &pad, quint32 gemeldeGrootte, quint6
         return;
     const qint64 lengte = deelbestandsstroom->grootte();
     if (lengte < 0)
-        throw EKwendelFout(QStringLiteral("Kan de lengte niet bepalen van ") + bron, eFoutsoort::InvoerUitvoer);
+        throw EKwendelFout(QStringLiteral("Kan de lengte niet bepalen van ") + bron,
+                           eFoutsoort::InvoerUitvoer);
     if (lengte >= nsContainer::maximaleBestandsgrootte) {
-        meldFout(vertaald("Stamboombestand bewaren: [FOUT] Bestand is te groot om op te slaan (4 GB of meer) ") +
-                 opgeslagen);
+        meldFout(
+            vertaald("Stamboombestand bewaren: [FOUT] Bestand is te groot om op te slaan (4 GB of meer) ") +
+            opgeslagen);
         return;
     }
-    if (!stap(*this, "Stamboombestand bewaren: [FOUT] Kan lengte bestand niet naar tijdelijk bestand schrijven ",
+    if (!stap(*this,
+              "Stamboombestand bewaren: [FOUT] Kan lengte bestand niet naar tijdelijk bestand schrijven ",
               opgeslagen, [&] {
                   detail("Lengte bestand " + opgeslagen + " schrijven (" + QString::number(lengte) + ")");
                   schrijfU32(*tijdelijkeStroom, static_cast<quint32>(lengte));
               }))
         return;
-    if (!stap(*this, "Stamboombestand bewaren: [FOUT] Kan inhoud bestand niet naar tijdelijk bestand schrijven ",
+    if (!stap(*this,
+              "Stamboombestand bewaren: [FOUT] Kan inhoud bestand niet naar tijdelijk bestand schrijven ",
               opgeslagen, [&] {
                   detail("Bestand " + opgeslagen + " schrijven");
                   if (deelbestandsstroom->zoek(0) != 0)
@@ -225,12 +242,14 @@ bool ClsOpslaan::pakAf(qint64 lengte, quint64 totaal) {
         return false;
     }
     if (!nsBestand::zetAttributen(container, FILE_ATTRIBUTE_NORMAL)) {
-        meldFout(vertaald("Stamboombestand bewaren: [FOUT] Kan tijdelijk bestand niet verwijderen ") + container);
+        meldFout(vertaald("Stamboombestand bewaren: [FOUT] Kan tijdelijk bestand niet verwijderen ") +
+                 container);
         return false;
     }
     if (!nsBestandssysteem::vervang(tijdelijk, container)) {
         // The old container is whole; without one the temporary file is the only packed copy and stays.
-        meldFout(vertaald("Stamboombestand bewaren: [FOUT] Kan tijdelijk bestand niet hernoemen ") + tijdelijk,
+        meldFout(vertaald("Stamboombestand bewaren: [FOUT] Kan tijdelijk bestand niet hernoemen ") +
+                     tijdelijk,
                  !nsBestandssysteem::bestaatBestand(container));
         return false;
     }

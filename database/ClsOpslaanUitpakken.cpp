@@ -13,8 +13,8 @@
 #include <vector>
 
 struct ClsOpslaan::Ingang {
-    QString naam;          // the file name in the destination folder
-    qint64 inhoud = 0;     // position of the content in the container
+    QString naam;      // the file name in the destination folder
+    qint64 inhoud = 0; // position of the content in the container
     quint32 lengte = 0;
     quint32 naamlengte = 0;
     QString opgeslagen;
@@ -42,7 +42,8 @@ void meldNietAangemaakt(const QString &naam) {
 bool ClsOpslaan::Uitpakken() {
     const QString container = nsBestand::naarBackslashes(bronpad);
     detail(container + " uitpakken");
-    std::unique_ptr<ClsStroom> stroom = nsBestandssysteem::probeerOpen(container, eToegang::Lezen, eDelen::Lezers);
+    std::unique_ptr<ClsStroom> stroom =
+        nsBestandssysteem::probeerOpen(container, eToegang::Lezen, eDelen::Lezers);
     if (!stroom)
         throw EKwendelFout(nsBestandssysteem::foutTekst(errno) + ": " + container, eFoutsoort::InvoerUitvoer);
 
@@ -104,7 +105,8 @@ bool ClsOpslaan::leesIngang(ClsStroom &container, bool utf16, qint64 rest, Ingan
     rest -= 4;
     ingang.lengte = qFromLittleEndian<quint32>(woord);
     ingang.inhoud = container.positie();
-    if (qint64(ingang.lengte) > rest || ingang.inhoud < 0 || container.zoek(ingang.lengte, eZoekVanaf::Huidig) < 0) {
+    if (qint64(ingang.lengte) > rest || ingang.inhoud < 0 ||
+        container.zoek(ingang.lengte, eZoekVanaf::Huidig) < 0) {
         meldNietAangemaakt(m_laatsteNaam);
         return false;
     }
@@ -154,11 +156,12 @@ bool ClsOpslaan::pakIngangUit(ClsStroom &container, const Ingang &ingang) {
     }
     detail("Bestand " + pad + " gemaakt");
     if (ingang.lengte > 0) {
-        const bool gekopieerd = container.zoek(ingang.inhoud) == ingang.inhoud &&
-                                bestand->kopieerVan(container, ingang.lengte, nsContainer::blokgrootte) ==
-                                    qint64(ingang.lengte);
+        const bool gekopieerd =
+            container.zoek(ingang.inhoud) == ingang.inhoud &&
+            bestand->kopieerVan(container, ingang.lengte, nsContainer::blokgrootte) == qint64(ingang.lengte);
         if (!gekopieerd) {
-            TFrmLog::Log("Stamboombestand openen: [FOUT] Kan bestand [" + ingang.naam + "] niet wegschrijven");
+            TFrmLog::Log("Stamboombestand openen: [FOUT] Kan bestand [" + ingang.naam +
+                         "] niet wegschrijven");
             return false;
         }
         detail("Bestand " + ingang.naam + " uitgepakt");

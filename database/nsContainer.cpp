@@ -12,7 +12,8 @@ QString nsContainer::opgeslagenNaam(const QString &bestandsnaam, const QString &
 }
 
 QString nsContainer::deelbestandsnaam(const QString &opgeslagenNaam, const QString &stamboomnaam) {
-    if (opgeslagenNaam.size() > maximaleNaamlengte || !opgeslagenNaam.startsWith(naamwoord, Qt::CaseInsensitive))
+    if (opgeslagenNaam.size() > maximaleNaamlengte ||
+        !opgeslagenNaam.startsWith(naamwoord, Qt::CaseInsensitive))
         return {};
     const QString einde = opgeslagenNaam.mid(naamwoord.size());
     for (const nsBestand::ClsDeelbestandsoort &soort : nsBestand::deelbestandstabel()) {

@@ -48,11 +48,15 @@ void TDlgOpslaan::zetPositie(qint32 positie) {
         pbBestand->setValue(qMax(pbBestand->minimum(), positie));
 }
 
-void TDlgOpslaan::verberg() { hide(); }
+void TDlgOpslaan::verberg() {
+    hide();
+}
 
 void TDlgOpslaan::FormShow() {
     pbBestand->setRange(0, ClsOpslaan::balkMaximum);
     pbBestand->setValue(0);
 }
 
-void TDlgOpslaan::FormClose(eSluitActie &actie) { actie = eSluitActie::Geen; }
+void TDlgOpslaan::FormClose(eSluitActie &actie) {
+    actie = eSluitActie::Geen;
+}

@@ -7,4 +7,6 @@ void nsDatabaseVensters::start() {
     ClsOpslaan::zetVensterfabriek([] { return std::make_unique<TDlgOpslaan>(); });
 }
 
-void nsDatabaseVensters::stop() { ClsOpslaan::zetVensterfabriek({}); }
+void nsDatabaseVensters::stop() {
+    ClsOpslaan::zetVensterfabriek({});
+}

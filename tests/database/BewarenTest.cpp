@@ -61,7 +61,7 @@ TEST_F(StamboomTest, MislukkenZetDeBewaardVlagNiet) {
     }
     EXPECT_FALSE(db->isBewaard);
     EXPECT_TRUE(db->isGewijzigd());
-    ASSERT_EQ(dialoog.getoond().size(), 2);  // packing's own message, then the save's
+    ASSERT_EQ(dialoog.getoond().size(), 2); // packing's own message, then the save's
     EXPECT_EQ(dialoog.getoond()[1].tekst, "Er is een fout opgetreden tijdens het bewaren.");
     EXPECT_EQ(lees(pad), oud);
 
@@ -132,7 +132,7 @@ TEST_F(StamboomTest, KopregelTerugMetDeEditie) {
     const QByteArray c = lees(pad);
     EXPECT_EQ(qFromLittleEndian<quint32>(c.constData() + 4), 42u);
     EXPECT_EQ(qFromLittleEndian<quint32>(c.constData() + 908), 0x11u);
-    EXPECT_EQ(leesIngangen(c).size(), nsBestand::aantalDeelbestanden);  // the entries are untouched
+    EXPECT_EQ(leesIngangen(c).size(), nsBestand::aantalDeelbestanden); // the entries are untouched
 
     EXPECT_FALSE(db->stamboombestandOntbreekt());
     QFile::remove(pad);
@@ -172,6 +172,7 @@ TEST_F(StamboomTest, BestandsgroottesVanNegenDatabestanden) {
     v.write("x");
     v.close();
     EXPECT_FALSE(db->controleerBestandsgroottes());
-    EXPECT_TRUE(log.bevat("Persoon: bestandsgrootte niet correct: 3000 ipv 2980. Records: 20. Recordlengte: 148"));
+    EXPECT_TRUE(
+        log.bevat("Persoon: bestandsgrootte niet correct: 3000 ipv 2980. Records: 20. Recordlengte: 148"));
     EXPECT_FALSE(log.bevat("MyHeritage Value Add: bestandsgrootte"));
 }

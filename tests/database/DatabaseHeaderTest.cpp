@@ -43,11 +43,11 @@ TEST(DatabaseHeader, GuidInWindowsIndeling) {
     EXPECT_FALSE(kop.heeftGeenGuid());
     const QUuid uuid(kop.guidTekst());
     const auto &b = kop.bytes();
-    EXPECT_EQ(b[24], uuid.data1 & 0xFF);        // Data1 little endian
+    EXPECT_EQ(b[24], uuid.data1 & 0xFF); // Data1 little endian
     EXPECT_EQ(b[27], uuid.data1 >> 24);
     EXPECT_EQ(b[28], uuid.data2 & 0xFF);
     EXPECT_EQ(b[30], uuid.data3 & 0xFF);
-    EXPECT_EQ(b[32], uuid.data4[0]);             // Data4 as bytes
+    EXPECT_EQ(b[32], uuid.data4[0]); // Data4 as bytes
     EXPECT_EQ(b[39], uuid.data4[7]);
 
     // Data4 alone does not count as an identifier.

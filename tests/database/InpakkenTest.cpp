@@ -20,14 +20,18 @@
 namespace {
 class Inpakken : public ::testing::Test {
 protected:
-    Inpakken() : werkmap(map.pad("_0xBE7C4E21_Familie")), container(map.pad("Familie.kwst")), db(werkmap, "Familie") {
+    Inpakken()
+        : werkmap(map.pad("_0xBE7C4E21_Familie")), container(map.pad("Familie.kwst")),
+          db(werkmap, "Familie") {
         db.vulWerkmap();
         nsTestbestand::schrijf(werkmap + "/HK", "slot");
     }
 
     bool pak(const QString &doel) { return ClsOpslaan(&db, true, werkmap, "Familie", doel).Uitvoeren(); }
     bool pak() { return pak(container); }
-    QString laatsteFout() const { return dialoog.getoond().isEmpty() ? QString() : dialoog.getoond().last().tekst; }
+    QString laatsteFout() const {
+        return dialoog.getoond().isEmpty() ? QString() : dialoog.getoond().last().tekst;
+    }
 
     TijdelijkeMap map;
     QString werkmap;
@@ -36,7 +40,9 @@ protected:
     ClsGescripteVraagDialoog dialoog;
 };
 
-quint32 u32(const QByteArray &b, qsizetype pos) { return qFromLittleEndian<quint32>(b.constData() + pos); }
+quint32 u32(const QByteArray &b, qsizetype pos) {
+    return qFromLittleEndian<quint32>(b.constData() + pos);
+}
 } // namespace
 
 TEST_F(Inpakken, ContainerHeeftDeIndelingEnLengte) {
@@ -78,8 +84,8 @@ TEST(Containernamen, NaamwoordHeenEnTerug) {
     EXPECT_EQ(nsContainer::deelbestandsnaam("FILE_sp.kwl", "Kopie"), "Kopie_sp.kwl");
     EXPECT_EQ(nsContainer::deelbestandsnaam("file_SP.KWL", "Kopie"), "Kopie_sp.kwl");
     EXPECT_EQ(nsContainer::deelbestandsnaam("file_sp.kwl", "Profile"), "Profile_sp.kwl");
-    for (const char *fout : {"", ".", "..", "file", "file_zz.kwl", "file_file.kwl", "../file.ini", "file.ini/..",
-                             "xfile.ini", "file_sp.kwl.exe", "file\\..\\x.ini"})
+    for (const char *fout : {"", ".", "..", "file", "file_zz.kwl", "file_file.kwl", "../file.ini",
+                             "file.ini/..", "xfile.ini", "file_sp.kwl.exe", "file\\..\\x.ini"})
         EXPECT_EQ(nsContainer::deelbestandsnaam(QString::fromLatin1(fout), "Kopie"), QString()) << fout;
 }
 
@@ -104,7 +110,8 @@ TEST_F(Inpakken, ElkeMislukteStapLaatDeOudeContainerHeel) {
              f.faalAttributen("_tmp");
          },
          "Kan attribuut van _tmp bestand niet aanpassen "},
-        {"_tmp maken", [](auto &f) { f.faalOpenen("_tmp"); }, "Kan attribuut van _tmp bestand niet aanpassen "},
+        {"_tmp maken", [](auto &f) { f.faalOpenen("_tmp"); },
+         "Kan attribuut van _tmp bestand niet aanpassen "},
         {"stamboomrecord", [](auto &f) { f.faalSchrijvenNa("_tmp", 100); },
          "Kan stamboomrecord niet naar tijdelijk bestand schrijven"},
         {"lengte naam", [&](auto &f) { f.faalSchrijvenNa("_tmp", kop + 2); },
@@ -173,10 +180,11 @@ TEST_F(Inpakken, TotaalWordtNietAfgekaptOp32Bits) {
 
 TEST_F(Inpakken, DeelbestandVanVierGiBWordtGeweigerd) {
     QFile f(db.pad(39));
-    ASSERT_TRUE(f.resize(qint64(1) << 32));  // sparse: nothing is written
+    ASSERT_TRUE(f.resize(qint64(1) << 32)); // sparse: nothing is written
     f.close();
     ASSERT_TRUE(pak(container) == false);
-    EXPECT_TRUE(laatsteFout().startsWith("Stamboombestand bewaren: [FOUT] Bestand is te groot om op te slaan"));
+    EXPECT_TRUE(
+        laatsteFout().startsWith("Stamboombestand bewaren: [FOUT] Bestand is te groot om op te slaan"));
     EXPECT_TRUE(laatsteFout().endsWith("file_sp.kwl"));
     EXPECT_FALSE(QFile::exists(container + "_tmp"));
 }

@@ -8,7 +8,9 @@ template <typename R> R metId(quint32 id) {
     return r;
 }
 
-quint32 woord(const std::array<quint8, 64> &b, int pos) { return qFromLittleEndian<quint32>(b.data() + pos); }
+quint32 woord(const std::array<quint8, 64> &b, int pos) {
+    return qFromLittleEndian<quint32>(b.data() + pos);
+}
 
 class Positiemeter : public IVoortgang {
 public:
@@ -22,19 +24,22 @@ public:
 TEST_F(StamboomTest, PersonenlijstHoudtLevendeSlotsMetHunNummer) {
     auto db = maakOpen();
     for (quint32 id : {1u, 2u, 3u, 4u, 5u, 6u, 7u, 8u, 9u, 9u})
-        ASSERT_TRUE(db->personen.voegNieuwRecordToeAanHetEindeVanHetDatabestand(metId<ClsPersoonRecord>(id), false));
+        ASSERT_TRUE(
+            db->personen.voegNieuwRecordToeAanHetEindeVanHetDatabestand(metId<ClsPersoonRecord>(id), false));
     for (quint32 slot : {1u, 4u, 5u})
         ASSERT_TRUE(db->personen.verwijderRecord(slot, false));
     Positiemeter meter;
-    ClsDatabase::persoonVergelijk = [](const ClsPersoon &a, const ClsPersoon &b) { return a.recordId() > b.recordId(); };
+    ClsDatabase::persoonVergelijk = [](const ClsPersoon &a, const ClsPersoon &b) {
+        return a.recordId() > b.recordId();
+    };
     ASSERT_TRUE(db->vulPersonenlijst(&meter));
     ClsDatabase::persoonVergelijk = nullptr;
-    EXPECT_EQ(meter.posities.size(), 11);  // 0, then one per slot, deleted ones included
+    EXPECT_EQ(meter.posities.size(), 11); // 0, then one per slot, deleted ones included
     EXPECT_EQ(meter.posities.last(), 10);
     ASSERT_EQ(db->personenlijst.aantal(), 7u);
-    EXPECT_EQ((*db->personenlijst[0]).recordId(), 9u);  // sorted by the order given
+    EXPECT_EQ((*db->personenlijst[0]).recordId(), 9u); // sorted by the order given
     EXPECT_EQ(db->personenlijst.zoekOpId(7)->recordnummer(), 6);
-    EXPECT_EQ(db->personenlijst.zoekOpId(2), nullptr);  // slot 1 was deleted
+    EXPECT_EQ(db->personenlijst.zoekOpId(2), nullptr); // slot 1 was deleted
     // Of two equal ids the one read later stands first in the id order.
     EXPECT_EQ(db->personenlijst.zoekOpId(9)->recordnummer(), 9);
     EXPECT_EQ(db->aantalPersonen(), 7u);
@@ -49,21 +54,23 @@ TEST_F(StamboomTest, FeitenEnMateriaalMetDeVergelijkerVanDeAanroeper) {
     auto db = maakOpen();
     for (quint32 id : {3u, 1u, 2u}) {
         ClsFeitRecord feit = metId<ClsFeitRecord>(id);
-        qToLittleEndian<quint32>(999, feit.bytes.data() + 28);  // a stale record number
+        qToLittleEndian<quint32>(999, feit.bytes.data() + 28); // a stale record number
         ASSERT_TRUE(db->feiten.voegNieuwRecordToeAanHetEindeVanHetDatabestand(feit, false));
-        ASSERT_TRUE(db->materialen.voegNieuwRecordToeAanHetEindeVanHetDatabestand(metId<ClsMateriaalRecord>(id), false));
+        ASSERT_TRUE(db->materialen.voegNieuwRecordToeAanHetEindeVanHetDatabestand(
+            metId<ClsMateriaalRecord>(id), false));
     }
-    ASSERT_TRUE(db->vulFeitenlijst(db->feiten, db->feitenlijst, [](const ClsFeitRecord &a, const ClsFeitRecord &b) {
-        return woord(a.bytes, 0) < woord(b.bytes, 0);
-    }));
+    ASSERT_TRUE(
+        db->vulFeitenlijst(db->feiten, db->feitenlijst, [](const ClsFeitRecord &a, const ClsFeitRecord &b) {
+            return woord(a.bytes, 0) < woord(b.bytes, 0);
+        }));
     ASSERT_EQ(db->feitenlijst.aantal(), 3u);
     EXPECT_EQ(woord(db->feitenlijst[0]->bytes, 0), 1u);
-    EXPECT_EQ(woord(db->feitenlijst[0]->bytes, 28), 1u);  // its slot
+    EXPECT_EQ(woord(db->feitenlijst[0]->bytes, 28), 1u); // its slot
     EXPECT_EQ(woord(db->feitenlijst[2]->bytes, 28), 0u);
 
     ASSERT_TRUE(db->vulMateriaallijst(db->materialen, db->materiaallijst));
     ASSERT_EQ(db->materiaallijst.aantal(), 3u);
-    EXPECT_EQ(qFromLittleEndian<quint32>(db->materiaallijst[1]->bytes.data() + 20), 1u);  // slot order
+    EXPECT_EQ(qFromLittleEndian<quint32>(db->materiaallijst[1]->bytes.data() + 20), 1u); // slot order
     // A fill appends to what the list holds.
     ASSERT_TRUE(db->vulMateriaallijst(db->materialen, db->materiaallijst));
     EXPECT_EQ(db->materiaallijst.aantal(), 6u);

@@ -9,7 +9,7 @@
 
 QByteArray NepPakDatabase::inhoud(int rij) {
     if (rij % 7 == 3)
-        return {};  // some files empty
+        return {}; // some files empty
     QByteArray b;
     for (int i = 0; i < 20 + rij * 37; ++i)
         b.append(char((rij * 31 + i * 7) & 0xFF));
@@ -57,8 +57,8 @@ qint64 nsTestbestand::containerlengte(const QString &naam) {
     qint64 lengte = 1956;
     const auto &tabel = nsBestand::deelbestandstabel();
     for (int rij = 0; rij < nsBestand::aantalDeelbestanden; ++rij) {
-        const QString opgeslagen = rij == 0 ? QStringLiteral("file.ini")
-                                            : "file" + QLatin1String(tabel[rij].achtervoegsel) + ".kwl";
+        const QString opgeslagen =
+            rij == 0 ? QStringLiteral("file.ini") : "file" + QLatin1String(tabel[rij].achtervoegsel) + ".kwl";
         lengte += 8 + 2 * opgeslagen.size() + NepPakDatabase::inhoud(rij).size();
     }
     (void)naam;

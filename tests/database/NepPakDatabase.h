@@ -32,8 +32,8 @@ public:
     ClsDatabaseHeader kop;
     quint32 personen = 0;
     bool gewijzigd = true;
-    quint64 extraGrootte = 0;    // added to the total, to fail the size test
-    bool werpBijTotaal = false;  // the total raises, as when the properties file cannot be opened
+    quint64 extraGrootte = 0;   // added to the total, to fail the size test
+    bool werpBijTotaal = false; // the total raises, as when the properties file cannot be opened
 };
 
 namespace nsTestbestand {

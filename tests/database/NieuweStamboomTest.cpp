@@ -29,7 +29,8 @@ TEST_F(StamboomTest, EenNieuweStamboomIsEenVolledigeContainer) {
     qint64 lengte = 1956;
     for (int rij = 0; rij < ingangen.size(); ++rij) {
         const auto &soort = nsBestand::deelbestandstabel()[rij];
-        const QString naam = rij == 0 ? QStringLiteral("file.ini") : "file" + QLatin1String(soort.achtervoegsel) + ".kwl";
+        const QString naam =
+            rij == 0 ? QStringLiteral("file.ini") : "file" + QLatin1String(soort.achtervoegsel) + ".kwl";
         EXPECT_EQ(ingangen[rij].naam, naam);
         lengte += 8 + 2 * naam.size() + ingangen[rij].inhoud.size();
         // A new data file is its 20-byte header; a new index file is empty.
@@ -103,7 +104,7 @@ TEST_F(StamboomTest, EenBestaandeWerkmapWordtNietOvergenomen) {
 
 TEST_F(StamboomTest, TeLangePadenWordenGeweigerd) {
     // Path plus file name must stay below 240: 220 + 20 is refused.
-    const QString naam = QString(15, u'n');  // 15 + ".kwst" = 20
+    const QString naam = QString(15, u'n'); // 15 + ".kwst" = 20
     const QString lang = map.pad() + QString(220 - 21 - map.pad().size(), u'm') + "/" + naam + ".kwst";
     ASSERT_EQ(lang.size(), 220);
     ClsDatabase db(lang, directeModus);

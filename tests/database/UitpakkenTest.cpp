@@ -63,7 +63,9 @@ protected:
         return ClsOpslaan(&db, false, map.pad("bron.kwst"), "Kopie", doel + "/").Uitvoeren();
     }
     QStringList inhoudDoel() const { return QDir(doel).entryList(QDir::Files | QDir::Hidden); }
-    QStringList inhoudMap() const { return QDir(map.pad()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot); }
+    QStringList inhoudMap() const {
+        return QDir(map.pad()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
+    }
 
     TijdelijkeMap map;
     QString doel;
@@ -87,7 +89,8 @@ TEST_F(Uitpakken, PakkenEnUitpakkenOnderEenAndereNaamGeeftDezelfdeBytes) {
     EXPECT_EQ(inhoudDoel().size(), nsBestand::aantalDeelbestanden);
     for (int rij = 0; rij < nsBestand::aantalDeelbestanden; ++rij) {
         EXPECT_EQ(nsTestbestand::lees(db.pad(rij)), NepPakDatabase::inhoud(rij)) << db.pad(rij).toStdString();
-        EXPECT_EQ(nsBestandssysteem::leesAttributen(db.pad(rij)) & FILE_ATTRIBUTE_READONLY, FILE_ATTRIBUTE_READONLY);
+        EXPECT_EQ(nsBestandssysteem::leesAttributen(db.pad(rij)) & FILE_ATTRIBUTE_READONLY,
+                  FILE_ATTRIBUTE_READONLY);
     }
     EXPECT_TRUE(QFile::exists(doel + "/Kopie_sp.kwl"));
     EXPECT_TRUE(QFile::exists(doel + "/Kopie.ini"));
@@ -128,14 +131,14 @@ TEST_F(Uitpakken, EenAfgebrokenNaamlengteIsEenLeesfout) {
         EXPECT_EQ(fout.bericht(), "Leesfout");
     }
     EXPECT_TRUE(inhoudDoel().isEmpty());
-    EXPECT_TRUE(QFile::remove(map.pad("bron.kwst")));  // the container was closed
+    EXPECT_TRUE(QFile::remove(map.pad("bron.kwst"))); // the container was closed
 }
 
 namespace {
 struct Misvormd {
     const char *omschrijving;
     QByteArray container;
-    const char *gemeldeNaam;  // the name in the log line
+    const char *gemeldeNaam; // the name in the log line
 };
 } // namespace
 
@@ -153,11 +156,13 @@ TEST_F(Uitpakken, MisvormdeContainersWordenGeweigerd) {
         {"onbekend achtervoegsel", Bouwer().ingang("file_zz.kwl", "x").bytes, "file_zz.kwl"},
         {"naam met nul", Bouwer().ingang(QString("file.ini") + QChar(0) + "x", "x").bytes, "file.ini?x"},
         {"lengte afgebroken", Bouwer().u32(8).naam("file.ini").ruw("\x02\x00").bytes, "Kopie.ini"},
-        {"inhoud langer dan de rest", Bouwer().u32(8).naam("file.ini").u32(100).ruw("kort").bytes, "Kopie.ini"},
+        {"inhoud langer dan de rest", Bouwer().u32(8).naam("file.ini").u32(100).ruw("kort").bytes,
+         "Kopie.ini"},
         {"goede ingang, dan een slechte",
-         Bouwer().ingang("file.ini", "x").ingang("file_sp.kwl", "y").u32(8).naam("file").bytes, "Kopie_sp.kwl"},
-        {"laatste ingang te lang", Bouwer().ingang("file.ini", "x").u32(11).naam("file_sp.kwl").u32(0xFFFFFFFFu).bytes,
+         Bouwer().ingang("file.ini", "x").ingang("file_sp.kwl", "y").u32(8).naam("file").bytes,
          "Kopie_sp.kwl"},
+        {"laatste ingang te lang",
+         Bouwer().ingang("file.ini", "x").u32(11).naam("file_sp.kwl").u32(0xFFFFFFFFu).bytes, "Kopie_sp.kwl"},
     };
     pakUit(Bouwer().bytes);
     const QStringList ervoor = inhoudMap();
@@ -166,8 +171,8 @@ TEST_F(Uitpakken, MisvormdeContainersWordenGeweigerd) {
         EXPECT_FALSE(pakUit(g.container));
         EXPECT_TRUE(inhoudDoel().isEmpty()) << inhoudDoel().join(' ').toStdString();
         EXPECT_EQ(inhoudMap(), ervoor);
-        EXPECT_TRUE(log.bevat("Stamboombestand openen: [FOUT] Kan bestand [" + QString::fromUtf8(g.gemeldeNaam) +
-                              "] niet aanmaken"));
+        EXPECT_TRUE(log.bevat("Stamboombestand openen: [FOUT] Kan bestand [" +
+                              QString::fromUtf8(g.gemeldeNaam) + "] niet aanmaken"));
     }
 }
 

@@ -15,7 +15,7 @@ QByteArray lees(const QString &pad) {
     QFile f(pad);
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<ontbreekt>");
 }
-}  // namespace
+} // namespace
 
 TEST(Vervangen, VervangtHetDoelEnNeemtDeAttributenMee) {
     TijdelijkeMap map;

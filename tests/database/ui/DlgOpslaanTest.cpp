@@ -21,7 +21,7 @@ TEST(DlgOpslaan, BalkLooptTot41EnHetVensterBlijftOpen) {
     ASSERT_NE(balk, nullptr);
     EXPECT_EQ(balk->maximum(), 41);
     venster.zetPositie(41);
-    venster.zetPositie(42);  // beyond the range: the bar stays full
+    venster.zetPositie(42); // beyond the range: the bar stays full
     EXPECT_EQ(balk->value(), 41);
     EXPECT_FALSE(venster.close());
     EXPECT_TRUE(venster.isVisible());

@@ -1,0 +1,1 @@
+kwendel_bench(container LIBS kw_database)
