@@ -1,4 +1,5 @@
 // The program's start: the layers below are connected, the settings are read, and a window is shown.
+#include "database/ui/nsDatabaseVensters.h"
 #include "dates/nsDatumLog.h"
 #include "foundation/ClsVersie.h"
 #include "foundation/TFrmLog.h"
@@ -35,8 +36,10 @@ int main(int argc, char **argv) {
     venster.setWindowTitle("Kwendel - Gratis stamboomprogramma");
     venster.resize(800, 600);
     nsVensterlaag::start();
+    nsDatabaseVensters::start();
     venster.show();
     const int resultaat = QApplication::exec();
+    nsDatabaseVensters::stop();
     nsVensterlaag::stop();
     return resultaat;
 }
