@@ -3,8 +3,8 @@
 
 #include <QPointer>
 #include <QString>
+#include <QTextBrowser>
 
-class QTextBrowser;
 class QWidget;
 
 // The help is a folder of HTML pages, "help/" in the program folder: "<context>.html" for each help

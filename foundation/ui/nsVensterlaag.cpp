@@ -2,6 +2,8 @@
 #include "foundation/ui/nsVensterlaag.h"
 
 #include "foundation/IOnthoudenAntwoorden.h"
+#include "foundation/ui/ClsKwendelHelp.h"
+#include "foundation/ui/ClsVensterbasis.h"
 #include "foundation/ui/TDlgVraag.h"
 #include "foundation/ui/TFrmLogVenster.h"
 #include "foundation/ui/TFrmVensters.h"
@@ -50,9 +52,12 @@ void nsVensterlaag::start() {
         g_gemaakt[3] = true;
     }
     IVraagDialoog::installeer(DlgVraag);
+    ClsVensterbasis::toonHelp = [](QWidget *onderwerp) { ClsKwendelHelp::help().toonHelpVoor(onderwerp); };
 }
 
 void nsVensterlaag::stop() {
+    ClsVensterbasis::toonHelp = nullptr;
+    ClsKwendelHelp::sluitHelp();
     if (IVraagDialoog::geinstalleerd() == DlgVraag)
         IVraagDialoog::installeer(nullptr);
     if (IVoortgang::geinstalleerd() == FrmVoortgangsbalk)
