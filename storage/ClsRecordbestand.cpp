@@ -125,12 +125,16 @@ bool ClsRecordbestand::schrijfSlot(std::span<const quint8> record, quint32 n, bo
                          getal(aantal) + QStringLiteral(")"));
         return false;
     }
+    // A deleted slot that becomes live again no longer counts among the deleted ones.
+    const bool wasVerwijderd = isSlotVerwijderd(n);
     openStroom(1);
     if (uitgebreidLoggen)
         TFrmLog::Log(alias + QStringLiteral(": write #") + getal(n));
     try {
         schrijfSlotBytes(record, n, "Kan recordinformatie niet schrijven naar ",
                          "Kan record niet schrijven naar  ");
+        if (wasVerwijderd)
+            verlaagAantalVerwijderd();
     } catch (const EKwendelFout &fout) {
         TFrmLog::Log(fout.bericht());
         openVoorLezenNaFout(markeerDirty);
@@ -139,6 +143,25 @@ bool ClsRecordbestand::schrijfSlot(std::span<const quint8> record, quint32 n, bo
     zetDirty(markeerDirty);
     openStroom(0);
     return true;
+}
+
+bool ClsRecordbestand::isSlotVerwijderd(quint32 n) {
+    openStroom(0);
+    quint8 status[4];
+    // A status that cannot be read is left to the write, which reports the failure.
+    return m_stroom->zoek(slotpositie(n)) >= 0 && m_stroom->lees(status, 4) == 4 &&
+           qFromLittleEndian<quint32>(status) != statusLevend;
+}
+
+void ClsRecordbestand::verlaagAantalVerwijderd() {
+    openStroom(0);
+    ClsFileheader header;
+    leesHeader(header);
+    if (header.aantalVerwijderd == 0)
+        return;
+    --header.aantalVerwijderd;
+    openStroom(1);
+    schrijfHeader(header);
 }
 
 bool ClsRecordbestand::voegSlotToe(std::span<const quint8> record, bool markeerDirty) {

@@ -28,6 +28,7 @@ enum class eLeesresultaat : qint32 {
 // open for reading between operations. Every record operation holds the file's recursive lock.
 // While the read-only mode is on, the operations that change the file refuse every thread but the
 // permitted one (false, or nothing), without logging; reading and counting stay open to all.
+// Overwriting a deleted slot makes it live and lowers the header's deleted-record counter.
 class ClsRecordbestand : public ClsBestandbasis {
 public:
     static constexpr quint32 statusLevend = 0;
@@ -76,6 +77,8 @@ private:
     void schrijfSlotBytes(std::span<const quint8> record, quint32 n, const char *statusFout,
                           const char *recordFout);
     void openVoorLezenNaFout(bool markeerDirty);
+    bool isSlotVerwijderd(quint32 n);
+    void verlaagAantalVerwijderd();
     void leesHeader(ClsFileheader &header);
     void schrijfHeader(const ClsFileheader &header);
     void bewaarVeilig();

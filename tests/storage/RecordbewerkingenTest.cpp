@@ -59,9 +59,10 @@ TEST_P(Recordbewerkingen, LeesresultatenVanLevendVerwijderdEnTeHoog) {
     EXPECT_EQ(r, groep(3));
 }
 
-TEST_P(Recordbewerkingen, OverschrijvenMaaktVerwijderdLevendMaarLaatDeTellerStaan) {
+TEST_P(Recordbewerkingen, OverschrijvenMaaktVerwijderdLevendEnVerlaagtDeTeller) {
     bestand.initialiseer(naam);
     bestand.voegNieuwRecordToeAanHetEindeVanHetDatabestand(groep(1), false);
+    bestand.voegNieuwRecordToeAanHetEindeVanHetDatabestand(groep(2), false);
     bestand.verwijderRecord(0, false);
     bestand.verwijderRecord(0, false); // deleting a deleted slot counts again
     EXPECT_EQ(bestand.aantalVerwijderdeRecords(), 2u);
@@ -69,7 +70,16 @@ TEST_P(Recordbewerkingen, OverschrijvenMaaktVerwijderdLevendMaarLaatDeTellerStaa
     ClsGroepRecord r;
     EXPECT_EQ(bestand.leesRecord(r, 0), eLeesresultaat::Gelezen);
     EXPECT_EQ(r, groep(7));
-    EXPECT_EQ(bestand.aantalVerwijderdeRecords(), 2u);
+    EXPECT_EQ(bestand.aantalVerwijderdeRecords(), 1u);
+    // A live slot overwritten leaves the counter alone; a counter at 0 never wraps.
+    ASSERT_TRUE(bestand.schrijfRecord(groep(8), 1, false));
+    EXPECT_EQ(bestand.aantalVerwijderdeRecords(), 1u);
+    bestand.zetAantalVerwijderdeRecords(0);
+    bestand.verwijderRecord(1, false);
+    bestand.zetAantalVerwijderdeRecords(0);
+    ASSERT_TRUE(bestand.schrijfRecord(groep(9), 1, false));
+    EXPECT_EQ(bestand.aantalVerwijderdeRecords(), 0u);
+    EXPECT_EQ(opSchijf(), header(0) + groepslot(7) + groepslot(9));
 }
 
 TEST_P(Recordbewerkingen, RecordnummerTeHoogVerandertNietsEnLogtAlleenUitgebreid) {
