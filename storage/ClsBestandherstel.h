@@ -3,8 +3,9 @@
 #pragma once
 
 #include "storage/ClsPackResultaat.h"
-#include "storage/ClsRecordbestand.h"
 #include "storage/IBestandherstel.h"
+#include "storage/Indexbestanden.h"
+#include "storage/Recordbestanden.h"
 
 #include <QString>
 #include <memory>
@@ -39,6 +40,23 @@ public:
     // packGeadviseerd: then the user is advised to clean up the tree.
     bool controleerRecordbestanden(std::span<ClsRecordbestand *const> bestanden);
 
+    // The condition step of a full restore: when the file needs a pack, packs it, rebuilds the
+    // condition index from the packed file (group id, record number), writes every condition whose
+    // own record number no longer matches its slot back with the right number, resets the deleted-
+    // record counter and rewrites the index in key order (conditions of one group in record order).
+    // Nothing in check-only mode. Raises EKwendelFout as pack does, and "Pack condities: onverwachte
+    // eof." for a packed image that ends early.
+    void herstelCondities(ClsBestandMetDatarecords<ClsConditieRecord> &bestand,
+                          ClsSleutelIndexbestand &index);
+
+    // The check of one link file in a full restore: every entry without its reverse entry, or with an
+    // end whose object is gone (einden), is removed together with its reverse entry, with the line
+    // "Bestandsherstel <alias>: record verwijderd"; the file is rewritten once at the end when
+    // anything was removed. The array is put in join order first, so that the lookups find what
+    // they look for; no entry is skipped, also when the end test removes entries of a missing group.
+    template <Indexrecord T>
+    void controleerKoppelingen(ClsBestandMetJoinrecords<T> &bestand, IHerstelEinden &einden);
+
     const bool alleenControleren;
     bool packGeadviseerd = false;
     QString logtekst;
@@ -55,9 +73,48 @@ protected:
     IHerstelStop &m_stop;
 
 private:
+    template <Indexrecord T> static T recordOp(const ClsBestandMetJoinrecords<T> &bestand, quint32 positie) {
+        return bestand.leesRecords([&](std::span<const T> records) { return records[positie]; });
+    }
     QByteArray pakSlots(ClsRecordbestand &bestand, quint32 aantal);
     void wisselIn(ClsRecordbestand &bestand, const QByteArray &bytes);
 
     const qint32 m_packMinimum;
     const qint32 m_packFactor;
 };
+
+template <Indexrecord T>
+void ClsBestandherstel::controleerKoppelingen(ClsBestandMetJoinrecords<T> &bestand, IHerstelEinden &einden) {
+    voortgangMaximum = qint32(bestand.aantal());
+    voortgangPositie = 0;
+    toonVoortgang();
+    if (bestand.aantal() == 0)
+        return;
+    // Loading keeps the file's order; the reverse lookups and the removal search in join order.
+    bestand.sorteer();
+    bool verwijderd = false;
+    quint32 positie = 0;
+    while (positie < bestand.aantal()) {
+        voortgangPositie = qint32(positie);
+        toonVoortgang();
+        const quint32 aantal = bestand.aantal();
+        const T kopie = recordOp(bestand, positie);
+        T omgekeerd = kopie;
+        omgekeerd.draaiOm();
+        const bool heel = bestand.zoekPositie(omgekeerd) >= 0 &&
+                          einden.bestaatGekoppeldRecord(kopie.soort1, kopie.id1) &&
+                          einden.bestaatGekoppeldRecord(kopie.soort2, kopie.id2);
+        if (!heel) {
+            schrijfLogtekst(QStringLiteral("Bestandsherstel ") + bestand.alias +
+                            QStringLiteral(": record verwijderd"));
+            bestand.verwijderIndexrecord(kopie);
+            verwijderd = true;
+        }
+        // Whatever left the array moved later entries into this position: it is examined again.
+        // When nothing left (a sound entry, or a removal that took nothing out) the walk moves on.
+        if (bestand.aantal() == aantal)
+            ++positie;
+    }
+    if (verwijderd)
+        bestand.schrijfIndex(false);
+}

@@ -239,6 +239,7 @@ public:
     quint32 leesAttributen(const QString &p) override { return m_onder->leesAttributen(p); }
     bool zetAttributen(const QString &p, quint32 a) override { return stap(), m_onder->zetAttributen(p, a); }
     bool hernoem(const QString &o, const QString &n) override { return stap(), m_onder->hernoem(o, n); }
+    bool vervang(const QString &b, const QString &d) override { return stap(), m_onder->vervang(b, d); }
     bool verwijder(const QString &p) override { return stap(), m_onder->verwijder(p); }
     bool kopieer(const QString &b, const QString &d, bool f) override {
         return stap(), m_onder->kopieer(b, d, f);
