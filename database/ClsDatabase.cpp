@@ -2,7 +2,9 @@
 #include "database/ClsDatabase.h"
 
 #include "foundation/ClsVertaaltabel.h"
+#include "foundation/TFrmLog.h"
 #include "foundation/nsBestand.h"
+#include "platform/EKwendelFout.h"
 #include "storage/Tekstbestanden.h"
 
 #include <cstring>
@@ -115,7 +117,14 @@ ClsDatabase::ClsDatabase(const QString &pad, qint32 modus)
         m_tekstbestanden.push_back(static_cast<ClsBestandMetTekstrecords *>(m_bestanden.at(soort.sleutel)));
 }
 
-ClsDatabase::~ClsDatabase() = default;
+ClsDatabase::~ClsDatabase() {
+    // A destructor cannot pass a failure on: a header that could not be written back is logged.
+    try {
+        sluit();
+    } catch (const EKwendelFout &fout) {
+        TFrmLog::Log(QStringLiteral("Sluit stamboom: [FOUT] ") + fout.bericht());
+    }
+}
 
 void ClsDatabase::registreer(ClsBestandbasis &bestand, const char *achtervoegsel, qint32 sleutel) {
     m_bestanden.emplace(sleutel, &bestand);

@@ -62,14 +62,40 @@ public:
     // Packs the working folder into another container; changes nothing else.
     bool pakInNaar(const QString &pad);
 
+    // --- Opening and closing (ClsDatabaseOpenen.cpp, ClsDatabaseWerkmap.cpp, ClsDatabaseSluiten.cpp).
+    // Opens the tree file: true when the tree is open. Refuses (with its message) a newer, unknown or
+    // too old file, a tree that another program holds open, too little free space and a failed
+    // unpacking; `vragen` lets it ask about a file of another edition. Reuses a working folder that
+    // a crash left with unsaved work, and counts the tree as changed then. Raises EKwendelFout when
+    // the tree file or an index file cannot be read; a failed open holds no lock.
+    bool openStamboom(bool vragen);
+    // Opens the unpacked or reused working folder, with one retry of the whole open after a failure
+    // of its first steps.
+    bool openWerkmap();
+    // True when the working folder left by an improper shutdown is to be reused (its header then
+    // read from the container); false when it has been removed. The caller holds the lock.
+    bool herstelWerkmap(const QString &map);
+    // Whether an entry of the folder (and of its sub-folders, when asked) carries the archive mark.
+    static bool heeftGewijzigdeBestanden(const QString &map, bool submappen);
+    // Stamps the container's header, closes every member file, empties the lists, releases the
+    // lock and removes the working folder; saves nothing. Nothing for a closed tree; only the lock
+    // goes when the container has disappeared. A failed header write is raised after the rest,
+    // with the working folder left in place.
+    void sluit();
+    // The conversion of a version-7 tree in place, installed by the layer that holds its window;
+    // without it such a tree is not opened.
+    static inline std::function<bool(const QString &)> converteerNaar8;
+
     // --- Whole-database operations.
     void zetModus(qint32 modus, bool eerstBewaren);
     bool bewaarAlleBestanden();
     quint64 totaleBestandsgrootte() override;
     // Only while open: every dirty flag, the changed flag and the bookmarks-changed flag.
     void zetGewijzigd(qint32 waarde);
+    // For an open tree: a member file's dirty flag 1, the changed flag or the bookmarks-changed flag.
     bool isGewijzigd() const;
-    // The aliases of the changed member files, for the log.
+    // For an open tree, the log's list of what is unsaved: the aliases of the changed member files,
+    // then "ClsDatabase " and "Bladwijzer ", each followed by a blank; empty for a closed tree.
     QString gewijzigdeBestanden() const;
     void zetTekstbestandenOptie(bool aan);
     bool maakHoofdletterongevoelig(ClsBestandMetTekstrecords &tabel, QString &paar);

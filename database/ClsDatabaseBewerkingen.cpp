@@ -82,6 +82,8 @@ void ClsDatabase::zetGewijzigd(qint32 waarde) {
 }
 
 bool ClsDatabase::isGewijzigd() const {
+    if (!isOpen)
+        return false;
     if (gewijzigd || nsEigenschappen::bladwijzersGewijzigd)
         return true;
     for (const auto &[sleutel, lid] : m_bestanden)
@@ -92,14 +94,16 @@ bool ClsDatabase::isGewijzigd() const {
 
 QString ClsDatabase::gewijzigdeBestanden() const {
     QString lijst;
+    if (!isOpen)
+        return lijst;
     for (const auto &[sleutel, lid] : m_bestanden)
         if (lid->dirty == 1)
             lijst += lid->alias + QStringLiteral(" ");
     if (gewijzigd)
-        lijst += QStringLiteral("Database ");
+        lijst += QStringLiteral("ClsDatabase ");
     if (nsEigenschappen::bladwijzersGewijzigd)
-        lijst += QStringLiteral("Bladwijzers ");
-    return lijst.trimmed();
+        lijst += QStringLiteral("Bladwijzer ");
+    return lijst;
 }
 
 void ClsDatabase::zetTekstbestandenOptie(bool aan) {

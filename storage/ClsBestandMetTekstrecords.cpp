@@ -58,7 +58,9 @@ void ClsBestandMetTekstrecords::sluit() {
     if (!m_stroom)
         return;
     m_stroom.reset();
-    nsBestand::zetAttributen(bestandsnaam, FILE_ATTRIBUTE_READONLY);
+    // A table changed since the last save keeps its archive mark, which crash recovery looks for.
+    nsBestand::zetAttributen(bestandsnaam, dirty == 1 ? FILE_ATTRIBUTE_ARCHIVE | FILE_ATTRIBUTE_READONLY
+                                                      : FILE_ATTRIBUTE_READONLY);
 }
 
 void ClsBestandMetTekstrecords::bewaar() {
@@ -126,7 +128,8 @@ void ClsBestandMetTekstrecords::initialiseer(const QString &naam) {
                                bestandsnaam + QLatin1Char(' ') +
                                ClsVertaaltabel::vertaal(QStringLiteral("is niet aanwezig"), true),
                            eFoutsoort::InvoerUitvoer);
-    nsBestand::zetAttributen(bestandsnaam, FILE_ATTRIBUTE_READONLY);
+    nsBestand::zetAttributen(bestandsnaam, dirty == 1 ? FILE_ATTRIBUTE_ARCHIVE | FILE_ATTRIBUTE_READONLY
+                                                      : FILE_ATTRIBUTE_READONLY);
     if (uitgebreidLoggen)
         TFrmLog::Log(bestandsnaam + QStringLiteral(" alias '") + alias + QStringLiteral("': initialized"));
 }

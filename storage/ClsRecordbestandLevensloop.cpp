@@ -52,7 +52,9 @@ void ClsRecordbestand::sluit() {
     if (!m_stroom)
         return;
     m_stroom.reset();
-    nsBestand::zetAttributen(bestandsnaam, FILE_ATTRIBUTE_READONLY);
+    // A file changed since the last save keeps its archive mark, which crash recovery looks for.
+    nsBestand::zetAttributen(bestandsnaam, dirty == 1 ? FILE_ATTRIBUTE_ARCHIVE | FILE_ATTRIBUTE_READONLY
+                                                      : FILE_ATTRIBUTE_READONLY);
 }
 
 void ClsRecordbestand::bewaar() {

@@ -52,7 +52,8 @@ TEST_F(RecordbestandTest, ZetModusBewaartAlleenHetGeheugenbeeldEnSluitAltijd) {
     b.zetModus(geheugenModus);           // the current mode still saves and closes
     EXPECT_EQ(b.stroom(), nullptr);
     EXPECT_EQ(leesBytes(naam), header() + groepslot(1));
-    EXPECT_EQ(attributen(naam), FILE_ATTRIBUTE_READONLY);
+    // Changed since the last save: closing keeps the archive mark that crash recovery looks for.
+    EXPECT_EQ(attributen(naam), FILE_ATTRIBUTE_ARCHIVE | FILE_ATTRIBUTE_READONLY);
     b.voegNieuwRecordToeAanHetEindeVanHetDatabestand(groep(2), true); // loads the image again
     b.zetModus(directeModus);
     EXPECT_EQ(b.bestandsgrootte(), 68u);
@@ -60,7 +61,7 @@ TEST_F(RecordbestandTest, ZetModusBewaartAlleenHetGeheugenbeeldEnSluitAltijd) {
     b.voegNieuwRecordToeAanHetEindeVanHetDatabestand(groep(3), true);
     b.zetModus(geheugenModus); // from direct mode: nothing to write, only closed
     EXPECT_EQ(leesBytes(naam), header() + groepslot(1) + groepslot(2) + groepslot(3));
-    EXPECT_EQ(attributen(naam), FILE_ATTRIBUTE_READONLY);
+    EXPECT_EQ(attributen(naam), FILE_ATTRIBUTE_ARCHIVE | FILE_ATTRIBUTE_READONLY);
 }
 
 TEST_F(RecordbestandTest, VernietigenZonderBewarenLaatHetBestandZoalsHetWas) {
@@ -114,7 +115,7 @@ TEST_F(RecordbestandTest, DirectOpenVoorLezenWeertSchrijvers) {
     EXPECT_TRUE(nsBestandssysteem::isInGebruik(naam));
     b.sluit();
     EXPECT_FALSE(nsBestandssysteem::isInGebruik(naam));
-    EXPECT_EQ(attributen(naam), FILE_ATTRIBUTE_READONLY);
+    EXPECT_EQ(attributen(naam), FILE_ATTRIBUTE_ARCHIVE | FILE_ATTRIBUTE_READONLY);
 }
 
 TEST_F(RecordbestandTest, InitialiserenLogtInDeVolgordeVanDeStappen) {

@@ -1,0 +1,1 @@
+kwendel_bench(openen LIBS kw_database)

@@ -1,0 +1,115 @@
+// Closing a tree: the header stamp, closed member files, emptied lists, the released lock and the
+// removed working folder; and the two questions that tell whether anything is unsaved.
+#include "database/ClsDatabase.h"
+
+#include "foundation/ClsVertaaltabel.h"
+#include "foundation/TFrmLog.h"
+#include "foundation/nsBestand.h"
+#include "foundation/nsStamboomBestand.h"
+#include "platform/Bestandsattributen.h"
+#include "platform/EKwendelFout.h"
+#include "platform/nsBestandssysteem.h"
+#include "settings/nsEigenschappen.h"
+
+namespace {
+// The bar of the progress window, when there is one.
+class Voortgang {
+public:
+    explicit Voortgang(const QString &tekst) : m_venster(IVoortgang::geinstalleerd()) {
+        if (m_venster)
+            m_venster->toon(QString(), tekst, 0);
+    }
+    ~Voortgang() {
+        if (m_venster)
+            m_venster->verberg();
+    }
+    void stap() {
+        if (m_venster)
+            m_venster->zetPositie(++m_positie);
+    }
+
+private:
+    IVoortgang *m_venster;
+    qint32 m_positie = 0;
+};
+
+bool isDeelbestandsoort(const QString &naam) {
+    static const QStringList extensies = {".kwl", ".vt", ".ft", ".id", ".it"};
+    const qsizetype punt = naam.lastIndexOf(u'.');
+    return punt >= 0 && extensies.contains(naam.mid(punt));
+}
+
+// A folder that is not our own temporary one may hold the user's files: only member-kind files go,
+// and the folder only when nothing else was in it.
+void ruimVreemdeMapOp(const QString &map, Voortgang &voortgang) {
+    qint32 overig = 0;
+    for (const ClsMapItem &item : nsBestandssysteem::lijstMap(map)) {
+        const QString pad = map + u'/' + item.naam;
+        if (!item.info.isMap && isDeelbestandsoort(item.naam)) {
+            nsBestand::zetAttributen(pad, FILE_ATTRIBUTE_NORMAL);
+            nsBestand::verwijderBestand(pad);
+        } else {
+            ++overig;
+        }
+    }
+    voortgang.stap();
+    if (overig == 0)
+        nsBestandssysteem::huidig().verwijderMap(map);
+    voortgang.stap();
+}
+} // namespace
+
+void ClsDatabase::sluit() {
+    if (!isOpen)
+        return;
+    if (stamboombestandOntbreekt()) {
+        // The container is gone: the working folder is the only copy of the tree and stays.
+        slot.reset();
+        return;
+    }
+    TFrmLog::Log(QStringLiteral("Sluit stamboom ") + stamboomnaam);
+    std::exception_ptr kopregelfout;
+    try {
+        schrijfKopregel();
+    } catch (...) {
+        kopregelfout = std::current_exception();
+    }
+    {
+        Voortgang voortgang(ClsVertaaltabel::vertaal(QStringLiteral("Sluit"), true) + u' ' + stamboomnaam);
+        TFrmLog::Log(QStringLiteral("Sluit bestanden"));
+        for (const auto &[sleutel, lid] : m_bestanden)
+            lid->sluit();
+        voortgang.stap();
+        TFrmLog::Log(QStringLiteral("Verwijder indexen uit geheugen"));
+        personenlijst.maakLeeg(true);
+        materiaallijst.maakLeeg(true);
+        feitenlijst.maakLeeg(true);
+        isOpen = false;
+        slot.reset();
+        voortgang.stap();
+        // A failed header write may mean that the container is not as it should be: the working
+        // folder stays, so that the next open decides about it.
+        if (!kopregelfout) {
+            if (werkmap.contains(nsBestand::werkmapMerkteken)) {
+                voortgang.stap();
+                if (nsBestand::isMapInGebruik(werkmap)) {
+                    TFrmLog::Log(QStringLiteral(
+                        "Kan tijdelijke map niet verwijderen: er zijn nog bestanden in gebruik"));
+                } else {
+                    TFrmLog::Log(QStringLiteral("Verwijder tijdelijke datamap"));
+                    nsBestand::zetAttributenRecursief(werkmap, FILE_ATTRIBUTE_NORMAL);
+                    nsBestand::verwijderMapInhoud(werkmap, false);
+                }
+                voortgang.stap();
+            } else {
+                ruimVreemdeMapOp(nsBestand::naarBackslashes(werkmap), voortgang);
+            }
+        }
+    }
+    TFrmLog::Log(QStringLiteral("=== ClsDatabaseHeader ") + stamboomnaam +
+                 QStringLiteral(" IS GESLOTEN ==="));
+    TFrmLog::Log(QString());
+    TFrmLog::SluitLog();
+    if (kopregelfout)
+        std::rethrow_exception(kopregelfout);
+}

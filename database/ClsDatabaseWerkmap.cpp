@@ -1,0 +1,126 @@
+// Opening the unpacked or reused working folder: properties, tree log, lock, member files with their
+// crash recovery, index files and lists; a failure in the first steps is retried once.
+#include "database/ClsDatabase.h"
+#include "database/nsWerkmap.h"
+
+#include "foundation/ClsVertaaltabel.h"
+#include "foundation/TFrmLog.h"
+#include "foundation/Vragen.h"
+#include "foundation/nsBestand.h"
+#include "platform/Bestandsattributen.h"
+#include "platform/EKwendelFout.h"
+#include "settings/nsEigenschappen.h"
+#include "settings/nsProgrammastatus.h"
+#include "settings/nsVensterindeling.h"
+
+namespace {
+QString v(const char *tekst) {
+    return ClsVertaaltabel::vertaal(QString::fromUtf8(tekst), true);
+}
+
+const QString LF = QStringLiteral("\r\n");
+
+// The progress window's steps: 27 while the member files are initialised, 11 index files, 2 lists.
+constexpr qint32 voortgangsstappen = 27 + 11 + 2;
+
+IVoortgang *venster() {
+    return IVoortgang::geinstalleerd();
+}
+
+void verberg() {
+    if (IVoortgang *w = venster())
+        w->verberg();
+}
+
+void zetStap(qint32 stap) {
+    if (IVoortgang *w = venster())
+        w->zetPositie(stap);
+}
+
+qint32 begrensd(qint32 waarde) {
+    return waarde <= 0 ? 3 : waarde >= 63 ? 62 : waarde;
+}
+} // namespace
+
+bool ClsDatabase::openWerkmap() {
+    try {
+        if (IVoortgang *w = venster())
+            w->toon(stamboomnaam, stamboomnaam, voortgangsstappen);
+        if (m_kopregel.personenlijstvolgorde() == 0)
+            m_kopregel.zetPersonenlijstvolgorde(2);
+        nsProgrammaSettings::PersonsList::Sort = m_kopregel.personenlijstvolgorde() - 1;
+
+        nsEigenschappen::lees(basispad + QStringLiteral(".ini"));
+        nsEigenschappen::maxVerwantschapsgraad = begrensd(nsEigenschappen::maxVerwantschapsgraad);
+        nsEigenschappen::maxGeneratiesVerwantschap = begrensd(nsEigenschappen::maxGeneratiesVerwantschap);
+
+        TFrmLog::OpenLog(nsBestand::logbestand(stamboompad));
+        TFrmLog::Log(QString());
+        TFrmLog::Log(QStringLiteral("=== OPEN ClsDatabaseHeader ") + stamboomnaam + QStringLiteral(" ==="));
+        TFrmLog::Log(QStringLiteral("Lock"));
+        // Without the lock a second program could write the same member files: no open then.
+        if (!nsWerkmap::neemSlot(*this)) {
+            verberg();
+            toonFout(
+                v("Het bestand kan niet exclusief geopend worden. Start daarom geen tweede Kwendel-sessie"));
+            return false;
+        }
+
+        nsBestand::zetAttributen(basispad + QStringLiteral("_cd.kwl"), FILE_ATTRIBUTE_READONLY);
+        nsBestand::zetAttributen(basispad + QStringLiteral("_at.kwl"), FILE_ATTRIBUTE_READONLY);
+        initialiseerBestanden();
+    } catch (const EKwendelFout &fout) {
+        const QString tekst = v("Bij het openen van de stamboom is de volgende fout opgetreden:") + LF + LF +
+                              fout.bericht() + LF + LF;
+        verberg();
+        sluit();
+        // Closed, so that the retry judges the folder by other programs' use alone.
+        for (const auto &[sleutel, lid] : m_bestanden)
+            lid->sluit();
+        slot.reset();
+        if (magOpnieuwProberen) {
+            magOpnieuwProberen = false;
+            toonInformatie(tekst + v("Kwendel probeert deze fout te herstellen."));
+            return openStamboom(true);
+        }
+        magOpnieuwProberen = true;
+        toonFout(v("Kwendel heeft de fout helaas niet kunnen herstellen.") + LF +
+                 v("Verwijder de verborgen map") + QStringLiteral(" \"") + werkmap + QStringLiteral("\" ") +
+                 v("en open de stamboom dan opnieuw, of zet een recente veiligheidskopie terug."));
+        return false;
+    }
+
+    try {
+        qint32 stap = 27;
+        const auto lees = [&](auto &...indexen) { ((indexen.leesIndex(), zetStap(++stap)), ...); };
+        lees(materiaalkoppelingen, feitenkoppelingen, groepkoppelingen, koppelingen, geboorteIndex,
+             relatieIndex, overlijdenIndex, groepIndex, conditieIndex, myHeritageMatchIndex,
+             myHeritageValueAddIndex);
+    } catch (...) {
+        // The lock never stays behind a failed open, so that the tree can be opened again.
+        verberg();
+        slot.reset();
+        throw;
+    }
+
+    // Each list only while the one before it was filled.
+    QString fout;
+    if (!vulMateriaallijst(materialen, materiaallijst))
+        fout = v("Fout in vullen materiaallijst");
+    else if (zetStap(27 + 11 + 1); !vulFeitenlijst(feiten, feitenlijst))
+        fout = v("Fout in vullen feitenlijst");
+    else if (zetStap(27 + 11 + 2); !vulPersonenlijst())
+        fout = v("Fout in vullen personenlijst");
+    if (!fout.isEmpty())
+        toonFout(v("Bij het openen van de stamboom is de volgende fout opgetreden:") + LF + fout);
+
+    if (m_kopregel.heeftGeenGuid())
+        m_kopregel.zetNieuweGuid();
+    zetTekstbestandenOptie(!nsProgrammaSettings::Main::NotAutoComplete);
+
+    isOpen = true;
+    verberg();
+    matchenAan = true;
+    TFrmLog::Log(stamboomnaam + QStringLiteral(" geopend."));
+    return true;
+}

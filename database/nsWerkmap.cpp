@@ -1,0 +1,91 @@
+#include "database/nsWerkmap.h"
+
+#include "database/ClsDatabase.h"
+
+#include "foundation/nsBestand.h"
+#include "foundation/nsStamboomBestand.h"
+#include "platform/Bestandsattributen.h"
+#include "platform/nsBestandssysteem.h"
+
+bool nsWerkmap::neemSlot(ClsDatabase &db) {
+    if (db.slot)
+        return true;
+    const QString pad = nsBestand::slotbestand(db.werkmap);
+    auto stroom = nsBestandssysteem::probeerOpen(pad, eToegang::Lezen, eDelen::Niemand, eAanmaak::Altijd);
+    if (!stroom || !stroom->vergrendel())
+        return false;
+    // Normal, not archived: the lock file is no unsaved work of the tree.
+    nsBestand::zetAttributen(pad, FILE_ATTRIBUTE_NORMAL);
+    db.slot = std::move(stroom);
+    return true;
+}
+
+bool nsWerkmap::zijnDeelbestandenAanwezig(const QString &map, const QString &stamboomnaam, bool &kopieen) {
+    QList<nsBestand::ClsDeelbestand> lijst;
+    nsBestand::lijstDeelbestanden(nullptr, map, stamboomnaam, lijst);
+    kopieen = false;
+    bool aanwezig = true;
+    for (const nsBestand::ClsDeelbestand &d : lijst) {
+        const bool kopie = nsBestandssysteem::bestaat(nsBestand::nieuweKopie(d.pad)) ||
+                           nsBestandssysteem::bestaat(nsBestand::bakKopie(d.pad)) ||
+                           nsBestandssysteem::bestaat(nsBestand::oudeKopie(d.pad));
+        kopieen = kopieen || kopie;
+        aanwezig = aanwezig && (kopie || nsBestandssysteem::bestaatBestand(d.pad));
+    }
+    return aanwezig;
+}
+
+bool nsWerkmap::isInGebruikBehalveSlot(const QString &map) {
+    const QString m = nsBestand::naarBackslashes(map);
+    const QString slot = nsBestand::slotbestand(m);
+    for (const ClsMapItem &item : nsBestandssysteem::lijstMap(m)) {
+        const QString pad = m + u'/' + item.naam;
+        if (pad == slot)
+            continue;
+        if (item.info.isMap ? nsBestand::isMapInGebruik(pad) : nsBestand::isBestandInGebruik(pad))
+            return true;
+    }
+    return false;
+}
+
+bool nsWerkmap::isGewijzigd(const QString &pad) {
+    const quint32 attributen = nsBestandssysteem::leesAttributen(pad);
+    return attributen == INVALID_FILE_ATTRIBUTES || (attributen & FILE_ATTRIBUTE_ARCHIVE);
+}
+
+void nsWerkmap::leesKopregelUitContainer(ClsDatabase &db) {
+    auto stroom = nsBestandssysteem::openStroom(db.stamboommap + db.stamboomnaam + QStringLiteral(".kwst"),
+                                                eToegang::Lezen, eDelen::Lezers);
+    // A short header keeps the rest of the record as it was.
+    std::array<quint8, ClsDatabaseHeader::grootte> bytes = db.kopregel().bytes();
+    qint64 gelezen = 0;
+    while (gelezen < ClsDatabaseHeader::grootte) {
+        const qint64 n = stroom->lees(bytes.data() + gelezen, ClsDatabaseHeader::grootte - gelezen);
+        if (n <= 0)
+            break;
+        gelezen += n;
+    }
+    db.kopregel().leesVan(bytes);
+}
+
+void nsWerkmap::markeerGewijzigd(ClsDatabase &db) {
+    for (const auto &[sleutel, lid] : db.bestanden())
+        nsBestand::zetAttributen(lid->bestandsnaam, FILE_ATTRIBUTE_ARCHIVE | FILE_ATTRIBUTE_READONLY);
+}
+
+void nsWerkmap::verwijder(ClsDatabase &db) {
+    const QString map = nsBestand::naarBackslashes(db.werkmap);
+    nsBestand::zetAttributenRecursief(map, FILE_ATTRIBUTE_NORMAL);
+    if (db.slot) {
+        const QString slot = nsBestand::slotbestand(map);
+        for (const ClsMapItem &item : nsBestandssysteem::lijstMap(map)) {
+            const QString pad = map + u'/' + item.naam;
+            if (item.info.isMap)
+                nsBestand::verwijderMapInhoud(pad, false);
+            else if (pad != slot)
+                nsBestand::verwijderBestand(pad);
+        }
+        db.slot.reset();
+    }
+    nsBestand::verwijderMapInhoud(map, false);
+}

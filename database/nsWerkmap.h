@@ -1,0 +1,28 @@
+// The working folder of an open tree: its lock, what a crashed run left in it, and removing it.
+#pragma once
+
+#include <QString>
+
+class ClsDatabase;
+
+namespace nsWerkmap {
+// Creates the lock file "HK" in the working folder and holds it without sharing (the database's
+// `slot`); false when another open holds it. True at once when the database holds it already.
+bool neemSlot(ClsDatabase &db);
+// Whether every file of the tree is in the folder, a member file also counting when a copy left by
+// an interrupted save ("$$$", "bak", "old") can take its place; `kopieen` tells whether there was one.
+bool zijnDeelbestandenAanwezig(const QString &map, const QString &stamboomnaam, bool &kopieen);
+// Whether a file in the folder or below is held by another open; the database's own lock file is
+// not looked at.
+bool isInGebruikBehalveSlot(const QString &map);
+// Whether a folder entry holds a change that was never packed: the archive mark, or an attribute
+// query that fails.
+bool isGewijzigd(const QString &pad);
+// Reads at most the header's length of the tree's container into the header record.
+void leesKopregelUitContainer(ClsDatabase &db);
+// Marks every member file archived (and read-only): the reused work counts as unsaved on disk too.
+void markeerGewijzigd(ClsDatabase &db);
+// Removes the working folder with everything in it; the lock goes last, so that no other program
+// finds the folder unlocked while it still holds files.
+void verwijder(ClsDatabase &db);
+} // namespace nsWerkmap
