@@ -1,5 +1,5 @@
 // File and folder operations with their trace lines, path texts, name checks and kind tests.
-#include "LogOpvanger.h"
+#include "support/LogOpvanger.h"
 #include "foundation/nsBestand.h"
 #include "platform/Bestandsattributen.h"
 #include "platform/nsBestandssysteem.h"

@@ -1,6 +1,6 @@
 // Small text and value functions: escapes, attribute values, numbers, colours, media, sizes.
 #include "foundation/KleineFuncties.h"
-#include "QStringAfdruk.h"
+#include "support/QStringAfdruk.h"
 
 #include <gtest/gtest.h>
 #include <set>

@@ -1,7 +1,7 @@
 #include "foundation/TFrmLog.h"
 #include "foundation/nsFundamentHaken.h"
 #include "foundation/nsLijstHelper.h"
-#include "tests/foundation/QStringAfdruk.h"
+#include "support/QStringAfdruk.h"
 
 #include <QMap>
 #include <gtest/gtest.h>

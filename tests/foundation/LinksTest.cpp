@@ -1,7 +1,7 @@
 #include "foundation/nsFundamentHaken.h"
 #include "foundation/nsStringTool.h"
 #include "foundation/nsStringToolLinks.h"
-#include "tests/foundation/QStringAfdruk.h"
+#include "support/QStringAfdruk.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
 // The log file byte for byte, its opening rules, and what reaches the window.
-#include "LogOpvanger.h"
+#include "support/LogOpvanger.h"
 #include "foundation/TFrmLog.h"
 #include "foundation/nsKwendel.h"
 #include "platform/Bestandsattributen.h"

@@ -1,6 +1,6 @@
 // The MD5 digest against the test suite of RFC 1321 and across block boundaries.
 #include "foundation/Md5.h"
-#include "QStringAfdruk.h"
+#include "support/QStringAfdruk.h"
 
 #include <QCryptographicHash>
 #include <gtest/gtest.h>

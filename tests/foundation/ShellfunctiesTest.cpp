@@ -3,7 +3,7 @@
 #include "foundation/nsFundamentHaken.h"
 #include "foundation/nsWebadressen.h"
 #include "support/TijdelijkeMap.h"
-#include "tests/foundation/QStringAfdruk.h"
+#include "support/QStringAfdruk.h"
 
 #include <QDir>
 #include <QFile>

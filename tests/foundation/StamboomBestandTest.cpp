@@ -1,5 +1,5 @@
 // Names derived from a tree path, the member-file list, the open-elsewhere tests and backup pruning.
-#include "LogOpvanger.h"
+#include "support/LogOpvanger.h"
 #include "foundation/nsStamboomBestand.h"
 #include "platform/nsBestandssysteem.h"
 #include "support/TijdelijkeMap.h"

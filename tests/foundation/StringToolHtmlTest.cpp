@@ -1,5 +1,5 @@
 // The HTML encoding of texts, and the filtering of markup that a hostile note brings along.
-#include "QStringAfdruk.h"
+#include "support/QStringAfdruk.h"
 #include "foundation/nsHtmlZuivering.h"
 #include "foundation/nsStringTool.h"
 

@@ -1,5 +1,5 @@
 // The small text functions of nsStringTool: replacing, parts, filling, numbers, names, positions.
-#include "QStringAfdruk.h"
+#include "support/QStringAfdruk.h"
 #include "foundation/nsStringTool.h"
 
 #include <gtest/gtest.h>

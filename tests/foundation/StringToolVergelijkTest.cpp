@@ -1,5 +1,5 @@
 // The text comparison: natural and 8-bit order, case, null and empty texts, strict weak order.
-#include "QStringAfdruk.h"
+#include "support/QStringAfdruk.h"
 #include "foundation/nsStringTool.h"
 
 #include <QStringList>

@@ -2,7 +2,7 @@
 #include "foundation/Shellfuncties.h"
 #include "foundation/nsFundamentHaken.h"
 #include "foundation/nsKwendelFolder.h"
-#include "tests/foundation/QStringAfdruk.h"
+#include "support/QStringAfdruk.h"
 
 #include <QDir>
 #include <QFile>

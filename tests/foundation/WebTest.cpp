@@ -3,7 +3,7 @@
 #include "foundation/nsKwendelUpdate.h"
 #include "foundation/nsVersieWaarschuwing.h"
 #include "foundation/nsWebadressen.h"
-#include "tests/foundation/QStringAfdruk.h"
+#include "support/QStringAfdruk.h"
 #include "tests/platform/LokaleHttpServer.h"
 
 #include <gtest/gtest.h>

@@ -1,7 +1,7 @@
 // The read-only mode: changes only from the permitted thread, reads and counts from every thread.
 #include "storage/AlleenLezenModus.h"
 #include "RecordbestandFixture.h"
-#include "foundation/LogOpvanger.h"
+#include "support/LogOpvanger.h"
 
 #include "platform/nsThreadId.h"
 

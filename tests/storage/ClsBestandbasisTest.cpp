@@ -2,7 +2,7 @@
 #include "storage/ClsBestandbasis.h"
 
 #include "RecordbestandFixture.h"
-#include "foundation/LogOpvanger.h"
+#include "support/LogOpvanger.h"
 
 #include <gtest/gtest.h>
 

@@ -2,7 +2,7 @@
 // the index leads to it, the counter is 0, and nothing happens in check-only mode.
 #include "HerstelHost.h"
 #include "IndexbestandFixture.h"
-#include "foundation/LogOpvanger.h"
+#include "support/LogOpvanger.h"
 
 #include "settings/nsProgrammastatus.h"
 

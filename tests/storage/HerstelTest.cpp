@@ -1,7 +1,7 @@
 // Crash recovery at initialisation and the crash-safe save: whatever the file, "bak" and "$$$" copies
 // hold, one whole version survives and no copy is left behind.
 #include "RecordbestandFixture.h"
-#include "foundation/LogOpvanger.h"
+#include "support/LogOpvanger.h"
 #include "storage/nsZusterbestanden.h"
 
 #include "platform/ClsFoutBestandssysteem.h"

@@ -1,7 +1,7 @@
 // Recovery at initialisation: whatever a crashed rewrite left, one whole version comes back, no copy stays.
 #include "IndexbestandFixture.h"
 
-#include "foundation/LogOpvanger.h"
+#include "support/LogOpvanger.h"
 #include "platform/ClsFoutBestandssysteem.h"
 #include "platform/EKwendelFout.h"
 

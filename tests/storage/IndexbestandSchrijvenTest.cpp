@@ -1,7 +1,7 @@
 // The whole-file rewrite: when it writes, what it leaves behind, how every failure keeps the old content.
 #include "IndexbestandFixture.h"
 
-#include "foundation/LogOpvanger.h"
+#include "support/LogOpvanger.h"
 #include "platform/ClsFoutBestandssysteem.h"
 #include "platform/EKwendelFout.h"
 #include "platform/nsThreadId.h"

@@ -1,7 +1,7 @@
 // Inserting, finding and removing entries in memory: positions, equal keys, and a failed write.
 #include "IndexbestandFixture.h"
 
-#include "foundation/LogOpvanger.h"
+#include "support/LogOpvanger.h"
 #include "platform/ClsFoutBestandssysteem.h"
 #include "platform/EKwendelFout.h"
 

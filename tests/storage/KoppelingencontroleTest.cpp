@@ -2,7 +2,7 @@
 // with its reverse, the file is written once, and the walk ends whatever the array holds.
 #include "HerstelHost.h"
 #include "IndexbestandFixture.h"
-#include "foundation/LogOpvanger.h"
+#include "support/LogOpvanger.h"
 
 #include <set>
 

@@ -1,6 +1,6 @@
 // Lifecycle of a record file: both modes give the same file, mode switches, closing, teardown, attributes.
 #include "RecordbestandFixture.h"
-#include "foundation/LogOpvanger.h"
+#include "support/LogOpvanger.h"
 
 #include "platform/EKwendelFout.h"
 

@@ -3,7 +3,7 @@
 #include "CrashBestandssysteem.h"
 #include "HerstelHost.h"
 #include "RecordbestandFixture.h"
-#include "foundation/LogOpvanger.h"
+#include "support/LogOpvanger.h"
 #include "storage/nsZusterbestanden.h"
 
 #include "platform/ClsFoutBestandssysteem.h"

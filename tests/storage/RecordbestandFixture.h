@@ -13,7 +13,7 @@
 #include <QtEndian>
 #include <gtest/gtest.h>
 
-#include "foundation/QStringAfdruk.h"
+#include "support/QStringAfdruk.h"
 
 // Readable failure output for bytes.
 inline void PrintTo(const QByteArray &b, std::ostream *os) {

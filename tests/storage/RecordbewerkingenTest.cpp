@@ -1,6 +1,6 @@
 // Record operations on real files, in both access modes: exact bytes, counts, read results, log lines.
 #include "RecordbestandFixture.h"
-#include "foundation/LogOpvanger.h"
+#include "support/LogOpvanger.h"
 
 #include "platform/EKwendelFout.h"
 

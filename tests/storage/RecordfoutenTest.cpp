@@ -1,6 +1,6 @@
 // Failures of the record operations in direct mode: short writes, failed opens, and what stays behind.
 #include "RecordbestandFixture.h"
-#include "foundation/LogOpvanger.h"
+#include "support/LogOpvanger.h"
 
 #include "platform/ClsFoutBestandssysteem.h"
 #include "platform/EKwendelFout.h"

@@ -1,7 +1,7 @@
 // Loading a text table: the scan over damaged bytes, the case rule, crash recovery, saving and the
 // reload after a failed write.
 #include "TekstbestandFixture.h"
-#include "foundation/LogOpvanger.h"
+#include "support/LogOpvanger.h"
 
 #include "storage/nsZusterbestanden.h"
 

@@ -1,6 +1,6 @@
 // Storing, finding, respelling and deleting texts: the bytes written, the ids given, the text order.
 #include "TekstbestandFixture.h"
-#include "foundation/LogOpvanger.h"
+#include "support/LogOpvanger.h"
 
 #include "foundation/nsStringTool.h"
 #include "storage/AlleenLezenModus.h"
