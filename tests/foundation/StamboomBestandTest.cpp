@@ -1,7 +1,8 @@
 // Names derived from a tree path, the member-file list, the open-elsewhere tests and backup pruning.
-#include "support/LogOpvanger.h"
 #include "foundation/nsStamboomBestand.h"
 #include "platform/nsBestandssysteem.h"
+#include "support/ClsSlothoudendKind.h"
+#include "support/LogOpvanger.h"
 #include "support/TijdelijkeMap.h"
 
 #include <QDir>
@@ -9,8 +10,6 @@
 #include <gtest/gtest.h>
 #include <fcntl.h>
 #include <sys/stat.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 namespace {
 class NepDatabase : public IStamboomDatabase {
@@ -107,33 +106,15 @@ TEST(StamboomGeopend, DoorEenAnderProces) {
     const QString w = nsBestand::werkmap(boom);
     ASSERT_TRUE(QDir().mkpath(w));
     EXPECT_FALSE(nsBestand::isStamboomGeopend(boom));
-    int naarKind[2], naarOuder[2];
-    ASSERT_EQ(::pipe(naarKind), 0);
-    ASSERT_EQ(::pipe(naarOuder), 0);
-    const pid_t kind = ::fork();
-    ASSERT_GE(kind, 0);
-    if (kind == 0) {
-        auto s = nsBestandssysteem::probeerOpen(nsBestand::slotbestand(w), eToegang::Lezen, eDelen::Niemand,
-                                                eAanmaak::Altijd);
-        const char ok = s && s->vergrendel() ? 'j' : 'n';
-        (void)!::write(naarOuder[1], &ok, 1);
-        char c;
-        (void)!::read(naarKind[0], &c, 1);
-        ::_exit(0);
-    }
-    char antwoord = 0;
-    ASSERT_EQ(::read(naarOuder[0], &antwoord, 1), 1);
-    ASSERT_EQ(antwoord, 'j');
+    ClsSlothoudendKind kind(nsBestand::slotbestand(w));
+    ASSERT_TRUE(kind.houdtSlot());
     EXPECT_TRUE(nsBestand::isStamboomGeopend(boom));
     NepDatabase andere(map.pad("Ander.kwst"));
     EXPECT_TRUE(nsBestand::isStamboomEldersGeopend(nullptr, boom));
     EXPECT_TRUE(nsBestand::isStamboomEldersGeopend(&andere, boom));
-    (void)!::write(naarKind[1], "x", 1);
-    ::waitpid(kind, nullptr, 0);
+    kind.stop();
     EXPECT_FALSE(nsBestand::isStamboomGeopend(boom));
     EXPECT_TRUE(QDir(w).exists());
-    for (int fd : {naarKind[0], naarKind[1], naarOuder[0], naarOuder[1]})
-        ::close(fd);
 }
 
 TEST(StamboomGeopend, NietEldersDoorDeEigenDatabase) {

@@ -1,10 +1,9 @@
 // Sharing between opens of one file: within one process and between two real processes.
 #include "platform/nsBestandssysteem.h"
+#include "support/ClsSlothoudendKind.h"
 #include "support/TijdelijkeMap.h"
 
 #include <gtest/gtest.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 namespace {
 struct Open {
@@ -81,30 +80,12 @@ TEST(Delen, InGebruikDoorEenOpenOfEenSlotInDitProces) {
 TEST(Delen, SlotVanEenAnderProcesMaaktHetBestandInGebruik) {
     TijdelijkeMap map;
     const QString hk = map.pad("HK");
-    int naarKind[2], naarOuder[2];
-    ASSERT_EQ(::pipe(naarKind), 0);
-    ASSERT_EQ(::pipe(naarOuder), 0);
-    const pid_t kind = ::fork();
-    ASSERT_GE(kind, 0);
-    if (kind == 0) {
-        auto s = nsBestandssysteem::probeerOpen(hk, L, Niemand, eAanmaak::Altijd);
-        const char ok = s && s->vergrendel() ? 'j' : 'n';
-        (void)!::write(naarOuder[1], &ok, 1);
-        char c;
-        (void)!::read(naarKind[0], &c, 1);
-        ::_exit(0);
-    }
-    char antwoord = 0;
-    ASSERT_EQ(::read(naarOuder[0], &antwoord, 1), 1);
-    ASSERT_EQ(antwoord, 'j');
+    ClsSlothoudendKind kind(hk);
+    ASSERT_TRUE(kind.houdtSlot());
     EXPECT_TRUE(nsBestandssysteem::isInGebruik(hk));
     EXPECT_EQ(nsBestandssysteem::probeerOpen(hk, L, Iedereen), nullptr);
-    (void)!::write(naarKind[1], "x", 1);
-    int status = 0;
-    ::waitpid(kind, &status, 0);
+    kind.stop();
     EXPECT_FALSE(nsBestandssysteem::isInGebruik(hk));
-    for (int fd : {naarKind[0], naarKind[1], naarOuder[0], naarOuder[1]})
-        ::close(fd);
 }
 
 TEST(Delen, TweedeSlotInDitProcesFaalt) {
