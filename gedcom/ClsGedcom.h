@@ -1,0 +1,220 @@
+// The GEDCOM reader: a worker thread that checks, parses and imports a whole GEDCOM text into the
+// open tree in three passes (character set, structure check, processing).
+#pragma once
+
+#include "gedcom/ClsGedcomLine.h"
+
+#include "database/ClsPersoon.h"
+#include "platform/TThread.h"
+#include "storage/ClsKoppelingRecord.h"
+#include "storage/ClsRelatieRecord.h"
+
+#include <QElapsedTimer>
+#include <QString>
+
+#include <functional>
+#include <map>
+#include <set>
+#include <vector>
+
+class ClsDatabase;
+
+// The kind of object a handler builds on: nothing (records, HEAD), the person of an INDI record or
+// the relation of a FAM record.
+enum class eGedcomDoelsoort : quint8 { Geen, Persoon, Relatie };
+
+struct ClsGedcomDoel {
+    eGedcomDoelsoort soort = eGedcomDoelsoort::Geen;
+    ClsPersoon *persoon = nullptr;
+    ClsRelatieRecord *relatie = nullptr;
+
+    static ClsGedcomDoel geen() { return {}; }
+    static ClsGedcomDoel van(ClsPersoon &p) { return {eGedcomDoelsoort::Persoon, &p, nullptr}; }
+    static ClsGedcomDoel van(ClsRelatieRecord &r) { return {eGedcomDoelsoort::Relatie, nullptr, &r}; }
+};
+
+// What a handler call came to: the line had no handler (the caller acts on its tag code), its
+// handler takes another kind of target (the caller treats the line as unsupported), or it ran.
+enum class eGedcomAanroep : quint8 { GeenHandler, AnderDoel, Uitgevoerd };
+
+// Created suspended. The owner sets the text (zetParameters) and the options, then starts it, or
+// calls Execute directly on its own thread (then without callbacks, or with callbacks that may run
+// on that thread). The owner frees the object after the thread has ended; the text stays the
+// owner's unless eigenaarTekst is 1 (then it is a pool block that Execute gives back).
+class ClsGedcom : public TThread {
+public:
+    using FnVoortgang = std::function<void(qint32 maximum, qint32 positie)>;
+    using FnMelding = std::function<void(const QString &tekst, qint32 soort)>; // soort 0 normal, 1 error
+    using FnFase = std::function<void(const QString &tekst)>;
+
+    ClsGedcom(FnVoortgang opVoortgang, FnMelding opMelding, FnFase opFase);
+    ~ClsGedcom() override;
+
+    void zetParameters(char16_t *tekst, quint32 lengte, qint32 codering, qint32 eigenaarTekst);
+    // Called on the main thread: stops a running import and returns once it has ended, its
+    // notifications and termination handler served; afgebroken is set.
+    void afbreken();
+
+    // The thread body; public so that a caller may run the import on its own thread.
+    void Execute() override;
+
+    // --- The passes (ClsGedcomKarakterset.cpp, ClsGedcomStructuur.cpp, ClsGedcomVerwerking.cpp).
+    void verwerkKarakterset();
+    QString controleerHeadChar(qint32 code) const;
+    static QString coderingAlsTekst(qint32 code);
+    void anselNaarAnsi();
+    void controleerStructuur();
+    void verwerkRecords();
+
+    // --- Line parsing (ClsGedcomRegels.cpp).
+    bool leesRegel(ClsGedcomLine &regel);
+    qint32 leesNiveau();
+    bool leesTag(ClsGedcomLine &regel);
+    bool leesWaarde(ClsGedcomLine &regel);
+    // Makes the line at volgendeRegelIndex current, with its continuation lines joined; false
+    // when the lines are exhausted.
+    bool volgendeRegel();
+    // Splits a DATE value into its two dates (ClsGedcomDatum.cpp).
+    static void leesDatum(QStringView waarde, ClsDatum &datum1, ClsDatum &datum2);
+    // "@@" read as one "@", in place of the text's doubled at-signs.
+    static void vouwApenstaarten(QString &waarde);
+
+    // --- Handlers. Every handler walks the lines deeper than the current one and steps back to the
+    // line that ended its walk; it returns the result of its last fetch.
+    eGedcomAanroep roepHandlerAan(eGedcomHandler handler, ClsGedcomDoel doel, qint32 extra, bool &resultaat);
+    // Fetches while the lines are deeper than the current one, then steps back.
+    bool slaOnderdelenOver();
+    bool verwerkHead(qint32 extra);
+    bool verwerkHeadSour(qint32 extra);
+    bool verwerkHeadGedc(qint32 extra);
+    bool verwerkSubm(qint32 extra);
+    bool verwerkSubn(qint32 extra);
+    bool verwerkRepo(qint32 extra);
+    bool verwerkIndi(qint32 extra);
+    bool verwerkFam(qint32 extra);
+    bool verwerkName(ClsPersoon &persoon, qint32 extra);
+    bool verwerkFact(ClsPersoon &persoon, qint32 extra);
+    bool verwerkBirt(ClsPersoon &persoon, qint32 extra);
+    bool verwerkBapm(ClsPersoon &persoon, qint32 extra);
+    bool verwerkDeat(ClsPersoon &persoon, qint32 extra);
+    bool verwerkBuri(ClsPersoon &persoon, qint32 extra);
+    bool verwerkCrem(ClsPersoon &persoon, qint32 extra);
+    bool verwerkTbs(ClsPersoon &persoon, qint32 extra);
+    bool verwerkVrm(ClsPersoon &persoon, qint32 extra);
+    bool verwerkOnb(ClsPersoon &persoon, qint32 extra);
+    bool verwerkReso(ClsPersoon &persoon, qint32 extra);
+    bool verwerkEven(ClsPersoon &persoon, qint32 extra);
+    bool verwerkOccu(ClsPersoon &persoon, qint32 extra);
+    bool verwerkReli(ClsPersoon &persoon, qint32 extra);
+    bool verwerkResi(ClsPersoon &persoon, qint32 extra);
+    bool verwerkProp(ClsPersoon &persoon, qint32 extra);
+    bool verwerkEduc(ClsPersoon &persoon, qint32 extra);
+    bool verwerkTitl(ClsPersoon &persoon, qint32 extra);
+    bool verwerkImmi(ClsPersoon &persoon, qint32 extra);
+    bool verwerkEmig(ClsPersoon &persoon, qint32 extra);
+    bool verwerkNatu(ClsPersoon &persoon, qint32 extra);
+    bool verwerkMent(ClsPersoon &persoon, qint32 extra);
+    bool verwerkMarr(ClsRelatieRecord &relatie, qint32 extra);
+    bool verwerkMarb(ClsRelatieRecord &relatie, qint32 extra);
+    bool verwerkDiv(ClsRelatieRecord &relatie, qint32 extra);
+    bool verwerkAsso(ClsPersoon &persoon, qint32 extra);
+    bool verwerkFamc(ClsPersoon &persoon, qint32 extra);
+    bool verwerkPrivacy(ClsPersoon &persoon, qint32 extra);
+    bool verwerkNew(ClsPersoon &persoon, qint32 extra);
+
+    // --- Notifications (ClsGedcomMeldingen.cpp). They queue in order and reach the callbacks in
+    // one synchronised call at most every 100 ms, at every phase text and at the end of Execute.
+    void stuurVoortgang(); // voortgangMax, voortgangPositie
+    void stuurFase();      // meldingTekst
+    void stuurMelding();   // meldingTekst, meldingSoort
+    void meld(const QString &tekst, qint32 soort);
+    void meldFase(const QString &tekst);
+    void meldVoortgang(qint32 maximum, qint32 positie);
+    // Sends what is queued: at once with nu, else only when 100 ms have passed since the last send.
+    void verzendMeldingen(bool nu);
+
+    // --- Input and options.
+    char16_t *tekst = nullptr;
+    quint32 lengte = 0;
+    qint32 codering = -1;
+    qint32 eigenaarTekst = 0;
+    bool naamOmzetten = true;
+    bool voorvoegselApart = true;
+    bool onbekendNaarNotitie = false;
+    bool importeerInstellingen = false;
+
+    FnVoortgang OnVoortgang;
+    FnMelding OnMelding;
+    FnFase OnFase;
+
+    QString meldingTekst;
+    qint32 meldingSoort = 0;
+    qint32 voortgangMax = 0;
+    qint32 voortgangPositie = 0;
+
+    // --- Line store.
+    std::vector<ClsGedcomLine> regels;
+    ClsGedcomHuidigeRegel huidigeRegel;
+    qint32 huidigeRegelIndex = 0;
+    qint32 volgendeRegelIndex = 0;
+    qint32 headRegel = 0;
+    std::vector<qint32> familieRegels;
+    std::vector<qint32> persoonRegels;
+    std::map<QString, ClsGedcomXreference> verwijzingen;
+    std::set<QString> gemeldeTags;
+
+    // --- Scanning state of the structure check.
+    quint32 leespositie = 0;
+    bool eindeTekst = true;
+    bool regeleinde = true;
+    quint32 leesregel = 1; // the file's line number at leespositie
+
+    // --- Counters.
+    qint32 aantalPersonen = 0;
+    qint32 aantalFamilies = 0;
+    qint32 aantalNotities = 0;
+    qint32 aantalBronnen = 0;
+    qint32 aantalMateriaal = 0;
+    qint32 aantalKoppelingen = 0;
+    qint32 aantalHusbRegels = 0;
+    qint32 aantalWifeRegels = 0;
+    qint32 aantalChilRegels = 0;
+
+    // --- Numbering.
+    qint32 volgendPersoonsnummer = 1;
+    // The link-index size before the import; the family import appends its links (both directions)
+    // to nieuweKoppelingen, room for aantalKoppelingen reserved, and the processing pass adds them to
+    // the index in one bulk add after the families.
+    qint32 volgendeKoppelingslot = 0;
+    std::vector<ClsKoppelingRecord> nieuweKoppelingen;
+    // Draws a relation id that the tree does not hold yet; the default asks the open tree. An id
+    // already drawn for this file is drawn again.
+    std::function<quint32()> trekRelatieId;
+    std::set<quint32> getrokkenRelatieIds;
+
+    bool afgebroken = false;
+    // The line named by the stop line: the file line being read or handled, 0 before the lines.
+    quint32 regelInBehandeling = 0;
+
+private:
+    struct Bericht {
+        enum class eSoort : quint8 { Voortgang, Melding, Fase } soort;
+        QString tekst;
+        qint32 a = 0;
+        qint32 b = 0;
+    };
+    void registreerRecord(ClsGedcomLine &regel, QStringView soortwoord, qint32 soortcode);
+    void sluitFamilietellers();
+    quint32 nieuwRelatieIdVoorBestand();
+    void slaRegeleindenOver();
+    void slaBlankoOver();
+    QStringView leesWoord(quint32 &begin, quint32 &lengte);
+    void meldLeeg();
+    void meldOnbekend(QStringView woord);
+    void geefWerkgegevensVrij();
+    ClsDatabase *database() const;
+
+    std::vector<Bericht> m_wachtrij;
+    QElapsedTimer m_sindsVerzenden;
+    std::set<QString> m_gemeldeDubbelen;
+};

@@ -1,0 +1,329 @@
+// Reading one GEDCOM line in place from the import text, and handing stored lines out with their
+// continuation lines joined.
+#include "gedcom/ClsGedcom.h"
+
+#include "gedcom/ClsGedcomTagtabel.h"
+#include "gedcom/nsGedcomTekst.h"
+
+#include <QChar>
+#include <limits>
+
+using nsGedcomTekst::vertaal;
+
+namespace {
+constexpr quint32 langsteWoord = 254;
+
+bool isRegeleinde(char16_t c) { return c == u'\r' || c == u'\n'; }
+bool isBlanko(char16_t c) { return c == u' ' || c == u'\t'; }
+bool isScheiding(char16_t c) { return isBlanko(c) || isRegeleinde(c); }
+
+// The record kinds a cross-reference may introduce, with their negative code and handler.
+struct Recordsoort {
+    qint32 tagcode;
+    qint32 soortcode;
+    eGedcomHandler handler;
+};
+constexpr Recordsoort recordsoorten[] = {
+    {nsGedcomTag::Indi, -1, eGedcomHandler::Indi}, {nsGedcomTag::Fam, -2, eGedcomHandler::Fam},
+    {nsGedcomTag::Note, -3, eGedcomHandler::Geen}, {nsGedcomTag::Sour, -4, eGedcomHandler::Geen},
+    {nsGedcomTag::Obje, -5, eGedcomHandler::Geen}, {nsGedcomTag::Subm, -6, eGedcomHandler::Geen},
+    {nsGedcomTag::Subn, -7, eGedcomHandler::Subn}, {nsGedcomTag::Repo, -8, eGedcomHandler::Repo},
+};
+
+// The handler of an ordinary line by its tag code.
+eGedcomHandler handlerVanTag(qint32 code) {
+    using H = eGedcomHandler;
+    switch (code) {
+    case 86: return H::Name;
+    case 59: return H::Fact;
+    case nsGedcomTag::Head: return H::Head;
+    case 20: return H::Birt;
+    case 17: case 31: case 32: return H::Bapm;
+    case 47: return H::Deat;
+    case 23: return H::Buri;
+    case 41: return H::Crem;
+    case 144: return H::Tbs;
+    case 145: return H::Vrm;
+    case 146: return H::Onb;
+    case 207: return H::Reso;
+    case 58: return H::Even;
+    case 96: return H::Occu;
+    case 112: return H::Reli;
+    case 114: return H::Resi;
+    case 107: return H::Prop;
+    case 53: return H::Educ;
+    case 135: return H::Titl;
+    case 76: return H::Immi;
+    case 55: return H::Emig;
+    case 88: return H::Natu;
+    case 184: return H::Ment;
+    case 83: return H::Marr;
+    case 80: case 82: return H::Marb;
+    case 50: return H::Div;
+    case 14: case 206: return H::Asso;
+    case 61: return H::Famc;
+    case 161: return H::Privacy;
+    case 183: return H::New;
+    default: return H::Geen;
+    }
+}
+} // namespace
+
+void ClsGedcom::slaBlankoOver() {
+    while (leespositie < lengte && isBlanko(tekst[leespositie]))
+        ++leespositie;
+    regeleinde = leespositie < lengte && isRegeleinde(tekst[leespositie]);
+    if (leespositie >= lengte)
+        eindeTekst = true;
+}
+
+void ClsGedcom::slaRegeleindenOver() {
+    while (leespositie < lengte) {
+        const char16_t c = tekst[leespositie];
+        if (c == u'\r') {
+            ++leesregel;
+            ++leespositie;
+            if (leespositie < lengte && tekst[leespositie] == u'\n')
+                ++leespositie;
+        } else if (c == u'\n') {
+            ++leesregel;
+            ++leespositie;
+        } else if (c == 0) {
+            ++leespositie;
+        } else {
+            break;
+        }
+    }
+    regeleinde = false;
+    if (leespositie >= lengte)
+        eindeTekst = true;
+}
+
+QStringView ClsGedcom::leesWoord(quint32 &begin, quint32 &aantal) {
+    begin = leespositie;
+    while (leespositie < lengte && !isScheiding(tekst[leespositie]) && leespositie - begin < langsteWoord) {
+        tekst[leespositie] = char16_t(QChar::toUpper(char32_t(tekst[leespositie])));
+        ++leespositie;
+    }
+    aantal = leespositie - begin;
+    return QStringView(tekst + begin, qsizetype(aantal));
+}
+
+bool ClsGedcom::leesRegel(ClsGedcomLine &regel) {
+    if (eindeTekst)
+        return false;
+    // Empty lines, blank-only lines and stray NULs take no place among the stored lines.
+    for (;;) {
+        slaBlankoOver();
+        if (leespositie >= lengte)
+            return false;
+        const char16_t c = tekst[leespositie];
+        if (!isRegeleinde(c) && c != 0)
+            break;
+        slaRegeleindenOver();
+    }
+    regel.regelnummer = leesregel;
+    regelInBehandeling = leesregel;
+    const qint32 niveau = leesNiveau();
+    if (niveau < 0)
+        return false;
+    regel.niveau = quint32(niveau);
+    if (!leesTag(regel))
+        return false;
+    return leesWaarde(regel);
+}
+
+qint32 ClsGedcom::leesNiveau() {
+    const quint32 begin = leespositie;
+    qint64 waarde = 0;
+    while (leespositie < lengte && tekst[leespositie] >= u'0' && tekst[leespositie] <= u'9') {
+        waarde = waarde * 10 + (tekst[leespositie] - u'0');
+        ++leespositie;
+        if (waarde > std::numeric_limits<qint32>::max())
+            return -1;
+    }
+    regeleinde = leespositie < lengte && isRegeleinde(tekst[leespositie]);
+    return leespositie == begin ? -1 : qint32(waarde);
+}
+
+bool ClsGedcom::leesTag(ClsGedcomLine &regel) {
+    regel.tagcode = 0;
+    slaBlankoOver();
+    quint32 begin = 0, aantal = 0;
+    const QStringView woord = leesWoord(begin, aantal);
+    regel.tagwoord = {begin, aantal};
+    if (leespositie < lengte && !isRegeleinde(tekst[leespositie]))
+        ++leespositie; // the one separator (or the character after a cut word)
+    regeleinde = leespositie < lengte && isRegeleinde(tekst[leespositie]);
+
+    if (const qint32 code = gedcomTagcodes.code(woord)) {
+        regel.tagcode = code;
+        regel.handler = handlerVanTag(code);
+        switch (code) {
+        case nsGedcomTag::Chil: ++aantalChilRegels; break;
+        case nsGedcomTag::Husb: ++aantalHusbRegels; break;
+        case nsGedcomTag::Wife: ++aantalWifeRegels; break;
+        case nsGedcomTag::Note: ++aantalNotities; break;
+        case nsGedcomTag::Obje: ++aantalMateriaal; break;
+        case nsGedcomTag::Sour: ++aantalBronnen; break;
+        case nsGedcomTag::Trlr: eindeTekst = true; break;
+        case nsGedcomTag::Head: headRegel = qint32(regels.size()); break;
+        default: break;
+        }
+        return true;
+    }
+    if (woord.isEmpty()) {
+        meldLeeg();
+        return true;
+    }
+    if (woord.front() != u'@') {
+        meldOnbekend(woord);
+        return true;
+    }
+    // A record line: the cross-reference, then the record's kind.
+    slaBlankoOver();
+    quint32 soortBegin = 0, soortAantal = 0;
+    const qint32 soort = gedcomTagcodes.code(leesWoord(soortBegin, soortAantal));
+    regeleinde = leespositie < lengte && isRegeleinde(tekst[leespositie]);
+    for (const Recordsoort &r : recordsoorten)
+        if (r.tagcode == soort) {
+            regel.tagcode = r.soortcode;
+            regel.handler = r.handler;
+            registreerRecord(regel, woord, r.soortcode);
+            return true;
+        }
+    if (soort != 0)
+        return false;
+    meldOnbekend(woord);
+    return true;
+}
+
+bool ClsGedcom::leesWaarde(ClsGedcomLine &regel) {
+    // A CONT value keeps every blank after its one separator: they are part of the text.
+    const bool cont = regel.tagcode == nsGedcomTag::Cont;
+    const bool conc = regel.tagcode == nsGedcomTag::Conc;
+    if (!cont)
+        slaBlankoOver();
+    if (leespositie >= lengte || isRegeleinde(tekst[leespositie])) {
+        slaRegeleindenOver();
+        return true;
+    }
+    if (tekst[leespositie] == u'@' && !(leespositie + 1 < lengte && tekst[leespositie + 1] == u'@')) {
+        quint32 begin = 0, aantal = 0;
+        leesWoord(begin, aantal);
+        regel.pointer = {begin, aantal};
+        while (leespositie < lengte && !isRegeleinde(tekst[leespositie]))
+            ++leespositie;
+        slaRegeleindenOver();
+        return true;
+    }
+    quint32 begin = leespositie;
+    while (leespositie < lengte && !isRegeleinde(tekst[leespositie]))
+        ++leespositie;
+    quint32 eind = leespositie;
+    if (!cont && !conc) {
+        while (begin < eind && tekst[begin] <= u' ')
+            ++begin;
+        while (eind > begin && tekst[eind - 1] <= u' ')
+            --eind;
+    }
+    regel.waarde = {begin, eind - begin};
+    if (regel.tagcode == nsGedcomTag::Date || regel.tagcode == nsGedcomTag::PrivateDate)
+        leesDatum(regel.waarde.in(tekst), regel.datum1, regel.datum2);
+    slaRegeleindenOver();
+    return true;
+}
+
+void ClsGedcom::registreerRecord(ClsGedcomLine &regel, QStringView verwijzing, qint32 soortcode) {
+    const qint32 index = qint32(regels.size());
+    quint32 nummer = 0;
+    if (soortcode == -1) {
+        ++aantalPersonen;
+        persoonRegels.push_back(index);
+        nummer = quint32(volgendPersoonsnummer++);
+    } else if (soortcode == -2) {
+        ++aantalFamilies;
+        familieRegels.push_back(index);
+        sluitFamilietellers();
+        nummer = nieuwRelatieIdVoorBestand();
+    }
+    regel.nummer = nummer;
+    const QString sleutel = verwijzing.toString();
+    const auto [plek, nieuw] = verwijzingen.try_emplace(sleutel);
+    // Both records keep the number they drew; pointers follow the last one.
+    if (!nieuw && m_gemeldeDubbelen.insert(sleutel).second)
+        meld(vertaal("Dubbele verwijzing ") + sleutel + vertaal(" op regel ") + QString::number(regel.regelnummer), 1);
+    plek->second = {sleutel, index, nummer, 0};
+}
+
+void ClsGedcom::sluitFamilietellers() {
+    const qint32 h = aantalHusbRegels, w = aantalWifeRegels, c = aantalChilRegels;
+    if (h > 0 && c > 0)
+        aantalKoppelingen += 2 * c;
+    if (w > 0) {
+        if (c > 0)
+            aantalKoppelingen += 2 * c;
+        if (h > 0)
+            aantalKoppelingen += 2;
+    }
+    aantalHusbRegels = aantalWifeRegels = aantalChilRegels = 0;
+}
+
+void ClsGedcom::meldLeeg() {
+    meld(vertaal("Regel ") + QString::number(leesregel) + vertaal(" is leeg"), 1);
+}
+
+void ClsGedcom::meldOnbekend(QStringView woord) {
+    QString sleutel = woord.toString();
+    if (!gemeldeTags.insert(sleutel).second)
+        return;
+    meld(vertaal("Onbekende tag ") + sleutel + vertaal(" op regel ") + QString::number(leesregel), 1);
+}
+
+void ClsGedcom::vouwApenstaarten(QString &waarde) {
+    if (!waarde.contains(QLatin1String("@@")))
+        return;
+    QString gevouwen;
+    gevouwen.reserve(waarde.size());
+    for (qsizetype i = 0; i < waarde.size(); ++i) {
+        gevouwen.append(waarde[i]);
+        if (waarde[i] == u'@' && i + 1 < waarde.size() && waarde[i + 1] == u'@')
+            ++i;
+    }
+    waarde = gevouwen;
+}
+
+bool ClsGedcom::volgendeRegel() {
+    if (volgendeRegelIndex < 0 || size_t(volgendeRegelIndex) >= regels.size())
+        return false;
+    huidigeRegelIndex = volgendeRegelIndex++;
+    const ClsGedcomLine &regel = regels[size_t(huidigeRegelIndex)];
+    huidigeRegel.niveau = regel.niveau;
+    huidigeRegel.tagcode = regel.tagcode;
+    huidigeRegel.waarde = regel.waarde.in(tekst).toString();
+    huidigeRegel.pointer = regel.pointer.in(tekst);
+    huidigeRegel.tagwoord = regel.tagwoord.in(tekst);
+    huidigeRegel.regelnummer = regel.regelnummer;
+    huidigeRegel.nummer = regel.nummer;
+    huidigeRegel.datum1 = regel.datum1;
+    huidigeRegel.datum2 = regel.datum2;
+    huidigeRegel.handler = regel.handler;
+    while (size_t(volgendeRegelIndex) < regels.size()) {
+        const ClsGedcomLine &volgende = regels[size_t(volgendeRegelIndex)];
+        if (volgende.niveau <= regel.niveau)
+            break;
+        if (volgende.tagcode == nsGedcomTag::Conc)
+            huidigeRegel.waarde += volgende.waarde.in(tekst);
+        else if (volgende.tagcode == nsGedcomTag::Cont)
+        {
+            huidigeRegel.waarde += QLatin1String("\r\n");
+            huidigeRegel.waarde += volgende.waarde.in(tekst);
+        }
+        else
+            break;
+        ++volgendeRegelIndex;
+    }
+    vouwApenstaarten(huidigeRegel.waarde);
+    regelInBehandeling = huidigeRegel.regelnummer;
+    return true;
+}

@@ -1,0 +1,68 @@
+// The second pass: every line parsed and stored, malformed lines reported and skipped, a summary.
+#include "gedcom/ClsGedcom.h"
+
+#include "gedcom/nsGedcomTekst.h"
+
+#include "database/ClsDatabase.h"
+#include "platform/EKwendelFout.h"
+
+#include <new>
+
+using nsGedcomTekst::vertaal;
+
+namespace {
+constexpr quint32 voortgangsstap = 65536;
+
+// An allocation that fails stops the import with the program's own message.
+template <typename F> void zonderGeheugenfout(F &&f) {
+    try {
+        f();
+    } catch (const std::bad_alloc &) {
+        throw EKwendelFout(QStringLiteral("Onvoldoende geheugen"));
+    }
+}
+} // namespace
+
+void ClsGedcom::controleerStructuur() {
+    const QString fase = vertaal("GEDCOM-bestand controleren");
+    meld(fase, 0);
+    meldFase(fase);
+    meldVoortgang(qint32(lengte + 1), qint32(leespositie));
+    quint32 drempel = (leespositie / voortgangsstap + 1) * voortgangsstap;
+    while (!eindeTekst) {
+        if (Terminated())
+            break;
+        ClsGedcomLine regel;
+        if (leesRegel(regel)) {
+            zonderGeheugenfout([&] { regels.push_back(regel); });
+        } else if (!eindeTekst) {
+            meld(vertaal("GEDCOM-structuur onjuist op regel ") + QString::number(regel.regelnummer), 1);
+            // The rest of the line goes, up to its line break.
+            while (leespositie < lengte && tekst[leespositie] != u'\r' && tekst[leespositie] != u'\n')
+                ++leespositie;
+            slaRegeleindenOver();
+        }
+        // Reported whenever the position has passed another step, wherever a line begins.
+        if (leespositie >= drempel) {
+            meldVoortgang(qint32(lengte + 1), qint32(leespositie));
+            drempel = (leespositie / voortgangsstap + 1) * voortgangsstap;
+        }
+    }
+    if (Terminated())
+        return;
+    sluitFamilietellers();
+    ClsDatabase *db = database();
+    volgendeKoppelingslot = db ? qint32(db->koppelingen.aantal()) : 0;
+    // The family import collects its links here and the index takes them in one bulk add, so no
+    // slot is reserved in the index itself: an unfilled slot would become a link of person 0.
+    if (aantalKoppelingen > 0)
+        zonderGeheugenfout([&] { nieuweKoppelingen.reserve(size_t(aantalKoppelingen)); });
+
+    meld(vertaal("GEDCOM-bestand controleren gereed"), 0);
+    meld(vertaal("Personen: ") + QString::number(aantalPersonen), 0);
+    meld(vertaal("Families: ") + QString::number(aantalFamilies), 0);
+    meld(vertaal("Notities: ") + QString::number(aantalNotities), 0);
+    meld(vertaal("Bronnen: ") + QString::number(aantalBronnen), 0);
+    meld(vertaal("Materiaal: ") + QString::number(aantalMateriaal), 0);
+    meld(vertaal("Koppelingen: ") + QString::number(aantalKoppelingen / 2), 0);
+}

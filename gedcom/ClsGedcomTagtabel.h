@@ -1,0 +1,45 @@
+// The reader's vocabulary: every GEDCOM tag it knows, with the small code it switches on.
+#pragma once
+
+#include <QString>
+#include <QStringView>
+
+#include <utility>
+#include <vector>
+
+// The codes the reader itself switches on; the rest of the table is looked up by text only.
+namespace nsGedcomTag {
+constexpr qint32 Chil = 30;
+constexpr qint32 Conc = 35;
+constexpr qint32 Cont = 38;
+constexpr qint32 Date = 44;
+constexpr qint32 PrivateDate = 45; // _DATE
+constexpr qint32 Fam = 60;
+constexpr qint32 Head = 72;
+constexpr qint32 Husb = 74;
+constexpr qint32 Indi = 77;
+constexpr qint32 Note = 92; // also _COMM
+constexpr qint32 Obje = 95;
+constexpr qint32 Repo = 113;
+constexpr qint32 Sour = 123;
+constexpr qint32 Subm = 128;
+constexpr qint32 Subn = 129;
+constexpr qint32 Trlr = 136;
+constexpr qint32 Wife = 139;
+} // namespace nsGedcomTag
+
+// Built once at program start, read-only afterwards, so any thread may look it up. The look-up is
+// exact and case-sensitive (by UTF-16 units): NAME is found, Name and "NAME " are not.
+class ClsGedcomTagtabel {
+public:
+    ClsGedcomTagtabel();
+    // The code of the tag, 0 when the text is not in the table.
+    qint32 code(QStringView tag) const;
+    // The number of distinct texts.
+    std::size_t aantal() const { return m_tags.size(); }
+
+private:
+    std::vector<std::pair<QString, qint32>> m_tags; // sorted by text
+};
+
+extern const ClsGedcomTagtabel gedcomTagcodes;
