@@ -208,7 +208,9 @@ bool ClsGedcom::leesWaarde(ClsGedcomLine &regel) {
         slaRegeleindenOver();
         return true;
     }
-    if (tekst[leespositie] == u'@' && !(leespositie + 1 < lengte && tekst[leespositie + 1] == u'@')) {
+    // A continuation line is text, never a pointer: "@" may begin the second half of an "@@".
+    if (!cont && !conc && tekst[leespositie] == u'@' &&
+        !(leespositie + 1 < lengte && tekst[leespositie + 1] == u'@')) {
         quint32 begin = 0, aantal = 0;
         leesWoord(begin, aantal);
         regel.pointer = {begin, aantal};

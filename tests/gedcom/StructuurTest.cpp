@@ -1,0 +1,180 @@
+// The structure check and line parsing: stored lines, their numbers in the file, malformed lines,
+// record lines, counters, values, joining and the progress of the pass.
+#include "GedcomProef.h"
+
+#include "gedcom/ClsGedcomTagtabel.h"
+#include "support/QStringAfdruk.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+const QString kop = u"0 HEAD\n1 CHAR UTF-8\n"_qs;
+} // namespace
+
+TEST(GedcomStructuur, FouteRegelsGemeldMetHunRegelInHetBestand) {
+    const struct {
+        QString tekst;
+        QStringList fouten;
+        std::vector<quint32> regels; // the file lines stored
+    } gevallen[] = {
+        // The third line has no level: reported as 3, the next line keeps its own number 4.
+        {kop + u"NAME x\n0 @I1@ INDI\n0 TRLR"_qs, {u"GEDCOM-structuur onjuist op regel 3"_qs}, {1, 2, 4, 5}},
+        // A malformed last line without a line break.
+        {kop + u"0 TRLR x\n"_qs + u"zz"_qs, {}, {1, 2, 3}},
+        {kop + u"1 NAME a\nzz"_qs, {u"GEDCOM-structuur onjuist op regel 4"_qs}, {1, 2, 3}},
+        // Empty lines after a malformed one are passed over.
+        {kop + u"x\n\n\n1 NAME a"_qs, {u"GEDCOM-structuur onjuist op regel 3"_qs}, {1, 2, 6}},
+        // Empty and blank-only lines take no place and end no record.
+        {u"\n\n"_qs + kop + u"   \n\t\n1 NAME a\n"_qs, {}, {3, 4, 7}},
+        {kop + u"A\r\nBC\n1 SEX M"_qs,
+         {u"GEDCOM-structuur onjuist op regel 3"_qs, u"GEDCOM-structuur onjuist op regel 4"_qs}, {1, 2, 5}},
+        {kop + u"0 @X1@ FAMC\n1 SEX M"_qs, {u"GEDCOM-structuur onjuist op regel 3"_qs}, {1, 2, 4}},
+        {kop + u"0 @X1@ XYZ\n0 @X2@\n1 SEX M"_qs,
+         {u"Onbekende tag @X1@ op regel 3"_qs, u"Onbekende tag @X2@ op regel 4"_qs}, {1, 2, 3, 4, 5}},
+        {kop + u"1\n1 SEX M"_qs, {u"Regel 3 is leeg"_qs}, {1, 2, 3, 4}},
+        {kop + u"99999999999 NAME a\n1 SEX M"_qs, {u"GEDCOM-structuur onjuist op regel 3"_qs}, {1, 2, 4}},
+        // Each unknown word once.
+        {kop + u"1 _FOO a\n1 _FOO b\n1 BAR c"_qs,
+         {u"Onbekende tag _FOO op regel 3"_qs, u"Onbekende tag BAR op regel 5"_qs}, {1, 2, 3, 4, 5}},
+        // After TRLR nothing is read.
+        {kop + u"0 TRLR\nxx\n1 _FOO"_qs, {}, {1, 2, 3}},
+    };
+    for (const auto &g : gevallen) {
+        ClsGedcomProef proef;
+        proef.zetTekst(g.tekst);
+        proef.controleer();
+        EXPECT_EQ(proef.ontvangen.fouten(), g.fouten) << g.tekst.toStdString();
+        EXPECT_EQ(proef.regelnummers(), g.regels) << g.tekst.toStdString();
+        EXPECT_TRUE(proef.ontvangen.gewoon().contains(u"GEDCOM-bestand controleren gereed"_qs));
+    }
+}
+
+TEST(GedcomStructuur, RegeleindenGevenGelijkeRegelnummers) {
+    const QString lf = kop + u"\n0 @I1@ INDI\n1 NAME a\n\n\n1 _X\nq\n0 TRLR\n"_qs;
+    std::vector<quint32> eerste;
+    QStringList eersteFouten;
+    for (const QString &einde : {u"\n"_qs, u"\r\n"_qs, u"\r"_qs}) {
+        QString tekst = lf;
+        tekst.replace(u"\n"_qs, einde);
+        ClsGedcomProef proef;
+        proef.zetTekst(tekst);
+        proef.controleer();
+        if (eerste.empty()) {
+            eerste = proef.regelnummers();
+            eersteFouten = proef.ontvangen.fouten();
+        }
+        EXPECT_EQ(proef.regelnummers(), eerste);
+        EXPECT_EQ(proef.ontvangen.fouten(), eersteFouten);
+    }
+    EXPECT_EQ(eerste, (std::vector<quint32>{1, 2, 4, 5, 8, 10}));
+    EXPECT_EQ(eersteFouten,
+              QStringList({u"Onbekende tag _X op regel 8"_qs, u"GEDCOM-structuur onjuist op regel 9"_qs}));
+}
+
+TEST(GedcomStructuur, RecordregelsEnTellers) {
+    ClsGedcomProef proef;
+    proef.zetTekst(kop + u"0 @i1@ indi\n1 FAMS @f1@\n1 NOTE a\n2 SOUR @S1@\n1 OBJE\n1 _COMM c\n"
+                         u"0 @F1@ FAM\n1 HUSB @I1@\n1 WIFE @I2@\n1 CHIL @I3@\n1 CHIL @I4@\n"
+                         u"0 @F2@ FAM\n1 HUSB @I1@\n0 @N1@ NOTE tekst\n0 @S1@ SOUR\n0 TRLR"_qs);
+    proef.controleer();
+    auto &g = *proef.gedcom;
+    ASSERT_EQ(g.verwijzingen.count(u"@I1@"_qs), 1u);
+    EXPECT_EQ(g.verwijzingen[u"@I1@"_qs].regelIndex, 2);
+    EXPECT_EQ(g.verwijzingen[u"@I1@"_qs].nummer, 1u);
+    EXPECT_EQ(g.regels[2].tagcode, -1);
+    EXPECT_EQ(g.regels[3].pointer.in(g.tekst), u"@F1@");
+    EXPECT_EQ(g.persoonRegels, (std::vector<qint32>{2}));
+    EXPECT_EQ(g.familieRegels, (std::vector<qint32>{8, 13}));
+    EXPECT_EQ(g.regels[15].tagcode, -3);
+    EXPECT_EQ(g.verwijzingen[u"@N1@"_qs].nummer, 0u);
+    EXPECT_EQ(g.aantalNotities, 2);
+    EXPECT_EQ(g.aantalBronnen, 1);
+    EXPECT_EQ(g.aantalMateriaal, 1);
+    // HUSB, WIFE and two CHIL: five links, two entries each; a lone HUSB adds none.
+    EXPECT_EQ(g.aantalKoppelingen, 10);
+    EXPECT_TRUE(proef.ontvangen.gewoon().contains(u"Koppelingen: 5"_qs));
+    EXPECT_TRUE(proef.ontvangen.gewoon().contains(u"Personen: 1"_qs));
+    EXPECT_TRUE(proef.ontvangen.gewoon().contains(u"Families: 2"_qs));
+    // Room is made beside the index, never inside it: an unfilled slot would be a link of person 0.
+    EXPECT_EQ(proef.boom.koppelingen.aantal(), 0u);
+    EXPECT_EQ(g.volgendeKoppelingslot, 0);
+    EXPECT_GE(g.nieuweKoppelingen.capacity(), 10u);
+    EXPECT_EQ(g.headRegel, 0);
+}
+
+TEST(GedcomStructuur, WaardenPointersEnDatums) {
+    ClsGedcomProef proef;
+    proef.zetTekst(kop + u"1 NAME John /Smith/   \n2 CONC   tekst \n2 CONT   insprong \n1 NOTE @N1@ meer woorden\n"
+                         u"1 BIRT\n2 DATE 12 MAR 1901\n1 NOTE A\n2 CONT B\n2 CONC C\n3 CONT D\n1 NOTE E\n2 SOUR x\n"
+                         u"2 CONT F\n1 " u"_"_qs + QString(300, u'X') + u" rest\n0 TRLR"_qs);
+    proef.controleer();
+    auto &g = *proef.gedcom;
+    EXPECT_EQ(proef.waarde(2), u"John /Smith/"_qs);
+    EXPECT_EQ(proef.waarde(3), u"tekst "_qs);
+    EXPECT_EQ(proef.waarde(4), u"  insprong "_qs);
+    EXPECT_EQ(g.regels[5].pointer.in(g.tekst), u"@N1@");
+    EXPECT_TRUE(g.regels[5].waarde.leeg());
+    EXPECT_EQ(g.regels[7].datum1.waarde(), ClsDatum::vanDagMaandJaar(12, 3, 1901).waarde());
+    EXPECT_EQ(g.regels[7].datum2.waarde(), g.regels[7].datum1.waarde());
+    EXPECT_TRUE(g.regels[6].datum1.isLeeg());
+    // A tag word is cut after 254 characters; the next one is lost and the rest is the value.
+    EXPECT_EQ(g.regels[15].tagwoord.lengte, 254u);
+    EXPECT_EQ(proef.waarde(15), QString(46, u'X') + u" rest"_qs);
+
+    g.volgendeRegelIndex = 2;
+    ASSERT_TRUE(g.volgendeRegel());
+    EXPECT_EQ(g.huidigeRegel.waarde, u"John /Smith/tekst \r\n  insprong "_qs);
+    g.volgendeRegelIndex = 8;
+    ASSERT_TRUE(g.volgendeRegel());
+    EXPECT_EQ(g.huidigeRegel.waarde, u"A\r\nBC\r\nD"_qs);
+    EXPECT_EQ(g.volgendeRegelIndex, 12);
+    ASSERT_TRUE(g.volgendeRegel());
+    EXPECT_EQ(g.huidigeRegel.waarde, u"E"_qs);
+    ASSERT_TRUE(g.volgendeRegel());
+    ASSERT_TRUE(g.volgendeRegel());
+    EXPECT_EQ(g.huidigeRegel.tagcode, nsGedcomTag::Cont);
+    EXPECT_EQ(g.huidigeRegel.regelnummer, 15u);
+}
+
+TEST(GedcomStructuur, DubbeleVerwijzingBehoudtBeideNummers) {
+    ClsGedcomProef proef;
+    proef.zetTekst(kop + u"0 @I1@ INDI\n0 @I1@ INDI\n0 @I1@ INDI\n0 @I2@ INDI\n0 TRLR"_qs);
+    proef.controleer();
+    auto &g = *proef.gedcom;
+    EXPECT_EQ(proef.ontvangen.fouten(), QStringList({u"Dubbele verwijzing @I1@ op regel 4"_qs}));
+    EXPECT_EQ(g.regels[2].nummer, 1u);
+    EXPECT_EQ(g.regels[3].nummer, 2u);
+    EXPECT_EQ(g.regels[4].nummer, 3u);
+    EXPECT_EQ(g.regels[5].nummer, 4u);
+    EXPECT_EQ(g.verwijzingen[u"@I1@"_qs].nummer, 3u);
+    EXPECT_EQ(g.verwijzingen[u"@I1@"_qs].regelIndex, 4);
+}
+
+TEST(GedcomStructuur, HerhaaldRelatienummerWordtOpnieuwGetrokken) {
+    ClsGedcomProef proef;
+    std::vector<quint32> trekkingen{5, 5, 5, 7, 5, 9};
+    size_t volgende = 0;
+    proef.gedcom->trekRelatieId = [&] { return trekkingen.at(volgende++); };
+    proef.zetTekst(kop + u"0 @F1@ FAM\n0 @F2@ FAM\n0 @F3@ FAM\n0 TRLR"_qs);
+    proef.controleer();
+    auto &g = *proef.gedcom;
+    EXPECT_EQ(g.verwijzingen[u"@F1@"_qs].nummer, 5u);
+    EXPECT_EQ(g.verwijzingen[u"@F2@"_qs].nummer, 7u);
+    EXPECT_EQ(g.verwijzingen[u"@F3@"_qs].nummer, 9u);
+}
+
+TEST(GedcomStructuur, VoortgangWanneerDePositieEenStapPasseert) {
+    QString tekst = kop;
+    while (tekst.size() < 3 * 65536)
+        tekst += u"1 NOTE een wat langere regel zodat geen regel precies op de grens begint\n"_qs;
+    ClsGedcomProef proef;
+    proef.zetTekst(tekst);
+    proef.controleer();
+    const auto &v = proef.ontvangen.voortgang;
+    ASSERT_EQ(v.size(), 4u);
+    EXPECT_EQ(v[0], std::make_pair(qint32(tekst.size() + 1), 0));
+    for (int k = 1; k <= 3; ++k) {
+        EXPECT_GE(v[size_t(k)].second, k * 65536);
+        EXPECT_LT(v[size_t(k)].second, k * 65536 + 100);
+    }
+}
