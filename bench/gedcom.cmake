@@ -1,0 +1,1 @@
+kwendel_bench(gedcom LIBS kw_gedcom)
