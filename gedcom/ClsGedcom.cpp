@@ -81,7 +81,9 @@ void ClsGedcom::afbreken() {
     WaitFor();
 }
 
-ClsDatabase *ClsGedcom::database() const { return actieveDatabase.load(); }
+ClsDatabase *ClsGedcom::database() const {
+    return actieveDatabase.load();
+}
 
 void ClsGedcom::Execute() {
     ClsDatabase *db = database();
@@ -114,7 +116,9 @@ void ClsGedcom::Execute() {
         }
         afgebroken = true;
         meld(bericht, 1);
-        meld(vertaal("Het importeren van de GEDCOM is gestopt op regel ") + QString::number(regelInBehandeling), 1);
+        meld(vertaal("Het importeren van de GEDCOM is gestopt op regel ") +
+                 QString::number(regelInBehandeling),
+             1);
     }
     meldVoortgang(0, 0);
     geefWerkgegevensVrij();

@@ -2,7 +2,9 @@
 #include "gedcom/ClsGedcom.h"
 
 namespace {
-bool isWoordteken(QChar c) { return c.isLetterOrNumber(); }
+bool isWoordteken(QChar c) {
+    return c.isLetterOrNumber();
+}
 
 // The position of the first occurrence of the word standing on its own (not inside a longer word,
 // as TO inside OKTOBER), or -1.
@@ -17,7 +19,9 @@ qsizetype zoekWoord(QStringView tekst, QStringView woord) {
     return -1;
 }
 
-ClsDatum lees(QStringView deel) { return ClsDatum::leesTekst(deel, false); }
+ClsDatum lees(QStringView deel) {
+    return ClsDatum::leesTekst(deel, false);
+}
 
 // The text from `van` up to `tot` (both clamped to the text); empty when they cross.
 QStringView stuk(QStringView tekst, qsizetype van, qsizetype tot) {

@@ -17,9 +17,15 @@ struct Ingang {
     FnPersoon persoon = nullptr;
     FnRelatie relatie = nullptr;
 };
-constexpr Ingang g(FnGeen f) { return {eGedcomDoelsoort::Geen, f, nullptr, nullptr}; }
-constexpr Ingang p(FnPersoon f) { return {eGedcomDoelsoort::Persoon, nullptr, f, nullptr}; }
-constexpr Ingang r(FnRelatie f) { return {eGedcomDoelsoort::Relatie, nullptr, nullptr, f}; }
+constexpr Ingang g(FnGeen f) {
+    return {eGedcomDoelsoort::Geen, f, nullptr, nullptr};
+}
+constexpr Ingang p(FnPersoon f) {
+    return {eGedcomDoelsoort::Persoon, nullptr, f, nullptr};
+}
+constexpr Ingang r(FnRelatie f) {
+    return {eGedcomDoelsoort::Relatie, nullptr, nullptr, f};
+}
 
 using C = ClsGedcom;
 using H = eGedcomHandler;
@@ -64,7 +70,8 @@ constexpr std::array<Ingang, size_t(H::Aantal)> maakTabel() {
 constexpr std::array<Ingang, size_t(H::Aantal)> handlertabel = maakTabel();
 } // namespace
 
-eGedcomAanroep ClsGedcom::roepHandlerAan(eGedcomHandler handler, ClsGedcomDoel doel, qint32 extra, bool &resultaat) {
+eGedcomAanroep ClsGedcom::roepHandlerAan(eGedcomHandler handler, ClsGedcomDoel doel, qint32 extra,
+                                         bool &resultaat) {
     if (handler == eGedcomHandler::Geen || handler >= eGedcomHandler::Aantal)
         return eGedcomAanroep::GeenHandler;
     const Ingang &ingang = handlertabel[size_t(handler)];
@@ -104,10 +111,17 @@ bool ClsGedcom::verwerkHead(qint32) {
             break;
         }
         switch (huidigeRegel.tagcode) {
-        case nsGedcomTag::Sour: verwerkHeadSour(0); break;
-        case 69 /* GEDC */: verwerkHeadGedc(0); break;
-        case nsGedcomTag::Subm: verwerkSubm(0); break;
-        default: break;
+        case nsGedcomTag::Sour:
+            verwerkHeadSour(0);
+            break;
+        case 69 /* GEDC */:
+            verwerkHeadGedc(0);
+            break;
+        case nsGedcomTag::Subm:
+            verwerkSubm(0);
+            break;
+        default:
+            break;
         }
     }
     return gevonden;

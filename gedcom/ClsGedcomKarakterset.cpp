@@ -12,26 +12,46 @@ namespace {
 // ANSEL characters that stand alone, with what they become.
 char16_t anselTeken(char16_t c) {
     switch (c) {
-    case 0xA2: return u'\u00D8';
-    case 0xA3: return u'\u00D0';
-    case 0xA4: return u'\u00DE';
-    case 0xA5: return u'\u00C6';
-    case 0xA6: return u'\u0152';
-    case 0xAA: return u'\u00AE';
-    case 0xAB: return u'\u00B1';
-    case 0xB2: return u'\u00F8';
-    case 0xB4: return u'\u00FE';
-    case 0xB5: return u'\u00E6';
-    case 0xB6: return u'\u0153';
-    case 0xB9: return u'\u00A3';
-    case 0xBA: return u'\u00F0';
-    case 0xC0: return u'\u00B0';
-    case 0xC3: return u'\u00A9';
-    case 0xC5: return u'\u00BF';
-    case 0xC6: return u'\u00A1';
-    case 0xC7: return u'\u00DF';
-    case 0xC8: return u'\u20AC';
-    default: return 0;
+    case 0xA2:
+        return u'\u00D8';
+    case 0xA3:
+        return u'\u00D0';
+    case 0xA4:
+        return u'\u00DE';
+    case 0xA5:
+        return u'\u00C6';
+    case 0xA6:
+        return u'\u0152';
+    case 0xAA:
+        return u'\u00AE';
+    case 0xAB:
+        return u'\u00B1';
+    case 0xB2:
+        return u'\u00F8';
+    case 0xB4:
+        return u'\u00FE';
+    case 0xB5:
+        return u'\u00E6';
+    case 0xB6:
+        return u'\u0153';
+    case 0xB9:
+        return u'\u00A3';
+    case 0xBA:
+        return u'\u00F0';
+    case 0xC0:
+        return u'\u00B0';
+    case 0xC3:
+        return u'\u00A9';
+    case 0xC5:
+        return u'\u00BF';
+    case 0xC6:
+        return u'\u00A1';
+    case 0xC7:
+        return u'\u00DF';
+    case 0xC8:
+        return u'\u20AC';
+    default:
+        return 0;
     }
 }
 
@@ -43,23 +63,38 @@ struct Combinatie {
 };
 Combinatie anselCombinatie(char16_t c) {
     switch (c) {
-    case 0xE1: return {u"AEIOUaeiou", u"\u00C0\u00C8\u00CC\u00D2\u00D9\u00E0\u00E8\u00EC\u00F2\u00F9"};
+    case 0xE1:
+        return {u"AEIOUaeiou", u"\u00C0\u00C8\u00CC\u00D2\u00D9\u00E0\u00E8\u00EC\u00F2\u00F9"};
     case 0xE2:
         return {u"AEIOUYaeiouy", u"\u00C1\u00C9\u00CD\u00D3\u00DA\u00DD\u00E1\u00E9\u00ED\u00F3\u00FA\u00FD"};
-    case 0xE3: return {u"AEIOUaeiou", u"\u00C2\u00CA\u00CE\u00D4\u00DB\u00E2\u00EA\u00EE\u00F4\u00FB"};
-    case 0xE4: return {u"ANOano", u"\u00C3\u00D1\u00D5\u00E3\u00F1\u00F5"};
+    case 0xE3:
+        return {u"AEIOUaeiou", u"\u00C2\u00CA\u00CE\u00D4\u00DB\u00E2\u00EA\u00EE\u00F4\u00FB"};
+    case 0xE4:
+        return {u"ANOano", u"\u00C3\u00D1\u00D5\u00E3\u00F1\u00F5"};
     case 0xE8:
         return {u"AEIOUYaeiouy", u"\u00C4\u00CB\u00CF\u00D6\u00DC\u0178\u00E4\u00EB\u00EF\u00F6\u00FC\u00FF"};
-    case 0xEA: return {u"Aa", u"\u00C5\u00E5"};
-    case 0xF0: return {u"Cc", u"\u00C7\u00E7"};
-    default: return {nullptr, nullptr};
+    case 0xEA:
+        return {u"Aa", u"\u00C5\u00E5"};
+    case 0xF0:
+        return {u"Cc", u"\u00C7\u00E7"};
+    default:
+        return {nullptr, nullptr};
     }
 }
 
 // Diacritics that are dropped; the letter after them stays as it is.
 bool wegTeLatenDiacritisch(char16_t c) {
     switch (c) {
-    case 0xE5: case 0xE6: case 0xE7: case 0xE9: case 0xED: case 0xEE: case 0xF1: case 0xF6: case 0xF7: case 0xFE:
+    case 0xE5:
+    case 0xE6:
+    case 0xE7:
+    case 0xE9:
+    case 0xED:
+    case 0xEE:
+    case 0xF1:
+    case 0xF6:
+    case 0xF7:
+    case 0xFE:
         return true;
     default:
         return false;
@@ -76,14 +111,22 @@ bool isZevenBits(const char16_t *tekst, quint32 lengte) {
 
 QString ClsGedcom::coderingAlsTekst(qint32 code) {
     switch (code) {
-    case 0: return QStringLiteral("ASCII");
-    case 1: return QStringLiteral("ANSEL");
-    case 2: return QStringLiteral("ANSI");
-    case 3: return QStringLiteral("UTF-8");
-    case 4: return QStringLiteral("UTF-8 (geen BOM)");
-    case 5: return QStringLiteral("UTF-16 (Big Endian)");
-    case 6: return QStringLiteral("UTF-16 (Little Endian)");
-    default: return QStringLiteral("UNKNOWN");
+    case 0:
+        return QStringLiteral("ASCII");
+    case 1:
+        return QStringLiteral("ANSEL");
+    case 2:
+        return QStringLiteral("ANSI");
+    case 3:
+        return QStringLiteral("UTF-8");
+    case 4:
+        return QStringLiteral("UTF-8 (geen BOM)");
+    case 5:
+        return QStringLiteral("UTF-16 (Big Endian)");
+    case 6:
+        return QStringLiteral("UTF-16 (Little Endian)");
+    default:
+        return QStringLiteral("UNKNOWN");
     }
 }
 
@@ -115,7 +158,9 @@ QString ClsGedcom::controleerHeadChar(qint32 code) const {
         ++eind;
     const QString opgegeven = alles.sliced(plek + 7, eind - plek - 7).toString();
     const QString sleutel = alleenLettersEnCijfers(opgegeven);
-    const auto is = [&](const char *naam) { return sleutel.compare(QLatin1String(naam), Qt::CaseInsensitive) == 0; };
+    const auto is = [&](const char *naam) {
+        return sleutel.compare(QLatin1String(naam), Qt::CaseInsensitive) == 0;
+    };
     const bool utf8OfAnsi = code == 2 || code == 3 || code == 4;
     bool goed = false;
     if (is("ANSEL"))
@@ -136,8 +181,8 @@ QString ClsGedcom::controleerHeadChar(qint32 code) const {
                            QStringLiteral(" niet. De GEDCOM kan niet ge\u00EFmporteerd worden."));
     if (!goed)
         throw EKwendelFout(QStringLiteral("Encoding van het bestand (") + coderingAlsTekst(code) +
-                           QStringLiteral(") komt niet overeen met de encoding in tag HEAD.CHAR (") + sleutel +
-                           QStringLiteral(")."));
+                           QStringLiteral(") komt niet overeen met de encoding in tag HEAD.CHAR (") +
+                           sleutel + QStringLiteral(")."));
     return opgegeven;
 }
 

@@ -13,9 +13,15 @@ using nsGedcomTekst::vertaal;
 namespace {
 constexpr quint32 langsteWoord = 254;
 
-bool isRegeleinde(char16_t c) { return c == u'\r' || c == u'\n'; }
-bool isBlanko(char16_t c) { return c == u' ' || c == u'\t'; }
-bool isScheiding(char16_t c) { return isBlanko(c) || isRegeleinde(c); }
+bool isRegeleinde(char16_t c) {
+    return c == u'\r' || c == u'\n';
+}
+bool isBlanko(char16_t c) {
+    return c == u' ' || c == u'\t';
+}
+bool isScheiding(char16_t c) {
+    return isBlanko(c) || isRegeleinde(c);
+}
 
 // The record kinds a cross-reference may introduce, with their negative code and handler.
 struct Recordsoort {
@@ -34,37 +40,72 @@ constexpr Recordsoort recordsoorten[] = {
 eGedcomHandler handlerVanTag(qint32 code) {
     using H = eGedcomHandler;
     switch (code) {
-    case 86: return H::Name;
-    case 59: return H::Fact;
-    case nsGedcomTag::Head: return H::Head;
-    case 20: return H::Birt;
-    case 17: case 31: case 32: return H::Bapm;
-    case 47: return H::Deat;
-    case 23: return H::Buri;
-    case 41: return H::Crem;
-    case 144: return H::Tbs;
-    case 145: return H::Vrm;
-    case 146: return H::Onb;
-    case 207: return H::Reso;
-    case 58: return H::Even;
-    case 96: return H::Occu;
-    case 112: return H::Reli;
-    case 114: return H::Resi;
-    case 107: return H::Prop;
-    case 53: return H::Educ;
-    case 135: return H::Titl;
-    case 76: return H::Immi;
-    case 55: return H::Emig;
-    case 88: return H::Natu;
-    case 184: return H::Ment;
-    case 83: return H::Marr;
-    case 80: case 82: return H::Marb;
-    case 50: return H::Div;
-    case 14: case 206: return H::Asso;
-    case 61: return H::Famc;
-    case 161: return H::Privacy;
-    case 183: return H::New;
-    default: return H::Geen;
+    case 86:
+        return H::Name;
+    case 59:
+        return H::Fact;
+    case nsGedcomTag::Head:
+        return H::Head;
+    case 20:
+        return H::Birt;
+    case 17:
+    case 31:
+    case 32:
+        return H::Bapm;
+    case 47:
+        return H::Deat;
+    case 23:
+        return H::Buri;
+    case 41:
+        return H::Crem;
+    case 144:
+        return H::Tbs;
+    case 145:
+        return H::Vrm;
+    case 146:
+        return H::Onb;
+    case 207:
+        return H::Reso;
+    case 58:
+        return H::Even;
+    case 96:
+        return H::Occu;
+    case 112:
+        return H::Reli;
+    case 114:
+        return H::Resi;
+    case 107:
+        return H::Prop;
+    case 53:
+        return H::Educ;
+    case 135:
+        return H::Titl;
+    case 76:
+        return H::Immi;
+    case 55:
+        return H::Emig;
+    case 88:
+        return H::Natu;
+    case 184:
+        return H::Ment;
+    case 83:
+        return H::Marr;
+    case 80:
+    case 82:
+        return H::Marb;
+    case 50:
+        return H::Div;
+    case 14:
+    case 206:
+        return H::Asso;
+    case 61:
+        return H::Famc;
+    case 161:
+        return H::Privacy;
+    case 183:
+        return H::New;
+    default:
+        return H::Geen;
     }
 }
 } // namespace
@@ -160,15 +201,32 @@ bool ClsGedcom::leesTag(ClsGedcomLine &regel) {
         regel.tagcode = code;
         regel.handler = handlerVanTag(code);
         switch (code) {
-        case nsGedcomTag::Chil: ++aantalChilRegels; break;
-        case nsGedcomTag::Husb: ++aantalHusbRegels; break;
-        case nsGedcomTag::Wife: ++aantalWifeRegels; break;
-        case nsGedcomTag::Note: ++aantalNotities; break;
-        case nsGedcomTag::Obje: ++aantalMateriaal; break;
-        case nsGedcomTag::Sour: ++aantalBronnen; break;
-        case nsGedcomTag::Trlr: eindeTekst = true; break;
-        case nsGedcomTag::Head: headRegel = qint32(regels.size()); break;
-        default: break;
+        case nsGedcomTag::Chil:
+            ++aantalChilRegels;
+            break;
+        case nsGedcomTag::Husb:
+            ++aantalHusbRegels;
+            break;
+        case nsGedcomTag::Wife:
+            ++aantalWifeRegels;
+            break;
+        case nsGedcomTag::Note:
+            ++aantalNotities;
+            break;
+        case nsGedcomTag::Obje:
+            ++aantalMateriaal;
+            break;
+        case nsGedcomTag::Sour:
+            ++aantalBronnen;
+            break;
+        case nsGedcomTag::Trlr:
+            eindeTekst = true;
+            break;
+        case nsGedcomTag::Head:
+            headRegel = qint32(regels.size());
+            break;
+        default:
+            break;
         }
         return true;
     }
@@ -254,7 +312,9 @@ void ClsGedcom::registreerRecord(ClsGedcomLine &regel, QStringView verwijzing, q
     const auto [plek, nieuw] = verwijzingen.try_emplace(sleutel);
     // Both records keep the number they drew; pointers follow the last one.
     if (!nieuw && m_gemeldeDubbelen.insert(sleutel).second)
-        meld(vertaal("Dubbele verwijzing ") + sleutel + vertaal(" op regel ") + QString::number(regel.regelnummer), 1);
+        meld(vertaal("Dubbele verwijzing ") + sleutel + vertaal(" op regel ") +
+                 QString::number(regel.regelnummer),
+             1);
     plek->second = {sleutel, index, nummer, 0};
 }
 
@@ -316,12 +376,10 @@ bool ClsGedcom::volgendeRegel() {
             break;
         if (volgende.tagcode == nsGedcomTag::Conc)
             huidigeRegel.waarde += volgende.waarde.in(tekst);
-        else if (volgende.tagcode == nsGedcomTag::Cont)
-        {
+        else if (volgende.tagcode == nsGedcomTag::Cont) {
             huidigeRegel.waarde += QLatin1String("\r\n");
             huidigeRegel.waarde += volgende.waarde.in(tekst);
-        }
-        else
+        } else
             break;
         ++volgendeRegelIndex;
     }

@@ -6,5 +6,7 @@
 #include <QString>
 
 namespace nsGedcomTekst {
-inline QString vertaal(const char *tekst) { return ClsVertaaltabel::vertaal(QString::fromUtf8(tekst), true); }
+inline QString vertaal(const char *tekst) {
+    return ClsVertaaltabel::vertaal(QString::fromUtf8(tekst), true);
+}
 } // namespace nsGedcomTekst

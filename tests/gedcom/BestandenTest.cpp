@@ -8,7 +8,9 @@
 #include <gtest/gtest.h>
 
 namespace {
-QString fixture(const char *naam) { return QStringLiteral(KWENDEL_GEDCOM_FIXTURES "/") + QLatin1String(naam); }
+QString fixture(const char *naam) {
+    return QStringLiteral(KWENDEL_GEDCOM_FIXTURES "/") + QLatin1String(naam);
+}
 const QString stop0 = u"Het importeren van de GEDCOM is gestopt op regel 0"_qs;
 } // namespace
 
@@ -56,7 +58,8 @@ TEST(GedcomBestanden, AnselOmgezetEnNamenGelezen) {
         proef.controleer();
         const auto &g = *proef.gedcom;
         ASSERT_GE(g.regels.size(), 4u) << naam;
-        const QString verwacht = QLatin1String(naam) == QLatin1String("ansel8.ged") ? u"René /Möller/"_qs : u"Zoë /Müller/"_qs;
+        const QString verwacht =
+            QLatin1String(naam) == QLatin1String("ansel8.ged") ? u"René /Möller/"_qs : u"Zoë /Müller/"_qs;
         EXPECT_EQ(proef.waarde(g.regels.size() - 2), verwacht) << naam;
     }
 }

@@ -19,10 +19,17 @@
 namespace {
 // The error lines the reader may send for a damaged file.
 const char16_t *const toegestaan[] = {
-    u"Onbekende tag ", u"Regel ", u"GEDCOM-structuur onjuist op regel ", u"Dubbele verwijzing ",
-    u"GEDCOM-bestand heeft geen HEADER record", u"Kan GEDCOM-bestand niet verwerken",
-    u"Het importeren van de GEDCOM is gestopt op regel ", u"Tag HEAD.CHAR ontbreekt.",
-    u"Kwendel ondersteunt encoding ", u"Encoding van het bestand (", u"Bestand is leeg.",
+    u"Onbekende tag ",
+    u"Regel ",
+    u"GEDCOM-structuur onjuist op regel ",
+    u"Dubbele verwijzing ",
+    u"GEDCOM-bestand heeft geen HEADER record",
+    u"Kan GEDCOM-bestand niet verwerken",
+    u"Het importeren van de GEDCOM is gestopt op regel ",
+    u"Tag HEAD.CHAR ontbreekt.",
+    u"Kwendel ondersteunt encoding ",
+    u"Encoding van het bestand (",
+    u"Bestand is leeg.",
 };
 // What reading the file itself may refuse with.
 const char16_t *const toegestaanBijLezen[] = {u"Kwendel kan geen UTF32-bestanden lezen", u"Fout "};
@@ -72,7 +79,9 @@ public:
         case 3:
             b.truncate(getal(int(b.size()) + 1));
             break;
-        case 4: case 5: case 6: {
+        case 4:
+        case 5:
+        case 6: {
             QList<QByteArray> regels = b.split('\n');
             const int i = getal(int(regels.size())), j = getal(int(regels.size()));
             if (regels.isEmpty())
@@ -166,7 +175,8 @@ TEST(GedcomFuzz, GemuteerdeBestandenGevenAlleenNederlandseWeigeringen) {
         try {
             proef.zetBytes(bytes);
         } catch (const EKwendelFout &fout) {
-            EXPECT_TRUE(begintMetEen(fout.bericht(), toegestaanBijLezen)) << ronde << fout.bericht().toStdString();
+            EXPECT_TRUE(begintMetEen(fout.bericht(), toegestaanBijLezen))
+                << ronde << fout.bericht().toStdString();
             continue;
         }
         waakhond.begin(*proef.gedcom);

@@ -71,7 +71,8 @@ TEST(GedcomImport, PersonenNummersNaHetHoogsteVanDeBoom) {
         };
         proef.zetTekst(bestandMet(3, 0));
         proef.voerUit();
-        EXPECT_EQ(nummers, metPersonen ? (std::vector<quint32>{58, 59, 60}) : (std::vector<quint32>{1, 2, 3}));
+        EXPECT_EQ(nummers,
+                  metPersonen ? (std::vector<quint32>{58, 59, 60}) : (std::vector<quint32>{1, 2, 3}));
     }
 }
 
@@ -188,7 +189,8 @@ TEST(GedcomImport, MeldingenVanDeThreadInVolgorde) {
     const auto plek = [&](const QString &s) { return a.indexOf(s); };
     EXPECT_EQ(plek(u"M0 Initialiseer GEDCOM-import"_qs), 0);
     EXPECT_LT(plek(u"F GEDCOM-bestand controleren"_qs), plek(u"M1 Onbekende tag _X0 op regel 3"_qs));
-    EXPECT_LT(plek(u"M1 Onbekende tag _X2999 op regel 3002"_qs), plek(u"M0 GEDCOM-bestand controleren gereed"_qs));
+    EXPECT_LT(plek(u"M1 Onbekende tag _X2999 op regel 3002"_qs),
+              plek(u"M0 GEDCOM-bestand controleren gereed"_qs));
     EXPECT_LT(plek(u"M0 GEDCOM-bestand controleren gereed"_qs), plek(u"F GEDCOM-bestand verwerken"_qs));
     EXPECT_EQ(a.last(), u"V 0 0"_qs);
 }

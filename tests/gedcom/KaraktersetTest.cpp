@@ -8,7 +8,9 @@
 #include <gtest/gtest.h>
 
 namespace {
-QByteArray kop(const char *waarde) { return QByteArray("0 HEAD\r\n1 CHAR ") + waarde + "\r\n0 TRLR\r\n"; }
+QByteArray kop(const char *waarde) {
+    return QByteArray("0 HEAD\r\n1 CHAR ") + waarde + "\r\n0 TRLR\r\n";
+}
 QByteArray utf16(const QByteArray &ascii, bool bigEndian) {
     QByteArray uit = bigEndian ? QByteArray("\xFE\xFF") : QByteArray("\xFF\xFE");
     for (char c : ascii)
@@ -16,7 +18,8 @@ QByteArray utf16(const QByteArray &ascii, bool bigEndian) {
     return uit;
 }
 const QByteArray bom("\xEF\xBB\xBF");
-const QString geweigerdAnsel = u"Encoding van het bestand (UTF-8) komt niet overeen met de encoding in tag HEAD.CHAR (ANSEL)."_qs;
+const QString geweigerdAnsel =
+    u"Encoding van het bestand (UTF-8) komt niet overeen met de encoding in tag HEAD.CHAR (ANSEL)."_qs;
 } // namespace
 
 TEST(GedcomKarakterset, OpgegevenTegenCodering) {
@@ -26,20 +29,27 @@ TEST(GedcomKarakterset, OpgegevenTegenCodering) {
     } gevallen[] = {
         {bom + kop("UTF-8"), {}},
         {kop("UTF-8") + "\xE9x", {}}, // ANSI
-        {kop("ANSEL") + "\xE2" "e", {}}, // ANSI
-        {kop("ANSEL"), {}},          // 7-bit: read as UTF-8 without BOM, plain ASCII lies inside ANSEL
-        {kop("ANSEL") + "\xC3\xA9", u"Encoding van het bestand (UTF-8 (geen BOM)) komt niet overeen met de encoding in tag HEAD.CHAR (ANSEL)."_qs},
+        {kop("ANSEL") + "\xE2"
+                        "e",
+         {}},               // ANSI
+        {kop("ANSEL"), {}}, // 7-bit: read as UTF-8 without BOM, plain ASCII lies inside ANSEL
+        {kop("ANSEL") + "\xC3\xA9",
+         u"Encoding van het bestand (UTF-8 (geen BOM)) komt niet overeen met de encoding in tag HEAD.CHAR (ANSEL)."_qs},
         {bom + kop("ANSEL"), geweigerdAnsel},
         {utf16(kop("unicode"), false), {}},
         {utf16(kop("UTF-16BE"), true), {}},
-        {utf16(kop("UTF-16LE"), true), u"Encoding van het bestand (UTF-16 (Big Endian)) komt niet overeen met de encoding in tag HEAD.CHAR (UTF16LE)."_qs},
-        {kop("UTF-16"), u"Encoding van het bestand (UTF-8 (geen BOM)) komt niet overeen met de encoding in tag HEAD.CHAR (UTF16)."_qs},
+        {utf16(kop("UTF-16LE"), true),
+         u"Encoding van het bestand (UTF-16 (Big Endian)) komt niet overeen met de encoding in tag HEAD.CHAR (UTF16LE)."_qs},
+        {kop("UTF-16"),
+         u"Encoding van het bestand (UTF-8 (geen BOM)) komt niet overeen met de encoding in tag HEAD.CHAR (UTF16)."_qs},
         {kop("ASCII"), {}},
         {bom + kop("ASCII"), {}},
         {kop("ASCII") + "\xE9x", {}},
-        {kop("IBMPC"), u"Kwendel ondersteunt encoding IBMPC niet. De GEDCOM kan niet geïmporteerd worden."_qs},
+        {kop("IBMPC"),
+         u"Kwendel ondersteunt encoding IBMPC niet. De GEDCOM kan niet geïmporteerd worden."_qs},
         {"0 HEAD\r\n2 CHAR UTF-8\r\n", u"Tag HEAD.CHAR ontbreekt."_qs},
-        {"0 HEAD\r\n1 CHAR ", u"Kwendel ondersteunt encoding  niet. De GEDCOM kan niet geïmporteerd worden."_qs},
+        {"0 HEAD\r\n1 CHAR ",
+         u"Kwendel ondersteunt encoding  niet. De GEDCOM kan niet geïmporteerd worden."_qs},
     };
     for (const auto &g : gevallen) {
         ClsGedcomProef proef;
@@ -79,16 +89,18 @@ TEST(GedcomKarakterset, OntbrekendeCoderingOfTekst) {
         EKwendelFout);
     proef.gedcom->zetParameters(reinterpret_cast<char16_t *>(tekst.data()), 0, 4, 0);
     proef.voerUit();
-    EXPECT_EQ(proef.ontvangen.fouten(),
-              QStringList({u"Bestand is leeg."_qs, u"Het importeren van de GEDCOM is gestopt op regel 0"_qs}));
+    EXPECT_EQ(
+        proef.ontvangen.fouten(),
+        QStringList({u"Bestand is leeg."_qs, u"Het importeren van de GEDCOM is gestopt op regel 0"_qs}));
 }
 
 TEST(GedcomKarakterset, AnselEenheden) {
     ClsGedcomProef proef;
     QString tekst;
-    for (char16_t c : {char16_t(0xE2), u'e', char16_t(0xE8), u'o', char16_t(0xE9), u'c', char16_t(0xE2), u'x',
-                       char16_t(0xC8), char16_t(0xA5), char16_t(0xF0), u'C', char16_t(0xE8), u'Y', u'@', u'@',
-                       char16_t(0xB1), char16_t(0xE1), u'\n', u'a', char16_t(0xE2)})
+    for (char16_t c :
+         {char16_t(0xE2), u'e',           char16_t(0xE8), u'o', char16_t(0xE9), u'c', char16_t(0xE2), u'x',
+          char16_t(0xC8), char16_t(0xA5), char16_t(0xF0), u'C', char16_t(0xE8), u'Y', u'@',           u'@',
+          char16_t(0xB1), char16_t(0xE1), u'\n',          u'a', char16_t(0xE2)})
         tekst += QChar(c);
     proef.zetTekst(tekst, 2);
     proef.gedcom->anselNaarAnsi();
@@ -100,8 +112,8 @@ TEST(GedcomKarakterset, AnselEenheden) {
 TEST(GedcomKarakterset, ApenstaartenGevouwenInDeOpgehaaldeRegel) {
     const struct {
         QString in, uit;
-    } gevallen[] = {{u"@@"_qs, u"@"_qs},     {u"@@@"_qs, u"@@"_qs}, {u"@@@@"_qs, u"@@"_qs},
-                    {u"a@"_qs, u"a@"_qs},    {u"@"_qs, u"@"_qs},    {u"x@@y@"_qs, u"x@y@"_qs}};
+    } gevallen[] = {{u"@@"_qs, u"@"_qs},  {u"@@@"_qs, u"@@"_qs}, {u"@@@@"_qs, u"@@"_qs},
+                    {u"a@"_qs, u"a@"_qs}, {u"@"_qs, u"@"_qs},    {u"x@@y@"_qs, u"x@y@"_qs}};
     for (const auto &g : gevallen) {
         QString w = g.in;
         ClsGedcom::vouwApenstaarten(w);

@@ -27,15 +27,18 @@ TEST(GedcomStructuur, FouteRegelsGemeldMetHunRegelInHetBestand) {
         // Empty and blank-only lines take no place and end no record.
         {u"\n\n"_qs + kop + u"   \n\t\n1 NAME a\n"_qs, {}, {3, 4, 7}},
         {kop + u"A\r\nBC\n1 SEX M"_qs,
-         {u"GEDCOM-structuur onjuist op regel 3"_qs, u"GEDCOM-structuur onjuist op regel 4"_qs}, {1, 2, 5}},
+         {u"GEDCOM-structuur onjuist op regel 3"_qs, u"GEDCOM-structuur onjuist op regel 4"_qs},
+         {1, 2, 5}},
         {kop + u"0 @X1@ FAMC\n1 SEX M"_qs, {u"GEDCOM-structuur onjuist op regel 3"_qs}, {1, 2, 4}},
         {kop + u"0 @X1@ XYZ\n0 @X2@\n1 SEX M"_qs,
-         {u"Onbekende tag @X1@ op regel 3"_qs, u"Onbekende tag @X2@ op regel 4"_qs}, {1, 2, 3, 4, 5}},
+         {u"Onbekende tag @X1@ op regel 3"_qs, u"Onbekende tag @X2@ op regel 4"_qs},
+         {1, 2, 3, 4, 5}},
         {kop + u"1\n1 SEX M"_qs, {u"Regel 3 is leeg"_qs}, {1, 2, 3, 4}},
         {kop + u"99999999999 NAME a\n1 SEX M"_qs, {u"GEDCOM-structuur onjuist op regel 3"_qs}, {1, 2, 4}},
         // Each unknown word once.
         {kop + u"1 _FOO a\n1 _FOO b\n1 BAR c"_qs,
-         {u"Onbekende tag _FOO op regel 3"_qs, u"Onbekende tag BAR op regel 5"_qs}, {1, 2, 3, 4, 5}},
+         {u"Onbekende tag _FOO op regel 3"_qs, u"Onbekende tag BAR op regel 5"_qs},
+         {1, 2, 3, 4, 5}},
         // After TRLR nothing is read.
         {kop + u"0 TRLR\nxx\n1 _FOO"_qs, {}, {1, 2, 3}},
     };
@@ -104,9 +107,12 @@ TEST(GedcomStructuur, RecordregelsEnTellers) {
 
 TEST(GedcomStructuur, WaardenPointersEnDatums) {
     ClsGedcomProef proef;
-    proef.zetTekst(kop + u"1 NAME John /Smith/   \n2 CONC   tekst \n2 CONT   insprong \n1 NOTE @N1@ meer woorden\n"
-                         u"1 BIRT\n2 DATE 12 MAR 1901\n1 NOTE A\n2 CONT B\n2 CONC C\n3 CONT D\n1 NOTE E\n2 SOUR x\n"
-                         u"2 CONT F\n1 " u"_"_qs + QString(300, u'X') + u" rest\n0 TRLR"_qs);
+    proef.zetTekst(kop +
+                   u"1 NAME John /Smith/   \n2 CONC   tekst \n2 CONT   insprong \n1 NOTE @N1@ meer woorden\n"
+                   u"1 BIRT\n2 DATE 12 MAR 1901\n1 NOTE A\n2 CONT B\n2 CONC C\n3 CONT D\n1 NOTE E\n2 SOUR x\n"
+                   u"2 CONT F\n1 "
+                   u"_"_qs +
+                   QString(300, u'X') + u" rest\n0 TRLR"_qs);
     proef.controleer();
     auto &g = *proef.gedcom;
     EXPECT_EQ(proef.waarde(2), u"John /Smith/"_qs);

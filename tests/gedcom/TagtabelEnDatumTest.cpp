@@ -12,10 +12,12 @@ TEST(GedcomTagtabel, ExactHoofdlettergevoeligMetAliassen) {
         const char16_t *tag;
         qint32 code;
     } gevallen[] = {
-        {u"RFN", 117},  {u"EMAIL", 54},  {u"EMAI", 54},   {u"_COMM", 92}, {u"NOTE", 92},  {u"_EMAI", 180},
-        {u"NAME", 86},  {u"DEST", 46},   {u"DEAT", 47},   {u"_PEDI", 102}, {u"PEDI", 101}, {u"PHON", 103},
-        {u"SURN", 130}, {u"TEMP", 132},  {u"_TITL3", 135}, {u"_KWENDEL_RESO", 207}, {u"HEAD", 72},
-        {u"name", 0},   {u"Name", 0},    {u"NAME ", 0},   {u"", 0},       {u"_FOO", 0},
+        {u"RFN", 117},  {u"EMAIL", 54},  {u"EMAI", 54},    {u"_COMM", 92},
+        {u"NOTE", 92},  {u"_EMAI", 180}, {u"NAME", 86},    {u"DEST", 46},
+        {u"DEAT", 47},  {u"_PEDI", 102}, {u"PEDI", 101},   {u"PHON", 103},
+        {u"SURN", 130}, {u"TEMP", 132},  {u"_TITL3", 135}, {u"_KWENDEL_RESO", 207},
+        {u"HEAD", 72},  {u"name", 0},    {u"Name", 0},     {u"NAME ", 0},
+        {u"", 0},       {u"_FOO", 0},
     };
     for (const auto &g : gevallen)
         EXPECT_EQ(gedcomTagcodes.code(QStringView(g.tag)), g.code) << QString::fromUtf16(g.tag).toStdString();

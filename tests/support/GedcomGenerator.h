@@ -14,12 +14,13 @@ inline QByteArray maak(int aantalPersonen) {
         toestand = toestand * 1103515245u + 12345u;
         return int((toestand >> 16) % quint32(n));
     };
-    static const QStringList voornamen = {u"Jòhannes"_qs, u"Zoë"_qs, u"Ærnout"_qs, u"Anna"_qs, u"Pieter"_qs,
-                                          u"Šimon"_qs, u"Grietje"_qs, u"Dirk"_qs};
-    static const QStringList achternamen = {u"Müller"_qs, u"de Vries"_qs, u"Dvořák"_qs, u"Jansen"_qs, u"Østergaard"_qs,
-                                            u"van den Berg"_qs};
+    static const QStringList voornamen = {u"Jòhannes"_qs, u"Zoë"_qs,   u"Ærnout"_qs,  u"Anna"_qs,
+                                          u"Pieter"_qs,   u"Šimon"_qs, u"Grietje"_qs, u"Dirk"_qs};
+    static const QStringList achternamen = {u"Müller"_qs, u"de Vries"_qs,   u"Dvořák"_qs,
+                                            u"Jansen"_qs, u"Østergaard"_qs, u"van den Berg"_qs};
     static const QStringList plaatsen = {u"Amsterdam"_qs, u"Leeuwarden"_qs, u"Zürich"_qs, u"Den Haag"_qs};
-    static const char *maanden[] = {"JAN", "FEB", "MAR", "APR", "MAY", "JUN", "JUL", "AUG", "SEP", "OCT", "NOV", "DEC"};
+    static const char *maanden[] = {"JAN", "FEB", "MAR", "APR", "MAY", "JUN",
+                                    "JUL", "AUG", "SEP", "OCT", "NOV", "DEC"};
     QString t;
     t.reserve(aantalPersonen * 360 + 1000);
     const auto regel = [&](const QString &s) { t += s + u"\r\n"_qs; };
@@ -38,7 +39,8 @@ inline QByteArray maak(int aantalPersonen) {
     for (int i = 1; i <= aantalPersonen; ++i) {
         const int gezin = (i + 3) / 4;
         regel(u"0 @I%1@ INDI"_qs.arg(i));
-        regel(u"1 NAME %1 /%2/"_qs.arg(voornamen[kies(voornamen.size())], achternamen[kies(achternamen.size())]));
+        regel(u"1 NAME %1 /%2/"_qs.arg(voornamen[kies(voornamen.size())],
+                                       achternamen[kies(achternamen.size())]));
         regel(u"1 SEX "_qs + (i % 2 ? u'M' : u'F'));
         regel(u"1 BIRT"_qs);
         regel(u"2 DATE "_qs + datum());
