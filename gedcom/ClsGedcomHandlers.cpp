@@ -114,7 +114,7 @@ bool ClsGedcom::verwerkHead(qint32) {
         case nsGedcomTag::Sour:
             verwerkHeadSour(0);
             break;
-        case 69 /* GEDC */:
+        case nsGedcomTag::Gedc:
             verwerkHeadGedc(0);
             break;
         case nsGedcomTag::Subm:

@@ -6,6 +6,7 @@
 #include "gedcom/nsGedcomTekst.h"
 
 #include <QChar>
+#include <array>
 #include <limits>
 
 using nsGedcomTekst::vertaal;
@@ -36,77 +37,41 @@ constexpr Recordsoort recordsoorten[] = {
     {nsGedcomTag::Subn, -7, eGedcomHandler::Subn}, {nsGedcomTag::Repo, -8, eGedcomHandler::Repo},
 };
 
-// The handler of an ordinary line by its tag code.
+// The handlers of ordinary lines by their tag (an alias shares its tag's code and handler).
+struct TagHandler {
+    const char16_t *tag;
+    eGedcomHandler handler;
+};
+using H = eGedcomHandler;
+constexpr TagHandler handlerPerTag[] = {
+    {u"NAME", H::Name},        {u"FACT", H::Fact},
+    {u"HEAD", H::Head},        {u"BIRT", H::Birt},
+    {u"BAPM", H::Bapm},        {u"CHR", H::Bapm},
+    {u"CHRA", H::Bapm},        {u"DEAT", H::Deat},
+    {u"BURI", H::Buri},        {u"CREM", H::Crem},
+    {u"_KWENDEL_TBS", H::Tbs}, {u"_KWENDEL_VRM", H::Vrm},
+    {u"_KWENDEL_ONB", H::Onb}, {u"_KWENDEL_RESO", H::Reso},
+    {u"EVEN", H::Even},        {u"OCCU", H::Occu},
+    {u"RELI", H::Reli},        {u"RESI", H::Resi},
+    {u"PROP", H::Prop},        {u"EDUC", H::Educ},
+    {u"TITL", H::Titl},        {u"IMMI", H::Immi},
+    {u"EMIG", H::Emig},        {u"NATU", H::Natu},
+    {u"_MENT", H::Ment},       {u"MARR", H::Marr},
+    {u"MARB", H::Marb},        {u"MARL", H::Marb},
+    {u"DIV", H::Div},          {u"ASSO", H::Asso},
+    {u"_ASSO", H::Asso},       {u"FAMC", H::Famc},
+    {u"_PRIVACY", H::Privacy}, {u"_NEW", H::New},
+};
+
+// The handler of an ordinary line by its tag code, from a table by code built once.
 eGedcomHandler handlerVanTag(qint32 code) {
-    using H = eGedcomHandler;
-    switch (code) {
-    case 86:
-        return H::Name;
-    case 59:
-        return H::Fact;
-    case nsGedcomTag::Head:
-        return H::Head;
-    case 20:
-        return H::Birt;
-    case 17:
-    case 31:
-    case 32:
-        return H::Bapm;
-    case 47:
-        return H::Deat;
-    case 23:
-        return H::Buri;
-    case 41:
-        return H::Crem;
-    case 144:
-        return H::Tbs;
-    case 145:
-        return H::Vrm;
-    case 146:
-        return H::Onb;
-    case 207:
-        return H::Reso;
-    case 58:
-        return H::Even;
-    case 96:
-        return H::Occu;
-    case 112:
-        return H::Reli;
-    case 114:
-        return H::Resi;
-    case 107:
-        return H::Prop;
-    case 53:
-        return H::Educ;
-    case 135:
-        return H::Titl;
-    case 76:
-        return H::Immi;
-    case 55:
-        return H::Emig;
-    case 88:
-        return H::Natu;
-    case 184:
-        return H::Ment;
-    case 83:
-        return H::Marr;
-    case 80:
-    case 82:
-        return H::Marb;
-    case 50:
-        return H::Div;
-    case 14:
-    case 206:
-        return H::Asso;
-    case 61:
-        return H::Famc;
-    case 161:
-        return H::Privacy;
-    case 183:
-        return H::New;
-    default:
-        return H::Geen;
-    }
+    static const std::array<eGedcomHandler, 256> perCode = [] {
+        std::array<eGedcomHandler, 256> t{};
+        for (const TagHandler &h : handlerPerTag)
+            t[size_t(gedcomTagcodes.code(QStringView(h.tag)))] = h.handler;
+        return t;
+    }();
+    return code > 0 && code < qint32(perCode.size()) ? perCode[size_t(code)] : H::Geen;
 }
 } // namespace
 

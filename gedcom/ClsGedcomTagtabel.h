@@ -15,6 +15,7 @@ constexpr qint32 Cont = 38;
 constexpr qint32 Date = 44;
 constexpr qint32 PrivateDate = 45; // _DATE
 constexpr qint32 Fam = 60;
+constexpr qint32 Gedc = 69;
 constexpr qint32 Head = 72;
 constexpr qint32 Husb = 74;
 constexpr qint32 Indi = 77;
