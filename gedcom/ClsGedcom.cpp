@@ -112,7 +112,7 @@ void ClsGedcom::Execute() {
         } catch (const std::bad_alloc &) {
             bericht = QStringLiteral("Onvoldoende geheugen");
         } catch (...) {
-            bericht = QStringLiteral("Onverwachte fout bij het importeren");
+            bericht = vertaal("Onverwachte fout bij het importeren");
         }
         afgebroken = true;
         meld(bericht, 1);

@@ -21,6 +21,15 @@ template <typename F> void zonderGeheugenfout(F &&f) {
         throw EKwendelFout(QStringLiteral("Onvoldoende geheugen"));
     }
 }
+// The number of lines the text can hold at most (CR, LF and CR LF each end one), so that the line
+// store is allocated once at its final size.
+size_t hoogstensRegels(const char16_t *tekst, quint32 vanaf, quint32 lengte) {
+    size_t aantal = 1;
+    for (quint32 i = vanaf; i < lengte; ++i)
+        if (tekst[i] == u'\n' || (tekst[i] == u'\r' && (i + 1 == lengte || tekst[i + 1] != u'\n')))
+            ++aantal;
+    return aantal;
+}
 } // namespace
 
 void ClsGedcom::controleerStructuur() {
@@ -29,6 +38,9 @@ void ClsGedcom::controleerStructuur() {
     meldFase(fase);
     meldVoortgang(qint32(lengte + 1), qint32(leespositie));
     quint32 drempel = (leespositie / voortgangsstap + 1) * voortgangsstap;
+    if (!eindeTekst && tekst)
+        zonderGeheugenfout(
+            [&] { regels.reserve(regels.size() + hoogstensRegels(tekst, leespositie, lengte)); });
     while (!eindeTekst) {
         if (Terminated())
             break;
