@@ -163,9 +163,14 @@ void ClsConversieNaar8::stappen(const Paden &p) {
         if (!stroom)
             faal(v("Kan de eigenschappen van de stamboom niet lezen"));
         std::array<quint8, ClsDatabaseHeader::grootte> bytes = oudeKop.bytes();
+        // The classification required the whole header already; a short read leaves the rest empty.
         qint64 gelezen = 0;
-        for (qint64 n = 1; gelezen < ClsDatabaseHeader::grootte && n > 0; gelezen += qMax<qint64>(n, 0))
-            n = stroom->lees(bytes.data() + gelezen, ClsDatabaseHeader::grootte - gelezen);
+        while (gelezen < ClsDatabaseHeader::grootte) {
+            const qint64 n = stroom->lees(bytes.data() + gelezen, ClsDatabaseHeader::grootte - gelezen);
+            if (n <= 0)
+                break;
+            gelezen += n;
+        }
         oudeKop.leesVan(bytes);
     }
     schrijfLog(QString());

@@ -7,6 +7,27 @@
 #include <QtGlobal>
 #include <span>
 
+namespace nsMateriaalbytes {
+// Bytes 0-19, alike in the current and the version-7 record; the reserved bytes 13-15 written 0.
+template <typename R> void schrijfKern(const R &r, quint8 *p) {
+    using namespace nsIndexbytes;
+    zet(p, r.id);
+    zet(p + 4, r.pad);
+    zet(p + 8, r.omschrijving);
+    p[12] = r.publiceren;
+    p[13] = p[14] = p[15] = 0;
+    zet(p + 16, r.soort);
+}
+template <typename R> void leesKern(R &r, const quint8 *p) {
+    using namespace nsIndexbytes;
+    r.id = u32(p);
+    r.pad = u32(p + 4);
+    r.omschrijving = u32(p + 8);
+    r.publiceren = p[12];
+    r.soort = i32(p + 16);
+}
+} // namespace nsMateriaalbytes
+
 // One media file: 24 bytes, little endian: id (u32, 0-3; the text id of its path text), path text id
 // (u32, 4-7) and description text id (u32, 8-11) in the text table "Materiaal", publish flag (byte 12:
 // 1 may be published), three reserved bytes (13-15, written 0, never read), media kind (i32, 16-19:
@@ -25,23 +46,12 @@ struct ClsMateriaalRecord {
     quint32 recordId() const { return id; }
 
     void schrijfNaar(std::span<quint8, opgeslagenGrootte> doel) const {
-        using namespace nsIndexbytes;
-        zet(doel.data(), id);
-        zet(doel.data() + 4, pad);
-        zet(doel.data() + 8, omschrijving);
-        doel[12] = publiceren;
-        doel[13] = doel[14] = doel[15] = 0;
-        zet(doel.data() + 16, soort);
-        zet(doel.data() + 20, recordnummer);
+        nsMateriaalbytes::schrijfKern(*this, doel.data());
+        nsIndexbytes::zet(doel.data() + 20, recordnummer);
     }
     void leesVan(std::span<const quint8, opgeslagenGrootte> bron) {
-        using namespace nsIndexbytes;
-        id = u32(bron.data());
-        pad = u32(bron.data() + 4);
-        omschrijving = u32(bron.data() + 8);
-        publiceren = bron[12];
-        soort = i32(bron.data() + 16);
-        recordnummer = u32(bron.data() + 20);
+        nsMateriaalbytes::leesKern(*this, bron.data());
+        recordnummer = nsIndexbytes::u32(bron.data() + 20);
     }
     bool operator==(const ClsMateriaalRecord &) const = default;
 };
@@ -61,25 +71,14 @@ struct ClsMateriaalRecordVersie72 {
     qint32 recordnummer = 0;
 
     void schrijfNaar(std::span<quint8, opgeslagenGrootte> doel) const {
-        using namespace nsIndexbytes;
-        zet(doel.data(), id);
-        zet(doel.data() + 4, pad);
-        zet(doel.data() + 8, omschrijving);
-        doel[12] = publiceren;
-        doel[13] = doel[14] = doel[15] = 0;
-        zet(doel.data() + 16, soort);
-        zet(doel.data() + 20, vervallen);
-        zet(doel.data() + 24, recordnummer);
+        nsMateriaalbytes::schrijfKern(*this, doel.data());
+        nsIndexbytes::zet(doel.data() + 20, vervallen);
+        nsIndexbytes::zet(doel.data() + 24, recordnummer);
     }
     void leesVan(std::span<const quint8, opgeslagenGrootte> bron) {
-        using namespace nsIndexbytes;
-        id = u32(bron.data());
-        pad = u32(bron.data() + 4);
-        omschrijving = u32(bron.data() + 8);
-        publiceren = bron[12];
-        soort = i32(bron.data() + 16);
-        vervallen = i32(bron.data() + 20);
-        recordnummer = i32(bron.data() + 24);
+        nsMateriaalbytes::leesKern(*this, bron.data());
+        vervallen = nsIndexbytes::i32(bron.data() + 20);
+        recordnummer = nsIndexbytes::i32(bron.data() + 24);
     }
     bool operator==(const ClsMateriaalRecordVersie72 &) const = default;
 };

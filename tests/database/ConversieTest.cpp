@@ -3,6 +3,7 @@
 #include "ConversieFixture.h"
 
 #include "platform/ClsFoutBestandssysteem.h"
+#include "storage/AlleenLezenModus.h"
 
 #include <QRegularExpression>
 #include <zip.h>
@@ -264,4 +265,38 @@ TEST_F(ConversieTest, ElkeFoutLaatDeBoomZoalsHijWas) {
         EXPECT_TRUE(opname.gesloten);
         opname = {};
     }
+}
+
+TEST_F(ConversieTest, EenGeweigerdeToevoegingStoptDeStapMetDeNaamVanHetBestand) {
+    ASSERT_TRUE(maak(pad, inhoud()));
+    ClsConversieNaar8 conversie;
+    conversie.oudeDatabase = std::make_unique<ClsDatabase>(pad, directeModus);
+    ClsDatabase &oud = *conversie.oudeDatabase;
+    ASSERT_TRUE(QDir().mkpath(oud.werkmap));
+    ASSERT_TRUE(nsBestand::pakStamboomUit(&oud, oud.werkmap, oud.stamboomnaam, pad));
+    conversie.nieuweDatabase = std::make_unique<ClsDatabase>(map.pad("Nieuw.kwst"), geheugenModus);
+    ClsDatabase &nieuw = *conversie.nieuweDatabase;
+    ASSERT_TRUE(nieuw.maakNieuweStamboom(QString()));
+    ASSERT_TRUE(nieuw.openStamboom(false));
+    for (const QString &tekst : inhoud().materiaalteksten)
+        nieuw.materiaalteksten.schrijfTekstrecord(tekst, true);
+
+    // The read-only mode with no thread permitted refuses every append and insertion.
+    alleenLezenModus = true;
+    toegestaneThreadId = 0;
+    const std::pair<void (ClsConversieNaar8::*)(), QString> stappen[] = {
+        {&ClsConversieNaar8::converteerMateriaal, nieuw.materialen.bestandsnaam},
+        {&ClsConversieNaar8::converteerMateriaalkoppelingen, nieuw.materiaalkoppelingen.bestandsnaam}};
+    for (const auto &[stap, bestand] : stappen) {
+        QString bericht;
+        try {
+            (conversie.*stap)();
+        } catch (const EKwendelFout &fout) {
+            bericht = fout.bericht();
+        }
+        EXPECT_EQ(bericht, "Kan record niet toevoegen aan " + bestand);
+    }
+    alleenLezenModus = false;
+    EXPECT_EQ(nieuw.materialen.aantalRecords(), 0u);
+    EXPECT_EQ(nieuw.materiaalkoppelingen.aantal(), 0u);
 }
