@@ -1,17 +1,12 @@
 // The two member files whose layout changed since version 7: media records and media links.
-#include "database/ClsConversieNaar8.h"
-
 #include "database/ClsDatabase.h"
-
-#include "foundation/ClsVertaaltabel.h"
-#include "platform/EKwendelFout.h"
+#include "database/nsConversieNaar8.h"
 
 #include <QCoreApplication>
 
+using namespace nsConversieNaar8;
+
 namespace {
-QString v(const char *tekst) {
-    return ClsVertaaltabel::vertaal(QString::fromUtf8(tekst), true);
-}
 
 void laatGebeurtenissenLopen() {
     if (QCoreApplication::instance())
@@ -96,7 +91,7 @@ void ClsConversieNaar8::converteerMateriaalkoppelingen() {
                 k.beschrijvingTekstId = r.beschrijvingTekstId;
                 k.publiceren = r.publiceren & 1;
                 k.gebeurteniscode = gebeurtenisPersoon;
-                k.gebeurtenisId = r.soort2 == soortPersoon ? qint32(r.id2)
+                k.gebeurtenisId = r.soort2 == soortPersoon   ? qint32(r.id2)
                                   : r.soort1 == soortPersoon ? qint32(r.id1)
                                                              : 0;
                 voegToe(k);

@@ -46,8 +46,8 @@ QByteArray nieuwMateriaal(quint32 id, quint32 pad, quint32 omschrijving, quint8 
 // A current media link of 36 bytes.
 QByteArray nieuweKoppeling(quint32 id1, qint32 soort1, quint32 id2, qint32 soort2, qint32 volgorde,
                            qint32 tekstId, quint8 publiceren, qint32 gebeurtenisId) {
-    return woorden({id1, quint32(soort1), id2, quint32(soort2), quint32(volgorde), quint32(tekstId), publiceren,
-                    81, quint32(gebeurtenisId)});
+    return woorden({id1, quint32(soort1), id2, quint32(soort2), quint32(volgorde), quint32(tekstId),
+                    publiceren, 81, quint32(gebeurtenisId)});
 }
 
 // The entries of a conversion log from a position on: a timed entry is its date-and-time line and
@@ -176,8 +176,8 @@ TEST_F(ConversieTest, DeBoomWordtOmgezetEnGeopend) {
     EXPECT_EQ(archief[1].first, "Familie - voor conversie vs 8.log");
     EXPECT_EQ(archief[1].second, oudeLog);
     EXPECT_TRUE(gecomprimeerd);
-    EXPECT_EQ(inhoudVanMap(map.pad()), (QStringList{"Familie - voor conversie vs 8.kwx", "Familie conversie.log",
-                                                     "Familie.kwst", "Familie.log"}));
+    EXPECT_EQ(inhoudVanMap(map.pad()), (QStringList{"Familie - voor conversie vs 8.kwx",
+                                                    "Familie conversie.log", "Familie.kwst", "Familie.log"}));
 
     // The window: shown and closed, the new tree the program-wide one while the media were converted.
     EXPECT_TRUE(opname.getoond && opname.gesloten);
@@ -223,7 +223,9 @@ TEST_F(ConversieTest, ElkeFoutLaatDeBoomZoalsHijWas) {
          },
          [](const QString &) { return QString("Kan het bestand niet uitpakken"); }},
         {"kopie log", [](auto &fs, const QString &) { fs.faalKopieren("Familie.log"); },
-         [](const QString &p) { return "Kan geen kopie maken van " + nsBestand::zonderExtensie(p) + ".log"; }},
+         [](const QString &p) {
+             return "Kan geen kopie maken van " + nsBestand::zonderExtensie(p) + ".log";
+         }},
         {"tekstbestand", [](auto &fs, const QString &) { fs.faalKopieren("_op.kwl"); },
          [&](const QString &p) { return "Bestand " + werkbasis(p) + "_op.kwl niet gekopieerd"; }},
         {"deelbestand", [](auto &fs, const QString &) { fs.faalKopieren("_sp.kwl"); },
@@ -231,7 +233,9 @@ TEST_F(ConversieTest, ElkeFoutLaatDeBoomZoalsHijWas) {
         {"hernoemen", [](auto &fs, const QString &) { fs.faalHernoemen(" $rename $ "); },
          [](const QString &) { return QString("Kan het bestand niet hernoemen"); }},
         {"inpakken", [](auto &fs, const QString &) { fs.faalOpenen("Familie.kwst_tmp"); },
-         [](const QString &) { return QString("Kan het stamboombestand niet onder een andere naam bewaren"); }},
+         [](const QString &) {
+             return QString("Kan het stamboombestand niet onder een andere naam bewaren");
+         }},
     };
     for (const Geval &g : gevallen) {
         SCOPED_TRACE(g.naam);
@@ -253,14 +257,16 @@ TEST_F(ConversieTest, ElkeFoutLaatDeBoomZoalsHijWas) {
         EXPECT_FALSE(geopend);
         EXPECT_TRUE(lees(p) == voor);
         EXPECT_EQ(actieveDatabase.load(), &anders);
-        const QString melding = "Kan het bestand " + p + " niet converteren naar versie 8 (" + g.reden(p) + ")";
+        const QString melding =
+            "Kan het bestand " + p + " niet converteren naar versie 8 (" + g.reden(p) + ")";
         EXPECT_TRUE(fouten().contains(melding)) << fouten().join("\n").toStdString();
         if (g.inLog)
             EXPECT_TRUE(entries(leesUtf16(logpad(p))).contains(melding));
         else
             EXPECT_FALSE(nsBestandssysteem::bestaat(logpad(p)));
         EXPECT_FALSE(nsBestandssysteem::bestaat(p + " $rename $ "));
-        EXPECT_FALSE(nsBestandssysteem::bestaat(nsBestand::zonderExtensie(p) + " - voor conversie vs 8.kwst"));
+        EXPECT_FALSE(
+            nsBestandssysteem::bestaat(nsBestand::zonderExtensie(p) + " - voor conversie vs 8.kwst"));
         EXPECT_FALSE(nsBestandssysteem::bestaat(nsBestand::zonderExtensie(p) + " - voor conversie vs 8.log"));
         EXPECT_TRUE(opname.gesloten);
         opname = {};

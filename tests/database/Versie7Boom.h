@@ -54,12 +54,12 @@ inline QByteArray koppeling(quint32 id1, qint32 soort1, quint32 id2, qint32 soor
 
 // What the old tree holds beyond an empty tree.
 struct ClsInhoud {
-    quint32 personen = 0;          // person records with ids 1..n
-    QStringList materiaalteksten;  // stored in order: text ids 1, 2, ...
-    QByteArray materiaal;          // the slots of "_ma", after its 20-byte header
-    QByteArray koppelingen;        // the entries of "_makp", after its 20-byte header
+    quint32 personen = 0;         // person records with ids 1..n
+    QStringList materiaalteksten; // stored in order: text ids 1, 2, ...
+    QByteArray materiaal;         // the slots of "_ma", after its 20-byte header
+    QByteArray koppelingen;       // the entries of "_makp", after its 20-byte header
     quint32 huidigePersoon = 0;
-    QString materiaalmap;          // a property of the tree, to recognise its properties file
+    QString materiaalmap; // a property of the tree, to recognise its properties file
 };
 
 inline bool schrijf(const QString &pad, const QByteArray &bytes) {

@@ -25,7 +25,9 @@ public:
         m_venster.zetBestandlabel(tekst);
     }
     void zetStaplabel(const QString &tekst) override { m_venster.zetStaplabel(tekst); }
-    void zetBalk(eBalk balk, qint32 positie, qint32 maximum) override { m_venster.zetBalk(balk, positie, maximum); }
+    void zetBalk(eBalk balk, qint32 positie, qint32 maximum) override {
+        m_venster.zetBalk(balk, positie, maximum);
+    }
     void sluit() override { m_venster.sluit(); }
 
 private:
