@@ -3,6 +3,7 @@
 #include "database/ActieveDatabase.h"
 #include "database/ClsDatabase.h"
 #include "database/nsConversieNaar8.h"
+#include "database/nsWerkmap.h"
 
 #include "dates/ClsDatumEnTijd.h"
 #include "foundation/TFrmLog.h"
@@ -101,23 +102,13 @@ void ClsConversieNaar8::stappen(const Paden &p) {
     // 4. The old header, for the two fields the new tree takes over.
     staplabel("Lees eigenschappen van stamboom");
     schrijfLog(QString());
-    ClsDatabaseHeader oudeKop;
-    {
-        std::unique_ptr<ClsStroom> stroom =
-            nsBestandssysteem::probeerOpen(p.pad, eToegang::Lezen, eDelen::Lezers);
-        if (!stroom)
-            faal(v("Kan de eigenschappen van de stamboom niet lezen"));
-        std::array<quint8, ClsDatabaseHeader::grootte> bytes = oudeKop.bytes();
-        // The classification required the whole header already; a short read leaves the rest empty.
-        qint64 gelezen = 0;
-        while (gelezen < ClsDatabaseHeader::grootte) {
-            const qint64 n = stroom->lees(bytes.data() + gelezen, ClsDatabaseHeader::grootte - gelezen);
-            if (n <= 0)
-                break;
-            gelezen += n;
-        }
-        oudeKop.leesVan(bytes);
+    // The tree file itself, read again as it stands (the classification required its whole header).
+    try {
+        nsWerkmap::leesKopregelUitContainer(*oudeDatabase);
+    } catch (const EKwendelFout &) {
+        faal(v("Kan de eigenschappen van de stamboom niet lezen"));
     }
+    const ClsDatabaseHeader oudeKop = oudeDatabase->kopregel();
     schrijfLog(QString());
 
     // 5.
