@@ -153,6 +153,7 @@ void ClsConversieNaar8::stappen(const Paden &p) {
     // 12.
     staplabel(" Gereed ");
 }
+
 void ClsConversieNaar8::ruimOp() {
     // Back first, so that the program-wide tree never names a tree being destroyed.
     actieveDatabase.store(vorigeDatabase);
@@ -171,6 +172,7 @@ void ClsConversieNaar8::schrijfLog(const QString &tekst, bool metTijd) {
     qToLittleEndian<quint16>(regels.utf16(), regels.size(), bytes.data());
     logstroom->schrijf(bytes.constData(), bytes.size());
 }
+
 void ClsConversieNaar8::staplabel(const char *tekst) {
     const QString vertaald = v(tekst);
     if (m_venster)

@@ -105,6 +105,7 @@ void ClsConversieNaar8::zetGeparkeerdTerug(const Paden &p) {
     else
         schrijfLog(QStringLiteral("Kan het oorspronkelijke bestand niet terugzetten: ") + p.geparkeerd);
 }
+
 void ClsConversieNaar8::kopieerDeelbestand(ClsBestandbasis &bestand, const QString &achtervoegsel) {
     bestand.sluit();
     kopieerBestaand(oudeDatabase->basispad + achtervoegsel, nieuweDatabase->basispad + achtervoegsel);
