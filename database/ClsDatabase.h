@@ -116,6 +116,10 @@ public:
     static inline Vergelijker<ClsPersoon> persoonVergelijk;
     void sorteerPersonenlijst();
 
+    // --- For the version-7 conversion (ClsDatabaseAchtervoegsel.cpp).
+    // The member file of the suffix ("_sp", without ".kwl"), or null.
+    ClsBestandbasis *bestandMetAchtervoegsel(const QString &achtervoegsel) const;
+
     // --- What packing and the member list ask (IPakDatabase).
     QString containerpad() const override;
     quint32 deelbestandsgrootte(int rij) const override;

@@ -4,9 +4,8 @@
 #include <QtEndian>
 
 namespace {
-// Offsets of the record-number word in the stored records.
+// Offset of the record-number word in the stored fact record.
 constexpr qsizetype feitRecordnummer = 28;
-constexpr qsizetype materiaalRecordnummer = 20;
 
 template <typename T> void zetNummer(T &element, qsizetype pos, quint32 n) {
     qToLittleEndian<quint32>(n, element.bytes.data() + pos);
@@ -43,13 +42,9 @@ bool ClsDatabase::vulMateriaallijst(ClsBestandMetDatarecords<ClsMateriaalRecord>
                                     const Vergelijker<ClsMateriaalRecord> &kleiner) {
     const bool gelukt = vul(
         bestand, lijst,
-        [] {
-            auto m = std::make_unique<ClsMateriaalRecord>();
-            qToLittleEndian<qint32>(4, m->bytes.data() + 16); // media kind "other"
-            return m;
-        },
+        [] { return std::make_unique<ClsMateriaalRecord>(); },
         [](ClsMateriaalRecord &m, quint32 i) -> ClsMateriaalRecord & {
-            zetNummer(m, materiaalRecordnummer, i);
+            m.recordnummer = i;
             return m;
         },
         nullptr);

@@ -2,7 +2,9 @@
 #pragma once
 
 namespace nsDatabaseVensters {
-// Lets packing and unpacking show the saving window TDlgOpslaan; once at start. stop() undoes it.
+// Once at start: packing and unpacking show the saving window TDlgOpslaan, and opening a version-7
+// tree converts it under the conversion window TDlgConversieNaar8 (the hook
+// ClsDatabase::converteerNaar8). stop() undoes both.
 void start();
 void stop();
 } // namespace nsDatabaseVensters

@@ -56,8 +56,7 @@ TEST_F(StamboomTest, FeitenEnMateriaalMetDeVergelijkerVanDeAanroeper) {
         ClsFeitRecord feit = metId<ClsFeitRecord>(id);
         qToLittleEndian<quint32>(999, feit.bytes.data() + 28); // a stale record number
         ASSERT_TRUE(db->feiten.voegNieuwRecordToeAanHetEindeVanHetDatabestand(feit, false));
-        ASSERT_TRUE(db->materialen.voegNieuwRecordToeAanHetEindeVanHetDatabestand(
-            metId<ClsMateriaalRecord>(id), false));
+        ASSERT_TRUE(db->materialen.voegNieuwRecordToeAanHetEindeVanHetDatabestand(ClsMateriaalRecord(id), false));
     }
     ASSERT_TRUE(
         db->vulFeitenlijst(db->feiten, db->feitenlijst, [](const ClsFeitRecord &a, const ClsFeitRecord &b) {
@@ -70,7 +69,9 @@ TEST_F(StamboomTest, FeitenEnMateriaalMetDeVergelijkerVanDeAanroeper) {
 
     ASSERT_TRUE(db->vulMateriaallijst(db->materialen, db->materiaallijst));
     ASSERT_EQ(db->materiaallijst.aantal(), 3u);
-    EXPECT_EQ(qFromLittleEndian<quint32>(db->materiaallijst[1]->bytes.data() + 20), 1u); // slot order
+    EXPECT_EQ(db->materiaallijst[1]->recordnummer, 1u); // slot order
+    EXPECT_EQ(db->materiaallijst[1]->id, 1u);
+    EXPECT_EQ(db->materiaallijst.zoekOpId(2)->soort, 4); // the fields read back from the slot
     // A fill appends to what the list holds.
     ASSERT_TRUE(db->vulMateriaallijst(db->materialen, db->materiaallijst));
     EXPECT_EQ(db->materiaallijst.aantal(), 6u);

@@ -31,14 +31,20 @@ TYPED_TEST(Instantie, SlotgrootteTellingEnPlaatsVanEenToegevoegdRecord) {
     }
     Bestand b("X", 1, directeModus);
     b.initialiseer(naam);
+    // A record decoded from bytes 0x5A; what it encodes back is what its slot must hold.
+    std::array<quint8, TypeParam::opgeslagenGrootte> vol;
+    vol.fill(0x5A);
     TypeParam r;
-    r.bytes.fill(0x5A);
+    r.leesVan(vol);
+    std::array<quint8, TypeParam::opgeslagenGrootte> verwacht;
+    r.schrijfNaar(verwacht);
     b.voegNieuwRecordToeAanHetEindeVanHetDatabestand(r, false);
     b.voegNieuwRecordToeAanHetEindeVanHetDatabestand(r, false);
     const QByteArray bytes = leesBytes(naam);
     ASSERT_EQ(bytes.size(), 20 + 2 * slot);
     EXPECT_EQ(bytes.mid(20 + slot, 4), woord(0));
-    EXPECT_EQ(bytes.mid(24 + slot), QByteArray(slot - 4, 0x5A));
+    EXPECT_EQ(bytes.mid(24 + slot),
+              QByteArray(reinterpret_cast<const char *>(verwacht.data()), qsizetype(verwacht.size())));
 }
 
 TEST(Recordbestanden, DeTienBestandenVanEenStamboom) {

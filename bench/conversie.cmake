@@ -1,0 +1,1 @@
+kwendel_bench(conversie LIBS kw_database)
