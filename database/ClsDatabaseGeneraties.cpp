@@ -5,8 +5,7 @@
 
 #include <algorithm>
 #include <limits>
-#include <map>
-#include <set>
+#include <unordered_map>
 #include <vector>
 
 namespace {
@@ -38,6 +37,7 @@ private:
     // Walks up to this limit (the list column, the comparator) follow every path, which stays small.
     static constexpr qint32 kortLimiet = 4;
     static constexpr qint64 oneindig = std::numeric_limits<qint64>::max();
+    static constexpr qint64 onderweg = -1;
 
     qint32 kort(quint32 id, qint32 limiet) {
         qint32 diepste = 0;
@@ -57,10 +57,10 @@ private:
             Koppelingen::iterator k;
             qint64 langste;
         };
-        std::map<quint32, qint64> klaar; // person -> longest line
-        std::set<quint32> onderweg;      // the persons on the stack
+        // Per person seen: its longest line once known, `onderweg` while it is on the stack.
+        std::unordered_map<quint32, qint64> lijn;
         std::vector<Stap> stapel{{start, eersteVan(m_index, start), 0}};
-        onderweg.insert(start);
+        lijn.emplace(start, onderweg);
         for (;;) {
             Stap &stap = stapel.back();
             bool dieper = false;
@@ -69,23 +69,21 @@ private:
                 if (k.KoppelingRol != m_rol)
                     continue;
                 const quint32 ander = k.anderePersoon;
-                if (onderweg.count(ander))
-                    stap.langste = oneindig;
-                else if (const auto gevonden = klaar.find(ander); gevonden != klaar.end())
-                    stap.langste = std::max(stap.langste, gevonden->second == oneindig ? oneindig : gevonden->second + 1);
-                else
+                const auto [plaats, nieuw] = lijn.try_emplace(ander, onderweg);
+                if (nieuw) {
                     dieper = true;
-                if (dieper) {
-                    onderweg.insert(ander);
                     stapel.push_back({ander, eersteVan(m_index, ander), 0}); // `stap` is no longer valid
+                } else if (plaats->second == onderweg || plaats->second == oneindig) {
+                    stap.langste = oneindig;
+                } else {
+                    stap.langste = std::max(stap.langste, plaats->second + 1);
                 }
             }
             if (dieper)
                 continue;
             const Stap af = stapel.back();
             stapel.pop_back();
-            onderweg.erase(af.id);
-            klaar.emplace(af.id, af.langste);
+            lijn[af.id] = af.langste;
             if (stapel.empty())
                 return af.langste;
             qint64 &boven = stapel.back().langste;
