@@ -84,7 +84,7 @@ inline bool maak(const QString &pad, const ClsInhoud &inhoud, QString *guid = nu
     db.isOpen = true;
     std::vector<ClsPersoonRecord> personen(inhoud.personen);
     for (quint32 i = 0; i < inhoud.personen; ++i) {
-        qToLittleEndian<quint32>(i + 1, personen[i].bytes.data());
+        personen[i].id = i + 1;
         if (!db.personen.voegNieuwRecordToeAanHetEindeVanHetDatabestand(personen[i], true))
             return false;
     }

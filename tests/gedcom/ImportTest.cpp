@@ -25,7 +25,7 @@ QString bestandMet(int personen, int families) {
 
 void voegPersoonToe(ClsDatabase &boom, quint32 id) {
     auto *p = new ClsPersoon();
-    qToLittleEndian<quint32>(id, p->record.bytes.data());
+    p->record.id = id;
     boom.personenlijst.voegToe(p);
 }
 } // namespace
