@@ -202,13 +202,6 @@ bool TDlgInstellingen::neemInstellingenOver() {
 
 // The controls by name.
 
-template <class T> T *TDlgInstellingen::besturing(const QString &naam) const {
-    T *gevonden = findChild<T *>(naam);
-    if (!gevonden)
-        qFatal("TDlgInstellingen: no control %s", qPrintable(naam));
-    return gevonden;
-}
-
 void TDlgInstellingen::zetIngeschakeld(const QStringList &namen, bool aan) {
     for (const QString &naam : namen)
         besturing<QWidget>(naam)->setEnabled(aan);

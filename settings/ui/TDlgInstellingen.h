@@ -102,7 +102,13 @@ private:
     void butBewaarProfielClick();
 
     // The controls by name, for the transfer table.
-    template <class T> T *besturing(const QString &naam) const;
+    // A control the dialog built; a name it lacks is a fault of the program.
+    template <class T> T *besturing(const QString &naam) const {
+        T *gevonden = findChild<T *>(naam);
+        if (!gevonden)
+            qFatal("TDlgInstellingen: no control %s", qPrintable(naam));
+        return gevonden;
+    }
     void zetIngeschakeld(const QStringList &namen, bool aan);
     bool vinkje(const QString &naam) const override;
     void zetVinkje(const QString &naam, bool aan) override;
