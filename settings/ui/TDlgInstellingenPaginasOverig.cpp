@@ -105,7 +105,9 @@ void TDlgInstellingen::bouwOnline() {
 void TDlgInstellingen::bouwMyHeritage() {
     ClsPaginabouwer b(pagina(13));
     b.kop("MyHeritage Matches");
-    b.plaats(new QComboBox(b.pagina()), "CmbMatchtype");
+    // Its entries are made again, translated, whenever the dialog is shown.
+    b.plaats(new QComboBox(b.pagina()), "CmbMatchtype")
+        ->addItems({"Alle Matches", "Record Matches (historische gegevens)", "Smart Matches (stamboomgegevens)"});
     b.vink("ChkMatchPending", "Onbevestigd");
     b.vink("ChkMatchConfirmed", "Bevestigd");
     b.vink("ChkMatchRejected", "Afgewezen");

@@ -247,7 +247,7 @@ TEST_F(Dialoog, SavingAsAProfile) {
         bool fout;
     };
     for (const Geval &g : {Geval{"a:b", 0, "Kwendel.ini", true}, Geval{"a\\b", 0, "Kwendel.ini", true},
-                           Geval{"tab\tnaam", 0, "Kwendel.ini", true}, Geval{"Bestaat", 7, "Kwendel.ini", false},
+                           Geval{"tab\tnaam", 0, "Kwendel.ini", true}, Geval{"oneindig∞", 0, "Kwendel.ini", true}, Geval{"Bestaat", 7, "Kwendel.ini", false},
                            Geval{"Bestaat", 6, "Bestaat.ini", false}, Geval{"Test", 0, "Test.ini", false},
                            Geval{"Test.ini", 0, "Test.ini.ini", false}}) {
         SCOPED_TRACE(g.naam.toStdString());

@@ -254,6 +254,22 @@ TEST_F(Overdracht, AFailureChangesNoSetting) {
     }
 }
 
+TEST_F(Overdracht, DisabledControlsStillGoBackUnchanged) {
+    namespace O = ins::PreferencesOnlineServices;
+    namespace MH = ins::PreferencesOnlineServicesMyHeritage;
+    O::UseOnlineServices = false;
+    O::UseMyHeritage = true;
+    MH::MatchesConfirmed = true;
+    MH::Type = 2;
+    dialoog->toonInstellingen();
+    EXPECT_FALSE(vind<QWidget>("ChkQuelp")->isEnabled());
+    EXPECT_FALSE(vind<QWidget>("ChkMatchConfirmed")->isEnabled());
+    neemOver();
+    EXPECT_TRUE(O::UseMyHeritage);
+    EXPECT_TRUE(MH::MatchesConfirmed);
+    EXPECT_EQ(MH::Type, 2);
+}
+
 TEST_F(Overdracht, ReliabilityTextsLoseWhatWindows1252Lacks) {
     toon();
     zetTekst("EdtZeker1", "Zeker € ∞");
