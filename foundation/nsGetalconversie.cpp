@@ -28,8 +28,8 @@ qint32 nsGetalconversie::alsRuimGetal(const QString &tekst) {
     if (i < tekst.size() && (tekst[i] == u'-' || tekst[i] == u'+'))
         negatief = tekst[i++] == u'-';
     qint64 waarde = 0;
-    const qint64 grens = negatief ? -qint64(std::numeric_limits<qint32>::min())
-                                  : qint64(std::numeric_limits<qint32>::max());
+    const qint64 grens =
+        negatief ? -qint64(std::numeric_limits<qint32>::min()) : qint64(std::numeric_limits<qint32>::max());
     for (; i < tekst.size() && tekst[i] >= u'0' && tekst[i] <= u'9'; ++i)
         waarde = std::min(grens, waarde * 10 + (tekst[i].unicode() - u'0'));
     return qint32(negatief ? -waarde : waarde);

@@ -5,8 +5,8 @@
 
 // Each is a scheme and host without a trailing "/"; the functions that use them append their own
 // paths. They are settings: the program start reads them from the section [Web] of the program
-// settings file (keys Site, Map, Surnames, FirstNames, Archives, MyHeritageSite, SiteCertificates) and keeps these
-// defaults for keys that are missing. Set once at start, read on any thread after.
+// settings file (keys Site, Map, Surnames, FirstNames, Archives, MyHeritageSite, SiteCertificates) and keeps
+// these defaults for keys that are missing. Set once at start, read on any thread after.
 namespace nsWebadressen {
 inline QString site = QStringLiteral("https://www.kwendel.nl");
 inline QString kaart = QStringLiteral("https://www.google.com");

@@ -107,7 +107,8 @@ std::function<void()> leesRij(const Overdracht &rij, IInstellingenBesturing &b) 
     case eConversie::Getal:
         return zetGetal(begrens(rij, nsGetalconversie::alsGeheelGetal(b.tekst(naam))));
     case eConversie::RuimGetal:
-        return zetGetal(begrens(rij, nsGetalconversie::alsRuimGetal(nsAnsi::vanAnsi(alsAnsi(b.tekst(naam))))));
+        return zetGetal(
+            begrens(rij, nsGetalconversie::alsRuimGetal(nsAnsi::vanAnsi(alsAnsi(b.tekst(naam))))));
     case eConversie::Positie:
         return zetGetal(begrens(rij, b.positie(naam)));
     case eConversie::Kleur:
@@ -141,8 +142,9 @@ QString mapInGebruik(const Overdracht &rij, const QString &tekst) {
 
 void maakMap(const QString &map) {
     if (!map.isEmpty() && !QDir().mkpath(map))
-        throw EKwendelFout(ClsVertaaltabel::vertaal(QStringLiteral("Kan de volgende map niet maken: "), true) + map,
-                           eFoutsoort::InvoerUitvoer);
+        throw EKwendelFout(
+            ClsVertaaltabel::vertaal(QStringLiteral("Kan de volgende map niet maken: "), true) + map,
+            eFoutsoort::InvoerUitvoer);
 }
 
 } // namespace

@@ -9,11 +9,11 @@ class QWidget;
 namespace nsBestandsdialoog {
 // One request: what the dialog shows at its start.
 struct Vraag {
-    bool opslaan = false;    // a save dialog; else an open dialog for an existing file
-    QString titel;           // the caption; empty: the dialog's own
-    QString map;             // the initial folder
-    QString bestandsnaam;    // the initial file name
-    QString filter;          // "Beschrijving (*.ext)|*.ext|..." pairs, as the forms write them
+    bool opslaan = false;      // a save dialog; else an open dialog for an existing file
+    QString titel;             // the caption; empty: the dialog's own
+    QString map;               // the initial folder
+    QString bestandsnaam;      // the initial file name
+    QString filter;            // "Beschrijving (*.ext)|*.ext|..." pairs, as the forms write them
     QString standaardExtensie; // appended to a typed name without extension, without the "."
 };
 // Shows the dialog; the chosen file's full path, or empty when the user cancelled.

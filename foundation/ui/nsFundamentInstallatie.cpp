@@ -99,8 +99,8 @@ void nsFundamentInstallatie::leesWebadressen() {
     lees("FirstNames", nsWebadressen::voornamen);
     lees("Archives", nsWebadressen::archieven);
     lees("MyHeritageSite", nsWebadressen::myHeritageSite);
-    nsWebadressen::myHeritagePartner = ini.leesTekst(QStringLiteral("Web"), QStringLiteral("MyHeritagePartner"),
-                                                     nsWebadressen::myHeritagePartner);
+    nsWebadressen::myHeritagePartner = ini.leesTekst(
+        QStringLiteral("Web"), QStringLiteral("MyHeritagePartner"), nsWebadressen::myHeritagePartner);
     nsWebadressen::siteCertificaten = ini.leesTekst(QStringLiteral("Web"), QStringLiteral("SiteCertificates"),
                                                     nsWebadressen::siteCertificaten);
 }

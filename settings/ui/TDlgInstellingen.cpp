@@ -77,8 +77,8 @@ void TDlgInstellingen::FormCreate() {
 }
 
 void TDlgInstellingen::FormShow() {
-    setWindowTitle(ClsVertaaltabel::vertaal("Instellingen", true) + " [" + nsProgrammaSettings::profielnaam() +
-                   "]");
+    setWindowTitle(ClsVertaaltabel::vertaal("Instellingen", true) + " [" +
+                   nsProgrammaSettings::profielnaam() + "]");
     TreeViewMenu->expandAll();
     auto *matchtype = besturing<QComboBox>("CmbMatchtype");
     matchtype->clear();
@@ -170,14 +170,37 @@ bool TDlgInstellingen::toonInstellingen() {
     }
     besturing<QWidget>("ChkStamboomNederland")->setVisible(false);
     // The hint cursor on the boxes that explain themselves with a hint.
-    for (const char *naam :
-         {"ChkHint", "ChkUrl", "ChkDtbVast", "ChkZekerheid", "ChkGeslacht", "ChkAanduidingNotitieTab",
-          "ChkAanduidingBestandTab", "ChkAanduidingFeitenTab", "ChkAanduidingTodoTab", "ChkAanduidingNotitieLijst",
-          "ChkAanduidingBestandLijst", "ChkAanduidingFeitenLijst", "ChkAanduidingTodoLijst",
-          "ChkAanduidingNotitiePersoon", "ChkAanduidingBestandPersoon", "ChkAanduidingFeitenPersoon",
-          "ChkAanduidingTodoPersoon", "ChkKNotPersoon", "ChkKNotGeboorte", "ChkKNotHuwelijk", "ChkKNotOverlijden",
-          "ChkKBron", "ChkKFoto", "ChkReligie", "ChkKAdres", "ChkKBeroep", "ChkKOverig", "ChkKGetuigen", "ChkKCode",
-          "ChkKKinderen", "ChkKIndex"}) {
+    for (const char *naam : {"ChkHint",
+                             "ChkUrl",
+                             "ChkDtbVast",
+                             "ChkZekerheid",
+                             "ChkGeslacht",
+                             "ChkAanduidingNotitieTab",
+                             "ChkAanduidingBestandTab",
+                             "ChkAanduidingFeitenTab",
+                             "ChkAanduidingTodoTab",
+                             "ChkAanduidingNotitieLijst",
+                             "ChkAanduidingBestandLijst",
+                             "ChkAanduidingFeitenLijst",
+                             "ChkAanduidingTodoLijst",
+                             "ChkAanduidingNotitiePersoon",
+                             "ChkAanduidingBestandPersoon",
+                             "ChkAanduidingFeitenPersoon",
+                             "ChkAanduidingTodoPersoon",
+                             "ChkKNotPersoon",
+                             "ChkKNotGeboorte",
+                             "ChkKNotHuwelijk",
+                             "ChkKNotOverlijden",
+                             "ChkKBron",
+                             "ChkKFoto",
+                             "ChkReligie",
+                             "ChkKAdres",
+                             "ChkKBeroep",
+                             "ChkKOverig",
+                             "ChkKGetuigen",
+                             "ChkKCode",
+                             "ChkKKinderen",
+                             "ChkKIndex"}) {
         if (nsInstellingen::PreferencesScreenMain::ShowHint)
             besturing<QWidget>(naam)->setCursor(Qt::WhatsThisCursor);
         else

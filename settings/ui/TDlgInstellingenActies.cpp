@@ -24,64 +24,114 @@
 
 #include <QApplication>
 #include <QCheckBox>
-#include <QLabel>
-#include <QRadioButton>
-#include <QStackedWidget>
-#include <QTreeWidget>
 #include <QComboBox>
 #include <QEvent>
 #include <QFile>
+#include <QLabel>
 #include <QLineEdit>
+#include <QRadioButton>
 #include <QSlider>
+#include <QStackedWidget>
+#include <QTreeWidget>
+#include <QUrl>
+#include <QUrlQuery>
 
 namespace {
 namespace ov = nsInstellingenOverdracht;
 
-const QStringList kNumeriekeVelden = {"KGeslachten",        "EdtGrafischBreed",   "EdtGrafischVoorgeslacht",
-                                      "EdtGrafischNageslacht", "edtOvlLeeftijd",   "EdtFotoBreedte",
-                                      "EdtFotoHoogte",      "edtPrivacyGeboorte", "edtPrivacyRelatie",
-                                      "edtPrivacyOverlijden", "EdtCopyMax"};
+const QStringList kNumeriekeVelden = {
+    "KGeslachten",           "EdtGrafischBreed",   "EdtGrafischVoorgeslacht",
+    "EdtGrafischNageslacht", "edtOvlLeeftijd",     "EdtFotoBreedte",
+    "EdtFotoHoogte",         "edtPrivacyGeboorte", "edtPrivacyRelatie",
+    "edtPrivacyOverlijden",  "EdtCopyMax"};
 const QStringList kAdresvelden = {"edtStraat", "edtPostcode", "edtPlaats", "edtProvincie", "edtLand"};
 
-const QStringList kSchermgroep = {"ChkHint",       "ChkDtbVast",      "ChkVisPersonenlijst", "ChkZekerheid",
-                                  "ChkGeslacht",   "ChkVisLeeftijd",  "ChkVisMateriaal",     "ChkVisThumbnail",
-                                  "ChkVisNotitie", "ChkAutoTab",      "ChkVerwantGraad",     "ChkTabOnlineInformatie",
-                                  "ChkStamboomNederland", "ChkQuelp", "ChkTabKopteksten"};
-const QStringList kSchermgroepDragers = {"ChkHint",        "ChkDtbVast",      "ChkZekerheid",
-                                         "ChkGeslacht",    "ChkVisLeeftijd",  "ChkAutoTab",
-                                         "ChkVerwantGraad", "ChkVisMateriaal", "ChkVisNotitie",
-                                         "ChkVisPersonenlijst", "ChkVisThumbnail", "ChkTabKopteksten",
-                                         "ChkVisBronnenlijst"};
+const QStringList kSchermgroep = {"ChkHint",
+                                  "ChkDtbVast",
+                                  "ChkVisPersonenlijst",
+                                  "ChkZekerheid",
+                                  "ChkGeslacht",
+                                  "ChkVisLeeftijd",
+                                  "ChkVisMateriaal",
+                                  "ChkVisThumbnail",
+                                  "ChkVisNotitie",
+                                  "ChkAutoTab",
+                                  "ChkVerwantGraad",
+                                  "ChkTabOnlineInformatie",
+                                  "ChkStamboomNederland",
+                                  "ChkQuelp",
+                                  "ChkTabKopteksten"};
+const QStringList kSchermgroepDragers = {
+    "ChkHint",         "ChkDtbVast",       "ChkZekerheid",      "ChkGeslacht",   "ChkVisLeeftijd",
+    "ChkAutoTab",      "ChkVerwantGraad",  "ChkVisMateriaal",   "ChkVisNotitie", "ChkVisPersonenlijst",
+    "ChkVisThumbnail", "ChkTabKopteksten", "ChkVisBronnenlijst"};
 const QStringList kSymbolen[3] = {
     {"ChkAanduidingNotitieTab", "ChkAanduidingBestandTab", "ChkAanduidingFeitenTab", "ChkAanduidingTodoTab"},
-    {"ChkAanduidingNotitieLijst", "ChkAanduidingBestandLijst", "ChkAanduidingFeitenLijst", "ChkAanduidingTodoLijst"},
+    {"ChkAanduidingNotitieLijst", "ChkAanduidingBestandLijst", "ChkAanduidingFeitenLijst",
+     "ChkAanduidingTodoLijst"},
     {"ChkAanduidingNotitiePersoon", "ChkAanduidingBestandPersoon", "ChkAanduidingFeitenPersoon",
      "ChkAanduidingTodoPersoon"}};
-const QStringList kTekstgroep = {"chkSecret",        "ChkKNotPersoon", "ChkKNotGeboorte",       "ChkKNotHuwelijk",
-                                 "ChkKNotOverlijden", "ChkNotDiversen", "ChkKBron",              "ChkKFoto",
-                                 "ChkReligie",       "ChkFunctie",     "ChkKAdres",             "ChkKBeroep",
-                                 "ChkKOverig",       "ChkKGetuigen",   "ChkKKinderen",          "ChkLeeftijdsoverzicht",
-                                 "ChkOpleiding",     "ChkOnderscheiding", "ChkHeerlijkheid",    "ChkPredikaat",
-                                 "ChkTitel",         "ChkVermelding",  "ChkFotoSingle",         "ChkPREFPHOTPART",
+const QStringList kTekstgroep = {"chkSecret",
+                                 "ChkKNotPersoon",
+                                 "ChkKNotGeboorte",
+                                 "ChkKNotHuwelijk",
+                                 "ChkKNotOverlijden",
+                                 "ChkNotDiversen",
+                                 "ChkKBron",
+                                 "ChkKFoto",
+                                 "ChkReligie",
+                                 "ChkFunctie",
+                                 "ChkKAdres",
+                                 "ChkKBeroep",
+                                 "ChkKOverig",
+                                 "ChkKGetuigen",
+                                 "ChkKKinderen",
+                                 "ChkLeeftijdsoverzicht",
+                                 "ChkOpleiding",
+                                 "ChkOnderscheiding",
+                                 "ChkHeerlijkheid",
+                                 "ChkPredikaat",
+                                 "ChkTitel",
+                                 "ChkVermelding",
+                                 "ChkFotoSingle",
+                                 "ChkPREFPHOTPART",
                                  "chkOvl"};
-const QStringList kGedcomgroep = {
-    "ChkGedcomFeitAdres",        "ChkGedcomFeitBeroep",       "ChkGedcomFeitFunctie",
-    "ChkGedcomFeitHeerlijkheid", "ChkGedcomFeitOnderscheiding", "ChkGedcomFeitOpleiding",
-    "ChkGedcomFeitPredikaat",    "ChkGedcomFeitReligie",      "ChkGedcomFeitTitel",
-    "ChkGedcomFeitVermelding",   "ChkGedcomFeitOverig",       "ChkGedcomBeveiligdeTekst",
-    "ChkGedcomBeveiligdeTekstZonderMarkering", "ChkGedcomBron", "ChkGedcomCode",
-    "ChkGedcomGetuigen",         "ChkGedcomKinderen",         "ChkGedcomMateriaal",
-    "ChkGedcomNotitieDiversen",  "ChkGedcomNotitieGeboorte",  "ChkGedcomNotitieOverlijden",
-    "ChkGedcomNotitiePersoon",   "ChkGedcomNotitieRelatie",   "ChkGedcomUitbreidingen",
-    "ChkGedcomTussenvoegselApart", "_PREFGEDCONEPHOT",        "_PREFGEDCPHOTPRIV",
-    "_PREFGEDCPHOTCOPY"};
+const QStringList kGedcomgroep = {"ChkGedcomFeitAdres",
+                                  "ChkGedcomFeitBeroep",
+                                  "ChkGedcomFeitFunctie",
+                                  "ChkGedcomFeitHeerlijkheid",
+                                  "ChkGedcomFeitOnderscheiding",
+                                  "ChkGedcomFeitOpleiding",
+                                  "ChkGedcomFeitPredikaat",
+                                  "ChkGedcomFeitReligie",
+                                  "ChkGedcomFeitTitel",
+                                  "ChkGedcomFeitVermelding",
+                                  "ChkGedcomFeitOverig",
+                                  "ChkGedcomBeveiligdeTekst",
+                                  "ChkGedcomBeveiligdeTekstZonderMarkering",
+                                  "ChkGedcomBron",
+                                  "ChkGedcomCode",
+                                  "ChkGedcomGetuigen",
+                                  "ChkGedcomKinderen",
+                                  "ChkGedcomMateriaal",
+                                  "ChkGedcomNotitieDiversen",
+                                  "ChkGedcomNotitieGeboorte",
+                                  "ChkGedcomNotitieOverlijden",
+                                  "ChkGedcomNotitiePersoon",
+                                  "ChkGedcomNotitieRelatie",
+                                  "ChkGedcomUitbreidingen",
+                                  "ChkGedcomTussenvoegselApart",
+                                  "_PREFGEDCONEPHOT",
+                                  "_PREFGEDCPHOTPRIV",
+                                  "_PREFGEDCPHOTCOPY"};
 const QStringList kOnlinegroep = {"ChkTabOnlineInformatie", "ChkStamboomNederland", "ChkQuelp"};
 
 // The label beside each screen colour button.
 const std::pair<const char *, const char *> kKleurlabels[] = {
-    {"LblColActief", "ButActief"},   {"LblColVoorouders", "ButVoorouders"}, {"LblColReferentie", "ButReferentie"},
-    {"LblColNageslacht", "ButNageslacht"}, {"LblSelBack", "ButSelBack"},   {"LblSelFront", "ButSelFront"},
-    {"LblColInput", "ButColInput"},  {"LblColEdit", "ButColEdit"}};
+    {"LblColActief", "ButActief"},         {"LblColVoorouders", "ButVoorouders"},
+    {"LblColReferentie", "ButReferentie"}, {"LblColNageslacht", "ButNageslacht"},
+    {"LblSelBack", "ButSelBack"},          {"LblSelFront", "ButSelFront"},
+    {"LblColInput", "ButColInput"},        {"LblColEdit", "ButColEdit"}};
 
 int kleurplaats(const QString &knop) {
     for (const ov::Overdracht &rij : ov::tabel())
@@ -119,17 +169,26 @@ void TDlgInstellingen::verbindHandlers() {
         l->setProperty("kleurknop", QString::fromLatin1(knop));
         l->installEventFilter(this);
     }
-    connect(besturing<QPushButton>("ButStandaard"), &QPushButton::clicked, this, [this] { ButStandaardClick(); });
+    connect(besturing<QPushButton>("ButStandaard"), &QPushButton::clicked, this,
+            [this] { ButStandaardClick(); });
     const auto opKlik = [this](const char *knop, auto actie) {
         connect(besturing<QPushButton>(knop), &QPushButton::clicked, this, actie);
     };
-    opKlik("ButMapOverzichten", [this] { kiesMap(besturing<QLineEdit>("EdtMapOverzichten"), nsKwendelFolder::rapportuitvoermap); });
-    opKlik("ButMapSjablonen", [this] { kiesMap(besturing<QLineEdit>("EdtMapSjablonen"), nsKwendelFolder::invoegtoepassingenmap); });
-    opKlik("ButMapVeiligheidskopie",
-           [this] { kiesMap(besturing<QLineEdit>("EdtMapVeiligheidskopie"), nsKwendelFolder::veiligheidskopieenmap); });
-    for (const auto &[knop, veld, grafisch] : std::initializer_list<std::tuple<const char *, const char *, bool>>{
-             {"ButsjabloonVG", "edtSjabloonVG", false}, {"ButSjabloonPersoon", "edtSjabloonPersoon", false},
-             {"ButSjabloonNG", "edtSjabloonNG", false}, {"ButSjabloonGrafischVG", "edtSjabloonGrafischVG", true},
+    opKlik("ButMapOverzichten", [this] {
+        kiesMap(besturing<QLineEdit>("EdtMapOverzichten"), nsKwendelFolder::rapportuitvoermap);
+    });
+    opKlik("ButMapSjablonen", [this] {
+        kiesMap(besturing<QLineEdit>("EdtMapSjablonen"), nsKwendelFolder::invoegtoepassingenmap);
+    });
+    opKlik("ButMapVeiligheidskopie", [this] {
+        kiesMap(besturing<QLineEdit>("EdtMapVeiligheidskopie"), nsKwendelFolder::veiligheidskopieenmap);
+    });
+    for (const auto &[knop, veld, grafisch] :
+         std::initializer_list<std::tuple<const char *, const char *, bool>>{
+             {"ButsjabloonVG", "edtSjabloonVG", false},
+             {"ButSjabloonPersoon", "edtSjabloonPersoon", false},
+             {"ButSjabloonNG", "edtSjabloonNG", false},
+             {"ButSjabloonGrafischVG", "edtSjabloonGrafischVG", true},
              {"ButSjabloonGrafischNG", "edtSjabloonGrafischNG", true}})
         opKlik(knop, [this, veld = veld, grafisch = grafisch] {
             kiesSjabloon(besturing<QLineEdit>(veld), grafisch ? nsKwendelFolder::grafischeRapportenmap
@@ -153,7 +212,8 @@ void TDlgInstellingen::verbindHandlers() {
     opVinkje(gedcom, [this](QCheckBox *box) { ChkGedcomBeveiligdeTekstClick(box); });
     opVinkje(kOnlinegroep, [this](QCheckBox *box) { ChkTabOnlineInformatieClick(box); });
     opVinkje({"ChkKAantal"}, [this](QCheckBox *box) { zetIngeschakeld({"KGeslachten"}, box->isChecked()); });
-    opVinkje({"ChkCopyAfsluiten"}, [this](QCheckBox *box) { zetIngeschakeld({"EdtCopyMax"}, box->isChecked()); });
+    opVinkje({"ChkCopyAfsluiten"},
+             [this](QCheckBox *box) { zetIngeschakeld({"EdtCopyMax"}, box->isChecked()); });
     opVinkje({"ChkSimuleerProductieversie"}, [this](QCheckBox *) { zetTestIngeschakeld(); });
     connect(besturing<QRadioButton>("chkPrivacyAanduiding"), &QRadioButton::toggled, this,
             [this](bool aan) { zetIngeschakeld({"edtAanduiding"}, aan); });
@@ -168,8 +228,9 @@ void TDlgInstellingen::verbindHandlers() {
     opKlik("butToonDialogen", [this] { butToonDialogenClick(); });
     opKlik("ButPFStandaard", [this] { ButPFStandaardClick(); });
     opKlik("ButQuelpDefault", [this] { ButQuelpDefaultClick(); });
-    connect(besturing<QSlider>("TBMinimalmatchconfidence"), &QSlider::valueChanged, this,
-            [this](int waarde) { besturing<QLabel>("LblMinimalmatchconfidence")->setText(QString::number(waarde) + "%"); });
+    connect(besturing<QSlider>("TBMinimalmatchconfidence"), &QSlider::valueChanged, this, [this](int waarde) {
+        besturing<QLabel>("LblMinimalmatchconfidence")->setText(QString::number(waarde) + "%");
+    });
     connect(butBewaarProfiel, &QPushButton::clicked, this, [this] { butBewaarProfielClick(); });
 }
 
@@ -214,10 +275,15 @@ void TDlgInstellingen::kiesWerkkleur(const QString &knop, int plaats) {
 
 void TDlgInstellingen::ButStandaardClick() {
     const qint32 venster = alsKleurwaarde(QApplication::palette().color(QPalette::Base));
-    for (const auto &[knop, kleur] : std::initializer_list<std::pair<const char *, qint32>>{
-             {"ButActief", 0x000000}, {"ButVoorouders", 0x77003C}, {"ButReferentie", 0x0000FF},
-             {"ButNageslacht", 0x008000}, {"ButSelBack", 0xE8E8E8}, {"ButSelFront", 0xD3D9DC},
-             {"ButColEdit", venster}, {"ButColInput", 0xF0FBFF}}) {
+    for (const auto &[knop, kleur] :
+         std::initializer_list<std::pair<const char *, qint32>>{{"ButActief", 0x000000},
+                                                                {"ButVoorouders", 0x77003C},
+                                                                {"ButReferentie", 0x0000FF},
+                                                                {"ButNageslacht", 0x008000},
+                                                                {"ButSelBack", 0xE8E8E8},
+                                                                {"ButSelFront", 0xD3D9DC},
+                                                                {"ButColEdit", venster},
+                                                                {"ButColInput", 0xF0FBFF}}) {
         ov::werkkleuren[size_t(kleurplaats(knop))] = kleur;
         zetKleur(knop, kleur);
     }
@@ -234,7 +300,8 @@ void TDlgInstellingen::kiesMap(QLineEdit *veld, QString (*inGebruik)()) {
 
 void TDlgInstellingen::kiesSjabloon(QLineEdit *veld, QString (*inGebruik)()) {
     const QString pad = veld->text();
-    const qsizetype scheiding = std::max({pad.lastIndexOf(u'/'), pad.lastIndexOf(u'\\'), pad.lastIndexOf(u':')});
+    const qsizetype scheiding =
+        std::max({pad.lastIndexOf(u'/'), pad.lastIndexOf(u'\\'), pad.lastIndexOf(u':')});
     nsBestandsdialoog::Vraag vraag;
     vraag.map = scheiding >= 0 ? pad.left(scheiding + 1) : inGebruik();
     vraag.bestandsnaam = pad;
@@ -292,7 +359,8 @@ void TDlgInstellingen::zetTekstIngeschakeld() {
 
 void TDlgInstellingen::zetGedcomIngeschakeld() {
     zetIngeschakeld({"ChkGedcomBeveiligdeTekstZonderMarkering"}, vinkje("ChkGedcomBeveiligdeTekst"));
-    zetIngeschakeld({"_PREFGEDCONEPHOT", "_PREFGEDCPHOTPRIV", "_PREFGEDCPHOTCOPY"}, vinkje("ChkGedcomMateriaal"));
+    zetIngeschakeld({"_PREFGEDCONEPHOT", "_PREFGEDCPHOTPRIV", "_PREFGEDCPHOTCOPY"},
+                    vinkje("ChkGedcomMateriaal"));
 }
 
 void TDlgInstellingen::zetOnlineIngeschakeld() {
@@ -350,9 +418,14 @@ void TDlgInstellingen::ButQuelpDefaultClick() {
 }
 
 void TDlgInstellingen::LblLearnAboutMHClick() {
-    openMetStandaardprogramma(nsWebadressen::myHeritageSite +
-                              QStringLiteral("/FP/Company/matches-for-partners-privacy-policy.php?partner=") +
-                              nsWebadressen::myHeritagePartner + QStringLiteral("&lang=") + taalcodeVoorService());
+    // The identifier comes from the settings file: as a query value it cannot change the address.
+    QUrl adres(nsWebadressen::myHeritageSite +
+               QStringLiteral("/FP/Company/matches-for-partners-privacy-policy.php"));
+    QUrlQuery vragen;
+    vragen.addQueryItem(QStringLiteral("partner"), nsWebadressen::myHeritagePartner);
+    vragen.addQueryItem(QStringLiteral("lang"), taalcodeVoorService());
+    adres.setQuery(vragen);
+    openMetStandaardprogramma(adres.toString(QUrl::FullyEncoded));
 }
 
 void TDlgInstellingen::ClickPlaceEvent() {

@@ -16,14 +16,22 @@ struct Paginadef {
     qint32 helpContext;
 };
 constexpr Paginadef kPaginas[TDlgInstellingen::kAantalPaginas] = {
-    {"TabKwendelAlgemeen", "KwendelAlgemeen", 11610100}, {"TabOverzichtAlgemeen", "OverzichtAlgemeen", 11610200},
-    {"TabOverzichtBestanden", "OverzichtBestanden", 11610300}, {"TabOverzichtGrafisch", "OverzichtGrafisch", 11610400},
-    {"TabOverzichtTekst", "OverzichtTekst", 11610500},     {"TabSchermAlgemeen", "SchermAlgemeen", 11610600},
-    {"TabSchermHoofdscherm", "SchermHoofdscherm", 11610800}, {"TabSchermKalender", "SchermKalender", 11610900},
-    {"tabPrivacy", "Privacy", 11611100},                   {"TabUitvoer", "Uitvoer", 11611200},
-    {"TabVeiligheidskopie", "Veiligheidskopie", 11611300}, {"TabGebruiker", "Gebruiker", 11611400},
-    {"TabOnline", "Online", 11611500},                     {"TabQuelp", "Quelp", 11611600},
-    {"TabSchermBronnen", "Bronnen", 0},                    {"TabTest", "Test", 0},
+    {"TabKwendelAlgemeen", "KwendelAlgemeen", 11610100},
+    {"TabOverzichtAlgemeen", "OverzichtAlgemeen", 11610200},
+    {"TabOverzichtBestanden", "OverzichtBestanden", 11610300},
+    {"TabOverzichtGrafisch", "OverzichtGrafisch", 11610400},
+    {"TabOverzichtTekst", "OverzichtTekst", 11610500},
+    {"TabSchermAlgemeen", "SchermAlgemeen", 11610600},
+    {"TabSchermHoofdscherm", "SchermHoofdscherm", 11610800},
+    {"TabSchermKalender", "SchermKalender", 11610900},
+    {"tabPrivacy", "Privacy", 11611100},
+    {"TabUitvoer", "Uitvoer", 11611200},
+    {"TabVeiligheidskopie", "Veiligheidskopie", 11611300},
+    {"TabGebruiker", "Gebruiker", 11611400},
+    {"TabOnline", "Online", 11611500},
+    {"TabQuelp", "Quelp", 11611600},
+    {"TabSchermBronnen", "Bronnen", 0},
+    {"TabTest", "Test", 0},
 };
 
 QTreeWidgetItem *knoop(const QString &tekst, int pagina) {
@@ -33,8 +41,8 @@ QTreeWidgetItem *knoop(const QString &tekst, int pagina) {
 }
 
 // A colour button ("kleur", or the caption given) with the label that opens the same choice.
-void kleurrij(ClsPaginabouwer &b, const QString &labelnaam, const QString &labeltekst, const QString &knopnaam,
-              const QString &knoptekst = QStringLiteral("kleur")) {
+void kleurrij(ClsPaginabouwer &b, const QString &labelnaam, const QString &labeltekst,
+              const QString &knopnaam, const QString &knoptekst = QStringLiteral("kleur")) {
     auto *knop = new QPushButton(knoptekst, b.pagina());
     knop->setAutoDefault(false);
     knop->setFlat(true);
@@ -137,8 +145,8 @@ void TDlgInstellingen::bouwRapporten() {
     b.plaats(new QComboBox(b.pagina()), "CmbFont", "Lettertype");
     auto *grootte = b.plaats(new QComboBox(b.pagina()), "CmbFontSize", "Grootte");
     grootte->setEditable(true);
-    grootte->addItems({"7", "8", "9", "10", "11", "12", "14", "16", "18", "20", "22", "24", "26", "28", "36", "48",
-                       "72"});
+    grootte->addItems(
+        {"7", "8", "9", "10", "11", "12", "14", "16", "18", "20", "22", "24", "26", "28", "36", "48", "72"});
     b.kolom(1);
     b.kop("Lijnen (overige rapporten)");
     b.vink("ChkKLijnMan", "Mannelijke lijn");
@@ -155,9 +163,9 @@ void TDlgInstellingen::bouwRapporten() {
     b.kop("IE Compatibiliteit-modus");
     auto *ie = b.plaats(new QComboBox(b.pagina()), "CmbIECompatibilityMode");
     ie->addItems({"IE7-modus (standaard)", "IE8-modus (standaard DOCTYPE)", "IE8-modus (elk DOCTYPE)",
-                  "IE9-modus (standaard DOCTYPE)", "IE9-modus (elk DOCTYPE)", "IE10-modus (standaard DOCTYPE)",
-                  "IE10-modus (elk DOCTYPE)", "IE11-modus (standaard DOCTYPE)", "IE11-modus (elk DOCTYPE)", "", "",
-                  ""});
+                  "IE9-modus (standaard DOCTYPE)", "IE9-modus (elk DOCTYPE)",
+                  "IE10-modus (standaard DOCTYPE)", "IE10-modus (elk DOCTYPE)",
+                  "IE11-modus (standaard DOCTYPE)", "IE11-modus (elk DOCTYPE)", "", "", ""});
 }
 
 void TDlgInstellingen::bouwBestanden() {
@@ -205,20 +213,34 @@ void TDlgInstellingen::bouwTekst() {
     ClsPaginabouwer b(pagina(4));
     b.kop("Presentatie");
     for (const auto &[naam, tekst] : std::initializer_list<std::pair<const char *, const char *>>{
-             {"ChkKNotPersoon", "Notitie persoon"}, {"ChkKNotGeboorte", "Notitie geboorte"},
-             {"ChkKNotHuwelijk", "Notitie relatie"}, {"ChkKNotOverlijden", "Notitie overlijden"},
-             {"ChkNotDiversen", "Notitie diversen"}, {"chkSecret", "[*Beveiligde*] tekst"},
-             {"ChkKBron", "Bron"}, {"ChkKGetuigen", "Getuigen"}, {"ChkKKinderen", "Kinderen"},
-             {"ChkLeeftijdsoverzicht", "Leeftijdsoverzicht"}, {"ChkKFoto", "Materiaal"},
-             {"ChkFotoSingle", "Maximaal één foto"}, {"ChkPREFPHOTPART", "Foto partner naast persoon"}})
+             {"ChkKNotPersoon", "Notitie persoon"},
+             {"ChkKNotGeboorte", "Notitie geboorte"},
+             {"ChkKNotHuwelijk", "Notitie relatie"},
+             {"ChkKNotOverlijden", "Notitie overlijden"},
+             {"ChkNotDiversen", "Notitie diversen"},
+             {"chkSecret", "[*Beveiligde*] tekst"},
+             {"ChkKBron", "Bron"},
+             {"ChkKGetuigen", "Getuigen"},
+             {"ChkKKinderen", "Kinderen"},
+             {"ChkLeeftijdsoverzicht", "Leeftijdsoverzicht"},
+             {"ChkKFoto", "Materiaal"},
+             {"ChkFotoSingle", "Maximaal één foto"},
+             {"ChkPREFPHOTPART", "Foto partner naast persoon"}})
         b.vink(naam, tekst);
     b.kolom(1);
     b.kop("Feiten");
-    for (const auto &[naam, tekst] : std::initializer_list<std::pair<const char *, const char *>>{
-             {"ChkKAdres", "Adres"}, {"ChkKBeroep", "Beroep"}, {"ChkFunctie", "Functie"},
-             {"ChkHeerlijkheid", "Heerlijkheid"}, {"ChkOnderscheiding", "Onderscheiding"},
-             {"ChkOpleiding", "Opleiding"}, {"ChkPredikaat", "Predikaat"}, {"ChkReligie", "Religie"},
-             {"ChkTitel", "Titel"}, {"ChkVermelding", "Vermelding"}, {"ChkKOverig", "Overige feiten"}})
+    for (const auto &[naam, tekst] :
+         std::initializer_list<std::pair<const char *, const char *>>{{"ChkKAdres", "Adres"},
+                                                                      {"ChkKBeroep", "Beroep"},
+                                                                      {"ChkFunctie", "Functie"},
+                                                                      {"ChkHeerlijkheid", "Heerlijkheid"},
+                                                                      {"ChkOnderscheiding", "Onderscheiding"},
+                                                                      {"ChkOpleiding", "Opleiding"},
+                                                                      {"ChkPredikaat", "Predikaat"},
+                                                                      {"ChkReligie", "Religie"},
+                                                                      {"ChkTitel", "Titel"},
+                                                                      {"ChkVermelding", "Vermelding"},
+                                                                      {"ChkKOverig", "Overige feiten"}})
         b.vink(naam, tekst);
     b.vink("chkOvl", "Ovl-afhandeling");
     b.label("lblOvl1", "Tot");
@@ -279,12 +301,16 @@ void TDlgInstellingen::bouwVensters() {
 void TDlgInstellingen::bouwHoofdvenster() {
     ClsPaginabouwer b(pagina(6));
     for (const auto &[naam, tekst] : std::initializer_list<std::pair<const char *, const char *>>{
-             {"ChkDtbVast", "Doop- en begraafdata altijd tonen"}, {"ChkZekerheid", "Zekerheid tonen"},
-             {"ChkGeslacht", "Geslacht tonen"}, {"ChkVisLeeftijd", "Levensloop zichtbaar"},
+             {"ChkDtbVast", "Doop- en begraafdata altijd tonen"},
+             {"ChkZekerheid", "Zekerheid tonen"},
+             {"ChkGeslacht", "Geslacht tonen"},
+             {"ChkVisLeeftijd", "Levensloop zichtbaar"},
              {"ChkAutoTab", "Automatisch naar het volgende tabblad"},
              {"ChkVerwantGraad", "Verwantschap zonder omschrijving tonen"},
-             {"ChkVisMateriaal", "Materiaal zichtbaar"}, {"ChkVisNotitie", "Notitie zichtbaar"},
-             {"ChkVisPersonenlijst", "Personenlijst zichtbaar"}, {"ChkVisThumbnail", "Miniaturen zichtbaar"},
+             {"ChkVisMateriaal", "Materiaal zichtbaar"},
+             {"ChkVisNotitie", "Notitie zichtbaar"},
+             {"ChkVisPersonenlijst", "Personenlijst zichtbaar"},
+             {"ChkVisThumbnail", "Miniaturen zichtbaar"},
              {"ChkTabKopteksten", "Tabbladkoppen op één regel"}})
         b.vink(naam, tekst);
 }

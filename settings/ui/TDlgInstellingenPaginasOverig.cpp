@@ -85,10 +85,17 @@ void TDlgInstellingen::bouwVeiligheidskopie() {
 
 void TDlgInstellingen::bouwGebruiker() {
     ClsPaginabouwer b(pagina(11));
-    for (const auto &[naam, tekst] : std::initializer_list<std::pair<const char *, const char *>>{
-             {"edtNaam", "Naam"}, {"edtStraat", "Straat"}, {"edtPostcode", "Postcode"}, {"edtPlaats", "Plaats"},
-             {"edtProvincie", "Provincie"}, {"edtLand", "Land"}, {"edtTelefoon", "Telefoon"}, {"edtFax", "Fax"},
-             {"edtEmail", "E-mail"}, {"edtWeb", "Website"}})
+    for (const auto &[naam, tekst] :
+         std::initializer_list<std::pair<const char *, const char *>>{{"edtNaam", "Naam"},
+                                                                      {"edtStraat", "Straat"},
+                                                                      {"edtPostcode", "Postcode"},
+                                                                      {"edtPlaats", "Plaats"},
+                                                                      {"edtProvincie", "Provincie"},
+                                                                      {"edtLand", "Land"},
+                                                                      {"edtTelefoon", "Telefoon"},
+                                                                      {"edtFax", "Fax"},
+                                                                      {"edtEmail", "E-mail"},
+                                                                      {"edtWeb", "Website"}})
         b.veld(naam, tekst, 63);
 }
 
@@ -107,7 +114,8 @@ void TDlgInstellingen::bouwMyHeritage() {
     b.kop("MyHeritage Matches");
     // Its entries are made again, translated, whenever the dialog is shown.
     b.plaats(new QComboBox(b.pagina()), "CmbMatchtype")
-        ->addItems({"Alle Matches", "Record Matches (historische gegevens)", "Smart Matches (stamboomgegevens)"});
+        ->addItems(
+            {"Alle Matches", "Record Matches (historische gegevens)", "Smart Matches (stamboomgegevens)"});
     b.vink("ChkMatchPending", "Onbevestigd");
     b.vink("ChkMatchConfirmed", "Bevestigd");
     b.vink("ChkMatchRejected", "Afgewezen");

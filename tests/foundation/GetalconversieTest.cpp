@@ -8,9 +8,15 @@
 
 TEST(Getalconversie, Strict) {
     const std::vector<std::pair<QString, std::optional<qint32>>> gevallen = {
-        {"12", 12},          {"-7", -7},   {" 42 ", 42},           {"+3", 3},
-        {"2147483647", 2147483647}, {"2147483648", std::nullopt}, {"12abc", std::nullopt},
-        {"", std::nullopt},  {"1.5", std::nullopt},
+        {"12", 12},
+        {"-7", -7},
+        {" 42 ", 42},
+        {"+3", 3},
+        {"2147483647", 2147483647},
+        {"2147483648", std::nullopt},
+        {"12abc", std::nullopt},
+        {"", std::nullopt},
+        {"1.5", std::nullopt},
     };
     for (const auto &[tekst, verwacht] : gevallen) {
         SCOPED_TRACE(tekst.toStdString());
@@ -29,8 +35,14 @@ TEST(Getalconversie, Strict) {
 
 TEST(Getalconversie, Lenient) {
     const std::vector<std::pair<QString, qint32>> gevallen = {
-        {" 12abc", 12}, {"abc", 0}, {"", 0}, {"-5x", -5}, {"\t+8", 8}, {"- 3", 0},
-        {"99999999999", 2147483647}, {"-99999999999", -2147483647 - 1},
+        {" 12abc", 12},
+        {"abc", 0},
+        {"", 0},
+        {"-5x", -5},
+        {"\t+8", 8},
+        {"- 3", 0},
+        {"99999999999", 2147483647},
+        {"-99999999999", -2147483647 - 1},
     };
     for (const auto &[tekst, verwacht] : gevallen)
         EXPECT_EQ(nsGetalconversie::alsRuimGetal(tekst), verwacht) << tekst.toStdString();

@@ -11,6 +11,7 @@
 #include "settings/nsInstellingenOverdracht.h"
 #include "settings/nsProgrammaSettings.h"
 
+#include "foundation/ui/TDlgVraagInvoer.h"
 #include <QApplication>
 #include <QCheckBox>
 #include <QFile>
@@ -21,7 +22,6 @@
 #include <QStackedWidget>
 #include <QTimer>
 #include <QTreeWidget>
-#include "foundation/ui/TDlgVraagInvoer.h"
 
 namespace ov = nsInstellingenOverdracht;
 namespace ins = nsInstellingen;
@@ -43,8 +43,8 @@ protected:
         return item ? item->text(0) : QString();
     }
     void muisklik(QWidget *doel, Qt::KeyboardModifiers toetsen = Qt::NoModifier) {
-        QMouseEvent klik(QEvent::MouseButtonPress, QPointF(2, 2), doel->mapToGlobal(QPointF(2, 2)), Qt::LeftButton,
-                         Qt::LeftButton, toetsen);
+        QMouseEvent klik(QEvent::MouseButtonPress, QPointF(2, 2), doel->mapToGlobal(QPointF(2, 2)),
+                         Qt::LeftButton, Qt::LeftButton, toetsen);
         QCoreApplication::sendEvent(doel, &klik);
     }
 };
@@ -59,9 +59,10 @@ TEST_F(Dialoog, CaptionMenuAndPages) {
         const char *pagina;
         int index;
     };
-    for (const Keuze &k : {Keuze{"Rapporten", "TabOverzichtAlgemeen", 1}, Keuze{"Vensters", "TabSchermAlgemeen", 5},
-                           Keuze{"Online diensten", "TabOnline", 12}, Keuze{"MyHeritage", "TabQuelp", 13},
-                           Keuze{"Gebruiker", "TabGebruiker", 11}}) {
+    for (const Keuze &k :
+         {Keuze{"Rapporten", "TabOverzichtAlgemeen", 1}, Keuze{"Vensters", "TabSchermAlgemeen", 5},
+          Keuze{"Online diensten", "TabOnline", 12}, Keuze{"MyHeritage", "TabQuelp", 13},
+          Keuze{"Gebruiker", "TabGebruiker", 11}}) {
         dialoog->TreeViewMenu->setCurrentItem(knoop(k.knoop));
         EXPECT_EQ(paginanaam(), k.pagina);
         EXPECT_EQ(ins::PreferencesMain::Tab, k.index);
@@ -124,9 +125,20 @@ TEST_F(Dialoog, StandardColoursLeaveTheGraphicColours) {
 
 TEST_F(Dialoog, ShiftSetsTheScreenGroupWithTheOnlineBoxes) {
     toon();
-    const QStringList groep = {"ChkHint", "ChkDtbVast", "ChkVisPersonenlijst", "ChkZekerheid", "ChkGeslacht",
-                               "ChkVisLeeftijd", "ChkVisMateriaal", "ChkVisThumbnail", "ChkVisNotitie", "ChkAutoTab",
-                               "ChkVerwantGraad", "ChkTabOnlineInformatie", "ChkStamboomNederland", "ChkQuelp",
+    const QStringList groep = {"ChkHint",
+                               "ChkDtbVast",
+                               "ChkVisPersonenlijst",
+                               "ChkZekerheid",
+                               "ChkGeslacht",
+                               "ChkVisLeeftijd",
+                               "ChkVisMateriaal",
+                               "ChkVisThumbnail",
+                               "ChkVisNotitie",
+                               "ChkAutoTab",
+                               "ChkVerwantGraad",
+                               "ChkTabOnlineInformatie",
+                               "ChkStamboomNederland",
+                               "ChkQuelp",
                                "ChkTabKopteksten"};
     klik("ChkVisPersonenlijst", true); // default off: the group goes on
     for (const QString &naam : groep)
@@ -141,15 +153,33 @@ TEST_F(Dialoog, ShiftSetsTheScreenGroupWithTheOnlineBoxes) {
 }
 
 TEST_F(Dialoog, ShiftOnTheGedcomPage) {
-    const QStringList alle = {"ChkGedcomFeitAdres", "ChkGedcomFeitBeroep", "ChkGedcomFeitFunctie",
-                              "ChkGedcomFeitHeerlijkheid", "ChkGedcomFeitOnderscheiding", "ChkGedcomFeitOpleiding",
-                              "ChkGedcomFeitPredikaat", "ChkGedcomFeitReligie", "ChkGedcomFeitTitel",
-                              "ChkGedcomFeitVermelding", "ChkGedcomFeitOverig", "ChkGedcomBeveiligdeTekst",
-                              "ChkGedcomBeveiligdeTekstZonderMarkering", "ChkGedcomBron", "ChkGedcomCode",
-                              "ChkGedcomGetuigen", "ChkGedcomKinderen", "ChkGedcomMateriaal",
-                              "ChkGedcomNotitieDiversen", "ChkGedcomNotitieGeboorte", "ChkGedcomNotitieOverlijden",
-                              "ChkGedcomNotitiePersoon", "ChkGedcomNotitieRelatie", "ChkGedcomUitbreidingen",
-                              "ChkGedcomTussenvoegselApart", "_PREFGEDCONEPHOT", "_PREFGEDCPHOTPRIV",
+    const QStringList alle = {"ChkGedcomFeitAdres",
+                              "ChkGedcomFeitBeroep",
+                              "ChkGedcomFeitFunctie",
+                              "ChkGedcomFeitHeerlijkheid",
+                              "ChkGedcomFeitOnderscheiding",
+                              "ChkGedcomFeitOpleiding",
+                              "ChkGedcomFeitPredikaat",
+                              "ChkGedcomFeitReligie",
+                              "ChkGedcomFeitTitel",
+                              "ChkGedcomFeitVermelding",
+                              "ChkGedcomFeitOverig",
+                              "ChkGedcomBeveiligdeTekst",
+                              "ChkGedcomBeveiligdeTekstZonderMarkering",
+                              "ChkGedcomBron",
+                              "ChkGedcomCode",
+                              "ChkGedcomGetuigen",
+                              "ChkGedcomKinderen",
+                              "ChkGedcomMateriaal",
+                              "ChkGedcomNotitieDiversen",
+                              "ChkGedcomNotitieGeboorte",
+                              "ChkGedcomNotitieOverlijden",
+                              "ChkGedcomNotitiePersoon",
+                              "ChkGedcomNotitieRelatie",
+                              "ChkGedcomUitbreidingen",
+                              "ChkGedcomTussenvoegselApart",
+                              "_PREFGEDCONEPHOT",
+                              "_PREFGEDCPHOTPRIV",
                               "_PREFGEDCPHOTCOPY"};
     toon();
     const auto zetAlle = [&](bool aan) {
@@ -185,7 +215,8 @@ TEST_F(Dialoog, ShiftOnTheGedcomPage) {
 TEST_F(Dialoog, ShiftOnTheSymbolAndTextGroups) {
     toon();
     klik("ChkAanduidingFeitenLijst", true);
-    for (const char *naam : {"ChkAanduidingNotitieLijst", "ChkAanduidingBestandLijst", "ChkAanduidingTodoLijst"})
+    for (const char *naam :
+         {"ChkAanduidingNotitieLijst", "ChkAanduidingBestandLijst", "ChkAanduidingTodoLijst"})
         EXPECT_FALSE(vind<QCheckBox>(naam)->isChecked()) << naam;
     EXPECT_TRUE(vind<QCheckBox>("ChkAanduidingFeitenTab")->isChecked());
     klik("ChkKFoto", true);
@@ -246,10 +277,11 @@ TEST_F(Dialoog, SavingAsAProfile) {
         QString profiel; // [Profile] Ini afterwards
         bool fout;
     };
-    for (const Geval &g : {Geval{"a:b", 0, "Kwendel.ini", true}, Geval{"a\\b", 0, "Kwendel.ini", true},
-                           Geval{"tab\tnaam", 0, "Kwendel.ini", true}, Geval{"oneindig∞", 0, "Kwendel.ini", true}, Geval{"Bestaat", 7, "Kwendel.ini", false},
-                           Geval{"Bestaat", 6, "Bestaat.ini", false}, Geval{"Test", 0, "Test.ini", false},
-                           Geval{"Test.ini", 0, "Test.ini.ini", false}}) {
+    for (const Geval &g :
+         {Geval{"a:b", 0, "Kwendel.ini", true}, Geval{"a\\b", 0, "Kwendel.ini", true},
+          Geval{"tab\tnaam", 0, "Kwendel.ini", true}, Geval{"oneindig∞", 0, "Kwendel.ini", true},
+          Geval{"Bestaat", 7, "Kwendel.ini", false}, Geval{"Bestaat", 6, "Bestaat.ini", false},
+          Geval{"Test", 0, "Test.ini", false}, Geval{"Test.ini", 0, "Test.ini.ini", false}}) {
         SCOPED_TRACE(g.naam.toStdString());
         nsProgrammaSettings::Profile::Ini = "Kwendel.ini";
         dialoog->setModalResult(nsModaal::Geen);

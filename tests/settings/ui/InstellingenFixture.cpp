@@ -20,8 +20,9 @@ void InstellingenFixture::SetUp() {
     nsKwendel::bezigMetVullen = false;
     nsKwendel::herstelBijCorruptBestand = false;
     nsInstellingen::isOntwikkelaarsmodus = [this] { return ontwikkelaar; };
-    for (QString *m : {&nsKwendelFolder::instellingRapportuitvoer, &nsKwendelFolder::instellingInvoegtoepassingen,
-                       &nsKwendelFolder::instellingVeiligheidskopieen})
+    for (QString *m :
+         {&nsKwendelFolder::instellingRapportuitvoer, &nsKwendelFolder::instellingInvoegtoepassingen,
+          &nsKwendelFolder::instellingVeiligheidskopieen})
         m->clear();
     nsProgrammaSettings::Profile::Ini = "Kwendel.ini";
     QFile::remove(nsInstellingen::profielbestand());

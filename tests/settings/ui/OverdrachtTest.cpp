@@ -57,7 +57,8 @@ protected:
                 *rij.getal ^= 0x010203;
                 break;
             case eConversie::Datum:
-                *rij.getal = qint32(ClsDatum::leesTekst(naam == "GeboorteNa" ? u"03-05-1900" : u"01-02-2001", true).waarde());
+                *rij.getal = qint32(
+                    ClsDatum::leesTekst(naam == "GeboorteNa" ? u"03-05-1900" : u"01-02-2001", true).waarde());
                 break;
             default:
                 *rij.getal = std::clamp(*rij.getal + 3, rij.ondergrens, rij.bovengrens);
@@ -81,8 +82,9 @@ TEST_F(Overdracht, TheTableHoldsEachSettingOnceAndTheRuntimeSwitch) {
     QSet<const void *> waarden;
     QSet<QString> besturingen;
     for (const ov::Overdracht &rij : ov::tabel()) {
-        waarden.insert(rij.vlag ? static_cast<const void *>(rij.vlag)
-                                : rij.getal ? static_cast<const void *>(rij.getal) : rij.tekst);
+        waarden.insert(rij.vlag    ? static_cast<const void *>(rij.vlag)
+                       : rij.getal ? static_cast<const void *>(rij.getal)
+                                   : rij.tekst);
         besturingen.insert(rij.besturing);
     }
     EXPECT_EQ(ov::tabel().size(), 181);
@@ -134,21 +136,54 @@ TEST_F(Overdracht, ConversionsAndBounds) {
     const qint32 datum = qint32(ClsDatum::leesTekst(u"03-05-1900", true).waarde());
     const std::vector<Omzetting> gevallen = {
         {"generations 0 becomes 1", "KGeslachten", {}, "0", {}, &R::GenerationAmount, 1},
-        {"graphic ancestors 1 becomes 2", "EdtGrafischVoorgeslacht", {}, "1", {}, &G::AncestorsGenerations, 2},
-        {"graphic descendants 0 becomes 2", "EdtGrafischNageslacht", {}, "0", {}, &G::DescendantGenerations, 2},
+        {"graphic ancestors 1 becomes 2",
+         "EdtGrafischVoorgeslacht",
+         {},
+         "1",
+         {},
+         &G::AncestorsGenerations,
+         2},
+        {"graphic descendants 0 becomes 2",
+         "EdtGrafischNageslacht",
+         {},
+         "0",
+         {},
+         &G::DescendantGenerations,
+         2},
         {"backups 0 becomes 1", "EdtCopyMax", {}, "0", {}, &ins::PreferencesBackup::BackupMaximum, 1},
         {"image width 0 shows 10", "EdtFotoBreedte", [] { T::ImageWidth = 0; }, {}, "10", &T::ImageWidth, 10},
         {"image height typed 0 is 10", "EdtFotoHoogte", {}, "0", {}, &T::ImageHeight, 10},
-        {"confidence 150 is 100", "TBMinimalmatchconfidence", [] { MH::MinimalConfidence = 150; }, {}, {},
-         &MH::MinimalConfidence, 100},
-        {"program font 20 is 15", "UpDownLettergrootte", [] { ins::PreferencesMain::FontSize = 20; }, {}, "15",
-         &ins::PreferencesMain::FontSize, 15},
-        {"negative death age is 0", "edtOvlLeeftijd", [] { T::CheckDeathAge = -5; }, {}, "-5", &T::CheckDeathAge, 0},
+        {"confidence 150 is 100",
+         "TBMinimalmatchconfidence",
+         [] { MH::MinimalConfidence = 150; },
+         {},
+         {},
+         &MH::MinimalConfidence,
+         100},
+        {"program font 20 is 15",
+         "UpDownLettergrootte",
+         [] { ins::PreferencesMain::FontSize = 20; },
+         {},
+         "15",
+         &ins::PreferencesMain::FontSize,
+         15},
+        {"negative death age is 0",
+         "edtOvlLeeftijd",
+         [] { T::CheckDeathAge = -5; },
+         {},
+         "-5",
+         &T::CheckDeathAge,
+         0},
         {"report font size 0 shows 12", "CmbFontSize", [] { R::FontSize = 0; }, {}, "12", &R::FontSize, 12},
         {"report font size not a number", "CmbFontSize", {}, "groot", {}, &R::FontSize, 10},
         {"report font size empty keeps", "CmbFontSize", [] { R::FontSize = 16; }, "", {}, &R::FontSize, 16},
-        {"date shown and read back", "GeboorteNa", [datum] { SC::BornAfter = datum; },
-         {}, ClsDatum::vanWaarde(quint32(datum)).alsTekst(eDatumStijl::Numeriek, false, true), &SC::BornAfter, datum},
+        {"date shown and read back",
+         "GeboorteNa",
+         [datum] { SC::BornAfter = datum; },
+         {},
+         ClsDatum::vanWaarde(quint32(datum)).alsTekst(eDatumStijl::Numeriek, false, true),
+         &SC::BornAfter,
+         datum},
         {"empty date is 0", "OverlijdenNa", [] { SC::DiedAfter = 12345; }, "", {}, &SC::DiedAfter, 0},
     };
     for (const Omzetting &geval : gevallen) {
@@ -215,8 +250,9 @@ TEST_F(Overdracht, EmptyTemplatesAndFoldersBecomeExplicit) {
     EXPECT_EQ(RP::GraphicAncestor, nsKwendelFolder::grafischeRapportenmap() + "Kwartierstaat (Grafisch).ksj");
     EXPECT_EQ(RP::GraphicDecendant, nsKwendelFolder::grafischeRapportenmap() + "Parenteel (Grafisch).ksj");
     EXPECT_EQ(tekst("edtSjabloonNG"), RP::TextDecendant);
-    for (const QString &m : {nsKwendelFolder::instellingRapportuitvoer, nsKwendelFolder::instellingInvoegtoepassingen,
-                             nsKwendelFolder::instellingVeiligheidskopieen}) {
+    for (const QString &m :
+         {nsKwendelFolder::instellingRapportuitvoer, nsKwendelFolder::instellingInvoegtoepassingen,
+          nsKwendelFolder::instellingVeiligheidskopieen}) {
         EXPECT_TRUE(m.startsWith(nsKwendelFolder::basismap())) << m.toStdString();
         EXPECT_TRUE(QDir(m).exists()) << m.toStdString();
     }
@@ -230,8 +266,9 @@ TEST_F(Overdracht, AFailureChangesNoSetting) {
         QString melding;
     };
     const QString onmogelijk = map.pad("bestand/sub");
-    for (const Fout &fout : {Fout{"EdtMapVeiligheidskopie", onmogelijk, "Kan de volgende map niet maken: " + onmogelijk + "/"},
-                             Fout{"EdtGrafischBreed", "99999999999", "'99999999999' is geen geldige integerwaarde"}}) {
+    for (const Fout &fout :
+         {Fout{"EdtMapVeiligheidskopie", onmogelijk, "Kan de volgende map niet maken: " + onmogelijk + "/"},
+          Fout{"EdtGrafischBreed", "99999999999", "'99999999999' is geen geldige integerwaarde"}}) {
         SCOPED_TRACE(fout.besturing);
         ins::leesIni(map.pad("ontbreekt.ini"));
         toon();
