@@ -97,7 +97,7 @@ TEST_F(Dialoog, APageChosenIsRememberedAfterCancel) {
 
 TEST_F(Dialoog, AColourChoiceChangesOnlyTheWorkingColour) {
     toon();
-    kleurantwoorden = {0x123456, -1, 0x00AA00};
+    kleuren.antwoorden = {0x123456, -1, 0x00AA00};
     dialoog->findChild<QPushButton *>("ButActief")->click();
     EXPECT_EQ(ov::werkkleuren[0], 0x123456);
     EXPECT_EQ(dialoog->findChild<QPushButton *>("ButActief")->property("kleur").toInt(), 0x123456);
@@ -114,7 +114,7 @@ TEST_F(Dialoog, StandardColoursLeaveTheGraphicColours) {
     ins::PreferencesScreen::ColorDescendants = 0x111111;
     ins::PreferencesScreen::ColorIncludeLists = true;
     toon();
-    kleurantwoorden = {0x222222};
+    kleuren.antwoorden = {0x222222};
     dialoog->findChild<QPushButton *>("ButGrafischVrouw")->click();
     dialoog->findChild<QPushButton *>("ButStandaard")->click();
     EXPECT_EQ(ov::werkkleuren[3], 0x008000);

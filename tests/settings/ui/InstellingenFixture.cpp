@@ -5,7 +5,6 @@
 #include "foundation/nsKwendel.h"
 #include "foundation/nsKwendelFolder.h"
 #include "foundation/ui/nsBestandKiesMap.h"
-#include "foundation/ui/nsKleurkiezer.h"
 #include "foundation/ui/nsLettertypen.h"
 #include "platform/ui/nsToetsstatus.h"
 #include "settings/nsInstellingen.h"
@@ -36,13 +35,6 @@ void InstellingenFixture::SetUp() {
     };
     diensten.isShiftIngedrukt = [this] { return shift; };
     nsShell::zetDiensten(diensten);
-    nsKleurkiezer::zetKiezer([this](QWidget *, qint32 &kleur) {
-        const qint32 antwoord = kleurantwoorden.isEmpty() ? -1 : kleurantwoorden.takeFirst();
-        if (antwoord < 0)
-            return false;
-        kleur = antwoord;
-        return true;
-    });
     nsBestand::zetMapkiezer([this](QWidget *, const QString &, const QString &, QString &m) {
         gevraagdeMappen.append(m);
         const QString antwoord = mapantwoorden.isEmpty() ? QString() : mapantwoorden.takeFirst();
@@ -59,7 +51,6 @@ void InstellingenFixture::TearDown() {
     nsLettertypen::zetBron({});
     nsToetsstatus::zetBron({});
     nsShell::zetDiensten({});
-    nsKleurkiezer::zetKiezer({});
     nsBestand::zetMapkiezer({});
     nsInstellingen::isOntwikkelaarsmodus = {};
 }

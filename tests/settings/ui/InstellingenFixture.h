@@ -5,6 +5,7 @@
 #include "foundation/ClsGescripteVraagDialoog.h"
 #include "settings/ui/TDlgInstellingen.h"
 #include "support/ClsGescripteBestandsdialoog.h"
+#include "support/ClsGescripteKleurkiezer.h"
 #include "support/TijdelijkeMap.h"
 
 #include <QLineEdit>
@@ -38,8 +39,8 @@ protected:
     bool ctrl = false;
     bool ontwikkelaar = false;
     QList<QUrl> geopend;
-    QList<qint32> kleurantwoorden; // -1: cancelled
-    QList<QString> mapantwoorden;  // empty: cancelled
+    ClsGescripteKleurkiezer kleuren;
+    QList<QString> mapantwoorden; // empty: cancelled
     QStringList gevraagdeMappen;
     std::unique_ptr<TDlgInstellingen> dialoog;
 };
