@@ -153,35 +153,13 @@ TEST_F(Dialoog, ShiftSetsTheScreenGroupWithTheOnlineBoxes) {
 }
 
 TEST_F(Dialoog, ShiftOnTheGedcomPage) {
-    const QStringList alle = {"ChkGedcomFeitAdres",
-                              "ChkGedcomFeitBeroep",
-                              "ChkGedcomFeitFunctie",
-                              "ChkGedcomFeitHeerlijkheid",
-                              "ChkGedcomFeitOnderscheiding",
-                              "ChkGedcomFeitOpleiding",
-                              "ChkGedcomFeitPredikaat",
-                              "ChkGedcomFeitReligie",
-                              "ChkGedcomFeitTitel",
-                              "ChkGedcomFeitVermelding",
-                              "ChkGedcomFeitOverig",
-                              "ChkGedcomBeveiligdeTekst",
-                              "ChkGedcomBeveiligdeTekstZonderMarkering",
-                              "ChkGedcomBron",
-                              "ChkGedcomCode",
-                              "ChkGedcomGetuigen",
-                              "ChkGedcomKinderen",
-                              "ChkGedcomMateriaal",
-                              "ChkGedcomNotitieDiversen",
-                              "ChkGedcomNotitieGeboorte",
-                              "ChkGedcomNotitieOverlijden",
-                              "ChkGedcomNotitiePersoon",
-                              "ChkGedcomNotitieRelatie",
-                              "ChkGedcomUitbreidingen",
-                              "ChkGedcomTussenvoegselApart",
-                              "_PREFGEDCONEPHOT",
-                              "_PREFGEDCPHOTPRIV",
-                              "_PREFGEDCPHOTCOPY"};
     toon();
+    // Every box of the page belongs to the group but "GEDCOM 5.5.1".
+    QStringList alle;
+    for (const QCheckBox *box : vind<QWidget>("TabUitvoer")->findChildren<QCheckBox *>())
+        if (box->objectName() != "ChkGedcom551")
+            alle.append(box->objectName());
+    ASSERT_EQ(alle.size(), 28);
     const auto zetAlle = [&](bool aan) {
         for (const QString &naam : alle + QStringList{"ChkGedcom551"})
             vind<QCheckBox>(naam)->setChecked(aan);
