@@ -1,6 +1,7 @@
 // The page layout helper.
 #include "settings/ui/ClsPaginabouwer.h"
 
+#include <QHBoxLayout>
 #include <QVBoxLayout>
 
 ClsPaginabouwer::ClsPaginabouwer(QWidget *pagina) : m_pagina(pagina), m_rooster(new QGridLayout(pagina)) {
@@ -68,4 +69,23 @@ QPushButton *ClsPaginabouwer::knop(const QString &naam, const QString &tekst) {
     knop->setAutoDefault(false);
     m_rooster->addWidget(knop, m_rij++, m_kolom, 1, 1);
     return knop;
+}
+
+QLineEdit *ClsPaginabouwer::veldMetKnop(const QString &veldnaam, const QString &tekst,
+                                        const QString &knopnaam) {
+    voegToe(new QLabel(tekst, m_pagina));
+    auto *rij = new QWidget(m_pagina);
+    auto *indeling = new QHBoxLayout(rij);
+    indeling->setContentsMargins(0, 0, 0, 0);
+    auto *veld = new QLineEdit(rij);
+    veld->setObjectName(veldnaam);
+    veld->setMinimumWidth(380);
+    auto *knop = new QPushButton(QStringLiteral("..."), rij);
+    knop->setObjectName(knopnaam);
+    knop->setAutoDefault(false);
+    knop->setFixedWidth(28);
+    indeling->addWidget(veld);
+    indeling->addWidget(knop);
+    voegToe(rij);
+    return veld;
 }

@@ -24,6 +24,8 @@ public:
     // A label and its edit on one row; maxLengte 0 is no limit.
     QLineEdit *veld(const QString &naam, const QString &tekst, int maxLengte = 0);
     QPushButton *knop(const QString &naam, const QString &tekst);
+    // A heading label, then on the row below an edit with a small "..." button after it.
+    QLineEdit *veldMetKnop(const QString &veldnaam, const QString &tekst, const QString &knopnaam);
     // Any control on a row of its own, with an optional label before it.
     template <class T> T *plaats(T *besturing, const QString &naam, const QString &tekst = {}) {
         besturing->setObjectName(naam);
@@ -31,6 +33,12 @@ public:
             m_rooster->addWidget(new QLabel(tekst, m_pagina), m_rij, m_kolom);
         m_rooster->addWidget(besturing, m_rij++, m_kolom + 1);
         return besturing;
+    }
+    // A larger control that spans `rijen` rows of its column, so that it stretches no row of the others.
+    void blok(QWidget *besturing, const QString &naam, int rijen) {
+        besturing->setObjectName(naam);
+        m_rooster->addWidget(besturing, m_rij, m_kolom, rijen, 2, Qt::AlignTop | Qt::AlignLeft);
+        m_rij += rijen;
     }
     QWidget *pagina() const { return m_pagina; }
 

@@ -171,8 +171,7 @@ void TDlgInstellingen::bouwRapporten() {
 void TDlgInstellingen::bouwBestanden() {
     ClsPaginabouwer b(pagina(2));
     const auto rij = [&b](const char *veld, const char *label, const char *knop) {
-        b.veld(veld, label);
-        b.knop(knop, "...");
+        b.veldMetKnop(veld, label, knop);
     };
     b.kop("Standaard mappen");
     rij("EdtMapOverzichten", "Rapportuitvoer", "ButMapOverzichten");
@@ -295,7 +294,7 @@ void TDlgInstellingen::bouwVensters() {
             indeling->addWidget(box, r + 1, k + 1);
         }
     }
-    b.plaats(rooster, "GrdSymbolen");
+    b.blok(rooster, "GrdSymbolen", 8);
 }
 
 void TDlgInstellingen::bouwHoofdvenster() {

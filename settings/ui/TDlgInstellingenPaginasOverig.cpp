@@ -74,8 +74,7 @@ void TDlgInstellingen::bouwGedcom() {
 void TDlgInstellingen::bouwVeiligheidskopie() {
     ClsPaginabouwer b(pagina(10));
     b.kop("Handmatige veiligheidskopie");
-    b.veld("EdtMapVeiligheidskopie", "Standaardmap voor veiligheidskopie");
-    b.knop("ButMapVeiligheidskopie", "...");
+    b.veldMetKnop("EdtMapVeiligheidskopie", "Standaardmap voor veiligheidskopie", "ButMapVeiligheidskopie");
     b.vink("ChkInclusiefMateriaal", "Inclusief materiaal");
     b.vink("ChkBestandscontrole", "Bestandscontrole vooraf");
     b.kop("Automatische veiligheidskopie");
@@ -128,6 +127,7 @@ void TDlgInstellingen::bouwMyHeritage() {
     b.knop("ButQuelpDefault", "Standaardinstelling");
     QLabel *link = b.label("LblLearnAboutMH", "Informatie over MyHeritage Matches en privacy");
     link->setCursor(Qt::PointingHandCursor);
+    link->setStyleSheet(QStringLiteral("color: palette(link); text-decoration: underline"));
     b.groep();
     b.radio("RadStandaardBrowser", "Standaardbrowser")->setVisible(false);
     b.radio("RadInterneBrowser", "Kwendel browser")->setVisible(false);
