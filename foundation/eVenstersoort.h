@@ -24,6 +24,7 @@ enum class eVenstersoort : qint32 {
     PluginNieuw = 17,       // TFrmPluginNieuw
     MyHeritageMonitor = 18, // TFrmMyHeritageMonitor
     Materiaal = 19,         // TFrmMateriaal
+    Instellingen = 21,      // TDlgInstellingen, kept by the main window's "Instellingen..."
     Preview = 22,           // TFrmPreview
     SjabloonDebugger = 23,  // TFrmSjabloonDebugger
 };

@@ -29,6 +29,14 @@ extern std::atomic<bool> stilleModus;
 // The count of running instances as telProgrammavensters last found it.
 extern qint32 aantalProgrammavensters;
 
+// Up while a window sets its controls from data: change and click handlers that test it do
+// nothing meanwhile. Main thread only.
+inline bool bezigMetVullen = false;
+// A run-time switch of the developer's test page, false at every start and never stored: while it
+// is on, cleaning up a tree file and checking and repairing it skip the check of the data-file
+// sizes that otherwise refuses a file that was not saved correctly last time.
+inline bool herstelBijCorruptBestand = false;
+
 // The program settings file: the program folder, the executable's name, ".iniprogram".
 QString programmaIniPad();
 

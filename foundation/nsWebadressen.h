@@ -5,14 +5,18 @@
 
 // Each is a scheme and host without a trailing "/"; the functions that use them append their own
 // paths. They are settings: the program start reads them from the section [Web] of the program
-// settings file (keys Site, Map, Surnames, FirstNames, Archives, SiteCertificates) and keeps these
-// defaults for keys that are missing. Set once at start, read on any thread after.
+// settings file (keys Site, Map, Surnames, FirstNames, Archives, MyHeritageSite, SiteCertificates) and keeps
+// these defaults for keys that are missing. Set once at start, read on any thread after.
 namespace nsWebadressen {
 inline QString site = QStringLiteral("https://www.kwendel.nl");
 inline QString kaart = QStringLiteral("https://www.google.com");
 inline QString achternamen = QStringLiteral("https://www.cbgfamilienamen.nl");
 inline QString voornamen = QStringLiteral("https://www.meertens.knaw.nl");
 inline QString archieven = QStringLiteral("https://www.openarchieven.nl");
+// The matching service's public site (key MyHeritageSite) and the program's partner identifier
+// there (key MyHeritagePartner, 32 lower-case hexadecimal digits); both to be set for a release.
+inline QString myHeritageSite = QStringLiteral("https://www.myheritage.example");
+inline QString myHeritagePartner = QStringLiteral("00000000000000000000000000000000");
 // A PEM file with the certificates that the site's certificate must chain to, in place of the
 // system's (a site of one's own); empty: the system's trusted certificates.
 inline QString siteCertificaten;

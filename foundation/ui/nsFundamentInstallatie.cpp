@@ -98,6 +98,9 @@ void nsFundamentInstallatie::leesWebadressen() {
     lees("Surnames", nsWebadressen::achternamen);
     lees("FirstNames", nsWebadressen::voornamen);
     lees("Archives", nsWebadressen::archieven);
+    lees("MyHeritageSite", nsWebadressen::myHeritageSite);
+    nsWebadressen::myHeritagePartner = ini.leesTekst(
+        QStringLiteral("Web"), QStringLiteral("MyHeritagePartner"), nsWebadressen::myHeritagePartner);
     nsWebadressen::siteCertificaten = ini.leesTekst(QStringLiteral("Web"), QStringLiteral("SiteCertificates"),
                                                     nsWebadressen::siteCertificaten);
 }

@@ -117,16 +117,21 @@ void ClsWandeling::itemTekst(QVariant geheugen, const QString &huidig,
 
 void ClsWandeling::combo(QComboBox *combo) const {
     const int gekozen = combo->currentIndex();
+    // Changing the current entry's data or the selection replaces the text of an editable combo
+    // box: it is put back afterwards.
+    const QString tekst = combo->currentText();
     for (int i = 0; i < combo->count(); ++i)
         itemTekst(
             combo->itemData(i, rolGeheugen), combo->itemText(i),
             [&](const QString &t) { combo->setItemText(i, t); },
             [&](const QVariant &g) { combo->setItemData(i, g, rolGeheugen); });
-    if (combo->isEditable() && combo->lineEdit())
+    combo->setCurrentIndex(gekozen);
+    if (combo->isEditable() && combo->lineEdit()) {
+        combo->setEditText(tekst);
         eigenschap(
             combo, "editTekst", [&] { return combo->currentText(); },
             [&](const QString &t) { combo->setEditText(t); });
-    combo->setCurrentIndex(gekozen);
+    }
 }
 
 void ClsWandeling::boom(QTreeWidget *boom) const {

@@ -104,6 +104,19 @@ TEST_F(VertaalwandelingTest, ReachesTheTextsOfAWindow) {
 }
 
 // "Name" is a source text too ("Naam" -> "Name", "Name" -> "Naam" would turn it back).
+TEST_F(VertaalwandelingTest, AnEditableComboBoxKeepsItsTypedText) {
+    QWidget venster;
+    auto *grootte = new QComboBox(&venster);
+    grootte->setEditable(true);
+    grootte->addItems({"Alfa", "8"});
+    grootte->setEditText("13");
+    vertaal(&venster);
+    EXPECT_EQ(grootte->currentText(), "13");
+    EXPECT_EQ(grootte->itemText(0), "Zulu");
+    terug(&venster);
+    EXPECT_EQ(grootte->currentText(), "13");
+}
+
 TEST_F(VertaalwandelingTest, TranslatingTwiceDoesNotTranslateTwice) {
     zetTaal({{"Naam", "Name"}, {"Name", "Nom"}});
     TForm venster;

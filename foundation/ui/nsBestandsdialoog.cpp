@@ -1,0 +1,42 @@
+// The open and save dialogs.
+#include "foundation/ui/nsBestandsdialoog.h"
+
+#include <QFileDialog>
+
+namespace {
+nsBestandsdialoog::Kiezer &kiezer() {
+    static nsBestandsdialoog::Kiezer k;
+    return k;
+}
+
+QString toonDialoog(QWidget *eigenaar, const nsBestandsdialoog::Vraag &vraag) {
+    QFileDialog dialoog(eigenaar, vraag.titel, vraag.map);
+    dialoog.setAcceptMode(vraag.opslaan ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+    dialoog.setFileMode(vraag.opslaan ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+    dialoog.setNameFilters(nsBestandsdialoog::alsNaamfilters(vraag.filter));
+    dialoog.setDefaultSuffix(vraag.standaardExtensie);
+    if (!vraag.bestandsnaam.isEmpty())
+        dialoog.selectFile(vraag.bestandsnaam);
+    if (dialoog.exec() != QDialog::Accepted || dialoog.selectedFiles().isEmpty())
+        return {};
+    return dialoog.selectedFiles().constFirst();
+}
+} // namespace
+
+void nsBestandsdialoog::zetKiezer(Kiezer nieuw) {
+    kiezer() = std::move(nieuw);
+}
+
+QString nsBestandsdialoog::kies(QWidget *eigenaar, const Vraag &vraag) {
+    return kiezer() ? kiezer()(eigenaar, vraag) : toonDialoog(eigenaar, vraag);
+}
+
+QStringList nsBestandsdialoog::alsNaamfilters(const QString &filter) {
+    // Only the descriptions: the Qt dialog reads the patterns from their brackets.
+    const QStringList delen = filter.split(u'|');
+    QStringList filters;
+    for (qsizetype i = 0; i < delen.size(); i += 2)
+        if (!delen[i].isEmpty())
+            filters.append(delen[i]);
+    return filters;
+}

@@ -1,0 +1,27 @@
+// The file dialogs of the program (open and save), behind one function that tests replace.
+#pragma once
+
+#include <QString>
+#include <functional>
+
+class QWidget;
+
+namespace nsBestandsdialoog {
+// One request: what the dialog shows at its start.
+struct Vraag {
+    bool opslaan = false;      // a save dialog; else an open dialog for an existing file
+    QString titel;             // the caption; empty: the dialog's own
+    QString map;               // the initial folder
+    QString bestandsnaam;      // the initial file name
+    QString filter;            // "Beschrijving (*.ext)|*.ext|..." pairs, as the forms write them
+    QString standaardExtensie; // appended to a typed name without extension, without the "."
+};
+// Shows the dialog; the chosen file's full path, or empty when the user cancelled.
+QString kies(QWidget *eigenaar, const Vraag &vraag);
+
+// Answers in place of the dialog (tests); an empty function restores it.
+using Kiezer = std::function<QString(QWidget *eigenaar, const Vraag &vraag)>;
+void zetKiezer(Kiezer kiezer);
+// "Beschrijving (*.ext)|*.ext|Alle (*.*)|*.*" as the name filters of the Qt dialog.
+QStringList alsNaamfilters(const QString &filter);
+} // namespace nsBestandsdialoog
