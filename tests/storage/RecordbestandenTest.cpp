@@ -31,14 +31,18 @@ TYPED_TEST(Instantie, SlotgrootteTellingEnPlaatsVanEenToegevoegdRecord) {
     }
     Bestand b("X", 1, directeModus);
     b.initialiseer(naam);
+    // A record read from bytes 0x5A; what it writes back (padding may come back as 0) is the slot.
+    std::array<quint8, TypeParam::opgeslagenGrootte> vol, terug;
+    vol.fill(0x5A);
     TypeParam r;
-    r.bytes.fill(0x5A);
+    r.leesVan(vol);
+    r.schrijfNaar(terug);
     b.voegNieuwRecordToeAanHetEindeVanHetDatabestand(r, false);
     b.voegNieuwRecordToeAanHetEindeVanHetDatabestand(r, false);
     const QByteArray bytes = leesBytes(naam);
     ASSERT_EQ(bytes.size(), 20 + 2 * slot);
     EXPECT_EQ(bytes.mid(20 + slot, 4), woord(0));
-    EXPECT_EQ(bytes.mid(24 + slot), QByteArray(slot - 4, 0x5A));
+    EXPECT_EQ(bytes.mid(24 + slot), QByteArray(reinterpret_cast<const char *>(terug.data()), slot - 4));
 }
 
 TEST(Recordbestanden, DeTienBestandenVanEenStamboom) {
