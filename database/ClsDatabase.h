@@ -117,7 +117,7 @@ public:
     static inline Vergelijker<ClsPersoon> persoonVergelijk;
     void sorteerPersonenlijst();
 
-    // --- Persons, births and deaths, facts (ClsDatabasePersonen.cpp, ClsDatabaseGeboorten.cpp,
+    // --- Persons, births and deaths, facts (ClsDatabasePersoonSchrijven.cpp, ClsDatabaseGeboorten.cpp,
     // ClsDatabaseFeiten.cpp). Each writes through to the member files at once; on a failure the lists
     // and indexes are as they were, so that they never name what the files lack.
     // Gives the person an id (the highest listed + 1 when it has none), stamps its creation, appends
