@@ -85,8 +85,3 @@ bool ClsDatabase::vulPersonenlijst(IVoortgang *venster) {
         sorteerPersonenlijst();
     return gelukt;
 }
-
-void ClsDatabase::sorteerPersonenlijst() {
-    if (persoonVergelijk)
-        personenlijst.sorteer(persoonVergelijk);
-}

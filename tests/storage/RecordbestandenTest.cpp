@@ -31,18 +31,21 @@ TYPED_TEST(Instantie, SlotgrootteTellingEnPlaatsVanEenToegevoegdRecord) {
     }
     Bestand b("X", 1, directeModus);
     b.initialiseer(naam);
-    // A record read from bytes 0x5A; what it writes back (padding may come back as 0) is the slot.
-    std::array<quint8, TypeParam::opgeslagenGrootte> vol, terug;
-    vol.fill(0x5A);
+    // A record decoded from 0x5A bytes; it stores the bytes it encodes to (a typed record writes
+    // its padding as 0).
+    std::array<quint8, TypeParam::opgeslagenGrootte> gevuld;
+    gevuld.fill(0x5A);
     TypeParam r;
-    r.leesVan(vol);
-    r.schrijfNaar(terug);
+    r.leesVan(gevuld);
+    std::array<quint8, TypeParam::opgeslagenGrootte> verwacht;
+    r.schrijfNaar(verwacht);
     b.voegNieuwRecordToeAanHetEindeVanHetDatabestand(r, false);
     b.voegNieuwRecordToeAanHetEindeVanHetDatabestand(r, false);
     const QByteArray bytes = leesBytes(naam);
     ASSERT_EQ(bytes.size(), 20 + 2 * slot);
     EXPECT_EQ(bytes.mid(20 + slot, 4), woord(0));
-    EXPECT_EQ(bytes.mid(24 + slot), QByteArray(reinterpret_cast<const char *>(terug.data()), slot - 4));
+    EXPECT_EQ(bytes.mid(24 + slot),
+              QByteArray(reinterpret_cast<const char *>(verwacht.data()), qsizetype(verwacht.size())));
 }
 
 TEST(Recordbestanden, DeTienBestandenVanEenStamboom) {
