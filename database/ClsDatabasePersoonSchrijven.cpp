@@ -1,8 +1,102 @@
 // Adding and changing persons, and the change date that attached data sets.
 #include "database/ClsDatabase.h"
 
+#include "foundation/TFrmLog.h"
+#include "foundation/Vragen.h"
+
+#include <memory>
+
+namespace {
+constexpr qint32 soortPersoon = 1;
+constexpr quint8 zonderAanmaakdatum = 3;
+
+// The log line and the error box of a refused addition.
+void meldFout(quint32 id, const char *regel, const char *box) {
+    TFrmLog::Log(QStringLiteral("Persoon toevoegen (") + QString::number(id) + QStringLiteral("): [FOUT] ") +
+                 QString::fromUtf8(regel));
+    toonFout(QString::fromUtf8(box));
+}
+} // namespace
+
+quint32 ClsDatabase::voegPersoonToe(const ClsPersoon &persoon) {
+    auto nieuw = std::make_unique<ClsPersoon>(persoon);
+    ClsPersoonRecord &r = nieuw->record;
+    if (r.id == 0)
+        r.id = personenlijst.hoogsteId() + 1;
+    const quint32 id = r.id;
+    if (personenlijst.bevatId(id)) {
+        meldFout(id, "intern nummer is niet uniek.", "Intern nummer is niet uniek.");
+        return 0;
+    }
+    if (r.aanmaakDatum.isLeeg() && r.invoersoort != zonderAanmaakdatum) {
+        r.aanmaakDatum = ClsDatum::vandaag();
+        r.aanmaakTijd = ClsTijd::nu();
+    }
+    if (r.invoersoort == 0)
+        r.invoersoort = 1;
+    r.recordnummer = personen.aantalRecords();
+    // Listed only once its record is in the file, so that a failed append leaves the list as it was.
+    if (!personen.voegNieuwRecordToeAanHetEindeVanHetDatabestand(r, true)) {
+        meldFout(id, "Kwendel kan record niet schrijven.", "Kwendel kan record niet schrijven.");
+        return 0;
+    }
+    personenlijst.voegToeGesorteerd(nieuw.release(), persoonVolgorde());
+    voegGeboorteToe(ClsGeboorteRecord(id));
+    voegOverlijdenToe(ClsOverlijdenRecord(id));
+    sorteerPersonenlijstIndienNodig();
+    return id;
+}
+
+bool ClsDatabase::schrijfPersoon(const ClsPersoon &opgeslagen, const ClsPersoon &nieuw, bool wijzigDatum) {
+    if (!isOpen)
+        return true;
+    if (opgeslagen.recordId() == 0)
+        return false;
+    if (persoonRecordsGelijk(opgeslagen.record, nieuw.record))
+        return true;
+    const quint32 slot = opgeslagen.record.recordnummer;
+    // The listed version is kept until the new one is in the file, to be listed again on a failure.
+    std::unique_ptr<ClsPersoon> vorige(zoekPersoon(opgeslagen.recordId()));
+    if (!verwijderUitPersonenlijst(opgeslagen, false))
+        vorige.release();
+    auto vervanger = std::make_unique<ClsPersoon>(nieuw);
+    if (wijzigDatum) {
+        vervanger->record.wijzigDatum = ClsDatum::vandaag();
+        vervanger->record.wijzigTijd = ClsTijd::nu();
+    }
+    vervanger->record.recordnummer = slot;
+    ClsPersoon *gelijst = vervanger.release();
+    personenlijst.voegToeGesorteerd(gelijst, persoonVolgorde());
+    const auto zetTerug = [&] {
+        verwijderUitPersonenlijst(*gelijst, true);
+        if (vorige)
+            personenlijst.voegToeGesorteerd(vorige.release(), persoonVolgorde());
+    };
+    bool geschreven = false;
+    try {
+        // Always marked changed: the flag decides only the change date, never whether the change is saved.
+        geschreven = personen.schrijfRecord(gelijst->record, slot, true);
+    } catch (...) {
+        zetTerug();
+        throw;
+    }
+    if (!geschreven) {
+        zetTerug();
+        toonFout(QStringLiteral("Kwendel kan het record niet schrijven."));
+        return false;
+    }
+    return true;
+}
+
 void ClsDatabase::werkWijzigingsdatumBij(quint32 eigenaarId, qint32 eigenaarSoort, bool wijzigDatum) {
-    Q_UNUSED(eigenaarId);
-    Q_UNUSED(eigenaarSoort);
-    Q_UNUSED(wijzigDatum);
+    if (eigenaarSoort != soortPersoon)
+        return;
+    // The listed person as it is, unmasked: a masked copy written back would overwrite the real one.
+    const ClsPersoon opgeslagen = geefPersoon(eigenaarId);
+    ClsPersoon gewijzigd = opgeslagen;
+    if (wijzigDatum) {
+        gewijzigd.record.wijzigDatum = ClsDatum::vandaag();
+        gewijzigd.record.wijzigTijd = ClsTijd::nu();
+    }
+    schrijfPersoon(opgeslagen, gewijzigd, wijzigDatum);
 }
