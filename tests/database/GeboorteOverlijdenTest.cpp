@@ -5,14 +5,6 @@
 #include "platform/ClsFoutBestandssysteem.h"
 #include "platform/EKwendelFout.h"
 
-namespace {
-ClsPersoon persoonMetId(quint32 id) {
-    ClsPersoon p;
-    p.record.id = id;
-    return p;
-}
-} // namespace
-
 TEST_F(RecordopslagTest, GeboorteToevoegenLezenEnSchrijven) {
     EXPECT_TRUE(db.voegGeboorteToe(ClsGeboorteRecord(5)));
     EXPECT_TRUE(db.voegGeboorteToe(ClsGeboorteRecord(3)));
@@ -29,7 +21,7 @@ TEST_F(RecordopslagTest, GeboorteToevoegenLezenEnSchrijven) {
     EXPECT_TRUE(db.schrijfGeboorte(r));
     EXPECT_EQ(db.geboortes.dirty, 1);
     ClsGeboorteRecord gelezen;
-    db.leesGeboorte(persoonMetId(5), gelezen);
+    db.leesGeboorte(persoonMet(5), gelezen);
     EXPECT_EQ(gelezen, r);
 
     db.geboortes.dirty = 0;
@@ -43,7 +35,7 @@ TEST_F(RecordopslagTest, GeboorteToevoegenLezenEnSchrijven) {
 
     // Nobody's record: the out record stays as it was.
     ClsGeboorteRecord leeg;
-    db.leesGeboorte(persoonMetId(4), leeg);
+    db.leesGeboorte(persoonMet(4), leeg);
     EXPECT_EQ(leeg.persoonId, 0u);
 }
 
@@ -65,7 +57,7 @@ TEST_F(RecordopslagTest, OverlijdenDatAlleenInOpvullingVerschiltIsOngewijzigd) {
     EXPECT_TRUE(db.schrijfOverlijden(opgevuld));
     EXPECT_EQ(db.overlijdens.dirty, 1);
     ClsOverlijdenRecord gelezen;
-    db.leesOverlijden(persoonMetId(2), gelezen);
+    db.leesOverlijden(persoonMet(2), gelezen);
     EXPECT_EQ(gelezen.gereserveerd2, 0);
     EXPECT_EQ(gelezen.oorzaak, 8u);
 }

@@ -4,14 +4,6 @@
 #include "platform/ClsFoutBestandssysteem.h"
 #include "platform/EKwendelFout.h"
 
-namespace {
-ClsPersoon metId(quint32 id) {
-    ClsPersoon p;
-    p.record.id = id;
-    return p;
-}
-} // namespace
-
 TEST_F(RecordopslagTest, EerstePersoonVanEenLegeStamboomOpSchijf) {
     EXPECT_EQ(db.voegPersoonToe(ClsPersoon()), 1u);
     db.bewaarAlleBestanden();
@@ -22,19 +14,19 @@ TEST_F(RecordopslagTest, EerstePersoonVanEenLegeStamboomOpSchijf) {
 
     ClsGeboorteRecord geboorte;
     ClsOverlijdenRecord overlijden;
-    db.leesGeboorte(metId(1), geboorte);
-    db.leesOverlijden(metId(1), overlijden);
+    db.leesGeboorte(persoonMet(1), geboorte);
+    db.leesOverlijden(persoonMet(1), overlijden);
     EXPECT_EQ(geboorte, ClsGeboorteRecord(1));
     EXPECT_EQ(overlijden, ClsOverlijdenRecord(1));
 }
 
 TEST_F(RecordopslagTest, IdsHoogstePlusEenVrijGekozenOfGeweigerd) {
-    EXPECT_EQ(db.voegPersoonToe(metId(41)), 41u);
+    EXPECT_EQ(db.voegPersoonToe(persoonMet(41)), 41u);
     EXPECT_EQ(db.voegPersoonToe(ClsPersoon()), 42u); // lower ids stay free
-    EXPECT_EQ(db.voegPersoonToe(metId(7)), 7u);
+    EXPECT_EQ(db.voegPersoonToe(persoonMet(7)), 7u);
     EXPECT_EQ(db.personenlijst.zoekOpId(7)->recordnummer(), 2);
 
-    EXPECT_EQ(db.voegPersoonToe(metId(7)), 0u);
+    EXPECT_EQ(db.voegPersoonToe(persoonMet(7)), 0u);
     EXPECT_TRUE(log.regels().contains("Persoon toevoegen (7): [FOUT] intern nummer is niet uniek."));
     EXPECT_EQ(boxen(), QStringList{"Intern nummer is niet uniek."});
     EXPECT_EQ(db.personen.aantalRecords(), 3u);

@@ -25,6 +25,12 @@ protected:
         return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
     }
     static QByteArray hex(const char *tekst) { return QByteArray::fromHex(tekst); }
+    // An in-memory person with only its id set.
+    static ClsPersoon persoonMet(quint32 id) {
+        ClsPersoon p;
+        p.record.id = id;
+        return p;
+    }
     QStringList boxen() const {
         QStringList teksten;
         for (const ClsVraagopdracht &o : dialoog.getoond())
