@@ -1,6 +1,7 @@
 // Adding and changing persons, and the change date that attached data sets.
 #include "database/ClsDatabase.h"
 
+#include "dates/ClsDatumEnTijd.h"
 #include "foundation/TFrmLog.h"
 #include "foundation/Vragen.h"
 
@@ -29,8 +30,9 @@ quint32 ClsDatabase::voegPersoonToe(const ClsPersoon &persoon) {
         return 0;
     }
     if (r.aanmaakDatum.isLeeg() && r.invoersoort != zonderAanmaakdatum) {
-        r.aanmaakDatum = ClsDatum::vandaag();
-        r.aanmaakTijd = ClsTijd::nu();
+        const ClsDatumEnTijd nu;
+        r.aanmaakDatum = nu.datum;
+        r.aanmaakTijd = nu.tijd;
     }
     if (r.invoersoort == 0)
         r.invoersoort = 1;
@@ -61,8 +63,9 @@ bool ClsDatabase::schrijfPersoon(const ClsPersoon &opgeslagen, const ClsPersoon 
         vorige.release();
     auto vervanger = std::make_unique<ClsPersoon>(nieuw);
     if (wijzigDatum) {
-        vervanger->record.wijzigDatum = ClsDatum::vandaag();
-        vervanger->record.wijzigTijd = ClsTijd::nu();
+        const ClsDatumEnTijd nu;
+        vervanger->record.wijzigDatum = nu.datum;
+        vervanger->record.wijzigTijd = nu.tijd;
     }
     vervanger->record.recordnummer = slot;
     ClsPersoon *gelijst = vervanger.release();
@@ -95,8 +98,9 @@ void ClsDatabase::werkWijzigingsdatumBij(quint32 eigenaarId, qint32 eigenaarSoor
     const ClsPersoon opgeslagen = geefPersoon(eigenaarId);
     ClsPersoon gewijzigd = opgeslagen;
     if (wijzigDatum) {
-        gewijzigd.record.wijzigDatum = ClsDatum::vandaag();
-        gewijzigd.record.wijzigTijd = ClsTijd::nu();
+        const ClsDatumEnTijd nu;
+        gewijzigd.record.wijzigDatum = nu.datum;
+        gewijzigd.record.wijzigTijd = nu.tijd;
     }
     schrijfPersoon(opgeslagen, gewijzigd, wijzigDatum);
 }
