@@ -133,6 +133,9 @@ QString ClsFeitRecord::notitieAlsTekst() const {
     return nsFeitTeksten::notitieAlsTekst(*this, actieveDatabase.load());
 }
 
+ClsFeitVergelijkRecord::ClsFeitVergelijkRecord(const ClsDatabase *db, bool metRecordnummer)
+    : m_db(db), m_metRecordnummer(metRecordnummer), m_vandaag(ClsDatum::vandaag().waarde()) {}
+
 bool ClsFeitVergelijkRecord::operator()(const ClsFeitRecord &a, const ClsFeitRecord &b) const {
     const bool aCategorie = a.soort == Categorie;
     if (aCategorie != (b.soort == Categorie))
@@ -146,8 +149,7 @@ bool ClsFeitVergelijkRecord::operator()(const ClsFeitRecord &a, const ClsFeitRec
     const auto eerste = [](const ClsFeitRecord &f) { return ClsDatum::vanWaarde(f.begindatum ? f.begindatum : f.einddatum); };
     if (const qint16 c = eerste(a).vergelijk(eerste(b)))
         return c < 0;
-    const ClsDatum vandaag = ClsDatum::vandaag();
-    const auto tweede = [&](const ClsFeitRecord &f) { return f.einddatum ? ClsDatum::vanWaarde(f.einddatum) : vandaag; };
+    const auto tweede = [&](const ClsFeitRecord &f) { return ClsDatum::vanWaarde(f.einddatum ? f.einddatum : m_vandaag); };
     if (const qint16 c = tweede(a).vergelijk(tweede(b)))
         return c < 0;
     if (m_db) {

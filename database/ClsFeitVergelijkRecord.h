@@ -22,12 +22,14 @@ QString notitieAlsTekst(const ClsFeitRecord &feit, const ClsDatabase *db);
 // Reads the text tables of the tree it is given; without a tree every text is empty.
 class ClsFeitVergelijkRecord {
 public:
-    ClsFeitVergelijkRecord(const ClsDatabase *db, bool metRecordnummer) : m_db(db), m_metRecordnummer(metRecordnummer) {}
+    // Today is taken once, at construction: a sort sees one day throughout.
+    ClsFeitVergelijkRecord(const ClsDatabase *db, bool metRecordnummer);
     bool operator()(const ClsFeitRecord &a, const ClsFeitRecord &b) const;
 
 private:
     const ClsDatabase *m_db;
     bool m_metRecordnummer;
+    quint32 m_vandaag;
 };
 
 // By start date, then end date (the empty date first), then slot number.

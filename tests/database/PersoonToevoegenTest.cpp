@@ -52,12 +52,11 @@ TEST_F(RecordopslagTest, AanmaakstempelEnInvoersoort) {
         const quint32 id = db.voegPersoonToe(p);
         const ClsPersoonRecord r = t.opgeslagen(id);
         EXPECT_EQ(r.invoersoort, g.verwachtSoort) << int(g.soort);
-        if (g.gestempeld)
-            EXPECT_EQ(r.aanmaakDatum, ClsDatum::vandaag());
-        else
-            EXPECT_EQ(r.aanmaakDatum, g.metDatum ? eerder : ClsDatum()) << int(g.soort);
-        if (g.metDatum)
+        const ClsDatum verwacht = g.gestempeld ? ClsDatum::vandaag() : g.metDatum ? eerder : ClsDatum();
+        EXPECT_EQ(r.aanmaakDatum, verwacht) << int(g.soort);
+        if (g.metDatum) {
             EXPECT_EQ(r.aanmaakTijd, tijd);
+        }
         EXPECT_EQ(db.personenlijst.zoekOpId(id)->record.invoersoort, g.verwachtSoort);
     }
 }
