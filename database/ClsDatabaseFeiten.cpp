@@ -2,6 +2,7 @@
 // equal to the fact file.
 #include "database/ClsDatabase.h"
 #include "database/ClsFeitVergelijkRecord.h"
+#include "database/nsZetTerug.h"
 
 #include "foundation/TFrmLog.h"
 #include "foundation/Vragen.h"
@@ -72,15 +73,8 @@ bool ClsDatabase::wijzigFeit(const ClsFeitRecord &feit) {
     };
     feitenlijst.verwijder(*oud, volgorde, true);
     feitenlijst.voegToeGesorteerd(new ClsFeitRecord(nieuw), volgorde);
-    bool geschreven = false;
-    try {
-        geschreven = feiten.schrijfRecord(nieuw, oud->recordnummer, true);
-    } catch (...) {
-        zetTerug();
-        throw;
-    }
-    if (!geschreven) {
-        zetTerug();
+    if (!nsZetTerug::schrijfOfZetTerug([&] { return feiten.schrijfRecord(nieuw, oud->recordnummer, true); },
+                                       zetTerug)) {
         toonFout(QStringLiteral("Kwendel kan het record niet schrijven."));
         return false;
     }

@@ -1,5 +1,6 @@
 // The birth and death records of persons: adding, reading and writing them through their indexes.
 #include "database/ClsDatabase.h"
+#include "database/nsZetTerug.h"
 
 namespace {
 // Adds the record with its index entry {person id, next slot}. The entry goes in first; when the
@@ -13,16 +14,9 @@ bool voegToe(ClsBestandMetDatarecords<R> &bestand, ClsSleutelIndexbestand &index
     const qint32 positie = index.voegToe(ingang);
     if (positie < 0)
         return false;
-    bool toegevoegd = false;
-    try {
-        toegevoegd = bestand.voegNieuwRecordToeAanHetEindeVanHetDatabestand(record, true);
-    } catch (...) {
-        index.verwijderPosities(positie, positie, true);
-        throw;
-    }
-    if (!toegevoegd)
-        index.verwijderPosities(positie, positie, true);
-    return toegevoegd;
+    return nsZetTerug::schrijfOfZetTerug(
+        [&] { return bestand.voegNieuwRecordToeAanHetEindeVanHetDatabestand(record, true); },
+        [&] { index.verwijderPosities(positie, positie, true); });
 }
 
 // The slot of the person's record, or -1 when the index has no entry for the person.

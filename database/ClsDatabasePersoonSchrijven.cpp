@@ -1,5 +1,6 @@
 // Adding and changing persons, and the change date that attached data sets.
 #include "database/ClsDatabase.h"
+#include "database/nsZetTerug.h"
 
 #include "dates/ClsDatumEnTijd.h"
 #include "foundation/TFrmLog.h"
@@ -75,16 +76,9 @@ bool ClsDatabase::schrijfPersoon(const ClsPersoon &opgeslagen, const ClsPersoon 
         if (vorige)
             personenlijst.voegToeGesorteerd(vorige.release(), persoonVolgorde());
     };
-    bool geschreven = false;
-    try {
-        // Always marked changed: the flag decides only the change date, never whether the change is saved.
-        geschreven = personen.schrijfRecord(gelijst->record, slot, true);
-    } catch (...) {
-        zetTerug();
-        throw;
-    }
-    if (!geschreven) {
-        zetTerug();
+    // Always marked changed: the flag decides only the change date, never whether the change is saved.
+    if (!nsZetTerug::schrijfOfZetTerug([&] { return personen.schrijfRecord(gelijst->record, slot, true); },
+                                       zetTerug)) {
         toonFout(QStringLiteral("Kwendel kan het record niet schrijven."));
         return false;
     }
