@@ -59,9 +59,10 @@ bool ClsDatabase::schrijfPersoon(const ClsPersoon &opgeslagen, const ClsPersoon 
         return true;
     const quint32 slot = opgeslagen.record.recordnummer;
     // The listed version is kept until the new one is in the file, to be listed again on a failure.
-    std::unique_ptr<ClsPersoon> vorige(zoekPersoon(opgeslagen.recordId()));
-    if (!verwijderUitPersonenlijst(opgeslagen, false))
-        vorige.release();
+    ClsPersoon *gevonden = zoekPersoon(opgeslagen.recordId());
+    std::unique_ptr<ClsPersoon> vorige;
+    if (verwijderUitPersonenlijst(opgeslagen, false))
+        vorige.reset(gevonden);
     auto vervanger = std::make_unique<ClsPersoon>(nieuw);
     if (wijzigDatum) {
         const ClsDatumEnTijd nu;
