@@ -1,15 +1,8 @@
 // Filling the in-memory lists of media, facts and persons from their data files.
 #include "database/ClsDatabase.h"
 
-#include <QtEndian>
 
 namespace {
-// Offset of the record-number word in the stored fact record.
-constexpr qsizetype feitRecordnummer = 28;
-
-template <typename T> void zetNummer(T &element, qsizetype pos, quint32 n) {
-    qToLittleEndian<quint32>(n, element.bytes.data() + pos);
-}
 
 // Every live slot becomes an element carrying its slot number; false, with the elements read so far
 // left unsorted in the list, when a slot lies beyond the file (it shrank after it was counted).
@@ -57,14 +50,9 @@ bool ClsDatabase::vulFeitenlijst(ClsBestandMetDatarecords<ClsFeitRecord> &bestan
                                  ClsGenericList<ClsFeitRecord> &lijst,
                                  const Vergelijker<ClsFeitRecord> &kleiner) {
     const bool gelukt = vul(
-        bestand, lijst,
-        [] {
-            auto f = std::make_unique<ClsFeitRecord>();
-            qToLittleEndian<qint32>(-1, f->bytes.data() + 4); // kind: none
-            return f;
-        },
+        bestand, lijst, [] { return std::make_unique<ClsFeitRecord>(); },
         [](ClsFeitRecord &f, quint32 i) -> ClsFeitRecord & {
-            zetNummer(f, feitRecordnummer, i);
+            f.recordnummer = i;
             return f;
         },
         nullptr);

@@ -1,13 +1,22 @@
 // Date with time of day: arithmetic over midnight, order and text.
 #include "dates/ClsDatumEnTijd.h"
 
-#include <QDate>
+#include <QDateTime>
 
 namespace {
 constexpr qint64 msPerDag = 86400000;
 }
 
-ClsDatumEnTijd::ClsDatumEnTijd() : datum(ClsDatum::vandaag()), tijd(ClsTijd::nu()) {
+// One reading of the clock, so that date and time belong to the same moment (also around midnight).
+ClsDatumEnTijd::ClsDatumEnTijd() {
+    const QDateTime nu = QDateTime::currentDateTime();
+    const QDate dag = nu.date();
+    const QTime t = nu.time();
+    datum = ClsDatum::vanDagMaandJaar(dag.day(), dag.month(), dag.year());
+    tijd.zetUren(t.hour());
+    tijd.zetMinuten(t.minute());
+    tijd.zetSeconden(t.second());
+    tijd.zetHonderdsten(t.msec() / 10);
 }
 
 void ClsDatumEnTijd::telTijdOp(qint16 uren, qint16 minuten, qint16 seconden, qint16 honderdsten) {

@@ -107,11 +107,11 @@ TEST_F(GenericList, LeegmakenVerwijdertAlleenWanneerGevraagd) {
 }
 
 TEST_F(GenericList, RecordIdIsHetEersteWoordVanHetRecord) {
-    ClsGenericList<ClsFeitRecord> lijst;
-    auto *feit = new ClsFeitRecord;
-    qToLittleEndian<quint32>(0x01020304, feit->bytes.data());
-    lijst.voegToe(feit);
-    EXPECT_EQ(lijst.zoekOpId(0x01020304), feit);
+    ClsGenericList<ClsGroepRecord> lijst;
+    auto *groep = new ClsGroepRecord;
+    qToLittleEndian<quint32>(0x01020304, groep->bytes.data());
+    lijst.voegToe(groep);
+    EXPECT_EQ(lijst.zoekOpId(0x01020304), groep);
     lijst.maakLeeg(true);
 }
 

@@ -7,10 +7,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-quint32 tekst(ClsBestandMetTekstrecords &tabel, const QString &t) {
-    return t.isEmpty() ? 0 : tabel.schrijfTekstrecord(t, true);
-}
-
 void koppel(ClsDatabase &db, quint32 persoon, quint32 ander, qint16 rol) {
     ClsKoppelingRecord k;
     k.persoon = persoon;
@@ -81,4 +77,47 @@ void ClsTestStamboom::ouderEnKind(quint32 ouder, quint32 kind) {
 void ClsTestStamboom::partners(quint32 a, quint32 b) {
     koppel(db, a, b, 1);
     koppel(db, b, a, 1);
+}
+
+quint32 ClsTestStamboom::tekst(ClsBestandMetTekstrecords &tabel, const QString &t) {
+    return t.isEmpty() ? 0 : tabel.schrijfTekstrecord(t, true);
+}
+
+namespace {
+template <typename R>
+void schrijfMetIndex(ClsBestandMetDatarecords<R> &bestand, ClsSleutelIndexbestand &index, R record) {
+    EXPECT_GE(index.voegToe(ClsIndexRecord(record.persoonId, bestand.aantalRecords())), 0);
+    EXPECT_TRUE(bestand.voegNieuwRecordToeAanHetEindeVanHetDatabestand(record, true));
+}
+} // namespace
+
+void ClsTestStamboom::geboorte(quint32 id, const std::function<void(ClsGeboorteRecord &)> &vul) {
+    ClsGeboorteRecord r(id);
+    if (vul)
+        vul(r);
+    schrijfMetIndex(db.geboortes, db.geboorteIndex, r);
+}
+
+void ClsTestStamboom::overlijden(quint32 id, const std::function<void(ClsOverlijdenRecord &)> &vul) {
+    ClsOverlijdenRecord r(id);
+    if (vul)
+        vul(r);
+    schrijfMetIndex(db.overlijdens, db.overlijdenIndex, r);
+}
+
+quint32 ClsTestStamboom::feit(quint32 persoon, qint32 soort, const std::function<void(ClsFeitRecord &)> &vul) {
+    auto f = std::make_unique<ClsFeitRecord>();
+    f->id = db.feitenlijst.hoogsteId() + 1;
+    f->soort = soort;
+    if (vul)
+        vul(*f);
+    f->recordnummer = db.feiten.aantalRecords();
+    EXPECT_TRUE(db.feiten.voegNieuwRecordToeAanHetEindeVanHetDatabestand(*f, true));
+    const quint32 id = f->id;
+    db.feitenlijst.voegToeGesorteerd(f.release(), db.feitVolgorde());
+    if (persoon != 0) {
+        EXPECT_GE(db.feitenkoppelingen.voegToe(ClsFeitJoinRecord(persoon, 1, id, 4)), 0);
+        EXPECT_GE(db.feitenkoppelingen.voegToe(ClsFeitJoinRecord(id, 4, persoon, 1)), 0);
+    }
+    return id;
 }

@@ -42,6 +42,15 @@ public:
     // Two partners, the same way (role 1 under each).
     void partners(quint32 a, quint32 b);
 
+    // A birth or death record of the person, written with its index entry; `vul` may set fields.
+    void geboorte(quint32 id, const std::function<void(ClsGeboorteRecord &)> &vul = {});
+    void overlijden(quint32 id, const std::function<void(ClsOverlijdenRecord &)> &vul = {});
+    // A fact of the kind with the next id, written, listed and joined to the person (none for 0);
+    // `vul` may set further fields first. Returns its id.
+    quint32 feit(quint32 persoon, qint32 soort, const std::function<void(ClsFeitRecord &)> &vul = {});
+    // The id of the text in the table, stored when new; 0 for an empty text.
+    static quint32 tekst(ClsBestandMetTekstrecords &tabel, const QString &t);
+
     TijdelijkeMap map;
     ClsDatabase db;
 };

@@ -1,0 +1,1 @@
+kwendel_bench(persoontoevoegen LIBS kw_database)

@@ -1,0 +1,101 @@
+// Adding and changing persons, and the change date that attached data sets.
+#include "database/ClsDatabase.h"
+#include "database/nsZetTerug.h"
+
+#include "dates/ClsDatumEnTijd.h"
+#include "foundation/TFrmLog.h"
+#include "foundation/Vragen.h"
+
+#include <memory>
+
+namespace {
+constexpr qint32 soortPersoon = 1;
+constexpr quint8 zonderAanmaakdatum = 3;
+
+// The log line and the error box of a refused addition.
+void meldFout(quint32 id, const char *regel, const char *box) {
+    TFrmLog::Log(QStringLiteral("Persoon toevoegen (") + QString::number(id) + QStringLiteral("): [FOUT] ") +
+                 QString::fromUtf8(regel));
+    toonFout(QString::fromUtf8(box));
+}
+} // namespace
+
+quint32 ClsDatabase::voegPersoonToe(const ClsPersoon &persoon) {
+    auto nieuw = std::make_unique<ClsPersoon>(persoon);
+    ClsPersoonRecord &r = nieuw->record;
+    if (r.id == 0)
+        r.id = personenlijst.hoogsteId() + 1;
+    const quint32 id = r.id;
+    if (personenlijst.bevatId(id)) {
+        meldFout(id, "intern nummer is niet uniek.", "Intern nummer is niet uniek.");
+        return 0;
+    }
+    if (r.aanmaakDatum.isLeeg() && r.invoersoort != zonderAanmaakdatum) {
+        const ClsDatumEnTijd nu;
+        r.aanmaakDatum = nu.datum;
+        r.aanmaakTijd = nu.tijd;
+    }
+    if (r.invoersoort == 0)
+        r.invoersoort = 1;
+    r.recordnummer = personen.aantalRecords();
+    // Listed only once its record is in the file, so that a failed append leaves the list as it was.
+    if (!personen.voegNieuwRecordToeAanHetEindeVanHetDatabestand(r, true)) {
+        meldFout(id, "Kwendel kan record niet schrijven.", "Kwendel kan record niet schrijven.");
+        return 0;
+    }
+    personenlijst.voegToeGesorteerd(nieuw.release(), persoonVolgorde());
+    voegGeboorteToe(ClsGeboorteRecord(id));
+    voegOverlijdenToe(ClsOverlijdenRecord(id));
+    sorteerPersonenlijstIndienNodig();
+    return id;
+}
+
+bool ClsDatabase::schrijfPersoon(const ClsPersoon &opgeslagen, const ClsPersoon &nieuw, bool wijzigDatum) {
+    if (!isOpen)
+        return true;
+    if (opgeslagen.recordId() == 0)
+        return false;
+    if (persoonRecordsGelijk(opgeslagen.record, nieuw.record))
+        return true;
+    const quint32 slot = opgeslagen.record.recordnummer;
+    // The listed version is kept until the new one is in the file, to be listed again on a failure.
+    ClsPersoon *gevonden = zoekPersoon(opgeslagen.recordId());
+    std::unique_ptr<ClsPersoon> vorige;
+    if (verwijderUitPersonenlijst(opgeslagen, false))
+        vorige.reset(gevonden);
+    auto vervanger = std::make_unique<ClsPersoon>(nieuw);
+    if (wijzigDatum) {
+        const ClsDatumEnTijd nu;
+        vervanger->record.wijzigDatum = nu.datum;
+        vervanger->record.wijzigTijd = nu.tijd;
+    }
+    vervanger->record.recordnummer = slot;
+    ClsPersoon *gelijst = vervanger.release();
+    personenlijst.voegToeGesorteerd(gelijst, persoonVolgorde());
+    const auto zetTerug = [&] {
+        verwijderUitPersonenlijst(*gelijst, true);
+        if (vorige)
+            personenlijst.voegToeGesorteerd(vorige.release(), persoonVolgorde());
+    };
+    // Always marked changed: the flag decides only the change date, never whether the change is saved.
+    if (!nsZetTerug::schrijfOfZetTerug([&] { return personen.schrijfRecord(gelijst->record, slot, true); },
+                                       zetTerug)) {
+        toonFout(QStringLiteral("Kwendel kan het record niet schrijven."));
+        return false;
+    }
+    return true;
+}
+
+void ClsDatabase::werkWijzigingsdatumBij(quint32 eigenaarId, qint32 eigenaarSoort, bool wijzigDatum) {
+    if (eigenaarSoort != soortPersoon)
+        return;
+    // The listed person as it is, unmasked: a masked copy written back would overwrite the real one.
+    const ClsPersoon opgeslagen = geefPersoon(eigenaarId);
+    ClsPersoon gewijzigd = opgeslagen;
+    if (wijzigDatum) {
+        const ClsDatumEnTijd nu;
+        gewijzigd.record.wijzigDatum = nu.datum;
+        gewijzigd.record.wijzigTijd = nu.tijd;
+    }
+    schrijfPersoon(opgeslagen, gewijzigd, wijzigDatum);
+}

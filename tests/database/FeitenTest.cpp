@@ -1,0 +1,183 @@
+// The fact store: ids, joins on disk, listing by kind, changing, unlinking, and the failure paths.
+#include "OpenenFixture.h"
+#include "RecordopslagFixture.h"
+
+#include "database/ActieveDatabase.h"
+
+namespace {
+std::vector<quint32> ids(const std::vector<ClsFeitRecord> &feiten) {
+    std::vector<quint32> uit;
+    for (const auto &f : feiten)
+        uit.push_back(f.id);
+    return uit;
+}
+
+ClsFeitRecord beroep(quint32 tekstId) {
+    ClsFeitRecord f;
+    f.soort = nsFeitsoort::Beroep;
+    f.beroep = tekstId;
+    return f;
+}
+} // namespace
+
+TEST_F(RecordopslagTest, EersteFeitEnZijnKoppelingenOpSchijf) {
+    ClsFeitRecord f = beroep(0);
+    EXPECT_EQ(db.voegFeitToe(5, 1, f, false), 1u);
+    EXPECT_EQ(f.id, 1u);
+    db.bewaarAlleBestanden();
+    EXPECT_EQ(leesBestand(db.feitenkoppelingen.bestandsnaam),
+              QByteArray(20, '\0') + hex("01000000" "04000000" "05000000" "01000000") +
+                  hex("05000000" "01000000" "01000000" "04000000"));
+    const QByteArray feiten = leesBestand(db.feiten.bestandsnaam);
+    ASSERT_EQ(feiten.size(), 20 + 68);
+    EXPECT_EQ(feiten.mid(20, 12), hex("00000000" "01000000" "01000000"));
+}
+
+TEST_F(RecordopslagTest, FeitenToevoegenEnLezen) {
+    const quint32 jan = t.persoon("Jan", "Smit"), piet = t.persoon("Piet", "Bos"), klaas = t.persoon("Klaas", "Bos");
+    ClsFeitRecord f = beroep(ClsTestStamboom::tekst(db.beroepen, "smid"));
+    // One record given to three relatives: three facts, the record left with the last id.
+    for (quint32 id : {jan, piet, klaas})
+        db.voegFeitToe(id, 1, f, false);
+    EXPECT_EQ(f.id, 3u);
+    ClsFeitRecord categorie;
+    categorie.soort = nsFeitsoort::Categorie;
+    EXPECT_EQ(db.voegFeitToe(jan, 1, categorie, true), 4u);
+    EXPECT_EQ(t.opgeslagen(jan).wijzigDatum, ClsDatum::vandaag()); // the flag dates the owner
+    EXPECT_TRUE(t.opgeslagen(piet).wijzigDatum.isLeeg());
+
+    // An owner id 0: written and listed, without a join, result 0.
+    ClsFeitRecord los = beroep(0);
+    EXPECT_EQ(db.voegFeitToe(0, 1, los, false), 0u);
+    EXPECT_EQ(los.id, 5u);
+    EXPECT_TRUE(db.feitenlijst.bevatId(5));
+    EXPECT_EQ(db.feiten.aantalRecords(), 5u);
+    EXPECT_EQ(db.feitenkoppelingen.aantal(), 8u);
+
+    // A join whose fact is missing gives an empty record, only when all kinds are asked.
+    db.feitenkoppelingen.voegToe(ClsFeitJoinRecord(jan, 1, 99, 4));
+    std::vector<ClsFeitRecord> uit;
+    db.leesFeiten(jan, 1, uit, -1, true);
+    ASSERT_EQ(uit.size(), 3u);
+    EXPECT_EQ(uit[0].id, 0u); // an empty record has kind -1, no name, and sorts first
+    EXPECT_EQ(uit[0].soort, -1);
+    EXPECT_EQ(ids(uit), (std::vector<quint32>{0, 1, 4}));
+    db.leesFeiten(jan, 1, uit, nsFeitsoort::Categorie, true);
+    EXPECT_EQ(ids(uit), (std::vector<quint32>{4}));
+    db.leesFeiten(jan, 1, uit, -1, false); // by dates, then slot (the empty record has slot 0 too)
+    ASSERT_EQ(uit.size(), 3u);
+    EXPECT_EQ(uit[2].id, 4u);
+    EXPECT_TRUE(db.heeftFeiten(persoonMet(piet)));
+    EXPECT_FALSE(db.heeftFeiten(persoonMet(42)));
+}
+
+TEST_F(RecordopslagTest, FeitWijzigen) {
+    const quint32 jan = t.persoon("Jan", "Smit"), piet = t.persoon("Piet", "Bos");
+    ClsFeitRecord f;
+    f.soort = nsFeitsoort::Adres;
+    const quint32 id = t.feit(jan, f.soort);
+    db.feitenkoppelingen.voegToe(ClsFeitJoinRecord(piet, 1, id, 4));
+    db.feitenkoppelingen.voegToe(ClsFeitJoinRecord(id, 4, piet, 1));
+    ClsFeitRecord opgeslagen = *db.feitenlijst.zoekOpId(id);
+
+    db.feiten.dirty = 0;
+    EXPECT_TRUE(db.wijzigFeit(opgeslagen)); // equal in every field: nothing written
+    EXPECT_EQ(db.feiten.dirty, 0);
+
+    ClsFeitRecord gewijzigd = opgeslagen;
+    gewijzigd.zetPostcode("9999 ZZ");
+    EXPECT_TRUE(db.wijzigFeit(gewijzigd));
+    ClsFeitRecord opSchijf;
+    ASSERT_EQ(db.feiten.leesRecord(opSchijf, opgeslagen.recordnummer), eLeesresultaat::Gelezen);
+    EXPECT_EQ(opSchijf.postcodeAlsTekst(), QStringLiteral("9999 ZZ"));
+    EXPECT_EQ(db.feitenlijst.zoekOpId(id)->postcodeAlsTekst(), QStringLiteral("9999 ZZ"));
+    EXPECT_EQ(db.feitenlijst.aantal(), 1u);
+    for (quint32 eigenaar : {jan, piet}) // every owner's change date
+        EXPECT_EQ(t.opgeslagen(eigenaar).wijzigDatum, ClsDatum::vandaag());
+
+    // A refused write: the list holds what the file holds.
+    ClsFeitRecord nogmaals = gewijzigd;
+    nogmaals.einddatum = 5;
+    {
+        AlleenLezenAan alleenLezen;
+        EXPECT_FALSE(db.wijzigFeit(nogmaals));
+    }
+    EXPECT_EQ(boxen(), QStringList{"Kwendel kan het record niet schrijven."});
+    EXPECT_EQ(db.feitenlijst.zoekOpId(id)->einddatum, 0u);
+    ASSERT_EQ(db.feitenlijst.aantal(), 1u);
+    EXPECT_EQ(db.feitenlijst[0]->einddatum, 0u);
+
+    // An id that is not listed touches no slot.
+    const QByteArray voor = leesBestand(db.feiten.bestandsnaam);
+    ClsFeitRecord vreemd = gewijzigd;
+    vreemd.id = 77;
+    vreemd.recordnummer = 0;
+    db.feiten.dirty = 0;
+    EXPECT_FALSE(db.wijzigFeit(vreemd));
+    EXPECT_EQ(db.feiten.dirty, 0);
+    EXPECT_EQ(db.feitenlijst.aantal(), 1u);
+}
+
+TEST_F(RecordopslagTest, FeitOntkoppelen) {
+    const quint32 jan = t.persoon("Jan", "Smit"), piet = t.persoon("Piet", "Bos");
+    const quint32 gedeeld = t.feit(jan, nsFeitsoort::Religie);
+    db.feitenkoppelingen.voegToe(ClsFeitJoinRecord(piet, 1, gedeeld, 4));
+    db.feitenkoppelingen.voegToe(ClsFeitJoinRecord(gedeeld, 4, piet, 1));
+    const quint32 eigen = t.feit(piet, nsFeitsoort::Titel);
+
+    EXPECT_FALSE(db.ontkoppelFeit(jan, 1, 42)); // not listed: nothing changes
+    EXPECT_EQ(db.feitenkoppelingen.aantal(), 6u);
+
+    // A shared fact loses one owner and stays.
+    EXPECT_TRUE(db.ontkoppelFeit(jan, 1, gedeeld));
+    EXPECT_EQ(db.feitenkoppelingen.aantalJoinrecords(jan, 1), 0u);
+    EXPECT_EQ(db.feitenkoppelingen.aantalJoinrecords(gedeeld, 4), 1u);
+    EXPECT_TRUE(db.feitenlijst.bevatId(gedeeld));
+    EXPECT_EQ(t.opgeslagen(jan).wijzigDatum, ClsDatum::vandaag());
+
+    // The last owner: slot deleted, out of the list; the highest id comes back.
+    EXPECT_TRUE(db.ontkoppelFeit(piet, 1, eigen));
+    EXPECT_FALSE(db.feitenlijst.bevatId(eigen));
+    ClsFeitRecord weg;
+    EXPECT_EQ(db.feiten.leesRecord(weg, 1), eLeesresultaat::Verwijderd);
+    EXPECT_EQ(db.feiten.aantalVerwijderdeRecords(), 1u);
+    ClsFeitRecord nieuw = beroep(0);
+    EXPECT_EQ(db.voegFeitToe(piet, 1, nieuw, false), eigen);
+}
+
+TEST_F(RecordopslagTest, EenGeweigerdFeitBlijftWeg) {
+    ClsFeitRecord f = beroep(0);
+    {
+        AlleenLezenAan alleenLezen;
+        EXPECT_EQ(db.voegFeitToe(1, 1, f, false), 0u);
+    }
+    EXPECT_TRUE(log.regels().contains("Feit toevoegen: [FOUT] Kwendel kan record niet schrijven."));
+    EXPECT_EQ(boxen(), QStringList{"Kwendel kan record niet schrijven"});
+    EXPECT_EQ(db.feitenlijst.aantal(), 0u);
+    EXPECT_EQ(db.feitenkoppelingen.aantal(), 0u);
+}
+
+TEST_F(OpenenTest, HetOpenenSorteertDeFeitenEnMaaktEenLegeHistorie) {
+    maakNieuw();
+    {
+        auto db = geopend();
+        actieveDatabase = db.get();
+        for (qint32 soort : {nsFeitsoort::Categorie, nsFeitsoort::Titel, nsFeitsoort::Adres}) {
+            ClsFeitRecord f;
+            f.soort = soort;
+            db->voegFeitToe(1, 1, f, false);
+        }
+        ASSERT_TRUE(db->bewaar());
+        db->sluit();
+        EXPECT_EQ(db->dataHistorie, nullptr);
+    }
+    auto db = geopend();
+    ASSERT_NE(db->dataHistorie, nullptr);
+    EXPECT_EQ(db->dataHistorie->aantal(), 0u);
+    ASSERT_EQ(db->feitenlijst.aantal(), 3u);
+    EXPECT_EQ(db->feitenlijst[0]->soort, nsFeitsoort::Adres);
+    EXPECT_EQ(db->feitenlijst[2]->soort, nsFeitsoort::Categorie);
+    EXPECT_EQ(db->feitenlijst[1]->recordnummer, 1u);
+    actieveDatabase = nullptr;
+    db->sluit();
+}
