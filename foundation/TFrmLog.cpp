@@ -198,3 +198,5 @@ QString TFrmLog::bestandsnaam() {
 void TFrmLog::zetVenster(ILogVenster *v) { venster.store(v, std::memory_order_release); }
 
 void TFrmLog::zetTijdstempel(FnTijdstempel functie) { tijdstempel.store(functie, std::memory_order_release); }
+
+TFrmLog::FnTijdstempel TFrmLog::geinstalleerdeTijdstempel() { return tijdstempel.load(std::memory_order_acquire); }
