@@ -102,7 +102,7 @@ bool nsWerkmap::isGewijzigd(const QString &pad) {
 void nsWerkmap::leesKopregelUitContainer(ClsDatabase &db) {
     // Read without barring writers: another instance's save replaces the container by a rename.
     auto stroom = nsBestandssysteem::openStroom(db.stamboommap + db.stamboomnaam + QStringLiteral(".kwst"),
-                                                eToegang::Lezen, eDelen::Iedereen);
+                                                eToegang::Lezen, eDelen::Vervangen);
     // A short header keeps the rest of the record as it was.
     std::array<quint8, ClsDatabaseHeader::grootte> bytes = db.kopregel().bytes();
     qint64 gelezen = 0;
