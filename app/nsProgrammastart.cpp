@@ -45,8 +45,8 @@ bool nsProgrammastart::start() {
     // 3. What reads the settings, lowest layer first.
     nsFundamentInstallatie::installeer(); // foundation/ui: settings and dates for the foundations
     meldingen.stopMetOpvangen();
-    nsVensterlaag::start();               // foundation/ui: the shared windows and the question dialog
-    nsDatabaseVensters::start();          // database/ui: the saving window, the member-file aliases
+    nsVensterlaag::start();      // foundation/ui: the shared windows and the question dialog
+    nsDatabaseVensters::start(); // database/ui: the saving window, the member-file aliases
     meldingen.toonOpgevangen();
     return true;
 }

@@ -53,10 +53,14 @@ struct Haak {
 };
 const std::vector<Haak> &haken() {
     static const std::vector<Haak> lijst = {
-        {"log: timestamp of the dates layer", [] { return TFrmLog::geinstalleerdeTijdstempel() == &nsDatumLog::tijdstempel; }},
-        {"log: version text", [] { return nsKwendel::versieTekst() == nsFundamentStart::versieTekstVanProgramma(); }},
+        {"log: timestamp of the dates layer",
+         [] { return TFrmLog::geinstalleerdeTijdstempel() == &nsDatumLog::tijdstempel; }},
+        {"log: version text",
+         [] { return nsKwendel::versieTekst() == nsFundamentStart::versieTekstVanProgramma(); }},
         {"dates: separator of the user's locale",
-         [] { return nsDatum::datumScheidingsteken() == nsDatumStart::scheidingstekenVan(QLocale::system()); }},
+         [] {
+             return nsDatum::datumScheidingsteken() == nsDatumStart::scheidingstekenVan(QLocale::system());
+         }},
         {"settings: screen size", [] { return bool(nsProgrammaSettings::schermgrootte); }},
         {"foundation: settings readers",
          [] {
@@ -108,7 +112,8 @@ TEST_F(Programmastart, EenLogregelDraagtDeVersie) {
     QFile f(map.pad("Jansen.log"));
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     const QByteArray bytes = f.readAll().mid(2); // after the byte-order mark
-    const QString tekst = QString::fromUtf16(reinterpret_cast<const char16_t *>(bytes.constData()), bytes.size() / 2);
+    const QString tekst =
+        QString::fromUtf16(reinterpret_cast<const char16_t *>(bytes.constData()), bytes.size() / 2);
     EXPECT_TRUE(nsKwendel::versieTekst().startsWith("versie 8.")) << nsKwendel::versieTekst().toStdString();
     EXPECT_TRUE(tekst.contains(u' ' + nsKwendel::versieTekst() + "[0x")) << tekst.toStdString();
     EXPECT_TRUE(tekst.contains("]  -> Een regel\r\n")) << tekst.toStdString();

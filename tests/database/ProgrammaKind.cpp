@@ -153,8 +153,12 @@ TEST(ProgrammaKind, Rol) {
     ASSERT_TRUE(db.openStamboom(false));
     if (rol == "bewaarlus")
         bewaarlus(db);
-    ASSERT_EQ(rol, "bewaar");
     ASSERT_TRUE(db.personen.voegNieuwRecordToeAanHetEindeVanHetDatabestand(persoonMetId(42), true));
+    if (rol == "houdopen") {
+        sein();
+        wachtOpDood();
+    }
+    ASSERT_EQ(rol, "bewaar");
     ASSERT_GE(db.geboorteIndex.voegToe(ClsIndexRecord{19000101, 42}), 0);
     ASSERT_TRUE(db.bewaar());
     sein();

@@ -8,6 +8,7 @@
 class ProgrammaKind {
 public:
     // The roles (each a test of its own, skipped in the normal run; see ProgrammaKind.cpp):
+    // "houdopen"   opens the tree, adds person 42 without saving, signals, waits;
     // "bewaar"     opens the tree, adds person 42 with a birth-index entry, saves, signals, waits;
     // "uitpakken"  opens the tree and signals when the birth index has been created by the unpacking,
     //              before its bytes are written, and waits there;
