@@ -9,16 +9,13 @@
 namespace {
 constexpr int aantalRegels = 100000;
 
-QString vasteTijd() {
-    return QStringLiteral("05-03-2024 14:07:09:42");
-}
+QString vasteTijd() { return QStringLiteral("05-03-2024 14:07:09:42"); }
 
 void schrijfRegels(benchmark::State &state, TFrmLog::FnTijdstempel tijdstempel) {
     QTemporaryDir map;
     nsKwendel::zetVersieTekst(QStringLiteral("versie 8.0.0.1"));
     TFrmLog::zetTijdstempel(tijdstempel);
-    const QString tekst =
-        QStringLiteral("Zet attribuut /data/_0xBE7C4E21_Jansen/Jansen_sp.kwl op alleen-lezen ");
+    const QString tekst = QStringLiteral("Zet attribuut /data/_0xBE7C4E21_Jansen/Jansen_sp.kwl op alleen-lezen ");
     for (auto _ : state) {
         TFrmLog::HerstelStandaardLog();
         TFrmLog::OpenLog(map.path() + QStringLiteral("/Jansen.log"));
@@ -35,13 +32,9 @@ void schrijfRegels(benchmark::State &state, TFrmLog::FnTijdstempel tijdstempel) 
     TFrmLog::HerstelStandaardLog();
 }
 
-void BM_LogMetDatumtijd(benchmark::State &state) {
-    schrijfRegels(state, &nsDatumLog::tijdstempel);
-}
-void BM_LogMetVasteTijd(benchmark::State &state) {
-    schrijfRegels(state, &vasteTijd);
-}
-} // namespace
+void BM_LogMetDatumtijd(benchmark::State &state) { schrijfRegels(state, &nsDatumLog::tijdstempel); }
+void BM_LogMetVasteTijd(benchmark::State &state) { schrijfRegels(state, &vasteTijd); }
+}  // namespace
 
 BENCHMARK(BM_LogMetDatumtijd)->Unit(benchmark::kMillisecond)->Iterations(5);
 BENCHMARK(BM_LogMetVasteTijd)->Unit(benchmark::kMillisecond)->Iterations(5);

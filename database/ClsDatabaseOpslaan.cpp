@@ -86,11 +86,10 @@ bool ClsDatabase::maakNieuweStamboom(const QString &materiaalmap) {
     // killed is removed: nobody holds its lock, and it carries the creation mark, or it holds no
     // member file and there is no tree file.
     if (nsBestandssysteem::bestaat(werkmap)) {
-        const bool restVanAanmaak = !nsBestand::isStamboomGeopend(stamboompad) &&
-                                    nsWerkmap::neemSlot(*this) &&
-                                    (nsWerkmap::leesMerk(*this) == nsWerkmap::eWerkmapMerk::Aanmaken ||
-                                     (!nsBestandssysteem::bestaat(stamboompad) &&
-                                      nsWerkmap::isZonderDeelbestanden(werkmap, stamboomnaam)));
+        const bool restVanAanmaak =
+            !nsBestand::isStamboomGeopend(stamboompad) && nsWerkmap::neemSlot(*this) &&
+            (nsWerkmap::leesMerk(*this) == nsWerkmap::eWerkmapMerk::Aanmaken ||
+             (!nsBestandssysteem::bestaat(stamboompad) && nsWerkmap::isZonderDeelbestanden(werkmap, stamboomnaam)));
         if (restVanAanmaak) {
             TFrmLog::Log(QStringLiteral("Verwijder werkmap van onderbroken aanmaak ") + werkmap);
             nsWerkmap::verwijder(*this);

@@ -50,7 +50,7 @@ nsWerkmap::eWerkmapMerk nsWerkmap::leesMerk(ClsDatabase &db) {
     char teken = 0;
     if (!db.slot || db.slot->zoek(0) != 0 || db.slot->lees(&teken, 1) != 1)
         return eWerkmapMerk::Geen;
-    return teken == uitpakmerk    ? eWerkmapMerk::Uitpakken
+    return teken == uitpakmerk ? eWerkmapMerk::Uitpakken
            : teken == aanmaakmerk ? eWerkmapMerk::Aanmaken
                                   : eWerkmapMerk::Geen;
 }

@@ -14,7 +14,6 @@ std::array<std::uint8_t, 16> ClsMd5::resultaat() {
 }
 
 QString md5AlsHex(const char *tekst) {
-    const QByteArrayView bytes =
-        tekst ? QByteArrayView(tekst, qsizetype(std::strlen(tekst))) : QByteArrayView();
+    const QByteArrayView bytes = tekst ? QByteArrayView(tekst, qsizetype(std::strlen(tekst))) : QByteArrayView();
     return QString::fromLatin1(QCryptographicHash::hash(bytes, QCryptographicHash::Md5).toHex());
 }

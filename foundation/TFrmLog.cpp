@@ -20,10 +20,10 @@ std::atomic<quint32> exclusieveThread{0};
 
 namespace {
 struct Toestand {
-    QMutex mutex; // guards the file and the names; never held while calling out
+    QMutex mutex;  // guards the file and the names; never held while calling out
     std::unique_ptr<ClsStroom> bestand;
     QString naam;
-    QString gemeldeFout; // the file whose failure was reported last, so that it is reported once
+    QString gemeldeFout;  // the file whose failure was reported last, so that it is reported once
 };
 Toestand &toestand() {
     static Toestand t;
@@ -56,14 +56,13 @@ std::unique_ptr<ClsStroom> bereidBestand(const QString &naam) {
         try {
             utf16 = nsBestand::bepaalCodering(naam) == eCodering::Utf16LE;
         } catch (const EKwendelFout &) {
-            utf16 = true; // unreadable: leave it to the open below to fail
+            utf16 = true;  // unreadable: leave it to the open below to fail
         }
         if (!utf16)
-            nsBestand::verwijderBestand(naam); // other encodings are thrown away, never converted
+            nsBestand::verwijderBestand(naam);  // other encodings are thrown away, never converted
     }
     if (!nsBestandssysteem::bestaatBestand(naam)) {
-        auto nieuw =
-            nsBestandssysteem::probeerOpen(naam, eToegang::Schrijven, eDelen::Lezers, eAanmaak::Nieuw);
+        auto nieuw = nsBestandssysteem::probeerOpen(naam, eToegang::Schrijven, eDelen::Lezers, eAanmaak::Nieuw);
         static const unsigned char bom[2] = {0xFF, 0xFE};
         if (!nieuw || nieuw->schrijf(bom, 2) != 2)
             return nullptr;
@@ -73,7 +72,7 @@ std::unique_ptr<ClsStroom> bereidBestand(const QString &naam) {
         return nullptr;
     return stroom;
 }
-} // namespace
+}  // namespace
 
 // The line's date and time show hundredths of a second, so the text of one hundredth serves every line
 // of that hundredth: building it costs far more than the write itself.
@@ -92,8 +91,7 @@ QString TFrmLog::voorvoegsel() {
     if (honderdste != vorige.honderdste || fn != vorige.functie || versie != vorige.versie) {
         vorige = {honderdste, fn, versie,
                   (fn ? fn() : klokTijdstempel()) + u' ' + versie + "[0x" +
-                      QString::number(nsThreadId::huidige(), 16).toUpper().rightJustified(8, u'0') +
-                      "]  -> "};
+                      QString::number(nsThreadId::huidige(), 16).toUpper().rightJustified(8, u'0') + "]  -> "};
     }
     return vorige.tekst;
 }
@@ -104,8 +102,7 @@ void TFrmLog::Log(const QString &tekst) {
         QMutexLocker lock(&t.mutex);
         if (t.bestand) {
             // One write per line, CR LF included: lines of several threads never interleave.
-            schrijfRegel(*t.bestand,
-                         tekst.isEmpty() ? QStringLiteral("\r\n") : voorvoegsel() + tekst + "\r\n");
+            schrijfRegel(*t.bestand, tekst.isEmpty() ? QStringLiteral("\r\n") : voorvoegsel() + tekst + "\r\n");
         }
     }
     if (!tekst.isEmpty() && uitgebreidLoggen && exclusieveThread == 0)
@@ -198,14 +195,8 @@ QString TFrmLog::bestandsnaam() {
     return t.naam;
 }
 
-void TFrmLog::zetVenster(ILogVenster *v) {
-    venster.store(v, std::memory_order_release);
-}
+void TFrmLog::zetVenster(ILogVenster *v) { venster.store(v, std::memory_order_release); }
 
-void TFrmLog::zetTijdstempel(FnTijdstempel functie) {
-    tijdstempel.store(functie, std::memory_order_release);
-}
+void TFrmLog::zetTijdstempel(FnTijdstempel functie) { tijdstempel.store(functie, std::memory_order_release); }
 
-TFrmLog::FnTijdstempel TFrmLog::geinstalleerdeTijdstempel() {
-    return tijdstempel.load(std::memory_order_acquire);
-}
+TFrmLog::FnTijdstempel TFrmLog::geinstalleerdeTijdstempel() { return tijdstempel.load(std::memory_order_acquire); }

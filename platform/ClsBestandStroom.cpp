@@ -16,12 +16,12 @@ int openVlaggen(eToegang toegang, eAanmaak aanmaak) {
     // stream itself still refuses reads on a write-only stream.
     int vlaggen = (toegang == eToegang::Lezen ? O_RDONLY : O_RDWR) | O_CLOEXEC;
     if (aanmaak == eAanmaak::Altijd)
-        vlaggen |= O_CREAT; // emptied only after the sharing check passed
+        vlaggen |= O_CREAT;  // emptied only after the sharing check passed
     else if (aanmaak == eAanmaak::Nieuw)
         vlaggen |= O_CREAT | O_EXCL;
     return vlaggen;
 }
-} // namespace
+}  // namespace
 
 std::unique_ptr<ClsBestandStroom> ClsBestandStroom::open(const QString &pad, eToegang toegang, eDelen delen,
                                                          eAanmaak aanmaak) {
@@ -33,16 +33,16 @@ std::unique_ptr<ClsBestandStroom> ClsBestandStroom::open(const QString &pad, eTo
         return nullptr;
     }
     if (delen == eDelen::Vervangen && (toegang != eToegang::Lezen || aanmaak != eAanmaak::Bestaand)) {
-        errno = EINVAL; // only a look at an existing file shares its replacement
+        errno = EINVAL;  // only a look at an existing file shares its replacement
         return nullptr;
     }
     const bool schrijft = toegang != eToegang::Lezen || aanmaak == eAanmaak::Altijd;
     if (bestond && schrijft && aanmaak != eAanmaak::Nieuw && !(st.st_mode & S_IWUSR)) {
-        errno = EACCES; // the read-only attribute, which binds the superuser too
+        errno = EACCES;  // the read-only attribute, which binds the superuser too
         return nullptr;
     }
     if (aanmaak == eAanmaak::Altijd && toegang == eToegang::Lezen)
-        toegang = eToegang::LezenSchrijven; // emptying a file is writing it
+        toegang = eToegang::LezenSchrijven;  // emptying a file is writing it
     int fd;
     do {
         fd = ::open(naam.constData(), openVlaggen(toegang, aanmaak), 0666);
@@ -56,7 +56,7 @@ std::unique_ptr<ClsBestandStroom> ClsBestandStroom::open(const QString &pad, eTo
         return nullptr;
     }
     if (!bestond)
-        nsAttribuutopslag::vergeet(pad); // a sidecar left by an earlier file of this name
+        nsAttribuutopslag::vergeet(pad);  // a sidecar left by an earlier file of this name
     if (aanmaak == eAanmaak::Altijd && bestond && ::ftruncate(fd, 0) != 0) {
         const int fout = errno;
         ::close(fd);
@@ -79,8 +79,7 @@ qint64 ClsBestandStroom::lees(void *doel, qint64 aantal) {
     }
     qint64 gedaan = 0;
     while (gedaan < aantal) {
-        const ssize_t n =
-            ::read(m_fd, static_cast<char *>(doel) + gedaan, static_cast<size_t>(aantal - gedaan));
+        const ssize_t n = ::read(m_fd, static_cast<char *>(doel) + gedaan, static_cast<size_t>(aantal - gedaan));
         if (n < 0 && errno == EINTR)
             continue;
         if (n < 0)
@@ -126,15 +125,11 @@ void ClsBestandStroom::markeerGeschreven() {
 }
 
 qint64 ClsBestandStroom::zoek(qint64 positie, eZoekVanaf vanaf) {
-    const int waar = vanaf == eZoekVanaf::Begin    ? SEEK_SET
-                     : vanaf == eZoekVanaf::Huidig ? SEEK_CUR
-                                                   : SEEK_END;
+    const int waar = vanaf == eZoekVanaf::Begin ? SEEK_SET : vanaf == eZoekVanaf::Huidig ? SEEK_CUR : SEEK_END;
     return ::lseek(m_fd, positie, waar);
 }
 
-qint64 ClsBestandStroom::positie() {
-    return ::lseek(m_fd, 0, SEEK_CUR);
-}
+qint64 ClsBestandStroom::positie() { return ::lseek(m_fd, 0, SEEK_CUR); }
 
 qint64 ClsBestandStroom::grootte() {
     struct stat st {};
@@ -149,10 +144,6 @@ bool ClsBestandStroom::zetGrootte(qint64 grootte) {
     return ::ftruncate(m_fd, grootte) == 0;
 }
 
-bool ClsBestandStroom::synchroniseer() {
-    return ::fsync(m_fd) == 0;
-}
+bool ClsBestandStroom::synchroniseer() { return ::fsync(m_fd) == 0; }
 
-bool ClsBestandStroom::vergrendel() {
-    return nsDeelvergrendeling::vergrendel(m_fd);
-}
+bool ClsBestandStroom::vergrendel() { return nsDeelvergrendeling::vergrendel(m_fd); }

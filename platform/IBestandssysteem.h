@@ -21,7 +21,7 @@ struct ClsBestandInfo {
     bool bestaat = false;
     bool isMap = false;
     qint64 grootte = 0;
-    qint64 gewijzigdMs = 0; // last write, milliseconds since the epoch (UTC)
+    qint64 gewijzigdMs = 0;  // last write, milliseconds since the epoch (UTC)
 };
 
 struct ClsMapItem {

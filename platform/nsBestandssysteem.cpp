@@ -9,23 +9,19 @@
 #include <QFileInfo>
 
 #include <atomic>
-#include <cerrno>
-#include <cstring>
 #include <fcntl.h>
 #include <unistd.h>
+#include <cerrno>
+#include <cstring>
 
 namespace {
 ClsLinuxBestandssysteem echtSysteem;
 std::atomic<IBestandssysteem *> geinstalleerd{&echtSysteem};
-} // namespace
+}  // namespace
 
-IBestandssysteem &nsBestandssysteem::huidig() {
-    return *geinstalleerd.load(std::memory_order_acquire);
-}
+IBestandssysteem &nsBestandssysteem::huidig() { return *geinstalleerd.load(std::memory_order_acquire); }
 
-IBestandssysteem &nsBestandssysteem::echt() {
-    return echtSysteem;
-}
+IBestandssysteem &nsBestandssysteem::echt() { return echtSysteem; }
 
 IBestandssysteem *nsBestandssysteem::installeer(IBestandssysteem *systeem) {
     return geinstalleerd.exchange(systeem ? systeem : &echtSysteem);

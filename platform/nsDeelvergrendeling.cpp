@@ -12,15 +12,13 @@ namespace {
 // description, so two opens in one process conflict just as two processes do, and a process that
 // dies releases them.
 constexpr off_t basis = 0x7FFFFFFF00000000LL;
-constexpr off_t leest = basis + 0;             // open with read access
-constexpr off_t schrijft = basis + 1;          // open with write access
-constexpr off_t weigertLezers = basis + 2;     // refuses other readers
-constexpr off_t weigertSchrijvers = basis + 3; // refuses other writers
-constexpr off_t inGebruik = basis + 4;         // the in-use lock
+constexpr off_t leest = basis + 0;           // open with read access
+constexpr off_t schrijft = basis + 1;        // open with write access
+constexpr off_t weigertLezers = basis + 2;   // refuses other readers
+constexpr off_t weigertSchrijvers = basis + 3;  // refuses other writers
+constexpr off_t inGebruik = basis + 4;       // the in-use lock
 
-bool zonderVergrendeling(int fout) {
-    return fout == EINVAL || fout == ENOLCK || fout == EOPNOTSUPP;
-}
+bool zonderVergrendeling(int fout) { return fout == EINVAL || fout == ENOLCK || fout == EOPNOTSUPP; }
 
 // 1: another open holds the byte, 0: nobody, -1: locks unsupported or failed.
 int houdtIemand(int fd, off_t byte, off_t lengte = 1) {
@@ -73,7 +71,7 @@ private:
     bool m_ok;
     int m_fout;
 };
-} // namespace
+}  // namespace
 
 bool nsDeelvergrendeling::registreer(int fd, eToegang toegang, eDelen delen) {
     Sluis sluis(fd);
@@ -131,9 +129,7 @@ bool nsDeelvergrendeling::vergrendel(int fd) {
     return houd(fd, inGebruik);
 }
 
-bool nsDeelvergrendeling::isGeopendDoorAnder(int fd) {
-    return houdtIemand(fd, leest, 2) > 0;
-}
+bool nsDeelvergrendeling::isGeopendDoorAnder(int fd) { return houdtIemand(fd, leest, 2) > 0; }
 
 bool nsDeelvergrendeling::isGeopend(const QString &pad) {
     const int fd = ::open(QFile::encodeName(pad).constData(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW);

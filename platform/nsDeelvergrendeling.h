@@ -18,4 +18,4 @@ bool isGeopend(const QString &pad);
 // so that a holder that reopens or releases meanwhile is never refused for it. True when the file
 // exists but cannot be opened to look.
 bool isInGebruik(const QString &pad);
-} // namespace nsDeelvergrendeling
+}  // namespace nsDeelvergrendeling

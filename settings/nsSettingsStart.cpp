@@ -2,11 +2,11 @@
 
 #include "foundation/Systeemfuncties.h"
 #include "foundation/TFrmLog.h"
+#include "foundation/nsStringTool.h"
 #include "foundation/Vragen.h"
 #include "foundation/nsBestand.h"
 #include "foundation/nsKwendel.h"
 #include "foundation/nsKwendelFolder.h"
-#include "foundation/nsStringTool.h"
 #include "platform/Bestandsattributen.h"
 #include "platform/EKwendelFout.h"
 #include "platform/nsBestandssysteem.h"

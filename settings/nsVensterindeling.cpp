@@ -83,8 +83,7 @@ void ps::nsSecties::composedDialog(ClsIniDoorloop &d) {
     d.getal("ScreenHorizontalCentre", ComposedDialog::ScreenHorizontalCentre, scherm.width() / 2);
     d.getal("ScreenVerticalCentre", ComposedDialog::ScreenVerticalCentre, scherm.height() / 2);
     // 0 in both is what a start without the screen size wrote: no centre was ever chosen.
-    if (d.leest() && ComposedDialog::ScreenHorizontalCentre == 0 &&
-        ComposedDialog::ScreenVerticalCentre == 0) {
+    if (d.leest() && ComposedDialog::ScreenHorizontalCentre == 0 && ComposedDialog::ScreenVerticalCentre == 0) {
         ComposedDialog::ScreenHorizontalCentre = scherm.width() / 2;
         ComposedDialog::ScreenVerticalCentre = scherm.height() / 2;
     }

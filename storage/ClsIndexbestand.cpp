@@ -67,10 +67,8 @@ void ClsIndexbestand::herstelZusterbestanden() {
                 faalInitialisatie(voor + QStringLiteral("$$$ bestand niet hernoemd)."));
             if (!ruimOp(oud))
                 faalInitialisatie(voor + QStringLiteral("old bestand niet verwijderd)."));
-            TFrmLog::Log(QStringLiteral("Bestand ") + alias +
-                         QStringLiteral(" hersteld uit het $$$ bestand."));
-        } else if (!heeftBestand ||
-                   nsBestand::bestandsgrootte(bestandsnaam) < nsBestand::bestandsgrootte(oud)) {
+            TFrmLog::Log(QStringLiteral("Bestand ") + alias + QStringLiteral(" hersteld uit het $$$ bestand."));
+        } else if (!heeftBestand || nsBestand::bestandsgrootte(bestandsnaam) < nsBestand::bestandsgrootte(oud)) {
             // A rewrite stopped before the new content was whole: the old copy is the last whole version.
             if (heeftBestand && !ruimOp(bestandsnaam))
                 faalInitialisatie(voor + QStringLiteral("onvolledig bestand niet verwijderd)."));

@@ -38,8 +38,8 @@ void onthoudRechthoek(const QWidget &venster) {
 // frame is known once the window is shown.
 void zetBuitenrechthoek(QWidget &venster, const QRect &buiten) {
     const QRect kader = venster.frameGeometry(), binnen = venster.geometry();
-    const QMargins rand(binnen.left() - kader.left(), binnen.top() - kader.top(),
-                        kader.right() - binnen.right(), kader.bottom() - binnen.bottom());
+    const QMargins rand(binnen.left() - kader.left(), binnen.top() - kader.top(), kader.right() - binnen.right(),
+                        kader.bottom() - binnen.bottom());
     venster.move(buiten.topLeft());
     venster.resize((buiten - rand).size());
 }

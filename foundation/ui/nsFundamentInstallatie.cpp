@@ -65,8 +65,7 @@ void schrijfInstelling(eInstelling instelling, qint32 waarde) {
 QString leesTekstInstelling(eTekstInstelling instelling) {
     if (instelling == eTekstInstelling::Materiaalmap)
         return nsEigenschappen::alsPad(nsEigenschappen::materiaalmap);
-    return nsEigenschappen::alsPad(
-        nsEigenschappen::aliasmappen[size_t(int(instelling) - int(eTekstInstelling::Alias1))]);
+    return nsEigenschappen::alsPad(nsEigenschappen::aliasmappen[size_t(int(instelling) - int(eTekstInstelling::Alias1))]);
 }
 
 } // namespace

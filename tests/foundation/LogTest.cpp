@@ -1,10 +1,10 @@
 // The log file byte for byte, its opening rules, and what reaches the window.
+#include "support/LogOpvanger.h"
 #include "foundation/TFrmLog.h"
 #include "foundation/nsKwendel.h"
 #include "platform/Bestandsattributen.h"
 #include "platform/nsBestandssysteem.h"
 #include "platform/nsThreadId.h"
-#include "support/LogOpvanger.h"
 #include "support/TijdelijkeMap.h"
 
 #include <QFile>
@@ -14,9 +14,7 @@
 #include <vector>
 
 namespace {
-QString vasteTijd() {
-    return QStringLiteral("05-03-2024 14:07:09:42");
-}
+QString vasteTijd() { return QStringLiteral("05-03-2024 14:07:09:42"); }
 
 QByteArray utf16le(const QString &tekst) {
     QByteArray b;
@@ -47,13 +45,11 @@ protected:
         TFrmLog::zetTijdstempel(nullptr);
         exclusieveThread = 0;
     }
-    QString draad() const {
-        return QString::number(nsThreadId::huidige(), 16).toUpper().rightJustified(8, u'0');
-    }
+    QString draad() const { return QString::number(nsThreadId::huidige(), 16).toUpper().rightJustified(8, u'0'); }
     TijdelijkeMap map;
     QString pad;
 };
-} // namespace
+}  // namespace
 
 TEST_F(Log, RegelStaatByteVoorByteInHetBestand) {
     TFrmLog::OpenLog(pad);
@@ -63,8 +59,7 @@ TEST_F(Log, RegelStaatByteVoorByteInHetBestand) {
     TFrmLog::Log("twee\r\nregels");
     TFrmLog::SluitLog();
     const QString voor = "05-03-2024 14:07:09:42 versie 8.0.0.1[0x" + draad() + "]  -> ";
-    EXPECT_EQ(inhoud(pad),
-              bom + utf16le(voor + "Boom geopend\r\n") + crlf + utf16le(voor + "twee\r\nregels\r\n"));
+    EXPECT_EQ(inhoud(pad), bom + utf16le(voor + "Boom geopend\r\n") + crlf + utf16le(voor + "twee\r\nregels\r\n"));
 }
 
 TEST_F(Log, DraadnummerAchtHoofdletterHexCijfers) {
@@ -92,7 +87,7 @@ TEST_F(Log, BestaandeUtf16LogWordtAangevuldZonderTweedeBom) {
     TFrmLog::Log("een");
     TFrmLog::SluitLog();
     const QByteArray eerst = inhoud(pad);
-    ASSERT_TRUE(nsBestandssysteem::zetAttributen(pad, FILE_ATTRIBUTE_READONLY)); // made writable again
+    ASSERT_TRUE(nsBestandssysteem::zetAttributen(pad, FILE_ATTRIBUTE_READONLY));  // made writable again
     TFrmLog::OpenLog(pad);
     TFrmLog::Log("twee");
     TFrmLog::SluitLog();
@@ -129,7 +124,7 @@ TEST_F(Log, HerstelStandaardLogSluitEnVergeetDeNaam) {
     TFrmLog::HerstelStandaardLog();
     EXPECT_FALSE(TFrmLog::isOpen());
     EXPECT_TRUE(TFrmLog::bestandsnaam().isEmpty());
-    TFrmLog::WisLog(); // no name: nothing to empty
+    TFrmLog::WisLog();  // no name: nothing to empty
     EXPECT_FALSE(TFrmLog::isOpen());
 }
 
@@ -158,7 +153,7 @@ TEST_F(Log, OnopenbaarLogbestandWordtEenmaalGemeldEnTeltNietAlsOpen) {
     ASSERT_EQ(venster.problemen().size(), 1);
     EXPECT_EQ(venster.problemen()[0],
               "Het logbestand " + fout + " kan niet geopend worden: het bestand of de map bestaat niet");
-    TFrmLog::OpenLog(pad); // a later good name still opens
+    TFrmLog::OpenLog(pad);  // a later good name still opens
     EXPECT_TRUE(TFrmLog::isOpen());
 }
 
@@ -175,18 +170,16 @@ TEST_F(Log, RegelsVanVeleThreadsBlijvenHeel) {
         w.join();
     TFrmLog::SluitLog();
     const QByteArray bytes = inhoud(pad).mid(2);
-    const QString tekst =
-        QString::fromUtf16(reinterpret_cast<const char16_t *>(bytes.constData()), bytes.size() / 2);
+    const QString tekst = QString::fromUtf16(reinterpret_cast<const char16_t *>(bytes.constData()), bytes.size() / 2);
     const QStringList regels = tekst.split("\r\n", Qt::SkipEmptyParts);
     ASSERT_EQ(regels.size(), draden * perDraad);
-    const QRegularExpression vorm(
-        "^05-03-2024 14:07:09:42 versie 8\\.0\\.0\\.1\\[0x[0-9A-F]{8}\\]  -> draad (\\d) "
-        "regel (\\d+)$");
+    const QRegularExpression vorm("^05-03-2024 14:07:09:42 versie 8\\.0\\.0\\.1\\[0x[0-9A-F]{8}\\]  -> draad (\\d) "
+                                  "regel (\\d+)$");
     std::vector<int> volgende(draden, 0);
     for (const QString &r : regels) {
         const auto m = vorm.match(r);
         ASSERT_TRUE(m.hasMatch()) << r.toStdString();
         const int d = m.captured(1).toInt();
-        EXPECT_EQ(m.captured(2).toInt(), volgende[d]++); // each thread's own lines stay in order
+        EXPECT_EQ(m.captured(2).toInt(), volgende[d]++);  // each thread's own lines stay in order
     }
 }

@@ -17,14 +17,14 @@ struct Geval {
 };
 constexpr auto L = eToegang::Lezen, S = eToegang::Schrijven, LS = eToegang::LezenSchrijven;
 constexpr auto Niemand = eDelen::Niemand, Lezers = eDelen::Lezers, Iedereen = eDelen::Iedereen;
-} // namespace
+}  // namespace
 
 TEST(Delen, TweedeOpenVolgtDeDeelregels) {
     const Geval gevallen[] = {
-        {{L, Lezers}, {L, Lezers}, true},   // two readers that refuse writers
-        {{L, Lezers}, {S, Lezers}, false},  // a writer is refused by a deny-write reader
-        {{S, Lezers}, {L, Lezers}, false},  // a deny-write reader is refused while someone writes
-        {{S, Lezers}, {L, Iedereen}, true}, // a reader that shares everything may join a writer
+        {{L, Lezers}, {L, Lezers}, true},     // two readers that refuse writers
+        {{L, Lezers}, {S, Lezers}, false},    // a writer is refused by a deny-write reader
+        {{S, Lezers}, {L, Lezers}, false},    // a deny-write reader is refused while someone writes
+        {{S, Lezers}, {L, Iedereen}, true},   // a reader that shares everything may join a writer
         {{S, Iedereen}, {S, Iedereen}, true},
         {{L, Niemand}, {L, Iedereen}, false}, // an exclusive open refuses everyone
         {{L, Iedereen}, {L, Niemand}, false}, // and is refused by anyone
@@ -69,7 +69,7 @@ TEST(Delen, EenOpenBestandWordtNietVerwijderdOfHernoemd) {
 
 TEST(Delen, InGebruikDoorEenOpenOfEenSlotInDitProces) {
     TijdelijkeMap map;
-    EXPECT_FALSE(nsBestandssysteem::isInGebruik(map.pad("HK"))); // missing
+    EXPECT_FALSE(nsBestandssysteem::isInGebruik(map.pad("HK")));  // missing
     auto s = nsBestandssysteem::openStroom(map.pad("HK"), L, Iedereen, eAanmaak::Altijd);
     EXPECT_TRUE(nsBestandssysteem::isInGebruik(map.pad("HK")));
     s.reset();
@@ -99,10 +99,8 @@ TEST(Delen, TweedeSlotInDitProcesFaalt) {
 
 TEST(Delen, EenBlikDieVervangenDeeltHoudtGeenVervangingTegen) {
     TijdelijkeMap map;
-    nsBestandssysteem::openStroom(map.pad("f"), S, Lezers, eAanmaak::Altijd)
-        ->schrijfPrecies(QByteArray("oud"));
-    nsBestandssysteem::openStroom(map.pad("nieuw"), S, Lezers, eAanmaak::Altijd)
-        ->schrijfPrecies(QByteArray("nieuw"));
+    nsBestandssysteem::openStroom(map.pad("f"), S, Lezers, eAanmaak::Altijd)->schrijfPrecies(QByteArray("oud"));
+    nsBestandssysteem::openStroom(map.pad("nieuw"), S, Lezers, eAanmaak::Altijd)->schrijfPrecies(QByteArray("nieuw"));
     auto blik = nsBestandssysteem::openStroom(map.pad("f"), L, eDelen::Vervangen);
     // Others may open, replace and delete it meanwhile; the look reads what it opened.
     EXPECT_NE(nsBestandssysteem::probeerOpen(map.pad("f"), L, Niemand), nullptr);

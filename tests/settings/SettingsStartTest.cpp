@@ -214,8 +214,10 @@ TEST_F(SettingsStart, TestmodusVolgtDeTestvoorkeuren) {
         bool verwachtBeta, verwachtLoggen, verwachtNatuurlijk;
     } gevallen[] = {
         {false, false, false, true, false, false, true}, // a release: nothing changes
-        {true, false, false, false, true, true, true},   {true, false, true, false, false, false, true},
-        {true, false, false, true, true, true, false},   {false, true, false, false, true, true, true},
+        {true, false, false, false, true, true, true},
+        {true, false, true, false, false, false, true},
+        {true, false, false, true, true, true, false},
+        {false, true, false, false, true, true, true},
     };
     for (const auto &g : gevallen) {
         nsKwendel::isBetaEditie = g.beta;

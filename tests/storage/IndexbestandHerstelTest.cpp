@@ -1,9 +1,9 @@
 // Recovery at initialisation: whatever a crashed rewrite left, one whole version comes back, no copy stays.
 #include "IndexbestandFixture.h"
 
+#include "support/LogOpvanger.h"
 #include "platform/ClsFoutBestandssysteem.h"
 #include "platform/EKwendelFout.h"
-#include "support/LogOpvanger.h"
 
 #include <optional>
 

@@ -3,11 +3,11 @@
 #include "foundation/ui/ClsKwendelHelp.h"
 #include "settings/nsVensterindeling.h"
 
-#include "foundation/nsKwendelFolder.h"
 #include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QTextBrowser>
+#include "foundation/nsKwendelFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -131,8 +131,7 @@ TEST_F(HelpTest, OpnemenToepassenOpnemenGeeftDezelfdeVierGetallen) {
         QApplication::processEvents();
         EXPECT_EQ(ClsKwendelHelp::help().venster()->frameGeometry(), QRect(120, 80, 520, 410));
         ClsKwendelHelp::sluitHelp();
-        EXPECT_EQ(QRect(H::ScreenLeft, H::ScreenTop, H::ScreenWidth, H::ScreenHeight),
-                  QRect(120, 80, 520, 410));
+        EXPECT_EQ(QRect(H::ScreenLeft, H::ScreenTop, H::ScreenWidth, H::ScreenHeight), QRect(120, 80, 520, 410));
     }
 }
 
