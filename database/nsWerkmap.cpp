@@ -12,8 +12,14 @@ namespace {
 constexpr char uitpakmerk = 'U';
 constexpr char aanmaakmerk = 'N';
 
+// Whether a copy left by an interrupted save ("$$$", "bak", "old") stands beside the member file.
+bool heeftKopie(const QString &pad) {
+    return nsBestandssysteem::bestaat(nsBestand::nieuweKopie(pad)) ||
+           nsBestandssysteem::bestaat(nsBestand::bakKopie(pad)) || nsBestandssysteem::bestaat(nsBestand::oudeKopie(pad));
+}
+
 std::unique_ptr<ClsStroom> openSlotbestand(const QString &pad) {
-    // Opened as it is (its content is the unpacking mark), created only when it is missing.
+    // Opened as it is (its content is the mark), created only when it is missing.
     if (auto stroom = nsBestandssysteem::probeerOpen(pad, eToegang::LezenSchrijven, eDelen::Niemand))
         return stroom;
     return nsBestandssysteem::probeerOpen(pad, eToegang::LezenSchrijven, eDelen::Niemand, eAanmaak::Nieuw);
@@ -59,9 +65,7 @@ bool nsWerkmap::isZonderDeelbestanden(const QString &map, const QString &stamboo
     QList<nsBestand::ClsDeelbestand> lijst;
     nsBestand::lijstDeelbestanden(nullptr, map, stamboomnaam, lijst);
     for (const nsBestand::ClsDeelbestand &d : lijst)
-        if (nsBestandssysteem::bestaat(d.pad) || nsBestandssysteem::bestaat(nsBestand::nieuweKopie(d.pad)) ||
-            nsBestandssysteem::bestaat(nsBestand::bakKopie(d.pad)) ||
-            nsBestandssysteem::bestaat(nsBestand::oudeKopie(d.pad)))
+        if (nsBestandssysteem::bestaat(d.pad) || heeftKopie(d.pad))
             return false;
     return true;
 }
@@ -72,9 +76,7 @@ bool nsWerkmap::zijnDeelbestandenAanwezig(const QString &map, const QString &sta
     kopieen = false;
     bool aanwezig = true;
     for (const nsBestand::ClsDeelbestand &d : lijst) {
-        const bool kopie = nsBestandssysteem::bestaat(nsBestand::nieuweKopie(d.pad)) ||
-                           nsBestandssysteem::bestaat(nsBestand::bakKopie(d.pad)) ||
-                           nsBestandssysteem::bestaat(nsBestand::oudeKopie(d.pad));
+        const bool kopie = heeftKopie(d.pad);
         kopieen = kopieen || kopie;
         aanwezig = aanwezig && (kopie || nsBestandssysteem::bestaatBestand(d.pad));
     }
