@@ -13,7 +13,7 @@ QString vasteTijd() { return QStringLiteral("05-03-2024 14:07:09:42"); }
 
 void schrijfRegels(benchmark::State &state, TFrmLog::FnTijdstempel tijdstempel) {
     QTemporaryDir map;
-    nsKwendel::versieTekst = QStringLiteral("versie 8.0.0.1");
+    nsKwendel::zetVersieTekst(QStringLiteral("versie 8.0.0.1"));
     TFrmLog::zetTijdstempel(tijdstempel);
     const QString tekst = QStringLiteral("Zet attribuut /data/_0xBE7C4E21_Jansen/Jansen_sp.kwl op alleen-lezen ");
     for (auto _ : state) {

@@ -11,8 +11,10 @@ bool vul(ClsBestandMetDatarecords<R> &bestand, ClsGenericList<T> &lijst, Maak ma
          IVoortgang *venster) {
     const quint32 n = bestand.aantalRecords();
     lijst.reserveer(n);
-    if (venster)
+    if (venster) {
+        venster->zetMaximum(qint32(n)); // shown by the caller, which does not know the count
         venster->zetPositie(0);
+    }
     for (quint32 i = 0; i < n; ++i) {
         if (venster)
             venster->zetPositie(qint32(i + 1));

@@ -128,7 +128,13 @@ bool ClsDatabase::openStamboom(bool vragen) {
             meldNietExclusief();
             return false;
         }
-        if (herstelWerkmap(werkmap)) {
+        // An unpacking that did not finish, or a folder without any member file (what a killed
+        // creation or close leaves), holds no work of a session: it is unpacked afresh.
+        if (nsWerkmap::leesMerk(*this) != nsWerkmap::eWerkmapMerk::Geen ||
+            nsWerkmap::isZonderDeelbestanden(werkmap, stamboomnaam)) {
+            TFrmLog::Log(QStringLiteral("Verwijder onvolledige werkmap ") + werkmap);
+            nsWerkmap::verwijder(*this);
+        } else if (herstelWerkmap(werkmap)) {
             const bool open = openWerkmap();
             if (open) {
                 // What the folder holds was never saved: closing must ask, and a next crash must
@@ -161,7 +167,10 @@ bool ClsDatabase::openStamboom(bool vragen) {
     nsBestand::zetAttributen(werkmap, FILE_ATTRIBUTE_HIDDEN);
     bool uitgepakt = false;
     try {
-        uitgepakt = nsBestand::pakStamboomUit(this, werkmap, stamboomnaam, stamboompad);
+        using nsWerkmap::eWerkmapMerk;
+        uitgepakt = nsWerkmap::zetMerk(*this, eWerkmapMerk::Uitpakken) &&
+                    nsBestand::pakStamboomUit(this, werkmap, stamboomnaam, stamboompad) &&
+                    nsWerkmap::zetMerk(*this, eWerkmapMerk::Geen);
     } catch (...) {
         nsWerkmap::verwijder(*this);
         throw;

@@ -1,6 +1,7 @@
 // Creating a new tree, saving the open tree into its container, and the pack and unpack entry points.
 #include "database/ClsDatabase.h"
 #include "database/ClsOpslaan.h"
+#include "database/nsWerkmap.h"
 
 #include "foundation/ClsVersie.h"
 #include "foundation/ClsVertaaltabel.h"
@@ -81,10 +82,23 @@ bool ClsDatabase::maakNieuweStamboom(const QString &materiaalmap) {
         return false;
     }
     // A folder that exists may be another instance's open tree, or left from a crash with data in it:
-    // it is never taken over into a new tree, nor deleted.
+    // it is never taken over into a new tree, nor deleted. Only the rest of a creation that was
+    // killed is removed: nobody holds its lock, and it carries the creation mark, or it holds no
+    // member file and there is no tree file.
     if (nsBestandssysteem::bestaat(werkmap)) {
-        toonFout(vertaald("De werkmap van deze stamboom bestaat al") + ": " + werkmap);
-        return false;
+        const bool restVanAanmaak =
+            !nsBestand::isStamboomGeopend(stamboompad) && nsWerkmap::neemSlot(*this) &&
+            (nsWerkmap::leesMerk(*this) == nsWerkmap::eWerkmapMerk::Aanmaken ||
+             (!nsBestandssysteem::bestaat(stamboompad) && nsWerkmap::isZonderDeelbestanden(werkmap, stamboomnaam)));
+        if (restVanAanmaak) {
+            TFrmLog::Log(QStringLiteral("Verwijder werkmap van onderbroken aanmaak ") + werkmap);
+            nsWerkmap::verwijder(*this);
+        }
+        if (nsBestandssysteem::bestaat(werkmap)) {
+            slot.reset();
+            toonFout(vertaald("De werkmap van deze stamboom bestaat al") + ": " + werkmap);
+            return false;
+        }
     }
 
     m_kopregel.zetMagie(ClsDatabaseHeader::magieHuidig);
@@ -93,10 +107,16 @@ bool ClsDatabase::maakNieuweStamboom(const QString &materiaalmap) {
     m_kopregel.zetPersonenlijstvolgorde(nsProgrammaSettings::PersonsList::Sort + 1);
 
     nsBestandssysteem::maakMap(werkmap);
+    // Held while creating, so that another instance never takes the folder for an abandoned one.
+    if (!nsWerkmap::neemSlot(*this) || !nsWerkmap::zetMerk(*this, nsWerkmap::eWerkmapMerk::Aanmaken)) {
+        slot.reset();
+        toonFout(vertaald("De werkmap van deze stamboom bestaat al") + ": " + werkmap);
+        return false;
+    }
     auto ruimOp = [this] {
         for (const auto &[sleutel, lid] : m_bestanden)
             lid->sluit();
-        nsBestand::zetAttributenRecursief(werkmap, FILE_ATTRIBUTE_NORMAL);
+        nsWerkmap::verwijder(*this);
         nsBestandssysteem::verwijderRecursief(werkmap);
     };
     bool gelukt = false;

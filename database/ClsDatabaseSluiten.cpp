@@ -1,6 +1,7 @@
 // Closing a tree: the header stamp, closed member files, emptied lists, the released lock and the
 // removed working folder; and the two questions that tell whether anything is unsaved.
 #include "database/ClsDatabase.h"
+#include "database/nsWerkmap.h"
 
 #include "foundation/ClsVertaaltabel.h"
 #include "foundation/TFrmLog.h"
@@ -86,26 +87,26 @@ void ClsDatabase::sluit() {
         feitenlijst.maakLeeg(true);
         dataHistorie.reset();
         isOpen = false;
-        slot.reset();
         voortgang.stap();
         // A failed header write may mean that the container is not as it should be: the working
-        // folder stays, so that the next open decides about it.
+        // folder stays, so that the next open decides about it. The lock is held until the folder's
+        // files are gone, so that no other instance takes over a folder that is being emptied.
         if (!kopregelfout) {
             if (werkmap.contains(nsBestand::werkmapMerkteken)) {
                 voortgang.stap();
-                if (nsBestand::isMapInGebruik(werkmap)) {
+                if (nsWerkmap::isInGebruikBehalveSlot(werkmap)) {
                     TFrmLog::Log(QStringLiteral(
                         "Kan tijdelijke map niet verwijderen: er zijn nog bestanden in gebruik"));
                 } else {
                     TFrmLog::Log(QStringLiteral("Verwijder tijdelijke datamap"));
-                    nsBestand::zetAttributenRecursief(werkmap, FILE_ATTRIBUTE_NORMAL);
-                    nsBestand::verwijderMapInhoud(werkmap, false);
+                    nsWerkmap::verwijder(*this);
                 }
                 voortgang.stap();
             } else {
                 ruimVreemdeMapOp(nsBestand::naarBackslashes(werkmap), voortgang);
             }
         }
+        slot.reset();
     }
     TFrmLog::Log(QStringLiteral("=== ClsDatabaseHeader ") + stamboomnaam +
                  QStringLiteral(" IS GESLOTEN ==="));

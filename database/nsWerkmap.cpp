@@ -7,16 +7,66 @@
 #include "platform/Bestandsattributen.h"
 #include "platform/nsBestandssysteem.h"
 
+namespace {
+// The one byte of a mark; an empty lock file carries none.
+constexpr char uitpakmerk = 'U';
+constexpr char aanmaakmerk = 'N';
+
+// Whether a copy left by an interrupted save ("$$$", "bak", "old") stands beside the member file.
+bool heeftKopie(const QString &pad) {
+    return nsBestandssysteem::bestaat(nsBestand::nieuweKopie(pad)) ||
+           nsBestandssysteem::bestaat(nsBestand::bakKopie(pad)) || nsBestandssysteem::bestaat(nsBestand::oudeKopie(pad));
+}
+
+std::unique_ptr<ClsStroom> openSlotbestand(const QString &pad) {
+    // Opened as it is (its content is the mark), created only when it is missing.
+    if (auto stroom = nsBestandssysteem::probeerOpen(pad, eToegang::LezenSchrijven, eDelen::Niemand))
+        return stroom;
+    return nsBestandssysteem::probeerOpen(pad, eToegang::LezenSchrijven, eDelen::Niemand, eAanmaak::Nieuw);
+}
+} // namespace
+
 bool nsWerkmap::neemSlot(ClsDatabase &db) {
     if (db.slot)
         return true;
     const QString pad = nsBestand::slotbestand(db.werkmap);
-    auto stroom = nsBestandssysteem::probeerOpen(pad, eToegang::Lezen, eDelen::Niemand, eAanmaak::Altijd);
+    auto stroom = openSlotbestand(pad);
+    if (!stroom && nsBestandssysteem::bestaatBestand(pad) && !nsBestandssysteem::isInGebruik(pad)) {
+        nsBestand::zetAttributen(pad, FILE_ATTRIBUTE_NORMAL);
+        stroom = openSlotbestand(pad);
+    }
     if (!stroom || !stroom->vergrendel())
         return false;
     // Normal, not archived: the lock file is no unsaved work of the tree.
     nsBestand::zetAttributen(pad, FILE_ATTRIBUTE_NORMAL);
     db.slot = std::move(stroom);
+    return true;
+}
+
+bool nsWerkmap::zetMerk(ClsDatabase &db, eWerkmapMerk merk) {
+    if (!db.slot || !db.slot->zetGrootte(0) || db.slot->zoek(0) != 0)
+        return false;
+    const char teken = merk == eWerkmapMerk::Uitpakken ? uitpakmerk : aanmaakmerk;
+    if (merk != eWerkmapMerk::Geen && db.slot->schrijf(&teken, 1) != 1)
+        return false;
+    return db.slot->synchroniseer();
+}
+
+nsWerkmap::eWerkmapMerk nsWerkmap::leesMerk(ClsDatabase &db) {
+    char teken = 0;
+    if (!db.slot || db.slot->zoek(0) != 0 || db.slot->lees(&teken, 1) != 1)
+        return eWerkmapMerk::Geen;
+    return teken == uitpakmerk ? eWerkmapMerk::Uitpakken
+           : teken == aanmaakmerk ? eWerkmapMerk::Aanmaken
+                                  : eWerkmapMerk::Geen;
+}
+
+bool nsWerkmap::isZonderDeelbestanden(const QString &map, const QString &stamboomnaam) {
+    QList<nsBestand::ClsDeelbestand> lijst;
+    nsBestand::lijstDeelbestanden(nullptr, map, stamboomnaam, lijst);
+    for (const nsBestand::ClsDeelbestand &d : lijst)
+        if (nsBestandssysteem::bestaat(d.pad) || heeftKopie(d.pad))
+            return false;
     return true;
 }
 
@@ -26,9 +76,7 @@ bool nsWerkmap::zijnDeelbestandenAanwezig(const QString &map, const QString &sta
     kopieen = false;
     bool aanwezig = true;
     for (const nsBestand::ClsDeelbestand &d : lijst) {
-        const bool kopie = nsBestandssysteem::bestaat(nsBestand::nieuweKopie(d.pad)) ||
-                           nsBestandssysteem::bestaat(nsBestand::bakKopie(d.pad)) ||
-                           nsBestandssysteem::bestaat(nsBestand::oudeKopie(d.pad));
+        const bool kopie = heeftKopie(d.pad);
         kopieen = kopieen || kopie;
         aanwezig = aanwezig && (kopie || nsBestandssysteem::bestaatBestand(d.pad));
     }
@@ -54,8 +102,9 @@ bool nsWerkmap::isGewijzigd(const QString &pad) {
 }
 
 void nsWerkmap::leesKopregelUitContainer(ClsDatabase &db) {
+    // Read without barring writers: another instance's save replaces the container by a rename.
     auto stroom = nsBestandssysteem::openStroom(db.stamboommap + db.stamboomnaam + QStringLiteral(".kwst"),
-                                                eToegang::Lezen, eDelen::Lezers);
+                                                eToegang::Lezen, eDelen::Vervangen);
     // A short header keeps the rest of the record as it was.
     std::array<quint8, ClsDatabaseHeader::grootte> bytes = db.kopregel().bytes();
     qint64 gelezen = 0;

@@ -7,8 +7,19 @@ class ClsDatabase;
 
 namespace nsWerkmap {
 // Creates the lock file "HK" in the working folder and holds it without sharing (the database's
-// `slot`); false when another open holds it. True at once when the database holds it already.
+// `slot`); false when another open holds it. True at once when the database holds it already. A lock
+// file that nobody holds is stale whatever its attributes (a killed run may leave it read-only) and
+// is taken over; its content is kept.
 bool neemSlot(ClsDatabase &db);
+// What the held lock file says the folder is in the middle of: unpacking (set before the first
+// member file is written, cleared once the last one is complete) or creating a new tree. A folder
+// left with either mark by a killed run holds no session's work and is never reused.
+enum class eWerkmapMerk { Geen, Uitpakken, Aanmaken };
+// On disk when it returns true.
+bool zetMerk(ClsDatabase &db, eWerkmapMerk merk);
+eWerkmapMerk leesMerk(ClsDatabase &db);
+// Whether the folder holds no member file of the tree (nor a copy of one): nothing of a session.
+bool isZonderDeelbestanden(const QString &map, const QString &stamboomnaam);
 // Whether every file of the tree is in the folder, a member file also counting when a copy left by
 // an interrupted save ("$$$", "bak", "old") can take its place; `kopieen` tells whether there was one.
 bool zijnDeelbestandenAanwezig(const QString &map, const QString &stamboomnaam, bool &kopieen);

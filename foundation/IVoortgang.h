@@ -14,6 +14,8 @@ public:
     // the bar at 0 of maximum. Main thread only, as the other two.
     virtual void toon(const QString &titel, const QString &tekst, qint32 maximum) = 0;
     virtual void zetPositie(qint32 positie) = 0;
+    // Changes the bar's maximum while shown (a caller learns the count only after toon).
+    virtual void zetMaximum(qint32 maximum) { (void)maximum; }
     virtual void verberg() = 0;
 
     // The window in use, or null. The caller keeps it alive while installed.

@@ -1,6 +1,7 @@
-// The MD5 message digest of RFC 1321, computed by the program itself.
+// The MD5 message digest of RFC 1321, through Qt Core's hash functions.
 #pragma once
 
+#include <QCryptographicHash>
 #include <QString>
 #include <array>
 #include <cstddef>
@@ -9,17 +10,12 @@
 // An MD5 computation over a message given in any number of pieces.
 class ClsMd5 {
 public:
-    ClsMd5();
     void voegToe(const unsigned char *data, std::size_t lengte);
     // The 16 digest bytes; the object is spent afterwards.
     std::array<std::uint8_t, 16> resultaat();
 
 private:
-    void verwerkBlok(const unsigned char *blok);
-
-    std::uint32_t m_toestand[4];
-    std::uint64_t m_aantalBytes = 0;
-    unsigned char m_buffer[64];
+    QCryptographicHash m_hash{QCryptographicHash::Md5};
 };
 
 // The digest of the bytes before the terminating zero, as 32 lower-case hexadecimal digits.

@@ -32,7 +32,8 @@ QString windowsNaam() {
 qint32 telIniBestanden() {
     const QDir map(nsKwendelFolder::programmamap());
     qint32 aantal = 0;
-    for (const QFileInfo &bestand : map.entryInfoList(QDir::Files | QDir::Hidden))
+    // Read-only, archived and normal files count; hidden ones do not.
+    for (const QFileInfo &bestand : map.entryInfoList(QDir::Files))
         if (bestand.suffix().toLower() == QLatin1String("ini"))
             ++aantal;
     return aantal;

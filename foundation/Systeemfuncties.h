@@ -13,7 +13,7 @@ bool isWindows7OfNieuwer();
 // "Debian GNU/Linux 12 (bookworm)".
 QString windowsNaam();
 // The number of preference profiles: files in the program folder whose extension is ".ini" in any
-// letter case (the program settings file does not count).
+// letter case (the program settings file does not count); hidden files are not counted.
 qint32 telIniBestanden();
 // Shows the system's text for the last error (errno) with the caption "Error" and its number, and
 // clears it.

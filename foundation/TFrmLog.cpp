@@ -87,9 +87,10 @@ QString TFrmLog::voorvoegsel() {
     ::clock_gettime(CLOCK_REALTIME, &nu);
     const qint64 honderdste = qint64(nu.tv_sec) * 100 + nu.tv_nsec / 10000000;
     const FnTijdstempel fn = tijdstempel.load(std::memory_order_acquire);
-    if (honderdste != vorige.honderdste || fn != vorige.functie || nsKwendel::versieTekst != vorige.versie) {
-        vorige = {honderdste, fn, nsKwendel::versieTekst,
-                  (fn ? fn() : klokTijdstempel()) + u' ' + nsKwendel::versieTekst + "[0x" +
+    const QString versie = nsKwendel::versieTekst();
+    if (honderdste != vorige.honderdste || fn != vorige.functie || versie != vorige.versie) {
+        vorige = {honderdste, fn, versie,
+                  (fn ? fn() : klokTijdstempel()) + u' ' + versie + "[0x" +
                       QString::number(nsThreadId::huidige(), 16).toUpper().rightJustified(8, u'0') + "]  -> "};
     }
     return vorige.tekst;
@@ -197,3 +198,5 @@ QString TFrmLog::bestandsnaam() {
 void TFrmLog::zetVenster(ILogVenster *v) { venster.store(v, std::memory_order_release); }
 
 void TFrmLog::zetTijdstempel(FnTijdstempel functie) { tijdstempel.store(functie, std::memory_order_release); }
+
+TFrmLog::FnTijdstempel TFrmLog::geinstalleerdeTijdstempel() { return tijdstempel.load(std::memory_order_acquire); }

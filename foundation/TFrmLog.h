@@ -41,6 +41,7 @@ public:
 
     static void zetVenster(ILogVenster *venster);  // nullptr: lines reach no window
     static void zetTijdstempel(FnTijdstempel functie);
+    static FnTijdstempel geinstalleerdeTijdstempel();
     // The fixed part of a line before the caller's text, for the calling thread (tests and the bench).
     static QString voorvoegsel();
 };

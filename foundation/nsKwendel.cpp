@@ -6,6 +6,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QMutex>
 #include <QStandardPaths>
 #include <cerrno>
 #include <cstdlib>
@@ -15,7 +16,6 @@
 #include <unistd.h>
 
 QString nsKwendel::laatsteVeiligheidskopie;
-QString nsKwendel::versieTekst;
 // Requests carry tokens: the token server is reached over HTTPS only.
 QString nsKwendel::quelpServerAdres = QStringLiteral("https://quelp.kwendel.nl/Quelpserver.ashx");
 QString nsKwendel::titelToevoeging;
@@ -27,6 +27,9 @@ std::atomic<bool> nsKwendel::stilleModus{false};
 qint32 nsKwendel::aantalProgrammavensters = 0;
 
 namespace {
+QMutex g_versieSlot;
+QString g_versieTekst;
+
 const QString voorvoegsel = QStringLiteral("kwendel-");
 const QString achtervoegsel = QStringLiteral(".lock");
 
@@ -64,6 +67,16 @@ bool isInGebruik(const QString &pad) {
     return gehouden;
 }
 } // namespace
+
+QString nsKwendel::versieTekst() {
+    QMutexLocker slot(&g_versieSlot);
+    return g_versieTekst;
+}
+
+void nsKwendel::zetVersieTekst(const QString &tekst) {
+    QMutexLocker slot(&g_versieSlot);
+    g_versieTekst = tekst;
+}
 
 QString nsKwendel::instantiemap() {
     const QString home = qEnvironmentVariable("KWENDEL_HOME");

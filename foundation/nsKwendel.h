@@ -13,8 +13,10 @@ inline const QString programmatitel = QStringLiteral("Kwendel - Gratis stamboomp
 
 // The file name last chosen in the main window's backup command.
 extern QString laatsteVeiligheidskopie;
-// The version text of the log lines; the start routine sets it before any worker thread runs.
-extern QString versieTekst;
+// The version text of the log lines ("versie 8.0.0.1 (Beta)"): set by the start routine and
+// possibly again later, read by every thread that logs, so both go through a lock.
+QString versieTekst();
+void zetVersieTekst(const QString &tekst);
 // The token server's request handler; the main window may switch it to a local test address.
 extern QString quelpServerAdres;
 // The text the instance counter appends to window titles while more than one instance runs.

@@ -93,17 +93,30 @@ void nsKwendelFolder::zetStandaardVeiligheidskopieenmap() {
 }
 
 QString nsKwendelFolder::programmamap() {
+    return programmamapVoor(QFileInfo(ClsVersie::programmapad()).absolutePath());
+}
+
+QString nsKwendelFolder::programmamapVoor(const QString &uitvoermap) {
     const QString home = kwendelHome();
     if (!home.isEmpty())
         return home;
-    const QString map = QFileInfo(ClsVersie::programmapad()).absolutePath();
-    if (QFileInfo(map).isWritable())
-        return metSlash(map);
+    if (QFileInfo(uitvoermap).isWritable())
+        return metSlash(uitvoermap);
     return metSlash(QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + "/Kwendel");
 }
 
+QString nsKwendelFolder::installatiemap() {
+    return metSlash(QFileInfo(ClsVersie::programmapad()).absolutePath());
+}
+
+QString nsKwendelFolder::geleverdeMap(const QString &naam, const QString &uitvoermap) {
+    const QString uitvoer = uitvoermap.isEmpty() ? installatiemap() : metSlash(uitvoermap);
+    const QString eigen = programmamapVoor(uitvoer) + naam + u'/';
+    return QFileInfo(eigen).isDir() ? eigen : uitvoer + naam + u'/';
+}
+
 QString nsKwendelFolder::sjablonenmap() {
-    return programmamap() + "Kwendel-sjablonen/";
+    return geleverdeMap(QStringLiteral("Kwendel-sjablonen"));
 }
 QString nsKwendelFolder::standaardRapportenmap() {
     return sjablonenmap() + "Kwendel-rapporten/";

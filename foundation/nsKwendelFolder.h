@@ -30,9 +30,18 @@ void zetStandaardInvoegtoepassingenmap();
 void zetStandaardRapportuitvoermap();
 void zetStandaardVeiligheidskopieenmap();
 
-// KWENDEL_HOME when that is set; else the executable's folder when it is writable, else the
-// user's data folder for the program.
+// Where the program writes its own files (settings, profiles): KWENDEL_HOME when that is set; else
+// the executable's folder when it is writable, else the user's data folder for the program.
 QString programmamap();
+// The same for an executable in the folder `uitvoermap`.
+QString programmamapVoor(const QString &uitvoermap);
+// The folder of the running executable, beside which lies what the program ships (the build copies
+// data/ there). Read-only for the program.
+QString installatiemap();
+// A folder the program ships ("help"): the user's own copy in the program folder when there is one,
+// else the shipped one beside the executable in `uitvoermap` (the running one's when empty).
+QString geleverdeMap(const QString &naam, const QString &uitvoermap = {});
+// Below the shipped template folder, which the program folder's copy overrides.
 QString sjablonenmap();
 QString standaardRapportenmap();
 QString grafischeRapportenmap();

@@ -134,7 +134,7 @@ QString nsLijstHelper::persoonCelTekst(const Persoon &referentie, const Persoon 
                                        const Koppeling &koppeling, quint16 rol, const QString &tekst) {
     QString uit;
     if (uitgebreidLoggen && aan(eInstelling::ShowRelationId))
-        uit += QStringLiteral("<b>") + nsStringTool::getalAlsTekst(qint32(koppeling.relatieId)) +
+        uit += QStringLiteral("<b>") + QString::number(koppeling.relatieId) + // ids are unsigned
                QStringLiteral("</b> ");
     const bool ouderOfKind = rol == kRolOuder || rol == kRolKind;
     if (ouderOfKind) {

@@ -32,6 +32,10 @@ std::unique_ptr<ClsBestandStroom> ClsBestandStroom::open(const QString &pad, eTo
         errno = EISDIR;
         return nullptr;
     }
+    if (delen == eDelen::Vervangen && (toegang != eToegang::Lezen || aanmaak != eAanmaak::Bestaand)) {
+        errno = EINVAL;  // only a look at an existing file shares its replacement
+        return nullptr;
+    }
     const bool schrijft = toegang != eToegang::Lezen || aanmaak == eAanmaak::Altijd;
     if (bestond && schrijft && aanmaak != eAanmaak::Nieuw && !(st.st_mode & S_IWUSR)) {
         errno = EACCES;  // the read-only attribute, which binds the superuser too
@@ -45,7 +49,7 @@ std::unique_ptr<ClsBestandStroom> ClsBestandStroom::open(const QString &pad, eTo
     } while (fd < 0 && errno == EINTR);
     if (fd < 0)
         return nullptr;
-    if (!nsDeelvergrendeling::registreer(fd, toegang, delen)) {
+    if (delen != eDelen::Vervangen && !nsDeelvergrendeling::registreer(fd, toegang, delen)) {
         const int fout = errno;
         ::close(fd);
         errno = fout;

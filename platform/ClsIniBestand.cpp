@@ -180,6 +180,15 @@ bool ClsIniBestand::bestaatSectie(const QString &sectie) const {
     return zoekSectie(sectie) != nullptr;
 }
 
+QStringList ClsIniBestand::sleutels(const QString &sectie) const {
+    QStringList lijst;
+    if (const Sectie *s = zoekSectie(sectie))
+        for (const Regel &regel : s->regels)
+            if (!regel.sleutel.isEmpty())
+                lijst.append(regel.sleutel);
+    return lijst;
+}
+
 bool ClsIniBestand::bestaatSleutel(const QString &sectie, const QString &sleutel) const {
     return zoekRegel(sectie, sleutel) != nullptr;
 }

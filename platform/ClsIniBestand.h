@@ -3,6 +3,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
 #include <functional>
 #include <vector>
 
@@ -35,6 +36,8 @@ public:
     bool leesWaarheid(const QString &sectie, const QString &sleutel, bool standaard) const;
     bool bestaatSectie(const QString &sectie) const;
     bool bestaatSleutel(const QString &sectie, const QString &sleutel) const;
+    // The keys of the section in file order (empty for a missing section).
+    QStringList sleutels(const QString &sectie) const;
 
     // Line breaks in a value become blanks: a value never spans lines.
     void schrijfTekst(const QString &sectie, const QString &sleutel, const QString &waarde);

@@ -10,7 +10,9 @@
 enum class eToegang { Lezen, Schrijven, LezenSchrijven };
 // Sharing with other opens of the same file, in this process or another: Niemand refuses every
 // other open, Lezers lets others read but not write (deny-write), Iedereen refuses nobody.
-enum class eDelen { Niemand, Lezers, Iedereen };
+// Vervangen (reading only) also lets the file be renamed, replaced or deleted while it is open, as
+// a look at a file that others replace by a rename needs; no other open ever sees it.
+enum class eDelen { Niemand, Lezers, Iedereen, Vervangen };
 // Bestaand: the file must exist and keeps its bytes; Altijd: created, or emptied when it exists;
 // Nieuw: created, refused when it exists.
 enum class eAanmaak { Bestaand, Altijd, Nieuw };

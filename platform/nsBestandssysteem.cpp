@@ -3,6 +3,7 @@
 #include "platform/Bestandsattributen.h"
 #include "platform/ClsLinuxBestandssysteem.h"
 #include "platform/EKwendelFout.h"
+#include "platform/nsDeelvergrendeling.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -63,6 +64,9 @@ bool nsBestandssysteem::verwijderRecursief(const QString &map) {
 bool nsBestandssysteem::isInGebruik(const QString &pad) {
     if (!huidig().info(pad).bestaat)
         return false;
+    if (&huidig() == &echtSysteem)
+        return nsDeelvergrendeling::isInGebruik(pad);
+    // A stand-in file system answers through its own opens.
     auto stroom = huidig().open(pad, eToegang::Lezen, eDelen::Niemand, eAanmaak::Bestaand);
     return !stroom || !stroom->vergrendel();
 }

@@ -139,3 +139,12 @@ bool nsDeelvergrendeling::isGeopend(const QString &pad) {
     ::close(fd);
     return geopend;
 }
+
+bool nsDeelvergrendeling::isInGebruik(const QString &pad) {
+    const int fd = ::open(QFile::encodeName(pad).constData(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
+    if (fd < 0)
+        return errno != ENOENT;
+    const bool gehouden = houdtIemand(fd, leest, inGebruik - leest + 1) > 0;
+    ::close(fd);
+    return gehouden;
+}

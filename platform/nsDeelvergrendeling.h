@@ -14,4 +14,8 @@ bool vergrendel(int fd);
 bool isGeopendDoorAnder(int fd);
 // The same for a path; false when the file cannot be opened to look.
 bool isGeopend(const QString &pad);
+// Whether another open of the program has the file open or locked, found without taking any lock,
+// so that a holder that reopens or releases meanwhile is never refused for it. True when the file
+// exists but cannot be opened to look.
+bool isInGebruik(const QString &pad);
 }  // namespace nsDeelvergrendeling

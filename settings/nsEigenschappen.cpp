@@ -11,8 +11,20 @@ const QString kAlias = QStringLiteral("Alias");
 const QString kTree = QStringLiteral("Tree");
 const QString kBookmark = QStringLiteral("Bookmark");
 
-QString padVan(QString tekst) {
-    return tekst.replace(u'\\', u'/');
+// The highest bookmark number that any key of [Bookmark] carries ("Caption12" gives 12): a Count
+// beyond it names entries that the file does not hold.
+qint32 hoogsteBladwijzer(const ClsIniBestand &ini) {
+    static const QStringList woorden = {"Id", "Caption", "Color", "Lock", "IsNaamregel"};
+    qint32 hoogste = 0;
+    for (const QString &sleutel : ini.sleutels(kBookmark))
+        for (const QString &woord : woorden)
+            if (sleutel.startsWith(woord, Qt::CaseInsensitive)) {
+                bool getal = false;
+                const qint32 n = sleutel.mid(woord.size()).toInt(&getal);
+                if (getal && n > hoogste)
+                    hoogste = n;
+            }
+    return hoogste;
 }
 
 } // namespace
@@ -25,13 +37,15 @@ void nsEigenschappen::leesIni(const QString &pad) {
     const ClsIniBestand ini = nsIniOpslag::open(pad);
     maxVerwantschapsgraad = ini.leesGetal(kRelations, "MaxMainScreen", 3);
     maxGeneratiesVerwantschap = ini.leesGetal(kRelations, "MaxRelationScreen", 3);
-    materiaalmap = padVan(ini.leesTekst(kPath, "Files", {}));
-    recenteMateriaalmap = padVan(ini.leesTekst(kPath, "RecentMaterial", materiaalmap));
+    // Kept as stored (a folder written with backslashes keeps them), so that opening a tree never
+    // rewrites its properties file; the folders become paths where they are used (alsPad).
+    materiaalmap = ini.leesTekst(kPath, "Files", {});
+    recenteMateriaalmap = ini.leesTekst(kPath, "RecentMaterial", materiaalmap);
     for (int i = 0; i < 4; ++i)
-        aliasmappen[i] = padVan(ini.leesTekst(kAlias, "Kwendel" + QString::number(i + 1), {}));
+        aliasmappen[i] = ini.leesTekst(kAlias, "Kwendel" + QString::number(i + 1), {});
     referentiepersoon = ini.leesGetal(kTree, "Reference", 0);
     bladwijzers.clear();
-    const qint32 aantal = ini.leesGetal(kBookmark, "Count", 0);
+    const qint32 aantal = qMin(ini.leesGetal(kBookmark, "Count", 0), hoogsteBladwijzer(ini));
     for (qint32 n = 1; n <= aantal; ++n) {
         const QString nr = QString::number(n);
         ClsBladwijzer b;
@@ -84,4 +98,8 @@ void nsEigenschappen::zetStandaard() {
         map.clear();
     referentiepersoon = 0;
     bladwijzers.clear();
+}
+
+QString nsEigenschappen::alsPad(QString opgeslagen) {
+    return opgeslagen.replace(u'\\', u'/');
 }

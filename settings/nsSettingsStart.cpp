@@ -1,6 +1,8 @@
 #include "settings/nsSettingsStart.h"
 
+#include "foundation/Systeemfuncties.h"
 #include "foundation/TFrmLog.h"
+#include "foundation/nsStringTool.h"
 #include "foundation/Vragen.h"
 #include "foundation/nsBestand.h"
 #include "foundation/nsKwendel.h"
@@ -66,6 +68,15 @@ void ps::laadBijStart() {
     nsInstellingen::lees(nsInstellingen::profielbestand());
     if (!nsBestandssysteem::bestaatBestand(nsKwendel::programmaIniPad()))
         bewaar();
+}
+
+void ps::pasTestmodusToe() {
+    if (!nsKwendel::isBetaEditie && !nsInstellingen::Mystery::ShowTestInfo)
+        return;
+    const bool test = !nsInstellingen::PreferencesTest::SimulatieProduction;
+    nsKwendel::isBetaEditie = test;
+    uitgebreidLoggen = test;
+    nsStringTool::natuurlijkSorteren = isWindows7OfNieuwer() && !nsInstellingen::PreferencesTest::SimulateXP;
 }
 
 void ps::bewaarAlles() {

@@ -10,6 +10,10 @@ namespace nsProgrammaSettings {
 // program settings file and the current profile, and writes either when it was missing.
 // A failed write raises EKwendelFout.
 void laadBijStart();
+// After laadBijStart: in test mode (a test edition, or [Mystery] ShowTestInfo) the edition flag and
+// detailed logging follow [PreferencesTest] SimulatieProduction (both on unless it simulates the
+// release), and the natural text order is off while SimulateXP is on. Outside test mode nothing.
+void pasTestmodusToe();
 // Writes the program settings file, then the preferences into the current profile file.
 void bewaarAlles();
 // The current profile's file name without its extension: "Kwendel.ini" gives "Kwendel".

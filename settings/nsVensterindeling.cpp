@@ -82,6 +82,11 @@ void ps::nsSecties::composedDialog(ClsIniDoorloop &d) {
     const QSize scherm = schermgrootte ? schermgrootte() : QSize(0, 0);
     d.getal("ScreenHorizontalCentre", ComposedDialog::ScreenHorizontalCentre, scherm.width() / 2);
     d.getal("ScreenVerticalCentre", ComposedDialog::ScreenVerticalCentre, scherm.height() / 2);
+    // 0 in both is what a start without the screen size wrote: no centre was ever chosen.
+    if (d.leest() && ComposedDialog::ScreenHorizontalCentre == 0 && ComposedDialog::ScreenVerticalCentre == 0) {
+        ComposedDialog::ScreenHorizontalCentre = scherm.width() / 2;
+        ComposedDialog::ScreenVerticalCentre = scherm.height() / 2;
+    }
 }
 
 void ps::nsSecties::personsListVenster(ClsIniDoorloop &d) {

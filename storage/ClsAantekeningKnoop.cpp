@@ -72,10 +72,10 @@ QByteArray nsAantekeningenboom::schrijf(const QList<ClsAantekeningKnoop> &knopen
 void nsAantekeningenboom::lees(const QByteArray &bytes, QList<ClsAantekeningKnoop> *knopen,
                                std::set<quint32> *ids) {
     Lezer lezer(bytes);
-    if (lezer.over() >= 4)
-        lezer.woord(); // the node count: not relied on
-    else
+    // An empty file is an empty tree; one of 1 to 3 bytes is a cut one.
+    if (lezer.over() == 0)
         return;
+    lezer.woord(); // the node count: not relied on
     // The nodes still waiting for children: their place in `knopen` and the children still to come.
     // A stack rather than recursion, so that no file can nest deeper than the stack allows.
     struct Open {

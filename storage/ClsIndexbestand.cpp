@@ -60,7 +60,15 @@ void ClsIndexbestand::herstelZusterbestanden() {
     const QString voor = QStringLiteral("Bestand ") + alias + QStringLiteral(" niet geïnitialiseerd (");
     if (nsBestandssysteem::bestaat(oud)) {
         const bool heeftBestand = nsBestandssysteem::bestaatBestand(bestandsnaam);
-        if (!heeftBestand || nsBestand::bestandsgrootte(bestandsnaam) < nsBestand::bestandsgrootte(oud)) {
+        if (!heeftBestand && nsBestandssysteem::bestaatBestand(nieuw)) {
+            // The new copy was whole and synced before the file became the old copy: it is the last
+            // finished rewrite.
+            if (!nsBestand::hernoemBestand(nieuw, bestandsnaam))
+                faalInitialisatie(voor + QStringLiteral("$$$ bestand niet hernoemd)."));
+            if (!ruimOp(oud))
+                faalInitialisatie(voor + QStringLiteral("old bestand niet verwijderd)."));
+            TFrmLog::Log(QStringLiteral("Bestand ") + alias + QStringLiteral(" hersteld uit het $$$ bestand."));
+        } else if (!heeftBestand || nsBestand::bestandsgrootte(bestandsnaam) < nsBestand::bestandsgrootte(oud)) {
             // A rewrite stopped before the new content was whole: the old copy is the last whole version.
             if (heeftBestand && !ruimOp(bestandsnaam))
                 faalInitialisatie(voor + QStringLiteral("onvolledig bestand niet verwijderd)."));

@@ -74,6 +74,8 @@ protected:
 
 private:
     qint64 slotpositie(quint32 n) const;
+    // The attributes a closed file gets, by the destructor as by sluit.
+    quint32 sluitattributen() const;
     void schrijfSlotBytes(std::span<const quint8> record, quint32 n, const char *statusFout,
                           const char *recordFout);
     void openVoorLezenNaFout(bool markeerDirty);

@@ -18,7 +18,7 @@ ClsRecordbestand::~ClsRecordbestand() {
     // Teardown writes nothing: an image that bewaar has not written goes with the object.
     if (m_stroom) {
         m_stroom.reset();
-        nsBestand::zetAttributen(bestandsnaam, FILE_ATTRIBUTE_READONLY);
+        nsBestand::zetAttributen(bestandsnaam, sluitattributen());
     }
 }
 
@@ -52,9 +52,12 @@ void ClsRecordbestand::sluit() {
     if (!m_stroom)
         return;
     m_stroom.reset();
+    nsBestand::zetAttributen(bestandsnaam, sluitattributen());
+}
+
+quint32 ClsRecordbestand::sluitattributen() const {
     // A file changed since the last save keeps its archive mark, which crash recovery looks for.
-    nsBestand::zetAttributen(bestandsnaam, dirty == 1 ? FILE_ATTRIBUTE_ARCHIVE | FILE_ATTRIBUTE_READONLY
-                                                      : FILE_ATTRIBUTE_READONLY);
+    return dirty == 1 ? FILE_ATTRIBUTE_ARCHIVE | FILE_ATTRIBUTE_READONLY : FILE_ATTRIBUTE_READONLY;
 }
 
 void ClsRecordbestand::bewaar() {

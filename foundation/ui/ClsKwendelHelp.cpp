@@ -34,6 +34,16 @@ void onthoudRechthoek(const QWidget &venster) {
     H::ScreenHeight = rechthoek.height();
 }
 
+// Places the window so that its outer frame is the rectangle, the one onthoudRechthoek records: the
+// frame is known once the window is shown.
+void zetBuitenrechthoek(QWidget &venster, const QRect &buiten) {
+    const QRect kader = venster.frameGeometry(), binnen = venster.geometry();
+    const QMargins rand(binnen.left() - kader.left(), binnen.top() - kader.top(), kader.right() - binnen.right(),
+                        kader.bottom() - binnen.bottom());
+    venster.move(buiten.topLeft());
+    venster.resize((buiten - rand).size());
+}
+
 // Keeps the remembered rectangle up to date while the window is moved or sized.
 class Rechthoekvolger : public QObject {
 public:
@@ -73,7 +83,7 @@ qint32 ClsKwendelHelp::helpContext(const QWidget *control) {
 }
 
 QString ClsKwendelHelp::helpmap() {
-    return nsKwendelFolder::programmamap() + QStringLiteral("help/");
+    return nsKwendelFolder::geleverdeMap(QStringLiteral("help"));
 }
 
 void ClsKwendelHelp::toonHelpVoor(QWidget *control) {
@@ -131,12 +141,14 @@ void ClsKwendelHelp::toon(const QString &pagina) {
             H::ScreenWidth = 640;
             H::ScreenHeight = 480;
         }
-        const QRect rechthoek(H::ScreenLeft, H::ScreenTop, H::ScreenWidth, H::ScreenHeight);
-        m_venster->move(rechthoek.topLeft());
-        m_venster->resize(rechthoek.size());
     }
+    // Taken before showing: the window's own first place would be recorded over it.
+    const bool nieuw = !m_venster->isVisible();
+    const QRect rechthoek(H::ScreenLeft, H::ScreenTop, H::ScreenWidth, H::ScreenHeight);
     m_venster->setSource(QUrl::fromLocalFile(pagina));
     m_venster->showNormal();
+    if (nieuw)
+        zetBuitenrechthoek(*m_venster, rechthoek);
     m_venster->raise();
 }
 

@@ -41,6 +41,10 @@ TFrmVoortgangsbalk::~TFrmVoortgangsbalk() {
         IVoortgang::installeer(nullptr);
 }
 
+void TFrmVoortgangsbalk::zetMaximum(qint32 maximum) {
+    pbTotaal->setRange(0, qMax(0, maximum));
+}
+
 void TFrmVoortgangsbalk::toon(const QString &titel, const QString &tekst, qint32 maximum) {
     setWindowTitle(titel);
     Label->setText(tekst);

@@ -19,6 +19,7 @@ public:
     // The logic's way in (main thread).
     void toon(const QString &titel, const QString &tekst, qint32 maximum) override;
     void zetPositie(qint32 positie) override;
+    void zetMaximum(qint32 maximum) override;
     void verberg() override;
 
     QFrame *Bevel2;

@@ -64,8 +64,8 @@ void schrijfInstelling(eInstelling instelling, qint32 waarde) {
 
 QString leesTekstInstelling(eTekstInstelling instelling) {
     if (instelling == eTekstInstelling::Materiaalmap)
-        return nsEigenschappen::materiaalmap;
-    return nsEigenschappen::aliasmappen[size_t(int(instelling) - int(eTekstInstelling::Alias1))];
+        return nsEigenschappen::alsPad(nsEigenschappen::materiaalmap);
+    return nsEigenschappen::alsPad(nsEigenschappen::aliasmappen[size_t(int(instelling) - int(eTekstInstelling::Alias1))]);
 }
 
 } // namespace

@@ -51,7 +51,9 @@ void nsVensterlaag::start() {
         new TDlgVraag;
         g_gemaakt[3] = true;
     }
-    IVraagDialoog::installeer(DlgVraag);
+    // A dialog installed before the start (a test's scripted one) keeps answering.
+    if (!IVraagDialoog::geinstalleerd())
+        IVraagDialoog::installeer(DlgVraag);
     ClsVensterbasis::toonHelp = [](QWidget *onderwerp) { ClsKwendelHelp::help().toonHelpVoor(onderwerp); };
 }
 

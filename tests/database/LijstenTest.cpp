@@ -17,8 +17,10 @@ class Positiemeter : public IVoortgang {
 public:
     void toon(const QString &, const QString &, qint32) override {}
     void zetPositie(qint32 positie) override { posities.append(positie); }
+    void zetMaximum(qint32 waarde) override { maximum = waarde; }
     void verberg() override {}
     QList<qint32> posities;
+    qint32 maximum = -1;
 };
 } // namespace
 
@@ -38,6 +40,7 @@ TEST_F(StamboomTest, PersonenlijstHoudtLevendeSlotsMetHunNummer) {
     nsProgrammaSettings::PersonsList::ColumnSort = {};
     EXPECT_EQ(meter.posities.size(), 11); // 0, then one per slot, deleted ones included
     EXPECT_EQ(meter.posities.last(), 10);
+    EXPECT_EQ(meter.maximum, 10);
     ASSERT_EQ(db->personenlijst.aantal(), 7u);
     EXPECT_EQ((*db->personenlijst[0]).recordId(), 9u); // sorted by the configured column
     EXPECT_EQ(db->personenlijst.zoekOpId(7)->recordnummer(), 6);

@@ -1,5 +1,4 @@
-// Opening and closing trees made through the program in a temporary folder, and a second real
-// process of this test program that holds a tree open, or is killed while it does.
+// Opening and closing trees made through the program in a temporary folder.
 #pragma once
 
 #include "StamboomFixture.h"
@@ -7,7 +6,6 @@
 #include "foundation/nsStamboomBestand.h"
 #include "platform/nsBestandssysteem.h"
 
-#include <QProcess>
 #include <QStringList>
 #include <memory>
 
@@ -70,20 +68,4 @@ protected:
         db->isOpen = false;
     }
     QString werkmap() const { return nsBestand::werkmap(pad); }
-};
-
-// This test program started again, running only KindProces.HoudtStamboomOpen: it opens the tree,
-// appends the person with the given id without saving, says so through a file in `map` (which also
-// holds its temporary folders) and waits to be killed.
-class KindProces {
-public:
-    KindProces(const QString &stamboom, quint32 persoonId, const QString &map);
-    ~KindProces();
-    // Waits until the child has the tree open; false when it ended or took too long.
-    bool wachtTotOpen();
-    void dood(); // SIGKILL, and wait for the end
-
-private:
-    QProcess m_proces;
-    QString m_klaar;
 };

@@ -2,6 +2,7 @@
 // crashed run left is reused when it holds unsaved work, and removed otherwise.
 #include "../storage/CrashBestandssysteem.h"
 #include "OpenenFixture.h"
+#include "ProgrammaKind.h"
 
 #include "platform/Bestandsattributen.h"
 #include "platform/nsBestandssysteem.h"
@@ -33,8 +34,8 @@ public:
 
 TEST_F(OpenenTest, TweedeProcesHoudtDeStamboomOpen) {
     maakNieuw();
-    KindProces kind(pad, 42, map.pad("kind"));
-    ASSERT_TRUE(kind.wachtTotOpen());
+    ProgrammaKind kind("houdopen", pad, map.pad("kind"));
+    ASSERT_TRUE(kind.wachtOpSein());
     const auto stand = [&] {
         QStringList r;
         for (const QString &naam : QDir(werkmap()).entryList(QDir::Files))
@@ -56,8 +57,8 @@ TEST_F(OpenenTest, TweedeProcesHoudtDeStamboomOpen) {
 TEST_F(OpenenTest, GedodeRunLaatZijnWijzigingAanDeVolgendeOpening) {
     maakNieuw();
     {
-        KindProces kind(pad, 42, map.pad("kind"));
-        ASSERT_TRUE(kind.wachtTotOpen());
+        ProgrammaKind kind("houdopen", pad, map.pad("kind"));
+        ASSERT_TRUE(kind.wachtOpSein());
         kind.dood(); // SIGKILL after the change, before any save
     }
     ASSERT_TRUE(nsBestandssysteem::bestaatMap(werkmap()));

@@ -1,7 +1,12 @@
 #include "foundation/nsKwendel.h"
 #include "foundation/nsKwendelFolder.h"
 
+#include "support/TijdelijkeMap.h"
+
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QStandardPaths>
 #include <gtest/gtest.h>
 
 namespace {
@@ -55,6 +60,9 @@ TEST_F(KwendelFolder, StandaardmappenOnderDeBasismap) {
 
 TEST_F(KwendelFolder, ProgrammamapIsKwendelHome) {
     EXPECT_EQ(nsKwendelFolder::programmamap(), home);
+    // Shipped beside the executable; the program folder's own copy takes precedence.
+    EXPECT_EQ(nsKwendelFolder::sjablonenmap(), nsKwendelFolder::installatiemap() + "Kwendel-sjablonen/");
+    QDir().mkpath(home + "Kwendel-sjablonen");
     EXPECT_EQ(nsKwendelFolder::sjablonenmap(), home + "Kwendel-sjablonen/");
     EXPECT_EQ(nsKwendelFolder::standaardRapportenmap(), home + "Kwendel-sjablonen/Kwendel-rapporten/");
     EXPECT_EQ(nsKwendelFolder::grafischeRapportenmap(), home + "Kwendel-sjablonen/Grafische rapporten/");
@@ -99,4 +107,32 @@ TEST_F(KwendelFolder, ZonderKwendelHomeDeGebruikersmappen) {
     EXPECT_FALSE(basis.startsWith(home));
     EXPECT_TRUE(programma.endsWith("/"));
     EXPECT_FALSE(programma.startsWith(home));
+}
+
+TEST_F(KwendelFolder, GeleverdeBestandenLiggenNaastHetProgramma) {
+    TijdelijkeMap installatie;
+    const QString uitvoer = installatie.pad("bin");
+    QDir().mkpath(uitvoer + "/help");
+    EXPECT_EQ(nsKwendelFolder::programmamapVoor(uitvoer), home);
+    EXPECT_EQ(nsKwendelFolder::geleverdeMap("help", uitvoer), uitvoer + "/help/");
+    QDir().mkpath(home + "help");
+    EXPECT_EQ(nsKwendelFolder::geleverdeMap("help", uitvoer), home + "help/");
+}
+
+TEST_F(KwendelFolder, UitEenAlleenLezenMapSchrijftHetProgrammaElders) {
+    TijdelijkeMap installatie;
+    const QString uitvoer = installatie.pad("bin");
+    QDir().mkpath(uitvoer + "/help");
+    QFile::setPermissions(uitvoer, QFile::ReadOwner | QFile::ExeOwner);
+    const bool alleenLezen = !QFileInfo(uitvoer).isWritable();
+    qunsetenv("KWENDEL_HOME");
+    const QString programma = nsKwendelFolder::programmamapVoor(uitvoer);
+    const QString help = nsKwendelFolder::geleverdeMap("help", uitvoer);
+    qputenv("KWENDEL_HOME", home.toUtf8());
+    QFile::setPermissions(uitvoer, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    if (!alleenLezen)
+        GTEST_SKIP() << "a read-only folder stays writable for this user";
+    EXPECT_EQ(programma, QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + "/Kwendel/");
+    // What the program ships is still found beside the executable.
+    EXPECT_EQ(help, uitvoer + "/help/");
 }

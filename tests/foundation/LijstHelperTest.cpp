@@ -152,6 +152,9 @@ TEST_F(LijstHelperTest, CelTekst) {
     EXPECT_FALSE(nsLijstHelper::persoonCelTekst(ik, vrouw, koppeling, 3, "").startsWith("<b>"));
     uitgebreidLoggen = true;
     EXPECT_TRUE(nsLijstHelper::persoonCelTekst(ik, vrouw, koppeling, 3, "").startsWith("<b>5</b> <FONT"));
+    // Ids are unsigned: the highest one is no negative number.
+    const Koppeling hoogste{0xFFFFFFFFu, 3, 0, 0};
+    EXPECT_TRUE(nsLijstHelper::persoonCelTekst(ik, vrouw, hoogste, 3, "").startsWith("<b>4294967295</b> "));
 }
 
 TEST_F(LijstHelperTest, ZonderBoomGeenIconen) {

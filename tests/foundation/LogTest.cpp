@@ -36,7 +36,7 @@ protected:
     void SetUp() override {
         TFrmLog::HerstelStandaardLog();
         TFrmLog::zetTijdstempel(&vasteTijd);
-        nsKwendel::versieTekst = QStringLiteral("versie 8.0.0.1");
+        nsKwendel::zetVersieTekst(QStringLiteral("versie 8.0.0.1"));
         exclusieveThread = 0;
         pad = map.pad("Jansen.log");
     }

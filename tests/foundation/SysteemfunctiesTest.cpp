@@ -31,7 +31,7 @@ TEST(Systeem, NaamVanHetSysteem) {
 
 TEST(Systeem, TeltAlleenProfielen) {
     const QString map = nsKwendelFolder::programmamap();
-    for (const char *naam : {"Kwendel.ini", "Tweede.INI", "x.ini.bak", "kwendel.iniprogram", "ini"}) {
+    for (const char *naam : {"Kwendel.ini", "Tweede.INI", "x.ini.bak", "kwendel.iniprogram", "ini", ".verborgen.ini"}) {
         QFile bestand(map + naam);
         ASSERT_TRUE(bestand.open(QIODevice::WriteOnly));
     }

@@ -3,6 +3,7 @@
 #include "support/ClsSlothoudendKind.h"
 #include "support/TijdelijkeMap.h"
 
+#include <QFile>
 #include <gtest/gtest.h>
 
 namespace {
@@ -94,4 +95,22 @@ TEST(Delen, TweedeSlotInDitProcesFaalt) {
     auto b = nsBestandssysteem::openStroom(map.pad("f"), L, Iedereen);
     EXPECT_TRUE(a->vergrendel());
     EXPECT_FALSE(b->vergrendel());
+}
+
+TEST(Delen, EenBlikDieVervangenDeeltHoudtGeenVervangingTegen) {
+    TijdelijkeMap map;
+    nsBestandssysteem::openStroom(map.pad("f"), S, Lezers, eAanmaak::Altijd)->schrijfPrecies(QByteArray("oud"));
+    nsBestandssysteem::openStroom(map.pad("nieuw"), S, Lezers, eAanmaak::Altijd)->schrijfPrecies(QByteArray("nieuw"));
+    auto blik = nsBestandssysteem::openStroom(map.pad("f"), L, eDelen::Vervangen);
+    // Others may open, replace and delete it meanwhile; the look reads what it opened.
+    EXPECT_NE(nsBestandssysteem::probeerOpen(map.pad("f"), L, Niemand), nullptr);
+    EXPECT_FALSE(nsBestandssysteem::isInGebruik(map.pad("f")));
+    EXPECT_TRUE(nsBestandssysteem::huidig().vervang(map.pad("nieuw"), map.pad("f")));
+    char bytes[3];
+    EXPECT_EQ(blik->lees(bytes, 3), 3);
+    EXPECT_EQ(QByteArray(bytes, 3), "oud");
+    // Only a look: writing or creating with it is refused.
+    EXPECT_EQ(nsBestandssysteem::probeerOpen(map.pad("f"), S, eDelen::Vervangen), nullptr);
+    EXPECT_EQ(nsBestandssysteem::probeerOpen(map.pad("g"), L, eDelen::Vervangen, eAanmaak::Altijd), nullptr);
+    EXPECT_FALSE(QFile::exists(map.pad("g")));
 }

@@ -206,6 +206,25 @@ TEST_F(ProgrammaSettings, AfgeleideStandaardwaarden) {
     EXPECT_EQ(ps::ComposedDialog::ScreenHorizontalCentre, 683);
 }
 
+TEST_F(ProgrammaSettings, EenNulcentrumTeltAlsOntbrekend) {
+    ps::schermgrootte = [] { return QSize(1920, 1080); };
+    const struct {
+        const char *sectie;
+        qint32 horizontaal, verticaal;
+    } gevallen[] = {
+        {"[ComposedDialog]\r\nScreenHorizontalCentre=0\r\nScreenVerticalCentre=0\r\n", 960, 540},
+        {"[ComposedDialog]\r\nScreenHorizontalCentre=0\r\nScreenVerticalCentre=7\r\n", 0, 7},
+        {"[ComposedDialog]\r\nScreenHorizontalCentre=300\r\nScreenVerticalCentre=0\r\n", 300, 0},
+    };
+    for (const auto &g : gevallen) {
+        const QString bestand = map.pad("centrum.iniprogram");
+        nsIniTest::zet(bestand, g.sectie);
+        ps::lees(bestand);
+        EXPECT_EQ(ps::ComposedDialog::ScreenHorizontalCentre, g.horizontaal) << g.sectie;
+        EXPECT_EQ(ps::ComposedDialog::ScreenVerticalCentre, g.verticaal) << g.sectie;
+    }
+}
+
 TEST_F(ProgrammaSettings, VasteKolomlijstenBijElkeLading) {
     ps::nietSorteerbareKolommen.fill(7);
     ps::nietDoorzoekbareKolommen.fill(7);

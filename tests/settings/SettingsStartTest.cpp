@@ -5,6 +5,7 @@
 #include "foundation/TFrmLog.h"
 #include "foundation/nsKwendel.h"
 #include "foundation/nsKwendelFolder.h"
+#include "foundation/nsStringTool.h"
 #include "platform/ClsFoutBestandssysteem.h"
 #include "platform/ClsIniBestand.h"
 #include "platform/ClsRegister.h"
@@ -204,4 +205,33 @@ TEST_F(SettingsStart, BewaarAllesSchrijftProgrammaEnProfiel) {
     EXPECT_EQ(sleutel(programmaIni(), "PersonsList", "Sort"), "7");
     EXPECT_EQ(sleutel(inProgrammamap("Ander.ini"), "PreferencesReport", "FontSize"), "16");
     EXPECT_EQ(sleutel(profiel(), "PreferencesReport", "FontSize"), "10");
+}
+
+TEST_F(SettingsStart, TestmodusVolgtDeTestvoorkeuren) {
+    namespace T = nsInstellingen::PreferencesTest;
+    const struct {
+        bool beta, toonTestInfo, simuleerProductie, simuleerXP;
+        bool verwachtBeta, verwachtLoggen, verwachtNatuurlijk;
+    } gevallen[] = {
+        {false, false, false, true, false, false, true}, // a release: nothing changes
+        {true, false, false, false, true, true, true},
+        {true, false, true, false, false, false, true},
+        {true, false, false, true, true, true, false},
+        {false, true, false, false, true, true, true},
+    };
+    for (const auto &g : gevallen) {
+        nsKwendel::isBetaEditie = g.beta;
+        nsInstellingen::Mystery::ShowTestInfo = g.toonTestInfo;
+        T::SimulatieProduction = g.simuleerProductie;
+        T::SimulateXP = g.simuleerXP;
+        uitgebreidLoggen = false;
+        nsStringTool::natuurlijkSorteren = true;
+        ps::pasTestmodusToe();
+        EXPECT_EQ(nsKwendel::isBetaEditie.load(), g.verwachtBeta);
+        EXPECT_EQ(uitgebreidLoggen.load(), g.verwachtLoggen);
+        EXPECT_EQ(nsStringTool::natuurlijkSorteren.load(), g.verwachtNatuurlijk);
+    }
+    nsKwendel::isBetaEditie = false;
+    uitgebreidLoggen = false;
+    nsStringTool::natuurlijkSorteren = true;
 }

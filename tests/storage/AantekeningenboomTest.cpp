@@ -115,6 +115,16 @@ TEST_F(Aantekeningenboom, BeschadigdBestandWordtGeweigerd) {
     }
 }
 
+TEST_F(Aantekeningenboom, EenTotOnderDeTelAfgekaptBestandWordtGeweigerd) {
+    for (const int lengte : {1, 2, 3}) {
+        SCOPED_TRACE(lengte);
+        schrijfBytes(naam, woord(2).left(lengte));
+        std::set<quint32> ids;
+        verwachtFout([&] { bestand.verzamelTekstIds(ids); }, "Fout in aantekeningenbestand");
+        verwachtFout([&] { bestand.laadBoom(); }, "Fout in aantekeningenbestand");
+    }
+}
+
 TEST_F(Aantekeningenboom, DiepeNestingZonderRecursie) {
     QByteArray bytes = woord(100000);
     for (int i = 0; i < 100000; ++i)

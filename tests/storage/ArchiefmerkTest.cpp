@@ -25,3 +25,22 @@ TEST_F(RecordbestandTest, ModuswisselBehoudtHetArchiefmerkVanEenGewijzigdeTekstt
     achternamen.sluit();
     EXPECT_EQ(attributen(tabel), FILE_ATTRIBUTE_ARCHIVE | FILE_ATTRIBUTE_READONLY);
 }
+
+TEST_F(RecordbestandTest, SluitenEnOpruimenGevenEenBestandDezelfdeAttributen) {
+    for (const bool gewijzigd : {false, true}) {
+        for (const bool viaSluit : {false, true}) {
+            SCOPED_TRACE(testing::Message() << "gewijzigd " << gewijzigd << ", via sluit " << viaSluit);
+            nsBestandssysteem::zetAttributen(naam, FILE_ATTRIBUTE_NORMAL);
+            QFile::remove(naam);
+            {
+                ClsGroepbestand bestand("Groep", 16, directeModus);
+                bestand.initialiseer(naam);
+                bestand.voegNieuwRecordToeAanHetEindeVanHetDatabestand(groep(1), gewijzigd);
+                if (viaSluit)
+                    bestand.sluit();
+            }
+            EXPECT_EQ(attributen(naam),
+                      gewijzigd ? FILE_ATTRIBUTE_ARCHIVE | FILE_ATTRIBUTE_READONLY : FILE_ATTRIBUTE_READONLY);
+        }
+    }
+}

@@ -99,7 +99,8 @@ TEST_F(IndexbestandTest, ElkeAchtergelatenToestandGeeftEenHeleVersieZonderKopiee
         {"half $$$ naast het bestand", A, {}, half, A},
         {"heel $$$ naast het bestand", A, {}, B, A},
         {"alleen $$$", {}, {}, B, B},
-        {"old en $$$ zonder bestand", {}, A, B, A},
+        // The file became "old" only after "$$$" was whole and synced: the last finished rewrite.
+        {"old en $$$ zonder bestand", {}, A, B, B},
         {"alle drie", A, A, half, A},
     };
     for (const Toestand &t : toestanden) {

@@ -7,15 +7,23 @@
 #include <QDir>
 #include <QFile>
 #include <QTextBrowser>
+#include "foundation/nsKwendelFolder.h"
+
 #include <gtest/gtest.h>
 
 namespace H = nsProgrammaSettings::Help;
 
 namespace {
 
+// The help folder of this test's program folder, which takes precedence over the one shipped beside
+// the test program (there is none).
+QString eigenHelpmap() {
+    return nsKwendelFolder::programmamap() + "help/";
+}
+
 void schrijfPagina(const QString &naam, const QString &inhoud) {
-    QDir().mkpath(ClsKwendelHelp::helpmap());
-    QFile bestand(ClsKwendelHelp::helpmap() + naam);
+    QDir().mkpath(eigenHelpmap());
+    QFile bestand(eigenHelpmap() + naam);
     ASSERT_TRUE(bestand.open(QIODevice::WriteOnly));
     bestand.write(inhoud.toUtf8());
 }
@@ -29,7 +37,7 @@ QString getoondePagina() {
 class HelpTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        QDir(ClsKwendelHelp::helpmap()).removeRecursively();
+        QDir(eigenHelpmap()).removeRecursively();
         H::ScreenLeft = 30;
         H::ScreenTop = 30;
         H::ScreenWidth = 600;
@@ -109,7 +117,22 @@ TEST_F(HelpTest, VensterHoudtZijnPlaats) {
     H::ScreenTop = -1; // no place known
     ClsKwendelHelp::help().toonHelp(0);
     EXPECT_EQ(ClsKwendelHelp::help().venster()->frameGeometry().topLeft(), QPoint(0, 0));
-    EXPECT_EQ(ClsKwendelHelp::help().venster()->size(), QSize(640, 480));
+    EXPECT_EQ(ClsKwendelHelp::help().venster()->frameGeometry().size(), QSize(640, 480)); // the outer frame
+}
+
+TEST_F(HelpTest, OpnemenToepassenOpnemenGeeftDezelfdeVierGetallen) {
+    schrijfPagina("index.html", "<p>begin</p>");
+    H::ScreenLeft = 120;
+    H::ScreenTop = 80;
+    H::ScreenWidth = 520;
+    H::ScreenHeight = 410;
+    for (int keer = 0; keer < 3; ++keer) {
+        ClsKwendelHelp::help().toonHelp(0);
+        QApplication::processEvents();
+        EXPECT_EQ(ClsKwendelHelp::help().venster()->frameGeometry(), QRect(120, 80, 520, 410));
+        ClsKwendelHelp::sluitHelp();
+        EXPECT_EQ(QRect(H::ScreenLeft, H::ScreenTop, H::ScreenWidth, H::ScreenHeight), QRect(120, 80, 520, 410));
+    }
 }
 
 TEST_F(HelpTest, WebadresUitDeHelpGaatNaarDeBrowser) {

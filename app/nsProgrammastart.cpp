@@ -1,0 +1,62 @@
+// The program's start. Every hook or program-wide value that a layer leaves for a higher one is
+// filled by that higher layer's install function, and every install function is called here, so
+// that a missing one is found by reading this file.
+#include "app/nsProgrammastart.h"
+
+#include "app/ClsUitgesteldeMeldingen.h"
+#include "database/ui/nsDatabaseVensters.h"
+#include "dates/nsDatumStart.h"
+#include "foundation/Vragen.h"
+#include "foundation/nsFundamentStart.h"
+#include "foundation/nsKwendel.h"
+#include "foundation/ui/nsFundamentInstallatie.h"
+#include "foundation/ui/nsInstellingenHaak.h"
+#include "foundation/ui/nsVensterlaag.h"
+#include "platform/EKwendelFout.h"
+#include "settings/nsSettingsStart.h"
+#include "settings/ui/nsInstellingenVenster.h"
+#include "settings/ui/nsSettingsVensters.h"
+
+#include <QApplication>
+
+bool nsProgrammastart::start() {
+    QApplication::setApplicationName(QStringLiteral("Kwendel"));
+    QApplication::setApplicationDisplayName(nsKwendel::programmatitel);
+
+    // 1. What the settings need, lowest layer first; nothing here reads a setting.
+    nsFundamentStart::installeer();   // foundation: editions, text order, instance, version text
+    nsDatumStart::installeer();       // dates: the log's timestamp, the user's date separator
+    nsSettingsVensters::installeer(); // settings/ui: the screen size
+
+    // 2. The settings. Windows take their fonts and places from them, so the question dialog comes
+    // after them: what the settings report meanwhile is held and shown once it exists.
+    ClsUitgesteldeMeldingen meldingen;
+    try {
+        nsProgrammaSettings::laadBijStart();
+    } catch (const EKwendelFout &fout) {
+        // Without its settings files the program cannot keep anything the user sets.
+        meldingen.stopMetOpvangen();
+        nsVensterlaag::start();
+        meldingen.toonOpgevangen();
+        toonFout(fout.bericht());
+        nsVensterlaag::stop();
+        return false;
+    }
+    nsProgrammaSettings::pasTestmodusToe(); // settings: the test preferences
+
+    // 3. What reads the settings, lowest layer first.
+    nsFundamentInstallatie::installeer(); // foundation/ui: settings and dates for the foundations
+    meldingen.stopMetOpvangen();
+    nsVensterlaag::start();              // foundation/ui: the shared windows and the question dialog
+    nsInstellingenVenster::installeer(); // settings/ui: the settings dialog for the windows below it
+    nsDatabaseVensters::start();         // database/ui: the saving and conversion windows, the version-7
+                                         // conversion, the member-file aliases
+    meldingen.toonOpgevangen();
+    return true;
+}
+
+void nsProgrammastart::stop() {
+    nsDatabaseVensters::stop();
+    nsInstellingenHaak::toonInstellingen = nullptr;
+    nsVensterlaag::stop();
+}

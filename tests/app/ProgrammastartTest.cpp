@@ -1,0 +1,143 @@
+// The program's real start routine, run as the program runs it on a fresh program folder.
+#include "app/nsProgrammastart.h"
+
+#include "database/ClsConversieNaar8.h"
+#include "database/ClsDatabase.h"
+#include "database/ClsOpslaan.h"
+#include "dates/nsDatum.h"
+#include "dates/nsDatumLog.h"
+#include "dates/nsDatumStart.h"
+#include "foundation/ClsGescripteVraagDialoog.h"
+#include "foundation/ClsVertaalWandeling.h"
+#include "foundation/IOnthoudenAntwoorden.h"
+#include "foundation/IVoortgang.h"
+#include "foundation/Shellfuncties.h"
+#include "foundation/TFrmLog.h"
+#include "foundation/nsFundamentHaken.h"
+#include "foundation/nsFundamentStart.h"
+#include "foundation/nsKwendel.h"
+#include "foundation/ui/ClsVensterbasis.h"
+#include "foundation/ui/TFrmVensters.h"
+#include "foundation/ui/nsInstellingenHaak.h"
+#include "platform/ClsFoutBestandssysteem.h"
+#include "settings/nsCfgImport.h"
+#include "settings/nsEigenschappen.h"
+#include "settings/nsInstellingen.h"
+#include "settings/nsProgrammaSettings.h"
+#include "support/TijdelijkeMap.h"
+
+#include <QFile>
+#include <QGuiApplication>
+#include <QScreen>
+#include <functional>
+#include <gtest/gtest.h>
+
+namespace {
+QString sleutel(const QString &pad, const char *sectie, const char *naam) {
+    QFile f(pad);
+    if (!f.open(QIODevice::ReadOnly))
+        return QStringLiteral("<geen bestand>");
+    QString huidige;
+    for (const QByteArray &regel : f.readAll().split('\n')) {
+        const QString r = QString::fromUtf8(regel).trimmed();
+        if (r.startsWith(u'['))
+            huidige = r.mid(1, r.size() - 2);
+        else if (huidige == QLatin1String(sectie) && r.startsWith(QLatin1String(naam) + u'='))
+            return r.mid(qsizetype(qstrlen(naam)) + 1);
+    }
+    return QStringLiteral("<geen sleutel>");
+}
+
+// Every hook and program-wide value that a layer leaves for a higher one, with its test of being
+// filled. A hook that a new layer declares joins this list with its installer in the start routine.
+struct Haak {
+    const char *naam;
+    std::function<bool()> isGevuld;
+};
+const std::vector<Haak> &haken() {
+    static const std::vector<Haak> lijst = {
+        {"log: timestamp of the dates layer",
+         [] { return TFrmLog::geinstalleerdeTijdstempel() == &nsDatumLog::tijdstempel; }},
+        {"log: version text",
+         [] { return nsKwendel::versieTekst() == nsFundamentStart::versieTekstVanProgramma(); }},
+        {"dates: separator of the user's locale",
+         [] {
+             return nsDatum::datumScheidingsteken() == nsDatumStart::scheidingstekenVan(QLocale::system());
+         }},
+        {"settings: screen size", [] { return bool(nsProgrammaSettings::schermgrootte); }},
+        {"foundation: settings readers",
+         [] {
+             nsEigenschappen::materiaalmap = QStringLiteral("D:\\Foto\\");
+             return nsFundamentHaken::tekst(nsFundamentHaken::eTekstInstelling::Materiaalmap) == "D:/Foto/";
+         }},
+        {"foundation: dates", [] { return nsFundamentHaken::datums().isCompleet(); }},
+        {"foundation: desktop services", [] { return bool(nsShell::diensten().open); }},
+        {"foundation: remembered answers", [] { return IOnthoudenAntwoorden::geinstalleerd() != nullptr; }},
+        {"foundation: progress window", [] { return IVoortgang::geinstalleerd() != nullptr; }},
+        {"foundation: window translation", [] { return ClsVertaalWandeling::geinstalleerd() != nullptr; }},
+        {"foundation/ui: help", [] { return bool(ClsVensterbasis::toonHelp); }},
+        {"foundation/ui: member-file aliases", [] { return bool(TFrmVensters::vertaalAliassen); }},
+        {"database: saving window", [] { return ClsOpslaan::maakVenster() != nullptr; }},
+        {"database: version-7 conversion", [] { return bool(ClsDatabase::converteerNaar8); }},
+        {"database: conversion window", [] { return ClsConversieNaar8::maakVenster() != nullptr; }},
+        {"settings/ui: settings dialog for lower windows",
+         [] { return bool(nsInstellingenHaak::toonInstellingen); }},
+        {"instances: this one counts", [] { return nsKwendel::telProgrammavensters() >= 1; }},
+    };
+    return lijst;
+}
+
+class Programmastart : public ::testing::Test {
+protected:
+    void TearDown() override { nsProgrammastart::stop(); }
+    ClsGescripteVraagDialoog dialoog;
+};
+} // namespace
+
+TEST_F(Programmastart, EersteStartOpEenLegeProgrammamap) {
+    ASSERT_FALSE(QFile::exists(nsKwendel::programmaIniPad()));
+    ASSERT_TRUE(nsProgrammastart::start());
+
+    const QSize scherm = QGuiApplication::primaryScreen()->size();
+    ASSERT_GT(scherm.width(), 0);
+    EXPECT_EQ(sleutel(nsKwendel::programmaIniPad(), "ComposedDialog", "ScreenHorizontalCentre"),
+              QString::number(scherm.width() / 2));
+    EXPECT_EQ(sleutel(nsKwendel::programmaIniPad(), "ComposedDialog", "ScreenVerticalCentre"),
+              QString::number(scherm.height() / 2));
+
+    for (const Haak &haak : haken())
+        EXPECT_TRUE(haak.isGevuld()) << haak.naam;
+    EXPECT_TRUE(dialoog.getoond().isEmpty());
+}
+
+TEST_F(Programmastart, EenLogregelDraagtDeVersie) {
+    ASSERT_TRUE(nsProgrammastart::start());
+    TijdelijkeMap map;
+    TFrmLog::OpenLog(map.pad("Jansen.log"));
+    TFrmLog::Log(QStringLiteral("Een regel"));
+    TFrmLog::SluitLog();
+    QFile f(map.pad("Jansen.log"));
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QByteArray bytes = f.readAll().mid(2); // after the byte-order mark
+    const QString tekst =
+        QString::fromUtf16(reinterpret_cast<const char16_t *>(bytes.constData()), bytes.size() / 2);
+    EXPECT_TRUE(nsKwendel::versieTekst().startsWith("versie 8.")) << nsKwendel::versieTekst().toStdString();
+    EXPECT_TRUE(tekst.contains(u' ' + nsKwendel::versieTekst() + "[0x")) << tekst.toStdString();
+    EXPECT_TRUE(tekst.contains("]  -> Een regel\r\n")) << tekst.toStdString();
+}
+
+TEST_F(Programmastart, EenOnleesbaarOudInstellingenbestandBereiktDeVraagdialoog) {
+    QFile cfg(nsProgrammaSettings::cfgPad());
+    ASSERT_TRUE(cfg.open(QIODevice::WriteOnly));
+    cfg.write(QByteArray(nsProgrammaSettings::kCfgGrootte, '\0'));
+    cfg.close();
+    {
+        ClsFoutBestandssysteem fs;
+        fs.faalLezenNa("kwendel.cfg", 400);
+        ASSERT_TRUE(nsProgrammastart::start());
+    }
+    ASSERT_EQ(dialoog.getoond().size(), 1);
+    EXPECT_EQ(dialoog.getoond()[0].soort, 2);
+    EXPECT_EQ(dialoog.getoond()[0].tekst, "Kan Kwendel.cfg niet lezen");
+    EXPECT_TRUE(QFile::exists(nsProgrammaSettings::cfgPad() + ".onleesbaar"));
+}

@@ -1,0 +1,166 @@
+#include "ProgrammaKind.h"
+
+#include "OpenenFixture.h"
+
+#include "platform/ClsLinuxBestandssysteem.h"
+
+#include <QCoreApplication>
+#include <QDeadlineTimer>
+#include <QDir>
+#include <QFile>
+#include <QProcessEnvironment>
+#include <QThread>
+
+namespace {
+const char *omgevingRol = "KWENDEL_TEST_ROL";
+const char *omgevingStamboom = "KWENDEL_TEST_ROL_STAMBOOM";
+const char *omgevingMap = "KWENDEL_TEST_ROL_MAP";
+const char *omgevingModus = "KWENDEL_TEST_ROL_MODUS";
+
+QString inMap(const QString &naam) {
+    return qEnvironmentVariable(omgevingMap) + u'/' + naam;
+}
+
+void sein() {
+    QFile klaar(inMap("sein"));
+    if (klaar.open(QIODevice::WriteOnly))
+        klaar.close();
+}
+
+[[noreturn]] void wachtOpDood() {
+    // Killed by the parent; a parent that died leaves it to end by itself.
+    QThread::sleep(60);
+    std::_Exit(1);
+}
+
+// The real file system, that stops the program for good once the birth index file has been created
+// for writing, before anything is written into it.
+class StopBijGeboorteindex final : public IBestandssysteem {
+public:
+    StopBijGeboorteindex() { nsBestandssysteem::installeer(this); }
+    std::unique_ptr<ClsStroom> open(const QString &p, eToegang t, eDelen d, eAanmaak a) override {
+        auto stroom = m_echt.open(p, t, d, a);
+        if (stroom && t != eToegang::Lezen && p.endsWith("_xpi.kwl")) {
+            sein();
+            wachtOpDood();
+        }
+        return stroom;
+    }
+    ClsBestandInfo info(const QString &p) override { return m_echt.info(p); }
+    quint32 leesAttributen(const QString &p) override { return m_echt.leesAttributen(p); }
+    bool zetAttributen(const QString &p, quint32 w) override { return m_echt.zetAttributen(p, w); }
+    bool hernoem(const QString &o, const QString &n) override { return m_echt.hernoem(o, n); }
+    bool vervang(const QString &o, const QString &n) override { return m_echt.vervang(o, n); }
+    bool verwijder(const QString &p) override { return m_echt.verwijder(p); }
+    bool kopieer(const QString &b, const QString &d, bool f) override { return m_echt.kopieer(b, d, f); }
+    bool maakMap(const QString &p) override { return m_echt.maakMap(p); }
+    bool verwijderMap(const QString &p) override { return m_echt.verwijderMap(p); }
+    QList<ClsMapItem> lijstMap(const QString &m) override { return m_echt.lijstMap(m); }
+    qint64 vrijeRuimte(const QString &p) override { return m_echt.vrijeRuimte(p); }
+
+private:
+    ClsLinuxBestandssysteem m_echt;
+};
+
+void bewaarlus(ClsDatabase &db) {
+    quint32 aantal = 0;
+    const QDeadlineTimer uiterlijk(10000); // the parent stops it long before
+    while (!QFile::exists(inMap("stop")) && !uiterlijk.hasExpired()) {
+        if (!db.personen.voegNieuwRecordToeAanHetEindeVanHetDatabestand(persoonMetId(aantal + 1), true) ||
+            !db.bewaar())
+            std::_Exit(2);
+        ++aantal;
+        QFile teller(inMap("aantal.tmp"));
+        if (!teller.open(QIODevice::WriteOnly) || teller.write(QByteArray::number(aantal)) <= 0)
+            std::_Exit(3);
+        teller.close();
+        QFile::remove(inMap("aantal"));
+        QFile::rename(inMap("aantal.tmp"), inMap("aantal"));
+        if (aantal == 1)
+            sein();
+    }
+    db.sluit();
+    std::_Exit(db.isOpen ? 4 : 0);
+}
+} // namespace
+
+ProgrammaKind::ProgrammaKind(const QString &rol, const QString &stamboom, const QString &map, qint32 modus)
+    : m_map(map) {
+    QDir().mkpath(map);
+    QProcessEnvironment omgeving = QProcessEnvironment::systemEnvironment();
+    omgeving.insert("TMPDIR", map);
+    omgeving.insert(omgevingRol, rol);
+    omgeving.insert(omgevingStamboom, stamboom);
+    omgeving.insert(omgevingMap, map);
+    omgeving.insert(omgevingModus, QString::number(modus));
+    m_proces.setProcessEnvironment(omgeving);
+    m_proces.setProcessChannelMode(QProcess::ForwardedChannels);
+    m_proces.start(QCoreApplication::applicationFilePath(), {"--gtest_filter=ProgrammaKind.Rol"});
+}
+
+ProgrammaKind::~ProgrammaKind() {
+    dood();
+}
+
+bool ProgrammaKind::wachtOpSein() {
+    if (!m_proces.waitForStarted(10000))
+        return false;
+    for (int i = 0; i < 2000; ++i) {
+        if (QFile::exists(m_map + "/sein"))
+            return true;
+        if (m_proces.state() == QProcess::NotRunning)
+            return false;
+        QThread::msleep(5);
+    }
+    return false;
+}
+
+void ProgrammaKind::dood() {
+    if (m_proces.state() == QProcess::NotRunning)
+        return;
+    m_proces.kill();
+    m_proces.waitForFinished(10000);
+}
+
+int ProgrammaKind::wachtOpEinde() {
+    if (!m_proces.waitForFinished(20000) || m_proces.exitStatus() != QProcess::NormalExit)
+        return -1;
+    return m_proces.exitCode();
+}
+
+QString ProgrammaKind::lees(const QString &naam) const {
+    QFile f(m_map + u'/' + naam);
+    return f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()) : QString();
+}
+
+// The child's side. In the normal run it has nothing to do.
+TEST(ProgrammaKind, Rol) {
+    const QString rol = qEnvironmentVariable(omgevingRol);
+    if (rol.isEmpty())
+        GTEST_SKIP() << "only as the child of a test";
+    const QString stamboom = qEnvironmentVariable(omgevingStamboom);
+    if (rol == "aanmaken") {
+        StopBijGeboorteindex stop;
+        ClsDatabase(stamboom, directeModus).maakNieuweStamboom(QString());
+        std::_Exit(1);
+    }
+    ClsDatabase db(stamboom, qEnvironmentVariable(omgevingModus).toInt());
+    if (rol == "uitpakken") {
+        StopBijGeboorteindex stop;
+        db.openStamboom(false);
+        std::_Exit(1);
+    }
+    ASSERT_TRUE(db.openStamboom(false));
+    if (rol == "bewaarlus")
+        bewaarlus(db);
+    ASSERT_TRUE(db.personen.voegNieuwRecordToeAanHetEindeVanHetDatabestand(persoonMetId(42), true));
+    if (rol == "houdopen") {
+        sein();
+        wachtOpDood();
+    }
+    ASSERT_EQ(rol, "bewaar");
+    ASSERT_GE(db.geboorteIndex.voegToe(ClsIndexRecord{19000101, 42}), 0);
+    ASSERT_TRUE(db.bewaar());
+    sein();
+    wachtOpDood();
+}
