@@ -9,10 +9,10 @@ namespace {
 // Field tags as the person window names its controls, a tag with one extra character (found on
 // the second try), and names that are no keyword at all (two look-ups, both missing).
 QStringList maakNamen() {
-    const char *basis[] = {"_SURN",      "_BIRTDATE",  "_BIRTPLAC", "_DEATDATE", "_RELAPLAC", "_NAMEFIRS",
-                           "_FACTOCCU",  "_PHOTTITL",  "_MHVLAD",   "_SEX",      "_ININAME",  "[&",
-                           "_SURN1",     "_BIRTWEIG2", "_DEATx",    "_PRIVREAS_", "_surn",    "_ONBEKEND",
-                           "_SURNxy",    "",           "Knop1",     "_ZZZZ"};
+    const char *basis[] = {"_SURN",     "_BIRTDATE",  "_BIRTPLAC", "_DEATDATE",  "_RELAPLAC", "_NAMEFIRS",
+                           "_FACTOCCU", "_PHOTTITL",  "_MHVLAD",   "_SEX",       "_ININAME",  "[&",
+                           "_SURN1",    "_BIRTWEIG2", "_DEATx",    "_PRIVREAS_", "_surn",     "_ONBEKEND",
+                           "_SURNxy",   "",           "Knop1",     "_ZZZZ"};
     QStringList namen;
     for (const char *naam : basis)
         namen << QString::fromLatin1(naam);

@@ -18,7 +18,7 @@ public:
     qint32 vlaggen = 0;
     qint32 uitvoerformaat = 0;
     qint32 soort = 0;
-    qint32 positie = 0; // a user function's text position after its name
-    qint32 regel = 1;   // a user function's line
+    qint32 positie = 0;                     // a user function's text position after its name
+    qint32 regel = 1;                       // a user function's line
     QList<ClsSjabloonParameter> parameters; // a user function's formal parameters
 };

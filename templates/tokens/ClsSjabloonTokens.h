@@ -23,7 +23,7 @@ public:
     static constexpr qint32 kTypeEindeBlok = 9;
     static constexpr qint32 kTypeGeenReturnwaarde = 10;
     // Flag bits (vlaggen). 0x2 and 0x20 are carried in the table but read nowhere.
-    static constexpr qint32 kVlagGeenTest = 0x1;        // no "?" may follow directly
+    static constexpr qint32 kVlagGeenTest = 0x1; // no "?" may follow directly
     static constexpr qint32 kVlagGeenParameterlijst = 0x4;
     static constexpr qint32 kVlagParametersNodig = 0x8; // an empty list is an error
     static constexpr qint32 kVlagSluitBlok = 0x10;

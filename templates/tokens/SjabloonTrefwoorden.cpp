@@ -4,6 +4,7 @@
 
 namespace {
 // Grouped by result type, flags and output format; within a group by id.
+// clang-format off
 constexpr SjabloonTrefwoord kTrefwoorden[] = {
     // Type 0, flags 0x0, format 0: 2 entries.
     {u"_TESTAPPR", 607, 0, 0x0, 0}, {u"_TESTFILEAPPR", 615, 0, 0x0, 0},
@@ -290,6 +291,7 @@ constexpr SjabloonTrefwoord kTrefwoorden[] = {
     {u"_PRIVREAS", 463, 99, 0x0, 3}, {u"_CHILSORT", 464, 99, 0x0, 3}, {u"_RELASORT", 465, 99, 0x0, 3},
     {u"_GROU", 466, 99, 0x0, 3}, {u"_PHOTPRIV", 467, 99, 0x0, 3}, {u"_ALLWAMOU", 470, 99, 0x0, 3},
 };
+// clang-format on
 static_assert(std::size(kTrefwoorden) == 625);
 } // namespace
 

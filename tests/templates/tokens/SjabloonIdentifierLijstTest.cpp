@@ -48,12 +48,13 @@ TEST(SjabloonIdentifierLijst, ZoekIsExact) {
         const char16_t *naam;
         qint32 index;
     } gevallen[] = {
-        {u"_AB", 8}, {u"_A", 7}, {u"&]", 1}, {u"", 0}, {nullptr, 0}, // null is the empty name
-        {u"_ab", -1}, {u"_b", -1},                                    // case matters
-        {u"_", -1}, {u"_ABC", -1}, {u"[", -1},                        // no prefixes, no extensions
+        {u"_AB", 8},  {u"_A", 7},    {u"&]", 1}, {u"", 0}, {nullptr, 0}, // null is the empty name
+        {u"_ab", -1}, {u"_b", -1},                                       // case matters
+        {u"_", -1},   {u"_ABC", -1}, {u"[", -1},                         // no prefixes, no extensions
     };
     for (const auto &g : gevallen)
-        EXPECT_EQ(lijst.zoek(g.naam), g.index) << (g.naam ? QString::fromUtf16(g.naam).toStdString() : "null");
+        EXPECT_EQ(lijst.zoek(g.naam), g.index)
+            << (g.naam ? QString::fromUtf16(g.naam).toStdString() : "null");
     EXPECT_EQ(lijst.zoek(QString()), 0);
 }
 

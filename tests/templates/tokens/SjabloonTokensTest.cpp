@@ -15,52 +15,15 @@ using Soort = std::tuple<qint32, qint32, qint32>; // result type, flags, output 
 
 // How many keywords share each combination of result type, flags and output format.
 const std::map<Soort, int> kAantallen = {
-    {{0, 0x0, 0}, 2},
-    {{0, 0x0, 3}, 13},
-    {{0, 0x0, 6}, 15},
-    {{0, 0x1, 3}, 1},
-    {{0, 0x5, 6}, 2},
-    {{1, 0x2, 3}, 11},
-    {{1, 0x6, 0}, 2},
-    {{1, 0x6, 3}, 127},
-    {{1, 0x8, 0}, 1},
-    {{1, 0x8, 3}, 1},
-    {{1, 0x9, 3}, 1},
-    {{1, 0xA, 3}, 1},
-    {{2, 0x2, 0}, 198},
-    {{2, 0x2, 3}, 1},
-    {{2, 0x4, 0}, 1},
-    {{2, 0x5, 0}, 4},
-    {{2, 0x8, 0}, 3},
-    {{2, 0x8, 6}, 1},
-    {{2, 0xA, 0}, 10},
-    {{2, 0x22, 0}, 26},
-    {{3, 0x2, 1}, 26},
-    {{4, 0x2, 2}, 1},
-    {{4, 0x2, 5}, 2},
-    {{4, 0x6, 2}, 3},
-    {{4, 0x6, 4}, 2},
-    {{5, 0x5, 0}, 1},
-    {{5, 0x21, 0}, 8},
-    {{5, 0x21, 3}, 30},
-    {{6, 0x21, 3}, 14},
-    {{7, 0x1, 3}, 3},
-    {{7, 0x5, 0}, 5},
-    {{7, 0x5, 3}, 10},
-    {{8, 0x1, 3}, 6},
-    {{8, 0x9, 3}, 2},
-    {{9, 0x5, 3}, 1},
-    {{9, 0x14, 3}, 4},
-    {{9, 0x15, 3}, 26},
-    {{10, 0x1, 3}, 3},
-    {{10, 0x5, 3}, 6},
-    {{10, 0x8, 3}, 1},
-    {{10, 0x9, 3}, 38},
-    {{11, 0x0, 3}, 2},
-    {{11, 0x9, 3}, 3},
-    {{12, 0x0, 3}, 1},
-    {{99, 0x0, 3}, 6}
-};
+    {{0, 0x0, 0}, 2},   {{0, 0x0, 3}, 13},  {{0, 0x0, 6}, 15},  {{0, 0x1, 3}, 1},   {{0, 0x5, 6}, 2},
+    {{1, 0x2, 3}, 11},  {{1, 0x6, 0}, 2},   {{1, 0x6, 3}, 127}, {{1, 0x8, 0}, 1},   {{1, 0x8, 3}, 1},
+    {{1, 0x9, 3}, 1},   {{1, 0xA, 3}, 1},   {{2, 0x2, 0}, 198}, {{2, 0x2, 3}, 1},   {{2, 0x4, 0}, 1},
+    {{2, 0x5, 0}, 4},   {{2, 0x8, 0}, 3},   {{2, 0x8, 6}, 1},   {{2, 0xA, 0}, 10},  {{2, 0x22, 0}, 26},
+    {{3, 0x2, 1}, 26},  {{4, 0x2, 2}, 1},   {{4, 0x2, 5}, 2},   {{4, 0x6, 2}, 3},   {{4, 0x6, 4}, 2},
+    {{5, 0x5, 0}, 1},   {{5, 0x21, 0}, 8},  {{5, 0x21, 3}, 30}, {{6, 0x21, 3}, 14}, {{7, 0x1, 3}, 3},
+    {{7, 0x5, 0}, 5},   {{7, 0x5, 3}, 10},  {{8, 0x1, 3}, 6},   {{8, 0x9, 3}, 2},   {{9, 0x5, 3}, 1},
+    {{9, 0x14, 3}, 4},  {{9, 0x15, 3}, 26}, {{10, 0x1, 3}, 3},  {{10, 0x5, 3}, 6},  {{10, 0x8, 3}, 1},
+    {{10, 0x9, 3}, 38}, {{11, 0x0, 3}, 2},  {{11, 0x9, 3}, 3},  {{12, 0x0, 3}, 1},  {{99, 0x0, 3}, 6}};
 const QList<qint32> kGaten = {25, 26, 94, 214, 404, 405, 501, 502, 517, 527, 559, 561, 596, 599, 603};
 } // namespace
 
@@ -103,10 +66,10 @@ TEST(SjabloonTokens, ZoekTokenIdVergeeftEenTekenMaarGeenTwee) {
         const char16_t *naam;
         qint32 id;
     } gevallen[] = {
-        {u"_SURN", 3},      {u"_SURNx", 3},     {u"_SURN_", 3},   {u"_SURN1", 3},   {u"_SURNxy", 0},
-        {u"_surn", 0},      {u"", 0},           {nullptr, 0},     {u"_CONTDATE", 299}, {u"_RELACDAT", 299},
-        {u"_BIRTDATE", 35}, {u"_ININAME", 635}, {u"[&", 227},     {u"&]", 228},     {u"_D", 394},
-        {u"_Dx", 394},      {u"x", 0},          {u"_FUNC", 0},    {u"error", 0},
+        {u"_SURN", 3},      {u"_SURNx", 3},     {u"_SURN_", 3}, {u"_SURN1", 3},      {u"_SURNxy", 0},
+        {u"_surn", 0},      {u"", 0},           {nullptr, 0},   {u"_CONTDATE", 299}, {u"_RELACDAT", 299},
+        {u"_BIRTDATE", 35}, {u"_ININAME", 635}, {u"[&", 227},   {u"&]", 228},        {u"_D", 394},
+        {u"_Dx", 394},      {u"x", 0},          {u"_FUNC", 0},  {u"error", 0},
     };
     for (const auto &g : gevallen)
         EXPECT_EQ(ClsSjabloonTokens::zoekTokenId(g.naam), g.id)
@@ -161,9 +124,9 @@ TEST(SjabloonTokens, SluitvlaggenVanBlokken) {
         bool sluit;
         bool geenTest;
     } gevallen[] = {
-        {u"_ELSE", 9, true, true},     {u"_END", 9, true, true},  {u"_CHILEND", 9, true, true},
-        {u"_BRK", 9, false, true},     {u"&]", 9, true, false},   {u":]", 9, true, false},
-        {u"?]", 9, true, false},       {u"_TESTEND", 9, true, false}, {u"[&", 7, false, true},
+        {u"_ELSE", 9, true, true},      {u"_END", 9, true, true},      {u"_CHILEND", 9, true, true},
+        {u"_BRK", 9, false, true},      {u"&]", 9, true, false},       {u":]", 9, true, false},
+        {u"?]", 9, true, false},        {u"_TESTEND", 9, true, false}, {u"[&", 7, false, true},
         {u"_CHILBEGI", 8, false, true},
     };
     for (const auto &g : gevallen) {
