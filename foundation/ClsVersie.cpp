@@ -1,6 +1,7 @@
 // Reading, showing and comparing versions; the edition of the running program.
 #include "foundation/ClsVersie.h"
 
+#include "foundation/KleineFuncties.h"
 #include "foundation/nsKwendel.h"
 #include "foundation/nsTekstbestand.h"
 #include "platform/EKwendelFout.h"
@@ -34,12 +35,11 @@ Kopvorm kopvormVoor(quint32 woord) {
     return {20 + 4 + 820, 840};
 }
 
-quint32 alsGeheelGetal(const QString &deel) {
-    bool ok = false;
-    const quint32 waarde = deel.toUInt(&ok, 10);
-    if (!ok)
-        throw EKwendelFout("'" + deel + "' is geen geldige integerwaarde", eFoutsoort::Beschadigd);
-    return waarde;
+quint32 alsVersiedeel(const QString &deel) {
+    const qint32 waarde = alsGeheelGetal(deel, eFoutsoort::Beschadigd);
+    if (waarde < 0)
+        geenGeldigeIntegerwaarde(deel, eFoutsoort::Beschadigd);
+    return static_cast<quint32>(waarde);
 }
 } // namespace
 
@@ -174,11 +174,11 @@ void ClsVersie::leesTekst(const QString &tekst) {
         if (rest.isEmpty())
             break;
         const qsizetype punt = rest.indexOf('.');
-        *deel = alsGeheelGetal(punt < 0 ? rest : rest.left(punt));
+        *deel = alsVersiedeel(punt < 0 ? rest : rest.left(punt));
         rest = punt < 0 ? QString() : rest.mid(punt + 1);
     }
     if (!rest.isEmpty())
-        build = alsGeheelGetal(rest);
+        build = alsVersiedeel(rest);
     status = 0;
 }
 

@@ -2,6 +2,7 @@
 #include "foundation/ClsVertaaltabel.h"
 
 #include "foundation/ClsVertaalWandeling.h"
+#include "foundation/KleineFuncties.h"
 #include "foundation/TFrmLog.h"
 #include "foundation/Vragen.h"
 #include "foundation/nsStringTool.h"
@@ -137,10 +138,7 @@ bool ClsVertaaltabel::leesKop(const QString &eersteRegel, qint32 &nummer) {
     if (!eersteRegel.startsWith(QStringLiteral("_LANG(")) || haakje < 0)
         return false;
     const QString tekst = eersteRegel.mid(6, haakje - 6);
-    bool ok = false;
-    nummer = tekst.toInt(&ok, 10);
-    if (!ok)
-        throw EKwendelFout("'" + tekst + "' is geen geldige integerwaarde", eFoutsoort::Beschadigd);
+    nummer = alsGeheelGetal(tekst, eFoutsoort::Beschadigd);
     return true;
 }
 

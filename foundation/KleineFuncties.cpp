@@ -166,3 +166,31 @@ quint32 nieuwVolgnummer() {
     } while (!gVolgnummer.compare_exchange_weak(oud, nieuw));
     return nieuw;
 }
+
+qint32 alsGeheelGetal(const QString &tekst, eFoutsoort soort) {
+    qsizetype k = 0;
+    while (k < tekst.size() && tekst[k] == u' ')
+        ++k;
+    const bool negatief = k < tekst.size() && tekst[k] == u'-';
+    if (k < tekst.size() && (tekst[k] == u'-' || tekst[k] == u'+'))
+        ++k;
+    if (k == tekst.size())
+        geenGeldigeIntegerwaarde(tekst, soort);
+    // Counted towards the negative end, which holds one value more than the positive one.
+    qint64 waarde = 0;
+    for (; k < tekst.size(); ++k) {
+        const char16_t c = tekst[k].unicode();
+        if (c < u'0' || c > u'9')
+            geenGeldigeIntegerwaarde(tekst, soort);
+        waarde = waarde * 10 + (c - u'0');
+        if (waarde > qint64(std::numeric_limits<qint32>::max()) + 1)
+            geenGeldigeIntegerwaarde(tekst, soort);
+    }
+    if (!negatief && waarde > std::numeric_limits<qint32>::max())
+        geenGeldigeIntegerwaarde(tekst, soort);
+    return static_cast<qint32>(negatief ? -waarde : waarde);
+}
+
+void geenGeldigeIntegerwaarde(const QString &tekst, eFoutsoort soort) {
+    throw EKwendelFout("'" + tekst + "' is geen geldige integerwaarde", soort);
+}

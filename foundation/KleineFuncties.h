@@ -2,6 +2,8 @@
 // conversions, the media kind of an extension, fitting a picture, and unique numbers.
 #pragma once
 
+#include "platform/EKwendelFout.h"
+
 #include <QByteArray>
 #include <QPoint>
 #include <QRect>
@@ -45,3 +47,10 @@ bool puntInRechthoek(QPoint punt, const QRect &rechthoek);
 // A number different from every earlier one of this run, on any thread: the first is the
 // current time in seconds since 1970 plus one, every later one one more than the previous.
 quint32 nieuwVolgnummer();
+
+// The strict integer conversion: leading blanks, an optional sign and decimal digits in the
+// 32-bit signed range, nothing after them. Anything else raises EKwendelFout
+// "'<tekst>' is geen geldige integerwaarde" of the given kind.
+qint32 alsGeheelGetal(const QString &tekst, eFoutsoort soort = eFoutsoort::Algemeen);
+// Raises that error for a text the caller refuses on its own terms (a negative count, say).
+[[noreturn]] void geenGeldigeIntegerwaarde(const QString &tekst, eFoutsoort soort = eFoutsoort::Algemeen);

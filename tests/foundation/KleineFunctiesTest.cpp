@@ -123,3 +123,30 @@ TEST(KleineFuncties, NieuwVolgnummer) {
         alle.insert(lijst.begin(), lijst.end());
     EXPECT_EQ(alle.size(), 20000u);
 }
+
+TEST(KleineFuncties, AlsGeheelGetalIsStreng) {
+    const std::pair<const char *, qint32> goed[] = {
+        {"0", 0},
+        {"35", 35},
+        {"-35", -35},
+        {"+7", 7},
+        {"  12", 12},
+        {"007", 7},
+        {"2147483647", 2147483647},
+        {"-2147483648", -2147483647 - 1},
+    };
+    for (const auto &[tekst, waarde] : goed)
+        EXPECT_EQ(alsGeheelGetal(tekst), waarde) << tekst;
+    for (const char *tekst : {"35x0", "", " ", "-", "+", "12 ", "1.5", "3,5", "0x1F", "--1", "2147483648",
+                              "-2147483649", "99999999999999999999"}) {
+        try {
+            alsGeheelGetal(tekst, eFoutsoort::Beschadigd);
+            ADD_FAILURE() << tekst;
+        } catch (const EKwendelFout &fout) {
+            EXPECT_EQ(fout.bericht(), QString("'%1' is geen geldige integerwaarde").arg(tekst));
+            EXPECT_EQ(fout.soort(), eFoutsoort::Beschadigd);
+        }
+    }
+    // Digits of other scripts are no decimal digits here.
+    EXPECT_THROW(alsGeheelGetal(QString::fromUtf16(u"\u0663\u0665")), EKwendelFout);
+}

@@ -119,7 +119,7 @@ TEST(Versie, LeesTekst) {
     EXPECT_EQ(v.release, 0u);
     EXPECT_EQ(v.build, 0u);
     EXPECT_EQ(v.status, 0);
-    for (const char *fout : {"8.x", "8..2", "1.2.3.4.5", "a"})
+    for (const char *fout : {"8.x", "8..2", "1.2.3.4.5", "a", "8.-1"})
         EXPECT_THROW(v.leesTekst(fout), EKwendelFout) << fout;
 }
 

@@ -1,0 +1,1 @@
+kwendel_bench(sjabloontokens LIBS kw_templates_tokens)

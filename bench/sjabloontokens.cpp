@@ -1,0 +1,44 @@
+// Speed of the keyword-id lookup by name (one million look-ups, hits and misses mixed) and of
+// building a token dictionary, as every template interpreter does.
+#include "templates/tokens/ClsSjabloonTokens.h"
+
+#include <QStringList>
+#include <benchmark/benchmark.h>
+
+namespace {
+// Field tags as the person window names its controls, a tag with one extra character (found on
+// the second try), and names that are no keyword at all (two look-ups, both missing).
+QStringList maakNamen() {
+    const char *basis[] = {"_SURN",     "_BIRTDATE",  "_BIRTPLAC", "_DEATDATE",  "_RELAPLAC", "_NAMEFIRS",
+                           "_FACTOCCU", "_PHOTTITL",  "_MHVLAD",   "_SEX",       "_ININAME",  "[&",
+                           "_SURN1",    "_BIRTWEIG2", "_DEATx",    "_PRIVREAS_", "_surn",     "_ONBEKEND",
+                           "_SURNxy",   "",           "Knop1",     "_ZZZZ"};
+    QStringList namen;
+    for (const char *naam : basis)
+        namen << QString::fromLatin1(naam);
+    return namen;
+}
+
+void BM_ZoekTokenIdMiljoen(benchmark::State &state) {
+    const QStringList namen = maakNamen();
+    ClsSjabloonTokens::zoekTokenId(u"_SURN"); // the program start builds the dictionary
+    for (auto _ : state) {
+        qint64 som = 0;
+        for (int k = 0; k < 1000000; ++k)
+            som += ClsSjabloonTokens::zoekTokenId(namen[k % namen.size()]);
+        benchmark::DoNotOptimize(som);
+    }
+    state.SetItemsProcessed(state.iterations() * 1000000);
+}
+BENCHMARK(BM_ZoekTokenIdMiljoen)->Unit(benchmark::kMillisecond);
+
+void BM_BouwWoordenboek(benchmark::State &state) {
+    for (auto _ : state) {
+        ClsSjabloonTokens tokens;
+        benchmark::DoNotOptimize(tokens.aantal());
+    }
+}
+BENCHMARK(BM_BouwWoordenboek)->Unit(benchmark::kMicrosecond);
+} // namespace
+
+BENCHMARK_MAIN();
