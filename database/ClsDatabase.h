@@ -2,6 +2,7 @@
 #pragma once
 
 #include "database/ClsDatabaseHeader.h"
+#include "database/ClsKoppelingRelatieIds.h"
 #include "database/ClsPersoon.h"
 #include "database/IPakDatabase.h"
 
@@ -123,6 +124,36 @@ public:
     void wisGewijzigdVlag() override { gewijzigd = false; }
     QString naamVanStamboom() const override { return stamboomnaam; }
     QString extensieVanStamboom() const override { return extensie; }
+
+    // --- Relations (ClsDatabaseRelaties.cpp, ClsDatabaseRelatieHerstel.cpp).
+    // Adds the relation unless its id is indexed already (true, nothing written); false when the index
+    // or the data file refused. A failed or raising append takes its index entry out again.
+    bool voegRelatieToe(const ClsRelatieRecord &relatie, bool wijzigingsdatum);
+    // Fills the caller's record with the stored relation; leaves form 5 and the rest of the record as
+    // the caller made it when the id is not indexed or its slot is not live.
+    void leesRelatie(quint32 relatieId, ClsRelatieRecord &relatie, bool privacy);
+    // leesRelatie with the record's own id.
+    void herleesRelatie(ClsRelatieRecord &relatie);
+    // Stores the relation over the indexed one (adds it when not indexed); true without writing when
+    // equal; false when the indexed slot is not live. The index entry keeps its old persons.
+    bool schrijfRelatie(const ClsRelatieRecord &relatie, bool wijzigingsdatum);
+    // Deletes the relation of the id (logged); the persons given, not the stored ones, are brought
+    // up to date, the first only outside a bulk person deletion.
+    void verwijderRelatie(quint32 persoon1, quint32 persoon2, quint32 relatieId);
+    // An id that neither the relation index nor any link carries; successive draws differ.
+    quint32 nieuwRelatieId();
+    bool isRelatieKinderloos(quint32 relatieId);
+    // The position of the relation's first index entry, or -1.
+    qint32 zoekRelatiePositie(quint32 relatieId) const;
+    // Of two index entries a, b = a + 1 with one id, deletes the relation worth less (logged in full):
+    // true when one went, false when either slot is not live.
+    bool kiesUitDubbeleRelaties(qint32 a, qint32 b);
+    // Deletes the slot and the index entry at the position, writing the index.
+    void verwijderRelatieOpPositie(qint32 positie);
+    // One log entry with every field of the relation, texts looked up in this tree.
+    void logVerwijderdeRelatie(const ClsRelatieRecord &relatie);
+    // The relation ids that links carry; the link store notes every link it adds.
+    ClsKoppelingRelatieIds koppelingRelatieIds;
 
     qint32 modus;
 

@@ -84,6 +84,7 @@ void ClsDatabase::sluit() {
         personenlijst.maakLeeg(true);
         materiaallijst.maakLeeg(true);
         feitenlijst.maakLeeg(true);
+        koppelingRelatieIds.wis();
         isOpen = false;
         slot.reset();
         voortgang.stap();

@@ -32,7 +32,9 @@ TYPED_TEST(Instantie, SlotgrootteTellingEnPlaatsVanEenToegevoegdRecord) {
     Bestand b("X", 1, directeModus);
     b.initialiseer(naam);
     TypeParam r;
-    r.bytes.fill(0x5A);
+    std::array<quint8, TypeParam::opgeslagenGrootte> vulling;
+    vulling.fill(0x5A);
+    r.leesVan(vulling);
     b.voegNieuwRecordToeAanHetEindeVanHetDatabestand(r, false);
     b.voegNieuwRecordToeAanHetEindeVanHetDatabestand(r, false);
     const QByteArray bytes = leesBytes(naam);
