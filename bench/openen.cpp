@@ -13,7 +13,10 @@ constexpr quint32 personen = 100'000;
 
 template <typename R> R metId(quint32 id) {
     R r;
-    qToLittleEndian<quint32>(id, r.bytes.data());
+    if constexpr (requires { r.id; })
+        r.id = id;
+    else
+        qToLittleEndian<quint32>(id, r.bytes.data());
     return r;
 }
 

@@ -8,8 +8,10 @@ namespace {
 using ClsPersoonbestand = ClsBestandMetDatarecords<ClsPersoonRecord>;
 
 ClsPersoonRecord persoon(quint32 n) {
+    std::array<quint8, ClsPersoonRecord::opgeslagenGrootte> bytes;
+    bytes.fill(static_cast<quint8>(n));
     ClsPersoonRecord r;
-    r.bytes.fill(static_cast<quint8>(n));
+    r.leesVan(bytes);
     return r;
 }
 

@@ -4,6 +4,7 @@
 #include "database/ClsDatabaseHeader.h"
 #include "database/ClsKoppelingRelatieIds.h"
 #include "database/ClsPersoon.h"
+#include "database/ClsPersoonVergelijk.h"
 #include "database/IPakDatabase.h"
 
 #include "foundation/IVoortgang.h"
@@ -110,12 +111,50 @@ public:
                            const Vergelijker<ClsMateriaalRecord> &kleiner = {});
     bool vulFeitenlijst(ClsBestandMetDatarecords<ClsFeitRecord> &bestand,
                         ClsGenericList<ClsFeitRecord> &lijst, const Vergelijker<ClsFeitRecord> &kleiner = {});
-    // The persons from their data file; a window given, shown by the caller with the slot count as its
-    // maximum, moves once per slot.
+    // The persons from their data file, sorted; a window given, shown by the caller with the slot
+    // count as its maximum, moves once per slot.
     bool vulPersonenlijst(IVoortgang *venster = nullptr);
-    // The program-wide person order that sorts the person list; set by the layer that owns it.
-    static inline Vergelijker<ClsPersoon> persoonVergelijk;
+
+    // --- Persons: the person list, look-ups, names and generation counts (ClsDatabasePersonen.cpp,
+    // ClsDatabaseNamen.cpp, ClsDatabaseGeneraties.cpp) and the particle conversion
+    // (ClsDatabaseTussenvoegsels.cpp). Main thread, or the worker that holds the member files.
+    // The order of the person list: ascending over the current sort keys (nsProgrammaSettings).
+    ClsPersoonVergelijk persoonVolgorde() const;
+    // Rebuilds the sort keys from the PersonsList settings and sorts the list order by them.
     void sorteerPersonenlijst();
+    // Sorts only when the generations column (18) is among the sort columns up to the first 0.
+    void sorteerPersonenlijstIndienNodig();
+    // The listed person itself (its one user is the kinship window), or null.
+    ClsPersoon *zoekPersoon(quint32 id) const;
+    // A copy of the listed person, or an empty person (id 0) when the id is not listed.
+    ClsPersoon geefPersoon(quint32 id) const;
+    // The first position in the list order whose person does not sort before p; the last position
+    // when all do; -1 for an empty list.
+    qint32 positieInPersonenlijst(const ClsPersoon &p) const;
+    // Stores the pedigree number in the listed person with the record's id, when listed.
+    void zetNummerVanPersoon(const ClsPersoonRecord &r, qint32 nummer);
+    // Takes the person with p's id out of both orders, deleting it when asked; false when not listed.
+    bool verwijderUitPersonenlijst(const ClsPersoon &p, bool vrijgeven);
+    // The call name's text, else the first names'; null when neither is set or stored.
+    QString roepnaamOfVoornamen(const ClsPersoon &p) const;
+    // Form 1 first names, 2 call name else first names, 3 first names with " (call name)" when
+    // both differ, 4 first names else call name; empty for other forms.
+    QString voornaamVanPersoon(const ClsPersoon &p, qint32 vorm) const;
+    // "Jan van de l'Olde", or surname first "Olde, Jan van de l'"; the form is kept for the callers.
+    QString naamVanPersoon(const ClsPersoon &p, qint32 vorm, bool achternaamEerst) const;
+    // Whether the link index holds any link of the person.
+    bool heeftKoppelingen(const ClsPersoonRecord &r) const;
+    // Raise the counter by the depth of the deepest line of parents (children), at most the limit.
+    void telGeneratiesVoorgeslacht(quint32 id, qint32 limiet, qint32 &teller) const;
+    void telGeneratiesNageslacht(quint32 id, qint32 limiet, qint32 &teller) const;
+    // The generations column: "GR" without links, else "2.......3" (all: up to 9999 generations).
+    QString generatiesAlsTekst(const ClsPersoon &p, bool alles) const;
+    // Splits a particle off the front or the end of a name; `tussenvoegsel` is written only when
+    // one is found, `rest` always.
+    static void splitsTussenvoegsel(const QString &naam, QString &rest, QString &tussenvoegsel);
+    // Moves the particles found in surnames and first names of persons without a particle into
+    // their particle field, and logs how many persons changed.
+    void converteerTussenvoegsels();
 
     // --- What packing and the member list ask (IPakDatabase).
     QString containerpad() const override;

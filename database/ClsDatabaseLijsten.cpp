@@ -91,8 +91,3 @@ bool ClsDatabase::vulPersonenlijst(IVoortgang *venster) {
         sorteerPersonenlijst();
     return gelukt;
 }
-
-void ClsDatabase::sorteerPersonenlijst() {
-    if (persoonVergelijk)
-        personenlijst.sorteer(persoonVergelijk);
-}

@@ -80,6 +80,22 @@ public:
         std::sort(m_lijst.begin(), m_lijst.end(), [&](const T *a, const T *b) { return kleiner(*a, *b); });
     }
 
+    // The first position of the list order (sorted by `kleiner`) whose element does not sort before
+    // the given one; the count when every element does.
+    template <typename Kleiner> quint32 ondergrens(const T &element, Kleiner kleiner) const {
+        std::lock_guard slot(m_slot);
+        const auto plaats = std::lower_bound(m_lijst.begin(), m_lijst.end(), &element,
+                                             [&](const T *a, const T *b) { return kleiner(*a, *b); });
+        return quint32(plaats - m_lijst.begin());
+    }
+
+    // f(std::vector<T *> &) may put the list order in another order of the same elements; the id
+    // order is not touched. For a sort that computes each element's keys once.
+    template <typename F> void herorden(F f) {
+        std::lock_guard slot(m_slot);
+        f(m_lijst);
+    }
+
     // Removes the listed element with the element's id (the first of equal ids) from both arrays and
     // deletes it when asked; `kleiner` is the order of the list, used to find it quickly. False when
     // no element with that id is listed.

@@ -18,7 +18,7 @@ QByteArray lees(const QString &pad) {
 
 ClsPersoonRecord persoon(quint32 id) {
     ClsPersoonRecord r;
-    qToLittleEndian<quint32>(id, r.bytes.data());
+    r.id = id;
     return r;
 }
 

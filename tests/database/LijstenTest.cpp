@@ -1,10 +1,15 @@
 // The in-memory lists filled from their data files: live slots only, each with its slot number.
 #include "StamboomFixture.h"
 
+#include "settings/nsLijstkolommen.h"
+
 namespace {
 template <typename R> R metId(quint32 id) {
     R r;
-    qToLittleEndian<quint32>(id, r.bytes.data());
+    if constexpr (requires { r.id; })
+        r.id = id;
+    else
+        qToLittleEndian<quint32>(id, r.bytes.data());
     return r;
 }
 
@@ -23,21 +28,22 @@ public:
 
 TEST_F(StamboomTest, PersonenlijstHoudtLevendeSlotsMetHunNummer) {
     auto db = maakOpen();
-    for (quint32 id : {1u, 2u, 3u, 4u, 5u, 6u, 7u, 8u, 9u, 9u})
-        ASSERT_TRUE(
-            db->personen.voegNieuwRecordToeAanHetEindeVanHetDatabestand(metId<ClsPersoonRecord>(id), false));
+    // Surnames that run backwards against the ids: "Y" for 1 ... "Q" for 9.
+    for (quint32 id : {1u, 2u, 3u, 4u, 5u, 6u, 7u, 8u, 9u, 9u}) {
+        ClsPersoonRecord r = metId<ClsPersoonRecord>(id);
+        r.achternaam = db->achternamen.schrijfTekstrecord(QString(QChar(u'Z' - id)), false);
+        ASSERT_TRUE(db->personen.voegNieuwRecordToeAanHetEindeVanHetDatabestand(r, false));
+    }
     for (quint32 slot : {1u, 4u, 5u})
         ASSERT_TRUE(db->personen.verwijderRecord(slot, false));
     Positiemeter meter;
-    ClsDatabase::persoonVergelijk = [](const ClsPersoon &a, const ClsPersoon &b) {
-        return a.recordId() > b.recordId();
-    };
+    nsProgrammaSettings::PersonsList::ColumnSort = {2}; // the surname column
     ASSERT_TRUE(db->vulPersonenlijst(&meter));
-    ClsDatabase::persoonVergelijk = nullptr;
+    nsProgrammaSettings::PersonsList::ColumnSort = {};
     EXPECT_EQ(meter.posities.size(), 11); // 0, then one per slot, deleted ones included
     EXPECT_EQ(meter.posities.last(), 10);
     ASSERT_EQ(db->personenlijst.aantal(), 7u);
-    EXPECT_EQ((*db->personenlijst[0]).recordId(), 9u); // sorted by the order given
+    EXPECT_EQ((*db->personenlijst[0]).recordId(), 9u); // sorted by the configured column
     EXPECT_EQ(db->personenlijst.zoekOpId(7)->recordnummer(), 6);
     EXPECT_EQ(db->personenlijst.zoekOpId(2), nullptr); // slot 1 was deleted
     // Of two equal ids the one read later stands first in the id order.

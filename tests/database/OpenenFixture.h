@@ -13,7 +13,7 @@
 
 inline ClsPersoonRecord persoonMetId(quint32 id) {
     ClsPersoonRecord r;
-    qToLittleEndian<quint32>(id, r.bytes.data());
+    r.id = id;
     return r;
 }
 

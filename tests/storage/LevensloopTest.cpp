@@ -8,9 +8,11 @@
 
 namespace {
 ClsPersoonRecord persoon(quint32 zaad) {
+    std::array<quint8, ClsPersoonRecord::opgeslagenGrootte> bytes;
+    for (quint32 i = 0; i < bytes.size(); ++i)
+        bytes[i] = static_cast<quint8>(zaad * 31 + i);
     ClsPersoonRecord r;
-    for (quint32 i = 0; i < r.bytes.size(); ++i)
-        r.bytes[i] = static_cast<quint8>(zaad * 31 + i);
+    r.leesVan(bytes);
     return r;
 }
 

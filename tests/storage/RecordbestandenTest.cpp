@@ -31,16 +31,21 @@ TYPED_TEST(Instantie, SlotgrootteTellingEnPlaatsVanEenToegevoegdRecord) {
     }
     Bestand b("X", 1, directeModus);
     b.initialiseer(naam);
+    // A record decoded from 0x5A bytes; it stores the bytes it encodes to (a typed record writes
+    // its padding as 0).
+    std::array<quint8, TypeParam::opgeslagenGrootte> gevuld;
+    gevuld.fill(0x5A);
     TypeParam r;
-    std::array<quint8, TypeParam::opgeslagenGrootte> vulling;
-    vulling.fill(0x5A);
-    r.leesVan(vulling);
+    r.leesVan(gevuld);
+    std::array<quint8, TypeParam::opgeslagenGrootte> verwacht;
+    r.schrijfNaar(verwacht);
     b.voegNieuwRecordToeAanHetEindeVanHetDatabestand(r, false);
     b.voegNieuwRecordToeAanHetEindeVanHetDatabestand(r, false);
     const QByteArray bytes = leesBytes(naam);
     ASSERT_EQ(bytes.size(), 20 + 2 * slot);
     EXPECT_EQ(bytes.mid(20 + slot, 4), woord(0));
-    EXPECT_EQ(bytes.mid(24 + slot), QByteArray(slot - 4, 0x5A));
+    EXPECT_EQ(bytes.mid(24 + slot),
+              QByteArray(reinterpret_cast<const char *>(verwacht.data()), qsizetype(verwacht.size())));
 }
 
 TEST(Recordbestanden, DeTienBestandenVanEenStamboom) {

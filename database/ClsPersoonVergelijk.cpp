@@ -1,0 +1,252 @@
+// The person order over the configured keys and the group-member order.
+#include "database/ClsPersoonVergelijk.h"
+
+#include "database/ClsDatabase.h"
+#include "foundation/nsStringTool.h"
+
+namespace {
+// Field codes of the person-list columns that have a comparison here.
+enum eSleutel : qint32 {
+    Achternaam = 3,
+    Tussenvoegsel = 104,
+    Voornamen = 105,
+    Roepnaam = 96,
+    Geboortedatum = 35,
+    Geboorteplaats = 38,
+    Overlijdensdatum = 75,
+    Overlijdensplaats = 77,
+    Geslacht = 46,
+    Code = 106,
+    InternNummer = 179,
+    Matches = 502,
+    Uitzoeken = -960,
+    LaatsteWijziging = -959,
+    Generaties = -958,
+    Initialen = -956,
+};
+
+constexpr quint32 negeer = nsStringTool::kNegeerHoofdletters;
+
+int teken(qint64 x) {
+    return x < 0 ? -1 : (x > 0 ? 1 : 0);
+}
+
+int vergelijkTekst(const ClsPersoonVergelijk::Waarde &x, const ClsPersoonVergelijk::Waarde &y) {
+    if (!x.heeftTekst || !y.heeftTekst)
+        return int(x.heeftTekst) - int(y.heeftTekst);
+    return nsStringTool::vergelijk(x.tekst, y.tekst, negeer);
+}
+
+int vergelijkDatum(quint32 a, quint32 b) {
+    return ClsDatum::vanWaarde(a).vergelijk(ClsDatum::vanWaarde(b));
+}
+
+int vergelijkTijd(quint32 a, quint32 b) {
+    return ClsTijd::vanWaarde(a).vergelijk(ClsTijd::vanWaarde(b));
+}
+
+// The sort text of an id: its sort-as text where one is set; id 0 and unknown ids have none.
+void sorteertekst(const ClsBestandMetTekstrecords &tabel, quint32 id, ClsPersoonVergelijk::Waarde &w) {
+    if (id == 0)
+        return;
+    w.tekst = tabel.geefTekst(id, nullptr, true);
+    w.heeftTekst = !w.tekst.isNull();
+}
+
+// The flag bits of the research items in the order in which they decide.
+constexpr int uitzoekbits[] = {8, 9, 10, 4, 5, 6, 7};
+} // namespace
+
+ClsPersoonVergelijk::ClsPersoonVergelijk(qint32 richting, QList<qint32> sleutels, const ClsDatabase &db)
+    : m_richting(richting), m_sleutels(std::move(sleutels)), m_db(db) {}
+
+ClsPersoonVergelijk::Waarde ClsPersoonVergelijk::waarde(qint32 code, const ClsPersoon &p) const {
+    const ClsPersoonRecord &r = p.record;
+    Waarde w;
+    switch (code) {
+    case Achternaam:
+        sorteertekst(m_db.achternamen, r.achternaam, w);
+        break;
+    case Tussenvoegsel:
+        sorteertekst(m_db.tussenvoegsels, r.tussenvoegsel, w);
+        break;
+    case Voornamen:
+        sorteertekst(m_db.voornamen, r.voornamen, w);
+        break;
+    case Roepnaam:
+        sorteertekst(m_db.voornamen, r.roepnaam, w);
+        break;
+    case Geboortedatum:
+        w.a = p.geboortedatumOfVervanger().waarde();
+        w.b = r.geboorteTijd.waarde();
+        break;
+    case Geboorteplaats:
+        sorteertekst(m_db.plaatsen, r.geboortePlaats != 0 ? r.geboortePlaats : r.doopPlaats, w);
+        break;
+    case Overlijdensdatum:
+        w.a = p.overlijdensdatumOfVervanger().waarde();
+        w.c = r.isOverleden();
+        break;
+    case Overlijdensplaats:
+        sorteertekst(m_db.plaatsen, r.overlijdensPlaats != 0 ? r.overlijdensPlaats : r.begrafenisPlaats, w);
+        w.c = r.isOverleden();
+        break;
+    case Geslacht:
+        w.c = r.geslacht;
+        break;
+    case Code:
+        sorteertekst(m_db.codes, r.code, w);
+        w.c = r.code != 0;
+        break;
+    case Matches:
+        w.c = r.aantalMatches;
+        break;
+    case Uitzoeken:
+        w.a = r.vlaggen;
+        break;
+    case LaatsteWijziging:
+        w.a = (r.wijzigDatum.isLeeg() ? r.aanmaakDatum : r.wijzigDatum).waarde();
+        w.b = (r.wijzigTijd.waarde() == 0 ? r.aanmaakTijd : r.wijzigTijd).waarde();
+        break;
+    case Generaties: {
+        w.c = m_db.heeftKoppelingen(r);
+        qint32 voor = 0, na = 0;
+        m_db.telGeneratiesVoorgeslacht(r.id, 4, voor);
+        m_db.telGeneratiesNageslacht(r.id, 4, na);
+        w.a = quint32(voor);
+        w.b = quint32(na);
+        break;
+    }
+    case Initialen: {
+        // First-name texts by id, without sort-as.
+        QString html = nsStringTool::alsHtml(m_db.voornamen.geefTekst(r.voornamen), 0, false, false);
+        if (html.isEmpty())
+            html = nsStringTool::alsHtml(m_db.voornamen.geefTekst(r.roepnaam), 0, false, false);
+        w.tekst = nsStringTool::maakInitialen(html);
+        w.heeftTekst = true;
+        break;
+    }
+    default:
+        break;
+    }
+    return w;
+}
+
+qint32 ClsPersoonVergelijk::vergelijkSleutel(qsizetype positie, const Waarde &x, const Waarde &y) const {
+    switch (m_sleutels[positie]) {
+    case Achternaam:
+    case Tussenvoegsel:
+    case Voornamen:
+    case Roepnaam:
+    case Geboorteplaats:
+        return vergelijkTekst(x, y);
+    case Geboortedatum:
+        if (const int d = vergelijkDatum(x.a, y.a))
+            return d;
+        return vergelijkTijd(x.b, y.b);
+    case Overlijdensdatum:
+        if (const int d = vergelijkDatum(x.a, y.a))
+            return d;
+        return x.c - y.c; // not deceased first
+    case Overlijdensplaats:
+        if (const int d = vergelijkTekst(x, y))
+            return d;
+        return x.c - y.c;
+    case Geslacht:
+        return x.c - y.c;
+    case Code:
+        if (x.c && y.c)
+            return vergelijkTekst(x, y);
+        // As the first key the persons with a code lead, as a later key those without.
+        return positie == 0 ? y.c - x.c : x.c - y.c;
+    case Matches:
+        return teken(qint64(x.c) - y.c);
+    case Uitzoeken:
+        for (const int bit : uitzoekbits) {
+            const int bx = (x.a >> bit) & 1, by = (y.a >> bit) & 1;
+            if (bx != by)
+                return by - bx; // the bit set goes first
+        }
+        return 0;
+    case LaatsteWijziging:
+        if (const int d = vergelijkDatum(x.a, y.a))
+            return d;
+        return vergelijkTijd(x.b, y.b);
+    case Generaties:
+        if (x.c != y.c)
+            return x.c - y.c; // without links first
+        if (x.a != y.a)
+            return x.a < y.a ? -1 : 1;
+        return x.b == y.b ? 0 : (x.b < y.b ? -1 : 1);
+    case Initialen:
+        return nsStringTool::vergelijk(x.tekst, y.tekst, negeer);
+    default:
+        return 0;
+    }
+}
+
+qint16 ClsPersoonVergelijk::gericht(qint32 uitkomst) const {
+    const qint16 u = qint16(teken(uitkomst));
+    return m_richting == 1 ? u : qint16(-u);
+}
+
+qint16 ClsPersoonVergelijk::vergelijk(const ClsPersoon &p, const ClsPersoon &q) const {
+    for (qsizetype i = 0; i < m_sleutels.size(); ++i) {
+        const qint32 code = m_sleutels[i];
+        if (code == InternNummer)
+            break;
+        if (const qint32 u = vergelijkSleutel(i, waarde(code, p), waarde(code, q)))
+            return gericht(u);
+    }
+    return gericht(p.recordId() == q.recordId() ? 0 : (p.recordId() < q.recordId() ? -1 : 1));
+}
+
+std::vector<ClsPersoonVergelijk::Waarde> ClsPersoonVergelijk::waarden(const ClsPersoon &p) const {
+    std::vector<Waarde> uit;
+    uit.reserve(size_t(m_sleutels.size()));
+    for (const qint32 code : m_sleutels) {
+        if (code == InternNummer)
+            break;
+        uit.push_back(waarde(code, p));
+    }
+    return uit;
+}
+
+qint16 ClsPersoonVergelijk::vergelijkWaarden(const ClsPersoon &p, const Waarde *wp, const ClsPersoon &q,
+                                             const Waarde *wq) const {
+    for (qsizetype i = 0; i < m_sleutels.size(); ++i) {
+        if (m_sleutels[i] == InternNummer)
+            break;
+        if (const qint32 u = vergelijkSleutel(i, wp[i], wq[i]))
+            return gericht(u);
+    }
+    return gericht(p.recordId() == q.recordId() ? 0 : (p.recordId() < q.recordId() ? -1 : 1));
+}
+
+bool ClsPersonenInGroepVergelijk::vergelijk(const ClsPersoon &a, const ClsPersoon &b) const {
+    using Waarde = ClsPersoonVergelijk::Waarde;
+    const ClsPersoonRecord &x = a.record, &y = b.record;
+    auto tekst = [](const ClsBestandMetTekstrecords &tabel, quint32 id) {
+        Waarde w;
+        sorteertekst(tabel, id, w);
+        return w;
+    };
+    const Waarde teksten[][2] = {
+        {tekst(m_db.achternamen, x.achternaam), tekst(m_db.achternamen, y.achternaam)},
+        {tekst(m_db.tussenvoegsels, x.tussenvoegsel), tekst(m_db.tussenvoegsels, y.tussenvoegsel)},
+        {tekst(m_db.voornamen, x.voornamen ? x.voornamen : x.roepnaam),
+         tekst(m_db.voornamen, y.voornamen ? y.voornamen : y.roepnaam)},
+    };
+    for (const auto &paar : teksten)
+        if (const int d = vergelijkTekst(paar[0], paar[1]))
+            return d < 0;
+    auto of = [](ClsDatum eerste, ClsDatum tweede) { return (eerste.isLeeg() ? tweede : eerste).waarde(); };
+    if (const int d = vergelijkDatum(of(x.geboorteDatum, x.doopDatum), of(y.geboorteDatum, y.doopDatum)))
+        return d < 0;
+    if (const int d = vergelijkTijd(x.geboorteTijd.waarde(), y.geboorteTijd.waarde()))
+        return d < 0;
+    if (const int d = vergelijkDatum(of(x.overlijdensDatum, x.begrafenisDatum),
+                                     of(y.overlijdensDatum, y.begrafenisDatum)))
+        return d < 0;
+    return x.id < y.id;
+}

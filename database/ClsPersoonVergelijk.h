@@ -1,0 +1,68 @@
+// The order of the tree's person list by the configured sort keys, and the two group-member orders.
+#pragma once
+
+#include "database/ClsPersoon.h"
+
+#include <QList>
+#include <QString>
+#include <vector>
+
+class ClsDatabase;
+
+// A three-way order over a list of field codes (the person-list column codes), the record id last,
+// so that no two persons compare equal. Direction 1 is ascending; any other value reverses every
+// decisive result. Texts are read in the tree it is given, which must outlive the comparator.
+class ClsPersoonVergelijk {
+public:
+    // The value of one key for one person, computed once where a sort caches it.
+    struct Waarde {
+        QString tekst;
+        bool heeftTekst = false; // no text sorts before any text
+        quint32 a = 0, b = 0;    // dates, times, counts or the flag word, by key
+        qint32 c = 0;
+    };
+
+    ClsPersoonVergelijk(qint32 richting, QList<qint32> sleutels, const ClsDatabase &db);
+
+    // Negative when p goes first, 0 only for equal record ids, positive when q goes first.
+    qint16 vergelijk(const ClsPersoon &p, const ClsPersoon &q) const;
+    bool operator()(const ClsPersoon &p, const ClsPersoon &q) const { return vergelijk(p, q) < 0; }
+
+    // The values of every key for one person, and the same order over such values: a sort that
+    // computes them once per person keeps exactly the order of vergelijk.
+    std::vector<Waarde> waarden(const ClsPersoon &p) const;
+    qint16 vergelijkWaarden(const ClsPersoon &p, const Waarde *wp, const ClsPersoon &q, const Waarde *wq) const;
+
+    qint32 richting() const { return m_richting; }
+    const QList<qint32> &sleutels() const { return m_sleutels; }
+
+private:
+    Waarde waarde(qint32 code, const ClsPersoon &p) const;
+    // The result of one key: 0 for a tie or a code without comparison.
+    qint32 vergelijkSleutel(qsizetype positie, const Waarde &x, const Waarde &y) const;
+    qint16 gericht(qint32 uitkomst) const;
+
+    qint32 m_richting;
+    QList<qint32> m_sleutels;
+    const ClsDatabase &m_db;
+};
+
+// Group members for display: surname, particle, first names (or call name), birth date (or
+// baptism), birth time, death date (or burial), record id.
+class ClsPersonenInGroepVergelijk {
+public:
+    explicit ClsPersonenInGroepVergelijk(const ClsDatabase &db) : m_db(db) {}
+    bool operator()(const ClsPersoon &a, const ClsPersoon &b) const {
+        const ClsPersoon x = a, y = b;
+        return vergelijk(x, y);
+    }
+    bool vergelijk(const ClsPersoon &a, const ClsPersoon &b) const;
+
+private:
+    const ClsDatabase &m_db;
+};
+
+// Group members by record id (unsigned), for set operations between groups.
+struct ClsPersonenInGroepVergelijkVoorJuisteVerzameling {
+    bool operator()(const ClsPersoon &a, const ClsPersoon &b) const { return a.recordId() < b.recordId(); }
+};

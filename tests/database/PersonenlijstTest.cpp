@@ -1,0 +1,106 @@
+// The person list of the open tree: its order, look-ups, position and the conditional sort.
+#include "support/ClsTestStamboom.h"
+#include "support/QStringAfdruk.h"
+
+#include "settings/nsLijstkolommen.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+using nsProgrammaSettings::PersonsList::ColumnSort;
+
+// The record ids in list order.
+QList<quint32> volgorde(const ClsDatabase &db) {
+    QList<quint32> ids;
+    for (quint32 i = 0; i < db.personenlijst.aantal(); ++i)
+        ids << db.personenlijst[i]->recordId();
+    return ids;
+}
+
+class PersonenlijstTest : public ::testing::Test {
+protected:
+    PersonenlijstTest() { ColumnSort = {2, 3}; } // the default: surname, first names
+    ~PersonenlijstTest() override { ColumnSort = {}; }
+    ClsTestStamboom boom;
+    ClsDatabase &db = boom.db;
+};
+} // namespace
+
+TEST_F(PersonenlijstTest, GesorteerdOpAchternaamVoornaamEnId) {
+    db.sorteerPersonenlijst();
+    const quint32 piet = boom.persoon("Piet", "Bakker");
+    const quint32 anna = boom.persoon("Anna", "Visser");
+    const quint32 jan = boom.persoon("Jan", "Bakker");
+    const quint32 jan2 = boom.persoon("Jan", "Bakker");
+    EXPECT_EQ(volgorde(db), (QList<quint32>{jan, jan2, piet, anna}));
+    ASSERT_TRUE(db.vulPersonenlijst()); // read again from the file, and sorted
+    EXPECT_EQ(volgorde(db), (QList<quint32>{jan, jan2, piet, anna}));
+}
+
+TEST_F(PersonenlijstTest, ZoekenOpIdEnKopieen) {
+    db.sorteerPersonenlijst();
+    boom.persoon("Piet", "Bakker");
+    boom.persoon("Anna", "Visser");
+    EXPECT_EQ(db.zoekPersoon(2), db.personenlijst.zoekOpId(2));
+    EXPECT_EQ(db.zoekPersoon(3), nullptr);
+    EXPECT_FALSE(db.personenlijst.bevatId(3));
+
+    ClsPersoon kopie = db.geefPersoon(2);
+    EXPECT_EQ(kopie.recordId(), 2u);
+    kopie.verwantschapTekst = "verandert niets";
+    EXPECT_TRUE(db.zoekPersoon(2)->verwantschapTekst.isEmpty());
+    const ClsPersoon leeg = db.geefPersoon(9);
+    EXPECT_EQ(leeg.recordId(), 0u); // not the asked id
+    EXPECT_TRUE(persoonRecordsGelijk(leeg.record, ClsPersoonRecord()));
+
+    db.zetNummerVanPersoon(kopie.record, -1);
+    EXPECT_EQ(db.zoekPersoon(2)->nummer, -1);
+    EXPECT_EQ(db.zoekPersoon(2)->nummerStatus, 1);
+    ClsPersoonRecord onbekend;
+    onbekend.id = 9;
+    db.zetNummerVanPersoon(onbekend, 5); // not listed: nothing happens
+}
+
+TEST_F(PersonenlijstTest, PositieIsDeOndergrensEnNooitVoorbijHetEinde) {
+    db.sorteerPersonenlijst();
+    ClsPersoon zoek;
+    EXPECT_EQ(db.positieInPersonenlijst(zoek), -1);
+    boom.persoon("Anna", "Bakker");
+    boom.persoon("Piet", "Visser");
+    const struct {
+        QString achternaam;
+        qint32 positie;
+    } gevallen[] = {{"Aarts", 0}, {"Bakker", 0}, {"Jansen", 1}, {"Visser", 1}, {"Zomer", 1}};
+    for (const auto &g : gevallen) {
+        zoek.record.achternaam = db.achternamen.schrijfTekstrecord(g.achternaam, false);
+        EXPECT_EQ(db.positieInPersonenlijst(zoek), g.positie) << g.achternaam.toStdString();
+    }
+}
+
+TEST_F(PersonenlijstTest, VerwijderenUitBeideVolgordes) {
+    db.sorteerPersonenlijst();
+    boom.persoon("Anna", "Bakker");
+    const quint32 piet = boom.persoon("Piet", "Visser");
+    ClsPersoon onbekend;
+    onbekend.record.id = 7;
+    EXPECT_FALSE(db.verwijderUitPersonenlijst(onbekend, true));
+    EXPECT_EQ(db.personenlijst.aantal(), 2u);
+    EXPECT_TRUE(db.verwijderUitPersonenlijst(db.geefPersoon(piet), true));
+    EXPECT_EQ(volgorde(db), QList<quint32>{1});
+    EXPECT_EQ(db.zoekPersoon(piet), nullptr);
+}
+
+TEST_F(PersonenlijstTest, VoorwaardelijkSorterenAlleenMetDeGeneratiekolom) {
+    const quint32 piet = boom.persoon("Piet", "Bakker");
+    const quint32 anna = boom.persoon("Anna", "Visser");
+    ColumnSort = {3, 0, 18}; // column 18 after the end of the list: no sort
+    db.personenlijst.sorteer([](const ClsPersoon &a, const ClsPersoon &b) { return a.recordId() < b.recordId(); });
+    db.sorteerPersonenlijstIndienNodig();
+    EXPECT_EQ(volgorde(db), (QList<quint32>{piet, anna}));
+    ColumnSort = {3, 18, 0};
+    db.sorteerPersonenlijstIndienNodig();
+    EXPECT_EQ(volgorde(db), (QList<quint32>{anna, piet})); // by first names
+    ColumnSort = {2, 18, 0};
+    db.sorteerPersonenlijstIndienNodig();
+    EXPECT_EQ(volgorde(db), (QList<quint32>{piet, anna})); // by surnames
+}

@@ -1,0 +1,84 @@
+#include "support/ClsTestStamboom.h"
+
+#include "foundation/nsKwendel.h"
+#include "foundation/nsStamboomBestand.h"
+
+#include <QDir>
+#include <gtest/gtest.h>
+
+namespace {
+quint32 tekst(ClsBestandMetTekstrecords &tabel, const QString &t) {
+    return t.isEmpty() ? 0 : tabel.schrijfTekstrecord(t, true);
+}
+
+void koppel(ClsDatabase &db, quint32 persoon, quint32 ander, qint16 rol) {
+    ClsKoppelingRecord k;
+    k.persoon = persoon;
+    k.anderePersoon = ander;
+    k.KoppelingRol = rol;
+    EXPECT_GE(db.koppelingen.voegToe(k), 0);
+}
+} // namespace
+
+ClsTestStamboom::ClsTestStamboom(qint32 modus) : db(map.pad("Test.kwst"), modus) {
+    nsKwendel::privacyModusPerThread.zetModus(2);
+    {
+        ClsDatabase nieuw(db.stamboompad, modus);
+        EXPECT_TRUE(nieuw.maakNieuweStamboom(QString()));
+    }
+    QDir().mkpath(db.werkmap);
+    EXPECT_TRUE(nsBestand::pakStamboomUit(&db, db.werkmap, db.stamboomnaam, db.stamboompad));
+    db.initialiseerBestanden();
+    db.isOpen = true;
+}
+
+ClsTestStamboom::~ClsTestStamboom() {
+    for (const auto &[sleutel, lid] : db.bestanden())
+        lid->sluit();
+}
+
+quint32 ClsTestStamboom::persoon(const Naam &naam, const std::function<void(ClsPersoonRecord &)> &vul) {
+    auto p = std::make_unique<ClsPersoon>();
+    ClsPersoonRecord &r = p->record;
+    r.id = db.personenlijst.hoogsteId() + 1;
+    r.invoersoort = 1;
+    r.voornamen = tekst(db.voornamen, naam.voornamen);
+    r.achternaam = tekst(db.achternamen, naam.achternaam);
+    r.tussenvoegsel = tekst(db.tussenvoegsels, naam.tussenvoegsel);
+    r.roepnaam = tekst(db.voornamen, naam.roepnaam);
+    if (vul)
+        vul(r);
+    r.recordnummer = db.personen.aantalRecords();
+    EXPECT_TRUE(db.personen.voegNieuwRecordToeAanHetEindeVanHetDatabestand(r, true));
+    const quint32 id = r.id;
+    db.personenlijst.voegToeGesorteerd(p.release(), db.persoonVolgorde());
+    return id;
+}
+
+void ClsTestStamboom::wijzig(quint32 id, const std::function<void(ClsPersoonRecord &)> &wijziging) {
+    ClsPersoon *p = db.personenlijst.zoekOpId(id);
+    ASSERT_NE(p, nullptr) << id;
+    wijziging(p->record);
+    EXPECT_TRUE(db.personen.schrijfRecord(p->record, p->record.recordnummer, true));
+    db.sorteerPersonenlijst();
+}
+
+ClsPersoonRecord ClsTestStamboom::opgeslagen(quint32 id) {
+    const ClsPersoon *p = db.personenlijst.zoekOpId(id);
+    ClsPersoonRecord r;
+    EXPECT_NE(p, nullptr) << id;
+    if (p) {
+        EXPECT_EQ(db.personen.leesRecord(r, p->record.recordnummer), eLeesresultaat::Gelezen);
+    }
+    return r;
+}
+
+void ClsTestStamboom::ouderEnKind(quint32 ouder, quint32 kind) {
+    koppel(db, ouder, kind, 3);
+    koppel(db, kind, ouder, 2);
+}
+
+void ClsTestStamboom::partners(quint32 a, quint32 b) {
+    koppel(db, a, b, 1);
+    koppel(db, b, a, 1);
+}

@@ -1,0 +1,47 @@
+// A new tree in a temporary folder, open for tests, with a builder for its contents.
+#pragma once
+
+#include "database/ClsDatabase.h"
+#include "support/TijdelijkeMap.h"
+
+#include <QString>
+#include <functional>
+
+// Made through the program itself, unpacked and initialised and marked open, without the lock.
+// The thread that makes it reads persons with privacy mode 2 (nothing is masked), as the program's
+// main thread does. The builder writes straight into the member files and the in-memory lists;
+// it is not the record operations under test.
+class ClsTestStamboom {
+public:
+    explicit ClsTestStamboom(qint32 modus = geheugenModus);
+    ~ClsTestStamboom();
+    ClsTestStamboom(const ClsTestStamboom &) = delete;
+    ClsTestStamboom &operator=(const ClsTestStamboom &) = delete;
+
+    // The name parts of a new person; an empty text leaves its field 0.
+    struct Naam {
+        QString voornamen;
+        QString achternaam;
+        QString tussenvoegsel;
+        QString roepnaam;
+    };
+    // Appends a person with the next id (highest listed + 1) to the person file and puts it in
+    // the list at its place; `vul` may set further fields first. Returns the id.
+    quint32 persoon(const Naam &naam, const std::function<void(ClsPersoonRecord &)> &vul = {});
+    quint32 persoon(const QString &voornamen, const QString &achternaam, const QString &tussenvoegsel = {}) {
+        return persoon(Naam{voornamen, achternaam, tussenvoegsel, {}});
+    }
+    // Changes the listed person and its slot, and sorts the list again.
+    void wijzig(quint32 id, const std::function<void(ClsPersoonRecord &)> &wijziging);
+    // The record as the person file holds it.
+    ClsPersoonRecord opgeslagen(quint32 id);
+
+    // Parent and child, entered straight into the link index under both persons (role 3 under the
+    // parent, role 2 under the child), without the link operations.
+    void ouderEnKind(quint32 ouder, quint32 kind);
+    // Two partners, the same way (role 1 under each).
+    void partners(quint32 a, quint32 b);
+
+    TijdelijkeMap map;
+    ClsDatabase db;
+};
