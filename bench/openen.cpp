@@ -34,13 +34,15 @@ bool vul(const QString &pad) {
     for (quint32 i = 0; i < personen; ++i) {
         const quint32 id = i + 1;
         db.personen.voegNieuwRecordToeAanHetEindeVanHetDatabestand(metId<ClsPersoonRecord>(id), true);
-        db.geboortes.voegNieuwRecordToeAanHetEindeVanHetDatabestand(metId<ClsGeboorteRecord>(id), true);
-        db.overlijdens.voegNieuwRecordToeAanHetEindeVanHetDatabestand(metId<ClsOverlijdenRecord>(id), true);
+        db.geboortes.voegNieuwRecordToeAanHetEindeVanHetDatabestand(ClsGeboorteRecord(id), true);
+        db.overlijdens.voegNieuwRecordToeAanHetEindeVanHetDatabestand(ClsOverlijdenRecord(id), true);
         geboorte.emplace_back(id, i);
         overlijden.emplace_back(id, i);
         for (quint32 f = 0; f < 2; ++f) {
             const quint32 feit = 2 * i + f + 1;
-            db.feiten.voegNieuwRecordToeAanHetEindeVanHetDatabestand(metId<ClsFeitRecord>(feit), true);
+            ClsFeitRecord record;
+            record.id = feit;
+            db.feiten.voegNieuwRecordToeAanHetEindeVanHetDatabestand(record, true);
             feitjoins.emplace_back(id, 1, feit, 4);
             feitjoins.emplace_back(feit, 4, id, 1);
         }

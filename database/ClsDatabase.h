@@ -1,6 +1,7 @@
 // The open family tree: its header record, its 48 member files, its paths, flags and in-memory lists.
 #pragma once
 
+#include "database/ClsDataHistorie.h"
 #include "database/ClsDatabaseHeader.h"
 #include "database/ClsKoppelingRelatieIds.h"
 #include "database/ClsPersoon.h"
@@ -155,6 +156,54 @@ public:
     // Moves the particles found in surnames and first names of persons without a particle into
     // their particle field, and logs how many persons changed.
     void converteerTussenvoegsels();
+
+    // --- Persons, births and deaths, facts (ClsDatabasePersoonSchrijven.cpp, ClsDatabaseGeboorten.cpp,
+    // ClsDatabaseFeiten.cpp). Each writes through to the member files at once; on a failure the lists
+    // and indexes are as they were, so that they never name what the files lack.
+    // Gives the person an id (the highest listed + 1 when it has none), stamps its creation, appends
+    // its record, lists it and adds its empty birth and death records: its id, or 0 when the id is
+    // taken (logged, with an error box) or the record cannot be appended.
+    quint32 voegPersoonToe(const ClsPersoon &persoon);
+    // Replaces the listed person `opgeslagen` (as it was listed) by `nieuw` in list and file, marking the
+    // file changed; with `wijzigDatum` the stored change date and time become now. True when done or
+    // nothing to do (equal records, no open tree); false for id 0 or a failed write (then listed as before).
+    bool schrijfPersoon(const ClsPersoon &opgeslagen, const ClsPersoon &nieuw, bool wijzigDatum);
+    // After a change of data attached to the owner: with `wijzigDatum` a person's (kind 1) change date
+    // becomes now. Other kinds, and unlisted persons, change nothing.
+    void werkWijzigingsdatumBij(quint32 eigenaarId, qint32 eigenaarSoort, bool wijzigDatum);
+
+    // A person's birth or death record, added once: false when the person has one, or when the index
+    // or the data file refuses it (then neither changes).
+    bool voegGeboorteToe(const ClsGeboorteRecord &record);
+    bool voegOverlijdenToe(const ClsOverlijdenRecord &record);
+    // Fills `uit` with the person's record; leaves it as it is when the person has none.
+    void leesGeboorte(const ClsPersoon &persoon, ClsGeboorteRecord &uit);
+    void leesOverlijden(const ClsPersoon &persoon, ClsOverlijdenRecord &uit);
+    // Stores the record over the person's one, or adds it when there is none: true when the stored
+    // record equals it afterwards; an equal record writes nothing.
+    bool schrijfGeboorte(const ClsGeboorteRecord &record);
+    bool schrijfOverlijden(const ClsOverlijdenRecord &record);
+
+    // Writes and lists a new fact with the next id (also set in `feit`) and joins it to the owner: the
+    // new id; 0 when the fact could not be written (logged, error box), and 0 when an owner id or kind is
+    // 0 (the fact is then written and listed without an owner).
+    quint32 voegFeitToe(quint32 eigenaarId, qint32 eigenaarSoort, ClsFeitRecord &feit, bool wijzigDatum);
+    // Replaces `uit` by the owner's facts of the kind (-1 all; a join whose fact is missing gives an
+    // empty record), sorted by ClsFeitVergelijkRecord, or with `gesorteerd` false by their dates.
+    void leesFeiten(quint32 eigenaarId, qint32 eigenaarSoort, std::vector<ClsFeitRecord> &uit,
+                    qint32 soort = -1, bool gesorteerd = true);
+    // Stores the changed fact over the listed one with its id and refreshes its owners' change dates:
+    // true when stored or unchanged; false for an unknown id or a refused write (listed as before).
+    bool wijzigFeit(const ClsFeitRecord &feit);
+    // Takes the fact from the owner; the fact goes when no owner is left. False, changing nothing, for
+    // an id that is not listed.
+    bool ontkoppelFeit(quint32 eigenaarId, qint32 eigenaarSoort, quint32 feitId);
+    bool heeftFeiten(const ClsPersoon &persoon);
+    // The order of the fact list: ClsFeitVergelijkRecord over this tree, record number last.
+    Vergelijker<ClsFeitRecord> feitVolgorde() const;
+
+    // The data history of the open tree: made empty when a tree is opened, dropped when it closes.
+    std::unique_ptr<ClsDataHistorieLijst> dataHistorie;
 
     // --- What packing and the member list ask (IPakDatabase).
     QString containerpad() const override;

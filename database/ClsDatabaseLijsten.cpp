@@ -4,8 +4,7 @@
 #include <QtEndian>
 
 namespace {
-// Offsets of the record-number word in the stored records.
-constexpr qsizetype feitRecordnummer = 28;
+// Offset of the record-number word in the stored media record.
 constexpr qsizetype materiaalRecordnummer = 20;
 
 template <typename T> void zetNummer(T &element, qsizetype pos, quint32 n) {
@@ -62,14 +61,9 @@ bool ClsDatabase::vulFeitenlijst(ClsBestandMetDatarecords<ClsFeitRecord> &bestan
                                  ClsGenericList<ClsFeitRecord> &lijst,
                                  const Vergelijker<ClsFeitRecord> &kleiner) {
     const bool gelukt = vul(
-        bestand, lijst,
-        [] {
-            auto f = std::make_unique<ClsFeitRecord>();
-            qToLittleEndian<qint32>(-1, f->bytes.data() + 4); // kind: none
-            return f;
-        },
+        bestand, lijst, [] { return std::make_unique<ClsFeitRecord>(); },
         [](ClsFeitRecord &f, quint32 i) -> ClsFeitRecord & {
-            zetNummer(f, feitRecordnummer, i);
+            f.recordnummer = i;
             return f;
         },
         nullptr);

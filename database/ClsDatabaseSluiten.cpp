@@ -85,6 +85,7 @@ void ClsDatabase::sluit() {
         materiaallijst.maakLeeg(true);
         feitenlijst.maakLeeg(true);
         koppelingRelatieIds.wis();
+        dataHistorie.reset();
         isOpen = false;
         slot.reset();
         voortgang.stap();

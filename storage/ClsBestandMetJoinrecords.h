@@ -6,6 +6,8 @@
 
 #include "foundation/TFrmLog.h"
 
+#include <functional>
+
 // The entries stand in join order; every join (A, kind of A, B, kind of B) has its reverse entry
 // (B, kind of B, A, kind of A), and the operations that add, change and remove joins treat both.
 template <Indexrecord T>
@@ -21,6 +23,88 @@ public:
         sleutel.id1 = id;
         sleutel.soort1 = soort;
         return this->geefReeks(sleutel, ClsJoinObjectVergelijk{});
+    }
+
+    // Empties `uit` and fills it with the joins filed under (id, kind), in index order. False when there
+    // are none, and when `stop`, asked after each entry, answers true (the entries so far stay in `uit`).
+    bool zoekJoinrecords(quint32 id, qint32 soort, std::vector<T> &uit,
+                         const std::function<bool()> &stop = {}) const {
+        uit.clear();
+        QReadLocker slot(&this->m_slot);
+        const auto [van, tot] = bereik(id, soort);
+        if (van == tot)
+            return false;
+        for (auto p = van; p != tot; ++p) {
+            uit.push_back(*p);
+            if (stop && stop())
+                return false;
+        }
+        return true;
+    }
+
+    // The number of joins filed under (id, kind).
+    quint32 aantalJoinrecords(quint32 id, qint32 soort) const {
+        QReadLocker slot(&this->m_slot);
+        const auto [van, tot] = bereik(id, soort);
+        return quint32(tot - van);
+    }
+
+    // Removes the entry equal to the join, then its reverse, rewriting (not forced) after each and once
+    // more at the end; true. False, with the line "<alias> record niet gevonden", when either is
+    // missing (an entry removed first stays removed), and false without change when refused.
+    bool verwijderJoinrecordPaar(const T &record) {
+        if (nsAlleenLezen::weigertHuidigeThread())
+            return false;
+        bool beide = false;
+        {
+            QWriteLocker slot(&this->m_slot);
+            T kopie = record;
+            if (verwijderEnSchrijf(kopie)) {
+                kopie.draaiOm();
+                beide = verwijderEnSchrijf(kopie);
+            }
+            if (beide)
+                this->schrijfOnder(false);
+        }
+        if (!beide)
+            TFrmLog::Log(this->alias + QStringLiteral(" record niet gevonden"));
+        return beide;
+    }
+
+    // Removes every join filed under (id, kind) and every join that leads to it, then rewrites (not
+    // forced); true, also when there was none. False without change when refused.
+    bool verwijderJoinrecordsVan(quint32 id, qint32 soort) {
+        if (nsAlleenLezen::weigertHuidigeThread())
+            return false;
+        QWriteLocker slot(&this->m_slot);
+        std::erase_if(this->m_records, [&](const T &r) {
+            return (r.id1 == id && r.soort1 == soort) || (r.id2 == id && r.soort2 == soort);
+        });
+        this->schrijfOnder(false);
+        return true;
+    }
+
+    // Overwrites the stored entry with the join's key by the join and its reverse by the reversed join,
+    // then rewrites (not forced); the answer of that rewrite. Both positions are found first: when
+    // either is missing neither changes, the line "<alias> record niet gevonden" is written and the
+    // answer is false, so that an entry and its reverse never differ. False without change when refused.
+    bool wijzigJoinrecord(const T &record) {
+        if (nsAlleenLezen::weigertHuidigeThread())
+            return false;
+        {
+            QWriteLocker slot(&this->m_slot);
+            T omgekeerd = record;
+            omgekeerd.draaiOm();
+            const qint32 heen = this->zoekOnder(record);
+            const qint32 terug = heen >= 0 ? this->zoekOnder(omgekeerd) : -1;
+            if (terug >= 0) {
+                this->m_records[size_t(heen)] = record;
+                this->m_records[size_t(terug)] = omgekeerd;
+                return this->schrijfOnder(false);
+            }
+        }
+        TFrmLog::Log(this->alias + QStringLiteral(" record niet gevonden"));
+        return false;
     }
 
     // Removes the entry equal to the join and then its reverse entry, without writing the file (the
@@ -41,5 +125,23 @@ public:
         if (!beide)
             TFrmLog::Log(this->alias + QStringLiteral(" record niet gevonden"));
         return beide;
+    }
+
+private:
+    // The run of entries filed under (id, kind); the caller holds the lock.
+    auto bereik(quint32 id, qint32 soort) const {
+        T sleutel;
+        sleutel.id1 = id;
+        sleutel.soort1 = soort;
+        return std::equal_range(this->m_records.begin(), this->m_records.end(), sleutel,
+                                ClsJoinObjectVergelijk{});
+    }
+    // Removes the entry equal to the join and rewrites (not forced); false when it is not there.
+    bool verwijderEnSchrijf(const T &record) {
+        const qint32 positie = this->zoekOnder(record);
+        if (positie < 0 || !this->verwijderOnder(positie, positie))
+            return false;
+        this->schrijfOnder(false);
+        return true;
     }
 };

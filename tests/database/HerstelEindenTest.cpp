@@ -7,7 +7,7 @@
 namespace {
 ClsFeitRecord feitMetId(quint32 id) {
     ClsFeitRecord r;
-    qToLittleEndian<quint32>(id, r.bytes.data());
+    r.id = id;
     return r;
 }
 

@@ -13,10 +13,6 @@ template <typename R> R metId(quint32 id) {
     return r;
 }
 
-quint32 woord(const std::array<quint8, 64> &b, int pos) {
-    return qFromLittleEndian<quint32>(b.data() + pos);
-}
-
 class Positiemeter : public IVoortgang {
 public:
     void toon(const QString &, const QString &, qint32) override {}
@@ -59,20 +55,21 @@ TEST_F(StamboomTest, PersonenlijstHoudtLevendeSlotsMetHunNummer) {
 TEST_F(StamboomTest, FeitenEnMateriaalMetDeVergelijkerVanDeAanroeper) {
     auto db = maakOpen();
     for (quint32 id : {3u, 1u, 2u}) {
-        ClsFeitRecord feit = metId<ClsFeitRecord>(id);
-        qToLittleEndian<quint32>(999, feit.bytes.data() + 28); // a stale record number
+        ClsFeitRecord feit;
+        feit.id = id;
+        feit.recordnummer = 999; // a stale record number
         ASSERT_TRUE(db->feiten.voegNieuwRecordToeAanHetEindeVanHetDatabestand(feit, false));
         ASSERT_TRUE(db->materialen.voegNieuwRecordToeAanHetEindeVanHetDatabestand(
             metId<ClsMateriaalRecord>(id), false));
     }
     ASSERT_TRUE(
         db->vulFeitenlijst(db->feiten, db->feitenlijst, [](const ClsFeitRecord &a, const ClsFeitRecord &b) {
-            return woord(a.bytes, 0) < woord(b.bytes, 0);
+            return a.id < b.id;
         }));
     ASSERT_EQ(db->feitenlijst.aantal(), 3u);
-    EXPECT_EQ(woord(db->feitenlijst[0]->bytes, 0), 1u);
-    EXPECT_EQ(woord(db->feitenlijst[0]->bytes, 28), 1u); // its slot
-    EXPECT_EQ(woord(db->feitenlijst[2]->bytes, 28), 0u);
+    EXPECT_EQ(db->feitenlijst[0]->id, 1u);
+    EXPECT_EQ(db->feitenlijst[0]->recordnummer, 1u); // its slot
+    EXPECT_EQ(db->feitenlijst[2]->recordnummer, 0u);
 
     ASSERT_TRUE(db->vulMateriaallijst(db->materialen, db->materiaallijst));
     ASSERT_EQ(db->materiaallijst.aantal(), 3u);

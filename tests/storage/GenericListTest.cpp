@@ -107,11 +107,11 @@ TEST_F(GenericList, LeegmakenVerwijdertAlleenWanneerGevraagd) {
 }
 
 TEST_F(GenericList, RecordIdIsHetEersteWoordVanHetRecord) {
-    ClsGenericList<ClsFeitRecord> lijst;
-    auto *feit = new ClsFeitRecord;
-    qToLittleEndian<quint32>(0x01020304, feit->bytes.data());
-    lijst.voegToe(feit);
-    EXPECT_EQ(lijst.zoekOpId(0x01020304), feit);
+    ClsGenericList<ClsMateriaalRecord> lijst;
+    auto *materiaal = new ClsMateriaalRecord;
+    qToLittleEndian<quint32>(0x01020304, materiaal->bytes.data());
+    lijst.voegToe(materiaal);
+    EXPECT_EQ(lijst.zoekOpId(0x01020304), materiaal);
     lijst.maakLeeg(true);
 }
 

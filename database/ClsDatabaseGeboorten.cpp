@@ -1,0 +1,84 @@
+// The birth and death records of persons: adding, reading and writing them through their indexes.
+#include "database/ClsDatabase.h"
+
+namespace {
+// Adds the record with its index entry {person id, next slot}. The entry goes in first; when the
+// append is refused or raises it is taken out again, so that it never names the slot that the next
+// record of the file will fill.
+template <typename R>
+bool voegToe(ClsBestandMetDatarecords<R> &bestand, ClsSleutelIndexbestand &index, const R &record) {
+    const ClsIndexRecord ingang(record.persoonId, bestand.aantalRecords());
+    if (index.zoekPositie(ingang) >= 0)
+        return false;
+    const qint32 positie = index.voegToe(ingang);
+    if (positie < 0)
+        return false;
+    bool toegevoegd = false;
+    try {
+        toegevoegd = bestand.voegNieuwRecordToeAanHetEindeVanHetDatabestand(record, true);
+    } catch (...) {
+        index.verwijderPosities(positie, positie, true);
+        throw;
+    }
+    if (!toegevoegd)
+        index.verwijderPosities(positie, positie, true);
+    return toegevoegd;
+}
+
+// The slot of the person's record, or -1 when the index has no entry for the person.
+qint64 slotVan(const ClsSleutelIndexbestand &index, quint32 persoonId) {
+    return index.leesRecords([&](std::span<const ClsIndexRecord> ingangen) -> qint64 {
+        const auto p = std::lower_bound(ingangen.begin(), ingangen.end(), ClsIndexRecord(persoonId, 0),
+                                        ClsIndexRecordVergelijk{});
+        return p != ingangen.end() && p->sleutel == persoonId ? qint64(p->recordnummer) : -1;
+    });
+}
+
+template <typename R>
+void lees(ClsBestandMetDatarecords<R> &bestand, const ClsSleutelIndexbestand &index, quint32 persoonId,
+          R &uit) {
+    const qint64 slot = slotVan(index, persoonId);
+    if (slot < 0)
+        return;
+    R gelezen;
+    if (bestand.leesRecord(gelezen, quint32(slot)) == eLeesresultaat::Gelezen)
+        uit = gelezen;
+}
+
+template <typename R>
+bool schrijf(ClsBestandMetDatarecords<R> &bestand, ClsSleutelIndexbestand &index, const R &record) {
+    const qint64 slot = slotVan(index, record.persoonId);
+    if (slot < 0)
+        return voegToe(bestand, index, record);
+    R opgeslagen;
+    if (bestand.leesRecord(opgeslagen, quint32(slot)) != eLeesresultaat::Gelezen)
+        return false;
+    if (opgeslagen == record)
+        return true;
+    return bestand.schrijfRecord(record, quint32(slot), true);
+}
+} // namespace
+
+bool ClsDatabase::voegGeboorteToe(const ClsGeboorteRecord &record) {
+    return voegToe(geboortes, geboorteIndex, record);
+}
+
+bool ClsDatabase::voegOverlijdenToe(const ClsOverlijdenRecord &record) {
+    return voegToe(overlijdens, overlijdenIndex, record);
+}
+
+void ClsDatabase::leesGeboorte(const ClsPersoon &persoon, ClsGeboorteRecord &uit) {
+    lees(geboortes, geboorteIndex, persoon.recordId(), uit);
+}
+
+void ClsDatabase::leesOverlijden(const ClsPersoon &persoon, ClsOverlijdenRecord &uit) {
+    lees(overlijdens, overlijdenIndex, persoon.recordId(), uit);
+}
+
+bool ClsDatabase::schrijfGeboorte(const ClsGeboorteRecord &record) {
+    return schrijf(geboortes, geboorteIndex, record);
+}
+
+bool ClsDatabase::schrijfOverlijden(const ClsOverlijdenRecord &record) {
+    return schrijf(overlijdens, overlijdenIndex, record);
+}
