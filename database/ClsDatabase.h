@@ -5,6 +5,8 @@
 #include "database/ClsDatabaseHeader.h"
 #include "database/ClsKoppelingRelatieIds.h"
 #include "database/ClsPersoon.h"
+#include "database/ClsPersoonKoppeling.h"
+#include "database/eMatch.h"
 #include "database/ClsPersoonVergelijk.h"
 #include "database/IPakDatabase.h"
 
@@ -242,6 +244,45 @@ public:
     void logVerwijderdeRelatie(const ClsRelatieRecord &relatie);
     // The relation ids that links carry; the link store notes every link it adds.
     ClsKoppelingRelatieIds koppelingRelatieIds;
+    // The match request queue, through the online matching's hooks (nothing without them).
+    void plaatsInMatchWachtrijMetFamilie(quint32 persoon, eMatchAanleiding aanleiding, bool forceren);
+    bool plaatsInMatchWachtrij(quint32 persoon, eMatchAanleiding aanleiding, eMatchRelatie relatie, bool forceren);
+    qint32 positieInMatchWachtrij(quint32 persoon);
+
+    // --- Linked persons (ClsDatabaseKoppelingen.cpp, ClsDatabaseOuders.cpp). Every list is read afresh
+    // from the link index; a link to a person who is not listed gives no entry.
+    // The links of one role, partners with their relation's details, sorted by the user's order when
+    // `handmatig` is non-zero, else in the standard order; false when the person has no link at all.
+    bool leesGekoppeldePersonen(quint32 persoon, qint32 rol, qint16 handmatig, ClsPersoonKoppelingen &lijst);
+    ClsPersoonKoppelingen geefGekoppeldePersonen(quint32 persoon, qint32 rol, qint16 handmatig);
+    // The links of the role, or of every witness-of role for 1000, in event-date order.
+    ClsPersoonKoppelingen geefGekoppeldePersonenMetRol(quint32 persoon, qint32 rol);
+    // Every link of the person, without relation details, in relation order.
+    ClsPersoonKoppelingen geefAlleKoppelingen(quint32 persoon);
+    // The links of the role that carry the relation id (0 for birth and death witnesses).
+    ClsPersoonKoppelingen geefGekoppeldePersonenBijRelatie(quint32 persoon, qint32 rol, quint32 relatieId);
+    ClsPersoonKoppelingen geefOuders(quint32 persoon);
+    ClsPersoonKoppelingen geefOudersVanSoort(quint32 persoon, qint32 soort);
+    ClsPersoonKoppelingen geefBiologischeOuders(quint32 persoon);
+    ClsPersoonKoppelingen geefAdoptieOuders(quint32 persoon);
+    ClsPersoonKoppelingen geefPleegOuders(quint32 persoon);
+    ClsPersoonKoppelingen geefStiefOuders(quint32 persoon);
+    ClsPersoonKoppelingen geefWettigeOuders(quint32 persoon);
+    // Adoptive, foster, step and legal parents, in that order.
+    ClsPersoonKoppelingen geefNietBiologischeOuders(quint32 persoon);
+    qint32 telOudersVanSoort(quint32 persoon, qint32 soort);
+    bool isBiologischeOuder(quint32 ouder, quint32 kind);
+    // The first parent in the standard order with the kind and the sex (0 vrouw, 1 man, 2 onbekend),
+    // limited to that one parent when `alleenDezeOuder` is set; its id, or 0.
+    quint32 zoekOuder(quint32 persoon, qint32 soort, quint8 geslacht, quint32 alleenDezeOuder);
+    quint32 geefBiologischeVader(quint32 persoon);
+    quint32 geefBiologischeMoeder(quint32 persoon);
+    quint32 zoekVader(quint32 persoon, qint32 soort, quint32 alleenDezeOuder);
+    quint32 zoekMoeder(quint32 persoon, qint32 soort, quint32 alleenDezeOuder);
+    // The children that are listed.
+    qint32 aantalKinderen(quint32 persoon);
+    // The link to that person in that role as the lists give it; all zero when there is none.
+    ClsKoppelingRecord geefKoppeling(quint32 persoon, quint32 gekoppeld, qint32 rol);
 
     qint32 modus;
 
@@ -336,3 +377,8 @@ private:
     std::vector<Lid> m_initialisatie; // in the order of initialiseerBestanden
     std::array<ClsBestandbasis *, nsBestand::aantalDeelbestanden> m_perRij{}; // by row of the member list
 };
+
+// The children of the linked persons of the list, each once (given a person's parents: the person and
+// the siblings), in the user's order when `handmatig` is set, else in family order.
+ClsPersoonKoppelingen geefKinderenVanPersonen(ClsDatabase &db, const ClsPersoonKoppelingen &personen,
+                                              qint16 handmatig);

@@ -12,13 +12,17 @@ bool leesOpPositie(ClsDatabase &db, qint32 positie, ClsRelatieRecord &relatie) {
     const quint32 slot = db.relatieIndex.geefRecord(quint32(positie))->recordnummer;
     return db.relaties.leesRecord(relatie, slot) == eLeesresultaat::Gelezen;
 }
+// What follows a change that touches a partner: its change date, set to now when asked.
+void werkPartnerBij(ClsDatabase &db, quint32 persoon, bool wijzigingsdatum) {
+    db.werkWijzigingsdatumBij(persoon, 1, wijzigingsdatum);
+}
 } // namespace
 
 qint32 ClsDatabase::zoekRelatiePositie(quint32 relatieId) const {
     return relatieIndex.zoekPositie(ClsRelatieIndexRecord(relatieId));
 }
 
-bool ClsDatabase::voegRelatieToe(const ClsRelatieRecord &relatie, bool /*wijzigingsdatum*/) {
+bool ClsDatabase::voegRelatieToe(const ClsRelatieRecord &relatie, bool wijzigingsdatum) {
     if (zoekRelatiePositie(relatie.relatieId) >= 0)
         return true;
     ClsRelatieIndexRecord ingang(relatie.relatieId);
@@ -45,6 +49,8 @@ bool ClsDatabase::voegRelatieToe(const ClsRelatieRecord &relatie, bool /*wijzigi
         neemIngangTerug();
         return false;
     }
+    werkPartnerBij(*this, relatie.persoon1, wijzigingsdatum);
+    werkPartnerBij(*this, relatie.persoon2, wijzigingsdatum);
     return true;
 }
 
@@ -73,6 +79,10 @@ bool ClsDatabase::schrijfRelatie(const ClsRelatieRecord &relatie, bool wijziging
     if (relatieRecordsGelijk(opgeslagen, relatie))
         return true;
     relaties.schrijfRecord(relatie, relatieIndex.geefRecord(quint32(positie))->recordnummer, true);
+    plaatsInMatchWachtrijMetFamilie(relatie.persoon1, eMatchAanleiding::GewijzigdeGegevens, false);
+    plaatsInMatchWachtrijMetFamilie(relatie.persoon2, eMatchAanleiding::GewijzigdeGegevens, false);
+    werkPartnerBij(*this, relatie.persoon1, wijzigingsdatum);
+    werkPartnerBij(*this, relatie.persoon2, wijzigingsdatum);
     return true;
 }
 
@@ -86,6 +96,9 @@ void ClsDatabase::verwijderRelatie(quint32 persoon1, quint32 persoon2, quint32 r
     const bool bulk = personenVerwijderenBezig.isAan();
     relaties.verwijderRecord(relatieIndex.geefRecord(quint32(positie))->recordnummer, false);
     relatieIndex.verwijderPosities(positie, positie, !bulk);
+    if (!bulk)
+        werkPartnerBij(*this, persoon1, true);
+    werkPartnerBij(*this, persoon2, true);
 }
 
 quint32 ClsDatabase::nieuwRelatieId() {
