@@ -2,6 +2,7 @@
 #include "StamboomFixture.h"
 
 #include "../support/LogOpvanger.h"
+#include "database/nsDatabaseHaken.h"
 #include "foundation/KleineFuncties.h"
 #include "platform/ClsFoutBestandssysteem.h"
 #include "platform/EKwendelFout.h"
@@ -139,4 +140,25 @@ TEST_F(RelatiesTest, NieuweIdsVerschillenEnMijdenIdsVanIndexEnKoppelingen) {
     // A link the link store notes after the set was built counts as well.
     db->koppelingRelatieIds.noteer(volgende + 4);
     EXPECT_EQ(db->nieuwRelatieId(), volgende + 5);
+}
+
+TEST_F(RelatiesTest, AlleenEenGewijzigdeRelatieVraagtEenMatchAan) {
+    std::vector<std::pair<quint32, eMatchAanleiding>> gevraagd;
+    nsDatabaseHaken::zetMatchWachtrij(
+        [&](ClsDatabase &, quint32 persoon, eMatchAanleiding aanleiding, bool forceren) {
+            EXPECT_FALSE(forceren);
+            gevraagd.emplace_back(persoon, aanleiding);
+        },
+        {}, {});
+    ASSERT_TRUE(db->schrijfRelatie(relatie(9, 1, 2), false)); // an add asks nothing
+    EXPECT_TRUE(db->schrijfRelatie(relatie(9, 1, 2), false)); // equal: nothing
+    EXPECT_TRUE(gevraagd.empty());
+    EXPECT_TRUE(db->schrijfRelatie(relatie(9, 3, 2), false));
+    using P = std::pair<quint32, eMatchAanleiding>;
+    EXPECT_EQ(gevraagd, (std::vector<P>{{3, eMatchAanleiding::GewijzigdeGegevens}, {2, eMatchAanleiding::GewijzigdeGegevens}}));
+    nsDatabaseHaken::zetMatchWachtrij({}, {}, {});
+    // Without the hooks nothing is queued and nobody is in the queue.
+    EXPECT_TRUE(db->schrijfRelatie(relatie(9, 4, 2), false));
+    EXPECT_FALSE(db->plaatsInMatchWachtrij(4, eMatchAanleiding::Controle, eMatchRelatie::Zelf, false));
+    EXPECT_EQ(db->positieInMatchWachtrij(4), 0);
 }
