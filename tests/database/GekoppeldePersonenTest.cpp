@@ -211,3 +211,33 @@ TEST_F(GekoppeldePersonenTest, PartnersInModus0OpDeOpgeslagenDatums) {
     nsKwendel::privacyModusPerThread.zetModus(2);
     EXPECT_GT(laatsteId, 0u);
 }
+
+TEST_F(GekoppeldePersonenTest, GebeurtenisdatumVanGeboorteEnOverlijden) {
+    const quint32 ik = persoon();
+    const quint32 zonderAkte = boom.persoon(Naam("Z"), [](ClsPersoonRecord &r) { r.geboorteDatum = jaar(1880); });
+    const quint32 metAkte = boom.persoon(Naam("M"), [](ClsPersoonRecord &r) { r.begrafenisDatum = jaar(1960); });
+    ClsGeboorteRecord geboorte(metAkte);
+    geboorte.aangifteDatum = jaar(1881).waarde();
+    ASSERT_TRUE(db.voegGeboorteToe(geboorte));
+    ClsOverlijdenRecord overlijden(metAkte);
+    overlijden.aangifteDatum = jaar(1959).waarde();
+    ASSERT_TRUE(db.voegOverlijdenToe(overlijden));
+    struct Geval {
+        quint32 getuigde;
+        qint16 rol;
+        qint32 soort;
+        ClsDatum datum;
+    };
+    const Geval gevallen[] = {
+        {zonderAkte, 15, 0, {}}, // no registration date: 0, not the birth date
+        {metAkte, 15, 0, jaar(1881)},
+        {metAkte, 16, 0, jaar(1959)},
+        {metAkte, 16, 1, jaar(1960)},
+        {metAkte, 16, 2, {}},
+        {metAkte, 3, 0, {}},
+    };
+    for (const Geval &g : gevallen) {
+        const ClsPersoonKoppeling k(link(ik, g.getuigde, g.rol, g.soort), db.geefPersoon(g.getuigde));
+        EXPECT_EQ(k.gebeurtenisdatum(db), g.datum) << g.rol << " " << g.soort;
+    }
+}
