@@ -235,6 +235,8 @@ public:
     bool isRelatieKinderloos(quint32 relatieId);
     // The position of the relation's first index entry, or -1.
     qint32 zoekRelatiePositie(quint32 relatieId) const;
+    // The record the index entry at the position names: false unless its slot is live.
+    bool leesRelatieOpPositie(qint32 positie, ClsRelatieRecord &relatie);
     // Of two index entries a, b = a + 1 with one id, deletes the relation worth less (logged in full):
     // true when one went, false when either slot is not live.
     bool kiesUitDubbeleRelaties(qint32 a, qint32 b);

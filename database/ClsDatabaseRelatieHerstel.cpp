@@ -25,11 +25,7 @@ QString tekst(const ClsBestandMetTekstrecords &tabel, quint32 id) {
 
 bool ClsDatabase::kiesUitDubbeleRelaties(qint32 a, qint32 b) {
     ClsRelatieRecord relatieA, relatieB;
-    const auto lees = [this](qint32 positie, ClsRelatieRecord &relatie) {
-        const quint32 slot = relatieIndex.geefRecord(quint32(positie))->recordnummer;
-        return relaties.leesRecord(relatie, slot) == eLeesresultaat::Gelezen;
-    };
-    if (!lees(a, relatieA) || !lees(b, relatieB))
+    if (!leesRelatieOpPositie(a, relatieA) || !leesRelatieOpPositie(b, relatieB))
         return false;
     constexpr quint16 onbekend = quint16(eRelatievorm::Onbekend);
     bool verwijderA = true;

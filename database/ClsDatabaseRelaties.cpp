@@ -6,12 +6,6 @@
 #include "storage/PersonenVerwijderenBezig.h"
 
 namespace {
-// Reads the live record of the index entry at the position; false for a deleted slot, a slot beyond
-// the file or a refused read.
-bool leesOpPositie(ClsDatabase &db, qint32 positie, ClsRelatieRecord &relatie) {
-    const quint32 slot = db.relatieIndex.geefRecord(quint32(positie))->recordnummer;
-    return db.relaties.leesRecord(relatie, slot) == eLeesresultaat::Gelezen;
-}
 // What follows a change that touches a partner: its change date, set to now when asked.
 void werkPartnerBij(ClsDatabase &db, quint32 persoon, bool wijzigingsdatum) {
     db.werkWijzigingsdatumBij(persoon, 1, wijzigingsdatum);
@@ -20,6 +14,11 @@ void werkPartnerBij(ClsDatabase &db, quint32 persoon, bool wijzigingsdatum) {
 
 qint32 ClsDatabase::zoekRelatiePositie(quint32 relatieId) const {
     return relatieIndex.zoekPositie(ClsRelatieIndexRecord(relatieId));
+}
+
+bool ClsDatabase::leesRelatieOpPositie(qint32 positie, ClsRelatieRecord &relatie) {
+    const quint32 slot = relatieIndex.geefRecord(quint32(positie))->recordnummer;
+    return relaties.leesRecord(relatie, slot) == eLeesresultaat::Gelezen;
 }
 
 bool ClsDatabase::voegRelatieToe(const ClsRelatieRecord &relatie, bool wijzigingsdatum) {
@@ -60,7 +59,7 @@ void ClsDatabase::leesRelatie(quint32 relatieId, ClsRelatieRecord &relatie, bool
     if (positie < 0)
         return;
     ClsRelatieRecord gelezen;
-    if (!leesOpPositie(*this, positie, gelezen))
+    if (!leesRelatieOpPositie(positie, gelezen))
         return;
     relatie = gelezen;
 }
@@ -74,7 +73,7 @@ bool ClsDatabase::schrijfRelatie(const ClsRelatieRecord &relatie, bool wijziging
     if (positie < 0)
         return voegRelatieToe(relatie, wijzigingsdatum);
     ClsRelatieRecord opgeslagen;
-    if (!leesOpPositie(*this, positie, opgeslagen))
+    if (!leesRelatieOpPositie(positie, opgeslagen))
         return false;
     if (relatieRecordsGelijk(opgeslagen, relatie))
         return true;
