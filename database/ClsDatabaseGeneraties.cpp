@@ -4,7 +4,9 @@
 #include "foundation/ClsVertaaltabel.h"
 
 #include <algorithm>
-#include <map>
+#include <limits>
+#include <unordered_map>
+#include <vector>
 
 namespace {
 constexpr qint16 rolOuder = 2; // the other person is a parent
@@ -17,9 +19,8 @@ Koppelingen::iterator eersteVan(Koppelingen index, quint32 id) {
                             [](const ClsKoppelingRecord &k, quint32 waarde) { return k.persoon < waarde; });
 }
 
-// The depth of the deepest line along the role, at most the limit. Every path counts, so a
-// person in a pedigree loop reaches the limit; the depth reached per (person, remaining limit) is
-// remembered for the one walk, which keeps long limits quick without changing a count.
+// The depth of the deepest line along the role, at most the limit. Every path counts, so a person in
+// a pedigree loop reaches the limit.
 class Generatieteller {
 public:
     Generatieteller(Koppelingen index, qint16 rol) : m_index(index), m_rol(rol) {}
@@ -27,21 +28,71 @@ public:
     qint32 diepte(quint32 id, qint32 limiet) {
         if (limiet <= 0)
             return 0;
-        const auto sleutel = std::pair(id, limiet);
-        if (const auto gevonden = m_bekend.find(sleutel); gevonden != m_bekend.end())
-            return gevonden->second;
-        qint32 diepste = 0;
-        for (auto k = eersteVan(m_index, id); k != m_index.end() && k->persoon == id; ++k)
-            if (k->KoppelingRol == m_rol)
-                diepste = std::max(diepste, 1 + diepte(k->anderePersoon, limiet - 1));
-        m_bekend.emplace(sleutel, diepste);
-        return diepste;
+        if (limiet <= kortLimiet)
+            return kort(id, limiet);
+        return qint32(std::min<qint64>(limiet, langsteLijn(id)));
     }
 
 private:
+    // Walks up to this limit (the list column, the comparator) follow every path, which stays small.
+    static constexpr qint32 kortLimiet = 4;
+    static constexpr qint64 oneindig = std::numeric_limits<qint64>::max();
+    static constexpr qint64 onderweg = -1;
+
+    qint32 kort(quint32 id, qint32 limiet) {
+        qint32 diepste = 0;
+        if (limiet > 0)
+            for (auto k = eersteVan(m_index, id); k != m_index.end() && k->persoon == id; ++k)
+                if (k->KoppelingRol == m_rol)
+                    diepste = std::max(diepste, 1 + kort(k->anderePersoon, limiet - 1));
+        return diepste;
+    }
+
+    // The longest line from the person, endless when it reaches a loop (a person in a loop can go
+    // round it until any limit is reached, and so can every person above it). Each person's answer
+    // is found once, so many loops stay quick; the walk keeps its own stack instead of recursing.
+    qint64 langsteLijn(quint32 start) {
+        struct Stap {
+            quint32 id;
+            Koppelingen::iterator k;
+            qint64 langste;
+        };
+        // Per person seen: its longest line once known, `onderweg` while it is on the stack.
+        std::unordered_map<quint32, qint64> lijn;
+        std::vector<Stap> stapel{{start, eersteVan(m_index, start), 0}};
+        lijn.emplace(start, onderweg);
+        for (;;) {
+            Stap &stap = stapel.back();
+            bool dieper = false;
+            while (!dieper && stap.k != m_index.end() && stap.k->persoon == stap.id) {
+                const ClsKoppelingRecord &k = *stap.k++;
+                if (k.KoppelingRol != m_rol)
+                    continue;
+                const quint32 ander = k.anderePersoon;
+                const auto [plaats, nieuw] = lijn.try_emplace(ander, onderweg);
+                if (nieuw) {
+                    dieper = true;
+                    stapel.push_back({ander, eersteVan(m_index, ander), 0}); // `stap` is no longer valid
+                } else if (plaats->second == onderweg || plaats->second == oneindig) {
+                    stap.langste = oneindig;
+                } else {
+                    stap.langste = std::max(stap.langste, plaats->second + 1);
+                }
+            }
+            if (dieper)
+                continue;
+            const Stap af = stapel.back();
+            stapel.pop_back();
+            lijn[af.id] = af.langste;
+            if (stapel.empty())
+                return af.langste;
+            qint64 &boven = stapel.back().langste;
+            boven = std::max(boven, af.langste == oneindig ? oneindig : af.langste + 1);
+        }
+    }
+
     Koppelingen m_index;
     qint16 m_rol;
-    std::map<std::pair<quint32, qint32>, qint32> m_bekend;
 };
 
 void telGeneraties(const ClsKoppelingIndexbestand &koppelingen, quint32 id, qint32 limiet, qint32 &teller,

@@ -25,6 +25,7 @@ void ClsDatabase::sorteerPersonenlijst() {
         waarden.reserve(lijst.size());
         for (const ClsPersoon *p : lijst)
             waarden.push_back(volgorde.waarden(*p));
+        volgorde.rangschik(waarden);
         std::vector<quint32> rang(lijst.size());
         std::iota(rang.begin(), rang.end(), 0u);
         std::sort(rang.begin(), rang.end(), [&](quint32 a, quint32 b) {

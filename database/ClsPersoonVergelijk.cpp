@@ -4,6 +4,10 @@
 #include "database/ClsDatabase.h"
 #include "foundation/nsStringTool.h"
 
+#include <QHash>
+#include <algorithm>
+#include <numeric>
+
 namespace {
 // Field codes of the person-list columns that have a comparison here.
 enum eSleutel : qint32 {
@@ -31,10 +35,33 @@ int teken(qint64 x) {
     return x < 0 ? -1 : (x > 0 ? 1 : 0);
 }
 
+// Two present texts, by their ranks where a sort gave them.
+int vergelijkAanwezig(const ClsPersoonVergelijk::Waarde &x, const ClsPersoonVergelijk::Waarde &y) {
+    if (x.rang != 0 && y.rang != 0)
+        return x.rang == y.rang ? 0 : (x.rang < y.rang ? -1 : 1);
+    return nsStringTool::vergelijk(x.tekst, y.tekst, negeer);
+}
+
 int vergelijkTekst(const ClsPersoonVergelijk::Waarde &x, const ClsPersoonVergelijk::Waarde &y) {
     if (!x.heeftTekst || !y.heeftTekst)
         return int(x.heeftTekst) - int(y.heeftTekst);
-    return nsStringTool::vergelijk(x.tekst, y.tekst, negeer);
+    return vergelijkAanwezig(x, y);
+}
+
+bool isTekstsleutel(qint32 code) {
+    switch (code) {
+    case Achternaam:
+    case Tussenvoegsel:
+    case Voornamen:
+    case Roepnaam:
+    case Geboorteplaats:
+    case Overlijdensplaats:
+    case Code:
+    case Initialen:
+        return true;
+    default:
+        return false;
+    }
 }
 
 int vergelijkDatum(quint32 a, quint32 b) {
@@ -179,7 +206,7 @@ qint32 ClsPersoonVergelijk::vergelijkSleutel(qsizetype positie, const Waarde &x,
             return x.a < y.a ? -1 : 1;
         return x.b == y.b ? 0 : (x.b < y.b ? -1 : 1);
     case Initialen:
-        return nsStringTool::vergelijk(x.tekst, y.tekst, negeer);
+        return vergelijkAanwezig(x, y);
     default:
         return 0;
     }
@@ -221,6 +248,36 @@ qint16 ClsPersoonVergelijk::vergelijkWaarden(const ClsPersoon &p, const Waarde *
             return gericht(u);
     }
     return gericht(p.recordId() == q.recordId() ? 0 : (p.recordId() < q.recordId() ? -1 : 1));
+}
+
+void ClsPersoonVergelijk::rangschik(std::vector<std::vector<Waarde>> &waarden) const {
+    for (qsizetype i = 0; i < m_sleutels.size() && m_sleutels[i] != InternNummer; ++i) {
+        if (!isTekstsleutel(m_sleutels[i]))
+            continue;
+        // The distinct texts, sorted once; texts that compare equal share a rank.
+        QHash<QString, quint32> plaats;
+        std::vector<QString> teksten;
+        for (const auto &w : waarden)
+            if (w[i].heeftTekst && !plaats.contains(w[i].tekst)) {
+                plaats.insert(w[i].tekst, quint32(teksten.size()));
+                teksten.push_back(w[i].tekst);
+            }
+        std::vector<quint32> volgorde(teksten.size());
+        std::iota(volgorde.begin(), volgorde.end(), 0u);
+        std::sort(volgorde.begin(), volgorde.end(), [&](quint32 a, quint32 b) {
+            return nsStringTool::vergelijk(teksten[a], teksten[b], negeer) < 0;
+        });
+        std::vector<quint32> rang(teksten.size());
+        quint32 r = 0;
+        for (size_t k = 0; k < volgorde.size(); ++k) {
+            if (k == 0 || nsStringTool::vergelijk(teksten[volgorde[k - 1]], teksten[volgorde[k]], negeer) != 0)
+                ++r;
+            rang[volgorde[k]] = r;
+        }
+        for (auto &w : waarden)
+            if (w[i].heeftTekst)
+                w[i].rang = rang[plaats.value(w[i].tekst)];
+    }
 }
 
 bool ClsPersonenInGroepVergelijk::vergelijk(const ClsPersoon &a, const ClsPersoon &b) const {

@@ -20,6 +20,7 @@ public:
         bool heeftTekst = false; // no text sorts before any text
         quint32 a = 0, b = 0;    // dates, times, counts or the flag word, by key
         qint32 c = 0;
+        quint32 rang = 0; // set by rangschik: the text's place among all texts of its key, from 1
     };
 
     ClsPersoonVergelijk(qint32 richting, QList<qint32> sleutels, const ClsDatabase &db);
@@ -32,6 +33,9 @@ public:
     // computes them once per person keeps exactly the order of vergelijk.
     std::vector<Waarde> waarden(const ClsPersoon &p) const;
     qint16 vergelijkWaarden(const ClsPersoon &p, const Waarde *wp, const ClsPersoon &q, const Waarde *wq) const;
+    // Gives the texts of the values of many persons (one waarden() each) their ranks, so that
+    // vergelijkWaarden compares numbers where it compared texts, with the same outcome.
+    void rangschik(std::vector<std::vector<Waarde>> &waarden) const;
 
     qint32 richting() const { return m_richting; }
     const QList<qint32> &sleutels() const { return m_sleutels; }

@@ -104,3 +104,21 @@ TEST_F(PersonenlijstTest, VoorwaardelijkSorterenAlleenMetDeGeneratiekolom) {
     db.sorteerPersonenlijstIndienNodig();
     EXPECT_EQ(volgorde(db), (QList<quint32>{piet, anna})); // by surnames
 }
+
+TEST_F(PersonenlijstTest, DeSorteringHoudtDeVolgordeVanDeVergelijker) {
+    // Keys that compute something per person: code first, generations, initials, birth date.
+    ColumnSort = {13, 18, 21, 5, 0};
+    const QString namen[] = {"Jan", "anna", "Bert", "", "Cor"};
+    for (int i = 0; i < 25; ++i)
+        boom.persoon({namen[i % 5], "Olde", "", i % 4 ? "" : "Zus"}, [&](ClsPersoonRecord &r) {
+            r.code = i % 3 ? 0 : db.codes.schrijfTekstrecord(QString("C%1").arg(i % 7), true);
+            r.geboorteDatum = ClsDatum::vanDagMaandJaar(1 + i % 6, 1, 1900);
+        });
+    for (quint32 i = 1; i < 20; i += 3)
+        boom.ouderEnKind(i, i + 1);
+    db.sorteerPersonenlijst();
+    const ClsPersoonVergelijk volgorde = db.persoonVolgorde();
+    EXPECT_EQ(volgorde.sleutels(), (QList<qint32>{106, -958, -956, 35}));
+    for (quint32 i = 1; i < db.personenlijst.aantal(); ++i)
+        EXPECT_LT(volgorde.vergelijk(*db.personenlijst[i - 1], *db.personenlijst[i]), 0) << i;
+}

@@ -20,10 +20,10 @@ public:
 
     // The name parts of a new person; an empty text leaves its field 0.
     struct Naam {
-        QString voornamen;
-        QString achternaam;
-        QString tussenvoegsel;
-        QString roepnaam;
+        QString voornamen = {};
+        QString achternaam = {};
+        QString tussenvoegsel = {};
+        QString roepnaam = {};
     };
     // Appends a person with the next id (highest listed + 1) to the person file and puts it in
     // the list at its place; `vul` may set further fields first. Returns the id.

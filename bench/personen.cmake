@@ -1,0 +1,1 @@
+kwendel_bench(personen LIBS kw_database)
