@@ -66,7 +66,8 @@ bool ClsDatabase::leesGekoppeldePersonen(quint32 persoon, qint32 rol, qint16 han
             vulPartnergegevens(*this, k);
         lijst.push_back(std::move(k));
     }
-    sorteerKoppelingen(lijst, handmatig != 0 ? eKoppelingVolgorde::Gebruiker : eKoppelingVolgorde::Standaard, *this);
+    sorteerKoppelingen(lijst, handmatig != 0 ? eKoppelingVolgorde::Gebruiker : eKoppelingVolgorde::Standaard,
+                       *this);
     return true;
 }
 
@@ -80,7 +81,8 @@ ClsPersoonKoppelingen ClsDatabase::geefGekoppeldePersonenMetRol(quint32 persoon,
     ClsPersoonKoppelingen lijst;
     if (rol == nsKoppelingRol::alleGetuigeVanRollen) {
         lijst = geefAlleKoppelingen(persoon);
-        std::erase_if(lijst, [](const ClsPersoonKoppeling &k) { return !nsKoppelingRol::isGetuigeVanRol(k.rol()); });
+        std::erase_if(lijst,
+                      [](const ClsPersoonKoppeling &k) { return !nsKoppelingRol::isGetuigeVanRol(k.rol()); });
     } else {
         leesGekoppeldePersonen(persoon, rol, 0, lijst);
     }
@@ -99,7 +101,8 @@ ClsPersoonKoppelingen ClsDatabase::geefAlleKoppelingen(quint32 persoon) {
     return lijst;
 }
 
-ClsPersoonKoppelingen ClsDatabase::geefGekoppeldePersonenBijRelatie(quint32 persoon, qint32 rol, quint32 relatieId) {
+ClsPersoonKoppelingen ClsDatabase::geefGekoppeldePersonenBijRelatie(quint32 persoon, qint32 rol,
+                                                                    quint32 relatieId) {
     ClsPersoonKoppelingen lijst = geefGekoppeldePersonen(persoon, rol, 0);
     std::erase_if(lijst, [&](const ClsPersoonKoppeling &k) { return k.koppeling.relatieId != relatieId; });
     return lijst; // still in the standard order
@@ -110,10 +113,12 @@ ClsPersoonKoppelingen geefKinderenVanPersonen(ClsDatabase &db, const ClsPersoonK
     ClsPersoonKoppelingen kinderen;
     std::set<quint32> gezien;
     for (const ClsPersoonKoppeling &ouder : personen)
-        for (ClsPersoonKoppeling &kind : db.geefGekoppeldePersonen(ouder.koppeling.anderePersoon, 3, handmatig))
+        for (ClsPersoonKoppeling &kind :
+             db.geefGekoppeldePersonen(ouder.koppeling.anderePersoon, 3, handmatig))
             if (gezien.insert(kind.persoon.recordId()).second)
                 kinderen.push_back(std::move(kind));
-    sorteerKoppelingen(kinderen, handmatig != 0 ? eKoppelingVolgorde::Gebruiker : eKoppelingVolgorde::Gezin, db);
+    sorteerKoppelingen(kinderen, handmatig != 0 ? eKoppelingVolgorde::Gebruiker : eKoppelingVolgorde::Gezin,
+                       db);
     return kinderen;
 }
 

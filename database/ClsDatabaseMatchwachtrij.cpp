@@ -3,7 +3,8 @@
 
 #include "database/nsDatabaseHaken.h"
 
-void ClsDatabase::plaatsInMatchWachtrijMetFamilie(quint32 persoon, eMatchAanleiding aanleiding, bool forceren) {
+void ClsDatabase::plaatsInMatchWachtrijMetFamilie(quint32 persoon, eMatchAanleiding aanleiding,
+                                                  bool forceren) {
     if (const auto &haak = nsDatabaseHaken::plaatsInMatchWachtrijMetFamilie())
         haak(*this, persoon, aanleiding, forceren);
 }

@@ -9,7 +9,8 @@ ClsPersoonKoppelingen ClsDatabase::geefOuders(quint32 persoon) {
 
 ClsPersoonKoppelingen ClsDatabase::geefOudersVanSoort(quint32 persoon, qint32 soort) {
     ClsPersoonKoppelingen ouders = geefOuders(persoon);
-    std::erase_if(ouders, [soort](const ClsPersoonKoppeling &k) { return k.koppeling.Koppelingsoort != soort; });
+    std::erase_if(ouders,
+                  [soort](const ClsPersoonKoppeling &k) { return k.koppeling.Koppelingsoort != soort; });
     return ouders;
 }
 
@@ -51,7 +52,8 @@ bool ClsDatabase::isBiologischeOuder(quint32 ouder, quint32 kind) {
 
 quint32 ClsDatabase::zoekOuder(quint32 persoon, qint32 soort, quint8 geslacht, quint32 alleenDezeOuder) {
     for (const ClsPersoonKoppeling &k : geefOuders(persoon)) {
-        if (k.koppeling.Koppelingsoort != soort || (alleenDezeOuder != 0 && k.koppeling.anderePersoon != alleenDezeOuder))
+        if (k.koppeling.Koppelingsoort != soort ||
+            (alleenDezeOuder != 0 && k.koppeling.anderePersoon != alleenDezeOuder))
             continue;
         const ClsPersoon ouder = geefPersoon(k.koppeling.anderePersoon);
         if (ouder.recordId() != 0 && ouder.record.geslacht == geslacht)

@@ -30,7 +30,8 @@ bool ClsDatabase::kiesUitDubbeleRelaties(qint32 a, qint32 b) {
     constexpr quint16 onbekend = quint16(eRelatievorm::Onbekend);
     bool verwijderA = true;
     if (!relatieRecordsGelijk(relatieA, relatieB)) {
-        const bool aOnbekend = relatieA.relatievorm() == onbekend, bOnbekend = relatieB.relatievorm() == onbekend;
+        const bool aOnbekend = relatieA.relatievorm() == onbekend,
+                   bOnbekend = relatieB.relatievorm() == onbekend;
         verwijderA = aOnbekend != bOnbekend ? aOnbekend : gevuld(relatieA) <= gevuld(relatieB);
     }
     logVerwijderdeRelatie(verwijderA ? relatieA : relatieB);
@@ -66,8 +67,8 @@ void ClsDatabase::logVerwijderdeRelatie(const ClsRelatieRecord &r) {
         {"scheiding type: ", nsRelatieteksten::scheidingstypeNaam(r.scheidingstype())},
         {"notitie: ", tekst(notities, r.notitie)},
     };
-    QString melding =
-        QStringLiteral("Het volgende relatierecord is tijdens het bestandscontrole en -reparatie verwijderd:");
+    QString melding = QStringLiteral(
+        "Het volgende relatierecord is tijdens het bestandscontrole en -reparatie verwijderd:");
     for (const auto &[label, waarde] : regels)
         melding += QStringLiteral("\r\n") + QString::fromLatin1(label) + waarde;
     TFrmLog::Log(melding);

@@ -36,7 +36,8 @@ QString kindwoord(quint8 geslacht, quint32 generatie) {
     case 3:
         return naarGeslacht(geslacht, "achterkleindochter", "achterkleinzoon", "achterkleinkind");
     default:
-        return naarGeslacht(geslacht, "achterachterkleindochter", "achterachterkleinzoon", "achterachterkleinkind");
+        return naarGeslacht(geslacht, "achterachterkleindochter", "achterachterkleinzoon",
+                            "achterachterkleinkind");
     }
 }
 
@@ -122,7 +123,8 @@ ClsDatum ClsPersoonKoppeling::gebeurtenisdatum(ClsDatabase &db) const {
                 continue;
             ClsRelatieRecord relatie;
             db.leesRelatie(partner.koppeling.relatieId, relatie, true);
-            const ClsDatum kandidaat = koppeling.Koppelingsoort == 1 ? relatie.kerkelijkDatum : partner.begindatum;
+            const ClsDatum kandidaat =
+                koppeling.Koppelingsoort == 1 ? relatie.kerkelijkDatum : partner.begindatum;
             if (!kandidaat.isLeeg())
                 return kandidaat;
         }

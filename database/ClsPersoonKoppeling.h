@@ -16,14 +16,14 @@ class ClsDatabase;
 struct ClsPersoonKoppeling {
     ClsKoppelingRecord koppeling;
     ClsPersoon persoon;
-    ClsDatum begindatum;            // partners: date of the event that began the relation
-    ClsDatum einddatum;             // partners: date the relation ended
-    quint32 andereOuder = 0;        // children: the owner's partner who is also this child's parent
-    quint32 notitie = 0;            // partners: the relation's note text id
-    quint32 beginplaats = 0;        // partners: place of the start event
-    quint32 eindplaats = 0;         // partners: place of the end
+    ClsDatum begindatum;                  // partners: date of the event that began the relation
+    ClsDatum einddatum;                   // partners: date the relation ended
+    quint32 andereOuder = 0;              // children: the owner's partner who is also this child's parent
+    quint32 notitie = 0;                  // partners: the relation's note text id
+    quint32 beginplaats = 0;              // partners: place of the start event
+    quint32 eindplaats = 0;               // partners: place of the end
     qint32 koppelingsoortAndereOuder = 0; // children: the kind of the other parent's link
-    qint32 relatievorm = 0;         // partners: the relation's form
+    qint32 relatievorm = 0;               // partners: the relation's form
 
     ClsPersoonKoppeling() = default;
     // The link and a fresh copy of the person; everything else empty.
@@ -46,7 +46,8 @@ struct ClsPersoonKoppeling {
 using ClsPersoonKoppelingen = std::vector<ClsPersoonKoppeling>;
 
 // The entry made from a link and a person.
-inline ClsPersoonKoppeling vulPersoonKoppeling(const ClsKoppelingRecord &koppeling, const ClsPersoon &persoon) {
+inline ClsPersoonKoppeling vulPersoonKoppeling(const ClsKoppelingRecord &koppeling,
+                                               const ClsPersoon &persoon) {
     return ClsPersoonKoppeling(koppeling, persoon);
 }
 // Appends a copy of the entry.

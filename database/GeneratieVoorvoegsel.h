@@ -1,4 +1,5 @@
-// The prefix that names a generation of direct ancestors ("groot", "overgroot", … "vooredelstamoudbetovergroot").
+// The prefix that names a generation of direct ancestors ("groot", "overgroot", …
+// "vooredelstamoudbetovergroot").
 #pragma once
 
 #include <QString>

@@ -56,7 +56,9 @@ ClsKoppelingSleutel ClsKoppelingSleutel::maak(const ClsPersoonKoppeling &k, eKop
     s.overlijden = k.persoon.overlijdensdatumOfVervanger();
     if (volgorde == eKoppelingVolgorde::Standaard) {
         if (k.rol() == 1)
-            s.startdatum = nsKwendel::privacyModusPerThread.modus() == 0 ? onverhuldeStartdatum(k.koppeling, db) : k.begindatum;
+            s.startdatum = nsKwendel::privacyModusPerThread.modus() == 0
+                               ? onverhuldeStartdatum(k.koppeling, db)
+                               : k.begindatum;
         const quint32 id = k.persoon.record.achternaam;
         if (id != 0) {
             const QString tekst = db.achternamen.geefTekst(id);
@@ -69,12 +71,16 @@ ClsKoppelingSleutel ClsKoppelingSleutel::maak(const ClsPersoonKoppeling &k, eKop
     return s;
 }
 
-bool ClsPersoonKoppelingVergelijk::operator()(const ClsKoppelingSleutel &p, const ClsKoppelingSleutel &q) const {
+bool ClsPersoonKoppelingVergelijk::operator()(const ClsKoppelingSleutel &p,
+                                              const ClsKoppelingSleutel &q) const {
     const ClsPersoonKoppeling &a = *p.koppeling, &b = *q.koppeling;
     switch (a.rol()) {
     case 1:
-        return voor(p, q, [](auto &x, auto &y) { return datum(x.startdatum, y.startdatum); },
-                    [](auto &x, auto &y) { return getal(x.koppeling->koppeling.relatieId, y.koppeling->koppeling.relatieId); });
+        return voor(
+            p, q, [](auto &x, auto &y) { return datum(x.startdatum, y.startdatum); },
+            [](auto &x, auto &y) {
+                return getal(x.koppeling->koppeling.relatieId, y.koppeling->koppeling.relatieId);
+            });
     case 2:
         // Kind ascending, then sex descending: unknown, man, woman.
         if (a.koppeling.Koppelingsoort != b.koppeling.Koppelingsoort)
@@ -83,8 +89,9 @@ bool ClsPersoonKoppelingVergelijk::operator()(const ClsKoppelingSleutel &p, cons
     case 3:
         return voor(p, q, geboorte, geboortetijd, persoonId);
     default:
-        return voor(p, q, geboorte, geboortetijd,
-                    [](auto &x, auto &y) { return datum(x.overlijden, y.overlijden); }, achternaam, persoonId);
+        return voor(
+            p, q, geboorte, geboortetijd, [](auto &x, auto &y) { return datum(x.overlijden, y.overlijden); },
+            achternaam, persoonId);
     }
 }
 
@@ -93,14 +100,16 @@ bool ClsPersoonKoppelingVergelijkGebruiker::operator()(const ClsKoppelingSleutel
     return quint32(p.koppeling->koppeling.sorteerpositie) < quint32(q.koppeling->koppeling.sorteerpositie);
 }
 
-bool ClsPersoonKoppelingVergelijkGezin::operator()(const ClsKoppelingSleutel &p, const ClsKoppelingSleutel &q) const {
+bool ClsPersoonKoppelingVergelijkGezin::operator()(const ClsKoppelingSleutel &p,
+                                                   const ClsKoppelingSleutel &q) const {
     return voor(p, q, geboorte, geboortetijd, persoonId);
 }
 
 bool ClsPersoonKoppelingVergelijkGebeurtenisdatum::operator()(const ClsKoppelingSleutel &p,
                                                               const ClsKoppelingSleutel &q) const {
-    return voor(p, q, [](auto &x, auto &y) { return datum(x.gebeurtenis, y.gebeurtenis); }, geboorte,
-                [](auto &x, auto &y) { return datum(x.overlijden, y.overlijden); }, persoonId);
+    return voor(
+        p, q, [](auto &x, auto &y) { return datum(x.gebeurtenis, y.gebeurtenis); }, geboorte,
+        [](auto &x, auto &y) { return datum(x.overlijden, y.overlijden); }, persoonId);
 }
 
 bool ClsPersoonKoppelingVergelijkRelatie::operator()(const ClsKoppelingSleutel &p,

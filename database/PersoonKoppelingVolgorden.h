@@ -20,13 +20,14 @@ enum class eKoppelingVolgorde {
 // that changed between comparisons would break the order that sorting needs.
 struct ClsKoppelingSleutel {
     const ClsPersoonKoppeling *koppeling = nullptr;
-    ClsDatum geboorte;            // ClsPersoon::geboortedatumOfVervanger
-    ClsDatum overlijden;          // ClsPersoon::overlijdensdatumOfVervanger
-    ClsDatum startdatum;          // partners: the date the standard order uses
-    ClsDatum gebeurtenis;         // ClsPersoonKoppeling::gebeurtenisdatum
+    ClsDatum geboorte;                 // ClsPersoon::geboortedatumOfVervanger
+    ClsDatum overlijden;               // ClsPersoon::overlijdensdatumOfVervanger
+    ClsDatum startdatum;               // partners: the date the standard order uses
+    ClsDatum gebeurtenis;              // ClsPersoonKoppeling::gebeurtenisdatum
     std::optional<QString> achternaam; // the surname text; none for id 0 or an unknown id
 
-    static ClsKoppelingSleutel maak(const ClsPersoonKoppeling &k, eKoppelingVolgorde volgorde, ClsDatabase &db);
+    static ClsKoppelingSleutel maak(const ClsPersoonKoppeling &k, eKoppelingVolgorde volgorde,
+                                    ClsDatabase &db);
 };
 
 // The comparators over computed keys; each is a strict "p before q".

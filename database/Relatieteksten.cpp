@@ -6,8 +6,9 @@
 
 namespace nsRelatieteksten {
 QString vormNaam(quint32 vorm) {
-    static const std::array<const char *, 6> namen{"huwelijk",     "geregistreerd partnerschap", "samenleven",
-                                                   "overig",       "geen relatie",               "onbekende relatievorm"};
+    static const std::array<const char *, 6> namen{"huwelijk",     "geregistreerd partnerschap",
+                                                   "samenleven",   "overig",
+                                                   "geen relatie", "onbekende relatievorm"};
     return vorm < namen.size() ? ClsVertaaltabel::vertaal(QString::fromLatin1(namen[vorm]), true) : QString();
 }
 

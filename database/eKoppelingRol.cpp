@@ -16,14 +16,25 @@ QString uitLijst(std::initializer_list<const char *> namen, qint32 soort) {
 
 namespace nsKoppelingRol {
 QString label(qint16 rol) {
-    static constexpr std::array<const char *, 19> labels{
-        "<Geen>",           "Partner",           "Ouder",
-        "Kind",             "Vader",             "Moeder",
-        "Gezin",            "Getuige huwelijk",  "Getuige registratie",
-        "Getuige geboorte", "Getuige overlijden", "Getuige doop",
-        "Getuige begrafenis", "Als getuige huwelijk", "Als getuige reg",
-        "Als getuige geboorte", "Als getuige ovl", "Als getuige doop",
-        "Als getuige bgr"};
+    static constexpr std::array<const char *, 19> labels{"<Geen>",
+                                                         "Partner",
+                                                         "Ouder",
+                                                         "Kind",
+                                                         "Vader",
+                                                         "Moeder",
+                                                         "Gezin",
+                                                         "Getuige huwelijk",
+                                                         "Getuige registratie",
+                                                         "Getuige geboorte",
+                                                         "Getuige overlijden",
+                                                         "Getuige doop",
+                                                         "Getuige begrafenis",
+                                                         "Als getuige huwelijk",
+                                                         "Als getuige reg",
+                                                         "Als getuige geboorte",
+                                                         "Als getuige ovl",
+                                                         "Als getuige doop",
+                                                         "Als getuige bgr"};
     return rol >= 0 && rol < qint16(labels.size()) ? vertaald(labels[size_t(rol)]) : QString();
 }
 

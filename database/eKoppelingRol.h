@@ -36,7 +36,8 @@ inline constexpr std::array<qint16, 6> getuigeVanRollen{13, 14, 15, 16, 17, 18};
 // The role the other entry of the link carries: partner stays partner, parent and child swap, a
 // witness and the witnessed swap. 0, 4, 5, 6 and values outside 1-18 come back unchanged.
 constexpr qint16 keerOm(qint16 rol) {
-    constexpr std::array<qint16, 19> omgekeerd{0, 1, 3, 2, 1, 1, 1, 13, 14, 15, 16, 17, 18, 7, 8, 9, 10, 11, 12};
+    constexpr std::array<qint16, 19> omgekeerd{0,  1,  3,  2, 1, 1, 1,  13, 14, 15,
+                                               16, 17, 18, 7, 8, 9, 10, 11, 12};
     return rol >= 1 && rol <= 18 && (rol < 4 || rol > 6) ? omgekeerd[size_t(rol)] : rol;
 }
 constexpr bool isGetuigeVanRol(qint16 rol) {

@@ -61,32 +61,55 @@ struct ClsRelatieRecord {
 
     // Whether anything is known of the end of the relation (date, place, source, how, or reason).
     bool heeftGegevens() const {
-        return !scheidingDatum.isLeeg() || scheidingPlaats != 0 || scheidingBron != 0 || scheidingstype() != 0 ||
-               scheidingReden != 0;
+        return !scheidingDatum.isLeeg() || scheidingPlaats != 0 || scheidingBron != 0 ||
+               scheidingstype() != 0 || scheidingReden != 0;
     }
 
     void schrijfNaar(std::span<quint8, opgeslagenGrootte> doel) const {
-        quint8 *p = doel.data();
-        for (const quint32 w : woorden())
-            nsIndexbytes::zet(p, w), p += 4;
+        const auto w = woorden();
+        for (size_t i = 0; i < w.size(); ++i)
+            nsIndexbytes::zet(doel.data() + 4 * i, w[i]);
     }
     void leesVan(std::span<const quint8, opgeslagenGrootte> bron) {
         std::array<quint32, 18> w;
         for (size_t i = 0; i < w.size(); ++i)
             w[i] = nsIndexbytes::u32(bron.data() + 4 * i);
-        persoon1 = w[0], persoon2 = w[1], relatieId = w[2], typewoord = w[3];
-        ondertrouwDatum = ClsDatum::vanWaarde(w[4]), ondertrouwPlaats = w[5], ondertrouwBron = w[6];
-        relatieDatum = ClsDatum::vanWaarde(w[7]), relatiePlaats = w[8], relatieBron = w[9];
-        kerkelijkDatum = ClsDatum::vanWaarde(w[10]), kerkelijkPlaats = w[11], kerkelijkBron = w[12];
-        scheidingDatum = ClsDatum::vanWaarde(w[13]), scheidingPlaats = w[14], scheidingReden = w[15];
-        scheidingBron = w[16], notitie = w[17];
+        persoon1 = w[0];
+        persoon2 = w[1];
+        relatieId = w[2];
+        typewoord = w[3];
+        ondertrouwDatum = ClsDatum::vanWaarde(w[4]);
+        ondertrouwPlaats = w[5];
+        ondertrouwBron = w[6];
+        relatieDatum = ClsDatum::vanWaarde(w[7]);
+        relatiePlaats = w[8];
+        relatieBron = w[9];
+        kerkelijkDatum = ClsDatum::vanWaarde(w[10]);
+        kerkelijkPlaats = w[11];
+        kerkelijkBron = w[12];
+        scheidingDatum = ClsDatum::vanWaarde(w[13]);
+        scheidingPlaats = w[14];
+        scheidingReden = w[15];
+        scheidingBron = w[16];
+        notitie = w[17];
     }
 
     // The fourteen words from the banns date to the note, in stored order.
     std::array<quint32, 14> gebeurteniswoorden() const {
-        return {ondertrouwDatum.waarde(), ondertrouwPlaats, ondertrouwBron, relatieDatum.waarde(),
-                relatiePlaats, relatieBron, kerkelijkDatum.waarde(), kerkelijkPlaats, kerkelijkBron,
-                scheidingDatum.waarde(), scheidingPlaats, scheidingReden, scheidingBron, notitie};
+        return {ondertrouwDatum.waarde(),
+                ondertrouwPlaats,
+                ondertrouwBron,
+                relatieDatum.waarde(),
+                relatiePlaats,
+                relatieBron,
+                kerkelijkDatum.waarde(),
+                kerkelijkPlaats,
+                kerkelijkBron,
+                scheidingDatum.waarde(),
+                scheidingPlaats,
+                scheidingReden,
+                scheidingBron,
+                notitie};
     }
 
 private:

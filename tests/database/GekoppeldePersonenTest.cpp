@@ -41,7 +41,9 @@ ClsKoppelingRecord link(quint32 persoon, quint32 ander, qint16 rol, qint32 soort
 
 class GekoppeldePersonenTest : public ::testing::Test {
 protected:
-    quint32 persoon(quint8 g = 1, ClsDatum geboren = {}) { return boom.persoon(Naam("P"), geslacht(g, geboren)); }
+    quint32 persoon(quint8 g = 1, ClsDatum geboren = {}) {
+        return boom.persoon(Naam("P"), geslacht(g, geboren));
+    }
     static ClsTestStamboom::Naam Naam(const QString &voornaam) { return {voornaam, {}, {}, {}}; }
     // A parent-child link in both directions with kind and sort position.
     void ouder(quint32 o, quint32 kind, qint32 soort = 0, qint32 positie = 0) {
@@ -65,14 +67,49 @@ TEST_F(GekoppeldePersonenTest, PartnersMetDeGebeurtenisVanHunRelatie) {
         ClsDatum eind;
     };
     const Geval gevallen[] = {
-        {"burgerlijk", [&](ClsRelatieRecord &r) { r.relatieDatum = d, r.relatiePlaats = 4, r.kerkelijkDatum = d2; }, 0, d, 4, {}},
-        {"kerkelijk", [&](ClsRelatieRecord &r) { r.kerkelijkDatum = d, r.kerkelijkPlaats = 5, r.ondertrouwDatum = d2; }, 1, d, 5, {}},
-        {"vorm 4", [&](ClsRelatieRecord &r) { r.zetRelatievorm(4), r.relatieDatum = d, r.scheidingDatum = d2; }, 0, {}, 0, {}},
-        {"vorm 1 met alleen een kerkdatum", [&](ClsRelatieRecord &r) { r.zetRelatievorm(1), r.kerkelijkDatum = d; }, 0, {}, 0, {}},
-        {"vorm 1 met ondertrouw", [&](ClsRelatieRecord &r) { r.zetRelatievorm(1), r.ondertrouwDatum = d; }, 2, d, 0, {}},
-        {"vorm 3 met ondertrouw", [&](ClsRelatieRecord &r) { r.zetRelatievorm(3), r.ondertrouwPlaats = 6; }, 0, {}, 0, {}},
+        {"burgerlijk",
+         [&](ClsRelatieRecord &r) { r.relatieDatum = d, r.relatiePlaats = 4, r.kerkelijkDatum = d2; },
+         0,
+         d,
+         4,
+         {}},
+        {"kerkelijk",
+         [&](ClsRelatieRecord &r) { r.kerkelijkDatum = d, r.kerkelijkPlaats = 5, r.ondertrouwDatum = d2; },
+         1,
+         d,
+         5,
+         {}},
+        {"vorm 4",
+         [&](ClsRelatieRecord &r) { r.zetRelatievorm(4), r.relatieDatum = d, r.scheidingDatum = d2; },
+         0,
+         {},
+         0,
+         {}},
+        {"vorm 1 met alleen een kerkdatum",
+         [&](ClsRelatieRecord &r) { r.zetRelatievorm(1), r.kerkelijkDatum = d; },
+         0,
+         {},
+         0,
+         {}},
+        {"vorm 1 met ondertrouw",
+         [&](ClsRelatieRecord &r) { r.zetRelatievorm(1), r.ondertrouwDatum = d; },
+         2,
+         d,
+         0,
+         {}},
+        {"vorm 3 met ondertrouw",
+         [&](ClsRelatieRecord &r) { r.zetRelatievorm(3), r.ondertrouwPlaats = 6; },
+         0,
+         {},
+         0,
+         {}},
         {"alleen de burgerlijke plaats", [](ClsRelatieRecord &r) { r.relatiePlaats = 8; }, 0, {}, 8, {}},
-        {"scheiding zonder gebeurtenis", [&](ClsRelatieRecord &r) { r.scheidingDatum = d2, r.scheidingPlaats = 9; }, 0, {}, 0, d2},
+        {"scheiding zonder gebeurtenis",
+         [&](ClsRelatieRecord &r) { r.scheidingDatum = d2, r.scheidingPlaats = 9; },
+         0,
+         {},
+         0,
+         d2},
     };
     std::map<quint32, const Geval *> perPartner;
     for (const Geval &g : gevallen) {
@@ -129,7 +166,7 @@ TEST_F(GekoppeldePersonenTest, GetuigeVanRollenEnDeVolgordeVanHunGebeurtenissen)
     });
     boom.koppeling(link(ik, gedoopt, 15, 1));
     boom.koppeling(link(ik, gereserveerd, 17));
-    boom.koppeling(link(ik, bruid, 13, 1, huwelijk));      // the church wedding: 1895
+    boom.koppeling(link(ik, bruid, 13, 1, huwelijk));     // the church wedding: 1895
     boom.koppeling(link(ik, bruidegom, 13, 0, huwelijk)); // the civil one: 1890
     const ClsPersoonKoppelingen getuigd = db.geefGekoppeldePersonenMetRol(ik, 1000);
     // Role 17 has no event date and comes first; then 1890, 1895, 1900.
@@ -166,7 +203,8 @@ TEST_F(GekoppeldePersonenTest, OudersNaarSoortEnGeslacht) {
     ouder(vader, kind, 0);
     ouder(onbekend, kind, 0);
     ouder(stiefmoeder, kind, 3);
-    EXPECT_EQ(ids(db.geefOuders(kind)), (std::vector<quint32>{onbekend, vader, moeder, adoptievader, stiefmoeder}));
+    EXPECT_EQ(ids(db.geefOuders(kind)),
+              (std::vector<quint32>{onbekend, vader, moeder, adoptievader, stiefmoeder}));
     EXPECT_EQ(ids(db.geefNietBiologischeOuders(kind)), (std::vector<quint32>{adoptievader, stiefmoeder}));
     EXPECT_EQ(ids(db.geefStiefOuders(kind)), std::vector<quint32>{stiefmoeder});
     EXPECT_EQ(db.telOudersVanSoort(kind, 0), 3);
@@ -191,11 +229,13 @@ TEST_F(GekoppeldePersonenTest, KinderenOpGeboortetijdEnId) {
             r.geboorteTijd = ClsTijd::vanWaarde(tijd);
         });
     };
-    const quint32 laat = kind(jaar(1900), 2 << 22), vroeg = kind(jaar(1900), 1 << 22), ookVroeg = kind(jaar(1900), 1 << 22);
+    const quint32 laat = kind(jaar(1900), 2 << 22), vroeg = kind(jaar(1900), 1 << 22),
+                  ookVroeg = kind(jaar(1900), 1 << 22);
     const quint32 zonderDatum = kind({}, 0);
     for (quint32 k : {laat, vroeg, ookVroeg, zonderDatum})
         ouder(ouderId, k);
-    EXPECT_EQ(ids(db.geefGekoppeldePersonen(ouderId, 3, 0)), (std::vector<quint32>{zonderDatum, vroeg, ookVroeg, laat}));
+    EXPECT_EQ(ids(db.geefGekoppeldePersonen(ouderId, 3, 0)),
+              (std::vector<quint32>{zonderDatum, vroeg, ookVroeg, laat}));
 }
 
 TEST_F(GekoppeldePersonenTest, PartnersInModus0OpDeOpgeslagenDatums) {
@@ -205,7 +245,8 @@ TEST_F(GekoppeldePersonenTest, PartnersInModus0OpDeOpgeslagenDatums) {
     boom.relatie(ik, a, [](ClsRelatieRecord &r) { r.zetRelatievorm(3), r.ondertrouwDatum = jaar(1900); });
     boom.relatie(ik, b, [](ClsRelatieRecord &r) { r.relatieDatum = jaar(1890); });
     const quint32 laatsteId = boom.relatie(ik, c);
-    EXPECT_EQ(ids(db.geefGekoppeldePersonen(ik, 1, 0)), (std::vector<quint32>{a, c, b}) ) << "by the entries' dates, then relation id";
+    EXPECT_EQ(ids(db.geefGekoppeldePersonen(ik, 1, 0)), (std::vector<quint32>{a, c, b}))
+        << "by the entries' dates, then relation id";
     nsKwendel::privacyModusPerThread.zetModus(0);
     EXPECT_EQ(ids(db.geefGekoppeldePersonen(ik, 1, 0)), (std::vector<quint32>{c, b, a}));
     nsKwendel::privacyModusPerThread.zetModus(2);
@@ -214,8 +255,10 @@ TEST_F(GekoppeldePersonenTest, PartnersInModus0OpDeOpgeslagenDatums) {
 
 TEST_F(GekoppeldePersonenTest, GebeurtenisdatumVanGeboorteEnOverlijden) {
     const quint32 ik = persoon();
-    const quint32 zonderAkte = boom.persoon(Naam("Z"), [](ClsPersoonRecord &r) { r.geboorteDatum = jaar(1880); });
-    const quint32 metAkte = boom.persoon(Naam("M"), [](ClsPersoonRecord &r) { r.begrafenisDatum = jaar(1960); });
+    const quint32 zonderAkte =
+        boom.persoon(Naam("Z"), [](ClsPersoonRecord &r) { r.geboorteDatum = jaar(1880); });
+    const quint32 metAkte =
+        boom.persoon(Naam("M"), [](ClsPersoonRecord &r) { r.begrafenisDatum = jaar(1960); });
     ClsGeboorteRecord geboorte(metAkte);
     geboorte.aangifteDatum = jaar(1881).waarde();
     ASSERT_TRUE(db.voegGeboorteToe(geboorte));
@@ -230,14 +273,32 @@ TEST_F(GekoppeldePersonenTest, GebeurtenisdatumVanGeboorteEnOverlijden) {
     };
     const Geval gevallen[] = {
         {zonderAkte, 15, 0, {}}, // no registration date: 0, not the birth date
-        {metAkte, 15, 0, jaar(1881)},
-        {metAkte, 16, 0, jaar(1959)},
-        {metAkte, 16, 1, jaar(1960)},
-        {metAkte, 16, 2, {}},
-        {metAkte, 3, 0, {}},
+        {metAkte, 15, 0, jaar(1881)}, {metAkte, 16, 0, jaar(1959)}, {metAkte, 16, 1, jaar(1960)},
+        {metAkte, 16, 2, {}},         {metAkte, 3, 0, {}},
     };
     for (const Geval &g : gevallen) {
         const ClsPersoonKoppeling k(link(ik, g.getuigde, g.rol, g.soort), db.geefPersoon(g.getuigde));
         EXPECT_EQ(k.gebeurtenisdatum(db), g.datum) << g.rol << " " << g.soort;
     }
+}
+
+TEST_F(GekoppeldePersonenTest, AndereRollenOpGeboorteOverlijdenEnNaamEnAllesOpRelatie) {
+    const quint32 ik = persoon();
+    const auto getuige = [&](const QString &achternaam, ClsDatum overleden) {
+        return boom.persoon({"G", achternaam, {}, {}}, [=](ClsPersoonRecord &r) {
+            r.geboorteDatum = jaar(1900);
+            r.overlijdensDatum = overleden;
+        });
+    };
+    const quint32 laat = getuige("Aa", jaar(1990)), b = getuige("bakker", jaar(1980)),
+                  a = getuige("Akker", jaar(1980));
+    const quint32 naamloos = getuige("", jaar(1980));
+    for (quint32 g : {laat, b, a, naamloos})
+        boom.koppeling(link(ik, g, 7, 0, 500 - g));
+    // The death key before the names; a missing surname first; names ignore case.
+    EXPECT_EQ(ids(db.geefGekoppeldePersonen(ik, 7, 0)), (std::vector<quint32>{naamloos, a, b, laat}));
+    // Every link by relation id.
+    EXPECT_EQ(ids(db.geefAlleKoppelingen(ik)), (std::vector<quint32>{naamloos, a, b, laat}));
+    boom.koppeling(link(ik, laat, 3, 0, 1));
+    EXPECT_EQ(ids(db.geefAlleKoppelingen(ik)).front(), laat);
 }

@@ -5,9 +5,9 @@
 #include <gtest/gtest.h>
 
 TEST(KoppelingRol, Omkeren) {
-    const std::pair<qint16, qint16> gevallen[] = {{1, 1},  {2, 3},  {3, 2}, {7, 13}, {13, 7}, {11, 17},
-                                                  {18, 12}, {12, 18}, {0, 0}, {4, 4},  {5, 5},  {6, 6},
-                                                  {19, 19}, {-1, -1}};
+    const std::pair<qint16, qint16> gevallen[] = {{1, 1},   {2, 3},   {3, 2},   {7, 13}, {13, 7},
+                                                  {11, 17}, {18, 12}, {12, 18}, {0, 0},  {4, 4},
+                                                  {5, 5},   {6, 6},   {19, 19}, {-1, -1}};
     for (const auto &[rol, omgekeerd] : gevallen)
         EXPECT_EQ(nsKoppelingRol::keerOm(rol), omgekeerd) << rol;
     for (qint16 rol = 0; rol <= 18; ++rol)

@@ -32,7 +32,7 @@ TEST(PersoonKoppeling, Partnerwoorden) {
         const char *woord;
     };
     const Geval gevallen[] = {
-        {0, 0, true, "ex-echtgenote"}, {0, 2, false, "partner"},     {1, 0, false, "echtgenoot"},
+        {0, 0, true, "ex-echtgenote"}, {0, 2, false, "partner"},      {1, 0, false, "echtgenoot"},
         {1, 4, false, "partner"},      {1, 0, true, "ex-echtgenoot"}, {2, 0, false, "partner"},
         {2, 0, true, "ex-partner"},    {0, 0, false, "echtgenote"},   {3, 0, false, ""},
     };
@@ -125,10 +125,22 @@ TEST(PersoonKoppeling, EenLegeEntreeEnDeMarkeringen) {
 
 TEST(GeneratieVoorvoegsel, WoordenPerIndex) {
     const std::pair<quint32, const char *> gevallen[] = {
-        {2, ""},          {3, "groot"},      {4, "overgroot"},  {5, "betovergroot"},
-        {6, "oud"},       {7, "oudgroot"},   {9, "oudbetovergroot"}, {10, "stam"},
-        {14, "stamoud"},  {18, "edel"},      {26, "edelstam"},  {34, "voor"},
-        {50, "vooredel"}, {65, "vooredelstamoudbetovergroot"}, {66, ""}, {0, ""},
+        {2, ""},
+        {3, "groot"},
+        {4, "overgroot"},
+        {5, "betovergroot"},
+        {6, "oud"},
+        {7, "oudgroot"},
+        {9, "oudbetovergroot"},
+        {10, "stam"},
+        {14, "stamoud"},
+        {18, "edel"},
+        {26, "edelstam"},
+        {34, "voor"},
+        {50, "vooredel"},
+        {65, "vooredelstamoudbetovergroot"},
+        {66, ""},
+        {0, ""},
     };
     for (const auto &[n, woord] : gevallen)
         EXPECT_EQ(generatieVoorvoegsel(n), woord) << n;

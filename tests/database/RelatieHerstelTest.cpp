@@ -12,7 +12,8 @@ QStringList verwijderregels(const LogOpvanger &log) {
 }
 
 // Relation records for the table: form, persons and filled fields as the case needs.
-ClsRelatieRecord maak(quint32 persoon1, quint16 vorm, const std::function<void(ClsRelatieRecord &)> &vul = {}) {
+ClsRelatieRecord maak(quint32 persoon1, quint16 vorm,
+                      const std::function<void(ClsRelatieRecord &)> &vul = {}) {
     ClsRelatieRecord r(7);
     r.persoon1 = persoon1;
     r.persoon2 = 99;
@@ -35,7 +36,8 @@ protected:
             ASSERT_TRUE(db->relaties.voegNieuwRecordToeAanHetEindeVanHetDatabestand(r, false));
             ClsRelatieIndexRecord ingang(r.relatieId);
             ingang.recordnummer = slot++;
-            db->relatieIndex.wijzigRecords([&](std::vector<ClsRelatieIndexRecord> &v) { v.push_back(ingang); });
+            db->relatieIndex.wijzigRecords(
+                [&](std::vector<ClsRelatieIndexRecord> &v) { v.push_back(ingang); });
         }
     }
     // persoon1 of the records the index still names.
@@ -76,7 +78,8 @@ TEST_F(RelatieHerstelTest, WelkeVanDeTweeBlijft) {
         EXPECT_TRUE(db->kiesUitDubbeleRelaties(0, 1)) << g.naam;
         EXPECT_EQ(overgebleven(), std::vector<quint32>{(g.eersteGaat ? g.b : g.a).persoon1}) << g.naam;
         ClsRelatieRecord weg;
-        EXPECT_EQ(db->relaties.leesRecord(weg, eersteSlot + (g.eersteGaat ? 0 : 1)), eLeesresultaat::Verwijderd)
+        EXPECT_EQ(db->relaties.leesRecord(weg, eersteSlot + (g.eersteGaat ? 0 : 1)),
+                  eLeesresultaat::Verwijderd)
             << g.naam;
         db->relatieIndex.verwijderPosities(0, 0, false);
     }
@@ -112,14 +115,15 @@ TEST_F(RelatieHerstelTest, LogregelVanHetVerwijderdeRecord) {
     r.ondertrouwPlaats = 999; // not in the table: empty
     LogOpvanger log;
     db->logVerwijderdeRelatie(r);
-    const QString verwacht = "Het volgende relatierecord is tijdens het bestandscontrole en -reparatie verwijderd:"
-                             "\r\nrelatie id: 7\r\npersoon 1: 12\r\npersoon 2: -1\r\ntype: huwelijk"
-                             "\r\nkinderloos: ja\r\ndatum: 04-05-1901\r\nplaats: Amsterdam\r\nbron: Akte 12"
-                             "\r\nondertrouw datum: \r\nondertrouw plaats: \r\nondertrouw bron: "
-                             "\r\nkerkelijk huwelijk datum: \r\nkerkelijk huwelijk plaats: Haarlem"
-                             "\r\nkerkelijk huwelijk bron: \r\nscheiding datum: 01-02-1920\r\nscheiding plaats: "
-                             "\r\nscheiding bron: \r\nscheiding reden: Onenigheid"
-                             "\r\nscheiding type: scheiding uitgesproken\r\nnotitie: Zie akte";
+    const QString verwacht =
+        "Het volgende relatierecord is tijdens het bestandscontrole en -reparatie verwijderd:"
+        "\r\nrelatie id: 7\r\npersoon 1: 12\r\npersoon 2: -1\r\ntype: huwelijk"
+        "\r\nkinderloos: ja\r\ndatum: 04-05-1901\r\nplaats: Amsterdam\r\nbron: Akte 12"
+        "\r\nondertrouw datum: \r\nondertrouw plaats: \r\nondertrouw bron: "
+        "\r\nkerkelijk huwelijk datum: \r\nkerkelijk huwelijk plaats: Haarlem"
+        "\r\nkerkelijk huwelijk bron: \r\nscheiding datum: 01-02-1920\r\nscheiding plaats: "
+        "\r\nscheiding bron: \r\nscheiding reden: Onenigheid"
+        "\r\nscheiding type: scheiding uitgesproken\r\nnotitie: Zie akte";
     EXPECT_EQ(verwijderregels(log), QStringList{verwacht});
 
     log.wis();

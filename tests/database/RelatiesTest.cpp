@@ -155,7 +155,8 @@ TEST_F(RelatiesTest, AlleenEenGewijzigdeRelatieVraagtEenMatchAan) {
     EXPECT_TRUE(gevraagd.empty());
     EXPECT_TRUE(db->schrijfRelatie(relatie(9, 3, 2), false));
     using P = std::pair<quint32, eMatchAanleiding>;
-    EXPECT_EQ(gevraagd, (std::vector<P>{{3, eMatchAanleiding::GewijzigdeGegevens}, {2, eMatchAanleiding::GewijzigdeGegevens}}));
+    EXPECT_EQ(gevraagd, (std::vector<P>{{3, eMatchAanleiding::GewijzigdeGegevens},
+                                        {2, eMatchAanleiding::GewijzigdeGegevens}}));
     nsDatabaseHaken::zetMatchWachtrij({}, {}, {});
     // Without the hooks nothing is queued and nobody is in the queue.
     EXPECT_TRUE(db->schrijfRelatie(relatie(9, 4, 2), false));
