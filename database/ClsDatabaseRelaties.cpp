@@ -5,7 +5,25 @@
 #include "foundation/TFrmLog.h"
 #include "storage/PersonenVerwijderenBezig.h"
 
+#include <algorithm>
+
 namespace {
+// Where the index names a relation: its first entry's position (-1 when not indexed) and slot, taken
+// together under the index's lock, since worker threads read while the main thread changes it.
+struct Vindplaats {
+    qint32 positie = -1;
+    quint32 slot = 0;
+};
+Vindplaats vind(const ClsDatabase &db, quint32 relatieId) {
+    return db.relatieIndex.leesRecords([relatieId](std::span<const ClsRelatieIndexRecord> alle) {
+        const auto plek = std::lower_bound(alle.begin(), alle.end(), ClsRelatieIndexRecord(relatieId),
+                                           ClsRelatieIndexRecordVergelijk{});
+        if (plek == alle.end() || plek->relatieId != relatieId)
+            return Vindplaats{};
+        return Vindplaats{qint32(plek - alle.begin()), plek->recordnummer};
+    });
+}
+
 // What follows a change that touches a partner: its change date, set to now when asked.
 void werkPartnerBij(ClsDatabase &db, quint32 persoon, bool wijzigingsdatum) {
     db.werkWijzigingsdatumBij(persoon, 1, wijzigingsdatum);
@@ -13,7 +31,7 @@ void werkPartnerBij(ClsDatabase &db, quint32 persoon, bool wijzigingsdatum) {
 } // namespace
 
 qint32 ClsDatabase::zoekRelatiePositie(quint32 relatieId) const {
-    return relatieIndex.zoekPositie(ClsRelatieIndexRecord(relatieId));
+    return vind(*this, relatieId).positie;
 }
 
 bool ClsDatabase::leesRelatieOpPositie(qint32 positie, ClsRelatieRecord &relatie) {
@@ -33,9 +51,9 @@ bool ClsDatabase::voegRelatieToe(const ClsRelatieRecord &relatie, bool wijziging
     // The entry names the slot the append is about to fill; without that slot it would name the
     // slot of the next relation, so it goes again.
     const auto neemIngangTerug = [&] {
-        const qint32 positie = zoekRelatiePositie(relatie.relatieId);
-        if (positie >= 0 && relatieIndex.geefRecord(quint32(positie))->recordnummer == ingang.recordnummer)
-            relatieIndex.verwijderPosities(positie, positie, true);
+        const Vindplaats plaats = vind(*this, relatie.relatieId);
+        if (plaats.positie >= 0 && plaats.slot == ingang.recordnummer)
+            relatieIndex.verwijderPosities(plaats.positie, plaats.positie, true);
     };
     bool toegevoegd = false;
     try {
@@ -55,13 +73,10 @@ bool ClsDatabase::voegRelatieToe(const ClsRelatieRecord &relatie, bool wijziging
 
 void ClsDatabase::leesRelatie(quint32 relatieId, ClsRelatieRecord &relatie, bool /*privacy*/) {
     relatie.zetRelatievorm(eRelatievorm::Onbekend);
-    const qint32 positie = zoekRelatiePositie(relatieId);
-    if (positie < 0)
-        return;
+    const Vindplaats plaats = vind(*this, relatieId);
     ClsRelatieRecord gelezen;
-    if (!leesRelatieOpPositie(positie, gelezen))
-        return;
-    relatie = gelezen;
+    if (plaats.positie >= 0 && relaties.leesRecord(gelezen, plaats.slot) == eLeesresultaat::Gelezen)
+        relatie = gelezen;
 }
 
 void ClsDatabase::herleesRelatie(ClsRelatieRecord &relatie) {
@@ -69,15 +84,15 @@ void ClsDatabase::herleesRelatie(ClsRelatieRecord &relatie) {
 }
 
 bool ClsDatabase::schrijfRelatie(const ClsRelatieRecord &relatie, bool wijzigingsdatum) {
-    const qint32 positie = zoekRelatiePositie(relatie.relatieId);
-    if (positie < 0)
+    const Vindplaats plaats = vind(*this, relatie.relatieId);
+    if (plaats.positie < 0)
         return voegRelatieToe(relatie, wijzigingsdatum);
     ClsRelatieRecord opgeslagen;
-    if (!leesRelatieOpPositie(positie, opgeslagen))
+    if (relaties.leesRecord(opgeslagen, plaats.slot) != eLeesresultaat::Gelezen)
         return false;
     if (relatieRecordsGelijk(opgeslagen, relatie))
         return true;
-    relaties.schrijfRecord(relatie, relatieIndex.geefRecord(quint32(positie))->recordnummer, true);
+    relaties.schrijfRecord(relatie, plaats.slot, true);
     plaatsInMatchWachtrijMetFamilie(relatie.persoon1, eMatchAanleiding::GewijzigdeGegevens, false);
     plaatsInMatchWachtrijMetFamilie(relatie.persoon2, eMatchAanleiding::GewijzigdeGegevens, false);
     werkPartnerBij(*this, relatie.persoon1, wijzigingsdatum);
@@ -87,14 +102,14 @@ bool ClsDatabase::schrijfRelatie(const ClsRelatieRecord &relatie, bool wijziging
 
 void ClsDatabase::verwijderRelatie(quint32 persoon1, quint32 persoon2, quint32 relatieId) {
     TFrmLog::Log(QStringLiteral("Verwijder huwelijk ID ") + QString::number(qint32(relatieId)));
-    const qint32 positie = zoekRelatiePositie(relatieId);
-    if (positie < 0) {
+    const Vindplaats plaats = vind(*this, relatieId);
+    if (plaats.positie < 0) {
         TFrmLog::Log(QStringLiteral("Niet gevonden"));
         return;
     }
     const bool bulk = personenVerwijderenBezig.isAan();
-    relaties.verwijderRecord(relatieIndex.geefRecord(quint32(positie))->recordnummer, false);
-    relatieIndex.verwijderPosities(positie, positie, !bulk);
+    relaties.verwijderRecord(plaats.slot, false);
+    relatieIndex.verwijderPosities(plaats.positie, plaats.positie, !bulk);
     if (!bulk)
         werkPartnerBij(*this, persoon1, true);
     werkPartnerBij(*this, persoon2, true);
