@@ -225,7 +225,8 @@ public:
     // leesRelatie with the record's own id.
     void herleesRelatie(ClsRelatieRecord &relatie);
     // Stores the relation over the indexed one (adds it when not indexed); true without writing when
-    // equal; false when the indexed slot is not live. The index entry keeps its old persons.
+    // equal; false when the indexed slot is not live or the write was refused. The index entry keeps
+    // its old persons.
     bool schrijfRelatie(const ClsRelatieRecord &relatie, bool wijzigingsdatum);
     // Deletes the relation of the id (logged); the persons given, not the stored ones, are brought
     // up to date, the first only outside a bulk person deletion.

@@ -92,7 +92,9 @@ bool ClsDatabase::schrijfRelatie(const ClsRelatieRecord &relatie, bool wijziging
         return false;
     if (relatieRecordsGelijk(opgeslagen, relatie))
         return true;
-    relaties.schrijfRecord(relatie, plaats.slot, true);
+    // A refused or failed write is no change: nothing to queue or date.
+    if (!relaties.schrijfRecord(relatie, plaats.slot, true))
+        return false;
     plaatsInMatchWachtrijMetFamilie(relatie.persoon1, eMatchAanleiding::GewijzigdeGegevens, false);
     plaatsInMatchWachtrijMetFamilie(relatie.persoon2, eMatchAanleiding::GewijzigdeGegevens, false);
     werkPartnerBij(*this, relatie.persoon1, wijzigingsdatum);

@@ -6,6 +6,7 @@
 #include "foundation/KleineFuncties.h"
 #include "platform/ClsFoutBestandssysteem.h"
 #include "platform/EKwendelFout.h"
+#include "storage/AlleenLezenModus.h"
 
 #include <QRegularExpression>
 
@@ -162,4 +163,18 @@ TEST_F(RelatiesTest, AlleenEenGewijzigdeRelatieVraagtEenMatchAan) {
     EXPECT_TRUE(db->schrijfRelatie(relatie(9, 4, 2), false));
     EXPECT_FALSE(db->plaatsInMatchWachtrij(4, eMatchAanleiding::Controle, eMatchRelatie::Zelf, false));
     EXPECT_EQ(db->positieInMatchWachtrij(4), 0);
+}
+
+TEST_F(RelatiesTest, InAlleenLezenModusVerandertNiets) {
+    ASSERT_TRUE(db->voegRelatieToe(relatie(1, 1, 2), false));
+    alleenLezenModus = true;
+    EXPECT_FALSE(db->voegRelatieToe(relatie(2, 3, 4), false));
+    EXPECT_FALSE(db->schrijfRelatie(relatie(1, 5, 6), false));
+    db->verwijderRelatie(1, 2, 1);
+    alleenLezenModus = false;
+    EXPECT_EQ(db->relaties.aantalRecords(), 1u);
+    ASSERT_EQ(db->relatieIndex.aantal(), 1u);
+    ClsRelatieRecord gelezen;
+    db->leesRelatie(1, gelezen, true);
+    EXPECT_EQ(gelezen.persoon1, 1u);
 }
