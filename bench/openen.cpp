@@ -47,8 +47,7 @@ bool vul(const QString &pad) {
             feitjoins.emplace_back(feit, 4, id, 1);
         }
         if (i % 2 == 0)
-            db.relaties.voegNieuwRecordToeAanHetEindeVanHetDatabestand(metId<ClsRelatieRecord>(i / 2 + 1),
-                                                                       true);
+            db.relaties.voegNieuwRecordToeAanHetEindeVanHetDatabestand(ClsRelatieRecord(i / 2 + 1), true);
     }
     db.geboorteIndex.voegRecordsToe(geboorte);
     db.overlijdenIndex.voegRecordsToe(overlijden);

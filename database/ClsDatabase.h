@@ -3,7 +3,10 @@
 
 #include "database/ClsDataHistorie.h"
 #include "database/ClsDatabaseHeader.h"
+#include "database/ClsKoppelingRelatieIds.h"
 #include "database/ClsPersoon.h"
+#include "database/ClsPersoonKoppeling.h"
+#include "database/eMatch.h"
 #include "database/ClsPersoonVergelijk.h"
 #include "database/IPakDatabase.h"
 
@@ -216,6 +219,78 @@ public:
     QString naamVanStamboom() const override { return stamboomnaam; }
     QString extensieVanStamboom() const override { return extensie; }
 
+    // --- Relations (ClsDatabaseRelaties.cpp, ClsDatabaseRelatieHerstel.cpp).
+    // Adds the relation unless its id is indexed already (true, nothing written); false when the index
+    // or the data file refused. A failed or raising append takes its index entry out again.
+    bool voegRelatieToe(const ClsRelatieRecord &relatie, bool wijzigingsdatum);
+    // Fills the caller's record with the stored relation; leaves form 5 and the rest of the record as
+    // the caller made it when the id is not indexed or its slot is not live.
+    void leesRelatie(quint32 relatieId, ClsRelatieRecord &relatie, bool privacy);
+    // leesRelatie with the record's own id.
+    void herleesRelatie(ClsRelatieRecord &relatie);
+    // Stores the relation over the indexed one (adds it when not indexed); true without writing when
+    // equal; false when the indexed slot is not live or the write was refused. The index entry keeps
+    // its old persons.
+    bool schrijfRelatie(const ClsRelatieRecord &relatie, bool wijzigingsdatum);
+    // Deletes the relation of the id (logged); the persons given, not the stored ones, are brought
+    // up to date, the first only outside a bulk person deletion.
+    void verwijderRelatie(quint32 persoon1, quint32 persoon2, quint32 relatieId);
+    // An id that neither the relation index nor any link carries; successive draws differ.
+    quint32 nieuwRelatieId();
+    bool isRelatieKinderloos(quint32 relatieId);
+    // The position of the relation's first index entry, or -1.
+    qint32 zoekRelatiePositie(quint32 relatieId) const;
+    // The record the index entry at the position names: false unless its slot is live.
+    bool leesRelatieOpPositie(qint32 positie, ClsRelatieRecord &relatie);
+    // Of two index entries a, b = a + 1 with one id, deletes the relation worth less (logged in full):
+    // true when one went, false when either slot is not live.
+    bool kiesUitDubbeleRelaties(qint32 a, qint32 b);
+    // Deletes the slot and the index entry at the position, writing the index.
+    void verwijderRelatieOpPositie(qint32 positie);
+    // One log entry with every field of the relation, texts looked up in this tree.
+    void logVerwijderdeRelatie(const ClsRelatieRecord &relatie);
+    // The relation ids that links carry; the link store notes every link it adds.
+    ClsKoppelingRelatieIds koppelingRelatieIds;
+    // The match request queue, through the online matching's hooks (nothing without them).
+    void plaatsInMatchWachtrijMetFamilie(quint32 persoon, eMatchAanleiding aanleiding, bool forceren);
+    bool plaatsInMatchWachtrij(quint32 persoon, eMatchAanleiding aanleiding, eMatchRelatie relatie, bool forceren);
+    qint32 positieInMatchWachtrij(quint32 persoon);
+
+    // --- Linked persons (ClsDatabaseKoppelingen.cpp, ClsDatabaseOuders.cpp). Every list is read afresh
+    // from the link index; a link to a person who is not listed gives no entry.
+    // The links of one role, partners with their relation's details, sorted by the user's order when
+    // `handmatig` is non-zero, else in the standard order; false when the person has no link at all.
+    bool leesGekoppeldePersonen(quint32 persoon, qint32 rol, qint16 handmatig, ClsPersoonKoppelingen &lijst);
+    ClsPersoonKoppelingen geefGekoppeldePersonen(quint32 persoon, qint32 rol, qint16 handmatig);
+    // The links of the role, or of every witness-of role for 1000, in event-date order.
+    ClsPersoonKoppelingen geefGekoppeldePersonenMetRol(quint32 persoon, qint32 rol);
+    // Every link of the person, without relation details, in relation order.
+    ClsPersoonKoppelingen geefAlleKoppelingen(quint32 persoon);
+    // The links of the role that carry the relation id (0 for birth and death witnesses).
+    ClsPersoonKoppelingen geefGekoppeldePersonenBijRelatie(quint32 persoon, qint32 rol, quint32 relatieId);
+    ClsPersoonKoppelingen geefOuders(quint32 persoon);
+    ClsPersoonKoppelingen geefOudersVanSoort(quint32 persoon, qint32 soort);
+    ClsPersoonKoppelingen geefBiologischeOuders(quint32 persoon);
+    ClsPersoonKoppelingen geefAdoptieOuders(quint32 persoon);
+    ClsPersoonKoppelingen geefPleegOuders(quint32 persoon);
+    ClsPersoonKoppelingen geefStiefOuders(quint32 persoon);
+    ClsPersoonKoppelingen geefWettigeOuders(quint32 persoon);
+    // Adoptive, foster, step and legal parents, in that order.
+    ClsPersoonKoppelingen geefNietBiologischeOuders(quint32 persoon);
+    qint32 telOudersVanSoort(quint32 persoon, qint32 soort);
+    bool isBiologischeOuder(quint32 ouder, quint32 kind);
+    // The first parent in the standard order with the kind and the sex (0 vrouw, 1 man, 2 onbekend),
+    // limited to that one parent when `alleenDezeOuder` is set; its id, or 0.
+    quint32 zoekOuder(quint32 persoon, qint32 soort, quint8 geslacht, quint32 alleenDezeOuder);
+    quint32 geefBiologischeVader(quint32 persoon);
+    quint32 geefBiologischeMoeder(quint32 persoon);
+    quint32 zoekVader(quint32 persoon, qint32 soort, quint32 alleenDezeOuder);
+    quint32 zoekMoeder(quint32 persoon, qint32 soort, quint32 alleenDezeOuder);
+    // The children that are listed.
+    qint32 aantalKinderen(quint32 persoon);
+    // The link to that person in that role as the lists give it; all zero when there is none.
+    ClsKoppelingRecord geefKoppeling(quint32 persoon, quint32 gekoppeld, qint32 rol);
+
     qint32 modus;
 
     ClsBestandMetTekstrecords aantekeningen;
@@ -309,3 +384,8 @@ private:
     std::vector<Lid> m_initialisatie; // in the order of initialiseerBestanden
     std::array<ClsBestandbasis *, nsBestand::aantalDeelbestanden> m_perRij{}; // by row of the member list
 };
+
+// The children of the linked persons of the list, each once (given a person's parents: the person and
+// the siblings), in the user's order when `handmatig` is set, else in family order.
+ClsPersoonKoppelingen geefKinderenVanPersonen(ClsDatabase &db, const ClsPersoonKoppelingen &personen,
+                                              qint16 handmatig);

@@ -85,6 +85,7 @@ void ClsDatabase::sluit() {
         personenlijst.maakLeeg(true);
         materiaallijst.maakLeeg(true);
         feitenlijst.maakLeeg(true);
+        koppelingRelatieIds.wis();
         dataHistorie.reset();
         isOpen = false;
         voortgang.stap();

@@ -3,6 +3,9 @@
 
 namespace {
 nsDatabaseHaken::Verwantschapsnaam g_verwantschapsnaam;
+nsDatabaseHaken::MatchMetFamilie g_matchMetFamilie;
+nsDatabaseHaken::MatchPersoon g_matchPersoon;
+nsDatabaseHaken::MatchPositie g_matchPositie;
 } // namespace
 
 void nsDatabaseHaken::zetVerwantschapsnaam(Verwantschapsnaam functie) {
@@ -11,4 +14,22 @@ void nsDatabaseHaken::zetVerwantschapsnaam(Verwantschapsnaam functie) {
 
 const nsDatabaseHaken::Verwantschapsnaam &nsDatabaseHaken::verwantschapsnaam() {
     return g_verwantschapsnaam;
+}
+
+void nsDatabaseHaken::zetMatchWachtrij(MatchMetFamilie metFamilie, MatchPersoon persoon, MatchPositie positie) {
+    g_matchMetFamilie = std::move(metFamilie);
+    g_matchPersoon = std::move(persoon);
+    g_matchPositie = std::move(positie);
+}
+
+const nsDatabaseHaken::MatchMetFamilie &nsDatabaseHaken::plaatsInMatchWachtrijMetFamilie() {
+    return g_matchMetFamilie;
+}
+
+const nsDatabaseHaken::MatchPersoon &nsDatabaseHaken::plaatsInMatchWachtrij() {
+    return g_matchPersoon;
+}
+
+const nsDatabaseHaken::MatchPositie &nsDatabaseHaken::positieInMatchWachtrij() {
+    return g_matchPositie;
 }

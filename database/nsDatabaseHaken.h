@@ -1,8 +1,12 @@
 // The database's calls upwards: services of higher layers that the program start installs.
 #pragma once
 
+#include "database/eMatch.h"
+
 #include <QString>
 #include <functional>
+
+class ClsDatabase;
 
 // The database lies below the layers that know these services, so they reach it through functions
 // installed once at start, before any worker thread runs; each says what holds without it.
@@ -15,5 +19,19 @@ using Verwantschapsnaam =
     std::function<QString(quint64 a, quint64 b, quint8 geslacht, bool volledig, qint32 vorm, bool lang)>;
 void zetVerwantschapsnaam(Verwantschapsnaam functie);
 const Verwantschapsnaam &verwantschapsnaam();
+
+// The match request queue of the online matching, which keeps it inside the tree object. Installed
+// by the online matching; without it nothing is queued, which is right while no matching runs.
+// Queues the person and its close family (no result).
+using MatchMetFamilie = std::function<void(ClsDatabase &db, quint32 persoon, eMatchAanleiding aanleiding, bool forceren)>;
+// Queues one person: true when an entry was added.
+using MatchPersoon = std::function<bool(ClsDatabase &db, quint32 persoon, eMatchAanleiding aanleiding,
+                                        eMatchRelatie relatie, bool forceren)>;
+// The 1-based position of the person's first entry, 0 when not queued.
+using MatchPositie = std::function<qint32(ClsDatabase &db, quint32 persoon)>;
+void zetMatchWachtrij(MatchMetFamilie metFamilie, MatchPersoon persoon, MatchPositie positie);
+const MatchMetFamilie &plaatsInMatchWachtrijMetFamilie();
+const MatchPersoon &plaatsInMatchWachtrij();
+const MatchPositie &positieInMatchWachtrij();
 
 } // namespace nsDatabaseHaken

@@ -5,6 +5,10 @@
 
 #include <QString>
 #include <array>
+#include <span>
+
+// An entry of a list of linked persons, which the database layer defines.
+struct ClsPersoonKoppeling;
 
 // The kinds of a fact. Kind 3 is a category the user names (its name is the text of `waarde` in
 // "Categorie"); the others have a fixed name. A stored kind is a plain signed word: other values
@@ -79,5 +83,8 @@ struct ClsFeitRecord {
     // The source and the note as HTML, with web addresses made clickable.
     QString bronAlsTekst() const;
     QString notitieAlsTekst() const;
+    // Whether one of the linked persons holds an equal fact under another id (read from the open
+    // tree; false without one). The fact itself, shared by a person, does not count.
+    bool komtVoorIn(std::span<const ClsPersoonKoppeling> personen) const;
 };
 static_assert(ClsFeitRecord::opgeslagenGrootte == 64 && sizeof(ClsFeitRecord) == 64);

@@ -1,6 +1,7 @@
 #include "support/ClsTestStamboom.h"
 
 #include "foundation/nsKwendel.h"
+#include "database/eKoppelingRol.h"
 #include "foundation/nsStamboomBestand.h"
 
 #include <QDir>
@@ -120,4 +121,35 @@ quint32 ClsTestStamboom::feit(quint32 persoon, qint32 soort, const std::function
         EXPECT_GE(db.feitenkoppelingen.voegToe(ClsFeitJoinRecord(id, 4, persoon, 1)), 0);
     }
     return id;
+}
+
+quint32 ClsTestStamboom::relatie(quint32 a, quint32 b, const std::function<void(ClsRelatieRecord &)> &vul) {
+    ClsRelatieRecord r(db.nieuwRelatieId());
+    r.persoon1 = a;
+    r.persoon2 = b;
+    if (vul)
+        vul(r);
+    ClsRelatieIndexRecord ingang(r.relatieId);
+    ingang.persoon1 = a;
+    ingang.persoon2 = b;
+    ingang.recordnummer = db.relaties.aantalRecords();
+    EXPECT_TRUE(db.relaties.voegNieuwRecordToeAanHetEindeVanHetDatabestand(r, true));
+    EXPECT_GE(db.relatieIndex.voegToe(ingang), 0);
+    ClsKoppelingRecord k;
+    k.persoon = a;
+    k.anderePersoon = b;
+    k.relatieId = r.relatieId;
+    k.KoppelingRol = 1;
+    koppeling(k);
+    return r.relatieId;
+}
+
+void ClsTestStamboom::koppeling(const ClsKoppelingRecord &k) {
+    ClsKoppelingRecord omgekeerd = k;
+    omgekeerd.persoon = k.anderePersoon;
+    omgekeerd.anderePersoon = k.persoon;
+    omgekeerd.KoppelingRol = nsKoppelingRol::keerOm(k.KoppelingRol);
+    EXPECT_GE(db.koppelingen.voegToe(k), 0);
+    EXPECT_GE(db.koppelingen.voegToe(omgekeerd), 0);
+    db.koppelingRelatieIds.noteer(k.relatieId);
 }

@@ -41,6 +41,11 @@ public:
     void ouderEnKind(quint32 ouder, quint32 kind);
     // Two partners, the same way (role 1 under each).
     void partners(quint32 a, quint32 b);
+    // A relation of the two persons with a new relation id (`vul` may set its fields), stored in the
+    // relation file and index, and their partner links carrying its id. Returns the id.
+    quint32 relatie(quint32 a, quint32 b, const std::function<void(ClsRelatieRecord &)> &vul = {});
+    // The link under its person and its reverse under the other person.
+    void koppeling(const ClsKoppelingRecord &k);
 
     // A birth or death record of the person, written with its index entry; `vul` may set fields.
     void geboorte(quint32 id, const std::function<void(ClsGeboorteRecord &)> &vul = {});

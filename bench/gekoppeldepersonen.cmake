@@ -1,0 +1,1 @@
+kwendel_bench(gekoppeldepersonen LIBS kw_database)
