@@ -1,22 +1,26 @@
 // Strict and lenient whole numbers.
 #include "foundation/nsGetalconversie.h"
 
+#include "foundation/KleineFuncties.h"
 #include "platform/EKwendelFout.h"
 
 #include <limits>
 
+// The program's one strict conversion, with blanks after the number allowed too: what a user
+// typed into a field may end in one.
 bool nsGetalconversie::isGeldigGeheelGetal(const QString &tekst, qint32 &waarde) {
-    bool goed = false;
-    const qint32 getal = tekst.trimmed().toInt(&goed, 10);
-    if (goed)
-        waarde = getal;
-    return goed;
+    try {
+        waarde = ::alsGeheelGetal(tekst.trimmed(), eFoutsoort::Geweigerd);
+        return true;
+    } catch (const EKwendelFout &) {
+        return false;
+    }
 }
 
 qint32 nsGetalconversie::alsGeheelGetal(const QString &tekst) {
     qint32 waarde = 0;
     if (!isGeldigGeheelGetal(tekst, waarde))
-        throw EKwendelFout("'" + tekst + "' is geen geldige integerwaarde", eFoutsoort::Geweigerd);
+        geenGeldigeIntegerwaarde(tekst, eFoutsoort::Geweigerd);
     return waarde;
 }
 

@@ -17,14 +17,10 @@
 using nsGedcomTekst::vertaal;
 
 namespace {
-// A relation id that the open tree's relation index does not hold yet.
+// A relation id that the open tree holds neither in its relations nor in its links.
 quint32 trekUitBoom() {
     ClsDatabase *db = actieveDatabase.load();
-    quint32 id = 0;
-    do {
-        id = nieuwVolgnummer();
-    } while (id == 0 || (db && db->relatieIndex.zoekPositie(ClsRelatieIndexRecord(id)) >= 0));
-    return id;
+    return db ? db->nieuwRelatieId() : nieuwVolgnummer();
 }
 
 // The privacy mode of the calling thread set to 2 for the import, and put back afterwards (the
