@@ -47,7 +47,8 @@ quint32 ClsBestandMetTekstrecords::bestandsgrootte() {
 void ClsBestandMetTekstrecords::leegBeeld() {
     m_beeld = QByteArray();
     std::vector<quint32>().swap(m_opId);
-    std::vector<quint32>().swap(m_opTekst);
+    m_volgorde.wis();
+    m_eindeRecords = 0;
     m_geladen = false;
 }
 
@@ -171,9 +172,7 @@ bool ClsBestandMetTekstrecords::bouwIndex() {
     const quint32 grootte = static_cast<quint32>(m_beeld.size());
     const auto *b = reinterpret_cast<const uchar *>(m_beeld.constData());
     try {
-        const size_t capaciteit = grootte < 10100 ? 100 : grootte / 100;
-        m_opId.reserve(capaciteit);
-        m_opTekst.reserve(capaciteit);
+        m_opId.reserve(grootte < 10100 ? 100 : grootte / 100);
         m_aantalRecords = 0;
         quint32 positie = 0;
         while (positie < grootte) {
@@ -194,27 +193,47 @@ bool ClsBestandMetTekstrecords::bouwIndex() {
                 continue;
             }
             ++m_aantalRecords;
-            if (qFromLittleEndian<quint32>(b + positie + nsTekstrecordVeld::id) != 0) {
+            if (qFromLittleEndian<quint32>(b + positie + nsTekstrecordVeld::id) != 0)
                 m_opId.push_back(positie);
-                m_opTekst.push_back(positie);
-            }
             positie = einde;
+            m_eindeRecords = einde;
         }
         // Ties by file position keep both orders the same from one load to the next.
         std::sort(m_opId.begin(), m_opId.end(), [&](quint32 x, quint32 y) {
             const quint32 a = idOp(x), c = idOp(y);
             return a != c ? a < c : x < y;
         });
-        const quint32 o = opties();
-        QString opslag;
-        std::sort(m_opTekst.begin(), m_opTekst.end(), [&](quint32 x, quint32 y) {
-            const int c = vergelijkMet(tekstOp(x, opslag), y, o);
-            return c != 0 ? c < 0 : x < y;
-        });
+        bouwVolgorde();
     } catch (const std::bad_alloc &) {
         return false;
     }
     return true;
+}
+
+QByteArray ClsBestandMetTekstrecords::sleutelVan(QStringView tekst) const {
+    return nsStringTool::sorteersleutel(tekst, opties());
+}
+
+void ClsBestandMetTekstrecords::bouwVolgorde() const {
+    m_volgordeNatuurlijk = nsStringTool::natuurlijkSorteren.load();
+    m_volgorde.wis();
+    const quint32 o = opties();
+    std::vector<ClsTekstvolgorde::Ingang> ingangen;
+    ingangen.reserve(m_opId.size());
+    QByteArray sleutel;
+    QString opslag;
+    for (quint32 positie : m_opId) {
+        sleutel.clear();
+        nsStringTool::sorteersleutel(tekstOp(positie, opslag), o, sleutel);
+        ingangen.push_back(m_volgorde.maakIngang(positie, sleutel));
+    }
+    m_volgorde.bouw(std::move(ingangen));
+}
+
+void ClsBestandMetTekstrecords::zorgVolgorde() const {
+    // Keys made under the other order switch would sort by the old order.
+    if (m_volgordeNatuurlijk != nsStringTool::natuurlijkSorteren.load())
+        bouwVolgorde();
 }
 
 quint32 ClsBestandMetTekstrecords::opties() const {
@@ -247,13 +266,4 @@ QStringView ClsBestandMetTekstrecords::tekstOp(quint32 positie, QString &opslag)
         opslag[n] = QChar(c);
     }
     return QStringView(opslag).left(n);
-}
-
-int ClsBestandMetTekstrecords::vergelijkMet(QStringView sleutel, quint32 positie, quint32 o) const {
-    QString opslag;
-    const QStringView tekst = tekstOp(positie, opslag);
-    // The same code units are the same text under any order; the comparison is spared.
-    if (sleutel == tekst)
-        return 0;
-    return nsStringTool::vergelijk(sleutel, tekst, o);
 }

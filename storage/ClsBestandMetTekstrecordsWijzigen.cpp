@@ -71,6 +71,17 @@ void ClsBestandMetTekstrecords::faalSchrijven(qint64 oudeGrootte) {
     throw EKwendelFout(tekst, eFoutsoort::InvoerUitvoer);
 }
 
+void ClsBestandMetTekstrecords::snijGescheurdeStaartAf() {
+    // An append after the torn rest of an earlier one would lie where no load looks for it: the
+    // reload would step over its bytes as damage, and the new text would be gone.
+    const qint64 bytes = m_beeld.size() - qint64(m_eindeRecords);
+    if (!m_stroom->zetGrootte(m_eindeRecords))
+        faalSchrijven(-1);
+    m_beeld.truncate(m_eindeRecords);
+    TFrmLog::Log(QStringLiteral("Bestand ") + alias + QStringLiteral(": onvolledig laatste record van ") +
+                 QString::number(bytes) + QStringLiteral(" bytes verwijderd"));
+}
+
 void ClsBestandMetTekstrecords::openVoorLezenNaWijziging() {
     try {
         openStroom(0);
@@ -83,6 +94,8 @@ void ClsBestandMetTekstrecords::openVoorLezenNaWijziging() {
 quint32 ClsBestandMetTekstrecords::voegRecordToe(QStringView tekst, quint32 id, quint32 sorteerAls,
                                                  const QString &spoor, bool dirty) {
     openStroom(1);
+    if (m_eindeRecords < quint32(m_beeld.size()))
+        snijGescheurdeStaartAf();
     const auto oud = static_cast<quint32>(m_beeld.size());
     ClsTekstrecord kop;
     kop.magic = oud != 0                     ? ClsTekstrecord::magicVolgend
@@ -118,6 +131,7 @@ quint32 ClsBestandMetTekstrecords::voegRecordToe(QStringView tekst, quint32 id, 
         throw EKwendelFout(ClsVertaaltabel::vertaal(QStringLiteral("Te weinig geheugen"), true));
     }
     ++m_aantalRecords;
+    m_eindeRecords = static_cast<quint32>(m_beeld.size());
     return oud;
 }
 
@@ -153,28 +167,20 @@ quint32 ClsBestandMetTekstrecords::schrijfTekstrecord(const QString &tekst, bool
     if (t.isEmpty())
         return 0;
     zorgGeladen();
-    const quint32 o = opties();
-    auto plaats = ondergrensTekst(t, o);
-    if (plaats != m_opTekst.end() && vergelijkMet(t, *plaats, o) == 0) {
-        if (m_hoofdlettergevoelig != 1)
-            return idOp(*plaats);
-        // Equal with case ignored is passed over; the first text that differs even then ends the
-        // search, and the new text goes before it.
-        for (; plaats != m_opTekst.end(); ++plaats) {
-            if (vergelijkMet(t, *plaats, nsStringTool::kNegeerHoofdletters) != 0)
-                break;
-            if (vergelijkMet(t, *plaats, 0) == 0)
-                return idOp(*plaats);
-        }
-    }
-    const auto index = plaats - m_opTekst.cbegin();
+    const QByteArray sleutel = sleutelVan(t);
+    bool gelijk;
+    // Equivalent texts are one text (under case-sensitive rules too: equal with case counted is
+    // equal with case ignored), so the first equivalent one is the stored text.
+    const size_t rang = ondergrensTekst(sleutel, gelijk);
+    if (gelijk)
+        return idOp(m_volgorde.op(rang).positie);
     const quint32 hoogste = m_opId.empty() ? 0 : idOp(m_opId.back());
     if (hoogste == 0xFFFFFFFF)
         throw EKwendelFout(QStringLiteral("Geen vrij tekstnummer meer in ") + alias, eFoutsoort::Geweigerd);
     const quint32 positie = voegRecordToe(
         t, hoogste + 1, 0, alias + QStringLiteral(": schrijfTekstrecord ") + t.toString(), dirty);
     try {
-        m_opTekst.insert(m_opTekst.begin() + index, positie);
+        m_volgorde.voegIn(rang, m_volgorde.maakIngang(positie, sleutel));
         m_opId.push_back(positie);
     } catch (const std::bad_alloc &) {
         herlaadNaFout();
@@ -194,10 +200,10 @@ quint32 ClsBestandMetTekstrecords::verwijderTekstrecord(quint32 id, bool dirty) 
     if (uitgebreidLoggen)
         TFrmLog::Log(alias + QStringLiteral(": del text id") + QString::number(id));
     // The orders first: they find the record by its id and text, which the write leaves alone.
-    const auto opTekst = plaatsOpTekst(positie);
+    const size_t opTekst = plaatsOpTekst(positie);
     const auto opId = plaatsOpId(positie);
     schrijfKop(positie, nsTekstrecordVeld::id, 0, dirty);
-    m_opTekst.erase(opTekst);
+    m_volgorde.verwijder(opTekst);
     m_opId.erase(opId);
     return 0;
 }
@@ -210,12 +216,12 @@ quint32 ClsBestandMetTekstrecords::wijzigTekstrecord(const QString &tekst, bool 
     if (t.isEmpty())
         return 0;
     zorgGeladen();
-    const quint32 o = opties();
-    const auto plaats = ondergrensTekst(t, o);
-    if (plaats == m_opTekst.end() || vergelijkMet(t, *plaats, o) != 0)
+    bool gelijk;
+    const size_t index = ondergrensTekst(sleutelVan(t), gelijk);
+    if (!gelijk)
         return 0;
-    const quint32 positie = *plaats;
-    const auto index = plaats - m_opTekst.cbegin();
+    // An equivalent spelling has the same sort key: the entry keeps its key and its place.
+    const quint32 positie = m_volgorde.op(index).positie;
     const quint32 id = idOp(positie);
     const QString spoor = alias + QStringLiteral(": change ") + t.toString();
     if (tekstlengteVan(t) == veldOp(positie, nsTekstrecordVeld::tekstlengte)) {
@@ -238,7 +244,7 @@ quint32 ClsBestandMetTekstrecords::wijzigTekstrecord(const QString &tekst, bool 
     const quint32 nieuw = voegRecordToe(t, id, veldOp(positie, nsTekstrecordVeld::sorteerAls), spoor, dirty);
     const auto opId = plaatsOpId(positie) - m_opId.begin();
     schrijfKop(positie, nsTekstrecordVeld::id, 0, dirty);
-    m_opTekst[size_t(index)] = nieuw;
+    m_volgorde.zetPositie(index, nieuw);
     m_opId[size_t(opId)] = nieuw;
     return id;
 }
@@ -295,8 +301,10 @@ bool ClsBestandMetTekstrecords::zoekHoofdletterdubbel(QString &paar) {
         return false;
     zetHoofdlettergevoelig(0);
     QString a, b;
-    for (size_t i = 0; i + 1 < m_opTekst.size(); ++i) {
-        const QStringView eerste = tekstOp(m_opTekst[i], a), tweede = tekstOp(m_opTekst[i + 1], b);
+    zorgVolgorde();
+    for (size_t i = 0; i + 1 < m_volgorde.grootte(); ++i) {
+        const QStringView eerste = tekstOp(m_volgorde.op(i).positie, a),
+                          tweede = tekstOp(m_volgorde.op(i + 1).positie, b);
         if (zelfdeOpHoofdlettersNa(eerste, tweede)) {
             paar = eerste.toString() + QStringLiteral(" en ") + tweede.toString();
             return true;
