@@ -48,6 +48,7 @@ void ClsBestandMetTekstrecords::leegBeeld() {
     m_beeld = QByteArray();
     std::vector<quint32>().swap(m_opId);
     m_volgorde.wis();
+    m_exact.wis();
     m_eindeRecords = 0;
     m_geladen = false;
 }
@@ -216,18 +217,22 @@ QByteArray ClsBestandMetTekstrecords::sleutelVan(QStringView tekst) const {
 
 void ClsBestandMetTekstrecords::bouwVolgorde() const {
     m_volgordeNatuurlijk = nsStringTool::natuurlijkSorteren.load();
-    m_volgorde.wis();
     const quint32 o = opties();
-    std::vector<ClsTekstvolgorde::Ingang> ingangen;
-    ingangen.reserve(m_opId.size());
-    QByteArray sleutel;
+    // Called on several threads at once: each call has its own storage for a text at an odd position.
+    m_volgorde.bouw(m_opId, [this, o](quint32 positie, QByteArray &uit) {
+        QString opslag;
+        nsStringTool::sorteersleutel(tekstOp(positie, opslag), o, uit);
+    });
+    m_exact.reserveer(m_opId.size());
+    const auto tekstVanPositie = tekstVan();
     QString opslag;
-    for (quint32 positie : m_opId) {
-        sleutel.clear();
-        nsStringTool::sorteersleutel(tekstOp(positie, opslag), o, sleutel);
-        ingangen.push_back(m_volgorde.maakIngang(positie, sleutel));
-    }
-    m_volgorde.bouw(std::move(ingangen));
+    m_volgorde.voorElk([&](const ClsTekstvolgorde::Ingang &ingang) {
+        m_exact.voegToe(tekstOp(ingang.positie, opslag), {ingang.positie, ingang.sleutel}, tekstVanPositie);
+    });
+}
+
+ClsExacteTekstindex::TekstVan ClsBestandMetTekstrecords::tekstVan() const {
+    return [this, opslag = QString()](quint32 positie) mutable { return tekstOp(positie, opslag); };
 }
 
 void ClsBestandMetTekstrecords::zorgVolgorde() const {

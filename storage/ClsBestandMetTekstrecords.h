@@ -2,6 +2,7 @@
 #pragma once
 
 #include "storage/ClsBestandbasis.h"
+#include "storage/ClsExacteTekstindex.h"
 #include "storage/ClsTekstvolgorde.h"
 
 #include "platform/ClsStroom.h"
@@ -116,9 +117,12 @@ private:
     quint32 idOp(quint32 positie) const;
     quint32 veldOp(quint32 positie, quint32 veld) const;
     QStringView tekstOp(quint32 positie, QString &opslag) const;
-    // The first rank of the text order whose text does not sort before the key's, and whether its
-    // text is equivalent to it.
-    size_t ondergrensTekst(const QByteArray &sleutel, bool &gelijk) const;
+    // The first rank of the text order whose text does not sort before the given one, and whether
+    // its text is equivalent to it. The text's sort key is made only when no stored text has
+    // exactly its code units; then it is left in *sleutel when asked for.
+    size_t ondergrensTekst(QStringView tekst, bool &gelijk, QByteArray *sleutel = nullptr) const;
+    // The text of a record position, for the exact-text hash.
+    ClsExacteTekstindex::TekstVan tekstVan() const;
     std::vector<quint32>::const_iterator ondergrensId(quint32 id) const;
     bool zoekId(quint32 id, quint32 &positie) const;
     // The entry that holds the record position, in the id order and in the text order (its rank).
@@ -129,6 +133,7 @@ private:
     std::vector<quint32> m_opId;
     mutable ClsTekstvolgorde m_volgorde;
     mutable bool m_volgordeNatuurlijk = true; // the order switch under which the keys were made
+    mutable ClsExacteTekstindex m_exact;
     QByteArray m_beeld;
     // The end of the last whole record: bytes beyond it are the torn rest of an interrupted append.
     quint32 m_eindeRecords = 0;

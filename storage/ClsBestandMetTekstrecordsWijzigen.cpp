@@ -167,11 +167,16 @@ quint32 ClsBestandMetTekstrecords::schrijfTekstrecord(const QString &tekst, bool
     if (t.isEmpty())
         return 0;
     zorgGeladen();
-    const QByteArray sleutel = sleutelVan(t);
+    zorgVolgorde();
+    // Without equivalent texts in the table, a text with exactly these code units is the one.
+    if (!m_volgorde.heeftGelijkeSleutels())
+        if (const auto *plaats = m_exact.zoek(t, tekstVan()))
+            return idOp(plaats->positie);
+    QByteArray sleutel;
     bool gelijk;
     // Equivalent texts are one text (under case-sensitive rules too: equal with case counted is
     // equal with case ignored), so the first equivalent one is the stored text.
-    const size_t rang = ondergrensTekst(sleutel, gelijk);
+    const size_t rang = ondergrensTekst(t, gelijk, &sleutel);
     if (gelijk)
         return idOp(m_volgorde.op(rang).positie);
     const quint32 hoogste = m_opId.empty() ? 0 : idOp(m_opId.back());
@@ -180,7 +185,9 @@ quint32 ClsBestandMetTekstrecords::schrijfTekstrecord(const QString &tekst, bool
     const quint32 positie = voegRecordToe(
         t, hoogste + 1, 0, alias + QStringLiteral(": schrijfTekstrecord ") + t.toString(), dirty);
     try {
-        m_volgorde.voegIn(rang, m_volgorde.maakIngang(positie, sleutel));
+        const ClsTekstvolgorde::Ingang ingang = m_volgorde.maakIngang(positie, sleutel);
+        m_volgorde.voegIn(rang, ingang);
+        m_exact.voegToe(t, {positie, ingang.sleutel}, tekstVan());
         m_opId.push_back(positie);
     } catch (const std::bad_alloc &) {
         herlaadNaFout();
@@ -204,6 +211,8 @@ quint32 ClsBestandMetTekstrecords::verwijderTekstrecord(quint32 id, bool dirty) 
     const auto opId = plaatsOpId(positie);
     schrijfKop(positie, nsTekstrecordVeld::id, 0, dirty);
     m_volgorde.verwijder(opTekst);
+    QString opslag;
+    m_exact.verwijder(positie, tekstOp(positie, opslag), tekstVan());
     m_opId.erase(opId);
     return 0;
 }
@@ -217,11 +226,14 @@ quint32 ClsBestandMetTekstrecords::wijzigTekstrecord(const QString &tekst, bool 
         return 0;
     zorgGeladen();
     bool gelijk;
-    const size_t index = ondergrensTekst(sleutelVan(t), gelijk);
+    const size_t index = ondergrensTekst(t, gelijk);
     if (!gelijk)
         return 0;
     // An equivalent spelling has the same sort key: the entry keeps its key and its place.
-    const quint32 positie = m_volgorde.op(index).positie;
+    const ClsTekstvolgorde::Ingang oud = m_volgorde.op(index);
+    const quint32 positie = oud.positie;
+    QString opslag;
+    const QString oudeTekst = tekstOp(positie, opslag).toString();
     const quint32 id = idOp(positie);
     const QString spoor = alias + QStringLiteral(": change ") + t.toString();
     if (tekstlengteVan(t) == veldOp(positie, nsTekstrecordVeld::tekstlengte)) {
@@ -234,8 +246,11 @@ quint32 ClsBestandMetTekstrecords::wijzigTekstrecord(const QString &tekst, bool 
             faalSchrijven(-1);
         zetDirty(dirty);
         openVoorLezenNaWijziging();
+        // The hash finds a record by its spelling: out under the old one, in under the new one.
+        m_exact.verwijder(positie, oudeTekst, tekstVan());
         std::memcpy(m_beeld.data() + positie + ClsTekstrecord::grootte, bytes.constData(),
                     size_t(bytes.size()));
+        m_exact.voegToe(t, {positie, oud.sleutel}, tekstVan());
         return id;
     }
     // Another length does not fit in place: the new spelling is appended under the same id and
@@ -245,6 +260,8 @@ quint32 ClsBestandMetTekstrecords::wijzigTekstrecord(const QString &tekst, bool 
     const auto opId = plaatsOpId(positie) - m_opId.begin();
     schrijfKop(positie, nsTekstrecordVeld::id, 0, dirty);
     m_volgorde.zetPositie(index, nieuw);
+    m_exact.verwijder(positie, oudeTekst, tekstVan());
+    m_exact.voegToe(t, {nieuw, oud.sleutel}, tekstVan());
     m_opId[size_t(opId)] = nieuw;
     return id;
 }

@@ -20,10 +20,18 @@ std::vector<quint32>::const_iterator ClsBestandMetTekstrecords::ondergrensId(qui
                             [&](quint32 positie, quint32 waarde) { return idOp(positie) < waarde; });
 }
 
-size_t ClsBestandMetTekstrecords::ondergrensTekst(const QByteArray &sleutel, bool &gelijk) const {
+size_t ClsBestandMetTekstrecords::ondergrensTekst(QStringView tekst, bool &gelijk, QByteArray *sleutel) const {
     zorgVolgorde();
-    const size_t rang = m_volgorde.ondergrens(sleutel);
-    gelijk = rang < m_volgorde.grootte() && m_volgorde.vergelijk(sleutel, m_volgorde.op(rang)) == 0;
+    // A stored text with the same code units has the key already: no key is made for it.
+    if (const auto *plaats = m_exact.zoek(tekst, tekstVan())) {
+        gelijk = true;
+        return m_volgorde.ondergrensVanSleutel(plaats->sleutel);
+    }
+    QByteArray eigen;
+    QByteArray &k = sleutel ? *sleutel : eigen;
+    k = sleutelVan(tekst);
+    const size_t rang = m_volgorde.ondergrens(k);
+    gelijk = rang < m_volgorde.grootte() && m_volgorde.vergelijk(k, m_volgorde.op(rang)) == 0;
     return rang;
 }
 
@@ -46,9 +54,11 @@ std::vector<quint32>::iterator ClsBestandMetTekstrecords::plaatsOpId(quint32 pos
 
 size_t ClsBestandMetTekstrecords::plaatsOpTekst(quint32 positie) const {
     QString opslag;
-    const QByteArray sleutel = sleutelVan(tekstOp(positie, opslag));
-    bool gelijk;
-    size_t rang = ondergrensTekst(sleutel, gelijk);
+    const QStringView tekst = tekstOp(positie, opslag);
+    zorgVolgorde();
+    const auto *exact = m_exact.zoek(tekst, tekstVan());
+    const QByteArray sleutel = exact ? m_volgorde.sleutel(exact->sleutel) : sleutelVan(tekst);
+    size_t rang = m_volgorde.ondergrens(sleutel);
     const size_t n = m_volgorde.grootte();
     while (rang < n && m_volgorde.op(rang).positie != positie && m_volgorde.vergelijk(sleutel, m_volgorde.op(rang)) == 0)
         ++rang;
@@ -77,7 +87,7 @@ QString ClsBestandMetTekstrecords::geefTekst(quint32 id, quint32 *lengte, bool v
 ClsBestandMetTekstrecords::Zoekresultaat ClsBestandMetTekstrecords::zoekTekst(const QString &tekst) const {
     std::lock_guard slot(m_slot);
     Zoekresultaat r;
-    const size_t rang = ondergrensTekst(sleutelVan(alsOpgeslagen(tekst)), r.gevonden);
+    const size_t rang = ondergrensTekst(alsOpgeslagen(tekst), r.gevonden);
     r.positie = static_cast<quint32>(rang);
     if (r.gevonden)
         r.id = idOp(m_volgorde.op(rang).positie);
@@ -90,7 +100,7 @@ quint32 ClsBestandMetTekstrecords::zoekAanvulling(const QString &getypt) const {
     if (m_opId.empty() || t.isEmpty())
         return 0;
     bool gelijk;
-    const size_t rang = std::min(ondergrensTekst(sleutelVan(t), gelijk), m_volgorde.grootte() - 1);
+    const size_t rang = std::min(ondergrensTekst(t, gelijk), m_volgorde.grootte() - 1);
     return idOp(m_volgorde.op(rang).positie);
 }
 

@@ -6,36 +6,50 @@
 #include <QtEndian>
 #include <algorithm>
 #include <cstring>
+#include <exception>
+#include <thread>
 
 namespace {
-// A full block is split in two halves; a bulk build fills blocks to three quarters.
+// A full block is split in two halves. A build fills its blocks: a loaded table mostly serves
+// searches, and the blocks that take inserts split as they fill.
 constexpr size_t maxBlok = 1024;
-constexpr size_t bouwBlok = 768;
+constexpr size_t bouwBlok = maxBlok - 1;
+// Below this many texts the keys are made on the calling thread alone.
+constexpr size_t draadDrempel = 20000;
+constexpr unsigned maxDraden = 4;
 } // namespace
 
 void ClsTekstvolgorde::wis() {
     std::vector<std::vector<Ingang>>().swap(m_blokken);
     std::vector<size_t>().swap(m_begin);
+    std::vector<Ingang>().swap(m_laatste);
     m_grootte = 0;
+    m_gelijkeSleutels = false;
     m_sleutels = QByteArray();
 }
 
-quint64 ClsTekstvolgorde::voorvoegselVan(const char *bytes, qsizetype lengte) {
-    unsigned char acht[8] = {};
-    std::memcpy(acht, bytes, size_t(qMin<qsizetype>(lengte, 8)));
-    return qFromBigEndian<quint64>(acht);
+ClsTekstvolgorde::Voorvoegsel ClsTekstvolgorde::voorvoegselVan(const char *bytes, qsizetype lengte) {
+    unsigned char zestien[16] = {};
+    if (lengte > 0)
+        std::memcpy(zestien, bytes, size_t(qMin<qsizetype>(lengte, 16)));
+    return {qFromBigEndian<quint64>(zestien), qFromBigEndian<quint64>(zestien + 8)};
+}
+
+ClsTekstvolgorde::Ingang ClsTekstvolgorde::voegSleutelToe(QByteArray &sleutels, quint32 positie, const char *sleutel,
+                                                         qsizetype lengte) {
+    Ingang ingang;
+    ingang.positie = positie;
+    ingang.sleutel = static_cast<quint32>(sleutels.size());
+    ingang.voorvoegsel = voorvoegselVan(sleutel, lengte);
+    char woord[4];
+    qToLittleEndian<quint32>(static_cast<quint32>(lengte), woord);
+    sleutels.append(woord, 4);
+    sleutels.append(sleutel, lengte);
+    return ingang;
 }
 
 ClsTekstvolgorde::Ingang ClsTekstvolgorde::maakIngang(quint32 positie, const QByteArray &sleutel) {
-    Ingang ingang;
-    ingang.positie = positie;
-    ingang.sleutel = static_cast<quint32>(m_sleutels.size());
-    ingang.voorvoegsel = voorvoegselVan(sleutel.constData(), sleutel.size());
-    char lengte[4];
-    qToLittleEndian<quint32>(static_cast<quint32>(sleutel.size()), lengte);
-    m_sleutels.append(lengte, 4);
-    m_sleutels.append(sleutel);
-    return ingang;
+    return voegSleutelToe(m_sleutels, positie, sleutel.constData(), sleutel.size());
 }
 
 const char *ClsTekstvolgorde::sleutelbytes(const Ingang &ingang, qsizetype &lengte) const {
@@ -52,39 +66,104 @@ int ClsTekstvolgorde::vergelijkIngangen(const Ingang &a, const Ingang &b) const 
     return nsCollatie::vergelijkSleutels(x, la, y, lb);
 }
 
-int ClsTekstvolgorde::vergelijk(const QByteArray &sleutel, const Ingang &ingang) const {
-    // Zero padding makes a short key's prefix tie with a longer key that begins with zero bytes,
-    // which keys never hold: a different prefix always decides as the whole key would.
-    const quint64 voor = voorvoegselVan(sleutel.constData(), sleutel.size());
-    if (voor != ingang.voorvoegsel)
-        return voor < ingang.voorvoegsel ? -1 : 1;
-    qsizetype lengte;
-    const char *bytes = sleutelbytes(ingang, lengte);
-    return nsCollatie::vergelijkSleutels(sleutel.constData(), sleutel.size(), bytes, lengte);
+int ClsTekstvolgorde::vergelijk(const char *sleutel, qsizetype lengte, const Ingang &ingang) const {
+    return vergelijk(sleutel, lengte, voorvoegselVan(sleutel, lengte), ingang);
 }
 
-void ClsTekstvolgorde::bouw(std::vector<Ingang> ingangen) {
-    std::sort(ingangen.begin(), ingangen.end(), [&](const Ingang &a, const Ingang &b) {
+int ClsTekstvolgorde::vergelijk(const char *sleutel, qsizetype lengte, const Voorvoegsel &voor,
+                                const Ingang &ingang) const {
+    // A zero-padded prefix that differs decides as the whole key would: where the padding of the
+    // shorter key meets a byte of the longer one, the shorter key sorts first, as it must.
+    if (voor != ingang.voorvoegsel)
+        return voor < ingang.voorvoegsel ? -1 : 1;
+    qsizetype andere;
+    const char *bytes = sleutelbytes(ingang, andere);
+    return nsCollatie::vergelijkSleutels(sleutel, lengte, bytes, andere);
+}
+
+void ClsTekstvolgorde::bouw(const std::vector<quint32> &posities, const SleutelMaker &maak) {
+    wis();
+    // Making the keys is most of the work of a load: a large table shares it among threads, each
+    // with its own block of keys, joined afterwards.
+    const size_t n = posities.size();
+    const size_t delen = n < draadDrempel ? 1 : std::clamp<size_t>(std::thread::hardware_concurrency(), 1, maxDraden);
+    std::vector<QByteArray> sleutels(delen);
+    std::vector<std::vector<Ingang>> ingangen(delen);
+    std::vector<std::exception_ptr> fouten(delen);
+    const auto werk = [&](size_t deel) {
+        try {
+            const size_t van = n * deel / delen, tot = n * (deel + 1) / delen;
+            ingangen[deel].reserve(tot - van);
+            QByteArray sleutel;
+            for (size_t i = van; i < tot; ++i) {
+                sleutel.clear();
+                maak(posities[i], sleutel);
+                ingangen[deel].push_back(voegSleutelToe(sleutels[deel], posities[i], sleutel.constData(), sleutel.size()));
+            }
+        } catch (...) {
+            fouten[deel] = std::current_exception();
+        }
+    };
+    {
+        std::vector<std::jthread> draden;
+        for (size_t deel = 1; deel < delen; ++deel)
+            draden.emplace_back(werk, deel);
+        werk(0);
+    }
+    for (const std::exception_ptr &fout : fouten)
+        if (fout)
+            std::rethrow_exception(fout);
+    std::vector<Ingang> alle;
+    alle.reserve(n);
+    for (size_t deel = 0; deel < delen; ++deel) {
+        const auto basis = static_cast<quint32>(m_sleutels.size());
+        m_sleutels.append(sleutels[deel]);
+        sleutels[deel] = QByteArray();
+        for (Ingang ingang : ingangen[deel]) {
+            ingang.sleutel += basis;
+            alle.push_back(ingang);
+        }
+        std::vector<Ingang>().swap(ingangen[deel]);
+    }
+    std::sort(alle.begin(), alle.end(), [&](const Ingang &a, const Ingang &b) {
         const int c = vergelijkIngangen(a, b);
         return c != 0 ? c < 0 : a.positie < b.positie;
     });
-    m_blokken.clear();
-    for (size_t i = 0; i < ingangen.size(); i += bouwBlok) {
-        const size_t einde = std::min(ingangen.size(), i + bouwBlok);
+    for (size_t i = 1; i < alle.size() && !m_gelijkeSleutels; ++i)
+        m_gelijkeSleutels = vergelijkIngangen(alle[i - 1], alle[i]) == 0;
+    legSleutelsInVolgorde(alle);
+    for (size_t i = 0; i < alle.size(); i += bouwBlok) {
+        const size_t einde = std::min(alle.size(), i + bouwBlok);
         std::vector<Ingang> blok;
         blok.reserve(maxBlok);
-        blok.insert(blok.end(), ingangen.begin() + qsizetype(i), ingangen.begin() + qsizetype(einde));
+        blok.insert(blok.end(), alle.begin() + qsizetype(i), alle.begin() + qsizetype(einde));
         m_blokken.push_back(std::move(blok));
     }
-    m_grootte = ingangen.size();
+    m_grootte = alle.size();
     herberekenBegin(0);
+}
+
+void ClsTekstvolgorde::legSleutelsInVolgorde(std::vector<Ingang> &ingangen) {
+    // Neighbours in the order get neighbouring keys: the last steps of a search then stay in a
+    // few cache lines instead of jumping through the whole block of keys.
+    QByteArray geordend;
+    geordend.reserve(m_sleutels.size());
+    for (Ingang &ingang : ingangen) {
+        qsizetype lengte;
+        const char *bytes = sleutelbytes(ingang, lengte);
+        ingang.sleutel = static_cast<quint32>(geordend.size());
+        geordend.append(bytes - 4, lengte + 4);
+    }
+    m_sleutels = std::move(geordend);
 }
 
 void ClsTekstvolgorde::herberekenBegin(size_t vanafBlok) {
     m_begin.resize(m_blokken.size());
+    m_laatste.resize(m_blokken.size());
     size_t rang = vanafBlok == 0 ? 0 : m_begin[vanafBlok - 1] + m_blokken[vanafBlok - 1].size();
     for (size_t b = vanafBlok; b < m_blokken.size(); ++b) {
         m_begin[b] = rang;
+        m_laatste[b] = m_blokken[b].back();
         rang += m_blokken[b].size();
     }
 }
@@ -102,18 +181,50 @@ const ClsTekstvolgorde::Ingang &ClsTekstvolgorde::op(size_t rang) const {
 void ClsTekstvolgorde::zetPositie(size_t rang, quint32 positie) {
     const size_t b = blokVan(rang);
     m_blokken[b][rang - m_begin[b]].positie = positie;
+    m_laatste[b] = m_blokken[b].back();
 }
 
-size_t ClsTekstvolgorde::ondergrens(const QByteArray &sleutel) const {
+QByteArray ClsTekstvolgorde::sleutel(quint32 offset) const {
+    Ingang ingang;
+    ingang.sleutel = offset;
+    qsizetype lengte;
+    const char *bytes = sleutelbytes(ingang, lengte);
+    return QByteArray(bytes, lengte);
+}
+
+size_t ClsTekstvolgorde::ondergrensVanSleutel(quint32 sleutel) const {
+    Ingang ingang;
+    ingang.sleutel = sleutel;
+    qsizetype lengte;
+    const char *bytes = sleutelbytes(ingang, lengte);
+    return ondergrens(bytes, lengte);
+}
+
+size_t ClsTekstvolgorde::ondergrens(const char *sleutel, qsizetype lengte) const {
     // The first block whose last key does not sort before the key holds the bound.
-    const auto blok = std::partition_point(m_blokken.begin(), m_blokken.end(), [&](const std::vector<Ingang> &b) {
-        return vergelijk(sleutel, b.back()) > 0;
+    const Voorvoegsel voor = voorvoegselVan(sleutel, lengte);
+    const auto laatste = std::partition_point(m_laatste.begin(), m_laatste.end(), [&](const Ingang &ingang) {
+        return vergelijk(sleutel, lengte, voor, ingang) > 0;
     });
-    if (blok == m_blokken.end())
+    if (laatste == m_laatste.end())
         return m_grootte;
-    const auto plaats = std::partition_point(blok->begin(), blok->end(),
-                                             [&](const Ingang &ingang) { return vergelijk(sleutel, ingang) > 0; });
-    return m_begin[size_t(blok - m_blokken.begin())] + size_t(plaats - blok->begin());
+    const size_t b = size_t(laatste - m_laatste.begin());
+    // A lower bound by hand: while one entry is compared, the two that the next step may compare
+    // are fetched, so that the search does not wait for memory at every step.
+    const Ingang *rij = m_blokken[b].data();
+    size_t laag = 0, n = m_blokken[b].size();
+    while (n > 0) {
+        const size_t helft = n / 2, midden = laag + helft, rechts = n - helft - 1;
+        __builtin_prefetch(rij + laag + helft / 2);
+        __builtin_prefetch(rij + midden + 1 + rechts / 2);
+        if (vergelijk(sleutel, lengte, voor, rij[midden]) > 0) {
+            laag = midden + 1;
+            n = rechts;
+        } else {
+            n = helft;
+        }
+    }
+    return m_begin[b] + laag;
 }
 
 void ClsTekstvolgorde::voegIn(size_t rang, const Ingang &ingang) {
@@ -126,6 +237,8 @@ void ClsTekstvolgorde::voegIn(size_t rang, const Ingang &ingang) {
     blok.insert(blok.begin() + qsizetype(rang - m_begin[b]), ingang);
     ++m_grootte;
     if (blok.size() < maxBlok) {
+        m_laatste.resize(m_blokken.size());
+        m_laatste[b] = blok.back();
         for (size_t k = b + 1; k < m_begin.size(); ++k)
             ++m_begin[k];
         return;

@@ -134,3 +134,26 @@ TEST_F(Tekstvolgorde, WisselVanDeSorteermodusOrdentDeTabelOpnieuw) {
     nsStringTool::natuurlijkSorteren = true;
     EXPECT_EQ(volgorde(t), verwachteVolgorde(teksten + QStringList{"a 3"}, opties(t)));
 }
+
+TEST_F(Tekstvolgorde, ZoekenVolgtHerspellenEnVerwijderen) {
+    auto &t = open(QByteArray());
+    ASSERT_EQ(t.bewaarTekstrecord(0, "Ede", true), 1u);
+    ASSERT_EQ(t.bewaarTekstrecord(0, "éde", true), 2u);
+    // In place (same length), then appended (the decomposed spelling is longer): both are found
+    // by their new spelling and by any equivalent one, never by the old record.
+    EXPECT_EQ(t.wijzigTekstrecord("EDE", true), 1u);
+    EXPECT_EQ(t.wijzigTekstrecord("e\u0301de", true), 2u);
+    for (auto *h : {&t, &herlaad()}) {
+        EXPECT_EQ(h->zoekTekst("EDE").id, 1u);
+        EXPECT_EQ(h->zoekTekst("ede").id, 1u);
+        EXPECT_EQ(h->zoekTekst("e\u0301de").id, 2u);
+        EXPECT_EQ(h->zoekTekst("éde").id, 2u);
+        EXPECT_EQ(h->geefTekst(2), "e\u0301de");
+    }
+    EXPECT_EQ(tabel->verwijderTekstrecord(2, true), 0u);
+    EXPECT_FALSE(tabel->zoekTekst("e\u0301de").gevonden);
+    EXPECT_FALSE(tabel->zoekTekst("éde").gevonden);
+    // The highest id is free again once its text is gone.
+    EXPECT_EQ(tabel->bewaarTekstrecord(0, "e\u0301de", true), 2u);
+    EXPECT_EQ(tabel->zoekTekst("éde").id, 2u);
+}
