@@ -52,8 +52,8 @@ ClsTekstvolgorde::Ingang ClsTekstvolgorde::maakIngang(quint32 positie, const QBy
     return voegSleutelToe(m_sleutels, positie, sleutel.constData(), sleutel.size());
 }
 
-const char *ClsTekstvolgorde::sleutelbytes(const Ingang &ingang, qsizetype &lengte) const {
-    const char *begin = m_sleutels.constData() + ingang.sleutel;
+const char *ClsTekstvolgorde::sleutelbytes(quint32 offset, qsizetype &lengte) const {
+    const char *begin = m_sleutels.constData() + offset;
     lengte = qFromLittleEndian<quint32>(begin);
     return begin + 4;
 }
@@ -185,18 +185,14 @@ void ClsTekstvolgorde::zetPositie(size_t rang, quint32 positie) {
 }
 
 QByteArray ClsTekstvolgorde::sleutel(quint32 offset) const {
-    Ingang ingang;
-    ingang.sleutel = offset;
     qsizetype lengte;
-    const char *bytes = sleutelbytes(ingang, lengte);
+    const char *bytes = sleutelbytes(offset, lengte);
     return QByteArray(bytes, lengte);
 }
 
-size_t ClsTekstvolgorde::ondergrensVanSleutel(quint32 sleutel) const {
-    Ingang ingang;
-    ingang.sleutel = sleutel;
+size_t ClsTekstvolgorde::ondergrensVanSleutel(quint32 offset) const {
     qsizetype lengte;
-    const char *bytes = sleutelbytes(ingang, lengte);
+    const char *bytes = sleutelbytes(offset, lengte);
     return ondergrens(bytes, lengte);
 }
 

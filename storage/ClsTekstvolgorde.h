@@ -68,7 +68,8 @@ private:
     static Ingang voegSleutelToe(QByteArray &sleutels, quint32 positie, const char *sleutel, qsizetype lengte);
     void legSleutelsInVolgorde(std::vector<Ingang> &ingangen);
     int vergelijkIngangen(const Ingang &a, const Ingang &b) const;
-    const char *sleutelbytes(const Ingang &ingang, qsizetype &lengte) const;
+    const char *sleutelbytes(quint32 offset, qsizetype &lengte) const;
+    const char *sleutelbytes(const Ingang &ingang, qsizetype &lengte) const { return sleutelbytes(ingang.sleutel, lengte); }
     // The block that holds the rank (the last block for the rank just past the end).
     size_t blokVan(size_t rang) const;
     void herberekenBegin(size_t vanafBlok);

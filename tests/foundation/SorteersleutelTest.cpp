@@ -1,5 +1,6 @@
 // Sort keys order texts exactly as the comparison does, in every mode; sorting a list by them.
 #include "support/QStringAfdruk.h"
+#include "support/Sorteermodus.h"
 #include "foundation/nsStringTool.h"
 #include "platform/nsCollatie.h"
 
@@ -9,17 +10,6 @@
 #include <tuple>
 
 namespace {
-class Sorteermodus {
-public:
-    explicit Sorteermodus(bool natuurlijk) : m_oud(nsStringTool::natuurlijkSorteren.load()) {
-        nsStringTool::natuurlijkSorteren = natuurlijk;
-    }
-    ~Sorteermodus() { nsStringTool::natuurlijkSorteren = m_oud; }
-
-private:
-    bool m_oud;
-};
-
 // Texts on which a sort key could go wrong: digit runs with leading zeros and of any length, case,
 // accents composed and decomposed (also in another order of marks), IJ, the empty text, texts the
 // collator ignores, characters outside Windows-1252 and outside the basic plane, punctuation.

@@ -1,6 +1,7 @@
 // The text order of a text table is the comparison's order, ties by file position: after a load,
 // after single stores and after the order switch changes, in both case rules.
 #include "TekstbestandFixture.h"
+#include "support/Sorteermodus.h"
 
 #include "foundation/nsStringTool.h"
 
@@ -9,17 +10,6 @@
 #include <random>
 
 namespace {
-class Sorteermodus {
-public:
-    explicit Sorteermodus(bool natuurlijk) : m_oud(nsStringTool::natuurlijkSorteren.load()) {
-        nsStringTool::natuurlijkSorteren = natuurlijk;
-    }
-    ~Sorteermodus() { nsStringTool::natuurlijkSorteren = m_oud; }
-
-private:
-    bool m_oud;
-};
-
 // Digits and leading zeros, case, accents (composed and not), IJ, characters outside Windows-1252,
 // texts the collator ignores, punctuation; several are equivalent under one rule or the other.
 const QStringList kTeksten{"0", "00", "007", "7", "10", "2", "a2", "a02", "a10", "A10", "akte 12", "Akte 102",
