@@ -133,12 +133,14 @@ TEST_F(Tekstvolgorde, ZoekenVolgtHerspellenEnVerwijderen) {
     // by their new spelling and by any equivalent one, never by the old record.
     EXPECT_EQ(t.wijzigTekstrecord("EDE", true), 1u);
     EXPECT_EQ(t.wijzigTekstrecord("e\u0301de", true), 2u);
-    for (auto *h : {&t, &herlaad()}) {
-        EXPECT_EQ(h->zoekTekst("EDE").id, 1u);
-        EXPECT_EQ(h->zoekTekst("ede").id, 1u);
-        EXPECT_EQ(h->zoekTekst("e\u0301de").id, 2u);
-        EXPECT_EQ(h->zoekTekst("éde").id, 2u);
-        EXPECT_EQ(h->geefTekst(2), "e\u0301de");
+    for (bool herladen : {false, true}) {
+        SCOPED_TRACE(herladen);
+        auto &h = herladen ? herlaad() : t;
+        EXPECT_EQ(h.zoekTekst("EDE").id, 1u);
+        EXPECT_EQ(h.zoekTekst("ede").id, 1u);
+        EXPECT_EQ(h.zoekTekst("e\u0301de").id, 2u);
+        EXPECT_EQ(h.zoekTekst("éde").id, 2u);
+        EXPECT_EQ(h.geefTekst(2), "e\u0301de");
     }
     EXPECT_EQ(tabel->verwijderTekstrecord(2, true), 0u);
     EXPECT_FALSE(tabel->zoekTekst("e\u0301de").gevonden);
