@@ -41,9 +41,14 @@ ClsTekstvolgorde::Ingang ClsTekstvolgorde::voegSleutelToe(QByteArray &sleutels, 
     ingang.positie = positie;
     ingang.sleutel = static_cast<quint32>(sleutels.size());
     ingang.voorvoegsel = voorvoegselVan(sleutel, lengte);
-    char woord[4];
-    qToLittleEndian<quint32>(static_cast<quint32>(lengte), woord);
-    sleutels.append(woord, 4);
+    // The length in one byte, or 0xFF and four bytes for a key of 255 bytes or more (a long note).
+    if (lengte < 0xFF) {
+        sleutels.append(char(lengte));
+    } else {
+        char woord[5] = {char(0xFF)};
+        qToLittleEndian<quint32>(static_cast<quint32>(lengte), woord + 1);
+        sleutels.append(woord, 5);
+    }
     sleutels.append(sleutel, lengte);
     return ingang;
 }
@@ -54,8 +59,13 @@ ClsTekstvolgorde::Ingang ClsTekstvolgorde::maakIngang(quint32 positie, const QBy
 
 const char *ClsTekstvolgorde::sleutelbytes(quint32 offset, qsizetype &lengte) const {
     const char *begin = m_sleutels.constData() + offset;
-    lengte = qFromLittleEndian<quint32>(begin);
-    return begin + 4;
+    const auto kort = static_cast<quint8>(*begin);
+    if (kort < 0xFF) {
+        lengte = kort;
+        return begin + 1;
+    }
+    lengte = qFromLittleEndian<quint32>(begin + 1);
+    return begin + 5;
 }
 
 int ClsTekstvolgorde::vergelijkIngangen(const Ingang &a, const Ingang &b) const {
@@ -150,9 +160,10 @@ void ClsTekstvolgorde::legSleutelsInVolgorde(std::vector<Ingang> &ingangen) {
     geordend.reserve(m_sleutels.size());
     for (Ingang &ingang : ingangen) {
         qsizetype lengte;
+        const char *begin = m_sleutels.constData() + ingang.sleutel;
         const char *bytes = sleutelbytes(ingang, lengte);
         ingang.sleutel = static_cast<quint32>(geordend.size());
-        geordend.append(bytes - 4, lengte + 4);
+        geordend.append(begin, (bytes - begin) + lengte);
     }
     m_sleutels = std::move(geordend);
 }

@@ -22,7 +22,7 @@ public:
     struct Ingang {
         Voorvoegsel voorvoegsel;
         quint32 positie = 0;     // of the record in the image
-        quint32 sleutel = 0;     // offset of the key in the block of keys: length (4 bytes), bytes
+        quint32 sleutel = 0;     // offset of the key in the block of keys: its length, then its bytes
     };
 
     // Appends the sort key of the record at the position to the bytes.
