@@ -12,7 +12,7 @@
 namespace {
 // A full block is split in two halves. A build fills its blocks: a loaded table mostly serves
 // searches, and the blocks that take inserts split as they fill.
-constexpr size_t maxBlok = 1024;
+constexpr size_t maxBlok = 512;
 constexpr size_t bouwBlok = maxBlok - 1;
 // Below this many texts the keys are made on the calling thread alone.
 constexpr size_t draadDrempel = 20000;

@@ -9,7 +9,7 @@
 
 // Each entry carries the record's position in the image and its sort key (kept in one block of
 // bytes, with its first sixteen bytes in the entry itself, so that most steps of a search decide
-// without leaving the entry). The entries lie in blocks of at most a thousand, so that an insert
+// without leaving the entry). The entries lie in blocks of at most 512, so that an insert
 // moves a few kilobytes instead of half the table; a rank is the place in the whole order.
 class ClsTekstvolgorde {
 public:
