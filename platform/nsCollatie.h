@@ -5,7 +5,11 @@
 #include <QByteArray>
 #include <QStringView>
 
+#include <QLocale>
+
 namespace nsCollatie {
+// The locale of the linguistic order: the user's, or the Dutch one without a user's locale.
+QLocale locale();
 // Linguistic, numeric-aware three-way comparison (-1, 0, 1). A strict weak order:
 // equal results are equivalences. One collator per thread, built on first use.
 int vergelijkLinguistisch(QStringView a, QStringView b, bool negeerHoofdletters);

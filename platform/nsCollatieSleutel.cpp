@@ -3,24 +3,17 @@
 
 #include "platform/nsAnsi.h"
 
-#include <QLocale>
 #include <cstring>
 #include <unicode/ucol.h>
 
 namespace {
-QLocale collatieLocale() {
-    // The same locale as the comparison's collator (the Dutch order without a user's locale).
-    const QLocale gebruiker;
-    return gebruiker.language() == QLocale::C ? QLocale(QLocale::Dutch, QLocale::Netherlands) : gebruiker;
-}
-
 // The thread's collator of one case rule, set up as QCollator sets up the comparison's collator
 // (numeric digit runs, punctuation not ignored, case ignored through the secondary strength), so
 // that its keys order texts exactly as that comparison does.
 class ClsIcuCollator {
 public:
     explicit ClsIcuCollator(bool negeerHoofdletters) {
-        const QByteArray naam = collatieLocale().bcp47Name().toLatin1().replace('-', '_');
+        const QByteArray naam = nsCollatie::locale().bcp47Name().toLatin1().replace('-', '_');
         UErrorCode status = U_ZERO_ERROR;
         m_collator = ucol_open(naam.constData(), &status);
         if (U_FAILURE(status)) {

@@ -232,7 +232,13 @@ void ClsBestandMetTekstrecords::bouwVolgorde() const {
 }
 
 ClsExacteTekstindex::TekstVan ClsBestandMetTekstrecords::tekstVan() const {
-    return [this, opslag = QString()](quint32 positie) mutable { return tekstOp(positie, opslag); };
+    // Only `this` is captured, so that the function needs no allocation; the view of a text at an
+    // odd position lives in the thread's storage until the next such text, which is all the hash
+    // needs (it compares each text before it asks for the next).
+    return [this](quint32 positie) {
+        thread_local QString opslag;
+        return tekstOp(positie, opslag);
+    };
 }
 
 void ClsBestandMetTekstrecords::zorgVolgorde() const {
