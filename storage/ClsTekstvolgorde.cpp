@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cstring>
 #include <exception>
+#include <system_error>
 #include <thread>
 
 namespace {
@@ -116,8 +117,13 @@ void ClsTekstvolgorde::bouw(const std::vector<quint32> &posities, const SleutelM
     };
     {
         std::vector<std::jthread> draden;
-        for (size_t deel = 1; deel < delen; ++deel)
-            draden.emplace_back(werk, deel);
+        for (size_t deel = 1; deel < delen; ++deel) {
+            try {
+                draden.emplace_back(werk, deel);
+            } catch (const std::system_error &) {
+                werk(deel); // no thread to be had: this one does that part too
+            }
+        }
         werk(0);
     }
     for (const std::exception_ptr &fout : fouten)
