@@ -16,8 +16,21 @@ QStringList maakNamen() {
     return namen;
 }
 
+// Sorting through the sort keys, as the program sorts lists of texts.
 void sorteerNamen(benchmark::State &state, bool natuurlijk) {
     nsStringTool::natuurlijkSorteren = natuurlijk;
+    const QStringList namen = maakNamen();
+    for (auto _ : state) {
+        QStringList lijst = namen;
+        nsStringTool::sorteerTeksten(lijst, 1);
+        benchmark::DoNotOptimize(lijst);
+    }
+    state.SetItemsProcessed(state.iterations() * namen.size());
+    nsStringTool::natuurlijkSorteren = true;
+}
+
+// The same with one comparison per step, for comparison with the keys.
+void BM_SorteerNatuurlijkPerVergelijking(benchmark::State &state) {
     const QStringList namen = maakNamen();
     for (auto _ : state) {
         QStringList lijst = namen;
@@ -26,7 +39,6 @@ void sorteerNamen(benchmark::State &state, bool natuurlijk) {
         benchmark::DoNotOptimize(lijst);
     }
     state.SetItemsProcessed(state.iterations() * namen.size());
-    nsStringTool::natuurlijkSorteren = true;
 }
 
 void BM_SorteerNatuurlijk(benchmark::State &state) {
@@ -40,6 +52,16 @@ void BM_VergelijkEenPaar(benchmark::State &state) {
     const QString a = "Jansen, akte 12", b = "jansen, akte 102";
     for (auto _ : state)
         benchmark::DoNotOptimize(nsStringTool::vergelijk(a, b, 1));
+}
+
+void BM_SorteersleutelEenTekst(benchmark::State &state) {
+    const QString a = "Jansen, akte 12";
+    QByteArray sleutel;
+    for (auto _ : state) {
+        sleutel.clear();
+        nsStringTool::sorteersleutel(a, 1, sleutel);
+        benchmark::DoNotOptimize(sleutel);
+    }
 }
 
 void BM_AlsHtmlAantekening(benchmark::State &state) {
@@ -56,6 +78,8 @@ void BM_AlsHtmlAantekening(benchmark::State &state) {
 
 BENCHMARK(BM_SorteerNatuurlijk)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Sorteer8Bit)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SorteerNatuurlijkPerVergelijking)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_VergelijkEenPaar);
+BENCHMARK(BM_SorteersleutelEenTekst);
 BENCHMARK(BM_AlsHtmlAantekening)->Unit(benchmark::kMicrosecond);
 BENCHMARK_MAIN();

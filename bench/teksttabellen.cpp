@@ -2,8 +2,10 @@
 // looking each one up by text and by id.
 #include "storage/ClsBestandMetTekstrecords.h"
 
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <algorithm>
+#include <malloc.h>
 #include <benchmark/benchmark.h>
 #include <memory>
 #include <random>
@@ -64,12 +66,23 @@ void BM_Bewaar500000InGeheugenmodus(benchmark::State &state) {
     state.SetItemsProcessed(state.iterations() * aantal);
 }
 
+size_t heapInGebruik() {
+    const struct mallinfo2 info = mallinfo2();
+    return info.uordblks + info.hblkhd;
+}
+
+// Also reports the memory the loaded table holds, as a multiple of its file size.
 void BM_Laad500000(benchmark::State &state) {
     Tabel &t = tabel(state.range(0) != 0);
+    double geheugen = 0;
     for (auto _ : state) {
+        t.tabel.reset();
+        const size_t voor = heapInGebruik();
         t.tabel = std::make_unique<ClsBestandMetTekstrecords>("Plaats", 38, directeModus);
         t.tabel->initialiseer(t.naam);
+        geheugen = double(heapInGebruik() - voor);
     }
+    state.counters["geheugen_per_bestandsbyte"] = geheugen / double(QFileInfo(t.naam).size());
     state.SetItemsProcessed(state.iterations() * aantal);
 }
 

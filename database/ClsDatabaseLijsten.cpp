@@ -1,6 +1,7 @@
 // Filling the in-memory lists of media, facts and persons from their data files.
 #include "database/ClsDatabase.h"
 
+#include "storage/ClsRecordlezer.h"
 
 namespace {
 
@@ -10,6 +11,7 @@ template <typename T, typename R, typename Maak, typename Nummer>
 bool vul(ClsBestandMetDatarecords<R> &bestand, ClsGenericList<T> &lijst, Maak maak, Nummer nummer,
          IVoortgang *venster) {
     const quint32 n = bestand.aantalRecords();
+    ClsRecordlezer<R> lezer(bestand); // a block of records per read
     lijst.reserveer(n);
     if (venster) {
         venster->zetMaximum(qint32(n)); // shown by the caller, which does not know the count
@@ -19,7 +21,7 @@ bool vul(ClsBestandMetDatarecords<R> &bestand, ClsGenericList<T> &lijst, Maak ma
         if (venster)
             venster->zetPositie(qint32(i + 1));
         auto element = maak();
-        const eLeesresultaat resultaat = bestand.leesRecord(nummer(*element, i), i);
+        const eLeesresultaat resultaat = lezer.leesRecord(nummer(*element, i), i);
         if (resultaat == eLeesresultaat::Verwijderd)
             continue;
         if (resultaat != eLeesresultaat::Gelezen)

@@ -2,7 +2,9 @@
 // name capitalisation, initials, positions, C-string helpers and the HTML encoding.
 #pragma once
 
+#include <QByteArray>
 #include <QList>
+#include <QStringList>
 #include <QString>
 #include <QStringView>
 #include <atomic>
@@ -46,6 +48,16 @@ inline bool isGelijk(const QString &a, const char16_t *b, quint32 opties) {
 inline bool isGelijk(const QString &a, const QString &b, quint32 opties) {
     return vergelijk(a, b, opties) == 0;
 }
+
+// The sort key of a text under the comparison with these options and the current order switch,
+// appended to uit: two keys compared as unsigned bytes (a key before every longer key it begins,
+// nsCollatie::vergelijkSleutels) give what vergelijk gives for their texts, equal keys included.
+// A key made under one setting of natuurlijkSorteren is not comparable with one made under the other.
+void sorteersleutel(QStringView tekst, quint32 opties, QByteArray &uit);
+QByteArray sorteersleutel(QStringView tekst, quint32 opties);
+// Sorts the texts in the order of vergelijk, equivalent texts keeping their order; each text's key
+// is made once, so that a large list sorts at the speed of comparing bytes.
+void sorteerTeksten(QStringList &teksten, quint32 opties);
 
 // Every occurrence of gezocht replaced, searching again from the start after each replacement,
 // so that occurrences formed with the neighbours of a replacement are replaced too.

@@ -4,15 +4,15 @@
 
 #include <QCollator>
 
-namespace {
-// The user's locale; without one (the "C" locale) the Dutch order, the program's own language.
-QLocale collatieLocale() {
+QLocale nsCollatie::locale() {
+    // Without a user's locale (the "C" locale) the Dutch order, the program's own language.
     const QLocale gebruiker;
     return gebruiker.language() == QLocale::C ? QLocale(QLocale::Dutch, QLocale::Netherlands) : gebruiker;
 }
 
+namespace {
 QCollator maakCollator(Qt::CaseSensitivity hoofdletters) {
-    QCollator c{collatieLocale()};
+    QCollator c{nsCollatie::locale()};
     c.setNumericMode(true);
     c.setCaseSensitivity(hoofdletters);
     c.setIgnorePunctuation(false);

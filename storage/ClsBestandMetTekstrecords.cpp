@@ -47,7 +47,9 @@ quint32 ClsBestandMetTekstrecords::bestandsgrootte() {
 void ClsBestandMetTekstrecords::leegBeeld() {
     m_beeld = QByteArray();
     std::vector<quint32>().swap(m_opId);
-    std::vector<quint32>().swap(m_opTekst);
+    m_volgorde.wis();
+    m_exact.wis();
+    m_eindeRecords = 0;
     m_geladen = false;
 }
 
@@ -171,9 +173,7 @@ bool ClsBestandMetTekstrecords::bouwIndex() {
     const quint32 grootte = static_cast<quint32>(m_beeld.size());
     const auto *b = reinterpret_cast<const uchar *>(m_beeld.constData());
     try {
-        const size_t capaciteit = grootte < 10100 ? 100 : grootte / 100;
-        m_opId.reserve(capaciteit);
-        m_opTekst.reserve(capaciteit);
+        m_opId.reserve(grootte < 10100 ? 100 : grootte / 100);
         m_aantalRecords = 0;
         quint32 positie = 0;
         while (positie < grootte) {
@@ -194,27 +194,57 @@ bool ClsBestandMetTekstrecords::bouwIndex() {
                 continue;
             }
             ++m_aantalRecords;
-            if (qFromLittleEndian<quint32>(b + positie + nsTekstrecordVeld::id) != 0) {
+            if (qFromLittleEndian<quint32>(b + positie + nsTekstrecordVeld::id) != 0)
                 m_opId.push_back(positie);
-                m_opTekst.push_back(positie);
-            }
             positie = einde;
+            m_eindeRecords = einde;
         }
         // Ties by file position keep both orders the same from one load to the next.
         std::sort(m_opId.begin(), m_opId.end(), [&](quint32 x, quint32 y) {
             const quint32 a = idOp(x), c = idOp(y);
             return a != c ? a < c : x < y;
         });
-        const quint32 o = opties();
-        QString opslag;
-        std::sort(m_opTekst.begin(), m_opTekst.end(), [&](quint32 x, quint32 y) {
-            const int c = vergelijkMet(tekstOp(x, opslag), y, o);
-            return c != 0 ? c < 0 : x < y;
-        });
+        bouwVolgorde();
     } catch (const std::bad_alloc &) {
         return false;
     }
     return true;
+}
+
+QByteArray ClsBestandMetTekstrecords::sleutelVan(QStringView tekst) const {
+    return nsStringTool::sorteersleutel(tekst, opties());
+}
+
+void ClsBestandMetTekstrecords::bouwVolgorde() const {
+    m_volgordeNatuurlijk = nsStringTool::natuurlijkSorteren.load();
+    const quint32 o = opties();
+    // Called on several threads at once: each call has its own storage for a text at an odd position.
+    m_volgorde.bouw(m_opId, [this, o](quint32 positie, QByteArray &uit) {
+        QString opslag;
+        nsStringTool::sorteersleutel(tekstOp(positie, opslag), o, uit);
+    });
+    m_exact.reserveer(m_opId.size());
+    const auto tekstVanPositie = tekstVan();
+    QString opslag;
+    m_volgorde.voorElk([&](const ClsTekstvolgorde::Ingang &ingang) {
+        m_exact.voegToe(tekstOp(ingang.positie, opslag), {ingang.positie, ingang.sleutel}, tekstVanPositie);
+    });
+}
+
+ClsExacteTekstindex::TekstVan ClsBestandMetTekstrecords::tekstVan() const {
+    // Only `this` is captured, so that the function needs no allocation; the view of a text at an
+    // odd position lives in the thread's storage until the next such text, which is all the hash
+    // needs (it compares each text before it asks for the next).
+    return [this](quint32 positie) {
+        thread_local QString opslag;
+        return tekstOp(positie, opslag);
+    };
+}
+
+void ClsBestandMetTekstrecords::zorgVolgorde() const {
+    // Keys made under the other order switch would sort by the old order.
+    if (m_volgordeNatuurlijk != nsStringTool::natuurlijkSorteren.load())
+        bouwVolgorde();
 }
 
 quint32 ClsBestandMetTekstrecords::opties() const {
@@ -247,13 +277,4 @@ QStringView ClsBestandMetTekstrecords::tekstOp(quint32 positie, QString &opslag)
         opslag[n] = QChar(c);
     }
     return QStringView(opslag).left(n);
-}
-
-int ClsBestandMetTekstrecords::vergelijkMet(QStringView sleutel, quint32 positie, quint32 o) const {
-    QString opslag;
-    const QStringView tekst = tekstOp(positie, opslag);
-    // The same code units are the same text under any order; the comparison is spared.
-    if (sleutel == tekst)
-        return 0;
-    return nsStringTool::vergelijk(sleutel, tekst, o);
 }

@@ -2,6 +2,8 @@
 #pragma once
 
 #include "storage/ClsBestandbasis.h"
+#include "storage/ClsExacteTekstindex.h"
+#include "storage/ClsTekstvolgorde.h"
 
 #include "platform/ClsStroom.h"
 
@@ -12,8 +14,9 @@
 #include <memory>
 #include <vector>
 
-// The whole file is held as one image; two arrays of record positions in it, one ascending by id
-// and one ascending by text, make every look-up a binary search. Every change goes at once to the
+// The whole file is held as one image; an array of record positions ascending by id and the text
+// order (positions by the sort keys of their texts, ClsTekstvolgorde) make every look-up a binary
+// search. The keys are made again when the program-wide order switch has changed since. Every change goes at once to the
 // file (direct mode) or to the memory stream that holds it (memory mode, written by bewaar), and
 // to the image. The text order is the foundation's natural comparison, with case ignored unless
 // the table is case-sensitive; texts equal under it are the same text.
@@ -95,12 +98,16 @@ public:
 private:
     static QStringView alsOpgeslagen(const QString &tekst);
     bool bouwIndex();
+    void bouwVolgorde() const;
+    void zorgVolgorde() const;
+    QByteArray sleutelVan(QStringView tekst) const;
     void laadBeeld();
     void leegBeeld();
     void zorgGeladen();
     void herlaadNaFout();
     [[noreturn]] void faalSchrijven(qint64 oudeGrootte);
     bool schrijfOp(qint64 positie, const void *bytes, qint64 aantal);
+    void snijGescheurdeStaartAf();
     void openVoorLezenNaWijziging();
     quint32 voegRecordToe(QStringView tekst, quint32 id, quint32 sorteerAls, const QString &spoor,
                           bool dirty);
@@ -110,18 +117,26 @@ private:
     quint32 idOp(quint32 positie) const;
     quint32 veldOp(quint32 positie, quint32 veld) const;
     QStringView tekstOp(quint32 positie, QString &opslag) const;
-    int vergelijkMet(QStringView sleutel, quint32 positie, quint32 opties) const;
+    // The first rank of the text order whose text does not sort before the given one, and whether
+    // its text is equivalent to it. The text's sort key is made only when no stored text has
+    // exactly its code units; then it is left in *sleutel when asked for.
+    size_t ondergrensTekst(QStringView tekst, bool &gelijk, QByteArray *sleutel = nullptr) const;
+    // The text of a record position, for the exact-text hash.
+    ClsExacteTekstindex::TekstVan tekstVan() const;
     std::vector<quint32>::const_iterator ondergrensId(quint32 id) const;
-    std::vector<quint32>::const_iterator ondergrensTekst(QStringView tekst, quint32 opties) const;
     bool zoekId(quint32 id, quint32 &positie) const;
-    // The entry that holds the record position, in the id order and in the text order.
+    // The entry that holds the record position, in the id order and in the text order (its rank).
     std::vector<quint32>::iterator plaatsOpId(quint32 positie);
-    std::vector<quint32>::iterator plaatsOpTekst(quint32 positie);
+    size_t plaatsOpTekst(quint32 positie) const;
 
     qint32 m_hoofdlettergevoelig = 0;
     std::vector<quint32> m_opId;
-    std::vector<quint32> m_opTekst;
+    mutable ClsTekstvolgorde m_volgorde;
+    mutable bool m_volgordeNatuurlijk = true; // the order switch under which the keys were made
+    mutable ClsExacteTekstindex m_exact;
     QByteArray m_beeld;
+    // The end of the last whole record: bytes beyond it are the torn rest of an interrupted append.
+    quint32 m_eindeRecords = 0;
     std::unique_ptr<ClsStroom> m_stroom;
     bool m_stroomInGeheugen = false;
     qint16 m_toegang = 0;

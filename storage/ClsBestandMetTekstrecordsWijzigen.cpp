@@ -71,6 +71,17 @@ void ClsBestandMetTekstrecords::faalSchrijven(qint64 oudeGrootte) {
     throw EKwendelFout(tekst, eFoutsoort::InvoerUitvoer);
 }
 
+void ClsBestandMetTekstrecords::snijGescheurdeStaartAf() {
+    // An append after the torn rest of an earlier one would lie where no load looks for it: the
+    // reload would step over its bytes as damage, and the new text would be gone.
+    const qint64 bytes = m_beeld.size() - qint64(m_eindeRecords);
+    if (!m_stroom->zetGrootte(m_eindeRecords))
+        faalSchrijven(-1);
+    m_beeld.truncate(m_eindeRecords);
+    TFrmLog::Log(QStringLiteral("Bestand ") + alias + QStringLiteral(": onvolledig laatste record van ") +
+                 QString::number(bytes) + QStringLiteral(" bytes verwijderd"));
+}
+
 void ClsBestandMetTekstrecords::openVoorLezenNaWijziging() {
     try {
         openStroom(0);
@@ -83,6 +94,8 @@ void ClsBestandMetTekstrecords::openVoorLezenNaWijziging() {
 quint32 ClsBestandMetTekstrecords::voegRecordToe(QStringView tekst, quint32 id, quint32 sorteerAls,
                                                  const QString &spoor, bool dirty) {
     openStroom(1);
+    if (m_eindeRecords < quint32(m_beeld.size()))
+        snijGescheurdeStaartAf();
     const auto oud = static_cast<quint32>(m_beeld.size());
     ClsTekstrecord kop;
     kop.magic = oud != 0                     ? ClsTekstrecord::magicVolgend
@@ -118,6 +131,7 @@ quint32 ClsBestandMetTekstrecords::voegRecordToe(QStringView tekst, quint32 id, 
         throw EKwendelFout(ClsVertaaltabel::vertaal(QStringLiteral("Te weinig geheugen"), true));
     }
     ++m_aantalRecords;
+    m_eindeRecords = static_cast<quint32>(m_beeld.size());
     return oud;
 }
 
@@ -153,28 +167,27 @@ quint32 ClsBestandMetTekstrecords::schrijfTekstrecord(const QString &tekst, bool
     if (t.isEmpty())
         return 0;
     zorgGeladen();
-    const quint32 o = opties();
-    auto plaats = ondergrensTekst(t, o);
-    if (plaats != m_opTekst.end() && vergelijkMet(t, *plaats, o) == 0) {
-        if (m_hoofdlettergevoelig != 1)
-            return idOp(*plaats);
-        // Equal with case ignored is passed over; the first text that differs even then ends the
-        // search, and the new text goes before it.
-        for (; plaats != m_opTekst.end(); ++plaats) {
-            if (vergelijkMet(t, *plaats, nsStringTool::kNegeerHoofdletters) != 0)
-                break;
-            if (vergelijkMet(t, *plaats, 0) == 0)
-                return idOp(*plaats);
-        }
-    }
-    const auto index = plaats - m_opTekst.cbegin();
+    zorgVolgorde();
+    // Without equivalent texts in the table, a text with exactly these code units is the one.
+    if (!m_volgorde.heeftGelijkeSleutels())
+        if (const auto *plaats = m_exact.zoek(t, tekstVan()))
+            return idOp(plaats->positie);
+    QByteArray sleutel;
+    bool gelijk;
+    // Equivalent texts are one text (under case-sensitive rules too: equal with case counted is
+    // equal with case ignored), so the first equivalent one is the stored text.
+    const size_t rang = ondergrensTekst(t, gelijk, &sleutel);
+    if (gelijk)
+        return idOp(m_volgorde.op(rang).positie);
     const quint32 hoogste = m_opId.empty() ? 0 : idOp(m_opId.back());
     if (hoogste == 0xFFFFFFFF)
         throw EKwendelFout(QStringLiteral("Geen vrij tekstnummer meer in ") + alias, eFoutsoort::Geweigerd);
     const quint32 positie = voegRecordToe(
         t, hoogste + 1, 0, alias + QStringLiteral(": schrijfTekstrecord ") + t.toString(), dirty);
     try {
-        m_opTekst.insert(m_opTekst.begin() + index, positie);
+        const ClsTekstvolgorde::Ingang ingang = m_volgorde.maakIngang(positie, sleutel);
+        m_volgorde.voegIn(rang, ingang);
+        m_exact.voegToe(t, {positie, ingang.sleutel}, tekstVan());
         m_opId.push_back(positie);
     } catch (const std::bad_alloc &) {
         herlaadNaFout();
@@ -194,10 +207,12 @@ quint32 ClsBestandMetTekstrecords::verwijderTekstrecord(quint32 id, bool dirty) 
     if (uitgebreidLoggen)
         TFrmLog::Log(alias + QStringLiteral(": del text id") + QString::number(id));
     // The orders first: they find the record by its id and text, which the write leaves alone.
-    const auto opTekst = plaatsOpTekst(positie);
+    const size_t opTekst = plaatsOpTekst(positie);
     const auto opId = plaatsOpId(positie);
     schrijfKop(positie, nsTekstrecordVeld::id, 0, dirty);
-    m_opTekst.erase(opTekst);
+    m_volgorde.verwijder(opTekst);
+    QString opslag;
+    m_exact.verwijder(positie, tekstOp(positie, opslag), tekstVan());
     m_opId.erase(opId);
     return 0;
 }
@@ -210,12 +225,15 @@ quint32 ClsBestandMetTekstrecords::wijzigTekstrecord(const QString &tekst, bool 
     if (t.isEmpty())
         return 0;
     zorgGeladen();
-    const quint32 o = opties();
-    const auto plaats = ondergrensTekst(t, o);
-    if (plaats == m_opTekst.end() || vergelijkMet(t, *plaats, o) != 0)
+    bool gelijk;
+    const size_t index = ondergrensTekst(t, gelijk);
+    if (!gelijk)
         return 0;
-    const quint32 positie = *plaats;
-    const auto index = plaats - m_opTekst.cbegin();
+    // An equivalent spelling has the same sort key: the entry keeps its key and its place.
+    const ClsTekstvolgorde::Ingang oud = m_volgorde.op(index);
+    const quint32 positie = oud.positie;
+    QString opslag;
+    const QString oudeTekst = tekstOp(positie, opslag).toString();
     const quint32 id = idOp(positie);
     const QString spoor = alias + QStringLiteral(": change ") + t.toString();
     if (tekstlengteVan(t) == veldOp(positie, nsTekstrecordVeld::tekstlengte)) {
@@ -228,8 +246,11 @@ quint32 ClsBestandMetTekstrecords::wijzigTekstrecord(const QString &tekst, bool 
             faalSchrijven(-1);
         zetDirty(dirty);
         openVoorLezenNaWijziging();
+        // The hash finds a record by its spelling: out under the old one, in under the new one.
+        m_exact.verwijder(positie, oudeTekst, tekstVan());
         std::memcpy(m_beeld.data() + positie + ClsTekstrecord::grootte, bytes.constData(),
                     size_t(bytes.size()));
+        m_exact.voegToe(t, {positie, oud.sleutel}, tekstVan());
         return id;
     }
     // Another length does not fit in place: the new spelling is appended under the same id and
@@ -238,7 +259,9 @@ quint32 ClsBestandMetTekstrecords::wijzigTekstrecord(const QString &tekst, bool 
     const quint32 nieuw = voegRecordToe(t, id, veldOp(positie, nsTekstrecordVeld::sorteerAls), spoor, dirty);
     const auto opId = plaatsOpId(positie) - m_opId.begin();
     schrijfKop(positie, nsTekstrecordVeld::id, 0, dirty);
-    m_opTekst[size_t(index)] = nieuw;
+    m_volgorde.zetPositie(index, nieuw);
+    m_exact.verwijder(positie, oudeTekst, tekstVan());
+    m_exact.voegToe(t, {nieuw, oud.sleutel}, tekstVan());
     m_opId[size_t(opId)] = nieuw;
     return id;
 }
@@ -295,8 +318,10 @@ bool ClsBestandMetTekstrecords::zoekHoofdletterdubbel(QString &paar) {
         return false;
     zetHoofdlettergevoelig(0);
     QString a, b;
-    for (size_t i = 0; i + 1 < m_opTekst.size(); ++i) {
-        const QStringView eerste = tekstOp(m_opTekst[i], a), tweede = tekstOp(m_opTekst[i + 1], b);
+    zorgVolgorde();
+    for (size_t i = 0; i + 1 < m_volgorde.grootte(); ++i) {
+        const QStringView eerste = tekstOp(m_volgorde.op(i).positie, a),
+                          tweede = tekstOp(m_volgorde.op(i + 1).positie, b);
         if (zelfdeOpHoofdlettersNa(eerste, tweede)) {
             paar = eerste.toString() + QStringLiteral(" en ") + tweede.toString();
             return true;

@@ -20,28 +20,19 @@ std::vector<quint32>::const_iterator ClsBestandMetTekstrecords::ondergrensId(qui
                             [&](quint32 positie, quint32 waarde) { return idOp(positie) < waarde; });
 }
 
-std::vector<quint32>::const_iterator ClsBestandMetTekstrecords::ondergrensTekst(QStringView tekst,
-                                                                                quint32 o) const {
-    // A lower bound by hand: while one record is compared, the two that the next step may compare
-    // are fetched, so that a large table does not wait for memory at every step.
-    const quint32 *rij = m_opTekst.data();
-    const char *beeld = m_beeld.constData();
-    size_t laag = 0, n = m_opTekst.size();
-    while (n > 0) {
-        const size_t helft = n / 2, midden = laag + helft;
-        const size_t rechts = n - helft - 1;
-        if (helft > 0)
-            __builtin_prefetch(beeld + rij[laag + helft / 2]);
-        if (rechts > 0)
-            __builtin_prefetch(beeld + rij[midden + 1 + rechts / 2]);
-        if (vergelijkMet(tekst, rij[midden], o) > 0) {
-            laag = midden + 1;
-            n -= helft + 1;
-        } else {
-            n = helft;
-        }
+size_t ClsBestandMetTekstrecords::ondergrensTekst(QStringView tekst, bool &gelijk, QByteArray *sleutel) const {
+    zorgVolgorde();
+    // A stored text with the same code units has the key already: no key is made for it.
+    if (const auto *plaats = m_exact.zoek(tekst, tekstVan())) {
+        gelijk = true;
+        return m_volgorde.ondergrensVanSleutel(plaats->sleutel);
     }
-    return m_opTekst.begin() + qsizetype(laag);
+    QByteArray eigen;
+    QByteArray &k = sleutel ? *sleutel : eigen;
+    k = sleutelVan(tekst);
+    const size_t rang = m_volgorde.ondergrens(k);
+    gelijk = rang < m_volgorde.grootte() && m_volgorde.vergelijk(k, m_volgorde.op(rang)) == 0;
+    return rang;
 }
 
 bool ClsBestandMetTekstrecords::zoekId(quint32 id, quint32 &positie) const {
@@ -61,16 +52,21 @@ std::vector<quint32>::iterator ClsBestandMetTekstrecords::plaatsOpId(quint32 pos
                                                         : std::find(m_opId.begin(), m_opId.end(), positie);
 }
 
-std::vector<quint32>::iterator ClsBestandMetTekstrecords::plaatsOpTekst(quint32 positie) {
+size_t ClsBestandMetTekstrecords::plaatsOpTekst(quint32 positie) const {
     QString opslag;
-    const QString tekst = tekstOp(positie, opslag).toString();
-    const quint32 o = opties();
-    auto plaats = m_opTekst.begin() + (ondergrensTekst(tekst, o) - m_opTekst.cbegin());
-    while (plaats != m_opTekst.end() && *plaats != positie && vergelijkMet(tekst, *plaats, o) == 0)
-        ++plaats;
-    return plaats != m_opTekst.end() && *plaats == positie
-               ? plaats
-               : std::find(m_opTekst.begin(), m_opTekst.end(), positie);
+    const QStringView tekst = tekstOp(positie, opslag);
+    zorgVolgorde();
+    const auto *exact = m_exact.zoek(tekst, tekstVan());
+    const QByteArray sleutel = exact ? m_volgorde.sleutel(exact->sleutel) : sleutelVan(tekst);
+    size_t rang = m_volgorde.ondergrens(sleutel);
+    const size_t n = m_volgorde.grootte();
+    while (rang < n && m_volgorde.op(rang).positie != positie && m_volgorde.vergelijk(sleutel, m_volgorde.op(rang)) == 0)
+        ++rang;
+    if (rang < n && m_volgorde.op(rang).positie == positie)
+        return rang;
+    for (rang = 0; rang < n && m_volgorde.op(rang).positie != positie; ++rang) {
+    }
+    return rang;
 }
 
 QString ClsBestandMetTekstrecords::geefTekst(quint32 id, quint32 *lengte, bool volgSorteerAls) const {
@@ -90,26 +86,22 @@ QString ClsBestandMetTekstrecords::geefTekst(quint32 id, quint32 *lengte, bool v
 
 ClsBestandMetTekstrecords::Zoekresultaat ClsBestandMetTekstrecords::zoekTekst(const QString &tekst) const {
     std::lock_guard slot(m_slot);
-    const QStringView t = alsOpgeslagen(tekst);
-    const quint32 o = opties();
-    const auto plaats = ondergrensTekst(t, o);
     Zoekresultaat r;
-    r.positie = static_cast<quint32>(plaats - m_opTekst.begin());
-    r.gevonden = plaats != m_opTekst.end() && vergelijkMet(t, *plaats, o) == 0;
+    const size_t rang = ondergrensTekst(alsOpgeslagen(tekst), r.gevonden);
+    r.positie = static_cast<quint32>(rang);
     if (r.gevonden)
-        r.id = idOp(*plaats);
+        r.id = idOp(m_volgorde.op(rang).positie);
     return r;
 }
 
 quint32 ClsBestandMetTekstrecords::zoekAanvulling(const QString &getypt) const {
     std::lock_guard slot(m_slot);
     const QStringView t = alsOpgeslagen(getypt);
-    if (m_opTekst.empty() || t.isEmpty())
+    if (m_opId.empty() || t.isEmpty())
         return 0;
-    auto plaats = ondergrensTekst(t, opties());
-    if (plaats == m_opTekst.end())
-        --plaats;
-    return idOp(*plaats);
+    bool gelijk;
+    const size_t rang = std::min(ondergrensTekst(t, gelijk), m_volgorde.grootte() - 1);
+    return idOp(m_volgorde.op(rang).positie);
 }
 
 quint32 ClsBestandMetTekstrecords::geefSorteerAls(quint32 id) const {
@@ -130,12 +122,13 @@ quint32 ClsBestandMetTekstrecords::aantalRecords() const {
 
 quint32 ClsBestandMetTekstrecords::aantalTeksten() const {
     std::lock_guard slot(m_slot);
-    return static_cast<quint32>(m_opTekst.size());
+    return static_cast<quint32>(m_opId.size());
 }
 
 quint32 ClsBestandMetTekstrecords::idOpTekstpositie(quint32 positie) const {
     std::lock_guard slot(m_slot);
-    return positie < m_opTekst.size() ? idOp(m_opTekst[positie]) : 0;
+    zorgVolgorde();
+    return positie < m_volgorde.grootte() ? idOp(m_volgorde.op(positie).positie) : 0;
 }
 
 QByteArray ClsBestandMetTekstrecords::gepakteInhoud() const {

@@ -94,6 +94,23 @@ eLeesresultaat ClsRecordbestand::leesSlot(std::span<quint8> record, quint32 n) {
                                                                     : eLeesresultaat::Verwijderd;
 }
 
+quint32 ClsRecordbestand::leesSlots(quint32 eerste, quint32 aantal, QByteArray &uit) {
+    std::lock_guard slot(m_vergrendeling);
+    openStroom(0);
+    const quint32 telling = m_aantal.load();
+    const quint32 n = eerste < telling ? qMin(aantal, telling - eerste) : 0;
+    uit.resize(qsizetype(n) * m_slotgrootte);
+    if (n == 0 || m_stroom->zoek(slotpositie(eerste)) < 0) {
+        uit.clear();
+        return 0;
+    }
+    // A short read (the file shrank) still delivers the whole slots it holds.
+    const qint64 gelezen = m_stroom->lees(uit.data(), uit.size());
+    const quint32 heel = gelezen > 0 ? quint32(gelezen / m_slotgrootte) : 0;
+    uit.resize(qsizetype(heel) * m_slotgrootte);
+    return heel;
+}
+
 void ClsRecordbestand::openVoorLezenNaFout(bool markeerDirty) {
     zetDirty(markeerDirty);
     openStroom(0);

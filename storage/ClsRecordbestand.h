@@ -59,6 +59,10 @@ public:
     // Sets the counter (the restore, after packing); does not mark the file dirty.
     void zetAantalVerwijderdeRecords(quint32 waarde);
 
+    // Reads the whole slots eerste, eerste + 1, … (at most aantal, none beyond the count) in one go
+    // into uit, status words included; the number read, 0 past the end or on a read error.
+    quint32 leesSlots(quint32 eerste, quint32 aantal, QByteArray &uit);
+
     // The open stream (for the pack of the file restore), or nullptr; and the lock it needs.
     ClsStroom *stroom() { return m_stroom.get(); }
     QRecursiveMutex &vergrendeling() { return m_vergrendeling; }

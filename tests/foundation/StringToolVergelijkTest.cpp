@@ -1,5 +1,6 @@
 // The text comparison: natural and 8-bit order, case, null and empty texts, strict weak order.
 #include "support/QStringAfdruk.h"
+#include "support/Sorteermodus.h"
 #include "foundation/nsStringTool.h"
 
 #include <QStringList>
@@ -9,18 +10,6 @@
 #include <vector>
 
 namespace {
-// Sets the program-wide order for one test and restores it afterwards.
-class Sorteermodus {
-public:
-    explicit Sorteermodus(bool natuurlijk) : m_oud(nsStringTool::natuurlijkSorteren.load()) {
-        nsStringTool::natuurlijkSorteren = natuurlijk;
-    }
-    ~Sorteermodus() { nsStringTool::natuurlijkSorteren = m_oud; }
-
-private:
-    bool m_oud;
-};
-
 struct Vergelijking {
     bool natuurlijk;
     const char16_t *a;

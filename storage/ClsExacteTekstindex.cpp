@@ -1,0 +1,77 @@
+// The exact-text hash of a text table.
+#include "storage/ClsExacteTekstindex.h"
+
+#include <algorithm>
+
+void ClsExacteTekstindex::wis() {
+    std::vector<Plaats>().swap(m_slots);
+    std::vector<quint8>().swap(m_merken);
+    m_aantal = 0;
+}
+
+void ClsExacteTekstindex::reserveer(size_t aantal) {
+    // At most three quarters full (growing at that), so that probes stay short.
+    m_slots.assign(std::max<size_t>(16, aantal + aantal / 2), Plaats{});
+    m_merken.assign(m_slots.size(), 0);
+    m_aantal = 0;
+}
+
+void ClsExacteTekstindex::groei(const TekstVan &tekstVan) {
+    std::vector<Plaats> oud;
+    oud.swap(m_slots);
+    reserveer(std::max<size_t>(16, oud.size()));
+    // Rehashed from the texts; a slot is in use exactly when it holds a position.
+    for (const Plaats &p : oud)
+        if (p.positie != leeg)
+            voegToe(tekstVan(p.positie), p, tekstVan);
+}
+
+void ClsExacteTekstindex::voegToe(QStringView tekst, Plaats plaats, const TekstVan &tekstVan) {
+    if ((m_aantal + 1) * 4 > m_slots.size() * 3)
+        groei(tekstVan);
+    const quint32 h = hash(tekst);
+    size_t i = thuis(h);
+    while (m_merken[i] != 0)
+        i = volgende(i);
+    m_slots[i] = plaats;
+    m_merken[i] = merkVan(h);
+    ++m_aantal;
+}
+
+const ClsExacteTekstindex::Plaats *ClsExacteTekstindex::zoek(QStringView tekst, const TekstVan &tekstVan) const {
+    if (m_slots.empty())
+        return nullptr;
+    const quint32 h = hash(tekst);
+    const quint8 merk = merkVan(h);
+    for (size_t i = thuis(h); m_merken[i] != 0; i = volgende(i))
+        if (m_merken[i] == merk && tekstVan(m_slots[i].positie) == tekst)
+            return &m_slots[i];
+    return nullptr;
+}
+
+void ClsExacteTekstindex::verwijder(quint32 positie, QStringView tekst, const TekstVan &tekstVan) {
+    if (m_slots.empty())
+        return;
+    size_t i = thuis(hash(tekst));
+    while (m_slots[i].positie != positie) {
+        if (m_merken[i] == 0)
+            return;
+        i = volgende(i);
+    }
+    // Backward shift: every later entry of the run that may sit in the freed slot moves into it,
+    // so that no search stops at a hole before reaching its entry.
+    size_t gat = i;
+    for (size_t j = volgende(gat); m_merken[j] != 0; j = volgende(j)) {
+        const size_t h = thuis(hash(tekstVan(m_slots[j].positie)));
+        // The entry at j may move to the hole when its home does not lie cyclically in (gat, j].
+        const bool thuisNaGat = gat <= j ? (gat < h && h <= j) : (gat < h || h <= j);
+        if (!thuisNaGat) {
+            m_slots[gat] = m_slots[j];
+            m_merken[gat] = m_merken[j];
+            gat = j;
+        }
+    }
+    m_slots[gat] = Plaats{};
+    m_merken[gat] = 0;
+    --m_aantal;
+}

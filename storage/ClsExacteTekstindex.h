@@ -1,0 +1,45 @@
+// A hash of the texts of a text table by their exact code units: finds a stored text without
+// making its sort key.
+#pragma once
+
+#include <QHashFunctions>
+#include <QStringView>
+#include <functional>
+#include <vector>
+
+// Open addressing with linear probing; each slot holds the record position and the offset of the
+// record's sort key in the text order. Beside the slots, one byte per slot holds eight bits of its
+// text's hash (0 for an empty slot): a probe reads these bytes, which lie together, and reaches
+// for a text in the image only when its byte matches. The texts themselves stay in the table's image: the caller
+// gives the text of a record position (TekstVan) wherever the index needs to compare or rehash.
+class ClsExacteTekstindex {
+public:
+    struct Plaats {
+        quint32 positie = leeg;
+        quint32 sleutel = 0;
+    };
+    using TekstVan = std::function<QStringView(quint32 positie)>;
+
+    void wis();
+    // Empty, with room for the number of texts without growing.
+    void reserveer(size_t aantal);
+    void voegToe(QStringView tekst, Plaats plaats, const TekstVan &tekstVan);
+    // The record whose text has exactly these code units; nullptr when none has.
+    const Plaats *zoek(QStringView tekst, const TekstVan &tekstVan) const;
+    // Removes the record at the position, whose text is given; nothing when it is absent.
+    void verwijder(quint32 positie, QStringView tekst, const TekstVan &tekstVan);
+
+private:
+    static constexpr quint32 leeg = 0xFFFFFFFF; // no record lies there: positions are below 2^31
+    static quint32 hash(QStringView tekst) { return quint32(qHash(tekst)); }
+    // The hash scaled onto the slots (multiply and shift: any number of slots will do).
+    size_t thuis(quint32 h) const { return size_t((quint64(h) * m_slots.size()) >> 32); }
+    // Never 0, which marks an empty slot.
+    static quint8 merkVan(quint32 h) { return quint8(h & 0xFF) | 1; }
+    size_t volgende(size_t i) const { return i + 1 == m_slots.size() ? 0 : i + 1; }
+    void groei(const TekstVan &tekstVan);
+
+    std::vector<Plaats> m_slots;
+    std::vector<quint8> m_merken;
+    size_t m_aantal = 0;
+};

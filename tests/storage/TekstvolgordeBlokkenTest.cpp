@@ -1,0 +1,69 @@
+// The blocked text order against a plain sorted array: inserts, deletes, splits and emptied blocks.
+#include "storage/ClsTekstvolgorde.h"
+
+#include <QByteArray>
+#include <algorithm>
+#include <gtest/gtest.h>
+#include <random>
+#include <vector>
+
+namespace {
+// Keys of two to twenty bytes from a small alphabet: many share their first sixteen bytes.
+QByteArray willekeurigeSleutel(std::mt19937 &kans) {
+    QByteArray sleutel(2 + int(kans() % 19), 'a');
+    for (char &c : sleutel)
+        c = char('a' + kans() % 3);
+    return sleutel;
+}
+
+struct Model {
+    QByteArray sleutel;
+    quint32 positie;
+};
+} // namespace
+
+TEST(TekstvolgordeBlokken, VolgtEenGesorteerdeRijBijInvoegenEnVerwijderen) {
+    std::mt19937 kans(3);
+    std::vector<quint32> posities;
+    std::vector<QByteArray> sleutels;
+    for (quint32 p = 0; p < 3000; ++p) {
+        posities.push_back(p);
+        sleutels.push_back(willekeurigeSleutel(kans));
+    }
+    ClsTekstvolgorde volgorde;
+    volgorde.bouw(posities, [&](quint32 p, QByteArray &uit) { uit += sleutels[p]; });
+    std::vector<Model> model;
+    for (quint32 p : posities)
+        model.push_back({sleutels[p], p});
+    const auto kleiner = [](const Model &a, const Model &b) {
+        return a.sleutel != b.sleutel ? a.sleutel < b.sleutel : a.positie < b.positie;
+    };
+    std::sort(model.begin(), model.end(), kleiner);
+    quint32 volgende = 3000;
+    // Two inserts to a delete first, then deletes only, until every block has emptied.
+    for (int stap = 0; stap < 3000 || !model.empty(); ++stap) {
+        if (stap < 3000 && kans() % 3 != 0) {
+            const QByteArray sleutel = willekeurigeSleutel(kans);
+            const size_t rang = volgorde.ondergrens(sleutel);
+            const auto verwacht = std::partition_point(model.begin(), model.end(),
+                                                       [&](const Model &m) { return m.sleutel < sleutel; });
+            ASSERT_EQ(rang, size_t(verwacht - model.begin()));
+            volgorde.voegIn(rang, volgorde.maakIngang(volgende, sleutel));
+            model.insert(verwacht, {sleutel, volgende++});
+        } else {
+            const size_t rang = kans() % model.size();
+            volgorde.verwijder(rang);
+            model.erase(model.begin() + qsizetype(rang));
+        }
+        ASSERT_EQ(volgorde.grootte(), model.size());
+        if (stap % 500 == 0 || model.size() < 600)
+            for (size_t r = 0; r < model.size(); ++r) {
+                ASSERT_EQ(volgorde.op(r).positie, model[r].positie) << r;
+                ASSERT_EQ(volgorde.vergelijk(model[r].sleutel, volgorde.op(r)), 0) << r;
+            }
+    }
+    EXPECT_TRUE(volgorde.leeg());
+    volgorde.voegIn(0, volgorde.maakIngang(1, "b"));
+    EXPECT_EQ(volgorde.ondergrens(QByteArray("a")), 0u);
+    EXPECT_EQ(volgorde.ondergrens(QByteArray("c")), 1u);
+}

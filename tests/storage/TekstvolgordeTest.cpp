@@ -1,0 +1,151 @@
+// The text order of a text table is the comparison's order, ties by file position: after a load,
+// after single stores and after the order switch changes, in both case rules.
+#include "TekstbestandFixture.h"
+#include "support/Sorteermodus.h"
+
+#include "foundation/nsStringTool.h"
+
+#include <algorithm>
+#include <numeric>
+#include <random>
+
+namespace {
+// Digits and leading zeros, case, accents (composed and not), IJ, characters outside Windows-1252,
+// texts the collator ignores, punctuation; several are equivalent under one rule or the other.
+const QStringList kTeksten{"0", "00", "007", "7", "10", "2", "a2", "a02", "a10", "A10", "akte 12", "Akte 102",
+                           "12345678901234567890", "jansen", "Jansen", "JANSEN", "e", "é", "É", "e\u0301",
+                           "ë", "IJzer", "ijzer", "Ijzer", "ĳzer", "Yzer", "ÿ", "ß", "ss", "Ł", "中文", "😀",
+                           "\u200B", "\u0001", " ", "-", "'s-Gravenhage", "Æ", "ae", "€", "?", "Zwolle"};
+
+QStringList willekeurig(unsigned zaad, int aantal) {
+    static const QStringList stukken{"a", "A", "b", "Z", "é", "ij", "IJ", "0", "01", "9", "10", " ", "-", "ß",
+                                     "Ł", "😀", "ø"};
+    std::mt19937 kans(zaad);
+    QStringList teksten;
+    for (int i = 0; i < aantal; ++i) {
+        QString tekst;
+        const int lengte = 1 + int(kans() % 5);
+        for (int k = 0; k < lengte; ++k)
+            tekst += stukken[qsizetype(kans() % unsigned(stukken.size()))];
+        teksten << tekst;
+    }
+    return teksten;
+}
+
+// The order as the comparison gives it: ids 1..n in file order, sorted by text, ties by position.
+QList<quint32> verwachteVolgorde(const QStringList &teksten, quint32 opties) {
+    QList<quint32> ids(teksten.size());
+    std::iota(ids.begin(), ids.end(), 1u);
+    std::stable_sort(ids.begin(), ids.end(), [&](quint32 a, quint32 b) {
+        return nsStringTool::vergelijk(teksten[a - 1], teksten[b - 1], opties) < 0;
+    });
+    return ids;
+}
+
+QList<quint32> volgorde(const ClsBestandMetTekstrecords &t) {
+    QList<quint32> ids;
+    for (quint32 i = 0; i < t.aantalTeksten(); ++i)
+        ids << t.idOpTekstpositie(i);
+    return ids;
+}
+
+class Tekstvolgorde : public TekstbestandTest {
+protected:
+    // Every text written as its own record, equivalent ones included, as a file may hold them.
+    ClsBestandMetTekstrecords &laadAlsBestand(const QStringList &teksten, bool hoofdlettergevoelig) {
+        QByteArray inhoud;
+        for (qsizetype i = 0; i < teksten.size(); ++i)
+            inhoud += i == 0 ? tekstrecord(hoofdlettergevoelig ? met : zonder, 1, teksten[0])
+                             : volgend(quint32(i + 1), teksten[i]);
+        return open(inhoud);
+    }
+    static quint32 opties(const ClsBestandMetTekstrecords &t) {
+        return t.hoofdlettergevoelig() == 1 ? 0 : nsStringTool::kNegeerHoofdletters;
+    }
+    void verwachtZoekenAlsDeVergelijking(const ClsBestandMetTekstrecords &t, const QStringList &teksten) {
+        const QList<quint32> ids = volgorde(t);
+        for (const QString &gezocht : teksten + QStringList{"", "aaa", "zzzz", "5"}) {
+            // The first text that does not sort before the searched one, by the comparison.
+            quint32 verwacht = 0;
+            while (verwacht < quint32(ids.size()) &&
+                   nsStringTool::vergelijk(teksten[ids[verwacht] - 1], gezocht, opties(t)) < 0)
+                ++verwacht;
+            const auto r = t.zoekTekst(gezocht);
+            ASSERT_EQ(r.positie, verwacht) << gezocht.toStdString();
+            ASSERT_EQ(r.gevonden, verwacht < quint32(ids.size()) &&
+                                      nsStringTool::vergelijk(teksten[ids[verwacht] - 1], gezocht, opties(t)) == 0)
+                << gezocht.toStdString();
+        }
+    }
+};
+} // namespace
+
+TEST_F(Tekstvolgorde, GeladenTabelVolgtDeVergelijkingInElkeModus) {
+    const QStringList teksten = kTeksten + willekeurig(5, 150);
+    for (bool natuurlijk : {true, false})
+        for (bool gevoelig : {false, true}) {
+            SCOPED_TRACE(testing::Message() << "natuurlijk " << natuurlijk << " hoofdlettergevoelig " << gevoelig);
+            const Sorteermodus modus(natuurlijk);
+            auto &t = laadAlsBestand(teksten, gevoelig);
+            ASSERT_EQ(volgorde(t), verwachteVolgorde(teksten, opties(t)));
+            verwachtZoekenAlsDeVergelijking(t, teksten);
+        }
+}
+
+TEST_F(Tekstvolgorde, OpgeslagenTekstenVolgenDeVergelijking) {
+    for (bool natuurlijk : {true, false})
+        for (qint32 nummer : {38, 49}) { // a place table ignores case, an empty prefix table does not
+            SCOPED_TRACE(testing::Message() << "natuurlijk " << natuurlijk << " tabel " << nummer);
+            const Sorteermodus modus(natuurlijk);
+            schrijfBytes(naam, QByteArray());
+            auto &t = open(nummer);
+            // One stored text for every group of equivalent ones, the first of the group.
+            QStringList opgeslagen;
+            for (const QString &tekst : kTeksten + willekeurig(9, 1500)) {
+                const quint32 id = t.bewaarTekstrecord(0, tekst, true);
+                if (id == quint32(opgeslagen.size()) + 1)
+                    opgeslagen << tekst;
+                else
+                    ASSERT_EQ(nsStringTool::vergelijk(opgeslagen[id - 1], tekst, opties(t)), 0) << tekst.toStdString();
+            }
+            ASSERT_EQ(volgorde(t), verwachteVolgorde(opgeslagen, opties(t)));
+            ASSERT_EQ(volgorde(herlaad()), verwachteVolgorde(opgeslagen, opties(t)));
+        }
+}
+
+TEST_F(Tekstvolgorde, WisselVanDeSorteermodusOrdentDeTabelOpnieuw) {
+    const QStringList teksten = kTeksten + willekeurig(11, 100);
+    const Sorteermodus modus(true);
+    auto &t = laadAlsBestand(teksten, false);
+    nsStringTool::natuurlijkSorteren = false;
+    EXPECT_EQ(volgorde(t), verwachteVolgorde(teksten, opties(t)));
+    verwachtZoekenAlsDeVergelijking(t, teksten);
+    EXPECT_EQ(t.bewaarTekstrecord(0, "a 3", true), quint32(teksten.size()) + 1);
+    nsStringTool::natuurlijkSorteren = true;
+    EXPECT_EQ(volgorde(t), verwachteVolgorde(teksten + QStringList{"a 3"}, opties(t)));
+}
+
+TEST_F(Tekstvolgorde, ZoekenVolgtHerspellenEnVerwijderen) {
+    auto &t = open(QByteArray());
+    ASSERT_EQ(t.bewaarTekstrecord(0, "Ede", true), 1u);
+    ASSERT_EQ(t.bewaarTekstrecord(0, "éde", true), 2u);
+    // In place (same length), then appended (the decomposed spelling is longer): both are found
+    // by their new spelling and by any equivalent one, never by the old record.
+    EXPECT_EQ(t.wijzigTekstrecord("EDE", true), 1u);
+    EXPECT_EQ(t.wijzigTekstrecord("e\u0301de", true), 2u);
+    for (bool herladen : {false, true}) {
+        SCOPED_TRACE(herladen);
+        auto &h = herladen ? herlaad() : t;
+        EXPECT_EQ(h.zoekTekst("EDE").id, 1u);
+        EXPECT_EQ(h.zoekTekst("ede").id, 1u);
+        EXPECT_EQ(h.zoekTekst("e\u0301de").id, 2u);
+        EXPECT_EQ(h.zoekTekst("éde").id, 2u);
+        EXPECT_EQ(h.geefTekst(2), "e\u0301de");
+    }
+    EXPECT_EQ(tabel->verwijderTekstrecord(2, true), 0u);
+    EXPECT_FALSE(tabel->zoekTekst("e\u0301de").gevonden);
+    EXPECT_FALSE(tabel->zoekTekst("éde").gevonden);
+    // The highest id is free again once its text is gone.
+    EXPECT_EQ(tabel->bewaarTekstrecord(0, "e\u0301de", true), 2u);
+    EXPECT_EQ(tabel->zoekTekst("éde").id, 2u);
+}
