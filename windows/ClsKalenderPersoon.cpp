@@ -1,0 +1,91 @@
+// Reading the calendar's dates from the stored person record.
+#include "windows/ClsKalenderPersoon.h"
+
+#include "database/ActieveDatabase.h"
+#include "database/ClsDatabase.h"
+#include "genealogy/nsGenealogieHaken.h"
+
+#include <QtEndian>
+#include <mutex>
+
+namespace {
+template <typename T> T veld(const ClsPersoon &persoon, qsizetype positie) {
+    return qFromLittleEndian<T>(persoon.record.bytes.data() + positie);
+}
+} // namespace
+
+quint32 ClsKalenderPersoon::geboortedatumOfVervanger() const {
+    for (const quint32 datum : {geboorte, doop, aangifteGeboorte})
+        if (datum != 0)
+            return datum;
+    if (levenloos)
+        for (const quint32 datum : {overlijden, begrafenis})
+            if (datum != 0)
+                return datum;
+    return 0;
+}
+
+quint32 ClsKalenderPersoon::overlijdensdatumOfVervanger() const {
+    for (const quint32 datum : {overlijden, begrafenis, aangifteOverlijden})
+        if (datum != 0)
+            return datum;
+    return 0;
+}
+
+namespace nsKalenderPersoon {
+
+ClsKalenderPersoon lees(const ClsPersoon &persoon) {
+    ClsKalenderPersoon uit;
+    uit.id = persoon.recordId();
+    uit.geboorte = veld<quint32>(persoon, posGeboorte);
+    uit.doop = veld<quint32>(persoon, posDoop);
+    uit.aangifteGeboorte = veld<quint32>(persoon, posAangifteGeboorte);
+    uit.overlijden = veld<quint32>(persoon, posOverlijden);
+    uit.begrafenis = veld<quint32>(persoon, posBegrafenis);
+    uit.aangifteOverlijden = veld<quint32>(persoon, posAangifteOverlijden);
+    uit.lijkbezorging = veld<quint8>(persoon, posLijkbezorging);
+    uit.levenloos = (veld<quint32>(persoon, posVlaggen) & vlagLevenloos) != 0;
+    return uit;
+}
+
+std::vector<ClsKalenderPersoon> leesPersonen(const ClsDatabase *database) {
+    std::vector<ClsKalenderPersoon> uit;
+    if (!database)
+        return uit;
+    const auto &lijst = database->personenlijst;
+    std::lock_guard slot(lijst.vergrendeling());
+    const quint32 aantal = lijst.aantal();
+    uit.reserve(aantal);
+    for (quint32 i = 0; i < aantal; ++i)
+        uit.push_back(lees(*lijst[i]));
+    return uit;
+}
+
+std::optional<ClsPersoon> geefPubliceerbarePersoon(quint32 id) {
+    if (nsGenealogieHaken::geefPubliceerbarePersoon)
+        return nsGenealogieHaken::geefPubliceerbarePersoon(id);
+    const ClsDatabase *database = actieveDatabase.load();
+    if (!database)
+        return std::nullopt;
+    std::lock_guard slot(database->personenlijst.vergrendeling());
+    const ClsPersoon *persoon = database->personenlijst.zoekOpId(id);
+    if (!persoon)
+        return std::nullopt;
+    return *persoon;
+}
+
+QString omschrijving(const ClsPersoon &persoon) {
+    return nsGenealogieHaken::persoonOmschrijving ? nsGenealogieHaken::persoonOmschrijving(persoon) : QString();
+}
+
+nsLijstHelper::Persoon alsLijstPersoon(const ClsPersoon &persoon) {
+    nsLijstHelper::Persoon uit;
+    uit.id = persoon.recordId();
+    uit.geslacht = veld<quint8>(persoon, posGeslacht);
+    uit.vlaggen = veld<quint32>(persoon, posVlaggen);
+    uit.eigenKleur = veld<qint32>(persoon, posKleur);
+    uit.aantalMatches = veld<qint32>(persoon, posAantalMatches);
+    return uit;
+}
+
+} // namespace nsKalenderPersoon
