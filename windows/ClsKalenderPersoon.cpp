@@ -64,6 +64,10 @@ std::vector<ClsKalenderPersoon> leesPersonen(const ClsDatabase *database) {
 std::optional<ClsPersoon> geefPubliceerbarePersoon(quint32 id) {
     if (nsGenealogieHaken::geefPubliceerbarePersoon)
         return nsGenealogieHaken::geefPubliceerbarePersoon(id);
+    return geefPersoon(id);
+}
+
+std::optional<ClsPersoon> geefPersoon(quint32 id) {
     const ClsDatabase *database = actieveDatabase.load();
     if (!database)
         return std::nullopt;

@@ -39,6 +39,8 @@ ClsKalenderPersoon lees(const ClsPersoon &persoon);
 // Every person of the tree's person list, in list order, read under the list's lock so that a file
 // restore cannot change the list meanwhile. Empty for no tree.
 std::vector<ClsKalenderPersoon> leesPersonen(const ClsDatabase *database);
+// A copy of the open tree's person with that record id, unfiltered; empty when unknown.
+std::optional<ClsPersoon> geefPersoon(quint32 id);
 // The person of the open tree through the publication test in its blanking form
 // (nsGenealogieHaken); without that hook the person list's copy. Empty when unknown or blanked.
 std::optional<ClsPersoon> geefPubliceerbarePersoon(quint32 id);
