@@ -13,6 +13,12 @@ inline QString kaart = QStringLiteral("https://www.google.com");
 inline QString achternamen = QStringLiteral("https://www.cbgfamilienamen.nl");
 inline QString voornamen = QStringLiteral("https://www.meertens.knaw.nl");
 inline QString archieven = QStringLiteral("https://www.openarchieven.nl");
+// The pages the about box links to, beside the program's own site (keys KinshipNotation,
+// MatchingService, Utf8Decoder, Libraries).
+inline QString verwantschapsnotatie = QStringLiteral("https://www.kwendel.nl/verwantschapsnotatie");
+inline QString matchingdienst = QStringLiteral("https://www.myheritage.com");
+inline QString utf8Decoder = QStringLiteral("https://www.kwendel.nl/utf8");
+inline QString bibliotheken = QStringLiteral("https://www.kwendel.nl/bibliotheken");
 // A PEM file with the certificates that the site's certificate must chain to, in place of the
 // system's (a site of one's own); empty: the system's trusted certificates.
 inline QString siteCertificaten;

@@ -98,6 +98,10 @@ void nsFundamentInstallatie::leesWebadressen() {
     lees("Surnames", nsWebadressen::achternamen);
     lees("FirstNames", nsWebadressen::voornamen);
     lees("Archives", nsWebadressen::archieven);
+    lees("KinshipNotation", nsWebadressen::verwantschapsnotatie);
+    lees("MatchingService", nsWebadressen::matchingdienst);
+    lees("Utf8Decoder", nsWebadressen::utf8Decoder);
+    lees("Libraries", nsWebadressen::bibliotheken);
     nsWebadressen::siteCertificaten = ini.leesTekst(QStringLiteral("Web"), QStringLiteral("SiteCertificates"),
                                                     nsWebadressen::siteCertificaten);
 }
