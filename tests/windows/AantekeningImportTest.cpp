@@ -9,6 +9,7 @@
 #include "platform/nsBestandssysteem.h"
 #include "storage/ClsAantekeningKnoop.h"
 #include "support/TijdelijkeMap.h"
+#include "windows/OpenBoom.h"
 
 #include <QDir>
 #include <QFile>
@@ -28,14 +29,7 @@ QByteArray lees(const QString &pad) {
 class AantekeningImport : public ::testing::Test {
 protected:
     std::unique_ptr<ClsDatabase> maakOpen(const QString &naam) {
-        const QString pad = map.pad(naam + QStringLiteral(".kwst"));
-        ClsDatabase(pad, direct).maakNieuweStamboom(QString());
-        auto db = std::make_unique<ClsDatabase>(pad, direct);
-        QDir().mkpath(db->werkmap);
-        EXPECT_TRUE(nsBestand::pakStamboomUit(db.get(), db->werkmap, db->stamboomnaam, db->stamboompad));
-        db->initialiseerBestanden();
-        db->isOpen = true;
-        return db;
+        return openNieuweBoom(map.pad(naam + QStringLiteral(".kwst")));
     }
     // The other tree with one note text and a one-node tree, packed and closed again.
     QString maakAndereBoom() {
