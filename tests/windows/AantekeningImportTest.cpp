@@ -31,24 +31,7 @@ protected:
     std::unique_ptr<ClsDatabase> maakOpen(const QString &naam) {
         return openNieuweBoom(map.pad(naam + QStringLiteral(".kwst")));
     }
-    // The other tree with one note text and a one-node tree, packed and closed again.
-    QString maakAndereBoom() {
-        auto db = maakOpen(QStringLiteral("Ander"));
-        const quint32 id = db->aantekeningen.bewaarTekstrecord(0, QStringLiteral("Tekst van elders"), true);
-        const QString boom = db->basispad + QStringLiteral("_at.kwl");
-        nsBestandssysteem::zetAttributen(boom, 0x80);
-        QFile f(boom);
-        EXPECT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        f.write(nsAantekeningenboom::schrijf({{QStringLiteral("Elders"), id, 0, false}}));
-        f.close();
-        EXPECT_TRUE(db->bewaar());
-        const QString pad = db->stamboompad;
-        for (const auto &[sleutel, lid] : db->bestanden())
-            lid->sluit();
-        db->isOpen = false;
-        nsBestand::verwijderMapInhoud(db->werkmap, false);
-        return pad;
-    }
+    QString maakAndereBoom() { return maakBoomMetAantekening(map.pad("Ander.kwst"), "Elders", "Tekst van elders"); }
 
     TijdelijkeMap map;
     ClsGescripteVraagDialoog dialoog;

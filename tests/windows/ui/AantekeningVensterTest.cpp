@@ -1,5 +1,6 @@
 // The notes window on a real tree: categories, editing, storing, the date stamp and printing.
 #include "windows/ui/TFrmAantekening.h"
+#include "windows/ui/TDlgAantekeningImport.h"
 
 #include "database/ClsDatabase.h"
 #include "foundation/ClsGescripteVraagDialoog.h"
@@ -201,4 +202,24 @@ TEST_F(AantekeningVenster, BeschadigdKnoopbestand) {
     ASSERT_FALSE(vragen.getoond().isEmpty());
     EXPECT_EQ(vragen.getoond()[0].tekst, QStringLiteral("Fout in aantekeningenbestand"));
     EXPECT_NE(zoek(venster, QStringLiteral("Goed")), nullptr);
+}
+
+TEST_F(AantekeningVenster, ImportToontDeAndereAantekeningen) {
+    const QString ander = maakBoomMetAantekening(map.pad("Ander.kwst"), QStringLiteral("Elders"),
+                                                 QStringLiteral("Tekst van elders"));
+    TFrmAantekening venster(nullptr, db.get());
+    venster.show();
+    QTimer::singleShot(0, [&] {
+        auto *dialoog = qobject_cast<TDlgAantekeningImport *>(QApplication::activeModalWidget());
+        ASSERT_NE(dialoog, nullptr);
+        dialoog->edtImportbestand->setText(ander);
+        dialoog->OKKnop->click();
+    });
+    venster.ButAantekeningenImporteren->click();
+    EXPECT_TRUE(vragen.getoond().isEmpty());
+    ASSERT_EQ(venster.tlList->topLevelItemCount(), 1); // no categories until the next show
+    QTreeWidgetItem *elders = venster.tlList->topLevelItem(0);
+    EXPECT_EQ(elders->text(0), QStringLiteral("Elders"));
+    venster.tlList->setCurrentItem(elders);
+    EXPECT_EQ(venster.Memo1->toPlainText(), QStringLiteral("Tekst van elders"));
 }
