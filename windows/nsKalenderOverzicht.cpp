@@ -4,7 +4,7 @@
 #include "dates/ClsDatum.h"
 #include "foundation/ClsPrivacyModusBewaker.h"
 #include "foundation/ClsVertaaltabel.h"
-#include "foundation/IVoortgang.h"
+#include "foundation/ClsVoortgangsstappen.h"
 #include "foundation/nsKwendel.h"
 #include "foundation/nsStringTool.h"
 #include "reports/ClsRapportIntern.h"
@@ -19,27 +19,6 @@ constexpr qint32 rapportsoort = 22;
 QString vertaal(const char *tekst) {
     return ClsVertaaltabel::vertaal(QString::fromUtf8(tekst), true);
 }
-
-// The progress window while the rows are written; hidden again however the writing ends.
-class Voortgang {
-public:
-    Voortgang(const QString &titel, qint32 maximum) : m_venster(IVoortgang::geinstalleerd()) {
-        if (m_venster)
-            m_venster->toon(titel, QString(), maximum);
-    }
-    ~Voortgang() {
-        if (m_venster)
-            m_venster->verberg();
-    }
-    void stap() {
-        if (m_venster)
-            m_venster->zetPositie(++m_positie);
-    }
-
-private:
-    IVoortgang *m_venster;
-    qint32 m_positie = 0;
-};
 
 void schrijfKop(ClsRapportIntern &rapport, const QString &titel, const QStringList &kolommen) {
     rapport.tekst += QStringLiteral("<p><b>") + titel + QStringLiteral("</b></p><table><tr><td><i>") +
@@ -81,7 +60,7 @@ bool schrijfPersonen(const std::vector<ClsKalenderRegel> &regels, qint32 boven, 
     ClsRapportIntern rapport(titel, rapportsoort);
     schrijfKop(rapport, titel, {vertaal("Datum"), vertaal("Soort"), vertaal("Persoon")});
     {
-        Voortgang voortgang(titel + QLatin1Char(' ') + stamboomnaam, rijen.tot - rijen.van + 1);
+        ClsVoortgangsstappen voortgang(titel + QLatin1Char(' ') + stamboomnaam, QString(), rijen.tot - rijen.van + 1);
         for (qint32 rij = rijen.van; rij <= rijen.tot; ++rij) {
             if (rij < 1 || rij > static_cast<qint32>(regels.size()))
                 continue;
@@ -105,7 +84,7 @@ bool schrijfFeestdagen(qint32 boven, qint32 onder) {
     ClsRapportIntern rapport(titel, rapportsoort);
     schrijfKop(rapport, titel, nsFeestdagen::kolomnamen());
     {
-        Voortgang voortgang(titel, rijen.tot - rijen.van + 1);
+        ClsVoortgangsstappen voortgang(titel, QString(), rijen.tot - rijen.van + 1);
         for (qint32 rij = rijen.van; rij <= rijen.tot; ++rij) {
             rapport.tekst += feestdagRij(nsFeestdagen::jaarVanRij(rij));
             voortgang.stap();

@@ -99,18 +99,21 @@ TDlgInformatie::TDlgInformatie(QWidget *eigenaar) : ClsVensterbasis(eigenaar) {
     Memo1 = memo(Panel4, "Memo1", 16, 28, 480, 60);
     Memo1->setPlainText(QStringLiteral("De testers en vertalers van Kwendel"));
     LblAuteursrechten = label(Panel4, "LblAuteursrechten", QStringLiteral("Auteursrechten van derden:"), 16, 96, true);
-    LblKnotSystem = label(Panel4, "LblKnotSystem", QStringLiteral("Verwantschapsnotatie: Knot System"), 16, 116);
-    LblKnotSystemURL = link(Panel4, "LblKnotSystemURL", QStringLiteral("website"));
-    m_adressen.insert(LblKnotSystemURL, &nsWebadressen::verwantschapsnotatie);
-    LblInfoMH = label(Panel4, "LblInfoMH", QStringLiteral("Online vergelijken: MyHeritage"), 16, 136);
-    LblInfoMHURL = link(Panel4, "LblInfoMHURL", QStringLiteral("website"));
-    m_adressen.insert(LblInfoMHURL, &nsWebadressen::matchingdienst);
-    LblUTF8 = label(Panel4, "LblUTF8", QStringLiteral("UTF-8: een gepubliceerde decodeertabel"), 16, 156);
-    LblUTF8URL = link(Panel4, "LblUTF8URL", QStringLiteral("beschrijving"));
-    m_adressen.insert(LblUTF8URL, &nsWebadressen::utf8Decoder);
-    LblMadExcept = label(Panel4, "LblMadExcept", QStringLiteral("Gebruikte bibliotheken: Qt, libzip, libcurl"), 16, 176);
-    LblMadExceptURL = link(Panel4, "LblMadExceptURL", QStringLiteral("licenties"));
-    m_adressen.insert(LblMadExceptURL, &nsWebadressen::bibliotheken);
+    // A notice and the link label behind it.
+    const auto mededeling = [this](QLabel *&tekst, QLabel *&adres, const char *naam, const char *adresnaam,
+                                   const char *inhoud, const char *adrestekst, const QString *url, int y) {
+        tekst = label(Panel4, naam, QString::fromUtf8(inhoud), 16, y);
+        adres = link(Panel4, adresnaam, QString::fromUtf8(adrestekst));
+        m_adressen.insert(adres, url);
+    };
+    mededeling(LblKnotSystem, LblKnotSystemURL, "LblKnotSystem", "LblKnotSystemURL",
+               "Verwantschapsnotatie: Knot System", "website", &nsWebadressen::verwantschapsnotatie, 116);
+    mededeling(LblInfoMH, LblInfoMHURL, "LblInfoMH", "LblInfoMHURL", "Online vergelijken: MyHeritage", "website",
+               &nsWebadressen::matchingdienst, 136);
+    mededeling(LblUTF8, LblUTF8URL, "LblUTF8", "LblUTF8URL", "UTF-8: een gepubliceerde decodeertabel", "beschrijving",
+               &nsWebadressen::utf8Decoder, 156);
+    mededeling(LblMadExcept, LblMadExceptURL, "LblMadExcept", "LblMadExceptURL",
+               "Gebruikte bibliotheken: Qt, libzip, libcurl", "licenties", &nsWebadressen::bibliotheken, 176);
 
     lblCopyright = label(this, "lblCopyright", QString(), 16, 404);
     lblDevurorerKwendel = link(this, "lblDevurorerKwendel", QStringLiteral("Rudizaduv Kwendel"));
