@@ -12,6 +12,11 @@
 #include "windows/ClsKalenderPersoon.h"
 #include "windows/nsFeestdagen.h"
 #include "windows/nsKalenderOverzicht.h"
+#include "windows/ui/ISamenvattingBijMuis.h"
+
+#include "platform/nsIdle.h"
+#include <QCursor>
+#include <QGuiApplication>
 
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -205,6 +210,57 @@ void TCmpKalender::GrdKalenderKeyUp(int toets) {
     if (nsGenealogieHaken::gaNaarPersoon)
         nsGenealogieHaken::gaNaarPersoon(m_regels[rij - 1].persoon);
     m_navigeert = false;
+    // The main window's rebuild took the idle routine.
+    installeerMuisroutine();
+}
+
+void TCmpKalender::installeerMuisroutine() {
+    nsIdle::zetHandler([this](bool &) { toonSamenvattingBijMuis(); }, this);
+}
+
+void TCmpKalender::toonSamenvattingBijMuis() {
+    ISamenvattingBijMuis *samenvatting = ISamenvattingBijMuis::geinstalleerd();
+    if (!samenvatting || PageControl1->currentWidget() != TabPersonen)
+        return;
+    const Qt::KeyboardModifiers ingedrukt = toetsen ? toetsen() : QGuiApplication::queryKeyboardModifiers();
+    const bool shift = ingedrukt.testFlag(Qt::ShiftModifier);
+    auto wis = [&] {
+        if (samenvatting->isZichtbaar())
+            samenvatting->verberg();
+        m_ctrlIngedrukt = m_shiftIngedrukt = false;
+        m_muis = {};
+    };
+    if (!ingedrukt.testFlag(Qt::ControlModifier)) {
+        wis();
+        return;
+    }
+    if (samenvatting->isZichtbaar() && samenvatting->isVastGetoond())
+        return;
+    if (!m_ctrlIngedrukt)
+        m_muis = {};
+    m_ctrlIngedrukt = true;
+    const QPoint plek = cursor ? cursor() : QCursor::pos();
+    // One separate window per Ctrl press; an unmoved cursor shows nothing new.
+    if (m_shiftIngedrukt || (plek == m_muis && !shift))
+        return;
+    m_shiftIngedrukt = shift;
+    m_muis = plek;
+    if (!GrdKalender->rect().contains(GrdKalender->mapFromGlobal(plek)))
+        return;
+    // Over the header row or below the last row: as any row without an entry.
+    const QPoint inRaster = GrdKalender->viewport()->mapFromGlobal(plek);
+    const qint32 rij = GrdKalender->viewport()->rect().contains(inRaster) ? GrdKalender->rowAt(inRaster.y()) + 1 : 0;
+    if (rij < 1 || rij > aantalRegels()) {
+        wis();
+        return;
+    }
+    const quint32 persoon = m_regels[rij - 1].persoon;
+    if (shift) {
+        samenvatting->toonApart(persoon, plek + QPoint(10, 10), this);
+        samenvatting->verberg();
+    } else {
+        samenvatting->toon(persoon, plek + QPoint(10, 10));
+    }
 }
 
 void TCmpKalender::GrdKalenderResize() {

@@ -4,6 +4,7 @@
 #include "windows/nsKalender.h"
 
 #include <QWidget>
+#include <functional>
 #include <vector>
 
 class ClsHtmlGrid;
@@ -33,6 +34,15 @@ public:
     void selecteerRij(qint32 rij);
     // The selected year row of the holiday tab (1 = 4098).
     qint32 feestdagRij() const;
+    // The hover routine, run at each idle pass while installed: with Ctrl held over a data row the
+    // row's person shows in the summary popup, with Ctrl+Shift in one separate window per press.
+    void toonSamenvattingBijMuis();
+    // Installs toonSamenvattingBijMuis as the application's idle routine.
+    void installeerMuisroutine();
+    // The keyboard and cursor as the hover reads them; tests replace them.
+    static inline std::function<Qt::KeyboardModifiers()> toetsen;
+    static inline std::function<QPoint()> cursor;
+
     // True while the keys walk through the rows: the main window's refresh is then not applied.
     bool navigeert() const { return m_navigeert; }
 
@@ -60,4 +70,7 @@ private:
     quint32 m_datumVandaag = 0;
     qint32 m_onthoudenRij = -1;
     bool m_navigeert = false;
+    bool m_ctrlIngedrukt = false;
+    bool m_shiftIngedrukt = false;
+    QPoint m_muis;
 };

@@ -66,6 +66,7 @@ void TFrmKalender::FormShow() {
     kalender->GrdKalender->setColumnWidth(0, Calendar::PersonDateWidth);
     kalender->GrdKalender->setColumnWidth(1, Calendar::PersonReasonWidth);
     zetMinimaleGrootte(this);
+    kalender->installeerMuisroutine();
     const QString achtervoegsel = nsGenealogieHaken::titelAchtervoegsel ? nsGenealogieHaken::titelAchtervoegsel() : QString();
     setWindowTitle(ClsVertaaltabel::vertaal(QStringLiteral("Kalender"), true) + achtervoegsel);
 }

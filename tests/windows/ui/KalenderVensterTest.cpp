@@ -1,6 +1,7 @@
 // The calendar window: fill from the person list, the holiday tab following a row, refresh, layout.
 #include "windows/ui/TCmpKalender.h"
 #include "windows/ui/TFrmKalender.h"
+#include "windows/ui/ISamenvattingBijMuis.h"
 
 #include "database/ActieveDatabase.h"
 #include "database/ClsDatabase.h"
@@ -116,4 +117,58 @@ TEST_F(KalenderVenster, EenVensterIndelingBlijftStandaardformaat) {
     EXPECT_EQ(eerste->kalender->GrdKalender->columnWidth(1), 150);
     EXPECT_EQ(eerste->windowTitle(), QStringLiteral("Kalender"));
     delete eerste;
+}
+
+namespace {
+class GescripteSamenvatting : public ISamenvattingBijMuis {
+public:
+    bool zichtbaar = false;
+    std::vector<quint32> getoond, apart;
+    bool isZichtbaar() const override { return zichtbaar; }
+    bool isVastGetoond() const override { return false; }
+    void toon(quint32 persoon, const QPoint &) override {
+        getoond.push_back(persoon);
+        zichtbaar = true;
+    }
+    void toonApart(quint32 persoon, const QPoint &, QWidget *) override { apart.push_back(persoon); }
+    void verberg() override { zichtbaar = false; }
+};
+} // namespace
+
+TEST_F(KalenderVenster, CtrlBovenEenRijToontDeSamenvatting) {
+    voegToe(1, ClsDatum::vanDagMaandJaar(1, 1, 1900));
+    voegToe(2, ClsDatum::vanDagMaandJaar(2, 1, 1900));
+    GescripteSamenvatting samenvatting;
+    ISamenvattingBijMuis::installeer(&samenvatting);
+    TCmpKalender frame;
+    frame.resize(500, 400);
+    frame.show();
+    Qt::KeyboardModifiers toetsen = Qt::ControlModifier;
+    QPoint plek = frame.GrdKalender->viewport()->mapToGlobal(QPoint(20, 5)); // the first row
+    TCmpKalender::toetsen = [&] { return toetsen; };
+    TCmpKalender::cursor = [&] { return plek; };
+
+    frame.toonSamenvattingBijMuis();
+    EXPECT_EQ(samenvatting.getoond, std::vector<quint32>{1});
+    EXPECT_TRUE(samenvatting.zichtbaar);
+    // Below the last row: hidden.
+    plek = frame.GrdKalender->viewport()->mapToGlobal(QPoint(20, 60));
+    frame.toonSamenvattingBijMuis();
+    EXPECT_FALSE(samenvatting.zichtbaar);
+    // Ctrl+Shift: one separate window per Ctrl press.
+    toetsen = Qt::ControlModifier | Qt::ShiftModifier;
+    plek = frame.GrdKalender->viewport()->mapToGlobal(QPoint(20, 23)); // the second row
+    frame.toonSamenvattingBijMuis();
+    frame.toonSamenvattingBijMuis();
+    EXPECT_EQ(samenvatting.apart, std::vector<quint32>{2});
+    // Releasing Ctrl hides and starts over.
+    toetsen = Qt::NoModifier;
+    frame.toonSamenvattingBijMuis();
+    toetsen = Qt::ControlModifier | Qt::ShiftModifier;
+    frame.toonSamenvattingBijMuis();
+    EXPECT_EQ(samenvatting.apart, (std::vector<quint32>{2, 2}));
+
+    TCmpKalender::toetsen = nullptr;
+    TCmpKalender::cursor = nullptr;
+    ISamenvattingBijMuis::installeer(nullptr);
 }
