@@ -19,6 +19,7 @@
 #include <QGuiApplication>
 
 #include <QHeaderView>
+#include <QItemSelectionModel>
 #include <QKeyEvent>
 #include <QScrollBar>
 #include <QStatusBar>
@@ -105,7 +106,9 @@ TCmpKalender::TCmpKalender(QWidget *eigenaar) : QWidget(eigenaar) {
     GrdFeestdagen->zetAfmetingen(nsFeestdagen::aantalKolommen, nsFeestdagen::aantalJaren);
 
     connect(butUitvoer, &QToolButton::clicked, this, &TCmpKalender::butUitvoerClick);
-    connect(GrdKalender, &QAbstractItemView::clicked, this, &TCmpKalender::GrdKalenderClick);
+    // The holiday tab follows the selected row, chosen by mouse or by keys.
+    connect(GrdKalender->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
+            [this] { GrdKalenderClick(); });
     connect(GrdKalender, &QAbstractItemView::doubleClicked, this, &TCmpKalender::GrdKalenderDblClick);
     connect(GrdKalender->horizontalHeader(), &QHeaderView::sectionResized, this, [this](int kolom) {
         if (kolom != 2)

@@ -74,7 +74,6 @@ TEST_F(KalenderVenster, RijVerplaatstDeFeestdagenNaarHetJaar) {
     ASSERT_EQ(frame.aantalRegels(), 3);
     EXPECT_EQ(frame.GrdKalender->aantalRijen(), 3);
     frame.selecteerRij(2); // the death on 2 January 1980
-    frame.GrdKalender->clicked(frame.GrdKalender->currentIndex());
     EXPECT_EQ(frame.feestdagRij(), 4099 - 1980);
     EXPECT_TRUE(frame.GrdKalender->cel(1, 1).startsWith(QStringLiteral("Overlijden")));
     frame.GrdKalender->doubleClicked(frame.GrdKalender->currentIndex());
