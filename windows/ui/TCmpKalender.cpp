@@ -5,6 +5,7 @@
 #include "database/ActieveDatabase.h"
 #include "database/ClsDatabase.h"
 #include "foundation/ClsVertaaltabel.h"
+#include "foundation/ui/ClsKwendelHelp.h"
 #include "foundation/nsStringTool.h"
 #include "genealogy/nsGenealogieHaken.h"
 #include "platform/ui/ClsHtmlGrid.h"
@@ -64,6 +65,7 @@ QString vet(bool aan, const QString &tekst) {
 
 TCmpKalender::TCmpKalender(QWidget *eigenaar) : QWidget(eigenaar) {
     setObjectName(QStringLiteral("CmpKalender"));
+    ClsKwendelHelp::zetHelpContext(this, 50000000);
     auto *indeling = new QVBoxLayout(this);
     indeling->setContentsMargins(0, 0, 0, 0);
     auto *balk = new QToolBar(this);

@@ -4,6 +4,7 @@
 #include "database/ActieveDatabase.h"
 #include "database/ClsDatabase.h"
 #include "foundation/ClsVertaaltabel.h"
+#include "foundation/ui/ClsKwendelHelp.h"
 #include "foundation/Shellfuncties.h"
 #include "foundation/Vragen.h"
 #include "foundation/nsKwendel.h"
@@ -69,6 +70,7 @@ TFrmAantekening::TFrmAantekening(QWidget *eigenaar, ClsDatabase *database)
     setWindowTitle(QStringLiteral("Aantekeningen"));
     setClientGrootte(775, 538);
     zetVenstersoort(eVenstersoort::Aantekening);
+    ClsKwendelHelp::zetHelpContext(this, 70000000);
 
     auto *balk = new QToolBar(this);
     auto knop = [&](QToolButton *&doel, const char *naam, const char *hint, void (TFrmAantekening::*actie)()) {

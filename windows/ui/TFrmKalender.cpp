@@ -2,6 +2,7 @@
 #include "windows/ui/TFrmKalender.h"
 
 #include "foundation/ClsVertaaltabel.h"
+#include "foundation/ui/ClsKwendelHelp.h"
 #include "foundation/nsKwendel.h"
 #include "foundation/ui/Kleurfuncties.h"
 #include "genealogy/nsGenealogieHaken.h"
@@ -19,6 +20,7 @@ TFrmKalender::TFrmKalender(QWidget *eigenaar) : ClsVensterbasis(eigenaar) {
     setWindowTitle(QStringLiteral("Kalender"));
     setClientGrootte(648, 532);
     zetVenstersoort(eVenstersoort::Kalender);
+    ClsKwendelHelp::zetHelpContext(this, 50000000);
     kalender = new TCmpKalender(this);
     auto *indeling = new QVBoxLayout(this);
     indeling->setContentsMargins(0, 0, 0, 0);

@@ -2,6 +2,7 @@
 #include "windows/ui/TCmpKalender.h"
 #include "windows/ui/TFrmKalender.h"
 #include "windows/ui/ISamenvattingBijMuis.h"
+#include "foundation/ui/ClsKwendelHelp.h"
 
 #include "database/ActieveDatabase.h"
 #include "database/ClsDatabase.h"
@@ -170,4 +171,10 @@ TEST_F(KalenderVenster, CtrlBovenEenRijToontDeSamenvatting) {
     TCmpKalender::toetsen = nullptr;
     TCmpKalender::cursor = nullptr;
     ISamenvattingBijMuis::installeer(nullptr);
+}
+
+TEST_F(KalenderVenster, HulpBijHetRaster) {
+    TFrmKalender venster;
+    EXPECT_EQ(ClsKwendelHelp::helpContext(venster.kalender->GrdKalender), 0);
+    EXPECT_EQ(ClsKwendelHelp::helpContext(venster.kalender), 50000000);
 }
