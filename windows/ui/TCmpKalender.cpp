@@ -136,7 +136,9 @@ void TCmpKalender::vulKalender() {
 }
 
 void TCmpKalender::onthoudRij() {
-    m_onthoudenRij = geselecteerdeRij();
+    // Nothing selected (an empty list): the next fill goes to today again.
+    const qint32 rij = geselecteerdeRij();
+    m_onthoudenRij = rij > 0 ? rij : -1;
 }
 
 qint32 TCmpKalender::geselecteerdeRij() const {

@@ -94,6 +94,16 @@ TEST_F(KalenderVenster, VernieuwenHoudtHetRijnummer) {
     EXPECT_EQ(venster.kalender->regels()[1].persoon, 1u);
 }
 
+TEST_F(KalenderVenster, NaEenLegeLijstWeerNaarVandaag) {
+    TFrmKalender venster;
+    const ClsDatum vandaag = ClsDatum::vandaag();
+    voegToe(1, ClsDatum::vanDagMaandJaar(vandaag.dag(), vandaag.maand(), 1900));
+    venster.vernieuw();
+    EXPECT_EQ(venster.kalender->geselecteerdeRij(), 1);
+    EXPECT_TRUE(venster.kalender->regels()[0].isVandaag);
+    EXPECT_TRUE(venster.kalender->GrdKalender->cel(0, 0).startsWith(QStringLiteral("<b>")));
+}
+
 TEST_F(KalenderVenster, EenVensterIndelingBlijftStandaardformaat) {
     TFrmKalender *eerste = TFrmKalender::toonKalender(nullptr);
     EXPECT_EQ(TFrmKalender::toonKalender(nullptr), eerste);
