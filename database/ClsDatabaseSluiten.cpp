@@ -4,6 +4,7 @@
 #include "database/nsWerkmap.h"
 
 #include "foundation/ClsVertaaltabel.h"
+#include "foundation/ClsVoortgangsstappen.h"
 #include "foundation/TFrmLog.h"
 #include "foundation/nsBestand.h"
 #include "foundation/nsStamboomBestand.h"
@@ -13,27 +14,6 @@
 #include "settings/nsEigenschappen.h"
 
 namespace {
-// The bar of the progress window, when there is one.
-class Voortgang {
-public:
-    explicit Voortgang(const QString &tekst) : m_venster(IVoortgang::geinstalleerd()) {
-        if (m_venster)
-            m_venster->toon(QString(), tekst, 0);
-    }
-    ~Voortgang() {
-        if (m_venster)
-            m_venster->verberg();
-    }
-    void stap() {
-        if (m_venster)
-            m_venster->zetPositie(++m_positie);
-    }
-
-private:
-    IVoortgang *m_venster;
-    qint32 m_positie = 0;
-};
-
 bool isDeelbestandsoort(const QString &naam) {
     static const QStringList extensies = {".kwl", ".vt", ".ft", ".id", ".it"};
     const qsizetype punt = naam.lastIndexOf(u'.');
@@ -42,7 +22,7 @@ bool isDeelbestandsoort(const QString &naam) {
 
 // A folder that is not our own temporary one may hold the user's files: only member-kind files go,
 // and the folder only when nothing else was in it.
-void ruimVreemdeMapOp(const QString &map, Voortgang &voortgang) {
+void ruimVreemdeMapOp(const QString &map, ClsVoortgangsstappen &voortgang) {
     qint32 overig = 0;
     for (const ClsMapItem &item : nsBestandssysteem::lijstMap(map)) {
         const QString pad = map + u'/' + item.naam;
@@ -76,7 +56,7 @@ void ClsDatabase::sluit() {
         kopregelfout = std::current_exception();
     }
     {
-        Voortgang voortgang(ClsVertaaltabel::vertaal(QStringLiteral("Sluit"), true) + u' ' + stamboomnaam);
+        ClsVoortgangsstappen voortgang(QString(), ClsVertaaltabel::vertaal(QStringLiteral("Sluit"), true) + u' ' + stamboomnaam, 0);
         TFrmLog::Log(QStringLiteral("Sluit bestanden"));
         for (const auto &[sleutel, lid] : m_bestanden)
             lid->sluit();

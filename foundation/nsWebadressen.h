@@ -17,6 +17,11 @@ inline QString archieven = QStringLiteral("https://www.openarchieven.nl");
 // there (key MyHeritagePartner, 32 lower-case hexadecimal digits); both to be set for a release.
 inline QString myHeritageSite = QStringLiteral("https://www.myheritage.example");
 inline QString myHeritagePartner = QStringLiteral("00000000000000000000000000000000");
+// The pages the about box links to, beside the program's own site and the matching service's
+// (keys KinshipNotation, Utf8Decoder, Libraries).
+inline QString verwantschapsnotatie = QStringLiteral("https://www.kwendel.nl/verwantschapsnotatie");
+inline QString utf8Decoder = QStringLiteral("https://www.kwendel.nl/utf8");
+inline QString bibliotheken = QStringLiteral("https://www.kwendel.nl/bibliotheken");
 // A PEM file with the certificates that the site's certificate must chain to, in place of the
 // system's (a site of one's own); empty: the system's trusted certificates.
 inline QString siteCertificaten;

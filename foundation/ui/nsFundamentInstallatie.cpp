@@ -101,6 +101,9 @@ void nsFundamentInstallatie::leesWebadressen() {
     lees("MyHeritageSite", nsWebadressen::myHeritageSite);
     nsWebadressen::myHeritagePartner = ini.leesTekst(
         QStringLiteral("Web"), QStringLiteral("MyHeritagePartner"), nsWebadressen::myHeritagePartner);
+    lees("KinshipNotation", nsWebadressen::verwantschapsnotatie);
+    lees("Utf8Decoder", nsWebadressen::utf8Decoder);
+    lees("Libraries", nsWebadressen::bibliotheken);
     nsWebadressen::siteCertificaten = ini.leesTekst(QStringLiteral("Web"), QStringLiteral("SiteCertificates"),
                                                     nsWebadressen::siteCertificaten);
 }

@@ -1,0 +1,1 @@
+kwendel_bench(kalender LIBS kw_windows)

@@ -1,0 +1,30 @@
+// What the tool windows ask of the person operations and of the main window, installed from above.
+#pragma once
+
+#include "database/ClsPersoon.h"
+
+#include <QString>
+#include <functional>
+#include <optional>
+
+// The person operations and the main window come with their own layers; they fill these at the
+// program start. Until then each answers as noted, which is also where the logic tests start.
+namespace nsGenealogieHaken {
+
+// The person of the open tree with that record id, passed through the publication test in its
+// blanking form. Empty (std::nullopt) when the person is unknown or the filter blanked it.
+// Not installed: the person list's copy, unfiltered.
+inline std::function<std::optional<ClsPersoon>(quint32 id)> geefPubliceerbarePersoon;
+// The person's one-line description as plain text (both options off). Not installed: "".
+inline std::function<QString(const ClsPersoon &)> persoonOmschrijving;
+
+// The main window: make the person current (both flags set) and bring the window forward.
+inline std::function<void(quint32 id)> gaNaarPersoon;
+// The title suffix of the windows (empty while one instance runs). Not installed: "".
+inline std::function<QString()> titelAchtervoegsel;
+
+// The privacy question before an output (true: the caller stops), for the logic of any layer; the
+// tool windows install it. Not installed: the thread's mode becomes the Nee value, no stop.
+inline std::function<bool(const QString &tekst, qint32 neeWaarde)> vraagPrivacyfilter;
+
+} // namespace nsGenealogieHaken

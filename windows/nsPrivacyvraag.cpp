@@ -1,0 +1,42 @@
+// The privacy question of the outputs.
+#include "windows/nsPrivacyvraag.h"
+
+#include "foundation/ClsVertaaltabel.h"
+#include "foundation/nsKwendel.h"
+#include "genealogy/nsGenealogieHaken.h"
+#include "settings/nsInstellingen.h"
+
+namespace nsPrivacyvraag {
+
+const QString tekstRapport = QStringLiteral(
+    "Het privacyfilter is actief. Daardoor worden mogelijk niet alle gegevens in het rapport opgenomen. "
+    "Moet bij het maken van het rapport rekening gehouden worden met het privacyfilter?");
+const QString tekstGedcom = QStringLiteral(
+    "Het privacyfilter is actief. Daardoor worden mogelijk niet alle gegevens in het GEDCOM-bestand "
+    "opgenomen. Moet bij het maken van het GEDCOM-bestand rekening gehouden worden met het privacyfilter?");
+const QString tekstAfsplitsen = QStringLiteral(
+    "Het privacyfilter is actief. Daardoor worden mogelijk niet alle gegevens in de af te splitsen stamboom "
+    "opgenomen. Moet bij het maken van de af te splitsen stamboom rekening gehouden worden met het "
+    "privacyfilter?");
+
+bool vraagPrivacyfilter(const QString &tekst, qint32 neeWaarde) {
+    auto &modi = nsKwendel::privacyModusPerThread;
+    if (!nsInstellingen::PreferencesPrivacy::Active) {
+        modi.zetModus(neeWaarde);
+        return false;
+    }
+    IPrivacyDialoog *dialoog = IPrivacyDialoog::geinstalleerd();
+    if (!dialoog)
+        return true;
+    switch (dialoog->vraag(ClsVertaaltabel::vertaal(tekst, true))) {
+    case 2: return true;
+    case 6: modi.zetModus(0); return false;
+    default: modi.zetModus(neeWaarde); return false;
+    }
+}
+
+void installeerHaak() {
+    nsGenealogieHaken::vraagPrivacyfilter = vraagPrivacyfilter;
+}
+
+} // namespace nsPrivacyvraag

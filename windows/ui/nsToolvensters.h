@@ -1,0 +1,11 @@
+// Installs what the tool windows offer the rest of the program: the privacy question and its dialog.
+#pragma once
+
+class QWidget;
+
+namespace nsToolvensters {
+// Once, at the program start, after the main window exists: makes the one privacy-filter dialog
+// (owned by the main window), installs it for the privacy question and makes the question
+// reachable from the layers below.
+void installeer(QWidget *hoofdvenster);
+} // namespace nsToolvensters
