@@ -36,18 +36,21 @@ private:
     IVoortgang *m_venster;
 };
 
-// Removes the link under its person and its reverse under the other person, without writing the index:
-// false when the entry under its person is not there (or the removal was refused).
-bool verwijderKoppelingPaar(ClsKoppelingIndexbestand &index, const ClsKoppelingRecord &k) {
-    if (index.verwijderPosities(index.zoekPositie(k), index.zoekPositie(k), false) == 0)
-        return false;
+// Removes the entry of the link under its other person, without writing the index.
+void verwijderOmgekeerde(ClsKoppelingIndexbestand &index, const ClsKoppelingRecord &k) {
     ClsKoppelingRecord omgekeerd = k;
     omgekeerd.persoon = k.anderePersoon;
     omgekeerd.anderePersoon = k.persoon;
     omgekeerd.KoppelingRol = nsKoppelingRol::keerOm(k.KoppelingRol);
     const qint32 positie = index.zoekPositie(omgekeerd);
     index.verwijderPosities(positie, positie, false);
-    return true;
+}
+
+// Removes the link under its person and its reverse under the other person, without writing the index.
+void verwijderKoppelingPaar(ClsKoppelingIndexbestand &index, const ClsKoppelingRecord &k) {
+    const qint32 positie = index.zoekPositie(k);
+    if (index.verwijderPosities(positie, positie, false) != 0)
+        verwijderOmgekeerde(index, k);
 }
 
 // Deletes the data record that the person's entry of the index names, and the entry.
@@ -159,22 +162,31 @@ void verwijderGetuigen(ClsDatabase &db, quint32 id) {
 }
 
 // Every remaining link, queuing partners and biological parents and children for a match request and
-// deleting the relation of each partner link.
+// deleting the relation of each partner link. The person's own entries lie together and go as one
+// range after their reverse entries, so that the large link array is shifted once per link, not twice.
 void verwijderKoppelingen(ClsDatabase &db, quint32 id) {
     ClsKoppelingRecord sleutel;
     sleutel.persoon = id;
     for (;;) {
-        const qint32 positie = db.koppelingen.zoekEerste(sleutel, ClsKoppelingRecordIdVergelijk{});
-        if (positie < 0)
+        const std::vector<ClsKoppelingRecord> eigen = db.koppelingen.geefReeks(sleutel, ClsKoppelingRecordIdVergelijk{});
+        if (eigen.empty())
             break;
-        const ClsKoppelingRecord e = *db.koppelingen.geefRecord(quint32(positie));
-        const qint16 rol = e.KoppelingRol;
-        if (rol == 1 || ((rol == 2 || rol == 3) && e.Koppelingsoort == 0))
-            db.plaatsInMatchWachtrij(e.anderePersoon, eMatchAanleiding::GewijzigdeGegevens, eMatchRelatie(rol), false);
-        if (rol == 1)
-            db.verwijderRelatie(id, e.anderePersoon, e.relatieId);
-        // A refused removal would find the same entry again for ever.
-        if (!verwijderKoppelingPaar(db.koppelingen, e)) {
+        for (const ClsKoppelingRecord &e : eigen) {
+            const qint16 rol = e.KoppelingRol;
+            if (rol == 1 || ((rol == 2 || rol == 3) && e.Koppelingsoort == 0))
+                db.plaatsInMatchWachtrij(e.anderePersoon, eMatchAanleiding::GewijzigdeGegevens, eMatchRelatie(rol),
+                                         false);
+            if (rol == 1)
+                db.verwijderRelatie(id, e.anderePersoon, e.relatieId);
+            if (e.anderePersoon != id)
+                verwijderOmgekeerde(db.koppelingen, e);
+        }
+        const qint32 eerste = db.koppelingen.zoekEerste(sleutel, ClsKoppelingRecordIdVergelijk{});
+        const qint32 aantal = qint32(db.koppelingen.geefReeks(sleutel, ClsKoppelingRecordIdVergelijk{}).size());
+        if (aantal == 0)
+            break;
+        // A refused removal would find the same entries again for ever.
+        if (db.koppelingen.verwijderPosities(eerste, eerste + aantal, false) == 0) {
             TFrmLog::Log(QStringLiteral("Persoon verwijderen (") + QString::number(id) +
                          QStringLiteral("): [FOUT] koppeling niet verwijderd"));
             break;
