@@ -1,28 +1,15 @@
 // Deleting 1 000 persons at once from a tree of 100 000 persons in memory mode, each with a fact, a
 // partner or parents, and media for every tenth; and collecting the text ids in use of every table.
-#include "database/ClsDatabase.h"
-#include "foundation/nsKwendel.h"
+#include "Gezinsboom.h"
 
 #include <QCoreApplication>
-#include <QDir>
-#include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 #include <memory>
 
 namespace {
-constexpr quint32 personen = 100'000;
+using namespace nsGezinsboom;
 
-ClsKoppelingRecord link(quint32 persoon, quint32 ander, qint16 rol, quint32 relatieId) {
-    ClsKoppelingRecord k;
-    k.persoon = persoon;
-    k.anderePersoon = ander;
-    k.KoppelingRol = rol;
-    k.relatieId = relatieId;
-    return k;
-}
-
-// Couples 2c + 1 and 2c + 2 with relation c + 1; person p > 2 a child of couple (p - 1) / 4; every
-// person a fact, every tenth a media file of its own.
+// The couples and children of the generated tree; every person a fact, every tenth a media file of its own.
 bool vul(ClsDatabase &db) {
     std::vector<ClsRelatieIndexRecord> relatieIngangen;
     std::vector<ClsKoppelingRecord> links;
@@ -52,26 +39,8 @@ bool vul(ClsDatabase &db) {
             materiaalJoins.emplace_back(p, 1, p, 5);
             materiaalJoins.emplace_back(p, 5, p, 1);
         }
-        if (p % 2 == 0) {
-            const quint32 relatieId = p / 2;
-            ClsRelatieRecord relatie(relatieId);
-            relatie.persoon1 = p - 1;
-            relatie.persoon2 = p;
-            ClsRelatieIndexRecord ingang(relatieId);
-            ingang.recordnummer = db.relaties.aantalRecords();
-            if (!db.relaties.voegNieuwRecordToeAanHetEindeVanHetDatabestand(relatie, true))
-                return false;
-            relatieIngangen.push_back(ingang);
-            links.push_back(link(p - 1, p, 1, relatieId));
-            links.push_back(link(p, p - 1, 1, relatieId));
-        }
-        if (p > 2) {
-            const quint32 gezin = (p - 1) / 4;
-            for (const quint32 ouder : {2 * gezin + 1, 2 * gezin + 2}) {
-                links.push_back(link(ouder, p, 3, gezin + 1));
-                links.push_back(link(p, ouder, 2, gezin + 1));
-            }
-        }
+        if (!voegGezinToe(db, p, relatieIngangen, links))
+            return false;
     }
     return db.relatieIndex.voegRecordsToe(relatieIngangen) && db.koppelingen.voegRecordsToe(links) &&
            db.feitenkoppelingen.voegRecordsToe(feitJoins) && db.materiaalkoppelingen.voegRecordsToe(materiaalJoins) &&
@@ -79,25 +48,10 @@ bool vul(ClsDatabase &db) {
            db.vulFeitenlijst(db.feiten, db.feitenlijst, db.feitVolgorde()) && db.vulPersonenlijst();
 }
 
-struct Omgeving {
-    QTemporaryDir tijdelijk{QDir::currentPath() + "/bench-verwijderen-XXXXXX"};
-    ClsDatabase db{tijdelijk.path() + "/Familie.kwst", geheugenModus};
-    bool gevuld = false;
-    Omgeving() {
-        nsKwendel::privacyModusPerThread.zetModus(2);
-        ClsDatabase nieuw(db.stamboompad, geheugenModus);
-        gevuld = nieuw.maakNieuweStamboom(QString()) && db.openStamboom(false) && vul(db);
-    }
-    ~Omgeving() {
-        if (db.isOpen)
-            db.sluit();
-    }
-};
-
 void duizendPersonenVerwijderen(benchmark::State &state) {
     for (auto _ : state) {
         state.PauseTiming();
-        auto o = std::make_unique<Omgeving>();
+        auto o = std::make_unique<Omgeving>("bench-verwijderen", vul);
         if (!o->gevuld)
             state.SkipWithError("stamboom niet gemaakt");
         std::vector<ClsPersoon> lijst;
@@ -115,7 +69,7 @@ std::unique_ptr<Omgeving> omgeving;
 
 void gebruikteTekstIdsVanElkeTabel(benchmark::State &state) {
     if (!omgeving)
-        omgeving = std::make_unique<Omgeving>();
+        omgeving = std::make_unique<Omgeving>("bench-verwijderen", vul);
     if (!omgeving->gevuld)
         state.SkipWithError("stamboom niet gemaakt");
     for (auto _ : state) {
