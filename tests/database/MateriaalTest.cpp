@@ -1,6 +1,7 @@
 // The media store: linking, rows of an owner, changing, unlinking and the sweep of unused media.
 #include "RecordopslagFixture.h"
 
+#include "foundation/nsKwendel.h"
 #include "settings/nsLijstkolommen.h"
 
 namespace {
@@ -115,9 +116,14 @@ TEST_F(MateriaalTest, VeegtElkOngebruiktRecordUitBestandEnLijst) {
     db.voegMateriaalToe(piet, 1, media(2), link(0), false);
     db.voegMateriaalToe(0, 1, media(3), link(0), false); // never linked
     const quint32 verwijderd = db.materialen.aantalVerwijderdeRecords();
+    QObject materiaalvenster;
+    qint32 ververst = 0;
+    nsKwendel::openVensters.registreer(19, &materiaalvenster, [&] { ++ververst; });
 
     db.ontkoppelMateriaal(jan, 1, 1);
     db.verwijderOngekoppeldMateriaal(1);
+    nsKwendel::openVensters.leeg();
+    EXPECT_EQ(ververst, 1);
     EXPECT_EQ(slot(0), eLeesresultaat::Verwijderd);
     EXPECT_EQ(slot(1), eLeesresultaat::Gelezen);
     EXPECT_EQ(slot(2), eLeesresultaat::Verwijderd);
