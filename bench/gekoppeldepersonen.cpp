@@ -1,28 +1,15 @@
 // Reading the partners, parents and children of every person of a tree of 100 000 persons: couples
 // with a relation each, four children per couple of the older half.
-#include "database/ClsDatabase.h"
-#include "foundation/nsKwendel.h"
+#include "Gezinsboom.h"
 
 #include <QCoreApplication>
-#include <QDir>
-#include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 #include <memory>
 
 namespace {
-constexpr quint32 personen = 100'000;
+using namespace nsGezinsboom;
 
-ClsKoppelingRecord link(quint32 persoon, quint32 ander, qint16 rol, quint32 relatieId) {
-    ClsKoppelingRecord k;
-    k.persoon = persoon;
-    k.anderePersoon = ander;
-    k.KoppelingRol = rol;
-    k.relatieId = relatieId;
-    return k;
-}
-
-// Persons 2c + 1 and 2c + 2 are couple c with relation id c + 1; person p > 2 is a child of couple
-// (p - 1) / 4. Everything goes in with bulk adds, in memory mode.
+// Everything goes in with bulk adds, in memory mode.
 bool vul(ClsDatabase &db) {
     std::vector<ClsRelatieIndexRecord> relatieIngangen;
     std::vector<ClsKoppelingRecord> links;
@@ -32,54 +19,22 @@ bool vul(ClsDatabase &db) {
         r.geslacht = p % 2;
         r.geboorteDatum = ClsDatum::vanDagMaandJaar(1 + p % 28, 1 + p % 12, 1700 + p / 400);
         r.recordnummer = p - 1;
-        if (!db.personen.voegNieuwRecordToeAanHetEindeVanHetDatabestand(r, true))
+        if (!db.personen.voegNieuwRecordToeAanHetEindeVanHetDatabestand(r, true) ||
+            !voegGezinToe(db, p, relatieIngangen, links, [p](ClsRelatieRecord &relatie) {
+                relatie.relatieDatum = ClsDatum::vanDagMaandJaar(1, 5, 1720 + p / 400);
+            }))
             return false;
-        if (p % 2 == 0) {
-            const quint32 relatieId = p / 2;
-            ClsRelatieRecord relatie(relatieId);
-            relatie.persoon1 = p - 1;
-            relatie.persoon2 = p;
-            relatie.relatieDatum = ClsDatum::vanDagMaandJaar(1, 5, 1720 + p / 400);
-            ClsRelatieIndexRecord ingang(relatieId);
-            ingang.recordnummer = db.relaties.aantalRecords();
-            if (!db.relaties.voegNieuwRecordToeAanHetEindeVanHetDatabestand(relatie, true))
-                return false;
-            relatieIngangen.push_back(ingang);
-            links.push_back(link(p - 1, p, 1, relatieId));
-            links.push_back(link(p, p - 1, 1, relatieId));
-        }
-        if (p > 2) {
-            const quint32 gezin = (p - 1) / 4;
-            for (const quint32 ouder : {2 * gezin + 1, 2 * gezin + 2}) {
-                links.push_back(link(ouder, p, 3, gezin + 1));
-                links.push_back(link(p, ouder, 2, gezin + 1));
-            }
-        }
     }
     return db.relatieIndex.voegRecordsToe(relatieIngangen) && db.koppelingen.voegRecordsToe(links) &&
            db.vulPersonenlijst();
 }
 
-struct Omgeving {
-    QTemporaryDir tijdelijk{QDir::currentPath() + "/bench-gekoppeld-XXXXXX"};
-    ClsDatabase db{tijdelijk.path() + "/Familie.kwst", geheugenModus};
-    bool gevuld = false;
-    Omgeving() {
-        nsKwendel::privacyModusPerThread.zetModus(2);
-        ClsDatabase nieuw(db.stamboompad, geheugenModus);
-        gevuld = nieuw.maakNieuweStamboom(QString()) && db.openStamboom(false) && vul(db);
-    }
-    ~Omgeving() {
-        if (db.isOpen)
-            db.sluit();
-    }
-};
 // Made on first use, closed by main while the application object still lives.
 std::unique_ptr<Omgeving> omgeving;
 
 void partnersOudersEnKinderen(benchmark::State &state) {
     if (!omgeving)
-        omgeving = std::make_unique<Omgeving>();
+        omgeving = std::make_unique<Omgeving>("bench-gekoppeld", vul);
     Omgeving &o = *omgeving;
     if (!o.gevuld)
         state.SkipWithError("stamboom niet gemaakt");

@@ -4,6 +4,8 @@
 #include "database/ClsDataHistorie.h"
 #include "database/ClsDatabaseHeader.h"
 #include "database/ClsKoppelingRelatieIds.h"
+#include "database/ClsMateriaalHoofdvenster.h"
+#include "database/ClsMateriaalVergelijkRecords.h"
 #include "database/ClsPersoon.h"
 #include "database/ClsPersoonKoppeling.h"
 #include "database/eMatch.h"
@@ -290,6 +292,61 @@ public:
     qint32 aantalKinderen(quint32 persoon);
     // The link to that person in that role as the lists give it; all zero when there is none.
     ClsKoppelingRecord geefKoppeling(quint32 persoon, quint32 gekoppeld, qint32 rol);
+
+    // --- Media, deleting persons and the text ids in use (ClsDatabaseMateriaal.cpp,
+    // ClsDatabaseMateriaalBestanden.cpp, ClsDatabasePersoonVerwijderen.cpp, ClsDatabaseGebruikteTeksten.cpp).
+    // The order of the media list, by the media-list settings.
+    ClsMateriaalVergelijkRecords materiaalVolgorde() const { return ClsMateriaalVergelijkRecords(*this); }
+    // Puts the media list in that order, each record's keys computed once.
+    void sorteerMateriaallijst();
+    // Links the media record (appended and listed first when its id is not listed) to the owner with
+    // the link's fields: true when linked. False with "Materiaalbestand heeft geen ID" for id 0, with a
+    // log line and error box when the record cannot be appended, and silently for an owner id or
+    // kind 0 (a new record then stays, unlinked).
+    bool voegMateriaalToe(quint32 eigenaarId, qint32 eigenaarSoort, const ClsMateriaalRecord &materiaal,
+                          ClsMateriaalJoinRecord koppeling, bool wijzigDatum);
+    // Replaces `uit` by the owner's media rows ordered by position (compared unsigned); a link whose
+    // media is not listed gives a row with id 0 and the link's fields.
+    void leesMateriaalVanEigenaar(quint32 eigenaarId, qint32 eigenaarSoort, std::vector<ClsMateriaalHoofdvenster> &uit);
+    // Stores the changed record over the listed one: 0 not listed, 1 unchanged, 2 stored. A refused
+    // write shows "Kwendel kan het record niet schrijven." and gives 0 with the list as before.
+    qint32 wijzigMateriaal(const ClsMateriaalRecord &materiaal);
+    // Removes the link between the owner and the media (both entries); the record stays.
+    void ontkoppelMateriaal(quint32 eigenaarId, qint32 eigenaarSoort, quint32 materiaalId);
+    // When no link of the media is left: deletes every media slot that no link uses and drops those
+    // records from the list, and refreshes the media window. Otherwise the media's publish flag becomes
+    // 1 when every remaining link has 1, else 0.
+    void verwijderOngekoppeldMateriaal(quint32 materiaalId);
+    // Links a file chosen on disk to the person as a new media strip entry at the position. A file
+    // inside the media folder is stored by its path below it; one outside is copied into it (and
+    // removed with `verplaatsen`) and stored by its name. Refuses an animated GIF; a failed copy
+    // shows an error box and links nothing.
+    void koppelBestand(const QString &pad, quint32 positie, quint32 persoonId, bool verplaatsen);
+    bool heeftMateriaal(const ClsPersoon &persoon);
+    // Links whose stored media record is a publishable picture (the record's flag, not the link's).
+    qint32 aantalZichtbareAfbeeldingen(quint32 eigenaarId, qint32 eigenaarSoort);
+    // Links whose stored media record is a picture, publishable or not.
+    qint32 aantalZichtbaarMateriaal(quint32 persoonId);
+    // The first row with a publishable link to a JPEG picture; `uit` untouched when there is none.
+    bool zoekEersteJpgVanPersoon(quint32 persoonId, ClsMateriaalHoofdvenster &uit);
+    // The owner's rows of one event (keyword id and record id), in row order.
+    void leesMateriaalBijGebeurtenis(quint32 eigenaarId, qint32 eigenaarSoort, qint32 gebeurtenis,
+                                     quint32 gebeurtenisId, std::vector<ClsMateriaalHoofdvenster> &uit);
+    qint32 aantalMateriaalBijGebeurtenis(quint32 eigenaarId, qint32 eigenaarSoort, qint32 gebeurtenis,
+                                         quint32 gebeurtenisId);
+
+    // Deletes the person with every trace in the member files and lists, then saves: false for id 0.
+    bool verwijderPersoon(const ClsPersoon &persoon);
+    // The same for every entry (id-0 entries skipped), with the installed progress window and one save.
+    void verwijderPersonen(const std::vector<ClsPersoon> &personen);
+    // Queues the biological siblings for a match request and takes the person out of the histories.
+    void bereidVerwijderenVoor(const ClsPersoon &persoon);
+    // The removal from every member file and list, without saving.
+    void verwijderPersoonUitBestanden(const ClsPersoon &persoon);
+
+    // The text ids the records refer to for the text table of the file number (empty for a table with
+    // no collector); the set is the member below, emptied by each call.
+    const std::set<quint32> &verzamelGebruikteTekstIds(quint32 bestandsnummer);
 
     qint32 modus;
 

@@ -6,6 +6,9 @@ nsDatabaseHaken::Verwantschapsnaam g_verwantschapsnaam;
 nsDatabaseHaken::MatchMetFamilie g_matchMetFamilie;
 nsDatabaseHaken::MatchPersoon g_matchPersoon;
 nsDatabaseHaken::MatchPositie g_matchPositie;
+nsDatabaseHaken::VerwijderUitGeschiedenis g_verwijderUitGeschiedenis;
+nsDatabaseHaken::GeefMyHeritageMatch g_geefMatch;
+nsDatabaseHaken::VerwijderMyHeritageMatch g_verwijderMatch;
 } // namespace
 
 void nsDatabaseHaken::zetVerwantschapsnaam(Verwantschapsnaam functie) {
@@ -32,4 +35,25 @@ const nsDatabaseHaken::MatchPersoon &nsDatabaseHaken::plaatsInMatchWachtrij() {
 
 const nsDatabaseHaken::MatchPositie &nsDatabaseHaken::positieInMatchWachtrij() {
     return g_matchPositie;
+}
+
+void nsDatabaseHaken::zetVerwijderUitGeschiedenis(VerwijderUitGeschiedenis functie) {
+    g_verwijderUitGeschiedenis = std::move(functie);
+}
+
+const nsDatabaseHaken::VerwijderUitGeschiedenis &nsDatabaseHaken::verwijderUitGeschiedenis() {
+    return g_verwijderUitGeschiedenis;
+}
+
+void nsDatabaseHaken::zetMyHeritageMatch(GeefMyHeritageMatch geef, VerwijderMyHeritageMatch verwijder) {
+    g_geefMatch = std::move(geef);
+    g_verwijderMatch = std::move(verwijder);
+}
+
+const nsDatabaseHaken::GeefMyHeritageMatch &nsDatabaseHaken::geefMyHeritageMatch() {
+    return g_geefMatch;
+}
+
+const nsDatabaseHaken::VerwijderMyHeritageMatch &nsDatabaseHaken::verwijderMyHeritageMatch() {
+    return g_verwijderMatch;
 }

@@ -3,10 +3,13 @@
 
 #include "database/eMatch.h"
 
+#include "storage/ClsMyHeritageMatchRecord.h"
+
 #include <QString>
 #include <functional>
 
 class ClsDatabase;
+class ClsPersoon;
 
 // The database lies below the layers that know these services, so they reach it through functions
 // installed once at start, before any worker thread runs; each says what holds without it.
@@ -33,5 +36,21 @@ void zetMatchWachtrij(MatchMetFamilie metFamilie, MatchPersoon persoon, MatchPos
 const MatchMetFamilie &plaatsInMatchWachtrijMetFamilie();
 const MatchPersoon &plaatsInMatchWachtrij();
 const MatchPositie &positieInMatchWachtrij();
+
+// The main window forgets a person about to be deleted in its navigation histories. Installed by the
+// main window; without it no history is touched.
+using VerwijderUitGeschiedenis = std::function<void(const ClsPersoon &persoon)>;
+void zetVerwijderUitGeschiedenis(VerwijderUitGeschiedenis functie);
+const VerwijderUitGeschiedenis &verwijderUitGeschiedenis();
+
+// The stored online match of a person: read it for a provider (person id 0 in the record when there
+// is none), and delete it with its index entry and value-adds (false when none is stored). Installed
+// by the online matching; without them no match is read or deleted.
+using GeefMyHeritageMatch = std::function<ClsMyHeritageMatchRecord(ClsDatabase &db, quint32 persoon, qint32 provider)>;
+using VerwijderMyHeritageMatch =
+    std::function<bool(ClsDatabase &db, const ClsMyHeritageMatchRecord &match, bool markeerGewijzigd)>;
+void zetMyHeritageMatch(GeefMyHeritageMatch geef, VerwijderMyHeritageMatch verwijder);
+const GeefMyHeritageMatch &geefMyHeritageMatch();
+const VerwijderMyHeritageMatch &verwijderMyHeritageMatch();
 
 } // namespace nsDatabaseHaken

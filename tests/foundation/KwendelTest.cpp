@@ -7,6 +7,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QObject>
+#include <QStringList>
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/file.h>
@@ -62,6 +63,25 @@ TEST(Kwendel, OpenVenstersGeordendOpSoort) {
     EXPECT_EQ(lijst.zoek(19), nullptr); // a destroyed window leaves no dangling entry
     lijst.leeg();
     EXPECT_EQ(lijst.zoek(14), nullptr);
+}
+
+TEST(Kwendel, OpenVenstersVerversenDeEersteVanHunSoort) {
+    ClsOpenVensters lijst;
+    QObject oud, nieuw, zonder;
+    QStringList ververst;
+    lijst.registreer(19, &oud, [&] { ververst << "oud"; });
+    lijst.registreer(19, &nieuw, [&] { ververst << "nieuw"; });
+    lijst.registreer(14, &zonder);
+    EXPECT_TRUE(lijst.ververs(19));
+    EXPECT_FALSE(lijst.ververs(14)); // an entry without a refresh
+    EXPECT_FALSE(lijst.ververs(5));
+    EXPECT_EQ(ververst, QStringList{"nieuw"});
+    {
+        QObject weg;
+        lijst.registreer(3, &weg, [&] { ververst << "weg"; });
+    }
+    EXPECT_FALSE(lijst.ververs(3)); // the window is gone
+    EXPECT_EQ(ververst.size(), 1);
 }
 
 TEST(Kwendel, ProgrammaIniPadLigtInDeProgrammamap) {

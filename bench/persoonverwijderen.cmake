@@ -1,0 +1,1 @@
+kwendel_bench(persoonverwijderen LIBS kw_database)

@@ -1,0 +1,94 @@
+// Deleting 1 000 persons at once from a tree of 100 000 persons in memory mode, each with a fact, a
+// partner or parents, and media for every tenth; and collecting the text ids in use of every table.
+#include "Gezinsboom.h"
+
+#include <QCoreApplication>
+#include <benchmark/benchmark.h>
+#include <memory>
+
+namespace {
+using namespace nsGezinsboom;
+
+// The couples and children of the generated tree; every person a fact, every tenth a media file of its own.
+bool vul(ClsDatabase &db) {
+    std::vector<ClsRelatieIndexRecord> relatieIngangen;
+    std::vector<ClsKoppelingRecord> links;
+    std::vector<ClsFeitJoinRecord> feitJoins;
+    std::vector<ClsMateriaalJoinRecord> materiaalJoins;
+    for (quint32 p = 1; p <= personen; ++p) {
+        ClsPersoonRecord r;
+        r.id = p;
+        r.recordnummer = p - 1;
+        r.achternaam = p % 500;
+        if (!db.personen.voegNieuwRecordToeAanHetEindeVanHetDatabestand(r, true))
+            return false;
+        ClsFeitRecord f;
+        f.id = p;
+        f.soort = qint32(p % 11);
+        f.recordnummer = p - 1;
+        if (!db.feiten.voegNieuwRecordToeAanHetEindeVanHetDatabestand(f, true))
+            return false;
+        feitJoins.emplace_back(p, 1, p, 4);
+        feitJoins.emplace_back(p, 4, p, 1);
+        if (p % 10 == 0) {
+            ClsMateriaalRecord m(p);
+            m.pad = p;
+            m.recordnummer = db.materialen.aantalRecords();
+            if (!db.materialen.voegNieuwRecordToeAanHetEindeVanHetDatabestand(m, true))
+                return false;
+            materiaalJoins.emplace_back(p, 1, p, 5);
+            materiaalJoins.emplace_back(p, 5, p, 1);
+        }
+        if (!voegGezinToe(db, p, relatieIngangen, links))
+            return false;
+    }
+    return db.relatieIndex.voegRecordsToe(relatieIngangen) && db.koppelingen.voegRecordsToe(links) &&
+           db.feitenkoppelingen.voegRecordsToe(feitJoins) && db.materiaalkoppelingen.voegRecordsToe(materiaalJoins) &&
+           db.vulMateriaallijst(db.materialen, db.materiaallijst) &&
+           db.vulFeitenlijst(db.feiten, db.feitenlijst, db.feitVolgorde()) && db.vulPersonenlijst();
+}
+
+void duizendPersonenVerwijderen(benchmark::State &state) {
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto o = std::make_unique<Omgeving>("bench-verwijderen", vul);
+        if (!o->gevuld)
+            state.SkipWithError("stamboom niet gemaakt");
+        std::vector<ClsPersoon> lijst;
+        for (quint32 p = 1; p <= personen; p += personen / 1000)
+            lijst.push_back(o->db.geefPersoon(p));
+        state.ResumeTiming();
+        o->db.verwijderPersonen(lijst);
+        state.PauseTiming();
+        o.reset();
+        state.ResumeTiming();
+    }
+}
+
+std::unique_ptr<Omgeving> omgeving;
+
+void gebruikteTekstIdsVanElkeTabel(benchmark::State &state) {
+    if (!omgeving)
+        omgeving = std::make_unique<Omgeving>("bench-verwijderen", vul);
+    if (!omgeving->gevuld)
+        state.SkipWithError("stamboom niet gemaakt");
+    for (auto _ : state) {
+        size_t aantal = 0;
+        for (quint32 nummer = 0; nummer <= 49; ++nummer)
+            aantal += omgeving->db.verzamelGebruikteTekstIds(nummer).size();
+        benchmark::DoNotOptimize(aantal);
+    }
+}
+} // namespace
+
+BENCHMARK(duizendPersonenVerwijderen)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
+BENCHMARK(gebruikteTekstIdsVanElkeTabel)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+int main(int argc, char **argv) {
+    QCoreApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    omgeving.reset();
+    return 0;
+}

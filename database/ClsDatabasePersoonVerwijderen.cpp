@@ -1,0 +1,222 @@
+// Deleting persons with every trace they leave in the member files and lists.
+#include "database/ClsDatabase.h"
+#include "database/eKoppelingRol.h"
+#include "database/nsDatabaseHaken.h"
+
+#include "foundation/TFrmLog.h"
+#include "foundation/nsKwendel.h"
+#include "storage/PersonenVerwijderenBezig.h"
+
+#include <QtEndian>
+
+namespace {
+constexpr qint32 soortPersoon = 1;
+constexpr qint32 soortFeit = 4;
+constexpr qint32 soortMateriaal = 5;
+// The window kind of the groups window in the open-window registry.
+constexpr qint32 groepenvenster = 14;
+
+// The bulk-removal switch for the length of a deletion, and the progress window hidden at its end,
+// also when an exception ends the deletion: left on, the switch would keep every later index write in
+// memory only.
+class ClsVerwijderenBezig {
+public:
+    explicit ClsVerwijderenBezig(IVoortgang *venster = nullptr) : m_venster(venster) {
+        personenVerwijderenBezig.zetAan();
+    }
+    ~ClsVerwijderenBezig() {
+        personenVerwijderenBezig.zetUit();
+        if (m_venster)
+            m_venster->verberg();
+    }
+    ClsVerwijderenBezig(const ClsVerwijderenBezig &) = delete;
+    ClsVerwijderenBezig &operator=(const ClsVerwijderenBezig &) = delete;
+
+private:
+    IVoortgang *m_venster;
+};
+
+// Removes the entry of the link under its other person, without writing the index.
+void verwijderOmgekeerde(ClsKoppelingIndexbestand &index, const ClsKoppelingRecord &k) {
+    ClsKoppelingRecord omgekeerd = k;
+    omgekeerd.persoon = k.anderePersoon;
+    omgekeerd.anderePersoon = k.persoon;
+    omgekeerd.KoppelingRol = nsKoppelingRol::keerOm(k.KoppelingRol);
+    const qint32 positie = index.zoekPositie(omgekeerd);
+    index.verwijderPosities(positie, positie, false);
+}
+
+// Removes the link under its person and its reverse under the other person, without writing the index.
+void verwijderKoppelingPaar(ClsKoppelingIndexbestand &index, const ClsKoppelingRecord &k) {
+    const qint32 positie = index.zoekPositie(k);
+    if (index.verwijderPosities(positie, positie, false) != 0)
+        verwijderOmgekeerde(index, k);
+}
+
+// Deletes the data record that the person's entry of the index names, and the entry.
+template <typename R>
+void verwijderViaIndex(ClsSleutelIndexbestand &index, ClsBestandMetDatarecords<R> &bestand, quint32 persoon) {
+    const qint32 positie = index.zoekPositie(ClsIndexRecord(persoon, 0));
+    if (positie < 0)
+        return;
+    bestand.verwijderRecord(index.geefRecord(quint32(positie))->recordnummer, false);
+    index.verwijderPosities(positie, positie, true);
+}
+
+void verversGroepenvenster() {
+    nsKwendel::openVensters.ververs(groepenvenster);
+}
+} // namespace
+
+bool ClsDatabase::verwijderPersoon(const ClsPersoon &persoon) {
+    if (persoon.recordId() == 0)
+        return false;
+    TFrmLog::Log(QStringLiteral("Persoon verwijderen (") + QString::number(persoon.recordId()) + u')');
+    {
+        const ClsVerwijderenBezig bezig;
+        bereidVerwijderenVoor(persoon);
+        verwijderPersoonUitBestanden(persoon);
+        sorteerPersonenlijstIndienNodig();
+        bewaarAlleBestanden();
+    }
+    verversGroepenvenster();
+    return true;
+}
+
+void ClsDatabase::verwijderPersonen(const std::vector<ClsPersoon> &personen) {
+    {
+        IVoortgang *venster = IVoortgang::geinstalleerd();
+        const ClsVerwijderenBezig bezig(venster);
+        if (venster)
+            venster->toon(QStringLiteral("Personen verwijderen"), QString(), qint32(personen.size()));
+        qint32 positie = 0;
+        for (const ClsPersoon &kopie : personen) {
+            if (kopie.recordId() == 0)
+                continue;
+            bereidVerwijderenVoor(kopie);
+            verwijderPersoonUitBestanden(kopie);
+            if (venster)
+                venster->zetPositie(++positie);
+        }
+        sorteerPersonenlijstIndienNodig();
+        bewaarAlleBestanden();
+    }
+    verversGroepenvenster();
+}
+
+void ClsDatabase::bereidVerwijderenVoor(const ClsPersoon &persoon) {
+    const quint32 id = persoon.recordId();
+    const ClsPersoonKoppelingen ouders = geefGekoppeldePersonen(id, qint32(eKoppelingRol::Ouder), 0);
+    for (const ClsPersoonKoppeling &kind : geefKinderenVanPersonen(*this, ouders, 0))
+        if (kind.persoon.recordId() != id && kind.koppeling.Koppelingsoort == 0)
+            plaatsInMatchWachtrij(kind.persoon.recordId(), eMatchAanleiding::GewijzigdeGegevens,
+                                  eMatchRelatie::BroerZus, false);
+    if (const auto &geschiedenis = nsDatabaseHaken::verwijderUitGeschiedenis())
+        geschiedenis(persoon);
+}
+
+namespace {
+// The facts the person alone had go with the joins; a shared fact loses only this person's joins.
+void verwijderFeiten(ClsDatabase &db, quint32 id) {
+    std::vector<ClsFeitJoinRecord> joins;
+    db.feitenkoppelingen.zoekJoinrecords(id, soortPersoon, joins);
+    for (const ClsFeitJoinRecord &join : joins) {
+        db.feitenkoppelingen.verwijderIndexrecord(join);
+        const quint32 feitId = join.soort1 == soortFeit ? join.id1 : join.id2;
+        if (db.feitenkoppelingen.aantalJoinrecords(feitId, soortFeit) != 0)
+            continue;
+        // A join whose fact is not listed leaves every fact record alone.
+        const ClsFeitRecord *feit = db.feitenlijst.zoekOpId(feitId);
+        if (!feit)
+            continue;
+        const quint32 slot = feit->recordnummer;
+        db.feitenlijst.verwijder(*feit, db.feitVolgorde(), true);
+        db.feiten.verwijderRecord(slot, false);
+    }
+    if (!joins.empty())
+        db.feitenkoppelingen.schrijfIndex(false);
+}
+
+void verwijderMateriaal(ClsDatabase &db, quint32 id) {
+    std::vector<ClsMateriaalJoinRecord> joins;
+    db.materiaalkoppelingen.zoekJoinrecords(id, soortPersoon, joins);
+    for (const ClsMateriaalJoinRecord &join : joins) {
+        db.materiaalkoppelingen.verwijderIndexrecord(join);
+        db.verwijderOngekoppeldMateriaal(join.soort1 == soortMateriaal ? join.id1 : join.id2);
+    }
+    if (!joins.empty())
+        db.materiaalkoppelingen.schrijfIndex(false);
+}
+
+// The marriage and partnership witnesses of every relation of the person, on both sides.
+void verwijderGetuigen(ClsDatabase &db, quint32 id) {
+    for (const ClsPersoonKoppeling &k : db.geefAlleKoppelingen(id)) {
+        if (k.rol() != qint16(eKoppelingRol::Partner))
+            continue;
+        const quint32 relatie = k.koppeling.relatieId, partner = k.koppeling.anderePersoon;
+        for (const quint32 wie : {id, partner})
+            for (const eKoppelingRol rol : {eKoppelingRol::Huwelijksgetuige, eKoppelingRol::Partnerschapsgetuige})
+                for (const ClsPersoonKoppeling &getuige : db.geefGekoppeldePersonenBijRelatie(wie, qint32(rol), relatie))
+                    verwijderKoppelingPaar(db.koppelingen, getuige.koppeling);
+    }
+}
+
+// Every remaining link, queuing partners and biological parents and children for a match request and
+// deleting the relation of each partner link. The person's own entries lie together and go as one
+// range after their reverse entries, so that the large link array is shifted once per link, not twice.
+void verwijderKoppelingen(ClsDatabase &db, quint32 id) {
+    ClsKoppelingRecord sleutel;
+    sleutel.persoon = id;
+    for (;;) {
+        const std::vector<ClsKoppelingRecord> eigen = db.koppelingen.geefReeks(sleutel, ClsKoppelingRecordIdVergelijk{});
+        if (eigen.empty())
+            break;
+        for (const ClsKoppelingRecord &e : eigen) {
+            const qint16 rol = e.KoppelingRol;
+            if (rol == 1 || ((rol == 2 || rol == 3) && e.Koppelingsoort == 0))
+                db.plaatsInMatchWachtrij(e.anderePersoon, eMatchAanleiding::GewijzigdeGegevens, eMatchRelatie(rol),
+                                         false);
+            if (rol == 1)
+                db.verwijderRelatie(id, e.anderePersoon, e.relatieId);
+            if (e.anderePersoon != id)
+                verwijderOmgekeerde(db.koppelingen, e);
+        }
+        const qint32 eerste = db.koppelingen.zoekEerste(sleutel, ClsKoppelingRecordIdVergelijk{});
+        const qint32 aantal = qint32(db.koppelingen.geefReeks(sleutel, ClsKoppelingRecordIdVergelijk{}).size());
+        if (aantal == 0)
+            break;
+        // A refused removal would find the same entries again for ever.
+        if (db.koppelingen.verwijderPosities(eerste, eerste + aantal, false) == 0) {
+            TFrmLog::Log(QStringLiteral("Persoon verwijderen (") + QString::number(id) +
+                         QStringLiteral("): [FOUT] koppeling niet verwijderd"));
+            break;
+        }
+    }
+    db.koppelingen.schrijfIndex(false);
+}
+
+void verwijderMatch(ClsDatabase &db, quint32 id) {
+    const auto &geef = nsDatabaseHaken::geefMyHeritageMatch();
+    const auto &verwijder = nsDatabaseHaken::verwijderMyHeritageMatch();
+    if (!geef || !verwijder)
+        return;
+    const ClsMyHeritageMatchRecord match = geef(db, id, 1);
+    if (qFromLittleEndian<quint32>(match.bytes.data()) != 0)
+        verwijder(db, match, true);
+}
+} // namespace
+
+void ClsDatabase::verwijderPersoonUitBestanden(const ClsPersoon &persoon) {
+    const quint32 id = persoon.recordId();
+    personen.verwijderRecord(quint32(persoon.recordnummer()), true);
+    verwijderUitPersonenlijst(persoon, true);
+    verwijderViaIndex(geboorteIndex, geboortes, id);
+    verwijderViaIndex(overlijdenIndex, overlijdens, id);
+    verwijderFeiten(*this, id);
+    verwijderMateriaal(*this, id);
+    // The group conditions that name the person come with the condition store.
+    groepkoppelingen.verwijderJoinrecordsVan(id, soortPersoon);
+    verwijderGetuigen(*this, id);
+    verwijderKoppelingen(*this, id);
+    verwijderMatch(*this, id);
+}

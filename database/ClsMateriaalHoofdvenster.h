@@ -1,0 +1,16 @@
+// The media row: one media file as an owner shows it, with the fields of its link to that owner.
+#pragma once
+
+#include "storage/ClsMateriaalRecord.h"
+
+// In memory only. The media record's six fields, but `omschrijving` and `publiceren` are those of the
+// link; then the link's position in the owner's media strip, its event keyword id and the id of the
+// record that event belongs to.
+struct ClsMateriaalHoofdvenster : ClsMateriaalRecord {
+    quint32 positie = 0;
+    qint32 gebeurtenis = 0;
+    quint32 gebeurtenisId = 0;
+
+    explicit ClsMateriaalHoofdvenster(quint32 id = 0) : ClsMateriaalRecord(id) {}
+    bool operator==(const ClsMateriaalHoofdvenster &) const = default;
+};

@@ -1,0 +1,192 @@
+// Deleting persons: every trace in the member files and lists, the match requests of the relatives,
+// the bulk deletion's progress and the switch that holds back index writes meanwhile.
+#include "RecordopslagFixture.h"
+
+#include "database/nsDatabaseHaken.h"
+#include "platform/EKwendelFout.h"
+#include "storage/PersonenVerwijderenBezig.h"
+
+#include <QtEndian>
+#include <set>
+#include <utility>
+
+namespace {
+class NepVoortgang : public IVoortgang {
+public:
+    void toon(const QString &t, const QString &, qint32 m) override {
+        titel = t;
+        maximum = m;
+        zichtbaar = true;
+    }
+    void zetPositie(qint32 p) override { positie = p; }
+    void verberg() override { zichtbaar = false; }
+    QString titel;
+    qint32 maximum = -1, positie = 0;
+    bool zichtbaar = false;
+};
+
+ClsKoppelingRecord link(quint32 persoon, quint32 ander, qint16 rol, qint32 soort = 0, quint32 relatie = 0) {
+    ClsKoppelingRecord k;
+    k.persoon = persoon;
+    k.anderePersoon = ander;
+    k.KoppelingRol = rol;
+    k.Koppelingsoort = soort;
+    k.relatieId = relatie;
+    return k;
+}
+} // namespace
+
+class PersoonVerwijderenTest : public RecordopslagTest {
+protected:
+    void SetUp() override {
+        nsDatabaseHaken::zetMatchWachtrij(
+            {},
+            [this](ClsDatabase &, quint32 p, eMatchAanleiding, eMatchRelatie r, bool) {
+                gevraagd.insert({p, qint32(r)});
+                return true;
+            },
+            {});
+        nsDatabaseHaken::zetVerwijderUitGeschiedenis([this](const ClsPersoon &p) { vergeten.push_back(p.recordId()); });
+        nsDatabaseHaken::zetMyHeritageMatch(
+            [](ClsDatabase &, quint32 p, qint32) {
+                ClsMyHeritageMatchRecord m;
+                qToLittleEndian<quint32>(p % 2 ? p : 0, m.bytes.data()); // only odd ids have a match
+                return m;
+            },
+            [this](ClsDatabase &, const ClsMyHeritageMatchRecord &m, bool) {
+                matchWeg.push_back(qFromLittleEndian<quint32>(m.bytes.data()));
+                return true;
+            });
+        db.matchenAan = true;
+    }
+    void TearDown() override {
+        nsDatabaseHaken::zetMatchWachtrij({}, {}, {});
+        nsDatabaseHaken::zetVerwijderUitGeschiedenis({});
+        nsDatabaseHaken::zetMyHeritageMatch({}, {});
+    }
+    bool heeftKoppeling(quint32 persoon) {
+        return db.koppelingen.zoekEerste(link(persoon, 0, 0), ClsKoppelingRecordIdVergelijk{}) >= 0;
+    }
+    qint32 aantalKoppelingen(quint32 persoon) { return qint32(db.geefAlleKoppelingen(persoon).size()); }
+
+    std::set<std::pair<quint32, qint32>> gevraagd;
+    std::vector<quint32> vergeten, matchWeg;
+};
+
+TEST_F(PersoonVerwijderenTest, IdNulDoetNiets) {
+    EXPECT_FALSE(db.verwijderPersoon(ClsPersoon()));
+    EXPECT_FALSE(log.regels().join('\n').contains("Persoon verwijderen"));
+    EXPECT_TRUE(vergeten.empty());
+}
+
+TEST_F(PersoonVerwijderenTest, RecordsFeitenEnMateriaal) {
+    const quint32 p = t.persoon("Piet", "Bos"), q = t.persoon("Klaas", "Bos");
+    t.geboorte(p);
+    t.overlijden(p);
+    const quint32 eigen = t.feit(p, nsFeitsoort::Beroep), gedeeld = t.feit(p, nsFeitsoort::Titel);
+    db.feitenkoppelingen.voegToe(ClsFeitJoinRecord(q, 1, gedeeld, 4));
+    db.feitenkoppelingen.voegToe(ClsFeitJoinRecord(gedeeld, 4, q, 1));
+    db.feitenkoppelingen.voegToe(ClsFeitJoinRecord(p, 1, 77, 4)); // a fact that is not listed
+    db.feitenkoppelingen.voegToe(ClsFeitJoinRecord(77, 4, p, 1));
+    ClsMateriaalRecord m(5);
+    m.pad = 5;
+    db.voegMateriaalToe(p, 1, m, ClsMateriaalJoinRecord(), false);
+    db.groepkoppelingen.voegToe(ClsGroepJoinRecord(p, 1, 3, 6));
+    db.groepkoppelingen.voegToe(ClsGroepJoinRecord(3, 6, p, 1));
+    const quint32 voorP = db.personen.aantalVerwijderdeRecords(), voorG = db.geboortes.aantalVerwijderdeRecords(),
+                  voorO = db.overlijdens.aantalVerwijderdeRecords(), voorF = db.feiten.aantalVerwijderdeRecords();
+    const quint32 feitenVoor = db.feitenlijst.aantal();
+
+    ASSERT_TRUE(db.verwijderPersoon(db.geefPersoon(p)));
+    EXPECT_TRUE(log.regels().contains(QStringLiteral("Persoon verwijderen (%1)").arg(p)));
+    ClsPersoonRecord r;
+    EXPECT_EQ(db.personen.leesRecord(r, 0), eLeesresultaat::Verwijderd);
+    ClsGeboorteRecord g;
+    EXPECT_EQ(db.geboortes.leesRecord(g, 0), eLeesresultaat::Verwijderd);
+    ClsOverlijdenRecord o;
+    EXPECT_EQ(db.overlijdens.leesRecord(o, 0), eLeesresultaat::Verwijderd);
+    EXPECT_EQ(db.personen.aantalVerwijderdeRecords(), voorP + 1);
+    EXPECT_EQ(db.geboortes.aantalVerwijderdeRecords(), voorG + 1);
+    EXPECT_EQ(db.overlijdens.aantalVerwijderdeRecords(), voorO + 1);
+    EXPECT_FALSE(db.personenlijst.bevatId(p));
+    EXPECT_EQ(db.geboorteIndex.aantal(), 0u);
+    EXPECT_EQ(db.overlijdenIndex.aantal(), 0u);
+    // The own fact goes, the shared one stays with Klaas; nothing else is touched for the missing fact.
+    EXPECT_FALSE(db.feitenlijst.bevatId(eigen));
+    EXPECT_TRUE(db.feitenlijst.bevatId(gedeeld));
+    EXPECT_EQ(db.feitenlijst.aantal(), feitenVoor - 1);
+    EXPECT_EQ(db.feiten.aantalVerwijderdeRecords(), voorF + 1);
+    EXPECT_EQ(db.feitenkoppelingen.aantal(), 2u);
+    EXPECT_EQ(db.materiaalkoppelingen.aantal(), 0u);
+    EXPECT_FALSE(db.materiaallijst.bevatId(5));
+    EXPECT_EQ(db.groepkoppelingen.aantal(), 0u);
+    EXPECT_EQ(vergeten, std::vector<quint32>{p});
+    EXPECT_EQ(matchWeg, std::vector<quint32>{p});
+    EXPECT_FALSE(personenVerwijderenBezig.isAan());
+}
+
+TEST_F(PersoonVerwijderenTest, RelatiesGetuigenEnMatchverzoeken) {
+    const quint32 p = t.persoon("P", "A"), q = t.persoon("Q", "A"), z = t.persoon("Z", "A"), w = t.persoon("W", "A"),
+                  w2 = t.persoon("W2", "A"), vader = t.persoon("V", "A"), adoptie = t.persoon("Ad", "A"),
+                  zus = t.persoon("S", "A"), stief = t.persoon("St", "A"), kind = t.persoon("K", "A"),
+                  pleeg = t.persoon("Pl", "A");
+    const quint32 r = t.relatie(p, q), andere = t.relatie(q, z);
+    t.koppeling(link(p, w, 7, 0, r));  // a marriage witness of P
+    t.koppeling(link(q, w2, 8, 0, r)); // a partnership witness of Q
+    t.koppeling(link(q, w2, 7, 0, andere)); // witness of Q's other relation: stays
+    t.ouderEnKind(vader, p);
+    t.ouderEnKind(vader, zus);
+    t.koppeling(link(vader, stief, 3, 3));  // a step child of the father
+    t.koppeling(link(p, adoptie, 2, 1));    // an adoptive parent
+    t.ouderEnKind(p, kind);
+    t.koppeling(link(p, pleeg, 3, 2));      // a foster child
+
+    ASSERT_TRUE(db.verwijderPersoon(db.geefPersoon(p)));
+    EXPECT_FALSE(heeftKoppeling(p));
+    EXPECT_FALSE(heeftKoppeling(w));
+    EXPECT_LT(db.zoekRelatiePositie(r), 0);
+    EXPECT_GE(db.zoekRelatiePositie(andere), 0);
+    EXPECT_EQ(aantalKoppelingen(q), 2); // Z and the witness of that relation
+    EXPECT_EQ(aantalKoppelingen(w2), 1);
+    const std::set<std::pair<quint32, qint32>> verwacht{{zus, 6}, {q, 1}, {vader, 2}, {kind, 3}};
+    EXPECT_EQ(gevraagd, verwacht);
+}
+
+TEST_F(PersoonVerwijderenTest, EenLijstMetEenLegeIngang) {
+    NepVoortgang venster;
+    IVoortgang::installeer(&venster);
+    const quint32 a = t.persoon("A", "A"), b = t.persoon("B", "B");
+    const std::vector<ClsPersoon> lijst{db.geefPersoon(a), ClsPersoon(), db.geefPersoon(b)};
+    db.verwijderPersonen(lijst);
+    IVoortgang::installeer(nullptr);
+    EXPECT_EQ(venster.titel, "Personen verwijderen");
+    EXPECT_EQ(venster.maximum, 3);
+    EXPECT_EQ(venster.positie, 2);
+    EXPECT_FALSE(venster.zichtbaar);
+    EXPECT_EQ(db.personenlijst.aantal(), 0u);
+    EXPECT_FALSE(log.regels().join('\n').contains("Persoon verwijderen"));
+}
+
+TEST_F(PersoonVerwijderenTest, EenUitzonderingZetDeSchakelaarUit) {
+    NepVoortgang venster;
+    IVoortgang::installeer(&venster);
+    nsDatabaseHaken::zetVerwijderUitGeschiedenis([](const ClsPersoon &) { throw EKwendelFout("mis"); });
+    const quint32 a = t.persoon("A", "A");
+    EXPECT_THROW(db.verwijderPersonen({db.geefPersoon(a)}), EKwendelFout);
+    IVoortgang::installeer(nullptr);
+    EXPECT_FALSE(personenVerwijderenBezig.isAan());
+    EXPECT_FALSE(venster.zichtbaar);
+    EXPECT_THROW(db.verwijderPersoon(db.geefPersoon(a)), EKwendelFout);
+    EXPECT_FALSE(personenVerwijderenBezig.isAan());
+}
+
+TEST_F(PersoonVerwijderenTest, EenGeweigerdeVerwijderingStoptDeLus) {
+    const quint32 a = t.persoon("A", "A"), b = t.persoon("B", "B");
+    t.partners(a, b);
+    {
+        AlleenLezenAan alleenLezen;
+        EXPECT_TRUE(db.verwijderPersoon(db.geefPersoon(a)));
+    }
+    EXPECT_TRUE(heeftKoppeling(a));
+    EXPECT_TRUE(log.regels().join('\n').contains("koppeling niet verwijderd"));
+}
