@@ -7,6 +7,7 @@
 #include "support/QStringAfdruk.h"
 
 #include <QDir>
+#include <QRegularExpression>
 #include <QFile>
 #include <gtest/gtest.h>
 
@@ -30,7 +31,12 @@ const char16_t *const toegestaan[] = {
     u"Kwendel ondersteunt encoding ",
     u"Encoding van het bestand (",
     u"Bestand is leeg.",
+    u"Onbekende verwijzing ",
 };
+// The messages of the record handlers, whole.
+const QRegularExpression handlermelding(
+    u"^(\\d+ GEDCOM-tag .* wordt niet ondersteund|.*-records niet ingelezen: \\d+|'.*' is geen geldige integerwaarde op regel \\d+)$"_qs,
+    QRegularExpression::DotMatchesEverythingOption);
 // What reading the file itself may refuse with.
 const char16_t *const toegestaanBijLezen[] = {u"Kwendel kan geen UTF32-bestanden lezen", u"Fout "};
 
@@ -167,11 +173,12 @@ TEST(GedcomFuzz, GemuteerdeBestandenGevenAlleenNederlandseWeigeringen) {
     const std::vector<QByteArray> basis = bronnen();
     const int rondes = aantalRondes();
     ClsWaakhond waakhond(std::chrono::seconds(10));
+    ClsTestStamboom boom;
     for (int ronde = 0; ronde < rondes; ++ronde) {
         QByteArray bytes = basis[size_t(muteerder.getal(int(basis.size())))];
         for (int m = muteerder.getal(4) + 1; m > 0; --m)
             muteerder.muteer(bytes);
-        ClsGedcomProef proef;
+        ClsGedcomProef proef(&boom.db);
         try {
             proef.zetBytes(bytes);
         } catch (const EKwendelFout &fout) {
@@ -183,7 +190,7 @@ TEST(GedcomFuzz, GemuteerdeBestandenGevenAlleenNederlandseWeigeringen) {
         proef.voerUit();
         ASSERT_FALSE(waakhond.einde()) << "ronde " << ronde << " duurde te lang";
         for (const QString &fout : proef.ontvangen.fouten())
-            ASSERT_TRUE(begintMetEen(fout, toegestaan)) << "ronde " << ronde << ": " << fout.toStdString();
+            ASSERT_TRUE(begintMetEen(fout, toegestaan) || handlermelding.match(fout).hasMatch()) << "ronde " << ronde << ": " << fout.toStdString();
         ASSERT_FALSE(proef.ontvangen.voortgang.empty());
         EXPECT_EQ(proef.ontvangen.voortgang.back(), std::make_pair(0, 0));
     }

@@ -4,7 +4,7 @@
 
 #include "gedcom/ClsGedcom.h"
 
-#include "../support/TijdelijkeMap.h"
+#include "../support/ClsTestStamboom.h"
 #include "database/ActieveDatabase.h"
 #include "database/ClsDatabase.h"
 
@@ -32,7 +32,8 @@ struct ClsOntvangen {
 
 class ClsGedcomProef {
 public:
-    ClsGedcomProef();
+    // Against its own new tree, or against the given one (a test of many files shares one).
+    explicit ClsGedcomProef(ClsDatabase *gedeeld = nullptr);
     ~ClsGedcomProef();
 
     // The reader over a copy of the text, as if read with the given encoding code.
@@ -52,8 +53,9 @@ public:
     ClsOntvangen ontvangen;
     // Called with every phase text as it arrives (a phase text is sent at once).
     std::function<void(const QString &)> bijFase;
+    std::unique_ptr<ClsTestStamboom> eigenBoom;
+    ClsDatabase &boom;
     TijdelijkeMap map;
-    ClsDatabase boom;
 
 private:
     char16_t *m_pool = nullptr;
