@@ -66,6 +66,11 @@ void ClsGedcomProef::zetTekst(const QString &tekst, qint32 codering) {
     gedcom->zetParameters(reinterpret_cast<char16_t *>(m_tekst.data()), quint32(m_tekst.size()), codering, 0);
 }
 
+void ClsGedcomProef::importeer(const QString &records) {
+    zetTekst(u"0 HEAD\n1 CHAR UTF-8\n"_qs + records + u"0 TRLR\n"_qs);
+    voerUit();
+}
+
 void ClsGedcomProef::zetBytes(const QByteArray &bytes) {
     const QString pad = map.pad(u"invoer.ged"_qs);
     QFile f(pad);

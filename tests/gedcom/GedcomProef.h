@@ -45,6 +45,11 @@ public:
     void controleer();
     // Execute on the calling thread.
     void voerUit() { gedcom->Execute(); }
+    // The records between a UTF-8 header and the trailer, imported on the calling thread.
+    void importeer(const QString &records);
+    // The imported person (numbered from 1 in an empty tree) and the texts of its fields.
+    ClsPersoon persoon(quint32 id) const { return boom.geefPersoon(id); }
+    static QString tekst(const ClsBestandMetTekstrecords &tabel, quint32 id) { return tabel.geefTekst(id); }
     // The stored lines' values / file line numbers.
     QString waarde(size_t index) const;
     std::vector<quint32> regelnummers() const;
