@@ -41,7 +41,7 @@ QString soortwoord(const char16_t *tekst, quint32 lengte, const ClsGedcomLine &r
 
 QString ClsGedcom::bewaartekstNietOndersteund() const {
     const QString waarde = huidigeRegel.waarde.isEmpty() ? huidigeRegel.pointer.toString() : huidigeRegel.waarde;
-    const QString kern = huidigeRegel.tagwoord.toString() + u' ' + waarde;
+    const QString kern = waarde.isEmpty() ? huidigeRegel.tagwoord.toString() : huidigeRegel.tagwoord.toString() + u' ' + waarde;
     if (!uitgebreidLoggen)
         return kern;
     return vertaal("GEDCOM-tag wordt niet ondersteund [regel ") + QString::number(huidigeRegel.regelnummer) +
