@@ -35,7 +35,8 @@ void BM_Importeren(benchmark::State &state) {
         actieveDatabase = &db;
         QString kopie = tekst;
         kopie.detach();
-        ClsGedcom gedcom(nullptr, [&](const QString &, qint32 soort) { fouten += soort; }, nullptr);
+        ClsGedcom gedcom(
+            nullptr, [&](const QString &, qint32 soort) { fouten += soort; }, nullptr);
         gedcom.zetParameters(reinterpret_cast<char16_t *>(kopie.data()), quint32(kopie.size()), 4, 0);
         state.ResumeTiming();
         gedcom.Execute();
@@ -46,15 +47,18 @@ void BM_Importeren(benchmark::State &state) {
         db.sluit();
         state.ResumeTiming();
     }
-    state.counters["per persoon"] =
-        benchmark::Counter(double(aantal), benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+    state.counters["per persoon"] = benchmark::Counter(
+        double(aantal), benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
     state.counters["foutregels"] = double(fouten);
 }
 BENCHMARK(BM_Importeren)
     ->Args({10'000, 0})
     ->Args({100'000, 0})
     ->Args({10'000, 1})
-    ->Args({100'000, 1})->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
+    ->Args({100'000, 1})
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Iterations(1);
 } // namespace
 
 int main(int argc, char **argv) {

@@ -6,8 +6,8 @@
 
 #include "database/ClsPersoon.h"
 #include "platform/TThread.h"
-#include "storage/ClsKoppelingRecord.h"
 #include "storage/ClsBestandMetTekstrecords.h"
+#include "storage/ClsKoppelingRecord.h"
 #include "storage/ClsRelatieRecord.h"
 
 #include <QElapsedTimer>

@@ -11,8 +11,7 @@ namespace T = nsGedcomTag;
 namespace {
 // Walks the TYPE line and every following line at its level or deeper into the registration's
 // date and source; the rest is kept in the note as unsupported data.
-template <typename Record>
-void leesAangifte(ClsGedcom &gedcom, Record &record, quint32 &notitie) {
+template <typename Record> void leesAangifte(ClsGedcom &gedcom, Record &record, quint32 &notitie) {
     const quint32 typeNiveau = gedcom.regels[size_t(gedcom.volgendeRegelIndex)].niveau;
     bool type = true; // the first line is the TYPE line that named the registration
     while (size_t(gedcom.volgendeRegelIndex) < gedcom.regels.size() &&

@@ -47,7 +47,8 @@ QString *voorkeurVan(qint32 tag) {
 } // namespace
 
 bool ClsGedcom::verwerkHeadSour(qint32) {
-    const QString programma = huidigeRegel.waarde.isEmpty() ? vertaal("onbekend programma") : huidigeRegel.waarde;
+    const QString programma =
+        huidigeRegel.waarde.isEmpty() ? vertaal("onbekend programma") : huidigeRegel.waarde;
     QString bericht = vertaal("GEDCOM gemaakt met ") + programma;
     const quint32 niveau = huidigeRegel.niveau;
     // The walk steps back, so that the header line after it (GEDC, CHAR ...) is still seen.

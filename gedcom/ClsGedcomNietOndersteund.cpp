@@ -20,7 +20,7 @@ constexpr qint32 codeIndi = 77;
 // The fixed prefixes by parent code; parents without one get none (FACT, IMMI, EMIG, NATU, _MENT).
 QString vastePrefix(qint32 code, bool &gevonden) {
     static const std::map<qint32, const char *> prefixen = {
-        {2, "ADDR::"},  {53, "EDUC::"}, {58, "EVEN::"},  {60, "FAM::"},   {77, "INDI::"},
+        {2, "ADDR::"},  {53, "EDUC::"},  {58, "EVEN::"},  {60, "FAM::"},   {77, "INDI::"},
         {96, "OCCU::"}, {107, "PROP::"}, {112, "RELI::"}, {114, "RESI::"}, {135, "TITL::"}};
     const auto plek = prefixen.find(code);
     gevonden = plek != prefixen.end();
@@ -40,8 +40,10 @@ QString soortwoord(const char16_t *tekst, quint32 lengte, const ClsGedcomLine &r
 } // namespace
 
 QString ClsGedcom::bewaartekstNietOndersteund() const {
-    const QString waarde = huidigeRegel.waarde.isEmpty() ? huidigeRegel.pointer.toString() : huidigeRegel.waarde;
-    const QString kern = waarde.isEmpty() ? huidigeRegel.tagwoord.toString() : huidigeRegel.tagwoord.toString() + u' ' + waarde;
+    const QString waarde =
+        huidigeRegel.waarde.isEmpty() ? huidigeRegel.pointer.toString() : huidigeRegel.waarde;
+    const QString kern = waarde.isEmpty() ? huidigeRegel.tagwoord.toString()
+                                          : huidigeRegel.tagwoord.toString() + u' ' + waarde;
     if (!uitgebreidLoggen)
         return kern;
     return vertaal("GEDCOM-tag wordt niet ondersteund [regel ") + QString::number(huidigeRegel.regelnummer) +
@@ -49,8 +51,8 @@ QString ClsGedcom::bewaartekstNietOndersteund() const {
 }
 
 QString ClsGedcom::nietOndersteund(qint32 ouderCode, QStringView ouderTag) {
-    const QString sleutel = QString::number(ouderCode) + QString::number(huidigeRegel.niveau) +
-                            huidigeRegel.tagwoord.toString();
+    const QString sleutel =
+        QString::number(ouderCode) + QString::number(huidigeRegel.niveau) + huidigeRegel.tagwoord.toString();
     if (gemeldeTags.insert(sleutel).second) {
         bool vast = false;
         QString prefix = vastePrefix(ouderCode, vast);

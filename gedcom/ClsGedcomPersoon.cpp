@@ -119,8 +119,8 @@ bool ClsGedcom::verwerkIndi(qint32) {
             r.notitie = voegRegelAanNotitieToe(r.notitie, db->bronnen.geefTekst(leesBron()), QString());
             break;
         case T::Patr:
-            r.voornamen = bewaar(db->voornamen,
-                                 (db->voornamen.geefTekst(r.voornamen) + u' ' + waarde).trimmed());
+            r.voornamen =
+                bewaar(db->voornamen, (db->voornamen.geefTekst(r.voornamen) + u' ' + waarde).trimmed());
             break;
         case T::Refn:
             r.code = bewaar(db->codes, waarde);
@@ -216,10 +216,12 @@ bool ClsGedcom::verwerkFact(ClsPersoon &persoon, qint32) {
             feit.einddatum = huidigeRegel.datum2.waarde();
             break;
         case T::Caus:
-            feit.notitie = voegRegelAanNotitieToe(feit.notitie, vertaal("Aanleiding") + u": "_qs + waarde, QString());
+            feit.notitie =
+                voegRegelAanNotitieToe(feit.notitie, vertaal("Aanleiding") + u": "_qs + waarde, QString());
             break;
         case T::Plac:
-            feit.notitie = voegRegelAanNotitieToe(feit.notitie, vertaal("Plaats") + u": "_qs + waarde, QString());
+            feit.notitie =
+                voegRegelAanNotitieToe(feit.notitie, vertaal("Plaats") + u": "_qs + waarde, QString());
             break;
         case T::Note:
             feit.notitie = voegNotitieToe(feit.notitie, leesNotitie(), QString());

@@ -7,8 +7,8 @@
 #include "support/QStringAfdruk.h"
 
 #include <QDir>
-#include <QRegularExpression>
 #include <QFile>
+#include <QRegularExpression>
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -190,7 +190,8 @@ TEST(GedcomFuzz, GemuteerdeBestandenGevenAlleenNederlandseWeigeringen) {
         proef.voerUit();
         ASSERT_FALSE(waakhond.einde()) << "ronde " << ronde << " duurde te lang";
         for (const QString &fout : proef.ontvangen.fouten())
-            ASSERT_TRUE(begintMetEen(fout, toegestaan) || handlermelding.match(fout).hasMatch()) << "ronde " << ronde << ": " << fout.toStdString();
+            ASSERT_TRUE(begintMetEen(fout, toegestaan) || handlermelding.match(fout).hasMatch())
+                << "ronde " << ronde << ": " << fout.toStdString();
         ASSERT_FALSE(proef.ontvangen.voortgang.empty());
         EXPECT_EQ(proef.ontvangen.voortgang.back(), std::make_pair(0, 0));
     }

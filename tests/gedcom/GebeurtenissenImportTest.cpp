@@ -31,11 +31,12 @@ ClsGelezen lees(ClsGedcomProef &proef, quint32 id) {
 
 TEST(GedcomGebeurtenissen, DatumPlaatsEnBron) {
     ClsGedcomProef proef;
-    proef.importeer(u"0 @I1@ INDI\n1 BIRT\n2 DATE 1 JAN 1900\n2 DATE 2 FEB 1901\n2 PLAC Delft\n2 PLAC Leiden\n"
-                    u"2 _PLACAS LEIDEN (ZH)\n2 SOUR Akte 1\n2 SOUR Akte 2\n1 BIRT\n2 DATE 5 MAY 1905\n"
-                    u"1 BAPM\n2 DATE FROM 1900 TO 1910\n2 SOUR Doopboek\n1 DEAT\n2 DATE 1950\n2 _DATE 1951\n"
-                    u"2 DATE 1952\n2 CAUS Ziekte\n2 _CAUSAS ziekte (algemeen)\n"
-                    u"0 @I2@ INDI\n1 BIRT\n2 _DATE 3 MAR 1903\n1 BIRT\n2 _DATE 4 APR 1904\n1 BIRT\n2 DATE TO 1910\n"_qs);
+    proef.importeer(
+        u"0 @I1@ INDI\n1 BIRT\n2 DATE 1 JAN 1900\n2 DATE 2 FEB 1901\n2 PLAC Delft\n2 PLAC Leiden\n"
+        u"2 _PLACAS LEIDEN (ZH)\n2 SOUR Akte 1\n2 SOUR Akte 2\n1 BIRT\n2 DATE 5 MAY 1905\n"
+        u"1 BAPM\n2 DATE FROM 1900 TO 1910\n2 SOUR Doopboek\n1 DEAT\n2 DATE 1950\n2 _DATE 1951\n"
+        u"2 DATE 1952\n2 CAUS Ziekte\n2 _CAUSAS ziekte (algemeen)\n"
+        u"0 @I2@ INDI\n1 BIRT\n2 _DATE 3 MAR 1903\n1 BIRT\n2 _DATE 4 APR 1904\n1 BIRT\n2 DATE TO 1910\n"_qs);
     ClsDatabase &db = proef.boom;
     const ClsGelezen een = lees(proef, 1), twee = lees(proef, 2);
     // The first DATE of the person's births wins; a _DATE replaces it, a later DATE not.
@@ -44,7 +45,8 @@ TEST(GedcomGebeurtenissen, DatumPlaatsEnBron) {
     EXPECT_EQ(een.persoon.overlijdensDatum.waarde(), datum(u"1951"));
     EXPECT_EQ(twee.persoon.geboorteDatum.waarde(), datum(u"4 APR 1904"));
     EXPECT_EQ(db.plaatsen.geefTekst(een.persoon.geboortePlaats), u"Leiden"_qs);
-    EXPECT_EQ(db.plaatsen.geefTekst(db.plaatsen.geefSorteerAls(een.persoon.geboortePlaats)), u"LEIDEN (ZH)"_qs);
+    EXPECT_EQ(db.plaatsen.geefTekst(db.plaatsen.geefSorteerAls(een.persoon.geboortePlaats)),
+              u"LEIDEN (ZH)"_qs);
     EXPECT_EQ(db.bronnen.geefTekst(een.geboorte.geboorteBron), u"Akte 2"_qs);
     EXPECT_EQ(db.bronnen.geefTekst(een.geboorte.doopBron), u"Doopboek"_qs);
     EXPECT_EQ(db.oorzakenOverlijden.geefTekst(een.overlijden.oorzaak), u"Ziekte"_qs);
@@ -57,12 +59,13 @@ TEST(GedcomGebeurtenissen, DatumPlaatsEnBron) {
 }
 
 TEST(GedcomGebeurtenissen, LevenloosGeboren) {
-    const std::pair<const char16_t *, bool> gevallen[] = {{u"Stillborn", true},   {u"STILLBIRTH", true},
-                                                          {u"inanimate", true},   {u"Doodgeboren", true},
-                                                          {u"levenloos", true},   {u"still born", false}};
+    const std::pair<const char16_t *, bool> gevallen[] = {{u"Stillborn", true}, {u"STILLBIRTH", true},
+                                                          {u"inanimate", true}, {u"Doodgeboren", true},
+                                                          {u"levenloos", true}, {u"still born", false}};
     QString records;
     for (size_t i = 0; i < std::size(gevallen); ++i)
-        records += u"0 @I%1@ INDI\n1 BIRT\n2 TYPE "_qs.arg(i + 1) + QString::fromUtf16(gevallen[i].first) + u"\n"_qs;
+        records +=
+            u"0 @I%1@ INDI\n1 BIRT\n2 TYPE "_qs.arg(i + 1) + QString::fromUtf16(gevallen[i].first) + u"\n"_qs;
     records += u"0 @I9@ INDI\n1 BAPM\n2 TYPE Stillborn\n"_qs;
     ClsGedcomProef proef;
     proef.importeer(records);
@@ -120,8 +123,9 @@ TEST(GedcomGebeurtenissen, LijkbezorgingPerTag) {
 TEST(GedcomGebeurtenissen, GetuigenEnNotities) {
     ClsGedcomProef proef;
     proef.gedcom->onbekendNaarNotitie = true;
-    proef.importeer(u"0 @N1@ NOTE Piet Jansen\n0 @I1@ INDI\n1 BIRT\n2 NOTE Thuis geboren\n2 _WITN Kees\n"
-                    u"1 BAPM\n2 _WITN Jan\n2 WITN @N1@\n1 BURI\n2 WITN Klaas\n1 DEAT\n2 NOTE Na ziekte\n2 _FOO x\n"_qs);
+    proef.importeer(
+        u"0 @N1@ NOTE Piet Jansen\n0 @I1@ INDI\n1 BIRT\n2 NOTE Thuis geboren\n2 _WITN Kees\n"
+        u"1 BAPM\n2 _WITN Jan\n2 WITN @N1@\n1 BURI\n2 WITN Klaas\n1 DEAT\n2 NOTE Na ziekte\n2 _FOO x\n"_qs);
     ClsDatabase &db = proef.boom;
     const ClsPersoonRecord r = proef.persoon(1).record;
     EXPECT_EQ(db.notities.geefTekst(r.geboorteNotitie),

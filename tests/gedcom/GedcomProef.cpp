@@ -34,7 +34,8 @@ std::vector<std::pair<qint32, qint32>> ClsOntvangen::voortgangNaFase(const QStri
 }
 
 ClsGedcomProef::ClsGedcomProef(ClsDatabase *gedeeld)
-    : eigenBoom(gedeeld ? nullptr : std::make_unique<ClsTestStamboom>()), boom(gedeeld ? *gedeeld : eigenBoom->db) {
+    : eigenBoom(gedeeld ? nullptr : std::make_unique<ClsTestStamboom>()),
+      boom(gedeeld ? *gedeeld : eigenBoom->db) {
     gedcom = std::make_unique<ClsGedcom>(
         [this](qint32 max, qint32 pos) {
             ontvangen.voortgang.emplace_back(max, pos);

@@ -11,11 +11,13 @@ namespace U = nsInstellingen::PreferencesUser;
 
 TEST(GedcomHeader, ProgrammaEnVersiesInHetLog) {
     ClsGedcomProef proef;
-    proef.zetTekst(u"0 HEAD\n1 SOUR\n2 VERS 1.0\n2 NAME Iets\n2 VERS 2.0\n1 GEDC\n2 VERS 5.5.1\n2 FORM LINEAGE-LINKED\n"
-                   u"2 VERS 5.5\n1 CHAR UTF-8\n0 TRLR\n"_qs);
+    proef.zetTekst(
+        u"0 HEAD\n1 SOUR\n2 VERS 1.0\n2 NAME Iets\n2 VERS 2.0\n1 GEDC\n2 VERS 5.5.1\n2 FORM LINEAGE-LINKED\n"
+        u"2 VERS 5.5\n1 CHAR UTF-8\n0 TRLR\n"_qs);
     proef.voerUit();
     const QStringList gewoon = proef.ontvangen.gewoon();
-    EXPECT_TRUE(gewoon.contains(u"GEDCOM gemaakt met onbekend programma 1.0 2.0"_qs)) << gewoon.join(u'|').toStdString();
+    EXPECT_TRUE(gewoon.contains(u"GEDCOM gemaakt met onbekend programma 1.0 2.0"_qs))
+        << gewoon.join(u'|').toStdString();
     // The versions of GEDC follow the SOUR walk: its last line is left to the header.
     EXPECT_TRUE(gewoon.contains(u"GEDCOM-versie 5.5.1"_qs));
     EXPECT_TRUE(gewoon.contains(u"GEDCOM-versie 5.5"_qs));
@@ -33,16 +35,19 @@ TEST(GedcomHeader, ProGenZetDeEigenHandlersAan) {
         ASSERT_TRUE(g.volgendeRegel());
         g.verwerkHead(0);
         const bool progen = programma != u"KWENDEL"_qs;
-        EXPECT_EQ(g.regels[4].handler, progen ? eGedcomHandler::OrdiProGen : eGedcomHandler::Geen) << programma.toStdString();
-        EXPECT_EQ(g.regels[5].handler, progen ? eGedcomHandler::LivProGen : eGedcomHandler::Geen) << programma.toStdString();
+        EXPECT_EQ(g.regels[4].handler, progen ? eGedcomHandler::OrdiProGen : eGedcomHandler::Geen)
+            << programma.toStdString();
+        EXPECT_EQ(g.regels[5].handler, progen ? eGedcomHandler::LivProGen : eGedcomHandler::Geen)
+            << programma.toStdString();
         EXPECT_EQ(g.regels[6].handler, eGedcomHandler::Marr);
     }
 }
 
 TEST(GedcomHeader, InzenderAlleenMetDeOptieOvergenomen) {
-    const QString bestand = u"0 HEAD\n1 CHAR UTF-8\n1 SUBM @U1@\n0 @U1@ SUBM\n1 NAME Piet Smit\n1 ADDR Kerkstraat 1\n"
-                            u"2 CONT 2e verdieping\n1 CITY Leiden\n1 CONT Zuid-Holland\n1 EMAIL p@x.nl\n1 _WWW w.nl\n"
-                            u"1 PHON 071\n0 TRLR\n"_qs;
+    const QString bestand =
+        u"0 HEAD\n1 CHAR UTF-8\n1 SUBM @U1@\n0 @U1@ SUBM\n1 NAME Piet Smit\n1 ADDR Kerkstraat 1\n"
+        u"2 CONT 2e verdieping\n1 CITY Leiden\n1 CONT Zuid-Holland\n1 EMAIL p@x.nl\n1 _WWW w.nl\n"
+        u"1 PHON 071\n0 TRLR\n"_qs;
     for (const bool aan : {false, true}) {
         U::Name = U::Street = U::Place = U::County = U::Email = U::WWW = U::Telephone = u"oud"_qs;
         ClsGedcomProef proef;
@@ -51,10 +56,12 @@ TEST(GedcomHeader, InzenderAlleenMetDeOptieOvergenomen) {
         proef.voerUit();
         EXPECT_TRUE(proef.ontvangen.fouten().isEmpty()) << proef.ontvangen.fouten().join(u'|').toStdString();
         const QStringList verwacht = aan ? QStringList{u"Piet Smit"_qs, u"Kerkstraat 1\r\n2e verdieping"_qs,
-                                                       u"Leiden"_qs, u"Zuid-Holland"_qs, u"p@x.nl"_qs,
-                                                       u"w.nl"_qs, u"071"_qs}
+                                                       u"Leiden"_qs,    u"Zuid-Holland"_qs,
+                                                       u"p@x.nl"_qs,    u"w.nl"_qs,
+                                                       u"071"_qs}
                                          : QStringList(7, u"oud"_qs);
-        EXPECT_EQ((QStringList{U::Name, U::Street, U::Place, U::County, U::Email, U::WWW, U::Telephone}), verwacht);
+        EXPECT_EQ((QStringList{U::Name, U::Street, U::Place, U::County, U::Email, U::WWW, U::Telephone}),
+                  verwacht);
     }
     U::Name = U::Street = U::Place = U::County = U::Email = U::WWW = U::Telephone = QString();
 }
@@ -90,7 +97,8 @@ TEST(GedcomNotities, InlineNotitieEnBronvermelding) {
                     u"0 @S1@ SOUR\n1 TITL Register\n1 AUTH Gemeente\n"_qs);
     const ClsPersoon p = proef.persoon(1);
     // TEXT joins without a blank; a second note is a new line; a SOUR under INDI ends in the note.
-    EXPECT_EQ(proef.tekst(proef.boom.notities, p.record.notitie), u"Eerstevervolg\r\nTweede\r\nRegister Gemeente"_qs);
+    EXPECT_EQ(proef.tekst(proef.boom.notities, p.record.notitie),
+              u"Eerstevervolg\r\nTweede\r\nRegister Gemeente"_qs);
     ClsGeboorteRecord geboorte;
     proef.boom.leesGeboorte(p, geboorte);
     EXPECT_EQ(proef.tekst(proef.boom.bronnen, geboorte.geboorteBron), u"Doopboek fol. 3 Zie archief"_qs);

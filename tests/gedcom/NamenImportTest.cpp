@@ -22,8 +22,10 @@ TEST(GedcomNamen, NaamregelsOnderBeideOpties) {
         {true, true, u"1 NAME /Smit/", u"", u"", u"Smit", u""},
         {true, true, u"1 NAME Smit", u"", u"", u"Smit", u""},
         {true, true, u"1 NAME jan /smit/ jr.", u"Jan", u"", u"Smit", u""},
-        {true, true, u"1 NAME Jan /Smit/\n2 GIVN JAN PIETER\n2 NICK jantje", u"Jan Pieter", u"", u"Smit", u"Jantje"},
-        {false, true, u"1 NAME Jan /Smit/\n2 GIVN JAN PIETER\n2 FORE Jantje", u"JAN PIETER", u"", u"Smit", u"Jantje"},
+        {true, true, u"1 NAME Jan /Smit/\n2 GIVN JAN PIETER\n2 NICK jantje", u"Jan Pieter", u"", u"Smit",
+         u"Jantje"},
+        {false, true, u"1 NAME Jan /Smit/\n2 GIVN JAN PIETER\n2 FORE Jantje", u"JAN PIETER", u"", u"Smit",
+         u"Jantje"},
         {true, true, u"1 NAME Jan /Smit/\n2 SURN de Boer", u"Jan", u"de", u"Boer", u""},
         // The first NAME with a surname wins whole; one without a surname does not stop a later one.
         {true, true, u"1 NAME Jan /Smit/\n1 NAME Piet /Jansen/\n2 GIVN Klaas", u"Jan", u"", u"Smit", u""},
@@ -67,8 +69,9 @@ TEST(GedcomNamen, VoorvoegselsAchtervoegselsEnAliassenAlsFeiten) {
 TEST(GedcomNamen, SorteerAlsRegelsEnOndersteundeSubregels) {
     ClsGedcomProef proef;
     proef.gedcom->onbekendNaarNotitie = true;
-    proef.importeer(u"0 @I1@ INDI\n1 NAME Jan /van Dijk/\n2 NICK Jantje\n2 _SURNAS DYK\n2 _NAMEFIRSAS johannes\n"
-                    u"2 _NICKAS JANNIE\n2 _SPFXAS VAN\n2 SOUR Akte 3\n"_qs);
+    proef.importeer(
+        u"0 @I1@ INDI\n1 NAME Jan /van Dijk/\n2 NICK Jantje\n2 _SURNAS DYK\n2 _NAMEFIRSAS johannes\n"
+        u"2 _NICKAS JANNIE\n2 _SPFXAS VAN\n2 SOUR Akte 3\n"_qs);
     ClsDatabase &db = proef.boom;
     const ClsPersoonRecord r = proef.persoon(1).record;
     const auto sorteertAls = [](const ClsBestandMetTekstrecords &t, quint32 id) {

@@ -9,10 +9,11 @@
 
 TEST(GedcomPersoon, PriveTagsZettenHunVlag) {
     const std::pair<const char16_t *, int> gevallen[] = {
-        {u"_BOLD", 0},      {u"_ITALIC", 1},    {u"_UNDERLINE", 2},   {u"_INQUBIRT", 4},   {u"_INQURELA", 5},
-        {u"_INQUCHIL", 6},  {u"_INQUDEAT", 7},  {u"_INQUVAR1", 8},    {u"_INQUVAR2", 9},   {u"_INQUVAR3", 10},
-        {u"_PRIVATE", 12},  {u"_OBJECTION", 12}, {u"_NOCHILD", 15},   {u"_NOPARTNER", 16}, {u"_SORTPARTNER", 17},
-        {u"_SORTCHILD", 18}, {u"_NOCHECK", 21}, {u"_PUBLISH", 23},
+        {u"_BOLD", 0},     {u"_ITALIC", 1},     {u"_UNDERLINE", 2},    {u"_INQUBIRT", 4},
+        {u"_INQURELA", 5}, {u"_INQUCHIL", 6},   {u"_INQUDEAT", 7},     {u"_INQUVAR1", 8},
+        {u"_INQUVAR2", 9}, {u"_INQUVAR3", 10},  {u"_PRIVATE", 12},     {u"_OBJECTION", 12},
+        {u"_NOCHILD", 15}, {u"_NOPARTNER", 16}, {u"_SORTPARTNER", 17}, {u"_SORTCHILD", 18},
+        {u"_NOCHECK", 21}, {u"_PUBLISH", 23},
     };
     QString records;
     for (size_t i = 0; i < std::size(gevallen); ++i)
@@ -106,7 +107,8 @@ TEST(GedcomPersoon, FeitNaarSoortVanZijnType) {
     };
     QString records;
     for (size_t i = 0; i < std::size(gevallen); ++i)
-        records += u"0 @I%1@ INDI\n1 FACT Waarde\n2 TYPE "_qs.arg(i + 1) + QString::fromUtf16(gevallen[i].type) +
+        records += u"0 @I%1@ INDI\n1 FACT Waarde\n2 TYPE "_qs.arg(i + 1) +
+                   QString::fromUtf16(gevallen[i].type) +
                    u"\n2 DATE FROM 1900 TO 1910\n2 DATE 1920\n2 CAUS Benoeming\n2 PLAC Delft\n"_qs;
     ClsGedcomProef proef;
     proef.importeer(records);
