@@ -159,6 +159,9 @@ public:
     bool leesGeheelGetal(qint32 &waarde, quint32 &notitie);
     // Fetches the next line when it lies deeper than the level; false (fetching nothing) otherwise.
     bool volgendOnderdeel(quint32 niveau);
+    // The same, handing each line that has a handler for the person to it, until a line comes that
+    // the caller acts on: its tag code in `code`, 0 for a line whose handler takes a relation.
+    bool volgendOnderdeel(quint32 niveau, ClsPersoon &persoon, qint32 &code);
     // A text stored in the table: its id, 0 for an empty text.
     static quint32 bewaar(ClsBestandMetTekstrecords &tabel, const QString &tekst);
 

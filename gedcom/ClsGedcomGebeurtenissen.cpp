@@ -63,14 +63,10 @@ bool ClsGedcom::verwerkGebeurtenis(ClsPersoon &persoon, qint32 soort, quint8 lij
     const QString ouderTag = huidigeRegel.tagwoord.toString();
     const auto nietOndersteund = [&] { notitie = meldNietOndersteund(ouderCode, ouderTag, notitie); };
     const quint32 niveau = huidigeRegel.niveau;
-    while (volgendOnderdeel(niveau)) {
-        bool resultaat = false;
-        const eGedcomAanroep aanroep =
-            roepHandlerAan(huidigeRegel.handler, ClsGedcomDoel::van(persoon), 0, resultaat);
-        if (aanroep == eGedcomAanroep::Uitgevoerd)
-            continue;
+    qint32 code = 0;
+    while (volgendOnderdeel(niveau, persoon, code)) {
         const QString &waarde = huidigeRegel.waarde;
-        switch (aanroep == eGedcomAanroep::AnderDoel ? 0 : huidigeRegel.tagcode) {
+        switch (code) {
         case T::Date:
             if (datum->isLeeg())
                 *datum = huidigeRegel.datum1;

@@ -47,12 +47,8 @@ bool ClsGedcom::verwerkName(ClsPersoon &persoon, qint32) {
         }
     }
     const quint32 niveau = huidigeRegel.niveau;
-    while (volgendOnderdeel(niveau)) {
-        bool resultaat = false;
-        const eGedcomAanroep aanroep =
-            roepHandlerAan(huidigeRegel.handler, ClsGedcomDoel::van(persoon), 0, resultaat);
-        if (aanroep == eGedcomAanroep::Uitgevoerd)
-            continue;
+    qint32 code = 0;
+    while (volgendOnderdeel(niveau, persoon, code)) {
         const QString waarde = huidigeRegel.waarde.trimmed();
         const auto maakFeit = [&](qint32 soort, ClsBestandMetTekstrecords &tabel, const QString &tekst) {
             ClsFeitRecord feit;
@@ -60,7 +56,7 @@ bool ClsGedcom::verwerkName(ClsPersoon &persoon, qint32) {
             feit.waarde = bewaar(tabel, tekst);
             return feit;
         };
-        switch (aanroep == eGedcomAanroep::AnderDoel ? 0 : huidigeRegel.tagcode) {
+        switch (code) {
         case T::Givn:
             r.voornamen = bewaar(db->voornamen, naamVorm(waarde));
             break;

@@ -73,24 +73,14 @@ bool ClsGedcom::verwerkIndi(qint32) {
     r.id = huidigeRegel.nummer;
     r.invoersoort = geimporteerd;
     const quint32 niveau = huidigeRegel.niveau;
-    while (volgendOnderdeel(niveau)) {
-        bool resultaat = false;
-        const eGedcomAanroep aanroep =
-            roepHandlerAan(huidigeRegel.handler, ClsGedcomDoel::van(persoon), 0, resultaat);
-        if (aanroep == eGedcomAanroep::Uitgevoerd)
-            continue;
-        if (aanroep == eGedcomAanroep::AnderDoel) {
-            // A relation's line inside a person (MARR, DIV ...): the person is no relation.
-            r.notitie = meldNietOndersteund(codeIndi, r.notitie);
-            continue;
-        }
+    qint32 code = 0;
+    while (volgendOnderdeel(niveau, persoon, code)) {
         const QString &waarde = huidigeRegel.waarde;
-        const qint32 tag = huidigeRegel.tagcode;
-        if (const qint32 bit = vlagbitVan(tag); bit >= 0) {
+        if (const qint32 bit = vlagbitVan(code); bit >= 0) {
             r.vlaggen |= 1u << bit;
             continue;
         }
-        switch (tag) {
+        switch (code) {
         case T::Chan: {
             const quint32 chanNiveau = huidigeRegel.niveau;
             while (volgendOnderdeel(chanNiveau)) {
@@ -162,6 +152,7 @@ bool ClsGedcom::verwerkIndi(qint32) {
             nogNietIngelezen(persoon);
             break;
         default:
+            // Also a relation's line inside a person (MARR, DIV ...): the person is no relation.
             r.notitie = meldNietOndersteund(codeIndi, r.notitie);
             break;
         }

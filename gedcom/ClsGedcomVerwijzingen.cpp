@@ -46,6 +46,23 @@ bool ClsGedcom::volgendOnderdeel(quint32 niveau) {
     return volgendeRegel();
 }
 
+bool ClsGedcom::volgendOnderdeel(quint32 niveau, ClsPersoon &persoon, qint32 &code) {
+    while (volgendOnderdeel(niveau)) {
+        bool resultaat = false;
+        switch (roepHandlerAan(huidigeRegel.handler, ClsGedcomDoel::van(persoon), 0, resultaat)) {
+        case eGedcomAanroep::Uitgevoerd:
+            continue;
+        case eGedcomAanroep::AnderDoel:
+            code = 0;
+            return true;
+        case eGedcomAanroep::GeenHandler:
+            code = huidigeRegel.tagcode;
+            return true;
+        }
+    }
+    return false;
+}
+
 quint32 ClsGedcom::bewaar(ClsBestandMetTekstrecords &tabel, const QString &tekst) {
     return tekst.isEmpty() ? 0 : tabel.bewaarTekstrecord(0, tekst, true);
 }

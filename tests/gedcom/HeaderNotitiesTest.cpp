@@ -25,7 +25,7 @@ TEST(GedcomHeader, ProgrammaEnVersiesInHetLog) {
 }
 
 TEST(GedcomHeader, ProGenZetDeEigenHandlersAan) {
-    for (const QString programma : {u"pro-gen"_qs, u"PRO-GEN"_qs, u"KWENDEL"_qs}) {
+    for (const QString &programma : {u"pro-gen"_qs, u"PRO-GEN"_qs, u"KWENDEL"_qs}) {
         ClsGedcomProef proef;
         proef.zetTekst(u"0 HEAD\n1 SOUR "_qs + programma +
                        u"\n1 CHAR UTF-8\n0 @F1@ FAM\n1 ORDI\n1 _LIV\n1 MARR\n0 TRLR\n"_qs);
