@@ -164,6 +164,8 @@ public:
     bool volgendOnderdeel(quint32 niveau, ClsPersoon &persoon, qint32 &code);
     // A text stored in the table: its id, 0 for an empty text.
     static quint32 bewaar(ClsBestandMetTekstrecords &tabel, const QString &tekst);
+    // The text of the id sorts as the given text (stored in the same table); nothing for id 0.
+    static void zetSorteerAls(ClsBestandMetTekstrecords &tabel, quint32 id, const QString &als);
 
     // --- Persons (ClsGedcomPersoon.cpp, ClsGedcomNamen.cpp, ClsGedcomGebeurtenissen.cpp).
     void bewaarAchternaam(ClsPersoon &persoon, const QString &tekst);

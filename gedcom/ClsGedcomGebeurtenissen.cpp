@@ -20,11 +20,6 @@ bool isLevenloos(const QString &waarde) {
             return true;
     return false;
 }
-
-void zetSorteerAls(ClsBestandMetTekstrecords &tabel, quint32 id, const QString &als) {
-    if (const quint32 alsId = ClsGedcom::bewaar(tabel, als); id && alsId)
-        tabel.zetSorteerAls(id, alsId, true);
-}
 } // namespace
 
 bool ClsGedcom::verwerkGebeurtenis(ClsPersoon &persoon, qint32 soort, quint8 lijkbezorging) {

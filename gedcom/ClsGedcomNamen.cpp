@@ -12,11 +12,6 @@ namespace T = nsGedcomTag;
 namespace {
 constexpr qint32 codeIndi = 77;
 constexpr qint32 eigenaarPersoon = 1;
-
-void zetSorteerAls(ClsBestandMetTekstrecords &tabel, quint32 id, const QString &als) {
-    if (const quint32 alsId = ClsGedcom::bewaar(tabel, als); id && alsId)
-        tabel.zetSorteerAls(id, alsId, true);
-}
 } // namespace
 
 QString ClsGedcom::naamVorm(const QString &tekst) const {

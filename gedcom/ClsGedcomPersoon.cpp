@@ -116,8 +116,7 @@ bool ClsGedcom::verwerkIndi(qint32) {
             r.code = bewaar(db->codes, waarde);
             break;
         case T::Refnas:
-            if (const quint32 als = bewaar(db->codes, waarde); r.code && als)
-                db->codes.zetSorteerAls(r.code, als, true);
+            zetSorteerAls(db->codes, r.code, waarde);
             break;
         case T::Sex:
             r.geslacht = waarde.startsWith(u'M') ? 1 : waarde.startsWith(u'F') ? 0 : 2;
@@ -223,13 +222,10 @@ bool ClsGedcom::verwerkFact(ClsPersoon &persoon, qint32) {
         case T::Evenas:
             if (feit.soort == nsFeitsoort::Functie || feit.soort == nsFeitsoort::Onderscheiding ||
                 feit.soort == nsFeitsoort::Predikaat || feit.soort == nsFeitsoort::Vermelding)
-                if (const quint32 als = bewaar(*tabel, waarde); feit.waarde && als)
-                    tabel->zetSorteerAls(feit.waarde, als, true);
+                zetSorteerAls(*tabel, feit.waarde, waarde);
             break;
         case T::Titlas: {
-            const quint32 titel = bewaar(db->titels, tabel->geefTekst(feit.waarde));
-            if (const quint32 als = bewaar(db->titels, waarde); titel && als)
-                db->titels.zetSorteerAls(titel, als, true);
+            zetSorteerAls(db->titels, bewaar(db->titels, tabel->geefTekst(feit.waarde)), waarde);
             break;
         }
         default:

@@ -66,3 +66,8 @@ bool ClsGedcom::volgendOnderdeel(quint32 niveau, ClsPersoon &persoon, qint32 &co
 quint32 ClsGedcom::bewaar(ClsBestandMetTekstrecords &tabel, const QString &tekst) {
     return tekst.isEmpty() ? 0 : tabel.bewaarTekstrecord(0, tekst, true);
 }
+
+void ClsGedcom::zetSorteerAls(ClsBestandMetTekstrecords &tabel, quint32 id, const QString &als) {
+    if (const quint32 alsId = bewaar(tabel, als); id && alsId)
+        tabel.zetSorteerAls(id, alsId, true);
+}

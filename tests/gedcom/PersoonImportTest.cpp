@@ -130,3 +130,25 @@ TEST(GedcomPersoon, FeitNaarSoortVanZijnType) {
     }
     EXPECT_TRUE(proef.ontvangen.fouten().isEmpty()) << proef.ontvangen.fouten().join(u'|').toStdString();
 }
+
+TEST(GedcomPersoon, FeitSorteertAlsEnBronnen) {
+    ClsGedcomProef proef;
+    proef.importeer(
+        u"0 @I1@ INDI\n1 FACT Burgemeester\n2 TYPE functie\n2 _EVENAS Burgemeester (de)\n2 _TITLAS Bgm\n"
+        u"2 SOUR Akte 1\n2 SOUR Akte 2\n2 NOTE Eerste termijn\n2 _DATE 1930\n2 DATE 1940\n"_qs);
+    ClsDatabase &db = proef.boom;
+    std::vector<ClsFeitRecord> feiten;
+    db.leesFeiten(1, 1, feiten);
+    ASSERT_EQ(feiten.size(), 1u);
+    const ClsFeitRecord &f = feiten[0];
+    EXPECT_EQ(db.functies.geefTekst(db.functies.geefSorteerAls(f.waarde)), u"Burgemeester (de)"_qs);
+    const quint32 titel = db.titels.zoekTekst(u"Burgemeester"_qs).id;
+    EXPECT_EQ(db.titels.geefTekst(db.titels.geefSorteerAls(titel)), u"Bgm"_qs);
+    // Citations of a fact are appended, its notes too; a _DATE sets both dates, a later DATE none.
+    EXPECT_EQ(db.bronnen.geefTekst(f.bron), u"Akte 1\r\nAkte 2"_qs);
+    EXPECT_EQ(db.notities.geefTekst(f.notitie), u"Eerste termijn"_qs);
+    ClsDatum jaar, x;
+    ClsGedcom::leesDatum(u"1930", jaar, x);
+    EXPECT_EQ(f.begindatum, jaar.waarde());
+    EXPECT_EQ(f.einddatum, jaar.waarde());
+}
