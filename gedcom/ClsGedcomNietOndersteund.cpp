@@ -33,7 +33,9 @@ QString soortwoord(const char16_t *tekst, quint32 lengte, const ClsGedcomLine &r
     while (i < lengte && (tekst[i] == u' ' || tekst[i] == u'\t'))
         ++i;
     const quint32 begin = i;
-    while (i < lengte && tekst[i] > u' ')
+    // As the line parser read it: up to a blank or a line end, at most 254 characters.
+    while (i < lengte && i - begin < 254 && tekst[i] != u' ' && tekst[i] != u'\t' && tekst[i] != u'\r' &&
+           tekst[i] != u'\n')
         ++i;
     return QString(reinterpret_cast<const QChar *>(tekst + begin), qsizetype(i - begin));
 }

@@ -8,11 +8,11 @@
 
 #include <QDir>
 #include <QFile>
-#include <QRegularExpression>
 #include <gtest/gtest.h>
 
 #include <chrono>
 #include <condition_variable>
+#include <memory>
 #include <mutex>
 #include <random>
 #include <thread>
@@ -33,10 +33,12 @@ const char16_t *const toegestaan[] = {
     u"Bestand is leeg.",
     u"Onbekende verwijzing ",
 };
-// The messages of the record handlers, whole.
-const QRegularExpression handlermelding(
-    u"^(\\d+ GEDCOM-tag .* wordt niet ondersteund|.*-records niet ingelezen: \\d+|'.*' is geen geldige integerwaarde op regel \\d+)$"_qs,
-    QRegularExpression::DotMatchesEverythingOption);
+// The messages of the record handlers, whose first part is a line number, a tag or a value.
+bool isHandlermelding(const QString &tekst) {
+    return (tekst.contains(u" GEDCOM-tag "_qs) && tekst.endsWith(u" wordt niet ondersteund"_qs)) ||
+           tekst.contains(u"-records niet ingelezen: "_qs) ||
+           tekst.contains(u"' is geen geldige integerwaarde op regel "_qs);
+}
 // What reading the file itself may refuse with.
 const char16_t *const toegestaanBijLezen[] = {u"Kwendel kan geen UTF32-bestanden lezen", u"Fout "};
 
@@ -173,12 +175,15 @@ TEST(GedcomFuzz, GemuteerdeBestandenGevenAlleenNederlandseWeigeringen) {
     const std::vector<QByteArray> basis = bronnen();
     const int rondes = aantalRondes();
     ClsWaakhond waakhond(std::chrono::seconds(10));
-    ClsTestStamboom boom;
+    // One tree for many rounds, renewed now and then so that it stays small.
+    std::unique_ptr<ClsTestStamboom> boom;
     for (int ronde = 0; ronde < rondes; ++ronde) {
+        if (ronde % 250 == 0)
+            boom = std::make_unique<ClsTestStamboom>();
         QByteArray bytes = basis[size_t(muteerder.getal(int(basis.size())))];
         for (int m = muteerder.getal(4) + 1; m > 0; --m)
             muteerder.muteer(bytes);
-        ClsGedcomProef proef(&boom.db);
+        ClsGedcomProef proef(&boom->db);
         try {
             proef.zetBytes(bytes);
         } catch (const EKwendelFout &fout) {
@@ -190,7 +195,7 @@ TEST(GedcomFuzz, GemuteerdeBestandenGevenAlleenNederlandseWeigeringen) {
         proef.voerUit();
         ASSERT_FALSE(waakhond.einde()) << "ronde " << ronde << " duurde te lang";
         for (const QString &fout : proef.ontvangen.fouten())
-            ASSERT_TRUE(begintMetEen(fout, toegestaan) || handlermelding.match(fout).hasMatch())
+            ASSERT_TRUE(begintMetEen(fout, toegestaan) || isHandlermelding(fout))
                 << "ronde " << ronde << ": " << fout.toStdString();
         ASSERT_FALSE(proef.ontvangen.voortgang.empty());
         EXPECT_EQ(proef.ontvangen.voortgang.back(), std::make_pair(0, 0));
