@@ -132,6 +132,8 @@ void ClsGedcom::geefWerkgegevensVrij() {
     std::vector<ClsKoppelingRecord>().swap(nieuweKoppelingen);
     verwijzingen.clear();
     gemeldeTags.clear();
+    gemeldeVerwijzingen.clear();
+    gelezenRecords.clear();
     getrokkenRelatieIds.clear();
     m_gemeldeDubbelen.clear();
     huidigeRegel = ClsGedcomHuidigeRegel();

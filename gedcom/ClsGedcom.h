@@ -6,6 +6,7 @@
 
 #include "database/ClsPersoon.h"
 #include "platform/TThread.h"
+#include "storage/ClsBestandMetTekstrecords.h"
 #include "storage/ClsKoppelingRecord.h"
 #include "storage/ClsRelatieRecord.h"
 
@@ -121,6 +122,66 @@ public:
     bool verwerkFamc(ClsPersoon &persoon, qint32 extra);
     bool verwerkPrivacy(ClsPersoon &persoon, qint32 extra);
     bool verwerkNew(ClsPersoon &persoon, qint32 extra);
+    bool verwerkLivProGen(ClsRelatieRecord &relatie, qint32 extra);
+    bool verwerkOrdiProGen(ClsRelatieRecord &relatie, qint32 extra);
+
+    // --- Notes, sources, pointers and unsupported data (ClsGedcomNotities.cpp,
+    // ClsGedcomVerwijzingen.cpp, ClsGedcomNietOndersteund.cpp).
+    // The note of the current line (inline, or the NOTE record its pointer names): its id in "Notitie".
+    quint32 leesNotitie();
+    // The source citation of the current SOUR line: its id in "Bron".
+    quint32 leesBron();
+    // Append the added text (an id's text, or a line) to the text of the id as a new line: the new id.
+    quint32 voegNotitieToe(quint32 notitie, quint32 toegevoegd, const QString &prefix);
+    quint32 voegRegelAanNotitieToe(quint32 notitie, const QString &regel, const QString &prefix);
+    quint32 voegBronToe(quint32 bron, quint32 toegevoegd, const QString &prefix);
+    quint32 voegRegelAanStraatToe(quint32 straat, const QString &regel);
+    // Follows the current line's pointer to a record of the kind (its negative record code): the
+    // entry's cached number, or the result of `lees` run on the record's line (always with
+    // `altijdLezen`). An unknown pointer, or one to another kind, reads nothing and gives 0.
+    quint32 volgVerwijzing(qint32 soortcode, bool altijdLezen, const std::function<quint32()> &lees);
+    // Reports the current line as unsupported under the parent (once per parent, level and tag) and
+    // keeps it in the note when asked: the note id to keep. The tag text, when given, makes the
+    // prefix "<tag>::" for parents outside the fixed table.
+    quint32 meldNietOndersteund(qint32 ouderCode, quint32 notitie);
+    quint32 meldNietOndersteund(qint32 ouderCode, QStringView ouderTag, quint32 notitie);
+    // The report alone; the text to keep (empty with onbekendNaarNotitie off).
+    QString nietOndersteund(qint32 ouderCode, QStringView ouderTag);
+    // The text that keeps the current line, for a line reported before or by another message.
+    QString bewaartekstNietOndersteund() const;
+    // The current line and all its deeper lines reported under INDI and kept in the person's note:
+    // for lines whose import is not built yet.
+    bool nogNietIngelezen(ClsPersoon &persoon);
+    // One error line per kind of record that nothing read, with its count.
+    void meldOngelezenRecords();
+    // A whole number from the current line's value; a value that is none is reported with the
+    // conversion's message, kept in the note through the unsupported route, and gives false.
+    bool leesGeheelGetal(qint32 &waarde, quint32 &notitie);
+    // Fetches the next line when it lies deeper than the level; false (fetching nothing) otherwise.
+    bool volgendOnderdeel(quint32 niveau);
+    // The same, handing each line that has a handler for the person to it, until a line comes that
+    // the caller acts on: its tag code in `code`, 0 for a line whose handler takes a relation.
+    bool volgendOnderdeel(quint32 niveau, ClsPersoon &persoon, qint32 &code);
+    // A text stored in the table: its id, 0 for an empty text.
+    static quint32 bewaar(ClsBestandMetTekstrecords &tabel, const QString &tekst);
+    // The text of the id sorts as the given text (stored in the same table); nothing for id 0.
+    static void zetSorteerAls(ClsBestandMetTekstrecords &tabel, quint32 id, const QString &als);
+
+    // --- Persons (ClsGedcomPersoon.cpp, ClsGedcomNamen.cpp, ClsGedcomGebeurtenissen.cpp).
+    void bewaarAchternaam(ClsPersoon &persoon, const QString &tekst);
+    void verwijderTussenvoegsel(ClsPersoon &persoon, const QString &achternaam);
+    // The name-cased text when naamOmzetten is on.
+    QString naamVorm(const QString &tekst) const;
+    // The frame of BIRT, BAPM, DEAT and BURI (kinds 0-3; CREM and the other disposals are BURI with
+    // their own disposal kind): the person's birth or death record read, changed and stored.
+    bool verwerkGebeurtenis(ClsPersoon &persoon, qint32 soort, quint8 lijkbezorging);
+    bool verwerkGeboorteaangifte(ClsPersoon &persoon, qint32 extra);
+    bool verwerkOverlijdensaangifte(ClsPersoon &persoon, qint32 extra);
+    // The EVEN lines that are no registration; their fact import is not built yet.
+    bool verwerkEvenAlsFeit(ClsPersoon &persoon);
+    // The record lines the import read (NOTE, SOUR, OBJE records through their pointers).
+    std::set<qint32> gelezenRecords;
+    std::set<QString> gemeldeVerwijzingen;
 
     // --- Notifications (ClsGedcomMeldingen.cpp). They queue in order and reach the callbacks in
     // one synchronised call at most every 100 ms, at every phase text and at the end of Execute.

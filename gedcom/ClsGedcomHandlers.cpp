@@ -65,6 +65,8 @@ constexpr std::array<Ingang, size_t(H::Aantal)> maakTabel() {
     t[size_t(H::Famc)] = p(&C::verwerkFamc);
     t[size_t(H::Privacy)] = p(&C::verwerkPrivacy);
     t[size_t(H::New)] = p(&C::verwerkNew);
+    t[size_t(H::LivProGen)] = r(&C::verwerkLivProGen);
+    t[size_t(H::OrdiProGen)] = r(&C::verwerkOrdiProGen);
     return t;
 }
 constexpr std::array<Ingang, size_t(H::Aantal)> handlertabel = maakTabel();

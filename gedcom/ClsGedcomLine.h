@@ -44,6 +44,8 @@ enum class eGedcomHandler : quint8 {
     Famc,
     Privacy,
     New,
+    LivProGen,
+    OrdiProGen,
     Aantal
 };
 

@@ -58,5 +58,6 @@ void ClsGedcom::verwerkRecords() {
     }
     if (Terminated())
         return;
+    meldOngelezenRecords();
     meld(vertaal("GEDCOM-bestand verwerken gereed"), 0);
 }

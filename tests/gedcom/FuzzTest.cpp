@@ -12,6 +12,7 @@
 
 #include <chrono>
 #include <condition_variable>
+#include <memory>
 #include <mutex>
 #include <random>
 #include <thread>
@@ -30,7 +31,14 @@ const char16_t *const toegestaan[] = {
     u"Kwendel ondersteunt encoding ",
     u"Encoding van het bestand (",
     u"Bestand is leeg.",
+    u"Onbekende verwijzing ",
 };
+// The messages of the record handlers, whose first part is a line number, a tag or a value.
+bool isHandlermelding(const QString &tekst) {
+    return (tekst.contains(u" GEDCOM-tag "_qs) && tekst.endsWith(u" wordt niet ondersteund"_qs)) ||
+           tekst.contains(u"-records niet ingelezen: "_qs) ||
+           tekst.contains(u"' is geen geldige integerwaarde op regel "_qs);
+}
 // What reading the file itself may refuse with.
 const char16_t *const toegestaanBijLezen[] = {u"Kwendel kan geen UTF32-bestanden lezen", u"Fout "};
 
@@ -167,11 +175,15 @@ TEST(GedcomFuzz, GemuteerdeBestandenGevenAlleenNederlandseWeigeringen) {
     const std::vector<QByteArray> basis = bronnen();
     const int rondes = aantalRondes();
     ClsWaakhond waakhond(std::chrono::seconds(10));
+    // One tree for many rounds, renewed now and then so that it stays small.
+    std::unique_ptr<ClsTestStamboom> boom;
     for (int ronde = 0; ronde < rondes; ++ronde) {
+        if (ronde % 250 == 0)
+            boom = std::make_unique<ClsTestStamboom>();
         QByteArray bytes = basis[size_t(muteerder.getal(int(basis.size())))];
         for (int m = muteerder.getal(4) + 1; m > 0; --m)
             muteerder.muteer(bytes);
-        ClsGedcomProef proef;
+        ClsGedcomProef proef(&boom->db);
         try {
             proef.zetBytes(bytes);
         } catch (const EKwendelFout &fout) {
@@ -183,7 +195,8 @@ TEST(GedcomFuzz, GemuteerdeBestandenGevenAlleenNederlandseWeigeringen) {
         proef.voerUit();
         ASSERT_FALSE(waakhond.einde()) << "ronde " << ronde << " duurde te lang";
         for (const QString &fout : proef.ontvangen.fouten())
-            ASSERT_TRUE(begintMetEen(fout, toegestaan)) << "ronde " << ronde << ": " << fout.toStdString();
+            ASSERT_TRUE(begintMetEen(fout, toegestaan) || isHandlermelding(fout))
+                << "ronde " << ronde << ": " << fout.toStdString();
         ASSERT_FALSE(proef.ontvangen.voortgang.empty());
         EXPECT_EQ(proef.ontvangen.voortgang.back(), std::make_pair(0, 0));
     }

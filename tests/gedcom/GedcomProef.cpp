@@ -33,7 +33,9 @@ std::vector<std::pair<qint32, qint32>> ClsOntvangen::voortgangNaFase(const QStri
     return l;
 }
 
-ClsGedcomProef::ClsGedcomProef() : boom(map.pad(u"Proef.kwst"_qs), 0) {
+ClsGedcomProef::ClsGedcomProef(ClsDatabase *gedeeld)
+    : eigenBoom(gedeeld ? nullptr : std::make_unique<ClsTestStamboom>()),
+      boom(gedeeld ? *gedeeld : eigenBoom->db) {
     gedcom = std::make_unique<ClsGedcom>(
         [this](qint32 max, qint32 pos) {
             ontvangen.voortgang.emplace_back(max, pos);
@@ -63,6 +65,11 @@ void ClsGedcomProef::zetTekst(const QString &tekst, qint32 codering) {
     m_tekst = tekst;
     m_tekst.detach();
     gedcom->zetParameters(reinterpret_cast<char16_t *>(m_tekst.data()), quint32(m_tekst.size()), codering, 0);
+}
+
+void ClsGedcomProef::importeer(const QString &records) {
+    zetTekst(u"0 HEAD\n1 CHAR UTF-8\n"_qs + records + u"0 TRLR\n"_qs);
+    voerUit();
 }
 
 void ClsGedcomProef::zetBytes(const QByteArray &bytes) {

@@ -4,7 +4,7 @@
 
 #include "gedcom/ClsGedcom.h"
 
-#include "../support/TijdelijkeMap.h"
+#include "../support/ClsTestStamboom.h"
 #include "database/ActieveDatabase.h"
 #include "database/ClsDatabase.h"
 
@@ -32,7 +32,8 @@ struct ClsOntvangen {
 
 class ClsGedcomProef {
 public:
-    ClsGedcomProef();
+    // Against its own new tree, or against the given one (a test of many files shares one).
+    explicit ClsGedcomProef(ClsDatabase *gedeeld = nullptr);
     ~ClsGedcomProef();
 
     // The reader over a copy of the text, as if read with the given encoding code.
@@ -44,6 +45,11 @@ public:
     void controleer();
     // Execute on the calling thread.
     void voerUit() { gedcom->Execute(); }
+    // The records between a UTF-8 header and the trailer, imported on the calling thread.
+    void importeer(const QString &records);
+    // The imported person (numbered from 1 in an empty tree) and the texts of its fields.
+    ClsPersoon persoon(quint32 id) const { return boom.geefPersoon(id); }
+    static QString tekst(const ClsBestandMetTekstrecords &tabel, quint32 id) { return tabel.geefTekst(id); }
     // The stored lines' values / file line numbers.
     QString waarde(size_t index) const;
     std::vector<quint32> regelnummers() const;
@@ -52,8 +58,9 @@ public:
     ClsOntvangen ontvangen;
     // Called with every phase text as it arrives (a phase text is sent at once).
     std::function<void(const QString &)> bijFase;
+    std::unique_ptr<ClsTestStamboom> eigenBoom;
+    ClsDatabase &boom;
     TijdelijkeMap map;
-    ClsDatabase boom;
 
 private:
     char16_t *m_pool = nullptr;

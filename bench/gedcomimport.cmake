@@ -1,0 +1,1 @@
+kwendel_bench(gedcomimport LIBS kw_gedcom)

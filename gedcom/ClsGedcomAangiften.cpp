@@ -1,0 +1,66 @@
+// The birth and death registrations that an EVEN line carries, from its TYPE line on.
+#include "gedcom/ClsGedcom.h"
+
+#include "gedcom/ClsGedcomTagtabel.h"
+#include "gedcom/nsGedcomTagcodes.h"
+
+#include "database/ClsDatabase.h"
+
+namespace T = nsGedcomTag;
+
+namespace {
+// Walks the TYPE line and every following line at its level or deeper into the registration's
+// date and source; the rest is kept in the note as unsupported data.
+template <typename Record> void leesAangifte(ClsGedcom &gedcom, Record &record, quint32 &notitie) {
+    const quint32 typeNiveau = gedcom.regels[size_t(gedcom.volgendeRegelIndex)].niveau;
+    bool type = true; // the first line is the TYPE line that named the registration
+    while (size_t(gedcom.volgendeRegelIndex) < gedcom.regels.size() &&
+           gedcom.regels[size_t(gedcom.volgendeRegelIndex)].niveau >= typeNiveau && gedcom.volgendeRegel()) {
+        const ClsGedcomHuidigeRegel &regel = gedcom.huidigeRegel;
+        if (std::exchange(type, false))
+            continue;
+        switch (regel.tagcode) {
+        case T::Date:
+            if (record.aangifteDatum == 0)
+                record.aangifteDatum = regel.datum1.waarde();
+            if (regel.datum1.isLeeg())
+                notitie = gedcom.meldNietOndersteund(T::Even, notitie);
+            break;
+        case T::PrivateDate:
+            record.aangifteDatum = regel.datum1.waarde();
+            if (regel.datum1.isLeeg())
+                notitie = gedcom.meldNietOndersteund(T::Even, notitie);
+            break;
+        case T::Sour:
+            record.aangifteBron = gedcom.voegBronToe(record.aangifteBron, gedcom.leesBron(), QString());
+            break;
+        default:
+            // Also OBJE and _OBJE: media of events are not imported yet.
+            notitie = gedcom.meldNietOndersteund(T::Even, notitie);
+            break;
+        }
+    }
+}
+} // namespace
+
+bool ClsGedcom::verwerkGeboorteaangifte(ClsPersoon &persoon, qint32) {
+    ClsDatabase *db = database();
+    if (!db)
+        return slaOnderdelenOver();
+    ClsGeboorteRecord geboorte(persoon.record.id);
+    db->leesGeboorte(persoon, geboorte);
+    leesAangifte(*this, geboorte, persoon.record.geboorteNotitie);
+    db->schrijfGeboorte(geboorte);
+    return true;
+}
+
+bool ClsGedcom::verwerkOverlijdensaangifte(ClsPersoon &persoon, qint32) {
+    ClsDatabase *db = database();
+    if (!db)
+        return slaOnderdelenOver();
+    ClsOverlijdenRecord overlijden(persoon.record.id);
+    db->leesOverlijden(persoon, overlijden);
+    leesAangifte(*this, overlijden, persoon.record.overlijdensNotitie);
+    db->schrijfOverlijden(overlijden);
+    return true;
+}

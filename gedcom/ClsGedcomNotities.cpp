@@ -1,0 +1,120 @@
+// Notes and source citations read into the tree's shared text tables, and lines appended to them.
+#include "gedcom/ClsGedcom.h"
+
+#include "gedcom/ClsGedcomTagtabel.h"
+#include "gedcom/nsGedcomTagcodes.h"
+
+#include "database/ClsDatabase.h"
+
+namespace {
+constexpr qint32 recordNotitie = -3;
+constexpr qint32 recordBron = -4;
+
+// Spaces and control characters off both ends.
+QString bijgesneden(const QString &tekst) {
+    qsizetype begin = 0, eind = tekst.size();
+    while (begin < eind && tekst[begin] <= u' ')
+        ++begin;
+    while (eind > begin && tekst[eind - 1] <= u' ')
+        --eind;
+    return tekst.mid(begin, eind - begin);
+}
+
+// The parent under which a note's or citation's own sub-lines are reported: the record kind for a
+// record line, else the line's tag.
+QString ouderTag(const ClsGedcomHuidigeRegel &regel, const QString &recordsoort) {
+    return regel.tagcode < 0 ? recordsoort : regel.tagwoord.toString();
+}
+
+// The text of the id, CR LF, the prefix and the added part, trimmed and stored.
+quint32 voegToe(ClsBestandMetTekstrecords &tabel, quint32 id, const QString &prefix, const QString &deel) {
+    QString tekst = id ? tabel.geefTekst(id) + u"\r\n"_qs : QString();
+    tekst += prefix + deel;
+    return ClsGedcom::bewaar(tabel, bijgesneden(tekst));
+}
+} // namespace
+
+quint32 ClsGedcom::leesNotitie() {
+    const auto inline_ = [this]() -> quint32 {
+        ClsDatabase *db = database();
+        const quint32 niveau = huidigeRegel.niveau;
+        const qint32 code = huidigeRegel.tagcode < 0 ? nsGedcomTag::Note : huidigeRegel.tagcode;
+        const QString ouder = ouderTag(huidigeRegel, u"NOTE"_qs);
+        QString tekst = huidigeRegel.waarde;
+        while (volgendOnderdeel(niveau)) {
+            if (huidigeRegel.tagcode == nsGedcomTag::Note || huidigeRegel.tagcode == nsGedcomTag::Text) {
+                tekst += huidigeRegel.waarde;
+                continue;
+            }
+            // Kept in the note itself, as a line of its own.
+            const QString bewaren = nietOndersteund(code, ouder);
+            if (!bewaren.isEmpty())
+                tekst += (tekst.isEmpty() ? QString() : u"\r\n"_qs) + bewaren;
+        }
+        return db ? bewaar(db->notities, tekst) : 0;
+    };
+    if (!huidigeRegel.pointer.isEmpty())
+        return volgVerwijzing(recordNotitie, false, inline_);
+    return inline_();
+}
+
+quint32 ClsGedcom::leesBron() {
+    const auto inline_ = [this]() -> quint32 {
+        ClsDatabase *db = database();
+        const quint32 niveau = huidigeRegel.niveau;
+        const QString ouder = ouderTag(huidigeRegel, u"SOUR"_qs);
+        QString tekst = huidigeRegel.waarde;
+        const auto voegBij = [&tekst](const QString &deel) {
+            tekst += deel;
+            if (!tekst.isEmpty())
+                tekst += u' ';
+        };
+        voegBij(QString());
+        while (volgendOnderdeel(niveau)) {
+            switch (huidigeRegel.tagcode) {
+            case nsGedcomTag::Abbr:
+            case nsGedcomTag::Auth:
+            case nsGedcomTag::Name:
+            case nsGedcomTag::Page:
+            case nsGedcomTag::Publ:
+            case nsGedcomTag::Refn:
+            case nsGedcomTag::Text:
+            case nsGedcomTag::Titl:
+                voegBij(huidigeRegel.waarde);
+                break;
+            case nsGedcomTag::Note:
+                voegBij(db ? db->notities.geefTekst(leesNotitie()) : QString());
+                break;
+            default:
+                // Kept in the citation's own text.
+                if (const QString bewaren = nietOndersteund(nsGedcomTag::Sour, ouder); !bewaren.isEmpty())
+                    voegBij(bewaren);
+                break;
+            }
+        }
+        return db ? bewaar(db->bronnen, bijgesneden(tekst)) : 0;
+    };
+    if (!huidigeRegel.pointer.isEmpty())
+        return volgVerwijzing(recordBron, false, inline_);
+    return inline_();
+}
+
+quint32 ClsGedcom::voegNotitieToe(quint32 notitie, quint32 toegevoegd, const QString &prefix) {
+    ClsDatabase *db = database();
+    return db ? voegToe(db->notities, notitie, prefix, db->notities.geefTekst(toegevoegd)) : 0;
+}
+
+quint32 ClsGedcom::voegRegelAanNotitieToe(quint32 notitie, const QString &regel, const QString &prefix) {
+    ClsDatabase *db = database();
+    return db ? voegToe(db->notities, notitie, prefix, regel) : 0;
+}
+
+quint32 ClsGedcom::voegBronToe(quint32 bron, quint32 toegevoegd, const QString &prefix) {
+    ClsDatabase *db = database();
+    return db ? voegToe(db->bronnen, bron, prefix, db->bronnen.geefTekst(toegevoegd)) : 0;
+}
+
+quint32 ClsGedcom::voegRegelAanStraatToe(quint32 straat, const QString &regel) {
+    ClsDatabase *db = database();
+    return db ? voegToe(db->straten, straat, QString(), regel) : 0;
+}

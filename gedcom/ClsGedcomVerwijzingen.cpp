@@ -1,0 +1,73 @@
+// Following a pointer to the record it names, with the record's result kept in its entry; the
+// small walking and storing helpers the handlers share.
+#include "gedcom/ClsGedcom.h"
+
+#include "gedcom/nsGedcomTekst.h"
+
+using nsGedcomTekst::vertaal;
+
+quint32 ClsGedcom::volgVerwijzing(qint32 soortcode, bool altijdLezen, const std::function<quint32()> &lees) {
+    const QString sleutel = huidigeRegel.pointer.toString();
+    const auto plek = verwijzingen.find(sleutel);
+    // A pointer that no record of its kind registered would read some other line as the record.
+    const bool bekend = plek != verwijzingen.end() && plek->second.regelIndex >= 0 &&
+                        size_t(plek->second.regelIndex) < regels.size() &&
+                        regels[size_t(plek->second.regelIndex)].tagcode == soortcode;
+    if (!bekend) {
+        if (gemeldeVerwijzingen.insert(sleutel).second)
+            meld(vertaal("Onbekende verwijzing ") + sleutel + vertaal(" op regel ") +
+                     QString::number(huidigeRegel.regelnummer),
+                 1);
+        return 0;
+    }
+    ClsGedcomXreference &ingang = plek->second;
+    if (!altijdLezen && ingang.nummer != 0)
+        return ingang.nummer;
+    // The caller's line and position come back after the record, whatever its walk fetched.
+    const ClsGedcomHuidigeRegel regel = huidigeRegel;
+    const qint32 index = huidigeRegelIndex;
+    const qint32 volgende = volgendeRegelIndex;
+    volgendeRegelIndex = ingang.regelIndex;
+    if (volgendeRegel()) {
+        gelezenRecords.insert(ingang.regelIndex);
+        ingang.nummer = lees();
+    }
+    huidigeRegel = regel;
+    huidigeRegelIndex = index;
+    volgendeRegelIndex = volgende;
+    regelInBehandeling = huidigeRegel.regelnummer;
+    return ingang.nummer;
+}
+
+bool ClsGedcom::volgendOnderdeel(quint32 niveau) {
+    if (volgendeRegelIndex < 0 || size_t(volgendeRegelIndex) >= regels.size() ||
+        regels[size_t(volgendeRegelIndex)].niveau <= niveau)
+        return false;
+    return volgendeRegel();
+}
+
+bool ClsGedcom::volgendOnderdeel(quint32 niveau, ClsPersoon &persoon, qint32 &code) {
+    while (volgendOnderdeel(niveau)) {
+        bool resultaat = false;
+        switch (roepHandlerAan(huidigeRegel.handler, ClsGedcomDoel::van(persoon), 0, resultaat)) {
+        case eGedcomAanroep::Uitgevoerd:
+            continue;
+        case eGedcomAanroep::AnderDoel:
+            code = 0;
+            return true;
+        case eGedcomAanroep::GeenHandler:
+            code = huidigeRegel.tagcode;
+            return true;
+        }
+    }
+    return false;
+}
+
+quint32 ClsGedcom::bewaar(ClsBestandMetTekstrecords &tabel, const QString &tekst) {
+    return tekst.isEmpty() ? 0 : tabel.bewaarTekstrecord(0, tekst, true);
+}
+
+void ClsGedcom::zetSorteerAls(ClsBestandMetTekstrecords &tabel, quint32 id, const QString &als) {
+    if (const quint32 alsId = bewaar(tabel, als); id && alsId)
+        tabel.zetSorteerAls(id, alsId, true);
+}

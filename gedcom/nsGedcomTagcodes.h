@@ -1,0 +1,85 @@
+// The tag codes the header, note, source and person handlers switch on (codes of the tag table).
+#pragma once
+
+#include <QtGlobal>
+
+namespace nsGedcomTag {
+constexpr qint32 Abbr = 1;
+constexpr qint32 Addr = 2;
+constexpr qint32 Alia = 10; // also _ALIA
+constexpr qint32 Auth = 15;
+constexpr qint32 Caus = 26;
+constexpr qint32 Chan = 28;
+constexpr qint32 City = 33;
+constexpr qint32 Ctry = 42;
+constexpr qint32 Deat = 47;
+constexpr qint32 Emai = 54; // also EMAIL
+constexpr qint32 Even = 58;
+constexpr qint32 Fact = 59;
+constexpr qint32 Fams = 63;
+constexpr qint32 Fax = 64;
+constexpr qint32 Fore = 67;
+constexpr qint32 Givn = 70;
+constexpr qint32 Name = 86;
+constexpr qint32 Nick = 90;
+constexpr qint32 Npfx = 93;
+constexpr qint32 Nsfx = 94;
+constexpr qint32 Ordi = 97;
+constexpr qint32 Page = 99;
+constexpr qint32 Patr = 100; // _PATR
+constexpr qint32 Pedi = 101;
+constexpr qint32 PrivatePedi = 102; // _PEDI
+constexpr qint32 Phon = 103;
+constexpr qint32 Plac = 104;
+constexpr qint32 Post = 105;
+constexpr qint32 Publ = 108;
+constexpr qint32 Refn = 110;
+constexpr qint32 Rfn = 117;
+constexpr qint32 Rin = 118;
+constexpr qint32 Sex = 120;
+constexpr qint32 Spfx = 124;
+constexpr qint32 Surn = 130;
+constexpr qint32 Text = 133;
+constexpr qint32 Time = 134;
+constexpr qint32 Titl = 135;
+constexpr qint32 Type = 137;
+constexpr qint32 Vers = 138;
+constexpr qint32 Witn = 141; // also _WITN
+constexpr qint32 Www = 142;
+constexpr qint32 KwendelTime = 143;
+constexpr qint32 InquBirt = 150; // _INQUBIRT .. _INQUVAR3 are 150 .. 156
+constexpr qint32 InquVar3 = 156;
+constexpr qint32 InquVar1Cat = 157;
+constexpr qint32 InquVar2Cat = 158;
+constexpr qint32 InquVar3Cat = 159;
+constexpr qint32 Publish = 162;
+constexpr qint32 Private = 163;
+constexpr qint32 Objection = 164;
+constexpr qint32 Nocheck = 165;
+constexpr qint32 Bold = 166;
+constexpr qint32 Italic = 167;
+constexpr qint32 Underline = 168;
+constexpr qint32 Color = 169;
+constexpr qint32 Reference = 170;
+constexpr qint32 Weight = 171;
+constexpr qint32 Length = 172;
+constexpr qint32 Nochild = 173;
+constexpr qint32 Sortchild = 175;
+constexpr qint32 Sortpartner = 176;
+constexpr qint32 Nopartner = 174;
+constexpr qint32 PrivateEmai = 180;
+constexpr qint32 PrivateFax = 181;
+constexpr qint32 PrivateWww = 182;
+constexpr qint32 Liv = 185;
+constexpr qint32 Refnas = 187;
+constexpr qint32 Surnas = 188;
+constexpr qint32 Namefiras = 189;
+constexpr qint32 Nameprefas = 190;
+constexpr qint32 Nickas = 191;
+constexpr qint32 Placas = 192;
+constexpr qint32 Causas = 193;
+constexpr qint32 Evenas = 198;
+constexpr qint32 Titlas = 199;
+constexpr qint32 Spfxas = 202;
+constexpr qint32 PrivateObje = 204; // _OBJE
+} // namespace nsGedcomTag
