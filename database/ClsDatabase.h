@@ -196,7 +196,8 @@ public:
     // 0 (the fact is then written and listed without an owner).
     quint32 voegFeitToe(quint32 eigenaarId, qint32 eigenaarSoort, ClsFeitRecord &feit, bool wijzigDatum);
     // Replaces `uit` by the owner's facts of the kind (-1 all; a join whose fact is missing gives an
-    // empty record), sorted by ClsFeitVergelijkRecord, or with `gesorteerd` false by their dates.
+    // empty record), sorted by ClsFeitVergelijkRecord, or with `gesorteerd` false by their dates; none
+    // for a person owner who may not be published.
     void leesFeiten(quint32 eigenaarId, qint32 eigenaarSoort, std::vector<ClsFeitRecord> &uit,
                     qint32 soort = -1, bool gesorteerd = true);
     // Stores the changed fact over the listed one with its id and refreshes its owners' change dates:
@@ -225,7 +226,9 @@ public:
     // or the data file refused. A failed or raising append takes its index entry out again.
     bool voegRelatieToe(const ClsRelatieRecord &relatie, bool wijzigingsdatum);
     // Fills the caller's record with the stored relation; leaves form 5 and the rest of the record as
-    // the caller made it when the id is not indexed or its slot is not live.
+    // the caller made it when the id is not indexed or its slot is not live. With `privacy`, when a
+    // partner may not be published, only the id, the persons and the form are filled (name or
+    // placeholder form), or nothing (form 5).
     void leesRelatie(quint32 relatieId, ClsRelatieRecord &relatie, bool privacy);
     // leesRelatie with the record's own id.
     void herleesRelatie(ClsRelatieRecord &relatie);
@@ -258,7 +261,9 @@ public:
     qint32 positieInMatchWachtrij(quint32 persoon);
 
     // --- Linked persons (ClsDatabaseKoppelingen.cpp, ClsDatabaseOuders.cpp). Every list is read afresh
-    // from the link index; a link to a person who is not listed gives no entry.
+    // from the link index; a link to a person who is not listed gives no entry. Each linked person
+    // passes the publication test with masking: a masked one is listed masked, one masked to nothing
+    // is left out.
     // The links of one role, partners with their relation's details, sorted by the user's order when
     // `handmatig` is non-zero, else in the standard order; false when the person has no link at all.
     bool leesGekoppeldePersonen(quint32 persoon, qint32 rol, qint16 handmatig, ClsPersoonKoppelingen &lijst);
