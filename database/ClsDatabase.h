@@ -184,7 +184,8 @@ public:
     // or the data file refuses it (then neither changes).
     bool voegGeboorteToe(const ClsGeboorteRecord &record);
     bool voegOverlijdenToe(const ClsOverlijdenRecord &record);
-    // Fills `uit` with the person's record; leaves it as it is when the person has none.
+    // Fills `uit` with the person's record; leaves it as it is when the person has none or may not be
+    // published (tested on a copy of the person).
     void leesGeboorte(const ClsPersoon &persoon, ClsGeboorteRecord &uit);
     void leesOverlijden(const ClsPersoon &persoon, ClsOverlijdenRecord &uit);
     // Stores the record over the person's one, or adds it when there is none: true when the stored
@@ -197,7 +198,8 @@ public:
     // 0 (the fact is then written and listed without an owner).
     quint32 voegFeitToe(quint32 eigenaarId, qint32 eigenaarSoort, ClsFeitRecord &feit, bool wijzigDatum);
     // Replaces `uit` by the owner's facts of the kind (-1 all; a join whose fact is missing gives an
-    // empty record), sorted by ClsFeitVergelijkRecord, or with `gesorteerd` false by their dates.
+    // empty record), sorted by ClsFeitVergelijkRecord, or with `gesorteerd` false by their dates; none
+    // for a person owner who may not be published.
     void leesFeiten(quint32 eigenaarId, qint32 eigenaarSoort, std::vector<ClsFeitRecord> &uit,
                     qint32 soort = -1, bool gesorteerd = true);
     // Stores the changed fact over the listed one with its id and refreshes its owners' change dates:
@@ -226,7 +228,9 @@ public:
     // or the data file refused. A failed or raising append takes its index entry out again.
     bool voegRelatieToe(const ClsRelatieRecord &relatie, bool wijzigingsdatum);
     // Fills the caller's record with the stored relation; leaves form 5 and the rest of the record as
-    // the caller made it when the id is not indexed or its slot is not live.
+    // the caller made it when the id is not indexed or its slot is not live. With `privacy`, when a
+    // partner may not be published, only the id, the persons and the form are filled (name or
+    // placeholder form), or nothing (form 5).
     void leesRelatie(quint32 relatieId, ClsRelatieRecord &relatie, bool privacy);
     // leesRelatie with the record's own id.
     void herleesRelatie(ClsRelatieRecord &relatie);
@@ -259,7 +263,9 @@ public:
     qint32 positieInMatchWachtrij(quint32 persoon);
 
     // --- Linked persons (ClsDatabaseKoppelingen.cpp, ClsDatabaseOuders.cpp). Every list is read afresh
-    // from the link index; a link to a person who is not listed gives no entry.
+    // from the link index; a link to a person who is not listed gives no entry. Each linked person
+    // passes the publication test with masking: a masked one is listed masked, one masked to nothing
+    // is left out.
     // The links of one role, partners with their relation's details, sorted by the user's order when
     // `handmatig` is non-zero, else in the standard order; false when the person has no link at all.
     bool leesGekoppeldePersonen(quint32 persoon, qint32 rol, qint16 handmatig, ClsPersoonKoppelingen &lijst);
@@ -347,6 +353,36 @@ public:
     // The text ids the records refer to for the text table of the file number (empty for a table with
     // no collector); the set is the member below, emptied by each call.
     const std::set<quint32> &verzamelGebruikteTekstIds(quint32 bestandsnummer);
+
+    // --- Privacy, life span and person queries (ClsDatabasePrivacy.cpp, ClsDatabaseMaskering.cpp,
+    // ClsDatabaseLevensduur.cpp, ClsDatabasePersoonvragen.cpp). The decisions follow the calling
+    // thread's privacy mode and read the PreferencesPrivacy settings afresh each time.
+    // Whether the person may be published, with the reason set on it; with `maskeren` a person that
+    // may not be published is masked first and the masking's result returned. True at once on the
+    // thread that runs a person deletion; with the filter off every person may be published.
+    bool magPubliceren(ClsPersoon &persoon, bool maskeren);
+    // The decision itself, without the filter-setting and deletion shortcuts.
+    bool beoordeelPrivacy(ClsPersoon &persoon, bool maskeren);
+    // The masked form the settings choose: true when the name or the placeholder may be shown.
+    static bool maskeerPersoon(ClsPersoon &persoon);
+    // The signed year of the birth (else baptism, else birth registration), and of the death (else
+    // burial, else death registration); 0 when none has a year.
+    qint32 geboortejaar(const ClsPersoon &persoon);
+    qint32 overlijdensjaar(const ClsPersoon &persoon);
+    // The copy of a listed person that the upkeep after a change works on: the decision runs on it
+    // for its reason text, without masking, so that what follows sees the real data.
+    ClsPersoon geefPersoonVoorBijwerken(quint32 id);
+    // The last day the person is known to have lived: today for the living, else the death or burial
+    // date, else the latest date the children, partners, facts and witnessed events give; 0 for none.
+    ClsDatum einddatumLeven(const ClsPersoon &persoon);
+    // A note on the person, on one of its partner relations or on one of its facts.
+    bool heeftNotitie(const ClsPersoon &persoon);
+    // The date of the person's event that a witness link names by role (13-16), link kind and
+    // relation id; the empty date when there is none.
+    ClsDatum datumVanGebeurtenis(const ClsPersoon &persoon, qint32 code, qint32 soort, quint32 relatieId);
+    // The background of the person's match badge: "FFFFFF" for no person, "#C0DCC0" while queued or
+    // without matches, "#00CF00" with matches.
+    QString kleurLijstregel(const ClsPersoon &persoon);
 
     qint32 modus;
 

@@ -2,7 +2,7 @@
 #include "windows/nsKalenderOverzicht.h"
 
 #include "dates/ClsDatum.h"
-#include "foundation/ClsPrivacyModusBewaker.h"
+#include "foundation/ClsTijdelijkePrivacyModus.h"
 #include "foundation/ClsVertaaltabel.h"
 #include "foundation/ClsVoortgangsstappen.h"
 #include "foundation/nsKwendel.h"
@@ -54,7 +54,7 @@ bool schrijfPersonen(const std::vector<ClsKalenderRegel> &regels, qint32 boven, 
     const Bereik rijen = bereik(boven, onder, static_cast<qint32>(regels.size()));
     if (nsPrivacyvraag::vraagPrivacyfilter(nsPrivacyvraag::tekstRapport, 1))
         return false;
-    const ClsPrivacyModusBewaker bewaker(nsKwendel::privacyModusPerThread, 2);
+    const auto bewaker = ClsTijdelijkePrivacyModus::totAfloop(2);
 
     const QString titel = vertaal("Kalender");
     ClsRapportIntern rapport(titel, rapportsoort);
@@ -78,7 +78,7 @@ bool schrijfPersonen(const std::vector<ClsKalenderRegel> &regels, qint32 boven, 
 }
 
 bool schrijfFeestdagen(qint32 boven, qint32 onder) {
-    const ClsPrivacyModusBewaker bewaker(nsKwendel::privacyModusPerThread, 2);
+    const auto bewaker = ClsTijdelijkePrivacyModus::totAfloop(2);
     const Bereik rijen = bereik(boven, onder, nsFeestdagen::aantalJaren);
     const QString titel = vertaal("Feestdagen");
     ClsRapportIntern rapport(titel, rapportsoort);
