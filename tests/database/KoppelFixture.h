@@ -28,9 +28,8 @@ inline ClsKoppelingRecord koppelingVan(quint32 persoon, quint32 ander, qint16 ro
 // The fields that tests compare: person, other person, relation id, role, kind, certainty, order.
 using Ingang = std::tuple<quint32, quint32, quint32, qint16, qint32, qint32, qint32>;
 
-class KoppelFixture : public ::testing::Test {
-protected:
-    KoppelFixture() {
+struct KoppelStamboom {
+    KoppelStamboom() {
         nsDatabaseHaken::zetMatchWachtrij(
             [this](ClsDatabase &, quint32 persoon, eMatchAanleiding aanleiding, bool forceren) {
                 EXPECT_EQ(aanleiding, eMatchAanleiding::GewijzigdeGegevens);
@@ -39,7 +38,7 @@ protected:
             },
             {}, {});
     }
-    ~KoppelFixture() override { nsDatabaseHaken::zetMatchWachtrij({}, {}, {}); }
+    ~KoppelStamboom() { nsDatabaseHaken::zetMatchWachtrij({}, {}, {}); }
 
     // A person named "voornaam Smit" of the sex (0 vrouw, 1 man, 2 onbekend), with the flags given.
     quint32 persoon(const QString &voornaam, quint8 geslacht, std::initializer_list<ePersoonVlag> vlaggen = {}) {
@@ -107,3 +106,5 @@ protected:
     ClsGescripteKeuzeDialoog keuzes;
     std::vector<quint32> wachtrij;
 };
+
+class KoppelFixture : public ::testing::Test, public KoppelStamboom {};
