@@ -6,9 +6,12 @@
 
 namespace nsKoppelHulp {
 
-// A person as the linking code reads it: a copy of the listed person (id 0 when not listed).
+// A person as the linking code reads it: a copy of the listed person (id 0 when not listed),
+// masked when it may not be published.
 inline ClsPersoon lees(ClsDatabase &db, quint32 id) {
-    return db.geefPersoon(id);
+    ClsPersoon p = db.geefPersoon(id);
+    db.magPubliceren(p, true);
+    return p;
 }
 
 // The name in questions: first names of form 3, surname last.

@@ -1,0 +1,1 @@
+kwendel_bench(privacy LIBS kw_database)
