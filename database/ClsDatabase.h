@@ -306,7 +306,7 @@ public:
     // gone) when the reverse is missing.
     bool verwijderKoppeling(const ClsKoppelingRecord &koppeling, bool hersorteren);
     // Remove, change the field in the caller's record, add again. A failed add puts the old link back
-    // in both directions and answers false.
+    // in both directions, and the caller's record as it was, and answers false.
     bool vervangKoppeling(ClsKoppelingRecord &koppeling, const std::function<void(ClsKoppelingRecord &)> &wijziging);
     bool wijzigKoppelingRol(ClsKoppelingRecord &koppeling, qint16 rol);
     bool wijzigKoppelingsoort(ClsKoppelingRecord &koppeling, qint32 soort);

@@ -18,17 +18,20 @@ void plaatsInWachtrij(ClsDatabase &db, const std::vector<quint32> &gewijzigd) {
 bool magAanbieden(ClsDatabase &db, const ClsPersoon &ouder, quint32 kind) {
     const quint8 anderGeslacht = ouder.record.geslacht == 1 ? 0 : 1;
     const ClsPersoonKoppelingen andere = db.geefNietBiologischeOuders(kind);
-    return std::none_of(andere.begin(), andere.end(),
-                        [&](const ClsPersoonKoppeling &o) { return o.persoon.record.geslacht == anderGeslacht; });
+    return std::none_of(andere.begin(), andere.end(), [&](const ClsPersoonKoppeling &o) {
+        return o.persoon.record.geslacht == anderGeslacht;
+    });
 }
 
 bool isKandidaat(ClsDatabase &db, const ClsPersoonKoppeling &e, const ClsPersoon &ouder) {
-    return !e.persoon.record.heeftVlag(ePersoonVlag::Kinderloos) && e.persoon.record.geslacht != ouder.record.geslacht;
+    return !e.persoon.record.heeftVlag(ePersoonVlag::Kinderloos) &&
+           e.persoon.record.geslacht != ouder.record.geslacht;
 }
 
 // The other biological parent is one of the parent's partners (`partner`), or not yet a partner.
 void voegBijAndereOuder(ClsDatabase &db, const ClsPersoon &ouder, quint32 kind, ClsKoppelingRecord &koppeling,
-                        quint32 andereOuder, const ClsPersoonKoppeling *partner, std::vector<quint32> &gewijzigd) {
+                        quint32 andereOuder, const ClsPersoonKoppeling *partner,
+                        std::vector<quint32> &gewijzigd) {
     if (partner) {
         koppeling.relatieId = partner->koppeling.relatieId;
         db.verplaatsKindNaarRelatie(andereOuder, kind, koppeling.relatieId);
@@ -40,6 +43,19 @@ void voegBijAndereOuder(ClsDatabase &db, const ClsPersoon &ouder, quint32 kind, 
         db.maakRelatieTussenOuders(ouder, andereOuder, koppeling.relatieId, gewijzigd);
     }
 }
+
+// The checks, then (unless they stopped) the offer step given and the write step.
+template <typename Aanbod>
+void koppelNaControle(ClsDatabase &db, quint32 ouder, quint32 kind, qint32 soort, Aanbod aanbod) {
+    ClsKoppelingRecord koppeling;
+    quint32 andereOuder = 0;
+    bool stoppen = false;
+    db.controleerKindOuderKoppeling(ouder, kind, soort, koppeling, andereOuder, stoppen);
+    if (stoppen)
+        return;
+    aanbod(koppeling, andereOuder);
+    db.schrijfKindOuderKoppeling(ouder, kind, soort, koppeling);
+}
 } // namespace
 
 QString koppelingsoortTekst(qint32 soort) {
@@ -48,30 +64,22 @@ QString koppelingsoortTekst(qint32 soort) {
 }
 
 void ClsDatabase::koppelKindAanOuder(quint32 ouder, quint32 kind, qint32 soort, qint32 voorkeuze) {
-    ClsKoppelingRecord koppeling;
-    quint32 andereOuder = 0;
-    bool stoppen = false;
-    controleerKindOuderKoppeling(ouder, kind, soort, koppeling, andereOuder, stoppen);
-    if (stoppen)
-        return;
-    koppelAndereOuder(ouder, kind, soort, koppeling, andereOuder, voorkeuze);
-    schrijfKindOuderKoppeling(ouder, kind, soort, koppeling);
+    koppelNaControle(*this, ouder, kind, soort, [&](ClsKoppelingRecord &koppeling, quint32 andereOuder) {
+        koppelAndereOuder(ouder, kind, soort, koppeling, andereOuder, voorkeuze);
+    });
 }
 
-void ClsDatabase::koppelKindAanOuderMetPartner(quint32 ouder, quint32 partner, qint32 partnerPositie, quint32 kind,
-                                               qint32 soort, qint32 voorkeuze) {
-    ClsKoppelingRecord koppeling;
-    quint32 andereOuder = 0;
-    bool stoppen = false;
-    controleerKindOuderKoppeling(ouder, kind, soort, koppeling, andereOuder, stoppen);
-    if (stoppen)
-        return;
-    koppelAndereOuderMetPartner(ouder, kind, partner, partnerPositie, soort, koppeling, andereOuder, voorkeuze);
-    schrijfKindOuderKoppeling(ouder, kind, soort, koppeling);
+void ClsDatabase::koppelKindAanOuderMetPartner(quint32 ouder, quint32 partner, qint32 partnerPositie,
+                                               quint32 kind, qint32 soort, qint32 voorkeuze) {
+    koppelNaControle(*this, ouder, kind, soort, [&](ClsKoppelingRecord &koppeling, quint32 andereOuder) {
+        koppelAndereOuderMetPartner(ouder, kind, partner, partnerPositie, soort, koppeling, andereOuder,
+                                    voorkeuze);
+    });
 }
 
 void ClsDatabase::controleerKindOuderKoppeling(quint32 ouder, quint32 kind, qint32 soort,
-                                               ClsKoppelingRecord &koppeling, quint32 &andereOuder, bool &stoppen) {
+                                               ClsKoppelingRecord &koppeling, quint32 &andereOuder,
+                                               bool &stoppen) {
     stoppen = false;
     andereOuder = 0;
     const ClsPersoon p = lees(*this, ouder);
@@ -127,7 +135,8 @@ void ClsDatabase::koppelAndereOuder(quint32 ouder, quint32 kind, qint32 soort, C
     const ClsPersoon p = lees(*this, ouder);
     const ClsPersoonKoppelingen eigenPartners = partners(*this, p);
     if (andereOuder != 0) {
-        voegBijAndereOuder(*this, p, kind, koppeling, andereOuder, zoek(eigenPartners, andereOuder), gewijzigd);
+        voegBijAndereOuder(*this, p, kind, koppeling, andereOuder, zoek(eigenPartners, andereOuder),
+                           gewijzigd);
     } else if (magAanbieden(*this, p, kind)) {
         ClsPersoonKoppelingen kandidaten;
         for (const ClsPersoonKoppeling &e : eigenPartners)
@@ -136,8 +145,8 @@ void ClsDatabase::koppelAndereOuder(quint32 ouder, quint32 kind, qint32 soort, C
         if (kandidaten.size() == 1) {
             vraagPartnerAlsTweedeOuder(kandidaten.front(), p, kind, soort, koppeling, gewijzigd, voorkeuze);
         } else if (kandidaten.size() > 1 &&
-                   vraag(v("Ook koppelen aan een van de partners van ") + naam(*this, p) + u'?', 0, voorkeuze) !=
-                       nsAntwoord::Nee) {
+                   vraag(v("Ook koppelen aan een van de partners van ") + naam(*this, p) + u'?', 0,
+                         voorkeuze) != nsAntwoord::Nee) {
             QStringList namen;
             for (const ClsPersoonKoppeling &c : kandidaten)
                 namen.append(naam(*this, c.persoon));
@@ -145,8 +154,9 @@ void ClsDatabase::koppelAndereOuder(quint32 ouder, quint32 kind, qint32 soort, C
             if (keuze >= 0 && keuze < qint32(kandidaten.size())) {
                 const ClsPersoonKoppeling &c = kandidaten[size_t(keuze)];
                 koppeling.relatieId = c.koppeling.relatieId;
-                voegKoppelingToe(ouderKind(c.koppeling.anderePersoon, kind, koppeling.relatieId, soort, 0, qint32(kind)),
-                                 false, true, true);
+                voegKoppelingToe(
+                    ouderKind(c.koppeling.anderePersoon, kind, koppeling.relatieId, soort, 0, qint32(kind)),
+                    false, true, true);
                 gewijzigd.push_back(c.koppeling.anderePersoon);
             }
         }
@@ -154,8 +164,9 @@ void ClsDatabase::koppelAndereOuder(quint32 ouder, quint32 kind, qint32 soort, C
     plaatsInWachtrij(*this, gewijzigd);
 }
 
-void ClsDatabase::koppelAndereOuderMetPartner(quint32 ouder, quint32 kind, quint32 partner, qint32 partnerPositie,
-                                              qint32 soort, ClsKoppelingRecord &koppeling, quint32 andereOuder,
+void ClsDatabase::koppelAndereOuderMetPartner(quint32 ouder, quint32 kind, quint32 partner,
+                                              qint32 partnerPositie, qint32 soort,
+                                              ClsKoppelingRecord &koppeling, quint32 andereOuder,
                                               qint32 voorkeuze) {
     if (soort != 0)
         return;
@@ -166,9 +177,10 @@ void ClsDatabase::koppelAndereOuderMetPartner(quint32 ouder, quint32 kind, quint
     const ClsPersoonKoppeling *gekozen = binnen ? &eigenPartners[size_t(partnerPositie)] : nullptr;
     if (andereOuder != 0) {
         // A couple can have more than one relation: the one the user selected wins.
-        const ClsPersoonKoppeling *e = partner == andereOuder && gekozen && gekozen->koppeling.anderePersoon == andereOuder
-                                           ? gekozen
-                                           : zoek(eigenPartners, andereOuder);
+        const ClsPersoonKoppeling *e =
+            partner == andereOuder && gekozen && gekozen->koppeling.anderePersoon == andereOuder
+                ? gekozen
+                : zoek(eigenPartners, andereOuder);
         voegBijAndereOuder(*this, p, kind, koppeling, andereOuder, e, gewijzigd);
     } else if (gekozen && magAanbieden(*this, p, kind) && isKandidaat(*this, *gekozen, p)) {
         vraagPartnerAlsTweedeOuder(*gekozen, p, kind, soort, koppeling, gewijzigd, voorkeuze);
@@ -176,7 +188,8 @@ void ClsDatabase::koppelAndereOuderMetPartner(quint32 ouder, quint32 kind, quint
     plaatsInWachtrij(*this, gewijzigd);
 }
 
-void ClsDatabase::schrijfKindOuderKoppeling(quint32 ouder, quint32 kind, qint32 soort, ClsKoppelingRecord &koppeling) {
+void ClsDatabase::schrijfKindOuderKoppeling(quint32 ouder, quint32 kind, qint32 soort,
+                                            ClsKoppelingRecord &koppeling) {
     if (koppeling.relatieId == 0) {
         // The child joins the family of the parent's children who have no second parent of the kind.
         for (const ClsPersoonKoppeling &k : kinderen(*this, lees(*this, ouder))) {
@@ -196,7 +209,8 @@ void ClsDatabase::verplaatsKindNaarRelatie(quint32 andereOuder, quint32 kind, qu
     const ClsPersoonKoppelingen zijnKinderen = geefGekoppeldePersonen(andereOuder, 3, 0);
     if (const ClsPersoonKoppeling *e = zoek(zijnKinderen, kind))
         wijzigRelatieIdOuderKind(
-            ouderKind(andereOuder, kind, 0, e->koppeling.Koppelingsoort, e->koppeling.zekerheid, 0), relatieId);
+            ouderKind(andereOuder, kind, 0, e->koppeling.Koppelingsoort, e->koppeling.zekerheid, 0),
+            relatieId);
 }
 
 void ClsDatabase::maakRelatieTussenOuders(const ClsPersoon &ouder, quint32 andereOuder, quint32 relatieId,
@@ -219,7 +233,7 @@ void ClsDatabase::vraagPartnerAlsTweedeOuder(const ClsPersoonKoppeling &partner,
     if (vraag(tekst + u'?', 0, voorkeuze) == nsAntwoord::Nee)
         return;
     koppeling.relatieId = relatieId;
-    voegKoppelingToe(ouderKind(partner.koppeling.anderePersoon, kind, relatieId, soort, 0, qint32(kind)), false,
-                     true, true);
+    voegKoppelingToe(ouderKind(partner.koppeling.anderePersoon, kind, relatieId, soort, 0, qint32(kind)),
+                     false, true, true);
     gewijzigd.push_back(partner.koppeling.anderePersoon);
 }

@@ -110,10 +110,13 @@ bool ClsDatabase::vervangKoppeling(ClsKoppelingRecord &koppeling,
         toegevoegd = voegKoppelingToe(koppeling, false, true, true);
     } catch (...) {
         zetTerug(*this, oud);
+        koppeling = oud;
         throw;
     }
-    if (!toegevoegd)
+    if (!toegevoegd) {
         zetTerug(*this, oud);
+        koppeling = oud;
+    }
     return toegevoegd;
 }
 
@@ -136,7 +139,8 @@ bool ClsDatabase::wijzigSoortOverlijdensgetuige(ClsKoppelingRecord &koppeling, q
 }
 
 bool ClsDatabase::wijzigKoppelingZekerheid(const ClsKoppelingRecord &koppeling) {
-    return zetInBeide(koppelingen, koppeling, [&](ClsKoppelingRecord &k) { k.zekerheid = koppeling.zekerheid; });
+    return zetInBeide(koppelingen, koppeling,
+                      [&](ClsKoppelingRecord &k) { k.zekerheid = koppeling.zekerheid; });
 }
 
 bool ClsDatabase::wijzigKoppelingVolgorde(const ClsKoppelingRecord &koppeling) {

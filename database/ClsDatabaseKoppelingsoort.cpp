@@ -9,15 +9,16 @@ using namespace nsKoppelHulp;
 
 namespace {
 // The link made biological in the candidate's family, and the candidate's own link to the child.
-bool koppelMetPartner(ClsDatabase &db, ClsKoppelingRecord &koppeling, quint32 kind, const ClsPersoonKoppeling &c) {
+bool koppelMetPartner(ClsDatabase &db, ClsKoppelingRecord &koppeling, quint32 kind,
+                      const ClsPersoonKoppeling &c) {
     const quint32 relatieId = c.koppeling.relatieId;
     if (!db.vervangKoppeling(koppeling, [relatieId](ClsKoppelingRecord &k) {
             k.relatieId = relatieId;
             k.Koppelingsoort = 0;
         }))
         return false;
-    return db.voegKoppelingToe(ouderKind(c.koppeling.anderePersoon, kind, relatieId, 0, 0, qint32(kind)), false,
-                               true, true);
+    return db.voegKoppelingToe(ouderKind(c.koppeling.anderePersoon, kind, relatieId, 0, 0, qint32(kind)),
+                               false, true, true);
 }
 
 // The child has a biological parent Q of the other sex: the link joins the couple's family, the
@@ -40,7 +41,8 @@ bool voegBijAndereOuder(ClsDatabase &db, ClsKoppelingRecord &koppeling, const Cl
                 k.relatieId = relatieId;
             }))
             return false;
-        return db.vervangKoppeling(q.koppeling, [relatieId](ClsKoppelingRecord &k) { k.relatieId = relatieId; });
+        return db.vervangKoppeling(q.koppeling,
+                                   [relatieId](ClsKoppelingRecord &k) { k.relatieId = relatieId; });
     }
     const quint32 relatieId = q.koppeling.relatieId;
     if (!db.vervangKoppeling(koppeling, [relatieId](ClsKoppelingRecord &k) {
@@ -60,13 +62,13 @@ bool biedPartnersAan(ClsDatabase &db, ClsKoppelingRecord &koppeling, quint32 kin
                      quint8 anderGeslacht) {
     ClsPersoonKoppelingen kandidaten;
     const ClsPersoonKoppelingen andereOuders = db.geefNietBiologischeOuders(kind);
-    const bool heeftAndere = std::any_of(andereOuders.begin(), andereOuders.end(), [&](const ClsPersoonKoppeling &o) {
-        return o.persoon.record.geslacht == anderGeslacht;
-    });
+    const bool heeftAndere =
+        std::any_of(andereOuders.begin(), andereOuders.end(),
+                    [&](const ClsPersoonKoppeling &o) { return o.persoon.record.geslacht == anderGeslacht; });
     if (!heeftAndere)
         for (const ClsPersoonKoppeling &e : db.geefGekoppeldePersonen(p.recordId(), 1, 0))
-            if (!e.persoon.record.heeftVlag(ePersoonVlag::Kinderloos) && e.persoon.record.geslacht == anderGeslacht &&
-                !db.isRelatieKinderloos(e.koppeling.relatieId))
+            if (!e.persoon.record.heeftVlag(ePersoonVlag::Kinderloos) &&
+                e.persoon.record.geslacht == anderGeslacht && !db.isRelatieKinderloos(e.koppeling.relatieId))
                 kandidaten.push_back(e);
     const auto biologisch = [&] { return db.wijzigKoppelingsoort(koppeling, 0); };
     if (kandidaten.empty())
@@ -92,7 +94,8 @@ bool biedPartnersAan(ClsDatabase &db, ClsKoppelingRecord &koppeling, quint32 kin
 }
 
 // The link stops being biological; with two biological parents both leave their family.
-bool maakNietBiologisch(ClsDatabase &db, ClsKoppelingRecord &koppeling, quint32 ouder, quint32 kind, qint32 soort) {
+bool maakNietBiologisch(ClsDatabase &db, ClsKoppelingRecord &koppeling, quint32 ouder, quint32 kind,
+                        qint32 soort) {
     const qint32 aantal = db.telOudersVanSoort(kind, 0);
     if (aantal == 1)
         return db.wijzigKoppelingsoort(koppeling, soort);
@@ -131,8 +134,9 @@ bool ClsDatabase::wijzigKoppelingsoortOuderKind(ClsKoppelingRecord &koppeling, q
     const ClsPersoonKoppelingen biologisch = geefBiologischeOuders(kind);
     for (const ClsPersoonKoppeling &o : biologisch) {
         if (o.persoon.record.geslacht == p.record.geslacht) {
-            toonInformatie(p.record.geslacht == 1 ? QStringLiteral("Er is al een biologische vader aanwezig.")
-                                                  : QStringLiteral("Er is al een biologische moeder aanwezig."));
+            toonInformatie(p.record.geslacht == 1
+                               ? QStringLiteral("Er is al een biologische vader aanwezig.")
+                               : QStringLiteral("Er is al een biologische moeder aanwezig."));
             return false;
         }
     }

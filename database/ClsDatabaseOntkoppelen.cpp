@@ -6,8 +6,9 @@
 
 using namespace nsKoppelHulp;
 
-void ClsDatabase::ontkoppelOuderEnKind(quint32 ouder, qint32 kant, quint32 kind, const ClsPersoonKoppeling &koppeling,
-                                       qint32 voorkeuze, quint32 huidigePersoon) {
+void ClsDatabase::ontkoppelOuderEnKind(quint32 ouder, qint32 kant, quint32 kind,
+                                       const ClsPersoonKoppeling &koppeling, qint32 voorkeuze,
+                                       quint32 huidigePersoon) {
     const ClsPersoon p = lees(*this, ouder);
     if (p.recordId() == 0)
         return toonInformatie(QStringLiteral("Ouder niet gevonden"));
@@ -19,8 +20,8 @@ void ClsDatabase::ontkoppelOuderEnKind(quint32 ouder, qint32 kant, quint32 kind,
     const bool alsOuder = kant >= 0;
     if (voorkeuze == 0) {
         const QString tekst = v("Koppeling opheffen tussen") + u' ' + v(alsOuder ? "ouder" : "kind") + u' ' +
-                              naam(*this, huidig) + u' ' + v("en") + u' ' + v(alsOuder ? "kind" : "ouder") + u' ' +
-                              naam(*this, ander) + u'?';
+                              naam(*this, huidig) + u' ' + v("en") + u' ' + v(alsOuder ? "kind" : "ouder") +
+                              u' ' + naam(*this, ander) + u'?';
         if (vraag(tekst) != nsAntwoord::Ja)
             return;
     }
@@ -32,7 +33,9 @@ void ClsDatabase::ontkoppelOuderEnKind(quint32 ouder, qint32 kant, quint32 kind,
 
     const quint32 vader = zoekOuder(kind, 0, 1, 0);
     const quint32 moeder = zoekOuder(kind, 0, 0, 0);
-    const quint32 andereOuder = moeder != 0 && moeder != ouder ? moeder : vader != 0 && vader != ouder ? vader : 0;
+    const quint32 andereOuder = moeder != 0 && moeder != ouder ? moeder
+                                : vader != 0 && vader != ouder ? vader
+                                                               : 0;
     if (andereOuder == 0)
         return;
     const ClsPersoonKoppelingen eigenPartners = partners(*this, p);
@@ -41,11 +44,13 @@ void ClsDatabase::ontkoppelOuderEnKind(quint32 ouder, qint32 kant, quint32 kind,
         return;
     const quint32 relatieId = paar->koppeling.relatieId;
     const QString andere = naam(*this, lees(*this, andereOuder));
-    const QString midden = alsOuder ? v("de andere ouder") + QStringLiteral(" (") + andere + QStringLiteral(") ") +
-                                          v("en") + u' ' + v("kind") + u' ' + naam(*this, k)
-                                    : v("kind") + u' ' + naam(*this, huidig) + u' ' + v("en") + u' ' +
-                                          v("de andere ouder") + u' ' + andere;
-    if (vraag(v("Ook de koppeling opheffen tussen") + u' ' + midden + u'?', 0, voorkeuze) != nsAntwoord::Nee) {
+    const QString midden = alsOuder
+                               ? v("de andere ouder") + QStringLiteral(" (") + andere + QStringLiteral(") ") +
+                                     v("en") + u' ' + v("kind") + u' ' + naam(*this, k)
+                               : v("kind") + u' ' + naam(*this, huidig) + u' ' + v("en") + u' ' +
+                                     v("de andere ouder") + u' ' + andere;
+    if (vraag(v("Ook de koppeling opheffen tussen") + u' ' + midden + u'?', 0, voorkeuze) !=
+        nsAntwoord::Nee) {
         verwijderKoppeling(ouderKind(andereOuder, kind, relatieId, 0, 0, 0), false);
         plaatsInMatchWachtrijMetFamilie(andereOuder, eMatchAanleiding::GewijzigdeGegevens, false);
         return;

@@ -33,9 +33,10 @@ void ClsDatabase::koppelKinderenAanNieuwePartner(const ClsPersoon &a, const ClsP
     if (geslacht > 1)
         return;
     const ClsPersoonKoppelingen zijnKinderen = kinderen(*this, a);
-    const bool nodig = std::any_of(zijnKinderen.begin(), zijnKinderen.end(), [&](const ClsPersoonKoppeling &k) {
-        return zoekOuder(k.koppeling.anderePersoon, 0, geslacht, 0) == 0;
-    });
+    const bool nodig =
+        std::any_of(zijnKinderen.begin(), zijnKinderen.end(), [&](const ClsPersoonKoppeling &k) {
+            return zoekOuder(k.koppeling.anderePersoon, 0, geslacht, 0) == 0;
+        });
     if (!nodig)
         return;
     const bool vader = geslacht == 1;

@@ -25,8 +25,8 @@ inline QString v(const char *tekst) {
 }
 
 // The link of a parent to a child (role 3); reserved fields 0.
-inline ClsKoppelingRecord ouderKind(quint32 ouder, quint32 kind, quint32 relatieId, qint32 soort, qint32 zekerheid,
-                                    qint32 volgorde) {
+inline ClsKoppelingRecord ouderKind(quint32 ouder, quint32 kind, quint32 relatieId, qint32 soort,
+                                    qint32 zekerheid, qint32 volgorde) {
     ClsKoppelingRecord k;
     k.persoon = ouder;
     k.anderePersoon = kind;
@@ -39,7 +39,8 @@ inline ClsKoppelingRecord ouderKind(quint32 ouder, quint32 kind, quint32 relatie
 }
 
 // A partner link (role 1, certainty and kind 0).
-inline ClsKoppelingRecord partnerKoppeling(quint32 persoon, quint32 partner, quint32 relatieId, qint32 volgorde) {
+inline ClsKoppelingRecord partnerKoppeling(quint32 persoon, quint32 partner, quint32 relatieId,
+                                           qint32 volgorde) {
     ClsKoppelingRecord k;
     k.persoon = persoon;
     k.anderePersoon = partner;
@@ -66,7 +67,8 @@ inline const ClsPersoonKoppeling *zoek(const ClsPersoonKoppelingen &lijst, quint
 }
 
 // A new relation of form 5 of the two persons, the man first.
-inline bool voegOnbekendeRelatieToe(ClsDatabase &db, quint32 relatieId, const ClsPersoon &eerste, quint32 ander) {
+inline bool voegOnbekendeRelatieToe(ClsDatabase &db, quint32 relatieId, const ClsPersoon &eerste,
+                                    quint32 ander) {
     ClsRelatieRecord r(relatieId);
     r.persoon1 = eerste.record.geslacht == 1 ? eerste.recordId() : ander;
     r.persoon2 = eerste.record.geslacht == 1 ? ander : eerste.recordId();

@@ -19,17 +19,28 @@ TEST(Families, ControlesInHunVolgorde) {
         qint32 soort;
         QString bericht;
     };
-    const auto kinderloos = [](Gezin &g, quint32 &o) { o = g.persoon("Kees", 1, {ePersoonVlag::Kinderloos}); };
+    const auto kinderloos = [](Gezin &g, quint32 &o) {
+        o = g.persoon("Kees", 1, {ePersoonVlag::Kinderloos});
+    };
     const Geval gevallen[] = {
-        {"kinderloos, kind 0", [&](Gezin &g, quint32 &o, quint32 &k) { kinderloos(g, o); k = 0; }, 0,
-         QStringLiteral("Ouder is kinderloos")},
-        {"kinderloos, kind is ouder", [&](Gezin &g, quint32 &o, quint32 &k) { kinderloos(g, o); k = o; }, 1,
-         QStringLiteral("Ouder is kinderloos")},
+        {"kinderloos, kind 0",
+         [&](Gezin &g, quint32 &o, quint32 &k) {
+             kinderloos(g, o);
+             k = 0;
+         },
+         0, QStringLiteral("Ouder is kinderloos")},
+        {"kinderloos, kind is ouder",
+         [&](Gezin &g, quint32 &o, quint32 &k) {
+             kinderloos(g, o);
+             k = o;
+         },
+         1, QStringLiteral("Ouder is kinderloos")},
         {"ouder niet in de stamboom", [](Gezin &, quint32 &o, quint32 &) { o = 999; }, 0,
          QStringLiteral("Ouder niet gevonden")},
         {"kind niet in de stamboom", [](Gezin &, quint32 &, quint32 &k) { k = 999; }, 0,
          QStringLiteral("Kind niet gevonden")},
-        {"gelijk", [](Gezin &, quint32 &o, quint32 &k) { k = o; }, 0, QStringLiteral("Ouder en kind zijn gelijk")},
+        {"gelijk", [](Gezin &, quint32 &o, quint32 &k) { k = o; }, 0,
+         QStringLiteral("Ouder en kind zijn gelijk")},
         {"tweede vader", [](Gezin &g, quint32 &, quint32 &k) { g.ouder(g.persoon("Klaas", 1), k, 5); }, 0,
          QStringLiteral("Er is al een biologische vader aanwezig.")},
         {"tweede moeder",
@@ -189,8 +200,8 @@ TEST_F(FamiliesTest, MetPartnerWordtAlleenDeGekozenPartnerGevraagd) {
 }
 
 TEST(Koppelingsoorten, NamenVanDeSoorten) {
-    const std::pair<qint32, const char *> namen[] = {{0, "Biologisch"}, {1, "Adoptie"}, {2, "Pleeg"}, {3, "Stief"},
-                                                     {4, "Wettig"},     {5, ""},        {-1, ""}};
+    const std::pair<qint32, const char *> namen[] = {
+        {0, "Biologisch"}, {1, "Adoptie"}, {2, "Pleeg"}, {3, "Stief"}, {4, "Wettig"}, {5, ""}, {-1, ""}};
     for (const auto &[soort, naam] : namen)
         EXPECT_EQ(koppelingsoortTekst(soort), QString::fromUtf8(naam)) << soort;
 }

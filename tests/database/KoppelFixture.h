@@ -41,7 +41,8 @@ struct KoppelStamboom {
     ~KoppelStamboom() { nsDatabaseHaken::zetMatchWachtrij({}, {}, {}); }
 
     // A person named "voornaam Smit" of the sex (0 vrouw, 1 man, 2 onbekend), with the flags given.
-    quint32 persoon(const QString &voornaam, quint8 geslacht, std::initializer_list<ePersoonVlag> vlaggen = {}) {
+    quint32 persoon(const QString &voornaam, quint8 geslacht,
+                    std::initializer_list<ePersoonVlag> vlaggen = {}) {
         return boom.persoon(ClsTestStamboom::Naam{voornaam, QStringLiteral("Smit"), {}, {}},
                             [&](ClsPersoonRecord &r) {
                                 r.geslacht = geslacht;
@@ -73,8 +74,9 @@ struct KoppelStamboom {
     bool heeft(const ClsKoppelingRecord &k) const { return ingang(k) != nullptr; }
     // Both entries of a link, the reverse with the role reversed.
     bool heeftPaar(const ClsKoppelingRecord &k) const {
-        ClsKoppelingRecord terug = koppelingVan(k.anderePersoon, k.persoon, nsKoppelingRol::keerOm(k.KoppelingRol),
-                                                k.relatieId, k.Koppelingsoort);
+        ClsKoppelingRecord terug =
+            koppelingVan(k.anderePersoon, k.persoon, nsKoppelingRol::keerOm(k.KoppelingRol), k.relatieId,
+                         k.Koppelingsoort);
         return heeft(k) && heeft(terug);
     }
     // The relation id of the parent's link to the child (role 3, the kind); 0 when there is none.
@@ -82,7 +84,8 @@ struct KoppelStamboom {
         quint32 id = 0;
         db.koppelingen.leesRecords([&](std::span<const ClsKoppelingRecord> alle) {
             for (const ClsKoppelingRecord &k : alle)
-                if (k.persoon == o && k.anderePersoon == kind && k.KoppelingRol == 3 && k.Koppelingsoort == soort)
+                if (k.persoon == o && k.anderePersoon == kind && k.KoppelingRol == 3 &&
+                    k.Koppelingsoort == soort)
                     id = k.relatieId;
         });
         return id;

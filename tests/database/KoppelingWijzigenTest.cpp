@@ -77,7 +77,9 @@ TEST_F(KoppelingWijzigenTest, VerwijderenTijdensHetVerwijderenVanPersonenSorteer
             ids.push_back(db.personenlijst[i]->recordId());
         return ids;
     };
-    const auto keerOm = [&] { db.personenlijst.herorden([](std::vector<ClsPersoon *> &l) { std::reverse(l.begin(), l.end()); }); };
+    const auto keerOm = [&] {
+        db.personenlijst.herorden([](std::vector<ClsPersoon *> &l) { std::reverse(l.begin(), l.end()); });
+    };
     keerOm();
     const auto omgekeerd = volgorde();
     personenVerwijderenBezig.zetAan();
@@ -128,7 +130,7 @@ TEST_F(KoppelingWijzigenTest, ZekerheidEnVolgordeInBeideIngangen) {
 TEST_F(KoppelingWijzigenTest, RelatieIdVanOuderNaarKindVervangtElkeKoppelingVanDieSoort) {
     ouder(jan, piet, 30, 0, 2);
     ouder(jan, piet, 31, 0);
-    ouder(jan, piet, 32, 1);  // another kind stays
+    ouder(jan, piet, 32, 1); // another kind stays
     ClsKoppelingRecord k = koppelingVan(jan, piet, 3, 0, 0);
     k.zekerheid = 2;
     EXPECT_TRUE(db.wijzigRelatieIdOuderKind(k, 50));
@@ -147,14 +149,17 @@ TEST(KoppelingHertoevoegen, MislukteHertoevoegingLaatDeKoppelingZoalsHijWas) {
     k.sorteerpositie = 5;
     boom.koppeling(k);
     std::vector<ClsKoppelingRecord> voor;
-    db.koppelingen.leesRecords([&](std::span<const ClsKoppelingRecord> alle) { voor.assign(alle.begin(), alle.end()); });
+    db.koppelingen.leesRecords(
+        [&](std::span<const ClsKoppelingRecord> alle) { voor.assign(alle.begin(), alle.end()); });
 
     ClsFoutBestandssysteem fouten;
     fouten.faalOpenen(QStringLiteral("_kp"));
     EXPECT_FALSE(db.wijzigKoppelingsoort(k, 3));
+    EXPECT_EQ(k.Koppelingsoort, 0);
     fouten.herstel();
     std::vector<ClsKoppelingRecord> na;
-    db.koppelingen.leesRecords([&](std::span<const ClsKoppelingRecord> alle) { na.assign(alle.begin(), alle.end()); });
+    db.koppelingen.leesRecords(
+        [&](std::span<const ClsKoppelingRecord> alle) { na.assign(alle.begin(), alle.end()); });
     ASSERT_EQ(na.size(), voor.size());
     for (size_t i = 0; i < na.size(); ++i) {
         std::array<quint8, 32> a{}, b{};

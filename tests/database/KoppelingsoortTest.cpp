@@ -24,7 +24,15 @@ struct GeenWijziging {
 
 TEST(Koppelingsoort, GevallenDieNietsVeranderen) {
     const GeenWijziging gevallen[] = {
-        {"gelijke soort", [](auto &t, quint32 j, quint32, quint32 k) { t.ouder(j, k, 10, 3); return j; }, 3, 3, true, {}},
+        {"gelijke soort",
+         [](auto &t, quint32 j, quint32, quint32 k) {
+             t.ouder(j, k, 10, 3);
+             return j;
+         },
+         3,
+         3,
+         true,
+         {}},
         {"drie biologische ouders",
          [](auto &t, quint32 j, quint32 a, quint32 k) {
              t.ouder(j, k, 10);
@@ -32,14 +40,20 @@ TEST(Koppelingsoort, GevallenDieNietsVeranderen) {
              t.ouder(t.persoon("Derde", 1), k, 11);
              return j;
          },
-         0, 3, true, {}},
+         0,
+         3,
+         true,
+         {}},
         {"ouder van onbekend geslacht",
          [](auto &t, quint32, quint32, quint32 k) {
              const quint32 o = t.persoon("Onbekend", 2);
              t.ouder(o, k, 10, 1);
              return o;
          },
-         1, 0, false, {}},
+         1,
+         0,
+         false,
+         {}},
         {"tweede vader",
          [](auto &t, quint32 j, quint32, quint32 k) {
              t.ouder(j, k, 10);
@@ -142,13 +156,16 @@ TEST_F(KoppelingsoortTest, EenKandidaatWordtGevraagdMetOfZonderDePartnerwoorden)
     for (const quint16 vorm : {quint16(0), quint16(4)}) {
         SCOPED_TRACE(vorm);
         Gezin t;
-        const quint32 gezin = t.boom.relatie(t.jan, t.an, [&](ClsRelatieRecord &r) { r.zetRelatievorm(vorm); });
+        const quint32 gezin =
+            t.boom.relatie(t.jan, t.an, [&](ClsRelatieRecord &r) { r.zetRelatievorm(vorm); });
         t.ouder(t.jan, t.kind, 11, 3);
         t.vragen.voegAntwoordToe(6);
         ClsKoppelingRecord k = koppelingVan(t.jan, t.kind, 3, 11, 3);
         EXPECT_TRUE(t.db.wijzigKoppelingsoortOuderKind(k, t.jan, t.kind, 0));
-        EXPECT_EQ(t.teksten(), QStringList{vorm == 4 ? QStringLiteral("Ook koppelen aan An Smit?")
-                                                     : QStringLiteral("Ook koppelen aan An Smit (de partner van Jan Smit)?")});
+        EXPECT_EQ(t.teksten(),
+                  QStringList{vorm == 4
+                                  ? QStringLiteral("Ook koppelen aan An Smit?")
+                                  : QStringLiteral("Ook koppelen aan An Smit (de partner van Jan Smit)?")});
         EXPECT_TRUE(t.heeftPaar(koppelingVan(t.jan, t.kind, 3, gezin, 0)));
         EXPECT_TRUE(t.heeftPaar(koppelingVan(t.an, t.kind, 3, gezin, 0)));
         EXPECT_EQ(t.ingang(koppelingVan(t.an, t.kind, 3, gezin, 0))->sorteerpositie, qint32(t.kind));

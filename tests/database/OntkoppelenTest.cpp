@@ -27,9 +27,10 @@ TEST_F(OntkoppelenTest, VanuitHetKindBeideVragenEnBeideKoppelingenWeg) {
     vragen.voegAntwoordToe(6);
     vragen.voegAntwoordToe(6);
     db.ontkoppelOuderEnKind(jan, -1, kind, entry(kind, jan, 2), 0, kind);
-    EXPECT_EQ(teksten(), (QStringList{QStringLiteral("Koppeling opheffen tussen kind Kind Smit en ouder Jan Smit?"),
-                                      QStringLiteral("Ook de koppeling opheffen tussen kind Kind Smit en de andere "
-                                                     "ouder An Smit?")}));
+    EXPECT_EQ(teksten(),
+              (QStringList{QStringLiteral("Koppeling opheffen tussen kind Kind Smit en ouder Jan Smit?"),
+                           QStringLiteral("Ook de koppeling opheffen tussen kind Kind Smit en de andere "
+                                          "ouder An Smit?")}));
     EXPECT_TRUE(db.geefOuders(kind).empty());
     EXPECT_TRUE(heeftPaar(koppelingVan(jan, an, 1, gezin)));
     EXPECT_EQ(wachtrij, (std::vector<quint32>{jan, kind, an}));
@@ -39,9 +40,10 @@ TEST_F(OntkoppelenTest, VanuitDeOuderNeeHoudtDeMoederInEenEigenGezin) {
     vragen.voegAntwoordToe(6);
     vragen.voegAntwoordToe(7);
     db.ontkoppelOuderEnKind(jan, 0, kind, entry(jan, kind, 3), 0, jan);
-    EXPECT_EQ(teksten(), (QStringList{QStringLiteral("Koppeling opheffen tussen ouder Jan Smit en kind Kind Smit?"),
-                                      QStringLiteral("Ook de koppeling opheffen tussen de andere ouder (An Smit) en "
-                                                     "kind Kind Smit?")}));
+    EXPECT_EQ(teksten(),
+              (QStringList{QStringLiteral("Koppeling opheffen tussen ouder Jan Smit en kind Kind Smit?"),
+                           QStringLiteral("Ook de koppeling opheffen tussen de andere ouder (An Smit) en "
+                                          "kind Kind Smit?")}));
     EXPECT_FALSE(heeft(koppelingVan(jan, kind, 3, gezin)));
     const quint32 eigen = relatieVan(an, kind);
     EXPECT_NE(eigen, 0u);
@@ -59,7 +61,8 @@ TEST_F(OntkoppelenTest, AdoptieouderAlleenDeEersteVraag) {
     const quint32 pleeg = persoon("Kees", 1);
     ouder(pleeg, kind, 70, 1);
     vragen.voegAntwoordToe(6);
-    db.ontkoppelOuderEnKind(pleeg, -1, kind, ClsPersoonKoppeling(koppelingVan(kind, pleeg, 2, 70, 1), {}), 0, kind);
+    db.ontkoppelOuderEnKind(pleeg, -1, kind, ClsPersoonKoppeling(koppelingVan(kind, pleeg, 2, 70, 1), {}), 0,
+                            kind);
     EXPECT_EQ(teksten().size(), 1);
     EXPECT_FALSE(heeft(koppelingVan(pleeg, kind, 3, 70, 1)));
     EXPECT_EQ(db.geefBiologischeOuders(kind).size(), 2u);
@@ -77,7 +80,8 @@ TEST_F(OntkoppelenTest, AlleenJaOpDeEersteVraagVerandertIets) {
 }
 
 TEST_F(OntkoppelenTest, GeenTweedeVraagZonderPartnerOfMetOnbekendGeslacht) {
-    const quint32 els = persoon("Els", 0), onbekend = persoon("Onbekend", 2), b = persoon("B", 1), c = persoon("C", 1);
+    const quint32 els = persoon("Els", 0), onbekend = persoon("Onbekend", 2), b = persoon("B", 1),
+                  c = persoon("C", 1);
     ouder(b, c, 80);
     ouder(els, c, 81);
     ouder(jan, b, 82);
@@ -96,6 +100,7 @@ TEST_F(OntkoppelenTest, OuderOfKindNietGevonden) {
     const auto voor = index();
     db.ontkoppelOuderEnKind(999, -1, kind, entry(kind, jan, 2), 0, kind);
     db.ontkoppelOuderEnKind(jan, 0, 998, entry(jan, kind, 3), 0, jan);
-    EXPECT_EQ(teksten(), (QStringList{QStringLiteral("Ouder niet gevonden"), QStringLiteral("Kind niet gevonden")}));
+    EXPECT_EQ(teksten(),
+              (QStringList{QStringLiteral("Ouder niet gevonden"), QStringLiteral("Kind niet gevonden")}));
     EXPECT_EQ(index(), voor);
 }

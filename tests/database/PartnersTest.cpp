@@ -68,8 +68,9 @@ TEST_F(PartnersTest, AanbodVoorKinderenZonderVader) {
     ouder(klaas, tweeOuders, 6);
     vragen.voegAntwoordToe(6);
     db.voegPartnerToe(nieuwePartner(db, jan), 0, an, 0, 0);
-    EXPECT_EQ(teksten(), QStringList{QStringLiteral("Is Jan Smit de biologische vader van die kinderen van An Smit "
-                                                    "aan wie nog geen biologische vader is gekoppeld?")});
+    EXPECT_EQ(teksten(),
+              QStringList{QStringLiteral("Is Jan Smit de biologische vader van die kinderen van An Smit "
+                                         "aan wie nog geen biologische vader is gekoppeld?")});
     const quint32 r = db.geefKoppeling(an, jan, 1).relatieId;
     EXPECT_TRUE(heeftPaar(koppelingVan(jan, kind, 3, r)));
     EXPECT_TRUE(heeftPaar(koppelingVan(an, kind, 3, r)));
@@ -85,8 +86,9 @@ TEST_F(PartnersTest, AanbodVoorKinderenZonderMoederEnNooitVoorOnbekendGeslacht) 
     ouder(jan, kind, 5);
     vragen.voegAntwoordToe(7);
     db.voegPartnerToe(nieuwePartner(db, an), 0, jan, 1, 0);
-    EXPECT_EQ(teksten(), QStringList{QStringLiteral("Is An Smit de biologische moeder van die kinderen van Jan Smit "
-                                                    "aan wie nog geen biologische moeder is gekoppeld?")});
+    EXPECT_EQ(teksten(),
+              QStringList{QStringLiteral("Is An Smit de biologische moeder van die kinderen van Jan Smit "
+                                         "aan wie nog geen biologische moeder is gekoppeld?")});
     EXPECT_EQ(db.geefOuders(kind).size(), 1u);
 
     KoppelStamboom t;
