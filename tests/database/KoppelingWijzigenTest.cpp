@@ -3,6 +3,7 @@
 #include "KoppelFixture.h"
 
 #include "platform/ClsFoutBestandssysteem.h"
+#include "platform/EKwendelFout.h"
 #include "settings/nsLijstkolommen.h"
 #include "storage/PersonenVerwijderenBezig.h"
 
@@ -169,4 +170,15 @@ TEST(KoppelingHertoevoegen, MislukteHertoevoegingLaatDeKoppelingZoalsHijWas) {
     }
     // Written again once the file system works.
     EXPECT_TRUE(db.koppelingen.schrijfIndex(false));
+}
+
+TEST(KoppelingHertoevoegen, MislukteOmgekeerdeNeemtDeEersteIngangWeer) {
+    ClsTestStamboom boom(directeModus);
+    ClsDatabase &db = boom.db;
+    const quint32 jan = boom.persoon("Jan", "Smit"), piet = boom.persoon("Piet", "Smit");
+    ClsFoutBestandssysteem fouten;
+    // The index with one entry fits; with two the write falls short.
+    fouten.faalSchrijvenNa(QStringLiteral("_kp"), 20 + 32);
+    EXPECT_THROW(db.voegKoppelingToe(koppelingVan(jan, piet, 1, 3), false, true, true), EKwendelFout);
+    EXPECT_EQ(db.koppelingen.aantal(), 0u);
 }
