@@ -1,0 +1,1 @@
+kwendel_bench(koppelingwijzigen LIBS kw_database)
