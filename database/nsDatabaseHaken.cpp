@@ -6,6 +6,8 @@ nsDatabaseHaken::Verwantschapsnaam g_verwantschapsnaam;
 nsDatabaseHaken::MatchMetFamilie g_matchMetFamilie;
 nsDatabaseHaken::MatchPersoon g_matchPersoon;
 nsDatabaseHaken::MatchPositie g_matchPositie;
+nsDatabaseHaken::Groepselectie g_groepselectie;
+nsDatabaseHaken::VergelijkTekst g_vergelijkTekst;
 } // namespace
 
 void nsDatabaseHaken::zetVerwantschapsnaam(Verwantschapsnaam functie) {
@@ -32,4 +34,20 @@ const nsDatabaseHaken::MatchPersoon &nsDatabaseHaken::plaatsInMatchWachtrij() {
 
 const nsDatabaseHaken::MatchPositie &nsDatabaseHaken::positieInMatchWachtrij() {
     return g_matchPositie;
+}
+
+void nsDatabaseHaken::zetGroepselectie(Groepselectie functie) {
+    g_groepselectie = std::move(functie);
+}
+
+const nsDatabaseHaken::Groepselectie &nsDatabaseHaken::groepselectie() {
+    return g_groepselectie;
+}
+
+void nsDatabaseHaken::zetVergelijkTekst(VergelijkTekst functie) {
+    g_vergelijkTekst = std::move(functie);
+}
+
+const nsDatabaseHaken::VergelijkTekst &nsDatabaseHaken::vergelijkTekst() {
+    return g_vergelijkTekst;
 }

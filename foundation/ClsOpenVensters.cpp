@@ -9,16 +9,29 @@ bool soortVoor(const ClsOpenVenster &a, qint32 soort) {
 }
 } // namespace
 
-void ClsOpenVensters::registreer(qint32 soort, QObject *venster) {
+void ClsOpenVensters::registreer(qint32 soort, QObject *venster, std::function<void()> verversen) {
     std::lock_guard lock(m_slot);
     const auto plek = std::lower_bound(m_lijst.begin(), m_lijst.end(), soort, soortVoor);
-    m_lijst.insert(plek, ClsOpenVenster{soort, venster});
+    m_lijst.insert(plek, ClsOpenVenster{soort, venster, std::move(verversen)});
 }
 
 QObject *ClsOpenVensters::zoek(qint32 soort) const {
     std::lock_guard lock(m_slot);
     const auto plek = std::lower_bound(m_lijst.cbegin(), m_lijst.cend(), soort, soortVoor);
     return plek != m_lijst.cend() && plek->soort == soort ? plek->venster.data() : nullptr;
+}
+
+bool ClsOpenVensters::ververs(qint32 soort) const {
+    std::function<void()> verversen;
+    {
+        std::lock_guard lock(m_slot);
+        const auto plek = std::lower_bound(m_lijst.cbegin(), m_lijst.cend(), soort, soortVoor);
+        if (plek == m_lijst.cend() || plek->soort != soort || plek->venster.isNull() || !plek->verversen)
+            return false;
+        verversen = plek->verversen;
+    }
+    verversen();
+    return true;
 }
 
 QList<ClsOpenVenster> ClsOpenVensters::alle() const {
