@@ -24,8 +24,10 @@ Vindplaats vind(const ClsDatabase &db, quint32 relatieId) {
     });
 }
 
-// What follows a change that touches a partner: its change date, set to now when asked.
+// What follows a change that touches a partner: its selection groups, then its change date, set to
+// now when asked.
 void werkPartnerBij(ClsDatabase &db, quint32 persoon, bool wijzigingsdatum) {
+    db.werkGroepenBijVoorPersoon(db.geefPersoon(persoon));
     db.werkWijzigingsdatumBij(persoon, 1, wijzigingsdatum);
 }
 } // namespace
