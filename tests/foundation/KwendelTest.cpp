@@ -64,6 +64,25 @@ TEST(Kwendel, OpenVenstersGeordendOpSoort) {
     EXPECT_EQ(lijst.zoek(14), nullptr);
 }
 
+TEST(Kwendel, OpenVensterVerversenAlleenAlsHetErIs) {
+    ClsOpenVensters lijst;
+    int oud = 0, nieuw = 0;
+    QObject zonderVerversen, ouder, nieuwer;
+    EXPECT_FALSE(lijst.ververs(14));
+    lijst.registreer(2, &zonderVerversen);
+    EXPECT_FALSE(lijst.ververs(2));
+    lijst.registreer(14, &ouder, [&] { ++oud; });
+    lijst.registreer(14, &nieuwer, [&] { ++nieuw; });
+    EXPECT_TRUE(lijst.ververs(14)); // the first entry of the kind alone
+    EXPECT_EQ(std::pair(oud, nieuw), std::pair(0, 1));
+    {
+        QObject weg;
+        lijst.registreer(19, &weg, [&] { ++oud; });
+    }
+    EXPECT_FALSE(lijst.ververs(19)); // a destroyed window is not refreshed
+    EXPECT_EQ(oud, 0);
+}
+
 TEST(Kwendel, ProgrammaIniPadLigtInDeProgrammamap) {
     const QString naam = QFileInfo(ClsVersie::programmapad()).completeBaseName();
     EXPECT_EQ(nsKwendel::programmaIniPad(), nsKwendelFolder::programmamap() + naam + ".iniprogram");
