@@ -9,10 +9,10 @@ bool soortVoor(const ClsOpenVenster &a, qint32 soort) {
 }
 } // namespace
 
-void ClsOpenVensters::registreer(qint32 soort, QObject *venster, std::function<void()> verversen) {
+void ClsOpenVensters::registreer(qint32 soort, QObject *venster, std::function<void()> ververs) {
     std::lock_guard lock(m_slot);
     const auto plek = std::lower_bound(m_lijst.begin(), m_lijst.end(), soort, soortVoor);
-    m_lijst.insert(plek, ClsOpenVenster{soort, venster, std::move(verversen)});
+    m_lijst.insert(plek, ClsOpenVenster{soort, venster, std::move(ververs)});
 }
 
 QObject *ClsOpenVensters::zoek(qint32 soort) const {
@@ -22,15 +22,16 @@ QObject *ClsOpenVensters::zoek(qint32 soort) const {
 }
 
 bool ClsOpenVensters::ververs(qint32 soort) const {
-    std::function<void()> verversen;
+    std::function<void()> functie;
     {
         std::lock_guard lock(m_slot);
         const auto plek = std::lower_bound(m_lijst.cbegin(), m_lijst.cend(), soort, soortVoor);
-        if (plek == m_lijst.cend() || plek->soort != soort || plek->venster.isNull() || !plek->verversen)
+        if (plek == m_lijst.cend() || plek->soort != soort || !plek->venster || !plek->ververs)
             return false;
-        verversen = plek->verversen;
+        functie = plek->ververs;
     }
-    verversen();
+    // The refresh may open or close windows, which takes the lock again.
+    functie();
     return true;
 }
 
