@@ -53,7 +53,7 @@ bool schrijf(ClsDatabase &db, ClsBestandMetDatarecords<R> &bestand, ClsSleutelIn
         return true;
     if (!bestand.schrijfRecord(record, quint32(slot), true))
         return false;
-    db.werkGroepenBijVoorPersoon(db.geefPersoon(record.persoonId));
+    db.werkGroepenBijVoorPersoon(db.geefPersoonVoorBijwerken(record.persoonId));
     return true;
 }
 } // namespace
@@ -67,10 +67,16 @@ bool ClsDatabase::voegOverlijdenToe(const ClsOverlijdenRecord &record) {
 }
 
 void ClsDatabase::leesGeboorte(const ClsPersoon &persoon, ClsGeboorteRecord &uit) {
+    ClsPersoon getoetst = persoon;
+    if (!magPubliceren(getoetst, false))
+        return;
     lees(geboortes, geboorteIndex, persoon.recordId(), uit);
 }
 
 void ClsDatabase::leesOverlijden(const ClsPersoon &persoon, ClsOverlijdenRecord &uit) {
+    ClsPersoon getoetst = persoon;
+    if (!magPubliceren(getoetst, false))
+        return;
     lees(overlijdens, overlijdenIndex, persoon.recordId(), uit);
 }
 

@@ -108,9 +108,14 @@ void ClsDatabase::werkGroepenBijVoorPersoon(const ClsPersoon &persoon) {
 
 bool ClsDatabase::werkGroepenBijNaKoppeling(quint32 persoonId) {
     bool gewijzigd = false;
-    std::vector<ClsGroepRecord> groepenVanPersoon;
-    leesGroepenVanPersoon(persoonId, groepenVanPersoon);
-    for (const ClsGroepRecord &groep : groepenVanPersoon) {
+    // The memberships as stored, also of a person the privacy filter hides: its scope groups go
+    // stale all the same.
+    std::vector<ClsGroepJoinRecord> joins;
+    groepkoppelingen.zoekJoinrecords(persoonId, persoonSoort, joins);
+    for (const ClsGroepJoinRecord &join : joins) {
+        const ClsGroepRecord groep = leesGroep(join.id2);
+        if (groep.id == 0)
+            continue;
         std::vector<ClsConditieRecord> condities;
         leesCondities(groep.id, condities);
         if (std::none_of(condities.begin(), condities.end(),
@@ -121,7 +126,7 @@ bool ClsDatabase::werkGroepenBijNaKoppeling(quint32 persoonId) {
     }
     // The person as stored, not as the privacy filter would show it: a hidden person keeps the
     // memberships its data earns.
-    const ClsPersoon persoon = geefPersoon(persoonId);
+    const ClsPersoon persoon = geefPersoonVoorBijwerken(persoonId);
     return werkSelectiegroepenBij(persoon, persoon) || gewijzigd;
 }
 

@@ -57,6 +57,9 @@ ClsGroepRecord ClsDatabase::zoekGroepMetNaam(quint32 naamId) {
 
 void ClsDatabase::leesGroepenVanPersoon(quint32 persoonId, std::vector<ClsGroepRecord> &uit) {
     uit.clear();
+    ClsPersoon persoon = geefPersoon(persoonId);
+    if (!magPubliceren(persoon, false))
+        return;
     std::vector<ClsGroepJoinRecord> joins;
     groepkoppelingen.zoekJoinrecords(persoonId, persoonSoort, joins);
     for (const ClsGroepJoinRecord &join : joins) {

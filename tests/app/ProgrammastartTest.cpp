@@ -71,6 +71,8 @@ const std::vector<Haak> &haken() {
              return nsFundamentHaken::tekst(nsFundamentHaken::eTekstInstelling::Materiaalmap) == "D:/Foto/";
          }},
         {"foundation: dates", [] { return nsFundamentHaken::datums().isCompleet(); }},
+        {"foundation: the main thread's output unfiltered (privacy mode 2)",
+         [] { return nsKwendel::privacyModusPerThread.modus() == 2; }},
         {"foundation: desktop services", [] { return bool(nsShell::diensten().open); }},
         {"foundation: remembered answers", [] { return IOnthoudenAntwoorden::geinstalleerd() != nullptr; }},
         {"foundation: progress window", [] { return IVoortgang::geinstalleerd() != nullptr; }},
@@ -96,6 +98,7 @@ protected:
 
 TEST_F(Programmastart, EersteStartOpEenLegeProgrammamap) {
     ASSERT_FALSE(QFile::exists(nsKwendel::programmaIniPad()));
+    nsKwendel::privacyModusPerThread.zetModus(0);
     ASSERT_TRUE(nsProgrammastart::start());
 
     const QSize scherm = QGuiApplication::primaryScreen()->size();
