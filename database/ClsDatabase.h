@@ -6,6 +6,7 @@
 #include "database/ClsKoppelingRelatieIds.h"
 #include "database/ClsPersoon.h"
 #include "database/ClsPersoonKoppeling.h"
+#include "database/ClsPersoonNieuw.h"
 #include "database/eMatch.h"
 #include "database/ClsPersoonVergelijk.h"
 #include "database/IPakDatabase.h"
@@ -383,6 +384,76 @@ public:
     // without matches, "#00CF00" with matches.
     QString kleurLijstregel(const ClsPersoon &persoon);
 
+    // --- Changing links and building families (ClsDatabaseKoppelingWijzigen.cpp,
+    // ClsDatabaseKoppelingsoort.cpp, ClsDatabaseFamilies.cpp, ClsDatabaseOntkoppelen.cpp,
+    // ClsDatabasePartners.cpp). Every change writes the link index through. Questions take the preset
+    // answer of `vraag` (0 asks); check messages go to the information box.
+    // Adds the link (and, with `beideRichtingen`, its reverse): false when it exists already, when the
+    // reverse exists already (the forward entry then stays, completing the pair) or when an insertion
+    // failed (a refused reverse takes the forward entry out again). The caller's record is not changed.
+    bool voegKoppelingToe(const ClsKoppelingRecord &koppeling, bool hersorteren, bool groepenVerversen,
+                          bool beideRichtingen);
+    // Removes the link and its reverse: false when the link is missing, and false (the forward entry
+    // gone) when the reverse is missing.
+    bool verwijderKoppeling(const ClsKoppelingRecord &koppeling, bool hersorteren);
+    // Remove, change the field in the caller's record, add again. A failed add puts the old link back
+    // in both directions and answers false.
+    bool vervangKoppeling(ClsKoppelingRecord &koppeling, const std::function<void(ClsKoppelingRecord &)> &wijziging);
+    bool wijzigKoppelingRol(ClsKoppelingRecord &koppeling, qint16 rol);
+    bool wijzigKoppelingsoort(ClsKoppelingRecord &koppeling, qint32 soort);
+    bool wijzigSoortHuwelijksgetuige(ClsKoppelingRecord &koppeling, qint32 soort);
+    bool wijzigSoortGeboortegetuige(ClsKoppelingRecord &koppeling, qint32 soort);
+    bool wijzigSoortOverlijdensgetuige(ClsKoppelingRecord &koppeling, qint32 soort);
+    // A parent/child link to another kind, keeping the family rules of biological parents (with
+    // their messages and offers).
+    bool wijzigKoppelingsoortOuderKind(ClsKoppelingRecord &koppeling, quint32 ouder, quint32 kind, qint32 soort);
+    // The caller's certainty (order) set in both entries of the link in place; an entry not found is
+    // skipped. The index write's answer.
+    bool wijzigKoppelingZekerheid(const ClsKoppelingRecord &koppeling);
+    bool wijzigKoppelingVolgorde(const ClsKoppelingRecord &koppeling);
+    // Every role-3 link of the parent to the child with the link's kind goes, whatever its relation
+    // id; then the link comes back with the new id. Always true.
+    bool wijzigRelatieIdOuderKind(const ClsKoppelingRecord &koppeling, quint32 relatieId);
+
+    // Links the child to the parent with the kind: checks (with messages), the offer of the second
+    // parent, and the link with its family's relation id.
+    void koppelKindAanOuder(quint32 ouder, quint32 kind, qint32 soort, qint32 voorkeuze);
+    // The same for a child added to the parent's family with the partner at the position of the
+    // parent's partner list (partner 0: none).
+    void koppelKindAanOuderMetPartner(quint32 ouder, quint32 partner, qint32 partnerPositie, quint32 kind,
+                                      qint32 soort, qint32 voorkeuze);
+    // The steps of the two above.
+    void controleerKindOuderKoppeling(quint32 ouder, quint32 kind, qint32 soort, ClsKoppelingRecord &koppeling,
+                                      quint32 &andereOuder, bool &stoppen);
+    void koppelAndereOuder(quint32 ouder, quint32 kind, qint32 soort, ClsKoppelingRecord &koppeling,
+                           quint32 andereOuder, qint32 voorkeuze);
+    void koppelAndereOuderMetPartner(quint32 ouder, quint32 kind, quint32 partner, qint32 partnerPositie,
+                                     qint32 soort, ClsKoppelingRecord &koppeling, quint32 andereOuder,
+                                     qint32 voorkeuze);
+    void schrijfKindOuderKoppeling(quint32 ouder, quint32 kind, qint32 soort, ClsKoppelingRecord &koppeling);
+    void verplaatsKindNaarRelatie(quint32 andereOuder, quint32 kind, quint32 relatieId);
+    void maakRelatieTussenOuders(const ClsPersoon &ouder, quint32 andereOuder, quint32 relatieId,
+                                 std::vector<quint32> &gewijzigd);
+    void vraagPartnerAlsTweedeOuder(const ClsPersoonKoppeling &partner, const ClsPersoon &ouder, quint32 kind,
+                                    qint32 soort, ClsKoppelingRecord &koppeling, std::vector<quint32> &gewijzigd,
+                                    qint32 voorkeuze);
+
+    // Unlinks parent and child after asking (the current person is the child when `kant` is negative),
+    // and offers to unlink the child from the parent's partner who is its other biological parent.
+    // `huidigePersoon` is the person the main window shows.
+    void ontkoppelOuderEnKind(quint32 ouder, qint32 kant, quint32 kind, const ClsPersoonKoppeling &koppeling,
+                              qint32 voorkeuze, quint32 huidigePersoon);
+
+    // Makes the new partner a partner of the current person (id, sex and the number of partners the
+    // main window lists), with a relation of the bundle's form, and offers each as the missing
+    // biological parent of the other's children.
+    void voegPartnerToe(const ClsPersoonNieuw &nieuw, qint32 voorkeuze, quint32 huidigePersoon,
+                        quint8 huidigGeslacht, qint32 aantalPartners);
+    void koppelKinderenAanNieuwePartner(const ClsPersoon &a, const ClsPersoon &b, const ClsKoppelingRecord &partner,
+                                        qint32 voorkeuze);
+    // Whether the two persons of the partner link have a common child under the link's relation id.
+    bool relatieHeeftKinderen(const ClsKoppelingRecord &partner);
+
     qint32 modus;
 
     ClsBestandMetTekstrecords aantekeningen;
@@ -481,3 +552,7 @@ private:
 // the siblings), in the user's order when `handmatig` is set, else in family order.
 ClsPersoonKoppelingen geefKinderenVanPersonen(ClsDatabase &db, const ClsPersoonKoppelingen &personen,
                                               qint16 handmatig);
+
+// The name of a parent-child link kind: "Biologisch", "Adoptie", "Pleeg", "Stief", "Wettig"
+// (untranslated); empty for any other value.
+QString koppelingsoortTekst(qint32 soort);

@@ -8,7 +8,8 @@
 #include <set>
 
 // Built from the link index on the first question after an open and kept in step by whoever adds
-// links (noteer); an id whose last link went stays in the set, which only makes a draw skip it.
+// links (noteer) and by the link store when it removes one (vergeet); an id whose last link went
+// otherwise stays in the set, which only makes a draw skip it.
 // Draws come from worker threads too, so every member takes the lock.
 class ClsKoppelingRelatieIds {
 public:
@@ -16,6 +17,8 @@ public:
     bool bevat(quint32 relatieId, const ClsKoppelingIndexbestand &koppelingen);
     // A link with this relation id was added.
     void noteer(quint32 relatieId);
+    // A link with this relation id was removed: the id leaves the set when no entry carries it now.
+    void vergeet(quint32 relatieId, const ClsKoppelingIndexbestand &koppelingen);
     // Forgets everything (the tree was closed); the next question builds the set again.
     void wis();
 

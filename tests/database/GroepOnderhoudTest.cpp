@@ -215,3 +215,34 @@ TEST_F(GroepOnderhoud, DeSchrijfbewerkingenWerkenDeGroepenBij) {
         EXPECT_TRUE(isLid(db, jan, g)) << wat;
     }
 }
+
+TEST_F(GroepOnderhoud, KoppelingenWerkenDeGroepenVanBeidePersonenBij) {
+    const quint32 jan = t.persoon("Jan", "Bos"), piet = t.persoon("Piet", "Bos");
+    const quint32 vanJan = groep(db, 2), vanPiet = groep(db, 2);
+    db.voegConditiePersoonToe(vanJan, jan, ClsConditiePersoon());
+    db.voegConditiePersoonToe(vanPiet, piet, ClsConditiePersoon());
+    db.voegGroepskoppelingenToe({ClsGroepJoinRecord(jan, 1, vanJan, 6), ClsGroepJoinRecord(piet, 1, vanPiet, 6)});
+    ClsKoppelingRecord k;
+    k.persoon = jan;
+    k.anderePersoon = piet;
+    k.KoppelingRol = 1;
+    ASSERT_TRUE(db.voegKoppelingToe(k, false, true, true));
+    EXPECT_TRUE(db.leesGroep(vanJan).isVerouderd());
+    EXPECT_TRUE(db.leesGroep(vanPiet).isVerouderd());
+
+    // A removal runs the upkeep only while the groups window is open.
+    const auto maakActueel = [&](quint32 g) {
+        ClsGroepRecord r = db.leesGroep(g);
+        r.vlaggen = 0;
+        db.wijzigGroep(r);
+    };
+    maakActueel(vanJan);
+    ASSERT_TRUE(db.verwijderKoppeling(k, false));
+    EXPECT_FALSE(db.leesGroep(vanJan).isVerouderd());
+    ASSERT_TRUE(db.voegKoppelingToe(k, false, true, true));
+    maakActueel(vanJan);
+    openGroepenvenster();
+    ASSERT_TRUE(db.verwijderKoppeling(k, false));
+    EXPECT_TRUE(db.leesGroep(vanJan).isVerouderd());
+    EXPECT_EQ(verversd, 1);
+}
