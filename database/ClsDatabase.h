@@ -21,6 +21,7 @@
 #include "storage/Recordbestanden.h"
 
 #include <QString>
+#include <atomic>
 #include <deque>
 #include <functional>
 #include <map>
@@ -355,6 +356,96 @@ public:
     // no collector); the set is the member below, emptied by each call.
     const std::set<quint32> &verzamelGebruikteTekstIds(quint32 bestandsnummer);
 
+    // --- Groups, their conditions and keeping memberships current (ClsDatabaseGroepen.cpp,
+    // ClsDatabaseCondities.cpp, ClsDatabaseGroepOnderhoud.cpp, ClsDatabaseGroepenMenu.cpp).
+    // Gives the group the next id (highest indexed + 1, else 1) and stores it: false when the index
+    // refuses the entry or the append fails (the entry is then taken out again).
+    bool voegGroepToe(ClsGroepRecord &groep);
+    bool bestaatGroep(quint32 id) const;
+    // The stored group; a cleared record (id 0) when not indexed or its slot is not live.
+    ClsGroepRecord leesGroep(quint32 id);
+    // The first live group, in slot order, carrying the name id; a cleared record when none.
+    ClsGroepRecord zoekGroepMetNaam(quint32 naamId);
+    // The groups of the person in group order; empty for a person the privacy filter hides.
+    void leesGroepenVanPersoon(quint32 persoonId, std::vector<ClsGroepRecord> &uit);
+    // Stores the group over the indexed one unless they are equal for a write (id, name, outdated bit,
+    // kind and reserved word): true when found and live.
+    bool wijzigGroep(const ClsGroepRecord &groep);
+    // Deletes record, index entry, conditions and memberships (the name text stays): true when all went.
+    bool verwijderGroep(quint32 id);
+    // Removes every membership of the group (an error box when that fails).
+    void maakGroepLeeg(quint32 id);
+    // Adds the memberships (person, 1, group, 6) with their reverses; repeated, stored and reversed
+    // entries are left out. The answer of the join file's insert.
+    bool voegGroepskoppelingenToe(std::vector<ClsGroepJoinRecord> koppelingen);
+    // One entry of the menu of manual groups: its caption (translated name) and the group id.
+    struct ClsGroepMenuItem {
+        QString tekst;
+        quint32 groepId = 0;
+    };
+    // The manual groups for a menu, ordered by lower-cased caption (equal ones in slot order); with a
+    // person id only those whose membership of the person equals `lid`.
+    std::vector<ClsGroepMenuItem> groepenMenuItems(quint32 persoonId = 0, bool lid = true);
+
+    // Stores the condition with its own slot number (set in `conditie` too), before the group's other
+    // conditions in the index: false when the index refuses the entry or the append fails (the entry
+    // is then taken out again).
+    bool voegConditieRecordToe(ClsConditieRecord &conditie);
+    // Stores a relationship scope around the person as a kind-2 condition of the group.
+    void voegConditiePersoonToe(quint32 groepId, quint32 persoonId, const ClsConditiePersoon &bereik);
+    // The live conditions of the group (0: of all groups) in index order, newest first within a group.
+    void leesCondities(quint32 groepId, std::vector<ClsConditieRecord> &uit);
+    // Deletes the group's condition in that slot: false when the group has none there.
+    bool verwijderConditie(quint32 groepId, quint32 recordnummer);
+    // Deletes every condition of the group, writing the index once: false (nothing written) without any.
+    bool verwijderConditiesVanGroep(quint32 groepId);
+
+    // While set (writing selected persons into a new tree), selection groups are not re-evaluated.
+    static inline std::atomic<bool> groepenBijwerkenGepauzeerd{false};
+    // Re-evaluates every selection group for the person data `gegevens`, keyed by the id of `sleutel`:
+    // adds or removes memberships, sets outdated the groups on relation fields that changed; refreshes
+    // the open groups window when a membership changed. True when one changed, or while paused.
+    bool werkSelectiegroepenBij(const ClsPersoon &sleutel, const ClsPersoon &gegevens);
+    void werkGroepenBijVoorPersoon(const ClsPersoon &persoon);
+    // After a link of the person changed: sets outdated the person's groups with a relationship scope
+    // and re-evaluates the person. True when a group was set outdated or a membership changed.
+    bool werkGroepenBijNaKoppeling(quint32 persoonId);
+    // Sets outdated every group with a condition on the privacy filter: true when one was set.
+    bool markeerPrivacyfilterGroepen();
+    // Sets outdated the selection groups whose text criteria judge the old and the new text apart;
+    // refreshes the open groups window when one was set or `verversen` is set.
+    bool markeerGroepenNaTekstwijziging(const QString &oud, const QString &nieuw, bool verversen);
+
+    // --- Privacy, life span and person queries (ClsDatabasePrivacy.cpp, ClsDatabaseMaskering.cpp,
+    // ClsDatabaseLevensduur.cpp, ClsDatabasePersoonvragen.cpp). The decisions follow the calling
+    // thread's privacy mode and read the PreferencesPrivacy settings afresh each time.
+    // Whether the person may be published, with the reason set on it; with `maskeren` a person that
+    // may not be published is masked first and the masking's result returned. True at once on the
+    // thread that runs a person deletion; with the filter off every person may be published.
+    bool magPubliceren(ClsPersoon &persoon, bool maskeren);
+    // The decision itself, without the filter-setting and deletion shortcuts.
+    bool beoordeelPrivacy(ClsPersoon &persoon, bool maskeren);
+    // The masked form the settings choose: true when the name or the placeholder may be shown.
+    static bool maskeerPersoon(ClsPersoon &persoon);
+    // The signed year of the birth (else baptism, else birth registration), and of the death (else
+    // burial, else death registration); 0 when none has a year.
+    qint32 geboortejaar(const ClsPersoon &persoon);
+    qint32 overlijdensjaar(const ClsPersoon &persoon);
+    // The copy of a listed person that the upkeep after a change works on: the decision runs on it
+    // for its reason text, without masking, so that what follows sees the real data.
+    ClsPersoon geefPersoonVoorBijwerken(quint32 id);
+    // The last day the person is known to have lived: today for the living, else the death or burial
+    // date, else the latest date the children, partners, facts and witnessed events give; 0 for none.
+    ClsDatum einddatumLeven(const ClsPersoon &persoon);
+    // A note on the person, on one of its partner relations or on one of its facts.
+    bool heeftNotitie(const ClsPersoon &persoon);
+    // The date of the person's event that a witness link names by role (13-16), link kind and
+    // relation id; the empty date when there is none.
+    ClsDatum datumVanGebeurtenis(const ClsPersoon &persoon, qint32 code, qint32 soort, quint32 relatieId);
+    // The background of the person's match badge: "FFFFFF" for no person, "#C0DCC0" while queued or
+    // without matches, "#00CF00" with matches.
+    QString kleurLijstregel(const ClsPersoon &persoon);
+
     // --- Changing links and building families (ClsDatabaseKoppelingWijzigen.cpp,
     // ClsDatabaseKoppelingsoort.cpp, ClsDatabaseFamilies.cpp, ClsDatabaseOntkoppelen.cpp,
     // ClsDatabasePartners.cpp). Every change writes the link index through. Questions take the preset
@@ -424,36 +515,6 @@ public:
                                         qint32 voorkeuze);
     // Whether the two persons of the partner link have a common child under the link's relation id.
     bool relatieHeeftKinderen(const ClsKoppelingRecord &partner);
-
-    // --- Privacy, life span and person queries (ClsDatabasePrivacy.cpp, ClsDatabaseMaskering.cpp,
-    // ClsDatabaseLevensduur.cpp, ClsDatabasePersoonvragen.cpp). The decisions follow the calling
-    // thread's privacy mode and read the PreferencesPrivacy settings afresh each time.
-    // Whether the person may be published, with the reason set on it; with `maskeren` a person that
-    // may not be published is masked first and the masking's result returned. True at once on the
-    // thread that runs a person deletion; with the filter off every person may be published.
-    bool magPubliceren(ClsPersoon &persoon, bool maskeren);
-    // The decision itself, without the filter-setting and deletion shortcuts.
-    bool beoordeelPrivacy(ClsPersoon &persoon, bool maskeren);
-    // The masked form the settings choose: true when the name or the placeholder may be shown.
-    static bool maskeerPersoon(ClsPersoon &persoon);
-    // The signed year of the birth (else baptism, else birth registration), and of the death (else
-    // burial, else death registration); 0 when none has a year.
-    qint32 geboortejaar(const ClsPersoon &persoon);
-    qint32 overlijdensjaar(const ClsPersoon &persoon);
-    // The copy of a listed person that the upkeep after a change works on: the decision runs on it
-    // for its reason text, without masking, so that what follows sees the real data.
-    ClsPersoon geefPersoonVoorBijwerken(quint32 id);
-    // The last day the person is known to have lived: today for the living, else the death or burial
-    // date, else the latest date the children, partners, facts and witnessed events give; 0 for none.
-    ClsDatum einddatumLeven(const ClsPersoon &persoon);
-    // A note on the person, on one of its partner relations or on one of its facts.
-    bool heeftNotitie(const ClsPersoon &persoon);
-    // The date of the person's event that a witness link names by role (13-16), link kind and
-    // relation id; the empty date when there is none.
-    ClsDatum datumVanGebeurtenis(const ClsPersoon &persoon, qint32 code, qint32 soort, quint32 relatieId);
-    // The background of the person's match badge: "FFFFFF" for no person, "#C0DCC0" while queued or
-    // without matches, "#00CF00" with matches.
-    QString kleurLijstregel(const ClsPersoon &persoon);
 
     qint32 modus;
 

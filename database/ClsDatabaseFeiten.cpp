@@ -21,6 +21,12 @@ std::optional<ClsFeitRecord> kopieVan(const ClsGenericList<ClsFeitRecord> &lijst
     const ClsFeitRecord *feit = lijst.zoekOpId(id);
     return feit ? std::optional(*feit) : std::nullopt;
 }
+
+// After a change of a person's facts: the person's selection groups (other owners have none).
+void werkGroepenVanEigenaarBij(ClsDatabase &db, quint32 eigenaarId, qint32 eigenaarSoort) {
+    if (eigenaarSoort == soortPersoon)
+        db.werkGroepenBijVoorPersoon(db.geefPersoonVoorBijwerken(eigenaarId));
+}
 } // namespace
 
 quint32 ClsDatabase::voegFeitToe(quint32 eigenaarId, qint32 eigenaarSoort, ClsFeitRecord &feit, bool wijzigDatum) {
@@ -38,8 +44,7 @@ quint32 ClsDatabase::voegFeitToe(quint32 eigenaarId, qint32 eigenaarSoort, ClsFe
         return 0;
     feitenkoppelingen.voegToe(ClsFeitJoinRecord(eigenaarId, eigenaarSoort, id, soortFeit));
     feitenkoppelingen.voegToe(ClsFeitJoinRecord(id, soortFeit, eigenaarId, eigenaarSoort));
-    if (eigenaarSoort == soortPersoon)
-        geefPersoonVoorBijwerken(eigenaarId);
+    werkGroepenVanEigenaarBij(*this, eigenaarId, eigenaarSoort);
     werkWijzigingsdatumBij(eigenaarId, eigenaarSoort, wijzigDatum);
     return id;
 }
@@ -89,8 +94,10 @@ bool ClsDatabase::wijzigFeit(const ClsFeitRecord &feit) {
     }
     std::vector<ClsFeitJoinRecord> eigenaren;
     feitenkoppelingen.zoekJoinrecords(feit.id, soortFeit, eigenaren);
-    for (const ClsFeitJoinRecord &join : eigenaren)
+    for (const ClsFeitJoinRecord &join : eigenaren) {
+        werkGroepenVanEigenaarBij(*this, join.id2, join.soort2);
         werkWijzigingsdatumBij(join.id2, join.soort2, true);
+    }
     return true;
 }
 
@@ -102,6 +109,7 @@ bool ClsDatabase::ontkoppelFeit(quint32 eigenaarId, qint32 eigenaarSoort, quint3
     // The list loses the fact only with its slot, so that both keep holding the same facts.
     if (feitenkoppelingen.aantalJoinrecords(feitId, soortFeit) == 0 && feiten.verwijderRecord(feit->recordnummer, false))
         feitenlijst.verwijder(*feit, ClsFeitVergelijkRecord(this, true), true);
+    werkGroepenVanEigenaarBij(*this, eigenaarId, eigenaarSoort);
     werkWijzigingsdatumBij(eigenaarId, eigenaarSoort, true);
     return true;
 }

@@ -39,8 +39,10 @@ void lees(ClsBestandMetDatarecords<R> &bestand, const ClsSleutelIndexbestand &in
         uit = gelezen;
 }
 
+// An overwrite brings the person's selection groups up to date; an add or an equal record does not.
 template <typename R>
-bool schrijf(ClsBestandMetDatarecords<R> &bestand, ClsSleutelIndexbestand &index, const R &record) {
+bool schrijf(ClsDatabase &db, ClsBestandMetDatarecords<R> &bestand, ClsSleutelIndexbestand &index,
+             const R &record) {
     const qint64 slot = slotVan(index, record.persoonId);
     if (slot < 0)
         return voegToe(bestand, index, record);
@@ -49,7 +51,10 @@ bool schrijf(ClsBestandMetDatarecords<R> &bestand, ClsSleutelIndexbestand &index
         return false;
     if (opgeslagen == record)
         return true;
-    return bestand.schrijfRecord(record, quint32(slot), true);
+    if (!bestand.schrijfRecord(record, quint32(slot), true))
+        return false;
+    db.werkGroepenBijVoorPersoon(db.geefPersoonVoorBijwerken(record.persoonId));
+    return true;
 }
 } // namespace
 
@@ -76,9 +81,9 @@ void ClsDatabase::leesOverlijden(const ClsPersoon &persoon, ClsOverlijdenRecord 
 }
 
 bool ClsDatabase::schrijfGeboorte(const ClsGeboorteRecord &record) {
-    return schrijf(geboortes, geboorteIndex, record);
+    return schrijf(*this, geboortes, geboorteIndex, record);
 }
 
 bool ClsDatabase::schrijfOverlijden(const ClsOverlijdenRecord &record) {
-    return schrijf(overlijdens, overlijdenIndex, record);
+    return schrijf(*this, overlijdens, overlijdenIndex, record);
 }

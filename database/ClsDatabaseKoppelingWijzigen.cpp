@@ -2,6 +2,8 @@
 #include "database/ClsDatabase.h"
 
 #include "database/eKoppelingRol.h"
+#include "foundation/eVenstersoort.h"
+#include "foundation/nsKwendel.h"
 #include "platform/EKwendelFout.h"
 #include "storage/PersonenVerwijderenBezig.h"
 
@@ -14,6 +16,16 @@ ClsKoppelingRecord omgekeerd(const ClsKoppelingRecord &k) {
     terug.anderePersoon = k.persoon;
     terug.KoppelingRol = nsKoppelingRol::keerOm(k.KoppelingRol);
     return terug;
+}
+
+constexpr qint32 groepenvenster = qint32(eVenstersoort::Groep);
+
+// The group upkeep after a link change, for the person and then the linked person, both always:
+// whether either changed a group.
+bool werkGroepenBijNaKoppelingVan(ClsDatabase &db, const ClsKoppelingRecord &k) {
+    const bool persoon = db.werkGroepenBijNaKoppeling(k.persoon);
+    const bool gekoppeld = db.werkGroepenBijNaKoppeling(k.anderePersoon);
+    return persoon || gekoppeld;
 }
 
 // Removes the entry equal to the key, writing the index: false when it is missing or refused.
@@ -55,7 +67,7 @@ template <typename F> bool zetInBeide(ClsKoppelingIndexbestand &index, const Cls
 } // namespace
 
 bool ClsDatabase::voegKoppelingToe(const ClsKoppelingRecord &koppeling, bool hersorteren,
-                                   [[maybe_unused]] bool groepenVerversen, bool beideRichtingen) {
+                                   bool groepenVerversen, bool beideRichtingen) {
     const ClsKoppelingRecord k = koppeling;
     if (koppelingen.zoekPositie(k) >= 0 || koppelingen.voegToe(k) < 0)
         return false;
@@ -80,6 +92,8 @@ bool ClsDatabase::voegKoppelingToe(const ClsKoppelingRecord &koppeling, bool her
     }
     if (hersorteren)
         sorteerPersonenlijstIndienNodig();
+    if (werkGroepenBijNaKoppelingVan(*this, k) && groepenVerversen)
+        nsKwendel::openVensters.ververs(groepenvenster);
     return true;
 }
 
@@ -96,6 +110,9 @@ bool ClsDatabase::verwijderKoppeling(const ClsKoppelingRecord &koppeling, bool h
         return false;
     if (hersorteren)
         sorteerPersonenlijstIndienNodig();
+    // Removing a link costs the group upkeep only while the groups window shows the groups.
+    if (nsKwendel::openVensters.zoek(groepenvenster) && werkGroepenBijNaKoppelingVan(*this, k))
+        nsKwendel::openVensters.ververs(groepenvenster);
     return true;
 }
 

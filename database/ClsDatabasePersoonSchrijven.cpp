@@ -57,6 +57,7 @@ bool ClsDatabase::schrijfPersoon(const ClsPersoon &opgeslagen, const ClsPersoon 
         return false;
     if (persoonRecordsGelijk(opgeslagen.record, nieuw.record))
         return true;
+    werkSelectiegroepenBij(opgeslagen, nieuw);
     const quint32 slot = opgeslagen.record.recordnummer;
     // The listed version is kept until the new one is in the file, to be listed again on a failure.
     ClsPersoon *gevonden = zoekPersoon(opgeslagen.recordId());

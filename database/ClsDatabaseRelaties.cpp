@@ -25,10 +25,10 @@ Vindplaats vind(const ClsDatabase &db, quint32 relatieId) {
     });
 }
 
-// What follows a change that touches a partner: its decision on an unmasked copy, and its change
-// date, set to now when asked.
+// What follows a change that touches a partner: its selection groups, evaluated on an unmasked copy
+// after its decision, and its change date, set to now when asked.
 void werkPartnerBij(ClsDatabase &db, quint32 persoon, bool wijzigingsdatum) {
-    db.geefPersoonVoorBijwerken(persoon);
+    db.werkGroepenBijVoorPersoon(db.geefPersoonVoorBijwerken(persoon));
     db.werkWijzigingsdatumBij(persoon, 1, wijzigingsdatum);
 }
 

@@ -117,6 +117,7 @@ bool ClsDatabase::openWerkmap() {
     if (m_kopregel.heeftGeenGuid())
         m_kopregel.zetNieuweGuid();
     zetTekstbestandenOptie(!nsProgrammaSettings::Main::NotAutoComplete);
+    markeerPrivacyfilterGroepen();
 
     dataHistorie = std::make_unique<ClsDataHistorieLijst>();
     isOpen = true;

@@ -9,6 +9,8 @@ nsDatabaseHaken::MatchPositie g_matchPositie;
 nsDatabaseHaken::VerwijderUitGeschiedenis g_verwijderUitGeschiedenis;
 nsDatabaseHaken::GeefMyHeritageMatch g_geefMatch;
 nsDatabaseHaken::VerwijderMyHeritageMatch g_verwijderMatch;
+nsDatabaseHaken::Groepselectie g_groepselectie;
+nsDatabaseHaken::VergelijkTekst g_vergelijkTekst;
 } // namespace
 
 void nsDatabaseHaken::zetVerwantschapsnaam(Verwantschapsnaam functie) {
@@ -56,4 +58,20 @@ const nsDatabaseHaken::GeefMyHeritageMatch &nsDatabaseHaken::geefMyHeritageMatch
 
 const nsDatabaseHaken::VerwijderMyHeritageMatch &nsDatabaseHaken::verwijderMyHeritageMatch() {
     return g_verwijderMatch;
+}
+
+void nsDatabaseHaken::zetGroepselectie(Groepselectie functie) {
+    g_groepselectie = std::move(functie);
+}
+
+const nsDatabaseHaken::Groepselectie &nsDatabaseHaken::groepselectie() {
+    return g_groepselectie;
+}
+
+void nsDatabaseHaken::zetVergelijkTekst(VergelijkTekst functie) {
+    g_vergelijkTekst = std::move(functie);
+}
+
+const nsDatabaseHaken::VergelijkTekst &nsDatabaseHaken::vergelijkTekst() {
+    return g_vergelijkTekst;
 }

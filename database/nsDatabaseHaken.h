@@ -7,6 +7,7 @@
 
 #include <QString>
 #include <functional>
+#include <memory>
 
 class ClsDatabase;
 class ClsPersoon;
@@ -52,5 +53,28 @@ using VerwijderMyHeritageMatch =
 void zetMyHeritageMatch(GeefMyHeritageMatch geef, VerwijderMyHeritageMatch verwijder);
 const GeefMyHeritageMatch &geefMyHeritageMatch();
 const VerwijderMyHeritageMatch &verwijderMyHeritageMatch();
+
+// The selection of one group as the group upkeep needs it: the group's rules, loaded when it is made.
+class IGroepSelectie {
+public:
+    virtual ~IGroepSelectie() = default;
+    // Whether the person satisfies every rule condition (true without conditions).
+    virtual bool voldoet(const ClsPersoon &persoon) = 0;
+    // Whether the first condition tests a field that depends on other persons (a relation field).
+    virtual bool gebruiktRelatieveld() const = 0;
+};
+// Makes the selection of the group. Installed by the selection rules; without it the group upkeep
+// judges a selection group without conditions itself and sets one with conditions outdated.
+using Groepselectie = std::function<std::unique_ptr<IGroepSelectie>(ClsDatabase &db, quint32 groepId)>;
+void zetGroepselectie(Groepselectie functie);
+const Groepselectie &groepselectie();
+
+// The text test of the selection rules: whether the value satisfies the criterion under the operator
+// code and the options case-sensitive and whole words. Installed by the selection rules; without it
+// every group with a criterion text counts as touched by a changed text.
+using VergelijkTekst = std::function<bool(const QString &waarde, const QString &criterium, qint32 operatorCode,
+                                          bool hoofdlettergevoelig, bool heleWoorden)>;
+void zetVergelijkTekst(VergelijkTekst functie);
+const VergelijkTekst &vergelijkTekst();
 
 } // namespace nsDatabaseHaken

@@ -5,14 +5,7 @@
 
 #include "platform/EKwendelFout.h"
 
-#include <QtEndian>
 #include <algorithm>
-
-namespace {
-// Offsets in a stored condition record.
-constexpr int posGroepId = 0;
-constexpr int posEigenRecordnummer = 8;
-} // namespace
 
 void ClsBestandherstel::herstelCondities(ClsBestandMetDatarecords<ClsConditieRecord> &bestand,
                                          ClsSleutelIndexbestand &index) {
@@ -29,13 +22,12 @@ void ClsBestandherstel::herstelCondities(ClsBestandMetDatarecords<ClsConditieRec
         std::array<quint8, 4 + grootte> slot;
         if (resultaat->stroom->lees(slot.data(), slot.size()) != qint64(slot.size()))
             throw EKwendelFout(QStringLiteral("Pack condities: onverwachte eof."), eFoutsoort::Beschadigd);
-        quint8 *bytes = slot.data() + 4;
-        ingangen.emplace_back(qFromLittleEndian<quint32>(bytes + posGroepId), i);
-        if (qFromLittleEndian<quint32>(bytes + posEigenRecordnummer) == i)
-            continue;
-        qToLittleEndian<quint32>(i, bytes + posEigenRecordnummer);
         ClsConditieRecord record;
-        record.leesVan(std::span<const quint8, grootte>(bytes, grootte));
+        record.leesVan(std::span<const quint8, grootte>(slot.data() + 4, grootte));
+        ingangen.emplace_back(record.groepId, i);
+        if (record.recordnummer == i)
+            continue;
+        record.recordnummer = i;
         bestand.schrijfRecord(record, i, true);
     }
     bestand.zetAantalVerwijderdeRecords(0);

@@ -9,10 +9,17 @@
 namespace {
 using ClsConditiebestand = ClsBestandMetDatarecords<ClsConditieRecord>;
 
-// A condition of the group with its own record number; the other bytes carry a mark.
-QByteArray conditieslot(quint32 groep, quint32 nummer, quint8 merk, quint32 status = 0) {
-    return woord(status) + woord(groep) + QByteArray(4, char(merk)) + woord(nummer) +
-           QByteArray(160, char(merk));
+// A condition of the group with its own record number; the other bytes carry a mark, except the
+// padding of a rewritten record, which is written as 0.
+QByteArray conditieslot(quint32 groep, quint32 nummer, quint8 merk, quint32 status = 0,
+                        bool herschreven = false) {
+    QByteArray slot = woord(status) + woord(groep) + QByteArray(4, char(merk)) + woord(nummer) +
+                      QByteArray(160, char(merk));
+    if (herschreven) {
+        slot.replace(4 + 13, 3, QByteArray(3, '\0'));
+        slot.replace(4 + 154, 2, QByteArray(2, '\0'));
+    }
+    return slot;
 }
 
 class Conditieherstel : public ::testing::Test {
@@ -41,7 +48,7 @@ TEST_F(Conditieherstel, VerschovenConditiesKrijgenHunNieuweNummer) {
     HerstelOpstelling o(false);
     o.herstel.herstelCondities(condities, index);
     EXPECT_EQ(leesBytes(naam), header(0) + conditieslot(2, 0, 0xA0) + conditieslot(1, 1, 0xA1) +
-                                   conditieslot(1, 2, 0xA3) + conditieslot(3, 3, 0xA4));
+                                   conditieslot(1, 2, 0xA3, 0, true) + conditieslot(3, 3, 0xA4, 0, true));
     // Only the moved conditions were written.
     EXPECT_EQ(log.regels().filter(": write #"), (QStringList{"Conditie: write #2", "Conditie: write #3"}));
     EXPECT_EQ(alleRecords(index), (std::vector<ClsIndexRecord>{{1, 1}, {1, 2}, {2, 0}, {3, 3}}));

@@ -107,8 +107,8 @@ TEST_F(GenericList, LeegmakenVerwijdertAlleenWanneerGevraagd) {
 }
 
 TEST_F(GenericList, RecordIdIsHetEersteWoordVanHetRecord) {
-    ClsGenericList<ClsGroepRecord> lijst;
-    auto *groep = new ClsGroepRecord;
+    ClsGenericList<ClsMyHeritageValueAddRecord> lijst;
+    auto *groep = new ClsMyHeritageValueAddRecord;
     qToLittleEndian<quint32>(0x01020304, groep->bytes.data());
     lijst.voegToe(groep);
     EXPECT_EQ(lijst.zoekOpId(0x01020304), groep);

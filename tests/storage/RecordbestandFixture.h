@@ -22,8 +22,9 @@ inline void PrintTo(const QByteArray &b, std::ostream *os) {
 
 // A group record (20 bytes, slot 24) whose bytes are all `waarde`: small enough to write out whole.
 inline ClsGroepRecord groep(quint8 waarde) {
+    const quint32 woord = waarde * 0x01010101u;
     ClsGroepRecord r;
-    r.bytes.fill(waarde);
+    r.id = r.naam = r.vlaggen = r.soortwoord = r.gereserveerd = woord;
     return r;
 }
 

@@ -1,0 +1,1 @@
+kwendel_bench(groepenbijwerken LIBS kw_database)
