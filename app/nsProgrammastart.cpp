@@ -25,6 +25,7 @@ bool nsProgrammastart::start() {
 
     // 1. What the settings need, lowest layer first; nothing here reads a setting.
     nsFundamentStart::installeer();   // foundation: editions, text order, instance, version text
+    nsKwendel::privacyModusPerThread.zetModus(2); // the main thread's output is not filtered unless asked
     nsDatumStart::installeer();       // dates: the log's timestamp, the user's date separator
     nsSettingsVensters::installeer(); // settings/ui: the screen size
 

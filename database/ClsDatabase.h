@@ -182,7 +182,8 @@ public:
     // or the data file refuses it (then neither changes).
     bool voegGeboorteToe(const ClsGeboorteRecord &record);
     bool voegOverlijdenToe(const ClsOverlijdenRecord &record);
-    // Fills `uit` with the person's record; leaves it as it is when the person has none.
+    // Fills `uit` with the person's record; leaves it as it is when the person has none or may not be
+    // published (tested on a copy of the person).
     void leesGeboorte(const ClsPersoon &persoon, ClsGeboorteRecord &uit);
     void leesOverlijden(const ClsPersoon &persoon, ClsOverlijdenRecord &uit);
     // Stores the record over the person's one, or adds it when there is none: true when the stored
@@ -290,6 +291,36 @@ public:
     qint32 aantalKinderen(quint32 persoon);
     // The link to that person in that role as the lists give it; all zero when there is none.
     ClsKoppelingRecord geefKoppeling(quint32 persoon, quint32 gekoppeld, qint32 rol);
+
+    // --- Privacy, life span and person queries (ClsDatabasePrivacy.cpp, ClsDatabaseMaskering.cpp,
+    // ClsDatabaseLevensduur.cpp, ClsDatabasePersoonvragen.cpp). The decisions follow the calling
+    // thread's privacy mode and read the PreferencesPrivacy settings afresh each time.
+    // Whether the person may be published, with the reason set on it; with `maskeren` a person that
+    // may not be published is masked first and the masking's result returned. True at once on the
+    // thread that runs a person deletion; with the filter off every person may be published.
+    bool magPubliceren(ClsPersoon &persoon, bool maskeren);
+    // The decision itself, without the filter-setting and deletion shortcuts.
+    bool beoordeelPrivacy(ClsPersoon &persoon, bool maskeren);
+    // The masked form the settings choose: true when the name or the placeholder may be shown.
+    static bool maskeerPersoon(ClsPersoon &persoon);
+    // The signed year of the birth (else baptism, else birth registration), and of the death (else
+    // burial, else death registration); 0 when none has a year.
+    qint32 geboortejaar(const ClsPersoon &persoon);
+    qint32 overlijdensjaar(const ClsPersoon &persoon);
+    // The copy of a listed person that the upkeep after a change works on: the decision runs on it
+    // for its reason text, without masking, so that what follows sees the real data.
+    ClsPersoon geefPersoonVoorBijwerken(quint32 id);
+    // The last day the person is known to have lived: today for the living, else the death or burial
+    // date, else the latest date the children, partners, facts and witnessed events give; 0 for none.
+    ClsDatum einddatumLeven(const ClsPersoon &persoon);
+    // A note on the person, on one of its partner relations or on one of its facts.
+    bool heeftNotitie(const ClsPersoon &persoon);
+    // The date of the person's event that a witness link names by role (13-16), link kind and
+    // relation id; the empty date when there is none.
+    ClsDatum datumVanGebeurtenis(const ClsPersoon &persoon, qint32 code, qint32 soort, quint32 relatieId);
+    // The background of the person's match badge: "FFFFFF" for no person, "#C0DCC0" while queued or
+    // without matches, "#00CF00" with matches.
+    QString kleurLijstregel(const ClsPersoon &persoon);
 
     qint32 modus;
 

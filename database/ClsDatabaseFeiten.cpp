@@ -12,6 +12,7 @@
 #include <mutex>
 
 namespace {
+constexpr qint32 soortPersoon = 1;
 constexpr qint32 soortFeit = 4;
 
 // A copy of the listed fact with the id, taken under the list's lock; null when it is not listed.
@@ -37,6 +38,8 @@ quint32 ClsDatabase::voegFeitToe(quint32 eigenaarId, qint32 eigenaarSoort, ClsFe
         return 0;
     feitenkoppelingen.voegToe(ClsFeitJoinRecord(eigenaarId, eigenaarSoort, id, soortFeit));
     feitenkoppelingen.voegToe(ClsFeitJoinRecord(id, soortFeit, eigenaarId, eigenaarSoort));
+    if (eigenaarSoort == soortPersoon)
+        geefPersoonVoorBijwerken(eigenaarId);
     werkWijzigingsdatumBij(eigenaarId, eigenaarSoort, wijzigDatum);
     return id;
 }
@@ -44,6 +47,12 @@ quint32 ClsDatabase::voegFeitToe(quint32 eigenaarId, qint32 eigenaarSoort, ClsFe
 void ClsDatabase::leesFeiten(quint32 eigenaarId, qint32 eigenaarSoort, std::vector<ClsFeitRecord> &uit,
                              qint32 soort, bool gesorteerd) {
     uit.clear();
+    // Only a person owner is a person: another owner's id names no one in the person list.
+    if (eigenaarSoort == soortPersoon) {
+        ClsPersoon eigenaar = geefPersoon(eigenaarId);
+        if (!magPubliceren(eigenaar, false))
+            return;
+    }
     std::vector<ClsFeitJoinRecord> joins;
     feitenkoppelingen.zoekJoinrecords(eigenaarId, eigenaarSoort, joins);
     for (const ClsFeitJoinRecord &join : joins) {

@@ -62,10 +62,16 @@ bool ClsDatabase::voegOverlijdenToe(const ClsOverlijdenRecord &record) {
 }
 
 void ClsDatabase::leesGeboorte(const ClsPersoon &persoon, ClsGeboorteRecord &uit) {
+    ClsPersoon getoetst = persoon;
+    if (!magPubliceren(getoetst, false))
+        return;
     lees(geboortes, geboorteIndex, persoon.recordId(), uit);
 }
 
 void ClsDatabase::leesOverlijden(const ClsPersoon &persoon, ClsOverlijdenRecord &uit) {
+    ClsPersoon getoetst = persoon;
+    if (!magPubliceren(getoetst, false))
+        return;
     lees(overlijdens, overlijdenIndex, persoon.recordId(), uit);
 }
 

@@ -7,6 +7,14 @@
 #include <algorithm>
 
 namespace {
+// The linked person as the lists give it: masked when it may not be published, id 0 when it is not
+// listed or is masked to nothing.
+ClsPersoon geefGetoetstePersoon(ClsDatabase &db, quint32 id) {
+    ClsPersoon persoon = db.geefPersoon(id);
+    db.magPubliceren(persoon, true);
+    return persoon;
+}
+
 // The entries the link index files under the person, in index order.
 std::vector<ClsKoppelingRecord> koppelingenVan(const ClsDatabase &db, quint32 persoon) {
     ClsKoppelingRecord sleutel;
@@ -58,7 +66,7 @@ bool ClsDatabase::leesGekoppeldePersonen(quint32 persoon, qint32 rol, qint16 han
     for (const ClsKoppelingRecord &koppeling : alle) {
         if (koppeling.KoppelingRol != rol)
             continue;
-        const ClsPersoon gekoppeld = geefPersoon(koppeling.anderePersoon);
+        const ClsPersoon gekoppeld = geefGetoetstePersoon(*this, koppeling.anderePersoon);
         if (gekoppeld.recordId() == 0)
             continue;
         ClsPersoonKoppeling k(koppeling, gekoppeld);
@@ -93,7 +101,7 @@ ClsPersoonKoppelingen ClsDatabase::geefGekoppeldePersonenMetRol(quint32 persoon,
 ClsPersoonKoppelingen ClsDatabase::geefAlleKoppelingen(quint32 persoon) {
     ClsPersoonKoppelingen lijst;
     for (const ClsKoppelingRecord &koppeling : koppelingenVan(*this, persoon)) {
-        const ClsPersoon gekoppeld = geefPersoon(koppeling.anderePersoon);
+        const ClsPersoon gekoppeld = geefGetoetstePersoon(*this, koppeling.anderePersoon);
         if (gekoppeld.recordId() != 0)
             lijst.emplace_back(koppeling, gekoppeld);
     }

@@ -55,7 +55,8 @@ quint32 ClsDatabase::zoekOuder(quint32 persoon, qint32 soort, quint8 geslacht, q
         if (k.koppeling.Koppelingsoort != soort ||
             (alleenDezeOuder != 0 && k.koppeling.anderePersoon != alleenDezeOuder))
             continue;
-        const ClsPersoon ouder = geefPersoon(k.koppeling.anderePersoon);
+        ClsPersoon ouder = geefPersoon(k.koppeling.anderePersoon);
+        magPubliceren(ouder, true);
         if (ouder.recordId() != 0 && ouder.record.geslacht == geslacht)
             return ouder.recordId();
     }

@@ -3,6 +3,7 @@
 
 #include "foundation/KleineFuncties.h"
 #include "foundation/TFrmLog.h"
+#include "settings/nsInstellingen.h"
 #include "storage/PersonenVerwijderenBezig.h"
 
 #include <algorithm>
@@ -24,9 +25,22 @@ Vindplaats vind(const ClsDatabase &db, quint32 relatieId) {
     });
 }
 
-// What follows a change that touches a partner: its change date, set to now when asked.
+// What follows a change that touches a partner: its decision on an unmasked copy, and its change
+// date, set to now when asked.
 void werkPartnerBij(ClsDatabase &db, quint32 persoon, bool wijzigingsdatum) {
+    db.geefPersoonVoorBijwerken(persoon);
     db.werkWijzigingsdatumBij(persoon, 1, wijzigingsdatum);
+}
+
+// Whether the relation of the two may be shown whole: both partners pass the test, each on an
+// unmasked copy (a masked copy would be judged on what the masking left of it).
+bool partnersMogenGepubliceerd(ClsDatabase &db, const ClsRelatieRecord &relatie) {
+    for (quint32 id : {relatie.persoon1, relatie.persoon2}) {
+        ClsPersoon partner = db.geefPersoon(id);
+        if (!db.magPubliceren(partner, false))
+            return false;
+    }
+    return true;
 }
 } // namespace
 
@@ -71,12 +85,23 @@ bool ClsDatabase::voegRelatieToe(const ClsRelatieRecord &relatie, bool wijziging
     return true;
 }
 
-void ClsDatabase::leesRelatie(quint32 relatieId, ClsRelatieRecord &relatie, bool /*privacy*/) {
+void ClsDatabase::leesRelatie(quint32 relatieId, ClsRelatieRecord &relatie, bool privacy) {
     relatie.zetRelatievorm(eRelatievorm::Onbekend);
     const Vindplaats plaats = vind(*this, relatieId);
     ClsRelatieRecord gelezen;
-    if (plaats.positie >= 0 && relaties.leesRecord(gelezen, plaats.slot) == eLeesresultaat::Gelezen)
+    if (plaats.positie < 0 || relaties.leesRecord(gelezen, plaats.slot) != eLeesresultaat::Gelezen)
+        return;
+    if (!privacy || partnersMogenGepubliceerd(*this, gelezen)) {
         relatie = gelezen;
+        return;
+    }
+    namespace P = nsInstellingen::PreferencesPrivacy;
+    if (!P::PublishNothing && (P::PublishName || P::PublishText)) {
+        relatie.relatieId = gelezen.relatieId;
+        relatie.persoon1 = gelezen.persoon1;
+        relatie.persoon2 = gelezen.persoon2;
+        relatie.zetRelatievorm(gelezen.relatievorm());
+    }
 }
 
 void ClsDatabase::herleesRelatie(ClsRelatieRecord &relatie) {

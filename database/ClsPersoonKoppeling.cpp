@@ -119,7 +119,11 @@ ClsDatum ClsPersoonKoppeling::gebeurtenisdatum(ClsDatabase &db) const {
     case 14: {
         const bool handmatig = persoon.record.heeftVlag(ePersoonVlag::PartnersHandmatig);
         for (const ClsPersoonKoppeling &partner : db.geefGekoppeldePersonen(getuigde, 1, handmatig)) {
-            if (partner.koppeling.relatieId != koppeling.relatieId || partner.persoon.recordId() == 0)
+            if (partner.koppeling.relatieId != koppeling.relatieId)
+                continue;
+            ClsPersoon getoetst = db.geefPersoon(partner.koppeling.anderePersoon);
+            db.magPubliceren(getoetst, true);
+            if (getoetst.recordId() == 0)
                 continue;
             ClsRelatieRecord relatie;
             db.leesRelatie(partner.koppeling.relatieId, relatie, true);
@@ -131,19 +135,8 @@ ClsDatum ClsPersoonKoppeling::gebeurtenisdatum(ClsDatabase &db) const {
         return {};
     }
     case 15:
-        if (koppeling.Koppelingsoort == 0) {
-            ClsGeboorteRecord geboorte;
-            db.leesGeboorte(persoon, geboorte);
-            return ClsDatum::vanWaarde(geboorte.aangifteDatum);
-        }
-        return koppeling.Koppelingsoort == 1 ? persoon.record.doopDatum : ClsDatum();
     case 16:
-        if (koppeling.Koppelingsoort == 0) {
-            ClsOverlijdenRecord overlijden;
-            db.leesOverlijden(persoon, overlijden);
-            return ClsDatum::vanWaarde(overlijden.aangifteDatum);
-        }
-        return koppeling.Koppelingsoort == 1 ? persoon.record.begrafenisDatum : ClsDatum();
+        return db.datumVanGebeurtenis(persoon, rol(), koppeling.Koppelingsoort, koppeling.relatieId);
     default:
         return {};
     }

@@ -2,13 +2,20 @@
 
 #include "storage/ClsIndexbestand.h"
 
+#include "platform/nsThreadId.h"
+
 #include <algorithm>
 
 ClsPersonenVerwijderenBezig personenVerwijderenBezig;
 
 void ClsPersonenVerwijderenBezig::zetAan() {
     QMutexLocker slot(&m_mutex);
+    m_thread.store(nsThreadId::huidige());
     m_aan.store(true);
+}
+
+bool ClsPersonenVerwijderenBezig::isAanOpDezeThread() const {
+    return m_aan.load() && m_thread.load() == nsThreadId::huidige();
 }
 
 bool ClsPersonenVerwijderenBezig::zetUit() {

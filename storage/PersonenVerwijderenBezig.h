@@ -14,7 +14,10 @@ class ClsPersonenVerwijderenBezig {
 public:
     bool isAan() const { return m_aan.load(); }
     explicit operator bool() const { return isAan(); }
+    // On, and switched on by the calling thread: only that thread's work belongs to the deletion.
+    bool isAanOpDezeThread() const;
 
+    // On, remembering the calling thread.
     void zetAan();
     // Off, then every file whose rewrite was put off is written now, in the order in which they were
     // put off. False when one of them failed (each failure is logged with "[FOUT]"); the others are
@@ -28,6 +31,7 @@ public:
 
 private:
     std::atomic<bool> m_aan{false};
+    std::atomic<quint32> m_thread{0};
     QMutex m_mutex;
     std::vector<ClsIndexbestand *> m_uitgesteld;
 };
