@@ -7,7 +7,7 @@
 #include "dates/nsDatum.h"
 #include "foundation/ClsVertaaltabel.h"
 #include "foundation/TFrmLog.h"
-#include "foundation/nsKwendel.h"
+#include "foundation/ClsTijdelijkePrivacyModus.h"
 #include "settings/nsProgrammastatus.h"
 
 #include <algorithm>
@@ -18,23 +18,9 @@ namespace Check = nsProgrammaSettings::Check;
 namespace T = nsControleTeksten;
 
 namespace {
-// Sets the calling thread's privacy mode for one read, so that the filter hides none of the linked
-// persons, and puts the previous mode back on every exit.
-class ClsPrivacyModusTijdelijk {
-public:
-    explicit ClsPrivacyModusTijdelijk(qint32 modus) : m_vorige(nsKwendel::privacyModusPerThread.modus()) {
-        nsKwendel::privacyModusPerThread.zetModus(modus);
-    }
-    ~ClsPrivacyModusTijdelijk() { nsKwendel::privacyModusPerThread.zetModus(m_vorige); }
-    ClsPrivacyModusTijdelijk(const ClsPrivacyModusTijdelijk &) = delete;
-    ClsPrivacyModusTijdelijk &operator=(const ClsPrivacyModusTijdelijk &) = delete;
-
-private:
-    qint32 m_vorige;
-};
-
+// Reads with the calling thread in privacy mode 2, so that the filter hides none of the linked persons.
 template <typename Lees> auto leesAlles(Lees &&lees) {
-    ClsPrivacyModusTijdelijk modus(2);
+    const ClsTijdelijkePrivacyModus modus(2);
     return lees();
 }
 

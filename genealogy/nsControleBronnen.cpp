@@ -3,10 +3,11 @@
 
 namespace nsControleBronnen {
 
-// The checks take every person through the publication test with clearing; in the privacy modes the
-// checks run in (1 and 2) that test lets every person through unchanged.
 ClsPersoon neemPersoon(ClsDatabase &db, quint32 id) {
-    return db.geefPersoon(id);
+    ClsPersoon persoon = db.geefPersoon(id);
+    if (persoon.recordId() != 0)
+        db.magPubliceren(persoon, true);
+    return persoon;
 }
 
 QString omschrijving(ClsDatabase &db, const ClsPersoon &persoon) {
@@ -15,12 +16,13 @@ QString omschrijving(ClsDatabase &db, const ClsPersoon &persoon) {
     return db.naamVanPersoon(persoon, 0, false);
 }
 
-qint32 geboortejaar(ClsDatabase &, const ClsPersoon &persoon) {
-    return persoon.geboortedatumOfVervanger().jaarAlsGetal();
+qint32 geboortejaar(ClsDatabase &db, const ClsPersoon &persoon) {
+    return db.geboortejaar(persoon);
 }
 
 ClsDatum datumVanGebeurtenis(ClsDatabase &db, const ClsPersoonKoppeling &getuige) {
-    return getuige.gebeurtenisdatum(db);
+    return db.datumVanGebeurtenis(getuige.persoon, getuige.rol(), getuige.koppeling.Koppelingsoort,
+                                  getuige.koppeling.relatieId);
 }
 
 std::vector<quint32> materiaalpaden(ClsDatabase &db, quint32 persoonId) {
