@@ -6,43 +6,29 @@
 #include "foundation/TFrmLog.h"
 #include "settings/nsProgrammastatus.h"
 
-#include <array>
-
 namespace Check = nsProgrammaSettings::Check;
 
-namespace {
-// The switches of the check, set for one call and put back on every exit.
-class ClsVasteSchakelaars {
-public:
-    ClsVasteSchakelaars() {
-        for (std::size_t i = 0; i < schakelaars.size(); ++i) {
-            m_bewaard[i] = *schakelaars[i].waarde;
-            *schakelaars[i].waarde = schakelaars[i].aan;
-        }
-    }
-    ~ClsVasteSchakelaars() {
-        for (std::size_t i = 0; i < schakelaars.size(); ++i)
-            *schakelaars[i].waarde = m_bewaard[i];
-    }
-    ClsVasteSchakelaars(const ClsVasteSchakelaars &) = delete;
-    ClsVasteSchakelaars &operator=(const ClsVasteSchakelaars &) = delete;
-
-private:
-    struct Schakelaar {
-        bool *waarde;
-        bool aan;
-    };
-    static inline const std::array<Schakelaar, 14> schakelaars{{
-        {&Check::Gender, true}, {&Check::Stillborn, true}, {&Check::DateOrder, true}, {&Check::Person, true},
-        {&Check::Partner, true}, {&Check::Child, true}, {&Check::Parent, true}, {&Check::Fact, true},
-        {&Check::Excluded, true}, {&Check::DoubleMaterial, true}, {&Check::NoRelation, false},
-        {&Check::Database, false}, {&Check::Age, false}, {&Check::Mark, false},
-    }};
-    std::array<bool, 14> m_bewaard{};
-};
-} // namespace
-
 namespace nsControleerGegevens {
+
+ClsVasteSchakelaars::ClsVasteSchakelaars() {
+    for (std::size_t i = 0; i < schakelaars.size(); ++i) {
+        m_bewaard[i] = *schakelaars[i].waarde;
+        *schakelaars[i].waarde = schakelaars[i].aan;
+    }
+}
+
+ClsVasteSchakelaars::~ClsVasteSchakelaars() {
+    for (std::size_t i = 0; i < schakelaars.size(); ++i)
+        *schakelaars[i].waarde = m_bewaard[i];
+}
+
+const std::array<ClsVasteSchakelaars::Schakelaar, 14> ClsVasteSchakelaars::schakelaars{{
+    {&Check::Gender, true}, {&Check::Stillborn, true}, {&Check::DateOrder, true}, {&Check::Person, true},
+    {&Check::Partner, true}, {&Check::Child, true}, {&Check::Parent, true}, {&Check::Fact, true},
+    {&Check::Excluded, true}, {&Check::DoubleMaterial, true}, {&Check::NoRelation, false},
+    {&Check::Database, false}, {&Check::Age, false}, {&Check::Mark, false},
+}};
+
 
 std::vector<ClsControleMelding> controleer(quint32 persoonId) {
     const ClsVasteSchakelaars schakelaars;
