@@ -21,7 +21,9 @@ ClsDatabase *controleStamboom() {
 }
 
 ClsControlePersonen::ClsControlePersonen()
-    : jarenmarge(10 - Check::MinimalSimilarity / 10), gewichtEenzijdig(1.0 - 0.01 * Check::MinimalSimilarity) {}
+    : jarenmarge(10 - Check::MinimalSimilarity / 10),
+      gewichtEenzijdig(1.0 - 0.01 * Check::MinimalSimilarity) {
+}
 
 QString ClsControlePersonen::tekstVan(const ClsBestandMetTekstrecords &tabel, quint32 id) const {
     return id == 0 ? QString() : tabel.geefTekst(id);
@@ -46,19 +48,27 @@ quint32 ofVervanger(quint32 id, quint32 vervanger) {
 }
 } // namespace
 
+// The texts of two ids of one table compared; one id names one text, so equal ids need no look-up.
+ClsGelijkenis ClsControlePersonen::vergelijkTekstIds(const ClsBestandMetTekstrecords &tabel, quint32 a,
+                                                     quint32 b) const {
+    if (a == b && a != 0)
+        return {1, 1.0};
+    return vergelijkTekst(tekstVan(tabel, a), tekstVan(tabel, b));
+}
+
 ClsGelijkenis ClsControlePersonen::gelijkenis(const ClsPersoon &pa, const ClsPersoon &pb) const {
     ClsGelijkenis g;
     ClsDatabase *db = controleStamboom();
     if (!db)
         return g;
     const ClsPersoonRecord &a = pa.record, &b = pb.record;
-    g += vergelijkTekst(tekstVan(db->achternamen, a.achternaam), tekstVan(db->achternamen, b.achternaam));
-    g += vergelijkTekst(tekstVan(db->voornamen, ofVervanger(a.voornamen, a.roepnaam)),
-                        tekstVan(db->voornamen, ofVervanger(b.voornamen, b.roepnaam)));
-    g += vergelijkTekst(tekstVan(db->plaatsen, ofVervanger(a.geboortePlaats, a.doopPlaats)),
-                        tekstVan(db->plaatsen, ofVervanger(b.geboortePlaats, b.doopPlaats)));
-    g += vergelijkTekst(tekstVan(db->plaatsen, ofVervanger(a.overlijdensPlaats, a.begrafenisPlaats)),
-                        tekstVan(db->plaatsen, ofVervanger(b.overlijdensPlaats, b.begrafenisPlaats)));
+    g += vergelijkTekstIds(db->achternamen, a.achternaam, b.achternaam);
+    g += vergelijkTekstIds(db->voornamen, ofVervanger(a.voornamen, a.roepnaam),
+                           ofVervanger(b.voornamen, b.roepnaam));
+    g += vergelijkTekstIds(db->plaatsen, ofVervanger(a.geboortePlaats, a.doopPlaats),
+                           ofVervanger(b.geboortePlaats, b.doopPlaats));
+    g += vergelijkTekstIds(db->plaatsen, ofVervanger(a.overlijdensPlaats, a.begrafenisPlaats),
+                           ofVervanger(b.overlijdensPlaats, b.begrafenisPlaats));
     g += {1, a.geslacht == b.geslacht ? 1.0 : 0.0};
     const auto jaren = [this, &g](int ja, int jb) {
         if (ja == 0 && jb == 0)
@@ -81,7 +91,8 @@ ClsGelijkenis ClsControlePersonen::gelijkenis(const ClsPersoon &pa, const ClsPer
 
 // The best ratio of similarity over every pair of relatives of the role; a side without relatives
 // scores as a characteristic known for one person only.
-ClsGelijkenis ClsControlePersonen::vergelijkVerwanten(ClsDatabase &db, quint32 a, quint32 b, qint32 rol) const {
+ClsGelijkenis ClsControlePersonen::vergelijkVerwanten(ClsDatabase &db, quint32 a, quint32 b,
+                                                      qint32 rol) const {
     const ClsPersoonKoppelingen va = db.geefGekoppeldePersonen(a, rol, 0);
     const ClsPersoonKoppelingen vb = db.geefGekoppeldePersonen(b, rol, 0);
     if (va.empty() && vb.empty())
@@ -121,8 +132,8 @@ QString ClsControlePersonen::controleerDubbel(quint32 eersteId, quint32 tweedeId
             g += vergelijkVerwanten(*db, eersteId, tweedeId, rol);
     if (g.aantal <= 0 || g.score / g.aantal < drempel)
         return {};
-    return nsControleBronnen::omschrijving(*db, a) + "\r\n" + nsControleBronnen::omschrijving(*db, b) + "\r\n" +
-           vertaalAlsString(T::personenGelijk);
+    return nsControleBronnen::omschrijving(*db, a) + "\r\n" + nsControleBronnen::omschrijving(*db, b) +
+           "\r\n" + vertaalAlsString(T::personenGelijk);
 }
 
 namespace {

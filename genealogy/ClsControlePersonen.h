@@ -47,6 +47,7 @@ public:
 
 private:
     QString tekstVan(const ClsBestandMetTekstrecords &tabel, quint32 id) const;
+    ClsGelijkenis vergelijkTekstIds(const ClsBestandMetTekstrecords &tabel, quint32 a, quint32 b) const;
     void markeerOverleden(ClsDatabase &db, const ClsPersoon &persoon);
     ClsGelijkenis vergelijkVerwanten(ClsDatabase &db, quint32 a, quint32 b, qint32 rol) const;
 };

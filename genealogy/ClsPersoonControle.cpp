@@ -17,7 +17,8 @@ ClsDatum overlijdenOfBegrafenis(const ClsPersoonRecord &r) {
 
 ClsPersoonControle::ClsPersoonControle(ClsDatabase &db, const ClsPersoon &persoon)
     : db(db), persoon(persoon), geboren(geboorteOfDoop(persoon.record)),
-      overleden(overlijdenOfBegrafenis(persoon.record)) {}
+      overleden(overlijdenOfBegrafenis(persoon.record)) {
+}
 
 void ClsPersoonControle::meld(const char *bericht, const QString &achter) {
     voegToe(vertaalAlsString(QString::fromUtf8(bericht)) + achter);
@@ -33,9 +34,11 @@ void ClsPersoonControle::levenloos() {
     if (!r.heeftVlag(ePersoonVlag::LevenloosGeboren))
         return;
     // The stored words are compared, so a difference in qualifier or precision counts too.
-    if (!r.geboorteDatum.isLeeg() && !r.overlijdensDatum.isLeeg() && r.geboorteDatum.waarde() != r.overlijdensDatum.waarde())
+    if (!r.geboorteDatum.isLeeg() && !r.overlijdensDatum.isLeeg() &&
+        r.geboorteDatum.waarde() != r.overlijdensDatum.waarde())
         meld(T::levenloos.geboorteOverlijden);
-    if (!r.doopDatum.isLeeg() && !r.overlijdensDatum.isLeeg() && r.doopDatum.vergelijk(r.overlijdensDatum) > 0)
+    if (!r.doopDatum.isLeeg() && !r.overlijdensDatum.isLeeg() &&
+        r.doopDatum.vergelijk(r.overlijdensDatum) > 0)
         meld(T::levenloos.doopOverlijden);
     const auto aantal = [&](qint32 rol, ePersoonVlag handmatig) {
         return db.geefGekoppeldePersonen(r.id, rol, r.heeftVlag(handmatig)).size();
@@ -94,7 +97,8 @@ void pasToe(ClsPersoonControle &c, const EigenDatums &d, const std::array<T::Eig
 
 void ClsPersoonControle::eigenDatums() {
     const ClsPersoonRecord &r = persoon.record;
-    EigenDatums d{r.geboorteDatum, r.doopDatum, r.overlijdensDatum, r.begrafenisDatum, {}, {}, ClsDatum::vandaag()};
+    EigenDatums d{r.geboorteDatum,    r.doopDatum, r.overlijdensDatum, r.begrafenisDatum, {}, {},
+                  ClsDatum::vandaag()};
     pasToe(*this, d, T::naVandaag);
     pasToe(*this, d, T::eigenVolgorde);
     if (!r.geboorteDatum.isLeeg() || !overleden.isLeeg()) {

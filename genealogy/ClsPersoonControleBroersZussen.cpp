@@ -52,7 +52,8 @@ void ClsPersoonControle::broersEnZussen() {
         const ClsPersoon &entry = broersZussen[i].persoon;
         if (entry.recordId() == persoon.recordId())
             continue;
-        const ClsDatum sb = exact(geboorteOfDoop(entry.record)), sd = exact(overlijdenOfBegrafenis(entry.record));
+        const ClsDatum sb = exact(geboorteOfDoop(entry.record)),
+                       sd = exact(overlijdenOfBegrafenis(entry.record));
         const ClsPersoon zus = nsControleBronnen::neemPersoon(db, entry.recordId());
         const QString zijnNaam = naamtekst(db, zus.record);
         if (zijnNaam.isEmpty() || zijnNaam != naam)

@@ -46,7 +46,8 @@ void ClsPersoonControle::partners() {
             n < 2 ? QString() : " (" + vertaalAlsString(T::woordPartner) + " " + QString::number(i + 1) + ")";
         const ClsPersoon partner = nsControleBronnen::neemPersoon(db, entry.koppeling.anderePersoon);
         if (partner.recordId() == 0) {
-            bevindingen += QString::fromUtf8(T::partnerNietGevonden) + nummer + T::nietGevondenReparatie + "\r\n";
+            bevindingen +=
+                QString::fromUtf8(T::partnerNietGevonden) + nummer + T::nietGevondenReparatie + "\r\n";
             continue;
         }
         const ClsDatum pb = geboorteOfDoop(partner.record), pd = overlijdenOfBegrafenis(partner.record);
@@ -66,8 +67,12 @@ void ClsPersoonControle::partners() {
         const quint16 vorm = relatie.relatievorm();
         if (vorm > 5)
             continue;
-        const Relatiedatums d{geboren, overleden, relatie.ondertrouwDatum, relatie.relatieDatum,
-                              relatie.kerkelijkDatum, relatie.scheidingDatum};
+        const Relatiedatums d{geboren,
+                              overleden,
+                              relatie.ondertrouwDatum,
+                              relatie.relatieDatum,
+                              relatie.kerkelijkDatum,
+                              relatie.scheidingDatum};
         for (std::size_t regel = 0; regel < T::relatieRegels.size(); ++regel) {
             const T::RelatieRegel &rr = T::relatieRegels[regel];
             const char *tekst = rr.tekst[vorm];

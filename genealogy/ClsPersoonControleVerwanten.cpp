@@ -49,15 +49,18 @@ void vergelijkVerwanten(ClsPersoonControle &c, const ClsPersoonKoppelingen &lijs
             c.voegToe(QString::fromUtf8(nietGevonden) + n + T::nietGevondenReparatie);
             continue;
         }
-        pasToe(c, {c.geboren, c.overleden, geboorteOfDoop(verwant.record), overlijdenOfBegrafenis(verwant.record)},
-               regels, " " + n);
+        pasToe(
+            c,
+            {c.geboren, c.overleden, geboorteOfDoop(verwant.record), overlijdenOfBegrafenis(verwant.record)},
+            regels, " " + n);
     }
 }
 } // namespace
 
 void ClsPersoonControle::kinderen() {
     const ClsPersoonRecord &r = persoon.record;
-    vergelijkVerwanten(*this, db.geefGekoppeldePersonen(r.id, 3, r.heeftVlag(ePersoonVlag::KinderenHandmatig)),
+    vergelijkVerwanten(*this,
+                       db.geefGekoppeldePersonen(r.id, 3, r.heeftVlag(ePersoonVlag::KinderenHandmatig)),
                        T::kindNietGevonden, T::kindRegels);
 }
 
@@ -71,7 +74,8 @@ void ClsPersoonControle::feiten() {
     db.leesFeiten(persoon.recordId(), 1, lijst, -1, true);
     for (std::size_t i = 0; i < lijst.size(); ++i) {
         const QString n = QString::number(i + 1);
-        const ClsDatum begin = ClsDatum::vanWaarde(lijst[i].begindatum), eind = ClsDatum::vanWaarde(lijst[i].einddatum);
+        const ClsDatum begin = ClsDatum::vanWaarde(lijst[i].begindatum),
+                       eind = ClsDatum::vanWaarde(lijst[i].einddatum);
         pasToe(*this, {geboren, overleden, begin, eind}, T::feitRegels, " " + n);
         if (ClsControlePersonen::ligtNa(begin, eind))
             voegToe(vertaalAlsString(T::feitBegin) + " " + n + " " + vertaalAlsString(T::feitNaEinde));
@@ -109,7 +113,8 @@ void ClsPersoonControle::dubbelMateriaal() {
     std::vector<quint32> herhaald;
     for (std::size_t i = 0; i < paden.size(); ++i)
         for (std::size_t j = i + 1; j < paden.size(); ++j)
-            if (paden[i] == paden[j] && std::find(herhaald.begin(), herhaald.end(), paden[i]) == herhaald.end())
+            if (paden[i] == paden[j] &&
+                std::find(herhaald.begin(), herhaald.end(), paden[i]) == herhaald.end())
                 herhaald.push_back(paden[i]);
     for (quint32 pad : herhaald)
         voegToe((pad ? db.materiaalteksten.geefTekst(pad) : QString()) + " " +

@@ -27,7 +27,8 @@ void ClsControlePersonen::nummerVoorouders(const ClsPersoon &persoon, qint32 num
     }
 }
 
-void ClsControlePersonen::verzamelNakomelingen(const ClsPersoon &persoon, std::unordered_set<quint32> &nakomelingen) {
+void ClsControlePersonen::verzamelNakomelingen(const ClsPersoon &persoon,
+                                               std::unordered_set<quint32> &nakomelingen) {
     ClsDatabase *db = controleStamboom();
     if (!db || !nakomelingen.insert(persoon.recordId()).second)
         return;

@@ -5,9 +5,9 @@
 #include "genealogy/nsControleTeksten.h"
 
 #include "dates/nsDatum.h"
+#include "foundation/ClsTijdelijkePrivacyModus.h"
 #include "foundation/ClsVertaaltabel.h"
 #include "foundation/TFrmLog.h"
-#include "foundation/ClsTijdelijkePrivacyModus.h"
 #include "settings/nsProgrammastatus.h"
 
 #include <algorithm>
@@ -75,8 +75,8 @@ QString ClsControlePersonen::controleerLeeftijd(const ClsPersoon &persoon) {
     };
     const quint32 id = r.id;
 
-    const ClsPersoonKoppelingen partners =
-        leesAlles([&] { return db->geefGekoppeldePersonen(id, 1, r.heeftVlag(ePersoonVlag::PartnersHandmatig)); });
+    const ClsPersoonKoppelingen partners = leesAlles(
+        [&] { return db->geefGekoppeldePersonen(id, 1, r.heeftVlag(ePersoonVlag::PartnersHandmatig)); });
     Jaarkeuze relatie{true};
     for (const ClsPersoonKoppeling &p : partners)
         relatie.neem(p.begindatum.jaarAlsGetal());
@@ -115,9 +115,8 @@ QString ClsControlePersonen::controleerLeeftijd(const ClsPersoon &persoon) {
     }
 
     Jaarkeuze kind{true};
-    for (const ClsPersoonKoppeling &k : leesAlles([&] {
-             return db->geefGekoppeldePersonen(id, 3, r.heeftVlag(ePersoonVlag::KinderenHandmatig));
-         }))
+    for (const ClsPersoonKoppeling &k : leesAlles(
+             [&] { return db->geefGekoppeldePersonen(id, 3, r.heeftVlag(ePersoonVlag::KinderenHandmatig)); }))
         kind.neem(nsControleBronnen::geboortejaar(*db, k.persoon));
     if (QString t = melding(T::sindsKind, jarenSinds(kind.jaar, limiet - 30)); !t.isEmpty())
         return t;
@@ -145,7 +144,8 @@ void ClsControlePersonen::markeerOverleden(ClsDatabase &db, const ClsPersoon &pe
     db.schrijfPersoon(opgeslagen, nieuw, true);
 }
 
-QString ClsControlePersonen::meldOverleden(const ClsPersoon &persoon, const QString &label, const QString &waarde) {
+QString ClsControlePersonen::meldOverleden(const ClsPersoon &persoon, const QString &label,
+                                           const QString &waarde) {
     if (!Check::Mark)
         return vertaalAlsString(label) + " " + waarde + " " + vertaalAlsString(T::nietGemarkeerd) + "\r\n";
     ClsDatabase *db = controleStamboom();

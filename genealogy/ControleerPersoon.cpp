@@ -16,7 +16,8 @@ QString ClsControlePersonen::controleerPersoon(quint32 persoonId) {
         return {};
     const ClsPersoon persoon = nsControleBronnen::neemPersoon(*db, persoonId);
     if (persoon.recordId() == 0) {
-        TFrmLog::Log(T::logControlePersoon + QString::number(qint32(persoonId)) + T::logNietGevondenEinde + "\r\n");
+        TFrmLog::Log(T::logControlePersoon + QString::number(qint32(persoonId)) + T::logNietGevondenEinde +
+                     "\r\n");
         return {};
     }
     if (persoon.record.heeftVlag(ePersoonVlag::UitsluitenControle) && !Check::Excluded)

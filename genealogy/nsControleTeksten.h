@@ -9,7 +9,8 @@ namespace nsControleTeksten {
 inline constexpr const char *personenGelijk = "Personen mogelijk gelijk.";
 inline constexpr const char *logPersoonNietGevonden = "Controle personen: [FOUT] persoon ";
 inline constexpr const char *logNietGevondenEinde = " niet gevonden";
-inline constexpr const char *logZelfdePersoon = "Controle personen: [FOUT] voer bestandscontrole en -reparatie uit!";
+inline constexpr const char *logZelfdePersoon =
+    "Controle personen: [FOUT] voer bestandscontrole en -reparatie uit!";
 inline constexpr const char *logControlePersoon = "Controle personen: persoon ";
 
 // --- Own data of the person (sex, stillbirth, own dates, registration dates).
@@ -28,7 +29,15 @@ inline constexpr Levenloos levenloos{
 };
 
 // The person's own dates and its registrations, by which the own-date rules name them.
-enum class eEigenDatum { Geboorte, Doop, Overlijden, Begrafenis, AangifteGeboorte, AangifteOverlijden, Vandaag };
+enum class eEigenDatum {
+    Geboorte,
+    Doop,
+    Overlijden,
+    Begrafenis,
+    AangifteGeboorte,
+    AangifteOverlijden,
+    Vandaag
+};
 
 // One own-date rule: its finding when the first date lies after the second. `anders` marks the
 // second rule of an either-or pair: it runs only when the rule before it did not fire.
@@ -68,9 +77,11 @@ inline constexpr const char *broerOfZus = "Broer of zus met dezelfde voornaam te
 
 // --- Partners and relation dates.
 inline constexpr const char *partnerNietGevonden = "Controle personen: partner";
-inline constexpr const char *nietGevondenReparatie = " niet gevonden: voer bestandscontrole en -reparatie uit";
+inline constexpr const char *nietGevondenReparatie =
+    " niet gevonden: voer bestandscontrole en -reparatie uit";
 inline constexpr const char *woordPartner = "partner";
-inline constexpr const char *overlijdenVoorGeboortePartner = "Datum overlijden voor datum geboorte van partner";
+inline constexpr const char *overlijdenVoorGeboortePartner =
+    "Datum overlijden voor datum geboorte van partner";
 inline constexpr const char *geboorteNaOverlijdenPartner = "Datum geboorte na datum overlijden van partner";
 inline constexpr const char *zelfdeGeslacht = "Van hetzelfde geslacht als partner";
 
@@ -86,42 +97,68 @@ struct RelatieRegel {
 };
 using R = eRelatieDatum;
 inline constexpr std::array<RelatieRegel, 14> relatieRegels{{
-    {R::B, R::T, {"Datum ondertrouw voor datum geboorte", "Datum aangifte registratie partnerschap voor datum geboorte",
-                  nullptr, nullptr, nullptr, nullptr}},
-    {R::T, R::D, {"Datum ondertrouw na datum overlijden", "Datum aangifte registratie partnerschap na datum overlijden",
-                  nullptr, nullptr, nullptr, nullptr}},
-    {R::B, R::R, {"Datum burgerlijk huwelijk voor datum geboorte", "Datum registratie partnerschap voor datum geboorte",
-                  "Datum begin samenleven voor datum geboorte", "Datum begin relatie voor datum geboorte", nullptr,
-                  "Datum begin onbekende relatie voor datum geboorte"}},
-    {R::R, R::D, {"Datum burgerlijk huwelijk na datum overlijden", "Datum registratie partnerschap na datum overlijden",
-                  "Datum begin samenleven na datum overlijden", "Datum begin relatie na datum overlijden", nullptr,
-                  "Datum begin onbekende relatie na datum overlijden"}},
-    {R::B, R::K, {"Datum kerkelijk huwelijk voor datum geboorte", nullptr,
-                  "Datum samenlevingscontract voor datum geboorte", nullptr, nullptr, nullptr}},
-    {R::K, R::D, {"Datum kerkelijk huwelijk na datum overlijden", nullptr,
-                  "Datum samenlevingscontract na datum overlijden", nullptr, nullptr, nullptr}},
-    {R::B, R::S, {"Datum scheiding voor datum geboorte",
-                  "Datum ontbinding geregistreerd partnerschap voor datum geboorte",
-                  "Datum einde samenleven voor datum geboorte", "Datum einde relatie voor datum geboorte", nullptr,
-                  "Datum einde onbekende relatie voor datum geboorte"}},
-    {R::S, R::D, {"Datum scheiding na datum overlijden",
-                  "Datum ontbinding geregistreerd partnerschap na datum overlijden",
-                  "Datum einde samenleven na datum overlijden", "Datum einde relatie na datum overlijden", nullptr,
-                  "Datum einde onbekende relatie na datum overlijden"}},
-    {R::T, R::R, {"Datum ondertrouw na datum burgerlijk huwelijk",
-                  "Datum aangifte geregistreerd partnerschap na datum registratie partnerschap", nullptr, nullptr,
-                  nullptr, nullptr}},
-    {R::T, R::K, {"Datum ondertrouw na datum kerkelijk huwelijk", nullptr, nullptr, nullptr, nullptr, nullptr}},
-    {R::T, R::S, {"Datum ondertrouw na datum scheiding",
-                  "Datum aangifte geregistreerd partnerschap na datum ontbintenis geregistreerd partnerschap",
-                  nullptr, nullptr, nullptr, nullptr}},
+    {R::B,
+     R::T,
+     {"Datum ondertrouw voor datum geboorte", "Datum aangifte registratie partnerschap voor datum geboorte",
+      nullptr, nullptr, nullptr, nullptr}},
+    {R::T,
+     R::D,
+     {"Datum ondertrouw na datum overlijden", "Datum aangifte registratie partnerschap na datum overlijden",
+      nullptr, nullptr, nullptr, nullptr}},
+    {R::B,
+     R::R,
+     {"Datum burgerlijk huwelijk voor datum geboorte", "Datum registratie partnerschap voor datum geboorte",
+      "Datum begin samenleven voor datum geboorte", "Datum begin relatie voor datum geboorte", nullptr,
+      "Datum begin onbekende relatie voor datum geboorte"}},
+    {R::R,
+     R::D,
+     {"Datum burgerlijk huwelijk na datum overlijden", "Datum registratie partnerschap na datum overlijden",
+      "Datum begin samenleven na datum overlijden", "Datum begin relatie na datum overlijden", nullptr,
+      "Datum begin onbekende relatie na datum overlijden"}},
+    {R::B,
+     R::K,
+     {"Datum kerkelijk huwelijk voor datum geboorte", nullptr,
+      "Datum samenlevingscontract voor datum geboorte", nullptr, nullptr, nullptr}},
+    {R::K,
+     R::D,
+     {"Datum kerkelijk huwelijk na datum overlijden", nullptr,
+      "Datum samenlevingscontract na datum overlijden", nullptr, nullptr, nullptr}},
+    {R::B,
+     R::S,
+     {"Datum scheiding voor datum geboorte",
+      "Datum ontbinding geregistreerd partnerschap voor datum geboorte",
+      "Datum einde samenleven voor datum geboorte", "Datum einde relatie voor datum geboorte", nullptr,
+      "Datum einde onbekende relatie voor datum geboorte"}},
+    {R::S,
+     R::D,
+     {"Datum scheiding na datum overlijden",
+      "Datum ontbinding geregistreerd partnerschap na datum overlijden",
+      "Datum einde samenleven na datum overlijden", "Datum einde relatie na datum overlijden", nullptr,
+      "Datum einde onbekende relatie na datum overlijden"}},
+    {R::T,
+     R::R,
+     {"Datum ondertrouw na datum burgerlijk huwelijk",
+      "Datum aangifte geregistreerd partnerschap na datum registratie partnerschap", nullptr, nullptr,
+      nullptr, nullptr}},
+    {R::T,
+     R::K,
+     {"Datum ondertrouw na datum kerkelijk huwelijk", nullptr, nullptr, nullptr, nullptr, nullptr}},
+    {R::T,
+     R::S,
+     {"Datum ondertrouw na datum scheiding",
+      "Datum aangifte geregistreerd partnerschap na datum ontbintenis geregistreerd partnerschap", nullptr,
+      nullptr, nullptr, nullptr}},
     {R::R, R::K, {"Datum huwelijk na datum kerkelijk huwelijk", nullptr, nullptr, nullptr, nullptr, nullptr}},
-    {R::R, R::S, {"Datum huwelijk na datum scheiding",
-                  "Datum geregistreerd partnerschap na datum ontbintenis geregistreerd partnerschap",
-                  "Datum begin samenleven na datum einde samenleven", "Datum begin relatie na datum einde relatie",
-                  nullptr, "Datum begin onbekende relatie na datum einde onbekende relatie"}},
-    {R::K, R::S, {"Datum kerkelijk huwelijk na datum scheiding", nullptr,
-                  "Datum samenlevingscontract na datum einde samenleven", nullptr, nullptr, nullptr}},
+    {R::R,
+     R::S,
+     {"Datum huwelijk na datum scheiding",
+      "Datum geregistreerd partnerschap na datum ontbintenis geregistreerd partnerschap",
+      "Datum begin samenleven na datum einde samenleven", "Datum begin relatie na datum einde relatie",
+      nullptr, "Datum begin onbekende relatie na datum einde onbekende relatie"}},
+    {R::K,
+     R::S,
+     {"Datum kerkelijk huwelijk na datum scheiding", nullptr,
+      "Datum samenlevingscontract na datum einde samenleven", nullptr, nullptr, nullptr}},
 }};
 // The rule that also asks for a church wedding in this year or later.
 inline constexpr std::size_t regelKerkelijkNaBurgerlijk = 11;

@@ -23,12 +23,21 @@ ClsVasteSchakelaars::~ClsVasteSchakelaars() {
 }
 
 const std::array<ClsVasteSchakelaars::Schakelaar, 14> ClsVasteSchakelaars::schakelaars{{
-    {&Check::Gender, true}, {&Check::Stillborn, true}, {&Check::DateOrder, true}, {&Check::Person, true},
-    {&Check::Partner, true}, {&Check::Child, true}, {&Check::Parent, true}, {&Check::Fact, true},
-    {&Check::Excluded, true}, {&Check::DoubleMaterial, true}, {&Check::NoRelation, false},
-    {&Check::Database, false}, {&Check::Age, false}, {&Check::Mark, false},
+    {&Check::Gender, true},
+    {&Check::Stillborn, true},
+    {&Check::DateOrder, true},
+    {&Check::Person, true},
+    {&Check::Partner, true},
+    {&Check::Child, true},
+    {&Check::Parent, true},
+    {&Check::Fact, true},
+    {&Check::Excluded, true},
+    {&Check::DoubleMaterial, true},
+    {&Check::NoRelation, false},
+    {&Check::Database, false},
+    {&Check::Age, false},
+    {&Check::Mark, false},
 }};
-
 
 std::vector<ClsControleMelding> controleer(quint32 persoonId) {
     const ClsVasteSchakelaars schakelaars;

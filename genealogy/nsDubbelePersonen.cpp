@@ -21,7 +21,8 @@ bool isKandidaat(const Naam &i, const Naam &j) {
 
 std::vector<ClsControleMelding> zoek(ClsControlePersonen &controle, ClsDatabase &db,
                                      const std::vector<quint32> &volgorde, double drempel,
-                                     const std::function<bool()> &doorgaan, const std::function<void()> &stap) {
+                                     const std::function<bool()> &doorgaan,
+                                     const std::function<void()> &stap) {
     std::vector<Naam> namen;
     namen.reserve(volgorde.size());
     for (quint32 id : volgorde) {

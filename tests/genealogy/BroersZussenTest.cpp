@@ -16,11 +16,12 @@ protected:
     }
     // The finding for the sibling at its place in the person's sibling list, or nothing.
     QString verwacht(quint32 ik, quint32 broer) {
-        const ClsPersoonKoppelingen lijst = geefKinderenVanPersonen(db, db.geefGekoppeldePersonen(ik, 2, 0), 0);
+        const ClsPersoonKoppelingen lijst =
+            geefKinderenVanPersonen(db, db.geefGekoppeldePersonen(ik, 2, 0), 0);
         for (std::size_t i = 0; i < lijst.size(); ++i)
             if (lijst[i].persoon.recordId() == broer)
-                return kop(ik) + "Broer of zus met dezelfde voornaam tegelijkertijd in leven " + QString::number(i + 1) +
-                       "\r\n";
+                return kop(ik) + "Broer of zus met dezelfde voornaam tegelijkertijd in leven " +
+                       QString::number(i + 1) + "\r\n";
         return "not a sibling";
     }
     quint32 ouder = 0;
@@ -59,7 +60,8 @@ TEST_F(BroersZussenTest, NamenMoetenGelijkZijn) {
     kind("Piet", jaar(1855));
     EXPECT_EQ(controleer(ik), QString());
     // The call name stands in for a person without first names.
-    const quint32 roep = boom.persoon({{}, "Jansen", {}, "Jan"}, [](ClsPersoonRecord &r) { r.geboorteDatum = jaar(1856); });
+    const quint32 roep =
+        boom.persoon({{}, "Jansen", {}, "Jan"}, [](ClsPersoonRecord &r) { r.geboorteDatum = jaar(1856); });
     boom.ouderEnKind(ouder, roep);
     EXPECT_EQ(controleer(ik), verwacht(ik, roep));
     // Without any name, or without parents, nothing is compared.

@@ -48,10 +48,10 @@ protected:
         actieveDatabase.store(nullptr);
     }
     static void zetAlleSchakelaars(bool aan) {
-        for (bool *s : {&Check::NoRelation, &Check::Double, &Check::Loop, &Check::Database, &Check::Age,
-                        &Check::Gender, &Check::Stillborn, &Check::DateOrder, &Check::Person, &Check::Partner,
-                        &Check::Child, &Check::Parent, &Check::Fact, &Check::Excluded, &Check::Mark,
-                        &Check::DoubleMaterial})
+        for (bool *s :
+             {&Check::NoRelation, &Check::Double, &Check::Loop, &Check::Database, &Check::Age, &Check::Gender,
+              &Check::Stillborn, &Check::DateOrder, &Check::Person, &Check::Partner, &Check::Child,
+              &Check::Parent, &Check::Fact, &Check::Excluded, &Check::Mark, &Check::DoubleMaterial})
             *s = aan;
     }
 
@@ -64,7 +64,8 @@ protected:
                 vul(r);
         });
     }
-    quint32 geboren(const QString &voornamen, ClsDatum geboorte, ClsDatum overlijden = {}, quint8 geslacht = 1) {
+    quint32 geboren(const QString &voornamen, ClsDatum geboorte, ClsDatum overlijden = {},
+                    quint8 geslacht = 1) {
         return persoon(voornamen, "Jansen", geslacht, [&](ClsPersoonRecord &r) {
             r.geboorteDatum = geboorte;
             r.overlijdensDatum = overlijden;

@@ -26,7 +26,7 @@ TEST_F(ControleObjectTest, VergelijkTekst) {
         const char *a, *b;
         qint32 aantal;
         double score;
-    } gevallen[] = {{"", "", 0, 0.0}, {"Jan", "", 1, 0.15}, {"", "Jan", 1, 0.15},
+    } gevallen[] = {{"", "", 0, 0.0},       {"Jan", "", 1, 0.15},   {"", "Jan", 1, 0.15},
                     {"Jan", "Jan", 1, 1.0}, {"Jan", "jan", 1, 0.0}, {"Jan", "Jan ", 1, 0.0}};
     for (const auto &g : gevallen) {
         const ClsGelijkenis r = c.vergelijkTekst(g.a, g.b);
@@ -56,8 +56,11 @@ TEST_F(ControleObjectTest, GelijkenisVanTweePersonen) {
     const struct {
         int a, doopA, b;
         double score;
-    } jaren[] = {{1850, 0, 1850, 2.0}, {1850, 0, 1851, 1.5}, {1850, 0, 1852, 1.0},
-                 {1850, 0, 0, 1.15},   {0, 1851, 1850, 1.5}};
+    } jaren[] = {{1850, 0, 1850, 2.0},
+                 {1850, 0, 1851, 1.5},
+                 {1850, 0, 1852, 1.0},
+                 {1850, 0, 0, 1.15},
+                 {0, 1851, 1850, 1.5}};
     for (const auto &j : jaren) {
         g = c.gelijkenis(metJaar(j.a, j.doopA), metJaar(j.b));
         EXPECT_EQ(g.aantal, 2) << j.a << "/" << j.b;

@@ -23,7 +23,8 @@ TEST_F(ControleerGegevensTest, VasteSchakelaarsEnTerugzetten) {
     EXPECT_FALSE(boom.opgeslagen(id).heeftVlag(ePersoonVlag::Overleden));
     // The stored values are back.
     EXPECT_TRUE(Check::NoRelation && Check::Age && Check::Mark && Check::Database);
-    EXPECT_FALSE(Check::Gender || Check::DateOrder || Check::Person || Check::Excluded || Check::DoubleMaterial);
+    EXPECT_FALSE(Check::Gender || Check::DateOrder || Check::Person || Check::Excluded ||
+                 Check::DoubleMaterial);
     EXPECT_TRUE(nsControleerGegevens::controleer(persoon("Piet")).empty());
 }
 

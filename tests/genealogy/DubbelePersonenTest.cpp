@@ -9,7 +9,8 @@ protected:
 };
 
 TEST_F(DubbelePersonenTest, GelijkePersonenMogelijkGelijk) {
-    const quint32 a = geboren("Jan", jaar(1850)), b = geboren("Jan", jaar(1851)), c = geboren("Piet", jaar(1850));
+    const quint32 a = geboren("Jan", jaar(1850)), b = geboren("Jan", jaar(1851)),
+                  c = geboren("Piet", jaar(1850));
     ClsControlePersonen controle;
     // Surname, first names, sex and birth year take part; places known for neither do not.
     EXPECT_EQ(controle.controleerDubbel(a, b, 0.85), paar(a, b)); // 3.5 of 4
@@ -24,9 +25,10 @@ TEST_F(DubbelePersonenTest, OntbrekendeEnDezelfdePersoonAlleenInHetLogboek) {
     EXPECT_EQ(controle.controleerDubbel(77, 78, 0.5), QString());
     EXPECT_EQ(controle.controleerDubbel(a, 78, 0.5), QString());
     EXPECT_EQ(controle.controleerDubbel(a, a, 0.5), QString());
-    EXPECT_EQ(controleLog(), (QStringList{"Controle personen: [FOUT] persoon 77 niet gevonden\r\n",
-                                         "Controle personen: [FOUT] persoon 78 niet gevonden\r\n",
-                                         "Controle personen: [FOUT] voer bestandscontrole en -reparatie uit!"}));
+    EXPECT_EQ(controleLog(),
+              (QStringList{"Controle personen: [FOUT] persoon 77 niet gevonden\r\n",
+                           "Controle personen: [FOUT] persoon 78 niet gevonden\r\n",
+                           "Controle personen: [FOUT] voer bestandscontrole en -reparatie uit!"}));
 }
 
 TEST_F(DubbelePersonenTest, UitgeslotenPersoonAlleenMetExcluded) {
@@ -78,8 +80,8 @@ TEST_F(DubbelePersonenTest, ZoektochtVergelijktAlleenBurenMetGelijkeAchternaamEn
     ClsControlePersonen controle;
     qint32 stappen = 0;
     // Threshold 0 reports every pair that is compared.
-    const auto gevonden =
-        nsDubbelePersonen::zoek(controle, db, {a, b, c, leeg1, leeg2, x, y, z, andere}, 0.0, {}, [&] { ++stappen; });
+    const auto gevonden = nsDubbelePersonen::zoek(controle, db, {a, b, c, leeg1, leeg2, x, y, z, andere}, 0.0,
+                                                  {}, [&] { ++stappen; });
     for (const ClsControleMelding &m : gevonden)
         gevraagd.emplace_back(m.persoon1, m.persoon2);
     EXPECT_EQ(stappen, 9);
@@ -88,15 +90,16 @@ TEST_F(DubbelePersonenTest, ZoektochtVergelijktAlleenBurenMetGelijkeAchternaamEn
     EXPECT_EQ(gevraagd, (std::vector<std::pair<quint32, quint32>>{{x, y}, {x, z}}));
     ASSERT_EQ(gevonden.size(), 2u);
     EXPECT_EQ(gevonden[0], (ClsControleMelding{x, y, 0, paar(x, y)}));
-    EXPECT_EQ(log.regels().back(), "Controle persoon [" + QString::number(x) + "] en [" + QString::number(z) +
-                                       "]: " + paar(x, z));
+    EXPECT_EQ(log.regels().back(),
+              "Controle persoon [" + QString::number(x) + "] en [" + QString::number(z) + "]: " + paar(x, z));
 }
 
 TEST_F(DubbelePersonenTest, ZoektochtStoptOpVerzoek) {
     const quint32 a = persoon("Jan"), b = persoon("Jan"), c = persoon("Jan");
     ClsControlePersonen controle;
     qint32 gevraagd = 0;
-    const auto gevonden = nsDubbelePersonen::zoek(controle, db, {a, b, c}, 0.0, [&] { return ++gevraagd < 2; });
+    const auto gevonden =
+        nsDubbelePersonen::zoek(controle, db, {a, b, c}, 0.0, [&] { return ++gevraagd < 2; });
     // Only the first position ran: a with b and a with c.
     EXPECT_EQ(gevonden.size(), 2u);
     EXPECT_EQ(gevraagd, 2);

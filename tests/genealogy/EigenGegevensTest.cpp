@@ -28,7 +28,8 @@ protected:
         if (!d.aangifteGeboorte.isLeeg())
             boom.geboorte(id, [&](ClsGeboorteRecord &g) { g.aangifteDatum = d.aangifteGeboorte.waarde(); });
         if (!d.aangifteOverlijden.isLeeg())
-            boom.overlijden(id, [&](ClsOverlijdenRecord &o) { o.aangifteDatum = d.aangifteOverlijden.waarde(); });
+            boom.overlijden(id,
+                            [&](ClsOverlijdenRecord &o) { o.aangifteDatum = d.aangifteOverlijden.waarde(); });
         return id;
     }
     // The finding lines of the check, without the header line.
@@ -115,23 +116,34 @@ TEST_F(EigenGegevensTest, EigenDatums) {
         Datums datums;
         QStringList verwacht;
     } gevallen[] = {
-        {"geboorte en doop na vandaag: alleen de geboorte", {morgen(), morgen(1)}, {"Datum geboorte na vandaag"}},
+        {"geboorte en doop na vandaag: alleen de geboorte",
+         {morgen(), morgen(1)},
+         {"Datum geboorte na vandaag"}},
         {"doop na vandaag", {{}, morgen()}, {"Datum doop na vandaag"}},
-        {"overlijden en begrafenis na vandaag", {{}, {}, morgen(), morgen(1)}, {"Datum overlijden na vandaag"}},
+        {"overlijden en begrafenis na vandaag",
+         {{}, {}, morgen(), morgen(1)},
+         {"Datum overlijden na vandaag"}},
         {"begrafenis na vandaag", {{}, {}, {}, morgen()}, {"Datum begrafenis na vandaag"}},
         {"geboorte jaar, doop 5 mei", {jaar(1900), dmj(5, 5, 1900)}, {}},
         {"geboorte 5 mei, doop jaar", {dmj(5, 5, 1900), jaar(1900)}, {"Datum geboorte na datum doop"}},
-        {"geboorte na 1900, doop 1900", {met(jaar(1900), E::Na), jaar(1900)}, {"Datum geboorte na datum doop"}},
+        {"geboorte na 1900, doop 1900",
+         {met(jaar(1900), E::Na), jaar(1900)},
+         {"Datum geboorte na datum doop"}},
         {"geboorte na overlijden en begrafenis",
          {jaar(1901), {}, jaar(1900), jaar(1900)},
          {"Datum geboorte na datum overlijden", "Datum geboorte na datum begrafenis"}},
         {"doop na overlijden en begrafenis",
          {{}, jaar(1901), jaar(1900), jaar(1900)},
          {"Datum doop na datum overlijden", "Datum doop na datum begrafenis"}},
-        {"overlijden na begrafenis", {{}, {}, dmj(2, 1, 1900), dmj(1, 1, 1900)}, {"Datum overlijden na datum begrafenis"}},
+        {"overlijden na begrafenis",
+         {{}, {}, dmj(2, 1, 1900), dmj(1, 1, 1900)},
+         {"Datum overlijden na datum begrafenis"}},
         {"onbekend jaar", {onbekend, onbekend, onbekend, onbekend, onbekend, onbekend}, {}},
-        {"onbekend jaar tegen echte data", {onbekend, onbekend, jaar(1700), onbekend, jaar(1600), onbekend}, {}},
-        {"onbekend jaar tegen later jaar", {jaar(1800), onbekend, jaar(1700), onbekend, {}, onbekend},
+        {"onbekend jaar tegen echte data",
+         {onbekend, onbekend, jaar(1700), onbekend, jaar(1600), onbekend},
+         {}},
+        {"onbekend jaar tegen later jaar",
+         {jaar(1800), onbekend, jaar(1700), onbekend, {}, onbekend},
          {"Datum geboorte na datum overlijden"}},
         {"geboorte na aangifte",
          {dmj(3, 3, 1900), {}, {}, {}, dmj(2, 3, 1900)},
@@ -139,14 +151,17 @@ TEST_F(EigenGegevensTest, EigenDatums) {
         {"overlijden en begrafenis voor aangifte: alleen het overlijden",
          {{}, {}, dmj(3, 3, 1900), dmj(3, 3, 1900), dmj(4, 3, 1900)},
          {"Datum overlijden voor datum aangifte geboorte"}},
-        {"begrafenis voor aangifte", {{}, {}, {}, dmj(3, 3, 1900), dmj(4, 3, 1900)},
+        {"begrafenis voor aangifte",
+         {{}, {}, {}, dmj(3, 3, 1900), dmj(4, 3, 1900)},
          {"Datum begrafenis voor datum aangifte geboorte"}},
         {"geboorte en doop na aangifte overlijden: alleen de geboorte",
          {jaar(1901), jaar(1901), {}, {}, {}, jaar(1900)},
          {"Datum geboorte na datum aangifte overlijden"}},
-        {"doop na aangifte overlijden", {{}, jaar(1901), {}, {}, {}, jaar(1900)},
+        {"doop na aangifte overlijden",
+         {{}, jaar(1901), {}, {}, {}, jaar(1900)},
          {"Datum doop na datum aangifte overlijden"}},
-        {"overlijden na aangifte overlijden", {{}, {}, jaar(1901), {}, {}, jaar(1900)},
+        {"overlijden na aangifte overlijden",
+         {{}, {}, jaar(1901), {}, {}, jaar(1900)},
          {"Datum overlijden na datum aangifte overlijden"}},
     };
     for (const auto &g : gevallen)

@@ -10,7 +10,8 @@ ClsDatum geleden(int jaren) {
 }
 QString regel(const QString &label, int jaren, bool gemarkeerd = false) {
     return label + " " + QString::number(jaren) + " " +
-           (gemarkeerd ? "(automatisch gemarkeerd als overleden)" : "(niet gemarkeerd als overleden)") + "\r\n";
+           (gemarkeerd ? "(automatisch gemarkeerd als overleden)" : "(niet gemarkeerd als overleden)") +
+           "\r\n";
 }
 } // namespace
 
@@ -35,7 +36,8 @@ protected:
 
 TEST_F(OverledenSchattingTest, Leeftijd) {
     EXPECT_EQ(schat(geboren("Jan", dmj(1, 1, ditJaar - 110))), regel("Leeftijd", 110));
-    const quint32 gedoopt = persoon("Jan", "Jansen", 1, [](ClsPersoonRecord &r) { r.doopDatum = dmj(1, 1, ditJaar - 101); });
+    const quint32 gedoopt =
+        persoon("Jan", "Jansen", 1, [](ClsPersoonRecord &r) { r.doopDatum = dmj(1, 1, ditJaar - 101); });
     EXPECT_EQ(schat(gedoopt), regel("Leeftijd", 101));
     // A birth date allows the age rule only, also below the limit.
     const quint32 jong = geboren("Jan", dmj(1, 1, ditJaar - 50));
@@ -43,10 +45,11 @@ TEST_F(OverledenSchattingTest, Leeftijd) {
     EXPECT_EQ(schat(jong), QString());
     EXPECT_EQ(schat(geboren("Jan", dmj(1, 1, ditJaar - 100))), QString()) << "not above the limit";
     // Marked deceased, or with birth and death: nothing.
-    EXPECT_EQ(schat(persoon("Jan", "Jansen", 1, [](ClsPersoonRecord &r) {
-                  r.geboorteDatum = geleden(200);
-                  r.vlaggen |= 1u << 11;
-              })),
+    EXPECT_EQ(schat(persoon("Jan", "Jansen", 1,
+                            [](ClsPersoonRecord &r) {
+                                r.geboorteDatum = geleden(200);
+                                r.vlaggen |= 1u << 11;
+                            })),
               QString());
     EXPECT_EQ(schat(geboren("Jan", geleden(200), geleden(150))), QString());
     Check::AgeLimit = 20;
@@ -59,12 +62,17 @@ TEST_F(OverledenSchattingTest, ElkeRegelAlleen) {
         vul(ik);
         return schat(ik);
     };
-    EXPECT_EQ(geval([&](quint32 ik) { relatieSinds(ik, geleden(80)); }), regel("Aantal jaar sinds start relatie", 80));
+    EXPECT_EQ(geval([&](quint32 ik) { relatieSinds(ik, geleden(80)); }),
+              regel("Aantal jaar sinds start relatie", 80));
     EXPECT_EQ(geval([&](quint32 ik) { relatieSinds(ik, geleden(75)); }), QString());
-    EXPECT_EQ(geval([&](quint32 ik) { relatieSinds(ik, met(geleden(200), E::Na)); }), QString()) << "after: year 0";
-    EXPECT_EQ(geval([&](quint32 ik) { boom.feit(ik, 1, [](ClsFeitRecord &f) { f.begindatum = geleden(101).waarde(); }); }),
+    EXPECT_EQ(geval([&](quint32 ik) { relatieSinds(ik, met(geleden(200), E::Na)); }), QString())
+        << "after: year 0";
+    EXPECT_EQ(geval([&](quint32 ik) {
+                  boom.feit(ik, 1, [](ClsFeitRecord &f) { f.begindatum = geleden(101).waarde(); });
+              }),
               regel("Aantal jaar sinds feit", 101));
-    EXPECT_EQ(geval([&](quint32 ik) { getuigeVan(ik, geleden(90)); }), regel("Aantal jaar sinds getuige", 90));
+    EXPECT_EQ(geval([&](quint32 ik) { getuigeVan(ik, geleden(90)); }),
+              regel("Aantal jaar sinds getuige", 90));
     EXPECT_EQ(geval([&](quint32 ik) { getuigeVan(ik, geleden(82)); }), QString());
     EXPECT_EQ(geval([&](quint32 ik) { boom.ouderEnKind(ik, geboren("Kind", geleden(75))); }),
               regel("Aantal jaar sinds geboorte kind", 75));
@@ -107,8 +115,10 @@ TEST_F(OverledenSchattingTest, VierGeneratiesNageslacht) {
     Check::Mark = true;
     EXPECT_EQ(schat(ik), "4 of meer generaties nageslacht\r\n(automatisch gemarkeerd als overleden)\r\n");
     EXPECT_TRUE(boom.opgeslagen(ik).heeftVlag(ePersoonVlag::Overleden));
-    EXPECT_EQ(controleLog(),
-              QStringList{"Controle personen: 4 of meer generaties nageslacht (automatisch gemarkeerd als overleden)\r\n"});
+    EXPECT_EQ(
+        controleLog(),
+        QStringList{
+            "Controle personen: 4 of meer generaties nageslacht (automatisch gemarkeerd als overleden)\r\n"});
 }
 
 TEST_F(OverledenSchattingTest, MarkerenSchrijftDeOverledenVlag) {
@@ -121,7 +131,8 @@ TEST_F(OverledenSchattingTest, MarkerenSchrijftDeOverledenVlag) {
     const ClsPersoonRecord opgeslagen = boom.opgeslagen(ik);
     EXPECT_TRUE(opgeslagen.heeftVlag(ePersoonVlag::Overleden));
     EXPECT_EQ(opgeslagen.geboorteDatum, dmj(1, 1, ditJaar - 110));
-    EXPECT_EQ(controleLog(), QStringList{"Controle personen: Leeftijd 110 (automatisch gemarkeerd als overleden)\r\n"});
+    EXPECT_EQ(controleLog(),
+              QStringList{"Controle personen: Leeftijd 110 (automatisch gemarkeerd als overleden)\r\n"});
     EXPECT_EQ(schat(ik), QString()) << "now marked";
 }
 

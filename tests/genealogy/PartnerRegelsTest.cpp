@@ -8,7 +8,8 @@ protected:
     PartnerRegelsTest() { Check::DateOrder = Check::Partner = true; }
     // The relation of the person and a new partner with the four dates ondertrouw, relation date,
     // church wedding and divorce.
-    quint32 relatie(quint32 ik, quint16 vorm, ClsDatum t, ClsDatum r, ClsDatum k, ClsDatum s, quint8 geslacht = 0) {
+    quint32 relatie(quint32 ik, quint16 vorm, ClsDatum t, ClsDatum r, ClsDatum k, ClsDatum s,
+                    quint8 geslacht = 0) {
         const quint32 partner = persoon("Marie", "Smit", geslacht);
         boom.relatie(ik, partner, [&](ClsRelatieRecord &rel) {
             rel.zetRelatievorm(vorm);
@@ -50,7 +51,8 @@ TEST_F(PartnerRegelsTest, RelatieregelsPerVorm) {
             });
             relatie(ik, vorm, dat[0], dat[1], dat[2], dat[3]);
             const char *tekst = vorm <= 5 ? regel.tekst[vorm] : nullptr;
-            EXPECT_EQ(bevindingen(ik), tekst ? QString(tekst) + "\r\n" : QString()) << "rule " << i + 1 << " form " << vorm;
+            EXPECT_EQ(bevindingen(ik), tekst ? QString(tekst) + "\r\n" : QString())
+                << "rule " << i + 1 << " form " << vorm;
         }
     }
 }
@@ -92,8 +94,8 @@ TEST_F(PartnerRegelsTest, PartnerachtervoegselBijMeerPartners) {
     const ClsPersoonKoppelingen lijst = db.geefGekoppeldePersonen(ik, 1, 0);
     ASSERT_EQ(lijst.size(), 2u);
     const int positie = lijst[0].begindatum == jaar(1890) ? 1 : 2;
-    EXPECT_EQ(bevindingen(ik), "Datum burgerlijk huwelijk voor datum geboorte (partner " + QString::number(positie) +
-                                   ")\r\n");
+    EXPECT_EQ(bevindingen(ik),
+              "Datum burgerlijk huwelijk voor datum geboorte (partner " + QString::number(positie) + ")\r\n");
 }
 
 TEST_F(PartnerRegelsTest, GeslachtZonderDatumregels) {
@@ -108,7 +110,8 @@ TEST_F(PartnerRegelsTest, GeslachtZonderDatumregels) {
     EXPECT_EQ(bevindingen(onbekend), "Geslacht niet bekend\r\n");
     // Gender and Partner without DateOrder: the group runs with all its rules.
     Check::Partner = true;
-    EXPECT_EQ(bevindingen(ik), "Van hetzelfde geslacht als partner\r\nDatum burgerlijk huwelijk voor datum geboorte\r\n");
+    EXPECT_EQ(bevindingen(ik),
+              "Van hetzelfde geslacht als partner\r\nDatum burgerlijk huwelijk voor datum geboorte\r\n");
 }
 
 TEST_F(PartnerRegelsTest, GeenRelatieEnOntbrekendeRelatie) {

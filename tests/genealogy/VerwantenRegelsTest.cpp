@@ -75,8 +75,8 @@ TEST_F(VerwantenRegelsTest, Feiten) {
     ASSERT_EQ(lijst.size(), 2u);
     const QString n = lijst[0].begindatum == jaar(1890).waarde() ? "1" : "2";
     const QString m = n == "1" ? "2" : "1";
-    const QString verwacht = "Datum geboorte na datum begin feit " + n + "\r\nDatum overlijden voor datum einde feit " +
-                             n + "\r\n";
+    const QString verwacht = "Datum geboorte na datum begin feit " + n +
+                             "\r\nDatum overlijden voor datum einde feit " + n + "\r\n";
     const QString omgekeerd = "Datum begin feit " + m + " na datum eind feit\r\n";
     EXPECT_EQ(bevindingen(ik), n == "1" ? verwacht + omgekeerd : omgekeerd + verwacht);
 
@@ -153,5 +153,6 @@ TEST_F(VerwantenRegelsTest, MateriaalMeerDanEenKeerGekoppeld) {
     koppel(kopie, 3);
     koppel(foto, 4);
     koppel(akte, 5);
-    EXPECT_EQ(bevindingen(ik), "foto.jpg meer dan een keer gekoppeld\r\nakte.pdf meer dan een keer gekoppeld\r\n");
+    EXPECT_EQ(bevindingen(ik),
+              "foto.jpg meer dan een keer gekoppeld\r\nakte.pdf meer dan een keer gekoppeld\r\n");
 }
