@@ -1,5 +1,7 @@
 // The plausibility checks over a tree of 100 000 persons: every per-person rule for every person,
 // the duplicate search over the list sorted by name and birth, and the pedigree-loop check.
+#include "Gezinnenboom.h"
+
 #include "genealogy/ClsControlePersonen.h"
 #include "genealogy/nsDubbelePersonen.h"
 
@@ -12,6 +14,7 @@
 #include <QTemporaryDir>
 #include <algorithm>
 #include <benchmark/benchmark.h>
+#include <cmath>
 #include <memory>
 #include <tuple>
 
@@ -20,18 +23,8 @@ namespace Check = nsProgrammaSettings::Check;
 namespace {
 constexpr quint32 personen = 100'000;
 
-ClsKoppelingRecord link(quint32 persoon, quint32 ander, qint16 rol, quint32 relatieId) {
-    ClsKoppelingRecord k;
-    k.persoon = persoon;
-    k.anderePersoon = ander;
-    k.KoppelingRol = rol;
-    k.relatieId = relatieId;
-    return k;
-}
-
-// Couples 2c + 1 and 2c + 2 with relation c + 1, each person past the first couple a child of couple
-// (p - 1) / 4 (about 8 generations); 2000 surnames and 100 first names (50 persons a surname, runs of
-// one initial of about 4); birth dates, and death dates for two persons in three.
+// The generated couples and children (about 8 generations); 2000 surnames and 100 first names (50
+// persons a surname, runs of one initial of about 4); birth dates, and death dates for two persons in three.
 bool vul(ClsDatabase &db) {
     std::vector<quint32> achternamen, voornamen;
     for (int i = 0; i < 2000; ++i)
@@ -39,45 +32,21 @@ bool vul(ClsDatabase &db) {
     for (int i = 0; i < 100; ++i)
         voornamen.push_back(
             db.voornamen.schrijfTekstrecord(QChar('A' + i % 26) + QString("naam%1").arg(i), true));
-    std::vector<ClsRelatieIndexRecord> relatieIngangen;
-    std::vector<ClsKoppelingRecord> links;
-    for (quint32 p = 1; p <= personen; ++p) {
-        ClsPersoonRecord r;
-        r.id = p;
-        r.geslacht = p % 2;
-        r.achternaam = achternamen[(p * 7) % achternamen.size()];
-        r.voornamen = voornamen[(p * 13) % voornamen.size()];
-        const int jaar = 1500 + int(25 * std::log2(double(p) + 1));
-        r.geboorteDatum = ClsDatum::vanDagMaandJaar(1 + p % 28, 1 + p % 12, jaar);
-        if (p % 3 != 0)
-            r.overlijdensDatum = ClsDatum::vanDagMaandJaar(1 + p % 28, 1 + p % 12, jaar + 40 + int(p % 50));
-        r.recordnummer = p - 1;
-        if (!db.personen.voegNieuwRecordToeAanHetEindeVanHetDatabestand(r, true))
-            return false;
-        if (p % 2 == 0) {
-            const quint32 relatieId = p / 2;
-            ClsRelatieRecord relatie(relatieId);
-            relatie.persoon1 = p - 1;
-            relatie.persoon2 = p;
-            relatie.relatieDatum = ClsDatum::vanDagMaandJaar(1, 5, jaar + 22);
-            ClsRelatieIndexRecord ingang(relatieId);
-            ingang.recordnummer = db.relaties.aantalRecords();
-            if (!db.relaties.voegNieuwRecordToeAanHetEindeVanHetDatabestand(relatie, true))
-                return false;
-            relatieIngangen.push_back(ingang);
-            links.push_back(link(p - 1, p, 1, relatieId));
-            links.push_back(link(p, p - 1, 1, relatieId));
-        }
-        if (p > 2) {
-            const quint32 gezin = (p - 1) / 4;
-            for (const quint32 ouder : {2 * gezin + 1, 2 * gezin + 2}) {
-                links.push_back(link(ouder, p, 3, gezin + 1));
-                links.push_back(link(p, ouder, 2, gezin + 1));
-            }
-        }
-    }
-    return db.relatieIndex.voegRecordsToe(relatieIngangen) && db.koppelingen.voegRecordsToe(links) &&
-           db.vulPersonenlijst();
+    const auto jaarVan = [](quint32 p) { return 1500 + int(25 * std::log2(double(p) + 1)); };
+    return nsGezinnenboom::vul(
+        db, personen,
+        [&](ClsPersoonRecord &r) {
+            const quint32 p = r.id;
+            r.achternaam = achternamen[(p * 7) % achternamen.size()];
+            r.voornamen = voornamen[(p * 13) % voornamen.size()];
+            r.geboorteDatum = ClsDatum::vanDagMaandJaar(1 + p % 28, 1 + p % 12, jaarVan(p));
+            if (p % 3 != 0)
+                r.overlijdensDatum =
+                    ClsDatum::vanDagMaandJaar(1 + p % 28, 1 + p % 12, jaarVan(p) + 40 + int(p % 50));
+        },
+        [&](ClsRelatieRecord &relatie, quint32 p) {
+            relatie.relatieDatum = ClsDatum::vanDagMaandJaar(1, 5, jaarVan(p) + 22);
+        });
 }
 
 struct Omgeving {

@@ -1,5 +1,7 @@
 // Reading the partners, parents and children of every person of a tree of 100 000 persons: couples
 // with a relation each, four children per couple of the older half.
+#include "Gezinnenboom.h"
+
 #include "database/ClsDatabase.h"
 #include "foundation/nsKwendel.h"
 
@@ -12,52 +14,16 @@
 namespace {
 constexpr quint32 personen = 100'000;
 
-ClsKoppelingRecord link(quint32 persoon, quint32 ander, qint16 rol, quint32 relatieId) {
-    ClsKoppelingRecord k;
-    k.persoon = persoon;
-    k.anderePersoon = ander;
-    k.KoppelingRol = rol;
-    k.relatieId = relatieId;
-    return k;
-}
-
-// Persons 2c + 1 and 2c + 2 are couple c with relation id c + 1; person p > 2 is a child of couple
-// (p - 1) / 4. Everything goes in with bulk adds, in memory mode.
+// Couples with a relation each, four children per couple of the older half, in memory mode.
 bool vul(ClsDatabase &db) {
-    std::vector<ClsRelatieIndexRecord> relatieIngangen;
-    std::vector<ClsKoppelingRecord> links;
-    for (quint32 p = 1; p <= personen; ++p) {
-        ClsPersoonRecord r;
-        r.id = p;
-        r.geslacht = p % 2;
-        r.geboorteDatum = ClsDatum::vanDagMaandJaar(1 + p % 28, 1 + p % 12, 1700 + p / 400);
-        r.recordnummer = p - 1;
-        if (!db.personen.voegNieuwRecordToeAanHetEindeVanHetDatabestand(r, true))
-            return false;
-        if (p % 2 == 0) {
-            const quint32 relatieId = p / 2;
-            ClsRelatieRecord relatie(relatieId);
-            relatie.persoon1 = p - 1;
-            relatie.persoon2 = p;
+    return nsGezinnenboom::vul(
+        db, personen,
+        [](ClsPersoonRecord &r) {
+            r.geboorteDatum = ClsDatum::vanDagMaandJaar(1 + r.id % 28, 1 + r.id % 12, 1700 + r.id / 400);
+        },
+        [](ClsRelatieRecord &relatie, quint32 p) {
             relatie.relatieDatum = ClsDatum::vanDagMaandJaar(1, 5, 1720 + p / 400);
-            ClsRelatieIndexRecord ingang(relatieId);
-            ingang.recordnummer = db.relaties.aantalRecords();
-            if (!db.relaties.voegNieuwRecordToeAanHetEindeVanHetDatabestand(relatie, true))
-                return false;
-            relatieIngangen.push_back(ingang);
-            links.push_back(link(p - 1, p, 1, relatieId));
-            links.push_back(link(p, p - 1, 1, relatieId));
-        }
-        if (p > 2) {
-            const quint32 gezin = (p - 1) / 4;
-            for (const quint32 ouder : {2 * gezin + 1, 2 * gezin + 2}) {
-                links.push_back(link(ouder, p, 3, gezin + 1));
-                links.push_back(link(p, ouder, 2, gezin + 1));
-            }
-        }
-    }
-    return db.relatieIndex.voegRecordsToe(relatieIngangen) && db.koppelingen.voegRecordsToe(links) &&
-           db.vulPersonenlijst();
+        });
 }
 
 struct Omgeving {

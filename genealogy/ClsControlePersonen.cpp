@@ -136,27 +136,13 @@ QString ClsControlePersonen::controleerDubbel(quint32 eersteId, quint32 tweedeId
            "\r\n" + vertaalAlsString(T::personenGelijk);
 }
 
-namespace {
-// Qualifiers in date order: before < exact = about < after.
-int rang(eDatumKwalificatie k) {
-    switch (k) {
-    case eDatumKwalificatie::Voor:
-        return 0;
-    case eDatumKwalificatie::Na:
-        return 2;
-    default:
-        return 1;
-    }
-}
-} // namespace
-
 bool ClsControlePersonen::ligtNa(ClsDatum a, ClsDatum b) {
     const auto jaarOpen = [](int j) { return j == ClsDatum::OnbekendJaar || j == ClsDatum::GeenJaar; };
     if (a.isLeeg() || b.isLeeg() || jaarOpen(a.jaar()) || jaarOpen(b.jaar()))
         return false;
     if (a.voorChristus() != b.voorChristus())
         return !a.voorChristus();
-    const bool later = rang(a.kwalificatie()) > rang(b.kwalificatie());
+    const bool later = rangVanKwalificatie(a.kwalificatie()) > rangVanKwalificatie(b.kwalificatie());
     const bool vc = a.voorChristus();
     const auto groter = [vc](int x, int y) { return vc ? x < y : x > y; };
     if (a.jaar() != b.jaar())

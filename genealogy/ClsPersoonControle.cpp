@@ -56,28 +56,8 @@ void ClsPersoonControle::levenloos() {
 }
 
 namespace {
-struct EigenDatums {
-    ClsDatum geboorte, doop, overlijden, begrafenis, aangifteGeboorte, aangifteOverlijden, vandaag;
-    ClsDatum operator[](T::eEigenDatum d) const {
-        switch (d) {
-        case T::eEigenDatum::Geboorte:
-            return geboorte;
-        case T::eEigenDatum::Doop:
-            return doop;
-        case T::eEigenDatum::Overlijden:
-            return overlijden;
-        case T::eEigenDatum::Begrafenis:
-            return begrafenis;
-        case T::eEigenDatum::AangifteGeboorte:
-            return aangifteGeboorte;
-        case T::eEigenDatum::AangifteOverlijden:
-            return aangifteOverlijden;
-        case T::eEigenDatum::Vandaag:
-            return vandaag;
-        }
-        return {};
-    }
-};
+// The own dates indexed by eEigenDatum.
+using EigenDatums = std::array<ClsDatum, 7>;
 
 // Runs the rules in order; the second of an either-or pair only when the first did not fire.
 template <std::size_t N>
@@ -88,7 +68,8 @@ void pasToe(ClsPersoonControle &c, const EigenDatums &d, const std::array<T::Eig
             vorigeGevuurd = false;
             continue;
         }
-        vorigeGevuurd = ClsControlePersonen::ligtNa(d[regel.eerste], d[regel.tweede]);
+        vorigeGevuurd =
+            ClsControlePersonen::ligtNa(d[std::size_t(regel.eerste)], d[std::size_t(regel.tweede)]);
         if (vorigeGevuurd)
             c.meld(regel.tekst);
     }
@@ -99,18 +80,19 @@ void ClsPersoonControle::eigenDatums() {
     const ClsPersoonRecord &r = persoon.record;
     EigenDatums d{r.geboorteDatum,    r.doopDatum, r.overlijdensDatum, r.begrafenisDatum, {}, {},
                   ClsDatum::vandaag()};
+    const auto zet = [&d](T::eEigenDatum w, ClsDatum waarde) { d[std::size_t(w)] = waarde; };
     pasToe(*this, d, T::naVandaag);
     pasToe(*this, d, T::eigenVolgorde);
     if (!r.geboorteDatum.isLeeg() || !overleden.isLeeg()) {
         ClsGeboorteRecord geboorte{};
         db.leesGeboorte(persoon, geboorte);
-        d.aangifteGeboorte = ClsDatum::vanWaarde(geboorte.aangifteDatum);
+        zet(T::eEigenDatum::AangifteGeboorte, ClsDatum::vanWaarde(geboorte.aangifteDatum));
         pasToe(*this, d, T::aangifteGeboorte);
     }
     if (!geboren.isLeeg() || !r.overlijdensDatum.isLeeg()) {
         ClsOverlijdenRecord overlijden{};
         db.leesOverlijden(persoon, overlijden);
-        d.aangifteOverlijden = ClsDatum::vanWaarde(overlijden.aangifteDatum);
+        zet(T::eEigenDatum::AangifteOverlijden, ClsDatum::vanWaarde(overlijden.aangifteDatum));
         pasToe(*this, d, T::aangifteOverlijden);
     }
 }

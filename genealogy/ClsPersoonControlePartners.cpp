@@ -11,29 +11,6 @@
 namespace Check = nsProgrammaSettings::Check;
 namespace T = nsControleTeksten;
 
-namespace {
-struct Relatiedatums {
-    ClsDatum b, d, t, r, k, s;
-    ClsDatum operator[](T::eRelatieDatum w) const {
-        switch (w) {
-        case T::eRelatieDatum::B:
-            return b;
-        case T::eRelatieDatum::D:
-            return d;
-        case T::eRelatieDatum::T:
-            return t;
-        case T::eRelatieDatum::R:
-            return r;
-        case T::eRelatieDatum::K:
-            return k;
-        case T::eRelatieDatum::S:
-            return s;
-        }
-        return {};
-    }
-};
-} // namespace
-
 void ClsPersoonControle::partners() {
     const ClsPersoonRecord &r = persoon.record;
     const ClsPersoonKoppelingen lijst =
@@ -67,19 +44,21 @@ void ClsPersoonControle::partners() {
         const quint16 vorm = relatie.relatievorm();
         if (vorm > 5)
             continue;
-        const Relatiedatums d{geboren,
-                              overleden,
-                              relatie.ondertrouwDatum,
-                              relatie.relatieDatum,
-                              relatie.kerkelijkDatum,
-                              relatie.scheidingDatum};
+        // Indexed by eRelatieDatum.
+        const std::array<ClsDatum, 6> d{geboren,
+                                        overleden,
+                                        relatie.ondertrouwDatum,
+                                        relatie.relatieDatum,
+                                        relatie.kerkelijkDatum,
+                                        relatie.scheidingDatum};
         for (std::size_t regel = 0; regel < T::relatieRegels.size(); ++regel) {
             const T::RelatieRegel &rr = T::relatieRegels[regel];
             const char *tekst = rr.tekst[vorm];
-            if (!tekst || !ClsControlePersonen::ligtNa(d[rr.eerste], d[rr.tweede]))
+            if (!tekst || !ClsControlePersonen::ligtNa(d[std::size_t(rr.eerste)], d[std::size_t(rr.tweede)]))
                 continue;
             // A church wedding before the civil marriage was the rule until the civil register began.
-            if (regel == T::regelKerkelijkNaBurgerlijk && d.k.jaar() < T::eersteJaarBurgerlijkHuwelijk)
+            if (regel == T::regelKerkelijkNaBurgerlijk &&
+                relatie.kerkelijkDatum.jaar() < T::eersteJaarBurgerlijkHuwelijk)
                 continue;
             meld(tekst, partnerAchter);
         }

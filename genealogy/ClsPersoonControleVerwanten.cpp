@@ -12,29 +12,15 @@
 namespace T = nsControleTeksten;
 
 namespace {
-// The person's life dates and the other side's (a relative's life dates, or a fact's start and end).
-struct Verwantdatums {
-    ClsDatum b, d, ab, ad;
-    ClsDatum operator[](T::eVerwantDatum w) const {
-        switch (w) {
-        case T::eVerwantDatum::B:
-            return b;
-        case T::eVerwantDatum::D:
-            return d;
-        case T::eVerwantDatum::AB:
-            return ab;
-        case T::eVerwantDatum::AD:
-            return ad;
-        }
-        return {};
-    }
-};
+// The person's life dates and the other side's (a relative's life dates, or a fact's start and end),
+// indexed by eVerwantDatum.
+using Verwantdatums = std::array<ClsDatum, 4>;
 
 template <std::size_t N>
 void pasToe(ClsPersoonControle &c, const Verwantdatums &d, const std::array<T::VerwantRegel, N> &regels,
             const QString &achter) {
     for (const T::VerwantRegel &regel : regels)
-        if (ClsControlePersonen::ligtNa(d[regel.eerste], d[regel.tweede]))
+        if (ClsControlePersonen::ligtNa(d[std::size_t(regel.eerste)], d[std::size_t(regel.tweede)]))
             c.meld(regel.tekst, achter);
 }
 
@@ -76,7 +62,7 @@ void ClsPersoonControle::feiten() {
         const QString n = QString::number(i + 1);
         const ClsDatum begin = ClsDatum::vanWaarde(lijst[i].begindatum),
                        eind = ClsDatum::vanWaarde(lijst[i].einddatum);
-        pasToe(*this, {geboren, overleden, begin, eind}, T::feitRegels, " " + n);
+        pasToe(*this, Verwantdatums{geboren, overleden, begin, eind}, T::feitRegels, " " + n);
         if (ClsControlePersonen::ligtNa(begin, eind))
             voegToe(vertaalAlsString(T::feitBegin) + " " + n + " " + vertaalAlsString(T::feitNaEinde));
     }
