@@ -1,6 +1,8 @@
 // The deceased estimate: each rule alone and in its order, the age limit, marking and its log line.
 #include "ControleFixture.h"
 
+#include "foundation/nsKwendel.h"
+
 using E = eDatumKwalificatie;
 
 namespace {
@@ -134,6 +136,29 @@ TEST_F(OverledenSchattingTest, MarkerenSchrijftDeOverledenVlag) {
     EXPECT_EQ(controleLog(),
               QStringList{"Controle personen: Leeftijd 110 (automatisch gemarkeerd als overleden)\r\n"});
     EXPECT_EQ(schat(ik), QString()) << "now marked";
+}
+
+TEST_F(OverledenSchattingTest, MarkerenSchrijftDeOpgeslagenPersoonNietDeGegevenKopie) {
+    Check::Mark = true;
+    const quint32 ik = geboren("Jan", dmj(1, 1, ditJaar - 110));
+    // A hidden form keeps only the id: marking must not store it over the full record.
+    ClsPersoon verborgen;
+    verborgen.record.id = ik;
+    EXPECT_EQ(ClsControlePersonen().meldOverleden(verborgen, "Leeftijd", "110"),
+              regel("Leeftijd", 110, true));
+    const ClsPersoonRecord opgeslagen = boom.opgeslagen(ik);
+    EXPECT_TRUE(opgeslagen.heeftVlag(ePersoonVlag::Overleden));
+    EXPECT_EQ(opgeslagen.geboorteDatum, dmj(1, 1, ditJaar - 110));
+    EXPECT_EQ(db.voornamen.geefTekst(opgeslagen.voornamen), "Jan");
+}
+
+TEST_F(OverledenSchattingTest, DePrivacymodusKomtTerug) {
+    const quint32 ik = zonderData();
+    boom.ouderEnKind(geboren("Vader", geleden(131)), ik);
+    nsKwendel::privacyModusPerThread.zetModus(1);
+    EXPECT_EQ(schat(ik), regel("Aantal jaar sinds geboorte ouder", 131));
+    EXPECT_EQ(nsKwendel::privacyModusPerThread.modus(), 1);
+    nsKwendel::privacyModusPerThread.zetModus(2);
 }
 
 TEST_F(OverledenSchattingTest, EenJaarNaVandaagTeltNooit) {
