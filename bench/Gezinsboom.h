@@ -53,6 +53,27 @@ inline bool voegGezinToe(ClsDatabase &db, quint32 p, std::vector<ClsRelatieIndex
     return true;
 }
 
+// Persons 1 to `aantal` with id, sex (p % 2) and record number, further fields by `vulPersoon`, in
+// couples and families as above, each couple's relation filled further by `vulRelatie` (given the
+// couple's second person); then the person list.
+inline bool vul(ClsDatabase &db, quint32 aantal, const std::function<void(ClsPersoonRecord &)> &vulPersoon,
+                const std::function<void(ClsRelatieRecord &, quint32)> &vulRelatie) {
+    std::vector<ClsRelatieIndexRecord> relatieIngangen;
+    std::vector<ClsKoppelingRecord> links;
+    for (quint32 p = 1; p <= aantal; ++p) {
+        ClsPersoonRecord r;
+        r.id = p;
+        r.geslacht = p % 2;
+        r.recordnummer = p - 1;
+        vulPersoon(r);
+        if (!db.personen.voegNieuwRecordToeAanHetEindeVanHetDatabestand(r, true) ||
+            !voegGezinToe(db, p, relatieIngangen, links, [&](ClsRelatieRecord &relatie) { vulRelatie(relatie, p); }))
+            return false;
+    }
+    return db.relatieIndex.voegRecordsToe(relatieIngangen) && db.koppelingen.voegRecordsToe(links) &&
+           db.vulPersonenlijst();
+}
+
 // A new open tree in a temporary folder below the current one, filled by `vul`.
 struct Omgeving {
     QTemporaryDir tijdelijk;

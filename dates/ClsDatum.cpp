@@ -14,18 +14,6 @@ bool isBijzondereDag(int dag) {
     return dag == ClsDatum::OnbekendeDag || dag == ClsDatum::GeenDag;
 }
 
-// Rank of a qualifier in the tie-break: before < exact = about < after.
-int rangVan(eDatumKwalificatie k) {
-    switch (k) {
-    case eDatumKwalificatie::Voor:
-        return 0;
-    case eDatumKwalificatie::Na:
-        return 2;
-    default:
-        return 1;
-    }
-}
-
 int teken(int verschil) {
     return verschil > 0 ? 1 : (verschil < 0 ? -1 : 0);
 }
@@ -50,7 +38,7 @@ qint16 ClsDatum::vergelijk(const ClsDatum &ander) const {
         return aBijzonder && bBijzonder ? 0 : (aBijzonder ? -1 : 1);
 
     // Exact and about count alike, so that "about 1900" sorts with 1900 itself.
-    const int q = teken(rangVan(a.kwalificatie()) - rangVan(b.kwalificatie()));
+    const int q = teken(rangVanKwalificatie(a.kwalificatie()) - rangVanKwalificatie(b.kwalificatie()));
 
     if (a.voorChristus() != b.voorChristus())
         return a.voorChristus() ? -1 : 1;

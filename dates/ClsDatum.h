@@ -13,6 +13,11 @@ enum class eDatumKwalificatie : quint8 {
     Na = 3,        // after the date
 };
 
+// Rank of a qualifier in the order of dates: before < exact = about < after.
+constexpr int rangVanKwalificatie(eDatumKwalificatie k) {
+    return k == eDatumKwalificatie::Voor ? 0 : k == eDatumKwalificatie::Na ? 2 : 1;
+}
+
 // The text styles of ClsDatum::alsTekst. Any other value formats as Numeriek without separator.
 enum class eDatumStijl : int {
     Numeriek = 0,  // 03-05-1900, with the user's date separator

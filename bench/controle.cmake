@@ -1,0 +1,1 @@
+kwendel_bench(controle LIBS kw_genealogy)

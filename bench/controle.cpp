@@ -1,0 +1,141 @@
+// The plausibility checks over a tree of 100 000 persons: every per-person rule for every person,
+// the duplicate search over the list sorted by name and birth, and the pedigree-loop check.
+#include "Gezinsboom.h"
+
+#include "genealogy/ClsControlePersonen.h"
+#include "genealogy/nsDubbelePersonen.h"
+
+#include "database/ActieveDatabase.h"
+#include "foundation/nsKwendel.h"
+#include "settings/nsProgrammastatus.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QTemporaryDir>
+#include <algorithm>
+#include <benchmark/benchmark.h>
+#include <cmath>
+#include <memory>
+#include <tuple>
+
+namespace Check = nsProgrammaSettings::Check;
+
+namespace {
+constexpr quint32 personen = 100'000;
+
+// The generated couples and children (about 8 generations); 2000 surnames and 100 first names (50
+// persons a surname, runs of one initial of about 4); birth dates, and death dates for two persons in three.
+bool vul(ClsDatabase &db) {
+    std::vector<quint32> achternamen, voornamen;
+    for (int i = 0; i < 2000; ++i)
+        achternamen.push_back(db.achternamen.schrijfTekstrecord("Achternaam" + QString::number(i), true));
+    for (int i = 0; i < 100; ++i)
+        voornamen.push_back(
+            db.voornamen.schrijfTekstrecord(QChar('A' + i % 26) + QString("naam%1").arg(i), true));
+    const auto jaarVan = [](quint32 p) { return 1500 + int(25 * std::log2(double(p) + 1)); };
+    return nsGezinsboom::vul(
+        db, personen,
+        [&](ClsPersoonRecord &r) {
+            const quint32 p = r.id;
+            r.achternaam = achternamen[(p * 7) % achternamen.size()];
+            r.voornamen = voornamen[(p * 13) % voornamen.size()];
+            r.geboorteDatum = ClsDatum::vanDagMaandJaar(1 + p % 28, 1 + p % 12, jaarVan(p));
+            if (p % 3 != 0)
+                r.overlijdensDatum =
+                    ClsDatum::vanDagMaandJaar(1 + p % 28, 1 + p % 12, jaarVan(p) + 40 + int(p % 50));
+        },
+        [&](ClsRelatieRecord &relatie, quint32 p) {
+            relatie.relatieDatum = ClsDatum::vanDagMaandJaar(1, 5, jaarVan(p) + 22);
+        });
+}
+
+struct Omgeving {
+    QTemporaryDir tijdelijk{QDir::currentPath() + "/bench-controle-XXXXXX"};
+    ClsDatabase db{tijdelijk.path() + "/Familie.kwst", geheugenModus};
+    bool gevuld = false;
+    Omgeving() {
+        nsKwendel::privacyModusPerThread.zetModus(2);
+        ClsDatabase nieuw(db.stamboompad, geheugenModus);
+        gevuld = nieuw.maakNieuweStamboom(QString()) && db.openStamboom(false) && vul(db);
+        actieveDatabase.store(&db);
+        Check::MinimalSimilarity = 85;
+        Check::AgeLimit = 100;
+    }
+    ~Omgeving() {
+        actieveDatabase.store(nullptr);
+        if (db.isOpen)
+            db.sluit();
+    }
+};
+std::unique_ptr<Omgeving> omgeving;
+
+Omgeving &geefOmgeving(benchmark::State &state) {
+    if (!omgeving)
+        omgeving = std::make_unique<Omgeving>();
+    if (!omgeving->gevuld)
+        state.SkipWithError("stamboom niet gemaakt");
+    return *omgeving;
+}
+
+void controleerPersoonVoorIedereen(benchmark::State &state) {
+    Omgeving &o = geefOmgeving(state);
+    for (bool *s : {&Check::NoRelation, &Check::Database, &Check::Age, &Check::Gender, &Check::Stillborn,
+                    &Check::DateOrder, &Check::Person, &Check::Partner, &Check::Child, &Check::Parent,
+                    &Check::Fact, &Check::Excluded, &Check::DoubleMaterial})
+        *s = true;
+    Check::Mark = false;
+    for (auto _ : state) {
+        ClsControlePersonen controle;
+        qsizetype lengte = 0;
+        for (quint32 p = 1; p <= personen; ++p)
+            lengte += controle.controleerPersoon(p).size();
+        benchmark::DoNotOptimize(lengte);
+    }
+    (void)o;
+}
+
+void dubbeleZoektocht(benchmark::State &state) {
+    Omgeving &o = geefOmgeving(state);
+    // The order of the wizard's run: surname, first names, birth date, birth place, id.
+    std::vector<std::tuple<QString, QString, quint32, quint32, quint32>> sleutels;
+    for (quint32 p = 1; p <= personen; ++p) {
+        const ClsPersoon persoon = o.db.geefPersoon(p);
+        sleutels.emplace_back(o.db.achternamen.geefTekst(persoon.record.achternaam),
+                              o.db.voornamen.geefTekst(persoon.record.voornamen),
+                              persoon.record.geboorteDatum.waarde(), persoon.record.geboortePlaats, p);
+    }
+    std::sort(sleutels.begin(), sleutels.end());
+    std::vector<quint32> volgorde;
+    for (const auto &s : sleutels)
+        volgorde.push_back(std::get<4>(s));
+    for (auto _ : state) {
+        ClsControlePersonen controle;
+        benchmark::DoNotOptimize(nsDubbelePersonen::zoek(controle, o.db, volgorde, 0.85).size());
+    }
+}
+
+void kwartierlusVoorIedereen(benchmark::State &state) {
+    Omgeving &o = geefOmgeving(state);
+    for (auto _ : state) {
+        ClsControlePersonen controle;
+        qsizetype lengte = 0;
+        for (quint32 p = 1; p <= personen; ++p)
+            lengte += controle.controleerKwartierlus(p).size();
+        benchmark::DoNotOptimize(lengte);
+    }
+    (void)o;
+}
+} // namespace
+
+BENCHMARK(controleerPersoonVoorIedereen)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
+BENCHMARK(dubbeleZoektocht)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
+BENCHMARK(kwartierlusVoorIedereen)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
+
+int main(int argc, char **argv) {
+    QCoreApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    omgeving.reset();
+    return 0;
+}

@@ -1,0 +1,64 @@
+// The sibling rule of the per-person check: a brother or sister of the same first name alive together.
+#include "genealogy/ClsPersoonControle.h"
+
+#include "genealogy/ClsControlePersonen.h"
+#include "genealogy/nsControleBronnen.h"
+#include "genealogy/nsControleTeksten.h"
+
+namespace T = nsControleTeksten;
+
+namespace {
+// The first names, else the call name, from the first-name table.
+QString naamtekst(ClsDatabase &db, const ClsPersoonRecord &r) {
+    const quint32 id = r.voornamen != 0 ? r.voornamen : r.roepnaam;
+    return id != 0 ? db.voornamen.geefTekst(id) : QString();
+}
+
+// "Before" and "after" dates as the nearest exact date, so that the order of two lives can be told.
+ClsDatum exact(ClsDatum d) {
+    d.maakVoorNaExact();
+    return d;
+}
+
+// Whether the two lives overlapped as far as the known dates tell.
+bool tegelijkInLeven(ClsDatum pb, ClsDatum pd, ClsDatum sb, ClsDatum sd) {
+    const auto na = ClsControlePersonen::ligtNa;
+    const bool p1 = !pb.isLeeg(), p2 = !pd.isLeeg(), s1 = !sb.isLeeg(), s2 = !sd.isLeeg();
+    if (p1 && p2) {
+        if (s1 && s2)
+            return !na(pb, sd) && !na(sb, pd);
+        if (s1)
+            return !na(pb, sb) && !na(sb, pd);
+        if (s2)
+            return na(sd, pb) && na(pd, sd);
+        return false;
+    }
+    if (!(s1 && s2))
+        return false;
+    if (p1)
+        return !na(sb, pb) && !na(pb, sd);
+    return !na(sb, pd) && na(pd, sb) && na(sd, pd);
+}
+} // namespace
+
+void ClsPersoonControle::broersEnZussen() {
+    const QString naam = naamtekst(db, persoon.record);
+    const ClsDatum pb = exact(geboren), pd = exact(overleden);
+    if ((pb.isLeeg() && pd.isLeeg()) || naam.isEmpty())
+        return;
+    const ClsPersoonKoppelingen ouders = db.geefGekoppeldePersonen(persoon.recordId(), 2, 0);
+    const ClsPersoonKoppelingen broersZussen = geefKinderenVanPersonen(db, ouders, 0);
+    for (std::size_t i = 0; i < broersZussen.size(); ++i) {
+        const ClsPersoon &entry = broersZussen[i].persoon;
+        if (entry.recordId() == persoon.recordId())
+            continue;
+        const ClsDatum sb = exact(geboorteOfDoop(entry.record)),
+                       sd = exact(overlijdenOfBegrafenis(entry.record));
+        const ClsPersoon zus = nsControleBronnen::neemPersoon(db, entry.recordId());
+        const QString zijnNaam = naamtekst(db, zus.record);
+        if (zijnNaam.isEmpty() || zijnNaam != naam)
+            continue;
+        if (tegelijkInLeven(pb, pd, sb, sd))
+            meld(T::broerOfZus, " " + QString::number(i + 1));
+    }
+}

@@ -1,0 +1,106 @@
+// The pair check and the duplicate search over a sorted person list.
+#include "ControleFixture.h"
+
+#include "genealogy/nsDubbelePersonen.h"
+
+class DubbelePersonenTest : public ControleFixture {
+protected:
+    QString paar(quint32 a, quint32 b) { return kop(a) + kop(b) + "Personen mogelijk gelijk."; }
+};
+
+TEST_F(DubbelePersonenTest, GelijkePersonenMogelijkGelijk) {
+    const quint32 a = geboren("Jan", jaar(1850)), b = geboren("Jan", jaar(1851)),
+                  c = geboren("Piet", jaar(1850));
+    ClsControlePersonen controle;
+    // Surname, first names, sex and birth year take part; places known for neither do not.
+    EXPECT_EQ(controle.controleerDubbel(a, b, 0.85), paar(a, b)); // 3.5 of 4
+    EXPECT_EQ(controle.controleerDubbel(a, b, 0.9), QString());
+    EXPECT_EQ(controle.controleerDubbel(a, c, 0.8), QString());
+    EXPECT_EQ(controle.controleerDubbel(a, c, 0.75), paar(a, c)); // 3 of 4: the test passes on equality
+}
+
+TEST_F(DubbelePersonenTest, OntbrekendeEnDezelfdePersoonAlleenInHetLogboek) {
+    const quint32 a = geboren("Jan", jaar(1850));
+    ClsControlePersonen controle;
+    EXPECT_EQ(controle.controleerDubbel(77, 78, 0.5), QString());
+    EXPECT_EQ(controle.controleerDubbel(a, 78, 0.5), QString());
+    EXPECT_EQ(controle.controleerDubbel(a, a, 0.5), QString());
+    EXPECT_EQ(controleLog(),
+              (QStringList{"Controle personen: [FOUT] persoon 77 niet gevonden\r\n",
+                           "Controle personen: [FOUT] persoon 78 niet gevonden\r\n",
+                           "Controle personen: [FOUT] voer bestandscontrole en -reparatie uit!"}));
+}
+
+TEST_F(DubbelePersonenTest, UitgeslotenPersoonAlleenMetExcluded) {
+    const quint32 a = geboren("Jan", jaar(1850));
+    const quint32 b = persoon("Jan", "Jansen", 1, [](ClsPersoonRecord &r) {
+        r.geboorteDatum = jaar(1850);
+        r.vlaggen |= 1u << 21;
+    });
+    EXPECT_EQ(ClsControlePersonen().controleerDubbel(a, b, 0.85), QString());
+    Check::Excluded = true;
+    EXPECT_EQ(ClsControlePersonen().controleerDubbel(a, b, 0.85), paar(a, b));
+}
+
+TEST_F(DubbelePersonenTest, VerwantenTellenMeeZolangDeDrempelHaalbaarIs) {
+    // Alike in everything they have (surname, first names, sex): 3 of 3.
+    const quint32 a = persoon("Jan"), b = persoon("Jan");
+    const quint32 partner = persoon("Marie", "Smit", 0);
+    boom.partners(a, partner);
+    ClsControlePersonen controle;
+    // Partners on one side only: 3.15 of 4 (0.7875); parents and children then add nothing.
+    EXPECT_EQ(controle.controleerDubbel(a, b, 0.78), paar(a, b));
+    EXPECT_EQ(controle.controleerDubbel(a, b, 0.79), QString());
+
+    // Both with a partner alike in all but the sex: the best ratio 2/3 counts.
+    const quint32 c = persoon("Jan"), d = persoon("Jan");
+    boom.partners(c, persoon("Marie", "Smit", 0));
+    boom.partners(d, persoon("Marie", "Smit", 1));
+    boom.partners(d, persoon("Anna", "Bos", 0));
+    EXPECT_EQ(controle.controleerDubbel(c, d, 0.91), paar(c, d)); // (3 + 2/3) / 4 = 0.9167
+    EXPECT_EQ(controle.controleerDubbel(c, d, 0.92), QString());
+
+    // A pair that cannot reach the threshold reads no relatives: children alike would have lifted it.
+    const quint32 e = geboren("Jan", jaar(1850)), f = geboren("Jan", jaar(1852));
+    const quint32 kind1 = persoon("Kees"), kind2 = persoon("Kees");
+    boom.ouderEnKind(e, kind1);
+    boom.ouderEnKind(f, kind2);
+    // 3 of 4: the children could bring it to 4 of 5 at most.
+    EXPECT_EQ(controle.controleerDubbel(e, f, 0.81), QString());
+    EXPECT_EQ(controle.controleerDubbel(e, f, 0.79), paar(e, f));
+}
+
+TEST_F(DubbelePersonenTest, ZoektochtVergelijktAlleenBurenMetGelijkeAchternaamEnVoorletter) {
+    // In the caller's order: the scan for a stops at the first non-candidate.
+    const quint32 a = persoon("Anna"), b = persoon("Bart"), c = persoon("Cor");
+    const quint32 leeg1 = persoon("Jan", {}), leeg2 = persoon("Jan", {});
+    const quint32 x = persoon({}, "Smit"), y = persoon("Piet", "Smit"), z = persoon("Kees", "Smit");
+    const quint32 andere = persoon("Piet", "Bos");
+    std::vector<std::pair<quint32, quint32>> gevraagd;
+    ClsControlePersonen controle;
+    qint32 stappen = 0;
+    // Threshold 0 reports every pair that is compared.
+    const auto gevonden = nsDubbelePersonen::zoek(controle, db, {a, b, c, leeg1, leeg2, x, y, z, andere}, 0.0,
+                                                  {}, [&] { ++stappen; });
+    for (const ClsControleMelding &m : gevonden)
+        gevraagd.emplace_back(m.persoon1, m.persoon2);
+    EXPECT_EQ(stappen, 9);
+    // No a-b (initials differ), so no a-c either; no pair begins with an empty surname; x without first
+    // names pairs with y and z, then meets a different surname.
+    EXPECT_EQ(gevraagd, (std::vector<std::pair<quint32, quint32>>{{x, y}, {x, z}}));
+    ASSERT_EQ(gevonden.size(), 2u);
+    EXPECT_EQ(gevonden[0], (ClsControleMelding{x, y, 0, paar(x, y)}));
+    EXPECT_EQ(log.regels().back(),
+              "Controle persoon [" + QString::number(x) + "] en [" + QString::number(z) + "]: " + paar(x, z));
+}
+
+TEST_F(DubbelePersonenTest, ZoektochtStoptOpVerzoek) {
+    const quint32 a = persoon("Jan"), b = persoon("Jan"), c = persoon("Jan");
+    ClsControlePersonen controle;
+    qint32 gevraagd = 0;
+    const auto gevonden =
+        nsDubbelePersonen::zoek(controle, db, {a, b, c}, 0.0, [&] { return ++gevraagd < 2; });
+    // Only the first position ran: a with b and a with c.
+    EXPECT_EQ(gevonden.size(), 2u);
+    EXPECT_EQ(gevraagd, 2);
+}
