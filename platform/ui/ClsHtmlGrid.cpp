@@ -193,3 +193,9 @@ void ClsHtmlGrid::mouseReleaseEvent(QMouseEvent *gebeurtenis) {
     if (!href.isEmpty())
         emit ankerGeklikt(index.column(), index.row(), href);
 }
+
+void ClsHtmlGrid::changeEvent(QEvent *gebeurtenis) {
+    if (gebeurtenis->type() == QEvent::FontChange)
+        ververs();
+    QTableView::changeEvent(gebeurtenis);
+}

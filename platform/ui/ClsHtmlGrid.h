@@ -75,6 +75,8 @@ protected:
     void mousePressEvent(QMouseEvent *gebeurtenis) override;
     void mouseMoveEvent(QMouseEvent *gebeurtenis) override;
     void mouseReleaseEvent(QMouseEvent *gebeurtenis) override;
+    // A new font lays every cell out again.
+    void changeEvent(QEvent *gebeurtenis) override;
 
 private:
     void vergeetCel(int kolom, int rij);

@@ -215,13 +215,24 @@ TEST(HtmlGridPlatteTekst, DirectGetekendGelijkAanHetDocument) {
     grid.selectRow(1);
     grid.show();
     QApplication::processEvents();
-    const QImage direct = grid.viewport()->grab().toImage();
-    grid.zetPlatteTekstDirect(false);
-    const QImage viaDocument = grid.viewport()->grab().toImage();
-    ASSERT_EQ(direct.size(), viaDocument.size());
-    for (int y = 0; y < direct.height(); ++y)
-        for (int x = 0; x < direct.width(); ++x)
-            ASSERT_EQ(direct.pixel(x, y), viaDocument.pixel(x, y)) << x << "," << y;
+    // Also after the font changed: every cell is laid out again in the new one.
+    for (int punten : {0, 15}) {
+        SCOPED_TRACE(punten);
+        if (punten) {
+            QFont groot = grid.font();
+            groot.setPointSize(punten);
+            grid.setFont(groot);
+        }
+        grid.zetPlatteTekstDirect(true);
+        const QImage direct = grid.viewport()->grab().toImage();
+        grid.zetPlatteTekstDirect(false);
+        const QImage viaDocument = grid.viewport()->grab().toImage();
+        ASSERT_EQ(direct.size(), viaDocument.size());
+        for (int y = 0; y < direct.height(); ++y)
+            for (int x = 0; x < direct.width(); ++x)
+                ASSERT_EQ(direct.pixel(x, y), viaDocument.pixel(x, y)) << x << "," << y;
+    }
+    grid.zetPlatteTekstDirect(true);
     // Plain text holds no anchor.
     EXPECT_TRUE(grid.ankerOp(grid.visualRect(grid.model()->index(0, 0)).center()).isEmpty());
 }
