@@ -86,11 +86,24 @@ void BM_Laad500000(benchmark::State &state) {
     state.SetItemsProcessed(state.iterations() * aantal);
 }
 
+// The names again, each copied afresh in the order they are asked for. The shuffle left the
+// characters of consecutive names far apart in memory, so that every step waited for the memory
+// of its own input, which a caller (a parser that just read the text) does not; the table's own
+// memory stays as cold as it was.
+QStringList inVraagvolgorde(const QStringList &namen) {
+    QStringList kopie;
+    kopie.reserve(namen.size());
+    for (const QString &naam : namen)
+        kopie << QString(naam.constData(), naam.size());
+    return kopie;
+}
+
 void BM_ZoekOpTekst(benchmark::State &state) {
     Tabel &t = tabel(state.range(0) != 0);
+    const QStringList gevraagd = inVraagvolgorde(t.namen);
     qsizetype i = 0;
     for (auto _ : state) {
-        const auto r = t.tabel->zoekTekst(t.namen[i]);
+        const auto r = t.tabel->zoekTekst(gevraagd[i]);
         if (r.id != t.ids[size_t(i)])
             state.SkipWithError("verkeerd id");
         i = (i + 1) % aantal;
@@ -111,9 +124,10 @@ void BM_GeefTekstOpId(benchmark::State &state) {
 // Storing an existing text: one text search, nothing written.
 void BM_BewaarBestaandeTekst(benchmark::State &state) {
     Tabel &t = tabel(state.range(0) != 0);
+    const QStringList gevraagd = inVraagvolgorde(t.namen);
     qsizetype i = 0;
     for (auto _ : state) {
-        benchmark::DoNotOptimize(t.tabel->bewaarTekstrecord(0, t.namen[i], true));
+        benchmark::DoNotOptimize(t.tabel->bewaarTekstrecord(0, gevraagd[i], true));
         i = (i + 1) % aantal;
     }
     state.SetItemsProcessed(state.iterations());

@@ -226,8 +226,8 @@ void ClsBestandMetTekstrecords::bouwVolgorde() const {
     m_exact.reserveer(m_opId.size());
     const auto tekstVanPositie = tekstVan();
     QString opslag;
-    m_volgorde.voorElk([&](const ClsTekstvolgorde::Ingang &ingang) {
-        m_exact.voegToe(tekstOp(ingang.positie, opslag), {ingang.positie, ingang.sleutel}, tekstVanPositie);
+    m_volgorde.voorElkMetWenk([&](const ClsTekstvolgorde::Ingang &ingang, quint32 wenk) {
+        m_exact.voegToe(tekstOp(ingang.positie, opslag), {ingang.positie, wenk}, tekstVanPositie);
     });
 }
 

@@ -118,8 +118,8 @@ private:
     quint32 veldOp(quint32 positie, quint32 veld) const;
     QStringView tekstOp(quint32 positie, QString &opslag) const;
     // The first rank of the text order whose text does not sort before the given one, and whether
-    // its text is equivalent to it. The text's sort key is made only when no stored text has
-    // exactly its code units; then it is left in *sleutel when asked for.
+    // its text is equivalent to it. When no stored text has exactly its code units, its sort key
+    // is made and left in *sleutel when asked for.
     size_t ondergrensTekst(QStringView tekst, bool &gelijk, QByteArray *sleutel = nullptr) const;
     // The text of a record position, for the exact-text hash.
     ClsExacteTekstindex::TekstVan tekstVan() const;
@@ -128,6 +128,9 @@ private:
     // The entry that holds the record position, in the id order and in the text order (its rank).
     std::vector<quint32>::iterator plaatsOpId(quint32 positie);
     size_t plaatsOpTekst(quint32 positie) const;
+    // The same for a record whose text is given, with its slot in the exact-text hash if it has
+    // one (whose hint is then used, or mended).
+    size_t rangVanRecord(quint32 positie, QStringView tekst, ClsExacteTekstindex::Plaats *exact) const;
 
     qint32 m_hoofdlettergevoelig = 0;
     std::vector<quint32> m_opId;

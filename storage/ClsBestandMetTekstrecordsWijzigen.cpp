@@ -187,7 +187,7 @@ quint32 ClsBestandMetTekstrecords::schrijfTekstrecord(const QString &tekst, bool
     try {
         const ClsTekstvolgorde::Ingang ingang = m_volgorde.maakIngang(positie, sleutel);
         m_volgorde.voegIn(rang, ingang);
-        m_exact.voegToe(t, {positie, ingang.sleutel}, tekstVan());
+        m_exact.voegToe(t, {positie, m_volgorde.wenkVan(rang)}, tekstVan());
         m_opId.push_back(positie);
     } catch (const std::bad_alloc &) {
         herlaadNaFout();
@@ -250,7 +250,7 @@ quint32 ClsBestandMetTekstrecords::wijzigTekstrecord(const QString &tekst, bool 
         m_exact.verwijder(positie, oudeTekst, tekstVan());
         std::memcpy(m_beeld.data() + positie + ClsTekstrecord::grootte, bytes.constData(),
                     size_t(bytes.size()));
-        m_exact.voegToe(t, {positie, oud.sleutel}, tekstVan());
+        m_exact.voegToe(t, {positie, m_volgorde.wenkVan(index)}, tekstVan());
         return id;
     }
     // Another length does not fit in place: the new spelling is appended under the same id and
@@ -261,7 +261,7 @@ quint32 ClsBestandMetTekstrecords::wijzigTekstrecord(const QString &tekst, bool 
     schrijfKop(positie, nsTekstrecordVeld::id, 0, dirty);
     m_volgorde.zetPositie(index, nieuw);
     m_exact.verwijder(positie, oudeTekst, tekstVan());
-    m_exact.voegToe(t, {nieuw, oud.sleutel}, tekstVan());
+    m_exact.voegToe(t, {nieuw, m_volgorde.wenkVan(index)}, tekstVan());
     m_opId[size_t(opId)] = nieuw;
     return id;
 }

@@ -22,10 +22,12 @@ std::vector<quint32>::const_iterator ClsBestandMetTekstrecords::ondergrensId(qui
 
 size_t ClsBestandMetTekstrecords::ondergrensTekst(QStringView tekst, bool &gelijk, QByteArray *sleutel) const {
     zorgVolgorde();
-    // A stored text with the same code units has the key already: no key is made for it.
-    if (const auto *plaats = m_exact.zoek(tekst, tekstVan())) {
+    // A stored text with the same code units: its own entry, found by its hint, is the bound,
+    // unless equivalent texts share its key and the first of them is.
+    if (auto *plaats = m_exact.zoek(tekst, tekstVan())) {
         gelijk = true;
-        return m_volgorde.ondergrensVanSleutel(plaats->sleutel);
+        const size_t rang = rangVanRecord(plaats->positie, tekst, plaats);
+        return m_volgorde.heeftGelijkeSleutels() ? m_volgorde.ondergrensVanSleutel(m_volgorde.op(rang).sleutel) : rang;
     }
     QByteArray eigen;
     QByteArray &k = sleutel ? *sleutel : eigen;
@@ -56,16 +58,27 @@ size_t ClsBestandMetTekstrecords::plaatsOpTekst(quint32 positie) const {
     QString opslag;
     const QStringView tekst = tekstOp(positie, opslag);
     zorgVolgorde();
-    const auto *exact = m_exact.zoek(tekst, tekstVan());
-    const QByteArray sleutel = exact ? m_volgorde.sleutel(exact->sleutel) : sleutelVan(tekst);
-    size_t rang = m_volgorde.ondergrens(sleutel);
+    auto *exact = m_exact.zoek(tekst, tekstVan());
+    return rangVanRecord(positie, tekst, exact && exact->positie == positie ? exact : nullptr);
+}
+
+size_t ClsBestandMetTekstrecords::rangVanRecord(quint32 positie, QStringView tekst,
+                                                ClsExacteTekstindex::Plaats *exact) const {
+    size_t rang;
+    if (exact && m_volgorde.rangVanWenk(exact->wenk, positie, rang))
+        return rang;
+    // An insert or delete moved the entry away from its hint: found by its key among the equal
+    // ones, and the hint mended for the next time.
+    const QByteArray sleutel = sleutelVan(tekst);
+    rang = m_volgorde.ondergrens(sleutel);
     const size_t n = m_volgorde.grootte();
     while (rang < n && m_volgorde.op(rang).positie != positie && m_volgorde.vergelijk(sleutel, m_volgorde.op(rang)) == 0)
         ++rang;
-    if (rang < n && m_volgorde.op(rang).positie == positie)
-        return rang;
-    for (rang = 0; rang < n && m_volgorde.op(rang).positie != positie; ++rang) {
-    }
+    if (rang >= n || m_volgorde.op(rang).positie != positie)
+        for (rang = 0; rang < n && m_volgorde.op(rang).positie != positie; ++rang) {
+        }
+    if (exact && rang < n)
+        exact->wenk = m_volgorde.wenkVan(rang);
     return rang;
 }
 

@@ -43,6 +43,8 @@ const ClsExacteTekstindex::Plaats *ClsExacteTekstindex::zoek(QStringView tekst, 
         return nullptr;
     const quint32 h = hash(tekst);
     const quint8 merk = merkVan(h);
+    // The slot is fetched while its byte is: a hit mostly needs the first one.
+    __builtin_prefetch(&m_slots[thuis(h)]);
     for (size_t i = thuis(h); m_merken[i] != 0; i = volgende(i))
         if (m_merken[i] == merk && tekstVan(m_slots[i].positie) == tekst)
             return &m_slots[i];

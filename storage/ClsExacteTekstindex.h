@@ -5,10 +5,11 @@
 #include <QHashFunctions>
 #include <QStringView>
 #include <functional>
+#include <utility>
 #include <vector>
 
-// Open addressing with linear probing; each slot holds the record position and the offset of the
-// record's sort key in the text order. Beside the slots, one byte per slot holds eight bits of its
+// Open addressing with linear probing; each slot holds the record position and a hint of where
+// the record's entry lies in the text order. Beside the slots, one byte per slot holds eight bits of its
 // text's hash (0 for an empty slot): a probe reads these bytes, which lie together, and reaches
 // for a text in the image only when its byte matches. The texts themselves stay in the table's image: the caller
 // gives the text of a record position (TekstVan) wherever the index needs to compare or rehash.
@@ -16,7 +17,8 @@ class ClsExacteTekstindex {
 public:
     struct Plaats {
         quint32 positie = leeg;
-        quint32 sleutel = 0;
+        // ClsTekstvolgorde::wenkVan of the record's entry; checked before use, since inserts move entries.
+        quint32 wenk = 0xFFFFFFFF;
     };
     using TekstVan = std::function<QStringView(quint32 positie)>;
 
@@ -26,6 +28,10 @@ public:
     void voegToe(QStringView tekst, Plaats plaats, const TekstVan &tekstVan);
     // The record whose text has exactly these code units; nullptr when none has.
     const Plaats *zoek(QStringView tekst, const TekstVan &tekstVan) const;
+    // The same, with the hint open to correction.
+    Plaats *zoek(QStringView tekst, const TekstVan &tekstVan) {
+        return const_cast<Plaats *>(std::as_const(*this).zoek(tekst, tekstVan));
+    }
     // Removes the record at the position, whose text is given; nothing when it is absent.
     void verwijder(quint32 positie, QStringView tekst, const TekstVan &tekstVan);
 

@@ -240,6 +240,20 @@ size_t ClsTekstvolgorde::ondergrens(const char *sleutel, qsizetype lengte) const
     return m_begin[b] + laag;
 }
 
+quint32 ClsTekstvolgorde::wenkVan(size_t rang) const {
+    const size_t b = blokVan(rang);
+    return wenkVan(b, rang - m_begin[b]);
+}
+
+bool ClsTekstvolgorde::rangVanWenk(quint32 wenk, quint32 positie, size_t &rang) const {
+    static_assert(maxBlok <= size_t(1) << wenkBits);
+    const size_t b = wenk >> wenkBits, plek = wenk & ((1u << wenkBits) - 1);
+    if (b >= m_blokken.size() || plek >= m_blokken[b].size() || m_blokken[b][plek].positie != positie)
+        return false;
+    rang = m_begin[b] + plek;
+    return true;
+}
+
 void ClsTekstvolgorde::voegIn(size_t rang, const Ingang &ingang) {
     if (m_blokken.empty()) {
         m_blokken.emplace_back().reserve(maxBlok);

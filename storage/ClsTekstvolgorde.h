@@ -59,6 +59,17 @@ public:
     int vergelijk(const QByteArray &sleutel, const Ingang &ingang) const {
         return vergelijk(sleutel.constData(), sleutel.size(), ingang);
     }
+    // A hint of where the entry at the rank lies (its block and its place there); an insert or a
+    // delete may move entries away from their hints, so a hint is only a guess.
+    quint32 wenkVan(size_t rang) const;
+    // The rank of the entry of the record at the position, when the hint still points at it.
+    bool rangVanWenk(quint32 wenk, quint32 positie, size_t &rang) const;
+    // Calls f(Ingang, wenk) for every entry in the order.
+    template <class F> void voorElkMetWenk(F f) const {
+        for (size_t b = 0; b < m_blokken.size(); ++b)
+            for (size_t i = 0; i < m_blokken[b].size(); ++i)
+                f(m_blokken[b][i], wenkVan(b, i));
+    }
     void voegIn(size_t rang, const Ingang &ingang);
     void verwijder(size_t rang);
 
@@ -70,6 +81,8 @@ private:
     int vergelijkIngangen(const Ingang &a, const Ingang &b) const;
     const char *sleutelbytes(quint32 offset, qsizetype &lengte) const;
     const char *sleutelbytes(const Ingang &ingang, qsizetype &lengte) const { return sleutelbytes(ingang.sleutel, lengte); }
+    static quint32 wenkVan(size_t blok, size_t plek) { return quint32(blok << wenkBits | plek); }
+    static constexpr unsigned wenkBits = 9; // a block holds fewer than 512 entries between inserts
     // The block that holds the rank (the last block for the rank just past the end).
     size_t blokVan(size_t rang) const;
     void herberekenBegin(size_t vanafBlok);

@@ -7,6 +7,7 @@
 #include <QAbstractTextDocumentLayout>
 #include <QApplication>
 #include <QPainter>
+#include <QTextLayout>
 #include <QTextOption>
 #include <QUrl>
 
@@ -43,18 +44,38 @@ void ClsHtmlCelTekenaar::paint(QPainter *schilder, const QStyleOptionViewItem &o
     QStyle *stijl = optie.widget ? optie.widget->style() : QApplication::style();
     stijl->drawPrimitive(QStyle::PE_PanelItemViewItem, &achtergrond, schilder, optie.widget);
 
-    QTextDocument *document = m_grid->celDocument(index.column(), index.row());
-    if (!document)
+    const ClsHtmlGrid::OpgemaakteCel cel = m_grid->opgemaakteCel(index.column(), index.row());
+    if (!cel.platteTekst && !cel.document)
         return;
     schilder->save();
     schilder->setClipRect(optie.rect);
-    schilder->translate(m_grid->celOorsprong(optie.rect, *document));
-    QAbstractTextDocumentLayout::PaintContext context;
-    context.palette = optie.palette;
-    if (optie.state & QStyle::State_Selected)
-        context.palette.setColor(QPalette::Text, optie.palette.color(QPalette::HighlightedText));
-    document->documentLayout()->draw(schilder, context);
+    if (cel.platteTekst) {
+        // As the document would draw it: its line in the palette's text colour, where it would lie.
+        schilder->setPen(optie.state & QStyle::State_Selected ? optie.palette.color(QPalette::HighlightedText)
+                                                              : optie.palette.color(QPalette::Text));
+        cel.platteTekst->draw(schilder, m_grid->platteTekstOorsprong(optie.rect));
+    } else {
+        schilder->translate(m_grid->celOorsprong(optie.rect, *cel.document));
+        QAbstractTextDocumentLayout::PaintContext context;
+        context.palette = optie.palette;
+        if (optie.state & QStyle::State_Selected)
+            context.palette.setColor(QPalette::Text, optie.palette.color(QPalette::HighlightedText));
+        cel.document->documentLayout()->draw(schilder, context);
+    }
     schilder->restore();
+}
+
+bool ClsHtmlCelTekenaar::isPlatteTekst(const QString &tekst, const QFont &lettertype) {
+    if (tekst.startsWith(u' ') || tekst.endsWith(u' ') || tekst.contains(QStringLiteral("  ")))
+        return false; // the document would fold or drop these spaces
+    const QFontMetricsF maat(lettertype);
+    for (const QChar c : tekst) {
+        const char16_t u = c.unicode();
+        const bool teken = (u >= 0x20 && u < 0x7F && u != u'<' && u != u'>' && u != u'&') || (u >= 0xC0 && u <= 0xFF);
+        if (!teken || !maat.inFont(c))
+            return false;
+    }
+    return true;
 }
 
 QSize ClsHtmlCelTekenaar::sizeHint(const QStyleOptionViewItem &, const QModelIndex &index) const {

@@ -28,6 +28,11 @@ public:
                const QModelIndex &index) const override;
     QSize sizeHint(const QStyleOptionViewItem &optie, const QModelIndex &index) const override;
 
+    // True for a cell text that its document would show as it stands, on one line, all in the
+    // font: letters, digits and punctuation of Latin-1 (no markup or entity characters), with
+    // single spaces between words. Such a cell is drawn without a document.
+    static bool isPlatteTekst(const QString &tekst, const QFont &lettertype);
+
 private:
     ClsHtmlGrid *m_grid;
 };

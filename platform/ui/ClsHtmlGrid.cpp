@@ -6,6 +6,8 @@
 #include <QAbstractTextDocumentLayout>
 #include <QHeaderView>
 #include <QMouseEvent>
+#include <QTextBlock>
+#include <QTextLayout>
 
 namespace {
 constexpr int kOpgemaaktMax = 4000; // laid-out cells kept: several screens full
@@ -14,6 +16,7 @@ constexpr int kLinkerrand = 2;      // pixels between the cell's edge and its te
 
 ClsHtmlGrid::ClsHtmlGrid(QWidget *ouder) : QTableView(ouder), m_model(new ClsHtmlGridModel(this)) {
     m_opgemaakt.setMaxCost(kOpgemaaktMax);
+    m_plat.setMaxCost(kOpgemaaktMax);
     setModel(m_model);
     setItemDelegate(new ClsHtmlCelTekenaar(this));
     setMouseTracking(true);
@@ -30,7 +33,7 @@ ClsHtmlGrid::ClsHtmlGrid(QWidget *ouder) : QTableView(ouder), m_model(new ClsHtm
                     for (int kolom = van.column(); kolom <= tot.column(); ++kolom)
                         vergeetCel(kolom, rij);
             });
-    connect(m_model, &QAbstractItemModel::modelReset, this, [this] { m_opgemaakt.clear(); });
+    connect(m_model, &QAbstractItemModel::modelReset, this, [this] { wisOpgemaakt(); });
 }
 
 ClsHtmlGrid::~ClsHtmlGrid() = default;
@@ -48,8 +51,13 @@ void ClsHtmlGrid::zetBron(ClsHtmlGridModel::CelBron bron) {
     ververs();
 }
 
-void ClsHtmlGrid::ververs() {
+void ClsHtmlGrid::wisOpgemaakt() {
     m_opgemaakt.clear();
+    m_plat.clear();
+}
+
+void ClsHtmlGrid::ververs() {
+    wisOpgemaakt();
     viewport()->update();
 }
 
@@ -68,6 +76,12 @@ void ClsHtmlGrid::zetRijhoogte(int rij, int hoogte) {
 
 void ClsHtmlGrid::vergeetCel(int kolom, int rij) {
     m_opgemaakt.remove(ClsHtmlGridModel::sleutel(kolom, rij));
+    m_plat.remove(ClsHtmlGridModel::sleutel(kolom, rij));
+}
+
+void ClsHtmlGrid::zetPlatteTekstDirect(bool aan) {
+    m_platDirect = aan;
+    ververs();
 }
 
 QTextDocument *ClsHtmlGrid::celDocument(int kolom, int rij) {
@@ -76,21 +90,81 @@ QTextDocument *ClsHtmlGrid::celDocument(int kolom, int rij) {
     const quint64 sleutel = ClsHtmlGridModel::sleutel(kolom, rij);
     if (QTextDocument *document = m_opgemaakt.object(sleutel))
         return document;
-    auto *document = new ClsCelDocument(&m_afbeeldingen, font(), m_model->cel(kolom, rij));
+    // A plain cell's text is held already: the source is not asked again.
+    const QTextLayout *plat = m_plat.object(sleutel);
+    auto *document = new ClsCelDocument(&m_afbeeldingen, font(), plat ? plat->text() : m_model->cel(kolom, rij));
     m_opgemaakt.insert(sleutel, document);
     return document;
 }
 
-QPointF ClsHtmlGrid::celOorsprong(const QRect &celRechthoek, const QTextDocument &document) const {
+ClsHtmlGrid::OpgemaakteCel ClsHtmlGrid::opgemaakteCel(int kolom, int rij) {
+    if (kolom < 0 || rij < 0 || kolom >= aantalKolommen() || rij >= aantalRijen())
+        return {};
+    const quint64 sleutel = ClsHtmlGridModel::sleutel(kolom, rij);
+    if (QTextDocument *document = m_opgemaakt.object(sleutel))
+        return {nullptr, document};
+    if (const QTextLayout *plat = m_plat.object(sleutel))
+        return {plat, nullptr};
+    const QString tekst = m_model->cel(kolom, rij);
+    if (m_platDirect && ClsHtmlCelTekenaar::isPlatteTekst(tekst, font())) {
+        auto *plat = maakPlatteRegel(tekst);
+        m_plat.insert(sleutel, plat);
+        return {plat, nullptr};
+    }
+    auto *document = new ClsCelDocument(&m_afbeeldingen, font(), tekst);
+    m_opgemaakt.insert(sleutel, document);
+    return {nullptr, document};
+}
+
+QPointF ClsHtmlGrid::oorsprong(const QRect &celRechthoek, qreal hoogte) const {
     // Centred in the row's height, like the grids' single-line cells.
-    const qreal vrij = celRechthoek.height() - document.size().height();
+    const qreal vrij = celRechthoek.height() - hoogte;
     return QPointF(celRechthoek.left() + kLinkerrand, celRechthoek.top() + qMax<qreal>(0, vrij / 2));
+}
+
+QPointF ClsHtmlGrid::celOorsprong(const QRect &celRechthoek, const QTextDocument &document) const {
+    return oorsprong(celRechthoek, document.size().height());
+}
+
+const ClsHtmlGrid::PlatteMaat &ClsHtmlGrid::platteMaat() {
+    if (m_platteMaat.hoogte < 0 || m_platteMaat.lettertype != font()) {
+        // Every plain text of one line in this font lies in its document as this one does.
+        ClsCelDocument voorbeeld(&m_afbeeldingen, font(), QStringLiteral("0"));
+        m_platteMaat.hoogte = voorbeeld.size().height();
+        const QTextLayout *opmaak = voorbeeld.firstBlock().layout();
+        m_platteMaat.blok = opmaak->position();
+        m_platteMaat.regel = opmaak->lineAt(0).position();
+        m_platteMaat.lettertype = font();
+    }
+    return m_platteMaat;
+}
+
+QTextLayout *ClsHtmlGrid::maakPlatteRegel(const QString &tekst) {
+    // One line, unwrapped, in the document's font: the layout its document would make for it.
+    auto *opmaak = new QTextLayout(tekst, font());
+    QTextOption optie;
+    optie.setWrapMode(QTextOption::NoWrap);
+    opmaak->setTextOption(optie);
+    opmaak->setCacheEnabled(true);
+    opmaak->beginLayout();
+    QTextLine regel = opmaak->createLine();
+    if (regel.isValid())
+        regel.setPosition(platteMaat().regel);
+    opmaak->endLayout();
+    return opmaak;
+}
+
+QPointF ClsHtmlGrid::platteTekstOorsprong(const QRect &celRechthoek) {
+    const PlatteMaat &maat = platteMaat();
+    return oorsprong(celRechthoek, maat.hoogte) + maat.blok;
 }
 
 QString ClsHtmlGrid::ankerOp(const QPoint &punt) {
     const QModelIndex index = indexAt(punt);
     if (!index.isValid())
         return {};
+    if (m_plat.contains(ClsHtmlGridModel::sleutel(index.column(), index.row())))
+        return {}; // text without markup has no anchor
     QTextDocument *document = celDocument(index.column(), index.row());
     if (!document)
         return {};
@@ -118,4 +192,10 @@ void ClsHtmlGrid::mouseReleaseEvent(QMouseEvent *gebeurtenis) {
     const QString href = ankerOp(punt);
     if (!href.isEmpty())
         emit ankerGeklikt(index.column(), index.row(), href);
+}
+
+void ClsHtmlGrid::changeEvent(QEvent *gebeurtenis) {
+    if (gebeurtenis->type() == QEvent::FontChange)
+        ververs();
+    QTableView::changeEvent(gebeurtenis);
 }

@@ -9,6 +9,7 @@
 #include <QTableView>
 
 class QTextDocument;
+class QTextLayout;
 
 // Cells hold the grids' markup (<b>, <i>, <u>, <FONT color bgcolor size>, <IMG src="idx:N"> from the
 // grid's image list, <a href>, &nbsp;; see nsMiniHtml). Only visible cells are laid out: with a
@@ -54,6 +55,19 @@ public:
     // Where the laid-out cell's top-left corner lies within the cell's rectangle.
     QPointF celOorsprong(const QRect &celRechthoek, const QTextDocument &document) const;
 
+    // A cell as it is painted: text without markup (ClsHtmlCelTekenaar::isPlatteTekst) is drawn
+    // from its own laid-out line, with no document; anything else from its laid-out document. Both
+    // null: no cell.
+    struct OpgemaakteCel {
+        const QTextLayout *platteTekst = nullptr;
+        QTextDocument *document = nullptr;
+    };
+    OpgemaakteCel opgemaakteCel(int kolom, int rij);
+    // Where a plain cell's line is drawn in its cell: where its document would put it.
+    QPointF platteTekstOorsprong(const QRect &celRechthoek);
+    // Off: every cell is painted from its document, the reference that drawing directly equals.
+    void zetPlatteTekstDirect(bool aan);
+
 signals:
     void ankerGeklikt(int kolom, int rij, const QString &href);
 
@@ -61,12 +75,28 @@ protected:
     void mousePressEvent(QMouseEvent *gebeurtenis) override;
     void mouseMoveEvent(QMouseEvent *gebeurtenis) override;
     void mouseReleaseEvent(QMouseEvent *gebeurtenis) override;
+    // A new font lays every cell out again.
+    void changeEvent(QEvent *gebeurtenis) override;
 
 private:
     void vergeetCel(int kolom, int rij);
+    void wisOpgemaakt();
+    QPointF oorsprong(const QRect &celRechthoek, qreal hoogte) const;
+    // Where one line of plain text in the grid's font lies in its document, taken from one laid out.
+    struct PlatteMaat {
+        QFont lettertype;
+        QPointF blok;      // the position of the text's block within the document
+        QPointF regel;     // the position of its line within the block
+        qreal hoogte = -1; // the document's height
+    };
+    const PlatteMaat &platteMaat();
+    QTextLayout *maakPlatteRegel(const QString &tekst);
 
     ClsHtmlGridModel *m_model;
     QList<QPixmap> m_afbeeldingen;
     QCache<quint64, QTextDocument> m_opgemaakt;
+    QCache<quint64, QTextLayout> m_plat; // cells drawn without a document
+    PlatteMaat m_platteMaat;
+    bool m_platDirect = true;
     QModelIndex m_ingedrukt;
 };

@@ -32,7 +32,7 @@ TEST(ExacteTekstindex, VindtPreciesDeTekstenDieErinZitten) {
         ASSERT_EQ(plaats != nullptr, erin[p] || erin[ander]) << p;
         if (plaats) {
             EXPECT_EQ(teksten[plaats->positie], teksten[p]);
-            EXPECT_EQ(plaats->sleutel, plaats->positie * 2);
+            EXPECT_EQ(plaats->wenk, plaats->positie * 2);
         }
     }
     EXPECT_EQ(index.zoek(u"elders", tekstVan), nullptr);

@@ -149,3 +149,69 @@ TEST_F(Tekstvolgorde, ZoekenVolgtHerspellenEnVerwijderen) {
     EXPECT_EQ(tabel->bewaarTekstrecord(0, "e\u0301de", true), 2u);
     EXPECT_EQ(tabel->zoekTekst("éde").id, 2u);
 }
+
+namespace {
+// Each looked-up text against the comparison: its rank among the live texts (sorted by it once),
+// found or not, and the id when found.
+void verwachtZoekenAlsGesorteerd(const ClsBestandMetTekstrecords &t, const QMap<quint32, QString> &levend,
+                                 const QStringList &gezocht, quint32 opties) {
+    QList<quint32> ids = levend.keys();
+    std::stable_sort(ids.begin(), ids.end(), [&](quint32 a, quint32 b) {
+        return nsStringTool::vergelijk(levend[a], levend[b], opties) < 0;
+    });
+    ASSERT_EQ(volgorde(t), ids);
+    for (const QString &tekst : gezocht) {
+        const auto na = std::partition_point(ids.begin(), ids.end(), [&](quint32 id) {
+            return nsStringTool::vergelijk(levend[id], tekst, opties) < 0;
+        });
+        const bool gevonden = na != ids.end() && nsStringTool::vergelijk(levend[*na], tekst, opties) == 0;
+        const auto r = t.zoekTekst(tekst);
+        ASSERT_EQ(r.positie, quint32(na - ids.begin())) << tekst.toStdString();
+        ASSERT_EQ(r.gevonden, gevonden) << tekst.toStdString();
+        ASSERT_EQ(r.id, gevonden ? *na : 0u) << tekst.toStdString();
+    }
+}
+} // namespace
+
+TEST_F(Tekstvolgorde, ZoekenNaInvoegenEnVerwijderenVolgtDeVergelijking) {
+    // Enough texts for several blocks of the order, loaded, then stored and deleted between
+    // look-ups: entries move away from where earlier look-ups found them.
+    for (bool gevoelig : {false, true}) {
+        SCOPED_TRACE(testing::Message() << "hoofdlettergevoelig " << gevoelig);
+        const Sorteermodus modus(true);
+        QStringList teksten;
+        for (int i = 0; i < 3000; ++i)
+            teksten << QStringLiteral("Plaats %1").arg(i * 7 % 3001);
+        auto &t = laadAlsBestand(teksten, gevoelig);
+        QMap<quint32, QString> levend;
+        for (qsizetype i = 0; i < teksten.size(); ++i)
+            levend[quint32(i + 1)] = teksten[i];
+        // Other spellings too: a case-blind table finds them by its order, not by the exact text.
+        QStringList gezocht = teksten;
+        for (int i = 0; i < 3000; i += 97)
+            gezocht << teksten[i].toUpper() << teksten[i] + QStringLiteral("a");
+        verwachtZoekenAlsGesorteerd(t, levend, gezocht, opties(t));
+        std::mt19937 kans(3);
+        for (int stap = 0; stap < 400; ++stap) {
+            if (stap % 3 == 0 && !levend.isEmpty()) {
+                const quint32 id = levend.keys()[qsizetype(kans() % unsigned(levend.size()))];
+                t.verwijderTekstrecord(id, true);
+                levend.remove(id);
+            } else {
+                const QString nieuw = QStringLiteral("Plaats %1b").arg(kans() % 3000);
+                const quint32 id = t.bewaarTekstrecord(0, nieuw, true);
+                levend[id] = levend.value(id, nieuw);
+                gezocht << nieuw;
+            }
+            const QString &tekst = gezocht[qsizetype(kans() % unsigned(gezocht.size()))];
+            ASSERT_EQ(t.zoekTekst(tekst).gevonden, std::any_of(levend.begin(), levend.end(), [&](const QString &l) {
+                          return nsStringTool::vergelijk(l, tekst, opties(t)) == 0;
+                      }));
+        }
+        // Twice: first with hints that the changes made stale, then with the mended ones.
+        verwachtZoekenAlsGesorteerd(t, levend, gezocht, opties(t));
+        verwachtZoekenAlsGesorteerd(t, levend, gezocht, opties(t));
+        auto &h = herlaad();
+        verwachtZoekenAlsGesorteerd(h, levend, gezocht, opties(h));
+    }
+}

@@ -1,3 +1,4 @@
+#include "platform/ui/ClsHtmlCelTekenaar.h"
 #include "platform/ui/ClsHtmlGrid.h"
 
 #include <QAbstractTextDocumentLayout>
@@ -186,4 +187,52 @@ TEST(HtmlGridGroot, VraagtAlleenZichtbareRijen) {
     grid.ververs();
     grid.viewport()->grab();
     EXPECT_GT(gevraagd, 0);
+}
+
+TEST(HtmlGridPlatteTekst, DirectGetekendGelijkAanHetDocument) {
+    // Cells without markup are drawn without a document: pixel for pixel as their documents draw
+    // them, selected or not, in rows of several heights.
+    const QStringList teksten{"12345", "Jan Berg (1800-1860)", "Ëlsa van 't Hof", "x", "", "a,b;c.d!e?f/g",
+                              "Zoë", "ÀÉÎÕÜ àéîõü ÿ", "[kind]", "99999999999999999999999999999999999999"};
+    for (const QString &tekst : teksten)
+        EXPECT_TRUE(ClsHtmlCelTekenaar::isPlatteTekst(tekst, QApplication::font())) << tekst.toStdString();
+    for (const char *opmaak : {"<b>x</b>", "a&amp;b", " voor", "na ", "twee  spaties", "regel\nregel", "tab\t",
+                               "\u00A0", "中文", "€"})
+        EXPECT_FALSE(ClsHtmlCelTekenaar::isPlatteTekst(QString::fromUtf8(opmaak), QApplication::font())) << opmaak;
+
+    ClsHtmlGrid grid;
+    grid.resize(700, 300);
+    grid.zetAfmetingen(3, qsizetype(teksten.size()));
+    grid.zetKolombreedte(0, 300);
+    grid.zetStandaardRijhoogte(21);
+    grid.zetRijhoogte(2, 40);
+    grid.zetRijhoogte(3, 12);
+    for (qsizetype i = 0; i < teksten.size(); ++i) {
+        grid.zetCel(0, int(i), teksten[i]);
+        grid.zetCel(1, int(i), teksten[teksten.size() - 1 - i]);
+        grid.zetCel(2, int(i), QStringLiteral("<i>%1</i>").arg(i)); // beside a cell with a document
+    }
+    grid.selectRow(1);
+    grid.show();
+    QApplication::processEvents();
+    // Also after the font changed: every cell is laid out again in the new one.
+    for (int punten : {0, 15}) {
+        SCOPED_TRACE(punten);
+        if (punten) {
+            QFont groot = grid.font();
+            groot.setPointSize(punten);
+            grid.setFont(groot);
+        }
+        grid.zetPlatteTekstDirect(true);
+        const QImage direct = grid.viewport()->grab().toImage();
+        grid.zetPlatteTekstDirect(false);
+        const QImage viaDocument = grid.viewport()->grab().toImage();
+        ASSERT_EQ(direct.size(), viaDocument.size());
+        for (int y = 0; y < direct.height(); ++y)
+            for (int x = 0; x < direct.width(); ++x)
+                ASSERT_EQ(direct.pixel(x, y), viaDocument.pixel(x, y)) << x << "," << y;
+    }
+    grid.zetPlatteTekstDirect(true);
+    // Plain text holds no anchor.
+    EXPECT_TRUE(grid.ankerOp(grid.visualRect(grid.model()->index(0, 0)).center()).isEmpty());
 }
