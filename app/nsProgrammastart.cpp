@@ -12,6 +12,7 @@
 #include "foundation/ui/nsFundamentInstallatie.h"
 #include "foundation/ui/nsInstellingenHaak.h"
 #include "foundation/ui/nsVensterlaag.h"
+#include "genealogy/nsGenealogieInstallatie.h"
 #include "platform/EKwendelFout.h"
 #include "settings/nsSettingsStart.h"
 #include "settings/ui/nsInstellingenVenster.h"
@@ -24,10 +25,10 @@ bool nsProgrammastart::start() {
     QApplication::setApplicationDisplayName(nsKwendel::programmatitel);
 
     // 1. What the settings need, lowest layer first; nothing here reads a setting.
-    nsFundamentStart::installeer();   // foundation: editions, text order, instance, version text
+    nsFundamentStart::installeer();               // foundation: editions, text order, instance, version text
     nsKwendel::privacyModusPerThread.zetModus(2); // the main thread's output is not filtered unless asked
-    nsDatumStart::installeer();       // dates: the log's timestamp, the user's date separator
-    nsSettingsVensters::installeer(); // settings/ui: the screen size
+    nsDatumStart::installeer();                   // dates: the log's timestamp, the user's date separator
+    nsSettingsVensters::installeer();             // settings/ui: the screen size
 
     // 2. The settings. Windows take their fonts and places from them, so the question dialog comes
     // after them: what the settings report meanwhile is held and shown once it exists.
@@ -48,15 +49,17 @@ bool nsProgrammastart::start() {
     // 3. What reads the settings, lowest layer first.
     nsFundamentInstallatie::installeer(); // foundation/ui: settings and dates for the foundations
     meldingen.stopMetOpvangen();
-    nsVensterlaag::start();              // foundation/ui: the shared windows and the question dialog
-    nsInstellingenVenster::installeer(); // settings/ui: the settings dialog for the windows below it
-    nsDatabaseVensters::start();         // database/ui: the saving and conversion windows, the version-7
-                                         // conversion, the member-file aliases
+    nsVensterlaag::start();                // foundation/ui: the shared windows and the question dialog
+    nsGenealogieInstallatie::installeer(); // genealogy: the person operations for the tool windows
+    nsInstellingenVenster::installeer();   // settings/ui: the settings dialog for the windows below it
+    nsDatabaseVensters::start();           // database/ui: the saving and conversion windows, the version-7
+                                           // conversion, the member-file aliases
     meldingen.toonOpgevangen();
     return true;
 }
 
 void nsProgrammastart::stop() {
+    nsGenealogieInstallatie::verwijder();
     nsDatabaseVensters::stop();
     nsInstellingenHaak::toonInstellingen = nullptr;
     nsVensterlaag::stop();

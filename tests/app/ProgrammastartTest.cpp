@@ -18,6 +18,7 @@
 #include "foundation/nsKwendel.h"
 #include "foundation/ui/ClsVensterbasis.h"
 #include "foundation/ui/TFrmVensters.h"
+#include "genealogy/nsGenealogieHaken.h"
 #include "foundation/ui/nsInstellingenHaak.h"
 #include "platform/ClsFoutBestandssysteem.h"
 #include "settings/nsCfgImport.h"
@@ -80,6 +81,8 @@ const std::vector<Haak> &haken() {
         {"foundation/ui: help", [] { return bool(ClsVensterbasis::toonHelp); }},
         {"foundation/ui: member-file aliases", [] { return bool(TFrmVensters::vertaalAliassen); }},
         {"database: saving window", [] { return ClsOpslaan::maakVenster() != nullptr; }},
+        {"genealogy: publishable person for the tool windows",
+         [] { return bool(nsGenealogieHaken::geefPubliceerbarePersoon); }},
         {"database: version-7 conversion", [] { return bool(ClsDatabase::converteerNaar8); }},
         {"database: conversion window", [] { return ClsConversieNaar8::maakVenster() != nullptr; }},
         {"settings/ui: settings dialog for lower windows",

@@ -1,0 +1,37 @@
+// The person operations behind the tool windows' hooks.
+#include "database/PrivacyFixture.h"
+
+#include "database/ActieveDatabase.h"
+#include "genealogy/nsGenealogieHaken.h"
+#include "genealogy/nsGenealogieInstallatie.h"
+
+class GenealogieInstallatie : public PrivacyFixture {
+protected:
+    GenealogieInstallatie() {
+        vorige = actieveDatabase.exchange(&db);
+        nsGenealogieInstallatie::installeer();
+    }
+    ~GenealogieInstallatie() override {
+        nsGenealogieInstallatie::verwijder();
+        actieveDatabase = vorige;
+    }
+    ClsDatabase *vorige = nullptr;
+};
+
+TEST_F(GenealogieInstallatie, PubliceerbarePersoonVolgtDeModusVanDeThread) {
+    const quint32 oud = geboren(150);
+    const quint32 jong = geboren(20);
+    const auto &geef = nsGenealogieHaken::geefPubliceerbarePersoon;
+    ASSERT_TRUE(geef);
+    ASSERT_TRUE(geef(oud).has_value());
+    EXPECT_EQ(geef(oud)->recordId(), oud);
+    EXPECT_FALSE(geef(jong).has_value()); // "PublishNothing": the mask leaves no record id
+    EXPECT_FALSE(geef(999).has_value());
+    nsKwendel::privacyModusPerThread.zetModus(2);
+    EXPECT_TRUE(geef(jong).has_value());
+}
+
+TEST_F(GenealogieInstallatie, ZonderOpenBoomIsErNiemand) {
+    actieveDatabase = nullptr;
+    EXPECT_FALSE(nsGenealogieHaken::geefPubliceerbarePersoon(1).has_value());
+}
