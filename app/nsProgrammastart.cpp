@@ -12,6 +12,7 @@
 #include "foundation/ui/nsFundamentInstallatie.h"
 #include "foundation/ui/nsInstellingenHaak.h"
 #include "foundation/ui/nsVensterlaag.h"
+#include "genealogy/nsGenealogieStart.h"
 #include "platform/EKwendelFout.h"
 #include "settings/nsSettingsStart.h"
 #include "settings/ui/nsInstellingenVenster.h"
@@ -28,6 +29,7 @@ bool nsProgrammastart::start() {
     nsKwendel::privacyModusPerThread.zetModus(2); // the main thread's output is not filtered unless asked
     nsDatumStart::installeer();       // dates: the log's timestamp, the user's date separator
     nsSettingsVensters::installeer(); // settings/ui: the screen size
+    nsGenealogieStart::installeer();  // genealogy: the person cells' source, the one-line description
 
     // 2. The settings. Windows take their fonts and places from them, so the question dialog comes
     // after them: what the settings report meanwhile is held and shown once it exists.

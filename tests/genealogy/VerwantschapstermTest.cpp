@@ -3,6 +3,8 @@
 
 #include "database/PrivacyFixture.h"
 
+#include "genealogy/nsGenealogieHaken.h"
+#include "genealogy/nsGenealogieStart.h"
 #include "genealogy/nsPersoonOmschrijving.h"
 
 class VerwantschapstermTest : public ControleFixture {
@@ -75,4 +77,16 @@ TEST_F(VerwantschapstermTest, HtmlVorm) {
               kleur + "</font>Naam" + kleur + "dochter");
     EXPECT_EQ(maakVerwantschapsterm(db, a, a, 6, "Naam", true, true), kleur + "<i>");
     EXPECT_EQ(maakVerwantschapsterm(db, a, db.geefPersoon(stiefvader), 6, "Naam", false, true), "[stief] dochter");
+}
+
+TEST_F(VerwantschapstermTest, PersooncelVanDeOpenStamboom) {
+    nsGenealogieStart::installeer();
+    const ClsPersoon a = db.geefPersoon(dochter);
+    const ClsPersoon b = db.geefPersoon(stiefvader);
+    const QString cel = nsLijstHelper::persoonCelTekst(alsLijstPersoon(b), alsLijstPersoon(a), {}, 6, "Naam");
+    EXPECT_TRUE(cel.contains("[stief]</font>Naam")) << cel.toStdString();
+    EXPECT_TRUE(cel.contains(maakPersoonOmschrijving(db, a, false, false))) << cel.toStdString();
+    EXPECT_EQ(nsGenealogieHaken::persoonOmschrijving(a), "Dochter Jansen");
+    nsLijstHelper::zetBron(nullptr);
+    nsGenealogieHaken::persoonOmschrijving = nullptr;
 }
