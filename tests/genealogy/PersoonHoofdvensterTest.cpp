@@ -283,3 +283,36 @@ TEST(Verwantenverzameling, ElkePersoonEenmaal) {
     EXPECT_TRUE(v.ids.empty());
     EXPECT_TRUE(v.personen.empty());
 }
+
+TEST_F(PersoonHoofdvensterTest, MateriaalEnZijnSelectie) {
+    for (quint32 id : {501u, 502u}) {
+        ClsMateriaalJoinRecord koppeling;
+        koppeling.volgorde = qint32(id);
+        ASSERT_TRUE(db.voegMateriaalToe(ik, 1, ClsMateriaalRecord(id), koppeling, false));
+    }
+    ClsPersoonHoofdvenster m(ik, true);
+    ASSERT_EQ(m.materiaal.size(), 2u);
+    EXPECT_EQ(m.geselecteerdMateriaalIndex, 0);
+    m.geselecteerdMateriaalIndex = 1;
+    db.ontkoppelMateriaal(ik, 1, 502);
+    m.laad(false);
+    EXPECT_EQ(m.materiaal.size(), 1u);
+    EXPECT_EQ(m.geselecteerdMateriaalIndex, 0);
+    db.ontkoppelMateriaal(ik, 1, 501);
+    m.herlaadMateriaal();
+    EXPECT_TRUE(m.materiaal.empty());
+    EXPECT_EQ(m.geselecteerdMateriaalIndex, 0); // the media commands set it themselves
+    m.laad(false);
+    EXPECT_EQ(m.geselecteerdMateriaalIndex, -1);
+}
+
+TEST_F(PersoonHoofdvensterTest, PartnerZonderRelatierecord) {
+    const quint32 los = persoon("Los");
+    const quint32 andere = persoon("Andere", "Smit", 0);
+    boom.koppeling(link(los, andere, 1, 9999));
+    boom.koppeling(link(los, persoon("Getuige"), 7, 0, 9999));
+    ClsPersoonHoofdvenster m(los, true);
+    ASSERT_EQ(m.relaties.size(), 1u);
+    EXPECT_EQ(m.relaties[0].relatie.relatievorm(), 5);
+    EXPECT_TRUE(m.relaties[0].getuigen.empty());
+}
