@@ -12,7 +12,7 @@
 #include "foundation/ui/nsFundamentInstallatie.h"
 #include "foundation/ui/nsInstellingenHaak.h"
 #include "foundation/ui/nsVensterlaag.h"
-#include "genealogy/nsGenealogieInstallatie.h"
+#include "genealogy/nsGenealogieStart.h"
 #include "platform/EKwendelFout.h"
 #include "settings/nsSettingsStart.h"
 #include "settings/ui/nsInstellingenVenster.h"
@@ -28,7 +28,9 @@ bool nsProgrammastart::start() {
     nsFundamentStart::installeer();               // foundation: editions, text order, instance, version text
     nsKwendel::privacyModusPerThread.zetModus(2); // the main thread's output is not filtered unless asked
     nsDatumStart::installeer();                   // dates: the log's timestamp, the user's date separator
-    nsSettingsVensters::installeer();             // settings/ui: the screen size
+    nsGenealogieStart::installeer();  // genealogy: the person cells' source, the person for the tool
+                                      // windows and its one-line description
+    nsSettingsVensters::installeer(); // settings/ui: the screen size
 
     // 2. The settings. Windows take their fonts and places from them, so the question dialog comes
     // after them: what the settings report meanwhile is held and shown once it exists.
@@ -49,17 +51,16 @@ bool nsProgrammastart::start() {
     // 3. What reads the settings, lowest layer first.
     nsFundamentInstallatie::installeer(); // foundation/ui: settings and dates for the foundations
     meldingen.stopMetOpvangen();
-    nsVensterlaag::start();                // foundation/ui: the shared windows and the question dialog
-    nsGenealogieInstallatie::installeer(); // genealogy: the person operations for the tool windows
-    nsInstellingenVenster::installeer();   // settings/ui: the settings dialog for the windows below it
-    nsDatabaseVensters::start();           // database/ui: the saving and conversion windows, the version-7
-                                           // conversion, the member-file aliases
+    nsVensterlaag::start();              // foundation/ui: the shared windows and the question dialog
+    nsInstellingenVenster::installeer(); // settings/ui: the settings dialog for the windows below it
+    nsDatabaseVensters::start();         // database/ui: the saving and conversion windows, the version-7
+                                         // conversion, the member-file aliases
     meldingen.toonOpgevangen();
     return true;
 }
 
 void nsProgrammastart::stop() {
-    nsGenealogieInstallatie::verwijder();
+    nsGenealogieStart::verwijder();
     nsDatabaseVensters::stop();
     nsInstellingenHaak::toonInstellingen = nullptr;
     nsVensterlaag::stop();

@@ -9,6 +9,7 @@ nsDatabaseHaken::MatchPositie g_matchPositie;
 nsDatabaseHaken::VerwijderUitGeschiedenis g_verwijderUitGeschiedenis;
 nsDatabaseHaken::GeefMyHeritageMatch g_geefMatch;
 nsDatabaseHaken::VerwijderMyHeritageMatch g_verwijderMatch;
+nsDatabaseHaken::GeefMyHeritageValueAdds g_geefValueAdds;
 nsDatabaseHaken::Groepselectie g_groepselectie;
 nsDatabaseHaken::VergelijkTekst g_vergelijkTekst;
 } // namespace
@@ -58,6 +59,14 @@ const nsDatabaseHaken::GeefMyHeritageMatch &nsDatabaseHaken::geefMyHeritageMatch
 
 const nsDatabaseHaken::VerwijderMyHeritageMatch &nsDatabaseHaken::verwijderMyHeritageMatch() {
     return g_verwijderMatch;
+}
+
+void nsDatabaseHaken::zetMyHeritageValueAdds(GeefMyHeritageValueAdds functie) {
+    g_geefValueAdds = std::move(functie);
+}
+
+const nsDatabaseHaken::GeefMyHeritageValueAdds &nsDatabaseHaken::geefMyHeritageValueAdds() {
+    return g_geefValueAdds;
 }
 
 void nsDatabaseHaken::zetGroepselectie(Groepselectie functie) {

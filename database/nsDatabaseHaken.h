@@ -4,10 +4,12 @@
 #include "database/eMatch.h"
 
 #include "storage/ClsMyHeritageMatchRecord.h"
+#include "storage/ClsMyHeritageValueAddRecord.h"
 
 #include <QString>
 #include <functional>
 #include <memory>
+#include <vector>
 
 class ClsDatabase;
 class ClsPersoon;
@@ -53,6 +55,12 @@ using VerwijderMyHeritageMatch =
 void zetMyHeritageMatch(GeefMyHeritageMatch geef, VerwijderMyHeritageMatch verwijder);
 const GeefMyHeritageMatch &geefMyHeritageMatch();
 const VerwijderMyHeritageMatch &verwijderMyHeritageMatch();
+// The value-add records of a stored match of one kind (1 record match, 2 smart match). Installed by
+// the online matching; without it there are none.
+using GeefMyHeritageValueAdds =
+    std::function<std::vector<ClsMyHeritageValueAddRecord>(ClsDatabase &db, const ClsMyHeritageMatchRecord &match, qint32 soort)>;
+void zetMyHeritageValueAdds(GeefMyHeritageValueAdds functie);
+const GeefMyHeritageValueAdds &geefMyHeritageValueAdds();
 
 // The selection of one group as the group upkeep needs it: the group's rules, loaded when it is made.
 class IGroepSelectie {

@@ -1,6 +1,8 @@
 // The reads of the plausibility checks that go beyond the plain record readers.
 #include "genealogy/nsControleBronnen.h"
 
+#include "genealogy/nsPersoonOmschrijving.h"
+
 namespace nsControleBronnen {
 
 ClsPersoon neemPersoon(ClsDatabase &db, quint32 id) {
@@ -13,7 +15,7 @@ ClsPersoon neemPersoon(ClsDatabase &db, quint32 id) {
 QString omschrijving(ClsDatabase &db, const ClsPersoon &persoon) {
     if (persoon.recordId() == 0)
         return {};
-    return db.naamVanPersoon(persoon, 0, false);
+    return maakPersoonOmschrijving(db, persoon, false, false);
 }
 
 qint32 geboortejaar(ClsDatabase &db, const ClsPersoon &persoon) {

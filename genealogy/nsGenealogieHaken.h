@@ -20,6 +20,9 @@ inline std::function<QString(const ClsPersoon &)> persoonOmschrijving;
 
 // The main window: make the person current (both flags set) and bring the window forward.
 inline std::function<void(quint32 id)> gaNaarPersoon;
+// The main window: select that row of its children grid (after a load of the current person).
+// Not installed: nothing happens.
+inline std::function<void(qint32 rij)> selecteerKinderenRij;
 // The title suffix of the windows (empty while one instance runs). Not installed: "".
 inline std::function<QString()> titelAchtervoegsel;
 

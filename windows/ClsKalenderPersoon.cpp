@@ -4,6 +4,7 @@
 #include "database/ActieveDatabase.h"
 #include "database/ClsDatabase.h"
 #include "genealogy/nsGenealogieHaken.h"
+#include "genealogy/nsPersoonOmschrijving.h"
 
 #include <mutex>
 
@@ -77,13 +78,7 @@ QString omschrijving(const ClsPersoon &persoon) {
 }
 
 nsLijstHelper::Persoon alsLijstPersoon(const ClsPersoon &persoon) {
-    nsLijstHelper::Persoon uit;
-    uit.id = persoon.recordId();
-    uit.geslacht = persoon.record.geslacht;
-    uit.vlaggen = persoon.record.vlaggen;
-    uit.eigenKleur = persoon.record.kleur;
-    uit.aantalMatches = persoon.record.aantalMatches;
-    return uit;
+    return ::alsLijstPersoon(persoon);
 }
 
 } // namespace nsKalenderPersoon

@@ -18,8 +18,8 @@
 #include "foundation/nsKwendel.h"
 #include "foundation/ui/ClsVensterbasis.h"
 #include "foundation/ui/TFrmVensters.h"
-#include "genealogy/nsGenealogieHaken.h"
 #include "foundation/ui/nsInstellingenHaak.h"
+#include "genealogy/nsGenealogieHaken.h"
 #include "platform/ClsFoutBestandssysteem.h"
 #include "settings/nsCfgImport.h"
 #include "settings/nsEigenschappen.h"
@@ -83,6 +83,8 @@ const std::vector<Haak> &haken() {
         {"database: saving window", [] { return ClsOpslaan::maakVenster() != nullptr; }},
         {"genealogy: publishable person for the tool windows",
          [] { return bool(nsGenealogieHaken::geefPubliceerbarePersoon); }},
+        {"genealogy: one-line description for the tool windows",
+         [] { return bool(nsGenealogieHaken::persoonOmschrijving); }},
         {"database: version-7 conversion", [] { return bool(ClsDatabase::converteerNaar8); }},
         {"database: conversion window", [] { return ClsConversieNaar8::maakVenster() != nullptr; }},
         {"settings/ui: settings dialog for lower windows",

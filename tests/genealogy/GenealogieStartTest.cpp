@@ -3,22 +3,22 @@
 
 #include "database/ActieveDatabase.h"
 #include "genealogy/nsGenealogieHaken.h"
-#include "genealogy/nsGenealogieInstallatie.h"
+#include "genealogy/nsGenealogieStart.h"
 
-class GenealogieInstallatie : public PrivacyFixture {
+class GenealogieStart : public PrivacyFixture {
 protected:
-    GenealogieInstallatie() {
+    GenealogieStart() {
         vorige = actieveDatabase.exchange(&db);
-        nsGenealogieInstallatie::installeer();
+        nsGenealogieStart::installeer();
     }
-    ~GenealogieInstallatie() override {
-        nsGenealogieInstallatie::verwijder();
+    ~GenealogieStart() override {
+        nsGenealogieStart::verwijder();
         actieveDatabase = vorige;
     }
     ClsDatabase *vorige = nullptr;
 };
 
-TEST_F(GenealogieInstallatie, PubliceerbarePersoonVolgtDeModusVanDeThread) {
+TEST_F(GenealogieStart, PubliceerbarePersoonVolgtDeModusVanDeThread) {
     const quint32 oud = geboren(150);
     const quint32 jong = geboren(20);
     const auto &geef = nsGenealogieHaken::geefPubliceerbarePersoon;
@@ -31,7 +31,7 @@ TEST_F(GenealogieInstallatie, PubliceerbarePersoonVolgtDeModusVanDeThread) {
     EXPECT_TRUE(geef(jong).has_value());
 }
 
-TEST_F(GenealogieInstallatie, ZonderOpenBoomIsErNiemand) {
+TEST_F(GenealogieStart, ZonderOpenBoomIsErNiemand) {
     actieveDatabase = nullptr;
     EXPECT_FALSE(nsGenealogieHaken::geefPubliceerbarePersoon(1).has_value());
 }

@@ -1,0 +1,1 @@
+kwendel_bench(persoonmodel LIBS kw_genealogy)

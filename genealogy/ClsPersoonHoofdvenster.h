@@ -1,0 +1,98 @@
+// The current person in memory: the person with its birth, death, facts, groups, media, partners
+// with their relations, children, parents, siblings, witnesses and match data, all as value copies.
+#pragma once
+
+#include "genealogy/ClsLevensloop.h"
+
+#include "database/ClsMateriaalHoofdvenster.h"
+#include "database/ClsPersoon.h"
+#include "database/ClsPersoonKoppeling.h"
+#include "storage/ClsFeitRecord.h"
+#include "storage/ClsGeboorteRecord.h"
+#include "storage/ClsGroepRecord.h"
+#include "storage/ClsMyHeritageMatchRecord.h"
+#include "storage/ClsMyHeritageValueAddRecord.h"
+#include "storage/ClsOverlijdenRecord.h"
+#include "storage/ClsRelatieRecord.h"
+
+#include <memory>
+#include <vector>
+
+// A partner's relation record with its witnesses (role 8 for a registered partnership, role 7 for a
+// marriage, none for other forms).
+struct ClsRelatieMetGetuigen {
+    ClsRelatieRecord relatie;
+    ClsPersoonKoppelingen getuigen;
+};
+
+// Template keyword ids of the grids that select a relation.
+inline constexpr qint32 kLijstKinderen = 49; // _CHIL
+inline constexpr qint32 kLijstPartners = 86; // _RELA
+
+class ClsPersoonHoofdvenster {
+public:
+    // Loads at once when the id is not 0 and a tree is open.
+    ClsPersoonHoofdvenster(quint32 persoonId, bool levensloopWissen);
+
+    // Reads everything again from the open tree. A failing reader leaves every member as it was and
+    // passes its exception on.
+    void laad(bool levensloopWissen);
+    // Only the media rows; the caller sets the media selection.
+    void herlaadMateriaal();
+    // Only the children with their other parents; selects the matching row of the main window's
+    // children grid when this is the current model.
+    void laadKinderen();
+    // Only the match record and its value-adds.
+    void laadMatchgegevens();
+
+    // A click in the partners grid (86) or the children grid (49): false for a partners row outside
+    // the list; every other request is accepted (true), with or without a change.
+    bool selecteerRelatie(qint32 lijstcode, qint32 ongebruikt, qint32 rij);
+    // The caption of the selected relation ("Huwelijk 12 mei 1900 Leiden (tot ...) (Kinderloos)").
+    QString relatieTekst() const;
+
+    // The selected relation: the entries at the selected index, or the empty ones without a selection.
+    const ClsPersoonKoppeling &geselecteerdePartner() const;
+    const ClsRelatieRecord &geselecteerdeRelatie() const;
+    const ClsPersoonKoppelingen &geselecteerdeGetuigen() const;
+
+    ClsMateriaalHoofdvenster legeMateriaalRij{0};
+    std::vector<ClsFeitRecord> feiten;
+    std::vector<qint32> fotoGebeurtenisIds;
+    ClsGeboorteRecord geboorte;
+    ClsPersoonKoppelingen getuigeVan;
+    ClsPersoonKoppelingen geboortegetuigen;
+    ClsPersoonKoppelingen overlijdensgetuigen;
+    ClsPersoonKoppelingen broersEnZussen; // the person itself among them
+    std::vector<ClsGroepRecord> groepen;
+    qint32 geselecteerdePartnerIndex = -1;
+    ClsRelatieRecord legeRelatie{0};
+    quint32 persoonId = 0;
+    ClsPersoonKoppelingen kinderen;
+    std::vector<std::unique_ptr<ClsLevensloop>> levensloop;
+    ClsMyHeritageMatchRecord match;
+    std::vector<ClsMateriaalHoofdvenster> materiaal;
+    std::vector<qint32> fotoGebeurtenisCodes;
+    std::vector<ClsMyHeritageValueAddRecord> recordMatchValueAdds;
+    ClsPersoonKoppelingen ouders;
+    ClsOverlijdenRecord overlijden;
+    ClsPersoonKoppelingen partners;
+    ClsPersoonKoppeling legePartner;
+    ClsPersoon persoon;
+    ClsPersoonKoppelingen legeGetuigen;
+    ClsPersoon bewaardePersoon;
+    std::vector<quint32> groepsleden;
+    qint32 geselecteerdMateriaalIndex = -1;
+    quint32 geselecteerdeRelatieId = 0;
+    std::vector<ClsRelatieMetGetuigen> relaties;
+    std::vector<ClsMyHeritageValueAddRecord> smartMatchValueAdds;
+    // The children-grid row the last load of the current model selected (-1 before any).
+    qint32 geselecteerdeKinderenRij = -1;
+
+private:
+    // Selects the children-grid row of the selected partner's first child (current model only).
+    void kiesKinderenRij();
+};
+
+// The person the main window shows; only the main window sets it (and tests).
+inline ClsPersoonHoofdvenster *huidigPersoonModel = nullptr;
