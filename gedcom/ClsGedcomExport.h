@@ -12,7 +12,7 @@ class ClsGedcomExport {
 public:
     // The output must be open for writing; the character set is read from the settings once here
     // (0 ASCII, 1 ANSEL, 2 ANSI, 3 UTF-8 with mark, 4 UTF-8, 5 UTF-16 BE, 6 UTF-16 LE).
-    explicit ClsGedcomExport(QIODevice *uitvoer);
+    explicit ClsGedcomExport(QIODevice *uitvoer = nullptr);
     ~ClsGedcomExport();
     ClsGedcomExport(const ClsGedcomExport &) = delete;
     ClsGedcomExport &operator=(const ClsGedcomExport &) = delete;
@@ -42,6 +42,19 @@ public:
     // The line of a date range; nothing when both are empty.
     void schrijfPeriode(qint32 niveau, ClsDatum begin, ClsDatum eind);
     static QString maandAlsTekst(int maand, int dag);
+
+    // Writes the file at pad (completed to .ged): asks before replacing (voorkeuze as
+    // vraagStandaardNee takes it), writes a temporary sibling that replaces the file only when
+    // whole, and reports every problem itself; an old file stays when writing fails.
+    void exporteer(const QString &pad, qint32 voorkeuze);
+    // The path with ".ged" appended unless its extension is .GED in any case.
+    static QString voltooidPad(const QString &pad);
+    // The folder media files are copied into: beside the file, named after it as entered.
+    static QString materiaalmapVoor(const QString &pad);
+    void schrijfHeader();
+    void schrijfInzender();
+
+    QString materiaalmap;
 
     // Hands the buffered bytes to the output; false when the output refused them.
     bool leegBuffer();
