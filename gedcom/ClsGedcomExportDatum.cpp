@@ -7,7 +7,9 @@ constexpr int jaarOnbekend = 16381, jaarNietOpgegeven = 16382;
 constexpr int maandOnbekend = 13, maandNietOpgegeven = 14;
 constexpr int dagOnbekend = 32, dagNietOpgegeven = 33;
 
-bool isJaarBekend(ClsDatum d) { return d.jaar() != jaarOnbekend && d.jaar() != jaarNietOpgegeven; }
+bool isJaarBekend(ClsDatum d) {
+    return d.jaar() != jaarOnbekend && d.jaar() != jaarNietOpgegeven;
+}
 
 // Month and day that are not known become "not given", so that a reduced date stays standard.
 ClsDatum genormaliseerd(ClsDatum d) {
@@ -15,7 +17,8 @@ ClsDatum genormaliseerd(ClsDatum d) {
         d.zetMaand(maandNietOpgegeven);
         d.zetDag(dagNietOpgegeven);
     }
-    if (d.dag() < 1 || d.dag() > 31) d.zetDag(dagNietOpgegeven);
+    if (d.dag() < 1 || d.dag() > 31)
+        d.zetDag(dagNietOpgegeven);
     return d;
 }
 
@@ -29,16 +32,20 @@ QString lenient(ClsDatum d) {
 QString ClsGedcomExport::maandAlsTekst(int maand, int dag) {
     static const char16_t *const woorden[] = {u"JAN", u"FEB", u"MAR", u"APR", u"MAY", u"JUN",
                                               u"JUL", u"AUG", u"SEP", u"OCT", u"NOV", u"DEC"};
-    if (maand >= 1 && maand <= 12) return QString::fromUtf16(woorden[maand - 1]);
-    if (maand == maandNietOpgegeven) return dag >= 1 && dag <= 31 ? u"EMPTY"_qs : QString();
+    if (maand >= 1 && maand <= 12)
+        return QString::fromUtf16(woorden[maand - 1]);
+    if (maand == maandNietOpgegeven)
+        return dag >= 1 && dag <= 31 ? u"EMPTY"_qs : QString();
     return u"UNKNOWN"_qs;
 }
 
 bool ClsGedcomExport::datumAlsTekst(ClsDatum d, bool strikt, QString &tekst) {
     tekst.clear();
     const auto voegToe = [&tekst](const QString &deel) {
-        if (deel.isEmpty()) return;
-        if (!tekst.isEmpty()) tekst += u' ';
+        if (deel.isEmpty())
+            return;
+        if (!tekst.isEmpty())
+            tekst += u' ';
         tekst += deel;
     };
     static const char16_t *const kwalificaties[] = {u"", u"BEF", u"ABT", u"AFT"};
@@ -48,32 +55,39 @@ bool ClsGedcomExport::datumAlsTekst(ClsDatum d, bool strikt, QString &tekst) {
         tekst.clear();
         return false;
     }
-    if (strikt ? (dag >= 1 && dag <= 31) : dag < dagOnbekend) voegToe(QString::number(dag));
+    if (strikt ? (dag >= 1 && dag <= 31) : dag < dagOnbekend)
+        voegToe(QString::number(dag));
     if (strikt) {
-        if (maand >= 1 && maand <= 12) voegToe(maandAlsTekst(maand, dag));
+        if (maand >= 1 && maand <= 12)
+            voegToe(maandAlsTekst(maand, dag));
     } else {
         voegToe(maandAlsTekst(maand, dag));
     }
     voegToe(QString::number(d.jaar()));
-    if (d.voorChristus()) tekst += u" BC";
+    if (d.voorChristus())
+        tekst += u" BC";
     return true;
 }
 
 void ClsGedcomExport::schrijfDatum(qint32 niveau, ClsDatum datum) {
-    if (datum.isLeeg()) return;
+    if (datum.isLeeg())
+        return;
     const QString kop = QString::number(niveau);
     QString tekst;
     if (datumAlsTekst(datum, true, tekst)) {
         schrijfRegel(niveau, kop + u" DATE "_qs + tekst);
         return;
     }
-    if (isJaarBekend(datum)) schrijfRegel(niveau, kop + u" DATE "_qs + lenient(genormaliseerd(datum)));
-    if (m_priveTags) schrijfRegel(niveau, kop + u" _DATE "_qs + lenient(datum));
+    if (isJaarBekend(datum))
+        schrijfRegel(niveau, kop + u" DATE "_qs + lenient(genormaliseerd(datum)));
+    if (m_priveTags)
+        schrijfRegel(niveau, kop + u" _DATE "_qs + lenient(datum));
 }
 
 void ClsGedcomExport::schrijfPeriode(qint32 niveau, ClsDatum begin, ClsDatum eind) {
     const QString kop = QString::number(niveau);
-    if (begin.isLeeg() && eind.isLeeg()) return;
+    if (begin.isLeeg() && eind.isLeeg())
+        return;
     if (begin.isLeeg() || eind.isLeeg()) {
         // One side: as a single date, with FROM or TO after the tag.
         const ClsDatum d = begin.isLeeg() ? eind : begin;
@@ -83,8 +97,10 @@ void ClsGedcomExport::schrijfPeriode(qint32 niveau, ClsDatum begin, ClsDatum ein
             schrijfRegel(niveau, kop + u" DATE "_qs + vorm + tekst);
             return;
         }
-        if (isJaarBekend(d)) schrijfRegel(niveau, kop + u" DATE "_qs + vorm + lenient(genormaliseerd(d)));
-        if (m_priveTags) schrijfRegel(niveau, kop + u" _DATE "_qs + vorm + lenient(d));
+        if (isJaarBekend(d))
+            schrijfRegel(niveau, kop + u" DATE "_qs + vorm + lenient(genormaliseerd(d)));
+        if (m_priveTags)
+            schrijfRegel(niveau, kop + u" _DATE "_qs + vorm + lenient(d));
         return;
     }
     QString van, tot, tag = u" DATE "_qs;

@@ -19,10 +19,12 @@ namespace {
 class ClsTijdelijkGeheugen {
 public:
     explicit ClsTijdelijkGeheugen(ClsDatabase *db) : m_db(db), m_vorige(db ? db->modus : 0) {
-        if (m_db) m_db->zetModus(geheugenModus, false);
+        if (m_db)
+            m_db->zetModus(geheugenModus, false);
     }
     ~ClsTijdelijkGeheugen() {
-        if (m_db) m_db->zetModus(m_vorige, false);
+        if (m_db)
+            m_db->zetModus(m_vorige, false);
     }
     ClsTijdelijkGeheugen(const ClsTijdelijkGeheugen &) = delete;
     ClsTijdelijkGeheugen &operator=(const ClsTijdelijkGeheugen &) = delete;
@@ -39,7 +41,8 @@ QString ClsGedcomExport::voltooidPad(const QString &pad) {
 
 QString ClsGedcomExport::materiaalmapVoor(const QString &pad) {
     const QFileInfo info(pad);
-    return QDir(info.absolutePath()).filePath(info.fileName() + u" ("_qs + nsGedcomTekst::vertaal("Materiaal") + u")"_qs);
+    return QDir(info.absolutePath())
+        .filePath(info.fileName() + u" ("_qs + nsGedcomTekst::vertaal("Materiaal") + u")"_qs);
 }
 
 void ClsGedcomExport::exporteer(const QString &pad, qint32 voorkeuze) {
@@ -59,7 +62,8 @@ void ClsGedcomExport::exporteer(const QString &pad, qint32 voorkeuze) {
         // A file marked read-only counts as such even for a user whom the system would let write it.
         if (!bestaand.isFile() || !bestaand.isWritable() || !(bestaand.permissions() & QFile::WriteOwner)) {
             toonFout(doel + u' ' +
-                     nsGedcomTekst::vertaal("kan niet overschreven worden. Controleer of het bestand in gebruik is."));
+                     nsGedcomTekst::vertaal(
+                         "kan niet overschreven worden. Controleer of het bestand in gebruik is."));
             return;
         }
     }

@@ -11,28 +11,32 @@ namespace {
 constexpr qsizetype bufferGrootte = 1 << 16;
 constexpr qsizetype maxRegel = 255; // a physical line with its CR LF
 
-bool isBlanco(QChar c) { return c == u' ' || c == u'\t'; }
+bool isBlanco(QChar c) {
+    return c == u' ' || c == u'\t';
+}
 
 // A table from a Windows-1252 byte (0x80-0xFF) to what it is written as; empty: unchanged.
 using tVertaling = std::array<QByteArray, 128>;
 
 void zet(tVertaling &tabel, const QString &tekens, const QByteArray &als) {
-    for (QChar c : tekens) tabel[static_cast<uchar>(nsAnsi::naarAnsiTeken(c.unicode())) - 0x80] = als;
+    for (QChar c : tekens)
+        tabel[static_cast<uchar>(nsAnsi::naarAnsiTeken(c.unicode())) - 0x80] = als;
 }
 
 const tVertaling &asciiTabel() {
     static const tVertaling tabel = [] {
         tVertaling t;
         const std::pair<const char16_t *, const char *> regels[] = {
-            {u"€", "e"},       {u"Œ", "OE"},     {u"œ", "oe"},    {u"Ÿ", "Y"},      {u"¡", "i"},
-            {u"£", "L"},       {u"©", "c"},      {u"®", "r"},     {u"°", "o"},      {u"±¿", " "},
-            {u"ÀÁÂÃÄÅ", "A"},  {u"àáâãäå", "a"}, {u"Æ", "AE"},    {u"æ", "ae"},     {u"Ç", "C"},
-            {u"ç", "c"},       {u"ÈÉÊË", "E"},   {u"èéêë", "e"},  {u"ÌÍÎÏ", "I"},   {u"ìíîï", "i"},
-            {u"Ð", "D"},       {u"ð", "d"},      {u"Ñ", "N"},     {u"ñ", "n"},      {u"ÒÓÔÕÖ", "O"},
-            {u"òóôõö", "o"},   {u"Øø", "0"},     {u"ÙÚÛÜ", "U"},  {u"ùúûü", "u"},   {u"Ý", "Y"},
-            {u"ýÿ", "y"},      {u"Þ", "P"},      {u"þ", "p"},     {u"ß", "sz"},
+            {u"€", "e"},      {u"Œ", "OE"},     {u"œ", "oe"},   {u"Ÿ", "Y"},    {u"¡", "i"},
+            {u"£", "L"},      {u"©", "c"},      {u"®", "r"},    {u"°", "o"},    {u"±¿", " "},
+            {u"ÀÁÂÃÄÅ", "A"}, {u"àáâãäå", "a"}, {u"Æ", "AE"},   {u"æ", "ae"},   {u"Ç", "C"},
+            {u"ç", "c"},      {u"ÈÉÊË", "E"},   {u"èéêë", "e"}, {u"ÌÍÎÏ", "I"}, {u"ìíîï", "i"},
+            {u"Ð", "D"},      {u"ð", "d"},      {u"Ñ", "N"},    {u"ñ", "n"},    {u"ÒÓÔÕÖ", "O"},
+            {u"òóôõö", "o"},  {u"Øø", "0"},     {u"ÙÚÛÜ", "U"}, {u"ùúûü", "u"}, {u"Ý", "Y"},
+            {u"ýÿ", "y"},     {u"Þ", "P"},      {u"þ", "p"},    {u"ß", "sz"},
         };
-        for (const auto &[tekens, als] : regels) zet(t, QString::fromUtf16(tekens), als);
+        for (const auto &[tekens, als] : regels)
+            zet(t, QString::fromUtf16(tekens), als);
         return t;
     }();
     return tabel;
@@ -43,8 +47,8 @@ const tVertaling &anselTabel() {
         tVertaling t;
         // A combining mark comes before its base letter.
         const std::pair<const char16_t *, char> tekens[] = {
-            {u"ÀÈÌÒÙàèìòù", '\xE1'},   {u"ÁÉÍÓÚÝáéíóúý", '\xE2'}, {u"ÂÊÎÔÛâêîôû", '\xE3'},
-            {u"ÃÑÕãñõ", '\xE4'},       {u"ÄËÏÖÜŸäëïöüÿ", '\xE8'}, {u"Åå", '\xEA'},
+            {u"ÀÈÌÒÙàèìòù", '\xE1'}, {u"ÁÉÍÓÚÝáéíóúý", '\xE2'}, {u"ÂÊÎÔÛâêîôû", '\xE3'},
+            {u"ÃÑÕãñõ", '\xE4'},     {u"ÄËÏÖÜŸäëïöüÿ", '\xE8'}, {u"Åå", '\xEA'},
             {u"Çç", '\xF0'},
         };
         for (const auto &[letters, teken] : tekens)
@@ -58,7 +62,8 @@ const tVertaling &anselTabel() {
             {u'œ', '\xB6'}, {u'£', '\xB9'}, {u'ð', '\xBA'}, {u'°', '\xC0'}, {u'©', '\xC3'},
             {u'¿', '\xC5'}, {u'¡', '\xC6'}, {u'ß', '\xC7'}, {u'€', '\xC8'},
         };
-        for (const auto &[c, byte] : enkel) zet(t, QString(QChar(c)), QByteArray(1, byte));
+        for (const auto &[c, byte] : enkel)
+            zet(t, QString(QChar(c)), QByteArray(1, byte));
         return t;
     }();
     return tabel;
@@ -81,11 +86,15 @@ QByteArray vertaal(const QByteArray &ansi, const tVertaling &tabel) {
 // side (readers trim one), no surrogate pair and no doubled at-sign split.
 bool isGoedeSnede(QStringView t, qsizetype c) {
     const QChar voor = t[c - 2], na = t[c - 1];
-    if (isBlanco(voor) || isBlanco(na)) return false;
-    if (voor.isHighSurrogate() && na.isLowSurrogate()) return false;
-    if (na != u'@') return true;
+    if (isBlanco(voor) || isBlanco(na))
+        return false;
+    if (voor.isHighSurrogate() && na.isLowSurrogate())
+        return false;
+    if (na != u'@')
+        return true;
     qsizetype apen = 0;
-    for (qsizetype i = c - 2; i >= 0 && t[i] == u'@'; --i) ++apen;
+    for (qsizetype i = c - 2; i >= 0 && t[i] == u'@'; --i)
+        ++apen;
     return apen % 2 == 0;
 }
 
@@ -97,7 +106,9 @@ qsizetype begonWaarde(QStringView regel) {
     return tweede < 0 ? 2 : tweede + 3;
 }
 
-bool splitstPaar(QStringView t, qsizetype c) { return t[c - 2].isHighSurrogate() && t[c - 1].isLowSurrogate(); }
+bool splitstPaar(QStringView t, qsizetype c) {
+    return t[c - 2].isHighSurrogate() && t[c - 1].isLowSurrogate();
+}
 } // namespace
 
 ClsGedcomExport::ClsGedcomExport(QIODevice *uitvoer)
@@ -106,11 +117,14 @@ ClsGedcomExport::ClsGedcomExport(QIODevice *uitvoer)
     m_buffer.reserve(bufferGrootte + 1024);
 }
 
-ClsGedcomExport::~ClsGedcomExport() { leegBuffer(); }
+ClsGedcomExport::~ClsGedcomExport() {
+    leegBuffer();
+}
 
 bool ClsGedcomExport::leegBuffer() {
     if (!m_buffer.isEmpty() && !m_fout) {
-        if (!m_uitvoer || m_uitvoer->write(m_buffer) != m_buffer.size()) m_fout = true;
+        if (!m_uitvoer || m_uitvoer->write(m_buffer) != m_buffer.size())
+            m_fout = true;
     }
     m_buffer.clear();
     return !m_fout;
@@ -118,24 +132,39 @@ bool ClsGedcomExport::leegBuffer() {
 
 void ClsGedcomExport::schrijfBytes(const QByteArray &bytes) {
     m_buffer += bytes;
-    if (m_buffer.size() >= bufferGrootte) leegBuffer();
+    if (m_buffer.size() >= bufferGrootte)
+        leegBuffer();
 }
 
 void ClsGedcomExport::schrijfBom() {
     switch (m_karakterset) {
-    case 3: schrijfBytes(QByteArray("\xEF\xBB\xBF")); break;
-    case 5: schrijfBytes(QByteArray("\xFE\xFF")); break;
-    case 6: schrijfBytes(QByteArray("\xFF\xFE")); break;
-    default: break;
+    case 3:
+        schrijfBytes(QByteArray("\xEF\xBB\xBF"));
+        break;
+    case 5:
+        schrijfBytes(QByteArray("\xFE\xFF"));
+        break;
+    case 6:
+        schrijfBytes(QByteArray("\xFF\xFE"));
+        break;
+    default:
+        break;
     }
 }
 
 void ClsGedcomExport::schrijfTekst(QStringView tekst) {
-    if (tekst.isEmpty()) return;
+    if (tekst.isEmpty())
+        return;
     switch (m_karakterset) {
-    case 0: schrijfBytes(vertaal(nsAnsi::naarAnsi(tekst.toString()), asciiTabel())); break;
-    case 1: schrijfBytes(vertaal(nsAnsi::naarAnsi(tekst.toString()), anselTabel())); break;
-    case 2: schrijfBytes(nsAnsi::naarAnsi(tekst.toString())); break;
+    case 0:
+        schrijfBytes(vertaal(nsAnsi::naarAnsi(tekst.toString()), asciiTabel()));
+        break;
+    case 1:
+        schrijfBytes(vertaal(nsAnsi::naarAnsi(tekst.toString()), anselTabel()));
+        break;
+    case 2:
+        schrijfBytes(nsAnsi::naarAnsi(tekst.toString()));
+        break;
     case 5:
     case 6: {
         // A U+FEFF inside the text would read as a byte-order mark: the word joiner stands in.
@@ -143,25 +172,32 @@ void ClsGedcomExport::schrijfTekst(QStringView tekst) {
         const bool groot = m_karakterset == 5;
         for (qsizetype i = 0; i < tekst.size(); ++i) {
             char16_t u = tekst[i].unicode();
-            if (u == 0xFEFF) u = 0x2060;
+            if (u == 0xFEFF)
+                u = 0x2060;
             uit[2 * i + (groot ? 1 : 0)] = static_cast<char>(u & 0xFF);
             uit[2 * i + (groot ? 0 : 1)] = static_cast<char>(u >> 8);
         }
         schrijfBytes(uit);
         break;
     }
-    default: schrijfBytes(tekst.toUtf8()); break;
+    default:
+        schrijfBytes(tekst.toUtf8());
+        break;
     }
 }
 
-void ClsGedcomExport::schrijfEinde() { schrijfTekst(u"\r\n"); }
+void ClsGedcomExport::schrijfEinde() {
+    schrijfTekst(u"\r\n");
+}
 
 qsizetype ClsGedcomExport::zoekSplitspositie(QStringView tekst, qsizetype limiet, qsizetype ondergrens) {
     ondergrens = std::clamp<qsizetype>(ondergrens, 2, limiet);
     for (qsizetype c = limiet; c >= ondergrens; --c)
-        if (isGoedeSnede(tekst, c)) return c;
+        if (isGoedeSnede(tekst, c))
+            return c;
     for (qsizetype c = limiet; c >= ondergrens; --c)
-        if (!isBlanco(tekst[c - 1]) && !splitstPaar(tekst, c)) return c;
+        if (!isBlanco(tekst[c - 1]) && !splitstPaar(tekst, c))
+            return c;
     return splitstPaar(tekst, limiet) ? limiet - 1 : limiet;
 }
 
@@ -187,7 +223,8 @@ void ClsGedcomExport::schrijfRegel(qint32 niveau, QStringView regel) {
             schrijfEinde();
             return;
         }
-        const qsizetype c = zoekSplitspositie(rest, eerste ? 249 : ruimte + 1, eerste ? begonWaarde(rest) : 2);
+        const qsizetype c =
+            zoekSplitspositie(rest, eerste ? 249 : ruimte + 1, eerste ? begonWaarde(rest) : 2);
         schrijfTekst(prefix);
         schrijfTekst(rest.left(c - 1));
         schrijfEinde();

@@ -6,7 +6,8 @@
 #include <gtest/gtest.h>
 
 namespace {
-ClsDatum datum(int dag, int maand, int jaar, eDatumKwalificatie k = eDatumKwalificatie::Exact, bool bc = false) {
+ClsDatum datum(int dag, int maand, int jaar, eDatumKwalificatie k = eDatumKwalificatie::Exact,
+               bool bc = false) {
     ClsDatum d = ClsDatum::vanDagMaandJaar(dag, maand, jaar);
     d.zetKwalificatie(k);
     d.zetVoorChristus(bc);
@@ -50,8 +51,10 @@ TEST(GedcomExportDatum, EnkeleDatum) {
         {ClsDatum(), "", ""},
     };
     for (const auto &g : gevallen) {
-        EXPECT_EQ(geschreven(false, [&](ClsGedcomExport &u) { u.schrijfDatum(2, g.d); }), g.zonder) << g.d.waarde();
-        EXPECT_EQ(geschreven(true, [&](ClsGedcomExport &u) { u.schrijfDatum(2, g.d); }), g.met) << g.d.waarde();
+        EXPECT_EQ(geschreven(false, [&](ClsGedcomExport &u) { u.schrijfDatum(2, g.d); }), g.zonder)
+            << g.d.waarde();
+        EXPECT_EQ(geschreven(true, [&](ClsGedcomExport &u) { u.schrijfDatum(2, g.d); }), g.met)
+            << g.d.waarde();
     }
 }
 

@@ -60,8 +60,9 @@ protected:
 
 TEST_F(GedcomExportHeader, PadEnMateriaalmap) {
     const std::pair<const char *, const char *> gevallen[] = {
-        {"/t/x", "/t/x.ged"},           {"/t/x.GED", "/t/x.GED"},       {"/t/x.ged", "/t/x.ged"},
-        {"/t/x.gedcom", "/t/x.gedcom.ged"}, {"/t/x.txt", "/t/x.txt.ged"}, {"/t/a.b/x", "/t/a.b/x.ged"},
+        {"/t/x", "/t/x.ged"},         {"/t/x.GED", "/t/x.GED"},
+        {"/t/x.ged", "/t/x.ged"},     {"/t/x.gedcom", "/t/x.gedcom.ged"},
+        {"/t/x.txt", "/t/x.txt.ged"}, {"/t/a.b/x", "/t/a.b/x.ged"},
     };
     for (const auto &[pad, verwacht] : gevallen)
         EXPECT_EQ(ClsGedcomExport::voltooidPad(QString::fromUtf8(pad)), QString::fromUtf8(verwacht));
@@ -73,8 +74,8 @@ TEST_F(GedcomExportHeader, BestandInTestmodus) {
     ClsGedcomExport uit;
     uit.exporteer(map.pad(u"sub/stamboom"_qs), 0);
     EXPECT_EQ(uit.materiaalmap, map.pad(u"sub/stamboom (Materiaal)"_qs));
-    const QByteArray verwacht = QByteArray("\xEF\xBB\xBF") + kopInTestmodus +
-                                "0 @SUBM1@ SUBM\r\n1 NAME Unknown\r\n0 TRLR\r\n";
+    const QByteArray verwacht =
+        QByteArray("\xEF\xBB\xBF") + kopInTestmodus + "0 @SUBM1@ SUBM\r\n1 NAME Unknown\r\n0 TRLR\r\n";
     EXPECT_EQ(inhoud(map.pad(u"sub/stamboom.ged"_qs)), verwacht);
     // Twice the same file in the test mode.
     ClsGedcomExport nogmaals;
@@ -86,7 +87,8 @@ TEST_F(GedcomExportHeader, BestandInTestmodus) {
 TEST_F(GedcomExportHeader, Inzender) {
     U::Zip = u"1234 AB"_qs;
     U::County = u"Utrecht"_qs;
-    EXPECT_EQ(inzender(), "0 @SUBM1@ SUBM\r\n1 NAME Unknown\r\n1 ADDR\r\n2 POST 1234 AB\r\n2 CONT Utrecht\r\n");
+    EXPECT_EQ(inzender(),
+              "0 @SUBM1@ SUBM\r\n1 NAME Unknown\r\n1 ADDR\r\n2 POST 1234 AB\r\n2 CONT Utrecht\r\n");
     U::Zip.clear();
     U::Name = u"Jan@Huis"_qs;
     U::Street = u"Dorpsstraat 1"_qs;

@@ -42,7 +42,9 @@ QString samengevoegd(const QStringList &regels) {
     return tekst;
 }
 
-QString herhaal(QChar c, qsizetype n) { return QString(n, c); }
+QString herhaal(QChar c, qsizetype n) {
+    return QString(n, c);
+}
 } // namespace
 
 TEST(GedcomExportRegels, Voorbeelden) {
@@ -61,7 +63,8 @@ TEST(GedcomExportRegels, Voorbeelden) {
         {u"1 NOTE "_qs + herhaal(u'a', 242), false, {u"1 NOTE "_qs + herhaal(u'a', 242)}},
         {u"1 NOTE "_qs + a243, false, {u"1 NOTE "_qs + herhaal(u'a', 241), u"2 CONC aa"_qs}},
     };
-    for (const auto &g : gevallen) EXPECT_EQ(regelsVan(g.logisch, 1, g.verdubbel), g.regels) << g.logisch.toStdString();
+    for (const auto &g : gevallen)
+        EXPECT_EQ(regelsVan(g.logisch, 1, g.verdubbel), g.regels) << g.logisch.toStdString();
 }
 
 TEST(GedcomExportRegels, SnedeVoorEenLetter) {
@@ -104,7 +107,8 @@ TEST(GedcomExportRegels, SnedeLaatEenhedenHeel) {
     for (const auto &g : gevallen) {
         const QStringList regels = regelsVan(g.logisch, 1, g.verdubbel);
         QString verwacht = g.logisch;
-        if (g.verdubbel) verwacht.replace(u"@"_qs, u"@@"_qs);
+        if (g.verdubbel)
+            verwacht.replace(u"@"_qs, u"@@"_qs);
         EXPECT_EQ(samengevoegd(regels), verwacht) << g.logisch.toStdString();
         for (qsizetype i = 0; i + 1 < regels.size(); ++i) {
             const QString &deel = regels[i];
@@ -114,7 +118,8 @@ TEST(GedcomExportRegels, SnedeLaatEenhedenHeel) {
             EXPECT_FALSE(volgende.endsWith(u"CONC "_qs)) << volgende.toStdString();
             EXPECT_FALSE(volgende.mid(7).startsWith(u' ')) << volgende.toStdString();
             qsizetype apen = 0;
-            while (apen < deel.size() && deel[deel.size() - 1 - apen] == u'@') ++apen;
+            while (apen < deel.size() && deel[deel.size() - 1 - apen] == u'@')
+                ++apen;
             EXPECT_EQ(apen % 2, 0) << deel.toStdString();
         }
     }
@@ -134,7 +139,8 @@ TEST(GedcomExportRegels, GeenRegelBoven255) {
         for (const QString &g : gevallen) {
             const QStringList regels = regelsVan(g, niveau);
             EXPECT_EQ(samengevoegd(regels), g.trimmed());
-            for (const QString &r : regels) EXPECT_LE(r.size() + 2, 255) << r.toStdString();
+            for (const QString &r : regels)
+                EXPECT_LE(r.size() + 2, 255) << r.toStdString();
         }
 }
 
@@ -144,8 +150,9 @@ TEST(GedcomExportRegels, Karaktersets) {
         QString tekst;
         QByteArray bytes;
     } gevallen[] = {
-        {1, u"é"_qs, "\xE2"
-                     "e"},
+        {1, u"é"_qs,
+         "\xE2"
+         "e"},
         {0, u"é"_qs, "e"},
         {2, u"é"_qs, "\xE9"},
         {3, u"é"_qs, "\xC3\xA9"},
@@ -158,9 +165,10 @@ TEST(GedcomExportRegels, Karaktersets) {
         {0, u"§"_qs, "\xA7"},
         {1, u"§"_qs, "\xA7"},
         {0, u"ßÆŒ€Øø±Ÿ"_qs, "szAEOEe00 Y"},
-        {1, u"ß€ŸÇå"_qs, "\xC7\xC8\xE8Y\xF0"
-                         "C\xEA"
-                         "a"},
+        {1, u"ß€ŸÇå"_qs,
+         "\xC7\xC8\xE8Y\xF0"
+         "C\xEA"
+         "a"},
         {2, u"€Ω"_qs, "\x80?"},
         {1, u"Ab"_qs, "Ab"},
     };
@@ -170,10 +178,18 @@ TEST(GedcomExportRegels, Karaktersets) {
 }
 
 TEST(GedcomExportRegels, BomEnRegeleinde) {
-    const QByteArray verwacht[] = {"0 X\r\n", "0 X\r\n", "0 X\r\n", "\xEF\xBB\xBF"
-                                                                    "0 X\r\n",
-                                   "0 X\r\n", QByteArray("\xFE\xFF\0" "0\0 \0X\0\r\0\n", 12),
-                                   QByteArray("\xFF\xFE" "0\0 \0X\0\r\0\n\0", 12)};
+    const QByteArray verwacht[] = {"0 X\r\n",
+                                   "0 X\r\n",
+                                   "0 X\r\n",
+                                   "\xEF\xBB\xBF"
+                                   "0 X\r\n",
+                                   "0 X\r\n",
+                                   QByteArray("\xFE\xFF\0"
+                                              "0\0 \0X\0\r\0\n",
+                                              12),
+                                   QByteArray("\xFF\xFE"
+                                              "0\0 \0X\0\r\0\n\0",
+                                              12)};
     for (qint32 set = 0; set < 7; ++set)
         EXPECT_EQ(geschreven(set,
                              [](ClsGedcomExport &uit) {
