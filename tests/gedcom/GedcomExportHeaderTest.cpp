@@ -2,6 +2,8 @@
 // header and submitter records in the template test mode.
 #include "gedcom/ClsGedcomExport.h"
 
+#include "GedcomControle.h"
+
 #include "../support/TijdelijkeMap.h"
 #include "foundation/ClsGescripteVraagDialoog.h"
 #include "foundation/nsKwendel.h"
@@ -77,6 +79,7 @@ TEST_F(GedcomExportHeader, BestandInTestmodus) {
     const QByteArray verwacht =
         QByteArray("\xEF\xBB\xBF") + kopInTestmodus + "0 @SUBM1@ SUBM\r\n1 NAME Unknown\r\n0 TRLR\r\n";
     EXPECT_EQ(inhoud(map.pad(u"sub/stamboom.ged"_qs)), verwacht);
+    EXPECT_EQ(nsGedcomControle::fouten(verwacht), QStringList());
     // Twice the same file in the test mode.
     ClsGedcomExport nogmaals;
     nogmaals.exporteer(map.pad(u"sub/stamboom.ged"_qs), 2);
@@ -148,4 +151,21 @@ TEST_F(GedcomExportHeader, BestaandBestandBlijftBijNeeEnBijFout) {
     ASSERT_EQ(dialoog.getoond().size(), 3);
     EXPECT_EQ(dialoog.getoond()[2].tekst,
               pad + u" kan niet overschreven worden. Controleer of het bestand in gebruik is."_qs);
+}
+
+TEST(GedcomControle, VindtDeFouten) {
+    const QByteArray kop = "0 HEAD\r\n1 CHAR UTF-8\r\n";
+    const std::pair<QByteArray, int> gevallen[] = {
+        {kop + "0 @I1@ INDI\r\n1 NOTE a\r\n2 CONC b\r\n2 CONT c\r\n1 FAMS @F1@\r\n0 @F1@ FAM\r\n0 TRLR\r\n",
+         0},
+        {kop + "0 @I1@ INDI\r\n1 FAMS @F2@\r\n0 TRLR\r\n", 1},          // pointer without record
+        {kop + "0 @I1@ INDI\r\n2 NOTE x\r\n0 TRLR\r\n", 1},             // level rises by two
+        {kop + "0 @I1@ INDI\r\n1 CONC x\r\n0 TRLR\r\n", 1},             // CONC under a line without value
+        {kop + "1 NOTE " + QByteArray(250, 'x') + "\r\n0 TRLR\r\n", 1}, // too long
+        {kop + "1 NOTE \xC3\r\n0 TRLR\r\n", 1},                         // broken UTF-8
+        {kop + "0 @I1@ INDI\r\n", 1},                                   // no trailer
+        {kop + "1 NOTE a@@b\r\n0 TRLR\r\n", 0},
+    };
+    for (const auto &[bytes, aantal] : gevallen)
+        EXPECT_EQ(nsGedcomControle::fouten(bytes).size(), aantal) << bytes.toStdString();
 }
