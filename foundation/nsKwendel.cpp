@@ -22,6 +22,7 @@ QString nsKwendel::titelToevoeging;
 ClsOpenVensters nsKwendel::openVensters;
 ClsPrivacyModusPerThread nsKwendel::privacyModusPerThread;
 std::atomic<bool> nsKwendel::isBetaEditie{false};
+std::atomic<bool> nsKwendel::testmodusActief{false};
 std::atomic<bool> nsKwendel::isRcEditie{false};
 std::atomic<bool> nsKwendel::stilleModus{false};
 qint32 nsKwendel::aantalProgrammavensters = 0;

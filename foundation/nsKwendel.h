@@ -28,6 +28,8 @@ extern std::atomic<bool> isBetaEditie;
 extern std::atomic<bool> isRcEditie;
 // Suppresses the error and information boxes.
 extern std::atomic<bool> stilleModus;
+// The template language's test block: fixed values where output would differ from run to run.
+extern std::atomic<bool> testmodusActief;
 // The count of running instances as telProgrammavensters last found it.
 extern qint32 aantalProgrammavensters;
 

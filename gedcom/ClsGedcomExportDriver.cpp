@@ -1,0 +1,89 @@
+// The GEDCOM writer's driver: the target path, the replace question and the safe write of the file.
+#include "ClsGedcomExport.h"
+
+#include "database/ActieveDatabase.h"
+#include "database/ClsDatabase.h"
+#include "foundation/Vragen.h"
+#include "nsGedcomTekst.h"
+#include "platform/EKwendelFout.h"
+#include "storage/ClsBestandbasis.h"
+#include "storage/nsZusterbestanden.h"
+
+#include <QBuffer>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+namespace {
+// The tree stays in memory mode while it is read for the export, and gets its mode back on every exit.
+class ClsTijdelijkGeheugen {
+public:
+    explicit ClsTijdelijkGeheugen(ClsDatabase *db) : m_db(db), m_vorige(db ? db->modus : 0) {
+        if (m_db)
+            m_db->zetModus(geheugenModus, false);
+    }
+    ~ClsTijdelijkGeheugen() {
+        if (m_db)
+            m_db->zetModus(m_vorige, false);
+    }
+    ClsTijdelijkGeheugen(const ClsTijdelijkGeheugen &) = delete;
+    ClsTijdelijkGeheugen &operator=(const ClsTijdelijkGeheugen &) = delete;
+
+private:
+    ClsDatabase *m_db;
+    qint32 m_vorige;
+};
+} // namespace
+
+QString ClsGedcomExport::voltooidPad(const QString &pad) {
+    return QFileInfo(pad).suffix().toUpper() == u"GED" ? pad : pad + u".ged"_qs;
+}
+
+QString ClsGedcomExport::materiaalmapVoor(const QString &pad) {
+    const QFileInfo info(pad);
+    return QDir(info.absolutePath())
+        .filePath(info.fileName() + u" ("_qs + nsGedcomTekst::vertaal("Materiaal") + u")"_qs);
+}
+
+void ClsGedcomExport::exporteer(const QString &pad, qint32 voorkeuze) {
+    materiaalmap = materiaalmapVoor(pad);
+    const QString doel = voltooidPad(pad);
+    if (!QDir().mkpath(QFileInfo(doel).absolutePath())) {
+        toonFout(nsGedcomTekst::vertaal("De opgegeven padnaam is niet correct."));
+        return;
+    }
+    const QFileInfo bestaand(doel);
+    if (bestaand.exists()) {
+        if (!vraagStandaardNee(doel + nsGedcomTekst::vertaal(" bestaat al.") + u"\r\n"_qs +
+                                   nsGedcomTekst::vertaal("Wilt u het vervangen?"),
+                               voorkeuze))
+            return;
+        // Refused before anything is written, so that the old file is certainly kept.
+        // A file marked read-only counts as such even for a user whom the system would let write it.
+        if (!bestaand.isFile() || !bestaand.isWritable() || !(bestaand.permissions() & QFile::WriteOwner)) {
+            toonFout(doel + u' ' +
+                     nsGedcomTekst::vertaal(
+                         "kan niet overschreven worden. Controleer of het bestand in gebruik is."));
+            return;
+        }
+    }
+    // The whole file is built in memory and then written as a sibling that replaces the target.
+    QByteArray inhoud;
+    QBuffer buffer(&inhoud);
+    buffer.open(QIODevice::WriteOnly);
+    m_uitvoer = &buffer;
+    m_fout = false;
+    try {
+        ClsTijdelijkGeheugen geheugen(actieveDatabase.load());
+        schrijfBom();
+        schrijfHeader();
+        schrijfInzender();
+        schrijfRegel(0, u"0 TRLR");
+        leegBuffer();
+        m_uitvoer = nullptr;
+        nsZusterbestanden::schrijfVeilig(doel, inhoud, doel);
+    } catch (const EKwendelFout &e) {
+        m_uitvoer = nullptr;
+        toonFout(u"Kan GEDCOM-bestand niet schrijven: "_qs + doel + u"\r\n"_qs + e.bericht());
+    }
+}
