@@ -1,6 +1,7 @@
 // The row markup and the overview body of the check results.
 #include "genealogy/nsControleLijst.h"
 #include "genealogy/nsControleBronnen.h"
+#include "genealogy/nsGenealogieHaken.h"
 
 #include "foundation/ClsTijdelijkePrivacyModus.h"
 #include "foundation/ClsVertaaltabel.h"
@@ -66,6 +67,24 @@ QString overzicht(ClsDatabase &db, const std::vector<ClsControleMelding> &meldin
         body += "<br />";
     }
     return body;
+}
+
+bool sluitUit(ClsDatabase &db, quint32 persoonId) {
+    const ClsPersoon opgeslagen = db.geefPersoon(persoonId);
+    if (opgeslagen.recordId() == 0)
+        return false;
+    ClsPersoon nieuw = opgeslagen;
+    nieuw.record.zetVlag(ePersoonVlag::UitsluitenControle, true);
+    if (!db.schrijfPersoon(opgeslagen, nieuw, true))
+        return false;
+    if (nsGenealogieHaken::huidigePersoon && nsGenealogieHaken::huidigePersoon() == persoonId &&
+        nsGenealogieHaken::vernieuwHoofdvenster)
+        nsGenealogieHaken::vernieuwHoofdvenster();
+    return true;
+}
+
+quint32 gekozen(const ClsControleMelding &melding) {
+    return melding.gekozenPersoon == 1 && melding.persoon2 != 0 ? melding.persoon2 : melding.persoon1;
 }
 
 } // namespace nsControleLijst

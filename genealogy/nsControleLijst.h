@@ -21,4 +21,10 @@ qint32 rijHoogte(const ClsControleMelding &melding, qint32 standaardHoogte);
 // the thread has mode 2 again on every exit.
 QString overzicht(ClsDatabase &db, const std::vector<ClsControleMelding> &meldingen,
                   const std::vector<int> &rijen);
+// Excludes the person from later checks (its stored flag _EXCLVERI set, the change time now) and
+// refreshes the main window when it is the current person there. False when the person is unknown
+// or the write fails.
+bool sluitUit(ClsDatabase &db, quint32 persoonId);
+// The finding's person the user points at: the second for the second line of a pair, else the first.
+quint32 gekozen(const ClsControleMelding &melding);
 } // namespace nsControleLijst

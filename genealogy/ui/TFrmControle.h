@@ -9,6 +9,9 @@
 
 class QListWidget;
 class QListWidgetItem;
+class QMenu;
+class QAction;
+class QToolButton;
 
 class TFrmControle : public ClsVensterbasis {
     Q_OBJECT
@@ -22,9 +25,23 @@ public:
     const std::vector<ClsControleMelding> &meldingen() const { return m_meldingen; }
 
     QListWidget *List;
+    QToolButton *ButInstelling; // the overview report
+    QMenu *popActie;
+    QAction *mitUitsluiten;
+
+    // The overview of the selected rows (all of them for one selected row) as an internal report.
+    void ButInstellingClick();
+    // Excludes the person of the current row from later checks.
+    void mitUitsluitenClick();
+    // The exclusion item is enabled while the current row's person is not excluded yet.
+    void popActiePopup();
+
+protected:
+    bool eventFilter(QObject *object, QEvent *gebeurtenis) override;
 
 private:
     void ListDblClick(QListWidgetItem *item);
+    quint32 huidigePersoon() const;
 
     std::vector<ClsControleMelding> m_meldingen;
 };

@@ -2,6 +2,7 @@
 #include "ControleFixture.h"
 
 #include "genealogy/nsControleLijst.h"
+#include "genealogy/nsGenealogieHaken.h"
 
 #include "foundation/nsKwendel.h"
 #include "foundation/nsStringTool.h"
@@ -49,4 +50,20 @@ TEST_F(ControleLijstTest, HetOverzichtZetDePrivacymodusTerugOpTwee) {
     nsKwendel::privacyModusPerThread.zetModus(0);
     nsControleLijst::overzicht(db, {}, {});
     EXPECT_EQ(nsKwendel::privacyModusPerThread.modus(), 2);
+}
+
+TEST_F(ControleLijstTest, UitsluitenZetDeVlagEnVerverstAlleenVoorDeHuidigePersoon) {
+    const quint32 a = persoon("Piet"), b = persoon("Jan");
+    int verversd = 0;
+    nsGenealogieHaken::huidigePersoon = [&] { return a; };
+    nsGenealogieHaken::vernieuwHoofdvenster = [&] { ++verversd; };
+    EXPECT_TRUE(nsControleLijst::sluitUit(db, b));
+    EXPECT_EQ(verversd, 0);
+    EXPECT_TRUE(nsControleLijst::sluitUit(db, a));
+    EXPECT_EQ(verversd, 1);
+    EXPECT_FALSE(nsControleLijst::sluitUit(db, 999));
+    for (quint32 id : {a, b})
+        EXPECT_TRUE(boom.opgeslagen(id).heeftVlag(ePersoonVlag::UitsluitenControle));
+    nsGenealogieHaken::huidigePersoon = {};
+    nsGenealogieHaken::vernieuwHoofdvenster = {};
 }
