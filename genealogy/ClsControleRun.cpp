@@ -60,6 +60,15 @@ void ClsControleRun::stap() {
         m_venster->zetPositie(std::min(m_positie, m_maximum));
 }
 
+bool ClsControleRun::volgendeBerichtStap() {
+    if (!m_doorgaan)
+        return false;
+    if (m_venster)
+        m_venster->verwerkBerichten();
+    stap();
+    return true;
+}
+
 void ClsControleRun::voegToe(const QString &logregel, quint32 persoon1, quint32 persoon2, const QString &tekst) {
     TFrmLog::Log(logregel);
     meldingen.push_back({persoon1, persoon2, 0, tekst});

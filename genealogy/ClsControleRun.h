@@ -46,6 +46,8 @@ public:
 
 private:
     void stap();
+    // The head of a step that lets messages through: false once stopped, else messages and a step.
+    bool volgendeBerichtStap();
     void voegToe(const QString &logregel, quint32 persoon1, quint32 persoon2, const QString &tekst);
     void vraagMarkering();
     void personenPass(ClsControlePersonen &controle);

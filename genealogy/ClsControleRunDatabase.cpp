@@ -64,11 +64,8 @@ QString ClsControleRun::regelVan(quint32 persoon) {
 
 void ClsControleRun::relatiecodesOudersPass() {
     for (quint32 p : lijstIds()) {
-        if (!m_doorgaan)
+        if (!volgendeBerichtStap())
             break;
-        if (m_venster)
-            m_venster->verwerkBerichten();
-        stap();
         const eRelatiecodeFout fout = controleerRelatiecodesOuders(m_db, p);
         if (fout == eRelatiecodeFout::Geen)
             continue;
@@ -80,11 +77,8 @@ void ClsControleRun::relatiecodesOudersPass() {
 
 void ClsControleRun::nietBiologischeKinderenPass() {
     for (quint32 p : lijstIds()) {
-        if (!m_doorgaan)
+        if (!volgendeBerichtStap())
             break;
-        if (m_venster)
-            m_venster->verwerkBerichten();
-        stap();
         ClsPersoonKoppelingen kinderen;
         m_db.leesGekoppeldePersonen(p, rolKind, 0, kinderen);
         for (const ClsPersoonKoppeling &kind : kinderen) {
@@ -121,11 +115,8 @@ void ClsControleRun::uniekeRelatiecodesPass() {
         voegToe("Controle persoon [" + id(a) + "] en [" + id(b) + "]: relatiecode niet uniek", a, b, tekst);
     };
     for (const ClsKoppelingRecord &k : index) {
-        if (!m_doorgaan)
+        if (!volgendeBerichtStap())
             break;
-        if (m_venster)
-            m_venster->verwerkBerichten();
-        stap();
         if (k.KoppelingRol != rolPartner)
             continue;
         const auto [plek, nieuw] = paren.try_emplace(k.relatieId, k.persoon, k.anderePersoon);
