@@ -3,6 +3,7 @@
 #include "Gezinsboom.h"
 
 #include "genealogy/ClsControlePersonen.h"
+#include "genealogy/ClsControleRun.h"
 #include "genealogy/nsDubbelePersonen.h"
 
 #include "database/ActieveDatabase.h"
@@ -125,11 +126,41 @@ void kwartierlusVoorIedereen(benchmark::State &state) {
     }
     (void)o;
 }
+// The wizard's whole run headless, every check on (marking off, so the tree stays as it is).
+void heleRun(benchmark::State &state) {
+    Omgeving &o = geefOmgeving(state);
+    for (bool *s : {&Check::NoRelation, &Check::Double, &Check::Loop, &Check::Database, &Check::Age,
+                    &Check::Gender, &Check::Stillborn, &Check::DateOrder, &Check::Person, &Check::Partner,
+                    &Check::Child, &Check::Parent, &Check::Fact, &Check::Excluded, &Check::DoubleMaterial})
+        *s = true;
+    Check::Mark = false;
+    for (auto _ : state) {
+        ClsControleRun run(o.db);
+        benchmark::DoNotOptimize(run.voerUit());
+        state.counters["meldingen"] = double(run.meldingen.size());
+    }
+}
+
+// The person pass (one switch on) and the five database passes alone.
+void databasePassen(benchmark::State &state) {
+    Omgeving &o = geefOmgeving(state);
+    for (bool *s : {&Check::NoRelation, &Check::Double, &Check::Loop, &Check::Age, &Check::Gender,
+                    &Check::Stillborn, &Check::DateOrder, &Check::Person, &Check::Partner, &Check::Child,
+                    &Check::Parent, &Check::Fact, &Check::Excluded, &Check::DoubleMaterial, &Check::Mark})
+        *s = false;
+    Check::Database = true;
+    for (auto _ : state) {
+        ClsControleRun run(o.db);
+        benchmark::DoNotOptimize(run.voerUit());
+    }
+}
 } // namespace
 
 BENCHMARK(controleerPersoonVoorIedereen)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
 BENCHMARK(dubbeleZoektocht)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
 BENCHMARK(kwartierlusVoorIedereen)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
+BENCHMARK(databasePassen)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
+BENCHMARK(heleRun)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
 
 int main(int argc, char **argv) {
     QCoreApplication app(argc, argv);

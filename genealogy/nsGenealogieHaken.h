@@ -30,4 +30,13 @@ inline std::function<QString()> titelAchtervoegsel;
 // tool windows install it. Not installed: the thread's mode becomes the Nee value, no stop.
 inline std::function<bool(const QString &tekst, qint32 neeWaarde)> vraagPrivacyfilter;
 
+// --- The check results window's calls upward.
+// The main window redraws its current person. Not installed: nothing.
+inline std::function<void()> vernieuwHoofdvenster;
+// The id of the main window's current person. Not installed: 0 (no person is current).
+inline std::function<quint32()> huidigePersoon;
+// Shows an internal HTML report from its title, report kind and body. Not installed: the overview
+// button stays disabled.
+inline std::function<void(const QString &titel, qint32 soort, const QString &body)> toonInternRapport;
+
 } // namespace nsGenealogieHaken

@@ -1,0 +1,143 @@
+// The whole-tree check run: log lines, findings, the marking question, the stop and the restored order.
+#include "ControleFixture.h"
+
+#include "genealogy/ClsControleRun.h"
+
+#include "foundation/ClsGescripteVraagDialoog.h"
+#include "foundation/TFrmLog.h"
+#include "settings/nsLijstkolommen.h"
+
+namespace PersonsList = nsProgrammaSettings::PersonsList;
+using eEinde = ClsControleRun::eEinde;
+
+namespace {
+// A window that stops the run at the n-th message pass and records the progress it is shown.
+class StopVenster : public IControleRunVenster {
+public:
+    explicit StopVenster(ClsControleRun *&run, int stopBij = -1) : m_run(run), m_stopBij(stopBij) {}
+    void zetMaximum(qint64 m) override { maximum = m; }
+    void zetPositie(qint64 p) override {
+        EXPECT_LE(p, maximum);
+        positie = p;
+    }
+    void verwerkBerichten() override {
+        if (++passen == m_stopBij)
+            m_run->stop();
+    }
+    qint64 maximum = 0, positie = 0;
+    int passen = 0;
+
+private:
+    ClsControleRun *&m_run;
+    int m_stopBij;
+};
+} // namespace
+
+class ControleRunTest : public ControleFixture {
+protected:
+    eEinde draai(int stopBij = -1) {
+        ClsControleRun *wijzer = nullptr;
+        StopVenster venster(wijzer, stopBij);
+        ClsControleRun run(db, &venster);
+        wijzer = &run;
+        const eEinde einde = run.voerUit();
+        meldingen = run.meldingen;
+        return einde;
+    }
+    QStringList runLog() const {
+        return log.regels().filter(QRegularExpression("^(Controle|CONTROLEER)"));
+    }
+    // A person whose sex is unknown: the sex check finds it.
+    quint32 onbekendGeslacht(const QString &naam) { return persoon(naam, "Jansen", 2); }
+
+    ClsGescripteVraagDialoog dialoog;
+    std::vector<ClsControleMelding> meldingen;
+};
+
+TEST_F(ControleRunTest, EenLegeStamboomGeeftGeenResultaat) {
+    EXPECT_EQ(draai(), eEinde::GeenResultaat);
+    EXPECT_EQ(runLog(), QStringList({"CONTROLEER ALLE PERSONEN: START",
+                                     "Controle personen: geen fouten of waarschuwingen"}));
+    ASSERT_EQ(dialoog.getoond().size(), 1);
+    EXPECT_EQ(dialoog.getoond()[0].tekst, "Er is geen resultaat gevonden.");
+}
+
+TEST_F(ControleRunTest, DePersoonspasMeldtElkePersoonMetBevindingen) {
+    Check::Gender = true;
+    const quint32 a = onbekendGeslacht("Piet");
+    persoon("Klaas");
+    const quint32 c = onbekendGeslacht("Jan");
+    EXPECT_EQ(draai(), eEinde::Resultaat);
+    const QString tekstA = controleer(a), tekstC = controleer(c);
+    ASSERT_FALSE(tekstA.isEmpty());
+    EXPECT_EQ(meldingen, (std::vector<ClsControleMelding>{{a, 0, 0, tekstA}, {c, 0, 0, tekstC}}));
+    EXPECT_EQ(runLog(), QStringList({"CONTROLEER ALLE PERSONEN: START", "Controle persoon [" +
+                                         QString::number(a) + "]: " + tekstA,
+                                     "Controle persoon [" + QString::number(c) + "]: " + tekstC,
+                                     "CONTROLEER ALLE PERSONEN: EINDE"}));
+}
+
+TEST_F(ControleRunTest, DeMarkeringsvraagAlleenBijEenLeeftijdsgrensOnderHonderd) {
+    Check::Mark = true;
+    Check::AgeLimit = 90;
+    dialoog.voegAntwoordToe(7);
+    draai();
+    ASSERT_GE(dialoog.getoond().size(), 1);
+    EXPECT_EQ(dialoog.getoond()[0].tekst, "Hierdoor worden alle personen van 90 jaar en ouder automatisch "
+                                          "gemarkeerd als overleden. Wilt u dit?");
+    EXPECT_EQ(dialoog.getoond()[0].nummer, 9);
+    EXPECT_EQ(dialoog.getoond()[0].onthoudModus, 6);
+    EXPECT_FALSE(Check::Mark);
+
+    Check::Mark = true;
+    Check::AgeLimit = 100;
+    draai();
+    ASSERT_EQ(dialoog.getoond().size(), 3); // the question, then each run's notice
+    EXPECT_EQ(dialoog.getoond()[2].soort, 1);
+    EXPECT_TRUE(Check::Mark);
+}
+
+TEST_F(ControleRunTest, DeIngesteldeVolgordeKeertNaElkeRunTerug) {
+    persoon("Piet", "Zeeman");
+    persoon("Anna", "Bakker");
+    persoon("Jan", "Mulder");
+    PersonsList::ColumnSort.fill(0);
+    PersonsList::ColumnSort[0] = 17;
+    PersonsList::ColumnSort[20] = 99;
+    db.sorteerPersonenlijst();
+    const auto volgorde = [&] {
+        std::vector<quint32> ids;
+        for (quint32 i = 0; i < db.personenlijst.aantal(); ++i)
+            ids.push_back(db.personenlijst[i]->recordId());
+        return ids;
+    };
+    const std::vector<quint32> voor = volgorde();
+    const auto kolommen = PersonsList::ColumnSort;
+    for (auto [dubbel, database] : {std::pair{true, false}, {false, true}, {true, true}}) {
+        Check::Double = dubbel;
+        Check::Database = database;
+        draai();
+        EXPECT_EQ(PersonsList::ColumnSort, kolommen);
+        EXPECT_EQ(volgorde(), voor);
+    }
+}
+
+TEST_F(ControleRunTest, EenStopInDePersoonspasEindigtAltijdOnderbroken) {
+    Check::Gender = true;
+    const quint32 a = onbekendGeslacht("Piet");
+    onbekendGeslacht("Jan");
+    for (bool database : {false, true}) {
+        SCOPED_TRACE(database);
+        Check::Database = database;
+        Check::Double = true;
+        log.wis();
+        EXPECT_EQ(draai(1), eEinde::Onderbroken);
+        // The first person is always examined; the later passes skip all their steps.
+        ASSERT_EQ(meldingen.size(), 1u);
+        EXPECT_EQ(meldingen[0].persoon1, a);
+        const QStringList regels = runLog();
+        ASSERT_GE(regels.size(), 2);
+        EXPECT_EQ(regels.mid(regels.size() - 2),
+                  QStringList({"Controle personen: onderbroken door gebruiker", "CONTROLEER ALLE PERSONEN: EINDE"}));
+    }
+}
