@@ -14,6 +14,7 @@
 #include "foundation/ui/nsVensterlaag.h"
 #include "genealogy/nsGenealogieStart.h"
 #include "platform/EKwendelFout.h"
+#include "reports/nsRapportenStart.h"
 #include "settings/nsSettingsStart.h"
 #include "settings/ui/nsInstellingenVenster.h"
 #include "settings/ui/nsSettingsVensters.h"
@@ -30,6 +31,7 @@ bool nsProgrammastart::start() {
     nsDatumStart::installeer();                   // dates: the log's timestamp, the user's date separator
     nsGenealogieStart::installeer();  // genealogy: the person cells' source, the person for the tool
                                       // windows and its one-line description
+    nsRapportenStart::installeer();   // reports: the internal report behind the overviews
     nsSettingsVensters::installeer(); // settings/ui: the screen size
 
     // 2. The settings. Windows take their fonts and places from them, so the question dialog comes
@@ -60,6 +62,7 @@ bool nsProgrammastart::start() {
 }
 
 void nsProgrammastart::stop() {
+    nsRapportenStart::verwijder();
     nsGenealogieStart::verwijder();
     nsDatabaseVensters::stop();
     nsInstellingenHaak::toonInstellingen = nullptr;

@@ -85,6 +85,8 @@ const std::vector<Haak> &haken() {
          [] { return bool(nsGenealogieHaken::geefPubliceerbarePersoon); }},
         {"genealogy: one-line description for the tool windows",
          [] { return bool(nsGenealogieHaken::persoonOmschrijving); }},
+        {"reports: internal report of the overviews",
+         [] { return bool(nsGenealogieHaken::toonInternRapport); }},
         {"database: version-7 conversion", [] { return bool(ClsDatabase::converteerNaar8); }},
         {"database: conversion window", [] { return ClsConversieNaar8::maakVenster() != nullptr; }},
         {"settings/ui: settings dialog for lower windows",

@@ -2,6 +2,8 @@
 #include "reports/ClsRapportIntern.h"
 
 #include "foundation/nsKwendelFolder.h"
+#include "genealogy/nsGenealogieHaken.h"
+#include "reports/nsRapportenStart.h"
 #include "settings/nsInstellingen.h"
 
 #include <QFile>
@@ -16,15 +18,19 @@ TEST(RapportIntern, KopNoemtHetLettertypeAlleenAlsHetEenNaamHeeft) {
     EXPECT_TRUE(metNaam.endsWith(QStringLiteral("</style><title>Kalender</title></head><body>")));
 
     const QString zonderNaam = ClsRapportIntern::kop(QString(), 10, QString());
-    EXPECT_TRUE(zonderNaam.contains(QStringLiteral("body,td{ font-family: Helvetica, sans-serif; font-size: 10pt;}")));
+    EXPECT_TRUE(zonderNaam.contains(
+        QStringLiteral("body,td{ font-family: Helvetica, sans-serif; font-size: 10pt;}")));
     EXPECT_TRUE(zonderNaam.contains(QStringLiteral("<title></title>")));
 }
 
 TEST(RapportIntern, VoetMetEnZonderGebruiker) {
-    EXPECT_EQ(ClsRapportIntern::voet(QStringLiteral("8.0"), QStringLiteral("1-2-2026 10:00:00"), QString()),
-              QStringLiteral("<p><small>Gegenereerd met Kwendel-versie 8.0 1-2-2026 10:00:00</small></p></body></html>"));
-    EXPECT_EQ(ClsRapportIntern::voet(QStringLiteral("8.0"), QStringLiteral("nu"), QStringLiteral("Jan")),
-              QStringLiteral("<p><small>Gegenereerd met Kwendel-versie 8.0 nu door Jan</small></p></body></html>"));
+    EXPECT_EQ(
+        ClsRapportIntern::voet(QStringLiteral("8.0"), QStringLiteral("1-2-2026 10:00:00"), QString()),
+        QStringLiteral(
+            "<p><small>Gegenereerd met Kwendel-versie 8.0 1-2-2026 10:00:00</small></p></body></html>"));
+    EXPECT_EQ(
+        ClsRapportIntern::voet(QStringLiteral("8.0"), QStringLiteral("nu"), QStringLiteral("Jan")),
+        QStringLiteral("<p><small>Gegenereerd met Kwendel-versie 8.0 nu door Jan</small></p></body></html>"));
 }
 
 TEST(RapportIntern, ElkeToonSchrijftInEenNieuweMapEnToontDieBladzijde) {
@@ -50,4 +56,21 @@ TEST(RapportIntern, ElkeToonSchrijftInEenNieuweMapEnToontDieBladzijde) {
     EXPECT_TRUE(bytes.startsWith("<html>"));
     EXPECT_TRUE(bytes.contains("<p>\xC3\xA9</p>"));
     EXPECT_TRUE(bytes.endsWith("</small></p></body></html>"));
+}
+
+TEST(RapportIntern, DeOverzichtshaakSchrijftTitelEnInhoud) {
+    nsRapportenStart::installeer();
+    QStringList getoond;
+    ClsRapportIntern::toonVoorbeeld = [&](const QString &bestand) { getoond << bestand; };
+    nsGenealogieHaken::toonInternRapport(QStringLiteral("Controle"), 22, QStringLiteral("<p>regel</p>"));
+    ClsRapportIntern::toonVoorbeeld = nullptr;
+    nsRapportenStart::verwijder();
+
+    ASSERT_EQ(getoond.size(), 1);
+    QFile f(getoond.front());
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QByteArray bytes = f.readAll();
+    EXPECT_TRUE(bytes.contains("Controle"));
+    EXPECT_TRUE(bytes.contains("<p>regel</p>"));
+    EXPECT_FALSE(nsGenealogieHaken::toonInternRapport);
 }
