@@ -183,6 +183,22 @@ public:
     std::set<qint32> gelezenRecords;
     std::set<QString> gemeldeVerwijzingen;
 
+    // --- Families (ClsGedcomFamilie.cpp, ClsGedcomRelatiegebeurtenissen.cpp).
+    // The relation form of the current line's value written into the relation: the result code
+    // (1 church wedding, 2-6 the other forms, 0 any other value).
+    qint32 leesRelatievorm(ClsRelatieRecord &relatie);
+    // The certainties of a child's links with its father and mother, from the current CHIL line's
+    // sub-lines (a value that is no whole number is reported and changes nothing).
+    void leesKindZekerheid(qint32 &vader, qint32 &moeder, quint32 &notitie);
+    // The link and its reverse appended to the family links (an equal link of this family once).
+    void voegKoppelingpaarToe(const ClsKoppelingRecord &koppeling, size_t familieBegin);
+    // The same walk as for a person, handing lines with a handler for the relation to it.
+    bool volgendOnderdeel(quint32 niveau, ClsRelatieRecord &relatie, qint32 &code);
+    // The number of the current line's pointer in the cross-reference map; 0 for an unknown one.
+    quint32 verwijzingsnummer();
+    // A family's sub-line that nothing reads: reported under the handler's tag, kept in the note.
+    void meldFamilieregel(ClsRelatieRecord &relatie, qint32 ouderCode, QStringView ouderTag);
+
     // --- Notifications (ClsGedcomMeldingen.cpp). They queue in order and reach the callbacks in
     // one synchronised call at most every 100 ms, at every phase text and at the end of Execute.
     void stuurVoortgang(); // voortgangMax, voortgangPositie

@@ -1,10 +1,7 @@
 // The line handlers whose import is not built yet. A person's line is reported as unsupported with
-// its sub-structure (kept in the person's note when asked); a relation's line is passed over.
+// its sub-structure (kept in the person's note when asked).
 #include "gedcom/ClsGedcom.h"
 
-bool ClsGedcom::verwerkFam(qint32) {
-    return slaOnderdelenOver();
-}
 
 bool ClsGedcom::verwerkOccu(ClsPersoon &persoon, qint32) {
     return nogNietIngelezen(persoon);
@@ -36,15 +33,6 @@ bool ClsGedcom::verwerkNatu(ClsPersoon &persoon, qint32) {
 bool ClsGedcom::verwerkMent(ClsPersoon &persoon, qint32) {
     return nogNietIngelezen(persoon);
 }
-bool ClsGedcom::verwerkMarr(ClsRelatieRecord &, qint32) {
-    return slaOnderdelenOver();
-}
-bool ClsGedcom::verwerkMarb(ClsRelatieRecord &, qint32) {
-    return slaOnderdelenOver();
-}
-bool ClsGedcom::verwerkDiv(ClsRelatieRecord &, qint32) {
-    return slaOnderdelenOver();
-}
 bool ClsGedcom::verwerkAsso(ClsPersoon &persoon, qint32) {
     return nogNietIngelezen(persoon);
 }
@@ -56,10 +44,4 @@ bool ClsGedcom::verwerkPrivacy(ClsPersoon &persoon, qint32) {
 }
 bool ClsGedcom::verwerkNew(ClsPersoon &persoon, qint32) {
     return nogNietIngelezen(persoon);
-}
-bool ClsGedcom::verwerkLivProGen(ClsRelatieRecord &, qint32) {
-    return slaOnderdelenOver();
-}
-bool ClsGedcom::verwerkOrdiProGen(ClsRelatieRecord &, qint32) {
-    return slaOnderdelenOver();
 }
