@@ -199,6 +199,10 @@ public:
     // A family's sub-line that nothing reads: reported under the handler's tag, kept in the note.
     void meldFamilieregel(ClsRelatieRecord &relatie, qint32 ouderCode, QStringView ouderTag);
 
+    // --- Witness and pedigree links, publication flags, creation (ClsGedcomKoppelingen.cpp).
+    // The first link of the person that carries the relation id, from the sorted link index.
+    bool zoekOuderKoppeling(quint32 persoonId, quint32 relatieId, ClsKoppelingRecord &koppeling);
+
     // --- Notifications (ClsGedcomMeldingen.cpp). They queue in order and reach the callbacks in
     // one synchronised call at most every 100 ms, at every phase text and at the end of Execute.
     void stuurVoortgang(); // voortgangMax, voortgangPositie

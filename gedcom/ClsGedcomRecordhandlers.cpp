@@ -33,15 +33,3 @@ bool ClsGedcom::verwerkNatu(ClsPersoon &persoon, qint32) {
 bool ClsGedcom::verwerkMent(ClsPersoon &persoon, qint32) {
     return nogNietIngelezen(persoon);
 }
-bool ClsGedcom::verwerkAsso(ClsPersoon &persoon, qint32) {
-    return nogNietIngelezen(persoon);
-}
-bool ClsGedcom::verwerkFamc(ClsPersoon &persoon, qint32) {
-    return nogNietIngelezen(persoon);
-}
-bool ClsGedcom::verwerkPrivacy(ClsPersoon &persoon, qint32) {
-    return nogNietIngelezen(persoon);
-}
-bool ClsGedcom::verwerkNew(ClsPersoon &persoon, qint32) {
-    return nogNietIngelezen(persoon);
-}
