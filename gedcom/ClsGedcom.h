@@ -7,6 +7,7 @@
 #include "database/ClsPersoon.h"
 #include "platform/TThread.h"
 #include "storage/ClsBestandMetTekstrecords.h"
+#include "storage/ClsFeitRecord.h"
 #include "storage/ClsKoppelingRecord.h"
 #include "storage/ClsRelatieRecord.h"
 
@@ -177,7 +178,7 @@ public:
     bool verwerkGebeurtenis(ClsPersoon &persoon, qint32 soort, quint8 lijkbezorging);
     bool verwerkGeboorteaangifte(ClsPersoon &persoon, qint32 extra);
     bool verwerkOverlijdensaangifte(ClsPersoon &persoon, qint32 extra);
-    // The EVEN lines that are no registration; their fact import is not built yet.
+    // The EVEN lines that are no registration: a fact.
     bool verwerkEvenAlsFeit(ClsPersoon &persoon);
     // The record lines the import read (NOTE, SOUR, OBJE records through their pointers).
     std::set<qint32> gelezenRecords;
@@ -198,6 +199,30 @@ public:
     quint32 verwijzingsnummer();
     // A family's sub-line that nothing reads: reported under the handler's tag, kept in the note.
     void meldFamilieregel(ClsRelatieRecord &relatie, qint32 ouderCode, QStringView ouderTag);
+
+    // --- Facts (ClsGedcomFeiten.cpp, ClsGedcomAdres.cpp).
+    // What a fact handler reads besides its own tags: the parent of its reports (code, and the tag
+    // for a prefix outside the fixed table), the common sub-tags it takes and its PLAC label.
+    struct Feitregels {
+        qint32 ouderCode;
+        const char16_t *ouderTag;
+        bool datum;
+        bool caus;
+        const char *plaatsLabel; // PLAC as a note line with this label; nullptr: not taken
+    };
+    // Walks the current line's sub-lines into the fact: `eigen` takes a tag first (true when it
+    // read it), then the common ones, the rest is reported.
+    void leesFeit(ClsFeitRecord &feit, const Feitregels &regels, const std::function<bool(qint32)> &eigen);
+    void voegFeitMetMateriaalToe(quint32 persoonId, quint32 materiaalId, ClsFeitRecord &feit);
+    // The EVEN of a FAM record: one fact for each partner.
+    bool verwerkFamEven(quint32 man, quint32 vrouw);
+    // An ADDR line into the address fact (RESI's, or one of its own for an ADDR under INDI).
+    void leesAdres(ClsFeitRecord &feit);
+    bool verwerkAddr(ClsPersoon &persoon);
+    // IMMI, EMIG and NATU: a fact in a fixed category, the line's value not kept.
+    bool verwerkVerhuizing(ClsPersoon &persoon, qint32 ouderCode, const char16_t *categorie, const char *plaatsLabel);
+    // The fact of an EVEN line (kind 3 or by TYPE), read without adding it.
+    ClsFeitRecord leesEvenFeit();
 
     // --- Witness and pedigree links, publication flags, creation (ClsGedcomKoppelingen.cpp).
     // The first link of the person that carries the relation id, from the sorted link index.

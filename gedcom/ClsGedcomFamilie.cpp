@@ -144,8 +144,7 @@ bool ClsGedcom::verwerkFam(qint32) {
         if (Terminated())
             return false;
         if (huidigeRegel.handler == eGedcomHandler::Even) {
-            // The facts of a family event go to both partners.
-            meldFamilieregel(relatie, T::Fam, u"FAM");
+            verwerkFamEven(man, vrouw);
             continue;
         }
         switch (code) {

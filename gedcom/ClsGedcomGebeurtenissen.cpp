@@ -188,7 +188,3 @@ bool ClsGedcom::verwerkEven(ClsPersoon &persoon, qint32) {
     }
     return verwerkEvenAlsFeit(persoon);
 }
-
-bool ClsGedcom::verwerkEvenAlsFeit(ClsPersoon &persoon) {
-    return nogNietIngelezen(persoon);
-}

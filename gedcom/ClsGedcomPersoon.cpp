@@ -146,8 +146,10 @@ bool ClsGedcom::verwerkIndi(qint32) {
             }
             break;
         case T::Addr:
+            verwerkAddr(persoon);
+            break;
         case T::Obje:
-            // Addresses and media of a person are not imported yet.
+            // Media of a person are not imported yet.
             nogNietIngelezen(persoon);
             break;
         default:
