@@ -8,6 +8,8 @@
 #include "platform/TThread.h"
 #include "storage/ClsBestandMetTekstrecords.h"
 #include "storage/ClsFeitRecord.h"
+#include "storage/ClsMateriaalRecord.h"
+#include "storage/Joinrecords.h"
 #include "storage/ClsKoppelingRecord.h"
 #include "storage/ClsRelatieRecord.h"
 
@@ -223,6 +225,21 @@ public:
     bool verwerkVerhuizing(ClsPersoon &persoon, qint32 ouderCode, const char16_t *categorie, const char *plaatsLabel);
     // The fact of an EVEN line (kind 3 or by TYPE), read without adding it.
     ClsFeitRecord leesEvenFeit();
+
+    // --- Media (ClsGedcomMateriaal.cpp). Each returns the media id (the text id of its FILE), 0
+    // for an OBJE without FILE, which is reported and makes no record.
+    quint32 verwerkObje(ClsPersoon &persoon, qint32 volgorde);
+    quint32 verwerkGebeurtenisObje(ClsPersoon &persoon, qint32 gebeurteniscode, qint32 gebeurtenisId, quint32 &notitie);
+    quint32 verwerkRelatieObje(ClsRelatieRecord &relatie, qint32 gebeurteniscode);
+    // The media text of the id (when not 0), CR LF and the note's text, trimmed, as a new text.
+    quint32 voegMateriaalTekstToe(quint32 tekstId, quint32 notitie);
+    enum class eObjeSoort : quint8 { Persoon, Gebeurtenis, Relatie };
+    void leesMateriaal(ClsMateriaalRecord &materiaal, ClsMateriaalJoinRecord &koppeling, eObjeSoort soort,
+                       quint32 *partner, quint32 &notitie);
+    // Adds the link, or rewrites the one there (with `persoonseigen` keeping its event).
+    bool koppelMateriaal(quint32 persoonId, const ClsMateriaalRecord &materiaal, ClsMateriaalJoinRecord koppeling,
+                         bool persoonseigen);
+    void meldObjeZonderBestand(const ClsGedcomHuidigeRegel &objeRegel, quint32 &notitie, qint32 ouderCode);
 
     // --- Witness and pedigree links, publication flags, creation (ClsGedcomKoppelingen.cpp).
     // The first link of the person that carries the relation id, from the sorted link index.

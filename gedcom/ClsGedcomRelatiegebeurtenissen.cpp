@@ -68,6 +68,10 @@ bool ClsGedcom::verwerkMarr(ClsRelatieRecord &relatie, qint32) {
         case T::Type:
             typeResultaat = leesRelatievorm(relatie);
             break;
+        case T::Obje:
+        case T::PrivateObje:
+            verwerkRelatieObje(relatie, typeResultaat == 0 ? 123 : 277);
+            break;
         default:
             meldFamilieregel(relatie, codeMarr, tag);
             break;
@@ -115,6 +119,10 @@ bool ClsGedcom::verwerkMarb(ClsRelatieRecord &relatie, qint32) {
         case T::Note:
             relatie.notitie = voegNotitieToe(relatie.notitie, leesNotitie(), u" "_qs);
             break;
+        case T::Obje:
+        case T::PrivateObje:
+            verwerkRelatieObje(relatie, 130);
+            break;
         default:
             meldFamilieregel(relatie, codeMarb, tag);
             break;
@@ -161,6 +169,10 @@ bool ClsGedcom::verwerkDiv(ClsRelatieRecord &relatie, qint32) {
                 relatie.zetScheidingstype(1);
             else if (nsStringTool::isGelijk(waarde, u"geregistreerd", nsStringTool::kNegeerHoofdletters))
                 relatie.zetScheidingstype(2);
+            break;
+        case T::Obje:
+        case T::PrivateObje:
+            verwerkRelatieObje(relatie, 278);
             break;
         default:
             meldFamilieregel(relatie, codeDiv, tag);
