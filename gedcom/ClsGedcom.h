@@ -224,7 +224,9 @@ public:
     // IMMI, EMIG and NATU: a fact in a fixed category, the line's value not kept.
     bool verwerkVerhuizing(ClsPersoon &persoon, qint32 ouderCode, const char16_t *categorie, const char *plaatsLabel);
     // The fact of an EVEN line (kind 3 or by TYPE), read without adding it.
-    ClsFeitRecord leesEvenFeit();
+    ClsFeitRecord leesEvenFeit(ClsPersoon *persoon, quint32 &materiaal);
+    // An OBJE of a fact (true when the line was one): its media id becomes the last one.
+    bool leesFeitObje(qint32 code, ClsPersoon &persoon, ClsFeitRecord &feit, quint32 &materiaal);
 
     // --- Media (ClsGedcomMateriaal.cpp). Each returns the media id (the text id of its FILE), 0
     // for an OBJE without FILE, which is reported and makes no record.

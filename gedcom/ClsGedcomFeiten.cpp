@@ -76,9 +76,28 @@ void ClsGedcom::leesFeit(ClsFeitRecord &feit, const Feitregels &regels, const st
     }
 }
 
-void ClsGedcom::voegFeitMetMateriaalToe(quint32 persoonId, quint32, ClsFeitRecord &feit) {
-    if (ClsDatabase *db = database(); db && persoonId != 0)
-        db->voegFeitToe(persoonId, eigenaarPersoon, feit, false);
+void ClsGedcom::voegFeitMetMateriaalToe(quint32 persoonId, quint32 materiaalId, ClsFeitRecord &feit) {
+    ClsDatabase *db = database();
+    if (!db || persoonId == 0)
+        return;
+    db->voegFeitToe(persoonId, eigenaarPersoon, feit, false);
+    if (materiaalId == 0 || feit.id == 0)
+        return;
+    // Only the fact's last media gets its id: the others keep event id 0.
+    const ClsMateriaalJoinRecord sleutel(persoonId, eigenaarPersoon, materiaalId, 5);
+    if (const qint32 plek = db->materiaalkoppelingen.zoekPositie(sleutel); plek >= 0) {
+        ClsMateriaalJoinRecord koppeling = *db->materiaalkoppelingen.geefRecord(quint32(plek));
+        koppeling.gebeurtenisId = qint32(feit.id);
+        db->materiaalkoppelingen.wijzigJoinrecord(koppeling);
+    }
+}
+
+bool ClsGedcom::leesFeitObje(qint32 code, ClsPersoon &persoon, ClsFeitRecord &feit, quint32 &materiaal) {
+    if (code != T::Obje && code != T::PrivateObje)
+        return false;
+    if (const quint32 id = verwerkGebeurtenisObje(persoon, 164, 0, feit.notitie))
+        materiaal = id;
+    return true;
 }
 
 bool ClsGedcom::verwerkOccu(ClsPersoon &persoon, qint32) {
@@ -87,13 +106,16 @@ bool ClsGedcom::verwerkOccu(ClsPersoon &persoon, qint32) {
         return slaOnderdelenOver();
     ClsFeitRecord feit = nieuwFeit(nsFeitsoort::Beroep);
     feit.beroep = bewaar(db->beroepen, huidigeRegel.waarde);
+    quint32 materiaal = 0;
     leesFeit(feit, {96, nullptr, true, true, "Plaats"}, [&](qint32 code) {
+        if (leesFeitObje(code, persoon, feit, materiaal))
+            return true;
         if (code != Occuas)
             return false;
         zetSorteerAls(db->beroepen, feit.beroep, huidigeRegel.waarde);
         return true;
     });
-    voegFeitMetMateriaalToe(persoon.record.id, 0, feit);
+    voegFeitMetMateriaalToe(persoon.record.id, materiaal, feit);
     return true;
 }
 
@@ -103,13 +125,16 @@ bool ClsGedcom::verwerkReli(ClsPersoon &persoon, qint32) {
         return slaOnderdelenOver();
     ClsFeitRecord feit = nieuwFeit(nsFeitsoort::Religie);
     feit.religie = bewaar(db->religies, huidigeRegel.waarde);
+    quint32 materiaal = 0;
     leesFeit(feit, {112, nullptr, true, true, "Plaats"}, [&](qint32 code) {
+        if (leesFeitObje(code, persoon, feit, materiaal))
+            return true;
         if (code != Relias)
             return false;
         zetSorteerAls(db->religies, feit.religie, huidigeRegel.waarde);
         return true;
     });
-    voegFeitMetMateriaalToe(persoon.record.id, 0, feit);
+    voegFeitMetMateriaalToe(persoon.record.id, materiaal, feit);
     return true;
 }
 
@@ -119,13 +144,16 @@ bool ClsGedcom::verwerkEduc(ClsPersoon &persoon, qint32) {
         return slaOnderdelenOver();
     ClsFeitRecord feit = nieuwFeit(nsFeitsoort::Opleiding);
     feit.waarde = bewaar(db->opleidingen, huidigeRegel.waarde);
+    quint32 materiaal = 0;
     leesFeit(feit, {53, nullptr, true, true, "Plaats"}, [&](qint32 code) {
+        if (leesFeitObje(code, persoon, feit, materiaal))
+            return true;
         if (code != Educas)
             return false;
         zetSorteerAls(db->opleidingen, feit.waarde, huidigeRegel.waarde);
         return true;
     });
-    voegFeitMetMateriaalToe(persoon.record.id, 0, feit);
+    voegFeitMetMateriaalToe(persoon.record.id, materiaal, feit);
     return true;
 }
 
@@ -135,12 +163,15 @@ bool ClsGedcom::verwerkTitl(ClsPersoon &persoon, qint32) {
         return slaOnderdelenOver();
     ClsFeitRecord feit = nieuwFeit(nsFeitsoort::Titel);
     feit.waarde = bewaar(db->titels, huidigeRegel.waarde);
+    quint32 materiaal = 0;
     leesFeit(feit, {135, nullptr, true, true, "Plaats"}, [&](qint32 code) {
+        if (leesFeitObje(code, persoon, feit, materiaal))
+            return true;
         if (code == T::Titlas)
             zetSorteerAls(db->titels, feit.waarde, huidigeRegel.waarde);
         return code == T::Type || code == T::Titlas;
     });
-    voegFeitMetMateriaalToe(persoon.record.id, 0, feit);
+    voegFeitMetMateriaalToe(persoon.record.id, materiaal, feit);
     return true;
 }
 
@@ -151,7 +182,10 @@ bool ClsGedcom::verwerkProp(ClsPersoon &persoon, qint32) {
     ClsFeitRecord feit = nieuwFeit(nsFeitsoort::Heerlijkheid);
     const QString waarde = huidigeRegel.waarde;
     bool heerlijkheid = false;
+    quint32 materiaal = 0;
     leesFeit(feit, {107, nullptr, true, true, "Plaats"}, [&](qint32 code) {
+        if (leesFeitObje(code, persoon, feit, materiaal))
+            return true;
         if (code == T::Type) {
             if (isGelijk(huidigeRegel.waarde, u"heerlijkheid")) {
                 heerlijkheid = true;
@@ -169,17 +203,19 @@ bool ClsGedcom::verwerkProp(ClsPersoon &persoon, qint32) {
         feit.soort = nsFeitsoort::Categorie;
         feit.waarde = bewaar(db->categorieen, u"Bezit"_qs);
     }
-    voegFeitMetMateriaalToe(persoon.record.id, 0, feit);
+    voegFeitMetMateriaalToe(persoon.record.id, materiaal, feit);
     return true;
 }
 
-ClsFeitRecord ClsGedcom::leesEvenFeit() {
+ClsFeitRecord ClsGedcom::leesEvenFeit(ClsPersoon *persoon, quint32 &materiaal) {
     ClsDatabase *db = database();
     ClsFeitRecord feit = nieuwFeit(nsFeitsoort::Categorie);
     const QString waarde = huidigeRegel.waarde;
     ClsBestandMetTekstrecords *tabel = &db->categorieen;
     leesFeit(feit, {T::Even, nullptr, true, true, "Plaats"}, [&](qint32 code) {
         const QString &w = huidigeRegel.waarde;
+        if (persoon && leesFeitObje(code, *persoon, feit, materiaal))
+            return true;
         if (code == T::Type) {
             const Evensoort *gevonden = nullptr;
             for (const Evensoort &s : evensoorten)
@@ -213,8 +249,9 @@ ClsFeitRecord ClsGedcom::leesEvenFeit() {
 bool ClsGedcom::verwerkEvenAlsFeit(ClsPersoon &persoon) {
     if (!database() || persoon.record.id == 0)
         return slaOnderdelenOver();
-    ClsFeitRecord feit = leesEvenFeit();
-    voegFeitMetMateriaalToe(persoon.record.id, 0, feit);
+    quint32 materiaal = 0;
+    ClsFeitRecord feit = leesEvenFeit(&persoon, materiaal);
+    voegFeitMetMateriaalToe(persoon.record.id, materiaal, feit);
     return true;
 }
 
@@ -222,7 +259,8 @@ bool ClsGedcom::verwerkFamEven(quint32 man, quint32 vrouw) {
     ClsDatabase *db = database();
     if (!db)
         return slaOnderdelenOver();
-    const ClsFeitRecord feit = leesEvenFeit();
+    quint32 geen = 0;
+    const ClsFeitRecord feit = leesEvenFeit(nullptr, geen);
     for (const quint32 partner : {man, vrouw})
         if (partner != 0) {
             ClsFeitRecord kopie = feit;

@@ -74,3 +74,19 @@ TEST(GedcomMateriaal, BijEenHuwelijk) {
         }
     }
 }
+
+TEST(GedcomMateriaal, BijEenFeit) {
+    ClsGedcomProef proef;
+    proef.importeer(u"0 @I1@ INDI\n1 OCCU Smid\n2 OBJE\n3 FILE a.jpg\n2 OBJE\n3 FILE b.jpg\n"_qs);
+    std::vector<ClsFeitRecord> feiten;
+    proef.boom.leesFeiten(1, 1, feiten);
+    ASSERT_EQ(feiten.size(), 1u);
+    const std::vector<ClsMateriaalJoinRecord> l = koppelingenVan(proef, 1);
+    ASSERT_EQ(l.size(), 2u);
+    // Both media belong to the fact; only the last one carries its id.
+    for (const ClsMateriaalJoinRecord &k : l) {
+        EXPECT_EQ(k.gebeurteniscode, 164);
+        const bool laatste = proef.boom.materiaalteksten.geefTekst(k.id2) == u"b.jpg"_qs;
+        EXPECT_EQ(k.gebeurtenisId, laatste ? qint32(feiten[0].id) : 0);
+    }
+}
