@@ -197,6 +197,7 @@ public:
     void voegKoppelingpaarToe(const ClsKoppelingRecord &koppeling, size_t familieBegin);
     // The same walk as for a person, handing lines with a handler for the relation to it.
     bool volgendOnderdeel(quint32 niveau, ClsRelatieRecord &relatie, qint32 &code);
+    bool volgendOnderdeel(quint32 niveau, ClsGedcomDoel doel, qint32 &code);
     // The number of the current line's pointer in the cross-reference map; 0 for an unknown one.
     quint32 verwijzingsnummer();
     // A family's sub-line that nothing reads: reported under the handler's tag, kept in the note.

@@ -64,20 +64,7 @@ void ClsGedcom::voegKoppelingpaarToe(const ClsKoppelingRecord &heen, size_t fami
 }
 
 bool ClsGedcom::volgendOnderdeel(quint32 niveau, ClsRelatieRecord &relatie, qint32 &code) {
-    while (volgendOnderdeel(niveau)) {
-        bool resultaat = false;
-        switch (roepHandlerAan(huidigeRegel.handler, ClsGedcomDoel::van(relatie), 0, resultaat)) {
-        case eGedcomAanroep::Uitgevoerd:
-            continue;
-        case eGedcomAanroep::AnderDoel:
-            code = 0;
-            return true;
-        case eGedcomAanroep::GeenHandler:
-            code = huidigeRegel.tagcode;
-            return true;
-        }
-    }
-    return false;
+    return volgendOnderdeel(niveau, ClsGedcomDoel::van(relatie), code);
 }
 
 void ClsGedcom::meldFamilieregel(ClsRelatieRecord &relatie, qint32 ouderCode, QStringView ouderTag) {
