@@ -90,3 +90,13 @@ TEST(GedcomMateriaal, BijEenFeit) {
         EXPECT_EQ(k.gebeurtenisId, laatste ? qint32(feiten[0].id) : 0);
     }
 }
+
+TEST(GedcomMateriaal, EenBestandBijGeboorteEnOverlijden) {
+    ClsGedcomProef proef;
+    proef.importeer(u"0 @I1@ INDI\n1 BIRT\n2 OBJE\n3 FILE akte.jpg\n1 DEAT\n2 OBJE\n3 FILE akte.jpg\n"_qs);
+    const std::vector<ClsMateriaalJoinRecord> l = koppelingenVan(proef, 1);
+    // One link, moved to the later event.
+    ASSERT_EQ(l.size(), 1u);
+    EXPECT_EQ(l[0].gebeurteniscode, 73);
+    EXPECT_EQ(l[0].gebeurtenisId, 1);
+}
