@@ -7,6 +7,9 @@
 #include "database/ClsPersoon.h"
 #include "platform/TThread.h"
 #include "storage/ClsBestandMetTekstrecords.h"
+#include "storage/ClsFeitRecord.h"
+#include "storage/ClsMateriaalRecord.h"
+#include "storage/Joinrecords.h"
 #include "storage/ClsKoppelingRecord.h"
 #include "storage/ClsRelatieRecord.h"
 
@@ -177,11 +180,73 @@ public:
     bool verwerkGebeurtenis(ClsPersoon &persoon, qint32 soort, quint8 lijkbezorging);
     bool verwerkGeboorteaangifte(ClsPersoon &persoon, qint32 extra);
     bool verwerkOverlijdensaangifte(ClsPersoon &persoon, qint32 extra);
-    // The EVEN lines that are no registration; their fact import is not built yet.
+    // The EVEN lines that are no registration: a fact.
     bool verwerkEvenAlsFeit(ClsPersoon &persoon);
     // The record lines the import read (NOTE, SOUR, OBJE records through their pointers).
     std::set<qint32> gelezenRecords;
     std::set<QString> gemeldeVerwijzingen;
+
+    // --- Families (ClsGedcomFamilie.cpp, ClsGedcomRelatiegebeurtenissen.cpp).
+    // The relation form of the current line's value written into the relation: the result code
+    // (1 church wedding, 2-6 the other forms, 0 any other value).
+    qint32 leesRelatievorm(ClsRelatieRecord &relatie);
+    // The certainties of a child's links with its father and mother, from the current CHIL line's
+    // sub-lines (a value that is no whole number is reported and changes nothing).
+    void leesKindZekerheid(qint32 &vader, qint32 &moeder, quint32 &notitie);
+    // The link and its reverse appended to the family links (an equal link of this family once).
+    void voegKoppelingpaarToe(const ClsKoppelingRecord &koppeling, size_t familieBegin);
+    // The same walk as for a person, handing lines with a handler for the relation to it.
+    bool volgendOnderdeel(quint32 niveau, ClsRelatieRecord &relatie, qint32 &code);
+    bool volgendOnderdeel(quint32 niveau, ClsGedcomDoel doel, qint32 &code);
+    // The number of the current line's pointer in the cross-reference map; 0 for an unknown one.
+    quint32 verwijzingsnummer();
+    // A family's sub-line that nothing reads: reported under the handler's tag, kept in the note.
+    void meldFamilieregel(ClsRelatieRecord &relatie, qint32 ouderCode, QStringView ouderTag);
+
+    // --- Facts (ClsGedcomFeiten.cpp, ClsGedcomAdres.cpp).
+    // What a fact handler reads besides its own tags: the parent of its reports (code, and the tag
+    // for a prefix outside the fixed table), the common sub-tags it takes and its PLAC label.
+    struct Feitregels {
+        qint32 ouderCode;
+        const char16_t *ouderTag;
+        bool datum;
+        bool caus;
+        const char *plaatsLabel; // PLAC as a note line with this label; nullptr: not taken
+    };
+    // Walks the current line's sub-lines into the fact: `eigen` takes a tag first (true when it
+    // read it), then the common ones, the rest is reported.
+    void leesFeit(ClsFeitRecord &feit, const Feitregels &regels, const std::function<bool(qint32)> &eigen);
+    void voegFeitMetMateriaalToe(quint32 persoonId, quint32 materiaalId, ClsFeitRecord &feit);
+    // The EVEN of a FAM record: one fact for each partner.
+    bool verwerkFamEven(quint32 man, quint32 vrouw);
+    // An ADDR line into the address fact (RESI's, or one of its own for an ADDR under INDI).
+    void leesAdres(ClsFeitRecord &feit);
+    bool verwerkAddr(ClsPersoon &persoon);
+    // IMMI, EMIG and NATU: a fact in a fixed category, the line's value not kept.
+    bool verwerkVerhuizing(ClsPersoon &persoon, qint32 ouderCode, const char16_t *categorie, const char *plaatsLabel);
+    // The fact of an EVEN line (kind 3 or by TYPE), read without adding it.
+    ClsFeitRecord leesEvenFeit(ClsPersoon *persoon, quint32 &materiaal);
+    // An OBJE of a fact (true when the line was one): its media id becomes the last one.
+    bool leesFeitObje(qint32 code, ClsPersoon &persoon, ClsFeitRecord &feit, quint32 &materiaal);
+
+    // --- Media (ClsGedcomMateriaal.cpp). Each returns the media id (the text id of its FILE), 0
+    // for an OBJE without FILE, which is reported and makes no record.
+    quint32 verwerkObje(ClsPersoon &persoon, qint32 volgorde);
+    quint32 verwerkGebeurtenisObje(ClsPersoon &persoon, qint32 gebeurteniscode, qint32 gebeurtenisId, quint32 &notitie);
+    quint32 verwerkRelatieObje(ClsRelatieRecord &relatie, qint32 gebeurteniscode);
+    // The media text of the id (when not 0), CR LF and the note's text, trimmed, as a new text.
+    quint32 voegMateriaalTekstToe(quint32 tekstId, quint32 notitie);
+    enum class eObjeSoort : quint8 { Persoon, Gebeurtenis, Relatie };
+    void leesMateriaal(ClsMateriaalRecord &materiaal, ClsMateriaalJoinRecord &koppeling, eObjeSoort soort,
+                       quint32 *partner, quint32 &notitie);
+    // Adds the link, or rewrites the one there (with `persoonseigen` keeping its event).
+    bool koppelMateriaal(quint32 persoonId, const ClsMateriaalRecord &materiaal, ClsMateriaalJoinRecord koppeling,
+                         bool persoonseigen);
+    void meldObjeZonderBestand(const ClsGedcomHuidigeRegel &objeRegel, quint32 &notitie, qint32 ouderCode);
+
+    // --- Witness and pedigree links, publication flags, creation (ClsGedcomKoppelingen.cpp).
+    // The first link of the person that carries the relation id, from the sorted link index.
+    bool zoekOuderKoppeling(quint32 persoonId, quint32 relatieId, ClsKoppelingRecord &koppeling);
 
     // --- Notifications (ClsGedcomMeldingen.cpp). They queue in order and reach the callbacks in
     // one synchronised call at most every 100 ms, at every phase text and at the end of Execute.

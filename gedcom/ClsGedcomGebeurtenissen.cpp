@@ -129,8 +129,13 @@ bool ClsGedcom::verwerkGebeurtenis(ClsPersoon &persoon, qint32 soort, quint8 lij
             else
                 nietOndersteund();
             break;
+        case nsGedcomTag::Obje:
+        case nsGedcomTag::PrivateObje:
+            verwerkGebeurtenisObje(persoon,
+                                   soort == Geboorte ? 590 : soort == Doop ? 15 : soort == Overlijden ? 73 : 592,
+                                   qint32(r.id), notitie);
+            break;
         default:
-            // Also OBJE and _OBJE: media of events are not imported yet.
             nietOndersteund();
             break;
         }
@@ -187,8 +192,4 @@ bool ClsGedcom::verwerkEven(ClsPersoon &persoon, qint32) {
         return geboorte ? verwerkGeboorteaangifte(persoon, 0) : verwerkOverlijdensaangifte(persoon, 0);
     }
     return verwerkEvenAlsFeit(persoon);
-}
-
-bool ClsGedcom::verwerkEvenAlsFeit(ClsPersoon &persoon) {
-    return nogNietIngelezen(persoon);
 }

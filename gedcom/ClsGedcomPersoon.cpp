@@ -74,6 +74,7 @@ bool ClsGedcom::verwerkIndi(qint32) {
     r.invoersoort = geimporteerd;
     const quint32 niveau = huidigeRegel.niveau;
     qint32 code = 0;
+    qint32 objeVolgorde = 0;
     while (volgendOnderdeel(niveau, persoon, code)) {
         const QString &waarde = huidigeRegel.waarde;
         if (const qint32 bit = vlagbitVan(code); bit >= 0) {
@@ -146,9 +147,10 @@ bool ClsGedcom::verwerkIndi(qint32) {
             }
             break;
         case T::Addr:
+            verwerkAddr(persoon);
+            break;
         case T::Obje:
-            // Addresses and media of a person are not imported yet.
-            nogNietIngelezen(persoon);
+            verwerkObje(persoon, objeVolgorde++);
             break;
         default:
             // Also a relation's line inside a person (MARR, DIV ...): the person is no relation.

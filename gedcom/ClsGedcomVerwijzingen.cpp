@@ -47,9 +47,13 @@ bool ClsGedcom::volgendOnderdeel(quint32 niveau) {
 }
 
 bool ClsGedcom::volgendOnderdeel(quint32 niveau, ClsPersoon &persoon, qint32 &code) {
+    return volgendOnderdeel(niveau, ClsGedcomDoel::van(persoon), code);
+}
+
+bool ClsGedcom::volgendOnderdeel(quint32 niveau, ClsGedcomDoel doel, qint32 &code) {
     while (volgendOnderdeel(niveau)) {
         bool resultaat = false;
-        switch (roepHandlerAan(huidigeRegel.handler, ClsGedcomDoel::van(persoon), 0, resultaat)) {
+        switch (roepHandlerAan(huidigeRegel.handler, doel, 0, resultaat)) {
         case eGedcomAanroep::Uitgevoerd:
             continue;
         case eGedcomAanroep::AnderDoel:

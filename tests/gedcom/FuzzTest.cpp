@@ -32,6 +32,8 @@ const char16_t *const toegestaan[] = {
     u"Encoding van het bestand (",
     u"Bestand is leeg.",
     u"Onbekende verwijzing ",
+    u"Fout: Meer dan een HUSB in FAM-record",
+    u"Fout: Meer dan een WIFE in FAM-record",
 };
 // The messages of the record handlers, whose first part is a line number, a tag or a value.
 bool isHandlermelding(const QString &tekst) {

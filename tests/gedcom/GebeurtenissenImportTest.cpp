@@ -154,8 +154,11 @@ TEST(GedcomGebeurtenissen, AangiftenUitEvenRegels) {
     EXPECT_EQ(db.notities.geefTekst(een.persoon.overlijdensNotitie), u"DATE 9 SEP 1950\r\nAGNC Gemeente"_qs);
     EXPECT_EQ(twee.geboorte.aangifteDatum, 0u);
     EXPECT_EQ(drie.geboorte.aangifteDatum, 0u);
-    // An EVEN that is no registration takes the fact path, which reports it for now.
-    EXPECT_EQ(db.notities.geefTekst(drie.persoon.notitie), u"EVEN\r\nTYPE Baptism record\r\nDATE 1902"_qs);
-    EXPECT_TRUE(proef.ontvangen.fouten().contains(u"20 GEDCOM-tag INDI::EVEN wordt niet ondersteund"_qs))
-        << proef.ontvangen.fouten().join(u'|').toStdString();
+    // An EVEN that is no registration becomes a fact in the category of its TYPE.
+    std::vector<ClsFeitRecord> feiten;
+    db.leesFeiten(3, 1, feiten);
+    ASSERT_EQ(feiten.size(), 1u);
+    EXPECT_EQ(db.categorieen.geefTekst(feiten[0].waarde), u"Baptism record"_qs);
+    EXPECT_EQ(feiten[0].begindatum, datum(u"1902"));
+    EXPECT_EQ(db.notities.geefTekst(drie.persoon.notitie), QString());
 }

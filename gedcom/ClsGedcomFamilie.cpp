@@ -1,0 +1,240 @@
+// A FAM record into one relation of the tree and the partner and parent-child links between the
+// persons it names; the relation form of a TYPE value and the certainties of a child's links.
+#include "gedcom/ClsGedcom.h"
+
+#include "gedcom/ClsGedcomTagtabel.h"
+#include "gedcom/nsGedcomTagcodes.h"
+#include "gedcom/nsGedcomTekst.h"
+
+#include "database/ClsDatabase.h"
+#include "foundation/nsStringTool.h"
+
+using nsGedcomTekst::vertaal;
+namespace T = nsGedcomTag;
+
+namespace {
+constexpr qint16 rolPartner = 1;
+constexpr qint16 rolOuder = 2;
+constexpr qint16 rolKind = 3;
+constexpr qint32 Quay = 177;
+constexpr qint32 QuayHusb = 178;
+constexpr qint32 QuayWife = 179;
+constexpr qint32 KwendelNorel = 147;
+
+ClsKoppelingRecord koppeling(quint32 persoon, quint32 ander, quint32 relatie, qint16 rol, qint32 zekerheid,
+                             qint32 sorteer) {
+    ClsKoppelingRecord k;
+    k.persoon = persoon;
+    k.anderePersoon = ander;
+    k.relatieId = relatie;
+    k.KoppelingRol = rol;
+    k.zekerheid = zekerheid;
+    k.sorteerpositie = sorteer;
+    return k;
+}
+
+bool gelijkeKoppeling(const ClsKoppelingRecord &a, const ClsKoppelingRecord &b) {
+    const ClsKoppelingRecordVolledigVergelijk kleiner;
+    return !kleiner(a, b) && !kleiner(b, a);
+}
+} // namespace
+
+quint32 ClsGedcom::verwijzingsnummer() {
+    if (huidigeRegel.pointer.isEmpty())
+        return 0;
+    // An undeclared pointer leaves an empty entry behind, as the look-up of any map would.
+    return verwijzingen[huidigeRegel.pointer.toString()].nummer;
+}
+
+void ClsGedcom::voegKoppelingpaarToe(const ClsKoppelingRecord &heen, size_t familieBegin) {
+    // A child listed twice in one family would put equal entries into the index.
+    for (size_t i = familieBegin; i < nieuweKoppelingen.size(); ++i)
+        if (gelijkeKoppeling(nieuweKoppelingen[i], heen))
+            return;
+    ClsKoppelingRecord terug = heen;
+    terug.persoon = heen.anderePersoon;
+    terug.anderePersoon = heen.persoon;
+    terug.KoppelingRol = heen.KoppelingRol == rolKind ? rolOuder : heen.KoppelingRol == rolOuder ? rolKind
+                                                                                                 : heen.KoppelingRol;
+    nieuweKoppelingen.push_back(heen);
+    nieuweKoppelingen.push_back(terug);
+    volgendeKoppelingslot += 2;
+    if (ClsDatabase *db = database())
+        db->koppelingRelatieIds.noteer(heen.relatieId);
+}
+
+bool ClsGedcom::volgendOnderdeel(quint32 niveau, ClsRelatieRecord &relatie, qint32 &code) {
+    return volgendOnderdeel(niveau, ClsGedcomDoel::van(relatie), code);
+}
+
+void ClsGedcom::meldFamilieregel(ClsRelatieRecord &relatie, qint32 ouderCode, QStringView ouderTag) {
+    relatie.notitie = meldNietOndersteund(ouderCode, ouderTag, relatie.notitie);
+}
+
+bool ClsGedcom::verwerkFam(qint32) {
+    ClsDatabase *db = database();
+    if (!db)
+        return slaOnderdelenOver();
+    const quint32 relatieId = huidigeRegel.nummer;
+    const quint32 niveau = huidigeRegel.niveau;
+    const qint32 eersteOnderdeel = volgendeRegelIndex;
+
+    // First walk: the partners, wherever they stand in the record.
+    quint32 man = 0;
+    quint32 vrouw = 0;
+    qint32 partnerZekerheid = 0;
+    while (volgendOnderdeel(niveau)) {
+        const qint32 tag = huidigeRegel.tagcode;
+        if ((tag != T::Husb && tag != T::Wife) || huidigeRegel.pointer.isEmpty())
+            continue;
+        quint32 &partner = tag == T::Husb ? man : vrouw;
+        if (partner != 0) {
+            afgebroken = true;
+            Terminate();
+            meld(vertaal(tag == T::Husb ? "Fout: Meer dan een HUSB in FAM-record"
+                                        : "Fout: Meer dan een WIFE in FAM-record"),
+                 1);
+            meld(vertaal("Het importeren van de GEDCOM is gestopt op regel ") +
+                     QString::number(huidigeRegel.regelnummer),
+                 1);
+            return false;
+        }
+        partner = verwijzingsnummer();
+        partnerZekerheid = 0;
+        if (volgendOnderdeel(niveau)) {
+            if (huidigeRegel.tagcode == Quay && !huidigeRegel.waarde.isEmpty()) {
+                // A value that is no number is reported and leaves the certainty 0.
+                quint32 genegeerd = 0;
+                if (!leesGeheelGetal(partnerZekerheid, genegeerd))
+                    partnerZekerheid = 0;
+            } else {
+                volgendeRegelIndex = huidigeRegelIndex;
+            }
+        }
+    }
+
+    ClsRelatieRecord relatie(relatieId);
+    const bool paar = man != 0 && vrouw != 0;
+    const size_t familieBegin = nieuweKoppelingen.size();
+    if (paar) {
+        voegKoppelingpaarToe(koppeling(vrouw, man, relatieId, rolPartner, partnerZekerheid, volgendeKoppelingslot),
+                             familieBegin);
+        relatie.persoon1 = man;
+        relatie.persoon2 = vrouw;
+        db->voegRelatieToe(relatie, false);
+    }
+
+    // Second walk: events, children and the rest.
+    volgendeRegelIndex = eersteOnderdeel;
+    qint32 code = 0;
+    while (volgendOnderdeel(niveau, relatie, code)) {
+        if (Terminated())
+            return false;
+        if (huidigeRegel.handler == eGedcomHandler::Even) {
+            verwerkFamEven(man, vrouw);
+            continue;
+        }
+        switch (code) {
+        case 0:
+            // A line whose handler is written for persons: the relation is no person.
+            meldFamilieregel(relatie, T::Fam, u"FAM");
+            break;
+        case T::Chil: {
+            if (huidigeRegel.pointer.isEmpty())
+                break;
+            const quint32 kind = verwijzingsnummer();
+            qint32 vader = 0;
+            qint32 moeder = 0;
+            leesKindZekerheid(vader, moeder, relatie.notitie);
+            if (kind == 0)
+                break;
+            if (man != 0)
+                voegKoppelingpaarToe(koppeling(man, kind, relatieId, rolKind, vader, qint32(kind)), familieBegin);
+            if (vrouw != 0)
+                voegKoppelingpaarToe(koppeling(vrouw, kind, relatieId, rolKind, moeder, qint32(kind)), familieBegin);
+            break;
+        }
+        case T::Chan:
+        case T::Refn:
+        case T::Rfn:
+            slaOnderdelenOver();
+            break;
+        case T::Husb:
+        case T::Wife:
+        case Quay:
+        case KwendelNorel:
+            break;
+        case T::Type:
+            leesRelatievorm(relatie);
+            break;
+        case T::Note:
+        case T::Sour:
+            // Kept also when the relation lacks a partner, and then reported: nothing shows it.
+            if (!paar)
+                nietOndersteund(T::Fam, u"FAM");
+            relatie.notitie = voegNotitieToe(relatie.notitie, leesNotitie(), QString());
+            break;
+        case T::Witn:
+            if (!paar)
+                nietOndersteund(T::Fam, u"FAM");
+            relatie.notitie =
+                voegRegelAanNotitieToe(relatie.notitie, u"Getuige: "_qs + huidigeRegel.waarde, QString());
+            break;
+        default:
+            meldFamilieregel(relatie, T::Fam, u"FAM");
+            break;
+        }
+    }
+    db->schrijfRelatie(relatie, false);
+    return true;
+}
+
+void ClsGedcom::leesKindZekerheid(qint32 &vader, qint32 &moeder, quint32 &notitie) {
+    vader = 0;
+    moeder = 0;
+    const quint32 niveau = huidigeRegel.niveau;
+    while (volgendOnderdeel(niveau)) {
+        const qint32 tag = huidigeRegel.tagcode;
+        if (tag != Quay && tag != QuayHusb && tag != QuayWife) {
+            notitie = meldNietOndersteund(T::Chil, u"CHIL", notitie);
+            continue;
+        }
+        if (huidigeRegel.waarde.isEmpty())
+            continue;
+        qint32 v = 0;
+        if (!leesGeheelGetal(v, notitie))
+            continue;
+        if (tag == QuayHusb)
+            vader = v;
+        else if (tag == QuayWife)
+            moeder = v;
+        else if (v == 16 || v == 32 || v == 64 || v == 128)
+            vader = v == 16 ? 0 : v == 32 ? 1 : v == 64 ? 2 : 3;
+        else if (v == 2 || v == 4 || v == 8)
+            moeder = v == 2 ? 1 : v == 4 ? 2 : 3;
+        else if (v == 0)
+            vader = moeder = 0;
+        else if (v == 1)
+            moeder = 0;
+    }
+}
+
+qint32 ClsGedcom::leesRelatievorm(ClsRelatieRecord &relatie) {
+    struct Vorm {
+        const char16_t *waarde;
+        qint32 resultaat;
+        quint16 vorm;
+    };
+    static const Vorm vormen[] = {
+        {u"religious", 1, 0},   {u"licence", 1, 0},     {u"church marriage", 1, 0}, {u"registered", 2, 1},
+        {u"partnership", 2, 1}, {u"partners", 3, 2},    {u"non-marrial", 3, 2},     {u"non-marital", 4, 3},
+        {u"unknown", 4, 3},     {u"none", 5, 4},        {u"not given", 6, 5},
+    };
+    for (const Vorm &v : vormen)
+        if (nsStringTool::isGelijk(huidigeRegel.waarde, v.waarde, nsStringTool::kNegeerHoofdletters)) {
+            relatie.zetRelatievorm(v.vorm);
+            return v.resultaat;
+        }
+    relatie.zetRelatievorm(quint16(0));
+    return 0;
+}

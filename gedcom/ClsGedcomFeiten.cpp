@@ -1,0 +1,311 @@
+// The attributes and events of a person that become facts (OCCU, RELI, EDUC, TITL, PROP, EVEN,
+// IMMI, EMIG, NATU, _MENT), and the EVEN of a family: one fact for each partner.
+#include "gedcom/ClsGedcom.h"
+
+#include "gedcom/ClsGedcomTagtabel.h"
+#include "gedcom/nsGedcomTagcodes.h"
+#include "gedcom/nsGedcomTekst.h"
+
+#include "database/ClsDatabase.h"
+#include "foundation/nsStringTool.h"
+
+using nsGedcomTekst::vertaal;
+namespace T = nsGedcomTag;
+
+namespace {
+constexpr qint32 eigenaarPersoon = 1;
+constexpr qint32 Occuas = 196;
+constexpr qint32 Relias = 197;
+constexpr qint32 Propas = 200;
+constexpr qint32 Educas = 201;
+
+bool isGelijk(const QString &a, const char16_t *b) {
+    return nsStringTool::isGelijk(a, b, nsStringTool::kNegeerHoofdletters);
+}
+
+// The kinds that an EVEN's TYPE names, with the table of their main text.
+struct Evensoort {
+    const char16_t *type;
+    qint32 soort;
+    ClsBestandMetTekstrecords ClsDatabase::*tabel;
+};
+const Evensoort evensoorten[] = {
+    {u"functie", nsFeitsoort::Functie, &ClsDatabase::functies},
+    {u"onderscheiding", nsFeitsoort::Onderscheiding, &ClsDatabase::onderscheidingen},
+    {u"titel", nsFeitsoort::Titel, &ClsDatabase::titels},
+    {u"predikaat", nsFeitsoort::Predikaat, &ClsDatabase::predikaten},
+    {u"vermelding", nsFeitsoort::Vermelding, &ClsDatabase::vermeldingen},
+};
+
+ClsFeitRecord nieuwFeit(qint32 soort) {
+    ClsFeitRecord feit;
+    feit.soort = soort;
+    return feit;
+}
+} // namespace
+
+void ClsGedcom::leesFeit(ClsFeitRecord &feit, const Feitregels &regels, const std::function<bool(qint32)> &eigen) {
+    ClsDatabase *db = database();
+    const quint32 niveau = huidigeRegel.niveau;
+    const QStringView ouderTag = regels.ouderTag ? QStringView(regels.ouderTag) : QStringView();
+    while (volgendOnderdeel(niveau)) {
+        const qint32 code = huidigeRegel.tagcode;
+        if (eigen && eigen(code))
+            continue;
+        if (regels.datum && code == T::Date) {
+            if (feit.begindatum == 0)
+                feit.begindatum = huidigeRegel.datum1.waarde();
+            if (feit.einddatum == 0)
+                feit.einddatum = huidigeRegel.datum2.waarde();
+        } else if (regels.datum && code == T::PrivateDate) {
+            feit.begindatum = huidigeRegel.datum1.waarde();
+            feit.einddatum = huidigeRegel.datum2.waarde();
+        } else if (code == T::Note && db) {
+            feit.notitie = voegNotitieToe(feit.notitie, leesNotitie(), QString());
+        } else if (code == T::Sour && db) {
+            feit.bron = voegBronToe(feit.bron, leesBron(), QString());
+        } else if (regels.caus && code == T::Caus) {
+            feit.notitie =
+                voegRegelAanNotitieToe(feit.notitie, vertaal("Aanleiding") + u": "_qs + huidigeRegel.waarde, QString());
+        } else if (regels.plaatsLabel && code == T::Plac) {
+            feit.notitie = voegRegelAanNotitieToe(
+                feit.notitie, vertaal(regels.plaatsLabel) + u": "_qs + huidigeRegel.waarde, QString());
+        } else {
+            feit.notitie = meldNietOndersteund(regels.ouderCode, ouderTag, feit.notitie);
+        }
+    }
+}
+
+void ClsGedcom::voegFeitMetMateriaalToe(quint32 persoonId, quint32 materiaalId, ClsFeitRecord &feit) {
+    ClsDatabase *db = database();
+    if (!db || persoonId == 0)
+        return;
+    db->voegFeitToe(persoonId, eigenaarPersoon, feit, false);
+    if (materiaalId == 0 || feit.id == 0)
+        return;
+    // Only the fact's last media gets its id: the others keep event id 0.
+    const ClsMateriaalJoinRecord sleutel(persoonId, eigenaarPersoon, materiaalId, 5);
+    if (const qint32 plek = db->materiaalkoppelingen.zoekPositie(sleutel); plek >= 0) {
+        ClsMateriaalJoinRecord koppeling = *db->materiaalkoppelingen.geefRecord(quint32(plek));
+        koppeling.gebeurtenisId = qint32(feit.id);
+        db->materiaalkoppelingen.wijzigJoinrecord(koppeling);
+    }
+}
+
+bool ClsGedcom::leesFeitObje(qint32 code, ClsPersoon &persoon, ClsFeitRecord &feit, quint32 &materiaal) {
+    if (code != T::Obje && code != T::PrivateObje)
+        return false;
+    if (const quint32 id = verwerkGebeurtenisObje(persoon, 164, 0, feit.notitie))
+        materiaal = id;
+    return true;
+}
+
+bool ClsGedcom::verwerkOccu(ClsPersoon &persoon, qint32) {
+    ClsDatabase *db = database();
+    if (!db)
+        return slaOnderdelenOver();
+    ClsFeitRecord feit = nieuwFeit(nsFeitsoort::Beroep);
+    feit.beroep = bewaar(db->beroepen, huidigeRegel.waarde);
+    quint32 materiaal = 0;
+    leesFeit(feit, {96, nullptr, true, true, "Plaats"}, [&](qint32 code) {
+        if (leesFeitObje(code, persoon, feit, materiaal))
+            return true;
+        if (code != Occuas)
+            return false;
+        zetSorteerAls(db->beroepen, feit.beroep, huidigeRegel.waarde);
+        return true;
+    });
+    voegFeitMetMateriaalToe(persoon.record.id, materiaal, feit);
+    return true;
+}
+
+bool ClsGedcom::verwerkReli(ClsPersoon &persoon, qint32) {
+    ClsDatabase *db = database();
+    if (!db)
+        return slaOnderdelenOver();
+    ClsFeitRecord feit = nieuwFeit(nsFeitsoort::Religie);
+    feit.religie = bewaar(db->religies, huidigeRegel.waarde);
+    quint32 materiaal = 0;
+    leesFeit(feit, {112, nullptr, true, true, "Plaats"}, [&](qint32 code) {
+        if (leesFeitObje(code, persoon, feit, materiaal))
+            return true;
+        if (code != Relias)
+            return false;
+        zetSorteerAls(db->religies, feit.religie, huidigeRegel.waarde);
+        return true;
+    });
+    voegFeitMetMateriaalToe(persoon.record.id, materiaal, feit);
+    return true;
+}
+
+bool ClsGedcom::verwerkEduc(ClsPersoon &persoon, qint32) {
+    ClsDatabase *db = database();
+    if (!db)
+        return slaOnderdelenOver();
+    ClsFeitRecord feit = nieuwFeit(nsFeitsoort::Opleiding);
+    feit.waarde = bewaar(db->opleidingen, huidigeRegel.waarde);
+    quint32 materiaal = 0;
+    leesFeit(feit, {53, nullptr, true, true, "Plaats"}, [&](qint32 code) {
+        if (leesFeitObje(code, persoon, feit, materiaal))
+            return true;
+        if (code != Educas)
+            return false;
+        zetSorteerAls(db->opleidingen, feit.waarde, huidigeRegel.waarde);
+        return true;
+    });
+    voegFeitMetMateriaalToe(persoon.record.id, materiaal, feit);
+    return true;
+}
+
+bool ClsGedcom::verwerkTitl(ClsPersoon &persoon, qint32) {
+    ClsDatabase *db = database();
+    if (!db)
+        return slaOnderdelenOver();
+    ClsFeitRecord feit = nieuwFeit(nsFeitsoort::Titel);
+    feit.waarde = bewaar(db->titels, huidigeRegel.waarde);
+    quint32 materiaal = 0;
+    leesFeit(feit, {135, nullptr, true, true, "Plaats"}, [&](qint32 code) {
+        if (leesFeitObje(code, persoon, feit, materiaal))
+            return true;
+        if (code == T::Titlas)
+            zetSorteerAls(db->titels, feit.waarde, huidigeRegel.waarde);
+        return code == T::Type || code == T::Titlas;
+    });
+    voegFeitMetMateriaalToe(persoon.record.id, materiaal, feit);
+    return true;
+}
+
+bool ClsGedcom::verwerkProp(ClsPersoon &persoon, qint32) {
+    ClsDatabase *db = database();
+    if (!db)
+        return slaOnderdelenOver();
+    ClsFeitRecord feit = nieuwFeit(nsFeitsoort::Heerlijkheid);
+    const QString waarde = huidigeRegel.waarde;
+    bool heerlijkheid = false;
+    quint32 materiaal = 0;
+    leesFeit(feit, {107, nullptr, true, true, "Plaats"}, [&](qint32 code) {
+        if (leesFeitObje(code, persoon, feit, materiaal))
+            return true;
+        if (code == T::Type) {
+            if (isGelijk(huidigeRegel.waarde, u"heerlijkheid")) {
+                heerlijkheid = true;
+                feit.waarde = bewaar(db->heerlijkheden, waarde);
+            }
+            return true;
+        }
+        if (code != Propas)
+            return false;
+        if (heerlijkheid)
+            zetSorteerAls(db->heerlijkheden, feit.waarde, huidigeRegel.waarde);
+        return true;
+    });
+    if (!heerlijkheid) {
+        feit.soort = nsFeitsoort::Categorie;
+        feit.waarde = bewaar(db->categorieen, u"Bezit"_qs);
+    }
+    voegFeitMetMateriaalToe(persoon.record.id, materiaal, feit);
+    return true;
+}
+
+ClsFeitRecord ClsGedcom::leesEvenFeit(ClsPersoon *persoon, quint32 &materiaal) {
+    ClsDatabase *db = database();
+    ClsFeitRecord feit = nieuwFeit(nsFeitsoort::Categorie);
+    const QString waarde = huidigeRegel.waarde;
+    ClsBestandMetTekstrecords *tabel = &db->categorieen;
+    leesFeit(feit, {T::Even, nullptr, true, true, "Plaats"}, [&](qint32 code) {
+        const QString &w = huidigeRegel.waarde;
+        if (persoon && leesFeitObje(code, *persoon, feit, materiaal))
+            return true;
+        if (code == T::Type) {
+            const Evensoort *gevonden = nullptr;
+            for (const Evensoort &s : evensoorten)
+                if (!gevonden && isGelijk(w, s.type))
+                    gevonden = &s;
+            if (gevonden) {
+                feit.soort = gevonden->soort;
+                tabel = &(db->*gevonden->tabel);
+                feit.waarde = bewaar(*tabel, waarde);
+            } else {
+                feit.waarde = bewaar(db->categorieen, w);
+            }
+            return true;
+        }
+        if (code == T::Evenas) {
+            using namespace nsFeitsoort;
+            if (feit.soort == Functie || feit.soort == Onderscheiding || feit.soort == Predikaat ||
+                feit.soort == Vermelding)
+                zetSorteerAls(*tabel, feit.waarde, w);
+            return true;
+        }
+        if (code == T::Titlas) {
+            zetSorteerAls(db->titels, bewaar(db->titels, tabel->geefTekst(feit.waarde)), w);
+            return true;
+        }
+        return false;
+    });
+    return feit;
+}
+
+bool ClsGedcom::verwerkEvenAlsFeit(ClsPersoon &persoon) {
+    if (!database() || persoon.record.id == 0)
+        return slaOnderdelenOver();
+    quint32 materiaal = 0;
+    ClsFeitRecord feit = leesEvenFeit(&persoon, materiaal);
+    voegFeitMetMateriaalToe(persoon.record.id, materiaal, feit);
+    return true;
+}
+
+bool ClsGedcom::verwerkFamEven(quint32 man, quint32 vrouw) {
+    ClsDatabase *db = database();
+    if (!db)
+        return slaOnderdelenOver();
+    quint32 geen = 0;
+    const ClsFeitRecord feit = leesEvenFeit(nullptr, geen);
+    for (const quint32 partner : {man, vrouw})
+        if (partner != 0) {
+            ClsFeitRecord kopie = feit;
+            db->voegFeitToe(partner, eigenaarPersoon, kopie, false);
+        }
+    return true;
+}
+
+bool ClsGedcom::verwerkImmi(ClsPersoon &persoon, qint32) {
+    return verwerkVerhuizing(persoon, 76, u"Immigratie", "Aankomstplaats");
+}
+bool ClsGedcom::verwerkEmig(ClsPersoon &persoon, qint32) {
+    return verwerkVerhuizing(persoon, 55, u"Emigratie", "Vertrekplaats");
+}
+bool ClsGedcom::verwerkNatu(ClsPersoon &persoon, qint32) {
+    return verwerkVerhuizing(persoon, 88, u"Naturalisatie", "Plaats");
+}
+
+bool ClsGedcom::verwerkVerhuizing(ClsPersoon &persoon, qint32 ouderCode, const char16_t *categorie,
+                                  const char *plaatsLabel) {
+    ClsDatabase *db = database();
+    if (!db)
+        return slaOnderdelenOver();
+    ClsFeitRecord feit = nieuwFeit(nsFeitsoort::Categorie);
+    feit.waarde = bewaar(db->categorieen, QString::fromUtf16(categorie));
+    leesFeit(feit, {ouderCode, nullptr, true, false, plaatsLabel}, nullptr);
+    if (persoon.record.id != 0)
+        db->voegFeitToe(persoon.record.id, eigenaarPersoon, feit, false);
+    return true;
+}
+
+bool ClsGedcom::verwerkMent(ClsPersoon &persoon, qint32) {
+    ClsDatabase *db = database();
+    if (!db)
+        return slaOnderdelenOver();
+    ClsFeitRecord feit = nieuwFeit(nsFeitsoort::Vermelding);
+    feit.beroep = bewaar(db->beroepen, huidigeRegel.waarde);
+    leesFeit(feit, {184, nullptr, true, true, "Plaats"}, [&](qint32 code) {
+        if (code == T::Type)
+            feit.waarde = bewaar(db->vermeldingen, huidigeRegel.waarde);
+        else if (code == T::Evenas)
+            zetSorteerAls(db->vermeldingen, feit.waarde, huidigeRegel.waarde);
+        return code == T::Type || code == T::Evenas;
+    });
+    if (persoon.record.id != 0)
+        db->voegFeitToe(persoon.record.id, eigenaarPersoon, feit, false);
+    return true;
+}
