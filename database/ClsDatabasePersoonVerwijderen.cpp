@@ -148,6 +148,23 @@ void verwijderMateriaal(ClsDatabase &db, quint32 id) {
         db.materiaalkoppelingen.schrijfIndex(false);
 }
 
+// The scope conditions built around the person go; every other condition of their groups stays.
+void verwijderCondities(ClsDatabase &db, quint32 id) {
+    std::vector<quint32> groepen;
+    for (quint32 i = 0; i < db.conditieIndex.aantal(); ++i) {
+        const quint32 groep = db.conditieIndex.geefRecord(i)->sleutel;
+        if (groepen.empty() || groepen.back() != groep)
+            groepen.push_back(groep);
+    }
+    std::vector<ClsConditieRecord> condities;
+    for (const quint32 groep : groepen) {
+        db.leesCondities(groep, condities);
+        for (const ClsConditieRecord &c : condities)
+            if (c.soort == ClsConditieRecord::bereikSoort && c.tweedeSleutel == id)
+                db.verwijderConditie(groep, c.recordnummer);
+    }
+}
+
 // The marriage and partnership witnesses of every relation of the person, on both sides.
 void verwijderGetuigen(ClsDatabase &db, quint32 id) {
     for (const ClsPersoonKoppeling &k : db.geefAlleKoppelingen(id)) {
@@ -214,7 +231,7 @@ void ClsDatabase::verwijderPersoonUitBestanden(const ClsPersoon &persoon) {
     verwijderViaIndex(overlijdenIndex, overlijdens, id);
     verwijderFeiten(*this, id);
     verwijderMateriaal(*this, id);
-    // The group conditions that name the person come with the condition store.
+    verwijderCondities(*this, id);
     groepkoppelingen.verwijderJoinrecordsVan(id, soortPersoon);
     verwijderGetuigen(*this, id);
     verwijderKoppelingen(*this, id);

@@ -152,6 +152,29 @@ TEST_F(PersoonVerwijderenTest, RelatiesGetuigenEnMatchverzoeken) {
     EXPECT_EQ(gevraagd, verwacht);
 }
 
+TEST_F(PersoonVerwijderenTest, AlleenBereikconditiesOpDePersoonGaan) {
+    const quint32 p = t.persoon("Jan", "Smit"), q = t.persoon("Piet", "Smit");
+    ClsConditieRegel r;
+    r.veld = 10;
+    ClsConditieRecord regelOpGroep3(3, r);
+    db.voegConditieRecordToe(regelOpGroep3);
+    db.voegConditiePersoonToe(3, p, ClsConditiePersoon());
+    db.voegConditiePersoonToe(3, q, ClsConditiePersoon());
+    db.voegConditiePersoonToe(4, p, ClsConditiePersoon());
+    db.voegConditiePersoonToe(4, p, ClsConditiePersoon{0x40, 2});
+    const quint32 voor = db.condities.aantalVerwijderdeRecords();
+    ASSERT_TRUE(db.verwijderPersoon(db.geefPersoon(p)));
+    std::vector<ClsConditieRecord> over;
+    db.leesCondities(3, over);
+    ASSERT_EQ(over.size(), 2u);
+    for (const ClsConditieRecord &c : over)
+        EXPECT_TRUE(c.soort == ClsConditieRecord::regelSoort || c.tweedeSleutel == q);
+    db.leesCondities(4, over);
+    EXPECT_TRUE(over.empty());
+    EXPECT_EQ(db.conditieIndex.aantal(), 2u);
+    EXPECT_EQ(db.condities.aantalVerwijderdeRecords(), voor + 3);
+}
+
 TEST_F(PersoonVerwijderenTest, EenLijstMetEenLegeIngang) {
     NepVoortgang venster;
     IVoortgang::installeer(&venster);
