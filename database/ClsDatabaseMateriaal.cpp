@@ -12,6 +12,7 @@
 #include <optional>
 
 namespace {
+constexpr qint32 soortPersoon = 1;
 constexpr qint32 soortMateriaal = 5;
 // The window kind of the media window in the open-window registry.
 constexpr qint32 materiaalvenster = 19;
@@ -20,6 +21,13 @@ std::optional<ClsMateriaalRecord> kopieVan(const ClsGenericList<ClsMateriaalReco
     std::lock_guard slot(lijst.vergrendeling());
     const ClsMateriaalRecord *m = lijst.zoekOpId(id);
     return m ? std::optional(*m) : std::nullopt;
+}
+// After a change of an owner's media: the person's selection groups (other owners have none), then
+// the owner's change date.
+void werkEigenaarBij(ClsDatabase &db, quint32 eigenaarId, qint32 eigenaarSoort, bool wijzigDatum) {
+    if (eigenaarSoort == soortPersoon)
+        db.werkGroepenBijVoorPersoon(db.geefPersoonVoorBijwerken(eigenaarId));
+    db.werkWijzigingsdatumBij(eigenaarId, eigenaarSoort, wijzigDatum);
 }
 } // namespace
 
@@ -53,13 +61,19 @@ bool ClsDatabase::voegMateriaalToe(quint32 eigenaarId, qint32 eigenaarSoort, con
     materiaalkoppelingen.voegToe(koppeling);
     koppeling.draaiOm();
     materiaalkoppelingen.voegToe(koppeling);
-    werkWijzigingsdatumBij(eigenaarId, eigenaarSoort, wijzigDatum);
+    werkEigenaarBij(*this, eigenaarId, eigenaarSoort, wijzigDatum);
     return true;
 }
 
 void ClsDatabase::leesMateriaalVanEigenaar(quint32 eigenaarId, qint32 eigenaarSoort,
                                            std::vector<ClsMateriaalHoofdvenster> &uit) {
     uit.clear();
+    // Only a person owner is a person: another owner's id names no one in the person list.
+    if (eigenaarSoort == soortPersoon) {
+        ClsPersoon eigenaar = geefPersoon(eigenaarId);
+        if (!magPubliceren(eigenaar, false))
+            return;
+    }
     std::vector<ClsMateriaalJoinRecord> joins;
     materiaalkoppelingen.zoekJoinrecords(eigenaarId, eigenaarSoort, joins);
     uit.reserve(joins.size());
@@ -103,7 +117,7 @@ qint32 ClsDatabase::wijzigMateriaal(const ClsMateriaalRecord &materiaal) {
     std::vector<ClsMateriaalJoinRecord> eigenaren;
     materiaalkoppelingen.zoekJoinrecords(materiaal.id, soortMateriaal, eigenaren);
     for (const ClsMateriaalJoinRecord &join : eigenaren)
-        werkWijzigingsdatumBij(join.id2, join.soort2, true);
+        werkEigenaarBij(*this, join.id2, join.soort2, true);
     return 2;
 }
 
