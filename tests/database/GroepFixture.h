@@ -4,6 +4,7 @@
 #include "RecordopslagFixture.h"
 
 #include "database/ClsDatabase.h"
+#include "database/nsDatabaseHaken.h"
 
 namespace nsGroeptest {
 // A group of the kind with a name in the group-name table (none for an empty name), stored.
@@ -35,4 +36,14 @@ inline std::vector<quint32> idsVan(const std::vector<ClsGroepRecord> &groepen) {
         ids.push_back(g.id);
     return ids;
 }
+// A selection rule that holds for the persons with the surname.
+class ClsAchternaamRegel final : public nsDatabaseHaken::IGroepSelectie {
+public:
+    explicit ClsAchternaamRegel(quint32 achternaam) : m_achternaam(achternaam) {}
+    bool voldoet(const ClsPersoon &p) override { return p.record.achternaam == m_achternaam; }
+    bool gebruiktRelatieveld() const override { return false; }
+
+private:
+    quint32 m_achternaam;
+};
 } // namespace nsGroeptest

@@ -8,16 +8,6 @@
 using namespace nsGroeptest;
 
 namespace {
-class ClsAltijdRegel final : public nsDatabaseHaken::IGroepSelectie {
-public:
-    explicit ClsAltijdRegel(quint32 achternaam) : m_achternaam(achternaam) {}
-    bool voldoet(const ClsPersoon &p) override { return p.record.achternaam == m_achternaam; }
-    bool gebruiktRelatieveld() const override { return false; }
-
-private:
-    quint32 m_achternaam;
-};
-
 class GroepPrivacy : public PrivacyFixture {
 protected:
     ~GroepPrivacy() override { nsDatabaseHaken::zetGroepselectie({}); }
@@ -41,7 +31,7 @@ TEST_F(GroepPrivacy, NaEenKoppelingTeltDeOngemaskeerdePersoon) {
     const quint32 bereik = groep(db, 2), selectie = groep(db, 1);
     db.voegConditiePersoonToe(bereik, 99, ClsConditiePersoon());
     nsDatabaseHaken::zetGroepselectie(
-        [smit](ClsDatabase &, quint32) { return std::make_unique<ClsAltijdRegel>(smit); });
+        [smit](ClsDatabase &, quint32) { return std::make_unique<ClsAchternaamRegel>(smit); });
     db.voegGroepskoppelingenToe({ClsGroepJoinRecord(jong, 1, bereik, 6), ClsGroepJoinRecord(jong, 1, selectie, 6)});
     EXPECT_TRUE(db.werkGroepenBijNaKoppeling(jong));
     EXPECT_TRUE(db.leesGroep(bereik).isVerouderd());

@@ -8,16 +8,6 @@
 using namespace nsGroeptest;
 
 namespace {
-class ClsAchternaamRegel final : public nsDatabaseHaken::IGroepSelectie {
-public:
-    explicit ClsAchternaamRegel(quint32 achternaam) : m_achternaam(achternaam) {}
-    bool voldoet(const ClsPersoon &p) override { return p.record.achternaam == m_achternaam; }
-    bool gebruiktRelatieveld() const override { return false; }
-
-private:
-    quint32 m_achternaam;
-};
-
 ClsMateriaalRecord media(quint32 id) {
     ClsMateriaalRecord m(id);
     m.pad = id;
