@@ -7,6 +7,7 @@
 
 #include <QDir>
 #include <QTemporaryDir>
+#include <algorithm>
 #include <functional>
 #include <vector>
 
@@ -90,4 +91,97 @@ struct Omgeving {
             db.sluit();
     }
 };
+
+// The deep form of the generated tree: about 25 generations of descendants, each marrying a partner
+// from outside (a new person) or, now and then, a first cousin; a third of the couples have three
+// children. Persons and relations are numbered in the order they are made; `Bouwer` also serves
+// benchmarks that add persons of their own beyond the tree.
+struct Bouwer {
+    ClsDatabase &db;
+    std::function<void(ClsPersoonRecord &)> vulPersoon;
+    std::function<void(ClsRelatieRecord &, quint32)> vulRelatie;
+    std::vector<ClsRelatieIndexRecord> relatieIngangen;
+    std::vector<ClsKoppelingRecord> links;
+    quint32 laatstePersoon = 0;
+    quint32 laatsteRelatie = 0;
+    bool goed = true;
+
+    quint32 persoon(qint16 geslacht) {
+        ClsPersoonRecord r;
+        r.id = ++laatstePersoon;
+        r.geslacht = geslacht;
+        r.recordnummer = r.id - 1;
+        if (vulPersoon)
+            vulPersoon(r);
+        goed = goed && db.personen.voegNieuwRecordToeAanHetEindeVanHetDatabestand(r, true);
+        return r.id;
+    }
+    quint32 paar(quint32 a, quint32 b) {
+        ClsRelatieRecord relatie(++laatsteRelatie);
+        relatie.persoon1 = a;
+        relatie.persoon2 = b;
+        if (vulRelatie)
+            vulRelatie(relatie, b);
+        ClsRelatieIndexRecord ingang(relatie.relatieId);
+        ingang.recordnummer = db.relaties.aantalRecords();
+        goed = goed && db.relaties.voegNieuwRecordToeAanHetEindeVanHetDatabestand(relatie, true);
+        relatieIngangen.push_back(ingang);
+        links.push_back(link(a, b, 1, relatie.relatieId));
+        links.push_back(link(b, a, 1, relatie.relatieId));
+        return relatie.relatieId;
+    }
+    void kind(quint32 kind, quint32 a, quint32 b, quint32 relatieId) {
+        for (const quint32 ouder : {a, b}) {
+            links.push_back(link(ouder, kind, 3, relatieId));
+            links.push_back(link(kind, ouder, 2, relatieId));
+        }
+    }
+    bool sluitAf() {
+        return goed && db.relatieIndex.voegRecordsToe(relatieIngangen) && db.koppelingen.voegRecordsToe(links) &&
+               db.vulPersonenlijst();
+    }
+};
+
+struct Paar {
+    quint32 a, b, relatieId;
+};
+
+constexpr int diepeGeneraties = 25;
+
+// Fills `bouwer` with the deep tree of `aantal` persons; the couples of each generation in `paren`
+// (when given). Generation 0 are the founders; a generation's descendants are listed by family, so
+// that the children of neighbouring couples are often first cousins.
+inline void bouwDiep(Bouwer &bouwer, quint32 aantal, std::vector<std::vector<Paar>> *paren = nullptr) {
+    const quint32 perGeneratie = std::max<quint32>(aantal / (2 * diepeGeneraties), 4);
+    auto vol = [&] { return bouwer.laatstePersoon >= aantal; };
+    std::vector<quint32> nazaten;
+    while (nazaten.size() < perGeneratie && !vol())
+        nazaten.push_back(bouwer.persoon(qint16(nazaten.size() % 2)));
+    for (int generatie = 0; !vol(); ++generatie) {
+        std::vector<Paar> gezinnen;
+        std::vector<bool> getrouwd(nazaten.size(), false);
+        for (size_t i = 0; i < nazaten.size() && !vol(); ++i) {
+            if (getrouwd[i])
+                continue;
+            getrouwd[i] = true;
+            quint32 ander;
+            if (generatie >= 2 && i % 30 == 0 && i + 3 < nazaten.size() && !getrouwd[i + 3]) {
+                ander = nazaten[i + 3]; // a child of the neighbouring family: a first cousin
+                getrouwd[i + 3] = true;
+            } else {
+                ander = bouwer.persoon(qint16(1 - i % 2));
+            }
+            gezinnen.push_back({nazaten[i], ander, bouwer.paar(nazaten[i], ander)});
+        }
+        std::vector<quint32> kinderen;
+        for (size_t i = 0; i < perGeneratie && !gezinnen.empty() && !vol(); ++i) {
+            const Paar &gezin = gezinnen[(i / 3) % gezinnen.size()];
+            kinderen.push_back(bouwer.persoon(qint16(i % 2)));
+            bouwer.kind(kinderen.back(), gezin.a, gezin.b, gezin.relatieId);
+        }
+        if (paren)
+            paren->push_back(std::move(gezinnen));
+        nazaten = std::move(kinderen);
+    }
+}
 } // namespace nsGezinsboom

@@ -2,6 +2,7 @@
 #include "dates/ClsDatum.h"
 
 #include <QDate>
+#include <ctime>
 
 namespace {
 bool isBijzonderJaar(int jaar) {
@@ -19,9 +20,17 @@ int teken(int verschil) {
 }
 } // namespace
 
+// The local date costs a time-zone conversion; within one second of the clock it cannot change, so
+// each thread keeps the last answer with the second it was made in.
 ClsDatum ClsDatum::vandaag() {
-    const QDate nu = QDate::currentDate();
-    return vanDagMaandJaar(nu.day(), nu.month(), nu.year());
+    thread_local std::time_t seconde = -1;
+    thread_local ClsDatum datum;
+    if (const std::time_t nu = std::time(nullptr); nu != seconde) {
+        const QDate d = QDate::currentDate();
+        datum = vanDagMaandJaar(d.day(), d.month(), d.year());
+        seconde = nu;
+    }
+    return datum;
 }
 
 qint16 ClsDatum::vergelijk(const ClsDatum &ander) const {

@@ -64,30 +64,60 @@ QString relatieletter(qint32 vorm) {
     }
 }
 
-QString relatiesDeel(ClsDatabase &db, const ClsPersoon &persoon) {
-    const quint32 id = persoon.recordId();
-    const bool handmatig = persoon.record.heeftVlag(ePersoonVlag::PartnersHandmatig);
-    const ClsPersoonKoppelingen partners = db.geefGekoppeldePersonen(id, 1, handmatig ? 1 : 0);
-    const qint32 kinderen = db.aantalKinderen(id);
-    if (partners.empty() && kinderen <= 0)
-        return {};
-    QString r;
-    for (const ClsPersoonKoppeling &p : partners) {
-        if (!r.isEmpty())
-            r += QStringLiteral(", ");
-        r += relatieletter(p.relatievorm);
-        const QString begin = jaarTekst(p.begindatum);
-        r += begin.isEmpty() ? QStringLiteral("?") : begin;
-        if (!p.einddatum.isLeeg()) {
-            const QString eind = jaarTekst(p.einddatum);
-            r += u'-' + (eind.isEmpty() ? QStringLiteral("?") : eind);
+// The person's links read once: whether any partner link exists and how many children may be listed
+// (each child read and tested as the children list would, without building and sorting that list).
+struct Verwanten {
+    bool heeftPartnerkoppeling = false;
+    qint32 kinderen = 0;
+};
+
+Verwanten telVerwanten(ClsDatabase &db, quint32 id) {
+    Verwanten v;
+    ClsKoppelingRecord sleutel;
+    sleutel.persoon = id;
+    for (const ClsKoppelingRecord &k : db.koppelingen.geefReeks(sleutel)) {
+        if (k.KoppelingRol == 1) {
+            v.heeftPartnerkoppeling = true;
+        } else if (k.KoppelingRol == 3) {
+            ClsPersoon kind = db.geefPersoon(k.anderePersoon);
+            db.magPubliceren(kind, true);
+            if (kind.recordId() != 0)
+                ++v.kinderen;
         }
     }
-    if (kinderen > 0) {
+    return v;
+}
+
+void voegPartnerToe(QString &r, const ClsPersoonKoppeling &p) {
+    if (!r.isEmpty())
+        r += QStringLiteral(", ");
+    r += relatieletter(p.relatievorm);
+    const QString begin = jaarTekst(p.begindatum);
+    r += begin.isEmpty() ? QStringLiteral("?") : begin;
+    if (!p.einddatum.isLeeg()) {
+        const QString eind = jaarTekst(p.einddatum);
+        r += u'-';
+        r += eind.isEmpty() ? QStringLiteral("?") : eind;
+    }
+}
+
+QString relatiesDeel(ClsDatabase &db, const ClsPersoon &persoon) {
+    const quint32 id = persoon.recordId();
+    const Verwanten verwanten = telVerwanten(db, id);
+    QString r;
+    if (verwanten.heeftPartnerkoppeling) {
+        const bool handmatig = persoon.record.heeftVlag(ePersoonVlag::PartnersHandmatig);
+        for (const ClsPersoonKoppeling &p : db.geefGekoppeldePersonen(id, 1, handmatig ? 1 : 0))
+            voegPartnerToe(r, p);
+    }
+    if (verwanten.kinderen > 0) {
         if (!r.isEmpty())
             r += QStringLiteral(", ");
-        r += QString::number(kinderen) + T("k");
+        r += QString::number(verwanten.kinderen);
+        r += T("k");
     }
+    if (r.isEmpty())
+        return {};
     return QStringLiteral(" (") + r + QStringLiteral(") ");
 }
 
