@@ -202,6 +202,9 @@ public:
     quint32 verwijzingsnummer();
     // A family's sub-line that nothing reads: reported under the handler's tag, kept in the note.
     void meldFamilieregel(ClsRelatieRecord &relatie, qint32 ouderCode, QStringView ouderTag);
+    // The date, place (with its sort-as line when `metSorteerAls`) and source line of a relation
+    // event, stored into that event's fields; false for any other line.
+    bool leesGebeurtenisregel(qint32 code, ClsDatum &datum, quint32 &plaats, quint32 &bron, bool metSorteerAls);
 
     // --- Facts (ClsGedcomFeiten.cpp, ClsGedcomAdres.cpp).
     // What a fact handler reads besides its own tags: the parent of its reports (code, and the tag

@@ -93,6 +93,31 @@ bool ClsGedcom::verwerkMarr(ClsRelatieRecord &relatie, qint32) {
     return true;
 }
 
+bool ClsGedcom::leesGebeurtenisregel(qint32 code, ClsDatum &datum, quint32 &plaats, quint32 &bron,
+                                     bool metSorteerAls) {
+    ClsDatabase *db = database();
+    const QString &waarde = huidigeRegel.waarde;
+    switch (code) {
+    case T::Date:
+    case T::PrivateDate:
+        leesGebeurtenisdatum(datum, huidigeRegel);
+        return true;
+    case T::Plac:
+        plaats = bewaar(db->plaatsen, waarde);
+        return true;
+    case T::Placas:
+        if (!metSorteerAls)
+            return false;
+        zetSorteerAls(db->plaatsen, plaats, waarde);
+        return true;
+    case T::Sour:
+        bron = voegBronToe(bron, leesBron(), QString());
+        return true;
+    default:
+        return false;
+    }
+}
+
 bool ClsGedcom::verwerkMarb(ClsRelatieRecord &relatie, qint32) {
     ClsDatabase *db = database();
     if (!db)
@@ -101,21 +126,10 @@ bool ClsGedcom::verwerkMarb(ClsRelatieRecord &relatie, qint32) {
     const QString tag = huidigeRegel.tagwoord.toString();
     qint32 code = 0;
     while (volgendOnderdeel(niveau, relatie, code)) {
-        const QString &waarde = huidigeRegel.waarde;
+        if (leesGebeurtenisregel(code, relatie.ondertrouwDatum, relatie.ondertrouwPlaats,
+                                 relatie.ondertrouwBron, true))
+            continue;
         switch (code) {
-        case T::Date:
-        case T::PrivateDate:
-            leesGebeurtenisdatum(relatie.ondertrouwDatum, huidigeRegel);
-            break;
-        case T::Plac:
-            relatie.ondertrouwPlaats = bewaar(db->plaatsen, waarde);
-            break;
-        case T::Placas:
-            zetSorteerAls(db->plaatsen, relatie.ondertrouwPlaats, waarde);
-            break;
-        case T::Sour:
-            relatie.ondertrouwBron = voegBronToe(relatie.ondertrouwBron, leesBron(), QString());
-            break;
         case T::Note:
             relatie.notitie = voegNotitieToe(relatie.notitie, leesNotitie(), u" "_qs);
             break;
@@ -140,26 +154,16 @@ bool ClsGedcom::verwerkDiv(ClsRelatieRecord &relatie, qint32) {
     const QString tag = huidigeRegel.tagwoord.toString();
     qint32 code = 0;
     while (volgendOnderdeel(niveau, relatie, code)) {
+        if (leesGebeurtenisregel(code, relatie.scheidingDatum, relatie.scheidingPlaats, relatie.scheidingBron,
+                                 true))
+            continue;
         const QString &waarde = huidigeRegel.waarde;
         switch (code) {
-        case T::Date:
-        case T::PrivateDate:
-            leesGebeurtenisdatum(relatie.scheidingDatum, huidigeRegel);
-            break;
-        case T::Plac:
-            relatie.scheidingPlaats = bewaar(db->plaatsen, waarde);
-            break;
-        case T::Placas:
-            zetSorteerAls(db->plaatsen, relatie.scheidingPlaats, waarde);
-            break;
         case T::Caus:
             relatie.scheidingReden = bewaar(db->redenenScheiding, waarde);
             break;
         case T::Causas:
             zetSorteerAls(db->redenenScheiding, relatie.scheidingReden, waarde);
-            break;
-        case T::Sour:
-            relatie.scheidingBron = voegBronToe(relatie.scheidingBron, leesBron(), QString());
             break;
         case T::Note:
             relatie.notitie = voegNotitieToe(relatie.notitie, leesNotitie(), u" "_qs);
@@ -189,18 +193,12 @@ bool ClsGedcom::verwerkOrdiProGen(ClsRelatieRecord &relatie, qint32) {
     const quint32 niveau = huidigeRegel.niveau;
     qint32 code = 0;
     while (volgendOnderdeel(niveau, relatie, code)) {
+        // PRO-GEN writes no sort-as place here: such a line is reported like any unknown one.
+        if (leesGebeurtenisregel(code, relatie.kerkelijkDatum, relatie.kerkelijkPlaats, relatie.kerkelijkBron,
+                                 false))
+            continue;
         const QString &waarde = huidigeRegel.waarde;
         switch (code) {
-        case T::Date:
-        case T::PrivateDate:
-            leesGebeurtenisdatum(relatie.kerkelijkDatum, huidigeRegel);
-            break;
-        case T::Plac:
-            relatie.kerkelijkPlaats = bewaar(db->plaatsen, waarde);
-            break;
-        case T::Sour:
-            relatie.kerkelijkBron = voegBronToe(relatie.kerkelijkBron, leesBron(), QString());
-            break;
         case T::Note:
             relatie.notitie = voegNotitieToe(relatie.notitie, leesNotitie(), u" "_qs);
             break;
@@ -209,8 +207,8 @@ bool ClsGedcom::verwerkOrdiProGen(ClsRelatieRecord &relatie, qint32) {
                 relatie.notitie, u"Kerkelijk objRelatie (getuige): "_qs + waarde, QString());
             break;
         case codeChur:
-            relatie.notitie =
-                voegRegelAanNotitieToe(relatie.notitie, u"Kerkelijk objRelatie (kerk): "_qs + waarde, QString());
+            relatie.notitie = voegRegelAanNotitieToe(relatie.notitie,
+                                                     u"Kerkelijk objRelatie (kerk): "_qs + waarde, QString());
             break;
         default:
             meldFamilieregel(relatie, T::Ordi, u"ORDI");
@@ -231,7 +229,8 @@ bool ClsGedcom::verwerkLivProGen(ClsRelatieRecord &relatie, qint32) {
         switch (code) {
         case T::Date:
         case T::PrivateDate:
-            regel = u"Samenleven (datum): "_qs + huidigeRegel.datum1.alsTekst(eDatumStijl::Numeriek, false, true);
+            regel =
+                u"Samenleven (datum): "_qs + huidigeRegel.datum1.alsTekst(eDatumStijl::Numeriek, false, true);
             break;
         case T::Note:
             regel = u"Samenleven (notitie): "_qs + db->notities.geefTekst(leesNotitie());
