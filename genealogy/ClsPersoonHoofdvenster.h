@@ -18,6 +18,8 @@
 #include <memory>
 #include <vector>
 
+class IPersoonGrid;
+
 // A partner's relation record with its witnesses (role 8 for a registered partnership, role 7 for a
 // marriage, none for other forms).
 struct ClsRelatieMetGetuigen {
@@ -92,6 +94,52 @@ public:
 private:
     // Selects the children-grid row of the selected partner's first child (current model only).
     void kiesKinderenRij();
+
+    // --- Manual order of children and partners (ClsPersoonHoofdvensterVolgorde.cpp) and the person
+    // grids (ClsPersoonHoofdvensterGrids.cpp, ClsPersoonHoofdvensterGetuigen.cpp).
+public:
+    // Switch the person to the user's order: children numbered by their ids, partners 1, 2, 3 ... as
+    // listed now; each child's other parent gets the same positions and the user's child order.
+    void startHandmatigeKindsortering();
+    void startHandmatigeRelatiesortering();
+    // Moves child row `index` one place up (-1) or down (+1) in both parents' orders and reloads the
+    // children; the first row up, the last down or a row outside the list changes nothing.
+    void verplaatsKind(qint32 index, qint32 richting);
+    // The other parent of child row `index`: its link to the child gets the row's position, and the
+    // user's child order is switched on. Nothing without another parent.
+    void zetKindVolgordeAndereOuder(qint32 index);
+    // Sets (1) or clears (0) the user's child order of the other parent of child row `index`.
+    void zetKindsorteringAndereOuder(qint32 index, quint8 waarde);
+    // Whether the partners and children grids can go without partner numbers before the children.
+    bool kinderenZonderRelatienummer() const;
+
+    // Fills the grid of the list with that keyword id (100 parents, 86 partners, 49 children, 80
+    // siblings, 265 birth, 287 relation and 269 death witnesses, 40 witnessed events, 164 facts, 466
+    // groups); any other code only clears cell (0, 0). No selection reaches the window meanwhile.
+    // Changes only the selected partner index, repaired as the partners grid needs it.
+    void vulGrid(qint32 code, IPersoonGrid &grid);
+    // The witnessed event of a witness-of entry: the person's name, the partner of a marriage or
+    // partnership, the event's date; the translated "Onbekend" for a withheld person.
+    QString getuigenisTekst(const ClsPersoonKoppeling &getuigenis) const;
+
+private:
+    // The other parent of child row `index` (0 when none), found with the record layer.
+    quint32 andereOuderVanKind(qint32 index) const;
+    // Sets the sort flag of the listed person and of the working and saved copies.
+    void zetEigenSorteervlag(ePersoonVlag vlag);
+    void vulOudersGrid(IPersoonGrid &grid);
+    void vulPartnersGrid(IPersoonGrid &grid);
+    void vulKinderenGrid(IPersoonGrid &grid);
+    void vulBroersEnZussenGrid(IPersoonGrid &grid);
+    void vulGroepenGrid(IPersoonGrid &grid);
+    void vulFeitenGrid(IPersoonGrid &grid);
+    void vulGeboorteOfOverlijdensgetuigenGrid(IPersoonGrid &grid, bool geboorte);
+    void vulRelatiegetuigenGrid(IPersoonGrid &grid);
+    void vulGetuigeVanGrid(IPersoonGrid &grid);
+    // Repairs the selected partner index for the grids: with partners, -1 or past the end gives 0.
+    void herstelPartnerIndexVoorGrid();
+    // The person cell of a family or witness row: link icons and the cell of nsLijstHelper.
+    QString persoonCel(const ClsPersoonKoppeling &e, quint16 rol, const QString &voorvoegsel) const;
 };
 
 // The person the main window shows; only the main window sets it (and tests).

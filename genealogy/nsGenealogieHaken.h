@@ -23,6 +23,9 @@ inline std::function<void(quint32 id)> gaNaarPersoon;
 // The main window: select that row of its children grid (after a load of the current person).
 // Not installed: nothing happens.
 inline std::function<void(qint32 rij)> selecteerKinderenRij;
+// The main window: size the rows of its facts grid to their text. Not installed (no main window):
+// nothing happens.
+inline std::function<void()> pasFeitenRijhoogtesAan;
 // The title suffix of the windows (empty while one instance runs). Not installed: "".
 inline std::function<QString()> titelAchtervoegsel;
 

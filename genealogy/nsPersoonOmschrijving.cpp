@@ -146,3 +146,12 @@ nsLijstHelper::Persoon alsLijstPersoon(const ClsPersoon &persoon) {
     uit.stamboomstatus = persoon.nummerStatus;
     return uit;
 }
+
+nsLijstHelper::Koppeling alsLijstKoppeling(const ClsKoppelingRecord &koppeling) {
+    nsLijstHelper::Koppeling uit;
+    uit.relatieId = koppeling.relatieId;
+    uit.rol = quint16(koppeling.KoppelingRol);
+    uit.zekerheid = koppeling.zekerheid;
+    uit.soort = koppeling.Koppelingsoort;
+    return uit;
+}

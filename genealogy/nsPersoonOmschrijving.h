@@ -2,6 +2,7 @@
 #pragma once
 
 #include "database/ClsPersoon.h"
+#include "storage/ClsKoppelingRecord.h"
 #include "foundation/nsLijstHelper.h"
 
 #include <QString>
@@ -26,3 +27,5 @@ bool delenBiologischeOuder(ClsDatabase &db, quint32 a, quint32 b);
 
 // The fields of the person that the list cells read.
 nsLijstHelper::Persoon alsLijstPersoon(const ClsPersoon &persoon);
+// The fields of the link that the list cells read.
+nsLijstHelper::Koppeling alsLijstKoppeling(const ClsKoppelingRecord &koppeling);
