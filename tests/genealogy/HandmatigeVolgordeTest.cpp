@@ -212,3 +212,23 @@ TEST(KinderenZonderRelatienummer, Gevallen) {
         EXPECT_EQ(m.kinderenZonderRelatienummer(), g.zonder) << g.naam;
     }
 }
+
+// The other parent is written from the listed person: a copy that the privacy filter blanked to its
+// name would overwrite the stored dates.
+TEST_F(HandmatigeVolgordeTest, AndereOuderOnderPrivacyfilterHoudtZijnGegevens) {
+    PrivacyHulp::ClsPrivacyStandaard instellingen;
+    PrivacyHulp::kiesVorm(PrivacyHulp::eVorm::Naam);
+    const ClsDatum geboren = PrivacyHulp::geleden(30);
+    boom.wijzig(moeder, [&](ClsPersoonRecord &r) { r.geboorteDatum = geboren; });
+    nsKwendel::privacyModusPerThread.zetModus(0);
+    ClsPersoon getest = boom.db.geefPersoon(moeder);
+    boom.db.magPubliceren(getest, true);
+    ASSERT_EQ(getest.recordId(), moeder);
+    ASSERT_TRUE(getest.record.geboorteDatum.isLeeg());
+    ClsPersoonHoofdvenster m(ik, true);
+    m.startHandmatigeKindsortering();
+    nsKwendel::privacyModusPerThread.zetModus(2);
+    const ClsPersoonRecord opgeslagen = boom.opgeslagen(moeder);
+    EXPECT_EQ(opgeslagen.geboorteDatum.waarde(), geboren.waarde());
+    EXPECT_TRUE(opgeslagen.heeftVlag(ePersoonVlag::KinderenHandmatig));
+}
