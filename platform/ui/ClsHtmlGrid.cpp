@@ -34,6 +34,10 @@ ClsHtmlGrid::ClsHtmlGrid(QWidget *ouder) : QTableView(ouder), m_model(new ClsHtm
                         vergeetCel(kolom, rij);
             });
     connect(m_model, &QAbstractItemModel::modelReset, this, [this] { wisOpgemaakt(); });
+    connect(selectionModel(), &QItemSelectionModel::currentChanged, this, [this](const QModelIndex &huidig) {
+        if (huidig.isValid() && m_meldingen && !m_stil)
+            emit celGekozen(huidig.column(), huidig.row());
+    });
 }
 
 ClsHtmlGrid::~ClsHtmlGrid() = default;
@@ -43,6 +47,7 @@ void ClsHtmlGrid::zetAfmetingen(int kolommen, int rijen) {
 }
 
 void ClsHtmlGrid::zetCel(int kolom, int rij, const QString &html) {
+    verwijderCelSchuifbalk(kolom, rij);
     m_model->zetCel(kolom, rij, html);
 }
 

@@ -45,8 +45,21 @@ public:
     void zetRijhoogte(int rij, int hoogte);
     int rijhoogte(int rij) const { return rowHeight(rij); }
     void zetKolombreedte(int kolom, int breedte) { setColumnWidth(kolom, breedte); }
-    // Joins a block of cells into one that shows the markup of its top-left cell.
+    // Joins a block of cells into one that shows the markup of its top-left cell; splits undoes it
+    // at that cell (nothing for a cell that is not joined).
     void voegSamen(int kolom, int rij, int kolommen, int rijen) { setSpan(rij, kolom, rijen, kolommen); }
+    void splits(int kolom, int rij);
+
+    // A scroll bar inside one cell: a read-only viewer of the cell's markup laid over it, kept until
+    // it is removed, the cell is written again or the grid's size changes.
+    bool heeftCelSchuifbalk(int kolom, int rij) const;
+    void voegCelSchuifbalkToe(int kolom, int rij);
+    void verwijderCelSchuifbalk(int kolom, int rij);
+
+    // Makes the row current (in the current column, else column 0) without emitting celGekozen.
+    void maakRijHuidig(int rij);
+    // While off, celGekozen is not emitted. Returns the previous state.
+    bool zetSelectieMeldingen(bool aan);
 
     // The href of the anchor under a point of the viewport, or empty.
     QString ankerOp(const QPoint &punt);
@@ -70,6 +83,8 @@ public:
 
 signals:
     void ankerGeklikt(int kolom, int rij, const QString &href);
+    // The user made another cell current (a click or a key).
+    void celGekozen(int kolom, int rij);
 
 protected:
     void mousePressEvent(QMouseEvent *gebeurtenis) override;
@@ -99,4 +114,6 @@ private:
     PlatteMaat m_platteMaat;
     bool m_platDirect = true;
     QModelIndex m_ingedrukt;
+    bool m_meldingen = true;
+    bool m_stil = false;
 };
