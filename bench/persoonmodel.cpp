@@ -1,11 +1,13 @@
 // The current-person model on the generated trees of 100 000 persons: one load of a person with its
 // partner, parents, four siblings and four children; one load of a busy person in the deep tree
-// (3 partners, 12 children, 10 siblings, witnesses, 10 facts, 5 media); one description and one
-// kinship word.
+// (3 partners, 12 children, 10 siblings, witnesses, 10 facts, 5 media); the ten person grids of
+// that person filled into a recording grid; one description and one kinship word.
 #include "Gezinsboom.h"
 
 #include "genealogy/ClsPersoonHoofdvenster.h"
+#include "genealogy/nsGenealogieStart.h"
 #include "genealogy/nsPersoonOmschrijving.h"
+#include "tests/support/ClsOpnameGrid.h"
 
 #include "database/ActieveDatabase.h"
 #include "storage/Joinrecords.h"
@@ -128,6 +130,28 @@ void laadDrukkePersoon(benchmark::State &state) {
     actieveDatabase.store(omgeving ? &omgeving->db : nullptr);
 }
 
+// The ten grids in the main window's order, with the descriptions and kinship words of the tree.
+void vulGridsDrukkePersoon(benchmark::State &state) {
+    if (!diepeOmgeving)
+        diepeOmgeving = std::make_unique<nsGezinsboom::Omgeving>("bench-persoonmodel-diep", vulDiep);
+    if (!diepeOmgeving->gevuld) {
+        state.SkipWithError("diepe stamboom niet gemaakt");
+        return;
+    }
+    actieveDatabase.store(&diepeOmgeving->db);
+    nsGenealogieStart::installeer();
+    ClsPersoonHoofdvenster model(drukkePersoon, true);
+    ClsOpnameGrid grids[10];
+    const qint32 codes[10] = {100, 86, 49, 80, 265, 287, 269, 40, 164, 466};
+    for (auto _ : state)
+        for (int i = 0; i < 10; ++i)
+            model.vulGrid(codes[i], grids[i]);
+    state.counters["kinderenRijen"] = double(grids[2].rijen);
+    state.counters["feitenRijen"] = double(grids[8].rijen);
+    nsGenealogieStart::verwijder();
+    actieveDatabase.store(omgeving ? &omgeving->db : nullptr);
+}
+
 void laadPersoon(benchmark::State &state) {
     if (!geefBoom(state))
         return;
@@ -160,6 +184,7 @@ void verwantschapsterm(benchmark::State &state) {
 
 BENCHMARK(laadPersoon)->Unit(benchmark::kMicrosecond);
 BENCHMARK(laadDrukkePersoon)->Unit(benchmark::kMicrosecond);
+BENCHMARK(vulGridsDrukkePersoon)->Unit(benchmark::kMicrosecond);
 BENCHMARK(omschrijving)->Unit(benchmark::kMicrosecond);
 BENCHMARK(verwantschapsterm)->Unit(benchmark::kMicrosecond);
 
