@@ -109,14 +109,21 @@ bool vulDiep(ClsDatabase &db) {
 
 std::unique_ptr<nsGezinsboom::Omgeving> diepeOmgeving;
 
-void laadDrukkePersoon(benchmark::State &state) {
+// Makes the deep tree the open tree (built on first use): false, the benchmark skipped, when it failed.
+bool openDiepeBoom(benchmark::State &state) {
     if (!diepeOmgeving)
         diepeOmgeving = std::make_unique<nsGezinsboom::Omgeving>("bench-persoonmodel-diep", vulDiep);
     if (!diepeOmgeving->gevuld) {
         state.SkipWithError("diepe stamboom niet gemaakt");
-        return;
+        return false;
     }
     actieveDatabase.store(&diepeOmgeving->db);
+    return true;
+}
+
+void laadDrukkePersoon(benchmark::State &state) {
+    if (!openDiepeBoom(state))
+        return;
     ClsPersoonHoofdvenster model(drukkePersoon, true);
     for (auto _ : state) {
         model.laad(true);
@@ -132,13 +139,8 @@ void laadDrukkePersoon(benchmark::State &state) {
 
 // The ten grids in the main window's order, with the descriptions and kinship words of the tree.
 void vulGridsDrukkePersoon(benchmark::State &state) {
-    if (!diepeOmgeving)
-        diepeOmgeving = std::make_unique<nsGezinsboom::Omgeving>("bench-persoonmodel-diep", vulDiep);
-    if (!diepeOmgeving->gevuld) {
-        state.SkipWithError("diepe stamboom niet gemaakt");
+    if (!openDiepeBoom(state))
         return;
-    }
-    actieveDatabase.store(&diepeOmgeving->db);
     nsGenealogieStart::installeer();
     ClsPersoonHoofdvenster model(drukkePersoon, true);
     ClsOpnameGrid grids[10];

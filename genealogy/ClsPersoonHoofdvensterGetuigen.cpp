@@ -123,6 +123,10 @@ void ClsPersoonHoofdvenster::vulRelatiegetuigenGrid(IPersoonGrid &grid) {
         return;
     }
     herstelPartnerIndexVoorGrid();
+    if (std::size_t(geselecteerdePartnerIndex) >= relaties.size()) {
+        grid.zetAantalRijen(1); // a model whose lists were changed by hand: no relation to show
+        return;
+    }
     const ClsRelatieMetGetuigen &relatie = relaties[std::size_t(geselecteerdePartnerIndex)];
     grid.zetAantalRijen(qMax(1, int(relatie.getuigen.size())));
     const quint16 vorm = relatie.relatie.relatievorm();

@@ -10,8 +10,10 @@
 #include "genealogy/nsControleBronnen.h"
 
 #include "database/ActieveDatabase.h"
+#include "foundation/ClsVertaaltabel.h"
 #include "settings/nsProgrammastatus.h"
 
+#include <QFile>
 #include <QRegularExpression>
 #include <gtest/gtest.h>
 
@@ -76,6 +78,16 @@ protected:
     // The log lines of the checks, without the trace lines of the record layer.
     QStringList controleLog() const { return log.regels().filter(QRegularExpression("^Controle")); }
     QString controleer(quint32 id) { return ClsControlePersonen().controleerPersoon(id); }
+    // Loads a translation table of the pair lines ("\"bron\" \"vertaling\"\r\n" each); the caller
+    // empties it (ClsVertaaltabel::leeg).
+    bool laadVertalingen(const QByteArray &paren) {
+        QFile f(boom.map.pad("English.ktr"));
+        if (!f.open(QIODevice::WriteOnly))
+            return false;
+        f.write("_LANG(2)\r\n" + paren);
+        f.close();
+        return ClsVertaaltabel::laad(boom.map.pad("English.ktr"), boom.map.pad("ontbreekt.utr"));
+    }
 
     ClsTestStamboom boom;
     ClsDatabase &db = boom.db;

@@ -11,7 +11,6 @@
 #include "genealogy/nsGenealogieStart.h"
 #include "genealogy/nsPersoonOmschrijving.h"
 
-#include <QFile>
 
 using PrivacyHulp::link;
 
@@ -138,11 +137,7 @@ TEST_F(GetuigenGridsTest, WoordenVanGetuigdeGebeurtenissen) {
 }
 
 TEST_F(GetuigenGridsTest, ElkWoordVertaaldBinnenZijnHaken) {
-    QFile f(boom.map.pad("English.ktr"));
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write("_LANG(2)\r\n\"doop\" \"baptism\"\r\n\"Onbekend\" \"Unknown\"\r\n");
-    f.close();
-    ASSERT_TRUE(ClsVertaaltabel::laad(boom.map.pad("English.ktr"), boom.map.pad("ontbreekt.utr")));
+    ASSERT_TRUE(laadVertalingen("\"doop\" \"baptism\"\r\n\"Onbekend\" \"Unknown\"\r\n"));
     getuige(9, 1);
     ClsPersoonHoofdvenster m(ik, true);
     ClsPersoonKoppeling onbekend;

@@ -13,7 +13,6 @@
 #include "genealogy/nsPersoonOmschrijving.h"
 #include "storage/Joinrecords.h"
 
-#include <QFile>
 
 using PrivacyHulp::link;
 
@@ -139,11 +138,7 @@ TEST_F(PersoonGridsTest, RelatienummersBijTweePartners) {
 }
 
 TEST_F(PersoonGridsTest, SoortwoordVertaaldMetZijnSpatie) {
-    QFile f(boom.map.pad("English.ktr"));
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write("_LANG(2)\r\n\" adoptie\" \" adopted\"\r\n");
-    f.close();
-    ASSERT_TRUE(ClsVertaaltabel::laad(boom.map.pad("English.ktr"), boom.map.pad("ontbreekt.utr")));
+    ASSERT_TRUE(laadVertalingen("\" adoptie\" \" adopted\"\r\n"));
     ClsPersoonHoofdvenster m(ik, true);
     const ClsOpnameGrid kinderen = vul(m, kKinderen);
     ClsVertaaltabel::leeg();
