@@ -33,7 +33,10 @@ ClsHtmlGrid::ClsHtmlGrid(QWidget *ouder) : QTableView(ouder), m_model(new ClsHtm
                     for (int kolom = van.column(); kolom <= tot.column(); ++kolom)
                         vergeetCel(kolom, rij);
             });
-    connect(m_model, &QAbstractItemModel::modelReset, this, [this] { wisOpgemaakt(); });
+    connect(m_model, &QAbstractItemModel::modelReset, this, [this] {
+        wisOpgemaakt();
+        m_schuifbalken.clear(); // the view let go of every cell's viewer
+    });
     connect(selectionModel(), &QItemSelectionModel::currentChanged, this, [this](const QModelIndex &huidig) {
         if (huidig.isValid() && m_meldingen && !m_stil)
             emit celGekozen(huidig.column(), huidig.row());

@@ -6,6 +6,7 @@
 #include <QCache>
 #include <QList>
 #include <QPixmap>
+#include <QSet>
 #include <QTableView>
 
 class QTextDocument;
@@ -116,4 +117,5 @@ private:
     QModelIndex m_ingedrukt;
     bool m_meldingen = true;
     bool m_stil = false;
+    QSet<quint64> m_schuifbalken; // cells with a viewer, so that writing other cells looks nothing up
 };

@@ -17,6 +17,8 @@ void ClsHtmlGrid::splits(int kolom, int rij) {
 }
 
 bool ClsHtmlGrid::heeftCelSchuifbalk(int kolom, int rij) const {
+    if (!m_schuifbalken.contains(ClsHtmlGridModel::sleutel(kolom, rij)))
+        return false;
     const QWidget *viewer = indexWidget(m_model->index(rij, kolom));
     return viewer && viewer->objectName() == QLatin1String(kCelViewer);
 }
@@ -37,11 +39,14 @@ void ClsHtmlGrid::voegCelSchuifbalkToe(int kolom, int rij) {
     document->setDefaultTextOption(QTextOption(Qt::AlignLeft | Qt::AlignTop));
     viewer->setDocument(document);
     setIndexWidget(index, viewer);
+    m_schuifbalken.insert(ClsHtmlGridModel::sleutel(kolom, rij));
 }
 
 void ClsHtmlGrid::verwijderCelSchuifbalk(int kolom, int rij) {
-    if (heeftCelSchuifbalk(kolom, rij))
-        setIndexWidget(m_model->index(rij, kolom), nullptr);
+    if (!heeftCelSchuifbalk(kolom, rij))
+        return;
+    m_schuifbalken.remove(ClsHtmlGridModel::sleutel(kolom, rij));
+    setIndexWidget(m_model->index(rij, kolom), nullptr);
 }
 
 void ClsHtmlGrid::maakRijHuidig(int rij) {

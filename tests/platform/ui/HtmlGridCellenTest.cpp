@@ -59,6 +59,11 @@ TEST_F(HtmlGridCellenTest, SchuifbalkInEenCel) {
     EXPECT_FALSE(grid.heeftCelSchuifbalk(4, 1));
     grid.verwijderCelSchuifbalk(4, 3); // none there: nothing
     EXPECT_FALSE(grid.heeftCelSchuifbalk(4, 3));
+    // A new size lets every viewer go.
+    grid.voegCelSchuifbalkToe(4, 1);
+    grid.zetAfmetingen(5, 6);
+    EXPECT_FALSE(grid.heeftCelSchuifbalk(4, 1));
+    EXPECT_EQ(grid.indexWidget(grid.model()->index(1, 4)), nullptr);
 }
 
 TEST_F(HtmlGridCellenTest, StilleHuidigeRijEnGekozenCel) {
