@@ -107,14 +107,21 @@ bool vulDiep(ClsDatabase &db) {
 
 std::unique_ptr<nsGezinsboom::Omgeving> diepeOmgeving;
 
-void laadDrukkePersoon(benchmark::State &state) {
+// The deep tree made on first use and made the open tree; false (the benchmark skipped) when it failed.
+bool openDiepeBoom(benchmark::State &state) {
     if (!diepeOmgeving)
         diepeOmgeving = std::make_unique<nsGezinsboom::Omgeving>("bench-persoonmodel-diep", vulDiep);
     if (!diepeOmgeving->gevuld) {
         state.SkipWithError("diepe stamboom niet gemaakt");
-        return;
+        return false;
     }
     actieveDatabase.store(&diepeOmgeving->db);
+    return true;
+}
+
+void laadDrukkePersoon(benchmark::State &state) {
+    if (!openDiepeBoom(state))
+        return;
     ClsPersoonHoofdvenster model(drukkePersoon, true);
     for (auto _ : state) {
         model.laad(true);
@@ -131,13 +138,8 @@ void laadDrukkePersoon(benchmark::State &state) {
 // One field of the busy person changed through its tag (the note, two texts in turn, so that every
 // round writes) and the model loaded again, as the main window does after an edit.
 void zetVeldEnHerlaad(benchmark::State &state) {
-    if (!diepeOmgeving)
-        diepeOmgeving = std::make_unique<nsGezinsboom::Omgeving>("bench-persoonmodel-diep", vulDiep);
-    if (!diepeOmgeving->gevuld) {
-        state.SkipWithError("diepe stamboom niet gemaakt");
+    if (!openDiepeBoom(state))
         return;
-    }
-    actieveDatabase.store(&diepeOmgeving->db);
     ClsPersoonHoofdvenster model(drukkePersoon, true);
     const QString teksten[] = {QStringLiteral("Notitie een"), QStringLiteral("Notitie twee")};
     std::size_t n = 0;

@@ -66,20 +66,18 @@ bool ClsPersoonHoofdvenster::eigenschap(quint8 zetten, const QString &tag, quint
     ClsPersoonRecord &r = persoon.record;
     const bool schrijven = zetten != 0 && !persoonVerborgen;
     const auto schrijf = [&] { db.schrijfPersoon(bewaardePersoon, persoon, true); };
-    if (const auto *rij = zoek(lijkbezorgingTags, id)) {
+    // A kind: the byte takes the tag's value, whatever waarde is.
+    const auto soort = [&](quint8 &byte, quint8 waardeVanTag) {
         if (schrijven) {
-            r.lijkbezorging = rij->second;
+            byte = waardeVanTag;
             schrijf();
         }
-        return r.lijkbezorging == rij->second;
-    }
-    if (const auto *rij = zoek(geslachtTags, id)) {
-        if (schrijven) {
-            r.geslacht = rij->second;
-            schrijf();
-        }
-        return r.geslacht == rij->second;
-    }
+        return byte == waardeVanTag;
+    };
+    if (const auto *rij = zoek(lijkbezorgingTags, id))
+        return soort(r.lijkbezorging, rij->second);
+    if (const auto *rij = zoek(geslachtTags, id))
+        return soort(r.geslacht, rij->second);
     V vlag;
     if (const auto *rij = zoek(vlagTags, id))
         vlag = rij->second;
