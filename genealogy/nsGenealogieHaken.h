@@ -42,4 +42,9 @@ inline std::function<quint32()> huidigePersoon;
 // button stays disabled.
 inline std::function<void(const QString &titel, qint32 soort, const QString &body)> toonInternRapport;
 
+// --- The current-person model's calls upward.
+// Whether the Shift key is held at this moment (a publish flag set with Shift goes to every media
+// link of the person). Not installed: Shift counts as not held.
+inline std::function<bool()> shiftIngedrukt;
+
 } // namespace nsGenealogieHaken
