@@ -1,15 +1,22 @@
 // The walk up one line of descent: each bit of the target number chooses father or mother.
 #include "genealogy/kinship/ClsAfstammingsLijst.h"
 
+#include "genealogy/kinship/ClsOudersGeheugen.h"
+
 #include "database/ActieveDatabase.h"
 #include "database/ClsDatabase.h"
 
 #include <algorithm>
+#include <optional>
 
-ClsAfstammingsLijst::ClsAfstammingsLijst(quint32 start, quint64 doel) : startpersoon(start), doelnummer(doel) {
+ClsAfstammingsLijst::ClsAfstammingsLijst(quint32 start, quint64 doel, ClsOudersGeheugen *geheugen)
+    : startpersoon(start), doelnummer(doel) {
     ClsDatabase *db = actieveDatabase.load();
     if (!db)
         return;
+    std::optional<ClsOudersGeheugen> eigen;
+    if (!geheugen)
+        geheugen = &eigen.emplace(*db);
     quint32 r = 0;
     for (quint32 bit = 62; bit >= 1; --bit)
         if (doelnummer & (quint64(1) << bit)) {
@@ -27,10 +34,10 @@ ClsAfstammingsLijst::ClsAfstammingsLijst(quint32 start, quint64 doel) : startper
         const bool moeder = (doelnummer >> (r - 1)) & 1;
         const quint8 geslacht = moeder ? 0 : 1;
         quint32 ouder = 0;
-        for (const ClsPersoonKoppeling &k : db->geefGekoppeldePersonen(persoon, 2, 0))
-            if (k.koppeling.Koppelingsoort == 0 && k.persoon.record.geslacht == geslacht) {
-                ouder = k.persoon.recordId();
-                c = std::max<quint64>(c, quint64(quint32(k.koppeling.zekerheid)));
+        for (const ClsOuderVermelding &k : geheugen->ouders(persoon))
+            if (k.soort == 0 && k.geslacht == geslacht) {
+                ouder = k.ouder;
+                c = std::max<quint64>(c, k.zekerheid);
                 break;
             }
         persoon = ouder;

@@ -1,21 +1,32 @@
 // The depth-first walk of the ancestors list.
 #include "genealogy/kinship/ClsVoorouderslijst.h"
 
+#include "genealogy/kinship/ClsOudersGeheugen.h"
+
 #include "database/ActieveDatabase.h"
 #include "database/ClsDatabase.h"
 #include "database/ClsKincodeVerwantschap.h"
 
 #include <algorithm>
+#include <optional>
 
 namespace {
-constexpr qint32 rolOuders = 2;
 // A number from which a parent's number no longer fits in 64 bits.
 constexpr quint64 hoogsteOuderNummer = quint64(1) << 63;
 } // namespace
 
-ClsVoorouderslijst::ClsVoorouderslijst(quint32 p, quint32 max, bool alle, const ClsVoorouderslijst *filter)
+ClsVoorouderslijst::ClsVoorouderslijst(quint32 p, quint32 max, bool alle, const ClsVoorouderslijst *filter,
+                                       ClsOudersGeheugen *geheugen)
     : persoon(p), maxGeneraties(max), alleNummers(alle ? 1 : 0), filterlijst(filter) {
+    ClsDatabase *db = actieveDatabase.load();
+    if (!db || persoon == 0)
+        return;
+    std::optional<ClsOudersGeheugen> eigen;
+    if (!geheugen)
+        geheugen = &eigen.emplace(*db);
+    m_geheugen = geheugen;
     volgVoorouders(persoon, 1, 0, 0);
+    m_geheugen = nullptr;
 }
 
 ClsVoorouderslijst &ClsVoorouderslijst::operator=(ClsVoorouderslijst &&bron) noexcept {
@@ -65,16 +76,13 @@ void ClsVoorouderslijst::volgVoorouders(quint32 p, quint64 n, quint32 padZekerhe
         if (filterlijst && !alleNummers)
             return; // the walk does not pass a common ancestor
     }
-    ClsDatabase *db = actieveDatabase.load();
-    if (!db || n >= hoogsteOuderNummer) // beyond 63 generations a parent's number does not fit
+    if (!m_geheugen || n >= hoogsteOuderNummer) // beyond 63 generations a parent's number does not fit
         return;
-    ClsPersoonKoppelingen ouders;
-    db->leesGekoppeldePersonen(p, rolOuders, 0, ouders);
-    for (const ClsPersoonKoppeling &ouder : ouders) {
-        const quint8 geslacht = ouder.persoon.record.geslacht;
-        if (ouder.koppeling.Koppelingsoort != 0 || geslacht > 1)
+    for (const ClsOuderVermelding &ouder : m_geheugen->ouders(p)) {
+        if (afgekapt)
+            return;
+        if (ouder.soort != 0 || ouder.geslacht > 1)
             continue;
-        volgVoorouders(ouder.persoon.recordId(), geslacht == 1 ? 2 * n : 2 * n + 1, c,
-                       quint32(ouder.koppeling.zekerheid));
+        volgVoorouders(ouder.ouder, ouder.geslacht == 1 ? 2 * n : 2 * n + 1, c, ouder.zekerheid);
     }
 }

@@ -5,6 +5,8 @@
 #include <QtGlobal>
 #include <map>
 
+class ClsOudersGeheugen;
+
 class ClsVoorouderslijst {
 public:
     // More numbers than this are not kept: with pedigree collapse the all-numbers mode grows like
@@ -15,9 +17,10 @@ public:
     // open tree, gives an empty list. `maxGeneraties` keeps generations up to maxGeneraties - 1 (0
     // no limit); `alleNummers` walks every line and keeps every number of a person, otherwise each
     // person is walked once under the smallest number met first. With a filter list only persons in
-    // it are recorded; the filter must outlive this construction.
+    // it are recorded; the filter must outlive this construction. A computation that walks more
+    // than once may share its parent links through `geheugen`.
     explicit ClsVoorouderslijst(quint32 persoon = 0, quint32 maxGeneraties = 0, bool alleNummers = false,
-                                const ClsVoorouderslijst *filterlijst = nullptr);
+                                const ClsVoorouderslijst *filterlijst = nullptr, ClsOudersGeheugen *geheugen = nullptr);
     ClsVoorouderslijst(const ClsVoorouderslijst &) = default;
     // Takes over the source's maps (left empty) and settings; a self-assignment changes nothing.
     ClsVoorouderslijst &operator=(ClsVoorouderslijst &&bron) noexcept;
@@ -33,4 +36,7 @@ public:
 
     // The depth-first walk from one person under number n (path certainty p, link certainty k).
     void volgVoorouders(quint32 persoon, quint64 n, quint32 p, quint32 k);
+
+private:
+    ClsOudersGeheugen *m_geheugen = nullptr; // during the construction only
 };

@@ -3,6 +3,7 @@
 
 #include "genealogy/kinship/ClsAfstammingsLijst.h"
 #include "genealogy/kinship/ClsKincodeMateVergelijken.h"
+#include "genealogy/kinship/ClsOudersGeheugen.h"
 #include "genealogy/kinship/ClsVerwantschapsBeschrijvingsLijst.h"
 
 #include "database/ActieveDatabase.h"
@@ -37,11 +38,11 @@ bool heeftNaderPaar(Lijnen &lijnen, quint64 a, quint64 b) {
 }
 
 // The two lines of descent share a person below the common ancestor.
-bool heeftGedeeldePersoon(const ClsVerwantschapsLijn &lijn, quint64 a, quint64 b) {
-    const ClsAfstammingsLijst eerste(lijn.persoon1, a);
+bool heeftGedeeldePersoon(const ClsVerwantschapsLijn &lijn, quint64 a, quint64 b, ClsOudersGeheugen *geheugen) {
+    const ClsAfstammingsLijst eerste(lijn.persoon1, a, geheugen);
     if (eerste.personen.size() < 2)
         return false;
-    const ClsAfstammingsLijst tweede(lijn.persoon2, b);
+    const ClsAfstammingsLijst tweede(lijn.persoon2, b, geheugen);
     if (tweede.personen.size() < 2)
         return false;
     const std::unordered_set<quint32> anderen(tweede.personen.begin(), tweede.personen.end() - 1);
@@ -75,17 +76,22 @@ ClsVerwantschapsLijn maakVerwantschapsLijn(quint32 persoon1, quint32 persoon2, q
         lijn.consanguiniteit = 1.0;
         return lijn;
     }
-    const ClsVoorouderslijst voorouders1(persoon1, maxGeneraties, !alleenDichtstbijzijnde);
-    zoekLijnen(lijn, voorouders1);
+    ClsDatabase *db = actieveDatabase.load();
+    if (!db)
+        return lijn;
+    ClsOudersGeheugen geheugen(*db);
+    const ClsVoorouderslijst voorouders1(persoon1, maxGeneraties, !alleenDichtstbijzijnde, nullptr, &geheugen);
+    zoekLijnen(lijn, voorouders1, &geheugen);
     return lijn;
 }
 
-void zoekLijnen(ClsVerwantschapsLijn &lijn, const ClsVoorouderslijst &voorouders1) {
+void zoekLijnen(ClsVerwantschapsLijn &lijn, const ClsVoorouderslijst &voorouders1, ClsOudersGeheugen *geheugen) {
     if (voorouders1.afgekapt) {
         lijn.afgekapt = true;
         return;
     }
-    const ClsVoorouderslijst voorouders2(lijn.persoon2, lijn.maxGeneraties, !lijn.alleenDichtstbijzijnde, &voorouders1);
+    const ClsVoorouderslijst voorouders2(lijn.persoon2, lijn.maxGeneraties, !lijn.alleenDichtstbijzijnde, &voorouders1,
+                                         geheugen);
     if (voorouders2.afgekapt) {
         lijn.afgekapt = true;
         return;
@@ -117,7 +123,7 @@ void zoekLijnen(ClsVerwantschapsLijn &lijn, const ClsVoorouderslijst &voorouders
             element.kincode.waarde =
                 std::max(voorouders1.zekerheidPerNummer.at(a), voorouders2.zekerheidPerNummer.at(b));
             element.voorouder = p;
-            voegLijnToe(lijn, element);
+            voegLijnToe(lijn, element, geheugen);
             if (laatste) {
                 klaar = true;
                 break;
@@ -134,12 +140,12 @@ void zoekLijnen(ClsVerwantschapsLijn &lijn, const ClsVoorouderslijst &voorouders
                      [](const auto &x, const auto &y) { return ClsKincodeMateVergelijken()(x.kincode, y.kincode); });
 }
 
-void voegLijnToe(ClsVerwantschapsLijn &lijn, const ClsVerwantschapsLijnElement &element) {
+void voegLijnToe(ClsVerwantschapsLijn &lijn, const ClsVerwantschapsLijnElement &element, ClsOudersGeheugen *geheugen) {
     const auto plaats = ondergrens(lijn.lijnen, element.kincode);
     if (plaats != lijn.lijnen.end() && plaats->kincode == element.kincode)
         return;
     const quint64 a = element.kincode.A, b = element.kincode.B;
-    if (!lijn.alleenDichtstbijzijnde && (heeftNaderPaar(lijn.lijnen, a, b) || heeftGedeeldePersoon(lijn, a, b)))
+    if (!lijn.alleenDichtstbijzijnde && (heeftNaderPaar(lijn.lijnen, a, b) || heeftGedeeldePersoon(lijn, a, b, geheugen)))
         return;
     lijn.lijnen.insert(ondergrens(lijn.lijnen, element.kincode), element);
 }

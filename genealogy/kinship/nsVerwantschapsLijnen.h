@@ -14,11 +14,13 @@
 // no lines and is marked `afgekapt`.
 ClsVerwantschapsLijn maakVerwantschapsLijn(quint32 persoon1, quint32 persoon2, quint32 maxGeneraties,
                                            bool alleenDichtstbijzijnde);
-// The gathering step of the computation, given person 1's ancestors list.
-void zoekLijnen(ClsVerwantschapsLijn &lijn, const ClsVoorouderslijst &voorouders1);
+// The gathering step of the computation, given person 1's ancestors list; `geheugen` (optional)
+// shares the parent links of the computation.
+void zoekLijnen(ClsVerwantschapsLijn &lijn, const ClsVoorouderslijst &voorouders1, ClsOudersGeheugen *geheugen = nullptr);
 // Adds one line in kin-code order unless it is there already or, when every line is wanted, it
 // runs behind a nearer common ancestor or through a nearer common person.
-void voegLijnToe(ClsVerwantschapsLijn &lijn, const ClsVerwantschapsLijnElement &element);
+void voegLijnToe(ClsVerwantschapsLijn &lijn, const ClsVerwantschapsLijnElement &element,
+                 ClsOudersGeheugen *geheugen = nullptr);
 // The Dutch name of the line: `vorm` 0 short, 1 explanation, 2 both, any other value empty.
 QString beschrijving(const ClsVerwantschapsLijn &lijn, qsizetype index, qint32 vorm);
 inline QString beschrijvingVolledig(const ClsVerwantschapsLijn &lijn, qsizetype index) {
