@@ -1,21 +1,14 @@
 // The steps of the relatives thread.
 #include "genealogy/kinship/ClsThreadVerwanten.h"
 
+#include "genealogy/kinship/GetoetstePersoon.h"
+
 #include "database/ActieveDatabase.h"
 #include "database/ClsDatabase.h"
 
 #include <QThread>
 
 #include <bit>
-
-namespace {
-// A copy of the person as read from the open tree, after the publication test.
-ClsPersoon leesPersoon(ClsDatabase &db, quint32 id) {
-    ClsPersoon p = db.geefPersoon(id);
-    db.magPubliceren(p, true);
-    return p;
-}
-} // namespace
 
 ClsThreadVerwanten::ClsThreadVerwanten(const ClsPersoon &p, qint32 max, VerwantenVoortgang v,
                                        ClsVerwantenverzameling &collectie)
@@ -81,7 +74,7 @@ void ClsThreadVerwanten::verwerkVoorouder() {
     if (!db)
         return;
     const quint64 a = huidigeVoorouder->first;
-    const ClsPersoon x = leesPersoon(*db, huidigeVoorouder->second);
+    const ClsPersoon x = getoetstePersoon(*db, huidigeVoorouder->second);
     const bool vrouw = x.record.geslacht == 0;
     const quint64 c = vrouw ? 3 : 2;
     const quint32 zekerheid = voorouders.zekerheidPerNummer[a];
@@ -121,7 +114,7 @@ void ClsThreadVerwanten::voegNakomelingenToe(const ClsPersoon &p, qint32 d, quin
             }
             continue;
         }
-        ClsPersoon &nieuw = voegVerwantToe(verwanten, leesPersoon(*db, y));
+        ClsPersoon &nieuw = voegVerwantToe(verwanten, getoetstePersoon(*db, y));
         nieuw.kincode = {A, c, k2, 0, 0};
         voegNakomelingenToe(nieuw, d - 1, A, c2, k2); // map entries stay where they are
     }

@@ -1,6 +1,8 @@
 // Brothers, sisters and descendants added to a relatives collection, with their labels.
 #include "genealogy/kinship/nsNabijeVerwanten.h"
 
+#include "genealogy/kinship/GetoetstePersoon.h"
+
 #include "database/ActieveDatabase.h"
 #include "database/ClsDatabase.h"
 #include "foundation/ClsVertaaltabel.h"
@@ -25,11 +27,6 @@ QString label(const QString &voorvoegsel, const ClsPersoonKoppeling &kind) {
     return voorvoegsel == eigen ? voorvoegsel : QStringLiteral("[...] ");
 }
 
-ClsPersoon leesPersoon(ClsDatabase &db, quint32 id) {
-    ClsPersoon p = db.geefPersoon(id);
-    db.magPubliceren(p, true);
-    return p;
-}
 } // namespace
 
 void voegKinderenToeAanVerwanten(quint32 ouder, const QString &voorvoegsel, ClsVerwantenverzameling &verwanten,
@@ -41,7 +38,7 @@ void voegKinderenToeAanVerwanten(quint32 ouder, const QString &voorvoegsel, ClsV
         const quint32 id = kind.persoon.recordId();
         if ((kind.koppeling.Koppelingsoort == 0) != biologisch || verwanten.personen.contains(id))
             continue;
-        ClsPersoon p = leesPersoon(*db, id);
+        ClsPersoon p = getoetstePersoon(*db, id);
         const quint8 geslacht = p.record.geslacht;
         const char *woord = geslacht == 1 ? "broer" : geslacht == 0 ? "zus" : "broer of zus";
         p.verwantschapTekst = (biologisch ? voorvoegsel : label(voorvoegsel, kind)) +
@@ -60,7 +57,7 @@ void verzamelNakomelingen(quint32 persoon, const QString &voorvoegsel, ClsVerwan
         const quint32 id = kind.persoon.recordId();
         if (verwanten.personen.contains(id))
             continue;
-        ClsPersoon p = leesPersoon(*db, id);
+        ClsPersoon p = getoetstePersoon(*db, id);
         const QString eigen = label(voorvoegsel, kind);
         const qint32 generatie = nsEigenschappen::maxVerwantschapsgraad + 1 - r;
         p.verwantschapTekst = eigen + kind.verwantschapTerm(quint32(std::max(generatie, 0)), false);

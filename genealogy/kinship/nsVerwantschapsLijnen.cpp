@@ -5,6 +5,7 @@
 #include "genealogy/kinship/ClsKincodeMateVergelijken.h"
 #include "genealogy/kinship/ClsOudersGeheugen.h"
 #include "genealogy/kinship/ClsVerwantschapsBeschrijvingsLijst.h"
+#include "genealogy/kinship/GetoetstePersoon.h"
 
 #include "database/ActieveDatabase.h"
 #include "database/ClsDatabase.h"
@@ -167,9 +168,7 @@ QString beschrijving(const ClsVerwantschapsLijn &lijn, qsizetype index, qint32 v
     }
     qint32 geslacht = 2;
     if (ClsDatabase *db = actieveDatabase.load()) {
-        ClsPersoon persoon = db->geefPersoon(lijn.persoon2);
-        db->magPubliceren(persoon, true);
-        geslacht = persoon.record.geslacht;
+        geslacht = getoetstePersoon(*db, lijn.persoon2).record.geslacht;
     }
     return ClsVerwantschapsBeschrijvingsLijst::instantie().beschrijf(code.A, code.B, geslacht, volledig, vorm, true);
 }

@@ -3,7 +3,9 @@
 #include "support/QStringAfdruk.h"
 
 #include "genealogy/kinship/ClsVerwantschapsBeschrijvingsLijst.h"
+#include "genealogy/kinship/nsVerwantschapStart.h"
 
+#include "database/ClsPersoon.h"
 #include "database/GeneratieVoorvoegsel.h"
 
 #include <gtest/gtest.h>
@@ -164,4 +166,20 @@ TEST(Verwantschapsnamen, EenLijstOokBijTweeEersteVragers) {
     b = &ClsVerwantschapsBeschrijvingsLijst::instantie();
     t.join();
     EXPECT_EQ(a, b);
+}
+
+TEST(Verwantschapsnamen, DeVerwantschapstekstVanEenPersoon) {
+    nsVerwantschapStart::installeer();
+    ClsPersoon p;
+    p.record.geslacht = 1;
+    p.kincode = {6, 2, 0, 0, 0};
+    p.kincode2 = {7, 3, 0, 0, 0}; // full: through both grandparents
+    EXPECT_EQ(p.verwantschapAlsTekst(false, true, 1), "oom (moeders broer)");
+    EXPECT_EQ(p.verwantschapAlsTekst(false, false, 1), "oom");
+    p.kincode = {1, 1, 2, 0, 0};
+    p.record.geslacht = 2;
+    EXPECT_EQ(p.verwantschapAlsTekst(false, false, 1), "0de gr.");
+    EXPECT_EQ(p.verwantschapAlsTekst(false, false, 0), ""); // without the degree fallback
+    nsVerwantschapStart::verwijder();
+    EXPECT_EQ(p.verwantschapAlsTekst(false, false, 1), p.verwantschapTekst);
 }
