@@ -12,6 +12,7 @@
 #include "foundation/ui/nsFundamentInstallatie.h"
 #include "foundation/ui/nsInstellingenHaak.h"
 #include "foundation/ui/nsVensterlaag.h"
+#include "genealogy/kinship/nsVerwantschapStart.h"
 #include "genealogy/nsGenealogieStart.h"
 #include "platform/EKwendelFout.h"
 #include "reports/nsRapportenStart.h"
@@ -31,6 +32,7 @@ bool nsProgrammastart::start() {
     nsDatumStart::installeer();                   // dates: the log's timestamp, the user's date separator
     nsGenealogieStart::installeer();  // genealogy: the person cells' source, the person for the tool
                                       // windows and its one-line description
+    nsVerwantschapStart::installeer(); // kinship: the relationship names of a person's kinship text
     nsRapportenStart::installeer();   // reports: the internal report behind the overviews
     nsSettingsVensters::installeer(); // settings/ui: the screen size
 
@@ -63,6 +65,7 @@ bool nsProgrammastart::start() {
 
 void nsProgrammastart::stop() {
     nsRapportenStart::verwijder();
+    nsVerwantschapStart::verwijder();
     nsGenealogieStart::verwijder();
     nsDatabaseVensters::stop();
     nsInstellingenHaak::toonInstellingen = nullptr;
