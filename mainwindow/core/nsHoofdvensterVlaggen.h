@@ -1,0 +1,8 @@
+// The main window's own program-wide flag of opening a file.
+#pragma once
+
+namespace nsHoofdvenster {
+// Up while the main window handles a file it was asked to open; the kinship window ignores its
+// resize events meanwhile. Main thread only.
+inline bool bezigMetOpenen = false;
+} // namespace nsHoofdvenster
