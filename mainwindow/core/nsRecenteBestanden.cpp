@@ -5,6 +5,7 @@
 #include "foundation/TFrmLog.h"
 #include "foundation/nsKwendel.h"
 #include "platform/ClsIniBestand.h"
+#include "platform/EKwendelFout.h"
 #include "settings/nsProgrammastatus.h"
 
 void nsRecenteBestanden::voegToe(Lijst &lijst, const QString &naam) {
@@ -23,6 +24,12 @@ void nsRecenteBestanden::zetRecentDirect(const QString &naam) {
     nsProgrammaSettings::Main::Recent = naam;
     ClsIniBestand ini(nsKwendel::programmaIniPad());
     ini.schrijfTekst(QStringLiteral("Main"), QStringLiteral("Recent"), naam);
+    try {
+        ini.bijwerken();
+    } catch (const EKwendelFout &fout) {
+        // The value still reaches the file with the next save of all settings.
+        TFrmLog::Log(QStringLiteral("Recent bewaren: [FOUT] ") + fout.bericht());
+    }
 }
 
 QList<nsRecenteBestanden::Item> nsRecenteBestanden::popupItems(const Lijst &lijst, bool stamboomOpen,
