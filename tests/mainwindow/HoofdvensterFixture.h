@@ -7,6 +7,7 @@
 #include "database/ActieveDatabase.h"
 #include "database/ClsDatabase.h"
 #include "foundation/ClsGescripteVraagDialoog.h"
+#include "foundation/Vragen.h"
 #include "foundation/nsKwendel.h"
 #include "foundation/ui/TFrmVensters.h"
 #include "genealogy/ClsPersoonHoofdvenster.h"
