@@ -11,6 +11,7 @@
 #include "foundation/nsKwendel.h"
 #include "foundation/ui/TFrmVensters.h"
 #include "genealogy/ClsPersoonHoofdvenster.h"
+#include "mainwindow/core/nsRecenteBestanden.h"
 #include "mainwindow/core/nsVeldsoort.h"
 #include "settings/nsProgrammastatus.h"
 #include "support/ClsGescripteBestandsdialoog.h"
