@@ -120,7 +120,6 @@ QString TFrmPersoon::openDatabase(const QString &bestand, bool metVragen) {
     if (!open) {
         actieveDatabase.store(nullptr);
         m_stamboom.reset();
-        setEnabled(true);
     }
     nsEigenschappen::bladwijzersGewijzigd = false;
     return naam;
