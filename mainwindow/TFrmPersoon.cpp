@@ -8,6 +8,7 @@
 #include "database/ClsDatabase.h"
 #include "foundation/ClsVersie.h"
 #include "foundation/ClsVertaaltabel.h"
+#include "foundation/Systeemfuncties.h"
 #include "foundation/Vragen.h"
 #include "foundation/nsKwendel.h"
 #include "foundation/ui/ClsKwendelHelp.h"
@@ -21,7 +22,9 @@
 #include <QGuiApplication>
 #include <QTabWidget>
 #include <QTimer>
+#include <QMenu>
 #include <QToolBar>
+#include <QToolButton>
 
 TFrmPersoon *FrmPersoon = nullptr;
 
@@ -102,7 +105,19 @@ void TFrmPersoon::FormShow() {
         setWindowState(windowState() | Qt::WindowMaximized);
     PageMain->setCurrentIndex(0);
     SplitLeftRightMoved();
+    zetInstellingenknop();
     installeerIdle();
+}
+
+void TFrmPersoon::zetInstellingenknop() {
+    // The drop-down of profiles only when there is more than one to choose from.
+    auto *knop = findChild<QToolButton *>(QStringLiteral("ButInstellingen"));
+    auto *balk = findChild<QToolBar *>(QStringLiteral("TBExtra"));
+    const bool profielen = telIniBestanden() >= 2;
+    knop->setMenu(profielen ? findChild<QMenu *>(QStringLiteral("PupIniFile")) : nullptr);
+    knop->setPopupMode(profielen ? QToolButton::MenuButtonPopup : QToolButton::DelayedPopup);
+    knop->setFixedWidth(profielen ? 38 : 23);
+    balk->setFixedWidth(profielen ? 68 : 54);
 }
 
 void TFrmPersoon::FormActivate() { installeerIdle(); }

@@ -110,6 +110,8 @@ private:
     void zetGeenStamboomTitel();
     void toonPersoonweergave(bool aan);
     void installeerIdle();
+    // The settings button: a drop-down of the profiles when the program folder holds two or more.
+    void zetInstellingenknop();
     bool heeftBesturing(const QObject *besturing) const;
 
     std::unique_ptr<ClsDatabase> m_stamboom;

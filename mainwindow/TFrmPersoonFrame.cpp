@@ -121,6 +121,8 @@ void TFrmPersoon::bouwWerkbalken(QWidget *houder) {
     balk("TBPersoon");
     QToolBar *extra = balk("TBExtra");
     knop(extra, "ButInstellingen")->setFixedWidth(23);
+    auto *profielen = new QMenu(this);
+    profielen->setObjectName(QStringLiteral("PupIniFile"));
     extra->setFixedWidth(54);
     balk("TBVenster");
     balk("TBHelp");

@@ -3,6 +3,7 @@
 #include "HoofdvensterFixture.h"
 
 #include "foundation/eVenstersoort.h"
+#include "foundation/nsKwendelFolder.h"
 #include "settings/nsVensterindeling.h"
 
 #include <QAction>
@@ -100,4 +101,19 @@ TEST_F(Hoofdvenster, VerversenHerlaadtEnBouwtMetDeVlaggen) {
     EXPECT_TRUE(venster.geschiedenis.terugGeschiedenis.empty());
     EXPECT_EQ(venster.geschiedenis.vooruitGeschiedenis, std::deque<quint32>{7});
     EXPECT_TRUE(weergave.oproepen.contains("bouwVensterOp 1 1 0"));
+}
+
+TEST_F(Hoofdvenster, DeInstellingenknopKrijgtEenMenuBijTweeProfielen) {
+    venster.show();
+    auto *knop = venster.findChild<QToolButton *>("ButInstellingen");
+    EXPECT_EQ(knop->menu(), nullptr);
+    EXPECT_EQ(venster.findChild<QToolBar *>("TBExtra")->width(), 54);
+    venster.hide();
+    for (const char *naam : {"Een.ini", "Twee.ini"})
+        QFile(nsKwendelFolder::programmamap() + naam).open(QIODevice::WriteOnly);
+    venster.show();
+    EXPECT_EQ(knop->menu(), venster.findChild<QMenu *>("PupIniFile"));
+    EXPECT_EQ(knop->width(), 38);
+    EXPECT_EQ(venster.findChild<QToolBar *>("TBExtra")->width(), 68);
+    venster.hide();
 }
