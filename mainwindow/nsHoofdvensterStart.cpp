@@ -6,6 +6,7 @@
 #include "database/nsDatabaseHaken.h"
 #include "genealogy/ClsPersoonHoofdvenster.h"
 #include "genealogy/nsGenealogieHaken.h"
+#include "windows/nsPrivacyvraag.h"
 #include "windows/ui/nsToolvensters.h"
 
 TFrmPersoon *nsHoofdvensterStart::installeer() {
@@ -39,5 +40,7 @@ void nsHoofdvensterStart::verwijder() {
     nsGenealogieHaken::vernieuwHoofdvenster = nullptr;
     nsGenealogieHaken::huidigePersoon = nullptr;
     nsDatabaseHaken::zetVerwijderUitGeschiedenis(nullptr);
+    // The privacy dialog is the main window's child and goes with it.
+    IPrivacyDialoog::installeer(nullptr);
     delete FrmPersoon;
 }
