@@ -1,6 +1,8 @@
 // The main window as an object: construction, showing, activation and the exit procedure.
 #include "mainwindow/TFrmPersoon.h"
 
+#include "mainwindow/core/nsDoneerherinnering.h"
+#include "mainwindow/core/nsHoofdvensterVlaggen.h"
 #include "mainwindow/core/nsOpenVenstersOnthouden.h"
 #include "mainwindow/core/nsVeldsoort.h"
 
@@ -16,6 +18,7 @@
 #include "genealogy/ClsPersoonHoofdvenster.h"
 #include "platform/nsIdle.h"
 #include "settings/nsInstellingen.h"
+#include "settings/nsProgrammastatus.h"
 #include "settings/nsSettingsStart.h"
 #include "settings/nsVensterindeling.h"
 
@@ -58,6 +61,9 @@ TFrmPersoon::TFrmPersoon(QWidget *eigenaar) : ClsVensterbasis(eigenaar) {
     m_bestandscontrole->setInterval(2000);
     connect(m_bestandscontrole, &QTimer::timeout, this, &TFrmPersoon::controleerStamboombestand);
     m_bestandscontrole->start();
+    // The donate item's blinking comes with the timers of the window; here only its switch.
+    auto *doneer = new QTimer(this);
+    doneer->setObjectName(QStringLiteral("TimerDoneerknop"));
     m_grootteWacht = new QTimer(this);
     m_grootteWacht->setSingleShot(true);
     m_grootteWacht->setInterval(200);
@@ -96,6 +102,10 @@ void TFrmPersoon::FormShow() {
     findChild<QAction *>(QStringLiteral("MenuVersieaanduiding"))
         ->setVisible(versie.isTestversie() || nsKwendel::isRcEditie.load());
     findChild<QAction *>(QStringLiteral("MenuDoneer"))->setText(vertaalAlsString(QStringLiteral("€ Doneer!")));
+    nsHoofdvenster::doneerHerinnering =
+        nsDoneerherinnering::bepaal(nsProgrammaSettings::System::Dk, ClsDatum::vandaag());
+    if (nsHoofdvenster::doneerHerinnering)
+        findChild<QTimer *>(QStringLiteral("TimerDoneerknop"))->start();
     // The left edge is stored under ScreenTop and the top under ScreenLeft, as everywhere.
     if (ms::ScreenWidth > 1 && ms::ScreenHeight > 1) {
         move(ms::ScreenTop, ms::ScreenLeft);

@@ -6,3 +6,8 @@ namespace nsHoofdvenster {
 // resize events meanwhile. Main thread only.
 inline bool bezigMetOpenen = false;
 } // namespace nsHoofdvenster
+
+namespace nsHoofdvenster {
+// On while the donate reminder of this run is due: the donate menu item is drawn to catch the eye.
+inline bool doneerHerinnering = false;
+} // namespace nsHoofdvenster
