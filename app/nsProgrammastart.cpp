@@ -14,6 +14,7 @@
 #include "foundation/ui/nsVensterlaag.h"
 #include "genealogy/kinship/nsVerwantschapStart.h"
 #include "genealogy/nsGenealogieStart.h"
+#include "mainwindow/nsHoofdvensterStart.h"
 #include "platform/EKwendelFout.h"
 #include "reports/nsRapportenStart.h"
 #include "settings/nsSettingsStart.h"
@@ -25,6 +26,7 @@
 bool nsProgrammastart::start() {
     QApplication::setApplicationName(QStringLiteral("Kwendel"));
     QApplication::setApplicationDisplayName(nsKwendel::programmatitel);
+    nsKwendel::programmaStartOp = true; // closing the main window asks nothing until the end
 
     // 1. What the settings need, lowest layer first; nothing here reads a setting.
     nsFundamentStart::installeer();               // foundation: editions, text order, instance, version text
@@ -59,11 +61,15 @@ bool nsProgrammastart::start() {
     nsInstellingenVenster::installeer(); // settings/ui: the settings dialog for the windows below it
     nsDatabaseVensters::start();         // database/ui: the saving and conversion windows, the version-7
                                          // conversion, the member-file aliases
+    nsHoofdvensterStart::installeer();   // mainwindow: the main window, its hooks below, the tool
+                                         // windows it owns
     meldingen.toonOpgevangen();
+    nsKwendel::programmaStartOp = false;
     return true;
 }
 
 void nsProgrammastart::stop() {
+    nsHoofdvensterStart::verwijder();
     nsRapportenStart::verwijder();
     nsVerwantschapStart::verwijder();
     nsGenealogieStart::verwijder();
