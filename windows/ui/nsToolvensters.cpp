@@ -3,6 +3,7 @@
 
 #include "windows/nsPrivacyvraag.h"
 #include "windows/ui/TDlgPrivacyFilter.h"
+#include "windows/ui/TFrmSamenvatting.h"
 
 void nsToolvensters::installeer(QWidget *hoofdvenster) {
     static TDlgPrivacyFilter *dialoog = nullptr;
@@ -10,4 +11,8 @@ void nsToolvensters::installeer(QWidget *hoofdvenster) {
         dialoog = new TDlgPrivacyFilter(hoofdvenster);
     IPrivacyDialoog::installeer(dialoog);
     nsPrivacyvraag::installeerHaak();
+    // The one summary popup of the hover routines.
+    if (!FrmSamenvatting)
+        FrmSamenvatting = new TFrmSamenvatting(hoofdvenster);
+    ISamenvattingBijMuis::installeer(FrmSamenvatting);
 }
