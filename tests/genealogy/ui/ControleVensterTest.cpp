@@ -1,6 +1,7 @@
 // The check results window: the rows, the person under the pointer with the double-click and the
 // comparison summary, following rows by keys, the exclusion item, the hover summary, the overview
 // through the report hook, and the window's place.
+#include "support/ClsGescripteSamenvatting.h"
 #include "support/ClsTestStamboom.h"
 
 #include "genealogy/nsControleLijst.h"
@@ -21,34 +22,6 @@
 #include <QLabel>
 #include <QToolButton>
 #include <gtest/gtest.h>
-
-namespace {
-
-class GescripteSamenvatting : public ISamenvattingBijMuis {
-public:
-    bool zichtbaar = false;
-    std::vector<quint32> getoond, apart;
-    struct Vergelijking {
-        quint32 persoon;
-        QPoint plek;
-        QString titel;
-    };
-    std::vector<Vergelijking> vergelijkingen;
-    bool isZichtbaar() const override { return zichtbaar; }
-    bool isVastGetoond() const override { return false; }
-    void toon(quint32 persoon, const QPoint &) override {
-        getoond.push_back(persoon);
-        zichtbaar = true;
-    }
-    void toonApart(quint32 persoon, const QPoint &, QWidget *) override { apart.push_back(persoon); }
-    void verberg() override { zichtbaar = false; }
-    QWidget *toonVergelijking(quint32 persoon, const QPoint &plek, QWidget *, const QString &titel) override {
-        vergelijkingen.push_back({persoon, plek, titel});
-        return nullptr;
-    }
-};
-
-} // namespace
 
 class ControleVensterTest : public ::testing::Test {
 protected:
@@ -97,7 +70,7 @@ protected:
     ClsTestStamboom boom;
     quint32 a = 0, b = 0;
     std::vector<quint32> bezocht;
-    GescripteSamenvatting samenvatting;
+    ClsGescripteSamenvatting samenvatting;
     QPoint plek{-1000, -1000};
     nsToetsstatus::Toetsen toetsen;
     TFrmControle *venster = nullptr;

@@ -1,5 +1,6 @@
 // The person list's hover over a real grid: the row's person, the partner or parent on the line
 // under the cursor, the header hint, and nothing without a tree.
+#include "support/ClsGescripteSamenvatting.h"
 #include "support/ClsTestStamboom.h"
 
 #include "windows/ui/nsPersonenlijstMuis.h"
@@ -18,22 +19,6 @@
 namespace {
 
 using namespace nsSamenvattingBijMuis;
-
-class GescriptePopup : public ISamenvattingBijMuis {
-public:
-    bool zichtbaar = false;
-    std::vector<quint32> getoond, apart;
-    std::vector<QPoint> plekken;
-    bool isZichtbaar() const override { return zichtbaar; }
-    bool isVastGetoond() const override { return false; }
-    void toon(quint32 persoon, const QPoint &plek) override {
-        getoond.push_back(persoon);
-        plekken.push_back(plek);
-        zichtbaar = true;
-    }
-    void toonApart(quint32 persoon, const QPoint &, QWidget *) override { apart.push_back(persoon); }
-    void verberg() override { zichtbaar = false; }
-};
 
 constexpr int kHoogte = 18;
 
@@ -90,7 +75,7 @@ protected:
     ClsTestStamboom boom;
     quint32 piet = 0, kees = 0;
     std::vector<quint32> partners;
-    GescriptePopup popup;
+    ClsGescripteSamenvatting popup;
     nsToetsstatus::Toetsen toetsen{false, true, false};
     QPoint plek;
     int matches = 0;
