@@ -10,7 +10,7 @@ ClsMuisUitkomst volgendeStap(const ClsMuisInvoer &invoer, const ClsMuisstand &st
     uit.stand = stand;
     if (!invoer.actief)
         return uit;
-    uit.startMatch = true;
+    uit.startMatch = invoer.metMatchaanvraag;
     auto eind = [&] {
         uit.actie = eMuisActie::Verberg;
         uit.stand = {};

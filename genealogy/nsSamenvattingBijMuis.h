@@ -19,6 +19,8 @@ struct ClsMuisstand {
 
 struct ClsMuisInvoer {
     bool actief = true; // false: no tree open, or the grid is out of step with it; the run does nothing
+    // Whether the run starts the next match request (the main window does that in its own step).
+    bool metMatchaanvraag = true;
     bool ctrl = false;
     bool shift = false;
     QPoint plek;        // the cursor's screen position

@@ -107,6 +107,9 @@ TEST_F(SamenvattingBijMuisTest, ZonderStamboomNietsOokGeenMatchaanvraag) {
     EXPECT_EQ(u.actie, eMuisActie::Niets);
     EXPECT_FALSE(u.startMatch);
     EXPECT_EQ(u.stand, (ClsMuisstand{0, 1, 2, 3}));
+    in.actief = true;
+    in.metMatchaanvraag = false;
+    EXPECT_FALSE(volgendeStap(in, {}).startMatch);
 }
 
 TEST(RegelOnderMuis, DrieRegelsEnDaaronderDeLaatste) {

@@ -83,6 +83,13 @@ TFrmSamenvatting::TFrmSamenvatting(QWidget *eigenaar, bool bewaarPositie, bool a
     opbouwGereed();
 }
 
+TFrmSamenvatting::~TFrmSamenvatting() {
+    if (FrmSamenvatting == this)
+        FrmSamenvatting = nullptr;
+    if (ISamenvattingBijMuis::geinstalleerd() == this)
+        ISamenvattingBijMuis::installeer(nullptr);
+}
+
 void TFrmSamenvatting::bouwOp() {
     setObjectName(QStringLiteral("FrmSamenvatting"));
     setAutoFillBackground(true);

@@ -24,6 +24,8 @@ public:
     // A separate summary window (with its tool bar when `alsVenster`), listed under kind 3 while
     // shown and freed when closed; with `bewaarPositie` it remembers its place ([Summary]) then.
     TFrmSamenvatting(QWidget *eigenaar, bool bewaarPositie, bool alsVenster);
+    // The popup leaves FrmSamenvatting and the hover interface when it goes with its owner.
+    ~TFrmSamenvatting() override;
 
     // Builds the lines of the person and shows the summary at (x, y), kept inside the main window.
     // Id 0 or an unknown person: nothing shown, a visible summary hidden. The popup runs

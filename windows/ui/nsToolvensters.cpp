@@ -5,8 +5,14 @@
 #include "windows/ui/TDlgPrivacyFilter.h"
 #include "windows/ui/TFrmSamenvatting.h"
 
+#include "genealogy/nsGenealogieHaken.h"
+
+#include <QPointer>
+#include <QWidget>
+
 void nsToolvensters::installeer(QWidget *hoofdvenster) {
-    static TDlgPrivacyFilter *dialoog = nullptr;
+    // Held weakly: both windows go with the main window that owns them.
+    static QPointer<TDlgPrivacyFilter> dialoog;
     if (!dialoog)
         dialoog = new TDlgPrivacyFilter(hoofdvenster);
     IPrivacyDialoog::installeer(dialoog);
@@ -15,4 +21,8 @@ void nsToolvensters::installeer(QWidget *hoofdvenster) {
     if (!FrmSamenvatting)
         FrmSamenvatting = new TFrmSamenvatting(hoofdvenster);
     ISamenvattingBijMuis::installeer(FrmSamenvatting);
+    // Summaries are kept inside the main window.
+    nsGenealogieHaken::hoofdvensterRechthoek = [venster = QPointer<QWidget>(hoofdvenster)] {
+        return venster ? venster->frameGeometry() : QRect();
+    };
 }

@@ -3,6 +3,8 @@
 #include "support/ClsTestStamboom.h"
 
 #include "windows/ui/TFrmSamenvatting.h"
+#include "windows/ui/nsToolvensters.h"
+#include "windows/nsPrivacyvraag.h"
 
 #include "genealogy/nsGenealogieHaken.h"
 
@@ -169,3 +171,22 @@ TEST_F(SamenvattingVensterTest, KopieEnOverzicht) {
 }
 
 } // namespace
+
+TEST(SamenvattingInstallatie, DePopupEnHetHoofdvenster) {
+    auto hoofd = std::make_unique<QWidget>();
+    hoofd->setGeometry(10, 20, 700, 500);
+    nsToolvensters::installeer(hoofd.get());
+    ASSERT_NE(FrmSamenvatting, nullptr);
+    EXPECT_EQ(ISamenvattingBijMuis::geinstalleerd(), FrmSamenvatting);
+    EXPECT_FALSE(FrmSamenvatting->zelfstandig());
+    ASSERT_TRUE(nsGenealogieHaken::hoofdvensterRechthoek);
+    EXPECT_EQ(nsGenealogieHaken::hoofdvensterRechthoek(), hoofd->frameGeometry());
+    // The popup goes with its owner and leaves nothing behind.
+    hoofd.reset();
+    EXPECT_EQ(FrmSamenvatting, nullptr);
+    EXPECT_EQ(ISamenvattingBijMuis::geinstalleerd(), nullptr);
+    EXPECT_EQ(nsGenealogieHaken::hoofdvensterRechthoek(), QRect());
+    nsGenealogieHaken::hoofdvensterRechthoek = nullptr;
+    nsGenealogieHaken::vraagPrivacyfilter = nullptr;
+    IPrivacyDialoog::installeer(nullptr);
+}
