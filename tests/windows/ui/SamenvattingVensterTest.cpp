@@ -156,6 +156,26 @@ TEST_F(SamenvattingVensterTest, VergelijkingOnthoudtPlaatsEnSluitUit) {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
+TEST_F(SamenvattingVensterTest, DePopupNeemtDeIdleRoutineVanZijnVullerOver) {
+    QObject vuller;
+    int aanroepen = 0;
+    nsIdle::zetHandler([&](bool &) { ++aanroepen; }, &vuller);
+    TFrmSamenvatting popup(nullptr);
+    popup.toon(piet, QPoint(5, 5));
+    nsIdle::wisHandler();
+    QApplication::setActiveWindow(&popup);
+    QApplication::processEvents();
+    ASSERT_TRUE(popup.isActiveWindow());
+    EXPECT_TRUE(nsIdle::isGezet());
+    EXPECT_EQ(nsIdle::huidige().eigenaar.data(), &vuller);
+    // A separate summary takes the idle routine away.
+    QPointer<TFrmSamenvatting> venster = TFrmSamenvatting::openVenster(nullptr, piet, QPoint(5, 5));
+    QApplication::setActiveWindow(venster);
+    QApplication::processEvents();
+    EXPECT_FALSE(nsIdle::isGezet());
+    delete venster.data();
+}
+
 TEST_F(SamenvattingVensterTest, KopieEnOverzicht) {
     TFrmSamenvatting popup(nullptr);
     popup.toon(piet, QPoint(5, 5));
