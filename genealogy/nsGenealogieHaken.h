@@ -3,6 +3,7 @@
 
 #include "database/ClsPersoon.h"
 
+#include <QRect>
 #include <QString>
 #include <functional>
 #include <optional>
@@ -46,5 +47,16 @@ inline std::function<void(const QString &titel, qint32 soort, const QString &bod
 // Whether the Shift key is held at this moment (a publish flag set with Shift goes to every media
 // link of the person). Not installed: Shift counts as not held.
 inline std::function<bool()> shiftIngedrukt;
+
+// --- The person summary and the hover over person grids.
+// The main window's outer rectangle (left, top, width, height), inside which summaries are kept.
+// Not installed: an empty rectangle, and a summary stays where it was asked.
+inline std::function<QRect()> hoofdvensterRechthoek;
+// The idle runs of the windows with persons start the tree's next queued online-match request
+// (nothing while the person-list window is active). Not installed: nothing.
+inline std::function<void()> startVolgendeMatchAanvraag;
+// Whether the relation dialog is on screen; a summary ignores double-clicks meanwhile. Not
+// installed: false.
+inline std::function<bool()> relatiedialoogZichtbaar;
 
 } // namespace nsGenealogieHaken
