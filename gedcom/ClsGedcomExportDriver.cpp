@@ -3,6 +3,7 @@
 
 #include "database/ActieveDatabase.h"
 #include "database/ClsDatabase.h"
+#include "foundation/IVoortgang.h"
 #include "foundation/Vragen.h"
 #include "nsGedcomTekst.h"
 #include "platform/EKwendelFout.h"
@@ -13,6 +14,9 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+
+#include <algorithm>
+#include <limits>
 
 namespace {
 // The tree stays in memory mode while it is read for the export, and gets its mode back on every exit.
@@ -77,6 +81,7 @@ void ClsGedcomExport::exporteer(const QString &pad, qint32 voorkeuze) {
         ClsTijdelijkGeheugen geheugen(actieveDatabase.load());
         schrijfBom();
         schrijfHeader();
+        schrijfRecords();
         schrijfInzender();
         schrijfRegel(0, u"0 TRLR");
         leegBuffer();
@@ -86,4 +91,32 @@ void ClsGedcomExport::exporteer(const QString &pad, qint32 voorkeuze) {
         m_uitvoer = nullptr;
         toonFout(u"Kan GEDCOM-bestand niet schrijven: "_qs + doel + u"\r\n"_qs + e.bericht());
     }
+}
+
+void ClsGedcomExport::schrijfRecords() {
+    ClsDatabase *d = actieveDatabase.load();
+    if (!d)
+        return;
+    std::sort(personen.begin(), personen.end(),
+              [](const ClsPersoon &a, const ClsPersoon &b) { return a.recordId() < b.recordId(); });
+    m_publiceerbaar.assign(personen.size(), -1);
+    m_positie = 0;
+    const auto maximum = [&](qsizetype n) {
+        if (voortgang)
+            voortgang->zetMaximum(qint32(std::min<qsizetype>(n, std::numeric_limits<qint32>::max())));
+    };
+    // An estimate first: the notes, sources and links say how much more than the persons follows.
+    maximum(qsizetype(personen.size()) + d->notities.aantalRecords() + d->bronnen.aantalRecords() +
+            d->koppelingen.aantal());
+    for (const ClsPersoon &p : personen) {
+        schrijfPersoon(p);
+        stapVoortgang();
+    }
+    const qsizetype eind = qsizetype(personen.size() + bronnen.size() + notities.size() + families.size());
+    maximum(eind);
+    schrijfFamilies();
+    schrijfBronnen();
+    schrijfNotities();
+    if (voortgang)
+        voortgang->zetPositie(qint32(std::min<qsizetype>(eind, std::numeric_limits<qint32>::max())));
 }
