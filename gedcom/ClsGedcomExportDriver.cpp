@@ -23,8 +23,15 @@ namespace {
 class ClsTijdelijkGeheugen {
 public:
     explicit ClsTijdelijkGeheugen(ClsDatabase *db) : m_db(db), m_vorige(db ? db->modus : 0) {
-        if (m_db)
+        if (!m_db)
+            return;
+        // A switch that fails half-way leaves no member file in memory mode either.
+        try {
             m_db->zetModus(geheugenModus, false);
+        } catch (...) {
+            m_db->zetModus(m_vorige, false);
+            throw;
+        }
     }
     ~ClsTijdelijkGeheugen() {
         if (m_db)

@@ -223,12 +223,12 @@ quint32 vul(ClsTestStamboom &boom) {
     return b;
 }
 
-QByteArray exporteer(ClsTestStamboom &boom) {
+QByteArray exporteer(ClsTestStamboom &boom, const QString &naam) {
     actieveDatabase = &boom.db;
     ClsGedcomExport uit;
     for (quint32 i = 0; i < boom.db.personenlijst.aantal(); ++i)
         uit.personen.push_back(*boom.db.personenlijst[i]);
-    const QString pad = boom.map.pad(u"export.ged"_qs);
+    const QString pad = boom.map.pad(naam);
     uit.exporteer(pad, 2);
     QFile f(pad);
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();

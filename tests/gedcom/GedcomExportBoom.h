@@ -15,6 +15,6 @@ constexpr quint32 huwelijk = 101, gescheiden = 102, samenwonend = 103;
 void standaardInstellingen();
 // Fills the empty tree; returns the number of persons made.
 quint32 vul(ClsTestStamboom &boom);
-// Exports every listed person of the tree into a file in its folder and returns the file's bytes.
-QByteArray exporteer(ClsTestStamboom &boom);
+// Exports every listed person of the tree into a file (named below its folder) and returns the file's bytes.
+QByteArray exporteer(ClsTestStamboom &boom, const QString &naam = u"export.ged"_qs);
 } // namespace nsGedcomExportBoom

@@ -4,10 +4,15 @@
 #include "GedcomExportBoom.h"
 
 #include "database/ActieveDatabase.h"
+#include "foundation/ClsGescripteVraagDialoog.h"
+#include "foundation/ClsTijdelijkePrivacyModus.h"
+#include "gedcom/ClsGedcomExport.h"
+#include "platform/ClsFoutBestandssysteem.h"
 #include "foundation/nsKwendel.h"
 #include "settings/nsEigenschappen.h"
 #include "settings/nsVoorkeurenScherm.h"
 
+#include <QDir>
 #include <QFile>
 #include <gtest/gtest.h>
 
@@ -170,4 +175,99 @@ TEST_F(GedcomExportBoom, GroteSchakelaars) {
         EXPECT_EQ(ontbrekend(anders, standaard).join(u" | "_qs).toStdString(), g.weg) << g.naam;
         EXPECT_EQ(ontbrekend(standaard, anders).join(u" | "_qs).toStdString(), g.erbij) << g.naam;
     }
+}
+
+TEST_F(GedcomExportBoom, NietGepubliceerdePersoonLaatGeenSpoor) {
+    namespace P = nsInstellingen::PreferencesPrivacy;
+    const ClsTijdelijkePrivacyModus modus(0);
+    const bool actief = P::Active;
+    const qint32 jaren = P::YearsAfterBirth;
+    const bool niets = P::PublishNothing;
+    P::Active = true;
+    P::YearsAfterBirth = 0; // everyone else may be published
+    P::PublishNothing = true;
+    boom.wijzig(1, [](ClsPersoonRecord &r) {
+        r.zetVlag(ePersoonVlag::Prive, true);
+        r.zetVlag(ePersoonVlag::Toestemming, false);
+    });
+    const QByteArray bytes = exporteer();
+    P::Active = actief;
+    P::YearsAfterBirth = jaren;
+    P::PublishNothing = niets;
+    EXPECT_FALSE(bytes.contains("@I1@")) << bytes.toStdString();
+    EXPECT_FALSE(bytes.contains("Jantje"));
+    // Marie and Kees still form their family, which is written; Piet's witness lines are gone.
+    EXPECT_TRUE(bytes.contains("0 @F101@ FAM\r\n1 WIFE @I2@\r\n1 CHIL @I3@\r\n"));
+    EXPECT_FALSE(bytes.contains("ASSO"));
+}
+
+TEST_F(GedcomExportBoom, ToestandBlijftBijEenFout) {
+    const QString pad = boom.map.pad(u"export.ged"_qs);
+    boom.db.modus = 1;
+    {
+        QFile f(pad);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("oud");
+    }
+    ClsGescripteVraagDialoog dialoog;
+    {
+        ClsFoutBestandssysteem fs;
+        fs.faalSchrijvenNa(u"export"_qs, 10);
+        actieveDatabase = &boom.db;
+        ClsGedcomExport uit;
+        uit.personen.push_back(boom.db.geefPersoon(1));
+        uit.exporteer(pad, 2);
+    }
+    QFile f(pad);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), QByteArray("oud"));
+    EXPECT_EQ(boom.db.modus, 1);
+    ASSERT_EQ(dialoog.getoond().size(), 1);
+    EXPECT_TRUE(dialoog.getoond()[0].tekst.startsWith(u"Kan GEDCOM-bestand niet schrijven: "_qs));
+}
+
+TEST_F(GedcomExportBoom, MateriaalKopieBlijftBinnenDeMappen) {
+    const std::pair<const char *, const char *> paden[] = {
+        {"foto.jpg", "foto.jpg"}, {"\\sub\\foto.jpg", "sub/foto.jpg"}, {"a/../b.jpg", "b.jpg"},
+        {"../x.jpg", ""},         {"a/../../x.jpg", ""},              {"/etc/passwd", ""},
+        {"C:\\x.jpg", ""},        {"..", ""},
+    };
+    for (const auto &[opgeslagen, binnen] : paden)
+        EXPECT_EQ(ClsGedcomExport::veiligMateriaalpad(QString::fromUtf8(opgeslagen)), QString::fromUtf8(binnen))
+            << opgeslagen;
+
+    // The tree's media folder with two files, one of them already in the target folder, and a
+    // link whose path leads out of both folders.
+    const QString bronmap = boom.map.pad(u"media"_qs);
+    const QString doel = boom.map.pad(u"uit/export.ged (Materiaal)/"_qs);
+    QDir().mkpath(bronmap);
+    QDir().mkpath(doel);
+    const auto schrijf = [](const QString &pad, const char *inhoud) {
+        QFile f(pad);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(inhoud);
+    };
+    schrijf(bronmap + u"/foto.JPG"_qs, "nieuw");
+    schrijf(bronmap + u"/adres.jpg"_qs, "nieuw");
+    schrijf(boom.map.pad(u"x.jpg"_qs), "buiten");
+    schrijf(doel + u"adres.jpg"_qs, "al daar");
+    const quint32 padId = ClsTestStamboom::tekst(boom.db.materiaalteksten, u"../x.jpg"_qs);
+    ClsMateriaalRecord m(padId);
+    m.pad = padId;
+    m.publiceren = 1;
+    ClsMateriaalJoinRecord j;
+    j.publiceren = 1;
+    ASSERT_TRUE(boom.db.voegMateriaalToe(2, 1, m, j, false));
+    nsEigenschappen::materiaalmap = bronmap;
+    G::ImageCopy = true;
+    const QByteArray bytes = nsGedcomExportBoom::exporteer(boom, u"uit/export.ged"_qs);
+    G::ImageCopy = false;
+    nsEigenschappen::materiaalmap.clear();
+    EXPECT_TRUE(bytes.contains("2 FILE ../x.jpg"));
+    QFile foto(doel + u"foto.JPG"_qs), adres(doel + u"adres.jpg"_qs);
+    ASSERT_TRUE(foto.open(QIODevice::ReadOnly));
+    EXPECT_EQ(foto.readAll(), QByteArray("nieuw"));
+    ASSERT_TRUE(adres.open(QIODevice::ReadOnly));
+    EXPECT_EQ(adres.readAll(), QByteArray("al daar")) << "an existing file is not replaced";
+    EXPECT_FALSE(QFile::exists(boom.map.pad(u"uit/x.jpg"_qs)));
 }
