@@ -119,9 +119,12 @@ void ClsGedcomExport::schrijfRecords() {
         schrijfPersoon(p);
         stapVoortgang();
     }
-    const qsizetype eind = qsizetype(personen.size() + bronnen.size() + notities.size() + families.size());
-    maximum(eind);
+    // The families bring their own sources and notes, so the count is taken after them (they do not
+    // move the bar themselves): the bar then never passes its maximum.
+    const qsizetype gezinnen = qsizetype(families.size());
     schrijfFamilies();
+    const qsizetype eind = qsizetype(personen.size() + bronnen.size() + notities.size()) + gezinnen;
+    maximum(eind);
     schrijfBronnen();
     schrijfNotities();
     if (voortgang)

@@ -6,6 +6,7 @@
 #include "database/ActieveDatabase.h"
 #include "foundation/ClsGescripteVraagDialoog.h"
 #include "foundation/ClsTijdelijkePrivacyModus.h"
+#include "foundation/IVoortgang.h"
 #include "gedcom/ClsGedcomExport.h"
 #include "platform/ClsFoutBestandssysteem.h"
 #include "foundation/nsKwendel.h"
@@ -14,6 +15,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <algorithm>
 #include <gtest/gtest.h>
 
 namespace {
@@ -270,4 +272,32 @@ TEST_F(GedcomExportBoom, MateriaalKopieBlijftBinnenDeMappen) {
     ASSERT_TRUE(adres.open(QIODevice::ReadOnly));
     EXPECT_EQ(adres.readAll(), QByteArray("al daar")) << "an existing file is not replaced";
     EXPECT_FALSE(QFile::exists(boom.map.pad(u"uit/x.jpg"_qs)));
+}
+
+TEST_F(GedcomExportBoom, VoortgangPerPersoonBronEnNotitie) {
+    struct Opname : IVoortgang {
+        void toon(const QString &, const QString &, qint32) override {}
+        void zetPositie(qint32 p) override { posities.push_back(p); }
+        void zetMaximum(qint32 m) override { maxima.push_back(m); }
+        void verberg() override {}
+        std::vector<qint32> posities, maxima;
+    } opname;
+    actieveDatabase = &boom.db;
+    ClsGedcomExport uit;
+    uit.voortgang = &opname;
+    for (quint32 i = 0; i < boom.db.personenlijst.aantal(); ++i)
+        uit.personen.push_back(*boom.db.personenlijst[i]);
+    std::reverse(uit.personen.begin(), uit.personen.end());
+    uit.exporteer(boom.map.pad(u"v.ged"_qs), 2);
+    // 9 persons, 7 sources and 11 notes move the bar; the 4 families only count in the maximum.
+    ASSERT_EQ(opname.maxima.size(), 2u);
+    EXPECT_GT(opname.maxima[0], 9);
+    EXPECT_EQ(opname.maxima[1], 9 + 7 + 11 + 4);
+    ASSERT_EQ(opname.posities.size(), 9u + 7 + 11 + 1);
+    EXPECT_EQ(opname.posities[26], 27);
+    EXPECT_EQ(opname.posities.back(), 31);
+    EXPECT_TRUE(uit.bronnen.empty() && uit.notities.empty() && uit.families.empty());
+    QFile f(boom.map.pad(u"v.ged"_qs));
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), nsGedcomExportBoom::exporteer(boom)) << "the persons are written in id order";
 }
