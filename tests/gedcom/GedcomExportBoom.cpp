@@ -79,7 +79,7 @@ quint32 vul(ClsTestStamboom &boom) {
     using V = ePersoonVlag;
     // 1: every detail of birth, baptism and death, all facts, media, flags and notes.
     const quint32 jan = boom.persoon({u"Jan"_qs, {}, u"van"_qs, u"Jantje"_qs}, [&](ClsPersoonRecord &r) {
-        r.achternaam = metSorteerAls(db.achternamen, u"Dam"_qs, u"Dam[* geheim*]"_qs);
+        r.achternaam = metSorteerAls(db.achternamen, u"Dam"_qs, u"Dam, Van[* geheim*]"_qs);
         r.geslacht = 1;
         r.code = t(db.codes, u"A-1"_qs);
         r.geboorteDatum = datum(15, 3, 1900);
@@ -178,7 +178,7 @@ quint32 vul(ClsTestStamboom &boom) {
 
     // 4, 5: a hidden name and unknown sex, deceased without details, resomated, a death note that
     // goes with the disposal; the single parent of an adopted child.
-    const quint32 anoniem = boom.persoon(u"X"_qs, u"Y"_qs, u"d'"_qs);
+    const quint32 anoniem = boom.persoon({}, u"Y"_qs, u"d'"_qs);
     boom.wijzig(anoniem, [&](ClsPersoonRecord &r) {
         r.achternaam = achternaamNietPubliceren;
         r.zetVlag(V::Overleden, true);
@@ -195,8 +195,9 @@ quint32 vul(ClsTestStamboom &boom) {
     const quint32 piet = boom.persoon(u"Piet"_qs, u"Smit"_qs);
     boom.wijzig(piet, [&](ClsPersoonRecord &r) {
         r.geslacht = 1;
+        r.zetVlag(V::Overleden, true);
         r.lijkbezorging = 3;
-        r.begrafenisDatum = datum(0, 14, 1950);
+        r.begrafenisDatum = datum(33, 14, 1950);
     });
     boom.feit(piet, nsFeitsoort::Beroep, [&](ClsFeitRecord &f) { f.notitie = t(db.notities, u"Beroep onbekend"_qs); });
     getuige(boom, piet, jan, 15, 1, 0, 2);

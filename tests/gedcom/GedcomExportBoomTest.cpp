@@ -113,20 +113,20 @@ TEST_F(GedcomExportBoom, GroteSchakelaars) {
     } gevallen[] = {
         {"ExportAs551", &G::ExportAs551,
              "2 VERS 5.5 | 1 EVEN Wethouder | 1 EVEN Lintje | 1 EVEN Jonkheer | 1 EVEN Krant | 1 EVEN | "
-             "2 TYPE Lid schutterij | 2 FORM JPG | 2 FORM jpg | 2 FORM jpg | 2 FORM jpg | 1 DEAT  | "
+             "2 TYPE Lid schutterij | 2 FORM JPG | 2 FORM jpg | 2 FORM jpg | 2 FORM jpg | 1 DEAT  | 1 DEAT  | "
              "2 TYPE INDI | 1 ASSO @F101@",
              "2 VERS 5.5.1 | 1 FACT Wethouder | 1 FACT Lintje | 1 FACT Jonkheer | 1 FACT Krant | "
-             "1 FACT Lid schutterij | 3 FORM JPG | 3 FORM jpg | 3 FORM jpg | 3 FORM jpg | 1 DEAT Y | "
+             "1 FACT Lid schutterij | 3 FORM JPG | 3 FORM jpg | 3 FORM jpg | 3 FORM jpg | 1 DEAT Y | 1 DEAT Y | "
              "1 _ASSO @F101@"},
         {"ExportNonStandardTags", &G::ExportNonStandardTags,
-             "2 _SURNAS Dam | 3 _PLACAS Hertogenbosch | 2 _WEIGHT 3500 | 2 _LENGTH 51 | "
+             "2 _SURNAS Dam, Van | 3 _PLACAS Hertogenbosch | 2 _WEIGHT 3500 | 2 _LENGTH 51 | "
              "2 _KWENDEL_TIME 08:05 | 2 _OBJE | 3 FILE geboorte.jpg | 2 _DATE 15 UNKNOWN 1970 | "
              "2 _KWENDEL_TIME 23:59 | 2 _OBJE | 3 FILE adres.jpg | 2 _ORDER 1 | 2 _ORDER 2 | "
              "2 _ORDER 3 | 2 _ORDER 5 | 1 _NOCHILD | 1 _NOPARTNER | 1 _REFERENCE | 1 _INQUVAR1 | "
              "1 _INQUVAR1CAT Doopboek nakijken | 1 _BOLD | 1 _ITALIC | 1 _UNDERLINE | 1 _COLOR 255 | "
              "1 _INQUBIRT | 1 _INQURELA | 1 _INQUCHIL | 1 _INQUDEAT | 1 _NOCHECK | 1 _PRIVACY | "
              "2 _PUBLISH | 2 NOTE @N4@ | 1 _NEW | 2 TYPE 1 | 2 DATE 1 FEB 2003 | 3 TIME 10:11:12 | "
-             "1 _NEW | 2 TYPE 3 | 2 _SURNAS Dam | 1 _NEW | 2 TYPE 3 | 1 _NEW | 2 TYPE 3 | 1 _NEW | "
+             "1 _NEW | 2 TYPE 3 | 2 _SURNAS Dam, Van | 1 _NEW | 2 TYPE 3 | 1 _NEW | 2 TYPE 3 | 1 _NEW | "
              "2 TYPE 3 | 1 _KWENDEL_VRM  | 2 _QUAY 2 | 1 _NEW | 2 TYPE 3 | 1 _NEW | 2 TYPE 3 | 1 _NEW | "
              "2 TYPE 3 | 1 _NEW | 2 TYPE 3 | 2 _OBJE | 3 FILE bruiloft.jpg | 3 _PARTNER @I1@ | "
              "2 _QUAYHUSB 1 | 2 _QUAYWIFE 2 | 0 @N4@ NOTE | 1 CONC Toestemming gegeven",
@@ -156,8 +156,8 @@ TEST_F(GedcomExportBoom, GroteSchakelaars) {
              "",
              "2 FILE geheim.jpg | 2 _ORDER 4 | 2 _PRIVATE  | 1 OBJE | 2 FORM jpg"},
         {"ExportSecretText", &G::ExportSecretText,
-             "2 _SURNAS Dam | 2 _SURNAS Dam | 1 CONT tweede regel",
-             "2 _SURNAS Dam[* geheim*] | 2 _SURNAS Dam[* geheim*] | 1 CONT [*geheim*]tweede regel"},
+             "2 _SURNAS Dam, Van | 2 _SURNAS Dam, Van | 1 CONT tweede regel",
+             "2 _SURNAS Dam, Van[* geheim*] | 2 _SURNAS Dam, Van[* geheim*] | 1 CONT [*geheim*]tweede regel"},
         {"ExportNoteBirth", &G::ExportNoteBirth,
              "2 NOTE @N2@ | 1 BIRT  | 2 NOTE @N8@ | 0 @N2@ NOTE | 1 CONC Over de geboorte | "
              "0 @N8@ NOTE | 1 CONC Alleen een notitie",
