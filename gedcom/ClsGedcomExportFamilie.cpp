@@ -87,7 +87,8 @@ bool ClsGedcomExport::schrijfFamilie(quint32 manId, quint32 vrouwId, quint32 rel
         notitieregel(bijOndertrouw);
         materiaal(130);
     }
-    if (burgerlijk || (!ondertrouw && !kerkelijk && !scheiding)) {
+    // A divorce alone still gets the civil MARR, so that the form of the relation is not lost.
+    if (burgerlijk || (!ondertrouw && !kerkelijk)) {
         static const char16_t *const vormen[] = {u"2 TYPE civil",    u"2 TYPE registered", u"2 TYPE partners",
                                                  u"2 TYPE unknown",  u"2 TYPE none",       u"2 TYPE not given"};
         schrijfRegel(1, u"1 MARR");
