@@ -123,6 +123,8 @@ private:
     // "2 PLAC" with its sort-as line, when the place is present.
     void schrijfPlaats(quint32 plaatsId);
     void schrijfBronverwijzing(quint32 bronId);
+    // The date, place and source lines of an event at level 2.
+    void schrijfDatumPlaatsBron(ClsDatum datum, quint32 plaatsId, quint32 bronId);
     void schrijfNotitieverwijzing(qint32 niveau, quint32 notitieId);
     void schrijfEigenGebeurtenisMateriaal(quint32 persoonId, qint32 gebeurtenis, quint32 gebeurtenisId);
     // The steps of the INDI record, in file order.

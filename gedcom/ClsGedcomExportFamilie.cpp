@@ -81,9 +81,7 @@ bool ClsGedcomExport::schrijfFamilie(quint32 manId, quint32 vrouwId, quint32 rel
     };
     if (ondertrouw) {
         schrijfRegel(1, u"1 MARL");
-        schrijfDatum(2, r.ondertrouwDatum);
-        schrijfPlaats(r.ondertrouwPlaats);
-        schrijfBronverwijzing(r.ondertrouwBron);
+        schrijfDatumPlaatsBron(r.ondertrouwDatum, r.ondertrouwPlaats, r.ondertrouwBron);
         notitieregel(bijOndertrouw);
         materiaal(130);
     }
@@ -93,18 +91,14 @@ bool ClsGedcomExport::schrijfFamilie(quint32 manId, quint32 vrouwId, quint32 rel
                                                  u"2 TYPE unknown",  u"2 TYPE none",       u"2 TYPE not given"};
         schrijfRegel(1, u"1 MARR");
         schrijfRegel(2, vormen[r.relatievorm() <= 5 ? r.relatievorm() : 0]);
-        schrijfDatum(2, r.relatieDatum);
-        schrijfPlaats(r.relatiePlaats);
-        schrijfBronverwijzing(r.relatieBron);
+        schrijfDatumPlaatsBron(r.relatieDatum, r.relatiePlaats, r.relatieBron);
         materiaal(123);
         notitieregel(bijBurgerlijk);
     }
     if (kerkelijk) {
         schrijfRegel(1, u"1 MARR");
         schrijfRegel(2, u"2 TYPE religious");
-        schrijfDatum(2, r.kerkelijkDatum);
-        schrijfPlaats(r.kerkelijkPlaats);
-        schrijfBronverwijzing(r.kerkelijkBron);
+        schrijfDatumPlaatsBron(r.kerkelijkDatum, r.kerkelijkPlaats, r.kerkelijkBron);
         notitieregel(bijKerkelijk);
         materiaal(277);
     }

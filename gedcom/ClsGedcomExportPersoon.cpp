@@ -126,9 +126,7 @@ void ClsGedcomExport::schrijfGeboorteEnDoop(const ClsPersoon &p) {
     }
     if (heeftDoop) {
         schrijfRegel(1, u"1 CHR ");
-        schrijfDatum(2, r.doopDatum);
-        schrijfPlaats(r.doopPlaats);
-        schrijfBronverwijzing(geboorte.doopBron);
+        schrijfDatumPlaatsBron(r.doopDatum, r.doopPlaats, geboorte.doopBron);
         if (notitieBijDoop && G::ExportNoteBirth)
             schrijfNotitieverwijzing(2, r.geboorteNotitie);
         schrijfEigenGebeurtenisMateriaal(r.id, 15, r.id);
@@ -209,9 +207,7 @@ void ClsGedcomExport::schrijfOverlijdenEnLijkbezorging(const ClsPersoon &p) {
     } else {
         schrijfRegel(1, koppen[soort]);
     }
-    schrijfDatum(2, r.begrafenisDatum);
-    schrijfPlaats(r.begrafenisPlaats);
-    schrijfBronverwijzing(overlijden.begrafenisBron);
+    schrijfDatumPlaatsBron(r.begrafenisDatum, r.begrafenisPlaats, overlijden.begrafenisBron);
     if (notitieBijLijkbezorging && G::ExportNoteDeath)
         schrijfNotitieverwijzing(2, r.overlijdensNotitie);
     schrijfEigenGebeurtenisMateriaal(r.id, 592, r.id);

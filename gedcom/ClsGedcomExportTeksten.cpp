@@ -36,6 +36,12 @@ void ClsGedcomExport::schrijfPlaats(quint32 plaatsId) {
     schrijfSorteerAls(3, u"_PLAC"_qs, db().plaatsen, plaatsId);
 }
 
+void ClsGedcomExport::schrijfDatumPlaatsBron(ClsDatum datum, quint32 plaatsId, quint32 bronId) {
+    schrijfDatum(2, datum);
+    schrijfPlaats(plaatsId);
+    schrijfBronverwijzing(bronId);
+}
+
 void ClsGedcomExport::schrijfBronverwijzing(quint32 bronId) {
     if (!G::ExportSource || bronId == 0 || tekst(db().bronnen, bronId).isEmpty())
         return;
