@@ -140,6 +140,8 @@ private:
     void schrijfAanmaakEnWijziging(const ClsPersoonRecord &r);
     // Whether the person with the id is among `personen` and may be published (decided once each).
     bool inExport(quint32 id);
+    // The same: -1 when not among `personen`, else 0 or 1.
+    qint8 publicatie(quint32 id);
     // The first picture the owner's OBJE lines keep with ImageOne on; false when none.
     bool kiesEnkelMateriaal(const std::vector<ClsMateriaalHoofdvenster> &rijen, quint32 &materiaalId) const;
     void stapVoortgang();

@@ -16,7 +16,9 @@ QString getal(qint64 n) {
 } // namespace
 
 void ClsGedcomExport::schrijfPersoon(ClsPersoon persoon) {
-    if (!db().magPubliceren(persoon, false))
+    // A person of the export is judged once, also when others point to it.
+    const qint8 besluit = publicatie(persoon.recordId());
+    if (besluit == 0 || (besluit < 0 && !db().magPubliceren(persoon, false)))
         return;
     const ClsPersoonRecord &r = persoon.record;
     schrijfRegel(0, u"0 @I"_qs + getal(r.id) + u"@ INDI"_qs);

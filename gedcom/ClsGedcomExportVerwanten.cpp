@@ -12,11 +12,11 @@
 
 namespace G = nsInstellingen::PreferencesGedcom;
 
-bool ClsGedcomExport::inExport(quint32 id) {
+qint8 ClsGedcomExport::publicatie(quint32 id) {
     const auto plek = std::lower_bound(personen.begin(), personen.end(), id,
                                        [](const ClsPersoon &p, quint32 i) { return p.recordId() < i; });
     if (plek == personen.end() || plek->recordId() != id)
-        return false;
+        return -1;
     if (m_publiceerbaar.size() != personen.size())
         m_publiceerbaar.assign(personen.size(), -1);
     qint8 &besluit = m_publiceerbaar[size_t(plek - personen.begin())];
@@ -24,7 +24,11 @@ bool ClsGedcomExport::inExport(quint32 id) {
         ClsPersoon kopie = *plek;
         besluit = db().magPubliceren(kopie, false) ? 1 : 0;
     }
-    return besluit == 1;
+    return besluit;
+}
+
+bool ClsGedcomExport::inExport(quint32 id) {
+    return publicatie(id) == 1;
 }
 
 void ClsGedcomExport::schrijfVlaggen(const ClsPersoonRecord &r) {
