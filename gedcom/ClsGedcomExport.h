@@ -75,7 +75,8 @@ public:
     QString materiaalmap;
 
     // --- The records (the person writer, the family, source, note and media writers).
-    // The persons to export; the driver sorts them by id before it writes them.
+    // The persons to export; sorted by id before the first is written (by the driver, or at the
+    // first look-up when a caller writes persons itself).
     std::vector<ClsPersoon> personen;
     // How "[* ... *]" sections of stored texts are written: 0 left out, 1 without the marks, 2 with
     // them (from ExportSecretText and ExportSecretTextWithoutMarks when made).
@@ -142,6 +143,8 @@ private:
     bool inExport(quint32 id);
     // The same: -1 when not among `personen`, else 0 or 1.
     qint8 publicatie(quint32 id);
+    // `personen` in ascending id, the binary searches' order, with no decision made yet.
+    void sorteerPersonen();
     // The first picture the owner's OBJE lines keep with ImageOne on; false when none.
     bool kiesEnkelMateriaal(const std::vector<ClsMateriaalHoofdvenster> &rijen, quint32 &materiaalId) const;
     void stapVoortgang();

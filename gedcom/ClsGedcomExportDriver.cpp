@@ -104,9 +104,7 @@ void ClsGedcomExport::schrijfRecords() {
     ClsDatabase *d = actieveDatabase.load();
     if (!d)
         return;
-    std::sort(personen.begin(), personen.end(),
-              [](const ClsPersoon &a, const ClsPersoon &b) { return a.recordId() < b.recordId(); });
-    m_publiceerbaar.assign(personen.size(), -1);
+    sorteerPersonen();
     m_positie = 0;
     const auto maximum = [&](qsizetype n) {
         if (voortgang)

@@ -12,13 +12,20 @@
 
 namespace G = nsInstellingen::PreferencesGedcom;
 
+void ClsGedcomExport::sorteerPersonen() {
+    std::sort(personen.begin(), personen.end(),
+              [](const ClsPersoon &a, const ClsPersoon &b) { return a.recordId() < b.recordId(); });
+    m_publiceerbaar.assign(personen.size(), -1);
+}
+
 qint8 ClsGedcomExport::publicatie(quint32 id) {
+    // A caller that writes persons itself gets the list sorted at its first look-up.
+    if (m_publiceerbaar.size() != personen.size())
+        sorteerPersonen();
     const auto plek = std::lower_bound(personen.begin(), personen.end(), id,
                                        [](const ClsPersoon &p, quint32 i) { return p.recordId() < i; });
     if (plek == personen.end() || plek->recordId() != id)
         return -1;
-    if (m_publiceerbaar.size() != personen.size())
-        m_publiceerbaar.assign(personen.size(), -1);
     qint8 &besluit = m_publiceerbaar[size_t(plek - personen.begin())];
     if (besluit < 0) {
         ClsPersoon kopie = *plek;

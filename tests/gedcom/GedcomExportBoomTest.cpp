@@ -301,3 +301,21 @@ TEST_F(GedcomExportBoom, VoortgangPerPersoonBronEnNotitie) {
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     EXPECT_EQ(f.readAll(), nsGedcomExportBoom::exporteer(boom)) << "the persons are written in id order";
 }
+
+TEST_F(GedcomExportBoom, GetuigeBuitenDeExportOokZonderExportWitness) {
+    G::ExportWitness = false;
+    actieveDatabase = &boom.db;
+    ClsGedcomExport uit;
+    for (quint32 i = 0; i < boom.db.personenlijst.aantal(); ++i)
+        if (boom.db.personenlijst[i]->recordId() != 1)
+            uit.personen.push_back(*boom.db.personenlijst[i]);
+    const QString pad = boom.map.pad(u"zonder1.ged"_qs);
+    uit.exporteer(pad, 2);
+    G::ExportWitness = true;
+    QFile f(pad);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QByteArray bytes = f.readAll();
+    EXPECT_EQ(nsGedcomControle::fouten(bytes), QStringList());
+    EXPECT_FALSE(bytes.contains("ASSO"));
+    EXPECT_TRUE(bytes.contains("0 @I6@ INDI"));
+}
