@@ -7,8 +7,9 @@
 namespace G = nsInstellingen::PreferencesGedcom;
 
 bool ClsGedcomExport::heeftOndertrouw(const ClsRelatieRecord &r) const {
-    return r.relatievorm() == 0 && (!r.ondertrouwDatum.isLeeg() || !tekst(db().plaatsen, r.ondertrouwPlaats).isEmpty() ||
-                                    !tekst(db().bronnen, r.ondertrouwBron).isEmpty());
+    return r.relatievorm() == 0 &&
+           (!r.ondertrouwDatum.isLeeg() || !tekst(db().plaatsen, r.ondertrouwPlaats).isEmpty() ||
+            !tekst(db().bronnen, r.ondertrouwBron).isEmpty());
 }
 
 bool ClsGedcomExport::heeftRelatiegebeurtenis(const ClsRelatieRecord &r) const {
@@ -17,12 +18,14 @@ bool ClsGedcomExport::heeftRelatiegebeurtenis(const ClsRelatieRecord &r) const {
 }
 
 bool ClsGedcomExport::heeftKerkelijkHuwelijk(const ClsRelatieRecord &r) const {
-    return r.relatievorm() == 0 && (!r.kerkelijkDatum.isLeeg() || !tekst(db().plaatsen, r.kerkelijkPlaats).isEmpty() ||
-                                    !tekst(db().bronnen, r.kerkelijkBron).isEmpty());
+    return r.relatievorm() == 0 &&
+           (!r.kerkelijkDatum.isLeeg() || !tekst(db().plaatsen, r.kerkelijkPlaats).isEmpty() ||
+            !tekst(db().bronnen, r.kerkelijkBron).isEmpty());
 }
 
 bool ClsGedcomExport::heeftScheiding(const ClsRelatieRecord &r) const {
-    return r.scheidingstype() != 0 || !r.scheidingDatum.isLeeg() || !tekst(db().bronnen, r.scheidingBron).isEmpty() ||
+    return r.scheidingstype() != 0 || !r.scheidingDatum.isLeeg() ||
+           !tekst(db().bronnen, r.scheidingBron).isEmpty() ||
            !tekst(db().plaatsen, r.scheidingPlaats).isEmpty() ||
            !tekst(db().redenenScheiding, r.scheidingReden).isEmpty();
 }
@@ -70,11 +73,11 @@ bool ClsGedcomExport::schrijfFamilie(quint32 manId, quint32 vrouwId, quint32 rel
                kerkelijk = heeftKerkelijkHuwelijk(r), scheiding = heeftScheiding(r);
     enum { nergens, bijOndertrouw, bijBurgerlijk, bijKerkelijk, bijScheiding } notitie = nergens;
     if (G::ExportNoteRelation && r.notitie != 0)
-        notitie = burgerlijk ? bijBurgerlijk
-                  : kerkelijk ? bijKerkelijk
+        notitie = burgerlijk   ? bijBurgerlijk
+                  : kerkelijk  ? bijKerkelijk
                   : ondertrouw ? bijOndertrouw
-                  : scheiding ? bijScheiding
-                              : bijBurgerlijk;
+                  : scheiding  ? bijScheiding
+                               : bijBurgerlijk;
     const auto notitieregel = [&](int hier) {
         if (notitie == hier)
             schrijfNotitieverwijzing(2, r.notitie);
@@ -87,8 +90,9 @@ bool ClsGedcomExport::schrijfFamilie(quint32 manId, quint32 vrouwId, quint32 rel
     }
     // A divorce alone still gets the civil MARR, so that the form of the relation is not lost.
     if (burgerlijk || (!ondertrouw && !kerkelijk)) {
-        static const char16_t *const vormen[] = {u"2 TYPE civil",    u"2 TYPE registered", u"2 TYPE partners",
-                                                 u"2 TYPE unknown",  u"2 TYPE none",       u"2 TYPE not given"};
+        static const char16_t *const vormen[] = {u"2 TYPE civil",    u"2 TYPE registered",
+                                                 u"2 TYPE partners", u"2 TYPE unknown",
+                                                 u"2 TYPE none",     u"2 TYPE not given"};
         schrijfRegel(1, u"1 MARR");
         schrijfRegel(2, vormen[r.relatievorm() <= 5 ? r.relatievorm() : 0]);
         schrijfDatumPlaatsBron(r.relatieDatum, r.relatiePlaats, r.relatieBron);

@@ -95,7 +95,9 @@ void ClsGedcomExport::schrijfFeit(const ClsFeitRecord &f, quint32 persoonId) {
             sorteerAls(3);
         }
     } else {
-        const QString tag = vorm->tag ? QString::fromUtf16(vorm->tag) : G::ExportAs551 ? u"FACT"_qs : u"EVEN"_qs;
+        const QString tag = vorm->tag        ? QString::fromUtf16(vorm->tag)
+                            : G::ExportAs551 ? u"FACT"_qs
+                                             : u"EVEN"_qs;
         schrijfWaarde(1, u"1 "_qs + tag + u' ' + waarde, true);
         if (vorm->type)
             schrijfRegel(2, u"2 TYPE "_qs + QString::fromUtf16(vorm->type));

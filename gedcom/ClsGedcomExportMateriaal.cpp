@@ -92,13 +92,15 @@ void ClsGedcomExport::schrijfMateriaal(const ClsMateriaalHoofdvenster &rij) {
     nsBestand::kopieerBestand(bron, doel, true);
 }
 
-void ClsGedcomExport::schrijfEigenGebeurtenisMateriaal(quint32 persoonId, qint32 gebeurtenis, quint32 gebeurtenisId) {
+void ClsGedcomExport::schrijfEigenGebeurtenisMateriaal(quint32 persoonId, qint32 gebeurtenis,
+                                                       quint32 gebeurtenisId) {
     if (m_priveTags)
         schrijfGebeurtenisMateriaal(persoonId, 1, gebeurtenis, gebeurtenisId, false);
 }
 
-void ClsGedcomExport::schrijfGebeurtenisMateriaal(quint32 eigenaarId, qint32 eigenaarSoort, qint32 gebeurtenis,
-                                                  quint32 gebeurtenisId, bool partnerregel) {
+void ClsGedcomExport::schrijfGebeurtenisMateriaal(quint32 eigenaarId, qint32 eigenaarSoort,
+                                                  qint32 gebeurtenis, quint32 gebeurtenisId,
+                                                  bool partnerregel) {
     if (!G::ExportImage)
         return;
     ClsDatabase &d = db();

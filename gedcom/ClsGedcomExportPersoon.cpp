@@ -84,11 +84,13 @@ void ClsGedcomExport::schrijfGeboorteEnDoop(const ClsPersoon &p) {
     const ClsPersoonRecord &r = p.record;
     ClsGeboorteRecord geboorte;
     d.leesGeboorte(p, geboorte);
-    const QString tijd = geboorte.geboorteTijd ? ClsTijd::vanWaarde(geboorte.geboorteTijd).alsTekst(1) : QString();
+    const QString tijd =
+        geboorte.geboorteTijd ? ClsTijd::vanWaarde(geboorte.geboorteTijd).alsTekst(1) : QString();
     const bool heeftBron = !tekst(d.bronnen, geboorte.geboorteBron).isEmpty();
     const bool heeftPlaats = !tekst(d.plaatsen, r.geboortePlaats).isEmpty();
     const bool geboorteRegels = geboorte.gewicht != 0 || geboorte.lengte != 0 || geboorte.geboorteTijd != 0 ||
-                                !r.geboorteDatum.isLeeg() || r.isLevenloosGeboren() || heeftBron || heeftPlaats;
+                                !r.geboorteDatum.isLeeg() || r.isLevenloosGeboren() || heeftBron ||
+                                heeftPlaats;
     const bool heeftDoop = !r.doopDatum.isLeeg() || !tekst(d.plaatsen, r.doopPlaats).isEmpty() ||
                            !tekst(d.bronnen, geboorte.doopBron).isEmpty();
     bool notitieBijDoop = false;
@@ -144,12 +146,13 @@ void ClsGedcomExport::schrijfOverlijdenEnLijkbezorging(const ClsPersoon &p) {
     const QString oorzaak = tekst(d.oorzakenOverlijden, overlijden.oorzaak);
     const bool heeftBron = !tekst(d.bronnen, overlijden.overlijdensBron).isEmpty();
     const bool heeftAangifteBron = !tekst(d.bronnen, overlijden.aangifteBron).isEmpty();
-    const bool heeftLijkbezorging = !r.begrafenisDatum.isLeeg() || !tekst(d.plaatsen, r.begrafenisPlaats).isEmpty() ||
+    const bool heeftLijkbezorging = !r.begrafenisDatum.isLeeg() ||
+                                    !tekst(d.plaatsen, r.begrafenisPlaats).isEmpty() ||
                                     !tekst(d.bronnen, overlijden.begrafenisBron).isEmpty();
     // A death note with nothing of the death itself to stand under goes with the disposal.
     const bool notitieBijLijkbezorging = heeftLijkbezorging && r.overlijdensDatum.isLeeg() &&
-                                         r.aangifteOverlijdenDatum.isLeeg() && plaats.isEmpty() && !heeftBron &&
-                                         oorzaak.isEmpty() && !heeftAangifteBron;
+                                         r.aangifteOverlijdenDatum.isLeeg() && plaats.isEmpty() &&
+                                         !heeftBron && oorzaak.isEmpty() && !heeftAangifteBron;
     if (r.isOverleden()) {
         bool kopGeschreven = false;
         const auto kop = [&] {
@@ -165,7 +168,8 @@ void ClsGedcomExport::schrijfOverlijdenEnLijkbezorging(const ClsPersoon &p) {
             kop();
             schrijfPlaats(r.overlijdensPlaats);
         }
-        if (G::ExportNoteDeath && !notitieBijLijkbezorging && !tekst(d.notities, r.overlijdensNotitie).isEmpty()) {
+        if (G::ExportNoteDeath && !notitieBijLijkbezorging &&
+            !tekst(d.notities, r.overlijdensNotitie).isEmpty()) {
             kop();
             schrijfNotitieverwijzing(2, r.overlijdensNotitie);
         }
@@ -174,8 +178,9 @@ void ClsGedcomExport::schrijfOverlijdenEnLijkbezorging(const ClsPersoon &p) {
             schrijfWaarde(2, u"2 CAUS "_qs + oorzaak, true);
             schrijfSorteerAls(3, u"_CAUS"_qs, d.oorzakenOverlijden, overlijden.oorzaak);
         }
-        const QString tijd =
-            overlijden.overlijdensTijd ? ClsTijd::vanWaarde(overlijden.overlijdensTijd).alsTekst(1) : QString();
+        const QString tijd = overlijden.overlijdensTijd
+                                 ? ClsTijd::vanWaarde(overlijden.overlijdensTijd).alsTekst(1)
+                                 : QString();
         if (m_priveTags && !tijd.isEmpty()) {
             kop();
             schrijfRegel(2, u"2 _KWENDEL_TIME "_qs + tijd);
@@ -198,9 +203,10 @@ void ClsGedcomExport::schrijfOverlijdenEnLijkbezorging(const ClsPersoon &p) {
     if (!heeftLijkbezorging)
         return;
     // Kinds above 5 count as not known; without private tags the private kinds become an EVEN.
-    static const char16_t *const koppen[] = {u"1 CREM ",          u"1 BURI ",          u"1 _KWENDEL_TBS ",
+    static const char16_t *const koppen[] = {u"1 CREM ",         u"1 BURI ",         u"1 _KWENDEL_TBS ",
                                              u"1 _KWENDEL_VRM ", u"1 _KWENDEL_ONB ", u"1 _KWENDEL_RESO "};
-    static const char16_t *const woorden[] = {nullptr, nullptr, u"2 TYPE ter beschikking aan de wetenschap gesteld",
+    static const char16_t *const woorden[] = {nullptr, nullptr,
+                                              u"2 TYPE ter beschikking aan de wetenschap gesteld",
                                               u"2 TYPE vermist", u"2 TYPE onbekend"};
     const int soort = r.lijkbezorging > 5 ? 4 : r.lijkbezorging;
     if (soort >= 2 && soort <= 4 && !m_priveTags) {

@@ -15,8 +15,8 @@ QString ClsGedcomExport::tekst(const ClsBestandMetTekstrecords &tabel, quint32 i
     return vervangPadMacros(tabel.geefTekst(id), beveiligdeTekstModus, false);
 }
 
-void ClsGedcomExport::schrijfSorteerAls(qint32 niveau, const QString &tag, const ClsBestandMetTekstrecords &tabel,
-                                        quint32 id) {
+void ClsGedcomExport::schrijfSorteerAls(qint32 niveau, const QString &tag,
+                                        const ClsBestandMetTekstrecords &tabel, quint32 id) {
     if (!m_priveTags || id == 0)
         return;
     const quint32 sorteerAls = tabel.geefSorteerAls(id);

@@ -85,7 +85,8 @@ void ClsGedcomExport::schrijfVlaggen(const ClsPersoonRecord &r) {
 
 void ClsGedcomExport::schrijfGetuigen(const ClsPersoonRecord &r) {
     ClsDatabase &d = db();
-    for (const ClsPersoonKoppeling &k : d.geefGekoppeldePersonenMetRol(r.id, nsKoppelingRol::alleGetuigeVanRollen)) {
+    for (const ClsPersoonKoppeling &k :
+         d.geefGekoppeldePersonenMetRol(r.id, nsKoppelingRol::alleGetuigeVanRollen)) {
         const qint16 rol = k.rol();
         const ClsKoppelingRecord &link = k.koppeling;
         if (rol < 13 || rol > 16)
@@ -129,8 +130,9 @@ void ClsGedcomExport::schrijfGetuigen(const ClsPersoonRecord &r) {
         if (rol == 14)
             schrijfRegel(2, u"2 RELA registered");
         else
-            schrijfRegel(2, link.Koppelingsoort >= 0 && link.Koppelingsoort <= 2 ? soorten[link.Koppelingsoort]
-                                                                                 : u"2 RELA");
+            schrijfRegel(2, link.Koppelingsoort >= 0 && link.Koppelingsoort <= 2
+                                ? soorten[link.Koppelingsoort]
+                                : u"2 RELA");
     }
 }
 
@@ -141,7 +143,9 @@ void ClsGedcomExport::schrijfGezinnen(const ClsPersoonRecord &r) {
         f.relatieId = relatieId;
         return f;
     };
-    const auto fams = [&](quint32 relatieId) { schrijfRegel(1, u"1 FAMS @F"_qs + QString::number(relatieId) + u'@'); };
+    const auto fams = [&](quint32 relatieId) {
+        schrijfRegel(1, u"1 FAMS @F"_qs + QString::number(relatieId) + u'@');
+    };
     const qint16 partnersHandmatig = r.heeftVlag(ePersoonVlag::PartnersHandmatig) ? 1 : 0;
     for (const ClsPersoonKoppeling &k : d.geefGekoppeldePersonen(r.id, 1, partnersHandmatig)) {
         if (!inExport(k.koppeling.anderePersoon))
@@ -183,7 +187,8 @@ void ClsGedcomExport::schrijfGezinnen(const ClsPersoonRecord &r) {
     std::vector<quint32> gezien;
     for (const ClsPersoonKoppeling &k : d.geefGekoppeldePersonen(r.id, 2, 0)) {
         const quint32 relatieId = k.koppeling.relatieId;
-        if (!inExport(k.koppeling.anderePersoon) || std::find(gezien.begin(), gezien.end(), relatieId) != gezien.end())
+        if (!inExport(k.koppeling.anderePersoon) ||
+            std::find(gezien.begin(), gezien.end(), relatieId) != gezien.end())
             continue;
         gezien.push_back(relatieId);
         schrijfRegel(1, u"1 FAMC @F"_qs + QString::number(relatieId) + u'@');

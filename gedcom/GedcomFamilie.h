@@ -13,8 +13,8 @@ struct GedcomKind {
 
 struct GedcomFamilie {
     quint32 relatieId = 0;
-    quint32 manId = 0;   // 0: slot free
-    quint32 vrouwId = 0; // 0: slot free
-    qint32 zekerheid = 0; // of the partner link written last
+    quint32 manId = 0;                // 0: slot free
+    quint32 vrouwId = 0;              // 0: slot free
+    qint32 zekerheid = 0;             // of the partner link written last
     std::vector<GedcomKind> kinderen; // in the order added
 };

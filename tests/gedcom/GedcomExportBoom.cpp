@@ -26,8 +26,8 @@ quint32 metSorteerAls(ClsBestandMetTekstrecords &tabel, const QString &tekst, co
     EXPECT_TRUE(tabel.zetSorteerAls(id, t(tabel, als), true));
     return id;
 }
-void media(ClsDatabase &db, quint32 eigenaar, const QString &pad, qint32 volgorde, qint32 code, quint32 gebeurtenisId,
-           quint8 publiek = 1, const QString &titel = {}) {
+void media(ClsDatabase &db, quint32 eigenaar, const QString &pad, qint32 volgorde, qint32 code,
+           quint32 gebeurtenisId, quint8 publiek = 1, const QString &titel = {}) {
     const quint32 padId = t(db.materiaalteksten, pad);
     ClsMateriaalRecord m(padId);
     m.pad = padId;
@@ -41,8 +41,8 @@ void media(ClsDatabase &db, quint32 eigenaar, const QString &pad, qint32 volgord
     j.gebeurtenisId = qint32(gebeurtenisId);
     EXPECT_TRUE(db.voegMateriaalToe(eigenaar, 1, m, j, false));
 }
-void getuige(ClsTestStamboom &boom, quint32 getuige, quint32 getuigde, qint16 rol, qint32 soort, quint32 relatie,
-             qint32 zekerheid) {
+void getuige(ClsTestStamboom &boom, quint32 getuige, quint32 getuigde, qint16 rol, qint32 soort,
+             quint32 relatie, qint32 zekerheid) {
     ClsKoppelingRecord k;
     k.persoon = getuige;
     k.anderePersoon = getuigde;
@@ -52,7 +52,8 @@ void getuige(ClsTestStamboom &boom, quint32 getuige, quint32 getuigde, qint16 ro
     k.zekerheid = zekerheid;
     boom.koppeling(k);
 }
-void ouder(ClsTestStamboom &boom, quint32 ouder, quint32 kind, quint32 relatie, qint32 soort = 0, qint32 zekerheid = 0) {
+void ouder(ClsTestStamboom &boom, quint32 ouder, quint32 kind, quint32 relatie, qint32 soort = 0,
+           qint32 zekerheid = 0) {
     ClsKoppelingRecord k;
     k.persoon = ouder;
     k.anderePersoon = kind;
@@ -99,9 +100,9 @@ quint32 vul(ClsTestStamboom &boom) {
         r.overlijdensNotitie = t(db.notities, u"Over het overlijden"_qs);
         r.toestemmingNotitie = t(db.notities, u"Toestemming gegeven"_qs);
         r.uitzoeken1 = t(db.uitzoeken, u"Doopboek nakijken"_qs);
-        for (V v : {V::Vet, V::Schuin, V::Onderstreept, V::UitzoekenGeboorte, V::UitzoekenRelatie, V::UitzoekenKinderen,
-                    V::UitzoekenOverlijden, V::Uitzoeken1, V::Uitzoeken2, V::Kinderloos, V::Ongehuwd,
-                    V::UitsluitenControle, V::Toestemming, V::Kleur})
+        for (V v : {V::Vet, V::Schuin, V::Onderstreept, V::UitzoekenGeboorte, V::UitzoekenRelatie,
+                    V::UitzoekenKinderen, V::UitzoekenOverlijden, V::Uitzoeken1, V::Uitzoeken2, V::Kinderloos,
+                    V::Ongehuwd, V::UitsluitenControle, V::Toestemming, V::Kleur})
             r.zetVlag(v, true);
         r.kleur = 255;
         r.aanmaakDatum = datum(1, 2, 2003);
@@ -142,10 +143,12 @@ quint32 vul(ClsTestStamboom &boom) {
     });
     feit(nsFeitsoort::Beroep, [&](ClsFeitRecord &f) { f.beroep = t(db.beroepen, u"Bakker"_qs); });
     feit(nsFeitsoort::Religie, [&](ClsFeitRecord &f) { f.religie = t(db.religies, u"Doopsgezind"_qs); });
-    feit(nsFeitsoort::Categorie, [&](ClsFeitRecord &f) { f.waarde = t(db.categorieen, u"Lid schutterij"_qs); });
+    feit(nsFeitsoort::Categorie,
+         [&](ClsFeitRecord &f) { f.waarde = t(db.categorieen, u"Lid schutterij"_qs); });
     feit(nsFeitsoort::Functie, [&](ClsFeitRecord &f) { f.waarde = t(db.functies, u"Wethouder"_qs); });
     feit(nsFeitsoort::Heerlijkheid, [&](ClsFeitRecord &f) { f.waarde = t(db.heerlijkheden, u"Heeze"_qs); });
-    feit(nsFeitsoort::Onderscheiding, [&](ClsFeitRecord &f) { f.waarde = t(db.onderscheidingen, u"Lintje"_qs); });
+    feit(nsFeitsoort::Onderscheiding,
+         [&](ClsFeitRecord &f) { f.waarde = t(db.onderscheidingen, u"Lintje"_qs); });
     feit(nsFeitsoort::Opleiding, [&](ClsFeitRecord &f) { f.waarde = t(db.opleidingen, u"Kweekschool"_qs); });
     feit(nsFeitsoort::Predikaat, [&](ClsFeitRecord &f) { f.waarde = t(db.predikaten, u"Jonkheer"_qs); });
     feit(nsFeitsoort::Titel, [&](ClsFeitRecord &f) { f.waarde = t(db.titels, u"Mr."_qs); });
@@ -199,7 +202,8 @@ quint32 vul(ClsTestStamboom &boom) {
         r.lijkbezorging = 3;
         r.begrafenisDatum = datum(33, 14, 1950);
     });
-    boom.feit(piet, nsFeitsoort::Beroep, [&](ClsFeitRecord &f) { f.notitie = t(db.notities, u"Beroep onbekend"_qs); });
+    boom.feit(piet, nsFeitsoort::Beroep,
+              [&](ClsFeitRecord &f) { f.notitie = t(db.notities, u"Beroep onbekend"_qs); });
     getuige(boom, piet, jan, 15, 1, 0, 2);
     getuige(boom, piet, jan, 13, 0, huwelijk, 0);
     const quint32 anna = boom.persoon(u"Anna"_qs, u"Smit"_qs);

@@ -1,15 +1,15 @@
 // The writer over the fixture tree: the golden file with the default settings, the lines each
 // switch changes, a person that may not be published, and the checker over every export.
-#include "GedcomControle.h"
 #include "GedcomExportBoom.h"
+#include "GedcomControle.h"
 
 #include "database/ActieveDatabase.h"
 #include "foundation/ClsGescripteVraagDialoog.h"
 #include "foundation/ClsTijdelijkePrivacyModus.h"
 #include "foundation/IVoortgang.h"
+#include "foundation/nsKwendel.h"
 #include "gedcom/ClsGedcomExport.h"
 #include "platform/ClsFoutBestandssysteem.h"
-#include "foundation/nsKwendel.h"
 #include "settings/nsEigenschappen.h"
 #include "settings/nsVoorkeurenScherm.h"
 
@@ -84,11 +84,16 @@ TEST_F(GedcomExportBoom, ElkeSchakelaarVeranderdAlleenZijnRegels) {
     } gevallen[] = {
         {"ExportCode", &G::ExportCode, {u"1 REFN A-1"_qs}, {}},
         {"UseSpfx", &G::UseSpfx, {u"2 SPFX van"_qs, u"2 SPFX van"_qs, u"2 SPFX d'"_qs}, {}},
-        {"ExportNotePerson", &G::ExportNotePerson,
-         {u"1 NOTE @N1@"_qs, u"0 @N1@ NOTE"_qs, u"1 CONC Notitie van Jan met a@@b"_qs, u"1 CONT tweede regel"_qs}, {}},
-        {"ExportNoteRelation", &G::ExportNoteRelation,
-         {u"2 NOTE @N6@"_qs, u"2 NOTE @N10@"_qs, u"2 NOTE @N11@"_qs, u"0 @N6@ NOTE"_qs, u"1 CONC Een mooi feest"_qs,
-          u"0 @N10@ NOTE"_qs, u"1 CONC Kort getrouwd"_qs, u"0 @N11@ NOTE"_qs, u"1 CONC Samen"_qs},
+        {"ExportNotePerson",
+         &G::ExportNotePerson,
+         {u"1 NOTE @N1@"_qs, u"0 @N1@ NOTE"_qs, u"1 CONC Notitie van Jan met a@@b"_qs,
+          u"1 CONT tweede regel"_qs},
+         {}},
+        {"ExportNoteRelation",
+         &G::ExportNoteRelation,
+         {u"2 NOTE @N6@"_qs, u"2 NOTE @N10@"_qs, u"2 NOTE @N11@"_qs, u"0 @N6@ NOTE"_qs,
+          u"1 CONC Een mooi feest"_qs, u"0 @N10@ NOTE"_qs, u"1 CONC Kort getrouwd"_qs, u"0 @N11@ NOTE"_qs,
+          u"1 CONC Samen"_qs},
          {}},
         {"ExportFactTitle", &G::ExportFactTitle, {u"1 TITL Mr."_qs, u"2 DATE FROM 1 JAN 1920"_qs}, {}},
     };
@@ -101,7 +106,6 @@ TEST_F(GedcomExportBoom, ElkeSchakelaarVeranderdAlleenZijnRegels) {
     }
 }
 
-
 // The switches whose lines are many: what goes and what comes, joined by " | ", against the
 // default export. Each switch is flipped from its default.
 TEST_F(GedcomExportBoom, GroteSchakelaars) {
@@ -112,63 +116,61 @@ TEST_F(GedcomExportBoom, GroteSchakelaars) {
         const char *weg, *erbij;
     } gevallen[] = {
         {"ExportAs551", &G::ExportAs551,
-             "2 VERS 5.5 | 1 EVEN Wethouder | 1 EVEN Lintje | 1 EVEN Jonkheer | 1 EVEN Krant | 1 EVEN | "
-             "2 TYPE Lid schutterij | 2 FORM JPG | 2 FORM jpg | 2 FORM jpg | 2 FORM jpg | 1 DEAT  | 1 DEAT  | "
-             "2 TYPE INDI | 1 ASSO @F101@",
-             "2 VERS 5.5.1 | 1 FACT Wethouder | 1 FACT Lintje | 1 FACT Jonkheer | 1 FACT Krant | "
-             "1 FACT Lid schutterij | 3 FORM JPG | 3 FORM jpg | 3 FORM jpg | 3 FORM jpg | 1 DEAT Y | 1 DEAT Y | "
-             "1 _ASSO @F101@"},
+         "2 VERS 5.5 | 1 EVEN Wethouder | 1 EVEN Lintje | 1 EVEN Jonkheer | 1 EVEN Krant | 1 EVEN | "
+         "2 TYPE Lid schutterij | 2 FORM JPG | 2 FORM jpg | 2 FORM jpg | 2 FORM jpg | 1 DEAT  | 1 DEAT  | "
+         "2 TYPE INDI | 1 ASSO @F101@",
+         "2 VERS 5.5.1 | 1 FACT Wethouder | 1 FACT Lintje | 1 FACT Jonkheer | 1 FACT Krant | "
+         "1 FACT Lid schutterij | 3 FORM JPG | 3 FORM jpg | 3 FORM jpg | 3 FORM jpg | 1 DEAT Y | 1 DEAT Y | "
+         "1 _ASSO @F101@"},
         {"ExportNonStandardTags", &G::ExportNonStandardTags,
-             "2 _SURNAS Dam, Van | 3 _PLACAS Hertogenbosch | 2 _WEIGHT 3500 | 2 _LENGTH 51 | "
-             "2 _KWENDEL_TIME 08:05 | 2 _OBJE | 3 FILE geboorte.jpg | 2 _DATE 15 UNKNOWN 1970 | "
-             "2 _KWENDEL_TIME 23:59 | 2 _OBJE | 3 FILE adres.jpg | 2 _ORDER 1 | 2 _ORDER 2 | "
-             "2 _ORDER 3 | 2 _ORDER 5 | 1 _NOCHILD | 1 _NOPARTNER | 1 _REFERENCE | 1 _INQUVAR1 | "
-             "1 _INQUVAR1CAT Doopboek nakijken | 1 _BOLD | 1 _ITALIC | 1 _UNDERLINE | 1 _COLOR 255 | "
-             "1 _INQUBIRT | 1 _INQURELA | 1 _INQUCHIL | 1 _INQUDEAT | 1 _NOCHECK | 1 _PRIVACY | "
-             "2 _PUBLISH | 2 NOTE @N4@ | 1 _NEW | 2 TYPE 1 | 2 DATE 1 FEB 2003 | 3 TIME 10:11:12 | "
-             "1 _NEW | 2 TYPE 3 | 2 _SURNAS Dam, Van | 1 _NEW | 2 TYPE 3 | 1 _NEW | 2 TYPE 3 | 1 _NEW | "
-             "2 TYPE 3 | 1 _KWENDEL_VRM  | 2 _QUAY 2 | 1 _NEW | 2 TYPE 3 | 1 _NEW | 2 TYPE 3 | 1 _NEW | "
-             "2 TYPE 3 | 1 _NEW | 2 TYPE 3 | 2 _OBJE | 3 FILE bruiloft.jpg | 3 _PARTNER @I1@ | "
-             "2 _QUAYHUSB 1 | 2 _QUAYWIFE 2 | 0 @N4@ NOTE | 1 CONC Toestemming gegeven",
-             "1 EVEN | 2 TYPE vermist"},
+         "2 _SURNAS Dam, Van | 3 _PLACAS Hertogenbosch | 2 _WEIGHT 3500 | 2 _LENGTH 51 | "
+         "2 _KWENDEL_TIME 08:05 | 2 _OBJE | 3 FILE geboorte.jpg | 2 _DATE 15 UNKNOWN 1970 | "
+         "2 _KWENDEL_TIME 23:59 | 2 _OBJE | 3 FILE adres.jpg | 2 _ORDER 1 | 2 _ORDER 2 | "
+         "2 _ORDER 3 | 2 _ORDER 5 | 1 _NOCHILD | 1 _NOPARTNER | 1 _REFERENCE | 1 _INQUVAR1 | "
+         "1 _INQUVAR1CAT Doopboek nakijken | 1 _BOLD | 1 _ITALIC | 1 _UNDERLINE | 1 _COLOR 255 | "
+         "1 _INQUBIRT | 1 _INQURELA | 1 _INQUCHIL | 1 _INQUDEAT | 1 _NOCHECK | 1 _PRIVACY | "
+         "2 _PUBLISH | 2 NOTE @N4@ | 1 _NEW | 2 TYPE 1 | 2 DATE 1 FEB 2003 | 3 TIME 10:11:12 | "
+         "1 _NEW | 2 TYPE 3 | 2 _SURNAS Dam, Van | 1 _NEW | 2 TYPE 3 | 1 _NEW | 2 TYPE 3 | 1 _NEW | "
+         "2 TYPE 3 | 1 _KWENDEL_VRM  | 2 _QUAY 2 | 1 _NEW | 2 TYPE 3 | 1 _NEW | 2 TYPE 3 | 1 _NEW | "
+         "2 TYPE 3 | 1 _NEW | 2 TYPE 3 | 2 _OBJE | 3 FILE bruiloft.jpg | 3 _PARTNER @I1@ | "
+         "2 _QUAYHUSB 1 | 2 _QUAYWIFE 2 | 0 @N4@ NOTE | 1 CONC Toestemming gegeven",
+         "1 EVEN | 2 TYPE vermist"},
         {"ExportSource", &G::ExportSource,
-             "2 SOUR @S1@ | 2 SOUR @S2@ | 2 SOUR @S3@ | 2 SOUR @S4@ | 2 SOUR @S2@ | 2 SOUR @S5@ | "
-             "2 SOUR @S6@ | 2 SOUR @S7@ | 0 @S1@ SOUR | 1 TEXT | 2 CONC Geboorteakte 12 | "
-             "2 CONT Amsterdam, blad 3 | 0 @S2@ SOUR | 1 TEXT | 2 CONC Register | 0 @S3@ SOUR | "
-             "1 TEXT | 2 CONC Doopboek | 0 @S4@ SOUR | 1 TEXT | 2 CONC Overlijdensakte | 0 @S5@ SOUR | "
-             "1 TEXT | 2 CONC Grafregister | 0 @S6@ SOUR | 1 TEXT | 2 CONC Bevolkingsregister | "
-             "0 @S7@ SOUR | 1 TEXT | 2 CONC Huwelijksakte",
-             ""},
+         "2 SOUR @S1@ | 2 SOUR @S2@ | 2 SOUR @S3@ | 2 SOUR @S4@ | 2 SOUR @S2@ | 2 SOUR @S5@ | "
+         "2 SOUR @S6@ | 2 SOUR @S7@ | 0 @S1@ SOUR | 1 TEXT | 2 CONC Geboorteakte 12 | "
+         "2 CONT Amsterdam, blad 3 | 0 @S2@ SOUR | 1 TEXT | 2 CONC Register | 0 @S3@ SOUR | "
+         "1 TEXT | 2 CONC Doopboek | 0 @S4@ SOUR | 1 TEXT | 2 CONC Overlijdensakte | 0 @S5@ SOUR | "
+         "1 TEXT | 2 CONC Grafregister | 0 @S6@ SOUR | 1 TEXT | 2 CONC Bevolkingsregister | "
+         "0 @S7@ SOUR | 1 TEXT | 2 CONC Huwelijksakte",
+         ""},
         {"ExportImage", &G::ExportImage,
-             "2 _OBJE | 3 FILE geboorte.jpg | 2 _OBJE | 3 FILE adres.jpg | 1 OBJE | 2 FILE foto.JPG | "
-             "2 FORM JPG | 2 TITL Jan als kind | 2 _ORDER 1 | 1 OBJE | 2 FILE geboorte.jpg | "
-             "2 FORM jpg | 2 _ORDER 2 | 1 OBJE | 2 FILE adres.jpg | 2 FORM jpg | 2 _ORDER 3 | 1 OBJE | "
-             "2 FILE bruiloft.jpg | 2 FORM jpg | 2 _ORDER 5 | 2 _OBJE | 3 FILE bruiloft.jpg | "
-             "3 _PARTNER @I1@",
-             ""},
+         "2 _OBJE | 3 FILE geboorte.jpg | 2 _OBJE | 3 FILE adres.jpg | 1 OBJE | 2 FILE foto.JPG | "
+         "2 FORM JPG | 2 TITL Jan als kind | 2 _ORDER 1 | 1 OBJE | 2 FILE geboorte.jpg | "
+         "2 FORM jpg | 2 _ORDER 2 | 1 OBJE | 2 FILE adres.jpg | 2 FORM jpg | 2 _ORDER 3 | 1 OBJE | "
+         "2 FILE bruiloft.jpg | 2 FORM jpg | 2 _ORDER 5 | 2 _OBJE | 3 FILE bruiloft.jpg | "
+         "3 _PARTNER @I1@",
+         ""},
         {"ImageOne", &G::ImageOne,
-             "2 _OBJE | 3 FILE geboorte.jpg | 2 _OBJE | 3 FILE adres.jpg | 1 OBJE | "
-             "2 FILE geboorte.jpg | 2 FORM jpg | 2 _ORDER 2 | 1 OBJE | 2 FILE adres.jpg | 2 FORM jpg | "
-             "2 _ORDER 3 | 1 OBJE | 2 FILE bruiloft.jpg | 2 FORM jpg | 2 _ORDER 5 | 2 _OBJE | "
-             "3 FILE bruiloft.jpg | 3 _PARTNER @I1@",
-             ""},
-        {"ImagePublic", &G::ImagePublic,
-             "",
-             "2 FILE geheim.jpg | 2 _ORDER 4 | 2 _PRIVATE  | 1 OBJE | 2 FORM jpg"},
+         "2 _OBJE | 3 FILE geboorte.jpg | 2 _OBJE | 3 FILE adres.jpg | 1 OBJE | "
+         "2 FILE geboorte.jpg | 2 FORM jpg | 2 _ORDER 2 | 1 OBJE | 2 FILE adres.jpg | 2 FORM jpg | "
+         "2 _ORDER 3 | 1 OBJE | 2 FILE bruiloft.jpg | 2 FORM jpg | 2 _ORDER 5 | 2 _OBJE | "
+         "3 FILE bruiloft.jpg | 3 _PARTNER @I1@",
+         ""},
+        {"ImagePublic", &G::ImagePublic, "",
+         "2 FILE geheim.jpg | 2 _ORDER 4 | 2 _PRIVATE  | 1 OBJE | 2 FORM jpg"},
         {"ExportSecretText", &G::ExportSecretText,
-             "2 _SURNAS Dam, Van | 2 _SURNAS Dam, Van | 1 CONT tweede regel",
-             "2 _SURNAS Dam, Van[* geheim*] | 2 _SURNAS Dam, Van[* geheim*] | 1 CONT [*geheim*]tweede regel"},
+         "2 _SURNAS Dam, Van | 2 _SURNAS Dam, Van | 1 CONT tweede regel",
+         "2 _SURNAS Dam, Van[* geheim*] | 2 _SURNAS Dam, Van[* geheim*] | 1 CONT [*geheim*]tweede regel"},
         {"ExportNoteBirth", &G::ExportNoteBirth,
-             "2 NOTE @N2@ | 1 BIRT  | 2 NOTE @N8@ | 0 @N2@ NOTE | 1 CONC Over de geboorte | "
-             "0 @N8@ NOTE | 1 CONC Alleen een notitie",
-             ""},
+         "2 NOTE @N2@ | 1 BIRT  | 2 NOTE @N8@ | 0 @N2@ NOTE | 1 CONC Over de geboorte | "
+         "0 @N8@ NOTE | 1 CONC Alleen een notitie",
+         ""},
         {"ExportNoteDeath", &G::ExportNoteDeath,
-             "2 NOTE @N3@ | 2 NOTE @N7@ | 0 @N3@ NOTE | 1 CONC Over het overlijden | 0 @N7@ NOTE | "
-             "1 CONC Onbekende doodsoorzaak",
-             ""},
-        {"ExportNotePublish", &G::ExportNotePublish,
-             "2 NOTE @N4@ | 0 @N4@ NOTE | 1 CONC Toestemming gegeven",
-             ""},
+         "2 NOTE @N3@ | 2 NOTE @N7@ | 0 @N3@ NOTE | 1 CONC Over het overlijden | 0 @N7@ NOTE | "
+         "1 CONC Onbekende doodsoorzaak",
+         ""},
+        {"ExportNotePublish", &G::ExportNotePublish, "2 NOTE @N4@ | 0 @N4@ NOTE | 1 CONC Toestemming gegeven",
+         ""},
     };
     for (const auto &g : gevallen) {
         *g.schakelaar = !*g.schakelaar;
@@ -230,12 +232,14 @@ TEST_F(GedcomExportBoom, ToestandBlijftBijEenFout) {
 
 TEST_F(GedcomExportBoom, MateriaalKopieBlijftBinnenDeMappen) {
     const std::pair<const char *, const char *> paden[] = {
-        {"foto.jpg", "foto.jpg"}, {"\\sub\\foto.jpg", "sub/foto.jpg"}, {"a/../b.jpg", "b.jpg"},
-        {"../x.jpg", ""},         {"a/../../x.jpg", ""},              {"/etc/passwd", ""},
+        {"foto.jpg", "foto.jpg"}, {"\\sub\\foto.jpg", "sub/foto.jpg"},
+        {"a/../b.jpg", "b.jpg"},  {"../x.jpg", ""},
+        {"a/../../x.jpg", ""},    {"/etc/passwd", ""},
         {"C:\\x.jpg", ""},        {"..", ""},
     };
     for (const auto &[opgeslagen, binnen] : paden)
-        EXPECT_EQ(ClsGedcomExport::veiligMateriaalpad(QString::fromUtf8(opgeslagen)), QString::fromUtf8(binnen))
+        EXPECT_EQ(ClsGedcomExport::veiligMateriaalpad(QString::fromUtf8(opgeslagen)),
+                  QString::fromUtf8(binnen))
             << opgeslagen;
 
     // The tree's media folder with two files, one of them already in the target folder, and a

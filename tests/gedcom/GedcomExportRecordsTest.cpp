@@ -42,8 +42,10 @@ protected:
     }
     // The INDI record without its head, name and creation lines.
     std::string persoon(quint32 id) {
-        std::string s = geschreven([&](ClsGedcomExport &uit) { uit.schrijfPersoon(boom.db.geefPersoon(id)); });
-        const std::string kop = "0 @I" + std::to_string(id) + "@ INDI\r\n1 RIN " + std::to_string(id) + "\r\n";
+        std::string s =
+            geschreven([&](ClsGedcomExport &uit) { uit.schrijfPersoon(boom.db.geefPersoon(id)); });
+        const std::string kop =
+            "0 @I" + std::to_string(id) + "@ INDI\r\n1 RIN " + std::to_string(id) + "\r\n";
         EXPECT_EQ(s.rfind(kop, 0), 0u) << s;
         s = s.substr(kop.size());
         s = s.substr(s.find("\r\n") + 2); // the NAME line
@@ -72,34 +74,45 @@ TEST_F(GedcomExportRecords, PersoonTakken) {
              r.begrafenisPlaats = tekst(db.plaatsen, u"Ede");
              r.overlijdensNotitie = tekst(db.notities, u"n");
          },
-         {}, "1 BURI \r\n2 PLAC Ede\r\n2 NOTE @N1@\r\n"},
+         {},
+         "1 BURI \r\n2 PLAC Ede\r\n2 NOTE @N1@\r\n"},
         {"birth note with the baptism",
          [&](ClsPersoonRecord &r) {
              r.doopDatum = ClsDatum::vanDagMaandJaar(1, 2, 1900);
              r.geboorteNotitie = tekst(db.notities, u"n");
          },
-         {}, "1 CHR \r\n2 DATE 1 FEB 1900\r\n2 NOTE @N1@\r\n"},
-        {"disposal kind above 5", [&](ClsPersoonRecord &r) {
+         {},
+         "1 CHR \r\n2 DATE 1 FEB 1900\r\n2 NOTE @N1@\r\n"},
+        {"disposal kind above 5",
+         [&](ClsPersoonRecord &r) {
              r.lijkbezorging = 7;
              r.begrafenisDatum = ClsDatum::vanDagMaandJaar(33, 14, 1950);
          },
-         {}, "1 _KWENDEL_ONB \r\n2 DATE 1950\r\n"},
-        {"private kind without private tags", [&](ClsPersoonRecord &r) {
+         {},
+         "1 _KWENDEL_ONB \r\n2 DATE 1950\r\n"},
+        {"private kind without private tags",
+         [&](ClsPersoonRecord &r) {
              r.lijkbezorging = 2;
              r.begrafenisDatum = ClsDatum::vanDagMaandJaar(33, 14, 1950);
          },
-         [] { G::ExportNonStandardTags = false; }, "1 EVEN\r\n2 TYPE ter beschikking aan de wetenschap gesteld\r\n2 DATE 1950\r\n"},
-        {"deceased without details in 5.5.1", [&](ClsPersoonRecord &r) { r.zetVlag(ePersoonVlag::Overleden, true); },
+         [] { G::ExportNonStandardTags = false; },
+         "1 EVEN\r\n2 TYPE ter beschikking aan de wetenschap gesteld\r\n2 DATE 1950\r\n"},
+        {"deceased without details in 5.5.1",
+         [&](ClsPersoonRecord &r) { r.zetVlag(ePersoonVlag::Overleden, true); },
          [] { G::ExportAs551 = true; }, "1 DEAT Y\r\n"},
-        {"particle sort-as without SPFX", [&](ClsPersoonRecord &r) {
+        {"particle sort-as without SPFX",
+         [&](ClsPersoonRecord &r) {
              r.tussenvoegsel = tekst(db.tussenvoegsels, u"van");
-             EXPECT_TRUE(db.tussenvoegsels.zetSorteerAls(r.tussenvoegsel, tekst(db.tussenvoegsels, u"Van"), true));
+             EXPECT_TRUE(
+                 db.tussenvoegsels.zetSorteerAls(r.tussenvoegsel, tekst(db.tussenvoegsels, u"Van"), true));
          },
          [] { G::UseSpfx = false; }, "2 _NAMEPREFAS Van\r\n"},
-        {"a protected sort-as text", [&](ClsPersoonRecord &r) {
+        {"a protected sort-as text",
+         [&](ClsPersoonRecord &r) {
              EXPECT_TRUE(db.achternamen.zetSorteerAls(r.achternaam, tekst(db.achternamen, u"[*x*]"), true));
          },
-         {}, ""},
+         {},
+         ""},
     };
     for (const auto &g : gevallen) {
         nsGedcomExportBoom::standaardInstellingen();
@@ -113,7 +126,8 @@ TEST_F(GedcomExportRecords, PersoonTakken) {
 
 TEST_F(GedcomExportRecords, NaamMetApostrof) {
     const quint32 id = boom.persoon(u"Jan"_qs, u"Ancona"_qs, u"d'"_qs);
-    const std::string s = geschreven([&](ClsGedcomExport &uit) { uit.schrijfPersoon(boom.db.geefPersoon(id)); });
+    const std::string s =
+        geschreven([&](ClsGedcomExport &uit) { uit.schrijfPersoon(boom.db.geefPersoon(id)); });
     EXPECT_NE(s.find("1 NAME Jan/d'Ancona/\r\n2 SPFX d'\r\n"), std::string::npos) << s;
 }
 
@@ -151,8 +165,11 @@ TEST_F(GedcomExportRecords, FamilieVormen) {
             r.relatieId = relatieId;
             g.vul(r);
         });
-        const std::string kop = "0 @F" + std::to_string(relatieId) + "@ FAM\r\n1 HUSB @I1@\r\n1 WIFE @I2@\r\n";
-        EXPECT_EQ(geschreven([&](ClsGedcomExport &uit) { EXPECT_TRUE(uit.schrijfFamilie(man, vrouw, relatieId, 0)); }),
+        const std::string kop =
+            "0 @F" + std::to_string(relatieId) + "@ FAM\r\n1 HUSB @I1@\r\n1 WIFE @I2@\r\n";
+        EXPECT_EQ(geschreven([&](ClsGedcomExport &uit) {
+                      EXPECT_TRUE(uit.schrijfFamilie(man, vrouw, relatieId, 0));
+                  }),
                   kop + g.regels)
             << g.naam;
     }

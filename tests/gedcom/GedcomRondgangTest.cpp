@@ -55,76 +55,105 @@ private:
         const ClsPersoonRecord &r = p.record;
         // Not carried: the record number, match data, the unused bit 3 and the online-matching
         // bits; the research flags without their texts are checked apart.
-        constexpr quint32 gedragen = ~((1u << 3) | (1u << 25) | (1u << 26) | (1u << 27) | (1u << 9) | (1u << 10));
+        constexpr quint32 gedragen =
+            ~((1u << 3) | (1u << 25) | (1u << 26) | (1u << 27) | (1u << 9) | (1u << 10));
         const QString id = u"I"_qs + QString::number(r.id) + u": "_qs;
-        uit << id + QStringList{t(db.voornamen, r.voornamen), t(db.tussenvoegsels, r.tussenvoegsel),
-                                r.achternaam == achternaamNietPubliceren ? nsInstellingen::PreferencesPrivacy::TextToPublish
-                                                                         : t(db.achternamen, r.achternaam),
-                                t(db.voornamen, r.roepnaam), t(db.codes, r.code), QString::number(r.geslacht),
-                                QString::number(r.vlaggen & gedragen, 16), QString::number(r.kleur)}
-                           .join(u'|');
+        uit << id + QStringList{t(db.voornamen, r.voornamen),
+                                t(db.tussenvoegsels, r.tussenvoegsel),
+                                r.achternaam == achternaamNietPubliceren
+                                    ? nsInstellingen::PreferencesPrivacy::TextToPublish
+                                    : t(db.achternamen, r.achternaam),
+                                t(db.voornamen, r.roepnaam),
+                                t(db.codes, r.code),
+                                QString::number(r.geslacht),
+                                QString::number(r.vlaggen & gedragen, 16),
+                                QString::number(r.kleur)}
+                        .join(u'|');
         uit << id + u"sorteer "_qs + t(db.achternamen, db.achternamen.geefSorteerAls(r.achternaam)) + u'|' +
                    t(db.plaatsen, db.plaatsen.geefSorteerAls(r.geboortePlaats));
-        uit << id + u"datums "_qs + QStringList{d(r.geboorteDatum), d(r.doopDatum), d(r.aangifteGeboorteDatum),
-                                                 d(r.overlijdensDatum), d(r.aangifteOverlijdenDatum),
-                                                 d(r.begrafenisDatum), QString::number(r.lijkbezorging)}
-                                       .join(u'|');
-        uit << id + u"plaatsen "_qs + QStringList{t(db.plaatsen, r.geboortePlaats), t(db.plaatsen, r.doopPlaats),
-                                                   t(db.plaatsen, r.overlijdensPlaats), t(db.plaatsen, r.begrafenisPlaats)}
-                                         .join(u'|');
-        uit << id + u"notities "_qs + QStringList{t(db.notities, r.notitie), t(db.notities, r.geboorteNotitie),
-                                                   t(db.notities, r.overlijdensNotitie), t(db.notities, r.toestemmingNotitie),
-                                                   t(db.uitzoeken, r.uitzoeken1)}
-                                         .join(u'|');
+        uit << id + u"datums "_qs +
+                   QStringList{d(r.geboorteDatum),
+                               d(r.doopDatum),
+                               d(r.aangifteGeboorteDatum),
+                               d(r.overlijdensDatum),
+                               d(r.aangifteOverlijdenDatum),
+                               d(r.begrafenisDatum),
+                               QString::number(r.lijkbezorging)}
+                       .join(u'|');
+        uit << id + u"plaatsen "_qs +
+                   QStringList{t(db.plaatsen, r.geboortePlaats), t(db.plaatsen, r.doopPlaats),
+                               t(db.plaatsen, r.overlijdensPlaats), t(db.plaatsen, r.begrafenisPlaats)}
+                       .join(u'|');
+        uit << id + u"notities "_qs +
+                   QStringList{t(db.notities, r.notitie), t(db.notities, r.geboorteNotitie),
+                               t(db.notities, r.overlijdensNotitie), t(db.notities, r.toestemmingNotitie),
+                               t(db.uitzoeken, r.uitzoeken1)}
+                       .join(u'|');
         // A person without a creation date gets the import's moment.
         if (!r.aanmaakDatum.isLeeg() && r.invoersoort != 3)
             uit << id + u"aanmaak "_qs + d(r.aanmaakDatum) + u'|' + QString::number(r.invoersoort) + u'|' +
                        d(r.wijzigDatum);
         ClsGeboorteRecord g;
         db.leesGeboorte(p, g);
-        uit << id + u"geboorte "_qs + QStringList{QString::number(g.gewicht), QString::number(g.lengte),
-                                                   QString::number(g.geboorteTijd, 16), t(db.bronnen, g.geboorteBron),
-                                                   t(db.bronnen, g.aangifteBron), t(db.bronnen, g.doopBron)}
-                                         .join(u'|');
+        uit << id + u"geboorte "_qs +
+                   QStringList{QString::number(g.gewicht),          QString::number(g.lengte),
+                               QString::number(g.geboorteTijd, 16), t(db.bronnen, g.geboorteBron),
+                               t(db.bronnen, g.aangifteBron),       t(db.bronnen, g.doopBron)}
+                       .join(u'|');
         ClsOverlijdenRecord o;
         db.leesOverlijden(p, o);
-        uit << id + u"overlijden "_qs + QStringList{QString::number(o.overlijdensTijd, 16),
-                                                     t(db.oorzakenOverlijden, o.oorzaak), t(db.bronnen, o.overlijdensBron),
-                                                     t(db.bronnen, o.begrafenisBron), t(db.bronnen, o.aangifteBron)}
-                                           .join(u'|');
+        uit << id + u"overlijden "_qs +
+                   QStringList{QString::number(o.overlijdensTijd, 16), t(db.oorzakenOverlijden, o.oorzaak),
+                               t(db.bronnen, o.overlijdensBron), t(db.bronnen, o.begrafenisBron),
+                               t(db.bronnen, o.aangifteBron)}
+                       .join(u'|');
         std::vector<ClsFeitRecord> feiten;
         db.leesFeiten(r.id, 1, feiten);
         for (const ClsFeitRecord &f : feiten) {
-            const ClsBestandMetTekstrecords *tabellen[] = {&db.straten,     &db.beroepen,         &db.religies,
-                                                           &db.categorieen, &db.functies,         &db.heerlijkheden,
-                                                           &db.onderscheidingen, &db.opleidingen, &db.predikaten,
-                                                           &db.titels,      &db.vermeldingen};
+            const ClsBestandMetTekstrecords *tabellen[] = {
+                &db.straten,    &db.beroepen,      &db.religies,         &db.categorieen,
+                &db.functies,   &db.heerlijkheden, &db.onderscheidingen, &db.opleidingen,
+                &db.predikaten, &db.titels,        &db.vermeldingen};
             const quint32 waarde = f.soort == 1 ? f.beroep : f.soort == 2 ? f.religie : f.waarde;
             uit << id + u"feit "_qs +
-                       QStringList{QString::number(f.soort), t(*tabellen[f.soort], waarde), f.postcodeAlsTekst(),
-                                   t(db.plaatsen, f.plaats), t(db.landen, f.land),
-                                   QString::number(f.begindatum, 16), QString::number(f.einddatum, 16),
-                                   t(db.bronnen, f.bron), t(db.notities, f.notitie)}
+                       QStringList{QString::number(f.soort),
+                                   t(*tabellen[f.soort], waarde),
+                                   f.postcodeAlsTekst(),
+                                   t(db.plaatsen, f.plaats),
+                                   t(db.landen, f.land),
+                                   QString::number(f.begindatum, 16),
+                                   QString::number(f.einddatum, 16),
+                                   t(db.bronnen, f.bron),
+                                   t(db.notities, f.notitie)}
                            .join(u'|');
         }
         for (const ClsPersoonKoppeling &k : db.geefAlleKoppelingen(r.id)) {
             const ClsKoppelingRecord &l = k.koppeling;
-            uit << id + u"link "_qs + QStringList{QString::number(l.anderePersoon), QString::number(l.KoppelingRol),
-                                                   QString::number(l.Koppelingsoort), QString::number(l.zekerheid),
-                                                   relatie(l.relatieId)}
-                                         .join(u'|');
+            uit << id + u"link "_qs +
+                       QStringList{QString::number(l.anderePersoon), QString::number(l.KoppelingRol),
+                                   QString::number(l.Koppelingsoort), QString::number(l.zekerheid),
+                                   relatie(l.relatieId)}
+                           .join(u'|');
             if (l.KoppelingRol == 1 && l.relatieId != 0 && l.persoon < l.anderePersoon) {
                 ClsRelatieRecord rel;
                 db.leesRelatie(l.relatieId, rel, false);
                 uit << id + u"relatie "_qs +
-                           QStringList{relatie(l.relatieId), QString::number(rel.typewoord & 0x3FFFF, 16),
-                                       d(rel.ondertrouwDatum), t(db.plaatsen, rel.ondertrouwPlaats),
-                                       t(db.bronnen, rel.ondertrouwBron), d(rel.relatieDatum),
-                                       t(db.plaatsen, rel.relatiePlaats), t(db.bronnen, rel.relatieBron),
-                                       d(rel.kerkelijkDatum), t(db.plaatsen, rel.kerkelijkPlaats),
-                                       t(db.bronnen, rel.kerkelijkBron), d(rel.scheidingDatum),
-                                       t(db.plaatsen, rel.scheidingPlaats), t(db.redenenScheiding, rel.scheidingReden),
-                                       t(db.bronnen, rel.scheidingBron), t(db.notities, rel.notitie)}
+                           QStringList{relatie(l.relatieId),
+                                       QString::number(rel.typewoord & 0x3FFFF, 16),
+                                       d(rel.ondertrouwDatum),
+                                       t(db.plaatsen, rel.ondertrouwPlaats),
+                                       t(db.bronnen, rel.ondertrouwBron),
+                                       d(rel.relatieDatum),
+                                       t(db.plaatsen, rel.relatiePlaats),
+                                       t(db.bronnen, rel.relatieBron),
+                                       d(rel.kerkelijkDatum),
+                                       t(db.plaatsen, rel.kerkelijkPlaats),
+                                       t(db.bronnen, rel.kerkelijkBron),
+                                       d(rel.scheidingDatum),
+                                       t(db.plaatsen, rel.scheidingPlaats),
+                                       t(db.redenenScheiding, rel.scheidingReden),
+                                       t(db.bronnen, rel.scheidingBron),
+                                       t(db.notities, rel.notitie)}
                                .join(u'|');
             }
         }
@@ -135,10 +164,14 @@ private:
             // links it.
             const bool eigen = m.gebeurtenis == 0 || (m.gebeurtenis == 81 && m.gebeurtenisId == r.id);
             uit << id + u"materiaal "_qs +
-                       QStringList{t(db.materiaalteksten, m.pad), t(db.materiaalteksten, m.omschrijving),
-                                   QString::number(m.publiceren), QString::number(m.soort), QString::number(m.positie),
+                       QStringList{t(db.materiaalteksten, m.pad),
+                                   t(db.materiaalteksten, m.omschrijving),
+                                   QString::number(m.publiceren),
+                                   QString::number(m.soort),
+                                   QString::number(m.positie),
                                    eigen ? u"eigen"_qs : QString::number(m.gebeurtenis),
-                                   eigen ? QString() : m.gebeurtenis == 123 || m.gebeurtenis == 130 || m.gebeurtenis == 277 ||
+                                   eigen ? QString()
+                                   : m.gebeurtenis == 123 || m.gebeurtenis == 130 || m.gebeurtenis == 277 ||
                                            m.gebeurtenis == 278
                                        ? relatie(m.gebeurtenisId)
                                        : QString::number(m.gebeurtenisId)}
