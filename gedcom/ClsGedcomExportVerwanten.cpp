@@ -85,6 +85,14 @@ void ClsGedcomExport::schrijfVlaggen(const ClsPersoonRecord &r) {
 
 void ClsGedcomExport::schrijfGetuigen(const ClsPersoonRecord &r) {
     ClsDatabase &d = db();
+    // Most persons witness nothing: the raw links say so without building the sorted list.
+    ClsKoppelingRecord sleutel;
+    sleutel.persoon = r.id;
+    const std::vector<ClsKoppelingRecord> links = d.koppelingen.geefReeks(sleutel);
+    if (std::none_of(links.begin(), links.end(), [](const ClsKoppelingRecord &k) {
+            return k.KoppelingRol >= 13 && k.KoppelingRol <= 16;
+        }))
+        return;
     for (const ClsPersoonKoppeling &k :
          d.geefGekoppeldePersonenMetRol(r.id, nsKoppelingRol::alleGetuigeVanRollen)) {
         const qint16 rol = k.rol();
