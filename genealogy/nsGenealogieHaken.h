@@ -39,4 +39,10 @@ inline std::function<quint32()> huidigePersoon;
 // button stays disabled.
 inline std::function<void(const QString &titel, qint32 soort, const QString &body)> toonInternRapport;
 
+// --- The person dialogs' calls upward (the fact dialog and the facts tab's commands).
+// The main window's refresh after an edit: reloads the current person (recalculating the relatives
+// when the first flag is set), rebuilds with the match-queue code and selects the person in the
+// persons list when the last flag is set. Not installed: the caller reloads the model itself.
+inline std::function<void(bool herberekenen, qint32 wachtrijcode, bool selecteer)> verversHoofdvenster;
+
 } // namespace nsGenealogieHaken
