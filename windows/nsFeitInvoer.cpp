@@ -93,18 +93,11 @@ void leesIn(const ClsFeitInvoer &i, ClsFeitDialoogRecord &r, ClsDatabase *db, QS
         r.notitie = bewaarTekst(tabel(u"Notitie"), i.opmOverig);
         r.categorieIndex = categoriePositie(categorieen, i.categorie);
         break;
-    case Functie:
-    case Heerlijkheid:
-    case Onderscheiding:
-    case Opleiding:
-    case Predikaat:
-    case Titel:
-    case Vermelding:
-        r.waarde = bewaarTekst(nsFeitsoorten::tabel(db, nsFeitsoorten::tabelVanPositie(nsFeitsoorten::positieVanCode(r.soort))),
-                               i.religie);
-        r.notitie = bewaarTekst(tabel(u"Notitie"), i.opmReligie);
-        break;
-    default:
+    default: // the kinds 4 to 10 keep their text in a table of their own; other codes write nothing
+        if (const QString alias = nsFeitsoorten::hoofdtabelVanCode(r.soort); !alias.isEmpty()) {
+            r.waarde = bewaarTekst(nsFeitsoorten::tabel(db, alias), i.religie);
+            r.notitie = bewaarTekst(tabel(u"Notitie"), i.opmReligie);
+        }
         break;
     }
 }

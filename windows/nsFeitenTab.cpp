@@ -20,16 +20,7 @@ qint32 *kolomInstelling(qint32 kolom) {
 
 // The text of the fact's main text id in the table of its kind.
 QString hoofdtekst(ClsDatabase &db, const ClsFeitRecord &feit) {
-    QString alias;
-    if (feit.soort == nsFeitsoort::Adres)
-        alias = QStringLiteral("Straat");
-    else if (feit.soort == nsFeitsoort::Categorie)
-        alias = QStringLiteral("Categorie");
-    else
-        alias = nsFeitsoorten::tabelVanPositie(nsFeitsoorten::positieVanCode(feit.soort));
-    ClsBestandMetTekstrecords *tabel = feit.soort == nsFeitsoort::Beroep || feit.soort == nsFeitsoort::Religie
-                                           ? nullptr
-                                           : nsFeitsoorten::tabel(&db, alias);
+    ClsBestandMetTekstrecords *tabel = nsFeitsoorten::tabel(&db, nsFeitsoorten::hoofdtabelVanCode(feit.soort));
     return tabel ? tabel->geefTekst(feit.waarde) : QString();
 }
 } // namespace

@@ -2,6 +2,7 @@
 #include "windows/nsFeitsoorten.h"
 
 #include "database/ClsDatabase.h"
+#include "storage/ClsFeitRecord.h"
 
 #include <array>
 
@@ -58,6 +59,16 @@ ePagina paginaVanPositie(qint32 positie) {
 
 QString tabelVanPositie(qint32 positie) {
     return geldig(positie) ? QString::fromUtf16(soorten[size_t(positie)].tabel) : QString();
+}
+
+QString hoofdtabelVanCode(qint32 code) {
+    if (code == nsFeitsoort::Adres)
+        return QStringLiteral("Straat");
+    if (code == nsFeitsoort::Categorie)
+        return QStringLiteral("Categorie");
+    if (code >= nsFeitsoort::Functie && code <= nsFeitsoort::Vermelding)
+        return tabelVanPositie(positieVanCode(code));
+    return {};
 }
 
 ClsBestandMetTekstrecords *tabel(ClsDatabase *db, const QString &alias) {

@@ -27,6 +27,9 @@ ePagina paginaVanPositie(qint32 positie);
 // The alias of the table of a one-text position's main edit ("Beroep" .. "Vermeld"); empty for
 // the other positions.
 QString tabelVanPositie(qint32 positie);
+// The alias of the table of a kind code's main text ("Straat" for 0, "Categorie" for 3, the kind's
+// own table for 4 to 10); empty for the other codes.
+QString hoofdtabelVanCode(qint32 code);
 // The open tree's text table with that alias; null without a tree or for an unknown alias.
 ClsBestandMetTekstrecords *tabel(ClsDatabase *db, const QString &alias);
 } // namespace nsFeitsoorten

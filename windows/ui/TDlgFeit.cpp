@@ -298,20 +298,12 @@ void TDlgFeit::vulVelden(const ClsFeitDialoogRecord &r) {
             CmbCategorie->setEditText(tekstVan(db, u"Categorie", r.waarde));
         EdtOv1->setPlainText(notitie);
         break;
-    case Functie:
-    case Heerlijkheid:
-    case Onderscheiding:
-    case Opleiding:
-    case Predikaat:
-    case Titel:
-    case Vermelding: {
-        const QString alias = nsFeitsoorten::tabelVanPositie(nsFeitsoorten::positieVanCode(r.soort));
-        ClsBestandMetTekstrecords *tabel = nsFeitsoorten::tabel(db, alias);
-        EdtReligie->setText(tabel && r.waarde != 0 ? tabel->geefTekst(r.waarde) : QString());
-        EdtOpmReligie->setPlainText(notitie);
-        break;
-    }
-    default:
+    default: // the kinds 4 to 10; other codes fill nothing
+        if (const QString alias = nsFeitsoorten::hoofdtabelVanCode(r.soort); !alias.isEmpty()) {
+            ClsBestandMetTekstrecords *tabel = nsFeitsoorten::tabel(db, alias);
+            EdtReligie->setText(tabel && r.waarde != 0 ? tabel->geefTekst(r.waarde) : QString());
+            EdtOpmReligie->setPlainText(notitie);
+        }
         break;
     }
     EdtBron->setText(tekstVan(db, u"Bron", r.bron));
