@@ -257,8 +257,10 @@ void TDlgFeit::zetKeuzes(const ClsFeitDialoogRecord &record) {
     ClsFeitKeuzestatus status;
     if (db && huidigPersoonModel) {
         const ClsFeitVerwanten verwanten(*db, *huidigPersoonModel);
-        if (verwanten.heeftPartner())
-            LblGeselecteerdePartner->setText(verwanten.partnerLabel());
+        if (verwanten.heeftPartner()) {
+            m_partnerLabel = verwanten.partnerLabel();
+            LblGeselecteerdePartner->setText(m_partnerLabel);
+        }
         status = bepaalFeitKeuzes(verwanten, record);
     } else {
         status.aangevinkt = record.heeftModus() ? record.keuzes() : std::array<bool, 6>{};
@@ -409,6 +411,8 @@ void TDlgFeit::ButVolgendeClick() {
 
 void TDlgFeit::FormShow() {
     vulSoorten();
+    if (!m_partnerLabel.isEmpty())
+        LblGeselecteerdePartner->setText(m_partnerLabel);
     vulCategorieen();
     CmbSoortChange();
     QString titel = CmbSoort->currentText();

@@ -88,4 +88,6 @@ private:
 
     ClsFeitDialoogRecord *feit = nullptr;
     ClsBestandMetTekstrecords *huidigeTekstTabel = nullptr;
+    // The selected partner's description: the user's data, set again after the window's texts are translated.
+    QString m_partnerLabel;
 };
