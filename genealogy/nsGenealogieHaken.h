@@ -39,4 +39,13 @@ inline std::function<quint32()> huidigePersoon;
 // button stays disabled.
 inline std::function<void(const QString &titel, qint32 soort, const QString &body)> toonInternRapport;
 
+// --- The person lists' calls upward, after persons were deleted from a list.
+// The main window drops the person from its back and forward histories (and as reference person).
+// Not installed: nothing.
+inline std::function<void(quint32 id)> verwijderUitGeschiedenis;
+// The main window looks its reference person up again and rebuilds. Not installed: nothing.
+inline std::function<void()> herberekenReferentiepersoon;
+// The person list's Match cell was clicked: the person's matches page opens. Not installed: nothing.
+inline std::function<void(quint32 id)> toonMatchesInBrowser;
+
 } // namespace nsGenealogieHaken

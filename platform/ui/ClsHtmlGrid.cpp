@@ -2,6 +2,7 @@
 #include "platform/ui/ClsHtmlGrid.h"
 
 #include "platform/ui/ClsHtmlCelTekenaar.h"
+#include "platform/ui/ClsHtmlKop.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QHeaderView>
@@ -59,6 +60,18 @@ void ClsHtmlGrid::wisOpgemaakt() {
 void ClsHtmlGrid::ververs() {
     wisOpgemaakt();
     viewport()->update();
+}
+
+ClsHtmlKop *ClsHtmlGrid::zetKopBron(std::function<QString(int kolom)> bron) {
+    auto *kop = qobject_cast<ClsHtmlKop *>(horizontalHeader());
+    if (!kop) {
+        kop = new ClsHtmlKop(this);
+        setHorizontalHeader(kop);
+        kop->setSectionResizeMode(QHeaderView::Interactive);
+    }
+    m_model->zetKopBron(std::move(bron));
+    m_model->koppenGewijzigd();
+    return kop;
 }
 
 void ClsHtmlGrid::zetAfbeeldingen(const QList<QPixmap> &afbeeldingen) {

@@ -36,6 +36,10 @@ public:
     void zetCelGetal(int kolom, int rij, int waarde) { m_model->zetCelGetal(kolom, rij, waarde); }
     int celGetal(int kolom, int rij) const { return m_model->celGetal(kolom, rij); }
     void zetKoptekst(int kolom, const QString &tekst) { m_model->zetKoptekst(kolom, tekst); }
+    // Captions with cell markup, drawn by a ClsHtmlKop that this installs (once) and returns; the
+    // source is asked when a caption is drawn, koppenVervers draws them again.
+    class ClsHtmlKop *zetKopBron(std::function<QString(int kolom)> bron);
+    void koppenVervers() { m_model->koppenGewijzigd(); }
 
     // The image list that <IMG src="idx:N"> takes picture N from.
     void zetAfbeeldingen(const QList<QPixmap> &afbeeldingen);
