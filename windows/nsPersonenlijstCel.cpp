@@ -280,6 +280,6 @@ QString nsPersonenlijstCel::celTekst(ClsDatabase &db, ClsPersonenlijstRij &rij, 
 qint32 nsPersonenlijstCel::regelOnderPunt(qint32 y, qint32 regelhoogte, qint32 aantal) {
     if (aantal <= 0)
         return -1;
-    const qint32 nummer = regelhoogte > 0 ? y / regelhoogte + 1 : 0;
+    const qint32 nummer = regelhoogte > 0 && y >= 0 ? y / regelhoogte + 1 : 0;
     return nummer <= 0 || nummer > aantal ? aantal - 1 : nummer - 1;
 }
