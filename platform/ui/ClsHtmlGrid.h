@@ -4,6 +4,8 @@
 #include "platform/ui/ClsHtmlGridModel.h"
 
 #include <QCache>
+#include <QColor>
+#include <QTextLayout>
 #include <QList>
 #include <QPixmap>
 #include <QTableView>
@@ -59,12 +61,14 @@ public:
     // Where the laid-out cell's top-left corner lies within the cell's rectangle.
     QPointF celOorsprong(const QRect &celRechthoek, const QTextDocument &document) const;
 
-    // A cell as it is painted: text without markup (ClsHtmlCelTekenaar::isPlatteTekst) is drawn
+    // A cell as it is painted: text without markup (ClsHtmlCelTekenaar::isPlatteTekst), bare or in
+    // one FONT colour tag, is drawn
     // from its own laid-out line, with no document; anything else from its laid-out document. Both
     // null: no cell.
     struct OpgemaakteCel {
         const QTextLayout *platteTekst = nullptr;
         QTextDocument *document = nullptr;
+        QColor kleur; // the colour of a plain text in one FONT colour tag; invalid: the palette's
     };
     OpgemaakteCel opgemaakteCel(int kolom, int rij);
     // Where a plain cell's line is drawn in its cell: where its document would put it.
@@ -94,12 +98,19 @@ private:
         qreal hoogte = -1; // the document's height
     };
     const PlatteMaat &platteMaat();
-    QTextLayout *maakPlatteRegel(const QString &tekst);
+    // A line drawn without a document, in its own colour when the cell gave one.
+    struct PlatteRegel {
+        QTextLayout opmaak;
+        QColor kleur;
+    };
+    PlatteRegel *maakPlatteRegel(const QString &tekst, const QColor &kleur);
+    // The cell as a plain line, or null when it needs its document.
+    PlatteRegel *alsPlatteRegel(const QString &tekst);
 
     ClsHtmlGridModel *m_model;
     QList<QPixmap> m_afbeeldingen;
     QCache<quint64, QTextDocument> m_opgemaakt;
-    QCache<quint64, QTextLayout> m_plat; // cells drawn without a document
+    QCache<quint64, PlatteRegel> m_plat; // cells drawn without a document
     PlatteMaat m_platteMaat;
     bool m_platDirect = true;
     QModelIndex m_ingedrukt;

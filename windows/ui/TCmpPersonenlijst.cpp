@@ -221,11 +221,16 @@ void TCmpPersonenlijst::zetRijhoogte(int rij, qint32 regels) {
     const int hoogte = Grid->verticalHeader()->defaultSectionSize() * regels;
     if (Grid->rowHeight(rij - 1) == hoogte)
         return;
-    // Not while the grid paints: the height follows right after.
-    QTimer::singleShot(0, Grid, [grid = Grid, rij, hoogte] {
-        if (rij - 1 < grid->aantalRijen())
-            grid->zetRijhoogte(rij - 1, hoogte);
-    });
+    // Not while the grid paints: the heights of the drawn rows follow right after, in one go.
+    const bool eerste = m_rijhoogtes.isEmpty();
+    m_rijhoogtes.insert(rij - 1, hoogte);
+    if (eerste)
+        QTimer::singleShot(0, this, [this] {
+            const auto hoogtes = std::exchange(m_rijhoogtes, {});
+            for (auto it = hoogtes.begin(); it != hoogtes.end(); ++it)
+                if (it.key() < Grid->aantalRijen())
+                    Grid->zetRijhoogte(it.key(), it.value());
+        });
 }
 
 void TCmpPersonenlijst::GridAnchorClick(const QString &anker) {

@@ -4,6 +4,7 @@
 #include "windows/nsPersonenlijstCel.h"
 #include "windows/ui/TCmpGeneriekeTekstenLijst.h"
 
+#include <QHash>
 #include <functional>
 #include <optional>
 
@@ -83,4 +84,5 @@ private:
     bool kiesLijst;
     std::optional<std::pair<int, ClsPersonenlijstRij>> m_rij;
     bool m_rijWissen = false;
+    QHash<int, int> m_rijhoogtes; // grid row -> height, set after the paint that found them
 };
