@@ -18,6 +18,7 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QTimer>
+#include <QWheelEvent>
 
 namespace {
 
@@ -206,6 +207,26 @@ TEST_F(PersonenlijstFrame, PageDownInZoekveldBeweegtGridEnHoofdvenster) {
     toets(frame->Grid, QEvent::KeyRelease, Qt::Key_Down);
     ASSERT_EQ(naarPersoon.size(), 2u);
     EXPECT_EQ(naarPersoon[1], frame->geselecteerdePersoon());
+}
+
+TEST_F(PersonenlijstFrame, EenRijPerMuiswiel) {
+    vul();
+    auto frame = maakFrame();
+    frame->vernieuwLijst(ClsPersoon(), true);
+    const auto wiel = [&](int delta) {
+        const QPointF punt(20, 20);
+        QWheelEvent gebeurtenis(punt, frame->Grid->viewport()->mapToGlobal(punt), QPoint(), QPoint(0, delta),
+                                Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(frame->Grid->viewport(), &gebeurtenis);
+    };
+    wiel(-120);
+    wiel(-120);
+    EXPECT_EQ(frame->bovensteRij(), 3);
+    wiel(120);
+    EXPECT_EQ(frame->bovensteRij(), 2);
+    wiel(120);
+    wiel(120);
+    EXPECT_EQ(frame->bovensteRij(), 1);
 }
 
 TEST_F(PersonenlijstFrame, CtrlKlikOpentDeOpzoekpagina) {
