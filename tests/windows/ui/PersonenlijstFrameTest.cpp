@@ -66,6 +66,18 @@ protected:
             QApplication::processEvents(QEventLoop::AllEvents, 20);
         QApplication::processEvents();
     }
+    // The grid position that shows the column.
+    static int positieVan(qint32 kolomId) {
+        return int(std::find(PL::ColumnOrder.begin(), PL::ColumnOrder.end(), kolomId) - PL::ColumnOrder.begin());
+    }
+    static void dubbelklik(TCmpPersonenlijst &frame, int rij, qint32 kolomId) {
+        const QModelIndex index = frame.Grid->model()->index(rij - 1, positieVan(kolomId));
+        frame.Grid->scrollTo(index);
+        const QPoint punt = frame.Grid->visualRect(index).center();
+        QMouseEvent dubbel(QEvent::MouseButtonDblClick, punt, frame.Grid->viewport()->mapToGlobal(punt),
+                           Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(frame.Grid->viewport(), &dubbel);
+    }
     static void toets(QWidget *doel, QEvent::Type soort, int sleutel) {
         QKeyEvent gebeurtenis(soort, sleutel, Qt::NoModifier);
         QApplication::sendEvent(doel, &gebeurtenis);
@@ -244,10 +256,7 @@ TEST_F(PersonenlijstFrame, CtrlKlikOpentDeOpzoekpagina) {
     nsShell::zetDiensten(diensten);
     bool ctrl = false;
     nsToetsstatus::zetBron([&] { return nsToetsstatus::Toetsen{false, ctrl, false}; });
-    const auto klik = [&](qint32 kolomId) {
-        const int positie = int(std::find(PL::ColumnOrder.begin(), PL::ColumnOrder.end(), kolomId) - PL::ColumnOrder.begin());
-        emit frame->Grid->clicked(frame->Grid->model()->index(0, positie));
-    };
+    const auto klik = [&](qint32 kolomId) { emit frame->Grid->clicked(frame->Grid->model()->index(0, positieVan(kolomId))); };
     klik(1);
     EXPECT_TRUE(geopend.isEmpty()); // without Ctrl nothing opens
     ctrl = true;
@@ -329,10 +338,7 @@ TEST_F(PersonenlijstFrame, KiesLijstKiestBijEnterEnDubbelklik) {
     EXPECT_EQ(gekozen, 0); // the grid's own keys do nothing in a choosing list
     toets(frame->zoekveldenLijst()[0], QEvent::KeyPress, Qt::Key_Return);
     EXPECT_EQ(gekozen, 1);
-    const QRect cel = frame->Grid->visualRect(frame->Grid->model()->index(frame->huidigeRij() - 1, 8));
-    QMouseEvent dubbel(QEvent::MouseButtonDblClick, cel.center(), frame->Grid->viewport()->mapToGlobal(cel.center()),
-                       Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(frame->Grid->viewport(), &dubbel);
+    dubbelklik(*frame, frame->huidigeRij(), 2);
     EXPECT_EQ(gekozen, 2);
     EXPECT_TRUE(naarPersoon.empty());
 }
@@ -343,20 +349,12 @@ TEST_F(PersonenlijstFrame, DubbelklikOpRelatieGaatNaarDePartner) {
     boom.relatie(jan, els);
     auto frame = maakFrame();
     frame->vernieuwLijst(boom.db.geefPersoon(jan), true);
-    const auto dubbelklik = [&](qint32 kolomId) {
-        const int positie = int(std::find(PL::ColumnOrder.begin(), PL::ColumnOrder.end(), kolomId) - PL::ColumnOrder.begin());
-        frame->Grid->scrollTo(frame->Grid->model()->index(0, positie));
-        const QRect cel = frame->Grid->visualRect(frame->Grid->model()->index(0, positie));
-        QMouseEvent dubbel(QEvent::MouseButtonDblClick, cel.center(), frame->Grid->viewport()->mapToGlobal(cel.center()),
-                           Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
-        QApplication::sendEvent(frame->Grid->viewport(), &dubbel);
-    };
-    dubbelklik(16);
+    dubbelklik(*frame, 1, 16);
     ASSERT_EQ(naarPersoon.size(), 1u);
     EXPECT_EQ(naarPersoon[0], els);
     EXPECT_EQ(frame->geselecteerdePersoon(), els);
     frame->zetHuidigeRij(1);
-    dubbelklik(2);
+    dubbelklik(*frame, 1, 2);
     ASSERT_EQ(naarPersoon.size(), 2u);
     EXPECT_EQ(naarPersoon[1], jan);
 }
