@@ -82,6 +82,11 @@ TCmpGeneriekeTekstenLijst::TCmpGeneriekeTekstenLijst(QWidget *eigenaar, bool enk
 
 TCmpGeneriekeTekstenLijst::~TCmpGeneriekeTekstenLijst() {
     Timer->stop();
+    Kop->disconnect(this);
+    Grid->horizontalScrollBar()->disconnect(this);
+    Grid->disconnect(this);
+    for (QLineEdit *veld : std::as_const(zoekvelden))
+        veld->disconnect(this);
 }
 
 void TCmpGeneriekeTekstenLijst::pasStijlToe() {

@@ -110,6 +110,10 @@ TCmpPersonenlijst::TCmpPersonenlijst(QWidget *eigenaar, bool enkeleSelectie)
 
 TCmpPersonenlijst::~TCmpPersonenlijst() {
     ClsPersonenlijsten::verwijder(this);
+    // The grid goes with the base: nothing it does on its way out may reach this part any more.
+    Grid->selectionModel()->disconnect(this);
+    Grid->zetBron({});
+    Grid->zetKopBron({});
 }
 
 ClsDatabase *TCmpPersonenlijst::database() const {
