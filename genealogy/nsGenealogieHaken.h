@@ -65,4 +65,10 @@ inline std::function<bool()> relatiedialoogZichtbaar;
 // persons list when the last flag is set. Not installed: the caller reloads the model itself.
 inline std::function<void(bool herberekenen, qint32 wachtrijcode, bool selecteer)> verversHoofdvenster;
 
+// --- The person lists' calls upward, after persons were deleted from a list.
+// The main window looks its reference person up again and rebuilds. Not installed: nothing.
+inline std::function<void()> herberekenReferentiepersoon;
+// The person list's Match cell was clicked: the person's matches page opens. Not installed: nothing.
+inline std::function<void(quint32 id)> toonMatchesInBrowser;
+
 } // namespace nsGenealogieHaken
