@@ -18,6 +18,7 @@
 #include "settings/nsSettingsStart.h"
 #include "settings/ui/nsInstellingenVenster.h"
 #include "settings/ui/nsSettingsVensters.h"
+#include "windows/ui/nsKoppelVensters.h"
 
 #include <QApplication>
 
@@ -57,11 +58,13 @@ bool nsProgrammastart::start() {
     nsInstellingenVenster::installeer(); // settings/ui: the settings dialog for the windows below it
     nsDatabaseVensters::start();         // database/ui: the saving and conversion windows, the version-7
                                          // conversion, the member-file aliases
+    nsKoppelVensters::installeer();      // windows/ui: the relation dialog and the choose-a-person dialog
     meldingen.toonOpgevangen();
     return true;
 }
 
 void nsProgrammastart::stop() {
+    nsKoppelVensters::verwijder();
     nsRapportenStart::verwijder();
     nsGenealogieStart::verwijder();
     nsDatabaseVensters::stop();

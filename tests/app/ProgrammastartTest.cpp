@@ -19,6 +19,8 @@
 #include "foundation/ui/ClsVensterbasis.h"
 #include "foundation/ui/TFrmVensters.h"
 #include "foundation/ui/nsInstellingenHaak.h"
+#include "foundation/IKeuzeDialoog.h"
+#include "genealogy/IRelatieDialoog.h"
 #include "genealogy/nsGenealogieHaken.h"
 #include "platform/ClsFoutBestandssysteem.h"
 #include "settings/nsCfgImport.h"
@@ -89,6 +91,8 @@ const std::vector<Haak> &haken() {
          [] { return bool(nsGenealogieHaken::toonInternRapport); }},
         {"database: version-7 conversion", [] { return bool(ClsDatabase::converteerNaar8); }},
         {"database: conversion window", [] { return ClsConversieNaar8::maakVenster() != nullptr; }},
+        {"windows/ui: relation dialog and choose-a-person dialog",
+         [] { return IRelatieDialoog::geinstalleerd() != nullptr && IKeuzeDialoog::geinstalleerd() != nullptr; }},
         {"settings/ui: settings dialog for lower windows",
          [] { return bool(nsInstellingenHaak::toonInstellingen); }},
         {"instances: this one counts", [] { return nsKwendel::telProgrammavensters() >= 1; }},
