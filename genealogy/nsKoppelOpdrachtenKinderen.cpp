@@ -1,0 +1,222 @@
+// Children and parents of the current person: linking through the relation dialog, unlinking,
+// the user's child order with its moves, and the two popups' states.
+#include "genealogy/nsKoppelOpdrachten.h"
+
+#include "genealogy/IKoppelVenster.h"
+#include "genealogy/nsKoppelOpdrachtenHulp.h"
+
+namespace nsKoppelOpdrachten {
+
+using namespace nsKoppelOpdrachtenHulp;
+
+namespace {
+
+const QString grdKind = QStringLiteral("GrdKind");
+const std::initializer_list<const char *> kindZekerheid = {"KindZeker", "KindWaarschijnlijk", "KindTwijfelachtig",
+                                                           "KindOnbetrouwbaar"};
+const std::initializer_list<const char *> kindSoorten = {"KindNatuurlijk", "KindAdoptie", "KindPleeg", "KindStief",
+                                                         "KindWettig"};
+const std::initializer_list<const char *> kindVerplaatsen = {"MitKindBovenaan", "MitKindNaarboven",
+                                                             "MitKindNaaronderen", "MitKindOnderaan"};
+const std::initializer_list<const char *> ouderZekerheid = {"OuderZeker", "OuderWaarschijnlijk",
+                                                            "OuderTwijfelachtig", "OuderOnbetrouwbaar"};
+const std::initializer_list<const char *> ouderSoorten = {"OuderEigen", "OuderAdoptie", "OuderPleeg", "OuderStief",
+                                                          "OuderWettig"};
+
+// Moves run on the model's children; afterwards the window is rebuilt and the row selected
+// without reselecting a relation.
+void naVerplaatsen(IKoppelVenster &venster, qint32 rij) {
+    venster.ververs();
+    venster.selecteerRij(grdKind, rij);
+}
+
+} // namespace
+
+void KindNieuwClick(IKoppelVenster &venster, qint32 geslacht) {
+    IRelatieDialoog *dialoog = IRelatieDialoog::geinstalleerd();
+    auto o = omgeving();
+    if (!dialoog || !o)
+        return;
+    // The partner and second parent are taken once: every pass links to the same family.
+    const ClsPersoonHoofdvenster &model = o->model;
+    const quint32 ouder = model.persoonId;
+    const qint32 partnerIndex =
+        model.partners.empty() ? -1 : std::clamp(model.geselecteerdePartnerIndex, 0, qint32(model.partners.size()) - 1);
+    const ClsPersoon partner = partnerIndex >= 0 ? model.partners[std::size_t(partnerIndex)].persoon : ClsPersoon();
+    const quint32 tweedeOuder =
+        partnerIndex >= 0 && !partner.record.heeftVlag(ePersoonVlag::Kinderloos) ? partner.recordId() : 0;
+    const ClsPersoonRecord &ik = model.persoon.record;
+    const ClsPersoonRecord *naamVan = ik.geslacht == 1 || partnerIndex < 0                   ? &ik
+                                      : ik.geslacht == 0 && partner.record.geslacht == 1 ? &partner.record
+                                                                                         : nullptr;
+    qint32 resultaat;
+    do {
+        ClsPersoonNieuw verzoek;
+        verzoek.rol = 3;
+        verzoek.persoon.record.geslacht = quint8(geslacht);
+        if (naamVan) {
+            verzoek.persoon.record.achternaam = naamVan->achternaam;
+            verzoek.persoon.record.tussenvoegsel = naamVan->tussenvoegsel;
+        }
+        resultaat = toonDialoog(*dialoog, 11414000, verzoek);
+        if (isAanvaard(resultaat) && dialoog->leesInvoer(verzoek)) {
+            o->db.koppelKindAanOuderMetPartner(ouder, tweedeOuder, partnerIndex, verzoek.persoon.recordId(),
+                                               verzoek.soort, 0);
+            venster.herberekenReferentiepersoon();
+        }
+    } while (resultaat == nsRelatieDialoog::Volgende);
+}
+
+void KindVerwijderenClick(IKoppelVenster &venster, qint32 rij) {
+    auto o = omgeving();
+    const ClsPersoonKoppeling *kind = o ? opRij(o->model.kinderen, rij) : nullptr;
+    if (!kind)
+        return;
+    const ClsPersoonKoppeling entry = *kind;
+    const quint32 ik = o->model.persoonId;
+    o->db.ontkoppelOuderEnKind(ik, 1, entry.persoon.recordId(), entry, 0, ik);
+    venster.herberekenReferentiepersoon();
+}
+
+void MitKindAutomatischClick(IKoppelVenster &venster) {
+    auto o = omgeving();
+    if (!o)
+        return;
+    o->model.zetEigenschap(QStringLiteral("_CHILSORT"), 0);
+    for (std::size_t i = 0; i < o->model.kinderen.size(); ++i)
+        o->model.zetKindsorteringAndereOuder(qint32(i), 0);
+    venster.ververs();
+}
+
+void MitKindHandmatigClick(IKoppelVenster &venster) {
+    if (auto o = omgeving()) {
+        o->model.startHandmatigeKindsortering();
+        venster.ververs();
+    }
+}
+
+void MitKindBovenaanClick(IKoppelVenster &venster, qint32 rij) {
+    auto o = omgeving();
+    if (!o)
+        return;
+    for (qint32 a = rij; a > 0; --a)
+        o->model.verplaatsKind(a, -1);
+    naVerplaatsen(venster, 0);
+}
+
+void MitKindNaarbovenClick(IKoppelVenster &venster, qint32 rij) {
+    if (auto o = omgeving()) {
+        o->model.verplaatsKind(rij, -1);
+        venster.ververs();
+        venster.selecteerRij(grdKind, venster.huidigeRij(grdKind));
+    }
+}
+
+void MitKindNaaronderenClick(IKoppelVenster &venster, qint32 rij) {
+    if (auto o = omgeving()) {
+        o->model.verplaatsKind(rij, 1);
+        venster.ververs();
+        venster.selecteerRij(grdKind, venster.huidigeRij(grdKind));
+    }
+}
+
+void MitKindOnderaanClick(IKoppelVenster &venster, qint32 rij) {
+    auto o = omgeving();
+    if (!o)
+        return;
+    const qint32 aantal = qint32(o->model.kinderen.size());
+    for (qint32 a = std::max(rij, 0); a < aantal - 1; ++a)
+        o->model.verplaatsKind(a, 1);
+    naVerplaatsen(venster, aantal - 1);
+}
+
+ClsPopupStaat PupKindPopup(qint32 rij) {
+    ClsPopupStaat staat;
+    const ClsPersoonKoppelingen leeg;
+    const ClsPersoonKoppelingen &kinderen = huidigPersoonModel ? huidigPersoonModel->kinderen : leeg;
+    const qint32 n = qint32(kinderen.size());
+    staat.zetAangevinkt(kindZekerheid, false);
+    staat.zetAangevinkt(kindSoorten, false);
+    staat.zetAangevinkt({"MitKindAutomatisch", "MitKindHandmatig"}, false);
+    if (n == 0) {
+        staat.zetZichtbaar(kindZekerheid, false);
+        staat.zetZichtbaar(kindSoorten, false);
+        staat.zetZichtbaar(kindVerplaatsen, false);
+        staat.zetZichtbaar({"KindVerwijderen", "MitKindAutomatisch", "MitKindHandmatig", "N6",
+                            "MenuGezinVerwijderenKind"},
+                           false);
+        staat.zetZichtbaar({"MenuItem8", "_CHILLESS"}, true);
+        return staat;
+    }
+    staat.zetZichtbaar(kindZekerheid, true);
+    staat.zetZichtbaar(kindSoorten, true);
+    staat.zetZichtbaar({"KindVerwijderen", "MenuGezinVerwijderenKind"}, true);
+    staat.zetZichtbaar({"MenuItem8", "_CHILLESS"}, false);
+    const bool handmatig = huidigPersoonModel->persoon.record.heeftVlag(ePersoonVlag::KinderenHandmatig);
+    staat.zetAangevinkt({"MitKindAutomatisch"}, !handmatig);
+    staat.zetAangevinkt({"MitKindHandmatig"}, handmatig);
+    staat.zetZichtbaar({"MitKindAutomatisch", "MitKindHandmatig"}, n >= 2);
+    // The moves are offered in the user's order only, and not disabled at the ends.
+    staat.zetZichtbaar(kindVerplaatsen, handmatig && n >= 2);
+    staat.zetZichtbaar({"N6"}, handmatig && n >= 2);
+    const ClsKoppelingRecord &k = kinderen[std::size_t(std::clamp(rij, 0, n - 1))].koppeling;
+    staat.vinkAan(kindSoorten, k.Koppelingsoort);
+    staat.vinkAan(kindZekerheid, k.zekerheid);
+    return staat;
+}
+
+void Oudertoevoegen1Click(IKoppelVenster &venster, qint32 tag) {
+    IRelatieDialoog *dialoog = IRelatieDialoog::geinstalleerd();
+    auto o = omgeving();
+    if (!dialoog || !o)
+        return;
+    const quint32 kind = o->model.persoonId;
+    // Tag 4 ("Ouder koppelen...") matches no sex button: the sex must be chosen in the dialog.
+    const quint8 geslacht = quint8(tag & 0xFF);
+    const ClsPersoonRecord ik = o->model.persoon.record;
+    qint32 resultaat;
+    do {
+        ClsPersoonNieuw verzoek;
+        verzoek.rol = 2;
+        verzoek.persoon.record.geslacht = geslacht;
+        if (geslacht == 1) {
+            verzoek.persoon.record.achternaam = ik.achternaam;
+            verzoek.persoon.record.tussenvoegsel = ik.tussenvoegsel;
+        }
+        resultaat = toonDialoog(*dialoog, 11412000, verzoek);
+        if (isAanvaard(resultaat) && dialoog->leesInvoer(verzoek)) {
+            o->db.koppelKindAanOuder(verzoek.persoon.recordId(), kind, verzoek.soort, 0);
+            venster.herberekenReferentiepersoon();
+        }
+    } while (resultaat == nsRelatieDialoog::Volgende);
+}
+
+void Ouderverwijderen1Click(IKoppelVenster &venster, qint32 rij) {
+    auto o = omgeving();
+    const ClsPersoonKoppeling *ouder = o ? opRij(o->model.ouders, rij) : nullptr;
+    if (!ouder)
+        return;
+    const ClsPersoonKoppeling entry = *ouder;
+    const quint32 ik = o->model.persoonId;
+    o->db.ontkoppelOuderEnKind(entry.persoon.recordId(), -1, ik, entry, 0, ik);
+    venster.herberekenReferentiepersoon();
+}
+
+ClsPopupStaat pupOuderPopup(qint32 rij) {
+    ClsPopupStaat staat;
+    const ClsPersoonKoppelingen leeg;
+    const ClsPersoonKoppelingen &ouders = huidigPersoonModel ? huidigPersoonModel->ouders : leeg;
+    const bool aanwezig = !ouders.empty();
+    staat.zetZichtbaar(ouderZekerheid, aanwezig);
+    staat.zetZichtbaar({"Ouderverwijderen1", "MenuGezinVerwijderenOuder"}, aanwezig);
+    staat.zetAangevinkt(ouderZekerheid, false);
+    staat.zetAangevinkt(ouderSoorten, false);
+    if (!aanwezig)
+        return staat;
+    const ClsKoppelingRecord &k = ouders[std::size_t(std::clamp(rij, 0, qint32(ouders.size()) - 1))].koppeling;
+    staat.vinkAan(ouderSoorten, k.Koppelingsoort);
+    staat.vinkAan(ouderZekerheid, k.zekerheid);
+    return staat;
+}
+
+} // namespace nsKoppelOpdrachten
