@@ -67,7 +67,10 @@ private:
 class ClsOpnameKoppelVenster : public IKoppelVenster {
 public:
     explicit ClsOpnameKoppelVenster(quint32 persoon) { gaNaarPersoon(persoon); }
-    ~ClsOpnameKoppelVenster() override { huidigPersoonModel = nullptr; }
+    ~ClsOpnameKoppelVenster() override {
+        if (huidigPersoonModel == model.get())
+            huidigPersoonModel = nullptr;
+    }
 
     void ververs() override {
         aanroepen << "ververs";
