@@ -171,3 +171,22 @@ TEST_F(Gezinsopdrachten, RelatieZonderGegevensVraagtDeNaamNeeLaatAllesStaan) {
     EXPECT_EQ(vragen.getoond()[0].tekst, "Koppeling opheffen met partner Jan Jansen ?");
     EXPECT_EQ(links(vrouw, 1).size(), 1u);
 }
+
+TEST_F(Gezinsopdrachten, OuderMetTweePartnersKrijgtDeGekozenPartnerErbij) {
+    const quint32 tweede = persoon("Els", 0, "Bos");
+    boom.relatie(man, vrouw);
+    boom.relatie(man, tweede);
+    const quint32 kind = persoon("Piet", 1);
+    toon(kind);
+    dialoog.antwoord(nsRelatieDialoog::OK, man, 0);
+    vragen.voegAntwoordToe(6);
+    keuzes.voegKeuzeToe(1);
+    Oudertoevoegen1Click(*venster, 1);
+    ASSERT_EQ(keuzes.getoond().size(), 1);
+    EXPECT_EQ(keuzes.getoond()[0].titel, "Tweede ouder selecteren");
+    EXPECT_EQ(keuzes.getoond()[0].beschrijvingen.size(), 2);
+    std::set<quint32> ouders;
+    for (const ClsPersoonKoppeling &o : boom.db.geefOuders(kind))
+        ouders.insert(o.persoon.recordId());
+    EXPECT_EQ(ouders, (std::set<quint32>{man, keuzes.getoond()[0].beschrijvingen[1].contains("Els") ? tweede : vrouw}));
+}
