@@ -73,27 +73,26 @@ void koppelGetuige(IKoppelVenster &venster, quint32 relatieId, quint32 eigenaar,
     if (!dialoog || !o)
         return;
     const qint32 help = rol == rolGeboorte ? 12211000 : rol == rolOverlijden ? 12411000 : 12311000;
-    qint32 resultaat;
-    do {
-        ClsPersoonNieuw verzoek;
-        verzoek.rol = rol;
-        verzoek.soort = onthouden ? *onthouden : 0;
-        verzoek.persoon.record.geslacht = 2;
-        resultaat = toonDialoog(*dialoog, help, verzoek);
-        if (isAanvaard(resultaat) && dialoog->leesInvoer(verzoek)) {
-            ClsKoppelingRecord k;
-            k.persoon = eigenaar;
-            k.anderePersoon = verzoek.persoon.recordId();
-            k.relatieId = relatieId;
-            k.KoppelingRol = rol;
-            k.Koppelingsoort = verzoek.soort;
-            // An equal link is refused by the index and leaves everything as it was.
-            o->db.voegKoppelingToe(k, false, true, true);
-            if (onthouden)
-                *onthouden = verzoek.soort;
-            venster.ververs();
-        }
-    } while (resultaat == nsRelatieDialoog::Volgende);
+    const auto verzoek = [&] {
+        ClsPersoonNieuw v;
+        v.rol = rol;
+        v.soort = onthouden ? *onthouden : 0;
+        v.persoon.record.geslacht = 2;
+        return v;
+    };
+    koppelLus(*dialoog, help, verzoek, [&](const ClsPersoonNieuw &gelezen) {
+        ClsKoppelingRecord k;
+        k.persoon = eigenaar;
+        k.anderePersoon = gelezen.persoon.recordId();
+        k.relatieId = relatieId;
+        k.KoppelingRol = rol;
+        k.Koppelingsoort = gelezen.soort;
+        // An equal link is refused by the index and leaves everything as it was.
+        o->db.voegKoppelingToe(k, false, true, true);
+        if (onthouden)
+            *onthouden = gelezen.soort;
+        venster.ververs();
+    });
 }
 
 void GetuigeGNieuwClick(IKoppelVenster &venster) {

@@ -8,6 +8,7 @@
 #include "genealogy/IRelatieDialoog.h"
 #include "platform/nsIdle.h"
 
+#include <functional>
 #include <optional>
 
 namespace nsKoppelOpdrachtenHulp {
@@ -34,6 +35,20 @@ inline qint32 toonDialoog(IRelatieDialoog &dialoog, qint32 helpContext, const Cl
 }
 inline bool isAanvaard(qint32 resultaat) {
     return resultaat == nsRelatieDialoog::OK || resultaat == nsRelatieDialoog::Volgende;
+}
+
+// The calling protocol of the dialog: a fresh request each pass, each accepted person handed to
+// `koppel`, again while the user chose "Volgende koppelen". The last result.
+inline qint32 koppelLus(IRelatieDialoog &dialoog, qint32 helpContext, const std::function<ClsPersoonNieuw()> &verzoek,
+                        const std::function<void(const ClsPersoonNieuw &)> &koppel) {
+    qint32 resultaat;
+    do {
+        ClsPersoonNieuw bundel = verzoek();
+        resultaat = toonDialoog(dialoog, helpContext, bundel);
+        if (isAanvaard(resultaat) && dialoog.leesInvoer(bundel))
+            koppel(bundel);
+    } while (resultaat == nsRelatieDialoog::Volgende);
+    return resultaat;
 }
 
 // The entry at the row, or null outside the list.

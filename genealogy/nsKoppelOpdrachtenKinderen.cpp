@@ -49,22 +49,20 @@ void KindNieuwClick(IKoppelVenster &venster, qint32 geslacht) {
     const ClsPersoonRecord *naamVan = ik.geslacht == 1 || partnerIndex < 0                   ? &ik
                                       : ik.geslacht == 0 && partner.record.geslacht == 1 ? &partner.record
                                                                                          : nullptr;
-    qint32 resultaat;
-    do {
-        ClsPersoonNieuw verzoek;
-        verzoek.rol = 3;
-        verzoek.persoon.record.geslacht = quint8(geslacht);
+    const auto verzoek = [&] {
+        ClsPersoonNieuw v;
+        v.rol = 3;
+        v.persoon.record.geslacht = quint8(geslacht);
         if (naamVan) {
-            verzoek.persoon.record.achternaam = naamVan->achternaam;
-            verzoek.persoon.record.tussenvoegsel = naamVan->tussenvoegsel;
+            v.persoon.record.achternaam = naamVan->achternaam;
+            v.persoon.record.tussenvoegsel = naamVan->tussenvoegsel;
         }
-        resultaat = toonDialoog(*dialoog, 11414000, verzoek);
-        if (isAanvaard(resultaat) && dialoog->leesInvoer(verzoek)) {
-            o->db.koppelKindAanOuderMetPartner(ouder, tweedeOuder, partnerIndex, verzoek.persoon.recordId(),
-                                               verzoek.soort, 0);
-            venster.herberekenReferentiepersoon();
-        }
-    } while (resultaat == nsRelatieDialoog::Volgende);
+        return v;
+    };
+    koppelLus(*dialoog, 11414000, verzoek, [&](const ClsPersoonNieuw &gelezen) {
+        o->db.koppelKindAanOuderMetPartner(ouder, tweedeOuder, partnerIndex, gelezen.persoon.recordId(), gelezen.soort, 0);
+        venster.herberekenReferentiepersoon();
+    });
 }
 
 void KindVerwijderenClick(IKoppelVenster &venster, qint32 rij) {
@@ -174,21 +172,20 @@ void Oudertoevoegen1Click(IKoppelVenster &venster, qint32 tag) {
     // Tag 4 ("Ouder koppelen...") matches no sex button: the sex must be chosen in the dialog.
     const quint8 geslacht = quint8(tag & 0xFF);
     const ClsPersoonRecord ik = o->model.persoon.record;
-    qint32 resultaat;
-    do {
-        ClsPersoonNieuw verzoek;
-        verzoek.rol = 2;
-        verzoek.persoon.record.geslacht = geslacht;
+    const auto verzoek = [&] {
+        ClsPersoonNieuw v;
+        v.rol = 2;
+        v.persoon.record.geslacht = geslacht;
         if (geslacht == 1) {
-            verzoek.persoon.record.achternaam = ik.achternaam;
-            verzoek.persoon.record.tussenvoegsel = ik.tussenvoegsel;
+            v.persoon.record.achternaam = ik.achternaam;
+            v.persoon.record.tussenvoegsel = ik.tussenvoegsel;
         }
-        resultaat = toonDialoog(*dialoog, 11412000, verzoek);
-        if (isAanvaard(resultaat) && dialoog->leesInvoer(verzoek)) {
-            o->db.koppelKindAanOuder(verzoek.persoon.recordId(), kind, verzoek.soort, 0);
-            venster.herberekenReferentiepersoon();
-        }
-    } while (resultaat == nsRelatieDialoog::Volgende);
+        return v;
+    };
+    koppelLus(*dialoog, 11412000, verzoek, [&](const ClsPersoonNieuw &gelezen) {
+        o->db.koppelKindAanOuder(gelezen.persoon.recordId(), kind, gelezen.soort, 0);
+        venster.herberekenReferentiepersoon();
+    });
 }
 
 void Ouderverwijderen1Click(IKoppelVenster &venster, qint32 rij) {

@@ -65,6 +65,31 @@ void zetPosities(IKoppelVenster &venster, ClsDatabase &db, ClsPersoonHoofdvenste
     venster.ververs();
 }
 
+// Adds the partner with its relation, selects it in the model, re-establishes the reference person
+// and, with the automatic tab on, shows the relation tab unless the form is "Geen relatie".
+void voegPartnerToe(IKoppelVenster &venster, ClsDatabase &db, ClsPersoonHoofdvenster &model,
+                    const ClsPersoonNieuw &gelezen) {
+    const ClsPersoonRecord ik = model.persoon.record;
+    db.voegPartnerToe(gelezen, 0, ik.id, ik.geslacht, qint32(model.partners.size()));
+    venster.herstelIdle();
+    model.geselecteerdePartnerIndex = -1;
+    model.geselecteerdeRelatieId = 0;
+    const bool handmatig = ik.heeftVlag(ePersoonVlag::PartnersHandmatig);
+    if (db.leesGekoppeldePersonen(ik.id, 1, handmatig, model.partners) && !model.partners.empty()) {
+        const qint32 rij = rijVan(model.partners, gelezen.persoon.recordId());
+        if (rij >= 0)
+            model.selecteerRelatie(kLijstPartners, 0, rij);
+    }
+    venster.herberekenReferentiepersoon();
+    const ClsPersoonHoofdvenster *nu = huidigPersoonModel;
+    if (nsInstellingen::PreferencesScreenMain::AutomaticTab && nu && !nu->partners.empty() &&
+        nu->partners[std::size_t(geselecteerd(*nu))].relatievorm != 4) {
+        venster.activeerPagina(paginaRelatie);
+        nsProgrammaSettings::MainScreen::TabCurrent = paginaRelatie;
+        venster.vulRelatietab();
+    }
+}
+
 } // namespace
 
 bool huidigeRelatieHeeftGegevens() {
@@ -87,46 +112,24 @@ void RelatieNieuwClick(IKoppelVenster &venster) {
         return;
     ClsDatabase &db = o->db;
     const ClsPersoonRecord ik = o->model.persoon.record;
-    qint32 resultaat;
-    do {
-        ClsPersoonNieuw verzoek;
-        verzoek.rol = 1;
-        verzoek.soort = 5; // "Onbekende relatievorm"
-        verzoek.persoon.record.geslacht = ik.geslacht == 0 ? 1 : ik.geslacht == 1 ? 0 : 2;
-        resultaat = toonDialoog(*dialoog, 11413000, verzoek);
-        if (!isAanvaard(resultaat) || !dialoog->leesInvoer(verzoek))
-            continue;
-        ClsPersoonHoofdvenster *model = huidigPersoonModel;
-        if (!model)
-            break;
-        if (verzoek.persoon.recordId() == ik.id) {
-            toonFout(QStringLiteral("Persoon kan geen partner van zichzelf zijn"));
-        } else if (verzoek.persoon.record.heeftVlag(ePersoonVlag::Ongehuwd)) {
-            toonFout(QStringLiteral("Partner is gekenmerkt als ongehuwd"));
-        } else {
-            db.voegPartnerToe(verzoek, 0, ik.id, ik.geslacht, qint32(model->partners.size()));
-            venster.herstelIdle();
-            model->geselecteerdePartnerIndex = -1;
-            model->geselecteerdeRelatieId = 0;
-            const bool handmatig = model->persoon.record.heeftVlag(ePersoonVlag::PartnersHandmatig);
-            if (db.leesGekoppeldePersonen(ik.id, 1, handmatig, model->partners) && !model->partners.empty()) {
-                const qint32 rij = rijVan(model->partners, verzoek.persoon.recordId());
-                if (rij >= 0)
-                    model->selecteerRelatie(kLijstPartners, 0, rij);
-            }
-            venster.herberekenReferentiepersoon();
-            model = huidigPersoonModel;
-            const bool automatisch = nsInstellingen::PreferencesScreenMain::AutomaticTab;
-            if (automatisch && model && !model->partners.empty() &&
-                model->partners[std::size_t(geselecteerd(*model))].relatievorm != 4) {
-                venster.activeerPagina(paginaRelatie);
-                nsProgrammaSettings::MainScreen::TabCurrent = paginaRelatie;
-                venster.vulRelatietab();
-            }
-            continue;
+    const auto verzoek = [&] {
+        ClsPersoonNieuw v;
+        v.rol = 1;
+        v.soort = 5; // "Onbekende relatievorm"
+        v.persoon.record.geslacht = ik.geslacht == 0 ? 1 : ik.geslacht == 1 ? 0 : 2;
+        return v;
+    };
+    const qint32 resultaat = koppelLus(*dialoog, 11413000, verzoek, [&](const ClsPersoonNieuw &gelezen) {
+        const bool zichzelf = gelezen.persoon.recordId() == ik.id;
+        if (!zichzelf && !gelezen.persoon.record.heeftVlag(ePersoonVlag::Ongehuwd)) {
+            if (ClsPersoonHoofdvenster *model = huidigPersoonModel)
+                voegPartnerToe(venster, db, *model, gelezen);
+            return;
         }
+        toonFout(zichzelf ? QStringLiteral("Persoon kan geen partner van zichzelf zijn")
+                          : QStringLiteral("Partner is gekenmerkt als ongehuwd"));
         venster.herstelIdle();
-    } while (resultaat == nsRelatieDialoog::Volgende);
+    });
     venster.herstelIdle();
     if (resultaat == nsRelatieDialoog::OK)
         db.plaatsInMatchWachtrijMetFamilie(ik.id, eMatchAanleiding::GewijzigdeGegevens, false);
