@@ -2,6 +2,7 @@
 // parent, refused links, removing a relation with its witnesses and media, the moves and the popups.
 #include "KoppelFixture.h"
 
+#include "database/nsDatabaseHaken.h"
 #include "settings/nsVoorkeurenScherm.h"
 
 using PrivacyHulp::link;
@@ -94,10 +95,24 @@ TEST_F(Gezinsopdrachten, PartnerWeigeringenEnTweedeRondeGeannuleerd) {
     dialoog.antwoord(nsRelatieDialoog::Volgende, ongehuwd);
     dialoog.antwoord(nsRelatieDialoog::Volgende, vrouw, 2);
     dialoog.antwoord(nsRelatieDialoog::Annuleer);
+    std::vector<quint32> gewacht;
+    nsDatabaseHaken::zetMatchWachtrij([&](ClsDatabase &, quint32 p, eMatchAanleiding, bool) { gewacht.push_back(p); },
+                                      {}, {});
     nsInstellingen::PreferencesScreenMain::AutomaticTab = true;
     RelatieNieuwClick(*venster);
+    EXPECT_TRUE(gewacht.empty()); // the last pass was cancelled
+    EXPECT_EQ(venster->pagina, 2);
+    venster->pagina = 0;
+
+    // A partner linked with OK queues the person's match request.
+    const quint32 derde = persoon("Truus", 0);
+    dialoog.antwoord(nsRelatieDialoog::OK, derde, 4);
+    RelatieNieuwClick(*venster);
     nsInstellingen::PreferencesScreenMain::AutomaticTab = false;
-    ASSERT_EQ(dialoog.verzoeken.size(), 4u);
+    nsDatabaseHaken::zetMatchWachtrij({}, {}, {});
+    EXPECT_EQ(gewacht, std::vector<quint32>{man});
+    ASSERT_EQ(model().partners.size(), 2u);
+    ASSERT_EQ(dialoog.verzoeken.size(), 5u);
     EXPECT_EQ(dialoog.verzoeken[0].rol, 1);
     EXPECT_EQ(dialoog.verzoeken[0].soort, 5);
     EXPECT_EQ(dialoog.verzoeken[0].persoon.record.geslacht, 0);
@@ -106,11 +121,11 @@ TEST_F(Gezinsopdrachten, PartnerWeigeringenEnTweedeRondeGeannuleerd) {
         if (o.soort == 2)
             fouten << o.tekst;
     EXPECT_EQ(fouten, (QStringList{"Persoon kan geen partner van zichzelf zijn", "Partner is gekenmerkt als ongehuwd"}));
-    ASSERT_EQ(model().partners.size(), 1u);
-    EXPECT_EQ(model().partners[0].persoon.recordId(), vrouw);
+    EXPECT_EQ(venster->pagina, 0); // "Geen relatie" does not open the relation tab
+    model().selecteerRelatie(kLijstPartners, 0, qint32(model().partners[0].persoon.recordId() == vrouw ? 0 : 1));
+    EXPECT_EQ(model().geselecteerdePartner().persoon.recordId(), vrouw);
     EXPECT_EQ(model().geselecteerdeRelatie().relatievorm(), 2);
-    EXPECT_EQ(venster->pagina, 2);
-    EXPECT_TRUE(venster->aanroepen.contains("relatietab"));
+    EXPECT_EQ(venster->aanroepen.count("relatietab"), 1);
 }
 
 TEST_F(Gezinsopdrachten, RelatieMetGemeenschappelijkKindNietTeVerwijderen) {
