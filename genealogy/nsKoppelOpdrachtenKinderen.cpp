@@ -2,6 +2,7 @@
 // the user's child order with its moves, and the two popups' states.
 #include "genealogy/nsKoppelOpdrachten.h"
 
+#include "database/eKoppelingRol.h"
 #include "genealogy/IKoppelVenster.h"
 #include "genealogy/nsKoppelOpdrachtenHulp.h"
 
@@ -28,6 +29,52 @@ const std::initializer_list<const char *> ouderSoorten = {"OuderEigen", "OuderAd
 void naVerplaatsen(IKoppelVenster &venster, qint32 rij) {
     venster.ververs();
     venster.selecteerRij(grdKind, rij);
+}
+
+// The position into both entries of the link, in place; the caller writes the index.
+void zetPositie(ClsDatabase &db, ClsKoppelingRecord k, qint32 positie) {
+    for (int richting = 0; richting < 2; ++richting) {
+        const qint32 plek = db.koppelingen.zoekPositie(k);
+        if (plek >= 0)
+            db.koppelingen.geefRecord(quint32(plek))->sorteerpositie = positie;
+        std::swap(k.persoon, k.anderePersoon);
+        k.KoppelingRol = nsKoppelingRol::keerOm(k.KoppelingRol);
+    }
+}
+
+// Moves the child at row `van` to row `naar` as that many neighbour swaps would, but writes the
+// link index once: the rows in between shift by one place; every changed child's link and the link
+// of its other parent take the new position, and that parent gets the user's child order.
+void verplaatsKindNaar(ClsDatabase &db, ClsPersoonHoofdvenster &model, qint32 van, qint32 naar) {
+    const qint32 n = qint32(model.kinderen.size());
+    if (van < 0 || van >= n || naar < 0 || naar >= n || van == naar)
+        return;
+    const auto pos = [&](qint32 rij) { return model.kinderen[std::size_t(rij)].koppeling.sorteerpositie; };
+    const qint32 stap = naar < van ? 1 : -1;
+    std::vector<std::pair<qint32, qint32>> nieuw{{van, pos(naar)}};
+    for (qint32 rij = naar; rij != van; rij += stap)
+        nieuw.emplace_back(rij, pos(rij + stap));
+    // The other parent is of the opposite sex: a woman for a man, otherwise a man.
+    const quint8 geslacht = model.persoon.record.geslacht == 1 ? 0 : 1;
+    for (const auto &[rij, positie] : nieuw) {
+        ClsPersoonKoppeling &kind = model.kinderen[std::size_t(rij)];
+        kind.koppeling.sorteerpositie = positie;
+        zetPositie(db, kind.koppeling, positie);
+        const quint32 ander = db.zoekOuder(kind.persoon.recordId(), kind.koppeling.Koppelingsoort, geslacht, 0);
+        const ClsPersoon opgeslagen = db.geefPersoon(ander);
+        if (opgeslagen.recordId() == 0)
+            continue;
+        if (!opgeslagen.record.heeftVlag(ePersoonVlag::KinderenHandmatig)) {
+            ClsPersoon metVlag = opgeslagen;
+            metVlag.record.zetVlag(ePersoonVlag::KinderenHandmatig, true);
+            db.schrijfPersoon(opgeslagen, metVlag, true);
+        }
+        const ClsKoppelingRecord vanAnder = db.geefKoppeling(ander, kind.persoon.recordId(), 3);
+        if (vanAnder.persoon != 0)
+            zetPositie(db, vanAnder, positie);
+    }
+    db.koppelingen.schrijfIndex(false);
+    model.laadKinderen();
 }
 
 } // namespace
@@ -97,8 +144,7 @@ void MitKindBovenaanClick(IKoppelVenster &venster, qint32 rij) {
     auto o = omgeving();
     if (!o)
         return;
-    for (qint32 a = rij; a > 0; --a)
-        o->model.verplaatsKind(a, -1);
+    verplaatsKindNaar(o->db, o->model, rij, 0);
     naVerplaatsen(venster, 0);
 }
 
@@ -123,8 +169,7 @@ void MitKindOnderaanClick(IKoppelVenster &venster, qint32 rij) {
     if (!o)
         return;
     const qint32 aantal = qint32(o->model.kinderen.size());
-    for (qint32 a = std::max(rij, 0); a < aantal - 1; ++a)
-        o->model.verplaatsKind(a, 1);
+    verplaatsKindNaar(o->db, o->model, rij, aantal - 1);
     naVerplaatsen(venster, aantal - 1);
 }
 

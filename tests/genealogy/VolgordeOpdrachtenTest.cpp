@@ -121,6 +121,16 @@ TEST_F(VolgordeOpdrachten, KindpopupEnKindverplaatsingen) {
     MitKindBovenaanClick(*venster, 2);
     EXPECT_EQ(volgorde(), (std::vector<quint32>{kinderen[2], kinderen[0], kinderen[1]}));
     EXPECT_EQ(venster->rijen["GrdKind"], 0);
+    // The other parent's order follows, in both directions of its links.
+    std::vector<quint32> bijMoeder;
+    for (const ClsPersoonKoppeling &k : ClsPersoonHoofdvenster(vrouw, true).kinderen)
+        bijMoeder.push_back(k.persoon.recordId());
+    EXPECT_EQ(bijMoeder, volgorde());
+    const auto positieBijKind = [&](quint32 kind, quint32 ouder) {
+        return boom.db.geefKoppeling(kind, ouder, 2).sorteerpositie;
+    };
+    EXPECT_EQ(positieBijKind(kinderen[2], ik), positieBijKind(kinderen[2], vrouw));
+    EXPECT_EQ(positieBijKind(kinderen[2], ik), model().kinderen[0].koppeling.sorteerpositie);
     MitKindOnderaanClick(*venster, 0);
     EXPECT_EQ(volgorde(), (std::vector<quint32>{kinderen[0], kinderen[1], kinderen[2]}));
     EXPECT_EQ(venster->rijen["GrdKind"], 2);
