@@ -21,7 +21,8 @@ public:
     // The idle work while the mouse is over the list: the hover summary of the person under it.
     virtual void idle() = 0;
 
-    // Makes the list for a relation dialog (the dialog as parent of its widget). Filled by the
-    // person-list frame's layer; while empty the dialog has no list and offers typing only.
+    // Makes the list for a relation dialog made afterwards (the dialog's list area as parent of its
+    // widget). Filled by the person-list frame's layer, which may instead hand a list to the one
+    // dialog (FrmKoppelen->zetPersonenlijst). Without a list the dialog offers typing only.
     static inline std::function<IKoppelPersonenlijst *(QWidget *ouder)> maak;
 };

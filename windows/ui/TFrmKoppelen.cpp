@@ -37,22 +37,24 @@ qint32 T(double x) {
 constexpr qint32 ontwerpHoogteKnoppen = 36;
 } // namespace
 
-TFrmKoppelen::TFrmKoppelen(QWidget *eigenaar)
-    : TFrmKoppelen(eigenaar, nullptr) {
-    if (IKoppelPersonenlijst::maak) {
-        m_lijst.reset(IKoppelPersonenlijst::maak(PnlCenterCenter));
-        if (QWidget *w = m_lijst ? m_lijst->widget() : nullptr)
-            w->setParent(PnlCenterCenter);
-        schaalBesturingselementen();
-    }
+TFrmKoppelen::TFrmKoppelen(QWidget *eigenaar) : TFrmKoppelen(eigenaar, nullptr) {
+    if (IKoppelPersonenlijst::maak)
+        zetPersonenlijst(std::unique_ptr<IKoppelPersonenlijst>(IKoppelPersonenlijst::maak(PnlCenterCenter)));
 }
 
-TFrmKoppelen::TFrmKoppelen(QWidget *eigenaar, std::unique_ptr<IKoppelPersonenlijst> lijst)
-    : ClsVensterbasis(eigenaar), m_lijst(std::move(lijst)) {
+TFrmKoppelen::TFrmKoppelen(QWidget *eigenaar, std::unique_ptr<IKoppelPersonenlijst> lijst) : ClsVensterbasis(eigenaar) {
     bouwOp();
-    if (QWidget *w = m_lijst ? m_lijst->widget() : nullptr)
-        w->setParent(PnlCenterCenter);
     opbouwGereed();
+    zetPersonenlijst(std::move(lijst));
+}
+
+void TFrmKoppelen::zetPersonenlijst(std::unique_ptr<IKoppelPersonenlijst> lijst) {
+    m_lijst = std::move(lijst);
+    if (QWidget *w = m_lijst ? m_lijst->widget() : nullptr) {
+        w->setParent(PnlCenterCenter);
+        w->show();
+    }
+    schaalBesturingselementen();
 }
 
 TFrmKoppelen::~TFrmKoppelen() {

@@ -26,6 +26,8 @@ public:
     // With the given list (the dialog owns it); null for none.
     TFrmKoppelen(QWidget *eigenaar, std::unique_ptr<IKoppelPersonenlijst> lijst);
     ~TFrmKoppelen() override;
+    // Embeds the list (owned by the dialog from now on) in the list area, replacing any before it.
+    void zetPersonenlijst(std::unique_ptr<IKoppelPersonenlijst> lijst);
 
     // IRelatieDialoog.
     void zetHelpContext(qint32 context) override;
