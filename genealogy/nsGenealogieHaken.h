@@ -59,4 +59,9 @@ inline std::function<void()> startVolgendeMatchAanvraag;
 // installed: false.
 inline std::function<bool()> relatiedialoogZichtbaar;
 
+// --- The main window's state.
+// Whether the main window is opening a tree at this moment (the relationship window leaves its
+// layout alone meanwhile). Not installed: no tree is opening.
+inline std::function<bool()> bezigMetOpenen;
+
 } // namespace nsGenealogieHaken
