@@ -59,6 +59,23 @@ ClsHtmlGrid *grid(const char *naam, QWidget *ouder) {
     g->setColumnWidth(0, kKolom0);
     return g;
 }
+// A splitter of two panes of which the first keeps its size when the splitter grows.
+QSplitter *tweeluik(const char *naam, Qt::Orientation richting, QWidget *ouder, QWidget *&eerste,
+                    const char *naamEerste, QWidget *&tweede, const char *naamTweede) {
+    QSplitter *s = splitter(naam, richting, ouder);
+    eerste = paneel(naamEerste, s);
+    tweede = paneel(naamTweede, s);
+    s->addWidget(eerste);
+    s->addWidget(tweede);
+    s->setStretchFactor(0, 0);
+    s->setStretchFactor(1, 1);
+    return s;
+}
+// The first pane of a splitter that size, the second the rest.
+void zetEerste(QSplitter *s, int grootte) {
+    const int geheel = (s->orientation() == Qt::Horizontal ? s->width() : s->height()) - s->handleWidth();
+    s->setSizes({grootte, std::max(geheel - grootte, 1)});
+}
 QToolButton *knop(const char *naam, const char *hint, QWidget *ouder) {
     auto *k = new QToolButton(ouder);
     k->setObjectName(QString::fromLatin1(naam));
@@ -93,20 +110,21 @@ TFrmVerwantschap::TFrmVerwantschap(QWidget *eigenaar) : ClsVensterbasis(eigenaar
     opbouwGereed();
 }
 
+TFrmVerwantschap::~TFrmVerwantschap() {
+    // The lists go after this object's members; their last selection changes reach nobody.
+    for (IVerwantschapPersonenlijst *lijst : {lijstProband, lijstVerwant})
+        if (lijst)
+            lijst->selectieGewijzigd = nullptr;
+}
+
 void TFrmVerwantschap::bouwBoven() {
     pnlTop = paneel("pnlTop", splTop);
     splTop->addWidget(pnlTop);
     auto *boven = new QVBoxLayout(pnlTop);
     boven->setContentsMargins(0, 0, 0, 0);
     boven->setSpacing(0);
-    splTopLeft = splitter("splTopLeft", Qt::Horizontal, pnlTop);
+    splTopLeft = tweeluik("splTopLeft", Qt::Horizontal, pnlTop, pnlLeftTop, "pnlLeftTop", pnlRightTop, "pnlRightTop");
     boven->addWidget(splTopLeft, 1);
-    pnlLeftTop = paneel("pnlLeftTop", splTopLeft);
-    pnlRightTop = paneel("pnlRightTop", splTopLeft);
-    splTopLeft->addWidget(pnlLeftTop);
-    splTopLeft->addWidget(pnlRightTop);
-    splTopLeft->setStretchFactor(0, 0);
-    splTopLeft->setStretchFactor(1, 1);
     connect(splTopLeft, &QSplitter::splitterMoved, this, [this] { splTopLeftMoved(); });
 
     const IVerwantschapPersonenlijst::Fabriek &fabriek = IVerwantschapPersonenlijst::fabriek();
@@ -181,14 +199,9 @@ void TFrmVerwantschap::bouwOnder() {
             edtGeneratiesChange();
     });
 
-    splBottomLeft = splitter("splBottomLeft", Qt::Horizontal, pnlBottom);
+    splBottomLeft = tweeluik("splBottomLeft", Qt::Horizontal, pnlBottom, pnlLeftBottom, "pnlLeftBottom",
+                             pnlRightBottom, "pnlRightBottom");
     onder->addWidget(splBottomLeft, 1);
-    pnlLeftBottom = paneel("pnlLeftBottom", splBottomLeft);
-    pnlRightBottom = paneel("pnlRightBottom", splBottomLeft);
-    splBottomLeft->addWidget(pnlLeftBottom);
-    splBottomLeft->addWidget(pnlRightBottom);
-    splBottomLeft->setStretchFactor(0, 0);
-    splBottomLeft->setStretchFactor(1, 1);
     connect(splBottomLeft, &QSplitter::splitterMoved, this, [this] { splBottomLeftMoved(); });
     auto *links = new QVBoxLayout(pnlLeftBottom);
     links->setContentsMargins(0, 0, 0, 0);
@@ -321,15 +334,13 @@ int TFrmVerwantschap::breedteLinks() const {
 
 void TFrmVerwantschap::zetBreedteLinks(int breedte) {
     layout()->activate();
-    for (QSplitter *s : {splTopLeft, splBottomLeft}) {
-        const int rest = s->width() - s->handleWidth() - breedte;
-        s->setSizes({breedte, std::max(rest, 1)});
-    }
+    zetEerste(splTopLeft, breedte);
+    zetEerste(splBottomLeft, breedte);
 }
 
 void TFrmVerwantschap::zetHoogteBoven(int hoogte) {
     layout()->activate();
-    splTop->setSizes({hoogte, std::max(splTop->height() - splTop->handleWidth() - hoogte, 1)});
+    zetEerste(splTop, hoogte);
 }
 
 void TFrmVerwantschap::volgKolom(ClsHtmlGrid *g) {
@@ -341,16 +352,16 @@ void TFrmVerwantschap::volgKolom(ClsHtmlGrid *g) {
 }
 
 void TFrmVerwantschap::splTopLeftMoved() {
-    const int b = breedteLinks();
-    splBottomLeft->setSizes({b, std::max(splBottomLeft->width() - splBottomLeft->handleWidth() - b, 1)});
-    breedteLinksProcent = b / (width() / 100.0);
-    lblNaamLinks->resize(b - 5, lblNaamLinks->height());
-    schikBesturingselementen();
+    volgLinkerkolom(splTopLeft, splBottomLeft);
 }
 
 void TFrmVerwantschap::splBottomLeftMoved() {
-    const int b = splBottomLeft->sizes().value(0);
-    splTopLeft->setSizes({b, std::max(splTopLeft->width() - splTopLeft->handleWidth() - b, 1)});
+    volgLinkerkolom(splBottomLeft, splTopLeft);
+}
+
+void TFrmVerwantschap::volgLinkerkolom(QSplitter *bron, QSplitter *doel) {
+    const int b = bron->sizes().value(0);
+    zetEerste(doel, b);
     breedteLinksProcent = b / (width() / 100.0);
     lblNaamLinks->resize(b - 5, lblNaamLinks->height());
     schikBesturingselementen();

@@ -29,6 +29,7 @@ public:
     // Needs the registered person-list factory (IVerwantschapPersonenlijst::fabriek); the opener
     // checks it. Closing only hides the window; it goes with its owner.
     explicit TFrmVerwantschap(QWidget *eigenaar = nullptr);
+    ~TFrmVerwantschap() override;
 
     void zetStandaardformaat() override;
     void pasRasterkleurenToe();
@@ -98,6 +99,8 @@ private:
     int breedteLinks() const;
     void volgKolom(ClsHtmlGrid *grid);
     void zetKolombreedtes();
+    // The other splitter of the left column follows the one moved; the share is kept.
+    void volgLinkerkolom(QSplitter *bron, QSplitter *doel);
     void kiesRijStil(ClsHtmlGrid *grid, int rij);
     void zetGeneratiesStil(int waarde);
     void gaNaar(quint32 persoon);

@@ -127,12 +127,7 @@ TEST(VerwantschapsPercentage, VierDecimalenNaarEven) {
 
 TEST_F(VerwantschapsOverzichtTest, LijnVan32GeneratiesToontHetHeleNummer) {
     const quint32 p = man("P");
-    quint32 onder = p, boven = 0;
-    for (int g = 0; g < 32; ++g) {
-        boven = man("V");
-        ouder(boven, onder);
-        onder = boven;
-    }
+    const quint32 boven = vaderlijn(p, 32);
     ASSERT_EQ(o.bereken(p, boven, 40), Uitkomst::Lijnen);
     ASSERT_EQ(o.aantalProband(), 33);
     EXPECT_EQ(o.rijLinks(1).persoon(), boven);
@@ -140,18 +135,7 @@ TEST_F(VerwantschapsOverzichtTest, LijnVan32GeneratiesToontHetHeleNummer) {
 }
 
 TEST_F(VerwantschapsOverzichtTest, PlafondGeeftGeenLijnen) {
-    quint32 vader = man("V0"), moeder = vrouw("M0");
-    const quint32 p = man("P");
-    kind(p, vader, moeder);
-    for (int g = 1; g < 40; ++g) {
-        const quint32 v = man("V"), mo = vrouw("M");
-        kind(vader, v, mo);
-        kind(moeder, v, mo);
-        vader = v;
-        moeder = mo;
-    }
-    const quint32 q = man("Q");
-    kind(q, vader, moeder);
+    const auto [p, q] = diepKwartierverlies();
     EXPECT_EQ(o.bereken(p, q, 63), Uitkomst::Afgekapt);
     EXPECT_FALSE(o.heeftLijnen());
 }

@@ -235,12 +235,7 @@ TEST_F(VerwantschapVensterTest, DubbelklikGaatNaarDePersoon) {
 
 TEST_F(VerwantschapVensterTest, LijnVan32Generaties) {
     const quint32 p = man("P");
-    quint32 onder = p, boven = 0;
-    for (int g = 0; g < 32; ++g) {
-        boven = man("V");
-        ouder(boven, onder);
-        onder = boven;
-    }
+    const quint32 boven = vaderlijn(p, 32);
     ClsTestlijst::personen = {p, boven};
     nsEigenschappen::maxGeneratiesVerwantschap = 40;
     TFrmVerwantschap *v = open(p, boven);
@@ -317,18 +312,7 @@ TEST_F(VerwantschapVensterTest, VerbergenBewaartDeInstellingen) {
 }
 
 TEST_F(VerwantschapVensterTest, PlafondMeldtTeVeelLijnen) {
-    quint32 vader = man("V0"), moeder = vrouw("M0");
-    const quint32 p = man("P");
-    kind(p, vader, moeder);
-    for (int g = 1; g < 40; ++g) {
-        const quint32 vv = man("V"), mo = vrouw("M");
-        kind(vader, vv, mo);
-        kind(moeder, vv, mo);
-        vader = vv;
-        moeder = mo;
-    }
-    const quint32 q = man("Q");
-    kind(q, vader, moeder);
+    const auto [p, q] = diepKwartierverlies();
     ClsTestlijst::personen = {p, q};
     nsEigenschappen::maxGeneratiesVerwantschap = 63;
     ClsGescripteVraagDialoog dialoog;
