@@ -98,6 +98,8 @@ void halveRij(QString &r, const ClsAfstammingsLijst &lijst, size_t k, const QStr
 
 // The heading and the rows of both forms of the total overview.
 QString totaal(const ClsVerwantschapsOverzicht &o, bool metDetail) {
+    if (!o.heeftLijnen())
+        return {};
     QString r;
     schrijfKop(r, o, true, 0);
     r += kLegeRij + QStringLiteral("<tr><td bgcolor=\"#F0F0F0\">") + vertaald("KinCode") +
@@ -214,6 +216,8 @@ QString maakTotaalEnDetailoverzicht(const ClsVerwantschapsOverzicht &o) {
 }
 
 QString maakDetailoverzicht(const ClsVerwantschapsOverzicht &o, qint32 lijn) {
+    if (!o.heeftLijnen())
+        return {};
     QString r;
     schrijfKop(r, o, false, lijn);
     if (o.afstammingProband && o.afstammingVerwant)

@@ -20,7 +20,7 @@ void schrijfKop(QString &rapport, const ClsVerwantschapsOverzicht &o, bool totaa
 void schrijfKwartierRijen(QString &rapport, const ClsAfstammingsLijst &proband, const ClsAfstammingsLijst &verwant);
 void schrijfVoet(QString &rapport);
 
-// Whole bodies. The three overviews need lines (the caller checks); the names list never does.
+// Whole bodies. The three overviews are empty without lines; the names list needs none.
 QString maakTotaaloverzicht(const ClsVerwantschapsOverzicht &o);
 QString maakDetailoverzicht(const ClsVerwantschapsOverzicht &o, qint32 lijn);
 QString maakTotaalEnDetailoverzicht(const ClsVerwantschapsOverzicht &o);
