@@ -29,3 +29,11 @@ quint32 ClsVerwantschapsLijn::voorouder(qsizetype index) const {
 QString ClsVerwantschapsLijn::kincodeAlsTekst(qsizetype index, bool volledigeVorm) const {
     return element(index).kincode.alsTekst(volledigeVorm);
 }
+
+double ClsVerwantschapsLijn::consanguiniteitVanLijn(qsizetype index) const {
+    return element(index).kincode.consanguiniteit();
+}
+
+bool ClsVerwantschapsLijn::isVolledig(qsizetype index) const {
+    return element(index).kincode.volledig != 0;
+}

@@ -31,6 +31,9 @@ struct ClsVerwantschapsLijn {
     qint32 afbeeldingsnummer(qsizetype index) const; // the line's certainty, the picture's index
     quint32 voorouder(qsizetype index) const;
     QString kincodeAlsTekst(qsizetype index, bool volledigeVorm) const;
+    // --- The relationship window's reading of one line (same error and index rule as above).
+    double consanguiniteitVanLijn(qsizetype index) const; // 0.5 to the power g(A) + g(B)
+    bool isVolledig(qsizetype index) const;               // the line completes a full relationship
 
 private:
     const ClsVerwantschapsLijnElement &element(qsizetype index) const;

@@ -71,4 +71,9 @@ inline std::function<void()> herberekenReferentiepersoon;
 // The person list's Match cell was clicked: the person's matches page opens. Not installed: nothing.
 inline std::function<void(quint32 id)> toonMatchesInBrowser;
 
+// --- The main window's state.
+// Whether the main window is opening a tree at this moment (the relationship window leaves its
+// layout alone meanwhile). Not installed: no tree is opening.
+inline std::function<bool()> bezigMetOpenen;
+
 } // namespace nsGenealogieHaken

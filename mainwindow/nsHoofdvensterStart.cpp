@@ -2,6 +2,7 @@
 #include "mainwindow/nsHoofdvensterStart.h"
 
 #include "mainwindow/TFrmPersoon.h"
+#include "mainwindow/core/nsHoofdvensterVlaggen.h"
 
 #include "database/nsDatabaseHaken.h"
 #include "genealogy/ClsPersoonHoofdvenster.h"
@@ -31,6 +32,7 @@ TFrmPersoon *nsHoofdvensterStart::installeer() {
     nsGenealogieHaken::huidigePersoon = []() -> quint32 {
         return huidigPersoonModel ? huidigPersoonModel->persoonId : 0;
     };
+    nsGenealogieHaken::bezigMetOpenen = [] { return nsHoofdvenster::bezigMetOpenen; };
     nsDatabaseHaken::zetVerwijderUitGeschiedenis([](const ClsPersoon &persoon) {
         if (FrmPersoon)
             FrmPersoon->geschiedenis.verwijder(persoon.recordId());

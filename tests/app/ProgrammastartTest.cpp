@@ -103,6 +103,7 @@ const std::vector<Haak> &haken() {
         {"mainwindow: refresh the current person", [] { return bool(nsGenealogieHaken::vernieuwHoofdvenster); }},
         {"mainwindow: refresh after a person dialog", [] { return bool(nsGenealogieHaken::verversHoofdvenster); }},
         {"mainwindow: the current person's id", [] { return bool(nsGenealogieHaken::huidigePersoon); }},
+        {"mainwindow: a tree is opening", [] { return bool(nsGenealogieHaken::bezigMetOpenen); }},
         {"mainwindow: a deleted person leaves the histories",
          [] { return bool(nsDatabaseHaken::verwijderUitGeschiedenis()); }},
         {"windows/ui: privacy dialog owned by the main window",

@@ -39,6 +39,33 @@ protected:
         ouder(moeder, k);
     }
 
+    // A line of fathers above the person, that many generations high; returns the top one.
+    quint32 vaderlijn(quint32 persoon, int generaties) {
+        for (int g = 0; g < generaties; ++g) {
+            const quint32 v = man("V");
+            ouder(v, persoon);
+            persoon = v;
+        }
+        return persoon;
+    }
+    // 40 generations, each a couple whose two members are children of the one couple above, so
+    // that every ancestor appears under 2^g numbers; the two persons at the bottom.
+    std::pair<quint32, quint32> diepKwartierverlies() {
+        quint32 vader = man("V0"), moeder = vrouw("M0");
+        const quint32 p = man("P");
+        kind(p, vader, moeder);
+        for (int g = 1; g < 40; ++g) {
+            const quint32 v = man("V"), m = vrouw("M");
+            kind(vader, v, m);
+            kind(moeder, v, m);
+            vader = v;
+            moeder = m;
+        }
+        const quint32 q = man("Q");
+        kind(q, vader, moeder);
+        return {p, q};
+    }
+
     ClsTestStamboom boom;
     ClsDatabase &db = boom.db;
 };

@@ -193,20 +193,7 @@ TEST_F(VerwantschapsLijnTest, BreedteVolgtDeLangsteBInEenReeks) {
 }
 
 TEST_F(VerwantschapsLijnTest, DiepKwartierverliesStoptBijHetPlafond) {
-    // 40 generations, each a couple whose two members are children of the one couple above:
-    // every ancestor appears under 2^g numbers.
-    quint32 vader = man("V0"), moeder = vrouw("M0");
-    const quint32 p = man("P");
-    kind(p, vader, moeder);
-    for (int g = 1; g < 40; ++g) {
-        const quint32 v = man("V"), m = vrouw("M");
-        kind(vader, v, m);
-        kind(moeder, v, m);
-        vader = v;
-        moeder = m;
-    }
-    const quint32 q = man("Q");
-    kind(q, vader, moeder);
+    const auto [p, q] = diepKwartierverlies();
     const ClsVerwantschapsLijn lijn = alle(p, q, 63);
     EXPECT_TRUE(lijn.afgekapt);
     EXPECT_TRUE(lijn.lijnen.empty());
