@@ -13,7 +13,8 @@ QString schoon(const QString &opgeslagen);
 // Lower case of the letters A to Z only, as paths and extensions compare.
 QString kleineLetters(const QString &tekst);
 // The media folder followed by the cleaned path. Each component that does not exist as written is
-// looked up without regard to case; a component found neither way stays as written.
+// looked up without regard to case (the first in name order when several match); a component found
+// neither way stays as written.
 QString opSchijf(const QString &opgeslagen);
 // Whether the path names a regular file (a link to one counts): a folder, a device or a FIFO is no
 // media file, and reading one could hang.
