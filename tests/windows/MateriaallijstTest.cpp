@@ -3,6 +3,7 @@
 
 #include "database/ClsDatabase.h"
 #include "foundation/ClsGescripteVraagDialoog.h"
+#include "windows/nsMateriaalOverzicht.h"
 #include "windows/nsMateriaallijst.h"
 #include "windows/nsMateriaallijstZoeken.h"
 
@@ -126,6 +127,28 @@ TEST_F(Materiaallijst, AantallenNaZoeken) {
     EXPECT_EQ(nsMateriaallijstZoeken::aantalTekst(boom.db, rij, {Type, ".j"}), "Aantal met type .j: 2");
     EXPECT_EQ(nsMateriaallijstZoeken::aantalTekst(boom.db, rij, {Grootte, "1"}), "");
     EXPECT_EQ(nsMateriaallijstZoeken::aantalTekst(boom.db, -1, {Pad, ""}), "");
+}
+
+} // namespace
+
+namespace {
+
+// The overview's rows in order, selected ones only, values encoded; a tree closed meanwhile stops it.
+TEST(MateriaalOverzicht, GeselecteerdeRijenEnStoppen) {
+    nsMateriaalOverzicht::Opdracht o;
+    o.titel = QStringLiteral("Materiaallijst");
+    o.stamboomnaam = QStringLiteral("Boom");
+    o.koppen = {QStringLiteral("Naam"), QStringLiteral("Grootte (kB)")};
+    o.aantal = 3;
+    o.geselecteerd = [](qint32 i) { return i != 1; };
+    o.waarden = [](qint32 i) { return QStringList{QStringLiteral("a<%1>").arg(i), QString::number(i)}; };
+    EXPECT_EQ(nsMateriaalOverzicht::schrijf(o),
+              "<p><b>Materiaallijst Boom</b></p><table><tr><td><i>Naam</i></td><td><i>Grootte (kB)</i></td></tr>"
+              "<tr><td>a&lt;0&gt;</td><td>0</td></tr><tr><td>a&lt;2&gt;</td><td>2</td></tr></table>");
+    int gevraagd = 0;
+    o.doorgaan = [&] { return ++gevraagd < 2; };
+    EXPECT_TRUE(nsMateriaalOverzicht::schrijf(o).isNull());
+    EXPECT_EQ(gevraagd, 2);
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 // The shared parts of the two media lists.
 #include "windows/ui/TCmpMateriaalBasislijst.h"
 
+#include "database/ActieveDatabase.h"
 #include "foundation/ClsVertaaltabel.h"
 #include "foundation/nsKwendel.h"
 #include "foundation/eVenstersoort.h"
@@ -9,6 +10,8 @@
 #include "platform/ui/ClsHtmlStatusbalk.h"
 #include "windows/ui/IMateriaalvenster.h"
 
+#include <QApplication>
+#include <QKeyEvent>
 #include <QLayout>
 #include <QMenu>
 #include <QMouseEvent>
@@ -138,4 +141,20 @@ bool TCmpMateriaalBasislijst::eventFilter(QObject *object, QEvent *gebeurtenis) 
         static_cast<QMouseEvent *>(gebeurtenis)->button() == Qt::RightButton)
         return true;
     return TCmpGeneriekeTekstenLijst::eventFilter(object, gebeurtenis);
+}
+
+ClsDatabase *TCmpMateriaalBasislijst::database() const {
+    return actieveDatabase.load();
+}
+
+bool TCmpMateriaalBasislijst::heeftGegevens() const {
+    return database() != nullptr;
+}
+
+void TCmpMateriaalBasislijst::stuurNavigatietoets(int toets) {
+    // The grid moves its current row as if the key had been pressed there.
+    Grid->setFocus();
+    QKeyEvent druk(QEvent::KeyPress, toets, Qt::NoModifier);
+    QApplication::sendEvent(Grid, &druk);
+    QApplication::processEvents();
 }

@@ -6,6 +6,7 @@
 
 #include <functional>
 
+class ClsDatabase;
 class ClsHtmlStatusbalk;
 class QAction;
 class QMenu;
@@ -32,6 +33,15 @@ public:
     QMenu *PopupMenu;
 
 protected:
+    // Shared by both lists: no action of their own on a cell click or when idle, the tool bar
+    // always shown, navigation keys sent on to the grid, data only while a tree is open.
+    bool heeftGegevens() const override;
+    void celAangeklikt(int, int) override {}
+    bool werkbalkZichtbaar() override { return true; }
+    void verwerkIdle() override {}
+    void stuurNavigatietoets(int toets) override;
+    ClsDatabase *database() const;
+
     // The lock button's picture (3 locked, 2 free) and hint.
     void zetSlotknop(bool vast);
     void zetPaneel(int paneel, const QString &tekst);

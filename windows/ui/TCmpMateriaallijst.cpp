@@ -57,14 +57,6 @@ TCmpMateriaallijst::~TCmpMateriaallijst() {
     Grid->zetKopBron({});
 }
 
-ClsDatabase *TCmpMateriaallijst::database() const {
-    return actieveDatabase.load();
-}
-
-bool TCmpMateriaallijst::heeftGegevens() const {
-    return database() != nullptr;
-}
-
 qint32 TCmpMateriaallijst::aantalBestanden() const {
     const ClsDatabase *db = database();
     return db ? qint32(db->materiaallijst.aantal()) : 0;

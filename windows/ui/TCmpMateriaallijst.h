@@ -40,15 +40,10 @@ public:
     QToolButton *ButLock;
 
 protected:
-    bool heeftGegevens() const override;
-    void celAangeklikt(int, int) override {}
     void onthoudSelectie() override;
     void herstelSelectie() override;
     bool magSorteren() override;
-    bool werkbalkZichtbaar() override { return true; }
     void kolommenVerplaatst() override { vernieuwLijst(); }
-    void stuurNavigatietoets(int toets) override;
-    void verwerkIdle() override {}
     void sorteerBronlijst() override;
     void toonAantallen(qint32 rij, const QList<QLineEdit *> &zoekvelden) override;
     qint32 zoekRij(const QList<QLineEdit *> &zoekvelden) override;
@@ -56,7 +51,6 @@ protected:
     bool eventFilter(QObject *object, QEvent *gebeurtenis) override;
 
 private:
-    ClsDatabase *database() const;
     qint32 aantalBestanden() const;
     QString GrdMateriaalGetDisplText(int kolom, int rij) const;
     void zetHints();

@@ -48,13 +48,6 @@ void TCmpMateriaallijst::vulAanvulLijst(QLineEdit *zoekveld, qint32 kolom) {
         nsAutomatischAanvullen::vulAutomatischAan(db->materiaalteksten, zoekveld);
 }
 
-void TCmpMateriaallijst::stuurNavigatietoets(int toets) {
-    Grid->setFocus();
-    QKeyEvent druk(QEvent::KeyPress, toets, Qt::NoModifier);
-    QApplication::sendEvent(Grid, &druk);
-    QApplication::processEvents();
-}
-
 void TCmpMateriaallijst::PopupMenuPopup(int rij) {
     if (rij != 0) {
         bouwBestandsmenu(vertaal("Selecteer al het materiaal"), vertaal("Overzicht van geselecteerd materiaal"),

@@ -65,14 +65,6 @@ TCmpNietGekoppeldMateriaallijst::~TCmpNietGekoppeldMateriaallijst() {
     Grid->zetKopBron({});
 }
 
-ClsDatabase *TCmpNietGekoppeldMateriaallijst::database() const {
-    return actieveDatabase.load();
-}
-
-bool TCmpNietGekoppeldMateriaallijst::heeftGegevens() const {
-    return database() != nullptr;
-}
-
 void TCmpNietGekoppeldMateriaallijst::richtIn() {
     TCmpGeneriekeTekstenLijst::pasStijlToe();
     zetPaneel(0, vertaal("Bestanden") + QStringLiteral(": 0"));
@@ -191,13 +183,6 @@ void TCmpNietGekoppeldMateriaallijst::ButLockNietGekoppeldClick() {
         return;
     ML::NietGekoppeldSortLock = !ML::NietGekoppeldSortLock;
     zetSlotknop(ML::NietGekoppeldSortLock);
-}
-
-void TCmpNietGekoppeldMateriaallijst::stuurNavigatietoets(int toets) {
-    Grid->setFocus();
-    QKeyEvent druk(QEvent::KeyPress, toets, Qt::NoModifier);
-    QApplication::sendEvent(Grid, &druk);
-    QApplication::processEvents();
 }
 
 // --- Search, menus and overview

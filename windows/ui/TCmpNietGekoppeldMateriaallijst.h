@@ -37,22 +37,16 @@ public:
     QToolButton *ButLockNietGekoppeld;
 
 protected:
-    bool heeftGegevens() const override;
-    void celAangeklikt(int, int) override {}
     void onthoudSelectie() override;
     void herstelSelectie() override;
     bool magSorteren() override;
-    bool werkbalkZichtbaar() override { return true; }
     void kolommenVerplaatst() override { toonLijst(); }
-    void stuurNavigatietoets(int toets) override;
-    void verwerkIdle() override {}
     void sorteerBronlijst() override;
     void toonAantallen(qint32, const QList<QLineEdit *> &) override {}
     qint32 zoekRij(const QList<QLineEdit *> &zoekvelden) override;
     void vulAanvulLijst(QLineEdit *, qint32) override {}
 
 private:
-    ClsDatabase *database() const;
     qint32 aantal() const { return qint32(m_lijst.bestanden.size()); }
     QString GrdNietGekoppeldMateriaalGetDisplText(int kolom, int rij) const;
     void toonInVenster(int rij);

@@ -125,6 +125,14 @@ TEST_F(MateriaallijstFrame, KlikSelecteertEenRijEnEscWist) {
     QApplication::sendEvent(frame->Grid, &esc);
     EXPECT_EQ(frame->aantalGeselecteerd(), 0);
     EXPECT_EQ(frame->StatusBar->paneel(2), "Selectie: 0");
+    // A right click selects nothing: the menu opens over the selection as it is.
+    klik(*frame, 2);
+    const QPoint punt = frame->Grid->visualRect(frame->Grid->model()->index(3, 0)).center();
+    QMouseEvent rechts(QEvent::MouseButtonPress, punt, frame->Grid->viewport()->mapToGlobal(punt), Qt::RightButton,
+                       Qt::RightButton, Qt::NoModifier);
+    QApplication::sendEvent(frame->Grid->viewport(), &rechts);
+    EXPECT_TRUE(frame->isGeselecteerd(2));
+    EXPECT_EQ(frame->aantalGeselecteerd(), 1);
 }
 
 TEST_F(MateriaallijstFrame, KolommenmenuVerbergtEnHerstelt) {
