@@ -1,12 +1,12 @@
 // Linking a file chosen on disk as a media record of a person, and the queries on a person's media.
 #include "database/ClsDatabase.h"
+#include "database/nsMateriaalPad.h"
 
 #include "foundation/ClsVertaaltabel.h"
 #include "foundation/KleineFuncties.h"
 #include "foundation/TFrmLog.h"
 #include "foundation/Vragen.h"
 #include "foundation/nsBestand.h"
-#include "settings/nsEigenschappen.h"
 
 #include <QFileInfo>
 
@@ -20,20 +20,12 @@ QString extensieVan(const QString &pad) {
     return naam.mid(nsBestand::zonderExtensie(naam).size());
 }
 
-// The media folder as a path ending with "/"; empty when none is set.
-QString materiaalmap() {
-    QString map = nsEigenschappen::alsPad(nsEigenschappen::materiaalmap);
-    if (!map.isEmpty() && !map.endsWith(u'/'))
-        map += u'/';
-    return map;
-}
-
 // Brings the file into the media folder and gives the path to store: the path below the folder for a
 // file inside it, the file name for one copied in, the full path when no folder is set. Null when
 // nothing is to be linked (the user kept an existing file, or the copy failed).
 QString opTeSlaanPad(const QString &gekozen, bool verplaatsen) {
     const QString pad = nsBestand::naarBackslashes(gekozen);
-    const QString map = materiaalmap();
+    const QString map = nsMateriaalPad::materiaalmap();
     // A prefix of whole folders, in the case the file system has: "/m/" neither matches "/x/m/y" nor "/m2/y".
     const bool binnen = !map.isEmpty() && pad.startsWith(map);
     if (uitgebreidLoggen) {

@@ -2,13 +2,12 @@
 #include "database/ClsMateriaalVergelijkRecords.h"
 
 #include "database/ClsDatabase.h"
+#include "database/nsMateriaalPad.h"
 
 #include "foundation/nsBestand.h"
 #include "foundation/nsStringTool.h"
-#include "settings/nsEigenschappen.h"
 #include "settings/nsLijstkolommen.h"
 
-#include <QFileInfo>
 #include <algorithm>
 #include <numeric>
 
@@ -56,8 +55,8 @@ ClsMateriaalVergelijkRecords::Sleutels ClsMateriaalVergelijkRecords::sleutels(co
     s.extensie = punt >= 0 ? s.naam.mid(punt).toLower() : QString();
     s.omschrijving = m_db.materiaalteksten.geefTekst(r.omschrijving);
     if (schijf) {
-        const QString volledig = nsEigenschappen::alsPad(nsEigenschappen::materiaalmap) + pad;
-        s.bestaat = QFileInfo::exists(volledig);
+        const QString volledig = nsMateriaalPad::opSchijf(pad);
+        s.bestaat = nsMateriaalPad::isGewoonBestand(volledig);
         s.grootte = s.bestaat ? nsBestand::bestandsgrootteInKB(volledig) : 0;
     }
     return s;

@@ -1,0 +1,1 @@
+kwendel_bench(materiaallijst LIBS kw_windows_ui)

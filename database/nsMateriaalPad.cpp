@@ -1,0 +1,110 @@
+// Stored media paths on disk.
+#include "database/nsMateriaalPad.h"
+
+#include "foundation/nsBestand.h"
+#include "settings/nsEigenschappen.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QHash>
+#include <QStringList>
+
+#include <algorithm>
+#include <mutex>
+#include <sys/stat.h>
+
+namespace {
+// The case-folded names of a folder's entries, kept while the folder is unchanged: every entry
+// added, removed or renamed changes the folder's modification time, inode change time or size.
+struct Maplijst {
+    struct timespec gewijzigd {}, veranderd {};
+    off_t grootte = 0;
+    QHash<QString, QString> namen; // folded name -> the first entry in name order with it
+};
+std::mutex g_slot;
+QHash<QString, Maplijst> g_mappen;
+
+bool gelijk(const struct timespec &a, const struct timespec &b) {
+    return a.tv_sec == b.tv_sec && a.tv_nsec == b.tv_nsec;
+}
+
+// The entry of the folder whose name equals `naam` without regard to case; null for none.
+QString zoekZonderHoofdletters(const QString &map, const QString &naam) {
+    struct stat info {};
+    if (::stat(QFile::encodeName(map.isEmpty() ? QStringLiteral(".") : map).constData(), &info) != 0 ||
+        !S_ISDIR(info.st_mode))
+        return {};
+    std::lock_guard slot(g_slot);
+    Maplijst &lijst = g_mappen[map];
+    if (!gelijk(lijst.gewijzigd, info.st_mtim) || !gelijk(lijst.veranderd, info.st_ctim) ||
+        lijst.grootte != info.st_size) {
+        QStringList namen = QDir(map.isEmpty() ? QStringLiteral(".") : map)
+                                .entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                                           QDir::NoSort);
+        std::sort(namen.begin(), namen.end());
+        lijst.namen.clear();
+        for (const QString &n : std::as_const(namen))
+            lijst.namen.insert(n.toCaseFolded(), n); // the first in name order stays
+        lijst.gewijzigd = info.st_mtim;
+        lijst.veranderd = info.st_ctim;
+        lijst.grootte = info.st_size;
+    }
+    return lijst.namen.value(naam.toCaseFolded());
+}
+} // namespace
+
+QString nsMateriaalPad::materiaalmap() {
+    QString map = nsEigenschappen::alsPad(nsEigenschappen::materiaalmap);
+    if (!map.isEmpty() && !map.endsWith(u'/'))
+        map += u'/';
+    return map;
+}
+
+QString nsMateriaalPad::schoon(const QString &opgeslagen) {
+    return nsBestand::naarBackslashes(opgeslagen);
+}
+
+QString nsMateriaalPad::kleineLetters(const QString &tekst) {
+    QString uit = tekst;
+    for (QChar &c : uit)
+        if (c >= u'A' && c <= u'Z')
+            c = QChar(c.unicode() + (u'a' - u'A'));
+    return uit;
+}
+
+QString nsMateriaalPad::opSchijf(const QString &opgeslagen) {
+    const QString pad = materiaalmap() + schoon(opgeslagen);
+    if (QFileInfo::exists(pad))
+        return pad;
+    // Walk down from the media folder: only the components below it are matched without case. The
+    // folders' listings are kept while unchanged, so that a sort over many such paths lists each once.
+    const QString map = materiaalmap();
+    QString gevonden = map;
+    const QStringList delen = pad.mid(map.size()).split(u'/');
+    for (qsizetype i = 0; i < delen.size(); ++i) {
+        const QString &deel = delen[i];
+        if (deel.isEmpty() || deel == u"." || deel == u".." || QFileInfo::exists(gevonden + deel)) {
+            gevonden += deel;
+        } else {
+            const QString naam = zoekZonderHoofdletters(gevonden, deel);
+            gevonden += naam.isNull() ? deel : naam;
+        }
+        if (i + 1 < delen.size())
+            gevonden += u'/';
+    }
+    return gevonden;
+}
+
+bool nsMateriaalPad::isGewoonBestand(const QString &volledigPad) {
+    // Only S_ISREG: QFileInfo reports a device, FIFO or socket as no file.
+    return !volledigPad.isEmpty() && QFileInfo(volledigPad).isFile();
+}
+
+bool nsMateriaalPad::bestaat(const QString &opgeslagen) {
+    return isGewoonBestand(opSchijf(opgeslagen));
+}
+
+qint64 nsMateriaalPad::grootteInKB(const QString &opgeslagen) {
+    const QString pad = opSchijf(opgeslagen);
+    return isGewoonBestand(pad) ? nsBestand::bestandsgrootteInKB(pad) : 0;
+}

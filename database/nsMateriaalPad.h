@@ -1,0 +1,25 @@
+// Stored media paths as the disk sees them: the media folder, '\' read as '/', case-blind lookup.
+#pragma once
+
+#include <QString>
+
+// A stored path comes from the tree (and from trees received from others, written on systems that
+// ignore case and use '\'). Everything that looks at a media file on disk goes through here.
+namespace nsMateriaalPad {
+// The media folder of the open tree with a trailing '/'; empty when none is set.
+QString materiaalmap();
+// The stored path with every '\' read as '/'.
+QString schoon(const QString &opgeslagen);
+// Lower case of the letters A to Z only, as paths and extensions compare.
+QString kleineLetters(const QString &tekst);
+// The media folder followed by the cleaned path. Each component that does not exist as written is
+// looked up without regard to case (the first in name order when several match); a component found
+// neither way stays as written.
+QString opSchijf(const QString &opgeslagen);
+// Whether the path names a regular file (a link to one counts): a folder, a device or a FIFO is no
+// media file, and reading one could hang.
+bool isGewoonBestand(const QString &volledigPad);
+// Existence and size in KiB (rounded up) of the stored path's file; a missing or irregular file: false, 0.
+bool bestaat(const QString &opgeslagen);
+qint64 grootteInKB(const QString &opgeslagen);
+} // namespace nsMateriaalPad
