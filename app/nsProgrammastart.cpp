@@ -12,6 +12,7 @@
 #include "foundation/ui/nsFundamentInstallatie.h"
 #include "foundation/ui/nsInstellingenHaak.h"
 #include "foundation/ui/nsVensterlaag.h"
+#include "gedcom/ui/nsGedcomVensters.h"
 #include "genealogy/nsGenealogieStart.h"
 #include "platform/EKwendelFout.h"
 #include "reports/nsRapportenStart.h"
@@ -33,6 +34,7 @@ bool nsProgrammastart::start() {
                                       // windows and its one-line description
     nsRapportenStart::installeer();   // reports: the internal report behind the overviews
     nsSettingsVensters::installeer(); // settings/ui: the screen size
+    nsGedcomVensters::installeer();   // gedcom/ui: the GEDCOM commands and the export dialog
 
     // 2. The settings. Windows take their fonts and places from them, so the question dialog comes
     // after them: what the settings report meanwhile is held and shown once it exists.
@@ -63,6 +65,7 @@ bool nsProgrammastart::start() {
 
 void nsProgrammastart::stop() {
     nsRapportenStart::verwijder();
+    nsGedcomVensters::verwijder();
     nsGenealogieStart::verwijder();
     nsDatabaseVensters::stop();
     nsInstellingenHaak::toonInstellingen = nullptr;

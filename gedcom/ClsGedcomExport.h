@@ -1,12 +1,17 @@
 // The GEDCOM writer's context: its output, its character set, the line writer and the dates.
 #pragma once
 
+#include "database/ClsPersoon.h"
 #include "dates/ClsDatum.h"
 
 #include <QByteArray>
 #include <QIODevice>
 #include <QString>
 #include <QStringView>
+
+#include <vector>
+
+class IVoortgang;
 
 class ClsGedcomExport {
 public:
@@ -55,6 +60,15 @@ public:
     void schrijfInzender();
 
     QString materiaalmap;
+
+    // --- What the export dialog hands the writer.
+    // The persons to export; the driver sorts them by id before it writes them.
+    std::vector<ClsPersoon> personen;
+    // How "[* ... *]" sections of stored texts are written: 0 left out, 1 without the marks, 2 with
+    // them (from ExportSecretText and ExportSecretTextWithoutMarks when made).
+    qint32 beveiligdeTekstModus = 0;
+    // The progress of the export (the dialog's bar); none in tests.
+    IVoortgang *voortgang = nullptr;
 
     // Hands the buffered bytes to the output; false when the output refused them.
     bool leegBuffer();
