@@ -8,6 +8,7 @@
 
 #include "database/ActieveDatabase.h"
 #include "database/ClsDatabase.h"
+#include "foundation/TFrmLog.h"
 #include "genealogy/IGedcomHoofdvenster.h"
 #include "support/TijdelijkeMap.h"
 
@@ -116,6 +117,22 @@ inline std::vector<std::pair<quint32, quint32>> personen(const ClsDatabase &db) 
     for (quint32 i = 0; i < db.personenlijst.aantal(); ++i)
         lijst.emplace_back(db.personenlijst[i]->record.id, db.personenlijst[i]->record.achternaam);
     return lijst;
+}
+
+// The lines of the program log file (closed first), without their time and version prefix.
+inline QStringList logregels(const QString &pad) {
+    TFrmLog::SluitLog();
+    QFile f(pad);
+    f.open(QIODevice::ReadOnly);
+    const QByteArray bytes = f.readAll().mid(2); // after the byte-order mark
+    QStringList regels =
+        QString::fromUtf16(reinterpret_cast<const char16_t *>(bytes.constData()), bytes.size() / 2)
+            .split(QStringLiteral("\r\n"));
+    regels.removeLast();
+    for (QString &r : regels)
+        if (const qsizetype pijl = r.indexOf(QStringLiteral("]  -> ")); pijl >= 0)
+            r = r.mid(pijl + 6);
+    return regels;
 }
 
 // Waits for the run's thread: its notifications and its end are served meanwhile.

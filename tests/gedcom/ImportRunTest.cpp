@@ -24,22 +24,6 @@
 using namespace nsImportRunProef;
 
 namespace {
-// The lines of the program log, without their time and version prefix.
-QStringList logregels(const QString &pad) {
-    TFrmLog::SluitLog();
-    QFile f(pad);
-    f.open(QIODevice::ReadOnly);
-    const QByteArray bytes = f.readAll().mid(2); // after the byte-order mark
-    const QString tekst =
-        QString::fromUtf16(reinterpret_cast<const char16_t *>(bytes.constData()), bytes.size() / 2);
-    QStringList regels = tekst.split(u"\r\n"_qs);
-    regels.removeLast();
-    for (QString &r : regels)
-        if (const qsizetype pijl = r.indexOf(u"]  -> "_qs); pijl >= 0)
-            r = r.mid(pijl + 6);
-    return regels;
-}
-
 QString fixture(const char *naam) {
     return QStringLiteral(KWENDEL_GEDCOM_FIXTURES "/") + QLatin1String(naam);
 }

@@ -31,20 +31,6 @@
 namespace ge = nsInstellingen::PreferencesGedcom;
 
 namespace {
-QStringList logregels(const QString &pad) {
-    TFrmLog::SluitLog();
-    QFile f(pad);
-    f.open(QIODevice::ReadOnly);
-    const QByteArray bytes = f.readAll().mid(2);
-    QStringList regels =
-        QString::fromUtf16(reinterpret_cast<const char16_t *>(bytes.constData()), bytes.size() / 2).split(u"\r\n"_qs);
-    regels.removeLast();
-    for (QString &r : regels)
-        if (const qsizetype pijl = r.indexOf(u"]  -> "_qs); pijl >= 0)
-            r = r.mid(pijl + 6);
-    return regels;
-}
-
 // The first shown top-level window of the class, or null.
 template <typename T> T *getoondVenster() {
     for (QWidget *w : QApplication::topLevelWidgets())
@@ -135,7 +121,7 @@ TEST_F(ExportDialoog, NaEenExportOfEenGeweigerdeOverschrijvingAlleenOK) {
             EXPECT_EQ(nsBestand::bestandsgrootte(pad), voor);
         else
             EXPECT_TRUE(QFileInfo::exists(pad));
-        const QStringList regels = logregels(boom.map.pad("programma.log"));
+        const QStringList regels = nsImportRunProef::logregels(boom.map.pad("programma.log"));
         const qsizetype start = regels.lastIndexOf(u"START GEDCOM-EXPORT"_qs);
         ASSERT_GT(start, 0);
         EXPECT_EQ(regels[start - 1], QString());
