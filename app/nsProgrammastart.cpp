@@ -13,7 +13,9 @@
 #include "foundation/ui/nsInstellingenHaak.h"
 #include "foundation/ui/nsVensterlaag.h"
 #include "gedcom/ui/nsGedcomVensters.h"
+#include "genealogy/kinship/nsVerwantschapStart.h"
 #include "genealogy/nsGenealogieStart.h"
+#include "mainwindow/nsHoofdvensterStart.h"
 #include "platform/EKwendelFout.h"
 #include "reports/nsRapportenStart.h"
 #include "settings/nsSettingsStart.h"
@@ -25,6 +27,7 @@
 bool nsProgrammastart::start() {
     QApplication::setApplicationName(QStringLiteral("Kwendel"));
     QApplication::setApplicationDisplayName(nsKwendel::programmatitel);
+    nsKwendel::programmaStartOp = true; // closing the main window asks nothing until the end
 
     // 1. What the settings need, lowest layer first; nothing here reads a setting.
     nsFundamentStart::installeer();               // foundation: editions, text order, instance, version text
@@ -32,6 +35,7 @@ bool nsProgrammastart::start() {
     nsDatumStart::installeer();                   // dates: the log's timestamp, the user's date separator
     nsGenealogieStart::installeer();  // genealogy: the person cells' source, the person for the tool
                                       // windows and its one-line description
+    nsVerwantschapStart::installeer(); // kinship: the relationship names of a person's kinship text
     nsRapportenStart::installeer();   // reports: the internal report behind the overviews
     nsSettingsVensters::installeer(); // settings/ui: the screen size
     nsGedcomVensters::installeer();   // gedcom/ui: the GEDCOM commands and the export dialog
@@ -59,13 +63,18 @@ bool nsProgrammastart::start() {
     nsInstellingenVenster::installeer(); // settings/ui: the settings dialog for the windows below it
     nsDatabaseVensters::start();         // database/ui: the saving and conversion windows, the version-7
                                          // conversion, the member-file aliases
+    nsHoofdvensterStart::installeer();   // mainwindow: the main window, its hooks below, the tool
+                                         // windows it owns
     meldingen.toonOpgevangen();
+    nsKwendel::programmaStartOp = false;
     return true;
 }
 
 void nsProgrammastart::stop() {
+    nsHoofdvensterStart::verwijder();
     nsRapportenStart::verwijder();
     nsGedcomVensters::verwijder();
+    nsVerwantschapStart::verwijder();
     nsGenealogieStart::verwijder();
     nsDatabaseVensters::stop();
     nsInstellingenHaak::toonInstellingen = nullptr;

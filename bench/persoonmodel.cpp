@@ -1,7 +1,8 @@
 // The current-person model on the generated trees of 100 000 persons: one load of a person with its
 // partner, parents, four siblings and four children; one load of a busy person in the deep tree
 // (3 partners, 12 children, 10 siblings, witnesses, 10 facts, 5 media); the ten person grids of
-// that person filled into a recording grid; one description and one kinship word.
+// that person filled into a recording grid; one description and one kinship word; one field set
+// by its tag on the busy person and the model loaded again.
 #include "Gezinsboom.h"
 
 #include "genealogy/ClsPersoonHoofdvenster.h"
@@ -154,6 +155,21 @@ void vulGridsDrukkePersoon(benchmark::State &state) {
     actieveDatabase.store(omgeving ? &omgeving->db : nullptr);
 }
 
+// One field of the busy person changed through its tag (the note, two texts in turn, so that every
+// round writes) and the model loaded again, as the main window does after an edit.
+void zetVeldEnHerlaad(benchmark::State &state) {
+    if (!openDiepeBoom(state))
+        return;
+    ClsPersoonHoofdvenster model(drukkePersoon, true);
+    const QString teksten[] = {QStringLiteral("Notitie een"), QStringLiteral("Notitie twee")};
+    std::size_t n = 0;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(model.zetVeldwaarde(QStringLiteral("_NOTE"), teksten[n++ % 2]));
+        model.laad(false);
+    }
+    actieveDatabase.store(omgeving ? &omgeving->db : nullptr);
+}
+
 void laadPersoon(benchmark::State &state) {
     if (!geefBoom(state))
         return;
@@ -187,6 +203,7 @@ void verwantschapsterm(benchmark::State &state) {
 BENCHMARK(laadPersoon)->Unit(benchmark::kMicrosecond);
 BENCHMARK(laadDrukkePersoon)->Unit(benchmark::kMicrosecond);
 BENCHMARK(vulGridsDrukkePersoon)->Unit(benchmark::kMicrosecond);
+BENCHMARK(zetVeldEnHerlaad)->Unit(benchmark::kMicrosecond);
 BENCHMARK(omschrijving)->Unit(benchmark::kMicrosecond);
 BENCHMARK(verwantschapsterm)->Unit(benchmark::kMicrosecond);
 

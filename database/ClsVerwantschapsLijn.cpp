@@ -1,23 +1,31 @@
-// The three accessors of a kinship line.
+// The accessors of the lines of relationship between two persons.
 #include "database/ClsVerwantschapsLijn.h"
 
 #include "foundation/ClsVertaaltabel.h"
 #include "platform/EKwendelFout.h"
 
-const ClsVerwantschapsLijnItem &ClsVerwantschapsLijn::item(qsizetype index) const {
-    if (items.empty())
+const ClsVerwantschapsLijnElement &ClsVerwantschapsLijn::element(qsizetype index) const {
+    if (lijnen.empty())
         throw EKwendelFout(ClsVertaaltabel::vertaal(QStringLiteral("Geen verwantschap tussen de personen."), true));
-    return items[size_t(index)];
+    return lijnen[size_t(index)];
 }
 
 quint64 ClsVerwantschapsLijn::kwartiernummerEerste(qsizetype index) const {
-    return item(index).kwartiernummerEerste;
+    return element(index).kincode.A;
 }
 
 quint64 ClsVerwantschapsLijn::kwartiernummerTweede(qsizetype index) const {
-    return item(index).kwartiernummerTweede;
+    return element(index).kincode.B;
 }
 
-quint32 ClsVerwantschapsLijn::afbeeldingsnummer(qsizetype index) const {
-    return item(index).afbeeldingsnummer;
+qint32 ClsVerwantschapsLijn::afbeeldingsnummer(qsizetype index) const {
+    return qint32(element(index).kincode.waarde);
+}
+
+quint32 ClsVerwantschapsLijn::voorouder(qsizetype index) const {
+    return element(index).voorouder;
+}
+
+QString ClsVerwantschapsLijn::kincodeAlsTekst(qsizetype index, bool volledigeVorm) const {
+    return element(index).kincode.alsTekst(volledigeVorm);
 }

@@ -36,6 +36,12 @@ extern qint32 aantalProgrammavensters;
 // Up while a window sets its controls from data: change and click handlers that test it do
 // nothing meanwhile. Main thread only.
 inline bool bezigMetVullen = false;
+// --- The main window's life flags, read by the dialogs. Main thread only.
+// Up from the program's start until the main window's start routine has ended: closing the main
+// window then asks nothing.
+inline bool programmaStartOp = false;
+// Up while the close procedure of the open tree runs, until the tree is torn down or another opens.
+inline bool bezigMetSluiten = false;
 // A run-time switch of the developer's test page, false at every start and never stored: while it
 // is on, cleaning up a tree file and checking and repairing it skip the check of the data-file
 // sizes that otherwise refuses a file that was not saved correctly last time.

@@ -10,8 +10,10 @@ namespace T = nsGedcomTag;
 
 namespace {
 // Walks the TYPE line and every following line at its level or deeper into the registration's
-// date and source; the rest is kept in the note as unsupported data.
-template <typename Record> void leesAangifte(ClsGedcom &gedcom, Record &record, quint32 &notitie) {
+// date, source and media (linked under the event code); the rest is kept in the note as
+// unsupported data.
+template <typename Record>
+void leesAangifte(ClsGedcom &gedcom, ClsPersoon &persoon, Record &record, quint32 &notitie, qint32 gebeurteniscode) {
     const quint32 typeNiveau = gedcom.regels[size_t(gedcom.volgendeRegelIndex)].niveau;
     bool type = true; // the first line is the TYPE line that named the registration
     while (size_t(gedcom.volgendeRegelIndex) < gedcom.regels.size() &&
@@ -34,8 +36,11 @@ template <typename Record> void leesAangifte(ClsGedcom &gedcom, Record &record, 
         case T::Sour:
             record.aangifteBron = gedcom.voegBronToe(record.aangifteBron, gedcom.leesBron(), QString());
             break;
+        case T::Obje:
+        case T::PrivateObje:
+            gedcom.verwerkGebeurtenisObje(persoon, gebeurteniscode, qint32(persoon.record.id), notitie);
+            break;
         default:
-            // Also OBJE and _OBJE: media of events are not imported yet.
             notitie = gedcom.meldNietOndersteund(T::Even, notitie);
             break;
         }
@@ -49,7 +54,7 @@ bool ClsGedcom::verwerkGeboorteaangifte(ClsPersoon &persoon, qint32) {
         return slaOnderdelenOver();
     ClsGeboorteRecord geboorte(persoon.record.id);
     db->leesGeboorte(persoon, geboorte);
-    leesAangifte(*this, geboorte, persoon.record.geboorteNotitie);
+    leesAangifte(*this, persoon, geboorte, persoon.record.geboorteNotitie, 589);
     db->schrijfGeboorte(geboorte);
     return true;
 }
@@ -60,7 +65,7 @@ bool ClsGedcom::verwerkOverlijdensaangifte(ClsPersoon &persoon, qint32) {
         return slaOnderdelenOver();
     ClsOverlijdenRecord overlijden(persoon.record.id);
     db->leesOverlijden(persoon, overlijden);
-    leesAangifte(*this, overlijden, persoon.record.overlijdensNotitie);
+    leesAangifte(*this, persoon, overlijden, persoon.record.overlijdensNotitie, 591);
     db->schrijfOverlijden(overlijden);
     return true;
 }

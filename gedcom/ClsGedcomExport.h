@@ -1,6 +1,9 @@
 // The GEDCOM writer's context: its output, its character set, the line writer and the dates.
 #pragma once
 
+#include "GedcomFamilie.h"
+
+#include "database/ActieveDatabase.h"
 #include "database/ClsPersoon.h"
 #include "dates/ClsDatum.h"
 
@@ -9,9 +12,16 @@
 #include <QString>
 #include <QStringView>
 
+#include <map>
+#include <set>
 #include <vector>
 
+class ClsBestandMetTekstrecords;
+class ClsDatabase;
 class IVoortgang;
+struct ClsMateriaalHoofdvenster;
+struct ClsRelatieRecord;
+struct ClsFeitRecord;
 
 class ClsGedcomExport {
 public:
@@ -58,17 +68,46 @@ public:
     static QString materiaalmapVoor(const QString &pad);
     void schrijfHeader();
     void schrijfInzender();
+    // The INDI records of `personen` (sorted by id first), then the FAM, SOUR and NOTE records they
+    // point to; the progress moves once per person, source and note.
+    void schrijfRecords();
 
     QString materiaalmap;
 
-    // --- What the export dialog hands the writer.
-    // The persons to export; the driver sorts them by id before it writes them.
+    // --- The records (the person writer, the family, source, note and media writers).
+    // The persons to export; sorted by id before the first is written (by the driver, or at the
+    // first look-up when a caller writes persons itself).
     std::vector<ClsPersoon> personen;
     // How "[* ... *]" sections of stored texts are written: 0 left out, 1 without the marks, 2 with
     // them (from ExportSecretText and ExportSecretTextWithoutMarks when made).
     qint32 beveiligdeTekstModus = 0;
+    // What the persons point to, collected while they are written and emptied by their writers.
+    std::set<quint32> bronnen;
+    std::map<quint32, GedcomFamilie> families;
+    std::map<quint32, QString> notities;
     // The progress of the export (the dialog's bar); none in tests.
     IVoortgang *voortgang = nullptr;
+
+    // The INDI record of the person, nothing when it may not be published; collects the families,
+    // sources and notes it points to.
+    void schrijfPersoon(ClsPersoon persoon);
+    void schrijfFamilies();
+    // The FAM record without its CHIL lines; false (nothing written) when both ids are 0.
+    bool schrijfFamilie(quint32 manId, quint32 vrouwId, quint32 relatieId, qint32 zekerheid);
+    void schrijfBronnen();
+    void schrijfNotities();
+    // One OBJE structure at level 1 for a media row of a person.
+    void schrijfMateriaal(const ClsMateriaalHoofdvenster &rij);
+    // The _OBJE lines of the owner's media of one event or fact.
+    void schrijfGebeurtenisMateriaal(quint32 eigenaarId, qint32 eigenaarSoort, qint32 gebeurtenis,
+                                     quint32 gebeurtenisId, bool partnerregel);
+    bool heeftOndertrouw(const ClsRelatieRecord &r) const;
+    bool heeftRelatiegebeurtenis(const ClsRelatieRecord &r) const;
+    bool heeftKerkelijkHuwelijk(const ClsRelatieRecord &r) const;
+    bool heeftScheiding(const ClsRelatieRecord &r) const;
+    // The stored path of a media file below the media folder when it stays inside it (relative,
+    // no "..", no drive letter); empty otherwise.
+    static QString veiligMateriaalpad(const QString &opgeslagen);
 
     // Hands the buffered bytes to the output; false when the output refused them.
     bool leegBuffer();
@@ -77,6 +116,42 @@ public:
 private:
     void schrijfBytes(const QByteArray &bytes);
     void schrijfEinde();
+
+    // The text of the id through the protected-text mode and the path macros; empty for none.
+    QString tekst(const ClsBestandMetTekstrecords &tabel, quint32 id) const;
+    void schrijfSorteerAls(qint32 niveau, const QString &tag, const ClsBestandMetTekstrecords &tabel,
+                           quint32 id);
+    // "2 PLAC" with its sort-as line, when the place is present.
+    void schrijfPlaats(quint32 plaatsId);
+    void schrijfBronverwijzing(quint32 bronId);
+    // The date, place and source lines of an event at level 2.
+    void schrijfDatumPlaatsBron(ClsDatum datum, quint32 plaatsId, quint32 bronId);
+    void schrijfNotitieverwijzing(qint32 niveau, quint32 notitieId);
+    void schrijfEigenGebeurtenisMateriaal(quint32 persoonId, qint32 gebeurtenis, quint32 gebeurtenisId);
+    // The steps of the INDI record, in file order.
+    void schrijfNaam(const ClsPersoonRecord &r);
+    void schrijfGeboorteEnDoop(const ClsPersoon &p);
+    void schrijfOverlijdenEnLijkbezorging(const ClsPersoon &p);
+    void schrijfFeiten(const ClsPersoonRecord &r);
+    void schrijfFeit(const ClsFeitRecord &f, quint32 persoonId);
+    void schrijfPersoonMateriaal(const ClsPersoonRecord &r);
+    void schrijfVlaggen(const ClsPersoonRecord &r);
+    void schrijfGetuigen(const ClsPersoonRecord &r);
+    void schrijfGezinnen(const ClsPersoonRecord &r);
+    void schrijfAanmaakEnWijziging(const ClsPersoonRecord &r);
+    // Whether the person with the id is among `personen` and may be published (decided once each).
+    bool inExport(quint32 id);
+    // The same: -1 when not among `personen`, else 0 or 1.
+    qint8 publicatie(quint32 id);
+    // `personen` in ascending id, the binary searches' order, with no decision made yet.
+    void sorteerPersonen();
+    // The first picture the owner's OBJE lines keep with ImageOne on; false when none.
+    bool kiesEnkelMateriaal(const std::vector<ClsMateriaalHoofdvenster> &rijen, quint32 &materiaalId) const;
+    void stapVoortgang();
+    static ClsDatabase &db() { return *actieveDatabase.load(); }
+
+    std::vector<qint8> m_publiceerbaar; // per position in `personen`: -1 not decided yet
+    qint32 m_positie = 0;
 
     QIODevice *m_uitvoer;
     QByteArray m_buffer;

@@ -3,6 +3,7 @@
 
 #include "database/ActieveDatabase.h"
 #include "database/ClsDatabase.h"
+#include "foundation/IVoortgang.h"
 #include "foundation/Vragen.h"
 #include "nsGedcomTekst.h"
 #include "platform/EKwendelFout.h"
@@ -14,13 +15,23 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <algorithm>
+#include <limits>
+
 namespace {
 // The tree stays in memory mode while it is read for the export, and gets its mode back on every exit.
 class ClsTijdelijkGeheugen {
 public:
     explicit ClsTijdelijkGeheugen(ClsDatabase *db) : m_db(db), m_vorige(db ? db->modus : 0) {
-        if (m_db)
+        if (!m_db)
+            return;
+        // A switch that fails half-way leaves no member file in memory mode either.
+        try {
             m_db->zetModus(geheugenModus, false);
+        } catch (...) {
+            m_db->zetModus(m_vorige, false);
+            throw;
+        }
     }
     ~ClsTijdelijkGeheugen() {
         if (m_db)
@@ -77,6 +88,7 @@ void ClsGedcomExport::exporteer(const QString &pad, qint32 voorkeuze) {
         ClsTijdelijkGeheugen geheugen(actieveDatabase.load());
         schrijfBom();
         schrijfHeader();
+        schrijfRecords();
         schrijfInzender();
         schrijfRegel(0, u"0 TRLR");
         leegBuffer();
@@ -86,4 +98,33 @@ void ClsGedcomExport::exporteer(const QString &pad, qint32 voorkeuze) {
         m_uitvoer = nullptr;
         toonFout(u"Kan GEDCOM-bestand niet schrijven: "_qs + doel + u"\r\n"_qs + e.bericht());
     }
+}
+
+void ClsGedcomExport::schrijfRecords() {
+    ClsDatabase *d = actieveDatabase.load();
+    if (!d)
+        return;
+    sorteerPersonen();
+    m_positie = 0;
+    const auto maximum = [&](qsizetype n) {
+        if (voortgang)
+            voortgang->zetMaximum(qint32(std::min<qsizetype>(n, std::numeric_limits<qint32>::max())));
+    };
+    // An estimate first: the notes, sources and links say how much more than the persons follows.
+    maximum(qsizetype(personen.size()) + d->notities.aantalRecords() + d->bronnen.aantalRecords() +
+            d->koppelingen.aantal());
+    for (const ClsPersoon &p : personen) {
+        schrijfPersoon(p);
+        stapVoortgang();
+    }
+    // The families bring their own sources and notes, so the count is taken after them (they do not
+    // move the bar themselves): the bar then never passes its maximum.
+    const qsizetype gezinnen = qsizetype(families.size());
+    schrijfFamilies();
+    const qsizetype eind = qsizetype(personen.size() + bronnen.size() + notities.size()) + gezinnen;
+    maximum(eind);
+    schrijfBronnen();
+    schrijfNotities();
+    if (voortgang)
+        voortgang->zetPositie(qint32(std::min<qsizetype>(eind, std::numeric_limits<qint32>::max())));
 }

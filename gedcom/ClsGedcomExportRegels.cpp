@@ -114,6 +114,8 @@ bool splitstPaar(QStringView t, qsizetype c) {
 ClsGedcomExport::ClsGedcomExport(QIODevice *uitvoer)
     : m_uitvoer(uitvoer), m_karakterset(nsInstellingen::PreferencesGedcom::CharacterSet),
       m_priveTags(nsInstellingen::PreferencesGedcom::ExportNonStandardTags) {
+    namespace G = nsInstellingen::PreferencesGedcom;
+    beveiligdeTekstModus = !G::ExportSecretText ? 0 : G::ExportSecretTextWithoutMarks ? 1 : 2;
     m_buffer.reserve(bufferGrootte + 1024);
 }
 

@@ -119,6 +119,7 @@ void ClsPersoonHoofdvenster::laad(bool levensloopWissen) {
     ClsDatabase &db = *actieveDatabase.load();
     Geladen n;
     n.persoon = db.geefPersoon(persoonId);
+    const ClsPersoonRecord ongefilterd = n.persoon.record;
     db.magPubliceren(n.persoon, true);
     const quint32 eigenId = n.persoon.recordId();
 
@@ -166,6 +167,7 @@ void ClsPersoonHoofdvenster::laad(bool levensloopWissen) {
     n.overlijdensgetuigen = db.geefGekoppeldePersonenBijRelatie(persoonId, kRolOverlijdensgetuige, 0);
     n.getuigeVan = db.geefGekoppeldePersonenMetRol(persoonId, kAlleGetuigeVanRollen);
     n.relaties = leesRelaties(db, persoonId, n.partners);
+    std::vector<bool> ingekort = ingekorteRelaties(db, n.partners, n.relaties);
     leesMatch(db, persoonId, n.match, n.recordMatchValueAdds, n.smartMatchValueAdds);
 
     // Every read succeeded: the new contents take the place of the old ones.
@@ -174,6 +176,7 @@ void ClsPersoonHoofdvenster::laad(bool levensloopWissen) {
         levensloop.clear();
     persoon = n.persoon;
     bewaardePersoon = persoon;
+    persoonVerborgen = !persoonRecordsGelijk(ongefilterd, persoon.record);
     geboorte = n.geboorte;
     overlijden = n.overlijden;
     materiaal = std::move(n.materiaal);
@@ -190,6 +193,7 @@ void ClsPersoonHoofdvenster::laad(bool levensloopWissen) {
     overlijdensgetuigen = std::move(n.overlijdensgetuigen);
     getuigeVan = std::move(n.getuigeVan);
     relaties = std::move(n.relaties);
+    relatieIngekort = std::move(ingekort);
     match = n.match;
     recordMatchValueAdds = std::move(n.recordMatchValueAdds);
     smartMatchValueAdds = std::move(n.smartMatchValueAdds);

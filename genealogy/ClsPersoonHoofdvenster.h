@@ -10,6 +10,7 @@
 #include "storage/ClsFeitRecord.h"
 #include "storage/ClsGeboorteRecord.h"
 #include "storage/ClsGroepRecord.h"
+#include "storage/Joinrecords.h"
 #include "storage/ClsMyHeritageMatchRecord.h"
 #include "storage/ClsMyHeritageValueAddRecord.h"
 #include "storage/ClsOverlijdenRecord.h"
@@ -90,6 +91,43 @@ public:
     std::vector<ClsMyHeritageValueAddRecord> smartMatchValueAdds;
     // The children-grid row the last load of the current model selected (-1 before any).
     qint32 geselecteerdeKinderenRij = -1;
+
+    // --- Fields, flags and kinds by their tags, and the media rows (ClsPersoonHoofdvensterVelden.cpp,
+    // ClsPersoonHoofdvensterEigenschappen.cpp, ClsPersoonHoofdvensterMateriaal.cpp). A tag is a
+    // template keyword name, also with one extra last character ("_BAPTDATE2"); an unknown tag gives
+    // an empty text, 0 or false. With `zetten` non-zero the value is stored and its record written at
+    // once (relation fields only with `zetten` exactly 1 and a partner selected); the result is what
+    // is stored afterwards. The zet... forms then take the working copy as the saved copy. A weight,
+    // length or _MHVLAD that is no whole number raises EKwendelFout before anything is stored.
+    QString veldwaarde(quint8 zetten, const QString &tag, const QString &waarde);
+    QString zetVeldwaarde(const QString &tag, const QString &waarde);
+    qint32 keuzewaarde(quint8 zetten, const QString &tag, qint32 waarde);
+    qint32 zetKeuzewaarde(const QString &tag, qint32 waarde);
+    bool eigenschap(quint8 zetten, const QString &tag, quint8 waarde);
+    bool zetEigenschap(const QString &tag, quint8 waarde);
+    // The row at the index, the selected row; legeMateriaalRij outside the list or without a selection.
+    ClsMateriaalHoofdvenster &geefMateriaalRij(qint32 index);
+    ClsMateriaalHoofdvenster &geselecteerdMateriaal();
+    // Selects the index clamped into the rows and returns it; without rows the old index, unchanged.
+    qint32 selecteerMateriaal(qint32 index);
+    // The media id of the selected row; 0 without one.
+    quint32 geselecteerdMateriaalId() const;
+    // Set by the load: the working copy is the publication test's hidden form of the person, and
+    // (parallel to `relaties`) the relation read lost fields because a partner is withheld. Writing
+    // either back would overwrite the full stored record, so the setters then store nothing.
+    bool persoonVerborgen = false;
+    std::vector<bool> relatieIngekort;
+
+private:
+    static std::vector<bool> ingekorteRelaties(ClsDatabase &db, const ClsPersoonKoppelingen &partners,
+                                               const std::vector<ClsRelatieMetGetuigen> &relaties);
+    bool relatieSchrijfbaar(quint8 zetten) const;
+    ClsMateriaalJoinRecord materiaalKoppeling(const ClsMateriaalHoofdvenster &rij, quint32 eigenaar) const;
+    const ClsMateriaalJoinRecord *opgeslagenKoppeling(const ClsMateriaalHoofdvenster &rij) const;
+    QString materiaalTitel(quint8 zetten, const QString &waarde);
+    bool eigenschapRelatie(quint8 zetten, qint32 id, quint8 waarde);
+    bool eigenschapMateriaal(quint8 zetten, quint8 waarde);
+    // --- end of the fields by tag
 
 private:
     // Selects the children-grid row of the selected partner's first child (current model only).

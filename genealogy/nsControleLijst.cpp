@@ -83,8 +83,22 @@ bool sluitUit(ClsDatabase &db, quint32 persoonId) {
     return true;
 }
 
-quint32 gekozen(const ClsControleMelding &melding) {
-    return melding.gekozenPersoon == 1 && melding.persoon2 != 0 ? melding.persoon2 : melding.persoon1;
+ClsAanwijzing aangewezen(const ClsControleMelding &melding, int regel) {
+    const bool dubbel = melding.tekst.contains(vertaalAlsString("Personen mogelijk gelijk"));
+    ClsAanwijzing a;
+    if (regel == 1 && melding.persoon2 != 0) {
+        a.persoon = melding.persoon2;
+        a.gekozen = 1;
+        a.andere = dubbel ? melding.persoon1 : 0;
+    } else {
+        a.persoon = melding.persoon1;
+        a.andere = dubbel ? melding.persoon2 : 0;
+    }
+    return a;
+}
+
+quint32 kopPersoon(const ClsControleMelding &melding, int regel) {
+    return regel == 0 ? melding.persoon1 : regel == 1 ? melding.persoon2 : 0;
 }
 
 } // namespace nsControleLijst

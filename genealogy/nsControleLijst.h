@@ -25,6 +25,16 @@ QString overzicht(ClsDatabase &db, const std::vector<ClsControleMelding> &meldin
 // refreshes the main window when it is the current person there. False when the person is unknown
 // or the write fails.
 bool sluitUit(ClsDatabase &db, quint32 persoonId);
-// The finding's person the user points at: the second for the second line of a pair, else the first.
-quint32 gekozen(const ClsControleMelding &melding);
+// What the pointer names on line `regel` (0 the first) of a finding's row: the second person on the
+// second line of a pair (then `gekozen` 1), the first anywhere else; for a possible duplicate also
+// the other person of the pair, to compare with.
+struct ClsAanwijzing {
+    quint32 persoon = 0;
+    qint32 gekozen = 0;
+    quint32 andere = 0;
+};
+ClsAanwijzing aangewezen(const ClsControleMelding &melding, int regel);
+// The header person of a line for the summary under the mouse: the first line the first person, the
+// second line the second, any other line none.
+quint32 kopPersoon(const ClsControleMelding &melding, int regel);
 } // namespace nsControleLijst

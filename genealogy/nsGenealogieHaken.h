@@ -4,6 +4,7 @@
 #include "database/ClsPersoon.h"
 #include "genealogy/IGedcomHoofdvenster.h"
 
+#include <QRect>
 #include <QString>
 #include <functional>
 #include <optional>
@@ -45,6 +46,22 @@ inline std::function<quint32()> huidigePersoon;
 // Shows an internal HTML report from its title, report kind and body. Not installed: the overview
 // button stays disabled.
 inline std::function<void(const QString &titel, qint32 soort, const QString &body)> toonInternRapport;
+
+// --- The current-person model's calls upward.
+// Whether the Shift key is held at this moment (a publish flag set with Shift goes to every media
+// link of the person). Not installed: Shift counts as not held.
+inline std::function<bool()> shiftIngedrukt;
+
+// --- The person summary and the hover over person grids.
+// The main window's outer rectangle (left, top, width, height), inside which summaries are kept.
+// Not installed: an empty rectangle, and a summary stays where it was asked.
+inline std::function<QRect()> hoofdvensterRechthoek;
+// The idle runs of the windows with persons start the tree's next queued online-match request
+// (nothing while the person-list window is active). Not installed: nothing.
+inline std::function<void()> startVolgendeMatchAanvraag;
+// Whether the relation dialog is on screen; a summary ignores double-clicks meanwhile. Not
+// installed: false.
+inline std::function<bool()> relatiedialoogZichtbaar;
 
 // --- The GEDCOM commands and dialogs, filled by the GEDCOM windows (nsGedcomVensters::installeer).
 // The main window's "Importeer GEDCOM...": the import dialog and the window's steps after it; the

@@ -150,6 +150,11 @@ void TThread::setOnTerminate(std::function<void()> handler) {
     m_bijEinde = std::move(handler);
 }
 
+std::function<void()> TThread::OnTerminate() {
+    std::lock_guard lock(m_mutex);
+    return m_bijEinde;
+}
+
 void TThread::setNaam(const QString &naam) {
     m_naam = naam;
     if (m_qthread && !m_gestart.load())

@@ -48,6 +48,8 @@ public:
     bool FreeOnTerminate() const { return m_vrijBijEinde; }
     // Runs on the main thread after Execute returned (also after a terminate), unless cleared.
     void setOnTerminate(std::function<void()> handler);
+    // The termination handler now set (a copy), empty when none.
+    std::function<void()> OnTerminate();
     // The thread's name for debuggers and the system's thread list; set it before Start.
     void setNaam(const QString &naam);
     QString naam() const { return m_naam; }

@@ -1,4 +1,5 @@
-// The check results window.
+// The check results window: the grid of findings, its place, the keys, the overview and the
+// exclusion.
 #include "genealogy/ui/TFrmControle.h"
 
 #include "genealogy/ClsControlePersonen.h"
@@ -6,22 +7,32 @@
 #include "genealogy/nsGenealogieHaken.h"
 
 #include "foundation/ClsVertaaltabel.h"
+#include "foundation/ui/ClsKwendelHelp.h"
+#include "platform/nsIdle.h"
+#include "platform/ui/ClsHtmlGrid.h"
+#include "platform/ui/Schermfuncties.h"
+#include "settings/nsVensterindeling.h"
 
+#include <QHeaderView>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QMenu>
+#include <QStatusBar>
 #include <QToolButton>
-
-#include <QListWidget>
 #include <QVBoxLayout>
+
+namespace {
+constexpr int kRijhoogte = 18;
+namespace Check = nsProgrammaSettings::Check;
+} // namespace
 
 TFrmControle::TFrmControle(QWidget *eigenaar) : ClsVensterbasis(eigenaar) {
     setObjectName(QStringLiteral("FrmControle"));
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(QStringLiteral("Controle"));
     zetVenstersoort(eVenstersoort::Controle);
-    setClientGrootte(600, 400);
-    List = new QListWidget(this);
-    List->setObjectName(QStringLiteral("List"));
+    ClsKwendelHelp::zetHelpContext(this, 11513200);
+    setClientGrootte(600, 600);
     auto *indeling = new QVBoxLayout(this);
     indeling->setContentsMargins(0, 0, 0, 0);
     ButInstelling = new QToolButton(this);
@@ -29,9 +40,26 @@ TFrmControle::TFrmControle(QWidget *eigenaar) : ClsVensterbasis(eigenaar) {
     ButInstelling->setToolTip(QStringLiteral("Overzicht..."));
     ButInstelling->setText(QStringLiteral("Overzicht..."));
     indeling->addWidget(ButInstelling);
-    indeling->addWidget(List);
+    List = new ClsHtmlGrid(this);
+    List->setObjectName(QStringLiteral("List"));
+    List->horizontalHeader()->hide();
+    List->setShowGrid(true);
+    List->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    List->setSelectionBehavior(QAbstractItemView::SelectRows);
     List->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    List->zetStandaardRijhoogte(kRijhoogte);
     List->installEventFilter(this);
+    indeling->addWidget(List, 1);
+    StatusBar1 = new QStatusBar(this);
+    StatusBar1->setObjectName(QStringLiteral("StatusBar1"));
+    StatusBar1->setSizeGripEnabled(false);
+    StatusPaneel0 = new QLabel(StatusBar1);
+    StatusPaneel0->setMinimumWidth(100);
+    StatusBar1->addWidget(StatusPaneel0);
+    auto *paneel1 = new QLabel(StatusBar1);
+    paneel1->setMinimumWidth(50);
+    StatusBar1->addWidget(paneel1);
+    indeling->addWidget(StatusBar1);
     popActie = new QMenu(this);
     popActie->setObjectName(QStringLiteral("popActie"));
     mitUitsluiten = popActie->addAction(QStringLiteral("Persoon uitsluiten van controle"));
@@ -43,37 +71,76 @@ TFrmControle::TFrmControle(QWidget *eigenaar) : ClsVensterbasis(eigenaar) {
     });
     connect(mitUitsluiten, &QAction::triggered, this, &TFrmControle::mitUitsluitenClick);
     connect(ButInstelling, &QToolButton::clicked, this, &TFrmControle::ButInstellingClick);
-    connect(List, &QListWidget::itemDoubleClicked, this, &TFrmControle::ListDblClick);
+    connect(List, &QAbstractItemView::doubleClicked, this, [this] { ListClickCell(); });
     opbouwGereed();
 }
 
 void TFrmControle::zetMeldingen(std::vector<ClsControleMelding> lijst) {
     m_meldingen = std::move(lijst);
-    List->clear();
-    for (const ClsControleMelding &m : m_meldingen) {
-        auto *item = new QListWidgetItem(QString(m.tekst).replace("\r\n", "\n").trimmed(), List);
-        item->setSizeHint(QSize(0, nsControleLijst::rijHoogte(m, 18)));
-    }
+    List->zetAfmetingen(1, int(m_meldingen.size()));
+    List->zetBron([this](int, int rij) {
+        return rij >= 0 && rij < int(m_meldingen.size()) ? nsControleLijst::rijHtml(m_meldingen[std::size_t(rij)])
+                                                         : QString();
+    });
+    for (int i = 0; i < int(m_meldingen.size()); ++i)
+        List->zetRijhoogte(i, nsControleLijst::rijHoogte(m_meldingen[std::size_t(i)], kRijhoogte));
+    StatusPaneel0->setText(QString::number(List->aantalRijen()));
+    FormResize();
     // Without a report to show it in there is no overview.
     ButInstelling->setEnabled(bool(nsGenealogieHaken::toonInternRapport));
 }
 
-quint32 TFrmControle::huidigePersoon() const {
-    const int rij = List->currentRow();
-    return rij >= 0 && rij < int(m_meldingen.size()) ? nsControleLijst::gekozen(m_meldingen[std::size_t(rij)]) : 0;
+void TFrmControle::FormShow() {
+    if (Check::ScreenHeight > 0 && Check::ScreenWidth > 0) {
+        move(Check::ScreenLeft, Check::ScreenTop);
+        setClientGrootte(Check::ScreenWidth, Check::ScreenHeight);
+    }
+    zetMinimaleGrootte(this);
+    FormResize();
+    neemIdleOver();
+    const QString achtervoegsel = nsGenealogieHaken::titelAchtervoegsel ? nsGenealogieHaken::titelAchtervoegsel() : QString();
+    setWindowTitle(vertaalAlsString(QStringLiteral("Controle")) + achtervoegsel);
+}
+
+void TFrmControle::FormActivate() {
+    neemIdleOver();
+}
+
+void TFrmControle::neemIdleOver() {
+    nsIdle::zetHandler([this](bool &) { IdleHandler(); }, this);
+}
+
+void TFrmControle::FormClose(eSluitActie &actie) {
+    Check::ScreenTop = y();
+    Check::ScreenLeft = x();
+    Check::ScreenWidth = width();
+    Check::ScreenHeight = height();
+    actie = eSluitActie::Verberg; // freed through WA_DeleteOnClose
+}
+
+void TFrmControle::FormResize() {
+    List->setColumnWidth(0, List->viewport()->width());
+    List->viewport()->update();
+}
+
+void TFrmControle::zetStandaardformaat() {
+    showNormal();
+    move(100, 100);
+    setClientGrootte(600, 600);
 }
 
 bool TFrmControle::eventFilter(QObject *object, QEvent *gebeurtenis) {
     // End, Home, Up and Down follow the current row in the main window; the page keys do not.
     if (object == List && gebeurtenis->type() == QEvent::KeyRelease) {
         const int toets = static_cast<QKeyEvent *>(gebeurtenis)->key();
-        const int rij = List->currentRow();
+        const int rij = List->currentIndex().row();
         if ((toets == Qt::Key_End || toets == Qt::Key_Home || toets == Qt::Key_Up || toets == Qt::Key_Down) &&
             rij >= 0 && rij < int(m_meldingen.size())) {
             ClsControleMelding &m = m_meldingen[std::size_t(rij)];
             m.gekozenPersoon = 0;
             if (m.persoon1 && nsGenealogieHaken::gaNaarPersoon)
                 nsGenealogieHaken::gaNaarPersoon(m.persoon1);
+            List->viewport()->update();
         }
     }
     return ClsVensterbasis::eventFilter(object, gebeurtenis);
@@ -81,13 +148,13 @@ bool TFrmControle::eventFilter(QObject *object, QEvent *gebeurtenis) {
 
 void TFrmControle::mitUitsluitenClick() {
     ClsDatabase *db = controleStamboom();
-    if (const quint32 p = huidigePersoon(); db && p)
+    if (const quint32 p = persoonOnderMuis(); db && p)
         nsControleLijst::sluitUit(*db, p);
 }
 
 void TFrmControle::popActiePopup() {
     ClsDatabase *db = controleStamboom();
-    if (const quint32 p = huidigePersoon(); db && p)
+    if (const quint32 p = persoonOnderMuis(); db && p)
         mitUitsluiten->setEnabled(!db->geefPersoon(p).record.heeftVlag(ePersoonVlag::UitsluitenControle));
 }
 
@@ -112,14 +179,4 @@ void TFrmControle::ButInstellingClick() {
     }
     const QString titel = vertaalAlsString("Controlelijst");
     nsGenealogieHaken::toonInternRapport(titel, 22, nsControleLijst::overzicht(*db, m_meldingen, rijen));
-}
-
-void TFrmControle::ListDblClick(QListWidgetItem *item) {
-    const int rij = List->row(item);
-    if (rij < 0 || rij >= int(m_meldingen.size()))
-        return;
-    const ClsControleMelding &m = m_meldingen[std::size_t(rij)];
-    const quint32 persoon = m.gekozenPersoon == 1 && m.persoon2 ? m.persoon2 : m.persoon1;
-    if (persoon && nsGenealogieHaken::gaNaarPersoon)
-        nsGenealogieHaken::gaNaarPersoon(persoon);
 }

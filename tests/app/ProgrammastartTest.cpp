@@ -19,12 +19,15 @@
 #include "foundation/ui/ClsVensterbasis.h"
 #include "foundation/ui/TFrmVensters.h"
 #include "foundation/ui/nsInstellingenHaak.h"
+#include "database/nsDatabaseHaken.h"
 #include "genealogy/nsGenealogieHaken.h"
+#include "mainwindow/TFrmPersoon.h"
 #include "platform/ClsFoutBestandssysteem.h"
 #include "settings/nsCfgImport.h"
 #include "settings/nsEigenschappen.h"
 #include "settings/nsInstellingen.h"
 #include "settings/nsProgrammaSettings.h"
+#include "windows/nsPrivacyvraag.h"
 #include "support/TijdelijkeMap.h"
 
 #include <QFile>
@@ -94,6 +97,14 @@ const std::vector<Haak> &haken() {
         {"gedcom/ui: the GEDCOM export dialog", [] { return bool(nsGenealogieHaken::toonGedcomExport); }},
         {"settings/ui: settings dialog for lower windows",
          [] { return bool(nsInstellingenHaak::toonInstellingen); }},
+        {"mainwindow: the main window", [] { return FrmPersoon != nullptr; }},
+        {"mainwindow: go to a person", [] { return bool(nsGenealogieHaken::gaNaarPersoon); }},
+        {"mainwindow: refresh the current person", [] { return bool(nsGenealogieHaken::vernieuwHoofdvenster); }},
+        {"mainwindow: the current person's id", [] { return bool(nsGenealogieHaken::huidigePersoon); }},
+        {"mainwindow: a deleted person leaves the histories",
+         [] { return bool(nsDatabaseHaken::verwijderUitGeschiedenis()); }},
+        {"windows/ui: privacy dialog owned by the main window",
+         [] { return IPrivacyDialoog::geinstalleerd() != nullptr; }},
         {"instances: this one counts", [] { return nsKwendel::telProgrammavensters() >= 1; }},
     };
     return lijst;

@@ -204,12 +204,14 @@ TEST(Persoon, VerwantschapDoorDeGeinstalleerdeNamen) {
     nsDatabaseHaken::zetVerwantschapsnaam({});
 }
 
-TEST(VerwantschapsLijn, ZonderItemsGeenVerwantschap) {
+TEST(VerwantschapsLijn, ZonderLijnenGeenVerwantschap) {
     ClsVerwantschapsLijn lijn;
     const std::function<void()> toegang[] = {
         [&] { lijn.kwartiernummerEerste(0); },
         [&] { lijn.kwartiernummerTweede(0); },
         [&] { lijn.afbeeldingsnummer(0); },
+        [&] { lijn.voorouder(0); },
+        [&] { lijn.kincodeAlsTekst(0, true); },
     };
     for (const auto &f : toegang) {
         try {
@@ -219,8 +221,10 @@ TEST(VerwantschapsLijn, ZonderItemsGeenVerwantschap) {
             EXPECT_EQ(fout.bericht(), "Geen verwantschap tussen de personen.");
         }
     }
-    lijn.items.push_back({12, 3, 4});
+    lijn.lijnen.push_back({{12, 3, 2, 0, 0}, 9});
     EXPECT_EQ(lijn.kwartiernummerEerste(0), 12u);
     EXPECT_EQ(lijn.kwartiernummerTweede(0), 3u);
-    EXPECT_EQ(lijn.afbeeldingsnummer(0), 4u);
+    EXPECT_EQ(lijn.afbeeldingsnummer(0), 2);
+    EXPECT_EQ(lijn.voorouder(0), 9u);
+    EXPECT_EQ(lijn.kincodeAlsTekst(0, false), "12.03");
 }

@@ -190,3 +190,37 @@ TEST(GedcomFamilies, NietGelezenRegelsGemeldEnBewaard) {
     for (const char16_t *deel : {u"Alleen moeder", u"Getuige: Piet", u"BIRT", u"XYZ waarde", u"_ONBEKEND iets"})
         EXPECT_TRUE(notitie.contains(QString::fromUtf16(deel))) << notitie.toStdString();
 }
+
+TEST(GedcomFamilies, KerkelijkHuwelijkEnSamenlevenUitProGen) {
+    for (const bool progen : {true, false}) {
+        ClsGedcomProef proef;
+        proef.gedcom->onbekendNaarNotitie = true;
+        proef.zetTekst((progen ? u"0 HEAD\n1 SOUR PRO-GEN\n2 VERS 3.2\n1 CHAR UTF-8\n"_qs : u"0 HEAD\n1 CHAR UTF-8\n"_qs) +
+                       personen +
+                       u"0 @F1@ FAM\n1 HUSB @I1@\n1 WIFE @I2@\n"
+                       u"1 ORDI\n2 DATE 5 MAY 1900\n2 DATE 6 MAY 1900\n2 PLAC Leiden\n2 SOUR Kerkboek\n2 NOTE In de kerk\n"
+                       u"2 WITN Jan\n2 _CHUR Pieterskerk\n2 _FOO x\n"
+                       u"1 _LIV\n2 DATE 1 JAN 1890\n2 PLAC Delft\n2 NOTE Zonder trouwen\n2 SOUR Register\n"
+                       u"0 TRLR\n"_qs);
+        proef.voerUit();
+        const ClsRelatieRecord r = relatie(proef);
+        ClsDatabase &db = proef.boom;
+        if (!progen) {
+            // Without the PRO-GEN header the two tags have no handler.
+            EXPECT_TRUE(r.kerkelijkDatum.isLeeg());
+            continue;
+        }
+        EXPECT_EQ(r.kerkelijkDatum.waarde(), datum(u"5 MAY 1900"));
+        EXPECT_EQ(db.plaatsen.geefTekst(r.kerkelijkPlaats), u"Leiden"_qs);
+        EXPECT_EQ(db.bronnen.geefTekst(r.kerkelijkBron), u"Kerkboek"_qs);
+        const QString verwacht = u"In de kerk\r\nKerkelijk objRelatie (getuige): Jan\r\n"
+                                 u"Kerkelijk objRelatie (kerk): Pieterskerk\r\n_FOO x\r\n"
+                                 u"Samenleven (datum): "_qs +
+                                 ClsDatum::vanWaarde(datum(u"1 JAN 1890")).alsTekst(eDatumStijl::Numeriek, false, true) +
+                                 u"\r\nSamenleven (plaats): Delft\r\nSamenleven (notitie): Zonder trouwen\r\n"
+                                 u"Samenleven (bron): Register"_qs;
+        EXPECT_EQ(db.notities.geefTekst(r.notitie), verwacht);
+        EXPECT_EQ(proef.ontvangen.fouten(), (QStringList{u"Onbekende tag _FOO op regel 20"_qs,
+                                                         u"20 GEDCOM-tag ORDI::_FOO wordt niet ondersteund"_qs}));
+    }
+}

@@ -49,7 +49,8 @@ inline QStringList fouten(const QByteArray &bestand) {
                 verwezen.insert(delen[d]);
         if (tag != u"CONC" && tag != u"CONT") {
             vorigNiveau = niveau;
-            vorigeHeeftWaarde = delen.size() > (isDefinitie ? 3 : 2);
+            // A NOTE record and a TEXT line may start their text on a CONC line.
+            vorigeHeeftWaarde = delen.size() > (isDefinitie ? 3 : 2) || tag == u"NOTE" || tag == u"TEXT";
         }
     }
     if (regels.isEmpty() || regels.first() != u"0 HEAD")

@@ -165,6 +165,8 @@ TEST(GedcomControle, VindtDeFouten) {
         {kop + "1 NOTE \xC3\r\n0 TRLR\r\n", 1},                         // broken UTF-8
         {kop + "0 @I1@ INDI\r\n", 1},                                   // no trailer
         {kop + "1 NOTE a@@b\r\n0 TRLR\r\n", 0},
+        {kop + "0 @N1@ NOTE\r\n1 CONC a\r\n0 @S1@ SOUR\r\n1 TEXT\r\n2 CONC b\r\n2 CONT c\r\n0 TRLR\r\n", 0},
+        {kop + "0 @S1@ SOUR\r\n1 TITL\r\n2 CONC b\r\n0 TRLR\r\n", 1},
     };
     for (const auto &[bytes, aantal] : gevallen)
         EXPECT_EQ(nsGedcomControle::fouten(bytes).size(), aantal) << bytes.toStdString();

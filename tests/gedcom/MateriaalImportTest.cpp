@@ -100,3 +100,48 @@ TEST(GedcomMateriaal, EenBestandBijGeboorteEnOverlijden) {
     EXPECT_EQ(l[0].gebeurteniscode, 73);
     EXPECT_EQ(l[0].gebeurtenisId, 1);
 }
+
+TEST(GedcomMateriaal, AangiftenKrijgenHunMateriaal) {
+    ClsGedcomProef proef;
+    proef.importeer(u"0 @I1@ INDI\n1 EVEN\n2 TYPE birth registration\n2 OBJE\n3 FILE geboorteakte.jpg\n"
+                    u"1 EVEN\n2 TYPE death registration\n2 _OBJE\n3 FILE overlijdensakte.jpg\n"_qs);
+    const std::vector<ClsMateriaalJoinRecord> l = koppelingenVan(proef, 1);
+    ASSERT_EQ(l.size(), 2u);
+    for (const ClsMateriaalJoinRecord &k : l) {
+        const bool geboorte = proef.boom.materiaalteksten.geefTekst(k.id2) == u"geboorteakte.jpg"_qs;
+        EXPECT_EQ(k.gebeurteniscode, geboorte ? 589 : 591);
+        EXPECT_EQ(k.gebeurtenisId, 1);
+        EXPECT_EQ(k.publiceren, 1);
+    }
+    EXPECT_TRUE(proef.ontvangen.fouten().isEmpty()) << proef.ontvangen.fouten().join(u"|"_qs).toStdString();
+}
+
+TEST(GedcomMateriaal, VolgordeGeenGetalEnSorteerAlsVanDeTitel) {
+    ClsGedcomProef proef;
+    proef.importeer(u"0 @I1@ INDI\n1 OBJE\n2 FILE a.jpg\n2 TITL Het portret\n2 _TITLAS Portret, het\n2 _ORDER x\n"
+                    u"1 OBJE\n2 FILE b.jpg\n2 TITL Tweede\n0 @I2@ INDI\n1 NAME Piet\n"_qs);
+    ClsDatabase &db = proef.boom;
+    const std::vector<ClsMateriaalJoinRecord> l = koppelingenVan(proef, 1);
+    ASSERT_EQ(l.size(), 2u);
+    // The order that is no number is reported and left at the line's place; the import goes on.
+    for (const ClsMateriaalJoinRecord &k : l)
+        EXPECT_EQ(k.volgorde, db.materiaalteksten.geefTekst(k.id2) == u"a.jpg"_qs ? 0 : 1);
+    EXPECT_TRUE(proef.ontvangen.fouten().contains(u"'x' is geen geldige integerwaarde op regel 8"_qs))
+        << proef.ontvangen.fouten().join(u"|"_qs).toStdString();
+    EXPECT_EQ(db.personenlijst.aantal(), 2u);
+    const quint32 titel = db.materiaallijst.zoekOpId(l[0].id2)->omschrijving;
+    const quint32 sorteerAls = db.materiaalteksten.geefSorteerAls(titel);
+    ASSERT_NE(sorteerAls, 0u);
+    EXPECT_EQ(db.materiaalteksten.geefTekst(sorteerAls), u"Portret, het"_qs);
+}
+
+TEST(GedcomMateriaal, HuwelijksmateriaalVoorEnNaHetType) {
+    // The OBJE takes the event code of the TYPE read so far: a civil one before, a church one after.
+    ClsGedcomProef proef;
+    proef.importeer(u"0 @I1@ INDI\n0 @I2@ INDI\n0 @F1@ FAM\n1 HUSB @I1@\n1 WIFE @I2@\n"
+                    u"1 MARR\n2 OBJE\n3 FILE voor.jpg\n2 TYPE religious\n2 OBJE\n3 FILE na.jpg\n"_qs);
+    const std::vector<ClsMateriaalJoinRecord> l = koppelingenVan(proef, 1);
+    ASSERT_EQ(l.size(), 2u);
+    for (const ClsMateriaalJoinRecord &k : l)
+        EXPECT_EQ(k.gebeurteniscode, proef.boom.materiaalteksten.geefTekst(k.id2) == u"voor.jpg"_qs ? 123 : 277);
+}

@@ -1,29 +1,4 @@
-// The person summary popup as the tool windows' hover routines see it.
+// The person summary under the mouse; declared below the check results window, which uses it too.
 #pragma once
 
-#include <QPoint>
-#include <QtGlobal>
-#include <atomic>
-
-class QWidget;
-
-// The summary window's layer installs the real popup; until then nothing shows under the mouse.
-class ISamenvattingBijMuis {
-public:
-    virtual ~ISamenvattingBijMuis() = default;
-    // The shared popup is on screen.
-    virtual bool isZichtbaar() const = 0;
-    // Its last showing was made with the show flag 0 (a showing the hover must leave alone).
-    virtual bool isVastGetoond() const = 0;
-    // Shows the person in the shared popup at the point (screen), show flag 1.
-    virtual void toon(quint32 persoon, const QPoint &plek) = 0;
-    // Opens a separate summary window for the person, owned by the given widget.
-    virtual void toonApart(quint32 persoon, const QPoint &plek, QWidget *eigenaar) = 0;
-    virtual void verberg() = 0;
-
-    static void installeer(ISamenvattingBijMuis *samenvatting) { s_samenvatting.store(samenvatting); }
-    static ISamenvattingBijMuis *geinstalleerd() { return s_samenvatting.load(); }
-
-private:
-    static inline std::atomic<ISamenvattingBijMuis *> s_samenvatting{nullptr};
-};
+#include "genealogy/ui/ISamenvattingBijMuis.h"

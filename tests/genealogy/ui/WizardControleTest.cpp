@@ -8,6 +8,7 @@
 
 #include "database/ActieveDatabase.h"
 #include "foundation/ClsGescripteVraagDialoog.h"
+#include "foundation/ui/ClsKwendelHelp.h"
 #include "settings/nsProgrammastatus.h"
 
 #include <QApplication>
@@ -18,6 +19,7 @@
 #include <QPushButton>
 #include <QSlider>
 #include <QStackedWidget>
+#include <QProgressBar>
 #include <gtest/gtest.h>
 
 namespace Check = nsProgrammaSettings::Check;
@@ -184,4 +186,52 @@ TEST_F(WizardControleTest, EenRunMetBevindingenLaatHetResultaatvensterOpen) {
     EXPECT_TRUE(venster->isVisible());
     EXPECT_TRUE(venster->testAttribute(Qt::WA_DeleteOnClose));
     venster->close();
+}
+
+TEST_F(WizardControleTest, F1NaarDeHulpVanDePaginaEnDeFocus) {
+    std::vector<qint32> contexten;
+    ClsVensterbasis::toonHelp = [&](QWidget *w) {
+        for (; w; w = w->parentWidget())
+            if (const qint32 c = ClsKwendelHelp::helpContext(w)) {
+                contexten.push_back(c);
+                return;
+            }
+        contexten.push_back(0);
+    };
+    Check::Age = true;
+    dlg.toonInstellingen();
+    dlg.show();
+    auto f1 = [&] {
+        QKeyEvent toets(QEvent::KeyPress, Qt::Key_F1, Qt::NoModifier);
+        QApplication::sendEvent(&dlg, &toets);
+    };
+    dlg.ChkGR->setFocus();
+    f1();
+    dlg.ButVolgende->click(); // the page "Actie"
+    ASSERT_EQ(dlg.PageControl->currentIndex(), 1);
+    dlg.EdtLeeftijd->setFocus();
+    f1();
+    dlg.ButOK->setFocus(); // outside the pages: the dialog's context, that of its page
+    ASSERT_EQ(dlg.focusWidget(), dlg.ButOK);
+    f1();
+    ClsVensterbasis::toonHelp = nullptr;
+    EXPECT_EQ(contexten, (std::vector<qint32>{11513000, 11513100, 11513100}));
+    dlg.hide();
+}
+
+TEST_F(WizardControleTest, AnnuleerTijdensDeRunOnderbreektZonderResultaatvenster) {
+    for (int i = 0; i < 5; ++i)
+        boom.persoon(ClsTestStamboom::Naam{"Piet", "Jansen", {}, {}}, [](ClsPersoonRecord &r) { r.geslacht = 2; });
+    dlg.toonInstellingen();
+    box("ChkGeslacht")->click();
+    dlg.ButVolgende->click();
+    // The click arrives while the run works on its first person.
+    QObject::connect(dlg.PB, &QProgressBar::valueChanged, &dlg, [this](int waarde) {
+        if (waarde == 1)
+            dlg.ButOK->click();
+    });
+    QApplication::processEvents();
+    EXPECT_TRUE(log.regels().contains("Controle personen: onderbroken door gebruiker")) << log.regels().join('|').toStdString();
+    for (QWidget *w : QApplication::topLevelWidgets())
+        EXPECT_EQ(qobject_cast<TFrmControle *>(w), nullptr);
 }

@@ -1,6 +1,7 @@
 // The calendar window: fill from the person list, the holiday tab following a row, refresh, layout.
 #include "windows/ui/TCmpKalender.h"
 #include "windows/ui/TFrmKalender.h"
+#include "support/ClsGescripteSamenvatting.h"
 #include "windows/ui/ISamenvattingBijMuis.h"
 #include "foundation/ui/ClsKwendelHelp.h"
 
@@ -129,26 +130,11 @@ TEST_F(KalenderVenster, EenVensterIndelingBlijftStandaardformaat) {
     delete eerste;
 }
 
-namespace {
-class GescripteSamenvatting : public ISamenvattingBijMuis {
-public:
-    bool zichtbaar = false;
-    std::vector<quint32> getoond, apart;
-    bool isZichtbaar() const override { return zichtbaar; }
-    bool isVastGetoond() const override { return false; }
-    void toon(quint32 persoon, const QPoint &) override {
-        getoond.push_back(persoon);
-        zichtbaar = true;
-    }
-    void toonApart(quint32 persoon, const QPoint &, QWidget *) override { apart.push_back(persoon); }
-    void verberg() override { zichtbaar = false; }
-};
-} // namespace
 
 TEST_F(KalenderVenster, CtrlBovenEenRijToontDeSamenvatting) {
     voegToe(1, ClsDatum::vanDagMaandJaar(1, 1, 1900));
     voegToe(2, ClsDatum::vanDagMaandJaar(2, 1, 1900));
-    GescripteSamenvatting samenvatting;
+    ClsGescripteSamenvatting samenvatting;
     ISamenvattingBijMuis::installeer(&samenvatting);
     TCmpKalender frame;
     frame.resize(500, 400);

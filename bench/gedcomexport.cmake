@@ -1,0 +1,1 @@
+kwendel_bench(gedcomexport LIBS kw_gedcom)

@@ -1,0 +1,1 @@
+kwendel_bench(hoofdvenster LIBS kw_mainwindow)

@@ -1,0 +1,1 @@
+kwendel_bench(samenvatting LIBS kw_windows_ui)

@@ -1,0 +1,1 @@
+kwendel_bench(verwantschap LIBS kw_genealogy_kinship)

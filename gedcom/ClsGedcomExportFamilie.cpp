@@ -1,0 +1,127 @@
+// The GEDCOM writer's FAM records: the partners, the events of their relation and the children.
+#include "ClsGedcomExport.h"
+
+#include "database/ClsDatabase.h"
+#include "settings/nsVoorkeurenScherm.h"
+
+namespace G = nsInstellingen::PreferencesGedcom;
+
+bool ClsGedcomExport::heeftOndertrouw(const ClsRelatieRecord &r) const {
+    return r.relatievorm() == 0 &&
+           (!r.ondertrouwDatum.isLeeg() || !tekst(db().plaatsen, r.ondertrouwPlaats).isEmpty() ||
+            !tekst(db().bronnen, r.ondertrouwBron).isEmpty());
+}
+
+bool ClsGedcomExport::heeftRelatiegebeurtenis(const ClsRelatieRecord &r) const {
+    return !r.relatieDatum.isLeeg() || !tekst(db().plaatsen, r.relatiePlaats).isEmpty() ||
+           !tekst(db().bronnen, r.relatieBron).isEmpty();
+}
+
+bool ClsGedcomExport::heeftKerkelijkHuwelijk(const ClsRelatieRecord &r) const {
+    return r.relatievorm() == 0 &&
+           (!r.kerkelijkDatum.isLeeg() || !tekst(db().plaatsen, r.kerkelijkPlaats).isEmpty() ||
+            !tekst(db().bronnen, r.kerkelijkBron).isEmpty());
+}
+
+bool ClsGedcomExport::heeftScheiding(const ClsRelatieRecord &r) const {
+    return r.scheidingstype() != 0 || !r.scheidingDatum.isLeeg() ||
+           !tekst(db().bronnen, r.scheidingBron).isEmpty() ||
+           !tekst(db().plaatsen, r.scheidingPlaats).isEmpty() ||
+           !tekst(db().redenenScheiding, r.scheidingReden).isEmpty();
+}
+
+void ClsGedcomExport::schrijfFamilies() {
+    for (const auto &[relatieId, f] : families) {
+        if (!schrijfFamilie(f.manId, f.vrouwId, relatieId, f.zekerheid))
+            continue;
+        for (const GedcomKind &k : f.kinderen) {
+            schrijfRegel(1, u"1 CHIL @I"_qs + QString::number(k.kindId) + u'@');
+            if (!m_priveTags)
+                continue;
+            if (k.zekerheidVader != 0)
+                schrijfRegel(2, u"2 _QUAYHUSB "_qs + QString::number(k.zekerheidVader));
+            if (k.zekerheidMoeder != 0)
+                schrijfRegel(2, u"2 _QUAYWIFE "_qs + QString::number(k.zekerheidMoeder));
+        }
+    }
+    families.clear();
+}
+
+bool ClsGedcomExport::schrijfFamilie(quint32 manId, quint32 vrouwId, quint32 relatieId, qint32 zekerheid) {
+    if (manId == 0 && vrouwId == 0)
+        return false;
+    schrijfRegel(0, u"0 @F"_qs + QString::number(relatieId) + u"@ FAM"_qs);
+    if (manId != 0)
+        schrijfRegel(1, u"1 HUSB @I"_qs + QString::number(manId) + u'@');
+    if (vrouwId != 0)
+        schrijfRegel(1, u"1 WIFE @I"_qs + QString::number(vrouwId) + u'@');
+    if (m_priveTags && zekerheid != 0)
+        schrijfRegel(2, u"2 _QUAY "_qs + QString::number(zekerheid));
+    if (manId == 0 || vrouwId == 0)
+        return true;
+    ClsRelatieRecord r;
+    db().leesRelatie(relatieId, r, true);
+    if (r.relatieId != relatieId)
+        return true;
+    const auto materiaal = [&](qint32 gebeurtenis) {
+        if (!m_priveTags)
+            return;
+        schrijfGebeurtenisMateriaal(manId, 1, gebeurtenis, relatieId, true);
+        schrijfGebeurtenisMateriaal(vrouwId, 1, gebeurtenis, relatieId, true);
+    };
+    const bool ondertrouw = heeftOndertrouw(r), burgerlijk = heeftRelatiegebeurtenis(r),
+               kerkelijk = heeftKerkelijkHuwelijk(r), scheiding = heeftScheiding(r);
+    enum { nergens, bijOndertrouw, bijBurgerlijk, bijKerkelijk, bijScheiding } notitie = nergens;
+    if (G::ExportNoteRelation && r.notitie != 0)
+        notitie = burgerlijk   ? bijBurgerlijk
+                  : kerkelijk  ? bijKerkelijk
+                  : ondertrouw ? bijOndertrouw
+                  : scheiding  ? bijScheiding
+                               : bijBurgerlijk;
+    const auto notitieregel = [&](int hier) {
+        if (notitie == hier)
+            schrijfNotitieverwijzing(2, r.notitie);
+    };
+    if (ondertrouw) {
+        schrijfRegel(1, u"1 MARL");
+        schrijfDatumPlaatsBron(r.ondertrouwDatum, r.ondertrouwPlaats, r.ondertrouwBron);
+        notitieregel(bijOndertrouw);
+        materiaal(130);
+    }
+    // A divorce alone still gets the civil MARR, so that the form of the relation is not lost.
+    if (burgerlijk || (!ondertrouw && !kerkelijk)) {
+        static const char16_t *const vormen[] = {u"2 TYPE civil",    u"2 TYPE registered",
+                                                 u"2 TYPE partners", u"2 TYPE unknown",
+                                                 u"2 TYPE none",     u"2 TYPE not given"};
+        schrijfRegel(1, u"1 MARR");
+        schrijfRegel(2, vormen[r.relatievorm() <= 5 ? r.relatievorm() : 0]);
+        schrijfDatumPlaatsBron(r.relatieDatum, r.relatiePlaats, r.relatieBron);
+        materiaal(123);
+        notitieregel(bijBurgerlijk);
+    }
+    if (kerkelijk) {
+        schrijfRegel(1, u"1 MARR");
+        schrijfRegel(2, u"2 TYPE religious");
+        schrijfDatumPlaatsBron(r.kerkelijkDatum, r.kerkelijkPlaats, r.kerkelijkBron);
+        notitieregel(bijKerkelijk);
+        materiaal(277);
+    }
+    if (scheiding) {
+        schrijfRegel(1, u"1 DIV");
+        schrijfDatum(2, r.scheidingDatum);
+        if (r.scheidingstype() == 1)
+            schrijfRegel(2, u"2 TYPE uitgesproken");
+        else if (r.scheidingstype() == 2)
+            schrijfRegel(2, u"2 TYPE geregistreerd");
+        schrijfPlaats(r.scheidingPlaats);
+        const QString reden = tekst(db().redenenScheiding, r.scheidingReden);
+        if (!reden.isEmpty()) {
+            schrijfWaarde(2, u"2 CAUS "_qs + reden, true);
+            schrijfSorteerAls(3, u"_CAUS"_qs, db().redenenScheiding, r.scheidingReden);
+        }
+        schrijfBronverwijzing(r.scheidingBron);
+        notitieregel(bijScheiding);
+        materiaal(278);
+    }
+    return true;
+}

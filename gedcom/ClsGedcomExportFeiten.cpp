@@ -1,0 +1,110 @@
+// The GEDCOM writer's facts of a person: one RESI, OCCU, RELI, EDUC, TITL, PROP, FACT or EVEN each.
+#include "ClsGedcomExport.h"
+
+#include "database/ClsDatabase.h"
+#include "settings/nsVoorkeurenScherm.h"
+
+namespace G = nsInstellingen::PreferencesGedcom;
+
+namespace {
+// How a kind is written: its switch, its table, its tag (null: FACT or EVEN), its fixed TYPE word
+// and the level and tag of its sort-as line.
+struct Feitvorm {
+    bool *schakelaar;
+    ClsBestandMetTekstrecords ClsDatabase::*tabel;
+    const char16_t *tag;
+    const char16_t *type;
+    const char16_t *sorteerTag;
+};
+
+const Feitvorm *vormVan(qint32 soort) {
+    static const Feitvorm vormen[] = {
+        {&G::ExportFactAddress, &ClsDatabase::straten, u"RESI", nullptr, u"_ADDR"},
+        {&G::ExportFactOccupation, &ClsDatabase::beroepen, u"OCCU", nullptr, u"_OCCU"},
+        {&G::ExportFactReligion, &ClsDatabase::religies, u"RELI", nullptr, u"_RELI"},
+        {&G::ExportFactAdditional, &ClsDatabase::categorieen, nullptr, nullptr, u"_EVEN"},
+        {&G::ExportFactFunction, &ClsDatabase::functies, nullptr, u"functie", u"_EVEN"},
+        {&G::ExportFactLordship, &ClsDatabase::heerlijkheden, u"PROP", u"heerlijkheid", u"_PROP"},
+        {&G::ExportFactDecoration, &ClsDatabase::onderscheidingen, nullptr, u"onderscheiding", u"_EVEN"},
+        {&G::ExportFactEducation, &ClsDatabase::opleidingen, u"EDUC", nullptr, u"_EDUC"},
+        {&G::ExportFactPredicate, &ClsDatabase::predikaten, nullptr, u"predikaat", u"_EVEN"},
+        {&G::ExportFactTitle, &ClsDatabase::titels, u"TITL", nullptr, u"_TITL"},
+        {&G::ExportFactMention, &ClsDatabase::vermeldingen, nullptr, u"vermelding", u"_EVEN"},
+    };
+    return soort >= 0 && soort < qint32(std::size(vormen)) ? &vormen[soort] : nullptr;
+}
+
+quint32 waardeId(const ClsFeitRecord &f) {
+    if (f.soort == nsFeitsoort::Beroep)
+        return f.beroep;
+    if (f.soort == nsFeitsoort::Religie)
+        return f.religie;
+    return f.waarde;
+}
+} // namespace
+
+void ClsGedcomExport::schrijfFeiten(const ClsPersoonRecord &r) {
+    std::vector<ClsFeitRecord> feiten;
+    db().leesFeiten(r.id, 1, feiten);
+    for (const ClsFeitRecord &f : feiten)
+        schrijfFeit(f, r.id);
+}
+
+void ClsGedcomExport::schrijfFeit(const ClsFeitRecord &f, quint32 persoonId) {
+    const Feitvorm *vorm = vormVan(f.soort);
+    if (!vorm || !*vorm->schakelaar)
+        return;
+    ClsDatabase &d = db();
+    const ClsBestandMetTekstrecords &tabel = d.*vorm->tabel;
+    const quint32 id = waardeId(f);
+    const QString waarde = tekst(tabel, id);
+    const auto sorteerAls = [&](qint32 niveau) {
+        if (!waarde.isEmpty())
+            schrijfSorteerAls(niveau, QString::fromUtf16(vorm->sorteerTag), tabel, id);
+    };
+    if (f.soort == nsFeitsoort::Adres) {
+        schrijfRegel(1, u"1 RESI ");
+        schrijfWaarde(2, u"2 ADDR "_qs + waarde, true);
+        const QString postcode = f.postcodeAlsTekst();
+        const QString stad = tekst(d.plaatsen, f.plaats);
+        if (!postcode.isEmpty()) {
+            schrijfWaarde(3, u"3 CONT "_qs + postcode + (stad.isEmpty() ? QString() : u' ' + stad), true);
+            sorteerAls(4);
+            schrijfWaarde(3, u"3 POST "_qs + postcode, true);
+        } else {
+            sorteerAls(3);
+        }
+        if (!stad.isEmpty()) {
+            schrijfWaarde(3, u"3 CITY "_qs + stad, true);
+            schrijfSorteerAls(4, u"_PLAC"_qs, d.plaatsen, f.plaats);
+        }
+        const QString land = tekst(d.landen, f.land);
+        if (!land.isEmpty()) {
+            schrijfWaarde(3, u"3 CTRY "_qs + land, true);
+            schrijfSorteerAls(4, u"_CTRY"_qs, d.landen, f.land);
+        }
+    } else if (f.soort == nsFeitsoort::Categorie) {
+        if (waarde.isEmpty())
+            return;
+        if (G::ExportAs551) {
+            schrijfWaarde(1, u"1 FACT "_qs + waarde, true);
+            sorteerAls(2);
+        } else {
+            schrijfRegel(1, u"1 EVEN");
+            schrijfWaarde(2, u"2 TYPE "_qs + waarde, true);
+            sorteerAls(3);
+        }
+    } else {
+        const QString tag = vorm->tag        ? QString::fromUtf16(vorm->tag)
+                            : G::ExportAs551 ? u"FACT"_qs
+                                             : u"EVEN"_qs;
+        schrijfWaarde(1, u"1 "_qs + tag + u' ' + waarde, true);
+        if (vorm->type)
+            schrijfRegel(2, u"2 TYPE "_qs + QString::fromUtf16(vorm->type));
+        sorteerAls(vorm->type ? 3 : 2);
+    }
+    schrijfNotitieverwijzing(2, f.notitie);
+    schrijfPeriode(2, ClsDatum::vanWaarde(f.begindatum), ClsDatum::vanWaarde(f.einddatum));
+    schrijfBronverwijzing(f.bron);
+    schrijfEigenGebeurtenisMateriaal(persoonId, 164, f.id);
+}

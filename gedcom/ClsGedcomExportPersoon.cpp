@@ -1,0 +1,222 @@
+// The GEDCOM writer's INDI record: its head, the name, and birth, baptism, death and disposal.
+#include "ClsGedcomExport.h"
+
+#include "database/ClsDatabase.h"
+#include "dates/ClsTijd.h"
+#include "settings/nsVoorkeurenScherm.h"
+
+#include <algorithm>
+
+namespace G = nsInstellingen::PreferencesGedcom;
+
+namespace {
+QString getal(qint64 n) {
+    return QString::number(n);
+}
+} // namespace
+
+void ClsGedcomExport::schrijfPersoon(ClsPersoon persoon) {
+    // A person of the export is judged once, also when others point to it.
+    const qint8 besluit = publicatie(persoon.recordId());
+    if (besluit == 0 || (besluit < 0 && !db().magPubliceren(persoon, false)))
+        return;
+    const ClsPersoonRecord &r = persoon.record;
+    schrijfRegel(0, u"0 @I"_qs + getal(r.id) + u"@ INDI"_qs);
+    schrijfWaarde(1, u"1 RIN "_qs + getal(r.id), true);
+    if (G::ExportCode) {
+        const QString code = tekst(db().codes, r.code);
+        if (!code.isEmpty()) {
+            schrijfWaarde(1, u"1 REFN "_qs + code, true);
+            schrijfSorteerAls(2, u"_REFN"_qs, db().codes, r.code);
+        }
+    }
+    schrijfNaam(r);
+    if (r.geslacht != 2)
+        schrijfRegel(1, r.geslacht == 1 ? u"1 SEX M" : u"1 SEX F");
+    schrijfGeboorteEnDoop(persoon);
+    schrijfOverlijdenEnLijkbezorging(persoon);
+    schrijfFeiten(r);
+    schrijfPersoonMateriaal(r);
+    schrijfVlaggen(r);
+    if (G::ExportNotePerson)
+        schrijfNotitieverwijzing(1, r.notitie);
+    schrijfGetuigen(r);
+    schrijfGezinnen(r);
+    schrijfAanmaakEnWijziging(r);
+}
+
+void ClsGedcomExport::schrijfNaam(const ClsPersoonRecord &r) {
+    ClsDatabase &d = db();
+    const QString voorvoegsel = tekst(d.tussenvoegsels, r.tussenvoegsel);
+    const bool verborgen = r.achternaam == achternaamNietPubliceren;
+    if (verborgen) {
+        schrijfWaarde(1, u"1 NAME /"_qs + nsInstellingen::PreferencesPrivacy::TextToPublish + u'/', true);
+    } else {
+        const QString achternaam = tekst(d.achternamen, r.achternaam);
+        const QString voornamen = tekst(d.voornamen, r.voornamen);
+        QString waarde = voornamen + u'/';
+        if (!voorvoegsel.isEmpty())
+            waarde += voorvoegsel + (voorvoegsel.endsWith(u'\'') ? u""_qs : u" "_qs);
+        waarde += achternaam + u'/';
+        schrijfWaarde(1, u"1 NAME "_qs + waarde, true);
+        if (!achternaam.isEmpty())
+            schrijfSorteerAls(2, u"_SURN"_qs, d.achternamen, r.achternaam);
+        if (!voornamen.isEmpty())
+            schrijfSorteerAls(2, u"_NAMEFIRS"_qs, d.voornamen, r.voornamen);
+    }
+    if (!voorvoegsel.isEmpty()) {
+        if (G::UseSpfx) {
+            schrijfWaarde(2, u"2 SPFX "_qs + voorvoegsel, true);
+            schrijfSorteerAls(3, u"_SPFX"_qs, d.tussenvoegsels, r.tussenvoegsel);
+        } else if (!verborgen) {
+            schrijfSorteerAls(2, u"_NAMEPREF"_qs, d.tussenvoegsels, r.tussenvoegsel);
+        }
+    }
+    const QString roepnaam = tekst(d.voornamen, r.roepnaam);
+    if (!roepnaam.isEmpty()) {
+        schrijfWaarde(2, u"2 NICK "_qs + roepnaam, true);
+        schrijfSorteerAls(3, u"_NICK"_qs, d.voornamen, r.roepnaam);
+    }
+}
+
+void ClsGedcomExport::schrijfGeboorteEnDoop(const ClsPersoon &p) {
+    ClsDatabase &d = db();
+    const ClsPersoonRecord &r = p.record;
+    ClsGeboorteRecord geboorte;
+    d.leesGeboorte(p, geboorte);
+    const QString tijd =
+        geboorte.geboorteTijd ? ClsTijd::vanWaarde(geboorte.geboorteTijd).alsTekst(1) : QString();
+    const bool heeftBron = !tekst(d.bronnen, geboorte.geboorteBron).isEmpty();
+    const bool heeftPlaats = !tekst(d.plaatsen, r.geboortePlaats).isEmpty();
+    const bool geboorteRegels = geboorte.gewicht != 0 || geboorte.lengte != 0 || geboorte.geboorteTijd != 0 ||
+                                !r.geboorteDatum.isLeeg() || r.isLevenloosGeboren() || heeftBron ||
+                                heeftPlaats;
+    const bool heeftDoop = !r.doopDatum.isLeeg() || !tekst(d.plaatsen, r.doopPlaats).isEmpty() ||
+                           !tekst(d.bronnen, geboorte.doopBron).isEmpty();
+    bool notitieBijDoop = false;
+    if (geboorteRegels) {
+        schrijfRegel(1, u"1 BIRT ");
+        if (r.isLevenloosGeboren())
+            schrijfRegel(2, u"2 TYPE stillborn");
+        schrijfDatum(2, r.geboorteDatum);
+        schrijfPlaats(r.geboortePlaats);
+        if (m_priveTags) {
+            if (geboorte.gewicht != 0)
+                schrijfWaarde(2, u"2 _WEIGHT "_qs + getal(geboorte.gewicht), true);
+            if (geboorte.lengte != 0)
+                schrijfWaarde(2, u"2 _LENGTH "_qs + getal(geboorte.lengte), true);
+            if (!tijd.isEmpty())
+                schrijfRegel(2, u"2 _KWENDEL_TIME "_qs + tijd);
+        }
+        schrijfBronverwijzing(geboorte.geboorteBron);
+        if (G::ExportNoteBirth)
+            schrijfNotitieverwijzing(2, r.geboorteNotitie);
+        schrijfEigenGebeurtenisMateriaal(r.id, 590, r.id);
+    } else if (!heeftDoop) {
+        if (G::ExportNoteBirth && !tekst(d.notities, r.geboorteNotitie).isEmpty()) {
+            schrijfRegel(1, u"1 BIRT ");
+            schrijfNotitieverwijzing(2, r.geboorteNotitie);
+            schrijfEigenGebeurtenisMateriaal(r.id, 590, r.id);
+        }
+    } else {
+        notitieBijDoop = true;
+    }
+    if (!r.aangifteGeboorteDatum.isLeeg() || !tekst(d.bronnen, geboorte.aangifteBron).isEmpty()) {
+        schrijfRegel(1, u"1 EVEN");
+        schrijfRegel(2, u"2 TYPE birth registration");
+        schrijfDatum(2, r.aangifteGeboorteDatum);
+        schrijfBronverwijzing(geboorte.aangifteBron);
+        schrijfEigenGebeurtenisMateriaal(r.id, 589, r.id);
+    }
+    if (heeftDoop) {
+        schrijfRegel(1, u"1 CHR ");
+        schrijfDatumPlaatsBron(r.doopDatum, r.doopPlaats, geboorte.doopBron);
+        if (notitieBijDoop && G::ExportNoteBirth)
+            schrijfNotitieverwijzing(2, r.geboorteNotitie);
+        schrijfEigenGebeurtenisMateriaal(r.id, 15, r.id);
+    }
+}
+
+void ClsGedcomExport::schrijfOverlijdenEnLijkbezorging(const ClsPersoon &p) {
+    ClsDatabase &d = db();
+    const ClsPersoonRecord &r = p.record;
+    ClsOverlijdenRecord overlijden;
+    d.leesOverlijden(p, overlijden);
+    const QString plaats = tekst(d.plaatsen, r.overlijdensPlaats);
+    const QString oorzaak = tekst(d.oorzakenOverlijden, overlijden.oorzaak);
+    const bool heeftBron = !tekst(d.bronnen, overlijden.overlijdensBron).isEmpty();
+    const bool heeftAangifteBron = !tekst(d.bronnen, overlijden.aangifteBron).isEmpty();
+    const bool heeftLijkbezorging = !r.begrafenisDatum.isLeeg() ||
+                                    !tekst(d.plaatsen, r.begrafenisPlaats).isEmpty() ||
+                                    !tekst(d.bronnen, overlijden.begrafenisBron).isEmpty();
+    // A death note with nothing of the death itself to stand under goes with the disposal.
+    const bool notitieBijLijkbezorging = heeftLijkbezorging && r.overlijdensDatum.isLeeg() &&
+                                         r.aangifteOverlijdenDatum.isLeeg() && plaats.isEmpty() &&
+                                         !heeftBron && oorzaak.isEmpty() && !heeftAangifteBron;
+    if (r.isOverleden()) {
+        bool kopGeschreven = false;
+        const auto kop = [&] {
+            if (!kopGeschreven)
+                schrijfRegel(1, u"1 DEAT ");
+            kopGeschreven = true;
+        };
+        if (!r.overlijdensDatum.isLeeg()) {
+            kop();
+            schrijfDatum(2, r.overlijdensDatum);
+        }
+        if (!plaats.isEmpty()) {
+            kop();
+            schrijfPlaats(r.overlijdensPlaats);
+        }
+        if (G::ExportNoteDeath && !notitieBijLijkbezorging &&
+            !tekst(d.notities, r.overlijdensNotitie).isEmpty()) {
+            kop();
+            schrijfNotitieverwijzing(2, r.overlijdensNotitie);
+        }
+        if (!oorzaak.isEmpty()) {
+            kop();
+            schrijfWaarde(2, u"2 CAUS "_qs + oorzaak, true);
+            schrijfSorteerAls(3, u"_CAUS"_qs, d.oorzakenOverlijden, overlijden.oorzaak);
+        }
+        const QString tijd = overlijden.overlijdensTijd
+                                 ? ClsTijd::vanWaarde(overlijden.overlijdensTijd).alsTekst(1)
+                                 : QString();
+        if (m_priveTags && !tijd.isEmpty()) {
+            kop();
+            schrijfRegel(2, u"2 _KWENDEL_TIME "_qs + tijd);
+        }
+        if (heeftBron) {
+            kop();
+            schrijfBronverwijzing(overlijden.overlijdensBron);
+        }
+        if (!kopGeschreven)
+            schrijfRegel(1, G::ExportAs551 ? u"1 DEAT Y" : u"1 DEAT ");
+        schrijfEigenGebeurtenisMateriaal(r.id, 73, r.id);
+        if (!r.aangifteOverlijdenDatum.isLeeg() || heeftAangifteBron) {
+            schrijfRegel(1, u"1 EVEN");
+            schrijfRegel(2, u"2 TYPE death registration");
+            schrijfDatum(2, r.aangifteOverlijdenDatum);
+            schrijfBronverwijzing(overlijden.aangifteBron);
+            schrijfEigenGebeurtenisMateriaal(r.id, 591, r.id);
+        }
+    }
+    if (!heeftLijkbezorging)
+        return;
+    // Kinds above 5 count as not known; without private tags the private kinds become an EVEN.
+    static const char16_t *const koppen[] = {u"1 CREM ",         u"1 BURI ",         u"1 _KWENDEL_TBS ",
+                                             u"1 _KWENDEL_VRM ", u"1 _KWENDEL_ONB ", u"1 _KWENDEL_RESO "};
+    static const char16_t *const woorden[] = {nullptr, nullptr,
+                                              u"2 TYPE ter beschikking aan de wetenschap gesteld",
+                                              u"2 TYPE vermist", u"2 TYPE onbekend"};
+    const int soort = r.lijkbezorging > 5 ? 4 : r.lijkbezorging;
+    if (soort >= 2 && soort <= 4 && !m_priveTags) {
+        schrijfRegel(1, u"1 EVEN");
+        schrijfRegel(2, woorden[soort]);
+    } else {
+        schrijfRegel(1, koppen[soort]);
+    }
+    schrijfDatumPlaatsBron(r.begrafenisDatum, r.begrafenisPlaats, overlijden.begrafenisBron);
+    if (notitieBijLijkbezorging && G::ExportNoteDeath)
+        schrijfNotitieverwijzing(2, r.overlijdensNotitie);
+    schrijfEigenGebeurtenisMateriaal(r.id, 592, r.id);
+}

@@ -1,0 +1,90 @@
+// The GEDCOM writer's shared lines: texts through the protected-text mode, sort-as lines, source and
+// note pointers, and the SOUR and NOTE records they lead to.
+#include "ClsGedcomExport.h"
+
+#include "database/ClsDatabase.h"
+#include "foundation/IVoortgang.h"
+#include "foundation/Shellfuncties.h"
+#include "settings/nsVoorkeurenScherm.h"
+
+namespace G = nsInstellingen::PreferencesGedcom;
+
+QString ClsGedcomExport::tekst(const ClsBestandMetTekstrecords &tabel, quint32 id) const {
+    if (id == 0)
+        return {};
+    return vervangPadMacros(tabel.geefTekst(id), beveiligdeTekstModus, false);
+}
+
+void ClsGedcomExport::schrijfSorteerAls(qint32 niveau, const QString &tag,
+                                        const ClsBestandMetTekstrecords &tabel, quint32 id) {
+    if (!m_priveTags || id == 0)
+        return;
+    const quint32 sorteerAls = tabel.geefSorteerAls(id);
+    if (sorteerAls == 0)
+        return;
+    // Filtered like every text, so that protected sections stay out of the file.
+    const QString waarde = tekst(tabel, sorteerAls);
+    if (!waarde.isEmpty())
+        schrijfWaarde(niveau, QString::number(niveau) + u' ' + tag + u"AS "_qs + waarde, true);
+}
+
+void ClsGedcomExport::schrijfPlaats(quint32 plaatsId) {
+    const QString plaats = tekst(db().plaatsen, plaatsId);
+    if (plaats.isEmpty())
+        return;
+    schrijfWaarde(2, u"2 PLAC "_qs + plaats, true);
+    schrijfSorteerAls(3, u"_PLAC"_qs, db().plaatsen, plaatsId);
+}
+
+void ClsGedcomExport::schrijfDatumPlaatsBron(ClsDatum datum, quint32 plaatsId, quint32 bronId) {
+    schrijfDatum(2, datum);
+    schrijfPlaats(plaatsId);
+    schrijfBronverwijzing(bronId);
+}
+
+void ClsGedcomExport::schrijfBronverwijzing(quint32 bronId) {
+    if (!G::ExportSource || bronId == 0 || tekst(db().bronnen, bronId).isEmpty())
+        return;
+    bronnen.insert(bronId);
+    schrijfRegel(2, u"2 SOUR @S"_qs + QString::number(bronId) + u'@');
+}
+
+void ClsGedcomExport::schrijfNotitieverwijzing(qint32 niveau, quint32 notitieId) {
+    if (notitieId == 0)
+        return;
+    const QString waarde = tekst(db().notities, notitieId);
+    if (waarde.isEmpty()) {
+        notities.erase(notitieId);
+        return;
+    }
+    notities[notitieId] = waarde;
+    schrijfRegel(niveau, QString::number(niveau) + u" NOTE @N"_qs + QString::number(notitieId) + u'@');
+}
+
+void ClsGedcomExport::schrijfBronnen() {
+    for (const quint32 id : bronnen) {
+        const QString waarde = tekst(db().bronnen, id);
+        if (G::ExportSource && !waarde.isEmpty()) {
+            schrijfRegel(0, u"0 @S"_qs + QString::number(id) + u"@ SOUR"_qs);
+            schrijfRegel(1, u"1 TEXT");
+            schrijfWaarde(1, u"2 CONC "_qs + waarde, true);
+        }
+        stapVoortgang();
+    }
+    bronnen.clear();
+}
+
+void ClsGedcomExport::schrijfNotities() {
+    for (const auto &[id, waarde] : notities) {
+        schrijfRegel(0, u"0 @N"_qs + QString::number(id) + u"@ NOTE"_qs);
+        schrijfWaarde(0, u"1 CONC "_qs + waarde, true);
+        stapVoortgang();
+    }
+    notities.clear();
+}
+
+void ClsGedcomExport::stapVoortgang() {
+    ++m_positie;
+    if (voortgang)
+        voortgang->zetPositie(m_positie);
+}

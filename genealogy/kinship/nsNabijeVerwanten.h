@@ -1,0 +1,17 @@
+// The near relatives the person display adds to a relatives collection outside the thread:
+// brothers and sisters by a parent's children, and descendants with their kinship words.
+#pragma once
+
+#include "genealogy/ClsVerwantenverzameling.h"
+
+#include <QString>
+
+// The children of the parent not yet collected, by biological links (`biologisch`) or by every
+// other kind, each labelled as a brother or sister after the prefix (or its link's label).
+void voegKinderenToeAanVerwanten(quint32 ouder, const QString &voorvoegsel, ClsVerwantenverzameling &verwanten,
+                                 bool biologisch);
+// The descendants of the person over every link kind, r generations deep, each with its link's
+// label and the kinship word of generation MaxMainScreen + 1 - r; a child already collected is
+// skipped with its descendants.
+void verzamelNakomelingen(quint32 persoon, const QString &voorvoegsel, ClsVerwantenverzameling &verwanten,
+                          qint32 r);

@@ -1,0 +1,24 @@
+// The display of the current person in the main window: its build, its menu state and the
+// remembering of an entered field. The person window implements it; without one the main window
+// makes none of these calls.
+#pragma once
+
+#include <QtGlobal>
+
+class QObject;
+
+class IPersoonWeergave {
+public:
+    virtual ~IPersoonWeergave() = default;
+    // Builds the whole display for the current-person model; the build flag is up while it runs.
+    virtual void bouwVensterOp(bool herberekenVerwanten, qint32 wachtrijCode, bool zoekInLijst) = 0;
+    // Enables, disables, shows or hides the menu items, actions, panels and tabs by the state.
+    virtual void werkMenuStatusBij() = 0;
+    // Fits the grid columns and records the layout in the settings.
+    virtual void werkIndelingBij() = 0;
+    // OnEnter of every field control: remembers the control's name and value in the main window
+    // (TFrmPersoon::onthoudenVeld) and clears its nothing-to-store flag. The control may be null.
+    virtual void VeldEnter(QObject *besturing) = 0;
+    // Makes the row the current row of the facts grid.
+    virtual void kiesFeitenrij(qint32 rij) = 0;
+};

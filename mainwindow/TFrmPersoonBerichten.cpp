@@ -1,0 +1,48 @@
+// What the main window does on the messages of its platform: the end of the session, a tree file
+// that disappeared, the end of a resize, and the idle handler.
+#include "mainwindow/TFrmPersoon.h"
+
+#include "database/ClsDatabase.h"
+#include "foundation/ClsVertaaltabel.h"
+#include "foundation/Vragen.h"
+#include "foundation/nsKwendel.h"
+#include "foundation/ui/TFrmVensters.h"
+
+#include <QDir>
+
+void TFrmPersoon::sessieEinde() {
+    programmaSluit = true;
+    close();
+}
+
+void TFrmPersoon::controleerStamboombestand() {
+    if (!m_stamboom || !m_stamboom->isOpen || !m_stamboom->stamboombestandOntbreekt())
+        return;
+    // Tearing a changed tree down would delete the working folder that holds its only copy: it
+    // stays open, and "Opslaan" writes the tree file again.
+    if (m_stamboom->isGewijzigd() && QDir(m_stamboom->werkmap).exists()) {
+        if (!m_verdwenenGemeld) {
+            m_verdwenenGemeld = true;
+            toonFout(vertaalAlsString(QStringLiteral("Het stamboombestand bestaat niet meer")) + QStringLiteral(": ") +
+                     m_stamboom->stamboompad + QStringLiteral("\r\n") +
+                     vertaalAlsString(QStringLiteral("Kies Opslaan om de wijzigingen opnieuw in het bestand te bewaren.")));
+        }
+        return;
+    }
+    sluitStamboom(false);
+}
+
+void TFrmPersoon::SplitLeftRightMoved() {
+    if (nsKwendel::programmaStartOp)
+        return;
+    // The minimum heights of the event panels follow their thumbnail strips, which come with the
+    // editor tabs; the layout is recorded through the display.
+    if (m_weergave)
+        m_weergave->werkIndelingBij();
+}
+
+void TFrmPersoon::DoIdle(bool &klaar) {
+    // The update dialog, the help window's place, the online matching and the hover popups each
+    // join here with the layer that brings them.
+    (void)klaar;
+}

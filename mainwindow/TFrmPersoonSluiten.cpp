@@ -1,0 +1,69 @@
+// Saving and closing the open tree in the main window: "Opslaan", the close procedure, the tear-down
+// and "Sluiten".
+#include "mainwindow/TFrmPersoon.h"
+
+#include "mainwindow/core/nsRecenteBestanden.h"
+
+#include "database/ActieveDatabase.h"
+#include "database/ClsDatabase.h"
+#include "foundation/nsKwendel.h"
+#include "genealogy/ClsPersoonHoofdvenster.h"
+#include "platform/nsIdle.h"
+#include "settings/nsProgrammastatus.h"
+
+#include <QMenu>
+#include <QTabBar>
+
+bool TFrmPersoon::bewaarStamboom() {
+    if (!m_stamboom || !m_stamboom->isOpen)
+        return false;
+    return m_sluitprocedure.bewaarStamboom(*m_stamboom);
+}
+
+void TFrmPersoon::MitOpslaanClick() {
+    bewaarStamboom();
+    if (m_weergave)
+        m_weergave->werkMenuStatusBij();
+}
+
+qint32 TFrmPersoon::vraagOpslaanBijSluiten(bool metAnnuleren) {
+    if (!m_stamboom || !m_stamboom->isOpen)
+        return 1;
+    return m_sluitprocedure.vraagOpslaanBijSluiten(*m_stamboom, metAnnuleren);
+}
+
+void TFrmPersoon::sluitStamboom(bool stil) {
+    auto *bladwijzers = findChild<QTabBar *>(QStringLiteral("pagTabPersoon"));
+    while (bladwijzers->count() > 0)
+        bladwijzers->removeTab(0);
+    bladwijzers->hide();
+    if (auto *referentie = findChild<QMenu *>(QStringLiteral("pupReferentie")))
+        referentie->clear();
+    geschiedenis.leeg();
+    wisInvoervelden();
+
+    const bool wasIngeschakeld = isEnabled();
+    setEnabled(false);
+    actieveDatabase.store(nullptr);
+    m_stamboom.reset(); // closes the tree and removes its working folder
+    setEnabled(wasIngeschakeld);
+
+    nsKwendel::openVensters.leeg();
+    delete huidigPersoonModel;
+    huidigPersoonModel = nullptr;
+    toonPersoonweergave(false);
+    nsIdle::wisHandler();
+    zetGeenStamboomTitel();
+    nsKwendel::bezigMetSluiten = false;
+    if (!stil && m_weergave)
+        m_weergave->werkMenuStatusBij();
+}
+
+void TFrmPersoon::menuBestandSluitenClick() {
+    if (m_stamboom && m_stamboom->isOpen) {
+        if (vraagOpslaanBijSluiten(true) == 0)
+            return;
+        sluitStamboom(false);
+    }
+    nsRecenteBestanden::zetRecentDirect(QString());
+}

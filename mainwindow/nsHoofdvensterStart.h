@@ -1,0 +1,13 @@
+// The main window's part of the program start: it makes the window and fills the hooks that the
+// lower layers leave for it.
+#pragma once
+
+class TFrmPersoon;
+
+namespace nsHoofdvensterStart {
+// Makes the one main window (FrmPersoon) when there is none, installs its operations in the hooks
+// of the database and genealogy layers and the tool windows' installation that needs it as owner.
+TFrmPersoon *installeer();
+// Empties the hooks and deletes the window.
+void verwijder();
+} // namespace nsHoofdvensterStart
