@@ -102,6 +102,7 @@ TEST(ExportModus, BeveiligdeTekstUitDeInstellingen) {
 
 TEST_F(ExportDialoog, NaEenExportOfEenGeweigerdeOverschrijvingAlleenOK) {
     const QString pad = boom.map.pad("Uit.ged");
+    personen.push_back(boom.db.geefPersoon(boom.persoon(u"Jan"_qs, u"Jansen"_qs)));
     for (const bool bestaat : {false, true}) {
         TFrmLog::OpenLog(boom.map.pad("programma.log"));
         if (bestaat)
@@ -119,8 +120,11 @@ TEST_F(ExportDialoog, NaEenExportOfEenGeweigerdeOverschrijvingAlleenOK) {
         EXPECT_FALSE(dialoog.Bar->isVisible());
         if (bestaat)
             EXPECT_EQ(nsBestand::bestandsgrootte(pad), voor);
-        else
-            EXPECT_TRUE(QFileInfo::exists(pad));
+        else {
+            QFile f(pad);
+            ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+            EXPECT_TRUE(f.readAll().contains(" INDI\r\n")); // the dialog's persons were written
+        }
         const QStringList regels = nsImportRunProef::logregels(boom.map.pad("programma.log"));
         const qsizetype start = regels.lastIndexOf(u"START GEDCOM-EXPORT"_qs);
         ASSERT_GT(start, 0);
