@@ -383,3 +383,21 @@ TEST_F(ImportRun, DeOpenBoomNaAfbrekenOfFoutZoalsHijWas) {
     }
     nsInstellingen::PreferencesUser::Name.clear();
 }
+
+TEST_F(ImportRun, EenNieuweBoomMetCtrlBlijftInDirecteModus) {
+    const QString gedcom = schrijfGedcom(map.pad("Jansen.ged"), 2);
+    std::vector<qint32> modi;
+    venster.bijFase = [&](const QString &) {
+        if (ClsDatabase *db = actieveDatabase.load())
+            modi.push_back(db->modus);
+    };
+    maakRun();
+    auto k = nieuw(gedcom, map.pad("Direct"));
+    k.ctrl = true;
+    ASSERT_TRUE(voerUit(k));
+    ASSERT_FALSE(modi.empty());
+    for (qint32 m : modi)
+        EXPECT_EQ(m, directeModus);
+    ASSERT_TRUE(hoofdvenster.boom);
+    EXPECT_EQ(hoofdvenster.boom->personenlijst.aantal(), 2u);
+}
