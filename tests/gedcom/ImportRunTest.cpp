@@ -401,3 +401,14 @@ TEST_F(ImportRun, EenNieuweBoomMetCtrlBlijftInDirecteModus) {
     ASSERT_TRUE(hoofdvenster.boom);
     EXPECT_EQ(hoofdvenster.boom->personenlijst.aantal(), 2u);
 }
+
+TEST_F(ImportRun, EenLeegBestandEindigtZonderBoomTeBreken) {
+    QFile leeg(map.pad("Leeg.ged"));
+    ASSERT_TRUE(leeg.open(QIODevice::WriteOnly));
+    leeg.close();
+    maakRun();
+    ASSERT_TRUE(voerUit(nieuw(map.pad("Leeg.ged"), map.pad("Leeg"))));
+    EXPECT_TRUE(run->isBeeindigd());
+    EXPECT_EQ(venster.oproepen.last(), u"einde"_qs);
+    EXPECT_FALSE(venster.regels.empty());
+}
