@@ -12,6 +12,7 @@
 #include "foundation/ui/nsFundamentInstallatie.h"
 #include "foundation/ui/nsInstellingenHaak.h"
 #include "foundation/ui/nsVensterlaag.h"
+#include "gedcom/ui/nsGedcomVensters.h"
 #include "genealogy/kinship/nsVerwantschapStart.h"
 #include "genealogy/nsGenealogieStart.h"
 #include "mainwindow/nsHoofdvensterStart.h"
@@ -38,6 +39,7 @@ bool nsProgrammastart::start() {
     nsVerwantschapStart::installeer(); // kinship: the relationship names of a person's kinship text
     nsRapportenStart::installeer();   // reports: the internal report behind the overviews
     nsSettingsVensters::installeer(); // settings/ui: the screen size
+    nsGedcomVensters::installeer();   // gedcom/ui: the GEDCOM commands and the export dialog
 
     // 2. The settings. Windows take their fonts and places from them, so the question dialog comes
     // after them: what the settings report meanwhile is held and shown once it exists.
@@ -74,6 +76,7 @@ void nsProgrammastart::stop() {
     nsHoofdvensterStart::verwijder();
     nsKoppelVensters::verwijder();
     nsRapportenStart::verwijder();
+    nsGedcomVensters::verwijder();
     nsVerwantschapStart::verwijder();
     nsGenealogieStart::verwijder();
     nsDatabaseVensters::stop();

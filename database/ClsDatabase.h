@@ -112,6 +112,13 @@ public:
     // Whether nine data files are as long as their header and counted slots; logs every one that is not.
     bool controleerBestandsgroottes();
 
+    // --- Reloading the member files (ClsDatabaseHerladen.cpp), for a bulk change that is undone by
+    // putting copies of the files back: close them all, replace the files, then reopen them and
+    // fill the lists again. The lock stays held throughout. False (with the error box) when
+    // reopening failed.
+    void sluitDeelbestanden();
+    bool heropenDeelbestanden();
+
     // --- In-memory lists. The comparator orders the list; without one it stays in slot order.
     bool vulMateriaallijst(ClsBestandMetDatarecords<ClsMateriaalRecord> &bestand,
                            ClsGenericList<ClsMateriaalRecord> &lijst,

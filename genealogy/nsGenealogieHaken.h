@@ -2,11 +2,15 @@
 #pragma once
 
 #include "database/ClsPersoon.h"
+#include "genealogy/IGedcomHoofdvenster.h"
 
 #include <QRect>
 #include <QString>
 #include <functional>
 #include <optional>
+#include <vector>
+
+class QObject;
 
 // The person operations and the main window come with their own layers; they fill these at the
 // program start. Until then each answers as noted, which is also where the logic tests start.
@@ -75,5 +79,26 @@ inline std::function<void(quint32 id)> toonMatchesInBrowser;
 // Whether the main window is opening a tree at this moment (the relationship window leaves its
 // layout alone meanwhile). Not installed: no tree is opening.
 inline std::function<bool()> bezigMetOpenen;
+
+// --- The GEDCOM commands and dialogs, filled by the GEDCOM windows (nsGedcomVensters::installeer).
+// The main window's "Importeer GEDCOM...": the import dialog and the window's steps after it; the
+// full path of the tree open afterwards, empty when cancelled or when no tree is open. Not
+// installed: "".
+inline std::function<QString(IGedcomHoofdvenster &hoofdvenster)> importeerGedcom;
+// The main window's "GEDCOM...", with the modifier keys held at the command: with Shift and not
+// Ctrl the settings dialog on its output page first (Annuleer stops), then toonGedcomExport with the
+// open tree's persons. Not installed: nothing.
+inline std::function<void(IGedcomHoofdvenster &hoofdvenster, bool shift, bool ctrl)> exporteerGedcom;
+// The export dialog for the persons, owned by the window (a QWidget): the privacy question first
+// (Annuleer stops), the calling thread's privacy mode 2 after the dialog. The groups window and the
+// main window's command both come here. Not installed: nothing.
+inline std::function<void(QObject *eigenaar, const std::vector<ClsPersoon> &personen)> toonGedcomExport;
+// The main window applies settings changed through the export dialog's settings button, given the
+// settings profile active before and whether the report browser's compatibility setting changed;
+// the main window installs it. Not installed: nothing.
+inline std::function<void(const QString &profielVoor, bool ieCompatibiliteitGewijzigd)> pasInstellingenToe;
+// The main window's menu of settings profiles, popped up at the screen position; the main window
+// installs it. Not installed: nothing.
+inline std::function<void(qint32 x, qint32 y)> toonProfielmenu;
 
 } // namespace nsGenealogieHaken

@@ -1,0 +1,1 @@
+kwendel_bench(gedcomimportrun LIBS kw_gedcom)

@@ -1,0 +1,143 @@
+// The import run without windows on the generator's file into a new tree: from Import to the end
+// handler's return, the longest gap between progress reports, the time an abort takes to take
+// effect and the process's peak memory.
+#include "database/ActieveDatabase.h"
+#include "database/ClsDatabase.h"
+#include "foundation/ClsGescripteVraagDialoog.h"
+#include "gedcom/ClsGedcom.h"
+#include "gedcom/ClsGedcomImport.h"
+#include "gedcom/IGedcomImportVenster.h"
+
+#include "tests/support/GedcomGenerator.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QTemporaryDir>
+#include <benchmark/benchmark.h>
+#include <sys/resource.h>
+
+namespace {
+// Counts the progress reports and keeps the longest gap between two of them.
+class ClsMeetVenster : public IGedcomImportVenster {
+public:
+    ClsMeetVenster() { m_klok.start(); }
+    void zetBalkMaximum(qint32) override { tik(); }
+    void zetBalkPositie(qint32) override { tik(); }
+    void toonFase(const QString &tekst) override {
+        tik();
+        if (bijFase)
+            bijFase(tekst);
+    }
+    void voegLogregelToe(const QString &, bool fout) override { fouten += fout; }
+    void toonLogpagina() override {}
+    void toonEinde() override {}
+    void toonStamboompad(const QString &) override {}
+    void selecteerGedcompad() override {}
+    void sluit() override {}
+    void tik() {
+        langsteGat = std::max(langsteGat, m_klok.restart());
+    }
+    qint64 langsteGat = 0;
+    int fouten = 0;
+    std::function<void(const QString &)> bijFase;
+
+private:
+    QElapsedTimer m_klok;
+};
+
+double piekMB() {
+    rusage gebruik{};
+    getrusage(RUSAGE_SELF, &gebruik);
+    return double(gebruik.ru_maxrss) / 1024.0;
+}
+
+QString schrijfBestand(const QTemporaryDir &map, int aantal) {
+    const QString pad = map.filePath(QStringLiteral("Generator.ged"));
+    QFile f(pad);
+    f.open(QIODevice::WriteOnly);
+    f.write(nsGedcomGenerator::maak(aantal));
+    return pad;
+}
+
+void BM_ImportNaarNieuweBoom(benchmark::State &state) {
+    const int aantal = int(state.range(0));
+    QTemporaryDir map{QDir::currentPath() + "/bench-importrun-XXXXXX"};
+    const QString gedcom = schrijfBestand(map, aantal);
+    qint64 gat = 0;
+    int fouten = 0;
+    for (auto _ : state) {
+        ClsMeetVenster venster;
+        ClsGedcomImport run(venster, nullptr);
+        ClsGedcomImport::Keuzes keuzes;
+        keuzes.gedcompad = gedcom;
+        keuzes.stamboompad = map.filePath(QStringLiteral("Boom%1").arg(state.iterations()));
+        if (!run.importeer(keuzes)) {
+            state.SkipWithError("niet gestart");
+            break;
+        }
+        run.importThread()->WaitFor();
+        state.PauseTiming();
+        gat = std::max(gat, venster.langsteGat);
+        fouten = venster.fouten;
+        if (!run.nieuweDatabase || run.nieuweDatabase->personenlijst.aantal() != quint32(aantal))
+            state.SkipWithError("personen ontbreken");
+        if (run.nieuweDatabase) {
+            actieveDatabase.store(nullptr);
+            run.nieuweDatabase->sluit();
+        }
+        state.ResumeTiming();
+    }
+    state.counters["MB bestand"] = double(QFileInfo(gedcom).size()) / (1024.0 * 1024.0);
+    state.counters["langste gat ms"] = double(gat);
+    state.counters["foutregels"] = double(fouten);
+    state.counters["piek MB"] = piekMB();
+}
+BENCHMARK(BM_ImportNaarNieuweBoom)
+    ->Arg(10'000)
+    ->Arg(100'000)
+    ->Arg(145'000) // about 50 MB
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Iterations(1);
+
+// The abort asked for half a second into the processing pass, until the end handler has returned.
+void BM_Afbreken(benchmark::State &state) {
+    QTemporaryDir map{QDir::currentPath() + "/bench-importrun-XXXXXX"};
+    const QString gedcom = schrijfBestand(map, 100'000);
+    ClsGescripteVraagDialoog vragen;
+    for (auto _ : state) {
+        ClsMeetVenster venster;
+        ClsGedcomImport run(venster, nullptr);
+        ClsGedcomImport::Keuzes keuzes;
+        keuzes.gedcompad = gedcom;
+        keuzes.stamboompad = map.filePath(QStringLiteral("Afbreken"));
+        bool verwerken = false;
+        venster.bijFase = [&](const QString &fase) { verwerken = verwerken || fase == u"GEDCOM-bestand verwerken"_qs; };
+        run.importeer(keuzes);
+        while (!verwerken && run.isBezig())
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+        QElapsedTimer wacht;
+        wacht.start();
+        while (wacht.elapsed() < 500 && run.isBezig())
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+        vragen.voegAntwoordToe(6);
+        QElapsedTimer klok;
+        klok.start();
+        run.sluitVerzoek(ClsGedcomImport::resultaatAnnuleer);
+        state.SetIterationTime(double(klok.nsecsElapsed()) / 1e9);
+        if (actieveDatabase.load())
+            state.SkipWithError("een boom bleef open");
+    }
+}
+BENCHMARK(BM_Afbreken)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(1);
+} // namespace
+
+int main(int argc, char **argv) {
+    QCoreApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

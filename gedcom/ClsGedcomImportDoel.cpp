@@ -1,0 +1,225 @@
+// The target tree of an import run: preparing the open tree or a new one, and at the end keeping the
+// imported tree or putting back what was there before.
+#include "gedcom/ClsGedcomImport.h"
+
+#include "gedcom/ClsGedcom.h"
+#include "gedcom/IGedcomImportVenster.h"
+#include "gedcom/nsGedcomTekst.h"
+
+#include "database/ActieveDatabase.h"
+#include "database/ClsDatabase.h"
+#include "foundation/ClsVersie.h"
+#include "foundation/TFrmLog.h"
+#include "foundation/Vragen.h"
+#include "foundation/nsBestand.h"
+#include "foundation/nsStamboomBestand.h"
+#include "genealogy/IGedcomHoofdvenster.h"
+#include "platform/Bestandsattributen.h"
+#include "platform/EKwendelFout.h"
+#include "settings/nsEigenschappen.h"
+#include "settings/nsProgrammastatus.h"
+#include "settings/nsSettingsStart.h"
+#include "settings/nsVoorkeurenScherm.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+
+using nsGedcomTekst::vertaal;
+
+namespace {
+namespace gb = nsInstellingen::PreferencesUser;
+std::array<QString *, 10> gebruikersvelden() {
+    return {&gb::Name, &gb::Street, &gb::Zip, &gb::Place, &gb::County, &gb::Land, &gb::Telephone, &gb::Fax,
+            &gb::Email, &gb::WWW};
+}
+
+void verwijderMap(const QString &map) {
+    if (!nsBestand::bestaatMap(map))
+        return;
+    nsBestand::zetAttributenRecursief(map, FILE_ATTRIBUTE_NORMAL);
+    nsBestand::verwijderMapInhoud(map, false);
+}
+} // namespace
+
+void ClsGedcomImport::Voorkeuren::neem() {
+    const auto velden = gebruikersvelden();
+    for (size_t i = 0; i < velden.size(); ++i)
+        gebruiker[i] = *velden[i];
+    referentiepersoon = nsEigenschappen::referentiepersoon;
+    const ClsDatabase *db = actieveDatabase.load();
+    gewijzigd = db && db->gewijzigd;
+}
+
+void ClsGedcomImport::Voorkeuren::zetTerug() const {
+    const auto velden = gebruikersvelden();
+    for (size_t i = 0; i < velden.size(); ++i)
+        *velden[i] = gebruiker[i];
+    nsEigenschappen::referentiepersoon = referentiepersoon;
+    if (ClsDatabase *db = actieveDatabase.load())
+        db->gewijzigd = gewijzigd;
+}
+
+bool ClsGedcomImport::bereidHuidigeStamboomVoor() {
+    ClsDatabase *db = actieveDatabase.load();
+    if (!db || !db->isOpen)
+        return false;
+    // Member files write what they hold when they change mode, in either mode the import reaches
+    // the files: only copies taken now can put the tree back after an abort or a failure.
+    if (!m_kopie.maak(*db)) {
+        toonFout(vertaal("De stamboom kan voor de import niet veiliggesteld worden."));
+        return false;
+    }
+    m_voorkeuren.neem();
+    if (!ctrlIngedrukt)
+        db->zetModus(geheugenModus, false);
+    return true;
+}
+
+bool ClsGedcomImport::zetOudBestandOpzij() {
+    m_oudBestand = m_oudeWerkmap = false;
+    const QString oud = nsBestand::oudeKopie(stamboompad);
+    const QString werkmap = nsBestand::werkmap(stamboompad);
+    const QString oudeWerkmap = nsBestand::oudeKopie(werkmap);
+    const auto weiger = [&] {
+        toonFout(stamboompad + vertaal(" kan niet overschreven worden."));
+        zetOudBestandTerug();
+        return false;
+    };
+    if (QFileInfo::exists(stamboompad)) {
+        nsBestand::zetAttributen(oud, FILE_ATTRIBUTE_NORMAL);
+        if (QFileInfo::exists(oud) && !nsBestand::verwijderBestand(oud))
+            return weiger();
+        nsBestand::zetAttributen(stamboompad, FILE_ATTRIBUTE_NORMAL);
+        if (!nsBestand::hernoemBestand(stamboompad, oud))
+            return weiger();
+        m_oudBestand = true;
+    }
+    if (nsBestand::bestaatMap(werkmap)) {
+        verwijderMap(oudeWerkmap);
+        if (!QDir().rename(werkmap, oudeWerkmap))
+            return weiger();
+        m_oudeWerkmap = true;
+    }
+    return true;
+}
+
+void ClsGedcomImport::zetOudBestandTerug() {
+    if (m_oudBestand && !QFileInfo::exists(stamboompad))
+        nsBestand::hernoemBestand(nsBestand::oudeKopie(stamboompad), stamboompad);
+    const QString werkmap = nsBestand::werkmap(stamboompad);
+    if (m_oudeWerkmap && !nsBestand::bestaatMap(werkmap))
+        QDir().rename(nsBestand::oudeKopie(werkmap), werkmap);
+    m_oudBestand = m_oudeWerkmap = false;
+}
+
+void ClsGedcomImport::verwijderOudBestand() {
+    if (m_oudBestand)
+        nsBestand::verwijderBestand(nsBestand::oudeKopie(stamboompad));
+    if (m_oudeWerkmap)
+        verwijderMap(nsBestand::oudeKopie(nsBestand::werkmap(stamboompad)));
+    m_oudBestand = m_oudeWerkmap = false;
+}
+
+bool ClsGedcomImport::bereidNieuweStamboomVoor() {
+    if (m_eigenaar && m_eigenaar->vraagOpslaanEnSluit() != 2)
+        return false; // Annuleer, or the tree stayed open
+    if (!zetOudBestandOpzij())
+        return false;
+    try {
+        nieuweDatabase = std::make_unique<ClsDatabase>(stamboompad, ctrlIngedrukt ? directeModus : geheugenModus);
+    } catch (...) {
+        toonFout(vertaal("Te weinig geheugen om stamboom te openen."));
+        zetOudBestandTerug();
+        QCoreApplication::exit(1);
+        return false;
+    }
+    actieveDatabase.store(nieuweDatabase.get());
+    nsEigenschappen::zetStandaard();
+    bool gelukt = false;
+    try {
+        gelukt = nieuweDatabase->maakNieuweStamboom(nsEigenschappen::materiaalmap) &&
+                 nieuweDatabase->openStamboom(false);
+    } catch (const EKwendelFout &fout) {
+        toonFout(fout.bericht());
+    }
+    if (gelukt)
+        return true;
+    toonMelding(vertaal("Fout bij maken stamboom"), 1);
+    maakNieuweStamboomOngedaan();
+    return false;
+}
+
+void ClsGedcomImport::maakNieuweStamboomOngedaan() {
+    if (nieuweDatabase) {
+        nieuweDatabase->zetGewijzigd(0);
+        try {
+            nieuweDatabase->sluit();
+        } catch (const EKwendelFout &) {
+            // The half tree goes below in any case.
+        }
+        if (actieveDatabase.load() == nieuweDatabase.get())
+            actieveDatabase.store(nullptr);
+        nieuweDatabase.reset();
+    }
+    // Only what this run made: the old file and folder were moved aside.
+    verwijderMap(nsBestand::werkmap(stamboompad));
+    nsBestand::zetAttributen(stamboompad, FILE_ATTRIBUTE_NORMAL);
+    nsBestand::verwijderBestand(stamboompad);
+    zetOudBestandTerug();
+}
+
+void ClsGedcomImport::importBeeindigd() {
+    m_beeindigd = true;
+    geefTekstVrij();
+    m_venster.toonFase(vertaal("GEDCOM-import gereed"));
+    m_venster.toonEinde();
+    if (m_thread && m_thread->afgebroken)
+        eindigAfgebroken();
+    else
+        eindigGeslaagd();
+    if (shiftIngedrukt)
+        m_venster.sluit();
+}
+
+void ClsGedcomImport::eindigAfgebroken() {
+    if (!inHuidigeStamboom) {
+        maakNieuweStamboomOngedaan();
+        return;
+    }
+    ClsDatabase *db = actieveDatabase.load();
+    if (!db)
+        return;
+    if (!ctrlIngedrukt)
+        db->zetModus(directeModus, false);
+    if (!m_kopie.zetTerug(*db))
+        toonFout(vertaal("De stamboom kon niet teruggezet worden naar de toestand van voor de import."));
+    m_voorkeuren.zetTerug();
+}
+
+void ClsGedcomImport::eindigGeslaagd() {
+    m_kopie.vergeet();
+    ClsDatabase *db = actieveDatabase.load();
+    if (!db)
+        return;
+    if (!ctrlIngedrukt)
+        db->zetModus(directeModus, true);
+    if (!inHuidigeStamboom) {
+        verwijderOudBestand();
+        if (m_eigenaar)
+            m_eigenaar->voegRecentBestandToe(stamboompad);
+        nsProgrammaSettings::Main::Recent = stamboompad;
+        // Only the empty tree is packed yet: the import counts as a change until it is saved.
+        db->gewijzigd = true;
+    }
+    db->kopregel().zetProgrammaversie(ClsVersie::vanProgramma().alsGetal());
+    try {
+        nsProgrammaSettings::bewaarAlles();
+    } catch (const EKwendelFout &fout) {
+        toonFout(fout.bericht());
+    }
+    TFrmLog::Log(QStringLiteral("EINDE GEDCOM-IMPORT"));
+    TFrmLog::Log(QString());
+    if (!inHuidigeStamboom && m_eigenaar && nieuweDatabase)
+        m_eigenaar->neemStamboomOver(std::move(nieuweDatabase));
+}
