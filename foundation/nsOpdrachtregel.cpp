@@ -21,3 +21,19 @@ QString leesParameter(const QString &opdrachtregel, const QString &sleutel) {
         eind = opdrachtregel.size();
     return opdrachtregel.mid(begin, eind - begin);
 }
+
+QString alsOpdrachtregel(const QStringList &argumenten) {
+    QStringList delen;
+    for (const QString &argument : argumenten) {
+        if (!argument.contains(u' ') || argument.startsWith(u'"')) {
+            delen << argument;
+            continue;
+        }
+        const qsizetype is = argument.indexOf(u'=');
+        if (is > 0 && !argument.left(is).contains(u' '))
+            delen << argument.left(is + 1) + u'"' + argument.mid(is + 1) + u'"';
+        else
+            delen << u'"' + argument + u'"';
+    }
+    return delen.join(u' ');
+}

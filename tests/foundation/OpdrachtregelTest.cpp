@@ -27,3 +27,11 @@ TEST(Opdrachtregel, LeesParameter) {
         EXPECT_EQ(leesParameter(QString::fromUtf8(g.regel), QString::fromUtf8(g.sleutel)), QString::fromUtf8(g.waarde))
             << g.regel << " / " << g.sleutel;
 }
+
+TEST(Opdrachtregel, ArgumentenAlsOpdrachtregel) {
+    const QString regel = alsOpdrachtregel({"stamboom=/home/a b/Jansen.kwst", "persoon=12", "/x y/z"});
+    EXPECT_EQ(regel, R"(stamboom="/home/a b/Jansen.kwst" persoon=12 "/x y/z")");
+    EXPECT_EQ(leesParameter(regel, "stamboom"), "/home/a b/Jansen.kwst");
+    EXPECT_EQ(leesParameter(regel, "persoon"), "12");
+    EXPECT_EQ(alsOpdrachtregel({}), "");
+}
