@@ -69,8 +69,11 @@ bool TFrmPersoon::startProgramma(const QString &opdrachtregel, bool, bool) {
     if (!nsToetsstatus::isCtrl()) {
         if (!opdrachtregel.isEmpty())
             verwerkOpdrachtregel(opdrachtregel);
+        // A tree the link opened has become Recent itself; opening it again would undo the link's
+        // person.
         const QString recent = nsProgrammaSettings::Main::Recent;
-        if (!recent.isEmpty() && QFileInfo(recent).isFile())
+        const bool alOpen = m_stamboom && m_stamboom->isOpen && QFileInfo(m_stamboom->stamboompad) == QFileInfo(recent);
+        if (!recent.isEmpty() && QFileInfo(recent).isFile() && !alOpen)
             openStamboom(recent, true);
     }
     if (m_weergave)

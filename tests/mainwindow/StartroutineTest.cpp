@@ -1,0 +1,266 @@
+// The main window's start routine: the command line's link, the last tree, the menus it builds, the
+// browser-emulation value, the layout's one-pixel steps, and the program commands around them.
+#include "HoofdvensterFixture.h"
+
+#include "foundation/Shellfuncties.h"
+#include "foundation/nsKwendelFolder.h"
+#include "foundation/nsWebadressen.h"
+#include "mainwindow/core/nsBrowseremulatie.h"
+#include "platform/ClsRegister.h"
+#include "platform/ui/nsToetsstatus.h"
+#include "settings/nsInstellingen.h"
+#include "settings/nsVensterindeling.h"
+#include "foundation/ui/Kleurfuncties.h"
+
+#include "foundation/ClsVersie.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QDir>
+#include <QLineEdit>
+#include <QMenu>
+#include <QRegularExpression>
+#include <QTimer>
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace {
+class Startroutine : public Hoofdvenster {
+protected:
+    Startroutine() {
+        // No fetch leaves the machine: the version warning and the final-version check find nothing.
+        nsWebadressen::site = QStringLiteral("https://127.0.0.1:1");
+        nsProgrammaSettings::Main::Recent.clear();
+        nsProgrammaSettings::Main::Language = QStringLiteral("Nederlands");
+        nsProgrammaSettings::Profile::Ini = QStringLiteral("Kwendel.ini");
+        nsInstellingen::PreferencesReport::IECompatibilityMode = 7;
+    }
+    ~Startroutine() override {
+        nsToetsstatus::zetBron({});
+        nsShell::zetDiensten({});
+    }
+    void houdCtrl() {
+        nsToetsstatus::zetBron([] { return nsToetsstatus::Toetsen{false, true, false}; });
+    }
+    QMenu *taalmenu() { return venster.findChild<QMenu *>("MenuTaal"); }
+};
+} // namespace
+
+TEST_F(Startroutine, StamboomEnPersoonOpenenEnGaanNaarDiePersoon) {
+    const QString pad = maakBoom("Familie.kwst");
+    ASSERT_TRUE(venster.startProgramma("stamboom=\"" + pad + "\" persoon=" + QString::number(anna), false, false));
+    ASSERT_NE(venster.stamboom(), nullptr);
+    EXPECT_TRUE(venster.stamboom()->isOpen);
+    ASSERT_NE(huidigPersoonModel, nullptr);
+    EXPECT_EQ(huidigPersoonModel->persoonId, anna) << pad.toStdString() << " " << anna << " " << bert; // the header names Bert
+    EXPECT_FALSE(nsKwendel::programmaStartOp);
+    EXPECT_TRUE(dialoog.getoond().isEmpty()) << teksten().join('|').toStdString();
+}
+
+TEST_F(Startroutine, ZonderStamboomOfMetCtrlWordtNietsGeopend) {
+    const QString pad = maakBoom("Familie.kwst");
+    nsProgrammaSettings::Main::Recent = map.pad("Weg.kwst"); // gone: nothing opened, nothing said
+    ASSERT_TRUE(venster.startProgramma("persoon=" + QString::number(anna), false, false));
+    EXPECT_TRUE(!venster.stamboom() || !venster.stamboom()->isOpen);
+
+    houdCtrl();
+    nsProgrammaSettings::Main::Recent = pad;
+    ASSERT_TRUE(venster.startProgramma("stamboom=" + pad, false, true));
+    EXPECT_TRUE(!venster.stamboom() || !venster.stamboom()->isOpen);
+    EXPECT_TRUE(dialoog.getoond().isEmpty()) << teksten().join('|').toStdString();
+
+    nsToetsstatus::zetBron({});
+    ASSERT_TRUE(venster.startProgramma(QString(), false, false));
+    ASSERT_NE(venster.stamboom(), nullptr);
+    EXPECT_TRUE(venster.stamboom()->isOpen); // Recent
+}
+
+TEST_F(Startroutine, TaalmenuGesorteerdMetVinkjeOfVerborgen) {
+    QDir().mkpath(nsKwendelFolder::taalmap());
+    venster.MenuTaalClick();
+    EXPECT_FALSE(taalmenu()->menuAction()->isVisible());
+    EXPECT_FALSE(venster.findChild<QAction *>("MenuScheidingTaal")->isVisible());
+
+    for (const char *naam : {"frysk.ktr", "Engels.ktr", "Nederlands.ktr", "duits.ktr", "nederlands.txt"}) {
+        QFile f(nsKwendelFolder::taalmap() + naam);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    }
+    nsProgrammaSettings::Main::Language = QStringLiteral("Nederlands");
+    venster.MenuTaalClick();
+    venster.MenuTaalClick(); // rebuilt, not doubled
+    QStringList namen, aangevinkt;
+    for (QAction *a : taalmenu()->actions()) {
+        namen << a->text();
+        if (a->isChecked())
+            aangevinkt << a->text();
+    }
+    EXPECT_EQ(namen, (QStringList{"duits", "Engels", "frysk", "Nederlands"}));
+    EXPECT_EQ(aangevinkt, QStringList{"Nederlands"});
+    EXPECT_TRUE(taalmenu()->menuAction()->isVisible());
+    EXPECT_TRUE(venster.findChild<QAction *>("MenuScheidingTaal")->isVisible());
+
+    // A switch stores the language and ticks only its item.
+    taalmenu()->actions()[1]->trigger();
+    EXPECT_EQ(nsProgrammaSettings::Main::Language, "Engels");
+    aangevinkt.clear();
+    for (QAction *a : taalmenu()->actions())
+        if (a->isChecked())
+            aangevinkt << a->text();
+    EXPECT_EQ(aangevinkt, QStringList{"Engels"});
+}
+
+TEST_F(Startroutine, PrivacyfilterItemsEnHunSchakelaar) {
+    namespace ins = nsInstellingen;
+    ins::PreferencesPrivacy::Active = true;
+    ins::PreferencesOnlineServices::PrivacyFilter = false;
+    venster.toonPrivacyfilterStatus();
+    auto *algemeen = venster.findChild<QAction *>("MitPrivacyFilter");
+    auto *online = venster.findChild<QAction *>("MitPrivacyFilterMH");
+    EXPECT_EQ(algemeen->text(), "Algemeen privacyfilter uitzetten");
+    EXPECT_EQ(algemeen->property("ImageIndex").toInt(), 94);
+    EXPECT_EQ(online->text(), "Online privacyfilter aanzetten");
+    EXPECT_EQ(online->property("ImageIndex").toInt(), 95);
+
+    venster.openStamboom(maakBoom("Familie.kwst"), true);
+    weergave.oproepen.clear();
+    algemeen->trigger();
+    EXPECT_FALSE(ins::PreferencesPrivacy::Active);
+    EXPECT_EQ(algemeen->text(), "Algemeen privacyfilter aanzetten");
+    EXPECT_EQ(algemeen->property("ImageIndex").toInt(), 95);
+    EXPECT_TRUE(weergave.oproepen.contains("bouwVensterOp 0 1 1")) << weergave.oproepen.join('|').toStdString();
+    QFile profiel(ins::profielbestand());
+    ASSERT_TRUE(profiel.open(QIODevice::ReadOnly));
+    const QString tekst = QString::fromUtf8(profiel.readAll());
+    EXPECT_TRUE(tekst.contains(QRegularExpression("\\[PreferencesPrivacy\\][^\\[]*Active=(0|False)"))) << tekst.toStdString();
+    ins::PreferencesPrivacy::Active = true;
+}
+
+TEST_F(Startroutine, BrowseremulatieBijElkeStart) {
+    nsInstellingen::PreferencesReport::IECompatibilityMode = 7;
+    ASSERT_TRUE(venster.startProgramma(QString(), false, false));
+    ClsRegister r;
+    ASSERT_TRUE(r.openSleutel(nsBrowseremulatie::kSleutel, false));
+    EXPECT_EQ(r.leesGetal("Kwendel.exe"), 11000);
+}
+
+TEST_F(Startroutine, DeIndelingMetDeGekruisteSleutelsEnDeStappenVanEenPixel) {
+    namespace ms = nsProgrammaSettings::MainScreen;
+    ms::ScreenTop = 120; // the left edge
+    ms::ScreenLeft = 40; // the top edge
+    ms::ScreenWidth = 1400;
+    ms::ScreenHeight = 950;
+    ms::ScreenMaximized = false;
+    venster.show();
+    EXPECT_EQ(venster.x(), 120);
+    EXPECT_EQ(venster.y(), 40);
+    EXPECT_EQ(venster.size(), QSize(1399, 949));
+    ASSERT_TRUE(venster.startProgramma(QString(), false, false));
+    EXPECT_EQ(venster.size(), QSize(1400, 950));
+    venster.bewaarVensterindeling();
+    EXPECT_EQ(ms::ScreenTop, 120);
+    EXPECT_EQ(ms::ScreenLeft, 40);
+    EXPECT_EQ(ms::ScreenWidth, 1400);
+    venster.hide();
+}
+
+TEST_F(Startroutine, EenNieuweLettergrootteHerstartNaDeVraag) {
+    QStringList gestart;
+    nsShell::Diensten d;
+    d.start = [&](const QString &programma, const QStringList &) {
+        gestart << programma;
+        return true;
+    };
+    nsShell::zetDiensten(d);
+    venster.openStamboom(maakBoom("Familie.kwst"), true);
+    venster.stamboom()->zetGewijzigd(1);
+    nsInstellingen::PreferencesMain::FontSize = 14;
+    dialoog.voegAntwoordToe(nsAntwoord::Annuleer);
+    venster.pasInstellingenToe(12, false, false, true);
+    EXPECT_EQ(dialoog.getoond().size(), 1);
+    EXPECT_TRUE(gestart.isEmpty());
+    EXPECT_TRUE(venster.stamboom()->isOpen);
+
+    dialoog.voegAntwoordToe(nsAntwoord::Nee);
+    venster.pasInstellingenToe(12, false, false, true);
+    EXPECT_EQ(gestart, QStringList{ClsVersie::programmapad()});
+    EXPECT_TRUE(!venster.stamboom() || !venster.stamboom()->isOpen);
+    QApplication::setApplicationDisplayName(nsKwendel::programmatitel);
+    QCoreApplication::removePostedEvents(qApp); // the queued end of the program
+}
+
+TEST_F(Startroutine, AlleenDeKleurenGeeftGeenHerstart) {
+    QStringList gestart;
+    nsShell::Diensten d;
+    d.start = [&](const QString &programma, const QStringList &) {
+        gestart << programma;
+        return true;
+    };
+    nsShell::zetDiensten(d);
+    namespace scherm = nsInstellingen::PreferencesScreen;
+    nsInstellingen::PreferencesMain::FontSize = 12;
+    scherm::ColorPrimary = 0x00CCFFFF;
+    scherm::ColorSecondary = 0x00FFEECC;
+    scherm::ColorFrame = 0x00112233;
+    scherm::ColorSelection = 0x00445566;
+    auto *veld = new QLineEdit(venster.findChild<QWidget *>("pnlGeboorteTop"));
+    auto *notitie = new QLineEdit(venster.findChild<QWidget *>("pnlGeboorteTop"));
+    notitie->setObjectName("_BIRTNOTE");
+    venster.pasInstellingenToe(12, false, false, false);
+    EXPECT_TRUE(gestart.isEmpty());
+    EXPECT_TRUE(dialoog.getoond().isEmpty());
+    EXPECT_EQ(veld->palette().color(QPalette::Base), alsKleur(0x00CCFFFF));
+    EXPECT_EQ(notitie->palette().color(QPalette::Base), alsKleur(0x00FFEECC));
+    EXPECT_EQ(venster.findChild<QWidget *>("pnlFeitFeit")->palette().color(QPalette::Window), alsKleur(0x00112233));
+    EXPECT_EQ(venster.weergavekleur, alsKleur(0x00445566));
+}
+
+TEST_F(Startroutine, HetVersielabelEnDeDoneerknop) {
+    const bool beta = nsKwendel::isBetaEditie;
+    nsKwendel::isBetaEditie = true;
+    nsProgrammaSettings::System::Dk = 0;
+    venster.show();
+    auto *label = venster.findChild<QAction *>("MenuVersieaanduiding");
+    EXPECT_EQ(label->isVisible(), ClsVersie::vanProgramma().isTestversie() || nsKwendel::isRcEditie);
+    EXPECT_EQ(label->text(), "Testversie");
+    EXPECT_FALSE(venster.findChild<QAction *>("MenuDoneer")->font().bold()); // the first week
+    venster.hide();
+    nsKwendel::isBetaEditie = beta;
+}
+
+TEST_F(Startroutine, DeTitelsNoemenDeStamboomZolangEenTweedeExemplaarDraait) {
+    ASSERT_TRUE(nsKwendel::meldInstantieAan());
+    venster.openStamboom(maakBoom("Familie.kwst"), true);
+    int naarKind[2], naarOuder[2];
+    ASSERT_EQ(::pipe(naarKind), 0);
+    ASSERT_EQ(::pipe(naarOuder), 0);
+    const QByteArray slot = QFile::encodeName(nsKwendel::instantiemap() + "kwendel-");
+    const pid_t kind = ::fork();
+    if (kind == 0) {
+        // A second instance: its own lock file, held until the parent lets it go.
+        const QByteArray naam = slot + QByteArray::number(::getpid()) + ".lock";
+        const int fd = ::open(naam.constData(), O_RDWR | O_CREAT, 0600);
+        const char ok = fd >= 0 && ::flock(fd, LOCK_EX) == 0 ? 'j' : 'n';
+        (void)!::write(naarOuder[1], &ok, 1);
+        char c;
+        (void)!::read(naarKind[0], &c, 1);
+        ::unlink(naam.constData());
+        ::_exit(0);
+    }
+    char ok = 0;
+    ASSERT_EQ(::read(naarOuder[0], &ok, 1), 1);
+    ASSERT_EQ(ok, 'j');
+    venster.TimerControleerAantalKwendelsessiesTimer();
+    EXPECT_EQ(nsKwendel::titelToevoeging,
+              " - " + venster.stamboom()->stamboomnaam + " (" + venster.stamboom()->stamboommap + ")");
+    (void)!::write(naarKind[1], "x", 1);
+    ::waitpid(kind, nullptr, 0);
+    // The next tick, at most 5 s later, takes the suffix away.
+    EXPECT_EQ(venster.findChild<QTimer *>("TimerControleerAantalKwendelsessies")->interval(), 5000);
+    EXPECT_TRUE(venster.findChild<QTimer *>("TimerControleerAantalKwendelsessies")->isActive());
+    venster.TimerControleerAantalKwendelsessiesTimer();
+    EXPECT_TRUE(nsKwendel::titelToevoeging.isEmpty());
+    for (int fd : {naarKind[0], naarKind[1], naarOuder[0], naarOuder[1]})
+        ::close(fd);
+}
