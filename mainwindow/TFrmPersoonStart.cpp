@@ -19,6 +19,7 @@
 #include "foundation/nsWebadressen.h"
 #include "foundation/ui/TFrmVensters.h"
 #include "genealogy/ClsPersoonHoofdvenster.h"
+#include "platform/nsHoofdletterongevoeligPad.h"
 #include "platform/ui/nsBureaublad.h"
 #include "platform/ui/nsToetsstatus.h"
 #include "settings/nsInstellingen.h"
@@ -51,9 +52,14 @@ bool TFrmPersoon::startProgramma(const QString &opdrachtregel, bool, bool) {
     }
     nsOudeBestanden::ruimOp(programma, QFileInfo(programma).absolutePath() + u'/', nsKwendelFolder::programmamap());
     const QString taal = nsProgrammaSettings::Main::Language;
-    if (taal != QLatin1String("nederlands") && FrmVensters) {
-        FrmVensters->wisselTaal(nsKwendelFolder::taalmap() + taal + ".ktr",
-                                nsKwendelFolder::invoegtoepassingenmap() + "lib User/" + taal + ".utr");
+    const QString programmabestand = nsKwendelFolder::taalmap() + taal + ".ktr";
+    const QString gebruikersbestand = nsKwendelFolder::invoegtoepassingenmap() + "lib User/" + taal + ".utr";
+    // The program's own texts are Dutch: without either file there is nothing to load, and an
+    // installation without language files starts without an error.
+    const bool heeftBestanden = QFileInfo::exists(nsHoofdletterongevoeligPad::zoek(programmabestand)) ||
+                                QFileInfo::exists(nsHoofdletterongevoeligPad::zoek(gebruikersbestand));
+    if (taal != QLatin1String("nederlands") && FrmVensters && heeftBestanden) {
+        FrmVensters->wisselTaal(programmabestand, gebruikersbestand);
         ClsVertaaltabel::vertaalComponent(this);
     }
     nsKwendel::zetVersieTekst(vertaalAlsString(QStringLiteral("versie")) + u' ' +
