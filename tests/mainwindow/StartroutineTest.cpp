@@ -2,7 +2,9 @@
 // browser-emulation value, the layout's one-pixel steps, and the program commands around them.
 #include "HoofdvensterFixture.h"
 
+#include "foundation/ClsWWWWrapper.h"
 #include "foundation/Shellfuncties.h"
+#include "tests/platform/LokaleHttpServer.h"
 #include "foundation/nsKwendelFolder.h"
 #include "foundation/nsWebadressen.h"
 #include "mainwindow/core/nsBrowseremulatie.h"
@@ -263,4 +265,73 @@ TEST_F(Startroutine, DeTitelsNoemenDeStamboomZolangEenTweedeExemplaarDraait) {
     EXPECT_TRUE(nsKwendel::titelToevoeging.isEmpty());
     for (int fd : {naarKind[0], naarKind[1], naarOuder[0], naarOuder[1]})
         ::close(fd);
+}
+
+TEST_F(Startroutine, DefinitieveVersieMeldingViaDeSite) {
+    const ClsVersie eigen = ClsVersie::vanProgramma();
+    const QByteArray pagina =
+        QStringLiteral("currentversion=%1.%2.0.0\n").arg(eigen.major).arg(eigen.minor + 1).toUtf8();
+    nsTestWeb::LokaleHttpsServer server({{QStringLiteral("site/files/downloads/kwendel.html"), pagina}});
+    if (!server.draait())
+        GTEST_SKIP() << "openssl is not available";
+    nsWebadressen::site = server.basis();
+    nsWebadressen::siteCertificaten = server.certificaat();
+    ClsWWWWrapper::zetVerbindingstest([] { return true; });
+    const bool beta = nsKwendel::isBetaEditie, rc = nsKwendel::isRcEditie;
+    const struct {
+        bool beta, rc;
+        const char *tekst;
+    } gevallen[] = {{true, false, "Van deze testversie is inmiddels een definitieve versie uitgebracht."},
+                    {false, true, "Van deze RC-versie is inmiddels een definitieve versie uitgebracht."},
+                    {false, false, nullptr}};
+    for (const auto &g : gevallen) {
+        nsKwendel::isBetaEditie = g.beta;
+        nsKwendel::isRcEditie = g.rc;
+        const qsizetype voor = dialoog.getoond().size();
+        ASSERT_TRUE(venster.startProgramma(QString(), false, false));
+        QStringList info;
+        for (qsizetype i = voor; i < dialoog.getoond().size(); ++i)
+            if (dialoog.getoond()[i].soort != 2) // the version warning page is missing: no error either
+                info << dialoog.getoond()[i].tekst;
+        if (!g.tekst)
+            EXPECT_TRUE(info.isEmpty()) << info.join('|').toStdString();
+        else
+            EXPECT_EQ(info, QStringList{QString::fromUtf8(g.tekst) +
+                                        " Download de nieuwste versie van Kwendel van " + server.basis()});
+    }
+    nsKwendel::isBetaEditie = beta;
+    nsKwendel::isRcEditie = rc;
+    ClsWWWWrapper::zetVerbindingstest({});
+    nsWebadressen::siteCertificaten.clear();
+}
+
+TEST_F(Startroutine, SupportEnDonatieOpenenHunPagina) {
+    QStringList geopend;
+    nsShell::Diensten d;
+    d.open = [&](const QUrl &doel) {
+        geopend << doel.toString();
+        return true;
+    };
+    nsShell::zetDiensten(d);
+    venster.findChild<QAction *>("MenuHelpOnlineSupport")->trigger();
+    venster.findChild<QAction *>("MenuDoneer")->trigger();
+    nsToetsstatus::zetBron([] { return nsToetsstatus::Toetsen{true, false, false}; });
+    venster.findChild<QAction *>("MenuDoneer")->trigger();
+    EXPECT_EQ(geopend, (QStringList{nsWebadressen::forum, nsWebadressen::donatie, nsWebadressen::donatieTest}));
+}
+
+TEST_F(Startroutine, EenTaalwisselVultDeFeitenlijstOpnieuw) {
+    QDir().mkpath(nsKwendelFolder::taalmap());
+    QFile f(nsKwendelFolder::taalmap() + "Nederlands.ktr");
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.close();
+    venster.openStamboom(maakBoom("Familie.kwst"), true);
+    const quint32 feiten = venster.stamboom()->feitenlijst.aantal();
+    venster.MenuTaalClick();
+    weergave.oproepen.clear();
+    nsProgrammaSettings::Main::Language = QStringLiteral("Engels");
+    venster.findChild<QMenu *>("MenuTaal")->actions().first()->trigger();
+    EXPECT_EQ(venster.stamboom()->feitenlijst.aantal(), feiten);
+    EXPECT_EQ(nsProgrammaSettings::Main::Language, "Nederlands");
+    EXPECT_TRUE(weergave.oproepen.contains("bouwVensterOp 1 1 0")) << weergave.oproepen.join('|').toStdString();
 }
