@@ -47,6 +47,16 @@ protected:
         nsToetsstatus::zetBron([] { return nsToetsstatus::Toetsen{false, true, false}; });
     }
     QMenu *taalmenu() { return venster.findChild<QMenu *>("MenuTaal"); }
+    // The programs the shell is asked to start land in `gestart`.
+    void neemStartsOp() {
+        nsShell::Diensten d;
+        d.start = [this](const QString &programma, const QStringList &) {
+            gestart << programma;
+            return true;
+        };
+        nsShell::zetDiensten(d);
+    }
+    QStringList gestart;
 };
 } // namespace
 
@@ -168,13 +178,7 @@ TEST_F(Startroutine, DeIndelingMetDeGekruisteSleutelsEnDeStappenVanEenPixel) {
 }
 
 TEST_F(Startroutine, EenNieuweLettergrootteHerstartNaDeVraag) {
-    QStringList gestart;
-    nsShell::Diensten d;
-    d.start = [&](const QString &programma, const QStringList &) {
-        gestart << programma;
-        return true;
-    };
-    nsShell::zetDiensten(d);
+    neemStartsOp();
     venster.openStamboom(maakBoom("Familie.kwst"), true);
     venster.stamboom()->zetGewijzigd(1);
     nsInstellingen::PreferencesMain::FontSize = 14;
@@ -193,13 +197,7 @@ TEST_F(Startroutine, EenNieuweLettergrootteHerstartNaDeVraag) {
 }
 
 TEST_F(Startroutine, AlleenDeKleurenGeeftGeenHerstart) {
-    QStringList gestart;
-    nsShell::Diensten d;
-    d.start = [&](const QString &programma, const QStringList &) {
-        gestart << programma;
-        return true;
-    };
-    nsShell::zetDiensten(d);
+    neemStartsOp();
     namespace scherm = nsInstellingen::PreferencesScreen;
     nsInstellingen::PreferencesMain::FontSize = 12;
     scherm::ColorPrimary = 0x00CCFFFF;

@@ -8,18 +8,14 @@
 namespace sb = nsStartbeslissing;
 
 namespace {
-ClsVersie versie(quint32 major, quint32 minor, quint32 release, quint32 build) {
+ClsVersie versie(const char *tekst) {
     ClsVersie v;
-    v.major = major;
-    v.minor = minor;
-    v.release = release;
-    v.build = build;
-    v.status = 0;
+    v.leesTekst(QString::fromLatin1(tekst));
     return v;
 }
-const ClsVersie kTest = versie(8, 2, 0, 15);
-const ClsVersie kRc = versie(8, 2, 3, 0);
-const ClsVersie kRelease = versie(8, 2, 0, 0);
+const ClsVersie kTest = versie("8.2.0.15");
+const ClsVersie kRc = versie("8.2.3.0");
+const ClsVersie kRelease = versie("8.2");
 } // namespace
 
 TEST(Startbeslissing, DeRapporteurMoetBijDeEditiePassen) {
