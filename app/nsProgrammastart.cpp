@@ -100,12 +100,20 @@ bool nsProgrammastart::start(const std::optional<QString> &opdrachtregel) {
         return false;
     }
     meldingen.stopMetOpvangen();
-    nsVensterlaag::start();              // foundation/ui: the shared windows and the question dialog
     nsInstellingenVenster::installeer(); // settings/ui: the settings dialog for the windows below it
-    nsDatabaseVensters::start();         // database/ui: the saving and conversion windows, the version-7
-                                         // conversion, the member-file aliases
-    nsHoofdvensterStart::installeer();   // mainwindow: the main window, its hooks below, the tool
-                                         // windows it owns
+    // 4. The permanent windows in the program's one order, the main window first. A layer that
+    // brings a permanent window adds its maker at its place in this list.
+    void (*const permanenteVensters[])() = {
+        // mainwindow: FrmPersoon with its hooks below, DlgPrivacyFilter and FrmSamenvatting
+        [] { nsHoofdvensterStart::installeer(); },
+        // foundation/ui: FrmVoortgangsbalk, FrmLog, FrmVensters and the question dialog
+        nsVensterlaag::start,
+        // database/ui: DlgConversieNaar8 and the saving window (each made when needed), the version-7
+        // conversion, the member-file aliases
+        nsDatabaseVensters::start,
+    };
+    for (void (*maak)() : permanenteVensters)
+        maak();
     meldingen.toonOpgevangen();
     return true;
 }
