@@ -15,6 +15,7 @@
 #include "foundation/ui/Kleurfuncties.h"
 
 #include "foundation/ClsVersie.h"
+#include "foundation/ClsVertaaltabel.h"
 
 #include <QAction>
 #include <QApplication>
@@ -332,4 +333,33 @@ TEST_F(Startroutine, EenTaalwisselVultDeFeitenlijstOpnieuw) {
     EXPECT_EQ(venster.stamboom()->feitenlijst.aantal(), feiten);
     EXPECT_EQ(nsProgrammaSettings::Main::Language, "Nederlands");
     EXPECT_TRUE(weergave.oproepen.contains("bouwVensterOp 1 1 0")) << weergave.oproepen.join('|').toStdString();
+}
+
+TEST_F(Startroutine, DeTaalBijDeStartAlleenMetZijnBestanden) {
+    TFrmVensters vensters;
+    QDir().mkpath(nsKwendelFolder::taalmap());
+    QDir().mkpath(nsKwendelFolder::invoegtoepassingenmap() + "lib User");
+    const auto schrijf = [](const QString &pad, const QByteArray &inhoud) {
+        QFile f(pad);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(inhoud);
+    };
+    schrijf(nsKwendelFolder::taalmap() + "Nederlands.ktr", "\"Bestand\" \"Dossier\"\n");
+    schrijf(nsKwendelFolder::invoegtoepassingenmap() + "lib User/Nederlands.utr", "\"Opslaan\" \"Bewaren\"\n");
+    const struct {
+        const char *taal;
+        const char *bestand, *opslaan;
+    } gevallen[] = {
+        {"nederlands", "Bestand", "Opslaan"}, // this spelling loads nothing
+        {"Nederlands", "Dossier", "Bewaren"}, // the program's and the user's file
+    };
+    for (const auto &g : gevallen) {
+        ClsVertaaltabel::leeg();
+        nsProgrammaSettings::Main::Language = QString::fromUtf8(g.taal);
+        ASSERT_TRUE(venster.startProgramma(QString(), false, false));
+        EXPECT_EQ(ClsVertaaltabel::vertaal("Bestand", true), QString::fromUtf8(g.bestand)) << g.taal;
+        EXPECT_EQ(ClsVertaaltabel::vertaal("Opslaan", true), QString::fromUtf8(g.opslaan)) << g.taal;
+    }
+    EXPECT_TRUE(dialoog.getoond().isEmpty()) << teksten().join('|').toStdString();
+    ClsVertaaltabel::leeg();
 }
