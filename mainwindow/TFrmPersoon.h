@@ -133,8 +133,8 @@ public:
     // held), the menus. False only when the installation folder is refused. Shift and Ctrl as the
     // program's start saw them are not used.
     bool startProgramma(const QString &opdrachtregel, bool shift, bool ctrl);
-    // The link of the command line: stamboom= opens a tree, then persoon= goes to that person and
-    // rapport= runs that report for the person shown, silently, and ends the program.
+    // The link of the command line: stamboom= opens a tree, then persoon= goes to that person; a
+    // person without a tree is ignored. (rapport= waits for the reports' start.)
     void verwerkOpdrachtregel(const QString &opdrachtregel);
     // The language menu, rebuilt from the language folder: sorted ignoring case, the current one ticked.
     void MenuTaalClick();

@@ -59,8 +59,7 @@ void TFrmPersoon::bouwProgrammacommandos() {
 
     QMenu *help = menuVan(this, "MenuHelp", QStringLiteral("&Help"));
     QAction *inhoud = actie("ActHelp", QStringLiteral("Documentatie..."), &TFrmPersoon::MenuHelpDocumentatieClick);
-    inhoud->setShortcut(Qt::Key_F1);
-    inhoud->setShortcutContext(Qt::ApplicationShortcut);
+    // F1 itself reaches the help through every window's own key handling.
     help->addAction(inhoud);
     help->addAction(
         actie("MenuHelpOnlineSupport", QStringLiteral("Online Support..."), &TFrmPersoon::MenuHelpOnlineSupportClick));

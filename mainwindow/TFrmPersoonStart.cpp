@@ -118,7 +118,8 @@ void TFrmPersoon::verwerkOpdrachtregel(const QString &opdrachtregel) {
     bool getal = false;
     const quint32 persoon = leesParameter(opdrachtregel, QStringLiteral("persoon")).toUInt(&getal);
     openStamboom(boom, true);
-    if (getal && persoon != 0)
+    // A tree that did not open (the open routine said why) has no person to go to.
+    if (getal && persoon != 0 && m_stamboom && m_stamboom->isOpen)
         gaNaarPersoon(persoon, 1, true);
     // A report named on the command line ("rapport=") comes with the reports' start; until then it
     // is ignored, so that the program does not end without having made it.

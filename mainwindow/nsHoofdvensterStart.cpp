@@ -2,12 +2,12 @@
 #include "mainwindow/nsHoofdvensterStart.h"
 
 #include "mainwindow/TFrmPersoon.h"
+#include "mainwindow/core/nsHoofdvensterVlaggen.h"
 
 #include "database/nsDatabaseHaken.h"
 #include "genealogy/ClsPersoonHoofdvenster.h"
 #include "genealogy/nsGenealogieHaken.h"
 #include "windows/nsPrivacyvraag.h"
-#include "mainwindow/core/nsHoofdvensterVlaggen.h"
 #include "platform/ui/nsToetsstatus.h"
 #include "settings/nsInstellingen.h"
 #include "windows/ui/TDlgPrivacyFilter.h"

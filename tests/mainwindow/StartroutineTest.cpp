@@ -90,6 +90,13 @@ TEST_F(Startroutine, ZonderStamboomOfMetCtrlWordtNietsGeopend) {
     EXPECT_TRUE(venster.stamboom()->isOpen); // Recent
 }
 
+TEST_F(Startroutine, EenStamboomDieNietOpentKrijgtGeenPersoon) {
+    venster.startProgramma("stamboom=" + map.pad("Weg.kwst") + " persoon=12", false, false);
+    EXPECT_TRUE(!venster.stamboom() || !venster.stamboom()->isOpen);
+    EXPECT_EQ(huidigPersoonModel, nullptr);
+    EXPECT_EQ(dialoog.getoond().size(), 1) << teksten().join('|').toStdString(); // the open routine's message
+}
+
 TEST_F(Startroutine, TaalmenuGesorteerdMetVinkjeOfVerborgen) {
     QDir().mkpath(nsKwendelFolder::taalmap());
     venster.MenuTaalClick();
