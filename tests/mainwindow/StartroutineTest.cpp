@@ -5,7 +5,10 @@
 #include "foundation/ClsWWWWrapper.h"
 #include "foundation/Shellfuncties.h"
 #include "tests/platform/LokaleHttpServer.h"
+#include "foundation/TFrmLog.h"
 #include "foundation/nsKwendelFolder.h"
+#include "foundation/nsStringTool.h"
+#include "settings/nsSettingsStart.h"
 #include "foundation/nsWebadressen.h"
 #include "mainwindow/core/nsBrowseremulatie.h"
 #include "platform/ClsRegister.h"
@@ -369,4 +372,38 @@ TEST_F(Startroutine, DeTaalBijDeStartAlleenMetZijnBestanden) {
     }
     EXPECT_TRUE(dialoog.getoond().isEmpty()) << teksten().join('|').toStdString();
     ClsVertaaltabel::leeg();
+}
+
+TEST_F(Startroutine, GewijzigdeTestvoorkeurenBijEenTestversie) {
+    if (!ClsVersie::vanProgramma().isTestversie())
+        GTEST_SKIP() << "only a test version derives its test flags again";
+    namespace test = nsInstellingen::PreferencesTest;
+    const bool beta = nsKwendel::isBetaEditie, rc = nsKwendel::isRcEditie;
+    nsInstellingen::PreferencesMain::FontSize = 12;
+    const struct {
+        bool rc, simulatie, xp, monitor;
+        bool beta, loggen, natuurlijk, matchmonitor;
+    } gevallen[] = {
+        {false, false, false, false, true, true, true, false},
+        {false, false, true, true, true, true, false, true},
+        {false, true, false, true, false, false, true, false},
+        {true, false, false, true, false, false, true, false},
+    };
+    for (const auto &g : gevallen) {
+        nsKwendel::isRcEditie = g.rc;
+        test::SimulatieProduction = g.simulatie;
+        test::SimulateXP = g.xp;
+        test::MyHeritageMonitor = g.monitor;
+        venster.pasInstellingenToe(12, false, false, false);
+        EXPECT_EQ(nsKwendel::isBetaEditie.load(), g.beta);
+        EXPECT_EQ(uitgebreidLoggen.load(), g.loggen);
+        EXPECT_EQ(nsStringTool::natuurlijkSorteren.load(), g.natuurlijk);
+        EXPECT_EQ(nsProgrammaSettings::matchmonitorAan.load(), g.matchmonitor);
+    }
+    test::SimulatieProduction = test::SimulateXP = test::MyHeritageMonitor = false;
+    nsKwendel::isBetaEditie = beta;
+    nsKwendel::isRcEditie = rc;
+    uitgebreidLoggen = false;
+    nsStringTool::natuurlijkSorteren = true;
+    nsProgrammaSettings::matchmonitorAan = false;
 }
