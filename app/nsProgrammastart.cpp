@@ -15,8 +15,18 @@
 #include "gedcom/ui/nsGedcomVensters.h"
 #include "genealogy/kinship/nsVerwantschapStart.h"
 #include "genealogy/nsGenealogieStart.h"
+#include "mainwindow/TFrmPersoon.h"
 #include "mainwindow/nsHoofdvensterStart.h"
+#include "foundation/ClsVersie.h"
+#include "foundation/Systeemfuncties.h"
+#include "foundation/TFrmLog.h"
+#include "foundation/nsStringTool.h"
+#include "mainwindow/core/nsHoofdvensterVlaggen.h"
+#include "mainwindow/core/nsStartbeslissing.h"
 #include "platform/EKwendelFout.h"
+#include "platform/nsCrashrapporteur.h"
+#include "platform/ui/nsBureaublad.h"
+#include "platform/ui/nsToetsstatus.h"
 #include "reports/nsRapportenStart.h"
 #include "settings/nsSettingsStart.h"
 #include "settings/ui/nsInstellingenVenster.h"
@@ -24,11 +34,41 @@
 #include "windows/ui/nsKoppelVensters.h"
 
 #include <QApplication>
+#include <QLocale>
 
-bool nsProgrammastart::start() {
+nsProgrammastart::ClsOmgeving &nsProgrammastart::omgeving() {
+    static ClsOmgeving omgeving{nsCrashrapporteur::isIngeschakeld,
+                                [](const QString &tekst) { nsBureaublad::toonMelding(QString(), tekst); }};
+    return omgeving;
+}
+
+namespace {
+// The start's rules on the command line, the reporter and the preferences; false when the start is
+// refused (its message shown).
+bool pasStartregelsToe(const std::optional<QString> &opdrachtregel) {
+    const nsStartbeslissing::ClsBeslissing b =
+        nsStartbeslissing::bepaal(ClsVersie::vanProgramma(), opdrachtregel, nsProgrammastart::omgeving().rapporteurAan(),
+                                  nsStartbeslissing::ClsTestvoorkeuren::uitInstellingen(), isWindows7OfNieuwer());
+    nsHoofdvenster::ontwikkelaarsmodus = b.ontwikkelaar;
+    if (!b.weigering.isEmpty()) {
+        nsProgrammastart::omgeving().toonMelding(b.weigering);
+        return false;
+    }
+    nsKwendel::isRcEditie = b.rcEditie;
+    nsKwendel::isBetaEditie = b.testEditie;
+    uitgebreidLoggen = b.uitgebreidLoggen;
+    nsProgrammaSettings::matchmonitorAan = b.matchmonitor;
+    nsStringTool::natuurlijkSorteren = b.windows7;
+    return true;
+}
+} // namespace
+
+bool nsProgrammastart::start(const std::optional<QString> &opdrachtregel) {
+    QLocale::setDefault(QLocale::system());
     QApplication::setApplicationName(QStringLiteral("Kwendel"));
     QApplication::setApplicationDisplayName(nsKwendel::programmatitel);
     nsKwendel::programmaStartOp = true; // closing the main window asks nothing until the end
+    nsCrashrapporteur::benoemThread(QStringLiteral("Kwendel - main"));
 
     // 1. What the settings need, lowest layer first; nothing here reads a setting.
     nsFundamentStart::installeer();               // foundation: editions, text order, instance, version text
@@ -55,21 +95,53 @@ bool nsProgrammastart::start() {
         nsVensterlaag::stop();
         return false;
     }
-    nsProgrammaSettings::pasTestmodusToe(); // settings: the test preferences
 
-    // 3. What reads the settings, lowest layer first.
+    // 3. What reads the settings, lowest layer first; the start's rules before any window.
     nsFundamentInstallatie::installeer(); // foundation/ui: settings and dates for the foundations
+    if (!pasStartregelsToe(opdrachtregel)) {
+        meldingen.stopMetOpvangen();
+        return false;
+    }
     meldingen.stopMetOpvangen();
-    nsVensterlaag::start();              // foundation/ui: the shared windows and the question dialog
     nsInstellingenVenster::installeer(); // settings/ui: the settings dialog for the windows below it
-    nsDatabaseVensters::start();         // database/ui: the saving and conversion windows, the version-7
-                                         // conversion, the member-file aliases
-    nsKoppelVensters::installeer();      // windows/ui: the relation dialog and the choose-a-person dialog
-    nsHoofdvensterStart::installeer();   // mainwindow: the main window, its hooks below, the tool
-                                         // windows it owns
+    // 4. The permanent windows in the program's one order, the main window first. A layer that
+    // brings a permanent window adds its maker at its place in this list.
+    void (*const permanenteVensters[])() = {
+        // mainwindow: FrmPersoon with its hooks below, DlgPrivacyFilter and FrmSamenvatting
+        [] { nsHoofdvensterStart::installeer(); },
+        // foundation/ui: FrmVoortgangsbalk, FrmLog, FrmVensters and the question dialog
+        nsVensterlaag::start,
+        // database/ui: DlgConversieNaar8 and the saving window (each made when needed), the version-7
+        // conversion, the member-file aliases
+        nsDatabaseVensters::start,
+        // windows/ui: FrmKoppelen, the relation dialog, and the choose-a-person dialog
+        nsKoppelVensters::installeer,
+    };
+    for (void (*maak)() : permanenteVensters)
+        maak();
     meldingen.toonOpgevangen();
-    nsKwendel::programmaStartOp = false;
     return true;
+}
+
+int nsProgrammastart::hoofdroutine(const std::optional<QString> &opdrachtregel,
+                                   const std::function<void()> &berichtenlus) {
+    const nsToetsstatus::Toetsen toetsen = nsToetsstatus::nu();
+    int resultaat = 0;
+    try {
+        if (!start(opdrachtregel) ||
+            !FrmPersoon->startProgramma(opdrachtregel.value_or(QString()), toetsen.shift, toetsen.ctrl))
+            resultaat = -1;
+        else
+            berichtenlus();
+    } catch (const EKwendelFout &fout) {
+        toonFout(fout.bericht());
+    } catch (const std::exception &fout) {
+        toonFout(QString::fromUtf8(fout.what()));
+    } catch (...) {
+        toonFout(QString());
+    }
+    stop();
+    return resultaat;
 }
 
 void nsProgrammastart::stop() {

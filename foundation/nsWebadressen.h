@@ -22,6 +22,11 @@ inline QString myHeritagePartner = QStringLiteral("00000000000000000000000000000
 inline QString verwantschapsnotatie = QStringLiteral("https://www.kwendel.nl/verwantschapsnotatie");
 inline QString utf8Decoder = QStringLiteral("https://www.kwendel.nl/utf8");
 inline QString bibliotheken = QStringLiteral("https://www.kwendel.nl/bibliotheken");
+// The support forum (key Forum) and the donation page with its test copy (keys Donate, DonateTest):
+// placeholders until the maker confirms them.
+inline QString forum = QStringLiteral("https://forum.kwendel.nl/support");
+inline QString donatie = QStringLiteral("https://forum.kwendel.nl/doneren");
+inline QString donatieTest = QStringLiteral("https://test.forum.kwendel.nl/doneren");
 // A PEM file with the certificates that the site's certificate must chain to, in place of the
 // system's (a site of one's own); empty: the system's trusted certificates.
 inline QString siteCertificaten;

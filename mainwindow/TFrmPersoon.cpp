@@ -70,6 +70,7 @@ TFrmPersoon::TFrmPersoon(QWidget *eigenaar) : ClsVensterbasis(eigenaar) {
     connect(m_grootteWacht, &QTimer::timeout, this, &TFrmPersoon::SplitLeftRightMoved);
     if (auto *app = qobject_cast<QGuiApplication *>(QCoreApplication::instance()))
         connect(app, &QGuiApplication::commitDataRequest, this, [this] { sessieEinde(); });
+    bouwProgrammacommandos();
 }
 
 TFrmPersoon::~TFrmPersoon() {
@@ -106,6 +107,7 @@ void TFrmPersoon::FormShow() {
         nsDoneerherinnering::bepaal(nsProgrammaSettings::System::Dk, ClsDatum::vandaag());
     if (nsHoofdvenster::doneerHerinnering)
         findChild<QTimer *>(QStringLiteral("TimerDoneerknop"))->start();
+    zetMenubalkLabels();
     // The left edge is stored under ScreenTop and the top under ScreenLeft, as everywhere.
     if (ms::ScreenWidth > 1 && ms::ScreenHeight > 1) {
         move(ms::ScreenTop, ms::ScreenLeft);

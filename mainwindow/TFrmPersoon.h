@@ -9,6 +9,7 @@
 
 #include "foundation/ui/ClsVensterbasis.h"
 
+#include <QColor>
 #include <QPointer>
 #include <memory>
 
@@ -123,6 +124,43 @@ private:
     QTimer *m_grootteWacht = nullptr;
     // The file-gone message is shown once per open tree.
     bool m_verdwenenGemeld = false;
+
+public:
+    // --- The start routine and the program commands (TFrmPersoonStart.cpp, TFrmPersoonProgramma.cpp,
+    // TFrmPersoonInstellingen.cpp).
+    // Once, from the program's start, before the event loop: the clean-up, the language, the version
+    // texts and warning, the layout, the command line's link and the last tree (neither while Ctrl is
+    // held), the menus. False only when the installation folder is refused. Shift and Ctrl as the
+    // program's start saw them are not used.
+    bool startProgramma(const QString &opdrachtregel, bool shift, bool ctrl);
+    // The link of the command line: stamboom= opens a tree, then persoon= goes to that person; a
+    // person without a tree is ignored. (rapport= waits for the reports' start.)
+    void verwerkOpdrachtregel(const QString &opdrachtregel);
+    // The language menu, rebuilt from the language folder: sorted ignoring case, the current one ticked.
+    void MenuTaalClick();
+    // The language switch of a language menu item.
+    void MenuTaalNederlandsClick(QAction *item);
+    void toonPrivacyfilterStatus();
+    void MitPrivacyFilterClick();
+    void MenuHelpDocumentatieClick();
+    void MenuHelpOnlineSupportClick();
+    void MitDoneerAanKwendelClick();
+    void TimerDoneerknopTimer();
+    // Every 5 s: with more than one instance running and a tree open, the tool windows' titles name it.
+    void TimerControleerAantalKwendelsessiesTimer();
+    // Brings the running program in line with changed settings; a changed font size restarts it
+    // (after the close question when a tree is open; Annuleer skips the restart).
+    void pasInstellingenToe(qint32 oudeLettergrootte, bool ieModusGewijzigd, bool, bool verversen);
+    void pasKleurenToe();
+    // The colour of the groups tab, from [PreferencesScreen] ColorSelection.
+    QColor weergavekleur{232, 232, 232};
+
+private:
+    void bouwProgrammacommandos();
+    void herstelIndeling();
+    void zetRapportmenutitels();
+    void toonVersiemelding();
+    void zetMenubalkLabels();
 };
 
 // The one main window, made at the program start; null before that.

@@ -8,9 +8,17 @@
 #include "genealogy/ClsPersoonHoofdvenster.h"
 #include "genealogy/nsGenealogieHaken.h"
 #include "windows/nsPrivacyvraag.h"
+#include "platform/ui/nsToetsstatus.h"
+#include "settings/nsInstellingen.h"
+#include "windows/ui/TDlgPrivacyFilter.h"
 #include "windows/ui/nsToolvensters.h"
 
+#include <QMenu>
+
 TFrmPersoon *nsHoofdvensterStart::installeer() {
+    // Read by the window's construction.
+    nsInstellingen::isOntwikkelaarsmodus = [] { return nsHoofdvenster::ontwikkelaarsmodus; };
+    nsGenealogieHaken::shiftIngedrukt = nsToetsstatus::isShift;
     if (!FrmPersoon)
         FrmPersoon = new TFrmPersoon;
     TFrmPersoon *venster = FrmPersoon;
@@ -38,6 +46,10 @@ TFrmPersoon *nsHoofdvensterStart::installeer() {
             FrmPersoon->geschiedenis.verwijder(persoon.recordId());
     });
     nsToolvensters::installeer(venster);
+    TDlgPrivacyFilter::toonProfielmenu = [](const QPoint &plek) {
+        if (FrmPersoon)
+            FrmPersoon->findChild<QMenu *>(QStringLiteral("PupIniFile"))->popup(plek);
+    };
     return venster;
 }
 
@@ -47,6 +59,9 @@ void nsHoofdvensterStart::verwijder() {
     nsGenealogieHaken::verversHoofdvenster = nullptr;
     nsGenealogieHaken::huidigePersoon = nullptr;
     nsDatabaseHaken::zetVerwijderUitGeschiedenis(nullptr);
+    nsInstellingen::isOntwikkelaarsmodus = nullptr;
+    nsGenealogieHaken::shiftIngedrukt = nullptr;
+    TDlgPrivacyFilter::toonProfielmenu = nullptr;
     // The privacy dialog is the main window's child and goes with it.
     IPrivacyDialoog::installeer(nullptr);
     delete FrmPersoon;

@@ -70,13 +70,30 @@ void ps::laadBijStart() {
         bewaar();
 }
 
+ps::ClsTestmodus ps::bepaalTestmodus(bool testEditie, bool toonTestinfo, bool simulatieProductie,
+                                     bool myHeritageMonitor, bool simuleerXp, bool windows7) {
+    ClsTestmodus modus;
+    modus.actief = testEditie || toonTestinfo;
+    if (!modus.actief)
+        return modus;
+    modus.testEditie = !simulatieProductie;
+    modus.uitgebreidLoggen = !simulatieProductie;
+    modus.matchmonitor = !simulatieProductie && myHeritageMonitor;
+    modus.natuurlijkSorteren = windows7 && !simuleerXp;
+    return modus;
+}
+
 void ps::pasTestmodusToe() {
-    if (!nsKwendel::isBetaEditie && !nsInstellingen::Mystery::ShowTestInfo)
+    namespace test = nsInstellingen::PreferencesTest;
+    const ClsTestmodus modus =
+        bepaalTestmodus(nsKwendel::isBetaEditie, nsInstellingen::Mystery::ShowTestInfo, test::SimulatieProduction,
+                        test::MyHeritageMonitor, test::SimulateXP, isWindows7OfNieuwer());
+    if (!modus.actief)
         return;
-    const bool test = !nsInstellingen::PreferencesTest::SimulatieProduction;
-    nsKwendel::isBetaEditie = test;
-    uitgebreidLoggen = test;
-    nsStringTool::natuurlijkSorteren = isWindows7OfNieuwer() && !nsInstellingen::PreferencesTest::SimulateXP;
+    nsKwendel::isBetaEditie = modus.testEditie;
+    uitgebreidLoggen = modus.uitgebreidLoggen;
+    matchmonitorAan = modus.matchmonitor;
+    nsStringTool::natuurlijkSorteren = modus.natuurlijkSorteren;
 }
 
 void ps::bewaarAlles() {

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QString>
+#include <atomic>
 
 namespace nsProgrammaSettings {
 // Called once by the program's start before any window exists. Imports a legacy settings file of
@@ -10,10 +11,24 @@ namespace nsProgrammaSettings {
 // program settings file and the current profile, and writes either when it was missing.
 // A failed write raises EKwendelFout.
 void laadBijStart();
-// After laadBijStart: in test mode (a test edition, or [Mystery] ShowTestInfo) the edition flag and
-// detailed logging follow [PreferencesTest] SimulatieProduction (both on unless it simulates the
-// release), and the natural text order is off while SimulateXP is on. Outside test mode nothing.
+// The test mode's flags, derived from the edition and the test preferences.
+struct ClsTestmodus {
+    bool actief = false; // a test edition or [Mystery] ShowTestInfo: the other fields apply
+    bool testEditie = false;
+    bool uitgebreidLoggen = false;
+    bool matchmonitor = false;
+    bool natuurlijkSorteren = false;
+};
+// In test mode (a test edition, or ShowTestInfo) the edition flag and detailed logging are on unless
+// SimulatieProduction simulates the release, the matching monitor is on with them when
+// MyHeritageMonitor asks for it, and the natural text order follows the system unless SimulateXP.
+ClsTestmodus bepaalTestmodus(bool testEditie, bool toonTestinfo, bool simulatieProductie, bool myHeritageMonitor,
+                             bool simuleerXp, bool windows7);
+// After laadBijStart: applies bepaalTestmodus to the program-wide flags from the current edition
+// and preferences. Outside test mode nothing.
 void pasTestmodusToe();
+// Shows the online-matching monitor: set only by the test mode. Read on any thread.
+inline std::atomic<bool> matchmonitorAan{false};
 // Writes the program settings file, then the preferences into the current profile file.
 void bewaarAlles();
 // The current profile's file name without its extension: "Kwendel.ini" gives "Kwendel".

@@ -98,6 +98,9 @@ void nsFundamentInstallatie::leesWebadressen() {
     lees("Surnames", nsWebadressen::achternamen);
     lees("FirstNames", nsWebadressen::voornamen);
     lees("Archives", nsWebadressen::archieven);
+    lees("Forum", nsWebadressen::forum);
+    lees("Donate", nsWebadressen::donatie);
+    lees("DonateTest", nsWebadressen::donatieTest);
     lees("MyHeritageSite", nsWebadressen::myHeritageSite);
     nsWebadressen::myHeritagePartner = ini.leesTekst(
         QStringLiteral("Web"), QStringLiteral("MyHeritagePartner"), nsWebadressen::myHeritagePartner);

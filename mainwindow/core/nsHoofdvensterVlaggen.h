@@ -11,3 +11,8 @@ namespace nsHoofdvenster {
 // On while the donate reminder of this run is due: the donate menu item is drawn to catch the eye.
 inline bool doneerHerinnering = false;
 } // namespace nsHoofdvenster
+
+namespace nsHoofdvenster {
+// On for the whole run when the program was started with the developer switch. Set by the start.
+inline bool ontwikkelaarsmodus = false;
+} // namespace nsHoofdvenster

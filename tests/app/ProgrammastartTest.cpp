@@ -30,6 +30,7 @@
 #include "settings/nsInstellingen.h"
 #include "settings/nsProgrammaSettings.h"
 #include "windows/nsPrivacyvraag.h"
+#include "windows/ui/TDlgPrivacyFilter.h"
 #include "support/TijdelijkeMap.h"
 
 #include <QFile>
@@ -111,6 +112,9 @@ const std::vector<Haak> &haken() {
          [] { return bool(nsDatabaseHaken::verwijderUitGeschiedenis()); }},
         {"windows/ui: privacy dialog owned by the main window",
          [] { return IPrivacyDialoog::geinstalleerd() != nullptr; }},
+        {"mainwindow: the developer mode for the settings writer", [] { return bool(nsInstellingen::isOntwikkelaarsmodus); }},
+        {"mainwindow: Shift for the media of the genealogy layer", [] { return bool(nsGenealogieHaken::shiftIngedrukt); }},
+        {"mainwindow: the profile menu of the privacy dialog", [] { return bool(TDlgPrivacyFilter::toonProfielmenu); }},
         {"instances: this one counts", [] { return nsKwendel::telProgrammavensters() >= 1; }},
     };
     return lijst;
