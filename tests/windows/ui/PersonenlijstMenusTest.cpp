@@ -9,6 +9,9 @@
 #include "platform/ui/ClsHtmlGrid.h"
 #include "platform/ui/ClsHtmlKop.h"
 #include "platform/ui/ClsHtmlStatusbalk.h"
+#include "foundation/ui/TFrmVoortgangsbalk.h"
+#include "reports/ClsRapportIntern.h"
+#include "settings/nsInstellingen.h"
 #include "storage/AlleenLezenModus.h"
 #include "windows/nsPersonenlijstKolommen.h"
 #include "windows/ui/TCmpPersonenlijst.h"
@@ -16,6 +19,8 @@
 #include <QAction>
 #include <QApplication>
 #include <QContextMenuEvent>
+#include <QFile>
+#include <QProgressBar>
 #include <QMenu>
 #include <QToolButton>
 
@@ -253,6 +258,33 @@ TEST_F(PersonenlijstMenus, SorteerslotWisselt) {
     actieveDatabase.store(nullptr);
     frame->ButLock->click();
     EXPECT_FALSE(PL::LockSort);
+}
+
+TEST_F(PersonenlijstMenus, OverzichtVanDeSelectieMetModaleVoortgang) {
+    const bool filter = std::exchange(nsInstellingen::PreferencesPrivacy::Active, false);
+    QStringList paginas;
+    ClsRapportIntern::toonVoorbeeld = [&](const QString &bestand) {
+        QFile f(bestand);
+        f.open(QIODevice::ReadOnly);
+        paginas << QString::fromUtf8(f.readAll());
+    };
+    TFrmVoortgangsbalk voortgang;
+    IVoortgang::installeer(&voortgang);
+    Qt::WindowModality tijdens = Qt::NonModal;
+    QObject::connect(voortgang.pbTotaal, &QProgressBar::valueChanged, [&] { tijdens = voortgang.windowModality(); });
+    auto frame = maakFrame();
+    selecteer(*frame, {2, 5});
+    frame->ButLijst->click();
+    IVoortgang::installeer(nullptr);
+    ClsRapportIntern::toonVoorbeeld = nullptr;
+    nsInstellingen::PreferencesPrivacy::Active = filter;
+    ASSERT_EQ(paginas.size(), 1);
+    EXPECT_EQ(paginas[0].count(QStringLiteral("<tr>")), 3);
+    EXPECT_TRUE(paginas[0].contains(QStringLiteral("<td>Voor1</td>")));
+    EXPECT_TRUE(paginas[0].contains(QStringLiteral("<td>Voor4</td>")));
+    EXPECT_EQ(tijdens, Qt::ApplicationModal);
+    EXPECT_EQ(voortgang.windowModality(), Qt::NonModal);
+    EXPECT_EQ(voortgang.pbTotaal->value(), 6);
 }
 
 } // namespace
