@@ -1,4 +1,5 @@
 // The person list's overview body and command, and the column-choice and group logic of its menus.
+#include "MatchBron.h"
 #include "PersonenlijstFixture.h"
 
 #include "database/PrivacyFixture.h"
@@ -127,24 +128,6 @@ TEST_F(PersonenlijstOverzicht, Cellen) {
     EXPECT_EQ(cel(a, Leeg6), "");
     EXPECT_EQ(cel(a, Symbolen), "");
 }
-
-// The online matching in a given state, nothing else known.
-class MatchBron : public nsLijstHelper::IBron {
-public:
-    explicit MatchBron(qint32 s) : status(s) {}
-    bool heeftBronvermelding(const nsLijstHelper::Persoon &) const override { return false; }
-    bool heeftFeiten(const nsLijstHelper::Persoon &) const override { return false; }
-    bool heeftMateriaal(const nsLijstHelper::Persoon &) const override { return false; }
-    qint32 positieInMatchWachtrij(quint32) const override { return 0; }
-    QString kleurLijstregel(const nsLijstHelper::Persoon &) const override { return {}; }
-    QString maakVerwantschapsterm(const nsLijstHelper::Persoon &, const nsLijstHelper::Persoon &, quint16,
-                                  const QString &) const override {
-        return {};
-    }
-    QString maakPersoonOmschrijving(const nsLijstHelper::Persoon &) const override { return {}; }
-    qint32 matchingstatus() const override { return status; }
-    qint32 status;
-};
 
 TEST_F(PersonenlijstOverzicht, MatchAlleenMetOnlineMatching) {
     const quint32 c = boom.persoon(QStringLiteral("Piet"), QStringLiteral("Smit"));
