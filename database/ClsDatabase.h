@@ -601,6 +601,11 @@ public:
     bool matchenAan = false;
     std::set<quint32> gebruikteTekstIds;
 
+    // --- The person-list window
+    // 1 while the person-list window is the active window: the main window's rebuild leaves the
+    // tool windows alone and no online match request starts from the hover handlers.
+    quint8 personenlijstvensterActief = 0;
+
 private:
     struct Lid {
         ClsBestandbasis *bestand;

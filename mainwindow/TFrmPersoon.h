@@ -20,6 +20,7 @@ class QMenu;
 class QMenuBar;
 class QStatusBar;
 class QTabWidget;
+class TCmpPersonenlijst;
 class QTimer;
 class QToolBar;
 class QToolButton;
@@ -86,6 +87,15 @@ public:
     void SplitLeftRightMoved();
     void DoIdle(bool &klaar);
 
+    // --- The person lists (TFrmPersoonPersonenlijst.cpp).
+    // "Personenlijst...": the person-list window with the current person selected.
+    void MenuVensterPersonenlijstClick();
+    // Refills the list of the left panel for the current person and, unless the person-list
+    // window is the active window, that window's list too.
+    void vernieuwPersonenlijsten(bool zoekPersoon);
+    // The list of the left panel; made with the frame.
+    TCmpPersonenlijst *lijst = nullptr;
+
     ClsDatabase *stamboom() const { return m_stamboom.get(); }
     QTabWidget *PageMain = nullptr;
     QStatusBar *StatusBar = nullptr;
@@ -102,6 +112,7 @@ private:
     void bouwFrame();
     QWidget *bouwPersoonweergave(QWidget *ouder);
     QWidget *bouwPaginas();
+    void maakPersonenlijst(QWidget *paneel);
     void bouwStatusbalk();
     void bouwWerkbalken(QWidget *houder);
     void bouwMenu(QMenuBar *menu);

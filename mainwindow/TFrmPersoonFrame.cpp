@@ -75,6 +75,8 @@ void TFrmPersoon::bouwMenu(QMenuBar *menu) {
     QMenu *venster = menu->addMenu(QStringLiteral("&Venster"));
     venster->setObjectName(QStringLiteral("MenuVenster"));
     venster->addAction(actie("ActVensterKalender", QStringLiteral("Kalender..."), &TFrmPersoon::Kalender1Click));
+    venster->addAction(actie("ActVensterPersonenlijst", QStringLiteral("Personenlijst..."),
+                             &TFrmPersoon::MenuVensterPersonenlijstClick));
 
     QMenu *taal = menu->addMenu(QStringLiteral("Taal"));
     taal->setObjectName(QStringLiteral("MenuTaal"));
@@ -242,7 +244,7 @@ void TFrmPersoon::bouwFrame() {
     werkvlak->layout()->setContentsMargins(0, 0, 0, 0);
     hoofd->addWidget(werkvlak, 1);
     paneel(werkvlak, "PnlInvisible");
-    paneel(werkvlak, "PnlLinks");
+    maakPersonenlijst(paneel(werkvlak, "PnlLinks"));
     static_cast<QHBoxLayout *>(werkvlak->layout())->setStretchFactor(bouwPersoonweergave(werkvlak), 1);
     bouwStatusbalk();
 }

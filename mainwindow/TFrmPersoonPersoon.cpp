@@ -51,6 +51,7 @@ void TFrmPersoon::gaNaarPersoon(quint32 persoonId, qint32 geschiedenisVlag, bool
         m_weergave->kiesFeitenrij(1);
         m_weergave->VeldEnter(focusWidget());
     }
+    vernieuwPersonenlijsten(selecteer);
 }
 
 void TFrmPersoon::ververs(bool herberekenVerwanten, qint32 wachtrijCode, bool zoekInLijst) {
@@ -63,6 +64,7 @@ void TFrmPersoon::ververs(bool herberekenVerwanten, qint32 wachtrijCode, bool zo
     huidigPersoonModel->laad(herberekenVerwanten);
     if (m_weergave)
         m_weergave->bouwVensterOp(herberekenVerwanten, wachtrijCode, zoekInLijst);
+    vernieuwPersonenlijsten(zoekInLijst);
 }
 
 bool TFrmPersoon::bewaarVeld(QObject *besturing, bool *datumVlag, bool *lijstVlag) {

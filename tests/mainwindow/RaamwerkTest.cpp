@@ -30,7 +30,11 @@ TEST_F(Hoofdvenster, DeBesturingselementenHebbenHunNaam) {
 
     const char *balken[] = {"TBBestand", "TBGoto", "TBFamilie", "TBOverzicht", "TBZoek",
                             "TBPersoon", "TBExtra", "TBVenster", "TBHelp"};
-    EXPECT_EQ(venster.findChildren<QToolBar *>().size(), 9);
+    const auto alleBalken = venster.findChildren<QToolBar *>();
+    // The person list of the left panel brings its own tool bar.
+    EXPECT_EQ(std::count_if(alleBalken.begin(), alleBalken.end(),
+                            [](const QToolBar *b) { return b->objectName() != "ControlBar1"; }),
+              9);
     for (const char *naam : balken)
         EXPECT_NE(venster.findChild<QToolBar *>(naam), nullptr) << naam;
     EXPECT_EQ(venster.findChild<QToolBar *>("TBFamilie")->width(), 118);

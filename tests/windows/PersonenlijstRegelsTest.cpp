@@ -1,4 +1,5 @@
 // The list frames' layout rules and the person list's header and cell markup.
+#include "MatchBron.h"
 #include "PersonenlijstFixture.h"
 
 #include "database/ClsDatabase.h"
@@ -85,22 +86,6 @@ TEST(PersonenlijstKop, SorteerkolommenVetMetHunPlaats) {
     EXPECT_EQ(nsPersonenlijstKolommen::kolomKop(0, sortering.data()), "Tussenvoegsel");
     EXPECT_EQ(nsPersonenlijstKolommen::kolomKop(6, sortering.data()), QString());
 }
-
-// Answers of the online matching: on, with person 3 waiting in the queue.
-class MatchBron : public nsLijstHelper::IBron {
-public:
-    bool heeftBronvermelding(const nsLijstHelper::Persoon &) const override { return false; }
-    bool heeftFeiten(const nsLijstHelper::Persoon &) const override { return false; }
-    bool heeftMateriaal(const nsLijstHelper::Persoon &) const override { return false; }
-    qint32 positieInMatchWachtrij(quint32) const override { return 0; }
-    QString kleurLijstregel(const nsLijstHelper::Persoon &) const override { return {}; }
-    QString maakVerwantschapsterm(const nsLijstHelper::Persoon &, const nsLijstHelper::Persoon &, quint16,
-                                  const QString &) const override {
-        return {};
-    }
-    QString maakPersoonOmschrijving(const nsLijstHelper::Persoon &) const override { return {}; }
-    qint32 matchingstatus() const override { return 0; }
-};
 
 class PersonenlijstCel : public PersonenlijstFixture {
 protected:

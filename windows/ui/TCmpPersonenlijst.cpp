@@ -78,7 +78,6 @@ TCmpPersonenlijst::TCmpPersonenlijst(QWidget *eigenaar, bool enkeleSelectie)
         ControlBar1->addWidget(k);
         return k;
     };
-    // The overview, the lock toggle and the group menu act through the list's menus.
     ButLijst = knop("ButLijst");
     ButLijst->setText(QStringLiteral("Overzicht..."));
     ControlBar1->addSeparator();
@@ -98,6 +97,8 @@ TCmpPersonenlijst::TCmpPersonenlijst(QWidget *eigenaar, bool enkeleSelectie)
     connect(Grid->selectionModel(), &QItemSelectionModel::selectionChanged, this,
             &TCmpPersonenlijst::selectieGewijzigd);
     Grid->installEventFilter(this);
+    Kop->viewport()->installEventFilter(this);
+    bouwMenus();
     // Positions were scaled once already by the generic frame; only the setting is taken over.
     lettergrootteLijst = nsStyle::letterGrootte();
     metSelectieMenu = 0;
@@ -131,6 +132,7 @@ qint32 TCmpPersonenlijst::aantalPersonen() const {
 
 void TCmpPersonenlijst::zetHints() {
     ButLock->setToolTip(vertaal(PL::LockSort ? "Sortering vrijgeven" : "Sortering vastzetten"));
+    ButLock->setProperty("ImageIndex", PL::LockSort ? 3 : 2);
     ButLock->setText(ButLock->toolTip());
     ButLijst->setToolTip(vertaal("Overzicht..."));
     ButFilter->setToolTip(vertaal("Groep..."));

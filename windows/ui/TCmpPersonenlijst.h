@@ -9,7 +9,10 @@
 #include <optional>
 
 class ClsDatabase;
+struct ClsConditiePersoon;
 class ClsHtmlStatusbalk;
+class QAction;
+class QMenu;
 class QToolBar;
 class QToolButton;
 
@@ -37,6 +40,34 @@ public:
 
     // The relation dialog's "Kies uit lijst": Enter and double click in a choosing list call it.
     std::function<void()> kiesUitLijst;
+
+    // --- Overview, menus, column choice and group commands (TCmpPersonenlijstMenus.cpp).
+    // The overview of the selected rows in the report preview.
+    void ButLijstClick();
+    // The sort lock: nothing without a tree.
+    void ButLockClick();
+    // Builds PopupMenu for a right click on grid row `rij` (0 the header, -1 no cell).
+    void PopupMenuPopup(int rij);
+    // A column-choice item by its tag: a column id, 21 the separator, 22 "Standaardinstelling".
+    void MitKolomClick(qint32 tag);
+    void MitSelectAllClick();
+    void MitSelectieNieuweGroepOptiesClick();
+    void MitBestaandeGroepClick(quint32 groepId);
+    void MitPersonenVerwijderenClick() { verwijderGeselecteerdePersonen(); }
+    void PopFilterPopup();
+    // The default layout of the columns, keeping the selected person.
+    void herstelStandaardKolommen();
+    // Grid widths from the shown widths, the search edits placed anew, a repaint.
+    void pasKolombreedtesToe();
+    // A right click on a data row opens the selection menu (the main and person-list windows).
+    void zetMetSelectieMenu(bool aan) { metSelectieMenu = aan ? 1 : 0; }
+
+    QMenu *PopupMenu;
+    QMenu *PopFilter;
+    QAction *MitSelecteerPersonen;
+    QAction *Allepersonenselecteren1;
+    QAction *MitGroepNieuw;
+    QMenu *MitSelectieUitbreiden;
 
     QToolBar *ControlBar1;
     QToolButton *ButLijst;
@@ -76,6 +107,10 @@ private:
     void zetPaneel(int paneel, const QString &tekst);
     void zetSelectiePaneel();
     void zetHints();
+    void bouwMenus();
+    // Whether the grid row of a list position (from 0) is selected.
+    std::function<bool(qint32)> selectieVanRijen() const;
+    void voegSelectieToeAanGroep(quint32 groepId, const ClsConditiePersoon &bereik);
 
     qint32 onthoudenRijAfstand = 0;
     qint32 lettergrootteLijst = 10;

@@ -11,6 +11,7 @@
 #include "storage/AlleenLezenModus.h"
 #include "genealogy/nsGenealogieHaken.h"
 #include "platform/ui/ClsHtmlGrid.h"
+#include "platform/ui/ClsHtmlKop.h"
 #include "platform/ui/ClsHtmlStatusbalk.h"
 #include "platform/ui/nsToetsstatus.h"
 #include "settings/nsVensterindeling.h"
@@ -18,8 +19,10 @@
 #include "windows/ui/ClsPersonenlijsten.h"
 
 #include <QApplication>
+#include <QContextMenuEvent>
 #include <QHeaderView>
 #include <QKeyEvent>
+#include <QMenu>
 #include <QMouseEvent>
 #include <QToolBar>
 
@@ -113,6 +116,14 @@ void TCmpPersonenlijst::selectieGewijzigd() {
 }
 
 bool TCmpPersonenlijst::eventFilter(QObject *object, QEvent *gebeurtenis) {
+    if (gebeurtenis->type() == QEvent::ContextMenu && (object == Grid->viewport() || object == Kop->viewport())) {
+        const auto *menu = static_cast<QContextMenuEvent *>(gebeurtenis);
+        const int rij = object == Kop->viewport() ? 0 : rijOp(menu->pos());
+        PopupMenuPopup(rij > 0 || object == Kop->viewport() ? rij : -1);
+        if (!PopupMenu->isEmpty())
+            PopupMenu->popup(menu->globalPos());
+        return true;
+    }
     if (object == Grid && gebeurtenis->type() == QEvent::KeyPress)
         return GridKeyDown(static_cast<QKeyEvent *>(gebeurtenis)->key());
     if (object == Grid && gebeurtenis->type() == QEvent::KeyRelease)

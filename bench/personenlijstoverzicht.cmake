@@ -1,0 +1,1 @@
+kwendel_bench(personenlijstoverzicht LIBS kw_windows)
