@@ -73,6 +73,10 @@ TFrmPersoon::TFrmPersoon(QWidget *eigenaar) : ClsVensterbasis(eigenaar) {
 }
 
 TFrmPersoon::~TFrmPersoon() {
+    // A display that is the window's own object goes first: it filters the events of the window.
+    if (auto *eigen = dynamic_cast<QObject *>(m_weergave); eigen && eigen->parent() == this)
+        delete eigen;
+    m_weergave = nullptr;
     // The close procedure has torn the tree down before; a window destroyed with one open still
     // leaves no pointer to it behind.
     if (m_stamboom && actieveDatabase.load() == m_stamboom.get())
