@@ -72,9 +72,11 @@ struct Venster {
         venster.show();
     }
 };
+std::unique_ptr<Venster> venster;
 Venster &omgeving() {
-    static Venster v;
-    return v;
+    if (!venster)
+        venster = std::make_unique<Venster>();
+    return *venster;
 }
 
 void wisselNaarDrukkePersoon(benchmark::State &state) {
@@ -125,5 +127,6 @@ int main(int argc, char **argv) {
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
+    venster.reset(); // the window goes before the application
     return 0;
 }

@@ -5,6 +5,7 @@
 
 #include "mainwindow/IPersoonWeergave.h"
 
+#include <QHash>
 #include <QObject>
 #include <QPointer>
 
@@ -46,6 +47,10 @@ public:
     void werkPersoonMenuBij();
 
     ClsHtmlGrid *grid(const char *naam) const;
+    // The window's object of that name, from the index of the current build (first made wins).
+    template <typename T = QObject> T *object(const char *naam) const {
+        return qobject_cast<T *>(m_namen.value(QLatin1String(naam)));
+    }
 
 protected:
     bool eventFilter(QObject *object, QEvent *gebeurtenis) override;
@@ -63,7 +68,11 @@ private:
     void naOpslag(bool herbereken, qint32 wachtrijCode);
     void werkMateriaalActieBij();
 
+    // Indexes the named objects of the window once per build: many lookups, one walk.
+    void indexeer();
+
     TFrmPersoon &m_venster;
+    QHash<QString, QObject *> m_namen;
 };
 
 // The main window's test information: extra log lines of the build and the links tab.

@@ -6,6 +6,7 @@
 #include "mainwindow/TFrmPersoon.h"
 
 #include "database/ClsDatabase.h"
+#include "foundation/nsKwendel.h"
 #include "genealogy/ClsPersoonHoofdvenster.h"
 #include "settings/nsEigenschappen.h"
 #include "storage/AlleenLezenModus.h"
@@ -17,26 +18,26 @@
 #include <QWidget>
 
 namespace {
+using Venster = const ClsPersoonvenster;
 // Enables an action, or the menu or widget of that name.
-void zetAan(QObject *venster, const char *naam, bool aan) {
-    const QString n = QString::fromLatin1(naam);
-    if (QAction *a = venster->findChild<QAction *>(n))
+void zetAan(Venster *venster, const char *naam, bool aan) {
+    if (QAction *a = venster->object<QAction>(naam))
         a->setEnabled(aan);
-    else if (QMenu *m = venster->findChild<QMenu *>(n))
+    else if (QMenu *m = venster->object<QMenu>(naam))
         m->menuAction()->setEnabled(aan);
-    else if (QWidget *w = venster->findChild<QWidget *>(n))
+    else if (QWidget *w = venster->object<QWidget>(naam))
         w->setEnabled(aan);
 }
-void zetAan(QObject *venster, std::initializer_list<const char *> namen, bool aan) {
+void zetAan(Venster *venster, std::initializer_list<const char *> namen, bool aan) {
     for (const char *naam : namen)
         zetAan(venster, naam, aan);
 }
-void zetVinkje(QObject *venster, const char *naam, bool aan) {
-    if (QAction *a = venster->findChild<QAction *>(QString::fromLatin1(naam)))
+void zetVinkje(Venster *venster, const char *naam, bool aan) {
+    if (QAction *a = venster->object<QAction>(naam))
         a->setChecked(aan);
 }
-bool isAangevinkt(const QObject *venster, const char *naam) {
-    const auto *c = venster->findChild<QCheckBox *>(QString::fromLatin1(naam));
+bool isAangevinkt(Venster *venster, const char *naam) {
+    const auto *c = venster->object<QCheckBox>(naam);
     return c && c->isChecked();
 }
 } // namespace
@@ -46,7 +47,9 @@ void ClsPersoonvenster::werkMenuStatusBij() {
     const bool open = db && db->isOpen;
     const bool personen = open && db->personenlijst.aantal() > 0;
     const bool ro = alleenLezenModus;
-    QObject *v = &m_venster;
+    if (!nsKwendel::bezigMetVullen)
+        indexeer(); // called on its own: the window may hold new items
+    Venster *v = this;
     const bool a = personen;
     zetAan(v, {"MenuBestand", "ActBestandOpen", "ActBestandInstellingen", "ActBestandAfsluiten", "MenuTaal",
                "MenuHelp"},
@@ -90,7 +93,7 @@ void ClsPersoonvenster::werkPersoonMenuBij() {
         return;
     const ClsPersoonHoofdvenster &m = *huidigPersoonModel;
     const bool ro = alleenLezenModus;
-    QObject *v = &m_venster;
+    Venster *v = this;
     const bool feiten = !m.feiten.empty();
     const bool partners = !m.partners.empty();
     const bool kinderen = !m.kinderen.empty();

@@ -40,7 +40,20 @@ ClsPersoonvenster::ClsPersoonvenster(TFrmPersoon &venster) : QObject(&venster), 
 }
 
 ClsHtmlGrid *ClsPersoonvenster::grid(const char *naam) const {
+    if (auto *g = object<ClsHtmlGrid>(naam))
+        return g;
     return m_venster.findChild<ClsHtmlGrid *>(QString::fromLatin1(naam));
+}
+
+void ClsPersoonvenster::indexeer() {
+    m_namen.clear();
+    const QList<QObject *> alle = m_venster.findChildren<QObject *>();
+    m_namen.reserve(alle.size());
+    for (QObject *o : alle) {
+        const QString naam = o->objectName();
+        if (!naam.isEmpty() && !m_namen.contains(naam))
+            m_namen.insert(naam, o);
+    }
 }
 
 void ClsPersoonvenster::toonVeldwaarden(QObject *eigenaar) {
@@ -48,7 +61,8 @@ void ClsPersoonvenster::toonVeldwaarden(QObject *eigenaar) {
     if (!model)
         return;
     using namespace nsVeldsoort;
-    for (QObject *o : eigenaar->findChildren<QObject *>()) {
+    const bool venster = eigenaar == &m_venster;
+    for (QObject *o : venster ? m_namen.values() : eigenaar->findChildren<QObject *>()) {
         const QString naam = o->objectName();
         if (!naam.startsWith(u'_'))
             continue;
@@ -69,6 +83,7 @@ void ClsPersoonvenster::bouwVensterOp(bool herberekenVerwanten, qint32 wachtrijC
     if (nsPersoonvenster::toonTestinformatie)
         TFrmLog::Log(QStringLiteral("Venster opbouwen: start (persoon %1)").arg(model.persoon.recordId()));
     nsKwendel::bezigMetVullen = true;
+    indexeer();
     toonVeldwaarden(&m_venster);
     TFrmPersoon *venster = &m_venster;
     const auto idle = [venster] { nsIdle::zetHandler([venster](bool &klaar) { venster->DoIdle(klaar); }, venster); };

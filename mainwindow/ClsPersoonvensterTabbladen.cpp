@@ -7,6 +7,7 @@
 #include "database/ClsDatabase.h"
 #include "foundation/ClsVertaaltabel.h"
 #include "foundation/Systeemfuncties.h"
+#include "foundation/nsKwendel.h"
 #include "genealogy/ClsPersoonHoofdvenster.h"
 #include "genealogy/nsHoofdvensterTeksten.h"
 #include "platform/ui/ClsHtmlGrid.h"
@@ -25,24 +26,24 @@
 #include <QTabWidget>
 
 namespace {
-QString tekstVan(const QObject *venster, const char *tag) {
-    const auto *e = venster->findChild<QLineEdit *>(QString::fromLatin1(tag));
+QString tekstVan(const ClsPersoonvenster *venster, const char *tag) {
+    const auto *e = venster->object<QLineEdit>(tag);
     return e ? e->text() : QString();
 }
-void zetZichtbaar(QObject *venster, std::initializer_list<const char *> namen, bool aan) {
+void zetZichtbaar(const ClsPersoonvenster *venster, std::initializer_list<const char *> namen, bool aan) {
     for (const char *naam : namen)
-        if (auto *w = venster->findChild<QWidget *>(QString::fromLatin1(naam)))
+        if (auto *w = venster->object<QWidget>(naam))
             w->setVisible(aan);
 }
 } // namespace
 
 void ClsPersoonvenster::vulTabbladen(bool herberekenVerwanten, qint32 wachtrijCode) {
     namespace sm = nsInstellingen::PreferencesScreenMain;
-    if (QAction *notitie = m_venster.findChild<QAction *>(QStringLiteral("MitToonNotitie")))
+    if (auto *notitie = object<QAction>("MitToonNotitie"))
         notitie->setChecked(sm::ShowNote);
     zetVenstertitel();
     // The embedded person list of the left panel is not there yet: the panel stays hidden.
-    zetZichtbaar(&m_venster, {"PnlLinks"}, false);
+    zetZichtbaar(this, {"PnlLinks"}, false);
     m_venster.PageMain->tabBar()->setExpanding(!sm::TabHeadingOneLine);
     schikKopregels();
     vulFamiliekoppen();
@@ -63,9 +64,9 @@ void ClsPersoonvenster::zetVenstertitel() {
     g.map = db->stamboommap;
     g.bestand = QFileInfo(db->stamboompad).fileName();
     g.aantalPersonen = qint32(db->personenlijst.aantal());
-    g.voornamen = tekstVan(&m_venster, "_NAMEFIRS");
-    g.tussenvoegsel = tekstVan(&m_venster, "_NAMEPREF");
-    g.achternaam = tekstVan(&m_venster, "_SURN");
+    g.voornamen = tekstVan(this, "_NAMEFIRS");
+    g.tussenvoegsel = tekstVan(this, "_NAMEPREF");
+    g.achternaam = tekstVan(this, "_SURN");
     g.nummer = huidigPersoonModel->persoon.nummer;
     g.isReferentie = huidigPersoonModel->persoonId != 0 &&
                      quint32(nsEigenschappen::referentiepersoon) == huidigPersoonModel->persoonId;
@@ -75,14 +76,14 @@ void ClsPersoonvenster::zetVenstertitel() {
 void ClsPersoonvenster::schikKopregels() {
     const bool altijd = nsInstellingen::PreferencesScreenMain::ShowBaptismAndBurialDate;
     const bool geladen = huidigPersoonModel && huidigPersoonModel->persoonId != 0;
-    const bool doop = altijd || (geladen && tekstVan(&m_venster, "_BIRTDATE").isEmpty() &&
-                                 !(tekstVan(&m_venster, "_BAPTDATE").isEmpty() &&
-                                   tekstVan(&m_venster, "_BAPTPLAC").isEmpty()));
-    const bool begrafenis = altijd || (geladen && tekstVan(&m_venster, "_DEATDATE").isEmpty() &&
-                                       !(tekstVan(&m_venster, "_BURIDATE").isEmpty() &&
-                                         tekstVan(&m_venster, "_BURIPLAC").isEmpty()));
-    zetZichtbaar(&m_venster, {"_BAPTDATE", "LblGedoopt", "LblGedooptTe", "_BAPTPLAC"}, doop);
-    zetZichtbaar(&m_venster, {"_BURIDATE", "LblBegraven", "LblBegravenTe", "_BURIPLAC"}, begrafenis);
+    const bool doop = altijd || (geladen && tekstVan(this, "_BIRTDATE").isEmpty() &&
+                                 !(tekstVan(this, "_BAPTDATE").isEmpty() &&
+                                   tekstVan(this, "_BAPTPLAC").isEmpty()));
+    const bool begrafenis = altijd || (geladen && tekstVan(this, "_DEATDATE").isEmpty() &&
+                                       !(tekstVan(this, "_BURIDATE").isEmpty() &&
+                                         tekstVan(this, "_BURIPLAC").isEmpty()));
+    zetZichtbaar(this, {"_BAPTDATE", "LblGedoopt", "LblGedooptTe", "_BAPTPLAC"}, doop);
+    zetZichtbaar(this, {"_BURIDATE", "LblBegraven", "LblBegravenTe", "_BURIPLAC"}, begrafenis);
 }
 
 void ClsPersoonvenster::vulFamiliekoppen() {
@@ -90,7 +91,7 @@ void ClsPersoonvenster::vulFamiliekoppen() {
         return;
     ClsPersoonHoofdvenster &m = *huidigPersoonModel;
     const auto kop = [this](const char *paneel, const QString &tekst) {
-        if (auto *l = m_venster.findChild<QLabel *>(QString::fromLatin1(paneel) + QStringLiteral("Kop")))
+        if (auto *l = object<QLabel>((QByteArray(paneel) + "Kop").constData()))
             l->setText(nsHoofdvensterTeksten::paneelkop(tekst));
     };
     kop("PanelPersonenOuders", vertaalAlsString(QStringLiteral("Ouders")));
@@ -105,6 +106,8 @@ void ClsPersoonvenster::vulFamiliekoppen() {
 
 void ClsPersoonvenster::werkIndelingBij() {
     namespace ms = nsProgrammaSettings::MainScreen;
+    if (!nsKwendel::bezigMetVullen)
+        indexeer(); // called on its own: the window may hold new items
     const auto breedte = [](ClsHtmlGrid *g) { return g->viewport()->width(); };
     for (const char *naam : {"GrdOuder", "GrdPartner", "GrdKind", "GrdGezin"}) {
         ClsHtmlGrid *g = grid(naam);
@@ -128,11 +131,11 @@ void ClsPersoonvenster::werkIndelingBij() {
         g->zetKolombreedte(1, qMax(1, breedte(g) - t.eerste));
     }
     const auto hoogte = [this](const char *naam) {
-        auto *w = m_venster.findChild<QWidget *>(QString::fromLatin1(naam));
+        auto *w = object<QWidget>(naam);
         return w ? w->height() : 0;
     };
     const auto wijdte = [this](const char *naam) {
-        auto *w = m_venster.findChild<QWidget *>(QString::fromLatin1(naam));
+        auto *w = object<QWidget>(naam);
         return w ? w->width() : 0;
     };
     ms::MaterialWidth = wijdte("pnlChronologie");

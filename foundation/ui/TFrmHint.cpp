@@ -56,3 +56,8 @@ void TFrmHint::FormActivate() {
     setFocus();
     nsIdle::zet(m_herinnerdeIdleRoutine);
 }
+
+void TFrmHint::zetAlleenLezen(QWidget *component) {
+    ClsVensterbasis::zetAlleenLezen(component);
+    Memo->setReadOnly(true);
+}

@@ -21,6 +21,9 @@ public:
 
     QPlainTextEdit *Memo = nullptr;
 
+    // The text stays read-only whatever the program's mode.
+    void zetAlleenLezen(QWidget *component) override;
+
 protected:
     void FormActivate() override;
 

@@ -2,6 +2,7 @@
 #include "foundation/ui/TFrmHint.h"
 
 #include "foundation/ui/nsStyle.h"
+#include "settings/nsVoorkeurenRapport.h"
 
 #include <QApplication>
 #include <QFontMetrics>
@@ -23,13 +24,15 @@ TEST(Hint, GrootteNaarRegelsEnLettergrootte) {
 }
 
 TEST(Hint, ToonZetTekstPlaatsEnGeeftDeIdleRoutineTerug) {
+    const qint32 oud = nsInstellingen::PreferencesMain::FontSize;
+    nsInstellingen::PreferencesMain::FontSize = 12;
     TFrmHint hint;
     int gedraaid = 0;
     nsIdle::ClsIdleRoutine routine{[&](bool &) { ++gedraaid; }, {}, false};
     hint.toon(40, 50, QStringLiteral("a\nb"), routine);
     EXPECT_TRUE(hint.isVisible());
     EXPECT_EQ(hint.Memo->toPlainText(), "a\nb");
-    EXPECT_EQ(hint.height(), 32 * nsStyle::letterGrootte() / 10);
+    EXPECT_EQ(hint.height(), 32 * 12 / 10);
     EXPECT_TRUE(hint.Memo->isReadOnly());
     EXPECT_EQ(hint.Memo->lineWrapMode(), QPlainTextEdit::NoWrap);
     nsIdle::wisHandler();
@@ -37,4 +40,5 @@ TEST(Hint, ToonZetTekstPlaatsEnGeeftDeIdleRoutineTerug) {
     QApplication::processEvents();
     EXPECT_TRUE(nsIdle::isGezet());
     nsIdle::wisHandler();
+    nsInstellingen::PreferencesMain::FontSize = oud;
 }
