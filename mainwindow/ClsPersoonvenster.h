@@ -49,7 +49,7 @@ public:
     ClsHtmlGrid *grid(const char *naam) const;
     // The window's object of that name, from the index of the current build (first made wins).
     template <typename T = QObject> T *object(const char *naam) const {
-        return qobject_cast<T *>(m_namen.value(QLatin1String(naam)));
+        return qobject_cast<T *>(m_namen.value(QLatin1String(naam)).data());
     }
 
 protected:
@@ -72,7 +72,7 @@ private:
     void indexeer();
 
     TFrmPersoon &m_venster;
-    QHash<QString, QObject *> m_namen;
+    QHash<QString, QPointer<QObject>> m_namen;
 };
 
 // The main window's test information: extra log lines of the build and the links tab.

@@ -25,11 +25,6 @@
 #include <QSignalBlocker>
 #include <QTabWidget>
 
-namespace {
-QAction *actie(QObject *venster, const char *naam) {
-    return venster->findChild<QAction *>(QString::fromLatin1(naam));
-}
-} // namespace
 
 void ClsPersoonvenster::zetNavigatieSneltoetsen(bool aan) {
     const struct {
@@ -41,7 +36,7 @@ void ClsPersoonvenster::zetNavigatieSneltoetsen(bool aan) {
                  {"ToonVorigGekoppeldBestand", QKeyCombination(Qt::Key_Left)},
                  {"ToonVolgendGekoppeldBestand", QKeyCombination(Qt::Key_Right)}};
     for (const auto &i : items)
-        if (QAction *a = actie(&m_venster, i.naam))
+        if (auto *a = object<QAction>(i.naam))
             a->setShortcut(aan ? QKeySequence(i.toets) : QKeySequence());
 }
 
@@ -88,7 +83,7 @@ void ClsPersoonvenster::VeldEnter(QObject *besturing) {
 
 void ClsPersoonvenster::werkMateriaalActieBij() {
     ClsDatabase *db = m_venster.stamboom();
-    if (QAction *media = actie(&m_venster, "ActVensterMateriaal"))
+    if (auto *media = object<QAction>("ActVensterMateriaal"))
         media->setEnabled(!nsEigenschappen::materiaalmap.isEmpty() ||
                           (db && db->isOpen && db->materiaallijst.aantal() > 0));
 }
@@ -104,7 +99,7 @@ void ClsPersoonvenster::naOpslag(bool herbereken, qint32 wachtrijCode) {
 void ClsPersoonvenster::VeldExit(QObject *besturing) {
     for (const char *naam : {"MenuBewerkenOngedaanMaken", "MenuBewerkenKnip", "MenuBewerkenKopie",
                              "MenuBewerkenVerwijder", "MenuBewerkenPlak", "MenuBewerkenAllesSelecteren"})
-        if (QAction *a = actie(&m_venster, naam))
+        if (auto *a = object<QAction>(naam))
             a->setEnabled(false);
     bool datumOfVorm = false, lijst = false;
     if (!m_venster.bewaarVeld(besturing, &datumOfVorm, &lijst))

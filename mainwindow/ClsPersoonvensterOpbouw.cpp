@@ -61,8 +61,15 @@ void ClsPersoonvenster::toonVeldwaarden(QObject *eigenaar) {
     if (!model)
         return;
     using namespace nsVeldsoort;
-    const bool venster = eigenaar == &m_venster;
-    for (QObject *o : venster ? m_namen.values() : eigenaar->findChildren<QObject *>()) {
+    QList<QObject *> besturingen;
+    if (eigenaar == &m_venster) {
+        for (const QPointer<QObject> &o : std::as_const(m_namen))
+            if (o)
+                besturingen << o.data();
+    } else {
+        besturingen = eigenaar->findChildren<QObject *>();
+    }
+    for (QObject *o : std::as_const(besturingen)) {
         const QString naam = o->objectName();
         if (!naam.startsWith(u'_'))
             continue;
