@@ -19,7 +19,9 @@
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QHeaderView>
 #include <QRadioButton>
+#include <QSplitter>
 #include <QTabWidget>
 
 namespace {
@@ -339,6 +341,18 @@ void ClsPersoonvenster::bouwGrids() {
         grid->zetAfmetingen(g.kolommen, 0);
         grid->setFocusPolicy(Qt::ClickFocus);
         grid->installEventFilter(this);
+        grid->verticalHeader()->hide();
+        // Only the facts grid has column captions; the others fit their width.
+        if (g.kolommen != 5) {
+            grid->horizontalHeader()->hide();
+            grid->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        }
         p->layout()->addWidget(grid);
+    }
+    // The family panels get a readable share of the width beside the editor pages.
+    if (auto *midden = m_venster.findChild<QSplitter *>(QStringLiteral("Splitter2"))) {
+        const int links = qMax(220, int(260 * nsStyle::schaalFactor()));
+        midden->setSizes({links, 1000});
+        midden->setStretchFactor(1, 1);
     }
 }
