@@ -48,3 +48,16 @@ QString nsHoofdvensterTeksten::kinderenKop(bool kinderloos, qsizetype aantal) {
 QString nsHoofdvensterTeksten::paneelkop(const QString &tekst) {
     return QStringLiteral("<FONT face=\"Tahoma\"><b>") + tekst + QStringLiteral("</b></FONT>");
 }
+
+QString nsHoofdvensterTeksten::ontkoppelMenutekst(qint32 rol, quint8 geslacht, const QString &naam) {
+    QString woord;
+    if (rol == 1)
+        woord = QStringLiteral("Partner");
+    else if (geslacht < 2)
+        woord = rol == 0 ? (geslacht == 1 ? QStringLiteral("Vader") : QStringLiteral("Moeder"))
+                         : (geslacht == 1 ? QStringLiteral("Zoon") : QStringLiteral("Dochter"));
+    QString t = vertaalAlsString(woord);
+    if (!t.isEmpty())
+        t += u' ';
+    return t + naam + u' ' + vertaalAlsString(QStringLiteral("ontkoppelen")) + QStringLiteral("...");
+}

@@ -26,6 +26,9 @@ QString venstertitel(const Titelgegevens &g);
 QString moment(const QString &woord, const ClsDatum &datum, const ClsTijd &tijd, quint8 invoersoort);
 // The children panel: the translated "Kinderloos" or "Kinderen", with " (n)" when there are any.
 QString kinderenKop(bool kinderloos, qsizetype aantal);
+// The caption of a family grid's unlink item: role 0 parent ("Vader"/"Moeder"), 1 partner
+// ("Partner"), 2 child ("Zoon"/"Dochter"); sex 2 of a parent or child gives no role word.
+QString ontkoppelMenutekst(qint32 rol, quint8 geslacht, const QString &naam);
 // A family panel's caption markup around a text.
 QString paneelkop(const QString &tekst);
 } // namespace nsHoofdvensterTeksten

@@ -11,6 +11,7 @@
 
 class ClsHtmlGrid;
 class QAction;
+class QKeyEvent;
 class QWidget;
 class TFrmPersoon;
 
@@ -68,6 +69,13 @@ private:
     void naOpslag(bool herbereken, qint32 wachtrijCode);
     void werkMateriaalActieBij();
 
+    // (ClsPersoonvensterGrids.cpp)
+    void verbindGrids();
+    // The unlink item's caption for the person of the row: false for a row without a person.
+    bool werkOntkoppelItemBij(ClsHtmlGrid *grid, int rij, const char *item, qint32 rol);
+    void kiesPartnerrij(int rij);
+    bool gridToets(ClsHtmlGrid *grid, QKeyEvent *toets);
+    void partnerGridIngedrukt();
     // Indexes the named objects of the window once per build: many lookups, one walk.
     void indexeer();
 

@@ -11,6 +11,7 @@
 #include "foundation/nsKwendel.h"
 #include "foundation/ui/nsKleurKiezen.h"
 #include "genealogy/ClsPersoonHoofdvenster.h"
+#include "platform/ui/ClsHtmlGrid.h"
 #include "settings/nsEigenschappen.h"
 #include "settings/nsVensterindeling.h"
 #include "settings/nsVoorkeurenScherm.h"
@@ -19,6 +20,7 @@
 #include <QAbstractButton>
 #include <QAction>
 #include <QFocusEvent>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMenu>
 #include <QMouseEvent>
@@ -195,8 +197,16 @@ bool ClsPersoonvenster::eventFilter(QObject *object, QEvent *gebeurtenis) {
         }
         return false;
     }
-    if (nsVeldsoort::van(object) == nsVeldsoort::StringGrid)
+    if (nsVeldsoort::van(object) == nsVeldsoort::StringGrid) {
+        auto *g = static_cast<ClsHtmlGrid *>(object);
+        if (soort == QEvent::KeyPress)
+            return gridToets(g, static_cast<QKeyEvent *>(gebeurtenis));
         return false;
+    }
+    if (soort == QEvent::MouseButtonPress && object->parent() && object->parent()->objectName() == u"GrdPartner") {
+        partnerGridIngedrukt(); // the press reaches the grid's viewport
+        return false;
+    }
     if (soort == QEvent::FocusIn) {
         VeldEnter(object);
     } else if (soort == QEvent::FocusOut) {

@@ -29,14 +29,7 @@ ClsPersoonvenster::ClsPersoonvenster(TFrmPersoon &venster) : QObject(&venster), 
     bouwMenuvelden();
     bouwGrids();
     venster.installEventFilter(this);
-    // A click on a partner row selects that relation and shows it.
-    connect(grid("GrdPartner"), &ClsHtmlGrid::celGekozen, this, [this](int, int rij) {
-        if (!huidigPersoonModel || nsKwendel::bezigMetVullen)
-            return;
-        m_venster.bewaarVeld(m_venster.focusWidget());
-        if (huidigPersoonModel->selecteerRelatie(kLijstPartners, 0, rij))
-            bouwVensterOp(false, 0, true);
-    });
+    verbindGrids();
 }
 
 ClsHtmlGrid *ClsPersoonvenster::grid(const char *naam) const {
