@@ -8,6 +8,7 @@
 #include "database/ClsDatabase.h"
 #include "foundation/nsKwendel.h"
 #include "genealogy/ClsPersoonHoofdvenster.h"
+#include "platform/nsIdle.h"
 #include "settings/nsEigenschappen.h"
 #include "storage/AlleenLezenModus.h"
 
@@ -51,6 +52,15 @@ void ClsPersoonvenster::werkMenuStatusBij() {
         indexeer(); // called on its own: the window may hold new items
     Venster *v = this;
     const bool a = personen;
+    // The embedded person list of the left panel is not there yet: PnlLinks stays hidden.
+    if (auto *leeg = object<QWidget>("PnlInvisible"))
+        leeg->setVisible(!a);
+    if (auto *links = object<QWidget>("PnlLinks"))
+        links->setVisible(false);
+    if (auto *rechts = object<QWidget>("PnlAlignRechts"))
+        rechts->setVisible(a);
+    if (!open)
+        nsIdle::wisHandler();
     zetAan(v, {"MenuBestand", "ActBestandOpen", "ActBestandInstellingen", "ActBestandAfsluiten", "MenuTaal",
                "MenuHelp"},
            true);
@@ -59,6 +69,7 @@ void ClsPersoonvenster::werkMenuStatusBij() {
     zetAan(v, {"MitOpslaanAls", "ActBestandVeiligheidskopie", "menuBestandSluiten", "Eigenschappen1",
                "MenuExtraNotities", "MenuVenster"},
            a || open);
+    zetAan(v, "MenuPersoon", a || open);
     zetAan(v, {"ActPersoonNieuw", "ButNieuwPersoon"}, a ? !ro : open);
     zetAan(v, {"ButVerwijderPersoon", "MenuStamboomControleer", "MenuStamboomIntegriteit", "MenuStamboomReparatie",
                "MenuSTamboomTussenvoegselsConverteren", "ActBestandscontrole", "Onderhoud1"},

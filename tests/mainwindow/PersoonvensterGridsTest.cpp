@@ -87,3 +87,19 @@ TEST_F(Familiegrids, OntkoppelTekstNaarRolEnGeslacht) {
     EXPECT_EQ(ontkoppelMenutekst(0, 0, "Els"), "Moeder Els ontkoppelen...");
     EXPECT_EQ(ontkoppelMenutekst(2, 1, "Jan"), "Zoon Jan ontkoppelen...");
 }
+
+TEST_F(Familiegrids, KinderloosNaarKinderenEnVinkje) {
+    auto *kinderloos = venster.findChild<QAction *>("_CHILLESS");
+    ASSERT_NE(kinderloos, nullptr);
+    EXPECT_FALSE(kinderloos->isEnabled()); // Bert has a child
+    venster.gaNaarPersoon(carla, 1, true);
+    EXPECT_TRUE(kinderloos->isEnabled());
+    EXPECT_FALSE(kinderloos->isChecked());
+    kinderloos->trigger();
+    EXPECT_TRUE(venster.stamboom()->personenlijst.zoekOpId(carla)->record.heeftVlag(ePersoonVlag::Kinderloos));
+    EXPECT_TRUE(kinderloos->isChecked());
+    EXPECT_TRUE(venster.findChild<QLabel *>("PanelPersonenKinderenKop")->text().contains("Kinderloos"));
+    kinderloos->trigger();
+    EXPECT_FALSE(venster.stamboom()->personenlijst.zoekOpId(carla)->record.heeftVlag(ePersoonVlag::Kinderloos));
+    EXPECT_FALSE(kinderloos->isChecked());
+}

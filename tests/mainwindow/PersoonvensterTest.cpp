@@ -113,6 +113,42 @@ TEST_F(Persoonvenster, AlleenSpatiesErbijOfAlleenLezenSlaatNietsOp) {
     EXPECT_EQ(achternaam(bert), "Bakker");
     EXPECT_FALSE(veld<QCheckBox>("_PRIV")->isChecked());
     EXPECT_EQ(personenbestand(), voor);
+    EXPECT_FALSE(veld<QAction>("MenuBewerkenPlak")->isEnabled());
+    persoonweergave->werkMenuStatusBij();
+    EXPECT_FALSE(veld<QAction>("ActBestandSave")->isEnabled());
+}
+
+TEST_F(Persoonvenster, DoopEnBegrafenisregelsNaarInstellingEnGegevens) {
+    open();
+    namespace sm = nsInstellingen::PreferencesScreenMain;
+    const bool oud = sm::ShowBaptismAndBurialDate;
+    const struct {
+        bool altijd;
+        const char *geboorte, *doopplaats;
+        bool doopZichtbaar;
+    } gevallen[] = {{false, "", "", false},
+                    {false, "", "Leiden", true},
+                    {false, "1-1-1900", "Leiden", false},
+                    {true, "1-1-1900", "", true}};
+    for (const auto &g : gevallen) {
+        sm::ShowBaptismAndBurialDate = g.altijd;
+        veld<QLineEdit>("_BIRTDATE")->setText(g.geboorte);
+        veld<QLineEdit>("_BAPTPLAC")->setText(g.doopplaats);
+        persoonweergave->schikKopregels();
+        EXPECT_EQ(!veld("_BAPTDATE")->isHidden(), g.doopZichtbaar) << g.geboorte << ' ' << g.doopplaats;
+        EXPECT_EQ(!veld("LblGedooptTe")->isHidden(), g.doopZichtbaar);
+        EXPECT_EQ(!veld("_BURIDATE")->isHidden(), g.altijd);
+    }
+    sm::ShowBaptismAndBurialDate = oud;
+}
+
+TEST_F(Persoonvenster, EenLegeStamboomToontAlleenHetLegePaneel) {
+    venster.openStamboom(maakBoom("Leeg.kwst", false, false), false);
+    persoonweergave->werkMenuStatusBij();
+    EXPECT_FALSE(venster.findChild<QWidget *>("PnlInvisible")->isHidden());
+    EXPECT_TRUE(venster.findChild<QWidget *>("PnlAlignRechts")->isHidden());
+    EXPECT_TRUE(venster.findChild<QWidget *>("PnlLinks")->isHidden());
+    EXPECT_FALSE(veld<QAction>("ActBestandSave")->isEnabled());
 }
 
 TEST_F(Persoonvenster, GeslachtDrieKeerGekliktRondEnElkeKeerOpgeslagen) {
