@@ -9,6 +9,7 @@
 #include "foundation/TFrmLog.h"
 #include "foundation/eVenstersoort.h"
 #include "foundation/nsKwendel.h"
+#include "foundation/ui/ClsVensterbasis.h"
 #include "foundation/ui/TFrmVensters.h"
 #include "genealogy/ClsPersoonHoofdvenster.h"
 #include "genealogy/ui/ClsHtmlPersoonGrid.h"
@@ -100,10 +101,12 @@ void ClsPersoonvenster::bouwVensterOp(bool herberekenVerwanten, qint32 wachtrijC
     ClsDatabase *db = m_venster.stamboom();
     if (db && !(wachtrijCode == 0 && db->personenlijstActief)) {
         for (eVenstersoort soort : {eVenstersoort::Personenlijst, eVenstersoort::Kalender,
-                                    eVenstersoort::Materiaal, eVenstersoort::Groep, eVenstersoort::SjabloonDebugger})
-            nsKwendel::openVensters.ververs(qint32(soort));
+                                    eVenstersoort::Materiaal, eVenstersoort::Groep, eVenstersoort::SjabloonDebugger}) {
+            auto *volger = qobject_cast<ClsVensterbasis *>(nsKwendel::openVensters.zoek(qint32(soort)));
+            if (!volger || !volger->volgHuidigePersoon(zoekInLijst))
+                nsKwendel::openVensters.ververs(qint32(soort));
+        }
     }
-    (void)zoekInLijst; // the persons list locates the current person in its own refresh
     if (db) {
         db->kopregel().zetHuidigePersoon(model.persoon.recordId());
         db->kopregel().zetAantalPersonen(db->personen.aantalRecords());

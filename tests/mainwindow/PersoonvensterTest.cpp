@@ -329,3 +329,27 @@ TEST(HoofdvensterTeksten, MomentenEnKinderkop) {
     EXPECT_EQ(kinderenKop(true, 12), "Kinderloos (12)");
     EXPECT_EQ(kinderenKop(false, 0), "Kinderen");
 }
+
+namespace {
+// A window that follows the current person itself.
+class Volger : public ClsVensterbasis {
+public:
+    bool volgHuidigePersoon(bool zoek) override {
+        gevolgd << zoek;
+        return true;
+    }
+    QList<bool> gevolgd;
+};
+} // namespace
+
+TEST_F(Persoonvenster, EenVolgendVensterKrijgtDePersoonMetZoekvlag) {
+    open();
+    Volger kalender;
+    int ververst = 0;
+    nsKwendel::openVensters.registreer(4, &kalender, [&] { ++ververst; });
+    persoonweergave->bouwVensterOp(false, 1, false);
+    venster.gaNaarPersoon(anna, 1, true);
+    EXPECT_EQ(kalender.gevolgd, QList<bool>({false, true}));
+    EXPECT_EQ(ververst, 0);
+    nsKwendel::openVensters.leeg();
+}
