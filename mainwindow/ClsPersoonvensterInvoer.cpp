@@ -9,7 +9,8 @@
 #include "database/ClsDatabase.h"
 #include "foundation/ClsVertaaltabel.h"
 #include "foundation/nsKwendel.h"
-#include "foundation/ui/nsKleurKiezen.h"
+#include "foundation/ui/Kleurfuncties.h"
+#include "foundation/ui/nsKleurkiezer.h"
 #include "genealogy/ClsPersoonHoofdvenster.h"
 #include "platform/ui/ClsHtmlGrid.h"
 #include "settings/nsEigenschappen.h"
@@ -176,8 +177,10 @@ void ClsPersoonvenster::ButKleurClick(bool shift) {
         m_venster.veldModel()->zetEigenschap(kleurtag, 0);
     } else {
         qint32 kleur = huidigPersoonModel->persoon.record.kleur;
-        if (!nsKleur::kiesKleur(&m_venster, kleur))
+        zetEigenKleuren(nullptr);
+        if (!nsKleurkiezer::kiesKleur(&m_venster, kleur))
             return;
+        bewaarEigenKleuren(nullptr);
         huidigPersoonModel->persoon.record.kleur = kleur;
         m_venster.veldModel()->zetEigenschap(kleurtag, 1);
     }

@@ -6,7 +6,7 @@
 #include "mainwindow/ClsPersoonvenster.h"
 #include "mainwindow/core/ClsHuidigePersoonVeldModel.h"
 
-#include "foundation/ui/nsKleurKiezen.h"
+#include "foundation/ui/nsKleurkiezer.h"
 #include "genealogy/nsHoofdvensterTeksten.h"
 #include "platform/ui/ClsHtmlGrid.h"
 #include "settings/nsVensterindeling.h"
@@ -35,7 +35,7 @@ protected:
         alleenLezenModus = false;
         nsPersoonvenster::toonTestinformatie = false;
         nsInstellingen::PreferencesScreenMain::AutomaticTab = false;
-        nsKleur::zetKleurkiezer(nullptr);
+        nsKleurkiezer::zetKiezer(nullptr);
     }
     // Opens a tree of Anna and Bert in the shown, active window; Bert is current.
     void open() {
@@ -188,7 +188,7 @@ TEST_F(Persoonvenster, KleurknopMetShiftZonderDialoogEnAfgebrokenDialoogSlaatNie
     open();
     int gevraagd = 0;
     bool bevestig = false;
-    nsKleur::zetKleurkiezer([&](QWidget *, qint32 &kleur) {
+    nsKleurkiezer::zetKiezer([&](QWidget *, qint32 &kleur) {
         ++gevraagd;
         kleur = 0x0000FF;
         return bevestig;
