@@ -73,9 +73,8 @@ TFrmPersoon::TFrmPersoon(QWidget *eigenaar) : ClsVensterbasis(eigenaar) {
 }
 
 TFrmPersoon::~TFrmPersoon() {
-    // A display that is the window's own object goes first: it filters the events of the window.
-    if (auto *eigen = dynamic_cast<QObject *>(m_weergave); eigen && eigen->parent() == this)
-        delete eigen;
+    // The person display, the window's own object, goes first: it filters the window's events.
+    delete findChild<QObject *>(QStringLiteral("Persoonweergave"), Qt::FindDirectChildrenOnly);
     m_weergave = nullptr;
     // The close procedure has torn the tree down before; a window destroyed with one open still
     // leaves no pointer to it behind.
