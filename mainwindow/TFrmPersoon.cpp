@@ -74,6 +74,9 @@ TFrmPersoon::TFrmPersoon(QWidget *eigenaar) : ClsVensterbasis(eigenaar) {
 }
 
 TFrmPersoon::~TFrmPersoon() {
+    // The person display, the window's own object, goes first: it filters the window's events.
+    delete findChild<QObject *>(QStringLiteral("Persoonweergave"), Qt::FindDirectChildrenOnly);
+    m_weergave = nullptr;
     // The close procedure has torn the tree down before; a window destroyed with one open still
     // leaves no pointer to it behind.
     if (m_stamboom && actieveDatabase.load() == m_stamboom.get())

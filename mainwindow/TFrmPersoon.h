@@ -37,6 +37,7 @@ public:
     IPersoonWeergave *weergave() const { return m_weergave; }
     // The setters of the current-person model that a stored field goes to.
     void zetVeldModel(IVeldModel *model) { m_veldModel = model; }
+    IVeldModel *veldModel() const { return m_veldModel; }
 
     // --- Opening (TFrmPersoonOpenen.cpp).
     // "Open...": the open dialog, the test of another session, then openStamboom.

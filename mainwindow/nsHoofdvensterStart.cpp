@@ -1,12 +1,15 @@
 // The main window's hooks in the layers below it.
 #include "mainwindow/nsHoofdvensterStart.h"
 
+#include "mainwindow/ClsPersoonvenster.h"
 #include "mainwindow/TFrmPersoon.h"
 #include "mainwindow/core/nsHoofdvensterVlaggen.h"
+#include "mainwindow/core/ClsHuidigePersoonVeldModel.h"
 
 #include "database/nsDatabaseHaken.h"
 #include "genealogy/ClsPersoonHoofdvenster.h"
 #include "genealogy/nsGenealogieHaken.h"
+#include "platform/ui/ClsHtmlGrid.h"
 #include "windows/nsPrivacyvraag.h"
 #include "platform/ui/nsToetsstatus.h"
 #include "settings/nsInstellingen.h"
@@ -15,6 +18,26 @@
 
 #include <QMenu>
 
+namespace {
+// The person display and the store of its edits into the current person, with the grid hooks of
+// the current-person model.
+void installeerPersoonweergave(TFrmPersoon &venster) {
+    static ClsHuidigePersoonVeldModel veldModel;
+    venster.zetVeldModel(&veldModel);
+    if (!venster.weergave())
+        venster.zetWeergave(new ClsPersoonvenster(venster));
+    nsGenealogieHaken::pasFeitenRijhoogtesAan = [] {
+        if (auto *feiten = FrmPersoon ? FrmPersoon->findChild<ClsHtmlGrid *>(QStringLiteral("GrdFeit")) : nullptr)
+            feiten->resizeRowsToContents();
+    };
+    nsGenealogieHaken::selecteerKinderenRij = [](qint32 rij) {
+        auto *kinderen = FrmPersoon ? FrmPersoon->findChild<ClsHtmlGrid *>(QStringLiteral("GrdKind")) : nullptr;
+        if (kinderen && rij >= 0 && rij < kinderen->aantalRijen())
+            kinderen->maakRijHuidig(rij);
+    };
+}
+} // namespace
+
 TFrmPersoon *nsHoofdvensterStart::installeer() {
     // Read by the window's construction.
     nsInstellingen::isOntwikkelaarsmodus = [] { return nsHoofdvenster::ontwikkelaarsmodus; };
@@ -22,6 +45,7 @@ TFrmPersoon *nsHoofdvensterStart::installeer() {
     if (!FrmPersoon)
         FrmPersoon = new TFrmPersoon;
     TFrmPersoon *venster = FrmPersoon;
+    installeerPersoonweergave(*venster);
     nsGenealogieHaken::gaNaarPersoon = [](quint32 id) {
         if (!FrmPersoon)
             return;
@@ -58,6 +82,8 @@ void nsHoofdvensterStart::verwijder() {
     nsGenealogieHaken::vernieuwHoofdvenster = nullptr;
     nsGenealogieHaken::verversHoofdvenster = nullptr;
     nsGenealogieHaken::huidigePersoon = nullptr;
+    nsGenealogieHaken::pasFeitenRijhoogtesAan = nullptr;
+    nsGenealogieHaken::selecteerKinderenRij = nullptr;
     nsDatabaseHaken::zetVerwijderUitGeschiedenis(nullptr);
     nsInstellingen::isOntwikkelaarsmodus = nullptr;
     nsGenealogieHaken::shiftIngedrukt = nullptr;

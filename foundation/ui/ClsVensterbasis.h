@@ -43,6 +43,13 @@ public:
     // results' own title); the window list puts the instance suffix behind it. Empty: the window
     // keeps its title.
     virtual QString eigenTitel() const { return {}; }
+    // --- Windows that follow the main window's current person.
+    // Shows the new current person (the persons list selects and scrolls to it when zoekInLijst);
+    // false when the window does not take part, and its registered refresh runs instead.
+    virtual bool volgHuidigePersoon(bool zoekInLijst) {
+        (void)zoekInLijst;
+        return false;
+    }
 
     // The kind under which the window registers in the window list while shown (Geen: not listed).
     eVenstersoort venstersoort() const { return m_soort; }

@@ -7,9 +7,32 @@
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QColorDialog>
+#include <QGuiApplication>
+#include <QPalette>
 
 QColor alsKleur(qint32 waarde) {
+    if ((quint32(waarde) & 0xFF000000u) == 0xFF000000u)
+        return systeemkleur(quint8(waarde & 0xFF));
     return QColor(waarde & 0xFF, (waarde >> 8) & 0xFF, (waarde >> 16) & 0xFF);
+}
+
+QColor systeemkleur(quint8 index) {
+    // The system colours by their index in the settings' 0xFF0000nn form.
+    const QPalette p = QGuiApplication::palette();
+    switch (index) {
+    case 1: case 12: return p.color(QPalette::Window);       // desktop, workspace
+    case 2: case 13: return p.color(QPalette::Highlight);    // active caption, highlight
+    case 5: return p.color(QPalette::Base);                  // window
+    case 6: case 16: case 21: return p.color(QPalette::Dark); // frame, shadows
+    case 7: case 8: return p.color(QPalette::Text);          // menu text, window text
+    case 9: case 14: return p.color(QPalette::HighlightedText);
+    case 17: return p.color(QPalette::Disabled, QPalette::Text); // grey text
+    case 18: return p.color(QPalette::ButtonText);
+    case 20: case 22: return p.color(QPalette::Light);
+    case 23: return p.color(QPalette::ToolTipText);
+    case 24: return p.color(QPalette::ToolTipBase);
+    default: return p.color(QPalette::Button);               // button face and the rest
+    }
 }
 
 qint32 alsKleurwaarde(const QColor &kleur) {

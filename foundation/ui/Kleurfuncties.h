@@ -8,8 +8,10 @@
 class QAbstractItemView;
 class QColorDialog;
 
-// A colour value of the settings (0x00BBGGRR) as a colour, and back.
+// A colour value of the settings (0x00BBGGRR) as a colour, and back. 0xFF0000nn is system colour
+// nn (0xFF000008 the window text) and gives the palette's colour.
 QColor alsKleur(qint32 waarde);
+QColor systeemkleur(quint8 index);
 qint32 alsKleurwaarde(const QColor &kleur);
 
 // Copies the 16 custom colours of the colour dialogs into [CustomColors] ColorA to ColorP, each

@@ -15,6 +15,8 @@
 #include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QTimer>
+#include <QGuiApplication>
+#include <QPalette>
 #include <gtest/gtest.h>
 
 namespace {
@@ -117,6 +119,8 @@ TEST(KleurenTest, CustomColoursGoThroughTheSettingsUnchanged) {
 TEST(KleurenTest, ColourValues) {
     EXPECT_EQ(alsKleur(0xE8E8E8), QColor(0xE8, 0xE8, 0xE8));
     EXPECT_EQ(alsKleur(0xF0FBFF), QColor(0xFF, 0xFB, 0xF0));
+    EXPECT_EQ(alsKleur(qint32(0xFF000008u)), QGuiApplication::palette().color(QPalette::Text));
+    EXPECT_EQ(alsKleur(qint32(0xFF00000Fu)), QGuiApplication::palette().color(QPalette::Button));
     EXPECT_EQ(alsKleurwaarde(QColor(0xFF, 0xFB, 0xF0)), 0xF0FBFF);
 }
 

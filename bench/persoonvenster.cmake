@@ -1,0 +1,1 @@
+kwendel_bench(persoonvenster LIBS kw_mainwindow)

@@ -1,0 +1,89 @@
+// The display of the current person in the main window: the field-tag controls, the run-time
+// grids, the build for the current-person model, the enter/leave road that stores an edit, the
+// caption, the status bar and the menu state.
+#pragma once
+
+#include "mainwindow/IPersoonWeergave.h"
+
+#include <QHash>
+#include <QObject>
+#include <QPointer>
+
+class ClsHtmlGrid;
+class QAction;
+class QKeyEvent;
+class QWidget;
+class TFrmPersoon;
+
+class ClsPersoonvenster : public QObject, public IPersoonWeergave {
+    Q_OBJECT
+public:
+    // Builds the controls and grids into the window's panels once; a build never recreates them.
+    explicit ClsPersoonvenster(TFrmPersoon &venster);
+
+    // --- IPersoonWeergave (ClsPersoonvensterOpbouw.cpp, ClsPersoonvensterMenu.cpp).
+    void bouwVensterOp(bool herberekenVerwanten, qint32 wachtrijCode, bool zoekInLijst) override;
+    void werkMenuStatusBij() override;
+    void werkIndelingBij() override;
+    void VeldEnter(QObject *besturing) override;
+    void kiesFeitenrij(qint32 rij) override;
+
+    // --- The road of an edit (ClsPersoonvensterInvoer.cpp).
+    void VeldExit(QObject *besturing);
+    void SEXClick();
+    void MALEClick(QAction *item);
+    void CheckClick(QObject *besturing);
+    void MenuClick(QAction *item);
+    // With Shift the standard colour; otherwise the colour chooser (cancel stores nothing).
+    void ButKleurClick(bool shift);
+
+    // --- Filling (ClsPersoonvensterOpbouw.cpp, ClsPersoonvensterTabbladen.cpp).
+    // Shows the model's values in the field-tag controls under the owner.
+    void toonVeldwaarden(QObject *eigenaar);
+    void vulTabbladen(bool herberekenVerwanten, qint32 wachtrijCode);
+    void zetVenstertitel();
+    void schikKopregels();
+    void vulFamiliekoppen();
+    void vulStatusbalk();
+    void werkPersoonMenuBij();
+
+    ClsHtmlGrid *grid(const char *naam) const;
+    // The window's object of that name, from the index of the current build (first made wins).
+    template <typename T = QObject> T *object(const char *naam) const {
+        return qobject_cast<T *>(m_namen.value(QLatin1String(naam)).data());
+    }
+
+protected:
+    bool eventFilter(QObject *object, QEvent *gebeurtenis) override;
+
+private:
+    // (ClsPersoonvensterBesturingen.cpp)
+    void bouwKop();
+    void bouwPaginavelden();
+    void bouwMenuvelden();
+    void bouwGrids();
+    QWidget *maakVeld(const char *tag, QChar soort, QWidget *ouder, const QString &bijschrift);
+    void volgVeld(QObject *besturing);
+    // The navigation shortcuts: cleared while a text field has the focus.
+    void zetNavigatieSneltoetsen(bool aan);
+    void naOpslag(bool herbereken, qint32 wachtrijCode);
+    void werkMateriaalActieBij();
+
+    // (ClsPersoonvensterGrids.cpp)
+    void verbindGrids();
+    // The unlink item's caption for the person of the row: false for a row without a person.
+    bool werkOntkoppelItemBij(ClsHtmlGrid *grid, int rij, const char *item, qint32 rol);
+    void kiesPartnerrij(int rij);
+    bool gridToets(ClsHtmlGrid *grid, QKeyEvent *toets);
+    void partnerGridIngedrukt();
+    // Indexes the named objects of the window once per build: many lookups, one walk.
+    void indexeer();
+
+    TFrmPersoon &m_venster;
+    QHash<QString, QPointer<QObject>> m_namen;
+};
+
+// The main window's test information: extra log lines of the build and the links tab.
+namespace nsPersoonvenster {
+inline bool toonTestinformatie = false;
+}

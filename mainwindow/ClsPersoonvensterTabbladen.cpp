@@ -1,0 +1,166 @@
+// Filling the parts of the person display around the editor pages: the caption, the header rows,
+// the family panel captions, the layout record and the status bar.
+#include "mainwindow/ClsPersoonvenster.h"
+
+#include "mainwindow/TFrmPersoon.h"
+
+#include "database/ClsDatabase.h"
+#include "foundation/ClsVertaaltabel.h"
+#include "foundation/Systeemfuncties.h"
+#include "foundation/nsKwendel.h"
+#include "genealogy/ClsPersoonHoofdvenster.h"
+#include "genealogy/nsHoofdvensterTeksten.h"
+#include "platform/ui/ClsHtmlGrid.h"
+#include "settings/nsEigenschappen.h"
+#include "settings/nsSettingsStart.h"
+#include "settings/nsVensterindeling.h"
+#include "settings/nsVoorkeurenScherm.h"
+
+#include <QAction>
+#include <QFileInfo>
+#include <QLabel>
+#include <QLineEdit>
+#include <QScrollBar>
+#include <QStatusBar>
+#include <QTabBar>
+#include <QTabWidget>
+
+namespace {
+QString tekstVan(const ClsPersoonvenster *venster, const char *tag) {
+    const auto *e = venster->object<QLineEdit>(tag);
+    return e ? e->text() : QString();
+}
+void zetZichtbaar(const ClsPersoonvenster *venster, std::initializer_list<const char *> namen, bool aan) {
+    for (const char *naam : namen)
+        if (auto *w = venster->object<QWidget>(naam))
+            w->setVisible(aan);
+}
+} // namespace
+
+void ClsPersoonvenster::vulTabbladen(bool herberekenVerwanten, qint32 wachtrijCode) {
+    namespace sm = nsInstellingen::PreferencesScreenMain;
+    if (auto *notitie = object<QAction>("MitToonNotitie"))
+        notitie->setChecked(sm::ShowNote);
+    zetVenstertitel();
+    // The embedded person list of the left panel is not there yet: the panel stays hidden.
+    zetZichtbaar(this, {"PnlLinks"}, false);
+    m_venster.PageMain->tabBar()->setExpanding(!sm::TabHeadingOneLine);
+    schikKopregels();
+    vulFamiliekoppen();
+    werkIndelingBij();
+    // The editor pages fill themselves as their fillers are added; the relatives computation and
+    // the online queue start there.
+    (void)herberekenVerwanten;
+    (void)wachtrijCode;
+    vulStatusbalk();
+}
+
+void ClsPersoonvenster::zetVenstertitel() {
+    ClsDatabase *db = m_venster.stamboom();
+    if (!db || !huidigPersoonModel)
+        return;
+    nsHoofdvensterTeksten::Titelgegevens g;
+    g.voorvoegsel = nsHoofdvensterTeksten::titelvoorvoegsel(telIniBestanden(), nsProgrammaSettings::profielnaam());
+    g.map = db->stamboommap;
+    g.bestand = QFileInfo(db->stamboompad).fileName();
+    g.aantalPersonen = qint32(db->personenlijst.aantal());
+    g.voornamen = tekstVan(this, "_NAMEFIRS");
+    g.tussenvoegsel = tekstVan(this, "_NAMEPREF");
+    g.achternaam = tekstVan(this, "_SURN");
+    g.nummer = huidigPersoonModel->persoon.nummer;
+    g.isReferentie = huidigPersoonModel->persoonId != 0 &&
+                     quint32(nsEigenschappen::referentiepersoon) == huidigPersoonModel->persoonId;
+    m_venster.setWindowTitle(nsHoofdvensterTeksten::venstertitel(g));
+}
+
+void ClsPersoonvenster::schikKopregels() {
+    const bool altijd = nsInstellingen::PreferencesScreenMain::ShowBaptismAndBurialDate;
+    const bool geladen = huidigPersoonModel && huidigPersoonModel->persoonId != 0;
+    const bool doop = altijd || (geladen && tekstVan(this, "_BIRTDATE").isEmpty() &&
+                                 !(tekstVan(this, "_BAPTDATE").isEmpty() &&
+                                   tekstVan(this, "_BAPTPLAC").isEmpty()));
+    const bool begrafenis = altijd || (geladen && tekstVan(this, "_DEATDATE").isEmpty() &&
+                                       !(tekstVan(this, "_BURIDATE").isEmpty() &&
+                                         tekstVan(this, "_BURIPLAC").isEmpty()));
+    zetZichtbaar(this, {"_BAPTDATE", "LblGedoopt", "LblGedooptTe", "_BAPTPLAC"}, doop);
+    zetZichtbaar(this, {"_BURIDATE", "LblBegraven", "LblBegravenTe", "_BURIPLAC"}, begrafenis);
+}
+
+void ClsPersoonvenster::vulFamiliekoppen() {
+    if (!huidigPersoonModel)
+        return;
+    ClsPersoonHoofdvenster &m = *huidigPersoonModel;
+    const auto kop = [this](const char *paneel, const QString &tekst) {
+        if (auto *l = object<QLabel>((QByteArray(paneel) + "Kop").constData()))
+            l->setText(nsHoofdvensterTeksten::paneelkop(tekst));
+    };
+    kop("PanelPersonenOuders", vertaalAlsString(QStringLiteral("Ouders")));
+    kop("PanelPersonenPartners", m.relatieTekst().toHtmlEscaped());
+    kop("PanelPersonenKinderen",
+        nsHoofdvensterTeksten::kinderenKop(m.persoon.record.heeftVlag(ePersoonVlag::Kinderloos), m.kinderen.size()));
+    kop("PanelPersonenGezin", vertaalAlsString(QStringLiteral("Gezin")));
+    // The partner row follows the selected relation without a selection event.
+    if (ClsHtmlGrid *partners = grid("GrdPartner"); partners && partners->aantalRijen() > 0)
+        partners->maakRijHuidig(qMax(0, m.geselecteerdePartnerIndex));
+}
+
+void ClsPersoonvenster::werkIndelingBij() {
+    namespace ms = nsProgrammaSettings::MainScreen;
+    if (!nsKwendel::bezigMetVullen)
+        indexeer(); // called on its own: the window may hold new items
+    const auto breedte = [](ClsHtmlGrid *g) { return g->viewport()->width(); };
+    for (const char *naam : {"GrdOuder", "GrdPartner", "GrdKind", "GrdGezin"}) {
+        ClsHtmlGrid *g = grid(naam);
+        g->zetKolombreedte(0, 1);
+        g->zetKolombreedte(2, 0);
+        g->zetKolombreedte(1, qMax(1, breedte(g) - 1));
+    }
+    for (const char *naam : {"GrdWasGetuige", "GrdGetuigen", "GrdHuwGetuigen", "GrdOvlGetuigen", "GrdGroep",
+                             "GrdGroepPersonen"})
+        grid(naam)->zetKolombreedte(0, breedte(grid(naam)));
+    const struct {
+        const char *naam;
+        qint32 eerste;
+    } tweekoloms[] = {{"GrdVerwanten", ms::RelationshipWidth},
+                      {"GrdVerwantenLeft", ms::RelationshipLeftColumnWidth},
+                      {"GrdVerwantenRight", ms::RelationshipRightColumnWidth},
+                      {"GrdLevensloop", ms::ChronologyColumnWidth}};
+    for (const auto &t : tweekoloms) {
+        ClsHtmlGrid *g = grid(t.naam);
+        g->zetKolombreedte(0, t.eerste);
+        g->zetKolombreedte(1, qMax(1, breedte(g) - t.eerste));
+    }
+    const auto hoogte = [this](const char *naam) {
+        auto *w = object<QWidget>(naam);
+        return w ? w->height() : 0;
+    };
+    const auto wijdte = [this](const char *naam) {
+        auto *w = object<QWidget>(naam);
+        return w ? w->width() : 0;
+    };
+    ms::MaterialWidth = wijdte("pnlChronologie");
+    ms::PersonPanelTop = hoogte("pnlChronologieEnMateriaal");
+    ms::BirthPanelTop = hoogte("pnlGeboorteTop");
+    ms::MarriagePanelTop = hoogte("PnlTabHuwelijk");
+    ms::DeathPanelTop = hoogte("pnlOverlijdenTop");
+    ms::FactPanelTop = hoogte("pnlFeitFeit");
+    ms::RelationshipPanelTop = hoogte("PnlVerwantschap");
+    ms::GroupPanelTop = hoogte("pnlGroep");
+}
+
+void ClsPersoonvenster::vulStatusbalk() {
+    QStatusBar *balk = m_venster.StatusBar;
+    const auto paneel = [balk](const char *naam) { return balk->findChild<QLabel *>(QString::fromLatin1(naam)); };
+    static const char *namen[] = {"Nieuw", "Wijzig", "ID", "Interactie", "Progress", "Info", "Online"};
+    for (const char *naam : namen)
+        if (QLabel *l = paneel(naam))
+            l->clear();
+    if (!huidigPersoonModel || huidigPersoonModel->persoon.recordId() == 0)
+        return;
+    const ClsPersoonRecord &r = huidigPersoonModel->persoon.record;
+    paneel("ID")->setText(vertaalAlsString(QStringLiteral("Intern#")) + QStringLiteral(": ") + QString::number(r.id));
+    paneel("Nieuw")->setText(nsHoofdvensterTeksten::moment(QStringLiteral("Toegevoegd"), r.aanmaakDatum,
+                                                           r.aanmaakTijd, r.invoersoort));
+    paneel("Wijzig")->setText(nsHoofdvensterTeksten::moment(QStringLiteral("Gewijzigd"), r.wijzigDatum,
+                                                            r.wijzigTijd, r.invoersoort));
+}

@@ -1,0 +1,105 @@
+// The family grids of the person display on a real tree: their rows, going to a person by double
+// click, the unlink captions, and selecting a child's relation.
+#include "HoofdvensterFixture.h"
+
+#include "mainwindow/ClsPersoonvenster.h"
+#include "mainwindow/core/ClsHuidigePersoonVeldModel.h"
+
+#include "genealogy/nsHoofdvensterTeksten.h"
+#include "platform/ui/ClsHtmlGrid.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QLabel>
+#include <QMouseEvent>
+
+namespace {
+class Familiegrids : public Hoofdvenster {
+protected:
+    Familiegrids() {
+        auto *w = new ClsPersoonvenster(venster);
+        venster.zetWeergave(w);
+        venster.zetVeldModel(&echtModel);
+        QString pad;
+        {
+            ClsTestStamboom boom(directeModus);
+            bert = boom.persoon("Bert", "Bakker");
+            anna = boom.persoon("Anna", "Jansen");
+            carla = boom.persoon("Carla", "Bakker");
+            boom.wijzig(bert, [](ClsPersoonRecord &r) { r.geslacht = 1; });
+            boom.wijzig(carla, [](ClsPersoonRecord &r) { r.geslacht = 0; });
+            boom.relatie(bert, anna);
+            boom.ouderEnKind(bert, carla);
+            boom.ouderEnKind(anna, carla);
+            boom.db.kopregel().zetHuidigePersoon(bert);
+            EXPECT_TRUE(boom.db.bewaar());
+            EXPECT_TRUE(boom.db.schrijfKopregel());
+            pad = map.pad("Gezin.kwst");
+            EXPECT_TRUE(QFile::copy(boom.db.stamboompad, pad));
+        }
+        venster.openStamboom(pad, false);
+    }
+    ClsHtmlGrid *grid(const char *naam) { return venster.findChild<ClsHtmlGrid *>(naam); }
+    void dubbelklik(ClsHtmlGrid *g, int rij) {
+        g->maakRijHuidig(rij);
+        emit g->doubleClicked(g->model()->index(rij, 1));
+    }
+    ClsHuidigePersoonVeldModel echtModel;
+    quint32 carla = 0;
+};
+} // namespace
+
+TEST_F(Familiegrids, RijenDragenDePersoonEnDubbelklikGaatErheen) {
+    ASSERT_NE(huidigPersoonModel, nullptr);
+    ASSERT_EQ(huidigPersoonModel->persoonId, bert);
+    EXPECT_EQ(grid("GrdPartner")->aantalRijen(), 1);
+    EXPECT_EQ(quint32(grid("GrdPartner")->celGetal(2, 0)), anna);
+    ASSERT_EQ(grid("GrdKind")->aantalRijen(), 1);
+    EXPECT_EQ(quint32(grid("GrdKind")->celGetal(2, 0)), carla);
+    EXPECT_TRUE(venster.findChild<QLabel *>("PanelPersonenKinderenKop")->text().contains("Kinderen (1)"));
+
+    dubbelklik(grid("GrdKind"), 0);
+    EXPECT_EQ(huidigPersoonModel->persoonId, carla);
+    EXPECT_EQ(grid("GrdOuder")->aantalRijen(), 2);
+    // The empty row of an empty list holds id 0: a double click there does nothing.
+    ASSERT_EQ(grid("GrdKind")->aantalRijen(), 1);
+    EXPECT_EQ(grid("GrdKind")->celGetal(2, 0), 0);
+    dubbelklik(grid("GrdKind"), 0);
+    EXPECT_EQ(huidigPersoonModel->persoonId, carla);
+}
+
+TEST_F(Familiegrids, OntkoppelTekstNaarRolEnGeslacht) {
+    auto *kindItem = new QAction(&venster);
+    kindItem->setObjectName("KindVerwijderen");
+    venster.ververs(false, 1, true); // the build indexes the new item
+    auto *kinderen = grid("GrdKind");
+    emit kinderen->celGekozen(1, 0);
+    EXPECT_TRUE(kindItem->text().startsWith("Dochter ")) << kindItem->text().toStdString();
+    EXPECT_TRUE(kindItem->text().endsWith(" ontkoppelen..."));
+    // Selecting the child selected its relation: the partner row stays that of Anna.
+    EXPECT_EQ(huidigPersoonModel->geselecteerdePartnerIndex, 0);
+
+    using nsHoofdvensterTeksten::ontkoppelMenutekst;
+    EXPECT_EQ(ontkoppelMenutekst(0, 2, "Jan"), "Jan ontkoppelen...");
+    EXPECT_EQ(ontkoppelMenutekst(2, 2, "Jan"), "Jan ontkoppelen...");
+    EXPECT_EQ(ontkoppelMenutekst(1, 2, "Jan"), "Partner Jan ontkoppelen...");
+    EXPECT_EQ(ontkoppelMenutekst(0, 1, "Jan"), "Vader Jan ontkoppelen...");
+    EXPECT_EQ(ontkoppelMenutekst(0, 0, "Els"), "Moeder Els ontkoppelen...");
+    EXPECT_EQ(ontkoppelMenutekst(2, 1, "Jan"), "Zoon Jan ontkoppelen...");
+}
+
+TEST_F(Familiegrids, KinderloosNaarKinderenEnVinkje) {
+    auto *kinderloos = venster.findChild<QAction *>("_CHILLESS");
+    ASSERT_NE(kinderloos, nullptr);
+    EXPECT_FALSE(kinderloos->isEnabled()); // Bert has a child
+    venster.gaNaarPersoon(carla, 1, true);
+    EXPECT_TRUE(kinderloos->isEnabled());
+    EXPECT_FALSE(kinderloos->isChecked());
+    kinderloos->trigger();
+    EXPECT_TRUE(venster.stamboom()->personenlijst.zoekOpId(carla)->record.heeftVlag(ePersoonVlag::Kinderloos));
+    EXPECT_TRUE(kinderloos->isChecked());
+    EXPECT_TRUE(venster.findChild<QLabel *>("PanelPersonenKinderenKop")->text().contains("Kinderloos"));
+    kinderloos->trigger();
+    EXPECT_FALSE(venster.stamboom()->personenlijst.zoekOpId(carla)->record.heeftVlag(ePersoonVlag::Kinderloos));
+    EXPECT_FALSE(kinderloos->isChecked());
+}
