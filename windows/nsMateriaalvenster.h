@@ -1,0 +1,66 @@
+// The media window's rules without widgets: the events a link can belong to, their texts, the
+// description and publish flag of a file, and linking an unlinked file to a person.
+#pragma once
+
+#include "storage/ClsMateriaalRecord.h"
+#include "storage/Joinrecords.h"
+
+#include <QString>
+#include <vector>
+
+class ClsDatabase;
+
+// One person linked to the shown file: the person and the link in the media-to-person direction.
+struct ClsMateriaalPersoonRij {
+    quint32 persoonId = 0;
+    ClsMateriaalJoinRecord koppeling;
+};
+
+// One item of the "Hoort bij" drop-down: the translated text and the event it stands for.
+struct ClsMateriaalKeuze {
+    QString tekst;
+    qint32 code = 0;
+    quint32 id = 0;
+    bool operator==(const ClsMateriaalKeuze &) const = default;
+};
+
+namespace nsMateriaalvenster {
+// Event codes of a media link.
+constexpr qint32 codePersoon = 81, codeGeboorte = 590, codeGeboorteaangifte = 589, codeDoop = 15,
+                 codeOverlijden = 73, codeOverlijdensaangifte = 591, codeLijkbezorging = 592,
+                 codeRelatie = 123, codeOndertrouw = 130, codeKerkelijk = 277, codeEinde = 278, codeFeit = 164;
+
+// The text of a burial kind; "Lijkbezorging" beyond the known kinds.
+QString lijkbezorgingTekst(qint32 soort);
+// The drop-down items for a person: the person, its birth and death events, per partner the
+// relation's events, then its facts.
+std::vector<ClsMateriaalKeuze> keuzes(ClsDatabase &db, quint32 persoonId);
+// The translated text of the event a link of the person belongs to; empty for an unknown code or
+// an event that no longer exists.
+QString gebeurtenistekst(ClsDatabase &db, quint32 persoonId, qint32 code, qint32 id);
+
+// The links of the file, in the join file's order.
+std::vector<ClsMateriaalPersoonRij> gekoppeldePersonen(ClsDatabase &db, quint32 materiaalId);
+// 0 or 2 (not published, published) when every link agrees with the record, 1 when one differs.
+qint32 publicatiestatus(ClsDatabase &db, const ClsMateriaalRecord &materiaal);
+// The file's description text; empty for none.
+QString omschrijving(ClsDatabase &db, const ClsMateriaalRecord &materiaal);
+
+// Stores a changed description of the shown record (nothing for id 0 or an unchanged text). With one
+// link the link's text follows. An emptied text is deleted only when nothing else uses its id.
+// True when something was stored.
+bool bewaarOmschrijving(ClsDatabase &db, ClsMateriaalRecord &materiaal, const QString &tekst,
+                        std::vector<ClsMateriaalPersoonRij> &rijen);
+// The file and every link take the flag.
+void zetPubliceren(ClsDatabase &db, ClsMateriaalRecord &materiaal, bool publiceren,
+                   std::vector<ClsMateriaalPersoonRij> &rijen);
+// Attaches the person's link to the event; true when it changed (then the person's groups are
+// re-evaluated). The stored event writes nothing.
+bool kiesGebeurtenis(ClsDatabase &db, quint32 materiaalId, quint32 persoonId, qint32 code, quint32 id);
+
+// Links the file (relative to the media folder) to the person after the person's own files: the
+// position it got, or -1 when the tree holds no such person (nothing linked).
+qint32 koppelAanPersoon(ClsDatabase &db, const QString &naam, quint32 persoonId);
+// The media folder followed by the name.
+QString volledigPad(const QString &naam);
+} // namespace nsMateriaalvenster
