@@ -245,4 +245,5 @@ void TFrmPersoon::bouwFrame() {
     paneel(werkvlak, "PnlLinks");
     static_cast<QHBoxLayout *>(werkvlak->layout())->setStretchFactor(bouwPersoonweergave(werkvlak), 1);
     bouwStatusbalk();
+    bouwPersoonCommandos(menu);
 }

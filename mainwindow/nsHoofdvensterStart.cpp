@@ -29,8 +29,12 @@ TFrmPersoon *nsHoofdvensterStart::installeer() {
     };
     nsDatabaseHaken::zetVerwijderUitGeschiedenis([](const ClsPersoon &persoon) {
         if (FrmPersoon)
-            FrmPersoon->geschiedenis.verwijder(persoon.recordId());
+            FrmPersoon->verwijderUitGeschiedenis(persoon.recordId());
     });
+    nsGenealogieHaken::pasFeitenRijhoogtesAan = [] {
+        if (FrmPersoon)
+            FrmPersoon->pasFeitenRijhoogtesAan();
+    };
     nsToolvensters::installeer(venster);
     return venster;
 }
@@ -39,6 +43,7 @@ void nsHoofdvensterStart::verwijder() {
     nsGenealogieHaken::gaNaarPersoon = nullptr;
     nsGenealogieHaken::vernieuwHoofdvenster = nullptr;
     nsGenealogieHaken::huidigePersoon = nullptr;
+    nsGenealogieHaken::pasFeitenRijhoogtesAan = nullptr;
     nsDatabaseHaken::zetVerwijderUitGeschiedenis(nullptr);
     // The privacy dialog is the main window's child and goes with it.
     IPrivacyDialoog::installeer(nullptr);
