@@ -9,15 +9,12 @@
 
 class INieuwePersoonDialoog {
 public:
-    // The results of toonModaal that add a person: OK, and OK with another person to follow.
-    static constexpr qint32 OK = 1;
-    static constexpr qint32 Volgende = 4;
-
     virtual ~INieuwePersoonDialoog() = default;
     virtual void zetHelpContext(qint32 context) = 0;
     // Prepares the dialog for the bundle (add-person mode, sex not chosen) under the caption.
     virtual void stelIn(const ClsPersoonNieuw &nieuw, const QString &titel) = 0;
-    // Shows the dialog modally: OK, Volgende, or anything else for cancelled.
+    // Shows the dialog modally: nsModaal::OK, nsModaal::Volgende (OK with another person to follow),
+    // anything else for cancelled.
     virtual qint32 toonModaal() = 0;
     // Reads the entries, adds the person to the open tree and gives its record id (0: none added).
     virtual quint32 leesInvoer() = 0;

@@ -2,6 +2,7 @@
 #include "mainwindow/TFrmPersoon.h"
 
 #include "platform/nsIdle.h"
+#include "platform/ui/TForm.h"
 
 #include <QAction>
 #include <QToolButton>
@@ -28,10 +29,10 @@ void TFrmPersoon::nieuwePersoon() {
         m_nieuwePersoonDialoog->stelIn(nieuw, QStringLiteral("Persoon toevoegen"));
         nsIdle::wisHandler();
         resultaat = m_nieuwePersoonDialoog->toonModaal();
-        if (resultaat == INieuwePersoonDialoog::OK || resultaat == INieuwePersoonDialoog::Volgende)
+        if (resultaat == nsModaal::OK || resultaat == nsModaal::Volgende)
             if (const quint32 id = m_nieuwePersoonDialoog->leesInvoer())
                 laatste = id;
-    } while (resultaat == INieuwePersoonDialoog::Volgende);
+    } while (resultaat == nsModaal::Volgende);
     // The idle handler comes back when the window is activated again.
     if (laatste != 0)
         gaNaarPersoon(laatste, 1, true);
