@@ -88,12 +88,9 @@ void TFrmPersoon::bouwPersoonCommandos(QMenuBar *menu) {
         actie("ActGotoVolgende", QStringLiteral("Volgende persoon in venster"), &TFrmPersoon::ButNextOudClick);
     volgende->setToolTip(QStringLiteral("Volgende persoon"));
     ganaar->addAction(volgende);
-    QAction *vader = actie("ActGotoVader", QStringLiteral("Vader"), &TFrmPersoon::ButGotoVaderClick);
-    vader->setShortcut(Qt::Key_F2);
-    ganaar->addAction(vader);
-    QAction *moeder = actie("ActGotoMoeder", QStringLiteral("Moeder"), &TFrmPersoon::ButGotoMoederClick);
-    moeder->setShortcut(Qt::Key_F3);
-    ganaar->addAction(moeder);
+    // F2 and F3 belong to the window's key handling, which follows biological parents only.
+    ganaar->addAction(actie("ActGotoVader", QStringLiteral("Vader"), &TFrmPersoon::ButGotoVaderClick));
+    ganaar->addAction(actie("ActGotoMoeder", QStringLiteral("Moeder"), &TFrmPersoon::ButGotoMoederClick));
     for (const char *naam : {"PupGotoGezin2", "PupGotoPartner2", "PupGotoKind2"})
         menuVan(ganaar, naam, QString());
     ganaar->addAction(actie("ActGotoVorigePersoon", QStringLiteral("Vorige persoon in personenlijst"),
