@@ -77,29 +77,19 @@ void TFrmPersoon::toonGaNaarPopup(const QString &popup, bool leeg) {
         menu->popup(QCursor::pos());
 }
 
-void TFrmPersoon::GotoOudersClick(qint32 tag) {
+namespace {
+// The person at the index of one of the current person's lists, made current; nothing outside it.
+void gaNaarIndex(TFrmPersoon &venster, ClsPersoonKoppelingen ClsPersoonHoofdvenster::*lijst, qint32 tag) {
     if (huidigPersoonModel)
-        if (const quint32 id = opIndex(huidigPersoonModel->ouders, tag))
-            gaNaarPersoon(id, 1, true);
+        if (const quint32 id = opIndex(huidigPersoonModel->*lijst, tag))
+            venster.gaNaarPersoon(id, 1, true);
 }
+} // namespace
 
-void TFrmPersoon::GotoPartnerClick(qint32 tag) {
-    if (huidigPersoonModel)
-        if (const quint32 id = opIndex(huidigPersoonModel->partners, tag))
-            gaNaarPersoon(id, 1, true);
-}
-
-void TFrmPersoon::GotoGezinClick(qint32 tag) {
-    if (huidigPersoonModel)
-        if (const quint32 id = opIndex(huidigPersoonModel->broersEnZussen, tag))
-            gaNaarPersoon(id, 1, true);
-}
-
-void TFrmPersoon::GotoKindClick(qint32 tag) {
-    if (huidigPersoonModel)
-        if (const quint32 id = opIndex(huidigPersoonModel->kinderen, tag))
-            gaNaarPersoon(id, 1, true);
-}
+void TFrmPersoon::GotoOudersClick(qint32 tag) { gaNaarIndex(*this, &ClsPersoonHoofdvenster::ouders, tag); }
+void TFrmPersoon::GotoPartnerClick(qint32 tag) { gaNaarIndex(*this, &ClsPersoonHoofdvenster::partners, tag); }
+void TFrmPersoon::GotoGezinClick(qint32 tag) { gaNaarIndex(*this, &ClsPersoonHoofdvenster::broersEnZussen, tag); }
+void TFrmPersoon::GotoKindClick(qint32 tag) { gaNaarIndex(*this, &ClsPersoonHoofdvenster::kinderen, tag); }
 
 void TFrmPersoon::vulMenuMetPersonen(QMenu *menu, const ClsPersoonKoppelingen &lijst,
                                      const std::function<void(qint32 tag)> &klik, qint32 woordmodus,
@@ -139,9 +129,7 @@ void TFrmPersoon::ControlClick(QObject *besturing) {
     }
     if (tab >= 0)
         PageMain->setCurrentIndex(tab);
-    // The edit state of the menus follows the new focus (the edit commands bring it up to date).
-    if (m_weergave)
-        m_weergave->werkMenuStatusBij();
+    // The edit commands' own change handler follows here once they exist.
 }
 
 void TFrmPersoon::PageMainChange() {

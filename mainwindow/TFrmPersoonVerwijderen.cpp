@@ -58,22 +58,22 @@ void TFrmPersoon::verwijderUitGeschiedenis(quint32 persoonId) {
             }
 }
 
-void TFrmPersoon::ButPrevOudClick() {
-    auto &terug = geschiedenis.terugGeschiedenis;
-    if (terug.empty() || !huidigPersoonModel)
+namespace {
+// Takes the newest entry of one history, puts the current person on the other, goes there.
+void stapInGeschiedenis(TFrmPersoon &venster, std::deque<quint32> &van, std::deque<quint32> &naar) {
+    if (van.empty() || !huidigPersoonModel)
         return;
-    const quint32 doel = terug.back();
-    terug.pop_back();
-    geschiedenis.vooruitGeschiedenis.push_back(huidigPersoonModel->persoonId);
-    gaNaarPersoon(doel, 0, true);
+    const quint32 doel = van.back();
+    van.pop_back();
+    naar.push_back(huidigPersoonModel->persoonId);
+    venster.gaNaarPersoon(doel, 0, true);
+}
+} // namespace
+
+void TFrmPersoon::ButPrevOudClick() {
+    stapInGeschiedenis(*this, geschiedenis.terugGeschiedenis, geschiedenis.vooruitGeschiedenis);
 }
 
 void TFrmPersoon::ButNextOudClick() {
-    auto &vooruit = geschiedenis.vooruitGeschiedenis;
-    if (vooruit.empty() || !huidigPersoonModel)
-        return;
-    const quint32 doel = vooruit.back();
-    vooruit.pop_back();
-    geschiedenis.terugGeschiedenis.push_back(huidigPersoonModel->persoonId);
-    gaNaarPersoon(doel, 0, true);
+    stapInGeschiedenis(*this, geschiedenis.vooruitGeschiedenis, geschiedenis.terugGeschiedenis);
 }
