@@ -72,8 +72,9 @@ struct Familieomgeving {
                 return false;
             ClsDatabase db(pad, geheugenModus);
             if (!db.openStamboom(false) ||
-                !nsGezinsboom::vul(db, nsGezinsboom::personen, [](ClsPersoonRecord &) {},
-                                   [](ClsRelatieRecord &, quint32) {}) ||
+                !nsGezinsboom::vul(
+                    db, nsGezinsboom::personen, [](ClsPersoonRecord &) {},
+                    [](ClsRelatieRecord &, quint32) {}) ||
                 !db.bewaar())
                 return false;
         }

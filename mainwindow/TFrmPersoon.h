@@ -88,7 +88,6 @@ public:
     void SplitLeftRightMoved();
     void DoIdle(bool &klaar);
 
-
     // --- Person commands, the reference person and navigation (TFrmPersoonNieuw.cpp,
     // TFrmPersoonVerwijderen.cpp, TFrmPersoonReferentie.cpp, TFrmPersoonNavigatie.cpp,
     // TFrmPersoonIndeling.cpp, TFrmPersoonControles.cpp; their menus in TFrmPersoonCommandomenu.cpp).
@@ -120,7 +119,8 @@ public:
     void GotoKindClick(qint32 tag);
     // Fills the menu with the persons of the list (sex filter 2: all), Tag = index in the list.
     void vulMenuMetPersonen(QMenu *menu, const ClsPersoonKoppelingen &lijst,
-                            const std::function<void(qint32 tag)> &klik, qint32 woordmodus, qint32 geslachtfilter);
+                            const std::function<void(qint32 tag)> &klik, qint32 woordmodus,
+                            qint32 geslachtfilter);
     void vulPopupMenuMetPersonen(QMenu *popup, const ClsPersoonKoppelingen &lijst,
                                  const std::function<void(qint32 tag)> &klik, qint32 woordmodus,
                                  qint32 geslachtfilter) {

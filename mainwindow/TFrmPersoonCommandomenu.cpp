@@ -34,7 +34,8 @@ QToolButton *knop(QToolBar *balk, const char *naam, QAction *actie) {
 // Calls its function whenever the watched widget is resized.
 class ClsGrootteWacht : public QObject {
 public:
-    ClsGrootteWacht(QObject *ouder, std::function<void()> functie) : QObject(ouder), m_functie(std::move(functie)) {}
+    ClsGrootteWacht(QObject *ouder, std::function<void()> functie)
+        : QObject(ouder), m_functie(std::move(functie)) {}
     bool eventFilter(QObject *object, QEvent *gebeurtenis) override {
         if (gebeurtenis->type() == QEvent::Resize)
             m_functie();
@@ -48,14 +49,15 @@ private:
 constexpr struct {
     const char *tekst, *item;
     qint32 tag;
-} balkitems[] = {{"Bestand", "Bestand", 0}, {"Overig", "Overig", 2},       {"Persoon", "Persoon", 3},
-                 {"Ga naar", "Ganaar", 4},  {"Vensters", "Venster", 5},    {"Rapport", "Overzicht", 6},
-                 {"Relaties", "Relaties", 7}, {"Zoek", "Zoek", 9},         {"Help", "Help", 8}};
+} balkitems[] = {{"Bestand", "Bestand", 0},   {"Overig", "Overig", 2},    {"Persoon", "Persoon", 3},
+                 {"Ga naar", "Ganaar", 4},    {"Vensters", "Venster", 5}, {"Rapport", "Overzicht", 6},
+                 {"Relaties", "Relaties", 7}, {"Zoek", "Zoek", 9},        {"Help", "Help", 8}};
 } // namespace
 
 void TFrmPersoon::bouwPersoonCommandos(QMenuBar *menu) {
     QMenu *persoon = menuVan(menu, "MenuPersoon", QStringLiteral("&Persoon"));
-    QAction *nieuw = actie("ActPersoonNieuw", QStringLiteral("Nieuw... "), &TFrmPersoon::MenuPersoonNieuwClick);
+    QAction *nieuw =
+        actie("ActPersoonNieuw", QStringLiteral("Nieuw... "), &TFrmPersoon::MenuPersoonNieuwClick);
     nieuw->setToolTip(QStringLiteral("Voeg nieuwe persoon toe..."));
     nieuw->setVisible(false); // until a relation dialog is installed
     persoon->addAction(nieuw);
@@ -75,7 +77,8 @@ void TFrmPersoon::bouwPersoonCommandos(QMenuBar *menu) {
     stamboom->addAction(opheffen);
     stamboom->addAction(actie("MenuStamboomControleer", QStringLiteral("Controleer gegevens... "),
                               &TFrmPersoon::MenuStamboomControleerClick));
-    stamboom->addAction(actie("MenuSTamboomTussenvoegselsConverteren", QStringLiteral("Tussenvoegsels converteren..."),
+    stamboom->addAction(actie("MenuSTamboomTussenvoegselsConverteren",
+                              QStringLiteral("Tussenvoegsels converteren..."),
                               &TFrmPersoon::MenuSTamboomTussenvoegselsConverterenClick));
 
     QMenu *venster = menuVan(menu, "MenuVenster", QStringLiteral("&Venster"));
@@ -83,9 +86,10 @@ void TFrmPersoon::bouwPersoonCommandos(QMenuBar *menu) {
     QAction *home = actie("ActGotoReferentie", QStringLiteral("Referentie"), &TFrmPersoon::ButHomeOldClick);
     home->setToolTip(QStringLiteral("Ga naar referentiepersoon"));
     ganaar->addAction(home);
-    ganaar->addAction(actie("ActGotoVorige", QStringLiteral("Vorige persoon in venster"), &TFrmPersoon::ButPrevOudClick));
-    QAction *volgende =
-        actie("ActGotoVolgende", QStringLiteral("Volgende persoon in venster"), &TFrmPersoon::ButNextOudClick);
+    ganaar->addAction(
+        actie("ActGotoVorige", QStringLiteral("Vorige persoon in venster"), &TFrmPersoon::ButPrevOudClick));
+    QAction *volgende = actie("ActGotoVolgende", QStringLiteral("Volgende persoon in venster"),
+                              &TFrmPersoon::ButNextOudClick);
     volgende->setToolTip(QStringLiteral("Volgende persoon"));
     ganaar->addAction(volgende);
     // F2 and F3 belong to the window's key handling, which follows biological parents only.
@@ -101,11 +105,13 @@ void TFrmPersoon::bouwPersoonCommandos(QMenuBar *menu) {
     const struct {
         const char *naam;
         QKeyCombination toets;
-    } standaard[] = {{"ActVensterStandaardInstelling", QKeyCombination(Qt::Key_F11)},
-                     {"ActVensterStandaardInstellingAlleVensters", QKeyCombination(Qt::ShiftModifier, Qt::Key_F11)},
-                     {"ActVensterStandaardInstellingHuidigVenster", QKeyCombination(Qt::ControlModifier, Qt::Key_F11)}};
+    } standaard[] = {
+        {"ActVensterStandaardInstelling", QKeyCombination(Qt::Key_F11)},
+        {"ActVensterStandaardInstellingAlleVensters", QKeyCombination(Qt::ShiftModifier, Qt::Key_F11)},
+        {"ActVensterStandaardInstellingHuidigVenster", QKeyCombination(Qt::ControlModifier, Qt::Key_F11)}};
     for (const auto &s : standaard) {
-        QAction *a = actie(s.naam, QStringLiteral("Standaardinstelling"), &TFrmPersoon::StandaardformaatHoofdschermClick);
+        QAction *a = actie(s.naam, QStringLiteral("Standaardinstelling"),
+                           &TFrmPersoon::StandaardformaatHoofdschermClick);
         a->setShortcut(s.toets);
         venster->addAction(a);
     }
@@ -118,7 +124,8 @@ void TFrmPersoon::bouwPersoonCommandos(QMenuBar *menu) {
         for (QMenu *m : {pupTB, knoppenbalk}) {
             const bool inMenu = m == knoppenbalk;
             QAction *item = m->addAction(QString::fromLatin1(b.tekst));
-            item->setObjectName(QStringLiteral("MitTB") + QLatin1String(b.item) + (inMenu ? QStringLiteral("2") : QString()));
+            item->setObjectName(QStringLiteral("MitTB") + QLatin1String(b.item) +
+                                (inMenu ? QStringLiteral("2") : QString()));
             item->setProperty("Tag", b.tag + (inMenu ? 100 : 0));
             item->setCheckable(true);
             // The handler reads the tick as it was before the click.
@@ -128,9 +135,10 @@ void TFrmPersoon::bouwPersoonCommandos(QMenuBar *menu) {
                 item->setChecked(nu);
             });
         }
-    venster->addAction(actie("ActVensterVenster", QStringLiteral("Vensters..."), &TFrmPersoon::Venster1Click));
-    QAction *verwantschap =
-        actie("ActVensterVerwantschap", QStringLiteral("Verwantschap..."), &TFrmPersoon::MitVerwantschapClick);
+    venster->addAction(
+        actie("ActVensterVenster", QStringLiteral("Vensters..."), &TFrmPersoon::Venster1Click));
+    QAction *verwantschap = actie("ActVensterVerwantschap", QStringLiteral("Verwantschap..."),
+                                  &TFrmPersoon::MitVerwantschapClick);
     verwantschap->setVisible(false); // until the relationship window is installed
     venster->addAction(verwantschap);
 
@@ -141,7 +149,8 @@ void TFrmPersoon::bouwPersoonCommandos(QMenuBar *menu) {
 
 void TFrmPersoon::bouwPersoonKnoppen() {
     QToolBar *persoon = findChild<QToolBar *>(QStringLiteral("TBPersoon"));
-    knop(persoon, "ButNieuwPersoon", findChild<QAction *>(QStringLiteral("ActPersoonNieuw")))->setVisible(false);
+    knop(persoon, "ButNieuwPersoon", findChild<QAction *>(QStringLiteral("ActPersoonNieuw")))
+        ->setVisible(false);
     knop(persoon, "ButVerwijderPersoon", findChild<QAction *>(QStringLiteral("ActPersoonVerwijder")));
     QToolBar *ganaar = findChild<QToolBar *>(QStringLiteral("TBGoto"));
     knop(ganaar, "ButHome", findChild<QAction *>(QStringLiteral("ActGotoReferentie")));
@@ -150,14 +159,16 @@ void TFrmPersoon::bouwPersoonKnoppen() {
     knop(findChild<QToolBar *>(QStringLiteral("TBVenster")), "ButVerwantschap",
          findChild<QAction *>(QStringLiteral("ActVensterVerwantschap")));
 
-    for (const char *naam : {"ButGotoVader", "ButGotoMoeder", "ButGotoGezin", "ButGotoPartner", "ButGotoKind"}) {
+    for (const char *naam :
+         {"ButGotoVader", "ButGotoMoeder", "ButGotoGezin", "ButGotoPartner", "ButGotoKind"}) {
         auto *popup = new QMenu(this);
         popup->setObjectName(QStringLiteral("PupGoto") + QLatin1String(naam + qstrlen("ButGoto")));
         auto *k = findChild<QToolButton *>(QString::fromLatin1(naam));
         if (!k)
             continue;
         const QString knopnaam = QString::fromLatin1(naam);
-        connect(k, &QToolButton::clicked, this, [this, knopnaam] { gaNaarVerwantKnop(knopnaam, Qt::LeftButton); });
+        connect(k, &QToolButton::clicked, this,
+                [this, knopnaam] { gaNaarVerwantKnop(knopnaam, Qt::LeftButton); });
         k->setContextMenuPolicy(Qt::CustomContextMenu);
         connect(k, &QWidget::customContextMenuRequested, this,
                 [this, knopnaam] { gaNaarVerwantKnop(knopnaam, Qt::RightButton); });
@@ -175,6 +186,7 @@ void TFrmPersoon::bouwPersoonKnoppen() {
             [this, referentie](const QPoint &plek) { referentie->popup(StatusBar->mapToGlobal(plek)); });
     connect(PageMain, &QTabWidget::currentChanged, this, &TFrmPersoon::PageMainChange);
     auto *wacht = new ClsGrootteWacht(this, [this] { dpGezinResize(); });
-    for (const char *naam : {"PanelPersonenPartners", "PanelPersonenKinderen", "PanelPersonenOuders", "PanelPersonenGezin"})
+    for (const char *naam :
+         {"PanelPersonenPartners", "PanelPersonenKinderen", "PanelPersonenOuders", "PanelPersonenGezin"})
         findChild<QWidget *>(QString::fromLatin1(naam))->installEventFilter(wacht);
 }

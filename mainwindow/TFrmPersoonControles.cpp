@@ -15,15 +15,15 @@
 #include "settings/nsProgrammastatus.h"
 
 #include <QAction>
-#include <array>
 #include <QTabWidget>
+#include <array>
 
 namespace {
 // The fourteen [Check] options of the person check: set for its run, restored on every way out.
 class ClsPersoonscontroleOpties {
 public:
     ClsPersoonscontroleOpties() : m_opties(opties()) {
-        const bool waarden[] = {false, false, false, true, true, true, true,
+        const bool waarden[] = {false, false, false, true, true, true,  true,
                                 true,  true,  true,  true, true, false, true};
         for (size_t i = 0; i < m_opties.size(); ++i) {
             m_bewaard[i] = *m_opties[i];
@@ -40,8 +40,9 @@ public:
 private:
     static std::array<bool *, 14> opties() {
         namespace c = nsProgrammaSettings::Check;
-        return {&c::NoRelation, &c::Database, &c::Age,    &c::Gender,   &c::Stillborn, &c::DateOrder, &c::Person,
-                &c::Partner,    &c::Child,    &c::Parent, &c::Fact,     &c::Excluded,  &c::Mark,      &c::DoubleMaterial};
+        return {&c::NoRelation, &c::Database, &c::Age,     &c::Gender,        &c::Stillborn,
+                &c::DateOrder,  &c::Person,   &c::Partner, &c::Child,         &c::Parent,
+                &c::Fact,       &c::Excluded, &c::Mark,    &c::DoubleMaterial};
     }
     std::array<bool *, 14> m_opties;
     std::array<bool, 14> m_bewaard{};
@@ -86,7 +87,8 @@ void TFrmPersoon::MenuPersoonControleerClick() {
         if (tekst.isEmpty()) {
             toonInformatie(QStringLiteral("Er zijn geen fouten gevonden."));
         } else {
-            TFrmLog::Log(QStringLiteral("Controle persoon [") + QString::number(id) + QStringLiteral("]: ") + tekst);
+            TFrmLog::Log(QStringLiteral("Controle persoon [") + QString::number(id) + QStringLiteral("]: ") +
+                         tekst);
             auto *venster = new TFrmControle;
             venster->zetMeldingen({ClsControleMelding{id, 0, 0, tekst}});
             venster->show();
@@ -103,8 +105,8 @@ void TFrmPersoon::Venster1Click() {
 void TFrmPersoon::MenuSTamboomTussenvoegselsConverterenClick() {
     if (!m_stamboom || !m_stamboom->isOpen)
         return;
-    const quint8 antwoord =
-        vraagMetOnthouden(8, QStringLiteral("Tussenvoegsels converteren? Dit kan niet ongedaan gemaakt worden."));
+    const quint8 antwoord = vraagMetOnthouden(
+        8, QStringLiteral("Tussenvoegsels converteren? Dit kan niet ongedaan gemaakt worden."));
     if (antwoord != nsAntwoord::Ja && antwoord != nsAntwoord::OK)
         return;
     {
@@ -134,7 +136,8 @@ void TFrmPersoon::MitVerwantschapClick() {
     const quint32 huidigeId = huidigPersoonModel ? huidigPersoonModel->persoonId : 0;
     const ClsPersoon huidige = db->geefPersoon(huidigeId);
     // On the relatives page a selected relative other than the person itself goes to the right.
-    const quint32 verwant = m_weergave && PageMain->currentIndex() == 5 ? m_weergave->geselecteerdeVerwant() : 0;
+    const quint32 verwant =
+        m_weergave && PageMain->currentIndex() == 5 ? m_weergave->geselecteerdeVerwant() : 0;
     if (verwant != 0 && verwant != huidigeId) {
         m_toonVerwantschap(huidige, db->geefPersoon(verwant));
         return;

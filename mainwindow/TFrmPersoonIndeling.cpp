@@ -21,8 +21,8 @@
 #include <QToolBar>
 
 namespace {
-constexpr const char *gezinspanelen[] = {"PanelPersonenPartners", "PanelPersonenKinderen", "PanelPersonenOuders",
-                                          "PanelPersonenGezin"};
+constexpr const char *gezinspanelen[] = {"PanelPersonenPartners", "PanelPersonenKinderen",
+                                         "PanelPersonenOuders", "PanelPersonenGezin"};
 // In the order of the default layout, with their items: "MitTB" + item of the popup PupTB (Tag),
 // the same + "2" in the menu "Knoppenbalk" (Tag + 100).
 struct Werkbalk {
@@ -30,11 +30,10 @@ struct Werkbalk {
     const char *item;
     qint32 tag;
 };
-constexpr Werkbalk werkbalken[] = {{"TBBestand", "Bestand", 0},     {"TBExtra", "Overig", 2},
-                                   {"TBPersoon", "Persoon", 3},     {"TBGoto", "Ganaar", 4},
-                                   {"TBVenster", "Venster", 5},     {"TBOverzicht", "Overzicht", 6},
-                                   {"TBFamilie", "Relaties", 7},    {"TBZoek", "Zoek", 9},
-                                   {"TBHelp", "Help", 8}};
+constexpr Werkbalk werkbalken[] = {
+    {"TBBestand", "Bestand", 0},  {"TBExtra", "Overig", 2},    {"TBPersoon", "Persoon", 3},
+    {"TBGoto", "Ganaar", 4},      {"TBVenster", "Venster", 5}, {"TBOverzicht", "Overzicht", 6},
+    {"TBFamilie", "Relaties", 7}, {"TBZoek", "Zoek", 9},       {"TBHelp", "Help", 8}};
 
 // A width that holds: a splitter's share where the panel sits in one, else the widget's own.
 void zetBreedte(QWidget *w, int breedte) {
@@ -97,8 +96,8 @@ void TFrmPersoon::pasFeitenRijhoogtesAan() {
         grid->resizeRowToContents(r);
         hoogtes.push_back(grid->rowHeight(r));
     }
-    const auto gekapt = nsHoofdvensterIndeling::kapFeitRijhoogtes(hoogtes, ruimte,
-                                                                  grid->verticalHeader()->defaultSectionSize());
+    const auto gekapt = nsHoofdvensterIndeling::kapFeitRijhoogtes(
+        hoogtes, ruimte, grid->verticalHeader()->defaultSectionSize());
     for (int r = 1; r < rijen; ++r)
         grid->setRowHeight(r, gekapt[size_t(r - 1)]);
 }
@@ -139,7 +138,8 @@ void TFrmPersoon::zetStandaardformaat() {
     auto *lijn = findChild<QWidget *>(QStringLiteral("PnlVerwantschapslijn"));
     auto *lijnLinks = findChild<QWidget *>(QStringLiteral("PnlVerwantschapLeft"));
     if (lijn && lijnLinks)
-        zetBreedte(findChild<QWidget *>(QStringLiteral("PnlVerwantschapRight")), lijn->width() - lijnLinks->width());
+        zetBreedte(findChild<QWidget *>(QStringLiteral("PnlVerwantschapRight")),
+                   lijn->width() - lijnLinks->width());
     zetBreedte(lijnLinks, 209);
     for (const char *paneel : {"Panel3", "PnlVerwantschapLeft", "PnlVerwantschapRight"})
         for (QTableView *grid : roosters(this, paneel))
@@ -159,8 +159,12 @@ void TFrmPersoon::zetStandaardformaat() {
     const struct {
         const char *naam;
         int hoogte;
-    } hoogtes[] = {{"pnlChronologieEnMateriaal", 270}, {"pnlGeboorteTop", 400}, {"PnlTabHuwelijk", 400},
-                   {"pnlOverlijdenTop", 400},          {"pnlFeitFeit", 233},    {"PnlVerwantschap", 243},
+    } hoogtes[] = {{"pnlChronologieEnMateriaal", 270},
+                   {"pnlGeboorteTop", 400},
+                   {"PnlTabHuwelijk", 400},
+                   {"pnlOverlijdenTop", 400},
+                   {"pnlFeitFeit", 233},
+                   {"PnlVerwantschap", 243},
                    {"pnlGroep", 200}};
     for (const auto &h : hoogtes)
         zetHoogte(findChild<QWidget *>(QString::fromLatin1(h.naam)), h.hoogte);

@@ -49,7 +49,7 @@ void TFrmPersoon::gaNaarVerwantKnop(const QString &knop, Qt::MouseButton muiskno
         return;
     const ClsPersoonHoofdvenster &m = *huidigPersoonModel;
     const bool ouders = knop == u"ButGotoVader" || knop == u"ButGotoMoeder";
-    const ClsPersoonKoppelingen &lijst = ouders                     ? m.ouders
+    const ClsPersoonKoppelingen &lijst = ouders                      ? m.ouders
                                          : knop == u"ButGotoGezin"   ? m.broersEnZussen
                                          : knop == u"ButGotoPartner" ? m.partners
                                                                      : m.kinderen;
@@ -86,10 +86,18 @@ void gaNaarIndex(TFrmPersoon &venster, ClsPersoonKoppelingen ClsPersoonHoofdvens
 }
 } // namespace
 
-void TFrmPersoon::GotoOudersClick(qint32 tag) { gaNaarIndex(*this, &ClsPersoonHoofdvenster::ouders, tag); }
-void TFrmPersoon::GotoPartnerClick(qint32 tag) { gaNaarIndex(*this, &ClsPersoonHoofdvenster::partners, tag); }
-void TFrmPersoon::GotoGezinClick(qint32 tag) { gaNaarIndex(*this, &ClsPersoonHoofdvenster::broersEnZussen, tag); }
-void TFrmPersoon::GotoKindClick(qint32 tag) { gaNaarIndex(*this, &ClsPersoonHoofdvenster::kinderen, tag); }
+void TFrmPersoon::GotoOudersClick(qint32 tag) {
+    gaNaarIndex(*this, &ClsPersoonHoofdvenster::ouders, tag);
+}
+void TFrmPersoon::GotoPartnerClick(qint32 tag) {
+    gaNaarIndex(*this, &ClsPersoonHoofdvenster::partners, tag);
+}
+void TFrmPersoon::GotoGezinClick(qint32 tag) {
+    gaNaarIndex(*this, &ClsPersoonHoofdvenster::broersEnZussen, tag);
+}
+void TFrmPersoon::GotoKindClick(qint32 tag) {
+    gaNaarIndex(*this, &ClsPersoonHoofdvenster::kinderen, tag);
+}
 
 void TFrmPersoon::vulMenuMetPersonen(QMenu *menu, const ClsPersoonKoppelingen &lijst,
                                      const std::function<void(qint32 tag)> &klik, qint32 woordmodus,

@@ -24,7 +24,7 @@ void TFrmPersoon::nieuwePersoon() {
     qint32 resultaat = 0;
     do {
         ClsPersoonNieuw nieuw;
-        nieuw.soort = -1;             // add-person mode
+        nieuw.soort = -1;                    // add-person mode
         nieuw.persoon.record.geslacht = 100; // no sex chosen yet
         m_nieuwePersoonDialoog->stelIn(nieuw, QStringLiteral("Persoon toevoegen"));
         nsIdle::wisHandler();

@@ -16,8 +16,9 @@ void TFrmPersoon::MenuPersoonVerwijderClick() {
     ClsDatabase *db = m_stamboom.get();
     if (!db || !db->isOpen || !huidigPersoonModel)
         return;
-    if (!vraagStandaardNee(QStringLiteral("Bent u zeker dat u de persoon in het hoofdvenster uit uw bestand wilt "
-                                          "verwijderen? Dit kan niet ongedaan gemaakt worden.")))
+    if (!vraagStandaardNee(
+            QStringLiteral("Bent u zeker dat u de persoon in het hoofdvenster uit uw bestand wilt "
+                           "verwijderen? Dit kan niet ongedaan gemaakt worden.")))
         return;
     // The relatives and group-member threads stop here once their layers run them.
     const ClsPersoon persoon = db->geefPersoon(huidigPersoonModel->persoonId);
@@ -45,7 +46,8 @@ void TFrmPersoon::verwijderUitGeschiedenis(quint32 persoonId) {
         MenuStamboomReferentieOpheffenClick();
     geschiedenis.verwijder(persoonId);
     // The bookmark of the person goes with the bookmarks' own operation; an empty strip hides.
-    if (auto *bladwijzers = findChild<QTabBar *>(QStringLiteral("pagTabPersoon")); bladwijzers && bladwijzers->count() == 0)
+    if (auto *bladwijzers = findChild<QTabBar *>(QStringLiteral("pagTabPersoon"));
+        bladwijzers && bladwijzers->count() == 0)
         bladwijzers->hide();
     if (m_weergave)
         m_weergave->werkMenuStatusBij();

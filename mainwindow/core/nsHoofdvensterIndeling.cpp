@@ -39,7 +39,8 @@ Gezinspanelen pasGezinspanelenAan(const Gezinspanelen &panelen, qint32 ruimte) {
     return uit;
 }
 
-std::vector<qint32> kapFeitRijhoogtes(const std::vector<qint32> &hoogtes, qint32 ruimte, qint32 standaardhoogte) {
+std::vector<qint32> kapFeitRijhoogtes(const std::vector<qint32> &hoogtes, qint32 ruimte,
+                                      qint32 standaardhoogte) {
     auto som = [](const std::vector<qint32> &rijen, quint32 maximum) {
         quint32 totaal = 0;
         for (const qint32 h : rijen)

@@ -14,8 +14,8 @@
 namespace {
 namespace c = nsProgrammaSettings::Check;
 std::array<bool, 14> controleopties() {
-    return {c::NoRelation, c::Database, c::Age,   c::Gender, c::Stillborn, c::DateOrder, c::Person,
-            c::Partner,    c::Child,    c::Parent, c::Fact,  c::Excluded,  c::Mark,      c::DoubleMaterial};
+    return {c::NoRelation, c::Database, c::Age,    c::Gender, c::Stillborn, c::DateOrder, c::Person,
+            c::Partner,    c::Child,    c::Parent, c::Fact,   c::Excluded,  c::Mark,      c::DoubleMaterial};
 }
 template <typename T> QList<T *> vensters() {
     QList<T *> uit;
@@ -86,7 +86,8 @@ TEST_F(Personencommandos, TussenvoegselsConverterenNaJaEnNietNaEenOnthoudenNee) 
     dialoog.voegAntwoordToe(nsAntwoord::Ja);
     venster.MenuSTamboomTussenvoegselsConverterenClick();
     ASSERT_EQ(dialoog.getoond().size(), 1);
-    EXPECT_EQ(dialoog.getoond()[0].tekst, "Tussenvoegsels converteren? Dit kan niet ongedaan gemaakt worden.");
+    EXPECT_EQ(dialoog.getoond()[0].tekst,
+              "Tussenvoegsels converteren? Dit kan niet ongedaan gemaakt worden.");
     EXPECT_EQ(dialoog.getoond()[0].nummer, 8);
     EXPECT_EQ(achternaam(dijk), "Dijk");
     EXPECT_EQ(db().tussenvoegsels.geefTekst(db().personenlijst.zoekOpId(dijk)->record.tussenvoegsel), "van");
@@ -111,8 +112,9 @@ TEST_F(Personencommandos, LogVenstersEnVerwantschap) {
     QAction *verwantschap = actie("ActVensterVerwantschap");
     EXPECT_FALSE(verwantschap->isVisible());
     QList<QPair<quint32, quint32>> getoond;
-    venster.zetVerwantschapsvenster(
-        [&](const ClsPersoon &links, const ClsPersoon &rechts) { getoond << qMakePair(links.recordId(), rechts.recordId()); });
+    venster.zetVerwantschapsvenster([&](const ClsPersoon &links, const ClsPersoon &rechts) {
+        getoond << qMakePair(links.recordId(), rechts.recordId());
+    });
     EXPECT_TRUE(verwantschap->isVisible());
     verwantschap->trigger(); // no reference person: the current person twice
     venster.MenuPersoonMaakReferentiepersoonClick();

@@ -78,16 +78,20 @@ TEST_F(Personencommandos, EenPersonenmenuFiltertOpGeslachtMetDeTagVanDeVolleLijs
     QMenu menu;
     menu.addAction("oud");
     QList<qint32> geklikt;
-    venster.vulMenuMetPersonen(&menu, lijst, [&](qint32 tag) { geklikt << tag; }, 0, 1);
+    venster.vulMenuMetPersonen(
+        &menu, lijst, [&](qint32 tag) { geklikt << tag; }, 0, 1);
     ASSERT_EQ(menu.actions().size(), 2);
     EXPECT_EQ(menu.actions()[0]->property("Tag").toInt(), 0);
     EXPECT_EQ(menu.actions()[1]->property("Tag").toInt(), 2);
     // The kinship word and a blank before the description; none for a stranger, and no blank.
-    EXPECT_EQ(menu.actions()[0]->text(), "broer " + maakPersoonOmschrijving(db(), db().geefPersoon(kind2), false, false));
-    EXPECT_EQ(menu.actions()[1]->text(), maakPersoonOmschrijving(db(), db().geefPersoon(vreemde), false, false));
+    EXPECT_EQ(menu.actions()[0]->text(),
+              "broer " + maakPersoonOmschrijving(db(), db().geefPersoon(kind2), false, false));
+    EXPECT_EQ(menu.actions()[1]->text(),
+              maakPersoonOmschrijving(db(), db().geefPersoon(vreemde), false, false));
     menu.actions()[1]->trigger();
     EXPECT_EQ(geklikt, QList<qint32>{2});
-    venster.vulPopupMenuMetPersonen(&menu, lijst, [](qint32) {}, 0, 2);
+    venster.vulPopupMenuMetPersonen(
+        &menu, lijst, [](qint32) {}, 0, 2);
     EXPECT_EQ(menu.actions().size(), 3);
 }
 
@@ -123,15 +127,16 @@ TEST_F(Personencommandos, DeStandaardindelingVanHetHoofdvenster) {
     EXPECT_TRUE(nsInstellingen::PreferencesScreenMain::ShowNote);
     EXPECT_TRUE(nsInstellingen::PreferencesScreenMain::ChronologyVisible);
     EXPECT_TRUE(display.oproepen.contains("vulTabbladen"));
-    for (const char *naam : {"PanelPersonenPartners", "PanelPersonenKinderen", "PanelPersonenOuders", "PanelPersonenGezin"})
+    for (const char *naam :
+         {"PanelPersonenPartners", "PanelPersonenKinderen", "PanelPersonenOuders", "PanelPersonenGezin"})
         EXPECT_EQ(venster.findChild<QWidget *>(naam)->height(), 75) << naam;
     auto *eerste = venster.findChild<QToolBar *>("TBBestand");
     auto *rij = qobject_cast<QBoxLayout *>(eerste->parentWidget()->layout()->itemAt(0)->layout());
     QStringList volgorde;
     for (int i = 0; i < 9; ++i)
         volgorde << rij->itemAt(i)->widget()->objectName();
-    EXPECT_EQ(volgorde, (QStringList{"TBBestand", "TBExtra", "TBPersoon", "TBGoto", "TBVenster", "TBOverzicht",
-                                     "TBFamilie", "TBZoek", "TBHelp"}));
+    EXPECT_EQ(volgorde, (QStringList{"TBBestand", "TBExtra", "TBPersoon", "TBGoto", "TBVenster",
+                                     "TBOverzicht", "TBFamilie", "TBZoek", "TBHelp"}));
     EXPECT_FALSE(venster.findChild<QToolBar *>("TBZoek")->isHidden());
 }
 

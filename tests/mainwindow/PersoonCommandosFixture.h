@@ -11,7 +11,9 @@
 class CommandoWeergave : public WeergaveOpnemer {
 public:
     using WeergaveOpnemer::WeergaveOpnemer;
-    void startVoortgangInStatusbalk(qint32 maximum) override { oproepen << QStringLiteral("voortgang %1").arg(maximum); }
+    void startVoortgangInStatusbalk(qint32 maximum) override {
+        oproepen << QStringLiteral("voortgang %1").arg(maximum);
+    }
     void stapVoortgangInStatusbalk() override { ++stappen; }
     void stopVoortgangInStatusbalk() override { oproepen << QStringLiteral("voortgang uit"); }
     void startVerwantenBerekening() override { oproepen << QStringLiteral("verwanten"); }
@@ -104,5 +106,6 @@ protected:
     QAction *actie(const char *naam) { return venster.findChild<QAction *>(QString::fromLatin1(naam)); }
 
     CommandoWeergave display{venster};
-    quint32 opa = 0, vader = 0, moeder = 0, kind1 = 0, kind2 = 0, kind3 = 0, kleinkind = 0, achterkleinkind = 0;
+    quint32 opa = 0, vader = 0, moeder = 0, kind1 = 0, kind2 = 0, kind3 = 0, kleinkind = 0,
+            achterkleinkind = 0;
 };

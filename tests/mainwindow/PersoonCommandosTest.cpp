@@ -17,8 +17,9 @@ TEST_F(Personencommandos, VerwijderenToontDeVolgendeDeVorigeOfNiemand) {
     venster.gaNaarPersoon(volgorde.front(), 1, true);
     dialoog.voegAntwoordToe(nsAntwoord::Ja);
     venster.MenuPersoonVerwijderClick();
-    EXPECT_EQ(dialoog.getoond().back().tekst, "Bent u zeker dat u de persoon in het hoofdvenster uit uw bestand "
-                                              "wilt verwijderen? Dit kan niet ongedaan gemaakt worden.");
+    EXPECT_EQ(dialoog.getoond().back().tekst,
+              "Bent u zeker dat u de persoon in het hoofdvenster uit uw bestand "
+              "wilt verwijderen? Dit kan niet ongedaan gemaakt worden.");
     EXPECT_EQ(db().personenlijst.zoekOpId(volgorde[0]), nullptr);
     EXPECT_EQ(huidige(), volgorde[1]);
     // The last: the one before it.
@@ -62,8 +63,8 @@ TEST_F(Personencommandos, VerwijderenVanDeReferentiepersoonWistEerstDeNummering)
     // The person three times in the back history.
     for (quint32 id : {kind1, kind2, kind1, kind3, kind1, kind2})
         venster.gaNaarPersoon(id, 1, true);
-    ASSERT_EQ(std::count(venster.geschiedenis.terugGeschiedenis.begin(), venster.geschiedenis.terugGeschiedenis.end(),
-                         kind1),
+    ASSERT_EQ(std::count(venster.geschiedenis.terugGeschiedenis.begin(),
+                         venster.geschiedenis.terugGeschiedenis.end(), kind1),
               3);
     venster.gaNaarPersoon(kind1, 1, true);
     dialoog.voegAntwoordToe(nsAntwoord::Ja);
@@ -197,7 +198,8 @@ TEST_F(Personencommandos, DePopupBiedtReferentieEnRecentePersonen) {
     EXPECT_EQ(tags, (QList<quint32>{kind1, opa, kind3, kind2}));
     EXPECT_EQ(vinkjes, (QList<bool>{false, false, false, true}));
     EXPECT_TRUE(popup->actions()[1]->isSeparator());
-    EXPECT_EQ(popup->actions()[0]->text(), maakPersoonOmschrijving(db(), db().geefPersoon(kind1), false, false));
+    EXPECT_EQ(popup->actions()[0]->text(),
+              maakPersoonOmschrijving(db(), db().geefPersoon(kind1), false, false));
 
     // A deleted person leaves the popup and the histories.
     venster.verwijderUitGeschiedenis(kind3);

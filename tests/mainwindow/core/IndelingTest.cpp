@@ -35,10 +35,10 @@ TEST(Gezinspanelen, ElkPaneelMinstens32MetDeSommenVanDeGelezenHoogtes) {
         qint32 ruimte;
         std::array<qint32, 4> uit;
     } gevallen[] = {
-        {{10, 100, 100, 0}, 300, {32, 78, 100, 90}},   // Partners: Kinderen gives 22
-        {{100, 20, 100, 0}, 300, {100, 32, 88, 80}},   // Kinderen: Ouders gives 12
-        {{100, 100, 5, 0}, 300, {100, 100, 32, 68}},   // Ouders: Gezin gives 27
-        {{100, 100, 100, 0}, 310, {100, 78, 100, 32}}, // Gezin (10 left): Kinderen gives 22
+        {{10, 100, 100, 0}, 300, {32, 78, 100, 90}},    // Partners: Kinderen gives 22
+        {{100, 20, 100, 0}, 300, {100, 32, 88, 80}},    // Kinderen: Ouders gives 12
+        {{100, 100, 5, 0}, 300, {100, 100, 32, 68}},    // Ouders: Gezin gives 27
+        {{100, 100, 100, 0}, 310, {100, 78, 100, 32}},  // Gezin (10 left): Kinderen gives 22
         {{100, 100, 100, 0}, 332, {100, 100, 100, 32}}, // exactly 32: nothing to correct
         {{20, 20, 100, 0}, 300, {32, 32, 88, 160}},     // Kinderen: its own fix overrides Partners'
     };
