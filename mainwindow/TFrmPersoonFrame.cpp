@@ -61,8 +61,7 @@ void TFrmPersoon::bouwMenu(QMenuBar *menu) {
     open->setToolTip(QStringLiteral("Open stamboom..."));
     bestand->addAction(open);
     bestand->addAction(actie("ActBestandSave", QStringLiteral("Opslaan"), &TFrmPersoon::MitOpslaanClick));
-    bestand->addAction(
-        actie("menuBestandSluiten", QStringLiteral("Sluiten"), &TFrmPersoon::menuBestandSluitenClick));
+    bestand->addAction(actie("menuBestandSluiten", QStringLiteral("Sluiten"), &TFrmPersoon::menuBestandSluitenClick));
     bestand->addSeparator();
     QAction *afsluiten =
         actie("ActBestandAfsluiten", QStringLiteral("Afsluiten"), &TFrmPersoon::MenuBestandAfsluitenClick);
@@ -75,8 +74,7 @@ void TFrmPersoon::bouwMenu(QMenuBar *menu) {
 
     QMenu *venster = menu->addMenu(QStringLiteral("&Venster"));
     venster->setObjectName(QStringLiteral("MenuVenster"));
-    venster->addAction(
-        actie("ActVensterKalender", QStringLiteral("Kalender..."), &TFrmPersoon::Kalender1Click));
+    venster->addAction(actie("ActVensterKalender", QStringLiteral("Kalender..."), &TFrmPersoon::Kalender1Click));
 
     QMenu *taal = menu->addMenu(QStringLiteral("Taal"));
     taal->setObjectName(QStringLiteral("MenuTaal"));
@@ -115,8 +113,7 @@ void TFrmPersoon::bouwWerkbalken(QWidget *houder) {
     knop(bestand, "butBestandBewaren", findChild<QAction *>(QStringLiteral("ActBestandSave")));
     balk("TBGoto");
     QToolBar *familie = balk("TBFamilie");
-    for (const char *naam :
-         {"ButGotoMoeder", "ButGotoVader", "ButGotoGezin", "ButGotoPartner", "ButGotoKind"})
+    for (const char *naam : {"ButGotoMoeder", "ButGotoVader", "ButGotoGezin", "ButGotoPartner", "ButGotoKind"})
         knop(familie, naam)->setFixedWidth(23);
     familie->setFixedWidth(118);
     balk("TBOverzicht");
@@ -194,8 +191,7 @@ QWidget *TFrmPersoon::bouwPersoonweergave(QWidget *ouder) {
     QFrame *links = paneel(nullptr, "PnlLeftBottom");
     midden->addWidget(links);
     QFrame *personen = paneel(links, "PanelPersonen");
-    for (const char *naam :
-         {"PanelPersonenPartners", "PanelPersonenKinderen", "PanelPersonenOuders", "PanelPersonenGezin"})
+    for (const char *naam : {"PanelPersonenPartners", "PanelPersonenKinderen", "PanelPersonenOuders", "PanelPersonenGezin"})
         paneel(personen, naam);
     QFrame *pnlMidden = paneel(nullptr, "PnlMidden");
     midden->addWidget(pnlMidden);
@@ -214,8 +210,8 @@ void TFrmPersoon::bouwStatusbalk() {
     const struct {
         const char *naam;
         int breedte;
-    } panelen[] = {{"Nieuw", 300},   {"Wijzig", 200}, {"ID", 200},   {"Interactie", 50},
-                   {"Progress", 50}, {"Info", 150},   {"Online", 16}};
+    } panelen[] = {{"Nieuw", 300}, {"Wijzig", 200}, {"ID", 200}, {"Interactie", 50},
+                   {"Progress", 50}, {"Info", 150}, {"Online", 16}};
     for (const auto &p : panelen) {
         auto *label = new QLabel(StatusBar);
         label->setObjectName(QString::fromLatin1(p.naam));

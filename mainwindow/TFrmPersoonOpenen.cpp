@@ -97,8 +97,7 @@ QString TFrmPersoon::openDatabase(const QString &bestand, bool metVragen) {
         sluitStamboom(false);
     }
     if (FrmVoortgangsbalk) {
-        FrmVoortgangsbalk->setWindowTitle(vertaalAlsString(QStringLiteral("Open ")) +
-                                          QFileInfo(bestand).fileName());
+        FrmVoortgangsbalk->setWindowTitle(vertaalAlsString(QStringLiteral("Open ")) + QFileInfo(bestand).fileName());
         FrmVoortgangsbalk->Label->setText(vertaalAlsString(QStringLiteral("Bestand")));
         FrmVoortgangsbalk->zetPositie(0);
     }
@@ -140,12 +139,10 @@ void TFrmPersoon::naHetOpenen(const QString &naam) {
     setEnabled(true);
     nsKwendel::bezigMetVullen = false;
     if (!db.controleerBestandsgroottes())
-        toonInformatie(
-            vertaalAlsString(QStringLiteral("Dit bestand is de vorige keer niet goed opgeslagen")) +
-            QStringLiteral(". ") +
-            vertaalAlsString(
-                QStringLiteral("U wordt dringend geadviseerd een recente veiligheidskopie terug te zetten")) +
-            u'.');
+        toonInformatie(vertaalAlsString(QStringLiteral("Dit bestand is de vorige keer niet goed opgeslagen")) +
+                       QStringLiteral(". ") +
+                       vertaalAlsString(QStringLiteral("U wordt dringend geadviseerd een recente veiligheidskopie terug te zetten")) +
+                       u'.');
     heropenVensters();
     herberekenReferentiepersoon();
 }

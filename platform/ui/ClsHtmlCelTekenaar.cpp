@@ -71,8 +71,7 @@ bool ClsHtmlCelTekenaar::isPlatteTekst(const QString &tekst, const QFont &letter
     const QFontMetricsF maat(lettertype);
     for (const QChar c : tekst) {
         const char16_t u = c.unicode();
-        const bool teken =
-            (u >= 0x20 && u < 0x7F && u != u'<' && u != u'>' && u != u'&') || (u >= 0xC0 && u <= 0xFF);
+        const bool teken = (u >= 0x20 && u < 0x7F && u != u'<' && u != u'>' && u != u'&') || (u >= 0xC0 && u <= 0xFF);
         if (!teken || !maat.inFont(c))
             return false;
     }

@@ -100,8 +100,7 @@ QTextDocument *ClsHtmlGrid::celDocument(int kolom, int rij) {
         return document;
     // A plain cell's text is held already: the source is not asked again.
     const QTextLayout *plat = m_plat.object(sleutel);
-    auto *document =
-        new ClsCelDocument(&m_afbeeldingen, font(), plat ? plat->text() : m_model->cel(kolom, rij));
+    auto *document = new ClsCelDocument(&m_afbeeldingen, font(), plat ? plat->text() : m_model->cel(kolom, rij));
     m_opgemaakt.insert(sleutel, document);
     return document;
 }

@@ -4,7 +4,6 @@
 #include "database/ClsConversieNaar8.h"
 #include "database/ClsDatabase.h"
 #include "database/ClsOpslaan.h"
-#include "database/nsDatabaseHaken.h"
 #include "dates/nsDatum.h"
 #include "dates/nsDatumLog.h"
 #include "dates/nsDatumStart.h"
@@ -20,6 +19,7 @@
 #include "foundation/ui/ClsVensterbasis.h"
 #include "foundation/ui/TFrmVensters.h"
 #include "foundation/ui/nsInstellingenHaak.h"
+#include "database/nsDatabaseHaken.h"
 #include "genealogy/nsGenealogieHaken.h"
 #include "mainwindow/TFrmPersoon.h"
 #include "platform/ClsFoutBestandssysteem.h"
@@ -27,8 +27,8 @@
 #include "settings/nsEigenschappen.h"
 #include "settings/nsInstellingen.h"
 #include "settings/nsProgrammaSettings.h"
-#include "support/TijdelijkeMap.h"
 #include "windows/nsPrivacyvraag.h"
+#include "support/TijdelijkeMap.h"
 
 #include <QFile>
 #include <QGuiApplication>
@@ -96,8 +96,7 @@ const std::vector<Haak> &haken() {
          [] { return bool(nsInstellingenHaak::toonInstellingen); }},
         {"mainwindow: the main window", [] { return FrmPersoon != nullptr; }},
         {"mainwindow: go to a person", [] { return bool(nsGenealogieHaken::gaNaarPersoon); }},
-        {"mainwindow: refresh the current person",
-         [] { return bool(nsGenealogieHaken::vernieuwHoofdvenster); }},
+        {"mainwindow: refresh the current person", [] { return bool(nsGenealogieHaken::vernieuwHoofdvenster); }},
         {"mainwindow: the current person's id", [] { return bool(nsGenealogieHaken::huidigePersoon); }},
         {"mainwindow: a deleted person leaves the histories",
          [] { return bool(nsDatabaseHaken::verwijderUitGeschiedenis()); }},

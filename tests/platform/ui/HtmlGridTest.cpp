@@ -192,22 +192,13 @@ TEST(HtmlGridGroot, VraagtAlleenZichtbareRijen) {
 TEST(HtmlGridPlatteTekst, DirectGetekendGelijkAanHetDocument) {
     // Cells without markup are drawn without a document: pixel for pixel as their documents draw
     // them, selected or not, in rows of several heights.
-    const QStringList teksten{"12345",
-                              "Jan Berg (1800-1860)",
-                              "Ëlsa van 't Hof",
-                              "x",
-                              "",
-                              "a,b;c.d!e?f/g",
-                              "Zoë",
-                              "ÀÉÎÕÜ àéîõü ÿ",
-                              "[kind]",
-                              "99999999999999999999999999999999999999"};
+    const QStringList teksten{"12345", "Jan Berg (1800-1860)", "Ëlsa van 't Hof", "x", "", "a,b;c.d!e?f/g",
+                              "Zoë", "ÀÉÎÕÜ àéîõü ÿ", "[kind]", "99999999999999999999999999999999999999"};
     for (const QString &tekst : teksten)
         EXPECT_TRUE(ClsHtmlCelTekenaar::isPlatteTekst(tekst, QApplication::font())) << tekst.toStdString();
-    for (const char *opmaak : {"<b>x</b>", "a&amp;b", " voor", "na ", "twee  spaties", "regel\nregel",
-                               "tab\t", "\u00A0", "中文", "€"})
-        EXPECT_FALSE(ClsHtmlCelTekenaar::isPlatteTekst(QString::fromUtf8(opmaak), QApplication::font()))
-            << opmaak;
+    for (const char *opmaak : {"<b>x</b>", "a&amp;b", " voor", "na ", "twee  spaties", "regel\nregel", "tab\t",
+                               "\u00A0", "中文", "€"})
+        EXPECT_FALSE(ClsHtmlCelTekenaar::isPlatteTekst(QString::fromUtf8(opmaak), QApplication::font())) << opmaak;
 
     ClsHtmlGrid grid;
     grid.resize(700, 300);
