@@ -49,6 +49,10 @@ void nsLijstHelper::zetBron(const IBron *bron) {
     g_bron = bron ? bron : &g_geenBron;
 }
 
+const nsLijstHelper::IBron &nsLijstHelper::bron() {
+    return *g_bron;
+}
+
 QString nsLijstHelper::fontKleurPersoon(const Persoon &persoon) {
     qint32 kleur;
     switch (persoon.stamboomstatus) {

@@ -49,6 +49,8 @@ public:
 };
 // The source stays owned by the caller; nullptr goes back to the empty answers.
 void zetBron(const IBron *bron);
+// The installed source, or the empty answers.
+const IBron &bron();
 
 // `<FONT color="#RRGGBB">` in the colour of the person's pedigree status, own colour or the standard.
 QString fontKleurPersoon(const Persoon &persoon);

@@ -59,4 +59,16 @@ inline std::function<void()> startVolgendeMatchAanvraag;
 // installed: false.
 inline std::function<bool()> relatiedialoogZichtbaar;
 
+// --- The person dialogs' calls upward (the fact dialog and the facts tab's commands).
+// The main window's refresh after an edit: reloads the current person (recalculating the relatives
+// when the first flag is set), rebuilds with the match-queue code and selects the person in the
+// persons list when the last flag is set. Not installed: the caller reloads the model itself.
+inline std::function<void(bool herberekenen, qint32 wachtrijcode, bool selecteer)> verversHoofdvenster;
+
+// --- The person lists' calls upward, after persons were deleted from a list.
+// The main window looks its reference person up again and rebuilds. Not installed: nothing.
+inline std::function<void()> herberekenReferentiepersoon;
+// The person list's Match cell was clicked: the person's matches page opens. Not installed: nothing.
+inline std::function<void(quint32 id)> toonMatchesInBrowser;
+
 } // namespace nsGenealogieHaken

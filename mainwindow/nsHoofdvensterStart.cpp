@@ -24,6 +24,10 @@ TFrmPersoon *nsHoofdvensterStart::installeer() {
         if (FrmPersoon)
             FrmPersoon->ververs(false, 1, true);
     };
+    nsGenealogieHaken::verversHoofdvenster = [](bool herberekenen, qint32 wachtrijcode, bool selecteer) {
+        if (FrmPersoon)
+            FrmPersoon->ververs(herberekenen, wachtrijcode, selecteer);
+    };
     nsGenealogieHaken::huidigePersoon = []() -> quint32 {
         return huidigPersoonModel ? huidigPersoonModel->persoonId : 0;
     };
@@ -42,6 +46,7 @@ TFrmPersoon *nsHoofdvensterStart::installeer() {
 void nsHoofdvensterStart::verwijder() {
     nsGenealogieHaken::gaNaarPersoon = nullptr;
     nsGenealogieHaken::vernieuwHoofdvenster = nullptr;
+    nsGenealogieHaken::verversHoofdvenster = nullptr;
     nsGenealogieHaken::huidigePersoon = nullptr;
     nsGenealogieHaken::pasFeitenRijhoogtesAan = nullptr;
     nsDatabaseHaken::zetVerwijderUitGeschiedenis(nullptr);

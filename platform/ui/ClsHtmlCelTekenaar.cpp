@@ -50,9 +50,13 @@ void ClsHtmlCelTekenaar::paint(QPainter *schilder, const QStyleOptionViewItem &o
     schilder->save();
     schilder->setClipRect(optie.rect);
     if (cel.platteTekst) {
-        // As the document would draw it: its line in the palette's text colour, where it would lie.
-        schilder->setPen(optie.state & QStyle::State_Selected ? optie.palette.color(QPalette::HighlightedText)
-                                                              : optie.palette.color(QPalette::Text));
+        // As the document would draw it: its line in the palette's text colour (or the cell's own,
+        // which a selection does not change either), where it would lie.
+        if (cel.kleur.isValid())
+            schilder->setPen(cel.kleur);
+        else
+            schilder->setPen(optie.state & QStyle::State_Selected ? optie.palette.color(QPalette::HighlightedText)
+                                                                  : optie.palette.color(QPalette::Text));
         cel.platteTekst->draw(schilder, m_grid->platteTekstOorsprong(optie.rect));
     } else {
         schilder->translate(m_grid->celOorsprong(optie.rect, *cel.document));

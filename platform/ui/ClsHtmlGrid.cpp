@@ -2,6 +2,7 @@
 #include "platform/ui/ClsHtmlGrid.h"
 
 #include "platform/ui/ClsHtmlCelTekenaar.h"
+#include "platform/ui/ClsHtmlKop.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QHeaderView>
@@ -69,6 +70,18 @@ void ClsHtmlGrid::ververs() {
     viewport()->update();
 }
 
+ClsHtmlKop *ClsHtmlGrid::zetKopBron(std::function<QString(int kolom)> bron) {
+    auto *kop = qobject_cast<ClsHtmlKop *>(horizontalHeader());
+    if (!kop) {
+        kop = new ClsHtmlKop(this);
+        setHorizontalHeader(kop);
+        kop->setSectionResizeMode(QHeaderView::Interactive);
+    }
+    m_model->zetKopBron(std::move(bron));
+    m_model->koppenGewijzigd();
+    return kop;
+}
+
 void ClsHtmlGrid::zetAfbeeldingen(const QList<QPixmap> &afbeeldingen) {
     m_afbeeldingen = afbeeldingen;
     ververs();
@@ -99,8 +112,9 @@ QTextDocument *ClsHtmlGrid::celDocument(int kolom, int rij) {
     if (QTextDocument *document = m_opgemaakt.object(sleutel))
         return document;
     // A plain cell's text is held already: the source is not asked again.
-    const QTextLayout *plat = m_plat.object(sleutel);
-    auto *document = new ClsCelDocument(&m_afbeeldingen, font(), plat ? plat->text() : m_model->cel(kolom, rij));
+    const PlatteRegel *plat = m_plat.object(sleutel);
+    const QString tekst = plat && !plat->kleur.isValid() ? plat->opmaak.text() : m_model->cel(kolom, rij);
+    auto *document = new ClsCelDocument(&m_afbeeldingen, font(), tekst);
     m_opgemaakt.insert(sleutel, document);
     return document;
 }
@@ -111,13 +125,12 @@ ClsHtmlGrid::OpgemaakteCel ClsHtmlGrid::opgemaakteCel(int kolom, int rij) {
     const quint64 sleutel = ClsHtmlGridModel::sleutel(kolom, rij);
     if (QTextDocument *document = m_opgemaakt.object(sleutel))
         return {nullptr, document};
-    if (const QTextLayout *plat = m_plat.object(sleutel))
-        return {plat, nullptr};
+    if (const PlatteRegel *plat = m_plat.object(sleutel))
+        return {&plat->opmaak, nullptr, plat->kleur};
     const QString tekst = m_model->cel(kolom, rij);
-    if (m_platDirect && ClsHtmlCelTekenaar::isPlatteTekst(tekst, font())) {
-        auto *plat = maakPlatteRegel(tekst);
+    if (PlatteRegel *plat = m_platDirect ? alsPlatteRegel(tekst) : nullptr) {
         m_plat.insert(sleutel, plat);
-        return {plat, nullptr};
+        return {&plat->opmaak, nullptr, plat->kleur};
     }
     auto *document = new ClsCelDocument(&m_afbeeldingen, font(), tekst);
     m_opgemaakt.insert(sleutel, document);
@@ -147,9 +160,28 @@ const ClsHtmlGrid::PlatteMaat &ClsHtmlGrid::platteMaat() {
     return m_platteMaat;
 }
 
-QTextLayout *ClsHtmlGrid::maakPlatteRegel(const QString &tekst) {
+ClsHtmlGrid::PlatteRegel *ClsHtmlGrid::alsPlatteRegel(const QString &tekst) {
+    if (ClsHtmlCelTekenaar::isPlatteTekst(tekst, font()))
+        return maakPlatteRegel(tekst, QColor());
+    // The lists' most common cell: plain text in one colour, <FONT color="#RRGGBB">text</FONT>.
+    static const QString opener = QStringLiteral("<FONT color=\"#");
+    static const QString sluiter = QStringLiteral("</FONT>");
+    constexpr int kleurEinde = 14 + 6 + 2; // the opener, six digits and "\">"
+    if (tekst.size() < kleurEinde + 7 || !tekst.startsWith(opener) || !tekst.endsWith(sluiter) ||
+        tekst.mid(20, 2) != QLatin1String("\">"))
+        return nullptr;
+    bool goed = false;
+    const uint rgb = QStringView(tekst).mid(14, 6).toUInt(&goed, 16);
+    const QString binnen = tekst.mid(kleurEinde, tekst.size() - kleurEinde - 7);
+    if (!goed || binnen.contains(u'<') || !ClsHtmlCelTekenaar::isPlatteTekst(binnen, font()))
+        return nullptr;
+    return maakPlatteRegel(binnen, QColor::fromRgb(rgb));
+}
+
+ClsHtmlGrid::PlatteRegel *ClsHtmlGrid::maakPlatteRegel(const QString &tekst, const QColor &kleur) {
     // One line, unwrapped, in the document's font: the layout its document would make for it.
-    auto *opmaak = new QTextLayout(tekst, font());
+    auto *nieuw = new PlatteRegel{QTextLayout(tekst, font()), kleur};
+    QTextLayout *opmaak = &nieuw->opmaak;
     QTextOption optie;
     optie.setWrapMode(QTextOption::NoWrap);
     opmaak->setTextOption(optie);
@@ -159,7 +191,7 @@ QTextLayout *ClsHtmlGrid::maakPlatteRegel(const QString &tekst) {
     if (regel.isValid())
         regel.setPosition(platteMaat().regel);
     opmaak->endLayout();
-    return opmaak;
+    return nieuw;
 }
 
 QPointF ClsHtmlGrid::platteTekstOorsprong(const QRect &celRechthoek) {

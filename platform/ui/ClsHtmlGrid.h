@@ -4,6 +4,8 @@
 #include "platform/ui/ClsHtmlGridModel.h"
 
 #include <QCache>
+#include <QColor>
+#include <QTextLayout>
 #include <QList>
 #include <QPixmap>
 #include <QSet>
@@ -37,6 +39,10 @@ public:
     void zetCelGetal(int kolom, int rij, int waarde) { m_model->zetCelGetal(kolom, rij, waarde); }
     int celGetal(int kolom, int rij) const { return m_model->celGetal(kolom, rij); }
     void zetKoptekst(int kolom, const QString &tekst) { m_model->zetKoptekst(kolom, tekst); }
+    // Captions with cell markup, drawn by a ClsHtmlKop that this installs (once) and returns; the
+    // source is asked when a caption is drawn, koppenVervers draws them again.
+    class ClsHtmlKop *zetKopBron(std::function<QString(int kolom)> bron);
+    void koppenVervers() { m_model->koppenGewijzigd(); }
 
     // The image list that <IMG src="idx:N"> takes picture N from.
     void zetAfbeeldingen(const QList<QPixmap> &afbeeldingen);
@@ -69,12 +75,14 @@ public:
     // Where the laid-out cell's top-left corner lies within the cell's rectangle.
     QPointF celOorsprong(const QRect &celRechthoek, const QTextDocument &document) const;
 
-    // A cell as it is painted: text without markup (ClsHtmlCelTekenaar::isPlatteTekst) is drawn
+    // A cell as it is painted: text without markup (ClsHtmlCelTekenaar::isPlatteTekst), bare or in
+    // one FONT colour tag, is drawn
     // from its own laid-out line, with no document; anything else from its laid-out document. Both
     // null: no cell.
     struct OpgemaakteCel {
         const QTextLayout *platteTekst = nullptr;
         QTextDocument *document = nullptr;
+        QColor kleur; // the colour of a plain text in one FONT colour tag; invalid: the palette's
     };
     OpgemaakteCel opgemaakteCel(int kolom, int rij);
     // Where a plain cell's line is drawn in its cell: where its document would put it.
@@ -106,12 +114,19 @@ private:
         qreal hoogte = -1; // the document's height
     };
     const PlatteMaat &platteMaat();
-    QTextLayout *maakPlatteRegel(const QString &tekst);
+    // A line drawn without a document, in its own colour when the cell gave one.
+    struct PlatteRegel {
+        QTextLayout opmaak;
+        QColor kleur;
+    };
+    PlatteRegel *maakPlatteRegel(const QString &tekst, const QColor &kleur);
+    // The cell as a plain line, or null when it needs its document.
+    PlatteRegel *alsPlatteRegel(const QString &tekst);
 
     ClsHtmlGridModel *m_model;
     QList<QPixmap> m_afbeeldingen;
     QCache<quint64, QTextDocument> m_opgemaakt;
-    QCache<quint64, QTextLayout> m_plat; // cells drawn without a document
+    QCache<quint64, PlatteRegel> m_plat; // cells drawn without a document
     PlatteMaat m_platteMaat;
     bool m_platDirect = true;
     QModelIndex m_ingedrukt;

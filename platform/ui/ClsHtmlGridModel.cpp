@@ -65,6 +65,8 @@ QVariant ClsHtmlGridModel::data(const QModelIndex &index, int rol) const {
 QVariant ClsHtmlGridModel::headerData(int sectie, Qt::Orientation richting, int rol) const {
     if (rol != Qt::DisplayRole)
         return {};
+    if (richting == Qt::Horizontal && m_kopBron)
+        return m_kopBron(sectie);
     if (richting == Qt::Horizontal)
         return sectie < m_koppen.size() ? m_koppen[sectie] : QString();
     return sectie + 1;

@@ -28,6 +28,12 @@ public:
     int celGetal(int kolom, int rij) const { return m_getallen.value(sleutel(kolom, rij), 0); }
 
     void zetKoptekst(int kolom, const QString &tekst);
+    // Header captions asked for when drawn (over the held ones); call koppenGewijzigd after a change.
+    void zetKopBron(std::function<QString(int kolom)> bron) { m_kopBron = std::move(bron); }
+    void koppenGewijzigd() {
+        if (m_kolommen > 0)
+            emit headerDataChanged(Qt::Horizontal, 0, m_kolommen - 1);
+    }
     // Drops every held cell and integer; the size stays.
     void wis();
 
@@ -45,4 +51,5 @@ private:
     QHash<quint64, int> m_getallen;
     QStringList m_koppen;
     CelBron m_bron;
+    std::function<QString(int kolom)> m_kopBron;
 };

@@ -97,6 +97,7 @@ const std::vector<Haak> &haken() {
         {"mainwindow: the main window", [] { return FrmPersoon != nullptr; }},
         {"mainwindow: go to a person", [] { return bool(nsGenealogieHaken::gaNaarPersoon); }},
         {"mainwindow: refresh the current person", [] { return bool(nsGenealogieHaken::vernieuwHoofdvenster); }},
+        {"mainwindow: refresh after a person dialog", [] { return bool(nsGenealogieHaken::verversHoofdvenster); }},
         {"mainwindow: the current person's id", [] { return bool(nsGenealogieHaken::huidigePersoon); }},
         {"mainwindow: a deleted person leaves the histories",
          [] { return bool(nsDatabaseHaken::verwijderUitGeschiedenis()); }},

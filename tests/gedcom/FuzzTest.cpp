@@ -171,11 +171,17 @@ private:
 };
 } // namespace
 
-TEST(GedcomFuzz, GemuteerdeBestandenGevenAlleenNederlandseWeigeringen) {
-    std::mt19937 toeval(20261219);
+// The rounds run in four slices of their own seed, so that a parallel test run spreads them and no
+// slice comes near the per-test time limit on a busy machine.
+constexpr int fuzzDelen = 4;
+
+class GedcomFuzz : public ::testing::TestWithParam<int> {};
+
+TEST_P(GedcomFuzz, GemuteerdeBestandenGevenAlleenNederlandseWeigeringen) {
+    std::mt19937 toeval(20261219 + unsigned(GetParam()));
     ClsMuteerder muteerder(toeval);
     const std::vector<QByteArray> basis = bronnen();
-    const int rondes = aantalRondes();
+    const int rondes = (aantalRondes() + fuzzDelen - 1) / fuzzDelen;
     ClsWaakhond waakhond(std::chrono::seconds(10));
     // One tree for many rounds, renewed now and then so that it stays small.
     std::unique_ptr<ClsTestStamboom> boom;
@@ -203,3 +209,5 @@ TEST(GedcomFuzz, GemuteerdeBestandenGevenAlleenNederlandseWeigeringen) {
         EXPECT_EQ(proef.ontvangen.voortgang.back(), std::make_pair(0, 0));
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(Delen, GedcomFuzz, ::testing::Range(0, fuzzDelen));

@@ -210,7 +210,9 @@ TEST(HtmlGridPlatteTekst, DirectGetekendGelijkAanHetDocument) {
     for (qsizetype i = 0; i < teksten.size(); ++i) {
         grid.zetCel(0, int(i), teksten[i]);
         grid.zetCel(1, int(i), teksten[teksten.size() - 1 - i]);
-        grid.zetCel(2, int(i), QStringLiteral("<i>%1</i>").arg(i)); // beside a cell with a document
+        // Beside a cell with a document, or with plain text in one colour (drawn without one).
+        grid.zetCel(2, int(i), i % 2 ? QStringLiteral("<i>%1</i>").arg(i)
+                                     : QStringLiteral("<FONT color=\"#3C0077\">Naam %1</FONT>").arg(i));
     }
     grid.selectRow(1);
     grid.show();

@@ -1,0 +1,1 @@
+kwendel_bench(feitenbijverwanten LIBS kw_windows)

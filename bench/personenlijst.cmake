@@ -1,0 +1,1 @@
+kwendel_bench(personenlijst LIBS kw_windows_ui)

@@ -1,0 +1,274 @@
+// The person list frame: construction, refill, cells, status bar and keyboard and mouse navigation.
+#include "windows/ui/TCmpPersonenlijst.h"
+
+#include "database/ActieveDatabase.h"
+#include "database/ClsDatabase.h"
+#include "foundation/ClsVertaaltabel.h"
+#include "foundation/eVenstersoort.h"
+#include "foundation/nsKwendel.h"
+#include "foundation/ui/nsStyle.h"
+#include "platform/nsIdle.h"
+#include "genealogy/nsGenealogieHaken.h"
+#include "platform/ui/ClsHtmlGrid.h"
+#include "platform/ui/ClsHtmlKop.h"
+#include "platform/ui/ClsHtmlStatusbalk.h"
+#include "settings/nsLijstkolommen.h"
+#include "settings/nsVensterindeling.h"
+#include "windows/nsPersonenlijstKolommen.h"
+#include "windows/ui/ClsPersonenlijsten.h"
+
+#include <QHeaderView>
+#include <QItemSelectionModel>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QTimer>
+#include <QToolBar>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace {
+
+namespace PL = nsProgrammaSettings::PersonsList;
+using namespace nsPersonenlijstKolommen;
+
+QString vertaal(const char *tekst) {
+    return ClsVertaaltabel::vertaal(QString::fromUtf8(tekst), true);
+}
+
+// The 13 x 13 pictures the cells show by index: research flags, source, media, facts, blank, man,
+// woman and the two status flags.
+QList<QPixmap> iconen() {
+    const QList<QColor> kleuren = {QColor(220, 160, 0), QColor(120, 80, 40), QColor(60, 140, 60),
+                                   QColor(140, 60, 140), Qt::transparent, QColor(40, 90, 200),
+                                   QColor(210, 60, 110), QColor(200, 40, 40), QColor(40, 160, 160)};
+    QList<QPixmap> lijst;
+    for (const QColor &kleur : kleuren) {
+        QPixmap beeld(13, 13);
+        beeld.fill(Qt::transparent);
+        if (kleur != Qt::transparent) {
+            QPainter schilder(&beeld);
+            schilder.setRenderHint(QPainter::Antialiasing);
+            schilder.setBrush(kleur);
+            schilder.setPen(kleur.darker());
+            schilder.drawEllipse(1, 1, 11, 11);
+        }
+        lijst.append(beeld);
+    }
+    return lijst;
+}
+
+} // namespace
+
+TCmpPersonenlijst::TCmpPersonenlijst(QWidget *eigenaar, bool enkeleSelectie)
+    : TCmpGeneriekeTekstenLijst(eigenaar, enkeleSelectie, aantal, PL::ColumnOrder.data(), PL::ColumnVWidth.data(),
+                                PL::ColumnWidth.data(), PL::ColumnSort.data(),
+                                nsProgrammaSettings::nietSorteerbareKolommen.data(),
+                                nsProgrammaSettings::nietDoorzoekbareKolommen.data(), {}),
+      kiesLijst(enkeleSelectie) {
+    setObjectName(QStringLiteral("CmpPersonenlijst"));
+    opEnter = [this](QLineEdit *, int) { bijEnter(); };
+    ControlBar1 = new QToolBar(PnlTop);
+    ControlBar1->setObjectName(QStringLiteral("ControlBar1"));
+    ControlBar1->setGeometry(0, 0, 400, 33);
+    const auto knop = [this](const char *naam) {
+        auto *k = new QToolButton(ControlBar1);
+        k->setObjectName(QString::fromLatin1(naam));
+        ControlBar1->addWidget(k);
+        return k;
+    };
+    // The overview, the lock toggle and the group menu act through the list's menus.
+    ButLijst = knop("ButLijst");
+    ButLijst->setText(QStringLiteral("Overzicht..."));
+    ControlBar1->addSeparator();
+    ButLock = knop("ButLock");
+    ControlBar1->addSeparator();
+    ButFilter = knop("ButFilter");
+    ButFilter->setText(QStringLiteral("Groep..."));
+    StatusBar = new ClsHtmlStatusbalk({150, 150, 150, 300}, this);
+    StatusBar->setObjectName(QStringLiteral("StatusBar"));
+    layout()->addWidget(StatusBar);
+
+    Grid->zetAfbeeldingen(iconen());
+    Grid->zetBron([this](int kolom, int rij) { return GridGetDisplText(kolom, rij + 1); });
+    Grid->zetKopBron([](int positie) { return kolomKopOpPositie(positie); });
+    connect(Grid, &ClsHtmlGrid::ankerGeklikt, this,
+            [this](int, int, const QString &anker) { GridAnchorClick(anker); });
+    connect(Grid->selectionModel(), &QItemSelectionModel::selectionChanged, this,
+            &TCmpPersonenlijst::selectieGewijzigd);
+    Grid->installEventFilter(this);
+    // Positions were scaled once already by the generic frame; only the setting is taken over.
+    lettergrootteLijst = nsStyle::letterGrootte();
+    metSelectieMenu = 0;
+    ButLijst->setEnabled(!kiesLijst);
+    zetAantalRijen(2);
+    zetKolombreedtes();
+    zetHints();
+    ClsPersonenlijsten::voegToe(this);
+}
+
+TCmpPersonenlijst::~TCmpPersonenlijst() {
+    ClsPersonenlijsten::verwijder(this);
+    // The grid goes with the base: nothing it does on its way out may reach this part any more.
+    Grid->selectionModel()->disconnect(this);
+    Grid->zetBron({});
+    Grid->zetKopBron({});
+}
+
+ClsDatabase *TCmpPersonenlijst::database() const {
+    return actieveDatabase.load();
+}
+
+bool TCmpPersonenlijst::heeftGegevens() const {
+    return database() != nullptr;
+}
+
+qint32 TCmpPersonenlijst::aantalPersonen() const {
+    const ClsDatabase *db = database();
+    return db ? qint32(db->personenlijst.aantal()) : 0;
+}
+
+void TCmpPersonenlijst::zetHints() {
+    ButLock->setToolTip(vertaal(PL::LockSort ? "Sortering vrijgeven" : "Sortering vastzetten"));
+    ButLock->setText(ButLock->toolTip());
+    ButLijst->setToolTip(vertaal("Overzicht..."));
+    ButFilter->setToolTip(vertaal("Groep..."));
+}
+
+void TCmpPersonenlijst::zetPaneel(int paneel, const QString &tekst) {
+    StatusBar->zetPaneel(paneel, QString());
+    StatusBar->zetPaneel(paneel, tekst);
+}
+
+void TCmpPersonenlijst::zetSelectiePaneel() {
+    zetPaneel(2, vertaal("Selectie") + QStringLiteral(": ") + QString::number(aantalGeselecteerd()));
+}
+
+void TCmpPersonenlijst::vernieuwLijst(const ClsPersoon &persoon, bool zoekPersoon) {
+    ClsDatabase *db = database();
+    const double s = nsStyle::schaalFactor();
+    Grid->setUpdatesEnabled(false);
+    m_rij.reset();
+    PnlTop->setFixedHeight(int(s * (ControlBar1->isHidden() ? 22 : 52)));
+    zetKolombreedtes();
+    zetHints();
+    wisSelectie();
+    const qint32 n = aantalPersonen();
+    zetAantalRijen(n + 1);
+    Grid->ververs();
+    Grid->koppenVervers();
+    zetHuidigeRij(1);
+    if (db && n > 0) {
+        if (zoekPersoon) {
+            zetHuidigeRij(db->positieInPersonenlijst(persoon) + 1);
+            zetBovensteRij(huidigeRij());
+        }
+        plaatsZoekvelden(true);
+        herstelZoekvelden();
+    }
+    zetHuidigeRij(huidigeRij());
+    zetPaneel(0, vertaal("Personen") + QStringLiteral(": ") + QString::number(n));
+    zetSelectiePaneel();
+    zetPaneel(3, StatusBar->paneel(3));
+    toonAantalPersonen();
+    pasKleurenToe();
+    Grid->setUpdatesEnabled(true);
+}
+
+void TCmpPersonenlijst::toonAantalPersonen() {
+    if (heeftGegevens())
+        zetPaneel(0, vertaal("Personen") + QStringLiteral(": ") + QString::number(aantalPersonen()));
+}
+
+void TCmpPersonenlijst::vernieuwStatusbalk() {
+    for (int i = 0; i < StatusBar->aantalPanelen(); ++i)
+        zetPaneel(i, StatusBar->paneel(i));
+}
+
+void TCmpPersonenlijst::neemIndelingOver() {
+    m_rij.reset();
+    zetKolombreedtes();
+    Grid->ververs();
+    Grid->koppenVervers();
+    plaatsZoekvelden(true);
+    pasKleurenToe();
+}
+
+// --- Cells
+
+ClsPersonenlijstRij &TCmpPersonenlijst::rijGegevens(int rij) {
+    if (!m_rij || m_rij->first != rij) {
+        m_rij.emplace(rij, ClsPersonenlijstRij{*database()->personenlijst[quint32(rij - 1)], {}, {}});
+        // Kept for the cells of this row while it is drawn; the tree may change before the next paint.
+        if (!m_rijWissen) {
+            m_rijWissen = true;
+            QTimer::singleShot(0, this, [this] {
+                m_rij.reset();
+                m_rijWissen = false;
+            });
+        }
+    }
+    return m_rij->second;
+}
+
+QString TCmpPersonenlijst::GridGetDisplText(int kolom, int rij) {
+    ClsDatabase *db = database();
+    if (!db || rij < 1 || rij > aantalPersonen() || kolom < 0 || kolom >= aantal)
+        return {};
+    ClsPersonenlijstRij &gegevens = rijGegevens(rij);
+    zetRijhoogte(rij, nsPersonenlijstCel::aantalRegels(*db, gegevens));
+    return nsPersonenlijstCel::celTekst(*db, gegevens, PL::ColumnOrder[size_t(kolom)]);
+}
+
+void TCmpPersonenlijst::zetRijhoogte(int rij, qint32 regels) {
+    const int hoogte = Grid->verticalHeader()->defaultSectionSize() * regels;
+    if (Grid->rowHeight(rij - 1) == hoogte)
+        return;
+    // Not while the grid paints: the heights of the drawn rows follow right after, in one go.
+    const bool eerste = m_rijhoogtes.isEmpty();
+    m_rijhoogtes.insert(rij - 1, hoogte);
+    if (eerste)
+        QTimer::singleShot(0, this, [this] {
+            const auto hoogtes = std::exchange(m_rijhoogtes, {});
+            for (auto it = hoogtes.begin(); it != hoogtes.end(); ++it)
+                if (it.key() < Grid->aantalRijen())
+                    Grid->zetRijhoogte(it.key(), it.value());
+        });
+}
+
+void TCmpPersonenlijst::GridAnchorClick(const QString &anker) {
+    bool goed = false;
+    const quint32 id = anker.toUInt(&goed);
+    if (goed && id != 0 && nsGenealogieHaken::toonMatchesInBrowser)
+        nsGenealogieHaken::toonMatchesInBrowser(id);
+}
+
+// --- Navigation
+
+quint32 TCmpPersonenlijst::geselecteerdePersoon() const {
+    const ClsDatabase *db = database();
+    const int rij = huidigeRij();
+    if (!db || rij < 1 || rij > aantalPersonen())
+        return 0;
+    return db->personenlijst[quint32(rij - 1)]->recordId();
+}
+
+void TCmpPersonenlijst::bijEnter() {
+    if (kiesLijst) {
+        if (kiesUitLijst)
+            kiesUitLijst();
+        return;
+    }
+    if (const quint32 id = geselecteerdePersoon())
+        gaNaarPersoon(id);
+    Zoek->clear();
+}
+
+void TCmpPersonenlijst::gaNaarPersoon(quint32 id) {
+    if (nsGenealogieHaken::gaNaarPersoon)
+        nsGenealogieHaken::gaNaarPersoon(id);
+    if (auto *venster = qobject_cast<QWidget *>(nsKwendel::openVensters.zoek(qint32(eVenstersoort::Personenlijst))))
+        venster->update();
+    nsIdle::zetHandler([this](bool &) { IdleHandler(); }, this);
+}

@@ -1,0 +1,88 @@
+// The list of all persons of the open tree in 21 columns, on the shared PersonsList layout.
+#pragma once
+
+#include "windows/nsPersonenlijstCel.h"
+#include "windows/ui/TCmpGeneriekeTekstenLijst.h"
+
+#include <QHash>
+#include <functional>
+#include <optional>
+
+class ClsDatabase;
+class ClsHtmlStatusbalk;
+class QToolBar;
+class QToolButton;
+
+// Rows show the tree's in-memory person list in its order; nothing is copied, every cell is built
+// when drawn. Multi-selection lists move the main window along (through the genealogy hooks);
+// the choosing list (kiesLijst) of the relation dialog hands the person to its owner instead.
+class TCmpPersonenlijst : public TCmpGeneriekeTekstenLijst {
+    Q_OBJECT
+public:
+    TCmpPersonenlijst(QWidget *eigenaar, bool enkeleSelectie);
+    ~TCmpPersonenlijst() override;
+
+    // Refill; with zoekPersoon the person becomes the current, selected and top row.
+    void vernieuwLijst(const ClsPersoon &persoon, bool zoekPersoon);
+    void toonAantalPersonen();
+    void vernieuwStatusbalk();
+    // Takes the layout of the settings tables (another list changed it).
+    void neemIndelingOver();
+    void bijEnter();
+    void gaNaarPersoon(quint32 id);
+    // The record id of the current row's person; 0 without a tree or person.
+    quint32 geselecteerdePersoon() const;
+    void MitFilterGeenClick();
+    void verwijderGeselecteerdePersonen();
+
+    // The relation dialog's "Kies uit lijst": Enter and double click in a choosing list call it.
+    std::function<void()> kiesUitLijst;
+
+    QToolBar *ControlBar1;
+    QToolButton *ButLijst;
+    QToolButton *ButLock;
+    QToolButton *ButFilter;
+    ClsHtmlStatusbalk *StatusBar;
+
+protected:
+    bool heeftGegevens() const override;
+    void celAangeklikt(int rij, int kolom) override;
+    void onthoudSelectie() override;
+    void herstelSelectie() override;
+    bool magSorteren() override;
+    bool werkbalkZichtbaar() override;
+    void kolommenVerplaatst() override;
+    void stuurNavigatietoets(int toets) override;
+    // The hover summary over the list plugs in here.
+    void verwerkIdle() override {}
+    void sorteerBronlijst() override;
+    void toonAantallen(qint32 rij, const QList<QLineEdit *> &zoekvelden) override;
+    qint32 zoekRij(const QList<QLineEdit *> &zoekvelden) override;
+    void vulAanvulLijst(QLineEdit *zoekveld, qint32 kolom) override;
+    void selectieGewijzigd() override;
+    bool eventFilter(QObject *object, QEvent *gebeurtenis) override;
+
+private:
+    ClsDatabase *database() const;
+    qint32 aantalPersonen() const;
+    // The row's person with its partners and parents, read once per row while it is drawn.
+    ClsPersonenlijstRij &rijGegevens(int rij);
+    QString GridGetDisplText(int kolom, int rij);
+    void zetRijhoogte(int rij, qint32 regels);
+    void GridKeyUp(int toets);
+    bool GridKeyDown(int toets);
+    void GridDblClick(const QPoint &punt);
+    void GridAnchorClick(const QString &anker);
+    void zetPaneel(int paneel, const QString &tekst);
+    void zetSelectiePaneel();
+    void zetHints();
+
+    qint32 onthoudenRijAfstand = 0;
+    qint32 lettergrootteLijst = 10;
+    quint32 onthoudenPersoon = 0;
+    quint8 metSelectieMenu = 0;
+    bool kiesLijst;
+    std::optional<std::pair<int, ClsPersonenlijstRij>> m_rij;
+    bool m_rijWissen = false;
+    QHash<int, int> m_rijhoogtes; // grid row -> height, set after the paint that found them
+};
