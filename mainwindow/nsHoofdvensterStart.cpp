@@ -39,6 +39,10 @@ TFrmPersoon *nsHoofdvensterStart::installeer() {
         if (FrmPersoon)
             FrmPersoon->pasFeitenRijhoogtesAan();
     };
+    nsGenealogieHaken::herberekenReferentiepersoon = [] {
+        if (FrmPersoon)
+            FrmPersoon->herberekenReferentiepersoon();
+    };
     nsToolvensters::installeer(venster);
     return venster;
 }
@@ -49,6 +53,7 @@ void nsHoofdvensterStart::verwijder() {
     nsGenealogieHaken::verversHoofdvenster = nullptr;
     nsGenealogieHaken::huidigePersoon = nullptr;
     nsGenealogieHaken::pasFeitenRijhoogtesAan = nullptr;
+    nsGenealogieHaken::herberekenReferentiepersoon = nullptr;
     nsDatabaseHaken::zetVerwijderUitGeschiedenis(nullptr);
     // The privacy dialog is the main window's child and goes with it.
     IPrivacyDialoog::installeer(nullptr);

@@ -3,6 +3,7 @@
 #include "PersoonCommandosFixture.h"
 
 #include "database/nsDatabaseHaken.h"
+#include "genealogy/nsGenealogieHaken.h"
 #include "genealogy/nsPersoonOmschrijving.h"
 #include "mainwindow/nsHoofdvensterStart.h"
 #include "platform/ui/TForm.h"
@@ -221,8 +222,14 @@ TEST_F(Personencommandos, DeHaakVanDeDatabaseVerwijdertUitHetVenster) {
     nsDatabaseHaken::verwijderUitGeschiedenis()(weg);
     EXPECT_EQ(nsEigenschappen::referentiepersoon, 0);
     EXPECT_TRUE(hoofd->geschiedenis.terugGeschiedenis.empty());
+    // The person lists' call after a deletion: the reference person derived again.
+    nsEigenschappen::referentiepersoon = qint32(anna);
+    nsGenealogieHaken::herberekenReferentiepersoon();
+    EXPECT_EQ(hoofd->stamboom()->geefPersoon(anna).nummer, -1);
+    nsGenealogieHaken::pasFeitenRijhoogtesAan(); // no facts grid yet: nothing
     hoofd->sluitStamboom(true);
     nsHoofdvensterStart::verwijder();
+    EXPECT_FALSE(nsGenealogieHaken::herberekenReferentiepersoon);
 }
 
 TEST_F(Personencommandos, NieuwBestaatAlleenMetEenRelatiedialoog) {
