@@ -7,6 +7,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QStatusBar>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QToolBar>
 #include <QToolButton>
@@ -184,7 +185,10 @@ void TFrmPersoon::bouwPersoonKnoppen() {
     StatusBar->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(StatusBar, &QWidget::customContextMenuRequested, this,
             [this, referentie](const QPoint &plek) { referentie->popup(StatusBar->mapToGlobal(plek)); });
-    connect(PageMain, &QTabWidget::currentChanged, this, &TFrmPersoon::PageMainChange);
+    // Only the user's choice of page counts, after the tab bar has switched: pages set by the program
+    // (the remembered page at an open, the label double-clicks) leave TabCurrent alone.
+    connect(PageMain->tabBar(), &QTabBar::tabBarClicked, this, &TFrmPersoon::PageMainChange,
+            Qt::QueuedConnection);
     auto *wacht = new ClsGrootteWacht(this, [this] { dpGezinResize(); });
     for (const char *naam :
          {"PanelPersonenPartners", "PanelPersonenKinderen", "PanelPersonenOuders", "PanelPersonenGezin"})

@@ -74,7 +74,13 @@ void TFrmPersoon::dpGezinResize() {
     const auto *ruimte = findChild<QWidget *>(QStringLiteral("PnlLeftBottom"));
     const auto uit = nsHoofdvensterIndeling::pasGezinspanelenAan(panelen, ruimte->height());
     for (int i = 0; i < 4; ++i) {
-        p[i]->setFixedHeight(uit.hoogte[size_t(i)]);
+        // The lowest panel is left to the layout, which gives it the rest of the room as above.
+        if (!uit.statusbalk[size_t(i)]) {
+            p[i]->setMinimumHeight(0);
+            p[i]->setMaximumHeight(QWIDGETSIZE_MAX);
+        } else {
+            p[i]->setFixedHeight(std::max(0, uit.hoogte[size_t(i)]));
+        }
         if (auto *status = p[i]->findChild<QStatusBar *>())
             status->setVisible(uit.statusbalk[size_t(i)]);
     }
@@ -181,7 +187,9 @@ void TFrmPersoon::StandaardformaatHoofdschermClick() {
     if (!actief || !FrmVensters)
         return;
     const nsToetsstatus::Toetsen toetsen = nsToetsstatus::nu();
-    for (const ClsVensterItem &item : FrmVensters->register_()) {
+    // A copy: a window's new layout may register or drop windows.
+    const QList<ClsVensterItem> register_ = FrmVensters->register_();
+    for (const ClsVensterItem &item : register_) {
         auto *venster = qobject_cast<ClsVensterbasis *>(item.form.data());
         if (!venster)
             continue;

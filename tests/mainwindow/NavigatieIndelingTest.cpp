@@ -11,6 +11,7 @@
 #include <QBoxLayout>
 #include <QLabel>
 #include <QMenu>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTableView>
 #include <QToolBar>
@@ -99,10 +100,10 @@ TEST_F(Personencommandos, DubbelklikOpLabelsEnDeWisselVanTabblad) {
     openFamilie();
     auto *label = new QLabel(venster.findChild<QWidget *>("PnlLeftTop"));
     label->setObjectName("LblGeboorte");
+    nsProgrammaSettings::MainScreen::TabCurrent = 0;
     venster.ControlClick(label);
     EXPECT_EQ(venster.PageMain->currentIndex(), 1);
-    EXPECT_EQ(nsProgrammaSettings::MainScreen::TabCurrent, 1);
-    EXPECT_TRUE(display.oproepen.contains("vulTabbladen"));
+    EXPECT_EQ(nsProgrammaSettings::MainScreen::TabCurrent, 0); // not the user's choice
     auto *partners = new QTableView(venster.findChild<QWidget *>("PnlLeftTop"));
     partners->setObjectName("GrdPartner");
     venster.PageMain->setTabVisible(2, true);
@@ -111,6 +112,16 @@ TEST_F(Personencommandos, DubbelklikOpLabelsEnDeWisselVanTabblad) {
     label->setObjectName("LblAnders");
     venster.ControlClick(label);
     EXPECT_EQ(venster.PageMain->currentIndex(), 2);
+
+    // A click on a tab: remembered, the pages filled, once the bar has switched.
+    display.oproepen.clear();
+    venster.PageMain->setCurrentIndex(3);
+    emit venster.PageMain->tabBar()->tabBarClicked(3);
+    EXPECT_TRUE(display.oproepen.isEmpty());
+    QCoreApplication::processEvents();
+    EXPECT_EQ(nsProgrammaSettings::MainScreen::TabCurrent, 3);
+    // Then the layout as after a splitter move.
+    EXPECT_EQ(display.oproepen, (QStringList{"vulTabbladen", "werkMenuStatusBij", "werkIndelingBij"}));
 }
 
 TEST_F(Personencommandos, DeStandaardindelingVanHetHoofdvenster) {
