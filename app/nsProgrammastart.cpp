@@ -20,6 +20,7 @@
 #include "settings/nsSettingsStart.h"
 #include "settings/ui/nsInstellingenVenster.h"
 #include "settings/ui/nsSettingsVensters.h"
+#include "windows/ui/nsKoppelVensters.h"
 
 #include <QApplication>
 
@@ -61,6 +62,7 @@ bool nsProgrammastart::start() {
     nsInstellingenVenster::installeer(); // settings/ui: the settings dialog for the windows below it
     nsDatabaseVensters::start();         // database/ui: the saving and conversion windows, the version-7
                                          // conversion, the member-file aliases
+    nsKoppelVensters::installeer();      // windows/ui: the relation dialog and the choose-a-person dialog
     nsHoofdvensterStart::installeer();   // mainwindow: the main window, its hooks below, the tool
                                          // windows it owns
     meldingen.toonOpgevangen();
@@ -70,6 +72,7 @@ bool nsProgrammastart::start() {
 
 void nsProgrammastart::stop() {
     nsHoofdvensterStart::verwijder();
+    nsKoppelVensters::verwijder();
     nsRapportenStart::verwijder();
     nsVerwantschapStart::verwijder();
     nsGenealogieStart::verwijder();

@@ -20,6 +20,8 @@
 #include "foundation/ui/TFrmVensters.h"
 #include "foundation/ui/nsInstellingenHaak.h"
 #include "database/nsDatabaseHaken.h"
+#include "foundation/IKeuzeDialoog.h"
+#include "genealogy/IRelatieDialoog.h"
 #include "genealogy/nsGenealogieHaken.h"
 #include "mainwindow/TFrmPersoon.h"
 #include "platform/ClsFoutBestandssysteem.h"
@@ -92,6 +94,8 @@ const std::vector<Haak> &haken() {
          [] { return bool(nsGenealogieHaken::toonInternRapport); }},
         {"database: version-7 conversion", [] { return bool(ClsDatabase::converteerNaar8); }},
         {"database: conversion window", [] { return ClsConversieNaar8::maakVenster() != nullptr; }},
+        {"windows/ui: relation dialog and choose-a-person dialog",
+         [] { return IRelatieDialoog::geinstalleerd() != nullptr && IKeuzeDialoog::geinstalleerd() != nullptr; }},
         {"settings/ui: settings dialog for lower windows",
          [] { return bool(nsInstellingenHaak::toonInstellingen); }},
         {"mainwindow: the main window", [] { return FrmPersoon != nullptr; }},

@@ -31,7 +31,7 @@ ClsPersoon volledigePersoon() {
 
 TEST(Persoon, EenNieuwePersoonIsLeeg) {
     const ClsPersoonNieuw nieuw;
-    EXPECT_EQ(nieuw.kop, 0);
+    EXPECT_EQ(nieuw.rol, 0);
     EXPECT_EQ(nieuw.soort, 0);
     const ClsPersoon &p = nieuw.persoon;
     EXPECT_TRUE(persoonRecordsGelijk(p.record, ClsPersoonRecord()));

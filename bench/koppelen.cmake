@@ -1,0 +1,1 @@
+kwendel_bench(koppelen LIBS kw_windows)

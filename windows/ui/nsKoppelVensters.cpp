@@ -1,0 +1,28 @@
+// The relation dialog and the choose-a-person dialog, installed for the layers below.
+#include "windows/ui/nsKoppelVensters.h"
+
+#include "windows/ui/TFrmKoppelen.h"
+#include "windows/ui/TFrmPersoonSelecteren.h"
+
+namespace nsKoppelVensters {
+
+namespace {
+ClsPersoonKeuzeDialoog keuzeDialoog;
+} // namespace
+
+void installeer() {
+    if (!FrmKoppelen)
+        FrmKoppelen = new TFrmKoppelen();
+    IRelatieDialoog::installeer(FrmKoppelen);
+    IKeuzeDialoog::installeer(&keuzeDialoog);
+}
+
+void verwijder() {
+    if (IKeuzeDialoog::geinstalleerd() == &keuzeDialoog)
+        IKeuzeDialoog::installeer(nullptr);
+    if (IRelatieDialoog::geinstalleerd() == FrmKoppelen)
+        IRelatieDialoog::installeer(nullptr);
+    delete FrmKoppelen; // clears FrmKoppelen
+}
+
+} // namespace nsKoppelVensters
