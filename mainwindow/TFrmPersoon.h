@@ -2,7 +2,6 @@
 // life of the open tree in it (open, the current person, storing a field, save, close, exit).
 #pragma once
 
-#include "mainwindow/INieuwePersoonDialoog.h"
 #include "mainwindow/IPersoonWeergave.h"
 #include "mainwindow/core/ClsNavigatiegeschiedenis.h"
 #include "mainwindow/core/ClsSluitprocedure.h"
@@ -91,8 +90,9 @@ public:
     // --- Person commands, the reference person and navigation (TFrmPersoonNieuw.cpp,
     // TFrmPersoonVerwijderen.cpp, TFrmPersoonReferentie.cpp, TFrmPersoonNavigatie.cpp,
     // TFrmPersoonIndeling.cpp, TFrmPersoonControles.cpp; their menus in TFrmPersoonCommandomenu.cpp).
-    // The relation dialog that "Nieuw..." uses; the command and its button exist only while one is set.
-    void zetNieuwePersoonDialoog(INieuwePersoonDialoog *dialoog);
+    // "Nieuw..." and its button exist only while a relation dialog is installed; brought up to date
+    // when the window is made and when the menu "Persoon" opens.
+    void werkNieuwePersoonBij();
     // Adds persons through the relation dialog and goes to the last one added.
     void nieuwePersoon();
     void MenuPersoonNieuwClick() { nieuwePersoon(); }
@@ -194,7 +194,6 @@ private:
     void bouwPersoonKnoppen();
     void stapInPersonenlijst(qint32 stap);
     void toonGaNaarPopup(const QString &popup, bool leeg);
-    INieuwePersoonDialoog *m_nieuwePersoonDialoog = nullptr;
     std::function<void(const ClsPersoon &, const ClsPersoon &)> m_toonVerwantschap;
     // The family panels' resize watch is off while their heights are set.
     bool m_gezinspanelenBezig = false;

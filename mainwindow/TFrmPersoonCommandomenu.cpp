@@ -60,8 +60,8 @@ void TFrmPersoon::bouwPersoonCommandos(QMenuBar *menu) {
     QAction *nieuw =
         actie("ActPersoonNieuw", QStringLiteral("Nieuw... "), &TFrmPersoon::MenuPersoonNieuwClick);
     nieuw->setToolTip(QStringLiteral("Voeg nieuwe persoon toe..."));
-    nieuw->setVisible(false); // until a relation dialog is installed
     persoon->addAction(nieuw);
+    connect(persoon, &QMenu::aboutToShow, this, &TFrmPersoon::werkNieuwePersoonBij);
     QAction *verwijder =
         actie("ActPersoonVerwijder", QStringLiteral("Verwijder..."), &TFrmPersoon::MenuPersoonVerwijderClick);
     verwijder->setToolTip(QStringLiteral("Persoon verwijderen..."));
@@ -150,8 +150,7 @@ void TFrmPersoon::bouwPersoonCommandos(QMenuBar *menu) {
 
 void TFrmPersoon::bouwPersoonKnoppen() {
     QToolBar *persoon = findChild<QToolBar *>(QStringLiteral("TBPersoon"));
-    knop(persoon, "ButNieuwPersoon", findChild<QAction *>(QStringLiteral("ActPersoonNieuw")))
-        ->setVisible(false);
+    knop(persoon, "ButNieuwPersoon", findChild<QAction *>(QStringLiteral("ActPersoonNieuw")));
     knop(persoon, "ButVerwijderPersoon", findChild<QAction *>(QStringLiteral("ActPersoonVerwijder")));
     QToolBar *ganaar = findChild<QToolBar *>(QStringLiteral("TBGoto"));
     knop(ganaar, "ButHome", findChild<QAction *>(QStringLiteral("ActGotoReferentie")));
@@ -193,4 +192,5 @@ void TFrmPersoon::bouwPersoonKnoppen() {
     for (const char *naam :
          {"PanelPersonenPartners", "PanelPersonenKinderen", "PanelPersonenOuders", "PanelPersonenGezin"})
         findChild<QWidget *>(QString::fromLatin1(naam))->installEventFilter(wacht);
+    werkNieuwePersoonBij();
 }

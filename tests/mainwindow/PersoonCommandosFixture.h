@@ -4,6 +4,7 @@
 
 #include "HoofdvensterFixture.h"
 
+#include "genealogy/IRelatieDialoog.h"
 #include "settings/nsEigenschappen.h"
 
 #include <deque>
@@ -23,26 +24,30 @@ public:
     quint32 verwant = 0;
 };
 
-// Answers toonModaal from its queue; each read adds a man named after the count through the tree.
-class GescripteNieuwePersoon : public INieuwePersoonDialoog {
+// Answers toonModaal from its queue; on OK and next it adds a man through the tree, as the dialog
+// does, and reads him back. Installed while it lives.
+class GescripteRelatiedialoog : public IRelatieDialoog {
 public:
-    explicit GescripteNieuwePersoon(TFrmPersoon &venster) : m_venster(venster) {}
+    explicit GescripteRelatiedialoog(TFrmPersoon &venster) : m_venster(venster) { installeer(this); }
+    ~GescripteRelatiedialoog() override { installeer(nullptr); }
     void zetHelpContext(qint32 context) override { oproepen << QStringLiteral("help %1").arg(context); }
-    void stelIn(const ClsPersoonNieuw &nieuw, const QString &titel) override {
-        oproepen << QStringLiteral("%1 %2 %3").arg(titel).arg(nieuw.soort).arg(nieuw.persoon.record.geslacht);
+    void stelIn(const ClsPersoonNieuw &verzoek) override {
+        oproepen << QStringLiteral("stelIn %1 %2").arg(verzoek.soort).arg(verzoek.persoon.record.geslacht);
     }
     qint32 toonModaal() override {
-        const qint32 r = resultaten.empty() ? 2 : resultaten.front();
+        const qint32 r = resultaten.empty() ? nsRelatieDialoog::Annuleer : resultaten.front();
         if (!resultaten.empty())
             resultaten.pop_front();
+        if (r == nsRelatieDialoog::OK || r == nsRelatieDialoog::Volgende) {
+            ClsPersoon p;
+            p.record.geslacht = 1;
+            toegevoegd.push_back(m_venster.stamboom()->voegPersoonToe(p));
+        }
         return r;
     }
-    quint32 leesInvoer() override {
-        ClsPersoon p;
-        p.record.geslacht = 1;
-        const quint32 id = m_venster.stamboom()->voegPersoonToe(p);
-        toegevoegd.push_back(id);
-        return id;
+    bool leesInvoer(ClsPersoonNieuw &uit) override {
+        uit.persoon = m_venster.stamboom()->geefPersoon(toegevoegd.back());
+        return true;
     }
     std::deque<qint32> resultaten;
     std::vector<quint32> toegevoegd;

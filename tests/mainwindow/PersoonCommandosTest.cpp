@@ -6,7 +6,6 @@
 #include "genealogy/nsGenealogieHaken.h"
 #include "genealogy/nsPersoonOmschrijving.h"
 #include "mainwindow/nsHoofdvensterStart.h"
-#include "platform/ui/TForm.h"
 
 #include <QMenu>
 #include <QTabBar>
@@ -236,34 +235,38 @@ TEST_F(Personencommandos, NieuwBestaatAlleenMetEenRelatiedialoog) {
     openFamilie();
     EXPECT_FALSE(actie("ActPersoonNieuw")->isVisible());
     EXPECT_TRUE(venster.findChild<QWidget *>("ButNieuwPersoon")->isHidden());
-    GescripteNieuwePersoon relatie(venster);
-    venster.zetNieuwePersoonDialoog(&relatie);
-    EXPECT_TRUE(actie("ActPersoonNieuw")->isVisible());
-    EXPECT_FALSE(venster.findChild<QWidget *>("ButNieuwPersoon")->isHidden());
+    venster.nieuwePersoon(); // no dialog: nothing
+    EXPECT_EQ(db().personenlijst.aantal(), 8u);
+    {
+        GescripteRelatiedialoog relatie(venster);
+        venster.werkNieuwePersoonBij();
+        EXPECT_TRUE(actie("ActPersoonNieuw")->isVisible());
+        EXPECT_FALSE(venster.findChild<QWidget *>("ButNieuwPersoon")->isHidden());
 
-    // OK: to the new person.
-    relatie.resultaten = {nsModaal::OK};
-    actie("ActPersoonNieuw")->trigger();
-    ASSERT_EQ(relatie.toegevoegd.size(), 1u);
-    EXPECT_EQ(huidige(), relatie.toegevoegd[0]);
-    EXPECT_EQ(relatie.oproepen, (QStringList{"help 11411000", "Persoon toevoegen -1 100"}));
-    EXPECT_EQ(venster.geschiedenis.terugGeschiedenis.back(), kind1);
+        // OK: to the new person.
+        relatie.resultaten = {nsRelatieDialoog::OK};
+        actie("ActPersoonNieuw")->trigger();
+        ASSERT_EQ(relatie.toegevoegd.size(), 1u);
+        EXPECT_EQ(huidige(), relatie.toegevoegd[0]);
+        EXPECT_EQ(relatie.oproepen, (QStringList{"help 11411000", "stelIn -1 100"}));
+        EXPECT_EQ(venster.geschiedenis.terugGeschiedenis.back(), kind1);
 
-    // "Volgende" twice, then OK: three added, the last current.
-    relatie.resultaten = {nsModaal::Volgende, nsModaal::Volgende, nsModaal::OK};
-    venster.nieuwePersoon();
-    ASSERT_EQ(relatie.toegevoegd.size(), 4u);
-    EXPECT_EQ(huidige(), relatie.toegevoegd[3]);
-    EXPECT_EQ(db().personenlijst.aantal(), 12u);
+        // "Volgende" twice, then OK: three added, the last current.
+        relatie.resultaten = {nsRelatieDialoog::Volgende, nsRelatieDialoog::Volgende, nsRelatieDialoog::OK};
+        venster.nieuwePersoon();
+        ASSERT_EQ(relatie.toegevoegd.size(), 4u);
+        EXPECT_EQ(huidige(), relatie.toegevoegd[3]);
+        EXPECT_EQ(db().personenlijst.aantal(), 12u);
 
-    // Annuleer at once: nobody, the same person reloaded.
-    display.oproepen.clear();
-    relatie.resultaten = {nsModaal::Annuleer};
-    venster.nieuwePersoon();
-    EXPECT_EQ(relatie.toegevoegd.size(), 4u);
-    EXPECT_EQ(huidige(), relatie.toegevoegd[3]);
-    EXPECT_EQ(display.oproepen, QStringList{"bouwVensterOp 0 1 1"});
-    venster.zetNieuwePersoonDialoog(nullptr);
+        // Annuleer at once: nobody, the same person reloaded.
+        display.oproepen.clear();
+        relatie.resultaten = {nsRelatieDialoog::Annuleer};
+        venster.nieuwePersoon();
+        EXPECT_EQ(relatie.toegevoegd.size(), 4u);
+        EXPECT_EQ(huidige(), relatie.toegevoegd[3]);
+        EXPECT_EQ(display.oproepen, QStringList{"bouwVensterOp 0 1 1"});
+    }
+    venster.findChild<QMenu *>("MenuPersoon")->aboutToShow();
     EXPECT_FALSE(actie("ActPersoonNieuw")->isVisible());
 }
 
