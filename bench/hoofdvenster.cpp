@@ -1,12 +1,15 @@
 // Opening the open benchmarks' tree of 100 000 persons in the main window, offscreen, up to the
 // first person's model and the call of the display's build; beside it the database open alone, so
-// that the difference is the window's own steps after it.
+// that the difference is the window's own steps after it. Then a family tree of 100 000 persons with
+// a reference person ten generations deep: its open and "Maak referentiepersoon".
+#include "Gezinsboom.h"
 #include "OpenenBoom.h"
 
 #include "mainwindow/TFrmPersoon.h"
 
 #include "database/ClsDatabase.h"
 #include "genealogy/ClsPersoonHoofdvenster.h"
+#include "settings/nsEigenschappen.h"
 
 #include <QApplication>
 #include <QDir>
@@ -43,7 +46,8 @@ void openenInHetHoofdvenster(benchmark::State &state) {
     for (auto _ : state) {
         weergave.bouwen = 0;
         venster.openStamboom(o.pad, false);
-        if (!huidigPersoonModel || weergave.bouwen != 1) {
+        // The first person's build, and the rebuild after the reference person is derived again.
+        if (!huidigPersoonModel || weergave.bouwen != 2) {
             state.SkipWithError("openen mislukt");
             break;
         }
@@ -51,6 +55,76 @@ void openenInHetHoofdvenster(benchmark::State &state) {
         venster.sluitStamboom(true);
         state.ResumeTiming();
     }
+}
+
+// Person 1000 of the generated family tree: ten generations of ancestors above it and most of the
+// tree's younger half below it.
+constexpr quint32 referentie = 1000;
+
+struct Familieomgeving {
+    QTemporaryDir tijdelijk{QDir::currentPath() + "/bench-referentie-XXXXXX"};
+    QString pad = tijdelijk.path() + "/Familie.kwst";
+    bool gevuld = maak();
+    bool maak() {
+        {
+            ClsDatabase nieuw(pad, geheugenModus);
+            if (!nieuw.maakNieuweStamboom(QString()))
+                return false;
+            ClsDatabase db(pad, geheugenModus);
+            if (!db.openStamboom(false) ||
+                !nsGezinsboom::vul(
+                    db, nsGezinsboom::personen, [](ClsPersoonRecord &) {},
+                    [](ClsRelatieRecord &, quint32) {}) ||
+                !db.bewaar())
+                return false;
+        }
+        // The reference person goes into the tree's properties through the window itself.
+        TFrmPersoon venster;
+        Weergave weergave;
+        venster.zetWeergave(&weergave);
+        venster.openStamboom(pad, false);
+        venster.gaNaarPersoon(referentie, 1, false);
+        venster.MenuPersoonMaakReferentiepersoonClick();
+        const bool goed = venster.bewaarStamboom();
+        venster.sluitStamboom(true);
+        return goed;
+    }
+};
+Familieomgeving &familie() {
+    static Familieomgeving o;
+    return o;
+}
+
+void openenMetReferentiepersoon(benchmark::State &state) {
+    Familieomgeving &o = familie();
+    TFrmPersoon venster;
+    Weergave weergave;
+    venster.zetWeergave(&weergave);
+    for (auto _ : state) {
+        venster.openStamboom(o.pad, false);
+        if (!o.gevuld || nsEigenschappen::referentiepersoon != qint32(referentie) ||
+            venster.stamboom()->geefPersoon(1).nummer >= 0) {
+            state.SkipWithError("openen mislukt");
+            break;
+        }
+        state.PauseTiming();
+        venster.sluitStamboom(true);
+        state.ResumeTiming();
+    }
+}
+
+void maakReferentiepersoon(benchmark::State &state) {
+    Familieomgeving &o = familie();
+    TFrmPersoon venster;
+    Weergave weergave;
+    venster.zetWeergave(&weergave);
+    venster.openStamboom(o.pad, false);
+    venster.gaNaarPersoon(referentie, 1, false);
+    for (auto _ : state)
+        venster.MenuPersoonMaakReferentiepersoonClick();
+    if (!o.gevuld || venster.stamboom()->geefPersoon(referentie).nummer != -1)
+        state.SkipWithError("nummering mislukt");
+    venster.sluitStamboom(true);
 }
 
 void databaseAlleen(benchmark::State &state) {
@@ -70,6 +144,8 @@ void databaseAlleen(benchmark::State &state) {
 
 BENCHMARK(openenInHetHoofdvenster)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(databaseAlleen)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(openenMetReferentiepersoon)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(maakReferentiepersoon)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 int main(int argc, char **argv) {
     // The program's settings go to a folder of this run, never to the user's.

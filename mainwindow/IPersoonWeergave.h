@@ -21,4 +21,19 @@ public:
     virtual void VeldEnter(QObject *besturing) = 0;
     // Makes the row the current row of the facts grid.
     virtual void kiesFeitenrij(qint32 rij) = 0;
+
+    // --- For the person and reference-person commands; without a person window they do nothing.
+    // Panel 4 of the status bar as a progress bar with that maximum at position 0, its steps, and
+    // back to text.
+    virtual void startVoortgangInStatusbalk(qint32 maximum) { (void)maximum; }
+    virtual void stapVoortgangInStatusbalk() {}
+    virtual void stopVoortgangInStatusbalk() {}
+    // The media strip's buttons and menu items brought up to date.
+    virtual void werkMateriaalknoppenBij() {}
+    // The relatives computation restarted for the current person.
+    virtual void startVerwantenBerekening() {}
+    // On the relatives page: the person id of the selected relative, 0 when no row maps to one.
+    virtual quint32 geselecteerdeVerwant() const { return 0; }
+    // The editor pages filled (the tab change and the default layout).
+    virtual void vulTabbladen() {}
 };

@@ -7,10 +7,12 @@
 #include "mainwindow/core/ClsSluitprocedure.h"
 #include "mainwindow/core/nsVeldOpslag.h"
 
+#include "database/ClsPersoonKoppeling.h"
 #include "foundation/ui/ClsVensterbasis.h"
 
 #include <QColor>
 #include <QPointer>
+#include <functional>
 #include <memory>
 
 class ClsDatabase;
@@ -97,6 +99,69 @@ public:
     // The list of the left panel; made with the frame.
     TCmpPersonenlijst *lijst = nullptr;
 
+    // --- Person commands, the reference person and navigation (TFrmPersoonNieuw.cpp,
+    // TFrmPersoonVerwijderen.cpp, TFrmPersoonReferentie.cpp, TFrmPersoonNavigatie.cpp,
+    // TFrmPersoonIndeling.cpp, TFrmPersoonControles.cpp; their menus in TFrmPersoonCommandomenu.cpp).
+    // "Nieuw..." and its button exist only while a relation dialog is installed; brought up to date
+    // when the window is made and when the menu "Persoon" opens.
+    void werkNieuwePersoonBij();
+    // Adds persons through the relation dialog and goes to the last one added.
+    void nieuwePersoon();
+    void MenuPersoonNieuwClick() { nieuwePersoon(); }
+    void MenuPersoonVerwijderClick();
+    void MenuPersoonMaakReferentiepersoonClick();
+    void MenuStamboomReferentieOpheffenClick();
+    void ButHomeOldClick();
+    void ButPrevOudClick();
+    void ButNextOudClick();
+    // Makes the person the reference person and numbers the tree around it.
+    void zetReferentiepersoon(const ClsPersoon &persoon, qint32 vlag);
+    // The reference person again after persons or links changed; a vanished one is cleared unmarked.
+    void herberekenReferentiepersoon();
+    // Every trace of a person being deleted: histories, reference person, bookmark tab, popup item.
+    void verwijderUitGeschiedenis(quint32 persoonId);
+    void pupReferentiePopup();
+    // Going to relatives: the buttons (left or right mouse button) and the person items' Tags.
+    void ButGotoVaderClick();
+    void ButGotoMoederClick();
+    void gaNaarVerwantKnop(const QString &knop, Qt::MouseButton muisknop);
+    void GotoOudersClick(qint32 tag);
+    void GotoPartnerClick(qint32 tag);
+    void GotoGezinClick(qint32 tag);
+    void GotoKindClick(qint32 tag);
+    // Fills the menu with the persons of the list (sex filter 2: all), Tag = index in the list.
+    void vulMenuMetPersonen(QMenu *menu, const ClsPersoonKoppelingen &lijst,
+                            const std::function<void(qint32 tag)> &klik, qint32 woordmodus,
+                            qint32 geslachtfilter);
+    void vulPopupMenuMetPersonen(QMenu *popup, const ClsPersoonKoppelingen &lijst,
+                                 const std::function<void(qint32 tag)> &klik, qint32 woordmodus,
+                                 qint32 geslachtfilter) {
+        vulMenuMetPersonen(popup, lijst, klik, woordmodus, geslachtfilter);
+    }
+    void ControlClick(QObject *besturing);
+    void PageMainChange();
+    void ActGotoVorigePersoonExecute() { stapInPersonenlijst(-1); }
+    void ActGotoVolgendePersoonExecute() { stapInPersonenlijst(1); }
+    // Layout: the family panels, the fact rows, the default layout and the tool bars.
+    void dpGezinResize();
+    void pasFeitenRijhoogtesAan();
+    void zetStandaardformaat() override;
+    // F11 the main window, Shift+F11 every window, Ctrl+F11 the active one (keys read when run).
+    void StandaardformaatHoofdschermClick();
+    void PupTBPopup();
+    void Knoppenbalk1Click();
+    void MitTBBestandClick(QAction *item);
+    // Checks, the window list, the particle conversion, the log window, the relationship window.
+    void MenuStamboomControleerClick();
+    void MenuPersoonControleerClick();
+    void Venster1Click();
+    void MenuSTamboomTussenvoegselsConverterenClick();
+    void mitLogClick();
+    void MitVerwantschapClick();
+    // The relationship window, installed by its layer: shows it with the left and right persons.
+    // "Verwantschap..." is hidden while none is installed.
+    void zetVerwantschapsvenster(std::function<void(const ClsPersoon &links, const ClsPersoon &rechts)> toon);
+
     ClsDatabase *stamboom() const { return m_stamboom.get(); }
     QTabWidget *PageMain = nullptr;
     QStatusBar *StatusBar = nullptr;
@@ -173,6 +238,15 @@ private:
     void zetRapportmenutitels();
     void toonVersiemelding();
     void zetMenubalkLabels();
+
+    // Person commands and navigation.
+    void bouwPersoonCommandos(QMenuBar *menu);
+    void bouwPersoonKnoppen();
+    void stapInPersonenlijst(qint32 stap);
+    void toonGaNaarPopup(const QString &popup, bool leeg);
+    std::function<void(const ClsPersoon &, const ClsPersoon &)> m_toonVerwantschap;
+    // The family panels' resize watch is off while their heights are set.
+    bool m_gezinspanelenBezig = false;
 };
 
 // The one main window, made at the program start; null before that.

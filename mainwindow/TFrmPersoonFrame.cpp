@@ -247,4 +247,5 @@ void TFrmPersoon::bouwFrame() {
     maakPersonenlijst(paneel(werkvlak, "PnlLinks"));
     static_cast<QHBoxLayout *>(werkvlak->layout())->setStretchFactor(bouwPersoonweergave(werkvlak), 1);
     bouwStatusbalk();
+    bouwPersoonCommandos(menu);
 }

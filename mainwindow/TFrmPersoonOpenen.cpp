@@ -144,6 +144,7 @@ void TFrmPersoon::naHetOpenen(const QString &naam) {
                        vertaalAlsString(QStringLiteral("U wordt dringend geadviseerd een recente veiligheidskopie terug te zetten")) +
                        u'.');
     heropenVensters();
+    herberekenReferentiepersoon();
 }
 
 qint32 TFrmPersoon::vraagOpslaanEnSluit(bool metAnnuleren) {

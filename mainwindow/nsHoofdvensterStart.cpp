@@ -26,10 +26,6 @@ void installeerPersoonweergave(TFrmPersoon &venster) {
     venster.zetVeldModel(&veldModel);
     if (!venster.weergave())
         venster.zetWeergave(new ClsPersoonvenster(venster));
-    nsGenealogieHaken::pasFeitenRijhoogtesAan = [] {
-        if (auto *feiten = FrmPersoon ? FrmPersoon->findChild<ClsHtmlGrid *>(QStringLiteral("GrdFeit")) : nullptr)
-            feiten->resizeRowsToContents();
-    };
     nsGenealogieHaken::selecteerKinderenRij = [](qint32 rij) {
         auto *kinderen = FrmPersoon ? FrmPersoon->findChild<ClsHtmlGrid *>(QStringLiteral("GrdKind")) : nullptr;
         if (kinderen && rij >= 0 && rij < kinderen->aantalRijen())
@@ -67,8 +63,16 @@ TFrmPersoon *nsHoofdvensterStart::installeer() {
     nsGenealogieHaken::bezigMetOpenen = [] { return nsHoofdvenster::bezigMetOpenen; };
     nsDatabaseHaken::zetVerwijderUitGeschiedenis([](const ClsPersoon &persoon) {
         if (FrmPersoon)
-            FrmPersoon->geschiedenis.verwijder(persoon.recordId());
+            FrmPersoon->verwijderUitGeschiedenis(persoon.recordId());
     });
+    nsGenealogieHaken::pasFeitenRijhoogtesAan = [] {
+        if (FrmPersoon)
+            FrmPersoon->pasFeitenRijhoogtesAan();
+    };
+    nsGenealogieHaken::herberekenReferentiepersoon = [] {
+        if (FrmPersoon)
+            FrmPersoon->herberekenReferentiepersoon();
+    };
     nsToolvensters::installeer(venster);
     TDlgPrivacyFilter::toonProfielmenu = [](const QPoint &plek) {
         if (FrmPersoon)
@@ -84,6 +88,7 @@ void nsHoofdvensterStart::verwijder() {
     nsGenealogieHaken::huidigePersoon = nullptr;
     nsGenealogieHaken::pasFeitenRijhoogtesAan = nullptr;
     nsGenealogieHaken::selecteerKinderenRij = nullptr;
+    nsGenealogieHaken::herberekenReferentiepersoon = nullptr;
     nsDatabaseHaken::zetVerwijderUitGeschiedenis(nullptr);
     nsInstellingen::isOntwikkelaarsmodus = nullptr;
     nsGenealogieHaken::shiftIngedrukt = nullptr;
