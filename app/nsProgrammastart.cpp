@@ -21,6 +21,7 @@
 #include "settings/ui/nsInstellingenVenster.h"
 #include "settings/ui/nsSettingsVensters.h"
 #include "windows/ui/nsKoppelVensters.h"
+#include "windows/ui/nsPersonenlijstFabrieken.h"
 
 #include <QApplication>
 
@@ -62,6 +63,8 @@ bool nsProgrammastart::start() {
     nsInstellingenVenster::installeer(); // settings/ui: the settings dialog for the windows below it
     nsDatabaseVensters::start();         // database/ui: the saving and conversion windows, the version-7
                                          // conversion, the member-file aliases
+    nsPersonenlijstFabrieken::installeer(); // windows/ui: the person lists of the relation dialog and
+                                            // the relationship window
     nsKoppelVensters::installeer();      // windows/ui: the relation dialog and the choose-a-person dialog
     nsHoofdvensterStart::installeer();   // mainwindow: the main window, its hooks below, the tool
                                          // windows it owns
@@ -73,6 +76,7 @@ bool nsProgrammastart::start() {
 void nsProgrammastart::stop() {
     nsHoofdvensterStart::verwijder();
     nsKoppelVensters::verwijder();
+    nsPersonenlijstFabrieken::verwijder();
     nsRapportenStart::verwijder();
     nsVerwantschapStart::verwijder();
     nsGenealogieStart::verwijder();

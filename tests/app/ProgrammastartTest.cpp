@@ -22,6 +22,7 @@
 #include "database/nsDatabaseHaken.h"
 #include "foundation/IKeuzeDialoog.h"
 #include "genealogy/IRelatieDialoog.h"
+#include "genealogy/kinship/ui/IVerwantschapPersonenlijst.h"
 #include "genealogy/nsGenealogieHaken.h"
 #include "mainwindow/TFrmPersoon.h"
 #include "platform/ClsFoutBestandssysteem.h"
@@ -30,6 +31,7 @@
 #include "settings/nsInstellingen.h"
 #include "settings/nsProgrammaSettings.h"
 #include "windows/nsPrivacyvraag.h"
+#include "windows/ui/IKoppelPersonenlijst.h"
 #include "support/TijdelijkeMap.h"
 
 #include <QFile>
@@ -94,6 +96,8 @@ const std::vector<Haak> &haken() {
          [] { return bool(nsGenealogieHaken::toonInternRapport); }},
         {"database: version-7 conversion", [] { return bool(ClsDatabase::converteerNaar8); }},
         {"database: conversion window", [] { return ClsConversieNaar8::maakVenster() != nullptr; }},
+        {"windows/ui: the relation dialog's person list", [] { return bool(IKoppelPersonenlijst::maak); }},
+        {"windows/ui: the relationship window's person lists", [] { return bool(IVerwantschapPersonenlijst::fabriek()); }},
         {"windows/ui: relation dialog and choose-a-person dialog",
          [] { return IRelatieDialoog::geinstalleerd() != nullptr && IKeuzeDialoog::geinstalleerd() != nullptr; }},
         {"settings/ui: settings dialog for lower windows",
