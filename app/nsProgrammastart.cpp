@@ -32,6 +32,7 @@
 #include "settings/ui/nsInstellingenVenster.h"
 #include "settings/ui/nsSettingsVensters.h"
 #include "windows/ui/nsKoppelVensters.h"
+#include "windows/ui/nsPersonenlijstFabrieken.h"
 
 #include <QApplication>
 #include <QLocale>
@@ -114,7 +115,9 @@ bool nsProgrammastart::start(const std::optional<QString> &opdrachtregel) {
         // database/ui: DlgConversieNaar8 and the saving window (each made when needed), the version-7
         // conversion, the member-file aliases
         nsDatabaseVensters::start,
-        // windows/ui: FrmKoppelen, the relation dialog, and the choose-a-person dialog
+        // windows/ui: the person lists of the relation dialog and the relationship window, then
+        // FrmKoppelen, the relation dialog, and the choose-a-person dialog
+        nsPersonenlijstFabrieken::installeer,
         nsKoppelVensters::installeer,
     };
     for (void (*maak)() : permanenteVensters)
@@ -147,6 +150,7 @@ int nsProgrammastart::hoofdroutine(const std::optional<QString> &opdrachtregel,
 void nsProgrammastart::stop() {
     nsHoofdvensterStart::verwijder();
     nsKoppelVensters::verwijder();
+    nsPersonenlijstFabrieken::verwijder();
     nsRapportenStart::verwijder();
     nsGedcomVensters::verwijder();
     nsVerwantschapStart::verwijder();

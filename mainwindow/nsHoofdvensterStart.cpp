@@ -4,6 +4,7 @@
 #include "mainwindow/ClsPersoonvenster.h"
 #include "mainwindow/TFrmPersoon.h"
 #include "mainwindow/core/nsHoofdvensterVlaggen.h"
+#include "genealogy/kinship/ui/nsVerwantschapVenster.h"
 #include "mainwindow/core/ClsHuidigePersoonVeldModel.h"
 
 #include "database/nsDatabaseHaken.h"
@@ -74,6 +75,9 @@ TFrmPersoon *nsHoofdvensterStart::installeer() {
             FrmPersoon->herberekenReferentiepersoon();
     };
     nsToolvensters::installeer(venster);
+    venster->zetVerwantschapsvenster([](const ClsPersoon &links, const ClsPersoon &rechts) {
+        nsVerwantschapVenster::open(FrmPersoon, links.recordId(), rechts.recordId());
+    });
     TDlgPrivacyFilter::toonProfielmenu = [](const QPoint &plek) {
         if (FrmPersoon)
             FrmPersoon->findChild<QMenu *>(QStringLiteral("PupIniFile"))->popup(plek);

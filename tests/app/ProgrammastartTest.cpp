@@ -22,6 +22,7 @@
 #include "database/nsDatabaseHaken.h"
 #include "foundation/IKeuzeDialoog.h"
 #include "genealogy/IRelatieDialoog.h"
+#include "genealogy/kinship/ui/IVerwantschapPersonenlijst.h"
 #include "genealogy/nsGenealogieHaken.h"
 #include "mainwindow/TFrmPersoon.h"
 #include "platform/ClsFoutBestandssysteem.h"
@@ -31,8 +32,10 @@
 #include "settings/nsProgrammaSettings.h"
 #include "windows/nsPrivacyvraag.h"
 #include "windows/ui/TDlgPrivacyFilter.h"
+#include "windows/ui/IKoppelPersonenlijst.h"
 #include "support/TijdelijkeMap.h"
 
+#include <QAction>
 #include <QFile>
 #include <QGuiApplication>
 #include <QScreen>
@@ -98,11 +101,16 @@ const std::vector<Haak> &haken() {
         {"gedcom/ui: the GEDCOM import command", [] { return bool(nsGenealogieHaken::importeerGedcom); }},
         {"gedcom/ui: the GEDCOM export command", [] { return bool(nsGenealogieHaken::exporteerGedcom); }},
         {"gedcom/ui: the GEDCOM export dialog", [] { return bool(nsGenealogieHaken::toonGedcomExport); }},
+        {"windows/ui: the relation dialog's person list", [] { return bool(IKoppelPersonenlijst::maak); }},
+        {"windows/ui: the relationship window's person lists", [] { return bool(IVerwantschapPersonenlijst::fabriek()); }},
         {"windows/ui: relation dialog and choose-a-person dialog",
          [] { return IRelatieDialoog::geinstalleerd() != nullptr && IKeuzeDialoog::geinstalleerd() != nullptr; }},
         {"settings/ui: settings dialog for lower windows",
          [] { return bool(nsInstellingenHaak::toonInstellingen); }},
         {"mainwindow: the main window", [] { return FrmPersoon != nullptr; }},
+        {"mainwindow: the relationship window behind \"Verwantschap...\"",
+         [] { return FrmPersoon && FrmPersoon->findChild<QAction *>(QStringLiteral("ActVensterVerwantschap"))
+                                     ->isVisible(); }},
         {"mainwindow: go to a person", [] { return bool(nsGenealogieHaken::gaNaarPersoon); }},
         {"mainwindow: refresh the current person", [] { return bool(nsGenealogieHaken::vernieuwHoofdvenster); }},
         {"mainwindow: refresh after a person dialog", [] { return bool(nsGenealogieHaken::verversHoofdvenster); }},

@@ -20,6 +20,8 @@ public:
     virtual quint32 persoonInHuidigeRij() = 0;
     // The idle work while the mouse is over the list: the hover summary of the person under it.
     virtual void idle() = 0;
+    // Enter or a double click in the list: the dialog's "Kies uit lijst"; the dialog sets it.
+    std::function<void()> kiesUitLijst;
 
     // Makes the list for a relation dialog made afterwards (the dialog's list area as parent of its
     // widget). Filled by the person-list frame's layer, which may instead hand a list to the one

@@ -50,6 +50,8 @@ TFrmKoppelen::TFrmKoppelen(QWidget *eigenaar, std::unique_ptr<IKoppelPersonenlij
 
 void TFrmKoppelen::zetPersonenlijst(std::unique_ptr<IKoppelPersonenlijst> lijst) {
     m_lijst = std::move(lijst);
+    if (m_lijst)
+        m_lijst->kiesUitLijst = [this] { ButKiesUItLijstClick(); };
     if (QWidget *w = m_lijst ? m_lijst->widget() : nullptr) {
         w->setParent(PnlCenterCenter);
         w->show();
