@@ -162,6 +162,27 @@ public:
     // "Verwantschap..." is hidden while none is installed.
     void zetVerwantschapsvenster(std::function<void(const ClsPersoon &links, const ClsPersoon &rechts)> toon);
 
+    // --- Edit commands, completion and the keys of the fields (TFrmPersoonBewerken.cpp).
+    // The six Edit items brought up to date for the focused text field.
+    void EditChange();
+    void MenuBewerkenOngedaanMakenClick();
+    void MenuBewerkenKnipClick();
+    void MenuBewerkenKopieClick();
+    void MenuBewerkenPlakClick();
+    void MenuBewerkenVerwijderClick();
+    void MenuBewerkenAllesSelecterenClick();
+    // Switches completion on or off: the setting, the item's caption and image, the tables' flag.
+    void mitAutoCompleteClick();
+    // Completes the field from the open tree's table of the field's Tag, while that table completes.
+    void vulAanvullingVoorVeld(QWidget *veld);
+    // A key released in a person text field: selection keys update the Edit items, deleting keys
+    // and End leave the text alone, every other key completes.
+    void _CODEKeyUp(QWidget *veld, int toets, Qt::KeyboardModifiers standen);
+    void EditMouseUp() { EditChange(); }
+    // Hands the field's key and mouse releases to the handlers above (the person window calls it
+    // for each text field it makes).
+    void volgTekstveld(QWidget *veld);
+
     ClsDatabase *stamboom() const { return m_stamboom.get(); }
     QTabWidget *PageMain = nullptr;
     QStatusBar *StatusBar = nullptr;
@@ -191,6 +212,9 @@ private:
     // The settings button: a drop-down of the profiles when the program folder holds two or more.
     void zetInstellingenknop();
     bool heeftBesturing(const QObject *besturing) const;
+    void bouwBewerkenMenu(QMenu *bewerken);
+    // The focused control of this window while it is active; null otherwise.
+    QWidget *actiefVeld() const;
 
     std::unique_ptr<ClsDatabase> m_stamboom;
     IPersoonWeergave *m_weergave = nullptr;

@@ -70,7 +70,7 @@ void TFrmPersoon::bouwMenu(QMenuBar *menu) {
 
     QMenu *bewerken = menu->addMenu(QStringLiteral("Be&werken"));
     bewerken->setObjectName(QStringLiteral("MenuBewerken"));
-    bewerken->addAction(actie("MenuBewerkenPlak", QStringLiteral("Plakken"), nullptr));
+    bouwBewerkenMenu(bewerken);
 
     QMenu *venster = menu->addMenu(QStringLiteral("&Venster"));
     venster->setObjectName(QStringLiteral("MenuVenster"));

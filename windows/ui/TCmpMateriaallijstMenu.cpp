@@ -10,7 +10,7 @@
 #include "windows/nsMateriaallijst.h"
 #include "windows/nsMateriaallijstZoeken.h"
 #include "windows/ui/ClsZonderInvoer.h"
-#include "windows/ui/nsAutomatischAanvullen.h"
+#include "database/ui/nsAutomatischAanvullen.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -45,7 +45,7 @@ void TCmpMateriaallijst::toonAantallen(qint32 rij, const QList<QLineEdit *> &zoe
 void TCmpMateriaallijst::vulAanvulLijst(QLineEdit *zoekveld, qint32 kolom) {
     const ClsDatabase *db = database();
     if (db && kolom == nsMateriaallijst::Omschrijving)
-        nsAutomatischAanvullen::vulAutomatischAan(db->materiaalteksten, zoekveld);
+        nsAutomatischAanvullen::vulEditAan(db->materiaalteksten, zoekveld);
 }
 
 void TCmpMateriaallijst::PopupMenuPopup(int rij) {

@@ -7,7 +7,7 @@
 #include "platform/ui/ClsHtmlStatusbalk.h"
 #include "windows/nsPersonenlijstAantallen.h"
 #include "windows/nsPersonenlijstZoeken.h"
-#include "windows/ui/nsAutomatischAanvullen.h"
+#include "database/ui/nsAutomatischAanvullen.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -36,7 +36,7 @@ void TCmpPersonenlijst::vulAanvulLijst(QLineEdit *zoekveld, qint32 kolom) {
     if (!db)
         return;
     if (const ClsBestandMetTekstrecords *tabel = nsPersonenlijstZoeken::aanvulTabel(*db, kolom))
-        nsAutomatischAanvullen::vulAutomatischAan(*tabel, zoekveld);
+        nsAutomatischAanvullen::vulEditAan(*tabel, zoekveld);
 }
 
 void TCmpPersonenlijst::stuurNavigatietoets(int toets) {

@@ -2,6 +2,8 @@
 // the choices to apply it also to groups of relatives.
 #pragma once
 
+#include "database/ui/nsAutomatischAanvullen.h"
+
 #include "foundation/ui/ClsVensterbasis.h"
 #include "windows/ClsFeitVerwanten.h"
 #include "windows/IFeitDialoog.h"
@@ -44,9 +46,10 @@ public:
     // Puts the translated kind names in CmbSoort, keeping the selected position.
     void vulSoorten();
 
-    // The completion of typed text from a text table (the main window's completion routine). Not
-    // installed: typing completes nothing.
-    static inline std::function<void(ClsBestandMetTekstrecords *tabel, QWidget *veld)> vulAutomatischAan;
+    // The completion of typed text from a text table: the shared completion routine; a test may
+    // put a recorder in its place.
+    static inline std::function<void(ClsBestandMetTekstrecords *tabel, QWidget *veld)> vulAutomatischAan =
+        [](ClsBestandMetTekstrecords *tabel, QWidget *veld) { nsAutomatischAanvullen::vulAutomatischAan(tabel, veld); };
 
     QLabel *LblSoort, *LblBegin, *LblEind, *LblBron;
     QComboBox *CmbSoort;

@@ -2,6 +2,8 @@
 // list, clearing the entries, the check and adding on "OK", and reading the result back.
 #include "windows/ui/TFrmKoppelen.h"
 
+#include "database/ui/nsAutomatischAanvullen.h"
+
 #include "database/ActieveDatabase.h"
 #include "database/ClsDatabase.h"
 #include "foundation/Vragen.h"
@@ -78,17 +80,8 @@ void TFrmKoppelen::EdtCodeKeyUp(QLineEdit *edit, int toets) {
 
 void TFrmKoppelen::vulAanVolgensTag(QLineEdit *edit) {
     ClsDatabase *db = actieveDatabase.load();
-    ClsBestandMetTekstrecords *tabel = db ? nsKoppelRegels::tabelVanTag(*db, edit->property("Tag").toInt()) : nullptr;
-    const QString getypt = edit->text();
-    if (!tabel || getypt.isEmpty() || edit->cursorPosition() != getypt.size() || edit->hasSelectedText())
-        return;
-    // The first stored text not less than the typed one completes it when it begins with it; the
-    // completed part stays selected, so typing on replaces it.
-    const QString voorstel = tabel->geefTekst(tabel->zoekAanvulling(getypt));
-    if (voorstel.size() <= getypt.size() || !voorstel.startsWith(getypt, Qt::CaseInsensitive))
-        return;
-    edit->setText(getypt + voorstel.mid(getypt.size()));
-    edit->setSelection(voorstel.size(), getypt.size() - voorstel.size());
+    if (ClsBestandMetTekstrecords *tabel = db ? nsKoppelRegels::tabelVanTag(*db, edit->property("Tag").toInt()) : nullptr)
+        nsAutomatischAanvullen::vulEditAan(*tabel, edit);
 }
 
 void TFrmKoppelen::zoekInLijst() {

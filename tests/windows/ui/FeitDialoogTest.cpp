@@ -212,6 +212,7 @@ TEST_F(FeitDialoog, CtrlKlikZoektHetAdresOpDeKaart) {
 
 TEST_F(FeitDialoog, AanvullenNaEenLetterNietNaBackspace) {
     std::vector<std::pair<ClsBestandMetTekstrecords *, QWidget *>> aangevuld;
+    const auto gedeeld = TDlgFeit::vulAutomatischAan;
     TDlgFeit::vulAutomatischAan = [&](ClsBestandMetTekstrecords *t, QWidget *w) { aangevuld.push_back({t, w}); };
     r = record(5);
     dialoog.toonFeit(r);
@@ -222,7 +223,7 @@ TEST_F(FeitDialoog, AanvullenNaEenLetterNietNaBackspace) {
     laatLos(dialoog.EdtReligie, Qt::Key_A);
     laatLos(dialoog.CmbCategorie->lineEdit(), Qt::Key_A);
     laatLos(dialoog.EdtPostcode, Qt::Key_A);
-    TDlgFeit::vulAutomatischAan = nullptr;
+    TDlgFeit::vulAutomatischAan = gedeeld;
     ASSERT_EQ(aangevuld.size(), 3u);
     EXPECT_EQ(aangevuld[0], (std::pair<ClsBestandMetTekstrecords *, QWidget *>(&db.plaatsen, dialoog.EdtPlaats)));
     EXPECT_EQ(aangevuld[1].first, &db.heerlijkheden) << "the chosen kind's table";
