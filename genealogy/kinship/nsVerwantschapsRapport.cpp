@@ -8,6 +8,7 @@
 #include "genealogy/nsPersoonOmschrijving.h"
 
 #include "database/ActieveDatabase.h"
+#include "foundation/nsWebadressen.h"
 #include "foundation/ClsTijdelijkePrivacyModus.h"
 #include "foundation/ClsVertaaltabel.h"
 #include "foundation/nsKwendel.h"
@@ -202,7 +203,7 @@ void schrijfKwartierRijen(QString &r, const ClsAfstammingsLijst &proband, const 
 
 void schrijfVoet(QString &r) {
     r += QStringLiteral("</table><tr colspan=\"2\"><td><small><br /><br />") +
-         vertaald("De verwantschapnotatie is gebaseerd op het") + QStringLiteral(" <a href=\"") + kNotatieAdres +
+         vertaald("De verwantschapnotatie is gebaseerd op het") + QStringLiteral(" <a href=\"") + nsWebadressen::verwantschapsnotatie +
          QStringLiteral("\" target=\"ks\" class=\"navul\">") + kNotatieNaam + QStringLiteral("</a>") +
          QStringLiteral("<br />") + notatieVermelding() + QStringLiteral("</small></td></tr></table>");
 }

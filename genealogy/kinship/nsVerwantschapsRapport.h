@@ -8,9 +8,9 @@
 
 namespace nsVerwantschapsRapport {
 
-// The notation the kin codes follow: its name, site and credit line in the closing block.
+// The notation the kin codes follow: its name and credit line in the closing block (its site is the
+// program-wide setting nsWebadressen::verwantschapsnotatie).
 inline const QString kNotatieNaam = QStringLiteral("Knot System");
-inline const QString kNotatieAdres = QStringLiteral("https://knotsystem.example.org/");
 // The credit line of the notation, with the current year in four digits.
 QString notatieVermelding();
 

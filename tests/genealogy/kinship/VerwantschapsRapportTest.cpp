@@ -5,6 +5,7 @@
 #include "genealogy/kinship/nsVerwantschapsRapport.h"
 #include "genealogy/nsGenealogieHaken.h"
 
+#include "foundation/nsWebadressen.h"
 #include "foundation/nsKwendel.h"
 #include "foundation/nsStringTool.h"
 #include "platform/EKwendelFout.h"
@@ -91,7 +92,7 @@ TEST_F(VerwantschapsRapportTest, TotaaloverzichtVanVolleBroers) {
     EXPECT_FALSE(r.contains("Secundair"));
     const QString jaar = QString::number(QDate::currentDate().year());
     EXPECT_TRUE(r.endsWith("</table><tr colspan=\"2\"><td><small><br /><br />De verwantschapnotatie is gebaseerd op het "
-                           "<a href=\"" + kNotatieAdres + "\" target=\"ks\" class=\"navul\">Knot System</a><br />" +
+                           "<a href=\"" + nsWebadressen::verwantschapsnotatie + "\" target=\"ks\" class=\"navul\">Knot System</a><br />" +
                            notatieVermelding() + "</small></td></tr></table>"));
     EXPECT_TRUE(notatieVermelding().contains(jaar));
 }
