@@ -10,6 +10,7 @@
 #include <QPointer>
 
 class ClsHtmlGrid;
+class ClsPersoonvensterFeiten;
 class QAction;
 class QKeyEvent;
 class QWidget;
@@ -52,6 +53,11 @@ public:
     template <typename T = QObject> T *object(const char *naam) const {
         return qobject_cast<T *>(m_namen.value(QLatin1String(naam)).data());
     }
+
+    // --- The facts tab (ClsPersoonvensterFeiten.cpp).
+    // A change of page fills the tabs without restarting the relatives computation.
+    void vulTabbladen() override { vulTabbladen(false, 1); }
+    ClsPersoonvensterFeiten *feitentab = nullptr;
 
 protected:
     bool eventFilter(QObject *object, QEvent *gebeurtenis) override;

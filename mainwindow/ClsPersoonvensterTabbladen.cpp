@@ -2,6 +2,7 @@
 // the family panel captions, the layout record and the status bar.
 #include "mainwindow/ClsPersoonvenster.h"
 
+#include "mainwindow/ClsPersoonvensterFeiten.h"
 #include "mainwindow/TFrmPersoon.h"
 
 #include "database/ClsDatabase.h"
@@ -52,6 +53,7 @@ void ClsPersoonvenster::vulTabbladen(bool herberekenVerwanten, qint32 wachtrijCo
     // the online queue start there.
     (void)herberekenVerwanten;
     (void)wachtrijCode;
+    feitentab->vulTabFeiten();
     vulStatusbalk();
 }
 

@@ -1,0 +1,147 @@
+// The facts tab in the person display on a real tree: adding a fact through the Person menu with
+// the fact dialog answered by a timer, deleting it, the caption and icon, the column toggles kept
+// for the next window, and the tab filled only while it is the current page.
+#include "HoofdvensterFixture.h"
+
+#include "mainwindow/ClsPersoonvenster.h"
+#include "mainwindow/ClsPersoonvensterFeiten.h"
+#include "mainwindow/core/ClsHuidigePersoonVeldModel.h"
+
+#include "genealogy/nsGenealogieHaken.h"
+#include "platform/ui/ClsHtmlGrid.h"
+#include "settings/nsVensterindeling.h"
+#include "settings/nsVoorkeurenScherm.h"
+#include "windows/nsFeitenTab.h"
+#include "windows/ui/ClsFeitenTabBediening.h"
+#include "windows/ui/TDlgFeit.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTimer>
+
+namespace {
+namespace MS = nsProgrammaSettings::MainScreen;
+
+class PersoonvensterFeiten : public Hoofdvenster {
+protected:
+    PersoonvensterFeiten() {
+        nsFeitenTab::bewaarKolombreedtes({95, 85, 100, 100, 200});
+        persoonweergave = new ClsPersoonvenster(venster);
+        venster.zetWeergave(persoonweergave);
+        venster.zetVeldModel(&echtModel);
+        MS::TabCurrent = 4;
+        nsInstellingen::PreferencesScreen::ShowTabFact = true;
+        // The fact commands refresh the main window through the hook the program start installs.
+        nsGenealogieHaken::verversHoofdvenster = [this](bool herberekenen, qint32 code, bool selecteer) {
+            venster.ververs(herberekenen, code, selecteer);
+        };
+    }
+    ~PersoonvensterFeiten() override {
+        MS::TabCurrent = 0;
+        nsInstellingen::PreferencesScreen::ShowTabFact = false;
+        nsGenealogieHaken::verversHoofdvenster = nullptr;
+    }
+    void open() {
+        venster.openStamboom(maakBoom("Feiten.kwst"), false);
+        ASSERT_NE(huidigPersoonModel, nullptr);
+        venster.show();
+        venster.PageMain->setCurrentIndex(4);
+        QApplication::processEvents();
+    }
+    // Answers the fact dialog once it shows: an occupation with that text, then OK.
+    static void antwoordBeroep(const QString &beroep) {
+        QTimer::singleShot(0, [beroep] {
+            for (QWidget *w : QApplication::topLevelWidgets())
+                if (auto *d = qobject_cast<TDlgFeit *>(w); d && d->isVisible()) {
+                    d->CmbSoort->setCurrentIndex(1);
+                    d->EdtReligie->setText(beroep);
+                    d->ButOK->click();
+                }
+        });
+    }
+    template <typename T = QAction> T *object(const char *naam) {
+        T *o = venster.findChild<T *>(QString::fromLatin1(naam));
+        EXPECT_NE(o, nullptr) << naam;
+        return o;
+    }
+    ClsHtmlGrid *grid() { return object<ClsHtmlGrid>("GrdFeit"); }
+    QString titel() { return venster.PageMain->tabText(4); }
+    std::vector<ClsFeitRecord> feitenVanBert() {
+        std::vector<ClsFeitRecord> uit;
+        venster.stamboom()->leesFeiten(bert, 1, uit);
+        return uit;
+    }
+
+    ClsHuidigePersoonVeldModel echtModel;
+    ClsPersoonvenster *persoonweergave = nullptr;
+};
+
+TEST_F(PersoonvensterFeiten, EenFeitViaHetMenuStaatInHetGridEnDeTitel) {
+    open();
+    EXPECT_EQ(titel(), QStringLiteral("Feiten "));
+    EXPECT_EQ(object<QWidget>("TabFeit")->property("ImageIndex").toInt(), -1);
+    antwoordBeroep(QStringLiteral("Smid"));
+    object("MenuPersoonFeitToevoegen")->trigger();
+    ASSERT_EQ(feitenVanBert().size(), 1u);
+    EXPECT_EQ(titel(), QStringLiteral("Feiten 1"));
+    EXPECT_EQ(object<QWidget>("TabFeit")->property("ImageIndex").toInt(), 4);
+    ASSERT_GE(grid()->aantalRijen(), 2);
+    EXPECT_TRUE(grid()->cel(3, 1).contains(QStringLiteral("Smid"))) << grid()->cel(3, 1).toStdString();
+    EXPECT_EQ(grid()->currentIndex().row(), 1) << "the new fact's row is selected";
+    // Wijzigen and Verwijderen follow the facts page and the facts.
+    EXPECT_TRUE(object("MenuPersoonFeitWijzigen")->isEnabled());
+    EXPECT_TRUE(object("MenuPersoonFeitVerwijderen")->isEnabled());
+}
+
+TEST_F(PersoonvensterFeiten, VerwijderenNaJaHaaltHetFeitWeg) {
+    open();
+    antwoordBeroep(QStringLiteral("Bakker"));
+    object("ActPersoonFeitNieuw")->trigger();
+    ASSERT_EQ(feitenVanBert().size(), 1u);
+    grid()->maakRijHuidig(1);
+    dialoog.voegAntwoordToe(6);
+    object("MenuPersoonFeitVerwijderen")->trigger();
+    EXPECT_TRUE(feitenVanBert().empty());
+    EXPECT_EQ(titel(), QStringLiteral("Feiten "));
+    EXPECT_FALSE(object("ActPersoonFeitVerwijder")->isEnabled()) << "no facts left";
+    ASSERT_FALSE(teksten().isEmpty());
+    EXPECT_TRUE(teksten().last().startsWith(QStringLiteral("Feit verwijderen?"))) << teksten().last().toStdString();
+}
+
+TEST_F(PersoonvensterFeiten, KolomschakelaarsBlijvenVoorHetVolgendeVenster) {
+    open();
+    object("FeitKolomBron")->trigger();
+    EXPECT_EQ(MS::FactColumn2Width, 0);
+    EXPECT_EQ(grid()->columnWidth(2), 0);
+    object("FeitKolomNotitie")->trigger();
+    object("FeitKolomNotitie")->trigger();
+    EXPECT_EQ(MS::FactColumn4Width, 200);
+    // A window made later starts with the stored widths and ticks.
+    TFrmPersoon tweede;
+    ClsPersoonvenster weergave(tweede);
+    auto *bron = tweede.findChild<QAction *>(QStringLiteral("FeitKolomBron"));
+    ASSERT_NE(bron, nullptr);
+    EXPECT_FALSE(bron->isChecked());
+    EXPECT_EQ(tweede.findChild<ClsHtmlGrid *>(QStringLiteral("GrdFeit"))->columnWidth(2), 0);
+    EXPECT_EQ(tweede.findChild<ClsHtmlGrid *>(QStringLiteral("GrdFeit"))->columnWidth(1), 85);
+}
+
+TEST_F(PersoonvensterFeiten, EenAnderePaginaKrijgtAlleenTitelEnIcoon) {
+    open();
+    MS::TabCurrent = 0;
+    venster.PageMain->setCurrentIndex(0);
+    antwoordBeroep(QStringLiteral("Smid"));
+    object("ActPersoonFeitNieuw")->trigger();
+    EXPECT_EQ(titel(), QStringLiteral("Feiten 1"));
+    EXPECT_FALSE(object("ActPersoonFeitWijzig")->isEnabled()) << "only on the facts page";
+    // Choosing the page fills it at once.
+    venster.PageMain->setCurrentIndex(4);
+    venster.PageMainChange();
+    EXPECT_EQ(MS::TabCurrent, 4);
+    EXPECT_TRUE(object("ActPersoonFeitWijzig")->isEnabled());
+}
+} // namespace
