@@ -58,6 +58,10 @@ public:
     // A change of page fills the tabs without restarting the relatives computation.
     void vulTabbladen() override { vulTabbladen(false, 1); }
     ClsPersoonvensterFeiten *feitentab = nullptr;
+    // --- Status panel 6 and the history cursor (ClsPersoonvensterStatus.cpp).
+    // The online image in the test-information mode; the status bar's hints and cursor while a
+    // navigation history holds persons.
+    void vulStatusbalkOnlineEnGeschiedenis();
 
 protected:
     bool eventFilter(QObject *object, QEvent *gebeurtenis) override;

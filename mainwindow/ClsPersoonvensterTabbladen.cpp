@@ -157,6 +157,7 @@ void ClsPersoonvenster::vulStatusbalk() {
     for (const char *naam : namen)
         if (QLabel *l = paneel(naam))
             l->clear();
+    vulStatusbalkOnlineEnGeschiedenis();
     if (!huidigPersoonModel || huidigPersoonModel->persoon.recordId() == 0)
         return;
     const ClsPersoonRecord &r = huidigPersoonModel->persoon.record;

@@ -1,18 +1,9 @@
 // The facts tab in the person display on a real tree: adding a fact through the Person menu with
 // the fact dialog answered by a timer, deleting it, the caption and icon, the column toggles kept
 // for the next window, and the tab filled only while it is the current page.
-#include "HoofdvensterFixture.h"
+#include "PersoonvensterOpBoom.h"
 
-#include "mainwindow/ClsPersoonvenster.h"
-#include "mainwindow/ClsPersoonvensterFeiten.h"
-#include "mainwindow/core/ClsHuidigePersoonVeldModel.h"
-
-#include "genealogy/nsGenealogieHaken.h"
 #include "platform/ui/ClsHtmlGrid.h"
-#include "settings/nsVensterindeling.h"
-#include "settings/nsVoorkeurenScherm.h"
-#include "windows/nsFeitenTab.h"
-#include "windows/ui/ClsFeitenTabBediening.h"
 #include "windows/ui/TDlgFeit.h"
 
 #include <QAction>
@@ -26,32 +17,8 @@
 namespace {
 namespace MS = nsProgrammaSettings::MainScreen;
 
-class PersoonvensterFeiten : public Hoofdvenster {
+class PersoonvensterFeiten : public PersoonvensterOpBoom {
 protected:
-    PersoonvensterFeiten() {
-        nsFeitenTab::bewaarKolombreedtes({95, 85, 100, 100, 200});
-        persoonweergave = new ClsPersoonvenster(venster);
-        venster.zetWeergave(persoonweergave);
-        venster.zetVeldModel(&echtModel);
-        MS::TabCurrent = 4;
-        nsInstellingen::PreferencesScreen::ShowTabFact = true;
-        // The fact commands refresh the main window through the hook the program start installs.
-        nsGenealogieHaken::verversHoofdvenster = [this](bool herberekenen, qint32 code, bool selecteer) {
-            venster.ververs(herberekenen, code, selecteer);
-        };
-    }
-    ~PersoonvensterFeiten() override {
-        MS::TabCurrent = 0;
-        nsInstellingen::PreferencesScreen::ShowTabFact = false;
-        nsGenealogieHaken::verversHoofdvenster = nullptr;
-    }
-    void open() {
-        venster.openStamboom(maakBoom("Feiten.kwst"), false);
-        ASSERT_NE(huidigPersoonModel, nullptr);
-        venster.show();
-        venster.PageMain->setCurrentIndex(4);
-        QApplication::processEvents();
-    }
     // Answers the fact dialog once it shows: an occupation with that text, then OK.
     static void antwoordBeroep(const QString &beroep) {
         QTimer::singleShot(0, [beroep] {
@@ -63,11 +30,6 @@ protected:
                 }
         });
     }
-    template <typename T = QAction> T *object(const char *naam) {
-        T *o = venster.findChild<T *>(QString::fromLatin1(naam));
-        EXPECT_NE(o, nullptr) << naam;
-        return o;
-    }
     ClsHtmlGrid *grid() { return object<ClsHtmlGrid>("GrdFeit"); }
     QString titel() { return venster.PageMain->tabText(4); }
     std::vector<ClsFeitRecord> feitenVanBert() {
@@ -75,9 +37,6 @@ protected:
         venster.stamboom()->leesFeiten(bert, 1, uit);
         return uit;
     }
-
-    ClsHuidigePersoonVeldModel echtModel;
-    ClsPersoonvenster *persoonweergave = nullptr;
 };
 
 TEST_F(PersoonvensterFeiten, EenFeitViaHetMenuStaatInHetGridEnDeTitel) {

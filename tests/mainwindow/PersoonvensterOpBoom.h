@@ -1,0 +1,54 @@
+// The real person display in the main window on a small tree (Anna and Bert, Bert current), with
+// the refresh hook of the program start and the facts page as the remembered page.
+#pragma once
+
+#include "HoofdvensterFixture.h"
+
+#include "mainwindow/ClsPersoonvenster.h"
+#include "mainwindow/core/ClsHuidigePersoonVeldModel.h"
+
+#include "genealogy/nsGenealogieHaken.h"
+#include "settings/nsVensterindeling.h"
+#include "settings/nsVoorkeurenScherm.h"
+#include "windows/nsFeitenTab.h"
+
+#include <QApplication>
+#include <QTabWidget>
+
+class PersoonvensterOpBoom : public Hoofdvenster {
+protected:
+    PersoonvensterOpBoom() {
+        nsFeitenTab::bewaarKolombreedtes({95, 85, 100, 100, 200});
+        persoonweergave = new ClsPersoonvenster(venster);
+        venster.zetWeergave(persoonweergave);
+        venster.zetVeldModel(&echtModel);
+        nsProgrammaSettings::MainScreen::TabCurrent = 4;
+        nsInstellingen::PreferencesScreen::ShowTabFact = true;
+        // The fact commands refresh the main window through the hook the program start installs.
+        nsGenealogieHaken::verversHoofdvenster = [this](bool herberekenen, qint32 code, bool selecteer) {
+            venster.ververs(herberekenen, code, selecteer);
+        };
+    }
+    ~PersoonvensterOpBoom() override {
+        nsProgrammaSettings::MainScreen::TabCurrent = 0;
+        nsInstellingen::PreferencesScreen::ShowTabFact = false;
+        nsGenealogieHaken::verversHoofdvenster = nullptr;
+        nsPersoonvenster::toonTestinformatie = false;
+    }
+    // Opens the tree in the shown window, on the facts page.
+    void open() {
+        venster.openStamboom(maakBoom("Personen.kwst"), false);
+        ASSERT_NE(huidigPersoonModel, nullptr);
+        venster.show();
+        venster.PageMain->setCurrentIndex(4);
+        QApplication::processEvents();
+    }
+    template <typename T = QAction> T *object(const char *naam) {
+        T *o = venster.findChild<T *>(QString::fromLatin1(naam));
+        EXPECT_NE(o, nullptr) << naam;
+        return o;
+    }
+
+    ClsHuidigePersoonVeldModel echtModel;
+    ClsPersoonvenster *persoonweergave = nullptr;
+};
