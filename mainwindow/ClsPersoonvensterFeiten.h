@@ -8,6 +8,7 @@ class ClsFeitenTabBediening;
 class ClsHtmlGrid;
 class QAction;
 class QMenu;
+class TCmpThumbnailList;
 class TFrmPersoon;
 
 class ClsPersoonvensterFeiten : public QObject {
@@ -25,9 +26,14 @@ public:
 
     ClsFeitenTabBediening *bediening = nullptr;
     QAction *ActPersoonFeitNieuw = nullptr, *ActPersoonFeitWijzig = nullptr, *ActPersoonFeitVerwijder = nullptr;
+    // The pictures of the selected fact, above the grid; hidden while it has none.
+    TCmpThumbnailList *ThumbnailListFeit = nullptr;
 
 private:
     void bouwMenu();
+    void maakStrip();
+    // Adds a thumbnail for each picture linked to the fact of the grid's current row.
+    void vulMiniaturen();
     QAction *maakActie(QMenu *menu, const char *actie, const char *item, const QString &tekst, void (ClsFeitenTabBediening::*klik)());
 
     TFrmPersoon &m_venster;

@@ -3,7 +3,12 @@
 // for the next window, and the tab filled only while it is the current page.
 #include "PersoonvensterOpBoom.h"
 
+#include "mainwindow/ClsPersoonvensterFeiten.h"
+
 #include "platform/ui/ClsHtmlGrid.h"
+#include "platform/ui/TCmpThumbnailList.h"
+#include "settings/nsEigenschappen.h"
+#include "windows/ui/ClsFeitenTabBediening.h"
 #include "windows/ui/TDlgFeit.h"
 
 #include <QAction>
@@ -19,6 +24,10 @@ namespace MS = nsProgrammaSettings::MainScreen;
 
 class PersoonvensterFeiten : public PersoonvensterOpBoom {
 protected:
+    ~PersoonvensterFeiten() override {
+        nsInstellingen::PreferencesScreenMain::ShowThumbnail = false;
+        nsEigenschappen::materiaalmap.clear();
+    }
     // Answers the fact dialog once it shows: an occupation with that text, then OK.
     static void antwoordBeroep(const QString &beroep) {
         QTimer::singleShot(0, [beroep] {
@@ -37,6 +46,20 @@ protected:
         venster.stamboom()->leesFeiten(bert, 1, uit);
         return uit;
     }
+    // A picture file in the media folder linked to Bert for the event and its owner.
+    void koppelFoto(const QString &naam, qint32 gebeurtenis, quint32 eigenaar) {
+        ClsDatabase *db = venster.stamboom();
+        QImage(8, 8, QImage::Format_RGB32).save(map.pad(naam), naam.endsWith(u".png") ? "PNG" : "JPG");
+        const quint32 tekst = db->materiaalteksten.schrijfTekstrecord(naam, true);
+        ClsMateriaalRecord foto(tekst);
+        foto.pad = tekst;
+        foto.soort = 0;
+        ClsMateriaalJoinRecord join(bert, 1, tekst, 5);
+        join.gebeurteniscode = gebeurtenis;
+        join.gebeurtenisId = qint32(eigenaar);
+        ASSERT_TRUE(db->voegMateriaalToe(bert, 1, foto, join, false));
+    }
+    TCmpThumbnailList *strip() { return object<TCmpThumbnailList>("ThumbnailListFeit"); }
 };
 
 TEST_F(PersoonvensterFeiten, EenFeitViaHetMenuStaatInHetGridEnDeTitel) {
@@ -102,5 +125,36 @@ TEST_F(PersoonvensterFeiten, EenAnderePaginaKrijgtAlleenTitelEnIcoon) {
     venster.PageMainChange();
     EXPECT_EQ(MS::TabCurrent, 4);
     EXPECT_TRUE(object("ActPersoonFeitWijzig")->isEnabled());
+}
+TEST_F(PersoonvensterFeiten, DeStripToontDeFotosVanHetGekozenFeit) {
+    nsInstellingen::PreferencesScreenMain::ShowThumbnail = true;
+    nsEigenschappen::materiaalmap = map.pad(QString());
+    open();
+    antwoordBeroep(QStringLiteral("Smid"));
+    object("ActPersoonFeitNieuw")->trigger();
+    antwoordBeroep(QStringLiteral("Bakker"));
+    object("ActPersoonFeitNieuw")->trigger();
+    ASSERT_EQ(huidigPersoonModel->feiten.size(), 2u);
+    const quint32 eerste = huidigPersoonModel->feiten[0].id;
+    koppelFoto(QStringLiteral("feit.jpg"), 164, eerste);
+    koppelFoto(QStringLiteral("persoon.jpg"), 81, bert);   // a person picture
+    koppelFoto(QStringLiteral("ander.png"), 164, eerste);  // not a picture the strip loads
+    koppelFoto(QStringLiteral("tweede.jpg"), 164, huidigPersoonModel->feiten[1].id);
+    ClsFeitenTabBediening &tab = *persoonweergave->feitentab->bediening;
+    grid()->maakRijHuidig(1);
+    tab.FeitClick(1);
+    ASSERT_EQ(strip()->aantal(), 1);
+    EXPECT_EQ(venster.stamboom()->materiaalteksten.geefTekst(quint32(strip()->tag(0))), QStringLiteral("feit.jpg"));
+    EXPECT_FALSE(strip()->isHidden());
+    EXPECT_EQ(strip()->miniatuurgrootte(), strip()->height() - 10);
+    grid()->maakRijHuidig(2);
+    tab.FeitClick(2);
+    ASSERT_EQ(strip()->aantal(), 1);
+    EXPECT_EQ(venster.stamboom()->materiaalteksten.geefTekst(quint32(strip()->tag(0))), QStringLiteral("tweede.jpg"));
+    // Without the thumbnail preference the strip stays hidden.
+    nsInstellingen::PreferencesScreenMain::ShowThumbnail = false;
+    tab.FeitClick(2);
+    EXPECT_TRUE(strip()->isHidden());
+    EXPECT_EQ(strip()->aantal(), 0);
 }
 } // namespace
