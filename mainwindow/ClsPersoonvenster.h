@@ -13,6 +13,7 @@ class ClsHtmlGrid;
 class ClsPersoonvensterFeiten;
 class QAction;
 class QKeyEvent;
+class QPoint;
 class QWidget;
 class TFrmPersoon;
 
@@ -62,6 +63,10 @@ public:
     // The online image in the test-information mode; the status bar's hints and cursor while a
     // navigation history holds persons.
     void vulStatusbalkOnlineEnGeschiedenis();
+    // --- The hover summaries over the person grids (ClsPersoonvensterMuis.cpp).
+    void toonMuisSamenvatting() override;
+    // The person of the row of a person grid under the screen point; 0 over none.
+    quint32 persoonOnderMuis(const QPoint &plek) const;
 
 protected:
     bool eventFilter(QObject *object, QEvent *gebeurtenis) override;
