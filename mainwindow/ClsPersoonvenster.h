@@ -67,6 +67,11 @@ public:
     void toonMuisSamenvatting() override;
     // The person of the row of a person grid under the screen point; 0 over none.
     quint32 persoonOnderMuis(const QPoint &plek) const;
+    // --- Keys of the partners grid (ClsPersoonvensterPartnertoetsen.cpp).
+    // Shift+Up and Shift+Down move the selected partner in the user's order (switching to it first)
+    // through the family commands of the window's IKoppelVenster; without one nothing moves. The key
+    // always goes on to the grid (false).
+    bool GrdPartnerKeyDown(QKeyEvent *toets);
 
 protected:
     bool eventFilter(QObject *object, QEvent *gebeurtenis) override;

@@ -13,13 +13,16 @@
 #include "windows/nsFeitenTab.h"
 
 #include <QApplication>
+#include <functional>
 #include <QTabWidget>
 
 class PersoonvensterOpBoom : public Hoofdvenster {
 protected:
-    PersoonvensterOpBoom() {
+    // The display is made by `maak` (a subclass of the person display, for instance).
+    explicit PersoonvensterOpBoom(
+        const std::function<ClsPersoonvenster *(TFrmPersoon &)> &maak = [](TFrmPersoon &v) { return new ClsPersoonvenster(v); }) {
         nsFeitenTab::bewaarKolombreedtes({95, 85, 100, 100, 200});
-        persoonweergave = new ClsPersoonvenster(venster);
+        persoonweergave = maak(venster);
         venster.zetWeergave(persoonweergave);
         venster.zetVeldModel(&echtModel);
         nsProgrammaSettings::MainScreen::TabCurrent = 4;
