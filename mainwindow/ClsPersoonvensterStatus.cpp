@@ -8,8 +8,20 @@
 #include "genealogy/nsOnlineStatus.h"
 #include "settings/nsVoorkeurenScherm.h"
 
+#include <QEvent>
 #include <QLabel>
 #include <QStatusBar>
+
+namespace {
+// Holds back the tooltip of a widget whose "ShowHint" property is off.
+class ClsHintFilter : public QObject {
+public:
+    using QObject::QObject;
+    bool eventFilter(QObject *object, QEvent *gebeurtenis) override {
+        return gebeurtenis->type() == QEvent::ToolTip && !object->property("ShowHint").toBool();
+    }
+};
+} // namespace
 
 void ClsPersoonvenster::vulStatusbalkOnlineEnGeschiedenis() {
     QStatusBar *balk = m_venster.StatusBar;
@@ -22,6 +34,11 @@ void ClsPersoonvenster::vulStatusbalkOnlineEnGeschiedenis() {
     const bool geschiedenis =
         !m_venster.geschiedenis.terugGeschiedenis.empty() || !m_venster.geschiedenis.vooruitGeschiedenis.empty();
     const bool hints = geschiedenis && nsInstellingen::PreferencesScreenMain::ShowHint;
+    if (!balk->findChild<QObject *>(QStringLiteral("HintFilter"), Qt::FindDirectChildrenOnly)) {
+        auto *filter = new ClsHintFilter(balk);
+        filter->setObjectName(QStringLiteral("HintFilter"));
+        balk->installEventFilter(filter);
+    }
     balk->setProperty("ShowHint", geschiedenis);
     // The pointing cursor stands for the window's own cursor: a right click offers the history.
     if (hints)

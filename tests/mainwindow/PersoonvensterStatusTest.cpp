@@ -5,7 +5,9 @@
 #include "genealogy/nsOnlineStatus.h"
 
 #include <QLabel>
+#include <QHelpEvent>
 #include <QStatusBar>
+#include <QToolTip>
 
 namespace {
 class PersoonvensterStatus : public PersoonvensterOpBoom {
@@ -14,6 +16,12 @@ protected:
         nsOnlineStatus::matchtoestand = nsOnlineStatus::matchingUit;
         nsOnlineStatus::wachtrijGevuld = nullptr;
         nsInstellingen::PreferencesScreenMain::ShowHint = false;
+    }
+    bool toontHint() {
+        QToolTip::hideText();
+        QHelpEvent hint(QEvent::ToolTip, {2, 2}, venster.StatusBar->mapToGlobal(QPoint(2, 2)));
+        QApplication::sendEvent(venster.StatusBar, &hint);
+        return QToolTip::isVisible();
     }
     int onlineAfbeelding() {
         const QVariant v = venster.StatusBar->findChild<QLabel *>(QStringLiteral("Online"))->property("ImageIndex");
@@ -51,7 +59,10 @@ TEST_F(PersoonvensterStatus, GeschiedenisGeeftDeStatusbalkZijnCursor) {
     persoonweergave->vulStatusbalk();
     EXPECT_FALSE(venster.StatusBar->testAttribute(Qt::WA_SetCursor));
     EXPECT_FALSE(venster.StatusBar->property("ShowHint").toBool());
+    venster.StatusBar->setToolTip(QStringLiteral("Hint"));
+    EXPECT_FALSE(toontHint()) << "no history, no hint";
     venster.gaNaarPersoon(anna, 1, true);
+    EXPECT_TRUE(toontHint());
     ASSERT_FALSE(venster.geschiedenis.terugGeschiedenis.empty());
     EXPECT_EQ(venster.StatusBar->cursor().shape(), Qt::PointingHandCursor);
     EXPECT_TRUE(venster.StatusBar->property("ShowHint").toBool());
