@@ -8,7 +8,6 @@
 #include "platform/ui/nsToetsstatus.h"
 #include "support/ClsGescripteSamenvatting.h"
 
-#include <QFile>
 
 namespace {
 class PersoonvensterMuis : public PersoonvensterOpBoom {
@@ -25,22 +24,7 @@ protected:
     }
     // Anna is Bert's mother; Bert is current.
     void openMetOuder() {
-        QString pad;
-        {
-            ClsTestStamboom boom(directeModus);
-            anna = boom.persoon("Anna", "Jansen");
-            bert = boom.persoon("Bert", "Bakker");
-            boom.ouderEnKind(anna, bert);
-            boom.db.kopregel().zetHuidigePersoon(bert);
-            ASSERT_TRUE(boom.db.bewaar());
-            ASSERT_TRUE(boom.db.schrijfKopregel());
-            pad = map.pad(QStringLiteral("Ouder.kwst"));
-            ASSERT_TRUE(QFile::copy(boom.db.stamboompad, pad));
-        }
-        venster.openStamboom(pad, false);
-        ASSERT_NE(huidigPersoonModel, nullptr);
-        venster.show();
-        QApplication::processEvents();
+        openBoom([this](ClsTestStamboom &boom) { boom.ouderEnKind(anna, bert); });
     }
     // The cursor over a point of the grid's viewport.
     void wijsAan(const char *grid, const QPoint &punt) {

@@ -13,6 +13,7 @@
 #include "windows/nsFeitenTab.h"
 
 #include <QApplication>
+#include <QFile>
 #include <functional>
 #include <QTabWidget>
 
@@ -44,6 +45,25 @@ protected:
         ASSERT_NE(huidigPersoonModel, nullptr);
         venster.show();
         venster.PageMain->setCurrentIndex(4);
+        QApplication::processEvents();
+    }
+    // Opens a tree of Anna and Bert with what `vul` adds, Bert current, in the shown window.
+    void openBoom(const std::function<void(ClsTestStamboom &boom)> &vul) {
+        QString pad;
+        {
+            ClsTestStamboom boom(directeModus);
+            anna = boom.persoon("Anna", "Jansen");
+            bert = boom.persoon("Bert", "Bakker");
+            vul(boom);
+            boom.db.kopregel().zetHuidigePersoon(bert);
+            ASSERT_TRUE(boom.db.bewaar());
+            ASSERT_TRUE(boom.db.schrijfKopregel());
+            pad = map.pad(QStringLiteral("Boom.kwst"));
+            ASSERT_TRUE(QFile::copy(boom.db.stamboompad, pad));
+        }
+        venster.openStamboom(pad, false);
+        ASSERT_NE(huidigPersoonModel, nullptr);
+        venster.show();
         QApplication::processEvents();
     }
     template <typename T = QAction> T *object(const char *naam) {

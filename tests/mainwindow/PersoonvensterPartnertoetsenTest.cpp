@@ -6,7 +6,6 @@
 #include "platform/ui/ClsHtmlGrid.h"
 #include "storage/AlleenLezenModus.h"
 
-#include <QFile>
 #include <QKeyEvent>
 
 namespace {
@@ -41,22 +40,12 @@ protected:
     ~PersoonvensterPartnertoetsen() override { alleenLezenModus = false; }
     // Bert with the partners Anna and Cor; Bert is current, his first partner selected.
     void openMetPartners() {
-        QString pad;
-        {
-            ClsTestStamboom boom(directeModus);
-            anna = boom.persoon("Anna", "Jansen");
-            bert = boom.persoon("Bert", "Bakker");
+        openBoom([this](ClsTestStamboom &boom) {
             cor = boom.persoon("Cor", "Visser");
             boom.relatie(bert, anna);
             boom.relatie(bert, cor);
-            boom.db.kopregel().zetHuidigePersoon(bert);
-            ASSERT_TRUE(boom.db.bewaar());
-            ASSERT_TRUE(boom.db.schrijfKopregel());
-            pad = map.pad(QStringLiteral("Partners.kwst"));
-            ASSERT_TRUE(QFile::copy(boom.db.stamboompad, pad));
-        }
-        venster.openStamboom(pad, false);
-        ASSERT_NE(huidigPersoonModel, nullptr);
+        });
+        ASSERT_FALSE(HasFatalFailure());
         ASSERT_EQ(huidigPersoonModel->partners.size(), 2u);
         huidigPersoonModel->selecteerRelatie(kLijstPartners, 0, 0);
     }
