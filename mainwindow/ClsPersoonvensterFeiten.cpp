@@ -99,6 +99,10 @@ void ClsPersoonvensterFeiten::vulGrid() {
     huidigPersoonModel->vulGrid(164, adapter);
 }
 
+void ClsPersoonvensterFeiten::onthoudKolombreedtes() {
+    bediening->onthoudFeitKolombreedtes();
+}
+
 void ClsPersoonvensterFeiten::vulTabFeiten() {
     QWidget *tab = m_venster.findChild<QWidget *>(QStringLiteral("TabFeit"));
     const ClsPersoonHoofdvenster *m = huidigPersoonModel;

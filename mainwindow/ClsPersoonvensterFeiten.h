@@ -23,6 +23,9 @@ public:
     void vulTabFeiten();
     // Refills GrdFeit from the current person.
     void vulGrid();
+    // The grid's five widths into the settings, the grid refilled (the layout step and the end of
+    // a column's sizing).
+    void onthoudKolombreedtes();
 
     ClsFeitenTabBediening *bediening = nullptr;
     QAction *ActPersoonFeitNieuw = nullptr, *ActPersoonFeitWijzig = nullptr, *ActPersoonFeitVerwijder = nullptr;

@@ -132,6 +132,7 @@ void ClsPersoonvenster::werkIndelingBij() {
         g->zetKolombreedte(0, t.eerste);
         g->zetKolombreedte(1, qMax(1, breedte(g) - t.eerste));
     }
+    feitentab->onthoudKolombreedtes();
     const auto hoogte = [this](const char *naam) {
         auto *w = object<QWidget>(naam);
         return w ? w->height() : 0;

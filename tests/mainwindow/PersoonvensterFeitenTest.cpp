@@ -112,6 +112,14 @@ TEST_F(PersoonvensterFeiten, KolomschakelaarsBlijvenVoorHetVolgendeVenster) {
     EXPECT_EQ(tweede.findChild<ClsHtmlGrid *>(QStringLiteral("GrdFeit"))->columnWidth(1), 85);
 }
 
+TEST_F(PersoonvensterFeiten, DeIndelingOnthoudtEenVersleepteKolom) {
+    open();
+    grid()->zetKolombreedte(0, 123);
+    persoonweergave->werkIndelingBij();
+    EXPECT_EQ(MS::FactColumn0Width, 123);
+    EXPECT_EQ(MS::FactColumn1Width, 85);
+}
+
 TEST_F(PersoonvensterFeiten, EenAnderePaginaKrijgtAlleenTitelEnIcoon) {
     open();
     MS::TabCurrent = 0;
