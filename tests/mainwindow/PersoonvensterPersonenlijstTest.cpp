@@ -13,9 +13,11 @@ protected:
     void telVullingen(TFrmPersonenlijst *lijstvenster) {
         auto *grid = lijstvenster->lijst->findChild<ClsHtmlGrid *>();
         ASSERT_NE(grid, nullptr);
-        QObject::connect(grid->model(), &QAbstractItemModel::headerDataChanged, grid, [this] { ++vullingen; });
+        QObject::connect(grid->model(), &QAbstractItemModel::headerDataChanged, &teller, [this] { ++vullingen; });
     }
     int vullingen = 0;
+    // The counting ends with the fixture, before the window's tear-down refills the list.
+    QObject teller;
 };
 
 TEST_F(PersoonvensterPersonenlijst, EenStapVultHetLijstvensterEenmaal) {
