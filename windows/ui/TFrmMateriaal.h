@@ -134,6 +134,8 @@ private:
     void wisDetails();
     void toonOpnieuw();
     void bewaarIndeling();
+    // The shown record's stored path, and the file it names on disk; empty for none.
+    QString opgeslagenPad() const;
     QString volledigPad() const;
     void zetKoppelknop();
     void toonVoorbeeld(const QString &naam);

@@ -5,7 +5,6 @@
 #include "database/ActieveDatabase.h"
 #include "database/ClsDatabase.h"
 #include "database/nsMateriaalPad.h"
-#include "foundation/Shellfuncties.h"
 #include "foundation/Vragen.h"
 #include "genealogy/nsGenealogieHaken.h"
 #include "platform/ui/ClsHtmlGrid.h"
@@ -15,6 +14,7 @@
 #include "foundation/ui/Kleurfuncties.h"
 #include "windows/ui/TCmpMateriaallijst.h"
 #include "windows/ui/TCmpNietGekoppeldMateriaallijst.h"
+#include "windows/ui/TFrmViewerFoto.h"
 #include "windows/ui/nsMateriaalAfbeelding.h"
 #include "windows/nsMateriaallijst.h"
 
@@ -50,11 +50,14 @@ void TFrmMateriaal::wisAfbeelding() {
     nsMateriaalAfbeelding::wis(Foto);
 }
 
-QString TFrmMateriaal::volledigPad() const {
+QString TFrmMateriaal::opgeslagenPad() const {
     ClsDatabase *db = stamboom();
-    if (!db || materiaal.pad == 0)
-        return {};
-    return nsMateriaalPad::opSchijf(db->materiaalteksten.geefTekst(materiaal.pad));
+    return db && materiaal.pad != 0 ? db->materiaalteksten.geefTekst(materiaal.pad) : QString();
+}
+
+QString TFrmMateriaal::volledigPad() const {
+    const QString opgeslagen = opgeslagenPad();
+    return opgeslagen.isEmpty() ? QString() : nsMateriaalPad::opSchijf(opgeslagen);
 }
 
 void TFrmMateriaal::toonMateriaalgegevens(quint32 id) {
@@ -155,7 +158,7 @@ void TFrmMateriaal::FotoClick() {
     if (shift)
         toonInformatie(pad);
     else
-        openMetStandaardprogramma(pad);
+        nsMateriaalPad::openMateriaal(opgeslagenPad());
 }
 
 void TFrmMateriaal::FotoDblClick() {
@@ -165,7 +168,13 @@ void TFrmMateriaal::FotoDblClick() {
     const QString pad = volledigPad();
     if (pad.isEmpty() || !nsMateriaalPad::isGewoonBestand(pad))
         return;
-    openMetStandaardprogramma(pad);
+    if (materiaal.soort != 0) {
+        nsMateriaalPad::openMateriaal(opgeslagenPad());
+        return;
+    }
+    auto *viewer = new TFrmViewerFoto(this, pad);
+    viewer->setWindowTitle(pad);
+    viewer->show();
 }
 
 bool TFrmMateriaal::eventFilter(QObject *object, QEvent *gebeurtenis) {

@@ -7,12 +7,13 @@
 #include "database/ClsPersoonNieuw.h"
 #include "database/nsMateriaalPad.h"
 #include "foundation/ClsVertaaltabel.h"
-#include "foundation/Shellfuncties.h"
+#include "foundation/nsBestand.h"
 #include "foundation/Vragen.h"
 #include "genealogy/nsGenealogieHaken.h"
 #include "platform/ui/nsToetsstatus.h"
 #include "windows/ui/TCmpNietGekoppeldMateriaallijst.h"
 #include "windows/ui/TFrmKoppelen.h"
+#include "windows/ui/TFrmViewerFoto.h"
 #include "windows/ui/nsMateriaalAfbeelding.h"
 
 #include <QLabel>
@@ -95,7 +96,7 @@ void TFrmMateriaal::FotoNietGekoppeldClick() {
     if (shift)
         toonInformatie(pad);
     else
-        openMetStandaardprogramma(pad);
+        nsMateriaalPad::openMateriaal(naamNietGekoppeld);
 }
 
 void TFrmMateriaal::FotoNietGekoppeldDblClick() {
@@ -104,5 +105,11 @@ void TFrmMateriaal::FotoNietGekoppeldDblClick() {
     const QString pad = M::volledigPad(naamNietGekoppeld);
     if (!nsMateriaalPad::isGewoonBestand(pad))
         return;
-    openMetStandaardprogramma(pad);
+    if (!nsBestand::isAfbeelding(naamNietGekoppeld)) {
+        nsMateriaalPad::openMateriaal(naamNietGekoppeld);
+        return;
+    }
+    auto *viewer = new TFrmViewerFoto(this, pad);
+    viewer->setWindowTitle(pad);
+    viewer->show();
 }
