@@ -8,6 +8,7 @@
 #include "foundation/Shellfuncties.h"
 #include "foundation/eVenstersoort.h"
 #include "foundation/nsKwendel.h"
+#include "genealogy/ClsPersoonHoofdvenster.h"
 #include "genealogy/nsGenealogieHaken.h"
 #include "platform/ui/ClsHtmlGrid.h"
 #include "platform/ui/ClsKeuzelijstCel.h"
@@ -345,4 +346,25 @@ TEST_F(MateriaalKoppelen, HetLaatsteBestandKoppelen) {
     EXPECT_EQ(rijen[0].persoonId, jan);
 }
 
+} // namespace
+
+namespace {
+TEST_F(MateriaalVenster, DeOpgeslagenKeuzeSchrijftNietsMaarVerverstHetHoofdvenster) {
+    const quint32 jan = persoon("Jan");
+    const quint32 id = gekoppeld("a.txt", {jan});
+    huidigPersoonModel = new ClsPersoonHoofdvenster(jan, true);
+    nsMateriaalHaken::huidigMateriaal = [id] { return id; };
+    TFrmMateriaal &v = open();
+    v.toonMateriaal(id);
+    boom.db.materiaalkoppelingen.dirty = 0;
+    hoofdvensterVerversd = 0;
+    v.GrdPersonenKeuze->open(0);
+    ASSERT_NE(v.GrdPersonenKeuze->editor(), nullptr);
+    emit v.GrdPersonenKeuze->editor()->activated(0); // "Persoon", as stored
+    EXPECT_EQ(boom.db.materiaalkoppelingen.dirty.load(), 0);
+    EXPECT_EQ(hoofdvensterVerversd, 1);
+    delete huidigPersoonModel;
+    huidigPersoonModel = nullptr;
+    nsMateriaalHaken::huidigMateriaal = nullptr;
+}
 } // namespace
