@@ -19,6 +19,7 @@
 #include "windows/ui/TCmpNietGekoppeldMateriaallijst.h"
 #include "windows/ui/TFrmKoppelen.h"
 #include "windows/ui/TFrmMateriaal.h"
+#include "windows/ui/TFrmViewerFoto.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -166,6 +167,24 @@ TEST_F(MateriaalVenster, KlikkenOpHetPlaatje) {
     muis(v.Foto, QEvent::MouseButtonDblClick);
     EXPECT_EQ(geopend.size(), 1);
     EXPECT_EQ(vragen.getoond().size(), 1);
+    // A plain double-click opens a picture in the photo viewer, captioned with its path.
+    toetsen(false, false);
+    muis(v.Foto, QEvent::MouseButtonDblClick);
+    const auto viewers = v.findChildren<TFrmViewerFoto *>();
+    ASSERT_EQ(viewers.size(), 1);
+    EXPECT_EQ(viewers[0]->windowTitle(), map.pad("foto.png"));
+    EXPECT_EQ(geopend.size(), 1);
+}
+
+TEST_F(MateriaalVenster, DubbelklikOpEenDocumentOpentHetMetZijnProgramma) {
+    bestand("brief.txt");
+    const quint32 id = gekoppeld("brief.txt", {persoon("Jan")});
+    TFrmMateriaal &v = open();
+    v.toonMateriaal(id);
+    toetsen(false, false);
+    muis(v.Foto, QEvent::MouseButtonDblClick);
+    EXPECT_EQ(geopend, QStringList{map.pad("brief.txt")});
+    EXPECT_TRUE(v.findChildren<TFrmViewerFoto *>().isEmpty());
 }
 
 TEST_F(MateriaalVenster, IndelingEnSplitters) {
