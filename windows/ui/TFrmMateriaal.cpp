@@ -42,6 +42,11 @@ QFrame *paneel(const char *naam, QWidget *ouder) {
     p->setObjectName(QString::fromLatin1(naam));
     return p;
 }
+// The font-size factor the window's sizes are scaled with; 1 before the preference is read.
+double schaal() {
+    const double s = nsStyle::schaalFactor();
+    return s > 0 ? s : 1.0;
+}
 template <typename W> W *genoemd(W *w, const char *naam) {
     w->setObjectName(QString::fromLatin1(naam));
     return w;
@@ -109,7 +114,7 @@ void TFrmMateriaal::bouwGekoppeld() {
     GrdPersonen->zetAfmetingen(3, 1);
     GrdPersonen->setSelectionBehavior(QAbstractItemView::SelectRows);
     GrdPersonen->setSelectionMode(QAbstractItemView::SingleSelection);
-    GrdPersonen->zetStandaardRijhoogte(qint32(nsStyle::schaalFactor() * 20.0));
+    GrdPersonen->zetStandaardRijhoogte(qint32(schaal() * 20.0));
     GrdPersonen->setMouseTracking(true);
     GrdPersonen->zetBron([this](int kolom, int rij) { return GrdPersonenGetDisplText(kolom, rij + 1); });
     GrdPersonen->zetKopBron([this](int kolom) { return GrdPersonenGetDisplText(kolom, 0); });
@@ -252,7 +257,7 @@ void TFrmMateriaal::werkKleurenBij() {
 void TFrmMateriaal::schaalBesturingselementen() {
     if (!PnlMain)
         return;
-    const double s = nsStyle::schaalFactor();
+    const double s = schaal();
     const qint32 m = qint32(3.0 * s), lh = qint32(15.0 * s), ch = qint32(20.0 * s);
     // The page is the client area the panels share.
     const qint32 W = TabSheetGekoppeldeBestanden->width(), H = TabSheetGekoppeldeBestanden->height();

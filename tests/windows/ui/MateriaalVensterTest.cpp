@@ -10,6 +10,8 @@
 #include "foundation/nsKwendel.h"
 #include "genealogy/ClsPersoonHoofdvenster.h"
 #include "genealogy/nsGenealogieHaken.h"
+#include "genealogy/ui/nsSamenvattingOnderMuis.h"
+#include "support/ClsGescripteSamenvatting.h"
 #include "platform/ui/ClsHtmlGrid.h"
 #include "platform/ui/ClsKeuzelijstCel.h"
 #include "platform/ui/nsToetsstatus.h"
@@ -385,5 +387,29 @@ TEST_F(MateriaalVenster, DeOpgeslagenKeuzeSchrijftNietsMaarVerverstHetHoofdvenst
     delete huidigPersoonModel;
     huidigPersoonModel = nullptr;
     nsMateriaalHaken::huidigMateriaal = nullptr;
+}
+} // namespace
+
+namespace {
+TEST_F(MateriaalVenster, CtrlBovenEenPersoonToontZijnSamenvatting) {
+    const quint32 jan = persoon("Jan"), anna = persoon("Anna");
+    const quint32 id = gekoppeld("a.txt", {jan, anna});
+    TFrmMateriaal &v = open();
+    v.toonMateriaal(id);
+    ClsGescripteSamenvatting samenvatting;
+    ISamenvattingBijMuis::installeer(&samenvatting);
+    const QRect cel = v.GrdPersonen->visualRect(v.GrdPersonen->model()->index(1, 1));
+    const QPoint plek = v.GrdPersonen->viewport()->mapToGlobal(cel.center());
+    nsSamenvattingOnderMuis::cursorBron = [plek] { return plek; };
+    toetsen(false, true);
+    v.verwerkIdle();
+    EXPECT_EQ(samenvatting.getoond, std::vector<quint32>{anna});
+    EXPECT_EQ(samenvatting.plekken, std::vector<QPoint>{plek + QPoint(10, 10)});
+    // Releasing Ctrl hides it.
+    toetsen(false, false);
+    v.verwerkIdle();
+    EXPECT_FALSE(samenvatting.zichtbaar);
+    nsSamenvattingOnderMuis::cursorBron = nullptr;
+    ISamenvattingBijMuis::installeer(nullptr);
 }
 } // namespace
