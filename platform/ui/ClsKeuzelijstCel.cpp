@@ -6,8 +6,9 @@
 #include <QComboBox>
 #include <QMouseEvent>
 
-ClsKeuzelijstCel::ClsKeuzelijstCel(ClsHtmlGrid *grid, int kolom) : QObject(grid), m_grid(grid), m_kolom(kolom) {
-    grid->viewport()->installEventFilter(this);
+ClsKeuzelijstCel::ClsKeuzelijstCel(ClsHtmlGrid *grid, int kolom)
+    : QObject(grid), m_grid(grid), m_vlak(grid->viewport()), m_kolom(kolom) {
+    m_vlak->installEventFilter(this);
 }
 
 ClsKeuzelijstCel::~ClsKeuzelijstCel() {
@@ -57,7 +58,8 @@ void ClsKeuzelijstCel::sluit() {
 }
 
 bool ClsKeuzelijstCel::eventFilter(QObject *object, QEvent *gebeurtenis) {
-    if (object == m_grid->viewport() && gebeurtenis->type() == QEvent::MouseButtonRelease) {
+    // The viewport's own pointer: while the grid is destroyed it is no scroll area any more.
+    if (gebeurtenis->type() == QEvent::MouseButtonRelease && object == m_vlak) {
         const auto *muis = static_cast<QMouseEvent *>(gebeurtenis);
         const QModelIndex index = m_grid->indexAt(muis->position().toPoint());
         if (muis->button() == Qt::LeftButton && index.isValid() && index.column() == m_kolom)

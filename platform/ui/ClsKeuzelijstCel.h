@@ -36,6 +36,7 @@ protected:
 
 private:
     ClsHtmlGrid *m_grid;
+    QObject *m_vlak;
     int m_kolom;
     int m_rij = -1;
     QPointer<QComboBox> m_editor;
