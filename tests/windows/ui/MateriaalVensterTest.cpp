@@ -347,6 +347,17 @@ TEST_F(MateriaalKoppelen, HetLaatsteBestandKoppelen) {
     EXPECT_EQ(v.lijstNietGekoppeld->bestanden(), QStringList{"los.png"});
     EXPECT_TRUE(v.BtnKoppelen->isEnabled());
     EXPECT_FALSE(v.FotoNietGekoppeld->pixmap().isNull());
+    // Shift shows the previewed file's path, a plain click does nothing.
+    {
+        ClsGescripteVraagDialoog vragen;
+        toetsen(false, false);
+        klik(v.FotoNietGekoppeld);
+        toetsen(true, false);
+        klik(v.FotoNietGekoppeld);
+        ASSERT_EQ(vragen.getoond().size(), 1);
+        EXPECT_EQ(vragen.getoond()[0].tekst, map.pad("los.png"));
+        toetsen(false, false);
+    }
     // Annuleer links nothing.
     antwoord(0);
     v.BtnKoppelen->click();
