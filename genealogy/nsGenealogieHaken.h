@@ -101,4 +101,12 @@ inline std::function<void(const QString &profielVoor, bool ieCompatibiliteitGewi
 // installs it. Not installed: nothing.
 inline std::function<void(qint32 x, qint32 y)> toonProfielmenu;
 
+// --- The media window's calls into the main window, which installs them.
+// Goes to the person (history pushed, persons list located), shows the first editor page and
+// selects the media file in the person's media strip when it is there. Not installed: nothing.
+inline std::function<void(quint32 persoon, quint32 materiaal)> toonMateriaalVanPersoon;
+// After a file was linked: goes to the person as above, selects the person's media row `rij` (as
+// far as the person has rows) and refreshes the main window. Not installed: nothing.
+inline std::function<void(quint32 persoon, qint32 rij)> toonMateriaalrijVanPersoon;
+
 } // namespace nsGenealogieHaken

@@ -193,6 +193,17 @@ public:
     QTabWidget *PageMain = nullptr;
     QStatusBar *StatusBar = nullptr;
 
+    // --- The media window (TFrmPersoonMateriaalvenster.cpp).
+    // "Materiaal...": the media window with the current person's file selected; nothing when the
+    // tree has no media and no media folder is set.
+    void MitMateriaalClick();
+    // Goes to the person, shows the first editor page and selects the media file in its strip.
+    void toonMateriaalVanPersoon(quint32 persoonId, quint32 materiaalId);
+    // Once at the start: the command "Materiaal..." in the Venster menu and the media window's
+    // hooks into this window; verwijder takes the hooks away again.
+    static void installeerMateriaalvenster(TFrmPersoon &venster);
+    static void verwijderMateriaalvenster();
+
 protected:
     void FormShow() override;
     void FormClose(eSluitActie &actie) override;

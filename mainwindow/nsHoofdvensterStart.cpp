@@ -43,6 +43,7 @@ TFrmPersoon *nsHoofdvensterStart::installeer() {
         FrmPersoon = new TFrmPersoon;
     TFrmPersoon *venster = FrmPersoon;
     installeerPersoonweergave(*venster);
+    TFrmPersoon::installeerMateriaalvenster(*venster);
     nsGenealogieHaken::gaNaarPersoon = [](quint32 id) {
         if (!FrmPersoon)
             return;
@@ -87,6 +88,7 @@ TFrmPersoon *nsHoofdvensterStart::installeer() {
 
 void nsHoofdvensterStart::verwijder() {
     nsGenealogieHaken::gaNaarPersoon = nullptr;
+    TFrmPersoon::verwijderMateriaalvenster();
     nsGenealogieHaken::vernieuwHoofdvenster = nullptr;
     nsGenealogieHaken::verversHoofdvenster = nullptr;
     nsGenealogieHaken::huidigePersoon = nullptr;
