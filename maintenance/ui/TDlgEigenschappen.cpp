@@ -6,6 +6,7 @@
 #include "database/ClsDatabase.h"
 #include "foundation/ClsVertaaltabel.h"
 #include "foundation/nsKwendelFolder.h"
+#include "foundation/ui/ClsKwendelHelp.h"
 #include "foundation/ui/nsBestandKiesMap.h"
 #include "settings/nsEigenschappen.h"
 
@@ -46,6 +47,7 @@ TDlgEigenschappen::TDlgEigenschappen(QWidget *eigenaar, ClsDatabase &db) : ClsVe
     setRandstijl(eRandstijl::Dialoog);
     setClientGrootte(483, 465);
     setWindowTitle(QStringLiteral("Eigenschappen"));
+    ClsKwendelHelp::zetHelpContext(this, 11515000);
 
     QGroupBox *mappen = groep(this, "Mappen", 8, 64);
     label(mappen, QStringLiteral("Materiaal"), 12, 16);

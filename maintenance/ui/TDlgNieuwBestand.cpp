@@ -8,6 +8,7 @@
 #include "foundation/ClsVertaaltabel.h"
 #include "foundation/nsBestand.h"
 #include "foundation/nsKwendelFolder.h"
+#include "foundation/ui/ClsKwendelHelp.h"
 #include "foundation/ui/nsBestandKiesMap.h"
 #include "foundation/ui/nsBestandsdialoog.h"
 #include "foundation/ui/nsStyle.h"
@@ -36,6 +37,7 @@ TDlgNieuwBestand::TDlgNieuwBestand(QWidget *eigenaar) : ClsVensterbasis(eigenaar
     setRandstijl(eRandstijl::Dialoog);
     setClientGrootte(478, 176);
     setWindowTitle(QStringLiteral("Nieuw Kwendel-bestand"));
+    ClsKwendelHelp::zetHelpContext(this, 11114200);
     LblHeader = maak<QLabel>(this, "LblHeader", 16, 12, 440, 17);
     QFont vet = LblHeader->font();
     vet.setBold(true);

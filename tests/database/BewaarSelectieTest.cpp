@@ -174,6 +174,24 @@ TEST_F(BewaarSelectie, EenHuwelijksfotoHoudtZijnGebeurtenisAlleenMetDePartner) {
     EXPECT_EQ(rijen[0].gebeurtenis, PERS);
 }
 
+TEST_F(BewaarSelectie, BijMeerderePartnersTeltDePartnerVanDieRelatie) {
+    const quint32 tweede = boom.relatie(anna, cees);
+    koppelFoto(anna, "tweede.jpg", MARR, qint32(tweede));
+    const struct {
+        std::initializer_list<quint32> ids;
+        qint32 gebeurtenis;
+    } gevallen[] = {{{anna, cees}, MARR}, {{cees, anna, bert}, MARR}, {{bert, anna}, PERS}};
+    for (const auto &g : gevallen) {
+        nieuw.reset();
+        QFile::remove(doel);
+        ClsDatabase &n = schrijf(g.ids, doelmap.pad("nieuw/"));
+        std::vector<ClsMateriaalHoofdvenster> rijen;
+        n.leesMateriaalVanEigenaar(anna, 1, rijen);
+        ASSERT_EQ(rijen.size(), 1u);
+        EXPECT_EQ(rijen[0].gebeurtenis, g.gebeurtenis);
+    }
+}
+
 TEST_F(BewaarSelectie, ZonderMateriaalmapGeenMateriaalEnEenPadBuitenDeMapWordtOvergeslagen) {
     koppelFoto(anna, "foto.jpg", PERS, qint32(anna));
     koppelFoto(anna, "../buiten.jpg", PERS, qint32(anna));
