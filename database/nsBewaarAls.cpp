@@ -21,9 +21,14 @@ QString v(const char *tekst) {
 const QString LF = QStringLiteral("\r\n");
 constexpr qint64 minimum = 5 * 1024 * 1024;
 
-// The target is refused before anything is written: a tree another session has open (its working
+// The target is refused before anything is written: the open tree's own file (saving there is the
+// normal save), a tree another session has open (its working
 // folder would be deleted under it), or a path the open road would refuse afterwards.
-bool isToegestaan(const QString &pad) {
+bool isToegestaan(const ClsDatabase &open, const QString &pad) {
+    if (pad == open.stamboompad) {
+        toonFout(pad + v(" is momenteel geopend en kan niet overschreven worden."));
+        return false;
+    }
     if (nsBestand::isStamboomGeopend(pad)) {
         toonFout(v("Het bestand") + u' ' + pad + u' ' + v("is al in een andere Kwendel-sessie geopend"));
         return false;
@@ -75,7 +80,7 @@ QString nsBewaarAls::bewaarAls(ClsDatabase &open, const QString &invoer, const Q
     if (invoer.endsWith(QStringLiteral(".sqlite3")))
         return {};
     const QString pad = doelpad(invoer);
-    if (!isToegestaan(pad) || !isGenoegRuimte(open, pad))
+    if (!isToegestaan(open, pad) || !isGenoegRuimte(open, pad))
         return {};
     if (alleenSelectie) {
         if (nsBewaarSelectie::bewaarSelectieInNieuwBestand(open, pad, materiaalmap, selectie) == 1)

@@ -92,6 +92,9 @@ TEST_F(BewaarAls, EenDoelDatEenAndereSessieOpenHeeftOfTeLangIsWordtGeweigerd) {
     EXPECT_EQ(teksten(), QStringList{"Het bestand " + doel + " is al in een andere Kwendel-sessie geopend"});
     EXPECT_TRUE(QDir(nsBestand::werkmap(doel)).exists());
     EXPECT_FALSE(QFile::exists(doel));
+    EXPECT_EQ(nsBewaarAls::bewaarAls(boom.db, boom.db.stamboompad, {}, {}, false), "");
+    EXPECT_EQ(teksten().last(), boom.db.stamboompad + " is momenteel geopend en kan niet overschreven worden.");
+    EXPECT_EQ(inhoud(boom.db.stamboompad), origineel);
     const QString lang = doelmap.pad(QString(120, 'x') + ".kwst");
     EXPECT_EQ(nsBewaarAls::bewaarAls(boom.db, lang, {}, {}, false), "");
     EXPECT_EQ(teksten().last(), "Padnaam is te lang: " + lang);
