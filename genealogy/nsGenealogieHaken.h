@@ -109,4 +109,12 @@ inline std::function<void(quint32 persoon, quint32 materiaal)> toonMateriaalVanP
 // far as the person has rows) and refreshes the main window. Not installed: nothing.
 inline std::function<void(quint32 persoon, qint32 rij)> toonMateriaalrijVanPersoon;
 
+// --- Saving under another name, for the groups window ("Bewaar als nieuw stamboombestand") and the
+// template self-test, filled by the main window.
+// The open tree, or with alleenSelectie the selected persons into a new tree with that media folder,
+// under the path; every outcome is shown to the user. Not installed: nothing is saved.
+inline std::function<void(const QString &pad, const QString &materiaalmap, const std::vector<ClsPersoon> &selectie,
+                          bool alleenSelectie)>
+    bewaarAls;
+
 } // namespace nsGenealogieHaken

@@ -14,6 +14,7 @@
 #include <QPointer>
 #include <functional>
 #include <memory>
+#include <vector>
 
 class ClsDatabase;
 class QAction;
@@ -288,6 +289,23 @@ private:
     std::function<void(const ClsPersoon &, const ClsPersoon &)> m_toonVerwantschap;
     // The family panels' resize watch is off while their heights are set.
     bool m_gezinspanelenBezig = false;
+
+public:
+    // --- New tree, save as and the tree's properties (TFrmPersoonNieuweStamboom.cpp,
+    // TFrmPersoonOpslaanAls.cpp, TFrmPersoonEigenschappen.cpp).
+    // "Nieuw...": the new-file dialog, the empty tree made and opened, then its first person.
+    void MenuBestandNieuwClick();
+    // "Opslaan als...": the new-file dialog for one file, then bewaarAls for the whole tree.
+    void MitOpslaanAlsClick();
+    // The open tree (or with alleenSelectie the selected persons of it, into a new tree with that
+    // media folder) under another name; a whole tree saved opens from there. Every outcome is shown.
+    void bewaarAls(const QString &pad, const QString &materiaalmap, const std::vector<ClsPersoon> &selectie,
+                   bool alleenSelectie);
+    // "Eigenschappen...": the tree-properties dialog, taken over on OK or undone, then a refresh.
+    void Eigenschappen1Click();
+
+private:
+    void bouwBestandsbeheerCommandos(QMenuBar *menu);
 };
 
 // The one main window, made at the program start; null before that.

@@ -75,6 +75,11 @@ TFrmPersoon *nsHoofdvensterStart::installeer() {
         if (FrmPersoon)
             FrmPersoon->herberekenReferentiepersoon();
     };
+    nsGenealogieHaken::bewaarAls = [](const QString &pad, const QString &materiaalmap,
+                                      const std::vector<ClsPersoon> &selectie, bool alleenSelectie) {
+        if (FrmPersoon)
+            FrmPersoon->bewaarAls(pad, materiaalmap, selectie, alleenSelectie);
+    };
     nsToolvensters::installeer(venster);
     venster->zetVerwantschapsvenster([](const ClsPersoon &links, const ClsPersoon &rechts) {
         nsVerwantschapVenster::open(FrmPersoon, links.recordId(), rechts.recordId());
@@ -95,6 +100,7 @@ void nsHoofdvensterStart::verwijder() {
     nsGenealogieHaken::pasFeitenRijhoogtesAan = nullptr;
     nsGenealogieHaken::selecteerKinderenRij = nullptr;
     nsGenealogieHaken::herberekenReferentiepersoon = nullptr;
+    nsGenealogieHaken::bewaarAls = nullptr;
     nsDatabaseHaken::zetVerwijderUitGeschiedenis(nullptr);
     nsInstellingen::isOntwikkelaarsmodus = nullptr;
     nsGenealogieHaken::shiftIngedrukt = nullptr;
