@@ -248,4 +248,5 @@ void TFrmPersoon::bouwFrame() {
     static_cast<QHBoxLayout *>(werkvlak->layout())->setStretchFactor(bouwPersoonweergave(werkvlak), 1);
     bouwStatusbalk();
     bouwPersoonCommandos(menu);
+    bouwGedcomCommandos();
 }
