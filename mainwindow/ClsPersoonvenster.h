@@ -10,6 +10,8 @@
 #include <QPointer>
 
 class ClsHtmlGrid;
+class ClsPersoonvensterKoppelen;
+class IKoppelVenster;
 class QAction;
 class QKeyEvent;
 class QWidget;
@@ -81,6 +83,14 @@ private:
 
     TFrmPersoon &m_venster;
     QHash<QString, QPointer<QObject>> m_namen;
+
+public:
+    // --- Linking persons: the family and witness items and the window as their commands see it
+    // (ClsPersoonvensterKoppelen.cpp, ClsPersoonvensterKoppelmenus.cpp).
+    IKoppelVenster &koppelVenster();
+
+private:
+    ClsPersoonvensterKoppelen *m_koppelen = nullptr;
 };
 
 // The main window's test information: extra log lines of the build and the links tab.

@@ -1,6 +1,7 @@
 // The build of the person display for the current-person model: field values, the model's grids,
 // the tabs, the menu state, the windows that follow the current person and the tree header.
 #include "mainwindow/ClsPersoonvenster.h"
+#include "mainwindow/ClsPersoonvensterKoppelen.h"
 
 #include "mainwindow/TFrmPersoon.h"
 #include "mainwindow/core/nsVeldsoort.h"
@@ -31,6 +32,7 @@ ClsPersoonvenster::ClsPersoonvenster(TFrmPersoon &venster) : QObject(&venster), 
     bouwGrids();
     venster.installEventFilter(this);
     verbindGrids();
+    m_koppelen = new ClsPersoonvensterKoppelen(venster, *this);
 }
 
 ClsHtmlGrid *ClsPersoonvenster::grid(const char *naam) const {
