@@ -9,36 +9,13 @@
 #include "gedcom/ui/nsGedcomVensters.h"
 #include "genealogy/nsGenealogieHaken.h"
 #include "platform/ui/nsToetsstatus.h"
+#include "support/GetoondVenster.h"
 #include "settings/nsVoorkeurenScherm.h"
 
 #include <QAction>
-#include <QApplication>
 #include <QPushButton>
-#include <QTimer>
-#include <functional>
 
 namespace {
-template <typename T> T *getoondVenster() {
-    for (QWidget *w : QApplication::topLevelWidgets())
-        if (auto *t = qobject_cast<T *>(w); t && t->isVisible())
-            return t;
-    return nullptr;
-}
-
-// Once the window of the class shows, `doe` answers it; polled, since the window may come after
-// other events.
-template <typename T> void bijTonen(QObject *eigenaar, std::function<void(T &)> doe) {
-    auto *wacht = new QTimer(eigenaar);
-    QObject::connect(wacht, &QTimer::timeout, wacht, [wacht, doe] {
-        if (T *t = getoondVenster<T>()) {
-            wacht->stop();
-            wacht->deleteLater();
-            doe(*t);
-        }
-    });
-    wacht->start(5);
-}
-
 class GedcomOpdrachten : public Hoofdvenster {
 protected:
     GedcomOpdrachten() { nsGedcomVensters::installeer(); }

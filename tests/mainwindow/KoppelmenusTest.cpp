@@ -60,11 +60,7 @@ protected:
             boom.relatie(bert, eva);
             boom.ouderEnKind(bert, carla);
             boom.ouderEnKind(anna, carla);
-            boom.db.kopregel().zetHuidigePersoon(bert);
-            EXPECT_TRUE(boom.db.bewaar());
-            EXPECT_TRUE(boom.db.schrijfKopregel());
-            pad = map.pad("Gezin.kwst");
-            EXPECT_TRUE(QFile::copy(boom.db.stamboompad, pad));
+            pad = bewaarAls(boom, bert, "Gezin.kwst");
         }
         venster.openStamboom(pad, false);
     }
