@@ -11,6 +11,8 @@
 
 class ClsHtmlGrid;
 class ClsPersoonvensterFeiten;
+class ClsPersoonvensterKoppelen;
+class IKoppelVenster;
 class QAction;
 class QKeyEvent;
 class QPoint;
@@ -101,6 +103,14 @@ private:
 
     TFrmPersoon &m_venster;
     QHash<QString, QPointer<QObject>> m_namen;
+
+public:
+    // --- Linking persons: the family and witness items and the window as their commands see it
+    // (ClsPersoonvensterKoppelen.cpp, ClsPersoonvensterKoppelmenus.cpp).
+    IKoppelVenster &koppelVenster();
+
+private:
+    ClsPersoonvensterKoppelen *m_koppelen = nullptr;
 };
 
 // The main window's test information: extra log lines of the build and the links tab.

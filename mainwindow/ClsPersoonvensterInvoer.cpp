@@ -152,7 +152,8 @@ void ClsPersoonvenster::CheckClick(QObject *besturing) {
 }
 
 void ClsPersoonvenster::MenuClick(QAction *item) {
-    if (nsKwendel::bezigMetVullen || !huidigPersoonModel)
+    // The header popups also hold commands of their own; only field items store a flag.
+    if (nsKwendel::bezigMetVullen || !huidigPersoonModel || nsVeldsoort::van(item) != nsVeldsoort::MenuItem)
         return;
     // Qt has ticked the item already; the model takes the state from before the click.
     const bool vorige = !item->isChecked();

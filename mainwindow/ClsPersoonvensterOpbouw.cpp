@@ -1,6 +1,7 @@
 // The build of the person display for the current-person model: field values, the model's grids,
 // the tabs, the menu state, the windows that follow the current person and the tree header.
 #include "mainwindow/ClsPersoonvenster.h"
+#include "mainwindow/ClsPersoonvensterKoppelen.h"
 
 #include "mainwindow/ClsPersoonvensterFeiten.h"
 #include "mainwindow/TFrmPersoon.h"
@@ -33,6 +34,7 @@ ClsPersoonvenster::ClsPersoonvenster(TFrmPersoon &venster) : QObject(&venster), 
     venster.installEventFilter(this);
     verbindGrids();
     feitentab = new ClsPersoonvensterFeiten(venster, *grid("GrdFeit"));
+    m_koppelen = new ClsPersoonvensterKoppelen(venster, *this);
 }
 
 ClsHtmlGrid *ClsPersoonvenster::grid(const char *naam) const {

@@ -9,6 +9,7 @@
 
 #include "database/ClsPersoonKoppeling.h"
 #include "foundation/ui/ClsVensterbasis.h"
+#include "genealogy/IGedcomHoofdvenster.h"
 
 #include <QColor>
 #include <QPointer>
@@ -28,7 +29,7 @@ class QTimer;
 class QToolBar;
 class QToolButton;
 
-class TFrmPersoon : public ClsVensterbasis {
+class TFrmPersoon : public ClsVensterbasis, public IGedcomHoofdvenster {
     Q_OBJECT
 
 public:
@@ -306,6 +307,31 @@ public:
 
 private:
     void bouwBestandsbeheerCommandos(QMenuBar *menu);
+
+public:
+    // --- GEDCOM import and export, and the main window as the import run sees it
+    // (TFrmPersoonGedcom.cpp; the cursors and hints in TFrmPersoonCursors.cpp).
+    // "Importeer GEDCOM...": the full path of the tree open afterwards, empty when the user
+    // cancelled or no tree is open.
+    QString importeerGedcom();
+    void Import1Click() { importeerGedcom(); }
+    // "GEDCOM...": the export, with Shift and Ctrl as held at the command.
+    void MitExportGedcomClick();
+    QObject *venster() override { return this; }
+    qint32 vraagOpslaanEnSluit() override { return vraagOpslaanEnSluit(true); }
+    void voegRecentBestandToe(const QString &pad) override;
+    void neemStamboomOver(std::unique_ptr<ClsDatabase> stamboom) override;
+    void bewaarVeld() override;
+    void zetBouwvlag(bool aan) override;
+    void vernieuwPersonenlijsten() override { vernieuwPersonenlijsten(true); }
+    void gaNaarPersoon(quint32 id) override { gaNaarPersoon(id, 1, true); }
+    quint32 huidigePersoon() override;
+    void stelOnlineDienstenIn() override;
+    // The right-click cursor on the controls with a popup menu while hints are on; a few hints.
+    void zetCursorsEnHints() override;
+
+private:
+    void bouwGedcomCommandos();
 };
 
 // The one main window, made at the program start; null before that.

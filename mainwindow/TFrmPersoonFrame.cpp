@@ -249,4 +249,5 @@ void TFrmPersoon::bouwFrame() {
     bouwStatusbalk();
     bouwPersoonCommandos(menu);
     bouwBestandsbeheerCommandos(menu);
+    bouwGedcomCommandos();
 }
