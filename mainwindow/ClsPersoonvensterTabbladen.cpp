@@ -3,6 +3,7 @@
 #include "mainwindow/ClsPersoonvenster.h"
 
 #include "mainwindow/TFrmPersoon.h"
+#include "mainwindow/ClsBladwijzerstrook.h"
 
 #include "database/ClsDatabase.h"
 #include "foundation/ClsVertaaltabel.h"
@@ -47,6 +48,7 @@ void ClsPersoonvenster::vulTabbladen(bool herberekenVerwanten, qint32 wachtrijCo
     m_venster.PageMain->tabBar()->setExpanding(!sm::TabHeadingOneLine);
     schikKopregels();
     vulFamiliekoppen();
+    m_venster.bladwijzerstrook->werkBladwijzersBij();
     werkIndelingBij();
     // The editor pages fill themselves as their fillers are added; the relatives computation and
     // the online queue start there.

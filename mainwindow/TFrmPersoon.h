@@ -15,6 +15,7 @@
 #include <functional>
 #include <memory>
 
+class ClsBladwijzerstrook;
 class ClsDatabase;
 class QAction;
 class QLabel;
@@ -255,6 +256,9 @@ public:
     void pasKleurenToe();
     // The colour of the groups tab, from [PreferencesScreen] ColorSelection.
     QColor weergavekleur{232, 232, 232};
+
+    // --- Bookmarks (ClsBladwijzerstrook.cpp): the strip pagTabPersoon over the open tree's bookmarks.
+    ClsBladwijzerstrook *bladwijzerstrook = nullptr;
 
 private:
     void bouwProgrammacommandos();
