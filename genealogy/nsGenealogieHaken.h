@@ -101,4 +101,9 @@ inline std::function<void(const QString &profielVoor, bool ieCompatibiliteitGewi
 // installs it. Not installed: nothing.
 inline std::function<void(qint32 x, qint32 y)> toonProfielmenu;
 
+// --- The online matching's texts for the main window's grids.
+// The person's online search result as the hint popup shows it (without header), filled by the
+// online matching. Not installed: no hint popup over a person anchor.
+inline std::function<QString(quint32 id)> onlineZoekresultaatTekst;
+
 } // namespace nsGenealogieHaken

@@ -10,6 +10,7 @@
 #include <QPointer>
 
 class ClsHtmlGrid;
+class ClsPersoonGridBediening;
 class QAction;
 class QKeyEvent;
 class QWidget;
@@ -52,6 +53,9 @@ public:
     template <typename T = QObject> T *object(const char *naam) const {
         return qobject_cast<T *>(m_namen.value(QLatin1String(naam)).data());
     }
+
+    // --- The grids' cell texts, handlers, hints, anchors and link menus (ClsPersoonGridBediening.cpp).
+    ClsPersoonGridBediening *gridBediening = nullptr;
 
 protected:
     bool eventFilter(QObject *object, QEvent *gebeurtenis) override;

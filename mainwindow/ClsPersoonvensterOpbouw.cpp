@@ -2,6 +2,7 @@
 // the tabs, the menu state, the windows that follow the current person and the tree header.
 #include "mainwindow/ClsPersoonvenster.h"
 
+#include "mainwindow/ClsPersoonGridBediening.h"
 #include "mainwindow/TFrmPersoon.h"
 #include "mainwindow/core/nsVeldsoort.h"
 
@@ -31,6 +32,7 @@ ClsPersoonvenster::ClsPersoonvenster(TFrmPersoon &venster) : QObject(&venster), 
     bouwGrids();
     venster.installEventFilter(this);
     verbindGrids();
+    gridBediening = new ClsPersoonGridBediening(*this, venster);
 }
 
 ClsHtmlGrid *ClsPersoonvenster::grid(const char *naam) const {
