@@ -95,20 +95,7 @@ void ClsPersoonGridBediening::maakMenuitems() {
     QMenu *overlijden = menu("PupOvlGetuigen");
     voegToe(overlijden, {kOvlGetuigen}, &ClsPersoonGridBediening::Primairebron8Click);
     connect(overlijden, &QMenu::aboutToShow, this, &ClsPersoonGridBediening::PupOvlGetuigenPopup);
-    // The witness grids pop their menu up over the row pressed.
-    for (const auto &[g, m] : {std::pair{"GrdGetuigen", "PupGebGetuigen"}, std::pair{"GrdHuwGetuigen", "PupHuwGetuigen"},
-                               std::pair{"GrdOvlGetuigen", "PupOvlGetuigen"}}) {
-        ClsHtmlGrid *rooster = grid(g);
-        if (rooster->contextMenuPolicy() == Qt::CustomContextMenu)
-            continue;
-        rooster->setContextMenuPolicy(Qt::CustomContextMenu);
-        QMenu *popup = menu(m);
-        connect(rooster, &QWidget::customContextMenuRequested, this, [rooster, popup](const QPoint &punt) {
-            if (const int r = rooster->indexAt(punt).row(); r >= 0)
-                rooster->maakRijHuidig(r);
-            popup->popup(rooster->viewport()->mapToGlobal(punt));
-        });
-    }
+    // The witness grids pop these menus up with the linking items (the family and witness commands).
     if (auto *feit = m_venster.findChild<QMenu *>(QStringLiteral("PupFeit")))
         connect(feit, &QMenu::aboutToShow, this, [this] {
             PupFeitPopup(grid("GrdFeit")->viewport()->mapFromGlobal(QCursor::pos()));

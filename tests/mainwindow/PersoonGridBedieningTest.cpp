@@ -25,6 +25,8 @@
 #include <QCheckBox>
 #include <QDir>
 #include <QHeaderView>
+#include <QCoreApplication>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QMenu>
 #include <QTabWidget>
@@ -343,4 +345,28 @@ TEST_F(PersoonGrids, AnkersOpenenMateriaalEnPersoonsnummer) {
     nsShell::zetDiensten({});
     nsFundamentHaken::zetInstellingen({});
     nsEigenschappen::materiaalmap.clear();
+}
+
+TEST_F(PersoonGrids, GroepsledenTekstEnPijltjesGaanNaarHetLid) {
+    huidigPersoonModel->groepsleden = {carla, anna};
+    ClsHtmlGrid *leden = grid("GrdGroepPersonen");
+    leden->zetAfmetingen(1, 2);
+    EXPECT_TRUE(leden->cel(0, 0).contains("Carla"));
+    EXPECT_TRUE(leden->cel(0, 1).endsWith("</FONT>"));
+    const auto toets = [leden](Qt::Key k) {
+        QKeyEvent los(QEvent::KeyRelease, k, Qt::NoModifier);
+        QCoreApplication::sendEvent(leden, &los);
+    };
+    leden->maakRijHuidig(1);
+    toets(Qt::Key_Left);
+    EXPECT_EQ(huidigPersoonModel->persoonId, bert);
+    sm::AutomaticTab = true;
+    toets(Qt::Key_Down);
+    EXPECT_EQ(huidigPersoonModel->persoonId, anna);
+    EXPECT_TRUE(sm::AutomaticTab); // switched off only meanwhile
+
+    quint32 gekozen = 99;
+    bediening->groepGekozen = [&gekozen](quint32 id) { gekozen = id; };
+    emit grid("GrdGroep")->celGekozen(0, 0);
+    EXPECT_EQ(gekozen, 0u); // Anna is in no group
 }
