@@ -331,9 +331,9 @@ void ClsBladwijzerstrook::werkBladwijzersBij() {
     if (!db)
         return;
     for (ClsBladwijzer &b : bladwijzers) {
-        bool bestaat = false;
-        const QString regel = nsBladwijzerlijst::omschrijvingsregel(*db, quint32(b.persoonId), &bestaat);
-        if (!bestaat || !b.isNaamregel)
+        bool bestaat = false, verborgen = false;
+        const QString regel = nsBladwijzerlijst::omschrijvingsregel(*db, quint32(b.persoonId), &bestaat, &verborgen);
+        if (!bestaat || verborgen || !b.isNaamregel)
             continue;
         b.tekst = regel;
         if (const int i = m_balk->indexVan(quint32(b.persoonId)); i >= 0)

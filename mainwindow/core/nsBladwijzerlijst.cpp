@@ -16,14 +16,21 @@ qint32 nsBladwijzerlijst::index(quint32 persoonId) {
     return -1;
 }
 
-QString nsBladwijzerlijst::omschrijvingsregel(ClsDatabase &db, quint32 persoonId, bool *bestaat) {
+QString nsBladwijzerlijst::omschrijvingsregel(ClsDatabase &db, quint32 persoonId, bool *bestaat, bool *verborgen) {
     ClsPersoon persoon = db.geefPersoon(persoonId);
     const bool gevonden = persoonId != 0 && persoon.recordId() == persoonId;
     if (bestaat)
         *bestaat = gevonden;
+    if (verborgen)
+        *verborgen = false;
     if (!gevonden)
         return {};
     db.magPubliceren(persoon, true);
+    if (persoon.recordId() == 0) {
+        if (verborgen)
+            *verborgen = true;
+        return {};
+    }
     return maakPersoonOmschrijving(db, persoon, false, false);
 }
 
@@ -63,13 +70,13 @@ void nsBladwijzerlijst::verplaats(ClsDatabase &db, qint32 van, qint32 naar) {
 void nsBladwijzerlijst::schoonOpBijOpenen(ClsDatabase &db) {
     for (qsizetype i = 0; i < bladwijzers.size();) {
         ClsBladwijzer &b = bladwijzers[i];
-        bool bestaat = false;
-        const QString regel = omschrijvingsregel(db, quint32(b.persoonId), &bestaat);
+        bool bestaat = false, verborgen = false;
+        const QString regel = omschrijvingsregel(db, quint32(b.persoonId), &bestaat, &verborgen);
         if (!bestaat) {
             bladwijzers.removeAt(i);
             continue;
         }
-        if (b.isNaamregel)
+        if (b.isNaamregel && !verborgen)
             b.tekst = regel;
         ++i;
     }

@@ -10,6 +10,7 @@
 
 #include "foundation/ui/Kleurfuncties.h"
 #include "settings/nsEigenschappen.h"
+#include "settings/nsVoorkeurenScherm.h"
 #include "windows/ui/TDlgBladwijzer.h"
 
 #include <QAction>
@@ -261,4 +262,30 @@ TEST(Bladwijzerlijst, OntbrekendeSleutelsGevenDeStandaard) {
     EXPECT_EQ(bladwijzers[0], (ClsBladwijzer{17, QString(), -16777208, false, true}));
     EXPECT_EQ(alsKleur(bladwijzers[0].kleur), QPalette().color(QPalette::WindowText));
     bladwijzers.clear();
+}
+
+TEST_F(Bladwijzers, EenAchtergehoudenPersoonHoudtZijnBladwijzer) {
+    voegToeVoor(anna);
+    const QString titel = balk->tabText(0);
+    venster.veldModel()->zetEigenschap("_PRIV", 1);
+    ASSERT_TRUE(venster.stamboom()->personenlijst.zoekOpId(anna)->record.heeftVlag(ePersoonVlag::Prive));
+    ASSERT_TRUE(venster.bewaarStamboom());
+    const QString pad = venster.stamboom()->stamboompad;
+    venster.sluitStamboom(false);
+    venster.openStamboom(pad, false);
+    // The filter applies on this thread in privacy mode 0; the tabs are built again under it.
+    nsInstellingen::PreferencesPrivacy::Active = true;
+    const qint32 modus = nsKwendel::privacyModusPerThread.modus();
+    nsKwendel::privacyModusPerThread.zetModus(0);
+    strook->bouwTabs();
+    bool bestaat = false, verborgen = false;
+    nsBladwijzerlijst::omschrijvingsregel(*venster.stamboom(), anna, &bestaat, &verborgen);
+    nsInstellingen::PreferencesPrivacy::Active = false;
+    nsKwendel::privacyModusPerThread.zetModus(modus);
+    EXPECT_TRUE(bestaat);
+    EXPECT_TRUE(verborgen); // the filter withholds Anna whole
+    ASSERT_EQ(balk->count(), 1);
+    EXPECT_EQ(balk->tagVan(0), anna);
+    EXPECT_EQ(balk->tabText(0), titel);
+    EXPECT_EQ(bladwijzers.size(), 1);
 }
