@@ -9,6 +9,7 @@
 
 #include "foundation/Shellfuncties.h"
 #include "foundation/nsFundamentHaken.h"
+#include "foundation/ui/TFrmHint.h"
 #include "foundation/ui/nsFundamentInstallatie.h"
 #include "genealogy/kinship/ClsAfstammingsLijst.h"
 #include "genealogy/ClsVerwantenverzameling.h"
@@ -29,6 +30,7 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMenu>
+#include <QPlainTextEdit>
 #include <QTabWidget>
 
 namespace {
@@ -369,4 +371,25 @@ TEST_F(PersoonGrids, GroepsledenTekstEnPijltjesGaanNaarHetLid) {
     bediening->groepGekozen = [&gekozen](quint32 id) { gekozen = id; };
     emit grid("GrdGroep")->celGekozen(0, 0);
     EXPECT_EQ(gekozen, 0u); // Anna is in no group
+}
+
+TEST_F(PersoonGrids, PersoonsankerToontHetOnlineResultaatAlleenMetMatches) {
+    TFrmHint hint;
+    TFrmHint *vorige = FrmHint;
+    FrmHint = &hint;
+    sm::ShowHint = true;
+    nsGenealogieHaken::onlineZoekresultaatTekst = [](quint32 id) { return QStringLiteral("Matches van %1").arg(id); };
+    ClsHtmlGrid *g = grid("GrdGezin");
+    bediening->rasterAnkerIn(g, QString::number(anna), QPoint(100, 100));
+    EXPECT_FALSE(hint.isVisible()); // Anna has no online result
+
+    venster.stamboom()->personenlijst.zoekOpId(anna)->record.aantalMatches = 2;
+    bediening->rasterAnkerIn(g, QString::number(anna), QPoint(100, 100));
+    EXPECT_TRUE(hint.isVisible());
+    EXPECT_EQ(hint.Memo->toPlainText(), QStringLiteral("Matches van %1").arg(anna));
+    bediening->rasterAnkerUit(g);
+    EXPECT_FALSE(hint.isVisible());
+
+    nsGenealogieHaken::onlineZoekresultaatTekst = nullptr;
+    FrmHint = vorige;
 }
