@@ -20,6 +20,7 @@
 #include "platform/ui/ClsHtmlGrid.h"
 #include "settings/nsVensterindeling.h"
 #include "settings/nsVoorkeurenScherm.h"
+#include "windows/ui/ClsFeitenTabBediening.h"
 
 #include <QHeaderView>
 #include <QHelpEvent>
@@ -149,6 +150,16 @@ void ClsPersoonGridBediening::verbindKolombreedtes() {
                     g->setColumnWidth(1, qMax(0, g->viewport()->width() - breedte));
                 });
     }
+    // The facts grid's widths go to the facts tab, which keeps all five.
+    ClsHtmlGrid *feiten = grid("GrdFeit");
+    connect(feiten->horizontalHeader(), &QHeaderView::sectionResized, this, [this] {
+        auto *tab = m_venster.findChild<ClsFeitenTabBediening *>();
+        if (!tab || m_feitkolommenBezig || nsKwendel::bezigMetVullen)
+            return;
+        m_feitkolommenBezig = true;
+        tab->onthoudFeitKolombreedtes();
+        m_feitkolommenBezig = false;
+    });
 }
 
 void ClsPersoonGridBediening::verbindGroepen() {

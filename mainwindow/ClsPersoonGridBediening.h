@@ -83,4 +83,5 @@ private:
     // The grid whose anchor the mouse is over, and that anchor.
     QPointer<ClsHtmlGrid> m_ankerGrid;
     QString m_anker;
+    bool m_feitkolommenBezig = false;
 };

@@ -304,6 +304,10 @@ TEST_F(PersoonGrids, KolomNulBewarenEnSamenDeBreedte) {
         EXPECT_EQ(*g.instelling, 37) << g.grid;
         EXPECT_EQ(rooster->columnWidth(0) + rooster->columnWidth(1), rooster->viewport()->width()) << g.grid;
     }
+    // The facts grid's widths are kept by the facts tab.
+    ClsFeitenTabBediening feiten(&venster, grid("GrdFeit"));
+    grid("GrdFeit")->setColumnWidth(2, 61);
+    EXPECT_EQ(ms::FactColumn2Width, 61);
 }
 
 TEST_F(PersoonGrids, AnkersOpenenMateriaalEnPersoonsnummer) {
