@@ -116,5 +116,9 @@ inline std::function<void(quint32 persoon, qint32 rij)> toonMateriaalrijVanPerso
 inline std::function<void(const QString &pad, const QString &materiaalmap, const std::vector<ClsPersoon> &selectie,
                           bool alleenSelectie)>
     bewaarAls;
+// --- The online matching's texts for the main window's grids.
+// The person's online search result as the hint popup shows it (without header), filled by the
+// online matching. Not installed: no hint popup over a person anchor.
+inline std::function<QString(quint32 id)> onlineZoekresultaatTekst;
 
 } // namespace nsGenealogieHaken

@@ -13,6 +13,7 @@ class ClsHtmlGrid;
 class ClsPersoonvensterFeiten;
 class ClsPersoonvensterKoppelen;
 class IKoppelVenster;
+class ClsPersoonGridBediening;
 class QAction;
 class QKeyEvent;
 class QPoint;
@@ -74,6 +75,8 @@ public:
     // through the family commands of the window's IKoppelVenster; without one nothing moves. The key
     // always goes on to the grid (false).
     bool GrdPartnerKeyDown(QKeyEvent *toets);
+    // --- The grids' cell texts, handlers, hints, anchors and link menus (ClsPersoonGridBediening.cpp).
+    ClsPersoonGridBediening *gridBediening = nullptr;
 
 protected:
     bool eventFilter(QObject *object, QEvent *gebeurtenis) override;

@@ -4,6 +4,7 @@
 #include "mainwindow/ClsPersoonvenster.h"
 
 #include "mainwindow/TFrmPersoon.h"
+#include "mainwindow/ClsBladwijzerstrook.h"
 
 #include "database/ClsDatabase.h"
 #include "foundation/nsKwendel.h"
@@ -97,6 +98,7 @@ void ClsPersoonvenster::werkMenuStatusBij() {
         zetAan(v, {"GetuigeGNieuw", "FeitToevoegen"}, !ro);
         werkPersoonMenuBij();
     }
+    m_venster.bladwijzerstrook->werkMenuBij(a);
 }
 
 void ClsPersoonvenster::werkPersoonMenuBij() {

@@ -4,6 +4,7 @@
 #include "mainwindow/ClsPersoonvensterKoppelen.h"
 
 #include "mainwindow/ClsPersoonvensterFeiten.h"
+#include "mainwindow/ClsPersoonGridBediening.h"
 #include "mainwindow/TFrmPersoon.h"
 #include "mainwindow/core/nsVeldsoort.h"
 
@@ -35,6 +36,7 @@ ClsPersoonvenster::ClsPersoonvenster(TFrmPersoon &venster) : QObject(&venster), 
     verbindGrids();
     feitentab = new ClsPersoonvensterFeiten(venster, *grid("GrdFeit"));
     m_koppelen = new ClsPersoonvensterKoppelen(venster, *this);
+    gridBediening = new ClsPersoonGridBediening(*this, venster);
 }
 
 ClsHtmlGrid *ClsPersoonvenster::grid(const char *naam) const {

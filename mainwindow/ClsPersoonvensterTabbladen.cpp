@@ -4,6 +4,7 @@
 
 #include "mainwindow/ClsPersoonvensterFeiten.h"
 #include "mainwindow/TFrmPersoon.h"
+#include "mainwindow/ClsBladwijzerstrook.h"
 
 #include "database/ClsDatabase.h"
 #include "foundation/ClsVertaaltabel.h"
@@ -48,6 +49,7 @@ void ClsPersoonvenster::vulTabbladen(bool herberekenVerwanten, qint32 wachtrijCo
     m_venster.PageMain->tabBar()->setExpanding(!sm::TabHeadingOneLine);
     schikKopregels();
     vulFamiliekoppen();
+    m_venster.bladwijzerstrook->werkBladwijzersBij();
     werkIndelingBij();
     // The editor pages fill themselves as their fillers are added; the relatives computation and
     // the online queue start there.

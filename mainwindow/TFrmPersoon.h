@@ -17,6 +17,7 @@
 #include <memory>
 #include <vector>
 
+class ClsBladwijzerstrook;
 class ClsDatabase;
 class QAction;
 class QLabel;
@@ -274,6 +275,9 @@ public:
     void pasKleurenToe();
     // The colour of the groups tab, from [PreferencesScreen] ColorSelection.
     QColor weergavekleur{232, 232, 232};
+
+    // --- Bookmarks (ClsBladwijzerstrook.cpp): the strip pagTabPersoon over the open tree's bookmarks.
+    ClsBladwijzerstrook *bladwijzerstrook = nullptr;
 
 private:
     void bouwProgrammacommandos();
