@@ -5,6 +5,7 @@
 
 #include "mainwindow/ClsPersoonGridBediening.h"
 #include "mainwindow/ClsPersoonvenster.h"
+#include "mainwindow/ClsPersoonvensterFeiten.h"
 #include "mainwindow/core/ClsHuidigePersoonVeldModel.h"
 
 #include "foundation/Shellfuncties.h"
@@ -207,11 +208,15 @@ TEST_F(PersoonGrids, OverlijdensgetuigenPopupZonderGetuigenAllesUit) {
 }
 
 TEST_F(PersoonGrids, FeitpopupOverKopEnRij) {
-    ClsFeitenTabBediening feiten(&venster, grid("GrdFeit"));
+    // The person window's own facts tab carries the popup's items.
+    ClsFeitenTabBediening &feiten = *weergaveVenster->feitentab->bediening;
     venster.resize(1000, 700);
     venster.show();
     ClsHtmlGrid *g = grid("GrdFeit");
+    venster.PageMain->setCurrentWidget(venster.findChild<QWidget *>("TabFeit"));
     g->zetAfmetingen(5, 2);
+    for (int c = 0; c < 2; ++c) // the fixture loads no column widths
+        g->setColumnWidth(c, 100);
     const QPoint kop = g->visualRect(g->model()->index(0, 0)).center();
     const QPoint rij = g->visualRect(g->model()->index(1, 0)).center();
     bediening->PupFeitPopup(kop);
