@@ -206,16 +206,17 @@ void TFrmPersoon::NotitieMouseMove(QWidget *veld, qint32 tekenpositie) {
     QWidget *oppervlak = veld;
     if (auto *memo = qobject_cast<QPlainTextEdit *>(veld))
         oppervlak = memo->viewport();
+    // The edit's own cursor when the pointer is not over an address, or Ctrl is not held.
     if (adres.isEmpty()) {
         veld->setToolTip(QString());
-        oppervlak->unsetCursor();
+        oppervlak->setCursor(Qt::IBeamCursor);
         return;
     }
     veld->setToolTip(vertaalAlsString(QStringLiteral("Ctrl+klikken voor koppeling naar")) + u' ' + adres);
     if (nsToetsstatus::isCtrl())
         oppervlak->setCursor(Qt::PointingHandCursor);
     else
-        oppervlak->unsetCursor();
+        oppervlak->setCursor(Qt::IBeamCursor);
 }
 
 void TFrmPersoon::ClickPlaceEvent(QWidget *veld) {
