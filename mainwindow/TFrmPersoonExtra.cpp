@@ -24,18 +24,6 @@
 #include <QRadioButton>
 
 namespace {
-QMenu *menuIn(QWidget *ouder, const char *naam, const QString &titel) {
-    if (auto *bestaand = ouder->window()->findChild<QMenu *>(QString::fromLatin1(naam)))
-        return bestaand;
-    QMenu *menu = nullptr;
-    if (auto *balk = qobject_cast<QMenuBar *>(ouder))
-        menu = balk->addMenu(titel);
-    else
-        menu = static_cast<QMenu *>(ouder)->addMenu(titel);
-    menu->setObjectName(QString::fromLatin1(naam));
-    return menu;
-}
-
 // The mouse on the divorce-kind buttons and the relation image of the person window's controls.
 class ClsVeldmuis : public QObject {
 public:
@@ -69,16 +57,21 @@ private:
 } // namespace
 
 void TFrmPersoon::bouwExtraMenu() {
-    auto *balk = findChild<QMenuBar *>(QStringLiteral("Hoofdmenu"));
-    QMenu *extra = menuIn(balk, "MenuExtra", QStringLiteral("E&xtra"));
-    connect(extra, &QMenu::aboutToShow, this, &TFrmPersoon::MenuExtraClick);
+    // "Extra" is made with the program commands, before this.
+    if (auto *extra = findChild<QMenu *>(QStringLiteral("MenuExtra")))
+        connect(extra, &QMenu::aboutToShow, this, &TFrmPersoon::MenuExtraClick);
     // Hidden: only its key reaches it, so it stays with the window rather than in the menu.
     QAction *alleenLezen = actie("mitReadOnly", QStringLiteral("Alleen-lezen-modus"), &TFrmPersoon::mitReadOnlyClick);
     alleenLezen->setCheckable(true);
     addAction(alleenLezen);
 
-    QMenu *tonen = menuIn(balk, "MenuTonen", QStringLiteral("&Tonen"));
-    QMenu *hoofdvenster = menuIn(tonen, "MenuTonenHoofdvenster", QStringLiteral("Hoofdvenster"));
+    QMenu *tonen = findChild<QMenu *>(QStringLiteral("MenuTonen"));
+    if (!tonen) {
+        tonen = findChild<QMenuBar *>(QStringLiteral("Hoofdmenu"))->addMenu(QStringLiteral("&Tonen"));
+        tonen->setObjectName(QStringLiteral("MenuTonen"));
+    }
+    QMenu *hoofdvenster = tonen->addMenu(QStringLiteral("Hoofdvenster"));
+    hoofdvenster->setObjectName(QStringLiteral("MenuTonenHoofdvenster"));
     namespace sm = nsInstellingen::PreferencesScreenMain;
     const struct {
         const char *naam, *tekst;

@@ -102,22 +102,15 @@ bool TFrmPersoon::FormKeyDown(int toets) {
             return true;
         }
     }
-    const int nummer = functietoetsnummer(toets);
-    if (k.shift && nummer) {
-        if (huidigPersoonModel)
-            if (const quint32 kind = persoonOpNummer(huidigPersoonModel->kinderen, nummer)) {
-                gaNaarPersoon(kind, 1, true);
-                return true;
-            }
-        return false;
-    }
-    if (k.ctrl && nummer) {
-        if (huidigPersoonModel)
-            if (const quint32 partner = persoonOpNummer(huidigPersoonModel->partners, nummer)) {
-                gaNaarPersoon(partner, 1, true);
-                return true;
-            }
-        return false;
+    // F1 … F9 with Shift: a child of the selected relation (Shift decides over Ctrl); with Ctrl a partner.
+    if (const int nummer = functietoetsnummer(toets); nummer && (k.shift || k.ctrl)) {
+        if (!huidigPersoonModel)
+            return false;
+        const quint32 doel =
+            persoonOpNummer(k.shift ? huidigPersoonModel->kinderen : huidigPersoonModel->partners, nummer);
+        if (doel)
+            gaNaarPersoon(doel, 1, true);
+        return doel != 0;
     }
     if (toets == Qt::Key_Escape) {
         auto *terug = findChild<QToolButton *>(QStringLiteral("ButPrev"));
