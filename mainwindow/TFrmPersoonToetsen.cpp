@@ -45,14 +45,21 @@ public:
         if (widget->window() != m_venster || (focus ? widget != focus : widget != m_venster))
             return false;
         const int toets = static_cast<QKeyEvent *>(gebeurtenis)->key();
-        if (m_venster->FormKeyDown(toets))
+        if (neem(gebeurtenis, m_venster->FormKeyDown(toets)))
             return true;
         // A memo uses the arrow keys itself.
-        if ((toets == Qt::Key_Up || toets == Qt::Key_Down) && !isMemo(widget) && m_venster->CMDialogKey(toets))
+        if ((toets == Qt::Key_Up || toets == Qt::Key_Down) && !isMemo(widget) &&
+            neem(gebeurtenis, m_venster->CMDialogKey(toets)))
             return true;
         if (widget->objectName() == u"GrdFeit")
             m_venster->GrdFeitKeyDown(toets);
-        return m_venster->FormKeyPress(toets);
+        return neem(gebeurtenis, m_venster->FormKeyPress(toets));
+    }
+    // A key taken is accepted too, or Qt hands it on to the parents.
+    static bool neem(QEvent *gebeurtenis, bool genomen) {
+        if (genomen)
+            gebeurtenis->accept();
+        return genomen;
     }
 
 private:

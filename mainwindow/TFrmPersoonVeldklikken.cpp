@@ -118,7 +118,10 @@ public:
                 gebeurtenis->accept();
             return false;
         case QEvent::KeyPress:
-            return toetsIn(static_cast<QKeyEvent *>(gebeurtenis)->key());
+            if (!toetsIn(static_cast<QKeyEvent *>(gebeurtenis)->key()))
+                return false;
+            gebeurtenis->accept(); // taken: no parent sees it
+            return true;
         case QEvent::MouseButtonRelease:
             if (static_cast<QMouseEvent *>(gebeurtenis)->button() == Qt::LeftButton)
                 klik();

@@ -6,6 +6,7 @@
 
 #include "database/ClsDataHistorie.h"
 #include "foundation/nsWebadressen.h"
+#include "foundation/ui/TFrmVensters.h"
 #include "platform/ui/nsAfdrukken.h"
 
 #include <QAction>
@@ -96,6 +97,23 @@ TEST_F(Toetsen, EscapeGaatTerugAlsDatKanEnF4ZoektDeAchternaam) {
     druk(Qt::Key_F4);
     ASSERT_EQ(geopend.size(), 1);
     EXPECT_EQ(geopend[0], nsWebadressen::achternamen + "/nfb/lijst_namen.php?operator=eq&naam=Jansen");
+}
+
+TEST_F(Toetsen, F1GeeftHulpBijHetVeldEnF9DeVensterlijst) {
+    open();
+    QStringList hulp;
+    const auto oud = ClsVensterbasis::toonHelp;
+    ClsVensterbasis::toonHelp = [&](QWidget *w) { hulp << w->objectName(); };
+    focus("_NAMEFIRS");
+    druk(Qt::Key_F1);
+    ClsVensterbasis::toonHelp = oud;
+    EXPECT_EQ(hulp, QStringList({"_NAMEFIRS"}));
+    EXPECT_EQ(huidige(), kees) << "F1 without Ctrl goes to no partner";
+
+    TFrmVensters lijst;
+    ASSERT_FALSE(lijst.isVisible());
+    druk(Qt::Key_F9);
+    EXPECT_TRUE(lijst.isVisible());
 }
 
 TEST_F(Toetsen, EnterGaatVerderBehalveInEenNotitieEnPijlenBlijvenInHetVeld) {
@@ -203,4 +221,22 @@ TEST_F(Toetsen, CtrlLZetDeHistorieInDeNotitieAlleenVoorOntwikkelaars) {
     nsHoofdvenster::ontwikkelaarsmodus = true;
     druk(Qt::Key_L, ctrl);
     EXPECT_EQ(notitie->toPlainText(), "Notitie\n" + regels[0].tijdstipAlsTekst());
+}
+
+TEST_F(Toetsen, DeleteInHetFeitenrasterVerwijdertViaHetFeitenitem) {
+    open();
+    // The facts tab's own delete item, as the facts tab makes it.
+    auto *verwijder = new QAction(&venster);
+    verwijder->setObjectName("FeitVerwijderen");
+    int keer = 0;
+    QObject::connect(verwijder, &QAction::triggered, [&] { ++keer; });
+    venster.PageMain->setCurrentIndex(4);
+    focus("GrdFeit");
+    ASSERT_EQ(venster.focusWidget()->objectName(), "GrdFeit");
+    druk(Qt::Key_Delete);
+    druk(Qt::Key_Insert);
+    EXPECT_EQ(keer, 1);
+    focus("_SURN");
+    druk(Qt::Key_Delete);
+    EXPECT_EQ(keer, 1) << "Delete in a name field deletes text only";
 }
