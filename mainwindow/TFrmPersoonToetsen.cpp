@@ -3,6 +3,7 @@
 // field, Ctrl+Up/Down through the person list, Delete in the facts grid and the developer's Ctrl+L.
 #include "mainwindow/TFrmPersoon.h"
 
+#include "mainwindow/ClsPersoonvenster.h"
 #include "mainwindow/core/nsHoofdvensterVlaggen.h"
 
 #include "database/ClsDataHistorie.h"
@@ -101,6 +102,13 @@ bool TFrmPersoon::FormKeyDown(int toets) {
     if (k.ctrl) {
         if (toets == Qt::Key_L && nsHoofdvenster::ontwikkelaarsmodus)
             toonGegevenshistorie();
+        if (toets == Qt::Key_G) {
+            // The sex cycles as a click on its label makes it.
+            if (auto *persoonvenster = qobject_cast<ClsPersoonvenster *>(
+                    findChild<QObject *>(QStringLiteral("Persoonweergave"), Qt::FindDirectChildrenOnly)))
+                persoonvenster->SEXClick();
+            return true;
+        }
         if (toets == Qt::Key_Tab || toets == Qt::Key_Backtab) {
             const bool zonderRelatie = !huidigPersoonModel || huidigPersoonModel->partners.empty() ||
                                        huidigPersoonModel->geselecteerdeRelatie().relatievorm() == 4;

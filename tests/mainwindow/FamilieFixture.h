@@ -61,6 +61,8 @@ protected:
             for (const char *naam : {"Anton", "Bep", "Cor"}) {
                 const quint32 kind = boom.persoon({QString::fromLatin1(naam), "Jansen"});
                 kinderen.push_back(kind);
+                if (!anton)
+                    anton = kind;
                 boom.ouderEnKind(kees, kind);
                 boom.ouderEnKind(lies, kind);
             }
@@ -131,6 +133,6 @@ public:
     ClsPersoonvenster *weergaveVenster = nullptr;
     nsToetsstatus::Toetsen toetsen;
     QStringList geopend;
-    quint32 kees = 0, piet = 0, marie = 0, adri = 0, lies = 0, nel = 0, jan = 0;
+    quint32 kees = 0, piet = 0, marie = 0, adri = 0, lies = 0, nel = 0, jan = 0, anton = 0;
     std::vector<quint32> kinderen;
 };

@@ -10,6 +10,7 @@
 #include "platform/ui/nsAfdrukken.h"
 
 #include <QAction>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPrinter>
@@ -239,4 +240,14 @@ TEST_F(Toetsen, DeleteInHetFeitenrasterVerwijdertViaHetFeitenitem) {
     focus("_SURN");
     druk(Qt::Key_Delete);
     EXPECT_EQ(keer, 1) << "Delete in a name field deletes text only";
+}
+
+TEST_F(Toetsen, CtrlGLaatHetGeslachtRondgaan) {
+    open(&Familie::anton);
+    auto *geslacht = veld<QLabel>("_SEX");
+    ASSERT_EQ(geslacht->text(), "M/V");
+    focus("_SURN");
+    druk(Qt::Key_G, ctrl);
+    EXPECT_EQ(geslacht->text(), "Man");
+    EXPECT_EQ(venster.stamboom()->personenlijst.zoekOpId(huidige())->record.geslacht, 1);
 }
