@@ -300,6 +300,8 @@ public:
     bool _NAMEFIRSKeyDown(QWidget *veld, int toets);
     void MenuExtraClick();
     void mitReadOnlyClick();
+    // The read-only mode on the window's own controls, and the menu state brought up to date.
+    void zetAlleenLezen(QWidget *component) override;
     void MitToonLeeftijdoverzichtClick();
     void MitToonMateriaalClick();
     void MitToonNotitieClick();

@@ -109,7 +109,11 @@ void TFrmPersoon::mitReadOnlyClick() {
         item->setChecked(alleenLezenModus);
     if (FrmVensters)
         FrmVensters->pasAlleVenstersAan();
-    ClsVensterbasis::zetAlleenLezen(this);
+    zetAlleenLezen(this);
+}
+
+void TFrmPersoon::zetAlleenLezen(QWidget *component) {
+    ClsVensterbasis::zetAlleenLezen(component);
     if (m_weergave)
         m_weergave->werkMenuStatusBij();
 }
