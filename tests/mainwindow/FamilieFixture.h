@@ -33,6 +33,10 @@ protected:
         nsToetsstatus::zetBron([this] { return toetsen; });
     }
     ~Familie() override {
+        // The tree closes (and a pending edit is stored) while this fixture's model still lives.
+        if (venster.stamboom())
+            venster.sluitStamboom(true);
+        venster.zetVeldModel(&model);
         nsToetsstatus::zetBron({});
         nsShell::zetDiensten({});
         alleenLezenModus = false;
