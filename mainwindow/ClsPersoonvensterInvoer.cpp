@@ -63,6 +63,8 @@ void ClsPersoonvenster::VeldEnter(QObject *besturing) {
     }
     if (besturing)
         o.nietsTeBewaren = false;
+    if (tekstveld)
+        o.tekstveldBetreden = true;
     if (besturing && nsInstellingen::PreferencesScreenMain::AutomaticTab) {
         QString naam = besturing->objectName();
         if (naam.endsWith(u'2'))

@@ -73,6 +73,7 @@ TFrmPersoon::TFrmPersoon(QWidget *eigenaar) : ClsVensterbasis(eigenaar) {
         connect(app, &QGuiApplication::commitDataRequest, this, [this] { sessieEinde(); });
     bouwProgrammacommandos();
     bladwijzerstrook = new ClsBladwijzerstrook(*this);
+    bouwToetsenEnExtra();
 }
 
 TFrmPersoon::~TFrmPersoon() {

@@ -181,7 +181,10 @@ public:
     // A key released in a person text field: selection keys update the Edit items, deleting keys
     // and End leave the text alone, every other key completes.
     void _CODEKeyUp(QWidget *veld, int toets, Qt::KeyboardModifiers standen);
-    void EditMouseUp() { EditChange(); }
+    void EditMouseUp() {
+        onthoudenVeld.tekstveldBetreden = false;
+        EditChange();
+    }
     // Hands the field's key and mouse releases to the handlers above (the person window calls it
     // for each text field it makes).
     void volgTekstveld(QWidget *veld);
@@ -278,6 +281,51 @@ public:
 
     // --- Bookmarks (ClsBladwijzerstrook.cpp): the strip pagTabPersoon over the open tree's bookmarks.
     ClsBladwijzerstrook *bladwijzerstrook = nullptr;
+    // --- Keys, twin fields, field clicks and the Extra menu (TFrmPersoonToetsen.cpp,
+    // TFrmPersoonSneltoetsen.cpp, TFrmPersoonTweelingvelden.cpp, TFrmPersoonVeldklikken.cpp,
+    // TFrmPersoonExtra.cpp).
+    // Once from the constructor, when every item is made: the keys of the two shortcut tables, the
+    // window's preview of keys, the Extra menu's switches and the view toggles.
+    void bouwToetsenEnExtra();
+    // Gives every item of the window that exists its key from the two shortcut tables (again when
+    // the window is shown, for items made later).
+    void zetSneltoetsen();
+    // A key, before the focused control sees it (read with the key-state source); true when it was
+    // taken and goes no further.
+    bool FormKeyDown(int toets);
+    // A typed character: Enter moves to the next control except in a memo; true when dropped.
+    bool FormKeyPress(int toets);
+    // Ctrl+Up and Ctrl+Down: the previous or next person of the person list. Never takes the key.
+    bool CMDialogKey(int toets);
+    // Delete in the facts grid deletes the selected fact through the facts tab's own item.
+    void GrdFeitKeyDown(int toets);
+    // Ctrl+L in developer mode: the history lines of the current person appended to _NOTE.
+    void toonGegevenshistorie();
+    // A baptism or burial field changed: its twin on the other tab follows (a date numeric).
+    void tweelingveldGewijzigd(QWidget *veld);
+    // Ctrl+click in a field: the web address at the caret; on places, surnames and first names the
+    // look-up page. The hover over addresses sets the field's hint and cursor.
+    void ClickEvent(QWidget *veld);
+    void ClickPlaceEvent(QWidget *veld);
+    void ClickNameEvent(QWidget *veld);
+    void ClickFirstNameEvent(QWidget *veld);
+    void NotitieMouseMove(QWidget *veld, qint32 tekenpositie);
+    // Ctrl+I (Alt+I in the first-name fields): the look-up page for the selection or the text.
+    bool _BIRTPLACKeyDown(QWidget *veld, int toets);
+    bool _SURNKeyDown(QWidget *veld, int toets);
+    bool _NAMEFIRSKeyDown(QWidget *veld, int toets);
+    void MenuExtraClick();
+    void mitReadOnlyClick();
+    // The read-only mode on the window's own controls, and the menu state brought up to date.
+    void zetAlleenLezen(QWidget *component) override;
+    void MitToonLeeftijdoverzichtClick();
+    void MitToonMateriaalClick();
+    void MitToonNotitieClick();
+    // Shift+click on a divorce-kind button clears both.
+    void DivMouseUp(QWidget *knop);
+    void imgGeslachtMouseDown();
+    // The character position under the mouse in the last note or source field moved over.
+    qint32 muisTekenpositie = -1;
 
 private:
     void bouwProgrammacommandos();
@@ -336,6 +384,12 @@ public:
 
 private:
     void bouwGedcomCommandos();
+    // Keys, the Extra menu and the view toggles.
+    void bouwExtraMenu();
+    // F12: the print dialog, then the window as a picture on the chosen printer.
+    void drukVensterAf();
+    // A view toggle: the setting inverted, the person shown again and the panels laid out.
+    void wisselWeergave(bool &instelling);
 };
 
 // The one main window, made at the program start; null before that.
