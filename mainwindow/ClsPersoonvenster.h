@@ -8,8 +8,10 @@
 #include <QHash>
 #include <QObject>
 #include <QPointer>
+#include <memory>
 
 class ClsHtmlGrid;
+class ClsTabvullers;
 class QAction;
 class QKeyEvent;
 class QWidget;
@@ -53,6 +55,13 @@ public:
         return qobject_cast<T *>(m_namen.value(QLatin1String(naam)).data());
     }
 
+    // --- The editor pages' fillers, the relatives and the life course (ClsTabvullers*.cpp).
+    ~ClsPersoonvenster() override;
+    void vulTabbladen() override;
+    void startVerwantenBerekening() override;
+    quint32 geselecteerdeVerwant() const override;
+    ClsTabvullers &tabvullers() const { return *m_tabvullers; }
+
 protected:
     bool eventFilter(QObject *object, QEvent *gebeurtenis) override;
 
@@ -81,6 +90,7 @@ private:
 
     TFrmPersoon &m_venster;
     QHash<QString, QPointer<QObject>> m_namen;
+    std::unique_ptr<ClsTabvullers> m_tabvullers;
 };
 
 // The main window's test information: extra log lines of the build and the links tab.

@@ -2,6 +2,7 @@
 // the tabs, the menu state, the windows that follow the current person and the tree header.
 #include "mainwindow/ClsPersoonvenster.h"
 
+#include "mainwindow/ClsTabvullers.h"
 #include "mainwindow/TFrmPersoon.h"
 #include "mainwindow/core/nsVeldsoort.h"
 
@@ -31,6 +32,7 @@ ClsPersoonvenster::ClsPersoonvenster(TFrmPersoon &venster) : QObject(&venster), 
     bouwGrids();
     venster.installEventFilter(this);
     verbindGrids();
+    m_tabvullers = std::make_unique<ClsTabvullers>(*this, venster);
 }
 
 ClsHtmlGrid *ClsPersoonvenster::grid(const char *naam) const {
@@ -97,6 +99,7 @@ void ClsPersoonvenster::bouwVensterOp(bool herberekenVerwanten, qint32 wachtrijC
         model.vulGrid(code, adapter);
     }
     vulTabbladen(herberekenVerwanten, wachtrijCode);
+    m_tabvullers->vulTabKoppelingen();
     werkMenuStatusBij();
     ClsDatabase *db = m_venster.stamboom();
     if (db && !(wachtrijCode == 0 && db->personenlijstActief)) {

@@ -2,6 +2,7 @@
 // the family panel captions, the layout record and the status bar.
 #include "mainwindow/ClsPersoonvenster.h"
 
+#include "mainwindow/ClsTabvullers.h"
 #include "mainwindow/TFrmPersoon.h"
 
 #include "database/ClsDatabase.h"
@@ -48,9 +49,14 @@ void ClsPersoonvenster::vulTabbladen(bool herberekenVerwanten, qint32 wachtrijCo
     schikKopregels();
     vulFamiliekoppen();
     werkIndelingBij();
-    // The editor pages fill themselves as their fillers are added; the relatives computation and
-    // the online queue start there.
-    (void)herberekenVerwanten;
+    // The pages in their order; the person and facts tabs and the online queue are filled elsewhere.
+    ClsTabvullers &tabs = *m_tabvullers;
+    tabs.vulTabGeboorte();
+    tabs.vulTabRelatie();
+    tabs.vulTabOverlijden();
+    tabs.vulTabVerwanten(herberekenVerwanten);
+    tabs.vulTabGroepen();
+    tabs.vulTabDiversen();
     (void)wachtrijCode;
     vulStatusbalk();
 }
