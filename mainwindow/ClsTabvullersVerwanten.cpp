@@ -28,7 +28,7 @@ QLabel *voortgangspaneel(TFrmPersoon &venster) {
 
 void ClsTabvullers::zetRijen(ClsHtmlGrid *grid, int rijen, bool hints) {
     grid->zetAfmetingen(grid->aantalKolommen(), rijen);
-    grid->setProperty("toonHints", hints);
+    grid->setProperty("ShowHint", hints);
     grid->ververs();
 }
 
