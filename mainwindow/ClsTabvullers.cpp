@@ -45,6 +45,9 @@ void ClsTabvullers::bouwBesturingen() {
     // The members of a group are listed by the groups' own layer once it is there.
     besturing("pnlGroepPersonen")->setVisible(false);
     m_relatieKop = kop(besturing("PnlTabHuwelijk"), "lblHuwelijk");
+    m_stripGeboorte = maakStrip("ThumbnailListGeboorte", "pnlGeboorteTop");
+    m_stripRelatie = maakStrip("ThumbnailListRelatie", "PnlTabHuwelijk");
+    m_stripOverlijden = maakStrip("ThumbnailListOverlijden", "pnlOverlijdenTop");
 
     auto *diversen = besturing<QWidget>("FrmDiversen");
     auto *div = static_cast<QFormLayout *>(diversen->layout());

@@ -14,6 +14,7 @@
 class ClsHtmlGrid;
 class ClsPersoonvenster;
 class QLabel;
+class TCmpThumbnailList;
 class QPlainTextEdit;
 class QWidget;
 
@@ -78,6 +79,11 @@ private:
     void notitiepaneel(const char *memo);
     void zetNotitiekleur(const char *memo);
     void relatieSubpaginas(qint32 vorm);
+    // (ClsTabvullersMiniaturen.cpp) A hidden strip at the top of the panel, its clicks to the window.
+    TCmpThumbnailList *maakStrip(const char *naam, const char *paneel);
+    // The pictures of the person's media linked to one of the events of that owner (the person, or
+    // the relation's id); the strip shows only when there is one.
+    void toonMiniaturen(TCmpThumbnailList *strip, std::initializer_list<qint32> gebeurtenissen, quint32 eigenaar);
     ClsHtmlGrid *grid(const char *naam) const;
     template <typename T = QWidget> T *besturing(const char *naam) const {
         return m_venster.findChild<T *>(QString::fromLatin1(naam));
@@ -96,4 +102,7 @@ private:
     QLabel *m_uitzoeken = nullptr;
     QLabel *m_presentatie = nullptr;
     QWidget *m_beeindiging = nullptr;
+    TCmpThumbnailList *m_stripGeboorte = nullptr;
+    TCmpThumbnailList *m_stripRelatie = nullptr;
+    TCmpThumbnailList *m_stripOverlijden = nullptr;
 };

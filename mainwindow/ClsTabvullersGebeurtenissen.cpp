@@ -22,6 +22,9 @@
 namespace {
 constexpr int paginaPersoon = 0, paginaGeboorte = 1, paginaRelatie = 2, paginaOverlijden = 3;
 constexpr qint32 geenRelatie = 4;
+// The template keyword ids of the events whose pictures each tab shows.
+constexpr qint32 _BIRT = 590, _BIRR = 589, _BAPT = 15, _DEAT = 73, _DEAR = 591, _DISP = 592, _MARR = 123,
+                 _MARL = 130, _MARC = 277, _DIV = 278;
 
 QString t(const char *tekst) { return ClsVertaaltabel::vertaal(QString::fromUtf8(tekst), true); }
 } // namespace
@@ -49,6 +52,8 @@ void ClsTabvullers::vulTabGeboorte() {
     notitiePictogram(paginaGeboorte, "_BIRTNOTE");
     if (nsProgrammaSettings::MainScreen::TabCurrent != paginaGeboorte)
         return;
+    if (huidigPersoonModel)
+        toonMiniaturen(m_stripGeboorte, {_BIRT, _BIRR, _BAPT}, huidigPersoonModel->persoon.recordId());
     notitiepaneel("_BIRTNOTE");
     zetNotitiekleur("_BIRTNOTE");
 }
@@ -57,6 +62,8 @@ void ClsTabvullers::vulTabOverlijden() {
     notitiePictogram(paginaOverlijden, "_DEATNOTE");
     if (nsProgrammaSettings::MainScreen::TabCurrent != paginaOverlijden)
         return;
+    if (huidigPersoonModel)
+        toonMiniaturen(m_stripOverlijden, {_DEAT, _DEAR, _DISP}, huidigPersoonModel->persoon.recordId());
     notitiepaneel("_DEATNOTE");
     zetNotitiekleur("_DEATNOTE");
 }
@@ -87,11 +94,15 @@ void ClsTabvullers::vulTabRelatie() {
     relatieSubpaginas(m.geselecteerdeRelatie().relatievorm());
     if (nsProgrammaSettings::MainScreen::TabCurrent != paginaRelatie)
         return;
+    ClsDatabase *db = m_venster.stamboom();
+    const bool gekozen = m.geselecteerdePartnerIndex >= 0 && !m.partners.empty();
+    if (db && db->heeftKoppelingen(m.persoon.record) && gekozen)
+        toonMiniaturen(m_stripRelatie, {_MARL, _MARR, _MARC, _DIV}, partner.koppeling.relatieId);
+    else
+        toonMiniaturen(m_stripRelatie, {}, 0);
     notitiepaneel("_RELANOTE");
     m_relatieKop->setText(pagina->tabText(paginaRelatie));
     if (auto *kinderloos = besturing<QCheckBox>("_RELACHILLESS")) {
-        ClsDatabase *db = m_venster.stamboom();
-        const bool gekozen = m.geselecteerdePartnerIndex >= 0 && !m.partners.empty();
         kinderloos->setEnabled(!alleenLezenModus && gekozen && db && !db->relatieHeeftKinderen(partner.koppeling));
         kinderloos->setChecked(m.geselecteerdeRelatie().kinderloos());
     }

@@ -11,12 +11,15 @@
 #include "foundation/ui/Kleurfuncties.h"
 #include "genealogy/kinship/nsVerwantschapStart.h"
 #include "platform/ui/ClsHtmlGrid.h"
+#include "platform/ui/TCmpThumbnailList.h"
 #include "settings/nsEigenschappen.h"
 #include "settings/nsVensterindeling.h"
 #include "settings/nsVoorkeurenScherm.h"
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QDir>
+#include <QImage>
 #include <QElapsedTimer>
 #include <QLabel>
 #include <QPlainTextEdit>
@@ -356,4 +359,87 @@ TEST_F(Tabvullers, KoppelingentabAlleenMetTestinformatie) {
     persoonweergave->bouwVensterOp(false, 1, false);
     EXPECT_TRUE(memo->toPlainText().startsWith("Materiaal\n---------\nHuidige: "));
     EXPECT_EQ(memo->textCursor().position(), 0);
+}
+
+namespace {
+// Media files of the current person in a media folder of the test's own.
+class Miniaturen : public Tabvullers {
+protected:
+    ~Miniaturen() override {
+        nsEigenschappen::materiaalmap.clear();
+        psm::ShowThumbnail = false;
+    }
+    void zetMap() {
+        QDir().mkpath(map.pad("media"));
+        nsEigenschappen::materiaalmap = map.pad("media");
+        psm::ShowThumbnail = true;
+    }
+    // A picture file (written when `schrijf`) linked to the current person for the event.
+    quint32 koppel(const QString &bestand, qint32 gebeurtenis, quint32 gebeurtenisId, bool schrijf = true) {
+        if (schrijf) {
+            QImage plaatje(40, 30, QImage::Format_RGB32);
+            plaatje.fill(Qt::darkGreen);
+            EXPECT_TRUE(plaatje.save(map.pad("media/" + bestand)));
+        }
+        ClsDatabase *db = venster.stamboom();
+        const quint32 pad = db->materiaalteksten.schrijfTekstrecord(bestand, true);
+        ClsMateriaalRecord m(pad);
+        m.pad = pad;
+        m.omschrijving = db->materiaalteksten.schrijfTekstrecord("Over " + bestand, true);
+        m.soort = 0;
+        ClsMateriaalJoinRecord k;
+        k.beschrijvingTekstId = qint32(m.omschrijving);
+        k.gebeurteniscode = gebeurtenis;
+        k.gebeurtenisId = qint32(gebeurtenisId);
+        k.volgorde = ++volgorde;
+        EXPECT_TRUE(db->voegMateriaalToe(ik, 1, m, k, false));
+        return pad;
+    }
+    TCmpThumbnailList *strip(const char *naam) { return veld<TCmpThumbnailList>(naam); }
+    qint32 volgorde = 0;
+};
+} // namespace
+
+TEST_F(Miniaturen, AlleenAfbeeldingenVanDeGebeurtenisVanDezeEigenaar) {
+    quint32 eva = 0, rita = 0, relatieEva = 0;
+    open([&](ClsTestStamboom &b) {
+        const quint32 p = persoon(b, "Piet", 1);
+        eva = persoon(b, "Eva", 0);
+        rita = persoon(b, "Rita", 0);
+        relatieEva = b.relatie(p, eva, [](ClsRelatieRecord &r) { r.relatieDatum = d(1, 1, 1980); });
+        b.relatie(p, rita, [](ClsRelatieRecord &r) { r.relatieDatum = d(1, 1, 1990); });
+        return p;
+    });
+    zetMap();
+    const quint32 geboorte = koppel("geboorte.jpg", 590, ik);
+    koppel("doop.png", 15, ik);          // another picture type: no thumbnail
+    koppel("weg.jpg", 589, ik, false);   // no file
+    const quint32 huwelijk = koppel("huwelijk.jpg", 123, relatieEva);
+    huidigPersoonModel->laad(false);
+
+    ms::TabCurrent = 1;
+    tabs().vulTabGeboorte();
+    ASSERT_EQ(strip("ThumbnailListGeboorte")->aantal(), 1);
+    EXPECT_EQ(strip("ThumbnailListGeboorte")->tag(0), qint32(geboorte));
+    EXPECT_EQ(strip("ThumbnailListGeboorte")->bijschrift(0), "Over geboorte.jpg");
+    EXPECT_FALSE(strip("ThumbnailListGeboorte")->isHidden());
+    EXPECT_EQ(strip("ThumbnailListGeboorte")->height(), 120);
+
+    ms::TabCurrent = 2;
+    kiesPartner(eva);
+    ASSERT_EQ(strip("ThumbnailListRelatie")->aantal(), 1);
+    EXPECT_EQ(strip("ThumbnailListRelatie")->tag(0), qint32(huwelijk));
+    kiesPartner(rita);
+    EXPECT_EQ(strip("ThumbnailListRelatie")->aantal(), 0);
+    EXPECT_TRUE(strip("ThumbnailListRelatie")->isHidden());
+
+    ms::TabCurrent = 3;
+    tabs().vulTabOverlijden();
+    EXPECT_TRUE(strip("ThumbnailListOverlijden")->isHidden());
+
+    psm::ShowThumbnail = false;
+    ms::TabCurrent = 1;
+    tabs().vulTabGeboorte();
+    EXPECT_TRUE(strip("ThumbnailListGeboorte")->isHidden());
+    EXPECT_EQ(strip("ThumbnailListGeboorte")->height(), 0);
 }
