@@ -90,6 +90,8 @@ void ClsTabvullers::verbind() {
                 const auto &lijst = huidigPersoonModel ? huidigPersoonModel->groepen : std::vector<ClsGroepRecord>();
                 toonGroepsleden(rij >= 0 && rij < int(lijst.size()) ? lijst[size_t(rij)].id : 0);
             });
+    // The user's own choice of page ends the wait for the relation tab's return.
+    connect(m_venster.PageMain->tabBar(), &QTabBar::tabBarClicked, this, [this] { m_relatietabWasActief = false; });
     if (auto *splitter = besturing<QSplitter>("SplitterVerwantschap"))
         connect(splitter, &QSplitter::splitterMoved, this, [this] {
             for (const char *naam : {"GrdVerwantenLeft", "GrdVerwantenRight"}) {

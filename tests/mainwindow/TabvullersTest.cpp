@@ -355,8 +355,10 @@ TEST_F(Tabvullers, KoppelingentabAlleenMetTestinformatie) {
     memo->setPlainText("oud");
     persoonweergave->bouwVensterOp(false, 1, false);
     EXPECT_EQ(memo->toPlainText(), "oud");
+    EXPECT_FALSE(venster.PageMain->isTabVisible(8));
     nsPersoonvenster::toonTestinformatie = true;
     persoonweergave->bouwVensterOp(false, 1, false);
+    EXPECT_TRUE(venster.PageMain->isTabVisible(8));
     EXPECT_TRUE(memo->toPlainText().startsWith("Materiaal\n---------\nHuidige: "));
     EXPECT_EQ(memo->textCursor().position(), 0);
 }
