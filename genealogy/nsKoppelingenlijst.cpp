@@ -4,6 +4,7 @@
 #include "genealogy/ClsPersoonHoofdvenster.h"
 
 #include "database/ClsDatabase.h"
+#include "database/eKoppelingRol.h"
 #include "foundation/ClsTijdelijkePrivacyModus.h"
 #include "foundation/nsStringTool.h"
 
@@ -34,26 +35,8 @@ QString materiaaltekst(const ClsDatabase &db, quint32 id) {
 } // namespace
 
 QString nsKoppelingenlijst::koppelingRolTekst(qint32 rol) {
-    static const char *woorden[] = {"<Geen>",
-                                    "Partner",
-                                    "Ouder",
-                                    "Kind",
-                                    "Vader",
-                                    "Moeder",
-                                    "Gezin",
-                                    "Getuige huwelijk",
-                                    "Getuige registratie",
-                                    "Getuige geboorte",
-                                    "Getuige overlijden",
-                                    "Getuige doop",
-                                    "Getuige begrafenis",
-                                    "Als getuige huwelijk",
-                                    "Als getuige reg",
-                                    "Als getuige geboorte",
-                                    "Als getuige ovl",
-                                    "Als getuige doop",
-                                    "Als getuige bgr"};
-    return rol >= 0 && rol < qint32(std::size(woorden)) ? QString::fromLatin1(woorden[rol]) : QString();
+    const char *tekst = rol >= 0 && rol <= 18 ? nsKoppelingRol::labelTekst(qint16(rol)) : nullptr;
+    return tekst ? QString::fromLatin1(tekst) : QString();
 }
 
 QString nsKoppelingenlijst::relatievormTekstKort(qint32 vorm) {

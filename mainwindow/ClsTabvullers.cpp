@@ -11,6 +11,7 @@
 #include <QApplication>
 #include <QBoxLayout>
 #include <QFormLayout>
+#include <QHash>
 #include <QLabel>
 #include <QSplitter>
 #include <QStyle>
@@ -106,28 +107,14 @@ void ClsTabvullers::zetTabPictogram(int pagina, qint32 index) {
     tabs->setTabData(pagina, index);
     // The pictures behind the indexes: a note, the research flags, privacy, permission, a group
     // out of date.
-    QStyle::StandardPixmap beeld = QStyle::SP_CustomBase;
-    switch (index) {
-    case 1:
-        beeld = QStyle::SP_FileDialogContentsView;
-        break;
-    case 5:
-        beeld = QStyle::SP_MessageBoxInformation;
-        break;
-    case 21:
-        beeld = QStyle::SP_MessageBoxCritical;
-        break;
-    case 22:
-        beeld = QStyle::SP_DialogApplyButton;
-        break;
-    case 23:
-        beeld = QStyle::SP_BrowserReload;
-        break;
-    default:
-        break;
-    }
-    m_venster.PageMain->setTabIcon(pagina, beeld == QStyle::SP_CustomBase ? QIcon()
-                                                                          : QApplication::style()->standardIcon(beeld));
+    static const QHash<qint32, QStyle::StandardPixmap> beelden = {{1, QStyle::SP_FileDialogContentsView},
+                                                                  {5, QStyle::SP_MessageBoxInformation},
+                                                                  {21, QStyle::SP_MessageBoxCritical},
+                                                                  {22, QStyle::SP_DialogApplyButton},
+                                                                  {23, QStyle::SP_BrowserReload}};
+    const auto beeld = beelden.find(index);
+    m_venster.PageMain->setTabIcon(pagina, beeld == beelden.end() ? QIcon()
+                                                                  : QApplication::style()->standardIcon(*beeld));
 }
 
 qint32 ClsTabvullers::tabPictogram(int pagina) const {

@@ -79,6 +79,9 @@ private:
     void notitiepaneel(const char *memo);
     void zetNotitiekleur(const char *memo);
     void relatieSubpaginas(qint32 vorm);
+    // The birth or death tab: the icon; on its own page the thumbnails, the note row and its colour.
+    void vulPersoonstab(int pagina, const char *memo, TCmpThumbnailList *strip,
+                        std::initializer_list<qint32> gebeurtenissen);
     // (ClsTabvullersMiniaturen.cpp) A hidden strip at the top of the panel, its clicks to the window.
     TCmpThumbnailList *maakStrip(const char *naam, const char *paneel);
     // The pictures of the person's media linked to one of the events of that owner (the person, or

@@ -48,24 +48,21 @@ void ClsTabvullers::zetNotitiekleur(const char *memo) {
     m->setPalette(p);
 }
 
-void ClsTabvullers::vulTabGeboorte() {
-    notitiePictogram(paginaGeboorte, "_BIRTNOTE");
-    if (nsProgrammaSettings::MainScreen::TabCurrent != paginaGeboorte)
+void ClsTabvullers::vulPersoonstab(int pagina, const char *memo, TCmpThumbnailList *strip,
+                                   std::initializer_list<qint32> gebeurtenissen) {
+    notitiePictogram(pagina, memo);
+    if (nsProgrammaSettings::MainScreen::TabCurrent != pagina)
         return;
     if (huidigPersoonModel)
-        toonMiniaturen(m_stripGeboorte, {_BIRT, _BIRR, _BAPT}, huidigPersoonModel->persoon.recordId());
-    notitiepaneel("_BIRTNOTE");
-    zetNotitiekleur("_BIRTNOTE");
+        toonMiniaturen(strip, gebeurtenissen, huidigPersoonModel->persoon.recordId());
+    notitiepaneel(memo);
+    zetNotitiekleur(memo);
 }
 
+void ClsTabvullers::vulTabGeboorte() { vulPersoonstab(paginaGeboorte, "_BIRTNOTE", m_stripGeboorte, {_BIRT, _BIRR, _BAPT}); }
+
 void ClsTabvullers::vulTabOverlijden() {
-    notitiePictogram(paginaOverlijden, "_DEATNOTE");
-    if (nsProgrammaSettings::MainScreen::TabCurrent != paginaOverlijden)
-        return;
-    if (huidigPersoonModel)
-        toonMiniaturen(m_stripOverlijden, {_DEAT, _DEAR, _DISP}, huidigPersoonModel->persoon.recordId());
-    notitiepaneel("_DEATNOTE");
-    zetNotitiekleur("_DEATNOTE");
+    vulPersoonstab(paginaOverlijden, "_DEATNOTE", m_stripOverlijden, {_DEAT, _DEAR, _DISP});
 }
 
 void ClsTabvullers::vulTabRelatie() {
