@@ -7,6 +7,7 @@
 
 #include "genealogy/ClsPersoonHoofdvenster.h"
 #include "platform/ui/ClsHtmlGrid.h"
+#include "settings/nsVensterindeling.h"
 
 #include <QApplication>
 #include <QBoxLayout>
@@ -93,6 +94,15 @@ void ClsTabvullers::verbind() {
             });
     // The user's own choice of page ends the wait for the relation tab's return.
     connect(m_venster.PageMain->tabBar(), &QTabBar::tabBarClicked, this, [this] { m_relatietabWasActief = false; });
+    // The sub-page the user chooses is remembered per relation form.
+    auto *sub = besturing<QTabWidget>("PageHuwelijk");
+    connect(sub->tabBar(), &QTabBar::tabBarClicked, this, [](int pagina) {
+        namespace ms = nsProgrammaSettings::MainScreen;
+        const qint32 vorm = huidigPersoonModel ? huidigPersoonModel->geselecteerdeRelatie().relatievorm() : -1;
+        if (pagina < 0 || vorm < 0 || vorm > 2)
+            return;
+        (vorm == 0 ? ms::TabMarriage : vorm == 1 ? ms::TabRegistration : ms::TabLivingTogether) = pagina;
+    });
     if (auto *splitter = besturing<QSplitter>("SplitterVerwantschap"))
         connect(splitter, &QSplitter::splitterMoved, this, [this] {
             for (const char *naam : {"GrdVerwantenLeft", "GrdVerwantenRight"}) {

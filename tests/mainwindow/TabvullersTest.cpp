@@ -23,6 +23,7 @@
 #include <QElapsedTimer>
 #include <QLabel>
 #include <QPlainTextEdit>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QThread>
 
@@ -149,6 +150,13 @@ TEST_F(Tabvullers, RelatietabVerborgenBijGeenRelatieEnTerugBijEenEchteRelatie) {
     EXPECT_TRUE(sub->isTabVisible(1));
     EXPECT_FALSE(veld("pnlBeeindiging")->isHidden());
     EXPECT_EQ(tekst("lblHuwelijk"), pagina->tabText(2));
+    // The sub-page chosen for a marriage comes back at the next marriage shown.
+    ms::TabMarriage = 0;
+    emit sub->tabBar()->tabBarClicked(1);
+    EXPECT_EQ(ms::TabMarriage, 1);
+    tabs().vulTabRelatie();
+    EXPECT_EQ(sub->currentIndex(), 1);
+    ms::TabMarriage = 0;
 
     // A registered partnership: "Aangifte", no second page, no end panel; witnesses stay.
     kiesPartner(geregistreerd);
