@@ -14,6 +14,8 @@
 #include <QFormLayout>
 #include <QHash>
 #include <QLabel>
+#include <QProgressBar>
+#include <QStatusBar>
 #include <QSplitter>
 #include <QStyle>
 #include <QTabBar>
@@ -47,6 +49,13 @@ void ClsTabvullers::bouwBesturingen() {
     // The members of a group are listed by the groups' own layer once it is there.
     besturing("pnlGroepPersonen")->setVisible(false);
     m_relatieKop = kop(besturing("PnlTabHuwelijk"), "lblHuwelijk");
+    m_voortgangspaneel = m_venster.StatusBar->findChild<QLabel *>(QStringLiteral("Progress"));
+    m_voortgang = new QProgressBar(m_venster.StatusBar);
+    m_voortgang->setObjectName(QStringLiteral("ProgressBalk"));
+    m_voortgang->setMaximumWidth(120);
+    m_voortgang->setTextVisible(false);
+    m_venster.StatusBar->addWidget(m_voortgang);
+    m_voortgang->hide();
     m_stripGeboorte = maakStrip("ThumbnailListGeboorte", "pnlGeboorteTop");
     m_stripRelatie = maakStrip("ThumbnailListRelatie", "PnlTabHuwelijk");
     m_stripOverlijden = maakStrip("ThumbnailListOverlijden", "pnlOverlijdenTop");

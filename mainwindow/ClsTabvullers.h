@@ -9,6 +9,7 @@
 #include "mainwindow/TFrmPersoon.h"
 
 #include <QObject>
+#include <QPointer>
 #include <functional>
 
 class ClsHtmlGrid;
@@ -16,6 +17,7 @@ class ClsPersoonvenster;
 class QLabel;
 class TCmpThumbnailList;
 class QPlainTextEdit;
+class QProgressBar;
 class QWidget;
 
 // The group chosen in the groups tab, for the listing of its members (0: the person has no
@@ -108,4 +110,7 @@ private:
     TCmpThumbnailList *m_stripGeboorte = nullptr;
     TCmpThumbnailList *m_stripRelatie = nullptr;
     TCmpThumbnailList *m_stripOverlijden = nullptr;
+    // Status-bar panel 4 and the progress bar that stands in for it while the relatives are computed.
+    QPointer<QLabel> m_voortgangspaneel;
+    QPointer<QProgressBar> m_voortgang;
 };

@@ -15,16 +15,6 @@
 
 #include <QLabel>
 #include <QProgressBar>
-#include <QStatusBar>
-
-namespace {
-QProgressBar *voortgangsbalk(TFrmPersoon &venster) {
-    return venster.StatusBar->findChild<QProgressBar *>(QStringLiteral("ProgressBalk"));
-}
-QLabel *voortgangspaneel(TFrmPersoon &venster) {
-    return venster.StatusBar->findChild<QLabel *>(QStringLiteral("Progress"));
-}
-} // namespace
 
 void ClsTabvullers::zetRijen(ClsHtmlGrid *grid, int rijen, bool hints) {
     grid->zetAfmetingen(grid->aantalKolommen(), rijen);
@@ -54,10 +44,10 @@ void ClsTabvullers::toonVerwanten() {
                          QString::number(n) + u')');
     zetRijen(grid("GrdVerwanten"), n > 0 ? int(n) + 1 : 2, n > 0);
     toonVerwantschapslijn();
-    if (QProgressBar *balk = voortgangsbalk(m_venster))
-        balk->hide();
-    if (QLabel *paneel = voortgangspaneel(m_venster))
-        paneel->show();
+    if (m_voortgang)
+        m_voortgang->hide();
+    if (m_voortgangspaneel)
+        m_voortgangspaneel->show();
 }
 
 quint32 ClsTabvullers::geselecteerdeVerwant() const {
@@ -101,23 +91,18 @@ void ClsTabvullers::wisLijnRoosters() {
 }
 
 void ClsTabvullers::startVoortgangInStatusbalk() {
-    QProgressBar *balk = voortgangsbalk(m_venster);
-    if (!balk) {
-        balk = new QProgressBar(m_venster.StatusBar);
-        balk->setObjectName(QStringLiteral("ProgressBalk"));
-        balk->setMaximumWidth(120);
-        balk->setTextVisible(false);
-        m_venster.StatusBar->addWidget(balk);
-    }
-    if (QLabel *paneel = voortgangspaneel(m_venster))
-        paneel->hide();
-    balk->setRange(0, 0);
-    balk->show();
+    if (!m_voortgang)
+        return;
+    if (m_voortgangspaneel)
+        m_voortgangspaneel->hide();
+    m_voortgang->setRange(0, 0);
+    m_voortgang->show();
 }
 
 void ClsTabvullers::zetVoortgang(qint32 maximum, qint32 positie) {
-    if (QProgressBar *balk = voortgangsbalk(m_venster)) {
-        balk->setRange(0, qMax(maximum, 1));
-        balk->setValue(qBound(0, positie, qMax(maximum, 1)));
+    // Also reached while a stopped thread is waited for as the window goes: the bar may be gone.
+    if (m_voortgang) {
+        m_voortgang->setRange(0, qMax(maximum, 1));
+        m_voortgang->setValue(qBound(0, positie, qMax(maximum, 1)));
     }
 }
