@@ -35,11 +35,13 @@ QLabel *kop(QWidget *ouder, const char *naam, QWidget *voor = nullptr) {
 ClsHtmlGrid *ClsTabvullers::grid(const char *naam) const { return m_weergave.grid(naam); }
 
 ClsTabvullers::ClsTabvullers(ClsPersoonvenster &weergave, TFrmPersoon &venster)
-    : QObject(&weergave), m_weergave(weergave), m_venster(venster) {
+    : m_weergave(weergave), m_venster(venster) {
     setObjectName(QStringLiteral("Tabvullers"));
     bouwBesturingen();
     verbind();
 }
+
+ClsTabvullers::~ClsTabvullers() { m_berekening.houder.stop(false); }
 
 void ClsTabvullers::bouwBesturingen() {
     QWidget *verwanten = besturing("TabSheet1");

@@ -31,6 +31,8 @@ class ClsTabvullers : public QObject, public IVerwantenVenster {
 public:
     // Adds the captions and sample labels these pages need to the window's panels once.
     ClsTabvullers(ClsPersoonvenster &weergave, TFrmPersoon &venster);
+    // Stops a running relatives computation while everything its progress reaches still exists.
+    ~ClsTabvullers() override;
 
     // --- Birth, relation and death tabs (ClsTabvullersGebeurtenissen.cpp). Outside their own page
     // only the icon (and the relation tab's caption, visibility, sub-pages and menus) follow.
