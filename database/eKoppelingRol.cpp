@@ -15,7 +15,7 @@ QString uitLijst(std::initializer_list<const char *> namen, qint32 soort) {
 } // namespace
 
 namespace nsKoppelingRol {
-QString label(qint16 rol) {
+const char *labelTekst(qint16 rol) {
     static constexpr std::array<const char *, 19> labels{"<Geen>",
                                                          "Partner",
                                                          "Ouder",
@@ -35,7 +35,12 @@ QString label(qint16 rol) {
                                                          "Als getuige ovl",
                                                          "Als getuige doop",
                                                          "Als getuige bgr"};
-    return rol >= 0 && rol < qint16(labels.size()) ? vertaald(labels[size_t(rol)]) : QString();
+    return rol >= 0 && rol < qint16(labels.size()) ? labels[size_t(rol)] : nullptr;
+}
+
+QString label(qint16 rol) {
+    const char *tekst = labelTekst(rol);
+    return tekst ? vertaald(tekst) : QString();
 }
 
 QString soortNaam(qint16 rol, qint32 soort) {

@@ -44,6 +44,8 @@ constexpr bool isGetuigeVanRol(qint16 rol) {
     return rol >= 13 && rol <= 18;
 }
 
+// The untranslated label of the role; null outside 0-18.
+const char *labelTekst(qint16 rol);
 // The translated label of the role ("<Geen>", "Partner", … "Als getuige bgr"); empty outside 0-18.
 QString label(qint16 rol);
 // The translated name of a link kind under the role ("Biologisch", "Kerkelijk", "Doop", …); empty

@@ -8,12 +8,14 @@
 #include <QHash>
 #include <QObject>
 #include <QPointer>
+#include <memory>
 
 class ClsHtmlGrid;
 class ClsPersoonvensterFeiten;
 class ClsPersoonvensterKoppelen;
 class IKoppelVenster;
 class ClsPersoonGridBediening;
+class ClsTabvullers;
 class QAction;
 class QKeyEvent;
 class QPoint;
@@ -59,8 +61,6 @@ public:
     }
 
     // --- The facts tab (ClsPersoonvensterFeiten.cpp).
-    // A change of page fills the tabs without restarting the relatives computation.
-    void vulTabbladen() override { vulTabbladen(false, 1); }
     ClsPersoonvensterFeiten *feitentab = nullptr;
     // --- Status panel 6 and the history cursor (ClsPersoonvensterStatus.cpp).
     // The online image in the test-information mode; the status bar's hints and cursor while a
@@ -77,6 +77,13 @@ public:
     bool GrdPartnerKeyDown(QKeyEvent *toets);
     // --- The grids' cell texts, handlers, hints, anchors and link menus (ClsPersoonGridBediening.cpp).
     ClsPersoonGridBediening *gridBediening = nullptr;
+    // --- The editor pages' fillers, the relatives and the life course (ClsTabvullers*.cpp).
+    ~ClsPersoonvenster() override;
+    // A change of page fills the tabs without restarting the relatives computation.
+    void vulTabbladen() override;
+    void startVerwantenBerekening() override;
+    quint32 geselecteerdeVerwant() const override;
+    ClsTabvullers &tabvullers() const { return *m_tabvullers; }
 
 protected:
     bool eventFilter(QObject *object, QEvent *gebeurtenis) override;
@@ -114,6 +121,7 @@ public:
 
 private:
     ClsPersoonvensterKoppelen *m_koppelen = nullptr;
+    std::unique_ptr<ClsTabvullers> m_tabvullers;
 };
 
 // The main window's test information: extra log lines of the build and the links tab.

@@ -3,6 +3,7 @@
 // with Shift+arrow, and the relation tab on a press in the partners grid.
 #include "mainwindow/ClsPersoonvenster.h"
 
+#include "mainwindow/ClsTabvullers.h"
 #include "mainwindow/TFrmPersoon.h"
 
 #include "database/ClsDatabase.h"
@@ -107,6 +108,7 @@ void ClsPersoonvenster::kiesPartnerrij(int rij) {
     m.laad(false);
     toonVeldwaarden(&m_venster);
     nsKwendel::bezigMetVullen = false;
+    m_tabvullers->vulTabRelatie();
     werkOntkoppelItemBij(grid("GrdPartner"), rij, "RelatieVerwijderen", 1);
 }
 

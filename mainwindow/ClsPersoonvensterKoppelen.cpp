@@ -2,6 +2,7 @@
 #include "mainwindow/ClsPersoonvensterKoppelen.h"
 
 #include "mainwindow/ClsPersoonvenster.h"
+#include "mainwindow/ClsTabvullers.h"
 #include "mainwindow/TFrmPersoon.h"
 #include "mainwindow/core/nsVeldsoort.h"
 
@@ -71,8 +72,7 @@ void ClsPersoonvensterKoppelen::vulTabbladen() {
 }
 
 void ClsPersoonvensterKoppelen::vulRelatietab() {
-    // The relation tab is filled with the other tabs.
-    m_persoonvenster.vulTabbladen(false, 1);
+    m_persoonvenster.tabvullers().vulTabRelatie();
 }
 
 void ClsPersoonvensterKoppelen::pasToe(const ClsPopupStaat &staat) const {

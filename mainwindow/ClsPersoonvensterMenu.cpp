@@ -91,6 +91,8 @@ void ClsPersoonvenster::werkMenuStatusBij() {
                    "ButGotoVader", "ButGotoMoeder", "ButGotoPartner", "ButGotoKind", "ButGotoGezin"},
                false);
     }
+    // The diagnostic links tab is there for testers only.
+    m_venster.PageMain->setTabVisible(8, open && nsPersoonvenster::toonTestinformatie);
     zetVinkje(v, "mitReadOnly", a && ro);
     zetAan(v, "mitReadOnly", a);
     if (a) {

@@ -5,6 +5,7 @@
 
 #include "mainwindow/ClsPersoonvensterFeiten.h"
 #include "mainwindow/ClsPersoonGridBediening.h"
+#include "mainwindow/ClsTabvullers.h"
 #include "mainwindow/TFrmPersoon.h"
 #include "mainwindow/core/nsVeldsoort.h"
 
@@ -37,6 +38,7 @@ ClsPersoonvenster::ClsPersoonvenster(TFrmPersoon &venster) : QObject(&venster), 
     feitentab = new ClsPersoonvensterFeiten(venster, *grid("GrdFeit"));
     m_koppelen = new ClsPersoonvensterKoppelen(venster, *this);
     gridBediening = new ClsPersoonGridBediening(*this, venster);
+    m_tabvullers = std::make_unique<ClsTabvullers>(*this, venster);
 }
 
 ClsHtmlGrid *ClsPersoonvenster::grid(const char *naam) const {
@@ -103,6 +105,7 @@ void ClsPersoonvenster::bouwVensterOp(bool herberekenVerwanten, qint32 wachtrijC
         model.vulGrid(code, adapter);
     }
     vulTabbladen(herberekenVerwanten, wachtrijCode);
+    m_tabvullers->vulTabKoppelingen();
     werkMenuStatusBij();
     ClsDatabase *db = m_venster.stamboom();
     if (db && !(wachtrijCode == 0 && db->personenlijstActief)) {

@@ -3,6 +3,7 @@
 #include "mainwindow/ClsPersoonvenster.h"
 
 #include "mainwindow/ClsPersoonvensterFeiten.h"
+#include "mainwindow/ClsTabvullers.h"
 #include "mainwindow/TFrmPersoon.h"
 #include "mainwindow/ClsBladwijzerstrook.h"
 
@@ -51,9 +52,14 @@ void ClsPersoonvenster::vulTabbladen(bool herberekenVerwanten, qint32 wachtrijCo
     vulFamiliekoppen();
     m_venster.bladwijzerstrook->werkBladwijzersBij();
     werkIndelingBij();
-    // The editor pages fill themselves as their fillers are added; the relatives computation and
-    // the online queue start there.
-    (void)herberekenVerwanten;
+    // The pages in their order; the person and facts tabs and the online queue are filled elsewhere.
+    ClsTabvullers &tabs = *m_tabvullers;
+    tabs.vulTabGeboorte();
+    tabs.vulTabRelatie();
+    tabs.vulTabOverlijden();
+    tabs.vulTabVerwanten(herberekenVerwanten);
+    tabs.vulTabGroepen();
+    tabs.vulTabDiversen();
     (void)wachtrijCode;
     feitentab->vulTabFeiten();
     vulStatusbalk();

@@ -12,6 +12,10 @@
 class ClsVerwantenBerekening {
 public:
     explicit ClsVerwantenBerekening(IVerwantenVenster &venster) : m_venster(venster) {}
+    // A running thread is stopped before the collection it writes goes.
+    ~ClsVerwantenBerekening() { houder.stop(false); }
+    ClsVerwantenBerekening(const ClsVerwantenBerekening &) = delete;
+    ClsVerwantenBerekening &operator=(const ClsVerwantenBerekening &) = delete;
 
     // Stops a running computation, resets everything that shows relatives and, when the person has a
     // record id, starts the thread for the current-person model's working person with

@@ -11,14 +11,6 @@
 namespace {
 constexpr qint32 rolKinderen = 3;
 
-// The link record kept in the collected person's numbering details.
-void bewaarKoppeling(ClsPersoon &p, const ClsKoppelingRecord &k) {
-    p.details.voor = {qint32(k.persoon), qint32(k.anderePersoon), qint32(k.relatieId)};
-    p.details.kenmerk = k.KoppelingRol;
-    p.details.getal = k.zekerheid;
-    p.details.na = {k.Koppelingsoort, k.sorteerpositie, qint32(k.gereserveerd2)};
-}
-
 // The child's label: a given prefix stays when it is the link's own label, else "[...] ".
 QString label(const QString &voorvoegsel, const ClsPersoonKoppeling &kind) {
     const QString eigen = kind.adoptieMarkering();
@@ -28,6 +20,13 @@ QString label(const QString &voorvoegsel, const ClsPersoonKoppeling &kind) {
 }
 
 } // namespace
+
+void bewaarKoppeling(ClsPersoon &p, const ClsKoppelingRecord &k) {
+    p.details.voor = {qint32(k.persoon), qint32(k.anderePersoon), qint32(k.relatieId)};
+    p.details.kenmerk = k.KoppelingRol;
+    p.details.getal = k.zekerheid;
+    p.details.na = {k.Koppelingsoort, k.sorteerpositie, qint32(k.gereserveerd2)};
+}
 
 void voegKinderenToeAanVerwanten(quint32 ouder, const QString &voorvoegsel, ClsVerwantenverzameling &verwanten,
                                  bool biologisch) {

@@ -6,6 +6,12 @@
 
 #include <QString>
 
+struct ClsKoppelingRecord;
+
+// Keeps the link record in the collected person's numbering details: its role is the person's
+// kinship order and its certainty the icon, for a person without a kin code.
+void bewaarKoppeling(ClsPersoon &p, const ClsKoppelingRecord &k);
+
 // The children of the parent not yet collected, by biological links (`biologisch`) or by every
 // other kind, each labelled as a brother or sister after the prefix (or its link's label).
 void voegKinderenToeAanVerwanten(quint32 ouder, const QString &voorvoegsel, ClsVerwantenverzameling &verwanten,

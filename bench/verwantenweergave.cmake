@@ -1,0 +1,1 @@
+kwendel_bench(verwantenweergave LIBS kw_genealogy_kinship)
