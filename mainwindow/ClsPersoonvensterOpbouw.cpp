@@ -39,6 +39,11 @@ ClsPersoonvenster::ClsPersoonvenster(TFrmPersoon &venster) : QObject(&venster), 
     m_koppelen = new ClsPersoonvensterKoppelen(venster, *this);
     gridBediening = new ClsPersoonGridBediening(*this, venster);
     m_tabvullers = std::make_unique<ClsTabvullers>(*this, venster);
+    // The grids' cell texts read the relatives computation's collection and lines in place.
+    ClsVerwantenBerekening &verwanten = m_tabvullers->berekening();
+    gridBediening->zetVerwanten(&verwanten.verwanten.ids, &verwanten.verwanten, &verwanten.lijn1, &verwanten.lijn2);
+    gridBediening->toonVerwanten = [this] { m_tabvullers->toonVerwanten(); };
+    gridBediening->groepGekozen = [this](quint32 groep) { m_tabvullers->toonGroepsleden(groep); };
 }
 
 ClsHtmlGrid *ClsPersoonvenster::grid(const char *naam) const {

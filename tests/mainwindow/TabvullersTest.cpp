@@ -331,6 +331,19 @@ TEST_F(Tabvullers, VerwantentabNaDeThreadMetLijnEnLevensloop) {
     EXPECT_EQ(persoonweergave->grid("GrdVerwantenRight")->aantalRijen(), 3);
     EXPECT_EQ(tekst("PnlVerwantschapslijnKop"), "Verwantschapslijn: broer");
     EXPECT_EQ(persoonweergave->geselecteerdeVerwant(), broer);
+    // The grids' cells read the computation's collection and lines.
+    const auto bevat = [&](const char *naam, int rij, const QString &woord) {
+        const ClsHtmlGrid *g = persoonweergave->grid(naam);
+        for (int k = 0; k < g->model()->columnCount(); ++k)
+            if (g->cel(k, rij).contains(woord))
+                return true;
+        return false;
+    };
+    EXPECT_TRUE(bevat("GrdVerwanten", int(positie) + 1, "Sam"));
+    // Both lines from the common father (bold, first row) down to each side.
+    EXPECT_TRUE(bevat("GrdVerwantenRight", 1, "Frans"));
+    EXPECT_TRUE(bevat("GrdVerwantenRight", 2, "Sam"));
+    EXPECT_TRUE(bevat("GrdVerwantenLeft", 1, "Frans"));
 
     // While a new computation runs, showing changes nothing.
     tabs().vulTabVerwanten(true);
