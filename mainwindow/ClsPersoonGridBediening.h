@@ -45,7 +45,6 @@ public:
     void Primairebron5Click(QAction *item);
     void Primairebron7Click(QAction *item);
     void Primairebron8Click(QAction *item);
-    void PupOvlGetuigenPopup();
     // The fact popup for the mouse at that point of the facts grid's viewport.
     void PupFeitPopup(const QPoint &punt);
     void ChkLevenloosClick();

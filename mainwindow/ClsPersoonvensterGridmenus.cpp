@@ -92,9 +92,8 @@ void ClsPersoonGridBediening::maakMenuitems() {
     voegToe(menu("PupPartner"), {kZekerheidPartner}, &ClsPersoonGridBediening::PartnerZekerClick);
     voegToe(menu("PupHuwGetuigen"), {kHuwGetuigen}, &ClsPersoonGridBediening::Primairebron5Click);
     voegToe(menu("PupGebGetuigen"), {kGebGetuigen}, &ClsPersoonGridBediening::Primairebron7Click);
-    QMenu *overlijden = menu("PupOvlGetuigen");
-    voegToe(overlijden, {kOvlGetuigen}, &ClsPersoonGridBediening::Primairebron8Click);
-    connect(overlijden, &QMenu::aboutToShow, this, &ClsPersoonGridBediening::PupOvlGetuigenPopup);
+    // The death witnesses' popup state comes with the linking items, which apply it when it opens.
+    voegToe(menu("PupOvlGetuigen"), {kOvlGetuigen}, &ClsPersoonGridBediening::Primairebron8Click);
     // The witness grids pop these menus up with the linking items (the family and witness commands).
     if (auto *feit = m_venster.findChild<QMenu *>(QStringLiteral("PupFeit")))
         connect(feit, &QMenu::aboutToShow, this, [this] {
@@ -134,16 +133,6 @@ void ClsPersoonGridBediening::Primairebron7Click(QAction *item) {
 void ClsPersoonGridBediening::Primairebron8Click(QAction *item) {
     nsRelatieMenus::Primairebron8Click(rij("GrdOvlGetuigen"), item->property("Tag").toInt());
     standaardVerversing();
-}
-
-void ClsPersoonGridBediening::PupOvlGetuigenPopup() {
-    const ClsPopupStaat staat = nsKoppelOpdrachten::PupOvlGetuigenPopup(rij("GrdOvlGetuigen"));
-    for (const auto &[naam, s] : staat.items())
-        if (auto *a = m_venster.findChild<QAction *>(naam)) {
-            a->setVisible(s.zichtbaar);
-            a->setEnabled(s.ingeschakeld);
-            a->setChecked(s.aangevinkt);
-        }
 }
 
 void ClsPersoonGridBediening::PupFeitPopup(const QPoint &punt) {
