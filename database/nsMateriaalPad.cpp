@@ -1,6 +1,9 @@
 // Stored media paths on disk.
 #include "database/nsMateriaalPad.h"
 
+#include "foundation/ClsVertaaltabel.h"
+#include "foundation/Shellfuncties.h"
+#include "foundation/Vragen.h"
 #include "foundation/nsBestand.h"
 #include "settings/nsEigenschappen.h"
 
@@ -107,4 +110,35 @@ bool nsMateriaalPad::bestaat(const QString &opgeslagen) {
 qint64 nsMateriaalPad::grootteInKB(const QString &opgeslagen) {
     const QString pad = opSchijf(opgeslagen);
     return isGewoonBestand(pad) ? nsBestand::bestandsgrootteInKB(pad) : 0;
+}
+
+bool nsMateriaalPad::ligtInMateriaalmap(const QString &volledigPad) {
+    const QString map = materiaalmap();
+    if (map.isEmpty() || volledigPad.isEmpty())
+        return false;
+    QString mapEcht = QFileInfo(map).canonicalFilePath();
+    const QString bestandEcht = QFileInfo(volledigPad).canonicalFilePath();
+    if (mapEcht.isEmpty() || bestandEcht.isEmpty())
+        return false;
+    if (!mapEcht.endsWith(u'/'))
+        mapEcht += u'/';
+    return bestandEcht.size() > mapEcht.size() && bestandEcht.startsWith(mapEcht, Qt::CaseInsensitive);
+}
+
+bool nsMateriaalPad::openMateriaal(const QString &opgeslagen) {
+    const QString pad = opSchijf(opgeslagen);
+    if (!isGewoonBestand(pad)) {
+        toonFout(ClsVertaaltabel::vertaal(QStringLiteral("Het bestand bestaat niet:"), true) +
+                         u' ' + pad);
+        return false;
+    }
+    // A stored path comes from the tree, which may have been made by someone else: "../" or a link
+    // must not reach a file elsewhere on the disk.
+    if (!ligtInMateriaalmap(pad)) {
+        toonFout(ClsVertaaltabel::vertaal(
+                             QStringLiteral("Het bestand staat niet in de map met materiaal en wordt niet geopend:"), true) +
+                         u' ' + pad);
+        return false;
+    }
+    return openMetStandaardprogramma(pad);
 }

@@ -22,4 +22,13 @@ bool isGewoonBestand(const QString &volledigPad);
 // Existence and size in KiB (rounded up) of the stored path's file; a missing or irregular file: false, 0.
 bool bestaat(const QString &opgeslagen);
 qint64 grootteInKB(const QString &opgeslagen);
+
+// Whether the file's canonical path lies inside the media folder's canonical path, compared without
+// regard to case (trees made on systems that ignore case rely on it), the folder being a prefix that
+// ends at a separator. False without a media folder or for a path that does not exist.
+bool ligtInMateriaalmap(const QString &volledigPad);
+// Opens a stored media path with its default program: only a file inside the media folder, found on
+// disk as opSchijf finds it; otherwise a Dutch error box and false. The default program asks before
+// anything that can start a program.
+bool openMateriaal(const QString &opgeslagen);
 } // namespace nsMateriaalPad

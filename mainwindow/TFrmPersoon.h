@@ -183,6 +183,12 @@ public:
     // for each text field it makes).
     void volgTekstveld(QWidget *veld);
 
+    // --- Thumbnails of the person's media (TFrmPersoonMiniaturen.cpp). The tag is the text id of the
+    // file's stored path. Shift shows the path, Ctrl opens the file; a double-click without either
+    // opens the photo viewer. A missing file does nothing.
+    void ThumbnailListEnkelklik(qint32 tag);
+    void ThumbnailListDubbelklik(qint32 tag);
+
     ClsDatabase *stamboom() const { return m_stamboom.get(); }
     QTabWidget *PageMain = nullptr;
     QStatusBar *StatusBar = nullptr;

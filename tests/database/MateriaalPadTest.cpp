@@ -1,10 +1,13 @@
 // Stored media paths on disk: '\' as '/', components found without regard to case, regular files only.
 #include "database/nsMateriaalPad.h"
 
+#include "foundation/ClsGescripteVraagDialoog.h"
+#include "foundation/Shellfuncties.h"
 #include "settings/nsEigenschappen.h"
 #include "support/TijdelijkeMap.h"
 
 #include <QDir>
+#include <QUrl>
 #include <QFile>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
@@ -51,6 +54,54 @@ TEST_F(MateriaalPad, MapMetAfsluitendeScheiding) {
     EXPECT_EQ(nsMateriaalPad::materiaalmap(), "C:/Stamboom/Foto/");
     nsEigenschappen::materiaalmap.clear();
     EXPECT_EQ(nsMateriaalPad::materiaalmap(), "");
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(MateriaalPad, BinnenDeMapAlleenMetScheidingNaDeMap) {
+    bestand("Foto/opa.jpg", 10);
+    bestand("Fotos2/oma.jpg", 10);
+    nsEigenschappen::materiaalmap = map.pad("Foto");
+    EXPECT_TRUE(nsMateriaalPad::ligtInMateriaalmap(map.pad("Foto/opa.jpg")));
+    EXPECT_TRUE(nsMateriaalPad::ligtInMateriaalmap(map.pad("Foto/./opa.jpg")));
+    // The folder's name as the start of another folder's name is not inside it.
+    EXPECT_FALSE(nsMateriaalPad::ligtInMateriaalmap(map.pad("Fotos2/oma.jpg")));
+    EXPECT_FALSE(nsMateriaalPad::ligtInMateriaalmap(map.pad("Foto/../Fotos2/oma.jpg")));
+    // A link inside the folder to a file elsewhere does not count.
+    ASSERT_TRUE(QFile::link(map.pad("Fotos2/oma.jpg"), map.pad("Foto/link.jpg")));
+    EXPECT_FALSE(nsMateriaalPad::ligtInMateriaalmap(map.pad("Foto/link.jpg")));
+    EXPECT_FALSE(nsMateriaalPad::ligtInMateriaalmap(map.pad("Foto/weg.jpg")));
+    // The folder as written in another case still holds its files.
+    nsEigenschappen::materiaalmap = map.pad("FOTO");
+    bestand("FOTO/x.jpg", 1);
+    EXPECT_TRUE(nsMateriaalPad::ligtInMateriaalmap(map.pad("FOTO/x.jpg")));
+    nsEigenschappen::materiaalmap.clear();
+    EXPECT_FALSE(nsMateriaalPad::ligtInMateriaalmap(map.pad("Foto/opa.jpg")));
+}
+
+TEST_F(MateriaalPad, OpenenAlleenBinnenDeMap) {
+    bestand("Foto/opa.txt", 10);
+    bestand("elders.txt", 10);
+    nsEigenschappen::materiaalmap = map.pad("Foto");
+    QStringList geopend;
+    nsShell::Diensten diensten;
+    diensten.open = [&](const QUrl &doel) {
+        geopend << doel.toLocalFile();
+        return true;
+    };
+    nsShell::zetDiensten(diensten);
+    ClsGescripteVraagDialoog dialoog;
+    EXPECT_TRUE(nsMateriaalPad::openMateriaal("OPA.TXT"));
+    EXPECT_FALSE(nsMateriaalPad::openMateriaal("..\\elders.txt"));
+    EXPECT_FALSE(nsMateriaalPad::openMateriaal("weg.txt"));
+    nsShell::zetDiensten({});
+    EXPECT_EQ(geopend, QStringList{map.pad("Foto/opa.txt")});
+    ASSERT_EQ(dialoog.getoond().size(), 2);
+    EXPECT_EQ(dialoog.getoond()[0].soort, 2);
+    EXPECT_TRUE(dialoog.getoond()[0].tekst.startsWith("Het bestand staat niet in de map met materiaal"));
+    EXPECT_TRUE(dialoog.getoond()[1].tekst.startsWith("Het bestand bestaat niet:"));
 }
 
 } // namespace

@@ -1,0 +1,53 @@
+// The outside-the-media-folder notice.
+#include "windows/ui/TDlgMateriaalNietInVoorkeurLokatie.h"
+
+#include <QLabel>
+#include <QPushButton>
+#include <QStyle>
+
+namespace {
+std::function<qint32()> g_kiezer;
+
+QPushButton *knop(QWidget *ouder, const char *naam, const QString &tekst, int x) {
+    auto *k = new QPushButton(tekst, ouder);
+    k->setObjectName(QString::fromLatin1(naam));
+    k->setGeometry(x, 72, 75, 25);
+    k->setAutoDefault(false);
+    return k;
+}
+} // namespace
+
+TDlgMateriaalNietInVoorkeurLokatie::TDlgMateriaalNietInVoorkeurLokatie(QWidget *eigenaar)
+    : ClsVensterbasis(eigenaar) {
+    setObjectName(QStringLiteral("DlgMateriaalNietInVoorkeurLokatie"));
+    setWindowTitle(QStringLiteral("Bestand niet in voorkeurslocatie"));
+    setRandstijl(eRandstijl::Dialoog);
+    setClientGrootte(469, 114);
+    Image1 = new QLabel(this);
+    Image1->setObjectName(QStringLiteral("Image1"));
+    Image1->setGeometry(16, 16, 35, 35);
+    Image1->setPixmap(style()->standardIcon(QStyle::SP_MessageBoxWarning).pixmap(32, 32));
+    Label1 = new QLabel(QStringLiteral("Het bestand staat niet op de locatie die is opgegeven bij de Eigenschappen."), this);
+    Label1->setObjectName(QStringLiteral("Label1"));
+    Label1->setGeometry(56, 16, 400, 13);
+    Label1->adjustSize();
+    ButKopie = knop(this, "ButKopie", QStringLiteral("Maak kopie"), 136);
+    ButVerplaats = knop(this, "ButVerplaats", QStringLiteral("Verplaats"), 224);
+    ButAnnuleer = knop(this, "ButAnnuleer", QStringLiteral("Annuleer"), 312);
+    koppelModaalResultaat(ButKopie, nsVoorkeurslocatie::MaakKopie);
+    koppelModaalResultaat(ButVerplaats, nsVoorkeurslocatie::Verplaats);
+    koppelModaalResultaat(ButAnnuleer, nsVoorkeurslocatie::Annuleer);
+    opbouwGereed();
+}
+
+qint32 nsVoorkeurslocatie::vraag(QWidget *eigenaar) {
+    if (g_kiezer)
+        return g_kiezer();
+    TDlgMateriaalNietInVoorkeurLokatie melding(eigenaar);
+    const qint32 uitkomst = melding.ShowModal();
+    return uitkomst == MaakKopie || uitkomst == Verplaats ? uitkomst : Annuleer;
+}
+
+void nsVoorkeurslocatie::zetKiezer(std::function<qint32()> kiezer) {
+    g_kiezer = std::move(kiezer);
+}
