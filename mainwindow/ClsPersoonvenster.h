@@ -10,6 +10,7 @@
 #include <QPointer>
 
 class ClsHtmlGrid;
+class ClsMateriaalstrook;
 class QAction;
 class QKeyEvent;
 class QWidget;
@@ -53,6 +54,12 @@ public:
         return qobject_cast<T *>(m_namen.value(QLatin1String(naam)).data());
     }
 
+    // --- The media strip of the tab "Persoon" (ClsMateriaalstrook*.cpp) and the layout steps of the
+    // header, thumbnails and picture panel (ClsPersoonvensterIndelingMateriaal.cpp).
+    ClsMateriaalstrook *materiaalstrook() const { return m_materiaalstrook; }
+    void werkMateriaalknoppenBij() override;
+    void werkKopbreedtesBij();
+
 protected:
     bool eventFilter(QObject *object, QEvent *gebeurtenis) override;
 
@@ -81,6 +88,7 @@ private:
 
     TFrmPersoon &m_venster;
     QHash<QString, QPointer<QObject>> m_namen;
+    ClsMateriaalstrook *m_materiaalstrook = nullptr;
 };
 
 // The main window's test information: extra log lines of the build and the links tab.

@@ -2,6 +2,7 @@
 // the family panel captions, the layout record and the status bar.
 #include "mainwindow/ClsPersoonvenster.h"
 
+#include "mainwindow/ClsMateriaalstrook.h"
 #include "mainwindow/TFrmPersoon.h"
 
 #include "database/ClsDatabase.h"
@@ -48,8 +49,9 @@ void ClsPersoonvenster::vulTabbladen(bool herberekenVerwanten, qint32 wachtrijCo
     schikKopregels();
     vulFamiliekoppen();
     werkIndelingBij();
-    // The editor pages fill themselves as their fillers are added; the relatives computation and
-    // the online queue start there.
+    m_materiaalstrook->vulTabPersoon();
+    // The other editor pages fill themselves as their fillers are added; the relatives computation
+    // and the online queue start there.
     (void)herberekenVerwanten;
     (void)wachtrijCode;
     vulStatusbalk();
@@ -146,6 +148,7 @@ void ClsPersoonvenster::werkIndelingBij() {
     ms::FactPanelTop = hoogte("pnlFeitFeit");
     ms::RelationshipPanelTop = hoogte("PnlVerwantschap");
     ms::GroupPanelTop = hoogte("pnlGroep");
+    werkKopbreedtesBij();
 }
 
 void ClsPersoonvenster::vulStatusbalk() {
