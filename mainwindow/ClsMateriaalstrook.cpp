@@ -5,6 +5,7 @@
 #include "mainwindow/ClsPersoonvenster.h"
 #include "mainwindow/TFrmPersoon.h"
 
+#include "database/ActieveDatabase.h"
 #include "database/ClsDatabase.h"
 #include "database/nsMateriaalPad.h"
 #include "foundation/ClsVertaaltabel.h"
@@ -121,7 +122,7 @@ void ClsMateriaalstrook::vulMateriaalstrook() {
         m_schuif->setValue(qMax(0, s));
         m_schuif->setPageStep(m_schuif->maximum() < 10 ? 1 : m_schuif->maximum() / 10);
     }
-    ClsDatabase *db = m_venster.stamboom();
+    ClsDatabase *db = actieveDatabase.load();
     toonMateriaalbestand(rijen && db ? db->materiaalteksten.geefTekst(model->geselecteerdMateriaal().pad) : QString());
     if (rijen)
         corrigeerMateriaalGebeurtenissen();
@@ -236,7 +237,7 @@ void ClsMateriaalstrook::TrackBarFotoChange(int positie) { selecteerEnVervers(po
 
 QString ClsMateriaalstrook::volledigeNaam() const {
     ClsPersoonHoofdvenster *m = huidigPersoonModel;
-    ClsDatabase *db = m_venster.stamboom();
+    ClsDatabase *db = actieveDatabase.load();
     if (!m || !db || m->materiaal.empty())
         return {};
     const QString pad = db->materiaalteksten.geefTekst(m->geselecteerdMateriaal().pad);
@@ -259,7 +260,7 @@ void ClsMateriaalstrook::FotoDblClick() {
         return;
     }
     // Any other kind only through the checked opener: inside the media folder, asked first.
-    nsMateriaalPad::openMateriaal(m_venster.stamboom()->materiaalteksten.geefTekst(m->geselecteerdMateriaal().pad));
+    nsMateriaalPad::openMateriaal(actieveDatabase.load()->materiaalteksten.geefTekst(m->geselecteerdMateriaal().pad));
 }
 
 void ClsMateriaalstrook::FotoClick() {
@@ -273,11 +274,11 @@ void ClsMateriaalstrook::FotoClick() {
     if (toetsen.shift)
         toonInformatie(naam);
     else
-        nsMateriaalPad::openMateriaal(m_venster.stamboom()->materiaalteksten.geefTekst(m->geselecteerdMateriaal().pad));
+        nsMateriaalPad::openMateriaal(actieveDatabase.load()->materiaalteksten.geefTekst(m->geselecteerdMateriaal().pad));
 }
 
 void ClsMateriaalstrook::imgKoppelingenMouseDown() {
-    ClsDatabase *db = m_venster.stamboom();
+    ClsDatabase *db = actieveDatabase.load();
     m_pupKoppelingen->clear();
     if (!db)
         return;

@@ -5,6 +5,7 @@
 #include "mainwindow/ClsPersoonvenster.h"
 #include "mainwindow/TFrmPersoon.h"
 
+#include "database/ActieveDatabase.h"
 #include "database/ClsDatabase.h"
 #include "database/nsMateriaalPad.h"
 #include "foundation/Vragen.h"
@@ -33,7 +34,7 @@ const QString filter = QStringLiteral("Afbeelding (*.bmp; *.jpg; *.jpeg; *.png)|
 void ClsMateriaalstrook::naOpdracht() { m_venster.ververs(false, 1, true); }
 
 void ClsMateriaalstrook::MitMatToevoegenClick() {
-    ClsDatabase *db = m_venster.stamboom();
+    ClsDatabase *db = actieveDatabase.load();
     ClsPersoonHoofdvenster *model = huidigPersoonModel;
     if (!db || !model || alleenLezenModus)
         return;
@@ -66,14 +67,14 @@ void ClsMateriaalstrook::MitMatToevoegenClick() {
 }
 
 void ClsMateriaalstrook::MitMatVerwijderenClick() {
-    ClsDatabase *db = m_venster.stamboom();
+    ClsDatabase *db = actieveDatabase.load();
     if (db && huidigPersoonModel && !alleenLezenModus && nsMateriaalOpdrachten::ontkoppel(*db, *huidigPersoonModel))
         naOpdracht();
 }
 
 namespace {
 template <typename Regel> void verplaats(TFrmPersoon &venster, Regel regel) {
-    ClsDatabase *db = venster.stamboom();
+    ClsDatabase *db = actieveDatabase.load();
     if (db && huidigPersoonModel && !alleenLezenModus &&
         nsMateriaalOpdrachten::verplaats(*db, *huidigPersoonModel, regel))
         venster.ververs(false, 1, true);
@@ -86,7 +87,7 @@ void ClsMateriaalstrook::MitMatNaarachterenClick() { verplaats(m_venster, nsMate
 void ClsMateriaalstrook::MitMatAchteraanClick() { verplaats(m_venster, nsMateriaalVolgorde::achteraan); }
 
 void ClsMateriaalstrook::PHOTPRIVClick() {
-    ClsDatabase *db = m_venster.stamboom();
+    ClsDatabase *db = actieveDatabase.load();
     ClsPersoonHoofdvenster *model = huidigPersoonModel;
     if (!db || !model || model->materiaal.empty())
         return;
@@ -112,13 +113,13 @@ void ClsMateriaalstrook::PHOTEVNTChange() {
 }
 
 void ClsMateriaalstrook::corrigeerMateriaalGebeurtenissen() {
-    if (ClsDatabase *db = m_venster.stamboom(); db && huidigPersoonModel && !alleenLezenModus)
+    if (ClsDatabase *db = actieveDatabase.load(); db && huidigPersoonModel && !alleenLezenModus)
         nsMateriaalGebeurtenissen::corrigeer(*db, *huidigPersoonModel);
 }
 
 void ClsMateriaalstrook::vulMateriaalGebeurtenissen() {
     ClsPersoonHoofdvenster *model = huidigPersoonModel;
-    ClsDatabase *db = m_venster.stamboom();
+    ClsDatabase *db = actieveDatabase.load();
     m_gebeurtenis->clear();
     if (!model)
         return;

@@ -189,6 +189,15 @@ public:
     void ThumbnailListEnkelklik(qint32 tag);
     void ThumbnailListDubbelklik(qint32 tag);
 
+    // --- The current person's media for the media window (TFrmPersoonMateriaal.cpp).
+    // The number of media rows of the current person and the selected row's media id; 0 without a
+    // person (or row).
+    qint32 aantalMateriaal() const;
+    quint32 huidigMateriaal() const;
+    // Makes the person current on the tab "Persoon" with the row of that file selected (the
+    // selection stays when the person has no such row).
+    void toonPersoonMetMateriaal(quint32 persoonId, quint32 materiaalId);
+
     ClsDatabase *stamboom() const { return m_stamboom.get(); }
     QTabWidget *PageMain = nullptr;
     QStatusBar *StatusBar = nullptr;

@@ -14,6 +14,7 @@
 #include "windows/nsPrivacyvraag.h"
 #include "platform/ui/nsToetsstatus.h"
 #include "settings/nsInstellingen.h"
+#include "windows/ui/IMateriaalvenster.h"
 #include "windows/ui/TDlgPrivacyFilter.h"
 #include "windows/ui/nsToolvensters.h"
 
@@ -74,6 +75,8 @@ TFrmPersoon *nsHoofdvensterStart::installeer() {
         if (FrmPersoon)
             FrmPersoon->herberekenReferentiepersoon();
     };
+    nsMateriaalHaken::aantalMateriaal = [] { return FrmPersoon ? FrmPersoon->aantalMateriaal() : 0; };
+    nsMateriaalHaken::huidigMateriaal = [] { return FrmPersoon ? FrmPersoon->huidigMateriaal() : 0u; };
     nsToolvensters::installeer(venster);
     venster->zetVerwantschapsvenster([](const ClsPersoon &links, const ClsPersoon &rechts) {
         nsVerwantschapVenster::open(FrmPersoon, links.recordId(), rechts.recordId());
@@ -96,6 +99,8 @@ void nsHoofdvensterStart::verwijder() {
     nsDatabaseHaken::zetVerwijderUitGeschiedenis(nullptr);
     nsInstellingen::isOntwikkelaarsmodus = nullptr;
     nsGenealogieHaken::shiftIngedrukt = nullptr;
+    nsMateriaalHaken::aantalMateriaal = nullptr;
+    nsMateriaalHaken::huidigMateriaal = nullptr;
     TDlgPrivacyFilter::toonProfielmenu = nullptr;
     // The privacy dialog is the main window's child and goes with it.
     IPrivacyDialoog::installeer(nullptr);

@@ -220,12 +220,10 @@ TEST_F(Materiaalstrook, EenBestandBijTweeAnderenInHetMenuEnErheen) {
     open();
     ClsDatabase *db = venster.stamboom();
     const QString foto = bestand("media/samen.jpg", true);
-    const quint32 carla = db->personenlijst.zoekOpId(anna) ? anna : 0;
-    ASSERT_NE(carla, 0u);
     db->koppelBestand(foto, 0, anna, false);
     db->koppelBestand(foto, 0, bert, false);
     venster.ververs(false, 1, true);
-    EXPECT_TRUE(veld("imgKoppelingen")->isHidden() == false);
+    EXPECT_FALSE(veld("imgKoppelingen")->isHidden());
     EXPECT_TRUE(veld("imgKoppelingenDisabled")->isHidden());
     EXPECT_EQ(strook().andereGekoppeldePersonen, std::vector<quint32>{anna});
     EXPECT_EQ(veld<QLabel>("LblAantalKoppelingen")->text(), "1");
@@ -342,11 +340,7 @@ TEST_F(Materiaalstrook, VerplaatsenOntkoppelenEnPubliceren) {
 TEST_F(Materiaalstrook, DeKeuzeHoortBijSchrijftDeKoppeling) {
     open();
     ClsDatabase *db = venster.stamboom();
-    const quint32 relatie = [&] {
-        koppel(bert, 1);
-        return 0u;
-    }();
-    (void)relatie;
+    koppel(bert, 1);
     auto *keuze = veld<QComboBox>("_PHOTEVNT");
     ASSERT_EQ(keuze->count(), 2); // Persoon, Geboorte
     EXPECT_EQ(keuze->currentIndex(), 0);
@@ -360,4 +354,19 @@ TEST_F(Materiaalstrook, DeKeuzeHoortBijSchrijftDeKoppeling) {
     ASSERT_GE(plek, 0);
     EXPECT_EQ(db->materiaalkoppelingen.geefRecord(quint32(plek))->gebeurteniscode, 590);
     EXPECT_EQ(veld<QComboBox>("_PHOTEVNT")->currentIndex(), 1);
+}
+
+TEST_F(Materiaalstrook, NaarDePersoonMetEenBestand) {
+    open();
+    koppel(anna, 3);
+    venster.gaNaarPersoon(anna, 0, true);
+    const quint32 id = huidigPersoonModel->materiaal[2].id;
+    venster.gaNaarPersoon(bert, 0, true);
+    venster.PageMain->setCurrentIndex(3);
+    venster.toonPersoonMetMateriaal(anna, id);
+    EXPECT_EQ(huidigPersoonModel->persoonId, anna);
+    EXPECT_EQ(venster.PageMain->currentIndex(), 0);
+    EXPECT_EQ(venster.huidigMateriaal(), id);
+    EXPECT_EQ(venster.aantalMateriaal(), 3);
+    EXPECT_EQ(veld<QLabel>("LblMateriaal")->text(), "3:3");
 }
