@@ -2,6 +2,7 @@
 #include "genealogy/nsMateriaalGebeurtenissen.h"
 
 #include "genealogy/ClsPersoonHoofdvenster.h"
+#include "genealogy/nsMateriaalOpdrachten.h"
 
 #include "database/ClsDatabase.h"
 #include "foundation/ClsVertaaltabel.h"
@@ -12,7 +13,6 @@ namespace nsMateriaalGebeurtenissen {
 
 namespace {
 constexpr qint32 soortPersoon = 1;
-constexpr qint32 soortMateriaal = 5;
 
 bool gezet(const ClsDatum &d) { return d.waarde() != 0; }
 
@@ -178,10 +178,7 @@ qint32 corrigeer(ClsDatabase &db, ClsPersoonHoofdvenster &m) {
         }
         if (v.code == 0)
             continue;
-        ClsMateriaalJoinRecord k(persoonId, soortPersoon, rij.id, soortMateriaal);
-        k.volgorde = qint32(rij.positie);
-        k.beschrijvingTekstId = qint32(rij.omschrijving);
-        k.publiceren = rij.publiceren;
+        ClsMateriaalJoinRecord k = nsMateriaalOpdrachten::koppelingVan(rij, persoonId);
         k.gebeurteniscode = v.code;
         k.gebeurtenisId = qint32(v.id);
         joins.push_back(k);

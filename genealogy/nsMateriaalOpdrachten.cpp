@@ -21,12 +21,8 @@ constexpr qint32 altijdJa = 6;
 
 // The join of the row as the model holds it, with another order.
 ClsMateriaalJoinRecord koppeling(const ClsMateriaalHoofdvenster &rij, quint32 persoonId, qint32 volgorde) {
-    ClsMateriaalJoinRecord k(persoonId, soortPersoon, rij.id, soortMateriaal);
+    ClsMateriaalJoinRecord k = koppelingVan(rij, persoonId);
     k.volgorde = volgorde;
-    k.beschrijvingTekstId = qint32(rij.omschrijving);
-    k.publiceren = rij.publiceren;
-    k.gebeurteniscode = rij.gebeurtenis;
-    k.gebeurtenisId = qint32(rij.gebeurtenisId);
     return k;
 }
 
@@ -61,6 +57,16 @@ void plaatsInWachtrij(ClsDatabase &db, quint32 persoonId) {
     db.plaatsInMatchWachtrijMetFamilie(persoonId, eMatchAanleiding::GewijzigdeGegevens, false);
 }
 } // namespace
+
+ClsMateriaalJoinRecord koppelingVan(const ClsMateriaalHoofdvenster &rij, quint32 persoonId) {
+    ClsMateriaalJoinRecord k(persoonId, soortPersoon, rij.id, soortMateriaal);
+    k.volgorde = qint32(rij.positie);
+    k.beschrijvingTekstId = qint32(rij.omschrijving);
+    k.publiceren = rij.publiceren;
+    k.gebeurteniscode = rij.gebeurtenis;
+    k.gebeurtenisId = qint32(rij.gebeurtenisId);
+    return k;
+}
 
 bool isGekoppeld(ClsDatabase &db, const ClsPersoonHoofdvenster &model, const QString &bestand) {
     const QString gezocht = gelijkvormig(bestand);

@@ -6,12 +6,18 @@
 
 #include "genealogy/nsMateriaalVolgorde.h"
 
+#include "storage/Joinrecords.h"
+
 #include <QStringList>
 
 class ClsDatabase;
 class ClsPersoonHoofdvenster;
+struct ClsMateriaalHoofdvenster;
 
 namespace nsMateriaalOpdrachten {
+// The join (person, 1, media, 5) with the row's attributes.
+ClsMateriaalJoinRecord koppelingVan(const ClsMateriaalHoofdvenster &rij, quint32 persoonId);
+
 // Whether the file is one of the model's rows: the media folder followed by the row's path equals
 // the file name, both with '\' read as '/', without regard to case.
 bool isGekoppeld(ClsDatabase &db, const ClsPersoonHoofdvenster &model, const QString &bestand);
