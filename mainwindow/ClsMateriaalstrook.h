@@ -104,4 +104,5 @@ private:
     QMenu *m_pupKoppelingen = nullptr;
     // Foto's double-click opens the file only while a file is shown.
     bool m_dubbelklikAan = false;
+    bool m_ingedeeld = false;
 };

@@ -24,7 +24,9 @@
 
 namespace {
 int maat(int k) {
-    return int(k * nsStyle::schaalFactor()); // truncated toward zero
+    // Truncated toward zero; without a font-size setting (never loaded) the design size.
+    const double s = nsStyle::schaalFactor();
+    return int(k * (s > 0 ? s : 1.0));
 }
 QLabel *label(QWidget *ouder, const char *naam, const QString &tekst, const QString &hint = {}) {
     auto *l = new QLabel(tekst, ouder);
@@ -49,6 +51,7 @@ ClsMateriaalstrook::ClsMateriaalstrook(TFrmPersoon &venster, ClsPersoonvenster &
     m_knoppen->setFixedHeight(maat(50));
     m_knoppen->installEventFilter(this);
     paneel->layout()->addWidget(m_knoppen);
+    paneel->setMinimumHeight(maat(150));
     bouwKnoppen(m_knoppen);
     bouwMenus();
     venster.installEventFilter(this);
