@@ -1,5 +1,6 @@
 // Creating a new tree, saving the open tree into its container, and the pack and unpack entry points.
 #include "database/ClsDatabase.h"
+#include "database/ClsBewaardeEigenschappen.h"
 #include "database/ClsOpslaan.h"
 #include "database/nsWerkmap.h"
 
@@ -27,35 +28,6 @@ void laatGebeurtenissenLopen() {
         QCoreApplication::processEvents();
 }
 
-// The tree properties are program-wide and may belong to the tree open in the main window: a new
-// tree's properties file is written from the defaults and the open tree's values come back after.
-class BewaardeEigenschappen {
-public:
-    BewaardeEigenschappen()
-        : m_graad(nsEigenschappen::maxVerwantschapsgraad),
-          m_generaties(nsEigenschappen::maxGeneratiesVerwantschap),
-          m_materiaalmap(nsEigenschappen::materiaalmap), m_recent(nsEigenschappen::recenteMateriaalmap),
-          m_aliassen(nsEigenschappen::aliasmappen), m_referentie(nsEigenschappen::referentiepersoon),
-          m_bladwijzers(nsEigenschappen::bladwijzers), m_gewijzigd(nsEigenschappen::bladwijzersGewijzigd) {}
-    ~BewaardeEigenschappen() {
-        nsEigenschappen::maxVerwantschapsgraad = m_graad;
-        nsEigenschappen::maxGeneratiesVerwantschap = m_generaties;
-        nsEigenschappen::materiaalmap = m_materiaalmap;
-        nsEigenschappen::recenteMateriaalmap = m_recent;
-        nsEigenschappen::aliasmappen = m_aliassen;
-        nsEigenschappen::referentiepersoon = m_referentie;
-        nsEigenschappen::bladwijzers = m_bladwijzers;
-        nsEigenschappen::bladwijzersGewijzigd = m_gewijzigd;
-    }
-
-private:
-    qint32 m_graad, m_generaties;
-    QString m_materiaalmap, m_recent;
-    std::array<QString, 4> m_aliassen;
-    qint32 m_referentie;
-    QList<ClsBladwijzer> m_bladwijzers;
-    bool m_gewijzigd;
-};
 } // namespace
 
 bool nsBestand::pakStamboomIn(ClsDatabase *database, const QString &werkmap, const QString &stamboomnaam,
@@ -122,7 +94,7 @@ bool ClsDatabase::maakNieuweStamboom(const QString &materiaalmap) {
     bool gelukt = false;
     try {
         {
-            BewaardeEigenschappen open;
+            ClsBewaardeEigenschappen open;
             const QString ini = basispad + QStringLiteral(".ini");
             nsEigenschappen::zetStandaard();
             nsEigenschappen::bewaar(ini);

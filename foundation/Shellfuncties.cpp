@@ -182,6 +182,16 @@ void toonVoornaamVerspreidingVanTekst(const char16_t *voornaam) {
     toonVoornaamVerspreiding(vanTekst(voornaam));
 }
 
+QString achternaamZoekAdres(const QString &achternaam, const QString &voorvoegsel) {
+    return nsWebadressen::achternamen + QStringLiteral("/nfb/lijst_namen.php?operator=eq&naam=") +
+           codeer(volledigeNaam(achternaam, voorvoegsel));
+}
+
+void zoekAchternaamOpWeb(const QString &achternaam, const QString &voorvoegsel) {
+    if (!achternaam.isEmpty())
+        openWebadres(achternaamZoekAdres(achternaam, voorvoegsel));
+}
+
 void zoekPersoonInArchieven(const QString &achternaam, const QString &voorvoegsel) {
     if (!achternaam.isEmpty())
         openWebadres(archievenAdres(achternaam, voorvoegsel));

@@ -51,12 +51,15 @@ void toonAchternaamVerspreidingVanTekst(const char16_t *achternaam, const char16
 void toonVoornaamVerspreiding(const QString &voornaam);
 void toonVoornaamVerspreidingVanTekst(const char16_t *voornaam);
 void zoekPersoonInArchieven(const QString &achternaam, const QString &voorvoegsel);
+// The outside surname service's search for the name; nothing for an empty surname.
+void zoekAchternaamOpWeb(const QString &achternaam, const QString &voorvoegsel);
 
 // The addresses the look-ups open.
 QString kaartAdres(const QString &plaats);
 QString achternaamAdres(const QString &achternaam, const QString &voorvoegsel);
 QString voornaamAdres(const QString &voornaam);
 QString archievenAdres(const QString &achternaam, const QString &voorvoegsel);
+QString achternaamZoekAdres(const QString &achternaam, const QString &voorvoegsel);
 
 // Expands "$MATERIAAL" and "$KWENDEL1".."$KWENDEL4" by the open tree's folders (removed instead
 // with zonderMappen) after handling the conditional sections "[*…*]" by mode: 0 drops them with

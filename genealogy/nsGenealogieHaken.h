@@ -101,4 +101,24 @@ inline std::function<void(const QString &profielVoor, bool ieCompatibiliteitGewi
 // installs it. Not installed: nothing.
 inline std::function<void(qint32 x, qint32 y)> toonProfielmenu;
 
+// --- The media window's calls into the main window, which installs them.
+// Goes to the person (history pushed, persons list located), shows the first editor page and
+// selects the media file in the person's media strip when it is there. Not installed: nothing.
+inline std::function<void(quint32 persoon, quint32 materiaal)> toonMateriaalVanPersoon;
+// After a file was linked: goes to the person as above, selects the person's media row `rij` (as
+// far as the person has rows) and refreshes the main window. Not installed: nothing.
+inline std::function<void(quint32 persoon, qint32 rij)> toonMateriaalrijVanPersoon;
+
+// --- Saving under another name, for the groups window ("Bewaar als nieuw stamboombestand") and the
+// template self-test, filled by the main window.
+// The open tree, or with alleenSelectie the selected persons into a new tree with that media folder,
+// under the path; every outcome is shown to the user. Not installed: nothing is saved.
+inline std::function<void(const QString &pad, const QString &materiaalmap, const std::vector<ClsPersoon> &selectie,
+                          bool alleenSelectie)>
+    bewaarAls;
+// --- The online matching's texts for the main window's grids.
+// The person's online search result as the hint popup shows it (without header), filled by the
+// online matching. Not installed: no hint popup over a person anchor.
+inline std::function<QString(quint32 id)> onlineZoekresultaatTekst;
+
 } // namespace nsGenealogieHaken

@@ -11,8 +11,13 @@
 
 class ClsHtmlGrid;
 class ClsMateriaalstrook;
+class ClsPersoonvensterFeiten;
+class ClsPersoonvensterKoppelen;
+class IKoppelVenster;
+class ClsPersoonGridBediening;
 class QAction;
 class QKeyEvent;
+class QPoint;
 class QWidget;
 class TFrmPersoon;
 
@@ -59,6 +64,25 @@ public:
     ClsMateriaalstrook *materiaalstrook() const { return m_materiaalstrook; }
     void werkMateriaalknoppenBij() override;
     void werkKopbreedtesBij();
+    // --- The facts tab (ClsPersoonvensterFeiten.cpp).
+    // A change of page fills the tabs without restarting the relatives computation.
+    void vulTabbladen() override { vulTabbladen(false, 1); }
+    ClsPersoonvensterFeiten *feitentab = nullptr;
+    // --- Status panel 6 and the history cursor (ClsPersoonvensterStatus.cpp).
+    // The online image in the test-information mode; the status bar's hints and cursor while a
+    // navigation history holds persons.
+    void vulStatusbalkOnlineEnGeschiedenis();
+    // --- The hover summaries over the person grids (ClsPersoonvensterMuis.cpp).
+    void toonMuisSamenvatting() override;
+    // The person of the row of a person grid under the screen point; 0 over none.
+    quint32 persoonOnderMuis(const QPoint &plek) const;
+    // --- Keys of the partners grid (ClsPersoonvensterPartnertoetsen.cpp).
+    // Shift+Up and Shift+Down move the selected partner in the user's order (switching to it first)
+    // through the family commands of the window's IKoppelVenster; without one nothing moves. The key
+    // always goes on to the grid (false).
+    bool GrdPartnerKeyDown(QKeyEvent *toets);
+    // --- The grids' cell texts, handlers, hints, anchors and link menus (ClsPersoonGridBediening.cpp).
+    ClsPersoonGridBediening *gridBediening = nullptr;
 
 protected:
     bool eventFilter(QObject *object, QEvent *gebeurtenis) override;
@@ -89,6 +113,14 @@ private:
     TFrmPersoon &m_venster;
     QHash<QString, QPointer<QObject>> m_namen;
     ClsMateriaalstrook *m_materiaalstrook = nullptr;
+
+public:
+    // --- Linking persons: the family and witness items and the window as their commands see it
+    // (ClsPersoonvensterKoppelen.cpp, ClsPersoonvensterKoppelmenus.cpp).
+    IKoppelVenster &koppelVenster();
+
+private:
+    ClsPersoonvensterKoppelen *m_koppelen = nullptr;
 };
 
 // The main window's test information: extra log lines of the build and the links tab.

@@ -73,6 +73,8 @@ QWidget *ClsPersoonvenster::maakVeld(const char *tag, QChar soort, QWidget *oude
         m->setTabChangesFocus(true);
     }
     volgVeld(w);
+    if (soort == Edit || soort == Memo)
+        m_venster.volgTekstveld(w);
     return w;
 }
 

@@ -111,6 +111,8 @@ void ClsPersoonvenster::kiesPartnerrij(int rij) {
 }
 
 bool ClsPersoonvenster::gridToets(ClsHtmlGrid *grid, QKeyEvent *toets) {
+    if (grid->objectName() == u"GrdPartner")
+        return GrdPartnerKeyDown(toets);
     // Shift+Up and Shift+Down move the child of the current row in the user's order.
     if (grid->objectName() != u"GrdKind" || alleenLezenModus || !(toets->modifiers() & Qt::ShiftModifier) ||
         !huidigPersoonModel || huidigPersoonModel->kinderen.empty())

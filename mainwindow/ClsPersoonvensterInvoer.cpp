@@ -63,6 +63,8 @@ void ClsPersoonvenster::VeldEnter(QObject *besturing) {
     }
     if (besturing)
         o.nietsTeBewaren = false;
+    if (tekstveld)
+        o.tekstveldBetreden = true;
     if (besturing && nsInstellingen::PreferencesScreenMain::AutomaticTab) {
         QString naam = besturing->objectName();
         if (naam.endsWith(u'2'))
@@ -152,7 +154,8 @@ void ClsPersoonvenster::CheckClick(QObject *besturing) {
 }
 
 void ClsPersoonvenster::MenuClick(QAction *item) {
-    if (nsKwendel::bezigMetVullen || !huidigPersoonModel)
+    // The header popups also hold commands of their own; only field items store a flag.
+    if (nsKwendel::bezigMetVullen || !huidigPersoonModel || nsVeldsoort::van(item) != nsVeldsoort::MenuItem)
         return;
     // Qt has ticked the item already; the model takes the state from before the click.
     const bool vorige = !item->isChecked();

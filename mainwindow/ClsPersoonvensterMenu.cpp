@@ -4,6 +4,7 @@
 #include "mainwindow/ClsPersoonvenster.h"
 
 #include "mainwindow/TFrmPersoon.h"
+#include "mainwindow/ClsBladwijzerstrook.h"
 
 #include "database/ClsDatabase.h"
 #include "foundation/nsKwendel.h"
@@ -97,6 +98,7 @@ void ClsPersoonvenster::werkMenuStatusBij() {
         zetAan(v, {"GetuigeGNieuw", "FeitToevoegen"}, !ro);
         werkPersoonMenuBij();
     }
+    m_venster.bladwijzerstrook->werkMenuBij(a);
 }
 
 void ClsPersoonvenster::werkPersoonMenuBij() {
@@ -130,7 +132,8 @@ void ClsPersoonvenster::werkPersoonMenuBij() {
                "_NORE", "_MARR2", "_REGI2", "_TOGE2", "_OTHE2", "_UNRE2", "_NORE2"},
            !ro && partners);
     zetAan(v, "MenuGezinVerwijderenKind", !ro && kinderen);
-    zetAan(v, {"KindNieuw", "MenuGezinToevoegenKind"}, !ro && !kinderloos);
+    zetAan(v, {"KindNieuw", "Zoontoevoegen1", "Dochter1", "KindVerwijderen", "MenuGezinToevoegenKind", "Zoon1", "Dochter2"},
+           !ro && !kinderloos);
     zetAan(v, "_CHILLESS", !ro && !kinderen);
     zetVinkje(v, "_CHILLESS", !ro && kinderloos);
     zetAan(v, {"RelatieNieuw", "MenuGezinToevoegenPartner"}, !ro && !ongehuwd);

@@ -1,7 +1,10 @@
 // The build of the person display for the current-person model: field values, the model's grids,
 // the tabs, the menu state, the windows that follow the current person and the tree header.
 #include "mainwindow/ClsPersoonvenster.h"
+#include "mainwindow/ClsPersoonvensterKoppelen.h"
 
+#include "mainwindow/ClsPersoonvensterFeiten.h"
+#include "mainwindow/ClsPersoonGridBediening.h"
 #include "mainwindow/TFrmPersoon.h"
 #include "mainwindow/core/nsVeldsoort.h"
 
@@ -31,6 +34,9 @@ ClsPersoonvenster::ClsPersoonvenster(TFrmPersoon &venster) : QObject(&venster), 
     bouwGrids();
     venster.installEventFilter(this);
     verbindGrids();
+    feitentab = new ClsPersoonvensterFeiten(venster, *grid("GrdFeit"));
+    m_koppelen = new ClsPersoonvensterKoppelen(venster, *this);
+    gridBediening = new ClsPersoonGridBediening(*this, venster);
 }
 
 ClsHtmlGrid *ClsPersoonvenster::grid(const char *naam) const {

@@ -3,7 +3,9 @@
 #include "mainwindow/ClsPersoonvenster.h"
 
 #include "mainwindow/ClsMateriaalstrook.h"
+#include "mainwindow/ClsPersoonvensterFeiten.h"
 #include "mainwindow/TFrmPersoon.h"
+#include "mainwindow/ClsBladwijzerstrook.h"
 
 #include "database/ClsDatabase.h"
 #include "foundation/ClsVertaaltabel.h"
@@ -48,12 +50,14 @@ void ClsPersoonvenster::vulTabbladen(bool herberekenVerwanten, qint32 wachtrijCo
     m_venster.PageMain->tabBar()->setExpanding(!sm::TabHeadingOneLine);
     schikKopregels();
     vulFamiliekoppen();
+    m_venster.bladwijzerstrook->werkBladwijzersBij();
     werkIndelingBij();
     m_materiaalstrook->vulTabPersoon();
     // The other editor pages fill themselves as their fillers are added; the relatives computation
     // and the online queue start there.
     (void)herberekenVerwanten;
     (void)wachtrijCode;
+    feitentab->vulTabFeiten();
     vulStatusbalk();
 }
 
@@ -132,6 +136,7 @@ void ClsPersoonvenster::werkIndelingBij() {
         g->zetKolombreedte(0, t.eerste);
         g->zetKolombreedte(1, qMax(1, breedte(g) - t.eerste));
     }
+    feitentab->onthoudKolombreedtes();
     const auto hoogte = [this](const char *naam) {
         auto *w = object<QWidget>(naam);
         return w ? w->height() : 0;
@@ -158,6 +163,7 @@ void ClsPersoonvenster::vulStatusbalk() {
     for (const char *naam : namen)
         if (QLabel *l = paneel(naam))
             l->clear();
+    vulStatusbalkOnlineEnGeschiedenis();
     if (!huidigPersoonModel || huidigPersoonModel->persoon.recordId() == 0)
         return;
     const ClsPersoonRecord &r = huidigPersoonModel->persoon.record;

@@ -36,4 +36,9 @@ public:
     virtual quint32 geselecteerdeVerwant() const { return 0; }
     // The editor pages filled (the tab change and the default layout).
     virtual void vulTabbladen() {}
+
+    // --- The idle run's hover (ClsPersoonvensterMuis.cpp).
+    // The person summary for the person grid row under the cursor while Ctrl is held; hidden again
+    // when Ctrl is released or the cursor leaves the person rows.
+    virtual void toonMuisSamenvatting() {}
 };

@@ -1,6 +1,7 @@
 // The main window as an object: construction, showing, activation and the exit procedure.
 #include "mainwindow/TFrmPersoon.h"
 
+#include "mainwindow/ClsBladwijzerstrook.h"
 #include "mainwindow/core/nsDoneerherinnering.h"
 #include "mainwindow/core/nsHoofdvensterVlaggen.h"
 #include "mainwindow/core/nsOpenVenstersOnthouden.h"
@@ -71,6 +72,8 @@ TFrmPersoon::TFrmPersoon(QWidget *eigenaar) : ClsVensterbasis(eigenaar) {
     if (auto *app = qobject_cast<QGuiApplication *>(QCoreApplication::instance()))
         connect(app, &QGuiApplication::commitDataRequest, this, [this] { sessieEinde(); });
     bouwProgrammacommandos();
+    bladwijzerstrook = new ClsBladwijzerstrook(*this);
+    bouwToetsenEnExtra();
 }
 
 TFrmPersoon::~TFrmPersoon() {

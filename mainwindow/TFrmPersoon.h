@@ -9,12 +9,15 @@
 
 #include "database/ClsPersoonKoppeling.h"
 #include "foundation/ui/ClsVensterbasis.h"
+#include "genealogy/IGedcomHoofdvenster.h"
 
 #include <QColor>
 #include <QPointer>
 #include <functional>
 #include <memory>
+#include <vector>
 
+class ClsBladwijzerstrook;
 class ClsDatabase;
 class QAction;
 class QLabel;
@@ -27,7 +30,7 @@ class QTimer;
 class QToolBar;
 class QToolButton;
 
-class TFrmPersoon : public ClsVensterbasis {
+class TFrmPersoon : public ClsVensterbasis, public IGedcomHoofdvenster {
     Q_OBJECT
 
 public:
@@ -178,7 +181,10 @@ public:
     // A key released in a person text field: selection keys update the Edit items, deleting keys
     // and End leave the text alone, every other key completes.
     void _CODEKeyUp(QWidget *veld, int toets, Qt::KeyboardModifiers standen);
-    void EditMouseUp() { EditChange(); }
+    void EditMouseUp() {
+        onthoudenVeld.tekstveldBetreden = false;
+        EditChange();
+    }
     // Hands the field's key and mouse releases to the handlers above (the person window calls it
     // for each text field it makes).
     void volgTekstveld(QWidget *veld);
@@ -189,18 +195,20 @@ public:
     void ThumbnailListEnkelklik(qint32 tag);
     void ThumbnailListDubbelklik(qint32 tag);
 
-    // --- The current person's media for the media window (TFrmPersoonMateriaal.cpp).
-    // The number of media rows of the current person and the selected row's media id; 0 without a
-    // person (or row).
-    qint32 aantalMateriaal() const;
-    quint32 huidigMateriaal() const;
-    // Makes the person current on the tab "Persoon" with the row of that file selected (the
-    // selection stays when the person has no such row).
-    void toonPersoonMetMateriaal(quint32 persoonId, quint32 materiaalId);
-
     ClsDatabase *stamboom() const { return m_stamboom.get(); }
     QTabWidget *PageMain = nullptr;
     QStatusBar *StatusBar = nullptr;
+
+    // --- The media window (TFrmPersoonMateriaalvenster.cpp).
+    // "Materiaal...": the media window with the current person's file selected; nothing when the
+    // tree has no media and no media folder is set.
+    void MitMateriaalClick();
+    // Goes to the person, shows the first editor page and selects the media file in its strip.
+    void toonMateriaalVanPersoon(quint32 persoonId, quint32 materiaalId);
+    // Once at the start: the command "Materiaal..." in the Venster menu and the media window's
+    // hooks into this window; verwijder takes the hooks away again.
+    static void installeerMateriaalvenster(TFrmPersoon &venster);
+    static void verwijderMateriaalvenster();
 
 protected:
     void FormShow() override;
@@ -271,6 +279,54 @@ public:
     // The colour of the groups tab, from [PreferencesScreen] ColorSelection.
     QColor weergavekleur{232, 232, 232};
 
+    // --- Bookmarks (ClsBladwijzerstrook.cpp): the strip pagTabPersoon over the open tree's bookmarks.
+    ClsBladwijzerstrook *bladwijzerstrook = nullptr;
+    // --- Keys, twin fields, field clicks and the Extra menu (TFrmPersoonToetsen.cpp,
+    // TFrmPersoonSneltoetsen.cpp, TFrmPersoonTweelingvelden.cpp, TFrmPersoonVeldklikken.cpp,
+    // TFrmPersoonExtra.cpp).
+    // Once from the constructor, when every item is made: the keys of the two shortcut tables, the
+    // window's preview of keys, the Extra menu's switches and the view toggles.
+    void bouwToetsenEnExtra();
+    // Gives every item of the window that exists its key from the two shortcut tables (again when
+    // the window is shown, for items made later).
+    void zetSneltoetsen();
+    // A key, before the focused control sees it (read with the key-state source); true when it was
+    // taken and goes no further.
+    bool FormKeyDown(int toets);
+    // A typed character: Enter moves to the next control except in a memo; true when dropped.
+    bool FormKeyPress(int toets);
+    // Ctrl+Up and Ctrl+Down: the previous or next person of the person list. Never takes the key.
+    bool CMDialogKey(int toets);
+    // Delete in the facts grid deletes the selected fact through the facts tab's own item.
+    void GrdFeitKeyDown(int toets);
+    // Ctrl+L in developer mode: the history lines of the current person appended to _NOTE.
+    void toonGegevenshistorie();
+    // A baptism or burial field changed: its twin on the other tab follows (a date numeric).
+    void tweelingveldGewijzigd(QWidget *veld);
+    // Ctrl+click in a field: the web address at the caret; on places, surnames and first names the
+    // look-up page. The hover over addresses sets the field's hint and cursor.
+    void ClickEvent(QWidget *veld);
+    void ClickPlaceEvent(QWidget *veld);
+    void ClickNameEvent(QWidget *veld);
+    void ClickFirstNameEvent(QWidget *veld);
+    void NotitieMouseMove(QWidget *veld, qint32 tekenpositie);
+    // Ctrl+I (Alt+I in the first-name fields): the look-up page for the selection or the text.
+    bool _BIRTPLACKeyDown(QWidget *veld, int toets);
+    bool _SURNKeyDown(QWidget *veld, int toets);
+    bool _NAMEFIRSKeyDown(QWidget *veld, int toets);
+    void MenuExtraClick();
+    void mitReadOnlyClick();
+    // The read-only mode on the window's own controls, and the menu state brought up to date.
+    void zetAlleenLezen(QWidget *component) override;
+    void MitToonLeeftijdoverzichtClick();
+    void MitToonMateriaalClick();
+    void MitToonNotitieClick();
+    // Shift+click on a divorce-kind button clears both.
+    void DivMouseUp(QWidget *knop);
+    void imgGeslachtMouseDown();
+    // The character position under the mouse in the last note or source field moved over.
+    qint32 muisTekenpositie = -1;
+
 private:
     void bouwProgrammacommandos();
     void herstelIndeling();
@@ -286,6 +342,54 @@ private:
     std::function<void(const ClsPersoon &, const ClsPersoon &)> m_toonVerwantschap;
     // The family panels' resize watch is off while their heights are set.
     bool m_gezinspanelenBezig = false;
+
+public:
+    // --- New tree, save as and the tree's properties (TFrmPersoonNieuweStamboom.cpp,
+    // TFrmPersoonOpslaanAls.cpp, TFrmPersoonEigenschappen.cpp).
+    // "Nieuw...": the new-file dialog, the empty tree made and opened, then its first person.
+    void MenuBestandNieuwClick();
+    // "Opslaan als...": the new-file dialog for one file, then bewaarAls for the whole tree.
+    void MitOpslaanAlsClick();
+    // The open tree (or with alleenSelectie the selected persons of it, into a new tree with that
+    // media folder) under another name; a whole tree saved opens from there. Every outcome is shown.
+    void bewaarAls(const QString &pad, const QString &materiaalmap, const std::vector<ClsPersoon> &selectie,
+                   bool alleenSelectie);
+    // "Eigenschappen...": the tree-properties dialog, taken over on OK or undone, then a refresh.
+    void Eigenschappen1Click();
+
+private:
+    void bouwBestandsbeheerCommandos(QMenuBar *menu);
+
+public:
+    // --- GEDCOM import and export, and the main window as the import run sees it
+    // (TFrmPersoonGedcom.cpp; the cursors and hints in TFrmPersoonCursors.cpp).
+    // "Importeer GEDCOM...": the full path of the tree open afterwards, empty when the user
+    // cancelled or no tree is open.
+    QString importeerGedcom();
+    void Import1Click() { importeerGedcom(); }
+    // "GEDCOM...": the export, with Shift and Ctrl as held at the command.
+    void MitExportGedcomClick();
+    QObject *venster() override { return this; }
+    qint32 vraagOpslaanEnSluit() override { return vraagOpslaanEnSluit(true); }
+    void voegRecentBestandToe(const QString &pad) override;
+    void neemStamboomOver(std::unique_ptr<ClsDatabase> stamboom) override;
+    void bewaarVeld() override;
+    void zetBouwvlag(bool aan) override;
+    void vernieuwPersonenlijsten() override { vernieuwPersonenlijsten(true); }
+    void gaNaarPersoon(quint32 id) override { gaNaarPersoon(id, 1, true); }
+    quint32 huidigePersoon() override;
+    void stelOnlineDienstenIn() override;
+    // The right-click cursor on the controls with a popup menu while hints are on; a few hints.
+    void zetCursorsEnHints() override;
+
+private:
+    void bouwGedcomCommandos();
+    // Keys, the Extra menu and the view toggles.
+    void bouwExtraMenu();
+    // F12: the print dialog, then the window as a picture on the chosen printer.
+    void drukVensterAf();
+    // A view toggle: the setting inverted, the person shown again and the panels laid out.
+    void wisselWeergave(bool &instelling);
 };
 
 // The one main window, made at the program start; null before that.

@@ -42,7 +42,9 @@ void TFrmPersoon::SplitLeftRightMoved() {
 }
 
 void TFrmPersoon::DoIdle(bool &klaar) {
-    // The update dialog, the help window's place, the online matching and the hover popups each
-    // join here with the layer that brings them.
+    // The update dialog, the help window's place and the online matching each join here with the
+    // layer that brings them, before the hover.
     (void)klaar;
+    if (m_weergave)
+        m_weergave->toonMuisSamenvatting();
 }

@@ -12,7 +12,6 @@
 
 #include <QApplication>
 #include <QClipboard>
-#include <QKeyEvent>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMimeData>
@@ -20,24 +19,6 @@
 #include <QTextEdit>
 
 namespace {
-// The key and mouse releases of a text field, handed to the main window.
-class TekstveldVolger : public QObject {
-public:
-    TekstveldVolger(TFrmPersoon *venster, QObject *veld) : QObject(veld), m_venster(venster) {}
-    bool eventFilter(QObject *object, QEvent *gebeurtenis) override {
-        if (gebeurtenis->type() == QEvent::KeyRelease) {
-            const auto *toets = static_cast<QKeyEvent *>(gebeurtenis);
-            m_venster->_CODEKeyUp(static_cast<QWidget *>(object), toets->key(), toets->modifiers());
-        } else if (gebeurtenis->type() == QEvent::MouseButtonRelease) {
-            m_venster->EditMouseUp();
-        }
-        return false;
-    }
-
-private:
-    TFrmPersoon *m_venster;
-};
-
 QAction *zoekActie(const QObject *venster, const char *naam) {
     return venster->findChild<QAction *>(QString::fromLatin1(naam));
 }
@@ -93,11 +74,11 @@ void TFrmPersoon::bouwBewerkenMenu(QMenu *bewerken) {
         bewerken->addAction(a);
     }
     bewerken->addSeparator();
+    // Shown in the menu "Extra", which is made later.
     QAction *aanvullen = actie("mitAutoComplete", QStringLiteral("Automatisch aanvullen uitzetten"),
                                &TFrmPersoon::mitAutoCompleteClick);
     aanvullen->setShortcut(QKeySequence(Qt::SHIFT | Qt::ALT | Qt::Key_A));
     aanvullen->setProperty("ImageIndex", 89);
-    bewerken->addAction(aanvullen);
 }
 
 QWidget *TFrmPersoon::actiefVeld() const {
@@ -177,9 +158,5 @@ void TFrmPersoon::_CODEKeyUp(QWidget *veld, int toets, Qt::KeyboardModifiers sta
                         toets == Qt::Key_Delete;
     if (!wissen)
         vulAanvullingVoorVeld(veld);
-}
-
-void TFrmPersoon::volgTekstveld(QWidget *veld) {
-    if (veld)
-        veld->installEventFilter(new TekstveldVolger(this, veld));
+    onthoudenVeld.tekstveldBetreden = false;
 }

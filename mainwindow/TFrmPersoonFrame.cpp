@@ -2,6 +2,8 @@
 // pages and the status bar, each named as the rest of the program finds it.
 #include "mainwindow/TFrmPersoon.h"
 
+#include "mainwindow/ClsBladwijzerTabbalk.h"
+
 #include <QAction>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -197,7 +199,7 @@ QWidget *TFrmPersoon::bouwPersoonweergave(QWidget *ouder) {
         paneel(personen, naam);
     QFrame *pnlMidden = paneel(nullptr, "PnlMidden");
     midden->addWidget(pnlMidden);
-    auto *bladwijzers = new QTabBar(pnlMidden);
+    auto *bladwijzers = new ClsBladwijzerTabbalk(pnlMidden);
     bladwijzers->setObjectName(QStringLiteral("pagTabPersoon"));
     bladwijzers->hide();
     pnlMidden->layout()->addWidget(bladwijzers);
@@ -248,4 +250,6 @@ void TFrmPersoon::bouwFrame() {
     static_cast<QHBoxLayout *>(werkvlak->layout())->setStretchFactor(bouwPersoonweergave(werkvlak), 1);
     bouwStatusbalk();
     bouwPersoonCommandos(menu);
+    bouwBestandsbeheerCommandos(menu);
+    bouwGedcomCommandos();
 }

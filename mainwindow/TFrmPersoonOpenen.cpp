@@ -2,6 +2,8 @@
 // after-open steps, and the remembered tool windows.
 #include "mainwindow/TFrmPersoon.h"
 
+#include "mainwindow/ClsBladwijzerstrook.h"
+
 #include "mainwindow/core/nsHoofdvensterVlaggen.h"
 #include "mainwindow/core/nsOpenVenstersOnthouden.h"
 #include "mainwindow/core/nsRecenteBestanden.h"
@@ -132,6 +134,7 @@ void TFrmPersoon::naHetOpenen(const QString &naam) {
     setWindowTitle(u'[' + ps::profielnaam() + QStringLiteral("] ") + naam);
     toonPersoonweergave(true);
     m_verdwenenGemeld = false;
+    bladwijzerstrook->bouwTabs();
     if (m_weergave)
         m_weergave->werkIndelingBij();
     if (const quint32 eerste = nsStamboomOpenen::eerstePersoon(db))

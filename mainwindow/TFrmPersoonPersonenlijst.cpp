@@ -25,11 +25,11 @@ void TFrmPersoon::maakPersonenlijst(QWidget *paneel) {
 
 void TFrmPersoon::MenuVensterPersonenlijstClick() {
     bewaarVeld(focusWidget());
-    TFrmPersonenlijst::toonPersonenlijst(this, huidigePersoon(m_stamboom.get()));
+    TFrmPersonenlijst::toonPersonenlijst(this, ::huidigePersoon(m_stamboom.get()));
 }
 
 void TFrmPersoon::vernieuwPersonenlijsten(bool zoekPersoon) {
-    const ClsPersoon persoon = huidigePersoon(m_stamboom.get());
+    const ClsPersoon persoon = ::huidigePersoon(m_stamboom.get());
     if (lijst)
         lijst->vernieuwLijst(persoon, zoekPersoon);
     // Moving about in the person-list window must leave its rows where the user has them.

@@ -51,7 +51,7 @@ void TFrmPersoon::bouwProgrammacommandos() {
     extra->addAction(actie("MitPrivacyFilter", QStringLiteral("Algemeen privacyfilter uitzetten"),
                            &TFrmPersoon::MitPrivacyFilterClick));
     extra->addAction(actie("MitPrivacyFilterMH", QStringLiteral("Online privacyfilter uitzetten"), nullptr));
-    extra->addAction(actie("mitAutoComplete", QStringLiteral("Automatisch aanvullen uitzetten"), nullptr));
+    extra->addAction(findChild<QAction *>(QStringLiteral("mitAutoComplete")));
     QMenu *rapporten = menuVan(this, "MenuOverzicht", QStringLiteral("&Overzichten"));
     for (const char *naam : {"Voorgeslacht1", "Persoonskaart1", "Nageslacht1", "Voorgeslacht2", "Nageslachtgrafisch1"})
         if (!findChild<QAction *>(QString::fromLatin1(naam)))

@@ -2,6 +2,8 @@
 // and "Sluiten".
 #include "mainwindow/TFrmPersoon.h"
 
+#include "mainwindow/ClsBladwijzerstrook.h"
+
 #include "mainwindow/core/nsRecenteBestanden.h"
 
 #include "database/ActieveDatabase.h"
@@ -33,10 +35,7 @@ qint32 TFrmPersoon::vraagOpslaanBijSluiten(bool metAnnuleren) {
 }
 
 void TFrmPersoon::sluitStamboom(bool stil) {
-    auto *bladwijzers = findChild<QTabBar *>(QStringLiteral("pagTabPersoon"));
-    while (bladwijzers->count() > 0)
-        bladwijzers->removeTab(0);
-    bladwijzers->hide();
+    bladwijzerstrook->wisTabs();
     if (auto *referentie = findChild<QMenu *>(QStringLiteral("pupReferentie")))
         referentie->clear();
     geschiedenis.leeg();

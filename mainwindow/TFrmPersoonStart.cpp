@@ -82,6 +82,7 @@ bool TFrmPersoon::startProgramma(const QString &opdrachtregel, bool, bool) {
         if (!recent.isEmpty() && QFileInfo(recent).isFile() && !alOpen)
             openStamboom(recent, true);
     }
+    zetCursorsEnHints();
     if (m_weergave)
         m_weergave->werkMenuStatusBij();
     const bool uit = nsProgrammaSettings::Main::NotAutoComplete;

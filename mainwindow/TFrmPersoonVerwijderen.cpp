@@ -2,6 +2,8 @@
 // forward commands over the navigation histories.
 #include "mainwindow/TFrmPersoon.h"
 
+#include "mainwindow/ClsBladwijzerstrook.h"
+
 #include "database/ClsDatabase.h"
 #include "foundation/Vragen.h"
 #include "genealogy/ClsPersoonHoofdvenster.h"
@@ -45,10 +47,8 @@ void TFrmPersoon::verwijderUitGeschiedenis(quint32 persoonId) {
     if (persoonId != 0 && persoonId == quint32(nsEigenschappen::referentiepersoon))
         MenuStamboomReferentieOpheffenClick();
     geschiedenis.verwijder(persoonId);
-    // The bookmark of the person goes with the bookmarks' own operation; an empty strip hides.
-    if (auto *bladwijzers = findChild<QTabBar *>(QStringLiteral("pagTabPersoon"));
-        bladwijzers && bladwijzers->count() == 0)
-        bladwijzers->hide();
+    // The person's bookmark and tab; an empty strip hides.
+    bladwijzerstrook->verwijderTabVan(persoonId);
     if (m_weergave)
         m_weergave->werkMenuStatusBij();
     if (auto *popup = findChild<QMenu *>(QStringLiteral("pupReferentie")))

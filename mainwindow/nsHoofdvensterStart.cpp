@@ -14,7 +14,6 @@
 #include "windows/nsPrivacyvraag.h"
 #include "platform/ui/nsToetsstatus.h"
 #include "settings/nsInstellingen.h"
-#include "windows/ui/IMateriaalvenster.h"
 #include "windows/ui/TDlgPrivacyFilter.h"
 #include "windows/ui/nsToolvensters.h"
 
@@ -44,6 +43,7 @@ TFrmPersoon *nsHoofdvensterStart::installeer() {
         FrmPersoon = new TFrmPersoon;
     TFrmPersoon *venster = FrmPersoon;
     installeerPersoonweergave(*venster);
+    TFrmPersoon::installeerMateriaalvenster(*venster);
     nsGenealogieHaken::gaNaarPersoon = [](quint32 id) {
         if (!FrmPersoon)
             return;
@@ -75,8 +75,11 @@ TFrmPersoon *nsHoofdvensterStart::installeer() {
         if (FrmPersoon)
             FrmPersoon->herberekenReferentiepersoon();
     };
-    nsMateriaalHaken::aantalMateriaal = [] { return FrmPersoon ? FrmPersoon->aantalMateriaal() : 0; };
-    nsMateriaalHaken::huidigMateriaal = [] { return FrmPersoon ? FrmPersoon->huidigMateriaal() : 0u; };
+    nsGenealogieHaken::bewaarAls = [](const QString &pad, const QString &materiaalmap,
+                                      const std::vector<ClsPersoon> &selectie, bool alleenSelectie) {
+        if (FrmPersoon)
+            FrmPersoon->bewaarAls(pad, materiaalmap, selectie, alleenSelectie);
+    };
     nsToolvensters::installeer(venster);
     venster->zetVerwantschapsvenster([](const ClsPersoon &links, const ClsPersoon &rechts) {
         nsVerwantschapVenster::open(FrmPersoon, links.recordId(), rechts.recordId());
@@ -90,17 +93,17 @@ TFrmPersoon *nsHoofdvensterStart::installeer() {
 
 void nsHoofdvensterStart::verwijder() {
     nsGenealogieHaken::gaNaarPersoon = nullptr;
+    TFrmPersoon::verwijderMateriaalvenster();
     nsGenealogieHaken::vernieuwHoofdvenster = nullptr;
     nsGenealogieHaken::verversHoofdvenster = nullptr;
     nsGenealogieHaken::huidigePersoon = nullptr;
     nsGenealogieHaken::pasFeitenRijhoogtesAan = nullptr;
     nsGenealogieHaken::selecteerKinderenRij = nullptr;
     nsGenealogieHaken::herberekenReferentiepersoon = nullptr;
+    nsGenealogieHaken::bewaarAls = nullptr;
     nsDatabaseHaken::zetVerwijderUitGeschiedenis(nullptr);
     nsInstellingen::isOntwikkelaarsmodus = nullptr;
     nsGenealogieHaken::shiftIngedrukt = nullptr;
-    nsMateriaalHaken::aantalMateriaal = nullptr;
-    nsMateriaalHaken::huidigMateriaal = nullptr;
     TDlgPrivacyFilter::toonProfielmenu = nullptr;
     // The privacy dialog is the main window's child and goes with it.
     IPrivacyDialoog::installeer(nullptr);

@@ -8,6 +8,7 @@
 #include "genealogy/ClsPersoonHoofdvenster.h"
 #include "genealogy/nsGenealogieHaken.h"
 #include "platform/nsIdle.h"
+#include "storage/AlleenLezenModus.h"
 
 #include <algorithm>
 
@@ -123,7 +124,8 @@ void ClsFeitOpdrachten::wijzig() {
     dialoog->toonFeit(record);
     dialoog->zetLabelToevoegen(vertaal(u"Ook wijzigen bij:"));
     nsIdle::wisHandler();
-    if (dialoog->toonModaal() == 1) {
+    // In read-only mode the dialog only shows the fact: OK stores nothing.
+    if (dialoog->toonModaal() == 1 && !alleenLezenModus) {
         dialoog->leesFeit(record);
         m_db.wijzigFeit(record.feit());
         const ClsFeitVerwanten verwanten(m_db, m_model);

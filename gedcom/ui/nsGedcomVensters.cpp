@@ -46,8 +46,11 @@ QString nsGedcomVensters::importeerGedcom(IGedcomHoofdvenster &hoofdvenster) {
     dialoog.Output->clear();
     hoofdvenster.zetBouwvlag(true);
     const bool ingeschakeld = venster && venster->isEnabled();
-    if (venster)
+    if (venster) {
         venster->setEnabled(false);
+        // Disabling a widget disables its child windows too: the dialog stays usable.
+        dialoog.setEnabled(true);
+    }
     QString pad;
     if (dialoog.ShowModal() == nsModaal::OK) {
         if (venster) {

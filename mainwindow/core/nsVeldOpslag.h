@@ -10,6 +10,7 @@ struct ClsOnthoudenVeld {
     QString tekst;
     qint32 getal = 0;
     bool nietsTeBewaren = true; // cleared by entering a control, set after every comparison
+    bool tekstveldBetreden = false; // set by entering a text field, cleared by its key and mouse releases
 };
 
 // A control's current value as the window reads it.

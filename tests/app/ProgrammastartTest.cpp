@@ -114,6 +114,7 @@ const std::vector<Haak> &haken() {
         {"mainwindow: go to a person", [] { return bool(nsGenealogieHaken::gaNaarPersoon); }},
         {"mainwindow: refresh the current person", [] { return bool(nsGenealogieHaken::vernieuwHoofdvenster); }},
         {"mainwindow: refresh after a person dialog", [] { return bool(nsGenealogieHaken::verversHoofdvenster); }},
+        {"mainwindow: save under another name", [] { return bool(nsGenealogieHaken::bewaarAls); }},
         {"mainwindow: the current person's id", [] { return bool(nsGenealogieHaken::huidigePersoon); }},
         {"mainwindow: a tree is opening", [] { return bool(nsGenealogieHaken::bezigMetOpenen); }},
         {"mainwindow: a deleted person leaves the histories",

@@ -90,12 +90,17 @@ protected:
                 anna = boom.persoon("Anna", "Jansen");
                 bert = boom.persoon("Bert", "Bakker");
             }
-            boom.db.kopregel().zetHuidigePersoon(kopIsBert ? bert : 99);
-            EXPECT_TRUE(boom.db.bewaar());
-            EXPECT_TRUE(boom.db.schrijfKopregel());
-            pad = map.pad(naam);
-            EXPECT_TRUE(QFile::copy(boom.db.stamboompad, pad));
+            pad = bewaarAls(boom, kopIsBert ? bert : 99, naam);
         }
+        return pad;
+    }
+    // The tree packed with `huidige` in its header and copied to `naam` in the test folder.
+    QString bewaarAls(ClsTestStamboom &boom, quint32 huidige, const QString &naam) {
+        boom.db.kopregel().zetHuidigePersoon(huidige);
+        EXPECT_TRUE(boom.db.bewaar());
+        EXPECT_TRUE(boom.db.schrijfKopregel());
+        const QString pad = map.pad(naam);
+        EXPECT_TRUE(QFile::copy(boom.db.stamboompad, pad));
         return pad;
     }
     QStringList teksten() const {

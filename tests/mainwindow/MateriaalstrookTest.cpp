@@ -363,10 +363,9 @@ TEST_F(Materiaalstrook, NaarDePersoonMetEenBestand) {
     const quint32 id = huidigPersoonModel->materiaal[2].id;
     venster.gaNaarPersoon(bert, 0, true);
     venster.PageMain->setCurrentIndex(3);
-    venster.toonPersoonMetMateriaal(anna, id);
+    venster.toonMateriaalVanPersoon(anna, id);
     EXPECT_EQ(huidigPersoonModel->persoonId, anna);
     EXPECT_EQ(venster.PageMain->currentIndex(), 0);
-    EXPECT_EQ(venster.huidigMateriaal(), id);
-    EXPECT_EQ(venster.aantalMateriaal(), 3);
+    EXPECT_EQ(huidigPersoonModel->geselecteerdMateriaalId(), id);
     EXPECT_EQ(veld<QLabel>("LblMateriaal")->text(), "3:3");
 }

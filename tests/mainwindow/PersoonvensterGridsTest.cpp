@@ -69,9 +69,9 @@ TEST_F(Familiegrids, RijenDragenDePersoonEnDubbelklikGaatErheen) {
 }
 
 TEST_F(Familiegrids, OntkoppelTekstNaarRolEnGeslacht) {
-    auto *kindItem = new QAction(&venster);
-    kindItem->setObjectName("KindVerwijderen");
-    venster.ververs(false, 1, true); // the build indexes the new item
+    auto *kindItem = venster.findChild<QAction *>("KindVerwijderen"); // the children popup's item
+    ASSERT_NE(kindItem, nullptr);
+    venster.ververs(false, 1, true);
     auto *kinderen = grid("GrdKind");
     emit kinderen->celGekozen(1, 0);
     EXPECT_TRUE(kindItem->text().startsWith("Dochter ")) << kindItem->text().toStdString();

@@ -7,6 +7,7 @@
 
 #include "foundation/ClsGescripteVraagDialoog.h"
 #include "settings/nsVensterindeling.h"
+#include "storage/AlleenLezenModus.h"
 
 #include <deque>
 
@@ -194,6 +195,17 @@ TEST_F(FeitOpdrachten, WijzigenBijEenVerwantWijzigtEenVanTweeGelijkeFeiten) {
         beroepen.insert(f.beroep);
     EXPECT_EQ(beroepen, (std::multiset<quint32>{beroep("Smid"), bakker}));
     EXPECT_TRUE(feitenVan(broer).empty());
+}
+
+TEST_F(FeitOpdrachten, InAlleenLezenToontWijzigenHetFeitZonderOpslaan) {
+    feit(ik, 1, "Smid");
+    const quint32 bakker = beroep("Bakker");
+    rondes = {{1, [&](ClsFeitDialoogRecord &r) { r.beroep = bakker; }}};
+    alleenLezenModus = true;
+    opdrachten(ik, 1).wijzig();
+    alleenLezenModus = false;
+    EXPECT_EQ(geladen.size(), 1u) << "the fact is shown";
+    EXPECT_EQ(feitenVan(ik).front().beroep, beroep("Smid"));
 }
 
 TEST_F(FeitOpdrachten, ZonderFeitenDoenWijzigenEnVerwijderenNiets) {

@@ -4,6 +4,8 @@
 
 #include "windows/nsMateriaalvenster.h"
 
+#include <set>
+
 namespace {
 namespace M = nsMateriaalvenster;
 
@@ -132,6 +134,43 @@ TEST_F(MateriaalvensterTest, KoppelenAlleenAanEenBestaandePersoon) {
     const auto rijen = M::gekoppeldePersonen(boom.db, boom.db.materiaalteksten.zoekTekst("y.jpg").id);
     ASSERT_EQ(rijen.size(), 1u);
     EXPECT_EQ(rijen[0].koppeling.gebeurteniscode, M::codePersoon);
+}
+
+TEST_F(MateriaalvensterTest, HuwelijkMetOndertrouwEnKerkEnScheidingAlleenMetEinde) {
+    const quint32 ik = persoon("Jan"), vrouw = persoon("Anna");
+    const quint32 rel = boom.relatie(ik, vrouw, [](ClsRelatieRecord &r) {
+        r.zetRelatievorm(quint16(0));
+        r.ondertrouwPlaats = 3;
+        r.kerkelijkDatum = ClsDatum::vanDagMaandJaar(1, 5, 1900);
+    });
+    std::vector<QString> verwacht{"Persoon", "Geboorte", "Ondertrouw met Anna Smit", "Huwelijk met Anna Smit",
+                                  "Kerkelijk huwelijk met Anna Smit"};
+    EXPECT_EQ(teksten(ik), verwacht);
+    ClsRelatieRecord r;
+    boom.db.leesRelatie(rel, r, false);
+    r.scheidingDatum = ClsDatum::vanDagMaandJaar(1, 5, 1920);
+    ASSERT_TRUE(boom.db.schrijfRelatie(r, false));
+    verwacht.push_back("Scheiding van Anna Smit");
+    EXPECT_EQ(teksten(ik), verwacht);
+    EXPECT_EQ(M::gebeurtenistekst(boom.db, ik, M::codeOndertrouw, qint32(rel)), "Ondertrouw met Anna Smit");
+}
+
+TEST_F(MateriaalvensterTest, GelijkeFeitenBlijvenApartMetHunId) {
+    const quint32 p = persoon("Jan");
+    const auto vul = [](ClsFeitRecord &f) {
+        f.begindatum = ClsDatum::vanDagMaandJaar(1, 1, 1850).waarde();
+        f.einddatum = ClsDatum::vanDagMaandJaar(1, 1, 1900).waarde();
+    };
+    const quint32 a = boom.feit(p, nsFeitsoort::Beroep, vul), b = boom.feit(p, nsFeitsoort::Beroep, vul);
+    const std::vector<ClsMateriaalKeuze> k = M::keuzes(boom.db, p);
+    ASSERT_EQ(k.size(), 4u);
+    EXPECT_EQ(k[2].tekst, k[3].tekst);
+    EXPECT_EQ(k[2].code, M::codeFeit);
+    EXPECT_EQ((std::set<quint32>{k[2].id, k[3].id}), (std::set<quint32>{a, b}));
+    EXPECT_TRUE(k[2].tekst.startsWith("Feit: "));
+    EXPECT_TRUE(k[2].tekst.contains("1850 - 1900"));
+    EXPECT_EQ(M::gebeurtenistekst(boom.db, p, M::codeFeit, qint32(b)), k[3].tekst);
+    EXPECT_EQ(M::gebeurtenistekst(boom.db, p, M::codeFeit, 9999), "");
 }
 
 } // namespace

@@ -17,6 +17,7 @@
 #include "windows/nsAantekeningen.h"
 #include "windows/ui/TDlgAantekeningImport.h"
 #include "windows/ui/TDlgDatumKiezer.h"
+#include "windows/ui/nsAantekeningOpmaak.h"
 
 #include <QHBoxLayout>
 #include <QLineEdit>
@@ -78,6 +79,7 @@ TFrmAantekening::TFrmAantekening(QWidget *eigenaar, ClsDatabase *database)
         doel->setObjectName(QString::fromLatin1(naam));
         doel->setText(QString::fromUtf8(hint));
         doel->setToolTip(QString::fromUtf8(hint));
+        doel->setIcon(nsAantekeningOpmaak::knopIcoon(doel->objectName()));
         balk->addWidget(doel);
         connect(doel, &QToolButton::clicked, this, actie);
     };
@@ -102,6 +104,7 @@ TFrmAantekening::TFrmAantekening(QWidget *eigenaar, ClsDatabase *database)
     tlList->setSortingEnabled(true);
     tlList->sortByColumn(0, Qt::AscendingOrder);
     tlList->setMinimumWidth(100);
+    nsAantekeningOpmaak::zetSelectiekleuren(tlList);
     Memo1 = new QPlainTextEdit(this);
     Memo1->setObjectName(QStringLiteral("Memo1"));
     Memo1->setMinimumWidth(100);
@@ -209,6 +212,7 @@ void TFrmAantekening::vul(const QList<ClsAantekeningKnoop> &lijst) {
 QTreeWidgetItem *TFrmAantekening::maakKnoop(const QString &titel, quint32 tekstId) {
     auto *knoop = new QTreeWidgetItem(QStringList{titel});
     knoop->setData(0, tekstIdRol, tekstId);
+    knoop->setIcon(0, nsAantekeningOpmaak::knoopIcoon());
     knoop->setFlags(knoop->flags() | Qt::ItemIsEditable);
     return knoop;
 }

@@ -49,6 +49,13 @@ void TFrmKalender::vernieuw() {
     kalender->vulKalender();
 }
 
+bool TFrmKalender::volgHuidigePersoon(bool) {
+    // Taken part even when vernieuw skips (the calendar's own keys moved the person): the
+    // registered refresh must not run in its place.
+    vernieuw();
+    return true;
+}
+
 void TFrmKalender::pasRasterkleurenToe() {
     zetRasterkleuren(rasters);
 }

@@ -21,6 +21,8 @@ public:
     // The main window's refresh after it rebuilt itself: the same row number stays selected. Not
     // while the calendar's own keys move the current person.
     void vernieuw();
+    // The main window rebuilt itself for its current person: the calendar refreshes (vernieuw).
+    bool volgHuidigePersoon(bool zoekInLijst) override;
     void pasRasterkleurenToe();
     void zetStandaardformaat() override;
 

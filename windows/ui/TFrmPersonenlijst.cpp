@@ -57,6 +57,13 @@ TFrmPersonenlijst *TFrmPersonenlijst::toonPersonenlijst(QWidget *hoofdvenster, c
     return venster;
 }
 
+bool TFrmPersonenlijst::volgHuidigePersoon(bool zoekInLijst) {
+    // The main window refills this list with its own lists right after every build (leaving it
+    // alone while this window is the active one); a refill here would fill it twice.
+    (void)zoekInLijst;
+    return true;
+}
+
 void TFrmPersonenlijst::vernieuw(const ClsPersoon &persoon, bool zoekPersoon) {
     lijst->vernieuwLijst(persoon, zoekPersoon);
 }

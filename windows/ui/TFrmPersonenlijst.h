@@ -21,6 +21,9 @@ public:
     static TFrmPersonenlijst *toonPersonenlijst(QWidget *hoofdvenster, const ClsPersoon &huidig);
     // The main window's rebuild and a stored field refill the list through here.
     void vernieuw(const ClsPersoon &persoon, bool zoekPersoon);
+    // The main window's build: nothing, as the main window's refill of its person lists follows
+    // every build.
+    bool volgHuidigePersoon(bool zoekInLijst) override;
 
     void zetStandaardformaat() override;
     // Only the groups window's status bar: this window is itself the person list.

@@ -1,5 +1,6 @@
 // The notes window on a real tree: categories, editing, storing, the date stamp and printing.
 #include "windows/ui/TFrmAantekening.h"
+#include "windows/ui/nsAantekeningOpmaak.h"
 #include "windows/ui/TDlgAantekeningImport.h"
 
 #include "database/ClsDatabase.h"
@@ -222,4 +223,21 @@ TEST_F(AantekeningVenster, ImportToontDeAndereAantekeningen) {
     EXPECT_EQ(elders->text(0), QStringLiteral("Elders"));
     venster.tlList->setCurrentItem(elders);
     EXPECT_EQ(venster.Memo1->toPlainText(), QStringLiteral("Tekst van elders"));
+}
+
+TEST_F(AantekeningVenster, KnopenEnKnopenVanDeBoomHebbenPlaatjesGekozenKnoopInTitelbalkkleuren) {
+    TFrmAantekening venster(nullptr, db.get());
+    venster.show();
+    for (QToolButton *knop : {venster.ButPrint, venster.ButTekstToevoegen, venster.ButTekstVerwijderen, venster.butDatum,
+                              venster.ButAantekeningenImporteren})
+        EXPECT_FALSE(knop->icon().isNull()) << knop->objectName().toStdString();
+    QTreeWidgetItem *bronnen = zoek(venster, QStringLiteral("Bronnen"));
+    ASSERT_NE(bronnen, nullptr);
+    const QIcon icoon = bronnen->icon(0);
+    EXPECT_NE(icoon.pixmap(16, QIcon::Normal).toImage(), icoon.pixmap(16, QIcon::Selected).toImage());
+    const QPalette kleuren = venster.tlList->palette();
+    for (const QPalette::ColorGroup groep : {QPalette::Active, QPalette::Inactive}) {
+        EXPECT_EQ(kleuren.color(groep, QPalette::Highlight), nsAantekeningOpmaak::selectieAchtergrond);
+        EXPECT_EQ(kleuren.color(groep, QPalette::HighlightedText), nsAantekeningOpmaak::selectieTekst);
+    }
 }

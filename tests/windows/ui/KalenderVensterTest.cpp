@@ -17,7 +17,10 @@
 #include "windows/ClsKalenderPersoon.h"
 #include "windows/nsPrivacyvraag.h"
 
+#include <QApplication>
+#include <QKeyEvent>
 #include <QTabWidget>
+#include "foundation/ui/TFrmVensters.h"
 #include <QtEndian>
 #include <gtest/gtest.h>
 
@@ -173,4 +176,34 @@ TEST_F(KalenderVenster, HulpBijHetRaster) {
     TFrmKalender venster;
     EXPECT_EQ(ClsKwendelHelp::helpContext(venster.kalender->GrdKalender), 0);
     EXPECT_EQ(ClsKwendelHelp::helpContext(venster.kalender), 50000000);
+}
+
+TEST_F(KalenderVenster, VolgtDeHuidigePersoonBehalveBijEigenToetsen) {
+    voegToe(1, ClsDatum::vanDagMaandJaar(1, 1, 1900));
+    voegToe(2, ClsDatum::vanDagMaandJaar(1, 2, 1900));
+    TFrmKalender venster;
+    ASSERT_EQ(venster.kalender->aantalRegels(), 2);
+    voegToe(3, ClsDatum::vanDagMaandJaar(1, 3, 1900));
+    EXPECT_TRUE(venster.volgHuidigePersoon(true));
+    EXPECT_EQ(venster.kalender->aantalRegels(), 3);
+    // The calendar's own keys move the main window's person: its rebuild leaves the calendar alone.
+    voegToe(4, ClsDatum::vanDagMaandJaar(1, 4, 1900));
+    std::vector<bool> gevolgd;
+    nsGenealogieHaken::gaNaarPersoon = [&](quint32) { gevolgd.push_back(venster.volgHuidigePersoon(true)); };
+    venster.kalender->selecteerRij(1);
+    QKeyEvent los(QEvent::KeyRelease, Qt::Key_Down, Qt::NoModifier);
+    QApplication::sendEvent(venster.kalender->GrdKalender, &los);
+    EXPECT_EQ(gevolgd, std::vector<bool>{true});
+    EXPECT_EQ(venster.kalender->aantalRegels(), 3);
+}
+
+TEST_F(KalenderVenster, F9BrengtDeVensterlijst) {
+    ASSERT_EQ(FrmVensters, nullptr);
+    TFrmVensters lijst; // installs itself as the window list
+    TFrmKalender venster;
+    venster.show();
+    QKeyEvent f9(QEvent::KeyPress, Qt::Key_F9, Qt::NoModifier);
+    QApplication::sendEvent(venster.kalender->GrdKalender, &f9);
+    EXPECT_TRUE(lijst.isVisible());
+    venster.hide();
 }

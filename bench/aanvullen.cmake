@@ -1,0 +1,1 @@
+kwendel_bench(aanvullen LIBS kw_mainwindow)

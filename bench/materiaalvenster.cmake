@@ -1,0 +1,1 @@
+kwendel_bench(materiaalvenster LIBS kw_windows_ui)

@@ -1,0 +1,1 @@
+kwendel_bench(selectieopslaan LIBS kw_database)

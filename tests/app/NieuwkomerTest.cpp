@@ -1,0 +1,94 @@
+// A newcomer's first session: an empty program folder, a new tree, its first person, save and exit;
+// the next start opens that tree again with that person.
+#include "app/nsProgrammastart.h"
+
+#include "database/ClsDatabase.h"
+#include "foundation/ClsGescripteVraagDialoog.h"
+#include "foundation/ClsVersie.h"
+#include "foundation/nsKwendel.h"
+#include "foundation/nsKwendelFolder.h"
+#include "foundation/nsWebadressen.h"
+#include "genealogy/ClsPersoonHoofdvenster.h"
+#include "genealogy/IRelatieDialoog.h"
+#include "maintenance/ui/TDlgNieuwBestand.h"
+#include "mainwindow/TFrmPersoon.h"
+#include "support/QStringAfdruk.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QFile>
+#include <QPushButton>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+namespace {
+// Adds one person through the open tree, as the relation dialog does on OK.
+class EerstePersoon : public IRelatieDialoog {
+public:
+    EerstePersoon() : m_vorige(geinstalleerd()) { installeer(this); }
+    ~EerstePersoon() override { installeer(m_vorige); }
+    void zetHelpContext(qint32) override {}
+    void stelIn(const ClsPersoonNieuw &) override {}
+    qint32 toonModaal() override {
+        ClsPersoon p;
+        p.record.voornamen = FrmPersoon->stamboom()->voornamen.schrijfTekstrecord("Eerste", true);
+        id = FrmPersoon->stamboom()->voegPersoonToe(p);
+        return nsRelatieDialoog::OK;
+    }
+    bool leesInvoer(ClsPersoonNieuw &uit) override {
+        uit.persoon = FrmPersoon->stamboom()->geefPersoon(id);
+        return true;
+    }
+    quint32 id = 0;
+
+private:
+    IRelatieDialoog *m_vorige;
+};
+
+TEST(Nieuwkomer, NieuwEerstePersoonOpslaanAfsluitenEnWeerOpenen) {
+    nsWebadressen::site = QStringLiteral("https://127.0.0.1:1"); // no fetch leaves the machine
+    const bool test = ClsVersie::vanProgramma().isTestversie() && ClsVersie::vanProgramma().release == 0;
+    const nsProgrammastart::ClsOmgeving omgeving = nsProgrammastart::omgeving();
+    nsProgrammastart::omgeving().rapporteurAan = [test] { return test; };
+    ASSERT_FALSE(QFile::exists(nsKwendel::programmaIniPad()));
+    ClsGescripteVraagDialoog dialoog;
+    for (int i = 0; i < 8; ++i)
+        dialoog.voegAntwoordToe(7); // Nee to whatever the exit asks (a backup)
+    quint32 eerste = 0;
+    QString pad;
+    EXPECT_EQ(nsProgrammastart::hoofdroutine(std::nullopt,
+                                             [&] {
+                                                 ASSERT_NE(FrmPersoon, nullptr);
+                                                 EXPECT_EQ(FrmPersoon->stamboom(), nullptr);
+                                                 EerstePersoon relatie;
+                                                 QTimer::singleShot(0, [] {
+                                                     for (QWidget *w : QApplication::topLevelWidgets())
+                                                         if (auto *d = qobject_cast<TDlgNieuwBestand *>(w); d && d->isVisible())
+                                                             d->Button1->click();
+                                                 });
+                                                 FrmPersoon->findChild<QAction *>("ActBestandNieuw")->trigger();
+                                                 ASSERT_NE(FrmPersoon->stamboom(), nullptr);
+                                                 pad = FrmPersoon->stamboom()->stamboompad;
+                                                 eerste = relatie.id;
+                                                 ASSERT_NE(eerste, 0u);
+                                                 FrmPersoon->findChild<QAction *>("ActBestandSave")->trigger();
+                                                 EXPECT_FALSE(FrmPersoon->stamboom()->isGewijzigd());
+                                                 FrmPersoon->findChild<QAction *>("ActBestandAfsluiten")->trigger();
+                                             }),
+              0);
+    EXPECT_EQ(pad, nsKwendelFolder::stambomenmap() + "familie.kwst");
+    quint32 getoond = 0;
+    QString heropend;
+    EXPECT_EQ(nsProgrammastart::hoofdroutine(std::nullopt,
+                                             [&] {
+                                                 ASSERT_NE(FrmPersoon, nullptr);
+                                                 ASSERT_NE(FrmPersoon->stamboom(), nullptr);
+                                                 heropend = FrmPersoon->stamboom()->stamboompad;
+                                                 getoond = huidigPersoonModel ? huidigPersoonModel->persoonId : 0;
+                                             }),
+              0);
+    nsProgrammastart::omgeving() = omgeving;
+    EXPECT_EQ(heropend, pad);
+    EXPECT_EQ(getoond, eerste);
+}
+} // namespace
