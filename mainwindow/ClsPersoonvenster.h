@@ -11,6 +11,7 @@
 #include <memory>
 
 class ClsHtmlGrid;
+class ClsMateriaalstrook;
 class ClsPersoonvensterFeiten;
 class ClsPersoonvensterKoppelen;
 class IKoppelVenster;
@@ -60,6 +61,11 @@ public:
         return qobject_cast<T *>(m_namen.value(QLatin1String(naam)).data());
     }
 
+    // --- The media strip of the tab "Persoon" (ClsMateriaalstrook*.cpp) and the layout steps of the
+    // header, thumbnails and picture panel (ClsPersoonvensterIndelingMateriaal.cpp).
+    ClsMateriaalstrook *materiaalstrook() const { return m_materiaalstrook; }
+    void werkMateriaalknoppenBij() override;
+    void werkKopbreedtesBij();
     // --- The facts tab (ClsPersoonvensterFeiten.cpp).
     ClsPersoonvensterFeiten *feitentab = nullptr;
     // --- Status panel 6 and the history cursor (ClsPersoonvensterStatus.cpp).
@@ -113,6 +119,7 @@ private:
 
     TFrmPersoon &m_venster;
     QHash<QString, QPointer<QObject>> m_namen;
+    ClsMateriaalstrook *m_materiaalstrook = nullptr;
 
 public:
     // --- Linking persons: the family and witness items and the window as their commands see it

@@ -2,6 +2,7 @@
 // of the editor pages, the choice menu items and the fifteen run-time grids.
 #include "mainwindow/ClsPersoonvenster.h"
 
+#include "mainwindow/ClsMateriaalstrook.h"
 #include "mainwindow/TFrmPersoon.h"
 #include "mainwindow/core/nsVeldsoort.h"
 
@@ -182,8 +183,10 @@ void ClsPersoonvenster::bouwPaginavelden() {
     };
     QFormLayout *persoon = formulier(paneel(&m_venster, "pnlPersoonBottom"), "FrmPersoonNotitie");
     vul(persoon, {{"_NOTE", 'M', "Notitie"}});
-    QFormLayout *foto = formulier(paneel(&m_venster, "pnlMateriaal"), "PnlFoto");
-    vul(foto, {{"_PHOTTITL", 'M', "Omschrijving"}, {"_PHOTPRIV", 'C', "Publiceren"}, {"_PHOTEVNT", 'K', "Hoort bij"}});
+    m_materiaalstrook = new ClsMateriaalstrook(m_venster, *this, [this](const char *tag, QChar soort, QWidget *ouder,
+                                                                        const QString &bijschrift) {
+        return maakVeld(tag, soort, ouder, bijschrift);
+    });
 
     QFormLayout *geboorte = formulier(paneel(&m_venster, "pnlGeboorteTop"), "FrmGeboorte");
     vul(geboorte, {{"_BIRTTIME", 'E', "Tijd"},

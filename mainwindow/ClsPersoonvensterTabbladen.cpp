@@ -2,6 +2,7 @@
 // the family panel captions, the layout record and the status bar.
 #include "mainwindow/ClsPersoonvenster.h"
 
+#include "mainwindow/ClsMateriaalstrook.h"
 #include "mainwindow/ClsPersoonvensterFeiten.h"
 #include "mainwindow/ClsTabvullers.h"
 #include "mainwindow/TFrmPersoon.h"
@@ -52,7 +53,8 @@ void ClsPersoonvenster::vulTabbladen(bool herberekenVerwanten, qint32 wachtrijCo
     vulFamiliekoppen();
     m_venster.bladwijzerstrook->werkBladwijzersBij();
     werkIndelingBij();
-    // The pages in their order; the person and facts tabs and the online queue are filled elsewhere.
+    // The pages in their order; the facts tab and the online queue are filled below and elsewhere.
+    m_materiaalstrook->vulTabPersoon();
     ClsTabvullers &tabs = *m_tabvullers;
     tabs.vulTabGeboorte();
     tabs.vulTabRelatie();
@@ -157,6 +159,7 @@ void ClsPersoonvenster::werkIndelingBij() {
     ms::FactPanelTop = hoogte("pnlFeitFeit");
     ms::RelationshipPanelTop = hoogte("PnlVerwantschap");
     ms::GroupPanelTop = hoogte("pnlGroep");
+    werkKopbreedtesBij();
 }
 
 void ClsPersoonvenster::vulStatusbalk() {

@@ -107,6 +107,37 @@ public:
         return false;
     }
 
+    // wijzigJoinrecord for several joins with one rewrite at the end: a direct-mode file is written
+    // once, not once per join. Joins whose entry or reverse is missing are skipped with the line
+    // "<alias> record niet gevonden"; true when every join was found and the rewrite succeeded.
+    bool wijzigJoinrecords(std::span<const T> records) {
+        if (records.empty())
+            return true;
+        if (nsAlleenLezen::weigertHuidigeThread())
+            return false;
+        bool alle = true;
+        bool geschreven = false;
+        {
+            QWriteLocker slot(&this->m_slot);
+            for (const T &record : records) {
+                T omgekeerd = record;
+                omgekeerd.draaiOm();
+                const qint32 heen = this->zoekOnder(record);
+                const qint32 terug = heen >= 0 ? this->zoekOnder(omgekeerd) : -1;
+                if (terug < 0) {
+                    alle = false;
+                    continue;
+                }
+                this->m_records[size_t(heen)] = record;
+                this->m_records[size_t(terug)] = omgekeerd;
+            }
+            geschreven = this->schrijfOnder(false);
+        }
+        if (!alle)
+            TFrmLog::Log(this->alias + QStringLiteral(" record niet gevonden"));
+        return alle && geschreven;
+    }
+
     // Removes the entry equal to the join and then its reverse entry, without writing the file (the
     // caller does). False, with the line "<alias> record niet gevonden", unless both were removed; an
     // entry removed first stays removed. Refused as a removal is (read-only mode).

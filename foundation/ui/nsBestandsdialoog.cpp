@@ -31,6 +31,18 @@ QString nsBestandsdialoog::kies(QWidget *eigenaar, const Vraag &vraag) {
     return kiezer() ? kiezer()(eigenaar, vraag) : toonDialoog(eigenaar, vraag);
 }
 
+QStringList nsBestandsdialoog::kiesBestanden(QWidget *eigenaar, const Vraag &vraag) {
+    if (kiezer())
+        return kiezer()(eigenaar, vraag).split(u'\n', Qt::SkipEmptyParts);
+    QFileDialog dialoog(eigenaar, vraag.titel, vraag.map);
+    dialoog.setAcceptMode(QFileDialog::AcceptOpen);
+    dialoog.setFileMode(QFileDialog::ExistingFiles);
+    dialoog.setNameFilters(alsNaamfilters(vraag.filter));
+    if (dialoog.exec() != QDialog::Accepted)
+        return {};
+    return dialoog.selectedFiles();
+}
+
 QStringList nsBestandsdialoog::alsNaamfilters(const QString &filter) {
     // Only the descriptions: the Qt dialog reads the patterns from their brackets.
     const QStringList delen = filter.split(u'|');

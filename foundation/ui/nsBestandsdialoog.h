@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 #include <functional>
 
 class QWidget;
@@ -18,6 +19,11 @@ struct Vraag {
 };
 // Shows the dialog; the chosen file's full path, or empty when the user cancelled.
 QString kies(QWidget *eigenaar, const Vraag &vraag);
+
+// An open dialog in which several files can be chosen: their full paths in the order the dialog
+// gives them, empty when cancelled. An installed chooser answers it too, its answer holding the
+// paths one per line.
+QStringList kiesBestanden(QWidget *eigenaar, const Vraag &vraag);
 
 // Answers in place of the dialog (tests); an empty function restores it.
 using Kiezer = std::function<QString(QWidget *eigenaar, const Vraag &vraag)>;

@@ -1,0 +1,1 @@
+kwendel_bench(materiaalstrook LIBS kw_mainwindow)
