@@ -299,6 +299,8 @@ public:
     bool CMDialogKey(int toets);
     // Delete in the facts grid deletes the selected fact through the facts tab's own item.
     void GrdFeitKeyDown(int toets);
+    // Left and Right outside a text field: the previous or next media file of the current person.
+    bool stapDoorMateriaal(qint32 stap);
     // Ctrl+L in developer mode: the history lines of the current person appended to _NOTE.
     void toonGegevenshistorie();
     // A baptism or burial field changed: its twin on the other tab follows (a date numeric).

@@ -3,6 +3,7 @@
 // field, Ctrl+Up/Down through the person list, Delete in the facts grid and the developer's Ctrl+L.
 #include "mainwindow/TFrmPersoon.h"
 
+#include "mainwindow/ClsMateriaalstrook.h"
 #include "mainwindow/ClsPersoonvenster.h"
 #include "mainwindow/core/nsHoofdvensterVlaggen.h"
 
@@ -90,6 +91,23 @@ int volgendTabblad(int huidig, int aantal, int stap, bool zonderRelatie) {
 }
 } // namespace
 
+bool TFrmPersoon::stapDoorMateriaal(qint32 stap) {
+    // In a text field the arrows move the caret.
+    QWidget *veld = focusWidget();
+    if (qobject_cast<QLineEdit *>(veld) || qobject_cast<QPlainTextEdit *>(veld) || qobject_cast<QTextEdit *>(veld))
+        return false;
+    auto *persoonvenster = qobject_cast<ClsPersoonvenster *>(
+        findChild<QObject *>(QStringLiteral("Persoonweergave"), Qt::FindDirectChildrenOnly));
+    ClsMateriaalstrook *strook = persoonvenster ? persoonvenster->materiaalstrook() : nullptr;
+    if (!strook)
+        return false;
+    if (stap < 0)
+        strook->ButFotoPrevClick();
+    else
+        strook->ButFotoNextClick();
+    return true;
+}
+
 void TFrmPersoon::bouwToetsenEnExtra() {
     bouwExtraMenu();
     zetSneltoetsen();
@@ -136,6 +154,8 @@ bool TFrmPersoon::FormKeyDown(int toets) {
     }
     if (k.shift || k.ctrl)
         return false;
+    if (toets == Qt::Key_Left || toets == Qt::Key_Right)
+        return stapDoorMateriaal(toets == Qt::Key_Left ? -1 : 1);
     ClsDatabase *db = m_stamboom.get();
     const quint32 persoon = huidigPersoonModel ? huidigPersoonModel->persoonId : 0;
     switch (toets) {

@@ -369,3 +369,19 @@ TEST_F(Materiaalstrook, NaarDePersoonMetEenBestand) {
     EXPECT_EQ(huidigPersoonModel->geselecteerdMateriaalId(), id);
     EXPECT_EQ(veld<QLabel>("LblMateriaal")->text(), "3:3");
 }
+
+TEST_F(Materiaalstrook, PijltjesStappenDoorDeBestandenBehalveInEenTekstveld) {
+    open();
+    koppel(huidigPersoonModel->persoonId, 3);
+    ASSERT_EQ(veld<QLabel>("LblMateriaal")->text(), "1:3");
+    veld("TrackBarFoto")->setFocus();
+    EXPECT_TRUE(venster.FormKeyDown(Qt::Key_Right));
+    EXPECT_EQ(veld<QLabel>("LblMateriaal")->text(), "2:3");
+    EXPECT_TRUE(venster.FormKeyDown(Qt::Key_Left));
+    EXPECT_EQ(veld<QLabel>("LblMateriaal")->text(), "1:3");
+    // In a text field the arrow is the caret's.
+    veld("_NOTE")->setFocus();
+    QApplication::processEvents();
+    EXPECT_FALSE(venster.FormKeyDown(Qt::Key_Right));
+    EXPECT_EQ(veld<QLabel>("LblMateriaal")->text(), "1:3");
+}
