@@ -27,6 +27,7 @@
 #include "mainwindow/TFrmPersoon.h"
 #include "platform/ClsFoutBestandssysteem.h"
 #include "settings/nsCfgImport.h"
+#include "windows/ui/IMateriaalvenster.h"
 #include "settings/nsEigenschappen.h"
 #include "settings/nsInstellingen.h"
 #include "settings/nsProgrammaSettings.h"
@@ -115,6 +116,10 @@ const std::vector<Haak> &haken() {
         {"mainwindow: refresh the current person", [] { return bool(nsGenealogieHaken::vernieuwHoofdvenster); }},
         {"mainwindow: refresh after a person dialog", [] { return bool(nsGenealogieHaken::verversHoofdvenster); }},
         {"mainwindow: save under another name", [] { return bool(nsGenealogieHaken::bewaarAls); }},
+        {"mainwindow: the media window goes to a person's file",
+         [] { return nsGenealogieHaken::toonMateriaalVanPersoon && nsGenealogieHaken::toonMateriaalrijVanPersoon; }},
+        {"mainwindow: the current person's media for the media window",
+         [] { return nsMateriaalHaken::aantalMateriaal && nsMateriaalHaken::huidigMateriaal; }},
         {"mainwindow: the current person's id", [] { return bool(nsGenealogieHaken::huidigePersoon); }},
         {"mainwindow: a tree is opening", [] { return bool(nsGenealogieHaken::bezigMetOpenen); }},
         {"mainwindow: a deleted person leaves the histories",

@@ -171,9 +171,9 @@ private:
 };
 } // namespace
 
-// The rounds run in four slices of their own seed, so that a parallel test run spreads them and no
+// The rounds run in twelve slices of their own seed, so that a parallel test run spreads them and no
 // slice comes near the per-test time limit on a busy machine.
-constexpr int fuzzDelen = 4;
+constexpr int fuzzDelen = 12;
 
 class GedcomFuzz : public ::testing::TestWithParam<int> {};
 
