@@ -2,6 +2,7 @@
 #include "genealogy/ClsPersoonHoofdvenster.h"
 
 #include "genealogy/nsGenealogieHaken.h"
+#include "genealogy/nsMateriaalOpdrachten.h"
 
 #include "database/ActieveDatabase.h"
 #include "database/ClsDatabase.h"
@@ -35,13 +36,7 @@ quint32 ClsPersoonHoofdvenster::geselecteerdMateriaalId() const {
 
 ClsMateriaalJoinRecord ClsPersoonHoofdvenster::materiaalKoppeling(const ClsMateriaalHoofdvenster &rij,
                                                                   quint32 eigenaar) const {
-    ClsMateriaalJoinRecord k(eigenaar, kSoortPersoon, rij.id, kSoortMateriaal);
-    k.volgorde = qint32(rij.positie);
-    k.beschrijvingTekstId = qint32(rij.omschrijving);
-    k.publiceren = rij.publiceren;
-    k.gebeurteniscode = rij.gebeurtenis;
-    k.gebeurtenisId = qint32(rij.gebeurtenisId);
-    return k;
+    return nsMateriaalOpdrachten::koppelingVan(rij, eigenaar);
 }
 
 const ClsMateriaalJoinRecord *ClsPersoonHoofdvenster::opgeslagenKoppeling(const ClsMateriaalHoofdvenster &rij) const {

@@ -4,7 +4,6 @@
 #include "database/ClsDatabase.h"
 #include "foundation/ClsVertaaltabel.h"
 
-#include <QtEndian>
 #include <array>
 #include <utility>
 
@@ -12,20 +11,6 @@ namespace nsMateriaalvenster {
 
 namespace {
 QString vt(const QString &t) { return ClsVertaaltabel::vertaal(t, true); }
-
-// The 32-bit word at the byte offset of the record's stored form is set.
-template <typename R> bool woordGezet(const R &record, quint32 offset) {
-    std::array<quint8, R::opgeslagenGrootte> bytes{};
-    record.schrijfNaar(std::span<quint8, R::opgeslagenGrootte>(bytes));
-    return qFromLittleEndian<quint32>(bytes.data() + offset) != 0;
-}
-// One of the relation's four event blocks (three words from byte 16) holds something.
-bool blokGezet(const ClsRelatieRecord &r, qint32 blok) {
-    for (quint32 w = 0; w < 3; ++w)
-        if (woordGezet(r, 16 + 12 * quint32(blok) + 4 * w))
-            return true;
-    return false;
-}
 
 struct ClsRelatiewoorden {
     const char *relatie, *aankondiging, *kerkelijk, *einde;
@@ -87,12 +72,6 @@ ClsPersoon publiceerbaar(ClsDatabase &db, quint32 id) {
 }
 } // namespace
 
-QString lijkbezorgingTekst(qint32 soort) {
-    static const std::array<const char *, 6> teksten{"Crematie", "Begrafenis", "Terbeschikkingstelling aan wetenschap",
-                                                    "Vermist", "Onbekend", "Resomatie"};
-    return QString::fromUtf8(soort >= 0 && soort < 6 ? teksten[size_t(soort)] : "Lijkbezorging");
-}
-
 std::vector<ClsMateriaalKeuze> keuzes(ClsDatabase &db, quint32 persoonId) {
     std::vector<ClsMateriaalKeuze> uit;
     const auto voeg = [&](bool als, const QString &tekst, qint32 code, quint32 id) {
@@ -105,16 +84,16 @@ std::vector<ClsMateriaalKeuze> keuzes(ClsDatabase &db, quint32 persoonId) {
     db.leesGeboorte(p, geboorte);
     voeg(true, QStringLiteral("Persoon"), codePersoon, persoonId);
     voeg(true, QStringLiteral("Geboorte"), codeGeboorte, persoonId);
-    voeg(woordGezet(geboorte, 28) || woordGezet(geboorte, 4), QStringLiteral("Geboorteaangifte"), codeGeboorteaangifte,
+    voeg(ge::heeftGeboorteaangifte(geboorte), QStringLiteral("Geboorteaangifte"), codeGeboorteaangifte,
          persoonId);
-    voeg(woordGezet(r, 52) || woordGezet(r, 104) || woordGezet(geboorte, 36), QStringLiteral("Doop"), codeDoop, persoonId);
+    voeg(ge::heeftDoop(r, geboorte), QStringLiteral("Doop"), codeDoop, persoonId);
     if (r.isOverleden()) {
         ClsOverlijdenRecord dood;
         db.leesOverlijden(p, dood);
         voeg(true, QStringLiteral("Overlijden"), codeOverlijden, persoonId);
-        voeg(woordGezet(dood, 12) || woordGezet(dood, 36), QStringLiteral("Overlijdensaangifte"), codeOverlijdensaangifte,
+        voeg(ge::heeftOverlijdensaangifte(dood), QStringLiteral("Overlijdensaangifte"), codeOverlijdensaangifte,
              persoonId);
-        voeg(woordGezet(r, 56) || woordGezet(r, 112) || woordGezet(dood, 32), lijkbezorgingTekst(r.lijkbezorging),
+        voeg(ge::heeftLijkbezorging(r, dood), ge::lijkbezorgingTekst(r.lijkbezorging),
              codeLijkbezorging, persoonId);
     }
     for (const ClsPersoonKoppeling &partner : partnersVan(db, p)) {
@@ -127,8 +106,8 @@ std::vector<ClsMateriaalKeuze> keuzes(ClsDatabase &db, quint32 persoonId) {
             continue;
         for (const auto &[code, voorwaarde] : relatieregels[size_t(vorm)]) {
             const bool als = voorwaarde == eVoorwaarde::Altijd  ? true
-                             : voorwaarde == eVoorwaarde::Blok1 ? blokGezet(rel, 0)
-                             : voorwaarde == eVoorwaarde::Blok3 ? blokGezet(rel, 2)
+                             : voorwaarde == eVoorwaarde::Blok1 ? ge::heeftOndertrouw(rel)
+                             : voorwaarde == eVoorwaarde::Blok3 ? ge::heeftKerkelijk(rel)
                              : voorwaarde == eVoorwaarde::Einde ? rel.heeftGegevens()
                                                                 : false;
             if (als)
@@ -153,7 +132,7 @@ QString gebeurtenistekst(ClsDatabase &db, quint32 persoonId, qint32 code, qint32
     case codeDoop: return vt(QStringLiteral("Doop"));
     case codeOverlijden: return vt(QStringLiteral("Overlijden"));
     case codeOverlijdensaangifte: return vt(QStringLiteral("Overlijdensaangifte"));
-    case codeLijkbezorging: return vt(lijkbezorgingTekst(p.record.lijkbezorging));
+    case codeLijkbezorging: return vt(ge::lijkbezorgingTekst(p.record.lijkbezorging));
     case codeRelatie:
     case codeOndertrouw:
     case codeKerkelijk:

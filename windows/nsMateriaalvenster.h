@@ -2,6 +2,7 @@
 // description and publish flag of a file, and linking an unlinked file to a person.
 #pragma once
 
+#include "genealogy/nsMateriaalGebeurtenissen.h"
 #include "storage/ClsMateriaalRecord.h"
 #include "storage/Joinrecords.h"
 
@@ -25,13 +26,12 @@ struct ClsMateriaalKeuze {
 };
 
 namespace nsMateriaalvenster {
-// Event codes of a media link.
-constexpr qint32 codePersoon = 81, codeGeboorte = 590, codeGeboorteaangifte = 589, codeDoop = 15,
-                 codeOverlijden = 73, codeOverlijdensaangifte = 591, codeLijkbezorging = 592,
-                 codeRelatie = 123, codeOndertrouw = 130, codeKerkelijk = 277, codeEinde = 278, codeFeit = 164;
-
-// The text of a burial kind; "Lijkbezorging" beyond the known kinds.
-QString lijkbezorgingTekst(qint32 soort);
+// Event codes of a media link (the person's media strip uses the same).
+namespace ge = nsMateriaalGebeurtenissen;
+constexpr qint32 codePersoon = ge::Persoon, codeGeboorte = ge::Geboorte, codeGeboorteaangifte = ge::Geboorteaangifte,
+                 codeDoop = ge::Doop, codeOverlijden = ge::Overlijden, codeOverlijdensaangifte = ge::Overlijdensaangifte,
+                 codeLijkbezorging = ge::Lijkbezorging, codeRelatie = ge::Relatie, codeOndertrouw = ge::Ondertrouw,
+                 codeKerkelijk = ge::Kerkelijk, codeEinde = ge::Einde, codeFeit = ge::Feit;
 // The drop-down items for a person: the person, its birth and death events, per partner the
 // relation's events, then its facts.
 std::vector<ClsMateriaalKeuze> keuzes(ClsDatabase &db, quint32 persoonId);

@@ -64,7 +64,7 @@ TEST_F(MateriaalvensterTest, VasteTeksten) {
     const quint32 p = persoon("Jan", [](ClsPersoonRecord &r) { r.lijkbezorging = 9; });
     EXPECT_EQ(M::gebeurtenistekst(boom.db, p, M::codePersoon, qint32(p)), "Persoon");
     EXPECT_EQ(M::gebeurtenistekst(boom.db, p, M::codeLijkbezorging, qint32(p)), "Lijkbezorging");
-    EXPECT_EQ(M::lijkbezorgingTekst(5), "Resomatie");
+    EXPECT_EQ(nsMateriaalGebeurtenissen::lijkbezorgingTekst(5), "Resomatie");
 }
 
 TEST_F(MateriaalvensterTest, GebeurtenisKiezenSchrijftAlleenEenWijziging) {
