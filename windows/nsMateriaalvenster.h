@@ -18,12 +18,7 @@ struct ClsMateriaalPersoonRij {
 };
 
 // One item of the "Hoort bij" drop-down: the translated text and the event it stands for.
-struct ClsMateriaalKeuze {
-    QString tekst;
-    qint32 code = 0;
-    quint32 id = 0;
-    bool operator==(const ClsMateriaalKeuze &) const = default;
-};
+using ClsMateriaalKeuze = ClsMateriaalGebeurtenis;
 
 namespace nsMateriaalvenster {
 // Event codes of a media link (the person's media strip uses the same).
