@@ -82,7 +82,7 @@ void TFrmPersoon::bouwPersoonCommandos(QMenuBar *menu) {
                               QStringLiteral("Tussenvoegsels converteren..."),
                               &TFrmPersoon::MenuSTamboomTussenvoegselsConverterenClick));
 
-    QMenu *venster = menuVan(menu, "MenuVenster", QStringLiteral("&Venster"));
+    QMenu *venster = menuVan(menu, "MenuVenster", QStringLiteral("&Tonen"));
     QMenu *ganaar = menuVan(venster, "MenuVensterGanaar", QStringLiteral("Ga naar"));
     QAction *home = actie("ActGotoReferentie", QStringLiteral("Referentie"), &TFrmPersoon::ButHomeOldClick);
     home->setToolTip(QStringLiteral("Ga naar referentiepersoon"));

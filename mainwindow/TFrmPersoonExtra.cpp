@@ -17,7 +17,6 @@
 #include <QApplication>
 #include <QCursor>
 #include <QMenu>
-#include <QMenuBar>
 #include <QMouseEvent>
 #include <QPointer>
 #include <QPrinter>
@@ -65,11 +64,8 @@ void TFrmPersoon::bouwExtraMenu() {
     alleenLezen->setCheckable(true);
     addAction(alleenLezen);
 
-    QMenu *tonen = findChild<QMenu *>(QStringLiteral("MenuTonen"));
-    if (!tonen) {
-        tonen = findChild<QMenuBar *>(QStringLiteral("Hoofdmenu"))->addMenu(QStringLiteral("&Tonen"));
-        tonen->setObjectName(QStringLiteral("MenuTonen"));
-    }
+    // The menu "Tonen" is the tool-window menu made with the frame.
+    QMenu *tonen = findChild<QMenu *>(QStringLiteral("MenuVenster"));
     QMenu *hoofdvenster = tonen->addMenu(QStringLiteral("Hoofdvenster"));
     hoofdvenster->setObjectName(QStringLiteral("MenuTonenHoofdvenster"));
     namespace sm = nsInstellingen::PreferencesScreenMain;

@@ -74,7 +74,7 @@ void TFrmPersoon::bouwMenu(QMenuBar *menu) {
     bewerken->setObjectName(QStringLiteral("MenuBewerken"));
     bouwBewerkenMenu(bewerken);
 
-    QMenu *venster = menu->addMenu(QStringLiteral("&Venster"));
+    QMenu *venster = menu->addMenu(QStringLiteral("&Tonen"));
     venster->setObjectName(QStringLiteral("MenuVenster"));
     venster->addAction(actie("ActVensterKalender", QStringLiteral("Kalender..."), &TFrmPersoon::Kalender1Click));
     venster->addAction(actie("ActVensterPersonenlijst", QStringLiteral("Personenlijst..."),
