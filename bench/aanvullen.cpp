@@ -1,12 +1,13 @@
 // A typed key in the main window's surname field completing over a table of 50 000 surnames: the
 // key release handler with its table choice, look-up and completion of the field.
+#include "Hoofdvensterbench.h"
+
 #include "mainwindow/TFrmPersoon.h"
 
 #include "database/ActieveDatabase.h"
 #include "database/ClsDatabase.h"
 #include "mainwindow/core/nsVeldsoort.h"
 
-#include <QApplication>
 #include <QLineEdit>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
@@ -65,15 +66,5 @@ BENCHMARK(BM_ToetsInAchternaamveldVultAan)->Unit(benchmark::kMicrosecond);
 } // namespace
 
 int main(int argc, char **argv) {
-    // The program's settings go to a folder of this run, never to the user's.
-    QTemporaryDir thuis;
-    if (qEnvironmentVariableIsEmpty("KWENDEL_HOME"))
-        qputenv("KWENDEL_HOME", thuis.path().toUtf8());
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return nsHoofdvensterbench::draai(argc, argv);
 }

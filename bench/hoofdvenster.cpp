@@ -2,7 +2,7 @@
 // first person's model and the call of the display's build; beside it the database open alone, so
 // that the difference is the window's own steps after it. Then a family tree of 100 000 persons with
 // a reference person ten generations deep: its open and "Maak referentiepersoon".
-#include "Gezinsboom.h"
+#include "Hoofdvensterbench.h"
 #include "OpenenBoom.h"
 
 #include "mainwindow/TFrmPersoon.h"
@@ -11,7 +11,6 @@
 #include "genealogy/ClsPersoonHoofdvenster.h"
 #include "settings/nsEigenschappen.h"
 
-#include <QApplication>
 #include <QDir>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
@@ -148,15 +147,5 @@ BENCHMARK(openenMetReferentiepersoon)->Unit(benchmark::kMillisecond)->UseRealTim
 BENCHMARK(maakReferentiepersoon)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 int main(int argc, char **argv) {
-    // The program's settings go to a folder of this run, never to the user's.
-    QTemporaryDir thuis;
-    if (qEnvironmentVariableIsEmpty("KWENDEL_HOME"))
-        qputenv("KWENDEL_HOME", thuis.path().toUtf8());
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return nsHoofdvensterbench::draai(argc, argv);
 }

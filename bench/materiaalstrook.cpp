@@ -1,21 +1,15 @@
 // The media strip of the main window with a media join file of 200 000 entries (100 000 links in
 // both directions, the join file written in direct mode): a step to the next of a person's 200
 // files (no picture decoded: the files are text files), and "Vooraan" on the last of 100 files.
-#include "Gezinsboom.h"
+#include "Hoofdvensterbench.h"
 
 #include "mainwindow/ClsMateriaalstrook.h"
-#include "mainwindow/ClsPersoonvenster.h"
-#include "mainwindow/TFrmPersoon.h"
-#include "mainwindow/core/ClsHuidigePersoonVeldModel.h"
 
-#include "database/ActieveDatabase.h"
 #include "genealogy/ClsPersoonHoofdvenster.h"
 #include "settings/nsEigenschappen.h"
 #include "storage/Joinrecords.h"
 
-#include <QApplication>
 #include <QFile>
-#include <benchmark/benchmark.h>
 #include <memory>
 
 namespace {
@@ -69,23 +63,11 @@ bool vul(ClsDatabase &db) {
     return b.sluitAf();
 }
 
-struct Venster {
-    nsGezinsboom::Omgeving boom{"bench-materiaalstrook", vul};
-    TFrmPersoon venster;
-    ClsHuidigePersoonVeldModel model;
-    ClsPersoonvenster *weergave = new ClsPersoonvenster(venster);
-    Venster() {
-        actieveDatabase.store(&boom.db);
-        venster.zetWeergave(weergave);
-        venster.zetVeldModel(&model);
-        venster.resize(1200, 800);
-        venster.show();
-    }
-};
+using nsHoofdvensterbench::Venster;
 std::unique_ptr<Venster> venster;
 Venster &omgeving() {
     if (!venster)
-        venster = std::make_unique<Venster>();
+        venster = std::make_unique<Venster>("bench-materiaalstrook", vul);
     return *venster;
 }
 
@@ -131,16 +113,8 @@ BENCHMARK(stapNaarVolgendBestand)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(vooraanOpDeLaatste)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 int main(int argc, char **argv) {
-    QTemporaryDir thuis;
-    if (qEnvironmentVariableIsEmpty("KWENDEL_HOME"))
-        qputenv("KWENDEL_HOME", thuis.path().toUtf8());
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    venster.reset(); // the window goes before the application
-    mediamap.reset();
-    return 0;
+    return nsHoofdvensterbench::draai(argc, argv, [] {
+        venster.reset(); // the window goes before the application
+        mediamap.reset();
+    });
 }

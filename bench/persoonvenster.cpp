@@ -1,19 +1,13 @@
 // The person display of the main window on the deep generated tree of 100 000 persons: switching to
 // a busy person (8 partners, 40 children, 60 brothers and sisters, 30 facts) from gaNaarPersoon to
 // the end of the build, and leaving an edited field (store, reload, rebuild).
-#include "Gezinsboom.h"
+#include "Hoofdvensterbench.h"
 
-#include "mainwindow/ClsPersoonvenster.h"
-#include "mainwindow/TFrmPersoon.h"
-#include "mainwindow/core/ClsHuidigePersoonVeldModel.h"
 
-#include "database/ActieveDatabase.h"
 #include "genealogy/ClsPersoonHoofdvenster.h"
 #include "storage/Joinrecords.h"
 
-#include <QApplication>
 #include <QLineEdit>
-#include <benchmark/benchmark.h>
 #include <memory>
 
 namespace {
@@ -59,23 +53,11 @@ bool vulDiep(ClsDatabase &db) {
     return b.sluitAf();
 }
 
-struct Venster {
-    nsGezinsboom::Omgeving boom{"bench-persoonvenster", vulDiep};
-    TFrmPersoon venster;
-    ClsHuidigePersoonVeldModel model;
-    ClsPersoonvenster *weergave = new ClsPersoonvenster(venster);
-    Venster() {
-        actieveDatabase.store(&boom.db);
-        venster.zetWeergave(weergave);
-        venster.zetVeldModel(&model);
-        venster.resize(1200, 800);
-        venster.show();
-    }
-};
+using nsHoofdvensterbench::Venster;
 std::unique_ptr<Venster> venster;
 Venster &omgeving() {
     if (!venster)
-        venster = std::make_unique<Venster>();
+        venster = std::make_unique<Venster>("bench-persoonvenster", vulDiep);
     return *venster;
 }
 
@@ -118,15 +100,7 @@ BENCHMARK(wisselNaarDrukkePersoon)->Unit(benchmark::kMillisecond)->UseRealTime()
 BENCHMARK(veldVerlaten)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 int main(int argc, char **argv) {
-    QTemporaryDir thuis;
-    if (qEnvironmentVariableIsEmpty("KWENDEL_HOME"))
-        qputenv("KWENDEL_HOME", thuis.path().toUtf8());
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    venster.reset(); // the window goes before the application
-    return 0;
+    return nsHoofdvensterbench::draai(argc, argv, [] {
+        venster.reset(); // the window goes before the application
+    });
 }

@@ -18,6 +18,8 @@
 #include <QLineEdit>
 #include <QScrollBar>
 #include <QTimer>
+#include <QToolBar>
+#include <QToolButton>
 #include <QVBoxLayout>
 #include <QWheelEvent>
 
@@ -433,4 +435,16 @@ bool TCmpGeneriekeTekstenLijst::eventFilter(QObject *object, QEvent *gebeurtenis
             ZoekKeyUp(veld, static_cast<QKeyEvent *>(gebeurtenis)->key());
     }
     return QWidget::eventFilter(object, gebeurtenis);
+}
+
+QToolButton *TCmpGeneriekeTekstenLijst::werkbalkknop(const char *naam) {
+    if (!ControlBar1) {
+        ControlBar1 = new QToolBar(PnlTop);
+        ControlBar1->setObjectName(QStringLiteral("ControlBar1"));
+        ControlBar1->setGeometry(0, 0, 400, 33);
+    }
+    auto *knop = new QToolButton(ControlBar1);
+    knop->setObjectName(QString::fromLatin1(naam));
+    ControlBar1->addWidget(knop);
+    return knop;
 }

@@ -10,6 +10,8 @@
 class ClsHtmlGrid;
 class ClsHtmlKop;
 class QLineEdit;
+class QToolBar;
+class QToolButton;
 class QTimer;
 
 class TCmpGeneriekeTekstenLijst : public QWidget {
@@ -66,6 +68,8 @@ public:
     qint32 kolomVanZoekveld(const QLineEdit *zoekveld) const;
 
     QWidget *PnlTop;
+    // The tool bar of the lists that have one, made with their first button.
+    QToolBar *ControlBar1 = nullptr;
     QWidget *PnlCenter;
     ClsHtmlGrid *Grid;
     ClsHtmlKop *Kop = nullptr;
@@ -92,6 +96,8 @@ protected:
 
     bool eventFilter(QObject *object, QEvent *gebeurtenis) override;
     void resizeEvent(QResizeEvent *gebeurtenis) override;
+    // A new button of that name at the end of the tool bar in PnlTop.
+    QToolButton *werkbalkknop(const char *naam);
 
     QPointer<QLineEdit> actiefZoekveld;
     qint32 lettergrootte = 10;

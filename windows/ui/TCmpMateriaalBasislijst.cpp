@@ -34,19 +34,10 @@ TCmpMateriaalBasislijst::TCmpMateriaalBasislijst(QWidget *eigenaar, bool enkel, 
                                                  const char *lijstnaam, const char *slotnaam)
     : TCmpGeneriekeTekstenLijst(eigenaar, enkel, kolommen, volgorde, zichtbaar, breedtes, sortering, geenSortering,
                                 geenZoekveld, {}) {
-    ControlBar1 = new QToolBar(PnlTop);
-    ControlBar1->setObjectName(QStringLiteral("ControlBar1"));
-    ControlBar1->setGeometry(0, 0, 400, 33);
-    const auto knop = [this](const char *naam) {
-        auto *k = new QToolButton(ControlBar1);
-        k->setObjectName(QString::fromLatin1(naam));
-        ControlBar1->addWidget(k);
-        return k;
-    };
-    m_lijstknop = knop(lijstnaam);
+    m_lijstknop = werkbalkknop(lijstnaam);
     m_lijstknop->setProperty("ImageIndex", 1);
     ControlBar1->addSeparator();
-    m_slotknop = knop(slotnaam);
+    m_slotknop = werkbalkknop(slotnaam);
     StatusBar = new ClsHtmlStatusbalk({150, 150, 150, 300}, this);
     StatusBar->setObjectName(QStringLiteral("StatusBar"));
     layout()->addWidget(StatusBar);

@@ -28,7 +28,6 @@ public:
     // The items of the menu as built last (their tags in data()).
     QAction *menuItem(int tag) const;
 
-    QToolBar *ControlBar1;
     ClsHtmlStatusbalk *StatusBar;
     QMenu *PopupMenu;
 

@@ -69,21 +69,12 @@ TCmpPersonenlijst::TCmpPersonenlijst(QWidget *eigenaar, bool enkeleSelectie)
       kiesLijst(enkeleSelectie) {
     setObjectName(QStringLiteral("CmpPersonenlijst"));
     opEnter = [this](QLineEdit *, int) { bijEnter(); };
-    ControlBar1 = new QToolBar(PnlTop);
-    ControlBar1->setObjectName(QStringLiteral("ControlBar1"));
-    ControlBar1->setGeometry(0, 0, 400, 33);
-    const auto knop = [this](const char *naam) {
-        auto *k = new QToolButton(ControlBar1);
-        k->setObjectName(QString::fromLatin1(naam));
-        ControlBar1->addWidget(k);
-        return k;
-    };
-    ButLijst = knop("ButLijst");
+    ButLijst = werkbalkknop("ButLijst");
     ButLijst->setText(QStringLiteral("Overzicht..."));
     ControlBar1->addSeparator();
-    ButLock = knop("ButLock");
+    ButLock = werkbalkknop("ButLock");
     ControlBar1->addSeparator();
-    ButFilter = knop("ButFilter");
+    ButFilter = werkbalkknop("ButFilter");
     ButFilter->setText(QStringLiteral("Groep..."));
     StatusBar = new ClsHtmlStatusbalk({150, 150, 150, 300}, this);
     StatusBar->setObjectName(QStringLiteral("StatusBar"));

@@ -69,7 +69,6 @@ public:
     QAction *MitGroepNieuw;
     QMenu *MitSelectieUitbreiden;
 
-    QToolBar *ControlBar1;
     QToolButton *ButLijst;
     QToolButton *ButLock;
     QToolButton *ButFilter;

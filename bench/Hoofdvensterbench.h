@@ -1,0 +1,50 @@
+// What the main-window benchmarks share: the run with the program's settings in a folder of its own
+// and windows offscreen, and the main window with its person display on a generated tree.
+#pragma once
+
+#include "Gezinsboom.h"
+
+#include "database/ActieveDatabase.h"
+#include "mainwindow/ClsPersoonvenster.h"
+#include "mainwindow/TFrmPersoon.h"
+#include "mainwindow/core/ClsHuidigePersoonVeldModel.h"
+
+#include <QApplication>
+#include <QTemporaryDir>
+#include <benchmark/benchmark.h>
+#include <functional>
+
+namespace nsHoofdvensterbench {
+// The main window showing the generated tree, its display and field model installed.
+struct Venster {
+    nsGezinsboom::Omgeving boom;
+    TFrmPersoon venster;
+    ClsHuidigePersoonVeldModel model;
+    ClsPersoonvenster *weergave = new ClsPersoonvenster(venster);
+    Venster(const QString &naam, const std::function<bool(ClsDatabase &)> &vul) : boom(naam, vul) {
+        actieveDatabase.store(&boom.db);
+        venster.zetWeergave(weergave);
+        venster.zetVeldModel(&model);
+        venster.resize(1200, 800);
+        venster.show();
+    }
+};
+
+// Runs the file's benchmarks; `opruimen` runs after them, while the application still exists (the
+// windows must go before it).
+inline int draai(int argc, char **argv, const std::function<void()> &opruimen = {}) {
+    // The program's settings go to a folder of this run, never to the user's.
+    QTemporaryDir thuis;
+    if (qEnvironmentVariableIsEmpty("KWENDEL_HOME"))
+        qputenv("KWENDEL_HOME", thuis.path().toUtf8());
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    if (opruimen)
+        opruimen();
+    return 0;
+}
+} // namespace nsHoofdvensterbench
