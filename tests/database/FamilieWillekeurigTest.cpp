@@ -5,6 +5,7 @@
 
 #include "support/FamilieControle.h"
 
+#include <optional>
 #include <random>
 
 namespace {
@@ -109,42 +110,47 @@ private:
         const quint32 partner =
             gekozen.persoon.record.heeftVlag(ePersoonVlag::Kinderloos) ? 0 : gekozen.koppeling.anderePersoon;
         db.koppelKindAanOuderMetPartner(ouder, partner, positie, kind, s, voorkeuze());
-        return QStringLiteral("kind %1 aan ouder %2 met partner %3 soort %4").arg(kind).arg(ouder).arg(partner).arg(s);
+        return QStringLiteral("kind %1 aan ouder %2 met partner %3 soort %4")
+            .arg(kind)
+            .arg(ouder)
+            .arg(partner)
+            .arg(s);
     }
 
     // A parent-child link, from the child's parents list or the parent's children list.
-    bool ouderKoppeling(ClsPersoonKoppeling &gekozen, bool &vanKind) {
+    struct OuderKind {
+        ClsPersoonKoppeling ingang;
+        bool vanKind = false;
+        quint32 ouder = 0, kind = 0;
+    };
+    std::optional<OuderKind> ouderKoppeling() {
         const quint32 p = iemand();
-        vanKind = getal(2);
+        const bool vanKind = getal(2);
         const ClsPersoonKoppelingen lijst = db.geefGekoppeldePersonen(p, vanKind ? 2 : 3, 0);
         if (lijst.empty())
-            return false;
-        gekozen = lijst[getal(quint32(lijst.size()))];
-        return true;
+            return std::nullopt;
+        const ClsPersoonKoppeling &k = lijst[getal(quint32(lijst.size()))];
+        const quint32 ander = k.koppeling.anderePersoon;
+        return OuderKind{k, vanKind, vanKind ? ander : p, vanKind ? p : ander};
     }
 
     QString ontkoppelen() {
-        ClsPersoonKoppeling k;
-        bool vanKind = false;
-        if (!ouderKoppeling(k, vanKind))
+        const std::optional<OuderKind> k = ouderKoppeling();
+        if (!k)
             return QStringLiteral("geen ontkoppeling");
-        const quint32 ouder = vanKind ? k.koppeling.anderePersoon : k.koppeling.persoon;
-        const quint32 kind = vanKind ? k.koppeling.persoon : k.koppeling.anderePersoon;
-        const qint32 kant = vanKind ? -1 : qint32(getal(2));
-        db.ontkoppelOuderEnKind(ouder, kant, kind, k, voorkeuze(), vanKind ? kind : ouder);
-        return QStringLiteral("ontkoppel ouder %1 en kind %2").arg(ouder).arg(kind);
+        const qint32 kant = k->vanKind ? -1 : qint32(getal(2));
+        db.ontkoppelOuderEnKind(k->ouder, kant, k->kind, k->ingang, voorkeuze(),
+                                k->vanKind ? k->kind : k->ouder);
+        return QStringLiteral("ontkoppel ouder %1 en kind %2").arg(k->ouder).arg(k->kind);
     }
 
     QString soortWijzigen() {
-        ClsPersoonKoppeling k;
-        bool vanKind = false;
-        if (!ouderKoppeling(k, vanKind))
+        std::optional<OuderKind> k = ouderKoppeling();
+        if (!k)
             return QStringLiteral("geen soortwijziging");
-        const quint32 ouder = vanKind ? k.koppeling.anderePersoon : k.koppeling.persoon;
-        const quint32 kind = vanKind ? k.koppeling.persoon : k.koppeling.anderePersoon;
         const qint32 s = soort();
-        db.wijzigKoppelingsoortOuderKind(k.koppeling, ouder, kind, s);
-        return QStringLiteral("soort van ouder %1 en kind %2 naar %3").arg(ouder).arg(kind).arg(s);
+        db.wijzigKoppelingsoortOuderKind(k->ingang.koppeling, k->ouder, k->kind, s);
+        return QStringLiteral("soort van ouder %1 en kind %2 naar %3").arg(k->ouder).arg(k->kind).arg(s);
     }
 
     // The tree keeps its size: somebody new takes the place of the deleted person.

@@ -42,10 +42,12 @@ void controleerRelatie(ClsDatabase &db, const ClsKoppelingRecord &k, QStringList
     const bool ditPaar = (r.persoon1 == k.persoon && r.persoon2 == k.anderePersoon) ||
                          (r.persoon1 == k.anderePersoon && r.persoon2 == k.persoon);
     if (!ditPaar)
-        fouten.append(beschrijf(k) + QStringLiteral(": relatie is van %1 en %2").arg(r.persoon1).arg(r.persoon2));
+        fouten.append(beschrijf(k) +
+                      QStringLiteral(": relatie is van %1 en %2").arg(r.persoon1).arg(r.persoon2));
 }
 
-void controleerOuders(ClsDatabase &db, const std::map<quint32, std::set<quint32>> &ouders, QStringList &fouten) {
+void controleerOuders(ClsDatabase &db, const std::map<quint32, std::set<quint32>> &ouders,
+                      QStringList &fouten) {
     for (const auto &[kind, biologisch] : ouders) {
         if (biologisch.size() > 2)
             fouten.append(QStringLiteral("kind %1: %2 biologische ouders").arg(kind).arg(biologisch.size()));
