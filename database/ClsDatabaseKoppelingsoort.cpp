@@ -147,7 +147,7 @@ bool ClsDatabase::wijzigKoppelingsoortOuderKind(ClsKoppelingRecord &koppeling, q
             return false;
         }
     }
-    // Two of unspecified sex leave no place for a third.
+    // Two biological parents already (one or both of unspecified sex) leave no place for a third.
     if (biologisch.size() >= 2) {
         toonInformatie(QStringLiteral("Er zijn al twee biologische ouders aanwezig."));
         return false;
