@@ -71,7 +71,7 @@ bool biedPartnersAan(ClsDatabase &db, ClsKoppelingRecord &koppeling, quint32 kin
         std::any_of(andereOuders.begin(), andereOuders.end(),
                     [&](const ClsPersoonKoppeling &o) { return o.persoon.record.geslacht == anderGeslacht; });
     // A partner is offered only while the parent and the partner would be the child's only two
-    // biological parents: one of unspecified sex already there would make the partner a third.
+    // biological parents: one of unknown sex already there would make the partner a third.
     if (!heeftAndere && db.telOudersVanSoort(kind, 0) == 0)
         for (const ClsPersoonKoppeling &e : db.geefGekoppeldePersonen(p.recordId(), 1, 0))
             if (!e.persoon.record.heeftVlag(ePersoonVlag::Kinderloos) &&
@@ -147,7 +147,7 @@ bool ClsDatabase::wijzigKoppelingsoortOuderKind(ClsKoppelingRecord &koppeling, q
             return false;
         }
     }
-    // Two biological parents already (one or both of unspecified sex) leave no place for a third.
+    // Two biological parents already (one or both of unknown sex) leave no place for a third.
     if (biologisch.size() >= 2) {
         toonInformatie(QStringLiteral("Er zijn al twee biologische ouders aanwezig."));
         return false;
