@@ -39,7 +39,11 @@ void voegBijAndereOuder(ClsDatabase &db, const ClsPersoon &ouder, quint32 kind, 
     }
     const ClsPersoonKoppelingen zijnKinderen = db.geefGekoppeldePersonen(andereOuder, 3, 0);
     if (const ClsPersoonKoppeling *eigen = zoek(zijnKinderen, kind)) {
-        koppeling.relatieId = eigen->koppeling.relatieId;
+        const ClsKoppelingRecord &gezin = eigen->koppeling;
+        koppeling.relatieId = gezinVoorNieuwPaar(db, gezin.relatieId, ouder.recordId(), andereOuder);
+        // The child leaves the other couple's family for that of its two biological parents.
+        if (koppeling.relatieId != gezin.relatieId)
+            db.verplaatsKindNaarRelatie(andereOuder, kind, koppeling.relatieId);
         db.maakRelatieTussenOuders(ouder, andereOuder, koppeling.relatieId, gewijzigd);
     }
 }

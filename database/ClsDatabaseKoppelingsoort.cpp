@@ -44,17 +44,22 @@ bool voegBijAndereOuder(ClsDatabase &db, ClsKoppelingRecord &koppeling, const Cl
         return db.vervangKoppeling(q.koppeling,
                                    [relatieId](ClsKoppelingRecord &k) { k.relatieId = relatieId; });
     }
-    const quint32 relatieId = q.koppeling.relatieId;
+    const quint32 anderePartner = q.koppeling.anderePersoon;
+    const quint32 relatieId = gezinVoorNieuwPaar(db, q.koppeling.relatieId, p.recordId(), anderePartner);
     if (!db.vervangKoppeling(koppeling, [relatieId](ClsKoppelingRecord &k) {
             k.Koppelingsoort = 0;
             k.relatieId = relatieId;
         }))
         return false;
-    const ClsKoppelingRecord partner = partnerKoppeling(p.recordId(), q.koppeling.anderePersoon, relatieId,
-                                                        qint32(eigenPartners.size()) + 1);
+    // The child leaves the other couple's family for that of its two biological parents.
+    if (relatieId != q.koppeling.relatieId &&
+        !db.vervangKoppeling(q.koppeling, [relatieId](ClsKoppelingRecord &k) { k.relatieId = relatieId; }))
+        return false;
+    const ClsKoppelingRecord partner =
+        partnerKoppeling(p.recordId(), anderePartner, relatieId, qint32(eigenPartners.size()) + 1);
     if (!db.voegKoppelingToe(partner, false, true, true))
         return false;
-    return voegOnbekendeRelatieToe(db, relatieId, p, q.koppeling.anderePersoon);
+    return voegOnbekendeRelatieToe(db, relatieId, p, anderePartner);
 }
 
 // No biological parent of the other sex: offers the parent's partners as the second parent.
@@ -65,7 +70,9 @@ bool biedPartnersAan(ClsDatabase &db, ClsKoppelingRecord &koppeling, quint32 kin
     const bool heeftAndere =
         std::any_of(andereOuders.begin(), andereOuders.end(),
                     [&](const ClsPersoonKoppeling &o) { return o.persoon.record.geslacht == anderGeslacht; });
-    if (!heeftAndere)
+    // A partner is offered only while the parent and the partner would be the child's only two
+    // biological parents: one of unknown sex already there would make the partner a third.
+    if (!heeftAndere && db.telOudersVanSoort(kind, 0) == 0)
         for (const ClsPersoonKoppeling &e : db.geefGekoppeldePersonen(p.recordId(), 1, 0))
             if (!e.persoon.record.heeftVlag(ePersoonVlag::Kinderloos) &&
                 e.persoon.record.geslacht == anderGeslacht && !db.isRelatieKinderloos(e.koppeling.relatieId))
@@ -139,6 +146,11 @@ bool ClsDatabase::wijzigKoppelingsoortOuderKind(ClsKoppelingRecord &koppeling, q
                                : QStringLiteral("Er is al een biologische moeder aanwezig."));
             return false;
         }
+    }
+    // Two biological parents already (one or both of unknown sex) leave no place for a third.
+    if (biologisch.size() >= 2) {
+        toonInformatie(QStringLiteral("Er zijn al twee biologische ouders aanwezig."));
+        return false;
     }
     const quint8 anderGeslacht = p.record.geslacht == 0 ? 1 : 0;
     const auto q = std::find_if(biologisch.rbegin(), biologisch.rend(), [&](const ClsPersoonKoppeling &o) {

@@ -33,10 +33,11 @@ void ClsDatabase::koppelKinderenAanNieuwePartner(const ClsPersoon &a, const ClsP
     if (geslacht > 1)
         return;
     const ClsPersoonKoppelingen zijnKinderen = kinderen(*this, a);
+    // The children the question names: those without a biological parent of B's sex.
+    const auto zonderOuder = [&](quint32 kind) { return zoekOuder(kind, 0, geslacht, 0) == 0; };
     const bool nodig =
-        std::any_of(zijnKinderen.begin(), zijnKinderen.end(), [&](const ClsPersoonKoppeling &k) {
-            return zoekOuder(k.koppeling.anderePersoon, 0, geslacht, 0) == 0;
-        });
+        std::any_of(zijnKinderen.begin(), zijnKinderen.end(),
+                    [&](const ClsPersoonKoppeling &k) { return zonderOuder(k.koppeling.anderePersoon); });
     if (!nodig)
         return;
     const bool vader = geslacht == 1;
@@ -51,7 +52,9 @@ void ClsDatabase::koppelKinderenAanNieuwePartner(const ClsPersoon &a, const ClsP
     const quint32 relatieId = partner.relatieId;
     for (const ClsPersoonKoppeling &k : zijnKinderen) {
         const quint32 kind = k.koppeling.anderePersoon;
-        if (telOudersVanSoort(kind, 0) > 1)
+        // Every other child keeps its links: B would join a stepchild's family beside its own
+        // parent of B's sex, or become a second biological parent of A's own sex.
+        if (telOudersVanSoort(kind, 0) > 1 || !zonderOuder(kind))
             continue;
         // The partner link is the template: the child links carry its sort position.
         ClsKoppelingRecord vanA = partner;

@@ -66,6 +66,18 @@ inline const ClsPersoonKoppeling *zoek(const ClsPersoonKoppelingen &lijst, quint
     return nullptr;
 }
 
+// The family that two persons take when they become a couple: the one their child's link carries,
+// unless it is the relation of another couple (an imported stepfamily), which no second couple
+// may share: then a new id.
+inline quint32 gezinVoorNieuwPaar(ClsDatabase &db, quint32 relatieId, quint32 a, quint32 b) {
+    if (db.zoekRelatiePositie(relatieId) < 0)
+        return relatieId;
+    ClsRelatieRecord r(relatieId);
+    db.leesRelatie(relatieId, r, false);
+    const bool ditPaar = (r.persoon1 == a && r.persoon2 == b) || (r.persoon1 == b && r.persoon2 == a);
+    return ditPaar ? relatieId : db.nieuwRelatieId();
+}
+
 // A new relation of form 5 of the two persons, the man first.
 inline bool voegOnbekendeRelatieToe(ClsDatabase &db, quint32 relatieId, const ClsPersoon &eerste,
                                     quint32 ander) {

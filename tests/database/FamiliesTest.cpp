@@ -2,6 +2,8 @@
 // family the new link joins, and the names of the link kinds.
 #include "KoppelFixture.h"
 
+#include "support/FamilieControle.h"
+
 #include <functional>
 
 namespace {
@@ -126,6 +128,32 @@ TEST_F(FamiliesTest, MoederNogGeenPartnerWordtPartnerMetRelatieVanOnbekendeVorm)
     g.ouder(g.jan, g.kind, 6);
     g.db.koppelKindAanOuder(g.an, g.kind, 0, 0);
     EXPECT_EQ(g.relatie(6).persoon1, g.jan);
+}
+
+TEST_F(FamiliesTest, MoederBijEenStiefgezinKrijgtEenEigenRelatie) {
+    // Jan and Els married; the child is Jan's and Els's stepchild. An is linked as its mother.
+    const quint32 els = persoon("Els", 0);
+    const quint32 huwelijk = boom.relatie(jan, els);
+    ouder(jan, kind, huwelijk);
+    ouder(els, kind, huwelijk, 3);
+    db.koppelKindAanOuder(an, kind, 0, 0);
+    const quint32 gezin = db.geefKoppeling(an, jan, 1).relatieId;
+    EXPECT_NE(gezin, huwelijk);
+    EXPECT_TRUE(heeftPaar(koppelingVan(an, kind, 3, gezin)));
+    EXPECT_TRUE(heeftPaar(koppelingVan(jan, kind, 3, gezin)));
+    EXPECT_TRUE(heeftPaar(koppelingVan(els, kind, 3, huwelijk, 3)));
+    const ClsRelatieRecord r = relatie(gezin);
+    EXPECT_EQ(r.persoon1, jan);
+    EXPECT_EQ(r.persoon2, an);
+    EXPECT_EQ(r.relatievorm(), 5);
+    EXPECT_EQ(relatie(huwelijk).persoon2, els);
+    EXPECT_EQ(familieFouten(db), QStringList());
+
+    // Deleting Els takes her marriage along, not the new couple's relation.
+    ASSERT_TRUE(db.verwijderPersoon(db.geefPersoon(els)));
+    EXPECT_GE(db.zoekRelatiePositie(gezin), 0);
+    EXPECT_LT(db.zoekRelatiePositie(huwelijk), 0);
+    EXPECT_EQ(familieFouten(db), QStringList());
 }
 
 TEST_F(FamiliesTest, EenOverblijvendeKandidaatWordtGevraagd) {

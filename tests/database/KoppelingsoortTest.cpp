@@ -2,6 +2,8 @@
 // biological family, and the offer of the parent's partners as the second parent.
 #include "KoppelFixture.h"
 
+#include "support/FamilieControle.h"
+
 #include <functional>
 
 struct Gezin : KoppelStamboom {
@@ -86,6 +88,14 @@ TEST(Koppelingsoort, GevallenDieNietsVeranderen) {
              return j;
          },
          4, 0, false, QStringLiteral("De relatie met de andere biologische ouder is kinderloos")},
+        {"al twee biologische ouders van onbekend geslacht",
+         [](auto &t, quint32, quint32 a, quint32 k) {
+             t.ouder(t.persoon("Onbekend", 2), k, 10);
+             t.ouder(t.persoon("Ander", 2), k, 10);
+             t.ouder(a, k, 11, 1);
+             return a;
+         },
+         1, 0, false, QStringLiteral("Er zijn al twee biologische ouders aanwezig.")},
     };
     for (const GeenWijziging &g : gevallen) {
         SCOPED_TRACE(g.naam);
@@ -180,6 +190,41 @@ TEST_F(KoppelingsoortTest, NeeOpDeKandidaatMaaktAlleenBiologisch) {
     EXPECT_TRUE(db.wijzigKoppelingsoortOuderKind(k, jan, kind, 0));
     EXPECT_TRUE(heeftPaar(koppelingVan(jan, kind, 3, 11, 0)));
     EXPECT_EQ(db.geefOuders(kind).size(), 1u);
+}
+
+TEST_F(KoppelingsoortTest, GeenKandidaatNaastEenBiologischeOuderVanOnbekendGeslacht) {
+    // The partner would be the child's third biological parent.
+    boom.relatie(jan, an);
+    ouder(persoon("Onbekend", 2), kind, 10);
+    ouder(an, kind, 11, 1);
+    vragen.voegAntwoordToe(6);
+    ClsKoppelingRecord k = koppelingVan(an, kind, 3, 11, 1);
+    EXPECT_TRUE(db.wijzigKoppelingsoortOuderKind(k, an, kind, 0));
+    EXPECT_TRUE(teksten().isEmpty());
+    EXPECT_TRUE(heeftPaar(koppelingVan(an, kind, 3, 11, 0)));
+    EXPECT_EQ(db.telOudersVanSoort(kind, 0), 2);
+    EXPECT_EQ(familieFouten(db), QStringList());
+}
+
+TEST_F(KoppelingsoortTest, AndereOuderUitEenStiefgezinKrijgtEenEigenRelatie) {
+    // Jan and Els married; the child is Jan's and Els's stepchild. An, adoptive mother, becomes
+    // the biological one: she and Jan become a couple of their own.
+    const quint32 els = persoon("Els", 0);
+    const quint32 huwelijk = boom.relatie(jan, els);
+    ouder(jan, kind, huwelijk);
+    ouder(els, kind, huwelijk, 3);
+    ouder(an, kind, 11, 1);
+    ClsKoppelingRecord k = koppelingVan(an, kind, 3, 11, 1);
+    EXPECT_TRUE(db.wijzigKoppelingsoortOuderKind(k, an, kind, 0));
+    const quint32 gezin = db.geefKoppeling(an, jan, 1).relatieId;
+    EXPECT_NE(gezin, huwelijk);
+    EXPECT_TRUE(heeftPaar(koppelingVan(an, kind, 3, gezin, 0)));
+    EXPECT_TRUE(heeftPaar(koppelingVan(jan, kind, 3, gezin, 0)));
+    EXPECT_TRUE(heeftPaar(koppelingVan(els, kind, 3, huwelijk, 3)));
+    EXPECT_EQ(relatie(gezin).persoon1, jan);
+    EXPECT_EQ(relatie(gezin).persoon2, an);
+    EXPECT_EQ(relatie(huwelijk).persoon2, els);
+    EXPECT_EQ(familieFouten(db), QStringList());
 }
 
 TEST_F(KoppelingsoortTest, TweeKandidatenDoorDeKeuzelijst) {

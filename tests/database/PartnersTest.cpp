@@ -2,6 +2,8 @@
 // whether a couple's relation has children.
 #include "KoppelFixture.h"
 
+#include "support/FamilieControle.h"
+
 namespace {
 ClsPersoonNieuw nieuwePartner(ClsDatabase &db, quint32 id, qint32 vorm = 5) {
     ClsPersoonNieuw nieuw;
@@ -80,6 +82,36 @@ TEST_F(PartnersTest, AanbodVoorKinderenZonderVader) {
     EXPECT_TRUE(heeftPaar(koppelingVan(an, tweeOuders, 3, 6)));
     EXPECT_EQ(db.geefOuders(tweeOuders).size(), 2u);
     EXPECT_TRUE(db.relatieHeeftKinderen(db.geefKoppeling(an, jan, 1)));
+}
+
+TEST_F(PartnersTest, StiefkindMetEenEigenVaderBlijftInZijnGezin) {
+    const quint32 frits = persoon("Frits", 1), stief = persoon("Stief", 2);
+    ouder(frits, stief, 20);
+    ouder(an, stief, 20, 3);
+    ouder(an, kind, 5);
+    vragen.voegAntwoordToe(6);
+    db.voegPartnerToe(nieuwePartner(db, jan), 0, an, 0, 0);
+    const quint32 r = db.geefKoppeling(an, jan, 1).relatieId;
+    EXPECT_TRUE(heeftPaar(koppelingVan(jan, kind, 3, r)));
+    EXPECT_TRUE(heeftPaar(koppelingVan(an, stief, 3, 20, 3)));
+    EXPECT_EQ(db.geefOuders(stief).size(), 2u);
+    EXPECT_EQ(familieFouten(db), QStringList());
+}
+
+TEST_F(PartnersTest, KindVanAlleenEenOuderVanHetGeslachtVanDePartnerKrijgtGeenTweede) {
+    // Klaas, father of one child alone and adoptive father of another, and his new partner Jan.
+    const quint32 klaas = persoon("Klaas", 1), eigen = persoon("Eigen", 2), adoptief = persoon("Adoptief", 2);
+    ouder(klaas, eigen, 30);
+    ouder(klaas, adoptief, 31, 1);
+    vragen.voegAntwoordToe(6);
+    db.voegPartnerToe(nieuwePartner(db, jan), 0, klaas, 1, 0);
+    const quint32 r = db.geefKoppeling(klaas, jan, 1).relatieId;
+    EXPECT_EQ(db.geefOuders(eigen).size(), 1u);
+    EXPECT_TRUE(heeftPaar(koppelingVan(klaas, eigen, 3, 30)));
+    // The adopted child without a father is the one the question names.
+    EXPECT_TRUE(heeftPaar(koppelingVan(jan, adoptief, 3, r, 1)));
+    EXPECT_TRUE(heeftPaar(koppelingVan(klaas, adoptief, 3, r, 1)));
+    EXPECT_EQ(familieFouten(db), QStringList());
 }
 
 TEST_F(PartnersTest, AanbodVoorKinderenZonderMoederEnNooitVoorOnbekendGeslacht) {
