@@ -19,8 +19,8 @@ char16_t anselTeken(char16_t c) {
         u'\u02BB', u'\u0142', u'\u00F8', u'\u0111', u'\u00FE', u'\u00E6', u'\u0153', u'\u02BA', u'\u0131',
         u'\u00A3', u'\u00F0', 0, u'\u01A1', u'\u01B0', u'\u25A1', u'\u25A0',
         // 0xC0 to 0xCF
-        u'\u00B0', u'\u2113', u'\u2117', u'\u00A9', u'\u266F', u'\u00BF', u'\u00A1', u'\u00DF', u'\u20AC', 0, 0,
-        0, 0, 0, 0, u'\u00DF'};
+        u'\u00B0', u'\u2113', u'\u2117', u'\u00A9', u'\u266F', u'\u00BF', u'\u00A1', u'\u00DF', u'\u20AC', 0,
+        0, 0, 0, 0, 0, u'\u00DF'};
     return c >= 0xA0 && c < 0xD0 ? tabel[c - 0xA0] : 0;
 }
 

@@ -82,7 +82,8 @@ quint32 ClsGedcom::meldOnleesbareDatum(quint32 notitie) {
     meld(vertaal("Onbekende datum ") + huidigeRegel.waarde + vertaal(" op regel ") +
              QString::number(huidigeRegel.regelnummer),
          1);
-    return onbekendNaarNotitie ? voegRegelAanNotitieToe(notitie, bewaartekstNietOndersteund(), QString()) : notitie;
+    return onbekendNaarNotitie ? voegRegelAanNotitieToe(notitie, bewaartekstNietOndersteund(), QString())
+                               : notitie;
 }
 
 bool ClsGedcom::nogNietIngelezen(ClsPersoon &persoon) {
