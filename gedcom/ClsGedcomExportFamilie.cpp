@@ -75,10 +75,12 @@ bool ClsGedcomExport::schrijfFamilie(quint32 manId, quint32 vrouwId, quint32 rel
     };
     const bool ondertrouw = heeftOndertrouw(r), burgerlijk = heeftRelatiegebeurtenis(r),
                kerkelijk = heeftKerkelijkHuwelijk(r), scheiding = heeftScheiding(r);
-    // A single parent's family has no events unless its relation holds some, or a note.
-    const bool notitieAanwezig = G::ExportNoteRelation && !tekst(db().notities, r.notitie).isEmpty();
-    if (!paar && !ondertrouw && !burgerlijk && !kerkelijk && !scheiding && !notitieAanwezig)
+    // A single parent's family gets no marriage it does not hold; its note stands in the FAM itself.
+    if (!paar && !ondertrouw && !burgerlijk && !kerkelijk && !scheiding) {
+        if (G::ExportNoteRelation)
+            schrijfNotitieverwijzing(1, r.notitie);
         return true;
+    }
     enum { nergens, bijOndertrouw, bijBurgerlijk, bijKerkelijk, bijScheiding } notitie = nergens;
     if (G::ExportNoteRelation && r.notitie != 0)
         notitie = burgerlijk   ? bijBurgerlijk

@@ -98,7 +98,7 @@ TEST(GedcomZonderVerlies, GezinMetEenPartnerBehoudtZijnGegevens) {
         u"2 NOTE @N\\d+@\r\n0 "_qs)))
         << geschreven.toStdString();
     EXPECT_TRUE(geschreven.contains(QRegularExpression(
-        u"0 @F\\d+@ FAM\r\n1 WIFE @I2@\r\n1 MARR\r\n2 TYPE civil\r\n2 NOTE @N\\d+@\r\n1 CHIL @I3@\r\n"_qs)))
+        u"0 @F\\d+@ FAM\r\n1 WIFE @I2@\r\n1 NOTE @N\\d+@\r\n1 CHIL @I3@\r\n"_qs)))
         << geschreven.toStdString();
     EXPECT_TRUE(geschreven.contains(u"1 NAME Ercole/Vitelli/\r\n1 SEX M\r\n1 FAMS @F"_qs));
     auto terug = leesTerug(geschreven);
