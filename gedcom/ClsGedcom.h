@@ -148,6 +148,9 @@ public:
     // prefix "<tag>::" for parents outside the fixed table.
     quint32 meldNietOndersteund(qint32 ouderCode, quint32 notitie);
     quint32 meldNietOndersteund(qint32 ouderCode, QStringView ouderTag, quint32 notitie);
+    // A DATE or _DATE line whose first date the reader could not read: reported with its text, and
+    // kept in the note like unsupported data. The note id to keep.
+    quint32 meldOnleesbareDatum(quint32 notitie);
     // The report alone; the text to keep (empty with onbekendNaarNotitie off).
     QString nietOndersteund(qint32 ouderCode, QStringView ouderTag);
     // The text that keeps the current line, for a line reported before or by another message.
@@ -172,7 +175,7 @@ public:
 
     // --- Persons (ClsGedcomPersoon.cpp, ClsGedcomNamen.cpp, ClsGedcomGebeurtenissen.cpp).
     void bewaarAchternaam(ClsPersoon &persoon, const QString &tekst);
-    void verwijderTussenvoegsel(ClsPersoon &persoon, const QString &achternaam);
+    void verwijderTussenvoegsel(ClsPersoon &persoon);
     // The name-cased text when naamOmzetten is on.
     QString naamVorm(const QString &tekst) const;
     // The frame of BIRT, BAPM, DEAT and BURI (kinds 0-3; CREM and the other disposals are BURI with
@@ -204,7 +207,8 @@ public:
     void meldFamilieregel(ClsRelatieRecord &relatie, qint32 ouderCode, QStringView ouderTag);
     // The date, place (with its sort-as line when `metSorteerAls`) and source line of a relation
     // event, stored into that event's fields; false for any other line.
-    bool leesGebeurtenisregel(qint32 code, ClsDatum &datum, quint32 &plaats, quint32 &bron, bool metSorteerAls);
+    bool leesGebeurtenisregel(qint32 code, ClsDatum &datum, quint32 &plaats, quint32 &bron, quint32 &notitie,
+                              bool metSorteerAls);
 
     // --- Facts (ClsGedcomFeiten.cpp, ClsGedcomAdres.cpp).
     // What a fact handler reads besides its own tags: the parent of its reports (code, and the tag

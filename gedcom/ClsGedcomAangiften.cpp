@@ -25,13 +25,11 @@ void leesAangifte(ClsGedcom &gedcom, ClsPersoon &persoon, Record &record, quint3
         case T::Date:
             if (record.aangifteDatum == 0)
                 record.aangifteDatum = regel.datum1.waarde();
-            if (regel.datum1.isLeeg())
-                notitie = gedcom.meldNietOndersteund(T::Even, notitie);
+            notitie = gedcom.meldOnleesbareDatum(notitie);
             break;
         case T::PrivateDate:
             record.aangifteDatum = regel.datum1.waarde();
-            if (regel.datum1.isLeeg())
-                notitie = gedcom.meldNietOndersteund(T::Even, notitie);
+            notitie = gedcom.meldOnleesbareDatum(notitie);
             break;
         case T::Sour:
             record.aangifteBron = gedcom.voegBronToe(record.aangifteBron, gedcom.leesBron(), QString());

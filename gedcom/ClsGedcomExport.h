@@ -6,6 +6,7 @@
 #include "database/ActieveDatabase.h"
 #include "database/ClsPersoon.h"
 #include "dates/ClsDatum.h"
+#include "storage/ClsKoppelingRecord.h"
 
 #include <QByteArray>
 #include <QIODevice>
@@ -13,6 +14,7 @@
 #include <QStringView>
 
 #include <map>
+#include <optional>
 #include <set>
 #include <vector>
 
@@ -138,6 +140,11 @@ private:
     void schrijfVlaggen(const ClsPersoonRecord &r);
     void schrijfGetuigen(const ClsPersoonRecord &r);
     void schrijfGezinnen(const ClsPersoonRecord &r);
+    // The family a child stands in through the parent's link: a child of the same kind of both
+    // partners of a relation (adopted, foster ...) in that couple's, else the link's own.
+    quint32 gezinVanKind(quint32 ouder, quint32 kind, const ClsKoppelingRecord &link);
+    // The relations that name the person as their only partner, found once for the whole tree.
+    const std::vector<quint32> &eenzijdigeRelaties(quint32 persoon);
     void schrijfAanmaakEnWijziging(const ClsPersoonRecord &r);
     // Whether the person with the id is among `personen` and may be published (decided once each).
     bool inExport(quint32 id);
@@ -151,6 +158,7 @@ private:
     static ClsDatabase &db() { return *actieveDatabase.load(); }
 
     std::vector<qint8> m_publiceerbaar; // per position in `personen`: -1 not decided yet
+    std::optional<std::map<quint32, std::vector<quint32>>> m_eenzijdig; // person to relation ids
     qint32 m_positie = 0;
 
     QIODevice *m_uitvoer;

@@ -57,20 +57,30 @@ bool ClsGedcomExport::schrijfFamilie(quint32 manId, quint32 vrouwId, quint32 rel
         schrijfRegel(1, u"1 WIFE @I"_qs + QString::number(vrouwId) + u'@');
     if (m_priveTags && zekerheid != 0)
         schrijfRegel(2, u"2 _QUAY "_qs + QString::number(zekerheid));
-    if (manId == 0 || vrouwId == 0)
-        return true;
+    const bool paar = manId != 0 && vrouwId != 0;
     ClsRelatieRecord r;
-    db().leesRelatie(relatieId, r, true);
+    // Of a relation with an unknown partner (or none) the exported partner is all there is to test.
+    db().leesRelatie(relatieId, r, paar);
     if (r.relatieId != relatieId)
+        return true;
+    // A couple of which one partner stays out of the file keeps its events out too.
+    if (!paar && r.persoon1 != 0 && r.persoon2 != 0)
         return true;
     const auto materiaal = [&](qint32 gebeurtenis) {
         if (!m_priveTags)
             return;
-        schrijfGebeurtenisMateriaal(manId, 1, gebeurtenis, relatieId, true);
-        schrijfGebeurtenisMateriaal(vrouwId, 1, gebeurtenis, relatieId, true);
+        for (const quint32 partner : {manId, vrouwId})
+            if (partner != 0)
+                schrijfGebeurtenisMateriaal(partner, 1, gebeurtenis, relatieId, true);
     };
     const bool ondertrouw = heeftOndertrouw(r), burgerlijk = heeftRelatiegebeurtenis(r),
                kerkelijk = heeftKerkelijkHuwelijk(r), scheiding = heeftScheiding(r);
+    // A single parent's family gets no marriage it does not hold; its note stands in the FAM itself.
+    if (!paar && !ondertrouw && !burgerlijk && !kerkelijk && !scheiding) {
+        if (G::ExportNoteRelation)
+            schrijfNotitieverwijzing(1, r.notitie);
+        return true;
+    }
     enum { nergens, bijOndertrouw, bijBurgerlijk, bijKerkelijk, bijScheiding } notitie = nergens;
     if (G::ExportNoteRelation && r.notitie != 0)
         notitie = burgerlijk   ? bijBurgerlijk

@@ -1,5 +1,6 @@
 // The GEDCOM writer's INDI record: its head, the name, and birth, baptism, death and disposal.
 #include "ClsGedcomExport.h"
+#include "nsTussenvoegsel.h"
 
 #include "database/ClsDatabase.h"
 #include "dates/ClsTijd.h"
@@ -55,7 +56,8 @@ void ClsGedcomExport::schrijfNaam(const ClsPersoonRecord &r) {
         const QString achternaam = tekst(d.achternamen, r.achternaam);
         const QString voornamen = tekst(d.voornamen, r.voornamen);
         QString waarde = voornamen + u'/';
-        if (!voorvoegsel.isEmpty())
+        // A surname that already begins with its particle gets it once.
+        if (!voorvoegsel.isEmpty() && nsTussenvoegsel::lengteAanBegin(achternaam, voorvoegsel) == 0)
             waarde += voorvoegsel + (voorvoegsel.endsWith(u'\'') ? u""_qs : u" "_qs);
         waarde += achternaam + u'/';
         schrijfWaarde(1, u"1 NAME "_qs + waarde, true);

@@ -16,6 +16,39 @@ void ClsGedcomExport::sorteerPersonen() {
     std::sort(personen.begin(), personen.end(),
               [](const ClsPersoon &a, const ClsPersoon &b) { return a.recordId() < b.recordId(); });
     m_publiceerbaar.assign(personen.size(), -1);
+    m_eenzijdig.reset();
+}
+
+const std::vector<quint32> &ClsGedcomExport::eenzijdigeRelaties(quint32 persoon) {
+    if (!m_eenzijdig) {
+        // A relation without partner links is reached through its index entry alone.
+        m_eenzijdig.emplace();
+        const ClsRelatieIndexbestand &index = db().relatieIndex;
+        for (quint32 i = 0; i < index.aantal(); ++i) {
+            const ClsRelatieIndexRecord &r = *index.geefRecord(i);
+            if ((r.persoon1 == 0) != (r.persoon2 == 0))
+                (*m_eenzijdig)[r.persoon1 + r.persoon2].push_back(r.relatieId);
+        }
+    }
+    static const std::vector<quint32> geen;
+    const auto plek = m_eenzijdig->find(persoon);
+    return plek == m_eenzijdig->end() ? geen : plek->second;
+}
+
+quint32 ClsGedcomExport::gezinVanKind(quint32 ouder, quint32 kind, const ClsKoppelingRecord &link) {
+    // Biological links carry their family's id already; the other kinds each have an id of their own.
+    if (link.Koppelingsoort == 0)
+        return link.relatieId;
+    ClsDatabase &d = db();
+    for (const ClsPersoonKoppeling &andere : d.geefGekoppeldePersonen(kind, 2, 0)) {
+        const ClsKoppelingRecord &k = andere.koppeling;
+        if (k.anderePersoon == ouder || k.Koppelingsoort != link.Koppelingsoort || !inExport(k.anderePersoon))
+            continue;
+        for (const ClsPersoonKoppeling &partner : d.geefGekoppeldePersonen(ouder, 1, 0))
+            if (partner.koppeling.anderePersoon == k.anderePersoon)
+                return partner.koppeling.relatieId;
+    }
+    return link.relatieId;
 }
 
 qint8 ClsGedcomExport::publicatie(quint32 id) {
@@ -165,12 +198,21 @@ void ClsGedcomExport::schrijfGezinnen(const ClsPersoonRecord &r) {
         f.zekerheid = k.koppeling.zekerheid;
         fams(k.koppeling.relatieId);
     }
+    // A relation without a second partner: its events and note go into a FAM of this partner alone.
+    for (const quint32 relatieId : eenzijdigeRelaties(r.id)) {
+        GedcomFamilie &f = gezin(relatieId);
+        if (f.manId == r.id || f.vrouwId == r.id)
+            continue;
+        (r.geslacht == 1 ? f.manId : f.vrouwId) = r.id;
+        fams(relatieId);
+    }
     const qint16 kinderenHandmatig = r.heeftVlag(ePersoonVlag::KinderenHandmatig) ? 1 : 0;
     for (const ClsPersoonKoppeling &k : d.geefGekoppeldePersonen(r.id, 3, kinderenHandmatig)) {
         const quint32 kind = k.koppeling.anderePersoon;
         if (!inExport(kind))
             continue;
-        GedcomFamilie &f = gezin(k.koppeling.relatieId);
+        const quint32 relatieId = gezinVanKind(r.id, kind, k.koppeling);
+        GedcomFamilie &f = gezin(relatieId);
         // A parent of unknown sex takes a free slot too (the wife's first), so that the child's FAMC
         // names a family that is written.
         if (f.manId != r.id && f.vrouwId != r.id) {
@@ -181,7 +223,7 @@ void ClsGedcomExport::schrijfGezinnen(const ClsPersoonRecord &r) {
                                               : nullptr;
             if (slot) {
                 *slot = r.id;
-                fams(k.koppeling.relatieId);
+                fams(relatieId);
             }
         }
         auto bestaand = std::find_if(f.kinderen.begin(), f.kinderen.end(),
@@ -194,9 +236,10 @@ void ClsGedcomExport::schrijfGezinnen(const ClsPersoonRecord &r) {
     }
     std::vector<quint32> gezien;
     for (const ClsPersoonKoppeling &k : d.geefGekoppeldePersonen(r.id, 2, 0)) {
-        const quint32 relatieId = k.koppeling.relatieId;
-        if (!inExport(k.koppeling.anderePersoon) ||
-            std::find(gezien.begin(), gezien.end(), relatieId) != gezien.end())
+        if (!inExport(k.koppeling.anderePersoon))
+            continue;
+        const quint32 relatieId = gezinVanKind(k.koppeling.anderePersoon, r.id, k.koppeling);
+        if (std::find(gezien.begin(), gezien.end(), relatieId) != gezien.end())
             continue;
         gezien.push_back(relatieId);
         schrijfRegel(1, u"1 FAMC @F"_qs + QString::number(relatieId) + u'@');

@@ -127,6 +127,7 @@ bool ClsGedcom::verwerkFam(qint32) {
     // Second walk: events, children and the rest.
     volgendeRegelIndex = eersteOnderdeel;
     qint32 code = 0;
+    bool heeftKinderen = false;
     while (volgendOnderdeel(niveau, relatie, code)) {
         if (Terminated())
             return false;
@@ -148,6 +149,7 @@ bool ClsGedcom::verwerkFam(qint32) {
             leesKindZekerheid(vader, moeder, relatie.notitie);
             if (kind == 0)
                 break;
+            heeftKinderen = true;
             if (man != 0)
                 voegKoppelingpaarToe(koppeling(man, kind, relatieId, rolKind, vader, qint32(kind)), familieBegin);
             if (vrouw != 0)
@@ -168,15 +170,14 @@ bool ClsGedcom::verwerkFam(qint32) {
             leesRelatievorm(relatie);
             break;
         case T::Note:
-        case T::Sour:
-            // Kept also when the relation lacks a partner, and then reported: nothing shows it.
-            if (!paar)
-                nietOndersteund(T::Fam, u"FAM");
             relatie.notitie = voegNotitieToe(relatie.notitie, leesNotitie(), QString());
             break;
+        case T::Sour:
+            // A citation, read as one: its pointer names a source; the relation keeps it in its note.
+            relatie.notitie =
+                voegRegelAanNotitieToe(relatie.notitie, db->bronnen.geefTekst(leesBron()), QString());
+            break;
         case T::Witn:
-            if (!paar)
-                nietOndersteund(T::Fam, u"FAM");
             relatie.notitie =
                 voegRegelAanNotitieToe(relatie.notitie, u"Getuige: "_qs + huidigeRegel.waarde, QString());
             break;
@@ -184,6 +185,11 @@ bool ClsGedcom::verwerkFam(qint32) {
             meldFamilieregel(relatie, T::Fam, u"FAM");
             break;
         }
+    }
+    // One partner without children keeps the relation: nothing else would reach its events and notes.
+    if (!paar && !heeftKinderen) {
+        relatie.persoon1 = man;
+        relatie.persoon2 = vrouw;
     }
     db->schrijfRelatie(relatie, false);
     return true;

@@ -57,9 +57,13 @@ void ClsGedcom::leesFeit(ClsFeitRecord &feit, const Feitregels &regels, const st
                 feit.begindatum = huidigeRegel.datum1.waarde();
             if (feit.einddatum == 0)
                 feit.einddatum = huidigeRegel.datum2.waarde();
+            if (huidigeRegel.datum2.isLeeg())
+                feit.notitie = meldOnleesbareDatum(feit.notitie);
         } else if (regels.datum && code == T::PrivateDate) {
             feit.begindatum = huidigeRegel.datum1.waarde();
             feit.einddatum = huidigeRegel.datum2.waarde();
+            if (huidigeRegel.datum2.isLeeg())
+                feit.notitie = meldOnleesbareDatum(feit.notitie);
         } else if (code == T::Note && db) {
             feit.notitie = voegNotitieToe(feit.notitie, leesNotitie(), QString());
         } else if (code == T::Sour && db) {

@@ -65,13 +65,11 @@ bool ClsGedcom::verwerkGebeurtenis(ClsPersoon &persoon, qint32 soort, quint8 lij
         case T::Date:
             if (datum->isLeeg())
                 *datum = huidigeRegel.datum1;
-            if (huidigeRegel.datum1.isLeeg())
-                nietOndersteund();
+            notitie = meldOnleesbareDatum(notitie);
             break;
         case T::PrivateDate:
             *datum = huidigeRegel.datum1;
-            if (huidigeRegel.datum1.isLeeg())
-                nietOndersteund();
+            notitie = meldOnleesbareDatum(notitie);
             break;
         case T::Plac:
             *plaats = bewaar(db->plaatsen, waarde);

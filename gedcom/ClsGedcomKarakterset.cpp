@@ -9,96 +9,37 @@
 using nsGedcomTekst::vertaal;
 
 namespace {
-// ANSEL characters that stand alone, with what they become.
+// ANSEL characters that stand alone, with what they become; 0 for any other unit.
 char16_t anselTeken(char16_t c) {
-    switch (c) {
-    case 0xA2:
-        return u'\u00D8';
-    case 0xA3:
-        return u'\u00D0';
-    case 0xA4:
-        return u'\u00DE';
-    case 0xA5:
-        return u'\u00C6';
-    case 0xA6:
-        return u'\u0152';
-    case 0xAA:
-        return u'\u00AE';
-    case 0xAB:
-        return u'\u00B1';
-    case 0xB2:
-        return u'\u00F8';
-    case 0xB4:
-        return u'\u00FE';
-    case 0xB5:
-        return u'\u00E6';
-    case 0xB6:
-        return u'\u0153';
-    case 0xB9:
-        return u'\u00A3';
-    case 0xBA:
-        return u'\u00F0';
-    case 0xC0:
-        return u'\u00B0';
-    case 0xC3:
-        return u'\u00A9';
-    case 0xC5:
-        return u'\u00BF';
-    case 0xC6:
-        return u'\u00A1';
-    case 0xC7:
-        return u'\u00DF';
-    case 0xC8:
-        return u'\u20AC';
-    default:
-        return 0;
-    }
+    static const char16_t tabel[0x30] = {
+        // 0xA0 to 0xAF
+        0, u'\u0141', u'\u00D8', u'\u00D0', u'\u00DE', u'\u00C6', u'\u0152', u'\u02B9', u'\u00B7', u'\u266D',
+        u'\u00AE', u'\u00B1', u'\u01A0', u'\u01AF', u'\u02BC', 0,
+        // 0xB0 to 0xBF
+        u'\u02BB', u'\u0142', u'\u00F8', u'\u0111', u'\u00FE', u'\u00E6', u'\u0153', u'\u02BA', u'\u0131',
+        u'\u00A3', u'\u00F0', 0, u'\u01A1', u'\u01B0', u'\u25A1', u'\u25A0',
+        // 0xC0 to 0xCF
+        u'\u00B0', u'\u2113', u'\u2117', u'\u00A9', u'\u266F', u'\u00BF', u'\u00A1', u'\u00DF', u'\u20AC', 0,
+        0, 0, 0, 0, 0, u'\u00DF'};
+    return c >= 0xA0 && c < 0xD0 ? tabel[c - 0xA0] : 0;
 }
 
-// The base letters a combining ANSEL diacritic accepts and, in the same order, the results; null
-// for a unit that is no combining diacritic.
-struct Combinatie {
-    const char16_t *letters;
-    const char16_t *resultaten;
-};
-Combinatie anselCombinatie(char16_t c) {
-    switch (c) {
-    case 0xE1:
-        return {u"AEIOUaeiou", u"\u00C0\u00C8\u00CC\u00D2\u00D9\u00E0\u00E8\u00EC\u00F2\u00F9"};
-    case 0xE2:
-        return {u"AEIOUYaeiouy", u"\u00C1\u00C9\u00CD\u00D3\u00DA\u00DD\u00E1\u00E9\u00ED\u00F3\u00FA\u00FD"};
-    case 0xE3:
-        return {u"AEIOUaeiou", u"\u00C2\u00CA\u00CE\u00D4\u00DB\u00E2\u00EA\u00EE\u00F4\u00FB"};
-    case 0xE4:
-        return {u"ANOano", u"\u00C3\u00D1\u00D5\u00E3\u00F1\u00F5"};
-    case 0xE8:
-        return {u"AEIOUYaeiouy", u"\u00C4\u00CB\u00CF\u00D6\u00DC\u0178\u00E4\u00EB\u00EF\u00F6\u00FC\u00FF"};
-    case 0xEA:
-        return {u"Aa", u"\u00C5\u00E5"};
-    case 0xF0:
-        return {u"Cc", u"\u00C7\u00E7"};
-    default:
-        return {nullptr, nullptr};
-    }
+// The Unicode combining mark of an ANSEL diacritic (0xE0 to 0xFE), or 0. ANSEL puts the marks
+// before their base letter, Unicode after it.
+char16_t combinerendTeken(char16_t c) {
+    static const char16_t tabel[0x1F] = {
+        // 0xE0 to 0xEF
+        u'\u0309', u'\u0300', u'\u0301', u'\u0302', u'\u0303', u'\u0304', u'\u0306', u'\u0307', u'\u0308',
+        u'\u030C', u'\u030A', u'\uFE20', u'\uFE21', u'\u0315', u'\u030B', u'\u0310',
+        // 0xF0 to 0xFE
+        u'\u0327', u'\u0328', u'\u0323', u'\u0324', u'\u0325', u'\u0333', u'\u0332', u'\u0326', u'\u031C',
+        u'\u032E', u'\uFE22', u'\uFE23', 0, 0, u'\u0313'};
+    return c >= 0xE0 && c <= 0xFE ? tabel[c - 0xE0] : 0;
 }
 
-// Diacritics that are dropped; the letter after them stays as it is.
-bool wegTeLatenDiacritisch(char16_t c) {
-    switch (c) {
-    case 0xE5:
-    case 0xE6:
-    case 0xE7:
-    case 0xE9:
-    case 0xED:
-    case 0xEE:
-    case 0xF1:
-    case 0xF6:
-    case 0xF7:
-    case 0xFE:
-        return true;
-    default:
-        return false;
-    }
+char16_t anselNaarUnicode(char16_t c) {
+    const char16_t teken = anselTeken(c);
+    return teken ? teken : c;
 }
 
 bool isZevenBits(const char16_t *tekst, quint32 lengte) {
@@ -190,23 +131,26 @@ void ClsGedcom::anselNaarAnsi() {
     meld(vertaal("ANSEL karakterset omzetten naar ANSI"), 0);
     quint32 schrijf = 0;
     for (quint32 lees = 0; lees < lengte; ++lees) {
-        const char16_t c = tekst[lees];
-        if (const char16_t teken = anselTeken(c)) {
-            tekst[schrijf++] = teken;
-        } else if (const Combinatie combinatie = anselCombinatie(c); combinatie.letters) {
-            // The diacritic stands before its letter; an unknown letter goes with it, a line break
-            // stays so that no two lines become one.
-            if (lees + 1 < lengte && tekst[lees + 1] != u'\r' && tekst[lees + 1] != u'\n') {
-                const char16_t letter = tekst[++lees];
-                for (int i = 0; combinatie.letters[i]; ++i)
-                    if (combinatie.letters[i] == letter) {
-                        tekst[schrijf++] = combinatie.resultaten[i];
-                        break;
-                    }
-            }
-        } else if (!wegTeLatenDiacritisch(c)) {
-            tekst[schrijf++] = c;
+        if (!combinerendTeken(tekst[lees])) {
+            tekst[schrijf++] = anselNaarUnicode(tekst[lees]);
+            continue;
         }
+        // The marks, then their base letter (none at a line break or the end: the marks stay alone),
+        // composed into one letter where Unicode has it.
+        QString groep;
+        quint32 eind = lees;
+        while (eind < lengte && combinerendTeken(tekst[eind]))
+            ++eind;
+        const bool basis = eind < lengte && tekst[eind] != u'\r' && tekst[eind] != u'\n';
+        if (basis)
+            groep += QChar(anselNaarUnicode(tekst[eind]));
+        for (quint32 i = lees; i < eind; ++i)
+            groep += QChar(combinerendTeken(tekst[i]));
+        const QString samengesteld = groep.normalized(QString::NormalizationForm_C);
+        const QString &uit = samengesteld.size() <= groep.size() ? samengesteld : groep;
+        for (const QChar c : uit)
+            tekst[schrijf++] = c.unicode();
+        lees = basis ? eind : eind - 1;
     }
     lengte = schrijf;
     meld(vertaal("ANSEL karakterset omzetten naar ANSI gereed"), 0);

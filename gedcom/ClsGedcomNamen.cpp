@@ -3,6 +3,7 @@
 #include "gedcom/ClsGedcom.h"
 
 #include "gedcom/nsGedcomTagcodes.h"
+#include "gedcom/nsTussenvoegsel.h"
 
 #include "database/ClsDatabase.h"
 #include "foundation/nsStringTool.h"
@@ -24,7 +25,6 @@ bool ClsGedcom::verwerkName(ClsPersoon &persoon, qint32) {
     // The first NAME that gives a surname wins whole; a later one is kept only as unsupported data.
     if (r.achternaam != 0 || !db)
         return nogNietIngelezen(persoon);
-    QString achternaamTekst;
     if (!huidigeRegel.waarde.isEmpty()) {
         QString waarde = huidigeRegel.waarde;
         waarde.replace(u'~', u' ').replace(u'_', u' ');
@@ -32,13 +32,11 @@ bool ClsGedcom::verwerkName(ClsPersoon &persoon, qint32) {
         const qsizetype tweede = eerste >= 0 ? waarde.indexOf(u'/', eerste + 1) : -1;
         if (eerste >= 0 && tweede >= 0) {
             r.voornamen = bewaar(db->voornamen, naamVorm(waarde.left(eerste).trimmed()));
-            achternaamTekst = waarde.mid(eerste + 1, tweede - eerste - 1);
-            bewaarAchternaam(persoon, achternaamTekst);
+            bewaarAchternaam(persoon, waarde.mid(eerste + 1, tweede - eerste - 1));
         } else if (eerste > 0) {
             r.voornamen = bewaar(db->voornamen, naamVorm(waarde.left(eerste).trimmed()));
         } else {
-            achternaamTekst = waarde;
-            bewaarAchternaam(persoon, achternaamTekst);
+            bewaarAchternaam(persoon, waarde);
         }
     }
     const quint32 niveau = huidigeRegel.niveau;
@@ -64,7 +62,7 @@ bool ClsGedcom::verwerkName(ClsPersoon &persoon, qint32) {
             break;
         case T::Spfx:
             r.tussenvoegsel = bewaar(db->tussenvoegsels, waarde);
-            verwijderTussenvoegsel(persoon, achternaamTekst);
+            verwijderTussenvoegsel(persoon);
             break;
         case T::Npfx: {
             ClsFeitRecord feit = maakFeit(nsFeitsoort::Predikaat, db->predikaten, naamVorm(waarde));
@@ -115,13 +113,15 @@ void ClsGedcom::bewaarAchternaam(ClsPersoon &persoon, const QString &tekst) {
             bewaar(db->tussenvoegsels, naamOmzetten ? tussenvoegsel.toLower() : tussenvoegsel);
 }
 
-void ClsGedcom::verwijderTussenvoegsel(ClsPersoon &persoon, const QString &achternaam) {
+void ClsGedcom::verwijderTussenvoegsel(ClsPersoon &persoon) {
+    // The particle may also stand in the slashes (/van Dam/, /d'Este/): it is kept once.
     ClsDatabase *db = database();
-    if (persoon.record.tussenvoegsel == 0 || achternaam.isEmpty())
+    ClsPersoonRecord &r = persoon.record;
+    if (r.tussenvoegsel == 0 || r.achternaam == 0)
         return;
-    const QString tussenvoegsel = db->tussenvoegsels.geefTekst(persoon.record.tussenvoegsel) + u' ';
-    QString rest = achternaam;
-    if (const qsizetype plek = rest.indexOf(tussenvoegsel); plek >= 0)
-        rest.remove(plek, tussenvoegsel.size());
-    persoon.record.achternaam = bewaar(db->achternamen, naamVorm(rest));
+    const QString achternaam = db->achternamen.geefTekst(r.achternaam);
+    const qsizetype lengte =
+        nsTussenvoegsel::lengteAanBegin(achternaam, db->tussenvoegsels.geefTekst(r.tussenvoegsel));
+    if (const QString rest = achternaam.mid(lengte).trimmed(); lengte > 0 && !rest.isEmpty())
+        r.achternaam = bewaar(db->achternamen, rest);
 }

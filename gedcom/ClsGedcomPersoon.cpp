@@ -200,8 +200,8 @@ bool ClsGedcom::verwerkFact(ClsPersoon &persoon, qint32) {
                 feit.begindatum = huidigeRegel.datum1.waarde();
             if (feit.einddatum == 0)
                 feit.einddatum = huidigeRegel.datum2.waarde();
-            if (huidigeRegel.datum1.isLeeg() && huidigeRegel.datum2.isLeeg())
-                feit.notitie = meldNietOndersteund(T::Fact, feit.notitie);
+            if (huidigeRegel.datum2.isLeeg())
+                feit.notitie = meldOnleesbareDatum(feit.notitie);
             break;
         case T::PrivateDate:
             feit.begindatum = huidigeRegel.datum1.waarde();

@@ -206,7 +206,8 @@ bool ClsGedcom::leesTag(ClsGedcomLine &regel) {
     // A record line: the cross-reference, then the record's kind.
     slaBlankoOver();
     quint32 soortBegin = 0, soortAantal = 0;
-    const qint32 soort = gedcomTagcodes.code(leesWoord(soortBegin, soortAantal));
+    const QStringView soortwoord = leesWoord(soortBegin, soortAantal);
+    const qint32 soort = gedcomTagcodes.code(soortwoord);
     regeleinde = leespositie < lengte && isRegeleinde(tekst[leespositie]);
     for (const Recordsoort &r : recordsoorten)
         if (r.tagcode == soort) {
@@ -217,7 +218,8 @@ bool ClsGedcom::leesTag(ClsGedcomLine &regel) {
         }
     if (soort != 0)
         return false;
-    meldOnbekend(woord);
+    // The unknown kind is what the report names; a record line without one names its reference.
+    meldOnbekend(soortwoord.isEmpty() ? woord : soortwoord);
     return true;
 }
 

@@ -44,6 +44,7 @@ bool ClsGedcom::verwerkMarr(ClsRelatieRecord &relatie, qint32) {
         case T::Date:
         case T::PrivateDate:
             leesGebeurtenisdatum(datum, huidigeRegel);
+            relatie.notitie = meldOnleesbareDatum(relatie.notitie);
             gegeven[0] = true;
             break;
         case T::Plac:
@@ -94,13 +95,14 @@ bool ClsGedcom::verwerkMarr(ClsRelatieRecord &relatie, qint32) {
 }
 
 bool ClsGedcom::leesGebeurtenisregel(qint32 code, ClsDatum &datum, quint32 &plaats, quint32 &bron,
-                                     bool metSorteerAls) {
+                                     quint32 &notitie, bool metSorteerAls) {
     ClsDatabase *db = database();
     const QString &waarde = huidigeRegel.waarde;
     switch (code) {
     case T::Date:
     case T::PrivateDate:
         leesGebeurtenisdatum(datum, huidigeRegel);
+        notitie = meldOnleesbareDatum(notitie);
         return true;
     case T::Plac:
         plaats = bewaar(db->plaatsen, waarde);
@@ -127,7 +129,7 @@ bool ClsGedcom::verwerkMarb(ClsRelatieRecord &relatie, qint32) {
     qint32 code = 0;
     while (volgendOnderdeel(niveau, relatie, code)) {
         if (leesGebeurtenisregel(code, relatie.ondertrouwDatum, relatie.ondertrouwPlaats,
-                                 relatie.ondertrouwBron, true))
+                                 relatie.ondertrouwBron, relatie.notitie, true))
             continue;
         switch (code) {
         case T::Note:
@@ -155,7 +157,7 @@ bool ClsGedcom::verwerkDiv(ClsRelatieRecord &relatie, qint32) {
     qint32 code = 0;
     while (volgendOnderdeel(niveau, relatie, code)) {
         if (leesGebeurtenisregel(code, relatie.scheidingDatum, relatie.scheidingPlaats, relatie.scheidingBron,
-                                 true))
+                                 relatie.notitie, true))
             continue;
         const QString &waarde = huidigeRegel.waarde;
         switch (code) {
@@ -195,7 +197,7 @@ bool ClsGedcom::verwerkOrdiProGen(ClsRelatieRecord &relatie, qint32) {
     while (volgendOnderdeel(niveau, relatie, code)) {
         // PRO-GEN writes no sort-as place here: such a line is reported like any unknown one.
         if (leesGebeurtenisregel(code, relatie.kerkelijkDatum, relatie.kerkelijkPlaats, relatie.kerkelijkBron,
-                                 false))
+                                 relatie.notitie, false))
             continue;
         const QString &waarde = huidigeRegel.waarde;
         switch (code) {

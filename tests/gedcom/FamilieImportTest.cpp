@@ -183,9 +183,12 @@ TEST(GedcomFamilies, NietGelezenRegelsGemeldEnBewaard) {
                                u"1 BIRT\n2 DATE 1900\n1 MARR\n2 XYZ waarde\n1 _ONBEKEND iets\n"_qs);
     const QStringList fouten = proef.ontvangen.fouten();
     const QString alle = fouten.join(u'\n');
-    for (const char16_t *tag : {u"FAM::NOTE", u"FAM::WITN", u"FAM::BIRT", u"FAM::DATE", u"MARR::XYZ", u"FAM::_ONBEKEND"})
+    for (const char16_t *tag : {u"FAM::BIRT", u"FAM::DATE", u"MARR::XYZ", u"FAM::_ONBEKEND"})
         EXPECT_TRUE(alle.contains(u" GEDCOM-tag "_qs + QString::fromUtf16(tag) + u" wordt niet ondersteund"_qs))
             << QString::fromUtf16(tag).toStdString() << "\n" << alle.toStdString();
+    // The note and the witness of a one-parent family are its own data, kept without a report.
+    for (const char16_t *tag : {u"FAM::NOTE", u"FAM::WITN"})
+        EXPECT_FALSE(alle.contains(QString::fromUtf16(tag))) << alle.toStdString();
     const QString notitie = proef.boom.notities.geefTekst(relatie(proef).notitie);
     for (const char16_t *deel : {u"Alleen moeder", u"Getuige: Piet", u"BIRT", u"XYZ waarde", u"_ONBEKEND iets"})
         EXPECT_TRUE(notitie.contains(QString::fromUtf16(deel))) << notitie.toStdString();

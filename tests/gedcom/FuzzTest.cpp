@@ -32,6 +32,7 @@ const char16_t *const toegestaan[] = {
     u"Encoding van het bestand (",
     u"Bestand is leeg.",
     u"Onbekende verwijzing ",
+    u"Onbekende datum ",
     u"Fout: Meer dan een HUSB in FAM-record",
     u"Fout: Meer dan een WIFE in FAM-record",
 };

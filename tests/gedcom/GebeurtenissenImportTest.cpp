@@ -54,8 +54,8 @@ TEST(GedcomGebeurtenissen, DatumPlaatsEnBron) {
               u"ziekte (algemeen)"_qs);
     EXPECT_TRUE(een.persoon.isOverleden());
     EXPECT_FALSE(twee.persoon.isOverleden());
-    // A DATE that gives no date (events use date 1 only) is reported.
-    EXPECT_EQ(proef.ontvangen.fouten(), QStringList{u"29 GEDCOM-tag BIRT::DATE wordt niet ondersteund"_qs});
+    // A DATE that gives the event no date (events use date 1 only) is reported with its text.
+    EXPECT_EQ(proef.ontvangen.fouten(), QStringList{u"Onbekende datum TO 1910 op regel 29"_qs});
 }
 
 TEST(GedcomGebeurtenissen, LevenloosGeboren) {

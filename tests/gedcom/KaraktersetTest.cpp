@@ -105,8 +105,9 @@ TEST(GedcomKarakterset, AnselEenheden) {
     proef.zetTekst(tekst, 2);
     proef.gedcom->anselNaarAnsi();
     const QString uit = QString::fromUtf16(proef.gedcom->tekst, proef.gedcom->lengte);
-    // The diacritic before a line break goes alone; the one at the end of the text too.
-    EXPECT_EQ(uit, u"éöc€ÆÇŸ@@\u00B1\na"_qs);
+    // No letter is lost: a mark without precomposed letter follows its letter, one before a line
+    // break or at the end stays alone.
+    EXPECT_EQ(uit, u"éö\u010Dx\u0301€ÆÇŸ@@\u0142\u0300\na\u0301"_qs);
 }
 
 TEST(GedcomKarakterset, ApenstaartenGevouwenInDeOpgehaaldeRegel) {

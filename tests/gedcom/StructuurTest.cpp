@@ -31,7 +31,7 @@ TEST(GedcomStructuur, FouteRegelsGemeldMetHunRegelInHetBestand) {
          {1, 2, 5}},
         {kop + u"0 @X1@ FAMC\n1 SEX M"_qs, {u"GEDCOM-structuur onjuist op regel 3"_qs}, {1, 2, 4}},
         {kop + u"0 @X1@ XYZ\n0 @X2@\n1 SEX M"_qs,
-         {u"Onbekende tag @X1@ op regel 3"_qs, u"Onbekende tag @X2@ op regel 4"_qs},
+         {u"Onbekende tag XYZ op regel 3"_qs, u"Onbekende tag @X2@ op regel 4"_qs},
          {1, 2, 3, 4, 5}},
         {kop + u"1\n1 SEX M"_qs, {u"Regel 3 is leeg"_qs}, {1, 2, 3, 4}},
         {kop + u"99999999999 NAME a\n1 SEX M"_qs, {u"GEDCOM-structuur onjuist op regel 3"_qs}, {1, 2, 4}},
