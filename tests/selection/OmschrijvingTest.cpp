@@ -1,14 +1,12 @@
 // The Dutch descriptions of rules, scopes and condition records, and the setters they describe.
+#include "Regels.h"
+
 #include "selection/ConditieOmschrijving.h"
 
 #include <gtest/gtest.h>
 
 namespace {
-ClsConditieRegel tekstregel(qint32 onderwerp, qint32 veld, qint32 op, const QString &tekst, quint32 opties = 0) {
-    ClsConditieRegel r;
-    r.zetTekst(onderwerp, veld, op, tekst, opties & 1, opties & 2, (opties & 4) ? 1 : 0);
-    return r;
-}
+using nsRegels::tekstregel;
 
 ClsConditieRegel getalregel(qint32 onderwerp, qint32 veld, qint16 op, qint32 getal) {
     ClsConditieRegel r;

@@ -1,6 +1,8 @@
 // A small tree, saved and opened again, and helpers that make rules and ask a selection about a person.
 #pragma once
 
+#include "Regels.h"
+
 #include "selection/ClsSelectie.h"
 
 #include "database/PrivacyFixture.h"
@@ -69,14 +71,10 @@ protected:
         return t.waarde();
     }
     static ClsConditieRegel tekstregel(qint32 onderwerp, qint32 veld, qint32 op, const QString &tekst, quint32 opties = 0) {
-        ClsConditieRegel r;
-        r.zetTekst(onderwerp, veld, op, tekst, opties & 1, opties & 2, (opties & 4) ? 1 : 0);
-        return r;
+        return nsRegels::tekstregel(onderwerp, veld, op, tekst, opties);
     }
     static ClsConditieRegel getalregel(qint32 onderwerp, qint32 veld, qint16 op, qint32 getal, quint32 opties = 0) {
-        ClsConditieRegel r;
-        r.zetGetal(onderwerp, veld, op, getal, opties & 1, opties & 2, (opties & 4) ? 1 : 0);
-        return r;
+        return nsRegels::getalregel(onderwerp, veld, op, getal, opties);
     }
     ClsPersoon persoon(quint32 id) const { return db->geefPersoon(id); }
     // Whether the person satisfies the one rule, asked as the search command asks.

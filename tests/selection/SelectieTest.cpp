@@ -78,6 +78,19 @@ TEST_F(Selectie, EigenDatumsJaNeeEnGeslacht) {
     EXPECT_FALSE(leeg.voldoet(persoon(anna))) << "the default rule (kind 0 carries it) fails";
 }
 
+TEST_F(Selectie, DeConditiesVanEenGroepUitDeStamboom) {
+    const auto voldoetGroep = [&](quint32 groepId) { return ClsSelectie(*db, groepId).voldoet(persoon(anna)); };
+    db->voegConditiePersoonToe(7, bert, ClsConditiePersoon{});
+    EXPECT_TRUE(voldoetGroep(7)) << "a scope is no rule";
+    ClsConditieRecord surname(8, tekstregel(81, 3, bevat, "jansen"));
+    ASSERT_TRUE(db->voegConditieRecordToe(surname));
+    EXPECT_TRUE(voldoetGroep(8));
+    ClsConditieRecord nietGezet(8);
+    ASSERT_TRUE(db->voegConditieRecordToe(nietGezet));
+    EXPECT_FALSE(voldoetGroep(8)) << "a condition of kind 0 fails";
+    EXPECT_EQ(ClsSelectie(*db, 0).condities().size(), 3u) << "group 0: the conditions of all groups";
+}
+
 TEST_F(Selectie, GeboorteEnOverlijden) {
     toets({
         {"weight", getalregel(-982, 36, groter, 3000), true, false},
