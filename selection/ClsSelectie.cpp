@@ -57,9 +57,7 @@ bool ClsSelectie::voldoet(const ClsPersoon &persoon) {
     for (quint32 positie = 0; positie < m_condities.size(); ++positie) {
         if (m_condities[positie].soort == ClsConditieRecord::bereikSoort)
             continue;
-        // A copy: a joint evaluator may read on past this condition.
-        const ClsConditieRegel regel = m_condities[positie].regel;
-        if (!evalueerConditie(persoon, regel, positie))
+        if (!evalueerConditie(persoon, m_condities[positie].regel, positie))
             return false;
     }
     return true;
