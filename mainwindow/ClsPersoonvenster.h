@@ -120,7 +120,8 @@ private:
 
     // (ClsPersoonvensterMuis.cpp) Ctrl over a row of the groups grid: the hint popup with the
     // group and its conditions, once per cursor position; true while it is the hover's subject.
-    bool toonGroepHint(ClsDatabase &db);
+    // Without a tree (null) only hides a group hint that shows.
+    bool toonGroepHint(ClsDatabase *db);
 
     TFrmPersoon &m_venster;
     QHash<QString, QPointer<QObject>> m_namen;

@@ -64,11 +64,11 @@ quint32 ClsPersoonvenster::persoonOnderMuis(const QPoint &plek) const {
     return 0;
 }
 
-bool ClsPersoonvenster::toonGroepHint(ClsDatabase &db) {
+bool ClsPersoonvenster::toonGroepHint(ClsDatabase *db) {
     const QPoint plek = nsSamenvattingOnderMuis::cursor();
     const ClsHtmlGrid *raster = grid("GrdGroep");
     int rij = -1;
-    if (nsToetsstatus::nu().ctrl && huidigPersoonModel && raster && raster->isVisible()) {
+    if (db && nsToetsstatus::nu().ctrl && huidigPersoonModel && raster && raster->isVisible()) {
         const QPoint punt = raster->viewport()->mapFromGlobal(plek);
         if (raster->viewport()->rect().contains(punt))
             rij = raster->rowAt(punt.y());
@@ -84,7 +84,7 @@ bool ClsPersoonvenster::toonGroepHint(ClsDatabase &db) {
         return true; // nothing changes while the mouse rests
     m_groepHintPlek = plek;
     if (FrmHint) {
-        FrmHint->toon(plek.x() + 10, plek.y() + 10, groepConditiesTekst(db, huidigPersoonModel->groepen[size_t(rij)]),
+        FrmHint->toon(plek.x() + 10, plek.y() + 10, groepConditiesTekst(*db, huidigPersoonModel->groepen[size_t(rij)]),
                       nsIdle::huidige());
         m_groepHintGetoond = true;
     }
@@ -93,9 +93,8 @@ bool ClsPersoonvenster::toonGroepHint(ClsDatabase &db) {
 
 void ClsPersoonvenster::toonMuisSamenvatting() {
     ClsDatabase *db = m_venster.stamboom();
-    if (db && db->isOpen && db->personenlijst.aantal() > 0 && toonGroepHint(*db))
-        return;
     if (!db || !db->isOpen || db->personenlijst.aantal() == 0) {
+        toonGroepHint(nullptr);
         nsSamenvattingOnderMuis::voerUit({nsSamenvattingBijMuis::eMuisActie::Verberg}, &m_venster);
         m_venster.muisShift = m_venster.muisCtrl = 0;
         m_venster.muisX = m_venster.muisY = 0;
@@ -103,6 +102,8 @@ void ClsPersoonvenster::toonMuisSamenvatting() {
     }
     // A summary shown by other means than hovering stays, with or without Ctrl.
     if (ISamenvattingBijMuis *s = ISamenvattingBijMuis::geinstalleerd(); s && s->isZichtbaar() && s->isVastGetoond())
+        return;
+    if (toonGroepHint(db))
         return;
     nsSamenvattingBijMuis::ClsMuisInvoer invoer;
     // The main window's idle run starts the match requests in a step of its own.
