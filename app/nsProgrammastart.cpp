@@ -28,6 +28,7 @@
 #include "platform/ui/nsBureaublad.h"
 #include "platform/ui/nsToetsstatus.h"
 #include "reports/nsRapportenStart.h"
+#include "selection/nsSelectieStart.h"
 #include "settings/nsSettingsStart.h"
 #include "settings/ui/nsInstellingenVenster.h"
 #include "settings/ui/nsSettingsVensters.h"
@@ -78,6 +79,7 @@ bool nsProgrammastart::start(const std::optional<QString> &opdrachtregel) {
     nsGenealogieStart::installeer();  // genealogy: the person cells' source, the person for the tool
                                       // windows and its one-line description
     nsVerwantschapStart::installeer(); // kinship: the relationship names of a person's kinship text
+    nsSelectieStart::installeer();     // selection: the text test of the group upkeep
     nsRapportenStart::installeer();   // reports: the internal report behind the overviews
     nsSettingsVensters::installeer(); // settings/ui: the screen size
     nsGedcomVensters::installeer();   // gedcom/ui: the GEDCOM commands and the export dialog
@@ -110,7 +112,7 @@ bool nsProgrammastart::start(const std::optional<QString> &opdrachtregel) {
     void (*const permanenteVensters[])() = {
         // mainwindow: FrmPersoon with its hooks below, DlgPrivacyFilter and FrmSamenvatting
         [] { nsHoofdvensterStart::installeer(); },
-        // foundation/ui: FrmVoortgangsbalk, FrmLog, FrmVensters and the question dialog
+        // foundation/ui: FrmVoortgangsbalk, FrmLog, FrmVensters, the question dialog and FrmHint
         nsVensterlaag::start,
         // database/ui: DlgConversieNaar8 and the saving window (each made when needed), the version-7
         // conversion, the member-file aliases
@@ -153,6 +155,7 @@ void nsProgrammastart::stop() {
     nsPersonenlijstFabrieken::verwijder();
     nsRapportenStart::verwijder();
     nsGedcomVensters::verwijder();
+    nsSelectieStart::verwijder();
     nsVerwantschapStart::verwijder();
     nsGenealogieStart::verwijder();
     nsDatabaseVensters::stop();

@@ -7,9 +7,11 @@
 
 #include <QHash>
 #include <QObject>
+#include <QPoint>
 #include <QPointer>
 #include <memory>
 
+class ClsDatabase;
 class ClsHtmlGrid;
 class ClsMateriaalstrook;
 class ClsPersoonvensterFeiten;
@@ -19,7 +21,6 @@ class ClsPersoonGridBediening;
 class ClsTabvullers;
 class QAction;
 class QKeyEvent;
-class QPoint;
 class QWidget;
 class TFrmPersoon;
 
@@ -117,8 +118,15 @@ private:
     // Indexes the named objects of the window once per build: many lookups, one walk.
     void indexeer();
 
+    // (ClsPersoonvensterMuis.cpp) Ctrl over a row of the groups grid: the hint popup with the
+    // group and its conditions, once per cursor position; true while it is the hover's subject.
+    // Without a tree (null) only hides a group hint that shows.
+    bool toonGroepHint(ClsDatabase *db);
+
     TFrmPersoon &m_venster;
     QHash<QString, QPointer<QObject>> m_namen;
+    QPoint m_groepHintPlek;
+    bool m_groepHintGetoond = false; // the hint popup shows a group, so the hover may hide it
     ClsMateriaalstrook *m_materiaalstrook = nullptr;
 
 public:

@@ -5,10 +5,13 @@
 #include "mainwindow/TFrmPersoon.h"
 
 #include "database/ClsDatabase.h"
+#include "foundation/ui/TFrmHint.h"
 #include "genealogy/ClsPersoonHoofdvenster.h"
 #include "genealogy/ui/ISamenvattingBijMuis.h"
 #include "genealogy/ui/nsSamenvattingOnderMuis.h"
 #include "platform/ui/ClsHtmlGrid.h"
+#include "platform/ui/nsToetsstatus.h"
+#include "selection/GroepConditiesTekst.h"
 
 namespace {
 using Lijstpersoon = quint32 (*)(const ClsPersoonHoofdvenster &m, const ClsHtmlGrid &grid, int rij);
@@ -61,9 +64,37 @@ quint32 ClsPersoonvenster::persoonOnderMuis(const QPoint &plek) const {
     return 0;
 }
 
+bool ClsPersoonvenster::toonGroepHint(ClsDatabase *db) {
+    const QPoint plek = nsSamenvattingOnderMuis::cursor();
+    const ClsHtmlGrid *raster = grid("GrdGroep");
+    int rij = -1;
+    if (db && nsToetsstatus::nu().ctrl && huidigPersoonModel && raster && raster->isVisible()) {
+        const QPoint punt = raster->viewport()->mapFromGlobal(plek);
+        if (raster->viewport()->rect().contains(punt))
+            rij = raster->rowAt(punt.y());
+    }
+    if (rij < 0 || size_t(rij) >= huidigPersoonModel->groepen.size()) {
+        // Only a group hint goes: the popup may be showing another window's text.
+        if (m_groepHintGetoond && FrmHint)
+            FrmHint->hide();
+        m_groepHintGetoond = false;
+        return false;
+    }
+    if (m_groepHintGetoond && plek == m_groepHintPlek)
+        return true; // nothing changes while the mouse rests
+    m_groepHintPlek = plek;
+    if (FrmHint) {
+        FrmHint->toon(plek.x() + 10, plek.y() + 10, groepConditiesTekst(*db, huidigPersoonModel->groepen[size_t(rij)]),
+                      nsIdle::huidige());
+        m_groepHintGetoond = true;
+    }
+    return true;
+}
+
 void ClsPersoonvenster::toonMuisSamenvatting() {
     ClsDatabase *db = m_venster.stamboom();
     if (!db || !db->isOpen || db->personenlijst.aantal() == 0) {
+        toonGroepHint(nullptr);
         nsSamenvattingOnderMuis::voerUit({nsSamenvattingBijMuis::eMuisActie::Verberg}, &m_venster);
         m_venster.muisShift = m_venster.muisCtrl = 0;
         m_venster.muisX = m_venster.muisY = 0;
@@ -71,6 +102,8 @@ void ClsPersoonvenster::toonMuisSamenvatting() {
     }
     // A summary shown by other means than hovering stays, with or without Ctrl.
     if (ISamenvattingBijMuis *s = ISamenvattingBijMuis::geinstalleerd(); s && s->isZichtbaar() && s->isVastGetoond())
+        return;
+    if (toonGroepHint(db))
         return;
     nsSamenvattingBijMuis::ClsMuisInvoer invoer;
     // The main window's idle run starts the match requests in a step of its own.

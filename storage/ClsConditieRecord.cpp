@@ -1,6 +1,8 @@
 // The condition record's bytes and the copies of its rule.
 #include "storage/ClsConditieRecord.h"
 
+#include "foundation/nsStringTool.h"
+
 #include <QtEndian>
 #include <algorithm>
 
@@ -31,6 +33,55 @@ ClsConditieRegel &ClsConditieRegel::operator=(const ClsConditieRegel &ander) {
 QString ClsConditieRegel::tekstwaarde() const {
     const auto einde = std::find(tekst.begin(), tekst.end(), u'\0');
     return QString::fromUtf16(tekst.data(), qsizetype(einde - tekst.begin()));
+}
+
+namespace {
+constexpr qint32 isLeeg = -1989;
+constexpr qint32 isNietLeeg = -1988;
+
+quint32 optieWoord(bool hoofdlettergevoelig, bool heleWoorden, qint32 gezamenlijk) {
+    return (hoofdlettergevoelig ? 1u : 0u) | (heleWoorden ? 2u : 0u) | (gezamenlijk == 1 ? 4u : 0u);
+}
+} // namespace
+
+void ClsConditieRegel::zetTekst(qint32 onderwerpCode, qint32 veldCode, qint32 operatorWaarde, const QString &waarde,
+                                bool hoofdlettergevoelig, bool heleWoorden, qint32 gezamenlijk) {
+    onderwerp = onderwerpCode;
+    veld = veldCode;
+    operatorCode = qint16(operatorWaarde);
+    getal = 0;
+    opties = optieWoord(hoofdlettergevoelig, heleWoorden, gezamenlijk);
+    qsizetype n = 0;
+    if (operatorWaarde != isLeeg && operatorWaarde != isNietLeeg) {
+        n = qMin(waarde.size(), tekstEenheden - 1);
+        // Half a surrogate pair would leave a broken character at the end.
+        if (n > 0 && n < waarde.size() && waarde.at(n - 1).isHighSurrogate())
+            --n;
+    }
+    std::copy_n(waarde.utf16(), n, tekst.begin());
+    std::fill(tekst.begin() + n, tekst.end(), u'\0');
+}
+
+void ClsConditieRegel::zetGetal(qint32 onderwerpCode, qint32 veldCode, qint16 operatorWaarde, qint32 waarde,
+                                bool hoofdlettergevoelig, bool heleWoorden, qint32 gezamenlijk) {
+    zetWaarde(onderwerpCode, veldCode, operatorWaarde, waarde, gezamenlijk);
+    opties = optieWoord(hoofdlettergevoelig, heleWoorden, gezamenlijk);
+}
+
+void ClsConditieRegel::zetWaarde(qint32 onderwerpCode, qint32 veldCode, qint16 operatorWaarde, qint32 waarde,
+                                 qint32 gezamenlijk) {
+    onderwerp = onderwerpCode;
+    veld = veldCode;
+    operatorCode = operatorWaarde;
+    getal = waarde;
+    opties = optieWoord(false, false, gezamenlijk);
+    tekst.fill(u'\0');
+}
+
+bool ClsConditieRegel::operator==(const ClsConditieRegel &ander) const {
+    return onderwerp == ander.onderwerp && veld == ander.veld && operatorCode == ander.operatorCode &&
+           getal == ander.getal && (opties & 7) == (ander.opties & 7) &&
+           nsStringTool::vergelijk(tekstwaarde(), ander.tekstwaarde(), nsStringTool::kNegeerHoofdletters) == 0;
 }
 
 void ClsConditieRecord::zetRegel(const ClsConditieRegel &nieuw) {

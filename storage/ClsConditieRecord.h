@@ -25,6 +25,21 @@ struct ClsConditieRegel {
 
     // The criterion text up to its terminator.
     QString tekstwaarde() const;
+
+    // A rule with a text value. The operator keeps its low 16 bits; options = case-sensitive +
+    // 2 x whole words + 4 when `gezamenlijk` is exactly 1. "is leeg" and "is niet leeg" store no text.
+    // A text beyond 63 units is cut there (before a split surrogate pair), so it stays terminated.
+    void zetTekst(qint32 onderwerpCode, qint32 veldCode, qint32 operatorWaarde, const QString &waarde,
+                  bool hoofdlettergevoelig, bool heleWoorden, qint32 gezamenlijk);
+    // A rule with a number value; the text becomes empty.
+    void zetGetal(qint32 onderwerpCode, qint32 veldCode, qint16 operatorWaarde, qint32 waarde,
+                  bool hoofdlettergevoelig, bool heleWoorden, qint32 gezamenlijk);
+    // A rule with a list value held as a number: only the joint option can be set, the text is empty.
+    void zetWaarde(qint32 onderwerpCode, qint32 veldCode, qint16 operatorWaarde, qint32 waarde, qint32 gezamenlijk);
+
+    // Equal codes, number and option bits, and texts equal under the natural order ignoring case
+    // (the condition editor finds the condition to remove so).
+    bool operator==(const ClsConditieRegel &ander) const;
 };
 
 // One relationship scope around a start person: the scope word (bits 0-19 the scope and inclusion

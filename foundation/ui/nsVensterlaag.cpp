@@ -5,6 +5,7 @@
 #include "foundation/ui/ClsKwendelHelp.h"
 #include "foundation/ui/ClsVensterbasis.h"
 #include "foundation/ui/TDlgVraag.h"
+#include "foundation/ui/TFrmHint.h"
 #include "foundation/ui/TFrmLogVenster.h"
 #include "foundation/ui/TFrmVensters.h"
 #include "foundation/ui/TFrmVoortgangsbalk.h"
@@ -23,7 +24,7 @@ public:
 };
 
 ClsAntwoordenInProfiel g_antwoorden;
-bool g_gemaakt[4] = {false, false, false, false};
+bool g_gemaakt[5] = {false, false, false, false, false};
 
 } // namespace
 
@@ -51,6 +52,10 @@ void nsVensterlaag::start() {
         new TDlgVraag;
         g_gemaakt[3] = true;
     }
+    if (!FrmHint) {
+        FrmHint = new TFrmHint;
+        g_gemaakt[4] = true;
+    }
     // A dialog installed before the start (a test's scripted one) keeps answering.
     if (!IVraagDialoog::geinstalleerd())
         IVraagDialoog::installeer(DlgVraag);
@@ -66,6 +71,10 @@ void nsVensterlaag::stop() {
         IVoortgang::installeer(nullptr);
     if (IOnthoudenAntwoorden::geinstalleerd() == &g_antwoorden)
         IOnthoudenAntwoorden::installeer(nullptr);
+    if (g_gemaakt[4]) {
+        delete FrmHint;
+        FrmHint = nullptr;
+    }
     if (g_gemaakt[3])
         delete DlgVraag;
     if (g_gemaakt[2])

@@ -4,8 +4,8 @@
 #pragma once
 
 namespace nsVensterlaag {
-// Makes the progress window, the log window and the window list (in the start order) and the
-// question dialog, each unless it exists, and connects them (the question dialog unless another one
+// Makes the progress window, the log window and the window list (in the start order), the
+// question dialog and the hint popup, each unless it exists, and connects them (the question dialog unless another one
 // is installed already). Owned by the program; once at start,
 // after the settings were read and the main window was made.
 void start();

@@ -17,6 +17,7 @@
 #include "foundation/nsFundamentStart.h"
 #include "foundation/nsKwendel.h"
 #include "foundation/ui/ClsVensterbasis.h"
+#include "foundation/ui/TFrmHint.h"
 #include "foundation/ui/TFrmVensters.h"
 #include "foundation/ui/nsInstellingenHaak.h"
 #include "database/nsDatabaseHaken.h"
@@ -98,6 +99,8 @@ const std::vector<Haak> &haken() {
         {"reports: internal report of the overviews",
          [] { return bool(nsGenealogieHaken::toonInternRapport); }},
         {"database: version-7 conversion", [] { return bool(ClsDatabase::converteerNaar8); }},
+        {"selection: the text test of the group upkeep", [] { return bool(nsDatabaseHaken::vergelijkTekst()); }},
+        {"foundation/ui: the hint popup", [] { return FrmHint != nullptr; }},
         {"database: conversion window", [] { return ClsConversieNaar8::maakVenster() != nullptr; }},
         {"gedcom/ui: the GEDCOM import command", [] { return bool(nsGenealogieHaken::importeerGedcom); }},
         {"gedcom/ui: the GEDCOM export command", [] { return bool(nsGenealogieHaken::exporteerGedcom); }},

@@ -3,10 +3,13 @@
 // hides the popup, and a popup shown by other means stays.
 #include "PersoonvensterOpBoom.h"
 
+#include "foundation/ui/TFrmHint.h"
 #include "genealogy/ui/nsSamenvattingOnderMuis.h"
 #include "platform/ui/ClsHtmlGrid.h"
 #include "platform/ui/nsToetsstatus.h"
 #include "support/ClsGescripteSamenvatting.h"
+
+#include <QPlainTextEdit>
 
 
 namespace {
@@ -76,6 +79,46 @@ TEST_F(PersoonvensterMuis, CtrlShiftOpentEenVensterPerCtrlDruk) {
     toetsen = {true, true, false};
     idle();
     EXPECT_EQ(samenvatting.apart.size(), 2u) << "a new Ctrl press opens another";
+}
+
+TEST_F(PersoonvensterMuis, CtrlBovenEenGroepToontDeGroepEnZijnCondities) {
+    // Bert belongs to "Familie": a surname rule and a scope around Anna.
+    openBoom([this](ClsTestStamboom &boom) {
+        ClsGroepRecord groep;
+        groep.soortwoord = ClsGroepRecord::selectiegroep;
+        groep.naam = ClsTestStamboom::tekst(boom.db.groepnamen, "Familie");
+        ASSERT_TRUE(boom.db.voegGroepToe(groep));
+        ClsConditieRegel regel;
+        regel.zetTekst(81, 3, -1991, "bak", false, false, 0);
+        ClsConditieRecord conditie(groep.id, regel);
+        ASSERT_TRUE(boom.db.voegConditieRecordToe(conditie));
+        boom.db.voegConditiePersoonToe(groep.id, anna, ClsConditiePersoon{0x2, 3});
+        ASSERT_TRUE(boom.db.voegGroepskoppelingenToe({ClsGroepJoinRecord(bert, 1, groep.id, 6)}));
+    });
+    TFrmHint hint;
+    TFrmHint *vorige = FrmHint;
+    FrmHint = &hint;
+    venster.PageMain->setCurrentIndex(6);
+    QApplication::processEvents();
+    ASSERT_EQ(huidigPersoonModel->groepen.size(), 1u);
+    wijsAan("GrdGroep", {5, 5});
+    idle();
+    EXPECT_FALSE(hint.isVisible()) << "nothing without Ctrl";
+    toetsen.ctrl = true;
+    idle();
+    ASSERT_TRUE(hint.isVisible());
+    EXPECT_EQ(hint.pos(), plek + QPoint(10, 10));
+    const QStringList regels = hint.Memo->toPlainText().split(u'\n');
+    ASSERT_GE(regels.size(), 3) << hint.Memo->toPlainText().toStdString();
+    EXPECT_EQ(regels[0].trimmed(), "Familie");
+    EXPECT_TRUE(regels[1].startsWith("Anna Jansen")) << regels[1].toStdString();
+    EXPECT_TRUE(regels[1].trimmed().endsWith(": voorgeslacht")) << regels[1].toStdString();
+    EXPECT_EQ(regels[2].trimmed(), "Persoon: achternaam bevat \"bak\"");
+    EXPECT_TRUE(samenvatting.getoond.empty()) << "a group row shows no person";
+    toetsen.ctrl = false;
+    idle();
+    EXPECT_FALSE(hint.isVisible()) << "releasing Ctrl hides it";
+    FrmHint = vorige;
 }
 
 TEST_F(PersoonvensterMuis, EenVastGetoondeSamenvattingBlijft) {

@@ -1,0 +1,1 @@
+kwendel_bench(selectie LIBS kw_selection)

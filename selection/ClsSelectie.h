@@ -1,0 +1,76 @@
+// The evaluator of the selection rules: whether one person satisfies every rule of a group, and
+// the shared text, date and number tests of the rules.
+#pragma once
+
+#include "storage/ClsConditieRecord.h"
+
+#include <QString>
+#include <array>
+#include <functional>
+#include <vector>
+
+class ClsDatabase;
+struct ClsPersoon;
+
+// Lives for one command or one re-evaluation on one thread and reads the given tree; nothing is
+// cached, so a change of a group's conditions counts from the next selection made.
+class ClsSelectie {
+public:
+    // Empty: the search command adds its rule with voegRegelToe.
+    explicit ClsSelectie(ClsDatabase &db);
+    // The group's conditions (of every group for 0) in the order of the condition index.
+    ClsSelectie(ClsDatabase &db, quint32 groepId);
+
+    // Appends a rule condition (group 0, kind 1, the default scope).
+    void voegRegelToe(const ClsConditieRegel &regel);
+    // True when the person satisfies every condition that is not a relationship scope; the walk
+    // stops at the first that fails. True without conditions.
+    bool voldoet(const ClsPersoon &persoon);
+    // One rule condition at `positie` in condities(); an evaluator of joint rules moves the position
+    // to the last condition it consumed. A rule that nothing recognises fails.
+    bool evalueerConditie(const ClsPersoon &persoon, const ClsConditieRegel &regel, quint32 &positie);
+    // Whether any rule condition tests a field whose outcome depends on other persons' data (the
+    // relation fields and the generation counts), so that a changed person may change others.
+    bool gebruiktRelatieveld() const;
+
+    const std::vector<ClsConditieRecord> &condities() const { return m_condities; }
+
+    // The text test: the value (the person's text) against the criterion (the rule's text) by the
+    // operator code; an unknown operator fails. Free of state, safe on any thread.
+    static bool vergelijkTekst(const QString &waarde, const QString &criterium, qint32 operatorCode,
+                               bool hoofdlettergevoelig, bool heleWoorden);
+    // The date test: the six comparisons as dates (an empty date fails them), emptiness on the word,
+    // and the text operators on the numeric date text, without regard to case or whole words.
+    static bool vergelijkDatum(quint32 datum, const ClsConditieRegel &regel);
+    // The number test: the value (left) against the rule's number by one of the six comparisons.
+    static bool vergelijkGetal(qint32 waarde, qint32 getal, qint32 operatorCode);
+
+    // Field -999: whether the publication verdict, asked with the filter's rules applied to the
+    // calling thread, equals the rule's number (1 "Ja", 0 "Nee"). The thread's mode is back as it was
+    // afterwards, also when the verdict raises.
+    static bool voldoetAanPrivacyfilter(const std::function<bool()> &magPubliceren, qint32 getal);
+
+    // The birth record's fields (sources, registration date, weight, length, time): false for a
+    // person without a birth record that the calling thread may read.
+    bool evalueerGeboorte(const ClsPersoon &persoon, const ClsConditieRegel &regel);
+    // The death record's fields and the kind of disposal of the remains, likewise.
+    bool evalueerOverlijden(const ClsPersoon &persoon, const ClsConditieRegel &regel);
+    // The counters of the person's stored online match (fields 504 to 515).
+    bool evalueerOnlineZoekresultaat(const ClsPersoon &persoon, const ClsConditieRegel &regel);
+
+    // The online counts of one person in field order 504 to 515: all, all pending, all confirmed,
+    // all rejected, then the same four of the smart matches and of the record matches.
+    using OnlineTellers = std::array<qint32, 12>;
+    // The counter that the field selects, compared with the rule's number; false without a stored
+    // match, for a field outside 504 to 515 and for an operator outside the six comparisons.
+    static bool evalueerOnlineTellers(bool heeftMatch, const OnlineTellers &tellers, qint32 veld,
+                                      qint32 operatorCode, qint32 getal);
+
+private:
+    // The fields of the person's own record: names, code, notes, places, research texts, dates,
+    // yes/no properties, sex and the privacy decision.
+    bool evalueerEigenVeld(const ClsPersoon &persoon, const ClsConditieRegel &regel);
+
+    ClsDatabase &m_db;
+    std::vector<ClsConditieRecord> m_condities;
+};
