@@ -23,6 +23,7 @@
 #include "foundation/nsStringTool.h"
 #include "mainwindow/core/nsHoofdvensterVlaggen.h"
 #include "mainwindow/core/nsStartbeslissing.h"
+#include "online/nsOnlineStart.h"
 #include "platform/EKwendelFout.h"
 #include "platform/nsCrashrapporteur.h"
 #include "platform/ui/nsBureaublad.h"
@@ -77,6 +78,8 @@ bool nsProgrammastart::start(const std::optional<QString> &opdrachtregel) {
     nsDatumStart::installeer();                   // dates: the log's timestamp, the user's date separator
     nsGenealogieStart::installeer();  // genealogy: the person cells' source, the person for the tool
                                       // windows and its one-line description
+    nsOnlineStart::installeer();      // online: the result hint and matches page of a person, the
+                                      // queue's fill and the switched-off state for the list columns
     nsVerwantschapStart::installeer(); // kinship: the relationship names of a person's kinship text
     nsRapportenStart::installeer();   // reports: the internal report behind the overviews
     nsSettingsVensters::installeer(); // settings/ui: the screen size
@@ -154,6 +157,7 @@ void nsProgrammastart::stop() {
     nsRapportenStart::verwijder();
     nsGedcomVensters::verwijder();
     nsVerwantschapStart::verwijder();
+    nsOnlineStart::verwijder();
     nsGenealogieStart::verwijder();
     nsDatabaseVensters::stop();
     nsInstellingenHaak::toonInstellingen = nullptr;
