@@ -230,3 +230,27 @@ TEST(MyHeritageOpslagLabels, VeldsoortenEnOnbekend) {
     for (const auto &[soort, label] : gevallen)
         EXPECT_EQ(ClsDatabase::valueAddSoortAlsTekst(soort), QString::fromUtf8(label)) << soort;
 }
+
+TEST(MyHeritageOpslagFout, EenOnleesbaarMatchbestandWordtBijHetOpenenGeweigerd) {
+    ClsGescripteVraagDialoog dialoog;
+    LogOpvanger log;
+    ClsTestStamboom t(directeModus);
+    t.db.voegMyHeritageMatchToe(match(1), false);
+    t.db.voegMyHeritageValueAddToe(valueAdd(1, 1, 1), false);
+    ASSERT_TRUE(t.db.bewaar());
+    for (const char *bestand : {"_mmi.kwl", "_mvi.kwl"}) {
+        const QString kopie = t.map.pad(QStringLiteral("Kopie%1.kwst").arg(bestand[2]));
+        ASSERT_TRUE(QFile::copy(t.db.stamboompad, kopie));
+        ClsDatabase db(kopie, directeModus);
+        ClsFoutBestandssysteem fouten;
+        fouten.faalLezenNa(QString::fromUtf8(bestand), 4);
+        try {
+            db.openStamboom(false);
+            ADD_FAILURE() << bestand;
+        } catch (const EKwendelFout &fout) {
+            EXPECT_EQ(fout.bericht(), QStringLiteral("Lezen van indexrecords niet gelukt voor MyHeritage %1 index")
+                                          .arg(bestand[2] == 'm' ? "Match" : "Value Add"));
+        }
+        EXPECT_FALSE(db.isOpen) << bestand;
+    }
+}
