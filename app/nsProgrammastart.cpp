@@ -23,6 +23,7 @@
 #include "foundation/nsStringTool.h"
 #include "mainwindow/core/nsHoofdvensterVlaggen.h"
 #include "mainwindow/core/nsStartbeslissing.h"
+#include "online/nsOnlineStart.h"
 #include "platform/EKwendelFout.h"
 #include "platform/nsCrashrapporteur.h"
 #include "platform/ui/nsBureaublad.h"
@@ -78,6 +79,8 @@ bool nsProgrammastart::start(const std::optional<QString> &opdrachtregel) {
     nsDatumStart::installeer();                   // dates: the log's timestamp, the user's date separator
     nsGenealogieStart::installeer();  // genealogy: the person cells' source, the person for the tool
                                       // windows and its one-line description
+    nsOnlineStart::installeer();      // online: the result hint and matches page of a person, the
+                                      // queue's fill and the switched-off state for the list columns
     nsVerwantschapStart::installeer(); // kinship: the relationship names of a person's kinship text
     nsSelectieStart::installeer();     // selection: the text test of the group upkeep
     nsRapportenStart::installeer();   // reports: the internal report behind the overviews
@@ -157,6 +160,7 @@ void nsProgrammastart::stop() {
     nsGedcomVensters::verwijder();
     nsSelectieStart::verwijder();
     nsVerwantschapStart::verwijder();
+    nsOnlineStart::verwijder();
     nsGenealogieStart::verwijder();
     nsDatabaseVensters::stop();
     nsInstellingenHaak::toonInstellingen = nullptr;

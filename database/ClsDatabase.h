@@ -10,6 +10,7 @@
 #include "database/ClsPersoonKoppeling.h"
 #include "database/ClsPersoonNieuw.h"
 #include "database/eMatch.h"
+#include "database/ClsMatchAanvraag.h"
 #include "database/ClsPersoonVergelijk.h"
 #include "database/IPakDatabase.h"
 
@@ -266,6 +267,34 @@ public:
     void logVerwijderdeRelatie(const ClsRelatieRecord &relatie);
     // The relation ids that links carry; the link store notes every link it adds.
     ClsKoppelingRelatieIds koppelingRelatieIds;
+    // --- The stored online matches (ClsDatabaseMyHeritage.cpp). A look-up is keyed by person id and
+    // provider (always 1); what it does not find is a record with person id 0. An index entry whose
+    // slot is deleted, beyond the file, or holds another key's record, counts as absent. Every change
+    // that reaches the files brings the person's selection groups up to date; `markeerGewijzigd` is
+    // ORed into the file's changed flag. File errors are raised with the file layer's message.
+    ClsMyHeritageMatchRecord leesMyHeritageMatch(const ClsMyHeritageMatchRecord &zoek);
+    ClsMyHeritageMatchRecord geefMyHeritageMatch(quint32 persoonId, qint32 provider);
+    // The live value-adds of the match's person and provider in index order (kind 1 before kind 2),
+    // of one match kind (1 record match, 2 smart match) or of both (0); none for person id 0.
+    std::vector<ClsMyHeritageValueAddRecord> geefMyHeritageValueAdds(const ClsMyHeritageMatchRecord &match,
+                                                                     qint32 filter);
+    // Adds the match unless the person and provider have one (then nothing changes): the record is
+    // appended first and indexed after, so that no entry ever names a slot that was not written.
+    // True, also when the read-only mode refuses it.
+    bool voegMyHeritageMatchToe(const ClsMyHeritageMatchRecord &match, bool markeerGewijzigd);
+    // Overwrites the stored match of the person and provider: false when there is none readable; true
+    // without writing (and without the group upkeep) when it is equal.
+    bool schrijfMyHeritageMatch(const ClsMyHeritageMatchRecord &match, bool markeerGewijzigd);
+    // Appends the value-add and indexes it before the equal entries of its kind; true.
+    bool voegMyHeritageValueAddToe(const ClsMyHeritageValueAddRecord &valueAdd, bool markeerGewijzigd);
+    // Deletes the match with its entry and every value-add of the person and provider: false when
+    // there is no match.
+    bool verwijderMyHeritageMatch(const ClsMyHeritageMatchRecord &zoek, bool markeerGewijzigd);
+    // Deletes the value-adds of the person and provider: false when there is none.
+    bool verwijderMyHeritageValueAdds(const ClsMyHeritageMatchRecord &zoek, bool markeerGewijzigd);
+    // The translated label of a value-add's field kind; "Onbekend" outside 1 to 17.
+    static QString valueAddSoortAlsTekst(qint32 veldsoort);
+
     // The match request queue, through the online matching's hooks (nothing without them).
     void plaatsInMatchWachtrijMetFamilie(quint32 persoon, eMatchAanleiding aanleiding, bool forceren);
     bool plaatsInMatchWachtrij(quint32 persoon, eMatchAanleiding aanleiding, eMatchRelatie relatie, bool forceren);
@@ -595,7 +624,8 @@ public:
 
     ClsGenericList<ClsFeitRecord> feitenlijst;
     ClsGenericList<ClsMateriaalRecord> materiaallijst;
-    // Kept by the online matching while it queues persons for a match request.
+    // The match request queue, front first, with what the online matching keeps while it queues.
+    std::vector<ClsMatchAanvraag> matchWachtrij;
     bool matchWachtrijBezig = false;
     qint32 matchWachtrijWijzigingen = 1;
     std::deque<quint32> geopendeMatchpaginas;

@@ -212,15 +212,6 @@ void verwijderKoppelingen(ClsDatabase &db, quint32 id) {
     db.koppelingen.schrijfIndex(false);
 }
 
-void verwijderMatch(ClsDatabase &db, quint32 id) {
-    const auto &geef = nsDatabaseHaken::geefMyHeritageMatch();
-    const auto &verwijder = nsDatabaseHaken::verwijderMyHeritageMatch();
-    if (!geef || !verwijder)
-        return;
-    const ClsMyHeritageMatchRecord match = geef(db, id, 1);
-    if (qFromLittleEndian<quint32>(match.bytes.data()) != 0)
-        verwijder(db, match, true);
-}
 } // namespace
 
 void ClsDatabase::verwijderPersoonUitBestanden(const ClsPersoon &persoon) {
@@ -235,5 +226,8 @@ void ClsDatabase::verwijderPersoonUitBestanden(const ClsPersoon &persoon) {
     groepkoppelingen.verwijderJoinrecordsVan(id, soortPersoon);
     verwijderGetuigen(*this, id);
     verwijderKoppelingen(*this, id);
-    verwijderMatch(*this, id);
+    ClsMyHeritageMatchRecord match;
+    match.persoonId = id;
+    match.provider = 1;
+    verwijderMyHeritageMatch(match, true);
 }

@@ -7,9 +7,6 @@ nsDatabaseHaken::MatchMetFamilie g_matchMetFamilie;
 nsDatabaseHaken::MatchPersoon g_matchPersoon;
 nsDatabaseHaken::MatchPositie g_matchPositie;
 nsDatabaseHaken::VerwijderUitGeschiedenis g_verwijderUitGeschiedenis;
-nsDatabaseHaken::GeefMyHeritageMatch g_geefMatch;
-nsDatabaseHaken::VerwijderMyHeritageMatch g_verwijderMatch;
-nsDatabaseHaken::GeefMyHeritageValueAdds g_geefValueAdds;
 nsDatabaseHaken::Groepselectie g_groepselectie;
 nsDatabaseHaken::VergelijkTekst g_vergelijkTekst;
 } // namespace
@@ -46,27 +43,6 @@ void nsDatabaseHaken::zetVerwijderUitGeschiedenis(VerwijderUitGeschiedenis funct
 
 const nsDatabaseHaken::VerwijderUitGeschiedenis &nsDatabaseHaken::verwijderUitGeschiedenis() {
     return g_verwijderUitGeschiedenis;
-}
-
-void nsDatabaseHaken::zetMyHeritageMatch(GeefMyHeritageMatch geef, VerwijderMyHeritageMatch verwijder) {
-    g_geefMatch = std::move(geef);
-    g_verwijderMatch = std::move(verwijder);
-}
-
-const nsDatabaseHaken::GeefMyHeritageMatch &nsDatabaseHaken::geefMyHeritageMatch() {
-    return g_geefMatch;
-}
-
-const nsDatabaseHaken::VerwijderMyHeritageMatch &nsDatabaseHaken::verwijderMyHeritageMatch() {
-    return g_verwijderMatch;
-}
-
-void nsDatabaseHaken::zetMyHeritageValueAdds(GeefMyHeritageValueAdds functie) {
-    g_geefValueAdds = std::move(functie);
-}
-
-const nsDatabaseHaken::GeefMyHeritageValueAdds &nsDatabaseHaken::geefMyHeritageValueAdds() {
-    return g_geefValueAdds;
 }
 
 void nsDatabaseHaken::zetGroepselectie(Groepselectie functie) {

@@ -3,9 +3,6 @@
 
 #include "database/eMatch.h"
 
-#include "storage/ClsMyHeritageMatchRecord.h"
-#include "storage/ClsMyHeritageValueAddRecord.h"
-
 #include <QString>
 #include <functional>
 #include <memory>
@@ -45,22 +42,6 @@ const MatchPositie &positieInMatchWachtrij();
 using VerwijderUitGeschiedenis = std::function<void(const ClsPersoon &persoon)>;
 void zetVerwijderUitGeschiedenis(VerwijderUitGeschiedenis functie);
 const VerwijderUitGeschiedenis &verwijderUitGeschiedenis();
-
-// The stored online match of a person: read it for a provider (person id 0 in the record when there
-// is none), and delete it with its index entry and value-adds (false when none is stored). Installed
-// by the online matching; without them no match is read or deleted.
-using GeefMyHeritageMatch = std::function<ClsMyHeritageMatchRecord(ClsDatabase &db, quint32 persoon, qint32 provider)>;
-using VerwijderMyHeritageMatch =
-    std::function<bool(ClsDatabase &db, const ClsMyHeritageMatchRecord &match, bool markeerGewijzigd)>;
-void zetMyHeritageMatch(GeefMyHeritageMatch geef, VerwijderMyHeritageMatch verwijder);
-const GeefMyHeritageMatch &geefMyHeritageMatch();
-const VerwijderMyHeritageMatch &verwijderMyHeritageMatch();
-// The value-add records of a stored match of one kind (1 record match, 2 smart match). Installed by
-// the online matching; without it there are none.
-using GeefMyHeritageValueAdds =
-    std::function<std::vector<ClsMyHeritageValueAddRecord>(ClsDatabase &db, const ClsMyHeritageMatchRecord &match, qint32 soort)>;
-void zetMyHeritageValueAdds(GeefMyHeritageValueAdds functie);
-const GeefMyHeritageValueAdds &geefMyHeritageValueAdds();
 
 // The selection of one group as the group upkeep needs it: the group's rules, loaded when it is made.
 class IGroepSelectie {

@@ -5,7 +5,6 @@
 
 #include "database/ActieveDatabase.h"
 #include "database/ClsDatabase.h"
-#include "database/nsDatabaseHaken.h"
 
 namespace {
 
@@ -86,11 +85,9 @@ std::vector<ClsRelatieMetGetuigen> leesRelaties(ClsDatabase &db, quint32 persoon
 
 void leesMatch(ClsDatabase &db, quint32 persoonId, ClsMyHeritageMatchRecord &match,
                std::vector<ClsMyHeritageValueAddRecord> &record, std::vector<ClsMyHeritageValueAddRecord> &smart) {
-    const auto &geefMatch = nsDatabaseHaken::geefMyHeritageMatch();
-    match = geefMatch ? geefMatch(db, persoonId, 1) : ClsMyHeritageMatchRecord{};
-    const auto &geefValueAdds = nsDatabaseHaken::geefMyHeritageValueAdds();
-    record = geefValueAdds ? geefValueAdds(db, match, 1) : std::vector<ClsMyHeritageValueAddRecord>{};
-    smart = geefValueAdds ? geefValueAdds(db, match, 2) : std::vector<ClsMyHeritageValueAddRecord>{};
+    match = db.geefMyHeritageMatch(persoonId, 1);
+    record = db.geefMyHeritageValueAdds(match, 1);
+    smart = db.geefMyHeritageValueAdds(match, 2);
 }
 
 // Everything a load reads, filled aside so that a failing reader changes nothing of the model.

@@ -3,6 +3,7 @@
 #include "genealogy/nsGenealogieStart.h"
 
 #include "genealogy/nsGenealogieHaken.h"
+#include "genealogy/nsOnlineStatus.h"
 #include "genealogy/nsPersoonOmschrijving.h"
 
 #include "database/ActieveDatabase.h"
@@ -45,8 +46,7 @@ public:
         ClsDatabase *db = actieveDatabase.load();
         return db ? ::maakPersoonOmschrijving(*db, db->geefPersoon(p.id), false, false) : QString();
     }
-    // The online matching is not part of the program yet: switched off.
-    qint32 matchingstatus() const override { return 3; }
+    qint32 matchingstatus() const override { return nsOnlineStatus::matchtoestand.load(); }
 };
 
 const ClsStamboomBron g_bron;

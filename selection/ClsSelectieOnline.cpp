@@ -1,7 +1,9 @@
 // The rules on the counters of a person's stored online match.
 #include "selection/ClsSelectie.h"
 
+#include "database/ClsDatabase.h"
 #include "database/ClsPersoon.h"
+#include "storage/ClsMyHeritageMatchRecord.h"
 
 bool ClsSelectie::evalueerOnlineTellers(bool heeftMatch, const OnlineTellers &tellers, qint32 veld,
                                         qint32 operatorCode, qint32 getal) {
@@ -11,8 +13,12 @@ bool ClsSelectie::evalueerOnlineTellers(bool heeftMatch, const OnlineTellers &te
 }
 
 bool ClsSelectie::evalueerOnlineZoekresultaat(const ClsPersoon &persoon, const ClsConditieRegel &regel) {
-    // The tree's store of online matches is not part of this program yet: every person counts as
-    // never matched, which satisfies no online field.
-    (void)persoon;
-    return evalueerOnlineTellers(false, {}, regel.veld, regel.operatorCode, regel.getal);
+    const ClsMyHeritageMatchRecord m = m_db.geefMyHeritageMatch(persoon.recordId(), 1);
+    const OnlineTellers tellers = {
+        m.aantalMatches(),       m.alleMatches.inAfwachting,   m.alleMatches.bevestigd,   m.alleMatches.afgewezen,
+        m.aantalSmartMatches(),  m.smartMatches.inAfwachting,  m.smartMatches.bevestigd,  m.smartMatches.afgewezen,
+        m.aantalRecordMatches(), m.recordMatches.inAfwachting, m.recordMatches.bevestigd, m.recordMatches.afgewezen,
+    };
+    // Person id 0: the person was never matched, which satisfies no online field.
+    return evalueerOnlineTellers(m.persoonId != 0, tellers, regel.veld, regel.operatorCode, regel.getal);
 }

@@ -25,6 +25,7 @@
 #include "genealogy/IRelatieDialoog.h"
 #include "genealogy/kinship/ui/IVerwantschapPersonenlijst.h"
 #include "genealogy/nsGenealogieHaken.h"
+#include "genealogy/nsOnlineStatus.h"
 #include "mainwindow/TFrmPersoon.h"
 #include "platform/ClsFoutBestandssysteem.h"
 #include "settings/nsCfgImport.h"
@@ -96,6 +97,11 @@ const std::vector<Haak> &haken() {
          [] { return bool(nsGenealogieHaken::geefPubliceerbarePersoon); }},
         {"genealogy: one-line description for the tool windows",
          [] { return bool(nsGenealogieHaken::persoonOmschrijving); }},
+        {"online: the online result hint over a person", [] { return bool(nsGenealogieHaken::onlineZoekresultaatTekst); }},
+        {"online: a person's matches page", [] { return bool(nsGenealogieHaken::toonMatchesInBrowser); }},
+        {"online: whether the match queue holds requests", [] { return bool(nsOnlineStatus::wachtrijGevuld); }},
+        {"online: matching switched off (state 3) for the list columns",
+         [] { return nsProgrammaSettings::isMatchingUitgeschakeld && nsProgrammaSettings::isMatchingUitgeschakeld(); }},
         {"reports: internal report of the overviews",
          [] { return bool(nsGenealogieHaken::toonInternRapport); }},
         {"database: version-7 conversion", [] { return bool(ClsDatabase::converteerNaar8); }},

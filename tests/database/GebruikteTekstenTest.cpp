@@ -59,7 +59,7 @@ protected:
                     e.beschrijvingTekstId = 7099;
         });
         ClsMyHeritageMatchRecord match;
-        qToLittleEndian<quint32>(8024, match.bytes.data() + 24);
+        match.urlPrefix = 8024;
         db.myHeritageMatches.voegNieuwRecordToeAanHetEindeVanHetDatabestand(match, true);
         ClsMyHeritageMatchIndexRecord ingang;
         ingang.persoonId = 1;

@@ -47,22 +47,11 @@ protected:
             },
             {});
         nsDatabaseHaken::zetVerwijderUitGeschiedenis([this](const ClsPersoon &p) { vergeten.push_back(p.recordId()); });
-        nsDatabaseHaken::zetMyHeritageMatch(
-            [](ClsDatabase &, quint32 p, qint32) {
-                ClsMyHeritageMatchRecord m;
-                qToLittleEndian<quint32>(p % 2 ? p : 0, m.bytes.data()); // only odd ids have a match
-                return m;
-            },
-            [this](ClsDatabase &, const ClsMyHeritageMatchRecord &m, bool) {
-                matchWeg.push_back(qFromLittleEndian<quint32>(m.bytes.data()));
-                return true;
-            });
         db.matchenAan = true;
     }
     void TearDown() override {
         nsDatabaseHaken::zetMatchWachtrij({}, {}, {});
         nsDatabaseHaken::zetVerwijderUitGeschiedenis({});
-        nsDatabaseHaken::zetMyHeritageMatch({}, {});
     }
     bool heeftKoppeling(quint32 persoon) {
         return db.koppelingen.zoekEerste(link(persoon, 0, 0), ClsKoppelingRecordIdVergelijk{}) >= 0;
@@ -70,7 +59,22 @@ protected:
     qint32 aantalKoppelingen(quint32 persoon) { return qint32(db.geefAlleKoppelingen(persoon).size()); }
 
     std::set<std::pair<quint32, qint32>> gevraagd;
-    std::vector<quint32> vergeten, matchWeg;
+    // A stored match of the person with a value-add of each kind.
+    void bewaarMatch(quint32 persoon) {
+        ClsMyHeritageMatchRecord m;
+        m.persoonId = persoon;
+        m.provider = 1;
+        db.voegMyHeritageMatchToe(m, false);
+        for (qint32 soort : {1, 2}) {
+            ClsMyHeritageValueAddRecord v;
+            v.persoonId = persoon;
+            v.provider = 1;
+            v.matchsoort = soort;
+            db.voegMyHeritageValueAddToe(v, false);
+        }
+    }
+
+    std::vector<quint32> vergeten;
 };
 
 TEST_F(PersoonVerwijderenTest, IdNulDoetNiets) {
@@ -96,6 +100,8 @@ TEST_F(PersoonVerwijderenTest, RecordsFeitenEnMateriaal) {
     const quint32 voorP = db.personen.aantalVerwijderdeRecords(), voorG = db.geboortes.aantalVerwijderdeRecords(),
                   voorO = db.overlijdens.aantalVerwijderdeRecords(), voorF = db.feiten.aantalVerwijderdeRecords();
     const quint32 feitenVoor = db.feitenlijst.aantal();
+    bewaarMatch(p);
+    bewaarMatch(q);
 
     ASSERT_TRUE(db.verwijderPersoon(db.geefPersoon(p)));
     EXPECT_TRUE(log.regels().contains(QStringLiteral("Persoon verwijderen (%1)").arg(p)));
@@ -121,7 +127,17 @@ TEST_F(PersoonVerwijderenTest, RecordsFeitenEnMateriaal) {
     EXPECT_FALSE(db.materiaallijst.bevatId(5));
     EXPECT_EQ(db.groepkoppelingen.aantal(), 0u);
     EXPECT_EQ(vergeten, std::vector<quint32>{p});
-    EXPECT_EQ(matchWeg, std::vector<quint32>{p});
+    // The match and its value-adds go; Klaas keeps his.
+    EXPECT_EQ(db.geefMyHeritageMatch(p, 1).persoonId, 0u);
+    ClsMyHeritageMatchRecord vanP;
+    vanP.persoonId = p;
+    vanP.provider = 1;
+    EXPECT_TRUE(db.geefMyHeritageValueAdds(vanP, 0).empty());
+    EXPECT_EQ(db.myHeritageMatches.aantalVerwijderdeRecords(), 1u);
+    EXPECT_EQ(db.myHeritageValueAdds.aantalVerwijderdeRecords(), 2u);
+    const ClsMyHeritageMatchRecord vanQ = db.geefMyHeritageMatch(q, 1);
+    EXPECT_EQ(vanQ.persoonId, q);
+    EXPECT_EQ(db.geefMyHeritageValueAdds(vanQ, 0).size(), 2u);
     EXPECT_FALSE(personenVerwijderenBezig.isAan());
 }
 

@@ -9,6 +9,9 @@
 #include "genealogy/ClsPersoonHoofdvenster.h"
 #include "genealogy/ClsVerwantenverzameling.h"
 #include "genealogy/nsGenealogieHaken.h"
+#include "platform/EKwendelFout.h"
+
+#include <QFile>
 
 #include <stdexcept>
 
@@ -54,7 +57,6 @@ protected:
     ~PersoonHoofdvensterTest() override {
         huidigPersoonModel = nullptr;
         nsGenealogieHaken::selecteerKinderenRij = nullptr;
-        nsDatabaseHaken::zetMyHeritageMatch({}, {});
     }
     static std::vector<quint32> ids(const ClsPersoonKoppelingen &lijst) {
         std::vector<quint32> uit;
@@ -144,16 +146,25 @@ TEST_F(PersoonHoofdvensterTest, MisluktLadenLaatAllesZoalsHetWas) {
     // A partner and a child added, then a reader that fails after the partners were read.
     boom.relatie(ik, persoon("Nieuw", "Smit", 0), [](ClsRelatieRecord &r) { r.relatieDatum = jaar(1950); });
     boom.ouderEnKind(ik, persoon("Nakomer"));
-    nsDatabaseHaken::zetMyHeritageMatch(
-        [](ClsDatabase &, quint32, qint32) -> ClsMyHeritageMatchRecord { throw std::runtime_error("leesfout"); }, {});
-    EXPECT_THROW(m.laad(true), std::runtime_error);
+    // The stored match, read last, has lost its file.
+    ClsMyHeritageMatchRecord match;
+    match.persoonId = ik;
+    match.provider = 1;
+    boom.db.voegMyHeritageMatchToe(match, false);
+    boom.db.myHeritageMatches.bewaar();
+    boom.db.myHeritageMatches.sluit();
+    const QString matchbestand = boom.db.myHeritageMatches.bestandsnaam;
+    QFile::setPermissions(matchbestand, QFile::ReadOwner | QFile::WriteOwner);
+    ASSERT_TRUE(QFile::rename(matchbestand, matchbestand + ".weg"));
+    EXPECT_THROW(m.laad(true), EKwendelFout);
     EXPECT_EQ(m.partners.size(), 3u);
     EXPECT_EQ(m.relaties.size(), 3u);
     EXPECT_EQ(m.kinderen.size(), 2u);
     EXPECT_EQ(m.groepsleden.size(), 2u);
     EXPECT_EQ(m.levensloop.size(), 1u);
-    nsDatabaseHaken::zetMyHeritageMatch({}, {});
+    ASSERT_TRUE(QFile::rename(matchbestand + ".weg", matchbestand));
     m.laad(false);
+    EXPECT_EQ(m.match.persoonId, ik);
     EXPECT_EQ(m.partners.size(), 4u);
     EXPECT_EQ(m.relaties.size(), 4u);
     EXPECT_TRUE(m.groepsleden.empty());

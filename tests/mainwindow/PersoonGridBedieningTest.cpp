@@ -15,6 +15,13 @@
 #include "genealogy/kinship/ClsAfstammingsLijst.h"
 #include "genealogy/ClsVerwantenverzameling.h"
 #include "genealogy/nsGenealogieHaken.h"
+#include "genealogy/nsGenealogieStart.h"
+#include "genealogy/nsOnlineStatus.h"
+#include "online/OnlineResultaat.h"
+#include "online/nsOnlineStart.h"
+#include "settings/nsLijstkolommen.h"
+#include "settings/nsStandaardKolommen.h"
+#include "windows/ui/TCmpPersonenlijst.h"
 #include "genealogy/nsRelatieMenus.h"
 #include "platform/ui/ClsHtmlGrid.h"
 #include "settings/nsEigenschappen.h"
@@ -29,6 +36,8 @@
 #include <QHeaderView>
 #include <QCoreApplication>
 #include <QKeyEvent>
+#include <QMouseEvent>
+#include <QApplication>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPlainTextEdit>
@@ -401,4 +410,86 @@ TEST_F(PersoonGrids, PersoonsankerToontHetOnlineResultaatAlleenMetMatches) {
 
     nsGenealogieHaken::onlineZoekresultaatTekst = nullptr;
     FrmHint = vorige;
+}
+
+TEST_F(PersoonGrids, OpgeslagenResultatenInHintEnMatchcelVanDePersonenlijst) {
+    ClsDatabase &db = *venster.stamboom();
+    nsGenealogieStart::installeer();
+    nsOnlineStart::installeer();
+    nsOnlineStatus::matchtoestand = 0;
+    QStringList geopend;
+    nsShell::zetDiensten({[&](const QUrl &u) {
+                              geopend << u.toString();
+                              return true;
+                          },
+                          {}, {}, {}});
+    // Anna's stored result: two record matches, a new birth date and an added father.
+    ClsMyHeritageMatchRecord match;
+    match.persoonId = anna;
+    match.provider = 1;
+    match.zetRequestId(QStringLiteral("R77"));
+    match.urlPrefix = db.myHeritageUrlPrefixen.bewaarTekstrecord(0, QStringLiteral("https://mh.example/m/"), false);
+    match.recordMatches.inAfwachting = 2;
+    db.voegMyHeritageMatchToe(match, false);
+    for (const auto &[veld, nieuw] : {std::pair{3, 0}, std::pair{1, 1}}) {
+        ClsMyHeritageValueAddRecord v;
+        v.persoonId = anna;
+        v.provider = 1;
+        v.matchsoort = 1;
+        v.veldsoort = veld;
+        v.nieuwOfAanvulling = nieuw;
+        db.voegMyHeritageValueAddToe(v, false);
+    }
+    ClsPersoon oud = db.geefPersoon(anna), nieuw = oud;
+    nieuw.record.zetVlag(ePersoonVlag::MatchGezocht, true);
+    nieuw.record.aantalMatches = 2;
+    ASSERT_TRUE(db.schrijfPersoon(oud, nieuw, false));
+
+    // The hint over the partner anchor of Bert's family grid.
+    TFrmHint hint;
+    TFrmHint *vorige = FrmHint;
+    FrmHint = &hint;
+    sm::ShowHint = true;
+    bediening->rasterAnkerIn(grid("GrdGezin"), QString::number(anna), QPoint(100, 100));
+    ASSERT_TRUE(hint.isVisible());
+    EXPECT_EQ(hint.Memo->toPlainText(),
+              QStringLiteral("Nieuw: \nGeboortedatum (Record Match) \n\nAanvulling: \nVader (Record Match) "));
+    bediening->rasterAnkerUit(grid("GrdGezin"));
+    FrmHint = vorige;
+
+    // A click on the count in Anna's Match cell of the persons list opens her matches page.
+    namespace PL = nsProgrammaSettings::PersonsList;
+    nsProgrammaSettings::zetStandaardKolommen();
+    TCmpPersonenlijst *lijst = venster.lijst;
+    ASSERT_NE(lijst, nullptr);
+    venster.resize(1400, 900);
+    venster.show();
+    lijst->neemIndelingOver();
+    lijst->vernieuwLijst(db.geefPersoon(anna), true);
+    const int kolom = int(std::find(PL::ColumnOrder.begin(), PL::ColumnOrder.end(), 18) - PL::ColumnOrder.begin());
+    ASSERT_LT(kolom, int(PL::ColumnOrder.size()));
+    const QModelIndex index = lijst->Grid->model()->index(lijst->huidigeRij() - 1, kolom);
+    lijst->Grid->scrollTo(index);
+    QCoreApplication::processEvents();
+    const QRect cel = lijst->Grid->visualRect(index);
+    QPoint opAnker;
+    for (int x = cel.left(); x <= cel.right() && opAnker.isNull(); ++x)
+        if (lijst->Grid->ankerOp(QPoint(x, cel.center().y())) == QString::number(anna))
+            opAnker = QPoint(x + 1, cel.center().y());
+    ASSERT_FALSE(opAnker.isNull()) << lijst->Grid->cel(kolom, lijst->huidigeRij() - 1).toStdString();
+    const QPointF globaal = lijst->Grid->viewport()->mapToGlobal(QPointF(opAnker));
+    QMouseEvent in(QEvent::MouseButtonPress, QPointF(opAnker), globaal, Qt::LeftButton, Qt::LeftButton,
+                   Qt::NoModifier);
+    QMouseEvent uit(QEvent::MouseButtonRelease, QPointF(opAnker), globaal, Qt::LeftButton, Qt::NoButton,
+                    Qt::NoModifier);
+    QApplication::sendEvent(lijst->Grid->viewport(), &in);
+    QApplication::sendEvent(lijst->Grid->viewport(), &uit);
+    ASSERT_EQ(geopend, QStringList{maakMatchesUrl(db, match)});
+    EXPECT_TRUE(geopend[0].startsWith("https://mh.example/m/R77&lang=NL&match_type=all")) << geopend[0].toStdString();
+    EXPECT_EQ(db.geopendeMatchpaginas, std::deque<quint32>{anna});
+
+    nsShell::zetDiensten({});
+    nsOnlineStatus::matchtoestand = nsOnlineStatus::matchingUit;
+    nsOnlineStart::verwijder();
+    nsGenealogieStart::verwijder();
 }

@@ -5,6 +5,7 @@
 #include "foundation/ClsTijdelijkePrivacyModus.h"
 #include "platform/EKwendelFout.h"
 #include "platform/nsThreadId.h"
+#include "storage/ClsMyHeritageMatchRecord.h"
 
 #include <thread>
 
@@ -173,6 +174,33 @@ TEST_F(Selectie, OnlineTellers) {
             << g.veld << " " << g.op << " " << g.getal;
     EXPECT_TRUE(ClsSelectie::evalueerOnlineTellers(true, {}, 504, gelijk, 0)) << "a record with all counters 0";
     EXPECT_FALSE(voldoet(anna, getalregel(502, 504, gelijk, 0))) << "never matched";
+}
+
+TEST_F(Selectie, OnlineVeldenLezenHetOpgeslagenMatchrecord) {
+    // Anna: 2 record matches pending, 1 confirmed, 3 smart pending; the "all" counters stored apart.
+    ClsMyHeritageMatchRecord m;
+    m.persoonId = anna;
+    m.provider = 1;
+    m.recordMatches = {2, 1, 0, 0};
+    m.smartMatches = {3, 0, 0, 0};
+    m.alleMatches = {7, 0, 0, 0};
+    ASSERT_TRUE(db->voegMyHeritageMatchToe(m, false));
+    // Bert: a record whose counters are all 0.
+    ClsMyHeritageMatchRecord leeg;
+    leeg.persoonId = bert;
+    leeg.provider = 1;
+    ASSERT_TRUE(db->voegMyHeritageMatchToe(leeg, false));
+    toets({
+        {"Alles: the record and smart sums", getalregel(502, 504, gelijk, 6), true, false},
+        {"Alles 0 on an all-zero record", getalregel(502, 504, gelijk, 0), false, true},
+        {"Record", getalregel(502, 512, gelijk, 3), true, false},
+        {"Smart", getalregel(502, 508, gelijk, 3), true, false},
+        {"Record onbevestigd", getalregel(502, 513, gelijk, 2), true, false},
+        {"Alles onbevestigd: the stored counter", getalregel(502, 505, gelijk, 7), true, false},
+        {"Record bevestigd > 0", getalregel(502, 514, groter, 0), true, false},
+    });
+    EXPECT_FALSE(voldoet(cees, getalregel(502, 504, gelijk, 0))) << "never matched";
+    EXPECT_FALSE(voldoet(cees, getalregel(502, 508, kleiner, 1))) << "never matched";
 }
 
 TEST_F(Selectie, EenRelatieveldOpElkePlaatsMaaktLedenVerouderd) {

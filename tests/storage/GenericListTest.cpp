@@ -109,7 +109,7 @@ TEST_F(GenericList, LeegmakenVerwijdertAlleenWanneerGevraagd) {
 TEST_F(GenericList, RecordIdIsHetEersteWoordVanHetRecord) {
     ClsGenericList<ClsMyHeritageValueAddRecord> lijst;
     auto *groep = new ClsMyHeritageValueAddRecord;
-    qToLittleEndian<quint32>(0x01020304, groep->bytes.data());
+    groep->persoonId = 0x01020304;
     lijst.voegToe(groep);
     EXPECT_EQ(lijst.zoekOpId(0x01020304), groep);
     lijst.maakLeeg(true);

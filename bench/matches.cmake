@@ -1,0 +1,1 @@
+kwendel_bench(matches LIBS kw_online)

@@ -1,0 +1,75 @@
+// The address of a person's matches page and opening it in the browser.
+#include "online/OnlineResultaat.h"
+
+#include "online/nsTaalcode.h"
+
+#include "database/ClsDatabase.h"
+#include "foundation/Shellfuncties.h"
+#include "settings/nsVoorkeurenScherm.h"
+
+#include <QStringList>
+#include <QUrl>
+
+namespace {
+namespace MH = nsInstellingen::PreferencesOnlineServicesMyHeritage;
+
+QString matchtype() {
+    switch (MH::Type) {
+    case 0: return QStringLiteral("all");
+    case 1: return QStringLiteral("record_matches");
+    case 2: return QStringLiteral("smart_matches");
+    default: return {};
+    }
+}
+
+// The statuses asked for, in this order; "pending" when none is chosen.
+QString statussen() {
+    QStringList lijst;
+    if (MH::MatchesPending)
+        lijst << QStringLiteral("pending");
+    if (MH::MatchesConfirmed)
+        lijst << QStringLiteral("confirmed");
+    if (MH::MatchesRejected)
+        lijst << QStringLiteral("rejected");
+    return lijst.isEmpty() ? QStringLiteral("pending") : lijst.join(u',');
+}
+
+bool isLoopback(const QString &host) {
+    if (host.compare(QLatin1String("localhost"), Qt::CaseInsensitive) == 0 || host == QLatin1String("::1"))
+        return true;
+    const QStringList delen = host.split(u'.');
+    if (delen.size() != 4)
+        return false;
+    for (const QString &deel : delen) {
+        bool getal = false;
+        if (deel.toUInt(&getal) > 255 || !getal)
+            return false;
+    }
+    return delen[0].toUInt() == 127;
+}
+} // namespace
+
+QString maakMatchesUrl(ClsDatabase &db, const ClsMyHeritageMatchRecord &match) {
+    if (!match.heeftRequestId())
+        return {};
+    const QString query = QStringLiteral("&lang=") + taalcodeVoorService() + QStringLiteral("&match_type=") +
+                          matchtype() + QStringLiteral("&match_status=") + statussen() +
+                          QStringLiteral("&minimal_match_confidence=") + QString::number(MH::MinimalConfidence);
+    const QString prefix = match.urlPrefix != 0 ? db.myHeritageUrlPrefixen.geefTekst(match.urlPrefix) : QString();
+    return prefix + match.requestIdAlsTekst() + query;
+}
+
+bool isOpenbaarMatchesAdres(const QString &adres) {
+    const QUrl url(adres, QUrl::StrictMode);
+    if (!url.isValid() || url.host().isEmpty())
+        return false;
+    const QString schema = url.scheme().toLower();
+    return schema == QLatin1String("https") || (schema == QLatin1String("http") && isLoopback(url.host()));
+}
+
+void toonMatchesInBrowser(ClsDatabase &db, const ClsMyHeritageMatchRecord &match) {
+    db.geopendeMatchpaginas.push_back(match.persoonId);
+    const QString adres = maakMatchesUrl(db, match);
+    if (isOpenbaarMatchesAdres(adres))
+        openMetStandaardprogramma(adres);
+}

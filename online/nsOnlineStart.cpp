@@ -1,0 +1,33 @@
+// The online matching's hooks for the layers below it.
+#include "online/nsOnlineStart.h"
+
+#include "online/OnlineResultaat.h"
+#include "online/eMatchingStatus.h"
+
+#include "database/ActieveDatabase.h"
+#include "database/ClsDatabase.h"
+#include "genealogy/nsGenealogieHaken.h"
+#include "genealogy/nsOnlineStatus.h"
+#include "settings/nsProgrammaSettings.h"
+
+void nsOnlineStart::installeer() {
+    nsGenealogieHaken::onlineZoekresultaatTekst = [](quint32 id) {
+        ClsDatabase *db = actieveDatabase.load();
+        return db ? maakOnlineZoekresultaatTekst(*db, id, false) : QString();
+    };
+    nsGenealogieHaken::toonMatchesInBrowser = [](quint32 id) {
+        if (ClsDatabase *db = actieveDatabase.load())
+            toonMatchesInBrowser(*db, db->geefMyHeritageMatch(id, 1));
+    };
+    nsOnlineStatus::wachtrijGevuld = [](ClsDatabase &db) { return !db.matchWachtrij.empty(); };
+    nsProgrammaSettings::isMatchingUitgeschakeld = [] {
+        return nsOnlineStatus::matchtoestand.load() == qint32(eMatchingStatus::Uitgeschakeld);
+    };
+}
+
+void nsOnlineStart::verwijder() {
+    nsGenealogieHaken::onlineZoekresultaatTekst = nullptr;
+    nsGenealogieHaken::toonMatchesInBrowser = nullptr;
+    nsOnlineStatus::wachtrijGevuld = nullptr;
+    nsProgrammaSettings::isMatchingUitgeschakeld = nullptr;
+}

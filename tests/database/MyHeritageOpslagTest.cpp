@@ -1,0 +1,256 @@
+// The stored online matches on a real tree in both access modes: adding, overwriting, listing and
+// deleting matches and value-adds, the entries that read as absent, and a failing append.
+#include "GroepFixture.h"
+
+#include "platform/ClsFoutBestandssysteem.h"
+#include "platform/EKwendelFout.h"
+
+#include <algorithm>
+
+namespace {
+// Counts how often the group upkeep asks a selection group about a person.
+class TellendeSelectie final : public nsDatabaseHaken::IGroepSelectie {
+public:
+    explicit TellendeSelectie(qint32 &teller) : m_teller(teller) {}
+    bool voldoet(const ClsPersoon &) override {
+        ++m_teller;
+        return false;
+    }
+    bool gebruiktRelatieveld() const override { return false; }
+
+private:
+    qint32 &m_teller;
+};
+
+ClsMyHeritageMatchRecord match(quint32 persoon, const char *requestId = "req", qint32 matches = 1) {
+    ClsMyHeritageMatchRecord m;
+    m.persoonId = persoon;
+    m.provider = 1;
+    m.zetRequestId(QString::fromUtf8(requestId));
+    m.recordMatches.inAfwachting = matches;
+    return m;
+}
+
+ClsMyHeritageValueAddRecord valueAdd(quint32 persoon, qint32 matchsoort, qint32 veldsoort) {
+    ClsMyHeritageValueAddRecord v;
+    v.persoonId = persoon;
+    v.provider = 1;
+    v.matchsoort = matchsoort;
+    v.veldsoort = veldsoort;
+    return v;
+}
+
+std::vector<std::pair<qint32, qint32>> soorten(const std::vector<ClsMyHeritageValueAddRecord> &lijst) {
+    std::vector<std::pair<qint32, qint32>> uit;
+    for (const auto &v : lijst)
+        uit.emplace_back(v.matchsoort, v.veldsoort);
+    return uit;
+}
+
+class MyHeritageOpslag : public ::testing::TestWithParam<qint32> {
+protected:
+    MyHeritageOpslag() {
+        p = t.persoon("Piet", "Bos");
+        q = t.persoon("Klaas", "Bos");
+        nsGroeptest::groep(db, ClsGroepRecord::selectiegroep, "Met matches");
+        nsDatabaseHaken::zetGroepselectie([this](ClsDatabase &, quint32) {
+            return std::make_unique<TellendeSelectie>(bijgewerkt);
+        });
+    }
+    ~MyHeritageOpslag() override { nsDatabaseHaken::zetGroepselectie({}); }
+
+    ClsTestStamboom t{GetParam()};
+    ClsDatabase &db = t.db;
+    quint32 p = 0, q = 0;
+    qint32 bijgewerkt = 0;
+};
+} // namespace
+
+INSTANTIATE_TEST_SUITE_P(BeideModi, MyHeritageOpslag, ::testing::Values(geheugenModus, directeModus));
+
+TEST_P(MyHeritageOpslag, ToevoegenNogmaalsToevoegenEnOverschrijven) {
+    const ClsMyHeritageMatchRecord eerste = match(p, "eerste");
+    EXPECT_TRUE(db.voegMyHeritageMatchToe(eerste, true));
+    EXPECT_EQ(db.geefMyHeritageMatch(p, 1), eerste);
+    EXPECT_EQ(bijgewerkt, 1);
+    EXPECT_EQ(db.myHeritageMatches.dirty, 1);
+
+    const struct {
+        const char *wat;
+        std::function<bool()> doe;
+        bool antwoord;
+        ClsMyHeritageMatchRecord verwacht;
+        bool geschreven;
+    } gevallen[] = {
+        {"add again: unchanged", [&] { return db.voegMyHeritageMatchToe(match(p, "tweede"), true); }, true, eerste,
+         false},
+        {"overwrite with an equal record",
+         [&] {
+             ClsMyHeritageMatchRecord gelijk = eerste;
+             gelijk.requestId[20] = 'x'; // after the terminating zero: not part of the text
+             return db.schrijfMyHeritageMatch(gelijk, true);
+         },
+         true, eerste, false},
+        {"overwrite with another", [&] { return db.schrijfMyHeritageMatch(match(p, "ander", 7), true); }, true,
+         match(p, "ander", 7), true},
+        {"overwrite a person without a match", [&] { return db.schrijfMyHeritageMatch(match(q), true); }, false,
+         match(p, "ander", 7), false},
+    };
+    for (const auto &g : gevallen) {
+        db.myHeritageMatches.dirty = 0;
+        const qint32 voor = bijgewerkt;
+        EXPECT_EQ(g.doe(), g.antwoord) << g.wat;
+        EXPECT_EQ(db.geefMyHeritageMatch(p, 1), g.verwacht) << g.wat;
+        EXPECT_EQ(db.myHeritageMatches.dirty, g.geschreven ? 1 : 0) << g.wat;
+        EXPECT_EQ(bijgewerkt, voor + (g.geschreven ? 1 : 0)) << g.wat;
+    }
+    EXPECT_EQ(db.myHeritageMatches.aantalRecords(), 1u);
+    EXPECT_EQ(db.myHeritageMatchIndex.aantal(), 1u);
+    // Every stored record has provider 1.
+    EXPECT_EQ(db.geefMyHeritageMatch(p, 2).persoonId, 0u);
+    EXPECT_EQ(db.geefMyHeritageMatch(q, 1).persoonId, 0u);
+}
+
+TEST_P(MyHeritageOpslag, ValueAddsPerSoortInIndexvolgordeEnVerwijderen) {
+    db.voegMyHeritageMatchToe(match(p), false);
+    db.voegMyHeritageMatchToe(match(q), false);
+    for (const auto &[soort, veld] : std::vector<std::pair<qint32, qint32>>{{2, 3}, {1, 1}, {2, 5}, {1, 18}})
+        EXPECT_TRUE(db.voegMyHeritageValueAddToe(valueAdd(p, soort, veld), false));
+    db.voegMyHeritageValueAddToe(valueAdd(q, 1, 4), false);
+    EXPECT_TRUE(db.geefMyHeritageValueAdds(ClsMyHeritageMatchRecord(), 0).empty());
+
+    const auto gesorteerd = [](std::vector<std::pair<qint32, qint32>> v) {
+        // Within one kind the order is not defined.
+        std::stable_sort(v.begin(), v.end(), [](auto a, auto b) { return a.first < b.first; });
+        for (auto i = v.begin(); i != v.end();) {
+            auto j = std::find_if(i, v.end(), [i](auto e) { return e.first != i->first; });
+            std::sort(i, j);
+            i = j;
+        }
+        return v;
+    };
+    const struct {
+        qint32 filter;
+        std::vector<std::pair<qint32, qint32>> verwacht;
+    } gevallen[] = {{0, {{1, 1}, {1, 18}, {2, 3}, {2, 5}}}, {1, {{1, 1}, {1, 18}}}, {2, {{2, 3}, {2, 5}}}};
+    for (const auto &g : gevallen) {
+        const auto lijst = soorten(db.geefMyHeritageValueAdds(match(p), g.filter));
+        EXPECT_EQ(gesorteerd(lijst), g.verwacht) << g.filter;
+        EXPECT_TRUE(std::is_sorted(lijst.begin(), lijst.end(), [](auto a, auto b) { return a.first < b.first; }));
+    }
+
+    bijgewerkt = 0;
+    EXPECT_TRUE(db.verwijderMyHeritageMatch(match(p), true));
+    EXPECT_GT(bijgewerkt, 0);
+    EXPECT_EQ(db.geefMyHeritageMatch(p, 1).persoonId, 0u);
+    EXPECT_TRUE(db.geefMyHeritageValueAdds(match(p), 0).empty());
+    EXPECT_EQ(db.myHeritageMatches.aantalVerwijderdeRecords(), 1u);
+    EXPECT_EQ(db.myHeritageValueAdds.aantalVerwijderdeRecords(), 4u);
+    EXPECT_EQ(db.myHeritageValueAddIndex.aantal(), 1u);
+    EXPECT_EQ(db.myHeritageValueAdds.dirty, 1);
+    EXPECT_FALSE(db.verwijderMyHeritageMatch(match(p), true));
+    EXPECT_FALSE(db.verwijderMyHeritageValueAdds(match(p), true));
+    // Klaas keeps his.
+    EXPECT_EQ(db.geefMyHeritageMatch(q, 1), match(q));
+    EXPECT_EQ(soorten(db.geefMyHeritageValueAdds(match(q), 0)), (std::vector<std::pair<qint32, qint32>>{{1, 4}}));
+    // A new match of the person gets a new slot.
+    db.voegMyHeritageMatchToe(match(p, "nieuw"), false);
+    EXPECT_EQ(db.geefMyHeritageMatch(p, 1), match(p, "nieuw"));
+}
+
+TEST_P(MyHeritageOpslag, EenIngangZonderPassendLevendRecordLeestAlsAfwezig) {
+    db.voegMyHeritageMatchToe(match(p), false);
+    db.voegMyHeritageMatchToe(match(q), false);
+    db.voegMyHeritageValueAddToe(valueAdd(p, 1, 1), false);
+    db.voegMyHeritageValueAddToe(valueAdd(q, 1, 2), false);
+    // Piet's slot deleted behind the index's back; Klaas's slot holding Piet's record; Klaas's
+    // value-add slot holding another kind.
+    db.myHeritageMatches.verwijderRecord(0, false);
+    db.myHeritageMatches.schrijfRecord(match(p), 1, false);
+    db.myHeritageValueAdds.schrijfRecord(valueAdd(q, 2, 2), 1, false);
+    EXPECT_EQ(db.geefMyHeritageMatch(p, 1).persoonId, 0u);
+    EXPECT_EQ(db.geefMyHeritageMatch(q, 1).persoonId, 0u);
+    EXPECT_FALSE(db.schrijfMyHeritageMatch(match(q, "x"), false));
+    EXPECT_TRUE(db.geefMyHeritageValueAdds(match(q), 0).empty());
+    EXPECT_EQ(db.geefMyHeritageValueAdds(match(p), 0).size(), 1u);
+    // An entry beyond the end of the file.
+    db.myHeritageMatchIndex.geefRecord(1)->recordnummer = 99;
+    EXPECT_EQ(db.geefMyHeritageMatch(q, 1).persoonId, 0u);
+}
+
+TEST_P(MyHeritageOpslag, AlleenLezenVoegtNietsToeEnMeldtToch) {
+    AlleenLezenAan alleenLezen;
+    EXPECT_TRUE(db.voegMyHeritageMatchToe(match(p), false));
+    EXPECT_TRUE(db.voegMyHeritageValueAddToe(valueAdd(p, 1, 1), false));
+    EXPECT_EQ(db.myHeritageMatchIndex.aantal(), 0u);
+    EXPECT_EQ(db.myHeritageValueAdds.aantalRecords(), 0u);
+}
+
+TEST(MyHeritageOpslagFout, EenMisluktToevoegenLaatGeenIngangEnDeVolgendeKlopt) {
+    LogOpvanger log;
+    ClsTestStamboom t(directeModus);
+    ClsDatabase &db = t.db;
+    ASSERT_TRUE(db.voegMyHeritageMatchToe(match(1, "een"), false));
+    ASSERT_TRUE(db.voegMyHeritageValueAddToe(valueAdd(1, 1, 1), false));
+    const struct {
+        const char *bestand;
+        std::function<void()> voegToe;
+        const char *melding;
+    } gevallen[] = {
+        {"_mm.kwl", [&] { db.voegMyHeritageMatchToe(match(2, "twee"), false); },
+         "Kan record niet toevoegen aan MyHeritage Match"},
+        {"_mv.kwl", [&] { db.voegMyHeritageValueAddToe(valueAdd(2, 2, 3), false); },
+         "Kan record niet toevoegen aan MyHeritage Value Add"},
+    };
+    for (const auto &g : gevallen) {
+        ClsFoutBestandssysteem fouten;
+        fouten.faalSchrijvenNa(QString::fromUtf8(g.bestand), 10);
+        try {
+            g.voegToe();
+            ADD_FAILURE() << g.bestand;
+        } catch (const EKwendelFout &fout) {
+            EXPECT_EQ(fout.bericht(), QString::fromUtf8(g.melding));
+        }
+    }
+    EXPECT_EQ(db.myHeritageMatchIndex.aantal(), 1u);
+    EXPECT_EQ(db.myHeritageValueAddIndex.aantal(), 1u);
+    EXPECT_EQ(db.geefMyHeritageMatch(2, 1).persoonId, 0u);
+    // The next ones take the slots the failed ones would have had, and read back as themselves.
+    db.voegMyHeritageMatchToe(match(2, "twee"), false);
+    db.voegMyHeritageValueAddToe(valueAdd(2, 2, 3), false);
+    EXPECT_EQ(db.geefMyHeritageMatch(2, 1), match(2, "twee"));
+    EXPECT_EQ(db.geefMyHeritageMatch(1, 1), match(1, "een"));
+    EXPECT_EQ(soorten(db.geefMyHeritageValueAdds(match(2), 0)), (std::vector<std::pair<qint32, qint32>>{{2, 3}}));
+    EXPECT_EQ(db.myHeritageMatches.aantalRecords(), 2u);
+}
+
+TEST(MyHeritageOpslagLabels, VeldsoortenEnOnbekend) {
+    const std::pair<qint32, const char *> gevallen[] = {
+        {0, "Onbekend"}, {1, "Vader"}, {9, "Persoonlijke foto"}, {16, "Echtgeno(o)t(e)"}, {17, "Kind"}, {18, "Onbekend"}, {-1, "Onbekend"}};
+    for (const auto &[soort, label] : gevallen)
+        EXPECT_EQ(ClsDatabase::valueAddSoortAlsTekst(soort), QString::fromUtf8(label)) << soort;
+}
+
+TEST(MyHeritageOpslagFout, EenOnleesbaarMatchbestandWordtBijHetOpenenGeweigerd) {
+    ClsGescripteVraagDialoog dialoog;
+    LogOpvanger log;
+    ClsTestStamboom t(directeModus);
+    t.db.voegMyHeritageMatchToe(match(1), false);
+    t.db.voegMyHeritageValueAddToe(valueAdd(1, 1, 1), false);
+    ASSERT_TRUE(t.db.bewaar());
+    for (const char *bestand : {"_mmi.kwl", "_mvi.kwl"}) {
+        const QString kopie = t.map.pad(QStringLiteral("Kopie%1.kwst").arg(bestand[2]));
+        ASSERT_TRUE(QFile::copy(t.db.stamboompad, kopie));
+        ClsDatabase db(kopie, directeModus);
+        ClsFoutBestandssysteem fouten;
+        fouten.faalLezenNa(QString::fromUtf8(bestand), 4);
+        try {
+            db.openStamboom(false);
+            ADD_FAILURE() << bestand;
+        } catch (const EKwendelFout &fout) {
+            EXPECT_EQ(fout.bericht(), QStringLiteral("Lezen van indexrecords niet gelukt voor MyHeritage %1 index")
+                                          .arg(bestand[2] == 'm' ? "Match" : "Value Add"));
+        }
+        EXPECT_FALSE(db.isOpen) << bestand;
+    }
+}
