@@ -18,17 +18,14 @@ QString zonderMap(const QString &pad) {
 
 void ClsSjabloonParser::vulBronpositie(ClsSjabloonDebuggerInformatie &positie,
                                        const ClsSjabloonBestandenRegelnummer &bestand, qint32 regel) const {
-    positie.bestandsnaam = bestand.bronbestandVanRegel();
+    // Just past a line end the construct that caused the message ended on the line before.
+    qint32 globaal = bestand.regel;
+    if (globaal > 1 && bestand.alleenWitruimteTotRegelbegin())
+        --globaal;
+    positie.bestandsnaam = bestand.bronbestandVanRegel(globaal);
     if (positie.bestandsnaam.isEmpty() && bestand.pad && bestand.modus != ClsSjabloonBestandenRegelnummer::kString)
         positie.bestandsnaam = *bestand.pad;
-    if (regel != -1) {
-        positie.regel = regel;
-        return;
-    }
-    positie.regel = bestand.regelInBronbestand();
-    // Just past a line end the construct that caused the message ended on the line before.
-    if (positie.regel > 1 && bestand.alleenWitruimteTotRegelbegin())
-        --positie.regel;
+    positie.regel = regel != -1 ? regel : bestand.regelInBronbestand(globaal);
 }
 
 void ClsSjabloonParser::meld(const QString &tekst, qint32 soort, ClsSjabloonBestandenRegelnummer &bestand,
