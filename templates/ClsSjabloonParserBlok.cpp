@@ -227,16 +227,21 @@ void ClsSjabloonParser::schrijfWaarde(ClsSjabloonBestandenRegelnummer &sjabloon,
     sjabloon.positie = positie;
     sjabloon.regel = regel;
     pasFiltersToe(sjabloon, uitvoer, context, r.tekst, aanwezig && r.escape);
+    // Looking two units ahead; the position is set back explicitly, as stepping back does not
+    // cross the end of the text.
+    positie = sjabloon.positie;
+    regel = sjabloon.regel;
     const char16_t c1 = sjabloon.leesTeken();
     const char16_t c2 = sjabloon.leesTeken();
-    sjabloon.zetTekenTerug();
+    sjabloon.positie = positie;
+    sjabloon.regel = regel;
     if (c1 == u'?' && c2 != u']') {
+        sjabloon.leesTeken(); // the "?"
         if (aanwezig)
             ietsGeschreven = true;
         voerVoorwaardelijkBlokUit(sjabloon, uitvoer, persoon, aanwezig ? 1 : 0, context);
         return;
     }
-    sjabloon.zetTekenTerug();
     if (aanwezig)
         ietsGeschreven = true;
     else

@@ -258,10 +258,12 @@ qint32 ClsSjabloonParser::controleerBlok(ClsSjabloonBestandenRegelnummer &sjablo
 bool ClsSjabloonParser::controleerTest(ClsSjabloonBestandenRegelnummer &sjabloon,
                                        ClsSjabloonBestandenRegelnummer &afvoer, ClsSjabloonBlokContext &context,
                                        qint32 tokenId, qint32 vlaggen) {
+    const quint32 positie = sjabloon.positie;
+    const int regel = sjabloon.regel;
     const char16_t u1 = sjabloon.leesTeken();
     const char16_t u2 = sjabloon.leesTeken();
-    sjabloon.zetTekenTerug();
-    sjabloon.zetTekenTerug();
+    sjabloon.positie = positie;
+    sjabloon.regel = regel;
     if (u1 != u'?' || u2 == u']')
         return false;
     if (vlaggen & ClsSjabloonTokens::kVlagGeenTest) {

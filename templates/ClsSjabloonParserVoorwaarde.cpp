@@ -12,7 +12,6 @@ void ClsSjabloonParser::voerVoorwaardelijkBlokUit(ClsSjabloonBestandenRegelnumme
     ClsSjabloonBestandenRegelnummer kladblok(rapportThread, &weg, ClsSjabloonBestandenRegelnummer::kString);
     if (const int code = kladblok.openBestand(0); code != 1)
         meldNietGeopend(sjabloon, context, QString(), code);
-    sjabloon.leesTeken(); // the "?"
     sjabloon.slaWitruimteOver();
     sjabloon.zetTekenTerug();
     qint32 index = 0;

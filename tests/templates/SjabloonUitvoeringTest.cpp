@@ -1,0 +1,168 @@
+// Running templates: name keywords, the block loop, alternatives, conditionals, parameters, user
+// functions, escaping and the run's messages.
+#include "templates/ClsSjabloonParser.h"
+
+#include "support/ClsSjabloonProef.h"
+#include "settings/nsVoorkeurenScherm.h"
+#include "support/QStringAfdruk.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+// A tree with a man, a woman and a person of unknown sex.
+struct Boom {
+    Boom() {
+        man = boom.persoon({QStringLiteral("Jan Pieter"), QStringLiteral("Jansen"), QStringLiteral("van"),
+                            QStringLiteral("Jaap")},
+                           [this](ClsPersoonRecord &r) {
+                               r.geslacht = 1;
+                               r.code = ClsTestStamboom::tekst(boom.db.codes, QStringLiteral("C7"));
+                           });
+        vrouw = boom.persoon({QStringLiteral("Anna"), QStringLiteral("Smit & <Zn>")}, [](ClsPersoonRecord &r) {
+            r.geslacht = 0;
+        });
+        onbekend = boom.persoon({QStringLiteral("Kim"), QStringLiteral("O'Neil")});
+    }
+    ClsSjabloonUitkomst draai(const QString &tekst, quint32 persoon = 0) {
+        return nsSjabloonProef::draai(tekst, boom, persoon ? persoon : man);
+    }
+    ClsTestStamboom boom;
+    quint32 man = 0, vrouw = 0, onbekend = 0;
+};
+
+struct Geval {
+    QString sjabloon, uitvoer;
+};
+
+void controleer(Boom &b, std::initializer_list<Geval> gevallen, quint32 persoon = 0) {
+    for (const Geval &g : gevallen) {
+        const ClsSjabloonUitkomst u = b.draai(g.sjabloon, persoon);
+        EXPECT_EQ(u.uitvoer, g.uitvoer) << g.sjabloon.toStdString();
+    }
+}
+} // namespace
+
+TEST(SjabloonUitvoering, NaamTrefwoorden) {
+    Boom b;
+    controleer(b, {
+                      {QStringLiteral("_NAMEFIRS _NAMEPREF _SURN"), QStringLiteral("Jan Pieter van Jansen")},
+                      {QStringLiteral("_NAME/_NAMENICK/_CODE"), QStringLiteral("Jaap/Jaap/C7")},
+                      {QStringLiteral("_CODEINTE"), QString::number(b.man)},
+                      {QStringLiteral("_SEX _SEX(\"man;vrouw\") [:_MALE:][:_FEMA:]"), QStringLiteral("M man 1")},
+                  });
+    controleer(b, {{QStringLiteral("_SEX _SEX(\"man;vrouw\") _NAME"), QStringLiteral("V vrouw Anna")}}, b.vrouw);
+    controleer(b, {{QStringLiteral("_SEX _SEX(\"man;vrouw\") _SEXUN"), QStringLiteral("? 2 1")}}, b.onbekend);
+}
+
+TEST(SjabloonUitvoering, BlokkenEnAlternatieven) {
+    Boom b;
+    controleer(b, {
+                      {QString(), QString()},
+                      {QStringLiteral("[&(_SURN)&]"), QStringLiteral("(Jansen)")},
+                      {QStringLiteral("[&(_NAMEPREF _SURN)&]"), QStringLiteral("(van Jansen)")},
+                      {QStringLiteral("a[&(_FEMA _SURN)&]b"), QStringLiteral("ab")},
+                      {QStringLiteral("[&_FEMA _SURN&]|geen"), QStringLiteral("geen")},
+                      {QStringLiteral("[:_FEMA _SURN:]"), QStringLiteral(" Jansen")},
+                      {QStringLiteral("_FEMA|_SURN"), QStringLiteral("Jansen")},
+                      {QStringLiteral("_SURN | _NAME(\"x\") |_CODE."), QStringLiteral("Jansen(\"x\") |C7.")},
+                      {QStringLiteral("_SURN ?x"), QStringLiteral("Jansen ?x")},
+                      {QStringLiteral("x\n  _SURN\n   y"), QStringLiteral("x\nJansen\ny")},
+                      {QStringLiteral("[# weg #]a:. weg\n  b"), QStringLiteral("ab")},
+                  });
+}
+
+TEST(SjabloonUitvoering, Voorwaarden) {
+    Boom b;
+    controleer(b, {
+                      {QStringLiteral("_MALE?_BEGI man _ELSE vrouw _END!"), QStringLiteral(" man !")},
+                      {QStringLiteral("_FEMA?_BEGI man _ELSE vrouw _END!"), QStringLiteral(" vrouw !")},
+                      {QStringLiteral("_FEMA?_BEGI\n  man\n_END\nklaar"), QStringLiteral("klaar")},
+                      {QStringLiteral("_MALE?_BEGI\n  man\n_END\nklaar"), QStringLiteral("man\nklaar")},
+                      {QStringLiteral("_FEMA?_BEGI a _MALE?_BEGI b _ELSE c _END d _ELSE e _END"), QStringLiteral(" e ")},
+                      {QStringLiteral("[:_MALE:]?_BEGI ja _END"), QStringLiteral(" ja ")},
+                  });
+}
+
+TEST(SjabloonUitvoering, VoorwaardeMeldingen) {
+    Boom b;
+    nsInstellingen::Mystery::TreatParserErrorAsWarning = true; // the run goes on past pre-pass errors
+    struct Melding {
+        QString sjabloon, regel;
+    } gevallen[] = {
+        {QStringLiteral("_MALE?_SURN x _END"), QStringLiteral("Fout - t.ksj [1]: _BEGI verwacht")},
+        {QStringLiteral("_MALE?_BEGI x"), QStringLiteral("Fout - t.ksj [1]: _END verwacht")},
+        {QStringLiteral("_FEMA?_BEGI x"), QStringLiteral("Fout - t.ksj [1]: _ELSE of _END verwacht")},
+    };
+    for (const Melding &g : gevallen) {
+        const ClsSjabloonUitkomst u = b.draai(g.sjabloon);
+        EXPECT_TRUE(u.uitvoer.contains(g.regel)) << g.sjabloon.toStdString() << "\n" << u.uitvoer.toStdString();
+        EXPECT_EQ(u.status, eRapportStatus::Klaar);
+    }
+    nsInstellingen::Mystery::TreatParserErrorAsWarning = false;
+}
+
+TEST(SjabloonUitvoering, ParametersEnFuncties) {
+    Boom b;
+    controleer(b, {
+                      {QStringLiteral("_FILENAME( \"a(b),\nc\" )_FILENAME"), QStringLiteral("a(b),\nc")},
+                      {QStringLiteral("_FILENAME(woord)_FILENAME"), QStringLiteral("woord")},
+                      {QStringLiteral("_SEX(\"a\\;b;c\")"), QStringLiteral("a;b")},
+                      {QStringLiteral("_FUNCBEGI(\"groet\",\"wie\",\"hoe\")\nhoe wie!\n_FUNCEND\ngroet(\"Jan\", 3)"),
+                       QStringLiteral("3 Jan!\n")},
+                      {QStringLiteral("_FUNCBEGI(\"f\",\"p\")_FILENAME(p)<_FILENAME>_FUNCEND f(\"Piet\")f(_SURN)"),
+                       QStringLiteral(" <Piet><>")},
+                      {QStringLiteral("_FUNCBEGI(\"leeg\") \t _FUNCEND[&leeg&]|niets"), QStringLiteral("niets")},
+                      {QStringLiteral("_FUNCBEGI(\"naam\")_SURN _FUNCEND naam naam"), QStringLiteral(" Jansen  Jansen ")},
+                  });
+}
+
+TEST(SjabloonUitvoering, OnbekendeEnLosseTrefwoordenWaarschuwen) {
+    Boom b;
+    const ClsSjabloonUitkomst u = b.draai(QStringLiteral("_BIRTPLAC\n_QUOT"));
+    EXPECT_EQ(u.logregels, (QStringList{QStringLiteral("Waarschuwing - t.ksj [1]: _BIRTPLAC is niet geïmplementeerd."),
+                                        QString(),
+                                        QStringLiteral("Waarschuwing - t.ksj [2]: _QUOT kan niet zelfstandig gebruikt worden."),
+                                        QString()}));
+    EXPECT_EQ(u.status, eRapportStatus::Klaar);
+}
+
+TEST(SjabloonUitvoering, UitvoerVolgensBestandssoort) {
+    Boom b;
+    controleer(b, {{QStringLiteral("_FILEMODE(\"..html\")_SURN _FILEMODE"), QStringLiteral("Smit &amp; &lt;Zn&gt; html")},
+                   {QStringLiteral("_FILEMODE(\"xml\")_SURN"), QStringLiteral("Smit &#38; &#60;Zn&#62;")},
+                   {QStringLiteral("_FILEMODE(\"txt\")_SURN"), QStringLiteral("Smit & <Zn>")}},
+               b.vrouw);
+    controleer(b, {{QStringLiteral("_FILEMODE(\"HTM\")_SURN"), QStringLiteral("O&rsquo;Neil")}}, b.onbekend);
+    struct Omzetting {
+        QString soort, in, uit;
+    } gevallen[] = {
+        {QStringLiteral("HTML"), QStringLiteral("a<b\r\n~\u00A9\u00AE"), QStringLiteral("a&lt;b<br />&#126;&copy;\u00AE")},
+        {QStringLiteral("html"), QStringLiteral("x<nt><b>vet</b><script>kwaad()</script></Nt>&"),
+         QStringLiteral("x<b>vet</b>&amp;")},
+        {QStringLiteral("rtf"), QStringLiteral("a\r\nb<NT>\r\n</NT>"), QStringLiteral("a\\par\nb\r\n")},
+        {QStringLiteral("XML"), QStringLiteral("<NT>\"&\"</NT>\n"), QStringLiteral("&#34;&#38;&#34;&#60;br/&#62;")},
+        {QStringLiteral("TXT"), QStringLiteral("<NT>&</NT>"), QStringLiteral("<NT>&</NT>")},
+    };
+    for (const Omzetting &g : gevallen) {
+        QString t = g.in;
+        ClsSjabloonParser::zetOmNaarBestandsmodus(t, g.soort);
+        EXPECT_EQ(t, g.uit) << g.in.toStdString();
+    }
+    EXPECT_EQ(ClsSjabloonParser::openmodusVanTekst(QStringLiteral("Overwrite")), 1);
+    EXPECT_EQ(ClsSjabloonParser::openmodusVanTekst(QStringLiteral("append")), 3);
+}
+
+TEST(SjabloonUitvoering, DiepeRecursieStoptMetEenFout) {
+    Boom b;
+    const ClsSjabloonUitkomst u = b.draai(QStringLiteral("_FUNCBEGI(\"f\")x f _FUNCEND f"));
+    EXPECT_EQ(u.logregels.filter(QStringLiteral("dieper genest dan 256")).size(), 1);
+    EXPECT_EQ(u.status, eRapportStatus::Sjabloonfout);
+}
+
+TEST(SjabloonUitvoering, FoutInDePrepassLaatNietsLopen) {
+    Boom b;
+    const ClsSjabloonUitkomst u = b.draai(QStringLiteral("_SURN\n_CHILBEGI"));
+    EXPECT_EQ(u.logregels, (QStringList{QStringLiteral("Verwacht _CHILEND op regel 2 van t.ksj"),
+                                        QStringLiteral("Afgebroken wegens fouten in het sjabloon"), QString()}));
+    EXPECT_EQ(u.status, eRapportStatus::Sjabloonfout);
+}
