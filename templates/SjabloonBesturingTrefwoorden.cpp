@@ -1,5 +1,5 @@
-// The control keywords built so far: the bracket expressions "[&" and "[:" and a function
-// definition met in the flow.
+// The control keywords built so far: the bracket expressions "[&" and "[:", a function definition
+// met in the flow, and _USES.
 #include "templates/ClsSjabloonBestandenRegelnummer.h"
 #include "templates/nsSjabloonTrefwoordFamilies.h"
 
@@ -33,11 +33,23 @@ qint32 functieDefinitie(ClsTokenAanroep &a) {
     a.sjabloon.slaLegeRestVanRegelOver();
     return -1;
 }
+// The kind of place where the pre-pass found the library, one queued entry per _USES.
+qint32 bibliotheek(ClsTokenAanroep &a) {
+    std::deque<qint32> &soorten = a.parser.bibliotheekSoorten;
+    if (!soorten.empty()) {
+        a.resultaat.getal = soorten.front();
+        soorten.pop_front();
+    }
+    if (!a.resultaat.parameters.isEmpty())
+        a.resultaat.parameters.removeFirst();
+    return 0;
+}
 } // namespace
 
 void registreerBesturing(Tabel &t) {
     t[ClsSjabloonParser::kHaakEnAan] = haakexpressie;
     t[ClsSjabloonParser::kHaakDubbelAan] = haakexpressie;
     t[ClsSjabloonParser::kFuncBegi] = functieDefinitie;
+    t[ClsSjabloonParser::kUses] = bibliotheek;
 }
 } // namespace nsSjabloonTrefwoordFamilies
