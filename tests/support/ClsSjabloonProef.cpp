@@ -55,7 +55,8 @@ ClsSjabloonUitkomst draai(const QString &tekst, ClsTestStamboom &boom, quint32 p
 }
 
 ClsSjabloonUitkomst draaiBestand(const QString &pad, ClsTestStamboom &boom, quint32 persoon,
-                                 ClsOpnameRapportThread *thread, ClsRapportOpdracht *verzoek) {
+                                 ClsOpnameRapportThread *thread, ClsRapportOpdracht *verzoek,
+                                 ISjabloonDebugger *debugger) {
     ClsOpnameRapportThread eigen;
     ClsRapportOpdracht eigenVerzoek;
     ClsOpnameRapportThread &t = thread ? *thread : eigen;
@@ -66,7 +67,7 @@ ClsSjabloonUitkomst draaiBestand(const QString &pad, ClsTestStamboom &boom, quin
         v.personen.push_back(boom.db.geefPersoon(persoon));
     ClsDatabase *vorige = actieveDatabase.exchange(&boom.db);
     ClsSjabloonUitkomst u;
-    u.bestand = nsSjabloonRapport::voerUit(&t, v, nullptr);
+    u.bestand = nsSjabloonRapport::voerUit(&t, v, debugger);
     actieveDatabase.store(vorige);
     u.uitvoer = t.logtekst;
     u.logregels = t.logregels;

@@ -63,7 +63,8 @@ namespace nsSjabloonProef {
 ClsSjabloonUitkomst draai(const QString &tekst, ClsTestStamboom &boom, quint32 persoon, const QString &map = {});
 // Runs the template file; the thread may be given to script or inspect it.
 ClsSjabloonUitkomst draaiBestand(const QString &pad, ClsTestStamboom &boom, quint32 persoon,
-                                 ClsOpnameRapportThread *thread = nullptr, ClsRapportOpdracht *verzoek = nullptr);
+                                 ClsOpnameRapportThread *thread = nullptr, ClsRapportOpdracht *verzoek = nullptr,
+                                 ISjabloonDebugger *debugger = nullptr);
 // Writes a file in UTF-8 (making its folder).
 void schrijf(const QString &pad, const QString &tekst);
 } // namespace nsSjabloonProef

@@ -5,6 +5,9 @@
 #include "support/ClsSjabloonProef.h"
 #include "settings/nsVoorkeurenScherm.h"
 #include "support/QStringAfdruk.h"
+#include "support/TijdelijkeMap.h"
+#include "templates/ClsSjabloonBestandenRegelnummer.h"
+#include "templates/ClsSjabloonPersoonData.h"
 
 #include <gtest/gtest.h>
 
@@ -165,4 +168,77 @@ TEST(SjabloonUitvoering, FoutInDePrepassLaatNietsLopen) {
     EXPECT_EQ(u.logregels, (QStringList{QStringLiteral("Verwacht _CHILEND op regel 2 van t.ksj"),
                                         QStringLiteral("Afgebroken wegens fouten in het sjabloon"), QString()}));
     EXPECT_EQ(u.status, eRapportStatus::Sjabloonfout);
+}
+
+TEST(SjabloonUitvoering, AllesOfNietsVoertNaEenLegeWaardeNietsMeerUit) {
+    Boom b;
+    const ClsSjabloonUitkomst u = b.draai(QStringLiteral("[&_FEMA _BIRTPLAC&]|anders"));
+    EXPECT_EQ(u.uitvoer, QStringLiteral("anders"));
+    EXPECT_FALSE(u.uitvoer.contains(u"geïmplementeerd"));
+}
+
+TEST(SjabloonUitvoering, VoortgangElke5000Tokens) {
+    Boom b;
+    QString tekst;
+    for (int i = 0; i < 12000; ++i)
+        tekst += QStringLiteral("_FEMA ");
+    TijdelijkeMap map;
+    nsSjabloonProef::schrijf(map.pad("t.ksj"), tekst);
+    ClsOpnameRapportThread thread;
+    const quint32 voor = sjabloonTokenTeller.load();
+    nsSjabloonProef::draaiBestand(map.pad("t.ksj"), b.boom, b.man, &thread);
+    const quint32 na = sjabloonTokenTeller.load();
+    EXPECT_EQ(na - voor, 12000u);
+    EXPECT_EQ(thread.voortgangStappen.load(), qint32(na / 5000 - voor / 5000));
+    EXPECT_EQ(thread.voortgangMaximum, 1000);
+}
+
+TEST(SjabloonUitvoering, BlokOverslaanVolgtDeParen) {
+    ClsOpnameRapportThread thread;
+    ClsRapportOpdracht verzoek;
+    ClsSjabloonParser parser(&thread, &verzoek, nullptr);
+    QString log;
+    ClsSjabloonBestandenRegelnummer meldingen(&thread, &log);
+    meldingen.openBestand(0);
+    parser.meldingUitvoer = &meldingen;
+    struct Geval {
+        QString tekst;
+        qint32 einde;
+        QString melding;
+    } gevallen[] = {
+        {QStringLiteral("a _BEGI b _ELSE c _END d _CHILEND x"), 52, QString()},
+        {QStringLiteral("_WITNBEGI _WITNTYPE _WITNEND _CHILEND"), 52, QString()},
+        {QStringLiteral("_BEGI _ELSE _ELSE"), 4, QStringLiteral("Verwacht _END in plaats van _ELSE op regel -1 van ")},
+        {QStringLiteral("tekst"), 0, QString()},
+        {QStringLiteral("_FACTBEGI"), 0, QStringLiteral("Verwacht _FACTEND op regel -1 van ")},
+    };
+    for (const Geval &g : gevallen) {
+        thread.logregels.clear();
+        QString tekst = g.tekst, weg;
+        ClsSjabloonBestandenRegelnummer sjabloon(&thread, &tekst, ClsSjabloonBestandenRegelnummer::kString);
+        sjabloon.openBestand(1);
+        ClsSjabloonBestandenRegelnummer afvoer(&thread, &weg, ClsSjabloonBestandenRegelnummer::kString);
+        afvoer.openBestand(0);
+        ClsSjabloonBlokContext context;
+        EXPECT_EQ(parser.zoekBlokEinde(sjabloon, afvoer, context), g.einde) << g.tekst.toStdString();
+        EXPECT_EQ(thread.logregels.value(0), g.melding) << g.tekst.toStdString();
+    }
+}
+
+TEST(SjabloonUitvoering, PersoonData) {
+    ClsPersoon p;
+    p.record.id = 4;
+    ClsSjabloonPersoonData a(p);
+    EXPECT_EQ(a.takkenCapaciteit, 100);
+    EXPECT_EQ(a.generatie, 0);
+    EXPECT_TRUE(a.nummerTekst.isEmpty());
+    a.generatie = 3;
+    a.takken[0] = 1;
+    a.takken[1] = 2;
+    EXPECT_EQ(a.afstammingsnummerTekst(), QStringLiteral("003.01.02"));
+    ClsSjabloonPersoonData kopie = a;
+    kopie.nummerTekst = QStringLiteral("7");
+    EXPECT_EQ(kopie.afstammingsnummerTekst(), QStringLiteral("7"));
+    EXPECT_TRUE(a.nummerTekst.isEmpty());
+    EXPECT_EQ(kopie.persoon.recordId(), 4u);
 }
