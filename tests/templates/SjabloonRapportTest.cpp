@@ -133,50 +133,48 @@ TEST(SjabloonRapport, FoutInDeBibliotheekNoemtHaarEnRegel) {
     EXPECT_EQ(u.status, eRapportStatus::Sjabloonfout);
 }
 
+// A template run for person c on a worker thread; `terwijl` runs on the main thread meanwhile.
+struct Werkrun {
+    Werkrun(Boom &b, const QString &tekst, const std::function<void(Werkrun &, TThread &)> &terwijl = {}) {
+        nsSjabloonProef::schrijf(map.pad("t.ksj"), tekst);
+        verzoek.sjabloonpad = map.pad("t.ksj");
+        verzoek.personen.push_back(b.boom.db.geefPersoon(b.c));
+        {
+            Rapportthread t(doorgever, verzoek, b.boom.db);
+            t.Start();
+            if (terwijl)
+                terwijl(*this, t);
+            t.WaitFor();
+        }
+        actieveDatabase = nullptr;
+    }
+    TijdelijkeMap map;
+    ClsOpnameRapportThread opname;
+    Doorgever doorgever{opname};
+    ClsRapportOpdracht verzoek;
+};
+
 TEST(SjabloonRapport, LooptOpEenWerkthread) {
     Boom b;
-    TijdelijkeMap map;
-    nsSjabloonProef::schrijf(map.pad("t.ksj"), QStringLiteral("Naam: _NAMEFIRS _SURN\n"));
-    ClsOpnameRapportThread opname;
-    Doorgever doorgever(opname);
-    ClsRapportOpdracht verzoek;
-    verzoek.sjabloonpad = map.pad("t.ksj");
-    verzoek.personen.push_back(b.boom.db.geefPersoon(b.c));
-    {
-        Rapportthread t(doorgever, verzoek, b.boom.db);
-        t.Start();
-        t.WaitFor();
-    }
-    actieveDatabase = nullptr;
-    EXPECT_EQ(verzoek.status.load(), eRapportStatus::Klaar);
-    EXPECT_EQ(opname.logregels.first(), QStringLiteral("Naam: Cor Jansen"));
-    EXPECT_TRUE(doorgever.opHoofdthread);
+    Werkrun w(b, QStringLiteral("Naam: _NAMEFIRS _SURN\n"));
+    EXPECT_EQ(w.verzoek.status.load(), eRapportStatus::Klaar);
+    EXPECT_EQ(w.opname.logregels.first(), QStringLiteral("Naam: Cor Jansen"));
+    EXPECT_TRUE(w.doorgever.opHoofdthread);
 }
 
 TEST(SjabloonRapport, AfbrekenVanuitEenAndereThreadStoptDeRun) {
     Boom b;
-    TijdelijkeMap map;
     QString tekst;
     for (int i = 0; i < 200000; ++i)
         tekst += QStringLiteral("_FEMA[##]");
-    nsSjabloonProef::schrijf(map.pad("t.ksj"), tekst + QStringLiteral("einde"));
-    ClsOpnameRapportThread opname;
-    Doorgever doorgever(opname);
-    ClsRapportOpdracht verzoek;
-    verzoek.sjabloonpad = map.pad("t.ksj");
-    verzoek.personen.push_back(b.boom.db.geefPersoon(b.c));
-    {
-        Rapportthread t(doorgever, verzoek, b.boom.db);
-        t.Start();
-        while (doorgever.stappen.load() == 0 && !t.Finished())
+    Werkrun w(b, tekst + QStringLiteral("einde"), [](Werkrun &r, TThread &t) {
+        while (r.doorgever.stappen.load() == 0 && !t.Finished())
             QThread::msleep(1);
-        verzoek.afgebroken = true;
-        t.WaitFor();
-    }
-    actieveDatabase = nullptr;
-    EXPECT_EQ(verzoek.status.load(), eRapportStatus::Afgebroken);
-    ASSERT_GE(opname.logregels.size(), 3);
-    EXPECT_EQ(opname.logregels.mid(opname.logregels.size() - 3),
+        r.verzoek.afgebroken = true;
+    });
+    EXPECT_EQ(w.verzoek.status.load(), eRapportStatus::Afgebroken);
+    ASSERT_GE(w.opname.logregels.size(), 3);
+    EXPECT_EQ(w.opname.logregels.mid(w.opname.logregels.size() - 3),
               (QStringList{QStringLiteral("Export afgebroken"), QString(), QString()}));
-    EXPECT_FALSE(opname.logtekst.contains(u"einde"));
+    EXPECT_FALSE(w.opname.logtekst.contains(u"einde"));
 }
