@@ -235,3 +235,14 @@ TEST(SjabloonKanaal, BibliotheekEnRegelkaart) {
     schrijvend.openBestand(0);
     EXPECT_FALSE(schrijvend.voegBestandToe(map.pad("b.ksjl")));
 }
+
+TEST(SjabloonKanaal, Utf32WordtGeweigerd) {
+    TijdelijkeMap map;
+    QString pad = map.pad("t.ksj");
+    QFile f(pad);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(QByteArray("\xFF\xFE\x00\x00_\x00\x00\x00", 8));
+    f.close();
+    Kanaal k(nullptr, &pad, Kanaal::kAlsNieuwer);
+    EXPECT_THROW(k.openBestand(1), EKwendelFout);
+}
