@@ -57,7 +57,7 @@ bool ClsSjabloonParser::teDiep(qint32 diepte, ClsSjabloonBestandenRegelnummer &b
         meld(QStringLiteral("Het sjabloon is dieper genest dan %1 niveaus; de uitvoering stopt").arg(kMaxNesting), 1,
              bestand, context, -1);
     }
-    stoppen = true;
+    stopLoop = true;
     return true;
 }
 

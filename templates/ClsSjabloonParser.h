@@ -137,7 +137,7 @@ public:
 
     // --- State
     bool meerdereBestanden = false;
-    bool stoppen = false; // stopLoop: set by a cancel or _BRK
+    bool stopLoop = false; // set by a cancel or _BRK; every later block is skipped
     qint32 fouten = 0;    // errors counted by meld; -1 after a privacy refusal
     ClsSjabloonBestandenRegelnummer *meldingUitvoer = nullptr;
     qint32 blokDiepte = 0;

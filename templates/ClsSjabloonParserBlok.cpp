@@ -83,7 +83,7 @@ void ClsSjabloonParser::formatteer(ClsTokenResultaat &r) const {
 
 bool ClsSjabloonParser::verwerkBlok(ClsSjabloonBestandenRegelnummer &sjabloon, ClsSjabloonBestandenRegelnummer &uitvoer,
                                     ClsSjabloonPersoonData *persoon, ClsSjabloonBlokContext &context, bool eersteBlok) {
-    if (stoppen) {
+    if (stopLoop) {
         slaBlokOver(sjabloon, context, true);
         return false;
     }
@@ -113,7 +113,7 @@ bool ClsSjabloonParser::verwerkBlok(ClsSjabloonBestandenRegelnummer &sjabloon, C
         afval.positie = 0;
         qint32 index = 0;
         const qint32 id =
-            nsSjabloonLexer::leesToken(tokens, sjabloon, stoppen ? afval : uitvoer, index, context, true, expressie);
+            nsSjabloonLexer::leesToken(tokens, sjabloon, stopLoop ? afval : uitvoer, index, context, true, expressie);
         if (id == 0) {
             --blokDiepte;
             return true;
@@ -122,12 +122,12 @@ bool ClsSjabloonParser::verwerkBlok(ClsSjabloonBestandenRegelnummer &sjabloon, C
         if (id != kHaakVraagUit)
             meldPositie(sjabloon, context, entry.naam);
         if (verzoek->afgebroken.load()) {
-            stoppen = true;
+            stopLoop = true;
             --blokDiepte;
             return false;
         }
         if (id == kBrk)
-            stoppen = true;
+            stopLoop = true;
         if (!voortgangDoorSjabloon && ++sjabloonTokenTeller % 5000 == 0 && rapportThread)
             rapportThread->stapVoortgang();
         ClsTokenResultaat r;
@@ -158,7 +158,7 @@ bool ClsSjabloonParser::verwerkBlok(ClsSjabloonBestandenRegelnummer &sjabloon, C
             }
             return modus == ClsSjabloonBlokContext::kEenWaarde ? ietsGeschreven : genoteerd;
         }
-        if (stoppen) {
+        if (stopLoop) {
             if (type == ClsSjabloonTokens::kTypeStartBlok || type == ClsSjabloonTokens::kTypeStartBlokMetSelectie)
                 zoekBlokEinde(sjabloon, afval, context);
             continue;
