@@ -242,3 +242,42 @@ TEST(SjabloonUitvoering, PersoonData) {
     EXPECT_TRUE(a.nummerTekst.isEmpty());
     EXPECT_EQ(kopie.persoon.recordId(), 4u);
 }
+
+TEST(SjabloonUitvoering, ParameterlijstLezen) {
+    ClsOpnameRapportThread thread;
+    ClsRapportOpdracht verzoek;
+    ClsSjabloonParser parser(&thread, &verzoek, nullptr);
+    QString log;
+    ClsSjabloonBestandenRegelnummer meldingen(&thread, &log);
+    meldingen.openBestand(0);
+    parser.meldingUitvoer = &meldingen;
+    // Kind and value of every parameter, then what stays unread.
+    struct Geval {
+        QString tekst, lijst, rest;
+    } gevallen[] = {
+        {QStringLiteral(" (\"a,(b)\", -12, 007, -)"), QStringLiteral("1:a,(b) 2:-12 2:7 2:0 "), QString()},
+        {QStringLiteral("(-x)"), QStringLiteral("2:0 "), QStringLiteral("x)")},
+        {QStringLiteral("()"), QString(), QString()},
+        {QStringLiteral("(1,)"), QStringLiteral("2:1 "), QString()},
+        {QStringLiteral("(1,,2)"), QStringLiteral("2:1 0: 2:2 "), QString()},
+        {QStringLiteral("(_SURN,[&,woord)"), QStringLiteral("0:_SURN 0:[& 1:woord "), QString()},
+        {QStringLiteral("x(1)"), QString(), QStringLiteral("x(1)")},
+        {QStringLiteral("(1 2)"), QStringLiteral("2:1 "), QStringLiteral("2)")},
+    };
+    for (const Geval &g : gevallen) {
+        QString tekst = g.tekst;
+        ClsSjabloonBestandenRegelnummer sjabloon(&thread, &tekst, ClsSjabloonBestandenRegelnummer::kString);
+        sjabloon.openBestand(1);
+        ClsSjabloonBlokContext context;
+        QList<ClsSjabloonParameter> lijst;
+        parser.leesParameters(sjabloon, lijst, nullptr, context);
+        QString gelezen;
+        for (const ClsSjabloonParameter &p : lijst)
+            gelezen += QString::number(p.parameterSoort) + QLatin1Char(':') +
+                       (p.parameterSoort == ClsSjabloonParameter::kSoortGetal ? QString::number(p.getal) : p.tekstWaarde) +
+                       QLatin1Char(' ');
+        EXPECT_EQ(gelezen, g.lijst) << g.tekst.toStdString();
+        EXPECT_EQ(sjabloon.inhoud().mid(qsizetype(sjabloon.positie)), g.rest) << g.tekst.toStdString();
+    }
+    EXPECT_TRUE(thread.logtekst.contains(u"Verwacht ) in plaats van 2. Het openingshaakje staat op regel"));
+}
