@@ -8,6 +8,8 @@
 #include "support/TijdelijkeMap.h"
 #include "templates/ClsSjabloonBestandenRegelnummer.h"
 
+#include <QDir>
+#include <QFile>
 #include <gtest/gtest.h>
 
 namespace {
@@ -130,7 +132,18 @@ TEST(SjabloonVoorverwerking, BibliotheekPlekkenEnSoorten) {
         v.draai();
         EXPECT_EQ(v.soorten(), std::vector<qint32>{vlag ? 0 : 2});
     }
+    // The program's library folder comes last, also when the user folder is left out.
+    const QString eigenSjablonen = nsKwendelFolder::programmamap() + QStringLiteral("Kwendel-sjablonen/");
+    nsSjabloonProef::schrijf(eigenSjablonen + QStringLiteral("lib Kwendel/u.ksjl"), QStringLiteral("K"));
+    ASSERT_EQ(nsKwendelFolder::sjablonenmap(), eigenSjablonen);
+    for (const bool vlag : {false, true}) {
+        Voorverwerking v(QStringLiteral("_USES(\"u\")"));
+        v.verzoek.bibliotheekVlag = vlag;
+        v.draai();
+        EXPECT_EQ(v.soorten(), std::vector<qint32>{vlag ? 4 : 2});
+    }
     QFile::remove(gebruiker);
+    QDir(eigenSjablonen).removeRecursively();
 }
 
 TEST(SjabloonVoorverwerking, HerhaaldeEnZichzelfGebruikendeBibliotheken) {
