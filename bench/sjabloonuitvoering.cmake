@@ -1,0 +1,1 @@
+kwendel_bench(sjabloonuitvoering LIBS kw_templates)

@@ -1,0 +1,364 @@
+// The template text channel: loading, reading with line counting, the four file modes and the line map.
+#include "templates/ClsSjabloonBestandenRegelnummer.h"
+
+#include "foundation/nsGeheugen.h"
+#include "foundation/nsTekstbestand.h"
+#include "platform/EKwendelFout.h"
+#include "templates/IRapportThread.h"
+
+#include <QFileInfo>
+
+ClsSjabloonBestandenRegelnummer::ClsSjabloonBestandenRegelnummer(IRapportThread *e, QString *p, int m)
+    : pad(p), modus(m), eigenaar(e) {}
+
+ClsSjabloonBestandenRegelnummer::ClsSjabloonBestandenRegelnummer(IRapportThread *e, QString *p)
+    : pad(p), modus(kLog), eigenaar(e) {}
+
+ClsSjabloonBestandenRegelnummer::~ClsSjabloonBestandenRegelnummer() {
+    try {
+        sluitStream();
+    } catch (...) {
+        // a destructor cannot report; the writer reported the failure when it wrote
+    }
+}
+
+bool ClsSjabloonBestandenRegelnummer::isWitruimte(char16_t c) {
+    if (c == 0xA0 || c == 0x2007 || c == 0x202F)
+        return false; // the no-break spaces are not white space to the C library
+    return QChar(c).isSpace();
+}
+
+int ClsSjabloonBestandenRegelnummer::laadTekst(const QString &bestand) {
+    quint32 aantal = 0;
+    eCodering codering{};
+    char16_t *blok = nsBestand::leesTekstbestand(bestand, aantal, codering);
+    if (!blok || aantal == 0) {
+        nsGeheugen::geefVrij(blok);
+        return 2;
+    }
+    tekst = QString(reinterpret_cast<const QChar *>(blok), qsizetype(aantal));
+    nsGeheugen::geefVrij(blok);
+    voegToeAanTabel(bestand, tekst);
+    return 1;
+}
+
+void ClsSjabloonBestandenRegelnummer::voegToeAanTabel(const QString &naam, QStringView t) {
+    int n = int(t.count(u'\n'));
+    if (!t.isEmpty() && t.back() != u'\n')
+        ++n; // the last line has no line break of its own
+    namen.append(naam);
+    regels.append(n);
+}
+
+int ClsSjabloonBestandenRegelnummer::openBestand(int lezen) {
+    if (lezen) {
+        toestand = kLezen;
+        if (modus == kString) {
+            tekst = pad ? *pad : QString();
+            return 1;
+        }
+        return laadTekst(*pad);
+    }
+    switch (modus) {
+    case kOverschrijven:
+        toestand = kSchrijven;
+        openSchrijvend(false);
+        return 1;
+    case kAlsNieuwer:
+        toestand = kVergelijken;
+        if (QFileInfo::exists(*pad) && laadTekst(*pad) == 1)
+            return 1;
+        toestand = kSchrijven;
+        openSchrijvend(false);
+        return 1;
+    case kAlsNietBestaat:
+        if (QFileInfo::exists(*pad)) {
+            toestand = kWeggooien;
+            return 1;
+        }
+        toestand = kSchrijven;
+        openSchrijvend(false);
+        return 1;
+    case kToevoegen:
+        toestand = kSchrijven;
+        openSchrijvend(true);
+        return 1;
+    case kString:
+        toestand = kSchrijven;
+        return 1;
+    default:
+        return 1;
+    }
+}
+
+void ClsSjabloonBestandenRegelnummer::openSchrijvend(bool aanEinde) {
+    stream = std::make_unique<QFile>(*pad);
+    const QIODevice::OpenMode m = aanEinde ? QIODevice::WriteOnly | QIODevice::Append
+                                           : QIODevice::WriteOnly | QIODevice::Truncate;
+    if (!stream->open(m)) {
+        stream.reset();
+        throw EKwendelFout(QStringLiteral("Bestand %1 kan niet geschreven worden: %2")
+                               .arg(*pad, QFile(*pad).errorString()),
+                           eFoutsoort::InvoerUitvoer);
+    }
+}
+
+void ClsSjabloonBestandenRegelnummer::sluitStream() {
+    if (toestand == kVergelijken && positie < lengte() && modus == kAlsNieuwer) {
+        // The new output is a strict prefix of the old file: leave exactly the new output.
+        const QStringView nieuw = QStringView(tekst).left(positie);
+        toestand = kSchrijven;
+        openSchrijvend(false);
+        schrijfNaarBestand(nieuw);
+    }
+    if (stream) {
+        stream->close();
+        stream.reset();
+    }
+}
+
+char16_t ClsSjabloonBestandenRegelnummer::leesTeken() {
+    char16_t c = 0;
+    if (positie < lengte())
+        c = tekst.at(qsizetype(positie)).unicode();
+    ++positie;
+    if (c == u'\n')
+        ++regel;
+    return c;
+}
+
+char16_t ClsSjabloonBestandenRegelnummer::kijkTeken() {
+    const char16_t c = leesTeken();
+    zetTekenTerug();
+    return c;
+}
+
+void ClsSjabloonBestandenRegelnummer::zetTekenTerug() {
+    if (positie == 0 || tekst.isEmpty() || positie > lengte())
+        return;
+    const char16_t vorige = tekst.at(qsizetype(positie - 1)).unicode();
+    if (vorige == 0)
+        return;
+    --positie;
+    if (vorige == u'\n')
+        --regel;
+}
+
+void ClsSjabloonBestandenRegelnummer::stapTerug(int n) {
+    if (positie != 0 && qint64(positie) - n >= 0)
+        positie -= quint32(n);
+}
+
+void ClsSjabloonBestandenRegelnummer::naarBegin() {
+    positie = 0;
+    regel = 1;
+}
+
+char16_t ClsSjabloonBestandenRegelnummer::slaWitruimteOver() {
+    char16_t c;
+    do
+        c = leesTeken();
+    while (c != 0 && isWitruimte(c));
+    return c;
+}
+
+char16_t ClsSjabloonBestandenRegelnummer::kopieerWitruimte(ClsSjabloonBestandenRegelnummer &uitvoer) {
+    for (;;) {
+        char16_t c = leesTeken();
+        if (c == 0 || !isWitruimte(c))
+            return c;
+        uitvoer.schrijfTekens(&c, 1);
+        if (c != u'\n')
+            continue;
+        // After a line break the indentation is dropped; a further line break or CR is consumed
+        // uncopied and the copying goes on from there.
+        do
+            c = leesTeken();
+        while (c == u' ' || c == u'\t');
+        if (c == 0 || !isWitruimte(c))
+            return c;
+    }
+}
+
+void ClsSjabloonBestandenRegelnummer::slaLegeRestVanRegelOver() {
+    const quint32 p = positie;
+    const int r = regel;
+    char16_t c;
+    do
+        c = leesTeken();
+    while (c == u'\t' || c == u'\r' || c == u' ');
+    if (c != u'\n') {
+        positie = p;
+        regel = r;
+        return;
+    }
+    do
+        c = leesTeken();
+    while (c == u' ' || c == u'\t');
+    zetTekenTerug();
+}
+
+bool ClsSjabloonBestandenRegelnummer::alleenWitruimteTotRegelbegin() const {
+    for (qint64 i = qint64(qMin(positie, lengte())) - 1; i >= 0; --i) {
+        const char16_t c = tekst.at(i).unicode();
+        if (c == u'\n')
+            return true;
+        if (!isWitruimte(c))
+            return false;
+    }
+    return false;
+}
+
+void ClsSjabloonBestandenRegelnummer::schrijf(const QString &t) {
+    const qsizetype nul = t.indexOf(QChar(0));
+    const qsizetype n = nul < 0 ? t.size() : nul;
+    schrijfTekens(reinterpret_cast<const char16_t *>(t.utf16()), quint32(n));
+}
+
+void ClsSjabloonBestandenRegelnummer::schrijf(const char16_t *t) {
+    quint32 n = 0;
+    while (t[n])
+        ++n;
+    schrijfTekens(t, n);
+}
+
+void ClsSjabloonBestandenRegelnummer::schrijfTekens(const char16_t *t, quint32 n) {
+    if (n == 0 || toestand == kWeggooien || toestand == kLezen)
+        return;
+    const QStringView nieuw(t, qsizetype(n));
+    if (toestand == kVergelijken) {
+        const quint32 p0 = positie;
+        quint32 i = 0;
+        while (i < n) {
+            const char16_t oud = positie < lengte() ? tekst.at(qsizetype(positie)).unicode() : char16_t(0);
+            if (oud != t[i])
+                break;
+            ++positie;
+            ++i;
+        }
+        if (i == n)
+            return;
+        // The first difference: everything written so far equals the old text's first p0 units.
+        sluitStreamZonderInkorten();
+        toestand = kSchrijven;
+        openSchrijvend(false);
+        schrijfNaarBestand(QStringView(tekst).left(p0));
+        schrijfNaarBestand(nieuw);
+        return;
+    }
+    if (modus == kLog)
+        schrijfNaarLog(nieuw);
+    else if (modus == kString)
+        schrijfInString(nieuw);
+    else
+        schrijfNaarBestand(nieuw);
+}
+
+void ClsSjabloonBestandenRegelnummer::sluitStreamZonderInkorten() {
+    if (stream) {
+        stream->close();
+        stream.reset();
+    }
+}
+
+void ClsSjabloonBestandenRegelnummer::schrijfNaarLog(QStringView t) {
+    if (!eigenaar)
+        return;
+    const bool debugger = eigenaar->debuggerToontUitvoer();
+    auto geef = [&](QStringView deel) {
+        const QString s = deel.toString();
+        eigenaar->voegLogtekstToe(s);
+        if (debugger)
+            eigenaar->debuggerUitvoer(s);
+    };
+    qsizetype begin = 0;
+    for (qsizetype i = 0; i <= t.size(); ++i) {
+        const bool einde = i == t.size();
+        const char16_t c = einde ? char16_t(0) : t[i].unicode();
+        if (!einde && c != u'\r' && c != u'\n')
+            continue;
+        if (i > begin)
+            geef(t.mid(begin, i - begin));
+        if (c == u'\n')
+            geef(u"\n");
+        begin = i + 1;
+    }
+}
+
+void ClsSjabloonBestandenRegelnummer::schrijfInString(QStringView t) {
+    if (!pad)
+        return;
+    QString &doel = *pad;
+    if (positie >= quint32(doel.size())) {
+        doel.append(t);
+    } else {
+        const qsizetype vervangen = qMin<qsizetype>(t.size(), doel.size() - qsizetype(positie));
+        doel.replace(qsizetype(positie), vervangen, t.toString());
+    }
+    positie += quint32(t.size());
+}
+
+void ClsSjabloonBestandenRegelnummer::schrijfNaarBestand(QStringView t) {
+    if (!stream)
+        return;
+    const QByteArray bytes = encoder.encode(t);
+    if (stream->write(bytes) != bytes.size() || !stream->flush())
+        throw EKwendelFout(QStringLiteral("Fout tijdens het wegschrijven van het rapport"), eFoutsoort::InvoerUitvoer);
+    if (eigenaar && eigenaar->debuggerToontUitvoer())
+        eigenaar->debuggerUitvoer(t.toString());
+}
+
+bool ClsSjabloonBestandenRegelnummer::voegBestandToe(const QString &bestand) {
+    if (toestand != kLezen || modus == kString || namen.size() >= kMaxBestanden)
+        return false;
+    quint32 aantal = 0;
+    eCodering codering{};
+    char16_t *blok = nullptr;
+    try {
+        blok = nsBestand::leesTekstbestand(bestand, aantal, codering);
+    } catch (const EKwendelFout &fout) {
+        if (eigenaar) {
+            eigenaar->voegLogtekstToe(fout.bericht());
+            eigenaar->voegLogtekstToe(QStringLiteral("\r\n"));
+        }
+        return false;
+    }
+    if (!blok || aantal == 0) {
+        nsGeheugen::geefVrij(blok);
+        return false;
+    }
+    const QStringView bib(blok, qsizetype(aantal));
+    if (!tekst.isEmpty() && tekst.back() != u'\n')
+        tekst.append(u"\r\n");
+    tekst.append(bib);
+    voegToeAanTabel(bestand, bib);
+    nsGeheugen::geefVrij(blok);
+    return true;
+}
+
+bool ClsSjabloonBestandenRegelnummer::bevatBestand(const QString &canoniekPad) const {
+    for (const QString &naam : namen)
+        if (QFileInfo(naam).canonicalFilePath() == canoniekPad)
+            return true;
+    return false;
+}
+
+int ClsSjabloonBestandenRegelnummer::regelInBronbestand(int globaal) const {
+    int totaal = 0;
+    for (qsizetype i = 0; i < namen.size(); ++i) {
+        if (totaal + regels[i] >= globaal)
+            return globaal - totaal;
+        totaal += regels[i];
+    }
+    return -1;
+}
+
+QString ClsSjabloonBestandenRegelnummer::bronbestandVanRegel(int globaal) const {
+    int totaal = 0;
+    for (qsizetype i = 0; i < namen.size(); ++i) {
+        if (totaal + regels[i] >= globaal)
+            return namen[i];
+        totaal += regels[i];
+    }
+    return {};
+}

@@ -1,0 +1,96 @@
+// The one text channel of the template language: template source with its libraries and line map,
+// a String to read or write, an output file in one of four modes, or the report's log channel.
+#pragma once
+
+#include <QFile>
+#include <QString>
+#include <QStringEncoder>
+#include <QStringList>
+#include <QStringView>
+#include <memory>
+
+class IRapportThread;
+
+class ClsSjabloonBestandenRegelnummer {
+public:
+    // Modes: the four file modes in the order of their words, then String and log channel.
+    static constexpr int kOverschrijven = 0; // "overwrite"
+    static constexpr int kAlsNieuwer = 1;    // "ifNewer"
+    static constexpr int kAlsNietBestaat = 2; // "ifNotExist"
+    static constexpr int kToevoegen = 3;     // "append"
+    static constexpr int kString = 4;
+    static constexpr int kLog = 5;
+    // States.
+    static constexpr int kSchrijven = 0;
+    static constexpr int kVergelijken = 1;
+    static constexpr int kWeggooien = 2;
+    static constexpr int kLezen = 3;
+    // The include table's room: the template and 19 libraries.
+    static constexpr int kMaxBestanden = 20;
+
+    // The caller keeps *pad alive for the object's life; in String mode it is the text itself.
+    ClsSjabloonBestandenRegelnummer(IRapportThread *eigenaar, QString *pad, int modus);
+    // The report's log channel (mode 5).
+    ClsSjabloonBestandenRegelnummer(IRapportThread *eigenaar, QString *pad);
+    ~ClsSjabloonBestandenRegelnummer();
+    ClsSjabloonBestandenRegelnummer(const ClsSjabloonBestandenRegelnummer &) = delete;
+    ClsSjabloonBestandenRegelnummer &operator=(const ClsSjabloonBestandenRegelnummer &) = delete;
+
+    // 1 ready; 2 the text was not loaded (missing or empty file). Raises EKwendelFout for an
+    // unreadable or UTF-32 file and when an output file cannot be made.
+    int openBestand(int lezen);
+    // Closes an output file; a compared file that turned out longer than the output is cut to it.
+    void sluitStream();
+
+    char16_t leesTeken();
+    char16_t kijkTeken();
+    void zetTekenTerug();
+    void stapTerug(int n);
+    void naarBegin();
+    char16_t slaWitruimteOver();
+    char16_t kopieerWitruimte(ClsSjabloonBestandenRegelnummer &uitvoer);
+    void slaLegeRestVanRegelOver();
+    bool alleenWitruimteTotRegelbegin() const;
+
+    void schrijfTekens(const char16_t *t, quint32 n);
+    void schrijf(const QString &tekst); // up to its first 0 unit
+    void schrijf(const char16_t *t);    // up to the terminating 0
+
+    // Appends a library to a reading template; false (nothing changed) when it cannot.
+    bool voegBestandToe(const QString &pad);
+    // Whether a file with this canonical path is in the include table already.
+    bool bevatBestand(const QString &canoniekPad) const;
+    int regelInBronbestand() const { return regelInBronbestand(regel); }
+    int regelInBronbestand(int globaal) const;
+    QString bronbestandVanRegel() const { return bronbestandVanRegel(regel); }
+    QString bronbestandVanRegel(int globaal) const;
+    int aantalBestanden() const { return int(namen.size()); }
+
+    // White space as the C library's wide classification answers it.
+    static bool isWitruimte(char16_t c);
+
+    QString *pad;
+    int regel = 1;
+    quint32 positie = 0;
+    int modus;
+    int toestand = kSchrijven;
+    IRapportThread *eigenaar;
+
+    quint32 lengte() const { return quint32(tekst.size()); }
+    const QString &inhoud() const { return tekst; }
+
+private:
+    int laadTekst(const QString &bestand);
+    void voegToeAanTabel(const QString &naam, QStringView t);
+    void openSchrijvend(bool aanEinde);
+    void sluitStreamZonderInkorten();
+    void schrijfNaarBestand(QStringView t);
+    void schrijfNaarLog(QStringView t);
+    void schrijfInString(QStringView t);
+
+    QString tekst; // the text read or compared; always followed by a 0 unit
+    QStringList namen;
+    QList<int> regels;
+    std::unique_ptr<QFile> stream;
+    QStringEncoder encoder{QStringEncoder::Utf8}; // one per object, so a pair split over writes stays whole
+};

@@ -1,0 +1,128 @@
+// The interpreter object: construction with its block tables, the run, and block skipping.
+#include "templates/ClsSjabloonParser.h"
+
+#include "templates/ClsRapportOpdracht.h"
+#include "templates/ClsSjabloonBestandenRegelnummer.h"
+#include "templates/ClsSjabloonDebuggerInformatie.h"
+#include "templates/ClsSjabloonPersoonData.h"
+#include "templates/IRapportThread.h"
+#include "templates/ISjabloonDebugger.h"
+#include "templates/nsSjabloonLexer.h"
+
+namespace {
+struct Blokpaar {
+    qint32 begin, einde;
+    bool nestbaar;
+};
+// Every paired block: opening keyword, closing keyword, whether it may stand inside its own kind.
+constexpr Blokpaar kBlokparen[] = {
+    {227, 228, true},  {311, 312, true},  {110, 111, false}, {108, 109, false}, {118, 119, false},
+    {51, 52, true},    {116, 117, false}, {139, 140, false}, {102, 103, true},  {58, 59, false},
+    {183, 184, true},  {137, 138, false}, {544, 545, false}, {66, 67, true},    {229, 230, true},
+    {82, 83, false},   {177, 178, false}, {47, 48, false},   {90, 91, true},    {135, 136, false},
+    {201, 202, true},  {387, 388, false}, {225, 226, true},  {605, 606, false}, {231, 232, true},
+    {42, 44, false},   {391, 392, false},
+};
+} // namespace
+
+ClsSjabloonParser::ClsSjabloonParser(IRapportThread *thread, ClsRapportOpdracht *v, ISjabloonDebugger *d)
+    : debugger(d), verzoek(v), rapportThread(thread) {
+    if (rapportThread)
+        rapportThread->zetVoortgangMaximum(voortgangMaximum);
+    if (debugger)
+        debugger->zetInterpreter(this);
+    for (const Blokpaar &p : kBlokparen) {
+        blokEinde[p.begin] = p.einde;
+        blokBegin[p.einde] = p.begin;
+        nestbaar[p.begin] = p.nestbaar;
+    }
+    // _BEGI and _FUNCBEGI are closed by their own handling, not by block skipping.
+    blokBegin[kEnd] = kBegi;
+    blokBegin[kFuncEnd] = kFuncBegi;
+    nestbaar[kBegi] = true;
+    nestbaar[kFuncBegi] = false;
+}
+
+ClsSjabloonParser::~ClsSjabloonParser() {
+    if (debugger)
+        debugger->zetInterpreter(nullptr);
+}
+
+bool ClsSjabloonParser::teDiep(qint32 diepte, ClsSjabloonBestandenRegelnummer &bestand,
+                               ClsSjabloonBlokContext &context) {
+    if (diepte < kMaxNesting)
+        return false;
+    if (!diepteGemeld) {
+        diepteGemeld = true;
+        meld(QStringLiteral("Het sjabloon is dieper genest dan %1 niveaus; de uitvoering stopt").arg(kMaxNesting), 1,
+             bestand, context, -1);
+    }
+    stopLoop = true;
+    return true;
+}
+
+bool ClsSjabloonParser::voerUit(ClsSjabloonBestandenRegelnummer &sjabloon, ClsSjabloonBestandenRegelnummer &meldingen,
+                                const ClsPersoon &persoon) {
+    blokStapel.clear();
+    fase = kFaseUitvoering;
+    meldingUitvoer = &meldingen;
+    debuggerActief = debugger != nullptr;
+    if (rapportThread)
+        rapportThread->zetDebuggerActief(debuggerActief);
+    ClsSjabloonPersoonData persoonData(persoon);
+    sjabloon.naarBegin();
+    ClsSjabloonBlokContext context;
+    const bool resultaat = verwerkBlok(sjabloon, meldingen, &persoonData, context, false);
+    if (meerdereBestanden)
+        verzoek->uitvoernaam = QStringLiteral("index.html");
+    if (debugger && rapportThread)
+        rapportThread->debuggerPositie(ClsSjabloonDebuggerInformatie(&sjabloon, &context, QString(), true));
+    return resultaat;
+}
+
+qint32 ClsSjabloonParser::zoekBlokEinde(ClsSjabloonBestandenRegelnummer &sjabloon,
+                                        ClsSjabloonBestandenRegelnummer &afvoer, ClsSjabloonBlokContext &context) {
+    if (teDiep(zoekDiepte, sjabloon, context))
+        return 0;
+    struct Niveau {
+        qint32 &d;
+        explicit Niveau(qint32 &x) : d(x) { ++d; }
+        ~Niveau() { --d; }
+    } niveau(zoekDiepte);
+    for (;;) {
+        qint32 index = 0;
+        const qint32 id = nsSjabloonLexer::leesToken(tokens, sjabloon, afvoer, index, context, true, false);
+        if (id == 0)
+            return 0;
+        if (tokens.geef(index).vlaggen & ClsSjabloonTokens::kVlagSluitBlok)
+            return id;
+        const auto paar = blokEinde.find(id);
+        if (paar != blokEinde.end()) {
+            const qint32 r = zoekBlokEinde(sjabloon, afvoer, context);
+            if (r != paar->second) {
+                meldVerwacht(paar->second, r, 1, sjabloon, context);
+                return r;
+            }
+        } else if (id == kBegi) {
+            qint32 r = zoekBlokEinde(sjabloon, afvoer, context);
+            if (r == kElse)
+                r = zoekBlokEinde(sjabloon, afvoer, context);
+            if (r != kEnd) {
+                meldVerwacht(kEnd, r, 1, sjabloon, context);
+                return r;
+            }
+        }
+    }
+}
+
+void ClsSjabloonParser::slaBlokOver(ClsSjabloonBestandenRegelnummer &sjabloon, ClsSjabloonBlokContext &context,
+                                    bool legeRest) {
+    QString leeg;
+    ClsSjabloonBestandenRegelnummer afvoer(rapportThread, &leeg, ClsSjabloonBestandenRegelnummer::kString);
+    const int code = afvoer.openBestand(0);
+    if (code != 1)
+        meldNietGeopend(sjabloon, context, QString(), code);
+    zoekBlokEinde(sjabloon, afvoer, context);
+    if (legeRest)
+        sjabloon.slaLegeRestVanRegelOver();
+}

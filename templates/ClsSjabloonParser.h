@@ -1,0 +1,206 @@
+// The interpreter of one report template: its own dictionary, the block tables and stack, the
+// pre-pass, the block loop, parameter lists, user-function calls, messages and the token executor.
+#pragma once
+
+#include "templates/ClsSjabloonBlokContext.h"
+#include "templates/ClsSjabloonLaatstUitgegevenVolgnummerVanGeneratie.h"
+#include "templates/tokens/ClsSjabloonTokens.h"
+
+#include <QList>
+#include <QString>
+#include <atomic>
+#include <deque>
+#include <functional>
+#include <map>
+#include <vector>
+
+class ClsSjabloonBestandenRegelnummer;
+class IRapportThread;
+class ISjabloonDebugger;
+struct ClsPersoon;
+struct ClsRapportOpdracht;
+struct ClsSjabloonDebuggerInformatie;
+struct ClsSjabloonPersoonData;
+
+// An entry of the stack of open blocks.
+struct ClsSjabloonOpenBlok {
+    qint32 tokenId = 0;
+    QString naam;
+    qint32 waarde = 0;
+};
+
+// The result slots of one keyword, reset before every keyword.
+struct ClsTokenResultaat {
+    QString tekst;
+    quint32 datum = 0;
+    qint32 getal = 0;
+    quint32 tijd = 0;
+    QList<ClsSjabloonParameter> parameters;
+    bool escape = true; // escape the text for the output's file kind when it is written
+    qint32 uitvoerformaat = 0;
+    qint32 resultaattype = 0;
+};
+
+class ClsSjabloonParser;
+
+// Everything one keyword's implementation is handed.
+struct ClsTokenAanroep {
+    ClsSjabloonParser &parser;
+    ClsSjabloonBestandenRegelnummer &sjabloon;
+    ClsSjabloonBestandenRegelnummer &uitvoer;
+    ClsTokenResultaat &resultaat;
+    qint32 index;
+    qint32 tokenId;
+    ClsSjabloonPersoonData *persoon;
+    ClsSjabloonBlokContext &context;
+    qint32 diepte;
+};
+
+// A keyword implementation: -1 nothing to write, otherwise > 0 counts as a present value.
+using SjabloonBehandelaar = qint32 (*)(ClsTokenAanroep &aanroep);
+
+// The process-wide token counter: every token the block loop reads, never reset.
+inline std::atomic<quint32> sjabloonTokenTeller{0};
+
+class ClsSjabloonParser {
+public:
+    static constexpr qint32 kMaxNesting = 256;
+    static constexpr qint32 kFaseGemaakt = 0, kFaseVoorverwerking = 1, kFaseUitvoering = 2;
+    // Token ids the interpreter itself tests.
+    enum : qint32 {
+        kElse = 4, kBegi = 5, kEnd = 19, kFuncBegi = 180, kFuncEnd = 181, kBrk = 185, kSetExp = 203,
+        kHaakEnAan = 227, kHaakEnUit = 228, kHaakDubbelAan = 229, kHaakDubbelUit = 230, kHaakVraagUit = 232,
+        kUses = 371, kTestBegi = 605, kTestEnd = 606,
+    };
+
+    ClsSjabloonParser(IRapportThread *rapportThread, ClsRapportOpdracht *verzoek, ISjabloonDebugger *debugger);
+    ~ClsSjabloonParser();
+    ClsSjabloonParser(const ClsSjabloonParser &) = delete;
+    ClsSjabloonParser &operator=(const ClsSjabloonParser &) = delete;
+
+    // --- Messages
+    // Kind 1 "Fout" (counted), 2 "Informatie", 3 "Waarschuwing"; regel -1 is the current line.
+    void meld(const QString &tekst, qint32 soort, ClsSjabloonBestandenRegelnummer &bestand,
+              ClsSjabloonBlokContext &context, qint32 regel);
+    void meldNietGeopend(ClsSjabloonBestandenRegelnummer &bestand, ClsSjabloonBlokContext &context,
+                         const QString &naam, qint32 code);
+    void meldPositie(ClsSjabloonBestandenRegelnummer &sjabloon, ClsSjabloonBlokContext &context, const QString &naam);
+    void meldVerwacht(qint32 verwacht, qint32 gevonden, qint32 soort, ClsSjabloonBestandenRegelnummer &bestand,
+                      ClsSjabloonBlokContext &context);
+    void meldNietGematcht(qint32 eind, qint32 begin, qint32 soort, ClsSjabloonBestandenRegelnummer &bestand,
+                          ClsSjabloonBlokContext &context);
+    // The file and line of a message or position about the file object's place.
+    void vulBronpositie(ClsSjabloonDebuggerInformatie &positie, const ClsSjabloonBestandenRegelnummer &bestand,
+                        qint32 regel) const;
+    QString tokenNaam(qint32 id) const;
+    qint32 tokenResultaattype(qint32 id) const;
+    // 0 while errors are treated as warnings, else the error count (-1 after a privacy refusal).
+    qint32 aantalFouten() const;
+
+    // --- Pre-pass: true when the template may run.
+    bool voorverwerk(ClsSjabloonBestandenRegelnummer &sjabloon, ClsSjabloonBestandenRegelnummer &meldingen,
+                     ClsSjabloonBlokContext &context);
+    void controleerSjabloon(ClsSjabloonBestandenRegelnummer &sjabloon, ClsSjabloonBestandenRegelnummer &afvoer);
+    qint32 controleerBlok(ClsSjabloonBestandenRegelnummer &sjabloon, ClsSjabloonBestandenRegelnummer &afvoer,
+                          ClsSjabloonBlokContext &context);
+    bool blokAlOpen(qint32 tokenId) const;
+
+    // --- Run
+    bool voerUit(ClsSjabloonBestandenRegelnummer &sjabloon, ClsSjabloonBestandenRegelnummer &meldingen,
+                 const ClsPersoon &persoon);
+    bool verwerkBlok(ClsSjabloonBestandenRegelnummer &sjabloon, ClsSjabloonBestandenRegelnummer &uitvoer,
+                     ClsSjabloonPersoonData *persoon, ClsSjabloonBlokContext &context, bool eersteBlok);
+    // Reads to the keyword that closes the block just opened; its id, or 0 at the end.
+    qint32 zoekBlokEinde(ClsSjabloonBestandenRegelnummer &sjabloon, ClsSjabloonBestandenRegelnummer &afvoer,
+                         ClsSjabloonBlokContext &context);
+    void slaBlokOver(ClsSjabloonBestandenRegelnummer &sjabloon, ClsSjabloonBlokContext &context, bool legeRest);
+    void leesParameters(ClsSjabloonBestandenRegelnummer &sjabloon, QList<ClsSjabloonParameter> &lijst,
+                        ClsSjabloonPersoonData *persoon, ClsSjabloonBlokContext &context);
+    void roepFunctieAan(ClsSjabloonBestandenRegelnummer &sjabloon, ClsSjabloonBestandenRegelnummer &uitvoer,
+                        qint32 index, ClsSjabloonPersoonData *persoon, ClsSjabloonBlokContext &context);
+    void voerVoorwaardelijkBlokUit(ClsSjabloonBestandenRegelnummer &sjabloon,
+                                   ClsSjabloonBestandenRegelnummer &uitvoer, ClsSjabloonPersoonData *persoon,
+                                   qint32 waar, ClsSjabloonBlokContext &context);
+    // The value after the keyword: filters, then escaping for the file kind when asked.
+    void pasFiltersToe(ClsSjabloonBestandenRegelnummer &sjabloon, ClsSjabloonBestandenRegelnummer &uitvoer,
+                       ClsSjabloonBlokContext &context, QString &tekst, bool escape);
+    // The token executor: dispatches through the handler table.
+    qint32 verwerkToken(ClsSjabloonBestandenRegelnummer &sjabloon, ClsSjabloonBestandenRegelnummer &uitvoer,
+                        ClsTokenResultaat &resultaat, qint32 index, qint32 tokenId, ClsSjabloonPersoonData *persoon,
+                        ClsSjabloonBlokContext &context, qint32 diepte);
+    // Converts a value for the file kind ("HTML"/"HTM", "XML", "RTF"; others unchanged).
+    static void zetOmNaarBestandsmodus(QString &tekst, const QString &soort);
+    static qint32 openmodusVanTekst(const QString &tekst);
+
+    // Filled by the self-test: what `_TESTEND` closes.
+    static inline std::function<void(ClsTokenAanroep &)> sluitTestAf;
+
+    // --- State
+    bool meerdereBestanden = false;
+    bool stopLoop = false; // set by a cancel or _BRK; every later block is skipped
+    qint32 fouten = 0;    // errors counted by meld; -1 after a privacy refusal
+    ClsSjabloonBestandenRegelnummer *meldingUitvoer = nullptr;
+    qint32 blokDiepte = 0;
+    ClsSjabloonBestandenRegelnummer *hoofdSjabloon = nullptr;
+    bool debuggerActief = false;
+    ISjabloonDebugger *debugger;
+    qint32 laatstGemeldeRegel = -1;
+    bool dialoogGetoond = false;
+    bool informatieTonen = true;
+    bool waarschuwingenTonen = true;
+    qint32 fase = kFaseGemaakt;
+    ClsRapportOpdracht *verzoek;
+    IRapportThread *rapportThread;
+    qint32 functieDiepte = 0;
+    qint32 privacyModus = 64;
+    qint32 relatieDiepte = 0;
+    std::map<qint32, qint32> blokEinde;
+    std::map<qint32, qint32> blokBegin;
+    std::deque<ClsSjabloonOpenBlok> blokStapel;
+    std::deque<qint32> bibliotheekSoorten;
+    std::map<qint32, bool> nestbaar;
+    ClsSjabloonTokens tokens;
+    ClsSjabloonLaatstUitgegevenVolgnummerVanGeneratie volgnummers;
+    qint32 voortgangMaximum = 1000;
+    qint32 voortgangStappen = 0;
+    bool voortgangDoorSjabloon = false;
+    QString uitvoerBestand;
+    qint32 schrijfModus = 1;
+    QString uitvoerFormaat;
+    QString uitvoerMap;
+    QString bestandsnaamPatroon = QStringLiteral("_SURN[&_&]_NAME[&_&]_CODEINTE[&.&]_FILEMODE");
+
+private:
+    // The pre-pass passes.
+    void laadBibliotheken(ClsSjabloonBestandenRegelnummer &sjabloon, ClsSjabloonBestandenRegelnummer &afvoer,
+                          ClsSjabloonBlokContext &context);
+    void gebruikBibliotheek(ClsSjabloonBestandenRegelnummer &sjabloon, ClsSjabloonBlokContext &context,
+                            const QList<ClsSjabloonParameter> &parameters);
+    qint32 zoekBibliotheek(ClsSjabloonBestandenRegelnummer &sjabloon, ClsSjabloonBlokContext &context,
+                           const QString &naam);
+    qint32 registreerFuncties(ClsSjabloonBestandenRegelnummer &sjabloon, ClsSjabloonBestandenRegelnummer &afvoer,
+                              ClsSjabloonBlokContext &context);
+    void definieerFunctie(ClsSjabloonBestandenRegelnummer &sjabloon, ClsSjabloonBestandenRegelnummer &afvoer,
+                          ClsSjabloonBlokContext &context, const QList<ClsSjabloonParameter> &parameters);
+    bool controleerTest(ClsSjabloonBestandenRegelnummer &sjabloon, ClsSjabloonBestandenRegelnummer &afvoer,
+                        ClsSjabloonBlokContext &context, qint32 tokenId, qint32 vlaggen);
+    void controleerFunctieaanroepen(ClsSjabloonBestandenRegelnummer &sjabloon,
+                                    ClsSjabloonBestandenRegelnummer &afvoer, ClsSjabloonBlokContext &context);
+    // The block loop's pieces.
+    void formatteer(ClsTokenResultaat &r) const;
+    void schrijfWaarde(ClsSjabloonBestandenRegelnummer &sjabloon, ClsSjabloonBestandenRegelnummer &uitvoer,
+                       ClsSjabloonPersoonData *persoon, ClsSjabloonBlokContext &context, ClsTokenResultaat &r,
+                       bool aanwezig, bool &allesAanwezig, bool &ietsGeschreven);
+    void leesEenParameter(ClsSjabloonBestandenRegelnummer &sjabloon, QList<ClsSjabloonParameter> &lijst,
+                          ClsSjabloonPersoonData *persoon, ClsSjabloonBlokContext &context, bool &lijstEinde);
+    void leesSubexpressie(ClsSjabloonBestandenRegelnummer &sjabloon, QList<ClsSjabloonParameter> &lijst,
+                          ClsSjabloonPersoonData *persoon, ClsSjabloonBlokContext &context);
+    // The nesting bound: true (reported once, the run stops) when one more level would pass it.
+    bool teDiep(qint32 diepte, ClsSjabloonBestandenRegelnummer &bestand, ClsSjabloonBlokContext &context);
+    void meldRegel(const QString &regel, const QString &tekst, qint32 soort, ClsSjabloonBestandenRegelnummer &bestand,
+                   ClsSjabloonBlokContext &context);
+
+    qint32 voorDiepte = 0;  // pre-pass levels
+    qint32 zoekDiepte = 0;  // levels of block skipping
+    bool diepteGemeld = false;
+};

@@ -1,0 +1,193 @@
+// Parameter lists and calls of the template's own functions.
+#include "templates/ClsSjabloonParser.h"
+
+#include "templates/ClsSjabloonBestandenRegelnummer.h"
+#include "templates/ClsSjabloonDebuggerInformatie.h"
+#include "templates/IRapportThread.h"
+#include "templates/nsSjabloonLexer.h"
+
+#include <limits>
+
+namespace {
+bool isNaamteken(char16_t c) {
+    return c == u'_' || QChar(c).isLetterOrNumber();
+}
+} // namespace
+
+void ClsSjabloonParser::leesParameters(ClsSjabloonBestandenRegelnummer &sjabloon, QList<ClsSjabloonParameter> &lijst,
+                                       ClsSjabloonPersoonData *persoon, ClsSjabloonBlokContext &context) {
+    const quint32 positie = sjabloon.positie;
+    const int regel = sjabloon.regel;
+    if (sjabloon.slaWitruimteOver() != u'(') {
+        sjabloon.positie = positie;
+        sjabloon.regel = regel;
+        return;
+    }
+    // The bracket note, for the closing-bracket warning.
+    const QString voorHaakje = tokens.geef(tokens.laatsteIndex).naam;
+    ClsSjabloonDebuggerInformatie plaats;
+    vulBronpositie(plaats, sjabloon, -1);
+    meldPositie(sjabloon, context, QStringLiteral("("));
+    for (;;) {
+        bool lijstEinde = false;
+        leesEenParameter(sjabloon, lijst, persoon, context, lijstEinde);
+        if (!lijstEinde) {
+            if (sjabloon.slaWitruimteOver() == u',') {
+                meldPositie(sjabloon, context, QStringLiteral(","));
+                continue;
+            }
+            sjabloon.zetTekenTerug();
+        }
+        const char16_t c = sjabloon.slaWitruimteOver();
+        if (c == u')') {
+            meldPositie(sjabloon, context, QStringLiteral(")"));
+            return;
+        }
+        meld(QStringLiteral("Verwacht ) in plaats van ") + QChar(c) +
+                 QStringLiteral(". Het openingshaakje staat op regel ") + QString::number(plaats.regel) +
+                 QStringLiteral(" na token ") + voorHaakje,
+             3, sjabloon, context, -1);
+        sjabloon.zetTekenTerug();
+        return;
+    }
+}
+
+void ClsSjabloonParser::leesEenParameter(ClsSjabloonBestandenRegelnummer &sjabloon,
+                                         QList<ClsSjabloonParameter> &lijst, ClsSjabloonPersoonData *persoon,
+                                         ClsSjabloonBlokContext &context, bool &lijstEinde) {
+    char16_t c = sjabloon.slaWitruimteOver();
+    if (c == u'"') {
+        const qint32 regel = sjabloon.regelInBronbestand();
+        meldPositie(sjabloon, context, QStringLiteral("\""));
+        QString tekst;
+        for (c = sjabloon.leesTeken(); c != u'"'; c = sjabloon.leesTeken()) {
+            if (c == 0) {
+                meld(QStringLiteral("String niet afgesloten met een \""), 1, sjabloon, context, regel);
+                break;
+            }
+            tekst.append(QChar(c));
+        }
+        lijst.append(ClsSjabloonParameter().alsTekst(tekst));
+        meldPositie(sjabloon, context, tekst);
+        meldPositie(sjabloon, context, QStringLiteral("\""));
+        return;
+    }
+    if (c == u')') {
+        // ")" as the first character: the list ends without another parameter.
+        meldPositie(sjabloon, context, QStringLiteral(")"));
+        sjabloon.zetTekenTerug();
+        lijstEinde = true;
+        return;
+    }
+    if (c == u'-' || (c >= u'0' && c <= u'9')) {
+        const bool negatief = c == u'-';
+        if (negatief)
+            c = sjabloon.leesTeken();
+        qint64 waarde = 0;
+        bool teGroot = false;
+        for (; c >= u'0' && c <= u'9'; c = sjabloon.leesTeken()) {
+            waarde = waarde * 10 + (c - u'0');
+            const qint64 grens = negatief ? -qint64(std::numeric_limits<qint32>::min()) : std::numeric_limits<qint32>::max();
+            if (waarde > grens) {
+                waarde = grens;
+                teGroot = true;
+            }
+        }
+        sjabloon.zetTekenTerug();
+        const qint32 getal = qint32(negatief ? -waarde : waarde);
+        if (teGroot)
+            meld(QStringLiteral("Getal buiten het bereik van 32 bits; begrensd op ") + QString::number(getal), 1,
+                 sjabloon, context, -1);
+        lijst.append(ClsSjabloonParameter().alsGetal(getal));
+        meldPositie(sjabloon, context, QString::number(getal));
+        return;
+    }
+    QString naam;
+    if (c == u'[') {
+        const char16_t d = sjabloon.leesTeken();
+        naam = QString(QChar(c)) + QChar(d);
+        sjabloon.leesTeken();
+        sjabloon.zetTekenTerug();
+        meldPositie(sjabloon, context, QStringLiteral("["));
+    } else if (c != 0 && isNaamteken(c)) {
+        naam.append(QChar(c));
+        for (c = sjabloon.leesTeken(); c != 0 && isNaamteken(c); c = sjabloon.leesTeken())
+            naam.append(QChar(c));
+        sjabloon.zetTekenTerug();
+    } else {
+        sjabloon.zetTekenTerug(); // no name: the character stays unread
+    }
+    const qint32 index = tokens.zoek(naam);
+    if (index >= 0) {
+        const ClsSjabloonIdentifier &entry = tokens.geef(index);
+        if (entry.id == kHaakDubbelAan) {
+            leesSubexpressie(sjabloon, lijst, persoon, context);
+            return;
+        }
+        lijst.append(ClsSjabloonParameter().alsTekst(naam).metTokenId(entry.id).metTokenIndex(index));
+        meldPositie(sjabloon, context, entry.naam);
+        return;
+    }
+    // A local name stands for its value; any other word for itself.
+    QString tekst = naam;
+    nsSjabloonLexer::zoekLokaleNaam(context.lokaleNamen, naam, tekst);
+    lijst.append(ClsSjabloonParameter().alsTekst(tekst));
+    meldPositie(sjabloon, context, tekst);
+}
+
+void ClsSjabloonParser::leesSubexpressie(ClsSjabloonBestandenRegelnummer &sjabloon,
+                                         QList<ClsSjabloonParameter> &lijst, ClsSjabloonPersoonData *persoon,
+                                         ClsSjabloonBlokContext &context) {
+    ClsSjabloonBlokContext kopie = context.kopieer();
+    if (kopie.aanroepSoort == ClsSjabloonBlokContext::kAanroepDatum)
+        kopie.blokModus = ClsSjabloonBlokContext::kEenWaarde;
+    else if (kopie.aanroepSoort == ClsSjabloonBlokContext::kAanroepGewoon)
+        kopie.aanroepSoort = ClsSjabloonBlokContext::kAanroepSubexpressie;
+    QString s;
+    ClsSjabloonBestandenRegelnummer uit(rapportThread, &s, ClsSjabloonBestandenRegelnummer::kString);
+    const int code = uit.openBestand(0);
+    if (code != 1)
+        meldNietGeopend(sjabloon, context, QString(), code);
+    if (persoon) {
+        const bool waarde = verwerkBlok(sjabloon, uit, persoon, kopie, false);
+        if (kopie.aanroepSoort == ClsSjabloonBlokContext::kAanroepDatum && !waarde)
+            s.clear();
+    } else if (fase == kFaseVoorverwerking) {
+        blokStapel.push_back({kHaakDubbelAan, QString(), 0});
+        controleerBlok(sjabloon, uit, kopie);
+    }
+    const QString tekst = fase == kFaseUitvoering ? s : QString();
+    lijst.append(ClsSjabloonParameter().alsTekst(tekst).metTokenIndex(1));
+    meldPositie(sjabloon, context, tekst);
+}
+
+void ClsSjabloonParser::roepFunctieAan(ClsSjabloonBestandenRegelnummer &sjabloon,
+                                       ClsSjabloonBestandenRegelnummer &uitvoer, qint32 index,
+                                       ClsSjabloonPersoonData *persoon, ClsSjabloonBlokContext &context) {
+    ClsSjabloonBlokContext kopie = context.kopieer();
+    kopie.lokaleNamen.clear();
+    const ClsSjabloonIdentifier functie = tokens.geef(index);
+    const qsizetype n = functie.parameters.size();
+    if (n > 0) {
+        leesParameters(sjabloon, kopie.lokaleNamen, persoon, context);
+        if (kopie.lokaleNamen.size() != n)
+            meld(QStringLiteral("Functie ") + functie.naam + QStringLiteral(" heeft ") + QString::number(quint32(n)) +
+                     QStringLiteral(" parameter") + (n == 1 ? QString() : QStringLiteral("s")) +
+                     QStringLiteral(" nodig."),
+                 1, sjabloon, context, -1);
+        for (qsizetype i = 0; i < qMin(n, kopie.lokaleNamen.size()); ++i)
+            kopie.lokaleNamen[i].parameterNaam = functie.parameters[i].tekstWaarde;
+    }
+    tokens.terugkeerpunten.push_back(Terugkeerpunt{qint32(sjabloon.positie), sjabloon.regel});
+    sjabloon.positie = quint32(functie.positie);
+    sjabloon.regel = functie.regel;
+    ++functieDiepte;
+    verwerkBlok(sjabloon, uitvoer, persoon, kopie, false);
+    --functieDiepte;
+    if (!voortgangDoorSjabloon && ++sjabloonTokenTeller % 5000 == 0 && rapportThread)
+        rapportThread->stapVoortgang();
+    const Terugkeerpunt terug = tokens.terugkeerpunten.back();
+    tokens.terugkeerpunten.pop_back();
+    sjabloon.positie = quint32(terug.positie);
+    sjabloon.regel = terug.regel;
+}

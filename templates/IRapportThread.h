@@ -1,0 +1,34 @@
+// What a running template asks of the report thread: each call is carried out on the main thread
+// and returns when it has been (the report thread implements them over TThread::Synchronize).
+#pragma once
+
+#include "templates/ClsSjabloonDebuggerInformatie.h"
+
+#include <QString>
+
+class IRapportThread {
+public:
+    virtual ~IRapportThread() = default;
+
+    // A part of a line of the detail log, or a text of one LF for a line break.
+    virtual void voegLogtekstToe(const QString &tekst) = 0;
+    virtual void toonFoutmelding(const QString &tekst) = 0;
+    virtual void toonInformatie(const QString &tekst) = 0;
+    virtual void zetVoortgangMaximum(qint32 n) = 0;
+    virtual void zetVoortgang(qint32 n) = 0;
+    virtual void stapVoortgang() = 0;
+    // Writes the text to the file in the open mode (0 to 3); false when the file is in use.
+    virtual bool schrijfTekstbestand(const QString &pad, const QString &tekst, qint32 modus) = 0;
+    virtual void debuggerStap(const QString &tekst) = 0;
+    virtual void debuggerFlow(const QString &tekst) = 0;
+    virtual void debuggerMelding(const ClsSjabloonDebuggerInformatie &info) = 0;
+    virtual void debuggerUitvoer(const QString &tekst) = 0;
+    virtual void debuggerSleutelwoord(const QString &woord) = 0;
+    // May pause the run inside the call.
+    virtual void debuggerPositie(const ClsSjabloonDebuggerInformatie &info) = 0;
+
+    // Not synchronised: whether written output is mirrored into the debugger's output page.
+    virtual bool debuggerToontUitvoer() = 0;
+    // Set by the run: whether the interpreter has a debugger.
+    virtual void zetDebuggerActief(bool actief) = 0;
+};

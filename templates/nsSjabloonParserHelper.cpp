@@ -1,0 +1,92 @@
+// Date pictures.
+#include "templates/nsSjabloonParserHelper.h"
+
+#include "dates/ClsDatum.h"
+#include "foundation/ClsVertaaltabel.h"
+#include "settings/nsVoorkeurenRapport.h"
+
+namespace nsSjabloonParserHelper {
+namespace {
+const char16_t *const weekdagen[] = {u"zondag", u"maandag", u"dinsdag", u"woensdag",
+                                     u"donderdag", u"vrijdag", u"zaterdag"};
+const char16_t *const maanden[] = {u"januari", u"februari", u"maart",     u"april",   u"mei",      u"juni",
+                                   u"juli",    u"augustus", u"september", u"oktober", u"november", u"december"};
+const char16_t *const maandenKort[] = {u"jan.", u"febr.", u"maart", u"april", u"mei",  u"juni",
+                                       u"juli", u"aug.",  u"sept.", u"okt.",  u"nov.", u"dec."};
+
+qsizetype lengteVanReeks(const QString &p, qsizetype i) {
+    qsizetype j = i;
+    while (j < p.size() && p[j] == p[i])
+        ++j;
+    return j - i;
+}
+} // namespace
+
+QString datumVolgensPatroon(quint32 waarde, const QString &patroon) {
+    const ClsDatum datum = ClsDatum::vanWaarde(waarde);
+    if (patroon.isEmpty()) {
+        using namespace nsInstellingen::PreferencesReportText;
+        return datum.alsTekst(NameOfMonth ? eDatumStijl::Woorden : eDatumStijl::Numeriek, NameOfDay, false);
+    }
+    if (waarde == 0)
+        return {};
+    const int dag = datum.dag(), maand = datum.maand(), jaar = datum.jaar();
+    const bool dagBekend = dag < 32 && maand < 13;
+    const bool maandBekend = maand < 13;
+    const bool jaarBekend = jaar != ClsDatum::OnbekendJaar && jaar != ClsDatum::GeenJaar;
+    const int weekdag = jaarBekend && !datum.voorChristus() ? datum.dagVanDeWeek() : 0;
+    QString uit;
+    qsizetype i = 0;
+    while (i < patroon.size()) {
+        const QChar c = patroon[i];
+        if (c != u'D' && c != u'M' && c != u'Y') {
+            uit.append(c);
+            ++i;
+            continue;
+        }
+        const qsizetype reeks = lengteVanReeks(patroon, i);
+        if (c == u'D') {
+            const qsizetype n = qMin<qsizetype>(reeks, 3); // a fourth D starts a new pattern
+            i += n;
+            if (!dagBekend)
+                continue;
+            if (n == 1)
+                uit += QString::number(dag);
+            else if (n == 2)
+                uit += QString::asprintf("%02d", dag);
+            else if (weekdag >= 1 && weekdag <= 7)
+                uit += ClsVertaaltabel::vertaal(QString::fromUtf16(weekdagen[weekdag - 1]), true);
+            continue;
+        }
+        if (c == u'M') {
+            const qsizetype n = qMin<qsizetype>(reeks, 4);
+            i += n;
+            if (!maandBekend || maand < 1)
+                continue;
+            if (n == 1)
+                uit += QString::number(maand);
+            else if (n == 2)
+                uit += QString::asprintf("%02d", maand);
+            else if (n == 3)
+                uit += ClsVertaaltabel::vertaal(QString::fromUtf16(maandenKort[maand - 1]), true);
+            else
+                uit += QString::fromUtf16(maanden[maand - 1]);
+            continue;
+        }
+        // Y: YYYY, YY (YYY is YY and a single Y); a single Y copies itself and the letters after it.
+        if (reeks >= 4 || reeks == 2 || reeks == 3) {
+            const qsizetype n = reeks >= 4 ? 4 : 2;
+            i += n;
+            if (jaarBekend)
+                uit += n == 4 ? QString::asprintf("%04d", jaar) : QString::asprintf("%02d", jaar % 100);
+            continue;
+        }
+        uit.append(c);
+        ++i;
+        while (i < patroon.size() && patroon[i].isLetter())
+            uit.append(patroon[i++]);
+    }
+    return uit;
+}
+
+} // namespace nsSjabloonParserHelper

@@ -1,0 +1,50 @@
+// The run of one report.
+#include "templates/nsSjabloonRapport.h"
+
+#include "foundation/ClsVertaaltabel.h"
+#include "templates/ClsRapportOpdracht.h"
+#include "templates/ClsSjabloonBestandenRegelnummer.h"
+#include "templates/ClsSjabloonParser.h"
+
+namespace nsSjabloonRapport {
+
+ClsRapportbestand voerUit(IRapportThread *thread, ClsRapportOpdracht &verzoek, ISjabloonDebugger *debugger) {
+    ClsSjabloonParser parser(thread, &verzoek, debugger);
+    QString leeg;
+    ClsSjabloonBestandenRegelnummer meldingen(thread, &leeg);
+    meldingen.openBestand(0);
+    QString pad = verzoek.sjabloonpad;
+    ClsSjabloonBestandenRegelnummer sjabloon(thread, &pad, ClsSjabloonBestandenRegelnummer::kAlsNieuwer);
+    sjabloon.openBestand(1); // a missing or empty template runs as an empty one
+    parser.hoofdSjabloon = &sjabloon;
+    ClsSjabloonBlokContext context;
+    if (parser.voorverwerk(sjabloon, meldingen, context) && !verzoek.personen.empty())
+        parser.voerUit(sjabloon, meldingen, verzoek.personen.front());
+    const qint32 fouten = parser.aantalFouten();
+    eRapportStatus status = eRapportStatus::Klaar;
+    if (verzoek.afgebroken.load() && fouten != -1) {
+        meldingen.schrijf(QLatin1Char('\n') + ClsVertaaltabel::vertaal(QStringLiteral("Export afgebroken"), true) +
+                          QStringLiteral("\n\n"));
+        status = eRapportStatus::Afgebroken;
+    } else if (fouten == -1) {
+        status = eRapportStatus::Geweigerd;
+    } else if (fouten != 0) {
+        meldingen.schrijf(QStringLiteral("Afgebroken wegens fouten in het sjabloon\r\n"));
+        status = eRapportStatus::Sjabloonfout;
+    }
+    verzoek.status = status;
+    return {parser.uitvoerFormaat, parser.schrijfModus, parser.uitvoerBestand};
+}
+
+void schrijfTekstbestand(IRapportThread *eigenaar, const ClsRapportOpdracht &verzoek, const QString &pad,
+                         const QString &tekst, qint32 modus) {
+    if (tekst.isEmpty() || verzoek.afgebroken.load())
+        return;
+    QString bestand = pad;
+    ClsSjabloonBestandenRegelnummer uit(eigenaar, &bestand, modus);
+    uit.openBestand(0);
+    uit.schrijf(tekst);
+    uit.sluitStream();
+}
+
+} // namespace nsSjabloonRapport

@@ -1,0 +1,27 @@
+// One report run of a template, as the report thread's worker carries it out, and the main
+// thread's half of its file write.
+#pragma once
+
+#include <QString>
+
+class IRapportThread;
+class ISjabloonDebugger;
+struct ClsRapportOpdracht;
+
+namespace nsSjabloonRapport {
+// The report-file settings the template left at the end of its run.
+struct ClsRapportbestand {
+    QString soort;      // the file kind of _FILEMODE
+    qint32 modus = 1;   // its open mode
+    QString naam;       // the name of _FILENAME
+};
+
+// Builds the interpreter, the log channel and the template, checks and runs the template for the
+// request's first person and leaves the final status in the request. Exceptions pass to the caller.
+ClsRapportbestand voerUit(IRapportThread *thread, ClsRapportOpdracht &verzoek, ISjabloonDebugger *debugger);
+
+// Writes the text to the file in the open mode (0 to 3); nothing for an empty text or a cancelled
+// request. Raises EKwendelFout when the file cannot be written.
+void schrijfTekstbestand(IRapportThread *eigenaar, const ClsRapportOpdracht &verzoek, const QString &pad,
+                         const QString &tekst, qint32 modus);
+} // namespace nsSjabloonRapport

@@ -1,0 +1,23 @@
+// The table through which the token executor finds each keyword's implementation. Every keyword
+// family registers its handlers in one function; the table calls them all once.
+#pragma once
+
+#include "templates/ClsSjabloonParser.h"
+
+#include <array>
+
+namespace nsSjabloonTrefwoordFamilies {
+using Tabel = std::array<SjabloonBehandelaar, ClsSjabloonTokens::kFunctieId + 1>;
+
+// The filled table; a slot left null takes the not-implemented path.
+const Tabel &tabel();
+
+// The families, each in the file of its keywords.
+void registreerGedeeldePaden(Tabel &t);
+void registreerBesturing(Tabel &t);
+void registreerPersoonEnNaam(Tabel &t);
+void registreerUitvoerbestanden(Tabel &t);
+
+// The warning of a keyword without implementation; returns 0.
+qint32 nietGeimplementeerd(ClsTokenAanroep &a);
+} // namespace nsSjabloonTrefwoordFamilies

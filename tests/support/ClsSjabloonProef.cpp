@@ -1,0 +1,81 @@
+// The template runner of the tests.
+#include "support/ClsSjabloonProef.h"
+
+#include "database/ActieveDatabase.h"
+#include "support/TijdelijkeMap.h"
+#include "templates/ClsSjabloonBestandenRegelnummer.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <memory>
+
+void ClsOpnameRapportThread::voegLogtekstToe(const QString &tekst) {
+    logtekst += tekst;
+    if (tekst == u"\n")
+        logregels << QString();
+    else if (!logregels.isEmpty())
+        logregels.last() += tekst;
+    else
+        logregels << tekst;
+}
+
+bool ClsOpnameRapportThread::schrijfTekstbestand(const QString &pad, const QString &tekst, qint32 modus) {
+    static const ClsRapportOpdracht leeg;
+    nsSjabloonRapport::schrijfTekstbestand(this, verzoek ? *verzoek : leeg, pad, tekst, modus);
+    return true;
+}
+
+void ClsOpnameRapportThread::debuggerMelding(const ClsSjabloonDebuggerInformatie &info) {
+    meldingplaatsen.emplace_back(QFileInfo(info.opgelosteBestandsnaam()).fileName(), info.opgelosteRegel());
+    meldingteksten << info.tekst;
+}
+
+void ClsOpnameRapportThread::debuggerPositie(const ClsSjabloonDebuggerInformatie &info) {
+    posities.emplace_back(QFileInfo(info.opgelosteBestandsnaam()).fileName(), info.opgelosteRegel());
+    positieteksten << info.tekst;
+    if (bijPositie)
+        bijPositie(info);
+}
+
+namespace nsSjabloonProef {
+
+void schrijf(const QString &pad, const QString &tekst) {
+    QDir().mkpath(QFileInfo(pad).path());
+    QFile f(pad);
+    if (f.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        f.write(tekst.toUtf8());
+}
+
+ClsSjabloonUitkomst draai(const QString &tekst, ClsTestStamboom &boom, quint32 persoon, const QString &map) {
+    TijdelijkeMap tijdelijk;
+    const QString pad = (map.isEmpty() ? tijdelijk.pad() : map) + QStringLiteral("t.ksj");
+    schrijf(pad, tekst);
+    return draaiBestand(pad, boom, persoon);
+}
+
+ClsSjabloonUitkomst draaiBestand(const QString &pad, ClsTestStamboom &boom, quint32 persoon,
+                                 ClsOpnameRapportThread *thread, ClsRapportOpdracht *verzoek,
+                                 ISjabloonDebugger *debugger) {
+    ClsOpnameRapportThread eigen;
+    ClsRapportOpdracht eigenVerzoek;
+    ClsOpnameRapportThread &t = thread ? *thread : eigen;
+    ClsRapportOpdracht &v = verzoek ? *verzoek : eigenVerzoek;
+    t.verzoek = &v;
+    v.sjabloonpad = pad;
+    if (v.personen.empty())
+        v.personen.push_back(boom.db.geefPersoon(persoon));
+    ClsDatabase *vorige = actieveDatabase.exchange(&boom.db);
+    ClsSjabloonUitkomst u;
+    u.bestand = nsSjabloonRapport::voerUit(&t, v, debugger);
+    actieveDatabase.store(vorige);
+    u.uitvoer = t.logtekst;
+    u.logregels = t.logregels;
+    for (const QString &regel : t.logregels)
+        if (regel.startsWith(u"Fout - "))
+            ++u.fouten;
+    u.status = v.status.load();
+    return u;
+}
+
+} // namespace nsSjabloonProef

@@ -1,0 +1,180 @@
+// A report run end to end: a template beside its library, output files in their modes, errors in a
+// library, a run on a worker thread and a cancel from another thread.
+#include "templates/nsSjabloonRapport.h"
+
+#include "database/ActieveDatabase.h"
+#include "platform/TThread.h"
+#include "support/ClsSjabloonProef.h"
+#include "support/QStringAfdruk.h"
+#include "support/TijdelijkeMap.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QThread>
+#include <gtest/gtest.h>
+
+namespace {
+QByteArray lees(const QString &pad) {
+    QFile f(pad);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+struct Boom {
+    Boom() {
+        a = boom.persoon(QStringLiteral("Anna"), QStringLiteral("Smit & <Zn>"));
+        b = boom.persoon(QStringLiteral("Bert"), QStringLiteral("O'Neil"));
+        c = boom.persoon(QStringLiteral("Cor"), QStringLiteral("Jansen"));
+    }
+    ClsTestStamboom boom;
+    quint32 a, b, c;
+};
+
+// The report thread's calls carried to the main thread as the real report thread does; progress
+// is only counted, so the main thread may watch it without serving a call.
+class Doorgever : public IRapportThread {
+public:
+    explicit Doorgever(ClsOpnameRapportThread &d) : doel(d) {}
+    void voegLogtekstToe(const QString &t) override {
+        TThread::Synchronize([&] {
+            opHoofdthread = opHoofdthread && QThread::currentThread() == QCoreApplication::instance()->thread();
+            doel.voegLogtekstToe(t);
+        });
+    }
+    void toonFoutmelding(const QString &) override {}
+    void toonInformatie(const QString &) override {}
+    void zetVoortgangMaximum(qint32) override {}
+    void zetVoortgang(qint32) override {}
+    void stapVoortgang() override { ++stappen; }
+    bool schrijfTekstbestand(const QString &, const QString &, qint32) override { return true; }
+    void debuggerStap(const QString &) override {}
+    void debuggerFlow(const QString &) override {}
+    void debuggerMelding(const ClsSjabloonDebuggerInformatie &) override {}
+    void debuggerUitvoer(const QString &) override {}
+    void debuggerSleutelwoord(const QString &) override {}
+    void debuggerPositie(const ClsSjabloonDebuggerInformatie &) override {}
+    bool debuggerToontUitvoer() override { return false; }
+    void zetDebuggerActief(bool) override {}
+
+    ClsOpnameRapportThread &doel;
+    std::atomic<int> stappen{0};
+    bool opHoofdthread = true;
+};
+
+class Rapportthread : public TThread {
+public:
+    Rapportthread(IRapportThread &t, ClsRapportOpdracht &v, ClsDatabase &db) : thread(t), verzoek(v), boom(db) {}
+    ~Rapportthread() override {
+        Terminate();
+        WaitFor();
+    }
+
+protected:
+    void Execute() override {
+        actieveDatabase = &boom;
+        verzoek.status = eRapportStatus::Bezig;
+        nsSjabloonRapport::voerUit(&thread, verzoek, nullptr);
+    }
+
+private:
+    IRapportThread &thread;
+    ClsRapportOpdracht &verzoek;
+    ClsDatabase &boom;
+};
+} // namespace
+
+TEST(SjabloonRapport, SjabloonMetBibliotheekVoorDriePersonenInEenBestand) {
+    Boom b;
+    TijdelijkeMap map;
+    nsSjabloonProef::schrijf(map.pad("t.ksj"), QStringLiteral("_FILEMODE(\"html\",\"append\")_USES(\"namen\")?_BEGI\n"
+                                                           "_ELSE\nbibliotheek ontbreekt\n_END\nvolnaam"));
+    nsSjabloonProef::schrijf(map.pad("namen.ksjl"),
+                             QStringLiteral(":. de naam als regel\n_FUNCBEGI(\"volnaam\")\n_NAMEFIRS _SURN;\n_FUNCEND\n"));
+    const QString uit = map.pad("uit/index.html");
+    QDir().mkpath(map.pad("uit"));
+    ClsOpnameRapportThread thread;
+    for (quint32 id : {b.a, b.b, b.c}) {
+        const ClsSjabloonUitkomst u = nsSjabloonProef::draaiBestand(map.pad("t.ksj"), b.boom, id);
+        ASSERT_EQ(u.status, eRapportStatus::Klaar) << u.uitvoer.toStdString();
+        EXPECT_EQ(u.bestand.modus, 3);
+        nsSjabloonRapport::schrijfTekstbestand(&thread, ClsRapportOpdracht(), uit, u.uitvoer, u.bestand.modus);
+    }
+    EXPECT_EQ(lees(uit), "Anna Smit &amp; &lt;Zn&gt;;\nBert O&rsquo;Neil;\nCor Jansen;\n");
+}
+
+TEST(SjabloonRapport, AlsNieuwerSchrijftEenGelijkeUitvoerNietOpnieuw) {
+    Boom b;
+    TijdelijkeMap map;
+    nsSjabloonProef::schrijf(map.pad("t.ksj"), QStringLiteral("_FILEMODE(\"html\",\"ifNewer\")_SURN"));
+    const QString uit = map.pad("uit.html");
+    ClsOpnameRapportThread thread;
+    for (int keer = 0; keer < 2; ++keer) {
+        const ClsSjabloonUitkomst u = nsSjabloonProef::draaiBestand(map.pad("t.ksj"), b.boom, b.c);
+        nsSjabloonRapport::schrijfTekstbestand(&thread, ClsRapportOpdracht(), uit, u.uitvoer, u.bestand.modus);
+        if (keer == 0) {
+            QFile f(uit);
+            ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+            f.setFileTime(QDateTime::currentDateTime().addSecs(-7200), QFileDevice::FileModificationTime);
+        }
+    }
+    EXPECT_EQ(lees(uit), "Jansen");
+    EXPECT_LT(QFileInfo(uit).lastModified(), QDateTime::currentDateTime().addSecs(-3600));
+}
+
+TEST(SjabloonRapport, FoutInDeBibliotheekNoemtHaarEnRegel) {
+    Boom b;
+    TijdelijkeMap map;
+    nsSjabloonProef::schrijf(map.pad("t.ksj"), QStringLiteral("_USES(\"namen\")tekst _SURN\n"));
+    nsSjabloonProef::schrijf(map.pad("namen.ksjl"), QStringLiteral("_FUNCBEGI(\"f\")\n_CHILBEGI _SURN\n_FUNCEND\n"));
+    const ClsSjabloonUitkomst u = nsSjabloonProef::draaiBestand(map.pad("t.ksj"), b.boom, b.a);
+    EXPECT_EQ(u.logregels.first(), QStringLiteral("_FUNCEND matched niet met begintoken _CHILBEGI op regel 3 van namen.ksjl"));
+    EXPECT_FALSE(u.uitvoer.contains(u"tekst"));
+    EXPECT_EQ(u.status, eRapportStatus::Sjabloonfout);
+}
+
+// A template run for person c on a worker thread; `terwijl` runs on the main thread meanwhile.
+struct Werkrun {
+    Werkrun(Boom &b, const QString &tekst, const std::function<void(Werkrun &, TThread &)> &terwijl = {}) {
+        nsSjabloonProef::schrijf(map.pad("t.ksj"), tekst);
+        verzoek.sjabloonpad = map.pad("t.ksj");
+        verzoek.personen.push_back(b.boom.db.geefPersoon(b.c));
+        {
+            Rapportthread t(doorgever, verzoek, b.boom.db);
+            t.Start();
+            if (terwijl)
+                terwijl(*this, t);
+            t.WaitFor();
+        }
+        actieveDatabase = nullptr;
+    }
+    TijdelijkeMap map;
+    ClsOpnameRapportThread opname;
+    Doorgever doorgever{opname};
+    ClsRapportOpdracht verzoek;
+};
+
+TEST(SjabloonRapport, LooptOpEenWerkthread) {
+    Boom b;
+    Werkrun w(b, QStringLiteral("Naam: _NAMEFIRS _SURN\n"));
+    EXPECT_EQ(w.verzoek.status.load(), eRapportStatus::Klaar);
+    EXPECT_EQ(w.opname.logregels.first(), QStringLiteral("Naam: Cor Jansen"));
+    EXPECT_TRUE(w.doorgever.opHoofdthread);
+}
+
+TEST(SjabloonRapport, AfbrekenVanuitEenAndereThreadStoptDeRun) {
+    Boom b;
+    QString tekst;
+    for (int i = 0; i < 200000; ++i)
+        tekst += QStringLiteral("_FEMA[##]");
+    Werkrun w(b, tekst + QStringLiteral("einde"), [](Werkrun &r, TThread &t) {
+        while (r.doorgever.stappen.load() == 0 && !t.Finished())
+            QThread::msleep(1);
+        r.verzoek.afgebroken = true;
+    });
+    EXPECT_EQ(w.verzoek.status.load(), eRapportStatus::Afgebroken);
+    ASSERT_GE(w.opname.logregels.size(), 3);
+    EXPECT_EQ(w.opname.logregels.mid(w.opname.logregels.size() - 3),
+              (QStringList{QStringLiteral("Export afgebroken"), QString(), QString()}));
+    EXPECT_FALSE(w.opname.logtekst.contains(u"einde"));
+}
