@@ -14,6 +14,7 @@
 #include <QMenuBar>
 #include <QStyle>
 #include <QTableWidget>
+#include <QToolBar>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -402,9 +403,9 @@ void TFrmVensters::sluitAlleVensters() {
 }
 
 void TFrmVensters::FormShow() {
-    move(Screens::ScreenLeft, Screens::ScreenTop);
-    setClientGrootte(Screens::ScreenWidth, Screens::ScreenHeight);
+    zetVensterplaats(this, QRect(Screens::ScreenLeft, Screens::ScreenTop, Screens::ScreenWidth, Screens::ScreenHeight));
     zetMinimaleGrootte(this);
+    wijkVoorHoofdmenu();
     Screens::Pin = m_punaise->isChecked();
 }
 
@@ -423,11 +424,23 @@ void TFrmVensters::FormClose(eSluitActie &) {
         Screens::Visible = false;
 }
 
+void TFrmVensters::wijkVoorHoofdmenu() {
+    const QWidget *hoofd = hoofdvenster();
+    if (!hoofd || hoofd == this || !hoofd->isVisible())
+        return;
+    int onder = hoofd->geometry().top();
+    for (const QWidget *balk : hoofd->findChildren<QWidget *>())
+        if ((qobject_cast<const QMenuBar *>(balk) || qobject_cast<const QToolBar *>(balk)) && balk->isVisible())
+            onder = qMax(onder, balk->mapToGlobal(QPoint(0, balk->height())).y());
+    const QRect bovenkant(hoofd->frameGeometry().topLeft(), QPoint(hoofd->frameGeometry().right(), onder));
+    if (!frameGeometry().intersects(bovenkant))
+        return;
+    const int titel = qMax(geometry().top() - frameGeometry().top(), 24);
+    zetVensterplaats(this, geometry().translated(0, onder + titel + 8 - geometry().top()));
+}
+
 void TFrmVensters::bewaarPlaats() {
-    Screens::ScreenTop = y();
-    Screens::ScreenLeft = x();
-    Screens::ScreenWidth = width();
-    Screens::ScreenHeight = height();
+    leesVensterplaats(this, Screens::ScreenLeft, Screens::ScreenTop, Screens::ScreenWidth, Screens::ScreenHeight);
 }
 
 // A window deleted while registered leaves the registry at once.
