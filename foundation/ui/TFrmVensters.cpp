@@ -12,6 +12,7 @@
 #include <QHeaderView>
 #include <QMenu>
 #include <QMenuBar>
+#include <QScreen>
 #include <QStyle>
 #include <QTableWidget>
 #include <QToolBar>
@@ -435,8 +436,14 @@ void TFrmVensters::wijkVoorHoofdmenu() {
     const QRect bovenkant(hoofd->frameGeometry().topLeft(), QPoint(hoofd->frameGeometry().right(), onder));
     if (!frameGeometry().intersects(bovenkant))
         return;
-    const int titel = qMax(geometry().top() - frameGeometry().top(), 24);
-    zetVensterplaats(this, geometry().translated(0, onder + titel + 8 - geometry().top()));
+    // At the main window's right, beside it when the screen has room, else just inside it, where
+    // it covers neither the bars nor the dialogs that open at the top left.
+    const QRect buiten = hoofd->frameGeometry();
+    const int breedte = frameGeometry().width();
+    const QScreen *scherm = hoofd->screen();
+    const bool ernaast = scherm && buiten.right() + 8 + breedte <= scherm->availableGeometry().right();
+    const int links = ernaast ? buiten.right() + 8 : buiten.right() - 8 - breedte;
+    zetVensterplaats(this, QRect(QPoint(qMax(links, buiten.left()), onder + 8), size()));
 }
 
 void TFrmVensters::bewaarPlaats() {
