@@ -2,11 +2,9 @@
 // command tables with its caption, hint, key and tool button. The commands of the windows still
 // to come (reports, backups and file repair, the tree finder, search, groups, the report wizard,
 // the template debugger, text-table maintenance) are not in it yet.
-#include "app/nsProgrammastart.h"
+#include "ClsTestStart.h"
 
 #include "foundation/ClsGescripteVraagDialoog.h"
-#include "foundation/ClsVersie.h"
-#include "foundation/nsWebadressen.h"
 #include "mainwindow/TFrmPersoon.h"
 #include "support/QStringAfdruk.h"
 
@@ -67,10 +65,7 @@ const Rij rijen[] = {
 } // namespace
 
 TEST(Actietabel, DeCommandosVanHetHoofdvensterVolgenDeTabellen) {
-    nsWebadressen::site = QStringLiteral("https://127.0.0.1:1"); // no fetch leaves the machine
-    const bool test = ClsVersie::vanProgramma().isTestversie() && ClsVersie::vanProgramma().release == 0;
-    const nsProgrammastart::ClsOmgeving omgeving = nsProgrammastart::omgeving();
-    nsProgrammastart::omgeving().rapporteurAan = [test] { return test; };
+    ClsTestStart start;
     ClsGescripteVraagDialoog dialoog;
     bool gestart = false;
     nsProgrammastart::hoofdroutine(std::nullopt, [&] {
@@ -100,15 +95,11 @@ TEST(Actietabel, DeCommandosVanHetHoofdvensterVolgenDeTabellen) {
             }
         }
     });
-    nsProgrammastart::omgeving() = omgeving;
     EXPECT_TRUE(gestart);
 }
 
 TEST(Actietabel, InstellingenOpentDeInstellingendialoog) {
-    nsWebadressen::site = QStringLiteral("https://127.0.0.1:1");
-    const bool test = ClsVersie::vanProgramma().isTestversie() && ClsVersie::vanProgramma().release == 0;
-    const nsProgrammastart::ClsOmgeving omgeving = nsProgrammastart::omgeving();
-    nsProgrammastart::omgeving().rapporteurAan = [test] { return test; };
+    ClsTestStart start;
     ClsGescripteVraagDialoog dialoog;
     QString getoond;
     nsProgrammastart::hoofdroutine(std::nullopt, [&] {
@@ -121,6 +112,5 @@ TEST(Actietabel, InstellingenOpentDeInstellingendialoog) {
         });
         FrmPersoon->findChild<QAction *>("MenuBestandInstellingen")->trigger();
     });
-    nsProgrammastart::omgeving() = omgeving;
     EXPECT_EQ(getoond, "DlgInstellingen");
 }

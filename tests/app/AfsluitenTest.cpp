@@ -1,9 +1,7 @@
 // Ending the program: "Afsluiten" ends the event loop while a tool window is still open.
-#include "app/nsProgrammastart.h"
+#include "ClsTestStart.h"
 
 #include "foundation/ClsGescripteVraagDialoog.h"
-#include "foundation/ClsVersie.h"
-#include "foundation/nsWebadressen.h"
 #include "foundation/ui/TFrmVensters.h"
 #include "mainwindow/TFrmPersoon.h"
 
@@ -13,10 +11,7 @@
 #include <gtest/gtest.h>
 
 TEST(Afsluiten, MetHetVenstersvensterOpenEindigtDeLus) {
-    nsWebadressen::site = QStringLiteral("https://127.0.0.1:1"); // no fetch leaves the machine
-    const bool test = ClsVersie::vanProgramma().isTestversie() && ClsVersie::vanProgramma().release == 0;
-    const nsProgrammastart::ClsOmgeving omgeving = nsProgrammastart::omgeving();
-    nsProgrammastart::omgeving().rapporteurAan = [test] { return test; };
+    ClsTestStart start;
     ClsGescripteVraagDialoog dialoog;
     for (int i = 0; i < 4; ++i)
         dialoog.voegAntwoordToe(6); // Ja to "Kwendel afsluiten?"
@@ -39,7 +34,6 @@ TEST(Afsluiten, MetHetVenstersvensterOpenEindigtDeLus) {
                                                  uitkomst = QApplication::exec();
                                              }),
               0);
-    nsProgrammastart::omgeving() = omgeving;
     EXPECT_TRUE(hulpvensterOpen);
     EXPECT_FALSE(bleefHangen);
     EXPECT_EQ(uitkomst, 0);
