@@ -12,6 +12,7 @@
 #include <QPlainTextEdit>
 #include <QSplitter>
 #include <QStatusBar>
+#include <QStyle>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QToolBar>
@@ -78,6 +79,8 @@ void TFrmPersoon::bouwMenu(QMenuBar *menu) {
     bestand->addSeparator();
     QAction *instellingen =
         actie("ActBestandInstellingen", QStringLiteral("Instellingen..."), &TFrmPersoon::MitVoorkeurenClick);
+    // Its 23-pixel tool button has room for a picture only, not for the caption.
+    instellingen->setIcon(style()->standardIcon(QStyle::SP_FileDialogDetailedView));
     addAction(instellingen);
     bestand->addAction(menuitem(instellingen, "MenuBestandInstellingen", instellingen->text()));
     bestand->addSeparator();
