@@ -11,6 +11,7 @@
 #include "foundation/nsKwendel.h"
 #include "foundation/ui/nsFundamentInstallatie.h"
 #include "foundation/ui/nsInstellingenHaak.h"
+#include "foundation/ui/nsQtTeksten.h"
 #include "foundation/ui/nsVensterlaag.h"
 #include "gedcom/ui/nsGedcomVensters.h"
 #include "genealogy/kinship/nsVerwantschapStart.h"
@@ -25,11 +26,13 @@
 #include "mainwindow/core/nsStartbeslissing.h"
 #include "online/nsOnlineStart.h"
 #include "platform/EKwendelFout.h"
+#include "platform/nsCollatie.h"
 #include "platform/nsCrashrapporteur.h"
 #include "platform/ui/nsBureaublad.h"
 #include "platform/ui/nsToetsstatus.h"
 #include "reports/nsRapportenStart.h"
 #include "selection/nsSelectieStart.h"
+#include "settings/nsProgrammastatus.h"
 #include "settings/nsSettingsStart.h"
 #include "settings/ui/nsInstellingenVenster.h"
 #include "settings/ui/nsSettingsVensters.h"
@@ -67,7 +70,9 @@ bool pasStartregelsToe(const std::optional<QString> &opdrachtregel) {
 } // namespace
 
 bool nsProgrammastart::start(const std::optional<QString> &opdrachtregel) {
-    QLocale::setDefault(QLocale::system());
+    // A system without a locale (C) would write English month names into the Dutch texts: the
+    // dates then follow Dutch, as the text order does.
+    QLocale::setDefault(nsCollatie::locale());
     QApplication::setApplicationName(QStringLiteral("Kwendel"));
     QApplication::setApplicationDisplayName(nsKwendel::programmatitel);
     nsKwendel::programmaStartOp = true; // closing the main window asks nothing until the end
@@ -104,6 +109,7 @@ bool nsProgrammastart::start(const std::optional<QString> &opdrachtregel) {
 
     // 3. What reads the settings, lowest layer first; the start's rules before any window.
     nsFundamentInstallatie::installeer(); // foundation/ui: settings and dates for the foundations
+    nsQtTeksten::laad(nsProgrammaSettings::Main::Language); // foundation/ui: Qt's own texts in the language
     if (!pasStartregelsToe(opdrachtregel)) {
         meldingen.stopMetOpvangen();
         return false;
@@ -165,4 +171,5 @@ void nsProgrammastart::stop() {
     nsDatabaseVensters::stop();
     nsInstellingenHaak::toonInstellingen = nullptr;
     nsVensterlaag::stop();
+    nsQtTeksten::verwijder();
 }

@@ -39,7 +39,9 @@
 #include "support/TijdelijkeMap.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QFile>
+#include <QLocale>
 #include <QGuiApplication>
 #include <QScreen>
 #include <functional>
@@ -139,6 +141,9 @@ const std::vector<Haak> &haken() {
         {"mainwindow: Shift for the media of the genealogy layer", [] { return bool(nsGenealogieHaken::shiftIngedrukt); }},
         {"mainwindow: the profile menu of the privacy dialog", [] { return bool(TDlgPrivacyFilter::toonProfielmenu); }},
         {"instances: this one counts", [] { return nsKwendel::telProgrammavensters() >= 1; }},
+        {"foundation/ui: Qt's own texts in the program's language (Nederlands)",
+         [] { return QCoreApplication::translate("QLineEdit", "&Paste") != QLatin1String("&Paste"); }},
+        {"app: dates of a system without a locale in Dutch", [] { return QLocale().language() != QLocale::C; }},
     };
     return lijst;
 }
