@@ -147,8 +147,16 @@ bool ClsDatabase::openStamboom(bool vragen) {
                 // What the folder holds was never saved: closing must ask, and a next crash must
                 // find the folder marked as changed still.
                 zetGewijzigd(alleenLezenModus ? 0 : 1);
-                if (!alleenLezenModus)
+                if (!alleenLezenModus) {
                     nsWerkmap::markeerGewijzigd(*this);
+                    // A crash may have stopped a record operation halfway; what cannot be mended
+                    // now is left for the file restore.
+                    try {
+                        herstelHalveBewerkingen();
+                    } catch (const EKwendelFout &fout) {
+                        TFrmLog::Log(QStringLiteral("Herstel na onderbreking: [FOUT] ") + fout.bericht());
+                    }
+                }
             }
             return open;
         }
