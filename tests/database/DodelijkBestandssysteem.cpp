@@ -46,6 +46,8 @@ bool DodelijkBestandssysteem::mag(const QString &pad) {
         errno = EIO;
         return false;
     }
+    if (!telt)
+        return true;
     if (m_sterf(wijzigingen + 1, pad)) {
         dood = true;
         errno = EIO;

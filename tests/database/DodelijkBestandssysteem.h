@@ -22,6 +22,8 @@ public:
     ~DodelijkBestandssysteem() override;
 
     bool dood = false;
+    bool telt = true;    // while false, changes reach the disk uncounted
+
     int wijzigingen = 0; // counted so far, the fatal one not included
 
     std::unique_ptr<ClsStroom> open(const QString &p, eToegang t, eDelen d, eAanmaak a) override;

@@ -152,12 +152,12 @@ QStringList nsSamenhang::controleer(ClsDatabase &db) {
     return fouten;
 }
 
-QStringList nsSamenhang::ontbrekendeBatches(ClsDatabase &db, int aantal) {
+QStringList nsSamenhang::ontbrekendeBatches(ClsDatabase &db, const QList<int> &nummers) {
     std::map<QString, int> namen;
     for (quint32 i = 0; i < db.personenlijst.aantal(); ++i)
         ++namen[db.voornamen.geefTekst(db.personenlijst[i]->record.voornamen)];
     QStringList fouten;
-    for (int b = 1; b <= aantal; ++b)
+    for (int b : nummers)
         for (int p = 1; p <= 3; ++p) {
             const QString naam = QStringLiteral("B%1-%2").arg(b).arg(p);
             if (namen[naam] != 1)

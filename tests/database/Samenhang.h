@@ -15,6 +15,6 @@ void voerBatchUit(ClsDatabase &db, int nummer);
 // that name another record, persons without birth or death entry, persons or relations stored twice,
 // links and joins without reverse or to what does not exist, partner links without their relation, first names that name no text.
 QStringList controleer(ClsDatabase &db);
-// The batches 1..aantal that are not all there (exactly once each person): one line each.
-QStringList ontbrekendeBatches(ClsDatabase &db, int aantal);
+// The given batches that are not all there (each person exactly once): one line each.
+QStringList ontbrekendeBatches(ClsDatabase &db, const QList<int> &nummers);
 } // namespace nsSamenhang
