@@ -142,7 +142,11 @@ protected:
         ASSERT_TRUE(zonderDood.isEmpty()) << zonderDood.join("\n").toStdString();
         std::mt19937 toeval(66u + quint32(modus));
         std::set<int> plekken{1, heel.wijzigingen};
-        while (int(plekken.size()) < aantal)
+        // KWENDEL_ALLE_PLEKKEN=1 kills at every change in turn instead.
+        if (qEnvironmentVariableIntValue("KWENDEL_ALLE_PLEKKEN") == 1)
+            for (int plek = 1; plek <= heel.wijzigingen; ++plek)
+                plekken.insert(plek);
+        while (int(plekken.size()) < qMin(aantal, heel.wijzigingen))
             plekken.insert(std::uniform_int_distribution<int>(1, heel.wijzigingen)(toeval));
         int onsamenhangend = 0, verloren = 0;
         for (int plek : plekken) {
