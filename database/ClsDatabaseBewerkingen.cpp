@@ -56,15 +56,15 @@ void ClsDatabase::zetModus(qint32 nieuweModus, bool eerstBewaren) {
 }
 
 bool ClsDatabase::bewaarAlleBestanden() {
-    // Every member lies whole beside its file before the first one is swapped in, and the lock file
-    // says so meanwhile: a crash leaves the folder with the old save or, finished at the next open,
-    // the new one, never a mix of both. A tree held without its lock cannot be marked; its members
-    // are swapped in all the same.
     // A save whose swaps failed earlier in this session still carries the mark: it is finished
     // first, so that no new copy is ever written while the mark would have a reopen take it.
     if (nsWerkmap::leesMerk(*this) == nsWerkmap::eWerkmapMerk::Bewaren && !nsWerkmap::maakBewaringAf(*this))
         throw EKwendelFout(QStringLiteral("Onderbroken bewaring niet afgemaakt in ") + werkmap,
                            eFoutsoort::InvoerUitvoer);
+    // Every member lies whole beside its file before the first one is swapped in, and the lock file
+    // says so meanwhile: a crash leaves the folder with the old save or, finished at the next open,
+    // the new one, never a mix of both. A tree held without its lock cannot be marked; its members
+    // are swapped in all the same.
     ClsBewaarronde ronde;
     for (const auto &[sleutel, lid] : m_bestanden)
         lid->bewaar();
