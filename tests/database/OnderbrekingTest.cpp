@@ -4,9 +4,11 @@
 #include "OpenenFixture.h"
 #include "ProgrammaKind.h"
 #include "Samenhang.h"
+#include "support/QStringAfdruk.h"
 
 #include "database/eKoppelingRol.h"
 #include "database/nsWerkmap.h"
+#include "platform/ClsFoutBestandssysteem.h"
 #include "platform/EKwendelFout.h"
 
 #include <QDir>
@@ -238,6 +240,34 @@ TEST_F(OnderbrekingTest, ElkeVormNaEenDoodHerstelt) {
         }
         QFile::remove(basis());
     }
+}
+
+// A save whose swaps failed leaves the save mark; the next save finishes those swaps before it writes
+// copies of its own, so that a kill during its writing never has the reopen take half-written copies.
+TEST_F(OnderbrekingTest, NaMisluktInwisselenWordtEenVolgendeDoodNietHalfAfgemaakt) {
+    maakBasis(geheugenModus);
+    auto db = geopend(geheugenModus);
+    nsSamenhang::voerBatchUit(*db, 2);
+    {
+        ClsFoutBestandssysteem fout;
+        fout.faalHernoemen("_sh.kwl");
+        EXPECT_FALSE(db->bewaar());
+    }
+    EXPECT_EQ(nsWerkmap::leesMerk(*db), nsWerkmap::eWerkmapMerk::Bewaren);
+    nsSamenhang::voerBatchUit(*db, 3);
+    {
+        DodelijkBestandssysteem fs(opPad("_sp.kwl$$$", 2));
+        db->bewaar();
+        ASSERT_TRUE(fs.dood);
+    }
+    laatAchterAlsCrash(std::move(db));
+    ClsDatabase heropend(pad, geheugenModus);
+    ASSERT_TRUE(heropend.openStamboom(false));
+    EXPECT_EQ(nsSamenhang::controleer(heropend), QStringList());
+    // The failed save's copies went in before the kill: batch 2 is there whole, batch 3 is not.
+    EXPECT_EQ(nsSamenhang::ontbrekendeBatches(heropend, {1, 2}), QStringList());
+    EXPECT_EQ(aantalMetNaam(heropend, "B3-1"), 0);
+    heropend.sluit();
 }
 
 // The long loop with real kills (scripts/doodslus): KWENDEL_DOODSLUS kills in each access mode of a
