@@ -128,6 +128,13 @@ bool ClsDatabase::openStamboom(bool vragen) {
             meldNietExclusief();
             return false;
         }
+        // A save that was swapping its members in is finished first: the folder then holds that
+        // save whole, never part of it beside the one before.
+        if (nsWerkmap::leesMerk(*this) == nsWerkmap::eWerkmapMerk::Bewaren && !nsWerkmap::maakBewaringAf(*this)) {
+            toonFout(v("De stamboom kan niet worden geopend. Controleer of de schijf vol is, of dat er niet op de "
+                       "schijf geschreven mag worden."));
+            return false;
+        }
         // An unpacking that did not finish, or a folder without any member file (what a killed
         // creation or close leaves), holds no work of a session: it is unpacked afresh.
         if (nsWerkmap::leesMerk(*this) != nsWerkmap::eWerkmapMerk::Geen ||
@@ -140,8 +147,16 @@ bool ClsDatabase::openStamboom(bool vragen) {
                 // What the folder holds was never saved: closing must ask, and a next crash must
                 // find the folder marked as changed still.
                 zetGewijzigd(alleenLezenModus ? 0 : 1);
-                if (!alleenLezenModus)
+                if (!alleenLezenModus) {
                     nsWerkmap::markeerGewijzigd(*this);
+                    // A crash may have stopped a record operation halfway; what cannot be mended
+                    // now is left for the file restore.
+                    try {
+                        herstelHalveBewerkingen();
+                    } catch (const EKwendelFout &fout) {
+                        TFrmLog::Log(QStringLiteral("Herstel na onderbreking: [FOUT] ") + fout.bericht());
+                    }
+                }
             }
             return open;
         }

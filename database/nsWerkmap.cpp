@@ -2,15 +2,18 @@
 
 #include "database/ClsDatabase.h"
 
+#include "foundation/TFrmLog.h"
 #include "foundation/nsBestand.h"
 #include "foundation/nsStamboomBestand.h"
 #include "platform/Bestandsattributen.h"
 #include "platform/nsBestandssysteem.h"
+#include "storage/nsZusterbestanden.h"
 
 namespace {
 // The one byte of a mark; an empty lock file carries none.
 constexpr char uitpakmerk = 'U';
 constexpr char aanmaakmerk = 'N';
+constexpr char bewaarmerk = 'B';
 
 // Whether a copy left by an interrupted save ("$$$", "bak", "old") stands beside the member file.
 bool heeftKopie(const QString &pad) {
@@ -46,7 +49,9 @@ bool nsWerkmap::neemSlot(ClsDatabase &db) {
 bool nsWerkmap::zetMerk(ClsDatabase &db, eWerkmapMerk merk) {
     if (!db.slot || !db.slot->zetGrootte(0) || db.slot->zoek(0) != 0)
         return false;
-    const char teken = merk == eWerkmapMerk::Uitpakken ? uitpakmerk : aanmaakmerk;
+    const char teken = merk == eWerkmapMerk::Uitpakken ? uitpakmerk
+                       : merk == eWerkmapMerk::Bewaren ? bewaarmerk
+                                                       : aanmaakmerk;
     if (merk != eWerkmapMerk::Geen && db.slot->schrijf(&teken, 1) != 1)
         return false;
     return db.slot->synchroniseer();
@@ -58,7 +63,18 @@ nsWerkmap::eWerkmapMerk nsWerkmap::leesMerk(ClsDatabase &db) {
         return eWerkmapMerk::Geen;
     return teken == uitpakmerk ? eWerkmapMerk::Uitpakken
            : teken == aanmaakmerk ? eWerkmapMerk::Aanmaken
+           : teken == bewaarmerk  ? eWerkmapMerk::Bewaren
                                   : eWerkmapMerk::Geen;
+}
+
+bool nsWerkmap::maakBewaringAf(ClsDatabase &db) {
+    QList<nsBestand::ClsDeelbestand> lijst;
+    nsBestand::lijstDeelbestanden(nullptr, db.werkmap, db.stamboomnaam, lijst);
+    bool af = true;
+    for (const nsBestand::ClsDeelbestand &d : lijst)
+        af = nsZusterbestanden::maakAf(d.pad) && af;
+    TFrmLog::Log(QStringLiteral("Onderbroken bewaring afgemaakt in ") + db.werkmap);
+    return af && zetMerk(db, eWerkmapMerk::Geen);
 }
 
 bool nsWerkmap::isZonderDeelbestanden(const QString &map, const QString &stamboomnaam) {

@@ -1,6 +1,7 @@
 #include "ProgrammaKind.h"
 
 #include "OpenenFixture.h"
+#include "Samenhang.h"
 
 #include "platform/ClsLinuxBestandssysteem.h"
 
@@ -82,6 +83,25 @@ void bewaarlus(ClsDatabase &db) {
     db.sluit();
     std::_Exit(db.isOpen ? 4 : 0);
 }
+// Batches from the number in "start" on, each saved; every batch whose save reported success is
+// appended to "bewaard" once that save has returned. Runs until it is killed.
+void batchlus(ClsDatabase &db) {
+    ClsGescripteVraagDialoog dialoog;
+    int nummer = QString::fromUtf8([] {
+                     QFile f(inMap("start"));
+                     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("1");
+                 }()).toInt();
+    for (const QDeadlineTimer uiterlijk(60000); !uiterlijk.hasExpired(); ++nummer) {
+        nsSamenhang::voerBatchUit(db, nummer);
+        if (!db.bewaar())
+            std::_Exit(2);
+        QFile bewaard(inMap("bewaard"));
+        if (!bewaard.open(QIODevice::Append) || bewaard.write(QByteArray::number(nummer) + '\n') <= 0)
+            std::_Exit(3);
+        bewaard.close();
+    }
+    std::_Exit(0);
+}
 } // namespace
 
 ProgrammaKind::ProgrammaKind(const QString &rol, const QString &stamboom, const QString &map, qint32 modus)
@@ -128,8 +148,8 @@ int ProgrammaKind::wachtOpEinde() {
     return m_proces.exitCode();
 }
 
-QString ProgrammaKind::lees(const QString &naam) const {
-    QFile f(m_map + u'/' + naam);
+QString ProgrammaKind::leesBestand(const QString &pad) {
+    QFile f(pad);
     return f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()) : QString();
 }
 
@@ -153,6 +173,8 @@ TEST(ProgrammaKind, Rol) {
     ASSERT_TRUE(db.openStamboom(false));
     if (rol == "bewaarlus")
         bewaarlus(db);
+    if (rol == "batchlus")
+        batchlus(db);
     ASSERT_TRUE(db.personen.voegNieuwRecordToeAanHetEindeVanHetDatabestand(persoonMetId(42), true));
     if (rol == "houdopen") {
         sein();
