@@ -13,9 +13,8 @@
 namespace {
 // A page whose whole surface is one link, so that a click anywhere follows it.
 QByteArray linkpagina(const char *doel, const char *tekst) {
-    return QByteArray("<html><head><title>") + tekst +
-           "</title></head><body style=\"margin:0\"><a href=\"" + doel +
-           "\" style=\"display:block;width:100%;height:400px\">" + tekst + "</a></body></html>";
+    return QByteArray("<html><head><title>") + tekst + "</title></head><body style=\"margin:0\"><a href=\"" +
+           doel + "\" style=\"display:block;width:100%;height:400px\">" + tekst + "</a></body></html>";
 }
 
 void schrijf(const QString &pad, const QByteArray &inhoud) {
