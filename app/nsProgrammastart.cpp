@@ -28,6 +28,7 @@
 #include "platform/ui/nsBureaublad.h"
 #include "platform/ui/nsToetsstatus.h"
 #include "reports/nsRapportenStart.h"
+#include "reports/ui/nsRapportvensters.h"
 #include "settings/nsSettingsStart.h"
 #include "settings/ui/nsInstellingenVenster.h"
 #include "settings/ui/nsSettingsVensters.h"
@@ -79,6 +80,7 @@ bool nsProgrammastart::start(const std::optional<QString> &opdrachtregel) {
                                       // windows and its one-line description
     nsVerwantschapStart::installeer(); // kinship: the relationship names of a person's kinship text
     nsRapportenStart::installeer();   // reports: the internal report behind the overviews
+    nsRapportvensters::installeer();  // reports/ui: the preview of the overviews and of the main window
     nsSettingsVensters::installeer(); // settings/ui: the screen size
     nsGedcomVensters::installeer();   // gedcom/ui: the GEDCOM commands and the export dialog
 
@@ -151,6 +153,7 @@ void nsProgrammastart::stop() {
     nsHoofdvensterStart::verwijder();
     nsKoppelVensters::verwijder();
     nsPersonenlijstFabrieken::verwijder();
+    nsRapportvensters::verwijder();
     nsRapportenStart::verwijder();
     nsGedcomVensters::verwijder();
     nsVerwantschapStart::verwijder();

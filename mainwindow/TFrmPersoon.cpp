@@ -74,6 +74,7 @@ TFrmPersoon::TFrmPersoon(QWidget *eigenaar) : ClsVensterbasis(eigenaar) {
     bouwProgrammacommandos();
     bladwijzerstrook = new ClsBladwijzerstrook(*this);
     bouwToetsenEnExtra();
+    bouwOverzichtcommandos();
 }
 
 TFrmPersoon::~TFrmPersoon() {

@@ -27,6 +27,8 @@
 #include "mainwindow/TFrmPersoon.h"
 #include "platform/ClsFoutBestandssysteem.h"
 #include "settings/nsCfgImport.h"
+#include "reports/ClsRapportIntern.h"
+#include "reports/nsVoorbeeldvenster.h"
 #include "windows/ui/IMateriaalvenster.h"
 #include "settings/nsEigenschappen.h"
 #include "settings/nsInstellingen.h"
@@ -97,6 +99,9 @@ const std::vector<Haak> &haken() {
          [] { return bool(nsGenealogieHaken::persoonOmschrijving); }},
         {"reports: internal report of the overviews",
          [] { return bool(nsGenealogieHaken::toonInternRapport); }},
+        {"reports/ui: the preview of the internal overviews", [] { return bool(ClsRapportIntern::toonVoorbeeld); }},
+        {"reports/ui: the preview of the main window's overviews",
+         [] { return bool(nsVoorbeeldvenster::toonBestand); }},
         {"database: version-7 conversion", [] { return bool(ClsDatabase::converteerNaar8); }},
         {"database: conversion window", [] { return ClsConversieNaar8::maakVenster() != nullptr; }},
         {"gedcom/ui: the GEDCOM import command", [] { return bool(nsGenealogieHaken::importeerGedcom); }},

@@ -11,6 +11,7 @@
 #include "support/ClsGescripteBestandsdialoog.h"
 #include "support/TijdelijkeMap.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QTest>
@@ -32,6 +33,15 @@ inline QByteArray linkpagina(const QString &doel, const char *titel = "Rapport")
     return QByteArray("<html><head><title>") + titel + "</title></head><body style=\"margin:0\"><a href=\"" +
            doel.toUtf8() + "\" style=\"display:block;width:100%;height:400px\">" + titel +
            "</a></body></html>";
+}
+
+// The previews on screen, oldest first.
+inline QList<TFrmPreview *> previews() {
+    QList<TFrmPreview *> lijst;
+    for (QWidget *w : QApplication::topLevelWidgets())
+        if (auto *p = qobject_cast<TFrmPreview *>(w); p && p->isVisible())
+            lijst << p;
+    return lijst;
 }
 
 class PreviewFixture : public ::testing::Test {
