@@ -6,6 +6,7 @@
 #include "foundation/Shellfuncties.h"
 #include "foundation/nsKwendelFolder.h"
 #include "genealogy/nsGenealogieHaken.h"
+#include "reports/RapportTestbestanden.h"
 #include "support/TijdelijkeMap.h"
 
 #include <QDir>
@@ -16,22 +17,13 @@
 using nsVoorbeeldNavigatie::eActie;
 
 namespace {
-void schrijf(const QString &pad, const QByteArray &inhoud) {
-    QFile f(pad);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write(inhoud);
-}
-QByteArray lees(const QString &pad) {
-    QFile f(pad);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
 
 // A report folder with a page in it, and a folder elsewhere.
 class VoorbeeldNavigatie : public ::testing::Test {
 protected:
     VoorbeeldNavigatie() {
         QDir().mkpath(rapport);
-        schrijf(pagina, "<html></html>");
+        schrijfBestand(pagina, "<html></html>");
     }
     const QString rapport = nsKwendelFolder::rapportuitvoermap() + QStringLiteral("7");
     const QString pagina = rapport + QStringLiteral("/tmpkwendel.html");
@@ -73,7 +65,7 @@ TEST(VoorbeeldPaden, TweePadenAchterDeTag) {
 TEST_F(VoorbeeldNavigatie, DeVolgordeVanDeToetsen) {
     const QString map = QUrl::fromLocalFile(rapport).toString();
     const QString buiten = QUrl::fromLocalFile(elders.pad("p.html")).toString();
-    schrijf(elders.pad("p.html"), "<html></html>");
+    schrijfBestand(elders.pad("p.html"), "<html></html>");
     const struct {
         QString adres;
         bool geklikt;
@@ -105,21 +97,21 @@ TEST_F(VoorbeeldNavigatie, DeVolgordeVanDeToetsen) {
 
 TEST_F(VoorbeeldNavigatie, OverschrijvenAlleenBinnenDeRapportmap) {
     ClsGescripteVraagDialoog dialoog;
-    schrijf(rapport + "/nieuw.test", "nieuw");
-    schrijf(rapport + "/oud.approved", "oud");
-    schrijf(elders.pad("buiten.txt"), "buiten");
+    schrijfBestand(rapport + "/nieuw.test", "nieuw");
+    schrijfBestand(rapport + "/oud.approved", "oud");
+    schrijfBestand(elders.pad("buiten.txt"), "buiten");
     using nsVoorbeeldNavigatie::ClsBesluit;
 
     EXPECT_FALSE(nsVoorbeeldNavigatie::voerUit(
         {eActie::Overschrijf, 0, rapport + "/nieuw.test", rapport + "/oud.approved"}));
-    EXPECT_EQ(lees(rapport + "/oud.approved"), "nieuw");
+    EXPECT_EQ(leesBestand(rapport + "/oud.approved"), "nieuw");
     EXPECT_FALSE(nsVoorbeeldNavigatie::voerUit(
         {eActie::Overschrijf, 0, rapport + "/nieuw.test", elders.pad("buiten.txt")}));
-    EXPECT_EQ(lees(elders.pad("buiten.txt")), "buiten");
+    EXPECT_EQ(leesBestand(elders.pad("buiten.txt")), "buiten");
     // Through a link out of the folder: judged by where it leads.
     ASSERT_TRUE(QFile::link(elders.pad("buiten.txt"), rapport + "/link.txt"));
     nsVoorbeeldNavigatie::voerUit({eActie::Overschrijf, 0, rapport + "/nieuw.test", rapport + "/link.txt"});
-    EXPECT_EQ(lees(elders.pad("buiten.txt")), "buiten");
+    EXPECT_EQ(leesBestand(elders.pad("buiten.txt")), "buiten");
     nsVoorbeeldNavigatie::voerUit({eActie::Overschrijf, 0, rapport + "/weg.test", rapport + "/oud.approved"});
 
     ASSERT_EQ(dialoog.getoond().size(), 4);
@@ -135,24 +127,11 @@ TEST_F(VoorbeeldNavigatie, OverschrijvenAlleenBinnenDeRapportmap) {
 }
 
 TEST_F(VoorbeeldNavigatie, VergelijkenStartHetProgrammaMetEenLijstVanArgumenten) {
-    const QString programma = elders.pad("BCompare");
-    schrijf(programma, "#!/bin/sh\n");
-    QFile::setPermissions(programma, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-    const QByteArray pad = qgetenv("PATH");
-    qputenv("PATH", QFile::encodeName(elders.pad().chopped(1)) + ':' + pad);
-    QStringList gestart;
-    nsShell::Diensten diensten;
-    diensten.start = [&](const QString &p, const QStringList &argumenten) {
-        gestart = QStringList{p} + argumenten;
-        return true;
-    };
-    nsShell::zetDiensten(diensten);
-
+    ClsGescriptVergelijkprogramma vergelijker;
     nsVoorbeeldNavigatie::voerUit(nsVoorbeeldNavigatie::beoordeel(
         QUrl::fromLocalFile(rapport).toString() + "/[BCompare]/a/een \"x\".txt|/b/twee.txt", true, pagina));
-    nsShell::zetDiensten({});
-    qputenv("PATH", pad);
-    EXPECT_EQ(gestart, QStringList({programma, "/ro", "/a/een \"x\".txt", "/b/twee.txt"}));
+    EXPECT_EQ(vergelijker.gestart,
+              QStringList({vergelijker.programma, "/ro", "/a/een \"x\".txt", "/b/twee.txt"}));
 }
 
 TEST(VoorbeeldSpringen, GaatNaarDePersoonEnAnnuleert) {

@@ -8,6 +8,7 @@
 #include "foundation/nsKwendelFolder.h"
 #include "foundation/ui/nsBestandKiesMap.h"
 #include "platform/ui/web/ClsWebweergave.h"
+#include "reports/RapportTestbestanden.h"
 #include "support/ClsGescripteBestandsdialoog.h"
 #include "support/TijdelijkeMap.h"
 
@@ -16,17 +17,6 @@
 #include <QFile>
 #include <QTest>
 #include <gtest/gtest.h>
-
-inline void schrijfBestand(const QString &pad, const QByteArray &inhoud) {
-    QFile f(pad);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write(inhoud);
-}
-
-inline QByteArray leesBestand(const QString &pad) {
-    QFile f(pad);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
 
 // A page whose whole surface links to `doel`.
 inline QByteArray linkpagina(const QString &doel, const char *titel = "Rapport") {

@@ -82,26 +82,13 @@ TEST_F(PreviewFixture, OverschrijvenVanuitEenPaginaBuitenDeRapportmapDoetNiets) 
 }
 
 TEST_F(PreviewFixture, VergelijkenStartHetProgramma) {
-    const QString programma = elders.pad("BCompare");
-    schrijfBestand(programma, "#!/bin/sh\n");
-    QFile::setPermissions(programma, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-    const QByteArray pad = qgetenv("PATH");
-    qputenv("PATH", QFile::encodeName(elders.pad().chopped(1)) + ':' + pad);
-    QStringList gestart;
-    nsShell::Diensten diensten;
-    diensten.start = [&](const QString &p, const QStringList &argumenten) {
-        gestart = QStringList{p} + argumenten;
-        return true;
-    };
-    nsShell::zetDiensten(diensten);
+    ClsGescriptVergelijkprogramma vergelijker;
     schrijfBestand(rapport + "/a.html", linkpagina("[BCompare]/p/een.test|/p/twee.approved"));
     toon(rapport + "/a.html");
     klik();
-    const bool gestartOpTijd = QTest::qWaitFor([&] { return !gestart.isEmpty(); }, 10000);
-    nsShell::zetDiensten({});
-    qputenv("PATH", pad);
-    ASSERT_TRUE(gestartOpTijd);
-    EXPECT_EQ(gestart, QStringList({programma, "/ro", "/p/een.test", "/p/twee.approved"}));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !vergelijker.gestart.isEmpty(); }, 10000));
+    EXPECT_EQ(vergelijker.gestart,
+              QStringList({vergelijker.programma, "/ro", "/p/een.test", "/p/twee.approved"}));
 }
 
 TEST_F(PreviewFixture, EenWebadresInKleineLettersOpentBuiten) {
