@@ -8,6 +8,7 @@
 #include <QPrinter>
 #include <QSignalSpy>
 #include <QTest>
+#include <QWebEngineProfile>
 #include <gtest/gtest.h>
 
 namespace {
@@ -60,6 +61,7 @@ TEST_F(Webweergave, DeEersteLaadbeurtEnEenKlikGaanLangsDeControle) {
     EXPECT_EQ(gevraagd[0].first, QUrl::fromLocalFile(map.pad("a.html")).toString());
     EXPECT_FALSE(gevraagd[0].second);
     EXPECT_FALSE(weergave.kanTerug());
+    EXPECT_TRUE(weergave.page()->profile()->isOffTheRecord());
 
     klik();
     ASSERT_TRUE(wachtOpVragen(2));
