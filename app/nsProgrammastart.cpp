@@ -31,6 +31,7 @@
 #include "platform/ui/nsBureaublad.h"
 #include "platform/ui/nsToetsstatus.h"
 #include "reports/nsRapportenStart.h"
+#include "reports/ui/nsRapportvensters.h"
 #include "selection/nsSelectieStart.h"
 #include "settings/nsProgrammastatus.h"
 #include "settings/nsSettingsStart.h"
@@ -89,6 +90,7 @@ bool nsProgrammastart::start(const std::optional<QString> &opdrachtregel) {
     nsVerwantschapStart::installeer(); // kinship: the relationship names of a person's kinship text
     nsSelectieStart::installeer();     // selection: the text test of the group upkeep
     nsRapportenStart::installeer();   // reports: the internal report behind the overviews
+    nsRapportvensters::installeer();  // reports/ui: the preview of the overviews and of the main window
     nsSettingsVensters::installeer(); // settings/ui: the screen size
     nsGedcomVensters::installeer();   // gedcom/ui: the GEDCOM commands and the export dialog
 
@@ -162,6 +164,7 @@ void nsProgrammastart::stop() {
     nsHoofdvensterStart::verwijder();
     nsKoppelVensters::verwijder();
     nsPersonenlijstFabrieken::verwijder();
+    nsRapportvensters::verwijder();
     nsRapportenStart::verwijder();
     nsGedcomVensters::verwijder();
     nsSelectieStart::verwijder();

@@ -77,6 +77,7 @@ TFrmPersoon::TFrmPersoon(QWidget *eigenaar) : ClsVensterbasis(eigenaar) {
     bouwVenstercommandos();
     bladwijzerstrook = new ClsBladwijzerstrook(*this);
     bouwToetsenEnExtra();
+    bouwOverzichtcommandos();
 }
 
 TFrmPersoon::~TFrmPersoon() {

@@ -59,6 +59,11 @@ public:
     void menuBestandenlijstKlik(QAction *item);
     // The remembered editor page and tool windows after an open.
     void heropenVensters();
+    // --- Overviews written earlier (TFrmPersoonOverzichten.cpp).
+    // A new preview window shows the overview file; every call makes another one.
+    void toonOverzicht(const QString &bestand);
+    // "Open bestaand overzicht...": an HTML file chosen from the report output folder, in a preview.
+    void Openbestaandoverzicht1Click();
     // The calendar through the open-window list: the registered one, or a new one registered.
     void Kalender1Click();
 
@@ -344,6 +349,7 @@ public:
 
 private:
     void bouwProgrammacommandos();
+    void bouwOverzichtcommandos();
     void herstelIndeling();
     void zetRapportmenutitels();
     void toonVersiemelding();

@@ -29,6 +29,8 @@
 #include "mainwindow/TFrmPersoon.h"
 #include "platform/ClsFoutBestandssysteem.h"
 #include "settings/nsCfgImport.h"
+#include "reports/ClsRapportIntern.h"
+#include "reports/nsVoorbeeldvenster.h"
 #include "windows/ui/IMateriaalvenster.h"
 #include "settings/nsEigenschappen.h"
 #include "settings/nsInstellingen.h"
@@ -106,6 +108,9 @@ const std::vector<Haak> &haken() {
          [] { return nsProgrammaSettings::isMatchingUitgeschakeld && nsProgrammaSettings::isMatchingUitgeschakeld(); }},
         {"reports: internal report of the overviews",
          [] { return bool(nsGenealogieHaken::toonInternRapport); }},
+        {"reports/ui: the preview of the internal overviews", [] { return bool(ClsRapportIntern::toonVoorbeeld); }},
+        {"reports/ui: the preview of the main window's overviews",
+         [] { return bool(nsVoorbeeldvenster::toonBestand); }},
         {"database: version-7 conversion", [] { return bool(ClsDatabase::converteerNaar8); }},
         {"selection: the text test of the group upkeep", [] { return bool(nsDatabaseHaken::vergelijkTekst()); }},
         {"foundation/ui: the hint popup", [] { return FrmHint != nullptr; }},
