@@ -1,5 +1,6 @@
 #include "platform/ClsIniBestand.h"
 
+#include "platform/ClsBestandStroom.h"
 #include "platform/EKwendelFout.h"
 #include "platform/nsAnsi.h"
 #include "platform/nsBestandssysteem.h"
@@ -13,6 +14,7 @@
 
 #include <cctype>
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -44,6 +46,23 @@ QString zonderBlanks(QStringView tekst) {
 
 bool isGelijk(const QString &a, const QString &b) {
     return a.compare(b, Qt::CaseInsensitive) == 0;
+}
+
+// The index key of a section or key name: names match without regard to case.
+QString indexnaam(const QString &naam) {
+    return naam.toCaseFolded();
+}
+
+// The first occurrence of a name counts: a later one is not indexed.
+void voegEersteToe(QHash<QString, std::size_t> &index, const QString &naam, std::size_t plek) {
+    if (!index.contains(naam))
+        index.insert(naam, plek);
+}
+
+// Whether anything stands at the path, a dangling link included.
+bool staatIetsOp(const QString &pad) {
+    struct stat st {};
+    return !pad.isEmpty() && ::lstat(QFile::encodeName(pad).constData(), &st) == 0;
 }
 
 // The key of a line "key=value", or empty for headers, comments, blank lines and lines without "=".
@@ -113,14 +132,29 @@ ClsIniBestand::ClsIniBestand(const QString &pad) : m_pad(pad) {
         gelezen = false; // an unreadable file reads as empty, as the profile functions do
     }
     m_bestond = gelezen;
+    m_onleesbaar = !gelezen && staatIetsOp(pad);
     if (gelezen && !tekst.isEmpty() && codering >= Ansi && codering <= Utf16Le)
         m_codering = static_cast<eCodering>(codering);
     lees(gelezen ? tekst : QString());
 }
 
+void ClsIniBestand::Sectie::voegToe(std::size_t plek, Regel regel) {
+    // Lines behind the new one are blank (see `schrijf`) or it goes last: no indexed line moves.
+    if (!regel.sleutel.isEmpty())
+        voegEersteToe(sleutelIndex, indexnaam(regel.sleutel), plek);
+    regels.insert(regels.begin() + std::ptrdiff_t(plek), std::move(regel));
+}
+
+void ClsIniBestand::indexeerSecties() {
+    m_sectieIndex.clear();
+    for (std::size_t i = 1; i < m_secties.size(); ++i)
+        voegEersteToe(m_sectieIndex, indexnaam(m_secties[i].naam), i);
+}
+
 void ClsIniBestand::lees(const QString &tekst) {
     m_secties.clear();
     m_secties.push_back({});
+    m_sectieIndex.clear();
     if (tekst.contains(u'\n') && !tekst.contains(QStringLiteral("\r\n")))
         m_regeleinde = QStringLiteral("\n");
     QStringList regels = tekst.split(u'\n');
@@ -134,28 +168,26 @@ void ClsIniBestand::lees(const QString &tekst) {
             qsizetype eind = kaal.indexOf(u']');
             if (eind < 0)
                 eind = kaal.size();
-            m_secties.push_back({regel, zonderBlanks(QStringView(kaal).sliced(1, eind - 1)), {}});
+            m_secties.push_back({regel, zonderBlanks(QStringView(kaal).sliced(1, eind - 1)), {}, {}});
+            voegEersteToe(m_sectieIndex, indexnaam(m_secties.back().naam), m_secties.size() - 1);
         } else {
-            m_secties.back().regels.push_back({regel, sleutelVan(regel)});
+            Sectie &s = m_secties.back();
+            s.voegToe(s.regels.size(), {regel, sleutelVan(regel)});
         }
     }
 }
 
 const ClsIniBestand::Sectie *ClsIniBestand::zoekSectie(const QString &naam) const {
-    for (std::size_t i = 1; i < m_secties.size(); ++i)
-        if (isGelijk(m_secties[i].naam, naam))
-            return &m_secties[i];
-    return nullptr;
+    const auto i = m_sectieIndex.constFind(indexnaam(naam));
+    return i == m_sectieIndex.cend() ? nullptr : &m_secties[*i];
 }
 
 const ClsIniBestand::Regel *ClsIniBestand::zoekRegel(const QString &sectie, const QString &sleutel) const {
     const Sectie *s = zoekSectie(sectie);
     if (!s)
         return nullptr;
-    for (const Regel &r : s->regels)
-        if (!r.sleutel.isEmpty() && isGelijk(r.sleutel, sleutel))
-            return &r;
-    return nullptr;
+    const auto i = s->sleutelIndex.constFind(indexnaam(sleutel));
+    return i == s->sleutelIndex.cend() ? nullptr : &s->regels[*i];
 }
 
 QString ClsIniBestand::leesTekst(const QString &sectie, const QString &sleutel,
@@ -199,21 +231,21 @@ void ClsIniBestand::schrijf(const QString &sectie, const QString &sleutel, const
     m_gewijzigd = true;
     Sectie *s = const_cast<Sectie *>(zoekSectie(sectie));
     if (!s) {
-        m_secties.push_back({u'[' + sectie + u']', sectie, {}});
+        m_secties.push_back({u'[' + sectie + u']', sectie, {}, {}});
+        voegEersteToe(m_sectieIndex, indexnaam(sectie), m_secties.size() - 1);
         s = &m_secties.back();
     }
-    for (Regel &r : s->regels) {
-        if (r.sleutel.isEmpty() || !isGelijk(r.sleutel, sleutel))
-            continue;
+    if (const auto i = s->sleutelIndex.constFind(indexnaam(sleutel)); i != s->sleutelIndex.cend()) {
+        Regel &r = s->regels[*i];
         if (waardeVan(r.tekst) != waarde)
             r.tekst = r.sleutel + u'=' + waarde;
         return;
     }
     // After the last line that is not blank, so that blank lines stay in front of the next section.
-    auto plek = s->regels.end();
-    while (plek != s->regels.begin() && zonderBlanks((plek - 1)->tekst).isEmpty())
+    std::size_t plek = s->regels.size();
+    while (plek > 0 && zonderBlanks(s->regels[plek - 1].tekst).isEmpty())
         --plek;
-    s->regels.insert(plek, {sleutel + u'=' + waarde, sleutel});
+    s->voegToe(plek, {sleutel + u'=' + waarde, sleutel});
 }
 
 void ClsIniBestand::schrijfTekst(const QString &sectie, const QString &sleutel, const QString &waarde) {
@@ -231,12 +263,14 @@ void ClsIniBestand::schrijfWaarheid(const QString &sectie, const QString &sleute
 void ClsIniBestand::wisSectie(const QString &sectie) {
     m_gewijzigd = true;
     std::erase_if(m_secties, [&](const Sectie &s) { return !s.kop.isEmpty() && isGelijk(s.naam, sectie); });
+    indexeerSecties();
 }
 
 void ClsIniBestand::leegmaken() {
     m_gewijzigd = true;
     m_secties.clear();
     m_secties.push_back({});
+    m_sectieIndex.clear();
 }
 
 QString ClsIniBestand::alsTekst() const {
@@ -277,12 +311,31 @@ void ClsIniBestand::bijwerken() {
         return;
     const eCodering codering = schrijfcodering(alsTekst());
     const QByteArray inhoud = alsBytes();
+    const auto schrijffout = [this] {
+        return EKwendelFout(QStringLiteral("Unable to write to %1").arg(m_pad), eFoutsoort::InvoerUitvoer);
+    };
+    // What could not be read is kept as it is, beside the new file, and never written over.
+    if (m_onleesbaar && staatIetsOp(m_pad)) {
+        const QString opzij = bewaarpad(m_pad);
+        if (opzij.isEmpty() || !nsBestandssysteem::hernoem(m_pad, opzij))
+            throw schrijffout();
+    }
+    m_onleesbaar = false;
     const Schrijver &s = schrijver();
     if (!(s ? s(m_pad, inhoud) : standaardSchrijver(m_pad, inhoud)))
-        throw EKwendelFout(QStringLiteral("Unable to write to %1").arg(m_pad), eFoutsoort::InvoerUitvoer);
+        throw schrijffout();
     m_gewijzigd = false;
     m_bestond = true;
     m_codering = codering;
+}
+
+QString ClsIniBestand::bewaarpad(const QString &pad) {
+    for (int nummer = 1; nummer <= 99; ++nummer) {
+        const QString opzij = pad + QStringLiteral(".onleesbaar") + (nummer > 1 ? QString::number(nummer) : QString());
+        if (!staatIetsOp(opzij))
+            return opzij;
+    }
+    return {};
 }
 
 void ClsIniBestand::zetLezer(Lezer l) {
@@ -294,9 +347,16 @@ void ClsIniBestand::zetSchrijver(Schrijver s) {
 }
 
 bool ClsIniBestand::standaardLezer(const QString &pad, QString &tekst, int &codering) {
-    QFile bestand(pad);
-    if (!bestand.open(QIODevice::ReadOnly))
+    if (!staatIetsOp(pad))
         return false;
+    const int fd = ClsBestandStroom::openGewoonBestand(QFile::encodeName(pad), O_RDONLY);
+    if (fd < 0)
+        return false;  // a folder, pipe or device is not read, and no open waits
+    QFile bestand;
+    if (!bestand.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+        ::close(fd);
+        return false;
+    }
     const QByteArray bytes = bestand.readAll();
     if (bestand.error() != QFileDevice::NoError)
         return false;

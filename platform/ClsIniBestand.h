@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QHash>
 #include <QString>
 #include <QStringList>
 #include <functional>
@@ -20,12 +21,18 @@ public:
     // Encodings of the file, numbered as the text-file reader numbers them.
     enum eCodering : int { Ansi = 2, Utf8MetBom = 3, Utf8 = 4, Utf16Be = 5, Utf16Le = 6 };
 
-    // Reads the file; a missing or unreadable file reads as empty.
+    // Reads the file; a missing or unreadable file reads as empty. A file that cannot be read is
+    // never overwritten: the first `bijwerken` puts it aside as `bewaarpad` first.
     explicit ClsIniBestand(const QString &pad);
 
     const QString &pad() const { return m_pad; }
     // True when the file existed and could be read when this object was made.
     bool bestond() const { return m_bestond; }
+    // True while something stands at the path that could not be read (a file in an encoding that is
+    // not read, one the system refuses, a folder, a named pipe, a device, a dangling link).
+    bool isOnleesbaar() const { return m_onleesbaar; }
+    // Where an unreadable file is kept: beside it, with ".onleesbaar" (and a number when taken).
+    static QString bewaarpad(const QString &pad);
     eCodering codering() const { return m_codering; }
 
     // The value of the key, at most 2,047 characters; `standaard` when the key is missing.
@@ -49,8 +56,8 @@ public:
     void leegmaken();
 
     // Writes the file when anything was written or erased since it was read or last written.
-    // Throws EKwendelFout "Unable to write to <path>" when the file cannot be written; the file on
-    // disk is then as it was.
+    // Throws EKwendelFout "Unable to write to <path>" when the file cannot be written, or when an
+    // unreadable file cannot be put aside; the file on disk is then as it was.
     void bijwerken();
     // The bytes that `bijwerken` would write.
     QByteArray alsBytes() const;
@@ -76,9 +83,13 @@ private:
         QString kop;  // the header line as it stands in the file
         QString naam; // trimmed name; empty for the lines before the first header
         std::vector<Regel> regels;
+        // Case-folded key to the index of its first line: a look-up never walks the section.
+        QHash<QString, std::size_t> sleutelIndex;
+        void voegToe(std::size_t plek, Regel regel);
     };
 
     void lees(const QString &tekst);
+    void indexeerSecties();
     const Sectie *zoekSectie(const QString &naam) const;
     const Regel *zoekRegel(const QString &sectie, const QString &sleutel) const;
     void schrijf(const QString &sectie, const QString &sleutel, const QString &waarde);
@@ -87,8 +98,12 @@ private:
 
     QString m_pad;
     std::vector<Sectie> m_secties; // the first holds the lines before any header
+    // Case-folded section name to the index of its first section, so that files of hundreds of
+    // thousands of sections are read and written in linear time.
+    QHash<QString, std::size_t> m_sectieIndex;
     eCodering m_codering = Utf8;
     QString m_regeleinde = QStringLiteral("\r\n");
     bool m_bestond = false;
     bool m_gewijzigd = false;
+    bool m_onleesbaar = false;
 };

@@ -43,6 +43,8 @@ bool nsBestandssysteem::maakNieuwBestand(const QString &pad) {
 bool nsBestandssysteem::verwijderRecursief(const QString &map) {
     IBestandssysteem &fs = huidig();
     const ClsBestandInfo i = fs.info(map);
+    if (i.isLink)
+        return fs.verwijder(map);  // the link, never what it points to
     if (!i.bestaat)
         return true;
     if (!i.isMap)
@@ -51,10 +53,11 @@ bool nsBestandssysteem::verwijderRecursief(const QString &map) {
     bool ok = true;
     for (const ClsMapItem &item : fs.lijstMap(map)) {
         const QString pad = map + u'/' + item.naam;
-        if (item.info.isMap) {
+        if (item.info.isMap && !item.info.isLink) {
             ok = verwijderRecursief(pad) && ok;
         } else {
-            fs.zetAttributen(pad, FILE_ATTRIBUTE_NORMAL);
+            if (!item.info.isLink)  // a link's target may lie anywhere: only the link goes
+                fs.zetAttributen(pad, FILE_ATTRIBUTE_NORMAL);
             ok = fs.verwijder(pad) && ok;
         }
     }
@@ -88,6 +91,8 @@ QString nsBestandssysteem::foutTekst(int fout) {
         return QStringLiteral("het is een map");
     case ENOTEMPTY:
         return QStringLiteral("de map is niet leeg");
+    case ENXIO:
+        return QStringLiteral("het is geen gewoon bestand");
     case EROFS:
         return QStringLiteral("het bestandssysteem is alleen-lezen");
     default:
@@ -104,6 +109,8 @@ bool nsBestandssysteem::synchroniseerMap(const QString &pad) {
     ::close(fd);
     return gelukt;
 }
+
+bool IBestandssysteem::verwijderGehouden(const QString &pad) { return nsBestandssysteem::echt().verwijderGehouden(pad); }
 
 bool IBestandssysteem::vervang(const QString &bron, const QString &doel) {
     return nsBestandssysteem::echt().vervang(bron, doel);
