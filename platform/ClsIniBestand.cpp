@@ -35,26 +35,30 @@ bool isBlank(QChar c) {
     return c == u' ' || c == u'\t';
 }
 
-QString zonderBlanks(QStringView tekst) {
+QStringView zonderBlanksView(QStringView tekst) {
     qsizetype begin = 0, eind = tekst.size();
     while (begin < eind && isBlank(tekst[begin]))
         ++begin;
     while (eind > begin && isBlank(tekst[eind - 1]))
         --eind;
-    return tekst.sliced(begin, eind - begin).toString();
+    return tekst.sliced(begin, eind - begin);
+}
+
+QString zonderBlanks(QStringView tekst) {
+    return zonderBlanksView(tekst).toString();
 }
 
 bool isGelijk(const QString &a, const QString &b) {
     return a.compare(b, Qt::CaseInsensitive) == 0;
 }
 
-// The index key of a section or key name: names match without regard to case.
-QString indexnaam(const QString &naam) {
-    return naam.toCaseFolded();
-}
+// Sections of at most this many lines are searched line by line: an index for each of hundreds of
+// thousands of small sections would cost more than it saves.
+constexpr std::size_t kKleineSectie = 8;
 
 // The first occurrence of a name counts: a later one is not indexed.
-void voegEersteToe(QHash<QString, std::size_t> &index, const QString &naam, std::size_t plek) {
+template <typename Index, typename Naam>
+void voegEersteToe(Index &index, const Naam &naam, std::size_t plek) {
     if (!index.contains(naam))
         index.insert(naam, plek);
 }
@@ -70,10 +74,10 @@ QString sleutelVan(const QString &regel) {
     const qsizetype is = regel.indexOf(u'=');
     if (is < 0)
         return {};
-    const QString sleutel = zonderBlanks(QStringView(regel).first(is));
+    const QStringView sleutel = zonderBlanksView(QStringView(regel).first(is));
     if (sleutel.startsWith(u';') || sleutel.startsWith(u'['))
         return {};
-    return sleutel;
+    return sleutel.toString();
 }
 
 QString waardeVan(const QString &regel) {
@@ -140,45 +144,67 @@ ClsIniBestand::ClsIniBestand(const QString &pad) : m_pad(pad) {
 
 void ClsIniBestand::Sectie::voegToe(std::size_t plek, Regel regel) {
     // Lines behind the new one are blank (see `schrijf`) or it goes last: no indexed line moves.
-    if (!regel.sleutel.isEmpty())
-        voegEersteToe(sleutelIndex, indexnaam(regel.sleutel), plek);
+    if (!sleutelIndex.isEmpty() && !regel.sleutel.isEmpty())
+        voegEersteToe(sleutelIndex, Naam{regel.sleutel}, plek);
     regels.insert(regels.begin() + std::ptrdiff_t(plek), std::move(regel));
+    if (sleutelIndex.isEmpty() && regels.size() > kKleineSectie) {
+        for (std::size_t i = 0; i < regels.size(); ++i)
+            if (!regels[i].sleutel.isEmpty())
+                voegEersteToe(sleutelIndex, Naam{regels[i].sleutel}, i);
+    }
+}
+
+const ClsIniBestand::Regel *ClsIniBestand::Sectie::zoek(const QString &sleutel) const {
+    if (sleutelIndex.isEmpty()) {
+        for (const Regel &r : regels)
+            if (!r.sleutel.isEmpty() && isGelijk(r.sleutel, sleutel))
+                return &r;
+        return nullptr;
+    }
+    const auto i = sleutelIndex.constFind(Naam{sleutel});
+    return i == sleutelIndex.cend() ? nullptr : &regels[*i];
 }
 
 void ClsIniBestand::indexeerSecties() {
     m_sectieIndex.clear();
     for (std::size_t i = 1; i < m_secties.size(); ++i)
-        voegEersteToe(m_sectieIndex, indexnaam(m_secties[i].naam), i);
+        voegEersteToe(m_sectieIndex, Naam{m_secties[i].naam}, i);
 }
 
 void ClsIniBestand::lees(const QString &tekst) {
     m_secties.clear();
+    const qsizetype koppen = tekst.count(u'[');
+    m_secties.reserve(std::size_t(koppen) + 1);
     m_secties.push_back({});
     m_sectieIndex.clear();
+    m_sectieIndex.reserve(koppen);
     if (tekst.contains(u'\n') && !tekst.contains(QStringLiteral("\r\n")))
         m_regeleinde = QStringLiteral("\n");
-    QStringList regels = tekst.split(u'\n');
-    if (!regels.isEmpty() && regels.last().isEmpty())
-        regels.removeLast(); // the line end of the last line
-    for (QString &regel : regels) {
+    // Line by line; the line end of the last line makes no empty line after it.
+    for (qsizetype begin = 0; begin < tekst.size();) {
+        const qsizetype lf = tekst.indexOf(u'\n', begin);
+        const qsizetype eind = lf < 0 ? tekst.size() : lf;
+        QStringView regel = QStringView(tekst).sliced(begin, eind - begin);
+        begin = eind + 1;
         if (regel.endsWith(u'\r'))
             regel.chop(1);
-        const QString kaal = zonderBlanks(regel);
+        const QStringView kaal = zonderBlanksView(regel);
         if (kaal.startsWith(u'[')) {
-            qsizetype eind = kaal.indexOf(u']');
-            if (eind < 0)
-                eind = kaal.size();
-            m_secties.push_back({regel, zonderBlanks(QStringView(kaal).sliced(1, eind - 1)), {}, {}});
-            voegEersteToe(m_sectieIndex, indexnaam(m_secties.back().naam), m_secties.size() - 1);
+            qsizetype sluit = kaal.indexOf(u']');
+            if (sluit < 0)
+                sluit = kaal.size();
+            m_secties.push_back({regel.toString(), zonderBlanks(kaal.sliced(1, sluit - 1)), {}, {}});
+            voegEersteToe(m_sectieIndex, Naam{m_secties.back().naam}, m_secties.size() - 1);
         } else {
             Sectie &s = m_secties.back();
-            s.voegToe(s.regels.size(), {regel, sleutelVan(regel)});
+            const QString r = regel.toString();
+            s.voegToe(s.regels.size(), {r, sleutelVan(r)});
         }
     }
 }
 
 const ClsIniBestand::Sectie *ClsIniBestand::zoekSectie(const QString &naam) const {
-    const auto i = m_sectieIndex.constFind(indexnaam(naam));
+    const auto i = m_sectieIndex.constFind(Naam{naam});
     return i == m_sectieIndex.cend() ? nullptr : &m_secties[*i];
 }
 
@@ -186,8 +212,7 @@ const ClsIniBestand::Regel *ClsIniBestand::zoekRegel(const QString &sectie, cons
     const Sectie *s = zoekSectie(sectie);
     if (!s)
         return nullptr;
-    const auto i = s->sleutelIndex.constFind(indexnaam(sleutel));
-    return i == s->sleutelIndex.cend() ? nullptr : &s->regels[*i];
+    return s->zoek(sleutel);
 }
 
 QString ClsIniBestand::leesTekst(const QString &sectie, const QString &sleutel,
@@ -232,18 +257,18 @@ void ClsIniBestand::schrijf(const QString &sectie, const QString &sleutel, const
     Sectie *s = const_cast<Sectie *>(zoekSectie(sectie));
     if (!s) {
         m_secties.push_back({u'[' + sectie + u']', sectie, {}, {}});
-        voegEersteToe(m_sectieIndex, indexnaam(sectie), m_secties.size() - 1);
+        voegEersteToe(m_sectieIndex, Naam{sectie}, m_secties.size() - 1);
         s = &m_secties.back();
     }
-    if (const auto i = s->sleutelIndex.constFind(indexnaam(sleutel)); i != s->sleutelIndex.cend()) {
-        Regel &r = s->regels[*i];
+    if (const Regel *gevonden = s->zoek(sleutel)) {
+        Regel &r = const_cast<Regel &>(*gevonden);
         if (waardeVan(r.tekst) != waarde)
             r.tekst = r.sleutel + u'=' + waarde;
         return;
     }
     // After the last line that is not blank, so that blank lines stay in front of the next section.
     std::size_t plek = s->regels.size();
-    while (plek > 0 && zonderBlanks(s->regels[plek - 1].tekst).isEmpty())
+    while (plek > 0 && zonderBlanksView(s->regels[plek - 1].tekst).isEmpty())
         --plek;
     s->voegToe(plek, {sleutel + u'=' + waarde, sleutel});
 }
@@ -274,12 +299,19 @@ void ClsIniBestand::leegmaken() {
 }
 
 QString ClsIniBestand::alsTekst() const {
+    qsizetype lengte = 0;
+    for (const Sectie &s : m_secties) {
+        lengte += s.kop.isEmpty() ? 0 : s.kop.size() + m_regeleinde.size();
+        for (const Regel &r : s.regels)
+            lengte += r.tekst.size() + m_regeleinde.size();
+    }
     QString tekst;
+    tekst.reserve(lengte);
     for (const Sectie &s : m_secties) {
         if (!s.kop.isEmpty())
-            tekst += s.kop + m_regeleinde;
+            tekst.append(s.kop).append(m_regeleinde);
         for (const Regel &r : s.regels)
-            tekst += r.tekst + m_regeleinde;
+            tekst.append(r.tekst).append(m_regeleinde);
     }
     return tekst;
 }
@@ -291,7 +323,11 @@ ClsIniBestand::eCodering ClsIniBestand::schrijfcodering(const QString &tekst) co
 
 QByteArray ClsIniBestand::alsBytes() const {
     const QString tekst = alsTekst();
-    switch (schrijfcodering(tekst)) {
+    return bytesVan(tekst, schrijfcodering(tekst));
+}
+
+QByteArray ClsIniBestand::bytesVan(const QString &tekst, eCodering codering) {
+    switch (codering) {
     case Ansi:
         return nsAnsi::naarAnsi(tekst);
     case Utf8MetBom:
@@ -309,8 +345,9 @@ QByteArray ClsIniBestand::alsBytes() const {
 void ClsIniBestand::bijwerken() {
     if (!m_gewijzigd)
         return;
-    const eCodering codering = schrijfcodering(alsTekst());
-    const QByteArray inhoud = alsBytes();
+    const QString tekst = alsTekst();
+    const eCodering codering = schrijfcodering(tekst);
+    const QByteArray inhoud = bytesVan(tekst, codering);
     const auto schrijffout = [this] {
         return EKwendelFout(QStringLiteral("Unable to write to %1").arg(m_pad), eFoutsoort::InvoerUitvoer);
     };

@@ -75,6 +75,25 @@ public:
     static bool standaardSchrijver(const QString &pad, const QByteArray &inhoud);
 
 private:
+    // A section or key name as an index key: equal without regard to case, hashed the same way,
+    // sharing the name's text (no copy is made for the index).
+    struct Naam {
+        QString tekst;
+        friend bool operator==(const Naam &a, const Naam &b) {
+            return a.tekst == b.tekst || a.tekst.compare(b.tekst, Qt::CaseInsensitive) == 0;
+        }
+        // FNV-1a over the case-folded units, mixed at the end: names that differ only in their
+        // last digits must not land in neighbouring buckets.
+        friend size_t qHash(const Naam &naam, size_t seed) noexcept {
+            quint64 h = 0xcbf29ce484222325ull ^ seed;
+            for (QChar c : naam.tekst)
+                h = (h ^ QChar::toCaseFolded(c.unicode())) * 0x100000001b3ull;
+            h ^= h >> 33;
+            h *= 0xff51afd7ed558ccdull;
+            h ^= h >> 33;
+            return size_t(h);
+        }
+    };
     struct Regel {
         QString tekst;
         QString sleutel; // trimmed key, empty when the line is no key line
@@ -83,9 +102,10 @@ private:
         QString kop;  // the header line as it stands in the file
         QString naam; // trimmed name; empty for the lines before the first header
         std::vector<Regel> regels;
-        // Case-folded key to the index of its first line: a look-up never walks the section.
-        QHash<QString, std::size_t> sleutelIndex;
+        // Case-folded key to the index of its first line, for a section too large to walk.
+        QHash<Naam, std::size_t> sleutelIndex;
         void voegToe(std::size_t plek, Regel regel);
+        const Regel *zoek(const QString &sleutel) const;
     };
 
     void lees(const QString &tekst);
@@ -94,13 +114,14 @@ private:
     const Regel *zoekRegel(const QString &sectie, const QString &sleutel) const;
     void schrijf(const QString &sectie, const QString &sleutel, const QString &waarde);
     QString alsTekst() const;
+    static QByteArray bytesVan(const QString &tekst, eCodering codering);
     eCodering schrijfcodering(const QString &tekst) const;
 
     QString m_pad;
     std::vector<Sectie> m_secties; // the first holds the lines before any header
     // Case-folded section name to the index of its first section, so that files of hundreds of
     // thousands of sections are read and written in linear time.
-    QHash<QString, std::size_t> m_sectieIndex;
+    QHash<Naam, std::size_t> m_sectieIndex;
     eCodering m_codering = Utf8;
     QString m_regeleinde = QStringLiteral("\r\n");
     bool m_bestond = false;

@@ -65,7 +65,9 @@ bool nsBestandssysteem::verwijderRecursief(const QString &map) {
 }
 
 bool nsBestandssysteem::isInGebruik(const QString &pad) {
-    if (!huidig().info(pad).bestaat)
+    // Only a file can be held; a folder, pipe or device (or a link to one) is not looked at.
+    const ClsBestandInfo i = huidig().info(pad);
+    if (!i.bestaat || i.isMap || i.isAnders)
         return false;
     if (&huidig() == &echtSysteem)
         return nsDeelvergrendeling::isInGebruik(pad);
