@@ -69,6 +69,13 @@ bool staatIetsOp(const QString &pad) {
     return !pad.isEmpty() && ::lstat(QFile::encodeName(pad).constData(), &st) == 0;
 }
 
+// Whether something that could not be read stands where a write would replace or follow it. A
+// real folder is not: no write replaces it, the write fails and says so.
+bool staatOnleesbaarIetsOp(const QString &pad) {
+    struct stat st {};
+    return !pad.isEmpty() && ::lstat(QFile::encodeName(pad).constData(), &st) == 0 && !S_ISDIR(st.st_mode);
+}
+
 // The key of a line "key=value", or empty for headers, comments, blank lines and lines without "=".
 QString sleutelVan(const QString &regel) {
     const qsizetype is = regel.indexOf(u'=');
@@ -136,7 +143,7 @@ ClsIniBestand::ClsIniBestand(const QString &pad) : m_pad(pad) {
         gelezen = false; // an unreadable file reads as empty, as the profile functions do
     }
     m_bestond = gelezen;
-    m_onleesbaar = !gelezen && staatIetsOp(pad);
+    m_onleesbaar = !gelezen && staatOnleesbaarIetsOp(pad);
     if (gelezen && !tekst.isEmpty() && codering >= Ansi && codering <= Utf16Le)
         m_codering = static_cast<eCodering>(codering);
     lees(gelezen ? tekst : QString());

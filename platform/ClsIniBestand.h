@@ -29,7 +29,8 @@ public:
     // True when the file existed and could be read when this object was made.
     bool bestond() const { return m_bestond; }
     // True while something stands at the path that could not be read (a file in an encoding that is
-    // not read, one the system refuses, a folder, a named pipe, a device, a dangling link).
+    // not read, one the system refuses, a named pipe, a device, a dangling or looping link, a link to
+    // a folder). A folder itself is not put aside: writing over it fails with the write's error.
     bool isOnleesbaar() const { return m_onleesbaar; }
     // Where an unreadable file is kept: beside it, with ".onleesbaar" (and a number when taken).
     static QString bewaarpad(const QString &pad);

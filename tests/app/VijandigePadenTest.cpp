@@ -111,7 +111,16 @@ TEST_F(VijandigePaden, AlsInstellingenbestand) {
         ruimOp(ini);
         ruimOp(ini + ".onleesbaar");
         ASSERT_TRUE(maak(g.soort, ini, buiten));
-        EXPECT_TRUE(draai());
+        const qsizetype boxen = dialoog.getoond().size();
+        if (g.soort == eSoort::Map) {
+            // A folder cannot be written over: the start says so and ends, the folder stays.
+            EXPECT_FALSE(draai());
+            ASSERT_EQ(dialoog.getoond().size(), boxen + 1);
+            EXPECT_EQ(dialoog.getoond().last().tekst, "Unable to write to " + ini);
+            EXPECT_TRUE(QFileInfo(ini).isDir());
+        } else {
+            EXPECT_TRUE(draai());
+        }
         EXPECT_TRUE(buiten.leeft());
         EXPECT_TRUE(QFileInfo::exists(buiten.doelIni()));
     }

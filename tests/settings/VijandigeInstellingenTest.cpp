@@ -3,6 +3,7 @@
 // outside the program's folder changes.
 #include "foundation/ClsGescripteVraagDialoog.h"
 #include "platform/ClsIniBestand.h"
+#include "platform/EKwendelFout.h"
 #include "settings/nsIniOpslag.h"
 #include "support/QStringAfdruk.h"
 #include "support/TijdelijkeMap.h"
@@ -43,6 +44,15 @@ TEST(VijandigeInstellingen, ElkeSoortWordtGelezenOfBewaardEnGemeld) {
         ASSERT_TRUE(maak(g.soort, pad, buiten));
 
         ClsIniBestand ini = nsIniOpslag::open(pad);
+        if (g.soort == eSoort::Map) {
+            // Nothing can write over a folder: it stays, and the write says that it failed.
+            EXPECT_FALSE(ini.isOnleesbaar());
+            ini.schrijfTekst("Main", "Language", "Frans");
+            EXPECT_THROW(ini.bijwerken(), EKwendelFout);
+            EXPECT_TRUE(QFileInfo(pad).isDir());
+            EXPECT_TRUE(dialoog.getoond().isEmpty());
+            continue;
+        }
         EXPECT_EQ(ini.isOnleesbaar(), !g.leesbaar);
         if (g.soort != eSoort::Willekeurig && g.soort != eSoort::EenByte && g.soort != eSoort::Leeg)
             EXPECT_EQ(ini.leesTekst("Main", "Language", "<geen>"), verwachteTaal(g.soort));
@@ -71,12 +81,13 @@ TEST(VijandigeInstellingen, EenTweedeOnleesbaarBestandKrijgtEenNummer) {
     const QString pad = map.pad("Kwendel.ini");
     for (int keer = 0; keer < 2; ++keer) {
         ClsGescripteVraagDialoog dialoog;
-        ASSERT_TRUE(QDir().mkdir(pad));
+        ASSERT_EQ(::mkfifo(QFile::encodeName(pad).constData(), 0644), 0);
         ClsIniBestand ini(pad);
         ini.schrijfGetal("Main", "PackFactor", 12);
         ini.bijwerken();
         ASSERT_TRUE(QFile::remove(pad));
     }
-    EXPECT_TRUE(QFileInfo(pad + ".onleesbaar").isDir());
-    EXPECT_TRUE(QFileInfo(pad + ".onleesbaar2").isDir());
+    EXPECT_FALSE(QFileInfo(pad + ".onleesbaar").isFile());
+    EXPECT_TRUE(QFileInfo(pad + ".onleesbaar").exists());
+    EXPECT_TRUE(QFileInfo(pad + ".onleesbaar2").exists());
 }
