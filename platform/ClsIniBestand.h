@@ -87,8 +87,11 @@ private:
         // last digits must not land in neighbouring buckets.
         friend size_t qHash(const Naam &naam, size_t seed) noexcept {
             quint64 h = 0xcbf29ce484222325ull ^ seed;
-            for (QChar c : naam.tekst)
-                h = (h ^ QChar::toCaseFolded(c.unicode())) * 0x100000001b3ull;
+            for (QChar c : naam.tekst) {
+                const char16_t u = c.unicode();
+                const char16_t gevouwen = u < 0x80 ? (u >= u'A' && u <= u'Z' ? u + 32 : u) : QChar::toCaseFolded(u);
+                h = (h ^ gevouwen) * 0x100000001b3ull;
+            }
             h ^= h >> 33;
             h *= 0xff51afd7ed558ccdull;
             h ^= h >> 33;
