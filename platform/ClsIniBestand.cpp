@@ -264,7 +264,7 @@ void ClsIniBestand::schrijf(const QString &sectie, const QString &sleutel, const
     Sectie *s = const_cast<Sectie *>(zoekSectie(sectie));
     if (!s) {
         m_secties.push_back({u'[' + sectie + u']', sectie, {}, {}});
-        voegEersteToe(m_sectieIndex, Naam{sectie}, m_secties.size() - 1);
+        m_sectieIndex.insert(Naam{sectie}, m_secties.size() - 1); // not there: just looked for
         s = &m_secties.back();
     }
     if (const Regel *gevonden = s->zoek(sleutel)) {

@@ -76,22 +76,30 @@ public:
     static bool standaardSchrijver(const QString &pad, const QByteArray &inhoud);
 
 private:
-    // A section or key name as an index key: equal without regard to case, hashed the same way,
-    // sharing the name's text (no copy is made for the index).
+    // A section or key name as an index key: equal without regard to case, with its hash made once
+    // (FNV-1a over the case-folded units), so that growing the index does not hash every name again.
+    // It shares the name's text: no copy is made for the index.
     struct Naam {
+        explicit Naam(const QString &t) : tekst(t), hash(hashVan(t)) {}
         QString tekst;
-        friend bool operator==(const Naam &a, const Naam &b) {
-            return a.tekst == b.tekst || a.tekst.compare(b.tekst, Qt::CaseInsensitive) == 0;
-        }
-        // FNV-1a over the case-folded units, mixed at the end: names that differ only in their
-        // last digits must not land in neighbouring buckets.
-        friend size_t qHash(const Naam &naam, size_t seed) noexcept {
-            quint64 h = 0xcbf29ce484222325ull ^ seed;
-            for (QChar c : naam.tekst) {
+        quint64 hash;
+        static quint64 hashVan(const QString &t) noexcept {
+            quint64 h = 0xcbf29ce484222325ull;
+            for (QChar c : t) {
                 const char16_t u = c.unicode();
                 const char16_t gevouwen = u < 0x80 ? (u >= u'A' && u <= u'Z' ? u + 32 : u) : QChar::toCaseFolded(u);
                 h = (h ^ gevouwen) * 0x100000001b3ull;
             }
+            return h;
+        }
+        friend bool operator==(const Naam &a, const Naam &b) {
+            return a.hash == b.hash &&
+                   (a.tekst == b.tekst || a.tekst.compare(b.tekst, Qt::CaseInsensitive) == 0);
+        }
+        // Mixed at the end: names that differ only in their last digits must not land in
+        // neighbouring buckets.
+        friend size_t qHash(const Naam &naam, size_t seed) noexcept {
+            quint64 h = naam.hash ^ seed;
             h ^= h >> 33;
             h *= 0xff51afd7ed558ccdull;
             h ^= h >> 33;
