@@ -37,6 +37,10 @@ bool nsWerkmap::neemSlot(ClsDatabase &db) {
     }
     if (!stroom || !stroom->vergrendel())
         return false;
+    // A closing program deletes its lock file and folder before it lets go: a lock won on a file
+    // that has meanwhile gone (or been made anew) guards nothing, and the folder is not ours.
+    if (!stroom->isNogOpPad())
+        return false;
     // Normal, not archived: the lock file is no unsaved work of the tree.
     nsBestand::zetAttributen(pad, FILE_ATTRIBUTE_NORMAL);
     db.slot = std::move(stroom);

@@ -83,6 +83,13 @@ int ClsBestandStroom::openGewoonBestand(const QByteArray &naam, int vlaggen) {
     return fd;
 }
 
+bool ClsBestandStroom::isNogOpPad() const {
+    struct stat open {}, opPad {};
+    return ::fstat(m_fd, &open) == 0 && open.st_nlink > 0 &&
+           ::stat(QFile::encodeName(m_pad).constData(), &opPad) == 0 && open.st_dev == opPad.st_dev &&
+           open.st_ino == opPad.st_ino;
+}
+
 ClsBestandStroom::~ClsBestandStroom() {
     const int fout = errno;
     ::close(m_fd);

@@ -26,6 +26,7 @@ public:
     bool synchroniseer() override;
     bool vergrendel() override;
     QString pad() const override { return m_pad; }
+    bool isNogOpPad() const override;
 
 private:
     ClsBestandStroom(int fd, QString pad, eToegang toegang) : m_fd(fd), m_pad(std::move(pad)), m_toegang(toegang) {}

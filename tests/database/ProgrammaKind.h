@@ -15,6 +15,8 @@ public:
     // "aanmaken"   creates the tree and signals at the same point of its creation, and waits there;
     // "bewaarlus"  opens the tree and saves in a loop, a new person before each save, until `stop`
     //              appears in its folder; ends with 0 when every save succeeded, counting them in "aantal".
+    // "opensluitlus" opens and closes the tree in a loop until `stop` appears, signalling after the
+    //              first close; ends with 0 when it opened the tree at least once.
     ProgrammaKind(const QString &rol, const QString &stamboom, const QString &map, qint32 modus = 1);
     ~ProgrammaKind();
     // Waits until the child signals; false when it ended or took too long.

@@ -2,19 +2,27 @@
 // from a real folder or is refused, never waits, and nothing outside the tree's folder changes;
 // and a closing program empties its working folder before it gives up the lock.
 #include "OpenenFixture.h"
+#include "ProgrammaKind.h"
 
 #include "foundation/nsBestand.h"
 #include "platform/Bestandsattributen.h"
 #include "platform/ClsLinuxBestandssysteem.h"
 #include "platform/EKwendelFout.h"
 #include "platform/nsBestandssysteem.h"
+#include "support/QStringAfdruk.h"
 #include "support/VijandigeBestanden.h"
 
+#include <QDeadlineTimer>
 #include <QFileInfo>
 
 using namespace nsVijandig;
 
 namespace {
+void maakBestand(const QString &pad) {
+    QFile f(pad);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+}
+
 class VijandigeWerkmap : public OpenenTest {
 protected:
     VijandigeWerkmap() : buiten(map.pad("buiten")) {}
@@ -127,4 +135,49 @@ TEST_F(VijandigeWerkmap, SluitenLeegtDeWerkmapVoordatHetSlotVrijkomt) {
     }
     EXPECT_FALSE(QFileInfo::exists(werkmap()));
     EXPECT_FALSE(db->slot);
+}
+
+// Another program opens and closes the tree all the time: every open here either gets the whole
+// tree, or is refused with the exclusive-open message; never a half-emptied folder, never the
+// message of a full disk.
+TEST_F(VijandigeWerkmap, OpenenTerwijlEenAnderProgrammaSluit) {
+    maakNieuw();
+    {
+        auto db = geopend();
+        for (quint32 id = 1; id <= 3; ++id)
+            ASSERT_TRUE(db->personen.voegNieuwRecordToeAanHetEindeVanHetDatabestand(persoonMetId(id), true));
+        ASSERT_TRUE(db->bewaar());
+    }
+    ProgrammaKind kind("opensluitlus", pad, map.pad("kind"));
+    ASSERT_TRUE(kind.wachtOpSein());
+    int geopend = 0, geweigerd = 0;
+    const QDeadlineTimer klaar(3000);
+    while (!klaar.hasExpired()) {
+        const qsizetype voor = dialoog.getoond().size();
+        try {
+            ClsDatabase db(pad, directeModus);
+            if (db.openStamboom(false)) {
+                ++geopend;
+                EXPECT_EQ(db.personen.aantalRecords(), 3u);
+                db.sluit();
+            } else {
+                ++geweigerd;
+            }
+        } catch (const EKwendelFout &fout) {
+            // The container itself is held for a moment by the other program's header read or stamp.
+            EXPECT_TRUE(fout.bericht().endsWith("het bestand wordt door een ander proces gebruikt"))
+                << fout.bericht().toStdString();
+            ++geweigerd;
+        }
+        for (qsizetype i = voor; i < dialoog.getoond().size(); ++i)
+            EXPECT_EQ(dialoog.getoond()[i].tekst,
+                      "Het bestand kan niet exclusief geopend worden. Start daarom geen tweede Kwendel-sessie");
+        if (HasFailure())
+            break;
+    }
+    maakBestand(map.pad("kind/stop"));
+    EXPECT_EQ(kind.wachtOpEinde(), 0);
+    EXPECT_GT(geopend + geweigerd, 10);
+    RecordProperty("geopend", geopend);
+    RecordProperty("geweigerd", geweigerd);
 }
