@@ -122,7 +122,13 @@ bool ClsDatabase::openStamboom(bool vragen) {
             return false;
     }
 
-    if (nsBestand::bestaatMap(werkmap)) {
+    // A working folder that is a link is none of ours: only the link goes, and the tree is unpacked
+    // into a real folder.
+    if (nsBestand::isLink(werkmap)) {
+        TFrmLog::Log(QStringLiteral("Verwijder koppeling in plaats van werkmap ") + werkmap);
+        nsBestand::verwijderBestand(werkmap);
+    }
+    if (nsBestand::bestaatMap(werkmap) && !nsBestand::isLink(werkmap)) {
         // The lock first: from here on no other program can take the folder over or delete it.
         if (!nsWerkmap::neemSlot(*this)) {
             meldNietExclusief();
@@ -166,8 +172,11 @@ bool ClsDatabase::openStamboom(bool vragen) {
         return false;
     // One level: the tree's folder exists. A folder that could not be removed, or that another
     // program has made meanwhile, is not taken over.
-    if (nsBestandssysteem::bestaat(werkmap) || !nsBestandssysteem::maakMap(werkmap)) {
-        if (nsBestand::isStamboomGeopend(stamboompad))
+    if (nsBestandssysteem::bestaat(werkmap) || nsBestand::isLink(werkmap) ||
+        !nsBestandssysteem::maakMap(werkmap)) {
+        // A real folder here now is another program's, opening or closing the tree.
+        if (nsBestand::isStamboomGeopend(stamboompad) ||
+            (nsBestand::bestaatMap(werkmap) && !nsBestand::isLink(werkmap)))
             meldNietExclusief();
         else
             toonFout(

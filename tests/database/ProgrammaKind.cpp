@@ -4,6 +4,7 @@
 #include "Samenhang.h"
 
 #include "platform/ClsLinuxBestandssysteem.h"
+#include "platform/EKwendelFout.h"
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
@@ -102,6 +103,27 @@ void batchlus(ClsDatabase &db) {
     }
     std::_Exit(0);
 }
+
+// Opens and closes the tree over and over until `stop` appears, as a second program that its user
+// starts and ends; a refused open (the other program has the tree) is tried again.
+[[noreturn]] void opensluitlus(const QString &stamboom) {
+    ClsGescripteVraagDialoog stil;
+    quint32 aantal = 0;
+    const QDeadlineTimer uiterlijk(20000); // the parent stops it long before
+    while (!QFile::exists(inMap("stop")) && !uiterlijk.hasExpired()) {
+        try {
+            ClsDatabase db(stamboom, directeModus);
+            if (db.openStamboom(false)) {
+                db.sluit();
+                if (++aantal == 1)
+                    sein();
+            }
+        } catch (const EKwendelFout &) {
+            // the container held by the other program's open or close: tried again
+        }
+    }
+    std::_Exit(aantal > 0 ? 0 : 5);
+}
 } // namespace
 
 ProgrammaKind::ProgrammaKind(const QString &rol, const QString &stamboom, const QString &map, qint32 modus)
@@ -164,6 +186,8 @@ TEST(ProgrammaKind, Rol) {
         ClsDatabase(stamboom, directeModus).maakNieuweStamboom(QString());
         std::_Exit(1);
     }
+    if (rol == "opensluitlus")
+        opensluitlus(stamboom);
     ClsDatabase db(stamboom, qEnvironmentVariable(omgevingModus).toInt());
     if (rol == "uitpakken") {
         StopBijGeboorteindex stop;

@@ -17,6 +17,8 @@ public:
     //              appears in its folder; ends with 0 when every save succeeded, counting them in "aantal";
     // "batchlus"   opens the tree and runs batches of edits from the number in its file "start" on, each
     //              saved and its number then appended to "bewaard", until it is killed.
+    // "opensluitlus" opens and closes the tree in a loop until `stop` appears, signalling after the
+    //              first close; ends with 0 when it opened the tree at least once.
     ProgrammaKind(const QString &rol, const QString &stamboom, const QString &map, qint32 modus = 1);
     ~ProgrammaKind();
     // Waits until the child signals; false when it ended or took too long.

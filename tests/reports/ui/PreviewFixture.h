@@ -2,6 +2,8 @@
 // surface is one link, scripted boxes, file and folder dialogs, and waiting for the browser.
 #pragma once
 
+#include <functional>
+
 #include "reports/ui/TFrmPreview.h"
 
 #include "foundation/ClsGescripteVraagDialoog.h"
@@ -64,6 +66,16 @@ protected:
         QWidget *doel = venster->Browser->focusProxy();
         ASSERT_NE(doel, nullptr);
         QTest::mouseClick(doel, Qt::LeftButton, {}, QPoint(40, 40));
+    }
+    // Clicks the link until `gebeurd` holds: on a busy machine the browser may not yet take a click
+    // that comes right after the page has loaded, and then nothing happens at all.
+    bool klikTot(const std::function<bool()> &gebeurd) {
+        for (int poging = 0; poging < 5; ++poging) {
+            klik();
+            if (QTest::qWaitFor(gebeurd, 4000))
+                return true;
+        }
+        return false;
     }
     // Lets the browser and the queued link actions run for a moment.
     static void wacht(int ms = 500) { QTest::qWait(ms); }

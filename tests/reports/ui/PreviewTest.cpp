@@ -52,8 +52,7 @@ TEST_F(PreviewFixture, OverschrijvenVanuitEenRapportpagina) {
     schrijfBestand(rapport + "/a.html",
                    linkpagina("[Overwrite]" + rapport + "/nieuw.test|" + rapport + "/oud.approved"));
     toon(rapport + "/a.html");
-    klik();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !dialoog.getoond().isEmpty(); }, 10000));
+    ASSERT_TRUE(klikTot([&] { return !dialoog.getoond().isEmpty(); }));
     EXPECT_EQ(dialoog.getoond()[0].tekst, "Geslaagd");
     EXPECT_EQ(leesBestand(rapport + "/oud.approved"), "nieuw");
     EXPECT_EQ(venster->Browser->url(), QUrl::fromLocalFile(rapport + "/a.html"));
@@ -75,8 +74,7 @@ TEST_F(PreviewFixture, OverschrijvenVanuitEenPaginaBuitenDeRapportmapDoetNiets) 
                    linkpagina("[Overwrite]" + elders.pad("bron.txt") + "|" + elders.pad("doel.txt")));
     delete venster;
     toon(rapport + "/b.html");
-    klik();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !dialoog.getoond().isEmpty(); }, 10000));
+    ASSERT_TRUE(klikTot([&] { return !dialoog.getoond().isEmpty(); }));
     EXPECT_EQ(dialoog.getoond()[0].tekst, "Niet geslaagd");
     EXPECT_EQ(leesBestand(elders.pad("doel.txt")), "blijft");
 }
@@ -85,8 +83,7 @@ TEST_F(PreviewFixture, VergelijkenStartHetProgramma) {
     ClsGescriptVergelijkprogramma vergelijker;
     schrijfBestand(rapport + "/a.html", linkpagina("[BCompare]/p/een.test|/p/twee.approved"));
     toon(rapport + "/a.html");
-    klik();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !vergelijker.gestart.isEmpty(); }, 10000));
+    ASSERT_TRUE(klikTot([&] { return !vergelijker.gestart.isEmpty(); }));
     EXPECT_EQ(vergelijker.gestart,
               QStringList({vergelijker.programma, "/ro", "/p/een.test", "/p/twee.approved"}));
 }
@@ -101,8 +98,7 @@ TEST_F(PreviewFixture, EenWebadresInKleineLettersOpentBuiten) {
     nsShell::zetDiensten(diensten);
     schrijfBestand(rapport + "/a.html", linkpagina("http://voorbeeld.invalid/stamboom"));
     toon(rapport + "/a.html");
-    klik();
-    const bool geopendOpTijd = QTest::qWaitFor([&] { return !geopend.isEmpty(); }, 10000);
+    const bool geopendOpTijd = klikTot([&] { return !geopend.isEmpty(); });
     nsShell::zetDiensten({});
     ASSERT_TRUE(geopendOpTijd);
     EXPECT_EQ(geopend, QStringList{"http://voorbeeld.invalid/stamboom"});
@@ -115,8 +111,7 @@ TEST_F(PreviewFixture, VorigeEnVolgendePasAlsDeGeschiedenisHetToelaat) {
     TFrmPreview &preview = toon(rapport + "/a.html");
     EXPECT_FALSE(preview.ButBack->isEnabled());
     EXPECT_FALSE(preview.ButForward->isEnabled());
-    klik();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return preview.ButBack->isEnabled(); }, 10000));
+    ASSERT_TRUE(klikTot([&] { return preview.ButBack->isEnabled(); }));
     EXPECT_FALSE(preview.ButForward->isEnabled());
     preview.ButBack->click();
     ASSERT_TRUE(QTest::qWaitFor([&] { return preview.ButForward->isEnabled(); }, 10000));

@@ -41,9 +41,15 @@ protected:
         ASSERT_NE(doel, nullptr);
         QTest::mouseClick(doel, Qt::LeftButton, {}, QPoint(50, 50));
     }
-    // Waits until the check has been asked `aantal` times.
-    bool wachtOpVragen(size_t aantal) {
-        return QTest::qWaitFor([&] { return gevraagd.size() >= aantal; }, 10000);
+    // Clicks until the check has been asked `aantal` times: on a busy machine the browser may not yet
+    // take a click that comes right after the page has loaded.
+    bool klikTotVragen(size_t aantal) {
+        for (int poging = 0; poging < 5; ++poging) {
+            klik();
+            if (QTest::qWaitFor([&] { return gevraagd.size() >= aantal; }, 4000))
+                return true;
+        }
+        return false;
     }
 
     TijdelijkeMap map;
@@ -63,8 +69,7 @@ TEST_F(Webweergave, DeEersteLaadbeurtEnEenKlikGaanLangsDeControle) {
     EXPECT_FALSE(weergave.kanTerug());
     EXPECT_TRUE(weergave.page()->profile()->isOffTheRecord());
 
-    klik();
-    ASSERT_TRUE(wachtOpVragen(2));
+    ASSERT_TRUE(klikTotVragen(2));
     EXPECT_EQ(gevraagd[1].first, QUrl::fromLocalFile(map.pad("b.html")).toString());
     EXPECT_TRUE(gevraagd[1].second);
     ASSERT_TRUE(QTest::qWaitFor([&] { return weergave.kanTerug(); }, 10000));
@@ -84,8 +89,7 @@ TEST_F(Webweergave, EenGeweigerdeKlikLaatDePaginaStaan) {
     weergave.laadBestand(map.pad("a.html"));
     ASSERT_TRUE(weergave.wachtOpLaden());
     toestaan = false;
-    klik();
-    ASSERT_TRUE(wachtOpVragen(2));
+    ASSERT_TRUE(klikTotVragen(2));
     QTest::qWait(200);
     EXPECT_EQ(weergave.url(), QUrl::fromLocalFile(map.pad("a.html")));
     EXPECT_FALSE(weergave.kanTerug());
