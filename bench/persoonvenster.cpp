@@ -70,6 +70,7 @@ void wisselNaarDrukkePersoon(benchmark::State &state) {
     for (auto _ : state) {
         state.PauseTiming();
         v.venster.gaNaarPersoon(1, 0, false);
+        nsHoofdvensterbench::tussenTweeHandelingen();
         state.ResumeTiming();
         v.venster.gaNaarPersoon(drukkePersoon, 0, false);
     }
@@ -89,6 +90,9 @@ void veldVerlaten(benchmark::State &state) {
     auto *code = v.venster.findChild<QLineEdit *>(QStringLiteral("_CODE"));
     int n = 0;
     for (auto _ : state) {
+        state.PauseTiming();
+        nsHoofdvensterbench::tussenTweeHandelingen();
+        state.ResumeTiming();
         v.weergave->VeldEnter(code);
         code->setText(QString::number(++n));
         v.weergave->VeldExit(code);
