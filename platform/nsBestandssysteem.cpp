@@ -15,16 +15,24 @@
 #include <cstring>
 
 namespace {
-ClsLinuxBestandssysteem echtSysteem;
-std::atomic<IBestandssysteem *> geinstalleerd{&echtSysteem};
+// Never destroyed: a tree closed by a static object after main still reaches its files.
+IBestandssysteem &echtSysteem() {
+    static IBestandssysteem &systeem = *new ClsLinuxBestandssysteem;
+    return systeem;
+}
+std::atomic<IBestandssysteem *> geinstalleerd{nullptr};  // nullptr: the real one
 }  // namespace
 
-IBestandssysteem &nsBestandssysteem::huidig() { return *geinstalleerd.load(std::memory_order_acquire); }
+IBestandssysteem &nsBestandssysteem::huidig() {
+    IBestandssysteem *systeem = geinstalleerd.load(std::memory_order_acquire);
+    return systeem ? *systeem : echtSysteem();
+}
 
-IBestandssysteem &nsBestandssysteem::echt() { return echtSysteem; }
+IBestandssysteem &nsBestandssysteem::echt() { return echtSysteem(); }
 
 IBestandssysteem *nsBestandssysteem::installeer(IBestandssysteem *systeem) {
-    return geinstalleerd.exchange(systeem ? systeem : &echtSysteem);
+    IBestandssysteem *oud = geinstalleerd.exchange(systeem ? systeem : &echtSysteem());
+    return oud ? oud : &echtSysteem();
 }
 
 std::unique_ptr<ClsStroom> nsBestandssysteem::openStroom(const QString &pad, eToegang toegang, eDelen delen,
@@ -69,7 +77,7 @@ bool nsBestandssysteem::isInGebruik(const QString &pad) {
     const ClsBestandInfo i = huidig().info(pad);
     if (!i.bestaat || i.isMap || i.isAnders)
         return false;
-    if (&huidig() == &echtSysteem)
+    if (&huidig() == &echtSysteem())
         return nsDeelvergrendeling::isInGebruik(pad);
     // A stand-in file system answers through its own opens.
     auto stroom = huidig().open(pad, eToegang::Lezen, eDelen::Niemand, eAanmaak::Bestaand);
