@@ -48,7 +48,9 @@ TEST(SjabloonVoorverwerking, Meldingen) {
         QString tekst;
         QStringList regels;
     } gevallen[] = {
-        {QStringLiteral("_USES"), {QStringLiteral("Fout - t.ksj [1]: _USES heeft minimaal één parameter nodig")}},
+        {QStringLiteral("_USES"),
+         {QStringLiteral("Fout - t.ksj [1]: _USES heeft minimaal één parameter nodig"),
+          QStringLiteral("Fout - t.ksj [1]: _USES: parameters ontbreken")}},
         {QStringLiteral("_USES(3)"), {QStringLiteral("Fout - t.ksj [1]: De eerste parameter in _USES moet een string zijn")}},
         {QStringLiteral("_USES(\"a\", 3)"),
          {QStringLiteral("Fout - t.ksj [1]: De tweede parameter in _USES moet een string zijn")}},
@@ -71,8 +73,12 @@ TEST(SjabloonVoorverwerking, Meldingen) {
         {QStringLiteral("_BEGI a _ELSE b _END"), {}},
         {QStringLiteral("_BEGI a _ELSE b _ELSE"), {QStringLiteral("Verwacht _END in plaats van _ELSE op regel 1 van t.ksj")}},
         {QStringLiteral("_CHILBEGI\n"), {QStringLiteral("Verwacht _CHILEND op regel 1 van t.ksj")}},
-        {QStringLiteral("_RECO _RECOEND"), {QStringLiteral("_RECOEND matched niet met begintoken  op regel 1 van t.ksj")}},
-        {QStringLiteral("_FUNCBEGI() _FUNCEND"), {QStringLiteral("Fout - t.ksj [1]:  Functie zonder naam.")}},
+        {QStringLiteral("_RECO _RECOEND"),
+         {QStringLiteral("Fout - t.ksj [1]: _RECO: parameters ontbreken"),
+          QStringLiteral("_RECOEND matched niet met begintoken  op regel 1 van t.ksj")}},
+        {QStringLiteral("_FUNCBEGI() _FUNCEND"),
+         {QStringLiteral("Fout - t.ksj [1]:  Functie zonder naam."),
+          QStringLiteral("Fout - t.ksj [1]: _FUNCBEGI: parameters ontbreken")}},
         {QStringLiteral("_FUNCBEGI(\"f\") _FUNCBEGI(\"g\") _FUNCEND _FUNCEND"),
          {QStringLiteral("Fout - t.ksj [1]: _FUNCBEGI kan niet in een codeblok gedefinieerd worden"),
           QStringLiteral("Verwacht _FUNCEND in plaats van _FUNCBEGI op regel 1 van t.ksj")}},
@@ -83,7 +89,8 @@ TEST(SjabloonVoorverwerking, Meldingen) {
          {QStringLiteral("Fout - t.ksj [2]: Functie f: naam al in gebruik")}},
         {QStringLiteral("_FUNCBEGI(\"_SURN\")_FUNCEND"), {QStringLiteral("Fout - t.ksj [1]: Functie _SURN: naam al in gebruik")}},
         {QStringLiteral("_FILEMODE(99999999999)"),
-         {QStringLiteral("Fout - t.ksj [1]: Getal buiten het bereik van 32 bits; begrensd op 2147483647")}},
+         {QStringLiteral("Fout - t.ksj [1]: Getal buiten het bereik van 32 bits; begrensd op 2147483647"),
+          QStringLiteral("Fout - t.ksj [1]:  De eerste parameter in _FILEMODE ''  moet een string zijn.")}},
         {QStringLiteral("_FILEMODE(\"abc)"), {QStringLiteral("Fout - t.ksj [1]: String niet afgesloten met een \"")}},
     };
     for (const Geval &g : gevallen) {
@@ -92,7 +99,7 @@ TEST(SjabloonVoorverwerking, Meldingen) {
         QStringList regels = v.thread.logregels;
         regels.removeAll(QString());
         regels.removeIf([](const QString &r) { return r.startsWith(u"Waarschuwing"); });
-        EXPECT_EQ(regels, g.regels) << g.tekst.toStdString();
+        EXPECT_EQ(regels, g.regels) << g.tekst.toStdString() << "\n" << regels.join(u'\n').toStdString();
     }
 }
 
@@ -102,7 +109,7 @@ TEST(SjabloonVoorverwerking, FoutenAlsWaarschuwingLatenDeRunToe) {
     EXPECT_TRUE(v.draai());
     EXPECT_EQ(v.parser.aantalFouten(), 0);
     nsInstellingen::Mystery::TreatParserErrorAsWarning = false;
-    EXPECT_EQ(v.parser.aantalFouten(), 1);
+    EXPECT_EQ(v.parser.aantalFouten(), 2); // the missing list is reported by both checks
 }
 
 TEST(SjabloonVoorverwerking, BibliotheekNaastHetSjabloon) {
