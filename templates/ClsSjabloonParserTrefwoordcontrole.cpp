@@ -14,12 +14,22 @@ namespace {
 using Parameters = QList<ClsSjabloonParameter>;
 
 enum : qint32 {
-    kPhotAmou = 22, kFill = 193, kSetDef = 195, kSetDupl = 200, kDialDef = 215, kMetaPath = 374,
-    kPhotNoPub = 534, kMatNoPub = 542, kPhotBegi = 177, kMatBegi = 544,
+    kPhotAmou = 22,
+    kFill = 193,
+    kSetDef = 195,
+    kSetDupl = 200,
+    kDialDef = 215,
+    kMetaPath = 374,
+    kPhotNoPub = 534,
+    kMatNoPub = 542,
+    kPhotBegi = 177,
+    kMatBegi = 544,
 };
 
+// The words of the messages.
 QString telwoord(qint32 n) {
-    static const char16_t *const woorden[] = {u"één", u"twee", u"drie", u"vier", u"vijf", u"zes", u"zeven", u"acht"};
+    static const char16_t *const woorden[] = {u"één",  u"twee", u"drie",  u"vier",
+                                              u"vijf", u"zes",  u"zeven", u"acht"};
     return n >= 1 && n <= 8 ? QString::fromUtf16(woorden[n - 1]) : QString();
 }
 QString rangtelwoord(qint32 n) {
@@ -27,14 +37,24 @@ QString rangtelwoord(qint32 n) {
     return n >= 1 && n <= 6 ? QString::fromLatin1(woorden[n - 1]) : QString();
 }
 QString parametersoortNaam(char code) {
-    static const char *const namen[] = {"token",           "string",          "nummer",
-                                        "string of nummer", "string of token", "nummer of token"};
+    static const char *const namen[] = {"token",           "string",         "nummer", "string of nummer",
+                                        "string of token", "nummer of token"};
     return code >= '0' && code <= '5' ? QString::fromLatin1(namen[code - '0']) : QStringLiteral("onbekend");
 }
 QString resultaatsoortNaam(qint32 type) {
-    static const char *const namen[] = {"ongedefinieerd", "string", "nummer", "datum", "tijd", "parameter",
-                                        "filter", "start blok zonder selectie", "start blok met selectie",
-                                        "einde blok", "geen returnwaarde", "onbekend 11", "onbekend 12"};
+    static const char *const namen[] = {"ongedefinieerd",
+                                        "string",
+                                        "nummer",
+                                        "datum",
+                                        "tijd",
+                                        "parameter",
+                                        "filter",
+                                        "start blok zonder selectie",
+                                        "start blok met selectie",
+                                        "einde blok",
+                                        "geen returnwaarde",
+                                        "onbekend 11",
+                                        "onbekend 12"};
     if (type == 99)
         return QStringLiteral("onbekend 99");
     return type >= 0 && type <= 12 ? QString::fromLatin1(namen[type]) : QString();
@@ -64,12 +84,14 @@ bool past(char code, qint32 soort) {
 
 // The first parameter's text between quotes, when there is one.
 QString q(const Parameters &parameters) {
-    return parameters.isEmpty() ? QString() : QStringLiteral(" '") + parameters[0].tekstWaarde + QStringLiteral("' ");
+    return parameters.isEmpty() ? QString()
+                                : QStringLiteral(" '") + parameters[0].tekstWaarde + QStringLiteral("' ");
 }
 
 constexpr std::u16string_view kFotoBasis = u"_BAPT _DEAT _PERS _BIRR _BIRT _DEAR _DISP";
 constexpr std::u16string_view kFotoRelatie = u"_MARR _MARL _MARC _DIV";
-constexpr std::u16string_view kFotoFeit = u"_FACT _OCCU _RELI _ADDR _TITL _PROM _PRED _EDUC _SOCF _ESTA _MENT _MISC";
+constexpr std::u16string_view kFotoFeit =
+    u"_FACT _OCCU _RELI _ADDR _TITL _PROM _PRED _EDUC _SOCF _ESTA _MENT _MISC";
 constexpr std::u16string_view kFotoAantal =
     u"_BAPT _DEAT _PERS _MARR _MARL _FACT _MARC _DIV _BIRR _BIRT _DEAR _DISP";
 constexpr std::u16string_view kDialoogvelden = u"_DIALRADIO _DIALCHECK _DIALEDIT _DIALNEDI";
@@ -83,8 +105,9 @@ bool ClsSjabloonParser::controleerParameters(ClsSjabloonBestandenRegelnummer &sj
     if (n < min || n > max) {
         goed = false;
         if (min == max)
-            fout(tokenNaam(t) + q(parameters) + QStringLiteral(" heeft ") + telwoord(min) + QStringLiteral(" parameter") +
-                     (min > 1 ? QStringLiteral("s") : QString()) + QStringLiteral(" nodig."),
+            fout(tokenNaam(t) + q(parameters) + QStringLiteral(" heeft ") + telwoord(min) +
+                     QStringLiteral(" parameter") + (min > 1 ? QStringLiteral("s") : QString()) +
+                     QStringLiteral(" nodig."),
                  sjabloon, context);
         else
             fout(tokenNaam(t) + q(parameters) + QStringLiteral(" heeft minimaal ") + telwoord(min) +
@@ -95,17 +118,19 @@ bool ClsSjabloonParser::controleerParameters(ClsSjabloonBestandenRegelnummer &sj
         if (past(typen[p - 1], parameters[p - 1].parameterSoort))
             continue;
         goed = false;
-        fout(QStringLiteral(" De ") + rangtelwoord(p) + QStringLiteral(" parameter in ") + tokenNaam(t) + q(parameters) +
-                 QStringLiteral(" moet een ") + parametersoortNaam(typen[p - 1]) + QStringLiteral(" zijn."),
+        fout(QStringLiteral(" De ") + rangtelwoord(p) + QStringLiteral(" parameter in ") + tokenNaam(t) +
+                 q(parameters) + QStringLiteral(" moet een ") + parametersoortNaam(typen[p - 1]) +
+                 QStringLiteral(" zijn."),
              sjabloon, context);
     }
     return goed;
 }
 
 bool ClsSjabloonParser::controleerParameterTypes(ClsSjabloonBestandenRegelnummer &sjabloon,
-                                                 ClsSjabloonBlokContext &context, const Parameters &parameters,
-                                                 std::string_view typen, std::string_view resultaattypen, qint32 t,
-                                                 qint32 min, qint32 max) {
+                                                 ClsSjabloonBlokContext &context,
+                                                 const Parameters &parameters, std::string_view typen,
+                                                 std::string_view resultaattypen, qint32 t, qint32 min,
+                                                 qint32 max) {
     bool goed = controleerParameters(sjabloon, context, parameters, typen, t, min, max);
     const qint32 n = qint32(parameters.size());
     for (qint32 p = 1; p <= qint32(resultaattypen.size()) && p <= n; ++p) {
@@ -115,15 +140,17 @@ bool ClsSjabloonParser::controleerParameterTypes(ClsSjabloonBestandenRegelnummer
         if (tokenResultaattype(parameters[p - 1].tokenId) == vereist)
             continue;
         goed = false;
-        fout(QStringLiteral(" De ") + rangtelwoord(p) + QStringLiteral(" parameter in ") + tokenNaam(t) + q(parameters) +
-                 QStringLiteral(" moet van het type ") + resultaatsoortNaam(vereist) + QStringLiteral(" zijn."),
+        fout(QStringLiteral(" De ") + rangtelwoord(p) + QStringLiteral(" parameter in ") + tokenNaam(t) +
+                 q(parameters) + QStringLiteral(" moet van het type ") + resultaatsoortNaam(vereist) +
+                 QStringLiteral(" zijn."),
              sjabloon, context);
     }
     return goed;
 }
 
 qint32 ClsSjabloonParser::controleerTokenOfTekst(ClsSjabloonBestandenRegelnummer &sjabloon, qint32 t,
-                                                 ClsSjabloonBlokContext &context, const Parameters &parameters) {
+                                                 ClsSjabloonBlokContext &context,
+                                                 const Parameters &parameters) {
     switch (parameters.size()) {
     case 0:
         return -1;
@@ -131,11 +158,14 @@ qint32 ClsSjabloonParser::controleerTokenOfTekst(ClsSjabloonBestandenRegelnummer
         if (isToken(parameters[0]))
             return 0;
         if (!isTekst(parameters[0]))
-            fout(tokenNaam(t) + QStringLiteral(": de parameter moet een token of een string zijn."), sjabloon, context);
+            fout(tokenNaam(t) + QStringLiteral(": de parameter moet een token of een string zijn."), sjabloon,
+                 context);
         return -1;
     case 2:
         if (!isToken(parameters[0]) || !isTekst(parameters[1]))
-            fout(tokenNaam(t) + QStringLiteral(": de eerste parameter moet een token zijn en de tweede parameter een string."),
+            fout(tokenNaam(t) +
+                     QStringLiteral(
+                         ": de eerste parameter moet een token zijn en de tweede parameter een string."),
                  sjabloon, context);
         return -1;
     default:
@@ -145,7 +175,8 @@ qint32 ClsSjabloonParser::controleerTokenOfTekst(ClsSjabloonBestandenRegelnummer
 }
 
 void ClsSjabloonParser::controleerBlokbegin(ClsSjabloonBestandenRegelnummer &sjabloon,
-                                            ClsSjabloonBlokContext &context, qint32 t, const Parameters &parameters) {
+                                            ClsSjabloonBlokContext &context, qint32 t,
+                                            const Parameters &parameters) {
     if (t == kPhotBegi || t == kMatBegi) {
         controleerMateriaallijst(sjabloon, context, t, parameters);
     } else if (const Specificatie *s = specificatie(t)) {
@@ -156,7 +187,8 @@ void ClsSjabloonParser::controleerBlokbegin(ClsSjabloonBestandenRegelnummer &sja
 }
 
 bool ClsSjabloonParser::controleerTrefwoord(ClsSjabloonBestandenRegelnummer &sjabloon,
-                                            ClsSjabloonBlokContext &context, qint32 t, const Parameters &parameters) {
+                                            ClsSjabloonBlokContext &context, qint32 t,
+                                            const Parameters &parameters) {
     // A template that names its own output folder keeps it.
     if (t == kMetaPath)
         verzoek->tijdelijkeMapToestand = 0;
@@ -164,7 +196,8 @@ bool ClsSjabloonParser::controleerTrefwoord(ClsSjabloonBestandenRegelnummer &sja
         if (s->resultaattypen.empty())
             controleerParameters(sjabloon, context, parameters, s->typen, t, s->min, s->max);
         else
-            controleerParameterTypes(sjabloon, context, parameters, s->typen, s->resultaattypen, t, s->min, s->max);
+            controleerParameterTypes(sjabloon, context, parameters, s->typen, s->resultaattypen, t, s->min,
+                                     s->max);
         return true;
     }
     if (const Trefwoordset *set = trefwoordset(t)) {
@@ -175,7 +208,8 @@ bool ClsSjabloonParser::controleerTrefwoord(ClsSjabloonBestandenRegelnummer &sja
         return true;
     }
     if (const Verouderd *v = verouderd(t)) {
-        meld(tokenNaam(t) + QString::fromUtf16(v->tekst.data(), qsizetype(v->tekst.size())), 3, sjabloon, context, -1);
+        meld(tokenNaam(t) + QString::fromUtf16(v->tekst.data(), qsizetype(v->tekst.size())), 3, sjabloon,
+             context, -1);
         return true;
     }
     switch (t) {
@@ -202,7 +236,8 @@ void ClsSjabloonParser::fout(const QString &tekst, ClsSjabloonBestandenRegelnumm
 }
 
 QString ClsSjabloonParser::naamInMelding(qint32 t, const Trefwoordset &set) const {
-    return set.letterlijk ? QString::fromUtf16(set.trefwoorden.data(), qsizetype(set.trefwoorden.size())) : tokenNaam(t);
+    return set.letterlijk ? QString::fromUtf16(set.trefwoorden.data(), qsizetype(set.trefwoorden.size()))
+                          : tokenNaam(t);
 }
 
 void ClsSjabloonParser::controleerTrefwoordset(ClsSjabloonBestandenRegelnummer &sjabloon,
@@ -212,8 +247,8 @@ void ClsSjabloonParser::controleerTrefwoordset(ClsSjabloonBestandenRegelnummer &
         return;
     const qint32 id = parameters[0].tokenId;
     if (!bevat(set.toegestaan, id))
-        fout(QStringLiteral("Ongeldige parameter ") + tokenNaam(id) + QStringLiteral(" in ") + naamInMelding(t, set) +
-                 QLatin1Char('.'),
+        fout(QStringLiteral("Ongeldige parameter ") + tokenNaam(id) + QStringLiteral(" in ") +
+                 naamInMelding(t, set) + QLatin1Char('.'),
              sjabloon, context);
 }
 
@@ -231,8 +266,8 @@ void ClsSjabloonParser::controleerEnkelTrefwoord(ClsSjabloonBestandenRegelnummer
     const ClsSjabloonParameter &p = parameters[0];
     if (isToken(p)) {
         if (!bevat(set.toegestaan, p.tokenId))
-            fout(QStringLiteral("Ongeldige parameter ") + tokenNaam(p.tokenId) + QStringLiteral(" in ") + naam +
-                     QLatin1Char('.'),
+            fout(QStringLiteral("Ongeldige parameter ") + tokenNaam(p.tokenId) + QStringLiteral(" in ") +
+                     naam + QLatin1Char('.'),
                  sjabloon, context);
     } else if (set.vorm == eSetvorm::Typewoord) {
         if (!isTekst(p))
@@ -267,8 +302,8 @@ void ClsSjabloonParser::controleerMateriaallijst(ClsSjabloonBestandenRegelnummer
     const auto groepsregel = [&](std::u16string_view groep) {
         for (const ClsSjabloonParameter &p : lijst)
             if (!bevat(groep, p.tokenId))
-                fout(QStringLiteral("Ongeldige parameter ") + tokenNaam(p.tokenId) + QStringLiteral(" in ") + naam +
-                         QLatin1Char('.'),
+                fout(QStringLiteral("Ongeldige parameter ") + tokenNaam(p.tokenId) + QStringLiteral(" in ") +
+                         naam + QLatin1Char('.'),
                      sjabloon, context);
     };
     for (const ClsSjabloonParameter &p : lijst) {
@@ -283,12 +318,14 @@ void ClsSjabloonParser::controleerMateriaallijst(ClsSjabloonBestandenRegelnummer
         if (bevat(kFotoFeit, p.tokenId))
             return groepsregel(kFotoFeit);
         if (p.tokenId == kPhotNoPub || p.tokenId == kMatNoPub) {
-            fout(tokenNaam(p.tokenId) + QStringLiteral(" moet de eerste parameter zijn in ") + naam + QLatin1Char('.'),
+            fout(tokenNaam(p.tokenId) + QStringLiteral(" moet de eerste parameter zijn in ") + naam +
+                     QLatin1Char('.'),
                  sjabloon, context);
             continue;
         }
-        fout(tokenNaam(p.tokenId) + QStringLiteral(" is geen geldige parameter in ") + naam + QLatin1Char('.'), sjabloon,
-             context);
+        fout(tokenNaam(p.tokenId) + QStringLiteral(" is geen geldige parameter in ") + naam +
+                 QLatin1Char('.'),
+             sjabloon, context);
         return;
     }
 }
@@ -312,7 +349,8 @@ void ClsSjabloonParser::controleerFotoaantal(ClsSjabloonBestandenRegelnummer &sj
         if (p.tokenId == kPhotNoPub)
             fout(QStringLiteral("_PHOTNOPUB moet de eerste parameter zijn in _PHOTAMOU."), sjabloon, context);
         else
-            fout(tokenNaam(p.tokenId) + QStringLiteral(" is geen geldige parameter in _PHOTAMOU."), sjabloon, context);
+            fout(tokenNaam(p.tokenId) + QStringLiteral(" is geen geldige parameter in _PHOTAMOU."), sjabloon,
+                 context);
     }
 }
 
@@ -327,7 +365,8 @@ void ClsSjabloonParser::controleerDialoogdefinitie(ClsSjabloonBestandenRegelnumm
     else if (!isToken(p[1]))
         tekst = QStringLiteral("De tweede parameter van _DIALDEF moet een token zijn.");
     else if (!bevat(kDialoogvelden, p[1].tokenId))
-        tekst = QStringLiteral("Ongeldige parameter ") + tokenNaam(p[1].tokenId) + QStringLiteral(" in _DIALDEF.");
+        tekst = QStringLiteral("Ongeldige parameter ") + tokenNaam(p[1].tokenId) +
+                QStringLiteral(" in _DIALDEF.");
     else if (n > 2 && !isTekst(p[2]))
         tekst = QStringLiteral("De derde parameter van _DIALDEF moet een string zijn.");
     else if (n > 3 && !isTekst(p[3]))
@@ -347,14 +386,16 @@ void ClsSjabloonParser::controleerSetdefinitie(ClsSjabloonBestandenRegelnummer &
         return;
     }
     if (!isTekst(p[0]) && !isGetal(p[0])) {
-        fout(QStringLiteral("De eerste parameter van _SETDEF moet een string of getal zijn."), sjabloon, context);
+        fout(QStringLiteral("De eerste parameter van _SETDEF moet een string of getal zijn."), sjabloon,
+             context);
         return;
     }
     const QString naam = p[0].tekstWaarde;
     qsizetype vanaf = 1;
     if (p.size() > 1 && isToken(p[1])) {
         if (p[1].tokenId != kSetDupl) {
-            fout(QStringLiteral("De tweede parameter van _SETDEF '") + naam + QStringLiteral("' moet _SETDUPL zijn."),
+            fout(QStringLiteral("De tweede parameter van _SETDEF '") + naam +
+                     QStringLiteral("' moet _SETDUPL zijn."),
                  sjabloon, context);
             return;
         }
@@ -362,13 +403,14 @@ void ClsSjabloonParser::controleerSetdefinitie(ClsSjabloonBestandenRegelnummer &
     }
     for (qsizetype i = vanaf; i < p.size(); ++i)
         if (!isTekst(p[i]) && !isGetal(p[i]))
-            fout(QStringLiteral("De ") + QString::number(i + 1) + QStringLiteral("e parameter van _SETDEF '") + naam +
+            fout(QStringLiteral("De ") + QString::number(i + 1) +
+                     QStringLiteral("e parameter van _SETDEF '") + naam +
                      QStringLiteral("' moet een string of getal zijn."),
                  sjabloon, context);
 }
 
-void ClsSjabloonParser::controleerVulling(ClsSjabloonBestandenRegelnummer &sjabloon, ClsSjabloonBlokContext &context,
-                                          const Parameters &p) {
+void ClsSjabloonParser::controleerVulling(ClsSjabloonBestandenRegelnummer &sjabloon,
+                                          ClsSjabloonBlokContext &context, const Parameters &p) {
     if (p.size() != 2)
         fout(QStringLiteral("_FILL heeft twee parameters nodig."), sjabloon, context);
     else if (isGetal(p[0]) && !isTekst(p[1]))

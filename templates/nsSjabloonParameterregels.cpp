@@ -106,8 +106,7 @@ constexpr Verouderd kVerouderd[] = {
 };
 // clang-format on
 
-template <typename Rij, std::size_t N>
-std::unordered_map<qint32, const Rij *> perId(const Rij (&rijen)[N]) {
+template <typename Rij, std::size_t N> std::unordered_map<qint32, const Rij *> perId(const Rij (&rijen)[N]) {
     std::unordered_map<qint32, const Rij *> index;
     for (const Rij &rij : rijen)
         for (const qint32 id : idsVan(rij.trefwoorden))

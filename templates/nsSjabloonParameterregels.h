@@ -24,9 +24,9 @@ struct Specificatie {
 
 // How a keyword-set row is checked.
 enum class eSetvorm {
-    Familie,     // one keyword from the set, or a keyword followed by a string, or one string
-    Typewoord,   // at most one parameter: a string or a keyword from the set
-    Blokbegin,   // an opening keyword: at most one parameter, a keyword from the set
+    Familie,   // one keyword from the set, or a keyword followed by a string, or one string
+    Typewoord, // at most one parameter: a string or a keyword from the set
+    Blokbegin, // an opening keyword: at most one parameter, a keyword from the set
 };
 
 struct Trefwoordset {

@@ -12,7 +12,8 @@
 namespace {
 // The pre-pass alone over "t.ksj" in a temporary folder, with the files given beside it.
 struct Voorverwerking {
-    explicit Voorverwerking(const QString &tekst, const std::vector<std::pair<QString, QString>> &bestanden = {}) {
+    explicit Voorverwerking(const QString &tekst,
+                            const std::vector<std::pair<QString, QString>> &bestanden = {}) {
         for (const auto &[naam, inhoud] : bestanden)
             nsSjabloonProef::schrijf(map.pad(naam), inhoud);
         pad = map.pad("t.ksj");
@@ -30,7 +31,9 @@ struct Voorverwerking {
         parser.hoofdSjabloon = nullptr;
         return ok;
     }
-    std::vector<qint32> soorten() const { return {parser.bibliotheekSoorten.begin(), parser.bibliotheekSoorten.end()}; }
+    std::vector<qint32> soorten() const {
+        return {parser.bibliotheekSoorten.begin(), parser.bibliotheekSoorten.end()};
+    }
 
     TijdelijkeMap map;
     QString pad, leeg, tekst;
