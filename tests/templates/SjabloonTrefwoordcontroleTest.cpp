@@ -209,6 +209,13 @@ TEST(SjabloonTrefwoordcontrole, FoutenBeslissenOfDeRunStart) {
     nsInstellingen::Mystery::TreatParserErrorAsWarning = false;
     EXPECT_EQ(toch.status, eRapportStatus::Klaar); // the error count reads 0
     EXPECT_TRUE(toch.uitvoer.contains(u"Jansen"));
+
+    Voorverwerking v(QStringLiteral("_POS"));
+    nsInstellingen::Mystery::TreatParserErrorAsWarning = true;
+    EXPECT_TRUE(v.draai());
+    EXPECT_EQ(v.parser.aantalFouten(), 0);
+    nsInstellingen::Mystery::TreatParserErrorAsWarning = false;
+    EXPECT_EQ(v.parser.aantalFouten(), 1);
 }
 
 TEST(SjabloonTrefwoordcontrole, SjabloonMetBibliotheekMeldtAllesInLeesvolgorde) {
