@@ -226,7 +226,7 @@ void ClsSjabloonParser::schrijfWaarde(ClsSjabloonBestandenRegelnummer &sjabloon,
     }
     sjabloon.positie = positie;
     sjabloon.regel = regel;
-    pasFiltersToe(sjabloon, uitvoer, context, r.tekst, aanwezig && r.escape);
+    pasFiltersToe(sjabloon, uitvoer, context, r.tekst, aanwezig && r.escape, persoon);
     // Looking two units ahead; the position is set back explicitly, as stepping back does not
     // cross the end of the text.
     positie = sjabloon.positie;
@@ -247,10 +247,4 @@ void ClsSjabloonParser::schrijfWaarde(ClsSjabloonBestandenRegelnummer &sjabloon,
     else
         allesAanwezig = false;
     uitvoer.schrijf(r.tekst);
-}
-
-void ClsSjabloonParser::pasFiltersToe(ClsSjabloonBestandenRegelnummer &, ClsSjabloonBestandenRegelnummer &,
-                                      ClsSjabloonBlokContext &, QString &tekst, bool escape) {
-    if (escape)
-        zetOmNaarBestandsmodus(tekst, uitvoerFormaat);
 }

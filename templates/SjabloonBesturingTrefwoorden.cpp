@@ -1,6 +1,7 @@
 // The control keywords built so far: the bracket expressions "[&" and "[:", a function definition
 // met in the flow, and _USES.
 #include "templates/ClsSjabloonBestandenRegelnummer.h"
+#include "templates/IRapportThread.h"
 #include "templates/nsSjabloonTrefwoordFamilies.h"
 
 namespace nsSjabloonTrefwoordFamilies {
@@ -22,6 +23,23 @@ qint32 haakexpressie(ClsTokenAanroep &a) {
         return 0;
     }
     return 1;
+}
+
+// The text up to "?]" as a condition: 1 true, 0 false, nothing written.
+qint32 vergelijking(ClsTokenAanroep &a) {
+    ClsSjabloonBlokContext kind = a.context.kopieer();
+    kind.aanroepSoort = ClsSjabloonBlokContext::kAanroepVoorwaarde;
+    kind.blokModus = ClsSjabloonBlokContext::kVoorwaarde;
+    kind.expressieDiepte = a.diepte + 1;
+    QString expressie;
+    ClsSjabloonBestandenRegelnummer uit(a.parser.rapportThread, &expressie, ClsSjabloonBestandenRegelnummer::kString);
+    if (const int code = uit.openBestand(0); code != 1)
+        a.parser.meldNietGeopend(a.sjabloon, a.context, QString(), code);
+    a.parser.verwerkBlok(a.sjabloon, uit, a.persoon, kind, false);
+    if (a.parser.debuggerActief && a.parser.rapportThread)
+        a.parser.rapportThread->debuggerFlow(expressie + QStringLiteral("?]"));
+    a.resultaat.escape = false;
+    return ClsSjabloonParser::evalueerVergelijking(expressie) ? 1 : 0;
 }
 
 // A definition is run only through its calls: skipped here up to its _FUNCEND, writing nothing.
@@ -49,6 +67,7 @@ qint32 bibliotheek(ClsTokenAanroep &a) {
 void registreerBesturing(Tabel &t) {
     t[ClsSjabloonParser::kHaakEnAan] = haakexpressie;
     t[ClsSjabloonParser::kHaakDubbelAan] = haakexpressie;
+    t[ClsSjabloonParser::kHaakVraagAan] = vergelijking;
     t[ClsSjabloonParser::kFuncBegi] = functieDefinitie;
     t[ClsSjabloonParser::kUses] = bibliotheek;
 }

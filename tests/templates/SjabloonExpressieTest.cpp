@@ -1,0 +1,166 @@
+// Template expressions: numbers from parameters, comparisons, Roman numerals, variables, filters,
+// loops and the control and program keywords, run as snippets for a person of a small tree.
+#include "templates/ClsSjabloonParser.h"
+
+#include "support/ClsSjabloonProef.h"
+#include "support/QStringAfdruk.h"
+#include "templates/ClsRapportOpdracht.h"
+#include "templates/ClsSjabloonBestandenRegelnummer.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+struct Boom {
+    Boom() {
+        man = boom.persoon({QStringLiteral("Jan Pieter"), QStringLiteral("Jansen")},
+                           [](ClsPersoonRecord &r) { r.geslacht = 1; });
+    }
+    ClsTestStamboom boom;
+    quint32 man = 0;
+};
+
+// A snippet, the report text it writes and the messages it gives, in order.
+struct Snipper {
+    QString sjabloon, uitvoer;
+    QStringList meldingen;
+};
+
+bool isMelding(const QString &regel) {
+    return regel.startsWith(u"Fout - ") || regel.startsWith(u"Waarschuwing - ") || regel.startsWith(u"Informatie - ");
+}
+
+void controleer(std::initializer_list<Snipper> gevallen) {
+    Boom b;
+    for (const Snipper &g : gevallen) {
+        const ClsSjabloonUitkomst u = nsSjabloonProef::draai(g.sjabloon, b.boom, b.man);
+        QStringList meldingen;
+        QString uitvoer = u.uitvoer;
+        for (const QString &regel : u.logregels)
+            if (isMelding(regel)) {
+                meldingen << regel;
+                uitvoer.remove(regel + u'\n');
+            }
+        EXPECT_EQ(uitvoer.toStdString(), g.uitvoer.toStdString()) << g.sjabloon.toStdString();
+        EXPECT_EQ(meldingen.join(u'\n').toStdString(), g.meldingen.join(u'\n').toStdString()) << g.sjabloon.toStdString();
+    }
+}
+
+QString fout(const QString &tekst, qint32 regel = 1) {
+    return QStringLiteral("Fout - t.ksj [%1]: ").arg(regel) + tekst;
+}
+
+// A parser with a log channel, for the routines that work without a template.
+struct LossePar {
+    LossePar() : parser(&thread, &verzoek, nullptr), meldingen(&thread, &log) {
+        meldingen.openBestand(0);
+        parser.meldingUitvoer = &meldingen;
+    }
+    ClsOpnameRapportThread thread;
+    ClsRapportOpdracht verzoek;
+    ClsSjabloonParser parser;
+    QString log;
+    ClsSjabloonBestandenRegelnummer meldingen;
+};
+
+ClsSjabloonParameter tekst(const QString &t) {
+    ClsSjabloonParameter p;
+    p.alsTekst(t);
+    return p;
+}
+ClsSjabloonParameter getal(qint32 n) {
+    ClsSjabloonParameter p;
+    p.alsGetal(n);
+    return p;
+}
+} // namespace
+
+TEST(SjabloonExpressie, GetalUitEersteParameter) {
+    LossePar l;
+    l.parser.variabelen.definieer(QStringLiteral("zeven"));
+    l.parser.variabelen.zet(QStringLiteral("zeven"), 7);
+    struct Geval {
+        QList<ClsSjabloonParameter> lijst;
+        qint32 getal;
+        QString fout;
+    } gevallen[] = {
+        {{tekst(QStringLiteral("12"))}, 12, QString()},
+        {{tekst(QStringLiteral("12a"))}, -1, QStringLiteral("Operand '12a' is niet numeriek.")},
+        {{tekst(QStringLiteral("2147483647"))}, -1, QStringLiteral("Operand '2147483647' is niet numeriek.")},
+        {{tekst(QStringLiteral("0x1F"))}, 31, QString()},
+        {{tekst(QStringLiteral("zeven"))}, 7, QString()},
+        {{tekst(QStringLiteral("acht"))}, -1, QStringLiteral("Variabele 'acht' onbekend.")},
+        {{tekst(QString())}, -1, QString()},
+        {{getal(-5)}, -5, QString()},
+        {{}, -1, QStringLiteral("Geen numerieke parameter gevonden")},
+    };
+    for (const Geval &g : gevallen) {
+        qint32 n = -1;
+        EXPECT_EQ(l.parser.getalUitEersteParameter(g.lijst, n), g.fout);
+        EXPECT_EQ(n, g.getal) << g.fout.toStdString();
+    }
+}
+
+TEST(SjabloonExpressie, GetalUitParameter) {
+    LossePar l;
+    QString leeg;
+    ClsSjabloonBestandenRegelnummer bestand(&l.thread, &leeg, ClsSjabloonBestandenRegelnummer::kString);
+    bestand.openBestand(1);
+    ClsSjabloonBlokContext context;
+    struct Geval {
+        ClsSjabloonParameter p;
+        qint32 getal;
+        QString melding;
+    } gevallen[] = {
+        {tekst(QStringLiteral("-3")), -3, QString()},
+        {tekst(QStringLiteral(" 4")), 4, QString()},
+        {tekst(QStringLiteral("$ffffffff")), -1, QString()},
+        {tekst(QStringLiteral("4 ")), 0, QStringLiteral("De parameter in '4 ' moet een nummer zijn.")},
+        {tekst(QString()), 0, QStringLiteral("De parameter in '' ontbreekt.")},
+        {getal(9), 9, QString()},
+    };
+    for (const Geval &g : gevallen) {
+        l.thread.logregels.clear();
+        EXPECT_EQ(l.parser.getalUitParameter(g.p, bestand, context), g.getal) << g.melding.toStdString();
+        EXPECT_EQ(l.thread.logregels.value(0).endsWith(g.melding), true) << l.thread.logregels.value(0).toStdString();
+        EXPECT_EQ(l.thread.logregels.isEmpty(), g.melding.isEmpty());
+    }
+}
+
+TEST(SjabloonExpressie, RomeinseGetallen) {
+    LossePar l;
+    const std::pair<qint32, const char *> gevallen[] = {{1994, "MCMXCIV"}, {4, "IV"}, {40, "XL"}, {3000, "MMM"},
+                                                        {14, "XIV"},      {0, ""},   {-3, ""}};
+    for (const auto &[n, cijfer] : gevallen)
+        EXPECT_EQ(l.parser.romeinsGetal(n, 0, QStringLiteral("-"), true), QLatin1String(cijfer)) << n;
+    l.parser.volgnummers.volgende(3);
+    EXPECT_EQ(l.parser.romeinsGetal(3, 28, QStringLiteral("-"), false), QStringLiteral("III"));
+    l.parser.volgnummers.volgende(3);
+    EXPECT_EQ(l.parser.romeinsGetal(3, 28, QStringLiteral("-"), false), QStringLiteral("III-ab"));
+    EXPECT_EQ(l.parser.romeinsGetal(3, 0, QStringLiteral("-"), false), QStringLiteral("III-"));
+    EXPECT_EQ(l.parser.romeinsGetal(3, 26, QStringLiteral("/"), false), QStringLiteral("III/z"));
+}
+
+TEST(SjabloonExpressie, Vergelijkingen) {
+    auto rij = [](const char *expressie, bool waar) {
+        return Snipper{QStringLiteral("[?") + QString::fromUtf8(expressie) + QStringLiteral("?]?_BEGI ja _ELSE nee _END"),
+                       waar ? QStringLiteral(" ja ") : QStringLiteral(" nee "), {}};
+    };
+    controleer({
+        rij("1=1", true),
+        rij("1 = 1", false),
+        rij("10>9", true),
+        rij("10>9a", false),
+        rij("=5", false),
+        rij("abc", true),
+        rij("", false),
+        rij("B<a", true),
+        rij("a<=b", true),
+        rij("3!=3", false),
+        rij("3!4", true),
+        rij("4>=4", true),
+        rij("_SURN==Jansen", true),
+        rij("[:_SURN:]=Smit", false),
+        {QStringLiteral("[?1<2?]|nooit"), QString(), {}},
+        {QStringLiteral("[?1>2?]|anders"), QStringLiteral("anders"), {}},
+    });
+}
