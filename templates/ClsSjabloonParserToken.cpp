@@ -15,6 +15,7 @@ const Tabel &tabel() {
         registreerBesturing(t);
         registreerPersoonEnNaam(t);
         registreerUitvoerbestanden(t);
+        registreerVariabelen(t);
         return t;
     }();
     return gevuld;

@@ -4,6 +4,7 @@
 
 #include "support/ClsSjabloonProef.h"
 #include "support/QStringAfdruk.h"
+#include "support/TijdelijkeMap.h"
 #include "templates/ClsRapportOpdracht.h"
 #include "templates/ClsSjabloonBestandenRegelnummer.h"
 
@@ -35,6 +36,7 @@ void controleer(std::initializer_list<Snipper> gevallen) {
         const ClsSjabloonUitkomst u = nsSjabloonProef::draai(g.sjabloon, b.boom, b.man);
         QStringList meldingen;
         QString uitvoer = u.uitvoer;
+        uitvoer.remove(QStringLiteral("Afgebroken wegens fouten in het sjabloon\n"));
         for (const QString &regel : u.logregels)
             if (isMelding(regel)) {
                 meldingen << regel;
@@ -163,4 +165,56 @@ TEST(SjabloonExpressie, Vergelijkingen) {
         {QStringLiteral("[?1<2?]|nooit"), QString(), {}},
         {QStringLiteral("[?1>2?]|anders"), QStringLiteral("anders"), {}},
     });
+}
+
+TEST(SjabloonExpressie, Rekenen) {
+    controleer({
+        {QStringLiteral("_VARDEF(a,2147483647)_VARADD(a,1)_VAROUT(a)"), QStringLiteral("-2147483648"), {}},
+        {QStringLiteral("_VARDEF(a,-7)_VARDIV(a,2)_VAROUT(a) _VARDEF(b,-7)_VARMOD(b,2)_VAROUT(b)"),
+         QStringLiteral("-3 -1"), {}},
+        {QStringLiteral("_VARDEF(a,-2147483648)_VARDIV(a,-1)_VAROUT(a) _VARDEF(b,-2147483648)_VARMOD(b,-1)_VAROUT(b,\"nul\")"),
+         QStringLiteral("-2147483648 nul"), {}},
+        {QStringLiteral("_VARDEF(a,9)_VARDIV(a,0)_VAROUT(a)"), QStringLiteral("9"), {fout(QStringLiteral("Delen door 0"))}},
+        {QStringLiteral("_VARDEF(a,9)_VARMOD(a,b)_VAROUT(a)"), QStringLiteral("9"),
+         {fout(QStringLiteral("De parameter in 'b' moet een nummer zijn.")), fout(QStringLiteral("Delen door 0"))}},
+        {QStringLiteral("_VARDEF(a,40)_VARSUB(a,10,3)_VAROUT(a) _VARMUL(a,a)_VAROUT(a) _VARMIN(a,-2)_VAROUT(a) "
+                        "_VARMAX(a,5,6)_VAROUT(a)"),
+         QStringLiteral("7 49 -2 6"), {}},
+        {QStringLiteral("_VARDEF(a,-4)_VARABS(a)_VAROUT(a) _VARABS(a,-9)_VAROUT(a) _VARIN(a,-2147483648)_VARABS(a)_VAROUT(a)"),
+         QStringLiteral("4 9 -2147483648"), {}},
+    });
+}
+
+TEST(SjabloonExpressie, Variabelen) {
+    controleer({
+        {QStringLiteral("_VARADD(x,1)_VAREXIS(x,\"nee;ja\")"), QStringLiteral("nee"),
+         {fout(QStringLiteral("Variabele 'x' onbekend."))}},
+        {QStringLiteral("_VARDEF(x,3)_VARDEF(x)_VAROUT(x) _VARDEF(x,5)_VAROUT(x)"), QStringLiteral("3 5"), {}},
+        {QStringLiteral("_VARDEF(a,1)_VARDEF(b,2)_VARCLRALL[_VAROUT(a)][_VAREXIS(a)_VAREXIS(b)]"),
+         QStringLiteral("[][11]"), {}},
+        {QStringLiteral("_VARDEF(n)[_VAROUT(n)] _VARIN(n,-4)_VAROUT(n)"), QStringLiteral("[] -4"), {}},
+        {QStringLiteral("_VARDEF(n,1)_VAROUT(n,\"nul;een;twee\") _VAROUT(n,5)"), QStringLiteral("een 1"), {}},
+        {QStringLiteral("_VARDEF(Teller,1)_VARDEF(teller,2)_VAROUT(Teller)_VAROUT(teller)"), QStringLiteral("12"), {}},
+        {QStringLiteral("_VAROUT(weg)|leeg"), QStringLiteral("leeg"), {fout(QStringLiteral("Variabele 'weg' onbekend."))}},
+        {QStringLiteral("_VARIN(weg,1)_VARDEL(weg)"), QString(),
+         {fout(QStringLiteral("Variabele 'weg' onbekend.")),
+          QStringLiteral("Waarschuwing - t.ksj [1]: Variabele 'weg' bestaat niet")}},
+        {QStringLiteral("_VARDEF(d)_VARDEL(d)_VAREXIS(d,\"weg;er\")"), QStringLiteral("weg"), {}},
+        {QStringLiteral("_VARDEF(a,4)\n_VARADD(a,1)\n_VAROUT(a)\n"), QStringLiteral("5\n"), {}},
+        {QStringLiteral("_VARDEF(v,3)[?_VAROUT(v)>2?]?_BEGI groot _END"), QStringLiteral(" groot "), {}},
+    });
+}
+
+TEST(SjabloonExpressie, VariabeleUitBibliotheekInFunctie) {
+    Boom b;
+    TijdelijkeMap map;
+    nsSjabloonProef::schrijf(map.pad("bieb.ksjl"),
+                             QStringLiteral("_FUNCBEGI(\"tel\")_VARADD(totaal,1)_FUNCEND\n"
+                                            "_FUNCBEGI(\"maak\")_VARDEF(uitbieb,5)_FUNCEND\n"));
+    nsSjabloonProef::schrijf(map.pad("t.ksj"),
+                             QStringLiteral("_USES(\"bieb\")?_BEGI _END _VARDEF(totaal)tel tel _VAROUT(totaal) maak "
+                                            "_VAROUT(uitbieb)\n"));
+    const ClsSjabloonUitkomst u = nsSjabloonProef::draaiBestand(map.pad("t.ksj"), b.boom, b.man);
+    EXPECT_EQ(u.fouten, 0) << u.uitvoer.toStdString();
+    EXPECT_EQ(u.uitvoer.simplified().toStdString(), "2 5");
 }
