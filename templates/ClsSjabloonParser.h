@@ -223,6 +223,8 @@ private:
                           ClsSjabloonPersoonData *persoon, ClsSjabloonBlokContext &context);
     // The nesting bound: true (reported once, the run stops) when one more level would pass it.
     bool teDiep(qint32 diepte, ClsSjabloonBestandenRegelnummer &bestand, ClsSjabloonBlokContext &context);
+    void pasFilterToe(qint32 id, const QList<ClsSjabloonParameter> &lijst, QString &tekst,
+                      ClsSjabloonBestandenRegelnummer &sjabloon, ClsSjabloonBlokContext &context);
     void meldRegel(const QString &regel, const QString &tekst, qint32 soort, ClsSjabloonBestandenRegelnummer &bestand,
                    ClsSjabloonBlokContext &context);
 

@@ -7,6 +7,12 @@
 #include "support/TijdelijkeMap.h"
 #include "templates/ClsRapportOpdracht.h"
 #include "templates/ClsSjabloonBestandenRegelnummer.h"
+#include "templates/nsSjabloonParserHelper.h"
+#include "settings/nsEigenschappen.h"
+#include "settings/nsVoorkeurenScherm.h"
+
+#include <QDir>
+#include <QFile>
 
 #include <gtest/gtest.h>
 
@@ -217,4 +223,123 @@ TEST(SjabloonExpressie, VariabeleUitBibliotheekInFunctie) {
     const ClsSjabloonUitkomst u = nsSjabloonProef::draaiBestand(map.pad("t.ksj"), b.boom, b.man);
     EXPECT_EQ(u.fouten, 0) << u.uitvoer.toStdString();
     EXPECT_EQ(u.uitvoer.simplified().toStdString(), "2 5");
+}
+
+TEST(SjabloonExpressie, Filters) {
+    controleer({
+        {QStringLiteral("_SURN. einde"), QStringLiteral("Jansen. einde"), {}},
+        {QStringLiteral("_SURN._UPPE. x"), QStringLiteral("JANSEN. x"), {}},
+        {QStringLiteral("_SURN._UPPE.nl _SURN._UPPE._LOWE._LEN"), QStringLiteral("JANSEN.nl 6"), {}},
+        {QStringLiteral("[&Jansen&]._SUBS(2) [&Jansen&]._SUBS(2,3) [&Jansen&]._SUBS(0) <[&Jansen&]._SUBS(4,2)>"),
+         QStringLiteral("ansen an n <>"), {}},
+        {QStringLiteral("[&Jansen&]._SUBS(\"2\") [&Jansen&]._SUBS(3,99)"), QStringLiteral("Jansen nsen"), {}},
+        {QStringLiteral("<[&ab&]._FILL(6,\" \")><[&ab&]._FILL(\" \",6)><[&ab&]._FILL(1,\" \")><[&ab&]._FILL(4,\"\")>"
+                        "<[&ab&]._FILL(\"*-\",4)>"),
+         QStringLiteral("<ab    ><    ab><a><ab  ><**ab>"), {}},
+        {QStringLiteral("[&ab&]._FILL(\"x\",\"y\")"), QStringLiteral("ab"),
+         {fout(QStringLiteral("Onjuiste parameters in_FILL "))}},
+        {QStringLiteral("[&Jansen&]._POS(\"se\") [&Pieter&]._POS(\"se\") [&&]._LEN"), QStringLiteral("4 0 0"), {}},
+        {QStringLiteral("[&14&]._ROMA [&0&]._ROMA [&abc&]._ROMA <[&&]._ROMA> [&2147483647&]._ROMA"),
+         QStringLiteral("XIV 0 abc <> 2147483647"), {}},
+        {QStringLiteral("[&5&]._ASCEFATH [&5&]._ASCEMOTH [&11&]._ASCECHIL [&1&]._ASCECHIL [&x1&]._ASCEFATH"),
+         QStringLiteral("10 11 5 0 x1"), {}},
+        {QStringLiteral("[&12345678901234567890123456789012345678901&]._ASCEMOTH._ASCECHIL"),
+         QStringLiteral("12345678901234567890123456789012345678901"), {}},
+        {QStringLiteral("[&Jan de Vriès (1)&]._PATH"), QStringLiteral("jan_de_vri_s__1_"), {}},
+        {QStringLiteral("[&Jan Pieter&]._ABBR [&Jan, Pieter&]._ABBR [&Jan&]._ABBR"),
+         QStringLiteral("J.P. Jan, Pieter J."), {}},
+        {QStringLiteral("[& Jan  ,  Piet &]._SPAC"), QStringLiteral("Jan, Piet"), {}},
+        {QStringLiteral("[&a\"b\\c&]._QUOT"), QStringLiteral("a\\\"b\\\\c"), {}},
+        {QStringLiteral("_FILEMODE(\"html\")_SURN._UPPE._SUBS(1,3)"), QStringLiteral("JAN"), {}},
+        {QStringLiteral("_UPPE"), QString(),
+         {QStringLiteral("Waarschuwing - t.ksj [1]: _UPPE kan niet zelfstandig gebruikt worden.")}},
+    });
+}
+
+TEST(SjabloonExpressie, TekstroutinesEnVoorouderNummers) {
+    using namespace nsSjabloonParserHelper;
+    EXPECT_EQ(schoonSpaties(QStringLiteral("Jan  ,  Piet")), QStringLiteral("Jan, Piet"));
+    EXPECT_EQ(schoonSpaties(QStringLiteral(" a\t\n b .")), QStringLiteral("a b."));
+    EXPECT_EQ(initialen(QStringLiteral("Jan Pieter")), QStringLiteral("J.P."));
+    EXPECT_EQ(initialen(QStringLiteral("J. Pieter")), QStringLiteral("J. Pieter"));
+    EXPECT_EQ(initialen(QStringLiteral("x")), QStringLiteral("x"));
+    const std::tuple<qint32, qint32, const char *, const char *> delen[] = {
+        {2, 4, "abcdef", "bcd"}, {-2, 0, "abcdef", "def"}, {2, 4, " abcdef ", "bcd"}, {9, 12, "abc", ""},
+        {5, 3, "abcdef", ""},    {-9, 2, "abc", "ab"}};
+    for (const auto &[eerste, laatste, in, uit] : delen) {
+        QString t = QString::fromUtf8(in);
+        deeltekst(eerste, laatste, t);
+        EXPECT_EQ(t, QString::fromUtf8(uit)) << in << " " << eerste << " " << laatste;
+    }
+    QString naam = QStringLiteral("Jan de Vries (1)");
+    EXPECT_EQ(bestandsnaamVeilig(naam), 16);
+    EXPECT_EQ(naam, QStringLiteral("jan_de_vries__1_"));
+    EXPECT_EQ(telwoord(1), QStringLiteral("één"));
+    EXPECT_EQ(telwoord(8), QStringLiteral("acht"));
+    EXPECT_EQ(telwoord(9), QString());
+    EXPECT_EQ(rangtelwoord(6), QStringLiteral("zesde"));
+    EXPECT_EQ(rangtelwoord(7), QString());
+    EXPECT_TRUE(buitenRangtelwoorden(0));
+    EXPECT_FALSE(buitenRangtelwoorden(3));
+    EXPECT_EQ(parametersoortNaam(5), QStringLiteral("nummer of token"));
+    EXPECT_EQ(parametersoortNaam(6), QStringLiteral("onbekend"));
+    EXPECT_EQ(resultaatsoortNaam(8), QStringLiteral("start blok met selectie"));
+    EXPECT_EQ(resultaatsoortNaam(99), QStringLiteral("onbekend 99"));
+    EXPECT_EQ(resultaatsoortNaam(13), QString());
+
+    EXPECT_EQ(halveerNummer(QStringLiteral("10")), QStringLiteral("5"));
+    EXPECT_EQ(halveerNummer(QStringLiteral("3")), QStringLiteral("1"));
+    EXPECT_EQ(halveerNummer(QStringLiteral("1")), QStringLiteral("0"));
+    EXPECT_EQ(verdubbelNummer(QStringLiteral("5")), QStringLiteral("10"));
+    EXPECT_EQ(verdubbelNummerPlusEen(QStringLiteral("49")), QStringLiteral("99"));
+    EXPECT_EQ(verdubbelNummerPlusEen(QStringLiteral("99")), QStringLiteral("199"));
+    EXPECT_EQ(verdubbelNummer(QString()), QString());
+    EXPECT_EQ(verdubbelNummerPlusEen(QString()), QStringLiteral("1"));
+    const QString veertig = QStringLiteral("9876543210987654321098765432109876543210");
+    EXPECT_EQ(verdubbelNummer(veertig), QStringLiteral("19753086421975308642197530864219753086420"));
+    EXPECT_EQ(verdubbelNummer(QStringLiteral("1234567890123456789012345678901234567890")).size(), 40);
+    EXPECT_EQ(halveerNummer(verdubbelNummer(veertig)), veertig);
+    EXPECT_EQ(vergelijkNummers(QStringLiteral("100"), QStringLiteral("99")), 1);
+    EXPECT_EQ(vergelijkNummers(QStringLiteral("12"), QStringLiteral("12")), 0);
+    EXPECT_EQ(vergelijkNummers(QStringLiteral("12"), QStringLiteral("13")), -1);
+}
+
+TEST(SjabloonExpressie, MateriaalUitTekstBlijftInZijnMap) {
+    TijdelijkeMap map;
+    nsSjabloonProef::schrijf(map.pad("media/foto/a.jpg"), QStringLiteral("beeld"));
+    nsSjabloonProef::schrijf(map.pad("geheim.txt"), QStringLiteral("geheim"));
+    nsSjabloonProef::schrijf(map.pad("alias/b.png"), QStringLiteral("b"));
+    QDir().mkpath(map.pad("uit"));
+    const QString oudMateriaal = nsEigenschappen::materiaalmap;
+    const QString oudAlias = nsEigenschappen::aliasmappen[1];
+    nsEigenschappen::materiaalmap = map.pad("media");
+    nsEigenschappen::aliasmappen[1] = map.pad("alias");
+    const QString tekst =
+        QStringLiteral("<img src=\"$MATERIAAL\\foto\\a.jpg\"> <img src=\"$MATERIAAL\\..\\geheim.txt\"> "
+                       "<img src=\"$MATERIAAL/%1\"> <a href=\"$KWENDEL2\\b.png\"> $MATERIAAL\\zonder")
+            .arg(map.pad("geheim.txt"));
+    QStringList paden;
+    nsSjabloonParserHelper::verzamelMateriaal(tekst, QStringLiteral("$KWENDEL2"), QStringLiteral("/x"), paden);
+    EXPECT_EQ(paden, QStringList{QStringLiteral("/x/b.png")});
+    nsSjabloonParserHelper::kopieerMateriaalUitTekst(tekst, map.pad("uit"));
+    EXPECT_EQ(QDir(map.pad("uit")).entryList(QDir::Files), (QStringList{QStringLiteral("a.jpg"), QStringLiteral("b.png")}));
+    // A copy already there stays untouched.
+    nsSjabloonProef::schrijf(map.pad("uit/a.jpg"), QStringLiteral("eigen"));
+    nsSjabloonParserHelper::kopieerMateriaalUitTekst(tekst, map.pad("uit"));
+    QFile kopie(map.pad("uit/a.jpg"));
+    ASSERT_TRUE(kopie.open(QIODevice::ReadOnly));
+    EXPECT_EQ(kopie.readAll(), QByteArray("eigen"));
+    nsEigenschappen::materiaalmap = oudMateriaal;
+    nsEigenschappen::aliasmappen[1] = oudAlias;
+}
+
+TEST(SjabloonExpressie, LinksAlleenInHtml) {
+    nsInstellingen::PreferencesScreenMain::MarkUrl = true;
+    QString notitie = QStringLiteral("zie www.voorbeeld.nl");
+    nsSjabloonParserHelper::maakLinksVoorHtml(69, notitie, QStringLiteral("txt"));
+    EXPECT_EQ(notitie, QStringLiteral("zie www.voorbeeld.nl"));
+    nsSjabloonParserHelper::maakLinksVoorHtml(3, notitie, QStringLiteral("html"));
+    EXPECT_EQ(notitie, QStringLiteral("zie www.voorbeeld.nl"));
+    nsSjabloonParserHelper::maakLinksVoorHtml(69, notitie, QStringLiteral("Htm"));
+    EXPECT_TRUE(notitie.contains(QStringLiteral("<a href=\"http://www.voorbeeld.nl\">"))) << notitie.toStdString();
 }
