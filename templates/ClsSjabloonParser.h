@@ -149,8 +149,8 @@ public:
     // The loop protocol: the body after the parameter list runs once per element with a child
     // context that `element` prepares (pass 0, 1, ...; false ends the loop); `aantal` below 0
     // loops until _BRK. With no element the body is skipped.
-    void doorloop(ClsTokenAanroep &a, qint32 aantal,
-                  const std::function<bool(qint32, ClsSjabloonBlokContext &)> &element);
+    using LusElement = std::function<bool(qint32, ClsSjabloonBlokContext &, ClsSjabloonPersoonData *&)>;
+    void doorloop(ClsTokenAanroep &a, qint32 aantal, const LusElement &element = {});
 
     // Converts a value for the file kind ("HTML"/"HTM", "XML", "RTF"; others unchanged).
     static void zetOmNaarBestandsmodus(QString &tekst, const QString &soort);

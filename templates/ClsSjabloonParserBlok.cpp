@@ -83,7 +83,7 @@ void ClsSjabloonParser::formatteer(ClsTokenResultaat &r) const {
 
 bool ClsSjabloonParser::verwerkBlok(ClsSjabloonBestandenRegelnummer &sjabloon, ClsSjabloonBestandenRegelnummer &uitvoer,
                                     ClsSjabloonPersoonData *persoon, ClsSjabloonBlokContext &context, bool eersteBlok) {
-    if (stopLoop) {
+    if (stopLoop || terugkeren) {
         slaBlokOver(sjabloon, context, true);
         return false;
     }
@@ -113,7 +113,7 @@ bool ClsSjabloonParser::verwerkBlok(ClsSjabloonBestandenRegelnummer &sjabloon, C
         afval.positie = 0;
         qint32 index = 0;
         const qint32 id =
-            nsSjabloonLexer::leesToken(tokens, sjabloon, stopLoop ? afval : uitvoer, index, context, true, expressie);
+            nsSjabloonLexer::leesToken(tokens, sjabloon, stopLoop || terugkeren ? afval : uitvoer, index, context, true, expressie);
         if (id == 0) {
             --blokDiepte;
             return true;
@@ -158,7 +158,7 @@ bool ClsSjabloonParser::verwerkBlok(ClsSjabloonBestandenRegelnummer &sjabloon, C
             }
             return modus == ClsSjabloonBlokContext::kEenWaarde ? ietsGeschreven : genoteerd;
         }
-        if (stopLoop) {
+        if (stopLoop || terugkeren) {
             if (type == ClsSjabloonTokens::kTypeStartBlok || type == ClsSjabloonTokens::kTypeStartBlokMetSelectie)
                 zoekBlokEinde(sjabloon, afval, context);
             continue;

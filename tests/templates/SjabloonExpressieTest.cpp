@@ -11,10 +11,13 @@
 #include "settings/nsEigenschappen.h"
 #include "settings/nsVoorkeurenScherm.h"
 
+#include "foundation/ClsVertaaltabel.h"
+
 #include <QDir>
 #include <QFile>
 
 #include <gtest/gtest.h>
+#include <memory>
 
 namespace {
 struct Boom {
@@ -32,8 +35,12 @@ struct Snipper {
     QStringList meldingen;
 };
 
-bool isMelding(const QString &regel) {
-    return regel.startsWith(u"Fout - ") || regel.startsWith(u"Waarschuwing - ") || regel.startsWith(u"Informatie - ");
+// Where a message starts in a log line (after output written on the same line), or -1.
+qsizetype meldingIn(const QString &regel) {
+    for (const char16_t *soort : {u"Fout - ", u"Waarschuwing - ", u"Informatie - "})
+        if (const qsizetype i = regel.indexOf(QStringView(soort)); i >= 0)
+            return i;
+    return -1;
 }
 
 void controleer(std::initializer_list<Snipper> gevallen) {
@@ -44,9 +51,9 @@ void controleer(std::initializer_list<Snipper> gevallen) {
         QString uitvoer = u.uitvoer;
         uitvoer.remove(QStringLiteral("Afgebroken wegens fouten in het sjabloon\n"));
         for (const QString &regel : u.logregels)
-            if (isMelding(regel)) {
-                meldingen << regel;
-                uitvoer.remove(regel + u'\n');
+            if (const qsizetype i = meldingIn(regel); i >= 0) {
+                meldingen << regel.mid(i);
+                uitvoer.remove(regel.mid(i) + u'\n');
             }
         EXPECT_EQ(uitvoer.toStdString(), g.uitvoer.toStdString()) << g.sjabloon.toStdString();
         EXPECT_EQ(meldingen.join(u'\n').toStdString(), g.meldingen.join(u'\n').toStdString()) << g.sjabloon.toStdString();
@@ -342,4 +349,65 @@ TEST(SjabloonExpressie, LinksAlleenInHtml) {
     EXPECT_EQ(notitie, QStringLiteral("zie www.voorbeeld.nl"));
     nsSjabloonParserHelper::maakLinksVoorHtml(69, notitie, QStringLiteral("Htm"));
     EXPECT_TRUE(notitie.contains(QStringLiteral("<a href=\"http://www.voorbeeld.nl\">"))) << notitie.toStdString();
+}
+
+TEST(SjabloonExpressie, LussenEnBesturing) {
+    controleer({
+        {QStringLiteral("_LOOPBEGI[_NUMB][?_NUMB=3?]?_BEGI _BRK _END _LOOPEND klaar"),
+         QStringLiteral("[1] [2] [3]  klaar"), {}},
+        {QStringLiteral("_LOOPBEGI[_FIRS]_BRK _LOOPEND"), QStringLiteral("[1]"), {}},
+        {QStringLiteral("_LOOPBEGI _LOOPBEGI x _BRK _LOOPEND _VARDEF(n)_VARADD(n,1)[?_VAROUT(n)=2?]?_BEGI _BRK _END "
+                        "_LOOPEND _VAROUT(n)"),
+         QStringLiteral("  x     x    2"), {}},
+        {QStringLiteral("a _FIRS b"), QStringLiteral("a  b"),
+         {fout(QStringLiteral("_FIRS kan alleen bij het doorlopen van een set gebruikt worden."))}},
+        {QStringLiteral("_NUMB _LAST"), QStringLiteral(" "),
+         {fout(QStringLiteral("_NUMB kan alleen bij het doorlopen van een set gebruikt worden.")),
+          fout(QStringLiteral("_LAST kan alleen bij het doorlopen van een set gebruikt worden."))}},
+        {QStringLiteral("[_AMOU][_LEVL][_CALLTYPE][?_CALLTYPE=3?]?_BEGI drie _END"), QStringLiteral("[][][] drie "), {}},
+        {QStringLiteral("_FUNCBEGI(\"f\")_VARADD(d,1)<_LEVL>[?_VAROUT(d)<3?]?_BEGI f _ELSE _RETU(\"!\") weg _END "
+                        "na _LEVL _FUNCEND _VARDEF(d)f"),
+         QStringLiteral(" <1> <2> <3> !  na 2   na 1 "), {}},
+        {QStringLiteral("_FUNCBEGI(\"g\")voor _RETU(7) _SURN _FUNCEND [g]"), QStringLiteral(" [voor 7]"), {}},
+        {QStringLiteral("_UNICODE(8364)_UNICODE(74284)"), QStringLiteral("€\u222C"), {}},
+        {QStringLiteral("_SWAPBEGI _NAMEFIRS _SWAPEND"), QStringLiteral(" Jan Pieter "), {}},
+        {QStringLiteral("_WARNOFF _UPPE _WARNON _QUOT"), QStringLiteral("   "),
+         {QStringLiteral("Waarschuwing - t.ksj [1]: _QUOT kan niet zelfstandig gebruikt worden.")}},
+        {QStringLiteral("_PROGRESS(\"x1\")"), QString(), {fout(QStringLiteral("Variabele 'x1' onbekend."))}},
+        {QStringLiteral("a[&_FEMA tekst&]b [&_MALE tekst&]"), QStringLiteral("ab 1 tekst"), {}},
+    });
+}
+
+TEST(SjabloonExpressie, VoortgangDoorHetSjabloon) {
+    Boom b;
+    TijdelijkeMap map;
+    auto draai = [&](const QString &tekst) {
+        nsSjabloonProef::schrijf(map.pad("t.ksj"), tekst);
+        auto thread = std::make_unique<ClsOpnameRapportThread>();
+        nsSjabloonProef::draaiBestand(map.pad("t.ksj"), b.boom, b.man, thread.get());
+        return thread;
+    };
+    // Announcing fewer than 11 steps changes nothing: the block loop keeps stepping every 5000 tokens.
+    auto klein = draai(QStringLiteral("_PROGRESS(10)_PROGRESS _PROGRESS"));
+    EXPECT_EQ(klein->voortgang, 0);
+    QString stappen = QStringLiteral("_PROGRESS(200)\n");
+    for (int i = 0; i < 200; ++i)
+        stappen += QStringLiteral("_PROGRESS\n");
+    const quint32 voor = sjabloonTokenTeller.load();
+    auto groot = draai(stappen);
+    EXPECT_EQ(groot->voortgangStappen.load(), 100 + qint32((voor + 1) / 5000 - voor / 5000));
+    EXPECT_EQ(groot->voortgang, 0);
+}
+
+TEST(SjabloonExpressie, VertalingLooptAlsSjabloontekst) {
+    TijdelijkeMap map;
+    nsSjabloonProef::schrijf(map.pad("english.ktr"),
+                             QStringLiteral("_LANG(2)\r\n\"geboren\" \"born _SURN\"\r\n\"leeg\" \"\"\r\n"));
+    ASSERT_TRUE(ClsVertaaltabel::laad(map.pad("english.ktr"), map.pad("english.utr")));
+    controleer({
+        {QStringLiteral("_TRAN(\" geboren \")/_TRAN(\"onbekend & zo\")/[&_TRAN(\"leeg\")&]|niets/_LANG"),
+         QStringLiteral("born Jansen/onbekend & zo/niets/2"), {}},
+        {QStringLiteral("_FILEMODE(\"html\")_TRAN(\"a<b>\")"), QStringLiteral("a<b>"), {}},
+    });
+    ClsVertaaltabel::leeg();
 }
