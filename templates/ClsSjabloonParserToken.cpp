@@ -16,6 +16,7 @@ const Tabel &tabel() {
         registreerPersoonEnNaam(t);
         registreerUitvoerbestanden(t);
         registreerVariabelen(t);
+        registreerProgramma(t);
         return t;
     }();
     return gevuld;

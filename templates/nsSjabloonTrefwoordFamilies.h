@@ -18,6 +18,7 @@ void registreerBesturing(Tabel &t);
 void registreerPersoonEnNaam(Tabel &t);
 void registreerUitvoerbestanden(Tabel &t);
 void registreerVariabelen(Tabel &t);
+void registreerProgramma(Tabel &t);
 
 // The warning of a keyword without implementation; returns 0.
 qint32 nietGeimplementeerd(ClsTokenAanroep &a);

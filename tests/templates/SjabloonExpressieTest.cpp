@@ -11,7 +11,12 @@
 #include "settings/nsEigenschappen.h"
 #include "settings/nsVoorkeurenScherm.h"
 
+#include "database/ActieveDatabase.h"
+#include "foundation/ClsVersie.h"
 #include "foundation/ClsVertaaltabel.h"
+#include "settings/nsInstellingen.h"
+
+#include <QFileInfo>
 
 #include <QDir>
 #include <QFile>
@@ -410,4 +415,28 @@ TEST(SjabloonExpressie, VertalingLooptAlsSjabloontekst) {
         {QStringLiteral("_FILEMODE(\"html\")_TRAN(\"a<b>\")"), QStringLiteral("a<b>"), {}},
     });
     ClsVertaaltabel::leeg();
+}
+
+TEST(SjabloonExpressie, ProgrammaStamboomSjabloonEnGebruiker) {
+    Boom b;
+    TijdelijkeMap map;
+    nsInstellingen::PreferencesUser::Name = QStringLiteral("Piet & Co");
+    nsInstellingen::PreferencesUser::WWW = QStringLiteral("www.piet.nl");
+    b.boom.db.stamboomnaam = QStringLiteral("Familie");
+    b.boom.db.stamboommap = QStringLiteral("/bomen/familie/");
+    ClsDatabase *oud = actieveDatabase.exchange(&b.boom.db);
+    nsSjabloonProef::schrijf(map.pad("mijn.rapport.ksj"),
+                             QStringLiteral("_FILEMODE(\"html\")_USERNAME#_USERURL#_USERFAX#_DBASNAME#_DBASPATH#"
+                                            "_SJABNAME#_SJABPATH#_WINDVERS#_CURRVERS#_ININAME#[:_BETAVERS:]"));
+    const ClsSjabloonUitkomst u = nsSjabloonProef::draaiBestand(map.pad("mijn.rapport.ksj"), b.boom, b.man);
+    actieveDatabase.store(oud);
+    const qint32 bouw = qint32(ClsVersie::vanProgramma().build);
+    EXPECT_EQ(u.uitvoer.toStdString(),
+              (QStringLiteral("Piet &amp; Co#www.piet.nl##Familie#/bomen/familie/#mijn.rapport#") + map.pad() +
+               QStringLiteral("#Onbekend#") + ClsVersie::vanProgramma().alsWeergave(QStringLiteral("-")) + u'#' +
+               QFileInfo(nsInstellingen::profielbestand()).completeBaseName() + u'#' +
+               (bouw ? QString::number(bouw) : QString()))
+                  .toStdString());
+    nsInstellingen::PreferencesUser::Name.clear();
+    nsInstellingen::PreferencesUser::WWW.clear();
 }
