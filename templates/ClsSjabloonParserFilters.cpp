@@ -62,19 +62,16 @@ bool vul(const QList<ClsSjabloonParameter> &lijst, QString &tekst) {
 }
 } // namespace
 
-void ClsSjabloonParser::pasFiltersToe(ClsSjabloonBestandenRegelnummer &sjabloon, ClsSjabloonBestandenRegelnummer &,
+void ClsSjabloonParser::pasFiltersToe(ClsSjabloonBestandenRegelnummer &sjabloon, ClsSjabloonBestandenRegelnummer &uitvoer,
                                       ClsSjabloonBlokContext &context, QString &tekst, bool escape,
                                       ClsSjabloonPersoonData *persoon) {
     for (;;) {
         const quint32 positie = sjabloon.positie;
         const int regel = sjabloon.regel;
         qint32 id = 0, index = 0;
-        if (sjabloon.leesTeken() == u'.' && sjabloon.kijkTeken() == u'_') {
-            QString weg;
-            ClsSjabloonBestandenRegelnummer afval(rapportThread, &weg, ClsSjabloonBestandenRegelnummer::kString);
-            afval.openBestand(0);
-            id = nsSjabloonLexer::leesVolgendToken(tokens, sjabloon, afval, index);
-        }
+        // Reading a keyword alone writes nothing to the output.
+        if (sjabloon.leesTeken() == u'.' && sjabloon.kijkTeken() == u'_')
+            id = nsSjabloonLexer::leesVolgendToken(tokens, sjabloon, uitvoer, index);
         if (!isFilter(id)) {
             // Not a filter: the "." and what follows are template text.
             sjabloon.positie = positie;
