@@ -440,3 +440,38 @@ TEST(SjabloonExpressie, ProgrammaStamboomSjabloonEnGebruiker) {
     nsInstellingen::PreferencesUser::Name.clear();
     nsInstellingen::PreferencesUser::WWW.clear();
 }
+
+TEST(SjabloonExpressieRapport, TwaalfRegelsMetTotaalRomeinseCijfersEnHoofdletters) {
+    Boom b;
+    TijdelijkeMap map;
+    nsSjabloonProef::schrijf(map.pad("regels.ksjl"), QStringLiteral("_FUNCBEGI(\"regel\")\n"
+                                                                    "_VAROUT(n)._ROMA _NAMEFIRS._UPPE _SURN._UPPE\n"
+                                                                    "_FUNCEND\n"));
+    nsSjabloonProef::schrijf(map.pad("t.ksj"), QStringLiteral("_FILEMODE(\"txt\",\"overwrite\")_USES(\"regels\")?_BEGI\n"
+                                                           "_ELSE\nbibliotheek ontbreekt\n_END\n"
+                                                           "_VARDEF(n)_VARDEF(totaal)\n"
+                                                           "_LOOPBEGI\n"
+                                                           "_VARADD(n,1)_VARADD(totaal,n)\n"
+                                                           "regel\n"
+                                                           "[?_VAROUT(n)>=12?]?_BEGI _BRK _END\n"
+                                                           "_LOOPEND\n"
+                                                           "Totaal: _VAROUT(totaal)\n"));
+    ClsOpnameRapportThread thread;
+    const ClsSjabloonUitkomst u = nsSjabloonProef::draaiBestand(map.pad("t.ksj"), b.boom, b.man, &thread);
+    ASSERT_EQ(u.status, eRapportStatus::Klaar) << u.uitvoer.toStdString();
+    ASSERT_EQ(u.fouten, 0) << u.uitvoer.toStdString();
+    const QString uit = map.pad("uit.txt");
+    nsSjabloonRapport::schrijfTekstbestand(&thread, ClsRapportOpdracht(), uit, u.uitvoer, u.bestand.modus);
+    QFile f(uit);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    QStringList regels;
+    for (const QString &regel : QString::fromUtf8(f.readAll()).split(u'\n'))
+        if (!regel.trimmed().isEmpty())
+            regels << regel.trimmed();
+    const char *cijfers[] = {"I", "II", "III", "IV", "V", "VI", "VII", "VIII", "IX", "X", "XI", "XII"};
+    QStringList verwacht;
+    for (const char *c : cijfers)
+        verwacht << QString::fromLatin1(c) + QStringLiteral(" JAN PIETER JANSEN");
+    verwacht << QStringLiteral("Totaal: 78");
+    EXPECT_EQ(regels.join(u'\n').toStdString(), verwacht.join(u'\n').toStdString());
+}
