@@ -37,6 +37,8 @@ void ClsSjabloonParser::doorloop(ClsTokenAanroep &a, qint32 aantal, const LusEle
         kind.eerste = n == 0;
         kind.laatste = n == aantal - 1;
         kind.elementNummer = n + 1;
+        if (aantal > 0)
+            kind.aantalElementen = aantal;
         ClsSjabloonPersoonData *persoon = a.persoon;
         if (element && !element(n, kind, persoon)) {
             slaBlokOver(a.sjabloon, a.context, true);

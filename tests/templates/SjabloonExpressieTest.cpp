@@ -475,3 +475,22 @@ TEST(SjabloonExpressieRapport, TwaalfRegelsMetTotaalRomeinseCijfersEnHoofdletter
     verwacht << QStringLiteral("Totaal: 78");
     EXPECT_EQ(regels.join(u'\n').toStdString(), verwacht.join(u'\n').toStdString());
 }
+
+// Cancels the run at its twentieth progress step.
+struct AfbrekendeThread : ClsOpnameRapportThread {
+    void stapVoortgang() override {
+        ClsOpnameRapportThread::stapVoortgang();
+        if (voortgangStappen.load() == 20)
+            verzoek->afgebroken = true;
+    }
+};
+
+TEST(SjabloonExpressie, LusZonderBrkStoptBijAfbreken) {
+    Boom b;
+    TijdelijkeMap map;
+    nsSjabloonProef::schrijf(map.pad("t.ksj"), QStringLiteral("_PROGRESS(100)_LOOPBEGI x _PROGRESS _LOOPEND na"));
+    AfbrekendeThread thread;
+    const ClsSjabloonUitkomst u = nsSjabloonProef::draaiBestand(map.pad("t.ksj"), b.boom, b.man, &thread);
+    EXPECT_EQ(thread.voortgangStappen.load(), 20);
+    EXPECT_FALSE(u.uitvoer.contains(QStringLiteral("na"))) << u.uitvoer.toStdString();
+}
