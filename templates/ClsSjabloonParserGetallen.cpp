@@ -71,7 +71,7 @@ QString ClsSjabloonParser::getalUitEersteParameter(const QList<ClsSjabloonParame
     if (p.parameterSoort != ClsSjabloonParameter::kSoortTekst || p.tekstWaarde.isEmpty())
         return {};
     const QString &tekst = p.tekstWaarde;
-    if (tekst[0].isDigit()) {
+    if (tekst[0] >= u'0' && tekst[0] <= u'9') {
         if (!nsSjabloonParserHelper::alsGetal(tekst, getal))
             return QStringLiteral("Operand '") + tekst + QStringLiteral("' is niet numeriek.");
         return {};

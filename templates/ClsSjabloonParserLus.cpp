@@ -45,8 +45,8 @@ void ClsSjabloonParser::doorloop(ClsTokenAanroep &a, qint32 aantal, const LusEle
             break;
         }
         verwerkBlok(a.sjabloon, a.uitvoer, persoon, kind, false);
-        // A cancel or the nesting bound stops the whole run, not only this loop.
-        if (verzoek->afgebroken.load() || diepteGemeld)
+        // A cancel or the nesting bound stops the whole run, and a _RETU the whole function.
+        if (verzoek->afgebroken.load() || diepteGemeld || terugkeren)
             break;
         if (stopLoop) {
             stopLoop = false;

@@ -374,6 +374,11 @@ TEST(SjabloonExpressie, LussenEnBesturing) {
                         "na _LEVL _FUNCEND _VARDEF(d)f"),
          QStringLiteral(" <1> <2> <3> !  na 2   na 1 "), {}},
         {QStringLiteral("_FUNCBEGI(\"g\")voor _RETU(7) _SURN _FUNCEND [g]"), QStringLiteral(" [voor 7]"), {}},
+        {QStringLiteral("_FUNCBEGI(\"h\")_LOOPBEGI<_NUMB>[?_NUMB=2?]?_BEGI _RETU(\"r\") _END _LOOPEND weg _FUNCEND "
+                        "[h] na"),
+         QStringLiteral(" [<1> <2> r] na"), {}},
+        {QStringLiteral("_FUNCBEGI(\"h\")_LOOPBEGI<_NUMB>[?_NUMB=2?]?_BEGI _RETU(\"r\") _END _LOOPEND weg _FUNCEND [h] na"),
+         QStringLiteral(" [<1> <2> r] na"), {}},
         {QStringLiteral("_UNICODE(8364)_UNICODE(74284)"), QStringLiteral("€\u222C"), {}},
         {QStringLiteral("_SWAPBEGI _NAMEFIRS _SWAPEND"), QStringLiteral(" Jan Pieter "), {}},
         {QStringLiteral("_WARNOFF _UPPE _WARNON _QUOT"), QStringLiteral("   "),
