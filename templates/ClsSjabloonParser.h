@@ -4,6 +4,7 @@
 
 #include "templates/ClsSjabloonBlokContext.h"
 #include "templates/ClsSjabloonLaatstUitgegevenVolgnummerVanGeneratie.h"
+#include "templates/ClsSjabloonVariabelen.h"
 #include "templates/tokens/ClsSjabloonTokens.h"
 
 #include <QList>
@@ -73,7 +74,7 @@ public:
     // Token ids the interpreter itself tests.
     enum : qint32 {
         kElse = 4, kBegi = 5, kEnd = 19, kFuncBegi = 180, kFuncEnd = 181, kBrk = 185, kSetExp = 203,
-        kHaakEnAan = 227, kHaakEnUit = 228, kHaakDubbelAan = 229, kHaakDubbelUit = 230, kHaakVraagUit = 232,
+        kHaakEnAan = 227, kHaakEnUit = 228, kHaakDubbelAan = 229, kHaakDubbelUit = 230, kHaakVraagAan = 231, kHaakVraagUit = 232,
         kUses = 371, kTestBegi = 605, kTestEnd = 606,
     };
 
@@ -143,11 +144,34 @@ public:
                                    qint32 waar, ClsSjabloonBlokContext &context);
     // The value after the keyword: filters, then escaping for the file kind when asked.
     void pasFiltersToe(ClsSjabloonBestandenRegelnummer &sjabloon, ClsSjabloonBestandenRegelnummer &uitvoer,
-                       ClsSjabloonBlokContext &context, QString &tekst, bool escape);
+                       ClsSjabloonBlokContext &context, QString &tekst, bool escape,
+                       ClsSjabloonPersoonData *persoon = nullptr);
     // The token executor: dispatches through the handler table.
     qint32 verwerkToken(ClsSjabloonBestandenRegelnummer &sjabloon, ClsSjabloonBestandenRegelnummer &uitvoer,
                         ClsTokenResultaat &resultaat, qint32 index, qint32 tokenId, ClsSjabloonPersoonData *persoon,
                         ClsSjabloonBlokContext &context, qint32 diepte);
+    // --- Numbers, comparisons, variables and loops
+    // An error text, empty when the number was written or the caller's preset value stands.
+    QString getalUitEersteParameter(const QList<ClsSjabloonParameter> &lijst, qint32 &getal) const;
+    // The parameter's number; 0 after reporting a parameter that gives none.
+    qint32 getalUitParameter(const ClsSjabloonParameter &p, ClsSjabloonBestandenRegelnummer &bestand,
+                             ClsSjabloonBlokContext &context);
+    // The text a "[?" expression produced, with its operator tag, as true or false.
+    static bool evalueerVergelijking(const QString &expressie);
+    // The numeral of n; unless plain, the separator and the letters of `letter` follow when the
+    // generation counter of n holds more than one number.
+    QString romeinsGetal(qint32 n, qint32 letter, const QString &scheiding, bool kaal) const;
+    // The variable named by the first parameter gets the second parameter's number.
+    void zetVariabeleUitParameters(const QList<ClsSjabloonParameter> &lijst, ClsSjabloonBestandenRegelnummer &bestand,
+                                   ClsSjabloonBlokContext &context);
+    // True inside a block that walks elements; otherwise the keyword is reported.
+    bool isBinnenLoop(qint32 tokenId, ClsSjabloonBestandenRegelnummer &bestand, ClsSjabloonBlokContext &context);
+    // The loop protocol: the body after the parameter list runs once per element with a child
+    // context that `element` prepares (pass 0, 1, ...; false ends the loop); `aantal` below 0
+    // loops until _BRK. With no element the body is skipped.
+    using LusElement = std::function<bool(qint32, ClsSjabloonBlokContext &, ClsSjabloonPersoonData *&)>;
+    void doorloop(ClsTokenAanroep &a, qint32 aantal, const LusElement &element = {});
+
     // Converts a value for the file kind ("HTML"/"HTM", "XML", "RTF"; others unchanged).
     static void zetOmNaarBestandsmodus(QString &tekst, const QString &soort);
     static qint32 openmodusVanTekst(const QString &tekst);
@@ -184,6 +208,8 @@ public:
     qint32 voortgangMaximum = 1000;
     qint32 voortgangStappen = 0;
     bool voortgangDoorSjabloon = false;
+    ClsSjabloonVariabelen variabelen;
+    bool terugkeren = false; // set by _RETU: the rest of the function body is read without effect
     QString uitvoerBestand;
     qint32 schrijfModus = 1;
     QString uitvoerFormaat;
@@ -236,6 +262,8 @@ private:
                           ClsSjabloonPersoonData *persoon, ClsSjabloonBlokContext &context);
     // The nesting bound: true (reported once, the run stops) when one more level would pass it.
     bool teDiep(qint32 diepte, ClsSjabloonBestandenRegelnummer &bestand, ClsSjabloonBlokContext &context);
+    void pasFilterToe(qint32 id, const QList<ClsSjabloonParameter> &lijst, QString &tekst,
+                      ClsSjabloonBestandenRegelnummer &sjabloon, ClsSjabloonBlokContext &context);
     void meldRegel(const QString &regel, const QString &tekst, qint32 soort, ClsSjabloonBestandenRegelnummer &bestand,
                    ClsSjabloonBlokContext &context);
 

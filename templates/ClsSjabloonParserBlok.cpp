@@ -83,7 +83,7 @@ void ClsSjabloonParser::formatteer(ClsTokenResultaat &r) const {
 
 bool ClsSjabloonParser::verwerkBlok(ClsSjabloonBestandenRegelnummer &sjabloon, ClsSjabloonBestandenRegelnummer &uitvoer,
                                     ClsSjabloonPersoonData *persoon, ClsSjabloonBlokContext &context, bool eersteBlok) {
-    if (stopLoop) {
+    if (stopLoop || terugkeren) {
         slaBlokOver(sjabloon, context, true);
         return false;
     }
@@ -113,7 +113,7 @@ bool ClsSjabloonParser::verwerkBlok(ClsSjabloonBestandenRegelnummer &sjabloon, C
         afval.positie = 0;
         qint32 index = 0;
         const qint32 id =
-            nsSjabloonLexer::leesToken(tokens, sjabloon, stopLoop ? afval : uitvoer, index, context, true, expressie);
+            nsSjabloonLexer::leesToken(tokens, sjabloon, stopLoop || terugkeren ? afval : uitvoer, index, context, true, expressie);
         if (id == 0) {
             --blokDiepte;
             return true;
@@ -158,7 +158,7 @@ bool ClsSjabloonParser::verwerkBlok(ClsSjabloonBestandenRegelnummer &sjabloon, C
             }
             return modus == ClsSjabloonBlokContext::kEenWaarde ? ietsGeschreven : genoteerd;
         }
-        if (stopLoop) {
+        if (stopLoop || terugkeren) {
             if (type == ClsSjabloonTokens::kTypeStartBlok || type == ClsSjabloonTokens::kTypeStartBlokMetSelectie)
                 zoekBlokEinde(sjabloon, afval, context);
             continue;
@@ -226,7 +226,7 @@ void ClsSjabloonParser::schrijfWaarde(ClsSjabloonBestandenRegelnummer &sjabloon,
     }
     sjabloon.positie = positie;
     sjabloon.regel = regel;
-    pasFiltersToe(sjabloon, uitvoer, context, r.tekst, aanwezig && r.escape);
+    pasFiltersToe(sjabloon, uitvoer, context, r.tekst, aanwezig && r.escape, persoon);
     // Looking two units ahead; the position is set back explicitly, as stepping back does not
     // cross the end of the text.
     positie = sjabloon.positie;
@@ -247,10 +247,4 @@ void ClsSjabloonParser::schrijfWaarde(ClsSjabloonBestandenRegelnummer &sjabloon,
     else
         allesAanwezig = false;
     uitvoer.schrijf(r.tekst);
-}
-
-void ClsSjabloonParser::pasFiltersToe(ClsSjabloonBestandenRegelnummer &, ClsSjabloonBestandenRegelnummer &,
-                                      ClsSjabloonBlokContext &, QString &tekst, bool escape) {
-    if (escape)
-        zetOmNaarBestandsmodus(tekst, uitvoerFormaat);
 }

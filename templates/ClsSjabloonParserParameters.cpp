@@ -183,6 +183,7 @@ void ClsSjabloonParser::roepFunctieAan(ClsSjabloonBestandenRegelnummer &sjabloon
     sjabloon.regel = functie.regel;
     ++functieDiepte;
     verwerkBlok(sjabloon, uitvoer, persoon, kopie, false);
+    terugkeren = false; // a _RETU ends only its own call
     --functieDiepte;
     if (!voortgangDoorSjabloon && ++sjabloonTokenTeller % 5000 == 0 && rapportThread)
         rapportThread->stapVoortgang();

@@ -15,6 +15,8 @@ const Tabel &tabel() {
         registreerBesturing(t);
         registreerPersoonEnNaam(t);
         registreerUitvoerbestanden(t);
+        registreerVariabelen(t);
+        registreerProgramma(t);
         return t;
     }();
     return gevuld;

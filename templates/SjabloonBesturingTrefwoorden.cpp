@@ -1,6 +1,10 @@
-// The control keywords built so far: the bracket expressions "[&" and "[:", a function definition
-// met in the flow, and _USES.
+// The control keywords: the bracket expressions, the free loop and the person swap, a function
+// definition met in the flow and its return, the loop positions, the message switches, _UNICODE,
+// _USES, _PROGRESS and _TRAN.
 #include "templates/ClsSjabloonBestandenRegelnummer.h"
+#include "templates/IRapportThread.h"
+
+#include "foundation/ClsVertaaltabel.h"
 #include "templates/nsSjabloonTrefwoordFamilies.h"
 
 namespace nsSjabloonTrefwoordFamilies {
@@ -24,6 +28,23 @@ qint32 haakexpressie(ClsTokenAanroep &a) {
     return 1;
 }
 
+// The text up to "?]" as a condition: 1 true, 0 false, nothing written.
+qint32 vergelijking(ClsTokenAanroep &a) {
+    ClsSjabloonBlokContext kind = a.context.kopieer();
+    kind.aanroepSoort = ClsSjabloonBlokContext::kAanroepVoorwaarde;
+    kind.blokModus = ClsSjabloonBlokContext::kVoorwaarde;
+    kind.expressieDiepte = a.diepte + 1;
+    QString expressie;
+    ClsSjabloonBestandenRegelnummer uit(a.parser.rapportThread, &expressie, ClsSjabloonBestandenRegelnummer::kString);
+    if (const int code = uit.openBestand(0); code != 1)
+        a.parser.meldNietGeopend(a.sjabloon, a.context, QString(), code);
+    a.parser.verwerkBlok(a.sjabloon, uit, a.persoon, kind, false);
+    if (a.parser.debuggerActief && a.parser.rapportThread)
+        a.parser.rapportThread->debuggerFlow(expressie + QStringLiteral("?]"));
+    a.resultaat.escape = false;
+    return ClsSjabloonParser::evalueerVergelijking(expressie) ? 1 : 0;
+}
+
 // A definition is run only through its calls: skipped here up to its _FUNCEND, writing nothing.
 qint32 functieDefinitie(ClsTokenAanroep &a) {
     QString weg;
@@ -44,12 +65,145 @@ qint32 bibliotheek(ClsTokenAanroep &a) {
         a.resultaat.parameters.removeFirst();
     return 0;
 }
+
+// Runs until _BRK; writes nothing itself.
+qint32 vrijeLus(ClsTokenAanroep &a) {
+    a.parser.doorloop(a, -1);
+    return 0;
+}
+
+// The body once with the loop owner as current person (the current person outside loops).
+qint32 wisselPersoon(ClsTokenAanroep &a) {
+    ClsSjabloonBlokContext kind = a.context.kopieer();
+    kind.wisselPersoon = a.persoon;
+    ClsSjabloonPersoonData *persoon = a.context.wisselPersoon ? a.context.wisselPersoon : a.persoon;
+    a.parser.verwerkBlok(a.sjabloon, a.uitvoer, persoon, kind, false);
+    return -1;
+}
+
+// The function's result; the rest of its body is then read without effect up to its _FUNCEND.
+qint32 terugkeer(ClsTokenAanroep &a) {
+    auto &lijst = a.resultaat.parameters;
+    if (!lijst.isEmpty()) {
+        if (lijst.front().parameterSoort == ClsSjabloonParameter::kSoortTekst) {
+            a.resultaat.tekst = lijst.front().tekstWaarde;
+            a.resultaat.uitvoerformaat = ClsSjabloonTokens::kFormaatTekst;
+        } else {
+            a.resultaat.getal = lijst.front().getal;
+            a.resultaat.uitvoerformaat = ClsSjabloonTokens::kFormaatGetal;
+        }
+    }
+    lijst.clear();
+    a.parser.terugkeren = true;
+    return 0;
+}
+
+template <auto Veld>
+qint32 lusPositie(ClsTokenAanroep &a) {
+    if (a.parser.isBinnenLoop(a.tokenId, a.sjabloon, a.context))
+        a.resultaat.getal = qint32(a.context.*Veld);
+    return 0;
+}
+
+qint32 aantal(ClsTokenAanroep &a) {
+    a.resultaat.getal = a.context.aantalElementen;
+    return 0;
+}
+qint32 niveau(ClsTokenAanroep &a) {
+    a.resultaat.getal = a.parser.functieDiepte;
+    return 0;
+}
+qint32 aanroepSoort(ClsTokenAanroep &a) {
+    a.resultaat.getal = a.context.aanroepSoort;
+    return 0;
+}
+
+template <bool ClsSjabloonParser::*Schakelaar, bool Aan>
+qint32 schakel(ClsTokenAanroep &a) {
+    a.parser.*Schakelaar = Aan;
+    return 0;
+}
+
+qint32 unicode(ClsTokenAanroep &a) {
+    auto &lijst = a.resultaat.parameters;
+    if (!lijst.isEmpty())
+        a.resultaat.tekst = QString(QChar(char16_t(quint32(lijst.front().getal) & 0xFFFFu)));
+    lijst.clear();
+    return 0;
+}
+
+// Template-driven progress: _PROGRESS(n) announces n steps (11 or more), each bare _PROGRESS is
+// one, and the report's bar moves once per whole percent passed.
+qint32 voortgang(ClsTokenAanroep &a) {
+    ClsSjabloonParser &p = a.parser;
+    const auto &lijst = a.resultaat.parameters;
+    if (lijst.size() == 1) {
+        qint32 n = 0;
+        if (const QString fout = p.getalUitEersteParameter(lijst, n); !fout.isEmpty()) {
+            p.meld(fout, 1, a.sjabloon, a.context, -1);
+        } else if (n >= 11) {
+            p.voortgangDoorSjabloon = true;
+            p.voortgangMaximum = n;
+            p.voortgangStappen = 0;
+            if (p.rapportThread)
+                p.rapportThread->zetVoortgang(0);
+        }
+    } else if (lijst.isEmpty() && p.voortgangDoorSjabloon) {
+        // In 64 bits: 100 times the counter passes 32 bits after 21 million steps.
+        const qint64 c = p.voortgangStappen, t = p.voortgangMaximum;
+        p.voortgangStappen = qint32(c + 1);
+        const qint64 stappen = (100 * c + 100) / t - 100 * c / t;
+        for (qint64 i = 0; i < stappen && p.rapportThread; ++i)
+            p.rapportThread->stapVoortgang();
+    }
+    return 0;
+}
+
+// The translation of the text, run as template text of its own.
+qint32 vertaal(ClsTokenAanroep &a) {
+    const auto &lijst = a.resultaat.parameters;
+    QString vertaling = ClsVertaaltabel::vertaal(lijst.isEmpty() ? QString() : lijst.front().tekstWaarde.trimmed(), true);
+    ClsSjabloonBestandenRegelnummer bron(a.parser.rapportThread, &vertaling, ClsSjabloonBestandenRegelnummer::kString);
+    bron.openBestand(1);
+    a.resultaat.tekst.clear();
+    ClsSjabloonBestandenRegelnummer uit(a.parser.rapportThread, &a.resultaat.tekst,
+                                        ClsSjabloonBestandenRegelnummer::kString);
+    if (const int code = uit.openBestand(0); code != 1)
+        a.parser.meldNietGeopend(a.sjabloon, a.context, QString(), code);
+    ClsSjabloonBlokContext kind = a.context.kopieer();
+    a.parser.verwerkBlok(bron, uit, a.persoon, kind, false);
+    a.resultaat.escape = false;
+    return 0;
+}
+
+qint32 taal(ClsTokenAanroep &a) {
+    a.resultaat.getal = ClsVertaaltabel::taalnummer();
+    return 0;
+}
 } // namespace
 
 void registreerBesturing(Tabel &t) {
     t[ClsSjabloonParser::kHaakEnAan] = haakexpressie;
     t[ClsSjabloonParser::kHaakDubbelAan] = haakexpressie;
+    t[ClsSjabloonParser::kHaakVraagAan] = vergelijking;
     t[ClsSjabloonParser::kFuncBegi] = functieDefinitie;
     t[ClsSjabloonParser::kUses] = bibliotheek;
+    t[183] = vrijeLus;                                                  // _LOOPBEGI
+    t[225] = wisselPersoon;                                             // _SWAPBEGI
+    t[578] = terugkeer;                                                 // _RETU
+    t[182] = lusPositie<&ClsSjabloonBlokContext::elementNummer>;        // _NUMB
+    t[92] = lusPositie<&ClsSjabloonBlokContext::eerste>;                // _FIRS
+    t[55] = lusPositie<&ClsSjabloonBlokContext::laatste>;               // _LAST
+    t[308] = aantal;                                                    // _AMOU
+    t[233] = niveau;                                                    // _LEVL
+    t[393] = aanroepSoort;                                              // _CALLTYPE
+    t[580] = schakel<&ClsSjabloonParser::informatieTonen, true>;        // _INFOON
+    t[579] = schakel<&ClsSjabloonParser::informatieTonen, false>;       // _INFOOFF
+    t[582] = schakel<&ClsSjabloonParser::waarschuwingenTonen, true>;    // _WARNON
+    t[581] = schakel<&ClsSjabloonParser::waarschuwingenTonen, false>;   // _WARNOFF
+    t[577] = unicode;                                                   // _UNICODE
+    t[390] = voortgang;                                                 // _PROGRESS
+    t[368] = vertaal;                                                   // _TRAN
+    t[369] = taal;                                                      // _LANG
 }
 } // namespace nsSjabloonTrefwoordFamilies

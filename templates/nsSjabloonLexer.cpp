@@ -4,6 +4,8 @@
 #include "templates/ClsSjabloonBestandenRegelnummer.h"
 #include "templates/ClsSjabloonBlokContext.h"
 
+#include <algorithm>
+
 namespace nsSjabloonLexer {
 
 bool isIdentifierTeken(char16_t c) {
@@ -89,7 +91,6 @@ qint32 leesToken(ClsSjabloonTokens &tokens, ClsSjabloonBestandenRegelnummer &bro
         return tokens.geef(index).id;
     }
     index = 0;
-    QString naam;
     for (;;) {
         const char16_t c = kopieer ? bron.kopieerWitruimte(uitvoer) : bron.leesTeken();
         if (c == 0)
@@ -97,11 +98,13 @@ qint32 leesToken(ClsSjabloonTokens &tokens, ClsSjabloonBestandenRegelnummer &bro
         if (slaCommentaarOver(bron, c))
             continue;
         if (isIdentifierTeken(c)) {
-            naam.clear();
-            naam.append(QChar(c));
-            for (char16_t d = bron.leesTeken(); d != 0 && isIdentifierTeken(d); d = bron.leesTeken())
-                naam.append(QChar(d));
+            // The word as a view on the source: most words are looked up and no more.
+            const quint32 begin = bron.positie - 1;
+            for (char16_t d = bron.leesTeken(); d != 0 && isIdentifierTeken(d); d = bron.leesTeken()) {
+            }
             bron.zetTekenTerug();
+            const quint32 einde = std::min(bron.positie, bron.lengte());
+            const QStringView naam = QStringView(bron.inhoud()).mid(begin, einde - begin);
             const qint32 gevonden = tokens.zoek(naam);
             if (gevonden >= 0) {
                 index = gevonden;
@@ -115,7 +118,7 @@ qint32 leesToken(ClsSjabloonTokens &tokens, ClsSjabloonBestandenRegelnummer &bro
                 break;
             }
             if (kopieer) {
-                uitvoer.schrijf(naam);
+                uitvoer.schrijfTekens(naam.utf16(), quint32(naam.size()));
                 continue;
             }
             for (qsizetype i = 0; i < naam.size(); ++i)
@@ -163,7 +166,7 @@ qint32 leesToken(ClsSjabloonTokens &tokens, ClsSjabloonBestandenRegelnummer &bro
 
 qint32 leesVolgendToken(ClsSjabloonTokens &tokens, ClsSjabloonBestandenRegelnummer &bron,
                         ClsSjabloonBestandenRegelnummer &uitvoer, qint32 &index) {
-    const ClsSjabloonBlokContext leeg;
+    static const ClsSjabloonBlokContext leeg;
     return leesToken(tokens, bron, uitvoer, index, leeg, false, false);
 }
 

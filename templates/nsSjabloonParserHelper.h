@@ -2,9 +2,48 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 namespace nsSjabloonParserHelper {
 // The packed date laid out by the picture: runs of D, M and Y are day, month and year patterns,
 // every other character is copied. An empty picture gives the preferences' date style.
 QString datumVolgensPatroon(quint32 datum, const QString &patroon);
+
+// The template language's whole numbers: leading blanks, a sign, then decimal digits within 32
+// bits or a hexadecimal prefix ("$", "x", "X", "0x", "0X") and up to 32 bits of digits, nothing
+// after them. 2147483647 counts as no number, as the language has always read it.
+bool alsGetal(const QString &tekst, qint32 &getal);
+
+// --- Text filters
+// Trimmed; runs of white space made one space; white space before punctuation removed.
+QString schoonSpaties(const QString &tekst);
+// The initials of the words, each followed by "."; unchanged when too short or punctuated.
+QString initialen(const QString &tekst);
+// The part of the trimmed text from the first to the last position (1-based, below 1 from the end).
+void deeltekst(qint32 eerste, qint32 laatste, QString &tekst);
+// Lower-case ASCII letters, digits, "." and "-"; every other character becomes "_". Answers the length.
+qint32 bestandsnaamVeilig(QString &tekst);
+
+// --- Ancestor numbers as decimal digit texts, without a size limit
+QString halveerNummer(const QString &nummer);
+QString verdubbelNummer(const QString &nummer);
+QString verdubbelNummerPlusEen(const QString &nummer);
+// -1, 0 or 1: the shorter text is the smaller number, equal lengths compare digit by digit.
+qint32 vergelijkNummers(const QString &a, const QString &b);
+
+// --- Words of the pre-pass messages
+QString telwoord(qint32 n);     // "één" .. "acht"
+QString rangtelwoord(qint32 n); // "eerste" .. "zesde"
+bool buitenRangtelwoorden(qint32 n);
+QString parametersoortNaam(qint32 soort);
+QString resultaatsoortNaam(qint32 type);
+
+// --- Media referred to by stored texts, and links in HTML
+// Appends the file of every reference "<placeholder>…" (up to the next double quote) below the folder.
+void verzamelMateriaal(const QString &tekst, const QString &plaatshouder, const QString &map, QStringList &lijst);
+// Copies every referenced file of the open tree's folders into the output folder; a file already
+// there is kept. A reference that leads out of its folder copies nothing.
+void kopieerMateriaalUitTekst(const QString &tekst, const QString &uitvoermap);
+// Web addresses in the text of a source or note keyword become links when the file mode is HTML.
+void maakLinksVoorHtml(qint32 tokenId, QString &tekst, const QString &bestandsmodus);
 } // namespace nsSjabloonParserHelper

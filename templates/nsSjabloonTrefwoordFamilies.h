@@ -17,6 +17,8 @@ void registreerGedeeldePaden(Tabel &t);
 void registreerBesturing(Tabel &t);
 void registreerPersoonEnNaam(Tabel &t);
 void registreerUitvoerbestanden(Tabel &t);
+void registreerVariabelen(Tabel &t);
+void registreerProgramma(Tabel &t);
 
 // The warning of a keyword without implementation; returns 0.
 qint32 nietGeimplementeerd(ClsTokenAanroep &a);

@@ -1,0 +1,1 @@
+kwendel_bench(sjabloonexpressies LIBS kw_templates)

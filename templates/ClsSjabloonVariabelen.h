@@ -1,0 +1,22 @@
+// The named whole numbers of one template run, shared by the template, its libraries, its functions
+// and every sub-run. Names are case-sensitive.
+#pragma once
+
+#include <QString>
+#include <map>
+
+class ClsSjabloonVariabelen {
+public:
+    static constexpr qint32 kGemaakt = 1, kBestondAl = -1, kAfwezig = 3, kVerwijderd = 4, kGevonden = 5, kGezet = 6;
+
+    qint32 definieer(const QString &naam);
+    qint32 verwijder(const QString &naam);
+    qint32 geef(const QString &naam, qint32 &getal) const;
+    qint32 zet(const QString &naam, qint32 getal);
+    bool bestaat(const QString &naam) const { return waarden.count(naam) != 0; }
+    // Every variable stays defined with the number 0.
+    void zetAllesOpNul();
+
+private:
+    std::map<QString, qint32> waarden;
+};

@@ -1,0 +1,152 @@
+// The _VAR keywords: named whole numbers that a run defines, changes, tests and prints.
+#include "templates/ClsSjabloonParser.h"
+#include "templates/nsSjabloonTrefwoordFamilies.h"
+
+#include <limits>
+
+namespace {
+constexpr qint32 kKleinste = std::numeric_limits<qint32>::min();
+
+QString naamVan(const QList<ClsSjabloonParameter> &lijst) {
+    return lijst.isEmpty() ? QString() : lijst.front().tekstWaarde;
+}
+
+// The variable named by the first parameter, or the report that it does not exist.
+bool zoekVariabele(ClsTokenAanroep &a, qint32 &getal) {
+    const QString naam = naamVan(a.resultaat.parameters);
+    if (a.parser.variabelen.geef(naam, getal) == ClsSjabloonVariabelen::kGevonden)
+        return true;
+    a.parser.meld(QStringLiteral("Variabele '") + naam + QStringLiteral("' onbekend."), 1, a.sjabloon, a.context, -1);
+    return false;
+}
+
+enum class eBewerking { Optellen, Aftrekken, Vermenigvuldigen, Delen, Rest, Minimum, Maximum };
+
+// 32-bit two's complement, wrapping; the one quotient beyond the range wraps as well instead of
+// trapping the processor.
+qint32 reken(eBewerking b, qint32 l, qint32 r) {
+    switch (b) {
+    case eBewerking::Optellen:
+        return qint32(quint32(l) + quint32(r));
+    case eBewerking::Aftrekken:
+        return qint32(quint32(l) - quint32(r));
+    case eBewerking::Vermenigvuldigen:
+        return qint32(quint32(l) * quint32(r));
+    case eBewerking::Delen:
+        return l == kKleinste && r == -1 ? kKleinste : l / r;
+    case eBewerking::Rest:
+        return r == -1 ? 0 : l % r;
+    case eBewerking::Minimum:
+        return std::min(l, r);
+    case eBewerking::Maximum:
+        return std::max(l, r);
+    }
+    return l;
+}
+
+template <eBewerking B>
+qint32 rekenkundig(ClsTokenAanroep &a) {
+    qint32 links = 0;
+    if (!zoekVariabele(a, links))
+        return 0;
+    const auto &lijst = a.resultaat.parameters;
+    qint32 rechts = 0;
+    if (lijst.size() == 3) {
+        links = a.parser.getalUitParameter(lijst[1], a.sjabloon, a.context);
+        rechts = a.parser.getalUitParameter(lijst[2], a.sjabloon, a.context);
+    } else if (lijst.size() >= 2) {
+        rechts = a.parser.getalUitParameter(lijst[1], a.sjabloon, a.context);
+    }
+    if ((B == eBewerking::Delen || B == eBewerking::Rest) && rechts == 0) {
+        // The variable keeps its number.
+        a.parser.meld(QStringLiteral("Delen door 0"), 1, a.sjabloon, a.context, -1);
+        return 0;
+    }
+    a.parser.variabelen.zet(naamVan(lijst), reken(B, links, rechts));
+    return 0;
+}
+
+qint32 definieer(ClsTokenAanroep &a) {
+    a.parser.variabelen.definieer(naamVan(a.resultaat.parameters));
+    if (a.resultaat.parameters.size() >= 2)
+        a.parser.zetVariabeleUitParameters(a.resultaat.parameters, a.sjabloon, a.context);
+    return 0;
+}
+
+qint32 wijsToe(ClsTokenAanroep &a) {
+    a.parser.zetVariabeleUitParameters(a.resultaat.parameters, a.sjabloon, a.context);
+    return 0;
+}
+
+qint32 absoluut(ClsTokenAanroep &a) {
+    qint32 getal = 0;
+    if (!zoekVariabele(a, getal))
+        return 0;
+    const auto &lijst = a.resultaat.parameters;
+    if (lijst.size() >= 2)
+        getal = a.parser.getalUitParameter(lijst[1], a.sjabloon, a.context);
+    a.parser.variabelen.zet(naamVan(lijst), getal == kKleinste ? getal : std::abs(getal));
+    return 0;
+}
+
+// The number as the keyword's value; a second parameter then chooses a text. The name goes in
+// any case, so that an unknown variable is not printed as its own name.
+qint32 schrijfUit(ClsTokenAanroep &a) {
+    qint32 getal = 0;
+    if (zoekVariabele(a, getal))
+        a.resultaat.getal = getal;
+    a.resultaat.parameters.removeFirst();
+    return 0;
+}
+
+qint32 bestaat(ClsTokenAanroep &a) {
+    auto &lijst = a.resultaat.parameters;
+    a.resultaat.getal = a.parser.variabelen.bestaat(naamVan(lijst)) ? 1 : 0;
+    if (!lijst.isEmpty())
+        lijst.removeFirst();
+    return 0;
+}
+
+qint32 verwijder(ClsTokenAanroep &a) {
+    const QString naam = naamVan(a.resultaat.parameters);
+    if (a.parser.variabelen.verwijder(naam) == ClsSjabloonVariabelen::kAfwezig)
+        a.parser.meld(QStringLiteral("Variabele '") + naam + QStringLiteral("' bestaat niet"), 3, a.sjabloon,
+                      a.context, -1);
+    return 0;
+}
+
+qint32 allesOpNul(ClsTokenAanroep &a) {
+    a.parser.variabelen.zetAllesOpNul();
+    return 0;
+}
+} // namespace
+
+void ClsSjabloonParser::zetVariabeleUitParameters(const QList<ClsSjabloonParameter> &lijst,
+                                                  ClsSjabloonBestandenRegelnummer &bestand,
+                                                  ClsSjabloonBlokContext &context) {
+    const QString naam = naamVan(lijst);
+    if (!variabelen.bestaat(naam)) {
+        meld(QStringLiteral("Variabele '") + naam + QStringLiteral("' onbekend."), 1, bestand, context, -1);
+        return;
+    }
+    variabelen.zet(naam, lijst.size() >= 2 ? getalUitParameter(lijst[1], bestand, context) : 0);
+}
+
+namespace nsSjabloonTrefwoordFamilies {
+void registreerVariabelen(Tabel &t) {
+    t[447] = definieer;                              // _VARDEF
+    t[448] = rekenkundig<eBewerking::Optellen>;       // _VARADD
+    t[449] = rekenkundig<eBewerking::Aftrekken>;      // _VARSUB
+    t[450] = rekenkundig<eBewerking::Vermenigvuldigen>; // _VARMUL
+    t[451] = rekenkundig<eBewerking::Delen>;          // _VARDIV
+    t[452] = rekenkundig<eBewerking::Rest>;           // _VARMOD
+    t[453] = schrijfUit;                             // _VAROUT
+    t[454] = wijsToe;                                // _VARIN
+    t[455] = verwijder;                              // _VARDEL
+    t[456] = rekenkundig<eBewerking::Minimum>;        // _VARMIN
+    t[457] = rekenkundig<eBewerking::Maximum>;        // _VARMAX
+    t[472] = absoluut;                               // _VARABS
+    t[572] = bestaat;                                // _VAREXIS
+    t[585] = allesOpNul;                             // _VARCLRALL
+}
+} // namespace nsSjabloonTrefwoordFamilies

@@ -1,0 +1,63 @@
+// Media that stored texts refer to through the tree's folder placeholders, and links in HTML.
+#include "templates/nsSjabloonParserHelper.h"
+
+#include "foundation/nsBestand.h"
+#include "foundation/nsStringToolLinks.h"
+#include "settings/nsEigenschappen.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <algorithm>
+
+namespace nsSjabloonParserHelper {
+void verzamelMateriaal(const QString &tekst, const QString &plaatshouder, const QString &map, QStringList &lijst) {
+    QStringView rest(tekst);
+    for (;;) {
+        const qsizetype plek = rest.indexOf(plaatshouder);
+        if (plek < 0)
+            return;
+        rest = rest.mid(plek + plaatshouder.size());
+        const qsizetype aanhalingsteken = rest.indexOf(u'"');
+        if (aanhalingsteken >= 0) {
+            QString verwijzing = rest.left(aanhalingsteken).toString();
+            verwijzing.replace(u'\\', u'/');
+            while (verwijzing.startsWith(u'/'))
+                verwijzing.remove(0, 1);
+            lijst << (map.endsWith(u'/') ? map : map + u'/') + verwijzing;
+        }
+    }
+}
+
+void kopieerMateriaalUitTekst(const QString &tekst, const QString &uitvoermap) {
+    if (tekst.isEmpty())
+        return;
+    const QString doelmap = uitvoermap.endsWith(u'/') ? uitvoermap : uitvoermap + u'/';
+    const QString mappen[] = {nsEigenschappen::materiaalmap, nsEigenschappen::aliasmappen[0],
+                              nsEigenschappen::aliasmappen[1], nsEigenschappen::aliasmappen[2],
+                              nsEigenschappen::aliasmappen[3]};
+    static const char16_t *const plaatshouders[] = {u"$MATERIAAL", u"$KWENDEL1", u"$KWENDEL2", u"$KWENDEL3",
+                                                    u"$KWENDEL4"};
+    for (size_t i = 0; i < std::size(plaatshouders); ++i) {
+        const QString map = nsEigenschappen::alsPad(mappen[i]);
+        if (map.isEmpty())
+            continue;
+        QStringList paden;
+        verzamelMateriaal(tekst, QString::fromUtf16(plaatshouders[i]), map, paden);
+        // A reference may be published with the report: nothing outside its folder is copied.
+        const QString binnen = QFileInfo(map).canonicalFilePath() + u'/';
+        for (const QString &pad : paden) {
+            const QString echt = QFileInfo(pad).canonicalFilePath();
+            if (binnen.size() > 1 && !echt.isEmpty() && echt.startsWith(binnen))
+                nsBestand::kopieerBestand(echt, doelmap + QFileInfo(pad).fileName(), true);
+        }
+    }
+}
+
+void maakLinksVoorHtml(qint32 tokenId, QString &tekst, const QString &bestandsmodus) {
+    static constexpr qint32 kMetLinks[] = {1, 8, 16, 34, 69, 70, 71, 72, 74, 115, 133, 143, 144, 263, 273, 276, 280};
+    const QString modus = bestandsmodus.toUpper();
+    if ((modus == u"HTML" || modus == u"HTM") &&
+        std::find(std::begin(kMetLinks), std::end(kMetLinks), tokenId) != std::end(kMetLinks))
+        nsStringTool::maakLinksKlikbaar(tekst);
+}
+} // namespace nsSjabloonParserHelper
