@@ -74,6 +74,8 @@ bool ClsSelectie::evalueerFeiten(const ClsPersoon &persoon, const ClsConditieReg
 }
 
 bool ClsSelectie::evalueerFeitenGezamenlijk(const ClsPersoon &persoon, quint32 &positie) {
+    if (positie >= m_condities.size())
+        return false;
     std::vector<ClsFeitRecord> feiten;
     m_db.leesFeiten(persoon.recordId(), persoonEigenaar, feiten, feitsoortVan(m_condities[positie].regel.onderwerp), true);
     return nsGezamenlijkeRun::voldoet(m_condities, positie, feiten, true, &isFeitveld,

@@ -15,6 +15,8 @@ namespace nsGezamenlijkeRun {
 template <class Record, class Getest, class Toets>
 bool voldoet(const std::vector<ClsConditieRecord> &condities, quint32 &positie, const std::vector<Record> &records,
              bool bereikOverslaan, Getest getest, Toets toets) {
+    if (positie >= condities.size())
+        return false;
     const qint32 onderwerp = condities[positie].regel.onderwerp;
     const auto houdt = [&](const Record &record) {
         for (size_t j = positie; j < condities.size(); ++j) {
