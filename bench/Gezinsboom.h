@@ -4,6 +4,8 @@
 
 #include "database/ClsDatabase.h"
 #include "foundation/nsKwendel.h"
+#include "storage/ClsFeitRecord.h"
+#include "storage/Joinrecords.h"
 
 #include <QDir>
 #include <QTemporaryDir>
@@ -73,6 +75,27 @@ inline bool vul(ClsDatabase &db, quint32 aantal, const std::function<void(ClsPer
     }
     return db.relatieIndex.voegRecordsToe(relatieIngangen) && db.koppelingen.voegRecordsToe(links) &&
            db.vulPersonenlijst();
+}
+
+// Four facts for each of the persons 1 to `aantal`, of the kinds 0 to 3 (fact ids 4(p - 1) + 1 to 4p),
+// further fields by `vulFeit` (given the person), joined to their persons; then the fact list.
+inline bool voegFeitenToe(ClsDatabase &db, quint32 aantal, const std::function<void(ClsFeitRecord &, quint32)> &vulFeit) {
+    std::vector<ClsFeitJoinRecord> joins;
+    joins.reserve(8 * size_t(aantal));
+    quint32 id = 0;
+    for (quint32 p = 1; p <= aantal; ++p)
+        for (qint32 soort = 0; soort < 4; ++soort) {
+            ClsFeitRecord feit;
+            feit.id = ++id;
+            feit.soort = soort;
+            feit.recordnummer = db.feiten.aantalRecords();
+            vulFeit(feit, p);
+            if (!db.feiten.voegNieuwRecordToeAanHetEindeVanHetDatabestand(feit, true))
+                return false;
+            joins.emplace_back(p, 1, id, 4);
+            joins.emplace_back(id, 4, p, 1);
+        }
+    return db.feitenkoppelingen.voegRecordsToe(joins) && db.vulFeitenlijst(db.feiten, db.feitenlijst, db.feitVolgorde());
 }
 
 // A new open tree in a temporary folder below the current one, filled by `vul`.

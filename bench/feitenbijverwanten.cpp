@@ -18,26 +18,11 @@ namespace {
 // 5002), whose children 10 002-10 004 are its brothers and sisters: ten relatives in the groups, nine
 // persons (the generated partner is also a brother or sister), each given the fact once.
 constexpr quint32 persoon = 10'001;
-constexpr quint32 feitenPerPersoon = 4;
 
 bool vul(ClsDatabase &db) {
     if (!nsGezinsboom::vul(db, nsGezinsboom::personen, [](ClsPersoonRecord &) {}, [](ClsRelatieRecord &, quint32) {}))
         return false;
-    std::vector<ClsFeitJoinRecord> joins;
-    joins.reserve(2 * feitenPerPersoon * nsGezinsboom::personen);
-    quint32 id = 0;
-    for (quint32 p = 1; p <= nsGezinsboom::personen; ++p)
-        for (quint32 f = 0; f < feitenPerPersoon; ++f) {
-            ClsFeitRecord feit;
-            feit.id = ++id;
-            feit.soort = qint32(f);
-            feit.recordnummer = db.feiten.aantalRecords();
-            if (!db.feiten.voegNieuwRecordToeAanHetEindeVanHetDatabestand(feit, true))
-                return false;
-            joins.emplace_back(p, 1, id, 4);
-            joins.emplace_back(id, 4, p, 1);
-        }
-    return db.feitenkoppelingen.voegRecordsToe(joins) && db.vulFeitenlijst(db.feiten, db.feitenlijst, db.feitVolgorde());
+    return nsGezinsboom::voegFeitenToe(db, nsGezinsboom::personen, [](ClsFeitRecord &, quint32) {});
 }
 
 std::unique_ptr<nsGezinsboom::Omgeving> omgeving;

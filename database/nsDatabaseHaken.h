@@ -49,7 +49,7 @@ public:
     virtual ~IGroepSelectie() = default;
     // Whether the person satisfies every rule condition (true without conditions).
     virtual bool voldoet(const ClsPersoon &persoon) = 0;
-    // Whether the first condition tests a field that depends on other persons (a relation field).
+    // Whether any rule condition tests a field that depends on other persons (a relation field).
     virtual bool gebruiktRelatieveld() const = 0;
 };
 // Makes the selection of the group. Installed by the selection rules; without it the group upkeep

@@ -1,11 +1,16 @@
 // Loading a selection, walking its conditions and routing each rule to the evaluator of its field.
 #include "selection/ClsSelectie.h"
 
+#include "selection/SelectieTekst.h"
+
 #include "database/ClsDatabase.h"
 
 #include <algorithm>
 
 namespace {
+constexpr qint32 alleGegevens = -980;
+constexpr qint32 aantalBestanden = -975;
+
 bool isFeitonderwerp(qint32 onderwerp) {
     return onderwerp >= 165 && onderwerp <= 176 && onderwerp != 167;
 }
@@ -20,17 +25,6 @@ bool isGeboorteveld(qint32 veld) {
 
 bool isOverlijdensveld(qint32 veld) {
     return isEen(veld, {6, 8, 74, 76, 78, 114, 115});
-}
-
-// The fields of relations and their events, of media and of linked persons: their evaluators read
-// the person's relations, media links and links.
-bool isRelatieveld(qint32 veld) {
-    return isEen(veld, {71, 89, 93, 95, 273, 600}) || (veld >= 278 && veld <= 284) || (veld >= 274 && veld <= 276) ||
-           (veld >= 290 && veld <= 292) || (veld >= 297 && veld <= 299) || (veld >= 131 && veld <= 133);
-}
-
-bool isMateriaalveld(qint32 veld) {
-    return isEen(veld, {21, 383, 593, -975});
 }
 
 bool isKoppelingveld(qint32 veld) {
@@ -72,21 +66,27 @@ bool ClsSelectie::gebruiktRelatieveld() const {
 }
 
 bool ClsSelectie::evalueerConditie(const ClsPersoon &persoon, const ClsConditieRegel &regel, quint32 &positie) {
-    (void)positie; // moved only by the joint evaluators of facts, relations and media
     const qint32 veld = regel.veld;
-    // Facts, all data, relations, media and linked persons are decided by evaluators that read those
-    // records; until they are part of the program such a rule is not satisfied, and it never falls
-    // through to a field of the person's own record that shares its code.
-    if (isFeitonderwerp(regel.onderwerp) || veld == 149 || (veld >= -996 && veld <= -986))
-        return false;
-    if (regel.onderwerp == -980)
-        return false;
+    const bool gezamenlijk = nsSelectieTekst::isGezamenlijk(regel);
+    // A count of facts is decided on its own whatever the options: the joint walk compares no counts.
+    if (isFeitAantalveld(veld))
+        return evalueerFeiten(persoon, regel);
+    if (isFeitonderwerp(regel.onderwerp))
+        return gezamenlijk ? evalueerFeitenGezamenlijk(persoon, positie) : evalueerFeiten(persoon, regel);
+    if (regel.onderwerp == alleGegevens)
+        return evalueerAlleGegevens(persoon, regel);
     if (isGeboorteveld(veld))
         return evalueerGeboorte(persoon, regel);
     if (isOverlijdensveld(veld))
         return evalueerOverlijden(persoon, regel);
-    if (isRelatieveld(veld) || isMateriaalveld(veld) || isKoppelingveld(veld))
-        return false;
+    if (isRelatieveld(veld))
+        return gezamenlijk ? evalueerRelatiesGezamenlijk(persoon, positie) : evalueerRelaties(persoon, regel);
+    if (isMateriaalveld(veld))
+        return gezamenlijk ? evalueerMateriaalGezamenlijk(persoon, positie) : evalueerMateriaal(persoon, regel);
+    if (veld == aantalBestanden)
+        return evalueerMateriaal(persoon, regel);
+    if (isKoppelingveld(veld))
+        return evalueerKoppelingen(persoon, veld, regel.getal, regel.operatorCode);
     if (veld >= 504 && veld <= 515)
         return evalueerOnlineZoekresultaat(persoon, regel);
     return evalueerEigenVeld(persoon, regel);

@@ -11,6 +11,10 @@
 
 class ClsDatabase;
 struct ClsPersoon;
+struct ClsFeitRecord;
+struct ClsMateriaalHoofdvenster;
+struct ClsPersoonKoppeling;
+struct ClsRelatieRecord;
 
 // Lives for one command or one re-evaluation on one thread and reads the given tree; nothing is
 // cached, so a change of a group's conditions counts from the next selection made.
@@ -66,7 +70,36 @@ public:
     static bool evalueerOnlineTellers(bool heeftMatch, const OnlineTellers &tellers, qint32 veld,
                                       qint32 operatorCode, qint32 getal);
 
+    // A person's facts: counts of a kind (of all kinds for field 149), or one rule met by any fact of
+    // the subject's kind.
+    bool evalueerFeiten(const ClsPersoon &persoon, const ClsConditieRegel &regel);
+    // The run of joint fact rules at the position, met by one and the same fact of the subject's kind.
+    bool evalueerFeitenGezamenlijk(const ClsPersoon &persoon, quint32 &positie);
+    // A person's partner relations: one rule met by any relation.
+    bool evalueerRelaties(const ClsPersoon &persoon, const ClsConditieRegel &regel);
+    // The run of joint relation rules at the position, met by one and the same relation.
+    bool evalueerRelatiesGezamenlijk(const ClsPersoon &persoon, quint32 &positie);
+    // A person's media links: caption, file or event of any link, or the number of links (-975).
+    bool evalueerMateriaal(const ClsPersoon &persoon, const ClsConditieRegel &regel);
+    // The run of joint media rules at the position, met by one and the same link.
+    bool evalueerMateriaalGezamenlijk(const ClsPersoon &persoon, quint32 &positie);
+    // The counts of linked persons and witnesses, generations, and the kind and certainty of links.
+    bool evalueerKoppelingen(const ClsPersoon &persoon, qint32 veld, qint32 getal, qint32 operatorCode);
+    // Subject "Alle gegevens": at least one (or none) of a whole kind of the person's data passes.
+    bool evalueerAlleGegevens(const ClsPersoon &persoon, const ClsConditieRegel &regel);
+
+    // The fields that the fact, relation and media evaluators test per record.
+    static bool isFeitAantalveld(qint32 veld);
+    static bool isFeitveld(qint32 veld);
+    static bool isRelatieveld(qint32 veld);
+    static bool isMateriaalveld(qint32 veld);
+
 private:
+    bool feitVoldoet(const ClsFeitRecord &feit, const ClsConditieRegel &regel) const;
+    bool relatieVoldoet(const ClsPersoonKoppeling &partner, const ClsRelatieRecord &relatie,
+                        const ClsConditieRegel &regel) const;
+    bool materiaalVoldoet(const ClsMateriaalHoofdvenster &rij, const ClsConditieRegel &regel) const;
+
     // The fields of the person's own record: names, code, notes, places, research texts, dates,
     // yes/no properties, sex and the privacy decision.
     bool evalueerEigenVeld(const ClsPersoon &persoon, const ClsConditieRegel &regel);

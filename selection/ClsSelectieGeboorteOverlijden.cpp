@@ -1,20 +1,13 @@
 // The rules on the birth and death records: one record and at most one text read per rule.
 #include "selection/ClsSelectie.h"
+#include "selection/SelectieTekst.h"
 
 #include "database/ClsDatabase.h"
 #include "storage/ClsGeboorteRecord.h"
 #include "storage/ClsOverlijdenRecord.h"
 
-namespace {
-QString tekstVan(const ClsBestandMetTekstrecords &tabel, quint32 id) {
-    return id == 0 ? QString() : tabel.geefTekst(id);
-}
-
-bool tekstToets(const QString &waarde, const ClsConditieRegel &regel) {
-    return ClsSelectie::vergelijkTekst(waarde, regel.tekstwaarde(), regel.operatorCode, (regel.opties & 1) != 0,
-                                       (regel.opties & 2) != 0);
-}
-} // namespace
+using nsSelectieTekst::tekstToets;
+using nsSelectieTekst::tekstVan;
 
 bool ClsSelectie::evalueerGeboorte(const ClsPersoon &persoon, const ClsConditieRegel &regel) {
     ClsGeboorteRecord g;

@@ -113,6 +113,7 @@ const std::vector<Haak> &haken() {
          [] { return bool(nsVoorbeeldvenster::toonBestand); }},
         {"database: version-7 conversion", [] { return bool(ClsDatabase::converteerNaar8); }},
         {"selection: the text test of the group upkeep", [] { return bool(nsDatabaseHaken::vergelijkTekst()); }},
+        {"selection: the group selection of the group upkeep", [] { return bool(nsDatabaseHaken::groepselectie()); }},
         {"foundation/ui: the hint popup", [] { return FrmHint != nullptr; }},
         {"database: conversion window", [] { return ClsConversieNaar8::maakVenster() != nullptr; }},
         {"gedcom/ui: the GEDCOM import command", [] { return bool(nsGenealogieHaken::importeerGedcom); }},

@@ -70,7 +70,7 @@ TEST_F(Selectie, EigenDatumsJaNeeEnGeslacht) {
         {"woman", getalregel(81, 46, geen, 0), true, false},
         {"sex not specified", getalregel(81, 46, geen, 2), false, true},
         {"an unknown field", getalregel(81, 4242, gelijk, 0), false, false},
-        {"a fact count, not yet decided", getalregel(164, 149, gelijk, 0), false, false},
+        {"a fact count, decided on the facts", getalregel(164, 149, gelijk, 0), true, true},
         {"a rule of all data", tekstregel(-980, 3, bevat, "jans"), false, false},
     });
     ClsSelectie leeg(*db);
