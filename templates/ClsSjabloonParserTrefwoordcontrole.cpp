@@ -5,10 +5,15 @@
 
 #include "templates/ClsRapportOpdracht.h"
 #include "templates/nsSjabloonParameterregels.h"
+#include "templates/nsSjabloonParserHelper.h"
 
 #include <cstring>
 
 using namespace nsSjabloonParameterregels;
+using nsSjabloonParserHelper::parametersoortNaam;
+using nsSjabloonParserHelper::rangtelwoord;
+using nsSjabloonParserHelper::resultaatsoortNaam;
+using nsSjabloonParserHelper::telwoord;
 
 namespace {
 using Parameters = QList<ClsSjabloonParameter>;
@@ -25,40 +30,6 @@ enum : qint32 {
     kPhotBegi = 177,
     kMatBegi = 544,
 };
-
-// The words of the messages.
-QString telwoord(qint32 n) {
-    static const char16_t *const woorden[] = {u"één",  u"twee", u"drie",  u"vier",
-                                              u"vijf", u"zes",  u"zeven", u"acht"};
-    return n >= 1 && n <= 8 ? QString::fromUtf16(woorden[n - 1]) : QString();
-}
-QString rangtelwoord(qint32 n) {
-    static const char *const woorden[] = {"eerste", "tweede", "derde", "vierde", "vijfde", "zesde"};
-    return n >= 1 && n <= 6 ? QString::fromLatin1(woorden[n - 1]) : QString();
-}
-QString parametersoortNaam(char code) {
-    static const char *const namen[] = {"token",           "string",         "nummer", "string of nummer",
-                                        "string of token", "nummer of token"};
-    return code >= '0' && code <= '5' ? QString::fromLatin1(namen[code - '0']) : QStringLiteral("onbekend");
-}
-QString resultaatsoortNaam(qint32 type) {
-    static const char *const namen[] = {"ongedefinieerd",
-                                        "string",
-                                        "nummer",
-                                        "datum",
-                                        "tijd",
-                                        "parameter",
-                                        "filter",
-                                        "start blok zonder selectie",
-                                        "start blok met selectie",
-                                        "einde blok",
-                                        "geen returnwaarde",
-                                        "onbekend 11",
-                                        "onbekend 12"};
-    if (type == 99)
-        return QStringLiteral("onbekend 99");
-    return type >= 0 && type <= 12 ? QString::fromLatin1(namen[type]) : QString();
-}
 
 bool isToken(const ClsSjabloonParameter &p) {
     return p.parameterSoort == ClsSjabloonParameter::kSoortToken;
@@ -119,7 +90,7 @@ bool ClsSjabloonParser::controleerParameters(ClsSjabloonBestandenRegelnummer &sj
             continue;
         goed = false;
         fout(QStringLiteral(" De ") + rangtelwoord(p) + QStringLiteral(" parameter in ") + tokenNaam(t) +
-                 q(parameters) + QStringLiteral(" moet een ") + parametersoortNaam(typen[p - 1]) +
+                 q(parameters) + QStringLiteral(" moet een ") + parametersoortNaam(typen[p - 1] - '0') +
                  QStringLiteral(" zijn."),
              sjabloon, context);
     }
