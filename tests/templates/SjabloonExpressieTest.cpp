@@ -244,12 +244,15 @@ TEST(SjabloonExpressie, Filters) {
         {QStringLiteral("_SURN._UPPE.nl _SURN._UPPE._LOWE._LEN"), QStringLiteral("JANSEN.nl 6"), {}},
         {QStringLiteral("[&Jansen&]._SUBS(2) [&Jansen&]._SUBS(2,3) [&Jansen&]._SUBS(0) <[&Jansen&]._SUBS(4,2)>"),
          QStringLiteral("ansen an n <>"), {}},
-        {QStringLiteral("[&Jansen&]._SUBS(\"2\") [&Jansen&]._SUBS(3,99)"), QStringLiteral("Jansen nsen"), {}},
+        // A text where a number belongs is refused before the run.
+        {QStringLiteral("[&Jansen&]._SUBS(\"2\") [&Jansen&]._SUBS(3,99)"), QString(),
+         {fout(QStringLiteral(" De eerste parameter in _SUBS '2'  moet een nummer zijn."))}},
+        {QStringLiteral("[&Jansen&]._SUBS(3,99)"), QStringLiteral("nsen"), {}},
         {QStringLiteral("<[&ab&]._FILL(6,\" \")><[&ab&]._FILL(\" \",6)><[&ab&]._FILL(1,\" \")><[&ab&]._FILL(4,\"\")>"
                         "<[&ab&]._FILL(\"*-\",4)>"),
          QStringLiteral("<ab    ><    ab><a><ab  ><**ab>"), {}},
-        {QStringLiteral("[&ab&]._FILL(\"x\",\"y\")"), QStringLiteral("ab"),
-         {fout(QStringLiteral("Onjuiste parameters in_FILL "))}},
+        {QStringLiteral("[&ab&]._FILL(\"x\",\"y\")"), QString(),
+         {fout(QStringLiteral("_FILL: de tweede parameter moet een nummer zijn."))}},
         {QStringLiteral("[&Jansen&]._POS(\"se\") [&Pieter&]._POS(\"se\") [&&]._LEN"), QStringLiteral("4 0 0"), {}},
         {QStringLiteral("[&14&]._ROMA [&0&]._ROMA [&abc&]._ROMA <[&&]._ROMA> [&2147483647&]._ROMA"),
          QStringLiteral("XIV 0 abc <> 2147483647"), {}},
@@ -369,11 +372,11 @@ TEST(SjabloonExpressie, LussenEnBesturing) {
         {QStringLiteral("_NUMB _LAST"), QStringLiteral(" "),
          {fout(QStringLiteral("_NUMB kan alleen bij het doorlopen van een set gebruikt worden.")),
           fout(QStringLiteral("_LAST kan alleen bij het doorlopen van een set gebruikt worden."))}},
-        {QStringLiteral("[_AMOU][_LEVL][_CALLTYPE][?_CALLTYPE=3?]?_BEGI drie _END"), QStringLiteral("[][][] drie "), {}},
+        {QStringLiteral("[_AMOU][_LEVL][?_CALLTYPE(\"\")=3?]?_BEGI drie _END"), QStringLiteral("[][] drie "), {}},
         {QStringLiteral("_FUNCBEGI(\"f\")_VARADD(d,1)<_LEVL>[?_VAROUT(d)<3?]?_BEGI f _ELSE _RETU(\"!\") weg _END "
                         "na _LEVL _FUNCEND _VARDEF(d)f"),
          QStringLiteral(" <1> <2> <3> !  na 2   na 1 "), {}},
-        {QStringLiteral("_FUNCBEGI(\"g\")voor _RETU(7) _SURN _FUNCEND [g]"), QStringLiteral(" [voor 7]"), {}},
+        {QStringLiteral("_FUNCBEGI(\"g\")voor _RETU(\"7\") _SURN _FUNCEND [g]"), QStringLiteral(" [voor 7]"), {}},
         {QStringLiteral("_FUNCBEGI(\"h\")_LOOPBEGI<_NUMB>[?_NUMB=2?]?_BEGI _RETU(\"r\") _END _LOOPEND weg _FUNCEND "
                         "[h] na"),
          QStringLiteral(" [<1> <2> r] na"), {}},
@@ -398,9 +401,9 @@ TEST(SjabloonExpressie, VoortgangDoorHetSjabloon) {
         return thread;
     };
     // Announcing fewer than 11 steps changes nothing: the block loop keeps stepping every 5000 tokens.
-    auto klein = draai(QStringLiteral("_PROGRESS(10)_PROGRESS _PROGRESS"));
+    auto klein = draai(QStringLiteral("_PROGRESS(\"10\")_PROGRESS _PROGRESS"));
     EXPECT_EQ(klein->voortgang, 0);
-    QString stappen = QStringLiteral("_PROGRESS(200)\n");
+    QString stappen = QStringLiteral("_PROGRESS(\"200\")\n");
     for (int i = 0; i < 200; ++i)
         stappen += QStringLiteral("_PROGRESS\n");
     const quint32 voor = sjabloonTokenTeller.load();
@@ -493,7 +496,7 @@ struct AfbrekendeThread : ClsOpnameRapportThread {
 TEST(SjabloonExpressie, LusZonderBrkStoptBijAfbreken) {
     Boom b;
     TijdelijkeMap map;
-    nsSjabloonProef::schrijf(map.pad("t.ksj"), QStringLiteral("_PROGRESS(100)_LOOPBEGI x _PROGRESS _LOOPEND na"));
+    nsSjabloonProef::schrijf(map.pad("t.ksj"), QStringLiteral("_PROGRESS(\"100\")_LOOPBEGI x _PROGRESS _LOOPEND na"));
     AfbrekendeThread thread;
     const ClsSjabloonUitkomst u = nsSjabloonProef::draaiBestand(map.pad("t.ksj"), b.boom, b.man, &thread);
     EXPECT_EQ(thread.voortgangStappen.load(), 20);
