@@ -17,6 +17,11 @@ void registreerGedeeldePaden(Tabel &t);
 void registreerBesturing(Tabel &t);
 void registreerPersoonEnNaam(Tabel &t);
 void registreerUitvoerbestanden(Tabel &t);
+void registreerLevensloop(Tabel &t);
+void registreerFeiten(Tabel &t);
+void registreerDatumEnTijd(Tabel &t);
+void registreerVoorkeuren(Tabel &t);
+void registreerPrivacyEnMatches(Tabel &t);
 
 // The warning of a keyword without implementation; returns 0.
 qint32 nietGeimplementeerd(ClsTokenAanroep &a);
