@@ -69,17 +69,6 @@ qint32 nu(ClsTokenAanroep &a) {
         a.resultaat.tijd = ClsTijd::nu().waarde();
     return 0;
 }
-
-template <ClsDatum ClsPersoonVelden::*Veld> qint32 recorddatum(ClsTokenAanroep &a) {
-    if (const ClsPersoonRecord *r = record(a))
-        a.resultaat.datum = (r->*Veld).waarde();
-    return 0;
-}
-template <ClsTijd ClsPersoonVelden::*Veld> qint32 recordtijd(ClsTokenAanroep &a) {
-    if (const ClsPersoonRecord *r = record(a))
-        a.resultaat.tijd = (r->*Veld).waarde();
-    return 0;
-}
 } // namespace
 
 void registreerDatumEnTijd(Tabel &t) {
@@ -93,9 +82,9 @@ void registreerDatumEnTijd(Tabel &t) {
     t[401] = verschil;                                          // _DIFFDATE
     t[347] = vandaag;                                           // _CURRDATE
     t[348] = nu;                                                // _CURRTIME
-    t[354] = recorddatum<&ClsPersoonVelden::aanmaakDatum>;      // _CREADATE
-    t[355] = recordtijd<&ClsPersoonVelden::aanmaakTijd>;        // _CREATIME
-    t[356] = recorddatum<&ClsPersoonVelden::wijzigDatum>;       // _MODIDATE
-    t[357] = recordtijd<&ClsPersoonVelden::wijzigTijd>;         // _MODITIME
+    t[354] = datumveld<&ClsPersoonVelden::aanmaakDatum>;      // _CREADATE
+    t[355] = tijdveld<&ClsPersoonVelden::aanmaakTijd>;        // _CREATIME
+    t[356] = datumveld<&ClsPersoonVelden::wijzigDatum>;       // _MODIDATE
+    t[357] = tijdveld<&ClsPersoonVelden::wijzigTijd>;         // _MODITIME
 }
 } // namespace nsSjabloonTrefwoordFamilies

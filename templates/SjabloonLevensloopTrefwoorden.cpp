@@ -4,12 +4,6 @@
 
 namespace nsSjabloonTrefwoordFamilies {
 namespace {
-template <ClsDatum ClsPersoonVelden::*Veld> qint32 datum(ClsTokenAanroep &a) {
-    if (const ClsPersoonRecord *r = record(a))
-        a.resultaat.datum = (r->*Veld).waarde();
-    return 0;
-}
-
 template <quint32 ClsPersoonVelden::*Veld> qint32 plaats(ClsTokenAanroep &a) {
     if (const ClsPersoonRecord *r = record(a))
         a.resultaat.tekst = uitvoertekst(a, &ClsDatabase::plaatsen, r->*Veld);
@@ -100,7 +94,7 @@ template <quint8 Soort> qint32 isLijkbezorging(ClsTokenAanroep &a) {
 
 void registreerLevensloop(Tabel &t) {
     using V = ClsPersoonVelden;
-    t[35] = datum<&V::geboorteDatum>;                 // _BIRTDATE
+    t[35] = datumveld<&V::geboorteDatum>;                 // _BIRTDATE
     t[38] = plaats<&V::geboortePlaats>;               // _BIRTPLAC
     t[39] = geboortetijd;                             // _BIRTTIME
     t[36] = gewicht;                                  // _BIRTWEIG
@@ -110,9 +104,9 @@ void registreerLevensloop(Tabel &t) {
     t[70] = notitie<&V::geboorteNotitie>;             // _BIRTNOTE
     t[547] = beveiligd<&V::geboorteNotitie>;          // _BIRTNOTESECRET
     t[15] = gedoopt;                                  // _BAPT
-    t[17] = datum<&V::doopDatum>;                     // _BAPTDATE
+    t[17] = datumveld<&V::doopDatum>;                     // _BAPTDATE
     t[18] = plaats<&V::doopPlaats>;                   // _BAPTPLAC
-    t[75] = datum<&V::overlijdensDatum>;              // _DEATDATE
+    t[75] = datumveld<&V::overlijdensDatum>;              // _DEATDATE
     t[77] = plaats<&V::overlijdensPlaats>;            // _DEATPLAC
     t[78] = overlijdenstijd;                          // _DEATTIME
     t[114] = overlijdensaangifte;                     // _DEARDATE
@@ -126,7 +120,7 @@ void registreerLevensloop(Tabel &t) {
     t[113] = isLijkbezorging<3>;                      // _LOST
     t[468] = isLijkbezorging<4>;                      // _UNBU
     t[601] = isLijkbezorging<5>;                      // _RESO
-    t[9] = t[12] = datum<&V::begrafenisDatum>;        // _BURIDATE, _CREMDATE
+    t[9] = t[12] = datumveld<&V::begrafenisDatum>;        // _BURIDATE, _CREMDATE
     t[10] = t[13] = plaats<&V::begrafenisPlaats>;     // _BURIPLAC, _CREMPLAC
 }
 } // namespace nsSjabloonTrefwoordFamilies

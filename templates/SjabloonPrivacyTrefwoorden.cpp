@@ -84,23 +84,16 @@ qint32 matchtekst(ClsTokenAanroep &a) {
     return 0;
 }
 
-template <bool Volgende> qint32 matchdatum(ClsTokenAanroep &a) {
+// The dates and times of the last and the next request; 0 without a match record.
+template <bool Volgende> qint32 matchmoment(ClsTokenAanroep &a) {
     ClsDatabase *db = actieveDatabase.load();
     const ClsPersoonRecord *r = record(a);
     if (!db || !r)
         return 0;
     const ClsMyHeritageMatchRecord m = db->geefMyHeritageMatch(r->id, 1);
-    a.resultaat.datum = m.persoonId == 0 ? 0 : (Volgende ? m.volgendeDatum : m.laatsteDatum).waarde();
-    return 0;
-}
-
-template <bool Volgende> qint32 matchtijd(ClsTokenAanroep &a) {
-    ClsDatabase *db = actieveDatabase.load();
-    const ClsPersoonRecord *r = record(a);
-    if (!db || !r)
-        return 0;
-    const ClsMyHeritageMatchRecord m = db->geefMyHeritageMatch(r->id, 1);
-    a.resultaat.tijd = m.persoonId == 0 ? 0 : (Volgende ? m.volgendeTijd : m.laatsteTijd).waarde();
+    const bool met = m.persoonId != 0;
+    a.resultaat.datum = met ? (Volgende ? m.volgendeDatum : m.laatsteDatum).waarde() : 0;
+    a.resultaat.tijd = met ? (Volgende ? m.volgendeTijd : m.laatsteTijd).waarde() : 0;
     return 0;
 }
 
@@ -118,10 +111,8 @@ void registreerPrivacyEnMatches(Tabel &t) {
         if (id != 501 && id != 502)
             t[size_t(id)] = matchgetal; // _MHSRCH .. _MHMINC
     t[518] = t[523] = matchtekst;       // _MHRSLT, _MHVLADTEXT
-    t[519] = matchdatum<false>;         // _MHCALLDATE
-    t[520] = matchtijd<false>;          // _MHCALLTIME
-    t[521] = matchdatum<true>;          // _MHNEXTDATE
-    t[522] = matchtijd<true>;           // _MHNEXTTIME
+    t[519] = t[520] = matchmoment<false>; // _MHCALLDATE, _MHCALLTIME
+    t[521] = t[522] = matchmoment<true>;  // _MHNEXTDATE, _MHNEXTTIME
     t[594] = verbonden;                 // _WWWCNCT
 }
 } // namespace nsSjabloonTrefwoordFamilies

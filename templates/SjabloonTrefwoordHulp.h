@@ -33,6 +33,18 @@ inline ClsTokenResultaat evalueerParameter(ClsTokenAanroep &a, const ClsSjabloon
     return r;
 }
 
+// A stored date or time of the current person into its slot.
+template <ClsDatum ClsPersoonVelden::*Veld> qint32 datumveld(ClsTokenAanroep &a) {
+    if (const ClsPersoonRecord *r = record(a))
+        a.resultaat.datum = (r->*Veld).waarde();
+    return 0;
+}
+template <ClsTijd ClsPersoonVelden::*Veld> qint32 tijdveld(ClsTokenAanroep &a) {
+    if (const ClsPersoonRecord *r = record(a))
+        a.resultaat.tijd = (r->*Veld).waarde();
+    return 0;
+}
+
 inline bool isTokenParameter(const ClsSjabloonParameter &p) {
     return p.parameterSoort == ClsSjabloonParameter::kSoortToken && p.tokenId > 0;
 }

@@ -109,6 +109,7 @@ struct Boom {
         });
         boom.feit(jan, nsFeitsoort::Adres, [&](ClsFeitRecord &f) {
             f.waarde = ClsTestStamboom::tekst(boom.db.straten, QStringLiteral("Kade 2"));
+            f.zetPostcode(QStringLiteral("1234 AB"));
             f.begindatum = datum(1, 1, 1890).waarde();
         });
         EXPECT_TRUE(boom.db.bewaar());
@@ -160,6 +161,7 @@ TEST(SjabloonPersoonsrapport, PersoonEnNaam) {
               b.levend);
     b.boom.wijzig(b.levend, [](ClsPersoonRecord &r) { r.uitzoeken1 = 5; });
     controleer(b, {{QStringLiteral("[:_INQU:]"), QStringLiteral("1")}}, b.levend);
+    controleer(b, {{QStringLiteral("_PERSLINE"), QStringLiteral("Jan Pieter Jansen, 70, 1850-1920")}});
     // Deceased without dates: no age.
     const quint32 zonder = b.boom.persoon({QStringLiteral("Piet")}, [](ClsPersoonRecord &r) { r.vlaggen = 1u << 11; });
     controleer(b, {{QStringLiteral("[_AGE]"), QStringLiteral("[]")}}, zonder);
@@ -222,6 +224,7 @@ TEST(SjabloonPersoonsrapport, Feiten) {
                       {QStringLiteral("_FACTBEGI _FACTSTRE _BRK _FACTEND."), QStringLiteral(" Markt 1 .")},
                       {QStringLiteral("[_FACTSTRE][_FACTSOUR][:_ADDR:]"), QStringLiteral("[][]")},
                       {QStringLiteral("_FACTBEGI(_OCCU)[:_RELI:]_FACTEND"), QString()},
+                      {QStringLiteral("_FACTBEGI[_FACTZIP]_FACTEND[_FACTZIP]"), QStringLiteral("[][1234 AB][][]")},
                   });
     const QString fout = b.draai(QStringLiteral("_RELI"));
     EXPECT_TRUE(fout.contains(QStringLiteral("_RELI kan alleen binnen een _FACTBEGI/END, _MARWBEGI/END of _SETBEGI/END "
