@@ -57,14 +57,27 @@ struct Voorkeuren {
 };
 
 // The media folder the placeholders stand for, for the length of a test.
+// The tree's media folder, as the program sees it: in the tree's properties, and through the hook
+// with which the foundation expands the placeholders.
 struct Materiaalmap {
-    explicit Materiaalmap(const QString &map) {
+    explicit Materiaalmap(const QString &map) : oud(nsEigenschappen::materiaalmap) {
+        nsEigenschappen::materiaalmap = map;
         nsFundamentHaken::zetInstellingen({{}, {}, [map](nsFundamentHaken::eTekstInstelling s) {
                                                return s == nsFundamentHaken::eTekstInstelling::Materiaalmap ? map
                                                                                                           : QString();
                                            }});
     }
-    ~Materiaalmap() { nsFundamentHaken::zetInstellingen({}); }
+    ~Materiaalmap() {
+        nsFundamentHaken::zetInstellingen({});
+        nsEigenschappen::materiaalmap = oud;
+    }
+    const QString oud;
+};
+
+// Lets the run go on past the checks before it, so that what a keyword itself does shows.
+struct FoutenAlsWaarschuwing {
+    FoutenAlsWaarschuwing() { nsInstellingen::Mystery::TreatParserErrorAsWarning = true; }
+    ~FoutenAlsWaarschuwing() { nsInstellingen::Mystery::TreatParserErrorAsWarning = false; }
 };
 
 // A saved tree: Jan (id 12 among fillers), born and deceased with records, facts and notes.
@@ -214,8 +227,7 @@ TEST(SjabloonPersoonsrapport, GeboorteTotBegrafenis) {
 TEST(SjabloonPersoonsrapport, Feiten) {
     Boom b;
     controleer(b, {
-                      {QStringLiteral("_FACTAMOU/_FACTAMOU(_OCCU)/[:_FACTAMOU(_CIVI):]/[:_FACT(_TITL):]"),
-                       QStringLiteral("3/1//")},
+                      {QStringLiteral("_FACTAMOU/_FACTAMOU(_OCCU)/[:_FACT(_TITL):]"), QStringLiteral("3/1/")},
                       {QStringLiteral("_FACTAMOU(\"nul;een;twee;drie\")"), QStringLiteral("drie")},
                       {QStringLiteral("_FACTBEGI(_ADDR)[_ADDR][_OCCU][_FACTSTRE]_FACTEND"),
                        QStringLiteral("[1][][Markt 1][1][][Kade 2]")},
@@ -232,6 +244,10 @@ TEST(SjabloonPersoonsrapport, Feiten) {
         << fout.toStdString();
     EXPECT_TRUE(b.draai(QStringLiteral("_CIVI")).contains(
         QStringLiteral("_CIVI kan alleen binnen een _MARWBEGI/END of _SETBEGI/END aangeroepen worden.")));
+    // _CIVI is no fact kind: refused before the run, and counting nothing when the run goes on.
+    EXPECT_TRUE(b.draai(QStringLiteral("[_FACTAMOU(_CIVI)]")).contains(QStringLiteral("Ongeldige parameter _CIVI in _FACTAMOU.")));
+    const FoutenAlsWaarschuwing doorgaan;
+    EXPECT_TRUE(b.draai(QStringLiteral("[_FACTAMOU(_CIVI)]")).endsWith(QStringLiteral("[]")));
 }
 
 TEST(SjabloonPersoonsrapport, DatumdelenEnKlok) {
@@ -277,8 +293,12 @@ TEST(SjabloonPersoonsrapport, Privacy) {
                       {QStringLiteral("[:_PRIVFILT:]"), QString()},
                       {QStringLiteral("_METAPRIVATE(\"priv\",\"2\")[:_PRIV:]"), QString()},
                   });
-    EXPECT_TRUE(b.draai(QStringLiteral("_METAPRIVATE(\"levend\")")).contains(QStringLiteral("Fout in parameters")));
-    EXPECT_TRUE(b.draai(QStringLiteral("_METAPRIVATE(\"x\")"))
+    {
+        // One parameter is refused before the run as well; the keyword's own message shows when it goes on.
+        const FoutenAlsWaarschuwing doorgaan;
+        EXPECT_TRUE(b.draai(QStringLiteral("_METAPRIVATE(\"levend\")")).contains(QStringLiteral("Fout in parameters")));
+    }
+    EXPECT_TRUE(b.draai(QStringLiteral("_METAPRIVATE(\"x\",\"1\")"))
                     .contains(QStringLiteral("Geldige parameters: 'priv', 'levend' of 'filter'")));
     Pr::Active = true;
     Pr::YearsAfterBirth = 100;
@@ -291,7 +311,7 @@ TEST(SjabloonPersoonsrapport, Privacy) {
     EXPECT_EQ(nsKwendel::privacyModusPerThread.modus(), voor);
     // "filter" lets a published or a masked person pass.
     Pr::PublishNothing = false, Pr::PublishName = true;
-    EXPECT_EQ(b.draai(QStringLiteral("_METAPRIVATE(\"filter\")_NAME")), QStringLiteral("Jaap"));
+    EXPECT_EQ(b.draai(QStringLiteral("_METAPRIVATE(\"filter\",\"\")_NAME")), QStringLiteral("Jaap"));
 }
 
 TEST(SjabloonPersoonsrapport, OnlineMatch) {
@@ -374,7 +394,7 @@ namespace {
 // The report about one person: names, life, facts with sources, and the note when the
 // preference asks for it.
 const QString kPersoonsrapport = QStringLiteral(
-    "_FILEMODE(\"html\")_METAPRIVATE(\"filter\")<html><body>\n"
+    "_FILEMODE(\"html\")_METAPRIVATE(\"filter\",\"\")<html><body>\n"
     "<h1>_NAMEFIRS _SURN</h1>\n"
     "<p>Geboren _BIRTDATE(\"DD-MM-YYYY\") te _BIRTPLAC, overleden _DEATDATE(\"DD-MM-YYYY\")</p>\n"
     "_FACTBEGI<p>[:_FACTSTRE:][:_FACTOCCU:] (_FACTSOUR)</p>\n"
