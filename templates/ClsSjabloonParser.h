@@ -170,9 +170,9 @@ public:
     bool isBinnenLoop(qint32 tokenId, ClsSjabloonBestandenRegelnummer &bestand, ClsSjabloonBlokContext &context);
     // The loop protocol: the body after the parameter list runs once per element with a child
     // context that `element` prepares (pass 0, 1, ...; false ends the loop); `aantal` below 0
-    // loops until _BRK. With no element the body is skipped.
+    // loops until _BRK. With no element the body is skipped. `blokWaarde` is the block entry's value.
     using LusElement = std::function<bool(qint32, ClsSjabloonBlokContext &, ClsSjabloonPersoonData *&)>;
-    void doorloop(ClsTokenAanroep &a, qint32 aantal, const LusElement &element = {});
+    void doorloop(ClsTokenAanroep &a, qint32 aantal, const LusElement &element = {}, qint32 blokWaarde = 0);
 
     // Converts a value for the file kind ("HTML"/"HTM", "XML", "RTF"; others unchanged).
     static void zetOmNaarBestandsmodus(QString &tekst, const QString &soort);

@@ -61,32 +61,16 @@ qint32 aantalFeiten(ClsTokenAanroep &a) {
 // The body once per fact, the fact in a child context. The walk itself is kept to these steps so
 // that the interpreter's shared loop can take it over.
 qint32 feitenlus(ClsTokenAanroep &a) {
-    Keuze k = leesFeiten(a);
-    ClsSjabloonParser &p = a.parser;
-    if (k.feiten.empty()) {
-        p.slaBlokOver(a.sjabloon, a.context, true);
-        return -1;
-    }
-    p.blokStapel.push_back({kFactBegi, QString(), k.optie});
-    const quint32 positie = a.sjabloon.positie;
-    const int regel = a.sjabloon.regel;
-    const qsizetype laatste = qsizetype(k.feiten.size()) - 1;
-    for (qsizetype i = 0; i <= laatste; ++i) {
-        ClsSjabloonBlokContext kind = a.context.kopieer();
-        kind.mediaItem = a.context.mediaItem;
-        kind.huidigFeit = k.feiten[size_t(i)];
-        kind.eerste = i == 0;
-        kind.laatste = i == laatste;
-        kind.elementNummer = qint32(i + 1);
-        a.sjabloon.positie = positie;
-        a.sjabloon.regel = regel;
-        p.verwerkBlok(a.sjabloon, a.uitvoer, a.persoon, kind, false);
-        const bool gestopt = p.stopLoop;
-        p.stopLoop = false;
-        if (gestopt)
-            break;
-    }
-    p.blokStapel.pop_back();
+    const Keuze k = leesFeiten(a);
+    const qint32 aantal = a.context.aantalElementen;
+    a.parser.doorloop(
+        a, qint32(k.feiten.size()),
+        [&](qint32 i, ClsSjabloonBlokContext &kind, ClsSjabloonPersoonData *&) {
+            kind.huidigFeit = k.feiten[size_t(i)];
+            kind.aantalElementen = aantal; // _AMOU keeps the enclosing loop's count
+            return true;
+        },
+        k.optie);
     return -1;
 }
 

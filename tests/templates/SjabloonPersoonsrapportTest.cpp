@@ -234,6 +234,8 @@ TEST(SjabloonPersoonsrapport, Feiten) {
                       {QStringLiteral("_FACTBEGI()[_FACTOCCU][_FACTSOUR]_FACTEND"),
                        QStringLiteral("[][Adresboek][][][Smid][Gildeboek]")},
                       {QStringLiteral("_FACTBEGI _FACTSTRE _BRK _FACTEND."), QStringLiteral(" Markt 1 .")},
+                      // The element number counts the facts; the element count stays the enclosing one.
+                      {QStringLiteral("_FACTBEGI[_NUMB][:_AMOU:]_FACTEND"), QStringLiteral("[1][2][3]")},
                       {QStringLiteral("[_FACTSTRE][_FACTSOUR][:_ADDR:]"), QStringLiteral("[][]")},
                       {QStringLiteral("_FACTBEGI(_OCCU)[:_RELI:]_FACTEND"), QString()},
                       {QStringLiteral("_FACTBEGI[_FACTZIP]_FACTEND[_FACTZIP]"), QStringLiteral("[][1234 AB][][]")},
