@@ -197,7 +197,8 @@ void zoekPersoonInArchieven(const QString &achternaam, const QString &voorvoegse
         openWebadres(archievenAdres(achternaam, voorvoegsel));
 }
 
-QString vervangPadMacros(const QString &opgeslagenPad, qint32 modus, bool zonderMappen) {
+QString vervangPadMacros(const QString &opgeslagenPad, qint32 modus, bool zonderMappen,
+                         bool alleenIngevoegdeMappen) {
     if (opgeslagenPad.isEmpty() || modus < 0 || modus > 2)
         return {};
     QString tekst;
@@ -234,23 +235,28 @@ QString vervangPadMacros(const QString &opgeslagenPad, qint32 modus, bool zonder
     using nsFundamentHaken::eTekstInstelling;
     static const QString kMateriaal = QStringLiteral("$MATERIAAL");
     static const QString kAlias = QStringLiteral("$KWENDEL");
+    const auto map = [alleenIngevoegdeMappen](eTekstInstelling soort) {
+        QString m = nsFundamentHaken::tekst(soort);
+        return alleenIngevoegdeMappen ? m.replace(u'\\', u'/') : m;
+    };
     QString uit;
     uit.reserve(tekst.size());
     for (qsizetype i = 0; i < tekst.size();) {
         if (QStringView(tekst).mid(i).startsWith(kMateriaal)) {
             if (!zonderMappen)
-                uit += nsFundamentHaken::tekst(eTekstInstelling::Materiaalmap);
+                uit += map(eTekstInstelling::Materiaalmap);
             i += kMateriaal.size();
         } else if (QStringView(tekst).mid(i).startsWith(kAlias) && i + kAlias.size() < tekst.size() &&
                    tekst[i + kAlias.size()] >= u'1' && tekst[i + kAlias.size()] <= u'4') {
             const int nummer = tekst[i + kAlias.size()].unicode() - u'1';
             if (!zonderMappen)
-                uit += nsFundamentHaken::tekst(eTekstInstelling(int(eTekstInstelling::Alias1) + nummer));
+                uit += map(eTekstInstelling(int(eTekstInstelling::Alias1) + nummer));
             i += kAlias.size() + 1;
         } else {
             uit += tekst[i++];
         }
     }
-    uit.replace(u'\\', u'/');
+    if (!alleenIngevoegdeMappen)
+        uit.replace(u'\\', u'/');
     return uit;
 }

@@ -64,5 +64,7 @@ QString achternaamZoekAdres(const QString &achternaam, const QString &voorvoegse
 // Expands "$MATERIAAL" and "$KWENDEL1".."$KWENDEL4" by the open tree's folders (removed instead
 // with zonderMappen) after handling the conditional sections "[*…*]" by mode: 0 drops them with
 // their text, 1 keeps their text, 2 leaves the text as it is; any other mode gives an empty text.
-// Backslashes of stored paths come back as "/".
-QString vervangPadMacros(const QString &opgeslagenPad, qint32 modus, bool zonderMappen);
+// Backslashes of stored paths come back as "/"; with alleenIngevoegdeMappen only those of the
+// folders put in, so that the user's own text keeps its backslashes.
+QString vervangPadMacros(const QString &opgeslagenPad, qint32 modus, bool zonderMappen,
+                         bool alleenIngevoegdeMappen = false);

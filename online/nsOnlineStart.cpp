@@ -9,6 +9,7 @@
 #include "genealogy/nsGenealogieHaken.h"
 #include "genealogy/nsOnlineStatus.h"
 #include "settings/nsProgrammaSettings.h"
+#include "templates/ClsSjabloonParser.h"
 
 void nsOnlineStart::installeer() {
     nsGenealogieHaken::onlineZoekresultaatTekst = [](quint32 id) {
@@ -23,6 +24,9 @@ void nsOnlineStart::installeer() {
     nsProgrammaSettings::isMatchingUitgeschakeld = [] {
         return nsOnlineStatus::matchtoestand.load() == qint32(eMatchingStatus::Uitgeschakeld);
     };
+    ClsSjabloonParser::matchesAdres = [](ClsDatabase &db, const ClsMyHeritageMatchRecord &match) {
+        return maakMatchesUrl(db, match);
+    };
 }
 
 void nsOnlineStart::verwijder() {
@@ -30,4 +34,5 @@ void nsOnlineStart::verwijder() {
     nsGenealogieHaken::toonMatchesInBrowser = nullptr;
     nsOnlineStatus::wachtrijGevuld = nullptr;
     nsProgrammaSettings::isMatchingUitgeschakeld = nullptr;
+    ClsSjabloonParser::matchesAdres = nullptr;
 }

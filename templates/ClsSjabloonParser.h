@@ -26,6 +26,8 @@ struct ClsSjabloonPersoonData;
 namespace nsSjabloonParameterregels {
 struct Trefwoordset;
 }
+struct ClsMyHeritageMatchRecord;
+class ClsDatabase;
 
 // An entry of the stack of open blocks.
 struct ClsSjabloonOpenBlok {
@@ -168,9 +170,9 @@ public:
     bool isBinnenLoop(qint32 tokenId, ClsSjabloonBestandenRegelnummer &bestand, ClsSjabloonBlokContext &context);
     // The loop protocol: the body after the parameter list runs once per element with a child
     // context that `element` prepares (pass 0, 1, ...; false ends the loop); `aantal` below 0
-    // loops until _BRK. With no element the body is skipped.
+    // loops until _BRK. With no element the body is skipped. `blokWaarde` is the block entry's value.
     using LusElement = std::function<bool(qint32, ClsSjabloonBlokContext &, ClsSjabloonPersoonData *&)>;
-    void doorloop(ClsTokenAanroep &a, qint32 aantal, const LusElement &element = {});
+    void doorloop(ClsTokenAanroep &a, qint32 aantal, const LusElement &element = {}, qint32 blokWaarde = 0);
 
     // Converts a value for the file kind ("HTML"/"HTM", "XML", "RTF"; others unchanged).
     static void zetOmNaarBestandsmodus(QString &tekst, const QString &soort);
@@ -215,6 +217,29 @@ public:
     QString uitvoerFormaat;
     QString uitvoerMap;
     QString bestandsnaamPatroon = QStringLiteral("_SURN[&_&]_NAME[&_&]_CODEINTE[&.&]_FILEMODE");
+
+    // --- Stored texts on their way into the output (ClsSjabloonParserTeksten.cpp)
+    // Copies the media the text names into the output folder, then removes or unwraps the
+    // protected sections by the PublishSecretText preference; each media reference becomes the
+    // name the file was copied under.
+    QString tekstVoorUitvoer(const QString &opgeslagen);
+    // A note for the protected-note keywords: folders expanded, protected sections removed, or
+    // kept with their brackets when PublishSecretText is on; nothing copied.
+    QString beveiligdeNotitie(quint32 notitieId);
+    // The texts of the current fact, of the person's birth and death records and of the current
+    // relation for the keywords that print them; empty when the record or text is missing.
+    QString feitTekst(const ClsSjabloonBlokContext &context, qint32 tokenId);
+    QString geboorteTekst(const ClsPersoon &persoon, qint32 tokenId);
+    QString relatieTekst(const ClsSjabloonBlokContext &context, qint32 tokenId);
+    QString overlijdenTekst(const ClsPersoon &persoon, qint32 tokenId);
+    // Settles the output folder of the run and of the request, and creates it.
+    void zorgVoorUitvoermap();
+
+    // --- Online match values (ClsSjabloonParserMatches.cpp)
+    bool myHeritageGetal(const ClsSjabloonPersoonData &persoon, qint32 tokenId, qint32 &getal);
+    QString myHeritageTekst(const ClsSjabloonPersoonData &persoon, qint32 tokenId);
+    // Filled by the online layer: the address of a person's matches page.
+    static inline std::function<QString(ClsDatabase &, const ClsMyHeritageMatchRecord &)> matchesAdres;
 
 private:
     // The pre-pass passes.

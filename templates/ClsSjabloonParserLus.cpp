@@ -22,12 +22,12 @@ bool ClsSjabloonParser::isBinnenLoop(qint32 tokenId, ClsSjabloonBestandenRegelnu
     return binnen;
 }
 
-void ClsSjabloonParser::doorloop(ClsTokenAanroep &a, qint32 aantal, const LusElement &element) {
+void ClsSjabloonParser::doorloop(ClsTokenAanroep &a, qint32 aantal, const LusElement &element, qint32 blokWaarde) {
     if (aantal == 0) {
         slaBlokOver(a.sjabloon, a.context, true);
         return;
     }
-    blokStapel.push_back({a.tokenId, QString(), 0});
+    blokStapel.push_back({a.tokenId, QString(), blokWaarde});
     const quint32 positie = a.sjabloon.positie;
     const int regel = a.sjabloon.regel;
     for (qint32 n = 0; aantal < 0 || n < aantal; ++n) {

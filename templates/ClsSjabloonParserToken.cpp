@@ -2,6 +2,7 @@
 #include "templates/ClsSjabloonParser.h"
 
 #include "templates/ClsRapportOpdracht.h"
+#include "templates/nsSjabloonParserHelper.h"
 #include "templates/nsSjabloonTrefwoordFamilies.h"
 
 #include <initializer_list>
@@ -17,6 +18,11 @@ const Tabel &tabel() {
         registreerUitvoerbestanden(t);
         registreerVariabelen(t);
         registreerProgramma(t);
+        registreerLevensloop(t);
+        registreerFeiten(t);
+        registreerDatumEnTijd(t);
+        registreerVoorkeuren(t);
+        registreerPrivacyEnMatches(t);
         return t;
     }();
     return gevuld;
@@ -99,5 +105,7 @@ qint32 ClsSjabloonParser::verwerkToken(ClsSjabloonBestandenRegelnummer &sjabloon
     const auto &tabel = nsSjabloonTrefwoordFamilies::tabel();
     const SjabloonBehandelaar behandelaar =
         tokenId >= 1 && tokenId <= ClsSjabloonTokens::kFunctieId ? tabel[size_t(tokenId)] : nullptr;
-    return behandelaar ? behandelaar(aanroep) : nsSjabloonTrefwoordFamilies::nietGeimplementeerd(aanroep);
+    const qint32 code = behandelaar ? behandelaar(aanroep) : nsSjabloonTrefwoordFamilies::nietGeimplementeerd(aanroep);
+    nsSjabloonParserHelper::maakLinksVoorHtml(tokenId, resultaat.tekst, uitvoerFormaat);
+    return code;
 }

@@ -44,6 +44,8 @@ void verzamelMateriaal(const QString &tekst, const QString &plaatshouder, const 
 // Copies every referenced file of the open tree's folders into the output folder; a file already
 // there is kept. A reference that leads out of its folder copies nothing.
 void kopieerMateriaalUitTekst(const QString &tekst, const QString &uitvoermap);
+// Every such reference replaced by the bare file name it was copied under.
+QString verwijzingenNaarKopie(const QString &tekst);
 // Web addresses in the text of a source or note keyword become links when the file mode is HTML.
 void maakLinksVoorHtml(qint32 tokenId, QString &tekst, const QString &bestandsmodus);
 } // namespace nsSjabloonParserHelper

@@ -53,6 +53,30 @@ void kopieerMateriaalUitTekst(const QString &tekst, const QString &uitvoermap) {
     }
 }
 
+QString verwijzingenNaarKopie(const QString &tekst) {
+    static const char16_t *const plaatshouders[] = {u"$MATERIAAL", u"$KWENDEL1", u"$KWENDEL2", u"$KWENDEL3",
+                                                    u"$KWENDEL4"};
+    QString uit = tekst;
+    for (const char16_t *p : plaatshouders) {
+        const QString plaatshouder = QString::fromUtf16(p);
+        qsizetype van = 0;
+        for (;;) {
+            const qsizetype plek = uit.indexOf(plaatshouder, van);
+            if (plek < 0)
+                break;
+            const qsizetype aanhalingsteken = uit.indexOf(u'"', plek + plaatshouder.size());
+            if (aanhalingsteken < 0)
+                break;
+            QString verwijzing = uit.mid(plek + plaatshouder.size(), aanhalingsteken - plek - plaatshouder.size());
+            verwijzing.replace(u'\\', u'/');
+            const QString naam = verwijzing.mid(verwijzing.lastIndexOf(u'/') + 1);
+            uit.replace(plek, aanhalingsteken - plek, naam);
+            van = plek + naam.size();
+        }
+    }
+    return uit;
+}
+
 void maakLinksVoorHtml(qint32 tokenId, QString &tekst, const QString &bestandsmodus) {
     static constexpr qint32 kMetLinks[] = {1, 8, 16, 34, 69, 70, 71, 72, 74, 115, 133, 143, 144, 263, 273, 276, 280};
     const QString modus = bestandsmodus.toUpper();

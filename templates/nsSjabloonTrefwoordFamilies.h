@@ -19,6 +19,11 @@ void registreerPersoonEnNaam(Tabel &t);
 void registreerUitvoerbestanden(Tabel &t);
 void registreerVariabelen(Tabel &t);
 void registreerProgramma(Tabel &t);
+void registreerLevensloop(Tabel &t);
+void registreerFeiten(Tabel &t);
+void registreerDatumEnTijd(Tabel &t);
+void registreerVoorkeuren(Tabel &t);
+void registreerPrivacyEnMatches(Tabel &t);
 
 // The warning of a keyword without implementation; returns 0.
 qint32 nietGeimplementeerd(ClsTokenAanroep &a);

@@ -14,9 +14,9 @@ ClsSjabloonParameter &ClsSjabloonParameter::alsGetal(qint32 waarde) {
     return *this;
 }
 
+// Leaves the kind alone: a sub-expression's text carries index 1 and stays a string.
 ClsSjabloonParameter &ClsSjabloonParameter::metTokenIndex(qint32 index) {
     tokenIndex = index;
-    parameterSoort = kSoortToken;
     return *this;
 }
 

@@ -26,6 +26,7 @@
 #include "genealogy/kinship/ui/IVerwantschapPersonenlijst.h"
 #include "genealogy/nsGenealogieHaken.h"
 #include "genealogy/nsOnlineStatus.h"
+#include "templates/ClsSjabloonParser.h"
 #include "mainwindow/TFrmPersoon.h"
 #include "platform/ClsFoutBestandssysteem.h"
 #include "settings/nsCfgImport.h"
@@ -104,6 +105,7 @@ const std::vector<Haak> &haken() {
         {"online: the online result hint over a person", [] { return bool(nsGenealogieHaken::onlineZoekresultaatTekst); }},
         {"online: a person's matches page", [] { return bool(nsGenealogieHaken::toonMatchesInBrowser); }},
         {"online: whether the match queue holds requests", [] { return bool(nsOnlineStatus::wachtrijGevuld); }},
+        {"online: a person's matches page in templates", [] { return bool(ClsSjabloonParser::matchesAdres); }},
         {"online: matching switched off (state 3) for the list columns",
          [] { return nsProgrammaSettings::isMatchingUitgeschakeld && nsProgrammaSettings::isMatchingUitgeschakeld(); }},
         {"reports: internal report of the overviews",

@@ -131,13 +131,13 @@ TEST(SjabloonMeldingen, MeldingenNaarDeDebugger) {
     const quint32 id = boom.persoon(QStringLiteral("Jan"), QStringLiteral("Smit"));
     TijdelijkeMap map;
     nsSjabloonProef::schrijf(map.pad("t.ksj"), QStringLiteral("_USES(\"b\")"));
-    nsSjabloonProef::schrijf(map.pad("b.ksjl"), QStringLiteral("_FUNCBEGI(\"f\")_FUNCEND\n_BIRTPLAC"));
+    nsSjabloonProef::schrijf(map.pad("b.ksjl"), QStringLiteral("_FUNCBEGI(\"f\")_FUNCEND\n_BIRR"));
     for (const bool aan : {true, false}) {
         OpnameDebugger debugger;
         debugger.meldingFouten = debugger.meldingWaarschuwingen = debugger.meldingInformatie = aan;
         ClsOpnameRapportThread thread;
         const ClsSjabloonUitkomst u = nsSjabloonProef::draaiBestand(map.pad("t.ksj"), boom, id, &thread, nullptr, &debugger);
-        EXPECT_TRUE(u.logregels.contains(QStringLiteral("Waarschuwing - b.ksjl [2]: _BIRTPLAC is niet geïmplementeerd.")));
+        EXPECT_TRUE(u.logregels.contains(QStringLiteral("Waarschuwing - b.ksjl [2]: _BIRR is niet geïmplementeerd.")));
         EXPECT_EQ(thread.sleutelwoorden, QStringList{QStringLiteral("f")});
         if (aan) {
             ASSERT_EQ(thread.meldingplaatsen.size(), 1u);

@@ -100,6 +100,11 @@ TEST(SjabloonTrefwoordcontrole, Meldingen) {
          {fout(QStringLiteral(" De eerste parameter in _DIFFDATE '_SEX'  moet van het type datum zijn."))}},
         {QStringLiteral("_BIRTDATE(1)"),
          {fout(QStringLiteral(" De eerste parameter in _BIRTDATE ''  moet een string zijn."))}},
+        // A sub-expression's text counts as a string.
+        {QStringLiteral("_BIRTDATE([:_Y/[:_M:]:])"), {}},
+        {QStringLiteral("_FACTAMOU([:_SEX:])"), {}},
+        {QStringLiteral("_UNICODE([:_SEX:])"),
+         {fout(QStringLiteral(" De eerste parameter in _UNICODE ''  moet een nummer zijn."))}},
         // Sets.
         {QStringLiteral("_SETDEF(\"n\",_SETDUPL,_SEX)"),
          {fout(QStringLiteral("De 3e parameter van _SETDEF 'n' moet een string of getal zijn."))}},

@@ -121,8 +121,8 @@ TEST(SjabloonUitvoering, ParametersEnFuncties) {
 
 TEST(SjabloonUitvoering, OnbekendeEnLosseTrefwoordenWaarschuwen) {
     Boom b;
-    const ClsSjabloonUitkomst u = b.draai(QStringLiteral("_BIRTPLAC\n_QUOT"));
-    EXPECT_EQ(u.logregels, (QStringList{QStringLiteral("Waarschuwing - t.ksj [1]: _BIRTPLAC is niet geïmplementeerd."),
+    const ClsSjabloonUitkomst u = b.draai(QStringLiteral("_BIRR\n_QUOT"));
+    EXPECT_EQ(u.logregels, (QStringList{QStringLiteral("Waarschuwing - t.ksj [1]: _BIRR is niet geïmplementeerd."),
                                         QString(),
                                         QStringLiteral("Waarschuwing - t.ksj [2]: _QUOT kan niet zelfstandig gebruikt worden."),
                                         QString()}));

@@ -1,0 +1,165 @@
+// The fact keywords: counting a person's facts, the fact loop and the current fact's fields.
+#include "foundation/Shellfuncties.h"
+#include "settings/nsVoorkeurenRapport.h"
+#include "templates/ClsSjabloonBestandenRegelnummer.h"
+#include "templates/SjabloonTrefwoordHulp.h"
+#include "templates/nsSjabloonTrefwoordFamilies.h"
+
+#include <vector>
+
+namespace nsSjabloonTrefwoordFamilies {
+namespace {
+constexpr qint32 kFactBegi = 139;
+constexpr qint32 kReli = 166, kCivi = 167;
+
+// The keyword that names each stored kind, in kind order.
+constexpr qint32 kSoortTrefwoord[] = {168, 165, 166, 176, 173, 174, 170, 172, 171, 169, 175};
+
+// The kind a keyword names; -1 for all kinds (token id 0), -2 for none.
+qint32 soortVan(qint32 tokenId) {
+    if (tokenId == 0)
+        return -1;
+    for (qint32 soort = 0; soort < qint32(std::size(kSoortTrefwoord)); ++soort)
+        if (kSoortTrefwoord[soort] == tokenId)
+            return soort;
+    return -2;
+}
+
+struct Keuze {
+    qint32 optie = 0; // the token id of the option, 0 for all
+    std::vector<ClsFeitRecord> feiten;
+};
+
+// The kind option: a leading keyword parameter selects (and leaves the list), any other
+// parameter stays for the formatting.
+Keuze leesFeiten(ClsTokenAanroep &a) {
+    Keuze k;
+    QList<ClsSjabloonParameter> &lijst = a.resultaat.parameters;
+    if (!lijst.isEmpty() && lijst.front().parameterSoort == ClsSjabloonParameter::kSoortToken &&
+        lijst.front().tokenId >= 0) {
+        k.optie = lijst.front().tokenId;
+        lijst.removeFirst();
+    }
+    const qint32 soort = soortVan(k.optie);
+    ClsDatabase *db = actieveDatabase.load();
+    const ClsPersoonRecord *r = record(a);
+    if (db && r && soort != -2)
+        db->leesFeiten(r->id, 1, k.feiten, soort, true);
+    return k;
+}
+
+qint32 heeftFeiten(ClsTokenAanroep &a) {
+    a.resultaat.getal = leesFeiten(a).feiten.empty() ? 0 : 1;
+    return 0;
+}
+
+qint32 aantalFeiten(ClsTokenAanroep &a) {
+    a.resultaat.getal = qint32(leesFeiten(a).feiten.size());
+    return 0;
+}
+
+// The body once per fact, the fact in a child context. The walk itself is kept to these steps so
+// that the interpreter's shared loop can take it over.
+qint32 feitenlus(ClsTokenAanroep &a) {
+    const Keuze k = leesFeiten(a);
+    const qint32 aantal = a.context.aantalElementen;
+    a.parser.doorloop(
+        a, qint32(k.feiten.size()),
+        [&](qint32 i, ClsSjabloonBlokContext &kind, ClsSjabloonPersoonData *&) {
+            kind.huidigFeit = k.feiten[size_t(i)];
+            kind.aantalElementen = aantal; // _AMOU keeps the enclosing loop's count
+            return true;
+        },
+        k.optie);
+    return -1;
+}
+
+const ClsFeitRecord *feit(ClsTokenAanroep &a) {
+    return a.context.huidigFeit.id != 0 ? &a.context.huidigFeit : nullptr;
+}
+
+template <qint32 Soort> qint32 isSoort(ClsTokenAanroep &a) {
+    const ClsFeitRecord *f = feit(a);
+    a.resultaat.getal = f && f->soort == Soort;
+    return 0;
+}
+
+// A witness loop or set walk gives its element's event kind to the context.
+bool inGetuigenOfSet(ClsTokenAanroep &a) {
+    return a.context.gebeurtenisToken != 0;
+}
+
+qint32 religie(ClsTokenAanroep &a) {
+    if (const ClsFeitRecord *f = feit(a)) {
+        a.resultaat.getal = f->soort == nsFeitsoort::Religie;
+    } else if (inGetuigenOfSet(a)) {
+        a.resultaat.getal = a.context.gebeurtenisToken == kReli;
+    } else {
+        a.parser.meld(QStringLiteral("_RELI kan alleen binnen een _FACTBEGI/END, _MARWBEGI/END of _SETBEGI/END "
+                                     "aangeroepen worden."),
+                      1, a.sjabloon, a.context, -1);
+        return -1;
+    }
+    return 0;
+}
+
+qint32 burgerlijk(ClsTokenAanroep &a) {
+    if (inGetuigenOfSet(a)) {
+        a.resultaat.getal = a.context.gebeurtenisToken == kCivi;
+        return 0;
+    }
+    a.parser.meld(QStringLiteral("_CIVI kan alleen binnen een _MARWBEGI/END of _SETBEGI/END aangeroepen worden."), 1,
+                  a.sjabloon, a.context, -1);
+    return -1;
+}
+
+template <quint32 ClsFeitRecord::*Veld> qint32 datum(ClsTokenAanroep &a) {
+    if (const ClsFeitRecord *f = feit(a))
+        a.resultaat.datum = f->*Veld;
+    return 0;
+}
+
+qint32 postcode(ClsTokenAanroep &a) {
+    if (const ClsFeitRecord *f = feit(a))
+        a.resultaat.tekst = vervangPadMacros(f->postcodeAlsTekst(),
+                                             nsInstellingen::PreferencesReportText::PublishSecretText ? 1 : 0, false,
+                                             true);
+    return 0;
+}
+
+qint32 tekst(ClsTokenAanroep &a) {
+    a.resultaat.tekst = a.parser.feitTekst(a.context, a.tokenId);
+    return 0;
+}
+
+qint32 beveiligdeNotitie(ClsTokenAanroep &a) {
+    if (const ClsFeitRecord *f = feit(a))
+        a.resultaat.tekst = a.parser.beveiligdeNotitie(f->notitie);
+    return 0;
+}
+} // namespace
+
+void registreerFeiten(Tabel &t) {
+    t[164] = heeftFeiten;                          // _FACT
+    t[149] = aantalFeiten;                         // _FACTAMOU
+    t[kFactBegi] = feitenlus;                      // _FACTBEGI
+    t[141] = datum<&ClsFeitRecord::begindatum>;    // _FACTSTAR
+    t[142] = datum<&ClsFeitRecord::einddatum>;     // _FACTSTOP
+    t[146] = postcode;                             // _FACTZIP
+    t[168] = isSoort<nsFeitsoort::Adres>;          // _ADDR
+    t[165] = isSoort<nsFeitsoort::Beroep>;         // _OCCU
+    t[176] = isSoort<nsFeitsoort::Categorie>;      // _MISC
+    t[173] = isSoort<nsFeitsoort::Functie>;        // _SOCF
+    t[174] = isSoort<nsFeitsoort::Heerlijkheid>;   // _ESTA
+    t[170] = isSoort<nsFeitsoort::Onderscheiding>; // _PROM
+    t[172] = isSoort<nsFeitsoort::Opleiding>;      // _EDUC
+    t[171] = isSoort<nsFeitsoort::Predikaat>;      // _PRED
+    t[169] = isSoort<nsFeitsoort::Titel>;          // _TITL
+    t[175] = isSoort<nsFeitsoort::Vermelding>;     // _MENT
+    t[kReli] = religie;                            // _RELI
+    t[kCivi] = burgerlijk;                         // _CIVI
+    for (qint32 id : {143, 144, 145, 147, 148, 150, 151, 152, 153, 154, 155, 156, 157, 158, 159, 160, 597, 598})
+        t[size_t(id)] = tekst;                     // _FACTSOUR .. _FACTDES1, _FACTCITYSORT, _FACTSTRESORT
+    t[550] = beveiligdeNotitie;                    // _FACTNOTESECRET
+}
+} // namespace nsSjabloonTrefwoordFamilies
