@@ -1,0 +1,143 @@
+// The JSON fragments, the date texts, the settings block, the request key and the request text of a
+// person with its close family.
+#include "AanvraagFixture.h"
+
+#include "online/JsonTekst.h"
+#include "online/MatchWachtrij.h"
+
+#include "platform/nsAnsi.h"
+#include "settings/nsVoorkeurenScherm.h"
+
+using namespace nsOnlinetest;
+namespace MH = nsInstellingen::PreferencesOnlineServicesMyHeritage;
+
+TEST(JsonTekst, ElkFragment) {
+    const std::vector<std::pair<QString, const char *>> gevallen = {
+        {jsonObjectBegin(), "{"},
+        {jsonObjectEinde(true), "},"},
+        {jsonObjectEinde(false), "}"},
+        {jsonArrayBegin("close_family"), "\"close_family\" : ["},
+        {jsonArrayEinde(true), "],"},
+        {jsonArrayEinde(false), "]"},
+        {jsonSleutelWaarde("first_name", "Kees", true), "\"first_name\" : \"Kees\","},
+        {jsonSleutelWaarde("a\"b", "", false), "\"a\"b\" : \"\""},
+        {jsonSleutelGetal("n", -5, false), "\"n\" : -5"},
+        {jsonSleutelGetal("n", 0, true), "\"n\" : 0,"},
+        {jsonEscape(""), ""},
+        {jsonEscape("a\"b"), "a\\\"b"},
+        {jsonEscape("\\"), "\\\\"},
+        {jsonEscape("a\tb\x01"), "a\\u0009b\\u0001"},
+        {jsonEscape("a\r\nb"), "a\r\nb"},
+        {jsonEscape(QStringLiteral("é")), "é"},
+    };
+    for (const auto &[tekst, verwacht] : gevallen)
+        EXPECT_EQ(tekst, QString::fromUtf8(verwacht));
+}
+
+TEST(MatchAanvraagDatum, GedcomTekst) {
+    ClsDatum voorChristus = datum(3, 1, 12, eDatumKwalificatie::Na);
+    voorChristus.zetVoorChristus(true);
+    ClsDatum vraagjaar = datum(1, 1, 1850);
+    vraagjaar.zetJaar(ClsDatum::OnbekendJaar);
+    const std::vector<std::pair<ClsDatum, const char *>> gevallen = {
+        {datum(12, 3, 1850), "12 MAR 1850"},
+        {datum(0, 3, 1850, eDatumKwalificatie::Omstreeks), "ABT MAR 1850"},
+        {voorChristus, "AFT 3 JAN 12 BC"},
+        {datum(0, 0, 1850), "1850"},
+        {datum(1, 14, 1850, eDatumKwalificatie::Voor), "BEF 1850"},
+        {datum(25, 10, 1582), "OCT 1582"},
+        {datum(15, 10, 1582), "15 OCT 1582"},
+        {vraagjaar, ""},
+        {datum(31, 4, 1900), "APR 1900"},
+        {datum(30, 4, 1900), "30 APR 1900"},
+        {datum(32, 12, 1900), "DEC 1900"},
+        {ClsDatum(), ""},
+    };
+    for (const auto &[d, verwacht] : gevallen)
+        EXPECT_EQ(ClsMyHeritageMatchApi::datumAlsGedcomTekst(d), QString(verwacht)) << verwacht;
+}
+
+TEST_F(OnlineTest, QuelpSettingsStandaardOfflineEnZonderType) {
+    MH::MyHeritageOffline = false;
+    MH::MyHeritageError = 200;
+    EXPECT_EQ(ClsMyHeritageMatchApi::maakQuelpSettings(),
+              "<QuelpSettings><Offline>false</Offline><Error>200</Error><MinimalMatchConfidence>10"
+              "</MinimalMatchConfidence><MatchType>all</MatchType></QuelpSettings>");
+    MH::MyHeritageOffline = true;
+    MH::Type = 2;
+    EXPECT_TRUE(ClsMyHeritageMatchApi::maakQuelpSettings().contains("<Offline>true</Offline>"));
+    EXPECT_TRUE(ClsMyHeritageMatchApi::maakQuelpSettings().contains("<MatchType>smart_matches</MatchType>"));
+    MH::Type = 7;
+    EXPECT_FALSE(ClsMyHeritageMatchApi::maakQuelpSettings().contains("MatchType"));
+    MH::MyHeritageOffline = false;
+}
+
+TEST(MatchAanvraagSleutel, Md5VanDeWindows1252Bytes) {
+    EXPECT_EQ(nsMatchWachtrij::aanvraagSleutel(""), "d41d8cd98f00b204e9800998ecf8427e");
+    const QString e = nsMatchWachtrij::aanvraagSleutel(QStringLiteral("José"));
+    EXPECT_EQ(e, "0e0585e17c958f267cf037825b8a684e"); // not the UTF-8 bytes' 301509102ebca4759d86a5ade3960059
+    EXPECT_EQ(nsMatchWachtrij::aanvraagSleutel(QStringLiteral("Łukasz")), "098fc3c0b877d0ca52825e4a660877df"); // as "?ukasz"
+}
+
+TEST_F(AanvraagTest, IndividueelIdUitDeGuidVanDeKopregel) {
+    EXPECT_EQ(ClsMyHeritageMatchApi(t.db).individueelId(42), guid + "-42");
+}
+
+// Father, mother, a partner with a marriage, a child and a brother, with dates, places and a fact.
+TEST_F(AanvraagTest, VolledigeAanvraagVanEenGezin) {
+    const quint32 leiden = plaats("Leiden");
+    const quint32 jan = man("Jan", "Vries", "de", [&](ClsPersoonRecord &r) {
+        r.zetVlag(ePersoonVlag::Overleden, true);
+        r.geboorteDatum = datum(0, 0, 1850, eDatumKwalificatie::Omstreeks);
+        r.geboortePlaats = leiden;
+    });
+    const quint32 marie = vrouw("Marie", "Smit");
+    const quint32 kees = man("Kees", "Vries", "de", [&](ClsPersoonRecord &r) {
+        r.geboorteDatum = datum(12, 3, 1880);
+        r.geboortePlaats = leiden;
+    });
+    const quint32 anna = vrouw("Anna", "Bos");
+    const quint32 piet = man("Piet", "Vries", "de");
+    const quint32 klaas = man("Klaas", "Vries", "de");
+    t.partners(jan, marie);
+    for (quint32 kind : {kees, klaas}) {
+        t.ouderEnKind(jan, kind);
+        t.ouderEnKind(marie, kind);
+    }
+    t.relatie(kees, anna, [&](ClsRelatieRecord &r) {
+        r.relatieDatum = datum(0, 0, 1905);
+        r.relatiePlaats = plaats("Delft");
+    });
+    t.ouderEnKind(kees, piet);
+    t.feit(kees, nsFeitsoort::Beroep, [&](ClsFeitRecord &f) {
+        f.begindatum = datum(0, 0, 1900).waarde();
+        f.beroep = ClsTestStamboom::tekst(t.db.beroepen, "Bakker");
+        f.plaats = leiden;
+    });
+
+    const QString verwacht =
+        "{\"client_key\" : \"" + sleutel + "\",\"match_type\" : \"all\",\"individual_id\" : \"" + id(kees) +
+        "\",\"first_name\" : \"Kees\",\"last_name\" : \"de Vries\",\"is_alive\" : \"true\",\"gender\" : \"M\","
+        "\"parent_ids\" : [\"" + id(jan) + "\", \"" + id(marie) + "\"],\"photos_count\" : 0,"
+        "\"events\" : [{\"event_type\" : \"BIRT\",\"date\" : \"12 MAR 1880\",\"place\" : \"Leiden\"},"
+        "{\"event_type\" : \"OCCU\",\"date\" : \"1900\",\"place\" : \"Leiden\",\"header\" : \"Bakker\"}],"
+        "\"close_family\" : ["
+        "{\"relationship_type\" : \"father\",\"individual_id\" : \"" + id(jan) +
+        "\",\"first_name\" : \"Jan\",\"last_name\" : \"de Vries\",\"is_alive\" : \"false\",\"gender\" : \"M\","
+        "\"events\" : [{\"event_type\" : \"BIRT\",\"date\" : \"ABT 1850\",\"place\" : \"Leiden\"}]},"
+        "{\"relationship_type\" : \"mother\",\"individual_id\" : \"" + id(marie) +
+        "\",\"first_name\" : \"Marie\",\"last_name\" : \"Smit\",\"husband_last_name\" : \"de Vries\","
+        "\"is_alive\" : \"true\",\"gender\" : \"F\"},"
+        "{\"relationship_type\" : \"spouse\",\"individual_id\" : \"" + id(anna) +
+        "\",\"first_name\" : \"Anna\",\"last_name\" : \"Bos\",\"husband_last_name\" : \"de Vries\","
+        "\"is_alive\" : \"true\",\"gender\" : \"F\","
+        "\"family_events\" : [{\"event_type\" : \"MARR\",\"date\" : \"1905\",\"place\" : \"Delft\"}]},"
+        "{\"relationship_type\" : \"child\",\"individual_id\" : \"" + id(piet) +
+        "\",\"first_name\" : \"Piet\",\"last_name\" : \"de Vries\",\"is_alive\" : \"true\",\"gender\" : \"M\","
+        "\"parent_ids\" : [\"" + id(kees) + "\"]},"
+        "{\"relationship_type\" : \"sibling\",\"individual_id\" : \"" + id(klaas) +
+        "\",\"first_name\" : \"Klaas\",\"last_name\" : \"de Vries\",\"is_alive\" : \"true\",\"gender\" : \"M\","
+        "\"parent_ids\" : [\"" + id(jan) + "\", \"" + id(marie) + "\"]}]}";
+    EXPECT_EQ(aanvraag(kees), verwacht);
+    EXPECT_EQ(nsKwendel::privacyModusPerThread.modus(), 2);
+}
