@@ -141,3 +141,178 @@ TEST_F(AanvraagTest, VolledigeAanvraagVanEenGezin) {
     EXPECT_EQ(aanvraag(kees), verwacht);
     EXPECT_EQ(nsKwendel::privacyModusPerThread.modus(), 2);
 }
+
+namespace {
+// A proband made by `maak`, and what its request must and must not hold.
+struct Randgeval {
+    const char *naam;
+    std::function<quint32(ClsTestStamboom &)> maak;
+    std::vector<QString> bevat;
+    std::vector<QString> bevatNiet = {};
+};
+
+ClsKoppelingRecord ouderlink(quint32 kind, quint32 ouder, qint32 soort) {
+    ClsKoppelingRecord k;
+    k.persoon = kind;
+    k.anderePersoon = ouder;
+    k.KoppelingRol = 2;
+    k.Koppelingsoort = soort;
+    return k;
+}
+
+} // namespace
+
+TEST_F(AanvraagTest, NamenVerwantenEnGebeurtenissen) {
+    using B = ClsTestStamboom;
+    const std::vector<Randgeval> gevallen = {
+        {"particle field", [](B &b) { return nsOnlinetest::man(b, "Kees", "Dijk", "van der"); },
+         {"\"first_name\" : \"Kees\",\"last_name\" : \"van der Dijk\","}},
+        {"van after the first names", [](B &b) { return nsOnlinetest::man(b, "Pieter van", "Dijk"); },
+         {"\"first_name\" : \"Pieter\",\"last_name\" : \"van Dijk\","}},
+        {"Van der keeps its capital", [](B &b) { return nsOnlinetest::man(b, "Pieter Van der", "Dijk"); },
+         {"\"first_name\" : \"Pieter\",\"last_name\" : \"Van der Dijk\","}},
+        {"van alone", [](B &b) { return nsOnlinetest::man(b, "van", "Dijk"); }, {"{\"client_key\""}, {"first_name"}},
+        {"a name merely ending in van", [](B &b) { return nsOnlinetest::man(b, "Ivan", "Dijk"); },
+         {"\"first_name\" : \"Ivan\",\"last_name\" : \"Dijk\","}},
+        {"father with the same surname",
+         [](B &b) {
+             const quint32 k = nsOnlinetest::man(b, "Kees", "Dijk");
+             b.ouderEnKind(nsOnlinetest::man(b, "Jan", "Dijk"), k);
+             return k;
+         },
+         {"\"relationship_type\" : \"father\""}, {"father_last_name"}},
+        {"father with another surname",
+         [](B &b) {
+             const quint32 k = nsOnlinetest::man(b, "Kees", "Dijk");
+             b.ouderEnKind(nsOnlinetest::man(b, "Jan", "Bos", "ter"), k);
+             return k;
+         },
+         {"\"last_name\" : \"Dijk\",\"father_last_name\" : \"ter Bos\","}},
+        {"a woman's partners in order",
+         [](B &b) {
+             const quint32 k = nsOnlinetest::vrouw(b, "Anna", "Dijk");
+             b.partners(k, nsOnlinetest::man(b, "Jan", "Vries", "de"));
+             b.partners(k, nsOnlinetest::man(b, "Piet", "Smit"));
+             return k;
+         },
+         {"\"husband_last_name\" : \"de Vries,Smit\","}},
+        {"a man has no husband names",
+         [](B &b) {
+             const quint32 k = nsOnlinetest::man(b, "Kees", "Dijk");
+             b.partners(k, nsOnlinetest::vrouw(b, "Anna", "Smit"));
+             return k;
+         },
+         {"\"relationship_type\" : \"spouse\""}, {"husband_last_name\" : \"Smit"}},
+        {"no relatives", [](B &b) { return nsOnlinetest::man(b, "Kees", "Dijk"); },
+         {"\"gender\" : \"M\",\"photos_count\" : 0}"}, {"close_family", "events"}},
+        {"undetermined sex is a mother",
+         [](B &b) {
+             const quint32 k = nsOnlinetest::man(b, "Kees", "Dijk");
+             b.ouderEnKind(b.persoon("Lou", "Dijk"), k);
+             return k;
+         },
+         {"\"relationship_type\" : \"mother\"", "\"gender\" : \"U\""}},
+        {"non-biological parent and child",
+         [](B &b) {
+             const quint32 k = nsOnlinetest::man(b, "Kees", "Dijk");
+             b.koppeling(ouderlink(k, nsOnlinetest::man(b, "Adoptievader", "Bos"), 1));
+             b.koppeling(ouderlink(nsOnlinetest::man(b, "Pleegkind", "Smit"), k, 2));
+             return k;
+         },
+         {"\"photos_count\" : 0}"}, {"Adoptievader", "Pleegkind", "parent_ids"}},
+        {"partner form 4",
+         [](B &b) {
+             const quint32 k = nsOnlinetest::man(b, "Kees", "Dijk");
+             b.relatie(k, nsOnlinetest::vrouw(b, "Anna", "Smit"), [](ClsRelatieRecord &r) {
+                 r.zetRelatievorm(4);
+                 r.relatieDatum = datum(0, 0, 1905);
+                 r.scheidingDatum = datum(0, 0, 1910);
+             });
+             return k;
+         },
+         {"\"family_events\" : [{\"event_type\" : \"No partners\",\"date\" : \"1905\"}]}"}, {"DIV"}},
+        {"partner form 5",
+         [](B &b) {
+             const quint32 k = nsOnlinetest::man(b, "Kees", "Dijk");
+             b.relatie(k, nsOnlinetest::vrouw(b, "Anna", "Smit"), [](ClsRelatieRecord &r) {
+                 r.zetRelatievorm(5);
+                 r.relatieDatum = datum(0, 0, 1905);
+             });
+             return k;
+         },
+         {"\"relationship_type\" : \"spouse\""}, {"family_events"}},
+        {"postcode-only address",
+         [](B &b) {
+             const quint32 k = nsOnlinetest::man(b, "Kees", "Dijk");
+             b.feit(k, nsFeitsoort::Adres, [](ClsFeitRecord &f) { std::strcpy(f.postcode.data(), "1234 AB"); });
+             return k;
+         },
+         {"\"events\" : [{\"event_type\" : \"RESI\",\"header\" : \"1234 AB\"}]}"}},
+        {"hidden text left out",
+         [](B &b) {
+             const quint32 k = nsOnlinetest::man(b, "Kees", "Dijk");
+             b.feit(k, nsFeitsoort::Adres, [&](ClsFeitRecord &f) {
+                 f.waarde = B::tekst(b.db.straten, "Dorps[*geheim*]straat");
+                 f.plaats = nsOnlinetest::plaats(b, "Leiden");
+             });
+             return k;
+         },
+         {"\"header\" : \"Dorpsstraat, Leiden\""}, {"geheim"}},
+        {"Type 7", [](B &b) {
+             MH::Type = 7;
+             return nsOnlinetest::man(b, "Kees", "Dijk");
+         },
+         {"{\"client_key\" : \"" + sleutel + "\",\"individual_id\""}, {"match_type"}},
+        {"a quote, a backslash and a tab", [](B &b) { return nsOnlinetest::man(b, "K\"e\\e\ts", "Dijk"); },
+         {"\"first_name\" : \"K\\\"e\\\\e\\u0009s\""}},
+        {"a line break joined", [](B &b) { return nsOnlinetest::man(b, "Ke\r\nes", "Dijk"); }, {"\"first_name\" : \"Kees\""}},
+        {"an only relative without names",
+         [](B &b) {
+             const quint32 k = nsOnlinetest::man(b, "Kees", "Dijk");
+             b.ouderEnKind(b.persoon(B::Naam{}), k);
+             return k;
+         },
+         {"\"photos_count\" : 0}"}, {"close_family"}},
+    };
+    for (const Randgeval &g : gevallen) {
+        ClsTestStamboom boom; // a tree of its own for each case
+        zetGuid(boom.db);
+        actieveDatabase.store(&boom.db);
+        const QString tekst = nsOnlinetest::aanvraag(boom.db, g.maak(boom));
+        for (const QString &deel : g.bevat)
+            EXPECT_TRUE(tekst.contains(deel)) << g.naam << "\n" << tekst.toStdString();
+        for (const QString &deel : g.bevatNiet)
+            EXPECT_FALSE(tekst.contains(deel)) << g.naam << "\n" << tekst.toStdString();
+        MH::Type = 0;
+    }
+}
+
+// A mother born ten years ago is hidden by the privacy filter only while both filters are on.
+TEST_F(AanvraagTest, VerborgenVerwantEnZijnOuderIdAlleenMetBeideFilters) {
+    namespace P = nsInstellingen::PreferencesPrivacy;
+    const quint32 kees = man("Kees", "Dijk", {}, [](ClsPersoonRecord &r) { r.geboorteDatum = datum(1, 1, 1900); });
+    const quint32 moeder = t.persoon(ClsTestStamboom::Naam{"Geheim", "Smit"}, [](ClsPersoonRecord &r) {
+        r.geslacht = 0;
+        r.geboorteDatum = datum(1, 1, ClsDatum::vandaag().jaar() - 10);
+    });
+    t.ouderEnKind(moeder, kees);
+    const bool niets = P::PublishNothing, naam = P::PublishName, metTekst = P::PublishText;
+    const qint32 jaren = P::YearsAfterBirth;
+    P::PublishNothing = true;
+    P::PublishName = P::PublishText = false;
+    P::YearsAfterBirth = 100;
+    for (const auto &[privacyFilter, actief] : {std::pair{true, true}, {false, true}, {true, false}}) {
+        nsInstellingen::PreferencesOnlineServices::PrivacyFilter = privacyFilter;
+        P::Active = actief;
+        const bool verborgen = privacyFilter && actief;
+        const QString tekst = aanvraag(kees);
+        EXPECT_EQ(tekst.contains("Geheim"), !verborgen) << privacyFilter << actief;
+        EXPECT_EQ(tekst.contains(id(moeder)), !verborgen) << privacyFilter << actief;
+        EXPECT_EQ(nsKwendel::privacyModusPerThread.modus(), 2);
+    }
+    P::PublishNothing = niets;
+    P::PublishName = naam;
+    P::PublishText = metTekst;
+    P::YearsAfterBirth = jaren;
+    P::Active = false;
+}
