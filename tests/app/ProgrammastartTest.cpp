@@ -106,6 +106,11 @@ const std::vector<Haak> &haken() {
         {"online: whether the match queue holds requests", [] { return bool(nsOnlineStatus::wachtrijGevuld); }},
         {"online: matching switched off (state 3) for the list columns",
          [] { return nsProgrammaSettings::isMatchingUitgeschakeld && nsProgrammaSettings::isMatchingUitgeschakeld(); }},
+        {"online: the match request queue that the edits fill",
+         [] {
+             return nsDatabaseHaken::plaatsInMatchWachtrijMetFamilie() && nsDatabaseHaken::plaatsInMatchWachtrij() &&
+                    nsDatabaseHaken::positieInMatchWachtrij();
+         }},
         {"reports: internal report of the overviews",
          [] { return bool(nsGenealogieHaken::toonInternRapport); }},
         {"reports/ui: the preview of the internal overviews", [] { return bool(ClsRapportIntern::toonVoorbeeld); }},
