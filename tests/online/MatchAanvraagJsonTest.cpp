@@ -6,6 +6,11 @@
 #include "online/MatchWachtrij.h"
 
 #include "platform/nsAnsi.h"
+#include "settings/nsEigenschappen.h"
+#include "storage/Joinrecords.h"
+
+#include <QDir>
+#include <QFile>
 #include "settings/nsVoorkeurenScherm.h"
 
 using namespace nsOnlinetest;
@@ -315,4 +320,48 @@ TEST_F(AanvraagTest, VerborgenVerwantEnZijnOuderIdAlleenMetBeideFilters) {
     P::PublishText = metTekst;
     P::YearsAfterBirth = jaren;
     P::Active = false;
+}
+
+// Three pictures of which two are JPEGs: one is announced as an image, the other two counted.
+TEST_F(AanvraagTest, FotoAantalEnEenAfbeelding) {
+    const quint32 kees = man("Kees", "Dijk");
+    nsEigenschappen::materiaalmap = t.map.pad("m/");
+    QDir().mkpath(t.map.pad("m"));
+    qint32 positie = 0;
+    for (const char *naam : {"a.png", "b.jpg", "c.JPEG"}) {
+        QFile f(t.map.pad("m/") + naam);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("x");
+        f.close();
+        t.db.koppelBestand(f.fileName(), quint32(positie), kees, false);
+        const quint32 mid = t.db.materiaalteksten.zoekTekst(QString::fromLatin1(naam)).id;
+        ClsMateriaalRecord m = *t.db.materiaallijst.zoekOpId(mid);
+        m.soort = 0;
+        m.publiceren = 1;
+        t.db.wijzigMateriaal(m);
+        ClsMateriaalJoinRecord j(kees, 1, mid, 5);
+        j.volgorde = positie++;
+        j.publiceren = 1;
+        t.db.materiaalkoppelingen.wijzigJoinrecord(j);
+    }
+    EXPECT_TRUE(aanvraag(kees).endsWith(
+        "\"photos_count\" : 2,\"images\" : [{\"url\" : \"data:image/jpg;base64,B3E743\",\"width\" : 96,"
+        "\"height\" : 128}]}"))
+        << aanvraag(kees).toStdString();
+    nsEigenschappen::materiaalmap.clear();
+}
+
+// A relation that can no longer be read while the relatives are tested: mode 2 all the same.
+TEST_F(AanvraagTest, ModusTweeOokAlsEenLeesfoutOpgooit) {
+    const quint32 kees = man("Kees", "Dijk");
+    t.relatie(kees, vrouw("Anna", "Smit"), [](ClsRelatieRecord &r) { r.relatieDatum = datum(0, 0, 1905); });
+    const ClsPersoonHoofdvenster model(kees, false);
+    t.db.relaties.bewaar();
+    t.db.relaties.sluit();
+    const QString bestand = t.db.relaties.bestandsnaam;
+    QFile::setPermissions(bestand, QFile::ReadOwner | QFile::WriteOwner);
+    ASSERT_TRUE(QFile::rename(bestand, bestand + ".weg"));
+    EXPECT_ANY_THROW(ClsMyHeritageMatchApi(t.db).maakMatchAanvraag(model));
+    EXPECT_EQ(nsKwendel::privacyModusPerThread.modus(), 2);
+    ASSERT_TRUE(QFile::rename(bestand + ".weg", bestand));
 }
