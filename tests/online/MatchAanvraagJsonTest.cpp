@@ -2,6 +2,7 @@
 // person with its close family.
 #include "AanvraagFixture.h"
 
+#include "database/PrivacyFixture.h"
 #include "online/JsonTekst.h"
 #include "online/MatchWachtrij.h"
 
@@ -156,15 +157,6 @@ struct Randgeval {
     std::vector<QString> bevatNiet = {};
 };
 
-ClsKoppelingRecord ouderlink(quint32 kind, quint32 ouder, qint32 soort) {
-    ClsKoppelingRecord k;
-    k.persoon = kind;
-    k.anderePersoon = ouder;
-    k.KoppelingRol = 2;
-    k.Koppelingsoort = soort;
-    return k;
-}
-
 } // namespace
 
 TEST_F(AanvraagTest, NamenVerwantenEnGebeurtenissen) {
@@ -220,8 +212,8 @@ TEST_F(AanvraagTest, NamenVerwantenEnGebeurtenissen) {
         {"non-biological parent and child",
          [](B &b) {
              const quint32 k = nsOnlinetest::man(b, "Kees", "Dijk");
-             b.koppeling(ouderlink(k, nsOnlinetest::man(b, "Adoptievader", "Bos"), 1));
-             b.koppeling(ouderlink(nsOnlinetest::man(b, "Pleegkind", "Smit"), k, 2));
+             b.koppeling(PrivacyHulp::link(k, nsOnlinetest::man(b, "Adoptievader", "Bos"), 2, 1));
+             b.koppeling(PrivacyHulp::link(nsOnlinetest::man(b, "Pleegkind", "Smit"), k, 2, 2));
              return k;
          },
          {"\"photos_count\" : 0}"}, {"Adoptievader", "Pleegkind", "parent_ids"}},

@@ -3,6 +3,8 @@
 
 #include "online/MatchWachtrij.h"
 
+#include "database/PrivacyFixture.h"
+
 #include "dates/ClsDatumEnTijd.h"
 #include "settings/nsVoorkeurenScherm.h"
 
@@ -185,19 +187,9 @@ TEST_F(MatchWachtrij, FamilieEenmaalEnOnderEenVerzamelnummer) {
         t.ouderEnKind(moeder, k);
     }
     t.partners(kees, vrouwVan);
-    ClsKoppelingRecord relatie;
-    relatie.persoon = kees;
-    relatie.anderePersoon = vriendin;
-    relatie.KoppelingRol = 1;
-    relatie.Koppelingsoort = 2;
-    t.koppeling(relatie);
+    t.koppeling(PrivacyHulp::link(kees, vriendin, 1, 2));
     t.ouderEnKind(kees, kind);
-    ClsKoppelingRecord pleeg;
-    pleeg.persoon = pleegkind;
-    pleeg.anderePersoon = kees;
-    pleeg.KoppelingRol = 2;
-    pleeg.Koppelingsoort = 2;
-    t.koppeling(pleeg);
+    t.koppeling(PrivacyHulp::link(pleegkind, kees, 2, 2));
 
     const qint32 nummer = t.db.matchWachtrijWijzigingen;
     nsMatchWachtrij::plaatsMetFamilie(t.db, kees, A::GewijzigdeGegevens, false);
