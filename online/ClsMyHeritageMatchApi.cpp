@@ -112,8 +112,9 @@ void ClsMyHeritageMatchApi::verplaatsTussenvoegsel(ClsMyHeritageMatchApiNamesRec
 QString ClsMyHeritageMatchApi::maakMatchAanvraag(const ClsPersoonHoofdvenster &model) {
     const auto naAfloop = ClsTijdelijkePrivacyModus::totAfloop(2);
     m_privacymodus = nsInstellingen::PreferencesOnlineServices::PrivacyFilter ? 0 : 1;
-    QString tekst = maakPersoonJson(QStringLiteral("proband"), model.persoon, &model.feiten, nullptr, true);
+    // The proband's names too: a hidden father or partner lends it no surname.
     nsKwendel::privacyModusPerThread.zetModus(m_privacymodus);
+    QString tekst = maakPersoonJson(QStringLiteral("proband"), model.persoon, &model.feiten, nullptr, true);
 
     std::vector<QString> verwanten;
     auto voegToe = [&](const QString &relatie, const ClsPersoon &p, const ClsRelatieRecord *r) {

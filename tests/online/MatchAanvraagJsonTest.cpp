@@ -284,7 +284,7 @@ TEST_F(AanvraagTest, NamenVerwantenEnGebeurtenissen) {
     }
 }
 
-// A mother born ten years ago is hidden by the privacy filter only while both filters are on.
+// A mother and a father born ten years ago are hidden by the privacy filter only while both filters are on.
 TEST_F(AanvraagTest, VerborgenVerwantEnZijnOuderIdAlleenMetBeideFilters) {
     namespace P = nsInstellingen::PreferencesPrivacy;
     const quint32 kees = man("Kees", "Dijk", {}, [](ClsPersoonRecord &r) { r.geboorteDatum = datum(1, 1, 1900); });
@@ -293,6 +293,10 @@ TEST_F(AanvraagTest, VerborgenVerwantEnZijnOuderIdAlleenMetBeideFilters) {
         r.geboorteDatum = datum(1, 1, ClsDatum::vandaag().jaar() - 10);
     });
     t.ouderEnKind(moeder, kees);
+    t.ouderEnKind(man("Geheim", "Verborgen", {}, [](ClsPersoonRecord &r) {
+                      r.geboorteDatum = datum(1, 1, ClsDatum::vandaag().jaar() - 10);
+                  }),
+                  kees);
     const bool niets = P::PublishNothing, naam = P::PublishName, metTekst = P::PublishText;
     const qint32 jaren = P::YearsAfterBirth;
     P::PublishNothing = true;
@@ -305,6 +309,7 @@ TEST_F(AanvraagTest, VerborgenVerwantEnZijnOuderIdAlleenMetBeideFilters) {
         const QString tekst = aanvraag(kees);
         EXPECT_EQ(tekst.contains("Geheim"), !verborgen) << privacyFilter << actief;
         EXPECT_EQ(tekst.contains(id(moeder)), !verborgen) << privacyFilter << actief;
+        EXPECT_EQ(tekst.contains("\"father_last_name\" : \"Verborgen\""), !verborgen) << privacyFilter << actief;
         EXPECT_EQ(nsKwendel::privacyModusPerThread.modus(), 2);
     }
     P::PublishNothing = niets;
