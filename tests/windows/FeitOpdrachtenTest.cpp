@@ -1,9 +1,12 @@
 // The facts tab's commands on a real tree, with a scripted fact dialog: the add loop, change and
 // delete at the chosen relatives, pictures of a deleted fact, the match queue; and the tab's texts.
 #include "FeitBoom.h"
+#include "MatchBron.h"
 
 #include "windows/ClsFeitOpdrachten.h"
 #include "windows/nsFeitenTab.h"
+#include "windows/nsPersonenlijstKolommen.h"
+#include "windows/nsPersonenlijstCel.h"
 
 #include "online/nsOnlineStart.h"
 
@@ -274,6 +277,17 @@ TEST_F(FeitOpdrachten, BewerkingenVullenDeMatchwachtrij) {
     EXPECT_EQ(db.positieInMatchWachtrij(ik), 1) << "the persons list's queued marker";
     EXPECT_NE(db.positieInMatchWachtrij(broer), 0);
     EXPECT_EQ(db.positieInMatchWachtrij(alleen), 0);
+    {
+        MatchBron bron(0);
+        nsLijstHelper::zetBron(&bron);
+        auto cel = [&](quint32 id) {
+            ClsPersonenlijstRij rij{db.geefPersoon(id), {}, {}};
+            return nsPersonenlijstCel::celTekst(db, rij, nsPersonenlijstKolommen::Match);
+        };
+        EXPECT_TRUE(cel(broer).contains("&nbsp;?&nbsp;")) << cel(broer).toStdString();
+        EXPECT_FALSE(cel(alleen).contains("&nbsp;?&nbsp;"));
+        nsLijstHelper::zetBron(nullptr);
+    }
     EXPECT_EQ(rij(), (Rij{{ik, 2, 0}, {vader, 2, 2}, {partner1, 2, 1}, {partner2, 2, 1}, {kind1, 2, 3}, {kind2, 2, 3},
                           {broer, 2, 6}}));
 
