@@ -609,8 +609,6 @@ public:
     ClsBestandMetTekstrecords tussenvoegsels;
 
     bool isOpen = false;
-    // --- The person window's reading of the persons-list window: up while that window is active.
-    bool personenlijstActief = false;
     // The open lock file while the tree is open.
     std::unique_ptr<ClsStroom> slot;
     // Set by every successful save; the close flow then offers a backup.

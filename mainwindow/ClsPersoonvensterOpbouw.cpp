@@ -113,7 +113,7 @@ void ClsPersoonvenster::bouwVensterOp(bool herberekenVerwanten, qint32 wachtrijC
     m_tabvullers->vulTabKoppelingen();
     werkMenuStatusBij();
     ClsDatabase *db = m_venster.stamboom();
-    if (db && !(wachtrijCode == 0 && db->personenlijstActief)) {
+    if (db && !(wachtrijCode == 0 && db->personenlijstvensterActief != 0)) {
         for (eVenstersoort soort : {eVenstersoort::Personenlijst, eVenstersoort::Kalender,
                                     eVenstersoort::Materiaal, eVenstersoort::Groep, eVenstersoort::SjabloonDebugger}) {
             auto *volger = qobject_cast<ClsVensterbasis *>(nsKwendel::openVensters.zoek(qint32(soort)));

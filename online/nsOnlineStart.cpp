@@ -1,11 +1,13 @@
 // The online matching's hooks for the layers below it.
 #include "online/nsOnlineStart.h"
 
+#include "online/MatchWachtrij.h"
 #include "online/OnlineResultaat.h"
 #include "online/eMatchingStatus.h"
 
 #include "database/ActieveDatabase.h"
 #include "database/ClsDatabase.h"
+#include "database/nsDatabaseHaken.h"
 #include "genealogy/nsGenealogieHaken.h"
 #include "genealogy/nsOnlineStatus.h"
 #include "settings/nsProgrammaSettings.h"
@@ -21,6 +23,8 @@ void nsOnlineStart::installeer() {
             toonMatchesInBrowser(*db, db->geefMyHeritageMatch(id, 1));
     };
     nsOnlineStatus::wachtrijGevuld = [](ClsDatabase &db) { return !db.matchWachtrij.empty(); };
+    nsDatabaseHaken::zetMatchWachtrij(nsMatchWachtrij::plaatsMetFamilie, nsMatchWachtrij::plaats,
+                                      [](ClsDatabase &db, quint32 id) { return nsMatchWachtrij::positie(db, id); });
     nsProgrammaSettings::isMatchingUitgeschakeld = [] {
         return nsOnlineStatus::matchtoestand.load() == qint32(eMatchingStatus::Uitgeschakeld);
     };
@@ -33,6 +37,7 @@ void nsOnlineStart::verwijder() {
     nsGenealogieHaken::onlineZoekresultaatTekst = nullptr;
     nsGenealogieHaken::toonMatchesInBrowser = nullptr;
     nsOnlineStatus::wachtrijGevuld = nullptr;
+    nsDatabaseHaken::zetMatchWachtrij({}, {}, {});
     nsProgrammaSettings::isMatchingUitgeschakeld = nullptr;
     ClsSjabloonParser::matchesAdres = nullptr;
 }

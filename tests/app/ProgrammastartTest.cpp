@@ -108,6 +108,11 @@ const std::vector<Haak> &haken() {
         {"online: a person's matches page in templates", [] { return bool(ClsSjabloonParser::matchesAdres); }},
         {"online: matching switched off (state 3) for the list columns",
          [] { return nsProgrammaSettings::isMatchingUitgeschakeld && nsProgrammaSettings::isMatchingUitgeschakeld(); }},
+        {"online: the match request queue that the edits fill",
+         [] {
+             return nsDatabaseHaken::plaatsInMatchWachtrijMetFamilie() && nsDatabaseHaken::plaatsInMatchWachtrij() &&
+                    nsDatabaseHaken::positieInMatchWachtrij();
+         }},
         {"reports: internal report of the overviews",
          [] { return bool(nsGenealogieHaken::toonInternRapport); }},
         {"reports/ui: the preview of the internal overviews", [] { return bool(ClsRapportIntern::toonVoorbeeld); }},

@@ -275,12 +275,12 @@ TEST_F(Persoonvenster, VolgendeVenstersVerversenNaarCodeEnActievePersonenlijst) 
     QObject lijst;
     int ververst = 0;
     nsKwendel::openVensters.registreer(2, &lijst, [&] { ++ververst; });
-    venster.stamboom()->personenlijstActief = true;
+    venster.stamboom()->personenlijstvensterActief = 1;
     persoonweergave->bouwVensterOp(false, 0, true);
     EXPECT_EQ(ververst, 0);
     persoonweergave->bouwVensterOp(false, 3, true);
     EXPECT_EQ(ververst, 1);
-    venster.stamboom()->personenlijstActief = false;
+    venster.stamboom()->personenlijstvensterActief = 0;
     persoonweergave->bouwVensterOp(false, 0, true);
     EXPECT_EQ(ververst, 2);
     nsKwendel::openVensters.leeg();

@@ -1,11 +1,18 @@
 // The facts tab's commands on a real tree, with a scripted fact dialog: the add loop, change and
 // delete at the chosen relatives, pictures of a deleted fact, the match queue; and the tab's texts.
 #include "FeitBoom.h"
+#include "MatchBron.h"
 
 #include "windows/ClsFeitOpdrachten.h"
 #include "windows/nsFeitenTab.h"
+#include "windows/nsPersonenlijstKolommen.h"
+#include "windows/nsPersonenlijstCel.h"
+
+#include "online/nsOnlineStart.h"
 
 #include "foundation/ClsGescripteVraagDialoog.h"
+#include "genealogy/nsOnlineStatus.h"
+#include "settings/nsVoorkeurenScherm.h"
 #include "settings/nsVensterindeling.h"
 #include "storage/AlleenLezenModus.h"
 
@@ -243,4 +250,56 @@ TEST_F(FeitBoom, PlaatstekstVanEenAdres) {
     const ClsFeitRecord f = feitenVan(alleen).front();
     ASSERT_EQ(f.id, id);
     EXPECT_EQ(nsFeitenTab::plaatstekst(f), QStringLiteral("Markt 1,1234,Gouda"));
+}
+
+// With the online matching's queue installed: a fact queues the person's family, linking a child the
+// two persons' families, deleting a person its partners and siblings, each with its cause.
+TEST_F(FeitOpdrachten, BewerkingenVullenDeMatchwachtrij) {
+    namespace OS = nsInstellingen::PreferencesOnlineServices;
+    nsOnlineStart::installeer();
+    OS::UseOnlineServices = OS::UseMyHeritage = true;
+    nsOnlineStatus::matchtoestand = 0;
+    db.matchenAan = true;
+    auto rij = [&] {
+        std::vector<std::tuple<quint32, qint32, qint32>> uit;
+        for (const ClsMatchAanvraag &a : db.matchWachtrij)
+            uit.emplace_back(quint32(a.persoonId), qint32(a.aanleiding), qint32(a.relatie));
+        db.matchWachtrij.clear();
+        return uit;
+    };
+    using Rij = std::vector<std::tuple<quint32, qint32, qint32>>;
+
+    rondes = {{1, [&](ClsFeitDialoogRecord &r) {
+                   r.soort = 1;
+                   r.beroep = beroep("Smid");
+               }}};
+    opdrachten(ik).voegToe();
+    EXPECT_EQ(db.positieInMatchWachtrij(ik), 1) << "the persons list's queued marker";
+    EXPECT_NE(db.positieInMatchWachtrij(broer), 0);
+    EXPECT_EQ(db.positieInMatchWachtrij(alleen), 0);
+    {
+        MatchBron bron(0);
+        nsLijstHelper::zetBron(&bron);
+        auto cel = [&](quint32 id) {
+            ClsPersonenlijstRij rij{db.geefPersoon(id), {}, {}};
+            return nsPersonenlijstCel::celTekst(db, rij, nsPersonenlijstKolommen::Match);
+        };
+        EXPECT_TRUE(cel(broer).contains("&nbsp;?&nbsp;")) << cel(broer).toStdString();
+        EXPECT_FALSE(cel(alleen).contains("&nbsp;?&nbsp;"));
+        nsLijstHelper::zetBron(nullptr);
+    }
+    EXPECT_EQ(rij(), (Rij{{ik, 2, 0}, {vader, 2, 2}, {partner1, 2, 1}, {partner2, 2, 1}, {kind1, 2, 3}, {kind2, 2, 3},
+                          {broer, 2, 6}}));
+
+    const quint32 nieuwKind = persoon("Nieuw", 1);
+    db.koppelKindAanOuder(alleen, nieuwKind, 0, 0);
+    // The link queues both before it is written, so neither request names the other yet.
+    EXPECT_EQ(rij(), (Rij{{alleen, 2, 0}, {nieuwKind, 2, 0}}));
+
+    huidigPersoonModel = nullptr;
+    ASSERT_TRUE(db.verwijderPersoon(db.geefPersoon(ik)));
+    EXPECT_EQ(rij(), (Rij{{broer, 3, 6}, {vader, 3, 2}, {partner1, 3, 1}, {partner2, 3, 1}, {kind1, 3, 3}, {kind2, 3, 3}}));
+    OS::UseOnlineServices = OS::UseMyHeritage = false;
+    nsOnlineStatus::matchtoestand = nsOnlineStatus::matchingUit;
+    nsOnlineStart::verwijder();
 }

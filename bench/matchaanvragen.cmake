@@ -1,0 +1,1 @@
+kwendel_bench(matchaanvragen LIBS kw_online)
