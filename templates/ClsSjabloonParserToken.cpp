@@ -17,6 +17,8 @@ const Tabel &tabel() {
         registreerUitvoerbestanden(t);
         registreerVariabelen(t);
         registreerProgramma(t);
+        registreerSetDefinities(t);
+        registreerSetDoorlopen(t);
         return t;
     }();
     return gevuld;

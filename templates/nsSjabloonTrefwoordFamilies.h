@@ -19,6 +19,8 @@ void registreerPersoonEnNaam(Tabel &t);
 void registreerUitvoerbestanden(Tabel &t);
 void registreerVariabelen(Tabel &t);
 void registreerProgramma(Tabel &t);
+void registreerSetDefinities(Tabel &t);
+void registreerSetDoorlopen(Tabel &t);
 
 // The warning of a keyword without implementation; returns 0.
 qint32 nietGeimplementeerd(ClsTokenAanroep &a);
