@@ -62,6 +62,7 @@ protected:
         ClsTijd tijd;
         qint64 getal = 0;
         bool leeg = false;
+        bool gerangschikt = false; // getal holds the text's rank among the texts of one sort
     };
     bool omlaag(qint32 sleutelnummer) const { return (m_omgekeerd >> (sleutelnummer - 1)) & 1; }
 
@@ -74,13 +75,14 @@ protected:
     qint32 m_sleutel3 = 0;
 };
 
-// Elements are objects in one vector, each with its insertion number beside it. A unique set keeps
+// Each element is an object of its own, held in one vector with its insertion number beside it, so
+// that sorting and growing move pointers rather than persons. A unique set keeps
 // an index of its members for the equality test, so that adding does not shift the vector; the
 // identity order is then restored in one sort when the order is next read.
 template <class E> class ClsSjabloonSetVan : public ClsSjabloonSetBasis {
 public:
     struct Plaats {
-        E element;
+        std::unique_ptr<E> element;
         quint32 volgnummer;
     };
     using ClsSjabloonSetBasis::ClsSjabloonSetBasis;
@@ -98,7 +100,9 @@ public:
         if (&ander == this || ander.m_soort != m_soort)
             return *this;
         wis();
-        m_plaatsen = ander.m_plaatsen;
+        m_plaatsen.reserve(ander.m_plaatsen.size());
+        for (const Plaats &p : ander.m_plaatsen)
+            m_plaatsen.push_back({std::make_unique<E>(*p.element), p.volgnummer});
         m_sleutel1 = ander.m_sleutel1, m_sleutel2 = ander.m_sleutel2, m_sleutel3 = ander.m_sleutel3;
         m_omgekeerd = ander.m_omgekeerd;
         m_ordening = ander.m_ordening;
@@ -112,15 +116,16 @@ public:
             if (!m_uniek || !heeftIdentiteit()) {
                 if (!m_uniek)
                     m_ordening = kOngesorteerd;
-                m_plaatsen.push_back({e, quint32(m_plaatsen.size() + 1)});
+                m_plaatsen.push_back({std::make_unique<E>(e), quint32(m_plaatsen.size() + 1)});
                 m_indexGeldig = false;
+                m_identiteitOpen = false;
                 return eSetResultaat::Toegevoegd;
             }
             naarIdentiteit();
             bouwIndex();
             if (m_index.find(&e) != m_index.end())
                 return eSetResultaat::Dubbel;
-            m_plaatsen.push_back({e, quint32(m_plaatsen.size() + 1)});
+            m_plaatsen.push_back({std::make_unique<E>(e), quint32(m_plaatsen.size() + 1)});
             try {
                 m_index.insert(quint32(m_plaatsen.size() - 1));
             } catch (const std::bad_alloc &) {
@@ -141,7 +146,7 @@ public:
         qint32 i = zoekEerste(e);
         if (i < 0)
             return eSetResultaat::NietGevonden;
-        while (i < qint32(m_plaatsen.size()) && vergelijk(m_plaatsen[size_t(i)].element, e) == 0)
+        while (i < qint32(m_plaatsen.size()) && vergelijk(*m_plaatsen[size_t(i)].element, e) == 0)
             m_plaatsen.erase(m_plaatsen.begin() + i);
         m_indexGeldig = false;
         return eSetResultaat::Verwijderd;
@@ -151,7 +156,7 @@ public:
         leg();
         size_t i = 0;
         for (; i < m_plaatsen.size(); ++i) {
-            const int c = vergelijk(m_plaatsen[i].element, e);
+            const int c = vergelijk(*m_plaatsen[i].element, e);
             if (m_ordening == kSorteerOrde ? c == 0 : c > 0)
                 break;
         }
@@ -169,7 +174,7 @@ public:
         leg();
         size_t i = 0;
         for (; i < m_plaatsen.size(); ++i) {
-            const int c = vergelijk(m_plaatsen[i].element, e);
+            const int c = vergelijk(*m_plaatsen[i].element, e);
             if (m_ordening == kSorteerOrde ? c == 0 : c >= 0)
                 break;
         }
@@ -183,7 +188,7 @@ public:
         if (i < 0 || i >= qint32(m_plaatsen.size()))
             return nullptr;
         leg();
-        return &m_plaatsen[size_t(i)].element;
+        return m_plaatsen[size_t(i)].element.get();
     }
     quint32 volgnummer(qint32 i) {
         leg();
@@ -234,7 +239,7 @@ public:
         }
         m_ordening = m_sleutel1;
         sorteer();
-        m_plaatsen[size_t(i)].element = *e;
+        *m_plaatsen[size_t(i)].element = *e;
         sorteer();
         return eSetResultaat::Vervangen;
     }
@@ -242,6 +247,8 @@ public:
 protected:
     // The three-way comparison of two elements under the current order.
     int vergelijk(const E &a, const E &b) const {
+        if (m_ordening == kIdentiteit)
+            return vergelijkIdentiteit(a, b);
         if (identiteitEerst() && eindbeslissing(a, b) == 0)
             return 0;
         int r = vergelijkWaarden(waarde(a, m_ordening), waarde(b, m_ordening), m_ordening, 1);
@@ -252,10 +259,21 @@ protected:
         }
         return r != 0 ? r : eindbeslissing(a, b);
     }
+    // The comparison in identity order; a class may answer it without reading key values.
+    virtual int vergelijkIdentiteit(const E &a, const E &b) const {
+        if (identiteitEerst() && eindbeslissing(a, b) == 0)
+            return 0;
+        const int r = vergelijkWaarden(waarde(a, kIdentiteit), waarde(b, kIdentiteit), kIdentiteit, 1);
+        return r != 0 ? r : eindbeslissing(a, b);
+    }
+    // May replace the values of one sort by ranks, so that a comparison reads a number.
+    virtual void rangschik(std::vector<Waarde> &, qint32) const {}
     virtual Waarde waarde(const E &e, qint32 sleutel) const = 0;
     virtual int vergelijkWaarden(const Waarde &a, const Waarde &b, qint32 sleutel, qint32 nummer) const = 0;
     // The last tie-break (persons by id); 0 where there is none.
     virtual int eindbeslissing(const E &, const E &) const { return 0; }
+    // The number that eindbeslissing compares (0 where it has none).
+    virtual quint32 identiteitssleutel(const E &) const { return 0; }
     // Persons: the same person is equal whatever the key.
     virtual bool identiteitEerst() const { return false; }
     // Dialog sets never find an equal element.
@@ -281,8 +299,8 @@ private:
         if (!heeftIdentiteit())
             return -1;
         const auto it = std::lower_bound(m_plaatsen.begin(), m_plaatsen.end(), e,
-                                         [this](const Plaats &p, const E &x) { return vergelijk(p.element, x) < 0; });
-        return it != m_plaatsen.end() && vergelijk(it->element, e) == 0 ? qint32(it - m_plaatsen.begin()) : -1;
+                                         [this](const Plaats &p, const E &x) { return vergelijk(*p.element, x) < 0; });
+        return it != m_plaatsen.end() && vergelijk(*it->element, e) == 0 ? qint32(it - m_plaatsen.begin()) : -1;
     }
 
     // Sorts by m_ordening, each sort with its own comparator over values read once per element.
@@ -302,17 +320,25 @@ private:
         const qint32 k3 = k2 ? m_sleutel3 : 0;
         std::vector<Waarde> w1(n), w2(k2 ? n : 0), w3(k3 ? n : 0);
         for (size_t i = 0; i < n; ++i) {
-            w1[i] = waarde(m_plaatsen[i].element, orde);
+            w1[i] = waarde(*m_plaatsen[i].element, orde);
             if (k2)
-                w2[i] = waarde(m_plaatsen[i].element, k2);
+                w2[i] = waarde(*m_plaatsen[i].element, k2);
             if (k3)
-                w3[i] = waarde(m_plaatsen[i].element, k3);
+                w3[i] = waarde(*m_plaatsen[i].element, k3);
         }
+        rangschik(w1, orde);
+        if (k2)
+            rangschik(w2, k2);
+        if (k3)
+            rangschik(w3, k3);
+        std::vector<quint32> id(n);
+        for (size_t i = 0; i < n; ++i)
+            id[i] = identiteitssleutel(*m_plaatsen[i].element);
+        const bool eerst = identiteitEerst();
         std::vector<quint32> volgorde(n);
         std::iota(volgorde.begin(), volgorde.end(), 0u);
         std::sort(volgorde.begin(), volgorde.end(), [&](quint32 a, quint32 b) {
-            const E &x = m_plaatsen[a].element, &y = m_plaatsen[b].element;
-            if (identiteitEerst() && eindbeslissing(x, y) == 0)
+            if (eerst && id[a] == id[b])
                 return false;
             int r = vergelijkWaarden(w1[a], w1[b], orde, 1);
             if (r == 0 && k2) {
@@ -320,7 +346,7 @@ private:
                 if (r == 0 && k3)
                     r = vergelijkWaarden(w3[a], w3[b], k3, 3);
             }
-            return (r != 0 ? r : eindbeslissing(x, y)) < 0;
+            return r != 0 ? r < 0 : id[a] < id[b];
         });
         std::vector<Plaats> nieuw;
         nieuw.reserve(n);
@@ -333,7 +359,7 @@ private:
     struct IndexVergelijk {
         using is_transparent = void;
         const ClsSjabloonSetVan *set;
-        const E &el(quint32 i) const { return set->m_plaatsen[i].element; }
+        const E &el(quint32 i) const { return *set->m_plaatsen[i].element; }
         const E &el(const E *e) const { return *e; }
         template <class A, class B> bool operator()(const A &a, const B &b) const {
             return set->vergelijk(el(a), el(b)) < 0;

@@ -5,6 +5,9 @@
 #include "database/ClsDatabase.h"
 #include "foundation/nsStringTool.h"
 
+#include <QHash>
+#include <QStringList>
+
 namespace {
 // Text of an id in a table of the open tree; none for id 0, an unknown id or without a tree.
 QString tekstUit(ClsBestandMetTekstrecords ClsDatabase::*tabel, quint32 id, bool sorteerAls = false) {
@@ -95,7 +98,11 @@ int ClsSjabloonSetPersonen::vergelijkWaarden(const Waarde &a, const Waarde &b, q
         r = a.getal < b.getal ? -1 : a.getal > b.getal ? 1 : 0;
     } else {
         switch (soortVan(sleutel)) {
-        case kTekst: r = teken(nsStringTool::vergelijk(a.tekst, b.tekst, nsStringTool::kNegeerHoofdletters)); break;
+        case kTekst:
+            r = a.gerangschikt && b.gerangschikt
+                    ? (a.getal < b.getal ? -1 : a.getal > b.getal ? 1 : 0)
+                    : teken(nsStringTool::vergelijk(a.tekst, b.tekst, nsStringTool::kNegeerHoofdletters));
+            break;
         case kDatum:
             r = a.datum.vergelijk(b.datum);
             if (r == 0 && sleutel == 35)
@@ -106,6 +113,30 @@ int ClsSjabloonSetPersonen::vergelijkWaarden(const Waarde &a, const Waarde &b, q
         }
     }
     return omlaag(nummer) ? -r : r;
+}
+
+// Persons share few distinct texts (surnames, places): each distinct text is compared once per sort,
+// and the sort itself compares ranks.
+void ClsSjabloonSetPersonen::rangschik(std::vector<Waarde> &waarden, qint32 sleutel) const {
+    if (soortVan(sleutel) != kTekst)
+        return;
+    QHash<QString, qint64> rang;
+    for (const Waarde &w : waarden)
+        rang.insert(w.tekst, 0);
+    QStringList teksten = rang.keys();
+    std::sort(teksten.begin(), teksten.end(), [](const QString &a, const QString &b) {
+        return nsStringTool::vergelijk(a, b, nsStringTool::kNegeerHoofdletters) < 0;
+    });
+    qint64 r = 0;
+    for (qsizetype i = 0; i < teksten.size(); ++i) {
+        if (i > 0 && nsStringTool::vergelijk(teksten[i - 1], teksten[i], nsStringTool::kNegeerHoofdletters) != 0)
+            ++r;
+        rang[teksten[i]] = r;
+    }
+    for (Waarde &w : waarden) {
+        w.getal = rang.value(w.tekst);
+        w.gerangschikt = true;
+    }
 }
 
 int ClsSjabloonSetPersonen::eindbeslissing(const ClsSjabloonPersoonData &a, const ClsSjabloonPersoonData &b) const {

@@ -16,8 +16,14 @@ protected:
     Waarde waarde(const ClsSjabloonPersoonData &p, qint32 sleutel) const override;
     int vergelijkWaarden(const Waarde &a, const Waarde &b, qint32 sleutel, qint32 nummer) const override;
     int eindbeslissing(const ClsSjabloonPersoonData &a, const ClsSjabloonPersoonData &b) const override;
+    // No key table knows key 0: the ids decide.
+    int vergelijkIdentiteit(const ClsSjabloonPersoonData &a, const ClsSjabloonPersoonData &b) const override {
+        return eindbeslissing(a, b);
+    }
+    void rangschik(std::vector<Waarde> &waarden, qint32 sleutel) const override;
     bool identiteitEerst() const override { return true; }
     virtual quint32 identiteit(const ClsSjabloonPersoonData &p) const { return p.persoon.recordId(); }
+    quint32 identiteitssleutel(const ClsSjabloonPersoonData &p) const override { return identiteit(p); }
 };
 
 class ClsSjabloonSetRelaties : public ClsSjabloonSetPersonen {
