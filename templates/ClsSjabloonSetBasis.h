@@ -201,6 +201,13 @@ public:
         return zoekEerste(e);
     }
     quint32 zoekVolgnummer(const E &e) {
+        if (m_uniek && heeftIdentiteit()) {
+            // The index answers without sorting the vector, so asking after every addition stays cheap.
+            naarIdentiteit();
+            bouwIndex();
+            const auto it = m_index.find(&e);
+            return it == m_index.end() ? 0 : m_plaatsen[*it].volgnummer;
+        }
         const qint32 i = zoekIndex(e);
         return i < 0 ? 0 : m_plaatsen[size_t(i)].volgnummer;
     }
@@ -362,18 +369,15 @@ private:
         const E &el(quint32 i) const { return *set->m_plaatsen[i].element; }
         const E &el(const E *e) const { return *e; }
         template <class A, class B> bool operator()(const A &a, const B &b) const {
-            return set->vergelijk(el(a), el(b)) < 0;
+            return set->vergelijkIdentiteit(el(a), el(b)) < 0;
         }
     };
     void bouwIndex() {
         if (m_indexGeldig)
             return;
-        const qint32 ordening = m_ordening;
-        m_ordening = kIdentiteit;
         m_index.clear();
         for (quint32 i = 0; i < m_plaatsen.size(); ++i)
             m_index.insert(i);
-        m_ordening = ordening;
         m_indexGeldig = true;
     }
 

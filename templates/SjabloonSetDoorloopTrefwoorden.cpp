@@ -76,13 +76,13 @@ qint32 setBegin(ClsTokenAanroep &a) {
     }
     ClsSjabloonParser &p = a.parser;
     if (set->soort() != Basis::kPersonen) {
-        if (set->aantal() == 0) {
-            p.slaBlokOver(a.sjabloon, a.context, true);
-            return 0;
-        }
         ClsSjabloonSetEvents kopie(set->uniek());
         if (auto *events = dynamic_cast<ClsSjabloonSetEvents *>(set))
             kopie = *events;
+        if (kopie.aantal() == 0) {
+            p.slaBlokOver(a.sjabloon, a.context, true);
+            return 0;
+        }
         p.blokStapel.push_back({kSetBegi, naam, 0});
         doorloopEvents(a, kopie);
         p.blokStapel.pop_back();
