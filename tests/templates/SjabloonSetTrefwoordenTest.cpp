@@ -80,6 +80,10 @@ TEST(SjabloonSetTrefwoorden, DoorlopenOrdenenEnPosities) {
           fout(QStringLiteral("_SETSORT q niet gedefinieerd"))}},
         {QStringLiteral("_SETDEF(\"p\")_SETADD(\"p\")_SETBEGI(\"p\")<_NAMEFIRS _NUMB>_SETEND[_SETEXP(\"p\",1,_SURN)]"),
          QStringLiteral("<Jan Pieter 1>[Jansen]"), {}},
+        {QStringLiteral("_SETDEF(\"n\")_SETADD(\"n\",\"Zwolle\")_SETADD(\"n\",[:_SURN:])_SETADD(\"n\",\"Zwolle\")"
+                        "_SETADD(\"n\",\"amersfoort\")_SETSORT(\"n\",_SORTNOCA)_SETBEGI(\"n\")_SETSTRI;_SETEND "
+                        "_SETAMOU(\"n\")/_SETEXP(\"n\",2,_SETSTRI)"),
+         QStringLiteral("amersfoort;Jansen;Zwolle; 3/Jansen"), {}},
         {QStringLiteral("_SETDEF(\"s\",\"a\")_SETBEGI(\"s\")_SETADD(\"s\",\"b\")<_SETSTRI>_SETEND _SETAMOU(\"s\")"),
          QStringLiteral("<a> 2"), {}},
     });
