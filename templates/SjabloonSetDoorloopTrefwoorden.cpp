@@ -5,32 +5,15 @@
 #include "templates/ClsSjabloonSetContainer.h"
 #include "templates/ClsSjabloonSetEvents.h"
 #include "templates/ClsSjabloonSetPersonen.h"
+#include "templates/nsSjabloonSetHulp.h"
 #include "templates/nsSjabloonTrefwoordFamilies.h"
 
 namespace nsSjabloonTrefwoordFamilies {
 namespace {
+using namespace nsSjabloonSetHulp;
 using Lijst = QList<ClsSjabloonParameter>;
 using Basis = ClsSjabloonSetBasis;
 constexpr qint32 kSetBegi = 201;
-
-QString naamVan(const Lijst &lijst) { return lijst.isEmpty() ? QString() : lijst.front().tekstWaarde; }
-QString tekstVan(const ClsSjabloonParameter &p) {
-    return p.parameterSoort == ClsSjabloonParameter::kSoortGetal ? QString::number(p.getal) : p.tekstWaarde;
-}
-bool isToken(const ClsSjabloonParameter &p) { return p.parameterSoort == ClsSjabloonParameter::kSoortToken; }
-void fout(ClsTokenAanroep &a, const QString &tekst) { a.parser.meld(tekst, 1, a.sjabloon, a.context, -1); }
-
-Basis *setVan(ClsTokenAanroep &a, const QString &naam) {
-    ClsSjabloonSetIdentifier entry;
-    return a.context.sets && a.context.sets->zoek(naam, entry) == ClsSjabloonSetContainer::kGevonden ? entry.set
-                                                                                                       : nullptr;
-}
-
-ClsDatum datumVan(ClsTokenAanroep &a, const ClsSjabloonParameter &p) {
-    ClsTokenResultaat r;
-    a.parser.verwerkToken(a.sjabloon, a.uitvoer, r, p.tokenIndex, p.tokenId, a.persoon, a.context, a.diepte + 1);
-    return ClsDatum::vanWaarde(r.datum);
-}
 
 // The body once per event of the copy, with the element's text and date in the pass's context.
 void doorloopEvents(ClsTokenAanroep &a, ClsSjabloonSetEvents &set) {

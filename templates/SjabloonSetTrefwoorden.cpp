@@ -5,62 +5,16 @@
 #include "templates/ClsSjabloonSetContainer.h"
 #include "templates/ClsSjabloonSetEvents.h"
 #include "templates/ClsSjabloonSetPersonen.h"
+#include "templates/nsSjabloonSetHulp.h"
 #include "templates/nsSjabloonTrefwoordFamilies.h"
 
 namespace nsSjabloonTrefwoordFamilies {
 namespace {
+using namespace nsSjabloonSetHulp;
 using Lijst = QList<ClsSjabloonParameter>;
 using Basis = ClsSjabloonSetBasis;
 
-QString naamVan(const Lijst &lijst) { return lijst.isEmpty() ? QString() : lijst.front().tekstWaarde; }
 Lijst naDeNaam(const Lijst &lijst) { return lijst.mid(1); }
-
-QString tekstVan(const ClsSjabloonParameter &p) {
-    return p.parameterSoort == ClsSjabloonParameter::kSoortGetal ? QString::number(p.getal) : p.tekstWaarde;
-}
-bool isToken(const ClsSjabloonParameter &p) { return p.parameterSoort == ClsSjabloonParameter::kSoortToken; }
-
-void fout(ClsTokenAanroep &a, const QString &tekst, qint32 soort = 1) {
-    a.parser.meld(tekst, soort, a.sjabloon, a.context, -1);
-}
-
-// The set of that name, any kind.
-Basis *setVan(ClsTokenAanroep &a, const QString &naam) {
-    ClsSjabloonSetIdentifier entry;
-    return a.context.sets && a.context.sets->zoek(naam, entry) == ClsSjabloonSetContainer::kGevonden ? entry.set
-                                                                                                       : nullptr;
-}
-
-// The date that a date token delivers, from its packed value.
-ClsDatum datumVan(ClsTokenAanroep &a, const ClsSjabloonParameter &p) {
-    ClsTokenResultaat r;
-    a.parser.verwerkToken(a.sjabloon, a.uitvoer, r, p.tokenIndex, p.tokenId, a.persoon, a.context, a.diepte + 1);
-    return ClsDatum::vanWaarde(r.datum);
-}
-
-// The reference element of the truncations and positions: (text, optional date token) or the person.
-struct Referentie {
-    ClsSjabloonSetEvents *events = nullptr;
-    ClsSjabloonSetPersonen *personen = nullptr;
-    ClsSjabloonEvent event;
-};
-bool referentie(ClsTokenAanroep &a, const QString &woord, Referentie &ref) {
-    const Lijst &lijst = a.resultaat.parameters;
-    const QString naam = naamVan(lijst);
-    if (lijst.size() >= 2) {
-        ref.event.tekst = tekstVan(lijst[1]);
-        if (lijst.size() >= 3 && isToken(lijst[2]))
-            ref.event.datum = datumVan(a, lijst[2]);
-        ref.events = static_cast<ClsSjabloonSetEvents *>(a.parser.zoekSet(a.sjabloon, a.context, naam, Basis::kEvents));
-    } else if (a.persoon) {
-        ref.personen =
-            static_cast<ClsSjabloonSetPersonen *>(a.parser.zoekSet(a.sjabloon, a.context, naam, Basis::kPersonen));
-    }
-    if (ref.events || ref.personen)
-        return true;
-    fout(a, woord + u' ' + naam + QStringLiteral(" niet gedefinieerd"));
-    return false;
-}
 
 qint32 definieer(ClsTokenAanroep &a) {
     const Lijst lijst = a.resultaat.parameters;
