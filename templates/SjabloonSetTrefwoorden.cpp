@@ -182,7 +182,7 @@ qint32 vulMetAantal(ClsTokenAanroep &a) {
     for (qint32 i = 0; i < aantal; ++i) {
         const eSetResultaat r = set->voegToe(e);
         if (r == eSetResultaat::Dubbel)
-            continue;
+            break; // a unique set keeps one; the rest are equal as well
         if (r != eSetResultaat::Toegevoegd) {
             a.parser.meldSetFout(r, naam, a.sjabloon, a.context);
             break;
