@@ -9,6 +9,7 @@
 #include <array>
 
 struct ClsSjabloonPersoonData;
+class ClsSjabloonSetContainer;
 
 // Copied as a whole wherever a nested construct needs a context of its own; the copy owns copies
 // of the texts and of the local names, and shares the pointers (which belong to the run).
@@ -32,7 +33,7 @@ struct ClsSjabloonBlokContext {
     void *annotatieNode = nullptr;
     quint32 elementDatum = 0;
     quint32 datum = 0; // the date that date keywords and date-format keywords work on
-    void *dialoogSets = nullptr;
+    ClsSjabloonSetContainer *dialoogSets = nullptr;
     bool eerste = false;
     qint32 expressieDiepte = 0;
     ClsFeitRecord huidigFeit;
@@ -44,14 +45,14 @@ struct ClsSjabloonBlokContext {
     std::array<qint32, 4> relatieExtra{};
     bool laatste = false;
     ClsSjabloonPersoonData *lusEigenaar = nullptr;
-    void *sets = nullptr;
+    ClsSjabloonSetContainer *sets = nullptr;
     qint32 aanroepSoort = kAanroepGewoon; // the construct code
     qint32 blokModus = kGewoon;
     qint32 gebeurtenisToken = 0;
     qint32 getuigeRol = 0;
     qint32 koppelingSoort = 0;
     qint32 relatieVorm = 0;
-    void *tabDialogen = nullptr;
+    ClsSjabloonSetContainer *tabDialogen = nullptr;
     QList<ClsSjabloonParameter> lokaleNamen; // a running user function's actual parameters
     QString elementTekst;
     ClsSjabloonPersoonData *wisselPersoon = nullptr;

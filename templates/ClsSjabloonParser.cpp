@@ -5,6 +5,7 @@
 #include "templates/ClsSjabloonBestandenRegelnummer.h"
 #include "templates/ClsSjabloonDebuggerInformatie.h"
 #include "templates/ClsSjabloonPersoonData.h"
+#include "templates/ClsSjabloonSetContainer.h"
 #include "templates/IRapportThread.h"
 #include "templates/ISjabloonDebugger.h"
 #include "templates/nsSjabloonLexer.h"
@@ -69,14 +70,21 @@ bool ClsSjabloonParser::voerUit(ClsSjabloonBestandenRegelnummer &sjabloon, ClsSj
     debuggerActief = debugger != nullptr;
     if (rapportThread)
         rapportThread->zetDebuggerActief(debuggerActief);
+    // The named sets of the _SET keywords, and the definitions of dialogs and tab dialogs; they
+    // live as long as this run.
+    ClsSjabloonSetContainer sets, dialoogSets, tabDialogen;
     ClsSjabloonPersoonData persoonData(persoon);
     sjabloon.naarBegin();
     ClsSjabloonBlokContext context;
+    context.sets = &sets;
+    context.dialoogSets = &dialoogSets;
+    context.tabDialogen = &tabDialogen;
     const bool resultaat = verwerkBlok(sjabloon, meldingen, &persoonData, context, false);
     if (meerdereBestanden)
         verzoek->uitvoernaam = QStringLiteral("index.html");
     if (debugger && rapportThread)
         rapportThread->debuggerPositie(ClsSjabloonDebuggerInformatie(&sjabloon, &context, QString(), true));
+    huidigeNummeringsset = nullptr;
     return resultaat;
 }
 

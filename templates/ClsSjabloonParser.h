@@ -23,6 +23,10 @@ struct ClsPersoon;
 struct ClsRapportOpdracht;
 struct ClsSjabloonDebuggerInformatie;
 struct ClsSjabloonPersoonData;
+class ClsSjabloonSetBasis;
+class ClsSjabloonSetPersonen;
+struct ClsSjabloonSetPositie;
+enum class eSetResultaat : qint32;
 namespace nsSjabloonParameterregels {
 struct Trefwoordset;
 }
@@ -174,6 +178,25 @@ public:
     using LusElement = std::function<bool(qint32, ClsSjabloonBlokContext &, ClsSjabloonPersoonData *&)>;
     void doorloop(ClsTokenAanroep &a, qint32 aantal, const LusElement &element = {}, qint32 blokWaarde = 0);
 
+    // --- Sets
+    // The set of that name and kind; an empty set of the other kind is made anew with that kind.
+    ClsSjabloonSetBasis *zoekSet(ClsSjabloonBestandenRegelnummer &bestand, ClsSjabloonBlokContext &context,
+                                 const QString &naam, qint32 soort);
+    // _SETADD: the parameters after the name, or none for the current person.
+    void voegToeAanSet(ClsTokenAanroep &a, const QString &naam, const QList<ClsSjabloonParameter> &rest);
+    void meldSetFout(eSetResultaat code, const QString &naam, ClsSjabloonBestandenRegelnummer &bestand,
+                     ClsSjabloonBlokContext &context);
+    void meldSetDefinitieFout(qint32 soort, const QString &naam, qint32 resultaat, const ClsSjabloonSetPositie &bestaand,
+                              ClsSjabloonBestandenRegelnummer &bestand, ClsSjabloonBlokContext &context);
+    static bool bestaatSet(const ClsSjabloonBlokContext &context, const QString &naam);
+    // False inside a walk (or a loop named after it) over the set of that name.
+    bool isBuitenEigenSetLoop(const QString &naam) const;
+    // The place of the file object's current line, as a set definition records it.
+    ClsSjabloonSetPositie bronpositie(const ClsSjabloonBestandenRegelnummer &bestand) const;
+    // The body once per person of the set (a copy the caller owns), with the owner as loop owner.
+    void doorloopPersonenset(ClsSjabloonBestandenRegelnummer &sjabloon, ClsSjabloonBestandenRegelnummer &uitvoer,
+                             ClsSjabloonBlokContext &context, ClsSjabloonSetPersonen &set,
+                             ClsSjabloonPersoonData *eigenaar, bool isNummeringsset);
     // Converts a value for the file kind ("HTML"/"HTM", "XML", "RTF"; others unchanged).
     static void zetOmNaarBestandsmodus(QString &tekst, const QString &soort);
     static qint32 openmodusVanTekst(const QString &tekst);
@@ -211,6 +234,8 @@ public:
     qint32 voortgangStappen = 0;
     bool voortgangDoorSjabloon = false;
     ClsSjabloonVariabelen variabelen;
+    // The persons set filled last by _SETFILL or _SETSPLICE; person loops show its numbers.
+    ClsSjabloonSetPersonen *huidigeNummeringsset = nullptr;
     bool terugkeren = false; // set by _RETU: the rest of the function body is read without effect
     QString uitvoerBestand;
     qint32 schrijfModus = 1;

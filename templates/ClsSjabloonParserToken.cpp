@@ -23,6 +23,8 @@ const Tabel &tabel() {
         registreerDatumEnTijd(t);
         registreerVoorkeuren(t);
         registreerPrivacyEnMatches(t);
+        registreerSetDefinities(t);
+        registreerSetDoorlopen(t);
         return t;
     }();
     return gevuld;

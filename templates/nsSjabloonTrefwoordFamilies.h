@@ -24,6 +24,8 @@ void registreerFeiten(Tabel &t);
 void registreerDatumEnTijd(Tabel &t);
 void registreerVoorkeuren(Tabel &t);
 void registreerPrivacyEnMatches(Tabel &t);
+void registreerSetDefinities(Tabel &t);
+void registreerSetDoorlopen(Tabel &t);
 
 // The warning of a keyword without implementation; returns 0.
 qint32 nietGeimplementeerd(ClsTokenAanroep &a);

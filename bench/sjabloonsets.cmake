@@ -1,0 +1,1 @@
+kwendel_bench(sjabloonsets LIBS kw_templates)

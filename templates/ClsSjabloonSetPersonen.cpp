@@ -1,0 +1,145 @@
+// Person elements compare by the person fields that a template names as sort keys.
+#include "templates/ClsSjabloonSetPersonen.h"
+
+#include "database/ActieveDatabase.h"
+#include "database/ClsDatabase.h"
+#include "foundation/nsStringTool.h"
+
+#include <QHash>
+#include <QStringList>
+
+namespace {
+// Text of an id in a table of the open tree; none for id 0, an unknown id or without a tree.
+QString tekstUit(ClsBestandMetTekstrecords ClsDatabase::*tabel, quint32 id, bool sorteerAls = false) {
+    ClsDatabase *db = actieveDatabase.load();
+    if (!db || id == 0)
+        return {};
+    return (db->*tabel).geefTekst(id, nullptr, sorteerAls);
+}
+
+enum Soort { kTekst, kDatum, kOrdinaal, kGeen };
+
+Soort soortVan(qint32 sleutel) {
+    switch (sleutel) {
+    case 3: case 10: case 18: case 38: case 77: case 96: case 104: case 105: case 106: case 471:
+        return kTekst;
+    case 17: case 35: case 75: case 89:
+        return kDatum;
+    case 243: case 244:
+        return kOrdinaal;
+    default:
+        return kGeen;
+    }
+}
+
+int teken(int c) { return c < 0 ? -1 : c > 0 ? 1 : 0; }
+} // namespace
+
+std::unique_ptr<ClsSjabloonSetBasis> ClsSjabloonSetPersonen::kopie() const {
+    auto k = std::make_unique<ClsSjabloonSetPersonen>(m_uniek);
+    *k = *this;
+    return k;
+}
+
+std::unique_ptr<ClsSjabloonSetBasis> ClsSjabloonSetRelaties::kopie() const {
+    auto k = std::make_unique<ClsSjabloonSetRelaties>();
+    *k = *this;
+    return k;
+}
+
+QString ClsSjabloonSetPersonen::sorteerbaarAfstammingsnummer(const ClsSjabloonPersoonData &p) {
+    if (!p.nummerTekst.isEmpty())
+        return QStringLiteral("%1").arg(p.nummerTekst, 40);
+    QString t = QString::asprintf("%03d", p.generatie);
+    const qint32 n = qMin<qint32>(p.takkenCapaciteit, qint32(p.takken.size()));
+    for (qint32 i = 0; i < n; ++i)
+        if (p.takken[size_t(i)] != 0)
+            t += QString::asprintf(".%02d", int(p.takken[size_t(i)]));
+    return t;
+}
+
+ClsSjabloonSetBasis::Waarde ClsSjabloonSetPersonen::waarde(const ClsSjabloonPersoonData &p, qint32 sleutel) const {
+    const ClsPersoonRecord &r = p.persoon.record;
+    Waarde w;
+    switch (sleutel) {
+    case 3: w.tekst = tekstUit(&ClsDatabase::achternamen, r.achternaam); break;
+    case 10: w.tekst = tekstUit(&ClsDatabase::plaatsen, r.begrafenisPlaats); break;
+    case 18: w.tekst = tekstUit(&ClsDatabase::plaatsen, r.doopPlaats); break;
+    case 38: w.tekst = tekstUit(&ClsDatabase::plaatsen, r.geboortePlaats); break;
+    case 77: w.tekst = tekstUit(&ClsDatabase::plaatsen, r.overlijdensPlaats); break;
+    case 96: w.tekst = tekstUit(&ClsDatabase::voornamen, r.roepnaam); break;
+    case 104: w.tekst = tekstUit(&ClsDatabase::tussenvoegsels, r.tussenvoegsel); break;
+    case 105: w.tekst = tekstUit(&ClsDatabase::voornamen, r.voornamen ? r.voornamen : r.roepnaam); break;
+    case 106:
+        w.leeg = r.code == 0;
+        w.tekst = tekstUit(&ClsDatabase::codes, r.code, true);
+        break;
+    case 471: w.tekst = tekstUit(&ClsDatabase::achternamen, r.achternaam, true); break;
+    case 17: w.datum = p.persoon.doopdatumOfVervanger(); break;
+    case 35:
+        w.datum = p.persoon.geboortedatumOfVervanger();
+        w.tijd = r.geboorteTijd;
+        break;
+    case 75: w.datum = p.persoon.overlijdensdatumOfVervanger(); break;
+    case 89: w.datum = ClsDatum::vanWaarde(p.relatieBegin); break;
+    case 179: w.getal = r.id; break;
+    case 243: w.tekst = sorteerbaarAfstammingsnummer(p); break;
+    case 244: w.tekst = sorteerbaarAfstammingsnummer(p).mid(4); break;
+    default: break;
+    }
+    return w;
+}
+
+int ClsSjabloonSetPersonen::vergelijkWaarden(const Waarde &a, const Waarde &b, qint32 sleutel, qint32 nummer) const {
+    int r = 0;
+    if (sleutel == 106 && (a.leeg || b.leeg))
+        return a.leeg == b.leeg ? 0 : a.leeg ? 1 : -1; // without a code last, whichever way
+    if (sleutel == 179) {
+        r = a.getal < b.getal ? -1 : a.getal > b.getal ? 1 : 0;
+    } else {
+        switch (soortVan(sleutel)) {
+        case kTekst:
+            r = a.gerangschikt && b.gerangschikt
+                    ? (a.getal < b.getal ? -1 : a.getal > b.getal ? 1 : 0)
+                    : teken(nsStringTool::vergelijk(a.tekst, b.tekst, nsStringTool::kNegeerHoofdletters));
+            break;
+        case kDatum:
+            r = a.datum.vergelijk(b.datum);
+            if (r == 0 && sleutel == 35)
+                r = a.tijd.vergelijk(b.tijd);
+            break;
+        case kOrdinaal: r = teken(a.tekst.compare(b.tekst)); break;
+        case kGeen: return 0;
+        }
+    }
+    return omlaag(nummer) ? -r : r;
+}
+
+// Persons share few distinct texts (surnames, places): each distinct text is compared once per sort,
+// and the sort itself compares ranks.
+void ClsSjabloonSetPersonen::rangschik(std::vector<Waarde> &waarden, qint32 sleutel) const {
+    if (soortVan(sleutel) != kTekst)
+        return;
+    QHash<QString, qint64> rang;
+    for (const Waarde &w : waarden)
+        rang.insert(w.tekst, 0);
+    QStringList teksten = rang.keys();
+    std::sort(teksten.begin(), teksten.end(), [](const QString &a, const QString &b) {
+        return nsStringTool::vergelijk(a, b, nsStringTool::kNegeerHoofdletters) < 0;
+    });
+    qint64 r = 0;
+    for (qsizetype i = 0; i < teksten.size(); ++i) {
+        if (i > 0 && nsStringTool::vergelijk(teksten[i - 1], teksten[i], nsStringTool::kNegeerHoofdletters) != 0)
+            ++r;
+        rang[teksten[i]] = r;
+    }
+    for (Waarde &w : waarden) {
+        w.getal = rang.value(w.tekst);
+        w.gerangschikt = true;
+    }
+}
+
+int ClsSjabloonSetPersonen::eindbeslissing(const ClsSjabloonPersoonData &a, const ClsSjabloonPersoonData &b) const {
+    const quint32 x = identiteit(a), y = identiteit(b);
+    return x < y ? -1 : x > y ? 1 : 0;
+}
