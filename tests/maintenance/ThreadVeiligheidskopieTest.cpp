@@ -1,6 +1,7 @@
 // The backup thread on a real tree: the archive's entries read back, the space test, Stop and errors.
 #include "foundation/ClsGescripteVraagDialoog.h"
 #include "maintenance/ClsThreadVeiligheidskopie.h"
+#include "maintenance/nsVeiligheidskopieTerugzetten.h"
 #include "platform/ClsFoutBestandssysteem.h"
 #include "platform/ClsZipLezer.h"
 #include "settings/nsEigenschappen.h"
@@ -146,4 +147,27 @@ TEST_F(ThreadVeiligheidskopie, StopEnFoutLatenEenOudArchiefHeel) {
     EXPECT_EQ(lees(archief()), "oud");
     EXPECT_FALSE(fout.isEmpty());
     EXPECT_EQ(QDir(boom.map.pad()).entryList({"kopie*"}, QDir::Files), QStringList{"kopie.kwx"});
+}
+
+TEST_F(ThreadVeiligheidskopie, TeruggezetInAndereMappenGelijkAanHetOrigineel) {
+    nsInstellingen::PreferencesBackup::Files = true;
+    nsEigenschappen::materiaalmap = mediamap();
+    QByteArray groot(300000, Qt::Uninitialized);
+    for (qsizetype i = 0; i < groot.size(); ++i)
+        groot[i] = char((i * 7919) >> 3);
+    materiaal("foto\\2020\\b.jpg", groot);
+    materiaal("a.jpg", "a");
+    maak();
+    ASSERT_EQ(gereed, 1);
+    nsVeiligheidskopie::ClsTerugzetKeuze keuze;
+    keuze.archiefpad = archief();
+    keuze.stamboompad = boom.map.pad("terug/nieuw.kwst");
+    keuze.materiaalmap = boom.map.pad("terugmedia/");
+    keuze.stamboom = keuze.materiaal = true;
+    ASSERT_TRUE(nsVeiligheidskopie::controleerRuimteVoorTerugzetten(keuze));
+    ASSERT_FALSE(nsVeiligheidskopie::pakVeiligheidskopieUit(keuze));
+    EXPECT_EQ(lees(keuze.stamboompad), lees(boom.db.containerpad()));
+    EXPECT_EQ(lees(boom.map.pad("terug/nieuw.log")), lees(nsBestand::logbestand(boom.db.containerpad())));
+    EXPECT_EQ(lees(boom.map.pad("terugmedia/foto/2020/b.jpg")), groot);
+    EXPECT_EQ(lees(boom.map.pad("terugmedia/a.jpg")), "a");
 }
