@@ -69,6 +69,10 @@ void ClsThreadVeiligheidskopie::Execute() {
         if (meldFout)
             Synchronize([this, tekst = fout.bericht()] { meldFout(tekst); });
         return;
+    } catch (const std::exception &fout) {
+        if (meldFout)
+            Synchronize([this, tekst = QString::fromUtf8(fout.what())] { meldFout(tekst); });
+        return;
     }
     if (meldGereed)
         Synchronize([this] { meldGereed(); });

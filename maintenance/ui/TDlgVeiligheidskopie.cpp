@@ -39,6 +39,8 @@ TDlgVeiligheidskopie::TDlgVeiligheidskopie(QWidget *eigenaar, bool wachten, ClsD
     m_thread = std::make_unique<ClsThreadVeiligheidskopie>(db, archiefpad, stamboomWordtGesloten);
     pbTotaal->setRange(0, m_thread->maximum());
     m_thread->toonVoortgang = [this](qint32 maximum, qint32 positie) {
+        if (!m_klaar)
+            return;
         pbTotaal->setRange(0, maximum);
         pbTotaal->setValue(qMin(positie, maximum));
     };
@@ -46,12 +48,21 @@ TDlgVeiligheidskopie::TDlgVeiligheidskopie(QWidget *eigenaar, bool wachten, ClsD
     m_thread->meldFout = [this](const QString &fout) { meld(eUitkomst::Fout, fout); };
 }
 
-TDlgVeiligheidskopie::~TDlgVeiligheidskopie() = default;
+// Freed with its owner while the worker still runs: it is stopped, and nobody is told any more.
+TDlgVeiligheidskopie::~TDlgVeiligheidskopie() {
+    m_klaar = nullptr;
+    m_thread->stop = true;
+    m_thread->WaitFor();
+}
 
 void TDlgVeiligheidskopie::start() {
     m_thread->Start();
     if (m_wachten)
         m_thread->WaitFor();
+}
+
+void TDlgVeiligheidskopie::wacht() {
+    m_thread->WaitFor();
 }
 
 void TDlgVeiligheidskopie::FormShow() {

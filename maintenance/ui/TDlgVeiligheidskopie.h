@@ -27,6 +27,8 @@ public:
 
     // Starts the worker; with the wait flag, returns only when it has ended.
     void start();
+    // Waits until the worker has ended (its outcome is reported meanwhile).
+    void wacht();
 
     QFrame *Bevel2;
     QLabel *lblTotaal;

@@ -16,6 +16,7 @@ void schrijf(const QString &pad, qint64 ouderdomSeconden) {
     QFile f(pad);
     ASSERT_TRUE(f.open(QIODevice::WriteOnly));
     f.write("x");
+    f.flush();
     f.setFileTime(QDateTime::currentDateTime().addSecs(-ouderdomSeconden), QFileDevice::FileModificationTime);
 }
 }  // namespace
