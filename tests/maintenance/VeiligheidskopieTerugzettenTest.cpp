@@ -3,6 +3,7 @@
 #include "foundation/ClsGescripteVraagDialoog.h"
 #include "maintenance/nsVeiligheidskopieTerugzetten.h"
 #include "platform/ClsFoutBestandssysteem.h"
+#include "support/Bestandsinhoud.h"
 #include "support/LogOpvanger.h"
 #include "support/TijdelijkeMap.h"
 
@@ -14,16 +15,8 @@
 using namespace nsVeiligheidskopie;
 
 namespace {
-void schrijf(const QString &pad, const QByteArray &bytes) {
-    QDir().mkpath(QFileInfo(pad).absolutePath());
-    QFile f(pad);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write(bytes);
-}
-QByteArray lees(const QString &pad) {
-    QFile f(pad);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<ontbreekt>");
-}
+void schrijf(const QString &pad, const QByteArray &bytes) { ASSERT_TRUE(nsBestandsinhoud::schrijf(pad, bytes)); }
+using nsBestandsinhoud::lees;
 void maakArchief(const QString &pad, const QList<QPair<QByteArray, QByteArray>> &items) {
     int fout = 0;
     zip_t *z = zip_open(QFile::encodeName(pad).constData(), ZIP_CREATE | ZIP_TRUNCATE, &fout);

@@ -3,6 +3,7 @@
 #include "platform/ClsZipArchief.h"
 #include "platform/ClsZipLezer.h"
 #include "platform/EKwendelFout.h"
+#include "support/Bestandsinhoud.h"
 #include "support/TijdelijkeMap.h"
 
 #include <QDir>
@@ -11,15 +12,8 @@
 #include <zip.h>
 
 namespace {
-void schrijf(const QString &pad, const QByteArray &bytes) {
-    QFile f(pad);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write(bytes);
-}
-QByteArray lees(const QString &pad) {
-    QFile f(pad);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<ontbreekt>");
-}
+void schrijf(const QString &pad, const QByteArray &bytes) { ASSERT_TRUE(nsBestandsinhoud::schrijf(pad, bytes)); }
+using nsBestandsinhoud::lees;
 // An archive with entries of any name, as a hostile writer could make it.
 void maakArchief(const QString &pad, const QList<QPair<QByteArray, QByteArray>> &items, bool opgeslagen = false) {
     int fout = 0;

@@ -3,6 +3,7 @@
 
 #include "foundation/ClsGescripteVraagDialoog.h"
 #include "foundation/nsStamboomBestand.h"
+#include "support/Bestandsinhoud.h"
 #include "support/ClsTestStamboom.h"
 #include "support/LogOpvanger.h"
 
@@ -17,15 +18,8 @@
 using nsVeiligheidskopie::eUitkomst;
 
 namespace {
-void schrijf(const QString &pad, const QByteArray &bytes) {
-    QFile f(pad);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write(bytes);
-}
-QByteArray lees(const QString &pad) {
-    QFile f(pad);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<ontbreekt>");
-}
+void schrijf(const QString &pad, const QByteArray &bytes) { ASSERT_TRUE(nsBestandsinhoud::schrijf(pad, bytes)); }
+using nsBestandsinhoud::lees;
 }  // namespace
 
 TEST(DlgVeiligheidskopie, WachtendGereedMetVolleBalk) {
