@@ -21,18 +21,22 @@ bool synchroniseer(const QString &pad) {
 }
 }  // namespace
 
-ClsZipArchief::ClsZipArchief(const QString &pad, const QString &tijdelijkPad)
-    : m_pad(pad), m_tijdelijkPad(tijdelijkPad) {
+zip *nsZip::open(const QString &pad, int vlaggen, const QString &naam) {
     int fout = 0;
-    const QString schrijfpad = tijdelijkPad.isEmpty() ? pad : tijdelijkPad;
-    m_archief = zip_open(QFile::encodeName(schrijfpad).constData(), ZIP_CREATE | ZIP_TRUNCATE, &fout);
-    if (!m_archief) {
+    zip *archief = zip_open(QFile::encodeName(pad).constData(), vlaggen, &fout);
+    if (!archief) {
         zip_error_t z;
         zip_error_init_with_code(&z, fout);
         const QString reden = QString::fromUtf8(zip_error_strerror(&z));
         zip_error_fini(&z);
-        faal(reden);
+        throw EKwendelFout(QStringLiteral("ZIP-archief ") + naam + QStringLiteral(": ") + reden, eFoutsoort::InvoerUitvoer);
     }
+    return archief;
+}
+
+ClsZipArchief::ClsZipArchief(const QString &pad, const QString &tijdelijkPad)
+    : m_pad(pad), m_tijdelijkPad(tijdelijkPad) {
+    m_archief = nsZip::open(tijdelijkPad.isEmpty() ? pad : tijdelijkPad, ZIP_CREATE | ZIP_TRUNCATE, pad);
 }
 
 ClsZipArchief::~ClsZipArchief() {

@@ -6,6 +6,11 @@
 
 struct zip;
 
+namespace nsZip {
+// Opens an archive with libzip's flags; a failure raises EKwendelFout (InvoerUitvoer) naming `naam`.
+zip *open(const QString &pad, int vlaggen, const QString &naam);
+}  // namespace nsZip
+
 // The archive is made anew (an existing file of that name is replaced) and written only by sluit:
 // the files added are read then, so they must stay until it returns. Every failure raises
 // EKwendelFout (InvoerUitvoer) with the archive's path and the library's reason. An archive still

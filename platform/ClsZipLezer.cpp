@@ -1,5 +1,6 @@
 #include "platform/ClsZipLezer.h"
 
+#include "platform/ClsZipArchief.h"
 #include "platform/EKwendelFout.h"
 #include "platform/nsBestandssysteem.h"
 
@@ -32,15 +33,7 @@ eUitpakken weiger(QString *reden, const QString &tekst) {
 }  // namespace
 
 ClsZipLezer::ClsZipLezer(const QString &pad) : m_pad(pad) {
-    int fout = 0;
-    m_archief = zip_open(QFile::encodeName(pad).constData(), ZIP_RDONLY, &fout);
-    if (!m_archief) {
-        zip_error_t z;
-        zip_error_init_with_code(&z, fout);
-        const QString reden = QString::fromUtf8(zip_error_strerror(&z));
-        zip_error_fini(&z);
-        faal(reden);
-    }
+    m_archief = nsZip::open(pad, ZIP_RDONLY, pad);
     const zip_int64_t aantal = zip_get_num_entries(m_archief, 0);
     for (zip_int64_t i = 0; i < aantal; ++i) {
         zip_stat_t st;
