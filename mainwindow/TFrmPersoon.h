@@ -5,6 +5,7 @@
 #include "mainwindow/IPersoonWeergave.h"
 #include "mainwindow/core/ClsNavigatiegeschiedenis.h"
 #include "mainwindow/core/ClsSluitprocedure.h"
+#include "maintenance/nsVeiligheidskopieMaken.h"
 #include "mainwindow/core/nsVeldOpslag.h"
 
 #include "database/ClsPersoonKoppeling.h"
@@ -402,6 +403,26 @@ public:
     void stelOnlineDienstenIn() override;
     // The right-click cursor on the controls with a popup menu while hints are on; a few hints.
     void zetCursorsEnHints() override;
+
+    // --- Backups (TFrmPersoonVeiligheidskopie.cpp).
+    // "Veiligheidskopie maken..." (Ctrl+B): with Shift the settings first, the save question, the
+    // archive name chosen, then the backup.
+    void Veiligheidskopiemaken1Click();
+    // One backup to the path; while a tree is closed the call returns once the archive is done.
+    void maakVeiligheidskopie(const QString &archiefpad);
+    // The end of every backup: the log reopened, an error shown; `automatisch` (the closing road's
+    // archive) prunes the older archives after a success.
+    void veiligheidskopieGereed(nsVeiligheidskopie::eUitkomst uitkomst, const QString &fout, const QString &automatisch);
+    // Restores the archive into the folders the user chooses; the opened tree's path, else empty.
+    QString openVeiligheidskopie(const QString &archiefpad);
+    // The name chosen by hand, kept for the backup that follows a file check.
+    QString wachtendeVeiligheidskopie;
+
+private:
+    void bouwVeiligheidskopieCommando();
+    // The closing step: a backup offered after a save since the tree was opened.
+    void biedVeiligheidskopieAan(ClsDatabase &db);
+    QPointer<class TDlgVeiligheidskopie> m_dlgVeiligheidskopie;
 
 private:
     void bouwGedcomCommandos();

@@ -273,4 +273,5 @@ void TFrmPersoon::bouwFrame() {
     bouwPersoonCommandos(menu);
     bouwBestandsbeheerCommandos(menu);
     bouwGedcomCommandos();
+    bouwVeiligheidskopieCommando();
 }

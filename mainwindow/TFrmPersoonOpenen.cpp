@@ -44,8 +44,8 @@ void TFrmPersoon::MenuBestandOpenClick() {
     vraag.titel = QStringLiteral("Open Kwendel-bestand");
     vraag.map = ps::Path::FileOpen.isEmpty() ? nsKwendelFolder::stambomenmap() : ps::Path::FileOpen;
     vraag.standaardExtensie = QStringLiteral("kwo");
-    // Backups join the filter with the command that handles them.
     vraag.filter = QStringLiteral("Kwendel-bestanden (*.kwst; *.kwo)|*.kwst;*.kwo|"
+                                  "Veiligheidskopie (*.kwx)|*.kwx|"
                                   "Overzicht (*.htm;*.html;*.shtm;*.shtml)|*.htm;*.html;*.shtm;*.shtml");
     nsIdle::wisHandler();
     const QString bestand = nsBestandsdialoog::kies(this, vraag);
@@ -78,8 +78,10 @@ void TFrmPersoon::openStamboom(const QString &bestand, bool metVragen) {
     case eBestandsoort::Overzicht:
         toonOverzicht(bestand);
         break;
+    case eBestandsoort::Veiligheidskopie:
+        naam = openVeiligheidskopie(bestand);
+        break;
     default:
-        // Backup archives are opened by the command that comes with them.
         break;
     }
     if (!naam.isEmpty() && m_stamboom)

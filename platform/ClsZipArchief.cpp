@@ -1,20 +1,42 @@
 #include "platform/ClsZipArchief.h"
 
 #include "platform/EKwendelFout.h"
+#include "platform/nsBestandssysteem.h"
 
 #include <QFile>
+#include <fcntl.h>
+#include <unistd.h>
 #include <zip.h>
 
-ClsZipArchief::ClsZipArchief(const QString &pad) : m_pad(pad) {
+namespace {
+void meldVoortgang(zip_t *, double deel, void *doel) { (*static_cast<std::function<void(double)> *>(doel))(deel); }
+int vraagAfbreken(zip_t *, void *doel) { return (*static_cast<std::function<bool()> *>(doel))() ? 1 : 0; }
+
+bool synchroniseer(const QString &pad) {
+    const int fd = ::open(QFile::encodeName(pad).constData(), O_RDONLY | O_CLOEXEC);
+    const bool gelukt = fd >= 0 && ::fsync(fd) == 0;
+    if (fd >= 0)
+        ::close(fd);
+    return gelukt;
+}
+}  // namespace
+
+zip *nsZip::open(const QString &pad, int vlaggen, const QString &naam) {
     int fout = 0;
-    m_archief = zip_open(QFile::encodeName(pad).constData(), ZIP_CREATE | ZIP_TRUNCATE, &fout);
-    if (!m_archief) {
+    zip *archief = zip_open(QFile::encodeName(pad).constData(), vlaggen, &fout);
+    if (!archief) {
         zip_error_t z;
         zip_error_init_with_code(&z, fout);
         const QString reden = QString::fromUtf8(zip_error_strerror(&z));
         zip_error_fini(&z);
-        faal(reden);
+        throw EKwendelFout(QStringLiteral("ZIP-archief ") + naam + QStringLiteral(": ") + reden, eFoutsoort::InvoerUitvoer);
     }
+    return archief;
+}
+
+ClsZipArchief::ClsZipArchief(const QString &pad, const QString &tijdelijkPad)
+    : m_pad(pad), m_tijdelijkPad(tijdelijkPad) {
+    m_archief = nsZip::open(tijdelijkPad.isEmpty() ? pad : tijdelijkPad, ZIP_CREATE | ZIP_TRUNCATE, pad);
 }
 
 ClsZipArchief::~ClsZipArchief() {
@@ -40,14 +62,33 @@ void ClsZipArchief::voegBestandToe(const QString &bron, const QString &naam) {
         faal(QString::fromUtf8(zip_strerror(m_archief)));
 }
 
-void ClsZipArchief::sluit() {
+bool ClsZipArchief::sluit() {
     if (!m_archief)
-        return;
+        return true;
+    if (m_voortgang)
+        zip_register_progress_callback_with_state(m_archief, 0.01, meldVoortgang, nullptr, &m_voortgang);
+    if (m_afbreken)
+        zip_register_cancel_callback_with_state(m_archief, vraagAfbreken, nullptr, &m_afbreken);
     if (zip_close(m_archief) != 0) {
+        const bool afgebroken = zip_error_code_zip(zip_get_error(m_archief)) == ZIP_ER_CANCELLED;
         const QString reden = QString::fromUtf8(zip_strerror(m_archief));
         zip_discard(m_archief);
         m_archief = nullptr;
+        if (afgebroken)
+            return false;
         faal(reden);
     }
     m_archief = nullptr;
+    if (m_tijdelijkPad.isEmpty())
+        return true;
+    // An archive without entries leaves no file: then there is nothing to put in place.
+    if (!nsBestandssysteem::bestaatBestand(m_tijdelijkPad))
+        return true;
+    if (!synchroniseer(m_tijdelijkPad) || !nsBestandssysteem::vervang(m_tijdelijkPad, m_pad)) {
+        const QString reden = nsBestandssysteem::foutTekst(errno);
+        nsBestandssysteem::verwijder(m_tijdelijkPad);
+        faal(reden);
+    }
+    nsBestandssysteem::synchroniseerMap(m_pad);
+    return true;
 }

@@ -14,6 +14,7 @@
 #include "foundation/ui/nsStyle.h"
 
 #include <QCheckBox>
+#include <QEvent>
 #include <QFileInfo>
 #include <QFrame>
 #include <QLabel>
@@ -55,6 +56,8 @@ TDlgNieuwBestand::TDlgNieuwBestand(QWidget *eigenaar) : ClsVensterbasis(eigenaar
     chkMateriaal = maak<QCheckBox>(this, "chkMateriaal", 16, 92, 17, 17);
     LblMateriaal = maak<QLabel>(this, "LblMateriaal", 34, 92, 120, 17);
     LblMateriaal->setText(QStringLiteral("Materiaal"));
+    LblStamboom->installEventFilter(this);
+    LblMateriaal->installEventFilter(this);
     edtMateriaal = maak<QLineEdit>(this, "edtMateriaal", 16, 110, 420, 23);
     butMateriaal = maak<QPushButton>(this, "butMateriaal", 440, 110, 23, 23);
     butMateriaal->setText(QStringLiteral("..."));
@@ -102,6 +105,16 @@ void TDlgNieuwBestand::FormShow() {
     edtMateriaal->setText(materiaalmap);
     werkOKBij();
     edtStamboom->setFocus();
+}
+
+bool TDlgNieuwBestand::eventFilter(QObject *object, QEvent *gebeurtenis) {
+    if (gebeurtenis->type() == QEvent::MouseButtonRelease) {
+        if (object == LblStamboom && metStamboomKeuze)
+            chkStamboom->click();
+        else if (object == LblMateriaal)
+            chkMateriaal->click();
+    }
+    return ClsVensterbasis::eventFilter(object, gebeurtenis);
 }
 
 void TDlgNieuwBestand::werkOKBij() {

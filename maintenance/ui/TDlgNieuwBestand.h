@@ -47,6 +47,8 @@ public:
     QPushButton *Button2;
 
 protected:
+    // A click on a row's label toggles its check box (the tree's only while it can be chosen).
+    bool eventFilter(QObject *object, QEvent *gebeurtenis) override;
     void FormShow() override;
 
 private:

@@ -54,6 +54,7 @@ qint32 ClsSluitprocedure::vraagOpslaanBijSluiten(ClsDatabase &db, bool metAnnule
     doe(verbergPersoonweergave);
     if (uitgebreidLoggen)
         TFrmLog::Log(QStringLiteral("Files dirty: ") + db.gewijzigdeBestanden());
-    // The backup offer comes with the backup subsystem; the close never waits for it.
+    if (biedVeiligheidskopieAan)
+        biedVeiligheidskopieAan(db);
     return 1;
 }

@@ -37,4 +37,6 @@ public:
     // person display and remove the idle handler.
     std::function<void()> sluitToolvensters;
     std::function<void()> verbergPersoonweergave;
+    // Last, with the closing flag up: the backup offer; the close goes on whatever it does.
+    std::function<void(ClsDatabase &)> biedVeiligheidskopieAan;
 };

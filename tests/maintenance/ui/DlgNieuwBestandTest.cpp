@@ -12,6 +12,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTimer>
+#include <QMouseEvent>
+#include <QCoreApplication>
 #include <gtest/gtest.h>
 
 namespace {
@@ -24,6 +26,22 @@ TEST(DlgNieuwBestand, EenLeegStamboomveldZetOKUitOokZonderVinkje) {
     d.chkStamboom->setChecked(false);
     d.edtStamboom->setText("  ");
     EXPECT_FALSE(d.Button1->isEnabled());
+}
+
+TEST(DlgNieuwBestand, EenKlikOpHetLabelWisseltHetVinkje) {
+    for (bool keuze : {true, false}) {
+        TDlgNieuwBestand d;
+        d.metStamboomKeuze = keuze;
+        d.stamboombestand = "/tmp/familie.kwst";
+        d.show();
+        const bool materiaal = d.chkMateriaal->isChecked();
+        QMouseEvent los(QEvent::MouseButtonRelease, QPointF(2, 2), QPointF(2, 2), Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(d.LblStamboom, &los);
+        QCoreApplication::sendEvent(d.LblMateriaal, &los);
+        // Without the choice the hidden box stays ticked.
+        EXPECT_EQ(d.chkStamboom->isChecked(), !keuze);
+        EXPECT_EQ(d.chkMateriaal->isChecked(), !materiaal);
+    }
 }
 
 TEST(DlgNieuwBestand, EnkelBestandVerbergtDeMateriaalrijEnKiestGeenMap) {

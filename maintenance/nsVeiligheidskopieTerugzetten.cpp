@@ -1,0 +1,170 @@
+#include "maintenance/nsVeiligheidskopieTerugzetten.h"
+
+#include "foundation/ClsVertaaltabel.h"
+#include "foundation/IVoortgang.h"
+#include "foundation/TFrmLog.h"
+#include "foundation/Vragen.h"
+#include "foundation/nsBestand.h"
+#include "foundation/nsStamboomBestand.h"
+#include "platform/Bestandsattributen.h"
+#include "platform/ClsZipLezer.h"
+
+#include <QDir>
+#include <QStorageInfo>
+
+namespace {
+constexpr qint64 minimumRuimte = 5242880;
+
+QString v(const QString &tekst) { return ClsVertaaltabel::vertaal(tekst, true); }
+QString inMb(qint64 bytes) { return QString::number(bytes / 1048576); }
+QString metSchuine(const QString &map) { return map.isEmpty() || map.endsWith(u'/') ? map : map + u'/'; }
+
+void logUitgebreid(const QString &regel) {
+    if (uitgebreidLoggen)
+        TFrmLog::Log(regel);
+}
+
+bool maakMap(const QString &map) {
+    if (QDir(map).exists() || QDir().mkpath(map))
+        return true;
+    toonFout(v(QStringLiteral("Kan map ")) + map + v(QStringLiteral(" niet maken")));
+    return false;
+}
+
+// The mount point stands for the drive of the platform the archives come from.
+QString bestandssysteem(const QString &map) { return QStorageInfo(map).rootPath(); }
+
+// The chosen name with the entry's own extension: the tree and its log keep each other's name.
+QString hoofdbestandsnaam(const QString &itemnaam, const QString &stamboompad) {
+    const QString naam = nsBestand::bestandsnaamUitPad(nsBestand::naarBackslashes(itemnaam));
+    const qsizetype punt = naam.lastIndexOf(u'.');
+    return nsBestand::stamboomnaam(stamboompad) + naam.mid(punt).toLower();
+}
+
+void pakUit(ClsZipLezer &lezer, int i, const QString &map, const QString &relatief) {
+    QString reden;
+    const QString naam = lezer.items().at(i).naam;
+    if (lezer.pakUit(i, map, relatief, nsBestand::tijdelijkeKopie(QString()), &reden) == eUitpakken::Geweigerd)
+        TFrmLog::Log(QStringLiteral("Veiligheidskopie terugzetten: [FOUT] Overgeslagen (") + reden + QStringLiteral("): ") + naam);
+    else
+        logUitgebreid(QStringLiteral("    unzipped : ") + nsBestand::bestandsnaamUitPad(nsBestand::naarBackslashes(naam)));
+}
+}  // namespace
+
+QString nsVeiligheidskopie::ClsTerugzetKeuze::doelmap() const { return nsBestand::mapUitPad(stamboompad); }
+
+nsVeiligheidskopie::eItemsoort nsVeiligheidskopie::soortVan(const QString &itemnaam) {
+    const QString pad = nsBestand::naarBackslashes(itemnaam);
+    const QString naam = nsBestand::bestandsnaamUitPad(pad).toLower();
+    if (naam.endsWith(u".log") || naam.endsWith(u".kwo") || naam.endsWith(u".kwst"))
+        return eItemsoort::Hoofdbestand;
+    const QString map = nsBestand::mapUitPad(pad).toLower();
+    return map.endsWith(u"genealogie/") ? eItemsoort::OudFormaat : eItemsoort::Materiaal;
+}
+
+QString nsVeiligheidskopie::stamboomnaamInVeiligheidskopie(const QString &archiefpad) {
+    ClsZipLezer lezer(archiefpad);
+    for (const ClsZipItem &item : lezer.items()) {
+        const QString naam = nsBestand::bestandsnaamUitPad(nsBestand::naarBackslashes(item.naam));
+        if (naam.toLower().endsWith(u".kwo") || naam.toLower().endsWith(u".kwst"))
+            return naam;
+    }
+    return {};
+}
+
+bool nsVeiligheidskopie::controleerRuimteVoorTerugzetten(const ClsTerugzetKeuze &keuze) {
+    const QString doelmap = keuze.doelmap();
+    if (keuze.stamboom && !maakMap(doelmap))
+        return false;
+    if (keuze.materiaal && !maakMap(keuze.materiaalmap))
+        return false;
+    qint64 stamboomTotaal = 0, materiaalTotaal = 0;
+    {
+        ClsZipLezer lezer(keuze.archiefpad);
+        for (const ClsZipItem &item : lezer.items())
+            (soortVan(item.naam) == eItemsoort::Materiaal ? materiaalTotaal : stamboomTotaal) += item.grootte;
+    }
+    if (keuze.stamboom && keuze.materiaal) {
+        if (bestandssysteem(doelmap) == bestandssysteem(keuze.materiaalmap))
+            return controleerSchijfruimte(doelmap, stamboomTotaal + materiaalTotaal);
+        return controleerSchijfruimte(doelmap, stamboomTotaal) &&
+               controleerSchijfruimte(keuze.materiaalmap, materiaalTotaal);
+    }
+    if (keuze.stamboom)
+        return controleerSchijfruimte(doelmap, stamboomTotaal);
+    if (keuze.materiaal)
+        return controleerSchijfruimte(keuze.materiaalmap, materiaalTotaal);
+    return true;
+}
+
+bool nsVeiligheidskopie::controleerSchijfruimte(const QString &map, qint64 grootte) {
+    const qint64 vrij = nsBestand::vrijeSchijfruimte(map);
+    const qint64 nodig = 2 * grootte;
+    const qint64 getoond = qMax(nodig, minimumRuimte);
+    if (vrij != -1 && vrij < nodig) {
+        toonFout(v(QStringLiteral("Er is onvoldoende ruimte om de veiligheidskopie terug te zetten.")) +
+                 v(QStringLiteral(" Maak ruimte op deze schijf of open de veiligheidskopie op een schijf met minimaal ")) +
+                 inMb(getoond) + v(QStringLiteral(" Mb beschikbare ruimte.")));
+        return false;
+    }
+    if (vrij >= minimumRuimte)
+        return true;
+    const QString tekst =
+        v(QStringLiteral("Er is voldoende ruimte om de veiligheidskopie terug te zetten, maar er is onvoldoende ruimte om de stamboom vanaf deze schijf te kunnen openen.")) +
+        QStringLiteral("\r\n") + v(QStringLiteral("Om de stamboom te kunnen openen moet er namelijk minimaal ")) + inMb(getoond) +
+        v(QStringLiteral(" Mb beschikbare ruimte zijn.")) + QStringLiteral("\r\n") +
+        v(QStringLiteral("De veiligheidskopie toch op ")) + bestandssysteem(map) + v(QStringLiteral(" terug zetten?"));
+    return vraag(tekst) != nsAntwoord::Nee;
+}
+
+bool nsVeiligheidskopie::pakVeiligheidskopieUit(const ClsTerugzetKeuze &keuze) {
+    IVoortgang *voortgang = IVoortgang::geinstalleerd();
+    if (voortgang)
+        voortgang->toon(nsBestand::bestandsnaamUitPad(keuze.archiefpad) + u' ' + v(QStringLiteral("terugzetten")),
+                        QStringLiteral("Bestand"), 100);
+    struct Verberg {
+        IVoortgang *v;
+        ~Verberg() {
+            if (v)
+                v->verberg();
+        }
+    } verberg{voortgang};
+    logUitgebreid(QString());
+    logUitgebreid(QStringLiteral("*** VEILIGHEIDSKOPIE ***"));
+    logUitgebreid(QStringLiteral("    Parameters:"));
+    logUitgebreid(QStringLiteral("    Filename : ") + keuze.archiefpad);
+    logUitgebreid(QStringLiteral("    Tree : ") + keuze.doelmap());
+    logUitgebreid(QStringLiteral("    Archive : ") + keuze.materiaalmap);
+    logUitgebreid(QStringLiteral("    RestoreTree : ") + QLatin1StringView(keuze.stamboom ? "true" : "false"));
+    logUitgebreid(QStringLiteral("    RestoreArchive : ") + QLatin1StringView(keuze.materiaal ? "true" : "false"));
+
+    ClsZipLezer lezer(keuze.archiefpad);
+    const QList<ClsZipItem> &items = lezer.items();
+    for (const ClsZipItem &item : items)
+        if (soortVan(item.naam) == eItemsoort::OudFormaat)
+            return true;
+    if (keuze.stamboom) {
+        logUitgebreid(QString());
+        logUitgebreid(QStringLiteral("    Hoofdbestanden:"));
+        for (int i = 0; i < items.size(); ++i) {
+            if (soortVan(items[i].naam) != eItemsoort::Hoofdbestand)
+                continue;
+            const QString naam = hoofdbestandsnaam(items[i].naam, keuze.stamboompad);
+            nsBestand::zetAttributen(keuze.doelmap() + naam, FILE_ATTRIBUTE_NORMAL);
+            pakUit(lezer, i, keuze.doelmap(), naam);
+            logUitgebreid(QStringLiteral("----"));
+        }
+        nsBestand::zetAttributen(keuze.archiefpad, FILE_ATTRIBUTE_NORMAL);
+        logUitgebreid(QStringLiteral("----"));
+    }
+    if (keuze.materiaal) {
+        logUitgebreid(QString());
+        logUitgebreid(QStringLiteral("    Materiaal:"));
+        for (int i = 0; i < items.size(); ++i)
+            if (soortVan(items[i].naam) == eItemsoort::Materiaal)
+                pakUit(lezer, i, metSchuine(keuze.materiaalmap), items[i].naam);
+    }
+    TFrmLog::Log(QString());
+    TFrmLog::Log(QStringLiteral("*** EINDE VEILIGHEIDSKOPIE ***"));
+    return false;
+}

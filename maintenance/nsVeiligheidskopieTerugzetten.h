@@ -1,0 +1,33 @@
+// Restoring a backup archive: the tree name inside it, the folders and free space it needs, and the
+// unpacking of the tree with its log and of the media into the chosen folders.
+#pragma once
+
+#include <QString>
+#include <QtGlobal>
+
+namespace nsVeiligheidskopie {
+// What the user chose in the restore dialog.
+struct ClsTerugzetKeuze {
+    QString archiefpad;
+    QString stamboompad;   // the chosen tree file; the tree and its log go beside it under its name
+    QString materiaalmap;  // with a trailing '/'
+    bool stamboom = false;
+    bool materiaal = false;
+    QString doelmap() const;  // the folder of stamboompad, with a trailing '/'
+};
+
+// The kinds of entry, told by name: the tree and its log, an entry of the oldest backups, a media file.
+enum class eItemsoort { Hoofdbestand, OudFormaat, Materiaal };
+eItemsoort soortVan(const QString &itemnaam);
+
+// The file name of the first .kwo or .kwst entry; empty when there is none.
+QString stamboomnaamInVeiligheidskopie(const QString &archiefpad);
+// Makes the missing folders and tests the free space; false after its message was shown.
+bool controleerRuimteVoorTerugzetten(const ClsTerugzetKeuze &keuze);
+// Twice the size must be free on the folder's file system, and 5 MB to open a tree from it.
+bool controleerSchijfruimte(const QString &map, qint64 grootte);
+// True when the archive is of the oldest format (nothing unpacked). Otherwise unpacks: each file is
+// written whole or not at all, under the chosen tree name, and media only below the media folder
+// (an unsafe entry is skipped and logged). A read or write error raises EKwendelFout.
+bool pakVeiligheidskopieUit(const ClsTerugzetKeuze &keuze);
+}  // namespace nsVeiligheidskopie

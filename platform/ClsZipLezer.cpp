@@ -1,0 +1,158 @@
+#include "platform/ClsZipLezer.h"
+
+#include "platform/ClsZipArchief.h"
+#include "platform/EKwendelFout.h"
+#include "platform/nsBestandssysteem.h"
+
+#include <QFile>
+#include <QRegularExpression>
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#include <zip.h>
+
+namespace {
+// Closes a descriptor when it goes out of scope.
+struct ClsFd {
+    int fd = -1;
+    explicit ClsFd(int f) : fd(f) {}
+    ~ClsFd() {
+        if (fd >= 0)
+            ::close(fd);
+    }
+    ClsFd(const ClsFd &) = delete;
+    ClsFd &operator=(const ClsFd &) = delete;
+};
+
+eUitpakken weiger(QString *reden, const QString &tekst) {
+    if (reden)
+        *reden = tekst;
+    return eUitpakken::Geweigerd;
+}
+}  // namespace
+
+ClsZipLezer::ClsZipLezer(const QString &pad) : m_pad(pad) {
+    m_archief = nsZip::open(pad, ZIP_RDONLY, pad);
+    const zip_int64_t aantal = zip_get_num_entries(m_archief, 0);
+    for (zip_int64_t i = 0; i < aantal; ++i) {
+        zip_stat_t st;
+        zip_stat_init(&st);
+        if (zip_stat_index(m_archief, zip_uint64_t(i), ZIP_FL_ENC_GUESS, &st) != 0)
+            faal(QString::fromUtf8(zip_strerror(m_archief)));
+        ClsZipItem item;
+        item.naam = QString::fromUtf8(st.name ? st.name : "");
+        item.grootte = (st.valid & ZIP_STAT_SIZE) ? qint64(st.size) : 0;
+        item.gecomprimeerd = (st.valid & ZIP_STAT_COMP_SIZE) ? qint64(st.comp_size) : 0;
+        item.methode = (st.valid & ZIP_STAT_COMP_METHOD) ? quint16(st.comp_method) : 0;
+        if (st.valid & ZIP_STAT_MTIME)
+            item.tijd = QDateTime::fromSecsSinceEpoch(st.mtime);
+        m_items.append(item);
+    }
+}
+
+ClsZipLezer::~ClsZipLezer() {
+    if (m_archief)
+        zip_discard(m_archief);
+}
+
+void ClsZipLezer::faal(const QString &reden) const {
+    throw EKwendelFout(QStringLiteral("ZIP-archief ") + m_pad + QStringLiteral(": ") + reden,
+                       eFoutsoort::InvoerUitvoer);
+}
+
+QStringList ClsZipLezer::veiligeStappen(const QString &relatiefPad) {
+    if (relatiefPad.isEmpty() || relatiefPad.startsWith(u'/') || relatiefPad.startsWith(u'\\') ||
+        relatiefPad.contains(u':') || relatiefPad.contains(QChar(0)))
+        return {};
+    const QStringList stappen = relatiefPad.split(QRegularExpression(QStringLiteral("[/\\\\]")));
+    for (const QString &stap : stappen)
+        if (stap.isEmpty() || stap == u"." || stap == u"..")
+            return {};
+    return stappen;
+}
+
+eUitpakken ClsZipLezer::pakUit(int index, const QString &map, const QString &relatiefPad,
+                               const QString &tijdelijk, QString *reden) {
+    const QStringList stappen = veiligeStappen(relatiefPad);
+    if (stappen.isEmpty())
+        return weiger(reden, QStringLiteral("onveilige naam"));
+    const ClsZipItem &item = m_items.at(index);
+
+    // Each folder step is opened without following links, so nothing can lead outside `map`.
+    ClsFd basis(::open(QFile::encodeName(map).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (basis.fd < 0)
+        faal(map + QStringLiteral(": ") + nsBestandssysteem::foutTekst(errno));
+    int mapFd = ::dup(basis.fd);
+    for (int i = 0; i + 1 < stappen.size(); ++i) {
+        ClsFd ouder(mapFd);
+        const QByteArray stap = QFile::encodeName(stappen.at(i));
+        int volgende = ::openat(ouder.fd, stap.constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+        if (volgende < 0 && errno == ENOENT && ::mkdirat(ouder.fd, stap.constData(), 0777) == 0)
+            volgende = ::openat(ouder.fd, stap.constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+        if (volgende < 0)
+            return weiger(reden, QStringLiteral("map ") + stappen.at(i) + QStringLiteral(" is geen gewone map"));
+        mapFd = volgende;
+    }
+    ClsFd doelmap(mapFd);
+    const QByteArray naam = QFile::encodeName(stappen.last());
+    const QByteArray tijdelijkeNaam = QFile::encodeName(stappen.last() + tijdelijk);
+    ::unlinkat(doelmap.fd, tijdelijkeNaam.constData(), 0);  // a leftover of an earlier, killed run
+    ClsFd uit(::openat(doelmap.fd, tijdelijkeNaam.constData(),
+                       O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666));
+    if (uit.fd < 0)
+        faal(map + relatiefPad + QStringLiteral(": ") + nsBestandssysteem::foutTekst(errno));
+
+    QString fout;
+    bool teLang = false;
+    zip_file_t *in = zip_fopen_index(m_archief, zip_uint64_t(index), 0);
+    if (!in) {
+        fout = QString::fromUtf8(zip_strerror(m_archief));
+    } else {
+        QByteArray buffer(1 << 16, Qt::Uninitialized);
+        qint64 over = item.grootte;
+        for (;;) {
+            // One byte more than is left shows an entry that holds more than its directory says.
+            const zip_int64_t gelezen = zip_fread(in, buffer.data(), zip_uint64_t(qMin<qint64>(buffer.size(), over + 1)));
+            if (gelezen < 0) {
+                fout = QString::fromUtf8(zip_file_strerror(in));
+                break;
+            }
+            if (gelezen == 0)
+                break;
+            if (gelezen > over) {
+                teLang = true;
+                break;
+            }
+            for (qint64 klaar = 0; klaar < gelezen;) {
+                const ssize_t n = ::write(uit.fd, buffer.constData() + klaar, size_t(gelezen - klaar));
+                if (n < 0) {
+                    fout = nsBestandssysteem::foutTekst(errno);
+                    break;
+                }
+                klaar += n;
+            }
+            if (!fout.isEmpty())
+                break;
+            over -= gelezen;
+        }
+        zip_fclose(in);
+    }
+    if (fout.isEmpty() && !teLang) {
+        if (item.tijd.isValid()) {
+            const timespec tijden[2] = {{0, UTIME_OMIT}, {item.tijd.toSecsSinceEpoch(), 0}};
+            ::futimens(uit.fd, tijden);
+        }
+        if (::fsync(uit.fd) != 0 || ::renameat(doelmap.fd, tijdelijkeNaam.constData(), doelmap.fd, naam.constData()) != 0)
+            fout = nsBestandssysteem::foutTekst(errno);
+        else
+            ::fsync(doelmap.fd);
+    }
+    if (!fout.isEmpty() || teLang) {
+        ::unlinkat(doelmap.fd, tijdelijkeNaam.constData(), 0);
+        if (teLang)
+            return weiger(reden, QStringLiteral("meer bytes dan opgegeven"));
+        faal(item.naam + QStringLiteral(": ") + fout);
+    }
+    return eUitpakken::Geschreven;
+}

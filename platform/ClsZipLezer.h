@@ -1,0 +1,50 @@
+// A ZIP archive being read: its entries from the central directory, and one entry written to a file
+// below a chosen folder by a checked relative path.
+#pragma once
+
+#include <QDateTime>
+#include <QList>
+#include <QString>
+
+struct zip;
+
+struct ClsZipItem {
+    QString naam;             // as stored: '/' or '\' as the writer put them
+    qint64 grootte = 0;       // uncompressed, from the central directory
+    qint64 gecomprimeerd = 0;
+    quint16 methode = 0;      // 0 stored, 8 deflate
+    QDateTime tijd;           // last modification, local time as ZIP keeps it
+};
+
+enum class eUitpakken { Geschreven, Geweigerd };
+
+// Entry names are outside input: pakUit never writes outside the chosen folder. Every failure to open
+// or read the archive, or to write the target, raises EKwendelFout (InvoerUitvoer) naming the file.
+class ClsZipLezer {
+public:
+    explicit ClsZipLezer(const QString &pad);
+    ~ClsZipLezer();
+    ClsZipLezer(const ClsZipLezer &) = delete;
+    ClsZipLezer &operator=(const ClsZipLezer &) = delete;
+
+    const QList<ClsZipItem> &items() const { return m_items; }
+
+    // Writes entry `index` to `map` + `relatiefPad` ('/' or '\' between folders; missing folders are
+    // made). Refused, with the reason in `reden` and nothing written, when the path is empty, absolute,
+    // names a drive, holds a ".." or "." step, passes through a link or a non-folder, or when the entry
+    // holds more bytes than its directory size. The bytes go to a sibling named with `tijdelijk`
+    // appended, which is synced and then renamed over the final name: a failure or a kill never
+    // leaves a partial file under that name. No link is ever created or followed below `map`.
+    eUitpakken pakUit(int index, const QString &map, const QString &relatiefPad, const QString &tijdelijk,
+                      QString *reden = nullptr);
+
+    // The steps of a relative path, or empty when it is not a safe relative path (see pakUit).
+    static QStringList veiligeStappen(const QString &relatiefPad);
+
+private:
+    [[noreturn]] void faal(const QString &reden) const;
+
+    QString m_pad;
+    zip *m_archief = nullptr;
+    QList<ClsZipItem> m_items;
+};

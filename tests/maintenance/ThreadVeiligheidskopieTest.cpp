@@ -1,0 +1,166 @@
+// The backup thread on a real tree: the archive's entries read back, the space test, Stop and errors.
+#include "foundation/ClsGescripteVraagDialoog.h"
+#include "maintenance/ClsThreadVeiligheidskopie.h"
+#include "maintenance/nsVeiligheidskopieTerugzetten.h"
+#include "platform/ClsFoutBestandssysteem.h"
+#include "platform/ClsZipLezer.h"
+#include "settings/nsEigenschappen.h"
+#include "settings/nsVoorkeurenScherm.h"
+#include "support/Bestandsinhoud.h"
+#include "support/ClsTestStamboom.h"
+#include "support/LogOpvanger.h"
+
+#include <QDir>
+#include <QFile>
+#include <gtest/gtest.h>
+
+namespace {
+void schrijf(const QString &pad, const QByteArray &bytes) { ASSERT_TRUE(nsBestandsinhoud::schrijf(pad, bytes)); }
+using nsBestandsinhoud::lees;
+
+class ThreadVeiligheidskopie : public ::testing::Test {
+protected:
+    void SetUp() override {
+        schrijf(boom.db.containerpad(), QByteArray(5000, 'k'));
+        schrijf(nsBestand::logbestand(boom.db.containerpad()), "logregels");
+        nsInstellingen::PreferencesBackup::Files = false;
+        nsEigenschappen::materiaalmap.clear();
+    }
+    void TearDown() override {
+        nsInstellingen::PreferencesBackup::Files = false;
+        nsEigenschappen::materiaalmap.clear();
+    }
+    void materiaal(const QString &opgeslagen, const QByteArray &inhoud = {}) {
+        ClsMateriaalRecord r(ClsTestStamboom::tekst(boom.db.materiaalteksten, opgeslagen));
+        r.pad = r.id;
+        r.recordnummer = boom.db.materialen.aantalRecords();
+        ASSERT_TRUE(boom.db.materialen.voegNieuwRecordToeAanHetEindeVanHetDatabestand(r, false));
+        if (!inhoud.isNull())
+            schrijf(mediamap() + QString(opgeslagen).replace(u'\\', u'/'), inhoud);
+    }
+    QString mediamap() const { return boom.map.pad("media/"); }
+    QString archief() const { return boom.map.pad("kopie.kwx"); }
+    // Runs a backup; the names of what was written, or {"<geen>"} when no archive lies there.
+    QStringList maak(bool sluiten = false, bool stoppen = false) {
+        ClsThreadVeiligheidskopie t(boom.db, archief(), sluiten);
+        maximum = t.maximum();
+        t.toonVoortgang = [this](qint32 m, qint32 p) { EXPECT_EQ(m, maximum); laatste = p; };
+        t.meldGereed = [this] { ++gereed; };
+        t.meldFout = [this](const QString &f) { fout = f; };
+        t.stop = stoppen;
+        t.Start();
+        t.WaitFor();
+        if (!QFile::exists(archief()))
+            return {"<geen>"};
+        if (lees(archief()) == "oud")
+            return {"<oud>"};
+        ClsZipLezer lezer(archief());
+        QStringList namen;
+        for (const ClsZipItem &i : lezer.items()) {
+            namen.append(i.naam);
+            EXPECT_EQ(i.methode, 8);
+            EXPECT_TRUE(i.tijd.isValid());
+        }
+        return namen;
+    }
+    ClsTestStamboom boom;
+    ClsGescripteVraagDialoog dialoog;
+    LogOpvanger log;
+    qint32 maximum = 0, laatste = 0, gereed = 0;
+    QString fout;
+};
+}  // namespace
+
+TEST_F(ThreadVeiligheidskopie, AlleenDeStamboomGeeftTweeItems) {
+    const QString naam = nsBestand::stamboomnaam(boom.db.containerpad());
+    for (bool sluiten : {false, true}) {
+        // Media are never taken while closing, nor without the setting or a folder.
+        nsInstellingen::PreferencesBackup::Files = sluiten;
+        nsEigenschappen::materiaalmap = sluiten ? mediamap() : QString();
+        materiaal("a.jpg", "a");
+        EXPECT_EQ(maak(sluiten), (QStringList{naam + ".kwst", naam + ".log"}));
+        EXPECT_EQ(maximum, 2);
+        EXPECT_EQ(laatste, 2);
+    }
+    EXPECT_EQ(gereed, 2);
+    ClsZipLezer lezer(archief());
+    EXPECT_EQ(lezer.items()[0].grootte, 5000);
+}
+
+TEST_F(ThreadVeiligheidskopie, MetMateriaalInRecordvolgorde) {
+    nsInstellingen::PreferencesBackup::Files = true;
+    nsEigenschappen::materiaalmap = mediamap();
+    schrijf(boom.map.pad("buiten.jpg"), "geheim");
+    materiaal("foto\\b.jpg", "b");
+    materiaal("ontbreekt.jpg");
+    materiaal("..\\buiten.jpg");
+    materiaal("a.jpg", "a");
+    const QString naam = nsBestand::stamboomnaam(boom.db.containerpad());
+    EXPECT_EQ(maak(), (QStringList{"foto\\b.jpg", "a.jpg", naam + ".kwst", naam + ".log"}));
+    EXPECT_EQ(maximum, 4);
+    EXPECT_EQ(laatste, 6);
+    EXPECT_TRUE(log.regels().contains("Veiligheidskopie: [FOUT] Materiaal buiten de materiaalmap overgeslagen: ..\\buiten.jpg"));
+}
+
+TEST_F(ThreadVeiligheidskopie, VrijeRuimteTegenAnderhalveMaalHetMateriaal) {
+    nsInstellingen::PreferencesBackup::Files = true;
+    nsEigenschappen::materiaalmap = mediamap();
+    materiaal("a.jpg", QByteArray(1000, 'a'));
+    materiaal("b.jpg", QByteArray(1000, 'b'));
+    const QString naam = nsBestand::stamboomnaam(boom.db.containerpad());
+    ClsFoutBestandssysteem fs;
+    struct Geval { qint64 vrij; QStringList namen; };
+    for (const Geval &g : {Geval{-1, {"a.jpg", "b.jpg", naam + ".kwst", naam + ".log"}},
+                           Geval{2200, {"a.jpg", "b.jpg", naam + ".kwst", naam + ".log"}},
+                           Geval{2199, {"a.jpg", naam + ".kwst", naam + ".log"}}}) {
+        fs.zetVrijeRuimte(g.vrij);
+        EXPECT_EQ(maak(), g.namen) << g.vrij;
+    }
+    ASSERT_EQ(dialoog.getoond().size(), 1);
+    EXPECT_EQ(dialoog.getoond()[0].tekst, "Er is te weinig ruimte om al het materiaal in de veiligheidskopie op te nemen");
+}
+
+TEST_F(ThreadVeiligheidskopie, StopEnFoutLatenEenOudArchiefHeel) {
+    schrijf(archief(), "oud");
+    EXPECT_EQ(maak(false, true), QStringList{"<oud>"});
+    EXPECT_EQ(lees(archief()), "oud");
+    EXPECT_EQ(gereed, 0);
+    // A tree file that cannot be read: the error is reported, nothing replaces the old archive.
+    QFile::remove(boom.db.containerpad());
+    EXPECT_EQ(maak(), QStringList{"<oud>"});
+    EXPECT_FALSE(fout.isEmpty());
+    EXPECT_EQ(gereed, 0);
+    EXPECT_EQ(QDir(boom.map.pad()).entryList({"kopie*"}, QDir::Files), QStringList{"kopie.kwx"});
+    // The same for a failing rename into place.
+    schrijf(boom.db.containerpad(), "k");
+    fout.clear();
+    ClsFoutBestandssysteem fs;
+    fs.faalHernoemen("kopie.kwx");
+    maak();
+    EXPECT_EQ(lees(archief()), "oud");
+    EXPECT_FALSE(fout.isEmpty());
+    EXPECT_EQ(QDir(boom.map.pad()).entryList({"kopie*"}, QDir::Files), QStringList{"kopie.kwx"});
+}
+
+TEST_F(ThreadVeiligheidskopie, TeruggezetInAndereMappenGelijkAanHetOrigineel) {
+    nsInstellingen::PreferencesBackup::Files = true;
+    nsEigenschappen::materiaalmap = mediamap();
+    QByteArray groot(300000, Qt::Uninitialized);
+    for (qsizetype i = 0; i < groot.size(); ++i)
+        groot[i] = char((i * 7919) >> 3);
+    materiaal("foto\\2020\\b.jpg", groot);
+    materiaal("a.jpg", "a");
+    maak();
+    ASSERT_EQ(gereed, 1);
+    nsVeiligheidskopie::ClsTerugzetKeuze keuze;
+    keuze.archiefpad = archief();
+    keuze.stamboompad = boom.map.pad("terug/nieuw.kwst");
+    keuze.materiaalmap = boom.map.pad("terugmedia/");
+    keuze.stamboom = keuze.materiaal = true;
+    ASSERT_TRUE(nsVeiligheidskopie::controleerRuimteVoorTerugzetten(keuze));
+    ASSERT_FALSE(nsVeiligheidskopie::pakVeiligheidskopieUit(keuze));
+    EXPECT_EQ(lees(keuze.stamboompad), lees(boom.db.containerpad()));
+    EXPECT_EQ(lees(boom.map.pad("terug/nieuw.log")), lees(nsBestand::logbestand(boom.db.containerpad())));
+    EXPECT_EQ(lees(boom.map.pad("terugmedia/foto/2020/b.jpg")), groot);
+    EXPECT_EQ(lees(boom.map.pad("terugmedia/a.jpg")), "a");
+}

@@ -1,0 +1,143 @@
+// Backups from the main window on real trees: the offer on closing, the command, and opening an
+// archive, which restores it and opens the restored tree.
+#include "HoofdvensterFixture.h"
+
+#include "foundation/nsKwendelFolder.h"
+#include "foundation/nsStamboomBestand.h"
+#include "maintenance/ui/TDlgNieuwBestand.h"
+#include "maintenance/ui/TDlgVeiligheidskopie.h"
+#include "platform/ClsZipLezer.h"
+#include "settings/nsEigenschappen.h"
+#include "settings/nsVoorkeurenScherm.h"
+#include "support/GetoondVenster.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QThread>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QTimer>
+
+namespace B = nsInstellingen::PreferencesBackup;
+
+namespace {
+class Veiligheidskopie : public Hoofdvenster {
+protected:
+    Veiligheidskopie() {
+        nsKwendelFolder::instellingVeiligheidskopieen = map.pad("Kopieen");
+        QDir().mkpath(map.pad("Kopieen"));
+        B::BackupOnExit = true;
+        B::BackupMaximum = 7;
+        B::Files = false;
+        B::Reindex = false;
+    }
+    ~Veiligheidskopie() override { nsKwendelFolder::instellingVeiligheidskopieen.clear(); }
+    QStringList kopieen() const { return QDir(map.pad("Kopieen")).entryList({"*.kwx"}, QDir::Files, QDir::Name); }
+    // Until the manual backup's dialog has reported and gone.
+    void wachtOpDialoog(const QString &archief) {
+        const auto open = [] {
+            for (QWidget *w : QApplication::allWidgets())
+                if (qobject_cast<TDlgVeiligheidskopie *>(w))
+                    return true;
+            return false;
+        };
+        QElapsedTimer klok;
+        klok.start();
+        while (klok.elapsed() < 20000 && (open() || !QFile::exists(archief))) {
+            QApplication::processEvents(QEventLoop::AllEvents, 5);
+            QThread::msleep(2);
+            QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        }
+    }
+};
+}  // namespace
+
+TEST_F(Veiligheidskopie, AangebodenBijSluitenAlleenNaOpslaan) {
+    const QString pad = maakBoom("familie.kwst");
+    venster.openStamboom(pad, false);
+    ASSERT_NE(venster.stamboom(), nullptr);
+    venster.menuBestandSluitenClick();
+    EXPECT_TRUE(dialoog.getoond().isEmpty()) << teksten().join('|').toStdString();
+    EXPECT_TRUE(kopieen().isEmpty());
+
+    // Six old archives of this tree and one of another whose name only starts with it.
+    for (int i = 0; i < 8; ++i) {
+        QFile f(map.pad(QString("Kopieen/familie_2020010%11200.kwx").arg(i)));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.setFileTime(QDateTime::currentDateTime().addDays(-10 + i), QFileDevice::FileModificationTime);
+    }
+    QFile(map.pad("Kopieen/familie_oud_1.kwx")).open(QIODevice::WriteOnly);
+    venster.openStamboom(pad, false);
+    ASSERT_TRUE(venster.bewaarStamboom());
+    dialoog.voegAntwoordToe(nsModaal::Ja, true);
+    venster.menuBestandSluitenClick();
+    EXPECT_EQ(venster.stamboom(), nullptr);
+    EXPECT_EQ(teksten(), QStringList{"Veiligheidskopie maken?"});
+    const QStringList namen = kopieen();
+    EXPECT_EQ(namen.size(), 8);  // seven of the tree, the new one among them, and the other tree's
+    EXPECT_TRUE(namen.contains("familie_oud_1.kwx"));
+    EXPECT_FALSE(namen.contains("familie_202001001200.kwx"));
+    QString nieuw;
+    for (const QString &n : namen)
+        if (!n.startsWith("familie_2020") && n != "familie_oud_1.kwx")
+            nieuw = n;
+    ASSERT_FALSE(nieuw.isEmpty());
+    EXPECT_TRUE(QRegularExpression("^familie_\\d{12}\\.kwx$").match(nieuw).hasMatch()) << nieuw.toStdString();
+    ClsZipLezer lezer(map.pad("Kopieen/" + nieuw));
+    ASSERT_EQ(lezer.items().size(), 2);
+    EXPECT_EQ(lezer.items()[0].naam, "familie.kwst");
+    EXPECT_EQ(lezer.items()[1].naam, "familie.log");
+    EXPECT_TRUE(heeftLogregel("Handmatige veiligheidskopie maken gereed"));
+    // Asked as question 2, whose answer can be remembered.
+    EXPECT_EQ(dialoog.getoond()[0].nummer, 2);
+}
+
+TEST_F(Veiligheidskopie, OntbrekendeMapMeldtEnSluitTochAf) {
+    nsKwendelFolder::instellingVeiligheidskopieen = map.pad("Weg");
+    venster.openStamboom(maakBoom("familie.kwst"), false);
+    ASSERT_TRUE(venster.bewaarStamboom());
+    dialoog.voegAntwoordToe(nsModaal::Ja);
+    venster.menuBestandSluitenClick();
+    EXPECT_EQ(venster.stamboom(), nullptr);
+    ASSERT_EQ(teksten().size(), 2);
+    EXPECT_TRUE(teksten()[1].startsWith("Kan geen veiligheidskopie maken. De ingestelde map"));
+}
+
+TEST_F(Veiligheidskopie, HandmatigEnTerugzettenOnderAndereNaam) {
+    const QString pad = maakBoom("familie.kwst");
+    venster.openStamboom(pad, false);
+    ASSERT_NE(venster.stamboom(), nullptr);
+    const QString archief = map.pad("Kopieen/hand.kwx");
+    bestanden.antwoorden = {archief};
+    venster.findChild<QAction *>("ActBestandVeiligheidskopie")->trigger();
+    wachtOpDialoog(archief);
+    ASSERT_EQ(bestanden.gevraagd.size(), 1);
+    EXPECT_EQ(bestanden.gevraagd[0].filter, "Veiligheidskopie stamboom (*.kwx)|*.kwx");
+    EXPECT_EQ(bestanden.gevraagd[0].bestandsnaam, "familie");
+    ASSERT_TRUE(QFile::exists(archief)) << teksten().join('|').toStdString() << log.regels().join('|').toStdString();
+    EXPECT_EQ(venster.findChild<QAction *>("ActBestandVeiligheidskopie")->shortcut(), QKeySequence("Ctrl+B"));
+
+    // Restored under another name while a file of the inner name stays as it was.
+    const QString doel = map.pad("Terug/anders.kwst");
+    QDir().mkpath(map.pad("Terug"));
+    QFile binnen(map.pad("Terug/familie.kwst"));
+    ASSERT_TRUE(binnen.open(QIODevice::WriteOnly));
+    binnen.write("ander bestand");
+    binnen.close();
+    bijTonen<TDlgNieuwBestand>(&venster, [&](TDlgNieuwBestand &d) {
+        d.edtStamboom->setText(doel);
+        d.chkMateriaal->setChecked(false);
+        d.Button1->click();
+    });
+    venster.openStamboom(archief, false);
+    ASSERT_NE(venster.stamboom(), nullptr);
+    EXPECT_EQ(venster.stamboom()->stamboompad, doel);
+    EXPECT_EQ(venster.stamboom()->personenlijst.aantal(), 2u);
+    QFile terug(map.pad("Terug/familie.kwst"));
+    ASSERT_TRUE(terug.open(QIODevice::ReadOnly));
+    EXPECT_EQ(terug.readAll(), "ander bestand");
+    EXPECT_TRUE(QFile::exists(map.pad("Terug/anders.log")));
+}

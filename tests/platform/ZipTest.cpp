@@ -1,0 +1,151 @@
+// Writing and reading ZIP archives: progress and cancel, the temporary sibling, and the checked
+// extraction that never writes outside the chosen folder.
+#include "platform/ClsZipArchief.h"
+#include "platform/ClsZipLezer.h"
+#include "platform/EKwendelFout.h"
+#include "support/Bestandsinhoud.h"
+#include "support/TijdelijkeMap.h"
+
+#include <QDir>
+#include <QFile>
+#include <gtest/gtest.h>
+#include <zip.h>
+
+namespace {
+void schrijf(const QString &pad, const QByteArray &bytes) { ASSERT_TRUE(nsBestandsinhoud::schrijf(pad, bytes)); }
+using nsBestandsinhoud::lees;
+// An archive with entries of any name, as a hostile writer could make it.
+void maakArchief(const QString &pad, const QList<QPair<QByteArray, QByteArray>> &items, bool opgeslagen = false) {
+    int fout = 0;
+    zip_t *z = zip_open(QFile::encodeName(pad).constData(), ZIP_CREATE | ZIP_TRUNCATE, &fout);
+    ASSERT_NE(z, nullptr);
+    QList<QByteArray> buffers = {};
+    for (const auto &[naam, inhoud] : items) {
+        buffers.append(inhoud);
+        zip_source_t *b = zip_source_buffer(z, buffers.last().constData(), zip_uint64_t(buffers.last().size()), 0);
+        const zip_int64_t i = zip_file_add(z, naam.constData(), b, ZIP_FL_ENC_RAW);
+        ASSERT_GE(i, 0);
+        if (opgeslagen)
+            zip_set_file_compression(z, zip_uint64_t(i), ZIP_CM_STORE, 0);
+    }
+    ASSERT_EQ(zip_close(z), 0);
+}
+}  // namespace
+
+TEST(ZipArchief, SchrijftOnderTijdelijkeNaamEnMeldtVoortgang) {
+    TijdelijkeMap map;
+    schrijf(map.pad("a.txt"), QByteArray(100000, 'a'));
+    schrijf(map.pad("b.log"), "log");
+    schrijf(map.pad("x.kwx"), "oud");
+    double laatste = -1;
+    {
+        ClsZipArchief z(map.pad("x.kwx"), map.pad("x.kwx_tmp"));
+        z.voegBestandToe(map.pad("a.txt"), "sub\\a.txt");
+        z.voegBestandToe(map.pad("b.log"), "b.log");
+        z.zetVoortgang([&](double d) { laatste = d; });
+        EXPECT_TRUE(z.sluit());
+    }
+    EXPECT_DOUBLE_EQ(laatste, 1.0);
+    EXPECT_FALSE(QFile::exists(map.pad("x.kwx_tmp")));
+    ClsZipLezer lezer(map.pad("x.kwx"));
+    ASSERT_EQ(lezer.items().size(), 2);
+    EXPECT_EQ(lezer.items()[0].naam, "sub\\a.txt");
+    EXPECT_EQ(lezer.items()[0].grootte, 100000);
+    EXPECT_EQ(lezer.items()[0].methode, 8);
+    EXPECT_EQ(lezer.items()[1].naam, "b.log");
+    EXPECT_TRUE(lezer.items()[1].tijd.isValid());
+}
+
+TEST(ZipArchief, AfbrekenLaatEenOudArchiefHeel) {
+    TijdelijkeMap map;
+    schrijf(map.pad("a.txt"), QByteArray(100000, 'a'));
+    schrijf(map.pad("x.kwx"), "oud");
+    ClsZipArchief z(map.pad("x.kwx"), map.pad("x.kwx_tmp"));
+    z.voegBestandToe(map.pad("a.txt"), "a.txt");
+    z.zetAfbreken([] { return true; });
+    EXPECT_FALSE(z.sluit());
+    EXPECT_EQ(lees(map.pad("x.kwx")), "oud");
+    EXPECT_EQ(QDir(map.pad()).entryList(QDir::Files).size(), 2);
+}
+
+TEST(ZipArchief, OntbrekendeBronLaatNiets) {
+    TijdelijkeMap map;
+    schrijf(map.pad("x.kwx"), "oud");
+    ClsZipArchief z(map.pad("x.kwx"), map.pad("x.kwx_tmp"));
+    z.voegBestandToe(map.pad("weg.txt"), "weg.txt");
+    EXPECT_THROW(z.sluit(), EKwendelFout);
+    EXPECT_EQ(lees(map.pad("x.kwx")), "oud");
+    EXPECT_FALSE(QFile::exists(map.pad("x.kwx_tmp")));
+}
+
+TEST(ZipLezer, PaktUitMetMappenEnTijd) {
+    TijdelijkeMap map;
+    schrijf(map.pad("a.jpg"), "beeld");
+    {
+        ClsZipArchief z(map.pad("x.kwx"));
+        z.voegBestandToe(map.pad("a.jpg"), "foto\\2020\\a.jpg");
+        z.sluit();
+    }
+    QDir().mkpath(map.pad("doel"));
+    ClsZipLezer lezer(map.pad("x.kwx"));
+    EXPECT_EQ(lezer.pakUit(0, map.pad("doel/"), lezer.items()[0].naam, "_tmp"), eUitpakken::Geschreven);
+    EXPECT_EQ(lees(map.pad("doel/foto/2020/a.jpg")), "beeld");
+    EXPECT_FALSE(QFile::exists(map.pad("doel/foto/2020/a.jpg_tmp")));
+    EXPECT_EQ(QFileInfo(map.pad("doel/foto/2020/a.jpg")).lastModified().toSecsSinceEpoch() / 2,
+              QFileInfo(map.pad("a.jpg")).lastModified().toSecsSinceEpoch() / 2);
+    // An existing file is replaced whole.
+    EXPECT_EQ(lezer.pakUit(0, map.pad("doel/"), "a.jpg", "_tmp"), eUitpakken::Geschreven);
+    EXPECT_EQ(lees(map.pad("doel/a.jpg")), "beeld");
+}
+
+TEST(ZipLezer, OnveiligeNamenSchrijvenNietsBuitenDeMap) {
+    TijdelijkeMap map;
+    QDir().mkpath(map.pad("doel"));
+    QDir().mkpath(map.pad("buiten"));
+    ASSERT_TRUE(QFile::link(map.pad("buiten"), map.pad("doel/link")));
+    const QList<QByteArray> namen = {"..\\x", "../x", "/etc/x", "C:\\x", "a/../../x", "link/x", "link", "", "./x", "a//x"};
+    QList<QPair<QByteArray, QByteArray>> items;
+    for (const QByteArray &n : namen)
+        items.append({n.isEmpty() ? QByteArray("leeg") : n, "kwaad"});
+    maakArchief(map.pad("x.kwx"), items);
+    ClsZipLezer lezer(map.pad("x.kwx"));
+    ASSERT_EQ(lezer.items().size(), namen.size());
+    for (int i = 0; i < namen.size(); ++i) {
+        if (namen[i] == "link")
+            continue;  // a file of that name replaces the link itself, never what it points to
+        const QString naam = namen[i].isEmpty() ? QString() : lezer.items()[i].naam;
+        QString reden;
+        EXPECT_EQ(lezer.pakUit(i, map.pad("doel/"), naam, "_tmp", &reden), eUitpakken::Geweigerd) << namen[i].constData();
+        EXPECT_FALSE(reden.isEmpty());
+    }
+    EXPECT_TRUE(QDir(map.pad("buiten")).isEmpty());
+    EXPECT_EQ(QDir(map.pad()).entryList(QDir::Files), QStringList{"x.kwx"});
+    EXPECT_FALSE(QFile::exists("/etc/x"));
+    EXPECT_EQ(QDir(map.pad("doel")).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System), QStringList{"link"});
+}
+
+TEST(ZipLezer, EenItemLangerDanZijnGrootteWordtGeweigerd) {
+    TijdelijkeMap map;
+    maakArchief(map.pad("x.kwx"), {{"a.txt", "0123456789"}}, true);
+    // Both headers claim 5 bytes where 10 are stored.
+    QByteArray bytes = lees(map.pad("x.kwx"));
+    const qsizetype lokaal = bytes.indexOf("PK\x03\x04");
+    const qsizetype centraal = bytes.indexOf("PK\x01\x02");
+    ASSERT_GE(lokaal, 0);
+    ASSERT_GE(centraal, 0);
+    bytes[lokaal + 22] = 5;
+    bytes[centraal + 24] = 5;
+    schrijf(map.pad("x.kwx"), bytes);
+    QDir().mkpath(map.pad("doel"));
+    ClsZipLezer lezer(map.pad("x.kwx"));
+    ASSERT_EQ(lezer.items()[0].grootte, 5);
+    QString reden;
+    EXPECT_EQ(lezer.pakUit(0, map.pad("doel/"), "a.txt", "_tmp", &reden), eUitpakken::Geweigerd);
+    EXPECT_TRUE(QDir(map.pad("doel")).isEmpty());
+}
+
+TEST(ZipLezer, GeenArchiefGeeftEenFout) {
+    TijdelijkeMap map;
+    schrijf(map.pad("x.kwx"), "geen zip");
+    EXPECT_THROW(ClsZipLezer(map.pad("x.kwx")), EKwendelFout);
+}
