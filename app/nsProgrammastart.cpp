@@ -11,6 +11,7 @@
 #include "foundation/nsKwendel.h"
 #include "foundation/ui/nsFundamentInstallatie.h"
 #include "foundation/ui/nsInstellingenHaak.h"
+#include "foundation/ui/nsQtTeksten.h"
 #include "foundation/ui/nsVensterlaag.h"
 #include "gedcom/ui/nsGedcomVensters.h"
 #include "genealogy/kinship/nsVerwantschapStart.h"
@@ -25,11 +26,14 @@
 #include "mainwindow/core/nsStartbeslissing.h"
 #include "online/nsOnlineStart.h"
 #include "platform/EKwendelFout.h"
+#include "platform/nsCollatie.h"
 #include "platform/nsCrashrapporteur.h"
 #include "platform/ui/nsBureaublad.h"
 #include "platform/ui/nsToetsstatus.h"
 #include "reports/nsRapportenStart.h"
+#include "reports/ui/nsRapportvensters.h"
 #include "selection/nsSelectieStart.h"
+#include "settings/nsProgrammastatus.h"
 #include "settings/nsSettingsStart.h"
 #include "settings/ui/nsInstellingenVenster.h"
 #include "settings/ui/nsSettingsVensters.h"
@@ -67,7 +71,9 @@ bool pasStartregelsToe(const std::optional<QString> &opdrachtregel) {
 } // namespace
 
 bool nsProgrammastart::start(const std::optional<QString> &opdrachtregel) {
-    QLocale::setDefault(QLocale::system());
+    // A system without a locale (C) would write English month names into the Dutch texts: the
+    // dates then follow Dutch, as the text order does.
+    QLocale::setDefault(nsCollatie::locale());
     QApplication::setApplicationName(QStringLiteral("Kwendel"));
     QApplication::setApplicationDisplayName(nsKwendel::programmatitel);
     nsKwendel::programmaStartOp = true; // closing the main window asks nothing until the end
@@ -84,6 +90,7 @@ bool nsProgrammastart::start(const std::optional<QString> &opdrachtregel) {
     nsVerwantschapStart::installeer(); // kinship: the relationship names of a person's kinship text
     nsSelectieStart::installeer();     // selection: the text test of the group upkeep
     nsRapportenStart::installeer();   // reports: the internal report behind the overviews
+    nsRapportvensters::installeer();  // reports/ui: the preview of the overviews and of the main window
     nsSettingsVensters::installeer(); // settings/ui: the screen size
     nsGedcomVensters::installeer();   // gedcom/ui: the GEDCOM commands and the export dialog
 
@@ -104,6 +111,7 @@ bool nsProgrammastart::start(const std::optional<QString> &opdrachtregel) {
 
     // 3. What reads the settings, lowest layer first; the start's rules before any window.
     nsFundamentInstallatie::installeer(); // foundation/ui: settings and dates for the foundations
+    nsQtTeksten::laad(nsProgrammaSettings::Main::Language); // foundation/ui: Qt's own texts in the language
     if (!pasStartregelsToe(opdrachtregel)) {
         meldingen.stopMetOpvangen();
         return false;
@@ -156,6 +164,7 @@ void nsProgrammastart::stop() {
     nsHoofdvensterStart::verwijder();
     nsKoppelVensters::verwijder();
     nsPersonenlijstFabrieken::verwijder();
+    nsRapportvensters::verwijder();
     nsRapportenStart::verwijder();
     nsGedcomVensters::verwijder();
     nsSelectieStart::verwijder();
@@ -165,4 +174,5 @@ void nsProgrammastart::stop() {
     nsDatabaseVensters::stop();
     nsInstellingenHaak::toonInstellingen = nullptr;
     nsVensterlaag::stop();
+    nsQtTeksten::verwijder();
 }

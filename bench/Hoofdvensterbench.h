@@ -30,6 +30,14 @@ struct Venster {
     }
 };
 
+// What the program's event loop does between two actions of the user (call it outside the timing):
+// the widgets given up are deleted, layout and paint requests and the workers' steps are served.
+// Without it the given-up widgets pile up and every later action pays for them.
+inline void tussenTweeHandelingen() {
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QCoreApplication::processEvents();
+}
+
 // Runs the file's benchmarks; `opruimen` runs after them, while the application still exists (the
 // windows must go before it).
 inline int draai(int argc, char **argv, const std::function<void()> &opruimen = {}) {

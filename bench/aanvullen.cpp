@@ -1,5 +1,6 @@
 // A typed key in the main window's surname field completing over a table of 50 000 surnames: the
 // key release handler with its table choice, look-up and completion of the field.
+#include "Doel.h"
 #include "Hoofdvensterbench.h"
 
 #include "mainwindow/TFrmPersoon.h"
@@ -62,6 +63,7 @@ void BM_ToetsInAchternaamveldVultAan(benchmark::State &state) {
     if (aangevuld != qint64(state.iterations()))
         state.SkipWithError("niet elke naam aangevuld");
 }
+KWENDEL_DOEL("BM_ToetsInAchternaamveldVultAan", "tijd < 1 ms");
 BENCHMARK(BM_ToetsInAchternaamveldVultAan)->Unit(benchmark::kMicrosecond);
 } // namespace
 

@@ -1,5 +1,6 @@
 // Throughput of packing a working folder of 200 MB into a container and of unpacking it again,
 // beside a plain stream copy of the same bytes on the same disk.
+#include "Doel.h"
 #include "database/ClsOpslaan.h"
 
 #include "foundation/nsStamboomBestand.h"
@@ -103,6 +104,8 @@ void kopieren(benchmark::State &state) {
 } // namespace
 
 BENCHMARK(kopieren)->Unit(benchmark::kMillisecond)->UseRealTime();
+KWENDEL_DOEL("inpakken", "bytes_per_second > 3e8 B/s");
 BENCHMARK(inpakken)->Unit(benchmark::kMillisecond)->UseRealTime();
+KWENDEL_DOEL("uitpakken", "bytes_per_second > 3e8 B/s");
 BENCHMARK(uitpakken)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK_MAIN();

@@ -1,5 +1,6 @@
 // The plausibility checks over a tree of 100 000 persons: every per-person rule for every person,
 // the duplicate search over the list sorted by name and birth, and the pedigree-loop check.
+#include "Doel.h"
 #include "Gezinsboom.h"
 
 #include "genealogy/ClsControlePersonen.h"
@@ -156,10 +157,14 @@ void databasePassen(benchmark::State &state) {
 }
 } // namespace
 
+KWENDEL_DOEL("controleerPersoonVoorIedereen", "tijd < 5 s");
 BENCHMARK(controleerPersoonVoorIedereen)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
+KWENDEL_DOEL("dubbeleZoektocht", "tijd < 2 s");
 BENCHMARK(dubbeleZoektocht)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
+KWENDEL_DOEL("kwartierlusVoorIedereen", "tijd < 10 s");
 BENCHMARK(kwartierlusVoorIedereen)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
 BENCHMARK(databasePassen)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
+KWENDEL_DOEL("heleRun", "tijd < 20 s");
 BENCHMARK(heleRun)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
 
 int main(int argc, char **argv) {

@@ -1,6 +1,7 @@
 // Converting a version-7 tree of 100 000 persons with 10 000 media records and 20 000 media links
 // (each stored from both ends) in place: unpacking, backup archive, copying, the media conversion
 // and packing. Target: under 5 s.
+#include "Doel.h"
 #include "database/ClsConversieNaar8.h"
 
 #include "foundation/ClsGescripteVraagDialoog.h"
@@ -78,6 +79,7 @@ void converteren(benchmark::State &state) {
 }
 } // namespace
 
+KWENDEL_DOEL("converteren", "tijd < 5 s");
 BENCHMARK(converteren)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
 
 int main(int argc, char **argv) {

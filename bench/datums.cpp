@@ -1,4 +1,5 @@
 // Reading and writing one million mixed date texts, as list refreshes and reports do.
+#include "Doel.h"
 #include "dates/ClsDatum.h"
 
 #include <QString>
@@ -93,7 +94,9 @@ void BM_VergelijkMiljoenDatums(benchmark::State &state) {
 }
 } // namespace
 
+KWENDEL_DOEL("BM_LeesMiljoenDatums", "tijd < 1 s");
 BENCHMARK(BM_LeesMiljoenDatums)->Unit(benchmark::kMillisecond)->Iterations(3);
+KWENDEL_DOEL("BM_SchrijfMiljoenDatums", "tijd < 1 s");
 BENCHMARK(BM_SchrijfMiljoenDatums)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_VergelijkMiljoenDatums)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK_MAIN();

@@ -1,6 +1,7 @@
 // The facts tab's commands on the generated tree of 100 000 persons with four facts each (400 000
 // fact links): adding a fact to a person and its ten relatives (all choices on), changing it at all
 // of them, and one rewrite of the fact join file, the part of each add that grows with the tree.
+#include "Doel.h"
 #include "Gezinsboom.h"
 
 #include "windows/ClsFeitOpdrachten.h"
@@ -77,6 +78,7 @@ void feitToevoegenBijVerwanten(benchmark::State &state) {
         o.voegToe();
     state.counters["verwanten"] = verwanten(*db, *model);
 }
+KWENDEL_DOEL("feitToevoegenBijVerwanten", "tijd < 600 ms");
 BENCHMARK(feitToevoegenBijVerwanten)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 void feitWijzigenBijVerwanten(benchmark::State &state) {
@@ -113,6 +115,7 @@ void feitWijzigenBijVerwanten(benchmark::State &state) {
     }
     state.counters["gewijzigd"] = gewijzigd;
 }
+KWENDEL_DOEL("feitWijzigenBijVerwanten", "tijd < 600 ms");
 BENCHMARK(feitWijzigenBijVerwanten)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 // Each fact added writes the join file twice (its two entries); the removal writes nothing.

@@ -1,5 +1,6 @@
 // Reading a generated GEDCOM file of 100 000 persons (about 35 MB): the character-set pass and the
 // structure check, which parse every line into the line store. Target: under 1 s.
+#include "Doel.h"
 #include "gedcom/ClsGedcom.h"
 
 #include "tests/support/GedcomGenerator.h"
@@ -31,6 +32,7 @@ void BM_KaraktersetEnStructuur(benchmark::State &state) {
     state.counters["regels"] = double(regels);
     state.counters["MB regelopslag"] = double(regels * sizeof(ClsGedcomLine)) / 1e6;
 }
+KWENDEL_DOEL("BM_KaraktersetEnStructuur", "tijd < 1 s");
 BENCHMARK(BM_KaraktersetEnStructuur)->Arg(100'000)->Unit(benchmark::kMillisecond)->Iterations(3);
 } // namespace
 

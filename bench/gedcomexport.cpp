@@ -1,5 +1,6 @@
 // Exporting 100 000 persons, read into a tree from the generated GEDCOM file, as one GEDCOM file:
 // with the privacy filter off (target: under 3 s) and on.
+#include "Doel.h"
 #include "database/ActieveDatabase.h"
 #include "database/ClsDatabase.h"
 #include "foundation/ClsTijdelijkePrivacyModus.h"
@@ -78,6 +79,7 @@ void BM_Exporteren(benchmark::State &state) {
     }
     state.counters["MB"] = double(grootte) / 1e6;
 }
+KWENDEL_DOEL("BM_Exporteren/0", "tijd < 3 s");
 BENCHMARK(BM_Exporteren)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
 } // namespace
 

@@ -80,6 +80,7 @@ void BM_Importeren(benchmark::State &state) {
         double(aantal), benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
     state.counters["foutregels"] = double(fouten);
 }
+// No target: the figures are for comparison only.
 BENCHMARK(BM_Importeren)
     ->Args({10'000, 0})
     ->Args({100'000, 0})

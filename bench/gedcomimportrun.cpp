@@ -1,6 +1,7 @@
 // The import run without windows on the generator's file into a new tree: from Import to the end
 // handler's return, the longest gap between progress reports, the time an abort takes to take
 // effect and the process's peak memory.
+#include "Doel.h"
 #include "database/ActieveDatabase.h"
 #include "database/ClsDatabase.h"
 #include "foundation/ClsGescripteVraagDialoog.h"
@@ -94,6 +95,7 @@ void BM_ImportNaarNieuweBoom(benchmark::State &state) {
     state.counters["foutregels"] = double(fouten);
     state.counters["piek MB"] = piekMB();
 }
+KWENDEL_DOEL("BM_ImportNaarNieuweBoom/100000", "tijd < 4 s; piek MB < 250 MB; langste gat ms < 500 ms");
 BENCHMARK(BM_ImportNaarNieuweBoom)
     ->Arg(10'000)
     ->Arg(100'000)
@@ -131,6 +133,7 @@ void BM_Afbreken(benchmark::State &state) {
             state.SkipWithError("een boom bleef open");
     }
 }
+KWENDEL_DOEL("BM_Afbreken", "tijd < 1 s");
 BENCHMARK(BM_Afbreken)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(1);
 } // namespace
 

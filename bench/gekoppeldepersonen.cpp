@@ -1,5 +1,6 @@
 // Reading the partners, parents and children of every person of a tree of 100 000 persons: couples
 // with a relation each, four children per couple of the older half.
+#include "Doel.h"
 #include "Gezinsboom.h"
 
 #include <QCoreApplication>
@@ -50,6 +51,7 @@ void partnersOudersEnKinderen(benchmark::State &state) {
 }
 } // namespace
 
+KWENDEL_DOEL("partnersOudersEnKinderen", "tijd < 1 s");
 BENCHMARK(partnersOudersEnKinderen)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 int main(int argc, char **argv) {

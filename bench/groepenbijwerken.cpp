@@ -59,6 +59,7 @@ void selectiegroepenBijwerken(benchmark::State &state) {
 }
 } // namespace
 
+// No target: the figures are for comparison only.
 BENCHMARK(selectiegroepenBijwerken)->Arg(0)->Arg(1)->ArgName("wisselend")->Unit(benchmark::kMicrosecond);
 
 int main(int argc, char **argv) {

@@ -2,6 +2,7 @@
 // first person's model and the call of the display's build; beside it the database open alone, so
 // that the difference is the window's own steps after it. Then a family tree of 100 000 persons with
 // a reference person ten generations deep: its open and "Maak referentiepersoon".
+#include "Doel.h"
 #include "Hoofdvensterbench.h"
 #include "OpenenBoom.h"
 
@@ -141,9 +142,12 @@ void databaseAlleen(benchmark::State &state) {
 }
 } // namespace
 
+KWENDEL_DOEL("openenInHetHoofdvenster", "tijd < 1.5 s");
 BENCHMARK(openenInHetHoofdvenster)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(databaseAlleen)->Unit(benchmark::kMillisecond)->UseRealTime();
+KWENDEL_DOEL("openenMetReferentiepersoon", "tijd < 1.5 s");
 BENCHMARK(openenMetReferentiepersoon)->Unit(benchmark::kMillisecond)->UseRealTime();
+KWENDEL_DOEL("maakReferentiepersoon", "tijd < 0.5 s");
 BENCHMARK(maakReferentiepersoon)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 int main(int argc, char **argv) {

@@ -1,4 +1,5 @@
 // How long the list grid takes to show one screen of person cells while scrolling 100 000 rows.
+#include "Doel.h"
 #include "platform/ui/ClsHtmlGrid.h"
 
 #include <QApplication>
@@ -34,6 +35,7 @@ void schermVolNaScrollen(benchmark::State &toestand) {
     }
 }
 // A step of 3 rows (wheel scrolling: most rows already laid out) and of a whole page (all new).
+KWENDEL_DOEL("schermVolNaScrollen/30", "tijd < 8 ms");
 BENCHMARK(schermVolNaScrollen)->Arg(3)->Arg(30)->Unit(benchmark::kMillisecond);
 } // namespace
 

@@ -1,4 +1,5 @@
 // The link index at the size of a large tree: loading 2 000 000 links, 1 000 000 look-ups, one rewrite.
+#include "Doel.h"
 #include "storage/Indexbestanden.h"
 
 #include <QTemporaryDir>
@@ -83,6 +84,7 @@ void herschrijven(benchmark::State &state) {
 }
 } // namespace
 
+KWENDEL_DOEL("laden", "tijd < 1 s");
 BENCHMARK(laden)->Unit(benchmark::kMillisecond);
 // 0: the links of a person, 1: one given link.
 BENCHMARK(zoeken)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);

@@ -1,4 +1,5 @@
 // Filling the calendar from a tree of 100 000 persons: reading the list, building and sorting the entries.
+#include "Doel.h"
 #include "database/ClsDatabase.h"
 #include "dates/ClsDatum.h"
 #include "windows/ClsKalenderPersoon.h"
@@ -43,6 +44,7 @@ void BM_KalenderVullen(benchmark::State &toestand) {
     }
     toestand.SetItemsProcessed(toestand.iterations() * aantal);
 }
+KWENDEL_DOEL("BM_KalenderVullen", "tijd < 150 ms");
 BENCHMARK(BM_KalenderVullen)->Unit(benchmark::kMillisecond);
 } // namespace
 

@@ -1,6 +1,7 @@
 // Linking persons in a large tree (100 000 persons, 5 000 surnames, 2 000 000 link entries, memory
 // mode): one key in the relation dialog's surname field without the list refill (completion, the
 // probe person, its place in the person list), linking one child, and "Bovenaan" on the 20th child.
+#include "Doel.h"
 #include "Gezinsboom.h"
 
 #include "database/ActieveDatabase.h"
@@ -137,8 +138,11 @@ void bovenaanTwintigsteKind(benchmark::State &state) {
 
 } // namespace
 
+KWENDEL_DOEL("toetsInAchternaam", "tijd < 2 ms");
 BENCHMARK(toetsInAchternaam)->Unit(benchmark::kMicrosecond);
+KWENDEL_DOEL("kindKoppelen", "tijd < 1 s");
 BENCHMARK(kindKoppelen)->Unit(benchmark::kMillisecond)->Iterations(5);
+KWENDEL_DOEL("bovenaanTwintigsteKind", "tijd < 1 s");
 BENCHMARK(bovenaanTwintigsteKind)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 int main(int argc, char **argv) {

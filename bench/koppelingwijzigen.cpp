@@ -84,6 +84,7 @@ void zekerheidWijzigen(benchmark::State &state) {
 }
 } // namespace
 
+// No target: the figures are for comparison only.
 BENCHMARK(toevoegenEnVerwijderen)->Unit(benchmark::kMicrosecond);
 BENCHMARK(soortWijzigen)->Unit(benchmark::kMicrosecond);
 BENCHMARK(zekerheidWijzigen)->Unit(benchmark::kMicrosecond);

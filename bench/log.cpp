@@ -36,6 +36,7 @@ void BM_LogMetDatumtijd(benchmark::State &state) { schrijfRegels(state, &nsDatum
 void BM_LogMetVasteTijd(benchmark::State &state) { schrijfRegels(state, &vasteTijd); }
 }  // namespace
 
+// No target: the figures are for comparison only.
 BENCHMARK(BM_LogMetDatumtijd)->Unit(benchmark::kMillisecond)->Iterations(5);
 BENCHMARK(BM_LogMetVasteTijd)->Unit(benchmark::kMillisecond)->Iterations(5);
 BENCHMARK_MAIN();

@@ -1,5 +1,6 @@
 // The two media lists on a media folder of 20 000 files in 200 folders, 10 000 of them stored as
 // media records: reading the unlinked files, re-sorting either list and scrolling a page.
+#include "Doel.h"
 #include "Gezinsboom.h"
 
 #include "database/ActieveDatabase.h"
@@ -91,6 +92,7 @@ void nietGekoppeldInlezen(benchmark::State &state) {
         o->los->leesBestandenIn();
     state.SetLabel(std::to_string(o->los->bestanden().size()) + " files");
 }
+KWENDEL_DOEL("nietGekoppeldInlezen", "tijd < 1 s");
 BENCHMARK(nietGekoppeldInlezen)->Unit(benchmark::kMillisecond);
 
 // A header click on "Grootte", from the folder-then-name order.
@@ -104,6 +106,7 @@ void nietGekoppeldOpGrootte(benchmark::State &state) {
         o->los->sorteerOpKolom(positieVan(ML::NietGekoppeldColumnOrder.data(), 4, 3));
     }
 }
+KWENDEL_DOEL("nietGekoppeldOpGrootte", "tijd < 0.5 s");
 BENCHMARK(nietGekoppeldOpGrootte)->Unit(benchmark::kMillisecond);
 
 // A header click on "Bestaand", from the name order.
@@ -117,6 +120,7 @@ void gekoppeldOpBestaand(benchmark::State &state) {
         o->gekoppeld->sorteerOpKolom(positieVan(ML::ColumnOrder.data(), 9, 6));
     }
 }
+KWENDEL_DOEL("gekoppeldOpBestaand", "tijd < 0.5 s");
 BENCHMARK(gekoppeldOpBestaand)->Unit(benchmark::kMillisecond);
 
 // One frame after a page of scrolling; 0 the linked list, 1 the unlinked files.
@@ -130,6 +134,7 @@ void scrollen(benchmark::State &state) {
         benchmark::DoNotOptimize(grid->viewport()->grab());
     }
 }
+KWENDEL_DOEL("scrollen", "tijd < 25 ms");
 BENCHMARK(scrollen)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 } // namespace
 

@@ -1,6 +1,7 @@
 // The media strip of the main window with a media join file of 200 000 entries (100 000 links in
 // both directions, the join file written in direct mode): a step to the next of a person's 200
 // files (no picture decoded: the files are text files), and "Vooraan" on the last of 100 files.
+#include "Doel.h"
 #include "Hoofdvensterbench.h"
 
 #include "mainwindow/ClsMateriaalstrook.h"
@@ -109,7 +110,9 @@ void vooraanOpDeLaatste(benchmark::State &state) {
 }
 } // namespace
 
+KWENDEL_DOEL("stapNaarVolgendBestand", "tijd < 30 ms");
 BENCHMARK(stapNaarVolgendBestand)->Unit(benchmark::kMillisecond)->UseRealTime();
+KWENDEL_DOEL("vooraanOpDeLaatste", "tijd < 300 ms");
 BENCHMARK(vooraanOpDeLaatste)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 int main(int argc, char **argv) {

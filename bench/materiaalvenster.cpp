@@ -1,5 +1,6 @@
 // The media window: a 6000 x 4000 JPEG shown in the picture area, and a switch between two files of a
 // tree with 10 000 media files linked to its persons (details, links and the persons grid).
+#include "Doel.h"
 #include "Gezinsboom.h"
 
 #include "database/ActieveDatabase.h"
@@ -93,6 +94,7 @@ void fotoTonen(benchmark::State &state) {
     }
     state.SetLabel(std::to_string(foto->width()) + "x" + std::to_string(foto->height()) + " area");
 }
+KWENDEL_DOEL("fotoTonen", "tijd < 150 ms");
 BENCHMARK(fotoTonen)->Unit(benchmark::kMillisecond);
 
 void bestandWisselen(benchmark::State &state) {
@@ -106,6 +108,7 @@ void bestandWisselen(benchmark::State &state) {
     }
     state.SetLabel(std::to_string(db.materiaallijst.aantal()) + " files");
 }
+KWENDEL_DOEL("bestandWisselen", "tijd < 20 ms");
 BENCHMARK(bestandWisselen)->Unit(benchmark::kMillisecond);
 } // namespace
 

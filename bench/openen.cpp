@@ -1,5 +1,6 @@
 // Opening and closing a tree of 100 000 persons: unpacking, the lock, initialising the member files,
 // loading the index files and lists, then closing and removing the working folder.
+#include "Doel.h"
 #include "OpenenBoom.h"
 
 #include "database/ClsDatabase.h"
@@ -41,6 +42,7 @@ void openenEnSluiten(benchmark::State &state) {
 } // namespace
 
 // 0: memory mode, 1: direct mode.
+KWENDEL_DOEL("openenEnSluiten", "tijd < 1 s");
 BENCHMARK(openenEnSluiten)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 int main(int argc, char **argv) {

@@ -1,5 +1,6 @@
 // The person list of a tree of 100 000 persons: filling and sorting it by the default columns
 // (surname, first names), and the generations column text of every person.
+#include "Doel.h"
 #include "database/ClsDatabase.h"
 #include "foundation/nsKwendel.h"
 #include "settings/nsLijstkolommen.h"
@@ -106,9 +107,11 @@ void generatieteksten(benchmark::State &state) {
 }
 } // namespace
 
+KWENDEL_DOEL("vullenEnSorteren", "tijd < 1 s");
 BENCHMARK(vullenEnSorteren)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(sorteren)->Unit(benchmark::kMillisecond)->UseRealTime();
 // 0: the list column (4 generations), 1: all generations.
+KWENDEL_DOEL("generatieteksten/0", "tijd < 0.5 s");
 BENCHMARK(generatieteksten)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 int main(int argc, char **argv) {

@@ -1,6 +1,7 @@
 // The person list frame on the generated tree of 100 000 persons (3 000 surnames and one of 1 000
 // persons, 50 000 relations, parents), 800 x 600 with the default columns: a refill that locates a
 // person, a re-sort by header click, a quick search with its "Aantal" panel, and scroll steps.
+#include "Doel.h"
 #include "Gezinsboom.h"
 
 #include "database/ActieveDatabase.h"
@@ -84,6 +85,7 @@ void vullenMetZoeken(benchmark::State &state) {
         o->lijst->vernieuwLijst(persoon, true);
     }
 }
+KWENDEL_DOEL("vullenMetZoeken", "tijd < 10 ms");
 BENCHMARK(vullenMetZoeken)->Unit(benchmark::kMillisecond);
 
 // A header click on the column (surname 1, birth date 4, birth place 5), from the record-id order.
@@ -97,6 +99,7 @@ void sorterenOpKolom(benchmark::State &state) {
     }
     o->lijst->sorteerOpKolom(positieVan(1));
 }
+KWENDEL_DOEL("sorterenOpKolom", "tijd < 300 ms");
 BENCHMARK(sorterenOpKolom)->Arg(1)->Arg(4)->Arg(5)->Unit(benchmark::kMillisecond);
 
 // The delayed search's work for a surname that 1 000 persons share, with the "Aantal" panel.
@@ -117,6 +120,7 @@ void snelZoekenMetAantal(benchmark::State &state) {
     }
     state.SetLabel(tekst.toStdString());
 }
+KWENDEL_DOEL("snelZoekenMetAantal", "tijd < 5 ms");
 BENCHMARK(snelZoekenMetAantal)->Unit(benchmark::kMillisecond);
 
 // One frame after a scroll step of 3 rows (a wheel turn) or of a page.
@@ -131,6 +135,8 @@ void scrollen(benchmark::State &state) {
         benchmark::DoNotOptimize(grid->viewport()->grab());
     }
 }
+KWENDEL_DOEL("scrollen/3", "tijd < 10 ms");
+KWENDEL_DOEL("scrollen/30", "tijd < 25 ms");
 BENCHMARK(scrollen)->Arg(3)->Arg(30)->Unit(benchmark::kMillisecond);
 } // namespace
 

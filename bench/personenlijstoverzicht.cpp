@@ -1,5 +1,6 @@
 // The person list's overview of every person of the generated tree of 100 000 persons (50 000
 // relations, parents) with the default columns: the whole body, privacy decision included.
+#include "Doel.h"
 #include "Gezinsboom.h"
 
 #include "database/ActieveDatabase.h"
@@ -44,6 +45,7 @@ void overzichtVanAllePersonen(benchmark::State &state) {
     }
     actieveDatabase.store(nullptr);
 }
+KWENDEL_DOEL("overzichtVanAllePersonen", "tijd < 10 s");
 BENCHMARK(overzichtVanAllePersonen)->Unit(benchmark::kSecond)->Iterations(1);
 } // namespace
 

@@ -3,6 +3,7 @@
 // (3 partners, 12 children, 10 siblings, witnesses, 10 facts, 5 media); the ten person grids of
 // that person filled into a recording grid; one description and one kinship word; one field set
 // by its tag on the busy person and the model loaded again.
+#include "Doel.h"
 #include "Gezinsboom.h"
 
 #include "genealogy/ClsPersoonHoofdvenster.h"
@@ -201,10 +202,15 @@ void verwantschapsterm(benchmark::State &state) {
 } // namespace
 
 BENCHMARK(laadPersoon)->Unit(benchmark::kMicrosecond);
+KWENDEL_DOEL("laadDrukkePersoon", "tijd < 0.5 ms");
 BENCHMARK(laadDrukkePersoon)->Unit(benchmark::kMicrosecond);
+KWENDEL_DOEL("vulGridsDrukkePersoon", "tijd < 2 ms");
 BENCHMARK(vulGridsDrukkePersoon)->Unit(benchmark::kMicrosecond);
+KWENDEL_DOEL("zetVeldEnHerlaad", "tijd < 1 ms");
 BENCHMARK(zetVeldEnHerlaad)->Unit(benchmark::kMicrosecond);
+KWENDEL_DOEL("omschrijving", "tijd < 10 us");
 BENCHMARK(omschrijving)->Unit(benchmark::kMicrosecond);
+KWENDEL_DOEL("verwantschapsterm", "tijd < 10 us");
 BENCHMARK(verwantschapsterm)->Unit(benchmark::kMicrosecond);
 
 int main(int argc, char **argv) {

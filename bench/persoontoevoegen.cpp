@@ -1,5 +1,6 @@
 // Adding 100 000 persons, each with its birth and death record, to a new tree in memory mode, then
 // saving it: the time of the adding and of the saving, reported apart.
+#include "Doel.h"
 #include "database/ClsDatabase.h"
 
 #include <QCoreApplication>
@@ -48,6 +49,7 @@ void personenToevoegenEnBewaren(benchmark::State &state) {
 }
 } // namespace
 
+KWENDEL_DOEL("personenToevoegenEnBewaren", "tijd < 4 s");
 BENCHMARK(personenToevoegenEnBewaren)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
 
 int main(int argc, char **argv) {

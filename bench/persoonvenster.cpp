@@ -1,6 +1,7 @@
 // The person display of the main window on the deep generated tree of 100 000 persons: switching to
 // a busy person (8 partners, 40 children, 60 brothers and sisters, 30 facts) from gaNaarPersoon to
 // the end of the build, and leaving an edited field (store, reload, rebuild).
+#include "Doel.h"
 #include "Hoofdvensterbench.h"
 
 
@@ -70,6 +71,7 @@ void wisselNaarDrukkePersoon(benchmark::State &state) {
     for (auto _ : state) {
         state.PauseTiming();
         v.venster.gaNaarPersoon(1, 0, false);
+        nsHoofdvensterbench::tussenTweeHandelingen();
         state.ResumeTiming();
         v.venster.gaNaarPersoon(drukkePersoon, 0, false);
     }
@@ -89,6 +91,9 @@ void veldVerlaten(benchmark::State &state) {
     auto *code = v.venster.findChild<QLineEdit *>(QStringLiteral("_CODE"));
     int n = 0;
     for (auto _ : state) {
+        state.PauseTiming();
+        nsHoofdvensterbench::tussenTweeHandelingen();
+        state.ResumeTiming();
         v.weergave->VeldEnter(code);
         code->setText(QString::number(++n));
         v.weergave->VeldExit(code);
@@ -96,7 +101,10 @@ void veldVerlaten(benchmark::State &state) {
 }
 } // namespace
 
-BENCHMARK(wisselNaarDrukkePersoon)->Unit(benchmark::kMillisecond)->UseRealTime();
+KWENDEL_DOEL("wisselNaarDrukkePersoon", "tijd < 30 ms");
+// The median of five runs: one slow run under a loaded machine says little.
+BENCHMARK(wisselNaarDrukkePersoon)->Unit(benchmark::kMillisecond)->UseRealTime()->Repetitions(5)->ReportAggregatesOnly(true);
+KWENDEL_DOEL("veldVerlaten", "tijd < 30 ms");
 BENCHMARK(veldVerlaten)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 int main(int argc, char **argv) {

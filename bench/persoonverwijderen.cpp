@@ -1,5 +1,6 @@
 // Deleting 1 000 persons at once from a tree of 100 000 persons in memory mode, each with a fact, a
 // partner or parents, and media for every tenth; and collecting the text ids in use of every table.
+#include "Doel.h"
 #include "Gezinsboom.h"
 
 #include <QCoreApplication>
@@ -81,7 +82,9 @@ void gebruikteTekstIdsVanElkeTabel(benchmark::State &state) {
 }
 } // namespace
 
+KWENDEL_DOEL("duizendPersonenVerwijderen", "tijd < 5 s");
 BENCHMARK(duizendPersonenVerwijderen)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
+KWENDEL_DOEL("gebruikteTekstIdsVanElkeTabel", "tijd < 1 s");
 BENCHMARK(gebruikteTekstIdsVanElkeTabel)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 int main(int argc, char **argv) {

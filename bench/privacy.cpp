@@ -1,5 +1,6 @@
 // The privacy decision, masking off, on a filtering thread, for every person of a tree of 100 000
 // persons with partners, children, facts and witnesses, and a mix of persons with and without dates.
+#include "Doel.h"
 #include "database/ClsDatabase.h"
 #include "database/eKoppelingRol.h"
 #include "foundation/nsKwendel.h"
@@ -131,6 +132,7 @@ void beslisVoorIedereen(benchmark::State &state) {
 }
 } // namespace
 
+KWENDEL_DOEL("beslisVoorIedereen", "tijd < 1 s");
 BENCHMARK(beslisVoorIedereen)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 int main(int argc, char **argv) {

@@ -49,6 +49,7 @@ void toevoegenEnLezen(benchmark::State &state, qint32 modus) {
 } // namespace
 
 // Arguments: record count, then 0 = append, 1 = read back.
+// No target: the figures are for comparison only.
 BENCHMARK_CAPTURE(toevoegenEnLezen, geheugen, geheugenModus)
     ->Args({1000000, 0})
     ->Args({1000000, 1})

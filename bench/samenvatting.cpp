@@ -1,5 +1,6 @@
 // The person summary popup filled and shown for a busy person of a 100 000-person tree: both
 // parents, 5 partners and 20 children (4 with each partner).
+#include "Doel.h"
 #include "Gezinsboom.h"
 
 #include "windows/ui/TFrmSamenvatting.h"
@@ -58,6 +59,7 @@ void toonPopup(benchmark::State &state) {
     }
     state.counters["regels"] = double(popup.regels().size());
 }
+KWENDEL_DOEL("toonPopup", "tijd < 10 ms");
 BENCHMARK(toonPopup)->Unit(benchmark::kMillisecond);
 
 } // namespace

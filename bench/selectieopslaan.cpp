@@ -1,5 +1,6 @@
 // Writing 50 000 persons of the 100 000-person tree, with their names, places, facts, links and
 // relations, into a new tree (the target: under 20 s).
+#include "Doel.h"
 #include "Gezinsboom.h"
 
 #include "database/nsBewaarSelectie.h"
@@ -63,6 +64,7 @@ void helftInNieuweStamboom(benchmark::State &state) {
 }
 } // namespace
 
+KWENDEL_DOEL("helftInNieuweStamboom", "tijd < 20 s");
 BENCHMARK(helftInNieuweStamboom)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
 
 int main(int argc, char **argv) {

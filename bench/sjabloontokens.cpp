@@ -1,5 +1,6 @@
 // Speed of the keyword-id lookup by name (one million look-ups, hits and misses mixed) and of
 // building a token dictionary, as every template interpreter does.
+#include "Doel.h"
 #include "templates/tokens/ClsSjabloonTokens.h"
 
 #include <QStringList>
@@ -30,6 +31,7 @@ void BM_ZoekTokenIdMiljoen(benchmark::State &state) {
     }
     state.SetItemsProcessed(state.iterations() * 1000000);
 }
+KWENDEL_DOEL("BM_ZoekTokenIdMiljoen", "tijd < 0.3 s");
 BENCHMARK(BM_ZoekTokenIdMiljoen)->Unit(benchmark::kMillisecond);
 
 void BM_BouwWoordenboek(benchmark::State &state) {
@@ -38,6 +40,7 @@ void BM_BouwWoordenboek(benchmark::State &state) {
         benchmark::DoNotOptimize(tokens.aantal());
     }
 }
+KWENDEL_DOEL("BM_BouwWoordenboek", "tijd < 1 ms");
 BENCHMARK(BM_BouwWoordenboek)->Unit(benchmark::kMicrosecond);
 } // namespace
 

@@ -1,4 +1,5 @@
 // Reading a 50 MB UTF-8 text file whole, with encoding detection (the target is 200 MB/s or more).
+#include "Doel.h"
 #include "foundation/nsGeheugen.h"
 #include "foundation/nsTekstbestand.h"
 
@@ -49,5 +50,6 @@ void leesUtf8Bestand(benchmark::State &state) {
 }
 } // namespace
 
+KWENDEL_DOEL("leesUtf8Bestand", "bytes_per_second > 2e8 B/s");
 BENCHMARK(leesUtf8Bestand)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 BENCHMARK_MAIN();

@@ -1,4 +1,5 @@
 // Speed of the text comparison on a sort path and of the HTML encoding of a long note.
+#include "Doel.h"
 #include "foundation/nsStringTool.h"
 
 #include <QStringList>
@@ -76,6 +77,7 @@ void BM_AlsHtmlAantekening(benchmark::State &state) {
 }
 } // namespace
 
+KWENDEL_DOEL("BM_SorteerNatuurlijk", "tijd < 10 ms");
 BENCHMARK(BM_SorteerNatuurlijk)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Sorteer8Bit)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SorteerNatuurlijkPerVergelijking)->Unit(benchmark::kMillisecond);

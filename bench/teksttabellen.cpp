@@ -1,5 +1,6 @@
 // Speed of a text table of 500 000 distinct place names: storing them, loading the file, and
 // looking each one up by text and by id.
+#include "Doel.h"
 #include "storage/ClsBestandMetTekstrecords.h"
 
 #include <QFileInfo>
@@ -144,6 +145,10 @@ void BM_BewaarNieuweTekstDirect(benchmark::State &state) {
 } // namespace
 
 // Argument: 0 plain place names, 1 names ending in a number. Each group runs in this order.
+KWENDEL_DOEL("BM_Bewaar500000InGeheugenmodus", "tijd < 1.5 s");
+KWENDEL_DOEL("BM_Laad500000", "tijd < 0.6 s");
+KWENDEL_DOEL("BM_ZoekOpTekst", "tijd < 1 us");
+KWENDEL_DOEL("BM_BewaarBestaandeTekst", "tijd < 1 us");
 #define TABELBENCHMARKS(nummer)                                                                              \
     BENCHMARK(BM_Bewaar500000InGeheugenmodus)                                                                \
         ->Arg(nummer)                                                                                        \

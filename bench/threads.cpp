@@ -64,6 +64,7 @@ void BM_SynchroneAanroepenInEventlus(benchmark::State &state) {
 }
 } // namespace
 
+// No target: the figures are for comparison only.
 BENCHMARK(BM_SynchroneAanroepen)->Arg(1)->Arg(2)->Arg(8)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SynchroneAanroepenInEventlus)->Arg(1)->Arg(8)->Unit(benchmark::kMillisecond);
 

@@ -1,6 +1,7 @@
 // The relatives display after the relatives thread, without its widgets: the family added to a
 // collection of 5 000 relatives (2 500 couples, each relation walked from both sides), the life
 // course built, sorted and merged, and the relatives put in kinship order. Target: under 100 ms.
+#include "Doel.h"
 #include "Gezinsboom.h"
 
 #include "genealogy/kinship/nsGezinBijVerwanten.h"
@@ -68,6 +69,7 @@ void toonVerwanten(benchmark::State &state) {
 }
 } // namespace
 
+KWENDEL_DOEL("toonVerwanten", "tijd < 100 ms");
 BENCHMARK(toonVerwanten)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char **argv) {

@@ -1,6 +1,7 @@
 // Kinship on the deep generated tree of 100 000 persons: the relatives (n = 3) of a busy person from
 // start to end, every line between two fifth cousins at limit 20, the pedigree numbering from a
 // person in the middle of the tree, and 1 000 000 relationship names.
+#include "Doel.h"
 #include "Gezinsboom.h"
 
 #include "genealogy/kinship/ClsThreadOndersteuningVerwanten.h"
@@ -121,6 +122,7 @@ void verwantenVanDrukkePersoon(benchmark::State &state) {
     }
     state.counters["verwanten"] = double(verwanten.ids.size());
 }
+KWENDEL_DOEL("verwantenVanDrukkePersoon", "tijd < 20 ms");
 BENCHMARK(verwantenVanDrukkePersoon)->Unit(benchmark::kMillisecond)->Iterations(10);
 
 void lijnenTussenAchterneven(benchmark::State &state) {
@@ -136,6 +138,7 @@ void lijnenTussenAchterneven(benchmark::State &state) {
     }
     state.counters["lijnen"] = double(lijnen);
 }
+KWENDEL_DOEL("lijnenTussenAchterneven", "tijd < 50 ms");
 BENCHMARK(lijnenTussenAchterneven)->Unit(benchmark::kMillisecond);
 
 void kwartiernummering(benchmark::State &state) {
@@ -154,6 +157,7 @@ void kwartiernummering(benchmark::State &state) {
         kenNageslachtnummersToe(*db, persoon, -1);
     }
 }
+KWENDEL_DOEL("kwartiernummering", "tijd < 0.5 s");
 BENCHMARK(kwartiernummering)->Unit(benchmark::kMillisecond);
 
 void miljoenNamen(benchmark::State &state) {
@@ -162,6 +166,7 @@ void miljoenNamen(benchmark::State &state) {
         for (int i = 0; i < 1'000'000; ++i)
             benchmark::DoNotOptimize(namen.beschrijfVolledig(quint64(4 + i % 12), quint64(2 + i % 12), i % 3, i % 2, true));
 }
+KWENDEL_DOEL("miljoenNamen", "tijd < 1 s");
 BENCHMARK(miljoenNamen)->Unit(benchmark::kMillisecond);
 } // namespace
 

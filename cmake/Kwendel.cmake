@@ -22,10 +22,12 @@ function(kwendel_library)
   target_link_libraries(kw_${name} PUBLIC ${A_DEPS})
 endfunction()
 
-# kwendel_test(LIBS <targets...> [UI]): the test executable of the calling folder under tests/,
-# named test_<folder>, from every .cpp in it. UI tests get a QApplication on the offscreen platform.
+# kwendel_test(LIBS <targets...> [UI] [BROWSER]): the test executable of the calling folder under
+# tests/, named test_<folder>, from every .cpp in it. UI tests get a QApplication on the offscreen
+# platform. BROWSER tests make web views: Chromium's own uninstrumented code frees with a mismatched
+# delete, which AddressSanitizer must let pass in those executables only.
 function(kwendel_test)
-  cmake_parse_arguments(A "UI" "" "LIBS" ${ARGN})
+  cmake_parse_arguments(A "UI;BROWSER" "" "LIBS" ${ARGN})
   file(RELATIVE_PATH folder ${PROJECT_SOURCE_DIR}/tests ${CMAKE_CURRENT_SOURCE_DIR})
   string(REPLACE "/" "_" name ${folder})
   file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/*.h)
@@ -39,9 +41,13 @@ function(kwendel_test)
   else()
     target_link_libraries(test_${name} PRIVATE ${A_LIBS} kw_testsupport)
   endif()
+  set(omgeving ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
+  if(A_BROWSER)
+    list(APPEND omgeving ENVIRONMENT_MODIFICATION "ASAN_OPTIONS=string_append::new_delete_type_mismatch=0")
+  endif()
   gtest_discover_tests(test_${name}
     DISCOVERY_MODE PRE_TEST
-    PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen" TIMEOUT 120)
+    PROPERTIES ${omgeving} TIMEOUT 120)
 endfunction()
 
 # kwendel_bench(<name> LIBS <targets...>): one benchmark executable from bench/<name>.cpp.

@@ -112,6 +112,11 @@ public:
     bool stamboombestandOntbreekt() const;
     // Whether nine data files are as long as their header and counted slots; logs every one that is not.
     bool controleerBestandsgroottes();
+    // After a crash (ClsDatabaseHalveBewerkingen.cpp): finishes or removes what an interrupted record
+    // operation left, so that every birth, death, relation and group entry names its own record,
+    // every person has its birth and death entries, and every link and join has its reverse and
+    // names objects that exist. Logs each repair; the number of repairs.
+    quint32 herstelHalveBewerkingen();
 
     // --- Reloading the member files (ClsDatabaseHerladen.cpp), for a bulk change that is undone by
     // putting copies of the files back: close them all, replace the files, then reopen them and

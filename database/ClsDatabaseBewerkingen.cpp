@@ -1,6 +1,7 @@
 // Operations on the whole tree: access mode, saving and sizing all members, the header write-back,
 // the changed flags, the text-table options, the missing-container test and the data-file size check.
 #include "database/ClsDatabase.h"
+#include "database/nsWerkmap.h"
 
 #include "foundation/TFrmLog.h"
 #include "foundation/nsBestand.h"
@@ -9,6 +10,7 @@
 #include "platform/EKwendelFout.h"
 #include "platform/nsBestandssysteem.h"
 #include "settings/nsEigenschappen.h"
+#include "storage/ClsBewaarronde.h"
 #include "storage/Tekstbestanden.h"
 
 quint32 ClsDatabase::leesKopregel(const QString &pad) {
@@ -54,8 +56,25 @@ void ClsDatabase::zetModus(qint32 nieuweModus, bool eerstBewaren) {
 }
 
 bool ClsDatabase::bewaarAlleBestanden() {
+    // A save whose swaps failed earlier in this session still carries the mark: it is finished
+    // first, so that no new copy is ever written while the mark would have a reopen take it.
+    if (nsWerkmap::leesMerk(*this) == nsWerkmap::eWerkmapMerk::Bewaren && !nsWerkmap::maakBewaringAf(*this))
+        throw EKwendelFout(QStringLiteral("Onderbroken bewaring niet afgemaakt in ") + werkmap,
+                           eFoutsoort::InvoerUitvoer);
+    // Every member lies whole beside its file before the first one is swapped in, and the lock file
+    // says so meanwhile: a crash leaves the folder with the old save or, finished at the next open,
+    // the new one, never a mix of both. A tree held without its lock cannot be marked; its members
+    // are swapped in all the same.
+    ClsBewaarronde ronde;
     for (const auto &[sleutel, lid] : m_bestanden)
         lid->bewaar();
+    if (ronde.isLeeg())
+        return true;
+    const bool gemerkt = nsWerkmap::zetMerk(*this, nsWerkmap::eWerkmapMerk::Bewaren);
+    ronde.legVast();
+    nsBestandssysteem::synchroniseerMap(basispad);
+    if (gemerkt)
+        nsWerkmap::zetMerk(*this, nsWerkmap::eWerkmapMerk::Geen);
     return true;
 }
 

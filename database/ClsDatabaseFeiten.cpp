@@ -42,8 +42,9 @@ quint32 ClsDatabase::voegFeitToe(quint32 eigenaarId, qint32 eigenaarSoort, ClsFe
     feitenlijst.voegToeGesorteerd(nieuw.release(), ClsFeitVergelijkRecord(this, true));
     if (eigenaarId == 0 || eigenaarSoort == 0)
         return 0;
-    feitenkoppelingen.voegToe(ClsFeitJoinRecord(eigenaarId, eigenaarSoort, id, soortFeit));
-    feitenkoppelingen.voegToe(ClsFeitJoinRecord(id, soortFeit, eigenaarId, eigenaarSoort));
+    // The join and its reverse in one write: a crash never leaves one side alone.
+    feitenkoppelingen.voegPaarToe(ClsFeitJoinRecord(eigenaarId, eigenaarSoort, id, soortFeit),
+                                  ClsFeitJoinRecord(id, soortFeit, eigenaarId, eigenaarSoort));
     werkGroepenVanEigenaarBij(*this, eigenaarId, eigenaarSoort);
     werkWijzigingsdatumBij(eigenaarId, eigenaarSoort, wijzigDatum);
     return id;

@@ -3,20 +3,19 @@
 #include "database/nsZetTerug.h"
 
 namespace {
-// Adds the record with its index entry {person id, next slot}. The entry goes in first; when the
-// append is refused or raises it is taken out again, so that it never names the slot that the next
-// record of the file will fill.
+// Adds the record with its index entry {person id, next slot}. The record goes in first: an entry
+// never names a slot before that slot holds its record, so an interrupted add leaves at most a
+// record that nothing names. When the entry is refused or raises, the record is deleted again.
 template <typename R>
 bool voegToe(ClsBestandMetDatarecords<R> &bestand, ClsSleutelIndexbestand &index, const R &record) {
-    const ClsIndexRecord ingang(record.persoonId, bestand.aantalRecords());
+    const quint32 slot = bestand.aantalRecords();
+    const ClsIndexRecord ingang(record.persoonId, slot);
     if (index.zoekPositie(ingang) >= 0)
         return false;
-    const qint32 positie = index.voegToe(ingang);
-    if (positie < 0)
+    if (!bestand.voegNieuwRecordToeAanHetEindeVanHetDatabestand(record, true))
         return false;
-    return nsZetTerug::schrijfOfZetTerug(
-        [&] { return bestand.voegNieuwRecordToeAanHetEindeVanHetDatabestand(record, true); },
-        [&] { index.verwijderPosities(positie, positie, true); });
+    return nsZetTerug::schrijfOfZetTerug([&] { return index.voegToe(ingang) >= 0; },
+                                         [&] { bestand.verwijderRecord(slot, false); });
 }
 
 // The slot of the person's record, or -1 when the index has no entry for the person.

@@ -22,14 +22,13 @@ qint32 positieVan(const ClsSleutelIndexbestand &index, quint32 sleutel) {
 bool ClsDatabase::voegGroepToe(ClsGroepRecord &groep) {
     const quint32 aantal = groepIndex.aantal();
     groep.id = aantal == 0 ? 1 : groepIndex.geefRecord(aantal - 1)->sleutel + 1;
-    const qint32 positie = groepIndex.voegToe(ClsIndexRecord(groep.id, groepen.aantalRecords()));
-    if (positie < 0)
+    const quint32 slot = groepen.aantalRecords();
+    // The record first, so that the entry never names a slot that a later group would fill; the
+    // record goes again when the entry cannot be added.
+    if (!groepen.voegNieuwRecordToeAanHetEindeVanHetDatabestand(groep, true))
         return false;
-    // The entry names the slot the append fills; taken out again when the append fails, it never
-    // names a slot that a later group would fill.
-    return nsZetTerug::schrijfOfZetTerug(
-        [&] { return groepen.voegNieuwRecordToeAanHetEindeVanHetDatabestand(groep, true); },
-        [&] { groepIndex.verwijderPosities(positie, positie, true); });
+    return nsZetTerug::schrijfOfZetTerug([&] { return groepIndex.voegToe(ClsIndexRecord(groep.id, slot)) >= 0; },
+                                         [&] { groepen.verwijderRecord(slot, false); });
 }
 
 bool ClsDatabase::bestaatGroep(quint32 id) const {
@@ -89,12 +88,15 @@ bool ClsDatabase::verwijderGroep(quint32 id) {
     const qint32 positie = positieVan(groepIndex, id);
     if (positie < 0)
         return false;
-    if (!groepen.verwijderRecord(groepIndex.geefRecord(quint32(positie))->recordnummer, false))
-        return false;
-    if (groepIndex.verwijderPosities(positie, positie, false) == 0 || !groepIndex.schrijfIndex(false))
+    // In the reverse order of adding: what names the group goes before the group itself, so that a
+    // crash in between never leaves a membership or entry of a group without record.
+    const quint32 slot = groepIndex.geefRecord(quint32(positie))->recordnummer;
+    if (!groepkoppelingen.verwijderJoinrecordsVan(id, groepSoort))
         return false;
     verwijderConditiesVanGroep(id);
-    return groepkoppelingen.verwijderJoinrecordsVan(id, groepSoort);
+    if (groepIndex.verwijderPosities(positie, positie, false) == 0 || !groepIndex.schrijfIndex(false))
+        return false;
+    return groepen.verwijderRecord(slot, false);
 }
 
 void ClsDatabase::maakGroepLeeg(quint32 id) {

@@ -10,13 +10,7 @@
 #include <algorithm>
 
 namespace {
-ClsKoppelingRecord omgekeerd(const ClsKoppelingRecord &k) {
-    ClsKoppelingRecord terug = k;
-    terug.persoon = k.anderePersoon;
-    terug.anderePersoon = k.persoon;
-    terug.KoppelingRol = nsKoppelingRol::keerOm(k.KoppelingRol);
-    return terug;
-}
+using nsKoppelingRol::omgekeerd;
 
 constexpr qint32 groepenvenster = qint32(eVenstersoort::Groep);
 
@@ -69,27 +63,17 @@ template <typename F> bool zetInBeide(ClsKoppelingIndexbestand &index, const Cls
 bool ClsDatabase::voegKoppelingToe(const ClsKoppelingRecord &koppeling, bool hersorteren,
                                    bool groepenVerversen, bool beideRichtingen) {
     const ClsKoppelingRecord k = koppeling;
-    if (koppelingen.zoekPositie(k) >= 0 || koppelingen.voegToe(k) < 0)
+    if (koppelingen.zoekPositie(k) >= 0)
+        return false;
+    const ClsKoppelingRecord terug = omgekeerd(k);
+    // Only the reverse was there: the pair is complete now, but nothing new was linked.
+    const bool alleenDeze = !beideRichtingen || koppelingen.zoekPositie(terug) >= 0;
+    // Both directions in one write, so that a crash never leaves a link without its reverse.
+    if (alleenDeze ? koppelingen.voegToe(k) < 0 : !koppelingen.voegPaarToe(k, terug))
         return false;
     koppelingRelatieIds.noteer(k.relatieId);
-    if (beideRichtingen) {
-        const ClsKoppelingRecord terug = omgekeerd(k);
-        // Only the reverse was there: the pair is complete now, but nothing new was linked.
-        if (koppelingen.zoekPositie(terug) >= 0)
-            return false;
-        qint32 positie = -1;
-        try {
-            positie = koppelingen.voegToe(terug);
-        } catch (...) {
-            verwijderIngang(koppelingen, k);
-            throw;
-        }
-        if (positie < 0) {
-            verwijderIngang(koppelingen, k);
-            koppelingRelatieIds.vergeet(k.relatieId, koppelingen);
-            return false;
-        }
-    }
+    if (beideRichtingen && alleenDeze)
+        return false;
     if (hersorteren)
         sorteerPersonenlijstIndienNodig();
     if (werkGroepenBijNaKoppelingVan(*this, k) && groepenVerversen)

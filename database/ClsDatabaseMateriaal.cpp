@@ -58,9 +58,10 @@ bool ClsDatabase::voegMateriaalToe(quint32 eigenaarId, qint32 eigenaarSoort, con
     koppeling.soort2 = soortMateriaal;
     if (eigenaarId == 0 || eigenaarSoort == 0)
         return false;
-    materiaalkoppelingen.voegToe(koppeling);
-    koppeling.draaiOm();
-    materiaalkoppelingen.voegToe(koppeling);
+    ClsMateriaalJoinRecord omgekeerd = koppeling;
+    omgekeerd.draaiOm();
+    // The join and its reverse in one write: a crash never leaves one side alone.
+    materiaalkoppelingen.voegPaarToe(koppeling, omgekeerd);
     werkEigenaarBij(*this, eigenaarId, eigenaarSoort, wijzigDatum);
     return true;
 }

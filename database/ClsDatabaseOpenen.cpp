@@ -122,10 +122,23 @@ bool ClsDatabase::openStamboom(bool vragen) {
             return false;
     }
 
-    if (nsBestand::bestaatMap(werkmap)) {
+    // A working folder that is a link is none of ours: only the link goes, and the tree is unpacked
+    // into a real folder.
+    if (nsBestand::isLink(werkmap)) {
+        TFrmLog::Log(QStringLiteral("Verwijder koppeling in plaats van werkmap ") + werkmap);
+        nsBestand::verwijderBestand(werkmap);
+    }
+    if (nsBestand::bestaatMap(werkmap) && !nsBestand::isLink(werkmap)) {
         // The lock first: from here on no other program can take the folder over or delete it.
         if (!nsWerkmap::neemSlot(*this)) {
             meldNietExclusief();
+            return false;
+        }
+        // A save that was swapping its members in is finished first: the folder then holds that
+        // save whole, never part of it beside the one before.
+        if (nsWerkmap::leesMerk(*this) == nsWerkmap::eWerkmapMerk::Bewaren && !nsWerkmap::maakBewaringAf(*this)) {
+            toonFout(v("De stamboom kan niet worden geopend. Controleer of de schijf vol is, of dat er niet op de "
+                       "schijf geschreven mag worden."));
             return false;
         }
         // An unpacking that did not finish, or a folder without any member file (what a killed
@@ -140,8 +153,16 @@ bool ClsDatabase::openStamboom(bool vragen) {
                 // What the folder holds was never saved: closing must ask, and a next crash must
                 // find the folder marked as changed still.
                 zetGewijzigd(alleenLezenModus ? 0 : 1);
-                if (!alleenLezenModus)
+                if (!alleenLezenModus) {
                     nsWerkmap::markeerGewijzigd(*this);
+                    // A crash may have stopped a record operation halfway; what cannot be mended
+                    // now is left for the file restore.
+                    try {
+                        herstelHalveBewerkingen();
+                    } catch (const EKwendelFout &fout) {
+                        TFrmLog::Log(QStringLiteral("Herstel na onderbreking: [FOUT] ") + fout.bericht());
+                    }
+                }
             }
             return open;
         }
@@ -151,8 +172,11 @@ bool ClsDatabase::openStamboom(bool vragen) {
         return false;
     // One level: the tree's folder exists. A folder that could not be removed, or that another
     // program has made meanwhile, is not taken over.
-    if (nsBestandssysteem::bestaat(werkmap) || !nsBestandssysteem::maakMap(werkmap)) {
-        if (nsBestand::isStamboomGeopend(stamboompad))
+    if (nsBestandssysteem::bestaat(werkmap) || nsBestand::isLink(werkmap) ||
+        !nsBestandssysteem::maakMap(werkmap)) {
+        // A real folder here now is another program's, opening or closing the tree.
+        if (nsBestand::isStamboomGeopend(stamboompad) ||
+            (nsBestand::bestaatMap(werkmap) && !nsBestand::isLink(werkmap)))
             meldNietExclusief();
         else
             toonFout(

@@ -14,13 +14,15 @@ void ClsDatabase::voegPartnerToe(const ClsPersoonNieuw &nieuw, qint32 voorkeuze,
     const bool eerste = relatieIndex.aantal() == 0 && !koppelingRelatieIds.bevat(1, koppelingen);
     const ClsKoppelingRecord koppeling =
         partnerKoppeling(huidigePersoon, partner, eerste ? 1 : nieuwRelatieId(), aantalPartners + 1);
-    if (voegKoppelingToe(koppeling, false, true, true)) {
-        ClsRelatieRecord relatie(koppeling.relatieId);
-        relatie.persoon1 = huidigGeslacht == 1 ? huidigePersoon : partner;
-        relatie.persoon2 = huidigGeslacht == 1 ? partner : huidigePersoon;
-        relatie.zetRelatievorm(quint16(nieuw.soort & 0xFFFF));
-        voegRelatieToe(relatie, true);
-    }
+    ClsRelatieRecord relatie(koppeling.relatieId);
+    relatie.persoon1 = huidigGeslacht == 1 ? huidigePersoon : partner;
+    relatie.persoon2 = huidigGeslacht == 1 ? partner : huidigePersoon;
+    relatie.zetRelatievorm(quint16(nieuw.soort & 0xFFFF));
+    // The relation before the links that carry its id, so that no link ever names a relation that
+    // is not stored; a link that cannot be added takes its relation out again.
+    const bool bestond = zoekRelatiePositie(relatie.relatieId) >= 0;
+    if (voegRelatieToe(relatie, true) && !voegKoppelingToe(koppeling, false, true, true) && !bestond)
+        verwijderRelatie(relatie.persoon1, relatie.persoon2, relatie.relatieId);
     ClsPersoon huidig = lees(*this, huidigePersoon);
     huidig.record.geslacht = huidigGeslacht;
     koppelKinderenAanNieuwePartner(huidig, nieuw.persoon, koppeling, voorkeuze);

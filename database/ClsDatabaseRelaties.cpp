@@ -1,5 +1,6 @@
 // The relation store: adding, reading, changing and deleting relations, and drawing new relation ids.
 #include "database/ClsDatabase.h"
+#include "database/nsZetTerug.h"
 
 #include "foundation/KleineFuncties.h"
 #include "foundation/TFrmLog.h"
@@ -60,26 +61,13 @@ bool ClsDatabase::voegRelatieToe(const ClsRelatieRecord &relatie, bool wijziging
     ingang.persoon1 = relatie.persoon1;
     ingang.persoon2 = relatie.persoon2;
     ingang.recordnummer = relaties.aantalRecords();
-    if (relatieIndex.voegToe(ingang) < 0)
+    // The record first: an entry written before its slot would name the slot of the next relation
+    // after a crash in between. The record goes again when the entry cannot be added.
+    if (!relaties.voegNieuwRecordToeAanHetEindeVanHetDatabestand(relatie, true))
         return false;
-    // The entry names the slot the append is about to fill; without that slot it would name the
-    // slot of the next relation, so it goes again.
-    const auto neemIngangTerug = [&] {
-        const Vindplaats plaats = vind(*this, relatie.relatieId);
-        if (plaats.positie >= 0 && plaats.slot == ingang.recordnummer)
-            relatieIndex.verwijderPosities(plaats.positie, plaats.positie, true);
-    };
-    bool toegevoegd = false;
-    try {
-        toegevoegd = relaties.voegNieuwRecordToeAanHetEindeVanHetDatabestand(relatie, true);
-    } catch (...) {
-        neemIngangTerug();
-        throw;
-    }
-    if (!toegevoegd) {
-        neemIngangTerug();
+    if (!nsZetTerug::schrijfOfZetTerug([&] { return relatieIndex.voegToe(ingang) >= 0; },
+                                       [&] { relaties.verwijderRecord(ingang.recordnummer, false); }))
         return false;
-    }
     werkPartnerBij(*this, relatie.persoon1, wijzigingsdatum);
     werkPartnerBij(*this, relatie.persoon2, wijzigingsdatum);
     return true;
@@ -135,8 +123,9 @@ void ClsDatabase::verwijderRelatie(quint32 persoon1, quint32 persoon2, quint32 r
         return;
     }
     const bool bulk = personenVerwijderenBezig.isAan();
-    relaties.verwijderRecord(plaats.slot, false);
+    // The entry before its record, so that no entry is ever left naming a deleted slot.
     relatieIndex.verwijderPosities(plaats.positie, plaats.positie, !bulk);
+    relaties.verwijderRecord(plaats.slot, false);
     if (!bulk)
         werkPartnerBij(*this, persoon1, true);
     werkPartnerBij(*this, persoon2, true);

@@ -27,7 +27,8 @@ void ruimVreemdeMapOp(const QString &map, ClsVoortgangsstappen &voortgang) {
     for (const ClsMapItem &item : nsBestandssysteem::lijstMap(map)) {
         const QString pad = map + u'/' + item.naam;
         if (!item.info.isMap && isDeelbestandsoort(item.naam)) {
-            nsBestand::zetAttributen(pad, FILE_ATTRIBUTE_NORMAL);
+            if (!item.info.isLink)  // a link's target lies elsewhere: only the link goes
+                nsBestand::zetAttributen(pad, FILE_ATTRIBUTE_NORMAL);
             nsBestand::verwijderBestand(pad);
         } else {
             ++overig;

@@ -1,6 +1,8 @@
 // The roles of a link, their reversal, and the names of roles and link kinds.
 #pragma once
 
+#include "storage/ClsKoppelingRecord.h"
+
 #include <QString>
 #include <QtGlobal>
 #include <array>
@@ -39,6 +41,14 @@ constexpr qint16 keerOm(qint16 rol) {
     constexpr std::array<qint16, 19> omgekeerd{0,  1,  3,  2, 1, 1, 1,  13, 14, 15,
                                                16, 17, 18, 7, 8, 9, 10, 11, 12};
     return rol >= 1 && rol <= 18 && (rol < 4 || rol > 6) ? omgekeerd[size_t(rol)] : rol;
+}
+// The link as the other person's entry holds it.
+inline ClsKoppelingRecord omgekeerd(const ClsKoppelingRecord &k) {
+    ClsKoppelingRecord terug = k;
+    terug.persoon = k.anderePersoon;
+    terug.anderePersoon = k.persoon;
+    terug.KoppelingRol = keerOm(k.KoppelingRol);
+    return terug;
 }
 constexpr bool isGetuigeVanRol(qint16 rol) {
     return rol >= 13 && rol <= 18;

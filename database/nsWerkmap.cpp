@@ -2,15 +2,18 @@
 
 #include "database/ClsDatabase.h"
 
+#include "foundation/TFrmLog.h"
 #include "foundation/nsBestand.h"
 #include "foundation/nsStamboomBestand.h"
 #include "platform/Bestandsattributen.h"
 #include "platform/nsBestandssysteem.h"
+#include "storage/nsZusterbestanden.h"
 
 namespace {
 // The one byte of a mark; an empty lock file carries none.
 constexpr char uitpakmerk = 'U';
 constexpr char aanmaakmerk = 'N';
+constexpr char bewaarmerk = 'B';
 
 // Whether a copy left by an interrupted save ("$$$", "bak", "old") stands beside the member file.
 bool heeftKopie(const QString &pad) {
@@ -37,6 +40,10 @@ bool nsWerkmap::neemSlot(ClsDatabase &db) {
     }
     if (!stroom || !stroom->vergrendel())
         return false;
+    // A closing program deletes its lock file and folder before it lets go: a lock won on a file
+    // that has meanwhile gone (or been made anew) guards nothing, and the folder is not ours.
+    if (!stroom->isNogOpPad())
+        return false;
     // Normal, not archived: the lock file is no unsaved work of the tree.
     nsBestand::zetAttributen(pad, FILE_ATTRIBUTE_NORMAL);
     db.slot = std::move(stroom);
@@ -46,7 +53,9 @@ bool nsWerkmap::neemSlot(ClsDatabase &db) {
 bool nsWerkmap::zetMerk(ClsDatabase &db, eWerkmapMerk merk) {
     if (!db.slot || !db.slot->zetGrootte(0) || db.slot->zoek(0) != 0)
         return false;
-    const char teken = merk == eWerkmapMerk::Uitpakken ? uitpakmerk : aanmaakmerk;
+    const char teken = merk == eWerkmapMerk::Uitpakken ? uitpakmerk
+                       : merk == eWerkmapMerk::Bewaren ? bewaarmerk
+                                                       : aanmaakmerk;
     if (merk != eWerkmapMerk::Geen && db.slot->schrijf(&teken, 1) != 1)
         return false;
     return db.slot->synchroniseer();
@@ -58,7 +67,18 @@ nsWerkmap::eWerkmapMerk nsWerkmap::leesMerk(ClsDatabase &db) {
         return eWerkmapMerk::Geen;
     return teken == uitpakmerk ? eWerkmapMerk::Uitpakken
            : teken == aanmaakmerk ? eWerkmapMerk::Aanmaken
+           : teken == bewaarmerk  ? eWerkmapMerk::Bewaren
                                   : eWerkmapMerk::Geen;
+}
+
+bool nsWerkmap::maakBewaringAf(ClsDatabase &db) {
+    QList<nsBestand::ClsDeelbestand> lijst;
+    nsBestand::lijstDeelbestanden(nullptr, db.werkmap, db.stamboomnaam, lijst);
+    bool af = true;
+    for (const nsBestand::ClsDeelbestand &d : lijst)
+        af = nsZusterbestanden::maakAf(d.pad) && af;
+    TFrmLog::Log(QStringLiteral("Onderbroken bewaring afgemaakt in ") + db.werkmap);
+    return af && zetMerk(db, eWerkmapMerk::Geen);
 }
 
 bool nsWerkmap::isZonderDeelbestanden(const QString &map, const QString &stamboomnaam) {
@@ -88,7 +108,7 @@ bool nsWerkmap::isInGebruikBehalveSlot(const QString &map) {
     const QString slot = nsBestand::slotbestand(m);
     for (const ClsMapItem &item : nsBestandssysteem::lijstMap(m)) {
         const QString pad = m + u'/' + item.naam;
-        if (pad == slot)
+        if (pad == slot || item.info.isLink)
             continue;
         if (item.info.isMap ? nsBestand::isMapInGebruik(pad) : nsBestand::isBestandInGebruik(pad))
             return true;
@@ -124,17 +144,23 @@ void nsWerkmap::markeerGewijzigd(ClsDatabase &db) {
 
 void nsWerkmap::verwijder(ClsDatabase &db) {
     const QString map = nsBestand::naarBackslashes(db.werkmap);
-    nsBestand::zetAttributenRecursief(map, FILE_ATTRIBUTE_NORMAL);
-    if (db.slot) {
-        const QString slot = nsBestand::slotbestand(map);
-        for (const ClsMapItem &item : nsBestandssysteem::lijstMap(map)) {
-            const QString pad = map + u'/' + item.naam;
-            if (item.info.isMap)
-                nsBestand::verwijderMapInhoud(pad, false);
-            else if (pad != slot)
-                nsBestand::verwijderBestand(pad);
-        }
-        db.slot.reset();
+    if (!db.slot || nsBestand::isLink(map)) {
+        nsBestand::verwijderMapInhoud(map, false);
+        return;
     }
-    nsBestand::verwijderMapInhoud(map, false);
+    // Emptied and removed while the lock is held, the lock file last; only then is the lock given
+    // up. Another program that opens the tree meanwhile finds the folder locked, or no folder at all,
+    // never one that is half gone, and none of its new files are deleted here.
+    const QString slot = nsBestand::slotbestand(map);
+    nsBestand::zetAttributenRecursief(map, FILE_ATTRIBUTE_NORMAL);
+    for (const ClsMapItem &item : nsBestandssysteem::lijstMap(map)) {
+        const QString pad = map + u'/' + item.naam;
+        if (item.info.isMap && !item.info.isLink)
+            nsBestand::verwijderMapInhoud(pad, false);
+        else if (pad != slot)
+            nsBestand::verwijderBestand(pad);
+    }
+    nsBestandssysteem::huidig().verwijderGehouden(slot);
+    nsBestandssysteem::huidig().verwijderMap(map);
+    db.slot.reset();
 }

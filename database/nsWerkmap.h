@@ -14,10 +14,15 @@ bool neemSlot(ClsDatabase &db);
 // What the held lock file says the folder is in the middle of: unpacking (set before the first
 // member file is written, cleared once the last one is complete) or creating a new tree. A folder
 // left with either mark by a killed run holds no session's work and is never reused.
-enum class eWerkmapMerk { Geen, Uitpakken, Aanmaken };
+// A third mark, saving, is set once every member of a save lies whole beside its file and cleared
+// when all are swapped in: a folder left with it is finished (`maakBewaringAf`) and then reused.
+enum class eWerkmapMerk { Geen, Uitpakken, Aanmaken, Bewaren };
 // On disk when it returns true.
 bool zetMerk(ClsDatabase &db, eWerkmapMerk merk);
 eWerkmapMerk leesMerk(ClsDatabase &db);
+// Finishes the save that the saving mark names: every member's new copy takes its place. Then
+// clears the mark; false (the mark kept) when a member could not be finished.
+bool maakBewaringAf(ClsDatabase &db);
 // Whether the folder holds no member file of the tree (nor a copy of one): nothing of a session.
 bool isZonderDeelbestanden(const QString &map, const QString &stamboomnaam);
 // Whether every file of the tree is in the folder, a member file also counting when a copy left by

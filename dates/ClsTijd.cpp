@@ -4,7 +4,9 @@
 #include "foundation/KleineFuncties.h"
 #include "foundation/nsStringTool.h"
 
-#include <QTime>
+
+#include <algorithm>
+#include <ctime>
 
 namespace {
 // Two digits at least; a larger value from a stored word keeps all its digits.
@@ -14,12 +16,21 @@ void voegVeldToe(QString &tekst, int waarde) {
 } // namespace
 
 ClsTijd ClsTijd::nu() {
-    const QTime t = QTime::currentTime();
+    // The local time of day changes with the second only, and working it out costs far more than
+    // reading the clock: an import stamps every person it adds.
+    struct timespec klok {};
+    ::clock_gettime(CLOCK_REALTIME, &klok);
+    thread_local std::time_t seconde = -1;
+    thread_local std::tm lokaal{};
+    if (klok.tv_sec != seconde) {
+        ::localtime_r(&klok.tv_sec, &lokaal);
+        seconde = klok.tv_sec;
+    }
     ClsTijd r;
-    r.zetUren(t.hour());
-    r.zetMinuten(t.minute());
-    r.zetSeconden(t.second());
-    r.zetHonderdsten(t.msec() / 10);
+    r.zetUren(lokaal.tm_hour);
+    r.zetMinuten(lokaal.tm_min);
+    r.zetSeconden(std::min(lokaal.tm_sec, 59)); // a leap second counts as the last one
+    r.zetHonderdsten(int(klok.tv_nsec / 10'000'000));
     return r;
 }
 

@@ -33,19 +33,26 @@ struct Inhoud {
     }
 };
 
-std::mutex slot;
-std::shared_ptr<const Inhoud> huidige = std::make_shared<const Inhoud>();
-int versie = 0;
+// Never destroyed: a tree closed by a static object after main still translates its captions.
+struct Tabel {
+    std::mutex slot;
+    std::shared_ptr<const Inhoud> huidige = std::make_shared<const Inhoud>();
+    int versie = 0;
+};
+Tabel &tabel() {
+    static Tabel &t = *new Tabel;
+    return t;
+}
 
 std::shared_ptr<const Inhoud> inhoud() {
-    std::lock_guard lock(slot);
-    return huidige;
+    std::lock_guard lock(tabel().slot);
+    return tabel().huidige;
 }
 
 void zetInhoud(std::shared_ptr<const Inhoud> nieuw) {
-    std::lock_guard lock(slot);
-    huidige = std::move(nieuw);
-    ++versie;
+    std::lock_guard lock(tabel().slot);
+    tabel().huidige = std::move(nieuw);
+    ++tabel().versie;
 }
 
 std::shared_ptr<const Inhoud> legeInhoud(qint32 taalnummer) {
@@ -121,8 +128,8 @@ qint32 ClsVertaaltabel::taalnummer() {
 }
 
 int ClsVertaaltabel::taalversie() {
-    std::lock_guard lock(slot);
-    return versie;
+    std::lock_guard lock(tabel().slot);
+    return tabel().versie;
 }
 
 QStringList ClsVertaaltabel::regels() {

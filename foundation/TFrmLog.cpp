@@ -25,8 +25,9 @@ struct Toestand {
     QString naam;
     QString gemeldeFout;  // the file whose failure was reported last, so that it is reported once
 };
+// Never destroyed: a tree closed by a static object after main still logs its close.
 Toestand &toestand() {
-    static Toestand t;
+    static Toestand &t = *new Toestand;
     return t;
 }
 std::atomic<ILogVenster *> venster{nullptr};
@@ -74,25 +75,36 @@ std::unique_ptr<ClsStroom> bereidBestand(const QString &naam) {
 }
 }  // namespace
 
+namespace {
+QString maakVoorvoegsel(TFrmLog::FnTijdstempel fn, const QString &versie) {
+    return (fn ? fn() : klokTijdstempel()) + u' ' + versie + "[0x" +
+           QString::number(nsThreadId::huidige(), 16).toUpper().rightJustified(8, u'0') + "]  -> ";
+}
+
+// A thread's own state goes before the program's statics: lines logged after that (a tree closed
+// by a static object) build their prefix each time.
+thread_local bool vorigeWeg = false;
+struct Vorige {
+    qint64 honderdste = -1;
+    TFrmLog::FnTijdstempel functie = nullptr;
+    QString versie, tekst;
+    ~Vorige() { vorigeWeg = true; }
+};
+}  // namespace
+
 // The line's date and time show hundredths of a second, so the text of one hundredth serves every line
 // of that hundredth: building it costs far more than the write itself.
 QString TFrmLog::voorvoegsel() {
-    struct Vorige {
-        qint64 honderdste = -1;
-        FnTijdstempel functie = nullptr;
-        QString versie, tekst;
-    };
+    const FnTijdstempel fn = tijdstempel.load(std::memory_order_acquire);
+    const QString versie = nsKwendel::versieTekst();
+    if (vorigeWeg)
+        return maakVoorvoegsel(fn, versie);
     thread_local Vorige vorige;
     struct timespec nu {};
     ::clock_gettime(CLOCK_REALTIME, &nu);
     const qint64 honderdste = qint64(nu.tv_sec) * 100 + nu.tv_nsec / 10000000;
-    const FnTijdstempel fn = tijdstempel.load(std::memory_order_acquire);
-    const QString versie = nsKwendel::versieTekst();
-    if (honderdste != vorige.honderdste || fn != vorige.functie || versie != vorige.versie) {
-        vorige = {honderdste, fn, versie,
-                  (fn ? fn() : klokTijdstempel()) + u' ' + versie + "[0x" +
-                      QString::number(nsThreadId::huidige(), 16).toUpper().rightJustified(8, u'0') + "]  -> "};
-    }
+    if (honderdste != vorige.honderdste || fn != vorige.functie || versie != vorige.versie)
+        vorige = {honderdste, fn, versie, maakVoorvoegsel(fn, versie)};
     return vorige.tekst;
 }
 

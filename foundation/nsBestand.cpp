@@ -19,6 +19,13 @@ QString onder(const QString &map, const QString &naam) {
     return map.endsWith(u'/') ? map + naam : map + u'/' + naam;
 }
 
+// A sub-folder that a walk enters: a link to a folder is never followed, so that no walk reaches
+// outside the folder it was given, nor loops.
+bool isEchteSubmap(const ClsMapItem &item) { return item.info.isMap && !item.info.isLink; }
+
+// What has attributes of its own: not a link (its target may lie anywhere), not a pipe or device.
+bool heeftAttributen(const ClsMapItem &item) { return !item.info.isLink && !item.info.isAnders; }
+
 QString kleineExtensie(const QString &pad) {
     const QString naam = nsBestand::bestandsnaamUitPad(pad);
     const qsizetype punt = naam.lastIndexOf(u'.');
@@ -141,10 +148,16 @@ void nsBestand::verwijderMapInhoud(const QString &map, bool alleenBestanden, con
         TFrmLog::Log(regel);
     }
     const QString m = naarBackslashes(map);
+    if (isLink(m)) {
+        // The folder given is a link: what it points to is no business of ours, the link goes.
+        if (!alleenBestanden)
+            verwijderBestand(m);
+        return;
+    }
     zetAttributenRecursief(m, FILE_ATTRIBUTE_NORMAL);
     for (const ClsMapItem &item : nsBestandssysteem::lijstMap(m)) {
         const QString pad = onder(m, item.naam);
-        if (item.info.isMap)
+        if (isEchteSubmap(item))
             verwijderMapInhoud(pad, alleenBestanden, behouden);
         else if (!behouden.contains(kleineExtensie(item.naam)))
             verwijderBestand(pad);
@@ -155,10 +168,14 @@ void nsBestand::verwijderMapInhoud(const QString &map, bool alleenBestanden, con
 
 bool nsBestand::zetAttributenRecursief(const QString &map, quint32 attributen) {
     const QString m = naarBackslashes(map);
+    if (isLink(m))
+        return true;
     if (!zetAttributen(m, attributen))
         return false;
     for (const ClsMapItem &item : nsBestandssysteem::lijstMap(m)) {
         const QString pad = onder(m, item.naam);
+        if (!heeftAttributen(item))
+            continue;
         if (!(item.info.isMap ? zetAttributenRecursief(pad, attributen) : zetAttributen(pad, attributen)))
             return false;
     }
@@ -171,6 +188,8 @@ bool nsBestand::kopieerMap(const QString &bron, const QString &doel) {
         return false;
     for (const ClsMapItem &item : nsBestandssysteem::lijstMap(van)) {
         const QString a = onder(van, item.naam), b = onder(naar, item.naam);
+        if (item.info.isMap ? item.info.isLink : !nsBestandssysteem::bestaatBestand(a))
+            continue;  // linked folders, dangling links, pipes and devices are not copied
         if (!(item.info.isMap ? kopieerMap(a, b) : kopieerBestand(a, b, false)))
             return false;
     }
@@ -181,11 +200,15 @@ bool nsBestand::isMapInGebruik(const QString &map) {
     const QString m = naarBackslashes(map);
     for (const ClsMapItem &item : nsBestandssysteem::lijstMap(m)) {
         const QString pad = onder(m, item.naam);
-        if (item.info.isMap ? isMapInGebruik(pad) : isBestandInGebruik(pad))
+        if (!item.info.isLink && (item.info.isMap ? isMapInGebruik(pad) : isBestandInGebruik(pad)))
             return true;
     }
     return false;
 }
+
+bool nsBestand::isLink(const QString &pad) { return nsBestandssysteem::huidig().info(naarBackslashes(pad)).isLink; }
+
+bool nsBestand::isGewoonBestand(const QString &pad) { return nsBestandssysteem::bestaatBestand(naarBackslashes(pad)); }
 
 qint64 nsBestand::vrijeSchijfruimte(const QString &pad) {
     // The nearest existing folder stands for the drive of the original platform.
@@ -202,7 +225,7 @@ QString nsBestand::redenNietTeOpenen(const QString &pad, const QString &weergave
     QString tekst = vertaald(QStringLiteral("Het bestand")) + u' ' +
                     (weergavenaam.isEmpty() ? pad + u' ' : weergavenaam + " (" + pad + ") ");
     const QString p = naarBackslashes(pad);
-    if (!nsBestandssysteem::bestaatBestand(p)) {
+    if (!nsBestandssysteem::bestaat(p) && !isLink(p)) {
         tekst += vertaald(QStringLiteral("bestaat niet."));
     } else if (isBestandInGebruik(p)) {
         tekst += vertaald(QStringLiteral("wordt door een ander proces gebruikt."));

@@ -11,6 +11,7 @@ namespace nsBestand {
 bool maakLeegBestand(const QString &pad);
 // Never replaces: false when the new name exists.
 bool hernoemBestand(const QString &oud, const QString &nieuw);
+// Deletes a file, or a link as a link (never what it points to).
 bool verwijderBestand(const QString &pad);
 // Sets the target normal first (when it exists), then copies bytes, attributes and last-write time.
 bool kopieerBestand(const QString &bron, const QString &doel, bool faalAlsBestaat);
@@ -28,10 +29,19 @@ bool isGeanimeerdeGif(const QString &pad);
 bool isAfbeelding(const QString &pad);
 bool isLaadbareAfbeelding(const QString &pad);
 
-// Folders.
+// Whether the path is a symbolic link (dangling or not).
+bool isLink(const QString &pad);
+// A regular file or a link to one: what the program's readers may open. A folder, named pipe,
+// socket or device is refused by every open, which then never blocks.
+bool isGewoonBestand(const QString &pad);
+
+// Folders. The walks below never follow a link: a link in a folder is deleted as a link, skipped
+// by the attribute and in-use walks and not copied, and a folder that is itself a link is not
+// entered; so nothing outside the folder given is ever changed.
 bool bestaatMap(const QString &pad);
 // Deletes the files (and, unless alleenBestanden, the sub-folders and the folder itself) below the folder,
-// keeping files whose lower-case extension (with its dot) is listed. Goes on after a failed delete.
+// keeping files whose lower-case extension (with its dot) is listed. Goes on after a failed delete. A
+// folder that is a link loses the link only (nothing when alleenBestanden).
 void verwijderMapInhoud(const QString &map, bool alleenBestanden, const QStringList &behouden = {});
 // The bits on the folder and everything below it; stops at the first failure.
 bool zetAttributenRecursief(const QString &map, quint32 attributen);

@@ -28,8 +28,15 @@ std::atomic<bool> nsKwendel::stilleModus{false};
 qint32 nsKwendel::aantalProgrammavensters = 0;
 
 namespace {
-QMutex g_versieSlot;
-QString g_versieTekst;
+// Never destroyed: log lines written while the program's statics go still carry it.
+struct Versie {
+    QMutex slot;
+    QString tekst;
+};
+Versie &versie() {
+    static Versie &v = *new Versie;
+    return v;
+}
 
 const QString voorvoegsel = QStringLiteral("kwendel-");
 const QString achtervoegsel = QStringLiteral(".lock");
@@ -70,13 +77,13 @@ bool isInGebruik(const QString &pad) {
 } // namespace
 
 QString nsKwendel::versieTekst() {
-    QMutexLocker slot(&g_versieSlot);
-    return g_versieTekst;
+    QMutexLocker slot(&versie().slot);
+    return versie().tekst;
 }
 
 void nsKwendel::zetVersieTekst(const QString &tekst) {
-    QMutexLocker slot(&g_versieSlot);
-    g_versieTekst = tekst;
+    QMutexLocker slot(&versie().slot);
+    versie().tekst = tekst;
 }
 
 QString nsKwendel::instantiemap() {

@@ -3,12 +3,16 @@
 
 #include "foundation/nsGeheugen.h"
 #include "foundation/nsUtf8Automaat.h"
+#include "platform/ClsBestandStroom.h"
 #include "platform/EKwendelFout.h"
+#include "platform/nsBestandssysteem.h"
 #include "platform/nsAnsi.h"
 
 #include <QFile>
 #include <QFileInfo>
 #include <cerrno>
+#include <fcntl.h>
+#include <unistd.h>
 #include <vector>
 
 namespace {
@@ -30,10 +34,17 @@ void controleerGrootte(const QString &pad, qint64 n) {
                            eFoutsoort::Geweigerd);
 }
 
+// Only a regular file (or a link to one) is read; a named pipe or device is refused without waiting.
 void openVoorLezen(QFile &bestand, const QString &pad) {
-    if (!bestand.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
+    const int fd = ClsBestandStroom::openGewoonBestand(QFile::encodeName(pad), O_RDONLY);
+    if (fd < 0)
+        throw EKwendelFout("Kan bestand niet openen: " + pad + " (" + nsBestandssysteem::foutTekst(errno) + ")",
+                           eFoutsoort::InvoerUitvoer);
+    if (!bestand.open(fd, QIODevice::ReadOnly | QIODevice::Unbuffered, QFileDevice::AutoCloseHandle)) {
+        ::close(fd);
         throw EKwendelFout("Kan bestand niet openen: " + pad + " (" + bestand.errorString() + ")",
                            eFoutsoort::InvoerUitvoer);
+    }
 }
 
 // Reads exactly n bytes or fails with the read error.
@@ -120,7 +131,9 @@ bool nsBestand::isGeldigUtf8(const QString &pad, QIODevice &stroom) {
         if (toestand == nsUtf8Automaat::verworpen)
             return false;
     }
-    return true;
+    // A last sequence cut off by the end of the file is no UTF-8: such a file is read as ANSI, as
+    // the conversion would refuse it.
+    return toestand == nsUtf8Automaat::aanvaard;
 }
 
 eCodering nsBestand::bepaalCodering(const QString &pad) {

@@ -18,11 +18,13 @@
 #include "foundation/ui/TFrmVensters.h"
 #include "genealogy/ClsPersoonHoofdvenster.h"
 #include "platform/nsIdle.h"
+#include "platform/ui/Schermfuncties.h"
 #include "settings/nsInstellingen.h"
 #include "settings/nsProgrammastatus.h"
 #include "settings/nsSettingsStart.h"
 #include "settings/nsVensterindeling.h"
 
+#include <QApplication>
 #include <QGuiApplication>
 #include <QTabWidget>
 #include <QTimer>
@@ -72,8 +74,10 @@ TFrmPersoon::TFrmPersoon(QWidget *eigenaar) : ClsVensterbasis(eigenaar) {
     if (auto *app = qobject_cast<QGuiApplication *>(QCoreApplication::instance()))
         connect(app, &QGuiApplication::commitDataRequest, this, [this] { sessieEinde(); });
     bouwProgrammacommandos();
+    bouwVenstercommandos();
     bladwijzerstrook = new ClsBladwijzerstrook(*this);
     bouwToetsenEnExtra();
+    bouwOverzichtcommandos();
 }
 
 TFrmPersoon::~TFrmPersoon() {
@@ -115,12 +119,12 @@ void TFrmPersoon::FormShow() {
         findChild<QTimer *>(QStringLiteral("TimerDoneerknop"))->start();
     zetMenubalkLabels();
     // The left edge is stored under ScreenTop and the top under ScreenLeft, as everywhere.
-    if (ms::ScreenWidth > 1 && ms::ScreenHeight > 1) {
-        move(ms::ScreenTop, ms::ScreenLeft);
-        resize(ms::ScreenWidth - 1, ms::ScreenHeight - 1);
-    }
+    if (ms::ScreenWidth > 1 && ms::ScreenHeight > 1)
+        zetVensterplaats(this, QRect(ms::ScreenTop, ms::ScreenLeft, ms::ScreenWidth, ms::ScreenHeight));
     if (ms::ScreenMaximized)
         setWindowState(windowState() | Qt::WindowMaximized);
+    if (FrmVensters && FrmVensters->isVisible())
+        FrmVensters->wijkVoorHoofdmenu();
     PageMain->setCurrentIndex(0);
     SplitLeftRightMoved();
     zetInstellingenknop();
@@ -168,6 +172,9 @@ void TFrmPersoon::FormClose(eSluitActie &actie) {
     programmaSluit = true;
     if (ClsKwendelHelp::bestaat())
         ClsKwendelHelp::sluitHelp();
+    // The program ends with its main window, also while tool windows (the window list among
+    // them) are still open: they are closed and the event loop ends.
+    QApplication::quit();
 }
 
 void TFrmPersoon::bewaarVensterindeling() {
@@ -176,10 +183,11 @@ void TFrmPersoon::bewaarVensterindeling() {
     ms::ScreenMaximized = gemaximaliseerd;
     if (!gemaximaliseerd) {
         // Crossed on purpose: the settings file has always kept them so.
-        ms::ScreenTop = x();
-        ms::ScreenLeft = y();
-        ms::ScreenHeight = height();
-        ms::ScreenWidth = width();
+        const QRect plaats = vensterplaats(this);
+        ms::ScreenTop = plaats.left();
+        ms::ScreenLeft = plaats.top();
+        ms::ScreenHeight = plaats.height();
+        ms::ScreenWidth = plaats.width();
     }
     const auto *links = findChild<QWidget *>(QStringLiteral("PnlLinks"));
     ms::PanelLeftWidth = links->width();

@@ -59,6 +59,11 @@ public:
     void menuBestandenlijstKlik(QAction *item);
     // The remembered editor page and tool windows after an open.
     void heropenVensters();
+    // --- Overviews written earlier (TFrmPersoonOverzichten.cpp).
+    // A new preview window shows the overview file; every call makes another one.
+    void toonOverzicht(const QString &bestand);
+    // "Open bestaand overzicht...": an HTML file chosen from the report output folder, in a preview.
+    void Openbestaandoverzicht1Click();
     // The calendar through the open-window list: the registered one, or a new one registered.
     void Kalender1Click();
 
@@ -227,6 +232,9 @@ private:
     void bouwWerkbalken(QWidget *houder);
     void bouwMenu(QMenuBar *menu);
     QAction *actie(const char *naam, const QString &tekst, void (TFrmPersoon::*handler)());
+    // A menu item of its own name that stands for the action: its caption, the action's enabled
+    // and visible state, its command.
+    QAction *menuitem(QAction *actie, const char *naam, const QString &tekst);
     // The after-open steps for the tree now in m_stamboom.
     void naHetOpenen(const QString &naam);
     void zetGeenStamboomTitel();
@@ -272,6 +280,16 @@ public:
     void TimerDoneerknopTimer();
     // Every 5 s: with more than one instance running and a tree open, the tool windows' titles name it.
     void TimerControleerAantalKwendelsessiesTimer();
+    // The window commands of the layers below (TFrmPersoonVenstercommandos.cpp): "Samenvatting..."
+    // shows the current person in a summary window of its own, "Aantekeningen..." the open tree's
+    // notes window, "Informatie..." the about box.
+    void bouwVenstercommandos();
+    void MenuVensterSamenvattingClick();
+    void MenuExtraNotitiesClick();
+    void MenuHelpInformatieClick();
+    // "Instellingen...": the main window's one settings dialog; after OK the settings are saved and
+    // applied.
+    void MitVoorkeurenClick();
     // Brings the running program in line with changed settings; a changed font size restarts it
     // (after the close question when a tree is open; Annuleer skips the restart).
     void pasInstellingenToe(qint32 oudeLettergrootte, bool ieModusGewijzigd, bool, bool verversen);
@@ -331,6 +349,7 @@ public:
 
 private:
     void bouwProgrammacommandos();
+    void bouwOverzichtcommandos();
     void herstelIndeling();
     void zetRapportmenutitels();
     void toonVersiemelding();

@@ -156,8 +156,10 @@ void TFrmPersoon::bouwPersoonKnoppen() {
     knop(ganaar, "ButHome", findChild<QAction *>(QStringLiteral("ActGotoReferentie")));
     knop(ganaar, "ButPrev", findChild<QAction *>(QStringLiteral("ActGotoVorige")));
     knop(ganaar, "ButNext", findChild<QAction *>(QStringLiteral("ActGotoVolgende")));
-    knop(findChild<QToolBar *>(QStringLiteral("TBVenster")), "ButVerwantschap",
-         findChild<QAction *>(QStringLiteral("ActVensterVerwantschap")));
+    QToolBar *vensters = findChild<QToolBar *>(QStringLiteral("TBVenster"));
+    knop(vensters, "ButIndex", findChild<QAction *>(QStringLiteral("ActVensterPersonenlijst")));
+    knop(vensters, "Butkalender", findChild<QAction *>(QStringLiteral("ActVensterKalender")));
+    knop(vensters, "ButVerwantschap", findChild<QAction *>(QStringLiteral("ActVensterVerwantschap")));
 
     for (const char *naam :
          {"ButGotoVader", "ButGotoMoeder", "ButGotoGezin", "ButGotoPartner", "ButGotoKind"}) {

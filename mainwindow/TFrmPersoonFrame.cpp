@@ -12,6 +12,7 @@
 #include <QPlainTextEdit>
 #include <QSplitter>
 #include <QStatusBar>
+#include <QStyle>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QToolBar>
@@ -56,6 +57,17 @@ QAction *TFrmPersoon::actie(const char *naam, const QString &tekst, void (TFrmPe
     return a;
 }
 
+QAction *TFrmPersoon::menuitem(QAction *actie, const char *naam, const QString &tekst) {
+    auto *item = new QAction(tekst, this);
+    item->setObjectName(QString::fromLatin1(naam));
+    connect(item, &QAction::triggered, actie, &QAction::trigger);
+    connect(actie, &QAction::changed, item, [item, actie] {
+        item->setEnabled(actie->isEnabled());
+        item->setVisible(actie->isVisible());
+    });
+    return item;
+}
+
 void TFrmPersoon::bouwMenu(QMenuBar *menu) {
     QMenu *bestand = menu->addMenu(QStringLiteral("&Bestand"));
     bestand->setObjectName(QStringLiteral("MenuBestand"));
@@ -64,6 +76,13 @@ void TFrmPersoon::bouwMenu(QMenuBar *menu) {
     bestand->addAction(open);
     bestand->addAction(actie("ActBestandSave", QStringLiteral("Opslaan"), &TFrmPersoon::MitOpslaanClick));
     bestand->addAction(actie("menuBestandSluiten", QStringLiteral("Sluiten"), &TFrmPersoon::menuBestandSluitenClick));
+    bestand->addSeparator();
+    QAction *instellingen =
+        actie("ActBestandInstellingen", QStringLiteral("Instellingen..."), &TFrmPersoon::MitVoorkeurenClick);
+    // Its 23-pixel tool button has room for a picture only, not for the caption.
+    instellingen->setIcon(style()->standardIcon(QStyle::SP_FileDialogDetailedView));
+    addAction(instellingen);
+    bestand->addAction(menuitem(instellingen, "MenuBestandInstellingen", instellingen->text()));
     bestand->addSeparator();
     QAction *afsluiten =
         actie("ActBestandAfsluiten", QStringLiteral("Afsluiten"), &TFrmPersoon::MenuBestandAfsluitenClick);
@@ -108,6 +127,8 @@ void TFrmPersoon::bouwWerkbalken(QWidget *houder) {
         return k;
     };
     QToolBar *bestand = balk("TBBestand");
+    // The File buttons never fold away into the overflow: the other bars give way first.
+    bestand->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Preferred);
     QToolButton *open = knop(bestand, "ButOpen", findChild<QAction *>(QStringLiteral("ActBestandOpen")));
     m_pupBestandenlijst = new QMenu(this);
     m_pupBestandenlijst->setObjectName(QStringLiteral("PupBestandenlijst"));
@@ -124,7 +145,7 @@ void TFrmPersoon::bouwWerkbalken(QWidget *houder) {
     balk("TBZoek");
     balk("TBPersoon");
     QToolBar *extra = balk("TBExtra");
-    knop(extra, "ButInstellingen")->setFixedWidth(23);
+    knop(extra, "ButInstellingen", findChild<QAction *>(QStringLiteral("ActBestandInstellingen")))->setFixedWidth(23);
     auto *profielen = new QMenu(this);
     profielen->setObjectName(QStringLiteral("PupIniFile"));
     extra->setFixedWidth(54);

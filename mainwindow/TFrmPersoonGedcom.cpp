@@ -16,20 +16,6 @@
 #include <QAction>
 #include <QMenu>
 
-namespace {
-// The menu item that stands for the action: its caption, the action's enabled state, its command.
-QAction *menuitemVoor(QWidget *eigenaar, QAction *actie, const char *naam, const QString &tekst) {
-    auto *item = new QAction(tekst, eigenaar);
-    item->setObjectName(QString::fromLatin1(naam));
-    QObject::connect(item, &QAction::triggered, actie, &QAction::trigger);
-    QObject::connect(actie, &QAction::changed, item, [item, actie] {
-        item->setEnabled(actie->isEnabled());
-        item->setVisible(actie->isVisible());
-    });
-    return item;
-}
-} // namespace
-
 void TFrmPersoon::bouwGedcomCommandos() {
     QAction *import = actie("ActBestandGedcomImport", QStringLiteral("Importeer GEDCOM..."), &TFrmPersoon::Import1Click);
     QAction *export_ = actie("ActBestandGedcomExport", QStringLiteral("GEDCOM..."), &TFrmPersoon::MitExportGedcomClick);
@@ -45,9 +31,9 @@ void TFrmPersoon::bouwGedcomCommandos() {
         if (items[i]->objectName() == u"ActBestandAfsluiten")
             voor = i > 0 && items[i - 1]->isSeparator() ? items[i - 1] : items[i];
     bestand->insertSeparator(voor);
-    bestand->insertAction(voor, menuitemVoor(this, import, "MenuBestandGedcomImport", import->text()));
+    bestand->insertAction(voor, menuitem(import, "MenuBestandGedcomImport", import->text()));
     bestand->insertAction(
-        voor, menuitemVoor(this, export_, "MenuBestandExportGedcom", QStringLiteral("Exporteer GEDCOM...")));
+        voor, menuitem(export_, "MenuBestandExportGedcom", QStringLiteral("Exporteer GEDCOM...")));
 }
 
 QString TFrmPersoon::importeerGedcom() {

@@ -1,7 +1,9 @@
-// Changed settings applied to the running program, and the colour settings applied to the main window.
+// The settings command, changed settings applied to the running program, and the colour settings
+// applied to the main window.
 #include "mainwindow/TFrmPersoon.h"
 
 #include "mainwindow/core/nsBrowseremulatie.h"
+#include "mainwindow/core/nsOpenVenstersOnthouden.h"
 
 #include "database/ClsDatabase.h"
 #include "foundation/ClsVersie.h"
@@ -13,10 +15,22 @@
 #include "foundation/ui/Kleurfuncties.h"
 #include "settings/nsInstellingen.h"
 #include "settings/nsSettingsStart.h"
+#include "settings/ui/nsInstellingenVenster.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QTabWidget>
+
+void TFrmPersoon::MitVoorkeurenClick() {
+    const qint32 lettergrootte = nsInstellingen::PreferencesMain::FontSize;
+    const qint32 ieModus = nsInstellingen::PreferencesReport::IECompatibilityMode;
+    // No window opens or closes while the dialog is modal: remembered now, they are saved with the
+    // settings after OK.
+    nsOpenVenstersOnthouden::onthoud();
+    if (!nsInstellingenVenster::toonVanHoofdvenster(this))
+        return;
+    pasInstellingenToe(lettergrootte, ieModus != nsInstellingen::PreferencesReport::IECompatibilityMode, false, true);
+}
 
 void TFrmPersoon::pasInstellingenToe(qint32 oudeLettergrootte, bool ieModusGewijzigd, bool, bool verversen) {
     namespace test = nsInstellingen::PreferencesTest;

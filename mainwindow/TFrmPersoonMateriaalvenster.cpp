@@ -10,6 +10,8 @@
 #include <QAction>
 #include <QMenu>
 #include <QTabWidget>
+#include <QToolBar>
+#include <QToolButton>
 
 void TFrmPersoon::MitMateriaalClick() {
     TFrmMateriaal::toonMateriaalvenster(this);
@@ -34,10 +36,15 @@ void TFrmPersoon::installeerMateriaalvenster(TFrmPersoon &venster) {
     if (!venster.findChild<QAction *>(QStringLiteral("ActVensterMateriaal"))) {
         QAction *actie = venster.actie("ActVensterMateriaal", QStringLiteral("Materiaal..."), &TFrmPersoon::MitMateriaalClick);
         actie->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_M));
+        venster.addAction(actie);
         if (auto *menu = venster.findChild<QMenu *>(QStringLiteral("MenuVenster")))
-            menu->addAction(actie);
-        else
-            venster.addAction(actie);
+            menu->addAction(venster.menuitem(actie, "MitMateriaal", actie->text()));
+        if (auto *balk = venster.findChild<QToolBar *>(QStringLiteral("TBVenster"))) {
+            auto *knop = new QToolButton(balk);
+            knop->setObjectName(QStringLiteral("ButMateriaal"));
+            knop->setDefaultAction(actie);
+            balk->addWidget(knop);
+        }
     }
     nsMateriaalHaken::aantalMateriaal = [] { return huidigPersoonModel ? qint32(huidigPersoonModel->materiaal.size()) : 0; };
     nsMateriaalHaken::huidigMateriaal = [] { return huidigPersoonModel ? huidigPersoonModel->geselecteerdMateriaalId() : 0u; };

@@ -44,8 +44,9 @@ void TFrmPersoon::MenuBestandOpenClick() {
     vraag.titel = QStringLiteral("Open Kwendel-bestand");
     vraag.map = ps::Path::FileOpen.isEmpty() ? nsKwendelFolder::stambomenmap() : ps::Path::FileOpen;
     vraag.standaardExtensie = QStringLiteral("kwo");
-    // Backups and overviews join the filter with the commands that handle them.
-    vraag.filter = QStringLiteral("Kwendel-bestanden (*.kwst; *.kwo)|*.kwst;*.kwo");
+    // Backups join the filter with the command that handles them.
+    vraag.filter = QStringLiteral("Kwendel-bestanden (*.kwst; *.kwo)|*.kwst;*.kwo|"
+                                  "Overzicht (*.htm;*.html;*.shtm;*.shtml)|*.htm;*.html;*.shtm;*.shtml");
     nsIdle::wisHandler();
     const QString bestand = nsBestandsdialoog::kies(this, vraag);
     if (bestand.isEmpty())
@@ -74,8 +75,11 @@ void TFrmPersoon::openStamboom(const QString &bestand, bool metVragen) {
         else
             naam = openDatabase(bestand, metVragen);
         break;
+    case eBestandsoort::Overzicht:
+        toonOverzicht(bestand);
+        break;
     default:
-        // Overviews and backup archives are opened by the commands that come with them.
+        // Backup archives are opened by the command that comes with them.
         break;
     }
     if (!naam.isEmpty() && m_stamboom)
@@ -197,6 +201,8 @@ void TFrmPersoon::heropenVensters() {
     // The other tool windows come back with the commands that open them.
     if (*nsOpenVenstersOnthouden::zichtbaarVlag(qint32(eVenstersoort::Kalender)))
         Kalender1Click();
+    if (*nsOpenVenstersOnthouden::zichtbaarVlag(qint32(eVenstersoort::Aantekening)))
+        MenuExtraNotitiesClick();
 }
 
 void TFrmPersoon::Kalender1Click() {

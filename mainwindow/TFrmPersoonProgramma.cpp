@@ -12,6 +12,7 @@
 #include "foundation/nsKwendelFolder.h"
 #include "foundation/nsWebadressen.h"
 #include "foundation/ui/ClsKwendelHelp.h"
+#include "foundation/ui/nsQtTeksten.h"
 #include "foundation/ui/TFrmVensters.h"
 #include "genealogy/ClsPersoonHoofdvenster.h"
 #include "platform/ui/nsToetsstatus.h"
@@ -119,6 +120,7 @@ void TFrmPersoon::MenuTaalNederlandsClick(QAction *item) {
             gaNaarPersoon(huidigPersoonModel->persoonId, 1, false);
     }
     nsProgrammaSettings::Main::Language = taal;
+    nsQtTeksten::laad(taal);
     // The kinship window lays itself out again by its own splitter handler when it is told to refresh.
     nsKwendel::openVensters.ververs(qint32(eVenstersoort::Verwantschap));
 }

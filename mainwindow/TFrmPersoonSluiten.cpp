@@ -13,7 +13,10 @@
 #include "platform/nsIdle.h"
 #include "settings/nsProgrammastatus.h"
 
+#include <QAction>
+#include <QLabel>
 #include <QMenu>
+#include <QStatusBar>
 #include <QTabBar>
 
 bool TFrmPersoon::bewaarStamboom() {
@@ -53,6 +56,11 @@ void TFrmPersoon::sluitStamboom(bool stil) {
     toonPersoonweergave(false);
     nsIdle::wisHandler();
     zetGeenStamboomTitel();
+    // Nothing of the closed tree's persons stays behind: the status bar's texts and the history steps.
+    for (const char *paneel : {"Nieuw", "Wijzig", "ID", "Info"})
+        StatusBar->findChild<QLabel *>(QString::fromLatin1(paneel))->clear();
+    for (const char *stap : {"ActGotoVorige", "ActGotoVolgende"})
+        findChild<QAction *>(QString::fromLatin1(stap))->setEnabled(false);
     nsKwendel::bezigMetSluiten = false;
     if (!stil && m_weergave)
         m_weergave->werkMenuStatusBij();

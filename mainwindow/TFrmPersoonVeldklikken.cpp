@@ -140,8 +140,11 @@ private:
     bool isOpzoektoets(int toets) const {
         if (!isLetterI(toets))
             return false;
+        // Ctrl+I, "Instellingen..." everywhere else, stays with every look-up field, also with the
+        // first names, which look up with Alt+I and do nothing on Ctrl+I.
         const nsToetsstatus::Toetsen k = nsToetsstatus::nu();
-        return m_klik == eKlik::Voornaam ? k.alt : (m_klik == eKlik::Plaats || m_klik == eKlik::Achternaam) && k.ctrl;
+        return m_klik == eKlik::Voornaam ? k.alt || k.ctrl
+                                         : (m_klik == eKlik::Plaats || m_klik == eKlik::Achternaam) && k.ctrl;
     }
     bool toetsIn(int toets) {
         switch (m_klik) {

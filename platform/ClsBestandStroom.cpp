@@ -28,8 +28,8 @@ std::unique_ptr<ClsBestandStroom> ClsBestandStroom::open(const QString &pad, eTo
     const QByteArray naam = QFile::encodeName(pad);
     struct stat st {};
     const bool bestond = ::stat(naam.constData(), &st) == 0;
-    if (bestond && S_ISDIR(st.st_mode)) {
-        errno = EISDIR;
+    if (bestond && !S_ISREG(st.st_mode)) {
+        errno = S_ISDIR(st.st_mode) ? EISDIR : ENXIO;
         return nullptr;
     }
     if (delen == eDelen::Vervangen && (toegang != eToegang::Lezen || aanmaak != eAanmaak::Bestaand)) {
@@ -43,10 +43,7 @@ std::unique_ptr<ClsBestandStroom> ClsBestandStroom::open(const QString &pad, eTo
     }
     if (aanmaak == eAanmaak::Altijd && toegang == eToegang::Lezen)
         toegang = eToegang::LezenSchrijven;  // emptying a file is writing it
-    int fd;
-    do {
-        fd = ::open(naam.constData(), openVlaggen(toegang, aanmaak), 0666);
-    } while (fd < 0 && errno == EINTR);
+    const int fd = openGewoonBestand(naam, openVlaggen(toegang, aanmaak));
     if (fd < 0)
         return nullptr;
     if (delen != eDelen::Vervangen && !nsDeelvergrendeling::registreer(fd, toegang, delen)) {
@@ -64,6 +61,33 @@ std::unique_ptr<ClsBestandStroom> ClsBestandStroom::open(const QString &pad, eTo
         return nullptr;
     }
     return std::unique_ptr<ClsBestandStroom>(new ClsBestandStroom(fd, pad, toegang));
+}
+
+int ClsBestandStroom::openGewoonBestand(const QByteArray &naam, int vlaggen) {
+    // Not blocking: a named pipe put in a file's place between a test and the open would wait
+    // for a writer for ever. What is opened is checked afterwards, so no such swap gets through.
+    int fd;
+    do {
+        fd = ::open(naam.constData(), vlaggen | O_NONBLOCK | O_CLOEXEC, 0666);
+    } while (fd < 0 && errno == EINTR);
+    if (fd < 0)
+        return -1;
+    struct stat st {};
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        const int fout = S_ISDIR(st.st_mode) ? EISDIR : ENXIO;
+        ::close(fd);
+        errno = fout;
+        return -1;
+    }
+    ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+    return fd;
+}
+
+bool ClsBestandStroom::isNogOpPad() const {
+    struct stat open {}, opPad {};
+    return ::fstat(m_fd, &open) == 0 && open.st_nlink > 0 &&
+           ::stat(QFile::encodeName(m_pad).constData(), &opPad) == 0 && open.st_dev == opPad.st_dev &&
+           open.st_ino == opPad.st_ino;
 }
 
 ClsBestandStroom::~ClsBestandStroom() {

@@ -9,6 +9,9 @@ public:
     // A write access to a read-only file is refused (EACCES) as it is on the original platform.
     static std::unique_ptr<ClsBestandStroom> open(const QString &pad, eToegang toegang, eDelen delen,
                                                   eAanmaak aanmaak);
+    // open(2) of a regular file (or a link to one) that never blocks: -1 with errno EISDIR for a
+    // folder and ENXIO for a named pipe, socket or device, which are closed again unread.
+    static int openGewoonBestand(const QByteArray &naam, int vlaggen);
     ~ClsBestandStroom() override;
     ClsBestandStroom(const ClsBestandStroom &) = delete;
     ClsBestandStroom &operator=(const ClsBestandStroom &) = delete;
@@ -23,6 +26,7 @@ public:
     bool synchroniseer() override;
     bool vergrendel() override;
     QString pad() const override { return m_pad; }
+    bool isNogOpPad() const override;
 
 private:
     ClsBestandStroom(int fd, QString pad, eToegang toegang) : m_fd(fd), m_pad(std::move(pad)), m_toegang(toegang) {}

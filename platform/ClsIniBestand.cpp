@@ -1,5 +1,6 @@
 #include "platform/ClsIniBestand.h"
 
+#include "platform/ClsBestandStroom.h"
 #include "platform/EKwendelFout.h"
 #include "platform/nsAnsi.h"
 #include "platform/nsBestandssysteem.h"
@@ -13,6 +14,7 @@
 
 #include <cctype>
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -33,17 +35,45 @@ bool isBlank(QChar c) {
     return c == u' ' || c == u'\t';
 }
 
-QString zonderBlanks(QStringView tekst) {
+QStringView zonderBlanksView(QStringView tekst) {
     qsizetype begin = 0, eind = tekst.size();
     while (begin < eind && isBlank(tekst[begin]))
         ++begin;
     while (eind > begin && isBlank(tekst[eind - 1]))
         --eind;
-    return tekst.sliced(begin, eind - begin).toString();
+    return tekst.sliced(begin, eind - begin);
+}
+
+QString zonderBlanks(QStringView tekst) {
+    return zonderBlanksView(tekst).toString();
 }
 
 bool isGelijk(const QString &a, const QString &b) {
     return a.compare(b, Qt::CaseInsensitive) == 0;
+}
+
+// Sections of at most this many lines are searched line by line: an index for each of hundreds of
+// thousands of small sections would cost more than it saves.
+constexpr std::size_t kKleineSectie = 8;
+
+// The first occurrence of a name counts: a later one is not indexed.
+template <typename Index, typename Naam>
+void voegEersteToe(Index &index, const Naam &naam, std::size_t plek) {
+    if (!index.contains(naam))
+        index.insert(naam, plek);
+}
+
+// Whether anything stands at the path, a dangling link included.
+bool staatIetsOp(const QString &pad) {
+    struct stat st {};
+    return !pad.isEmpty() && ::lstat(QFile::encodeName(pad).constData(), &st) == 0;
+}
+
+// Whether something that could not be read stands where a write would replace or follow it. A
+// real folder is not: no write replaces it, the write fails and says so.
+bool staatOnleesbaarIetsOp(const QString &pad) {
+    struct stat st {};
+    return !pad.isEmpty() && ::lstat(QFile::encodeName(pad).constData(), &st) == 0 && !S_ISDIR(st.st_mode);
 }
 
 // The key of a line "key=value", or empty for headers, comments, blank lines and lines without "=".
@@ -51,10 +81,10 @@ QString sleutelVan(const QString &regel) {
     const qsizetype is = regel.indexOf(u'=');
     if (is < 0)
         return {};
-    const QString sleutel = zonderBlanks(QStringView(regel).first(is));
+    const QStringView sleutel = zonderBlanksView(QStringView(regel).first(is));
     if (sleutel.startsWith(u';') || sleutel.startsWith(u'['))
         return {};
-    return sleutel;
+    return sleutel.toString();
 }
 
 QString waardeVan(const QString &regel) {
@@ -113,49 +143,83 @@ ClsIniBestand::ClsIniBestand(const QString &pad) : m_pad(pad) {
         gelezen = false; // an unreadable file reads as empty, as the profile functions do
     }
     m_bestond = gelezen;
+    m_onleesbaar = !gelezen && staatOnleesbaarIetsOp(pad);
     if (gelezen && !tekst.isEmpty() && codering >= Ansi && codering <= Utf16Le)
         m_codering = static_cast<eCodering>(codering);
     lees(gelezen ? tekst : QString());
 }
 
+void ClsIniBestand::Sectie::voegToe(std::size_t plek, Regel regel) {
+    // Lines behind the new one are blank (see `schrijf`) or it goes last: no indexed line moves.
+    if (!sleutelIndex.isEmpty() && !regel.sleutel.isEmpty())
+        voegEersteToe(sleutelIndex, Naam{regel.sleutel}, plek);
+    regels.insert(regels.begin() + std::ptrdiff_t(plek), std::move(regel));
+    if (sleutelIndex.isEmpty() && regels.size() > kKleineSectie) {
+        for (std::size_t i = 0; i < regels.size(); ++i)
+            if (!regels[i].sleutel.isEmpty())
+                voegEersteToe(sleutelIndex, Naam{regels[i].sleutel}, i);
+    }
+}
+
+const ClsIniBestand::Regel *ClsIniBestand::Sectie::zoek(const QString &sleutel) const {
+    if (sleutelIndex.isEmpty()) {
+        for (const Regel &r : regels)
+            if (!r.sleutel.isEmpty() && isGelijk(r.sleutel, sleutel))
+                return &r;
+        return nullptr;
+    }
+    const auto i = sleutelIndex.constFind(Naam{sleutel});
+    return i == sleutelIndex.cend() ? nullptr : &regels[*i];
+}
+
+void ClsIniBestand::indexeerSecties() {
+    m_sectieIndex.clear();
+    for (std::size_t i = 1; i < m_secties.size(); ++i)
+        voegEersteToe(m_sectieIndex, Naam{m_secties[i].naam}, i);
+}
+
 void ClsIniBestand::lees(const QString &tekst) {
     m_secties.clear();
+    const qsizetype koppen = tekst.count(u'[');
+    m_secties.reserve(std::size_t(koppen) + 1);
     m_secties.push_back({});
+    m_sectieIndex.clear();
+    m_sectieIndex.reserve(koppen);
     if (tekst.contains(u'\n') && !tekst.contains(QStringLiteral("\r\n")))
         m_regeleinde = QStringLiteral("\n");
-    QStringList regels = tekst.split(u'\n');
-    if (!regels.isEmpty() && regels.last().isEmpty())
-        regels.removeLast(); // the line end of the last line
-    for (QString &regel : regels) {
+    // Line by line; the line end of the last line makes no empty line after it.
+    for (qsizetype begin = 0; begin < tekst.size();) {
+        const qsizetype lf = tekst.indexOf(u'\n', begin);
+        const qsizetype eind = lf < 0 ? tekst.size() : lf;
+        QStringView regel = QStringView(tekst).sliced(begin, eind - begin);
+        begin = eind + 1;
         if (regel.endsWith(u'\r'))
             regel.chop(1);
-        const QString kaal = zonderBlanks(regel);
+        const QStringView kaal = zonderBlanksView(regel);
         if (kaal.startsWith(u'[')) {
-            qsizetype eind = kaal.indexOf(u']');
-            if (eind < 0)
-                eind = kaal.size();
-            m_secties.push_back({regel, zonderBlanks(QStringView(kaal).sliced(1, eind - 1)), {}});
+            qsizetype sluit = kaal.indexOf(u']');
+            if (sluit < 0)
+                sluit = kaal.size();
+            m_secties.push_back({regel.toString(), zonderBlanks(kaal.sliced(1, sluit - 1)), {}, {}});
+            voegEersteToe(m_sectieIndex, Naam{m_secties.back().naam}, m_secties.size() - 1);
         } else {
-            m_secties.back().regels.push_back({regel, sleutelVan(regel)});
+            Sectie &s = m_secties.back();
+            const QString r = regel.toString();
+            s.voegToe(s.regels.size(), {r, sleutelVan(r)});
         }
     }
 }
 
 const ClsIniBestand::Sectie *ClsIniBestand::zoekSectie(const QString &naam) const {
-    for (std::size_t i = 1; i < m_secties.size(); ++i)
-        if (isGelijk(m_secties[i].naam, naam))
-            return &m_secties[i];
-    return nullptr;
+    const auto i = m_sectieIndex.constFind(Naam{naam});
+    return i == m_sectieIndex.cend() ? nullptr : &m_secties[*i];
 }
 
 const ClsIniBestand::Regel *ClsIniBestand::zoekRegel(const QString &sectie, const QString &sleutel) const {
     const Sectie *s = zoekSectie(sectie);
     if (!s)
         return nullptr;
-    for (const Regel &r : s->regels)
-        if (!r.sleutel.isEmpty() && isGelijk(r.sleutel, sleutel))
-            return &r;
-    return nullptr;
+    return s->zoek(sleutel);
 }
 
 QString ClsIniBestand::leesTekst(const QString &sectie, const QString &sleutel,
@@ -199,21 +263,21 @@ void ClsIniBestand::schrijf(const QString &sectie, const QString &sleutel, const
     m_gewijzigd = true;
     Sectie *s = const_cast<Sectie *>(zoekSectie(sectie));
     if (!s) {
-        m_secties.push_back({u'[' + sectie + u']', sectie, {}});
+        m_secties.push_back({u'[' + sectie + u']', sectie, {}, {}});
+        m_sectieIndex.insert(Naam{sectie}, m_secties.size() - 1); // not there: just looked for
         s = &m_secties.back();
     }
-    for (Regel &r : s->regels) {
-        if (r.sleutel.isEmpty() || !isGelijk(r.sleutel, sleutel))
-            continue;
+    if (const Regel *gevonden = s->zoek(sleutel)) {
+        Regel &r = const_cast<Regel &>(*gevonden);
         if (waardeVan(r.tekst) != waarde)
             r.tekst = r.sleutel + u'=' + waarde;
         return;
     }
     // After the last line that is not blank, so that blank lines stay in front of the next section.
-    auto plek = s->regels.end();
-    while (plek != s->regels.begin() && zonderBlanks((plek - 1)->tekst).isEmpty())
+    std::size_t plek = s->regels.size();
+    while (plek > 0 && zonderBlanksView(s->regels[plek - 1].tekst).isEmpty())
         --plek;
-    s->regels.insert(plek, {sleutel + u'=' + waarde, sleutel});
+    s->voegToe(plek, {sleutel + u'=' + waarde, sleutel});
 }
 
 void ClsIniBestand::schrijfTekst(const QString &sectie, const QString &sleutel, const QString &waarde) {
@@ -231,21 +295,30 @@ void ClsIniBestand::schrijfWaarheid(const QString &sectie, const QString &sleute
 void ClsIniBestand::wisSectie(const QString &sectie) {
     m_gewijzigd = true;
     std::erase_if(m_secties, [&](const Sectie &s) { return !s.kop.isEmpty() && isGelijk(s.naam, sectie); });
+    indexeerSecties();
 }
 
 void ClsIniBestand::leegmaken() {
     m_gewijzigd = true;
     m_secties.clear();
     m_secties.push_back({});
+    m_sectieIndex.clear();
 }
 
 QString ClsIniBestand::alsTekst() const {
+    qsizetype lengte = 0;
+    for (const Sectie &s : m_secties) {
+        lengte += s.kop.isEmpty() ? 0 : s.kop.size() + m_regeleinde.size();
+        for (const Regel &r : s.regels)
+            lengte += r.tekst.size() + m_regeleinde.size();
+    }
     QString tekst;
+    tekst.reserve(lengte);
     for (const Sectie &s : m_secties) {
         if (!s.kop.isEmpty())
-            tekst += s.kop + m_regeleinde;
+            tekst.append(s.kop).append(m_regeleinde);
         for (const Regel &r : s.regels)
-            tekst += r.tekst + m_regeleinde;
+            tekst.append(r.tekst).append(m_regeleinde);
     }
     return tekst;
 }
@@ -257,7 +330,11 @@ ClsIniBestand::eCodering ClsIniBestand::schrijfcodering(const QString &tekst) co
 
 QByteArray ClsIniBestand::alsBytes() const {
     const QString tekst = alsTekst();
-    switch (schrijfcodering(tekst)) {
+    return bytesVan(tekst, schrijfcodering(tekst));
+}
+
+QByteArray ClsIniBestand::bytesVan(const QString &tekst, eCodering codering) {
+    switch (codering) {
     case Ansi:
         return nsAnsi::naarAnsi(tekst);
     case Utf8MetBom:
@@ -275,14 +352,34 @@ QByteArray ClsIniBestand::alsBytes() const {
 void ClsIniBestand::bijwerken() {
     if (!m_gewijzigd)
         return;
-    const eCodering codering = schrijfcodering(alsTekst());
-    const QByteArray inhoud = alsBytes();
+    const QString tekst = alsTekst();
+    const eCodering codering = schrijfcodering(tekst);
+    const QByteArray inhoud = bytesVan(tekst, codering);
+    const auto schrijffout = [this] {
+        return EKwendelFout(QStringLiteral("Unable to write to %1").arg(m_pad), eFoutsoort::InvoerUitvoer);
+    };
+    // What could not be read is kept as it is, beside the new file, and never written over.
+    if (m_onleesbaar && staatIetsOp(m_pad)) {
+        const QString opzij = bewaarpad(m_pad);
+        if (opzij.isEmpty() || !nsBestandssysteem::hernoem(m_pad, opzij))
+            throw schrijffout();
+    }
+    m_onleesbaar = false;
     const Schrijver &s = schrijver();
     if (!(s ? s(m_pad, inhoud) : standaardSchrijver(m_pad, inhoud)))
-        throw EKwendelFout(QStringLiteral("Unable to write to %1").arg(m_pad), eFoutsoort::InvoerUitvoer);
+        throw schrijffout();
     m_gewijzigd = false;
     m_bestond = true;
     m_codering = codering;
+}
+
+QString ClsIniBestand::bewaarpad(const QString &pad) {
+    for (int nummer = 1; nummer <= 99; ++nummer) {
+        const QString opzij = pad + QStringLiteral(".onleesbaar") + (nummer > 1 ? QString::number(nummer) : QString());
+        if (!staatIetsOp(opzij))
+            return opzij;
+    }
+    return {};
 }
 
 void ClsIniBestand::zetLezer(Lezer l) {
@@ -294,9 +391,16 @@ void ClsIniBestand::zetSchrijver(Schrijver s) {
 }
 
 bool ClsIniBestand::standaardLezer(const QString &pad, QString &tekst, int &codering) {
-    QFile bestand(pad);
-    if (!bestand.open(QIODevice::ReadOnly))
+    if (!staatIetsOp(pad))
         return false;
+    const int fd = ClsBestandStroom::openGewoonBestand(QFile::encodeName(pad), O_RDONLY);
+    if (fd < 0)
+        return false;  // a folder, pipe or device is not read, and no open waits
+    QFile bestand;
+    if (!bestand.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+        ::close(fd);
+        return false;
+    }
     const QByteArray bytes = bestand.readAll();
     if (bestand.error() != QFileDevice::NoError)
         return false;

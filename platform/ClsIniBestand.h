@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QHash>
 #include <QString>
 #include <QStringList>
 #include <functional>
@@ -20,12 +21,19 @@ public:
     // Encodings of the file, numbered as the text-file reader numbers them.
     enum eCodering : int { Ansi = 2, Utf8MetBom = 3, Utf8 = 4, Utf16Be = 5, Utf16Le = 6 };
 
-    // Reads the file; a missing or unreadable file reads as empty.
+    // Reads the file; a missing or unreadable file reads as empty. A file that cannot be read is
+    // never overwritten: the first `bijwerken` puts it aside as `bewaarpad` first.
     explicit ClsIniBestand(const QString &pad);
 
     const QString &pad() const { return m_pad; }
     // True when the file existed and could be read when this object was made.
     bool bestond() const { return m_bestond; }
+    // True while something stands at the path that could not be read (a file in an encoding that is
+    // not read, one the system refuses, a named pipe, a device, a dangling or looping link, a link to
+    // a folder). A folder itself is not put aside: writing over it fails with the write's error.
+    bool isOnleesbaar() const { return m_onleesbaar; }
+    // Where an unreadable file is kept: beside it, with ".onleesbaar" (and a number when taken).
+    static QString bewaarpad(const QString &pad);
     eCodering codering() const { return m_codering; }
 
     // The value of the key, at most 2,047 characters; `standaard` when the key is missing.
@@ -49,8 +57,8 @@ public:
     void leegmaken();
 
     // Writes the file when anything was written or erased since it was read or last written.
-    // Throws EKwendelFout "Unable to write to <path>" when the file cannot be written; the file on
-    // disk is then as it was.
+    // Throws EKwendelFout "Unable to write to <path>" when the file cannot be written, or when an
+    // unreadable file cannot be put aside; the file on disk is then as it was.
     void bijwerken();
     // The bytes that `bijwerken` would write.
     QByteArray alsBytes() const;
@@ -68,6 +76,36 @@ public:
     static bool standaardSchrijver(const QString &pad, const QByteArray &inhoud);
 
 private:
+    // A section or key name as an index key: equal without regard to case, with its hash made once
+    // (FNV-1a over the case-folded units), so that growing the index does not hash every name again.
+    // It shares the name's text: no copy is made for the index.
+    struct Naam {
+        explicit Naam(const QString &t) : tekst(t), hash(hashVan(t)) {}
+        QString tekst;
+        quint64 hash;
+        static quint64 hashVan(const QString &t) noexcept {
+            quint64 h = 0xcbf29ce484222325ull;
+            for (QChar c : t) {
+                const char16_t u = c.unicode();
+                const char16_t gevouwen = u < 0x80 ? (u >= u'A' && u <= u'Z' ? u + 32 : u) : QChar::toCaseFolded(u);
+                h = (h ^ gevouwen) * 0x100000001b3ull;
+            }
+            return h;
+        }
+        friend bool operator==(const Naam &a, const Naam &b) {
+            return a.hash == b.hash &&
+                   (a.tekst == b.tekst || a.tekst.compare(b.tekst, Qt::CaseInsensitive) == 0);
+        }
+        // Mixed at the end: names that differ only in their last digits must not land in
+        // neighbouring buckets.
+        friend size_t qHash(const Naam &naam, size_t seed) noexcept {
+            quint64 h = naam.hash ^ seed;
+            h ^= h >> 33;
+            h *= 0xff51afd7ed558ccdull;
+            h ^= h >> 33;
+            return size_t(h);
+        }
+    };
     struct Regel {
         QString tekst;
         QString sleutel; // trimmed key, empty when the line is no key line
@@ -76,19 +114,29 @@ private:
         QString kop;  // the header line as it stands in the file
         QString naam; // trimmed name; empty for the lines before the first header
         std::vector<Regel> regels;
+        // Case-folded key to the index of its first line, for a section too large to walk.
+        QHash<Naam, std::size_t> sleutelIndex;
+        void voegToe(std::size_t plek, Regel regel);
+        const Regel *zoek(const QString &sleutel) const;
     };
 
     void lees(const QString &tekst);
+    void indexeerSecties();
     const Sectie *zoekSectie(const QString &naam) const;
     const Regel *zoekRegel(const QString &sectie, const QString &sleutel) const;
     void schrijf(const QString &sectie, const QString &sleutel, const QString &waarde);
     QString alsTekst() const;
+    static QByteArray bytesVan(const QString &tekst, eCodering codering);
     eCodering schrijfcodering(const QString &tekst) const;
 
     QString m_pad;
     std::vector<Sectie> m_secties; // the first holds the lines before any header
+    // Case-folded section name to the index of its first section, so that files of hundreds of
+    // thousands of sections are read and written in linear time.
+    QHash<Naam, std::size_t> m_sectieIndex;
     eCodering m_codering = Utf8;
     QString m_regeleinde = QStringLiteral("\r\n");
     bool m_bestond = false;
     bool m_gewijzigd = false;
+    bool m_onleesbaar = false;
 };

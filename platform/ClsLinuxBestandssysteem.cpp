@@ -22,6 +22,7 @@ ClsBestandInfo infoUit(const struct stat &st) {
     ClsBestandInfo i;
     i.bestaat = true;
     i.isMap = S_ISDIR(st.st_mode);
+    i.isAnders = !i.isMap && !S_ISREG(st.st_mode);
     i.grootte = i.isMap ? 0 : st.st_size;
     i.gewijzigdMs = qint64(st.st_mtim.tv_sec) * 1000 + st.st_mtim.tv_nsec / 1000000;
     return i;
@@ -66,9 +67,15 @@ std::unique_ptr<ClsStroom> ClsLinuxBestandssysteem::open(const QString &pad, eTo
 
 ClsBestandInfo ClsLinuxBestandssysteem::info(const QString &pad) {
     struct stat st {};
-    if (pad.isEmpty() || ::stat(n(pad).constData(), &st) != 0)
+    if (pad.isEmpty() || ::lstat(n(pad).constData(), &st) != 0)
         return {};
-    return infoUit(st);
+    if (!S_ISLNK(st.st_mode))
+        return infoUit(st);
+    ClsBestandInfo i;
+    if (::stat(n(pad).constData(), &st) == 0)
+        i = infoUit(st);
+    i.isLink = true;
+    return i;
 }
 
 quint32 ClsLinuxBestandssysteem::leesAttributen(const QString &pad) {
@@ -163,6 +170,13 @@ bool ClsLinuxBestandssysteem::verwijder(const QString &pad) {
     return true;
 }
 
+bool ClsLinuxBestandssysteem::verwijderGehouden(const QString &pad) {
+    if (pad.isEmpty() || ::unlink(n(pad).constData()) != 0)
+        return false;
+    nsAttribuutopslag::vergeet(pad);
+    return true;
+}
+
 bool ClsLinuxBestandssysteem::kopieer(const QString &bron, const QString &doel, bool faalAlsBestaat) {
     struct stat st {};
     if (::stat(n(bron).constData(), &st) != 0 || S_ISDIR(st.st_mode))
@@ -214,9 +228,17 @@ QList<ClsMapItem> ClsLinuxBestandssysteem::lijstMap(const QString &map) {
         if (naam == u"." || naam == u".." || nsAttribuutopslag::isZijbestand(naam))
             continue;
         struct stat st {};
-        if (::fstatat(::dirfd(d), e->d_name, &st, 0) != 0)
-            continue;  // a dangling link or an entry that went away meanwhile
-        items.append({naam, infoUit(st)});
+        if (::fstatat(::dirfd(d), e->d_name, &st, AT_SYMLINK_NOFOLLOW) != 0)
+            continue;  // an entry that went away meanwhile
+        if (!S_ISLNK(st.st_mode)) {
+            items.append({naam, infoUit(st)});
+            continue;
+        }
+        ClsBestandInfo i;
+        if (::fstatat(::dirfd(d), e->d_name, &st, 0) == 0)
+            i = infoUit(st);
+        i.isLink = true;
+        items.append({naam, i});
     }
     ::closedir(d);
     return items;

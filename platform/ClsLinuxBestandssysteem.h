@@ -14,6 +14,7 @@ public:
     bool zetAttributen(const QString &pad, quint32 attributen) override;
     bool hernoem(const QString &oud, const QString &nieuw) override;
     bool vervang(const QString &bron, const QString &doel) override;
+    bool verwijderGehouden(const QString &pad) override;
     bool verwijder(const QString &pad) override;
     bool kopieer(const QString &bron, const QString &doel, bool faalAlsBestaat) override;
     bool maakMap(const QString &pad) override;

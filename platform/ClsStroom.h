@@ -28,6 +28,9 @@ public:
     virtual bool vergrendel() { return false; }
     // The file behind the stream, empty for memory.
     virtual QString pad() const { return {}; }
+    // Whether the file this stream holds is still the one at its path: not deleted, and not replaced
+    // by another since it was opened. A stream without a file says true.
+    virtual bool isNogOpPad() const { return true; }
 
     // Exactly `aantal` bytes, or EKwendelFout (InvoerUitvoer) naming the file.
     void leesPrecies(void *doel, qint64 aantal);

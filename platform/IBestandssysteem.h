@@ -18,8 +18,14 @@ enum class eDelen { Niemand, Lezers, Iedereen, Vervangen };
 enum class eAanmaak { Bestaand, Altijd, Nieuw };
 
 struct ClsBestandInfo {
-    bool bestaat = false;
+    bool bestaat = false;  // after following a link: false for a dangling or looping link
     bool isMap = false;
+    // The entry itself is a symbolic link (bestaat and isMap then tell about what it points to).
+    // Walks that change or delete never follow one: the link goes, or stays, as a link.
+    bool isLink = false;
+    // Something other than a folder or a regular file: a named pipe, socket or device. No file
+    // operation of the program opens one, so that none can block or read what is no file.
+    bool isAnders = false;
     qint64 grootte = 0;
     qint64 gewijzigdMs = 0;  // last write, milliseconds since the epoch (UTC)
 };
@@ -52,6 +58,9 @@ public:
     virtual bool vervang(const QString &bron, const QString &doel);
     // Deletes a file; refused for a read-only file and for a file that is held open.
     virtual bool verwijder(const QString &pad) = 0;
+    // Deletes a file that this program holds open itself, such as a lock file that is given up only
+    // after its folder is gone. A file system that does not say otherwise leaves it to the real one.
+    virtual bool verwijderGehouden(const QString &pad);
     // Copies bytes, attributes and last-write time; refused onto a read-only target, and onto any
     // existing target when faalAlsBestaat.
     virtual bool kopieer(const QString &bron, const QString &doel, bool faalAlsBestaat) = 0;
@@ -59,7 +68,8 @@ public:
     virtual bool maakMap(const QString &pad) = 0;
     // Removes an empty folder.
     virtual bool verwijderMap(const QString &pad) = 0;
-    // The entries of a folder, without "." and "..", in no particular order.
+    // The entries of a folder, without "." and "..", in no particular order; links are listed as
+    // links, dangling ones included.
     virtual QList<ClsMapItem> lijstMap(const QString &map) = 0;
     // Bytes available to the caller on the file system that holds the path; -1 on failure.
     virtual qint64 vrijeRuimte(const QString &pad) = 0;

@@ -106,8 +106,14 @@ void TThread::Start() {
     if (!m_naam.isEmpty())
         m_qthread->setObjectName(m_naam);
     m_qthread->start();
+}
+
+quint32 TThread::ThreadID() const {
+    if (!m_gestart.load())
+        return 0;
     std::unique_lock lock(m_mutex);
     m_cv.wait(lock, [this] { return m_threadId.load() != 0; });
+    return m_threadId.load();
 }
 
 void TThread::Terminate() {

@@ -27,7 +27,8 @@ public:
     TThread(const TThread &) = delete;
     TThread &operator=(const TThread &) = delete;
 
-    // Starts a suspended thread; nothing when it runs already. On return ThreadID is known.
+    // Starts a suspended thread; nothing when it runs already. It does not wait for the system to
+    // run the thread: ThreadID does that, when asked.
     void Start();
     // Asks the thread to stop: Terminated turns true, a paused thread wakes up. Execute polls it.
     void Terminate();
@@ -53,8 +54,9 @@ public:
     // The thread's name for debuggers and the system's thread list; set it before Start.
     void setNaam(const QString &naam);
     QString naam() const { return m_naam; }
-    // The system's id of the running thread (nsThreadId); 0 until Start.
-    quint32 ThreadID() const { return m_threadId.load(); }
+    // The system's id of the running thread (nsThreadId); 0 until Start. After Start it waits until
+    // the thread runs and knows its id.
+    quint32 ThreadID() const;
     // What escaped from Execute, if anything; the thread ends normally after it.
     std::exception_ptr FatalException() const { return m_fatal; }
 
@@ -86,8 +88,8 @@ private:
     std::unique_ptr<QThread> m_qthread;
     QString m_naam;
     std::function<void()> m_bijEinde;
-    std::mutex m_mutex; // guards m_bijEinde and the pause and start handshakes
-    std::condition_variable m_cv;
+    mutable std::mutex m_mutex; // guards m_bijEinde and the pause and start handshakes
+    mutable std::condition_variable m_cv;
     std::atomic<bool> m_gestart{false};
     std::atomic<bool> m_beeindigd{false};
     std::atomic<bool> m_klaar{false};

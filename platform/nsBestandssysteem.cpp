@@ -15,16 +15,24 @@
 #include <cstring>
 
 namespace {
-ClsLinuxBestandssysteem echtSysteem;
-std::atomic<IBestandssysteem *> geinstalleerd{&echtSysteem};
+// Never destroyed: a tree closed by a static object after main still reaches its files.
+IBestandssysteem &echtSysteem() {
+    static IBestandssysteem &systeem = *new ClsLinuxBestandssysteem;
+    return systeem;
+}
+std::atomic<IBestandssysteem *> geinstalleerd{nullptr};  // nullptr: the real one
 }  // namespace
 
-IBestandssysteem &nsBestandssysteem::huidig() { return *geinstalleerd.load(std::memory_order_acquire); }
+IBestandssysteem &nsBestandssysteem::huidig() {
+    IBestandssysteem *systeem = geinstalleerd.load(std::memory_order_acquire);
+    return systeem ? *systeem : echtSysteem();
+}
 
-IBestandssysteem &nsBestandssysteem::echt() { return echtSysteem; }
+IBestandssysteem &nsBestandssysteem::echt() { return echtSysteem(); }
 
 IBestandssysteem *nsBestandssysteem::installeer(IBestandssysteem *systeem) {
-    return geinstalleerd.exchange(systeem ? systeem : &echtSysteem);
+    IBestandssysteem *oud = geinstalleerd.exchange(systeem ? systeem : &echtSysteem());
+    return oud ? oud : &echtSysteem();
 }
 
 std::unique_ptr<ClsStroom> nsBestandssysteem::openStroom(const QString &pad, eToegang toegang, eDelen delen,
@@ -43,6 +51,8 @@ bool nsBestandssysteem::maakNieuwBestand(const QString &pad) {
 bool nsBestandssysteem::verwijderRecursief(const QString &map) {
     IBestandssysteem &fs = huidig();
     const ClsBestandInfo i = fs.info(map);
+    if (i.isLink)
+        return fs.verwijder(map);  // the link, never what it points to
     if (!i.bestaat)
         return true;
     if (!i.isMap)
@@ -51,10 +61,11 @@ bool nsBestandssysteem::verwijderRecursief(const QString &map) {
     bool ok = true;
     for (const ClsMapItem &item : fs.lijstMap(map)) {
         const QString pad = map + u'/' + item.naam;
-        if (item.info.isMap) {
+        if (item.info.isMap && !item.info.isLink) {
             ok = verwijderRecursief(pad) && ok;
         } else {
-            fs.zetAttributen(pad, FILE_ATTRIBUTE_NORMAL);
+            if (!item.info.isLink)  // a link's target may lie anywhere: only the link goes
+                fs.zetAttributen(pad, FILE_ATTRIBUTE_NORMAL);
             ok = fs.verwijder(pad) && ok;
         }
     }
@@ -62,9 +73,11 @@ bool nsBestandssysteem::verwijderRecursief(const QString &map) {
 }
 
 bool nsBestandssysteem::isInGebruik(const QString &pad) {
-    if (!huidig().info(pad).bestaat)
+    // Only a file can be held; a folder, pipe or device (or a link to one) is not looked at.
+    const ClsBestandInfo i = huidig().info(pad);
+    if (!i.bestaat || i.isMap || i.isAnders)
         return false;
-    if (&huidig() == &echtSysteem)
+    if (&huidig() == &echtSysteem())
         return nsDeelvergrendeling::isInGebruik(pad);
     // A stand-in file system answers through its own opens.
     auto stroom = huidig().open(pad, eToegang::Lezen, eDelen::Niemand, eAanmaak::Bestaand);
@@ -88,6 +101,8 @@ QString nsBestandssysteem::foutTekst(int fout) {
         return QStringLiteral("het is een map");
     case ENOTEMPTY:
         return QStringLiteral("de map is niet leeg");
+    case ENXIO:
+        return QStringLiteral("het is geen gewoon bestand");
     case EROFS:
         return QStringLiteral("het bestandssysteem is alleen-lezen");
     default:
@@ -104,6 +119,8 @@ bool nsBestandssysteem::synchroniseerMap(const QString &pad) {
     ::close(fd);
     return gelukt;
 }
+
+bool IBestandssysteem::verwijderGehouden(const QString &pad) { return nsBestandssysteem::echt().verwijderGehouden(pad); }
 
 bool IBestandssysteem::vervang(const QString &bron, const QString &doel) {
     return nsBestandssysteem::echt().vervang(bron, doel);

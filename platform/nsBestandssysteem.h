@@ -17,9 +17,10 @@ inline std::unique_ptr<ClsStroom> probeerOpen(const QString &pad, eToegang toega
 // As probeerOpen, but a failure raises EKwendelFout (InvoerUitvoer) that names the file and the reason.
 std::unique_ptr<ClsStroom> openStroom(const QString &pad, eToegang toegang, eDelen delen,
                                       eAanmaak aanmaak = eAanmaak::Bestaand);
+// A regular file, or a link to one: a named pipe, socket or device is no file of the program.
 inline bool bestaatBestand(const QString &pad) {
     const ClsBestandInfo i = huidig().info(pad);
-    return i.bestaat && !i.isMap;
+    return i.bestaat && !i.isMap && !i.isAnders;
 }
 inline bool bestaatMap(const QString &pad) {
     const ClsBestandInfo i = huidig().info(pad);

@@ -132,7 +132,7 @@ bool nsDeelvergrendeling::vergrendel(int fd) {
 bool nsDeelvergrendeling::isGeopendDoorAnder(int fd) { return houdtIemand(fd, leest, 2) > 0; }
 
 bool nsDeelvergrendeling::isGeopend(const QString &pad) {
-    const int fd = ::open(QFile::encodeName(pad).constData(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
+    const int fd = ::open(QFile::encodeName(pad).constData(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK);
     if (fd < 0)
         return false;
     const bool geopend = isGeopendDoorAnder(fd);
@@ -141,7 +141,7 @@ bool nsDeelvergrendeling::isGeopend(const QString &pad) {
 }
 
 bool nsDeelvergrendeling::isInGebruik(const QString &pad) {
-    const int fd = ::open(QFile::encodeName(pad).constData(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
+    const int fd = ::open(QFile::encodeName(pad).constData(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK);
     if (fd < 0)
         return errno != ENOENT;
     const bool gehouden = houdtIemand(fd, leest, inGebruik - leest + 1) > 0;

@@ -1,6 +1,7 @@
 // The page head and footer of the quick overviews, and writing and showing the page.
 #include "reports/ClsRapportIntern.h"
 
+#include "dates/nsDatum.h"
 #include "foundation/ClsVersie.h"
 #include "foundation/ClsVertaaltabel.h"
 #include "foundation/KleineFuncties.h"
@@ -12,7 +13,6 @@
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
-#include <QLocale>
 
 ClsRapportIntern::ClsRapportIntern(const QString &titel, qint32 soort_)
     : tekst(kop(nsInstellingen::PreferencesReport::Font, nsInstellingen::PreferencesReport::FontSize, titel)),
@@ -46,10 +46,12 @@ QString ClsRapportIntern::voet(const QString &versie, const QString &datumTijd, 
 }
 
 QString ClsRapportIntern::toon() {
-    const QLocale taal;
+    // The program's own month names: the system's locale may well be C or English.
     const QDateTime nu = QDateTime::currentDateTime();
-    const QString datumTijd = taal.toString(nu.date(), QLocale::ShortFormat) + QLatin1Char(' ') +
-                              taal.toString(nu.time(), QLocale::LongFormat);
+    const QString datumTijd = QString::number(nu.date().day()) + QLatin1Char(' ') +
+                              nsDatum::naamVanMaand(nu.date().month(), true) + QLatin1Char(' ') +
+                              QString::number(nu.date().year()) + QLatin1Char(' ') +
+                              nu.time().toString(QStringLiteral("HH:mm:ss"));
     tekst += voet(ClsVersie::vanProgramma().alsWeergave(QStringLiteral("-")), datumTijd,
                   nsInstellingen::PreferencesUser::Name);
 

@@ -1,9 +1,14 @@
 #include "settings/nsIniOpslag.h"
 
+#include "foundation/ClsVertaaltabel.h"
+#include "foundation/TFrmLog.h"
+#include "foundation/Vragen.h"
+#include "foundation/nsBestand.h"
 #include "foundation/nsGeheugen.h"
 #include "foundation/nsTekstbestand.h"
 
 #include <QFileInfo>
+#include <QSet>
 
 namespace {
 // The settings files are read like every text file of the program, in any encoding it accepts.
@@ -18,6 +23,20 @@ bool leesMetTekstlezer(const QString &pad, QString &tekst, int &codering) {
     codering = static_cast<int>(gevonden);
     return true;
 }
+
+// Settings that cannot be read are lost to this run, but not on disk: the user is told once a
+// run per file where they are kept.
+void meldOnleesbaar(const ClsIniBestand &ini) {
+    static QSet<QString> gemeld;
+    if (!ini.isOnleesbaar() || gemeld.contains(ini.pad()))
+        return;
+    gemeld.insert(ini.pad());
+    const QString tekst = nsBestand::redenNietTeOpenen(ini.pad(), QString(), QString()) + QStringLiteral("\r\n") +
+                          ClsVertaaltabel::vertaal(QStringLiteral("Het bestand wordt niet overschreven, maar bewaard als"), true) +
+                          u' ' + ClsIniBestand::bewaarpad(ini.pad());
+    TFrmLog::Log(tekst);
+    toonFout(tekst);
+}
 } // namespace
 
 ClsIniBestand nsIniOpslag::open(const QString &pad) {
@@ -26,5 +45,7 @@ ClsIniBestand nsIniOpslag::open(const QString &pad) {
         return true;
     }();
     (void)aangemeld;
-    return ClsIniBestand(pad);
+    ClsIniBestand ini(pad);
+    meldOnleesbaar(ini);
+    return ini;
 }

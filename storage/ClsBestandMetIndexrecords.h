@@ -113,6 +113,32 @@ public:
         return -1;
     }
 
+    // Inserts both entries (a link and its reverse) at their lower bounds and rewrites once (not
+    // forced), so that the file never holds one without the other: true, or false with both taken
+    // out again when refused or when the rewrite fails (also when it raises).
+    bool voegPaarToe(const T &eerste, const T &tweede) {
+        if (nsAlleenLezen::weigertHuidigeThread())
+            return false;
+        QWriteLocker slot(&m_slot);
+        toetsRuimte(2);
+        const auto voegIn = [&](const T &record) {
+            m_records.insert(std::lower_bound(m_records.begin(), m_records.end(), record, Zoekvolgorde{}), record);
+        };
+        const std::vector<T> vorige = m_records;
+        voegIn(eerste);
+        voegIn(tweede);
+        bool geschreven = false;
+        try {
+            geschreven = schrijfOnder(false);
+        } catch (...) {
+            m_records = vorige;
+            throw;
+        }
+        if (!geschreven)
+            m_records = vorige;
+        return geschreven;
+    }
+
     // Removes the entry at `eerste` when both are equal, else [eerste, tweede); then, with `schrijven`,
     // rewrites (not forced, its answer unused). 1, or 0 with nothing changed when refused or for
     // positions outside the array.

@@ -49,9 +49,10 @@ public:
         return quint32(tot - van);
     }
 
-    // Removes the entry equal to the join, then its reverse, rewriting (not forced) after each and once
-    // more at the end; true. False, with the line "<alias> record niet gevonden", when either is
-    // missing (an entry removed first stays removed), and false without change when refused.
+    // Removes the entry equal to the join and its reverse, then rewrites once (not forced), so that
+    // the file never holds one of the two without the other; true. False, with the line "<alias>
+    // record niet gevonden", when either is missing (an entry removed first stays removed and is
+    // written), and false without change when refused.
     bool verwijderJoinrecordPaar(const T &record) {
         if (nsAlleenLezen::weigertHuidigeThread())
             return false;
@@ -59,12 +60,13 @@ public:
         {
             QWriteLocker slot(&this->m_slot);
             T kopie = record;
-            if (verwijderEnSchrijf(kopie)) {
+            const qint32 positie = this->zoekOnder(kopie);
+            if (positie >= 0 && this->verwijderOnder(positie, positie)) {
                 kopie.draaiOm();
-                beide = verwijderEnSchrijf(kopie);
-            }
-            if (beide)
+                const qint32 terug = this->zoekOnder(kopie);
+                beide = terug >= 0 && this->verwijderOnder(terug, terug);
                 this->schrijfOnder(false);
+            }
         }
         if (!beide)
             TFrmLog::Log(this->alias + QStringLiteral(" record niet gevonden"));
@@ -166,13 +168,5 @@ private:
         sleutel.soort1 = soort;
         return std::equal_range(this->m_records.begin(), this->m_records.end(), sleutel,
                                 ClsJoinObjectVergelijk{});
-    }
-    // Removes the entry equal to the join and rewrites (not forced); false when it is not there.
-    bool verwijderEnSchrijf(const T &record) {
-        const qint32 positie = this->zoekOnder(record);
-        if (positie < 0 || !this->verwijderOnder(positie, positie))
-            return false;
-        this->schrijfOnder(false);
-        return true;
     }
 };

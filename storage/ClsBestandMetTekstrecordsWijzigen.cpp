@@ -182,8 +182,9 @@ quint32 ClsBestandMetTekstrecords::schrijfTekstrecord(const QString &tekst, bool
     const quint32 hoogste = m_opId.empty() ? 0 : idOp(m_opId.back());
     if (hoogste == 0xFFFFFFFF)
         throw EKwendelFout(QStringLiteral("Geen vrij tekstnummer meer in ") + alias, eFoutsoort::Geweigerd);
-    const quint32 positie = voegRecordToe(
-        t, hoogste + 1, 0, alias + QStringLiteral(": schrijfTekstrecord ") + t.toString(), dirty);
+    // The trace is only built when it is written: a large table is filled with many new texts.
+    const QString spoor = uitgebreidLoggen ? alias + QStringLiteral(": schrijfTekstrecord ") + t.toString() : QString();
+    const quint32 positie = voegRecordToe(t, hoogste + 1, 0, spoor, dirty);
     try {
         const ClsTekstvolgorde::Ingang ingang = m_volgorde.maakIngang(positie, sleutel);
         m_volgorde.voegIn(rang, ingang);

@@ -6,6 +6,7 @@
 void ClsExacteTekstindex::wis() {
     std::vector<Plaats>().swap(m_slots);
     std::vector<quint8>().swap(m_merken);
+    std::vector<quint32>().swap(m_hashes);
     m_aantal = 0;
 }
 
@@ -13,29 +14,37 @@ void ClsExacteTekstindex::reserveer(size_t aantal) {
     // At most three quarters full (growing at that), so that probes stay short.
     m_slots.assign(std::max<size_t>(16, aantal + aantal / 2), Plaats{});
     m_merken.assign(m_slots.size(), 0);
+    m_hashes.assign(m_slots.size(), 0);
     m_aantal = 0;
 }
 
-void ClsExacteTekstindex::groei(const TekstVan &tekstVan) {
+void ClsExacteTekstindex::groei() {
     std::vector<Plaats> oud;
+    std::vector<quint32> hashes;
     oud.swap(m_slots);
-    reserveer(std::max<size_t>(16, oud.size()));
-    // Rehashed from the texts; a slot is in use exactly when it holds a position.
-    for (const Plaats &p : oud)
-        if (p.positie != leeg)
-            voegToe(tekstVan(p.positie), p, tekstVan);
+    hashes.swap(m_hashes);
+    // Twice the slots: reserveer leaves room for half as many again as it is asked for.
+    reserveer(std::max<size_t>(16, oud.size() * 4 / 3));
+    // A slot is in use exactly when it holds a position.
+    for (size_t i = 0; i < oud.size(); ++i)
+        if (oud[i].positie != leeg)
+            plaats(hashes[i], oud[i]);
 }
 
-void ClsExacteTekstindex::voegToe(QStringView tekst, Plaats plaats, const TekstVan &tekstVan) {
-    if ((m_aantal + 1) * 4 > m_slots.size() * 3)
-        groei(tekstVan);
-    const quint32 h = hash(tekst);
+void ClsExacteTekstindex::plaats(quint32 h, Plaats plaats) {
     size_t i = thuis(h);
     while (m_merken[i] != 0)
         i = volgende(i);
     m_slots[i] = plaats;
     m_merken[i] = merkVan(h);
+    m_hashes[i] = h;
     ++m_aantal;
+}
+
+void ClsExacteTekstindex::voegToe(QStringView tekst, Plaats plaats, const TekstVan &) {
+    if ((m_aantal + 1) * 4 > m_slots.size() * 3)
+        groei();
+    this->plaats(hash(tekst), plaats);
 }
 
 const ClsExacteTekstindex::Plaats *ClsExacteTekstindex::zoek(QStringView tekst, const TekstVan &tekstVan) const {
@@ -51,7 +60,7 @@ const ClsExacteTekstindex::Plaats *ClsExacteTekstindex::zoek(QStringView tekst, 
     return nullptr;
 }
 
-void ClsExacteTekstindex::verwijder(quint32 positie, QStringView tekst, const TekstVan &tekstVan) {
+void ClsExacteTekstindex::verwijder(quint32 positie, QStringView tekst, const TekstVan &) {
     if (m_slots.empty())
         return;
     size_t i = thuis(hash(tekst));
@@ -64,16 +73,18 @@ void ClsExacteTekstindex::verwijder(quint32 positie, QStringView tekst, const Te
     // so that no search stops at a hole before reaching its entry.
     size_t gat = i;
     for (size_t j = volgende(gat); m_merken[j] != 0; j = volgende(j)) {
-        const size_t h = thuis(hash(tekstVan(m_slots[j].positie)));
+        const size_t h = thuis(m_hashes[j]);
         // The entry at j may move to the hole when its home does not lie cyclically in (gat, j].
         const bool thuisNaGat = gat <= j ? (gat < h && h <= j) : (gat < h || h <= j);
         if (!thuisNaGat) {
             m_slots[gat] = m_slots[j];
             m_merken[gat] = m_merken[j];
+            m_hashes[gat] = m_hashes[j];
             gat = j;
         }
     }
     m_slots[gat] = Plaats{};
     m_merken[gat] = 0;
+    m_hashes[gat] = 0;
     --m_aantal;
 }

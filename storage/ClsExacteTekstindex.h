@@ -12,7 +12,9 @@
 // the record's entry lies in the text order. Beside the slots, one byte per slot holds eight bits of its
 // text's hash (0 for an empty slot): a probe reads these bytes, which lie together, and reaches
 // for a text in the image only when its byte matches. The texts themselves stay in the table's image: the caller
-// gives the text of a record position (TekstVan) wherever the index needs to compare or rehash.
+// gives the text of a record position (TekstVan) wherever the index needs to compare. Each slot's
+// whole hash is kept beside it, so that growing and removing never fetch a text again: a table that
+// is filled with many new texts rehashes often, and each fetch is a miss in a large image.
 class ClsExacteTekstindex {
 public:
     struct Plaats {
@@ -43,9 +45,11 @@ private:
     // Never 0, which marks an empty slot.
     static quint8 merkVan(quint32 h) { return quint8(h & 0xFF) | 1; }
     size_t volgende(size_t i) const { return i + 1 == m_slots.size() ? 0 : i + 1; }
-    void groei(const TekstVan &tekstVan);
+    void groei();
+    void plaats(quint32 h, Plaats plaats);
 
     std::vector<Plaats> m_slots;
     std::vector<quint8> m_merken;
+    std::vector<quint32> m_hashes;
     size_t m_aantal = 0;
 };

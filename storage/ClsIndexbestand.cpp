@@ -1,6 +1,7 @@
 #include "storage/ClsIndexbestand.h"
 
 #include "storage/AlleenLezenModus.h"
+#include "storage/ClsBewaarronde.h"
 #include "storage/ClsFileheader.h"
 #include "storage/PersonenVerwijderenBezig.h"
 #include "storage/nsZusterbestanden.h"
@@ -188,6 +189,13 @@ bool ClsIndexbestand::schrijfBestand(std::span<const quint8> records) {
         }
     }
     zetDirty(true);
+    if (ClsBewaarronde *ronde = ClsBewaarronde::actief()) {
+        // The swap comes with the round's, together with every other member of the save.
+        ronde->noteer(bestandsnaam, alias);
+        m_uitgesteld.store(false);
+        m_uitgesteldGeforceerd.store(false);
+        return true;
+    }
     const bool heeftBestand = nsBestandssysteem::bestaatBestand(bestandsnaam);
     if (heeftBestand) {
         nsBestand::zetAttributen(bestandsnaam, FILE_ATTRIBUTE_NORMAL);

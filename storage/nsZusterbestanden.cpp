@@ -1,5 +1,7 @@
 #include "storage/nsZusterbestanden.h"
 
+#include "storage/ClsBewaarronde.h"
+
 #include "foundation/TFrmLog.h"
 #include "foundation/nsBestand.h"
 #include "platform/Bestandsattributen.h"
@@ -53,6 +55,10 @@ void nsZusterbestanden::schrijfVeilig(const QString &bestandsnaam, const QByteAr
         nsBestand::verwijderBestand(tijdelijk);
         TFrmLog::Log(fout.bericht());
         throw;
+    }
+    if (ClsBewaarronde *ronde = ClsBewaarronde::actief()) {
+        ronde->noteer(bestandsnaam, alias);
+        return;
     }
     wisselIn(bestandsnaam, alias);
 }
@@ -117,4 +123,31 @@ void nsZusterbestanden::herstel(const QString &bestandsnaam, const QString &alia
                               QStringLiteral(" niet geïnitialiseerd (bak bestand niet hernoemd)."));
         TFrmLog::Log(QStringLiteral("Bestand ") + alias + QStringLiteral(" hersteld uit het bak bestand."));
     }
+}
+
+bool nsZusterbestanden::maakAf(const QString &bestandsnaam) {
+    const QString bak = bakKopie(bestandsnaam);
+    const QString tijdelijk = tijdelijkeKopie(bestandsnaam);
+    const bool verwisseld = nsBestandssysteem::bestaat(tijdelijk) || nsBestandssysteem::bestaat(bak);
+    if (nsBestandssysteem::bestaat(tijdelijk)) {
+        nsBestand::zetAttributen(tijdelijk, FILE_ATTRIBUTE_NORMAL);
+        if (nsBestandssysteem::bestaat(bestandsnaam)) {
+            nsBestand::zetAttributen(bestandsnaam, FILE_ATTRIBUTE_NORMAL);
+            if (!nsBestandssysteem::vervang(tijdelijk, bestandsnaam))
+                return false;
+        } else if (!nsBestand::hernoemBestand(tijdelijk, bestandsnaam)) {
+            return false;
+        }
+        nsBestandssysteem::synchroniseerMap(bestandsnaam);
+    }
+    if (nsBestandssysteem::bestaat(bak)) {
+        nsBestand::zetAttributen(bak, FILE_ATTRIBUTE_NORMAL);
+        // Without a new content the bak copy is the only one left: it is kept as the file.
+        if (!nsBestandssysteem::bestaat(bestandsnaam) ? !nsBestand::hernoemBestand(bak, bestandsnaam)
+                                                      : !nsBestand::verwijderBestand(bak))
+            return false;
+    }
+    if (verwisseld)
+        nsBestand::zetAttributen(bestandsnaam, FILE_ATTRIBUTE_ARCHIVE | FILE_ATTRIBUTE_READONLY);
+    return true;
 }

@@ -28,4 +28,9 @@ void wisselIn(const QString &bestandsnaam, const QString &alias);
 // cannot be removed or renamed is logged and raised (EKwendelFout) with the file named by its alias
 // (by its path when a $$$ copy next to the file stays).
 void herstel(const QString &bestandsnaam, const QString &alias);
+
+// Finishes the swap of a save round that a crash stopped after its copies were all written (the
+// folder's mark says so): a $$$ copy takes the file's place, a bak copy goes, and a file that was
+// swapped is left archived and read-only. False when a copy cannot be put in place or removed.
+bool maakAf(const QString &bestandsnaam);
 } // namespace nsZusterbestanden

@@ -12,6 +12,7 @@
 #include <deque>
 #include <functional>
 #include <map>
+#include <string_view>
 #include <vector>
 
 class ClsSjabloonBestandenRegelnummer;
@@ -21,6 +22,9 @@ struct ClsPersoon;
 struct ClsRapportOpdracht;
 struct ClsSjabloonDebuggerInformatie;
 struct ClsSjabloonPersoonData;
+namespace nsSjabloonParameterregels {
+struct Trefwoordset;
+}
 
 // An entry of the stack of open blocks.
 struct ClsSjabloonOpenBlok {
@@ -104,6 +108,22 @@ public:
     qint32 controleerBlok(ClsSjabloonBestandenRegelnummer &sjabloon, ClsSjabloonBestandenRegelnummer &afvoer,
                           ClsSjabloonBlokContext &context);
     bool blokAlOpen(qint32 tokenId) const;
+    // Keyword checks of the pre-pass. Type codes per position from 1 (see nsSjabloonParameterregels);
+    // the results are informative only, no check stops the pass.
+    bool controleerParameters(ClsSjabloonBestandenRegelnummer &sjabloon, ClsSjabloonBlokContext &context,
+                              const QList<ClsSjabloonParameter> &parameters, std::string_view typen, qint32 t,
+                              qint32 min, qint32 max);
+    bool controleerParameterTypes(ClsSjabloonBestandenRegelnummer &sjabloon, ClsSjabloonBlokContext &context,
+                                  const QList<ClsSjabloonParameter> &parameters, std::string_view typen,
+                                  std::string_view resultaattypen, qint32 t, qint32 min, qint32 max);
+    // 0 when the single parameter is a keyword to test against a set, else -1 (reported where due).
+    qint32 controleerTokenOfTekst(ClsSjabloonBestandenRegelnummer &sjabloon, qint32 t, ClsSjabloonBlokContext &context,
+                                  const QList<ClsSjabloonParameter> &parameters);
+    void controleerBlokbegin(ClsSjabloonBestandenRegelnummer &sjabloon, ClsSjabloonBlokContext &context, qint32 t,
+                             const QList<ClsSjabloonParameter> &parameters);
+    // The check of a keyword that is not an opening one; false when it has none.
+    bool controleerTrefwoord(ClsSjabloonBestandenRegelnummer &sjabloon, ClsSjabloonBlokContext &context, qint32 t,
+                             const QList<ClsSjabloonParameter> &parameters);
 
     // --- Run
     bool voerUit(ClsSjabloonBestandenRegelnummer &sjabloon, ClsSjabloonBestandenRegelnummer &meldingen,
@@ -186,6 +206,25 @@ private:
                         ClsSjabloonBlokContext &context, qint32 tokenId, qint32 vlaggen);
     void controleerFunctieaanroepen(ClsSjabloonBestandenRegelnummer &sjabloon,
                                     ClsSjabloonBestandenRegelnummer &afvoer, ClsSjabloonBlokContext &context);
+    // The keyword checks' own pieces.
+    void fout(const QString &tekst, ClsSjabloonBestandenRegelnummer &sjabloon, ClsSjabloonBlokContext &context);
+    QString naamInMelding(qint32 t, const nsSjabloonParameterregels::Trefwoordset &set) const;
+    void controleerTrefwoordset(ClsSjabloonBestandenRegelnummer &sjabloon, ClsSjabloonBlokContext &context, qint32 t,
+                                const QList<ClsSjabloonParameter> &parameters,
+                                const nsSjabloonParameterregels::Trefwoordset &set);
+    void controleerEnkelTrefwoord(ClsSjabloonBestandenRegelnummer &sjabloon, ClsSjabloonBlokContext &context,
+                                  qint32 t, const QList<ClsSjabloonParameter> &parameters,
+                                  const nsSjabloonParameterregels::Trefwoordset &set);
+    void controleerMateriaallijst(ClsSjabloonBestandenRegelnummer &sjabloon, ClsSjabloonBlokContext &context,
+                                  qint32 t, const QList<ClsSjabloonParameter> &parameters);
+    void controleerFotoaantal(ClsSjabloonBestandenRegelnummer &sjabloon, ClsSjabloonBlokContext &context,
+                              const QList<ClsSjabloonParameter> &parameters);
+    void controleerDialoogdefinitie(ClsSjabloonBestandenRegelnummer &sjabloon, ClsSjabloonBlokContext &context,
+                                    const QList<ClsSjabloonParameter> &parameters);
+    void controleerSetdefinitie(ClsSjabloonBestandenRegelnummer &sjabloon, ClsSjabloonBlokContext &context,
+                                const QList<ClsSjabloonParameter> &parameters);
+    void controleerVulling(ClsSjabloonBestandenRegelnummer &sjabloon, ClsSjabloonBlokContext &context,
+                           const QList<ClsSjabloonParameter> &parameters);
     // The block loop's pieces.
     void formatteer(ClsTokenResultaat &r) const;
     void schrijfWaarde(ClsSjabloonBestandenRegelnummer &sjabloon, ClsSjabloonBestandenRegelnummer &uitvoer,

@@ -9,6 +9,7 @@
 #include "templates/ClsSjabloonBestandenRegelnummer.h"
 #include "templates/IRapportThread.h"
 #include "templates/nsSjabloonLexer.h"
+#include "templates/nsSjabloonParameterregels.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -218,12 +219,15 @@ qint32 ClsSjabloonParser::controleerBlok(ClsSjabloonBestandenRegelnummer &sjablo
                 meldNietGematcht(t, b, 1, sjabloon, context);
             return t;
         }
+        QList<ClsSjabloonParameter> parameters;
         if (!(entry.vlaggen & ClsSjabloonTokens::kVlagGeenParameterlijst)) {
-            QList<ClsSjabloonParameter> parameters;
             leesParameters(sjabloon, parameters, nullptr, context);
+            if (parameters.isEmpty() && (entry.vlaggen & ClsSjabloonTokens::kVlagParametersNodig))
+                meld(tokenNaam(t) + QStringLiteral(": parameters ontbreken"), 1, sjabloon, context, -1);
         }
         const auto paar = blokEinde.find(t);
         if (paar != blokEinde.end()) {
+            controleerBlokbegin(sjabloon, context, t, parameters);
             const qint32 r = controleerBlok(sjabloon, afvoer, context);
             if (r != paar->second) {
                 meldVerwacht(paar->second, r, 1, sjabloon, context);
@@ -233,8 +237,11 @@ qint32 ClsSjabloonParser::controleerBlok(ClsSjabloonBestandenRegelnummer &sjablo
                            tokens.geef(tokens.zoek(tokenNaam(paar->second))).vlaggen);
             continue;
         }
-        if (entry.resultaattype == 3)
+        if (entry.resultaattype == 3) {
+            const nsSjabloonParameterregels::Specificatie &datum = nsSjabloonParameterregels::datumregel();
+            controleerParameters(sjabloon, context, parameters, datum.typen, t, datum.min, datum.max);
             continue;
+        }
         if (t == kBegi) {
             qint32 r = controleerBlok(sjabloon, afvoer, context);
             if (r == kElse)
@@ -247,7 +254,7 @@ qint32 ClsSjabloonParser::controleerBlok(ClsSjabloonBestandenRegelnummer &sjablo
             if (r != kFuncEnd)
                 meldVerwacht(kFuncEnd, r, 1, sjabloon, context);
             controleerTest(sjabloon, afvoer, context, kFuncBegi, entry.vlaggen);
-        } else {
+        } else if (controleerTrefwoord(sjabloon, context, t, parameters)) {
             controleerTest(sjabloon, afvoer, context, t, entry.vlaggen);
         }
     }

@@ -1,6 +1,7 @@
 // The question dialog: its design, the layout per kind of box and the automatic close.
 #include "foundation/ui/TDlgVraag.h"
 
+#include "platform/ui/Schermfuncties.h"
 #include "settings/nsVensterindeling.h"
 
 #include <QApplication>
@@ -113,7 +114,7 @@ ClsVraagantwoord TDlgVraag::toon(const ClsVraagopdracht &opdracht) {
 
 void TDlgVraag::FormShow() {
     m_getoond = true;
-    move(QuestionDialog::ScreenLeft, QuestionDialog::ScreenTop);
+    zetVensterplaats(this, QRect(QPoint(QuestionDialog::ScreenLeft, QuestionDialog::ScreenTop), size()));
     // Each showing starts afresh: nothing ticked, both answers possible.
     chkRememberAnswer->setChecked(false);
     butYes->setEnabled(true);
@@ -181,8 +182,8 @@ void TDlgVraag::FormHide() {
 
 void TDlgVraag::FormClose(eSluitActie &) {
     m_getoond = false;
-    QuestionDialog::ScreenTop = y();
-    QuestionDialog::ScreenLeft = x();
+    QuestionDialog::ScreenTop = vensterplaats(this).top();
+    QuestionDialog::ScreenLeft = vensterplaats(this).left();
     nsIdle::zet(m_vorigeOnIdle);
 }
 

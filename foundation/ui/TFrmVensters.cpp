@@ -12,8 +12,10 @@
 #include <QHeaderView>
 #include <QMenu>
 #include <QMenuBar>
+#include <QScreen>
 #include <QStyle>
 #include <QTableWidget>
+#include <QToolBar>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -402,9 +404,9 @@ void TFrmVensters::sluitAlleVensters() {
 }
 
 void TFrmVensters::FormShow() {
-    move(Screens::ScreenLeft, Screens::ScreenTop);
-    setClientGrootte(Screens::ScreenWidth, Screens::ScreenHeight);
+    zetVensterplaats(this, QRect(Screens::ScreenLeft, Screens::ScreenTop, Screens::ScreenWidth, Screens::ScreenHeight));
     zetMinimaleGrootte(this);
+    wijkVoorHoofdmenu();
     Screens::Pin = m_punaise->isChecked();
 }
 
@@ -423,11 +425,29 @@ void TFrmVensters::FormClose(eSluitActie &) {
         Screens::Visible = false;
 }
 
+void TFrmVensters::wijkVoorHoofdmenu() {
+    const QWidget *hoofd = hoofdvenster();
+    if (!hoofd || hoofd == this || !hoofd->isVisible())
+        return;
+    int onder = hoofd->geometry().top();
+    for (const QWidget *balk : hoofd->findChildren<QWidget *>())
+        if ((qobject_cast<const QMenuBar *>(balk) || qobject_cast<const QToolBar *>(balk)) && balk->isVisible())
+            onder = qMax(onder, balk->mapToGlobal(QPoint(0, balk->height())).y());
+    const QRect bovenkant(hoofd->frameGeometry().topLeft(), QPoint(hoofd->frameGeometry().right(), onder));
+    if (!frameGeometry().intersects(bovenkant))
+        return;
+    // At the main window's right, beside it when the screen has room, else just inside it, where
+    // it covers neither the bars nor the dialogs that open at the top left.
+    const QRect buiten = hoofd->frameGeometry();
+    const int breedte = frameGeometry().width();
+    const QScreen *scherm = hoofd->screen();
+    const bool ernaast = scherm && buiten.right() + 8 + breedte <= scherm->availableGeometry().right();
+    const int links = ernaast ? buiten.right() + 8 : buiten.right() - 8 - breedte;
+    zetVensterplaats(this, QRect(QPoint(qMax(links, buiten.left()), onder + 8), size()));
+}
+
 void TFrmVensters::bewaarPlaats() {
-    Screens::ScreenTop = y();
-    Screens::ScreenLeft = x();
-    Screens::ScreenWidth = width();
-    Screens::ScreenHeight = height();
+    leesVensterplaats(this, Screens::ScreenLeft, Screens::ScreenTop, Screens::ScreenWidth, Screens::ScreenHeight);
 }
 
 // A window deleted while registered leaves the registry at once.

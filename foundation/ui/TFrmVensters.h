@@ -73,6 +73,11 @@ public:
     // 19 are hidden, the main window is left alone, every other kind is closed.
     static void verbergOfSluit(QWidget *form, eVenstersoort soort);
     static bool wordtVerborgen(eVenstersoort soort);
+    // Moves the list to the main window's right, below its menu and tool bars, when it would cover
+    // them, so that the File commands stay within reach (the first start puts both windows at the
+    // top left).
+    // The main window calls it when it is shown.
+    void wijkVoorHoofdmenu();
     // The main window: the first registered window.
     static QWidget *hoofdvenster();
 

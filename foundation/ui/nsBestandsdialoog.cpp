@@ -44,11 +44,25 @@ QStringList nsBestandsdialoog::kiesBestanden(QWidget *eigenaar, const Vraag &vra
 }
 
 QStringList nsBestandsdialoog::alsNaamfilters(const QString &filter) {
-    // Only the descriptions: the Qt dialog reads the patterns from their brackets.
+    // The forms write "Beschrijving (*.a; *.b)|*.a;*.b"; Qt takes the patterns from the brackets,
+    // separated by blanks only. So the description keeps its words and the brackets get the
+    // patterns of the second half, each on its own.
     const QStringList delen = filter.split(u'|');
     QStringList filters;
-    for (qsizetype i = 0; i < delen.size(); i += 2)
-        if (!delen[i].isEmpty())
-            filters.append(delen[i]);
+    for (qsizetype i = 0; i < delen.size(); i += 2) {
+        QString beschrijving = delen[i].trimmed();
+        if (beschrijving.isEmpty())
+            continue;
+        const QString patronen = i + 1 < delen.size() ? delen[i + 1] : QString();
+        const qsizetype haak = beschrijving.lastIndexOf(u'(');
+        if (haak > 0 && beschrijving.endsWith(u')'))
+            beschrijving = beschrijving.left(haak).trimmed();
+        QStringList lijst;
+        for (const QString &patroon : patronen.split(u';'))
+            if (!patroon.trimmed().isEmpty())
+                lijst.append(patroon.trimmed());
+        filters.append(lijst.isEmpty() ? delen[i].trimmed()
+                                       : beschrijving + QStringLiteral(" (") + lijst.join(u' ') + u')');
+    }
     return filters;
 }

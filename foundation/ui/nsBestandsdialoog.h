@@ -28,6 +28,7 @@ QStringList kiesBestanden(QWidget *eigenaar, const Vraag &vraag);
 // Answers in place of the dialog (tests); an empty function restores it.
 using Kiezer = std::function<QString(QWidget *eigenaar, const Vraag &vraag)>;
 void zetKiezer(Kiezer kiezer);
-// "Beschrijving (*.ext)|*.ext|Alle (*.*)|*.*" as the name filters of the Qt dialog.
+// "Beschrijving (*.a; *.b)|*.a;*.b|Alle (*.*)|*.*" as the name filters of the Qt dialog:
+// "Beschrijving (*.a *.b)", "Alle (*.*)". A pair without patterns keeps its description as it is.
 QStringList alsNaamfilters(const QString &filter);
 } // namespace nsBestandsdialoog

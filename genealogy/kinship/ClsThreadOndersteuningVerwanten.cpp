@@ -20,12 +20,26 @@ QString alsDuur(ClsTijd t) {
 ClsThreadOndersteuningVerwanten::~ClsThreadOndersteuningVerwanten() {
     if (thread && !gestopt)
         stop(false);
+    for (ClsThreadVerwanten *t : afgebroken) {
+        t->WaitFor();
+        delete t;
+    }
+}
+
+void ClsThreadOndersteuningVerwanten::ruimAfgebrokenOp() {
+    std::erase_if(afgebroken, [](ClsThreadVerwanten *t) {
+        if (!t->Finished())
+            return false;
+        delete t;
+        return true;
+    });
 }
 
 void ClsThreadOndersteuningVerwanten::start(const ClsPersoon &proband, ClsVerwantenverzameling &verwanten,
                                             qint32 maxGeneraties, VerwantenVoortgang voortgang,
                                             std::function<void()> eind) {
     const QString tekst = QStringLiteral("00:00:00:00");
+    ruimAfgebrokenOp();
     if (gestopt == 1 && !thread) {
         thread = new ClsThreadVerwanten(proband, maxGeneraties, std::move(voortgang), verwanten);
         thread->setOnTerminate(std::move(eind));
@@ -58,14 +72,16 @@ void ClsThreadOndersteuningVerwanten::stop(bool normaal) {
     gestopt = 1;
     if (!thread)
         return;
+    // The person window never waits for it: the step in progress already ran on this thread, and
+    // the ones still to come see the request and do nothing.
     thread->setOnTerminate(nullptr);
     thread->setFreeOnTerminate(false);
     thread->Terminate();
     if (thread->Suspended())
         thread->Start();
-    thread->WaitFor();
-    delete thread;
+    afgebroken.push_back(thread);
     thread = nullptr;
+    ruimAfgebrokenOp();
 }
 
 void ClsThreadOndersteuningVerwanten::wachtOpEinde() {

@@ -6,10 +6,12 @@
 
 #include "dates/ClsTijd.h"
 
+#include <vector>
+
 class ClsThreadOndersteuningVerwanten {
 public:
     ClsThreadOndersteuningVerwanten() = default;
-    // Stops a thread still running (its collection may go with the owner).
+    // Waits for the threads it let go and for one still running (its collection may go with the owner).
     ~ClsThreadOndersteuningVerwanten();
     ClsThreadOndersteuningVerwanten(const ClsThreadOndersteuningVerwanten &) = delete;
     ClsThreadOndersteuningVerwanten &operator=(const ClsThreadOndersteuningVerwanten &) = delete;
@@ -19,8 +21,9 @@ public:
     void start(const ClsPersoon &proband, ClsVerwantenverzameling &verwanten, qint32 maxGeneraties,
                VerwantenVoortgang voortgang, std::function<void()> eind);
     // normaal: the end closure's reset after a normal end (the thread frees itself). Otherwise a
-    // running thread is stopped between two ancestors, waited for and freed; its end closure does
-    // not run.
+    // running thread is asked to stop between two ancestors and let go without waiting: from then on
+    // none of its steps touches the collection or reports, its end closure does not run, and it is
+    // freed once it has ended (at a later start or stop, at the latest by the destructor).
     void stop(bool normaal);
     // Waits for the thread started just before and frees it (no end closure runs).
     void wachtOpEinde();
@@ -28,7 +31,10 @@ public:
     bool isGestopt() const { return gestopt != 0; }
 
 private:
+    void ruimAfgebrokenOp(); // frees the threads let go that have ended
+
     quint8 gestopt = 1;
+    std::vector<ClsThreadVerwanten *> afgebroken; // let go by a stop, not yet ended
     ClsThreadVerwanten *thread = nullptr;
     ClsTijd starttijd;
 };

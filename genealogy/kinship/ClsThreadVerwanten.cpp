@@ -43,10 +43,14 @@ void ClsThreadVerwanten::Execute() {
         if (eind)
             eind();
     });
-    QThread::msleep(100);
+    if (!Terminated())
+        QThread::msleep(100);
 }
 
+// A thread let go by a stop has a successor on the same collection: its steps leave it alone.
 void ClsThreadVerwanten::bouwVoorouderslijst() {
+    if (Terminated())
+        return;
     voorouders = ClsVoorouderslijst(proband.recordId(), quint32(maxGeneraties + 1), false);
     verwanten.ids.clear();
     verwanten.personen.clear();
@@ -63,7 +67,7 @@ void ClsThreadVerwanten::meldVoortgang() {
 }
 
 void ClsThreadVerwanten::meldEinde() {
-    if (voortgang) {
+    if (!Terminated() && voortgang) {
         const qint32 maximum = qint32(voorouders.persoonPerNummer.size());
         voortgang(maximum, maximum);
     }
@@ -71,7 +75,7 @@ void ClsThreadVerwanten::meldEinde() {
 
 void ClsThreadVerwanten::verwerkVoorouder() {
     ClsDatabase *db = actieveDatabase.load();
-    if (!db)
+    if (!db || Terminated())
         return;
     const quint64 a = huidigeVoorouder->first;
     const ClsPersoon x = getoetstePersoon(*db, huidigeVoorouder->second);

@@ -92,8 +92,7 @@ void TFrmControle::zetMeldingen(std::vector<ClsControleMelding> lijst) {
 
 void TFrmControle::FormShow() {
     if (Check::ScreenHeight > 0 && Check::ScreenWidth > 0) {
-        move(Check::ScreenLeft, Check::ScreenTop);
-        setClientGrootte(Check::ScreenWidth, Check::ScreenHeight);
+        zetVensterplaats(this, QRect(Check::ScreenLeft, Check::ScreenTop, Check::ScreenWidth, Check::ScreenHeight));
     }
     zetMinimaleGrootte(this);
     FormResize();
@@ -111,10 +110,7 @@ void TFrmControle::neemIdleOver() {
 }
 
 void TFrmControle::FormClose(eSluitActie &actie) {
-    Check::ScreenTop = y();
-    Check::ScreenLeft = x();
-    Check::ScreenWidth = width();
-    Check::ScreenHeight = height();
+    leesVensterplaats(this, Check::ScreenLeft, Check::ScreenTop, Check::ScreenWidth, Check::ScreenHeight);
     actie = eSluitActie::Verberg; // freed through WA_DeleteOnClose
 }
 

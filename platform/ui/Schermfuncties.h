@@ -1,8 +1,9 @@
-// Screen functions that many windows share: the mouse over a window, the primary screen's size
-// and the minimum client size of tool windows.
+// Screen functions that many windows share: the mouse over a window, the primary screen's size,
+// the minimum client size of tool windows and the place a window is stored and restored at.
 #pragma once
 
 #include <QPoint>
+#include <QRect>
 #include <QSize>
 
 class QWidget;
@@ -14,3 +15,16 @@ bool cursorInVenster(const QWidget *venster, QPoint &punt);
 void schermGrootte(QSize &grootte);
 // Enlarges the client area to at least 150 by 150 pixels; larger sizes stay.
 void zetMinimaleGrootte(QWidget *venster);
+
+// A window's place as the program stores it: the left and top edge of its frame on the desktop,
+// and the width and height of its client area.
+QRect vensterplaats(const QWidget *venster);
+// The same into the four stored values.
+void leesVensterplaats(const QWidget *venster, qint32 &links, qint32 &boven, qint32 &breedte, qint32 &hoogte);
+// Puts the window back at a place given by vensterplaats, so that storing it again gives the same
+// values, also where the window manager frames the window only after it is shown. A place whose
+// title bar could not be grabbed on any screen is first moved onto the nearest screen.
+void zetVensterplaats(QWidget *venster, const QRect &plaats);
+// The place (frame corner and client size) moved, when needed, so that a title bar of the given
+// height at its top can be grabbed on a screen's available area; unchanged without screens.
+QRect opScherm(const QRect &plaats, int titelhoogte);

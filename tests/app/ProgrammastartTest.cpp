@@ -29,6 +29,8 @@
 #include "mainwindow/TFrmPersoon.h"
 #include "platform/ClsFoutBestandssysteem.h"
 #include "settings/nsCfgImport.h"
+#include "reports/ClsRapportIntern.h"
+#include "reports/nsVoorbeeldvenster.h"
 #include "windows/ui/IMateriaalvenster.h"
 #include "settings/nsEigenschappen.h"
 #include "settings/nsInstellingen.h"
@@ -39,7 +41,9 @@
 #include "support/TijdelijkeMap.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QFile>
+#include <QLocale>
 #include <QGuiApplication>
 #include <QScreen>
 #include <functional>
@@ -104,6 +108,9 @@ const std::vector<Haak> &haken() {
          [] { return nsProgrammaSettings::isMatchingUitgeschakeld && nsProgrammaSettings::isMatchingUitgeschakeld(); }},
         {"reports: internal report of the overviews",
          [] { return bool(nsGenealogieHaken::toonInternRapport); }},
+        {"reports/ui: the preview of the internal overviews", [] { return bool(ClsRapportIntern::toonVoorbeeld); }},
+        {"reports/ui: the preview of the main window's overviews",
+         [] { return bool(nsVoorbeeldvenster::toonBestand); }},
         {"database: version-7 conversion", [] { return bool(ClsDatabase::converteerNaar8); }},
         {"selection: the text test of the group upkeep", [] { return bool(nsDatabaseHaken::vergelijkTekst()); }},
         {"selection: the group selection of the group upkeep", [] { return bool(nsDatabaseHaken::groepselectie()); }},
@@ -140,6 +147,9 @@ const std::vector<Haak> &haken() {
         {"mainwindow: Shift for the media of the genealogy layer", [] { return bool(nsGenealogieHaken::shiftIngedrukt); }},
         {"mainwindow: the profile menu of the privacy dialog", [] { return bool(TDlgPrivacyFilter::toonProfielmenu); }},
         {"instances: this one counts", [] { return nsKwendel::telProgrammavensters() >= 1; }},
+        {"foundation/ui: Qt's own texts in the program's language (Nederlands)",
+         [] { return QCoreApplication::translate("QLineEdit", "&Paste") != QLatin1String("&Paste"); }},
+        {"app: dates of a system without a locale in Dutch", [] { return QLocale().language() != QLocale::C; }},
     };
     return lijst;
 }

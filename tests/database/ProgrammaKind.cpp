@@ -1,8 +1,10 @@
 #include "ProgrammaKind.h"
 
 #include "OpenenFixture.h"
+#include "Samenhang.h"
 
 #include "platform/ClsLinuxBestandssysteem.h"
+#include "platform/EKwendelFout.h"
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
@@ -82,6 +84,46 @@ void bewaarlus(ClsDatabase &db) {
     db.sluit();
     std::_Exit(db.isOpen ? 4 : 0);
 }
+// Batches from the number in "start" on, each saved; every batch whose save reported success is
+// appended to "bewaard" once that save has returned. Runs until it is killed.
+void batchlus(ClsDatabase &db) {
+    ClsGescripteVraagDialoog dialoog;
+    int nummer = QString::fromUtf8([] {
+                     QFile f(inMap("start"));
+                     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("1");
+                 }()).toInt();
+    for (const QDeadlineTimer uiterlijk(60000); !uiterlijk.hasExpired(); ++nummer) {
+        nsSamenhang::voerBatchUit(db, nummer);
+        if (!db.bewaar())
+            std::_Exit(2);
+        QFile bewaard(inMap("bewaard"));
+        if (!bewaard.open(QIODevice::Append) || bewaard.write(QByteArray::number(nummer) + '\n') <= 0)
+            std::_Exit(3);
+        bewaard.close();
+    }
+    std::_Exit(0);
+}
+
+// Opens and closes the tree over and over until `stop` appears, as a second program that its user
+// starts and ends; a refused open (the other program has the tree) is tried again.
+[[noreturn]] void opensluitlus(const QString &stamboom) {
+    ClsGescripteVraagDialoog stil;
+    quint32 aantal = 0;
+    const QDeadlineTimer uiterlijk(20000); // the parent stops it long before
+    while (!QFile::exists(inMap("stop")) && !uiterlijk.hasExpired()) {
+        try {
+            ClsDatabase db(stamboom, directeModus);
+            if (db.openStamboom(false)) {
+                db.sluit();
+                if (++aantal == 1)
+                    sein();
+            }
+        } catch (const EKwendelFout &) {
+            // the container held by the other program's open or close: tried again
+        }
+    }
+    std::_Exit(aantal > 0 ? 0 : 5);
+}
 } // namespace
 
 ProgrammaKind::ProgrammaKind(const QString &rol, const QString &stamboom, const QString &map, qint32 modus)
@@ -128,8 +170,8 @@ int ProgrammaKind::wachtOpEinde() {
     return m_proces.exitCode();
 }
 
-QString ProgrammaKind::lees(const QString &naam) const {
-    QFile f(m_map + u'/' + naam);
+QString ProgrammaKind::leesBestand(const QString &pad) {
+    QFile f(pad);
     return f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()) : QString();
 }
 
@@ -144,6 +186,8 @@ TEST(ProgrammaKind, Rol) {
         ClsDatabase(stamboom, directeModus).maakNieuweStamboom(QString());
         std::_Exit(1);
     }
+    if (rol == "opensluitlus")
+        opensluitlus(stamboom);
     ClsDatabase db(stamboom, qEnvironmentVariable(omgevingModus).toInt());
     if (rol == "uitpakken") {
         StopBijGeboorteindex stop;
@@ -153,6 +197,8 @@ TEST(ProgrammaKind, Rol) {
     ASSERT_TRUE(db.openStamboom(false));
     if (rol == "bewaarlus")
         bewaarlus(db);
+    if (rol == "batchlus")
+        batchlus(db);
     ASSERT_TRUE(db.personen.voegNieuwRecordToeAanHetEindeVanHetDatabestand(persoonMetId(42), true));
     if (rol == "houdopen") {
         sein();

@@ -122,10 +122,25 @@ TEST_F(Tekstbestand, Utf32WordtGeweigerd) {
     EXPECT_EQ(foutVan(be), "Kwendel kan geen UTF32-bestanden lezen");
 }
 
-TEST_F(Tekstbestand, AfgebrokenUtf8IsHerkendMaarNietLeesbaar) {
-    const QString pad = schrijf(QByteArray("abc \xE2\x82"));
-    EXPECT_EQ(nsBestand::bepaalCodering(pad), eCodering::Utf8);
-    EXPECT_EQ(foutVan(pad), "Fout 84 tijdens inlezen bestand " + pad);
+// A last character cut off, in UTF-8 or after an ANSI "é" without a line end, is no UTF-8: the file is
+// read whole as ANSI instead of failing in the conversion.
+TEST_F(Tekstbestand, AfgebrokenLaatsteTekenWordtAlsAnsiGelezen) {
+    const Geval gevallen[] = {
+        {"utf8 afgebroken", QByteArray("abc \xE2\x82"), eCodering::Ansi, QString::fromUtf8("abc â‚")},
+        {"ansi é aan het eind", QByteArray("[Main]\r\nNaam=Caf\xE9"), eCodering::Ansi,
+         QString::fromUtf8("[Main]\r\nNaam=Café")},
+        {"utf8 van vier bytes afgebroken", QByteArray("ok \xF0\x9F\x98"), eCodering::Ansi,
+         QString::fromUtf8("ok ðŸ˜")},
+    };
+    for (const Geval &g : gevallen) {
+        SCOPED_TRACE(g.naam);
+        const QString pad = schrijf(g.bytes);
+        EXPECT_EQ(nsBestand::bepaalCodering(pad), g.codering);
+        eCodering codering = eCodering::Utf8;
+        quint32 aantal = 0;
+        EXPECT_EQ(lees(pad, codering, aantal), g.tekst);
+        EXPECT_EQ(codering, g.codering);
+    }
 }
 
 TEST_F(Tekstbestand, OngeldigeUtf8AchterBomFaalt) {

@@ -168,23 +168,29 @@ TEST_F(Startroutine, BrowseremulatieBijElkeStart) {
     EXPECT_EQ(r.leesGetal("Kwendel.exe"), 11000);
 }
 
-TEST_F(Startroutine, DeIndelingMetDeGekruisteSleutelsEnDeStappenVanEenPixel) {
+TEST_F(Startroutine, DeIndelingMetDeGekruisteSleutelsKomtTerugZoalsZeWas) {
     namespace ms = nsProgrammaSettings::MainScreen;
     ms::ScreenTop = 120; // the left edge
     ms::ScreenLeft = 40; // the top edge
     ms::ScreenWidth = 1400;
     ms::ScreenHeight = 950;
     ms::ScreenMaximized = false;
+    // As the program runs them: the start routine (with its step of one pixel), then the showing.
+    ASSERT_TRUE(venster.startProgramma(QString(), false, false));
     venster.show();
     EXPECT_EQ(venster.x(), 120);
     EXPECT_EQ(venster.y(), 40);
-    EXPECT_EQ(venster.size(), QSize(1399, 949));
-    ASSERT_TRUE(venster.startProgramma(QString(), false, false));
     EXPECT_EQ(venster.size(), QSize(1400, 950));
     venster.bewaarVensterindeling();
     EXPECT_EQ(ms::ScreenTop, 120);
     EXPECT_EQ(ms::ScreenLeft, 40);
     EXPECT_EQ(ms::ScreenWidth, 1400);
+    EXPECT_EQ(ms::ScreenHeight, 950);
+    // Shown again, the window neither creeps nor shrinks.
+    venster.hide();
+    venster.show();
+    venster.bewaarVensterindeling();
+    EXPECT_EQ(QRect(ms::ScreenTop, ms::ScreenLeft, ms::ScreenWidth, ms::ScreenHeight), QRect(120, 40, 1400, 950));
     venster.hide();
 }
 

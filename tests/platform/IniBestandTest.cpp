@@ -256,3 +256,28 @@ TEST_F(IniBestand, VervangenLaatGeenTijdelijkeBestandenAchter) {
     EXPECT_EQ(inhoud(pad), QByteArray("[T]\r\nK=nieuw\r\n"));
     EXPECT_EQ(QDir(map.pad()).entryList(QDir::Files), QStringList{"vervang.ini"});
 }
+
+// A file of 200,000 sections: names are found by their first occurrence, without regard to case,
+// after reading, after adding to it and after erasing a section.
+TEST_F(IniBestand, TweehonderdduizendSecties) {
+    const QString pad = map.pad("groot.ini");
+    {
+        ClsIniBestand ini(pad);
+        for (int i = 0; i < 200000; ++i)
+            ini.schrijfGetal(QStringLiteral("Sectie%1").arg(i), QStringLiteral("Waarde"), i);
+        ini.bijwerken();
+    }
+    zet(pad, inhoud(pad) + "[SECTIE7]\r\nWaarde=-1\r\nNieuw=1\r\n");
+    ClsIniBestand ini(pad);
+    EXPECT_EQ(ini.leesGetal("sectie7", "WAARDE", 0), 7);
+    EXPECT_FALSE(ini.bestaatSleutel("Sectie7", "Nieuw"));
+    EXPECT_EQ(ini.leesGetal("Sectie199999", "Waarde", 0), 199999);
+    ini.schrijfGetal("sectie199999", "Erbij", 5);
+    ini.wisSectie("Sectie7");
+    EXPECT_EQ(ini.leesGetal("Sectie7", "Waarde", 0), 0);
+    EXPECT_EQ(ini.leesGetal("Sectie8", "Waarde", 0), 8);
+    ini.bijwerken();
+    const QByteArray bytes = inhoud(pad);
+    EXPECT_TRUE(bytes.endsWith("[Sectie199999]\r\nWaarde=199999\r\nErbij=5\r\n"));
+    EXPECT_FALSE(bytes.contains("[SECTIE7]"));
+}

@@ -1,11 +1,13 @@
 // The quick overviews' page: head with the report font, footer, and a new numbered folder per page.
 #include "reports/ClsRapportIntern.h"
 
+#include "dates/nsDatum.h"
 #include "foundation/nsKwendelFolder.h"
 #include "genealogy/nsGenealogieHaken.h"
 #include "reports/nsRapportenStart.h"
 #include "settings/nsInstellingen.h"
 
+#include <QDate>
 #include <QFile>
 #include <QFileInfo>
 #include <gtest/gtest.h>
@@ -56,6 +58,11 @@ TEST(RapportIntern, ElkeToonSchrijftInEenNieuweMapEnToontDieBladzijde) {
     EXPECT_TRUE(bytes.startsWith("<html>"));
     EXPECT_TRUE(bytes.contains("<p>\xC3\xA9</p>"));
     EXPECT_TRUE(bytes.endsWith("</small></p></body></html>"));
+    // The date in the program's own month names, whatever the system's locale ("19 december 2026").
+    const QDate vandaag = QDate::currentDate();
+    EXPECT_TRUE(QString::fromUtf8(bytes).contains(QString::number(vandaag.day()) + u' ' +
+                                                  nsDatum::naamVanMaand(vandaag.month()) + u' ' +
+                                                  QString::number(vandaag.year())));
 }
 
 TEST(RapportIntern, DeOverzichtshaakSchrijftTitelEnInhoud) {

@@ -104,15 +104,16 @@ void TDlgPrivacyFilter::toonInstellingen() {
 
 void TDlgPrivacyFilter::FormShow() {
     ButInstellingen->setVisible(static_cast<bool>(nsInstellingenHaak::toonInstellingen));
-    move(nsProgrammaSettings::PrivacyFilterDialog::ScreenLeft,
-         nsProgrammaSettings::PrivacyFilterDialog::ScreenTop);
+    zetVensterplaats(this, QRect(QPoint(nsProgrammaSettings::PrivacyFilterDialog::ScreenLeft,
+                                        nsProgrammaSettings::PrivacyFilterDialog::ScreenTop),
+                                 size()));
     zetMinimaleGrootte(this);
     imgIniFiles->setVisible(telIniBestanden() > 1 && toonProfielmenu);
 }
 
 void TDlgPrivacyFilter::FormClose(eSluitActie &actie) {
-    nsProgrammaSettings::PrivacyFilterDialog::ScreenTop = y();
-    nsProgrammaSettings::PrivacyFilterDialog::ScreenLeft = x();
+    nsProgrammaSettings::PrivacyFilterDialog::ScreenTop = vensterplaats(this).top();
+    nsProgrammaSettings::PrivacyFilterDialog::ScreenLeft = vensterplaats(this).left();
     imgIniFiles->hide();
     ClsVensterbasis::FormClose(actie);
 }

@@ -229,8 +229,8 @@ void TFrmAantekening::zetStandaardformaat() {
 
 void TFrmAantekening::FormShow() {
     using nsAantekeningen::positieOfStandaard;
-    move(positieOfStandaard(Note::ScreenLeft, 80), positieOfStandaard(Note::ScreenTop, 80));
-    resize(positieOfStandaard(Note::ScreenWidth, 600), positieOfStandaard(Note::ScreenHeight, 600));
+    zetVensterplaats(this, QRect(positieOfStandaard(Note::ScreenLeft, 80), positieOfStandaard(Note::ScreenTop, 80),
+                                 positieOfStandaard(Note::ScreenWidth, 600), positieOfStandaard(Note::ScreenHeight, 600)));
     zetMinimaleGrootte(this);
 
     {
@@ -258,10 +258,7 @@ void TFrmAantekening::FormHide() {
     bewaarAantekening();
     zetEditorStil(QString());
     gewijzigd = false;
-    Note::ScreenTop = y();
-    Note::ScreenLeft = x();
-    Note::ScreenWidth = width();
-    Note::ScreenHeight = height();
+    leesVensterplaats(this, Note::ScreenLeft, Note::ScreenTop, Note::ScreenWidth, Note::ScreenHeight);
 }
 
 void TFrmAantekening::FormDeactivate() {

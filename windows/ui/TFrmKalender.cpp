@@ -70,8 +70,7 @@ void TFrmKalender::zetStandaardformaat() {
 }
 
 void TFrmKalender::FormShow() {
-    move(Calendar::ScreenLeft, Calendar::ScreenTop);
-    setClientGrootte(Calendar::ScreenWidth, Calendar::ScreenHeight);
+    zetVensterplaats(this, QRect(Calendar::ScreenLeft, Calendar::ScreenTop, Calendar::ScreenWidth, Calendar::ScreenHeight));
     kalender->GrdKalender->setColumnWidth(0, Calendar::PersonDateWidth);
     kalender->GrdKalender->setColumnWidth(1, Calendar::PersonReasonWidth);
     zetMinimaleGrootte(this);
@@ -94,10 +93,7 @@ void TFrmKalender::FormHide() {
 }
 
 void TFrmKalender::bewaarIndeling() {
-    Calendar::ScreenTop = y();
-    Calendar::ScreenLeft = x();
-    Calendar::ScreenWidth = width();
-    Calendar::ScreenHeight = height();
+    leesVensterplaats(this, Calendar::ScreenLeft, Calendar::ScreenTop, Calendar::ScreenWidth, Calendar::ScreenHeight);
     Calendar::PersonDateWidth = kalender->GrdKalender->columnWidth(0);
     Calendar::PersonReasonWidth = kalender->GrdKalender->columnWidth(1);
 }

@@ -226,8 +226,7 @@ void TFrmKoppelen::stelIn(const ClsPersoonNieuw &verzoek) {
 }
 
 void TFrmKoppelen::FormShow() {
-    move(Connect::ScreenLeft, Connect::ScreenTop);
-    setClientGrootte(Connect::ScreenWidth, Connect::ScreenHeight);
+    zetVensterplaats(this, QRect(Connect::ScreenLeft, Connect::ScreenTop, Connect::ScreenWidth, Connect::ScreenHeight));
     zetMinimaleGrootte(this);
     nsKwendel::bezigMetVullen = true;
     const bool koppelen = koppeling.alleenToevoegen == 0;
@@ -265,10 +264,7 @@ void TFrmKoppelen::IdleHandler() {
 }
 
 void TFrmKoppelen::bewaarPlaats() {
-    Connect::ScreenTop = y();
-    Connect::ScreenLeft = x();
-    Connect::ScreenWidth = width();
-    Connect::ScreenHeight = height();
+    leesVensterplaats(this, Connect::ScreenLeft, Connect::ScreenTop, Connect::ScreenWidth, Connect::ScreenHeight);
 }
 
 void TFrmKoppelen::FormDeactivate() {
@@ -307,6 +303,9 @@ void TFrmKoppelen::schaalBesturingselementen() {
     const std::pair<QLabel *, qint32> labels[] = {{Label5, 0}, {Label6, 1}, {Label8, 3}, {Label9, 4}, {Label11, 6}};
     for (const auto &[label, k] : labels)
         zetGrenzen(label, 0, y(k), h, L);
+    // The captions stand against their fields, clear of the frame's left edge.
+    for (QLabel *label : {Label10, Label5, Label6, Label8, Label9, Label11})
+        label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     zetGrenzen(EdtCode, L + 5, y(0), h, W - R - L - 35);
     zetGrenzen(EdtNaam, L + 5, y(1), h, W - R - L - 35);
     zetGrenzen(EdtVoornaam, L + 5, y(2), h, W - R - L - 35);
@@ -340,6 +339,12 @@ void TFrmKoppelen::schaalBesturingselementen() {
     zetGrenzen(CancelBtn, T(75 * s + 5 + K), 5, T(25 * s), T(83 * s));
     if (QWidget *lijst = m_lijst ? m_lijst->widget() : nullptr)
         lijst->setGeometry(10, 0, PnlCenterCenter->width() - 20, PnlCenterCenter->height() - 10);
+    // A field too narrow for its whole hint shows the hint's first word; the tooltip keeps it all.
+    for (QLineEdit *edit : m_edits) {
+        const QString hint = edit->toolTip();
+        const bool past = edit->fontMetrics().horizontalAdvance(hint) + 8 <= edit->width();
+        edit->setPlaceholderText(past ? hint : hint.section(u' ', 0, 0));
+    }
     RadGeslachtVrouw->move(RadGeslachtMan->x() + RadGeslachtMan->width() + 5, RadGeslachtVrouw->y());
     RadGeslachtMV->move(RadGeslachtVrouw->x() + RadGeslachtVrouw->width() + 5, RadGeslachtMV->y());
 }

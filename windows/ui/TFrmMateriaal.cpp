@@ -326,10 +326,7 @@ void TFrmMateriaal::zetStandaardformaat() {
 }
 
 void TFrmMateriaal::bewaarIndeling() {
-    Material::ScreenTop = y();
-    Material::ScreenLeft = x();
-    Material::ScreenWidth = width();
-    Material::ScreenHeight = height();
+    leesVensterplaats(this, Material::ScreenLeft, Material::ScreenTop, Material::ScreenWidth, Material::ScreenHeight);
     Material::PanelRT = PnlRightTop->height();
     Material::PanelRTT = PnlRightTopTop->height();
     Material::PanelLeftWidth = PnlLeft->width();
@@ -342,8 +339,7 @@ void TFrmMateriaal::bewaarIndeling() {
 
 void TFrmMateriaal::FormShow() {
     lijstGekoppeld->pasStijlToe();
-    move(Material::ScreenLeft, Material::ScreenTop);
-    setClientGrootte(Material::ScreenWidth, Material::ScreenHeight);
+    zetVensterplaats(this, QRect(Material::ScreenLeft, Material::ScreenTop, Material::ScreenWidth, Material::ScreenHeight));
     zetMinimaleGrootte(this);
     PnlRightTop->resize(PnlRightTop->width(), Material::PanelRT);
     PnlRightTopTop->resize(PnlRightTopTop->width(), Material::PanelRTT);

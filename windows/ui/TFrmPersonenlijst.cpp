@@ -86,8 +86,7 @@ void TFrmPersonenlijst::vernieuwStatusbalk() {
 }
 
 void TFrmPersonenlijst::FormShow() {
-    move(PL::ScreenLeft, PL::ScreenTop);
-    setClientGrootte(PL::ScreenWidth, PL::ScreenHeight);
+    zetVensterplaats(this, QRect(PL::ScreenLeft, PL::ScreenTop, PL::ScreenWidth, PL::ScreenHeight));
     zetMinimaleGrootte(this);
     const QString achtervoegsel =
         nsGenealogieHaken::titelAchtervoegsel ? nsGenealogieHaken::titelAchtervoegsel() : QString();
@@ -112,10 +111,7 @@ void TFrmPersonenlijst::FormHide() {
 }
 
 void TFrmPersonenlijst::bewaarPositie() {
-    PL::ScreenTop = y();
-    PL::ScreenLeft = x();
-    PL::ScreenWidth = width();
-    PL::ScreenHeight = height();
+    leesVensterplaats(this, PL::ScreenLeft, PL::ScreenTop, PL::ScreenWidth, PL::ScreenHeight);
 }
 
 void TFrmPersonenlijst::sluitStap() {

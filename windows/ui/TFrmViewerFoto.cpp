@@ -97,18 +97,14 @@ void TFrmViewerFoto::laadPlaatje() {
 }
 
 void TFrmViewerFoto::FormShow() {
-    move(Viewer::ScreenLeft, Viewer::ScreenTop);
-    setClientGrootte(Viewer::ScreenWidth, Viewer::ScreenHeight);
+    zetVensterplaats(this, QRect(Viewer::ScreenLeft, Viewer::ScreenTop, Viewer::ScreenWidth, Viewer::ScreenHeight));
     zetMinimaleGrootte(this);
     if (Foto->plaatje().isNull())
         laadPlaatje();
 }
 
 void TFrmViewerFoto::FormHide() {
-    Viewer::ScreenTop = y();
-    Viewer::ScreenLeft = x();
-    Viewer::ScreenWidth = width();
-    Viewer::ScreenHeight = height();
+    leesVensterplaats(this, Viewer::ScreenLeft, Viewer::ScreenTop, Viewer::ScreenWidth, Viewer::ScreenHeight);
 }
 
 void TFrmViewerFoto::FormActivate() {

@@ -262,8 +262,7 @@ void TFrmVerwantschap::pasRasterkleurenToe() {
 
 void TFrmVerwantschap::FormShow() {
     if (R::ScreenWidth > 0 && R::ScreenHeight > 0) {
-        move(R::ScreenLeft, R::ScreenTop);
-        setClientGrootte(R::ScreenWidth, R::ScreenHeight);
+        zetVensterplaats(this, QRect(R::ScreenLeft, R::ScreenTop, R::ScreenWidth, R::ScreenHeight));
     }
     zetMinimaleGrootte(this);
     zetBreedteLinks(R::SplitHorizontal > 0 ? R::SplitHorizontal : 325);
@@ -296,10 +295,7 @@ void TFrmVerwantschap::FormActivate() {
 }
 
 void TFrmVerwantschap::FormHide() {
-    R::ScreenTop = y();
-    R::ScreenLeft = x();
-    R::ScreenWidth = width();
-    R::ScreenHeight = height();
+    leesVensterplaats(this, R::ScreenLeft, R::ScreenTop, R::ScreenWidth, R::ScreenHeight);
     R::SplitHorizontal = breedteLinks();
     R::SplitVertical = pnlTop->height();
     R::AutomaticCalculation = chkAutomatisch->isChecked();

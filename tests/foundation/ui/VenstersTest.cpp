@@ -5,9 +5,12 @@
 #include "foundation/nsKwendel.h"
 #include "settings/nsVensterindeling.h"
 
+#include <QApplication>
 #include <QMenu>
 #include <QMenuBar>
 #include <QTableWidget>
+#include <QToolBar>
+#include <QVBoxLayout>
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -193,3 +196,30 @@ TEST_F(VenstersTest, TheMainWindowIsTheFirstRegistered) {
 }
 
 } // namespace
+
+TEST_F(VenstersTest, TheListMakesWayForTheMainWindowsMenuAndToolBars) {
+    auto *lagen = new QVBoxLayout(m_hoofd.get());
+    auto *menu = new QMenuBar(m_hoofd.get());
+    menu->addMenu("Bestand");
+    lagen->setMenuBar(menu);
+    auto *balk = new QToolBar(m_hoofd.get());
+    balk->addAction("Open");
+    lagen->addWidget(balk);
+    lagen->addStretch();
+    m_hoofd->setGeometry(10, 40, 500, 400);
+    QApplication::processEvents();
+    const QRect balken(m_hoofd->frameGeometry().topLeft(),
+                       QPoint(m_hoofd->frameGeometry().right(), balk->mapToGlobal(QPoint(0, balk->height())).y()));
+
+    m_lijst->toonVensterlijst(); // at 30, 30: over the menu
+    m_lijst->wijkVoorHoofdmenu();
+    QApplication::processEvents();
+    EXPECT_FALSE(m_lijst->frameGeometry().intersects(balken)) << m_lijst->x() << "," << m_lijst->y();
+
+    // A list that leaves the bars free stays where it is.
+    m_lijst->move(60, 300);
+    QApplication::processEvents();
+    const QPoint plek = m_lijst->pos();
+    m_lijst->wijkVoorHoofdmenu();
+    EXPECT_EQ(m_lijst->pos(), plek);
+}

@@ -189,6 +189,27 @@ TEST_F(VerwantenThreadTest, StopZonderEindhandler) {
         << regels[2].toStdString();
 }
 
+// The stop returns before the thread has done anything (its steps wait for this thread), and none
+// of the steps still to come touches the collection or reports, so the next start owns it alone.
+TEST_F(VerwantenThreadTest, StopWachtNietEnLaatDeVerzamelingMetRust) {
+    const quint32 p = man("P"), v = man("V");
+    ouder(v, p);
+    voegVerwantToe(verwanten, db.geefPersoon(v));
+    int meldingen = 0;
+    bool eindeGemeld = false;
+    {
+        ClsThreadOndersteuningVerwanten houder;
+        houder.start(db.geefPersoon(p), verwanten, 3, [&](qint32, qint32) { ++meldingen; },
+                     [&] { eindeGemeld = true; });
+        houder.stop(false);
+        EXPECT_TRUE(houder.isGestopt());
+        laatOpruimen();
+    } // the destructor waits for the thread it let go
+    EXPECT_EQ(verwanten.ids, std::vector<quint32>{v});
+    EXPECT_EQ(meldingen, 0);
+    EXPECT_FALSE(eindeGemeld);
+}
+
 TEST_F(VerwantenThreadTest, NormaalEindeMetEindhandler) {
     LogOpvanger log;
     const quint32 p = man("P"), f = man("F");

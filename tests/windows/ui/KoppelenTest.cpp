@@ -13,6 +13,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QTimer>
@@ -331,4 +332,24 @@ TEST_F(Koppelen, ToevoegmodusZonderLijstknopEnMetVolgendeToevoegen) {
     EXPECT_FALSE(lijstKnop);
     EXPECT_FALSE(soortAan);
     EXPECT_EQ(volgende, "Volgende toevoegen");
+}
+
+TEST_F(Koppelen, OpschriftenVrijVanDeRandEnHintsOnafgesneden) {
+    for (const qint32 grootte : {10, 12}) {
+        nsInstellingen::PreferencesMain::FontSize = grootte;
+        dialoog->schaalBesturingselementen();
+        for (const QLabel *label : {dialoog->Label10, dialoog->Label5, dialoog->Label6, dialoog->Label8,
+                                    dialoog->Label9, dialoog->Label11}) {
+            const int tekstBegin = (label->alignment() & Qt::AlignRight)
+                                       ? label->x() + label->width() - label->fontMetrics().horizontalAdvance(label->text())
+                                       : label->x();
+            EXPECT_GT(tekstBegin, dialoog->Bevel1->x() + 1) << grootte << " " << label->text().toStdString();
+        }
+        for (const QLineEdit *veld : dialoog->PnlTop->findChildren<QLineEdit *>()) {
+            EXPECT_LE(veld->fontMetrics().horizontalAdvance(veld->placeholderText()) + 8, veld->width())
+                << grootte << " " << veld->objectName().toStdString();
+            EXPECT_FALSE(veld->toolTip().isEmpty()) << "the whole hint stays in the tooltip";
+        }
+    }
+    nsInstellingen::PreferencesMain::FontSize = 10;
 }

@@ -1,0 +1,1 @@
+kwendel_bench(inibestand LIBS kw_platform)

@@ -1,0 +1,71 @@
+// Reading and writing an ini file of 200,000 sections, as an oversized settings file or profile
+// holds them (the target is under 0.5 s for each).
+#include "platform/ClsIniBestand.h"
+
+#include <QFile>
+#include <QStringList>
+#include <QTemporaryDir>
+#include <benchmark/benchmark.h>
+
+namespace {
+constexpr int aantalSecties = 200000;
+
+// The names are made once: the benchmark measures the ini engine, not the formatting.
+const QStringList &secties() {
+    static const QStringList namen = [] {
+        QStringList lijst;
+        for (int i = 0; i < aantalSecties; ++i)
+            lijst << QStringLiteral("Sectie%1").arg(i);
+        return lijst;
+    }();
+    return namen;
+}
+
+const QString &sectie(int i) { return secties()[i]; }
+
+// Every section written once into a new file, with one or two keys (the argument), and the file
+// put on disk.
+void schrijfSecties(benchmark::State &state) {
+    const bool tweeSleutels = state.range(0) == 2;
+    QTemporaryDir map;
+    const QString pad = map.filePath("groot.ini");
+    secties();
+    for (auto _ : state) {
+        state.PauseTiming();
+        QFile::remove(pad);  // each round writes a new file, as a first save does
+        state.ResumeTiming();
+        ClsIniBestand ini(pad);
+        for (int i = 0; i < aantalSecties; ++i) {
+            ini.schrijfGetal(sectie(i), QStringLiteral("Left"), i);
+            if (tweeSleutels)
+                ini.schrijfTekst(sectie(i), QStringLiteral("Naam"), QStringLiteral("Venster"));
+        }
+        ini.bijwerken();
+    }
+    state.counters["secties"] = aantalSecties;
+}
+BENCHMARK(schrijfSecties)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
+
+// The file read and every section looked up once.
+void leesSecties(benchmark::State &state) {
+    QTemporaryDir map;
+    const QString pad = map.filePath("groot.ini");
+    {
+        ClsIniBestand ini(pad);
+        for (int i = 0; i < aantalSecties; ++i)
+            ini.schrijfGetal(sectie(i), QStringLiteral("Left"), i);
+        ini.bijwerken();
+    }
+    for (auto _ : state) {
+        const ClsIniBestand ini(pad);
+        qint64 som = 0;
+        for (int i = 0; i < aantalSecties; ++i)
+            som += ini.leesGetal(sectie(i), QStringLiteral("LEFT"), 0);
+        benchmark::DoNotOptimize(som);
+    }
+    state.counters["secties"] = aantalSecties;
+}
+BENCHMARK(leesSecties)->Unit(benchmark::kMillisecond);
+} // namespace
+
+BENCHMARK_MAIN();

@@ -1,0 +1,1 @@
+kwendel_bench(preview LIBS kw_reports_ui)

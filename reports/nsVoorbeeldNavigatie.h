@@ -1,0 +1,47 @@
+// What the preview does with an address its browser is about to open: the report links that drive
+// the program, web addresses for the user's own browser, everything else inside the preview.
+#pragma once
+
+#include <QString>
+
+namespace nsVoorbeeldNavigatie {
+
+enum class eActie : int {
+    Binnen,      // the browser opens it
+    NaarPersoon, // "[JUMP]": the main window goes to the person
+    Vergelijk,   // "[BCompare]": the outside compare program shows the two files
+    Overschrijf, // "[Overwrite]": the first file is copied over the second
+    Buiten,      // a web address: the user's default program opens it
+    Niets,       // a report link that may not act here: cancelled, nothing happens
+};
+
+struct ClsBesluit {
+    eActie actie = eActie::Binnen;
+    qint32 persoon = 0;
+    QString eerstePad, tweedePad; // the two files of a link; the address opened outside
+};
+
+// The decision for the address (as decoded text), tested in a fixed order: "[JUMP]" first, then
+// "[BCompare]" and "[Overwrite]", then the matching service's host, then web addresses. The two
+// file links act only on a link the user clicked in a page that is a local file below the report
+// output folder (`pagina`: that page's path, empty when the page is no local file).
+ClsBesluit beoordeel(const QString &adres, bool geklikt, const QString &pagina);
+
+// Carries the decision out; true when the browser goes on to open the address.
+bool voerUit(const ClsBesluit &besluit);
+
+// The number after "[JUMP]": leading blanks and a sign allowed, reading stops at the first other
+// character; no digits, or a number beyond 32 bits, give 0.
+qint32 leesNummer(const QString &tekst);
+
+// The two absolute paths that follow the tag at `plek` in the address. Paths with drive letters
+// are read as the program always read them; otherwise the first path starts at the first "/" and
+// ends before a separator (one of "| *<>\"") that stands right before the "/" of the second path,
+// which runs to the end. Empty paths when the address holds none.
+void leesPaden(const QString &adres, qsizetype plek, qsizetype taglengte, QString &eerste, QString &tweede);
+
+// Whether the path lies strictly below the folder, both taken as canonical paths (links resolved;
+// a path that does not exist yet is judged by its folder).
+bool ligtBinnen(const QString &pad, const QString &map);
+
+} // namespace nsVoorbeeldNavigatie

@@ -1,0 +1,216 @@
+// The report preview window.
+#include "reports/ui/TFrmPreview.h"
+
+#include "foundation/Shellfuncties.h"
+#include "foundation/nsKwendelFolder.h"
+#include "foundation/ui/TFrmVensters.h"
+#include "foundation/ui/nsBestandKiesMap.h"
+#include "foundation/ui/nsBestandsdialoog.h"
+#include "platform/ui/Schermfuncties.h"
+#include "platform/ui/nsAfdrukken.h"
+#include "platform/ui/web/ClsWebweergave.h"
+#include "reports/nsVoorbeeldNavigatie.h"
+#include "reports/nsVoorbeeldOpslaan.h"
+#include "settings/nsVensterindeling.h"
+
+#include <QFileInfo>
+#include <QHBoxLayout>
+#include <QPageSetupDialog>
+#include <QShortcut>
+#include <QStatusBar>
+#include <QStyle>
+#include <QToolBar>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace TextViewer = nsProgrammaSettings::TextViewer;
+
+namespace {
+QToolButton *knop(QToolBar *balk, const char *naam, const char *hint, QStyle::StandardPixmap beeld) {
+    auto *k = new QToolButton(balk);
+    k->setObjectName(QString::fromLatin1(naam));
+    k->setToolTip(QString::fromUtf8(hint));
+    k->setText(QString::fromUtf8(hint));
+    k->setIcon(balk->style()->standardIcon(beeld));
+    balk->addWidget(k);
+    return k;
+}
+} // namespace
+
+TFrmPreview::TFrmPreview(QWidget *eigenaar) : ClsVensterbasis(eigenaar) {
+    setObjectName(QStringLiteral("FrmPreview"));
+    setWindowTitle(QStringLiteral("Preview"));
+    zetVenstersoort(eVenstersoort::Preview);
+    bouwOp();
+    opbouwGereed();
+}
+
+void TFrmPreview::bouwOp() {
+    auto *bestand = new QToolBar(this);
+    ButSave = knop(bestand, "ButSave", "Opslaan...", QStyle::SP_DialogSaveButton);
+    tbOpen = knop(bestand, "tbOpen", "Openen...", QStyle::SP_DialogOpenButton);
+    bestand->addSeparator();
+    ButBrowser = knop(bestand, "ButBrowser", "Openen in browser...", QStyle::SP_DirLinkIcon);
+    bestand->addSeparator();
+    ButPrint = knop(bestand, "ButPrint", "Afdrukken...", QStyle::SP_FileIcon);
+    ButPrintSetup =
+        knop(bestand, "ButPrintSetup", "Printer-instellingen...", QStyle::SP_FileDialogDetailedView);
+    auto *navigatie = new QToolBar(this);
+    ButBack = knop(navigatie, "ButBack", "Vorige", QStyle::SP_ArrowBack);
+    navigatie->addSeparator();
+    ButForward = knop(navigatie, "ButForward", "Volgende", QStyle::SP_ArrowForward);
+
+    Browser = new ClsWebweergave(this);
+    Browser->setObjectName(QStringLiteral("Browser"));
+    StatusBar1 = new QStatusBar(this);
+    StatusBar1->setObjectName(QStringLiteral("StatusBar1"));
+
+    auto *balken = new QHBoxLayout;
+    balken->addWidget(bestand);
+    balken->addWidget(navigatie);
+    balken->addStretch();
+    auto *indeling = new QVBoxLayout(this);
+    indeling->setContentsMargins(0, 0, 0, 0);
+    indeling->setSpacing(0);
+    indeling->addLayout(balken);
+    indeling->addWidget(Browser, 1);
+    indeling->addWidget(StatusBar1);
+
+    connect(ButSave, &QToolButton::clicked, this, &TFrmPreview::ButSaveClick);
+    connect(tbOpen, &QToolButton::clicked, this, &TFrmPreview::tbOpenClick);
+    connect(ButBrowser, &QToolButton::clicked, this, &TFrmPreview::ButBrowserClick);
+    connect(ButPrint, &QToolButton::clicked, this, &TFrmPreview::ButPrintClick);
+    connect(ButPrintSetup, &QToolButton::clicked, this, &TFrmPreview::ButPrintSetupClick);
+    connect(ButBack, &QToolButton::clicked, Browser, &ClsWebweergave::back);
+    connect(ButForward, &QToolButton::clicked, Browser, &ClsWebweergave::forward);
+    connect(Browser, &ClsWebweergave::opdrachtstatus, this, &TFrmPreview::BrowserCommandStateChange);
+    Browser->zetControle(
+        [this](const QUrl &adres, bool geklikt) { return controleerNavigatie(adres, geklikt); });
+    // The window sees F9 before the browser, which would keep it for the page.
+    auto *vensterlijst = new QShortcut(QKeySequence(Qt::Key_F9), this);
+    connect(vensterlijst, &QShortcut::activated, this, [] {
+        if (FrmVensters)
+            FrmVensters->toonVensterlijst();
+    });
+}
+
+TFrmPreview *TFrmPreview::toon(QWidget *eigenaar, const QString &pad, const QString &formaat,
+                               qint32 verwijderstatus, bool kopieer, bool eigen) {
+    auto *venster = new TFrmPreview(eigenaar);
+    venster->laadBestand(pad, formaat, verwijderstatus, kopieer, eigen);
+    venster->show();
+    return venster;
+}
+
+void TFrmPreview::laadBestand(const QString &pad, const QString &formaat, qint32 verwijderstatus,
+                              bool kopieer, bool eigen) {
+    const QFileInfo info(pad);
+    m_map = info.absolutePath();
+    m_bestand = info.fileName();
+    verwijderMapBijSluiten = verwijderstatus == 1;
+    kopieerMapBijOpslaan = kopieer;
+    eigenNaam = eigen;
+    setWindowTitle(pad);
+    m_filter = nsVoorbeeldOpslaan::filter(formaat);
+    Browser->laadBestand(pad);
+}
+
+bool TFrmPreview::controleerNavigatie(const QUrl &adres, bool geklikt) {
+    const QUrl pagina = Browser->url();
+    // The links are read as the report wrote them: every escape the browser added undone.
+    auto besluit = nsVoorbeeldNavigatie::beoordeel(QUrl::fromPercentEncoding(adres.toEncoded()), geklikt,
+                                                   pagina.isLocalFile() ? pagina.toLocalFile() : QString());
+    if (besluit.actie == nsVoorbeeldNavigatie::eActie::Binnen)
+        return true;
+    if (besluit.actie == nsVoorbeeldNavigatie::eActie::Buiten)
+        besluit.eerstePad = adres.toString(QUrl::FullyEncoded);
+    // Outside the browser's own call: the actions show boxes and rebuild the main window.
+    QMetaObject::invokeMethod(
+        this, [besluit] { nsVoorbeeldNavigatie::voerUit(besluit); }, Qt::QueuedConnection);
+    return false;
+}
+
+void TFrmPreview::ButSaveClick() {
+    QString doelmap;
+    if (eigenNaam) {
+        doelmap = nsKwendelFolder::rapportuitvoermap();
+        if (!nsBestand::kiesMap(parentWidget(), doelmap))
+            return;
+    } else {
+        const QByteArray document = Browser->document();
+        if (document.isEmpty())
+            return;
+        nsBestandsdialoog::Vraag vraag;
+        vraag.opslaan = true;
+        vraag.titel = QStringLiteral("Bewaren");
+        vraag.map = nsKwendelFolder::rapportuitvoermap();
+        vraag.filter = m_filter;
+        vraag.standaardExtensie = QStringLiteral("html");
+        const QString doel = nsBestandsdialoog::kies(this, vraag);
+        if (doel.isEmpty())
+            return;
+        nsVoorbeeldOpslaan::schrijfDocument(doel, document);
+        doelmap = QFileInfo(doel).absolutePath();
+    }
+    if (kopieerMapBijOpslaan)
+        nsVoorbeeldOpslaan::kopieerMap(m_map, doelmap, m_bestand, eigenNaam);
+}
+
+void TFrmPreview::tbOpenClick() {
+    nsBestandsdialoog::Vraag vraag;
+    vraag.filter = QStringLiteral("HTML (*.htm;*.html;*.shtml)|*.htm;*.html;*.shtm;*.shtml");
+    const QString bestand = nsBestandsdialoog::kies(this, vraag);
+    if (!bestand.isEmpty())
+        laadBestand(bestand, QFileInfo(bestand).suffix(), 0, false, false);
+}
+
+void TFrmPreview::ButBrowserClick() {
+    openMetStandaardprogramma(m_map + u'/' + m_bestand);
+}
+
+void TFrmPreview::ButPrintClick() {
+    if (m_drukAf || !nsAfdrukken::kiesPrinter(this, m_printer))
+        return;
+    m_drukAf = true;
+    Browser->setFocus();
+    Browser->drukAf(&m_printer, [this](bool) { m_drukAf = false; });
+}
+
+void TFrmPreview::ButPrintSetupClick() {
+    QPageSetupDialog dialoog(&m_printer, this);
+    dialoog.setObjectName(QStringLiteral("PrinterSetupDialog1"));
+    dialoog.exec();
+}
+
+void TFrmPreview::BrowserCommandStateChange(int opdracht, bool aan) {
+    if (opdracht == ClsWebweergave::Terug)
+        ButBack->setEnabled(aan);
+    else if (opdracht == ClsWebweergave::Vooruit)
+        ButForward->setEnabled(aan);
+}
+
+void TFrmPreview::zetStandaardformaat() {
+    setWindowState(Qt::WindowNoState);
+    move(130, 130);
+    setClientGrootte(600, 600);
+}
+
+void TFrmPreview::FormShow() {
+    move(TextViewer::ScreenLeft, TextViewer::ScreenTop);
+    setClientGrootte(TextViewer::ScreenWidth, TextViewer::ScreenHeight);
+    zetMinimaleGrootte(this);
+    ButBack->setEnabled(false);
+    ButForward->setEnabled(false);
+    Browser->setFocus();
+}
+
+void TFrmPreview::FormClose(eSluitActie &actie) {
+    TextViewer::ScreenTop = y();
+    TextViewer::ScreenLeft = x();
+    TextViewer::ScreenWidth = width();
+    TextViewer::ScreenHeight = height();
+    if (!verwijderMapBijSluiten)
+        return;
+    nsVoorbeeldOpslaan::verwijderRapportmap(m_map);
+    actie = eSluitActie::Vrijgeven;
+}

@@ -1,0 +1,62 @@
+// The report preview: an HTML file in the embedded browser, with back and forward, printing,
+// opening another file, saving the report with the files beside it, and the report links.
+#pragma once
+
+#include "foundation/ui/ClsVensterbasis.h"
+
+#include <QPrinter>
+#include <memory>
+
+class ClsWebweergave;
+class QStatusBar;
+class QToolButton;
+
+class TFrmPreview : public ClsVensterbasis {
+    Q_OBJECT
+
+public:
+    explicit TFrmPreview(QWidget *eigenaar = nullptr);
+
+    // A new preview owned by `eigenaar` that shows the file (laadBestand's arguments); every call
+    // makes a new window.
+    static TFrmPreview *toon(QWidget *eigenaar, const QString &pad, const QString &formaat,
+                             qint32 verwijderstatus, bool kopieerMapBijOpslaan, bool eigenNaam);
+
+    // Shows the file. `formaat` (an extension or format name without its dot, or empty) chooses the
+    // save filter; the folder is deleted on closing exactly when `verwijderstatus` is 1.
+    void laadBestand(const QString &pad, const QString &formaat, qint32 verwijderstatus,
+                     bool kopieerMapBijOpslaan, bool eigenNaam);
+    void zetStandaardformaat() override;
+
+    QString getoondeMap() const { return m_map; }
+    QString getoondBestand() const { return m_bestand; }
+    QString bewaarfilter() const { return m_filter; }
+
+    bool verwijderMapBijSluiten = false;
+    bool kopieerMapBijOpslaan = false;
+    bool eigenNaam = false;
+
+    QToolButton *ButSave, *tbOpen, *ButBrowser, *ButPrint, *ButPrintSetup, *ButBack, *ButForward;
+    ClsWebweergave *Browser;
+    QStatusBar *StatusBar1;
+
+    void ButSaveClick();
+    void tbOpenClick();
+    void ButBrowserClick();
+    void ButPrintClick();
+    void ButPrintSetupClick();
+    void BrowserCommandStateChange(int opdracht, bool aan);
+
+protected:
+    void FormShow() override;
+    void FormClose(eSluitActie &actie) override;
+
+private:
+    void bouwOp();
+    bool controleerNavigatie(const QUrl &adres, bool geklikt);
+
+    QString m_map, m_bestand, m_filter;
+    // Kept between the setup dialog and the prints; busy while the browser prints on it.
+    QPrinter m_printer;
+    bool m_drukAf = false;
+};

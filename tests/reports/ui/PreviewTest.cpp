@@ -1,0 +1,232 @@
+// The preview window driving the real browser: report links, saving, history, printing, closing.
+#include "PreviewFixture.h"
+
+#include "foundation/Shellfuncties.h"
+#include "platform/ui/nsAfdrukken.h"
+#include "settings/nsProgrammaSettings.h"
+#include "settings/nsVensterindeling.h"
+
+#include <QPrinter>
+#include <QToolButton>
+
+namespace TextViewer = nsProgrammaSettings::TextViewer;
+
+namespace {
+QString bestandUrl(const QString &pad) {
+    return QUrl::fromLocalFile(pad).toString();
+}
+} // namespace
+
+TEST_F(PreviewFixture, HeeftDeBesturingenOnderHunNaam) {
+    TFrmPreview preview;
+    EXPECT_EQ(preview.windowTitle(), "Preview");
+    const struct {
+        const char *naam, *hint;
+    } knoppen[] = {{"ButSave", "Opslaan..."},
+                   {"tbOpen", "Openen..."},
+                   {"ButBrowser", "Openen in browser..."},
+                   {"ButPrint", "Afdrukken..."},
+                   {"ButPrintSetup", "Printer-instellingen..."},
+                   {"ButBack", "Vorige"},
+                   {"ButForward", "Volgende"}};
+    for (const auto &k : knoppen) {
+        auto *knop = preview.findChild<QToolButton *>(k.naam);
+        ASSERT_NE(knop, nullptr) << k.naam;
+        EXPECT_EQ(knop->toolTip(), k.hint);
+    }
+    EXPECT_NE(preview.findChild<ClsWebweergave *>("Browser"), nullptr);
+}
+
+TEST_F(PreviewFixture, DeEersteLaadbeurtToontHetRapport) {
+    schrijfBestand(rapport + "/tmpkwendel.html", linkpagina("x.html", "Kwartierstaat"));
+    TFrmPreview &preview = toon(rapport + "/tmpkwendel.html");
+    EXPECT_EQ(preview.windowTitle(), rapport + "/tmpkwendel.html");
+    EXPECT_EQ(preview.getoondeMap(), rapport);
+    EXPECT_EQ(preview.getoondBestand(), "tmpkwendel.html");
+    EXPECT_TRUE(preview.Browser->html().contains("Kwartierstaat"));
+}
+
+TEST_F(PreviewFixture, OverschrijvenVanuitEenRapportpagina) {
+    schrijfBestand(rapport + "/nieuw.test", "nieuw");
+    schrijfBestand(rapport + "/oud.approved", "oud");
+    schrijfBestand(rapport + "/a.html",
+                   linkpagina("[Overwrite]" + rapport + "/nieuw.test|" + rapport + "/oud.approved"));
+    toon(rapport + "/a.html");
+    ASSERT_TRUE(klikTot([&] { return !dialoog.getoond().isEmpty(); }));
+    EXPECT_EQ(dialoog.getoond()[0].tekst, "Geslaagd");
+    EXPECT_EQ(leesBestand(rapport + "/oud.approved"), "nieuw");
+    EXPECT_EQ(venster->Browser->url(), QUrl::fromLocalFile(rapport + "/a.html"));
+}
+
+TEST_F(PreviewFixture, OverschrijvenVanuitEenPaginaBuitenDeRapportmapDoetNiets) {
+    schrijfBestand(elders.pad("doel.txt"), "blijft");
+    schrijfBestand(elders.pad("bron.txt"), "nieuw");
+    schrijfBestand(elders.pad("a.html"),
+                   linkpagina("[Overwrite]" + elders.pad("bron.txt") + "|" + elders.pad("doel.txt")));
+    toon(elders.pad("a.html"));
+    klik();
+    wacht();
+    EXPECT_TRUE(dialoog.getoond().isEmpty());
+    EXPECT_EQ(leesBestand(elders.pad("doel.txt")), "blijft");
+
+    // From a report page, onto a target outside the folder.
+    schrijfBestand(rapport + "/b.html",
+                   linkpagina("[Overwrite]" + elders.pad("bron.txt") + "|" + elders.pad("doel.txt")));
+    delete venster;
+    toon(rapport + "/b.html");
+    ASSERT_TRUE(klikTot([&] { return !dialoog.getoond().isEmpty(); }));
+    EXPECT_EQ(dialoog.getoond()[0].tekst, "Niet geslaagd");
+    EXPECT_EQ(leesBestand(elders.pad("doel.txt")), "blijft");
+}
+
+TEST_F(PreviewFixture, VergelijkenStartHetProgramma) {
+    ClsGescriptVergelijkprogramma vergelijker;
+    schrijfBestand(rapport + "/a.html", linkpagina("[BCompare]/p/een.test|/p/twee.approved"));
+    toon(rapport + "/a.html");
+    ASSERT_TRUE(klikTot([&] { return !vergelijker.gestart.isEmpty(); }));
+    EXPECT_EQ(vergelijker.gestart,
+              QStringList({vergelijker.programma, "/ro", "/p/een.test", "/p/twee.approved"}));
+}
+
+TEST_F(PreviewFixture, EenWebadresInKleineLettersOpentBuiten) {
+    QStringList geopend;
+    nsShell::Diensten diensten;
+    diensten.open = [&](const QUrl &adres) {
+        geopend << adres.toString();
+        return true;
+    };
+    nsShell::zetDiensten(diensten);
+    schrijfBestand(rapport + "/a.html", linkpagina("http://voorbeeld.invalid/stamboom"));
+    toon(rapport + "/a.html");
+    const bool geopendOpTijd = klikTot([&] { return !geopend.isEmpty(); });
+    nsShell::zetDiensten({});
+    ASSERT_TRUE(geopendOpTijd);
+    EXPECT_EQ(geopend, QStringList{"http://voorbeeld.invalid/stamboom"});
+    EXPECT_EQ(venster->Browser->url(), QUrl::fromLocalFile(rapport + "/a.html"));
+}
+
+TEST_F(PreviewFixture, VorigeEnVolgendePasAlsDeGeschiedenisHetToelaat) {
+    schrijfBestand(rapport + "/a.html", linkpagina("b.html", "A"));
+    schrijfBestand(rapport + "/b.html", linkpagina("a.html", "B"));
+    TFrmPreview &preview = toon(rapport + "/a.html");
+    EXPECT_FALSE(preview.ButBack->isEnabled());
+    EXPECT_FALSE(preview.ButForward->isEnabled());
+    ASSERT_TRUE(klikTot([&] { return preview.ButBack->isEnabled(); }));
+    EXPECT_FALSE(preview.ButForward->isEnabled());
+    preview.ButBack->click();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return preview.ButForward->isEnabled(); }, 10000));
+    EXPECT_FALSE(preview.ButBack->isEnabled());
+}
+
+TEST_F(PreviewFixture, OpslaanMetEigenNaamKopieertDeHeleMap) {
+    schrijfBestand(rapport + "/Kwartierstaat.html", "<html>K</html>");
+    schrijfBestand(rapport + "/foto.jpg", "jpg");
+    TFrmPreview &preview = toon(rapport + "/Kwartierstaat.html", "html", 0, true, true);
+    mapAntwoord = elders.pad().chopped(1);
+    preview.ButSave->click();
+    EXPECT_EQ(gevraagdeMappen, QStringList{nsKwendelFolder::rapportuitvoermap()});
+    EXPECT_EQ(leesBestand(elders.pad("Kwartierstaat.html")), "<html>K</html>");
+    EXPECT_EQ(leesBestand(elders.pad("foto.jpg")), "jpg");
+    EXPECT_TRUE(bestanden.gevraagd.isEmpty());
+}
+
+TEST_F(PreviewFixture, OpslaanVanDeTijdelijkeNaamSchrijftHetDocumentOnderDeGekozenNaam) {
+    schrijfBestand(rapport + "/KwendelTmp.html", "<html>T</html>");
+    schrijfBestand(rapport + "/foto.jpg", "jpg");
+    TFrmPreview &preview = toon(rapport + "/KwendelTmp.html", "html", 1, true, false);
+    bestanden.antwoorden << elders.pad("Parenteel.html");
+    preview.ButSave->click();
+    ASSERT_EQ(bestanden.gevraagd.size(), 1);
+    EXPECT_TRUE(bestanden.gevraagd[0].opslaan);
+    EXPECT_EQ(bestanden.gevraagd[0].titel, "Bewaren");
+    EXPECT_EQ(bestanden.gevraagd[0].map, nsKwendelFolder::rapportuitvoermap());
+    EXPECT_EQ(bestanden.gevraagd[0].filter, "HTML (*.htm;*.html;*.shtml)|*.htm;*.html;*.shtml");
+    EXPECT_EQ(bestanden.gevraagd[0].standaardExtensie, "html");
+    EXPECT_EQ(leesBestand(elders.pad("Parenteel.html")), "<html>T</html>");
+    EXPECT_EQ(leesBestand(elders.pad("foto.jpg")), "jpg");
+    EXPECT_FALSE(QFile::exists(elders.pad("KwendelTmp.html")));
+
+    // Into the shown folder itself: the document only; cancelling does nothing.
+    bestanden.antwoorden << rapport + "/Kopie.html";
+    preview.ButSave->click();
+    EXPECT_EQ(QDir(rapport).entryList(QDir::Files).size(), 3);
+    const QStringList voor = QDir(elders.pad()).entryList(QDir::Files);
+    preview.ButSave->click();
+    EXPECT_EQ(QDir(elders.pad()).entryList(QDir::Files), voor);
+    EXPECT_EQ(bestanden.gevraagd.size(), 3);
+}
+
+TEST_F(PreviewFixture, AfdrukkenInEenPdf) {
+    schrijfBestand(rapport + "/a.html", linkpagina("b.html", "Afdruk"));
+    TFrmPreview &preview = toon(rapport + "/a.html");
+    nsAfdrukken::zetKiezer([this](QWidget *, QPrinter &printer) {
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(elders.pad("uit.pdf"));
+        return true;
+    });
+    preview.ButPrint->click();
+    const bool gemaakt = QTest::qWaitFor([&] { return QFile(elders.pad("uit.pdf")).size() > 0; }, 20000);
+    wacht(200);
+    nsAfdrukken::zetKiezer({});
+    EXPECT_TRUE(gemaakt);
+}
+
+TEST_F(PreviewFixture, SluitenMetDeVerwijdervlagRuimtDeGenummerdeMapOp) {
+    schrijfBestand(rapport + "/tmpkwendel.html", "<html>x</html>");
+    QPointer<TFrmPreview> preview = &toon(rapport + "/tmpkwendel.html", "html", 1);
+    venster = nullptr;
+    preview->close();
+    EXPECT_FALSE(QFile::exists(rapport));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return preview.isNull(); }, 5000));
+
+    QDir().mkpath(rapport);
+    schrijfBestand(rapport + "/tmpkwendel.html", "<html>x</html>");
+    TFrmPreview &blijft = toon(rapport + "/tmpkwendel.html", "html", 0);
+    blijft.close();
+    wacht(100);
+    EXPECT_FALSE(blijft.isVisible());
+    EXPECT_TRUE(QFile::exists(rapport + "/tmpkwendel.html"));
+}
+
+TEST_F(PreviewFixture, OpenenWistDeVlaggen) {
+    schrijfBestand(rapport + "/tmpkwendel.html", "<html>x</html>");
+    schrijfBestand(elders.pad("ander.htm"), "<html>ander</html>");
+    TFrmPreview &preview = toon(rapport + "/tmpkwendel.html", "rtf", 1, true, true);
+    EXPECT_EQ(preview.bewaarfilter(), "RTF (*.rtf )|*.rtf|Alle bestanden (*.*)|*.*");
+    bestanden.antwoorden << elders.pad("ander.htm");
+    preview.tbOpen->click();
+    ASSERT_EQ(bestanden.gevraagd.size(), 1);
+    EXPECT_EQ(bestanden.gevraagd[0].filter, "HTML (*.htm;*.html;*.shtml)|*.htm;*.html;*.shtm;*.shtml");
+    EXPECT_FALSE(preview.verwijderMapBijSluiten);
+    EXPECT_FALSE(preview.kopieerMapBijOpslaan);
+    EXPECT_FALSE(preview.eigenNaam);
+    EXPECT_EQ(preview.getoondBestand(), "ander.htm");
+    EXPECT_EQ(preview.bewaarfilter(), "HTML (*.htm;*.html;*.shtml)|*.htm;*.html;*.shtml");
+    preview.close();
+    EXPECT_TRUE(QFile::exists(rapport + "/tmpkwendel.html"));
+}
+
+TEST_F(PreviewFixture, PlaatsUitDeInstellingenEnBewaardBijSluiten) {
+    nsProgrammaSettings::lees();
+    EXPECT_EQ(TextViewer::ScreenTop, 130);
+    EXPECT_EQ(TextViewer::ScreenLeft, 130);
+    EXPECT_EQ(TextViewer::ScreenHeight, 600);
+    EXPECT_EQ(TextViewer::ScreenWidth, 600);
+
+    TextViewer::ScreenWidth = 40;
+    TextViewer::ScreenHeight = 60;
+    schrijfBestand(rapport + "/a.html", "<html>a</html>");
+    TFrmPreview &preview = toon(rapport + "/a.html");
+    EXPECT_EQ(preview.size(), QSize(150, 150));
+    preview.resize(420, 310);
+    preview.move(70, 80);
+    preview.close();
+    EXPECT_EQ(TextViewer::ScreenWidth, 420);
+    EXPECT_EQ(TextViewer::ScreenHeight, 310);
+    EXPECT_EQ(TextViewer::ScreenLeft, preview.x());
+    EXPECT_EQ(TextViewer::ScreenTop, preview.y());
+
+    preview.zetStandaardformaat();
+    EXPECT_EQ(preview.pos(), QPoint(130, 130));
+    EXPECT_EQ(preview.size(), QSize(600, 600));
+}
