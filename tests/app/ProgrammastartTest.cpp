@@ -31,6 +31,7 @@
 #include "settings/nsCfgImport.h"
 #include "reports/ClsRapportIntern.h"
 #include "reports/nsVoorbeeldvenster.h"
+#include "selection/ClsSamenstelling.h"
 #include "windows/ui/IMateriaalvenster.h"
 #include "settings/nsEigenschappen.h"
 #include "settings/nsInstellingen.h"
@@ -114,6 +115,7 @@ const std::vector<Haak> &haken() {
         {"database: version-7 conversion", [] { return bool(ClsDatabase::converteerNaar8); }},
         {"selection: the text test of the group upkeep", [] { return bool(nsDatabaseHaken::vergelijkTekst()); }},
         {"selection: the group selection of the group upkeep", [] { return bool(nsDatabaseHaken::groepselectie()); }},
+        {"selection/ui: the composition's window", [] { return bool(nsSamenstelling::maakVenster); }},
         {"foundation/ui: the hint popup", [] { return FrmHint != nullptr; }},
         {"database: conversion window", [] { return ClsConversieNaar8::maakVenster() != nullptr; }},
         {"gedcom/ui: the GEDCOM import command", [] { return bool(nsGenealogieHaken::importeerGedcom); }},
