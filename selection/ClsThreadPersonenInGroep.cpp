@@ -62,15 +62,8 @@ ClsThreadOndersteuningPersonenInGroep::ClsThreadOndersteuningPersonenInGroep() {
 
 ClsThreadOndersteuningPersonenInGroep::~ClsThreadOndersteuningPersonenInGroep() {
     houders().erase(this);
-    if (thread) {
-        thread->setOnTerminate(nullptr);
-        thread->setFreeOnTerminate(false);
-        thread->Terminate();
-        if (thread->Suspended())
-            thread->Start();
-        thread->WaitFor();
-        delete thread;
-    }
+    if (thread && !gestopt)
+        stop(false);
 }
 
 void ClsThreadOndersteuningPersonenInGroep::start(ClsDatabase &db, quint32 groep, std::vector<ClsPersoon> &personen,
