@@ -6,6 +6,8 @@
 #include "foundation/ClsTijdelijkePrivacyModus.h"
 #include "foundation/TFrmLog.h"
 
+#include <QCoreApplication>
+#include <QThread>
 #include <algorithm>
 #include <mutex>
 #include <set>
@@ -131,6 +133,9 @@ void ClsThreadOndersteuningPersonenInGroep::wachtOpEinde() {
 }
 
 void nsGroepsleden::stopAlle() {
+    // The holders belong to the main thread; a worker's change has no listing of its own to stop.
+    if (!QCoreApplication::instance() || QThread::currentThread() != QCoreApplication::instance()->thread())
+        return;
     for (ClsThreadOndersteuningPersonenInGroep *h : std::set(houders()))
         h->stop(false);
 }

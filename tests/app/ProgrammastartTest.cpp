@@ -116,6 +116,7 @@ const std::vector<Haak> &haken() {
         {"selection: the text test of the group upkeep", [] { return bool(nsDatabaseHaken::vergelijkTekst()); }},
         {"selection: the group selection of the group upkeep", [] { return bool(nsDatabaseHaken::groepselectie()); }},
         {"selection/ui: the composition's window", [] { return bool(nsSamenstelling::maakVenster); }},
+        {"selection: the forced stop of the group-member listings", [] { return bool(nsDatabaseHaken::stopGroepsleden()); }},
         {"foundation/ui: the hint popup", [] { return FrmHint != nullptr; }},
         {"database: conversion window", [] { return ClsConversieNaar8::maakVenster() != nullptr; }},
         {"gedcom/ui: the GEDCOM import command", [] { return bool(nsGenealogieHaken::importeerGedcom); }},

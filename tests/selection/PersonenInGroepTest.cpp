@@ -1,6 +1,8 @@
 // The group-member thread and its holder: the members as sorted copies, the log lines, the forced
 // stops.
 #include "selection/ClsThreadPersonenInGroep.h"
+#include "selection/nsSelectieStart.h"
+#include "storage/ClsBestandbasis.h"
 
 #include "database/ClsDatabase.h"
 #include "support/ClsTestStamboom.h"
@@ -106,4 +108,12 @@ TEST_F(PersonenInGroepTest, AForcedStopReachesEveryHolder) {
     lijst.clear();
     ASSERT_TRUE(draai(groep.id, lijst));
     EXPECT_EQ(lijst.size(), 3u);
+
+    // A switch of the member files' mode stops a running listing first.
+    nsSelectieStart::installeer();
+    houder.start(db, groep.id, lijst, [] { FAIL() << "no end handler after a forced stop"; });
+    db.zetModus(db.modus == geheugenModus ? directeModus : geheugenModus, true);
+    EXPECT_TRUE(houder.isGestopt());
+    nsSelectieStart::verwijder();
+    QCoreApplication::processEvents();
 }
