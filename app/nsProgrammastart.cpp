@@ -33,6 +33,7 @@
 #include "reports/nsRapportenStart.h"
 #include "reports/ui/nsRapportvensters.h"
 #include "selection/nsSelectieStart.h"
+#include "selection/ui/TDlgSelectiePersoonBewaar.h"
 #include "settings/nsProgrammastatus.h"
 #include "settings/nsSettingsStart.h"
 #include "settings/ui/nsInstellingenVenster.h"
@@ -89,6 +90,7 @@ bool nsProgrammastart::start(const std::optional<QString> &opdrachtregel) {
                                       // queue's fill and the switched-off state for the list columns
     nsVerwantschapStart::installeer(); // kinship: the relationship names of a person's kinship text
     nsSelectieStart::installeer();     // selection: the text test of the group upkeep
+    nsSelectieVensters::installeer();  // selection/ui: the composition's window
     nsRapportenStart::installeer();   // reports: the internal report behind the overviews
     nsRapportvensters::installeer();  // reports/ui: the preview of the overviews and of the main window
     nsSettingsVensters::installeer(); // settings/ui: the screen size

@@ -1,6 +1,7 @@
 // Operations on the whole tree: access mode, saving and sizing all members, the header write-back,
 // the changed flags, the text-table options, the missing-container test and the data-file size check.
 #include "database/ClsDatabase.h"
+#include "database/nsDatabaseHaken.h"
 #include "database/nsWerkmap.h"
 
 #include "foundation/TFrmLog.h"
@@ -48,6 +49,8 @@ bool ClsDatabase::schrijfKopregel() {
 void ClsDatabase::zetModus(qint32 nieuweModus, bool eerstBewaren) {
     if (nieuweModus == modus)
         return;
+    if (const auto &stop = nsDatabaseHaken::stopGroepsleden())
+        stop();
     if (modus == geheugenModus && eerstBewaren)
         bewaarAlleBestanden();
     modus = nieuweModus;

@@ -105,6 +105,8 @@ void ClsDatabase::verwijderPersonen(const std::vector<ClsPersoon> &personen) {
 }
 
 void ClsDatabase::bereidVerwijderenVoor(const ClsPersoon &persoon) {
+    if (const auto &stop = nsDatabaseHaken::stopGroepsleden())
+        stop();
     const quint32 id = persoon.recordId();
     const ClsPersoonKoppelingen ouders = geefGekoppeldePersonen(id, qint32(eKoppelingRol::Ouder), 0);
     for (const ClsPersoonKoppeling &kind : geefKinderenVanPersonen(*this, ouders, 0))

@@ -9,6 +9,7 @@ nsDatabaseHaken::MatchPositie g_matchPositie;
 nsDatabaseHaken::VerwijderUitGeschiedenis g_verwijderUitGeschiedenis;
 nsDatabaseHaken::Groepselectie g_groepselectie;
 nsDatabaseHaken::VergelijkTekst g_vergelijkTekst;
+nsDatabaseHaken::StopGroepsleden g_stopGroepsleden;
 } // namespace
 
 void nsDatabaseHaken::zetVerwantschapsnaam(Verwantschapsnaam functie) {
@@ -59,4 +60,12 @@ void nsDatabaseHaken::zetVergelijkTekst(VergelijkTekst functie) {
 
 const nsDatabaseHaken::VergelijkTekst &nsDatabaseHaken::vergelijkTekst() {
     return g_vergelijkTekst;
+}
+
+void nsDatabaseHaken::zetStopGroepsleden(StopGroepsleden functie) {
+    g_stopGroepsleden = std::move(functie);
+}
+
+const nsDatabaseHaken::StopGroepsleden &nsDatabaseHaken::stopGroepsleden() {
+    return g_stopGroepsleden;
 }

@@ -66,4 +66,10 @@ using VergelijkTekst = std::function<bool(const QString &waarde, const QString &
 void zetVergelijkTekst(VergelijkTekst functie);
 const VergelijkTekst &vergelijkTekst();
 
+// Forces a stop on every running group-member listing: before a person is deleted and before the
+// member files change mode. Installed by the selection rules; without it nothing is stopped.
+using StopGroepsleden = std::function<void()>;
+void zetStopGroepsleden(StopGroepsleden functie);
+const StopGroepsleden &stopGroepsleden();
+
 } // namespace nsDatabaseHaken

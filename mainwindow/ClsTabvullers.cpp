@@ -48,8 +48,7 @@ void ClsTabvullers::bouwBesturingen() {
     m_verwantenKop = kop(verwanten, "PnlVerwantschapKop");
     m_lijnKop = kop(verwanten, "PnlVerwantschapslijnKop", besturing("PnlVerwantschap"));
     m_groepKop = kop(besturing("pnlGroep"), "pnlGroepKop");
-    // The members of a group are listed by the groups' own layer once it is there.
-    besturing("pnlGroepPersonen")->setVisible(false);
+    m_groepledenKop = kop(besturing("pnlGroepPersonen"), "pnlGroepPersonenKop");
     m_relatieKop = kop(besturing("PnlTabHuwelijk"), "lblHuwelijk");
     m_voortgangspaneel = m_venster.StatusBar->findChild<QLabel *>(QStringLiteral("Progress"));
     m_voortgang = new QProgressBar(m_venster.StatusBar);

@@ -3,6 +3,7 @@
 // the life course, and the diagnostic links tab.
 #pragma once
 
+#include "selection/ClsThreadPersonenInGroep.h"
 #include "genealogy/kinship/ClsVerwantenBerekening.h"
 #include "genealogy/kinship/IVerwantenVenster.h"
 
@@ -20,12 +21,6 @@ class QPlainTextEdit;
 class QProgressBar;
 class QWidget;
 
-// The group chosen in the groups tab, for the listing of its members (0: the person has no
-// groups). Installed by the groups' own layer; not installed, the members panel stays hidden.
-namespace nsGroepentab {
-inline std::function<void(quint32 groepId)> toonGroepsleden;
-}
-
 class ClsTabvullers : public QObject, public IVerwantenVenster {
     Q_OBJECT
 public:
@@ -42,8 +37,10 @@ public:
 
     // --- Groups and various tabs (ClsTabvullersGroepen.cpp).
     void vulTabGroepen();
-    // Remembers the group and hands it to the members listing.
+    // Stops a running listing, remembers the group and lists its members on the member thread.
     void toonGroepsleden(quint32 groepId);
+    // The member thread's end: the members' ids into the model, the grid and its caption.
+    void groepsledenKlaar();
     void vulTabDiversen();
     quint32 onthoudenGroepId = 0;
 
@@ -105,6 +102,10 @@ private:
     QLabel *m_verwantenKop = nullptr;
     QLabel *m_lijnKop = nullptr;
     QLabel *m_groepKop = nullptr;
+    QLabel *m_groepledenKop = nullptr;
+    // The member thread's copies of the members; the model keeps only their ids.
+    std::vector<ClsPersoon> m_groepleden;
+    ClsThreadOndersteuningPersonenInGroep m_groepledenThread;
     QLabel *m_relatieKop = nullptr;
     QLabel *m_uitzoeken = nullptr;
     QLabel *m_presentatie = nullptr;

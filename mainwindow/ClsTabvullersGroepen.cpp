@@ -64,11 +64,32 @@ void ClsTabvullers::vulTabGroepen() {
 }
 
 void ClsTabvullers::toonGroepsleden(quint32 groepId) {
+    m_groepledenThread.stop(false);
     onthoudenGroepId = groepId;
     if (huidigPersoonModel)
         huidigPersoonModel->groepsleden.clear();
-    if (nsGroepentab::toonGroepsleden)
-        nsGroepentab::toonGroepsleden(groepId);
+    m_groepleden.clear();
+    ClsHtmlGrid *leden = grid("GrdGroepPersonen");
+    zetRijen(leden, 2, false);
+    leden->ververs();
+    m_groepledenKop->setText(t("Personen (lijst samenstellen...)"));
+    if (ClsDatabase *db = m_venster.stamboom())
+        m_groepledenThread.start(*db, groepId, m_groepleden, [this] { groepsledenKlaar(); });
+}
+
+void ClsTabvullers::groepsledenKlaar() {
+    m_groepledenThread.stop(true);
+    if (!huidigPersoonModel)
+        return;
+    std::vector<quint32> &ids = huidigPersoonModel->groepsleden;
+    ids.clear();
+    for (const ClsPersoon &p : m_groepleden)
+        ids.push_back(p.recordId());
+    const int m = int(ids.size());
+    ClsHtmlGrid *leden = grid("GrdGroepPersonen");
+    zetRijen(leden, std::max(m, 1), false);
+    leden->ververs();
+    m_groepledenKop->setText(t("Personen") + (m >= 1 ? QStringLiteral(" (%1)").arg(m) : QString()));
 }
 
 void ClsTabvullers::vulTabDiversen() {

@@ -39,6 +39,11 @@ public:
 
     const std::vector<ClsConditieRecord> &condities() const { return m_condities; }
 
+    // When the first condition is a relationship scope: composes the group's members around the
+    // start person (0: around every start person) in the composition's window, and stores the group
+    // flagged outdated exactly when the composition was stopped. Otherwise nothing.
+    void stelGroepSamen(quint32 startpersoon);
+
     // The text test: the value (the person's text) against the criterion (the rule's text) by the
     // operator code; an unknown operator fails. Free of state, safe on any thread.
     static bool vergelijkTekst(const QString &waarde, const QString &criterium, qint32 operatorCode,

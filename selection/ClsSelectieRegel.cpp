@@ -11,18 +11,6 @@
 #include <initializer_list>
 
 namespace {
-bool isJaNeeVeld(qint32 veld) {
-    static constexpr qint32 velden[] = {61,  62,  73,  84,  107, 251, 252, 253, 254, 255, 256, 259, 262,
-                                        278, 281, 282, 458, 459, 460, 461, 462, 464, 465, 600, -999};
-    return std::find(std::begin(velden), std::end(velden), veld) != std::end(velden);
-}
-
-bool isDatumVeld(qint32 veld) {
-    static constexpr qint32 velden[] = {2,   9,   17,  35,  75,  89,  114, 131,   141,
-                                        142, 274, 283, 291, 299, -1000, -997, -976, -962};
-    return std::find(std::begin(velden), std::end(velden), veld) != std::end(velden);
-}
-
 // The n-th code of a value list (by stored number), or 127 outside it.
 qint32 codeOpPlaats(std::initializer_list<qint32> codes, qint32 getal) {
     return getal >= 0 && getal < qint32(codes.size()) ? *(codes.begin() + getal) : 127;
@@ -41,6 +29,18 @@ constexpr qint32 gebeurtenissen[] = {15, 73, 81, 123, 164, 589, 590, 591, 592};
     throw EKwendelFout(QStringLiteral("Unknow token"));
 }
 } // namespace
+
+bool ClsSelectieRegel::isJaNeeVeld(qint32 veld) {
+    static constexpr qint32 velden[] = {61,  62,  73,  84,  107, 251, 252, 253, 254, 255, 256, 259, 262,
+                                        278, 281, 282, 458, 459, 460, 461, 462, 464, 465, 600, -999};
+    return std::find(std::begin(velden), std::end(velden), veld) != std::end(velden);
+}
+
+bool ClsSelectieRegel::isDatumVeld(qint32 veld) {
+    static constexpr qint32 velden[] = {2,   9,   17,  35,  75,  89,  114, 131,   141,
+                                        142, 274, 283, 291, 299, -1000, -997, -976, -962};
+    return std::find(std::begin(velden), std::end(velden), veld) != std::end(velden);
+}
 
 const ClsSelectieRegel &ClsSelectieRegel::instantie() {
     static const ClsSelectieRegel vocabulaire;

@@ -37,6 +37,9 @@ public:
     // The number of a rule on the field as a description shows it: a translated lower-case word for a
     // list value, the numeric date of a date field (empty for 0), "hh:mm" for a time, else decimal.
     static QString waardeTekst(qint32 veld, qint32 getal);
+    // The fields whose number is a date, and the ja/nee fields.
+    static bool isDatumVeld(qint32 veld);
+    static bool isJaNeeVeld(qint32 veld);
 
 private:
     ClsSelectieRegel();

@@ -2,6 +2,7 @@
 #include "selection/nsSelectieStart.h"
 
 #include "selection/ClsSelectie.h"
+#include "selection/ClsThreadPersonenInGroep.h"
 
 #include "database/nsDatabaseHaken.h"
 
@@ -23,9 +24,11 @@ void nsSelectieStart::installeer() {
     nsDatabaseHaken::zetGroepselectie([](ClsDatabase &db, quint32 groepId) -> std::unique_ptr<nsDatabaseHaken::IGroepSelectie> {
         return std::make_unique<ClsGroepSelectie>(db, groepId);
     });
+    nsDatabaseHaken::zetStopGroepsleden(&nsGroepsleden::stopAlle);
 }
 
 void nsSelectieStart::verwijder() {
     nsDatabaseHaken::zetVergelijkTekst({});
     nsDatabaseHaken::zetGroepselectie({});
+    nsDatabaseHaken::zetStopGroepsleden({});
 }

@@ -32,6 +32,7 @@
 #include "settings/nsCfgImport.h"
 #include "reports/ClsRapportIntern.h"
 #include "reports/nsVoorbeeldvenster.h"
+#include "selection/ClsSamenstelling.h"
 #include "windows/ui/IMateriaalvenster.h"
 #include "settings/nsEigenschappen.h"
 #include "settings/nsInstellingen.h"
@@ -121,6 +122,8 @@ const std::vector<Haak> &haken() {
         {"database: version-7 conversion", [] { return bool(ClsDatabase::converteerNaar8); }},
         {"selection: the text test of the group upkeep", [] { return bool(nsDatabaseHaken::vergelijkTekst()); }},
         {"selection: the group selection of the group upkeep", [] { return bool(nsDatabaseHaken::groepselectie()); }},
+        {"selection/ui: the composition's window", [] { return bool(nsSamenstelling::maakVenster); }},
+        {"selection: the forced stop of the group-member listings", [] { return bool(nsDatabaseHaken::stopGroepsleden()); }},
         {"foundation/ui: the hint popup", [] { return FrmHint != nullptr; }},
         {"database: conversion window", [] { return ClsConversieNaar8::maakVenster() != nullptr; }},
         {"gedcom/ui: the GEDCOM import command", [] { return bool(nsGenealogieHaken::importeerGedcom); }},

@@ -53,7 +53,6 @@ protected:
             venster.sluitStamboom(true);
         }
         nsVerwantschapStart::verwijder();
-        nsGroepentab::toonGroepsleden = nullptr;
         nsPersoonvenster::toonTestinformatie = false;
         ms::TabCurrent = 0;
     }
@@ -186,15 +185,13 @@ TEST_F(Tabvullers, GeboortetabBuitenBeeldVolgtAlleenHetPictogram) {
 
 TEST_F(Tabvullers, GroepentabTitelsPictogramEnOnthoudenGroep) {
     open([&](ClsTestStamboom &b) { return persoon(b, "Piet", 1); });
-    QList<quint32> gekozen;
-    nsGroepentab::toonGroepsleden = [&](quint32 id) { gekozen << id; };
     auto &groepen = huidigPersoonModel->groepen;
     groepen.clear();
     tabs().vulTabGroepen();
     EXPECT_EQ(venster.PageMain->tabText(6), "Groepen");
     EXPECT_EQ(tabs().tabPictogram(6), -1);
     EXPECT_EQ(tekst("pnlGroepKop"), "Groepen");
-    EXPECT_TRUE(gekozen.isEmpty()); // another page is active: nothing is listed
+    EXPECT_EQ(tabs().onthoudenGroepId, 0u); // another page is active: nothing is listed
 
     const auto groep = [](quint32 id, quint32 vlaggen = 0) {
         ClsGroepRecord g;
@@ -224,10 +221,48 @@ TEST_F(Tabvullers, GroepentabTitelsPictogramEnOnthoudenGroep) {
     EXPECT_EQ(tabs().onthoudenGroepId, 2u);
     toon({groep(3)});
     EXPECT_EQ(tabs().onthoudenGroepId, 3u);
-    EXPECT_EQ(gekozen.last(), 3u);
     toon({});
-    EXPECT_EQ(gekozen.last(), 0u);
-    EXPECT_TRUE(veld("pnlGroepPersonen")->isHidden());
+    EXPECT_EQ(tabs().onthoudenGroepId, 0u);
+    EXPECT_FALSE(veld("pnlGroepPersonen")->isHidden());
+}
+
+TEST_F(Tabvullers, GroepentabToontDeLedenVanDeGekozenGroep) {
+    quint32 groot = 0, klein = 0;
+    std::vector<quint32> leden;
+    open([&](ClsTestStamboom &b) {
+        const quint32 piet = persoon(b, "Piet", 1);
+        leden = {piet, persoon(b, "Anna", 0), persoon(b, "Kees", 1)};
+        ClsGroepRecord g1, g2;
+        EXPECT_TRUE(b.db.voegGroepToe(g1));
+        EXPECT_TRUE(b.db.voegGroepToe(g2));
+        groot = g1.id;
+        klein = g2.id;
+        for (quint32 id : leden)
+            EXPECT_TRUE(b.db.voegGroepskoppelingenToe({{id, 1, groot, 6}}));
+        EXPECT_TRUE(b.db.voegGroepskoppelingenToe({{piet, 1, klein, 6}}));
+        return piet;
+    });
+    const auto wacht = [&] {
+        QElapsedTimer klok;
+        klok.start();
+        while (tekst("pnlGroepPersonenKop").contains("samenstellen") && klok.elapsed() < 3000)
+            QCoreApplication::processEvents();
+    };
+    // Another group chosen while the first is listed: only the second one's members show.
+    tabs().toonGroepsleden(groot);
+    EXPECT_EQ(tekst("pnlGroepPersonenKop"), "Personen (lijst samenstellen...)");
+    tabs().toonGroepsleden(klein);
+    wacht();
+    EXPECT_EQ(tekst("pnlGroepPersonenKop"), "Personen (1)");
+    EXPECT_EQ(huidigPersoonModel->groepsleden, std::vector<quint32>{leden[0]});
+    tabs().toonGroepsleden(groot);
+    wacht();
+    EXPECT_EQ(tekst("pnlGroepPersonenKop"), "Personen (3)");
+    // Sorted by surname (all Smit), then first names.
+    EXPECT_EQ(huidigPersoonModel->groepsleden, (std::vector<quint32>{leden[1], leden[2], leden[0]}));
+    tabs().toonGroepsleden(0);
+    wacht();
+    EXPECT_EQ(tekst("pnlGroepPersonenKop"), "Personen");
 }
 
 TEST_F(Tabvullers, DiversenPictogrammenEnVoorbeeld) {
