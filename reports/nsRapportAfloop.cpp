@@ -46,11 +46,16 @@ ClsEinde naRun(const ClsRapportOpdracht &v, bool ctrl, bool onbewaakt) {
         return e;
     case eRapportStatus::Klaar:
         break;
+    case eRapportStatus::Afgebroken:
+        // Unattended, nobody would press OK: the window closes.
+        e.sluit = onbewaakt;
+        return e;
     default:
         return e;
     }
     if (ctrl || uitvoerbestand(v).isEmpty()) {
         e.knopOK = true;
+        e.sluit = onbewaakt;
         return e;
     }
     e.sluit = true;
