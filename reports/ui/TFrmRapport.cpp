@@ -112,6 +112,8 @@ void TFrmRapport::hervat() {
 }
 
 void TFrmRapport::hervatEnWacht() {
+    if (m_runVoorbij)
+        return;
     hervat();
     m_thread->WaitFor();
 }
