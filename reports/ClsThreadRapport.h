@@ -5,6 +5,9 @@
 #include "platform/TThread.h"
 #include "templates/IRapportThread.h"
 
+#include <QElapsedTimer>
+#include <QStringList>
+
 class IRapportDebugger;
 class IRapportvenster;
 struct ClsRapportOpdracht;
@@ -40,7 +43,15 @@ protected:
     void Execute() override;
 
 private:
+    static constexpr qint64 kLogwachttijd = 50; // ms
+    static constexpr qsizetype kLogdelenMax = 4096;
+    void pasLogtekstToe(const QString &tekst);
+    // Hands the gathered log parts to the window in one synchronised call.
+    void stuurLog();
+
     IRapportDebugger *m_debugger;
+    QStringList m_logdelen;
+    QElapsedTimer m_logklok;
     ClsRapportOpdracht *m_verzoek;
     bool m_debuggerActief = false;
 };

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 #include <QtGlobal>
 
 class IRapportvenster {
@@ -10,6 +11,10 @@ public:
     virtual ~IRapportvenster() = default;
     virtual qint32 aantalLogregels() const = 0;
     virtual void voegLogregelToe(const QString &regel) = 0;
+    virtual void voegLogregelsToe(const QStringList &regels) {
+        for (const QString &regel : regels)
+            voegLogregelToe(regel);
+    }
     // Appends the text to the last line of the log.
     virtual void verlengLaatsteLogregel(const QString &tekst) = 0;
     // The maximum, with the position back at 0.

@@ -18,9 +18,8 @@
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
-#include <QTextBlock>
 #include <QTextCursor>
-#include <QTextEdit>
+#include <QPlainTextEdit>
 
 namespace ReportDialog = nsProgrammaSettings::ReportDialog;
 
@@ -63,11 +62,10 @@ void TFrmRapport::bouwOp() {
     Afbreken->setObjectName(QStringLiteral("Afbreken"));
     Details = new QPushButton(QStringLiteral("<< Details"), this);
     Details->setObjectName(QStringLiteral("Details"));
-    Log = new QTextEdit(this);
+    Log = new QPlainTextEdit(this);
     Log->setObjectName(QStringLiteral("Log"));
     Log->setReadOnly(true);
     Log->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    Log->setLineWrapMode(QTextEdit::NoWrap);
     Log->setFont(QFont(QStringLiteral("Courier New")));
     connect(Afbreken, &QPushButton::clicked, this, &TFrmRapport::AfbrekenClick);
     connect(Details, &QPushButton::clicked, this, &TFrmRapport::DetailsClick);
@@ -278,6 +276,13 @@ void TFrmRapport::voegLogregelToe(const QString &regel) {
         c.insertBlock();
     c.insertText(regel);
     ++m_logregels;
+}
+
+void TFrmRapport::voegLogregelsToe(const QStringList &regels) {
+    QTextCursor c(Log->document());
+    c.movePosition(QTextCursor::End);
+    c.insertText((m_logregels > 0 ? QStringLiteral("\n") : QString()) + regels.join(u'\n'));
+    m_logregels += regels.size();
 }
 
 void TFrmRapport::verlengLaatsteLogregel(const QString &tekst) {

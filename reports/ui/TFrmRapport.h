@@ -16,7 +16,7 @@ class IRapportDebugger;
 class QLabel;
 class QProgressBar;
 class QPushButton;
-class QTextEdit;
+class QPlainTextEdit;
 
 class TFrmRapport : public ClsVensterbasis, public IRapportvenster {
     Q_OBJECT
@@ -51,11 +51,12 @@ public:
     QLabel *Naam;
     QProgressBar *Voortgang;
     QPushButton *Afbreken, *Details;
-    QTextEdit *Log;
+    QPlainTextEdit *Log;
 
     // The detail log and the bar, for the thread.
     qint32 aantalLogregels() const override { return m_logregels; }
     void voegLogregelToe(const QString &regel) override;
+    void voegLogregelsToe(const QStringList &regels) override;
     void verlengLaatsteLogregel(const QString &tekst) override;
     void zetVoortgangMaximum(qint32 n) override;
     void zetVoortgang(qint32 n) override;

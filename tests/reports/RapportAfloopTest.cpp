@@ -30,6 +30,8 @@ TEST(RapportAfloop, NaRunPerStatus) {
         {eRapportStatus::Klaar, "x.rtf", false, false, false, false, false, false, true},
         {eRapportStatus::Klaar, "KwendelTmp", false, false, false, false, true, false, false},
         {eRapportStatus::Afgebroken, "x.html", false, false, false, false, false, false, false},
+        {eRapportStatus::Afgebroken, "x.html", false, true, false, false, false, false, true},
+        {eRapportStatus::Klaar, "KwendelTmp", false, true, false, false, true, false, true},
         {eRapportStatus::Bezig, "x.html", false, false, false, false, false, false, false},
     };
     for (const Geval &g : gevallen) {
