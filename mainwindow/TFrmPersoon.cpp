@@ -78,6 +78,7 @@ TFrmPersoon::TFrmPersoon(QWidget *eigenaar) : ClsVensterbasis(eigenaar) {
     bladwijzerstrook = new ClsBladwijzerstrook(*this);
     bouwToetsenEnExtra();
     bouwOverzichtcommandos();
+    bouwRapportcommandos();
 }
 
 TFrmPersoon::~TFrmPersoon() {

@@ -28,6 +28,7 @@ class QStatusBar;
 class QTabWidget;
 class TCmpPersonenlijst;
 class QTimer;
+class QToolButton;
 class QToolBar;
 class QToolButton;
 
@@ -65,6 +66,15 @@ public:
     void toonOverzicht(const QString &bestand);
     // "Open bestaand overzicht...": an HTML file chosen from the report output folder, in a preview.
     void Openbestaandoverzicht1Click();
+    // --- Reports (TFrmPersoonRapporten.cpp): the item's template for the current person.
+    void MenuRapportClick(QAction *item);
+    // Refills the report menus of PupRapport from the folders and the recent list.
+    void PupRapportPopup();
+    void Kwartierstaat1Click();
+    void MenuOverzichtenTekstPersoonskaartClick();
+    void MenuOverzichtenTekstGenealogieClick();
+    QMenu *PupRapport = nullptr;
+    QToolButton *ButRapporten = nullptr;
     // The calendar through the open-window list: the registered one, or a new one registered.
     void Kalender1Click();
 
@@ -351,6 +361,11 @@ public:
 private:
     void bouwProgrammacommandos();
     void bouwOverzichtcommandos();
+    // --- The report commands (TFrmPersoonRapporten.cpp).
+    void bouwRapportcommandos();
+    ClsPersoon rapportpersoon();
+    void startOverzicht(const QString &sjabloon);
+    void startRapportUitOpdrachtregel(const QString &rapport);
     void herstelIndeling();
     void zetRapportmenutitels();
     void toonVersiemelding();

@@ -122,8 +122,9 @@ void TFrmPersoon::verwerkOpdrachtregel(const QString &opdrachtregel) {
     // A tree that did not open (the open routine said why) has no person to go to.
     if (getal && persoon != 0 && m_stamboom && m_stamboom->isOpen)
         gaNaarPersoon(persoon, 1, true);
-    // A report named on the command line ("rapport=") comes with the reports' start; until then it
-    // is ignored, so that the program does not end without having made it.
+    const QString rapport = leesParameter(opdrachtregel, QStringLiteral("rapport"));
+    if (!rapport.isEmpty())
+        startRapportUitOpdrachtregel(rapport);
 }
 
 void TFrmPersoon::herstelIndeling() {

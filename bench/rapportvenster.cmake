@@ -1,0 +1,1 @@
+kwendel_bench(rapportvenster LIBS kw_reports_ui)

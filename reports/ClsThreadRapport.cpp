@@ -1,0 +1,178 @@
+// The report thread.
+#include "reports/ClsThreadRapport.h"
+
+#include "foundation/TFrmLog.h"
+#include "foundation/Vragen.h"
+#include "foundation/nsBestand.h"
+#include "foundation/nsKwendel.h"
+#include "platform/EKwendelFout.h"
+#include "reports/IRapportDebugger.h"
+#include "reports/IRapportvenster.h"
+#include "templates/ClsRapportOpdracht.h"
+#include "templates/nsSjabloonRapport.h"
+
+#include <utility>
+
+ClsThreadRapport::ClsThreadRapport(IRapportDebugger *debugger, ClsRapportOpdracht *verzoek)
+    : m_debugger(debugger), m_verzoek(verzoek) {
+    setNaam(QStringLiteral("Rapport"));
+}
+
+ClsThreadRapport::~ClsThreadRapport() {
+    // Execute uses this object's fields: it must have ended before they go.
+    m_verzoek->afgebroken = true;
+    Terminate();
+    WaitFor();
+}
+
+void ClsThreadRapport::Execute() {
+    nsKwendel::privacyModusPerThread.zetModus(privacymodus);
+    m_verzoek->status = eRapportStatus::Bezig;
+    try {
+        nsSjabloonRapport::voerUit(this, *m_verzoek, m_debugger);
+        stuurLog();
+    } catch (const std::exception &fout) {
+        m_logdelen.clear();
+        // A fault in the run must not leave the window waiting on a run that never ends.
+        const QString bericht =
+            dynamic_cast<const EKwendelFout *>(&fout) ? static_cast<const EKwendelFout &>(fout).bericht()
+                                                       : QString::fromUtf8(fout.what());
+        voegLogtekstToe(QStringLiteral("Afgebroken met fout: ") + bericht);
+        voegLogtekstToe(QStringLiteral("\n"));
+        try {
+            stuurLog();
+        } catch (const std::exception &) {
+            // The log itself failed: the status says what happened.
+        }
+        TFrmLog::Log(QStringLiteral("Rapport ") + m_verzoek->sjabloonpad + QStringLiteral(": [FOUT] ") + bericht);
+        m_verzoek->status = eRapportStatus::Sjabloonfout;
+    }
+}
+
+void ClsThreadRapport::pasLogtekstToe(const QString &tekst) {
+    if (tekst == QLatin1String("\n"))
+        venster->voegLogregelToe(QString());
+    else if (venster->aantalLogregels() > 0)
+        venster->verlengLaatsteLogregel(tekst);
+    else
+        venster->voegLogregelToe(tekst);
+}
+
+void ClsThreadRapport::voegLogtekstToe(const QString &tekst) {
+    if (huidige() != this) {
+        Synchronize([&] { pasLogtekstToe(tekst); });
+        return;
+    }
+    // Every synchronised call costs the worker a round trip to the main thread: log parts travel
+    // together, at most kLogwachttijd late and always before any other synchronised call.
+    m_logdelen << tekst;
+    if (!m_logklok.isValid())
+        m_logklok.start();
+    if (m_logklok.elapsed() >= kLogwachttijd || m_logdelen.size() >= kLogdelenMax)
+        stuurLog();
+}
+
+void ClsThreadRapport::stuurLog() {
+    if (m_logdelen.isEmpty())
+        return;
+    // The same lines as part by part: what precedes the first line feed extends the last line.
+    QString verleng;
+    QStringList nieuw;
+    for (const QString &deel : std::exchange(m_logdelen, {})) {
+        if (deel == QLatin1String("\n"))
+            nieuw << QString();
+        else if (nieuw.isEmpty())
+            verleng += deel;
+        else
+            nieuw.last() += deel;
+    }
+    m_logklok.restart();
+    Synchronize([&] {
+        if (!verleng.isEmpty())
+            pasLogtekstToe(verleng);
+        if (!nieuw.isEmpty())
+            venster->voegLogregelsToe(nieuw);
+    });
+}
+
+void ClsThreadRapport::toonFoutmelding(const QString &tekst) {
+    stuurLog();
+    Synchronize([&] { toonFout(tekst); });
+}
+
+void ClsThreadRapport::toonInformatie(const QString &tekst) {
+    stuurLog();
+    Synchronize([&] { ::toonInformatie(tekst); });
+}
+
+void ClsThreadRapport::zetVoortgangMaximum(qint32 n) {
+    stuurLog();
+    Synchronize([&] { venster->zetVoortgangMaximum(n); });
+}
+
+void ClsThreadRapport::zetVoortgang(qint32 n) {
+    stuurLog();
+    Synchronize([&] { venster->zetVoortgang(n); });
+}
+
+void ClsThreadRapport::stapVoortgang() {
+    stuurLog();
+    Synchronize([&] {
+        const qint32 stand = venster->voortgang();
+        venster->zetVoortgang(stand < venster->voortgangMaximum() ? stand + 10 : 0);
+    });
+}
+
+bool ClsThreadRapport::schrijfTekstbestand(const QString &pad, const QString &tekst, qint32 modus) {
+    if (nsBestand::isBestandInGebruik(pad))
+        return false;
+    stuurLog();
+    Synchronize([&] { nsSjabloonRapport::schrijfTekstbestand(this, *m_verzoek, pad, tekst, modus); });
+    return true;
+}
+
+void ClsThreadRapport::debuggerStap(const QString &tekst) {
+    if (m_debugger) {
+        stuurLog();
+        Synchronize([&] { m_debugger->voegStapToe(tekst); });
+    }
+}
+
+void ClsThreadRapport::debuggerFlow(const QString &tekst) {
+    if (m_debugger) {
+        stuurLog();
+        Synchronize([&] { m_debugger->voegFlowToe(tekst); });
+    }
+}
+
+void ClsThreadRapport::debuggerMelding(const ClsSjabloonDebuggerInformatie &info) {
+    if (m_debugger) {
+        stuurLog();
+        Synchronize([&] { m_debugger->voegMeldingToe(info); });
+    }
+}
+
+void ClsThreadRapport::debuggerUitvoer(const QString &tekst) {
+    if (m_debugger) {
+        stuurLog();
+        Synchronize([&] { m_debugger->voegUitvoerToe(tekst); });
+    }
+}
+
+void ClsThreadRapport::debuggerSleutelwoord(const QString &woord) {
+    if (m_debugger) {
+        stuurLog();
+        Synchronize([&] { m_debugger->voegSleutelwoordToe(woord); });
+    }
+}
+
+void ClsThreadRapport::debuggerPositie(const ClsSjabloonDebuggerInformatie &info) {
+    if (m_debugger) {
+        stuurLog();
+        Synchronize([&] { m_debugger->toonPositie(info); });
+    }
+}
+
+bool ClsThreadRapport::debuggerToontUitvoer() {
+    return m_debugger && m_debuggerActief && m_debugger->toonUitvoer.load();
+}

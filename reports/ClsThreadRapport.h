@@ -1,0 +1,57 @@
+// The report thread: runs one template for the request's first person on a worker and carries
+// everything that touches a window or an output file to the main thread.
+#pragma once
+
+#include "platform/TThread.h"
+#include "templates/IRapportThread.h"
+
+#include <QElapsedTimer>
+#include <QStringList>
+
+class IRapportDebugger;
+class IRapportvenster;
+struct ClsRapportOpdracht;
+
+class ClsThreadRapport : public TThread, public IRapportThread {
+public:
+    // Created suspended. The request and the debugger (or null) outlive the thread.
+    ClsThreadRapport(IRapportDebugger *debugger, ClsRapportOpdracht *verzoek);
+    ~ClsThreadRapport() override;
+
+    // Set by the run window before Start; never null while the thread runs.
+    IRapportvenster *venster = nullptr;
+    // The privacy mode the worker runs in: the caller's, entered for the worker's id at its start.
+    qint32 privacymodus = 0;
+
+    void voegLogtekstToe(const QString &tekst) override;
+    void toonFoutmelding(const QString &tekst) override;
+    void toonInformatie(const QString &tekst) override;
+    void zetVoortgangMaximum(qint32 n) override;
+    void zetVoortgang(qint32 n) override;
+    void stapVoortgang() override;
+    bool schrijfTekstbestand(const QString &pad, const QString &tekst, qint32 modus) override;
+    void debuggerStap(const QString &tekst) override;
+    void debuggerFlow(const QString &tekst) override;
+    void debuggerMelding(const ClsSjabloonDebuggerInformatie &info) override;
+    void debuggerUitvoer(const QString &tekst) override;
+    void debuggerSleutelwoord(const QString &woord) override;
+    void debuggerPositie(const ClsSjabloonDebuggerInformatie &info) override;
+    bool debuggerToontUitvoer() override;
+    void zetDebuggerActief(bool actief) override { m_debuggerActief = actief; }
+
+protected:
+    void Execute() override;
+
+private:
+    static constexpr qint64 kLogwachttijd = 50; // ms
+    static constexpr qsizetype kLogdelenMax = 4096;
+    void pasLogtekstToe(const QString &tekst);
+    // Hands the gathered log parts to the window in one synchronised call.
+    void stuurLog();
+
+    IRapportDebugger *m_debugger;
+    QStringList m_logdelen;
+    QElapsedTimer m_logklok;
+    ClsRapportOpdracht *m_verzoek;
+    bool m_debuggerActief = false;
+};

@@ -1,0 +1,24 @@
+// The template debugger as the report thread reaches it: what it shows of a running template.
+// The operations run on the main thread, inside the thread's synchronised calls; the run may be
+// paused from within toonPositie and voegMeldingToe.
+#pragma once
+
+#include "templates/ISjabloonDebugger.h"
+
+#include <QString>
+#include <atomic>
+
+struct ClsSjabloonDebuggerInformatie;
+
+class IRapportDebugger : public ISjabloonDebugger {
+public:
+    virtual void toonPositie(const ClsSjabloonDebuggerInformatie &info) = 0;
+    virtual void voegMeldingToe(const ClsSjabloonDebuggerInformatie &info) = 0;
+    virtual void voegStapToe(const QString &tekst) = 0;
+    virtual void voegFlowToe(const QString &tekst) = 0;
+    virtual void voegUitvoerToe(const QString &tekst) = 0;
+    virtual void voegSleutelwoordToe(const QString &woord) = 0;
+
+    // The "Uitvoer" check box, read from the report thread without a lock.
+    std::atomic<bool> toonUitvoer{false};
+};

@@ -1,0 +1,25 @@
+// The run window as the report thread reaches it: its detail log and its progress bar. Called on
+// the main thread only, inside the thread's synchronised calls.
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <QtGlobal>
+
+class IRapportvenster {
+public:
+    virtual ~IRapportvenster() = default;
+    virtual qint32 aantalLogregels() const = 0;
+    virtual void voegLogregelToe(const QString &regel) = 0;
+    virtual void voegLogregelsToe(const QStringList &regels) {
+        for (const QString &regel : regels)
+            voegLogregelToe(regel);
+    }
+    // Appends the text to the last line of the log.
+    virtual void verlengLaatsteLogregel(const QString &tekst) = 0;
+    // The maximum, with the position back at 0.
+    virtual void zetVoortgangMaximum(qint32 n) = 0;
+    virtual void zetVoortgang(qint32 n) = 0;
+    virtual qint32 voortgang() const = 0;
+    virtual qint32 voortgangMaximum() const = 0;
+};

@@ -1,0 +1,166 @@
+// The report thread on a real worker with a scripted run window: closing texts and statuses, the
+// log's line rule, progress steps, the file write and the worker's privacy mode.
+#include "reports/ClsThreadRapport.h"
+
+#include "database/ActieveDatabase.h"
+#include "foundation/nsKwendel.h"
+#include "platform/EKwendelFout.h"
+#include "reports/IRapportvenster.h"
+#include "settings/nsVoorkeurenScherm.h"
+#include "support/ClsSjabloonProef.h"
+#include "support/ClsSlothoudendKind.h"
+#include "support/QStringAfdruk.h"
+#include "support/TijdelijkeMap.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QThread>
+#include <gtest/gtest.h>
+
+namespace {
+class Venster : public IRapportvenster {
+public:
+    qint32 aantalLogregels() const override { return regels.size(); }
+    void voegLogregelToe(const QString &r) override {
+        if (!gooiBij.isEmpty() && gooiBij == r) {
+            gooiBij.clear();
+            throw EKwendelFout(QStringLiteral("kapot"));
+        }
+        regels << r;
+    }
+    void verlengLaatsteLogregel(const QString &t) override { regels.last() += t; }
+    void zetVoortgangMaximum(qint32 n) override {
+        maximum = n;
+        stand = 0;
+    }
+    void zetVoortgang(qint32 n) override {
+        stand = n;
+        ++stappen;
+    }
+    qint32 voortgang() const override { return stand; }
+    qint32 voortgangMaximum() const override { return maximum; }
+
+    QStringList regels;
+    QString gooiBij;
+    qint32 maximum = 0, stand = 0, stappen = 0;
+};
+
+struct Rapportrun {
+    explicit Rapportrun(const QString &tekst) {
+        a = boom.persoon(QStringLiteral("Anna"), QStringLiteral("Smit"));
+        nsSjabloonProef::schrijf(map.pad("t.ksj"), tekst);
+        verzoek.sjabloonpad = map.pad("t.ksj");
+        verzoek.personen.push_back(boom.db.geefPersoon(a));
+        thread.venster = &venster;
+        thread.privacymodus = 1;
+    }
+    void draai(const std::function<void(Rapportrun &)> &terwijl = {}) {
+        ClsDatabase *vorige = actieveDatabase.exchange(&boom.db);
+        thread.setOnTerminate([this] { privacyAanEinde = nsKwendel::privacyModusPerThread.modus(thread.ThreadID()); });
+        thread.Start();
+        if (terwijl)
+            terwijl(*this);
+        thread.WaitFor();
+        actieveDatabase.store(vorige);
+    }
+    ClsTestStamboom boom;
+    quint32 a = 0;
+    TijdelijkeMap map;
+    ClsRapportOpdracht verzoek;
+    Venster venster;
+    ClsThreadRapport thread{nullptr, &verzoek};
+    qint32 privacyAanEinde = -1;
+};
+
+QStringList staart(const QStringList &l, int n) {
+    return l.mid(l.size() - n);
+}
+} // namespace
+
+TEST(RapportThread, VoorverwerkingsfoutGeeftDrieEnDeSlottekst) {
+    Rapportrun r(QStringLiteral("_FUNCEND\n"));
+    r.draai();
+    EXPECT_EQ(r.verzoek.status.load(), eRapportStatus::Sjabloonfout);
+    EXPECT_EQ(staart(r.venster.regels, 2),
+              (QStringList{QStringLiteral("Afgebroken wegens fouten in het sjabloon"), QString()}));
+}
+
+TEST(RapportThread, FoutenAlsWaarschuwingGeeftNul) {
+    nsInstellingen::Mystery::TreatParserErrorAsWarning = true;
+    Rapportrun r(QStringLiteral("_FUNCEND\n"));
+    r.draai();
+    nsInstellingen::Mystery::TreatParserErrorAsWarning = false;
+    EXPECT_EQ(r.verzoek.status.load(), eRapportStatus::Klaar);
+    EXPECT_EQ(r.venster.maximum, 1000);
+}
+
+TEST(RapportThread, AfbrekenGeeftEenMetTweeLegeRegels) {
+    QString tekst;
+    for (int i = 0; i < 200000; ++i)
+        tekst += QStringLiteral("_FEMA[##]");
+    Rapportrun r(tekst + QStringLiteral("einde"));
+    r.draai([](Rapportrun &run) {
+        while (run.venster.stand == 0 && !run.thread.Finished())
+            QCoreApplication::processEvents();
+        run.verzoek.afgebroken = true;
+    });
+    EXPECT_EQ(r.verzoek.status.load(), eRapportStatus::Afgebroken);
+    EXPECT_EQ(staart(r.venster.regels, 3), (QStringList{QStringLiteral("Export afgebroken"), QString(), QString()}));
+}
+
+TEST(RapportThread, UitzonderingGeeftDrieMetMelding) {
+    Rapportrun r(QStringLiteral("tekst\nmeer\n"));
+    r.venster.gooiBij = QStringLiteral("tekst");
+    r.draai();
+    EXPECT_EQ(r.verzoek.status.load(), eRapportStatus::Sjabloonfout);
+    ASSERT_FALSE(r.venster.regels.isEmpty());
+    EXPECT_TRUE(r.venster.regels.join(u'|').contains(u"Afgebroken met fout: kapot")) << r.venster.regels.join(u'|').toStdString();
+}
+
+TEST(RapportThread, WerkthreadLooptInDePrivacymodusVanDeAanroeper) {
+    Rapportrun r(QStringLiteral("x"));
+    r.draai();
+    EXPECT_EQ(r.privacyAanEinde, 1);
+    nsKwendel::privacyModusPerThread.verwijder(r.thread.ThreadID());
+}
+
+TEST(RapportThread, LogregelsVolgenDeRegelregel) {
+    ClsRapportOpdracht verzoek;
+    Venster venster;
+    ClsThreadRapport thread(nullptr, &verzoek);
+    thread.venster = &venster;
+    for (const char *t : {"ab", "cd", "\n", "ef"})
+        thread.voegLogtekstToe(QString::fromLatin1(t));
+    EXPECT_EQ(venster.regels, (QStringList{QStringLiteral("abcd"), QStringLiteral("ef")}));
+}
+
+TEST(RapportThread, StapVoortgangBegintOpHetMaximumOpnieuw) {
+    ClsRapportOpdracht verzoek;
+    Venster venster;
+    ClsThreadRapport thread(nullptr, &verzoek);
+    thread.venster = &venster;
+    thread.zetVoortgangMaximum(1000);
+    thread.zetVoortgang(990);
+    thread.stapVoortgang();
+    EXPECT_EQ(venster.stand, 1000);
+    thread.stapVoortgang();
+    EXPECT_EQ(venster.stand, 0);
+}
+
+TEST(RapportThread, SchrijfTekstbestand) {
+    TijdelijkeMap map;
+    ClsRapportOpdracht verzoek;
+    ClsThreadRapport thread(nullptr, &verzoek);
+    EXPECT_TRUE(thread.schrijfTekstbestand(map.pad("leeg.html"), QString(), 0));
+    EXPECT_FALSE(QFile::exists(map.pad("leeg.html")));
+    EXPECT_TRUE(thread.schrijfTekstbestand(map.pad("a.html"), QStringLiteral("hallo"), 0));
+    EXPECT_TRUE(QFile::exists(map.pad("a.html")));
+    {
+        ClsSlothoudendKind kind(map.pad("a.html"));
+        ASSERT_TRUE(kind.houdtSlot());
+        EXPECT_FALSE(thread.schrijfTekstbestand(map.pad("a.html"), QStringLiteral("anders"), 0));
+    }
+    verzoek.afgebroken = true;
+    EXPECT_TRUE(thread.schrijfTekstbestand(map.pad("b.html"), QStringLiteral("hallo"), 0));
+    EXPECT_FALSE(QFile::exists(map.pad("b.html")));
+}

@@ -1,0 +1,267 @@
+// The run window offscreen with real report threads: Start at showing, Annuleer and closing
+// during a run, what the end of a run opens, the temporary folder, Details and the stored place.
+#include "reports/ui/TFrmRapport.h"
+
+#include "database/ActieveDatabase.h"
+#include "foundation/Shellfuncties.h"
+#include "foundation/nsKwendelFolder.h"
+#include "reports/ClsThreadRapport.h"
+#include "reports/IRapportDebugger.h"
+#include "reports/ui/TFrmPreview.h"
+#include "settings/nsVensterindeling.h"
+#include "settings/nsVoorkeurenRapport.h"
+#include "support/ClsSjabloonProef.h"
+#include "support/QStringAfdruk.h"
+#include "support/TijdelijkeMap.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QPointer>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QPlainTextEdit>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+namespace ReportDialog = nsProgrammaSettings::ReportDialog;
+
+namespace {
+// Attached only so that the window is not shown and the test can prepare the request.
+struct Debugger : IRapportDebugger {
+    void zetInterpreter(ClsSjabloonParser *) override {}
+    void toonPositie(const ClsSjabloonDebuggerInformatie &) override {}
+    void voegMeldingToe(const ClsSjabloonDebuggerInformatie &) override {}
+    void voegStapToe(const QString &) override {}
+    void voegFlowToe(const QString &) override {}
+    void voegUitvoerToe(const QString &) override {}
+    void voegSleutelwoordToe(const QString &) override {}
+};
+
+QString lus() {
+    QString tekst;
+    for (int i = 0; i < 200000; ++i)
+        tekst += QStringLiteral("_FEMA[##]");
+    return tekst;
+}
+
+class Rapportvenster : public ::testing::Test {
+protected:
+    Rapportvenster() {
+        nsKwendelFolder::instellingRapportuitvoer = map.pad("uitvoer");
+        nsInstellingen::PreferencesMain::FontSize = 10;
+        a = boom.persoon(QStringLiteral("Anna"), QStringLiteral("Smit"));
+        vorige = actieveDatabase.exchange(&boom.db);
+        nsShell::zetDiensten({[this](const QUrl &u) {
+                                  geopend << u.toLocalFile();
+                                  return true;
+                              },
+                              {}, {}, {}});
+    }
+    ~Rapportvenster() override {
+        actieveDatabase.store(vorige);
+        nsShell::zetDiensten({});
+        nsKwendelFolder::instellingRapportuitvoer.clear();
+        for (TFrmPreview *p : previews())
+            delete p;
+    }
+    static QList<TFrmPreview *> previews() {
+        QList<TFrmPreview *> lijst;
+        for (QWidget *w : QApplication::topLevelWidgets())
+            if (auto *p = qobject_cast<TFrmPreview *>(w); p && p->isVisible())
+                lijst << p;
+        return lijst;
+    }
+    QString sjabloon(const QString &tekst) {
+        nsSjabloonProef::schrijf(map.pad("t.ksj"), tekst);
+        return map.pad("t.ksj");
+    }
+    std::vector<ClsPersoon> personen() { return {boom.db.geefPersoon(a)}; }
+    // Runs the window modally; `tijdens` is called on the main thread every few milliseconds
+    // until it returns true.
+    void draaiModaal(TFrmRapport *w, const QString &pad, const std::function<bool(TFrmRapport &)> &tijdens) {
+        QPointer<TFrmRapport> venster(w);
+        auto *klok = new QTimer;
+        QObject::connect(klok, &QTimer::timeout, [venster, tijdens, klok] {
+            if (!venster || tijdens(*venster))
+                klok->stop();
+        });
+        klok->start(2);
+        w->genereer(personen(), pad, false, false, {});
+        delete klok;
+    }
+    ClsTestStamboom boom;
+    quint32 a = 0;
+    ClsDatabase *vorige = nullptr;
+    TijdelijkeMap map;
+    QStringList geopend;
+};
+} // namespace
+
+TEST_F(Rapportvenster, StartBijTonenEnOKRuimtOp) {
+    auto *w = new TFrmRapport(nullptr, {}, 2, nullptr);
+    QPointer<TFrmRapport> venster(w);
+    QString uitvoermap;
+    bool okGezien = false;
+    draaiModaal(w, sjabloon(QStringLiteral("Naam: _NAMEFIRS\n")), [&](TFrmRapport &r) {
+        if (uitvoermap.isEmpty()) {
+            uitvoermap = r.verzoek().uitvoermap;
+            QDir().mkpath(uitvoermap);
+        }
+        if (r.Afbreken->text() != QStringLiteral("OK"))
+            return false;
+        okGezien = r.toestand() == eRapportStatus::Klaar && r.Voortgang->value() == r.Voortgang->maximum() &&
+                   r.Log->toPlainText().startsWith(u"Naam: Anna");
+        r.Afbreken->click();
+        return true;
+    });
+    EXPECT_TRUE(okGezien);
+    EXPECT_FALSE(QDir(uitvoermap).exists());
+    QApplication::processEvents();
+    EXPECT_TRUE(venster.isNull() || !venster->isVisible());
+}
+
+TEST_F(Rapportvenster, AnnuleerTijdensEenLusGeeftEen) {
+    auto *w = new TFrmRapport(nullptr, {}, 2, nullptr);
+    QString uitvoermap;
+    eRapportStatus status = eRapportStatus::Voorbereid;
+    QString knop;
+    draaiModaal(w, sjabloon(lus()), [&](TFrmRapport &r) {
+        if (uitvoermap.isEmpty()) {
+            uitvoermap = r.verzoek().uitvoermap;
+            QDir().mkpath(uitvoermap);
+        }
+        if (r.Voortgang->value() <= 0)
+            return false;
+        EXPECT_EQ(r.Afbreken->text(), QStringLiteral("Annuleer"));
+        r.Afbreken->click();
+        status = r.toestand();
+        knop = r.Afbreken->text();
+        r.close();
+        return true;
+    });
+    EXPECT_EQ(status, eRapportStatus::Afgebroken);
+    EXPECT_EQ(knop, QStringLiteral("OK"));
+    EXPECT_FALSE(QDir(uitvoermap).exists());
+}
+
+TEST_F(Rapportvenster, SluitenTijdensEenRunBreektAfEnWacht) {
+    auto *w = new TFrmRapport(nullptr, {}, 2, nullptr);
+    bool klaar = false;
+    eRapportStatus status = eRapportStatus::Voorbereid;
+    draaiModaal(w, sjabloon(lus()), [&](TFrmRapport &r) {
+        if (r.Voortgang->value() <= 0)
+            return false;
+        ClsThreadRapport *t = r.thread();
+        r.close();
+        klaar = t->Finished();
+        status = r.toestand();
+        return true;
+    });
+    EXPECT_TRUE(klaar);
+    EXPECT_EQ(status, eRapportStatus::Afgebroken);
+}
+
+namespace {
+// A run window with a debugger: the request can be prepared as a template would leave it.
+struct Voorbereid {
+    Voorbereid(Rapportvenster &, const QString &pad, std::vector<ClsPersoon> personen, bool ctrl) {
+        w = new TFrmRapport(nullptr, {}, 2, &debugger);
+        w->genereer(personen, pad, ctrl, false, {});
+    }
+    ~Voorbereid() { delete w.data(); }
+    Debugger debugger;
+    QPointer<TFrmRapport> w;
+};
+} // namespace
+
+TEST_F(Rapportvenster, CtrlHoudtOKDaarnaHtmlInHetVoorbeeldEnRtfExtern) {
+    for (const char *naam : {"r.html", "r.rtf"}) {
+        Voorbereid v(*this, sjabloon(QStringLiteral("x")), personen(), true);
+        const QString uit = v.w->verzoek().uitvoermap;
+        QDir().mkpath(uit);
+        QFile f(uit + QString::fromLatin1(naam));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("<html><body>x</body></html>");
+        f.close();
+        v.w->verzoek().uitvoernaam = QString::fromLatin1(naam);
+        v.w->show();
+        v.w->hervatEnWacht();
+        EXPECT_EQ(v.w->Afbreken->text(), QStringLiteral("OK"));
+        EXPECT_TRUE(previews().isEmpty());
+        v.w->Afbreken->click();
+        if (QByteArray(naam) == "r.html") {
+            ASSERT_EQ(previews().size(), 1);
+            EXPECT_EQ(previews()[0]->getoondBestand(), QStringLiteral("r.html"));
+            EXPECT_TRUE(previews()[0]->eigenNaam);
+            EXPECT_TRUE(geopend.isEmpty());
+            delete previews()[0];
+        } else {
+            EXPECT_EQ(geopend, QStringList{uit + QStringLiteral("r.rtf")});
+        }
+    }
+}
+
+TEST_F(Rapportvenster, ZonderCtrlOpentNietHtmlNiets) {
+    Voorbereid v(*this, sjabloon(QStringLiteral("x")), personen(), false);
+    v.w->verzoek().uitvoernaam = QStringLiteral("r.rtf");
+    v.w->show();
+    v.w->hervatEnWacht();
+    QApplication::processEvents();
+    EXPECT_TRUE(v.w.isNull() || !v.w->isVisible());
+    EXPECT_TRUE(geopend.isEmpty());
+    EXPECT_TRUE(previews().isEmpty());
+}
+
+TEST_F(Rapportvenster, EigenUitvoermapBlijftOokBijAfbreken) {
+    Voorbereid v(*this, sjabloon(lus()), personen(), false);
+    const QString uit = v.w->verzoek().uitvoermap;
+    QDir().mkpath(uit);
+    v.w->verzoek().tijdelijkeMapToestand = 0;
+    v.w->show();
+    v.w->hervat();
+    v.w->stop();
+    EXPECT_EQ(v.w->toestand(), eRapportStatus::Afgebroken);
+    EXPECT_TRUE(QDir(uit).exists());
+}
+
+TEST_F(Rapportvenster, DetailsBijLettergrootte10En12) {
+    for (qint32 grootte : {10, 12}) {
+        nsInstellingen::PreferencesMain::FontSize = grootte;
+        const double s = grootte * 0.1;
+        const int h = int(14 * s + 81 * s + 40);
+        ReportDialog::ShowDetails = false;
+        TFrmRapport w(nullptr, {}, 2, nullptr);
+        w.toonDetails();
+        EXPECT_EQ(w.minimumHeight(), h);
+        EXPECT_EQ(w.maximumHeight(), h);
+        EXPECT_EQ(w.maximumWidth(), int(379 * s));
+        EXPECT_EQ(w.Details->text(), QStringLiteral("Details >>"));
+        w.DetailsClick();
+        EXPECT_TRUE(ReportDialog::ShowDetails);
+        EXPECT_EQ(w.minimumHeight(), h);
+        EXPECT_EQ(w.maximumHeight(), QWIDGETSIZE_MAX);
+        EXPECT_EQ(w.minimumWidth(), int(379 * s));
+        EXPECT_EQ(w.height(), int(348 * s));
+        EXPECT_EQ(w.Details->text(), QStringLiteral("<< Details"));
+        EXPECT_EQ(w.Log->height(), w.height() - int(95 * s));
+    }
+    nsInstellingen::PreferencesMain::FontSize = 10;
+    ReportDialog::ShowDetails = false;
+}
+
+TEST_F(Rapportvenster, StandaardformaatEnPlaatsBijVerbergen) {
+    ReportDialog::ShowDetails = true; // a free size
+    Voorbereid v(*this, sjabloon(QStringLiteral("x")), personen(), true);
+    ReportDialog::ShowDetails = false;
+    v.w->zetStandaardformaat();
+    EXPECT_EQ(v.w->pos(), QPoint(477, 328));
+    EXPECT_EQ(v.w->size(), QSize(386, 390));
+    v.w->show();
+    v.w->move(40, 50);
+    v.w->hide();
+    EXPECT_EQ(ReportDialog::ScreenLeft, v.w->x());
+    EXPECT_EQ(ReportDialog::ScreenTop, v.w->y());
+    EXPECT_EQ(ReportDialog::ScreenWidth, v.w->width());
+}
