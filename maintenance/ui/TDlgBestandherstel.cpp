@@ -11,6 +11,7 @@
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QTimer>
 
 namespace {
 template <typename T> T *maak(QWidget *ouder, const char *naam, int x, int y, int b, int h) {
@@ -111,6 +112,10 @@ void TDlgBestandherstel::meldKlaar(bool f, const QString &melding) {
     butStop->setText(v("Gereed"));
     fout = f;
     foutmelding = melding;
-    if (m_gereed)
-        m_gereed();
+    // After the thread's last synchronised call has returned: the completion may close and free this
+    // window, whose thread must then be able to end.
+    QTimer::singleShot(0, this, [this] {
+        if (m_gereed)
+            m_gereed();
+    });
 }

@@ -25,7 +25,8 @@ public:
     static constexpr quint8 soortBestandherstel = 1;
     static constexpr quint8 soortReparatie = 0;
 
-    // The thread of the kind is made suspended; `gereed` runs on the main thread when it ends.
+    // The thread of the kind is made suspended; `gereed` runs on the main thread once it has ended
+    // (queued behind its last report).
     TDlgBestandherstel(QWidget *eigenaar, ClsDatabase &db, bool veiligheidskopieNa, quint8 soort,
                        std::function<void()> gereed);
     ~TDlgBestandherstel() override;
