@@ -14,6 +14,7 @@ namespace {
 constexpr char uitpakmerk = 'U';
 constexpr char aanmaakmerk = 'N';
 constexpr char bewaarmerk = 'B';
+constexpr char opschoonmerk = 'O';
 
 // Whether a copy left by an interrupted save ("$$$", "bak", "old") stands beside the member file.
 bool heeftKopie(const QString &pad) {
@@ -55,6 +56,7 @@ bool nsWerkmap::zetMerk(ClsDatabase &db, eWerkmapMerk merk) {
         return false;
     const char teken = merk == eWerkmapMerk::Uitpakken ? uitpakmerk
                        : merk == eWerkmapMerk::Bewaren ? bewaarmerk
+                       : merk == eWerkmapMerk::Opschonen ? opschoonmerk
                                                        : aanmaakmerk;
     if (merk != eWerkmapMerk::Geen && db.slot->schrijf(&teken, 1) != 1)
         return false;
@@ -68,6 +70,7 @@ nsWerkmap::eWerkmapMerk nsWerkmap::leesMerk(ClsDatabase &db) {
     return teken == uitpakmerk ? eWerkmapMerk::Uitpakken
            : teken == aanmaakmerk ? eWerkmapMerk::Aanmaken
            : teken == bewaarmerk  ? eWerkmapMerk::Bewaren
+           : teken == opschoonmerk ? eWerkmapMerk::Opschonen
                                   : eWerkmapMerk::Geen;
 }
 

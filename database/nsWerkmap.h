@@ -16,7 +16,9 @@ bool neemSlot(ClsDatabase &db);
 // left with either mark by a killed run holds no session's work and is never reused.
 // A third mark, saving, is set once every member of a save lies whole beside its file and cleared
 // when all are swapped in: a folder left with it is finished (`maakBewaringAf`) and then reused.
-enum class eWerkmapMerk { Geen, Uitpakken, Aanmaken, Bewaren };
+// A fourth, cleaning up, stands while the file clean-up packs the members in place: a folder left
+// with it is half packed and never reused either.
+enum class eWerkmapMerk { Geen, Uitpakken, Aanmaken, Bewaren, Opschonen };
 // On disk when it returns true.
 bool zetMerk(ClsDatabase &db, eWerkmapMerk merk);
 eWerkmapMerk leesMerk(ClsDatabase &db);

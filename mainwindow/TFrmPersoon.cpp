@@ -7,6 +7,9 @@
 #include "mainwindow/core/nsOpenVenstersOnthouden.h"
 #include "mainwindow/core/nsVeldsoort.h"
 
+#include "maintenance/ClsThreadBestandherstel.h"
+#include "maintenance/ui/TDlgBestandherstel.h"
+
 #include "database/ActieveDatabase.h"
 #include "database/ClsDatabase.h"
 #include "foundation/ClsVersie.h"
@@ -85,6 +88,9 @@ TFrmPersoon::~TFrmPersoon() {
     // The person display, the window's own object, goes first: it filters the window's events.
     delete findChild<QObject *>(QStringLiteral("Persoonweergave"), Qt::FindDirectChildrenOnly);
     m_weergave = nullptr;
+    // Neither clean-up may outlive the tree it works on.
+    delete herstelDialoog;
+    stopBestandherstel();
     // The close procedure has torn the tree down before; a window destroyed with one open still
     // leaves no pointer to it behind.
     if (m_stamboom && actieveDatabase.load() == m_stamboom.get())

@@ -19,6 +19,8 @@
 #include <vector>
 
 class ClsBladwijzerstrook;
+class ClsThreadBestandherstel;
+class TDlgBestandherstel;
 class ClsDatabase;
 class QAction;
 class QLabel;
@@ -243,6 +245,7 @@ private:
     void bouwWerkbalken(QWidget *houder);
     void bouwMenu(QMenuBar *menu);
     QAction *actie(const char *naam, const QString &tekst, void (TFrmPersoon::*handler)());
+    void bouwBestandherstelMenu(QMenu *stamboom);
     // A menu item of its own name that stands for the action: its caption, the action's enabled
     // and visible state, its command.
     QAction *menuitem(QAction *actie, const char *naam, const QString &tekst);
@@ -307,6 +310,22 @@ public:
     void pasKleurenToe();
     // The colour of the groups tab, from [PreferencesScreen] ColorSelection.
     QColor weergavekleur{232, 232, 232};
+
+    // --- The file clean-up (TFrmPersoonBestandherstel.cpp).
+    // After every open: the advice run in the background, without a window.
+    void startAdviesrun();
+    // The pending advice run: terminated, waited for and freed (before a save, a close, the next
+    // open and the maintenance commands).
+    void stopBestandherstel();
+    // "Bestand opschonen" (mode 1) through its progress window; mode 0 (check and repair) comes with
+    // its own thread, and with it the backup after a successful run (metVeiligheidskopie).
+    void voerBestandsherstelUit(qint32 modus, bool metVeiligheidskopie);
+    void MenuStamboomIntegriteitClick() { voerBestandsherstelUit(1, false); }
+    // The progress window's completion call, on the main thread.
+    void BestandherstelGereed();
+    void ThreadBestandherstelTerminate();
+    std::unique_ptr<ClsThreadBestandherstel> bestandherstelThread;
+    QPointer<TDlgBestandherstel> herstelDialoog;
 
     // --- Bookmarks (ClsBladwijzerstrook.cpp): the strip pagTabPersoon over the open tree's bookmarks.
     ClsBladwijzerstrook *bladwijzerstrook = nullptr;

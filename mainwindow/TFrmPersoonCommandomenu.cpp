@@ -81,6 +81,7 @@ void TFrmPersoon::bouwPersoonCommandos(QMenuBar *menu) {
     stamboom->addAction(actie("MenuSTamboomTussenvoegselsConverteren",
                               QStringLiteral("Tussenvoegsels converteren..."),
                               &TFrmPersoon::MenuSTamboomTussenvoegselsConverterenClick));
+    bouwBestandherstelMenu(stamboom);
 
     QMenu *venster = menuVan(menu, "MenuVenster", QStringLiteral("&Tonen"));
     QMenu *ganaar = menuVan(venster, "MenuVensterGanaar", QStringLiteral("Ga naar"));

@@ -154,6 +154,7 @@ void TFrmPersoon::naHetOpenen(const QString &naam) {
                        u'.');
     heropenVensters();
     herberekenReferentiepersoon();
+    startAdviesrun();
 }
 
 qint32 TFrmPersoon::vraagOpslaanEnSluit(bool metAnnuleren) {

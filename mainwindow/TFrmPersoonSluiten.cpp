@@ -47,6 +47,7 @@ void TFrmPersoon::sluitStamboom(bool stil) {
     const bool wasIngeschakeld = isEnabled();
     setEnabled(false);
     actieveDatabase.store(nullptr);
+    stopBestandherstel(); // it reads the tree
     m_stamboom.reset(); // closes the tree and removes its working folder
     setEnabled(wasIngeschakeld);
 

@@ -131,6 +131,14 @@ public:
         std::vector<T *>().swap(m_opId);
     }
 
+    // Exchanges the elements of the two lists in one step under both locks: a list rebuilt aside
+    // replaces this one without a reader ever seeing it half filled.
+    void wissel(ClsGenericList &ander) {
+        std::scoped_lock slot(m_slot, ander.m_slot);
+        m_lijst.swap(ander.m_lijst);
+        m_opId.swap(ander.m_opId);
+    }
+
     // The element with the id (the first of equal ids), or null.
     T *zoekOpId(quint32 id) const {
         std::lock_guard slot(m_slot);

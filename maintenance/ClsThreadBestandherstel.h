@@ -1,0 +1,90 @@
+// The file restore of the open tree on a worker thread: in advice mode it only measures the member
+// files against the pack thresholds; in full mode it packs them and rebuilds what refers to records
+// by position.
+#pragma once
+
+#include "maintenance/IBestandherstelEigenaar.h"
+
+#include "platform/TThread.h"
+#include "storage/ClsBestandherstel.h"
+#include "storage/Recordbestanden.h"
+
+#include <QString>
+#include <memory>
+#include <set>
+
+class ClsDatabase;
+class ClsBestandMetTekstrecords;
+
+class ClsThreadBestandherstel final : public TThread,
+                                      private IHerstelVoortgang,
+                                      private IHerstelLog,
+                                      private IHerstelStop {
+public:
+    // Created suspended; the new thread becomes the one the read-only mode lets through. The owner
+    // may be null (the advice run, the self-test).
+    ClsThreadBestandherstel(ClsDatabase &db, bool alleenAdvies, IBestandherstelEigenaar *eigenaar);
+    ~ClsThreadBestandherstel() override;
+
+    const bool alleenAdvies;
+    // Set by any step that finds a table at the pack thresholds.
+    bool packAdvies() const { return m_kern.packGeadviseerd; }
+    bool fout = false;
+    QString foutmelding;
+
+    // Asked to stop, or the advice is known.
+    bool moetStoppen() const;
+
+protected:
+    void Execute() override;
+
+private:
+    void voerStappenUit();
+    void volgendeStap(qint32 stappen);
+
+    // The steps, in the order of a run.
+    void herstelPersonen();
+    void herstelGeboorten();
+    void herstelOverlijdens();
+    void herstelRelaties();
+    void herstelGroepen();
+    void herstelCondities();
+    void herstelKoppelingen();
+    void herstelFeiten();
+    void herstelMateriaal();
+    void herstelMatches();
+    void herstelMatchValues();
+    void herstelTeksten();
+    void herstelTekstbestand(ClsBestandMetTekstrecords &tabel);
+    void packTekstbestand(ClsBestandMetTekstrecords &tabel);
+
+    // The shared course of a record-file step: status, bar, decision and pack. The image, or null when
+    // the step ends there.
+    std::unique_ptr<ClsPackResultaat> begin(ClsRecordbestand &bestand, const char *status, const char *woord,
+                                            qint32 factor, const char *slot = ".");
+    template <typename R, typename I, typename C, typename Maak, typename Na>
+    void indexStap(ClsBestandMetDatarecords<R> &bestand, ClsBestandMetIndexrecords<I, C> &index, const char *status,
+                   const char *woord, const char *eof, qint32 factor, Maak maak, Na na);
+    // Deletes the live records that no join names (full mode only: the advice run writes nothing).
+    template <typename R, typename J> void verwijderOngekoppeld(ClsBestandMetDatarecords<R> &bestand,
+                                                                const J &joins, qint32 soort);
+
+    // Reporting to the owner; the bar calls go out only when a bar moves.
+    void schrijfLogtekst(const QString &tekst) override;
+    void toonVoortgang(qint32 maximum, qint32 positie) override;
+    bool isGestopt() const override { return Terminated(); }
+    void toonStatus(const char *tabel);
+    void toonTotaal();
+    void zetStopAan(bool aan);
+    void meldKlaar();
+    void naarEigenaar(const std::function<void(IBestandherstelEigenaar &)> &aanroep);
+
+    ClsDatabase &m_db;
+    IBestandherstelEigenaar *const m_eigenaar;
+    ClsBestandherstel m_kern;
+    qint32 m_maxTotaal = 42;
+    qint32 m_positieTotaal = 0;
+    // What the owner's step bar shows now, so that a call that would not move it is skipped.
+    qint32 m_getoondMaximum = -1;
+    qint32 m_getoondStand = -1;
+};

@@ -1,0 +1,103 @@
+// The restore's text-table pass: texts that nothing refers to any more are deleted, and a table
+// with enough dropped aantalSlots is packed.
+#include "maintenance/ClsThreadBestandherstel.h"
+
+#include "database/ClsDatabase.h"
+#include "foundation/ClsVertaaltabel.h"
+#include "foundation/TFrmLog.h"
+#include "settings/nsProgrammastatus.h"
+#include "storage/ClsBestandMetTekstrecords.h"
+#include "storage/nsZusterbestanden.h"
+
+#include <mutex>
+#include <set>
+#include <vector>
+
+void ClsThreadBestandherstel::herstelTeksten() {
+    const auto tabellen = m_db.tekstbestanden();
+    for (ClsBestandMetTekstrecords *tabel : tabellen) {
+        schrijfLogtekst(QStringLiteral("Bestandsherstel teksten: bestand ") + tabel->alias);
+        herstelTekstbestand(*tabel);
+        volgendeStap(1);
+        if (moetStoppen())
+            return;
+    }
+    schrijfLogtekst(QStringLiteral("Bestandsherstel teksten: bestand Aantekeningen."));
+    herstelTekstbestand(m_db.aantekeningen);
+    volgendeStap(1);
+}
+
+void ClsThreadBestandherstel::herstelTekstbestand(ClsBestandMetTekstrecords &tabel) {
+    const QString naam = vertaalAlsString(tabel.alias);
+    naarEigenaar([&](IBestandherstelEigenaar &e) { e.toonStatus(naam); });
+    // Copied at once: the collector's set is shared and emptied by its next call.
+    const std::set<quint32> gebruikt = m_db.verzamelGebruikteTekstIds(quint32(tabel.bestandsnummer));
+    std::vector<quint32> ongebruikt;
+    quint32 aantalSlots = 0;
+    quint32 teVervallen = 0;
+    {
+        // Read under the table's lock: the user may be editing during the advice run.
+        std::lock_guard slot(tabel.vergrendeling());
+        aantalSlots = tabel.aantalRecords();
+        const quint32 levend = tabel.aantalTeksten();
+        toonVoortgang(qint32(3 * levend), 0);
+        std::vector<quint32> ids;
+        ids.reserve(levend);
+        for (quint32 p = 0; p < levend; ++p)
+            ids.push_back(tabel.idOpTekstpositie(p));
+        // A text that a used text sorts as is used too.
+        std::set<quint32> doelen;
+        for (quint32 id : ids)
+            if (gebruikt.count(id))
+                doelen.insert(tabel.geefSorteerAls(id));
+        for (quint32 id : ids)
+            if (!gebruikt.count(id) && !doelen.count(id))
+                ongebruikt.push_back(id);
+        std::sort(ongebruikt.begin(), ongebruikt.end());
+        teVervallen = aantalSlots - levend + quint32(ongebruikt.size());
+    }
+    if (!alleenAdvies) {
+        for (quint32 id : ongebruikt) {
+            if (moetStoppen())
+                break;
+            schrijfLogtekst(QStringLiteral("Tekst (") + QString::number(id) + QStringLiteral(") \"") +
+                            tabel.geefTekst(id) + QStringLiteral("\" verwijderd (wordt niet meer gebruikt)."));
+            tabel.bewaarTekstrecord(id, QString(), false);
+        }
+    }
+    const bool packen = aantalSlots != 0 && qint64(teVervallen) > qint64(nsProgrammaSettings::Main::PackMinimum) &&
+                        qint64(teVervallen) * 100 >= qint64(nsProgrammaSettings::Main::PackFactor) * qint64(aantalSlots);
+    if (packen) {
+        m_kern.packGeadviseerd = true;
+        if (!Terminated() && !alleenAdvies)
+            packTekstbestand(tabel);
+        return;
+    }
+    schrijfLogtekst(QStringLiteral("Bestandsherstel ") + tabel.alias + QStringLiteral(": geen pack, want ") +
+                    QString::number(teVervallen) + QStringLiteral(" verwijderde records van de ") +
+                    QString::number(aantalSlots));
+    if (!alleenAdvies)
+        tabel.bewaar();
+}
+
+void ClsThreadBestandherstel::packTekstbestand(ClsBestandMetTekstrecords &tabel) {
+    // Under the table's lock from the copy to the reload: no edit falls between them.
+    std::lock_guard slot(tabel.vergrendeling());
+    // Exactly the records the table accepted when it loaded, the first carrying the case flag.
+    const QByteArray inhoud = tabel.gepakteInhoud();
+    const QString naam = tabel.bestandsnaam;
+    tabel.sluit();
+    try {
+        // The old file stays under its name until the new one lies whole beside it.
+        nsZusterbestanden::schrijfVeilig(naam, inhoud, tabel.alias);
+    } catch (const EKwendelFout &) {
+        tabel.initialiseer(naam);
+        throw;
+    }
+    // The packed table differs from the tree's saved file.
+    tabel.zetDirty(true);
+    tabel.initialiseer(naam);
+    if (uitgebreidLoggen)
+        schrijfLogtekst(tabel.alias + QStringLiteral(": dirty ") +
+                        (tabel.dirty == 1 ? QStringLiteral("true") : QStringLiteral("false")));
+}

@@ -1,0 +1,142 @@
+// The file clean-up in the main window: the advice run after every open, "Bestand opschonen" through
+// its progress window, and what follows when the run has ended.
+#include "mainwindow/TFrmPersoon.h"
+
+#include "maintenance/ClsThreadBestandherstel.h"
+#include "maintenance/ui/TDlgBestandherstel.h"
+
+#include "database/ClsDatabase.h"
+#include "database/nsWerkmap.h"
+#include "foundation/ClsVertaaltabel.h"
+#include "foundation/Vragen.h"
+#include "foundation/nsKwendel.h"
+#include "foundation/ui/TFrmVensters.h"
+#include "storage/AlleenLezenModus.h"
+
+#include <QAction>
+#include <QMenu>
+
+namespace {
+QString v(const char *tekst) { return vertaalAlsString(QString::fromUtf8(tekst)); }
+
+// What the clean-up leaves in the working folder is whole again (or was never started).
+void wisOpschoonmerk(ClsDatabase *db) {
+    if (db && nsWerkmap::leesMerk(*db) == nsWerkmap::eWerkmapMerk::Opschonen)
+        nsWerkmap::zetMerk(*db, nsWerkmap::eWerkmapMerk::Geen);
+}
+} // namespace
+
+void TFrmPersoon::bouwBestandherstelMenu(QMenu *stamboom) {
+    QAction *opschonen =
+        actie("ActBestandscontrole", QStringLiteral("Bestand opschonen"), &TFrmPersoon::MenuStamboomIntegriteitClick);
+    addAction(opschonen);
+    stamboom->addAction(menuitem(opschonen, "MenuStamboomIntegriteit", QStringLiteral("Bestand opschonen")));
+    // Every save and close stops the advice run first, so that only one thread writes member files.
+    m_sluitprocedure.stopBestandherstel = [this] { stopBestandherstel(); };
+}
+
+void TFrmPersoon::startAdviesrun() {
+    stopBestandherstel();
+    if (!m_stamboom || !m_stamboom->isOpen)
+        return;
+    bestandherstelThread = std::make_unique<ClsThreadBestandherstel>(*m_stamboom, true, nullptr);
+    bestandherstelThread->setOnTerminate([this] { ThreadBestandherstelTerminate(); });
+    bestandherstelThread->Start();
+}
+
+void TFrmPersoon::stopBestandherstel() {
+    if (!bestandherstelThread)
+        return;
+    // Stopped on purpose: no advice about a run that was cut short.
+    bestandherstelThread->setOnTerminate({});
+    bestandherstelThread->Terminate();
+    bestandherstelThread->WaitFor();
+    bestandherstelThread.reset();
+}
+
+void TFrmPersoon::ThreadBestandherstelTerminate() {
+    if (bestandherstelThread && bestandherstelThread->packAdvies())
+        toonInformatie(QStringLiteral("U wordt geadviseerd Stamboom -> Bestand opschonen uit te voeren"));
+}
+
+void TFrmPersoon::voerBestandsherstelUit(qint32 modus, bool metVeiligheidskopie) {
+    stopBestandherstel();
+    if (!m_stamboom || !m_stamboom->isOpen || herstelDialoog)
+        return;
+    const char *titel = modus == 1 ? "Bestand opschonen" : "Bestandscontrole en -reparatie";
+    if (!nsKwendel::herstelBijCorruptBestand && !m_stamboom->controleerBestandsgroottes()) {
+        toonInformatie(v("Dit bestand is de vorige keer niet goed opgeslagen") + QStringLiteral(". ") + v(titel) +
+                       u' ' + v("kan niet uitgevoerd worden") + u'.');
+        return;
+    }
+    if (m_stamboom->isGewijzigd()) {
+        const quint8 antwoord =
+            vraag(v("Voor het uitvoeren van deze actie dient u eerst de wijzigingen op te slaan. Als u dit niet "
+                    "doet verliest u de wijzigingen.") +
+                      QStringLiteral("\r\n\r\n") + v("Wijzigingen opslaan?"),
+                  1);
+        if (antwoord == nsModaal::Annuleer)
+            return;
+        if (antwoord == nsModaal::Ja) {
+            // A failed save leaves the tree open and changed; the clean-up must not run on it.
+            if (!bewaarStamboom())
+                return;
+        } else {
+            const QString pad = m_stamboom->stamboompad;
+            sluitStamboom(false);
+            openStamboom(pad, true);
+            stopBestandherstel();
+            if (!m_stamboom || !m_stamboom->isOpen)
+                return;
+        }
+    }
+    // Only the restore thread is built here; the check and repair brings its own.
+    if (modus != 1)
+        return;
+    // A run killed halfway leaves packed and unpacked members side by side: the mark makes the next
+    // open unpack the tree file instead of reusing the folder.
+    nsWerkmap::zetMerk(*m_stamboom, nsWerkmap::eWerkmapMerk::Opschonen);
+    alleenLezenModus = true;
+    if (m_weergave)
+        m_weergave->werkMenuStatusBij();
+    herstelDialoog = new TDlgBestandherstel(this, *m_stamboom, metVeiligheidskopie,
+                                            TDlgBestandherstel::soortBestandherstel, [this] { BestandherstelGereed(); });
+    // Stop ends the run without the completion call: what was packed is whole, the mark goes.
+    connect(herstelDialoog, &QObject::destroyed, this, [this] { wisOpschoonmerk(m_stamboom.get()); });
+    herstelDialoog->show();
+    herstelDialoog->start();
+}
+
+void TFrmPersoon::BestandherstelGereed() {
+    if (!herstelDialoog)
+        return;
+    const bool fout = herstelDialoog->fout;
+    const QString melding = herstelDialoog->foutmelding;
+    herstelDialoog->close();
+    herstelDialoog = nullptr;
+    if (fout) {
+        toonFout(melding);
+        // A run that failed halfway may leave a packed member beside an index of the old numbers:
+        // the tree is read again from its file, saved just before the run.
+        if (m_stamboom && m_stamboom->isOpen) {
+            const QString pad = m_stamboom->stamboompad;
+            sluitStamboom(false);
+            openStamboom(pad, false);
+        }
+        return;
+    }
+    wisOpschoonmerk(m_stamboom.get());
+    bewaarStamboom();
+    if (m_stamboom && m_stamboom->personenlijst.aantal() != 0 &&
+        !m_stamboom->personenlijst.bevatId(huidigePersoon()))
+        gaNaarPersoon(m_stamboom->personenlijst[0]->record.id, 1, true);
+    if (FrmVensters)
+        FrmVensters->vernieuwOnderhoudsvensters(eVenstersoort::Onderhoud);
+    herberekenReferentiepersoon();
+    if (auto *eigenaar = qobject_cast<ClsVensterbasis *>(parentWidget()))
+        zetAlleenLezen(eigenaar);
+    else
+        zetAlleenLezen(this);
+    if (m_weergave)
+        m_weergave->werkMenuStatusBij();
+}
