@@ -66,6 +66,15 @@ ClsThreadOndersteuningPersonenInGroep::~ClsThreadOndersteuningPersonenInGroep() 
     houders().erase(this);
     if (thread && !gestopt)
         stop(false);
+    ruimAfgelopenOp();
+}
+
+void ClsThreadOndersteuningPersonenInGroep::ruimAfgelopenOp() {
+    if (!afgelopen)
+        return;
+    afgelopen->WaitFor();
+    delete afgelopen;
+    afgelopen = nullptr;
 }
 
 void ClsThreadOndersteuningPersonenInGroep::start(ClsDatabase &db, quint32 groep, std::vector<ClsPersoon> &personen,
@@ -78,8 +87,8 @@ void ClsThreadOndersteuningPersonenInGroep::start(ClsDatabase &db, quint32 groep
         }
         return;
     }
+    ruimAfgelopenOp();
     thread = new ClsThreadPersonenInGroep(db, groep, personen);
-    thread->setFreeOnTerminate(true);
     thread->setOnTerminate(std::move(klaar));
     gestopt = false;
     thread->Start();
@@ -101,9 +110,11 @@ void ClsThreadOndersteuningPersonenInGroep::stop(bool normaal) {
     }
     if (normaal) {
         gestopt = true;
-        thread = nullptr; // released by the framework once its end handler has returned
+        afgelopen = thread;
+        thread = nullptr;
         return;
     }
+    ruimAfgelopenOp();
     if (gestopt)
         return;
     gestopt = true;
@@ -120,6 +131,7 @@ void ClsThreadOndersteuningPersonenInGroep::stop(bool normaal) {
 }
 
 void ClsThreadOndersteuningPersonenInGroep::wachtOpEinde() {
+    ruimAfgelopenOp();
     if (!thread)
         return;
     thread->setOnTerminate(nullptr);

@@ -50,8 +50,12 @@ public:
     bool isGestopt() const { return gestopt; }
 
 private:
+    // Frees a thread that ended normally; it cannot be freed inside its own end handler.
+    void ruimAfgelopenOp();
+
     bool gestopt = true;
     ClsThreadPersonenInGroep *thread = nullptr;
+    ClsThreadPersonenInGroep *afgelopen = nullptr; // ended normally, freed at the next start or stop
     ClsTijd starttijd;
 };
 

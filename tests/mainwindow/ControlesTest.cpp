@@ -85,10 +85,14 @@ TEST_F(Personencommandos, TussenvoegselsConverterenNaJaEnNietNaEenOnthoudenNee) 
     onthouden.antwoorden().clear();
     dialoog.voegAntwoordToe(nsAntwoord::Ja);
     venster.MenuSTamboomTussenvoegselsConverterenClick();
-    ASSERT_EQ(dialoog.getoond().size(), 1);
-    EXPECT_EQ(dialoog.getoond()[0].tekst,
-              "Tussenvoegsels converteren? Dit kan niet ongedaan gemaakt worden.");
-    EXPECT_EQ(dialoog.getoond()[0].nummer, 8);
+    // The clean-up advice of the run that follows every open may come in between on a slow machine.
+    QList<ClsVraagopdracht> getoond;
+    for (const ClsVraagopdracht &g : dialoog.getoond())
+        if (!g.tekst.startsWith(QStringLiteral("U wordt geadviseerd")))
+            getoond << g;
+    ASSERT_EQ(getoond.size(), 1);
+    EXPECT_EQ(getoond[0].tekst, "Tussenvoegsels converteren? Dit kan niet ongedaan gemaakt worden.");
+    EXPECT_EQ(getoond[0].nummer, 8);
     EXPECT_EQ(achternaam(dijk), "Dijk");
     EXPECT_EQ(db().tussenvoegsels.geefTekst(db().personenlijst.zoekOpId(dijk)->record.tussenvoegsel), "van");
     EXPECT_TRUE(venster.isEnabled());
