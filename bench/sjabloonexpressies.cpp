@@ -1,8 +1,6 @@
 // A template that loops 100 000 times, counting in a variable, comparing in "[?" and sending the
 // count through a filter chain each pass: the run into a String.
-#include "templates/ClsRapportOpdracht.h"
-#include "templates/ClsSjabloonBestandenRegelnummer.h"
-#include "templates/ClsSjabloonParser.h"
+#include "Sjabloonrun.h"
 
 #include <benchmark/benchmark.h>
 
@@ -21,25 +19,14 @@ void BM_LusMetVariabelenVergelijkingEnFilters(benchmark::State &state) {
     qsizetype lengte = 0;
     for (auto _ : state) {
         state.PauseTiming();
-        QString tekst = kSjabloon, log, uit;
-        ClsRapportOpdracht verzoek;
-        ClsSjabloonParser parser(nullptr, &verzoek, nullptr);
-        ClsSjabloonBestandenRegelnummer meldingen(nullptr, &log, ClsSjabloonBestandenRegelnummer::kString);
-        meldingen.openBestand(0);
-        ClsSjabloonBestandenRegelnummer sjabloon(nullptr, &tekst, ClsSjabloonBestandenRegelnummer::kString);
-        sjabloon.openBestand(1);
-        parser.hoofdSjabloon = &sjabloon;
-        ClsSjabloonBlokContext context;
-        if (!parser.voorverwerk(sjabloon, meldingen, context))
+        ClsSjabloonRun run(kSjabloon, ClsSjabloonBestandenRegelnummer::kString);
+        if (!run.voorverwerk())
             state.SkipWithError("pre-pass errors");
-        ClsSjabloonBestandenRegelnummer doel(nullptr, &uit, ClsSjabloonBestandenRegelnummer::kString);
-        doel.openBestand(0);
         state.ResumeTiming();
-        parser.voerUit(sjabloon, doel, persoon);
+        run.voerUit(persoon);
         state.PauseTiming();
-        lengte = uit.size();
-        if (!uit.trimmed().endsWith(QStringLiteral("\n9999--")) ||
-            parser.aantalFouten() != 0) {
+        lengte = run.uit.size();
+        if (!run.uit.trimmed().endsWith(QStringLiteral("\n9999--")) || run.parser.aantalFouten() != 0) {
             state.SkipWithError("unexpected output");
             break;
         }

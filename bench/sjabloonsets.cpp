@@ -3,9 +3,7 @@
 #include "Gezinsboom.h"
 
 #include "database/ActieveDatabase.h"
-#include "templates/ClsRapportOpdracht.h"
-#include "templates/ClsSjabloonBestandenRegelnummer.h"
-#include "templates/ClsSjabloonParser.h"
+#include "Sjabloonrun.h"
 #include "templates/ClsSjabloonSetPersonen.h"
 
 #include <benchmark/benchmark.h>
@@ -91,25 +89,15 @@ void BM_WandelingOverEvents(benchmark::State &state) {
     qsizetype lengte = 0;
     for (auto _ : state) {
         state.PauseTiming();
-        QString tekst = QStringLiteral("_SETDEF(\"s\",_SETDUPL)_SETSIZE(\"s\",100000,\"element\")"
-                                       "_SETBEGI(\"s\")_SETSTRI\n_SETEND"),
-                log, uit;
-        ClsRapportOpdracht verzoek;
-        ClsSjabloonParser parser(nullptr, &verzoek, nullptr);
-        ClsSjabloonBestandenRegelnummer meldingen(nullptr, &log, ClsSjabloonBestandenRegelnummer::kString);
-        meldingen.openBestand(0);
-        ClsSjabloonBestandenRegelnummer sjabloon(nullptr, &tekst, ClsSjabloonBestandenRegelnummer::kString);
-        sjabloon.openBestand(1);
-        parser.hoofdSjabloon = &sjabloon;
-        ClsSjabloonBlokContext context;
-        if (!parser.voorverwerk(sjabloon, meldingen, context))
+        ClsSjabloonRun run(QStringLiteral("_SETDEF(\"s\",_SETDUPL)_SETSIZE(\"s\",100000,\"element\")"
+                                          "_SETBEGI(\"s\")_SETSTRI\n_SETEND"),
+                           ClsSjabloonBestandenRegelnummer::kString);
+        if (!run.voorverwerk())
             state.SkipWithError("pre-pass errors");
-        ClsSjabloonBestandenRegelnummer doel(nullptr, &uit, ClsSjabloonBestandenRegelnummer::kString);
-        doel.openBestand(0);
         state.ResumeTiming();
-        parser.voerUit(sjabloon, doel, persoon);
+        run.voerUit(persoon);
         state.PauseTiming();
-        lengte = uit.size();
+        lengte = run.uit.size();
         state.ResumeTiming();
     }
     state.counters["tekens"] = double(lengte);

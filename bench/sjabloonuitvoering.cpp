@@ -1,8 +1,6 @@
 // A generated template of about 1 MB (100 000 keywords with parameters, nested conditionals, calls
 // of 500 library functions): the pre-pass, and a run into a String, with the peak memory.
-#include "templates/ClsRapportOpdracht.h"
-#include "templates/ClsSjabloonBestandenRegelnummer.h"
-#include "templates/ClsSjabloonParser.h"
+#include "Sjabloonrun.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -42,27 +40,11 @@ QString maakSjabloon(const QTemporaryDir &map) {
     return pad;
 }
 
-struct Run {
-    explicit Run(QString p) : pad(std::move(p)), sjabloon(nullptr, &pad, ClsSjabloonBestandenRegelnummer::kAlsNieuwer) {
-        meldingen.openBestand(0);
-        sjabloon.openBestand(1);
-        parser.hoofdSjabloon = &sjabloon;
-    }
-    bool voorverwerk() { return parser.voorverwerk(sjabloon, meldingen, context); }
-
-    QString pad, log;
-    ClsRapportOpdracht verzoek;
-    ClsSjabloonParser parser{nullptr, &verzoek, nullptr};
-    ClsSjabloonBestandenRegelnummer meldingen{nullptr, &log, ClsSjabloonBestandenRegelnummer::kString};
-    ClsSjabloonBestandenRegelnummer sjabloon;
-    ClsSjabloonBlokContext context;
-};
-
 void BM_Voorverwerking(benchmark::State &state) {
     QTemporaryDir map;
     const QString pad = maakSjabloon(map);
     for (auto _ : state) {
-        Run run(pad);
+        ClsSjabloonRun run(pad, ClsSjabloonBestandenRegelnummer::kAlsNieuwer);
         if (!run.voorverwerk())
             state.SkipWithError("pre-pass errors");
         benchmark::DoNotOptimize(run.sjabloon.lengte());
@@ -80,14 +62,11 @@ void BM_UitvoeringNaarString(benchmark::State &state) {
     qsizetype lengte = 0;
     for (auto _ : state) {
         state.PauseTiming();
-        auto run = std::make_unique<Run>(pad);
+        auto run = std::make_unique<ClsSjabloonRun>(pad, ClsSjabloonBestandenRegelnummer::kAlsNieuwer);
         run->voorverwerk();
-        QString uit;
-        ClsSjabloonBestandenRegelnummer doel(nullptr, &uit, ClsSjabloonBestandenRegelnummer::kString);
-        doel.openBestand(0);
         state.ResumeTiming();
-        run->parser.voerUit(run->sjabloon, doel, persoon);
-        lengte = uit.size();
+        run->voerUit(persoon);
+        lengte = run->uit.size();
         state.PauseTiming();
         run.reset();
         state.ResumeTiming();
