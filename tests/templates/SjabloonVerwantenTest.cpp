@@ -7,6 +7,9 @@
 #include "settings/nsVoorkeurenRapport.h"
 #include "database/ClsVerwantschapsLijn.h"
 #include "storage/ClsRelatieRecord.h"
+#include "support/TijdelijkeMap.h"
+
+#include <QFile>
 #include "templates/ClsSjabloonParser.h"
 
 namespace {
@@ -399,4 +402,54 @@ TEST(SjabloonVerwanten, GradenVanEenLijn) {
         EXPECT_EQ(ClsSjabloonParser::burgerlijkeGraad(lijnen, 0), burgerlijk);
         EXPECT_EQ(ClsSjabloonParser::canoniekeGraad(lijnen, 0), canoniek);
     }
+}
+
+namespace {
+// A family report: every person by surname with birth year, partners with the relation's year and
+// the children of that relation.
+constexpr char16_t kGezinsrapport[] =
+    u"_FILEMODE(\"html\")_SETDEF(\"f\")_SETFILL(\"f\",_FAMIFILE)_SETSORT(\"f\",_SURN)<ul>\n"
+    u"_SETBEGI(\"f\")<li>_NAME _SURN[& *_BIRTDATE(\"YYYY\")&]_RELABEGI; x _NAME _SURN[& (_RELASTAR(\"YYYY\"))&]"
+    u"_CHILBEGI, _NAME _CHILEND _RELAEND</li>\n_SETEND</ul>\n";
+
+constexpr char kGoudenGezinsrapport[] =
+    "<ul>\n"
+    "<li>Onbekend </li>\n"
+    "<li>Els Boer *1905; x Jan Visser, Anna , Bram , Fenna  </li>\n"
+    "<li>Grietje Bos *1872; x Piet Visser, Truus  ; x Piet Visser (1899), Jan  </li>\n"
+    "<li>Wim Getuige</li>\n"
+    "<li>Geheim Getuige</li>\n"
+    "<li>Hendrik Getuige</li>\n"
+    "<li>Sara Getuige</li>\n"
+    "<li>Bart Getuige</li>\n"
+    "<li>Tom Kok; x Anna Visser </li>\n"
+    "<li>Lotte Kuiper *1926</li>\n"
+    "<li>Marie Smit *1901; x Jan Visser (1924), Kees  </li>\n"
+    "<li>Piet Visser *1870; x Grietje Bos, Truus  ; x Grietje Bos (1899), Jan  </li>\n"
+    "<li>Truus Visser *1895</li>\n"
+    "<li>Jan Visser *1900; x Marie Smit (1924), Kees  ; x Els Boer, Anna , Bram , Fenna  </li>\n"
+    "<li>Kees Visser *1925</li>\n"
+    "<li>Anna Visser *1930; x Tom Kok </li>\n"
+    "<li>Bram Visser *1932</li>\n"
+    "<li>Fenna Visser *1935</li>\n"
+    "<li>Klaas Visser *1950</li>\n"
+    "</ul>\n";
+} // namespace
+
+TEST(SjabloonVerwanten, GezinsrapportVanEenBewaardeBoom) {
+    Voorkeuren v;
+    Pr::Active = false;
+    Familieboom b;
+    TijdelijkeMap map;
+    nsSjabloonProef::schrijf(map.pad("gezin.ksj"), QString::fromUtf16(kGezinsrapport));
+    ClsRapportOpdracht verzoek;
+    const ClsSjabloonUitkomst u = nsSjabloonProef::draaiBestand(map.pad("gezin.ksj"), b.boom, b.jan, nullptr, &verzoek);
+    ASSERT_EQ(u.status, eRapportStatus::Klaar) << u.uitvoer.toStdString();
+    EXPECT_EQ(u.bestand.soort, QStringLiteral("html"));
+    const QString pad = map.pad("gezin.html");
+    ClsOpnameRapportThread thread;
+    nsSjabloonRapport::schrijfTekstbestand(&thread, verzoek, pad, u.uitvoer, u.bestand.modus);
+    QFile bestand(pad);
+    ASSERT_TRUE(bestand.open(QIODevice::ReadOnly));
+    EXPECT_EQ(bestand.readAll().toStdString(), std::string(kGoudenGezinsrapport));
 }
