@@ -37,12 +37,13 @@ ClsSjabloonPersoonData element(const ClsPersoonKoppeling &k) {
     return el;
 }
 
-eSetResultaat vulOuders(ClsDatabase &db, const ClsPersoon &persoon, ClsSjabloonSetPersonen &set,
-                        qint32 koppelingsoort, quint8 geslacht) {
+// Parents or children of the link kind (-1 all) and, for parents, of the sex (-1 any).
+eSetResultaat voegOudersOfKinderenToe(ClsSjabloonSetPersonen &set, const ClsPersoonKoppelingen &lijst,
+                                      qint32 koppelingsoort, qint32 geslacht) {
     eSetResultaat antwoord = eSetResultaat::Toegevoegd;
-    for (const ClsPersoonKoppeling &k : lees(db, persoon.recordId(), kOuder, 0)) {
+    for (const ClsPersoonKoppeling &k : lijst) {
         if ((koppelingsoort != -1 && k.koppeling.Koppelingsoort != koppelingsoort) ||
-            k.persoon.record.geslacht != geslacht)
+            (geslacht != -1 && k.persoon.record.geslacht != geslacht))
             continue;
         ClsSjabloonPersoonData el = element(k);
         el.ouderKindToken = ouderKindToken(k.koppeling.Koppelingsoort);
@@ -138,26 +139,17 @@ eSetResultaat vulKinderen(ClsDatabase &db, const ClsPersoon &persoon, ClsSjabloo
             if (hoortBijRelatie(db, relatie, paren.a[i], paren.b[i]))
                 kinderen.push_back(paren.a[i]);
     }
-    eSetResultaat antwoord = eSetResultaat::Toegevoegd;
-    for (const ClsPersoonKoppeling &k : kinderen) {
-        if (koppelingsoort != -1 && k.koppeling.Koppelingsoort != koppelingsoort)
-            continue;
-        ClsSjabloonPersoonData el = element(k);
-        el.ouderKindToken = ouderKindToken(k.koppeling.Koppelingsoort);
-        if (!voegToe(set, el, antwoord))
-            break;
-    }
-    return antwoord;
+    return voegOudersOfKinderenToe(set, kinderen, koppelingsoort, -1);
 }
 
 eSetResultaat vulMoeders(ClsDatabase &db, const ClsPersoon &persoon, ClsSjabloonSetPersonen &set,
                          qint32 koppelingsoort) {
-    return vulOuders(db, persoon, set, koppelingsoort, 0);
+    return voegOudersOfKinderenToe(set, lees(db, persoon.recordId(), kOuder, 0), koppelingsoort, 0);
 }
 
 eSetResultaat vulVaders(ClsDatabase &db, const ClsPersoon &persoon, ClsSjabloonSetPersonen &set,
                         qint32 koppelingsoort) {
-    return vulOuders(db, persoon, set, koppelingsoort, 1);
+    return voegOudersOfKinderenToe(set, lees(db, persoon.recordId(), kOuder, 0), koppelingsoort, 1);
 }
 
 eSetResultaat vulPartners(ClsDatabase &db, const ClsPersoon &persoon, ClsSjabloonSetPersonen &set, qint32 vorm) {

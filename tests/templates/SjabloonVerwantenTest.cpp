@@ -144,30 +144,13 @@ struct Familieboom {
     quint32 samen, gehuwd, eerste, tweede;
 };
 
-// The snippets run for the person; messages are split off the output as the snippet tables do.
-void controleerVoor(Familieboom &b, quint32 persoon, std::initializer_list<Snipper> gevallen) {
-    for (const Snipper &g : gevallen) {
-        const ClsSjabloonUitkomst u = nsSjabloonProef::draai(g.sjabloon, b.boom, persoon);
-        QStringList meldingen;
-        QString uitvoer = u.uitvoer;
-        uitvoer.remove(QStringLiteral("Afgebroken wegens fouten in het sjabloon\n"));
-        for (const QString &regel : u.logregels)
-            if (const qsizetype i = meldingIn(regel); i >= 0) {
-                meldingen << regel.mid(i);
-                uitvoer.remove(regel.mid(i) + u'\n');
-            }
-        EXPECT_EQ(uitvoer.toStdString(), g.uitvoer.toStdString()) << g.sjabloon.toStdString();
-        EXPECT_EQ(meldingen.join(u'\n').toStdString(), g.meldingen.join(u'\n').toStdString())
-            << g.sjabloon.toStdString();
-    }
-}
 } // namespace
 
 TEST(SjabloonVerwanten, Relatietrefwoorden) {
     Voorkeuren v;
     Familieboom b;
     const QString eerste = QString::number(b.eerste), tweede = QString::number(b.tweede);
-    controleerVoor(b, b.jan, {
+    controleer(b.boom, b.jan, {
         {QStringLiteral("_RELABEGI<_NAME:[:_RELATYPE:]:[:_RELAINTE:]:[:_MARL:]:[:_DIV:]:[:_DIVREAS:]:[:_RELASTAR(\"YYYY\"):]>"
                         "_RELAEND"),
          QStringLiteral("<Marie:5:%1:1:1:Onenigheid:1924><Els:huwelijk:%2::::>").arg(eerste, tweede)},
@@ -189,7 +172,7 @@ TEST(SjabloonVerwanten, VerwantenEnGetuigen) {
     Voorkeuren v;
     Pr::Active = false;
     Familieboom b;
-    controleerVoor(b, b.jan, {
+    controleer(b.boom, b.jan, {
         {QStringLiteral("_CHILBEGI(_ADOP)<_NAME>_CHILEND/_CHILAMOU(_ADOP)/_CHILAMOU/[:_CHIL(_LEGA):]"),
          QStringLiteral("<Bram>/1/4/")},
         {QStringLiteral("_CHILBEGI<_NAME:[:_CHILTYPE:]:[:_ADOP:]:[:_BIOL:]>_CHILEND"),
@@ -201,15 +184,15 @@ TEST(SjabloonVerwanten, VerwantenEnGetuigen) {
          QStringLiteral("1/1/<Piet>/2/1/")},
     });
     // The child of the couple's earlier relation stays with that relation.
-    controleerVoor(b, b.piet, {
+    controleer(b.boom, b.piet, {
         {QStringLiteral("_RELAAMOU/_RELABEGI<[:_RELATYPE:]:_CHILBEGI<_NAME>_CHILEND>_RELAEND"),
          QStringLiteral("2/<samenleven:<Truus>><huwelijk:<Jan>>")},
         {QStringLiteral("a _FATHBEGI x _FATHEND b"), QStringLiteral("a  b")},
     });
     // A parent of unknown sex is neither mother nor father.
-    controleerVoor(b, b.anna, {{QStringLiteral("_MOTHAMOU/_FATHAMOU/_MOTHBEGI<_NAME>_MOTHEND"), QStringLiteral("1/1/<Els>")}});
+    controleer(b.boom, b.anna, {{QStringLiteral("_MOTHAMOU/_FATHAMOU/_MOTHBEGI<_NAME>_MOTHEND"), QStringLiteral("1/1/<Els>")}});
     // Wim witnessed Jan twice: the second event is passed over, Kees's death still counts.
-    controleerVoor(b, b.wim, {
+    controleer(b.boom, b.wim, {
         {QStringLiteral("_WITNAMOU/[:_WITN(_WITNBAPT):]/[:_WITN(_WITNCIVI):]/"
                         "_WITNBEGI<_NAME:_WITNTYPE:[:_WITNBIRT:]:[:_WITNDEAT:]>_WITNEND"),
          QStringLiteral("2/1//<Jan:1:1:><Kees:6::1>")},
@@ -221,7 +204,7 @@ TEST(SjabloonVerwanten, AfgeschermdeGetuigeTeltNiet) {
     Pr::Active = true;
     Familieboom b;
     const ClsTijdelijkePrivacyModus filter(0);
-    controleerVoor(b, b.jan, {{QStringLiteral("_BIRWAMOU/_BIRWBEGI<_NAME>_BIRWEND"), QStringLiteral("1/<Wim>")}});
+    controleer(b.boom, b.jan, {{QStringLiteral("_BIRWAMOU/_BIRWBEGI<_NAME>_BIRWEND"), QStringLiteral("1/<Wim>")}});
 }
 
 TEST(SjabloonVerwanten, VullenEnSplitsen) {
@@ -232,7 +215,7 @@ TEST(SjabloonVerwanten, VullenEnSplitsen) {
         return QStringLiteral("_SETDEF(\"s\",_SETDUPL)") + QString::fromUtf8(vulling) +
                QStringLiteral("_SETBEGI(\"s\")<_SETSTRI>_SETEND");
     };
-    controleerVoor(b, b.jan, {
+    controleer(b.boom, b.jan, {
         {splits("_SETSPLICE(\"s\",\"a;b;;c\",\";\")"), QStringLiteral("<a><b><c>")},
         {splits("_SETFILL(\"s\",\"a;b;;c\",\";\")"), QStringLiteral("<a;><b;><;><c>")},
         {splits("_SETFILL(\"s\",\"abcdefgh\",3)"), QStringLiteral("<abc><def><gh>")},
@@ -257,7 +240,7 @@ TEST(SjabloonVerwanten, VullenEnSplitsen) {
          QStringLiteral(" 9")},
     });
     // Living persons stay out of the whole tree, not out of the current person.
-    controleerVoor(b, b.jan, {
+    controleer(b.boom, b.jan, {
         {QStringLiteral("_METAPRIVATE(\"levend\",\"2\")_SETDEF(\"f\")_SETFILL(\"f\",_FAMIFILE)_SETBEGI(\"f\")_NAME _SETEND/"
                         "_SETDEF(\"p\")_SETFILL(\"p\",_PERS)_SETBEGI(\"p\")_NAME _SETEND"),
          QStringLiteral("Piet Grietje Truus Marie Kees Wim Hendrik Sara Bart /Jan ")},
@@ -269,11 +252,11 @@ TEST(SjabloonVerwanten, SleutelNaHetVullen) {
     Familieboom b;
     const QString sjabloon = QStringLiteral("_SETDEF(\"d\")_SETFILL(\"d\",_DESC)_SETBEGI(\"d\")_NAME _SETEND");
     Rt::DescendentsGeneration = true;
-    controleerVoor(b, b.jan, {{sjabloon, QStringLiteral("Jan Kees Anna Bram Fenna Klaas ")}});
+    controleer(b.boom, b.jan, {{sjabloon, QStringLiteral("Jan Kees Anna Bram Fenna Klaas ")}});
     Rt::DescendentsGeneration = false, Rt::DescendentsBranch = true;
-    controleerVoor(b, b.jan, {{sjabloon, QStringLiteral("Jan Kees Klaas Anna Bram Fenna ")}});
+    controleer(b.boom, b.jan, {{sjabloon, QStringLiteral("Jan Kees Klaas Anna Bram Fenna ")}});
     // The ancestors always by generation.
-    controleerVoor(b, b.klaas, {
+    controleer(b.boom, b.klaas, {
         {QStringLiteral("_SETDEF(\"a\")_SETFILL(\"a\",_ASCE)_SETBEGI(\"a\")_ASCENUM=_NAME _SETEND"),
          QStringLiteral("1=Klaas 2=Kees 4=Jan 5=Marie 8=Piet 9=Grietje ")},
     });
@@ -284,7 +267,7 @@ TEST(SjabloonVerwanten, Nageslacht) {
     Pr::Active = false;
     Familieboom b;
     const QString toon = QStringLiteral("_SETBEGI(\"d\")_NAME=[:_DESCNUM(_DESCSUBN):]/[:_GENENUM:] _SETEND");
-    controleerVoor(b, b.jan, {
+    controleer(b.boom, b.jan, {
         // The daughters and their lines are not followed and use no number.
         {QStringLiteral("_SETDEF(\"d\")_SETFILL(\"d\",_DESC,_MALE)") + toon,
          QStringLiteral("Jan=1/1 Kees=1.1/2 Klaas=1.1.1/3 Bram=1.2/2 ")},
@@ -366,7 +349,7 @@ TEST(SjabloonVerwanten, NummeringEnVerwantschap) {
     Pr::Active = false;
     Familieboom b;
     Ra::NumberingSub = Ra::NumberingConsecutive = false;
-    controleerVoor(b, b.jan, {
+    controleer(b.boom, b.jan, {
         {QStringLiteral("_SETDEF(\"d\")_SETFILL(\"d\",_DESC)_SETBEGI(\"d\")_DESCNUM/_DESCNUM(_DESCROMA,\" nr \")/"
                         "_DESCNUM(_DESCORDE) _SETEND"),
          QStringLiteral("I/I/1 II-a/II nr a/2 III/III/3 II-b/II nr b/4 II-c/II nr c/5 II-d/II nr d/6 ")},
@@ -379,13 +362,13 @@ TEST(SjabloonVerwanten, NummeringEnVerwantschap) {
          QStringLiteral("Jan=1 Kees=1.1 Anna= ")},
     });
     Ra::NumberingSub = true;
-    controleerVoor(b, b.jan, {{QStringLiteral("_SETDEF(\"d\")_SETFILL(\"d\",_DESC)_SETBEGI(\"d\")_DESCNUM _SETEND"),
+    controleer(b.boom, b.jan, {{QStringLiteral("_SETDEF(\"d\")_SETFILL(\"d\",_DESC)_SETBEGI(\"d\")_DESCNUM _SETEND"),
                                QStringLiteral("1 1.1 1.1.1 1.2 1.3 1.4 ")}});
     // Father, brothers and sisters, cousins, aunt and nephew.
     const auto graden = [&](quint32 a, quint32 b2) {
         return QStringLiteral("[_KINSDEGRCIVI(\"%1\",\"%2\")/_KINSDEGRCANO(\"%1\",\"%2\")]").arg(a).arg(b2);
     };
-    controleerVoor(b, b.jan, {
+    controleer(b.boom, b.jan, {
         {graden(b.jan, b.kees), QStringLiteral("[1/1]")},
         {graden(b.jan, b.truus), QStringLiteral("[2/1]")},
         {graden(b.kees, b.lotte), QStringLiteral("[4/2]")},
