@@ -361,6 +361,14 @@ TEST(SjabloonVerwanten, NummeringEnVerwantschap) {
                         "_SETBEGI(\"o\")_NAME=[:_DESCNUM(_DESCSUBN):] _SETEND"),
          QStringLiteral("Jan=1 Kees=1.1 Anna= ")},
     });
+    {
+        // The check before the run asks for two persons; the run itself takes one as the second.
+        nsInstellingen::Mystery::TreatParserErrorAsWarning = true;
+        const ClsSjabloonUitkomst u =
+            nsSjabloonProef::draai(QStringLiteral("[_KINCODE(%1)]").arg(b.klaas), b.boom, b.jan);
+        nsInstellingen::Mystery::TreatParserErrorAsWarning = false;
+        EXPECT_TRUE(u.uitvoer.endsWith(QStringLiteral("[1.04]"))) << u.uitvoer.toStdString();
+    }
     Ra::NumberingSub = true;
     controleer(b.boom, b.jan, {{QStringLiteral("_SETDEF(\"d\")_SETFILL(\"d\",_DESC)_SETBEGI(\"d\")_DESCNUM _SETEND"),
                                QStringLiteral("1 1.1 1.1.1 1.2 1.3 1.4 ")}});
