@@ -444,3 +444,26 @@ TEST(SjabloonVerwanten, GezinsrapportVanEenBewaardeBoom) {
     ASSERT_TRUE(bestand.open(QIODevice::ReadOnly));
     EXPECT_EQ(bestand.readAll().toStdString(), std::string(kGoudenGezinsrapport));
 }
+
+TEST(SjabloonVerwanten, TakkenVanDerdeKindEnTweedeKleinkind) {
+    Voorkeuren v;
+    Ra::NumberingSub = true;
+    ClsTestStamboom boom;
+    const quint32 stam = boom.persoon(QStringLiteral("Stam"), QStringLiteral("Boom"));
+    std::vector<quint32> kinderen;
+    for (int i = 1; i <= 3; ++i) {
+        kinderen.push_back(boom.persoon({QStringLiteral("Kind"), QString::number(i)},
+                                        [&](ClsPersoonRecord &r) { r.geboorteDatum = datum(1, 1, 1900 + i); }));
+        boom.ouderEnKind(stam, kinderen.back());
+    }
+    quint32 kleinkind = 0;
+    for (int i = 1; i <= 2; ++i) {
+        kleinkind = boom.persoon({QStringLiteral("Kleinkind"), QString::number(i)},
+                                 [&](ClsPersoonRecord &r) { r.geboorteDatum = datum(1, 1, 1930 + i); });
+        boom.ouderEnKind(kinderen[2], kleinkind);
+    }
+    ASSERT_TRUE(boom.db.bewaar());
+    controleer(boom, stam, {{QStringLiteral("_SETDEF(\"d\")_SETFILL(\"d\",_DESC)_SETBEGI(\"d\")[?_CODEINTE=") +
+                                 QString::number(kleinkind) + QStringLiteral("?]?_BEGI _DESCNUM _END _SETEND"),
+                             QStringLiteral("      1.3.2  ")}}); // one blank after each of the six persons
+}
