@@ -31,6 +31,7 @@ namespace nsSjabloonParameterregels {
 struct Trefwoordset;
 }
 struct ClsMyHeritageMatchRecord;
+struct ClsVerwantschapsLijn;
 class ClsDatabase;
 
 // An entry of the stack of open blocks.
@@ -197,6 +198,31 @@ public:
     void doorloopPersonenset(ClsSjabloonBestandenRegelnummer &sjabloon, ClsSjabloonBestandenRegelnummer &uitvoer,
                              ClsSjabloonBlokContext &context, ClsSjabloonSetPersonen &set,
                              ClsSjabloonPersoonData *eigenaar, bool isNummeringsset);
+    // --- Persons sets from the tree, and kinship (ClsSjabloonParserStamboom.cpp)
+    struct Wandeling; // the persons a descendant or ancestor walk has taken so far, in their order
+    // Fills the emptied set from the parameters after its name: the current person, a record number,
+    // the whole tree, the descendants or ancestors, or a group; then chooses key 1.
+    void vulPersonenset(ClsSjabloonSetPersonen &set, ClsSjabloonBestandenRegelnummer &sjabloon,
+                        const QList<ClsSjabloonParameter> &parameters, ClsSjabloonPersoonData *persoon,
+                        ClsSjabloonBlokContext &context, const QString &naam);
+    // The descendants of p at depth `diepte` (0 for the start person, whose takken[0] is 1); the
+    // branch number the caller's next child gets.
+    qint32 doorloopNageslacht(Wandeling &w, ClsSjabloonBestandenRegelnummer &sjabloon, qint32 filterIndex,
+                              ClsSjabloonPersoonData &p, qint32 filter, ClsSjabloonBlokContext &context,
+                              qint32 diepte);
+    // The ancestors of p, which has the ancestor number `nummer` (the start person "1").
+    void doorloopVoorgeslacht(Wandeling &w, ClsSjabloonBestandenRegelnummer &sjabloon, qint32 filterIndex,
+                              ClsSjabloonPersoonData p, const QString &nummer, qint32 filter,
+                              ClsSjabloonBlokContext &context, qint32 diepte);
+    // Whether the user function writes anything but white space for the person.
+    bool voldoetAanFunctie(ClsSjabloonBestandenRegelnummer &sjabloon, qint32 index, ClsSjabloonPersoonData &p,
+                           ClsSjabloonBlokContext &context);
+    // Whether the template's privacy mode leaves the person out of filled sets.
+    bool privacyModusSluitUit(const ClsPersoon &p) const;
+    // The civil and canonical degree of a relationship line; raise without lines.
+    static qint32 burgerlijkeGraad(const ClsVerwantschapsLijn &lijnen, qsizetype index);
+    static qint32 canoniekeGraad(const ClsVerwantschapsLijn &lijnen, qsizetype index);
+
     // Converts a value for the file kind ("HTML"/"HTM", "XML", "RTF"; others unchanged).
     static void zetOmNaarBestandsmodus(QString &tekst, const QString &soort);
     static qint32 openmodusVanTekst(const QString &tekst);

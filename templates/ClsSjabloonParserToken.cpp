@@ -25,6 +25,11 @@ const Tabel &tabel() {
         registreerPrivacyEnMatches(t);
         registreerSetDefinities(t);
         registreerSetDoorlopen(t);
+        // Relatives and the whole tree.
+        registreerRelaties(t);
+        registreerVerwanten(t);
+        registreerSetVullingen(t);
+        registreerNummering(t);
         return t;
     }();
     return gevuld;

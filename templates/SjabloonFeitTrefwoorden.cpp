@@ -5,6 +5,7 @@
 #include "templates/SjabloonTrefwoordHulp.h"
 #include "templates/nsSjabloonTrefwoordFamilies.h"
 
+#include <algorithm>
 #include <vector>
 
 namespace nsSjabloonTrefwoordFamilies {
@@ -84,9 +85,10 @@ template <qint32 Soort> qint32 isSoort(ClsTokenAanroep &a) {
     return 0;
 }
 
-// A witness loop or set walk gives its element's event kind to the context.
+// Inside a marriage-witness loop or a set walk, whose element carries the witnessed event.
 bool inGetuigenOfSet(ClsTokenAanroep &a) {
-    return a.context.gebeurtenisToken != 0;
+    return std::any_of(a.parser.blokStapel.begin(), a.parser.blokStapel.end(),
+                       [](const ClsSjabloonOpenBlok &b) { return b.tokenId == 137 || b.tokenId == 201; });
 }
 
 qint32 religie(ClsTokenAanroep &a) {

@@ -26,6 +26,11 @@ void registreerVoorkeuren(Tabel &t);
 void registreerPrivacyEnMatches(Tabel &t);
 void registreerSetDefinities(Tabel &t);
 void registreerSetDoorlopen(Tabel &t);
+// Relatives and the whole tree.
+void registreerRelaties(Tabel &t);
+void registreerVerwanten(Tabel &t);
+void registreerSetVullingen(Tabel &t);
+void registreerNummering(Tabel &t);
 
 // The warning of a keyword without implementation; returns 0.
 qint32 nietGeimplementeerd(ClsTokenAanroep &a);

@@ -31,10 +31,10 @@ qsizetype meldingIn(const QString &regel) {
     return -1;
 }
 
-void controleer(std::initializer_list<Snipper> gevallen) {
-    Boom b;
+// The snippets run for a person of the tree.
+void controleer(ClsTestStamboom &boom, quint32 persoon, std::initializer_list<Snipper> gevallen) {
     for (const Snipper &g : gevallen) {
-        const ClsSjabloonUitkomst u = nsSjabloonProef::draai(g.sjabloon, b.boom, b.man);
+        const ClsSjabloonUitkomst u = nsSjabloonProef::draai(g.sjabloon, boom, persoon);
         QStringList meldingen;
         QString uitvoer = u.uitvoer;
         uitvoer.remove(QStringLiteral("Afgebroken wegens fouten in het sjabloon\n"));
@@ -46,6 +46,11 @@ void controleer(std::initializer_list<Snipper> gevallen) {
         EXPECT_EQ(uitvoer.toStdString(), g.uitvoer.toStdString()) << g.sjabloon.toStdString();
         EXPECT_EQ(meldingen.join(u'\n').toStdString(), g.meldingen.join(u'\n').toStdString()) << g.sjabloon.toStdString();
     }
+}
+
+void controleer(std::initializer_list<Snipper> gevallen) {
+    Boom b;
+    controleer(b.boom, b.man, gevallen);
 }
 
 QString fout(const QString &tekst, qint32 regel = 1) {

@@ -1,0 +1,1 @@
+kwendel_bench(sjabloongezinsrapport LIBS kw_templates)

@@ -1,0 +1,141 @@
+// The relation keywords: the form, banns or registration, church wedding or contract, end and note
+// of the relation the context stands in, read anew from the tree at every keyword.
+#include "storage/ClsRelatieRecord.h"
+#include "templates/SjabloonTrefwoordHulp.h"
+#include "templates/nsSjabloonTrefwoordFamilies.h"
+
+#include <algorithm>
+
+namespace nsSjabloonTrefwoordFamilies {
+namespace {
+constexpr qint32 kMarl = 130, kMarwBegi = 137, kRelaBegi = 90, kSetBegi = 201;
+
+// The context's relation; id 0 when it holds none.
+ClsRelatieRecord relatie(ClsTokenAanroep &a) {
+    ClsRelatieRecord r;
+    r.zetRelatievorm(quint16(5));
+    ClsDatabase *db = actieveDatabase.load();
+    if (db && a.context.relatieId != 0)
+        db->leesRelatie(quint32(a.context.relatieId), r, true);
+    return r;
+}
+
+bool ondertrouw(const ClsRelatieRecord &r) {
+    return !r.ondertrouwDatum.isLeeg() || r.ondertrouwPlaats != 0 || r.ondertrouwBron != 0;
+}
+bool kerkelijk(const ClsRelatieRecord &r) {
+    return !r.kerkelijkDatum.isLeeg() || r.kerkelijkPlaats != 0 || r.kerkelijkBron != 0;
+}
+
+// A number of the relation record; the slot stays untouched without a relation.
+template <qint32 (*Waarde)(const ClsRelatieRecord &)> qint32 getal(ClsTokenAanroep &a) {
+    if (const ClsRelatieRecord r = relatie(a); r.relatieId != 0)
+        a.resultaat.getal = Waarde(r);
+    return 0;
+}
+template <ClsDatum ClsRelatieRecord::*Veld> qint32 datum(ClsTokenAanroep &a) {
+    if (const ClsRelatieRecord r = relatie(a); r.relatieId != 0)
+        a.resultaat.datum = (r.*Veld).waarde();
+    return 0;
+}
+
+qint32 heeftOndertrouw(const ClsRelatieRecord &r) { return ondertrouw(r); }
+qint32 heeftKerkelijk(const ClsRelatieRecord &r) { return kerkelijk(r); }
+qint32 heeftEinde(const ClsRelatieRecord &r) { return r.heeftGegevens(); }
+qint32 uitgesproken(const ClsRelatieRecord &r) { return r.scheidingstype() == 1; }
+qint32 ingeschreven(const ClsRelatieRecord &r) { return r.scheidingstype() == 2; }
+qint32 kinderloos(const ClsRelatieRecord &r) { return r.kinderloos(); }
+
+qint32 relatieId(ClsTokenAanroep &a) {
+    a.resultaat.getal = a.context.relatieId;
+    return 0;
+}
+
+qint32 relatieBegin(ClsTokenAanroep &a) {
+    if (a.persoon)
+        a.resultaat.datum = a.persoon->relatieBegin;
+    return 0;
+}
+
+// The stored form of the context's relation-form token; outside a relation nothing, not the first word.
+qint32 relatietype(ClsTokenAanroep &a) {
+    static constexpr std::pair<qint32, qint32> vormen[] = {{123, 0}, {124, 1}, {125, 2}, {126, 3}, {127, 5}, {128, 4}};
+    const auto *gevonden = std::find_if(std::begin(vormen), std::end(vormen),
+                                        [&](const auto &v) { return v.first == a.context.relatieVorm; });
+    if (gevonden == std::end(vormen))
+        return 0;
+    a.resultaat.getal = gevonden->second;
+    if (a.resultaat.parameters.isEmpty())
+        a.resultaat.parameters.append(ClsSjabloonParameter().alsTekst(
+            QStringLiteral("huwelijk;geregistreerd partnerschap;samenleven;relatie;geen relatie")));
+    return 0;
+}
+
+qint32 isVorm(ClsTokenAanroep &a) {
+    a.resultaat.getal = a.context.relatieVorm == a.tokenId;
+    return 0;
+}
+
+bool blokOpen(const ClsSjabloonParser &p, std::initializer_list<qint32> ids) {
+    return std::any_of(p.blokStapel.begin(), p.blokStapel.end(), [&](const ClsSjabloonOpenBlok &b) {
+        return std::find(ids.begin(), ids.end(), b.tokenId) != ids.end();
+    });
+}
+
+// Inside a marriage-witness loop: the witnessed event; inside a relation loop or set walk: the banns.
+qint32 ondertrouwBekend(ClsTokenAanroep &a) {
+    if (blokOpen(a.parser, {kMarwBegi})) {
+        a.resultaat.getal = a.context.gebeurtenisToken == kMarl;
+    } else if (blokOpen(a.parser, {kRelaBegi, kSetBegi})) {
+        a.resultaat.getal = ondertrouw(relatie(a));
+    } else {
+        a.parser.meld(QStringLiteral("_MARL kan niet zelfstandig gebruikt worden."), 1, a.sjabloon, a.context, -1);
+        return -1;
+    }
+    return 0;
+}
+
+qint32 relatiediepte(ClsTokenAanroep &a) {
+    a.resultaat.getal = a.parser.relatieDiepte;
+    return 0;
+}
+
+qint32 tekst(ClsTokenAanroep &a) {
+    a.resultaat.tekst = a.parser.relatieTekst(a.context, a.tokenId);
+    return 0;
+}
+
+qint32 beveiligdeNotitie(ClsTokenAanroep &a) {
+    if (const ClsRelatieRecord r = relatie(a); r.relatieId != 0)
+        a.resultaat.tekst = a.parser.beveiligdeNotitie(r.notitie);
+    return 0;
+}
+} // namespace
+
+void registreerRelaties(Tabel &t) {
+    t[87] = relatieId;      // _RELAINTE
+    t[89] = relatieBegin;   // _RELASTAR
+    t[95] = relatietype;    // _RELATYPE
+    for (qint32 id = 123; id <= 128; ++id)
+        t[size_t(id)] = isVorm; // _MARR .. _NORE
+    t[kMarl] = ondertrouwBekend;
+    for (qint32 id : {274, 291})
+        t[size_t(id)] = datum<&ClsRelatieRecord::ondertrouwDatum>; // _MARLDATE, _REREDATE
+    t[289] = getal<heeftOndertrouw>;                               // _RERE
+    for (qint32 id : {134, 277})
+        t[size_t(id)] = getal<heeftKerkelijk>;                     // _RELACONT, _MARC
+    for (qint32 id : {131, 299})
+        t[size_t(id)] = datum<&ClsRelatieRecord::kerkelijkDatum>;  // _MARCDATE, _CONTDATE
+    t[278] = getal<heeftEinde>;                                    // _DIV
+    t[281] = getal<uitgesproken>;                                  // _DIVSPOK
+    t[282] = getal<ingeschreven>;                                  // _DIVREG
+    for (qint32 id : {283, 293, 300, 304})
+        t[size_t(id)] = datum<&ClsRelatieRecord::scheidingDatum>;  // _DIVDATE .. _OTDIDATE
+    t[600] = getal<kinderloos>;                                    // _RELACHILLESS
+    t[483] = relatiediepte;                                        // _INRELA
+    t[548] = beveiligdeNotitie;                                    // _RELANOTESECRET
+    for (qint32 id : {71, 93, 273, 275, 276, 132, 133, 279, 280, 284, 290, 292, 294, 295, 296, 297, 298, 301, 302, 303,
+                      305, 306, 307})
+        t[size_t(id)] = tekst;                                     // the relation texts
+}
+} // namespace nsSjabloonTrefwoordFamilies

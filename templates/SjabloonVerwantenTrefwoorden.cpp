@@ -1,0 +1,189 @@
+// The relative and witness loops: for parents, children, partners and witnesses a yes/no keyword,
+// a count and a block walked once per relative; and what a loop element tells about its link.
+#include "database/ActieveDatabase.h"
+#include "database/ClsDatabase.h"
+#include "settings/nsVoorkeurenRapport.h"
+#include "storage/ClsRelatieRecord.h"
+#include "templates/ClsSjabloonSetPersonen.h"
+#include "templates/nsSjabloonTrefwoordFamilies.h"
+#include "templates/nsSjabloonVerwanten.h"
+
+#include <algorithm>
+#include <memory>
+
+namespace nsSjabloonTrefwoordFamilies {
+namespace {
+using namespace nsSjabloonParserHelper;
+
+enum class eVerwanten { Vaders, Moeders, Kinderen, Partners, GetuigeVan, Geboorte, Doop, Overlijden, Begrafenis,
+                        Huwelijk, Registratie };
+
+struct Familie {
+    qint32 ja, aantal, blok;
+    eVerwanten soort;
+};
+constexpr Familie kFamilies[] = {
+    {100, 101, 102, eVerwanten::Vaders},     {64, 65, 66, eVerwanten::Moeders},
+    {49, 50, 51, eVerwanten::Kinderen},      {86, 88, 90, eVerwanten::Partners},
+    {40, 41, 42, eVerwanten::GetuigeVan},    {265, 266, 108, eVerwanten::Geboorte},
+    {267, 268, 110, eVerwanten::Doop},       {269, 270, 116, eVerwanten::Overlijden},
+    {271, 272, 118, eVerwanten::Begrafenis}, {287, 288, 137, eVerwanten::Huwelijk},
+    {285, 286, 135, eVerwanten::Registratie},
+};
+constexpr qint32 kRerwBegi = 135;
+constexpr qint32 kGetuigerollen[] = {27, 28, 29, 30, 31, 32, 33, 487};
+
+const Familie *familieVan(qint32 id) {
+    const auto *f = std::find_if(std::begin(kFamilies), std::end(kFamilies),
+                                 [&](const Familie &x) { return x.ja == id || x.aantal == id || x.blok == id; });
+    return f == std::end(kFamilies) ? nullptr : f;
+}
+
+qint32 waardeVan(qint32 token, std::initializer_list<std::pair<qint32, qint32>> tabel, qint32 anders) {
+    for (const auto &[t, w] : tabel)
+        if (t == token)
+            return w;
+    return anders;
+}
+
+// The filter the option token selects; without an option everyone is kept.
+qint32 filterVan(const Familie &f, qint32 id, const ClsSjabloonParameter *optie) {
+    const qint32 token = optie ? optie->tokenId : 0;
+    switch (f.soort) {
+    case eVerwanten::Vaders:
+    case eVerwanten::Moeders:
+    case eVerwanten::Kinderen:
+        return waardeVan(token, {{122, 0}, {120, 1}, {121, 2}, {417, 3}, {418, 4}}, -1);
+    case eVerwanten::Partners:
+        return waardeVan(token, {{123, 0}, {124, 1}, {125, 2}, {126, 3}, {127, 5}, {128, 4}}, -1);
+    case eVerwanten::GetuigeVan:
+        if (!optie)
+            return 0;
+        return std::find(std::begin(kGetuigerollen), std::end(kGetuigerollen), token) != std::end(kGetuigerollen)
+                   ? token
+                   : -1; // any other token selects nothing
+    case eVerwanten::Huwelijk:
+    case eVerwanten::Registratie:
+        if (f.soort == eVerwanten::Registratie && id != kRerwBegi)
+            return -1;
+        return waardeVan(token, {{130, 2}, {166, 1}, {167, 0}}, -1);
+    default:
+        return -1;
+    }
+}
+
+bool neemtOptie(const Familie &f, qint32 id) {
+    return f.soort != eVerwanten::Geboorte && f.soort != eVerwanten::Doop && f.soort != eVerwanten::Overlijden &&
+           f.soort != eVerwanten::Begrafenis && (f.soort != eVerwanten::Registratie || id == kRerwBegi);
+}
+
+// The relatives of the family, read for the current person.
+std::unique_ptr<ClsSjabloonSetPersonen> verwanten(ClsTokenAanroep &a, const Familie &f) {
+    std::unique_ptr<ClsSjabloonSetPersonen> set = f.soort == eVerwanten::Partners
+                                                      ? std::make_unique<ClsSjabloonSetRelaties>()
+                                                      : std::make_unique<ClsSjabloonSetPersonen>(true);
+    const ClsSjabloonParameter *optie = nullptr;
+    ClsSjabloonParameter bewaard;
+    QList<ClsSjabloonParameter> &lijst = a.resultaat.parameters;
+    if (neemtOptie(f, a.tokenId) && !lijst.isEmpty() && lijst.front().parameterSoort == ClsSjabloonParameter::kSoortToken) {
+        bewaard = lijst.takeFirst();
+        optie = &bewaard;
+    }
+    const qint32 filter = filterVan(f, a.tokenId, optie);
+    ClsDatabase *db = actieveDatabase.load();
+    if (!db || !a.persoon)
+        return set;
+    const ClsPersoon &p = a.persoon->persoon;
+    const ClsSjabloonBlokContext &c = a.context;
+    ClsRelatieRecord relatie;
+    eSetResultaat r = eSetResultaat::Toegevoegd;
+    switch (f.soort) {
+    case eVerwanten::Vaders: r = vulVaders(*db, p, *set, filter); break;
+    case eVerwanten::Moeders: r = vulMoeders(*db, p, *set, filter); break;
+    case eVerwanten::Kinderen:
+        relatie.persoon1 = quint32(c.relatiePersoon1), relatie.persoon2 = quint32(c.relatiePersoon2);
+        relatie.relatieId = quint32(c.relatieId);
+        r = vulKinderen(*db, p, *set, relatie, filter);
+        break;
+    case eVerwanten::Partners: r = vulPartners(*db, p, *set, filter); break;
+    case eVerwanten::GetuigeVan: r = vulGetuigeVan(*db, p, *set, filter); break;
+    case eVerwanten::Geboorte: r = vulGebeurtenisgetuigen(*db, p, *set, 9, 0); break;
+    case eVerwanten::Doop: r = vulGebeurtenisgetuigen(*db, p, *set, 9, 1); break;
+    case eVerwanten::Overlijden: r = vulGebeurtenisgetuigen(*db, p, *set, 10, 0); break;
+    case eVerwanten::Begrafenis: r = vulGebeurtenisgetuigen(*db, p, *set, 10, 1); break;
+    case eVerwanten::Huwelijk:
+    case eVerwanten::Registratie:
+        if (c.relatieId != 0)
+            db->leesRelatie(quint32(c.relatieId), relatie, true);
+        r = vulRelatiegetuigen(*db, p, *set, relatie, f.soort == eVerwanten::Huwelijk ? 7 : 8, filter, c);
+        break;
+    }
+    if (r != eSetResultaat::Toegevoegd)
+        a.parser.meldSetFout(r, QString(), a.sjabloon, a.context);
+    return set;
+}
+
+qint32 verwant(ClsTokenAanroep &a) {
+    const Familie &f = *familieVan(a.tokenId);
+    std::unique_ptr<ClsSjabloonSetPersonen> set = verwanten(a, f);
+    if (a.tokenId != f.blok) {
+        a.resultaat.getal = a.tokenId == f.ja ? set->aantal() != 0 : qint32(set->aantal());
+        return 0;
+    }
+    ClsSjabloonParser &p = a.parser;
+    p.blokStapel.push_back({f.blok, QString(), 0});
+    const bool relaties = f.soort == eVerwanten::Partners;
+    p.relatieDiepte += relaties;
+    p.doorloopPersonenset(a.sjabloon, a.uitvoer, a.context, *set, a.persoon, false);
+    p.relatieDiepte -= relaties;
+    p.blokStapel.pop_back();
+    a.resultaat.parameters.clear();
+    return -1;
+}
+
+qint32 isKoppelingsoort(ClsTokenAanroep &a) {
+    a.resultaat.getal = a.context.koppelingSoort == a.tokenId;
+    return 0;
+}
+
+qint32 koppelingsoort(ClsTokenAanroep &a) {
+    a.resultaat.getal = waardeVan(a.context.koppelingSoort, {{120, 1}, {121, 2}, {417, 3}, {418, 4}}, 0);
+    return 0;
+}
+
+// The certainty of the link, shown by default as the user's certainty words.
+qint32 zekerheid(ClsTokenAanroep &a) {
+    namespace Ra = nsInstellingen::PreferencesReport;
+    a.resultaat.getal = a.context.zekerheid;
+    if (a.resultaat.parameters.isEmpty() && a.context.blokModus != ClsSjabloonBlokContext::kVoorwaarde)
+        a.resultaat.parameters.append(ClsSjabloonParameter().alsTekst(
+            QStringList{Ra::ReliabilityText0, Ra::ReliabilityText1, Ra::ReliabilityText2, Ra::ReliabilityText3}.join(
+                u';')));
+    return 0;
+}
+
+qint32 getuigerol(ClsTokenAanroep &a) {
+    const auto *rol = std::find(std::begin(kGetuigerollen), std::end(kGetuigerollen), a.context.getuigeRol);
+    if (rol != std::end(kGetuigerollen))
+        a.resultaat.getal = qint32(rol - std::begin(kGetuigerollen)) + 1;
+    return 0;
+}
+
+qint32 isGetuigerol(ClsTokenAanroep &a) {
+    a.resultaat.getal = a.context.getuigeRol == a.tokenId;
+    return 0;
+}
+} // namespace
+
+void registreerVerwanten(Tabel &t) {
+    for (const Familie &f : kFamilies)
+        t[size_t(f.ja)] = t[size_t(f.aantal)] = t[size_t(f.blok)] = verwant;
+    for (qint32 id : {120, 121, 122, 417, 418})
+        t[size_t(id)] = isKoppelingsoort; // _ADOP, _FOST, _BIOL, _STEP, _LEGA
+    t[53] = t[54] = koppelingsoort;       // _CHILTYPE, _PARETYPE
+    t[129] = zekerheid;                   // _QUAY
+    t[43] = getuigerol;                   // _WITNTYPE
+    for (qint32 id : kGetuigerollen)
+        t[size_t(id)] = isGetuigerol;     // _WITNBIRT .. _WITNBURI, _WITNMARL
+}
+} // namespace nsSjabloonTrefwoordFamilies

@@ -1,0 +1,223 @@
+// The fill routines of the relative and witness loops.
+#include "templates/nsSjabloonVerwanten.h"
+
+#include "database/ClsDatabase.h"
+#include "storage/ClsRelatieRecord.h"
+#include "templates/ClsSjabloonBlokContext.h"
+#include "templates/ClsSjabloonSetPersonen.h"
+
+#include <algorithm>
+
+namespace nsSjabloonParserHelper {
+namespace {
+constexpr qint16 kPartner = 1, kOuder = 2, kKind = 3;
+
+qint16 handmatig(const ClsPersoon &p, ePersoonVlag vlag) {
+    return p.record.heeftVlag(vlag) ? 1 : 0;
+}
+
+ClsPersoonKoppelingen lees(ClsDatabase &db, quint32 persoon, qint16 rol, qint16 handmatigeOrde) {
+    ClsPersoonKoppelingen lijst;
+    if (!db.leesGekoppeldePersonen(persoon, rol, handmatigeOrde, lijst))
+        lijst.clear();
+    return lijst;
+}
+
+// Adds the element and keeps the first answer that was not Toegevoegd; false only when memory ran out.
+bool voegToe(ClsSjabloonSetPersonen &set, const ClsSjabloonPersoonData &el, eSetResultaat &antwoord) {
+    const eSetResultaat r = set.voegToe(el);
+    if (r != eSetResultaat::Toegevoegd && antwoord == eSetResultaat::Toegevoegd)
+        antwoord = r;
+    return r != eSetResultaat::GeheugenFout;
+}
+
+ClsSjabloonPersoonData element(const ClsPersoonKoppeling &k) {
+    ClsSjabloonPersoonData el(k.persoon);
+    el.koppeling = k.koppeling;
+    return el;
+}
+
+// Parents or children of the link kind (-1 all) and, for parents, of the sex (-1 any).
+eSetResultaat voegOudersOfKinderenToe(ClsSjabloonSetPersonen &set, const ClsPersoonKoppelingen &lijst,
+                                      qint32 koppelingsoort, qint32 geslacht) {
+    eSetResultaat antwoord = eSetResultaat::Toegevoegd;
+    for (const ClsPersoonKoppeling &k : lijst) {
+        if ((koppelingsoort != -1 && k.koppeling.Koppelingsoort != koppelingsoort) ||
+            (geslacht != -1 && k.persoon.record.geslacht != geslacht))
+            continue;
+        ClsSjabloonPersoonData el = element(k);
+        el.ouderKindToken = ouderKindToken(k.koppeling.Koppelingsoort);
+        if (!voegToe(set, el, antwoord))
+            break;
+    }
+    return antwoord;
+}
+
+bool magGetuigePubliceren(ClsDatabase &db, const ClsPersoonKoppeling &k) {
+    ClsPersoon p = db.geefPersoon(k.persoon.recordId());
+    return p.recordId() != 0 && db.magPubliceren(p, false);
+}
+
+// The children the couple shares, as each parent's link has them, in the order of the first parent.
+struct Kindparen {
+    ClsPersoonKoppelingen a, b;
+};
+Kindparen gedeeldeKinderen(ClsDatabase &db, const ClsRelatieRecord &relatie, qint16 handmatigeOrde) {
+    Kindparen paren;
+    const ClsPersoonKoppelingen b = lees(db, relatie.persoon2, kKind, handmatigeOrde);
+    for (const ClsPersoonKoppeling &k : lees(db, relatie.persoon1, kKind, handmatigeOrde)) {
+        const auto tweede = std::find_if(b.begin(), b.end(), [&](const ClsPersoonKoppeling &x) {
+            return x.persoon.recordId() == k.persoon.recordId();
+        });
+        const bool al = std::any_of(paren.a.begin(), paren.a.end(), [&](const ClsPersoonKoppeling &x) {
+            return x.persoon.recordId() == k.persoon.recordId();
+        });
+        if (tweede != b.end() && !al) {
+            paren.a.push_back(k);
+            paren.b.push_back(*tweede);
+        }
+    }
+    return paren;
+}
+
+// A child whose link names another relation of the couple belongs to this one only when it is not
+// a biological child of both and the couple's first partner link carries this relation.
+bool hoortBijRelatie(ClsDatabase &db, const ClsRelatieRecord &relatie, const ClsPersoonKoppeling &a,
+                     const ClsPersoonKoppeling &b) {
+    const quint32 id = a.koppeling.relatieId;
+    if (id == 0 || id == relatie.relatieId)
+        return true;
+    if (a.koppeling.Koppelingsoort == 0 && b.koppeling.Koppelingsoort == 0)
+        return false;
+    for (const ClsPersoonKoppeling &p : lees(db, relatie.persoon1, kPartner, 0))
+        if (p.persoon.recordId() == relatie.persoon2)
+            return p.koppeling.relatieId == relatie.relatieId;
+    return false;
+}
+} // namespace
+
+qint32 ouderKindToken(qint32 koppelingsoort) {
+    static constexpr qint32 tokens[] = {122, 120, 121, 417, 418};
+    return koppelingsoort >= 0 && koppelingsoort < 5 ? tokens[koppelingsoort] : 0;
+}
+
+qint32 relatievormToken(qint32 relatievorm) {
+    static constexpr qint32 tokens[] = {123, 124, 125, 126, 128, 127};
+    return relatievorm >= 0 && relatievorm < 6 ? tokens[relatievorm] : 0;
+}
+
+qint32 getuigeToken(qint32 rol, qint32 koppelingsoort) {
+    switch (rol) {
+    case 13: return koppelingsoort == 0 ? 29 : koppelingsoort == 1 ? 30 : 487;
+    case 14: return 31;
+    case 15:
+    case 17: return koppelingsoort == 0 ? 27 : 28;
+    case 16:
+    case 18: return koppelingsoort == 0 ? 32 : 33;
+    default: return 0;
+    }
+}
+
+qint32 huwelijksgebeurtenisToken(qint32 koppelingsoort) {
+    switch (koppelingsoort) {
+    case 0: return 167;
+    case 1: return 166;
+    case 2: return 130;
+    default: return 0;
+    }
+}
+
+eSetResultaat vulKinderen(ClsDatabase &db, const ClsPersoon &persoon, ClsSjabloonSetPersonen &set,
+                          const ClsRelatieRecord &relatie, qint32 koppelingsoort) {
+    const qint16 orde = handmatig(persoon, ePersoonVlag::KinderenHandmatig);
+    ClsPersoonKoppelingen kinderen;
+    if (relatie.relatieId == 0) {
+        kinderen = lees(db, persoon.recordId(), kKind, orde);
+    } else {
+        const Kindparen paren = gedeeldeKinderen(db, relatie, orde);
+        for (size_t i = 0; i < paren.a.size(); ++i)
+            if (hoortBijRelatie(db, relatie, paren.a[i], paren.b[i]))
+                kinderen.push_back(paren.a[i]);
+    }
+    return voegOudersOfKinderenToe(set, kinderen, koppelingsoort, -1);
+}
+
+eSetResultaat vulMoeders(ClsDatabase &db, const ClsPersoon &persoon, ClsSjabloonSetPersonen &set,
+                         qint32 koppelingsoort) {
+    return voegOudersOfKinderenToe(set, lees(db, persoon.recordId(), kOuder, 0), koppelingsoort, 0);
+}
+
+eSetResultaat vulVaders(ClsDatabase &db, const ClsPersoon &persoon, ClsSjabloonSetPersonen &set,
+                        qint32 koppelingsoort) {
+    return voegOudersOfKinderenToe(set, lees(db, persoon.recordId(), kOuder, 0), koppelingsoort, 1);
+}
+
+eSetResultaat vulPartners(ClsDatabase &db, const ClsPersoon &persoon, ClsSjabloonSetPersonen &set, qint32 vorm) {
+    eSetResultaat antwoord = eSetResultaat::Toegevoegd;
+    for (const ClsPersoonKoppeling &k :
+         lees(db, persoon.recordId(), kPartner, handmatig(persoon, ePersoonVlag::PartnersHandmatig))) {
+        if (vorm != -1 && k.relatievorm != vorm)
+            continue;
+        ClsSjabloonPersoonData el = element(k);
+        el.relatievormToken = relatievormToken(k.relatievorm);
+        // A start known only from the church wedding or the banns is no relation start.
+        const qint32 gebeurtenis = k.koppeling.Koppelingsoort;
+        el.relatieBegin = gebeurtenis == 1 || gebeurtenis == 2 ? 0 : k.begindatum.waarde();
+        el.relatieEinde = k.einddatum.waarde();
+        if (!voegToe(set, el, antwoord))
+            break;
+    }
+    return antwoord;
+}
+
+eSetResultaat vulGetuigeVan(ClsDatabase &db, const ClsPersoon &persoon, ClsSjabloonSetPersonen &set,
+                            qint32 gebeurtenis) {
+    eSetResultaat antwoord = eSetResultaat::Toegevoegd;
+    for (const ClsPersoonKoppeling &k : db.geefGekoppeldePersonenMetRol(persoon.recordId(), 1000)) {
+        const qint32 token = getuigeToken(k.rol(), k.koppeling.Koppelingsoort);
+        if (gebeurtenis != 0 && token != gebeurtenis)
+            continue;
+        ClsSjabloonPersoonData el = element(k);
+        el.getuigeToken = token;
+        if (!voegToe(set, el, antwoord))
+            break;
+    }
+    return antwoord;
+}
+
+eSetResultaat vulGebeurtenisgetuigen(ClsDatabase &db, const ClsPersoon &persoon, ClsSjabloonSetPersonen &set,
+                                     qint32 rol, qint32 koppelingsoort) {
+    eSetResultaat antwoord = eSetResultaat::Toegevoegd;
+    for (const ClsPersoonKoppeling &k : lees(db, persoon.recordId(), qint16(rol), 0)) {
+        if (k.koppeling.Koppelingsoort != koppelingsoort || !magGetuigePubliceren(db, k))
+            continue;
+        ClsSjabloonPersoonData el = element(k);
+        el.relatievormToken = relatievormToken(k.relatievorm);
+        if (!voegToe(set, el, antwoord))
+            break;
+    }
+    return antwoord;
+}
+
+eSetResultaat vulRelatiegetuigen(ClsDatabase &db, const ClsPersoon &persoon, ClsSjabloonSetPersonen &set,
+                                 const ClsRelatieRecord &relatie, qint32 rol, qint32 koppelingsoort,
+                                 const ClsSjabloonBlokContext &context) {
+    eSetResultaat antwoord = eSetResultaat::Toegevoegd;
+    if (!context.lusEigenaar || context.lusEigenaar->persoon.recordId() == 0 || relatie.relatieId == 0)
+        return antwoord;
+    for (const ClsPersoonKoppeling &p :
+         lees(db, persoon.recordId(), kPartner, handmatig(persoon, ePersoonVlag::PartnersHandmatig))) {
+        if (qint32(p.koppeling.relatieId) != context.relatieId)
+            continue;
+        for (const ClsPersoonKoppeling &k : db.geefGekoppeldePersonenBijRelatie(relatie.persoon1, rol, p.koppeling.relatieId)) {
+            if ((koppelingsoort != -1 && k.koppeling.Koppelingsoort != koppelingsoort) || !magGetuigePubliceren(db, k))
+                continue;
+            ClsSjabloonPersoonData el = element(k);
+            el.huwelijksgebeurtenisToken = huwelijksgebeurtenisToken(k.koppeling.Koppelingsoort);
+            if (!voegToe(set, el, antwoord))
+                return antwoord;
+        }
+    }
+    return antwoord;
+}
+} // namespace nsSjabloonParserHelper
