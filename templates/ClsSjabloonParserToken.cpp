@@ -25,6 +25,9 @@ const Tabel &tabel() {
         registreerPrivacyEnMatches(t);
         registreerSetDefinities(t);
         registreerSetDoorlopen(t);
+        // Report files, media and notes.
+        registreerUitvoerpaden(t);
+        registreerMateriaal(t);
         return t;
     }();
     return gevuld;

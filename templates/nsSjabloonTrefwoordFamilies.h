@@ -26,6 +26,9 @@ void registreerVoorkeuren(Tabel &t);
 void registreerPrivacyEnMatches(Tabel &t);
 void registreerSetDefinities(Tabel &t);
 void registreerSetDoorlopen(Tabel &t);
+// Report files, media and notes.
+void registreerUitvoerpaden(Tabel &t);
+void registreerMateriaal(Tabel &t);
 
 // The warning of a keyword without implementation; returns 0.
 qint32 nietGeimplementeerd(ClsTokenAanroep &a);
