@@ -16,7 +16,11 @@
 
 #include <QDir>
 #include <QFile>
+#include <QDateTime>
 #include <QFileInfo>
+#include <QRegularExpression>
+#include <QThread>
+#include <map>
 #include <gtest/gtest.h>
 
 namespace {
@@ -29,7 +33,7 @@ QString lees(const QString &pad) {
 // beroep.png (20x20, linked to his occupation), geheim.jpg (not published) and film.mp4 (a video);
 // the media folder "materiaal", the report output folder "rapport". A picture's "size" is its text.
 struct Media {
-    Media() : oudeMap(nsEigenschappen::materiaalmap) {
+    explicit Media(bool alleZes = true) : oudeMap(nsEigenschappen::materiaalmap) {
         nsEigenschappen::materiaalmap = map.pad("materiaal");
         nsKwendelFolder::instellingRapportuitvoer = map.pad("rapport");
         ClsSjabloonMemo::leesAfmetingen = [](const QString &pad, qint32 &b, qint32 &h) {
@@ -42,6 +46,8 @@ struct Media {
         };
         jan = boom.persoon(QStringLiteral("Jan"), QStringLiteral("Jansen"));
         beroep = boom.feit(jan, nsFeitsoort::Beroep);
+        if (!alleZes)
+            return;
         koppel(QStringLiteral("doc.pdf"), QStringLiteral("pdf"), 0, true);
         koppel(QStringLiteral("A B.jpg"), QStringLiteral("400x300"), 0, true, 81, 0, QStringLiteral("Jan & Piet"));
         koppel(QStringLiteral("fotos/a_b.jpg"), QStringLiteral("100x50"), 0, true);
@@ -245,4 +251,72 @@ TEST(SjabloonMateriaal, WebadresInEenNotitieWordtEenLinkInHtml) {
               QStringLiteral("zie https://example.org/jan"));
     const QString html = nsSjabloonProef::draai(QStringLiteral("_FILEMODE(\"html\")_NOTE"), boom, jan).uitvoer;
     EXPECT_TRUE(html.contains(QStringLiteral("href=\"https://example.org/jan\""))) << html.toStdString();
+}
+
+namespace {
+// Every file an href or src attribute of the page names.
+QStringList verwijzingen(const QString &pagina) {
+    QStringList r;
+    static const QRegularExpression attribuut(QStringLiteral("(?:href|src)=\"([^\"]*)\""));
+    for (auto it = attribuut.globalMatch(pagina); it.hasNext();)
+        r << it.next().captured(1);
+    return r;
+}
+
+// An index page of links and a page per person with its pictures, into its own folder, with the
+// style sheet beside the template.
+const QString kWebsite = QStringLiteral(
+    "_FILEMODE(\"html\",\"ifNewer\")\n"
+    "_METAPATH(\"site\",\"g\")\n"
+    "_FILECOPY(\"stijl.css\",\"stijl.css\")\n"
+    "_FILENAME(\"index.html\")\n"
+    "_WRITBEGI\n"
+    "<html><head><link href=\"stijl.css\"></head><body><a href=\"[:_LINK:]\">_SURN</a></body></html>\n"
+    "_WRITEND\n"
+    "_FILENAME(_METALINK)\n"
+    "_WRITBEGI\n"
+    "<html><head><link href=\"stijl.css\"></head><body>_NAME _SURN\n"
+    "_PHOTBEGI<img src=\"[:_PHOT:]\" width=\"[:_PREFPHOTWIDT:]\"> _PHOTEND\n"
+    "</body></html>\n"
+    "_WRITEND\n");
+} // namespace
+
+TEST(SjabloonMateriaal, WebsiteInEenEigenMap) {
+    Media m(false);
+    m.koppel(QStringLiteral("foto/Jan 1900.jpg"), QStringLiteral("400x300"), 0, true);
+    m.koppel(QStringLiteral("trouwen.png"), QStringLiteral("100x100"), 0, true);
+    ASSERT_TRUE(m.boom.db.bewaar());
+    nsSjabloonProef::schrijf(m.map.pad("sjablonen/stijl.css"), QStringLiteral("body {}"));
+    nsSjabloonProef::schrijf(m.map.pad("sjablonen/website.ksj"), kWebsite);
+    ClsRapportOpdracht verzoek;
+    verzoek.uitvoermap = m.rapport("123/");
+    const ClsSjabloonUitkomst u =
+        nsSjabloonProef::draaiBestand(m.map.pad("sjablonen/website.ksj"), m.boom, m.jan, nullptr, &verzoek);
+    EXPECT_EQ(u.fouten, 0) << u.uitvoer.toStdString();
+    EXPECT_EQ(u.status, eRapportStatus::Klaar);
+    EXPECT_EQ(verzoek.uitvoernaam, QStringLiteral("index.html"));
+    EXPECT_EQ(verzoek.uitvoermap, m.rapport("site/"));
+    const QDir site(m.rapport("site"));
+    EXPECT_EQ(site.entryList(QDir::Files, QDir::Name),
+              (QStringList{"index.html", "jan_1900.jpg", "jansen_jan_1.html", "stijl.css", "trouwen.png"}));
+    EXPECT_EQ(verwijzingen(lees(site.filePath("index.html"))), (QStringList{"stijl.css", "jansen_jan_1.html"}));
+    const QString pagina = lees(site.filePath("jansen_jan_1.html"));
+    EXPECT_TRUE(pagina.contains(QStringLiteral("Jan Jansen"))) << pagina.toStdString();
+    for (const QString &naam : verwijzingen(pagina))
+        EXPECT_TRUE(QFileInfo::exists(site.filePath(naam))) << naam.toStdString();
+    EXPECT_EQ(verwijzingen(pagina).size(), 3);
+    // A second run over unchanged files touches none of them.
+    std::map<QString, QDateTime> tijden;
+    for (const QFileInfo &f : site.entryInfoList(QDir::Files))
+        tijden[f.fileName()] = f.lastModified();
+    QThread::msleep(20);
+    ClsRapportOpdracht opnieuw;
+    opnieuw.uitvoermap = m.rapport("124/");
+    nsSjabloonProef::draaiBestand(m.map.pad("sjablonen/website.ksj"), m.boom, m.jan, nullptr, &opnieuw);
+    for (const QFileInfo &f : site.entryInfoList(QDir::Files))
+        EXPECT_EQ(f.lastModified(), tijden[f.fileName()]) << f.fileName().toStdString();
+    // And the site goes again.
+    nsSjabloonProef::schrijf(m.map.pad("sjablonen/weg.ksj"), QStringLiteral("_DELEPATH(\"site\")"));
+    nsSjabloonProef::draaiBestand(m.map.pad("sjablonen/weg.ksj"), m.boom, m.jan);
+    EXPECT_FALSE(QFileInfo::exists(m.rapport("site")));
 }
