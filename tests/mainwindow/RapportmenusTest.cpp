@@ -3,6 +3,8 @@
 #include "HoofdvensterFixture.h"
 
 #include "foundation/nsKwendelFolder.h"
+#include "platform/ui/web/ClsWebweergave.h"
+#include "reports/ui/TFrmPreview.h"
 #include "reports/ui/TFrmRapport.h"
 #include "support/TijdelijkeMap.h"
 
@@ -59,6 +61,20 @@ protected:
     QString sjablonen, log;
     bool balkVol = false;
 };
+
+// The previews on screen.
+QList<TFrmPreview *> previews() {
+    QList<TFrmPreview *> lijst;
+    for (QWidget *w : QApplication::topLevelWidgets())
+        if (auto *p = qobject_cast<TFrmPreview *>(w); p && p->isVisible())
+            lijst << p;
+    return lijst;
+}
+
+QString leesBestand(const QString &pad) {
+    QFile f(pad);
+    return f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()) : QString();
+}
 } // namespace
 
 TEST_F(Rapportmenus, PersoonskaartVoorDeHuidigePersoon) {
@@ -111,4 +127,37 @@ TEST_F(Rapportmenus, RapportOpDeOpdrachtregelDraaitOnbewaakt) {
     EXPECT_TRUE(teksten().isEmpty());
     for (QWidget *w : QApplication::topLevelWidgets())
         EXPECT_FALSE(qobject_cast<TFrmRapport *>(w) && w->isVisible());
+}
+
+TEST_F(Rapportmenus, PersoonskaartSchrijftZijnBestandEnToontHetInDeVoorbeeldweergave) {
+    const QString pad = sjablonen + QStringLiteral("Kwendel-rapporten/Persoonskaart.ksj");
+    schrijf(pad, QStringLiteral("_FILEMODE(\"html\")\n_WRITBEGI\n<html><body><p>_NAMEFIRS _SURN</p></body></html>\n"
+                                "_WRITEND\n"));
+    // Without Ctrl the run window closes itself and the preview shows the page.
+    venster.findChild<QAction *>(QStringLiteral("Persoonskaart2"))->trigger();
+    const QList<TFrmPreview *> getoond = previews();
+    ASSERT_EQ(getoond.size(), 1);
+    const QString bestand = getoond[0]->getoondeMap() + u'/' + getoond[0]->getoondBestand();
+    EXPECT_TRUE(bestand.startsWith(map.pad("uitvoer/"))) << bestand.toStdString();
+    EXPECT_EQ(getoond[0]->getoondBestand(), QStringLiteral("kwendeltmp.html"));
+    EXPECT_TRUE(leesBestand(bestand).contains(QStringLiteral("<p>Bert Bakker</p>")));
+    ASSERT_TRUE(getoond[0]->Browser->wachtOpLaden());
+    EXPECT_TRUE(getoond[0]->Browser->html().contains(QStringLiteral("Bert Bakker")));
+    EXPECT_EQ(nsProgrammaSettings::Path::RecentReports[0], pad);
+    EXPECT_TRUE(teksten().isEmpty());
+    qDeleteAll(getoond);
+}
+
+TEST_F(Rapportmenus, RapportOpDeOpdrachtregelSchrijftZijnBestand) {
+    const QString boom = map.pad("boom.kwst");
+    venster.sluitStamboom(true);
+    const QString pad = map.pad("los.ksj");
+    schrijf(pad, QStringLiteral("_FILEMODE(\"html\")_METAPATH(\"opdracht\",\"g\")_FILENAME(\"los\")\n"
+                                "_WRITBEGI\n<p>_NAMEFIRS</p>\n_WRITEND\n"));
+    venster.verwerkOpdrachtregel(QStringLiteral("stamboom=\"") + boom + QStringLiteral("\" rapport=\"") + pad + u'"');
+    nsKwendel::stilleModus = false;
+    QApplication::processEvents();
+    EXPECT_EQ(leesBestand(map.pad("uitvoer/opdracht/los.html")), QStringLiteral("<p>Bert</p>\n"));
+    EXPECT_TRUE(previews().isEmpty()); // unattended: nothing is shown
+    EXPECT_TRUE(teksten().isEmpty());
 }
