@@ -3,6 +3,8 @@
 #include "HoofdvensterFixture.h"
 
 #include "foundation/nsKwendelFolder.h"
+#include "genealogy/nsGenealogieHaken.h"
+#include "settings/nsVoorkeurenScherm.h"
 #include "platform/ui/web/ClsWebweergave.h"
 #include "reports/ui/TFrmPreview.h"
 #include "reports/ui/TFrmRapport.h"
@@ -160,4 +162,32 @@ TEST_F(Rapportmenus, RapportOpDeOpdrachtregelSchrijftZijnBestand) {
     EXPECT_EQ(leesBestand(map.pad("uitvoer/opdracht/los.html")), QStringLiteral("<p>Bert</p>\n"));
     EXPECT_TRUE(previews().isEmpty()); // unattended: nothing is shown
     EXPECT_TRUE(teksten().isEmpty());
+}
+
+TEST_F(Rapportmenus, EenAfgeschermdePersoonWordtGeweigerd) {
+    namespace Pr = nsInstellingen::PreferencesPrivacy;
+    venster.sluitStamboom(true);
+    QString pad;
+    {
+        ClsTestStamboom boom(directeModus);
+        bert = boom.persoon({QStringLiteral("Bert"), QStringLiteral("Bakker")},
+                            [](ClsPersoonRecord &r) { r.zetVlag(ePersoonVlag::Prive, true); });
+        pad = bewaarAls(boom, bert, QStringLiteral("prive.kwst"));
+    }
+    venster.openStamboom(pad, false);
+    Pr::Active = true, Pr::PublishNothing = true, Pr::PublishName = false, Pr::PublishText = false;
+    // "Ja" to the privacy question: the report applies the filter.
+    nsGenealogieHaken::vraagPrivacyfilter = [](const QString &, qint32) {
+        nsKwendel::privacyModusPerThread.zetModus(0);
+        return false;
+    };
+    const QString sjabloon = sjablonen + QStringLiteral("Kwendel-rapporten/Persoonskaart.ksj");
+    schrijf(sjabloon, QStringLiteral("_FILEMODE(\"html\")_METAPRIVATE(\"filter\",\"\")\n"
+                                     "_WRITBEGI\n<p>_NAMEFIRS _SURN</p>\n_WRITEND\n"));
+    venster.findChild<QAction *>(QStringLiteral("Persoonskaart2"))->trigger();
+    nsGenealogieHaken::vraagPrivacyfilter = nullptr;
+    Pr::Active = false, Pr::PublishNothing = false;
+    EXPECT_EQ(teksten(), QStringList{QStringLiteral("Huidige persoon mag niet gepubliceerd worden")});
+    EXPECT_TRUE(previews().isEmpty());
+    EXPECT_EQ(QDir(map.pad("uitvoer")).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList());
 }
