@@ -30,7 +30,7 @@ const QString kSjabloon = QStringLiteral(
 // Writes the report files on the calling thread, as the report thread's main-thread half does.
 class Schrijver : public IRapportThread {
 public:
-    explicit Schrijver(const ClsRapportOpdracht &v) : verzoek(v) {}
+    explicit Schrijver(const ClsRapportOpdracht *v = nullptr) : verzoek(v) {}
     void voegLogtekstToe(const QString &) override {}
     void toonFoutmelding(const QString &) override {}
     void toonInformatie(const QString &) override {}
@@ -38,7 +38,7 @@ public:
     void zetVoortgang(qint32) override {}
     void stapVoortgang() override {}
     bool schrijfTekstbestand(const QString &pad, const QString &tekst, qint32 modus) override {
-        nsSjabloonRapport::schrijfTekstbestand(this, verzoek, pad, tekst, modus);
+        nsSjabloonRapport::schrijfTekstbestand(this, *verzoek, pad, tekst, modus);
         return true;
     }
     void debuggerStap(const QString &) override {}
@@ -49,24 +49,7 @@ public:
     void debuggerPositie(const ClsSjabloonDebuggerInformatie &) override {}
     bool debuggerToontUitvoer() override { return false; }
     void zetDebuggerActief(bool) override {}
-    const ClsRapportOpdracht &verzoek;
-};
-
-struct Run {
-    Run() : bron(kSjabloon), sjabloon(nullptr, &bron, ClsSjabloonBestandenRegelnummer::kString) {
-        meldingen.openBestand(0);
-        sjabloon.openBestand(1);
-        doel.openBestand(0);
-        parser.hoofdSjabloon = &sjabloon;
-    }
-    QString bron, log, uit;
-    ClsRapportOpdracht verzoek;
-    Schrijver schrijver{verzoek};
-    ClsSjabloonParser parser{&schrijver, &verzoek, nullptr};
-    ClsSjabloonBestandenRegelnummer meldingen{nullptr, &log, ClsSjabloonBestandenRegelnummer::kString};
-    ClsSjabloonBestandenRegelnummer sjabloon;
-    ClsSjabloonBestandenRegelnummer doel{nullptr, &uit, ClsSjabloonBestandenRegelnummer::kString};
-    ClsSjabloonBlokContext context;
+    const ClsRapportOpdracht *verzoek;
 };
 
 std::map<QString, QDateTime> tijden(const QString &map) {
@@ -84,10 +67,12 @@ void BM_PaginasSchrijvenEnOngewijzigdOverslaan(benchmark::State &state) {
     ClsPersoon persoon;
     persoon.record.id = 1;
     const auto draai = [&](benchmark::State *s) {
-        Run run;
-        if (!run.parser.voorverwerk(run.sjabloon, run.meldingen, run.context) && s)
+        Schrijver schrijver;
+        ClsSjabloonRun run(kSjabloon, ClsSjabloonBestandenRegelnummer::kString, &schrijver);
+        schrijver.verzoek = &run.verzoek;
+        if (!run.voorverwerk() && s)
             s->SkipWithError("pre-pass errors");
-        run.parser.voerUit(run.sjabloon, run.doel, persoon);
+        run.voerUit(persoon);
         return run.parser.aantalFouten();
     };
     if (opnieuw)
