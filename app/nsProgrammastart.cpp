@@ -92,7 +92,7 @@ bool nsProgrammastart::start(const std::optional<QString> &opdrachtregel) {
     nsSelectieStart::installeer();     // selection: the text test of the group upkeep
     nsSelectieVensters::installeer();  // selection/ui: the composition's window
     nsRapportenStart::installeer();   // reports: the internal report behind the overviews
-    nsRapportvensters::installeer();  // reports/ui: the preview of the overviews and of the main window
+    nsRapportvensters::installeer();  // reports/ui: the preview of the overviews and of the main window, picture sizes
     nsSettingsVensters::installeer(); // settings/ui: the screen size
     nsGedcomVensters::installeer();   // gedcom/ui: the GEDCOM commands and the export dialog
 

@@ -5,10 +5,13 @@
 #include "templates/ClsRapportOpdracht.h"
 #include "templates/ClsSjabloonBestandenRegelnummer.h"
 #include "templates/ClsSjabloonParser.h"
+#include "templates/IRapportThread.h"
 
 struct ClsSjabloonRun {
-    // `modus` kString: `bron` is the template text; a file mode: `bron` is its path.
-    ClsSjabloonRun(QString bron_, int modus) : bron(std::move(bron_)), sjabloon(nullptr, &bron, modus) {
+    // `modus` kString: `bron` is the template text; a file mode: `bron` is its path. A report thread
+    // given receives the file writes.
+    ClsSjabloonRun(QString bron_, int modus, IRapportThread *thread_ = nullptr)
+        : bron(std::move(bron_)), thread(thread_), sjabloon(nullptr, &bron, modus) {
         meldingen.openBestand(0);
         sjabloon.openBestand(1);
         doel.openBestand(0);
@@ -19,7 +22,8 @@ struct ClsSjabloonRun {
 
     QString bron, log, uit;
     ClsRapportOpdracht verzoek;
-    ClsSjabloonParser parser{nullptr, &verzoek, nullptr};
+    IRapportThread *thread;
+    ClsSjabloonParser parser{thread, &verzoek, nullptr};
     ClsSjabloonBestandenRegelnummer meldingen{nullptr, &log, ClsSjabloonBestandenRegelnummer::kString};
     ClsSjabloonBestandenRegelnummer sjabloon;
     ClsSjabloonBestandenRegelnummer doel{nullptr, &uit, ClsSjabloonBestandenRegelnummer::kString};

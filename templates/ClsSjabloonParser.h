@@ -13,6 +13,7 @@
 #include <deque>
 #include <functional>
 #include <map>
+#include <memory>
 #include <string_view>
 #include <vector>
 
@@ -33,6 +34,7 @@ struct Trefwoordset;
 struct ClsMyHeritageMatchRecord;
 struct ClsVerwantschapsLijn;
 class ClsDatabase;
+struct ClsSjabloonAantekeningboom;
 
 // An entry of the stack of open blocks.
 struct ClsSjabloonOpenBlok {
@@ -285,6 +287,26 @@ public:
     QString overlijdenTekst(const ClsPersoon &persoon, qint32 tokenId);
     // Settles the output folder of the run and of the request, and creates it.
     void zorgVoorUitvoermap();
+
+    // --- Report files, copies into the output folder and the notes tree (ClsSjabloonParserBestanden.cpp,
+    // ClsSjabloonAantekeningboom.cpp)
+    // The pattern run as template text for the person, with a fresh context of call type 2, and
+    // made a file name by the rule of the _PATH filter.
+    QString voerTekstUit(const QString &patroon, ClsSjabloonPersoonData *persoon);
+    // The text run as template text for the person with a copy of the context; its output.
+    QString draaiTekst(const QString &tekst, ClsSjabloonPersoonData *persoon, const ClsSjabloonBlokContext &context);
+    // The one copy step of the run into the output folder: the file under the name, or, when this
+    // run copied another file under that name already, under the name with "_2", "_3" … before its
+    // extension. A copy of equal content stays untouched; one of other content is replaced.
+    // Answers the name the file has in the output folder.
+    QString kopieerNaarUitvoer(const QString &bron, const QString &naam);
+    // _FILECOPY and _FILECOPYBACK.
+    void kopieerSjabloonbestand(ClsTokenAanroep &a);
+    // The notes tree of the open tree, read on first use; null without one.
+    const ClsSjabloonAantekeningboom *leesAantekeningboom();
+    std::map<QString, QString> kopieen; // target path -> the canonical source copied there this run
+    std::shared_ptr<ClsSjabloonAantekeningboom> aantekeningboom;
+    bool aantekeningboomGelezen = false;
 
     // --- Online match values (ClsSjabloonParserMatches.cpp)
     bool myHeritageGetal(const ClsSjabloonPersoonData &persoon, qint32 tokenId, qint32 &getal);

@@ -33,9 +33,13 @@ QString ClsSjabloonParser::tekstVoorUitvoer(const QString &tekst) {
     if (noemtMateriaal(tekst)) {
         // Settled first: an empty folder would copy into the working folder.
         zorgVoorUitvoermap();
-        nsSjabloonParserHelper::kopieerMateriaalUitTekst(tekst, uitvoerMap);
+        // Through the run's copy step: two files of one name get names of their own.
+        QHash<QString, QString> namen;
+        nsSjabloonParserHelper::kopieerMateriaalUitTekst(
+            tekst, uitvoerMap, [this](const QString &bron, const QString &naam) { return kopieerNaarUitvoer(bron, naam); },
+            &namen);
         // The files lie flat in the output folder, so a reference names the copy alone.
-        uit = nsSjabloonParserHelper::verwijzingenNaarKopie(tekst);
+        uit = nsSjabloonParserHelper::verwijzingenNaarKopie(tekst, &namen);
     }
     const qint32 modus = nsInstellingen::PreferencesReportText::PublishSecretText ? 1 : 0;
     return vervangPadMacros(uit, modus, true, true);

@@ -30,6 +30,9 @@ const Tabel &tabel() {
         registreerVerwanten(t);
         registreerSetVullingen(t);
         registreerNummering(t);
+        // Report files, media and notes.
+        registreerUitvoerpaden(t);
+        registreerMateriaal(t);
         return t;
     }();
     return gevuld;

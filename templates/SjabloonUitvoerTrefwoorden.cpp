@@ -140,9 +140,12 @@ qint32 bestandsnaam(ClsTokenAanroep &a) {
         a.resultaat.tekst = a.parser.uitvoerBestand;
         return 0;
     }
-    // The _METALINK link name comes with the output-folder keywords; another token changes nothing.
+    // The token _METALINK names the link pattern, which _WRITBEGI runs into the page's name; another
+    // token changes nothing.
     if (p[0].parameterSoort != ClsSjabloonParameter::kSoortToken)
         a.parser.uitvoerBestand = p[0].tekstWaarde;
+    else if (p[0].tokenId == 379)
+        a.parser.uitvoerBestand = a.parser.bestandsnaamPatroon;
     a.resultaat.parameters.clear();
     return 0;
 }

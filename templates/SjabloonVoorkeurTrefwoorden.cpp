@@ -94,8 +94,7 @@ void registreerVoorkeuren(Tabel &t) {
              R{441, getal<&Ge::ExportNoteRelation>}, R{442, getal<&Ge::ExportNonStandardTags>},
              R{443, getal<&Ge::CharacterSet>},
              R{334, afbeeldingen}, R{336, generaties},
-             // The fit of a media item's picture into the box comes with the media keywords.
-             R{341, getal<&Rt::ImageHeight>}, R{345, getal<&Rt::ImageWidth>},
+             // _PREFPHOTHEIG and _PREFPHOTWIDT fit a media item's picture: with the media keywords.
              R{342, getal<&Rt::CheckDeath>}, R{343, overlijdensleeftijd}, R{344, overlijdenstekst},
              R{339, tekst<&Ra::Font>}, R{476, kleur<&Rg::ColorMale>}, R{477, kleur<&Rg::ColorFemale>},
              R{478, kleur<&Rg::ColorUnknown>}, R{530, tekst<&Ra::ReliabilityText0>},

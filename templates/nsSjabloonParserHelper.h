@@ -1,8 +1,10 @@
 // Helpers of the interpreter that work on values alone.
 #pragma once
 
+#include <QHash>
 #include <QString>
 #include <QStringList>
+#include <functional>
 
 namespace nsSjabloonParserHelper {
 // The packed date laid out by the picture: runs of D, M and Y are day, month and year patterns,
@@ -41,11 +43,16 @@ QString resultaatsoortNaam(qint32 type);
 // --- Media referred to by stored texts, and links in HTML
 // Appends the file of every reference "<placeholder>…" (up to the next double quote) below the folder.
 void verzamelMateriaal(const QString &tekst, const QString &plaatshouder, const QString &map, QStringList &lijst);
-// Copies every referenced file of the open tree's folders into the output folder; a file already
-// there is kept. A reference that leads out of its folder copies nothing.
-void kopieerMateriaalUitTekst(const QString &tekst, const QString &uitvoermap);
-// Every such reference replaced by the bare file name it was copied under.
-QString verwijzingenNaarKopie(const QString &tekst);
+// The copy step a caller may give: copies the file into the output folder under the name and
+// answers the name of the copy there.
+using Kopieerstap = std::function<QString(const QString &bron, const QString &naam)>;
+// Copies every referenced file of the open tree's folders into the output folder under its own
+// name: through the step when given (then `namen` gets, per placeholder and reference, the name of
+// its copy), else keeping a file already there. A reference that leads out of its folder copies nothing.
+void kopieerMateriaalUitTekst(const QString &tekst, const QString &uitvoermap, const Kopieerstap &stap = {},
+                              QHash<QString, QString> *namen = nullptr);
+// Every such reference replaced by the name it was copied under: from `namen`, else its bare file name.
+QString verwijzingenNaarKopie(const QString &tekst, const QHash<QString, QString> *namen = nullptr);
 // Web addresses in the text of a source or note keyword become links when the file mode is HTML.
 void maakLinksVoorHtml(qint32 tokenId, QString &tekst, const QString &bestandsmodus);
 } // namespace nsSjabloonParserHelper

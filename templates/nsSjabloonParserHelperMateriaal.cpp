@@ -28,7 +28,8 @@ void verzamelMateriaal(const QString &tekst, const QString &plaatshouder, const 
     }
 }
 
-void kopieerMateriaalUitTekst(const QString &tekst, const QString &uitvoermap) {
+void kopieerMateriaalUitTekst(const QString &tekst, const QString &uitvoermap, const Kopieerstap &stap,
+                              QHash<QString, QString> *namen) {
     if (tekst.isEmpty())
         return;
     const QString doelmap = uitvoermap.endsWith(u'/') ? uitvoermap : uitvoermap + u'/';
@@ -45,15 +46,21 @@ void kopieerMateriaalUitTekst(const QString &tekst, const QString &uitvoermap) {
         verzamelMateriaal(tekst, QString::fromUtf16(plaatshouders[i]), map, paden);
         // A reference may be published with the report: nothing outside its folder is copied.
         const QString binnen = QFileInfo(map).canonicalFilePath() + u'/';
+        const qsizetype voorvoegsel = (map.endsWith(u'/') ? map : map + u'/').size();
         for (const QString &pad : paden) {
             const QString echt = QFileInfo(pad).canonicalFilePath();
-            if (binnen.size() > 1 && !echt.isEmpty() && echt.startsWith(binnen))
-                nsBestand::kopieerBestand(echt, doelmap + QFileInfo(pad).fileName(), true);
+            if (binnen.size() <= 1 || echt.isEmpty() || !echt.startsWith(binnen))
+                continue;
+            const QString naam = QFileInfo(pad).fileName();
+            if (!stap)
+                nsBestand::kopieerBestand(echt, doelmap + naam, true);
+            else if (const QString kopie = stap(echt, naam); namen)
+                namen->insert(QString::fromUtf16(plaatshouders[i]) + pad.mid(voorvoegsel), kopie);
         }
     }
 }
 
-QString verwijzingenNaarKopie(const QString &tekst) {
+QString verwijzingenNaarKopie(const QString &tekst, const QHash<QString, QString> *namen) {
     static const char16_t *const plaatshouders[] = {u"$MATERIAAL", u"$KWENDEL1", u"$KWENDEL2", u"$KWENDEL3",
                                                     u"$KWENDEL4"};
     QString uit = tekst;
@@ -69,7 +76,13 @@ QString verwijzingenNaarKopie(const QString &tekst) {
                 break;
             QString verwijzing = uit.mid(plek + plaatshouder.size(), aanhalingsteken - plek - plaatshouder.size());
             verwijzing.replace(u'\\', u'/');
-            const QString naam = verwijzing.mid(verwijzing.lastIndexOf(u'/') + 1);
+            QString naam = verwijzing.mid(verwijzing.lastIndexOf(u'/') + 1);
+            if (namen) {
+                QString sleutel = verwijzing;
+                while (sleutel.startsWith(u'/'))
+                    sleutel.remove(0, 1);
+                naam = namen->value(plaatshouder + sleutel, naam);
+            }
             uit.replace(plek, aanhalingsteken - plek, naam);
             van = plek + naam.size();
         }

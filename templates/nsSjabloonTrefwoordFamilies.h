@@ -31,6 +31,9 @@ void registreerRelaties(Tabel &t);
 void registreerVerwanten(Tabel &t);
 void registreerSetVullingen(Tabel &t);
 void registreerNummering(Tabel &t);
+// Report files, media and notes.
+void registreerUitvoerpaden(Tabel &t);
+void registreerMateriaal(Tabel &t);
 
 // The warning of a keyword without implementation; returns 0.
 qint32 nietGeimplementeerd(ClsTokenAanroep &a);

@@ -30,3 +30,10 @@ QSize nsAfbeelding::passend(QSize eigen, QSize gebied) {
         return {int(w * ph / h), int(ph)};
     return {int(pw), int(h * pw / w)};
 }
+
+QSize nsAfbeelding::afmeting(const QString &pad) {
+    QImageReader::setAllocationLimit(toewijzingslimietMB);
+    QImageReader lezer(pad);
+    lezer.setAutoTransform(true);
+    return lezer.size();
+}

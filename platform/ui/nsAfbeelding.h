@@ -16,4 +16,6 @@ QImage laad(const QString &pad, QSize maximaal = {}, QString *fout = nullptr);
 // The size drawn for a picture of that size in an area: its own size when it fits, else scaled
 // down by min(area/picture) in both directions (truncated); never enlarged.
 QSize passend(QSize eigen, QSize gebied);
+// The picture's size from its header, under the same allocation limit; invalid when unreadable.
+QSize afmeting(const QString &pad);
 } // namespace nsAfbeelding

@@ -3,7 +3,7 @@
 
 namespace nsRapportvensters {
 // Installs ClsRapportIntern::toonVoorbeeld and nsVoorbeeldvenster::toonBestand over the preview,
-// owned by the main window; once, at the program start.
+// owned by the main window, and the picture sizes of the media keywords; once, at the program start.
 void installeer();
 // Empties them again (tests, and the end of the program).
 void verwijder();

@@ -26,6 +26,7 @@
 #include "genealogy/kinship/ui/IVerwantschapPersonenlijst.h"
 #include "genealogy/nsGenealogieHaken.h"
 #include "genealogy/nsOnlineStatus.h"
+#include "templates/ClsSjabloonMemo.h"
 #include "templates/ClsSjabloonParser.h"
 #include "mainwindow/TFrmPersoon.h"
 #include "platform/ClsFoutBestandssysteem.h"
@@ -119,6 +120,7 @@ const std::vector<Haak> &haken() {
         {"reports/ui: the preview of the internal overviews", [] { return bool(ClsRapportIntern::toonVoorbeeld); }},
         {"reports/ui: the preview of the main window's overviews",
          [] { return bool(nsVoorbeeldvenster::toonBestand); }},
+        {"reports/ui: picture sizes for the media keywords", [] { return bool(ClsSjabloonMemo::leesAfmetingen); }},
         {"database: version-7 conversion", [] { return bool(ClsDatabase::converteerNaar8); }},
         {"selection: the text test of the group upkeep", [] { return bool(nsDatabaseHaken::vergelijkTekst()); }},
         {"selection: the group selection of the group upkeep", [] { return bool(nsDatabaseHaken::groepselectie()); }},

@@ -3,6 +3,10 @@
 #include "HoofdvensterFixture.h"
 
 #include "foundation/nsKwendelFolder.h"
+#include "genealogy/nsGenealogieHaken.h"
+#include "settings/nsVoorkeurenScherm.h"
+#include "platform/ui/web/ClsWebweergave.h"
+#include "reports/ui/TFrmPreview.h"
 #include "reports/ui/TFrmRapport.h"
 #include "support/TijdelijkeMap.h"
 
@@ -59,6 +63,20 @@ protected:
     QString sjablonen, log;
     bool balkVol = false;
 };
+
+// The previews on screen.
+QList<TFrmPreview *> previews() {
+    QList<TFrmPreview *> lijst;
+    for (QWidget *w : QApplication::topLevelWidgets())
+        if (auto *p = qobject_cast<TFrmPreview *>(w); p && p->isVisible())
+            lijst << p;
+    return lijst;
+}
+
+QString leesBestand(const QString &pad) {
+    QFile f(pad);
+    return f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()) : QString();
+}
 } // namespace
 
 TEST_F(Rapportmenus, PersoonskaartVoorDeHuidigePersoon) {
@@ -111,4 +129,65 @@ TEST_F(Rapportmenus, RapportOpDeOpdrachtregelDraaitOnbewaakt) {
     EXPECT_TRUE(teksten().isEmpty());
     for (QWidget *w : QApplication::topLevelWidgets())
         EXPECT_FALSE(qobject_cast<TFrmRapport *>(w) && w->isVisible());
+}
+
+TEST_F(Rapportmenus, PersoonskaartSchrijftZijnBestandEnToontHetInDeVoorbeeldweergave) {
+    const QString pad = sjablonen + QStringLiteral("Kwendel-rapporten/Persoonskaart.ksj");
+    schrijf(pad, QStringLiteral("_FILEMODE(\"html\")\n_WRITBEGI\n<html><body><p>_NAMEFIRS _SURN</p></body></html>\n"
+                                "_WRITEND\n"));
+    // Without Ctrl the run window closes itself and the preview shows the page.
+    venster.findChild<QAction *>(QStringLiteral("Persoonskaart2"))->trigger();
+    const QList<TFrmPreview *> getoond = previews();
+    ASSERT_EQ(getoond.size(), 1);
+    const QString bestand = getoond[0]->getoondeMap() + u'/' + getoond[0]->getoondBestand();
+    EXPECT_TRUE(bestand.startsWith(map.pad("uitvoer/"))) << bestand.toStdString();
+    EXPECT_EQ(getoond[0]->getoondBestand(), QStringLiteral("kwendeltmp.html"));
+    EXPECT_TRUE(leesBestand(bestand).contains(QStringLiteral("<p>Bert Bakker</p>")));
+    ASSERT_TRUE(getoond[0]->Browser->wachtOpLaden());
+    EXPECT_TRUE(getoond[0]->Browser->html().contains(QStringLiteral("Bert Bakker")));
+    EXPECT_EQ(nsProgrammaSettings::Path::RecentReports[0], pad);
+    EXPECT_TRUE(teksten().isEmpty());
+    qDeleteAll(getoond);
+}
+
+TEST_F(Rapportmenus, RapportOpDeOpdrachtregelSchrijftZijnBestand) {
+    const QString boom = map.pad("boom.kwst");
+    venster.sluitStamboom(true);
+    const QString pad = map.pad("los.ksj");
+    schrijf(pad, QStringLiteral("_FILEMODE(\"html\")_METAPATH(\"opdracht\",\"g\")_FILENAME(\"los\")\n"
+                                "_WRITBEGI\n<p>_NAMEFIRS</p>\n_WRITEND\n"));
+    venster.verwerkOpdrachtregel(QStringLiteral("stamboom=\"") + boom + QStringLiteral("\" rapport=\"") + pad + u'"');
+    nsKwendel::stilleModus = false;
+    QApplication::processEvents();
+    EXPECT_EQ(leesBestand(map.pad("uitvoer/opdracht/los.html")), QStringLiteral("<p>Bert</p>\n"));
+    EXPECT_TRUE(previews().isEmpty()); // unattended: nothing is shown
+    EXPECT_TRUE(teksten().isEmpty());
+}
+
+TEST_F(Rapportmenus, EenAfgeschermdePersoonWordtGeweigerd) {
+    namespace Pr = nsInstellingen::PreferencesPrivacy;
+    venster.sluitStamboom(true);
+    QString pad;
+    {
+        ClsTestStamboom boom(directeModus);
+        bert = boom.persoon({QStringLiteral("Bert"), QStringLiteral("Bakker")},
+                            [](ClsPersoonRecord &r) { r.zetVlag(ePersoonVlag::Prive, true); });
+        pad = bewaarAls(boom, bert, QStringLiteral("prive.kwst"));
+    }
+    venster.openStamboom(pad, false);
+    Pr::Active = true, Pr::PublishNothing = true, Pr::PublishName = false, Pr::PublishText = false;
+    // "Ja" to the privacy question: the report applies the filter.
+    nsGenealogieHaken::vraagPrivacyfilter = [](const QString &, qint32) {
+        nsKwendel::privacyModusPerThread.zetModus(0);
+        return false;
+    };
+    const QString sjabloon = sjablonen + QStringLiteral("Kwendel-rapporten/Persoonskaart.ksj");
+    schrijf(sjabloon, QStringLiteral("_FILEMODE(\"html\")_METAPRIVATE(\"filter\",\"\")\n"
+                                     "_WRITBEGI\n<p>_NAMEFIRS _SURN</p>\n_WRITEND\n"));
+    venster.findChild<QAction *>(QStringLiteral("Persoonskaart2"))->trigger();
+    nsGenealogieHaken::vraagPrivacyfilter = nullptr;
+    Pr::Active = false, Pr::PublishNothing = false;
+    EXPECT_EQ(teksten(), QStringList{QStringLiteral("Huidige persoon mag niet gepubliceerd worden")});
+    EXPECT_TRUE(previews().isEmpty());
+    EXPECT_EQ(QDir(map.pad("uitvoer")).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList());
 }

@@ -21,6 +21,8 @@ void ClsOpnameRapportThread::voegLogtekstToe(const QString &tekst) {
 }
 
 bool ClsOpnameRapportThread::schrijfTekstbestand(const QString &pad, const QString &tekst, qint32 modus) {
+    if (geweigerd.contains(pad))
+        return false;
     static const ClsRapportOpdracht leeg;
     nsSjabloonRapport::schrijfTekstbestand(this, verzoek ? *verzoek : leeg, pad, tekst, modus);
     return true;

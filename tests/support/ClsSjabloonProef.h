@@ -47,6 +47,8 @@ public:
     // Called inside every position report (a test may cancel or pause there).
     std::function<void(const ClsSjabloonDebuggerInformatie &)> bijPositie;
     ClsRapportOpdracht *verzoek = nullptr;
+    // Files whose write is refused, as for a file held by another process.
+    QStringList geweigerd;
 };
 
 // What one run gave.

@@ -1,0 +1,1 @@
+kwendel_bench(sjabloonpaginas LIBS kw_templates)

@@ -1,0 +1,249 @@
+// The output folder and path keywords: the folder of the run, the pages _WRITBEGI writes, the
+// link names of _LINK, the clean-up of sub-folders, the file copies and the program's folders.
+#include "foundation/nsBestand.h"
+#include "foundation/nsKwendel.h"
+#include "foundation/nsKwendelFolder.h"
+#include "settings/nsEigenschappen.h"
+#include "templates/ClsRapportOpdracht.h"
+#include "templates/ClsSjabloonBestandenRegelnummer.h"
+#include "templates/ClsSjabloonSetPersonen.h"
+#include "templates/IRapportThread.h"
+#include "templates/SjabloonTrefwoordHulp.h"
+#include "templates/nsSjabloonTrefwoordFamilies.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+namespace nsSjabloonTrefwoordFamilies {
+namespace {
+QString metScheiding(const QString &map) {
+    return map.isEmpty() || map.endsWith(u'/') ? map : map + u'/';
+}
+
+// A drive, or a first character "\" or "/" after trimming.
+bool isAbsoluut(const QString &pad) {
+    const QString t = pad.trimmed();
+    return t.startsWith(u'/') || t.startsWith(u'\\') || (t.size() >= 2 && t[1] == u':' && t[0].isLetter());
+}
+
+void meldFout(ClsTokenAanroep &a, const QString &tekst) {
+    a.parser.meld(tekst, 1, a.sjabloon, a.context, -1);
+}
+
+qint32 metapad(ClsTokenAanroep &a) {
+    ClsSjabloonParser &p = a.parser;
+    const QList<ClsSjabloonParameter> lijst = a.resultaat.parameters;
+    a.resultaat.parameters.clear();
+    p.uitvoerMap.clear();
+    ClsSjabloonBlokContext kopie = a.context.kopieer();
+    kopie.aanroepSoort = ClsSjabloonBlokContext::kAanroepMetapad;
+    kopie.blokModus = ClsSjabloonBlokContext::kGewoon;
+    QString pad = lijst.isEmpty() ? QString() : p.draaiTekst(lijst.front().tekstWaarde, a.persoon, kopie);
+    bool maken = false;
+    for (qsizetype i = 1; i < lijst.size(); ++i) {
+        const QString optie = lijst[i].tekstWaarde.left(1).toLower();
+        if (optie == u"g")
+            maken = true;
+        else
+            p.meld(QStringLiteral("Parameter ") + optie + QStringLiteral(" bij _METAPATH wordt niet ondersteund"), 2,
+                   a.sjabloon, a.context, -1);
+    }
+    const bool absoluut = isAbsoluut(pad);
+    pad = nsBestand::naarBackslashes(pad.trimmed());
+    if (!absoluut) {
+        if (nsKwendel::testmodusActief.load()) {
+            const QString basis = metScheiding(p.verzoek->uitvoermap);
+            pad = basis.endsWith(metScheiding(pad)) ? basis : basis + pad;
+        } else {
+            pad = nsKwendelFolder::rapportuitvoermap() + pad;
+        }
+    } else if (!pad.startsWith(nsKwendelFolder::rapportuitvoermap()) && !pad.startsWith(nsKwendelFolder::gedcomExportmap())) {
+        meldFout(a, QStringLiteral("Een absoluut pad in _METAPATH is niet toegestaan. Gebruik een relatief pad tov de "
+                                   "uitvoermap"));
+        p.verzoek->afgebroken = true;
+        return -1;
+    }
+    if (pad.contains(QStringLiteral(".."))) {
+        meldFout(a, QStringLiteral("Gebruik .. in het pad niet toegestaan"));
+        return -1;
+    }
+    if (maken && !QDir().mkpath(pad)) {
+        meldFout(a, QStringLiteral("Doelmap kan niet gemaakt worden"));
+        return -1;
+    }
+    if (!QFileInfo(pad).isDir()) {
+        meldFout(a, QStringLiteral("Doelmap bestaat niet"));
+        return -1;
+    }
+    p.uitvoerMap = metScheiding(pad);
+    return -1;
+}
+
+qint32 metavenster(ClsTokenAanroep &a) {
+    a.parser.uitvoerMap.clear();
+    return 0;
+}
+
+qint32 metalink(ClsTokenAanroep &a) {
+    if (a.resultaat.parameters.size() == 1)
+        a.parser.bestandsnaamPatroon = a.resultaat.parameters.front().tekstWaarde;
+    a.resultaat.parameters.clear();
+    return 0;
+}
+
+// Whether the person counts for the numbering set under the template's privacy mode.
+bool inNummeringsset(ClsTokenAanroep &a) {
+    if (!a.persoon || a.parser.huidigeNummeringsset->zoekIndex(*a.persoon) < 0)
+        return false;
+    const ClsPersoonRecord &r = a.persoon->persoon.record;
+    const qint32 modus = a.parser.privacyModus;
+    if ((modus & 1) && r.heeftVlag(ePersoonVlag::Prive))
+        return false;
+    return !(modus & 8) || r.isOverleden();
+}
+
+qint32 link(ClsTokenAanroep &a) {
+    const ClsSjabloonBestandenRegelnummer &s = a.sjabloon;
+    const bool vraag = s.positie < s.lengte() && s.inhoud()[qsizetype(s.positie)] == u'?';
+    if (vraag && a.parser.huidigeNummeringsset)
+        a.resultaat.getal = inNummeringsset(a);
+    else
+        a.resultaat.tekst = a.parser.voerTekstUit(a.parser.bestandsnaamPatroon, a.persoon);
+    return 0;
+}
+
+// The first folder of the write: the configured one when the template named its own but none is
+// set; never empty, so nothing lands in the working folder.
+void zorgVoorSchrijfmap(ClsSjabloonParser &p) {
+    if (p.uitvoerMap.isEmpty() && !p.verzoek->uitvoermap.isEmpty() && p.verzoek->tijdelijkeMapToestand == 0)
+        p.uitvoerMap = nsKwendelFolder::rapportuitvoermap();
+    p.zorgVoorUitvoermap();
+    p.uitvoerMap = metScheiding(p.uitvoerMap);
+    p.verzoek->uitvoermap = p.uitvoerMap;
+}
+
+qint32 schrijf(ClsTokenAanroep &a) {
+    ClsSjabloonParser &p = a.parser;
+    ClsRapportOpdracht &v = *p.verzoek;
+    zorgVoorSchrijfmap(p);
+    if (!p.uitvoerBestand.isEmpty()) {
+        v.uitvoernaam = p.uitvoerBestand;
+        if (p.uitvoerBestand.toLower() == u"index.html")
+            p.meerdereBestanden = true;
+    } else {
+        p.uitvoerBestand = v.uitvoernaam;
+    }
+    v.bestandsmodus = p.uitvoerFormaat;
+    ClsSjabloonBlokContext kind = a.context.kopieer();
+    if (p.uitvoerBestand.isEmpty()) {
+        QString weg = v.hoofdtekst;
+        ClsSjabloonBestandenRegelnummer uit(p.rapportThread, &weg, ClsSjabloonBestandenRegelnummer::kString);
+        uit.openBestand(0);
+        p.verwerkBlok(a.sjabloon, uit, a.persoon, kind, false);
+        return -1;
+    }
+    QString tekst;
+    ClsSjabloonBestandenRegelnummer uit(p.rapportThread, &tekst, ClsSjabloonBestandenRegelnummer::kString);
+    if (const int code = uit.openBestand(0); code != 1)
+        p.meldNietGeopend(a.sjabloon, a.context, QString(), code);
+    p.verwerkBlok(a.sjabloon, uit, a.persoon, kind, false);
+    QString naam = p.voerTekstUit(p.uitvoerBestand, a.persoon);
+    p.uitvoerBestand.clear();
+    // After the file-name rule only "." and ".." could still lead out of the folder.
+    if (naam.isEmpty() || naam == u"." || naam == u"..") {
+        meldFout(a, QStringLiteral("Ongeldige bestandsnaam in _WRITBEGI"));
+        return -1;
+    }
+    if (!naam.contains(u'.'))
+        naam += u'.' + p.uitvoerFormaat;
+    v.uitvoernaam = naam;
+    const QString pad = p.uitvoerMap + naam;
+    bool geschreven = false;
+    QString reden;
+    if (p.rapportThread) {
+        try {
+            geschreven = p.rapportThread->schrijfTekstbestand(pad, tekst, p.schrijfModus);
+        } catch (const std::exception &) {
+            geschreven = false; // the reason below says why the file could not be written
+        }
+    }
+    if (!geschreven && p.rapportThread) {
+        p.rapportThread->toonFoutmelding(nsBestand::redenNietTeOpenen(pad, naam, nsKwendelFolder::rapportuitvoermap()));
+        v.afgebroken = true;
+    }
+    return -1;
+}
+
+qint32 bestaatBestand(ClsTokenAanroep &a) {
+    const auto &lijst = a.resultaat.parameters;
+    a.resultaat.getal = !lijst.isEmpty() && QFileInfo(nsBestand::naarBackslashes(lijst.front().tekstWaarde)).isFile();
+    a.resultaat.parameters.clear();
+    return 0;
+}
+
+// _CLEAPATH and _DELEPATH: a folder below the report output folder, a relative one taken below it;
+// compared by canonical path, and deleted as named (a link loses only the link).
+template <bool Ookmap> qint32 ruimMapOp(ClsTokenAanroep &a) {
+    const QString naam = a.parser.tokenNaam(a.tokenId);
+    QString tekst = a.resultaat.parameters.isEmpty() ? QString() : a.resultaat.parameters.front().tekstWaarde;
+    if (!a.resultaat.parameters.isEmpty())
+        a.resultaat.parameters.removeFirst();
+    const QString basisTekst = nsKwendelFolder::rapportuitvoermap();
+    tekst = nsBestand::naarBackslashes(tekst.trimmed());
+    const QString pad = QDir::cleanPath(isAbsoluut(tekst) ? tekst : basisTekst + tekst);
+    const QString echteBasis = QFileInfo(basisTekst).canonicalFilePath();
+    const QString basis = echteBasis.isEmpty() ? QDir::cleanPath(basisTekst) : echteBasis;
+    // The parents resolved, the folder itself as named.
+    const QFileInfo info(pad);
+    const QString ouder = QFileInfo(info.path()).canonicalFilePath();
+    const QString doel = ouder.isEmpty() ? pad : QDir::cleanPath(ouder + u'/' + info.fileName());
+    if (doel == basis)
+        meldFout(a, naam + QStringLiteral(" kan alleen op een submap in de uitvoermap uitgevoerd worden"));
+    else if (!doel.startsWith(basis + u'/'))
+        meldFout(a, QStringLiteral("Een absoluut pad in ") + naam +
+                        QStringLiteral(" is niet toegestaan. Gebruik een relatief pad tov de uitvoermap"));
+    else if (QFileInfo(doel).isDir() || nsBestand::isLink(doel))
+        nsBestand::verwijderMapInhoud(doel, !Ookmap);
+    return 0;
+}
+
+qint32 bestandKopie(ClsTokenAanroep &a) {
+    a.parser.kopieerSjabloonbestand(a);
+    return 0;
+}
+
+template <QString (*Map)(), bool Escape> qint32 map(ClsTokenAanroep &a) {
+    a.resultaat.tekst = Map();
+    a.resultaat.escape = Escape;
+    return 0;
+}
+QString materiaal() {
+    return metScheiding(nsEigenschappen::alsPad(nsEigenschappen::materiaalmap));
+}
+template <int N> QString alias() {
+    return metScheiding(nsEigenschappen::alsPad(nsEigenschappen::aliasmappen[N]));
+}
+} // namespace
+
+void registreerUitvoerpaden(Tabel &t) {
+    t[374] = metapad;                                                   // _METAPATH
+    t[375] = metavenster;                                               // _METAWINDOW
+    t[379] = metalink;                                                  // _METALINK
+    t[391] = schrijf;                                                   // _WRITBEGI
+    t[583] = ruimMapOp<false>;                                          // _CLEAPATH
+    t[586] = ruimMapOp<true>;                                           // _DELEPATH
+    t[620] = bestaatBestand;                                            // _FILEEXIS
+    t[60] = link;                                                       // _LINK
+    t[384] = t[385] = bestandKopie;                                     // _FILECOPY, _FILECOPYBACK
+    t[469] = map<nsKwendelFolder::rapportuitvoermap, false>;            // _FILEPATH
+    t[553] = map<materiaal, true>;                                      // _MATPATH
+    t[554] = map<alias<0>, true>;                                       // _KWENDEL1PATH
+    t[555] = map<alias<1>, true>;                                       // _KWENDEL2PATH
+    t[556] = map<alias<2>, true>;                                       // _KWENDEL3PATH
+    t[557] = map<alias<3>, true>;                                       // _KWENDEL4PATH
+    t[524] = map<nsKwendelFolder::invoegtoepassingenmap, true>;         // _PLUGPATH
+    t[604] = map<nsKwendelFolder::sjablonenmap, true>;                  // _PLUGKWSTPATH
+    t[562] = map<nsKwendelFolder::gedcomExportmap, false>;              // _GEDCEXPPATH
+    t[563] = map<nsKwendelFolder::gedcomImportmap, false>;              // _GEDCIMPPATH
+}
+} // namespace nsSjabloonTrefwoordFamilies

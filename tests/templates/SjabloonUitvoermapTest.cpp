@@ -1,0 +1,239 @@
+// The output folder and path keywords on real folders: _METAPATH, the pages of _WRITBEGI, link
+// names, _CLEAPATH/_DELEPATH, _FILEEXIS and the file copies between the template and the output.
+#include "support/ClsSjabloonProef.h"
+#include "support/QStringAfdruk.h"
+#include "support/TijdelijkeMap.h"
+
+#include "foundation/nsKwendelFolder.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <gtest/gtest.h>
+#include <memory>
+#include <unistd.h>
+
+namespace {
+QString lees(const QString &pad) {
+    QFile f(pad);
+    return f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()) : QStringLiteral("<geen bestand>");
+}
+
+// The configured folders in a temporary folder: "rapport", "gedcom" and "plugins"; a tree with
+// Van Dijk, Jan (id 12, behind eleven fillers) and the template folder "sjablonen".
+struct Uitvoer {
+    Uitvoer() {
+        nsKwendelFolder::instellingRapportuitvoer = map.pad("rapport");
+        nsKwendelFolder::instellingGedcomExport = map.pad("gedcom");
+        nsKwendelFolder::instellingInvoegtoepassingen = map.pad("plugins");
+        QDir().mkpath(map.pad("rapport"));
+        for (int i = 0; i < 11; ++i)
+            boom.persoon(QStringLiteral("Vulling"), QString::number(i));
+        jan = boom.persoon(QStringLiteral("Jan"), QStringLiteral("Van Dijk"));
+    }
+    ~Uitvoer() {
+        nsKwendelFolder::instellingRapportuitvoer.clear();
+        nsKwendelFolder::instellingGedcomExport.clear();
+        nsKwendelFolder::instellingInvoegtoepassingen.clear();
+    }
+    QString rapport(const QString &naam = {}) const { return map.pad("rapport/") + naam; }
+    // Runs the template from the template folder; the thread records boxes and may refuse writes.
+    ClsSjabloonUitkomst draai(const QString &tekst, ClsRapportOpdracht *verzoek = nullptr) {
+        nsSjabloonProef::schrijf(map.pad("sjablonen/t.ksj"), tekst);
+        thread = std::make_unique<ClsOpnameRapportThread>();
+        thread->geweigerd = geweigerd;
+        return nsSjabloonProef::draaiBestand(map.pad("sjablonen/t.ksj"), boom, jan, thread.get(), verzoek);
+    }
+    TijdelijkeMap map;
+    ClsTestStamboom boom;
+    quint32 jan = 0;
+    std::unique_ptr<ClsOpnameRapportThread> thread;
+    QStringList geweigerd;
+};
+
+// The messages of a run, each from its kind on.
+QStringList meldingen(const ClsSjabloonUitkomst &u) {
+    QStringList r;
+    if (qEnvironmentVariableIsSet("TOON"))
+        qWarning("%s", qPrintable(u.uitvoer));
+    for (const QString &regel : u.logregels)
+        for (const char16_t *soort : {u"Fout - ", u"Waarschuwing - ", u"Informatie - "})
+            if (const qsizetype i = regel.indexOf(QStringView(soort)); i >= 0) {
+                r << regel.mid(i);
+                break;
+            }
+    return r;
+}
+QString fout(const QString &tekst, int regel = 1) {
+    return QStringLiteral("Fout - t.ksj [%1]: ").arg(regel) + tekst;
+}
+} // namespace
+
+TEST(SjabloonUitvoermap, MetapadNaarDePersoonGenoemdEnGemaakt) {
+    Uitvoer u;
+    QDir().mkpath(u.rapport("bestaat"));
+    const ClsSjabloonUitkomst a = u.draai(QStringLiteral("_METAPATH(\"_SURN\",\"g\")_FILEMODE(\"txt\")_FILENAME(\"p\")\n"
+                                                         "_WRITBEGI\ninhoud\n_WRITEND\n"));
+    EXPECT_EQ(meldingen(a), QStringList());
+    EXPECT_EQ(lees(u.rapport("Van Dijk/p.txt")), QStringLiteral("inhoud\n"));
+    // An existing folder needs no option; "c" is no option and a missing folder is no folder.
+    EXPECT_EQ(meldingen(u.draai(QStringLiteral("_METAPATH(\"bestaat\")"))), QStringList());
+    EXPECT_EQ(meldingen(u.draai(QStringLiteral("_METAPATH(\"nieuw\",\"c\")"))),
+              (QStringList{QStringLiteral("Informatie - t.ksj [1]: Parameter c bij _METAPATH wordt niet ondersteund"),
+                           fout(QStringLiteral("Doelmap bestaat niet"))}));
+    EXPECT_FALSE(QFileInfo::exists(u.rapport("nieuw")));
+    // ".." is refused and nothing is made; the page then goes to the configured folder, not elsewhere.
+    const ClsSjabloonUitkomst b = u.draai(QStringLiteral("_METAPATH(\"a/../b\",\"g\")_FILEMODE(\"txt\")_FILENAME(\"q\")"
+                                                         "_WRITBEGI x _WRITEND "));
+    EXPECT_EQ(meldingen(b), QStringList{fout(QStringLiteral("Gebruik .. in het pad niet toegestaan"))});
+    EXPECT_FALSE(QFileInfo::exists(u.rapport("b")));
+    EXPECT_EQ(lees(u.rapport("q.txt")), QStringLiteral(" x "));
+    // Inside the GEDCOM export folder an absolute folder is allowed.
+    QDir().mkpath(u.map.pad("gedcom/web"));
+    EXPECT_EQ(meldingen(u.draai(QStringLiteral("_METAPATH(\"") + u.map.pad("gedcom/web") + QStringLiteral("\")"))),
+              QStringList());
+}
+
+TEST(SjabloonUitvoermap, AbsoluutPadEldersStoptHetRapport) {
+    Uitvoer u;
+    const ClsSjabloonUitkomst a = u.draai(QStringLiteral("_METAPATH(\"/elders\")_SURN _BIRR _FILENAME(\"p\")_WRITBEGI x _WRITEND "));
+    EXPECT_EQ(meldingen(a), QStringList{fout(QStringLiteral("Een absoluut pad in _METAPATH is niet toegestaan. Gebruik "
+                                                            "een relatief pad tov de uitvoermap"))});
+    EXPECT_EQ(a.status, eRapportStatus::Afgebroken);
+    EXPECT_FALSE(a.uitvoer.contains(QStringLiteral("Van Dijk")));
+    EXPECT_EQ(QDir(u.rapport()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries), QStringList());
+}
+
+TEST(SjabloonUitvoermap, SchrijfblokkenEnDeIndexpagina) {
+    Uitvoer u;
+    ClsRapportOpdracht v;
+    meldingen(u.draai(QStringLiteral("_FILEMODE(\"html\")_FILENAME(\"index\")_WRITBEGI<p> _WRITEND "
+                           "_FILENAME(\"b\")_WRITBEGI<b> _WRITEND "),
+            &v));
+    EXPECT_EQ(lees(u.rapport("index.html")), QStringLiteral("<p> "));
+    EXPECT_EQ(v.uitvoernaam, QStringLiteral("b.html")); // "index" is no index page
+    EXPECT_EQ(v.bestandsmodus, QStringLiteral("html"));
+    ClsRapportOpdracht w;
+    u.draai(QStringLiteral("_FILEMODE(\"html\")_FILENAME(\"Index.html\")_WRITBEGI<p> _WRITEND "
+                           "_FILENAME(\"b\")_WRITBEGI<b> _WRITEND "),
+            &w);
+    EXPECT_EQ(w.uitvoernaam, QStringLiteral("index.html"));
+    // Without a file name the request's own name is written: the page the run window shows.
+    ClsRapportOpdracht x;
+    x.uitvoermap = u.rapport("12345/");
+    u.draai(QStringLiteral("_FILEMODE(\"html\")_WRITBEGI[:_SURN:]_WRITEND "), &x);
+    EXPECT_EQ(x.uitvoernaam, QStringLiteral("kwendeltmp.html"));
+    EXPECT_EQ(lees(u.rapport("12345/kwendeltmp.html")), QStringLiteral("Van Dijk"));
+}
+
+TEST(SjabloonUitvoermap, OngeldigeNaamEnGeweigerdBestand) {
+    Uitvoer u;
+    for (const QString &naam : {QStringLiteral(".."), QStringLiteral("."), QStringLiteral("_NAMENICK")}) {
+        const ClsSjabloonUitkomst a = u.draai(QStringLiteral("_FILEMODE(\"txt\")_FILENAME(\"") + naam +
+                                              QStringLiteral("\")_WRITBEGI x _WRITEND "));
+        EXPECT_EQ(meldingen(a), QStringList{fout(QStringLiteral("Ongeldige bestandsnaam in _WRITBEGI"))}) << naam.toStdString();
+    }
+    EXPECT_EQ(QDir(u.rapport()).entryList(QDir::Files), QStringList());
+    // A file held elsewhere: its reason in a box, and the run ends cancelled.
+    u.geweigerd = QStringList{u.rapport("p.txt")};
+    const ClsSjabloonUitkomst b = u.draai(QStringLiteral("_FILEMODE(\"txt\")_FILENAME(\"p\")_WRITBEGI x _WRITEND _SURN"));
+    EXPECT_EQ(u.thread->foutmeldingen.size(), 1);
+    EXPECT_EQ(b.status, eRapportStatus::Afgebroken);
+    EXPECT_FALSE(b.uitvoer.contains(QStringLiteral("Van Dijk")));
+}
+
+TEST(SjabloonUitvoermap, LinknamenUitHetPatroon) {
+    Uitvoer u;
+    const struct {
+        QString sjabloon, uitvoer;
+    } gevallen[] = {
+        {QStringLiteral("_FILEMODE(\"html\")_LINK"), QStringLiteral("van_dijk_jan_12.html")},
+        {QStringLiteral("_METALINK(\"_SURN[&_&]_NAMENICK[&_&]_CODEINTE\")_LINK"), QStringLiteral("van_dijk__12")},
+        {QStringLiteral("_METALINK(\"[&Été&]_CODEINTE\")_LINK"), QStringLiteral("_t_12")},
+        // Without a numbering set "?" tests the link text.
+        {QStringLiteral("_LINK?_BEGI ja _ELSE nee _END"), QStringLiteral(" ja ")},
+    };
+    for (const auto &g : gevallen)
+        EXPECT_EQ(u.draai(g.sjabloon).uitvoer, g.uitvoer) << g.sjabloon.toStdString();
+    // _FILENAME(_METALINK) names the page after the person.
+    u.draai(QStringLiteral("_FILEMODE(\"html\")_FILENAME(_METALINK)_WRITBEGI x _WRITEND "));
+    EXPECT_TRUE(QFileInfo::exists(u.rapport("van_dijk_jan_12.html")));
+}
+
+TEST(SjabloonUitvoermap, MappenOpruimenAlleenOnderDeUitvoermap) {
+    Uitvoer u;
+    nsSjabloonProef::schrijf(u.rapport("sub/a.txt"), QStringLiteral("a"));
+    nsSjabloonProef::schrijf(u.rapport("sub/diep/b.txt"), QStringLiteral("b"));
+    nsSjabloonProef::schrijf(u.rapport("Sub/c.txt"), QStringLiteral("c"));
+    nsSjabloonProef::schrijf(u.map.pad("buiten/blijft.txt"), QStringLiteral("blijft"));
+    ASSERT_EQ(::symlink(QFile::encodeName(u.map.pad("buiten")).constData(),
+                        QFile::encodeName(u.rapport("sub/koppeling")).constData()),
+              0);
+    ASSERT_EQ(::symlink(QFile::encodeName(u.map.pad("buiten")).constData(),
+                        QFile::encodeName(u.rapport("link")).constData()),
+              0);
+    // _CLEAPATH empties the folder named (in its own case), keeping the folders.
+    EXPECT_EQ(meldingen(u.draai(QStringLiteral("_CLEAPATH(\"sub\")"))), QStringList());
+    EXPECT_FALSE(QFileInfo::exists(u.rapport("sub/a.txt")));
+    EXPECT_FALSE(QFileInfo::exists(u.rapport("sub/diep/b.txt")));
+    EXPECT_TRUE(QFileInfo(u.rapport("sub/diep")).isDir());
+    EXPECT_TRUE(QFileInfo::exists(u.rapport("Sub/c.txt")));
+    // _DELEPATH removes it, the link inside as a link; what the link points to survives.
+    EXPECT_EQ(meldingen(u.draai(QStringLiteral("_DELEPATH(\"") + u.rapport("sub") + QStringLiteral("\")"))), QStringList());
+    EXPECT_FALSE(QFileInfo::exists(u.rapport("sub")));
+    EXPECT_TRUE(QFileInfo::exists(u.rapport("Sub/c.txt")));
+    EXPECT_EQ(lees(u.map.pad("buiten/blijft.txt")), QStringLiteral("blijft"));
+    // A link to elsewhere loses only the link; the output folder itself and folders outside it are refused.
+    u.draai(QStringLiteral("_DELEPATH(\"link\")"));
+    EXPECT_FALSE(QFileInfo(u.rapport("link")).isSymLink());
+    EXPECT_EQ(lees(u.map.pad("buiten/blijft.txt")), QStringLiteral("blijft"));
+    const QString absoluut = QStringLiteral("Een absoluut pad in _DELEPATH is niet toegestaan. Gebruik een relatief pad tov "
+                                            "de uitvoermap");
+    const QString submap = QStringLiteral("_DELEPATH kan alleen op een submap in de uitvoermap uitgevoerd worden");
+    EXPECT_EQ(meldingen(u.draai(QStringLiteral("_DELEPATH(\"\")"))), QStringList{fout(submap)});
+    EXPECT_EQ(meldingen(u.draai(QStringLiteral("_DELEPATH(\"") + u.rapport() + QStringLiteral("\")"))),
+              QStringList{fout(submap)});
+    EXPECT_EQ(meldingen(u.draai(QStringLiteral("_DELEPATH(\"../buiten\")"))), QStringList{fout(absoluut)});
+    EXPECT_EQ(meldingen(u.draai(QStringLiteral("_DELEPATH(\"") + u.map.pad("buiten") + QStringLiteral("\")"))),
+              QStringList{fout(absoluut)});
+    EXPECT_TRUE(QFileInfo::exists(u.map.pad("buiten/blijft.txt")));
+    EXPECT_TRUE(QFileInfo::exists(u.rapport("Sub/c.txt")));
+}
+
+TEST(SjabloonUitvoermap, BestaatBestandEnDeMappen) {
+    Uitvoer u;
+    nsSjabloonProef::schrijf(u.map.pad("er.txt"), QStringLiteral("x "));
+    EXPECT_EQ(u.draai(QStringLiteral("_FILEEXIS(\"") + u.map.pad("er.txt") + QStringLiteral("\")/_FILEEXIS(\"") +
+                      u.map.pad("niet.txt") + QStringLiteral("\")"))
+                  .uitvoer,
+              QStringLiteral("1/"));
+    EXPECT_EQ(u.draai(QStringLiteral("_FILEPATH|_GEDCEXPPATH")).uitvoer, u.rapport());
+    EXPECT_EQ(u.draai(QStringLiteral("_GEDCEXPPATH")).uitvoer, u.map.pad("gedcom/"));
+    EXPECT_EQ(u.draai(QStringLiteral("_PLUGPATH")).uitvoer, u.map.pad("plugins/"));
+}
+
+TEST(SjabloonUitvoermap, BestandenKopierenVanSjabloonNaarUitvoer) {
+    Uitvoer u;
+    nsSjabloonProef::schrijf(u.map.pad("sjablonen/img/logo.png"), QStringLiteral("logo"));
+    nsSjabloonProef::schrijf(u.map.pad("plugins/lib User/stijl.css"), QStringLiteral("stijl"));
+    EXPECT_EQ(meldingen(u.draai(QStringLiteral("_FILECOPY(\"img/logo.png\",\"plaatjes/logo\")"))), QStringList());
+    EXPECT_EQ(lees(u.rapport("plaatjes/logo.png")), QStringLiteral("logo"));
+    // Found only in the user library, also without a plug-in library folder in the request.
+    EXPECT_EQ(meldingen(u.draai(QStringLiteral("_FILECOPY(\"stijl\",\"stijl.css\")"))), QStringList());
+    EXPECT_EQ(lees(u.rapport("stijl.css")), QStringLiteral("stijl"));
+    const struct {
+        QString sjabloon, melding;
+    } fouten[] = {
+        {QStringLiteral("_FILECOPY(\"img/logo.png\",\"logo.jpg\")"), QStringLiteral("_FILECOPY: bestandsextenties niet gelijk")},
+        {QStringLiteral("_FILECOPY(\"../t.ksj\",\"t.ksj\")"), QStringLiteral("_FILECOPY: alleen relatieve paden toegestaan")},
+        {QStringLiteral("_FILECOPY(\"geen.css\",\"geen.css\")"),
+         QStringLiteral("_FILECOPY: bestand ") + u.map.pad("sjablonen/geen.css") + QStringLiteral(" bestaat niet")},
+        {QStringLiteral("_FILECOPYBACK(\"/terug.css\",\"stijl.css\")"),
+         QStringLiteral("_FILECOPYBACK: alleen relatieve paden toegestaan")},
+    };
+    for (const auto &f : fouten)
+        EXPECT_EQ(meldingen(u.draai(f.sjabloon)), QStringList{fout(f.melding)}) << f.sjabloon.toStdString();
+    // Back from the output folder into the template's folder.
+    EXPECT_EQ(meldingen(u.draai(QStringLiteral("_FILECOPYBACK(\"terug.css\",\"stijl.css\")"))), QStringList());
+    EXPECT_EQ(lees(u.map.pad("sjablonen/terug.css")), QStringLiteral("stijl"));
+}
