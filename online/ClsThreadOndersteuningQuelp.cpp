@@ -1,0 +1,87 @@
+// Starting, stopping and aborting the matching thread, with the holder's log lines.
+#include "online/ClsThreadOndersteuningQuelp.h"
+
+#include "foundation/TFrmLog.h"
+
+#include <algorithm>
+
+namespace {
+QString threadId(const TThread *thread) {
+    return QString::number(thread ? thread->ThreadID() : 0, 16).toUpper().rightJustified(8, QLatin1Char('0'));
+}
+const QString nulTijd = QStringLiteral("00:00:00:00");
+} // namespace
+
+ClsThreadOndersteuningQuelp::~ClsThreadOndersteuningQuelp() {
+    if (thread && !gestopt)
+        stop(false);
+    for (auto &t : losgelaten)
+        t->WaitFor();
+    losgelaten.clear();
+}
+
+void ClsThreadOndersteuningQuelp::ruimAfgelopenOp() {
+    std::erase_if(losgelaten, [](const std::unique_ptr<ClsThreadQuelp> &t) { return t->Finished(); });
+}
+
+void ClsThreadOndersteuningQuelp::start(const QString &url, const QByteArray &aanvraagtekst,
+                                        const ClsQuelpStartgegevens &gegevens, Afhandeling bijEinde) {
+    m_gegevens = gegevens;
+    if (!gestopt || thread) {
+        if (uitgebreidLoggen) {
+            TFrmLog::Log(QString());
+            TFrmLog::Log(nulTijd + " start quelp-thread [" + threadId(thread.get()) + "]: [FOUT] thread loopt nog");
+        }
+        return;
+    }
+    ruimAfgelopenOp();
+    thread = std::make_unique<ClsThreadQuelp>(url, aanvraagtekst, gegevens.soortAanvraag, gegevens.accessToken,
+                                              &m_rateLimiting);
+    ClsThreadQuelp *t = thread.get();
+    if (bijEinde)
+        t->setOnTerminate([t, bijEinde = std::move(bijEinde)] { bijEinde(*t); });
+    gestopt = false;
+    t->Start();
+    if (uitgebreidLoggen) {
+        TFrmLog::Log(QString());
+        TFrmLog::Log(nulTijd + " start quelp-thread [" + threadId(t) + "]");
+        starttijd.zetNu();
+    }
+}
+
+void ClsThreadOndersteuningQuelp::stop(bool normaal) {
+    if (uitgebreidLoggen) {
+        const char *reden = normaal ? "]: normaal gestopt" : gestopt ? "]: thread was niet gestart" : "]: afgebroken";
+        const ClsTijd verstreken = starttijd.verstrekenTijd();
+        const QString duur = verstreken.waarde() == 0 ? nulTijd : verstreken.alsTekst(3);
+        TFrmLog::Log(duur + " stop quelp-thread [" + threadId(thread.get()) + QString::fromLatin1(reden));
+    }
+    if (normaal || afgebroken) {
+        gestopt = true;
+        if (thread)
+            losgelaten.push_back(std::move(thread));
+        return;
+    }
+    ruimAfgelopenOp();
+    if (gestopt)
+        return;
+    gestopt = true;
+    if (!thread)
+        return;
+    thread->breekAf();
+    thread->setOnTerminate(nullptr);
+    thread->Terminate();
+    if (thread->Suspended())
+        thread->Start();
+    thread->WaitFor(); // serves the thread's synchronised lines meanwhile
+    thread.reset();
+}
+
+void ClsThreadOndersteuningQuelp::breekAf() {
+    if (gestopt || afgebroken)
+        return;
+    afgebroken = true;
+    if (thread)
+        thread->breekAf(); // a POST in progress ends as a failed connection
+    stop(false);
+}
