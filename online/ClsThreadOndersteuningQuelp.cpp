@@ -15,8 +15,12 @@ const QString nulTijd = QStringLiteral("00:00:00:00");
 ClsThreadOndersteuningQuelp::~ClsThreadOndersteuningQuelp() {
     if (thread && !gestopt)
         stop(false);
-    for (auto &t : losgelaten)
+    // The holder goes with its owner: what still runs is cut short and its handler no longer runs.
+    for (auto &t : losgelaten) {
+        t->setOnTerminate(nullptr);
+        t->breekAf();
         t->WaitFor();
+    }
     losgelaten.clear();
 }
 

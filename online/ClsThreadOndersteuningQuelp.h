@@ -34,7 +34,8 @@ public:
     using Afhandeling = std::function<void(ClsThreadQuelp &)>;
 
     ClsThreadOndersteuningQuelp() = default;
-    // Stops a running thread by force and waits for those let go of.
+    // Stops a running thread by force, and cuts short and waits for those let go of (their
+    // handlers no longer run).
     ~ClsThreadOndersteuningQuelp();
     ClsThreadOndersteuningQuelp(const ClsThreadOndersteuningQuelp &) = delete;
     ClsThreadOndersteuningQuelp &operator=(const ClsThreadOndersteuningQuelp &) = delete;
