@@ -1,16 +1,10 @@
 // Starting, stopping and aborting the matching thread, with the holder's log lines.
 #include "online/ClsThreadOndersteuningQuelp.h"
 
-#include "foundation/TFrmLog.h"
+#include "dates/nsThreadhouderLog.h"
 
 #include <algorithm>
 
-namespace {
-QString threadId(const TThread *thread) {
-    return QString::number(thread ? thread->ThreadID() : 0, 16).toUpper().rightJustified(8, QLatin1Char('0'));
-}
-const QString nulTijd = QStringLiteral("00:00:00:00");
-} // namespace
 
 ClsThreadOndersteuningQuelp::~ClsThreadOndersteuningQuelp() {
     if (thread && !gestopt)
@@ -32,10 +26,7 @@ void ClsThreadOndersteuningQuelp::start(const QString &url, const QByteArray &aa
                                         const ClsQuelpStartgegevens &gegevens, Afhandeling bijEinde) {
     m_gegevens = gegevens;
     if (!gestopt || thread) {
-        if (uitgebreidLoggen) {
-            TFrmLog::Log(QString());
-            TFrmLog::Log(nulTijd + " start quelp-thread [" + threadId(thread.get()) + "]: [FOUT] thread loopt nog");
-        }
+        nsThreadhouderLog::start("quelp", thread.get(), true);
         return;
     }
     ruimAfgelopenOp();
@@ -46,20 +37,12 @@ void ClsThreadOndersteuningQuelp::start(const QString &url, const QByteArray &aa
         t->setOnTerminate([t, bijEinde = std::move(bijEinde)] { bijEinde(*t); });
     gestopt = false;
     t->Start();
-    if (uitgebreidLoggen) {
-        TFrmLog::Log(QString());
-        TFrmLog::Log(nulTijd + " start quelp-thread [" + threadId(t) + "]");
-        starttijd.zetNu();
-    }
+    nsThreadhouderLog::start("quelp", t);
+    starttijd.zetNu();
 }
 
 void ClsThreadOndersteuningQuelp::stop(bool normaal) {
-    if (uitgebreidLoggen) {
-        const char *reden = normaal ? "]: normaal gestopt" : gestopt ? "]: thread was niet gestart" : "]: afgebroken";
-        const ClsTijd verstreken = starttijd.verstrekenTijd();
-        const QString duur = verstreken.waarde() == 0 ? nulTijd : verstreken.alsTekst(3);
-        TFrmLog::Log(duur + " stop quelp-thread [" + threadId(thread.get()) + QString::fromLatin1(reden));
-    }
+    nsThreadhouderLog::stop("quelp", thread.get(), starttijd, normaal, gestopt);
     if (normaal || afgebroken) {
         gestopt = true;
         if (thread)

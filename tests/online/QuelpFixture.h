@@ -14,6 +14,9 @@
 #include "support/MatchserverAntwoorden.h"
 
 #include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QStringDecoder>
 #include <QElapsedTimer>
 #include <gtest/gtest.h>
 #include <optional>
@@ -86,6 +89,19 @@ protected:
         return klaar();
     }
     QStringList alleRegels() const { return log.regels() + monitor; }
+    // A log file name in the test's folder, with no file yet.
+    static QString nieuwLogbestand() {
+        const QString pad = QDir(qEnvironmentVariable("KWENDEL_HOME")).filePath(QStringLiteral("quelp.log"));
+        QFile::remove(pad);
+        return pad;
+    }
+    static QString leesLogbestand(const QString &pad) {
+        QFile bestand(pad);
+        if (!bestand.open(QIODevice::ReadOnly))
+            return {};
+        QStringDecoder utf16(QStringDecoder::Utf16LE);
+        return utf16.decode(bestand.readAll());
+    }
 
     nsTestWeb::LokaleHttpServer server; // first made, last gone: the holder waits for its threads
     LogOpvanger log;

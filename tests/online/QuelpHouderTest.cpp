@@ -1,10 +1,7 @@
 // The matching thread's holder: its log lines, a forced stop, an abort and a refused start.
 #include "QuelpFixture.h"
 
-#include <QDir>
-#include <QFile>
 #include <QRegularExpression>
-#include <QStringDecoder>
 
 namespace {
 const QByteArray pad = "/Quelpserver.ashx";
@@ -45,8 +42,8 @@ TEST_F(QuelpHouderTest, RegelsVanEenLegeHouder) {
 }
 
 TEST_F(QuelpHouderTest, StartregelEnEenStartTerwijlErEenLoopt) {
-    const QString logbestand = QDir(qEnvironmentVariable("KWENDEL_HOME")).filePath(QStringLiteral("quelp.log"));
-    TFrmLog::OpenLog(logbestand);
+    const QString bestand = nieuwLogbestand();
+    TFrmLog::OpenLog(bestand);
     server.zet(pad, {200, nsTestMatchserver::envelop(5, nsTestMatchserver::tokenJson("t", 90)), {}, 300});
     start(server.adres(QString::fromLatin1(pad)));
     ASSERT_FALSE(houder.isGestopt());
@@ -61,10 +58,7 @@ TEST_F(QuelpHouderTest, StartregelEnEenStartTerwijlErEenLoopt) {
     EXPECT_EQ(log.regels().value(1), QStringLiteral("00:00:00:00 start quelp-thread [") + id +
                                          QStringLiteral("]: [FOUT] thread loopt nog"));
     TFrmLog::HerstelStandaardLog();
-    QFile bestand(logbestand);
-    ASSERT_TRUE(bestand.open(QIODevice::ReadOnly));
-    QStringDecoder utf16(QStringDecoder::Utf16LE);
-    const QString inhoud = utf16.decode(bestand.readAll());
+    const QString inhoud = leesLogbestand(bestand);
     const QStringList bestandsregels = inhoud.split(QStringLiteral("\r\n"));
     qsizetype plek = -1;
     for (qsizetype r = 0; r < bestandsregels.size() && plek < 0; ++r)

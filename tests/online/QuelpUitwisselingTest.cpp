@@ -122,10 +122,16 @@ TEST_F(QuelpTest, ZesKeer401) {
         EXPECT_EQ(log.regels().contains(maximum), i == 5);
         EXPECT_EQ(monitor.contains(maximumMonitor), i == 5);
     }
-    // Even with detailed logging off the limit is logged.
-    LogOpvanger stil(false);
+    // With detailed logging off the limit still reaches the log file, alone.
+    const QString bestand = nieuwLogbestand();
+    TFrmLog::OpenLog(bestand);
+    uitgebreidLoggen = false;
     voer(adres(pad));
-    EXPECT_TRUE(stil.regels().contains(maximum) || log.regels().contains(maximum));
+    uitgebreidLoggen = true;
+    TFrmLog::HerstelStandaardLog();
+    const QString inhoud = leesLogbestand(bestand);
+    EXPECT_TRUE(inhoud.contains(maximum)) << inhoud.toStdString();
+    EXPECT_EQ(inhoud.count(QStringLiteral("\r\n")), 1);
 }
 
 TEST_F(QuelpTest, RateLimitKoppen) {
