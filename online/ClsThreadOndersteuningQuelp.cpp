@@ -11,9 +11,8 @@ ClsThreadOndersteuningQuelp::~ClsThreadOndersteuningQuelp() {
         stop(false);
     // The holder goes with its owner: what still runs is cut short and its handler no longer runs.
     for (auto &t : losgelaten) {
-        t->setOnTerminate(nullptr);
         t->breekAf();
-        t->WaitFor();
+        t->StopEnWacht();
     }
     losgelaten.clear();
 }
@@ -56,11 +55,7 @@ void ClsThreadOndersteuningQuelp::stop(bool normaal) {
     if (!thread)
         return;
     thread->breekAf();
-    thread->setOnTerminate(nullptr);
-    thread->Terminate();
-    if (thread->Suspended())
-        thread->Start();
-    thread->WaitFor(); // serves the thread's synchronised lines meanwhile
+    thread->StopEnWacht(); // serves the thread's synchronised lines meanwhile
     thread.reset();
 }
 

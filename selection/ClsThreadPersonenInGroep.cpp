@@ -104,12 +104,7 @@ void ClsThreadOndersteuningPersonenInGroep::stop(bool normaal) {
     gestopt = true;
     if (!thread)
         return;
-    thread->setOnTerminate(nullptr);
-    thread->setFreeOnTerminate(false);
-    thread->Terminate();
-    if (thread->Suspended())
-        thread->Start();
-    thread->WaitFor();
+    thread->StopEnWacht();
     delete thread;
     thread = nullptr;
 }
