@@ -53,9 +53,14 @@ nsHttp::eHttpFout soortVan(CURLcode code, bool teGroot, long omleidingen) {
         return teGroot || code == CURLE_FILESIZE_EXCEEDED ? eHttpFout::TeGroot : eHttpFout::Overig;
     case CURLE_OPERATION_TIMEDOUT:
         return eHttpFout::Tijdslimiet;
+    case CURLE_WEIRD_SERVER_REPLY:
+        return eHttpFout::Onleesbaar;
     case CURLE_TOO_MANY_REDIRECTS:
         return eHttpFout::Omleiding;
     case CURLE_UNSUPPORTED_PROTOCOL:
+        // The scheme was checked before the transfer: without a redirect, the reply was no
+        // HTTP that libcurl accepts (an HTTP/0.9 answer, say).
+        return omleidingen > 0 ? eHttpFout::Omleiding : eHttpFout::Onleesbaar;
     case CURLE_URL_MALFORMAT:
         return omleidingen > 0 ? eHttpFout::Omleiding : eHttpFout::OngeldigAdres;
     case CURLE_PEER_FAILED_VERIFICATION:
@@ -102,6 +107,9 @@ QString meldingVoor(nsHttp::eHttpFout fout, const QString &adres, const char *de
         break;
     case eHttpFout::Afgebroken:
         reden = QStringLiteral("de verbinding is afgebroken");
+        break;
+    case eHttpFout::Onleesbaar:
+        reden = QStringLiteral("het antwoord van de server is onleesbaar");
         break;
     default:
         reden = QStringLiteral("onbekende fout");

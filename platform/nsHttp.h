@@ -22,6 +22,7 @@ enum class eHttpFout : int {
     Omleiding = 6,     // too many redirects, or a redirect to a refused scheme
     Overig = 7,
     Afgebroken = 8,    // the caller's abort flag was set
+    Onleesbaar = 9,    // the reply is no HTTP
 };
 
 struct Opties {

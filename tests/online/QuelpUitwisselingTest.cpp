@@ -208,3 +208,49 @@ TEST_F(QuelpTest, HttpsMetDeEigenCertificaatautoriteit) {
     EXPECT_FALSE(log.regels().join('\n').contains(QStringLiteral("certificaat"))) << log.regels().join('\n').toStdString();
     EXPECT_TRUE(log.regels().join('\n').contains(QStringLiteral("de server antwoordt niet op tijd")));
 }
+
+TEST_F(QuelpTest, TokenEnMatchViaDeServer) {
+    nsInstellingen::PreferencesOnlineServicesMyHeritage::CallMyHeritageFromKwendel = false;
+    server.zet("/Quelpserver.ashx", {200, envelop(5, tokenJson(nsQuelptest::token.toLatin1(), 90))});
+    Uitkomst u = voer(server.adres(QStringLiteral("/Quelpserver.ashx")), ClsThreadQuelp::tokenAanvraag);
+    EXPECT_EQ(u.resultaat, eMatchingStatus::Online);
+    ASSERT_TRUE(u.antwoord);
+    EXPECT_EQ(u.antwoord->accessToken.token, nsQuelptest::token);
+    EXPECT_TRUE(u.antwoord->accessToken.geldig);
+    EXPECT_TRUE(monitor.contains(QStringLiteral("Kwendel to Quelp: request access token")));
+
+    server.zet("/Quelpserver.ashx", {200, envelop(4, matchJson("X-45"))});
+    u = voer(server.adres(QStringLiteral("/Quelpserver.ashx")));
+    ASSERT_TRUE(u.antwoord);
+    EXPECT_EQ(u.antwoord->match.persoonId, 45u);
+    // An envelope without JSON is no failure: there is just nothing to hand over.
+    server.zet("/Quelpserver.ashx", {200, "<Message><MessageType>4</MessageType></Message>"});
+    u = voer(server.adres(QStringLiteral("/Quelpserver.ashx")));
+    EXPECT_EQ(u.resultaat, eMatchingStatus::Online);
+    EXPECT_FALSE(u.antwoord);
+    for (const QString &regel : alleRegels())
+        EXPECT_FALSE(regel.contains(nsQuelptest::token)) << regel.toStdString();
+}
+
+TEST_F(QuelpTest, EenFoutregelInHetNederlands) {
+    const struct {
+        Gedrag gedrag;
+        const char *tekst;
+    } gevallen[] = {{Gedrag::GebrokenStatus, "kan niet worden opgehaald: het antwoord van de server is onleesbaar"},
+                    {Gedrag::TeKort, "er is geen verbinding met de server"}};
+    for (const auto &g : gevallen) {
+        log.wis();
+        server.zet(pad, {200, matchJson("X-45"), {}, 0, g.gedrag});
+        voer(adres(pad));
+        QStringList fouten = log.regels().filter(QStringLiteral("[FOUT] "));
+        ASSERT_EQ(fouten.size(), 1) << log.regels().join('\n').toStdString();
+        EXPECT_TRUE(fouten[0].contains(QString::fromLatin1(g.tekst))) << fouten[0].toStdString();
+    }
+    log.wis();
+    server.zet(pad, {200, "{\"count\":-3}"});
+    voer(adres(pad));
+    EXPECT_EQ(log.regels().filter(QStringLiteral("[FOUT] Het antwoord van de server is onbruikbaar: \"count\" is "
+                                                 "geen geldig getal - URL "))
+                  .size(),
+              1);
+}
