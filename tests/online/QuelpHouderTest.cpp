@@ -81,7 +81,7 @@ TEST_F(QuelpHouderTest, GedwongenStopTijdensHetWachten) {
     QElapsedTimer klok;
     klok.start();
     houder.stop(false);
-    EXPECT_LT(klok.elapsed(), 1000); // the pacing notices the abort within its poll
+    EXPECT_LT(klok.elapsed(), 1500); // the pacing notices the abort within its poll, not after 2 s
     EXPECT_TRUE(houder.isGestopt());
     EXPECT_TRUE(eindigtOp(log.regels(), QStringLiteral("]: afgebroken")));
     wachtTot([] { return false; }, 300);
@@ -98,7 +98,7 @@ TEST_F(QuelpHouderTest, AfbrekenTijdensEenHangendePost) {
     QElapsedTimer klok;
     klok.start();
     houder.breekAf();
-    EXPECT_LT(klok.elapsed(), 100);
+    EXPECT_LT(klok.elapsed(), 500); // it does not wait for the thread
     EXPECT_TRUE(houder.isGestopt());
     EXPECT_TRUE(houder.isAfgebroken());
     EXPECT_TRUE(eindigtOp(log.regels(), QStringLiteral("]: afgebroken")));

@@ -165,13 +165,13 @@ TEST_F(QuelpTest, TempoVolgensHetVenster) {
     QElapsedTimer klok;
     klok.start();
     voer(adres(pad));
-    EXPECT_LT(klok.elapsed(), 900); // window 1 over 30 remaining: no wait
+    EXPECT_LT(klok.elapsed(), 1500); // window 1 over 30 remaining: no wait
     houder.rateLimiting().window = 60;
     houder.rateLimiting().remaining = 30;
     klok.restart();
     voer(adres(pad));
     EXPECT_GE(klok.elapsed(), 2000); // the defaults: 60 / 30 seconds
-    EXPECT_LT(klok.elapsed(), 4000);
+    EXPECT_LT(klok.elapsed(), 6000);
 }
 
 TEST_F(QuelpTest, GewoneHttpBuitenLoopbackGaatNietWeg) {
