@@ -5,7 +5,8 @@
 
 // Each is a scheme and host without a trailing "/"; the functions that use them append their own
 // paths. They are settings: the program start reads them from the section [Web] of the program
-// settings file (keys Site, Map, Surnames, FirstNames, Archives, MyHeritageSite, SiteCertificates) and keeps
+// settings file (keys Site, Map, Surnames, FirstNames, Archives, MyHeritageSite, SiteCertificates and
+// those named below) and keeps
 // these defaults for keys that are missing. Set once at start, read on any thread after.
 namespace nsWebadressen {
 inline QString site = QStringLiteral("https://www.kwendel.nl");
@@ -17,6 +18,13 @@ inline QString archieven = QStringLiteral("https://www.openarchieven.nl");
 // there (key MyHeritagePartner, 32 lower-case hexadecimal digits); both to be set for a release.
 inline QString myHeritageSite = QStringLiteral("https://www.myheritage.example");
 inline QString myHeritagePartner = QStringLiteral("00000000000000000000000000000000");
+// The matching: the public token server, the one on the user's own computer and the service's API
+// (keys QuelpServer, QuelpServerLocal, MyHeritageApi), and a PEM file with the certificates their
+// certificates must chain to in place of the system's (key MatchingCertificates).
+inline QString quelpServer = QStringLiteral("https://quelp.kwendel.nl");
+inline QString quelpServerLokaal = QStringLiteral("http://localhost");
+inline QString myHeritageApi = QStringLiteral("https://api.myheritage.example");
+inline QString matchingCertificaten;
 // The pages the about box links to, beside the program's own site and the matching service's
 // (keys KinshipNotation, Utf8Decoder, Libraries).
 inline QString verwantschapsnotatie = QStringLiteral("https://www.kwendel.nl/verwantschapsnotatie");

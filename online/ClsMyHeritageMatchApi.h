@@ -6,10 +6,12 @@
 #include "storage/ClsFeitRecord.h"
 #include "storage/ClsRelatieRecord.h"
 
+#include <QByteArray>
 #include <QString>
 #include <vector>
 
 class ClsDatabase;
+class ClsMyHeritageAccessToken;
 class ClsPersoon;
 class ClsPersoonHoofdvenster;
 
@@ -68,6 +70,14 @@ public:
     static QString verwijderRegeleinden(const QString &tekst);
     // The tree GUID in upper case without braces, "-" and the person id.
     QString individueelId(quint32 persoonId) const;
+
+    // The message to the token server in ANSI: type 3 wraps the queued request `json` (in which
+    // "<", ">" and "&" are written as JSON escapes, so that no text of a name can end the
+    // element), type 5 asks for a token and carries no JSON.
+    QByteArray maakQuelpEnvelop(qint32 berichtsoort, quint32 persoonId, const QString &json) const;
+    // The service's address for the queued request with that key: the bearer token when it is
+    // valid, the statuses, the confidence and the match list of the current preferences.
+    static QString maakDirectAdres(const QString &sleutel, const ClsMyHeritageAccessToken &token);
 
 private:
     bool magPubliceren(const ClsPersoon &persoon);

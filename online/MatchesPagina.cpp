@@ -5,6 +5,7 @@
 
 #include "database/ClsDatabase.h"
 #include "foundation/Shellfuncties.h"
+#include "platform/nsHttp.h"
 #include "settings/nsVoorkeurenScherm.h"
 
 #include <QStringList>
@@ -22,8 +23,15 @@ QString matchtype() {
     }
 }
 
-// The statuses asked for, in this order; "pending" when none is chosen.
+// The statuses asked for; "pending" when none is chosen.
 QString statussen() {
+    const QString gekozen = gekozenMatchStatussen();
+    return gekozen.isEmpty() ? QStringLiteral("pending") : gekozen;
+}
+
+} // namespace
+
+QString gekozenMatchStatussen() {
     QStringList lijst;
     if (MH::MatchesPending)
         lijst << QStringLiteral("pending");
@@ -31,23 +39,8 @@ QString statussen() {
         lijst << QStringLiteral("confirmed");
     if (MH::MatchesRejected)
         lijst << QStringLiteral("rejected");
-    return lijst.isEmpty() ? QStringLiteral("pending") : lijst.join(u',');
+    return lijst.join(u',');
 }
-
-bool isLoopback(const QString &host) {
-    if (host.compare(QLatin1String("localhost"), Qt::CaseInsensitive) == 0 || host == QLatin1String("::1"))
-        return true;
-    const QStringList delen = host.split(u'.');
-    if (delen.size() != 4)
-        return false;
-    for (const QString &deel : delen) {
-        bool getal = false;
-        if (deel.toUInt(&getal) > 255 || !getal)
-            return false;
-    }
-    return delen[0].toUInt() == 127;
-}
-} // namespace
 
 QString maakMatchesUrl(ClsDatabase &db, const ClsMyHeritageMatchRecord &match) {
     if (!match.heeftRequestId())
@@ -64,7 +57,7 @@ bool isOpenbaarMatchesAdres(const QString &adres) {
     if (!url.isValid() || url.host().isEmpty())
         return false;
     const QString schema = url.scheme().toLower();
-    return schema == QLatin1String("https") || (schema == QLatin1String("http") && isLoopback(url.host()));
+    return schema == QLatin1String("https") || (schema == QLatin1String("http") && nsHttp::isLoopbackHost(url.host()));
 }
 
 void toonMatchesInBrowser(ClsDatabase &db, const ClsMyHeritageMatchRecord &match) {

@@ -17,6 +17,10 @@ QString maakOnlineZoekresultaatTekst(ClsDatabase &db, quint32 persoonId, bool me
 // the current preferences; empty for a record without request id.
 QString maakMatchesUrl(ClsDatabase &db, const ClsMyHeritageMatchRecord &match);
 
+// The match statuses the preferences ask for, "pending", "confirmed", "rejected" in this order,
+// joined by ","; empty when none is chosen.
+QString gekozenMatchStatussen();
+
 // Whether an address may be handed to the browser: https with a host, or http on a loopback host.
 // The address is built from what a reply of the service stored, so nothing else is opened.
 bool isOpenbaarMatchesAdres(const QString &adres);

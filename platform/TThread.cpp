@@ -124,6 +124,15 @@ void TThread::Terminate() {
     m_cv.notify_all();
 }
 
+void TThread::StopEnWacht() {
+    setOnTerminate(nullptr);
+    setFreeOnTerminate(false);
+    Terminate();
+    if (Suspended())
+        Start();
+    WaitFor();
+}
+
 void TThread::WaitFor() {
     if (!m_gestart.load())
         return;

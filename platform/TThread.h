@@ -38,6 +38,9 @@ public:
     // while the main thread waits for it never deadlocks. A thread that was never started has
     // nothing to wait for: WaitFor returns at once.
     void WaitFor();
+    // A forced end by its owner: the termination handler is cleared, the thread is terminated (and
+    // started when still suspended, so that it can end) and waited for. The owner frees it after.
+    void StopEnWacht();
     // True once Execute has returned and the termination handler has run.
     bool Finished() const { return m_klaar.load(); }
     // True until Start.

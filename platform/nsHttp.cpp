@@ -1,6 +1,7 @@
-// The libcurl transfer behind nsHttp::haal, and the interface test behind nsHttp::isVerbonden.
+// The libcurl transfer behind nsHttp::haal and nsHttp::post, and the interface test behind nsHttp::isVerbonden.
 #include "platform/nsHttp.h"
 
+#include <QStringList>
 #include <QUrl>
 #include <curl/curl.h>
 #include <ifaddrs.h>
@@ -52,9 +53,14 @@ nsHttp::eHttpFout soortVan(CURLcode code, bool teGroot, long omleidingen) {
         return teGroot || code == CURLE_FILESIZE_EXCEEDED ? eHttpFout::TeGroot : eHttpFout::Overig;
     case CURLE_OPERATION_TIMEDOUT:
         return eHttpFout::Tijdslimiet;
+    case CURLE_WEIRD_SERVER_REPLY:
+        return eHttpFout::Onleesbaar;
     case CURLE_TOO_MANY_REDIRECTS:
         return eHttpFout::Omleiding;
     case CURLE_UNSUPPORTED_PROTOCOL:
+        // The scheme was checked before the transfer: without a redirect, the reply was no
+        // HTTP that libcurl accepts (an HTTP/0.9 answer, say).
+        return omleidingen > 0 ? eHttpFout::Omleiding : eHttpFout::Onleesbaar;
     case CURLE_URL_MALFORMAT:
         return omleidingen > 0 ? eHttpFout::Omleiding : eHttpFout::OngeldigAdres;
     case CURLE_PEER_FAILED_VERIFICATION:
@@ -99,6 +105,12 @@ QString meldingVoor(nsHttp::eHttpFout fout, const QString &adres, const char *de
     case eHttpFout::Omleiding:
         reden = QStringLiteral("de server verwijst naar een ongeldig adres");
         break;
+    case eHttpFout::Afgebroken:
+        reden = QStringLiteral("de verbinding is afgebroken");
+        break;
+    case eHttpFout::Onleesbaar:
+        reden = QStringLiteral("het antwoord van de server is onleesbaar");
+        break;
     default:
         reden = QStringLiteral("onbekende fout");
         break;
@@ -109,17 +121,43 @@ QString meldingVoor(nsHttp::eHttpFout fout, const QString &adres, const char *de
     return melding;
 }
 
-} // namespace
+// Collects the header lines of the last response: a new status line starts over.
+size_t ontvangKop(char *data, size_t grootte, size_t aantal, void *gebruiker) {
+    auto *antwoord = static_cast<nsHttp::Antwoord *>(gebruiker);
+    const size_t n = grootte * aantal;
+    const QByteArray regel = QByteArray(data, qsizetype(n)).trimmed();
+    if (regel.startsWith("HTTP/")) {
+        antwoord->statusregel = regel;
+        antwoord->koppen.clear();
+    } else if (const qsizetype dubbelepunt = regel.indexOf(':'); dubbelepunt > 0) {
+        antwoord->koppen.append({regel.left(dubbelepunt).trimmed(), regel.mid(dubbelepunt + 1).trimmed()});
+    }
+    return n;
+}
 
-nsHttp::Antwoord nsHttp::haal(const QString &adres, const Opties &opties) {
-    Antwoord antwoord;
-    const QUrl url(adres.trimmed(), QUrl::TolerantMode);
+int voortgang(void *gebruiker, curl_off_t, curl_off_t, curl_off_t, curl_off_t) {
+    const auto *afbreken = static_cast<const std::atomic<bool> *>(gebruiker);
+    return afbreken->load() ? 1 : 0; // non-zero makes libcurl stop with CURLE_ABORTED_BY_CALLBACK
+}
+
+bool schemaToegestaan(const QUrl &url, const nsHttp::Opties &opties) {
     const QString schema = url.scheme().toLower();
-    const bool schemaGoed =
-        schema == QLatin1String("https") || (schema == QLatin1String("http") && !opties.alleenHttps);
-    if (!url.isValid() || !schemaGoed || url.host().isEmpty()) {
+    if (schema == QLatin1String("https"))
+        return true;
+    return schema == QLatin1String("http") && !opties.alleenHttps &&
+           (!opties.httpAlleenLoopback || nsHttp::isLoopbackHost(url.host()));
+}
+
+// One transfer: GET when post is null, else a POST of *post that follows no redirect.
+nsHttp::Antwoord voerUit(const QString &adres, const nsHttp::Opties &opties, const QByteArray *post) {
+    using nsHttp::eHttpFout;
+    nsHttp::Antwoord antwoord;
+    const QUrl url(adres.trimmed(), QUrl::TolerantMode);
+    // A post's query may carry a token: its failure text names the address without it.
+    const QString genoemd = post ? url.adjusted(QUrl::RemoveQuery).toString() : adres;
+    if (!url.isValid() || !schemaToegestaan(url, opties) || url.host().isEmpty()) {
         antwoord.fout = eHttpFout::OngeldigAdres;
-        antwoord.melding = meldingVoor(antwoord.fout, adres, nullptr);
+        antwoord.melding = meldingVoor(antwoord.fout, genoemd, nullptr);
         return antwoord;
     }
 
@@ -127,7 +165,7 @@ nsHttp::Antwoord nsHttp::haal(const QString &adres, const Opties &opties) {
     CURL *curl = curl_easy_init();
     if (!curl) {
         antwoord.fout = eHttpFout::Overig;
-        antwoord.melding = meldingVoor(antwoord.fout, adres, "curl_easy_init");
+        antwoord.melding = meldingVoor(antwoord.fout, genoemd, "curl_easy_init");
         return antwoord;
     }
     const QByteArray protocollen = opties.alleenHttps ? "https" : "http,https";
@@ -141,7 +179,7 @@ nsHttp::Antwoord nsHttp::haal(const QString &adres, const Opties &opties) {
     curl_easy_setopt(curl, CURLOPT_URL, encoded.constData());
     curl_easy_setopt(curl, CURLOPT_PROTOCOLS_STR, protocollen.constData());
     curl_easy_setopt(curl, CURLOPT_REDIR_PROTOCOLS_STR, protocollen.constData());
-    curl_easy_setopt(curl, CURLOPT_FOLLOWLOCATION, 1L);
+    curl_easy_setopt(curl, CURLOPT_FOLLOWLOCATION, post ? 0L : 1L);
     curl_easy_setopt(curl, CURLOPT_MAXREDIRS, long(opties.maxOmleidingen));
     curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L); // signals do not mix with threads
     curl_easy_setopt(curl, CURLOPT_TIMEOUT_MS, long(opties.tijdslimietMs));
@@ -155,21 +193,75 @@ nsHttp::Antwoord nsHttp::haal(const QString &adres, const Opties &opties) {
     curl_easy_setopt(curl, CURLOPT_USERAGENT, opties.agent.constData());
     curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, schrijf);
     curl_easy_setopt(curl, CURLOPT_WRITEDATA, &ontvangst);
+    curl_easy_setopt(curl, CURLOPT_HEADERFUNCTION, ontvangKop);
+    curl_easy_setopt(curl, CURLOPT_HEADERDATA, &antwoord);
     curl_easy_setopt(curl, CURLOPT_ERRORBUFFER, foutbuffer);
+    if (opties.afbreken) {
+        curl_easy_setopt(curl, CURLOPT_NOPROGRESS, 0L);
+        curl_easy_setopt(curl, CURLOPT_XFERINFOFUNCTION, voortgang);
+        curl_easy_setopt(curl, CURLOPT_XFERINFODATA, opties.afbreken);
+    }
+    curl_slist *koppen = nullptr;
+    const QByteArray inhoudType = "Content-Type: " + opties.inhoudType;
+    if (post) {
+        curl_easy_setopt(curl, CURLOPT_POST, 1L);
+        curl_easy_setopt(curl, CURLOPT_POSTFIELDS, post->constData());
+        curl_easy_setopt(curl, CURLOPT_POSTFIELDSIZE_LARGE, curl_off_t(post->size()));
+        koppen = curl_slist_append(koppen, "Expect:"); // an empty value removes the header
+        if (!opties.inhoudType.isEmpty())
+            koppen = curl_slist_append(koppen, inhoudType.constData());
+        curl_easy_setopt(curl, CURLOPT_HTTPHEADER, koppen);
+    }
 
     const CURLcode code = curl_easy_perform(curl);
     long omleidingen = 0;
     curl_easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &antwoord.status);
     curl_easy_getinfo(curl, CURLINFO_REDIRECT_COUNT, &omleidingen);
     curl_easy_cleanup(curl);
+    curl_slist_free_all(koppen);
 
-    antwoord.fout = soortVan(code, ontvangst.teGroot, omleidingen);
+    antwoord.fout = code == CURLE_ABORTED_BY_CALLBACK ? eHttpFout::Afgebroken
+                                                       : soortVan(code, ontvangst.teGroot, omleidingen);
     if (antwoord.fout == eHttpFout::Geen)
         antwoord.inhoud = std::move(ontvangst.inhoud);
     else
         antwoord.melding =
-            meldingVoor(antwoord.fout, adres, foutbuffer[0] ? foutbuffer : curl_easy_strerror(code));
+            meldingVoor(antwoord.fout, genoemd, foutbuffer[0] ? foutbuffer : curl_easy_strerror(code));
     return antwoord;
+}
+
+} // namespace
+
+nsHttp::Antwoord nsHttp::haal(const QString &adres, const Opties &opties) {
+    return voerUit(adres, opties, nullptr);
+}
+
+nsHttp::Antwoord nsHttp::post(const QString &adres, const QByteArray &inhoud, const Opties &opties) {
+    return voerUit(adres, opties, &inhoud);
+}
+
+bool nsHttp::Antwoord::kop(const QByteArray &naam, QByteArray &waarde) const {
+    for (const auto &[sleutel, inhoud] : koppen)
+        if (sleutel.compare(naam, Qt::CaseInsensitive) == 0) {
+            waarde = inhoud;
+            return true;
+        }
+    return false;
+}
+
+bool nsHttp::isLoopbackHost(const QString &host) {
+    const QString naam = host.startsWith(u'[') && host.endsWith(u']') ? host.mid(1, host.size() - 2) : host;
+    if (naam.compare(QLatin1String("localhost"), Qt::CaseInsensitive) == 0 || naam == QLatin1String("::1"))
+        return true;
+    const QStringList delen = naam.split(u'.');
+    if (delen.size() != 4)
+        return false;
+    for (const QString &deel : delen) {
+        bool getal = false;
+        if (deel.toUInt(&getal) > 255 || !getal)
+            return false;
+    }
+    return delen[0].toUInt() == 127;
 }
 
 bool nsHttp::isVerbonden() {

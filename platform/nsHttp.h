@@ -1,8 +1,13 @@
-// Fetching one web address over HTTP(S) with libcurl: certificates checked, bounded in time and size.
+// Fetching one web address or posting to one over HTTP(S) with libcurl: certificates checked,
+// bounded in time and size.
 #pragma once
 
 #include <QByteArray>
+#include <QList>
 #include <QString>
+
+#include <atomic>
+#include <utility>
 
 namespace nsHttp {
 
@@ -16,6 +21,8 @@ enum class eHttpFout : int {
     TeGroot = 5,       // the body is larger than the cap
     Omleiding = 6,     // too many redirects, or a redirect to a refused scheme
     Overig = 7,
+    Afgebroken = 8,    // the caller's abort flag was set
+    Onleesbaar = 9,    // the reply is no HTTP
 };
 
 struct Opties {
@@ -26,6 +33,11 @@ struct Opties {
     bool alleenHttps = false; // refuse plain http, also as a redirect target
     QString caBestand;        // extra trusted certificates (PEM); empty: the system store
     QByteArray agent = "InetURL/1.0";
+    bool httpAlleenLoopback = false; // plain http only to localhost, 127.x.x.x or ::1
+    QByteArray inhoudType;           // post: the Content-Type header, sent as it is
+    // Polled while the transfer runs (at least about once a second); set, the transfer stops with
+    // Afgebroken. May be set from any thread.
+    const std::atomic<bool> *afbreken = nullptr;
 };
 
 struct Antwoord {
@@ -33,6 +45,11 @@ struct Antwoord {
     long status = 0;   // the HTTP status of the last response, 0 when none came
     QByteArray inhoud; // the body as received (empty on any failure)
     QString melding;   // a Dutch description of the failure, empty on success
+    QByteArray statusregel;                          // post: the reply's status line, without CR LF
+    QList<std::pair<QByteArray, QByteArray>> koppen; // post: the reply's headers in their order
+
+    // The first value of a header (name without regard to case); false when the reply has none.
+    bool kop(const QByteArray &naam, QByteArray &waarde) const;
 
     // The server answered with 200 and the whole body arrived.
     bool isOk() const { return fout == eHttpFout::Geen && status == 200; }
@@ -42,6 +59,14 @@ struct Antwoord {
 // The system's proxy variables (http_proxy, https_proxy, no_proxy) are honoured, except that
 // loopback addresses are always reached directly.
 Antwoord haal(const QString &adres, const Opties &opties = {});
+
+// Posts the body once, without an Expect header and without following a redirect. Every status
+// that arrives is returned with its headers and body; only a failed transfer empties the body.
+// The failure text names the address without its query (which may hold a secret).
+Antwoord post(const QString &adres, const QByteArray &inhoud, const Opties &opties);
+
+// localhost, 127.x.x.x or ::1.
+bool isLoopbackHost(const QString &host);
 
 // Whether the computer has a network interface that is up and carries an address other than
 // loopback: the cheap test before a fetch. It does not prove that a server can be reached.

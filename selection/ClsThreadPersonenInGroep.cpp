@@ -4,6 +4,7 @@
 #include "database/ClsDatabase.h"
 #include "database/ClsPersoonVergelijk.h"
 #include "foundation/ClsTijdelijkePrivacyModus.h"
+#include "dates/nsThreadhouderLog.h"
 #include "foundation/TFrmLog.h"
 
 #include <QCoreApplication>
@@ -16,10 +17,6 @@ namespace {
 std::set<ClsThreadOndersteuningPersonenInGroep *> &houders() {
     static std::set<ClsThreadOndersteuningPersonenInGroep *> alle;
     return alle;
-}
-
-QString threadId(const TThread *thread) {
-    return QString::number(thread ? thread->ThreadID() : 0, 16).toUpper().rightJustified(8, QLatin1Char('0'));
 }
 } // namespace
 
@@ -79,12 +76,8 @@ void ClsThreadOndersteuningPersonenInGroep::ruimAfgelopenOp() {
 
 void ClsThreadOndersteuningPersonenInGroep::start(ClsDatabase &db, quint32 groep, std::vector<ClsPersoon> &personen,
                                                   std::function<void()> klaar) {
-    const QString nul = QStringLiteral("00:00:00:00");
     if (!gestopt || thread) {
-        if (uitgebreidLoggen) {
-            TFrmLog::Log(QString());
-            TFrmLog::Log(nul + " start groep-thread [" + threadId(thread) + "]: [FOUT] thread loopt nog");
-        }
+        nsThreadhouderLog::start("groep", thread, true);
         return;
     }
     ruimAfgelopenOp();
@@ -92,22 +85,13 @@ void ClsThreadOndersteuningPersonenInGroep::start(ClsDatabase &db, quint32 groep
     thread->setOnTerminate(std::move(klaar));
     gestopt = false;
     thread->Start();
-    if (uitgebreidLoggen) {
-        TFrmLog::Log(QString());
-        TFrmLog::Log(nul + " start groep-thread [" + threadId(thread) + "]");
+    nsThreadhouderLog::start("groep", thread);
+    if (uitgebreidLoggen)
         starttijd.zetNu();
-    }
 }
 
 void ClsThreadOndersteuningPersonenInGroep::stop(bool normaal) {
-    if (uitgebreidLoggen) {
-        const char *reden = normaal ? "]: normaal gestopt" : gestopt ? "]: thread was niet gestart" : "]: afgebroken";
-        const ClsTijd verstreken = starttijd.verstrekenTijd();
-        // No time at all has no text of its own: the start lines' zeros stand in the same column.
-        const QString duur = verstreken.waarde() == 0 ? QStringLiteral("00:00:00:00") : verstreken.alsTekst(3);
-        TFrmLog::Log(duur + " stop groep-thread [" + threadId(thread) +
-                     QString::fromLatin1(reden));
-    }
+    nsThreadhouderLog::stop("groep", thread, starttijd, normaal, gestopt);
     if (normaal) {
         gestopt = true;
         afgelopen = thread;
@@ -120,12 +104,7 @@ void ClsThreadOndersteuningPersonenInGroep::stop(bool normaal) {
     gestopt = true;
     if (!thread)
         return;
-    thread->setOnTerminate(nullptr);
-    thread->setFreeOnTerminate(false);
-    thread->Terminate();
-    if (thread->Suspended())
-        thread->Start();
-    thread->WaitFor();
+    thread->StopEnWacht();
     delete thread;
     thread = nullptr;
 }

@@ -104,9 +104,15 @@ void nsFundamentInstallatie::leesWebadressen() {
     lees("MyHeritageSite", nsWebadressen::myHeritageSite);
     nsWebadressen::myHeritagePartner = ini.leesTekst(
         QStringLiteral("Web"), QStringLiteral("MyHeritagePartner"), nsWebadressen::myHeritagePartner);
+    lees("QuelpServer", nsWebadressen::quelpServer);
+    lees("QuelpServerLocal", nsWebadressen::quelpServerLokaal);
+    lees("MyHeritageApi", nsWebadressen::myHeritageApi);
+    nsKwendel::quelpServerAdres = nsWebadressen::quelpServer + QStringLiteral("/Quelpserver.ashx");
     lees("KinshipNotation", nsWebadressen::verwantschapsnotatie);
     lees("Utf8Decoder", nsWebadressen::utf8Decoder);
     lees("Libraries", nsWebadressen::bibliotheken);
     nsWebadressen::siteCertificaten = ini.leesTekst(QStringLiteral("Web"), QStringLiteral("SiteCertificates"),
                                                     nsWebadressen::siteCertificaten);
+    nsWebadressen::matchingCertificaten = ini.leesTekst(
+        QStringLiteral("Web"), QStringLiteral("MatchingCertificates"), nsWebadressen::matchingCertificaten);
 }

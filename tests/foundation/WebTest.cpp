@@ -4,7 +4,7 @@
 #include "foundation/nsVersieWaarschuwing.h"
 #include "foundation/nsWebadressen.h"
 #include "support/QStringAfdruk.h"
-#include "tests/platform/LokaleHttpServer.h"
+#include "tests/support/LokaleHttpServer.h"
 
 #include <gtest/gtest.h>
 

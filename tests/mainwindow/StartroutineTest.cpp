@@ -4,7 +4,7 @@
 
 #include "foundation/ClsWWWWrapper.h"
 #include "foundation/Shellfuncties.h"
-#include "tests/platform/LokaleHttpServer.h"
+#include "tests/support/LokaleHttpServer.h"
 #include "foundation/TFrmLog.h"
 #include "foundation/nsKwendelFolder.h"
 #include "foundation/nsStringTool.h"

@@ -1,7 +1,9 @@
 #include "platform/nsHttp.h"
-#include "tests/platform/LokaleHttpServer.h"
+#include "tests/support/LokaleHttpServer.h"
 
 #include <gtest/gtest.h>
+#include <atomic>
+#include <chrono>
 #include <thread>
 #include <vector>
 
@@ -118,4 +120,91 @@ TEST(Http, EersteOphalingVanuitMeerdereDradenTegelijk) {
     for (auto &draad : draden)
         draad.join();
     EXPECT_EQ(gelukt, 4);
+}
+
+TEST(Http, PostStuurtDeInhoudEnGeeftElkeStatusMetKoppenEnInhoud) {
+    LokaleHttpServer server;
+    ASSERT_TRUE(server.draait());
+    server.zet("/post", {418, "theepot", "X-Rate-Limit-Window: 30\r\nLocation: /elders\r\n", 0});
+    nsHttp::Opties opties = snel();
+    opties.inhoudType = "UTF-8";
+    const QByteArray inhoud("caf\xe9 & <b>", 11);
+    const nsHttp::Antwoord antwoord = nsHttp::post(server.adres("/post/pad?sleutel=geheim"), inhoud, opties);
+    EXPECT_EQ(antwoord.fout, eHttpFout::Geen) << antwoord.melding.toStdString();
+    EXPECT_EQ(antwoord.status, 418);
+    EXPECT_EQ(antwoord.inhoud, QByteArray("theepot"));
+    EXPECT_EQ(antwoord.statusregel, QByteArray("HTTP/1.0 418 X"));
+    QByteArray waarde;
+    EXPECT_TRUE(antwoord.kop("x-rate-limit-window", waarde));
+    EXPECT_EQ(waarde, QByteArray("30"));
+    EXPECT_FALSE(antwoord.kop("Retry-After", waarde));
+
+    ASSERT_EQ(server.verzoeken().size(), 1); // the redirect was not followed
+    const auto verzoek = server.verzoeken().front();
+    EXPECT_EQ(verzoek.methode, QByteArray("POST"));
+    EXPECT_EQ(verzoek.pad, QByteArray("/post/pad"));
+    EXPECT_EQ(verzoek.query, QByteArray("sleutel=geheim"));
+    EXPECT_EQ(verzoek.kop("Content-Type"), QByteArray("UTF-8"));
+    EXPECT_FALSE(verzoek.heeftKop("Expect"));
+    EXPECT_EQ(verzoek.inhoud, inhoud);
+}
+
+TEST(Http, PostFoutenNoemenHetAdresZonderQuery) {
+    LokaleHttpServer server;
+    ASSERT_TRUE(server.draait());
+    server.zet("/hangt", {200, {}, {}, 0, LokaleHttpServer::eGedrag::Hangen});
+    server.zet("/kort", {200, QByteArray(400, 'k'), {}, 0, LokaleHttpServer::eGedrag::TeKort});
+    server.zet("/dicht", {200, {}, {}, 0, LokaleHttpServer::eGedrag::SluitMeteen});
+    nsHttp::Opties opties = snel();
+    opties.tijdslimietMs = 500;
+    struct Geval {
+        const char *pad;
+        eHttpFout fout;
+    };
+    for (const Geval &geval : {Geval{"/kort", eHttpFout::Verbinding}, Geval{"/dicht", eHttpFout::Verbinding},
+                               Geval{"/hangt", eHttpFout::Tijdslimiet}}) {
+        SCOPED_TRACE(geval.pad);
+        const auto antwoord = nsHttp::post(server.adres(geval.pad) + "?bearer_token=geheim", "x", opties);
+        EXPECT_EQ(antwoord.fout, geval.fout);
+        EXPECT_TRUE(antwoord.inhoud.isEmpty());
+        EXPECT_TRUE(antwoord.melding.contains(server.adres(geval.pad))) << antwoord.melding.toStdString();
+        EXPECT_FALSE(antwoord.melding.contains(QStringLiteral("geheim")));
+    }
+}
+
+TEST(Http, PostStoptOpDeAfbreekvlag) {
+    LokaleHttpServer server;
+    ASSERT_TRUE(server.draait());
+    server.zet("/hangt", {200, {}, {}, 0, LokaleHttpServer::eGedrag::Hangen});
+    std::atomic<bool> afbreken{false};
+    nsHttp::Opties opties = snel();
+    opties.tijdslimietMs = 20000;
+    opties.afbreken = &afbreken;
+    std::thread zetter([&] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(200));
+        afbreken = true;
+    });
+    const auto begin = std::chrono::steady_clock::now();
+    const auto antwoord = nsHttp::post(server.adres("/hangt"), "x", opties);
+    zetter.join();
+    EXPECT_EQ(antwoord.fout, eHttpFout::Afgebroken);
+    EXPECT_LT(std::chrono::steady_clock::now() - begin, std::chrono::seconds(3));
+}
+
+TEST(Http, GewoneHttpAlleenNaarLoopbackWanneerGevraagd) {
+    LokaleHttpServer server;
+    ASSERT_TRUE(server.draait());
+    server.zet("/p", {200, "p", {}, 0});
+    nsHttp::Opties opties = snel();
+    opties.httpAlleenLoopback = true;
+    EXPECT_EQ(nsHttp::post(server.adres("/p"), "x", opties).status, 200);
+    EXPECT_EQ(nsHttp::post(QStringLiteral("http://192.0.2.1/p"), "x", opties).fout, eHttpFout::OngeldigAdres);
+    EXPECT_EQ(nsHttp::post(QStringLiteral("http://quelp.example/p"), "x", opties).fout, eHttpFout::OngeldigAdres);
+    const struct {
+        const char *host;
+        bool loopback;
+    } hosts[] = {{"localhost", true}, {"127.0.0.1", true}, {"127.8.9.10", true}, {"::1", true},   {"[::1]", true},
+                 {"128.0.0.1", false}, {"127.0.0", false}, {"localhost.example", false}, {"10.0.0.1", false}};
+    for (const auto &h : hosts)
+        EXPECT_EQ(nsHttp::isLoopbackHost(QString::fromLatin1(h.host)), h.loopback) << h.host;
 }

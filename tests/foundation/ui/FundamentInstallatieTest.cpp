@@ -38,10 +38,19 @@ TEST(FundamentInstallatie, WebadressenUitDeProgrammainstellingen) {
     ClsIniBestand ini(nsKwendel::programmaIniPad());
     ini.schrijfTekst("Web", "Site", " https://eigen.example/ ");
     ini.schrijfTekst("Web", "SiteCertificates", "/etc/eigen.pem");
+    ini.schrijfTekst("Web", "QuelpServer", "https://quelp.eigen.example/");
+    ini.schrijfTekst("Web", "MyHeritageApi", "https://api.eigen.example");
+    ini.schrijfTekst("Web", "MatchingCertificates", "/etc/matching.pem");
     ini.bijwerken();
     const QString kaart = nsWebadressen::kaart;
+    const QString lokaal = nsWebadressen::quelpServerLokaal;
     nsFundamentInstallatie::leesWebadressen();
     EXPECT_EQ(nsWebadressen::site, "https://eigen.example");
     EXPECT_EQ(nsWebadressen::siteCertificaten, "/etc/eigen.pem");
     EXPECT_EQ(nsWebadressen::kaart, kaart);
+    EXPECT_EQ(nsWebadressen::quelpServer, "https://quelp.eigen.example");
+    EXPECT_EQ(nsKwendel::quelpServerAdres, "https://quelp.eigen.example/Quelpserver.ashx");
+    EXPECT_EQ(nsWebadressen::quelpServerLokaal, lokaal);
+    EXPECT_EQ(nsWebadressen::myHeritageApi, "https://api.eigen.example");
+    EXPECT_EQ(nsWebadressen::matchingCertificaten, "/etc/matching.pem");
 }

@@ -1,11 +1,12 @@
-// Small web servers on 127.0.0.1 for the tests of the web fetches: plain HTTP in a thread of the test,
-// and HTTPS through the openssl tool with a self-signed certificate made on the spot.
+// Small web servers on 127.0.0.1 for every test that talks to a web address: plain HTTP in a thread of
+// the test, scripted per path, and HTTPS through the openssl tool with a self-signed certificate made on the spot.
 #pragma once
 
 #include <QByteArray>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QList>
 #include <QMap>
 #include <QProcess>
 #include <QStandardPaths>
@@ -15,6 +16,7 @@
 #include <atomic>
 #include <chrono>
 #include <fcntl.h>
+#include <mutex>
 #include <netinet/in.h>
 #include <poll.h>
 #include <sys/socket.h>
@@ -40,15 +42,37 @@ inline int luisterOpLoopback(quint16 &poort) {
     return fd;
 }
 
-// A plain HTTP/1.0 server that answers each path with a fixed response; it serves one request at a
-// time until it is destroyed. Unknown paths get 404.
+// A plain HTTP/1.0 server that answers from a script per path prefix; it serves one request at a
+// time until it is destroyed and records every request whole. Unscripted paths get 404.
 class LokaleHttpServer {
 public:
+    enum class eGedrag {
+        Antwoord,          // status line, headers, body
+        Hangen,            // answers nothing until the client gives up or the server stops
+        SluitMeteen,       // closes the connection without a byte
+        TeKort,            // announces the whole body and sends half of it
+        GebrokenStatus,    // a status line that is no HTTP
+    };
     struct Reactie {
         int status = 200;
         QByteArray inhoud;
         QByteArray extraKoppen; // e.g. "Location: /x\r\n"
         int vertragingMs = 0;   // wait before answering (bounded by the server's stop)
+        eGedrag gedrag = eGedrag::Antwoord;
+    };
+    // One request as it arrived.
+    struct Verzoek {
+        QByteArray methode, pad, query; // the query without its "?"
+        QList<std::pair<QByteArray, QByteArray>> koppen;
+        QByteArray inhoud;
+        QByteArray ruw; // everything, headers and body
+        bool heeftKop(const QByteArray &naam) const { return !kop(naam).isNull(); }
+        QByteArray kop(const QByteArray &naam) const {
+            for (const auto &[sleutel, waarde] : koppen)
+                if (sleutel.compare(naam, Qt::CaseInsensitive) == 0)
+                    return waarde.isNull() ? QByteArray("") : waarde;
+            return {};
+        }
     };
 
     LokaleHttpServer() {
@@ -70,14 +94,27 @@ public:
     LokaleHttpServer(const LokaleHttpServer &) = delete;
     LokaleHttpServer &operator=(const LokaleHttpServer &) = delete;
 
-    // Set all paths before the first request.
-    void zet(const QByteArray &pad, const Reactie &reactie) { m_reacties.insert(pad, reactie); }
+    // The answer for every path that starts with `pad` (the longest prefix wins; a whole target
+    // with its query wins over all). May be changed between requests.
+    void zet(const QByteArray &pad, const Reactie &reactie) {
+        std::lock_guard lock(m_mutex);
+        m_reacties.insert(pad, reactie);
+    }
     bool draait() const { return m_fd >= 0; }
     QString adres(const QString &pad) const {
         return QStringLiteral("http://127.0.0.1:%1%2").arg(m_poort).arg(pad);
     }
+    // Scheme, host and port, without a trailing "/".
+    QString basis() const { return QStringLiteral("http://127.0.0.1:%1").arg(m_poort); }
     int aantalVerzoeken() const { return m_verzoeken; }
-    QByteArray laatsteVerzoek() const { return m_laatste; }
+    QByteArray laatsteVerzoek() const {
+        std::lock_guard lock(m_mutex);
+        return m_ontvangen.isEmpty() ? QByteArray() : m_ontvangen.back().ruw;
+    }
+    QList<Verzoek> verzoeken() const {
+        std::lock_guard lock(m_mutex);
+        return m_ontvangen;
+    }
 
 private:
     bool wachtOp(int fd, int ms) {
@@ -99,30 +136,82 @@ private:
             ::close(klant);
         }
     }
+    static Verzoek ontleed(const QByteArray &ruw) {
+        Verzoek v;
+        v.ruw = ruw;
+        const qsizetype kopEinde = ruw.indexOf("\r\n\r\n");
+        const QList<QByteArray> regels = ruw.left(kopEinde < 0 ? ruw.size() : kopEinde).split('\n');
+        const QList<QByteArray> eerste = regels.value(0).trimmed().split(' ');
+        v.methode = eerste.value(0);
+        const QByteArray doel = eerste.value(1);
+        const qsizetype vraag = doel.indexOf('?');
+        v.pad = vraag < 0 ? doel : doel.left(vraag);
+        v.query = vraag < 0 ? QByteArray() : doel.mid(vraag + 1);
+        for (qsizetype i = 1; i < regels.size(); ++i) {
+            const QByteArray regel = regels[i].trimmed();
+            const qsizetype dubbelepunt = regel.indexOf(':');
+            if (dubbelepunt > 0)
+                v.koppen.append({regel.left(dubbelepunt).trimmed(), regel.mid(dubbelepunt + 1).trimmed()});
+        }
+        if (kopEinde >= 0)
+            v.inhoud = ruw.mid(kopEinde + 4);
+        return v;
+    }
+    Reactie reactieVoor(const QByteArray &doel, const QByteArray &pad) {
+        std::lock_guard lock(m_mutex);
+        if (m_reacties.contains(doel))
+            return m_reacties.value(doel);
+        Reactie reactie{404, "niet gevonden", {}, 0};
+        qsizetype langste = -1;
+        for (auto it = m_reacties.begin(); it != m_reacties.end(); ++it)
+            if (pad.startsWith(it.key()) && it.key().size() > langste) {
+                langste = it.key().size();
+                reactie = it.value();
+            }
+        return reactie;
+    }
     void beantwoord(int klant) {
-        QByteArray verzoek;
+        QByteArray ruw;
         char buffer[4096];
-        while (!verzoek.contains("\r\n\r\n") && verzoek.size() < 16384 && wachtOp(klant, 2000)) {
+        qsizetype verwacht = -1;
+        while ((verwacht < 0 || ruw.size() < verwacht) && ruw.size() < 64 * 1024 * 1024 && wachtOp(klant, 2000)) {
             const ssize_t n = ::recv(klant, buffer, sizeof buffer, 0);
             if (n <= 0)
                 break;
-            verzoek.append(buffer, n);
+            ruw.append(buffer, n);
+            const qsizetype kopEinde = ruw.indexOf("\r\n\r\n");
+            if (verwacht < 0 && kopEinde >= 0) {
+                const QByteArray lengte = ontleed(ruw.left(kopEinde + 4)).kop("Content-Length");
+                verwacht = kopEinde + 4 + lengte.toLongLong();
+            }
+        }
+        const Verzoek verzoek = ontleed(ruw);
+        {
+            std::lock_guard lock(m_mutex);
+            m_ontvangen.append(verzoek);
         }
         ++m_verzoeken;
-        m_laatste = verzoek;
-        const QList<QByteArray> regel = verzoek.left(verzoek.indexOf("\r\n")).split(' ');
-        const QByteArray pad = regel.size() > 1 ? regel[1] : QByteArray();
-        Reactie reactie{404, "niet gevonden", {}, 0};
-        if (m_reacties.contains(pad))
-            reactie = m_reacties.value(pad);
+        const QByteArray doel = ruw.left(ruw.indexOf("\r\n")).split(' ').value(1);
+        const Reactie reactie = reactieVoor(doel, verzoek.pad);
         for (int ms = 0; ms < reactie.vertragingMs; ms += 20) {
             if (gestopt())
                 return;
             std::this_thread::sleep_for(std::chrono::milliseconds(20));
         }
-        QByteArray tekst = "HTTP/1.0 " + QByteArray::number(reactie.status) +
-                           " X\r\nContent-Length: " + QByteArray::number(reactie.inhoud.size()) + "\r\n" +
-                           reactie.extraKoppen + "\r\n" + reactie.inhoud;
+        if (reactie.gedrag == eGedrag::Hangen) {
+            // Until the client gives up: its close makes the socket readable with nothing to read.
+            while (wachtOp(klant, 100000) && ::recv(klant, buffer, sizeof buffer, 0) > 0) {
+            }
+            return;
+        }
+        if (reactie.gedrag == eGedrag::SluitMeteen)
+            return;
+        QByteArray tekst = reactie.gedrag == eGedrag::GebrokenStatus
+                               ? QByteArray("KWENDEL ZEGT NEE\r\n")
+                               : "HTTP/1.0 " + QByteArray::number(reactie.status) + " X\r\n";
+        tekst += "Content-Length: " + QByteArray::number(reactie.inhoud.size()) + "\r\n" + reactie.extraKoppen +
+                 "\r\n" + (reactie.gedrag == eGedrag::TeKort ? reactie.inhoud.left(reactie.inhoud.size() / 2)
+                                                              : reactie.inhoud);
         for (qsizetype gedaan = 0; gedaan < tekst.size();) {
             const ssize_t n =
                 ::send(klant, tekst.constData() + gedaan, size_t(tekst.size() - gedaan), MSG_NOSIGNAL);
@@ -135,9 +224,10 @@ private:
     int m_fd = -1;
     int m_stop[2] = {-1, -1};
     quint16 m_poort = 0;
+    mutable std::mutex m_mutex; // the script and the requests: the test changes and reads them
     QMap<QByteArray, Reactie> m_reacties;
+    QList<Verzoek> m_ontvangen;
     std::atomic<int> m_verzoeken{0};
-    QByteArray m_laatste;
     std::thread m_draad;
 };
 

@@ -1,0 +1,1 @@
+kwendel_bench(matchantwoord LIBS kw_online)
