@@ -25,6 +25,7 @@ const Tabel &tabel() {
         registreerPrivacyEnMatches(t);
         registreerSetDefinities(t);
         registreerSetDoorlopen(t);
+        registreerDialogen(t);
         return t;
     }();
     return gevuld;

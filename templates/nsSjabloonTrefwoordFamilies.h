@@ -26,6 +26,7 @@ void registreerVoorkeuren(Tabel &t);
 void registreerPrivacyEnMatches(Tabel &t);
 void registreerSetDefinities(Tabel &t);
 void registreerSetDoorlopen(Tabel &t);
+void registreerDialogen(Tabel &t);
 
 // The warning of a keyword without implementation; returns 0.
 qint32 nietGeimplementeerd(ClsTokenAanroep &a);
