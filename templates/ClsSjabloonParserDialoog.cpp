@@ -64,7 +64,7 @@ void voegToe(ClsTokenAanroep &a) {
         a.parser.meldSetFout(r, naam, a.sjabloon, a.context);
 }
 
-qint32 antwoord(ClsTokenAanroep &a) {
+qint32 vraag(ClsTokenAanroep &a) {
     Lijst &l = a.resultaat.parameters;
     const QString naam = neemTekst(l);
     ClsSjabloonSetDialoogitems *dialoog = dialoogVan(a.context.dialoogSets, naam);
@@ -80,21 +80,7 @@ qint32 antwoord(ClsTokenAanroep &a) {
         }
         a.parser.dialoogGetoond = true;
     }
-    if (l.isEmpty()) {
-        if (vraagtIndex(dialoog->itemsoort))
-            fout(a, geenIndex(naam));
-        else
-            geefEersteGekozen(a.resultaat, *dialoog);
-        return 0;
-    }
-    qint32 index = 0;
-    if (const QString probleem = a.parser.getalUitEersteParameter(l, index); !probleem.isEmpty()) {
-        fout(a, probleem);
-        l.clear();
-        return 0;
-    }
-    l.removeFirst();
-    geefItem(a.resultaat, *dialoog, index);
+    nsSjabloonDialoogHulp::antwoord(a, *dialoog, naam);
     return 0;
 }
 
@@ -138,7 +124,7 @@ qint32 ClsSjabloonParser::verwerkDialoogToken(ClsTokenAanroep &a) {
         voegToe(a);
         break;
     case kDialExp:
-        return antwoord(a);
+        return vraag(a);
     case kDialClr:
         wis(a);
         break;

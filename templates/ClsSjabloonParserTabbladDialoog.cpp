@@ -133,7 +133,7 @@ void voegItemToe(ClsTokenAanroep &a) {
         a.parser.meldSetFout(code, QString(), a.sjabloon, a.context);
 }
 
-qint32 antwoord(ClsTokenAanroep &a) {
+qint32 vraag(ClsTokenAanroep &a) {
     Lijst &l = a.resultaat.parameters;
     QString naam;
     qint32 p = 0, k = 0, r = 0;
@@ -158,21 +158,7 @@ qint32 antwoord(ClsTokenAanroep &a) {
         }
     }
     parser.tabbladDialoogGetoond = true;
-    if (l.isEmpty()) {
-        if (vraagtIndex(box->itemsoort))
-            fout(a, geenIndex(naam));
-        else
-            geefEersteGekozen(a.resultaat, *box);
-        return 0;
-    }
-    qint32 index = 0;
-    if (const QString probleem = parser.getalUitEersteParameter(l, index); !probleem.isEmpty()) {
-        fout(a, probleem);
-        l.clear();
-        return 0;
-    }
-    l.removeFirst();
-    geefItem(a.resultaat, *box, index);
+    nsSjabloonDialoogHulp::antwoord(a, *box, naam);
     return 0;
 }
 
@@ -237,7 +223,7 @@ qint32 ClsSjabloonParser::verwerkTabbladDialoogToken(ClsTokenAanroep &a) {
         voegItemToe(a);
         break;
     case kFormExp:
-        return antwoord(a);
+        return vraag(a);
     case kFormClr:
         wis(a);
         break;

@@ -89,4 +89,24 @@ inline void geefItem(ClsTokenResultaat &r, ClsSjabloonSetDialoogitems &d, qint32
         r.uitvoerformaat = ClsSjabloonTokens::kFormaatGetal;
     }
 }
+// The answer once the dialog has been asked: without an index the first chosen item (text and
+// number fields need one), with one that item's value.
+inline void antwoord(ClsTokenAanroep &a, ClsSjabloonSetDialoogitems &d, const QString &naam) {
+    Lijst &l = a.resultaat.parameters;
+    if (l.isEmpty()) {
+        if (vraagtIndex(d.itemsoort))
+            nsSjabloonSetHulp::fout(a, geenIndex(naam));
+        else
+            geefEersteGekozen(a.resultaat, d);
+        return;
+    }
+    qint32 index = 0;
+    if (const QString probleem = a.parser.getalUitEersteParameter(l, index); !probleem.isEmpty()) {
+        nsSjabloonSetHulp::fout(a, probleem);
+        l.clear();
+        return;
+    }
+    l.removeFirst();
+    geefItem(a.resultaat, d, index);
+}
 } // namespace nsSjabloonDialoogHulp
