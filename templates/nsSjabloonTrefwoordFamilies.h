@@ -14,6 +14,8 @@ const Tabel &tabel();
 
 // The families, each in the file of its keywords.
 void registreerGedeeldePaden(Tabel &t);
+// Template dialogs.
+void registreerDialogen(Tabel &t);
 void registreerBesturing(Tabel &t);
 void registreerPersoonEnNaam(Tabel &t);
 void registreerUitvoerbestanden(Tabel &t);
@@ -26,7 +28,6 @@ void registreerVoorkeuren(Tabel &t);
 void registreerPrivacyEnMatches(Tabel &t);
 void registreerSetDefinities(Tabel &t);
 void registreerSetDoorlopen(Tabel &t);
-void registreerDialogen(Tabel &t);
 
 // The warning of a keyword without implementation; returns 0.
 qint32 nietGeimplementeerd(ClsTokenAanroep &a);
