@@ -32,10 +32,12 @@ public:
 
     // Template dialogs: true when the user confirmed, or at once when already answered; the
     // answers are written into the items. The dialog counts as answered afterwards either way.
-    virtual bool toonDialoog(ClsSjabloonSetDialoogitems &dialoog) = 0;
+    // A thread without windows shows nothing and lets the items' defaults answer.
+    virtual bool toonDialoog(ClsSjabloonSetDialoogitems &) { return true; }
     // The tab dialog of that name (it exists) with its boxes from the dialog sets.
-    virtual bool toonTabbladDialoog(ClsSjabloonSetContainer &tabDialogen, ClsSjabloonSetContainer &dialoogSets,
-                                    const QString &naam) = 0;
+    virtual bool toonTabbladDialoog(ClsSjabloonSetContainer &, ClsSjabloonSetContainer &, const QString &) {
+        return true;
+    }
 
     // Not synchronised: whether written output is mirrored into the debugger's output page.
     virtual bool debuggerToontUitvoer() = 0;

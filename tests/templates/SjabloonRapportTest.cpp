@@ -54,10 +54,6 @@ public:
     void debuggerUitvoer(const QString &) override {}
     void debuggerSleutelwoord(const QString &) override {}
     void debuggerPositie(const ClsSjabloonDebuggerInformatie &) override {}
-    bool toonDialoog(ClsSjabloonSetDialoogitems &) override { return true; }
-    bool toonTabbladDialoog(ClsSjabloonSetContainer &, ClsSjabloonSetContainer &, const QString &) override {
-        return true;
-    }
     bool debuggerToontUitvoer() override { return false; }
     void zetDebuggerActief(bool) override {}
 
