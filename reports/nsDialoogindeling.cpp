@@ -11,6 +11,10 @@ using namespace nsSjabloonDialoogHulp;
 
 namespace nsDialoogindeling {
 namespace {
+// Heights and offsets a template gives are held to this, far beyond any screen, so that the
+// running tops cannot overflow.
+constexpr qint32 kGrens = 100000;
+
 qint32 geschaald(qint32 waarde, double s) {
     return qint32(waarde * s);
 }
@@ -60,8 +64,12 @@ qint32 vulbreedte(qint32 kaderBreedte, qint32 links) {
     return kaderBreedte - links - 8;
 }
 
+qint32 itemLinks(const ClsSjabloonDialoogitem &item) {
+    return std::clamp(item.inspringing, -kGrens, kGrens) + 12;
+}
+
 qint32 itemhoogte(const ClsSjabloonDialoogitem &item, qint32 letter) {
-    return item.getal < 0 ? rij(letter) : item.getal;
+    return item.getal < 0 ? rij(letter) : std::min(item.getal, kGrens);
 }
 
 ClsVakplaatsen vak(ClsSjabloonSetDialoogitems &box, qint32 kaderBreedte, qint32 letter) {
@@ -73,7 +81,7 @@ ClsVakplaatsen vak(ClsSjabloonSetDialoogitems &box, qint32 kaderBreedte, qint32 
     qint32 y = soort == kEdit ? geschaald(34, s) : k;
     for (qint32 i = 0; i < qint32(d.aantal()); ++i) {
         const ClsSjabloonDialoogitem &item = *d.element(i);
-        const qint32 links = item.inspringing + 12, w = vulbreedte(kaderBreedte, links);
+        const qint32 links = itemLinks(item), w = vulbreedte(kaderBreedte, links);
         switch (soort) {
         case kRadio:
         case kCheck:

@@ -45,6 +45,8 @@ struct ClsVakplaatsen {
 ClsVakplaatsen vak(ClsSjabloonSetDialoogitems &box, qint32 kaderBreedte, qint32 letter);
 // The width of a control that fills its frame; number and colour fields keep theirs.
 qint32 vulbreedte(qint32 kaderBreedte, qint32 links);
+// A control's left edge in its frame: 12 past its indent.
+qint32 itemLinks(const ClsSjabloonDialoogitem &item);
 // A memo, picture or multi-line field without a height, or with a negative one, is one row high.
 qint32 itemhoogte(const ClsSjabloonDialoogitem &item, qint32 letter);
 

@@ -259,7 +259,7 @@ void ClsSjabTabbladvenster::tabbladDialoogResize() {
                 const qint32 soort = vak.box->itemsoort;
                 for (qint32 i = 0; i < qint32(vak.items.size()); ++i) {
                     QWidget *c = vak.items[size_t(i)];
-                    const qint32 links = vak.box->element(i)->inspringing + 12;
+                    const qint32 links = nsDialoogindeling::itemLinks(*vak.box->element(i));
                     if (soort == kColor)
                         c->move(links, c->y());
                     else if (soort == kNedi)

@@ -90,6 +90,8 @@ TEST(Dialoogindeling, VakkenVanEenTabbladdialoog) {
     auto &memo = dialoogMet(573, {item(), item(-5), item(40)});
     EXPECT_EQ(toppen(vak(memo, 300, 12).items), (std::vector<qint32>{20, 20 + 24 + 5, 20 + 2 * 29}));
     EXPECT_EQ(vak(memo, 300, 12).hoogte, 20 + 2 * 29 + 45);
+    auto &enorm = dialoogMet(576, {item(2147483647, QStringLiteral("l"), 2147483647), item(2147483647)});
+    EXPECT_EQ(vak(enorm, 300, 10).hoogte, 17 + 2 * 100005) << "held far beyond any screen, without overflow";
     auto &vreemd = dialoogMet(12, {item()});
     EXPECT_EQ(vak(vreemd, 300, 10).hoogte, 0);
 }
