@@ -9,8 +9,11 @@
 #include "reports/IRapportDebugger.h"
 #include "reports/IRapportvenster.h"
 #include "templates/ClsRapportOpdracht.h"
+#include "templates/ClsSjabloonSetContainer.h"
+#include "templates/ClsSjabloonSetEvents.h"
 #include "templates/nsSjabloonRapport.h"
 
+#include <QFileInfo>
 #include <utility>
 
 ClsThreadRapport::ClsThreadRapport(IRapportDebugger *debugger, ClsRapportOpdracht *verzoek)
@@ -129,6 +132,33 @@ bool ClsThreadRapport::schrijfTekstbestand(const QString &pad, const QString &te
     stuurLog();
     Synchronize([&] { nsSjabloonRapport::schrijfTekstbestand(this, *m_verzoek, pad, tekst, modus); });
     return true;
+}
+
+bool ClsThreadRapport::toonDialoog(ClsSjabloonSetDialoogitems &dialoog) {
+    if (dialoog.beantwoord) {
+        m_dialoogResultaat = 1;
+        return true;
+    }
+    stuurLog();
+    Synchronize([&] { m_dialoogResultaat = venster->toonDialoog(dialoog) ? 1 : 0; });
+    return m_dialoogResultaat != 0;
+}
+
+bool ClsThreadRapport::toonTabbladDialoog(ClsSjabloonSetContainer &tabDialogen, ClsSjabloonSetContainer &dialoogSets,
+                                          const QString &naam) {
+    ClsSjabloonSetIdentifier entry;
+    if (tabDialogen.zoek(naam, entry) != ClsSjabloonSetContainer::kGevonden ||
+        entry.soort != ClsSjabloonSetBasis::kTabbladen)
+        return true; // the keyword has made sure it exists
+    auto &tab = *static_cast<ClsSjabloonSetDialoogTabbladen *>(entry.set);
+    if (tab.beantwoord) {
+        m_dialoogResultaat = 1;
+        return true;
+    }
+    stuurLog();
+    const QString map = QFileInfo(m_verzoek->sjabloonpad).absolutePath();
+    Synchronize([&] { m_dialoogResultaat = venster->toonTabbladDialoog(tab, dialoogSets, naam, map) ? 1 : 0; });
+    return m_dialoogResultaat != 0;
 }
 
 void ClsThreadRapport::debuggerStap(const QString &tekst) {

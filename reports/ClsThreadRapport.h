@@ -36,6 +36,9 @@ public:
     void debuggerUitvoer(const QString &tekst) override;
     void debuggerSleutelwoord(const QString &woord) override;
     void debuggerPositie(const ClsSjabloonDebuggerInformatie &info) override;
+    bool toonDialoog(ClsSjabloonSetDialoogitems &dialoog) override;
+    bool toonTabbladDialoog(ClsSjabloonSetContainer &tabDialogen, ClsSjabloonSetContainer &dialoogSets,
+                            const QString &naam) override;
     bool debuggerToontUitvoer() override;
     void zetDebuggerActief(bool actief) override { m_debuggerActief = actief; }
 
@@ -54,4 +57,5 @@ private:
     QElapsedTimer m_logklok;
     ClsRapportOpdracht *m_verzoek;
     bool m_debuggerActief = false;
+    quint8 m_dialoogResultaat = 0; // of the last template dialog: 1 confirmed
 };

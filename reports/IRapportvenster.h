@@ -6,6 +6,10 @@
 #include <QStringList>
 #include <QtGlobal>
 
+class ClsSjabloonSetContainer;
+class ClsSjabloonSetDialoogitems;
+class ClsSjabloonSetDialoogTabbladen;
+
 class IRapportvenster {
 public:
     virtual ~IRapportvenster() = default;
@@ -22,4 +26,11 @@ public:
     virtual void zetVoortgang(qint32 n) = 0;
     virtual qint32 voortgang() const = 0;
     virtual qint32 voortgangMaximum() const = 0;
+    // A template dialog, built from its set, shown modally, read back and freed: true after OK.
+    // The dialog is answered afterwards either way.
+    virtual bool toonDialoog(ClsSjabloonSetDialoogitems &dialoog) = 0;
+    // The same for a tab dialog, its boxes taken from the dialog sets; pictures are read from
+    // the template's folder.
+    virtual bool toonTabbladDialoog(ClsSjabloonSetDialoogTabbladen &tab, ClsSjabloonSetContainer &dialoogSets,
+                                    const QString &naam, const QString &sjabloonmap) = 0;
 };

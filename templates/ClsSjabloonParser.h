@@ -229,6 +229,18 @@ public:
     static void zetOmNaarBestandsmodus(QString &tekst, const QString &soort);
     static qint32 openmodusVanTekst(const QString &tekst);
 
+    // --- Template dialogs (ClsSjabloonParserDialoog.cpp, ClsSjabloonParserTabbladDialoog.cpp)
+    // The _DIAL and the _FORM keywords. Each takes the parameters it reads from the front of the
+    // list; 0, or -1 when the user closed a window without OK (the run is then cancelled).
+    qint32 verwerkDialoogToken(ClsTokenAanroep &a);
+    qint32 verwerkTabbladDialoogToken(ClsTokenAanroep &a);
+    // Name, page, column and row from the front of the list (removed). False, with nothing
+    // removed, when fewer than four parameters are there or a number is missing or below 1.
+    bool leesVakAanduiding(QList<ClsSjabloonParameter> &lijst, QString &naam, qint32 &pagina, qint32 &kolom,
+                           qint32 &rij) const;
+    // One for all tab dialogs of the run: while set, _FORMEXP shows no window.
+    bool tabbladDialoogGetoond = false;
+
     // Filled by the self-test: what `_TESTEND` closes.
     static inline std::function<void(ClsTokenAanroep &)> sluitTestAf;
 

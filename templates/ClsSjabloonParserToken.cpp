@@ -13,6 +13,8 @@ const Tabel &tabel() {
     static const Tabel gevuld = [] {
         Tabel t{};
         registreerGedeeldePaden(t);
+        // Template dialogs (after the shared paths, whose parameter-keyword rule they reuse).
+        registreerDialogen(t);
         registreerBesturing(t);
         registreerPersoonEnNaam(t);
         registreerUitvoerbestanden(t);

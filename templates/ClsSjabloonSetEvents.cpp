@@ -14,16 +14,16 @@ std::unique_ptr<ClsSjabloonSetBasis> ClsSjabloonSetEvents::kopie() const {
 }
 
 std::unique_ptr<ClsSjabloonSetBasis> ClsSjabloonSetDialoogitems::kopie() const {
-    auto k = std::make_unique<ClsSjabloonSetDialoogitems>(tekst, soortId, tekst2, waarde2);
+    auto k = std::make_unique<ClsSjabloonSetDialoogitems>(titel, itemsoort, kadertekst, breedte);
     *k = *this;
-    k->vlag = vlag;
+    k->beantwoord = beantwoord;
     return k;
 }
 
 std::unique_ptr<ClsSjabloonSetBasis> ClsSjabloonSetDialoogTabbladen::kopie() const {
-    auto k = std::make_unique<ClsSjabloonSetDialoogTabbladen>(waarde1, tekst);
+    auto k = std::make_unique<ClsSjabloonSetDialoogTabbladen>(breedte, titel);
     *k = *this;
-    k->vlag = vlag;
+    k->beantwoord = beantwoord;
     return k;
 }
 

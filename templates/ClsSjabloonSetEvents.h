@@ -20,21 +20,26 @@ protected:
 
 // One control of a template dialog.
 struct ClsSjabloonDialoogitem {
-    qint32 a = 0, b = 0, c = 0;
-    QString tekst1, tekst2;
+    // The number that stands for "no number given".
+    static constexpr qint32 geenGetal = -2147483647 - 1;
+    qint32 actief = 0;      // 0: shown disabled
+    qint32 getal = 0;       // chosen (1) or not (0), a number field's value, or a height
+    qint32 inspringing = 0; // extra left offset in pixels
+    QString label, waarde;
 };
 
 class ClsSjabloonSetDialoogitems : public ClsSjabloonSetVan<ClsSjabloonDialoogitem> {
 public:
-    ClsSjabloonSetDialoogitems(const QString &tekst, qint32 soortId, const QString &tekst2, qint32 waarde)
-        : ClsSjabloonSetVan(kDialoogitems, true), tekst(tekst), soortId(soortId), tekst2(tekst2), waarde2(waarde) {}
+    ClsSjabloonSetDialoogitems(const QString &titel, qint32 itemsoort, const QString &kadertekst, qint32 breedte)
+        : ClsSjabloonSetVan(kDialoogitems, true), titel(titel), itemsoort(itemsoort), kadertekst(kadertekst),
+          breedte(breedte) {}
     std::unique_ptr<ClsSjabloonSetBasis> kopie() const override;
 
-    quint8 vlag = 0;
-    QString tekst;
-    qint32 soortId;
-    QString tekst2;
-    qint32 waarde2;
+    quint8 beantwoord = 0; // 1 once shown: the items hold the answers
+    QString titel;
+    qint32 itemsoort; // the keyword id of the kind of every item
+    QString kadertekst;
+    qint32 breedte; // the item area's width at font size 10
 
 protected:
     Waarde waarde(const ClsSjabloonDialoogitem &, qint32) const override { return {}; }
@@ -44,19 +49,19 @@ protected:
 
 // One tab page of a template tab dialog.
 struct ClsSjabloonTabblad {
-    QString tekst;
-    qint32 a = 0, b = 0;
+    QString titel;
+    qint32 rijen = 0, kolommen = 0; // boxes per column, columns of boxes
 };
 
 class ClsSjabloonSetDialoogTabbladen : public ClsSjabloonSetVan<ClsSjabloonTabblad> {
 public:
-    ClsSjabloonSetDialoogTabbladen(qint32 waarde, const QString &tekst)
-        : ClsSjabloonSetVan(kTabbladen, true), waarde1(waarde), tekst(tekst) {}
+    ClsSjabloonSetDialoogTabbladen(qint32 breedte, const QString &titel)
+        : ClsSjabloonSetVan(kTabbladen, true), breedte(breedte), titel(titel) {}
     std::unique_ptr<ClsSjabloonSetBasis> kopie() const override;
 
-    qint32 waarde1;
-    quint8 vlag = 0;
-    QString tekst;
+    qint32 breedte; // the window's width
+    quint8 beantwoord = 0;
+    QString titel;
 
 protected:
     Waarde waarde(const ClsSjabloonTabblad &, qint32) const override { return {}; }

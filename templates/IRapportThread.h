@@ -6,6 +6,9 @@
 
 #include <QString>
 
+class ClsSjabloonSetContainer;
+class ClsSjabloonSetDialoogitems;
+
 class IRapportThread {
 public:
     virtual ~IRapportThread() = default;
@@ -26,6 +29,15 @@ public:
     virtual void debuggerSleutelwoord(const QString &woord) = 0;
     // May pause the run inside the call.
     virtual void debuggerPositie(const ClsSjabloonDebuggerInformatie &info) = 0;
+
+    // Template dialogs: true when the user confirmed, or at once when already answered; the
+    // answers are written into the items. The dialog counts as answered afterwards either way.
+    // A thread without windows shows nothing and lets the items' defaults answer.
+    virtual bool toonDialoog(ClsSjabloonSetDialoogitems &) { return true; }
+    // The tab dialog of that name (it exists) with its boxes from the dialog sets.
+    virtual bool toonTabbladDialoog(ClsSjabloonSetContainer &, ClsSjabloonSetContainer &, const QString &) {
+        return true;
+    }
 
     // Not synchronised: whether written output is mirrored into the debugger's output page.
     virtual bool debuggerToontUitvoer() = 0;

@@ -14,6 +14,8 @@ const Tabel &tabel();
 
 // The families, each in the file of its keywords.
 void registreerGedeeldePaden(Tabel &t);
+// Template dialogs.
+void registreerDialogen(Tabel &t);
 void registreerBesturing(Tabel &t);
 void registreerPersoonEnNaam(Tabel &t);
 void registreerUitvoerbestanden(Tabel &t);

@@ -11,6 +11,8 @@
 #include "genealogy/nsGenealogieHaken.h"
 #include "reports/ClsThreadRapport.h"
 #include "reports/nsRapportAfloop.h"
+#include "reports/ui/ClsSjabDialoogvenster.h"
+#include "reports/ui/ClsSjabTabbladvenster.h"
 #include "reports/ui/TFrmPreview.h"
 #include "settings/nsVensterindeling.h"
 
@@ -306,4 +308,13 @@ qint32 TFrmRapport::voortgang() const {
 
 qint32 TFrmRapport::voortgangMaximum() const {
     return Voortgang->maximum();
+}
+
+bool TFrmRapport::toonDialoog(ClsSjabloonSetDialoogitems &dialoog) {
+    return ClsSjabDialoogvenster::toon(this, dialoog);
+}
+
+bool TFrmRapport::toonTabbladDialoog(ClsSjabloonSetDialoogTabbladen &tab, ClsSjabloonSetContainer &dialoogSets,
+                                     const QString &naam, const QString &sjabloonmap) {
+    return ClsSjabTabbladvenster::toon(this, tab, dialoogSets, naam, sjabloonmap);
 }

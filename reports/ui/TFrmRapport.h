@@ -62,6 +62,10 @@ public:
     void zetVoortgang(qint32 n) override;
     qint32 voortgang() const override;
     qint32 voortgangMaximum() const override;
+    // The template's dialogs, owned by this window while they are shown.
+    bool toonDialoog(ClsSjabloonSetDialoogitems &dialoog) override;
+    bool toonTabbladDialoog(ClsSjabloonSetDialoogTabbladen &tab, ClsSjabloonSetContainer &dialoogSets,
+                            const QString &naam, const QString &sjabloonmap) override;
 
 protected:
     void FormShow() override;

@@ -7,7 +7,10 @@
 #include "settings/nsVoorkeurenScherm.h"
 #include "platform/ui/web/ClsWebweergave.h"
 #include "reports/ui/TFrmPreview.h"
+#include "reports/ClsThreadRapport.h"
 #include "reports/ui/TFrmRapport.h"
+#include "reports/ui/TFrmSjabDialog.h"
+#include "reports/ui/TFrmSjabTabbladDialoog.h"
 #include "support/TijdelijkeMap.h"
 
 #include <QApplication>
@@ -16,7 +19,12 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QPlainTextEdit>
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QRadioButton>
+#include <QTabWidget>
 #include <QTimer>
+#include <functional>
 
 namespace {
 void schrijf(const QString &pad, const QString &tekst) {
@@ -46,6 +54,8 @@ protected:
         ASSERT_TRUE(item);
         auto *klok = new QTimer;
         QObject::connect(klok, &QTimer::timeout, [this, klok] {
+            if (bijTik)
+                bijTik();
             for (QWidget *w : QApplication::topLevelWidgets()) {
                 auto *r = qobject_cast<TFrmRapport *>(w);
                 if (!r || !r->isVisible() || r->Afbreken->text() != QStringLiteral("OK"))
@@ -62,6 +72,7 @@ protected:
     }
     QString sjablonen, log;
     bool balkVol = false;
+    std::function<void()> bijTik; // answers the windows the run opens on the way
 };
 
 // The previews on screen.
@@ -76,6 +87,13 @@ QList<TFrmPreview *> previews() {
 QString leesBestand(const QString &pad) {
     QFile f(pad);
     return f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()) : QString();
+}
+
+template <class V> V *zichtbaar() {
+    for (QWidget *w : QApplication::topLevelWidgets())
+        if (auto *v = qobject_cast<V *>(w); v && v->isVisible() && v->isModaal())
+            return v;
+    return nullptr;
 }
 } // namespace
 
@@ -190,4 +208,58 @@ TEST_F(Rapportmenus, EenAfgeschermdePersoonWordtGeweigerd) {
     EXPECT_EQ(teksten(), QStringList{QStringLiteral("Huidige persoon mag niet gepubliceerd worden")});
     EXPECT_TRUE(previews().isEmpty());
     EXPECT_EQ(QDir(map.pad("uitvoer")).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList());
+}
+
+namespace {
+const QString kVragen = QStringLiteral(
+    "_DIALDEF(\"keuze\",_DIALRADIO,\"Soort rapport\")_DIALADD(\"keuze\",\"Kort\",1)_DIALADD(\"keuze\",\"Lang\",0)\n"
+    "_FORMDEF(\"f\",\"Gegevens\")_FORMTAB(\"f\",\"Een\")_FORMTAB(\"f\",\"Twee\")\n"
+    "_FORMBOX(\"f\",1,1,1,_DIALCHECK,\"Opties\")_FORMITEM(\"f\",1,1,1,\"Foto's\",0)\n"
+    "_FORMBOX(\"f\",2,1,1,_DIALEDIT,\"Tekst\")_FORMITEM(\"f\",2,1,1,\"Titel\",\"leeg\")\n"
+    "Keuze _DIALEXP(\"keuze\") foto _FORMEXP(\"f\",1,1,1,1) titel _FORMEXP(\"f\",2,1,1,1) voor _NAMEFIRS\n");
+} // namespace
+
+TEST_F(Rapportmenus, DialogenVanHetSjabloonWordenBeantwoord) {
+    schrijf(sjablonen + QStringLiteral("Kwendel-rapporten/Persoonskaart.ksj"), kVragen);
+    bool dialoog = false, tabblad = false;
+    bijTik = [&] {
+        if (auto *d = zichtbaar<TFrmSjabDialog>()) {
+            EXPECT_EQ(d->windowTitle(), u"Soort rapport");
+            const auto knoppen = d->GroupBox->findChildren<QRadioButton *>();
+            knoppen.at(1)->click();
+            d->OkKnop->click();
+            dialoog = true;
+        } else if (auto *t = zichtbaar<TFrmSjabTabbladDialoog>()) {
+            t->findChild<QCheckBox *>()->click();
+            auto *bladen = t->findChild<QTabWidget *>();
+            bladen->setCurrentIndex(1);
+            auto *veld = bladen->widget(1)->findChild<QLineEdit *>();
+            veld->setText(QStringLiteral("Stamboom"));
+            t->findChild<QPushButton *>(QStringLiteral("OkKnop"))->click();
+            tabblad = true;
+        }
+    };
+    draai(venster.findChild<QAction *>(QStringLiteral("Persoonskaart2")));
+    EXPECT_TRUE(dialoog && tabblad);
+    EXPECT_TRUE(log.startsWith(u"Keuze 2 foto 1 titel Stamboom voor Bert")) << log.toStdString();
+}
+
+TEST_F(Rapportmenus, DialoogSluitenZonderOkBreektHetRapportAf) {
+    schrijf(sjablonen + QStringLiteral("Kwendel-rapporten/Persoonskaart.ksj"), kVragen);
+    bool tabblad = false;
+    bijTik = [&] {
+        if (auto *d = zichtbaar<TFrmSjabDialog>())
+            d->close();
+        else if (zichtbaar<TFrmSjabTabbladDialoog>())
+            tabblad = true;
+        // A cancelled run leaves its window open without "OK": the user closes it.
+        if (auto *r = zichtbaar<TFrmRapport>(); r && r->toestand() == eRapportStatus::Afgebroken && r->thread()->Finished()) {
+            log = r->Log->toPlainText();
+            r->close();
+        }
+    };
+    draai(venster.findChild<QAction *>(QStringLiteral("Persoonskaart2")));
+    EXPECT_FALSE(tabblad) << "nothing is asked after the cancel";
+    EXPECT_TRUE(log.contains(u"Export afgebroken")) << log.toStdString();
+    EXPECT_FALSE(log.contains(u"Bert"));
 }

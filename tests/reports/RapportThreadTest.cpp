@@ -12,6 +12,9 @@
 #include "support/QStringAfdruk.h"
 #include "support/TijdelijkeMap.h"
 
+#include "templates/ClsSjabloonSetContainer.h"
+#include "templates/ClsSjabloonSetEvents.h"
+
 #include <QCoreApplication>
 #include <QFile>
 #include <QThread>
@@ -39,8 +42,23 @@ public:
     }
     qint32 voortgang() const override { return stand; }
     qint32 voortgangMaximum() const override { return maximum; }
+    bool toonDialoog(ClsSjabloonSetDialoogitems &d) override {
+        opHoofdthread = QThread::currentThread() == QCoreApplication::instance()->thread();
+        d.element(0)->getal = 4;
+        d.beantwoord = 1;
+        return ok;
+    }
+    bool toonTabbladDialoog(ClsSjabloonSetDialoogTabbladen &tab, ClsSjabloonSetContainer &, const QString &naam,
+                            const QString &map) override {
+        tabblad = naam;
+        sjabloonmap = map;
+        tab.beantwoord = 1;
+        return ok;
+    }
 
     QStringList regels;
+    bool ok = true, opHoofdthread = false;
+    QString tabblad, sjabloonmap;
     QString gooiBij;
     qint32 maximum = 0, stand = 0, stappen = 0;
 };
@@ -122,6 +140,35 @@ TEST(RapportThread, WerkthreadLooptInDePrivacymodusVanDeAanroeper) {
     r.draai();
     EXPECT_EQ(r.privacyAanEinde, 1);
     nsKwendel::privacyModusPerThread.verwijder(r.thread.ThreadID());
+}
+
+TEST(RapportThread, DialogenOpDeHoofdthreadEnBeantwoordZonderVenster) {
+    Rapportrun r(QStringLiteral("_DIALDEF(\"d\",_DIALNEDI)_DIALADD(\"d\",\"a\",1)<_DIALEXP(\"d\",1)>"
+                                "_FORMDEF(\"f\")_FORMTAB(\"f\")_FORMBOX(\"f\",1,1,1,_DIALRADIO)"
+                                "_FORMITEM(\"f\",1,1,1,\"x\",1)<_FORMEXP(\"f\",1,1,1,1)>"));
+    r.draai();
+    EXPECT_TRUE(r.venster.opHoofdthread);
+    EXPECT_EQ(r.venster.tabblad, u"f");
+    EXPECT_EQ(r.venster.sjabloonmap + u'/', r.map.pad());
+    EXPECT_TRUE(r.venster.regels.join(u'|').contains(u"<4><1>")) << r.venster.regels.join(u'|').toStdString();
+
+    // Answered dialogs answer true without reaching the window.
+    ClsRapportOpdracht verzoek;
+    Venster venster;
+    venster.ok = false;
+    ClsThreadRapport thread(nullptr, &verzoek);
+    thread.venster = &venster;
+    ClsSjabloonSetDialoogitems d(QString(), 224, QString(), 170);
+    d.beantwoord = 1;
+    EXPECT_TRUE(thread.toonDialoog(d));
+    ClsSjabloonSetContainer tabbladen, dialogen;
+    ClsSjabloonSetPositie p;
+    tabbladen.maakTabbladset(QStringLiteral("t"), p, QString(), 500);
+    ClsSjabloonSetIdentifier entry;
+    tabbladen.zoek(QStringLiteral("t"), entry);
+    static_cast<ClsSjabloonSetDialoogTabbladen *>(entry.set)->beantwoord = 1;
+    EXPECT_TRUE(thread.toonTabbladDialoog(tabbladen, dialogen, QStringLiteral("t")));
+    EXPECT_TRUE(venster.tabblad.isEmpty());
 }
 
 TEST(RapportThread, LogregelsVolgenDeRegelregel) {

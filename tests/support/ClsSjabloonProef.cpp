@@ -40,6 +40,26 @@ void ClsOpnameRapportThread::debuggerPositie(const ClsSjabloonDebuggerInformatie
         bijPositie(info);
 }
 
+bool ClsOpnameRapportThread::toonDialoog(ClsSjabloonSetDialoogitems &dialoog) {
+    if (dialoog.beantwoord)
+        return true;
+    ++getoondeDialogen;
+    dialoog.beantwoord = 1;
+    return !bijDialoog || bijDialoog(dialoog);
+}
+
+bool ClsOpnameRapportThread::toonTabbladDialoog(ClsSjabloonSetContainer &tabDialogen,
+                                                ClsSjabloonSetContainer &dialoogSets, const QString &naam) {
+    ClsSjabloonSetIdentifier entry;
+    tabDialogen.zoek(naam, entry);
+    auto &tab = *static_cast<ClsSjabloonSetDialoogTabbladen *>(entry.set);
+    if (tab.beantwoord)
+        return true;
+    ++getoondeTabbladDialogen;
+    tab.beantwoord = 1;
+    return !bijTabbladDialoog || bijTabbladDialoog(tab, dialoogSets);
+}
+
 namespace nsSjabloonProef {
 
 void schrijf(const QString &pad, const QString &tekst) {

@@ -4,6 +4,8 @@
 
 #include "support/ClsTestStamboom.h"
 #include "templates/ClsRapportOpdracht.h"
+#include "templates/ClsSjabloonSetContainer.h"
+#include "templates/ClsSjabloonSetEvents.h"
 #include "templates/IRapportThread.h"
 #include "templates/nsSjabloonRapport.h"
 
@@ -31,6 +33,9 @@ public:
     void debuggerUitvoer(const QString &tekst) override { debuggeruitvoer += tekst; }
     void debuggerSleutelwoord(const QString &woord) override { sleutelwoorden << woord; }
     void debuggerPositie(const ClsSjabloonDebuggerInformatie &info) override;
+    bool toonDialoog(ClsSjabloonSetDialoogitems &dialoog) override;
+    bool toonTabbladDialoog(ClsSjabloonSetContainer &tabDialogen, ClsSjabloonSetContainer &dialoogSets,
+                            const QString &naam) override;
     bool debuggerToontUitvoer() override { return toontUitvoer && debuggerActief; }
     void zetDebuggerActief(bool actief) override { debuggerActief = actief; }
 
@@ -49,6 +54,11 @@ public:
     ClsRapportOpdracht *verzoek = nullptr;
     // Files whose write is refused, as for a file held by another process.
     QStringList geweigerd;
+    // Answer a dialog that is shown (not yet answered): may change the items; false closes it
+    // without OK. Without one every shown dialog is confirmed as it stands.
+    std::function<bool(ClsSjabloonSetDialoogitems &)> bijDialoog;
+    std::function<bool(ClsSjabloonSetDialoogTabbladen &, ClsSjabloonSetContainer &dialoogSets)> bijTabbladDialoog;
+    qint32 getoondeDialogen = 0, getoondeTabbladDialogen = 0;
 };
 
 // What one run gave.

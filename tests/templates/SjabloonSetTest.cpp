@@ -220,7 +220,7 @@ TEST(SjabloonSet, DialoogsetsHoudenAankomstvolgorde) {
     s.voegToe({"a"});
     s.voegToe({"a"});
     ASSERT_EQ(s.aantal(), 3u);
-    EXPECT_EQ(s.element(0)->tekst, "b");
+    EXPECT_EQ(s.element(0)->titel, "b");
 }
 
 TEST(SjabloonSet, TweeSorteringenOpTweeDradenTegelijk) {
