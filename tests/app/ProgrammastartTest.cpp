@@ -139,6 +139,13 @@ const std::vector<Haak> &haken() {
         {"mainwindow: the relationship window behind \"Verwantschap...\"",
          [] { return FrmPersoon && FrmPersoon->findChild<QAction *>(QStringLiteral("ActVensterVerwantschap"))
                                      ->isVisible(); }},
+        {"mainwindow: the close stops the relatives and group-member listings and empties the match queue",
+         [] {
+             if (!FrmPersoon)
+                 return false;
+             const ClsSluitprocedure &p = FrmPersoon->sluitprocedure();
+             return p.stopVerwanten && p.stopGroepsleden && p.leegMatchWachtrij && p.stopBestandherstel;
+         }},
         {"mainwindow: go to a person", [] { return bool(nsGenealogieHaken::gaNaarPersoon); }},
         {"mainwindow: refresh the current person", [] { return bool(nsGenealogieHaken::vernieuwHoofdvenster); }},
         {"mainwindow: refresh after a person dialog", [] { return bool(nsGenealogieHaken::verversHoofdvenster); }},
