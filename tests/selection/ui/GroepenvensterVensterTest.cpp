@@ -1,0 +1,147 @@
+// The groups window on a real tree with the groups A = {1, 2} (outdated), "<b>&" = {2, 3} (manual)
+// and C = {3, 4}: the grids, check boxes and set buttons, deleting and copying, the overviews.
+#include "../GroepenFixture.h"
+
+#include "foundation/ClsGescripteVraagDialoog.h"
+#include "foundation/nsExportBezig.h"
+#include "foundation/nsKwendel.h"
+#include "genealogy/nsGenealogieHaken.h"
+#include "platform/ui/ClsHtmlGrid.h"
+#include "platform/ui/ClsHtmlStatusbalk.h"
+#include "platform/ui/TForm.h"
+#include "selection/ui/TFrmGroep.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QTest>
+
+namespace {
+class GroepenvensterVenster : public GroepenFixture {
+protected:
+    GroepenvensterVenster() { nsKwendel::privacyModusPerThread.zetModus(2); }
+    ~GroepenvensterVenster() override { nsGenealogieHaken::toonInternRapport = nullptr; }
+    QAction *actie(const char *naam) { return venster.findChild<QAction *>(QString::fromLatin1(naam)); }
+    void wacht() {
+        QElapsedTimer klok;
+        klok.start();
+        while (!venster.personenKlaar && klok.elapsed() < 3000)
+            QCoreApplication::processEvents();
+    }
+    std::vector<quint32> getoond() {
+        wacht();
+        std::vector<quint32> ids;
+        for (const ClsPersoon &x : venster.personen)
+            ids.push_back(x.recordId());
+        std::sort(ids.begin(), ids.end());
+        return ids;
+    }
+    void vink(int rij, Qt::KeyboardModifiers toetsen = {}) {
+        ClsHtmlGrid *g = venster.GrdGroep;
+        const QRect cel = g->visualRect(g->model()->index(rij, 0));
+        QTest::mouseClick(g->viewport(), Qt::LeftButton, toetsen, cel.center());
+    }
+    // Rows: 1 "<b>&", 2 A, 3 C.
+    ClsGescripteVraagDialoog vragen;
+    TFrmGroep venster{nullptr, &db};
+};
+} // namespace
+
+TEST_F(GroepenvensterVenster, RijenKnoppenEnBewerkingen) {
+    venster.show();
+    EXPECT_EQ(venster.GrdGroep->aantalRijen(), 4);
+    EXPECT_TRUE(venster.GrdGroep->cel(1, 1).contains("&lt;b&gt;&amp; (2)"));
+    // No box: the first group's members, no button down, an empty header.
+    EXPECT_EQ(getoond(), (std::vector<quint32>{p[1], p[2]}));
+    EXPECT_FALSE(actie("ButVereniging")->isChecked());
+    EXPECT_EQ(venster.GrdPersonen->cel(0, 0), "");
+    EXPECT_FALSE(actie("ButVereniging")->isEnabled());
+    // One box puts the union down; the intersection stays disabled.
+    vink(2);
+    EXPECT_TRUE(actie("ButVereniging")->isChecked());
+    EXPECT_FALSE(actie("ButDoorsnede")->isEnabled());
+    vink(3);
+    ASSERT_TRUE(actie("ButDoorsnede")->isEnabled());
+    actie("ButDoorsnede")->trigger();
+    EXPECT_EQ(getoond(), (std::vector<quint32>{}));
+    EXPECT_EQ(venster.GrdPersonen->cel(0, 0), "Personen in ELK van de geselecteerde groepen");
+    actie("ButSymmetrischVerschil")->trigger();
+    EXPECT_EQ(getoond(), (std::vector<quint32>{p[0], p[1], p[2], p[3]}));
+    actie("ButComplement")->trigger();
+    EXPECT_EQ(getoond(), (std::vector<quint32>{}));
+    // A and C checked, the outdated A takes part.
+    EXPECT_TRUE(actie("ButRefresh")->isEnabled());
+    // Shift+click gives every row the clicked box's state, and recomputes.
+    vink(1, Qt::ShiftModifier);
+    EXPECT_EQ(venster.GrdGroep->aantalAangevinkt(), 3);
+    actie("ButVereniging")->trigger();
+    EXPECT_EQ(getoond(), (std::vector<quint32>{p[0], p[1], p[2], p[3]}));
+    EXPECT_TRUE(venster.StatusBar->paneel(1).endsWith(": 4"));
+    EXPECT_TRUE(actie("ButLijstPersonen")->isEnabled());
+}
+
+TEST_F(GroepenvensterVenster, VerwijderenVanAangevinkteGroepen) {
+    venster.show();
+    vink(1);
+    vink(3);
+    vragen.voegAntwoordToe(nsModaal::Ja);
+    actie("ButVerwijder")->trigger();
+    EXPECT_FALSE(db.bestaatGroep(b));
+    EXPECT_FALSE(db.bestaatGroep(c));
+    EXPECT_TRUE(db.bestaatGroep(a));
+    EXPECT_EQ(venster.groepen.size(), 1u);
+    // Without boxes: only the current row's group, after a Ja.
+    vragen.voegAntwoordToe(nsModaal::Nee);
+    actie("ButVerwijder")->trigger();
+    EXPECT_TRUE(db.bestaatGroep(a));
+    vragen.voegAntwoordToe(nsModaal::Ja);
+    actie("ButVerwijder")->trigger();
+    EXPECT_FALSE(db.bestaatGroep(a));
+    // A tree without groups: an empty header and one row whose box cannot change.
+    EXPECT_EQ(venster.GrdGroep->aantalRijen(), 2);
+    EXPECT_EQ(venster.GrdGroep->cel(1, 0), "");
+    EXPECT_FALSE(venster.GrdGroep->isVinkbaar());
+    EXPECT_TRUE(venster.StatusBar->paneel(0).endsWith(": 0"));
+}
+
+TEST_F(GroepenvensterVenster, KopieVanTweeAangevinkteGroepenEnOverzicht) {
+    venster.show();
+    vink(2);
+    vink(3);
+    vragen.voegAntwoordToe(nsModaal::Ja);
+    actie("ButKopieer")->trigger();
+    ASSERT_TRUE(db.bestaatGroep(c + 1));
+    ASSERT_TRUE(db.bestaatGroep(c + 2));
+    const int rij = venster.GrdGroep->currentIndex().row();
+    ASSERT_GE(rij, 1);
+    EXPECT_EQ(venster.groepen[size_t(rij - 1)].id, c + 1);
+    EXPECT_EQ(venster.GrdGroep->aantalAangevinkt(), 0);
+    QString body;
+    nsGenealogieHaken::toonInternRapport = [&](const QString &titel, qint32 soort, const QString &b) {
+        EXPECT_EQ(titel, "Groepen");
+        EXPECT_EQ(soort, 22);
+        body = b;
+    };
+    actie("ButLijstGroep")->trigger();
+    // Copies without rules hold everybody.
+    EXPECT_TRUE(body.contains("Kopie van A (4)")) << body.toStdString();
+    EXPECT_TRUE(body.contains("&lt;b&gt;&amp; (2)"));
+}
+
+TEST_F(GroepenvensterVenster, GedcomLaatDeSchakelaarUit) {
+    venster.show();
+    wacht();
+    bool bezig = false;
+    size_t aantal = 0;
+    nsGenealogieHaken::toonGedcomExport = [&](QObject *, const std::vector<ClsPersoon> &personen) {
+        bezig = nsKwendel::exportBezig;
+        aantal = personen.size();
+        nsKwendel::privacyModusPerThread.zetModus(0);
+    };
+    actie("ButGedcom")->trigger();
+    nsGenealogieHaken::toonGedcomExport = nullptr;
+    EXPECT_TRUE(bezig);
+    EXPECT_EQ(aantal, 2u);
+    EXPECT_FALSE(nsKwendel::exportBezig);
+    EXPECT_EQ(nsKwendel::privacyModusPerThread.modus(), 2);
+}
