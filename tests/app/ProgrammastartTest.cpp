@@ -21,6 +21,9 @@
 #include "foundation/ui/TFrmVensters.h"
 #include "foundation/ui/nsInstellingenHaak.h"
 #include "database/nsDatabaseHaken.h"
+#include "database/ui/IGroepSelectie.h"
+#include "genealogy/nsNieuwBestandVraag.h"
+#include "mainwindow/core/ClsSluitprocedure.h"
 #include "foundation/IKeuzeDialoog.h"
 #include "genealogy/IRelatieDialoog.h"
 #include "genealogy/kinship/ui/IVerwantschapPersonenlijst.h"
@@ -123,6 +126,9 @@ const std::vector<Haak> &haken() {
         {"selection: the text test of the group upkeep", [] { return bool(nsDatabaseHaken::vergelijkTekst()); }},
         {"selection: the group selection of the group upkeep", [] { return bool(nsDatabaseHaken::groepselectie()); }},
         {"selection/ui: the composition's window", [] { return bool(nsSamenstelling::maakVenster); }},
+        {"selection/ui: the groups window for the person lists and the main window",
+         [] { return IGroepSelectie::geinstalleerd() != nullptr; }},
+        {"mainwindow: the new-file dialog for a group split off", [] { return bool(nsNieuwBestandVraag::vraag); }},
         {"selection: the forced stop of the group-member listings", [] { return bool(nsDatabaseHaken::stopGroepsleden()); }},
         {"foundation/ui: the hint popup", [] { return FrmHint != nullptr; }},
         {"database: conversion window", [] { return ClsConversieNaar8::maakVenster() != nullptr; }},
