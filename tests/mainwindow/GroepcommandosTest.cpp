@@ -1,0 +1,95 @@
+// The group commands of the real main window on a real tree: a new manual group made in the scope
+// dialog and composed around the current person shows in the groups window and in that person's
+// groups tab; "Groepen..." opens one window.
+#include "PersoonvensterOpBoom.h"
+
+#include "mainwindow/ClsTabvullers.h"
+#include "mainwindow/nsGroepcommandos.h"
+
+#include "selection/nsSelectieStart.h"
+#include "selection/ClsSamenstelling.h"
+#include "selection/ui/TDlgGroepSelectie.h"
+#include "selection/ui/TDlgSelectiePersoonBewaar.h"
+#include "selection/ui/TFrmGroep.h"
+#include "database/ui/IGroepSelectie.h"
+#include "support/GetoondVenster.h"
+
+#include <QAbstractButton>
+#include <QElapsedTimer>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace {
+class Groepcommandos : public PersoonvensterOpBoom {
+protected:
+    Groepcommandos() {
+        nsSelectieStart::installeer();
+        nsSelectieVensters::installeer();
+        nsGroepcommandos::installeer(venster);
+    }
+    ~Groepcommandos() override {
+        nsGroepenvensters::verwijder();
+        nsSamenstelling::maakVenster = nullptr;
+        nsSelectieStart::verwijder();
+    }
+    void wachtTot(const std::function<bool()> &klaar) {
+        QElapsedTimer klok;
+        klok.start();
+        while (!klaar() && klok.elapsed() < 5000)
+            QCoreApplication::processEvents();
+    }
+    quint32 kees = 0;
+};
+} // namespace
+
+TEST_F(Groepcommandos, EenNieuweGroepRondDeHuidigePersoonInVensterEnGroepentab) {
+    openBoom([&](ClsTestStamboom &b) {
+        kees = b.persoon("Kees", "Bakker");
+        b.ouderEnKind(bert, kees);
+    });
+    ASSERT_EQ(huidigPersoonModel->persoonId, bert);
+    bijTonen<TDlgGroepSelectie>(&venster, [](TDlgGroepSelectie &d) {
+        d.EdtGroepnaam->setText(QStringLiteral("Bert en kinderen"));
+        d.keuzes.value(0x1)->setChecked(true);
+        d.keuzes.value(0x200)->setChecked(true);
+        d.ButOK->click();
+    });
+    object("MitSelectieAanNieuweGroep")->trigger();
+
+    TFrmGroep *groepen = nsGroepenvensters::venster();
+    ASSERT_NE(groepen, nullptr);
+    EXPECT_TRUE(groepen->isVisible());
+    ASSERT_EQ(groepen->groepen.size(), 1u);
+    const quint32 id = groepen->groepen[0].id;
+    EXPECT_EQ(huidigPersoonModel->persoonId, bert);
+    wachtTot([&] { return groepen->personenKlaar; });
+    std::vector<quint32> leden;
+    for (const ClsPersoon &p : groepen->personen)
+        leden.push_back(p.recordId());
+    std::sort(leden.begin(), leden.end());
+    EXPECT_EQ(leden, (std::vector<quint32>{bert, kees}));
+
+    // Bert's groups tab lists the group and, chosen, its two members.
+    ASSERT_EQ(huidigPersoonModel->groepen.size(), 1u);
+    EXPECT_EQ(huidigPersoonModel->groepen[0].id, id);
+    persoonweergave->tabvullers().toonGroepsleden(id);
+    auto *kop = venster.findChild<QLabel *>(QStringLiteral("pnlGroepPersonenKop"));
+    ASSERT_NE(kop, nullptr);
+    wachtTot([&] { return !kop->text().contains("samenstellen"); });
+    EXPECT_EQ(kop->text(), "Personen (2)");
+
+    // "Groepen..." (Ctrl+Shift+G) shows the one window again.
+    QAction *groepenActie = object("ActVensterGroep");
+    EXPECT_EQ(groepenActie->shortcut(), QKeySequence(QStringLiteral("Ctrl+Shift+G")));
+    groepenActie->trigger();
+    EXPECT_EQ(nsGroepenvensters::venster(), groepen);
+}
+
+TEST_F(Groepcommandos, AnnuleerMaaktGeenGroep) {
+    openBoom([](ClsTestStamboom &) {});
+    bijTonen<TDlgGroepSelectie>(&venster, [](TDlgGroepSelectie &d) { d.ButAnnuleer->click(); });
+    object("MitSelectieAanNieuweGroep")->trigger();
+    EXPECT_EQ(nsGroepenvensters::venster(), nullptr);
+    EXPECT_EQ(actieveDatabase.load()->groepen.aantalRecords(), 0u);
+}
