@@ -15,6 +15,8 @@
 #include "support/GetoondVenster.h"
 
 #include <QAbstractButton>
+#include <QMenu>
+#include "platform/ui/ClsHtmlGrid.h"
 #include <QElapsedTimer>
 #include <QLabel>
 #include <QLineEdit>
@@ -84,6 +86,41 @@ TEST_F(Groepcommandos, EenNieuweGroepRondDeHuidigePersoonInVensterEnGroepentab) 
     EXPECT_EQ(groepenActie->shortcut(), QKeySequence(QStringLiteral("Ctrl+Shift+G")));
     groepenActie->trigger();
     EXPECT_EQ(nsGroepenvensters::venster(), groepen);
+}
+
+TEST_F(Groepcommandos, GroepVernieuwenAlleenVoorEenVerouderdeGroep) {
+    quint32 verouderd = 0, actueel = 0;
+    openBoom([&](ClsTestStamboom &b) {
+        for (quint32 *id : {&verouderd, &actueel}) {
+            ClsGroepRecord g;
+            g.soortwoord = ClsGroepRecord::selectiegroep;
+            g.vlaggen = id == &verouderd ? ClsGroepRecord::verouderd : 0;
+            g.naam = b.db.groepnamen.schrijfTekstrecord(id == &verouderd ? "A oud" : "B nieuw", true);
+            ASSERT_TRUE(b.db.voegGroepToe(g));
+            ASSERT_TRUE(b.db.voegGroepskoppelingenToe({{bert, 1, g.id, 6}}));
+            *id = g.id;
+        }
+    });
+    ASSERT_EQ(huidigPersoonModel->groepen.size(), 2u);
+    auto *grid = venster.findChild<ClsHtmlGrid *>(QStringLiteral("GrdGroep"));
+    auto *pup = venster.findChild<QMenu *>(QStringLiteral("PupGroep"));
+    QAction *vernieuwen = object("MitGroepVerversen");
+    for (int rij = 0; rij < 2; ++rij) {
+        grid->maakRijHuidig(rij);
+        emit pup->aboutToShow();
+        EXPECT_EQ(vernieuwen->isEnabled(), huidigPersoonModel->groepen[size_t(rij)].id == verouderd) << rij;
+    }
+    grid->maakRijHuidig(huidigPersoonModel->groepen[0].id == verouderd ? 0 : 1);
+    emit pup->aboutToShow();
+    vernieuwen->trigger();
+    ClsDatabase *db = actieveDatabase.load();
+    // Recomputed by its (empty) rules: everybody, and current again.
+    EXPECT_FALSE(db->leesGroep(verouderd).isVerouderd());
+    EXPECT_EQ(db->groepkoppelingen.aantalJoinrecords(verouderd, 6), 2u);
+    ASSERT_NE(nsGroepenvensters::venster(), nullptr);
+    // The existing manual groups are offered in the popup (none here: both are selection groups).
+    emit pup->aboutToShow();
+    EXPECT_FALSE(venster.findChild<QMenu *>(QStringLiteral("MitToevoegenGroepBestaand"))->isEnabled());
 }
 
 TEST_F(Groepcommandos, AnnuleerMaaktGeenGroep) {
