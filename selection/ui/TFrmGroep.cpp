@@ -143,7 +143,8 @@ void TFrmGroep::bouw() {
         if (GrdGroep->aantalAangevinkt() == 0)
             ButWijzigClick();
     });
-    connect(GrdPersonen, &QAbstractItemView::doubleClicked, this, [this] { gaNaarPersoon(true); });
+    connect(GrdPersonen, &QAbstractItemView::doubleClicked, this,
+            [this](const QModelIndex &index) { gaNaarPersoon(true, index.row()); });
 
     StatusBar = new ClsHtmlStatusbalk({300, 300}, this);
     StatusBar->setObjectName(QStringLiteral("StatusBar"));
@@ -421,16 +422,17 @@ void TFrmGroep::vinkGeklikt(int rij, Qt::KeyboardModifiers toetsen) {
     werkKnoppenBij();
 }
 
-void TFrmGroep::gaNaarPersoon(bool tonen) {
-    const int rij = GrdPersonen->currentIndex().row();
+void TFrmGroep::gaNaarPersoon(bool tonen, int rij) {
+    if (rij < 0)
+        rij = GrdPersonen->currentIndex().row();
     if (!personenKlaar || rij < 1 || rij > int(personen.size()))
         return;
-    const quint32 id = personen[size_t(rij - 1)].recordId();
-    if (tonen) {
-        if (nsGenealogieHaken::gaNaarPersoon)
-            nsGenealogieHaken::gaNaarPersoon(id);
-    } else if (nsGenealogieHaken::verversHoofdvenster && nsGenealogieHaken::gaNaarPersoon) {
-        nsGenealogieHaken::gaNaarPersoon(id);
+    if (!nsGenealogieHaken::gaNaarPersoon)
+        return;
+    nsGenealogieHaken::gaNaarPersoon(personen[size_t(rij - 1)].recordId());
+    // Moving through the list leaves this window in front.
+    if (!tonen) {
+        raise();
         activateWindow();
     }
 }
@@ -445,6 +447,16 @@ bool TFrmGroep::eventFilter(QObject *object, QEvent *gebeurtenis) {
         } else if (!toets->isAutoRepeat()) {
             m_toetsIngedrukt = false;
             QMetaObject::invokeMethod(this, [this] { toonPersonen(); }, Qt::QueuedConnection);
+        }
+    }
+    if (object == GrdPersonen && soort == QEvent::KeyRelease) {
+        switch (static_cast<QKeyEvent *>(gebeurtenis)->key()) {
+        case Qt::Key_PageUp: case Qt::Key_PageDown: case Qt::Key_End: case Qt::Key_Home: case Qt::Key_Up:
+        case Qt::Key_Down:
+            gaNaarPersoon(false);
+            break;
+        default:
+            break;
         }
     }
     if (object == GrdPersonen && soort == QEvent::KeyPress) {

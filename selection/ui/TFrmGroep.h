@@ -90,7 +90,8 @@ private:
     std::vector<ClsGroepRecord> deelnemers() const;
     void personenBepaald();
     void vinkGeklikt(int rij, Qt::KeyboardModifiers toetsen);
-    void gaNaarPersoon(bool tonen);
+    // The member of the row (the current row when -1) made current in the main window.
+    void gaNaarPersoon(bool tonen, int rij = -1);
     void naOpdracht();
     void idle(bool &klaar);
     QString groepCel(int rij);

@@ -10,6 +10,16 @@
 #include "platform/ui/ClsHtmlStatusbalk.h"
 #include "platform/ui/TForm.h"
 #include "selection/ui/TFrmGroep.h"
+#include "selection/ui/TCmpSelectie.h"
+#include "selection/ui/TDlgSelectie.h"
+#include "selection/ui/TDlgWijzigGroepEigenschappen.h"
+#include "selection/nsSelectieStart.h"
+#include "foundation/IVoortgang.h"
+#include "support/GetoondVenster.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
 
 #include <QAction>
 #include <QApplication>
@@ -144,4 +154,141 @@ TEST_F(GroepenvensterVenster, GedcomLaatDeSchakelaarUit) {
     EXPECT_EQ(aantal, 2u);
     EXPECT_FALSE(nsKwendel::exportBezig);
     EXPECT_EQ(nsKwendel::privacyModusPerThread.modus(), 2);
+}
+
+namespace {
+struct VoortgangOpnemer : IVoortgang {
+    QStringList getoond;
+    qint32 positie = -1;
+    void toon(const QString &titel, const QString &, qint32) override { getoond << titel; }
+    void zetPositie(qint32 p) override { positie = p; }
+    void verberg() override {}
+};
+
+// In the rule editor: first names "is gelijk aan" the text.
+void kiesVoornaam(TDlgSelectie &s, const QString &tekst) {
+    auto *cmp = s.cmpSelectie;
+    cmp->CmbParent->setCurrentIndex(cmp->CmbParent->findText("Persoon"));
+    emit cmp->CmbParent->activated(cmp->CmbParent->currentIndex());
+    cmp->CmbToken->setCurrentIndex(cmp->CmbToken->findText("Voornaam"));
+    emit cmp->CmbToken->activated(cmp->CmbToken->currentIndex());
+    cmp->CmbConditie->setCurrentIndex(cmp->CmbConditie->findText("is gelijk aan"));
+    emit cmp->CmbConditie->activated(cmp->CmbConditie->currentIndex());
+    cmp->TxtWaarde->setText(tekst);
+    s.ButOK->click();
+}
+} // namespace
+
+TEST_F(GroepenvensterVenster, NieuweSelectiegroepBewaardEnBerekendMetVoortgang) {
+    nsSelectieStart::installeer();
+    VoortgangOpnemer voortgang;
+    IVoortgang::installeer(&voortgang);
+    venster.show();
+    bijTonen<TDlgWijzigGroepEigenschappen>(&venster, [](TDlgWijzigGroepEigenschappen &d) {
+        bijTonen<TDlgSelectie>(&d, [](TDlgSelectie &s) { kiesVoornaam(s, "Cor"); });
+        d.ButToevoegen->click();
+        d.EdtNaam->setText("Alleen Cor");
+        d.ButOK->click();
+    });
+    actie("ButNieuw")->trigger();
+    IVoortgang::installeer(nullptr);
+    nsSelectieStart::verwijder();
+    const quint32 nieuw = c + 1;
+    ASSERT_TRUE(db.bestaatGroep(nieuw));
+    EXPECT_EQ(ledenVan(nieuw), std::vector<quint32>{p[2]});
+    EXPECT_EQ(voortgang.getoond, QStringList{"Selectie uitvoeren"});
+    EXPECT_EQ(voortgang.positie, 4);
+    const int rij = venster.GrdGroep->currentIndex().row();
+    ASSERT_GE(rij, 1);
+    EXPECT_EQ(venster.groepen[size_t(rij - 1)].id, nieuw);
+    EXPECT_EQ(getoond(), std::vector<quint32>{p[2]});
+}
+
+TEST_F(GroepenvensterVenster, EigenschappenOKBerekentOpnieuw) {
+    nsSelectieStart::installeer();
+    venster.show();
+    venster.selecteerGroep(c);
+    bijTonen<TDlgWijzigGroepEigenschappen>(&venster, [](TDlgWijzigGroepEigenschappen &d) {
+        bijTonen<TDlgSelectie>(&d, [](TDlgSelectie &s) { kiesVoornaam(s, "Dirk"); });
+        d.ButToevoegen->click();
+        d.ButOK->click();
+    });
+    actie("ButWijzig")->trigger();
+    nsSelectieStart::verwijder();
+    EXPECT_EQ(ledenVan(c), std::vector<quint32>{p[3]});
+    EXPECT_EQ(getoond(), std::vector<quint32>{p[3]});
+}
+
+TEST_F(GroepenvensterVenster, VernieuwenAlleenDeVerouderdeDeelnemers) {
+    nsSelectieStart::installeer();
+    venster.show();
+    vink(2); // A, outdated, no rules: everybody
+    vink(3); // C, current
+    ASSERT_TRUE(actie("ButRefresh")->isEnabled());
+    actie("ButRefresh")->trigger();
+    nsSelectieStart::verwijder();
+    EXPECT_EQ(ledenVan(a), (std::vector<quint32>{p[0], p[1], p[2], p[3]}));
+    EXPECT_FALSE(db.leesGroep(a).isVerouderd());
+    EXPECT_EQ(ledenVan(c), (std::vector<quint32>{p[2], p[3]}));
+    EXPECT_EQ(ledenVan(b), (std::vector<quint32>{p[1], p[2]}));
+}
+
+TEST_F(GroepenvensterVenster, VerversHoudtDePersoonOfNeemtDeVolgende) {
+    venster.show();
+    venster.selecteerGroep(c);
+    wacht();
+    ASSERT_EQ(venster.personen.size(), 2u);
+    venster.GrdPersonen->selectRow(2); // Dirk
+    venster.GrdPersonen->setCurrentIndex(venster.GrdPersonen->model()->index(2, 0));
+    // Bas joins: Dirk moves down a row and stays current.
+    const quint32 bas = boom.persoon("Bas", "Smit");
+    ASSERT_TRUE(db.voegGroepskoppelingenToe({{bas, 1, c, 6}}));
+    venster.ververs();
+    EXPECT_EQ(venster.personen.size(), 3u);
+    EXPECT_EQ(venster.GrdPersonen->selectionModel()->selectedRows().value(0).row(), 3);
+    // Dirk leaves: nobody after him, nothing selected; Cor leaves with Dirk current: Dirk is next.
+    venster.GrdPersonen->setCurrentIndex(venster.GrdPersonen->model()->index(2, 0)); // Cor
+    ASSERT_TRUE(db.groepkoppelingen.verwijderJoinrecordPaar(ClsGroepJoinRecord(p[2], 1, c, 6)));
+    venster.ververs();
+    ASSERT_EQ(venster.personen.size(), 2u);
+    EXPECT_EQ(venster.personen[1].recordId(), p[3]);
+    EXPECT_EQ(venster.GrdPersonen->selectionModel()->selectedRows().value(0).row(), 2);
+}
+
+TEST_F(GroepenvensterVenster, DubbelklikEnEnterGaanNaarDePersoon) {
+    std::vector<quint32> naar;
+    nsGenealogieHaken::gaNaarPersoon = [&](quint32 id) { naar.push_back(id); };
+    venster.show();
+    venster.selecteerGroep(c);
+    wacht();
+    venster.GrdPersonen->setCurrentIndex(venster.GrdPersonen->model()->index(1, 0));
+    QTest::keyClick(venster.GrdPersonen, Qt::Key_Return);
+    emit venster.GrdPersonen->doubleClicked(venster.GrdPersonen->model()->index(2, 0));
+    // The header row holds no member.
+    venster.GrdPersonen->setCurrentIndex(venster.GrdPersonen->model()->index(0, 0));
+    QTest::keyClick(venster.GrdPersonen, Qt::Key_Return);
+    nsGenealogieHaken::gaNaarPersoon = nullptr;
+    EXPECT_EQ(naar, (std::vector<quint32>{p[2], p[3]}));
+}
+
+TEST_F(GroepenvensterVenster, EenIngehoudenToetsRekentEenKeer) {
+    venster.show();
+    venster.GrdGroep->setFocus();
+    wacht();
+    // Down held (auto-repeat) over the rows: the member list waits for the release.
+    QTest::keyPress(venster.GrdGroep, Qt::Key_Down);
+    QTest::keyPress(venster.GrdGroep, Qt::Key_Down);
+    EXPECT_EQ(getoond(), (std::vector<quint32>{p[1], p[2]})); // still the first group's
+    QTest::keyRelease(venster.GrdGroep, Qt::Key_Down);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(getoond(), (std::vector<quint32>{p[2], p[3]}));
+}
+
+TEST_F(GroepenvensterVenster, HintBovenEenGroepsrij) {
+    ClsConditieRecord scope(c, p[3], ClsConditiePersoon{0x1, 3});
+    ASSERT_TRUE(db.voegConditieRecordToe(scope));
+    venster.leesGroepen(c);
+    EXPECT_TRUE(venster.hintVoorRij(3).startsWith("C\r\nDirk Smit")) << venster.hintVoorRij(3).toStdString();
+    EXPECT_EQ(venster.hintVoorRij(0), "");
+    EXPECT_EQ(venster.hintVoorRij(4), "");
 }
