@@ -16,6 +16,13 @@
 #include "selection/nsSelectieStart.h"
 #include "foundation/IVoortgang.h"
 #include "support/GetoondVenster.h"
+#include "platform/EKwendelFout.h"
+#include "foundation/TFrmLog.h"
+#include "foundation/nsStamboomBestand.h"
+#include "genealogy/nsNieuwBestandVraag.h"
+#include "genealogy/nsPrivacyteksten.h"
+
+#include <QFileInfo>
 
 #include <QComboBox>
 #include <QLineEdit>
@@ -291,4 +298,85 @@ TEST_F(GroepenvensterVenster, HintBovenEenGroepsrij) {
     EXPECT_TRUE(venster.hintVoorRij(3).startsWith("C\r\nDirk Smit")) << venster.hintVoorRij(3).toStdString();
     EXPECT_EQ(venster.hintVoorRij(0), "");
     EXPECT_EQ(venster.hintVoorRij(4), "");
+}
+
+TEST_F(GroepenvensterVenster, AfsplitsenNaastHetStamboombestandMetLogEnSchakelaar) {
+    TFrmLog::OpenLog(nsBestand::logbestand(db.stamboompad));
+    venster.show();
+    venster.selecteerGroep(c);
+    wacht();
+    QString voorgesteld;
+    bool bezigBijVraag = false, logTijdensVraag = true;
+    std::optional<nsNieuwBestandVraag::Keuze> antwoord;
+    nsNieuwBestandVraag::vraag = [&](QObject *, const QString &bestand, const QString &) {
+        voorgesteld = bestand;
+        bezigBijVraag = nsKwendel::exportBezig;
+        logTijdensVraag = TFrmLog::isOpen();
+        return antwoord;
+    };
+    std::vector<quint32> bewaard;
+    QString bewaardPad, bewaardeMap;
+    nsGenealogieHaken::bewaarAls = [&](const QString &pad, const QString &map, const std::vector<ClsPersoon> &selectie,
+                                       bool alleenSelectie) {
+        EXPECT_TRUE(alleenSelectie);
+        bewaardPad = pad;
+        bewaardeMap = map;
+        for (const ClsPersoon &x : selectie)
+            bewaard.push_back(x.recordId());
+    };
+    // Annuleer: nothing saved; the log open again, the switch off.
+    actie("ButSplitst")->trigger();
+    EXPECT_EQ(voorgesteld, QFileInfo(db.stamboompad).absolutePath() + "/" + db.stamboomnaam + " [selectie].kwst");
+    EXPECT_TRUE(bezigBijVraag);
+    EXPECT_FALSE(logTijdensVraag);
+    EXPECT_TRUE(bewaard.empty());
+    EXPECT_TRUE(TFrmLog::isOpen());
+    EXPECT_FALSE(nsKwendel::exportBezig);
+    // OK with a media folder: the members handed to the save, the folder with a trailing '/'.
+    antwoord = nsNieuwBestandVraag::Keuze{"/tmp/x/Deel.kwst", "/tmp/x/media", true};
+    actie("ButSplitst")->trigger();
+    EXPECT_EQ(bewaardPad, "/tmp/x/Deel.kwst");
+    EXPECT_EQ(bewaardeMap, "/tmp/x/media/");
+    std::sort(bewaard.begin(), bewaard.end());
+    EXPECT_EQ(bewaard, (std::vector<quint32>{p[2], p[3]}));
+    // A save that fails by an exception: the switch, the mode and the log come back all the same.
+    nsGenealogieHaken::bewaarAls = [](const QString &, const QString &, const std::vector<ClsPersoon> &, bool) {
+        throw EKwendelFout(QStringLiteral("mislukt"));
+    };
+    nsKwendel::privacyModusPerThread.zetModus(0);
+    EXPECT_THROW(actie("ButSplitst")->trigger(), EKwendelFout);
+    EXPECT_TRUE(TFrmLog::isOpen());
+    EXPECT_FALSE(nsKwendel::exportBezig);
+    EXPECT_EQ(nsKwendel::privacyModusPerThread.modus(), 2);
+    nsGenealogieHaken::bewaarAls = nullptr;
+    nsNieuwBestandVraag::vraag = nullptr;
+    TFrmLog::SluitLog();
+}
+
+TEST_F(GroepenvensterVenster, OverzichtPersonenAnnuleerEnFilter) {
+    venster.show();
+    venster.selecteerGroep(c);
+    wacht();
+    int getoondeRapporten = 0;
+    QString body;
+    nsGenealogieHaken::toonInternRapport = [&](const QString &, qint32, const QString &b) {
+        ++getoondeRapporten;
+        body = b;
+    };
+    // Annuleer on the privacy question: no report.
+    nsGenealogieHaken::vraagPrivacyfilter = [](const QString &, qint32) { return true; };
+    actie("ButLijstPersonen")->trigger();
+    EXPECT_EQ(getoondeRapporten, 0);
+    // Answered: a report with the members; the thread's mode back to 2.
+    nsGenealogieHaken::vraagPrivacyfilter = [](const QString &tekst, qint32 nee) {
+        EXPECT_EQ(tekst, nsPrivacyteksten::rapport);
+        nsKwendel::privacyModusPerThread.zetModus(nee);
+        return false;
+    };
+    actie("ButLijstPersonen")->trigger();
+    nsGenealogieHaken::vraagPrivacyfilter = nullptr;
+    EXPECT_EQ(getoondeRapporten, 1);
+    EXPECT_TRUE(body.contains("Smit, Cor") && body.contains("Smit, Dirk")) << body.toStdString();
+    EXPECT_TRUE(body.contains("<b>Groep</b>"));
+    EXPECT_EQ(nsKwendel::privacyModusPerThread.modus(), 2);
 }
