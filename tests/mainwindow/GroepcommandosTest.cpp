@@ -13,6 +13,8 @@
 #include "selection/ui/TFrmGroep.h"
 #include "database/ui/IGroepSelectie.h"
 #include "support/GetoondVenster.h"
+#include "foundation/nsExportBezig.h"
+#include "genealogy/nsNieuwBestandVraag.h"
 
 #include <QAbstractButton>
 #include <QMenu>
@@ -129,4 +131,44 @@ TEST_F(Groepcommandos, AnnuleerMaaktGeenGroep) {
     object("MitSelectieAanNieuweGroep")->trigger();
     EXPECT_EQ(nsGroepenvensters::venster(), nullptr);
     EXPECT_EQ(actieveDatabase.load()->groepen.aantalRecords(), 0u);
+}
+
+TEST_F(Groepcommandos, AfsplitsenSchrijftEenStamboomMetPreciesDeLeden) {
+    quint32 groep = 0;
+    openBoom([&](ClsTestStamboom &b) {
+        kees = b.persoon("Kees", "Bakker");
+        ClsGroepRecord g;
+        g.soortwoord = ClsGroepRecord::handmatigeGroep;
+        g.naam = b.db.groepnamen.schrijfTekstrecord("Twee", true);
+        ASSERT_TRUE(b.db.voegGroepToe(g));
+        ASSERT_TRUE(b.db.voegGroepskoppelingenToe({{bert, 1, g.id, 6}, {kees, 1, g.id, 6}}));
+        groep = g.id;
+    });
+    const QString doel = map.pad(QStringLiteral("Deel.kwst"));
+    // As the program's start installs them.
+    nsGenealogieHaken::bewaarAls = [this](const QString &pad, const QString &materiaal,
+                                          const std::vector<ClsPersoon> &selectie, bool alleen) {
+        venster.bewaarAls(pad, materiaal, selectie, alleen);
+    };
+    nsNieuwBestandVraag::vraag = [&](QObject *, const QString &, const QString &) {
+        return std::optional<nsNieuwBestandVraag::Keuze>(nsNieuwBestandVraag::Keuze{doel, QString(), false});
+    };
+    IGroepSelectie::geinstalleerd()->toonGroepenvenster(&venster, groep);
+    TFrmGroep *groepen = nsGroepenvensters::venster();
+    ASSERT_NE(groepen, nullptr);
+    wachtTot([&] { return groepen->personenKlaar; });
+    ASSERT_EQ(groepen->personen.size(), 2u);
+    groepen->ButSplitstClick();
+    nsGenealogieHaken::bewaarAls = nullptr;
+    nsNieuwBestandVraag::vraag = nullptr;
+    EXPECT_FALSE(nsKwendel::exportBezig);
+
+    ClsDatabase deel(doel, geheugenModus);
+    ASSERT_TRUE(deel.openStamboom(false));
+    std::vector<quint32> ids;
+    for (quint32 i = 0; i < deel.personenlijst.aantal(); ++i)
+        ids.push_back(deel.personenlijst[i]->recordId());
+    std::sort(ids.begin(), ids.end());
+    EXPECT_EQ(ids, (std::vector<quint32>{bert, kees}));
+    deel.sluit();
 }
