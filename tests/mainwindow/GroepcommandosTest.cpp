@@ -13,6 +13,8 @@
 #include "selection/ui/TFrmGroep.h"
 #include "database/ui/IGroepSelectie.h"
 #include "support/GetoondVenster.h"
+#include "gedcom/ui/TDlgGedcomExport.h"
+#include "gedcom/ui/nsGedcomVensters.h"
 #include "foundation/nsExportBezig.h"
 #include "genealogy/nsNieuwBestandVraag.h"
 
@@ -171,4 +173,39 @@ TEST_F(Groepcommandos, AfsplitsenSchrijftEenStamboomMetPreciesDeLeden) {
     std::sort(ids.begin(), ids.end());
     EXPECT_EQ(ids, (std::vector<quint32>{bert, kees}));
     deel.sluit();
+}
+
+TEST_F(Groepcommandos, GedcomBestandMetPreciesDeLeden) {
+    quint32 groep = 0;
+    openBoom([&](ClsTestStamboom &b) {
+        kees = b.persoon("Kees", "Bakker");
+        ClsGroepRecord g;
+        g.soortwoord = ClsGroepRecord::handmatigeGroep;
+        ASSERT_TRUE(b.db.voegGroepToe(g));
+        ASSERT_TRUE(b.db.voegGroepskoppelingenToe({{bert, 1, g.id, 6}, {kees, 1, g.id, 6}}));
+        groep = g.id;
+    });
+    nsGedcomVensters::installeer();
+    const QString pad = map.pad(QStringLiteral("Leden.ged"));
+    IGroepSelectie::geinstalleerd()->toonGroepenvenster(&venster, groep);
+    TFrmGroep *groepen = nsGroepenvensters::venster();
+    ASSERT_NE(groepen, nullptr);
+    wachtTot([&] { return groepen->personenKlaar; });
+    bool bezig = false;
+    bijTonen<TDlgGedcomExport>(groepen, [&](TDlgGedcomExport &d) {
+        bezig = nsKwendel::exportBezig;
+        d.Edit->setText(pad);
+        d.ButExport->click();
+        d.butAnnuleer->click();
+    });
+    groepen->ButGedcomClick();
+    nsGedcomVensters::verwijder();
+    EXPECT_TRUE(bezig);
+    EXPECT_FALSE(nsKwendel::exportBezig);
+    QFile f(pad);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QByteArray inhoud = f.readAll();
+    EXPECT_EQ(inhoud.count(" INDI\r\n"), 2);
+    EXPECT_TRUE(inhoud.contains("Kees")) ;
+    EXPECT_FALSE(inhoud.contains("Anna"));
 }
