@@ -13,6 +13,7 @@
 #include "selection/ui/TFrmGroep.h"
 #include "database/ui/IGroepSelectie.h"
 #include "support/GetoondVenster.h"
+#include "windows/ui/TCmpPersonenlijst.h"
 #include "gedcom/ui/TDlgGedcomExport.h"
 #include "gedcom/ui/nsGedcomVensters.h"
 #include "foundation/nsExportBezig.h"
@@ -208,4 +209,22 @@ TEST_F(Groepcommandos, GedcomBestandMetPreciesDeLeden) {
     EXPECT_EQ(inhoud.count(" INDI\r\n"), 2);
     EXPECT_TRUE(inhoud.contains("Kees")) ;
     EXPECT_FALSE(inhoud.contains("Anna"));
+}
+
+TEST_F(Groepcommandos, DePersonenlijstMaaktEenNieuweGroepVanDeSelectie) {
+    openBoom([](ClsTestStamboom &) {});
+    ASSERT_NE(venster.lijst, nullptr);
+    ASSERT_EQ(venster.lijst->geselecteerdePersoon(), bert);
+    bijTonen<TDlgGroepSelectie>(&venster, [](TDlgGroepSelectie &d) {
+        d.EdtGroepnaam->setText(QStringLiteral("Uit de lijst"));
+        d.keuzes.value(0x1)->setChecked(true);
+        d.ButOK->click();
+    });
+    venster.lijst->MitSelectieNieuweGroepOptiesClick();
+    TFrmGroep *groepen = nsGroepenvensters::venster();
+    ASSERT_NE(groepen, nullptr);
+    ASSERT_EQ(groepen->groepen.size(), 1u);
+    wachtTot([&] { return groepen->personenKlaar; });
+    ASSERT_EQ(groepen->personen.size(), 1u);
+    EXPECT_EQ(groepen->personen[0].recordId(), bert);
 }
