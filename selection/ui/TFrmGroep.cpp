@@ -476,6 +476,8 @@ QString TFrmGroep::hintVoorRij(int rij) {
 }
 
 void TFrmGroep::idle(bool &) {
+    if (m_db && m_db->isOpen && nsGenealogieHaken::startVolgendeMatchAanvraag)
+        nsGenealogieHaken::startVolgendeMatchAanvraag();
     ISamenvattingBijMuis *samenvatting = ISamenvattingBijMuis::geinstalleerd();
     if (!nsToetsstatus::isCtrl()) {
         if (FrmHint && FrmHint->isVisible())

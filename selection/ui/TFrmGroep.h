@@ -87,6 +87,8 @@ private:
     void zetNeer(std::optional<nsGroepenvenster::eBewerking> neer);
     std::optional<nsGroepenvenster::eBewerking> neer() const;
     std::vector<int> geselecteerdeRijen() const;
+    // The current row of the group grid when it holds a group, else 0.
+    int huidigeGroepsrij() const;
     std::vector<ClsGroepRecord> deelnemers() const;
     void personenBepaald();
     void vinkGeklikt(int rij, Qt::KeyboardModifiers toetsen);

@@ -62,6 +62,11 @@ struct ExportWacht {
 };
 } // namespace
 
+int TFrmGroep::huidigeGroepsrij() const {
+    const int rij = GrdGroep->currentIndex().row();
+    return m_db && rij >= 1 && rij <= int(groepen.size()) ? rij : 0;
+}
+
 void TFrmGroep::ButNieuwClick() {
     if (!m_db)
         return;
@@ -76,8 +81,8 @@ void TFrmGroep::ButNieuwClick() {
 }
 
 void TFrmGroep::ButWijzigClick() {
-    const int rij = GrdGroep->currentIndex().row();
-    if (!m_db || groepen.empty() || rij < 1 || rij > int(groepen.size()))
+    const int rij = huidigeGroepsrij();
+    if (rij == 0)
         return;
     const ClsGroepRecord groep = m_db->leesGroep(groepen[size_t(rij - 1)].id);
     std::vector<ClsConditieRecord> condities;
@@ -93,8 +98,8 @@ void TFrmGroep::ButWijzigClick() {
 }
 
 void TFrmGroep::ButVerwijderClick() {
-    const int rij = GrdGroep->currentIndex().row();
-    if (!m_db || groepen.empty() || rij < 1 || rij > int(groepen.size()))
+    const int rij = huidigeGroepsrij();
+    if (rij == 0)
         return;
     if (!vraagStandaardNee(v("Geselecteerde groepen verwijderen?")))
         return;
@@ -128,8 +133,8 @@ void TFrmGroep::ButRefreshClick() {
 }
 
 void TFrmGroep::ButKopieerClick() {
-    const int rij = GrdGroep->currentIndex().row();
-    if (!m_db || groepen.empty() || rij < 1 || rij > int(groepen.size()))
+    const int rij = huidigeGroepsrij();
+    if (rij == 0)
         return;
     if (vraag(v("Geselecteerde groepen kopiëren?")) == nsAntwoord::Nee)
         return;

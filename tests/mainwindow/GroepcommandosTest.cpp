@@ -46,6 +46,20 @@ protected:
         while (!klaar() && klok.elapsed() < 5000)
             QCoreApplication::processEvents();
     }
+    // Opens the tree with Kees added and a manual group of Bert and Kees: its id.
+    quint32 openMetGroepVanBertEnKees() {
+        quint32 groep = 0;
+        openBoom([&](ClsTestStamboom &b) {
+            kees = b.persoon("Kees", "Bakker");
+            ClsGroepRecord g;
+            g.soortwoord = ClsGroepRecord::handmatigeGroep;
+            g.naam = b.db.groepnamen.schrijfTekstrecord("Twee", true);
+            ASSERT_TRUE(b.db.voegGroepToe(g));
+            ASSERT_TRUE(b.db.voegGroepskoppelingenToe({{bert, 1, g.id, 6}, {kees, 1, g.id, 6}}));
+            groep = g.id;
+        });
+        return groep;
+    }
     quint32 kees = 0;
 };
 } // namespace
@@ -137,16 +151,7 @@ TEST_F(Groepcommandos, AnnuleerMaaktGeenGroep) {
 }
 
 TEST_F(Groepcommandos, AfsplitsenSchrijftEenStamboomMetPreciesDeLeden) {
-    quint32 groep = 0;
-    openBoom([&](ClsTestStamboom &b) {
-        kees = b.persoon("Kees", "Bakker");
-        ClsGroepRecord g;
-        g.soortwoord = ClsGroepRecord::handmatigeGroep;
-        g.naam = b.db.groepnamen.schrijfTekstrecord("Twee", true);
-        ASSERT_TRUE(b.db.voegGroepToe(g));
-        ASSERT_TRUE(b.db.voegGroepskoppelingenToe({{bert, 1, g.id, 6}, {kees, 1, g.id, 6}}));
-        groep = g.id;
-    });
+    const quint32 groep = openMetGroepVanBertEnKees();
     const QString doel = map.pad(QStringLiteral("Deel.kwst"));
     // As the program's start installs them.
     nsGenealogieHaken::bewaarAls = [this](const QString &pad, const QString &materiaal,
@@ -177,15 +182,7 @@ TEST_F(Groepcommandos, AfsplitsenSchrijftEenStamboomMetPreciesDeLeden) {
 }
 
 TEST_F(Groepcommandos, GedcomBestandMetPreciesDeLeden) {
-    quint32 groep = 0;
-    openBoom([&](ClsTestStamboom &b) {
-        kees = b.persoon("Kees", "Bakker");
-        ClsGroepRecord g;
-        g.soortwoord = ClsGroepRecord::handmatigeGroep;
-        ASSERT_TRUE(b.db.voegGroepToe(g));
-        ASSERT_TRUE(b.db.voegGroepskoppelingenToe({{bert, 1, g.id, 6}, {kees, 1, g.id, 6}}));
-        groep = g.id;
-    });
+    const quint32 groep = openMetGroepVanBertEnKees();
     nsGedcomVensters::installeer();
     const QString pad = map.pad(QStringLiteral("Leden.ged"));
     IGroepSelectie::geinstalleerd()->toonGroepenvenster(&venster, groep);
