@@ -2,6 +2,7 @@
 // the command states, recomputing, copying and the overview bodies.
 #include "GroepenFixture.h"
 #include "Regels.h"
+#include "database/PrivacyFixture.h"
 
 #include "selection/nsGroepBewerkingen.h"
 #include "selection/nsGroepenvenster.h"
@@ -175,4 +176,29 @@ TEST_F(Groepenvenster, OverzichtPersonenMetGenummerdeTweedeConditie) {
         db, {db.leesGroep(a), db.leesGroep(c)}, false, false, nsGroepBewerkingen::eBijschrift::Doorsnede, {});
     EXPECT_TRUE(doorsnede.contains("<b>Groepen</b>"));
     EXPECT_TRUE(doorsnede.contains("<i>Personen die in elk van de bovenstaande groepen voorkomen:</i>"));
+}
+
+TEST_F(Groepenvenster, OverzichtPersonenLaatVerborgenPersonenWeg) {
+    PrivacyHulp::ClsPrivacyStandaard privacy;
+    // Dirk was born ten years ago: the filter hides him.
+    boom.wijzig(p[3], [](ClsPersoonRecord &r) { r.geboorteDatum = PrivacyHulp::geleden(10); });
+    boom.wijzig(p[2], [](ClsPersoonRecord &r) {
+        r.geboorteDatum = PrivacyHulp::geleden(200);
+        r.overlijdensDatum = PrivacyHulp::geleden(150);
+        r.zetVlag(ePersoonVlag::Overleden, true);
+    });
+    Voortgang voortgang;
+    IVoortgang::installeer(&voortgang);
+    const std::vector<ClsPersoon> personen = {db.geefPersoon(p[2]), db.geefPersoon(p[3])};
+    nsKwendel::privacyModusPerThread.zetModus(0);
+    const QString gefilterd = nsGroepBewerkingen::overzichtPersonen(db, {db.leesGroep(c)}, true, true,
+                                                                   nsGroepBewerkingen::eBijschrift::Vereniging, personen);
+    nsKwendel::privacyModusPerThread.zetModus(2);
+    const QString alles = nsGroepBewerkingen::overzichtPersonen(db, {db.leesGroep(c)}, true, true,
+                                                               nsGroepBewerkingen::eBijschrift::Vereniging, personen);
+    IVoortgang::installeer(nullptr);
+    EXPECT_TRUE(gefilterd.contains("Smit, Cor"));
+    EXPECT_FALSE(gefilterd.contains("Dirk")) << gefilterd.toStdString();
+    EXPECT_TRUE(alles.contains("Dirk"));
+    EXPECT_EQ(voortgang.getoond, (QStringList{"Overzicht groepen", "Overzicht groepen"}));
 }
