@@ -44,6 +44,7 @@ ClsPersoonvenster::ClsPersoonvenster(TFrmPersoon &venster) : QObject(&venster), 
     gridBediening->zetVerwanten(&verwanten.verwanten.ids, &verwanten.verwanten, &verwanten.lijn1, &verwanten.lijn2);
     gridBediening->toonVerwanten = [this] { m_tabvullers->toonVerwanten(); };
     gridBediening->groepGekozen = [this](quint32 groep) { m_tabvullers->toonGroepsleden(groep); };
+    venster.sluitprocedure().stopVerwanten = [this] { m_tabvullers->berekening().houder.stop(false); };
 }
 
 ClsHtmlGrid *ClsPersoonvenster::grid(const char *naam) const {

@@ -22,6 +22,7 @@
 #include "genealogy/ClsPersoonHoofdvenster.h"
 #include "platform/nsIdle.h"
 #include "platform/ui/Schermfuncties.h"
+#include "selection/ClsThreadPersonenInGroep.h"
 #include "settings/nsInstellingen.h"
 #include "settings/nsProgrammastatus.h"
 #include "settings/nsSettingsStart.h"
@@ -56,6 +57,12 @@ TFrmPersoon::TFrmPersoon(QWidget *eigenaar) : ClsVensterbasis(eigenaar) {
         nsOpenVenstersOnthouden::onthoud();
         if (FrmVensters)
             FrmVensters->sluitVensters();
+    };
+    m_sluitprocedure.stopGroepsleden = &nsGroepsleden::stopAlle;
+    // The queue holds persons of this tree only; the next tree starts its own.
+    m_sluitprocedure.leegMatchWachtrij = [this] {
+        if (m_stamboom)
+            m_stamboom->matchWachtrij.clear();
     };
     m_sluitprocedure.verbergPersoonweergave = [this] {
         toonPersoonweergave(false);

@@ -227,6 +227,8 @@ public:
     // hooks into this window; verwijder takes the hooks away again.
     static void installeerMateriaalvenster(TFrmPersoon &venster);
     static void verwijderMateriaalvenster();
+    // The close procedure, whose stop steps the person display fills for the work it starts.
+    ClsSluitprocedure &sluitprocedure() { return m_sluitprocedure; }
 
 protected:
     void FormShow() override;

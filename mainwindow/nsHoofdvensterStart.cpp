@@ -3,6 +3,7 @@
 
 #include "mainwindow/ClsPersoonvenster.h"
 #include "mainwindow/TFrmPersoon.h"
+#include "mainwindow/nsGroepcommandos.h"
 #include "mainwindow/core/nsHoofdvensterVlaggen.h"
 #include "genealogy/kinship/ui/nsVerwantschapVenster.h"
 #include "mainwindow/core/ClsHuidigePersoonVeldModel.h"
@@ -10,6 +11,8 @@
 #include "database/nsDatabaseHaken.h"
 #include "genealogy/ClsPersoonHoofdvenster.h"
 #include "genealogy/nsGenealogieHaken.h"
+#include "genealogy/nsNieuwBestandVraag.h"
+#include "maintenance/ui/TDlgNieuwBestand.h"
 #include "platform/ui/ClsHtmlGrid.h"
 #include "windows/nsPrivacyvraag.h"
 #include "platform/ui/nsToetsstatus.h"
@@ -81,6 +84,18 @@ TFrmPersoon *nsHoofdvensterStart::installeer() {
             FrmPersoon->bewaarAls(pad, materiaalmap, selectie, alleenSelectie);
     };
     nsToolvensters::installeer(venster);
+    nsGroepcommandos::installeer(*venster);
+    nsNieuwBestandVraag::vraag = [](QObject *eigenaar, const QString &bestand, const QString &materiaalmap)
+        -> std::optional<nsNieuwBestandVraag::Keuze> {
+        TDlgNieuwBestand dialoog(qobject_cast<QWidget *>(eigenaar));
+        dialoog.stamboombestand = bestand;
+        dialoog.materiaalmap = materiaalmap;
+        dialoog.richtIn();
+        dialoog.kiezerBestandsnaam = bestand;
+        if (dialoog.ShowModal() != 1)
+            return std::nullopt;
+        return nsNieuwBestandVraag::Keuze{dialoog.stamboombestand, dialoog.materiaalmap, dialoog.materiaalGekozen};
+    };
     venster->zetVerwantschapsvenster([](const ClsPersoon &links, const ClsPersoon &rechts) {
         nsVerwantschapVenster::open(FrmPersoon, links.recordId(), rechts.recordId());
     });
@@ -101,6 +116,7 @@ void nsHoofdvensterStart::verwijder() {
     nsGenealogieHaken::selecteerKinderenRij = nullptr;
     nsGenealogieHaken::herberekenReferentiepersoon = nullptr;
     nsGenealogieHaken::bewaarAls = nullptr;
+    nsNieuwBestandVraag::vraag = nullptr;
     nsDatabaseHaken::zetVerwijderUitGeschiedenis(nullptr);
     nsInstellingen::isOntwikkelaarsmodus = nullptr;
     nsGenealogieHaken::shiftIngedrukt = nullptr;

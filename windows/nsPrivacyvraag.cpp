@@ -8,17 +8,6 @@
 
 namespace nsPrivacyvraag {
 
-const QString tekstRapport = QStringLiteral(
-    "Het privacyfilter is actief. Daardoor worden mogelijk niet alle gegevens in het rapport opgenomen. "
-    "Moet bij het maken van het rapport rekening gehouden worden met het privacyfilter?");
-const QString tekstGedcom = QStringLiteral(
-    "Het privacyfilter is actief. Daardoor worden mogelijk niet alle gegevens in het GEDCOM-bestand "
-    "opgenomen. Moet bij het maken van het GEDCOM-bestand rekening gehouden worden met het privacyfilter?");
-const QString tekstAfsplitsen = QStringLiteral(
-    "Het privacyfilter is actief. Daardoor worden mogelijk niet alle gegevens in de af te splitsen stamboom "
-    "opgenomen. Moet bij het maken van de af te splitsen stamboom rekening gehouden worden met het "
-    "privacyfilter?");
-
 bool vraagPrivacyfilter(const QString &tekst, qint32 neeWaarde) {
     auto &modi = nsKwendel::privacyModusPerThread;
     if (!nsInstellingen::PreferencesPrivacy::Active) {

@@ -2,6 +2,8 @@
 // calling thread's privacy mode.
 #pragma once
 
+#include "genealogy/nsPrivacyteksten.h"
+
 #include <QString>
 #include <atomic>
 
@@ -22,9 +24,9 @@ private:
 
 namespace nsPrivacyvraag {
 // The three questions of the outputs: reports and overviews, GEDCOM files, a tree split off.
-extern const QString tekstRapport;
-extern const QString tekstGedcom;
-extern const QString tekstAfsplitsen;
+inline const QString &tekstRapport = nsPrivacyteksten::rapport;
+inline const QString &tekstGedcom = nsPrivacyteksten::gedcom;
+inline const QString &tekstAfsplitsen = nsPrivacyteksten::afsplitsen;
 
 // True when the caller is to stop its output. With the privacy filter setting off nothing is asked
 // and the mode becomes neeWaarde. Otherwise: Ja gives mode 0, Nee neeWaarde, Annuleer (or no dialog

@@ -43,6 +43,13 @@ void ClsHtmlCelTekenaar::paint(QPainter *schilder, const QStyleOptionViewItem &o
     achtergrond.index = index;
     QStyle *stijl = optie.widget ? optie.widget->style() : QApplication::style();
     stijl->drawPrimitive(QStyle::PE_PanelItemViewItem, &achtergrond, schilder, optie.widget);
+    if (const int vink = m_grid->vinkstaat(index.column(), index.row()); vink >= 0) {
+        QStyleOptionViewItem vak(optie);
+        const int maat = stijl->pixelMetric(QStyle::PM_IndicatorWidth, &optie, optie.widget);
+        vak.rect = QRect(optie.rect.center() - QPoint(maat / 2, maat / 2), QSize(maat, maat));
+        vak.state = (vak.state & ~(QStyle::State_On | QStyle::State_Off)) | (vink ? QStyle::State_On : QStyle::State_Off);
+        stijl->drawPrimitive(QStyle::PE_IndicatorItemViewItemCheck, &vak, schilder, optie.widget);
+    }
 
     const ClsHtmlGrid::OpgemaakteCel cel = m_grid->opgemaakteCel(index.column(), index.row());
     if (!cel.platteTekst && !cel.document)

@@ -48,6 +48,7 @@ ClsHtmlGrid::~ClsHtmlGrid() = default;
 
 void ClsHtmlGrid::zetAfmetingen(int kolommen, int rijen) {
     m_model->zetAfmetingen(kolommen, rijen);
+    m_aangevinkt.removeIf([rijen](int rij) { return rij >= rijen; });
 }
 
 void ClsHtmlGrid::zetCel(int kolom, int rij, const QString &html) {
@@ -223,12 +224,37 @@ void ClsHtmlGrid::mouseMoveEvent(QMouseEvent *gebeurtenis) {
     QTableView::mouseMoveEvent(gebeurtenis);
 }
 
+void ClsHtmlGrid::zetVinkkolom(int kolom, int vanafRij) {
+    m_vinkkolom = kolom;
+    m_vinkVanaf = vanafRij;
+    viewport()->update();
+}
+
+int ClsHtmlGrid::vinkstaat(int kolom, int rij) const {
+    if (kolom != m_vinkkolom || rij < m_vinkVanaf || rij >= aantalRijen())
+        return -1;
+    return isAangevinkt(rij) ? 1 : 0;
+}
+
+void ClsHtmlGrid::zetAangevinkt(int rij, bool aan) {
+    if (aan && rij >= m_vinkVanaf && rij < aantalRijen())
+        m_aangevinkt.insert(rij);
+    else
+        m_aangevinkt.remove(rij);
+    viewport()->update();
+}
+
 void ClsHtmlGrid::mouseReleaseEvent(QMouseEvent *gebeurtenis) {
     const QPoint punt = gebeurtenis->position().toPoint();
     const QModelIndex index = indexAt(punt);
     QTableView::mouseReleaseEvent(gebeurtenis);
     if (gebeurtenis->button() != Qt::LeftButton || !index.isValid() || index != m_ingedrukt)
         return;
+    if (m_vinkbaar && vinkstaat(index.column(), index.row()) >= 0) {
+        zetAangevinkt(index.row(), !isAangevinkt(index.row()));
+        emit vinkGeklikt(index.row(), gebeurtenis->modifiers());
+        return;
+    }
     const QString href = ankerOp(punt);
     if (!href.isEmpty())
         emit ankerGeklikt(index.column(), index.row(), href);

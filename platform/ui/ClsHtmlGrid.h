@@ -90,7 +90,21 @@ public:
     // Off: every cell is painted from its document, the reference that drawing directly equals.
     void zetPlatteTekstDirect(bool aan);
 
+    // A column of check boxes, one in every row from `vanafRij`: the grid draws them and a left click
+    // toggles one while the boxes are changeable, then emits vinkGeklikt. The boxes' states are the
+    // grid's own; rows beyond the row count are forgotten.
+    void zetVinkkolom(int kolom, int vanafRij);
+    void zetVinkbaar(bool aan) { m_vinkbaar = aan; }
+    bool isVinkbaar() const { return m_vinkbaar; }
+    // -1: the cell has no box; else 0 or 1.
+    int vinkstaat(int kolom, int rij) const;
+    bool isAangevinkt(int rij) const { return m_aangevinkt.contains(rij); }
+    void zetAangevinkt(int rij, bool aan);
+    int aantalAangevinkt() const { return int(m_aangevinkt.size()); }
+
 signals:
+    // A box toggled by the user; the keys held at the click.
+    void vinkGeklikt(int rij, Qt::KeyboardModifiers toetsen);
     void ankerGeklikt(int kolom, int rij, const QString &href);
     // The user made another cell current (a click or a key).
     void celGekozen(int kolom, int rij);
@@ -132,5 +146,9 @@ private:
     QModelIndex m_ingedrukt;
     bool m_meldingen = true;
     bool m_stil = false;
+    int m_vinkkolom = -1;
+    int m_vinkVanaf = 1;
+    bool m_vinkbaar = true;
+    QSet<int> m_aangevinkt;
     QSet<quint64> m_schuifbalken; // cells with a viewer, so that writing other cells looks nothing up
 };

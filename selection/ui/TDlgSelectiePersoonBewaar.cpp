@@ -1,5 +1,6 @@
 // The composition's progress window.
 #include "selection/ui/TDlgSelectiePersoonBewaar.h"
+#include "selection/ui/TFrmGroep.h"
 
 #include <QApplication>
 #include <QFrame>
@@ -95,4 +96,5 @@ void TDlgSelectiePersoonBewaar::butStopClick() {
 
 void nsSelectieVensters::installeer() {
     nsSamenstelling::maakVenster = [] { return std::make_unique<TDlgSelectiePersoonBewaar>(); };
+    nsGroepenvensters::installeer();
 }

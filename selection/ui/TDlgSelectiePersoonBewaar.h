@@ -42,6 +42,6 @@ private:
 };
 
 namespace nsSelectieVensters {
-// Installs the composition's window for the selection; once at start.
+// Installs the composition's window for the selection and the groups window; once at start.
 void installeer();
 } // namespace nsSelectieVensters

@@ -21,6 +21,9 @@
 #include "foundation/ui/TFrmVensters.h"
 #include "foundation/ui/nsInstellingenHaak.h"
 #include "database/nsDatabaseHaken.h"
+#include "database/ui/IGroepSelectie.h"
+#include "genealogy/nsNieuwBestandVraag.h"
+#include "mainwindow/core/ClsSluitprocedure.h"
 #include "foundation/IKeuzeDialoog.h"
 #include "genealogy/IRelatieDialoog.h"
 #include "genealogy/kinship/ui/IVerwantschapPersonenlijst.h"
@@ -125,6 +128,9 @@ const std::vector<Haak> &haken() {
         {"selection: the text test of the group upkeep", [] { return bool(nsDatabaseHaken::vergelijkTekst()); }},
         {"selection: the group selection of the group upkeep", [] { return bool(nsDatabaseHaken::groepselectie()); }},
         {"selection/ui: the composition's window", [] { return bool(nsSamenstelling::maakVenster); }},
+        {"selection/ui: the groups window for the person lists and the main window",
+         [] { return IGroepSelectie::geinstalleerd() != nullptr; }},
+        {"mainwindow: the new-file dialog for a group split off", [] { return bool(nsNieuwBestandVraag::vraag); }},
         {"selection: the forced stop of the group-member listings", [] { return bool(nsDatabaseHaken::stopGroepsleden()); }},
         {"foundation/ui: the hint popup", [] { return FrmHint != nullptr; }},
         {"database: conversion window", [] { return ClsConversieNaar8::maakVenster() != nullptr; }},
@@ -141,6 +147,13 @@ const std::vector<Haak> &haken() {
         {"mainwindow: the relationship window behind \"Verwantschap...\"",
          [] { return FrmPersoon && FrmPersoon->findChild<QAction *>(QStringLiteral("ActVensterVerwantschap"))
                                      ->isVisible(); }},
+        {"mainwindow: the close stops the relatives and group-member listings and empties the match queue",
+         [] {
+             if (!FrmPersoon)
+                 return false;
+             const ClsSluitprocedure &p = FrmPersoon->sluitprocedure();
+             return p.stopVerwanten && p.stopGroepsleden && p.leegMatchWachtrij && p.stopBestandherstel;
+         }},
         {"mainwindow: go to a person", [] { return bool(nsGenealogieHaken::gaNaarPersoon); }},
         {"mainwindow: refresh the current person", [] { return bool(nsGenealogieHaken::vernieuwHoofdvenster); }},
         {"mainwindow: refresh after a person dialog", [] { return bool(nsGenealogieHaken::verversHoofdvenster); }},

@@ -238,3 +238,33 @@ TEST(HtmlGridPlatteTekst, DirectGetekendGelijkAanHetDocument) {
     // Plain text holds no anchor.
     EXPECT_TRUE(grid.ankerOp(grid.visualRect(grid.model()->index(0, 0)).center()).isEmpty());
 }
+
+TEST_F(HtmlGridTest, VinkkolomKlikWisseltEnMeldtMetToetsen) {
+    grid.zetVinkkolom(1, 1);
+    EXPECT_EQ(grid.vinkstaat(1, 0), -1); // the row above the boxes
+    EXPECT_EQ(grid.vinkstaat(0, 1), -1); // another column
+    EXPECT_EQ(grid.vinkstaat(1, 1), 0);
+    QList<std::pair<int, Qt::KeyboardModifiers>> kliks;
+    QObject::connect(&grid, &ClsHtmlGrid::vinkGeklikt,
+                     [&](int rij, Qt::KeyboardModifiers toetsen) { kliks.append({rij, toetsen}); });
+    const auto klik = [&](int rij, Qt::KeyboardModifiers toetsen) {
+        const QPoint punt = grid.visualRect(grid.model()->index(rij, 1)).center();
+        const QPointF globaal = grid.viewport()->mapToGlobal(QPointF(punt));
+        QMouseEvent in(QEvent::MouseButtonPress, QPointF(punt), globaal, Qt::LeftButton, Qt::LeftButton, toetsen);
+        QMouseEvent uit(QEvent::MouseButtonRelease, QPointF(punt), globaal, Qt::LeftButton, Qt::NoButton, toetsen);
+        QApplication::sendEvent(grid.viewport(), &in);
+        QApplication::sendEvent(grid.viewport(), &uit);
+    };
+    klik(2, Qt::ShiftModifier);
+    EXPECT_TRUE(grid.isAangevinkt(2));
+    EXPECT_EQ(grid.aantalAangevinkt(), 1);
+    klik(0, Qt::NoModifier); // no box there
+    grid.zetVinkbaar(false);
+    klik(1, Qt::NoModifier); // boxes fixed
+    EXPECT_FALSE(grid.isAangevinkt(1));
+    ASSERT_EQ(kliks.size(), 1);
+    EXPECT_EQ(kliks[0], std::make_pair(2, Qt::KeyboardModifiers(Qt::ShiftModifier)));
+    // Fewer rows forget the boxes beyond them.
+    grid.zetAfmetingen(2, 2);
+    EXPECT_EQ(grid.aantalAangevinkt(), 0);
+}

@@ -1,0 +1,1 @@
+kwendel_bench(groepenvenster LIBS kw_selection)

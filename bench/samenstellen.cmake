@@ -1,0 +1,1 @@
+kwendel_bench(samenstellen LIBS kw_selection)
