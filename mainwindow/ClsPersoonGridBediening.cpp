@@ -210,6 +210,9 @@ void ClsPersoonGridBediening::verbindAnkers() {
         ClsHtmlGrid *g = grid(naam);
         g->setProperty(kCelHints, true);
         connect(g, &ClsHtmlGrid::ankerGeklikt, this, [this](int, int, const QString &anker) { rasterAnkerKlik(anker); });
+        connect(g, &ClsHtmlGrid::ankerBinnen, this,
+                [this, g](int, int, const QString &anker, const QPoint &muis) { rasterAnkerIn(g, anker, muis); });
+        connect(g, &ClsHtmlGrid::ankerBuiten, this, [this, g] { rasterAnkerUit(g); });
         g->viewport()->setMouseTracking(true);
         g->viewport()->installEventFilter(this);
     }
@@ -282,21 +285,7 @@ bool ClsPersoonGridBediening::eventFilter(QObject *object, QEvent *gebeurtenis) 
     auto *g = object->parent() ? qobject_cast<ClsHtmlGrid *>(object->parent()) : nullptr;
     if (!g || g->viewport() != object)
         return false;
-    if (gebeurtenis->type() == QEvent::MouseMove) {
-        const auto *muis = static_cast<QMouseEvent *>(gebeurtenis);
-        const QString anker = g->ankerOp(muis->position().toPoint());
-        if (anker != m_anker || g != m_ankerGrid) {
-            if (!m_anker.isEmpty())
-                rasterAnkerUit(m_ankerGrid);
-            m_anker = anker;
-            m_ankerGrid = g;
-            if (!anker.isEmpty())
-                rasterAnkerIn(g, anker, muis->globalPosition().toPoint());
-        }
-    } else if (gebeurtenis->type() == QEvent::Leave && !m_anker.isEmpty()) {
-        rasterAnkerUit(m_ankerGrid);
-        m_anker.clear();
-    } else if (gebeurtenis->type() == QEvent::ToolTip && !g->property(kCelHints).toBool()) {
+    if (gebeurtenis->type() == QEvent::ToolTip && !g->property(kCelHints).toBool()) {
         return true; // no cell hint while the online result shows
     }
     return false;

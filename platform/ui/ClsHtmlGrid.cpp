@@ -218,9 +218,28 @@ void ClsHtmlGrid::mousePressEvent(QMouseEvent *gebeurtenis) {
 }
 
 void ClsHtmlGrid::mouseMoveEvent(QMouseEvent *gebeurtenis) {
-    const bool opAnker = !ankerOp(gebeurtenis->position().toPoint()).isEmpty();
-    viewport()->setCursor(opAnker ? Qt::PointingHandCursor : Qt::ArrowCursor);
+    const QPoint punt = gebeurtenis->position().toPoint();
+    const QString anker = ankerOp(punt);
+    viewport()->setCursor(anker.isEmpty() ? Qt::ArrowCursor : Qt::PointingHandCursor);
+    if (anker != m_anker) {
+        const bool wasOpAnker = !m_anker.isEmpty();
+        m_anker = anker;
+        if (wasOpAnker)
+            emit ankerBuiten();
+        if (!anker.isEmpty()) {
+            const QModelIndex index = indexAt(punt);
+            emit ankerBinnen(index.column(), index.row(), anker, gebeurtenis->globalPosition().toPoint());
+        }
+    }
     QTableView::mouseMoveEvent(gebeurtenis);
+}
+
+bool ClsHtmlGrid::viewportEvent(QEvent *gebeurtenis) {
+    if (gebeurtenis->type() == QEvent::Leave && !m_anker.isEmpty()) {
+        m_anker.clear();
+        emit ankerBuiten();
+    }
+    return QTableView::viewportEvent(gebeurtenis);
 }
 
 void ClsHtmlGrid::mouseReleaseEvent(QMouseEvent *gebeurtenis) {

@@ -92,6 +92,10 @@ public:
 
 signals:
     void ankerGeklikt(int kolom, int rij, const QString &href);
+    // The mouse came onto an anchor (at that screen position), and left it again: every ankerBinnen
+    // is followed by one ankerBuiten before the next, also when the mouse leaves the grid.
+    void ankerBinnen(int kolom, int rij, const QString &href, const QPoint &globaal);
+    void ankerBuiten();
     // The user made another cell current (a click or a key).
     void celGekozen(int kolom, int rij);
 
@@ -99,6 +103,7 @@ protected:
     void mousePressEvent(QMouseEvent *gebeurtenis) override;
     void mouseMoveEvent(QMouseEvent *gebeurtenis) override;
     void mouseReleaseEvent(QMouseEvent *gebeurtenis) override;
+    bool viewportEvent(QEvent *gebeurtenis) override;
     // A new font lays every cell out again.
     void changeEvent(QEvent *gebeurtenis) override;
 
@@ -130,6 +135,7 @@ private:
     PlatteMaat m_platteMaat;
     bool m_platDirect = true;
     QModelIndex m_ingedrukt;
+    QString m_anker; // the anchor the mouse is over
     bool m_meldingen = true;
     bool m_stil = false;
     QSet<quint64> m_schuifbalken; // cells with a viewer, so that writing other cells looks nothing up
