@@ -14,8 +14,8 @@
 #include <QKeyEvent>
 #include <QScrollBar>
 #include <benchmark/benchmark.h>
-#include <memory>
 #include <malloc.h>
+#include <memory>
 
 namespace {
 using namespace nsGezinsboom;
@@ -27,7 +27,8 @@ constexpr int kAchternamen = 100; // one surname in a hundred persons
 bool vulBoom(ClsDatabase &db) {
     std::vector<quint32> ids;
     for (int i = 0; i < kAchternamen; ++i)
-        ids.push_back(db.achternamen.schrijfTekstrecord(QStringLiteral("Naam%1x").arg(i, 3, 10, QLatin1Char('0')), true));
+        ids.push_back(db.achternamen.schrijfTekstrecord(
+            QStringLiteral("Naam%1x").arg(i, 3, 10, QLatin1Char('0')), true));
     const quint32 voornaam = db.voornamen.schrijfTekstrecord(QStringLiteral("Jan"), true);
     return vul(
         db, personen,
@@ -43,7 +44,9 @@ bool vulBoom(ClsDatabase &db) {
 ClsDatabase *boom(benchmark::State &state) {
     if (!hoofd) {
         hoofd = std::make_unique<nsHoofdvensterbench::Venster>("bench-zoeken", vulBoom);
-        nsGenealogieHaken::gaNaarPersoon = [](quint32 id, bool) { hoofd->venster.gaNaarPersoon(id, 1, true); };
+        nsGenealogieHaken::gaNaarPersoon = [](quint32 id, bool) {
+            hoofd->venster.gaNaarPersoon(id, 1, true);
+        };
     }
     if (!hoofd->boom.gevuld) {
         state.SkipWithError("stamboom niet gemaakt");
@@ -55,9 +58,15 @@ ClsDatabase *boom(benchmark::State &state) {
 ClsConditieRegel regel(int soort) {
     ClsConditieRegel r;
     switch (soort) {
-    case 0: r.zetTekst(81, 3, -1991, QStringLiteral("Naam042x"), false, false, 0); break;
-    case 1: r.zetGetal(-982, 35, -1993, qint32(ClsDatum::vanDagMaandJaar(1, 1, 1825).waarde()), false, false, 0); break;
-    default: r.zetTekst(-980, -983, -1991, QStringLiteral("niemandstekst"), false, false, 0); break;
+    case 0:
+        r.zetTekst(81, 3, -1991, QStringLiteral("Naam042x"), false, false, 0);
+        break;
+    case 1:
+        r.zetGetal(-982, 35, -1993, qint32(ClsDatum::vanDagMaandJaar(1, 1, 1825).waarde()), false, false, 0);
+        break;
+    default:
+        r.zetTekst(-980, -983, -1991, QStringLiteral("niemandstekst"), false, false, 0);
+        break;
     }
     return r;
 }
@@ -126,7 +135,8 @@ void bladeren(benchmark::State &state) {
     venster.show();
     QScrollBar *balk = venster.GrdPersonen->verticalScrollBar();
     for (auto _ : state) {
-        balk->setValue(balk->value() + balk->pageStep() >= balk->maximum() ? 0 : balk->value() + balk->pageStep());
+        balk->setValue(
+            balk->value() + balk->pageStep() >= balk->maximum() ? 0 : balk->value() + balk->pageStep());
         benchmark::DoNotOptimize(venster.GrdPersonen->viewport()->grab());
     }
     state.counters["rijen per bladzijde"] = double(balk->pageStep());
@@ -144,7 +154,8 @@ void enterNaarHoofdvenster(benchmark::State &state) {
     venster.show();
     int rij = 0;
     for (auto _ : state) {
-        venster.GrdPersonen->setCurrentIndex(venster.GrdPersonen->model()->index(rij = (rij + 997) % 50'000, 0));
+        venster.GrdPersonen->setCurrentIndex(
+            venster.GrdPersonen->model()->index(rij = (rij + 997) % 50'000, 0));
         QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
         QApplication::sendEvent(venster.GrdPersonen, &enter);
         state.PauseTiming();

@@ -16,7 +16,8 @@
 #include <QToolButton>
 
 void TFrmPersoon::bouwZoekcommando() {
-    QAction *zoeken = actie("ActStamboomZoeken", QStringLiteral("Zoeken..."), &TFrmPersoon::ActStamboomZoekenExecute);
+    QAction *zoeken =
+        actie("ActStamboomZoeken", QStringLiteral("Zoeken..."), &TFrmPersoon::ActStamboomZoekenExecute);
     addAction(zoeken);
     if (auto *stamboom = findChild<QMenu *>(QStringLiteral("MenuStamboom")))
         stamboom->addAction(menuitem(zoeken, "MenuStamboomZoek", zoeken->text()));
@@ -35,7 +36,9 @@ void TFrmPersoon::ActStamboomZoekenExecute() {
         std::unique_ptr<TDlgSelectie> dialoog = zoekcriterium.onderwerp == 0
                                                     ? std::make_unique<TDlgSelectie>(this)
                                                     : std::make_unique<TDlgSelectie>(this, zoekcriterium);
-        if (dialoog->ShowModal() != nsModaal::OK || !db || !db->isOpen || db->personenlijst.aantal() == 0)
+        // The dialog runs its own event loop: the tree may have gone meanwhile.
+        if (dialoog->ShowModal() != nsModaal::OK || m_stamboom.get() != db || !db || !db->isOpen ||
+            db->personenlijst.aantal() == 0)
             return;
         zoekcriterium = dialoog->regel;
     }

@@ -35,15 +35,17 @@ QString rij(const QString &inhoud) {
 
 QString celTekst(ClsDatabase &db, const ClsPersoon &persoon) {
     const nsLijstHelper::Persoon lijstpersoon = alsLijstPersoon(persoon);
-    return nsLijstHelper::fontKleurPersoon(lijstpersoon) + html(maakPersoonOmschrijving(db, persoon, true, false)) +
+    return nsLijstHelper::fontKleurPersoon(lijstpersoon) +
+           html(maakPersoonOmschrijving(db, persoon, true, false)) +
            nsLijstHelper::persoonsIconen(lijstpersoon, true) + QStringLiteral("</FONT>");
 }
 
 QString overzicht(ClsDatabase &db, const ClsConditieRegel &regel, const std::vector<ClsPersoon> &personen,
                   const std::function<void()> &stap) {
-    QString uit = QStringLiteral("<table>") + rij(QStringLiteral("<b>") + vertaal("Groep") + QStringLiteral("</b>")) +
-                  QStringLiteral("<tr><td  bgcolor=\"#F0F0F0\">") + vertaal("Zoekresultaat") + QStringLiteral(" (") +
-                  QString::number(personen.size()) + QStringLiteral(")</td></tr>") +
+    QString uit = QStringLiteral("<table>") +
+                  rij(QStringLiteral("<b>") + vertaal("Groep") + QStringLiteral("</b>")) +
+                  QStringLiteral("<tr><td  bgcolor=\"#F0F0F0\">") + vertaal("Zoekresultaat") +
+                  QStringLiteral(" (") + QString::number(personen.size()) + QStringLiteral(")</td></tr>") +
                   rij(vertaal("Selectie") + QStringLiteral(": ") + html(omschrijving(regel))) +
                   rij(QStringLiteral("&nbsp;")) + rij(QStringLiteral("&nbsp;")) +
                   rij(QStringLiteral("<i>") + vertaal("Personen:") + QStringLiteral("</i>"));
@@ -76,7 +78,10 @@ bool toonOverzicht(ClsDatabase &db, const ClsConditieRegel &regel, const std::ve
 
 ClsGroepOpslag::ClsGroepOpslag(ClsDatabase &db)
     : db(db), voegConditieToe([&db](ClsConditieRecord &c) { return db.voegConditieRecordToe(c); }),
-      voegLedenToe([&db](std::vector<ClsGroepJoinRecord> leden) { return db.voegGroepskoppelingenToe(std::move(leden)); }) {}
+      voegLedenToe([&db](std::vector<ClsGroepJoinRecord> leden) {
+          return db.voegGroepskoppelingenToe(std::move(leden));
+      }) {
+}
 
 quint32 ClsGroepOpslag::bewaar(const ClsConditieRegel &regel, const std::vector<ClsPersoon> &personen) {
     if (alleenLezenModus)
@@ -86,7 +91,8 @@ quint32 ClsGroepOpslag::bewaar(const ClsConditieRegel &regel, const std::vector<
     conditie.zetRegel(regel);
     nsGroepEigenschappen::ClsGroepBewaring bewaring(db);
     bewaring.voegConditieToe = voegConditieToe;
-    if (bewaring.bewaar(groep, true, omschrijving(regel), {conditie}, true) != nsGroepEigenschappen::eBewaard::Gewijzigd)
+    if (bewaring.bewaar(groep, true, omschrijving(regel), {conditie}, true) !=
+        nsGroepEigenschappen::eBewaard::Gewijzigd)
         return 0;
     std::vector<ClsGroepJoinRecord> leden;
     leden.reserve(personen.size());

@@ -52,8 +52,9 @@ protected:
     void beantwoord(const std::optional<QString> &achternaam) {
         bijTonen<TDlgSelectie>(&venster, [this, achternaam](TDlgSelectie &d) {
             TCmpSelectie *c = d.cmpSelectie;
-            stand = {c->CmbParent->currentText(), c->CmbToken->currentText(), c->CmbConditie->currentText(),
-                     c->TxtWaarde->text(), d.focusWidget() == c->TxtWaarde, d.ButOK->isEnabled()};
+            stand = {c->CmbParent->currentText(),     c->CmbToken->currentText(),
+                     c->CmbConditie->currentText(),   c->TxtWaarde->text(),
+                     d.focusWidget() == c->TxtWaarde, d.ButOK->isEnabled()};
             ++dialogen;
             if (!achternaam) {
                 d.ButAnnuleer->click();

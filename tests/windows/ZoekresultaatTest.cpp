@@ -127,7 +127,8 @@ TEST_F(Zoekresultaat, OverzichtCodeertDeRegelEnSlaatVerdwenenPersonenOver) {
     personen.push_back(verdwenen());
     const QString tekst = nsZoekresultaat::overzicht(boom.db, getypt, personen);
     EXPECT_FALSE(tekst.contains(QStringLiteral("<b>&")));
-    EXPECT_TRUE(tekst.contains(QStringLiteral("<tr><td>Selectie: Persoon: achternaam bevat &quot;&lt;b&gt;&amp;&quot; </td></tr>")))
+    EXPECT_TRUE(tekst.contains(
+        QStringLiteral("<tr><td>Selectie: Persoon: achternaam bevat &quot;&lt;b&gt;&amp;&quot; </td></tr>")))
         << tekst.toStdString();
     EXPECT_TRUE(tekst.contains(QStringLiteral("Zoekresultaat (2)")));
     // One row after the heading: the deleted person has none.

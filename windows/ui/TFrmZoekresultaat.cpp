@@ -211,7 +211,8 @@ void TFrmZoekresultaat::ankerBinnen(const QString &anker, const QPoint &muis) {
     ClsPersoon persoon = db->geefPersoon(id);
     db->magPubliceren(persoon, true);
     if (persoon.recordId() != 0 && persoon.record.aantalMatches != 0)
-        FrmHint->toon(muis.x() + 15, muis.y() + 15, nsGenealogieHaken::onlineZoekresultaatTekst(id), {});
+        FrmHint->toon(muis.x() + 15, muis.y() + 15, nsGenealogieHaken::onlineZoekresultaatTekst(id),
+                      nsIdle::huidige());
 }
 
 void TFrmZoekresultaat::ButLijstClick() {

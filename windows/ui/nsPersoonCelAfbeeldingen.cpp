@@ -5,8 +5,8 @@
 #include <QPainter>
 
 QList<QPixmap> nsPersoonCelAfbeeldingen::afbeeldingen() {
-    const QList<QColor> kleuren = {QColor(220, 160, 0), QColor(120, 80, 40), QColor(60, 140, 60),
-                                   QColor(140, 60, 140), Qt::transparent, QColor(40, 90, 200),
+    const QList<QColor> kleuren = {QColor(220, 160, 0),  QColor(120, 80, 40), QColor(60, 140, 60),
+                                   QColor(140, 60, 140), Qt::transparent,     QColor(40, 90, 200),
                                    QColor(210, 60, 110), QColor(200, 40, 40), QColor(40, 160, 160)};
     QList<QPixmap> lijst;
     for (const QColor &kleur : kleuren) {

@@ -48,20 +48,23 @@ TEST(StamboomZoeken, TreffersInDeVolgordeVanGroepsleden) {
         int jaar;
         int plaats;
     };
+    // clang-format off
     const Rij rijen[] = {
-        {"Piet", "Jansen", 1900, 4}, // equal names: the later birth last
-        {"Anna", "Jansen", 0, 1},    // equal surnames: by first names
-        {"Piet", "Jansen", 1880, 2}, // equal names and birth: by id
+        {"Piet", "Jansen", 1900, 4},  // equal names: the later birth last
+        {"Anna", "Jansen", 0, 1},     // equal surnames: by first names
+        {"Piet", "Jansen", 1880, 2},  // equal names and birth: by id
         {"Piet", "Jansen", 1880, 3},
-        {"Kees", "Bakker", 1850, -1},
-        {"Anna", "Jan", 1990, 0}, // "Jan" before "Jansen"
+        {"Kees", "Bakker", 1850, -1}, // no hit
+        {"Anna", "Jan", 1990, 0},     // "Jan" before "Jansen"
     };
+    // clang-format on
     std::vector<quint32> verwacht(5);
     for (const Rij &r : rijen) {
         std::function<void(ClsPersoonRecord &)> vul;
         if (r.jaar)
             vul = geboren(r.jaar);
-        const quint32 id = boom.persoon({QString::fromUtf8(r.voornamen), QString::fromUtf8(r.achternaam), {}, {}}, vul);
+        const quint32 id =
+            boom.persoon({QString::fromUtf8(r.voornamen), QString::fromUtf8(r.achternaam), {}, {}}, vul);
         if (r.plaats >= 0)
             verwacht[size_t(r.plaats)] = id;
     }
@@ -82,7 +85,8 @@ TEST(StamboomZoeken, GeenTreffers) {
     boom.persoon(QStringLiteral("Kees"), QStringLiteral("Bakker"));
     const ClsConditieRegel regel = achternaamBevat("zzz");
     EXPECT_TRUE(nsStamboomZoeken::zoek(boom.db, regel).empty());
-    EXPECT_EQ(nsStamboomZoeken::geenTreffersTekst(regel), omschrijving(regel) + "\r\n\r\nGeen personen gevonden");
+    EXPECT_EQ(nsStamboomZoeken::geenTreffersTekst(regel),
+              omschrijving(regel) + "\r\n\r\nGeen personen gevonden");
 }
 
 } // namespace

@@ -32,7 +32,9 @@ namespace {
 
 class GescripteGroepen : public IGroepSelectie {
 public:
-    std::optional<Keuze> vraagGroepSelectie(QWidget *, const QString &, bool) override { return std::nullopt; }
+    std::optional<Keuze> vraagGroepSelectie(QWidget *, const QString &, bool) override {
+        return std::nullopt;
+    }
     void stelGroepSamen(ClsDatabase &, quint32) override {}
     void toonGroepenvenster(QWidget *hoofdvenster, quint32 groepId) override {
         eigenaar = hoofdvenster;
@@ -58,7 +60,9 @@ protected:
         b = boom.persoon(QStringLiteral("Bert"), QStringLiteral("Jansen"));
         c = boom.persoon(QStringLiteral("Cor"), QStringLiteral("Jansen"));
         regel.zetTekst(81, 3, -1991, QStringLiteral("jans"), false, false, 0);
-        nsGenealogieHaken::gaNaarPersoon = [this](quint32 id, bool naarVoren) { bezocht.push_back({id, naarVoren}); };
+        nsGenealogieHaken::gaNaarPersoon = [this](quint32 id, bool naarVoren) {
+            bezocht.push_back({id, naarVoren});
+        };
         nsGenealogieHaken::titelAchtervoegsel = [] { return QStringLiteral(" - Familie"); };
         nsGenealogieHaken::verversHoofdvenster = [this](bool h, qint32 w, bool s) {
             verversingen << QStringLiteral("%1 %2 %3").arg(h).arg(w).arg(s);
@@ -89,7 +93,9 @@ protected:
         venster->show();
         QApplication::processEvents();
     }
-    void kiesRij(int rij) { venster->GrdPersonen->setCurrentIndex(venster->GrdPersonen->model()->index(rij, 0)); }
+    void kiesRij(int rij) {
+        venster->GrdPersonen->setCurrentIndex(venster->GrdPersonen->model()->index(rij, 0));
+    }
     void toets(QEvent::Type soort, int key) {
         QKeyEvent e(soort, key, Qt::NoModifier);
         QApplication::sendEvent(venster->GrdPersonen, &e);
@@ -146,7 +152,8 @@ TEST_F(ZoekresultaatVenster, EnterEnDubbelklikHalenHetHoofdvensterNaarVoren) {
 
 TEST_F(ZoekresultaatVenster, NavigatietoetsenVolgenZonderHetHoofdvensterNaarVoren) {
     toon();
-    for (const int key : {Qt::Key_PageUp, Qt::Key_PageDown, Qt::Key_End, Qt::Key_Home, Qt::Key_Up, Qt::Key_Down}) {
+    for (const int key :
+         {Qt::Key_PageUp, Qt::Key_PageDown, Qt::Key_End, Qt::Key_Home, Qt::Key_Up, Qt::Key_Down}) {
         kiesRij(2);
         toets(QEvent::KeyRelease, key);
     }
@@ -160,7 +167,8 @@ TEST_F(ZoekresultaatVenster, NavigatietoetsenVolgenZonderHetHoofdvensterNaarVore
 TEST_F(ZoekresultaatVenster, EenVerwijderdePersoonIsNergensMeerHeen) {
     toon();
     const ClsPersoon weg = boom.db.geefPersoon(b);
-    ASSERT_TRUE(boom.db.personenlijst.verwijder(weg, [](const ClsPersoon &, const ClsPersoon &) { return false; }, true));
+    ASSERT_TRUE(boom.db.personenlijst.verwijder(
+        weg, [](const ClsPersoon &, const ClsPersoon &) { return false; }, true));
     kiesRij(1);
     toets(QEvent::KeyPress, Qt::Key_Return);
     toets(QEvent::KeyRelease, Qt::Key_Down);
@@ -206,7 +214,9 @@ TEST_F(ZoekresultaatVenster, HintOverDeMatchboxAlleenMetMatchesInHetActieveVenst
     TFrmHint hint;
     TFrmHint *vorige = FrmHint;
     FrmHint = &hint;
-    nsGenealogieHaken::onlineZoekresultaatTekst = [](quint32 id) { return QStringLiteral("Matches van %1").arg(id); };
+    nsGenealogieHaken::onlineZoekresultaatTekst = [](quint32 id) {
+        return QStringLiteral("Matches van %1").arg(id);
+    };
     toon();
     venster->activateWindow();
     QApplication::setActiveWindow(venster);
