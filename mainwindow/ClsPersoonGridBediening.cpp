@@ -218,16 +218,8 @@ void ClsPersoonGridBediening::verbindAnkers() {
     }
 }
 
-namespace {
-quint32 persoonsanker(const QString &anker) {
-    bool getal = false;
-    const quint32 id = anker.trimmed().toUInt(&getal);
-    return getal ? id : 0;
-}
-} // namespace
-
 void ClsPersoonGridBediening::rasterAnkerKlik(const QString &anker) {
-    if (const quint32 id = persoonsanker(anker)) {
+    if (const quint32 id = ClsHtmlGrid::ankerAlsGetal(anker)) {
         if (nsGenealogieHaken::toonMatchesInBrowser)
             nsGenealogieHaken::toonMatchesInBrowser(id);
         return;
@@ -246,7 +238,7 @@ void ClsPersoonGridBediening::rasterAnkerKlik(const QString &anker) {
 
 void ClsPersoonGridBediening::rasterAnkerIn(ClsHtmlGrid *grid, const QString &anker, const QPoint &muis) {
     ClsDatabase *db = m_venster.stamboom();
-    const quint32 id = persoonsanker(anker);
+    const quint32 id = ClsHtmlGrid::ankerAlsGetal(anker);
     if (!db || id == 0 || !nsInstellingen::PreferencesScreenMain::ShowHint || !nsGenealogieHaken::onlineZoekresultaatTekst)
         return;
     ClsPersoon persoon = db->geefPersoon(id);
@@ -269,8 +261,7 @@ bool ClsPersoonGridBediening::eventFilter(QObject *object, QEvent *gebeurtenis) 
     if (gebeurtenis->type() == QEvent::KeyRelease && object == grid("GrdGroepPersonen")) {
         // The member of the new row becomes current with the tab left as it is.
         const int toets = static_cast<QKeyEvent *>(gebeurtenis)->key();
-        const bool navigatie = toets == Qt::Key_PageUp || toets == Qt::Key_PageDown || toets == Qt::Key_End ||
-                               toets == Qt::Key_Home || toets == Qt::Key_Up || toets == Qt::Key_Down;
+        const bool navigatie = ClsHtmlGrid::isRijtoets(toets);
         const ClsPersoonHoofdvenster *m = huidigPersoonModel;
         const int r = rij("GrdGroepPersonen");
         if (navigatie && !nsKwendel::bezigMetVullen && m && r >= 0 && size_t(r) < m->groepsleden.size()) {

@@ -212,6 +212,17 @@ QString ClsHtmlGrid::ankerOp(const QPoint &punt) {
     return document->documentLayout()->anchorAt(binnen);
 }
 
+quint32 ClsHtmlGrid::ankerAlsGetal(const QString &anker) {
+    bool getal = false;
+    const quint32 id = anker.trimmed().toUInt(&getal);
+    return getal ? id : 0;
+}
+
+bool ClsHtmlGrid::isRijtoets(int toets) {
+    return toets == Qt::Key_PageUp || toets == Qt::Key_PageDown || toets == Qt::Key_End || toets == Qt::Key_Home ||
+           toets == Qt::Key_Up || toets == Qt::Key_Down;
+}
+
 void ClsHtmlGrid::mousePressEvent(QMouseEvent *gebeurtenis) {
     m_ingedrukt = indexAt(gebeurtenis->position().toPoint());
     QTableView::mousePressEvent(gebeurtenis);

@@ -70,6 +70,11 @@ public:
 
     // The href of the anchor under a point of the viewport, or empty.
     QString ankerOp(const QPoint &punt);
+    // An anchor that is a number (a person's record id in the person cells) as that number; 0 otherwise.
+    static quint32 ankerAlsGetal(const QString &anker);
+    // Page Up, Page Down, End, Home, Up and Down: the keys after whose release the person lists
+    // follow their new row in the main window.
+    static bool isRijtoets(int toets);
     // The laid-out cell (owned by the grid, valid until the next layout work).
     QTextDocument *celDocument(int kolom, int rij);
     // Where the laid-out cell's top-left corner lies within the cell's rectangle.

@@ -34,12 +34,6 @@ ClsDatabase *stamboom() {
     return db && db->isOpen ? db : nullptr;
 }
 
-quint32 persoonsanker(const QString &anker) {
-    bool getal = false;
-    const quint32 id = anker.trimmed().toUInt(&getal);
-    return getal ? id : 0;
-}
-
 QToolButton *knop(QToolBar *balk, const char *naam, const char *hint) {
     auto *k = new QToolButton(balk);
     k->setObjectName(QString::fromLatin1(naam));
@@ -102,7 +96,7 @@ TFrmZoekresultaat::TFrmZoekresultaat(QWidget *eigenaar, const QString &titel)
             FrmHint->hide();
     });
     connect(GrdPersonen, &ClsHtmlGrid::ankerGeklikt, this, [](int, int, const QString &anker) {
-        if (const quint32 id = persoonsanker(anker); id != 0 && nsGenealogieHaken::toonMatchesInBrowser)
+        if (const quint32 id = ClsHtmlGrid::ankerAlsGetal(anker); id != 0 && nsGenealogieHaken::toonMatchesInBrowser)
             nsGenealogieHaken::toonMatchesInBrowser(id);
     });
     opbouwGereed();
@@ -170,20 +164,9 @@ bool TFrmZoekresultaat::eventFilter(QObject *object, QEvent *gebeurtenis) {
             gaNaarHuidigeRij(true);
             return true;
         }
-    } else if (object == GrdPersonen && gebeurtenis->type() == QEvent::KeyRelease) {
-        // The row the key moved to is followed; this window stays the active one.
-        switch (static_cast<QKeyEvent *>(gebeurtenis)->key()) {
-        case Qt::Key_PageUp:
-        case Qt::Key_PageDown:
-        case Qt::Key_End:
-        case Qt::Key_Home:
-        case Qt::Key_Up:
-        case Qt::Key_Down:
-            gaNaarHuidigeRij(false);
-            break;
-        default:
-            break;
-        }
+    } else if (object == GrdPersonen && gebeurtenis->type() == QEvent::KeyRelease &&
+               ClsHtmlGrid::isRijtoets(static_cast<QKeyEvent *>(gebeurtenis)->key())) {
+        gaNaarHuidigeRij(false); // the row the key moved to; this window stays the active one
     }
     return ClsVensterbasis::eventFilter(object, gebeurtenis);
 }
@@ -205,7 +188,7 @@ void TFrmZoekresultaat::verwerkIdle() {
 
 void TFrmZoekresultaat::ankerBinnen(const QString &anker, const QPoint &muis) {
     ClsDatabase *db = stamboom();
-    const quint32 id = persoonsanker(anker);
+    const quint32 id = ClsHtmlGrid::ankerAlsGetal(anker);
     if (!db || id == 0 || !isActiveWindow() || !FrmHint || !nsGenealogieHaken::onlineZoekresultaatTekst)
         return;
     ClsPersoon persoon = db->geefPersoon(id);
