@@ -250,60 +250,95 @@ qint16 ClsPersoonVergelijk::vergelijkWaarden(const ClsPersoon &p, const Waarde *
     return gericht(p.recordId() == q.recordId() ? 0 : (p.recordId() < q.recordId() ? -1 : 1));
 }
 
+namespace {
+// Gives present texts that compare equal one rank, from 1 in their order; the texts are sorted once.
+void geefRangen(const std::vector<ClsPersoonVergelijk::Waarde *> &kolom) {
+    QHash<QString, quint32> plaats;
+    std::vector<QString> teksten;
+    for (const ClsPersoonVergelijk::Waarde *w : kolom)
+        if (w->heeftTekst && !plaats.contains(w->tekst)) {
+            plaats.insert(w->tekst, quint32(teksten.size()));
+            teksten.push_back(w->tekst);
+        }
+    std::vector<quint32> volgorde(teksten.size());
+    std::iota(volgorde.begin(), volgorde.end(), 0u);
+    std::sort(volgorde.begin(), volgorde.end(), [&](quint32 a, quint32 b) {
+        return nsStringTool::vergelijk(teksten[a], teksten[b], negeer) < 0;
+    });
+    std::vector<quint32> rang(teksten.size());
+    quint32 r = 0;
+    for (size_t k = 0; k < volgorde.size(); ++k) {
+        if (k == 0 || nsStringTool::vergelijk(teksten[volgorde[k - 1]], teksten[volgorde[k]], negeer) != 0)
+            ++r;
+        rang[volgorde[k]] = r;
+    }
+    for (ClsPersoonVergelijk::Waarde *w : kolom)
+        if (w->heeftTekst)
+            w->rang = rang[plaats.value(w->tekst)];
+}
+} // namespace
+
 void ClsPersoonVergelijk::rangschik(std::vector<std::vector<Waarde>> &waarden) const {
     for (qsizetype i = 0; i < m_sleutels.size() && m_sleutels[i] != InternNummer; ++i) {
         if (!isTekstsleutel(m_sleutels[i]))
             continue;
-        // The distinct texts, sorted once; texts that compare equal share a rank.
-        QHash<QString, quint32> plaats;
-        std::vector<QString> teksten;
-        for (const auto &w : waarden)
-            if (w[i].heeftTekst && !plaats.contains(w[i].tekst)) {
-                plaats.insert(w[i].tekst, quint32(teksten.size()));
-                teksten.push_back(w[i].tekst);
-            }
-        std::vector<quint32> volgorde(teksten.size());
-        std::iota(volgorde.begin(), volgorde.end(), 0u);
-        std::sort(volgorde.begin(), volgorde.end(), [&](quint32 a, quint32 b) {
-            return nsStringTool::vergelijk(teksten[a], teksten[b], negeer) < 0;
-        });
-        std::vector<quint32> rang(teksten.size());
-        quint32 r = 0;
-        for (size_t k = 0; k < volgorde.size(); ++k) {
-            if (k == 0 || nsStringTool::vergelijk(teksten[volgorde[k - 1]], teksten[volgorde[k]], negeer) != 0)
-                ++r;
-            rang[volgorde[k]] = r;
-        }
+        std::vector<Waarde *> kolom;
+        kolom.reserve(waarden.size());
         for (auto &w : waarden)
-            if (w[i].heeftTekst)
-                w[i].rang = rang[plaats.value(w[i].tekst)];
+            kolom.push_back(&w[size_t(i)]);
+        geefRangen(kolom);
     }
 }
 
-bool ClsPersonenInGroepVergelijk::vergelijk(const ClsPersoon &a, const ClsPersoon &b) const {
-    using Waarde = ClsPersoonVergelijk::Waarde;
-    const ClsPersoonRecord &x = a.record, &y = b.record;
-    auto tekst = [](const ClsBestandMetTekstrecords &tabel, quint32 id) {
-        Waarde w;
-        sorteertekst(tabel, id, w);
-        return w;
-    };
-    const Waarde teksten[][2] = {
-        {tekst(m_db.achternamen, x.achternaam), tekst(m_db.achternamen, y.achternaam)},
-        {tekst(m_db.tussenvoegsels, x.tussenvoegsel), tekst(m_db.tussenvoegsels, y.tussenvoegsel)},
-        {tekst(m_db.voornamen, x.voornamen ? x.voornamen : x.roepnaam),
-         tekst(m_db.voornamen, y.voornamen ? y.voornamen : y.roepnaam)},
-    };
-    for (const auto &paar : teksten)
-        if (const int d = vergelijkTekst(paar[0], paar[1]))
-            return d < 0;
+ClsPersonenInGroepVergelijk::Sleutels ClsPersonenInGroepVergelijk::sleutels(const ClsPersoon &p) const {
+    const ClsPersoonRecord &r = p.record;
+    Sleutels s;
+    sorteertekst(m_db.achternamen, r.achternaam, s.teksten[0]);
+    sorteertekst(m_db.tussenvoegsels, r.tussenvoegsel, s.teksten[1]);
+    sorteertekst(m_db.voornamen, r.voornamen ? r.voornamen : r.roepnaam, s.teksten[2]);
     auto of = [](ClsDatum eerste, ClsDatum tweede) { return (eerste.isLeeg() ? tweede : eerste).waarde(); };
-    if (const int d = vergelijkDatum(of(x.geboorteDatum, x.doopDatum), of(y.geboorteDatum, y.doopDatum)))
+    s.geboorte = of(r.geboorteDatum, r.doopDatum);
+    s.tijd = r.geboorteTijd.waarde();
+    s.overlijden = of(r.overlijdensDatum, r.begrafenisDatum);
+    s.id = r.id;
+    return s;
+}
+
+bool ClsPersonenInGroepVergelijk::voor(const Sleutels &x, const Sleutels &y) {
+    for (size_t i = 0; i < x.teksten.size(); ++i)
+        if (const int d = vergelijkTekst(x.teksten[i], y.teksten[i]))
+            return d < 0;
+    if (const int d = vergelijkDatum(x.geboorte, y.geboorte))
         return d < 0;
-    if (const int d = vergelijkTijd(x.geboorteTijd.waarde(), y.geboorteTijd.waarde()))
+    if (const int d = vergelijkTijd(x.tijd, y.tijd))
         return d < 0;
-    if (const int d = vergelijkDatum(of(x.overlijdensDatum, x.begrafenisDatum),
-                                     of(y.overlijdensDatum, y.begrafenisDatum)))
+    if (const int d = vergelijkDatum(x.overlijden, y.overlijden))
         return d < 0;
     return x.id < y.id;
+}
+
+bool ClsPersonenInGroepVergelijk::vergelijk(const ClsPersoon &a, const ClsPersoon &b) const {
+    return voor(sleutels(a), sleutels(b));
+}
+
+void ClsPersonenInGroepVergelijk::sorteer(std::vector<ClsPersoon> &personen) const {
+    std::vector<Sleutels> s;
+    s.reserve(personen.size());
+    for (const ClsPersoon &p : personen)
+        s.push_back(sleutels(p));
+    for (size_t i = 0; i < 3; ++i) {
+        std::vector<ClsPersoonVergelijk::Waarde *> kolom;
+        kolom.reserve(s.size());
+        for (Sleutels &k : s)
+            kolom.push_back(&k.teksten[i]);
+        geefRangen(kolom);
+    }
+    std::vector<quint32> volgorde(personen.size());
+    std::iota(volgorde.begin(), volgorde.end(), 0u);
+    std::stable_sort(volgorde.begin(), volgorde.end(), [&](quint32 a, quint32 b) { return voor(s[a], s[b]); });
+    std::vector<ClsPersoon> uit;
+    uit.reserve(personen.size());
+    for (quint32 i : volgorde)
+        uit.push_back(std::move(personen[i]));
+    personen = std::move(uit);
 }

@@ -5,6 +5,7 @@
 
 #include <QList>
 #include <QString>
+#include <array>
 #include <vector>
 
 class ClsDatabase;
@@ -61,8 +62,18 @@ public:
         return vergelijk(x, y);
     }
     bool vergelijk(const ClsPersoon &a, const ClsPersoon &b) const;
+    // Puts the persons into this order, stable, reading each person's keys once: the group-member
+    // listing and the search both sort so.
+    void sorteer(std::vector<ClsPersoon> &personen) const;
 
 private:
+    struct Sleutels {
+        std::array<ClsPersoonVergelijk::Waarde, 3> teksten; // surname, particle, first names
+        quint32 geboorte = 0, tijd = 0, overlijden = 0, id = 0;
+    };
+    Sleutels sleutels(const ClsPersoon &p) const;
+    static bool voor(const Sleutels &x, const Sleutels &y);
+
     const ClsDatabase &m_db;
 };
 

@@ -23,8 +23,9 @@ inline std::function<std::optional<ClsPersoon>(quint32 id)> geefPubliceerbarePer
 // The person's one-line description as plain text (both options off). Not installed: "".
 inline std::function<QString(const ClsPersoon &)> persoonOmschrijving;
 
-// The main window: make the person current (both flags set) and bring the window forward.
-inline std::function<void(quint32 id)> gaNaarPersoon;
+// The main window: make the person current (both flags set) and, with naarVoren, bring the window
+// forward (a list's arrow keys leave the list's window active).
+inline std::function<void(quint32 id, bool naarVoren)> gaNaarPersoon;
 // The main window: select that row of its children grid (after a load of the current person).
 // Not installed: nothing happens.
 inline std::function<void(qint32 rij)> selecteerKinderenRij;

@@ -210,21 +210,16 @@ void ClsPersoonGridBediening::verbindAnkers() {
         ClsHtmlGrid *g = grid(naam);
         g->setProperty(kCelHints, true);
         connect(g, &ClsHtmlGrid::ankerGeklikt, this, [this](int, int, const QString &anker) { rasterAnkerKlik(anker); });
+        connect(g, &ClsHtmlGrid::ankerBinnen, this,
+                [this, g](int, int, const QString &anker, const QPoint &muis) { rasterAnkerIn(g, anker, muis); });
+        connect(g, &ClsHtmlGrid::ankerBuiten, this, [this, g] { rasterAnkerUit(g); });
         g->viewport()->setMouseTracking(true);
         g->viewport()->installEventFilter(this);
     }
 }
 
-namespace {
-quint32 persoonsanker(const QString &anker) {
-    bool getal = false;
-    const quint32 id = anker.trimmed().toUInt(&getal);
-    return getal ? id : 0;
-}
-} // namespace
-
 void ClsPersoonGridBediening::rasterAnkerKlik(const QString &anker) {
-    if (const quint32 id = persoonsanker(anker)) {
+    if (const quint32 id = ClsHtmlGrid::ankerAlsGetal(anker)) {
         if (nsGenealogieHaken::toonMatchesInBrowser)
             nsGenealogieHaken::toonMatchesInBrowser(id);
         return;
@@ -243,7 +238,7 @@ void ClsPersoonGridBediening::rasterAnkerKlik(const QString &anker) {
 
 void ClsPersoonGridBediening::rasterAnkerIn(ClsHtmlGrid *grid, const QString &anker, const QPoint &muis) {
     ClsDatabase *db = m_venster.stamboom();
-    const quint32 id = persoonsanker(anker);
+    const quint32 id = ClsHtmlGrid::ankerAlsGetal(anker);
     if (!db || id == 0 || !nsInstellingen::PreferencesScreenMain::ShowHint || !nsGenealogieHaken::onlineZoekresultaatTekst)
         return;
     ClsPersoon persoon = db->geefPersoon(id);
@@ -266,8 +261,7 @@ bool ClsPersoonGridBediening::eventFilter(QObject *object, QEvent *gebeurtenis) 
     if (gebeurtenis->type() == QEvent::KeyRelease && object == grid("GrdGroepPersonen")) {
         // The member of the new row becomes current with the tab left as it is.
         const int toets = static_cast<QKeyEvent *>(gebeurtenis)->key();
-        const bool navigatie = toets == Qt::Key_PageUp || toets == Qt::Key_PageDown || toets == Qt::Key_End ||
-                               toets == Qt::Key_Home || toets == Qt::Key_Up || toets == Qt::Key_Down;
+        const bool navigatie = ClsHtmlGrid::isRijtoets(toets);
         const ClsPersoonHoofdvenster *m = huidigPersoonModel;
         const int r = rij("GrdGroepPersonen");
         if (navigatie && !nsKwendel::bezigMetVullen && m && r >= 0 && size_t(r) < m->groepsleden.size()) {
@@ -282,21 +276,7 @@ bool ClsPersoonGridBediening::eventFilter(QObject *object, QEvent *gebeurtenis) 
     auto *g = object->parent() ? qobject_cast<ClsHtmlGrid *>(object->parent()) : nullptr;
     if (!g || g->viewport() != object)
         return false;
-    if (gebeurtenis->type() == QEvent::MouseMove) {
-        const auto *muis = static_cast<QMouseEvent *>(gebeurtenis);
-        const QString anker = g->ankerOp(muis->position().toPoint());
-        if (anker != m_anker || g != m_ankerGrid) {
-            if (!m_anker.isEmpty())
-                rasterAnkerUit(m_ankerGrid);
-            m_anker = anker;
-            m_ankerGrid = g;
-            if (!anker.isEmpty())
-                rasterAnkerIn(g, anker, muis->globalPosition().toPoint());
-        }
-    } else if (gebeurtenis->type() == QEvent::Leave && !m_anker.isEmpty()) {
-        rasterAnkerUit(m_ankerGrid);
-        m_anker.clear();
-    } else if (gebeurtenis->type() == QEvent::ToolTip && !g->property(kCelHints).toBool()) {
+    if (gebeurtenis->type() == QEvent::ToolTip && !g->property(kCelHints).toBool()) {
         return true; // no cell hint while the online result shows
     }
     return false;

@@ -79,8 +79,5 @@ private:
     const ClsVerwantenverzameling *m_verzameling = nullptr;
     const ClsAfstammingsLijst *m_links = nullptr;
     const ClsAfstammingsLijst *m_rechts = nullptr;
-    // The grid whose anchor the mouse is over, and that anchor.
-    QPointer<ClsHtmlGrid> m_ankerGrid;
-    QString m_anker;
     bool m_feitkolommenBezig = false;
 };

@@ -85,6 +85,7 @@ TFrmPersoon::TFrmPersoon(QWidget *eigenaar) : ClsVensterbasis(eigenaar) {
         connect(app, &QGuiApplication::commitDataRequest, this, [this] { sessieEinde(); });
     bouwProgrammacommandos();
     bouwVenstercommandos();
+    bouwZoekcommando();
     bladwijzerstrook = new ClsBladwijzerstrook(*this);
     bouwToetsenEnExtra();
     bouwOverzichtcommandos();

@@ -11,6 +11,7 @@
 #include "database/ClsPersoonKoppeling.h"
 #include "foundation/ui/ClsVensterbasis.h"
 #include "genealogy/IGedcomHoofdvenster.h"
+#include "storage/ClsConditieRecord.h"
 
 #include <QColor>
 #include <QPointer>
@@ -400,6 +401,16 @@ private:
     std::function<void(const ClsPersoon &, const ClsPersoon &)> m_toonVerwantschap;
     // The family panels' resize watch is off while their heights are set.
     bool m_gezinspanelenBezig = false;
+
+public:
+    // --- "Zoeken..." (TFrmPersoonZoeken.cpp): the rule dialog on the remembered criterion, then the
+    // hits of the whole tree in a new result window, or a box when nobody satisfies the rule.
+    void ActStamboomZoekenExecute();
+    // The search's criterion: the rule of the last confirmed search, reset at every open.
+    ClsConditieRegel zoekcriterium;
+
+private:
+    void bouwZoekcommando();
 
 public:
     // --- New tree, save as and the tree's properties (TFrmPersoonNieuweStamboom.cpp,

@@ -1,6 +1,7 @@
 // Opening a file in the main window: "Open...", the recent-files popup, openStamboom with its
 // after-open steps, and the remembered tool windows.
 #include "mainwindow/TFrmPersoon.h"
+#include "mainwindow/core/nsStamboomZoeken.h"
 
 #include "mainwindow/ClsBladwijzerstrook.h"
 
@@ -139,6 +140,7 @@ void TFrmPersoon::naHetOpenen(const QString &naam) {
     nsRecenteBestanden::zetRecentDirect(naam);
     setWindowTitle(u'[' + ps::profielnaam() + QStringLiteral("] ") + naam);
     toonPersoonweergave(true);
+    zoekcriterium = nsStamboomZoeken::beginCriterium();
     m_verdwenenGemeld = false;
     bladwijzerstrook->bouwTabs();
     if (m_weergave)

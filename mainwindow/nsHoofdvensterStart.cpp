@@ -47,10 +47,12 @@ TFrmPersoon *nsHoofdvensterStart::installeer() {
     TFrmPersoon *venster = FrmPersoon;
     installeerPersoonweergave(*venster);
     TFrmPersoon::installeerMateriaalvenster(*venster);
-    nsGenealogieHaken::gaNaarPersoon = [](quint32 id) {
+    nsGenealogieHaken::gaNaarPersoon = [](quint32 id, bool naarVoren) {
         if (!FrmPersoon)
             return;
         FrmPersoon->gaNaarPersoon(id, 1, true);
+        if (!naarVoren)
+            return;
         FrmPersoon->raise();
         FrmPersoon->activateWindow();
     };

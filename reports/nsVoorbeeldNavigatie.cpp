@@ -157,7 +157,7 @@ bool nsVoorbeeldNavigatie::voerUit(const ClsBesluit &besluit) {
         return true;
     case eActie::NaarPersoon:
         if (nsGenealogieHaken::gaNaarPersoon)
-            nsGenealogieHaken::gaNaarPersoon(quint32(besluit.persoon));
+            nsGenealogieHaken::gaNaarPersoon(quint32(besluit.persoon), true);
         break;
     case eActie::Vergelijk:
         vergelijk(besluit.eerstePad, besluit.tweedePad);

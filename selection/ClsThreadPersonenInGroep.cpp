@@ -50,9 +50,7 @@ void ClsThreadPersonenInGroep::Execute() {
     }
     if (Terminated())
         return;
-    const ClsPersonenInGroepVergelijk vergelijk(m_db);
-    std::stable_sort(m_personen.begin(), m_personen.end(),
-                     [&](const ClsPersoon &a, const ClsPersoon &b) { return vergelijk.vergelijk(a, b); });
+    ClsPersonenInGroepVergelijk(m_db).sorteer(m_personen);
 }
 
 ClsThreadOndersteuningPersonenInGroep::ClsThreadOndersteuningPersonenInGroep() {

@@ -135,7 +135,7 @@ bool TFrmControle::eventFilter(QObject *object, QEvent *gebeurtenis) {
             ClsControleMelding &m = m_meldingen[std::size_t(rij)];
             m.gekozenPersoon = 0;
             if (m.persoon1 && nsGenealogieHaken::gaNaarPersoon)
-                nsGenealogieHaken::gaNaarPersoon(m.persoon1);
+                nsGenealogieHaken::gaNaarPersoon(m.persoon1, true);
             List->viewport()->update();
         }
     }

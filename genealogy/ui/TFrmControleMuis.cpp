@@ -44,7 +44,7 @@ void TFrmControle::ListClickCell() {
     if (persoon == 0)
         return;
     if (nsGenealogieHaken::gaNaarPersoon)
-        nsGenealogieHaken::gaNaarPersoon(persoon);
+        nsGenealogieHaken::gaNaarPersoon(persoon, true);
     ClsDatabase *db = controleStamboom();
     ISamenvattingBijMuis *samenvatting = ISamenvattingBijMuis::geinstalleerd();
     if (anderePersoon == 0 || !db || !samenvatting)

@@ -213,14 +213,36 @@ QString ClsHtmlGrid::ankerOp(const QPoint &punt) {
     return document->documentLayout()->anchorAt(binnen);
 }
 
+quint32 ClsHtmlGrid::ankerAlsGetal(const QString &anker) {
+    bool getal = false;
+    const quint32 id = anker.trimmed().toUInt(&getal);
+    return getal ? id : 0;
+}
+
+bool ClsHtmlGrid::isRijtoets(int toets) {
+    return toets == Qt::Key_PageUp || toets == Qt::Key_PageDown || toets == Qt::Key_End || toets == Qt::Key_Home ||
+           toets == Qt::Key_Up || toets == Qt::Key_Down;
+}
+
 void ClsHtmlGrid::mousePressEvent(QMouseEvent *gebeurtenis) {
     m_ingedrukt = indexAt(gebeurtenis->position().toPoint());
     QTableView::mousePressEvent(gebeurtenis);
 }
 
 void ClsHtmlGrid::mouseMoveEvent(QMouseEvent *gebeurtenis) {
-    const bool opAnker = !ankerOp(gebeurtenis->position().toPoint()).isEmpty();
-    viewport()->setCursor(opAnker ? Qt::PointingHandCursor : Qt::ArrowCursor);
+    const QPoint punt = gebeurtenis->position().toPoint();
+    const QString anker = ankerOp(punt);
+    viewport()->setCursor(anker.isEmpty() ? Qt::ArrowCursor : Qt::PointingHandCursor);
+    if (anker != m_anker) {
+        const bool wasOpAnker = !m_anker.isEmpty();
+        m_anker = anker;
+        if (wasOpAnker)
+            emit ankerBuiten();
+        if (!anker.isEmpty()) {
+            const QModelIndex index = indexAt(punt);
+            emit ankerBinnen(index.column(), index.row(), anker, gebeurtenis->globalPosition().toPoint());
+        }
+    }
     QTableView::mouseMoveEvent(gebeurtenis);
 }
 
@@ -242,6 +264,14 @@ void ClsHtmlGrid::zetAangevinkt(int rij, bool aan) {
     else
         m_aangevinkt.remove(rij);
     viewport()->update();
+}
+
+bool ClsHtmlGrid::viewportEvent(QEvent *gebeurtenis) {
+    if (gebeurtenis->type() == QEvent::Leave && !m_anker.isEmpty()) {
+        m_anker.clear();
+        emit ankerBuiten();
+    }
+    return QTableView::viewportEvent(gebeurtenis);
 }
 
 void ClsHtmlGrid::mouseReleaseEvent(QMouseEvent *gebeurtenis) {

@@ -70,6 +70,11 @@ public:
 
     // The href of the anchor under a point of the viewport, or empty.
     QString ankerOp(const QPoint &punt);
+    // An anchor that is a number (a person's record id in the person cells) as that number; 0 otherwise.
+    static quint32 ankerAlsGetal(const QString &anker);
+    // Page Up, Page Down, End, Home, Up and Down: the keys after whose release the person lists
+    // follow their new row in the main window.
+    static bool isRijtoets(int toets);
     // The laid-out cell (owned by the grid, valid until the next layout work).
     QTextDocument *celDocument(int kolom, int rij);
     // Where the laid-out cell's top-left corner lies within the cell's rectangle.
@@ -106,6 +111,10 @@ signals:
     // A box toggled by the user; the keys held at the click.
     void vinkGeklikt(int rij, Qt::KeyboardModifiers toetsen);
     void ankerGeklikt(int kolom, int rij, const QString &href);
+    // The mouse came onto an anchor (at that screen position), and left it again: every ankerBinnen
+    // is followed by one ankerBuiten before the next, also when the mouse leaves the grid.
+    void ankerBinnen(int kolom, int rij, const QString &href, const QPoint &globaal);
+    void ankerBuiten();
     // The user made another cell current (a click or a key).
     void celGekozen(int kolom, int rij);
 
@@ -113,6 +122,7 @@ protected:
     void mousePressEvent(QMouseEvent *gebeurtenis) override;
     void mouseMoveEvent(QMouseEvent *gebeurtenis) override;
     void mouseReleaseEvent(QMouseEvent *gebeurtenis) override;
+    bool viewportEvent(QEvent *gebeurtenis) override;
     // A new font lays every cell out again.
     void changeEvent(QEvent *gebeurtenis) override;
 
@@ -144,6 +154,7 @@ private:
     PlatteMaat m_platteMaat;
     bool m_platDirect = true;
     QModelIndex m_ingedrukt;
+    QString m_anker; // the anchor the mouse is over
     bool m_meldingen = true;
     bool m_stil = false;
     int m_vinkkolom = -1;

@@ -13,7 +13,7 @@ TEST_F(Hoofdvenster, DeHakenBereikenHetHoofdvenster) {
     EXPECT_EQ(nsGenealogieHaken::huidigePersoon(), 0u);
 
     hoofd->openStamboom(maakBoom("Familie.kwst"), true);
-    nsGenealogieHaken::gaNaarPersoon(anna);
+    nsGenealogieHaken::gaNaarPersoon(anna, true);
     EXPECT_EQ(nsGenealogieHaken::huidigePersoon(), anna);
     EXPECT_EQ(hoofd->geschiedenis.terugGeschiedenis, std::deque<quint32>{bert});
     opnemer.oproepen.clear();

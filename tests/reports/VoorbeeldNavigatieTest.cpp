@@ -136,7 +136,7 @@ TEST_F(VoorbeeldNavigatie, VergelijkenStartHetProgrammaMetEenLijstVanArgumenten)
 
 TEST(VoorbeeldSpringen, GaatNaarDePersoonEnAnnuleert) {
     quint32 persoon = 0;
-    nsGenealogieHaken::gaNaarPersoon = [&](quint32 id) { persoon = id; };
+    nsGenealogieHaken::gaNaarPersoon = [&](quint32 id, bool) { persoon = id; };
     const bool verder =
         nsVoorbeeldNavigatie::voerUit(nsVoorbeeldNavigatie::beoordeel("file:///x/[JUMP]12", false, {}));
     nsGenealogieHaken::gaNaarPersoon = nullptr;

@@ -1,4 +1,5 @@
 // The person list's overview body and command, and the column-choice and group logic of its menus.
+#include "GescriptePrivacy.h"
 #include "MatchBron.h"
 #include "PersonenlijstFixture.h"
 
@@ -24,16 +25,6 @@ namespace {
 
 namespace PL = nsProgrammaSettings::PersonsList;
 using namespace nsPersonenlijstKolommen;
-
-class GescriptePrivacy : public IPrivacyDialoog {
-public:
-    qint32 antwoord = 7;
-    int gevraagd = 0;
-    qint32 vraag(const QString &) override {
-        ++gevraagd;
-        return antwoord;
-    }
-};
 
 class PersonenlijstOverzicht : public PersonenlijstFixture {
 protected:

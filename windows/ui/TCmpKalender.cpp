@@ -203,7 +203,7 @@ void TCmpKalender::GrdKalenderDblClick() {
     if (PageControl1->currentWidget() != TabPersonen || rij < 1 || rij > aantalRegels())
         return;
     if (nsGenealogieHaken::gaNaarPersoon)
-        nsGenealogieHaken::gaNaarPersoon(m_regels[rij - 1].persoon);
+        nsGenealogieHaken::gaNaarPersoon(m_regels[rij - 1].persoon, true);
 }
 
 void TCmpKalender::GrdKalenderKeyUp(int toets) {
@@ -215,7 +215,7 @@ void TCmpKalender::GrdKalenderKeyUp(int toets) {
     // The main window rebuilds itself for the new person; the calendar must not refill meanwhile.
     m_navigeert = true;
     if (nsGenealogieHaken::gaNaarPersoon)
-        nsGenealogieHaken::gaNaarPersoon(m_regels[rij - 1].persoon);
+        nsGenealogieHaken::gaNaarPersoon(m_regels[rij - 1].persoon, true);
     m_navigeert = false;
     // The main window's rebuild took the idle routine.
     installeerMuisroutine();

@@ -1,5 +1,6 @@
 // The person list frame: construction, refill, cells, status bar and keyboard and mouse navigation.
 #include "windows/ui/TCmpPersonenlijst.h"
+#include "windows/ui/nsPersoonCelAfbeeldingen.h"
 
 #include "database/ActieveDatabase.h"
 #include "database/ClsDatabase.h"
@@ -22,7 +23,6 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMouseEvent>
-#include <QPainter>
 #include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
@@ -35,28 +35,6 @@ using namespace nsPersonenlijstKolommen;
 
 QString vertaal(const char *tekst) {
     return ClsVertaaltabel::vertaal(QString::fromUtf8(tekst), true);
-}
-
-// The 13 x 13 pictures the cells show by index: research flags, source, media, facts, blank, man,
-// woman and the two status flags.
-QList<QPixmap> iconen() {
-    const QList<QColor> kleuren = {QColor(220, 160, 0), QColor(120, 80, 40), QColor(60, 140, 60),
-                                   QColor(140, 60, 140), Qt::transparent, QColor(40, 90, 200),
-                                   QColor(210, 60, 110), QColor(200, 40, 40), QColor(40, 160, 160)};
-    QList<QPixmap> lijst;
-    for (const QColor &kleur : kleuren) {
-        QPixmap beeld(13, 13);
-        beeld.fill(Qt::transparent);
-        if (kleur != Qt::transparent) {
-            QPainter schilder(&beeld);
-            schilder.setRenderHint(QPainter::Antialiasing);
-            schilder.setBrush(kleur);
-            schilder.setPen(kleur.darker());
-            schilder.drawEllipse(1, 1, 11, 11);
-        }
-        lijst.append(beeld);
-    }
-    return lijst;
 }
 
 } // namespace
@@ -80,7 +58,7 @@ TCmpPersonenlijst::TCmpPersonenlijst(QWidget *eigenaar, bool enkeleSelectie)
     StatusBar->setObjectName(QStringLiteral("StatusBar"));
     layout()->addWidget(StatusBar);
 
-    Grid->zetAfbeeldingen(iconen());
+    Grid->zetAfbeeldingen(nsPersoonCelAfbeeldingen::afbeeldingen());
     Grid->zetBron([this](int kolom, int rij) { return GridGetDisplText(kolom, rij + 1); });
     Grid->zetKopBron([](int positie) { return kolomKopOpPositie(positie); });
     connect(Grid, &ClsHtmlGrid::ankerGeklikt, this,
@@ -260,7 +238,7 @@ void TCmpPersonenlijst::bijEnter() {
 
 void TCmpPersonenlijst::gaNaarPersoon(quint32 id) {
     if (nsGenealogieHaken::gaNaarPersoon)
-        nsGenealogieHaken::gaNaarPersoon(id);
+        nsGenealogieHaken::gaNaarPersoon(id, true);
     if (auto *venster = qobject_cast<QWidget *>(nsKwendel::openVensters.zoek(qint32(eVenstersoort::Personenlijst))))
         venster->update();
     nsIdle::zetHandler([this](bool &) { IdleHandler(); }, this);

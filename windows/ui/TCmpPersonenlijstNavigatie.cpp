@@ -139,18 +139,8 @@ void TCmpPersonenlijst::GridKeyUp(int toets) {
     if (!heeftGegevens() || kiesLijst || huidigeRij() > aantalPersonen())
         return;
     // Enter went to the person at its key-down already.
-    switch (toets) {
-    case Qt::Key_PageUp:
-    case Qt::Key_PageDown:
-    case Qt::Key_End:
-    case Qt::Key_Home:
-    case Qt::Key_Up:
-    case Qt::Key_Down:
+    if (ClsHtmlGrid::isRijtoets(toets))
         gaNaarPersoon(geselecteerdePersoon());
-        break;
-    default:
-        break;
-    }
 }
 
 bool TCmpPersonenlijst::GridKeyDown(int toets) {

@@ -292,7 +292,7 @@ void TFrmSamenvatting::FormClick(const QPoint &punt) {
         return;
     gekozenPersoon = m_regels[std::size_t(rij)].persoon;
     if (gekozenPersoon != 0 && nsGenealogieHaken::gaNaarPersoon)
-        nsGenealogieHaken::gaNaarPersoon(gekozenPersoon);
+        nsGenealogieHaken::gaNaarPersoon(gekozenPersoon, true);
     vervangbaar = true;
 }
 

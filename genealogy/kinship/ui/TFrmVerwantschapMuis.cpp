@@ -26,7 +26,7 @@ quint32 TFrmVerwantschap::persoonVanRijRechts(int rij) const {
 void TFrmVerwantschap::gaNaar(quint32 persoon) {
     // The hook makes the person current with the back history and brings the main window forward.
     if (persoon != 0 && nsGenealogieHaken::gaNaarPersoon)
-        nsGenealogieHaken::gaNaarPersoon(persoon);
+        nsGenealogieHaken::gaNaarPersoon(persoon, true);
 }
 
 void TFrmVerwantschap::GrdLinksDblClick() {

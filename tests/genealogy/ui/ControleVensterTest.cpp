@@ -29,7 +29,7 @@ protected:
         actieveDatabase.store(&boom.db);
         a = boom.persoon("Piet", "Jansen");
         b = boom.persoon("Jan", "Jansen");
-        nsGenealogieHaken::gaNaarPersoon = [this](quint32 id) { bezocht.push_back(id); };
+        nsGenealogieHaken::gaNaarPersoon = [this](quint32 id, bool) { bezocht.push_back(id); };
         ISamenvattingBijMuis::installeer(&samenvatting);
         nsSamenvattingOnderMuis::cursorBron = [this] { return plek; };
         nsToetsstatus::zetBron([this] { return toetsen; });

@@ -73,6 +73,14 @@ protected:
         grid.show();
         QApplication::processEvents();
     }
+    // A point of the viewport on the anchor "12" of the first cell; null when there is none.
+    QPoint opAnker12() {
+        const QRect cel = grid.visualRect(grid.model()->index(0, 0));
+        for (int x = cel.left(); x <= cel.right(); ++x)
+            if (grid.ankerOp(QPoint(x, cel.center().y())) == QLatin1String("12"))
+                return QPoint(x + 1, cel.center().y());
+        return {};
+    }
     ClsHtmlGrid grid;
 };
 
@@ -118,10 +126,7 @@ TEST_F(HtmlGridTest, AfbeeldingenEnAchtergrondStaanInHetBeeld) {
 
 TEST_F(HtmlGridTest, KlikOpAnkerGeeftHref) {
     const QRect cel = grid.visualRect(grid.model()->index(0, 0));
-    QPoint opAnker;
-    for (int x = cel.left(); x <= cel.right() && opAnker.isNull(); ++x)
-        if (grid.ankerOp(QPoint(x, cel.center().y())) == QLatin1String("12"))
-            opAnker = QPoint(x + 1, cel.center().y());
+    const QPoint opAnker = opAnker12();
     ASSERT_FALSE(opAnker.isNull());
     EXPECT_TRUE(grid.ankerOp(QPoint(cel.left() + 3, cel.center().y())).isEmpty());
 
@@ -138,6 +143,33 @@ TEST_F(HtmlGridTest, KlikOpAnkerGeeftHref) {
     QApplication::sendEvent(grid.viewport(), &uit);
     ASSERT_EQ(kliks.size(), 1);
     EXPECT_EQ(kliks[0], std::make_tuple(0, 0, QStringLiteral("12")));
+}
+
+TEST_F(HtmlGridTest, AnkerBinnenEnBuitenBijBewegenEnVerlaten) {
+    const QRect cel = grid.visualRect(grid.model()->index(0, 0));
+    const QPoint opAnker = opAnker12();
+    ASSERT_FALSE(opAnker.isNull());
+    QStringList gebeurd;
+    QObject::connect(&grid, &ClsHtmlGrid::ankerBinnen, [&](int kolom, int rij, const QString &href, const QPoint &p) {
+        gebeurd << QStringLiteral("in %1 %2 %3").arg(kolom).arg(rij).arg(href);
+        EXPECT_EQ(p, grid.viewport()->mapToGlobal(opAnker));
+    });
+    QObject::connect(&grid, &ClsHtmlGrid::ankerBuiten, [&] { gebeurd << QStringLiteral("uit"); });
+    const auto beweeg = [this](const QPoint &punt) {
+        QMouseEvent e(QEvent::MouseMove, QPointF(punt), grid.viewport()->mapToGlobal(QPointF(punt)), Qt::NoButton,
+                      Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(grid.viewport(), &e);
+    };
+    const QPoint naast(cel.left() + 3, cel.center().y());
+    beweeg(naast);
+    beweeg(opAnker);
+    beweeg(opAnker + QPoint(1, 0)); // still the same anchor
+    beweeg(naast);
+    beweeg(opAnker);
+    QEvent weg(QEvent::Leave);
+    QApplication::sendEvent(grid.viewport(), &weg);
+    QApplication::sendEvent(grid.viewport(), &weg);
+    EXPECT_EQ(gebeurd, (QStringList{"in 0 0 12", "uit", "in 0 0 12", "uit"}));
 }
 
 TEST_F(HtmlGridTest, SamengevoegdeCellenRijhoogtesEnGetallen) {

@@ -36,7 +36,7 @@ protected:
         nsInstellingen::PreferencesScreenCalendar::BornAfter = 0;
         nsInstellingen::PreferencesScreenCalendar::DiedAfter = 0;
         actieveDatabase.store(&database);
-        nsGenealogieHaken::gaNaarPersoon = [this](quint32 id) { naarPersoon.push_back(id); };
+        nsGenealogieHaken::gaNaarPersoon = [this](quint32 id, bool) { naarPersoon.push_back(id); };
     }
     void TearDown() override {
         actieveDatabase.store(nullptr);
@@ -189,7 +189,7 @@ TEST_F(KalenderVenster, VolgtDeHuidigePersoonBehalveBijEigenToetsen) {
     // The calendar's own keys move the main window's person: its rebuild leaves the calendar alone.
     voegToe(4, ClsDatum::vanDagMaandJaar(1, 4, 1900));
     std::vector<bool> gevolgd;
-    nsGenealogieHaken::gaNaarPersoon = [&](quint32) { gevolgd.push_back(venster.volgHuidigePersoon(true)); };
+    nsGenealogieHaken::gaNaarPersoon = [&](quint32, bool) { gevolgd.push_back(venster.volgHuidigePersoon(true)); };
     venster.kalender->selecteerRij(1);
     QKeyEvent los(QEvent::KeyRelease, Qt::Key_Down, Qt::NoModifier);
     QApplication::sendEvent(venster.kalender->GrdKalender, &los);

@@ -34,7 +34,7 @@ protected:
     void SetUp() override {
         PersonenlijstFixture::SetUp();
         nsInstellingen::PreferencesMain::FontSize = 10;
-        nsGenealogieHaken::gaNaarPersoon = [](quint32) {};
+        nsGenealogieHaken::gaNaarPersoon = [](quint32, bool) {};
         nsPersonenlijstFabrieken::installeer();
     }
     void TearDown() override {

@@ -30,7 +30,7 @@ class PersonenlijstFrame : public PersonenlijstFixture {
 protected:
     void SetUp() override {
         PersonenlijstFixture::SetUp();
-        nsGenealogieHaken::gaNaarPersoon = [this](quint32 id) { naarPersoon.push_back(id); };
+        nsGenealogieHaken::gaNaarPersoon = [this](quint32 id, bool) { naarPersoon.push_back(id); };
     }
     void TearDown() override {
         nsGenealogieHaken::gaNaarPersoon = nullptr;

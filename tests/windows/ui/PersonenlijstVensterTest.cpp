@@ -28,7 +28,7 @@ protected:
         for (int i = 0; i < 8; ++i)
             ids.push_back(boom.persoon(QStringLiteral("Voor%1").arg(i), QStringLiteral("Naam%1").arg(i)));
         boom.db.sorteerPersonenlijst();
-        nsGenealogieHaken::gaNaarPersoon = [this](quint32 id) { naarPersoon.push_back(id); };
+        nsGenealogieHaken::gaNaarPersoon = [this](quint32 id, bool) { naarPersoon.push_back(id); };
     }
     void TearDown() override {
         delete venster.data();

@@ -32,7 +32,7 @@ protected:
         nsInstellingen::PreferencesMain::FontSize = 12;
         actieveDatabase.store(&boom.db);
         nsGenealogieHaken::hoofdvensterRechthoek = [this] { return hoofd; };
-        nsGenealogieHaken::gaNaarPersoon = [this](quint32 id) { bezocht.push_back(id); };
+        nsGenealogieHaken::gaNaarPersoon = [this](quint32 id, bool) { bezocht.push_back(id); };
         piet = boom.persoon("Piet", "Jansen");
         anna = boom.persoon("Anna", "Jansen");
         boom.relatie(piet, anna);

@@ -73,7 +73,7 @@ protected:
         ClsTestlijst::personen = {f, m, a, b};
         ClsTestlijst::idleRuns = 0;
         IVerwantschapPersonenlijst::registreer([](QWidget *ouder) { return new ClsTestlijst(ouder); });
-        nsGenealogieHaken::gaNaarPersoon = [this](quint32 id) { bezocht.push_back(id); };
+        nsGenealogieHaken::gaNaarPersoon = [this](quint32 id, bool) { bezocht.push_back(id); };
         ISamenvattingBijMuis::installeer(&samenvatting);
         nsSamenvattingOnderMuis::cursorBron = [this] { return plek; };
         nsToetsstatus::zetBron([this] { return toetsen; });

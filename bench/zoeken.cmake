@@ -1,0 +1,1 @@
+kwendel_bench(zoeken LIBS kw_mainwindow)
