@@ -429,7 +429,7 @@ void TFrmGroep::gaNaarPersoon(bool tonen, int rij) {
         return;
     if (!nsGenealogieHaken::gaNaarPersoon)
         return;
-    nsGenealogieHaken::gaNaarPersoon(personen[size_t(rij - 1)].recordId());
+    nsGenealogieHaken::gaNaarPersoon(personen[size_t(rij - 1)].recordId(), tonen);
     // Moving through the list leaves this window in front.
     if (!tonen) {
         raise();

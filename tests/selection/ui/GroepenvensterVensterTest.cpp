@@ -264,7 +264,7 @@ TEST_F(GroepenvensterVenster, VerversHoudtDePersoonOfNeemtDeVolgende) {
 
 TEST_F(GroepenvensterVenster, DubbelklikEnEnterGaanNaarDePersoon) {
     std::vector<quint32> naar;
-    nsGenealogieHaken::gaNaarPersoon = [&](quint32 id) { naar.push_back(id); };
+    nsGenealogieHaken::gaNaarPersoon = [&](quint32 id, bool) { naar.push_back(id); };
     venster.show();
     venster.selecteerGroep(c);
     wacht();
