@@ -19,19 +19,6 @@ QString expandeer(const QString &skelet, const w::ClsWizardKeuzes &k = {}) {
     return uit;
 }
 
-// Skeletons "sj1.dat" to "sj8.dat" that name themselves, the prologue with an identifier.
-struct Skeletten : Mappen {
-    Skeletten() {
-        QDir().mkpath(nsKwendelFolder::wizardSjablonenmap());
-        for (int i = 1; i <= 8; ++i)
-            schrijfBestand(pad(i), "<sj" + QByteArray::number(i) + ">" + (i == 7 ? "_WIZBEREIK\n" : ""));
-        uitvoer = map.pad("uitvoer/");
-        nsKwendelFolder::instellingRapportuitvoer = uitvoer;
-    }
-    ~Skeletten() { nsKwendelFolder::instellingRapportuitvoer.clear(); }
-    static QString pad(int i) { return nsKwendelFolder::wizardSjablonenmap() + QStringLiteral("sj%1.dat").arg(i); }
-    QString uitvoer;
-};
 } // namespace
 
 TEST(RapportWizard, Identifiers) {
