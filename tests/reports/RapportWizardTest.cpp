@@ -6,7 +6,11 @@
 #include "RapportTestbestanden.h"
 #include "foundation/ClsGescripteVraagDialoog.h"
 #include "foundation/nsKwendelFolder.h"
+#include "support/ClsSjabloonProef.h"
+#include "support/ClsTestStamboom.h"
 #include "support/QStringAfdruk.h"
+
+#include <QFile>
 
 #include <gtest/gtest.h>
 
@@ -167,4 +171,31 @@ TEST(RapportWizard, OntbrekendSkeletHoudtOudeBeschrijving) {
     EXPECT_FALSE(w::schrijfRapportbeschrijving(k));
     EXPECT_EQ(dialoog.getoond()[2].tekst, "Rapportagewizard-bestand sj7.dat ontbreekt");
     EXPECT_EQ(leesBestand(s.plugins + "Web.ksj"), "oud");
+}
+
+// The skeletons the program ships pass the check before the run and fill their pages.
+TEST(RapportWizard, GeleverdeSkelettenDraaien) {
+    Skeletten s;
+    const QString bron = QStringLiteral(KWENDEL_DATAMAP "Kwendel-sjablonen/Wizard/");
+    for (int i = 1; i <= 8; ++i) {
+        QFile::remove(Skeletten::pad(i));
+        ASSERT_TRUE(QFile::copy(bron + QStringLiteral("sj%1.dat").arg(i), Skeletten::pad(i)));
+    }
+    ClsTestStamboom boom;
+    const quint32 ouder = boom.persoon("Jan", "Visser"), kind = boom.persoon("Kees", "Visser");
+    boom.ouderEnKind(ouder, kind);
+    ASSERT_TRUE(boom.db.bewaar());
+    for (bool naamIndex : {false, true}) {
+        w::ClsWizardKeuzes k;
+        k.map = "Site";
+        k.bereik = w::eBereik::Deel;
+        k.naamIndex = k.letterIndex = naamIndex;
+        QString tekst;
+        ASSERT_TRUE(w::stelBeschrijvingSamen(k, tekst));
+        const ClsSjabloonUitkomst u = nsSjabloonProef::draai(tekst, boom, ouder);
+        EXPECT_EQ(u.fouten, 0) << u.uitvoer.toStdString();
+        // The names page walks the set of the prologue: the descendants.
+        EXPECT_TRUE(u.uitvoer.contains(naamIndex ? ">Visser, Kees</a>" : ">Kees</a>")) << u.uitvoer.toStdString();
+        EXPECT_TRUE(u.uitvoer.contains(naamIndex ? ">Visser, Jan</a>" : ">Jan</a>"));
+    }
 }
