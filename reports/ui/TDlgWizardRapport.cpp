@@ -9,6 +9,7 @@
 #include "foundation/ui/nsBestandKiesMap.h"
 #include "foundation/ui/nsKleurkiezer.h"
 #include "foundation/ui/nsLettertypekiezer.h"
+#include "platform/nsIdle.h"
 
 #include <QCheckBox>
 #include <QFileInfo>
@@ -428,7 +429,9 @@ w::ClsWizardKeuzes TDlgWizardRapport::keuzes() const {
 
 void TDlgWizardRapport::schrijfRapportbeschrijving() {
     w::ClsWizardKeuzes k = keuzes();
-    // The wizard goes first; the boxes of the writer follow it.
+    // The wizard goes first; the boxes of the writer follow it. The main window puts its idle
+    // handler back when it is active again.
+    nsIdle::wisHandler();
     setModalResult(nsModaal::OK);
     if (!isModaal())
         close();

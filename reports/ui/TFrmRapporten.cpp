@@ -197,9 +197,14 @@ void TFrmRapporten::toonPagina(const QString &adres) {
 }
 
 void TFrmRapporten::start(const QString &sjabloon) {
+    // With no tree open the report gets an empty person, as from the report menu.
     const ClsPersoon persoon = huidigPersoonModel ? huidigPersoonModel->persoon : ClsPersoon();
     const nsToetsstatus::Toetsen t = nsToetsstatus::nu();
-    nsRapportHelper::startRapport(*m_start, persoon, sjabloon, nullptr, t.ctrl, t.shift, false, false);
+    try {
+        nsRapportHelper::startRapport(*m_start, persoon, sjabloon, nullptr, t.ctrl, t.shift, false, false);
+    } catch (const std::exception &fout) {
+        toonFout(QString::fromUtf8(fout.what()));
+    }
 }
 
 void TFrmRapporten::toonRapport(const QTreeWidgetItem *knoop) {

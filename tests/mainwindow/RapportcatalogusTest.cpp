@@ -12,12 +12,14 @@
 #include <QApplication>
 #include <QDir>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QCheckBox>
 #include <QTimer>
+#include <QToolButton>
 #include <QTreeWidget>
 
 namespace {
@@ -177,4 +179,22 @@ TEST_F(Rapportcatalogus, WizardMaaktEenRapportOnderOverigeRapporten) {
         return true;
     });
     EXPECT_TRUE(log.contains("Pagina 2: Bert")) << log.toStdString(); // the surname index
+}
+
+TEST_F(Rapportcatalogus, KnopEnMenuOpenenDeCatalogus) {
+    schrijf(sjablonen + "Kwendel-rapporten/Kaart.ksj", "x");
+    auto *menu = venster.findChild<QMenu *>(QStringLiteral("MenuVenster"));
+    ASSERT_TRUE(menu);
+    QStringList namen;
+    for (QAction *a : menu->actions())
+        namen << a->objectName();
+    EXPECT_TRUE(namen.contains("Rapporten1"));
+    EXPECT_TRUE(namen.contains("SjabloonWizard1"));
+    venster.ButRapporten->click();
+    TFrmRapporten *c = bovenvenster<TFrmRapporten>();
+    ASSERT_TRUE(c);
+    c->hide();
+    venster.findChild<QAction *>(QStringLiteral("Rapporten1"))->trigger();
+    EXPECT_EQ(bovenvenster<TFrmRapporten>(), c);
+    EXPECT_EQ(venster.ButRapporten->menu(), venster.PupRapport);
 }
