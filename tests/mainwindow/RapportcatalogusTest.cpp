@@ -1,5 +1,5 @@
 // The report catalogue and the report wizard from the main window, end to end on a real tree.
-#include "HoofdvensterFixture.h"
+#include "RapportboomFixture.h"
 
 #include "foundation/nsKwendelFolder.h"
 #include "foundation/eVenstersoort.h"
@@ -23,13 +23,6 @@
 #include <QTreeWidget>
 
 namespace {
-void schrijf(const QString &pad, const QString &tekst) {
-    QDir().mkpath(QFileInfo(pad).absolutePath());
-    QFile f(pad);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write(tekst.toUtf8());
-}
-
 template <typename T> T *bovenvenster() {
     for (QWidget *w : QApplication::topLevelWidgets())
         if (auto *v = qobject_cast<T *>(w); v && v->isVisible())
@@ -37,21 +30,8 @@ template <typename T> T *bovenvenster() {
     return nullptr;
 }
 
-class Rapportcatalogus : public Hoofdvenster {
+class Rapportcatalogus : public Rapportboom {
 protected:
-    Rapportcatalogus() {
-        sjablonen = nsKwendelFolder::programmamap() + QStringLiteral("Kwendel-sjablonen/");
-        QDir(sjablonen).removeRecursively();
-        nsKwendelFolder::instellingInvoegtoepassingen = map.pad("plugins");
-        nsKwendelFolder::instellingRapportuitvoer = map.pad("uitvoer");
-        nsProgrammaSettings::Path::RecentReports = {};
-        venster.openStamboom(maakBoom(QStringLiteral("boom.kwst")), false);
-    }
-    ~Rapportcatalogus() override {
-        QDir(sjablonen).removeRecursively();
-        nsKwendelFolder::instellingInvoegtoepassingen.clear();
-        nsKwendelFolder::instellingRapportuitvoer.clear();
-    }
     TFrmRapporten *catalogus() {
         venster.findChild<QAction *>(QStringLiteral("ActVensterRapporten"))->trigger();
         return bovenvenster<TFrmRapporten>();
@@ -79,7 +59,6 @@ protected:
         c->ButRapport->click();
         delete klok;
     }
-    QString sjablonen;
 };
 } // namespace
 
