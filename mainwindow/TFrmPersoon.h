@@ -78,6 +78,9 @@ public:
     void MenuOverzichtenTekstGenealogieClick();
     QMenu *PupRapport = nullptr;
     QToolButton *ButRapporten = nullptr;
+    // The report catalogue through the open-window list (made once), and the report wizard.
+    void Rapporten1Click();
+    void SjabloonWizard1Click();
     // The calendar through the open-window list: the registered one, or a new one registered.
     void Kalender1Click();
 

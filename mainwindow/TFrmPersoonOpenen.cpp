@@ -206,6 +206,8 @@ void TFrmPersoon::heropenVensters() {
     // The other tool windows come back with the commands that open them.
     if (*nsOpenVenstersOnthouden::zichtbaarVlag(qint32(eVenstersoort::Kalender)))
         Kalender1Click();
+    if (*nsOpenVenstersOnthouden::zichtbaarVlag(qint32(eVenstersoort::Rapporten)))
+        Rapporten1Click();
     if (*nsOpenVenstersOnthouden::zichtbaarVlag(qint32(eVenstersoort::Aantekening)))
         MenuExtraNotitiesClick();
 }

@@ -5,7 +5,10 @@
 #include "foundation/nsKwendel.h"
 #include "foundation/nsKwendelFolder.h"
 #include "genealogy/ClsPersoonHoofdvenster.h"
+#include "foundation/eVenstersoort.h"
 #include "reports/nsRapportHelper.h"
+#include "reports/ui/TDlgWizardRapport.h"
+#include "reports/ui/TFrmRapporten.h"
 #include "reports/ui/nsRapportmenus.h"
 #include "settings/nsVoorkeurenRapport.h"
 
@@ -122,8 +125,33 @@ void TFrmPersoon::bouwRapportcommandos() {
     ButRapporten->setObjectName(QStringLiteral("ButRapporten"));
     ButRapporten->setText(QStringLiteral("Rapporten"));
     ButRapporten->setMenu(PupRapport);
-    ButRapporten->setPopupMode(QToolButton::InstantPopup);
+    // The button opens the catalogue, its arrow the report menus.
+    ButRapporten->setPopupMode(QToolButton::MenuButtonPopup);
     balk->addWidget(ButRapporten);
+    QAction *rapporten = actie("ActVensterRapporten", QStringLiteral("Rapporten..."), &TFrmPersoon::Rapporten1Click);
+    connect(ButRapporten, &QToolButton::clicked, this, &TFrmPersoon::Rapporten1Click);
+    QAction *wizard =
+        actie("ActVenserWizard", QStringLiteral("Rapportage Wizard..."), &TFrmPersoon::SjabloonWizard1Click);
+    if (auto *venster = findChild<QMenu *>(QStringLiteral("MenuVenster"))) {
+        venster->addAction(menuitem(rapporten, "Rapporten1", rapporten->text()));
+        venster->addAction(menuitem(wizard, "SjabloonWizard1", wizard->text()));
+    }
+}
+
+void TFrmPersoon::Rapporten1Click() {
+    constexpr qint32 soort = qint32(eVenstersoort::Rapporten);
+    auto *venster = qobject_cast<QWidget *>(nsKwendel::openVensters.zoek(soort));
+    if (!venster) {
+        venster = new TFrmRapporten(this);
+        nsKwendel::openVensters.registreer(soort, venster);
+    }
+    venster->show();
+    venster->raise();
+}
+
+void TFrmPersoon::SjabloonWizard1Click() {
+    TDlgWizardRapport wizard(this);
+    wizard.ShowModal();
 }
 
 void TFrmPersoon::PupRapportPopup() {

@@ -22,7 +22,8 @@ bool bevat(const QString &naam, std::initializer_list<const char *> delen) {
     return false;
 }
 
-// Whether the folder entry belongs in a menu of the kind.
+} // namespace
+
 bool hoortErbij(const QString &naam, qint32 soort) {
     if (naam.startsWith(u'-') || naam.compare(QLatin1String("lib Kwendel"), Qt::CaseInsensitive) == 0 ||
         naam.compare(QLatin1String("lib User"), Qt::CaseInsensitive) == 0)
@@ -38,6 +39,8 @@ bool hoortErbij(const QString &naam, qint32 soort) {
         return !bevat(naam, {"Kwendel-rapporten", "Grafische rapporten", "ZAV-rapporten"});
     }
 }
+
+namespace {
 
 bool naKomt(const ClsRapportmenuItem &a, const ClsRapportmenuItem &b) {
     return a.titel.toLower().compare(b.titel.toLower()) > 0;

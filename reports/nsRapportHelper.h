@@ -26,6 +26,8 @@ struct ClsRapportmenuItem {
     std::vector<ClsRapportmenuItem> kinderen;
 };
 
+// Whether a folder entry belongs in a menu of the kind (kTekst, kGrafisch, kOverig, kMapinhoud).
+bool hoortErbij(const QString &naam, qint32 soort);
 // The entries of the folder for the menu kind (kTekst, kGrafisch, kOverig, kMapinhoud), each
 // with the menu's tag (links get their own): sub-menus first, then reports, each alphabetically.
 std::vector<ClsRapportmenuItem> vulRapportmenu(const QString &map, qint32 soort, qint32 tag);

@@ -1,6 +1,6 @@
 // The main window's reports end to end on a real tree: a fixed report item, a plug-in report from
 // the report pop-up, and a report named on the command line.
-#include "HoofdvensterFixture.h"
+#include "RapportboomFixture.h"
 
 #include "foundation/nsKwendelFolder.h"
 #include "genealogy/nsGenealogieHaken.h"
@@ -27,28 +27,8 @@
 #include <functional>
 
 namespace {
-void schrijf(const QString &pad, const QString &tekst) {
-    QDir().mkpath(QFileInfo(pad).absolutePath());
-    QFile f(pad);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write(tekst.toUtf8());
-}
-
-class Rapportmenus : public Hoofdvenster {
+class Rapportmenus : public Rapportboom {
 protected:
-    Rapportmenus() {
-        sjablonen = nsKwendelFolder::programmamap() + QStringLiteral("Kwendel-sjablonen/");
-        QDir(sjablonen).removeRecursively();
-        nsKwendelFolder::instellingInvoegtoepassingen = map.pad("plugins");
-        nsKwendelFolder::instellingRapportuitvoer = map.pad("uitvoer");
-        nsProgrammaSettings::Path::RecentReports = {};
-        venster.openStamboom(maakBoom(QStringLiteral("boom.kwst")), false);
-    }
-    ~Rapportmenus() override {
-        QDir(sjablonen).removeRecursively();
-        nsKwendelFolder::instellingInvoegtoepassingen.clear();
-        nsKwendelFolder::instellingRapportuitvoer.clear();
-    }
     // Runs the item; the run window waits with "OK", which the test reads and presses.
     void draai(QAction *item) {
         ASSERT_TRUE(item);
@@ -70,7 +50,7 @@ protected:
         item->trigger();
         delete klok;
     }
-    QString sjablonen, log;
+    QString log;
     bool balkVol = false;
     std::function<void()> bijTik; // answers the windows the run opens on the way
 };

@@ -1,0 +1,1 @@
+kwendel_bench(rapportcatalogus LIBS kw_reports_ui)

@@ -1,0 +1,52 @@
+// The report catalogue shown offscreen over 2 000 templates in 200 folders of the plug-in
+// folder: every showing reads the folders and builds the sorted tree again.
+#include "reports/ui/TFrmRapporten.h"
+
+#include "Doel.h"
+#include "foundation/nsKwendelFolder.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTreeWidget>
+#include <benchmark/benchmark.h>
+
+namespace {
+KWENDEL_DOEL("catalogusTonen", "tijd < 0.3 s");
+
+void catalogusTonen(benchmark::State &toestand) {
+    QTemporaryDir map;
+    for (int m = 0; m < 200; ++m) {
+        const QString folder = map.path() + QStringLiteral("/Pakket %1/").arg(m);
+        QDir().mkpath(folder);
+        for (int s = 0; s < 10; ++s) {
+            QFile f(folder + QStringLiteral("Rapport %1.ksj").arg(9 - s));
+            if (f.open(QIODevice::WriteOnly))
+                f.write("x");
+        }
+    }
+    nsKwendelFolder::instellingInvoegtoepassingen = map.path() + u'/';
+    TFrmRapporten venster;
+    for (auto _ : toestand) {
+        venster.show();
+        toestand.PauseTiming();
+        if (venster.TreeViewRapporten->topLevelItemCount() < 1 ||
+            venster.TreeViewRapporten->topLevelItem(0)->childCount() != 200)
+            toestand.SkipWithError("de catalogus is niet compleet");
+        venster.hide();
+        toestand.ResumeTiming();
+    }
+}
+BENCHMARK(catalogusTonen)->Unit(benchmark::kMillisecond)->Iterations(10);
+} // namespace
+
+int main(int argc, char **argv) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QTemporaryDir thuis;
+    qputenv("KWENDEL_HOME", QFile::encodeName(thuis.path()));
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    return 0;
+}

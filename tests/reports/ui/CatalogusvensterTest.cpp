@@ -1,0 +1,142 @@
+// The report catalogue window offscreen: the tree on temporary folders, its layout settings,
+// the info page and button of the chosen entry, starting by button, double-click and link.
+#include "reports/ui/TFrmRapporten.h"
+
+#include "foundation/ClsGescripteVraagDialoog.h"
+#include "foundation/nsKwendel.h"
+#include "foundation/ui/ClsKwendelHelp.h"
+#include "genealogy/nsGenealogieHaken.h"
+#include "platform/ui/web/ClsWebweergave.h"
+#include "reports/RapportMappen.h"
+#include "reports/RapportTestbestanden.h"
+#include "settings/nsVensterindeling.h"
+#include "support/QStringAfdruk.h"
+
+#include <QPushButton>
+#include <QSplitter>
+#include <QTest>
+#include <QTreeWidget>
+#include <gtest/gtest.h>
+
+namespace {
+namespace RS = nsProgrammaSettings::ReportScreen;
+
+struct Starts : nsRapportHelper::IRapportStart {
+    bool toonInstellingen(bool) override { return true; }
+    void genereer(const ClsStart &s) override { sjablonen << s.sjabloon; }
+    QStringList sjablonen;
+};
+
+class Catalogusvenster : public ::testing::Test {
+protected:
+    Catalogusvenster() {
+        RS::ScreenLeft = 90, RS::ScreenTop = 90, RS::ScreenWidth = 600, RS::ScreenHeight = 600;
+        RS::SplitHorizontal = 0;
+        nsGenealogieHaken::vraagPrivacyfilter = [](const QString &, qint32 nee) {
+            nsKwendel::privacyModusPerThread.zetModus(nee);
+            return false;
+        };
+        m.maak(a);
+        schrijfBestand(m.sjablonen + "Kwendel-rapporten/A.html",
+                       "<html><body style=\"margin:0\"><a href=\"[REPORT]A.ksj\" "
+                       "style=\"display:block;width:100%;height:400px\">A</a></body></html>");
+        schrijfBestand(m.sjablonen + "Kwendel-rapporten/Leeg.ksj", {});
+        m.maak(m.sjablonen + "Grafische rapporten/G.ksj");
+        venster.zetRapportstart(&starts);
+    }
+    ~Catalogusvenster() override {
+        nsGenealogieHaken::vraagPrivacyfilter = nullptr;
+        nsKwendel::privacyModusPerThread.zetModus(2);
+    }
+    QTreeWidgetItem *knoop(const QStringList &pad) {
+        QTreeWidgetItem *k = venster.TreeViewRapporten->invisibleRootItem();
+        for (const QString &titel : pad) {
+            QTreeWidgetItem *kind = nullptr;
+            for (int i = 0; i < k->childCount() && !kind; ++i)
+                if (k->child(i)->text(0) == titel)
+                    kind = k->child(i);
+            if (!kind)
+                return nullptr;
+            k = kind;
+        }
+        return k;
+    }
+    void kies(const QStringList &pad) {
+        QTreeWidgetItem *k = knoop(pad);
+        ASSERT_TRUE(k) << pad.join('/').toStdString();
+        venster.TreeViewRapporten->setCurrentItem(k);
+    }
+
+    Mappen m;
+    const QString a = m.sjablonen + "Kwendel-rapporten/A.ksj";
+    ClsGescripteVraagDialoog dialoog;
+    Starts starts;
+    TFrmRapporten venster;
+};
+const QStringList kA{"Standaard tekstrapporten...", "Kwendel-rapporten...", "A"};
+} // namespace
+
+TEST_F(Catalogusvenster, ToontDeBoomMetDeOpgeslagenIndeling) {
+    venster.show();
+    EXPECT_EQ(venster.windowTitle(), "Overzicht rapporten" + nsKwendel::titelToevoeging);
+    EXPECT_EQ(venster.pos(), QPoint(90, 90));
+    EXPECT_EQ(venster.Splitter1->sizes().value(0), 200); // a stored 0
+    ASSERT_EQ(venster.TreeViewRapporten->topLevelItemCount(), 2);
+    EXPECT_EQ(venster.TreeViewRapporten->topLevelItem(1)->text(0), "Standaard grafische rapporten...");
+    EXPECT_FALSE(venster.ButRapport->isEnabled());
+    EXPECT_EQ(venster.TreeViewRapporten->currentItem(), nullptr);
+
+    venster.Splitter1->setSizes({240, 360});
+    venster.hide();
+    EXPECT_EQ(RS::SplitHorizontal, 240);
+    m.maak(m.plugins + "P.ksj");
+    venster.show();
+    EXPECT_EQ(venster.TreeViewRapporten->topLevelItemCount(), 3);
+    EXPECT_EQ(knoop(kA.mid(0, 2))->childCount(), 2); // built again, no twins
+    EXPECT_EQ(venster.Splitter1->sizes().value(0), 240);
+}
+
+TEST_F(Catalogusvenster, KeuzeKnopEnDubbelklik) {
+    venster.show();
+    kies(kA);
+    EXPECT_TRUE(venster.ButRapport->isEnabled());
+    EXPECT_EQ(ClsKwendelHelp::helpContext(venster.TreeViewRapporten), 30011000);
+    ASSERT_TRUE(venster.Browser->wachtOpLaden());
+    EXPECT_EQ(venster.Browser->url(), QUrl::fromLocalFile(m.sjablonen + "Kwendel-rapporten/A.html"));
+    venster.ButRapport->click();
+    EXPECT_EQ(starts.sjablonen, QStringList{a});
+
+    kies({"Standaard tekstrapporten...", "Kwendel-rapporten...", "Leeg"});
+    EXPECT_FALSE(venster.ButRapport->isEnabled());
+    venster.TreeViewRapportenDblClick();
+    kies({"Standaard grafische rapporten...", "G"});
+    EXPECT_EQ(ClsKwendelHelp::helpContext(venster.TreeViewRapporten), 30012000);
+    EXPECT_TRUE(venster.ButRapport->isEnabled());
+    venster.TreeViewRapportenDblClick();
+    kies(kA.mid(0, 2));
+    EXPECT_FALSE(venster.ButRapport->isEnabled());
+    venster.TreeViewRapportenDblClick();
+    EXPECT_EQ(starts.sjablonen, (QStringList{a, m.sjablonen + "Grafische rapporten/G.ksj"}));
+}
+
+TEST_F(Catalogusvenster, RapportlinkInDeInfopagina) {
+    venster.show();
+    kies(kA);
+    ASSERT_TRUE(venster.Browser->wachtOpLaden());
+    const QUrl pagina = venster.Browser->url();
+    bool gestart = false;
+    for (int poging = 0; poging < 5 && !gestart; ++poging) {
+        QTest::mouseClick(venster.Browser->focusProxy(), Qt::LeftButton, {}, QPoint(40, 40));
+        gestart = QTest::qWaitFor([this] { return !starts.sjablonen.isEmpty(); }, 4000);
+    }
+    ASSERT_TRUE(gestart);
+    EXPECT_EQ(QDir::cleanPath(starts.sjablonen[0]), a);
+    EXPECT_EQ(venster.Browser->url(), pagina); // the page stays
+
+    // A link the page did not get from a click starts nothing.
+    EXPECT_FALSE(venster.BrowserBeforeNavigate2(QUrl::fromLocalFile(m.sjablonen + "[REPORT]Kwendel-rapporten/A.ksj"),
+                                                false));
+    QTest::qWait(50);
+    EXPECT_EQ(starts.sjablonen.size(), 1);
+    EXPECT_TRUE(dialoog.getoond().isEmpty());
+}
