@@ -25,6 +25,7 @@
 #include "mainwindow/core/nsHoofdvensterVlaggen.h"
 #include "mainwindow/core/nsStartbeslissing.h"
 #include "online/nsOnlineStart.h"
+#include "plugins/nsPluginStart.h"
 #include "platform/EKwendelFout.h"
 #include "platform/nsCollatie.h"
 #include "platform/nsCrashrapporteur.h"
@@ -88,6 +89,7 @@ bool nsProgrammastart::start(const std::optional<QString> &opdrachtregel) {
                                       // windows and its one-line description
     nsOnlineStart::installeer();      // online: the result hint and matches page of a person, the
                                       // queue's fill and the switched-off state for the list columns
+    nsPluginStart::installeer();      // plugins: the version of a package file and of the download page
     nsVerwantschapStart::installeer(); // kinship: the relationship names of a person's kinship text
     nsSelectieStart::installeer();     // selection: the text test of the group upkeep
     nsSelectieVensters::installeer();  // selection/ui: the composition's window
@@ -171,6 +173,7 @@ void nsProgrammastart::stop() {
     nsGedcomVensters::verwijder();
     nsSelectieStart::verwijder();
     nsVerwantschapStart::verwijder();
+    nsPluginStart::verwijder();
     nsOnlineStart::verwijder();
     nsGenealogieStart::verwijder();
     nsDatabaseVensters::stop();
