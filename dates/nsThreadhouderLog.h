@@ -16,4 +16,6 @@ void stop(const char *soort, const TThread *thread, ClsTijd starttijd, bool norm
 // "<time since starttijd> stop <soort>-thread: normaal gestopt": the end of a run its caller waited for.
 // Nothing while detailed logging is off.
 void gewachtEinde(const char *soort, ClsTijd starttijd);
+// The time since starttijd as hh:mm:ss:hh, "00:00:00:00" when none has passed.
+QString verstreken(ClsTijd starttijd);
 } // namespace nsThreadhouderLog

@@ -1,6 +1,7 @@
 // The scan of the installed packages and the version checks.
 #include "plugins/ClsThreadPlugin.h"
 
+#include "dates/nsThreadhouderLog.h"
 #include "foundation/ClsWWWWrapper.h"
 #include "foundation/TFrmLog.h"
 #include "foundation/nsBestand.h"
@@ -178,6 +179,8 @@ void ClsThreadPlugin::leesVersiebestand() {
         return;
     m_starttijd.zetNu();
     const QString tekst = ClsWWWWrapper(fetchopties(kMaxVersiebestand)).haalUrl(plugin.versionfile);
+    if (m_afbreken)
+        return; // cut short: nothing was read
     ClsPlugin gelezen = plugin;
     bool ongeldig = false;
     if (ClsPlugin::leesBeschrijving(gelezen, alsRegels(tekst), nsPlugin::versiebestandSleutels(), &ongeldig)) {
@@ -189,7 +192,7 @@ void ClsThreadPlugin::leesVersiebestand() {
     }
     plugin.versiebestandOngelezen = false;
     if (uitgebreidLoggen)
-        meld(plugin.pluginname + QStringLiteral(" gelezen in ") + m_starttijd.verstrekenTijd().alsTekst(3));
+        meld(plugin.pluginname + QStringLiteral(" gelezen in ") + nsThreadhouderLog::verstreken(m_starttijd));
     if (ongeldig)
         throw JobOnderbroken{};
 }
