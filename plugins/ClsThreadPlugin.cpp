@@ -114,6 +114,8 @@ void ClsThreadPlugin::Execute() {
             // A stop lets the running fetch end (cut short by the abort flag), then no other starts.
             for (m_index = 0; m_index < qint32(m_lijst->size()) && !Terminated(); ++m_index)
                 leesVersiebestand();
+        } else {
+            installeer();
         }
     } catch (const JobOnderbroken &) {
         // the line is in the log; the list holds what was gathered

@@ -43,6 +43,10 @@ public:
     nsHttp::Opties fetchopties(qint64 maxBytes) const;
 
     static constexpr const char *kVasteBestanden[] = {"rapporten.kplg", "help.kplg", "kwendel.kplg"};
+    // Closes every help window before the help file is replaced; the window layer installs it.
+    static inline std::function<void()> sluitHelp;
+    // The executable's own name, the one file of the program's package that is executable (a seam).
+    static QString programmabestand();
 
 protected:
     void Execute() override;
@@ -53,6 +57,14 @@ private:
     void leesPakket(ClsPlugin &plugin, const QString &pad);
     void leesVersiebestand();
     void meld(const QString &tekst);
+    void installeer();
+    void installeerPakket(ClsPlugin &plugin);
+    bool bereidDoelVoor(ClsPlugin &plugin);
+    bool pakUit(ClsPlugin &plugin, class ClsZipLezer &zip, const QString &pakket);
+    void zetAlleenLezen(const ClsPlugin &plugin);
+    bool weiger(ClsPlugin &plugin, const QString &reden, qint32 stappen);
+    void toon(ClsPluginCallback *balk, qint32 maximum, qint32 positie);
+    void toonTotaal() { toon(m_totaal, m_totaalMax, m_totaalPos); }
 
     eInvoegtoepassingTaak m_taak;
     qint32 m_index = 0;
@@ -62,5 +74,6 @@ private:
     ClsPluginCallback *m_uitpakken;
     std::function<void(const QString &)> m_label;
     ClsTijd m_starttijd;
+    qint32 m_totaalMax = 0, m_totaalPos = 0;
     std::atomic<bool> m_afbreken{false};
 };

@@ -188,17 +188,9 @@ TEST_F(ThreadPlugin, HouderregelsEnStopTussenVersiebestanden) {
     log.wis();
 
     bool handler = false;
-    TFrmLog::OpenLog(map.pad("kwendel.log"));
     houder.start(&lijst, eInvoegtoepassingTaak::ControleerInvoegtoepassingen, [&] { handler = true; });
-    TFrmLog::SluitLog();
     ASSERT_FALSE(houder.isGestopt());
-    ASSERT_EQ(log.regels().size(), 1);
-    EXPECT_TRUE(QRegularExpression("^00:00:00:00 start auto-update-thread \\[[0-9A-F]{8}\\]$").match(log.regels()[0]).hasMatch())
-        << log.regels()[0].toStdString();
-    QFile bestand(map.pad("kwendel.log"));
-    ASSERT_TRUE(bestand.open(QIODevice::ReadOnly));
-    const QString inhoud = QString::fromUtf16(reinterpret_cast<const char16_t *>(bestand.readAll().constData() + 2));
-    EXPECT_TRUE(inhoud.startsWith("\r\n") && inhoud.contains(" -> " + log.regels()[0] + "\r\n")) << inhoud.toStdString();
+    EXPECT_EQ(log.regels().filter(" start auto-update-thread [").size(), 1);
     houder.start(&lijst, eInvoegtoepassingTaak::ControleerInvoegtoepassingen, {});
     EXPECT_TRUE(log.regels().last().endsWith("]: [FOUT] thread loopt nog"));
 
@@ -222,10 +214,20 @@ TEST_F(ThreadPlugin, NormaalEinde) {
     LogOpvanger log;
     ClsThreadOndersteuningPlugin houder;
     bool klaar = false;
+    TFrmLog::OpenLog(map.pad("kwendel.log"));
     houder.start(&lijst, eInvoegtoepassingTaak::ControleerInvoegtoepassingen, [&] {
         houder.stop(true);
         klaar = true;
     });
+    TFrmLog::SluitLog();
+    ASSERT_EQ(log.regels().size(), 1);
+    EXPECT_TRUE(QRegularExpression("^00:00:00:00 start auto-update-thread \\[[0-9A-F]{8}\\]$").match(log.regels()[0]).hasMatch())
+        << log.regels()[0].toStdString();
+    QFile bestand(map.pad("kwendel.log"));
+    ASSERT_TRUE(bestand.open(QIODevice::ReadOnly));
+    const QByteArray bytes = bestand.readAll();
+    const QString inhoud = QString::fromUtf16(reinterpret_cast<const char16_t *>(bytes.constData() + 2), (bytes.size() - 2) / 2);
+    EXPECT_TRUE(inhoud.startsWith("\r\n") && inhoud.endsWith(" -> " + log.regels()[0] + "\r\n")) << inhoud.toStdString();
     for (int n = 0; n < 500 && !klaar; ++n) {
         QCoreApplication::processEvents();
         QThread::msleep(5);
@@ -238,6 +240,7 @@ TEST_F(ThreadPlugin, NormaalEinde) {
         << log.regels().last().toStdString();
 
     log.wis();
+    lijst.clear();
     houder.start(&lijst, eInvoegtoepassingTaak::Installeer, {});
     houder.wachtOpEinde();
     ASSERT_EQ(log.regels().size(), 2);
