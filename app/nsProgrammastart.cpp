@@ -26,6 +26,7 @@
 #include "mainwindow/core/nsStartbeslissing.h"
 #include "online/nsOnlineStart.h"
 #include "plugins/nsPluginStart.h"
+#include "plugins/ui/nsPluginVensters.h"
 #include "platform/EKwendelFout.h"
 #include "platform/nsCollatie.h"
 #include "platform/nsCrashrapporteur.h"
@@ -97,6 +98,7 @@ bool nsProgrammastart::start(const std::optional<QString> &opdrachtregel) {
     nsRapportvensters::installeer();  // reports/ui: the preview of the overviews and of the main window, picture sizes
     nsSettingsVensters::installeer(); // settings/ui: the screen size
     nsGedcomVensters::installeer();   // gedcom/ui: the GEDCOM commands and the export dialog
+    nsPluginVensters::installeer();   // plugins/ui: the help windows closed before a help update
 
     // 2. The settings. Windows take their fonts and places from them, so the question dialog comes
     // after them: what the settings report meanwhile is held and shown once it exists.
@@ -174,6 +176,7 @@ void nsProgrammastart::stop() {
     nsSelectieStart::verwijder();
     nsVerwantschapStart::verwijder();
     nsPluginStart::verwijder();
+    nsPluginVensters::verwijder();
     nsOnlineStart::verwijder();
     nsGenealogieStart::verwijder();
     nsDatabaseVensters::stop();

@@ -122,7 +122,8 @@ protected:
             if (stopBij >= 0 && pos == stopBij && draad)
                 draad->Terminate();
         });
-        ClsThreadPlugin thread(&lijst, eInvoegtoepassingTaak::Installeer, nullptr, &totaal, nullptr);
+        ClsPluginCallback download([this](qint32 max, qint32 pos) { downloadbalk.append({max, pos}); });
+        ClsThreadPlugin thread(&lijst, eInvoegtoepassingTaak::Installeer, &download, &totaal, nullptr);
         draad = &thread;
         thread.Start();
         thread.WaitFor();
@@ -134,6 +135,7 @@ protected:
     QString oudeSleutel;
     std::vector<ClsPlugin> lijst;
     qint32 totaalMax = -1, totaalPos = -1, stopBij = -1;
+    QList<QPair<qint32, qint32>> downloadbalk;
     ClsThreadPlugin *draad = nullptr;
 };
 } // namespace
@@ -357,7 +359,7 @@ TEST_F(InstallatiePlugin, Sha256VanEenAndereInvoegtoepassing) {
         const char *reden;
     };
     const Geval gevallen[] = {
-        {"klopt", goed.toUpper(), ""},
+        {"klopt", goed.toUpper(), ""}, // the first: the download bar is checked on it
         {"fout", QString(64, u'0'), "de SHA-256 van het pakket klopt niet"},
         {"ontbreekt", "", "de beschrijving noemt geen SHA-256"},
     };
@@ -371,6 +373,12 @@ TEST_F(InstallatiePlugin, Sha256VanEenAndereInvoegtoepassing) {
         installeer();
         EXPECT_EQ(lijst[0].nietGeinstalleerd, *g.reden != 0);
         EXPECT_EQ(QFile::exists(plug() + "a/x.txt"), *g.reden == 0);
+        if (!*g.reden) {
+            // 0 of 100, then the transfer's bytes, then 100 of 100 once the package is at hand.
+            EXPECT_EQ(downloadbalk.first(), (QPair<qint32, qint32>(100, 0)));
+            EXPECT_TRUE(downloadbalk.contains(QPair<qint32, qint32>(qint32(zip.size()), qint32(zip.size()))));
+            EXPECT_EQ(downloadbalk.last(), (QPair<qint32, qint32>(100, 100)));
+        }
         if (*g.reden)
             EXPECT_TRUE(log.regels().contains(QString("[FOUT] Invoegtoepassing a kan niet worden geïnstalleerd: ") +
                                               g.reden))
