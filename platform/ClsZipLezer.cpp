@@ -77,6 +77,12 @@ QStringList ClsZipLezer::veiligeStappen(const QString &relatiefPad) {
     return stappen;
 }
 
+void ClsZipLezer::synchroniseerMap(const QString &map) {
+    ClsFd fd(::open(QFile::encodeName(map).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (fd.fd >= 0)
+        ::syncfs(fd.fd);
+}
+
 bool ClsZipLezer::controleerAlles(QString *reden) const {
     for (const ClsZipItem &item : m_items) {
         const QString pad = item.isMap() ? item.naam.chopped(1) : item.naam;
@@ -114,7 +120,7 @@ QByteArray ClsZipLezer::leesIn(int index, qint64 maxBytes) {
 }
 
 eUitpakken ClsZipLezer::pakUit(int index, const QString &map, const QString &relatiefPad,
-                               const QString &tijdelijk, QString *reden, int rechten) {
+                               const QString &tijdelijk, QString *reden, int rechten, bool synchroon) {
     const QStringList stappen = veiligeStappen(relatiefPad);
     if (stappen.isEmpty())
         return weiger(reden, QStringLiteral("onveilige naam"));
@@ -186,9 +192,10 @@ eUitpakken ClsZipLezer::pakUit(int index, const QString &map, const QString &rel
             const timespec tijden[2] = {{0, UTIME_OMIT}, {item.tijd.toSecsSinceEpoch(), 0}};
             ::futimens(uit.fd, tijden);
         }
-        if (::fsync(uit.fd) != 0 || ::renameat(doelmap.fd, tijdelijkeNaam.constData(), doelmap.fd, naam.constData()) != 0)
+        if ((synchroon && ::fsync(uit.fd) != 0) ||
+            ::renameat(doelmap.fd, tijdelijkeNaam.constData(), doelmap.fd, naam.constData()) != 0)
             fout = nsBestandssysteem::foutTekst(errno);
-        else
+        else if (synchroon)
             ::fsync(doelmap.fd);
     }
     if (!fout.isEmpty() || teLang) {

@@ -40,9 +40,12 @@ public:
     // appended, which is synced and then renamed over the final name: a failure or a kill never
     // leaves a partial file under that name. No link is ever created or followed below `map`.
     // `rechten` (e.g. 0644) sets the file's mode, without any set-id or sticky bit; -1 leaves it to the
-    // process's umask.
+    // process's umask. Without `synchroon` the file and folder are not synced one by one: the caller
+    // of many entries syncs once at the end (synchroniseerMap).
     eUitpakken pakUit(int index, const QString &map, const QString &relatiefPad, const QString &tijdelijk,
-                      QString *reden = nullptr, int rechten = -1);
+                      QString *reden = nullptr, int rechten = -1, bool synchroon = true);
+    // Brings everything written below the folder's file system to disk.
+    static void synchroniseerMap(const QString &map);
 
     // The whole archive before anything is written: false, with the first bad entry and why in
     // `reden`, when an entry's name is not a safe relative path (folder entries may end in a

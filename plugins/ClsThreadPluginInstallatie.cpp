@@ -235,18 +235,21 @@ bool ClsThreadPlugin::pakUit(ClsPlugin &plugin, ClsZipLezer &zip, const QString 
             const bool uitvoerbaar = plugin.pakketsoort == ePakketsoort::Programma && item.naam == programma;
             QString reden;
             try {
+                // One sync for the whole package: an install cut short is broken whatever was synced.
                 if (zip.pakUit(i, plugin.doelmap, item.naam, QStringLiteral(".nieuw"), &reden,
-                               uitvoerbaar ? 0755 : 0644) != eUitpakken::Geschreven)
+                               uitvoerbaar ? 0755 : 0644, false) != eUitpakken::Geschreven)
                     throw EKwendelFout(QStringLiteral("ZIP-archief %1: %2: %3").arg(pakket, item.naam, reden));
             } catch (const EKwendelFout &fout) {
                 meld(QStringLiteral("[FOUT] ") + fout.bericht());
                 plugin.nietGeinstalleerd = true;
                 plugin.redenNietGeinstalleerd = fout.bericht();
+                ClsZipLezer::synchroniseerMap(plugin.doelmap);
                 return false;
             }
         }
         toon(m_uitpakken, aantal, i + 1);
     }
+    ClsZipLezer::synchroniseerMap(plugin.doelmap);
     return true;
 }
 
