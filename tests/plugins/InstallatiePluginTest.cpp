@@ -385,3 +385,19 @@ TEST_F(InstallatiePlugin, Sha256VanEenAndereInvoegtoepassing) {
                 << log.regels().join("\n").toStdString();
     }
 }
+
+TEST_F(InstallatiePlugin, HetProgrammabestandWordtUitvoerbaarDeRestNiet) {
+    const QByteArray programma = ClsThreadPlugin::programmabestand().toUtf8();
+    schrijf(map.pad("k.zip"), maakZip({{programma, "nieuw programma"}, {"kwendel.kplg", "version=9"}, {"lees.txt", "l"}}));
+    lijst = {pakket("Kwendel", ePakketsoort::Programma, this->programma(), map.pad("k.zip"))};
+    installeer();
+    ASSERT_FALSE(lijst[0].nietGeinstalleerd);
+    const auto modus = [this](const QString &naam) {
+        struct stat st {};
+        ::stat(QFile::encodeName(this->programma() + naam).constData(), &st);
+        return st.st_mode & 07777;
+    };
+    EXPECT_EQ(modus(QString::fromUtf8(programma)), 0755u);
+    EXPECT_EQ(modus("lees.txt"), 0644u);
+    EXPECT_EQ(modus("kwendel.kplg") & 0200, 0u); // read-only again after the install
+}
