@@ -114,7 +114,12 @@ void ClsThreadPlugin::installeerPakket(ClsPlugin &plugin) {
         pakket = tijdelijk.filePath(downloadnaam(plugin.download));
         nsHttp::Opties opties = fetchopties(kMaxPakket);
         opties.tijdslimietMs = 30 * 60 * 1000;
-        opties.voortgang = [this](qint64 ontvangen, qint64 totaal) { toon(m_download, qint32(totaal), qint32(ontvangen)); };
+        // libcurl reports many times a second, also without news: only a change reaches the bar.
+        opties.voortgang = [this, vorig = std::pair<qint64, qint64>(-1, -1)](qint64 ontvangen, qint64 totaal) mutable {
+            if (std::pair(ontvangen, totaal) != vorig)
+                toon(m_download, qint32(totaal), qint32(ontvangen));
+            vorig = {ontvangen, totaal};
+        };
         QFile bestand(pakket);
         const bool gelukt = tijdelijk.isValid() && ClsWWWWrapper::isVerbonden() &&
                             bestand.open(QIODevice::WriteOnly) &&
