@@ -25,6 +25,8 @@
 #include "mainwindow/core/nsHoofdvensterVlaggen.h"
 #include "mainwindow/core/nsStartbeslissing.h"
 #include "online/nsOnlineStart.h"
+#include "plugins/nsPluginStart.h"
+#include "plugins/ui/nsPluginVensters.h"
 #include "platform/EKwendelFout.h"
 #include "platform/nsCollatie.h"
 #include "platform/nsCrashrapporteur.h"
@@ -88,6 +90,7 @@ bool nsProgrammastart::start(const std::optional<QString> &opdrachtregel) {
                                       // windows and its one-line description
     nsOnlineStart::installeer();      // online: the result hint and matches page of a person, the
                                       // queue's fill and the switched-off state for the list columns
+    nsPluginStart::installeer();      // plugins: the version of a package file and of the download page
     nsVerwantschapStart::installeer(); // kinship: the relationship names of a person's kinship text
     nsSelectieStart::installeer();     // selection: the text test of the group upkeep
     nsSelectieVensters::installeer();  // selection/ui: the composition's window
@@ -95,6 +98,7 @@ bool nsProgrammastart::start(const std::optional<QString> &opdrachtregel) {
     nsRapportvensters::installeer();  // reports/ui: the preview of the overviews and of the main window, picture sizes
     nsSettingsVensters::installeer(); // settings/ui: the screen size
     nsGedcomVensters::installeer();   // gedcom/ui: the GEDCOM commands and the export dialog
+    nsPluginVensters::installeer();   // plugins/ui: the help windows closed before a help update
 
     // 2. The settings. Windows take their fonts and places from them, so the question dialog comes
     // after them: what the settings report meanwhile is held and shown once it exists.
@@ -171,6 +175,8 @@ void nsProgrammastart::stop() {
     nsGedcomVensters::verwijder();
     nsSelectieStart::verwijder();
     nsVerwantschapStart::verwijder();
+    nsPluginStart::verwijder();
+    nsPluginVensters::verwijder();
     nsOnlineStart::verwijder();
     nsGenealogieStart::verwijder();
     nsDatabaseVensters::stop();

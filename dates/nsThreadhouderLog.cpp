@@ -11,6 +11,12 @@ QString threadId(const TThread *thread) {
 const QString nulTijd = QStringLiteral("00:00:00:00");
 } // namespace
 
+// No time at all has no text of its own: the start lines' zeros stand in the same column.
+QString nsThreadhouderLog::verstreken(ClsTijd starttijd) {
+    const ClsTijd tijd = starttijd.verstrekenTijd();
+    return tijd.waarde() == 0 ? nulTijd : tijd.alsTekst(3);
+}
+
 void nsThreadhouderLog::start(const char *soort, const TThread *thread, bool geweigerd) {
     if (!uitgebreidLoggen)
         return;
@@ -23,9 +29,11 @@ void nsThreadhouderLog::stop(const char *soort, const TThread *thread, ClsTijd s
     if (!uitgebreidLoggen)
         return;
     const char *reden = normaal ? "]: normaal gestopt" : gestopt ? "]: thread was niet gestart" : "]: afgebroken";
-    const ClsTijd verstreken = starttijd.verstrekenTijd();
-    // No time at all has no text of its own: the start lines' zeros stand in the same column.
-    const QString duur = verstreken.waarde() == 0 ? nulTijd : verstreken.alsTekst(3);
-    TFrmLog::Log(duur + QStringLiteral(" stop %1-thread [").arg(QLatin1String(soort)) + threadId(thread) +
+    TFrmLog::Log(verstreken(starttijd) + QStringLiteral(" stop %1-thread [").arg(QLatin1String(soort)) + threadId(thread) +
                  QLatin1String(reden));
+}
+
+void nsThreadhouderLog::gewachtEinde(const char *soort, ClsTijd starttijd) {
+    if (uitgebreidLoggen)
+        TFrmLog::Log(verstreken(starttijd) + QStringLiteral(" stop %1-thread: normaal gestopt").arg(QLatin1String(soort)));
 }

@@ -62,6 +62,10 @@ ClsVersie ClsVersie::vanProgramma() {
     return v;
 }
 
+bool ClsVersie::heeftPluginlezer() {
+    return bool(pluginlezer());
+}
+
 void ClsVersie::zetPluginlezer(Pluginlezer lezer) {
     pluginlezer() = std::move(lezer);
 }

@@ -22,6 +22,7 @@ public:
     // The path of the running executable.
     static QString programmapad();
     static void zetPluginlezer(Pluginlezer lezer);
+    static bool heeftPluginlezer();
 
     // Reads the version from the file by its kind: the running program from the build, ".exe"
     // from its version resource (none on this platform: status 2), ".kwo"/".kwst" from the tree

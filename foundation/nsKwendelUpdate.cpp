@@ -24,6 +24,10 @@ QString nsKwendel::downloadpaginaAdres() {
     return nsWebadressen::site + QStringLiteral("/site/files/downloads/kwendel.html");
 }
 
+bool nsKwendel::heeftBeschrijvinglezer() {
+    return bool(lezer());
+}
+
 void nsKwendel::zetBeschrijvinglezer(Beschrijvinglezer beschrijvinglezer) {
     lezer() = std::move(beschrijvinglezer);
 }

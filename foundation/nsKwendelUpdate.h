@@ -19,5 +19,6 @@ bool isNieuwereVersieBeschikbaar();
 // makes the lines no descriptor (version 0).
 using Beschrijvinglezer = std::function<ClsVersie(const QStringList &regels)>;
 void zetBeschrijvinglezer(Beschrijvinglezer lezer);
+bool heeftBeschrijvinglezer();
 ClsVersie huidigeVersieUitBeschrijving(const QStringList &regels);
 } // namespace nsKwendel

@@ -38,4 +38,7 @@ inline QString donatieTest = QStringLiteral("https://test.forum.kwendel.nl/doner
 // A PEM file with the certificates that the site's certificate must chain to, in place of the
 // system's (a site of one's own); empty: the system's trusted certificates.
 inline QString siteCertificaten;
+// The maker's Ed25519 public key (key UpdateKey, 64 hexadecimal digits) that the program's own
+// packages must be signed with: a placeholder until the maker sets it, which refuses them all.
+inline QString updateSleutel = QStringLiteral("GEEN-SLEUTEL-INGESTELD");
 } // namespace nsWebadressen

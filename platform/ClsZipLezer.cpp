@@ -47,6 +47,11 @@ ClsZipLezer::ClsZipLezer(const QString &pad) : m_pad(pad) {
         item.methode = (st.valid & ZIP_STAT_COMP_METHOD) ? quint16(st.comp_method) : 0;
         if (st.valid & ZIP_STAT_MTIME)
             item.tijd = QDateTime::fromSecsSinceEpoch(st.mtime);
+        zip_uint8_t systeem = 0;
+        zip_uint32_t attributen = 0;
+        if (zip_file_get_external_attributes(m_archief, zip_uint64_t(i), 0, &systeem, &attributen) == 0 &&
+            systeem == ZIP_OPSYS_UNIX)
+            item.unixModus = attributen >> 16;
         m_items.append(item);
     }
 }
@@ -72,8 +77,50 @@ QStringList ClsZipLezer::veiligeStappen(const QString &relatiefPad) {
     return stappen;
 }
 
+void ClsZipLezer::synchroniseerMap(const QString &map) {
+    ClsFd fd(::open(QFile::encodeName(map).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (fd.fd >= 0)
+        ::syncfs(fd.fd);
+}
+
+bool ClsZipLezer::controleerAlles(QString *reden) const {
+    for (const ClsZipItem &item : m_items) {
+        const QString pad = item.isMap() ? item.naam.chopped(1) : item.naam;
+        QString waarom;
+        if (veiligeStappen(pad).isEmpty())
+            waarom = QStringLiteral("onveilige naam");
+        else if (item.isLink())
+            waarom = QStringLiteral("een koppeling");
+        if (!waarom.isEmpty()) {
+            if (reden)
+                *reden = QStringLiteral("%1 (%2)").arg(item.naam, waarom);
+            return false;
+        }
+    }
+    return true;
+}
+
+QByteArray ClsZipLezer::leesIn(int index, qint64 maxBytes) {
+    const ClsZipItem &item = m_items.at(index);
+    if (item.grootte > maxBytes)
+        faal(item.naam + QStringLiteral(": te groot"));
+    zip_file_t *in = zip_fopen_index(m_archief, zip_uint64_t(index), 0);
+    if (!in)
+        faal(item.naam + QStringLiteral(": ") + QString::fromUtf8(zip_strerror(m_archief)));
+    QByteArray inhoud(item.grootte + 1, Qt::Uninitialized); // one byte more shows a lying size
+    const zip_int64_t gelezen = zip_fread(in, inhoud.data(), zip_uint64_t(inhoud.size()));
+    const QString fout = gelezen < 0 ? QString::fromUtf8(zip_file_strerror(in)) : QString();
+    zip_fclose(in);
+    if (gelezen < 0)
+        faal(item.naam + QStringLiteral(": ") + fout);
+    if (gelezen > item.grootte)
+        faal(item.naam + QStringLiteral(": meer bytes dan opgegeven"));
+    inhoud.truncate(qsizetype(gelezen));
+    return inhoud;
+}
+
 eUitpakken ClsZipLezer::pakUit(int index, const QString &map, const QString &relatiefPad,
-                               const QString &tijdelijk, QString *reden) {
+                               const QString &tijdelijk, QString *reden, int rechten, bool synchroon) {
     const QStringList stappen = veiligeStappen(relatiefPad);
     if (stappen.isEmpty())
         return weiger(reden, QStringLiteral("onveilige naam"));
@@ -138,14 +185,17 @@ eUitpakken ClsZipLezer::pakUit(int index, const QString &map, const QString &rel
         }
         zip_fclose(in);
     }
+    if (fout.isEmpty() && !teLang && rechten >= 0 && ::fchmod(uit.fd, mode_t(rechten) & 0777) != 0)
+        fout = nsBestandssysteem::foutTekst(errno);
     if (fout.isEmpty() && !teLang) {
         if (item.tijd.isValid()) {
             const timespec tijden[2] = {{0, UTIME_OMIT}, {item.tijd.toSecsSinceEpoch(), 0}};
             ::futimens(uit.fd, tijden);
         }
-        if (::fsync(uit.fd) != 0 || ::renameat(doelmap.fd, tijdelijkeNaam.constData(), doelmap.fd, naam.constData()) != 0)
+        if ((synchroon && ::fsync(uit.fd) != 0) ||
+            ::renameat(doelmap.fd, tijdelijkeNaam.constData(), doelmap.fd, naam.constData()) != 0)
             fout = nsBestandssysteem::foutTekst(errno);
-        else
+        else if (synchroon)
             ::fsync(doelmap.fd);
     }
     if (!fout.isEmpty() || teLang) {

@@ -14,6 +14,10 @@ struct ClsZipItem {
     qint64 gecomprimeerd = 0;
     quint16 methode = 0;      // 0 stored, 8 deflate
     QDateTime tijd;           // last modification, local time as ZIP keeps it
+    quint32 unixModus = 0;    // the file type and mode a Unix writer stored, else 0
+
+    bool isMap() const { return naam.endsWith(u'/') || naam.endsWith(u'\\'); }
+    bool isLink() const { return (unixModus & 0170000) == 0120000; }
 };
 
 enum class eUitpakken { Geschreven, Geweigerd };
@@ -35,8 +39,20 @@ public:
     // holds more bytes than its directory size. The bytes go to a sibling named with `tijdelijk`
     // appended, which is synced and then renamed over the final name: a failure or a kill never
     // leaves a partial file under that name. No link is ever created or followed below `map`.
+    // `rechten` (e.g. 0644) sets the file's mode, without any set-id or sticky bit; -1 leaves it to the
+    // process's umask. Without `synchroon` the file and folder are not synced one by one: the caller
+    // of many entries syncs once at the end (synchroniseerMap).
     eUitpakken pakUit(int index, const QString &map, const QString &relatiefPad, const QString &tijdelijk,
-                      QString *reden = nullptr);
+                      QString *reden = nullptr, int rechten = -1, bool synchroon = true);
+    // Brings everything written below the folder's file system to disk.
+    static void synchroniseerMap(const QString &map);
+
+    // The whole archive before anything is written: false, with the first bad entry and why in
+    // `reden`, when an entry's name is not a safe relative path (folder entries may end in a
+    // separator) or an entry is a link.
+    bool controleerAlles(QString *reden) const;
+    // Entry `index` into memory; refused (EKwendelFout) when it holds more than `maxBytes`.
+    QByteArray leesIn(int index, qint64 maxBytes);
 
     // The steps of a relative path, or empty when it is not a safe relative path (see pakUit).
     static QStringList veiligeStappen(const QString &relatiefPad);

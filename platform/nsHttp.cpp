@@ -1,6 +1,7 @@
 // The libcurl transfer behind nsHttp::haal and nsHttp::post, and the interface test behind nsHttp::isVerbonden.
 #include "platform/nsHttp.h"
 
+#include <QIODevice>
 #include <QStringList>
 #include <QUrl>
 #include <curl/curl.h>
@@ -18,18 +19,27 @@ void initialiseerCurlEenmaal() {
 
 struct Ontvangst {
     QByteArray inhoud;
+    QIODevice *bestand = nullptr; // set: the body goes there instead
+    qint64 ontvangen = 0;
     qint64 maxBytes = 0;
     bool teGroot = false;
+    bool schrijffout = false;
 };
 
 size_t schrijf(char *data, size_t grootte, size_t aantal, void *gebruiker) {
     auto *ontvangst = static_cast<Ontvangst *>(gebruiker);
     const size_t n = grootte * aantal;
-    if (ontvangst->inhoud.size() + qint64(n) > ontvangst->maxBytes) {
+    if (ontvangst->ontvangen + qint64(n) > ontvangst->maxBytes) {
         ontvangst->teGroot = true;
         return 0; // makes libcurl stop with CURLE_WRITE_ERROR
     }
-    ontvangst->inhoud.append(data, qsizetype(n));
+    ontvangst->ontvangen += qint64(n);
+    if (!ontvangst->bestand) {
+        ontvangst->inhoud.append(data, qsizetype(n));
+    } else if (ontvangst->bestand->write(data, qint64(n)) != qint64(n)) {
+        ontvangst->schrijffout = true;
+        return 0;
+    }
     return n;
 }
 
@@ -135,9 +145,12 @@ size_t ontvangKop(char *data, size_t grootte, size_t aantal, void *gebruiker) {
     return n;
 }
 
-int voortgang(void *gebruiker, curl_off_t, curl_off_t, curl_off_t, curl_off_t) {
-    const auto *afbreken = static_cast<const std::atomic<bool> *>(gebruiker);
-    return afbreken->load() ? 1 : 0; // non-zero makes libcurl stop with CURLE_ABORTED_BY_CALLBACK
+int voortgang(void *gebruiker, curl_off_t totaal, curl_off_t ontvangen, curl_off_t, curl_off_t) {
+    const auto *opties = static_cast<const nsHttp::Opties *>(gebruiker);
+    if (opties->voortgang)
+        opties->voortgang(qint64(ontvangen), qint64(totaal));
+    // non-zero makes libcurl stop with CURLE_ABORTED_BY_CALLBACK
+    return opties->afbreken && opties->afbreken->load() ? 1 : 0;
 }
 
 bool schemaToegestaan(const QUrl &url, const nsHttp::Opties &opties) {
@@ -148,8 +161,10 @@ bool schemaToegestaan(const QUrl &url, const nsHttp::Opties &opties) {
            (!opties.httpAlleenLoopback || nsHttp::isLoopbackHost(url.host()));
 }
 
-// One transfer: GET when post is null, else a POST of *post that follows no redirect.
-nsHttp::Antwoord voerUit(const QString &adres, const nsHttp::Opties &opties, const QByteArray *post) {
+// One transfer: GET when post is null, else a POST of *post that follows no redirect. With a file
+// the body goes there.
+nsHttp::Antwoord voerUit(const QString &adres, const nsHttp::Opties &opties, const QByteArray *post,
+                         QIODevice *bestand = nullptr) {
     using nsHttp::eHttpFout;
     nsHttp::Antwoord antwoord;
     const QUrl url(adres.trimmed(), QUrl::TolerantMode);
@@ -175,6 +190,7 @@ nsHttp::Antwoord voerUit(const QString &adres, const nsHttp::Opties &opties, con
     char foutbuffer[CURL_ERROR_SIZE] = {};
     Ontvangst ontvangst;
     ontvangst.maxBytes = opties.maxBytes;
+    ontvangst.bestand = bestand;
 
     curl_easy_setopt(curl, CURLOPT_URL, encoded.constData());
     curl_easy_setopt(curl, CURLOPT_PROTOCOLS_STR, protocollen.constData());
@@ -196,10 +212,10 @@ nsHttp::Antwoord voerUit(const QString &adres, const nsHttp::Opties &opties, con
     curl_easy_setopt(curl, CURLOPT_HEADERFUNCTION, ontvangKop);
     curl_easy_setopt(curl, CURLOPT_HEADERDATA, &antwoord);
     curl_easy_setopt(curl, CURLOPT_ERRORBUFFER, foutbuffer);
-    if (opties.afbreken) {
+    if (opties.afbreken || opties.voortgang) {
         curl_easy_setopt(curl, CURLOPT_NOPROGRESS, 0L);
         curl_easy_setopt(curl, CURLOPT_XFERINFOFUNCTION, voortgang);
-        curl_easy_setopt(curl, CURLOPT_XFERINFODATA, opties.afbreken);
+        curl_easy_setopt(curl, CURLOPT_XFERINFODATA, &opties);
     }
     curl_slist *koppen = nullptr;
     const QByteArray inhoudType = "Content-Type: " + opties.inhoudType;
@@ -221,7 +237,8 @@ nsHttp::Antwoord voerUit(const QString &adres, const nsHttp::Opties &opties, con
     curl_slist_free_all(koppen);
 
     antwoord.fout = code == CURLE_ABORTED_BY_CALLBACK ? eHttpFout::Afgebroken
-                                                       : soortVan(code, ontvangst.teGroot, omleidingen);
+                    : ontvangst.schrijffout          ? eHttpFout::Overig
+                                                     : soortVan(code, ontvangst.teGroot, omleidingen);
     if (antwoord.fout == eHttpFout::Geen)
         antwoord.inhoud = std::move(ontvangst.inhoud);
     else
@@ -234,6 +251,10 @@ nsHttp::Antwoord voerUit(const QString &adres, const nsHttp::Opties &opties, con
 
 nsHttp::Antwoord nsHttp::haal(const QString &adres, const Opties &opties) {
     return voerUit(adres, opties, nullptr);
+}
+
+nsHttp::Antwoord nsHttp::haalNaarBestand(const QString &adres, QIODevice &bestand, const Opties &opties) {
+    return voerUit(adres, opties, nullptr, &bestand);
 }
 
 nsHttp::Antwoord nsHttp::post(const QString &adres, const QByteArray &inhoud, const Opties &opties) {

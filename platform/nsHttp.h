@@ -6,7 +6,10 @@
 #include <QList>
 #include <QString>
 
+class QIODevice;
+
 #include <atomic>
+#include <functional>
 #include <utility>
 
 namespace nsHttp {
@@ -38,6 +41,9 @@ struct Opties {
     // Polled while the transfer runs (at least about once a second); set, the transfer stops with
     // Afgebroken. May be set from any thread.
     const std::atomic<bool> *afbreken = nullptr;
+    // Called on the fetching thread while the transfer runs: bytes received and the total the server
+    // announced (0 when it gave none).
+    std::function<void(qint64 ontvangen, qint64 totaal)> voortgang;
 };
 
 struct Antwoord {
@@ -59,6 +65,10 @@ struct Antwoord {
 // The system's proxy variables (http_proxy, https_proxy, no_proxy) are honoured, except that
 // loopback addresses are always reached directly.
 Antwoord haal(const QString &adres, const Opties &opties = {});
+
+// The same, with the body written to the open device instead of held in `inhoud` (maxBytes still
+// caps it). Whatever arrived before a failure stays in the device: the caller discards it.
+Antwoord haalNaarBestand(const QString &adres, QIODevice &bestand, const Opties &opties);
 
 // Posts the body once, without an Expect header and without following a redirect. Every status
 // that arrives is returned with its headers and body; only a failed transfer empties the body.

@@ -115,4 +115,6 @@ void nsFundamentInstallatie::leesWebadressen() {
                                                     nsWebadressen::siteCertificaten);
     nsWebadressen::matchingCertificaten = ini.leesTekst(
         QStringLiteral("Web"), QStringLiteral("MatchingCertificates"), nsWebadressen::matchingCertificaten);
+    nsWebadressen::updateSleutel =
+        ini.leesTekst(QStringLiteral("Web"), QStringLiteral("UpdateKey"), nsWebadressen::updateSleutel);
 }

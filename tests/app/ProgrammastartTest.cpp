@@ -29,6 +29,9 @@
 #include "genealogy/kinship/ui/IVerwantschapPersonenlijst.h"
 #include "genealogy/nsGenealogieHaken.h"
 #include "genealogy/nsOnlineStatus.h"
+#include "foundation/ClsVersie.h"
+#include "foundation/nsKwendelUpdate.h"
+#include "plugins/ClsThreadPlugin.h"
 #include "templates/ClsSjabloonMemo.h"
 #include "templates/ClsSjabloonParser.h"
 #include "mainwindow/TFrmPersoon.h"
@@ -118,6 +121,9 @@ const std::vector<Haak> &haken() {
              return nsDatabaseHaken::plaatsInMatchWachtrijMetFamilie() && nsDatabaseHaken::plaatsInMatchWachtrij() &&
                     nsDatabaseHaken::positieInMatchWachtrij();
          }},
+        {"plugins: the version of a package file", [] { return ClsVersie::heeftPluginlezer(); }},
+        {"plugins: the current version on the download page", [] { return nsKwendel::heeftBeschrijvinglezer(); }},
+        {"plugins/ui: the help windows closed before a help update", [] { return bool(ClsThreadPlugin::sluitHelp); }},
         {"reports: internal report of the overviews",
          [] { return bool(nsGenealogieHaken::toonInternRapport); }},
         {"reports/ui: the preview of the internal overviews", [] { return bool(ClsRapportIntern::toonVoorbeeld); }},

@@ -149,3 +149,18 @@ TEST(ZipLezer, GeenArchiefGeeftEenFout) {
     schrijf(map.pad("x.kwx"), "geen zip");
     EXPECT_THROW(ClsZipLezer(map.pad("x.kwx")), EKwendelFout);
 }
+
+TEST(ZipLezer, LeesInTotEenGrensEnControleerAlles) {
+    TijdelijkeMap map;
+    maakArchief(map.pad("p.zip"), {{"map/", ""}, {"map/a.kplg", "version=1"}, {"groot.bin", QByteArray(5000, 'x')}});
+    ClsZipLezer lezer(map.pad("p.zip"));
+    EXPECT_TRUE(lezer.items()[0].isMap());
+    EXPECT_EQ(lezer.leesIn(1, 64), "version=1");
+    EXPECT_THROW(lezer.leesIn(2, 4999), EKwendelFout);
+    QString reden;
+    EXPECT_TRUE(lezer.controleerAlles(&reden)) << reden.toStdString();
+
+    maakArchief(map.pad("q.zip"), {{"goed.txt", "g"}, {"a\\..\\..\\x", "x"}});
+    EXPECT_FALSE(ClsZipLezer(map.pad("q.zip")).controleerAlles(&reden));
+    EXPECT_EQ(reden, "a\\..\\..\\x (onveilige naam)");
+}

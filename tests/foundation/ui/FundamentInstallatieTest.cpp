@@ -41,6 +41,7 @@ TEST(FundamentInstallatie, WebadressenUitDeProgrammainstellingen) {
     ini.schrijfTekst("Web", "QuelpServer", "https://quelp.eigen.example/");
     ini.schrijfTekst("Web", "MyHeritageApi", "https://api.eigen.example");
     ini.schrijfTekst("Web", "MatchingCertificates", "/etc/matching.pem");
+    ini.schrijfTekst("Web", "UpdateKey", "00ff");
     ini.bijwerken();
     const QString kaart = nsWebadressen::kaart;
     const QString lokaal = nsWebadressen::quelpServerLokaal;
@@ -53,4 +54,5 @@ TEST(FundamentInstallatie, WebadressenUitDeProgrammainstellingen) {
     EXPECT_EQ(nsWebadressen::quelpServerLokaal, lokaal);
     EXPECT_EQ(nsWebadressen::myHeritageApi, "https://api.eigen.example");
     EXPECT_EQ(nsWebadressen::matchingCertificaten, "/etc/matching.pem");
+    EXPECT_EQ(nsWebadressen::updateSleutel, "00ff");
 }

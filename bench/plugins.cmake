@@ -1,0 +1,1 @@
+kwendel_bench(plugins LIBS kw_plugins)

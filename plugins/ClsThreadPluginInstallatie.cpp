@@ -1,0 +1,283 @@
+// The install job: every package of the list fetched (or taken from disk), checked, and unpacked
+// into its folder.
+#include "plugins/ClsThreadPlugin.h"
+
+#include "plugins/ClsPluginCallback.h"
+
+#include "foundation/ClsWWWWrapper.h"
+#include "foundation/nsBestand.h"
+#include "foundation/nsKwendelFolder.h"
+#include "foundation/nsWebadressen.h"
+#include "platform/Bestandsattributen.h"
+#include "platform/ClsZipLezer.h"
+#include "platform/EKwendelFout.h"
+#include "platform/nsPakketcontrole.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+#include <QUrl>
+
+namespace {
+constexpr qint64 kMaxPakket = qint64(1) << 30;
+const QString kInGebruik = QStringLiteral(" kan niet worden geïnstalleerd (er zijn nog één of meer bestanden in gebruik)");
+const QString kNiet = QStringLiteral(" kan niet worden geïnstalleerd");
+
+const QStringList kRapportbestanden = {
+    "Kwendel-sjablonen/kwendel.css",       "Kwendel-sjablonen/Grafische rapporten.html",
+    "Kwendel-sjablonen/Grafischerapporten.png", "Kwendel-sjablonen/Hooks.html",
+    "Kwendel-sjablonen/noreportinfo.html", "Kwendel-sjablonen/Standaard rapporten.html",
+    "Kwendel-sjablonen/Tekstrapporten.png"};
+const QStringList kRapportmappen = {"Kwendel-sjablonen/Kwendel-rapporten/", "Kwendel-sjablonen/ZAV-rapporten/",
+                                    "Kwendel-sjablonen/Grafische rapporten/", "Kwendel-sjablonen/Lib Kwendel/",
+                                    "Kwendel-sjablonen/Wizard/"};
+const QStringList kBehouden = {".kplg", ".cfg"};
+
+QString schoon(const QString &map) {
+    return QDir::cleanPath(QDir(map).absolutePath());
+}
+
+// The name a download is stored under in its own temporary folder: the last step of the address's
+// path when that is a plain name.
+QString downloadnaam(const QString &adres) {
+    const QString naam = QUrl(adres).fileName();
+    return ClsZipLezer::veiligeStappen(naam).size() == 1 ? naam : QStringLiteral("pakket.zip");
+}
+
+bool isGoedeDoelmap(const ClsPlugin &plugin) {
+    const QString doel = schoon(plugin.doelmap);
+    if (plugin.pakketsoort != ePakketsoort::Invoegtoepassing)
+        return doel == schoon(ClsThreadPlugin::programmamap());
+    const QString basis = schoon(ClsThreadPlugin::invoegtoepassingenmap());
+    return doel.startsWith(basis + u'/') && doel.size() > basis.size() + 1;
+}
+
+// A program that a package manager installed is updated by it, not by itself.
+bool magZelfBijwerken(const QString &programmamap) {
+    const QString map = schoon(programmamap);
+    return QFileInfo(map).isWritable() && !map.startsWith(QLatin1String("/usr/")) &&
+           !map.startsWith(QLatin1String("/opt/"));
+}
+} // namespace
+
+QString ClsThreadPlugin::programmabestand() {
+    return QFileInfo(ClsVersie::programmapad()).fileName();
+}
+
+void ClsThreadPlugin::toon(ClsPluginCallback *balk, qint32 maximum, qint32 positie) {
+    if (balk)
+        balk->OnProgress(positie, maximum);
+}
+
+bool ClsThreadPlugin::weiger(ClsPlugin &plugin, const QString &reden, qint32 stappen) {
+    meld(QStringLiteral("[FOUT] Invoegtoepassing ") + plugin.pluginname + reden);
+    plugin.nietGeinstalleerd = true;
+    plugin.redenNietGeinstalleerd = reden.trimmed();
+    m_totaalPos += stappen;
+    toonTotaal();
+    return false;
+}
+
+void ClsThreadPlugin::installeer() {
+    m_totaalMax = 2 * qint32(m_lijst->size());
+    m_totaalPos = 0;
+    toonTotaal();
+    for (ClsPlugin &plugin : *m_lijst) {
+        if (Terminated())
+            return;
+        ClsPlugin kopie = plugin;
+        installeerPakket(kopie);
+        plugin.nietGeinstalleerd = kopie.nietGeinstalleerd;
+        plugin.redenNietGeinstalleerd = kopie.redenNietGeinstalleerd;
+    }
+}
+
+void ClsThreadPlugin::installeerPakket(ClsPlugin &plugin) {
+    if (m_label)
+        Synchronize([this, naam = plugin.pluginname] { m_label(naam); });
+    toon(m_download, 100, 0);
+    toon(m_uitpakken, 100, 0);
+    meld(QStringLiteral("*** invoegtoepassing installeren ***"));
+    meld(QStringLiteral("Invoegtoepassing ") + plugin.pluginname);
+    meld(QStringLiteral("Type ") + QString::number(qint32(plugin.pakketsoort)));
+    meld(QStringLiteral("Bron ") + plugin.download);
+    meld(QStringLiteral("Doel ") + plugin.doelmap);
+    if (!isGoedeDoelmap(plugin))
+        return void(weiger(plugin, kNiet + QStringLiteral(": de doelmap ligt buiten de toegestane map"), 2));
+
+    QString pakket = plugin.download;
+    QTemporaryDir tijdelijk; // its own folder per download: no names collide, nothing escapes it
+    const bool gedownload = !QFileInfo(pakket).isFile();
+    if (gedownload) {
+        meld(QStringLiteral("Invoegtoepassing %1 downloaden van %2").arg(plugin.pluginname, plugin.download));
+        pakket = tijdelijk.filePath(downloadnaam(plugin.download));
+        nsHttp::Opties opties = fetchopties(kMaxPakket);
+        opties.tijdslimietMs = 30 * 60 * 1000;
+        // libcurl reports many times a second, also without news: only a change reaches the bar.
+        opties.voortgang = [this, vorig = std::pair<qint64, qint64>(-1, -1)](qint64 ontvangen, qint64 totaal) mutable {
+            if (std::pair(ontvangen, totaal) != vorig)
+                toon(m_download, qint32(totaal), qint32(ontvangen));
+            vorig = {ontvangen, totaal};
+        };
+        QFile bestand(pakket);
+        const bool gelukt = tijdelijk.isValid() && ClsWWWWrapper::isVerbonden() &&
+                            bestand.open(QIODevice::WriteOnly) &&
+                            nsHttp::haalNaarBestand(plugin.download, bestand, opties).isOk() && bestand.flush();
+        bestand.close();
+        if (!gelukt) {
+            meld(QStringLiteral("FOUT: Downloaden is niet gelukt"));
+            m_totaalPos += 2;
+            return toonTotaal();
+        }
+        meld(QStringLiteral("Invoegtoepassing %1 gedownload in %2").arg(plugin.pluginname, pakket));
+        // The program's own parts and the maker's bonus package carry the maker's signature; any
+        // other plug-in must match the checksum its descriptor names.
+        QString reden;
+        const bool vanMaker = plugin.pakketsoort != ePakketsoort::Invoegtoepassing ||
+                              schoon(plugin.doelmap) == schoon(nsKwendelFolder::bonusRapportenmap());
+        bool goed;
+        if (vanMaker) {
+            nsHttp::Opties sigOpties = fetchopties(1024);
+            const nsHttp::Antwoord sig = nsHttp::haal(plugin.download + QStringLiteral(".sig"), sigOpties);
+            goed = nsPakketcontrole::isGetekend(pakket, sig.isOk() ? sig.inhoud : QByteArray(),
+                                                nsWebadressen::updateSleutel, &reden);
+        } else {
+            goed = nsPakketcontrole::heeftSha256(pakket, plugin.sha256, &reden);
+        }
+        if (!goed) {
+            QFile::remove(pakket);
+            return void(weiger(plugin, kNiet + QStringLiteral(": ") + reden, 2));
+        }
+    }
+    m_totaalPos += 1;
+    toonTotaal();
+
+    // The whole archive is checked before the target is touched: a bad one leaves it as it was.
+    std::unique_ptr<ClsZipLezer> zip;
+    try {
+        zip = std::make_unique<ClsZipLezer>(pakket);
+    } catch (const EKwendelFout &fout) {
+        meld(QStringLiteral("[FOUT] ") + fout.bericht());
+        plugin.nietGeinstalleerd = true;
+        plugin.redenNietGeinstalleerd = fout.bericht();
+        return;
+    }
+    QString reden;
+    if (!zip->controleerAlles(&reden))
+        return void(weiger(plugin, kNiet + QStringLiteral(": het pakket bevat een onveilig item: ") + reden, 1));
+    meld(QStringLiteral("Status Alleen-lezen opheffen"));
+    if (!bereidDoelVoor(plugin))
+        return;
+    toon(m_download, 100, 100);
+    const QString naam = QFileInfo(pakket).fileName();
+    meld(QStringLiteral("Invoegtoepassing %1 uitpakken in %2").arg(naam, plugin.doelmap));
+    pakUit(plugin, *zip, pakket);
+    zip.reset();
+    meld(QStringLiteral("Invoegtoepassing %1 uitgepakt").arg(naam));
+    if (gedownload && nsBestand::verwijderBestand(pakket))
+        meld(pakket + QStringLiteral(" verwijderd"));
+    meld(QStringLiteral("Status Alleen-lezen zetten"));
+    zetAlleenLezen(plugin);
+    meld(QStringLiteral("Invoegtoepassing %1 geïnstalleerd").arg(plugin.pluginname));
+    m_totaalPos += 1;
+    toonTotaal();
+}
+
+bool ClsThreadPlugin::bereidDoelVoor(ClsPlugin &plugin) {
+    const QString &doel = plugin.doelmap;
+    const auto schrijfbaar = [](const QString &pad) { return nsBestand::zetAttributen(pad, FILE_ATTRIBUTE_NORMAL); };
+    switch (plugin.pakketsoort) {
+    case ePakketsoort::Programma:
+        if (!schrijfbaar(doel + "kwendel.kplg"))
+            return weiger(plugin, kNiet, 1);
+        if (!magZelfBijwerken(programmamap()))
+            return weiger(plugin,
+                          QStringLiteral(" kan niet in de map ") + nsBestand::bovenliggendeMap(programmamap()) +
+                              QStringLiteral(" worden geïnstalleerd"),
+                          1);
+        return true;
+    case ePakketsoort::Help:
+        if (sluitHelp)
+            Synchronize(sluitHelp);
+        if (!schrijfbaar(doel + "Kwendel.chm") || !schrijfbaar(doel + "help.kplg"))
+            return weiger(plugin, kInGebruik, 1);
+        return true;
+    case ePakketsoort::Rapporten: {
+        bool goed = schrijfbaar(doel + "rapporten.kplg");
+        for (const QString &bestand : kRapportbestanden)
+            goed = goed && schrijfbaar(doel + bestand);
+        for (const QString &map : kRapportmappen)
+            goed = goed && (!QFileInfo(doel + map).isDir() || nsBestand::zetAttributenRecursief(doel + map, FILE_ATTRIBUTE_NORMAL));
+        if (!goed)
+            return weiger(plugin, kInGebruik, 1);
+        meld(QStringLiteral("Doelmappen en -bestanden verwijderen."));
+        for (const QString &bestand : kRapportbestanden)
+            if (QFileInfo::exists(doel + bestand))
+                nsBestand::verwijderBestand(doel + bestand);
+        for (const QString &map : kRapportmappen)
+            if (QFileInfo(doel + map).isDir())
+                nsBestand::verwijderMapInhoud(doel + map, false, kBehouden);
+        return true;
+    }
+    case ePakketsoort::Invoegtoepassing:
+        if (!QDir().mkpath(doel) || !nsBestand::zetAttributenRecursief(doel, FILE_ATTRIBUTE_NORMAL))
+            return weiger(plugin, kInGebruik, 1);
+        nsBestand::verwijderMapInhoud(doel, false, kBehouden);
+        return true;
+    }
+    return true;
+}
+
+bool ClsThreadPlugin::pakUit(ClsPlugin &plugin, ClsZipLezer &zip, const QString &pakket) {
+    const qint32 aantal = qint32(zip.items().size());
+    toon(m_uitpakken, aantal, 0);
+    QDir().mkpath(plugin.doelmap); // emptying may have removed it
+    const QString programma = programmabestand();
+    for (qint32 i = 0; i < aantal; ++i) {
+        const ClsZipItem &item = zip.items().at(i);
+        if (!item.isMap()) {
+            const bool uitvoerbaar = plugin.pakketsoort == ePakketsoort::Programma && item.naam == programma;
+            QString reden;
+            try {
+                // One sync for the whole package: an install cut short is broken whatever was synced.
+                if (zip.pakUit(i, plugin.doelmap, item.naam, QStringLiteral(".nieuw"), &reden,
+                               uitvoerbaar ? 0755 : 0644, false) != eUitpakken::Geschreven)
+                    throw EKwendelFout(QStringLiteral("ZIP-archief %1: %2: %3").arg(pakket, item.naam, reden));
+            } catch (const EKwendelFout &fout) {
+                meld(QStringLiteral("[FOUT] ") + fout.bericht());
+                plugin.nietGeinstalleerd = true;
+                plugin.redenNietGeinstalleerd = fout.bericht();
+                ClsZipLezer::synchroniseerMap(plugin.doelmap);
+                return false;
+            }
+        }
+        toon(m_uitpakken, aantal, i + 1);
+    }
+    ClsZipLezer::synchroniseerMap(plugin.doelmap);
+    return true;
+}
+
+void ClsThreadPlugin::zetAlleenLezen(const ClsPlugin &plugin) {
+    const QString &doel = plugin.doelmap;
+    const auto alleenLezen = [](const QString &pad) { nsBestand::zetAttributen(pad, FILE_ATTRIBUTE_READONLY); };
+    switch (plugin.pakketsoort) {
+    case ePakketsoort::Programma:
+        alleenLezen(doel + "kwendel.kplg");
+        break;
+    case ePakketsoort::Help:
+        alleenLezen(doel + "Kwendel.chm");
+        alleenLezen(doel + "help.kplg");
+        break;
+    case ePakketsoort::Rapporten:
+        alleenLezen(doel + "rapporten.kplg");
+        for (const QString &bestand : kRapportbestanden)
+            alleenLezen(doel + bestand);
+        for (const QString &map : kRapportmappen)
+            if (QFileInfo(doel + map).isDir())
+                nsBestand::zetAttributenRecursief(doel + map, FILE_ATTRIBUTE_READONLY);
+        break;
+    case ePakketsoort::Invoegtoepassing:
+        break;
+    }
+}

@@ -1,0 +1,403 @@
+// The install job on fixture archives: local and downloaded packages, their checks, hostile
+// entries, and what stays in the target.
+#include "plugins/ClsPluginCallback.h"
+#include "plugins/ClsThreadPlugin.h"
+
+#include "foundation/ClsWWWWrapper.h"
+#include "foundation/nsWebadressen.h"
+
+#include "support/LogOpvanger.h"
+#include "support/LokaleHttpServer.h"
+#include "support/QStringAfdruk.h"
+#include "support/TijdelijkeMap.h"
+
+#include <QCryptographicHash>
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <gtest/gtest.h>
+#include <map>
+#include <openssl/evp.h>
+#include <sys/stat.h>
+#include <zip.h>
+
+using nsTestWeb::LokaleHttpServer;
+
+namespace {
+struct Item {
+    QByteArray naam, inhoud;
+    bool link = false;
+};
+
+QByteArray maakZip(const std::vector<Item> &items) {
+    QTemporaryDir map;
+    const QByteArray pad = (map.path() + "/p.zip").toUtf8();
+    int fout = 0;
+    zip_t *z = zip_open(pad.constData(), ZIP_CREATE | ZIP_TRUNCATE, &fout);
+    for (const Item &item : items) {
+        zip_source_t *bron = zip_source_buffer(z, item.inhoud.constData(), zip_uint64_t(item.inhoud.size()), 0);
+        const zip_int64_t i = zip_file_add(z, item.naam.constData(), bron, ZIP_FL_ENC_RAW);
+        if (item.link)
+            zip_file_set_external_attributes(z, zip_uint64_t(i), 0, ZIP_OPSYS_UNIX, (0120777u) << 16);
+    }
+    zip_close(z);
+    QFile f(QString::fromUtf8(pad));
+    f.open(QIODevice::ReadOnly);
+    return f.readAll();
+}
+
+// Every file below the folder with its bytes.
+std::map<QString, QByteArray> inhoud(const QString &map) {
+    std::map<QString, QByteArray> bestanden;
+    QDirIterator it(map, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString pad = it.next();
+        QFile f(pad);
+        f.open(QIODevice::ReadOnly);
+        bestanden[QDir(map).relativeFilePath(pad)] = f.readAll();
+    }
+    return bestanden;
+}
+
+struct Sleutel {
+    EVP_PKEY *pkey = nullptr;
+    Sleutel() {
+        EVP_PKEY_CTX *ctx = EVP_PKEY_CTX_new_id(EVP_PKEY_ED25519, nullptr);
+        EVP_PKEY_keygen_init(ctx);
+        EVP_PKEY_keygen(ctx, &pkey);
+        EVP_PKEY_CTX_free(ctx);
+    }
+    ~Sleutel() { EVP_PKEY_free(pkey); }
+    QString publiekHex() const {
+        unsigned char buf[32];
+        size_t n = sizeof buf;
+        EVP_PKEY_get_raw_public_key(pkey, buf, &n);
+        return QString::fromLatin1(QByteArray(reinterpret_cast<char *>(buf), int(n)).toHex());
+    }
+    QByteArray teken(const QByteArray &data) const {
+        EVP_MD_CTX *ctx = EVP_MD_CTX_new();
+        EVP_DigestSignInit(ctx, nullptr, nullptr, nullptr, pkey);
+        QByteArray sig(64, 0);
+        size_t n = 64;
+        EVP_DigestSign(ctx, reinterpret_cast<unsigned char *>(sig.data()), &n,
+                       reinterpret_cast<const unsigned char *>(data.constData()), size_t(data.size()));
+        EVP_MD_CTX_free(ctx);
+        return sig;
+    }
+};
+
+class InstallatiePlugin : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ClsThreadPlugin::zetMappen(programma(), plug());
+        ClsWWWWrapper::zetVerbindingstest([] { return true; });
+        QDir().mkpath(programma());
+        QDir().mkpath(plug());
+        oudeSleutel = nsWebadressen::updateSleutel;
+        nsWebadressen::updateSleutel = sleutel.publiekHex();
+    }
+    void TearDown() override {
+        ClsThreadPlugin::zetMappen({}, {});
+        ClsWWWWrapper::zetVerbindingstest({});
+        nsWebadressen::updateSleutel = oudeSleutel;
+    }
+    QString programma() const { return map.pad("programma/"); }
+    QString plug() const { return map.pad("plug/"); }
+    static void schrijf(const QString &pad, const QByteArray &inhoud) {
+        QDir().mkpath(QFileInfo(pad).absolutePath());
+        QFile f(pad);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(inhoud);
+    }
+    ClsPlugin pakket(const QString &naam, ePakketsoort soort, const QString &doelmap, const QString &download) {
+        ClsPlugin p(naam, doelmap);
+        p.pakketsoort = soort;
+        p.download = download;
+        return p;
+    }
+    void installeer() {
+        ClsPluginCallback totaal([this](qint32 max, qint32 pos) {
+            totaalMax = max;
+            totaalPos = pos;
+            if (stopBij >= 0 && pos == stopBij && draad)
+                draad->Terminate();
+        });
+        ClsPluginCallback download([this](qint32 max, qint32 pos) { downloadbalk.append({max, pos}); });
+        ClsThreadPlugin thread(&lijst, eInvoegtoepassingTaak::Installeer, &download, &totaal, nullptr);
+        draad = &thread;
+        thread.Start();
+        thread.WaitFor();
+        draad = nullptr;
+    }
+
+    TijdelijkeMap map;
+    Sleutel sleutel;
+    QString oudeSleutel;
+    std::vector<ClsPlugin> lijst;
+    qint32 totaalMax = -1, totaalPos = -1, stopBij = -1;
+    QList<QPair<qint32, qint32>> downloadbalk;
+    ClsThreadPlugin *draad = nullptr;
+};
+} // namespace
+
+TEST_F(InstallatiePlugin, DriePakkettenVanDeTweedeMisluktHetDownloaden) {
+    LokaleHttpServer server;
+    const QByteArray zip = maakZip({{"nieuw.txt", "nieuw"}, {"sub/map/diep.txt", "diep"}});
+    schrijf(map.pad("a.zip"), zip);
+    schrijf(plug() + "a/a.kplg", "version=1");
+    schrijf(plug() + "a/a.cfg", "instelling");
+    schrijf(plug() + "a/oud.txt", "oud");
+    schrijf(plug() + "a/oude map/x.txt", "x");
+    lijst = {pakket("a", ePakketsoort::Invoegtoepassing, plug() + "a/", map.pad("a.zip")),
+             pakket("b", ePakketsoort::Invoegtoepassing, plug() + "b/", server.adres("/ontbreekt.zip")),
+             pakket("c", ePakketsoort::Invoegtoepassing, plug() + "c/", map.pad("a.zip"))};
+    LogOpvanger log;
+    installeer();
+    EXPECT_EQ(totaalMax, 6);
+    EXPECT_EQ(totaalPos, 6);
+    EXPECT_FALSE(lijst[0].nietGeinstalleerd);
+    EXPECT_FALSE(lijst[1].nietGeinstalleerd);
+    EXPECT_FALSE(lijst[2].nietGeinstalleerd);
+    EXPECT_TRUE(QFile::exists(map.pad("a.zip"))); // a local package stays
+    const std::map<QString, QByteArray> verwacht = {{"a.cfg", "instelling"},
+                                                    {"a.kplg", "version=1"},
+                                                    {"nieuw.txt", "nieuw"},
+                                                    {"sub/map/diep.txt", "diep"}};
+    EXPECT_EQ(inhoud(plug() + "a/"), verwacht);
+    EXPECT_FALSE(QDir(plug() + "b").exists());
+    struct stat st {};
+    ASSERT_EQ(::stat(QFile::encodeName(plug() + "a/nieuw.txt").constData(), &st), 0);
+    EXPECT_EQ(st.st_mode & 07777, 0644u);
+    const QStringList verwachteRegels = {
+        "*** invoegtoepassing installeren ***",
+        "Invoegtoepassing b",
+        "Type 3",
+        "Bron " + server.adres("/ontbreekt.zip"),
+        "Doel " + plug() + "b/",
+        "Invoegtoepassing b downloaden van " + server.adres("/ontbreekt.zip"),
+        "FOUT: Downloaden is niet gelukt",
+    };
+    const QStringList regels = log.regels();
+    const qsizetype b = regels.indexOf("Invoegtoepassing b") - 1;
+    ASSERT_GE(b, 0) << regels.join("\n").toStdString();
+    EXPECT_EQ(regels.mid(b, verwachteRegels.size()), verwachteRegels);
+    const QStringList regelsA = {"*** invoegtoepassing installeren ***",
+                                 "Invoegtoepassing a",
+                                 "Type 3",
+                                 "Bron " + map.pad("a.zip"),
+                                 "Doel " + plug() + "a/",
+                                 "Status Alleen-lezen opheffen",
+                                 "Invoegtoepassing a.zip uitpakken in " + plug() + "a/",
+                                 "Invoegtoepassing a.zip uitgepakt",
+                                 "Status Alleen-lezen zetten",
+                                 "Invoegtoepassing a geïnstalleerd"};
+    QStringList zonderSporen;
+    for (const QString &r : regels.mid(0, b))
+        if (!r.startsWith("Zet attribuut") && !r.startsWith("Verwijder"))
+            zonderSporen << r;
+    EXPECT_EQ(zonderSporen, regelsA);
+}
+
+TEST_F(InstallatiePlugin, RapportenMetEenOntbrekendeMapEnHetProgrammaBuitenDeToegestaneMap) {
+    schrijf(map.pad("r.zip"), maakZip({{"rapporten.kplg", "version=2"},
+                                       {"Kwendel-sjablonen/kwendel.css", "nieuw"},
+                                       {"Kwendel-sjablonen/Wizard/w.html", "w"}}));
+    schrijf(programma() + "rapporten.kplg", "version=1");
+    schrijf(programma() + "Kwendel-sjablonen/kwendel.css", "oud");
+    schrijf(programma() + "Kwendel-sjablonen/Lib Kwendel/lib.js", "oud");
+    schrijf(programma() + "Kwendel-sjablonen/eigen.html", "eigen");
+    lijst = {pakket("rapporten", ePakketsoort::Rapporten, programma(), map.pad("r.zip"))};
+    installeer();
+    EXPECT_FALSE(lijst[0].nietGeinstalleerd);
+    const std::map<QString, QByteArray> verwacht = {{"rapporten.kplg", "version=2"},
+                                                    {"Kwendel-sjablonen/kwendel.css", "nieuw"},
+                                                    {"Kwendel-sjablonen/Wizard/w.html", "w"},
+                                                    {"Kwendel-sjablonen/eigen.html", "eigen"}};
+    EXPECT_EQ(inhoud(programma()), verwacht);
+    EXPECT_FALSE(QFileInfo(programma() + "rapporten.kplg").isWritable() && ::geteuid() != 0);
+    EXPECT_EQ(QFileInfo(programma() + "rapporten.kplg").permissions() & QFileDevice::WriteOwner, 0);
+
+    // A program that its package manager installed is not updated by itself.
+    ClsThreadPlugin::zetMappen("/usr/lib/kwendel-proef/", plug());
+    LogOpvanger log;
+    lijst = {pakket("Kwendel", ePakketsoort::Programma, "/usr/lib/kwendel-proef/", map.pad("r.zip"))};
+    installeer();
+    EXPECT_TRUE(lijst[0].nietGeinstalleerd);
+    EXPECT_TRUE(log.regels().contains(
+        "[FOUT] Invoegtoepassing Kwendel kan niet in de map /usr/lib/ worden geïnstalleerd"));
+    EXPECT_EQ(totaalPos, 2);
+    EXPECT_FALSE(QDir("/usr/lib/kwendel-proef").exists());
+}
+
+TEST_F(InstallatiePlugin, StopTussenPakketten) {
+    schrijf(map.pad("a.zip"), maakZip({{"x.txt", "x"}}));
+    lijst = {pakket("a", ePakketsoort::Invoegtoepassing, plug() + "a/", map.pad("a.zip")),
+             pakket("b", ePakketsoort::Invoegtoepassing, plug() + "b/", map.pad("a.zip"))};
+    stopBij = 2;
+    installeer();
+    EXPECT_TRUE(QFile::exists(plug() + "a/x.txt"));
+    EXPECT_FALSE(QDir(plug() + "b").exists());
+    EXPECT_FALSE(lijst[1].nietGeinstalleerd);
+    EXPECT_EQ(totaalPos, 2);
+}
+
+TEST_F(InstallatiePlugin, OnveiligeItemsLatenHetDoelOngemoeid) {
+    struct Geval {
+        const char *naam;
+        Item item;
+    };
+    const Geval gevallen[] = {
+        {"..", {"../x", "x"}},
+        {"absoluut", {"/etc/x", "x"}},
+        {"station", {"C:\\x", "x"}},
+        {"backslashes", {"a\\..\\..\\x", "x"}},
+        {"koppeling", {"link", "/etc/passwd", true}},
+    };
+    schrijf(plug() + "a/a.kplg", "version=1");
+    schrijf(plug() + "a/data.txt", "blijft");
+    const auto voor = inhoud(map.pad());
+    for (const Geval &g : gevallen) {
+        SCOPED_TRACE(g.naam);
+        schrijf(map.pad("z/p.zip"), maakZip({{"goed.txt", "g"}, g.item}));
+        const auto voorZip = inhoud(map.pad());
+        lijst = {pakket("a", ePakketsoort::Invoegtoepassing, plug() + "a/", map.pad("z/p.zip"))};
+        LogOpvanger log;
+        installeer();
+        EXPECT_TRUE(lijst[0].nietGeinstalleerd);
+        EXPECT_EQ(inhoud(map.pad()), voorZip);
+        EXPECT_TRUE(log.regels().contains("[FOUT] Invoegtoepassing a kan niet worden geïnstalleerd: het pakket bevat "
+                                          "een onveilig item: " +
+                                          QString::fromUtf8(g.item.naam) +
+                                          (g.item.link ? " (een koppeling)" : " (onveilige naam)")))
+            << log.regels().join("\n").toStdString();
+        EXPECT_EQ(totaalPos, 2);
+    }
+    EXPECT_FALSE(QFile::exists(map.pad("x")));
+}
+
+TEST_F(InstallatiePlugin, DoelmappenDieNietMogen) {
+    schrijf(map.pad("a.zip"), maakZip({{"x.txt", "x"}}));
+    schrijf(plug() + "b/b.kplg", "version=1");
+    const QString reden = " kan niet worden geïnstalleerd: de doelmap ligt buiten de toegestane map";
+    lijst = {pakket("wortel", ePakketsoort::Invoegtoepassing, plug(), map.pad("a.zip")),
+             pakket("erbuiten", ePakketsoort::Invoegtoepassing, map.pad("elders/"), map.pad("a.zip")),
+             pakket("omhoog", ePakketsoort::Invoegtoepassing, plug() + "b/../", map.pad("a.zip")),
+             pakket("help", ePakketsoort::Help, plug() + "b/", map.pad("a.zip"))};
+    LogOpvanger log;
+    installeer();
+    for (const ClsPlugin &p : lijst) {
+        EXPECT_TRUE(p.nietGeinstalleerd) << p.pluginname.toStdString();
+        EXPECT_TRUE(log.regels().contains("[FOUT] Invoegtoepassing " + p.pluginname + reden)) << p.pluginname.toStdString();
+    }
+    EXPECT_EQ(inhoud(plug()), (std::map<QString, QByteArray>{{"b/b.kplg", "version=1"}}));
+    EXPECT_FALSE(QDir(map.pad("elders")).exists());
+}
+
+TEST_F(InstallatiePlugin, EenArchiefDatNietOpentIsNietGeinstalleerd) {
+    schrijf(map.pad("kapot.zip"), "PK\x03\x04 geen archief");
+    schrijf(plug() + "a/data.txt", "blijft");
+    lijst = {pakket("a", ePakketsoort::Invoegtoepassing, plug() + "a/", map.pad("kapot.zip"))};
+    LogOpvanger log;
+    installeer();
+    EXPECT_TRUE(lijst[0].nietGeinstalleerd);
+    EXPECT_FALSE(lijst[0].redenNietGeinstalleerd.isEmpty());
+    const QStringList regels = log.regels();
+    EXPECT_TRUE(std::any_of(regels.begin(), regels.end(), [](const QString &r) { return r.startsWith("[FOUT] ZIP-archief "); }))
+        << regels.join("\n").toStdString();
+    EXPECT_EQ(inhoud(plug() + "a/"), (std::map<QString, QByteArray>{{"data.txt", "blijft"}}));
+    EXPECT_EQ(totaalPos, 1);
+}
+
+TEST_F(InstallatiePlugin, HandtekeningVanDeMaker) {
+    LokaleHttpServer server;
+    const QByteArray zip = maakZip({{"help.kplg", "version=2"}});
+    server.zet("/help.zip", {200, zip});
+    server.zet("/help.zip.sig", {200, sleutel.teken(zip)});
+    server.zet("/vals.zip", {200, zip});
+    server.zet("/vals.zip.sig", {200, sleutel.teken(zip + "x")});
+    server.zet("/zonder.zip", {200, zip});
+    struct Geval {
+        const char *naam, *pad;
+        bool sleutelIngesteld;
+        const char *reden; // empty: installed
+    };
+    const Geval gevallen[] = {
+        {"geldig", "/help.zip", true, ""},
+        {"ongeldig", "/vals.zip", true, "de handtekening klopt niet"},
+        {"ontbreekt", "/zonder.zip", true, "de handtekening ontbreekt of is onleesbaar"},
+        {"plaatshouder", "/help.zip", false, "er is geen sleutel voor de handtekening ingesteld"},
+    };
+    for (const Geval &g : gevallen) {
+        SCOPED_TRACE(g.naam);
+        nsWebadressen::updateSleutel = g.sleutelIngesteld ? sleutel.publiekHex() : oudeSleutel;
+        schrijf(programma() + "help.kplg", "version=1");
+        lijst = {pakket("help", ePakketsoort::Help, programma(), server.adres(g.pad))};
+        LogOpvanger log;
+        installeer();
+        EXPECT_EQ(lijst[0].nietGeinstalleerd, *g.reden != 0);
+        if (*g.reden) {
+            EXPECT_TRUE(log.regels().contains(QString("[FOUT] Invoegtoepassing help kan niet worden geïnstalleerd: ") +
+                                              g.reden))
+                << log.regels().join("\n").toStdString();
+            EXPECT_EQ(inhoud(programma()), (std::map<QString, QByteArray>{{"help.kplg", "version=1"}}));
+        } else {
+            EXPECT_EQ(inhoud(programma()), (std::map<QString, QByteArray>{{"help.kplg", "version=2"}}));
+        }
+        QFile(programma() + "help.kplg").setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+        QFile::remove(programma() + "help.kplg");
+    }
+}
+
+TEST_F(InstallatiePlugin, Sha256VanEenAndereInvoegtoepassing) {
+    LokaleHttpServer server;
+    const QByteArray zip = maakZip({{"x.txt", "x"}});
+    server.zet("/a.zip", {200, zip});
+    const QString goed = QString::fromLatin1(QCryptographicHash::hash(zip, QCryptographicHash::Sha256).toHex());
+    struct Geval {
+        const char *naam;
+        QString sha256;
+        const char *reden;
+    };
+    const Geval gevallen[] = {
+        {"klopt", goed.toUpper(), ""}, // the first: the download bar is checked on it
+        {"fout", QString(64, u'0'), "de SHA-256 van het pakket klopt niet"},
+        {"ontbreekt", "", "de beschrijving noemt geen SHA-256"},
+    };
+    for (const Geval &g : gevallen) {
+        SCOPED_TRACE(g.naam);
+        QDir(plug() + "a").removeRecursively();
+        ClsPlugin p = pakket("a", ePakketsoort::Invoegtoepassing, plug() + "a/", server.adres("/a.zip"));
+        p.sha256 = g.sha256;
+        lijst = {p};
+        LogOpvanger log;
+        installeer();
+        EXPECT_EQ(lijst[0].nietGeinstalleerd, *g.reden != 0);
+        EXPECT_EQ(QFile::exists(plug() + "a/x.txt"), *g.reden == 0);
+        if (!*g.reden) {
+            // 0 of 100, then the transfer's bytes, then 100 of 100 once the package is at hand.
+            EXPECT_EQ(downloadbalk.first(), (QPair<qint32, qint32>(100, 0)));
+            EXPECT_TRUE(downloadbalk.contains(QPair<qint32, qint32>(qint32(zip.size()), qint32(zip.size()))));
+            EXPECT_EQ(downloadbalk.last(), (QPair<qint32, qint32>(100, 100)));
+        }
+        if (*g.reden)
+            EXPECT_TRUE(log.regels().contains(QString("[FOUT] Invoegtoepassing a kan niet worden geïnstalleerd: ") +
+                                              g.reden))
+                << log.regels().join("\n").toStdString();
+    }
+}
+
+TEST_F(InstallatiePlugin, HetProgrammabestandWordtUitvoerbaarDeRestNiet) {
+    const QByteArray programma = ClsThreadPlugin::programmabestand().toUtf8();
+    schrijf(map.pad("k.zip"), maakZip({{programma, "nieuw programma"}, {"kwendel.kplg", "version=9"}, {"lees.txt", "l"}}));
+    lijst = {pakket("Kwendel", ePakketsoort::Programma, this->programma(), map.pad("k.zip"))};
+    installeer();
+    ASSERT_FALSE(lijst[0].nietGeinstalleerd);
+    const auto modus = [this](const QString &naam) {
+        struct stat st {};
+        ::stat(QFile::encodeName(this->programma() + naam).constData(), &st);
+        return st.st_mode & 07777;
+    };
+    EXPECT_EQ(modus(QString::fromUtf8(programma)), 0755u);
+    EXPECT_EQ(modus("lees.txt"), 0644u);
+    EXPECT_EQ(modus("kwendel.kplg") & 0200, 0u); // read-only again after the install
+}
