@@ -80,6 +80,8 @@ public:
     bool volgendeRegel();
     // Splits a DATE value into its two dates (ClsGedcomDatum.cpp).
     static void leesDatum(QStringView waarde, ClsDatum &datum1, ClsDatum &datum2);
+    // The two dates of a stored DATE or _DATE line, read from its own value; empty for other lines.
+    void datumsVan(const ClsGedcomLine &regel, ClsDatum &datum1, ClsDatum &datum2) const;
     // "@@" read as one "@", in place of the text's doubled at-signs.
     static void vouwApenstaarten(QString &waarde);
 

@@ -157,13 +157,13 @@ bool ClsGedcom::leesTag(ClsGedcomLine &regel) {
     slaBlankoOver();
     quint32 begin = 0, aantal = 0;
     const QStringView woord = leesWoord(begin, aantal);
-    regel.tagwoord = {begin, aantal};
+    regel.zetTagwoord(begin, aantal);
     if (leespositie < lengte && !isRegeleinde(tekst[leespositie]))
         ++leespositie; // the one separator (or the character after a cut word)
     regeleinde = leespositie < lengte && isRegeleinde(tekst[leespositie]);
 
     if (const qint32 code = gedcomTagcodes.code(woord)) {
-        regel.tagcode = code;
+        regel.tagcode = qint16(code);
         regel.handler = handlerVanTag(code);
         switch (code) {
         case nsGedcomTag::Chil:
@@ -211,7 +211,7 @@ bool ClsGedcom::leesTag(ClsGedcomLine &regel) {
     regeleinde = leespositie < lengte && isRegeleinde(tekst[leespositie]);
     for (const Recordsoort &r : recordsoorten)
         if (r.tagcode == soort) {
-            regel.tagcode = r.soortcode;
+            regel.tagcode = qint16(r.soortcode);
             regel.handler = r.handler;
             registreerRecord(regel, woord, r.soortcode);
             return true;
@@ -238,7 +238,7 @@ bool ClsGedcom::leesWaarde(ClsGedcomLine &regel) {
         !(leespositie + 1 < lengte && tekst[leespositie + 1] == u'@')) {
         quint32 begin = 0, aantal = 0;
         leesWoord(begin, aantal);
-        regel.pointer = {begin, aantal};
+        regel.zetPointer(begin, aantal);
         while (leespositie < lengte && !isRegeleinde(tekst[leespositie]))
             ++leespositie;
         slaRegeleindenOver();
@@ -254,9 +254,7 @@ bool ClsGedcom::leesWaarde(ClsGedcomLine &regel) {
         while (eind > begin && tekst[eind - 1] <= u' ')
             --eind;
     }
-    regel.waarde = {begin, eind - begin};
-    if (regel.tagcode == nsGedcomTag::Date || regel.tagcode == nsGedcomTag::PrivateDate)
-        leesDatum(regel.waarde.in(tekst), regel.datum1, regel.datum2);
+    regel.zetWaarde(begin, eind - begin);
     slaRegeleindenOver();
     return true;
 }
@@ -322,6 +320,15 @@ void ClsGedcom::vouwApenstaarten(QString &waarde) {
     waarde = gevouwen;
 }
 
+void ClsGedcom::datumsVan(const ClsGedcomLine &regel, ClsDatum &datum1, ClsDatum &datum2) const {
+    if (regel.tagcode == nsGedcomTag::Date || regel.tagcode == nsGedcomTag::PrivateDate) {
+        leesDatum(regel.waarde().in(tekst), datum1, datum2);
+    } else {
+        datum1 = ClsDatum();
+        datum2 = ClsDatum();
+    }
+}
+
 bool ClsGedcom::volgendeRegel() {
     if (volgendeRegelIndex < 0 || size_t(volgendeRegelIndex) >= regels.size())
         return false;
@@ -329,23 +336,22 @@ bool ClsGedcom::volgendeRegel() {
     const ClsGedcomLine &regel = regels[size_t(huidigeRegelIndex)];
     huidigeRegel.niveau = regel.niveau;
     huidigeRegel.tagcode = regel.tagcode;
-    huidigeRegel.waarde = regel.waarde.in(tekst).toString();
-    huidigeRegel.pointer = regel.pointer.in(tekst);
-    huidigeRegel.tagwoord = regel.tagwoord.in(tekst);
+    huidigeRegel.waarde = regel.waarde().in(tekst).toString();
+    huidigeRegel.pointer = regel.pointer().in(tekst);
+    huidigeRegel.tagwoord = regel.tagwoord().in(tekst);
     huidigeRegel.regelnummer = regel.regelnummer;
     huidigeRegel.nummer = regel.nummer;
-    huidigeRegel.datum1 = regel.datum1;
-    huidigeRegel.datum2 = regel.datum2;
+    datumsVan(regel, huidigeRegel.datum1, huidigeRegel.datum2);
     huidigeRegel.handler = regel.handler;
     while (size_t(volgendeRegelIndex) < regels.size()) {
         const ClsGedcomLine &volgende = regels[size_t(volgendeRegelIndex)];
         if (volgende.niveau <= regel.niveau)
             break;
         if (volgende.tagcode == nsGedcomTag::Conc)
-            huidigeRegel.waarde += volgende.waarde.in(tekst);
+            huidigeRegel.waarde += volgende.waarde().in(tekst);
         else if (volgende.tagcode == nsGedcomTag::Cont) {
             huidigeRegel.waarde += QLatin1String("\r\n");
-            huidigeRegel.waarde += volgende.waarde.in(tekst);
+            huidigeRegel.waarde += volgende.waarde().in(tekst);
         } else
             break;
         ++volgendeRegelIndex;

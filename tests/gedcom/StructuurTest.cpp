@@ -85,7 +85,7 @@ TEST(GedcomStructuur, RecordregelsEnTellers) {
     EXPECT_EQ(g.verwijzingen[u"@I1@"_qs].regelIndex, 2);
     EXPECT_EQ(g.verwijzingen[u"@I1@"_qs].nummer, 1u);
     EXPECT_EQ(g.regels[2].tagcode, -1);
-    EXPECT_EQ(g.regels[3].pointer.in(g.tekst), u"@F1@");
+    EXPECT_EQ(g.regels[3].pointer().in(g.tekst), u"@F1@");
     EXPECT_EQ(g.persoonRegels, (std::vector<qint32>{2}));
     EXPECT_EQ(g.familieRegels, (std::vector<qint32>{8, 13}));
     EXPECT_EQ(g.regels[15].tagcode, -3);
@@ -118,13 +118,16 @@ TEST(GedcomStructuur, WaardenPointersEnDatums) {
     EXPECT_EQ(proef.waarde(2), u"John /Smith/"_qs);
     EXPECT_EQ(proef.waarde(3), u"tekst "_qs);
     EXPECT_EQ(proef.waarde(4), u"  insprong "_qs);
-    EXPECT_EQ(g.regels[5].pointer.in(g.tekst), u"@N1@");
-    EXPECT_TRUE(g.regels[5].waarde.leeg());
-    EXPECT_EQ(g.regels[7].datum1.waarde(), ClsDatum::vanDagMaandJaar(12, 3, 1901).waarde());
-    EXPECT_EQ(g.regels[7].datum2.waarde(), g.regels[7].datum1.waarde());
-    EXPECT_TRUE(g.regels[6].datum1.isLeeg());
+    EXPECT_EQ(g.regels[5].pointer().in(g.tekst), u"@N1@");
+    EXPECT_TRUE(g.regels[5].waarde().leeg());
+    ClsDatum datum1, datum2;
+    g.datumsVan(g.regels[7], datum1, datum2);
+    EXPECT_EQ(datum1.waarde(), ClsDatum::vanDagMaandJaar(12, 3, 1901).waarde());
+    EXPECT_EQ(datum2.waarde(), datum1.waarde());
+    g.datumsVan(g.regels[6], datum1, datum2);
+    EXPECT_TRUE(datum1.isLeeg());
     // A tag word is cut after 254 characters; the next one is lost and the rest is the value.
-    EXPECT_EQ(g.regels[15].tagwoord.lengte, 254u);
+    EXPECT_EQ(g.regels[15].tagwoord().lengte, 254u);
     EXPECT_EQ(proef.waarde(15), QString(46, u'X') + u" rest"_qs);
 
     g.volgendeRegelIndex = 2;
