@@ -6,6 +6,7 @@
 #include "gedcom/nsGedcomTekst.h"
 
 #include <QChar>
+#include <algorithm>
 #include <array>
 #include <limits>
 
@@ -266,13 +267,14 @@ void ClsGedcom::registreerRecord(ClsGedcomLine &regel, QStringView verwijzing, q
         ++aantalPersonen;
         persoonRegels.push_back(index);
         nummer = quint32(volgendPersoonsnummer++);
+        persoonsnummers.push_back(nummer);
     } else if (soortcode == -2) {
         ++aantalFamilies;
         familieRegels.push_back(index);
         sluitFamilietellers();
         nummer = nieuwRelatieIdVoorBestand();
+        familienummers.push_back(nummer);
     }
-    regel.nummer = nummer;
     const QString sleutel = verwijzing.toString();
     const auto [plek, nieuw] = verwijzingen.try_emplace(sleutel);
     // Both records keep the number they drew; pointers follow the last one.
@@ -280,7 +282,7 @@ void ClsGedcom::registreerRecord(ClsGedcomLine &regel, QStringView verwijzing, q
         meld(vertaal("Dubbele verwijzing ") + sleutel + vertaal(" op regel ") +
                  QString::number(regel.regelnummer),
              1);
-    plek->second = {sleutel, index, nummer, 0};
+    plek->second = {index, nummer, 0};
 }
 
 void ClsGedcom::sluitFamilietellers() {
@@ -329,6 +331,16 @@ void ClsGedcom::datumsVan(const ClsGedcomLine &regel, ClsDatum &datum1, ClsDatum
     }
 }
 
+quint32 ClsGedcom::recordnummer(qint32 index, qint32 tagcode) const {
+    const auto nummerIn = [index](const std::vector<qint32> &lijst, const std::vector<quint32> &nummers) {
+        const auto plek = std::lower_bound(lijst.begin(), lijst.end(), index);
+        return plek != lijst.end() && *plek == index ? nummers[size_t(plek - lijst.begin())] : 0u;
+    };
+    return tagcode == -1 ? nummerIn(persoonRegels, persoonsnummers)
+           : tagcode == -2 ? nummerIn(familieRegels, familienummers)
+                           : 0u;
+}
+
 bool ClsGedcom::volgendeRegel() {
     if (volgendeRegelIndex < 0 || size_t(volgendeRegelIndex) >= regels.size())
         return false;
@@ -340,7 +352,7 @@ bool ClsGedcom::volgendeRegel() {
     huidigeRegel.pointer = regel.pointer().in(tekst);
     huidigeRegel.tagwoord = regel.tagwoord().in(tekst);
     huidigeRegel.regelnummer = regel.regelnummer;
-    huidigeRegel.nummer = regel.nummer;
+    huidigeRegel.nummer = recordnummer(huidigeRegelIndex, regel.tagcode);
     datumsVan(regel, huidigeRegel.datum1, huidigeRegel.datum2);
     huidigeRegel.handler = regel.handler;
     while (size_t(volgendeRegelIndex) < regels.size()) {
