@@ -332,6 +332,9 @@ void ClsThreadStamboomzoeker::bekijkVeiligheidskopie(const QString &naam, const 
 }
 
 void ClsThreadStamboomzoeker::stuur(ClsStamboomzoekerRij rij) {
+    const QFileInfo gezien(rij.pad);
+    rij.grootte = gezien.size();
+    rij.gewijzigd = gezien.lastModified();
     ++m_aantal;
     if (voegResultaatToe)
         Synchronize([&] { voegResultaatToe(rij); });

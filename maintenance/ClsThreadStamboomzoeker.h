@@ -4,6 +4,7 @@
 
 #include "platform/TThread.h"
 
+#include <QDateTime>
 #include <QString>
 #include <QStringList>
 #include <atomic>
@@ -19,6 +20,9 @@ struct ClsStamboomzoekerRij {
     QString datum;
     QString map;
     QString pad;
+    // The file at `pad` as the search saw it: a deletion refuses it once it changed.
+    qint64 grootte = -1;
+    QDateTime gewijzigd;
 };
 
 // The options as they stood when "Zoek" was pressed: the thread never reads the window.
