@@ -5,6 +5,8 @@
 #include "maintenance/ClsThreadStamboomzoeker.h"
 #include "platform/ClsZipArchief.h"
 
+#include "tests/support/Stamboomkop.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
@@ -15,13 +17,9 @@
 
 namespace {
 void schrijfBoom(const QString &pad, quint32 personen) {
-    QByteArray b(2048, '\0');
-    qToLittleEndian(0xBE7C4400u, b.data());
-    qToLittleEndian(8020000u, b.data() + 916);
-    qToLittleEndian(personen, b.data() + 1180);
     QFile f(pad);
     f.open(QIODevice::WriteOnly);
-    f.write(b);
+    f.write(nsStamboomkop::maak(0xBE7C4400u, 8020000u, personen));
 }
 
 // 200 folders of 100 sub-folders; every 66th holds a tree and every 200th a backup of one.

@@ -5,6 +5,8 @@
 #include "foundation/ClsVersie.h"
 #include "platform/ClsZipArchief.h"
 
+#include "support/Stamboomkop.h"
+
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
@@ -18,14 +20,8 @@
 #include <unistd.h>
 
 namespace {
-// A tree file: its first word, its version number in the header, the person count at byte 1180.
-QByteArray boom(quint32 woord, quint32 versie, quint32 personen) {
-    QByteArray b(2048, '\0');
-    qToLittleEndian(woord, b.data());
-    qToLittleEndian(versie, b.data() + (woord == 999 ? 840 : 916));
-    qToLittleEndian(personen, b.data() + 1180);
-    return b;
-}
+using nsStamboomkop::maak;
+const auto boom = maak;
 
 // A person file of the older formats: a 20-byte head with the record size at byte 8, then records.
 QByteArray personenbestand(quint32 recordgrootte, int records) {
