@@ -10,6 +10,8 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
+#include "support/Bestandsinhoud.h"
+
 #include <gtest/gtest.h>
 
 using namespace nsStamboomVerwijderen;
@@ -18,10 +20,7 @@ namespace {
 constexpr qint32 ja = 6, nee = 7;
 
 void schrijf(const QString &pad, const QByteArray &inhoud = "x") {
-    QDir().mkpath(QFileInfo(pad).path());
-    QFile f(pad);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write(inhoud);
+    ASSERT_TRUE(nsBestandsinhoud::schrijf(pad, inhoud));
 }
 
 QStringList inhoud(const QString &map) {

@@ -13,6 +13,8 @@
 #include <QFileInfo>
 #include <QTemporaryDir>
 #include <QtEndian>
+#include "support/Bestandsinhoud.h"
+
 #include <gtest/gtest.h>
 
 #include <map>
@@ -30,11 +32,8 @@ QByteArray personenbestand(quint32 recordgrootte, int records) {
     return b;
 }
 
-void schrijf(const QString &pad, const QByteArray &inhoud) {
-    QDir().mkpath(QFileInfo(pad).path());
-    QFile f(pad);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write(inhoud);
+void schrijf(const QString &pad, const QByteArray &inhoud = "x") {
+    ASSERT_TRUE(nsBestandsinhoud::schrijf(pad, inhoud));
 }
 
 // Every path below the folder with its size and time: the search must leave them as they were.

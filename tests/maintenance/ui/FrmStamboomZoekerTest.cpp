@@ -110,6 +110,23 @@ TEST_F(FrmStamboomZoekerTest, ZoekenSorterenBewarenEnOpenen) {
     EXPECT_EQ(geopend, QStringList{schijf.filePath("m0/Boom0.kwst")});
 }
 
+// Stop waits for the search; its final calls still run and turn the window back on.
+TEST_F(FrmStamboomZoekerTest, GestoptHoudtDeRijenEnZetDeKnoppenTerug) {
+    TFrmStamboomZoeker venster(nullptr, bron());
+    venster.ChkStandaardlocatie->setChecked(false);
+    venster.FixedCheck->setChecked(true);
+    venster.Button1Click();
+    EXPECT_TRUE(venster.Button2->isEnabled());
+    venster.Button2Click();
+    EXPECT_FALSE(venster.zoekt());
+    EXPECT_EQ(venster.paneel[0]->text(), u"Klaar"_qs);
+    EXPECT_EQ(venster.paneel[2]->text(),
+              QString::number(venster.rijen().size()) + u" bestanden gevonden."_qs);
+    EXPECT_EQ(size_t(venster.ListView1->topLevelItemCount()), venster.rijen().size());
+    EXPECT_TRUE(venster.Button1->isEnabled() && venster.Button3->isEnabled() && venster.Stambomen->isEnabled());
+    EXPECT_FALSE(venster.Button2->isEnabled() || venster.Button5->isEnabled());
+}
+
 TEST_F(FrmStamboomZoekerTest, SluitenTijdensZoekenWachtEnRuimtDeInspectiemapOp) {
     auto *een = new TFrmStamboomZoeker(nullptr, bron());
     TFrmStamboomZoeker twee(nullptr, bron());
