@@ -60,6 +60,9 @@ ClsGedcom::~ClsGedcom() {
         Terminate();
         WaitFor();
     }
+    // A text handed over is freed by Execute; this covers a thread that never ran.
+    if (eigenaarTekst == 1 && tekst)
+        nsGeheugen::geefVrij(tekst);
 }
 
 void ClsGedcom::zetParameters(char16_t *t, quint32 n, qint32 code, qint32 eigenaar) {
@@ -95,6 +98,8 @@ void ClsGedcom::Execute() {
         controleerStructuur();
         if (Terminated())
             afgebroken = true;
+        else
+            verdichtTekst();
         verwerkRecords();
         if (Terminated())
             afgebroken = true;
@@ -129,6 +134,8 @@ void ClsGedcom::geefWerkgegevensVrij() {
     std::vector<ClsGedcomLine>().swap(regels);
     std::vector<qint32>().swap(familieRegels);
     std::vector<qint32>().swap(persoonRegels);
+    std::vector<quint32>().swap(familienummers);
+    std::vector<quint32>().swap(persoonsnummers);
     std::vector<ClsKoppelingRecord>().swap(nieuweKoppelingen);
     verwijzingen.clear();
     gemeldeTags.clear();

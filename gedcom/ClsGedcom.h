@@ -68,6 +68,10 @@ public:
     static QString coderingAlsTekst(qint32 code);
     void anselNaarAnsi();
     void controleerStructuur();
+    // After the structure check: the text keeps only what the stored lines name (their tag words and
+    // values or pointers; the rest of a record line of unknown kind), without levels, separators and
+    // line ends, and a text this object owns moves to a block of that size.
+    void verdichtTekst();
     void verwerkRecords();
 
     // --- Line parsing (ClsGedcomRegels.cpp).
@@ -80,6 +84,10 @@ public:
     bool volgendeRegel();
     // Splits a DATE value into its two dates (ClsGedcomDatum.cpp).
     static void leesDatum(QStringView waarde, ClsDatum &datum1, ClsDatum &datum2);
+    // The two dates of a stored DATE or _DATE line, read from its own value; empty for other lines.
+    void datumsVan(const ClsGedcomLine &regel, ClsDatum &datum1, ClsDatum &datum2) const;
+    // The number an INDI or FAM record line (by its index among the lines) drew; 0 for other lines.
+    quint32 recordnummer(qint32 index, qint32 tagcode) const;
     // "@@" read as one "@", in place of the text's doubled at-signs.
     static void vouwApenstaarten(QString &waarde);
 
@@ -293,6 +301,9 @@ public:
     qint32 headRegel = 0;
     std::vector<qint32> familieRegels;
     std::vector<qint32> persoonRegels;
+    // The numbers the record lines drew, in the order of the two lists above.
+    std::vector<quint32> familienummers;
+    std::vector<quint32> persoonsnummers;
     std::map<QString, ClsGedcomXreference> verwijzingen;
     std::set<QString> gemeldeTags;
 

@@ -178,7 +178,7 @@ bool ClsGedcom::verwerkEven(ClsPersoon &persoon, qint32) {
     for (qint32 i = volgendeRegelIndex; size_t(i) < regels.size() && regels[size_t(i)].niveau > niveau; ++i) {
         if (regels[size_t(i)].tagcode != T::Type)
             continue;
-        const QStringView type = regels[size_t(i)].waarde.in(tekst);
+        const QStringView type = regels[size_t(i)].waarde().in(tekst);
         const bool geboorte = nsStringTool::isGelijk(type, u"birth registration", kNegeerHoofdletters);
         if (!geboorte && !nsStringTool::isGelijk(type, u"death registration", kNegeerHoofdletters))
             continue;

@@ -142,7 +142,9 @@ bool ClsGedcomImport::importeer(const Keuzes &keuzes) {
     m_thread = std::make_unique<ClsGedcom>([this](qint32 m, qint32 p) { toonVoortgang(m, p); },
                                            [this](const QString &t, qint32 s) { toonMelding(t, s); },
                                            [this](const QString &t) { toonFase(t); });
-    m_thread->zetParameters(m_tekst, lengte, qint32(codering), 0);
+    // The thread owns the text from here: it keeps only what its lines use and frees it at its end.
+    m_thread->zetParameters(m_tekst, lengte, qint32(codering), 1);
+    m_tekst = nullptr;
     m_thread->importeerInstellingen = keuzes.importeerInstellingen;
     m_thread->naamOmzetten = keuzes.naamOmzetten;
     m_thread->onbekendNaarNotitie = keuzes.onbekendNaarNotitie;

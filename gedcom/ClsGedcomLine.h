@@ -58,23 +58,50 @@ struct ClsGedcomTekstdeel {
     bool leeg() const { return lengte == 0; }
 };
 
-// A stored line. The tag word (for a record line its cross-reference) and the pointer are upper
-// case in the text itself; the value is kept as written ("@@" is folded when the line is fetched).
+// A stored line, kept small: a large file has millions of them while its text is held too. The tag
+// word (for a record line its cross-reference) and the pointer are upper case in the text itself;
+// the value is kept as written ("@@" is folded when the line is fetched). A line holds a value or a
+// pointer, never both, so they share one piece of the text; the dates of a DATE line are read from
+// its value when the line is fetched, and the number of an INDI or FAM record line is kept beside
+// the list of those lines.
 struct ClsGedcomLine {
     quint32 niveau = 0;
-    qint32 tagcode = 0; // 1-207 from the tag table, 0 unknown or missing, negative for record lines
-    ClsGedcomTekstdeel waarde;
-    ClsGedcomTekstdeel pointer;
-    ClsGedcomTekstdeel tagwoord;
-    quint32 regelnummer = 0; // the line's number in the file (CR, LF or CR LF end a line)
-    quint32 nummer = 0;      // of an INDI or FAM record line: the number it drew
-    ClsDatum datum1;
-    ClsDatum datum2;
+    qint16 tagcode = 0; // 1-207 from the tag table, 0 unknown or missing, negative for record lines
     eGedcomHandler handler = eGedcomHandler::Geen;
 
+private:
+    quint8 m_tagwoordLengte = 0; // here, beside the other small fields, to keep the line at 24 bytes
+    quint32 m_tagwoordBegin = 0;
+    quint32 m_inhoudBegin = 0;
+    quint32 m_inhoudLengte = 0;
+
+public:
+    quint32 regelnummer = 0; // the line's number in the file (CR, LF or CR LF end a line)
+
+    ClsGedcomTekstdeel tagwoord() const { return {m_tagwoordBegin, m_tagwoordLengte}; }
+    ClsGedcomTekstdeel waarde() const { return isPointer() ? ClsGedcomTekstdeel() : inhoud(); }
+    ClsGedcomTekstdeel pointer() const { return isPointer() ? inhoud() : ClsGedcomTekstdeel(); }
+    // A tag word is at most 254 characters long (the reader cuts it there).
+    void zetTagwoord(quint32 begin, quint32 lengte) {
+        m_tagwoordBegin = begin;
+        m_tagwoordLengte = quint8(lengte);
+    }
+    void zetWaarde(quint32 begin, quint32 lengte) { zetInhoud(begin, lengte, false); }
+    void zetPointer(quint32 begin, quint32 lengte) { zetInhoud(begin, lengte, true); }
     void wis() { *this = ClsGedcomLine(); }
+
+private:
+    // The text holds fewer than 2^31 characters (it is allocated with an int size in bytes), so
+    // the top bit of the length is free for the kind.
+    static constexpr quint32 pointerBit = 0x80000000u;
+    bool isPointer() const { return (m_inhoudLengte & pointerBit) != 0; }
+    ClsGedcomTekstdeel inhoud() const { return {m_inhoudBegin, m_inhoudLengte & ~pointerBit}; }
+    void zetInhoud(quint32 begin, quint32 lengte, bool pointer) {
+        m_inhoudBegin = begin;
+        m_inhoudLengte = lengte | (pointer ? pointerBit : 0);
+    }
 };
-static_assert(sizeof(ClsGedcomLine) <= 52, "the line store of a large file must stay small");
+static_assert(sizeof(ClsGedcomLine) <= 24, "the line store of a large file must stay small");
 
 // The line handed out by the line fetch: its CONC and CONT lines joined into the value, doubled
 // at-signs folded. The tag word and the pointer still point into the import text.
@@ -93,8 +120,8 @@ struct ClsGedcomHuidigeRegel {
 
 // One cross-reference of the file: the record's first line and the number the record gets (INDI
 // the person number, FAM the relation id; others 0 until a handler reads the record).
+// The text itself is the map's key.
 struct ClsGedcomXreference {
-    QString tekst;
     qint32 regelIndex = 0;
     quint32 nummer = 0;
     qint32 extra = 0;

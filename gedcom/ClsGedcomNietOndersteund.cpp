@@ -29,7 +29,7 @@ QString vastePrefix(qint32 code, bool &gevonden) {
 
 // The kind word of a record line: the word after its cross-reference.
 QString soortwoord(const char16_t *tekst, quint32 lengte, const ClsGedcomLine &regel) {
-    quint32 i = regel.tagwoord.begin + regel.tagwoord.lengte;
+    quint32 i = regel.tagwoord().begin + regel.tagwoord().lengte;
     while (i < lengte && (tekst[i] == u' ' || tekst[i] == u'\t'))
         ++i;
     const quint32 begin = i;
@@ -135,7 +135,7 @@ void ClsGedcom::meldOngelezenRecords() {
             soort = u"REPO"_qs;
             break;
         default: {
-            const QStringView woord = regel.tagwoord.in(tekst);
+            const QStringView woord = regel.tagwoord().in(tekst);
             soort = woord.startsWith(u'@') ? soortwoord(tekst, lengte, regel) : woord.toString();
             break;
         }

@@ -6,6 +6,7 @@
 #include "gedcom/nsGedcomTekst.h"
 
 #include <QChar>
+#include <algorithm>
 #include <array>
 #include <limits>
 
@@ -157,13 +158,13 @@ bool ClsGedcom::leesTag(ClsGedcomLine &regel) {
     slaBlankoOver();
     quint32 begin = 0, aantal = 0;
     const QStringView woord = leesWoord(begin, aantal);
-    regel.tagwoord = {begin, aantal};
+    regel.zetTagwoord(begin, aantal);
     if (leespositie < lengte && !isRegeleinde(tekst[leespositie]))
         ++leespositie; // the one separator (or the character after a cut word)
     regeleinde = leespositie < lengte && isRegeleinde(tekst[leespositie]);
 
     if (const qint32 code = gedcomTagcodes.code(woord)) {
-        regel.tagcode = code;
+        regel.tagcode = qint16(code);
         regel.handler = handlerVanTag(code);
         switch (code) {
         case nsGedcomTag::Chil:
@@ -211,7 +212,7 @@ bool ClsGedcom::leesTag(ClsGedcomLine &regel) {
     regeleinde = leespositie < lengte && isRegeleinde(tekst[leespositie]);
     for (const Recordsoort &r : recordsoorten)
         if (r.tagcode == soort) {
-            regel.tagcode = r.soortcode;
+            regel.tagcode = qint16(r.soortcode);
             regel.handler = r.handler;
             registreerRecord(regel, woord, r.soortcode);
             return true;
@@ -238,7 +239,7 @@ bool ClsGedcom::leesWaarde(ClsGedcomLine &regel) {
         !(leespositie + 1 < lengte && tekst[leespositie + 1] == u'@')) {
         quint32 begin = 0, aantal = 0;
         leesWoord(begin, aantal);
-        regel.pointer = {begin, aantal};
+        regel.zetPointer(begin, aantal);
         while (leespositie < lengte && !isRegeleinde(tekst[leespositie]))
             ++leespositie;
         slaRegeleindenOver();
@@ -254,9 +255,7 @@ bool ClsGedcom::leesWaarde(ClsGedcomLine &regel) {
         while (eind > begin && tekst[eind - 1] <= u' ')
             --eind;
     }
-    regel.waarde = {begin, eind - begin};
-    if (regel.tagcode == nsGedcomTag::Date || regel.tagcode == nsGedcomTag::PrivateDate)
-        leesDatum(regel.waarde.in(tekst), regel.datum1, regel.datum2);
+    regel.zetWaarde(begin, eind - begin);
     slaRegeleindenOver();
     return true;
 }
@@ -268,13 +267,14 @@ void ClsGedcom::registreerRecord(ClsGedcomLine &regel, QStringView verwijzing, q
         ++aantalPersonen;
         persoonRegels.push_back(index);
         nummer = quint32(volgendPersoonsnummer++);
+        persoonsnummers.push_back(nummer);
     } else if (soortcode == -2) {
         ++aantalFamilies;
         familieRegels.push_back(index);
         sluitFamilietellers();
         nummer = nieuwRelatieIdVoorBestand();
+        familienummers.push_back(nummer);
     }
-    regel.nummer = nummer;
     const QString sleutel = verwijzing.toString();
     const auto [plek, nieuw] = verwijzingen.try_emplace(sleutel);
     // Both records keep the number they drew; pointers follow the last one.
@@ -282,7 +282,7 @@ void ClsGedcom::registreerRecord(ClsGedcomLine &regel, QStringView verwijzing, q
         meld(vertaal("Dubbele verwijzing ") + sleutel + vertaal(" op regel ") +
                  QString::number(regel.regelnummer),
              1);
-    plek->second = {sleutel, index, nummer, 0};
+    plek->second = {index, nummer, 0};
 }
 
 void ClsGedcom::sluitFamilietellers() {
@@ -322,6 +322,25 @@ void ClsGedcom::vouwApenstaarten(QString &waarde) {
     waarde = gevouwen;
 }
 
+void ClsGedcom::datumsVan(const ClsGedcomLine &regel, ClsDatum &datum1, ClsDatum &datum2) const {
+    if (regel.tagcode == nsGedcomTag::Date || regel.tagcode == nsGedcomTag::PrivateDate) {
+        leesDatum(regel.waarde().in(tekst), datum1, datum2);
+    } else {
+        datum1 = ClsDatum();
+        datum2 = ClsDatum();
+    }
+}
+
+quint32 ClsGedcom::recordnummer(qint32 index, qint32 tagcode) const {
+    const auto nummerIn = [index](const std::vector<qint32> &lijst, const std::vector<quint32> &nummers) {
+        const auto plek = std::lower_bound(lijst.begin(), lijst.end(), index);
+        return plek != lijst.end() && *plek == index ? nummers[size_t(plek - lijst.begin())] : 0u;
+    };
+    return tagcode == -1 ? nummerIn(persoonRegels, persoonsnummers)
+           : tagcode == -2 ? nummerIn(familieRegels, familienummers)
+                           : 0u;
+}
+
 bool ClsGedcom::volgendeRegel() {
     if (volgendeRegelIndex < 0 || size_t(volgendeRegelIndex) >= regels.size())
         return false;
@@ -329,23 +348,22 @@ bool ClsGedcom::volgendeRegel() {
     const ClsGedcomLine &regel = regels[size_t(huidigeRegelIndex)];
     huidigeRegel.niveau = regel.niveau;
     huidigeRegel.tagcode = regel.tagcode;
-    huidigeRegel.waarde = regel.waarde.in(tekst).toString();
-    huidigeRegel.pointer = regel.pointer.in(tekst);
-    huidigeRegel.tagwoord = regel.tagwoord.in(tekst);
+    huidigeRegel.waarde = regel.waarde().in(tekst).toString();
+    huidigeRegel.pointer = regel.pointer().in(tekst);
+    huidigeRegel.tagwoord = regel.tagwoord().in(tekst);
     huidigeRegel.regelnummer = regel.regelnummer;
-    huidigeRegel.nummer = regel.nummer;
-    huidigeRegel.datum1 = regel.datum1;
-    huidigeRegel.datum2 = regel.datum2;
+    huidigeRegel.nummer = recordnummer(huidigeRegelIndex, regel.tagcode);
+    datumsVan(regel, huidigeRegel.datum1, huidigeRegel.datum2);
     huidigeRegel.handler = regel.handler;
     while (size_t(volgendeRegelIndex) < regels.size()) {
         const ClsGedcomLine &volgende = regels[size_t(volgendeRegelIndex)];
         if (volgende.niveau <= regel.niveau)
             break;
         if (volgende.tagcode == nsGedcomTag::Conc)
-            huidigeRegel.waarde += volgende.waarde.in(tekst);
+            huidigeRegel.waarde += volgende.waarde().in(tekst);
         else if (volgende.tagcode == nsGedcomTag::Cont) {
             huidigeRegel.waarde += QLatin1String("\r\n");
-            huidigeRegel.waarde += volgende.waarde.in(tekst);
+            huidigeRegel.waarde += volgende.waarde().in(tekst);
         } else
             break;
         ++volgendeRegelIndex;

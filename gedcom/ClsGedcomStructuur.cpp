@@ -4,7 +4,11 @@
 #include "gedcom/nsGedcomTekst.h"
 
 #include "database/ClsDatabase.h"
+#include "foundation/nsGeheugen.h"
 #include "platform/EKwendelFout.h"
+
+#include <algorithm>
+#include <cstring>
 
 #include <new>
 
@@ -77,4 +81,54 @@ void ClsGedcom::controleerStructuur() {
     meld(vertaal("Bronnen: ") + QString::number(aantalBronnen), 0);
     meld(vertaal("Materiaal: ") + QString::number(aantalMateriaal), 0);
     meld(vertaal("Koppelingen: ") + QString::number(aantalKoppelingen / 2), 0);
+}
+
+void ClsGedcom::verdichtTekst() {
+    if (!tekst)
+        return;
+    // Each line's pieces move forward in file order, so a piece is never overwritten before it moved.
+    quint32 schrijf = 0;
+    const auto verplaats = [&](quint32 begin, quint32 aantal) {
+        std::memmove(tekst + schrijf, tekst + begin, aantal * sizeof(char16_t));
+        const quint32 nieuw = schrijf;
+        schrijf += aantal;
+        return nieuw;
+    };
+    for (size_t i = 0; i < regels.size(); ++i) {
+        ClsGedcomLine &regel = regels[i];
+        const ClsGedcomTekstdeel woord = regel.tagwoord();
+        const ClsGedcomTekstdeel pointer = regel.pointer();
+        const ClsGedcomTekstdeel deel = pointer.leeg() ? regel.waarde() : pointer;
+        const quint32 woordBegin = schrijf;
+        const auto zetDeel = [&](quint32 begin) {
+            if (pointer.leeg())
+                regel.zetWaarde(begin, deel.lengte);
+            else
+                regel.zetPointer(begin, deel.lengte);
+        };
+        if (regel.tagcode == 0 && woord.lengte > 0 && tekst[woord.begin] == u'@') {
+            // The report of an unread record reads its kind word behind the cross-reference: the
+            // line stays whole up to and with its line end.
+            const quint32 grens = i + 1 < regels.size() ? regels[i + 1].tagwoord().begin : lengte;
+            quint32 eind = std::max(woord.begin + woord.lengte, deel.begin + deel.lengte);
+            while (eind < grens && tekst[eind] != u'\r' && tekst[eind] != u'\n')
+                ++eind;
+            if (eind < grens)
+                ++eind;
+            verplaats(woord.begin, eind - woord.begin);
+            regel.zetTagwoord(woordBegin, woord.lengte);
+            zetDeel(deel.leeg() ? woordBegin : woordBegin + (deel.begin - woord.begin));
+            continue;
+        }
+        regel.zetTagwoord(verplaats(woord.begin, woord.lengte), woord.lengte);
+        zetDeel(verplaats(deel.begin, deel.lengte));
+    }
+    lengte = schrijf;
+    if (eigenaarTekst != 1 || lengte == 0)
+        return;
+    // Held for the whole processing pass beside the growing tree: only what is used stays.
+    auto *klein = static_cast<char16_t *>(nsGeheugen::reserveer(qint32(lengte * sizeof(char16_t))));
+    std::copy(tekst, tekst + lengte, klein);
+    nsGeheugen::geefVrij(tekst);
+    tekst = klein;
 }

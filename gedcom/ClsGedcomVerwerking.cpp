@@ -45,6 +45,9 @@ void ClsGedcom::verwerkRecords() {
 
     if (ClsDatabase *db = database(); db && !nieuweKoppelingen.empty())
         db->koppelingen.voegRecordsToe(std::span<const ClsKoppelingRecord>(nieuweKoppelingen));
+    // The index holds them now; kept here as well they would stay twice in memory all through the
+    // persons.
+    std::vector<ClsKoppelingRecord>().swap(nieuweKoppelingen);
 
     for (size_t i = 0; i < persoonRegels.size(); ++i) {
         if (Terminated())

@@ -468,8 +468,13 @@ public:
     // The name chosen by hand, kept for the backup that follows a file check.
     QString wachtendeVeiligheidskopie;
 
+    // --- The tree finder (TFrmPersoonStamboomZoeker.cpp). "Zoek Kwendel-bestanden...": a new
+    // window each time; a row it opens goes to openStamboom.
+    void ActBestandZoekStambomenExecute();
+
 private:
     void bouwVeiligheidskopieCommando();
+    void bouwStamboomzoekerCommando();
     // The closing step: a backup offered after a save since the tree was opened.
     void biedVeiligheidskopieAan(ClsDatabase &db);
     QPointer<class TDlgVeiligheidskopie> m_dlgVeiligheidskopie;

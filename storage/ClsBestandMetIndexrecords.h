@@ -122,20 +122,28 @@ public:
         QWriteLocker slot(&m_slot);
         toetsRuimte(2);
         const auto voegIn = [&](const T &record) {
-            m_records.insert(std::lower_bound(m_records.begin(), m_records.end(), record, Zoekvolgorde{}), record);
+            const auto plek = std::lower_bound(m_records.begin(), m_records.end(), record, Zoekvolgorde{});
+            const auto positie = plek - m_records.begin();
+            m_records.insert(plek, record);
+            return positie;
         };
-        const std::vector<T> vorige = m_records;
-        voegIn(eerste);
-        voegIn(tweede);
+        // Undone by position, not from a copy of the array: a copy per link made a large import
+        // quadratic. The second entry goes out first, which puts the first back at its position.
+        const auto eerstePositie = voegIn(eerste);
+        const auto tweedePositie = voegIn(tweede);
+        const auto neemTerug = [&] {
+            m_records.erase(m_records.begin() + tweedePositie);
+            m_records.erase(m_records.begin() + eerstePositie);
+        };
         bool geschreven = false;
         try {
             geschreven = schrijfOnder(false);
         } catch (...) {
-            m_records = vorige;
+            neemTerug();
             throw;
         }
         if (!geschreven)
-            m_records = vorige;
+            neemTerug();
         return geschreven;
     }
 

@@ -97,7 +97,7 @@ void ClsGedcomProef::controleer() {
 }
 
 QString ClsGedcomProef::waarde(size_t index) const {
-    return gedcom->regels.at(index).waarde.in(gedcom->tekst).toString();
+    return gedcom->regels.at(index).waarde().in(gedcom->tekst).toString();
 }
 
 std::vector<quint32> ClsGedcomProef::regelnummers() const {

@@ -85,7 +85,7 @@ TEST(GedcomStructuur, RecordregelsEnTellers) {
     EXPECT_EQ(g.verwijzingen[u"@I1@"_qs].regelIndex, 2);
     EXPECT_EQ(g.verwijzingen[u"@I1@"_qs].nummer, 1u);
     EXPECT_EQ(g.regels[2].tagcode, -1);
-    EXPECT_EQ(g.regels[3].pointer.in(g.tekst), u"@F1@");
+    EXPECT_EQ(g.regels[3].pointer().in(g.tekst), u"@F1@");
     EXPECT_EQ(g.persoonRegels, (std::vector<qint32>{2}));
     EXPECT_EQ(g.familieRegels, (std::vector<qint32>{8, 13}));
     EXPECT_EQ(g.regels[15].tagcode, -3);
@@ -118,13 +118,16 @@ TEST(GedcomStructuur, WaardenPointersEnDatums) {
     EXPECT_EQ(proef.waarde(2), u"John /Smith/"_qs);
     EXPECT_EQ(proef.waarde(3), u"tekst "_qs);
     EXPECT_EQ(proef.waarde(4), u"  insprong "_qs);
-    EXPECT_EQ(g.regels[5].pointer.in(g.tekst), u"@N1@");
-    EXPECT_TRUE(g.regels[5].waarde.leeg());
-    EXPECT_EQ(g.regels[7].datum1.waarde(), ClsDatum::vanDagMaandJaar(12, 3, 1901).waarde());
-    EXPECT_EQ(g.regels[7].datum2.waarde(), g.regels[7].datum1.waarde());
-    EXPECT_TRUE(g.regels[6].datum1.isLeeg());
+    EXPECT_EQ(g.regels[5].pointer().in(g.tekst), u"@N1@");
+    EXPECT_TRUE(g.regels[5].waarde().leeg());
+    ClsDatum datum1, datum2;
+    g.datumsVan(g.regels[7], datum1, datum2);
+    EXPECT_EQ(datum1.waarde(), ClsDatum::vanDagMaandJaar(12, 3, 1901).waarde());
+    EXPECT_EQ(datum2.waarde(), datum1.waarde());
+    g.datumsVan(g.regels[6], datum1, datum2);
+    EXPECT_TRUE(datum1.isLeeg());
     // A tag word is cut after 254 characters; the next one is lost and the rest is the value.
-    EXPECT_EQ(g.regels[15].tagwoord.lengte, 254u);
+    EXPECT_EQ(g.regels[15].tagwoord().lengte, 254u);
     EXPECT_EQ(proef.waarde(15), QString(46, u'X') + u" rest"_qs);
 
     g.volgendeRegelIndex = 2;
@@ -148,10 +151,10 @@ TEST(GedcomStructuur, DubbeleVerwijzingBehoudtBeideNummers) {
     proef.controleer();
     auto &g = *proef.gedcom;
     EXPECT_EQ(proef.ontvangen.fouten(), QStringList({u"Dubbele verwijzing @I1@ op regel 4"_qs}));
-    EXPECT_EQ(g.regels[2].nummer, 1u);
-    EXPECT_EQ(g.regels[3].nummer, 2u);
-    EXPECT_EQ(g.regels[4].nummer, 3u);
-    EXPECT_EQ(g.regels[5].nummer, 4u);
+    EXPECT_EQ(g.recordnummer(2, g.regels[2].tagcode), 1u);
+    EXPECT_EQ(g.recordnummer(3, g.regels[3].tagcode), 2u);
+    EXPECT_EQ(g.recordnummer(4, g.regels[4].tagcode), 3u);
+    EXPECT_EQ(g.recordnummer(5, g.regels[5].tagcode), 4u);
     EXPECT_EQ(g.verwijzingen[u"@I1@"_qs].nummer, 3u);
     EXPECT_EQ(g.verwijzingen[u"@I1@"_qs].regelIndex, 4);
 }
@@ -183,4 +186,33 @@ TEST(GedcomStructuur, VoortgangWanneerDePositieEenStapPasseert) {
         EXPECT_GE(v[size_t(k)].second, k * 65536);
         EXPECT_LT(v[size_t(k)].second, k * 65536 + 100);
     }
+}
+
+// Dropping levels, separators and line ends from the text changes no line as the handlers fetch it.
+TEST(GedcomStructuur, VerdichteTekstGeeftDezelfdeRegels) {
+    const auto alleRegels = [](ClsGedcom &g) {
+        std::vector<std::tuple<QString, QString, QString, quint32, quint32, quint32>> uit;
+        for (g.volgendeRegelIndex = 0; g.volgendeRegel();) {
+            const ClsGedcomHuidigeRegel &r = g.huidigeRegel;
+            uit.emplace_back(r.tagwoord.toString(), r.waarde, r.pointer.toString(), r.regelnummer,
+                             r.datum1.waarde(), r.datum2.waarde());
+        }
+        return uit;
+    };
+    ClsGedcomProef proef;
+    proef.zetTekst(kop + u"0 @I1@ INDI\r\n1 NAME  Jan  /Smit/ \r\n2 CONC   en @@ zo \r\n2 CONT\r\n3 CONT  x\r\n"
+                         u"1 BIRT\n2 DATE BET 1 JAN 1900 AND 1901\n1 FAMS   @F1@  rest\n1 _EIGEN\tvrij\n"
+                         u"0 @X1@ _FOO waarde\n0 @X2@ _BAR\n  \n0 @F1@ FAM\n1 NOTE @@ begint\n0 TRLR"_qs);
+    proef.controleer();
+    ClsGedcom &g = *proef.gedcom;
+    const auto voor = alleRegels(g);
+    const quint32 lengteVoor = g.lengte;
+    g.verdichtTekst();
+    EXPECT_LT(g.lengte, lengteVoor);
+    EXPECT_EQ(alleRegels(g), voor);
+    g.meldOngelezenRecords();
+    g.verzendMeldingen(true);
+    const QStringList fouten = proef.ontvangen.fouten();
+    EXPECT_TRUE(fouten.contains(u"_FOO-records niet ingelezen: 1"_qs)) << fouten.join(u'|').toStdString();
+    EXPECT_TRUE(fouten.contains(u"_BAR-records niet ingelezen: 1"_qs)) << fouten.join(u'|').toStdString();
 }

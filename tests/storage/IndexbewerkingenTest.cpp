@@ -59,6 +59,32 @@ TEST_F(IndexbestandTest, VoegToeDatNietGeschrevenWordtLaatGeenRecordAchter) {
     EXPECT_EQ(index.voegToe({3, 2}), 1);
 }
 
+// A pair that is not written leaves the array as it was, wherever its two entries landed.
+TEST_F(IndexbestandTest, PaarDatNietGeschrevenWordtLaatGeenRecordAchter) {
+    vul({{1, 0}, {5, 1}, {5, 2}});
+    index.schrijfIndex(true);
+    const std::vector<ClsIndexRecord> voor = alleRecords(index);
+    const std::vector<std::pair<ClsIndexRecord, ClsIndexRecord>> paren{
+        {{3, 2}, {2, 9}}, {{2, 2}, {7, 9}}, {{5, 7}, {5, 8}}, {{0, 1}, {9, 1}}, {{9, 1}, {0, 1}}};
+    for (const auto &[eerste, tweede] : paren) {
+        {
+            ClsFoutBestandssysteem f;
+            f.faalOpenen(tijdelijk);
+            EXPECT_FALSE(index.voegPaarToe(eerste, tweede));
+        }
+        EXPECT_EQ(alleRecords(index), voor) << eerste.sleutel << " " << tweede.sleutel;
+        {
+            ClsFoutBestandssysteem f;
+            f.faalSchrijvenNa(tijdelijk, 24);
+            EXPECT_THROW(index.voegPaarToe(eerste, tweede), EKwendelFout);
+        }
+        EXPECT_EQ(alleRecords(index), voor) << eerste.sleutel << " " << tweede.sleutel;
+    }
+    EXPECT_TRUE(index.voegPaarToe({3, 2}, {2, 9}));
+    EXPECT_EQ(alleRecords(index),
+              (std::vector<ClsIndexRecord>{{1, 0}, {2, 9}, {3, 2}, {5, 1}, {5, 2}}));
+}
+
 TEST_F(IndexbestandTest, VerwijderPositiesTabel) {
     struct Geval {
         qint32 eerste, tweede, antwoord;

@@ -1,0 +1,1 @@
+kwendel_bench(stamboomzoeker LIBS kw_maintenance)

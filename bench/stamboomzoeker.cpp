@@ -1,0 +1,83 @@
+// The tree finder's search over a made tree of 20 000 folders holding 300 family trees and 100
+// backups, each backup looked into: the whole search, and the longest wait between two updates of
+// the window (a folder entered or a file found).
+#include "Doel.h"
+#include "maintenance/ClsThreadStamboomzoeker.h"
+#include "platform/ClsZipArchief.h"
+
+#include "tests/support/Stamboomkop.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QtEndian>
+#include <benchmark/benchmark.h>
+
+namespace {
+void schrijfBoom(const QString &pad, quint32 personen) {
+    QFile f(pad);
+    f.open(QIODevice::WriteOnly);
+    f.write(nsStamboomkop::maak(0xBE7C4400u, 8020000u, personen));
+}
+
+// 200 folders of 100 sub-folders; every 66th holds a tree and every 200th a backup of one.
+QString maakBoom(const QTemporaryDir &basis) {
+    const QString wortel = basis.filePath(QStringLiteral("Schijf"));
+    const QString bron = basis.filePath(QStringLiteral("Bron.kwst"));
+    schrijfBoom(bron, 1000);
+    int nummer = 0, bomen = 0, kopieen = 0;
+    for (int i = 0; i < 200; ++i)
+        for (int j = 0; j < 100; ++j, ++nummer) {
+            const QString map = wortel + QStringLiteral("/map%1/sub%2").arg(i).arg(j);
+            QDir().mkpath(map);
+            if (nummer % 66 == 0 && bomen < 300) {
+                schrijfBoom(map + QStringLiteral("/Familie%1.kwst").arg(bomen), quint32(bomen));
+                ++bomen;
+            }
+            if (nummer % 200 == 7 && kopieen < 100) {
+                ClsZipArchief zip(map + QStringLiteral("/Kopie%1.kwx").arg(kopieen));
+                zip.voegBestandToe(bron, QStringLiteral("Familie.kwst"));
+                zip.sluit();
+                ++kopieen;
+            }
+        }
+    return wortel;
+}
+
+void zoekOverTwintigduizendMappen(benchmark::State &state) {
+    QTemporaryDir basis(QDir::currentPath() + QStringLiteral("/bench-zoeker-XXXXXX"));
+    QTemporaryDir inspectie(QDir::currentPath() + QStringLiteral("/bench-inspectie-XXXXXX"));
+    const QString wortel = maakBoom(basis);
+    qint64 gat = 0;
+    int gevonden = 0;
+    for (auto _ : state) {
+        ClsStamboomzoekerKeuzes keuzes;
+        keuzes.standaardlocatie = false;
+        keuzes.mappen = {wortel};
+        keuzes.inspectiemap = inspectie.path();
+        ClsThreadStamboomzoeker zoeker(keuzes);
+        QElapsedTimer klok;
+        klok.start();
+        const auto tik = [&] { gat = std::max(gat, klok.restart()); };
+        zoeker.toonVoortgangstekst = [&](const QString &) { tik(); };
+        zoeker.voegResultaatToe = [&](const ClsStamboomzoekerRij &) { tik(); };
+        zoeker.Start();
+        zoeker.WaitFor();
+        gevonden = zoeker.aantalGevonden();
+    }
+    state.counters["langste gat ms"] = double(gat);
+    state.counters["gevonden"] = gevonden;
+}
+KWENDEL_DOEL("zoekOverTwintigduizendMappen", "tijd < 5 s; langste gat ms < 500 ms");
+BENCHMARK(zoekOverTwintigduizendMappen)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
+} // namespace
+
+int main(int argc, char **argv) {
+    QCoreApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
