@@ -14,6 +14,7 @@
 #include "windows/nsPrivacyvraag.h"
 #include "platform/ui/nsToetsstatus.h"
 #include "settings/nsInstellingen.h"
+#include "windows/nsTekstonderhoudHaken.h"
 #include "windows/ui/TDlgPrivacyFilter.h"
 #include "windows/ui/nsToolvensters.h"
 
@@ -80,6 +81,14 @@ TFrmPersoon *nsHoofdvensterStart::installeer() {
         if (FrmPersoon)
             FrmPersoon->bewaarAls(pad, materiaalmap, selectie, alleenSelectie);
     };
+    nsTekstonderhoudHaken::gaNaarPersoon = [](quint32 id, const QString &tab, bool tonen) {
+        if (FrmPersoon)
+            FrmPersoon->gaNaarTekstgebruik(id, tab, tonen);
+    };
+    nsTekstonderhoudHaken::bouwHoofdvensterOp = [] {
+        if (FrmPersoon && FrmPersoon->weergave())
+            FrmPersoon->weergave()->bouwVensterOp(true, 1, true);
+    };
     nsToolvensters::installeer(venster);
     venster->zetVerwantschapsvenster([](const ClsPersoon &links, const ClsPersoon &rechts) {
         nsVerwantschapVenster::open(FrmPersoon, links.recordId(), rechts.recordId());
@@ -101,6 +110,8 @@ void nsHoofdvensterStart::verwijder() {
     nsGenealogieHaken::selecteerKinderenRij = nullptr;
     nsGenealogieHaken::herberekenReferentiepersoon = nullptr;
     nsGenealogieHaken::bewaarAls = nullptr;
+    nsTekstonderhoudHaken::gaNaarPersoon = nullptr;
+    nsTekstonderhoudHaken::bouwHoofdvensterOp = nullptr;
     nsDatabaseHaken::zetVerwijderUitGeschiedenis(nullptr);
     nsInstellingen::isOntwikkelaarsmodus = nullptr;
     nsGenealogieHaken::shiftIngedrukt = nullptr;
