@@ -86,8 +86,8 @@ void TFrmOnderhoud::bouwBalk() {
         connect(k, &QToolButton::clicked, this, handler);
         return k;
     };
-    ToolButton1 = knop("ToolButton1", "Totaaloverzicht...", [] {});
-    ToolButton2 = knop("ToolButton2", "Overzicht...", [] {});
+    ToolButton1 = knop("ToolButton1", "Totaaloverzicht...", [this] { ToolButton1Click(); });
+    ToolButton2 = knop("ToolButton2", "Overzicht...", [this] { ToolButton2Click(); });
     ButModify = knop("ButModify", "Tekst wijzigen...", [this] { wijzigTekst(); });
     butSort = knop("butSort", "Tekst sorteren als...", [this] { wijzigSorteerAls(); });
     ButOnderhoud = knop("ButOnderhoud", "Overbodige teksten verwijderen", [this] { verwijderOverbodigeTeksten(); });
@@ -98,6 +98,7 @@ void TFrmOnderhoud::bouwBalk() {
     butZoeken->setDefaultAction(actZoeken);
     butRapport = maak<QPushButton>(PnlTop, "butRapport");
     butRapport->setToolTip(QStringLiteral("Overzicht..."));
+    connect(butRapport, &QPushButton::clicked, this, &TFrmOnderhoud::butRapportClick);
     butZoek = maak<QPushButton>(PnlTop, "butZoek");
     butZoek->setText(QStringLiteral("Zoek personen"));
     connect(butZoek, &QPushButton::clicked, this, &TFrmOnderhoud::zoekPersonen);

@@ -38,6 +38,10 @@ public:
     // The person of the selected result row becomes the main window's current person.
     void gaNaarGebruik(bool tonen);
     void verwijderOverbodigeTeksten();
+    // The overviews: the texts, every text with its persons, the persons found.
+    void ToolButton2Click();
+    void ToolButton1Click();
+    void butRapportClick();
     void zetStandaardformaat() override;
     QString eigenTitel() const override { return titel; }
 
