@@ -69,6 +69,8 @@ TFrmOnderhoud::TFrmOnderhoud(QWidget *eigenaar) : ClsVensterbasis(eigenaar) {
     });
     connect(GrdLijst, &QAbstractItemView::doubleClicked, this,
             [this](const QModelIndex &i) { GrdLijstDblClickCell(i.column(), i.row()); });
+    connect(GrdLijst, &QAbstractItemView::clicked, this,
+            [this](const QModelIndex &i) { GrdLijstClickCell(i.column(), i.row()); });
     connect(grdResultaat, &QAbstractItemView::doubleClicked, this, [this] { gaNaarGebruik(true); });
     GrdLijst->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(GrdLijst, &QWidget::customContextMenuRequested, this,

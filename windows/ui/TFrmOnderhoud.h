@@ -23,6 +23,7 @@ class TFrmOnderhoud : public ClsVensterbasis {
 
 public:
     explicit TFrmOnderhoud(QWidget *eigenaar = nullptr);
+    ~TFrmOnderhoud() override;
 
     // The table of cmbBestand becomes current and the window is rebuilt; with `wissen` the result
     // list is emptied. A pending search text is positioned on and its persons listed.
@@ -43,6 +44,10 @@ public:
     void ToolButton1Click();
     void butRapportClick();
     void zetStandaardformaat() override;
+    // With Ctrl held: the web look-up of the clicked text for streets, places, countries and names.
+    void GrdLijstClickCell(int kolom, int rij);
+    // The summary of the result row's person under the mouse while Ctrl is held.
+    void IdleHandler();
     QString eigenTitel() const override { return titel; }
 
     // The selected text's position in text order, or -1 for a row without one.
@@ -74,6 +79,8 @@ public:
 
 protected:
     void FormShow() override;
+    void FormActivate() override;
+    void FormDeactivate() override;
     void resizeEvent(QResizeEvent *gebeurtenis) override;
     bool eventFilter(QObject *object, QEvent *gebeurtenis) override;
 

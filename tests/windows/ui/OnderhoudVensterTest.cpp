@@ -5,6 +5,10 @@
 #include "foundation/IVraagDialoog.h"
 #include "platform/ui/ClsHtmlGrid.h"
 #include "platform/ui/ClsHtmlStatusbalk.h"
+#include "foundation/Shellfuncties.h"
+#include "genealogy/ui/nsSamenvattingOnderMuis.h"
+#include "platform/ui/nsToetsstatus.h"
+#include "support/ClsGescripteSamenvatting.h"
 #include "support/ClsTestStamboom.h"
 #include "support/LogOpvanger.h"
 #include "windows/nsTekstonderhoudHaken.h"
@@ -20,6 +24,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTimer>
+#include <QUrl>
 #include <QToolButton>
 #include <gtest/gtest.h>
 
@@ -244,4 +249,44 @@ TEST_F(OnderhoudVenster, Standaardformaat) {
     EXPECT_EQ(w.size(), QSize(600, 600));
     EXPECT_EQ(w.pnlTree->width(), 300);
     EXPECT_EQ(w.grdResultaat->columnWidth(0), 100);
+}
+
+TEST_F(OnderhoudVenster, CtrlKlikZoektOpHetWebEnCtrlOverEenPersoonToontZijnSamenvatting) {
+    const quint32 p = tekst(db.plaatsen, QStringLiteral("Leiden"));
+    const quint32 a = t.persoon(QStringLiteral("Jan"), QStringLiteral("Jansen"));
+    t.wijzig(a, [&](ClsPersoonRecord &r) { r.geboortePlaats = p; });
+    QStringList geopend;
+    nsShell::Diensten d;
+    d.open = [&](const QUrl &adres) {
+        geopend << adres.toString();
+        return true;
+    };
+    nsShell::zetDiensten(d);
+    nsToetsstatus::Toetsen toetsen{false, true, false};
+    nsToetsstatus::zetBron([&] { return toetsen; });
+    auto &w = open(Plaats);
+    w.GrdLijstClickCell(0, 1);
+    ASSERT_EQ(geopend.size(), 1);
+    EXPECT_TRUE(geopend[0].contains(QStringLiteral("Leiden")));
+    open(Code);
+    w.GrdLijstClickCell(0, 1);
+    EXPECT_EQ(geopend.size(), 1) << "no look-up for codes";
+
+    open(Plaats);
+    w.EdtZoek->setText(QStringLiteral("Lei"));
+    w.butZoek->click();
+    ClsGescripteSamenvatting samenvatting;
+    ISamenvattingBijMuis::installeer(&samenvatting);
+    const QRect cel = w.grdResultaat->visualRect(w.grdResultaat->model()->index(1, 0));
+    const QPoint plek = w.grdResultaat->viewport()->mapToGlobal(cel.center());
+    nsSamenvattingOnderMuis::cursorBron = [plek] { return plek; };
+    w.IdleHandler();
+    EXPECT_EQ(samenvatting.getoond, std::vector<quint32>{a});
+    toetsen.ctrl = false;
+    w.IdleHandler();
+    EXPECT_FALSE(samenvatting.zichtbaar);
+    nsSamenvattingOnderMuis::cursorBron = nullptr;
+    ISamenvattingBijMuis::installeer(nullptr);
+    nsToetsstatus::zetBron({});
+    nsShell::zetDiensten({});
 }
