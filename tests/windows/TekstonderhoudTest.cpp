@@ -2,7 +2,7 @@
 // the case switch, on small trees.
 #include "database/nsTekstvelden.h"
 #include "foundation/IVoortgang.h"
-#include "foundation/IVraagDialoog.h"
+#include "foundation/ClsGescripteVraagDialoog.h"
 #include "platform/EKwendelFout.h"
 #include "support/ClsTestStamboom.h"
 #include "support/LogOpvanger.h"
@@ -15,18 +15,6 @@
 #include <utility>
 
 namespace {
-// Records what the message boxes show and answers OK.
-struct Meldingen : IVraagDialoog {
-    Meldingen() { installeer(this); }
-    ~Meldingen() override { installeer(nullptr); }
-    ClsVraagantwoord toon(const ClsVraagopdracht &o) override {
-        teksten << o.tekst;
-        return {7, false};
-    }
-    bool wordtGetoond() const override { return false; }
-    QStringList teksten;
-};
-
 // A progress window that fails once its bar reaches a position (0: never).
 struct Balk : IVoortgang {
     explicit Balk(qint32 faalBij = 0) : faalBij(faalBij) { installeer(this); }
@@ -59,6 +47,16 @@ protected:
         nsTekstgebruik::zoekGebruik(db, quint32(tabel.bestandsnummer), id, lijst);
         return lijst;
     }
+    // A match record naming the URL prefix, in slot 0.
+    void match(quint32 prefix) {
+        ClsMyHeritageMatchRecord m;
+        m.urlPrefix = prefix;
+        db.myHeritageMatches.voegNieuwRecordToeAanHetEindeVanHetDatabestand(m, true);
+        ClsMyHeritageMatchIndexRecord ingang;
+        ingang.persoonId = 1;
+        ingang.provider = 1;
+        db.myHeritageMatchIndex.voegToe(ingang);
+    }
     quint32 groep(quint32 naam) {
         ClsGroepRecord g;
         g.naam = naam;
@@ -69,7 +67,13 @@ protected:
     ClsTestStamboom t{directeModus};
     ClsDatabase &db = t.db;
     LogOpvanger log;
-    Meldingen meldingen;
+    ClsGescripteVraagDialoog dialoog;
+    QStringList meldingen() const {
+        QStringList uit;
+        for (const ClsVraagopdracht &o : dialoog.getoond())
+            uit << o.tekst;
+        return uit;
+    }
 };
 
 TEST_F(TekstonderhoudTest, LabelsEnTabbladenPerCode) {
@@ -206,13 +210,7 @@ TEST_F(TekstonderhoudTest, GroepsnaamVanTweeGroepenEnUrlPrefix) {
     EXPECT_EQ(db.leesGroep(g2).naam, nieuw);
 
     const quint32 prefix = tekst(db.myHeritageUrlPrefixen, QStringLiteral("http://a/"));
-    ClsMyHeritageMatchRecord match;
-    match.urlPrefix = prefix;
-    db.myHeritageMatches.voegNieuwRecordToeAanHetEindeVanHetDatabestand(match, true);
-    ClsMyHeritageMatchIndexRecord ingang;
-    ingang.persoonId = 1;
-    ingang.provider = 1;
-    db.myHeritageMatchIndex.voegToe(ingang);
+    match(prefix);
     ASSERT_TRUE(nsTekstWijzigen::hernoem(db, db.myHeritageUrlPrefixen, prefix, QStringLiteral("https://a/")));
     ClsMyHeritageMatchRecord gelezen;
     db.myHeritageMatches.leesRecord(gelezen, 0);
@@ -230,8 +228,8 @@ TEST_F(TekstonderhoudTest, EenFoutMiddenInHetSamenvoegenHersteltDeDirecteModus) 
     EXPECT_FALSE(balk.zichtbaar);
     EXPECT_EQ(db.achternamen.geefTekst(oud), QStringLiteral("Janssen"));
     EXPECT_TRUE(log.regels().contains(QStringLiteral("Fout bij onderhouden teksten proef")));
-    ASSERT_EQ(meldingen.teksten.size(), 1);
-    EXPECT_TRUE(meldingen.teksten[0].startsWith(QStringLiteral("Er is een fout geconstateerd")));
+    ASSERT_EQ(meldingen().size(), 1);
+    EXPECT_TRUE(meldingen()[0].startsWith(QStringLiteral("Er is een fout geconstateerd")));
 }
 
 TEST_F(TekstonderhoudTest, SorteerAlsZettenEnWissen) {
@@ -285,9 +283,9 @@ TEST_F(TekstonderhoudTest, HoofdlettergevoeligheidUitMetEenPaarGeweigerd) {
     ASSERT_EQ(db.achternamen.aantalTeksten(), 2u);
     EXPECT_FALSE(nsOverbodigeTeksten::schakelHoofdlettergevoeligheid(db, db.achternamen));
     EXPECT_EQ(db.achternamen.hoofdlettergevoelig(), 1);
-    ASSERT_EQ(meldingen.teksten.size(), 1);
-    EXPECT_TRUE(meldingen.teksten[0].startsWith(QStringLiteral("Er zijn dubbele namen gevonden (")));
-    EXPECT_TRUE(meldingen.teksten[0].endsWith(
+    ASSERT_EQ(meldingen().size(), 1);
+    EXPECT_TRUE(meldingen()[0].startsWith(QStringLiteral("Er zijn dubbele namen gevonden (")));
+    EXPECT_TRUE(meldingen()[0].endsWith(
         QStringLiteral("). Het uitschakelen van de hoofdlettergevoeligheid is nog niet mogelijk")));
     db.achternamen.bewaarTekstrecord(klein, QString(), true);
     EXPECT_TRUE(nsOverbodigeTeksten::schakelHoofdlettergevoeligheid(db, db.achternamen));
@@ -301,19 +299,13 @@ TEST_F(TekstonderhoudTest, VerwijderenWeigertEenTekstInGebruik) {
     const quint32 los = tekst(db.achternamen, QStringLiteral("Smit"));
     t.persoon(QStringLiteral("Jan"), QStringLiteral("Jansen"));
     EXPECT_FALSE(nsOverbodigeTeksten::verwijderAlsOngebruikt(db, db.achternamen, gebruikt));
-    EXPECT_EQ(meldingen.teksten, QStringList{QStringLiteral("De tekst is in gebruik en kan daarom niet verwijderd worden.")});
+    EXPECT_EQ(meldingen(), QStringList{QStringLiteral("De tekst is in gebruik en kan daarom niet verwijderd worden.")});
     db.achternamen.dirty = 0;
     EXPECT_TRUE(nsOverbodigeTeksten::verwijderAlsOngebruikt(db, db.achternamen, los));
     EXPECT_TRUE(db.achternamen.geefTekst(los).isNull());
     EXPECT_EQ(db.achternamen.dirty, 1);
 
     const quint32 prefix = tekst(db.myHeritageUrlPrefixen, QStringLiteral("http://a/"));
-    ClsMyHeritageMatchRecord match;
-    match.urlPrefix = prefix;
-    db.myHeritageMatches.voegNieuwRecordToeAanHetEindeVanHetDatabestand(match, true);
-    ClsMyHeritageMatchIndexRecord ingang;
-    ingang.persoonId = 1;
-    ingang.provider = 1;
-    db.myHeritageMatchIndex.voegToe(ingang);
+    match(prefix);
     EXPECT_FALSE(nsOverbodigeTeksten::verwijderAlsOngebruikt(db, db.myHeritageUrlPrefixen, prefix));
 }

@@ -95,6 +95,8 @@ private:
     QString GrdLijstGetDisplText(int kolom, int rij);
     QString permissie(int kolom, int rij);
     void ververs();
+    // The text positions the overviews report: the selected rows, or all for one row.
+    std::vector<quint32> geselecteerdePosities() const;
     void selecteerRij(int rij);
     static void piep();
     ClsDatabase *db() const;

@@ -17,6 +17,7 @@
 #include "windows/nsTekstWijzigen.h"
 #include "windows/nsTekstgebruik.h"
 #include "windows/nsTekstonderhoudHaken.h"
+#include "windows/ui/ClsBalkVoortgang.h"
 #include "windows/ui/TFrmTekstEdit.h"
 
 #include <QApplication>
@@ -28,21 +29,6 @@
 
 namespace {
 QString vertaal(const QString &tekst) { return ClsVertaaltabel::vertaal(tekst, true); }
-
-// The window's own bar as the progress of a search or a removal.
-struct Statusbalk : IVoortgang {
-    explicit Statusbalk(QProgressBar *balk) : balk(balk) {
-        balk->setValue(0);
-        balk->show();
-        QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-    }
-    ~Statusbalk() override { balk->hide(); }
-    void toon(const QString &, const QString &, qint32 maximum) override { balk->setMaximum(maximum); }
-    void zetPositie(qint32 positie) override { balk->setValue(positie); }
-    void zetMaximum(qint32 maximum) override { balk->setMaximum(qMax(maximum, 1)); }
-    void verberg() override {}
-    QProgressBar *balk;
-};
 
 // The edited text after OK, or nothing.
 std::optional<QString> bewerk(QWidget *eigenaar, const QString &titel, const QString &tekst) {
@@ -91,7 +77,7 @@ void TFrmOnderhoud::zoekPersonen() {
     if (!huidigeTabel || !db() || huidigeTabel->aantalTeksten() == 0)
         return;
     {
-        Statusbalk balk(pbStatus);
+        ClsBalkVoortgang balk(pbStatus);
         const qint32 pos = geselecteerdePositie();
         if (pos >= 0)
             geselecteerdeTekstId = huidigeTabel->idOpTekstpositie(quint32(pos));
@@ -180,7 +166,7 @@ void TFrmOnderhoud::verwijderOverbodigeTeksten() {
     quint32 aantal = 0;
     {
         QApplication::setOverrideCursor(Qt::WaitCursor);
-        Statusbalk balk(pbStatus);
+        ClsBalkVoortgang balk(pbStatus);
         aantal = nsOverbodigeTeksten::verwijderOverbodige(*db(), *huidigeTabel, &balk);
         QApplication::restoreOverrideCursor();
     }

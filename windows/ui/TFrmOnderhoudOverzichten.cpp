@@ -9,6 +9,7 @@
 #include "reports/ClsRapportIntern.h"
 #include "windows/nsTekstOverzichten.h"
 #include "windows/nsTekstTabellen.h"
+#include "windows/ui/ClsBalkVoortgang.h"
 
 #include <QItemSelectionModel>
 #include <QProgressBar>
@@ -27,25 +28,20 @@ std::pair<qint32, qint32> selectie(const ClsHtmlGrid &grid) {
     return {boven, onder};
 }
 
-struct Balk : IVoortgang {
-    explicit Balk(QProgressBar *balk) : balk(balk) { balk->show(); }
-    ~Balk() override { balk->hide(); }
-    void toon(const QString &, const QString &, qint32) override {}
-    void zetPositie(qint32 positie) override { balk->setValue(positie); }
-    void zetMaximum(qint32 maximum) override { balk->setMaximum(qMax(maximum, 1)); }
-    void verberg() override {}
-    QProgressBar *balk;
-};
 } // namespace
+
+std::vector<quint32> TFrmOnderhoud::geselecteerdePosities() const {
+    const auto [boven, onder] = selectie(*GrdLijst);
+    return nsTekstOverzichten::bereik(boven, onder, vasteRijen(), huidigeTabel->aantalTeksten());
+}
 
 void TFrmOnderhoud::ToolButton2Click() {
     if (!huidigeTabel || !db())
         return;
-    const auto [boven, onder] = selectie(*GrdLijst);
-    const auto posities = nsTekstOverzichten::bereik(boven, onder, vasteRijen(), huidigeTabel->aantalTeksten());
+    const auto posities = geselecteerdePosities();
     ClsRapportIntern rapport(vertaal("Teksten"));
     rapport.tekst += nsTekstOverzichten::kop(windowTitle(), db()->naamVanStamboom());
-    Balk balk(pbStatus);
+    ClsBalkVoortgang balk(pbStatus);
     nsTekstOverzichten::toon(rapport, [&] {
         nsTekstOverzichten::schrijfOverzicht(rapport, *huidigeTabel, posities,
                                              nsTekstTabellen::metSorteerkolom(laatsteTabelkeuze), &balk);
@@ -55,11 +51,10 @@ void TFrmOnderhoud::ToolButton2Click() {
 void TFrmOnderhoud::ToolButton1Click() {
     if (!huidigeTabel || !db())
         return;
-    const auto [boven, onder] = selectie(*GrdLijst);
-    const auto posities = nsTekstOverzichten::bereik(boven, onder, vasteRijen(), huidigeTabel->aantalTeksten());
+    const auto posities = geselecteerdePosities();
     ClsRapportIntern rapport(vertaal("Teksten"));
     rapport.tekst += nsTekstOverzichten::kop(windowTitle(), db()->naamVanStamboom());
-    std::optional<Balk> balk;
+    std::optional<ClsBalkVoortgang> balk;
     nsTekstOverzichten::metPrivacy(rapport, [&] {
         balk.emplace(pbStatus);
         nsTekstOverzichten::schrijfTotaaloverzicht(rapport, *db(), *huidigeTabel, posities, geselecteerdeTekstId,

@@ -2,7 +2,7 @@
 #include "windows/ui/TFrmOnderhoud.h"
 
 #include "database/ActieveDatabase.h"
-#include "foundation/IVraagDialoog.h"
+#include "foundation/ClsGescripteVraagDialoog.h"
 #include "platform/ui/ClsHtmlGrid.h"
 #include "platform/ui/ClsHtmlStatusbalk.h"
 #include "foundation/Shellfuncties.h"
@@ -29,17 +29,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-struct Meldingen : IVraagDialoog {
-    Meldingen() { installeer(this); }
-    ~Meldingen() override { installeer(nullptr); }
-    ClsVraagantwoord toon(const ClsVraagopdracht &o) override {
-        teksten << o.tekst;
-        return {7, false};
-    }
-    bool wordtGetoond() const override { return false; }
-    QStringList teksten;
-};
-
 void toets(QWidget *w, int sleutel, Qt::KeyboardModifiers mod = Qt::NoModifier) {
     QKeyEvent in(QEvent::KeyPress, sleutel, mod);
     QApplication::sendEvent(w, &in);
@@ -97,7 +86,13 @@ protected:
     ClsTestStamboom t{directeModus};
     ClsDatabase &db = t.db;
     LogOpvanger log;
-    Meldingen meldingen;
+    ClsGescripteVraagDialoog dialoog;
+    QStringList meldingen() const {
+        QStringList uit;
+        for (const ClsVraagopdracht &o : dialoog.getoond())
+            uit << o.tekst;
+        return uit;
+    }
     std::unique_ptr<TFrmOnderhoud> venster;
 };
 
@@ -212,7 +207,7 @@ TEST_F(OnderhoudVenster, PersonenZoekenPijltjesEnVerwijderen) {
     EXPECT_FALSE(std::get<2>(bezocht[0]));
 
     toets(w.GrdLijst, Qt::Key_Delete, Qt::ShiftModifier);
-    EXPECT_EQ(meldingen.teksten,
+    EXPECT_EQ(meldingen(),
               QStringList{QStringLiteral("De tekst is in gebruik en kan daarom niet verwijderd worden.")});
     w.EdtZoek->setText(QStringLiteral("Zw"));
     toets(w.GrdLijst, Qt::Key_Delete);
@@ -228,7 +223,7 @@ TEST_F(OnderhoudVenster, OverbodigeTekstenEnHoofdletterschakelaar) {
     tekst(db.codes, QStringLiteral("B2"));
     auto &w = open(Code);
     w.ButOnderhoud->click();
-    EXPECT_EQ(meldingen.teksten.last(),
+    EXPECT_EQ(meldingen().last(),
               QStringLiteral("Er zijn 2 overbodige teksten verwijderd. Zie het log-bestand voor meer informatie."));
     EXPECT_EQ(w.GrdLijst->aantalRijen(), 1) << "the header row only";
 
@@ -239,7 +234,7 @@ TEST_F(OnderhoudVenster, OverbodigeTekstenEnHoofdletterschakelaar) {
     w.chkCase->click();
     EXPECT_TRUE(w.chkCase->isChecked());
     EXPECT_EQ(db.achternamen.hoofdlettergevoelig(), 1);
-    EXPECT_TRUE(meldingen.teksten.last().startsWith(QStringLiteral("Er zijn dubbele namen gevonden")));
+    EXPECT_TRUE(meldingen().last().startsWith(QStringLiteral("Er zijn dubbele namen gevonden")));
 }
 
 TEST_F(OnderhoudVenster, Standaardformaat) {
