@@ -9,6 +9,7 @@
 #include "foundation/ui/TFrmVensters.h"
 #include "platform/ui/ClsHtmlGrid.h"
 #include "platform/ui/ClsHtmlStatusbalk.h"
+#include "settings/nsVensterindeling.h"
 #include "windows/nsTekstTabellen.h"
 #include "windows/nsTekstlijst.h"
 
@@ -129,10 +130,35 @@ ClsDatabase *TFrmOnderhoud::db() const { return actieveDatabase.load(); }
 qint32 TFrmOnderhoud::keuze() const { return cmbBestand->currentIndex(); }
 qint32 TFrmOnderhoud::vasteRijen() const { return nsTekstTabellen::metSorteerkolom(laatsteTabelkeuze) ? 1 : 0; }
 
+namespace M = nsProgrammaSettings::Maintenance;
+
 void TFrmOnderhoud::FormShow() {
     butRapport->setEnabled(false);
+    // The layout of the last closing; nothing stored yet keeps the default one.
+    if (M::ScreenWidth > 0 && M::ScreenHeight > 0) {
+        move(M::ScreenLeft, M::ScreenTop);
+        resize(M::ScreenWidth, M::ScreenHeight);
+    }
+    if (M::ListWidth > 0)
+        pnlTree->resize(M::ListWidth, pnlTree->height());
+    PnlClientResize();
+    if (M::ColumnWidthList > 0)
+        GrdLijst->zetKolombreedte(0, M::ColumnWidthList);
+    if (M::ColumnWidthResult > 0)
+        grdResultaat->zetKolombreedte(0, M::ColumnWidthResult);
     kiesTekstbestand(true);
     EdtZoek->setFocus();
+}
+
+void TFrmOnderhoud::FormClose(eSluitActie &actie) {
+    M::ScreenLeft = x();
+    M::ScreenTop = y();
+    M::ScreenWidth = width();
+    M::ScreenHeight = height();
+    M::ListWidth = pnlTree->width();
+    M::ColumnWidthList = GrdLijst->columnWidth(0);
+    M::ColumnWidthResult = grdResultaat->columnWidth(0);
+    ClsVensterbasis::FormClose(actie);
 }
 
 void TFrmOnderhoud::kiesTekstbestand(bool wissen) {

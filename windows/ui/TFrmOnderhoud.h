@@ -79,6 +79,7 @@ public:
 
 protected:
     void FormShow() override;
+    void FormClose(eSluitActie &actie) override;
     void FormActivate() override;
     void FormDeactivate() override;
     void resizeEvent(QResizeEvent *gebeurtenis) override;

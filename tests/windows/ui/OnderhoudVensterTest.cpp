@@ -9,6 +9,7 @@
 #include "genealogy/ui/nsSamenvattingOnderMuis.h"
 #include "platform/ui/nsToetsstatus.h"
 #include "support/ClsGescripteSamenvatting.h"
+#include "settings/nsVensterindeling.h"
 #include "support/ClsTestStamboom.h"
 #include "support/LogOpvanger.h"
 #include "windows/nsTekstonderhoudHaken.h"
@@ -66,6 +67,8 @@ protected:
         venster.reset();
         actieveDatabase.store(nullptr);
         nsTekstonderhoudHaken::gaNaarPersoon = nullptr;
+        namespace M = nsProgrammaSettings::Maintenance;
+        M::ScreenWidth = M::ScreenHeight = M::ListWidth = M::ColumnWidthList = M::ColumnWidthResult = 0;
     }
     TFrmOnderhoud &open(qint32 tabel) {
         if (!venster)
@@ -244,6 +247,17 @@ TEST_F(OnderhoudVenster, Standaardformaat) {
     EXPECT_EQ(w.size(), QSize(600, 600));
     EXPECT_EQ(w.pnlTree->width(), 300);
     EXPECT_EQ(w.grdResultaat->columnWidth(0), 100);
+
+    // Closing keeps the layout for the next showing.
+    w.resize(640, 500);
+    w.pnlTree->resize(260, w.pnlTree->height());
+    w.close();
+    EXPECT_EQ(nsProgrammaSettings::Maintenance::ScreenWidth, 640);
+    EXPECT_EQ(nsProgrammaSettings::Maintenance::ListWidth, 260);
+    w.resize(600, 600);
+    w.show();
+    EXPECT_EQ(w.size(), QSize(640, 500));
+    EXPECT_EQ(w.pnlTree->width(), 260);
 }
 
 TEST_F(OnderhoudVenster, CtrlKlikZoektOpHetWebEnCtrlOverEenPersoonToontZijnSamenvatting) {
