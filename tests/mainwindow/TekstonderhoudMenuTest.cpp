@@ -2,11 +2,13 @@
 // the focused field with its text.
 #include "FamilieFixture.h"
 
+#include "platform/ui/ClsHtmlGrid.h"
 #include "windows/ui/TFrmOnderhoud.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 
@@ -54,6 +56,31 @@ TEST_F(TekstonderhoudMenu, EenItemTweemaalLaadtNietOpnieuw) {
     EXPECT_EQ(w->cmbBestand->currentIndex(), 6);
     EXPECT_TRUE(w->resultaten.empty());
     EXPECT_TRUE(w->EdtZoek->text().isEmpty());
+}
+
+TEST_F(TekstonderhoudMenu, EenOngebruikteTekstIsWegNaBewarenSluitenEnOpenen) {
+    QString pad;
+    {
+        ClsTestStamboom boom(directeModus);
+        anna = boom.persoon("Anna", "Jansen");
+        ClsTestStamboom::tekst(boom.db.achternamen, QStringLiteral("Smit"));
+        pad = bewaarAls(boom, anna, QStringLiteral("Ongebruikt.kwst"));
+    }
+    venster.openStamboom(pad, false);
+    ASSERT_TRUE(venster.stamboom());
+    kies("Achternaam1");
+    TFrmOnderhoud *w = onderhoud();
+    w->EdtZoek->setText(QStringLiteral("Smit"));
+    QKeyEvent toets(QEvent::KeyPress, Qt::Key_Delete, Qt::ShiftModifier);
+    QApplication::sendEvent(w->GrdLijst, &toets);
+    ASSERT_FALSE(venster.stamboom()->achternamen.zoekTekst(QStringLiteral("Smit")).gevonden);
+    EXPECT_TRUE(venster.stamboom()->isGewijzigd());
+    ASSERT_TRUE(venster.bewaarStamboom());
+    venster.sluitStamboom(true);
+    venster.openStamboom(pad, false);
+    ASSERT_TRUE(venster.stamboom());
+    EXPECT_FALSE(venster.stamboom()->achternamen.zoekTekst(QStringLiteral("Smit")).gevonden);
+    EXPECT_TRUE(venster.stamboom()->achternamen.zoekTekst(QStringLiteral("Jansen")).gevonden);
 }
 
 TEST_F(HuidigVeld, KiestDeTabelVanHetVeld) {
