@@ -22,6 +22,7 @@
 class ClsBladwijzerstrook;
 class ClsThreadBestandherstel;
 class TDlgBestandherstel;
+class TFrmOnderhoud;
 class ClsDatabase;
 class QAction;
 class QLabel;
@@ -332,6 +333,17 @@ public:
     void ThreadBestandherstelTerminate();
     std::unique_ptr<ClsThreadBestandherstel> bestandherstelThread;
     QPointer<TDlgBestandherstel> herstelDialoog;
+
+    // --- Text-table maintenance (TFrmPersoonTekstonderhoud.cpp): the items of "Onderhoud".
+    void bouwOnderhoudMenu(QMenu *stamboom);
+    // The maintenance window on the table of the number (-1: the one chosen last).
+    void OnderhoudTekstClick(qint32 tabel);
+    // The maintenance window on the table of the focused field, with its text as search text.
+    void OnderhoudHuidigVeldClick();
+    // The person that uses a text becomes current, with the tab of its field ("page/sheet").
+    void gaNaarTekstgebruik(quint32 persoonId, const QString &tab, bool tonen);
+    TFrmOnderhoud *onderhoudsvenster(bool &nieuw);
+    void richtOnderhoud(TFrmOnderhoud &venster, qint32 tabel);
 
     // --- Bookmarks (ClsBladwijzerstrook.cpp): the strip pagTabPersoon over the open tree's bookmarks.
     ClsBladwijzerstrook *bladwijzerstrook = nullptr;

@@ -82,6 +82,7 @@ void TFrmPersoon::bouwPersoonCommandos(QMenuBar *menu) {
                               QStringLiteral("Tussenvoegsels converteren..."),
                               &TFrmPersoon::MenuSTamboomTussenvoegselsConverterenClick));
     bouwBestandherstelMenu(stamboom);
+    bouwOnderhoudMenu(stamboom);
 
     QMenu *venster = menuVan(menu, "MenuVenster", QStringLiteral("&Tonen"));
     QMenu *ganaar = menuVan(venster, "MenuVensterGanaar", QStringLiteral("Ga naar"));

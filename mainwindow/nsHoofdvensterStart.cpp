@@ -17,6 +17,7 @@
 #include "windows/nsPrivacyvraag.h"
 #include "platform/ui/nsToetsstatus.h"
 #include "settings/nsInstellingen.h"
+#include "windows/nsTekstonderhoudHaken.h"
 #include "windows/ui/TDlgPrivacyFilter.h"
 #include "windows/ui/nsToolvensters.h"
 
@@ -85,6 +86,14 @@ TFrmPersoon *nsHoofdvensterStart::installeer() {
         if (FrmPersoon)
             FrmPersoon->bewaarAls(pad, materiaalmap, selectie, alleenSelectie);
     };
+    nsTekstonderhoudHaken::gaNaarPersoon = [](quint32 id, const QString &tab, bool tonen) {
+        if (FrmPersoon)
+            FrmPersoon->gaNaarTekstgebruik(id, tab, tonen);
+    };
+    nsTekstonderhoudHaken::bouwHoofdvensterOp = [] {
+        if (FrmPersoon && FrmPersoon->weergave())
+            FrmPersoon->weergave()->bouwVensterOp(true, 1, true);
+    };
     nsToolvensters::installeer(venster);
     nsGroepcommandos::installeer(*venster);
     nsNieuwBestandVraag::vraag = [](QObject *eigenaar, const QString &bestand, const QString &materiaalmap)
@@ -119,6 +128,8 @@ void nsHoofdvensterStart::verwijder() {
     nsGenealogieHaken::herberekenReferentiepersoon = nullptr;
     nsGenealogieHaken::bewaarAls = nullptr;
     nsNieuwBestandVraag::vraag = nullptr;
+    nsTekstonderhoudHaken::gaNaarPersoon = nullptr;
+    nsTekstonderhoudHaken::bouwHoofdvensterOp = nullptr;
     nsDatabaseHaken::zetVerwijderUitGeschiedenis(nullptr);
     nsInstellingen::isOntwikkelaarsmodus = nullptr;
     nsGenealogieHaken::shiftIngedrukt = nullptr;

@@ -33,6 +33,7 @@
 #include "foundation/nsKwendelUpdate.h"
 #include "plugins/ClsThreadPlugin.h"
 #include "templates/ClsSjabloonMemo.h"
+#include "windows/nsTekstonderhoudHaken.h"
 #include "templates/ClsSjabloonParser.h"
 #include "mainwindow/TFrmPersoon.h"
 #include "platform/ClsFoutBestandssysteem.h"
@@ -164,6 +165,9 @@ const std::vector<Haak> &haken() {
         {"mainwindow: refresh the current person", [] { return bool(nsGenealogieHaken::vernieuwHoofdvenster); }},
         {"mainwindow: refresh after a person dialog", [] { return bool(nsGenealogieHaken::verversHoofdvenster); }},
         {"mainwindow: save under another name", [] { return bool(nsGenealogieHaken::bewaarAls); }},
+        {"mainwindow: the text maintenance goes to a person on a tab",
+         [] { return bool(nsTekstonderhoudHaken::gaNaarPersoon); }},
+        {"mainwindow: rebuild after a sort-as change", [] { return bool(nsTekstonderhoudHaken::bouwHoofdvensterOp); }},
         {"mainwindow: the media window goes to a person's file",
          [] { return nsGenealogieHaken::toonMateriaalVanPersoon && nsGenealogieHaken::toonMateriaalrijVanPersoon; }},
         {"mainwindow: the current person's media for the media window",

@@ -90,7 +90,8 @@ TEST_F(GebruikteTekstenTest, ElkeTabelUitZijnBronnen) {
         {32, {2740}},
         {33, {7004, 7008, 7020}},
         {34, {5020}},
-        {38, {1100, 1104, 1108, 1112, 0, 3020, 3032, 3044, 3056, 2044}},
+        // A place counts on a fact of every kind, as the merge re-points it on every kind.
+        {38, plus({1100, 1104, 1108, 1112, 0, 3020, 3032, 3044, 3056}, feitwaarden(44))},
         {39, {2840}},
         {40, {3060}},
         {43, {2256}},

@@ -1,0 +1,1 @@
+kwendel_bench(tekstonderhoud LIBS kw_windows)
