@@ -29,7 +29,7 @@ void ClsThreadBestandherstel::herstelTeksten() {
 
 void ClsThreadBestandherstel::herstelTekstbestand(ClsBestandMetTekstrecords &tabel) {
     const QString naam = vertaalAlsString(tabel.alias);
-    naarEigenaar([&](IBestandherstelEigenaar &e) { e.toonStatus(naam); });
+    toonStatus(naam);
     // Copied at once: the collector's set is shared and emptied by its next call.
     const std::set<quint32> gebruikt = m_db.verzamelGebruikteTekstIds(quint32(tabel.bestandsnummer));
     std::vector<quint32> ongebruikt;

@@ -5,6 +5,7 @@
 #include "settings/nsProgrammastatus.h"
 #include "storage/AlleenLezenModus.h"
 #include "support/ClsTestStamboom.h"
+#include "support/Logbestand.h"
 #include "foundation/TFrmLog.h"
 
 #include "platform/ClsFoutBestandssysteem.h"
@@ -64,14 +65,7 @@ protected:
         thread.WaitFor();
         alleenLezenModus = false;
     }
-    QString logtekst() const {
-        TFrmLog::HeropenLog(); // written out
-        QFile f(logmap.pad("/herstel.log"));
-        if (!f.open(QIODevice::ReadOnly))
-            return {};
-        const QByteArray bytes = f.readAll(); // UTF-16 with its byte-order mark
-        return QString::fromUtf16(reinterpret_cast<const char16_t *>(bytes.constData()), bytes.size() / 2);
-    }
+    QString logtekst() const { return nsLogbestand::inhoud(logmap.pad("/herstel.log")); }
     bool bevat(const QString &regel) const { return logtekst().contains(regel); }
     void wisLog() { TFrmLog::WisLog(); }
 
