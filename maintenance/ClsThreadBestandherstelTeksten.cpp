@@ -5,6 +5,7 @@
 #include "database/ClsDatabase.h"
 #include "foundation/ClsVertaaltabel.h"
 #include "foundation/TFrmLog.h"
+#include "settings/nsInstellingen.h"
 #include "settings/nsProgrammastatus.h"
 #include "storage/ClsBestandMetTekstrecords.h"
 #include "storage/nsZusterbestanden.h"
@@ -55,6 +56,13 @@ void ClsThreadBestandherstel::herstelTekstbestand(ClsBestandMetTekstrecords &tab
                 ongebruikt.push_back(id);
         std::sort(ongebruikt.begin(), ongebruikt.end());
         teVervallen = aantalSlots - levend + quint32(ongebruikt.size());
+        // A damaged table counts as wholly droppable: it is packed whenever it is large enough,
+        // and the pack keeps exactly the records the load accepted.
+        if (tabel.beschadigdeBytes() != 0) {
+            teVervallen = aantalSlots;
+            if (nsInstellingen::isOntwikkelaarsmodus && nsInstellingen::isOntwikkelaarsmodus())
+                schrijfLogtekst(tabel.alias + QStringLiteral(": bestand corrupt (herstellen)"));
+        }
     }
     if (!alleenAdvies) {
         for (quint32 id : ongebruikt) {
