@@ -1,8 +1,11 @@
 // A real child killed during the check and repair: the next open does not take over its half-mended
 // working folder but unpacks the tree file.
+#include "maintenance/ClsThreadBestandherstel.h"
 #include "maintenance/ClsThreadBestandreparatie.h"
 
 #include "database/nsWerkmap.h"
+#include "foundation/ClsGescripteVraagDialoog.h"
+#include "settings/nsProgrammastatus.h"
 #include "storage/AlleenLezenModus.h"
 #include "support/ClsProgrammaKind.h"
 #include "support/ClsTestStamboom.h"
@@ -13,16 +16,22 @@
 
 namespace {
 
-// Signals and waits to be killed when the check with the caption starts.
+// Signals and waits to be killed when the step with the caption starts, or (for "stop<n>") when
+// the n-th rebuild begins: a clean-up's pack is then done and its index not yet rebuilt.
 class StopBijCheck final : public IBestandherstelEigenaar {
 public:
     explicit StopBijCheck(QString titel) : m_titel(std::move(titel)) {}
-    void zetStopAan(bool) override {}
+    void zetStopAan(bool aan) override {
+        if (!aan && m_titel == QStringLiteral("stop%1").arg(++m_herbouw))
+            stop();
+    }
     void toonStatus(const QString &tabel) override {
-        if (tabel == m_titel) {
-            nsProgrammaKind::sein();
-            nsProgrammaKind::wachtOpDood();
-        }
+        if (tabel == m_titel)
+            stop();
+    }
+    [[noreturn]] void stop() {
+        nsProgrammaKind::sein();
+        nsProgrammaKind::wachtOpDood();
     }
     void toonVoortgangStap(qint32, qint32) override {}
     void toonVoortgangTotaal(qint32, qint32) override {}
@@ -30,23 +39,29 @@ public:
 
 private:
     QString m_titel;
+    int m_herbouw = 0;
 };
 
-// The child's side: opens the tree and repairs it as the command does, until it is killed in the
-// check its role names ("reparatie:<caption>").
+// The child's side: opens the tree and repairs ("reparatie:<caption>") or cleans it
+// ("opschonen:<caption or stop<n>>") as the commands do, until it is killed where its role says.
 TEST(OnderhoudKind, Rol) {
     const QString rol = nsProgrammaKind::rol();
-    if (!rol.startsWith("reparatie:"))
+    const bool reparatie = rol.startsWith("reparatie:");
+    if (!reparatie && !rol.startsWith("opschonen:"))
         GTEST_SKIP() << "only as the child of a test";
     ClsDatabase db(nsProgrammaKind::stamboom(), directeModus);
     ASSERT_TRUE(db.openStamboom(false));
     ASSERT_TRUE(nsWerkmap::zetMerk(db, nsWerkmap::eWerkmapMerk::Opschonen));
     alleenLezenModus = true;
-    StopBijCheck eigenaar(rol.mid(10));
-    ClsThreadBestandreparatie thread(db, &eigenaar);
-    thread.Start();
-    thread.WaitFor();
-    std::_Exit(1); // never killed: the caption did not come
+    StopBijCheck eigenaar(rol.section(u':', 1));
+    std::unique_ptr<TThread> thread;
+    if (reparatie)
+        thread = std::make_unique<ClsThreadBestandreparatie>(db, &eigenaar);
+    else
+        thread = std::make_unique<ClsThreadBestandherstel>(db, false, &eigenaar);
+    thread->Start();
+    thread->WaitFor();
+    std::_Exit(1); // never killed: the moment did not come
 }
 
 TEST(OnderhoudKind, GedoodTijdensDeReparatie) {
@@ -81,6 +96,42 @@ TEST(OnderhoudKind, GedoodTijdensDeReparatie) {
         EXPECT_EQ(db.geboorteIndex.aantal(), 0u);
         EXPECT_EQ(db.koppelingen.aantal(), 2u);
         EXPECT_EQ(db.personenlijst.aantal(), 1u);
+        db.sluit();
+    }
+}
+
+TEST(OnderhoudKind, GedoodTijdensHetOpschonen) {
+    TijdelijkeMap map;
+    const QString pad = map.pad("/Opschonen.kwst");
+    {
+        // Twenty births of which five are deleted: the births are packed and their index rebuilt.
+        ClsTestStamboom boom(directeModus);
+        for (int i = 0; i < 20; ++i)
+            boom.geboorte(boom.persoon(QStringLiteral("P%1").arg(i), QStringLiteral("Smit")));
+        for (quint32 i = 0; i < 5; ++i)
+            ASSERT_TRUE(boom.db.geboortes.verwijderRecord(i, true));
+        ASSERT_TRUE(boom.db.bewaar());
+        ASSERT_TRUE(QFile::copy(boom.db.stamboompad, pad));
+    }
+    // In the births' pack, between the births' pack and its index rebuild, in the text pass.
+    for (const char *moment : {"Geboorte", "stop1", "Achternaam"}) {
+        SCOPED_TRACE(moment);
+        {
+            ClsProgrammaKind kind("OnderhoudKind.Rol", QStringLiteral("opschonen:") + moment, pad,
+                                  map.pad(QStringLiteral("/opschonen_") + moment));
+            ASSERT_TRUE(kind.wachtOpSein());
+            kind.dood();
+        }
+        LogOpvanger log;
+        ClsGescripteVraagDialoog dialoog;
+        ClsDatabase db(pad, directeModus);
+        ASSERT_TRUE(db.openStamboom(true));
+        EXPECT_EQ(log.regels().filter("Verwijder onvolledige werkmap").size(), 1);
+        EXPECT_TRUE(dialoog.getoond().isEmpty());
+        EXPECT_EQ(db.geboortes.aantalRecords(), 20u);
+        EXPECT_EQ(db.geboortes.aantalVerwijderdeRecords(), 5u);
+        EXPECT_EQ(db.geboorteIndex.aantal(), 20u);
+        EXPECT_EQ(db.personenlijst.aantal(), 20u);
         db.sluit();
     }
 }
