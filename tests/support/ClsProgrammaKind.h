@@ -51,6 +51,8 @@ public:
         omgeving.insert(omgevingModus, QString::number(modus));
         m_proces.setProcessEnvironment(omgeving);
         m_proces.setProcessChannelMode(QProcess::ForwardedChannels);
+        // An earlier test may have left the program in a folder that is gone since.
+        m_proces.setWorkingDirectory(map);
         m_proces.start(QCoreApplication::applicationFilePath(), {"--gtest_filter=" + filter});
     }
     ~ClsProgrammaKind() { dood(); }
