@@ -242,3 +242,32 @@ TEST_F(Bestandsreparatie, BeschadigdeBomenWordenWeerOpenbaar) {
 }
 
 } // namespace
+
+namespace {
+TEST_F(Bestandsreparatie, VerkeerdeGroottesZonderEnMetDeSchakelaar) {
+    const Schade geen{"groottes", [](ClsTestStamboom &, quint32, quint32) {}, nullptr};
+    venster.openStamboom(beschadigdeBoom(geen), false);
+    ASSERT_TRUE(venster.stamboom());
+    if (venster.bestandherstelThread)
+        venster.bestandherstelThread->WaitFor();
+    // The open mends a torn tail: the size goes wrong while the tree is open.
+    const QString personen = db().personen.bestandsnaam;
+    QFile::setPermissions(personen, QFile::ReadOwner | QFile::WriteOwner);
+    QFile f(personen);
+    ASSERT_TRUE(f.open(QIODevice::Append));
+    f.write(QByteArray(10, '\0'));
+    f.close();
+    ASSERT_FALSE(db().controleerBestandsgroottes());
+    const QString melding = QStringLiteral("Dit bestand is de vorige keer niet goed opgeslagen. "
+                                           "Bestandscontrole en -reparatie kan niet uitgevoerd worden.");
+    for (const bool schakelaar : {false, true}) {
+        SCOPED_TRACE(schakelaar);
+        nsKwendel::herstelBijCorruptBestand = schakelaar;
+        const qsizetype voor = teksten().size();
+        venster.findChild<QAction *>(QStringLiteral("MenuStamboomReparatie"))->trigger();
+        EXPECT_EQ(bool(venster.herstelDialoog), schakelaar);
+        ASSERT_TRUE(wachtOpDialoog());
+        EXPECT_EQ(teksten().mid(voor).contains(melding), !schakelaar) << teksten().mid(voor).join('|').toStdString();
+    }
+}
+} // namespace
