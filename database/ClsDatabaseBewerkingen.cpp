@@ -73,11 +73,16 @@ bool ClsDatabase::bewaarAlleBestanden() {
         lid->bewaar();
     if (ronde.isLeeg())
         return true;
+    // A maintenance run saves on its way (leaving memory mode): its mark comes back afterwards, so
+    // that a run killed later still leaves a folder that is never taken over.
+    const nsWerkmap::eWerkmapMerk daarna = nsWerkmap::leesMerk(*this) == nsWerkmap::eWerkmapMerk::Opschonen
+                                               ? nsWerkmap::eWerkmapMerk::Opschonen
+                                               : nsWerkmap::eWerkmapMerk::Geen;
     const bool gemerkt = nsWerkmap::zetMerk(*this, nsWerkmap::eWerkmapMerk::Bewaren);
     ronde.legVast();
     nsBestandssysteem::synchroniseerMap(basispad);
     if (gemerkt)
-        nsWerkmap::zetMerk(*this, nsWerkmap::eWerkmapMerk::Geen);
+        nsWerkmap::zetMerk(*this, daarna);
     return true;
 }
 

@@ -10,7 +10,7 @@
 
 ClsThreadBestandherstel::ClsThreadBestandherstel(ClsDatabase &db, bool alleenAdvies,
                                                  IBestandherstelEigenaar *eigenaar)
-    : alleenAdvies(alleenAdvies), m_db(db), m_eigenaar(eigenaar), m_kern(alleenAdvies, *this, *this, *this) {
+    : ClsOnderhoudsthread(eigenaar, 42), alleenAdvies(alleenAdvies), m_db(db), m_kern(alleenAdvies, *this, *this, *this) {
     setNaam(QStringLiteral("Bestandherstel"));
 }
 
@@ -28,40 +28,7 @@ void ClsThreadBestandherstel::Execute() {
     // The read-only mode lets only this thread change the member files.
     if (!alleenAdvies)
         toegestaneThreadId = ThreadID();
-    // Every person counts as publishable for the restore, as for the main thread.
-    auto &privacy = nsKwendel::privacyModusPerThread;
-    const quint32 id = ThreadID();
-    if (!privacy.bevat(id))
-        privacy.zetModus(id, 0);
-    const qint32 oud = privacy.modus(id);
-    privacy.zetModus(id, 2);
-    struct Afsluiting {
-        ClsThreadBestandherstel &t;
-        qint32 oud;
-        ~Afsluiting() {
-            t.m_getoondMaximum = -1;
-            t.toonVoortgang(100, 100);
-            t.m_maxTotaal = t.m_positieTotaal = 100;
-            t.toonTotaal();
-            t.meldKlaar();
-            nsKwendel::privacyModusPerThread.zetModus(t.ThreadID(), oud);
-        }
-    } afsluiting{*this, oud};
-    try {
-        voerStappenUit();
-    } catch (const EKwendelFout &e) {
-        fout = true;
-        foutmelding = vertaalAlsString(QStringLiteral("Tijdens het bestand opschonen is de volgende fout opgetreden:")) +
-                      QStringLiteral("\r\n\r\n") + e.bericht() + QStringLiteral("\r\n\r\n") +
-                      vertaalAlsString(QStringLiteral(
-                          "Herstart Kwendel om het probleem op te lossen. Zet een recente veiligheidskopie "
-                          "terug als het probleem zich dan nog steeds voordoet."));
-    }
-}
-
-void ClsThreadBestandherstel::volgendeStap(qint32 stappen) {
-    m_positieTotaal += stappen;
-    toonTotaal();
+    voerUit([this] { voerStappenUit(); }, "Tijdens het bestand opschonen is de volgende fout opgetreden:");
 }
 
 void ClsThreadBestandherstel::voerStappenUit() {
@@ -95,41 +62,8 @@ void ClsThreadBestandherstel::voerStappenUit() {
     herstelTeksten();
 }
 
-void ClsThreadBestandherstel::naarEigenaar(const std::function<void(IBestandherstelEigenaar &)> &aanroep) {
-    if (m_eigenaar)
-        Synchronize([&] { aanroep(*m_eigenaar); });
-}
-
 void ClsThreadBestandherstel::schrijfLogtekst(const QString &tekst) {
     // The log writer is thread-safe: no round trip to the main thread per line.
     TFrmLog::Log(tekst);
 }
 
-void ClsThreadBestandherstel::toonVoortgang(qint32 maximum, qint32 positie) {
-    if (!m_eigenaar)
-        return;
-    // A bar of a few hundred pixels moves at most a thousand times.
-    const qint32 stand = maximum > 0 ? qint32(qint64(qBound(0, positie, maximum)) * 1000 / maximum) : 0;
-    if (maximum == m_getoondMaximum && stand == m_getoondStand)
-        return;
-    m_getoondMaximum = maximum;
-    m_getoondStand = stand;
-    naarEigenaar([&](IBestandherstelEigenaar &e) { e.toonVoortgangStap(maximum, positie); });
-}
-
-void ClsThreadBestandherstel::toonStatus(const char *tabel) {
-    const QString tekst = vertaalAlsString(QString::fromUtf8(tabel));
-    naarEigenaar([&](IBestandherstelEigenaar &e) { e.toonStatus(tekst); });
-}
-
-void ClsThreadBestandherstel::toonTotaal() {
-    naarEigenaar([&](IBestandherstelEigenaar &e) { e.toonVoortgangTotaal(m_maxTotaal, m_positieTotaal); });
-}
-
-void ClsThreadBestandherstel::zetStopAan(bool aan) {
-    naarEigenaar([&](IBestandherstelEigenaar &e) { e.zetStopAan(aan); });
-}
-
-void ClsThreadBestandherstel::meldKlaar() {
-    naarEigenaar([&](IBestandherstelEigenaar &e) { e.meldKlaar(fout, foutmelding); });
-}

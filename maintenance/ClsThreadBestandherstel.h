@@ -3,9 +3,8 @@
 // by position.
 #pragma once
 
-#include "maintenance/IBestandherstelEigenaar.h"
+#include "maintenance/ClsOnderhoudsthread.h"
 
-#include "platform/TThread.h"
 #include "storage/ClsBestandherstel.h"
 #include "storage/Recordbestanden.h"
 
@@ -16,7 +15,7 @@
 class ClsDatabase;
 class ClsBestandMetTekstrecords;
 
-class ClsThreadBestandherstel final : public TThread,
+class ClsThreadBestandherstel final : public ClsOnderhoudsthread,
                                       private IHerstelVoortgang,
                                       private IHerstelLog,
                                       private IHerstelStop {
@@ -29,8 +28,6 @@ public:
     const bool alleenAdvies;
     // Set by any step that finds a table at the pack thresholds.
     bool packAdvies() const { return m_kern.packGeadviseerd; }
-    bool fout = false;
-    QString foutmelding;
 
     // Asked to stop, or the advice is known.
     bool moetStoppen() const;
@@ -40,7 +37,6 @@ protected:
 
 private:
     void voerStappenUit();
-    void volgendeStap(qint32 stappen);
 
     // The steps, in the order of a run.
     void herstelPersonen();
@@ -71,20 +67,9 @@ private:
 
     // Reporting to the owner; the bar calls go out only when a bar moves.
     void schrijfLogtekst(const QString &tekst) override;
-    void toonVoortgang(qint32 maximum, qint32 positie) override;
+    void toonVoortgang(qint32 maximum, qint32 positie) override { toonStapvoortgang(maximum, positie); }
     bool isGestopt() const override { return Terminated(); }
-    void toonStatus(const char *tabel);
-    void toonTotaal();
-    void zetStopAan(bool aan);
-    void meldKlaar();
-    void naarEigenaar(const std::function<void(IBestandherstelEigenaar &)> &aanroep);
 
     ClsDatabase &m_db;
-    IBestandherstelEigenaar *const m_eigenaar;
     ClsBestandherstel m_kern;
-    qint32 m_maxTotaal = 42;
-    qint32 m_positieTotaal = 0;
-    // What the owner's step bar shows now, so that a call that would not move it is skipped.
-    qint32 m_getoondMaximum = -1;
-    qint32 m_getoondStand = -1;
 };

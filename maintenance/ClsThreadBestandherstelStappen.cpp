@@ -164,12 +164,40 @@ void ClsThreadBestandherstel::herstelMatchValues() {
                       "Pack value add: onverwachte eof.", 2, maak, niets);
 }
 
+namespace {
+// A join whose two ends exist but whose reverse was lost gets the reverse back: the check below
+// would otherwise drop the pair, and with it a fact or medium the person still shows. Their number.
+template <typename T> quint32 vulOmgekeerdeAan(ClsBestandMetJoinrecords<T> &bestand, ClsHerstelEinden &einden) {
+    if (nsAlleenLezen::weigertHuidigeThread())
+        return 0;
+    using Volgorde = typename ClsBestandMetJoinrecords<T>::Zoekvolgorde;
+    std::vector<T> alle =
+        bestand.leesRecords([](std::span<const T> r) { return std::vector<T>(r.begin(), r.end()); });
+    std::sort(alle.begin(), alle.end(), Volgorde{});
+    std::vector<T> ontbrekend;
+    for (const T &k : alle) {
+        T omgekeerd = k;
+        omgekeerd.draaiOm();
+        if (!std::binary_search(alle.begin(), alle.end(), omgekeerd, Volgorde{}) &&
+            einden.bestaatGekoppeldRecord(k.soort1, k.id1) && einden.bestaatGekoppeldRecord(k.soort2, k.id2))
+            ontbrekend.push_back(omgekeerd);
+    }
+    if (!ontbrekend.empty())
+        bestand.voegRecordsToe(ontbrekend);
+    return quint32(ontbrekend.size());
+}
+} // namespace
+
 void ClsThreadBestandherstel::herstelKoppelingen() {
     ClsHerstelEinden einden(m_db);
-    toonStatus("Materialenkoppeling");
-    m_kern.controleerKoppelingen(m_db.materiaalkoppelingen, einden);
-    toonStatus("Feitenkoppeling");
-    m_kern.controleerKoppelingen(m_db.feitenkoppelingen, einden);
-    toonStatus("Groepenkoppeling");
-    m_kern.controleerKoppelingen(m_db.groepkoppelingen, einden);
+    const auto controleer = [&](auto &bestand, const char *status) {
+        toonStatus(status);
+        if (const quint32 n = vulOmgekeerdeAan(bestand, einden))
+            schrijfLogtekst(QStringLiteral("Bestandsherstel ") + bestand.alias + QStringLiteral(": ") +
+                            QString::number(n) + QStringLiteral(" omgekeerde koppelingen aangevuld"));
+        m_kern.controleerKoppelingen(bestand, einden);
+    };
+    controleer(m_db.materiaalkoppelingen, "Materialenkoppeling");
+    controleer(m_db.feitenkoppelingen, "Feitenkoppeling");
+    controleer(m_db.groepkoppelingen, "Groepenkoppeling");
 }

@@ -5,6 +5,7 @@
 #include "database/ClsDatabase.h"
 #include "foundation/ClsVertaaltabel.h"
 #include "foundation/TFrmLog.h"
+#include "settings/nsInstellingen.h"
 #include "settings/nsProgrammastatus.h"
 #include "storage/ClsBestandMetTekstrecords.h"
 #include "storage/nsZusterbestanden.h"
@@ -29,7 +30,7 @@ void ClsThreadBestandherstel::herstelTeksten() {
 
 void ClsThreadBestandherstel::herstelTekstbestand(ClsBestandMetTekstrecords &tabel) {
     const QString naam = vertaalAlsString(tabel.alias);
-    naarEigenaar([&](IBestandherstelEigenaar &e) { e.toonStatus(naam); });
+    toonStatus(naam);
     // Copied at once: the collector's set is shared and emptied by its next call.
     const std::set<quint32> gebruikt = m_db.verzamelGebruikteTekstIds(quint32(tabel.bestandsnummer));
     std::vector<quint32> ongebruikt;
@@ -55,6 +56,13 @@ void ClsThreadBestandherstel::herstelTekstbestand(ClsBestandMetTekstrecords &tab
                 ongebruikt.push_back(id);
         std::sort(ongebruikt.begin(), ongebruikt.end());
         teVervallen = aantalSlots - levend + quint32(ongebruikt.size());
+        // A damaged table counts as wholly droppable: it is packed whenever it is large enough,
+        // and the pack keeps exactly the records the load accepted.
+        if (tabel.beschadigdeBytes() != 0) {
+            teVervallen = aantalSlots;
+            if (nsInstellingen::isOntwikkelaarsmodus && nsInstellingen::isOntwikkelaarsmodus())
+                schrijfLogtekst(tabel.alias + QStringLiteral(": bestand corrupt (herstellen)"));
+        }
     }
     if (!alleenAdvies) {
         for (quint32 id : ongebruikt) {

@@ -318,16 +318,17 @@ public:
     // The colour of the groups tab, from [PreferencesScreen] ColorSelection.
     QColor weergavekleur{232, 232, 232};
 
-    // --- The file clean-up (TFrmPersoonBestandherstel.cpp).
+    // --- The file clean-up and the check and repair (TFrmPersoonBestandherstel.cpp).
     // After every open: the advice run in the background, without a window.
     void startAdviesrun();
     // The pending advice run: terminated, waited for and freed (before a save, a close, the next
     // open and the maintenance commands).
     void stopBestandherstel();
-    // "Bestand opschonen" (mode 1) through its progress window; mode 0 (check and repair) comes with
-    // its own thread, and with it the backup after a successful run (metVeiligheidskopie).
+    // "Bestand opschonen" (mode 1) or "Bestandscontrole en -reparatie" (mode 0) through the progress
+    // window; with metVeiligheidskopie a successful run ends with the backup to the pending name.
     void voerBestandsherstelUit(qint32 modus, bool metVeiligheidskopie);
     void MenuStamboomIntegriteitClick() { voerBestandsherstelUit(1, false); }
+    void MenuStamboomReparatieClick() { voerBestandsherstelUit(0, false); }
     // The progress window's completion call, on the main thread.
     void BestandherstelGereed();
     void ThreadBestandherstelTerminate();

@@ -1,5 +1,5 @@
-// The file clean-up in the main window: the advice run after every open, "Bestand opschonen" through
-// its progress window, and what follows when the run has ended.
+// The file maintenance in the main window: the advice run after every open, "Bestand opschonen" and
+// "Bestandscontrole en -reparatie" through their progress window, and what follows when a run has ended.
 #include "mainwindow/TFrmPersoon.h"
 
 #include "maintenance/ClsThreadBestandherstel.h"
@@ -31,6 +31,10 @@ void TFrmPersoon::bouwBestandherstelMenu(QMenu *stamboom) {
         actie("ActBestandscontrole", QStringLiteral("Bestand opschonen"), &TFrmPersoon::MenuStamboomIntegriteitClick);
     addAction(opschonen);
     stamboom->addAction(menuitem(opschonen, "MenuStamboomIntegriteit", QStringLiteral("Bestand opschonen")));
+    QAction *reparatie = actie("MenuStamboomReparatie", QStringLiteral("Bestandscontrole en -reparatie"),
+                               &TFrmPersoon::MenuStamboomReparatieClick);
+    addAction(reparatie);
+    stamboom->addAction(reparatie);
     // Every save and close stops the advice run first, so that only one thread writes member files.
     m_sluitprocedure.stopBestandherstel = [this] { stopBestandherstel(); };
 }
@@ -90,17 +94,16 @@ void TFrmPersoon::voerBestandsherstelUit(qint32 modus, bool metVeiligheidskopie)
                 return;
         }
     }
-    // Only the restore thread is built here; the check and repair brings its own.
-    if (modus != 1)
-        return;
-    // A run killed halfway leaves packed and unpacked members side by side: the mark makes the next
-    // open unpack the tree file instead of reusing the folder.
+    // A run killed halfway leaves half-mended or half-packed members: the mark makes the next open
+    // unpack the tree file instead of reusing the folder.
     nsWerkmap::zetMerk(*m_stamboom, nsWerkmap::eWerkmapMerk::Opschonen);
     alleenLezenModus = true;
     if (m_weergave)
         m_weergave->werkMenuStatusBij();
     herstelDialoog = new TDlgBestandherstel(this, *m_stamboom, metVeiligheidskopie,
-                                            TDlgBestandherstel::soortBestandherstel, [this] { BestandherstelGereed(); });
+                                            modus == 1 ? TDlgBestandherstel::soortBestandherstel
+                                                       : TDlgBestandherstel::soortReparatie,
+                                            [this] { BestandherstelGereed(); });
     // Stop ends the run without the completion call: what was packed is whole, the mark goes.
     connect(herstelDialoog, &QObject::destroyed, this, [this] { wisOpschoonmerk(m_stamboom.get()); });
     herstelDialoog->show();
@@ -112,6 +115,7 @@ void TFrmPersoon::BestandherstelGereed() {
         return;
     const bool fout = herstelDialoog->fout;
     const QString melding = herstelDialoog->foutmelding;
+    const bool veiligheidskopie = herstelDialoog->veiligheidskopieNa;
     herstelDialoog->close();
     herstelDialoog = nullptr;
     if (fout) {
@@ -139,4 +143,6 @@ void TFrmPersoon::BestandherstelGereed() {
         zetAlleenLezen(this);
     if (m_weergave)
         m_weergave->werkMenuStatusBij();
+    if (veiligheidskopie && !wachtendeVeiligheidskopie.isEmpty())
+        maakVeiligheidskopie(wachtendeVeiligheidskopie);
 }

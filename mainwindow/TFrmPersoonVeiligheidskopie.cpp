@@ -69,7 +69,14 @@ void TFrmPersoon::Veiligheidskopiemaken1Click() {
     if (pad.isEmpty())
         return;
     wachtendeVeiligheidskopie = pad;
-    maakVeiligheidskopie(pad);
+    if (!nsInstellingen::PreferencesBackup::Reindex) {
+        maakVeiligheidskopie(pad);
+        return;
+    }
+    // The backup follows when the check and repair has ended without error (BestandherstelGereed).
+    TFrmLog::Log(QStringLiteral("Bestandscontrole en -reparatie uitvoeren"));
+    voerBestandsherstelUit(0, true);
+    TFrmLog::Log(QStringLiteral("Bestandscontrole en -reparatie uitvoeren gereed"));
 }
 
 void TFrmPersoon::maakVeiligheidskopie(const QString &archiefpad) {

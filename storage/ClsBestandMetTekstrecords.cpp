@@ -50,6 +50,7 @@ void ClsBestandMetTekstrecords::leegBeeld() {
     m_volgorde.wis();
     m_exact.wis();
     m_eindeRecords = 0;
+    m_beschadigd = 0;
     m_geladen = false;
 }
 
@@ -175,6 +176,7 @@ bool ClsBestandMetTekstrecords::bouwIndex() {
     try {
         m_opId.reserve(grootte < 10100 ? 100 : grootte / 100);
         m_aantalRecords = 0;
+        m_beschadigd = 0;
         quint32 positie = 0;
         while (positie < grootte) {
             // A record counts only when it lies wholly in the image: a header, an even text length
@@ -184,6 +186,7 @@ bool ClsBestandMetTekstrecords::bouwIndex() {
             if (rest < ClsTekstrecord::grootte ||
                 !ClsTekstrecord::isMagic(qFromLittleEndian<quint32>(b + positie))) {
                 ++positie;
+                ++m_beschadigd;
                 continue;
             }
             const quint32 lengte = qFromLittleEndian<quint32>(b + positie + nsTekstrecordVeld::tekstlengte);
@@ -191,6 +194,7 @@ bool ClsBestandMetTekstrecords::bouwIndex() {
             if (lengte < 2 || lengte % 2 != 0 || lengte > rest - ClsTekstrecord::grootte ||
                 b[einde - 1] != 0 || b[einde - 2] != 0) {
                 ++positie;
+                ++m_beschadigd;
                 continue;
             }
             ++m_aantalRecords;

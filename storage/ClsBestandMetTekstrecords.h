@@ -82,6 +82,9 @@ public:
     qint32 hoofdlettergevoelig() const;
     // Records in the image, deleted ones included.
     quint32 aantalRecords() const;
+    // The bytes the last load stepped over as damage (no whole record starts there, or a torn
+    // rest at the end): 0 for a sound table.
+    quint32 beschadigdeBytes() const;
     // Live texts: the length of both orders.
     quint32 aantalTeksten() const;
     // The id at a position of the text order; 0 beyond it.
@@ -140,6 +143,7 @@ private:
     QByteArray m_beeld;
     // The end of the last whole record: bytes beyond it are the torn rest of an interrupted append.
     quint32 m_eindeRecords = 0;
+    quint32 m_beschadigd = 0;
     std::unique_ptr<ClsStroom> m_stroom;
     bool m_stroomInGeheugen = false;
     qint16 m_toegang = 0;

@@ -133,6 +133,11 @@ quint32 ClsBestandMetTekstrecords::aantalRecords() const {
     return m_aantalRecords;
 }
 
+quint32 ClsBestandMetTekstrecords::beschadigdeBytes() const {
+    std::lock_guard slot(m_slot);
+    return m_beschadigd;
+}
+
 quint32 ClsBestandMetTekstrecords::aantalTeksten() const {
     std::lock_guard slot(m_slot);
     return static_cast<quint32>(m_opId.size());

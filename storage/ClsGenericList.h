@@ -121,6 +121,23 @@ public:
         return true;
     }
 
+    // Removes exactly this element (also one of several with its id) from both arrays, deleting it
+    // when asked; false when it is not listed.
+    bool verwijderElement(T *element, bool verwijderElement) {
+        std::lock_guard slot(m_slot);
+        const quint32 id = nsGenericList::recordIdVan(*element);
+        auto opId = ondergrensId(id);
+        while (opId != m_opId.end() && *opId != element && nsGenericList::recordIdVan(**opId) == id)
+            ++opId;
+        if (opId == m_opId.end() || *opId != element)
+            return false;
+        m_opId.erase(opId);
+        std::erase(m_lijst, element);
+        if (verwijderElement)
+            delete element;
+        return true;
+    }
+
     // Empties both arrays, deleting every element first when asked, and releases their storage.
     void maakLeeg(bool verwijderElementen) {
         std::lock_guard slot(m_slot);

@@ -1,7 +1,8 @@
-// The clean-up's progress window: its controls, the thread it runs and Stop.
+// The maintenance progress window: its controls, the thread it runs and Stop.
 #include "maintenance/ui/TDlgBestandherstel.h"
 
 #include "maintenance/ClsThreadBestandherstel.h"
+#include "maintenance/ClsThreadBestandreparatie.h"
 
 #include "foundation/ClsVertaaltabel.h"
 #include "foundation/nsStamboomBestand.h"
@@ -48,6 +49,8 @@ TDlgBestandherstel::TDlgBestandherstel(QWidget *eigenaar, ClsDatabase &db, bool 
     alleenLezenModus = true;
     if (soort == soortBestandherstel)
         m_thread = std::make_unique<ClsThreadBestandherstel>(db, false, this);
+    else
+        m_thread = std::make_unique<ClsThreadBestandreparatie>(db, this);
     opbouwGereed();
 }
 

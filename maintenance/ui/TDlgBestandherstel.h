@@ -1,4 +1,5 @@
-// The small always-on-top window under which the file clean-up runs on the open tree.
+// The small always-on-top window under which the file clean-up, or the check and repair, runs on the
+// open tree.
 #pragma once
 
 #include "maintenance/IBestandherstelEigenaar.h"
@@ -9,7 +10,7 @@
 #include <memory>
 
 class ClsDatabase;
-class ClsThreadBestandherstel;
+class ClsOnderhoudsthread;
 class QFrame;
 class QLabel;
 class QProgressBar;
@@ -61,6 +62,6 @@ private:
     void butStopClick();
     void stopThread();
 
-    std::unique_ptr<ClsThreadBestandherstel> m_thread;
+    std::unique_ptr<ClsOnderhoudsthread> m_thread;
     std::function<void()> m_gereed;
 };

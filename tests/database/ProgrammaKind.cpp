@@ -14,26 +14,7 @@
 #include <QThread>
 
 namespace {
-const char *omgevingRol = "KWENDEL_TEST_ROL";
-const char *omgevingStamboom = "KWENDEL_TEST_ROL_STAMBOOM";
-const char *omgevingMap = "KWENDEL_TEST_ROL_MAP";
-const char *omgevingModus = "KWENDEL_TEST_ROL_MODUS";
-
-QString inMap(const QString &naam) {
-    return qEnvironmentVariable(omgevingMap) + u'/' + naam;
-}
-
-void sein() {
-    QFile klaar(inMap("sein"));
-    if (klaar.open(QIODevice::WriteOnly))
-        klaar.close();
-}
-
-[[noreturn]] void wachtOpDood() {
-    // Killed by the parent; a parent that died leaves it to end by itself.
-    QThread::sleep(60);
-    std::_Exit(1);
-}
+using namespace nsProgrammaKind;
 
 // The real file system, that stops the program for good once the birth index file has been created
 // for writing, before anything is written into it.
@@ -126,61 +107,12 @@ void batchlus(ClsDatabase &db) {
 }
 } // namespace
 
-ProgrammaKind::ProgrammaKind(const QString &rol, const QString &stamboom, const QString &map, qint32 modus)
-    : m_map(map) {
-    QDir().mkpath(map);
-    QProcessEnvironment omgeving = QProcessEnvironment::systemEnvironment();
-    omgeving.insert("TMPDIR", map);
-    omgeving.insert(omgevingRol, rol);
-    omgeving.insert(omgevingStamboom, stamboom);
-    omgeving.insert(omgevingMap, map);
-    omgeving.insert(omgevingModus, QString::number(modus));
-    m_proces.setProcessEnvironment(omgeving);
-    m_proces.setProcessChannelMode(QProcess::ForwardedChannels);
-    m_proces.start(QCoreApplication::applicationFilePath(), {"--gtest_filter=ProgrammaKind.Rol"});
-}
-
-ProgrammaKind::~ProgrammaKind() {
-    dood();
-}
-
-bool ProgrammaKind::wachtOpSein() {
-    if (!m_proces.waitForStarted(10000))
-        return false;
-    for (int i = 0; i < 2000; ++i) {
-        if (QFile::exists(m_map + "/sein"))
-            return true;
-        if (m_proces.state() == QProcess::NotRunning)
-            return false;
-        QThread::msleep(5);
-    }
-    return false;
-}
-
-void ProgrammaKind::dood() {
-    if (m_proces.state() == QProcess::NotRunning)
-        return;
-    m_proces.kill();
-    m_proces.waitForFinished(10000);
-}
-
-int ProgrammaKind::wachtOpEinde() {
-    if (!m_proces.waitForFinished(20000) || m_proces.exitStatus() != QProcess::NormalExit)
-        return -1;
-    return m_proces.exitCode();
-}
-
-QString ProgrammaKind::leesBestand(const QString &pad) {
-    QFile f(pad);
-    return f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()) : QString();
-}
-
 // The child's side. In the normal run it has nothing to do.
 TEST(ProgrammaKind, Rol) {
-    const QString rol = qEnvironmentVariable(omgevingRol);
+    const QString rol = nsProgrammaKind::rol();
     if (rol.isEmpty())
         GTEST_SKIP() << "only as the child of a test";
-    const QString stamboom = qEnvironmentVariable(omgevingStamboom);
+    const QString stamboom = nsProgrammaKind::stamboom();
     if (rol == "aanmaken") {
         StopBijGeboorteindex stop;
         ClsDatabase(stamboom, directeModus).maakNieuweStamboom(QString());

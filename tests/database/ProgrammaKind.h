@@ -2,10 +2,9 @@
 // program would, until it is killed or its work is done.
 #pragma once
 
-#include <QProcess>
-#include <QString>
+#include "support/ClsProgrammaKind.h"
 
-class ProgrammaKind {
+class ProgrammaKind : public ClsProgrammaKind {
 public:
     // The roles (each a test of its own, skipped in the normal run; see ProgrammaKind.cpp):
     // "houdopen"   opens the tree, adds person 42 without saving, signals, waits;
@@ -19,19 +18,6 @@ public:
     //              saved and its number then appended to "bewaard", until it is killed.
     // "opensluitlus" opens and closes the tree in a loop until `stop` appears, signalling after the
     //              first close; ends with 0 when it opened the tree at least once.
-    ProgrammaKind(const QString &rol, const QString &stamboom, const QString &map, qint32 modus = 1);
-    ~ProgrammaKind();
-    // Waits until the child signals; false when it ended or took too long.
-    bool wachtOpSein();
-    void dood(); // SIGKILL, and wait for the end
-    // Waits until the child ends by itself; its exit code, or -1 when it did not end or crashed.
-    int wachtOpEinde();
-    // The text of a file the child wrote in its folder.
-    QString lees(const QString &naam) const { return leesBestand(m_map + u'/' + naam); }
-    // The text of a file, empty when it cannot be read.
-    static QString leesBestand(const QString &pad);
-
-private:
-    QProcess m_proces;
-    QString m_map;
+    ProgrammaKind(const QString &rol, const QString &stamboom, const QString &map, qint32 modus = 1)
+        : ClsProgrammaKind(QStringLiteral("ProgrammaKind.Rol"), rol, stamboom, map, modus) {}
 };

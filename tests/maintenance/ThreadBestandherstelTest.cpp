@@ -5,12 +5,16 @@
 #include "settings/nsProgrammastatus.h"
 #include "storage/AlleenLezenModus.h"
 #include "support/ClsTestStamboom.h"
+#include "support/Bestandsinhoud.h"
+#include "support/Logbestand.h"
 #include "foundation/TFrmLog.h"
 
 #include "platform/ClsFoutBestandssysteem.h"
 
 #include <QFile>
 #include <QFileInfo>
+#include <QtEndian>
+#include <map>
 
 #include <gtest/gtest.h>
 
@@ -64,14 +68,7 @@ protected:
         thread.WaitFor();
         alleenLezenModus = false;
     }
-    QString logtekst() const {
-        TFrmLog::HeropenLog(); // written out
-        QFile f(logmap.pad("/herstel.log"));
-        if (!f.open(QIODevice::ReadOnly))
-            return {};
-        const QByteArray bytes = f.readAll(); // UTF-16 with its byte-order mark
-        return QString::fromUtf16(reinterpret_cast<const char16_t *>(bytes.constData()), bytes.size() / 2);
-    }
+    QString logtekst() const { return nsLogbestand::inhoud(logmap.pad("/herstel.log")); }
     bool bevat(const QString &regel) const { return logtekst().contains(regel); }
     void wisLog() { TFrmLog::WisLog(); }
 
@@ -218,3 +215,60 @@ TEST_F(ThreadBestandherstel, StopTijdensDePackLaatHetBestandStaan) {
 }
 
 } // namespace
+
+namespace {
+// The start of each record of a sound text-table image.
+std::vector<qsizetype> recordstarts(const QByteArray &beeld) {
+    std::vector<qsizetype> uit;
+    for (qsizetype p = 0; p + 16 <= beeld.size();) {
+        uit.push_back(p);
+        p += 16 + qFromLittleEndian<quint32>(beeld.constData() + p + 12);
+    }
+    return uit;
+}
+} // namespace
+
+TEST_F(ThreadBestandherstel, BeschadigdeTeksttabelBehoudtWatZeLaadde) {
+    const struct {
+        const char *naam;
+        std::function<void(QByteArray &, const std::vector<qsizetype> &)> beschadig;
+    } gevallen[] = {
+        {"rommel voor een record", [](QByteArray &b, const auto &s) { b.insert(s[3], QByteArray(6, '\x55')); }},
+        // Two bytes gone from the text of record 3: the record is torn, and the next one now starts
+        // at an offset of 2 modulo 4.
+        {"gescheurd record", [](QByteArray &b, const auto &s) { b.remove(s[3] + 16, 2); }},
+        {"lengte voorbij het einde",
+         [](QByteArray &b, const auto &s) { qToLittleEndian<quint32>(0x7FFF0000u, b.data() + s.back() + 12); }},
+    };
+    for (const auto &g : gevallen) {
+        SCOPED_TRACE(g.naam);
+        ClsTestStamboom boom;
+        for (int i = 0; i < 12; ++i)
+            boom.persoon(QStringLiteral("P"), QStringLiteral("Achternaam%1").arg(i, 2, 10, QChar(u'0')));
+        ClsBestandMetTekstrecords &tabel = boom.db.achternamen;
+        tabel.bewaar();
+        const QString naam = tabel.bestandsnaam;
+        tabel.sluit();
+        QFile::setPermissions(naam, QFile::ReadOwner | QFile::WriteOwner);
+        QByteArray beeld = nsBestandsinhoud::lees(naam);
+        g.beschadig(beeld, recordstarts(beeld));
+        ASSERT_TRUE(nsBestandsinhoud::schrijf(naam, beeld));
+        tabel.initialiseer(naam);
+        EXPECT_GT(tabel.beschadigdeBytes(), 0u);
+        std::map<quint32, QString> geladen;
+        for (quint32 p = 0; p < tabel.aantalTeksten(); ++p)
+            geladen[tabel.idOpTekstpositie(p)] = tabel.geefTekst(tabel.idOpTekstpositie(p));
+        EXPECT_GE(geladen.size(), 10u);
+
+        ClsThreadBestandherstel thread(boom.db, false, nullptr);
+        draai(thread);
+        ASSERT_FALSE(thread.fout) << thread.foutmelding.toStdString();
+        // Packed: the damage is gone, and so is nothing the load had accepted.
+        tabel.sluit();
+        tabel.initialiseer(naam);
+        EXPECT_EQ(tabel.beschadigdeBytes(), 0u);
+        EXPECT_EQ(tabel.aantalTeksten(), geladen.size());
+        for (const auto &[id, tekst] : geladen)
+            EXPECT_EQ(tabel.geefTekst(id), tekst) << id;
+    }
+}

@@ -4,8 +4,10 @@
 
 #include "foundation/nsKwendelFolder.h"
 #include "foundation/nsStamboomBestand.h"
+#include "maintenance/ui/TDlgBestandherstel.h"
 #include "maintenance/ui/TDlgNieuwBestand.h"
 #include "maintenance/ui/TDlgVeiligheidskopie.h"
+#include "platform/ClsFoutBestandssysteem.h"
 #include "platform/ClsZipLezer.h"
 #include "settings/nsEigenschappen.h"
 #include "settings/nsVoorkeurenScherm.h"
@@ -17,6 +19,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QThread>
+#include <QCoreApplication>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QTimer>
@@ -140,4 +143,83 @@ TEST_F(Veiligheidskopie, HandmatigEnTerugzettenOnderAndereNaam) {
     ASSERT_TRUE(terug.open(QIODevice::ReadOnly));
     EXPECT_EQ(terug.readAll(), "ander bestand");
     EXPECT_TRUE(QFile::exists(map.pad("Terug/anders.log")));
+}
+
+namespace {
+// A tree with a link to a person that is gone, and a picture whose stored kind is wrong: the check
+// and repair removes the one and rewrites the other.
+QString boomMetFouten(ClsTestStamboom &boom, const std::function<QString(ClsTestStamboom &)> &bewaar) {
+    const quint32 a = boom.persoon("Anna", "Jansen");
+    ClsKoppelingRecord k;
+    k.persoon = a;
+    k.anderePersoon = 99;
+    k.KoppelingRol = 1;
+    boom.koppeling(k);
+    ClsMateriaalRecord m;
+    m.id = m.pad = ClsTestStamboom::tekst(boom.db.materiaalteksten, QStringLiteral("a.jpg"));
+    m.soort = 4;
+    boom.db.voegMateriaalToe(a, 1, m, ClsMateriaalJoinRecord(), false);
+    return bewaar(boom);
+}
+
+class VeiligheidskopieMetReparatie : public Veiligheidskopie {
+protected:
+    VeiligheidskopieMetReparatie() {
+        B::Reindex = true;
+        oudeMap = nsEigenschappen::materiaalmap;
+    }
+    ~VeiligheidskopieMetReparatie() override {
+        B::Reindex = false;
+        nsEigenschappen::materiaalmap = oudeMap;
+    }
+    QString maak() {
+        QDir().mkpath(map.pad("Media"));
+        nsEigenschappen::materiaalmap = map.pad("Media");
+        ClsTestStamboom boom(directeModus);
+        return boomMetFouten(boom, [&](ClsTestStamboom &b) { return bewaarAls(b, 1, "familie.kwst"); });
+    }
+    void wachtOpReparatie() {
+        QElapsedTimer klok;
+        klok.start();
+        while (venster.herstelDialoog && klok.elapsed() < 20000)
+            QApplication::processEvents(QEventLoop::AllEvents, 5);
+    }
+    QString oudeMap;
+};
+} // namespace
+
+TEST_F(VeiligheidskopieMetReparatie, DeKopieVolgtOpDeReparatie) {
+    venster.openStamboom(maak(), false);
+    ASSERT_NE(venster.stamboom(), nullptr);
+    const QString archief = map.pad("Kopieen/na_reparatie.kwx");
+    bestanden.antwoorden = {archief};
+    venster.findChild<QAction *>("ActBestandVeiligheidskopie")->trigger();
+    ASSERT_TRUE(venster.herstelDialoog);
+    EXPECT_FALSE(QFile::exists(archief)); // not before the repair has ended
+    wachtOpReparatie();
+    wachtOpDialoog(archief);
+    ASSERT_TRUE(QFile::exists(archief)) << teksten().join('|').toStdString();
+    EXPECT_TRUE(log.regels().contains("Bestandscontrole en -reparatie uitvoeren"));
+    // The repair ran first: the orphaned link went and the picture's kind was rewritten.
+    EXPECT_EQ(venster.stamboom()->koppelingen.aantal(), 0u);
+    EXPECT_EQ(venster.stamboom()->materiaallijst[0]->soort, 0);
+}
+
+TEST_F(VeiligheidskopieMetReparatie, NaEenReparatiefoutGeenKopie) {
+    venster.openStamboom(maak(), false);
+    ASSERT_NE(venster.stamboom(), nullptr);
+    const QString archief = map.pad("Kopieen/na_fout.kwx");
+    bestanden.antwoorden = {archief};
+    {
+        ClsFoutBestandssysteem fs;
+        fs.faalSchrijvenNa(QFileInfo(venster.stamboom()->materialen.bestandsnaam).fileName(), 0);
+        venster.findChild<QAction *>("ActBestandVeiligheidskopie")->trigger();
+        wachtOpReparatie();
+    }
+    QApplication::processEvents();
+    EXPECT_EQ(teksten().filter("Tijdens de bestandscontrole en -reparatie is de volgende fout opgetreden:").size(), 1)
+        << teksten().join('|').toStdString();
+    EXPECT_FALSE(QFile::exists(archief));
+    for (QWidget *w : QApplication::allWidgets())
+        EXPECT_FALSE(qobject_cast<TDlgVeiligheidskopie *>(w));
 }

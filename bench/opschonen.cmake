@@ -1,0 +1,1 @@
+kwendel_bench(opschonen LIBS kw_maintenance)

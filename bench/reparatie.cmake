@@ -1,0 +1,1 @@
+kwendel_bench(reparatie LIBS kw_maintenance)

@@ -1,0 +1,1 @@
+kwendel_bench(veiligheidskopie LIBS kw_maintenance)

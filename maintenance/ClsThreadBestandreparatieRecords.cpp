@@ -1,0 +1,269 @@
+// The repair checks on records, join entries and text tables: duplicate and orphaned persons,
+// births, deaths, relations, matches, group joins and conditions, and the case of three text tables.
+#include "maintenance/ClsThreadBestandreparatie.h"
+
+#include "database/ClsDatabase.h"
+#include "foundation/ClsVertaaltabel.h"
+#include "settings/nsLijstkolommen.h"
+#include "storage/AlleenLezenModus.h"
+
+#include <algorithm>
+#include <tuple>
+
+namespace {
+QString getal(quint32 n) { return QString::number(n); }
+
+// A person's last moment: its creation when that is later than its change, else its change.
+std::pair<ClsDatum, ClsTijd> laatsteMoment(const ClsPersoon &p) {
+    const ClsPersoonRecord &r = p.record;
+    if (r.aanmaakDatum.vergelijk(r.wijzigDatum) > 0)
+        return {r.aanmaakDatum, r.aanmaakTijd};
+    return {r.wijzigDatum, r.wijzigTijd};
+}
+// Whether a's moment is later than b's: dates first, the times on equal dates.
+bool isLater(const ClsPersoon &a, const ClsPersoon &b) {
+    const auto [da, ta] = laatsteMoment(a);
+    const auto [db, tb] = laatsteMoment(b);
+    const qint16 datum = da.vergelijk(db);
+    return datum != 0 ? datum > 0 : ta.vergelijk(tb) > 0;
+}
+
+// The user's sort columns, put back (and the list sorted by them) on every path.
+class ClsSorteringTerug {
+public:
+    explicit ClsSorteringTerug(ClsDatabase &db) : m_db(db), m_kolommen(nsProgrammaSettings::PersonsList::ColumnSort) {}
+    ~ClsSorteringTerug() {
+        nsProgrammaSettings::PersonsList::ColumnSort = m_kolommen;
+        try {
+            m_db.sorteerPersonenlijst();
+        } catch (...) {
+            // A sort raises nothing of its own; the run's error is the one reported.
+        }
+    }
+
+private:
+    ClsDatabase &m_db;
+    const nsProgrammaSettings::PersonenKolommen m_kolommen;
+};
+} // namespace
+
+void ClsThreadBestandreparatie::controleerPersonen() {
+    auto &lijst = m_db.personenlijst;
+    begin("Personen", qint32(2 * lijst.aantal()));
+    ClsSorteringTerug sortering(m_db);
+    // The internal-number column alone: duplicates become neighbours.
+    nsProgrammaSettings::PersonsList::ColumnSort.fill(0);
+    nsProgrammaSettings::PersonsList::ColumnSort[0] = 16;
+    m_db.sorteerPersonenlijst();
+    log(QStringLiteral("Bestandsreparatie persoon: controleer op dubbelen"));
+    quint32 dubbel = 0, verweesd = 0;
+    for (quint32 i = 1; i < lijst.aantal() && !Terminated(); stap()) {
+        ClsPersoon *nu = lijst[i];
+        ClsPersoon *vorige = lijst[i - 1];
+        if (nu->recordId() == vorige->recordId()) {
+            // Only the one slot and its entry go: the births, links and facts under the shared
+            // number belong to the person that stays.
+            ClsPersoon *weg = isLater(*nu, *vorige) ? vorige : nu;
+            if (nsAlleenLezen::weigertHuidigeThread() ||
+                !m_db.personen.verwijderRecord(quint32(weg->recordnummer()), true))
+                ++i;
+            else {
+                lijst.verwijderElement(weg, true);
+                ++dubbel;
+            }
+        } else if (vorige->recordId() == 0) {
+            const quint32 voor = lijst.aantal();
+            const ClsPersoon kopie = *vorige; // the entry itself is freed on the way
+            m_db.verwijderPersoonUitBestanden(kopie);
+            if (lijst.aantal() == voor)
+                ++i; // refused: the entry stays
+            else
+                ++verweesd;
+        } else {
+            ++i;
+        }
+    }
+    log(QStringLiteral("Bestandsreparatie persoon: ") + getal(dubbel) + QStringLiteral(" dubbelen verwijderd en ") +
+        getal(verweesd) + QStringLiteral(" verweesde records verwijderd"));
+    quint32 geboorten = 0, overlijdens = 0;
+    inGeheugenmodus([&] {
+        // An index that misses a record, or names a deleted or foreign slot, would make the person
+        // look as if it had none: the new empty record would hide the real one.
+        vergelijkIndex(m_db.geboortes, m_db.geboorteIndex, "geboorte");
+        vergelijkIndex(m_db.overlijdens, m_db.overlijdenIndex, "overlijden");
+        for (quint32 i = 0; i < lijst.aantal() && !Terminated(); ++i, stap()) {
+            const quint32 id = lijst[i]->recordId();
+            if (m_db.geboorteIndex.zoekPositie(ClsIndexRecord(id, 0)) < 0 &&
+                m_db.voegGeboorteToe(ClsGeboorteRecord(id)))
+                ++geboorten;
+            if (m_db.overlijdenIndex.zoekPositie(ClsIndexRecord(id, 0)) < 0 &&
+                m_db.voegOverlijdenToe(ClsOverlijdenRecord(id)))
+                ++overlijdens;
+        }
+    });
+    log(QStringLiteral("Bestandsreparatie persoon: ") + getal(geboorten) +
+        QStringLiteral(" geboorterecords toegevoegd en ") + getal(overlijdens) +
+        QStringLiteral(" overlijdensecords toegevoegd."));
+}
+
+template <typename R>
+void ClsThreadBestandreparatie::vergelijkIndex(ClsBestandMetDatarecords<R> &bestand, ClsSleutelIndexbestand &index,
+                                               const char *woord) {
+    const auto opSleutel = [](const ClsIndexRecord &a, const ClsIndexRecord &b) {
+        return std::tie(a.sleutel, a.recordnummer) < std::tie(b.sleutel, b.recordnummer);
+    };
+    std::vector<ClsIndexRecord> echt;
+    R record;
+    for (quint32 r = 0; r < bestand.aantalRecords(); ++r)
+        if (bestand.leesRecord(record, r) == eLeesresultaat::Gelezen)
+            echt.emplace_back(record.persoonId, r);
+    std::sort(echt.begin(), echt.end(), opSleutel);
+    std::vector<ClsIndexRecord> nu = index.leesRecords(
+        [](std::span<const ClsIndexRecord> r) { return std::vector<ClsIndexRecord>(r.begin(), r.end()); });
+    std::sort(nu.begin(), nu.end(), opSleutel);
+    const auto gelijk = [](const ClsIndexRecord &a, const ClsIndexRecord &b) {
+        return a.sleutel == b.sleutel && a.recordnummer == b.recordnummer;
+    };
+    if (std::equal(echt.begin(), echt.end(), nu.begin(), nu.end(), gelijk) || nsAlleenLezen::weigertHuidigeThread())
+        return;
+    index.wijzigRecords([&](std::vector<ClsIndexRecord> &records) { records = std::move(echt); });
+    index.schrijfIndex(false);
+    log(QStringLiteral("Bestandsreparatie ") + QString::fromUtf8(woord) + QStringLiteral(": index opnieuw opgebouwd"));
+}
+
+template <typename R> quint32 ClsThreadBestandreparatie::verwijderVerweesd(ClsBestandMetDatarecords<R> &bestand) {
+    m_maxStap = qint32(bestand.aantalRecords());
+    toonStapvoortgang(m_maxStap, m_positieStap);
+    quint32 verweesd = 0;
+    R record;
+    for (quint32 r = 0; r < bestand.aantalRecords() && !Terminated(); ++r) {
+        if (bestand.leesRecord(record, r) != eLeesresultaat::Gelezen)
+            continue;
+        if (m_db.geefPersoon(record.persoonId).recordId() == 0 && bestand.verwijderRecord(r, true))
+            ++verweesd;
+        stap();
+    }
+    return verweesd;
+}
+
+void ClsThreadBestandreparatie::controleerGeboorten() {
+    begin("Geboorte", 0);
+    log(QStringLiteral("Bestandsreparatie geboorte: controleer op verweesde records"));
+    const quint32 n = verwijderVerweesd(m_db.geboortes);
+    log(QStringLiteral("Bestandsreparatie geboorte: ") + getal(n) + QStringLiteral(" verweesde records verwijderd"));
+}
+
+void ClsThreadBestandreparatie::controleerOverlijdens() {
+    begin("Overlijden", 0);
+    log(QStringLiteral("Bestandsreparatie overlijden: controleer op verweesde records"));
+    const quint32 n = verwijderVerweesd(m_db.overlijdens);
+    log(QStringLiteral("Bestandsreparatie overlijden: ") + getal(n) + QStringLiteral(" verweesde records verwijderd"));
+}
+
+void ClsThreadBestandreparatie::controleerMatches() {
+    begin("Matches", 0);
+    verwijderVerweesd(m_db.myHeritageMatches);
+}
+
+void ClsThreadBestandreparatie::controleerMatchValues() {
+    begin("Match values", 0);
+    verwijderVerweesd(m_db.myHeritageValueAdds);
+}
+
+void ClsThreadBestandreparatie::controleerRelaties() {
+    quint32 n = m_db.relatieIndex.aantal();
+    begin("Relatie", qint32(2 * n));
+    log(QStringLiteral("Bestandsreparatie relatie: controleer op dubbele identieke records"));
+    quint32 gevonden = 0, verwijderd = 0;
+    for (quint32 i = 1; i < n && !Terminated();) {
+        m_positieStap = qint32(i);
+        toonStapvoortgang(m_maxStap, m_positieStap);
+        if (m_db.relatieIndex.geefRecord(i)->relatieId == m_db.relatieIndex.geefRecord(i - 1)->relatieId) {
+            ++gevonden;
+            if (m_db.kiesUitDubbeleRelaties(qint32(i - 1), qint32(i))) {
+                ++verwijderd;
+                --n;
+                continue;
+            }
+        }
+        ++i;
+    }
+    log(QStringLiteral("Bestandsreparatie relatie: ") + getal(gevonden) +
+        QStringLiteral(" dubbele identieke records gevonden en ") + getal(verwijderd) + QStringLiteral(" verwijderd"));
+    log(QStringLiteral("Bestandsreparatie relatie: controleer op verweesde records"));
+    // Every slot is looked at, also those beyond the number of index entries.
+    quint32 verweesd = 0;
+    ClsRelatieRecord relatie;
+    for (quint32 r = 0; r < m_db.relaties.aantalRecords() && !Terminated(); ++r) {
+        if (m_db.relaties.leesRecord(relatie, r) != eLeesresultaat::Gelezen)
+            continue;
+        m_positieStap = qint32(r);
+        toonStapvoortgang(m_maxStap, m_positieStap);
+        const bool weg = relatie.relatieId == 0 || m_db.geefPersoon(relatie.persoon1).recordId() == 0 ||
+                         m_db.geefPersoon(relatie.persoon2).recordId() == 0;
+        if (weg && m_db.relaties.verwijderRecord(r, true))
+            ++verweesd;
+    }
+    log(QStringLiteral("Bestandsreparatie relatie: ") + getal(verweesd) + QStringLiteral(" verweesde records verwijderd"));
+}
+
+void ClsThreadBestandreparatie::controleerGroepkoppelingen() {
+    auto &joins = m_db.groepkoppelingen;
+    begin("Groepkoppelingen", qint32(joins.aantal()));
+    log(QStringLiteral("Bestandsreparatie groepkoppeling: verwijder dubbele regels."));
+    const auto gelijk = [&](quint32 a, quint32 b) {
+        const ClsGroepJoinRecord &x = *joins.geefRecord(a), &y = *joins.geefRecord(b);
+        return x.id1 == y.id1 && x.soort1 == y.soort1 && x.id2 == y.id2 && x.soort2 == y.soort2;
+    };
+    quint32 verwijderd = 0;
+    for (quint32 i = 1; i < joins.aantal() && !Terminated(); stap()) {
+        if (!gelijk(i, i - 1)) {
+            ++i;
+            continue;
+        }
+        quint32 j = i + 1;
+        while (j < joins.aantal() && gelijk(j, i))
+            ++j;
+        if (joins.verwijderPosities(qint32(i), qint32(j), true) == 0) {
+            ++i; // refused
+            continue;
+        }
+        verwijderd += j - i;
+        m_positieStap += qint32(j - i);
+    }
+    log(QStringLiteral("Bestandsreparatie Groepkoppeling: ") + getal(verwijderd) +
+        QStringLiteral(" dubbele koppelingen verwijderd"));
+}
+
+void ClsThreadBestandreparatie::controleerCondities() {
+    auto &bestand = m_db.condities;
+    begin("Condities", qint32(bestand.aantalRecords()));
+    quint32 verwijderd = 0;
+    ClsConditieRecord conditie;
+    for (quint32 r = 0; r < bestand.aantalRecords() && !Terminated(); ++r) {
+        stap();
+        if (bestand.leesRecord(conditie, r) != eLeesresultaat::Gelezen || m_db.bestaatGroep(conditie.groepId))
+            continue;
+        toonStatus(vertaalAlsString(QStringLiteral("Condities")) + QStringLiteral("; ") +
+                   vertaalAlsString(QStringLiteral("balk kan geruime tijd vast staan")));
+        const quint32 geindexeerd = quint32(m_db.conditieIndex.geefReeks(ClsIndexRecord(conditie.groepId, 0)).size());
+        if (m_db.verwijderConditiesVanGroep(conditie.groepId))
+            verwijderd += geindexeerd;
+        // A condition that its index does not name would be met here for ever.
+        if (bestand.leesRecord(conditie, r) == eLeesresultaat::Gelezen && bestand.verwijderRecord(r, true))
+            ++verwijderd;
+    }
+    log(QStringLiteral("Bestandsreparatie Condities: ") + getal(verwijderd) + QStringLiteral(" condities verwijderd"));
+}
+
+void ClsThreadBestandreparatie::controleerHoofdlettergevoeligheid() {
+    begin("Hoofdlettergevoeligheid", 3);
+    for (ClsBestandMetTekstrecords *tabel : {&m_db.achternamen, &m_db.codes, &m_db.tussenvoegsels}) {
+        QString paar;
+        if (tabel->hoofdlettergevoelig() != 1 && tabel->zoekHoofdletterdubbel(paar))
+            tabel->zetHoofdlettergevoelig(1);
+        if (Terminated())
+            return;
+        stap();
+    }
+}

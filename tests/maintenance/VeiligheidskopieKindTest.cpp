@@ -1,0 +1,175 @@
+// Real children killed while they write a backup or restore one: whatever the moment, every file
+// under a final name is the old one or the whole new one, never a part.
+#include "maintenance/ClsThreadVeiligheidskopie.h"
+#include "maintenance/nsVeiligheidskopieTerugzetten.h"
+
+#include "foundation/IVoortgang.h"
+#include "foundation/nsStamboomBestand.h"
+#include "platform/ClsZipLezer.h"
+#include "settings/nsEigenschappen.h"
+#include "settings/nsVoorkeurenScherm.h"
+#include "support/Bestandsinhoud.h"
+#include "support/ClsProgrammaKind.h"
+#include "support/ClsTestStamboom.h"
+
+#include <QRandomGenerator>
+#include <map>
+#include <QThread>
+#include <gtest/gtest.h>
+
+namespace {
+using nsBestandsinhoud::lees;
+constexpr int mediabestanden = 10;
+
+QString mediamap(const QString &map) { return map + "/media/"; }
+QString medianaam(int i) { return QStringLiteral("foto/m%1.bin").arg(i); }
+
+// Signals once, as soon as the work shows its first progress, and lets it go on.
+class SeinBijBegin final : public IVoortgang {
+public:
+    void toon(const QString &, const QString &, qint32) override { nsProgrammaKind::sein(); }
+    void zetPositie(qint32) override {}
+    void verberg() override {}
+};
+
+// The child's side: "kopie" writes a backup with media of the tree into "kopie.kwx" of its folder's
+// parent; "terugzetten" restores that archive under "doel/anders.kwst" with its media in "doelmedia".
+TEST(VeiligheidskopieKindRol, Rol) {
+    const QString rol = nsProgrammaKind::rol();
+    if (rol != "kopie" && rol != "terugzetten")
+        GTEST_SKIP() << "only as the child of a test";
+    const QString map = QFileInfo(nsProgrammaKind::stamboom()).absolutePath();
+    if (rol == "kopie") {
+        ClsDatabase db(nsProgrammaKind::stamboom(), directeModus);
+        ASSERT_TRUE(db.openStamboom(false));
+        nsEigenschappen::materiaalmap = mediamap(map);
+        nsInstellingen::PreferencesBackup::Files = true;
+        ClsThreadVeiligheidskopie thread(db, map + "/kopie.kwx", false);
+        bool eerste = true;
+        thread.toonVoortgang = [&](qint32, qint32) {
+            if (std::exchange(eerste, false))
+                nsProgrammaKind::sein();
+        };
+        thread.Start();
+        thread.WaitFor();
+    } else {
+        SeinBijBegin sein;
+        IVoortgang::installeer(&sein);
+        nsVeiligheidskopie::ClsTerugzetKeuze keuze;
+        keuze.archiefpad = map + "/kopie.kwx";
+        keuze.stamboompad = map + "/doel/anders.kwst";
+        keuze.materiaalmap = map + "/doelmedia/";
+        keuze.stamboom = keuze.materiaal = true;
+        QDir().mkpath(keuze.materiaalmap); // as the restore's space test makes it
+        QDir().mkpath(keuze.doelmap());
+        nsVeiligheidskopie::pakVeiligheidskopieUit(keuze);
+    }
+    std::_Exit(0);
+}
+
+class VeiligheidskopieKind : public ::testing::Test {
+protected:
+    // A tree with ten media files of random bytes (slow to pack), packed at its path with its log.
+    VeiligheidskopieKind() {
+        ClsTestStamboom boom(directeModus);
+        const quint32 a = boom.persoon("Anna", "Jansen");
+        for (int i = 0; i < mediabestanden; ++i) {
+            QByteArray bytes(1 << 20, Qt::Uninitialized);
+            QRandomGenerator::global()->fillRange(reinterpret_cast<quint32 *>(bytes.data()), bytes.size() / 4);
+            media.push_back(bytes);
+            EXPECT_TRUE(nsBestandsinhoud::schrijf(mediamap(map.pad()) + medianaam(i), bytes));
+            ClsMateriaalRecord m;
+            m.id = m.pad = ClsTestStamboom::tekst(boom.db.materiaalteksten, medianaam(i));
+            boom.db.voegMateriaalToe(a, 1, m, ClsMateriaalJoinRecord(), false);
+        }
+        EXPECT_TRUE(boom.db.bewaar());
+        EXPECT_TRUE(QFile::copy(boom.db.stamboompad, stamboom()));
+        EXPECT_TRUE(nsBestandsinhoud::schrijf(nsBestand::logbestand(stamboom()), "logregels"));
+        boomInhoud = lees(stamboom());
+    }
+    QString stamboom() const { return map.pad("/Familie.kwst"); }
+    QString archief() const { return map.pad("/kopie.kwx"); }
+    // Starts the child and kills it the given time after its signal.
+    void doodNa(const char *rol, int ms, int ronde) {
+        ClsProgrammaKind kind("VeiligheidskopieKindRol.Rol", QString::fromLatin1(rol), stamboom(),
+                              map.pad(QStringLiteral("/kind%1").arg(ronde)));
+        ASSERT_TRUE(kind.wachtOpSein());
+        QThread::msleep(ms);
+        kind.dood();
+    }
+
+    TijdelijkeMap map;
+    std::vector<QByteArray> media;
+    QByteArray boomInhoud;
+};
+
+TEST_F(VeiligheidskopieKind, GedoodTijdensHetMaken) {
+    int ronde = 0;
+    for (const int ms : {0, 40, 150, 400}) {
+        SCOPED_TRACE(ms);
+        ASSERT_TRUE(nsBestandsinhoud::schrijf(archief(), "oud"));
+        doodNa("kopie", ms, ++ronde);
+        EXPECT_EQ(lees(stamboom()), boomInhoud);
+        const QByteArray nu = lees(archief());
+        if (nu == "oud")
+            continue;
+        // The child finished in time: the whole new archive, every entry readable.
+        ClsZipLezer lezer(archief());
+        EXPECT_EQ(lezer.items().size(), mediabestanden + 2);
+    }
+}
+
+TEST_F(VeiligheidskopieKind, GedoodTijdensHetTerugzetten) {
+    {
+        // The archive to restore, made here; a file at the archive's inner name in the target folder.
+        ClsDatabase db(stamboom(), directeModus);
+        ASSERT_TRUE(db.openStamboom(false));
+        nsEigenschappen::materiaalmap = mediamap(map.pad());
+        nsInstellingen::PreferencesBackup::Files = true;
+        ClsThreadVeiligheidskopie thread(db, archief(), false);
+        thread.Start();
+        thread.WaitFor();
+        nsInstellingen::PreferencesBackup::Files = false;
+        nsEigenschappen::materiaalmap.clear();
+        db.sluit();
+    }
+    const QByteArray archiefInhoud = lees(archief());
+    // What the archive holds of the tree and its log, unpacked once here to compare with.
+    std::map<QString, QByteArray> verwacht;
+    QDir().mkpath(map.pad("/referentie"));
+    {
+        ClsZipLezer lezer(archief());
+        for (int i = 0; i < lezer.items().size(); ++i) {
+            const QString naam = lezer.items()[i].naam;
+            if (!naam.endsWith(".kwst") && !naam.endsWith(".log"))
+                continue;
+            const QString uitvoer = naam.endsWith(".log") ? "anders.log" : "anders.kwst";
+            QString reden;
+            lezer.pakUit(i, map.pad("/referentie/"), uitvoer, nsBestand::tijdelijkeKopie(QString()), &reden);
+            verwacht[map.pad("/doel/") + uitvoer] = lees(map.pad("/referentie/") + uitvoer);
+        }
+    }
+    ASSERT_EQ(verwacht.size(), 2u);
+    ASSERT_TRUE(nsBestandsinhoud::schrijf(map.pad("/doel/Familie.kwst"), "ander bestand"));
+    int ronde = 0;
+    for (const int ms : {0, 20, 80, 250}) {
+        SCOPED_TRACE(ms);
+        QDir(map.pad("/doelmedia")).removeRecursively();
+        QFile::remove(map.pad("/doel/anders.kwst"));
+        QFile::remove(map.pad("/doel/anders.log"));
+        doodNa("terugzetten", ms, ++ronde);
+        EXPECT_EQ(lees(archief()), archiefInhoud);
+        EXPECT_EQ(lees(map.pad("/doel/Familie.kwst")), "ander bestand");
+        // Each file under its final name is missing or whole.
+        for (const auto &[pad, inhoud] : verwacht) {
+            const QByteArray nu = lees(pad);
+            EXPECT_TRUE(nu == "<ontbreekt>" || nu == inhoud) << pad.toStdString();
+        }
+        for (int i = 0; i < mediabestanden; ++i) {
+            const QByteArray nu = lees(map.pad("/doelmedia/") + medianaam(i));
+            EXPECT_TRUE(nu == "<ontbreekt>" || nu == media[size_t(i)]) << i;
+        }
+    }
+}
+
+} // namespace
