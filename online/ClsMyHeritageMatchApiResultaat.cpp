@@ -9,7 +9,6 @@
 #include "database/ClsDatabase.h"
 #include "foundation/TFrmLog.h"
 #include "platform/nsAnsi.h"
-#include "settings/nsSettingsStart.h"
 #include "settings/nsVoorkeurenScherm.h"
 
 #include <algorithm>
@@ -55,10 +54,6 @@ bool elkHeeftTegenhanger(const std::vector<ClsMyHeritageValueAddRecord> &van,
     });
 }
 
-void schrijfMonitor(const QString &regel) {
-    if (nsProgrammaSettings::matchmonitorAan && nsMatchMonitor::voegLogregelToe)
-        nsMatchMonitor::voegLogregelToe(regel);
-}
 } // namespace
 
 bool ClsMyHeritageMatchApi::hoortBijPersoon(const ClsMyHeritageMatchCompleteRecord &antwoord, quint32 persoonId) const {
@@ -132,7 +127,7 @@ void ClsMyHeritageMatchApi::verwerkResultaat(const ClsMyHeritageMatchCompleteRec
         const auto bewaard = m_db.geefMyHeritageValueAdds(opgeslagen, 0);
         if (elkHeeftTegenhanger(bewaard, valueAdds, heeftAfbeelding) &&
             elkHeeftTegenhanger(valueAdds, bewaard, heeftAfbeelding)) {
-            schrijfMonitor(QStringLiteral("No new matches found"));
+            nsMatchMonitor::schrijf(QStringLiteral("No new matches found"));
             return;
         }
     }
@@ -145,8 +140,8 @@ void ClsMyHeritageMatchApi::verwerkResultaat(const ClsMyHeritageMatchCompleteRec
         if (doetMee(v, heeftAfbeelding))
             m_db.voegMyHeritageValueAddToe(v, true);
     werkMatchgegevensPersoonBij(persoonId, nieuw.aantal, nieuw.alleMatches.score, false, false);
-    schrijfMonitor(QStringLiteral("Matches found: ") + QString::number(nieuw.aantal));
-    schrijfMonitor(QStringLiteral("    Value add: ") + QString::number(nieuw.alleMatches.score));
+    nsMatchMonitor::schrijf(QStringLiteral("Matches found: ") + QString::number(nieuw.aantal));
+    nsMatchMonitor::schrijf(QStringLiteral("    Value add: ") + QString::number(nieuw.alleMatches.score));
 }
 
 // A passing server error keeps what the service found before: only the moments move on (the next
