@@ -1,6 +1,8 @@
 // The main window as an object: construction, showing, activation and the exit procedure.
 #include "mainwindow/TFrmPersoon.h"
 
+#include "mainwindow/ClsPersoonvensterMatching.h"
+
 #include "mainwindow/ClsBladwijzerstrook.h"
 #include "mainwindow/core/nsDoneerherinnering.h"
 #include "mainwindow/core/nsHoofdvensterVlaggen.h"
@@ -57,6 +59,12 @@ TFrmPersoon::TFrmPersoon(QWidget *eigenaar) : ClsVensterbasis(eigenaar) {
         if (FrmVensters)
             FrmVensters->sluitVensters();
     };
+    m_matching = std::make_unique<ClsPersoonvensterMatching>(*this);
+    m_sluitprocedure.breekMatchAf = [this] { m_matching->planning().breekMatchAf(); };
+    m_sluitprocedure.leegMatchWachtrij = [this] {
+        if (m_stamboom)
+            m_stamboom->matchWachtrij.clear();
+    };
     m_sluitprocedure.verbergPersoonweergave = [this] {
         toonPersoonweergave(false);
         nsIdle::wisHandler();
@@ -76,6 +84,11 @@ TFrmPersoon::TFrmPersoon(QWidget *eigenaar) : ClsVensterbasis(eigenaar) {
     connect(m_grootteWacht, &QTimer::timeout, this, &TFrmPersoon::SplitLeftRightMoved);
     if (auto *app = qobject_cast<QGuiApplication *>(QCoreApplication::instance()))
         connect(app, &QGuiApplication::commitDataRequest, this, [this] { sessieEinde(); });
+    if (auto *app = qobject_cast<QGuiApplication *>(QCoreApplication::instance()))
+        connect(app, &QGuiApplication::applicationStateChanged, this, [this](Qt::ApplicationState toestand) {
+            if (toestand == Qt::ApplicationActive)
+                DoActivate();
+        });
     bouwProgrammacommandos();
     bouwVenstercommandos();
     bladwijzerstrook = new ClsBladwijzerstrook(*this);

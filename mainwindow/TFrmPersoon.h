@@ -34,6 +34,8 @@ class QToolButton;
 class QToolBar;
 class QToolButton;
 
+class ClsPersoonvensterMatching;
+
 class TFrmPersoon : public ClsVensterbasis, public IGedcomHoofdvenster {
     Q_OBJECT
 
@@ -110,6 +112,9 @@ public:
     void controleerStamboombestand();
     void SplitLeftRightMoved();
     void DoIdle(bool &klaar);
+    // The application became active again (returning from the browser, among others).
+    void DoActivate();
+    ClsPersoonvensterMatching &matching() { return *m_matching; }
 
     // --- The person lists (TFrmPersoonPersonenlijst.cpp).
     // "Personenlijst...": the person-list window with the current person selected.
@@ -262,6 +267,8 @@ private:
     QWidget *actiefVeld() const;
 
     std::unique_ptr<ClsDatabase> m_stamboom;
+    // The online matching: its request scheduling with the thread holder and the access token.
+    std::unique_ptr<ClsPersoonvensterMatching> m_matching;
     IPersoonWeergave *m_weergave = nullptr;
     IVeldModel *m_veldModel = nullptr;
     ClsSluitprocedure m_sluitprocedure;

@@ -1,6 +1,7 @@
 // What the main window does on the messages of its platform: the end of the session, a tree file
 // that disappeared, the end of a resize, and the idle handler.
 #include "mainwindow/TFrmPersoon.h"
+#include "mainwindow/ClsPersoonvensterMatching.h"
 
 #include "database/ClsDatabase.h"
 #include "foundation/ClsVertaaltabel.h"
@@ -45,6 +46,12 @@ void TFrmPersoon::DoIdle(bool &klaar) {
     // The update dialog, the help window's place and the online matching each join here with the
     // layer that brings them, before the hover.
     (void)klaar;
+    if (m_stamboom && m_stamboom->isOpen)
+        m_matching->planning().startVolgendeMatchAanvraag();
     if (m_weergave)
         m_weergave->toonMuisSamenvatting();
+}
+
+void TFrmPersoon::DoActivate() {
+    m_matching->DoActivate();
 }
