@@ -4,6 +4,7 @@
 #include "mainwindow/TFrmPersoon.h"
 
 #include "online/eMatchingStatus.h"
+#include "online/ui/TFrmMyHeritageMonitor.h"
 
 #include "database/ClsDatabase.h"
 #include "foundation/nsKwendel.h"
@@ -73,4 +74,19 @@ void ClsPersoonvensterMatching::gaNaarPersoon(quint32 persoonId) {
 QObject *ClsPersoonvensterMatching::tabOnlineInformatie() {
     const bool ontwikkelaar = nsInstellingen::isOntwikkelaarsmodus && nsInstellingen::isOntwikkelaarsmodus();
     return ontwikkelaar ? m_venster.findChild<QTabWidget *>(QStringLiteral("PageMain")) : nullptr;
+}
+
+void ClsPersoonvensterMatching::werkMyHeritageMonitorBij() {
+    if (!FrmMyHeritageMonitor)
+        return;
+    ClsMyHeritageMonitorData d;
+    d.vervaldatum = m_planning.accessToken().vervaldatum;
+    d.vervaltijd = m_planning.accessToken().vervaltijd;
+    d.status = nsOnlineStatus::matchtoestand.load();
+    if (ClsDatabase *db = stamboom()) {
+        d.wachtrijOpen = db->matchenAan;
+        d.aantalInWachtrij = qint32(db->matchWachtrij.size());
+    }
+    d.rateLimiting = &m_planning.ondersteuning().rateLimiting();
+    FrmMyHeritageMonitor->toonStatus(d);
 }

@@ -19,6 +19,8 @@ public:
     // Returning from the browser: the persons whose matches page was opened are asked again, the
     // last one first.
     void DoActivate();
+    // The monitor's status labels from the token, the state, the queue and the rate limits.
+    void werkMyHeritageMonitorBij();
 
     // --- IMatchVenster.
     ClsDatabase *stamboom() override;

@@ -114,6 +114,7 @@ public:
     void DoIdle(bool &klaar);
     // The application became active again (returning from the browser, among others).
     void DoActivate();
+    void MitMyHeritageMonitorClick();
     ClsPersoonvensterMatching &matching() { return *m_matching; }
 
     // --- The person lists (TFrmPersoonPersonenlijst.cpp).

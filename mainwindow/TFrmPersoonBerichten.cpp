@@ -2,6 +2,8 @@
 // that disappeared, the end of a resize, and the idle handler.
 #include "mainwindow/TFrmPersoon.h"
 #include "mainwindow/ClsPersoonvensterMatching.h"
+#include "online/ui/TFrmMyHeritageMonitor.h"
+#include "settings/nsSettingsStart.h"
 
 #include "database/ClsDatabase.h"
 #include "foundation/ClsVertaaltabel.h"
@@ -48,10 +50,18 @@ void TFrmPersoon::DoIdle(bool &klaar) {
     (void)klaar;
     if (m_stamboom && m_stamboom->isOpen)
         m_matching->planning().startVolgendeMatchAanvraag();
+    if (m_stamboom && m_stamboom->isOpen && nsProgrammaSettings::matchmonitorAan && FrmMyHeritageMonitor &&
+        FrmMyHeritageMonitor->isVisible())
+        m_matching->werkMyHeritageMonitorBij();
     if (m_weergave)
         m_weergave->toonMuisSamenvatting();
 }
 
 void TFrmPersoon::DoActivate() {
     m_matching->DoActivate();
+}
+
+void TFrmPersoon::MitMyHeritageMonitorClick() {
+    if (nsProgrammaSettings::matchmonitorAan && FrmMyHeritageMonitor)
+        FrmMyHeritageMonitor->show();
 }

@@ -181,50 +181,42 @@ void ClsMatchPlanning::leegWachtrij(ClsDatabase &db) {
     db.matchWachtrij.clear();
 }
 
-void ClsMatchPlanning::matchAanvraagBeeindigd(ClsThreadQuelp &t) {
-    const auto antwoord = t.neemAntwoord();
-    if (!magAfhandelen(t))
-        return;
-    ClsDatabase &db = *m_venster.stamboom();
-    const bool buiten = neemResultaatOver(t, false);
-    if (t.resultaat() == eMatchingStatus::Online && antwoord && !db.matchWachtrij.empty()) {
-        const ClsMatchAanvraag &a = db.matchWachtrij.front();
-        ClsMyHeritageMatchApi(db).verwerkResultaat(antwoord.get(), quint32(a.persoonId), a.aanleiding);
-        nsMatchMonitor::schrijf(QStringLiteral("Planned next request: ") +
-                                ClsDatumEnTijd(antwoord->match.volgendeDatum, antwoord->match.volgendeTijd).alsTekst());
-        nsMatchMonitor::schrijf(QStringLiteral("Finished request for matches"));
-        nsMatchMonitor::schrijf(QStringLiteral(" "), false);
-    }
-    m_ondersteuning.stop(true);
-    if (buiten) {
-        leegWachtrij(db);
-        m_venster.werkMatchgegevensBij(m_venster.huidigePersoon());
-    } else if (!db.matchWachtrij.empty()) {
-        const quint32 id = quint32(db.matchWachtrij.front().persoonId);
-        db.matchWachtrij.erase(db.matchWachtrij.begin());
-        m_venster.werkMatchgegevensBij(id);
-    }
-}
+void ClsMatchPlanning::matchAanvraagBeeindigd(ClsThreadQuelp &t) { handelMatchEindeAf(t, true); }
 
-void ClsMatchPlanning::quelpAanvraagBeeindigd(ClsThreadQuelp &t) {
+void ClsMatchPlanning::quelpAanvraagBeeindigd(ClsThreadQuelp &t) { handelMatchEindeAf(t, false); }
+
+// The two routes differ only in the direct route's monitor lines, in that it skips a missing
+// reply, and in whether the display follows the removal of the entry or precedes it.
+void ClsMatchPlanning::handelMatchEindeAf(ClsThreadQuelp &t, bool direct) {
     const auto antwoord = t.neemAntwoord();
     if (!magAfhandelen(t))
         return;
     ClsDatabase &db = *m_venster.stamboom();
     const bool buiten = neemResultaatOver(t, false);
-    if (t.resultaat() == eMatchingStatus::Online && !db.matchWachtrij.empty()) {
+    if (t.resultaat() == eMatchingStatus::Online && (antwoord || !direct) && !db.matchWachtrij.empty()) {
         const ClsMatchAanvraag &a = db.matchWachtrij.front();
         ClsMyHeritageMatchApi(db).verwerkResultaat(antwoord.get(), quint32(a.persoonId), a.aanleiding);
+        if (direct) {
+            nsMatchMonitor::schrijf(QStringLiteral("Planned next request: ") +
+                                    ClsDatumEnTijd(antwoord->match.volgendeDatum, antwoord->match.volgendeTijd).alsTekst());
+            nsMatchMonitor::schrijf(QStringLiteral("Finished request for matches"));
+            nsMatchMonitor::schrijf(QStringLiteral(" "), false);
+        }
     }
     m_ondersteuning.stop(true);
     if (buiten) {
         leegWachtrij(db);
         m_venster.werkMatchgegevensBij(m_venster.huidigePersoon());
-    } else if (!db.matchWachtrij.empty()) {
-        const quint32 id = quint32(db.matchWachtrij.front().persoonId);
-        m_venster.werkMatchgegevensBij(id);
-        db.matchWachtrij.erase(db.matchWachtrij.begin());
+        return;
     }
+    if (db.matchWachtrij.empty())
+        return;
+    const quint32 id = quint32(db.matchWachtrij.front().persoonId);
+    if (!direct)
+        m_venster.werkMatchgegevensBij(id);
+    db.matchWachtrij.erase(db.matchWachtrij.begin());
+    if (direct)
+        m_venster.werkMatchgegevensBij(id);
 }
 
 void ClsMatchPlanning::tokenAanvraagBeeindigd(ClsThreadQuelp &t) {

@@ -46,6 +46,7 @@ private:
     // true when the result takes matching offline or off.
     bool neemResultaatOver(ClsThreadQuelp &t, bool metRegel3);
     void leegWachtrij(ClsDatabase &db);
+    void handelMatchEindeAf(ClsThreadQuelp &t, bool direct);
 
     IMatchVenster &m_venster;
     ClsThreadOndersteuningQuelp m_ondersteuning;
