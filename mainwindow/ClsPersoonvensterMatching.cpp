@@ -3,10 +3,12 @@
 
 #include "mainwindow/TFrmPersoon.h"
 
+#include "online/OnlineResultaat.h"
 #include "online/eMatchingStatus.h"
 #include "online/ui/TFrmMyHeritageMonitor.h"
 
 #include "database/ClsDatabase.h"
+#include "foundation/ClsVertaaltabel.h"
 #include "foundation/nsKwendel.h"
 #include "foundation/nsWebadressen.h"
 #include "foundation/ui/TFrmVensters.h"
@@ -14,6 +16,7 @@
 #include "settings/nsInstellingen.h"
 #include "settings/nsVoorkeurenScherm.h"
 
+#include <QAction>
 #include <QTabWidget>
 
 ClsPersoonvensterMatching::ClsPersoonvensterMatching(TFrmPersoon &venster) : m_venster(venster), m_planning(*this) {}
@@ -25,6 +28,12 @@ void ClsPersoonvensterMatching::stelOnlineDienstenIn() {
     m_planning.herstelNaAfbreken();
     const bool aan = OS::UseOnlineServices && OS::UseMyHeritage;
     nsOnlineStatus::matchtoestand = aan ? qint32(eMatchingStatus::Online) : qint32(eMatchingStatus::Uitgeschakeld);
+    const bool ontwikkelaar = nsInstellingen::isOntwikkelaarsmodus && nsInstellingen::isOntwikkelaarsmodus();
+    QAction *pauze = m_venster.findChild<QAction *>(QStringLiteral("MitPauzeerMatches"));
+    if (aan && ontwikkelaar && pauze && pauze->property("Tag").toInt() == 0)
+        nsOnlineStatus::matchtoestand = qint32(eMatchingStatus::Offline);
+    if (QAction *drop = m_venster.findChild<QAction *>(QStringLiteral("MitDropMatches")))
+        drop->setVisible(aan);
     if (ClsDatabase *db = stamboom()) {
         if (!aan) {
             m_planning.stopGeforceerd(); // before the queue it reads goes
@@ -89,4 +98,21 @@ void ClsPersoonvensterMatching::werkMyHeritageMonitorBij() {
     }
     d.rateLimiting = &m_planning.ondersteuning().rateLimiting();
     FrmMyHeritageMonitor->toonStatus(d);
+}
+
+void ClsPersoonvensterMatching::MitPauzeerMatchesClick(QAction *item) {
+    const bool hervat = nsOnlineStatus::matchtoestand.load() == qint32(eMatchingStatus::Offline);
+    nsOnlineStatus::matchtoestand = hervat ? qint32(eMatchingStatus::Online) : qint32(eMatchingStatus::Offline);
+    if (item) {
+        item->setText(vertaalAlsString(hervat ? QStringLiteral("Pauzeer matches") : QStringLiteral("Start matches")));
+        item->setProperty("Tag", hervat ? 1 : 0);
+    }
+}
+
+void ClsPersoonvensterMatching::MitDropMatchesClick() {
+    ClsDatabase *db = stamboom();
+    if (!db)
+        return;
+    m_planning.stopGeforceerd();
+    verwijderAlleMatches(*db);
 }

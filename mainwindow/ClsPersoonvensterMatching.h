@@ -5,6 +5,7 @@
 #include "online/ClsMatchPlanning.h"
 #include "online/IMatchVenster.h"
 
+class QAction;
 class TFrmPersoon;
 
 class ClsPersoonvensterMatching : public IMatchVenster {
@@ -21,6 +22,10 @@ public:
     void DoActivate();
     // The monitor's status labels from the token, the state, the queue and the rate limits.
     void werkMyHeritageMonitorBij();
+    // "Pauzeer matches" / "Start matches": between offline (Tag 0) and online (Tag 1).
+    void MitPauzeerMatchesClick(QAction *item);
+    // "Drop matches": a running request is stopped first, so that nothing it brings is stored.
+    void MitDropMatchesClick();
 
     // --- IMatchVenster.
     ClsDatabase *stamboom() override;

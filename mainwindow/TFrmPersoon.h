@@ -115,6 +115,8 @@ public:
     // The application became active again (returning from the browser, among others).
     void DoActivate();
     void MitMyHeritageMonitorClick();
+    void MitPauzeerMatchesClick();
+    void MitDropMatchesClick();
     ClsPersoonvensterMatching &matching() { return *m_matching; }
 
     // --- The person lists (TFrmPersoonPersonenlijst.cpp).

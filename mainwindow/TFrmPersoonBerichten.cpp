@@ -11,6 +11,7 @@
 #include "foundation/nsKwendel.h"
 #include "foundation/ui/TFrmVensters.h"
 
+#include <QAction>
 #include <QDir>
 
 void TFrmPersoon::sessieEinde() {
@@ -64,4 +65,12 @@ void TFrmPersoon::DoActivate() {
 void TFrmPersoon::MitMyHeritageMonitorClick() {
     if (nsProgrammaSettings::matchmonitorAan && FrmMyHeritageMonitor)
         FrmMyHeritageMonitor->show();
+}
+
+void TFrmPersoon::MitPauzeerMatchesClick() {
+    m_matching->MitPauzeerMatchesClick(findChild<QAction *>(QStringLiteral("MitPauzeerMatches")));
+}
+
+void TFrmPersoon::MitDropMatchesClick() {
+    m_matching->MitDropMatchesClick();
 }

@@ -150,6 +150,10 @@ void TFrmPersoon::bouwPersoonCommandos(QMenuBar *menu) {
     QAction *monitor = actie("MitMyHeritageMonitor", QStringLiteral("MyHeritage Monitor..."),
                              &TFrmPersoon::MitMyHeritageMonitorClick);
     kwendel->addAction(monitor);
+    QAction *pauze = actie("MitPauzeerMatches", QStringLiteral("Pauzeer matches"), &TFrmPersoon::MitPauzeerMatchesClick);
+    pauze->setProperty("Tag", 1);
+    kwendel->addAction(pauze);
+    kwendel->addAction(actie("MitDropMatches", QStringLiteral("Drop matches"), &TFrmPersoon::MitDropMatchesClick));
     // Only while the monitor switch is on, which the test mode sets.
     connect(kwendel, &QMenu::aboutToShow, monitor, [monitor] { monitor->setVisible(nsProgrammaSettings::matchmonitorAan); });
     bouwPersoonKnoppen();

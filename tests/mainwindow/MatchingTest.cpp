@@ -15,6 +15,7 @@
 #include "genealogy/nsOnlineStatus.h"
 #include "settings/nsVoorkeurenScherm.h"
 
+#include <QAction>
 #include <QCoreApplication>
 #include <QElapsedTimer>
 
@@ -132,4 +133,40 @@ TEST_F(Matching, NaHetSluitenTijdensEenHangendeAanvraagStroomtHetVolgendeBestand
     const bool klaar2 = draai();
     ASSERT_TRUE(klaar2);
     EXPECT_EQ(db.geefMyHeritageMatch(anna, 1).aantal, 3);
+}
+
+TEST_F(Matching, PauzeerMatchesWisseltToestandTekstEnTag) {
+    open();
+    QAction *pauze = venster.findChild<QAction *>(QStringLiteral("MitPauzeerMatches"));
+    ASSERT_TRUE(pauze);
+    EXPECT_EQ(pauze->property("Tag").toInt(), 1);
+    pauze->trigger();
+    EXPECT_EQ(nsOnlineStatus::matchtoestand.load(), 2);
+    EXPECT_EQ(pauze->text(), "Start matches");
+    EXPECT_EQ(pauze->property("Tag").toInt(), 0);
+    venster.stamboom()->plaatsInMatchWachtrij(anna, eMatchAanleiding::Geforceerd, eMatchRelatie::Zelf, false);
+    bool klaar = true;
+    venster.DoIdle(klaar);
+    EXPECT_TRUE(server.verzoeken().isEmpty());
+    pauze->trigger();
+    EXPECT_EQ(nsOnlineStatus::matchtoestand.load(), 0);
+    EXPECT_EQ(pauze->text(), "Pauzeer matches");
+    EXPECT_EQ(pauze->property("Tag").toInt(), 1);
+}
+
+TEST_F(Matching, DropMatchesTijdensEenAanvraagLaatNietsMeerVertrekken) {
+    server.zet("/publiek/Quelpserver.ashx", {200, {}, {}, 0, nsTestWeb::LokaleHttpServer::eGedrag::Hangen});
+    open();
+    ClsDatabase &db = *venster.stamboom();
+    db.plaatsInMatchWachtrijMetFamilie(anna, eMatchAanleiding::GewijzigdeGegevens, false);
+    db.plaatsInMatchWachtrijMetFamilie(bert, eMatchAanleiding::GewijzigdeGegevens, false);
+    bool klaar = true;
+    venster.DoIdle(klaar);
+    ASSERT_FALSE(venster.matching().planning().ondersteuning().isGestopt());
+    venster.findChild<QAction *>(QStringLiteral("MitDropMatches"))->trigger();
+    EXPECT_EQ(nsOnlineStatus::matchtoestand.load(), 2);
+    EXPECT_TRUE(db.matchWachtrij.empty());
+    draai(500);
+    EXPECT_LE(server.verzoeken().size(), 1); // the stopped one at most
+    EXPECT_EQ(db.geefMyHeritageMatch(anna, 1).persoonId, 0u);
 }
