@@ -168,12 +168,12 @@ bool ClsMatchPlanning::magAfhandelen(ClsThreadQuelp &t) {
     return true;
 }
 
-bool ClsMatchPlanning::neemResultaatOver(ClsThreadQuelp &t, bool tokenRegels) {
+bool ClsMatchPlanning::neemResultaatOver(ClsThreadQuelp &t, bool tokenRegels, bool directRegels) {
     const eMatchingStatus r = t.resultaat();
     // A pause or a drop made meanwhile stays.
     if (!isBuitenGebruik(toestand()))
         nsOnlineStatus::matchtoestand = qint32(r);
-    schrijfServerregel(serverregel(r, tokenRegels, t.soortAanvraag() == ClsThreadQuelp::matchAanvraag && !tokenRegels));
+    schrijfServerregel(serverregel(r, tokenRegels, directRegels));
     return isBuitenGebruik(qint32(r));
 }
 
@@ -192,7 +192,7 @@ void ClsMatchPlanning::handelMatchEindeAf(ClsThreadQuelp &t, bool direct) {
     if (!magAfhandelen(t))
         return;
     ClsDatabase &db = *m_venster.stamboom();
-    const bool buiten = neemResultaatOver(t, false);
+    const bool buiten = neemResultaatOver(t, false, direct);
     if (t.resultaat() == eMatchingStatus::Online && (antwoord || !direct) && !db.matchWachtrij.empty()) {
         const ClsMatchAanvraag &a = db.matchWachtrij.front();
         ClsMyHeritageMatchApi(db).verwerkResultaat(antwoord.get(), quint32(a.persoonId), a.aanleiding);
@@ -224,7 +224,7 @@ void ClsMatchPlanning::tokenAanvraagBeeindigd(ClsThreadQuelp &t) {
     if (!magAfhandelen(t))
         return;
     ClsDatabase &db = *m_venster.stamboom();
-    const bool buiten = neemResultaatOver(t, true);
+    const bool buiten = neemResultaatOver(t, true, false);
     if (t.resultaat() != eMatchingStatus::Online) {
         if (buiten) {
             leegWachtrij(db);

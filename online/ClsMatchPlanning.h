@@ -43,8 +43,9 @@ private:
     // the holder go when the thread is its own.
     bool magAfhandelen(ClsThreadQuelp &t);
     // Stores the thread's result as the state unless another writer made it 2 or 3 meanwhile;
-    // true when the result takes matching offline or off.
-    bool neemResultaatOver(ClsThreadQuelp &t, bool metRegel3);
+    // true when the result takes matching offline or off. The flags choose the route's
+    // "Server: …" lines: the token request's "not used", the direct request's 5 and 6.
+    bool neemResultaatOver(ClsThreadQuelp &t, bool tokenRegels, bool directRegels);
     void leegWachtrij(ClsDatabase &db);
     void handelMatchEindeAf(ClsThreadQuelp &t, bool direct);
 

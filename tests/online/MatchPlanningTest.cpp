@@ -20,6 +20,7 @@
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QRegularExpression>
 
 using namespace nsOnlinetest;
 namespace MH = nsInstellingen::PreferencesOnlineServicesMyHeritage;
@@ -285,15 +286,18 @@ TEST_F(MatchPlanning, HetEffectOpDeRij) {
         nsTestWeb::LokaleHttpServer::Reactie reactie;
         std::vector<qint32> over; // of kees, jan
         qint32 toestand;
+        QString regel; // the "Server: …" line, empty for none
     };
     const QByteArray tp = tokenpad;
     const std::vector<Geval> gevallen = {
-        {"direct, bad request", true, true, matchpad, {400, "{}"}, {1}, 5},
-        {"direct, offline", true, true, matchpad, {404, ""}, {}, 2},
-        {"token, wait", true, false, tp, {429, ""}, {0, 1}, 1},
-        {"token, offline", true, false, tp, {404, ""}, {}, 2},
-        {"server route, wait", false, false, tp, {429, ""}, {1}, 1},
-        {"server route, offline", false, false, tp, {404, ""}, {}, 2},
+        {"direct, bad request", true, true, matchpad, {400, "{}"}, {1}, 5, "Server: bad request"},
+        {"direct, offline", true, true, matchpad, {404, ""}, {}, 2, "Server: offline"},
+        {"token, wait", true, false, tp, {429, ""}, {0, 1}, 1, "Server: wait"},
+        {"token, bad request", true, false, tp, {400, ""}, {0, 1}, 5, {}},
+        {"token, offline", true, false, tp, {404, ""}, {}, 2, "Server: offline"},
+        {"server route, wait", false, false, tp, {429, ""}, {1}, 1, "Server: wait"},
+        {"server route, bad request", false, false, tp, {400, ""}, {1}, 5, {}},
+        {"server route, offline", false, false, tp, {404, ""}, {}, 2, "Server: offline"},
     };
     for (const Geval &g : gevallen) {
         planning = std::make_unique<ClsMatchPlanning>(venster);
@@ -307,6 +311,7 @@ TEST_F(MatchPlanning, HetEffectOpDeRij) {
             planning->accessToken().zetVervaltijd(later);
         }
         server.zet(g.pad, g.reactie);
+        log.wis();
         t.db.matchWachtrij.clear();
         zetInRij(kees);
         zetInRij(jan);
@@ -320,6 +325,9 @@ TEST_F(MatchPlanning, HetEffectOpDeRij) {
             over.push_back(id == qint32(kees) ? 0 : 1);
         EXPECT_EQ(over, g.over) << g.naam;
         EXPECT_EQ(nsOnlineStatus::matchtoestand.load(), g.toestand) << g.naam;
+        EXPECT_EQ(log.regels().filter(QRegularExpression("^Server: ")),
+                  g.regel.isEmpty() ? QStringList() : QStringList{g.regel})
+            << g.naam;
         server.zet(g.pad, {200, g.pad == tp ? envelop(5, nsTestMatchserver::tokenJson("TOK", 60)) : QByteArray("{}")});
     }
 }
