@@ -41,6 +41,7 @@
 #include "settings/ui/nsInstellingenVenster.h"
 #include "settings/ui/nsSettingsVensters.h"
 #include "windows/ui/nsKoppelVensters.h"
+#include "online/ui/TFrmMyHeritageMonitor.h"
 #include "windows/ui/nsPersonenlijstFabrieken.h"
 
 #include <QApplication>
@@ -138,6 +139,8 @@ bool nsProgrammastart::start(const std::optional<QString> &opdrachtregel) {
         // FrmKoppelen, the relation dialog, and the choose-a-person dialog
         nsPersonenlijstFabrieken::installeer,
         nsKoppelVensters::installeer,
+        // online/ui: FrmMyHeritageMonitor, which takes the matching's monitor lines
+        TFrmMyHeritageMonitor::installeer,
     };
     for (void (*maak)() : permanenteVensters)
         maak();
@@ -169,6 +172,7 @@ int nsProgrammastart::hoofdroutine(const std::optional<QString> &opdrachtregel,
 void nsProgrammastart::stop() {
     nsHoofdvensterStart::verwijder();
     nsKoppelVensters::verwijder();
+    TFrmMyHeritageMonitor::verwijder();
     nsPersonenlijstFabrieken::verwijder();
     nsRapportvensters::verwijder();
     nsRapportenStart::verwijder();

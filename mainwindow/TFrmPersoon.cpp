@@ -1,6 +1,8 @@
 // The main window as an object: construction, showing, activation and the exit procedure.
 #include "mainwindow/TFrmPersoon.h"
 
+#include "mainwindow/ClsPersoonvensterMatching.h"
+
 #include "mainwindow/ClsBladwijzerstrook.h"
 #include "mainwindow/core/nsDoneerherinnering.h"
 #include "mainwindow/core/nsHoofdvensterVlaggen.h"
@@ -59,6 +61,8 @@ TFrmPersoon::TFrmPersoon(QWidget *eigenaar) : ClsVensterbasis(eigenaar) {
             FrmVensters->sluitVensters();
     };
     m_sluitprocedure.stopGroepsleden = &nsGroepsleden::stopAlle;
+    m_matching = std::make_unique<ClsPersoonvensterMatching>(*this);
+    m_sluitprocedure.breekMatchAf = [this] { m_matching->planning().breekMatchAf(); };
     // The queue holds persons of this tree only; the next tree starts its own.
     m_sluitprocedure.leegMatchWachtrij = [this] {
         if (m_stamboom)
@@ -83,6 +87,11 @@ TFrmPersoon::TFrmPersoon(QWidget *eigenaar) : ClsVensterbasis(eigenaar) {
     connect(m_grootteWacht, &QTimer::timeout, this, &TFrmPersoon::SplitLeftRightMoved);
     if (auto *app = qobject_cast<QGuiApplication *>(QCoreApplication::instance()))
         connect(app, &QGuiApplication::commitDataRequest, this, [this] { sessieEinde(); });
+    if (auto *app = qobject_cast<QGuiApplication *>(QCoreApplication::instance()))
+        connect(app, &QGuiApplication::applicationStateChanged, this, [this](Qt::ApplicationState toestand) {
+            if (toestand == Qt::ApplicationActive)
+                DoActivate();
+        });
     bouwProgrammacommandos();
     bouwVenstercommandos();
     bouwZoekcommando();

@@ -36,6 +36,8 @@ class QToolButton;
 class QToolBar;
 class QToolButton;
 
+class ClsPersoonvensterMatching;
+
 class TFrmPersoon : public ClsVensterbasis, public IGedcomHoofdvenster {
     Q_OBJECT
 
@@ -115,6 +117,12 @@ public:
     void controleerStamboombestand();
     void SplitLeftRightMoved();
     void DoIdle(bool &klaar);
+    // The application became active again (returning from the browser, among others).
+    void DoActivate();
+    void MitMyHeritageMonitorClick();
+    void MitPauzeerMatchesClick();
+    void MitDropMatchesClick();
+    ClsPersoonvensterMatching &matching() { return *m_matching; }
 
     // --- The person lists (TFrmPersoonPersonenlijst.cpp).
     // "Personenlijst...": the person-list window with the current person selected.
@@ -269,6 +277,8 @@ private:
     QWidget *actiefVeld() const;
 
     std::unique_ptr<ClsDatabase> m_stamboom;
+    // The online matching: its request scheduling with the thread holder and the access token.
+    std::unique_ptr<ClsPersoonvensterMatching> m_matching;
     IPersoonWeergave *m_weergave = nullptr;
     IVeldModel *m_veldModel = nullptr;
     ClsSluitprocedure m_sluitprocedure;

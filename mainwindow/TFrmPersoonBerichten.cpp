@@ -1,6 +1,9 @@
 // What the main window does on the messages of its platform: the end of the session, a tree file
 // that disappeared, the end of a resize, and the idle handler.
 #include "mainwindow/TFrmPersoon.h"
+#include "mainwindow/ClsPersoonvensterMatching.h"
+#include "online/ui/TFrmMyHeritageMonitor.h"
+#include "settings/nsSettingsStart.h"
 
 #include "database/ClsDatabase.h"
 #include "foundation/ClsVertaaltabel.h"
@@ -8,6 +11,7 @@
 #include "foundation/nsKwendel.h"
 #include "foundation/ui/TFrmVensters.h"
 
+#include <QAction>
 #include <QDir>
 
 void TFrmPersoon::sessieEinde() {
@@ -45,6 +49,28 @@ void TFrmPersoon::DoIdle(bool &klaar) {
     // The update dialog, the help window's place and the online matching each join here with the
     // layer that brings them, before the hover.
     (void)klaar;
+    if (m_stamboom && m_stamboom->isOpen)
+        m_matching->planning().startVolgendeMatchAanvraag();
+    if (m_stamboom && m_stamboom->isOpen && nsProgrammaSettings::matchmonitorAan && FrmMyHeritageMonitor &&
+        FrmMyHeritageMonitor->isVisible())
+        m_matching->werkMyHeritageMonitorBij();
     if (m_weergave)
         m_weergave->toonMuisSamenvatting();
+}
+
+void TFrmPersoon::DoActivate() {
+    m_matching->DoActivate();
+}
+
+void TFrmPersoon::MitMyHeritageMonitorClick() {
+    if (nsProgrammaSettings::matchmonitorAan && FrmMyHeritageMonitor)
+        FrmMyHeritageMonitor->show();
+}
+
+void TFrmPersoon::MitPauzeerMatchesClick() {
+    m_matching->MitPauzeerMatchesClick(findChild<QAction *>(QStringLiteral("MitPauzeerMatches")));
+}
+
+void TFrmPersoon::MitDropMatchesClick() {
+    m_matching->MitDropMatchesClick();
 }

@@ -1,5 +1,6 @@
 // The menus, actions and buttons of the person commands and of navigation, joined to the frame.
 #include "mainwindow/TFrmPersoon.h"
+#include "settings/nsSettingsStart.h"
 
 #include <QAction>
 #include <QBoxLayout>
@@ -147,6 +148,15 @@ void TFrmPersoon::bouwPersoonCommandos(QMenuBar *menu) {
 
     QMenu *kwendel = menuVan(menu, "MenuKwendel", QStringLiteral("[KWENDEL]"));
     kwendel->addAction(actie("mitLog", QStringLiteral("Log stamboom"), &TFrmPersoon::mitLogClick));
+    QAction *monitor = actie("MitMyHeritageMonitor", QStringLiteral("MyHeritage Monitor..."),
+                             &TFrmPersoon::MitMyHeritageMonitorClick);
+    kwendel->addAction(monitor);
+    QAction *pauze = actie("MitPauzeerMatches", QStringLiteral("Pauzeer matches"), &TFrmPersoon::MitPauzeerMatchesClick);
+    pauze->setProperty("Tag", 1);
+    kwendel->addAction(pauze);
+    kwendel->addAction(actie("MitDropMatches", QStringLiteral("Drop matches"), &TFrmPersoon::MitDropMatchesClick));
+    // Only while the monitor switch is on, which the test mode sets.
+    connect(kwendel, &QMenu::aboutToShow, monitor, [monitor] { monitor->setVisible(nsProgrammaSettings::matchmonitorAan); });
     bouwPersoonKnoppen();
 }
 

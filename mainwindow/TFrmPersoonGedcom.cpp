@@ -1,6 +1,7 @@
 // The main window's GEDCOM commands and what the import run asks of the window: closing the open
 // tree, the recent-files list, taking over an imported tree and the steps after the dialogs.
 #include "mainwindow/TFrmPersoon.h"
+#include "mainwindow/ClsPersoonvensterMatching.h"
 
 #include "mainwindow/core/nsRecenteBestanden.h"
 
@@ -81,6 +82,5 @@ quint32 TFrmPersoon::huidigePersoon() {
 }
 
 void TFrmPersoon::stelOnlineDienstenIn() {
-    // The online matching keeps its state with its own layer; until that layer runs, there is no
-    // matching thread to release and no state to derive.
+    m_matching->stelOnlineDienstenIn();
 }

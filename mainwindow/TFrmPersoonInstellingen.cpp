@@ -51,6 +51,7 @@ void TFrmPersoon::pasInstellingenToe(qint32 oudeLettergrootte, bool ieModusGewij
     }
     qApp->setProperty("ShowHint", nsInstellingen::PreferencesScreenMain::ShowHint);
     pasKleurenToe();
+    stelOnlineDienstenIn();
     zetRapportmenutitels();
     const bool ontwikkelaar = nsInstellingen::isOntwikkelaarsmodus && nsInstellingen::isOntwikkelaarsmodus();
     PageMain->setTabVisible(9, nsInstellingen::PreferencesOnlineServices::UseOnlineServices && ontwikkelaar);

@@ -154,6 +154,7 @@ void TFrmPersoon::naHetOpenen(const QString &naam) {
                        QStringLiteral(". ") +
                        vertaalAlsString(QStringLiteral("U wordt dringend geadviseerd een recente veiligheidskopie terug te zetten")) +
                        u'.');
+    stelOnlineDienstenIn();
     heropenVensters();
     herberekenReferentiepersoon();
     startAdviesrun();

@@ -4,10 +4,12 @@
 #include "mainwindow/ClsPersoonvenster.h"
 #include "mainwindow/TFrmPersoon.h"
 #include "mainwindow/nsGroepcommandos.h"
+#include "mainwindow/ClsPersoonvensterMatching.h"
 #include "mainwindow/core/nsHoofdvensterVlaggen.h"
 #include "genealogy/kinship/ui/nsVerwantschapVenster.h"
 #include "mainwindow/core/ClsHuidigePersoonVeldModel.h"
 
+#include "database/ClsDatabase.h"
 #include "database/nsDatabaseHaken.h"
 #include "genealogy/ClsPersoonHoofdvenster.h"
 #include "genealogy/nsGenealogieHaken.h"
@@ -69,6 +71,12 @@ TFrmPersoon *nsHoofdvensterStart::installeer() {
         return huidigPersoonModel ? huidigPersoonModel->persoonId : 0;
     };
     nsGenealogieHaken::bezigMetOpenen = [] { return nsHoofdvenster::bezigMetOpenen; };
+    // Other windows' idle moments send the next match request too, but not the persons list's.
+    nsGenealogieHaken::startVolgendeMatchAanvraag = [] {
+        ClsDatabase *db = FrmPersoon ? FrmPersoon->stamboom() : nullptr;
+        if (db && db->isOpen && db->personenlijstvensterActief == 0)
+            FrmPersoon->matching().planning().startVolgendeMatchAanvraag();
+    };
     nsDatabaseHaken::zetVerwijderUitGeschiedenis([](const ClsPersoon &persoon) {
         if (FrmPersoon)
             FrmPersoon->verwijderUitGeschiedenis(persoon.recordId());
@@ -119,6 +127,7 @@ TFrmPersoon *nsHoofdvensterStart::installeer() {
 
 void nsHoofdvensterStart::verwijder() {
     nsGenealogieHaken::gaNaarPersoon = nullptr;
+    nsGenealogieHaken::startVolgendeMatchAanvraag = nullptr;
     TFrmPersoon::verwijderMateriaalvenster();
     nsGenealogieHaken::vernieuwHoofdvenster = nullptr;
     nsGenealogieHaken::verversHoofdvenster = nullptr;

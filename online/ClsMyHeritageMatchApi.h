@@ -2,6 +2,7 @@
 // of a person with its close family.
 #pragma once
 
+#include "database/eMatch.h"
 #include "dates/ClsDatum.h"
 #include "storage/ClsFeitRecord.h"
 #include "storage/ClsRelatieRecord.h"
@@ -12,6 +13,7 @@
 
 class ClsDatabase;
 class ClsMyHeritageAccessToken;
+struct ClsMyHeritageMatchCompleteRecord;
 class ClsPersoon;
 class ClsPersoonHoofdvenster;
 
@@ -79,7 +81,23 @@ public:
     // valid, the statuses, the confidence and the match list of the current preferences.
     static QString maakDirectAdres(const QString &sleutel, const ClsMyHeritageAccessToken &token);
 
+    // Stores a match reply for the person (none: the exchange brought nothing) unless it brings no
+    // news; an error reply, or one naming another tree or person, stores nothing and marks the
+    // person's error; a server error (500) keeps the stored result and only moves its moments on.
+    void verwerkResultaat(const ClsMyHeritageMatchCompleteRecord *antwoord, quint32 persoonId,
+                          eMatchAanleiding aanleiding);
+    // Takes over the token of a reply without error; otherwise only a log line.
+    static void verwerkTokenResultaat(const ClsMyHeritageMatchCompleteRecord *antwoord, ClsMyHeritageAccessToken &token);
+    // Searched set, the error and wait flags, the count and the score's low 8 bits; nothing is
+    // written when they are so already.
+    void werkMatchgegevensPersoonBij(quint32 persoonId, qint32 aantal, qint32 score, bool fout, bool wacht);
+    // The link's part before the request id, when it is an address the program may open; empty
+    // otherwise (a refused address is logged).
+    static QString urlPrefixVanLink(const QByteArray &link, const QString &requestId);
+
 private:
+    bool hoortBijPersoon(const ClsMyHeritageMatchCompleteRecord &antwoord, quint32 persoonId) const;
+    void verwerkServerfout(const ClsMyHeritageMatchCompleteRecord &antwoord, quint32 persoonId);
     bool magPubliceren(const ClsPersoon &persoon);
     QString parentIds(quint32 persoonId);
     QString afbeeldingen(quint32 persoonId, qint32 &aantalFotos);

@@ -12,6 +12,7 @@
 #include <QString>
 #include <functional>
 #include <memory>
+#include <utility>
 #include <vector>
 
 class ClsMyHeritageAccessToken;
@@ -54,6 +55,15 @@ public:
     ClsMyHeritageRateLimitingRecord &rateLimiting() { return m_rateLimiting; }
     const ClsQuelpStartgegevens &startgegevens() const { return m_gegevens; }
     bool isAfgebroken() const { return afgebroken; }
+    // After a tree has closed during a request: the next tree's requests may be cut short again.
+    void herstelAfbreken() { afgebroken = false; }
+    // Whether the thread is the one the holder runs now (not one it let go of).
+    bool isHuidig(const ClsThreadQuelp &t) const { return thread.get() == &t; }
+    // The match request a token request keeps, taken out: both are empty here afterwards.
+    void neemBewaardeAanvraag(QByteArray &sleutel, QByteArray &aanvraag) {
+        sleutel = std::exchange(m_gegevens.bewaardeSleutel, {});
+        aanvraag = std::exchange(m_gegevens.bewaardeAanvraag, {});
+    }
 
 private:
     void ruimAfgelopenOp();

@@ -78,7 +78,7 @@ void leesValueAdds(const QJsonObject &aggregaat, const char *sectienaam, qint32 
 }
 
 // The person's id as it was sent: the digits after the last "-".
-void leesExternalMatches(const QJsonObject &antwoord, ClsMyHeritageMatchRecord &match) {
+void leesExternalMatches(const QJsonObject &antwoord, ClsMyHeritageMatchRecord &match, QString &individueelId) {
     QJsonValue blok = antwoord.value(QLatin1String("external_matches"));
     if (blok.isArray())
         blok = blok.toArray().first();
@@ -90,7 +90,8 @@ void leesExternalMatches(const QJsonObject &antwoord, ClsMyHeritageMatchRecord &
         match.persoonId = quint32(getal(object, "individual_id"));
         return;
     }
-    const QString cijfers = id.toString().section(u'-', -1);
+    individueelId = id.toString();
+    const QString cijfers = individueelId.section(u'-', -1);
     bool cijfersAlleen = !cijfers.isEmpty();
     for (const QChar c : cijfers)
         cijfersAlleen = cijfersAlleen && c >= u'0' && c <= u'9';
@@ -191,7 +192,7 @@ ClsThreadQuelp::verwerkMatchAntwoord(const QByteArray &json, ClsMyHeritageRateLi
         leesTellers(antwoord.value(QLatin1String(naam)).toObject(), *tellers);
         leesValueAdds(aggregaat, naam, soorten[i], *tellers, record->valueAdds);
     }
-    leesExternalMatches(antwoord, match);
+    leesExternalMatches(antwoord, match, record->individueelId);
     match.provider = 1;
     return record;
 }

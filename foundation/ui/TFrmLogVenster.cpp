@@ -2,6 +2,7 @@
 #include "foundation/ui/TFrmLogVenster.h"
 
 #include "foundation/TFrmLog.h"
+#include "foundation/ui/nsMemoBewerkmenu.h"
 
 #include <QCoreApplication>
 #include <QMenu>
@@ -53,29 +54,7 @@ TFrmLogVenster::TFrmLogVenster(QWidget *eigenaar) : ClsVensterbasis(eigenaar) {
         vak->addWidget(kind);
     }
 
-    EditMenu = new QMenu(this);
-    EditMenu->setObjectName("EditMenu");
-    auto item = [this](const char *naam, const char *tekst, QKeySequence toets,
-                       void (QPlainTextEdit::*doe)()) {
-        QAction *actie = EditMenu->addAction(tekst);
-        actie->setObjectName(naam);
-        actie->setShortcut(toets);
-        actie->setShortcutContext(Qt::WidgetWithChildrenShortcut);
-        MemoLog->addAction(actie);
-        connect(actie, &QAction::triggered, MemoLog, doe);
-    };
-    item("MitKnippen", "Knippen", QKeySequence(Qt::CTRL | Qt::Key_X), &QPlainTextEdit::cut);
-    item("MitKopieren", "Kopiëren", QKeySequence(Qt::CTRL | Qt::Key_C), &QPlainTextEdit::copy);
-    item("MitPlakken", "Plakken", QKeySequence(Qt::CTRL | Qt::Key_V), &QPlainTextEdit::paste);
-    QAction *verwijderen = EditMenu->addAction("Verwijderen");
-    verwijderen->setObjectName("MitVerwijderen");
-    connect(verwijderen, &QAction::triggered, MemoLog,
-            [this] { MemoLog->textCursor().removeSelectedText(); });
-    EditMenu->addSeparator()->setObjectName("N1");
-    item("MitSelecteren", "Alles selecteren", QKeySequence(Qt::CTRL | Qt::Key_A), &QPlainTextEdit::selectAll);
-    MemoLog->setContextMenuPolicy(Qt::CustomContextMenu);
-    connect(MemoLog, &QPlainTextEdit::customContextMenuRequested, this,
-            [this](const QPoint &punt) { EditMenu->popup(MemoLog->viewport()->mapToGlobal(punt)); });
+    EditMenu = nsMemoBewerkmenu::maak(this, MemoLog);
 
     opbouwGereed();
     if (!FrmLog)

@@ -53,6 +53,9 @@
 #include <QAction>
 #include <QCoreApplication>
 #include <QFile>
+#include "online/nsMatchMonitor.h"
+#include "online/ui/TFrmMyHeritageMonitor.h"
+
 #include <QLocale>
 #include <QGuiApplication>
 #include <QScreen>
@@ -181,6 +184,10 @@ const std::vector<Haak> &haken() {
         {"mainwindow: the developer mode for the settings writer", [] { return bool(nsInstellingen::isOntwikkelaarsmodus); }},
         {"mainwindow: Shift for the media of the genealogy layer", [] { return bool(nsGenealogieHaken::shiftIngedrukt); }},
         {"mainwindow: the profile menu of the privacy dialog", [] { return bool(TDlgPrivacyFilter::toonProfielmenu); }},
+        {"mainwindow: other windows' idle moments send the next match request",
+         [] { return bool(nsGenealogieHaken::startVolgendeMatchAanvraag); }},
+        {"online/ui: the matching monitor with its line adders",
+         [] { return FrmMyHeritageMonitor && nsMatchMonitor::voegLogregelToe && nsMatchMonitor::voegRegelZonderTijdToe; }},
         {"instances: this one counts", [] { return nsKwendel::telProgrammavensters() >= 1; }},
         {"foundation/ui: Qt's own texts in the program's language (Nederlands)",
          [] { return QCoreApplication::translate("QLineEdit", "&Paste") != QLatin1String("&Paste"); }},
