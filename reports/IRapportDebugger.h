@@ -19,6 +19,11 @@ public:
     virtual void voegUitvoerToe(const QString &tekst) = 0;
     virtual void voegSleutelwoordToe(const QString &woord) = 0;
 
+    // Told by the run window on the main thread when its run has ended.
+    virtual void rapportBeeindigd() {}
+
+    // Set while the debugger checks a whole folder: the run windows then skip their result.
+    std::atomic<bool> mapControleren{false};
     // The "Uitvoer" check box, read from the report thread without a lock.
     std::atomic<bool> toonUitvoer{false};
 };
