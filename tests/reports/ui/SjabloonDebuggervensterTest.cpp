@@ -1,0 +1,217 @@
+// The template debugger offscreen: pages and their colours, the file commands with their
+// questions, breakpoints, and debug runs on real report threads that pause, step and stop.
+#include "reports/ui/TFrmSjabloonDebugger.h"
+
+#include "database/ActieveDatabase.h"
+#include "foundation/ClsGescripteVraagDialoog.h"
+#include "foundation/Vragen.h"
+#include "platform/ui/ClsHtmlGrid.h"
+#include "foundation/nsKwendelFolder.h"
+#include "reports/ui/ClsSjabloonStyler.h"
+#include "reports/ui/TFrmRapport.h"
+#include "support/ClsGescripteBestandsdialoog.h"
+#include "support/ClsSjabloonProef.h"
+#include "support/QStringAfdruk.h"
+#include "support/TijdelijkeMap.h"
+
+#include <Qsci/qsciscintilla.h>
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QTabWidget>
+#include <gtest/gtest.h>
+
+namespace {
+class SjabloonDebuggervenster : public ::testing::Test {
+protected:
+    SjabloonDebuggervenster() {
+        nsKwendelFolder::instellingRapportuitvoer = map.pad("uitvoer");
+        persoon = boom.persoon(QStringLiteral("Anna"), QStringLiteral("Smit"));
+        vorige = actieveDatabase.exchange(&boom.db);
+        venster = std::make_unique<TFrmSjabloonDebugger>(nullptr, boom.db.geefPersoon(persoon));
+    }
+    ~SjabloonDebuggervenster() override {
+        venster.reset();
+        actieveDatabase.store(vorige);
+        nsKwendelFolder::instellingRapportuitvoer.clear();
+    }
+    QString bestand(const QString &naam, const QString &tekst) {
+        nsSjabloonProef::schrijf(map.pad(naam), tekst);
+        return map.pad(naam);
+    }
+    // Serves events until the condition holds (the run's synchronised calls come as events).
+    bool wachtTot(const std::function<bool()> &klaar) {
+        QElapsedTimer t;
+        t.start();
+        while (!klaar() && t.elapsed() < 10000)
+            QApplication::processEvents(QEventLoop::AllEvents, 20);
+        return klaar();
+    }
+    bool gepauzeerd() {
+        return venster->rapportvenster() && venster->rapportvenster()->toestand() == eRapportStatus::Gepauzeerd;
+    }
+
+    TijdelijkeMap map;
+    ClsTestStamboom boom;
+    quint32 persoon = 0;
+    ClsDatabase *vorige = nullptr;
+    std::unique_ptr<TFrmSjabloonDebugger> venster;
+};
+} // namespace
+
+TEST_F(SjabloonDebuggervenster, StylersEnSjabloonvlagBijOpenen) {
+    const QString ksj = bestand("a.ksj", "_NAME\n"), ksjl = bestand("b.ksjl", "x\n"), html = bestand("c.html", "<p>"),
+                  css = bestand("d.CSS", "p{}"), txt = bestand("e.txt", "x");
+    QsciScintilla *a = venster->openBestandInTabblad(ksj);
+    ASSERT_NE(a, nullptr);
+    EXPECT_EQ(a->lexer(), venster->SjabloonMemoStyler);
+    EXPECT_TRUE(venster->isSjabloonpagina(a));
+    QsciScintilla *b = venster->openBestandInTabblad(ksjl);
+    EXPECT_EQ(b->lexer(), venster->SjabloonMemoStyler);
+    EXPECT_FALSE(venster->isSjabloonpagina(b));
+    EXPECT_STREQ(venster->openBestandInTabblad(html)->lexer()->language(), "HTML");
+    EXPECT_STREQ(venster->openBestandInTabblad(css)->lexer()->language(), "CSS");
+    EXPECT_EQ(venster->openBestandInTabblad(txt)->lexer(), nullptr);
+    // The active file again gives its page; another open file gives its page without a new one.
+    EXPECT_EQ(venster->openBestandInTabblad(txt), venster->actieveMemo());
+    EXPECT_EQ(venster->openBestandInTabblad(ksj), a);
+    EXPECT_EQ(venster->MultiFileMemo->count(), 5);
+    EXPECT_EQ(venster->openBestandInTabblad(map.pad("weg.ksj")), nullptr);
+    EXPECT_EQ(venster->MultiFileMemo->count(), 5);
+}
+
+TEST_F(SjabloonDebuggervenster, BewaarAlsGeeftKleurenMaarGeenVlagBewaarWel) {
+    ClsGescripteBestandsdialoog dialoog;
+    venster->acties["ActBestandNieuw"]->trigger();
+    QsciScintilla *m = venster->actieveMemo();
+    m->setText("_SURN\n");
+    dialoog.antwoorden << map.pad("als.ksj");
+    venster->bewaarAls();
+    EXPECT_EQ(m->lexer(), venster->SjabloonMemoStyler);
+    EXPECT_FALSE(venster->isSjabloonpagina(m));
+    EXPECT_FALSE(venster->acties["ActDebugUitvoerenZonderDebugger"]->isEnabled() && venster->isSjabloonpagina(m));
+
+    venster->acties["ActBestandNieuw"]->trigger();
+    QsciScintilla *n = venster->actieveMemo();
+    n->setText("_NAME\n");
+    dialoog.antwoorden << QString(); // cancelled: nothing written
+    venster->bewaarBestand();
+    EXPECT_FALSE(venster->isSjabloonpagina(n));
+    dialoog.antwoorden << map.pad("bewaar.ksj");
+    venster->bewaarBestand();
+    EXPECT_TRUE(venster->isSjabloonpagina(n));
+    QFile f(map.pad("bewaar.ksj"));
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), "_NAME\n");
+}
+
+TEST_F(SjabloonDebuggervenster, SluitenVraagtBestandOpslaan) {
+    ClsGescripteVraagDialoog vragen;
+    const QString pad = bestand("t.ksj", "oud\n");
+    QsciScintilla *m = venster->openBestandInTabblad(pad);
+    m->setText("nieuw\n");
+    vragen.voegAntwoordToe(nsAntwoord::Nee);
+    EXPECT_TRUE(venster->sluitTabblad(0));
+    QFile f(pad);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), "oud\n");
+    f.close();
+    m = venster->openBestandInTabblad(pad);
+    m->setText("nieuw\n");
+    vragen.voegAntwoordToe(nsAntwoord::Ja);
+    EXPECT_TRUE(venster->sluitTabblad(0));
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), "nieuw\n");
+    EXPECT_EQ(vragen.getoond().size(), 2);
+    EXPECT_EQ(venster->huidigBestand, "");
+}
+
+TEST_F(SjabloonDebuggervenster, GaNaarRegel) {
+    QsciScintilla *m = venster->openBestandInTabblad(bestand("t.ksj", "a\nb\nc\nd"));
+    for (const auto &[regel, verwacht] : std::vector<std::pair<int, int>>{{3, 2}, {0, 2}, {9, 2}, {4, 3}, {1, 0}}) {
+        venster->gaNaarRegel(m, regel);
+        int r, k;
+        m->getCursorPosition(&r, &k);
+        EXPECT_EQ(r, verwacht) << regel;
+    }
+}
+
+TEST_F(SjabloonDebuggervenster, BreekpuntenAlleenOpCoderegels) {
+    const QString pad = bestand("t.ksj", "_NAME\n\n:. uitleg\n_SURN\n");
+    QsciScintilla *m = venster->openBestandInTabblad(pad);
+    for (int r : {0, 1, 2, 3})
+        venster->schakelBreekpunt(r);
+    ASSERT_EQ(venster->breekpunten().aantal(), 2);
+    EXPECT_EQ(venster->breekpunten()[1].regel, 4);
+    EXPECT_TRUE(m->markersAtLine(3) & 1);
+    EXPECT_EQ(venster->pagina->tabText(2), "Breekpunten (2)");
+    venster->schakelBreekpunt(3);
+    EXPECT_EQ(venster->breekpunten().aantal(), 1);
+    EXPECT_FALSE(m->markersAtLine(3) & 1);
+}
+
+// A breakpoint on line 3: the run pauses there, steps, pauses at its end and finishes.
+TEST_F(SjabloonDebuggervenster, DebugrunPauzeertStaptEnEindigt) {
+    const QString pad = bestand("t.ksj", "_VARDEF(teller,1)\n_NAME\n_VARADD(teller,4)_SURN\n_NAME\n");
+    QsciScintilla *m = venster->openBestandInTabblad(pad);
+    venster->chkStopDebuggerAutomatisch->setChecked(false);
+    venster->schakelBreekpunt(2);
+    venster->MitUitvoerenClick();
+    ASSERT_TRUE(venster->actief());
+    ASSERT_TRUE(wachtTot([&] { return gepauzeerd(); }));
+    EXPECT_EQ(venster->status0->text(), pad + ": 3");
+    EXPECT_TRUE(m->markersAtLine(2) & 2);
+    EXPECT_TRUE(m->isReadOnly());
+    venster->inspecteer("teller");
+    EXPECT_EQ(venster->gridIdentifiers->model()->index(1, 2).data().toString(), "1");
+
+    venster->MitStapClick();
+    ASSERT_TRUE(wachtTot([&] { return gepauzeerd(); }));
+    EXPECT_EQ(venster->status0->text(), pad + ": 4");
+
+    venster->MitUitvoerenClick(); // to the end, where it pauses once more
+    ASSERT_TRUE(wachtTot([&] { return gepauzeerd(); }));
+    EXPECT_TRUE(venster->actief());
+    venster->MitUitvoerenClick();
+    ASSERT_TRUE(wachtTot([&] { return !venster->actief(); }));
+    EXPECT_FALSE(m->isReadOnly());
+    EXPECT_EQ(venster->status0->text(), "");
+}
+
+TEST_F(SjabloonDebuggervenster, StopTijdensPauzeEnNieuwePersoon) {
+    const QString pad = bestand("t.ksj", "_NAME\n_SURN\n_NAME\n");
+    venster->openBestandInTabblad(pad);
+    venster->schakelBreekpunt(1);
+    venster->MitUitvoerenClick();
+    ASSERT_TRUE(wachtTot([&] { return gepauzeerd(); }));
+    venster->StopClick();
+    EXPECT_FALSE(venster->actief());
+    ASSERT_TRUE(wachtTot([&] { return venster->rapportvenster() == nullptr; }));
+
+    venster->MitUitvoerenClick();
+    ASSERT_TRUE(wachtTot([&] { return gepauzeerd(); }));
+    venster->MemoTrace->appendPlainText("spoor");
+    venster->wisselHuidigePersoon(boom.db.geefPersoon(persoon));
+    EXPECT_FALSE(venster->actief());
+    EXPECT_TRUE(venster->MemoTrace->toPlainText().isEmpty());
+    EXPECT_EQ(venster->gridIdentifiers->model()->rowCount(), 1);
+}
+
+TEST_F(SjabloonDebuggervenster, ControleerMapStaatNietStilOpEenMeldingsbreekpunt) {
+    bestand("map/a.ksj", "_NAME\n");
+    const QString fout = bestand("map/b.ksj", "_NAME\n_ONBEKEND\n");
+    bestand("map/sub/c.ksj", "_SURN\n");
+    venster->openBestandInTabblad(fout);
+    venster->schakelBreekpunt(1);
+    venster->chkBreekpuntBijMelding->setChecked(true);
+    venster->controleerMap(map.pad("map"));
+    EXPECT_FALSE(venster->actief());
+    ASSERT_FALSE(venster->meldingen().empty());
+    EXPECT_EQ(QFileInfo(venster->meldingen().front().bestand).fileName(), "b.ksj");
+    EXPECT_EQ(venster->pagina->tabText(0),
+              QStringLiteral("Meldingen (%1)").arg(venster->gridMeldingen->model()->rowCount() - 1));
+}
