@@ -108,6 +108,8 @@ private:
     void toonInhoud(int rij);
     void vernieuwTabbladen();
     void wisRunpanelen();
+    void naarBewerken();
+    void wachtOpVorigeRun();
 
     ClsPersoon m_persoon;
     std::map<QString, bool> m_openBestanden; // file → changed

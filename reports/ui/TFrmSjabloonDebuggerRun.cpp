@@ -15,6 +15,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
+#include <QElapsedTimer>
 #include <QFileInfo>
 #include <QLabel>
 #include <QPlainTextEdit>
@@ -94,6 +95,7 @@ void TFrmSjabloonDebugger::voerUit(bool stap) {
             m_rapportvenster->hervat();
         return;
     }
+    wachtOpVorigeRun();
     bool gewijzigd = false;
     for (const auto &[pad, g] : m_openBestanden)
         gewijzigd = gewijzigd || g;
@@ -133,8 +135,21 @@ void TFrmSjabloonDebugger::StopClick() {
         else
             m_rapportvenster->stop();
     }
+    // The run window itself is forgotten when it reports its end.
     if (wasActief)
-        rapportBeeindigd();
+        naarBewerken();
+}
+
+void TFrmSjabloonDebugger::wachtOpVorigeRun() {
+    // A stopped run may still be winding down; its end report must not end the next run.
+    if (!m_rapportvenster)
+        return;
+    m_rapportvenster->stop();
+    QElapsedTimer t;
+    t.start();
+    while (m_rapportvenster && t.elapsed() < 10000)
+        QApplication::processEvents(QEventLoop::AllEvents, 20);
+    delete m_rapportvenster;
 }
 
 void TFrmSjabloonDebugger::pauzeerOp(const QString &bestand, int regel) {
@@ -218,6 +233,13 @@ void TFrmSjabloonDebugger::voegSleutelwoordToe(const QString &woord) {
 void TFrmSjabloonDebugger::rapportBeeindigd() {
     if (mapControleren.load())
         return;
+    naarBewerken();
+    if (m_rapportvenster)
+        m_rapportvenster->deleteLater();
+    m_rapportvenster = nullptr;
+}
+
+void TFrmSjabloonDebugger::naarBewerken() {
     m_actief = false;
     status0->clear();
     zetAlleenLezen(false);
@@ -229,9 +251,6 @@ void TFrmSjabloonDebugger::rapportBeeindigd() {
     m_parser = nullptr;
     m_bronbestand = nullptr;
     m_context = nullptr;
-    if (m_rapportvenster)
-        m_rapportvenster->deleteLater();
-    m_rapportvenster = nullptr;
     zetActies();
 }
 
@@ -249,7 +268,7 @@ void TFrmSjabloonDebugger::wisselHuidigePersoon(const ClsPersoon &persoon) {
         if (m_rapportvenster->toestand() == eRapportStatus::Gepauzeerd)
             m_rapportvenster->hervat();
         m_rapportvenster->stop();
-        rapportBeeindigd();
+        naarBewerken();
     }
     wisRunpanelen();
     m_actief = m_stapmodus = false;

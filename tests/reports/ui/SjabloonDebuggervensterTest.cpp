@@ -203,7 +203,7 @@ TEST_F(SjabloonDebuggervenster, StopTijdensPauzeEnNieuwePersoon) {
 
 TEST_F(SjabloonDebuggervenster, ControleerMapStaatNietStilOpEenMeldingsbreekpunt) {
     bestand("map/a.ksj", "_NAME\n");
-    const QString fout = bestand("map/b.ksj", "_NAME\n_ONBEKEND\n");
+    const QString fout = bestand("map/b.ksj", "_NAME\n_VARDEF(_NAME,7)\n");
     bestand("map/sub/c.ksj", "_SURN\n");
     venster->openBestandInTabblad(fout);
     venster->schakelBreekpunt(1);
