@@ -149,6 +149,8 @@ void ClsThreadRapport::debuggerMelding(const ClsSjabloonDebuggerInformatie &info
     if (m_debugger) {
         stuurLog();
         Synchronize([&] { m_debugger->voegMeldingToe(info); });
+        // A pause from inside the hook holds the run here, at the position it has just shown.
+        Veiligpunt();
     }
 }
 
@@ -170,6 +172,8 @@ void ClsThreadRapport::debuggerPositie(const ClsSjabloonDebuggerInformatie &info
     if (m_debugger) {
         stuurLog();
         Synchronize([&] { m_debugger->toonPositie(info); });
+        // A pause from inside the hook holds the run here, at the position it has just shown.
+        Veiligpunt();
     }
 }
 

@@ -8,6 +8,7 @@
 #include "reports/ui/ClsSjabloonStyler.h"
 #include "reports/ui/TFrmRapport.h"
 #include "reports/ui/nsRapportmenus.h"
+#include "settings/nsVensterindeling.h"
 
 #include <Qsci/qscilexercss.h>
 #include <Qsci/qscilexerhtml.h>
@@ -83,6 +84,7 @@ QAction *TFrmSjabloonDebugger::actie(const char *naam, const QString &titel, con
 
 void TFrmSjabloonDebugger::bouwOp() {
     SjabloonMemoStyler = new ClsSjabloonStyler(this);
+    bouwMenus();
     auto *balk = new QMenuBar(this);
     balk->setObjectName(QStringLiteral("Hoofdmenu"));
     QMenu *bestand = balk->addMenu(QStringLiteral("&Sjabloonbestand"));
@@ -100,8 +102,12 @@ void TFrmSjabloonDebugger::bouwOp() {
         if (!pad.isEmpty())
             openBestand(pad);
     });
+    bestand->addAction(actie("ActRapportKiezen", QStringLiteral("Rapport kiezen"), {}));
+    acties["ActRapportKiezen"]->setMenu(MenuRapportenkiezer);
+    bestand->addMenu(MenuBestandenlijst)->setText(QStringLiteral("Geschiedenis"));
     bestand->addAction(actie("ActBestandBewaar", QStringLiteral("&Bewaar"), [this] { bewaarBestand(); }));
     bestand->addAction(actie("ActBestandBewaarAls", QStringLiteral("Bewaar &als..."), [this] { bewaarAls(); }));
+    bestand->addAction(actie("ActControleerMap", QStringLiteral("Controleer map..."), [this] { ActControleerMapExecute(); }));
     bestand->addAction(actie("ActBestandBewaarAlles", QStringLiteral("Alles opslaan"), [this] { bewaarAlles(); }));
     QMenu *debug = balk->addMenu(QStringLiteral("&Debug"));
     debug->addAction(actie("ActDebugUitvoeren", QStringLiteral("&Uitvoeren"), [this] { MitUitvoerenClick(); }));
@@ -287,6 +293,9 @@ QsciScintilla *TFrmSjabloonDebugger::openBestandInTabblad(const QString &pad) {
 
 void TFrmSjabloonDebugger::openBestand(const QString &pad) {
     nsSjabloonDebugger::werkGeschiedenisBij(geschiedenis, pad);
+    nsProgrammaSettings::Debugger::FileHistory = geschiedenis;
+    if (QFileInfo(pad).suffix().toLower() == QLatin1String("ksj"))
+        nsProgrammaSettings::Debugger::LastOpen = pad;
     if (QsciScintilla *m = openBestandInTabblad(pad))
         MultiFileMemo->setCurrentWidget(m);
     zetActies();
@@ -448,6 +457,7 @@ void TFrmSjabloonDebugger::zetActies() {
 
 void TFrmSjabloonDebugger::FormClose(eSluitActie &actie) {
     StopClick();
+    bewaarDeScherminstellingen();
     actie = eSluitActie::Verberg;
 }
 

@@ -8,6 +8,7 @@
 #include "reports/IRapportDebugger.h"
 #include "reports/nsRapportHelper.h"
 #include "reports/nsSjabloonDebugger.h"
+#include "reports/ui/TFrmRapport.h"
 
 #include <QPointer>
 #include <functional>
@@ -18,10 +19,10 @@ class ClsHtmlGrid;
 class QAction;
 class QCheckBox;
 class QLabel;
+class QMenu;
 class QPlainTextEdit;
 class QTabWidget;
 class QsciScintilla;
-class TFrmRapport;
 class ClsSjabloonStyler;
 
 class TFrmSjabloonDebugger : public ClsVensterbasis, public IRapportDebugger, private nsRapportHelper::IRapportStart {
@@ -57,6 +58,8 @@ public:
     void wisselHuidigePersoon(const ClsPersoon &persoon);
     bool volgHuidigePersoon(bool zoekInLijst) override;
     void controleerMap(const QString &map);
+    void ActControleerMapExecute();
+    void bewaarDeScherminstellingen();
     void inspecteer(const QString &naam);
     void gaNaarDefinitie();
     void terug();
@@ -85,16 +88,21 @@ public:
     QCheckBox *chkMeldingFouten, *chkMeldingWaarschuwingen, *chkMeldingInformatie, *chkGedetailleerdeStappen,
         *chkBreekpuntActief, *chkBreekpuntBijMelding, *chkUitvoer, *chkStopDebuggerAutomatisch;
     QLabel *status0;
+    QMenu *MenuBestandenlijst, *MenuRapportenkiezer;
+    void MenuBestandenlijstPopup();
+    void vulRapportenkiezer();
     ClsSjabloonStyler *SjabloonMemoStyler;
     std::map<QString, QAction *> acties;
 
 protected:
     void FormClose(eSluitActie &actie) override;
+    void FormShow() override;
 
 private:
     bool toonInstellingen(bool grafisch) override;
     void genereer(const ClsStart &start) override;
     void bouwOp();
+    void bouwMenus();
     QAction *actie(const char *naam, const QString &titel, const std::function<void()> &doe);
     QsciScintilla *nieuweMemo(const QString &pad);
     void zetStyler(QsciScintilla *memo, const QString &pad);

@@ -159,6 +159,7 @@ TEST_F(SjabloonDebuggervenster, DebugrunPauzeertStaptEnEindigt) {
     const QString pad = bestand("t.ksj", "_VARDEF(teller,1)\n_NAME\n_VARADD(teller,4)_SURN\n_NAME\n");
     QsciScintilla *m = venster->openBestandInTabblad(pad);
     venster->chkStopDebuggerAutomatisch->setChecked(false);
+    venster->chkGedetailleerdeStappen->setChecked(false); // a step goes to the next line
     venster->schakelBreekpunt(2);
     venster->MitUitvoerenClick();
     ASSERT_TRUE(venster->actief());
