@@ -3,6 +3,7 @@
 
 #include "foundation/ClsVertaaltabel.h"
 #include "foundation/Vragen.h"
+#include "foundation/ui/TDlgVraagInvoer.h"
 #include "foundation/ui/nsBestandsdialoog.h"
 #include "platform/ui/ClsHtmlGrid.h"
 #include "reports/ui/ClsSjabloonStyler.h"
@@ -17,7 +18,6 @@
 #include <QCheckBox>
 #include <QFile>
 #include <QFileInfo>
-#include <QInputDialog>
 #include <QLabel>
 #include <QMenuBar>
 #include <QPlainTextEdit>
@@ -321,10 +321,11 @@ void TFrmSjabloonDebugger::vraagGaNaarRegel() {
     QsciScintilla *m = actieveMemo();
     if (!m)
         return;
+    TDlgVraagInvoer dialoog(this, QStringLiteral("Sjablooncode"), QStringLiteral("Regel:"), true);
+    if (dialoog.ShowModal() != 1)
+        return;
     bool ok = false;
-    const QString tekst = QInputDialog::getText(this, QStringLiteral("Sjablooncode"), QStringLiteral("Regel:"),
-                                                QLineEdit::Normal, {}, &ok);
-    const int n = tekst.toInt(&ok);
+    const int n = dialoog.antwoord().toInt(&ok);
     if (ok && n >= 1 && n <= m->lines())
         gaNaarRegel(m, n);
 }

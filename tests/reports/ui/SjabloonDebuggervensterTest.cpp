@@ -5,10 +5,12 @@
 #include "database/ActieveDatabase.h"
 #include "foundation/ClsGescripteVraagDialoog.h"
 #include "foundation/Vragen.h"
+#include "foundation/ui/TDlgVraagInvoer.h"
 #include "platform/ui/ClsHtmlGrid.h"
 #include "foundation/nsKwendelFolder.h"
 #include "reports/ui/ClsSjabloonStyler.h"
 #include "reports/ui/TFrmRapport.h"
+#include "settings/nsVensterindeling.h"
 #include "support/ClsGescripteBestandsdialoog.h"
 #include "support/ClsSjabloonProef.h"
 #include "support/QStringAfdruk.h"
@@ -22,7 +24,11 @@
 #include <QFile>
 #include <QLabel>
 #include <QPlainTextEdit>
+#include <QLineEdit>
+#include <QPushButton>
 #include <QTabWidget>
+#include <QTest>
+#include <QTimer>
 #include <gtest/gtest.h>
 
 namespace {
@@ -215,4 +221,85 @@ TEST_F(SjabloonDebuggervenster, ControleerMapStaatNietStilOpEenMeldingsbreekpunt
     EXPECT_EQ(QFileInfo(venster->meldingen().front().bestand).fileName(), "b.ksj");
     EXPECT_EQ(venster->pagina->tabText(0),
               QStringLiteral("Meldingen (%1)").arg(venster->gridMeldingen->model()->rowCount() - 1));
+}
+
+TEST_F(SjabloonDebuggervenster, GaNaarRegelVraagtEenRegelnummer) {
+    ClsGescripteVraagDialoog vragen;
+    QsciScintilla *m = venster->openBestandInTabblad(bestand("t.ksj", "a\nb\nc\nd"));
+    for (const auto &[antwoord, verwacht] :
+         std::vector<std::pair<QString, int>>{{"3", 2}, {"0", 2}, {"9", 2}, {"", 2}, {"4", 3}}) {
+        QTimer::singleShot(0, [&] {
+            for (QWidget *w : QApplication::topLevelWidgets())
+                if (auto *d = qobject_cast<TDlgVraagInvoer *>(w); d && d->isVisible()) {
+                    d->Antwoord->setText(antwoord);
+                    // The dialog itself refuses an empty answer; the user then cancels.
+                    (antwoord.isEmpty() ? d->butCancel : d->butOK)->click();
+                }
+        });
+        venster->vraagGaNaarRegel();
+        int r, k;
+        m->getCursorPosition(&r, &k);
+        EXPECT_EQ(r, verwacht) << antwoord.toStdString();
+    }
+    int r, k;
+    QTest::keyClick(m, Qt::Key_Home, Qt::ControlModifier);
+    m->getCursorPosition(&r, &k);
+    EXPECT_EQ(r, 0);
+    QTest::keyClick(m, Qt::Key_End, Qt::ControlModifier);
+    m->getCursorPosition(&r, &k);
+    EXPECT_EQ(r, 3);
+}
+
+// Paused in a run: the definitions of a function and of a set, then back; a page closes only in
+// step mode.
+TEST_F(SjabloonDebuggervenster, GaNaarDefinitieEnTerugTijdensEenPauze) {
+    const QString bieb = bestand("bieb.ksjl", "_FUNCBEGI(\"groet\")hallo _FUNCEND\n");
+    const QString pad = bestand("t.ksj", "_USES(\"bieb\")?_BEGI _END\n_SETDEF(\"s\")\ngroet\n_NAME\n");
+    QsciScintilla *m = venster->openBestandInTabblad(pad);
+    venster->schakelBreekpunt(3);
+    venster->MitUitvoerenClick();
+    ASSERT_TRUE(wachtTot([&] { return gepauzeerd(); }));
+    EXPECT_FALSE(venster->sluitTabblad(0));
+
+    m->setCursorPosition(2, 1); // on "groet"
+    venster->gaNaarDefinitie();
+    ASSERT_EQ(venster->actieveMemo() ? venster->bestandVan(venster->actieveMemo()) : QString(), bieb);
+    ASSERT_EQ(venster->kruimelpad().size(), 1u);
+    EXPECT_EQ(venster->kruimelpad().back().regel, 3);
+    venster->terug();
+    EXPECT_EQ(venster->actieveMemo(), m);
+    EXPECT_TRUE(venster->kruimelpad().empty());
+
+    m->setCursorPosition(3, 1); // "_NAME" is a keyword: nothing happens
+    venster->gaNaarDefinitie();
+    EXPECT_TRUE(venster->kruimelpad().empty());
+    m->setText(m->text()); // (read-only pages ignore typing; the caret stays)
+    m->setCursorPosition(1, 10); // inside "s" of _SETDEF("s")
+    venster->gaNaarDefinitie();
+    int r, k;
+    m->getCursorPosition(&r, &k);
+    EXPECT_EQ(r, 1);
+    EXPECT_EQ(venster->kruimelpad().size(), 1u);
+    venster->StopClick();
+    EXPECT_FALSE(venster->actief());
+}
+
+TEST_F(SjabloonDebuggervenster, InstellingenBijTonenGelezenEnBijSluitenBewaard) {
+    namespace D = nsProgrammaSettings::Debugger;
+    D::Left = D::Top = 30;
+    D::Width = 640;
+    D::Height = 500;
+    D::StopAutomatic = D::DetailedSteps = true;
+    D::ActualTab = 1;
+    venster->show();
+    EXPECT_TRUE(venster->chkStopDebuggerAutomatisch->isChecked());
+    EXPECT_EQ(venster->pagina->currentIndex(), 1);
+    EXPECT_EQ(venster->width(), 640);
+    venster->chkStopDebuggerAutomatisch->setChecked(false);
+    venster->pagina->setCurrentIndex(2);
+    venster->close();
+    EXPECT_FALSE(venster->isVisible());
+    EXPECT_FALSE(D::StopAutomatic);
+    EXPECT_TRUE(D::DetailedSteps);
+    EXPECT_EQ(D::ActualTab, 2);
 }
