@@ -137,6 +137,10 @@ void TFrmSjabloonDebugger::bouwOp() {
             inspecteer(m->wordAtLineIndex(regel, kolom));
         }
     });
+    debug->addAction(actie("ActVerwijderAlleBreekpunten", QStringLiteral("Verwijder alle breekpunten"),
+                           [this] { ActVerwijderAlleBreekpuntenExecute(); }));
+    debug->addAction(actie("ActVerwijderAlleIdentifiers", QStringLiteral("Verwijder alle identifiers"),
+                           [this] { ActVerwijderAlleIdentifiersExecute(); }));
     debug->addAction(actie("ActDebugStop", QStringLiteral("Sto&p"), [this] { StopClick(); }));
     debug->addAction(actie("ActKruimelpadTerug", QStringLiteral("Terug"), [this] { terug(); }));
 
@@ -158,6 +162,8 @@ void TFrmSjabloonDebugger::bouwOp() {
     chkMeldingInformatie = vinkje(meldingpagina, "chkMeldingInformatie", "Informatie", true);
     chkMeldingWaarschuwingen = vinkje(meldingpagina, "chkMeldingWaarschuwingen", "Waarschuwingen", true);
     gridMeldingen = grid(meldingpagina, "gridMeldingen", 4);
+    connect(gridMeldingen, &QAbstractItemView::doubleClicked, this,
+            [this](const QModelIndex &i) { gridMeldingenDblClickCell(i.row()); });
     for (QWidget *w : std::initializer_list<QWidget *>{chkMeldingFouten, chkMeldingInformatie, chkMeldingWaarschuwingen,
                                                       gridMeldingen})
         ml->addWidget(w);
@@ -175,6 +181,8 @@ void TFrmSjabloonDebugger::bouwOp() {
     chkBreekpuntBijMelding = vinkje(bppagina, "chkBreekpuntBijMelding", "Breekpunt bij melding", false);
     connect(chkBreekpuntBijMelding, &QCheckBox::toggled, this, [this](bool aan) { m_breekpunten.zetSoort(aan ? 2 : 1); });
     gridBreekpunten = grid(bppagina, "gridBreekpunten", 2);
+    connect(gridBreekpunten, &QAbstractItemView::doubleClicked, this,
+            [this](const QModelIndex &i) { gridBreekpuntenDblClickCell(i.row()); });
     bl->addWidget(chkBreekpuntActief);
     bl->addWidget(chkBreekpuntBijMelding);
     bl->addWidget(gridBreekpunten);
@@ -190,6 +198,7 @@ void TFrmSjabloonDebugger::bouwOp() {
     chkStopDebuggerAutomatisch = vinkje(rechts, "chkStopDebuggerAutomatisch", "Stop debugger automatisch", true);
     MemoUitvoer = memo(rechts, "MemoUitvoer");
     gridIdentifiers = grid(rechts, "gridIdentifiers", 3);
+    connect(gridIdentifiers, &QAbstractItemView::doubleClicked, this, [this](const QModelIndex &i) { toonInhoud(i.row()); });
     gridIdentifiers->zetCel(0, 0, vertaald("Type"));
     gridIdentifiers->zetCel(1, 0, vertaald("Naam"));
     gridIdentifiers->zetCel(2, 0, vertaald("Inhoud"));
@@ -454,6 +463,8 @@ void TFrmSjabloonDebugger::zetActies() {
     acties["ActDebugInspecteer"]->setEnabled(a.tijdensRun);
     acties["ActDebugStop"]->setEnabled(a.tijdensRun);
     acties["ActKruimelpadTerug"]->setEnabled(a.terug);
+    acties["ActVerwijderAlleBreekpunten"]->setEnabled(a.breekpunten);
+    acties["ActVerwijderAlleIdentifiers"]->setEnabled(a.identifiers);
 }
 
 void TFrmSjabloonDebugger::FormClose(eSluitActie &actie) {

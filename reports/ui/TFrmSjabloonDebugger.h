@@ -63,6 +63,10 @@ public:
     void inspecteer(const QString &naam);
     void gaNaarDefinitie();
     void terug();
+    void gridMeldingenDblClickCell(int rij);
+    void gridBreekpuntenDblClickCell(int rij);
+    void ActVerwijderAlleBreekpuntenExecute();
+    void ActVerwijderAlleIdentifiersExecute();
 
     // IRapportDebugger
     void zetInterpreter(ClsSjabloonParser *parser) override { m_parser = parser; }
@@ -106,6 +110,8 @@ private:
     QAction *actie(const char *naam, const QString &titel, const std::function<void()> &doe);
     QsciScintilla *nieuweMemo(const QString &pad);
     void zetStyler(QsciScintilla *memo, const QString &pad);
+    // Before a new run: the page saved, and a template page (flag and ".ksj").
+    bool magStarten();
     void voerUit(bool stap);
     void zetRunmodus();
     void zetAlleenLezen(bool aan);
@@ -116,6 +122,9 @@ private:
     void toonInhoud(int rij);
     void vernieuwTabbladen();
     void wisRunpanelen();
+    // Remembers the caret's place on the trail and shows the file at the line (opened when it
+    // exists); nothing without a page.
+    void springNaar(const QString &bestand, int regel);
     void naarBewerken();
     void wachtOpVorigeRun();
 

@@ -101,3 +101,46 @@ void TFrmSjabloonDebugger::bewaarDeScherminstellingen() {
     D::ShowOutput = chkUitvoer->isChecked();
     D::StopAutomatic = chkStopDebuggerAutomatisch->isChecked();
 }
+
+void TFrmSjabloonDebugger::springNaar(const QString &bestand, int regel) {
+    QsciScintilla *huidig = actieveMemo();
+    int r = 0, k = 0;
+    if (huidig)
+        huidig->getCursorPosition(&r, &k);
+    const ClsSjabloonPositie terugNaar{huidigBestand, r + 1};
+    QsciScintilla *doel = nullptr;
+    for (int i = 0; i < MultiFileMemo->count() && !doel; ++i)
+        if (auto *m = qobject_cast<QsciScintilla *>(MultiFileMemo->widget(i)); m && bestandVan(m) == bestand)
+            doel = m;
+    if (!doel)
+        doel = openBestandInTabblad(bestand);
+    if (!doel)
+        return;
+    m_kruimelpad.push_back(terugNaar);
+    zetActies();
+    gaNaarRegel(doel, regel);
+}
+
+void TFrmSjabloonDebugger::gridMeldingenDblClickCell(int rij) {
+    if (rij >= 1 && rij <= int(m_meldingen.size()))
+        springNaar(m_meldingen[size_t(rij - 1)].bestand, m_meldingen[size_t(rij - 1)].regel);
+}
+
+void TFrmSjabloonDebugger::gridBreekpuntenDblClickCell(int rij) {
+    if (rij >= 1 && rij <= m_breekpunten.aantal())
+        springNaar(m_breekpunten[rij - 1].bestand, m_breekpunten[rij - 1].regel);
+}
+
+void TFrmSjabloonDebugger::ActVerwijderAlleBreekpuntenExecute() {
+    m_breekpunten.wis();
+    for (int i = 0; i < MultiFileMemo->count(); ++i)
+        if (auto *m = qobject_cast<QsciScintilla *>(MultiFileMemo->widget(i)))
+            m->markerDeleteAll(0);
+    vernieuwBreekpunten();
+    zetActies();
+}
+
+void TFrmSjabloonDebugger::ActVerwijderAlleIdentifiersExecute() {
+    m_identifiers.clear();
+    zetActies();
+}

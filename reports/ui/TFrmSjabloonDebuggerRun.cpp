@@ -63,26 +63,24 @@ void TFrmSjabloonDebugger::zetAlleenLezen(bool aan) {
         }
 }
 
+bool TFrmSjabloonDebugger::magStarten() {
+    if (m_actief)
+        return true;
+    bewaarBestand();
+    QsciScintilla *m = actieveMemo();
+    return isSjabloonpagina(m) && QFileInfo(bestandVan(m)).suffix().toLower() == QLatin1String("ksj");
+}
+
 void TFrmSjabloonDebugger::MitUitvoerenClick() {
-    if (!m_actief) {
-        bewaarBestand();
-        QsciScintilla *m = actieveMemo();
-        if (!isSjabloonpagina(m) || QFileInfo(bestandVan(m)).suffix().toLower() != QLatin1String("ksj"))
-            return;
-    }
-    voerUit(false);
+    if (magStarten())
+        voerUit(false);
 }
 
 void TFrmSjabloonDebugger::MitStapClick() {
     if (chkGedetailleerdeStappen->isChecked())
         pagina->setCurrentIndex(1);
-    if (!m_actief) {
-        bewaarBestand();
-        QsciScintilla *m = actieveMemo();
-        if (!isSjabloonpagina(m) || QFileInfo(bestandVan(m)).suffix().toLower() != QLatin1String("ksj"))
-            return;
-    }
-    voerUit(true);
+    if (magStarten())
+        voerUit(true);
 }
 
 void TFrmSjabloonDebugger::voerUit(bool stap) {

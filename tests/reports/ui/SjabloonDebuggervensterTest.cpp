@@ -221,6 +221,15 @@ TEST_F(SjabloonDebuggervenster, ControleerMapStaatNietStilOpEenMeldingsbreekpunt
     EXPECT_EQ(QFileInfo(venster->meldingen().front().bestand).fileName(), "b.ksj");
     EXPECT_EQ(venster->pagina->tabText(0),
               QStringLiteral("Meldingen (%1)").arg(venster->gridMeldingen->model()->rowCount() - 1));
+    // A double click on the message goes to its line and can be undone.
+    venster->gridMeldingenDblClickCell(1);
+    int r, k;
+    venster->actieveMemo()->getCursorPosition(&r, &k);
+    EXPECT_EQ(venster->bestandVan(venster->actieveMemo()), fout);
+    EXPECT_EQ(r, venster->meldingen().front().regel - 1);
+    EXPECT_EQ(venster->kruimelpad().size(), 1u);
+    venster->ActVerwijderAlleBreekpuntenExecute();
+    EXPECT_TRUE(venster->breekpunten().leeg());
 }
 
 TEST_F(SjabloonDebuggervenster, GaNaarRegelVraagtEenRegelnummer) {
