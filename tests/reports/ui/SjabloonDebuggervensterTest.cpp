@@ -312,3 +312,17 @@ TEST_F(SjabloonDebuggervenster, InstellingenBijTonenGelezenEnBijSluitenBewaard) 
     EXPECT_TRUE(D::DetailedSteps);
     EXPECT_EQ(D::ActualTab, 2);
 }
+
+TEST_F(SjabloonDebuggervenster, EenKlikInDeKantlijnZetEenBreekpunt) {
+    const QString pad = bestand("t.ksj", "_NAME\n_SURN\n_NAME\n");
+    QsciScintilla *m = venster->openBestandInTabblad(pad);
+    venster->resize(640, 500);
+    venster->show();
+    QApplication::processEvents();
+    const int h = m->textHeight(0);
+    QTest::mouseClick(m->viewport(), Qt::LeftButton, {}, QPoint(m->marginWidth(0) + m->marginWidth(1) / 2, 2 * h + h / 2));
+    ASSERT_EQ(venster->breekpunten().aantal(), 1);
+    EXPECT_EQ(venster->breekpunten()[0].bestand, pad);
+    EXPECT_EQ(venster->breekpunten()[0].regel, 3);
+    EXPECT_TRUE(m->markersAtLine(2) & 1);
+}
