@@ -169,7 +169,7 @@ void ClsThreadRapport::debuggerSleutelwoord(const QString &woord) {
 }
 
 void ClsThreadRapport::debuggerPositie(const ClsSjabloonDebuggerInformatie &info) {
-    if (m_debugger) {
+    if (m_debugger && m_debugger->positieKanPauzeren(info)) {
         stuurLog();
         Synchronize([&] { m_debugger->toonPositie(info); });
         // A pause from inside the hook holds the run here, at the position it has just shown.

@@ -179,7 +179,10 @@ void TFrmSjabloonDebugger::bouwOp() {
     auto *bl = new QVBoxLayout(bppagina);
     chkBreekpuntActief = vinkje(bppagina, "chkBreekpuntActief", "Breekpunten actief", true);
     chkBreekpuntBijMelding = vinkje(bppagina, "chkBreekpuntBijMelding", "Breekpunt bij melding", false);
-    connect(chkBreekpuntBijMelding, &QCheckBox::toggled, this, [this](bool aan) { m_breekpunten.zetSoort(aan ? 2 : 1); });
+    connect(chkBreekpuntBijMelding, &QCheckBox::toggled, this, [this](bool aan) {
+        m_breekpunten.zetSoort(aan ? 2 : 1);
+        werkPauzeplanBij();
+    });
     gridBreekpunten = grid(bppagina, "gridBreekpunten", 2);
     connect(gridBreekpunten, &QAbstractItemView::doubleClicked, this,
             [this](const QModelIndex &i) { gridBreekpuntenDblClickCell(i.row()); });

@@ -13,6 +13,7 @@
 #include <QPointer>
 #include <functional>
 #include <map>
+#include <mutex>
 #include <set>
 
 class ClsHtmlGrid;
@@ -77,6 +78,7 @@ public:
     void voegUitvoerToe(const QString &tekst) override;
     void voegSleutelwoordToe(const QString &woord) override;
     void rapportBeeindigd() override;
+    bool positieKanPauzeren(const ClsSjabloonDebuggerInformatie &info) override;
 
     bool actief() const { return m_actief; }
     TFrmRapport *rapportvenster() const { return m_rapportvenster; }
@@ -140,4 +142,13 @@ private:
     std::vector<ClsSjabloonDebuggerMelding> m_meldingen;
     std::set<QString> m_identifiers;
     ClsKruimelpad m_kruimelpad;
+    // What the report thread needs to know whether a position can pause: a copy made on the
+    // main thread whenever the breakpoints or the mode change.
+    struct ClsPauzeplan {
+        bool stapmodus = false, bijMelding = false;
+        std::set<std::pair<QString, int>> regels; // kind-1 breakpoints, files in lower case
+    };
+    void werkPauzeplanBij();
+    std::mutex m_planSlot;
+    ClsPauzeplan m_plan;
 };

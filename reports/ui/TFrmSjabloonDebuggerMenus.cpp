@@ -137,6 +137,7 @@ void TFrmSjabloonDebugger::ActVerwijderAlleBreekpuntenExecute() {
         if (auto *m = qobject_cast<QsciScintilla *>(MultiFileMemo->widget(i)))
             m->markerDeleteAll(0);
     vernieuwBreekpunten();
+    werkPauzeplanBij();
     zetActies();
 }
 

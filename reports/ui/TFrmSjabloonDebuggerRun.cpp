@@ -49,6 +49,7 @@ void TFrmSjabloonDebugger::zetRunmodus() {
     meldingFouten = chkMeldingFouten->isChecked();
     meldingWaarschuwingen = chkMeldingWaarschuwingen->isChecked();
     meldingInformatie = chkMeldingInformatie->isChecked();
+    werkPauzeplanBij();
     if (m.tabblad == nsSjabloonDebugger::eTabblad::Meldingen)
         pagina->setCurrentIndex(0);
     else if (m.tabblad == nsSjabloonDebugger::eTabblad::Stappen)
@@ -167,6 +168,30 @@ void TFrmSjabloonDebugger::pauzeerOp(const QString &bestand, int regel) {
         m->markerAdd(regel - 1, kRegelMarker);
     }
     vernieuwIdentifiers();
+}
+
+void TFrmSjabloonDebugger::werkPauzeplanBij() {
+    ClsPauzeplan plan;
+    plan.stapmodus = m_stapmodus;
+    plan.bijMelding = chkBreekpuntBijMelding->isChecked();
+    for (int i = 0; i < m_breekpunten.aantal(); ++i)
+        if (m_breekpunten[i].soort == 1)
+            plan.regels.emplace(m_breekpunten[i].bestand.toLower(), m_breekpunten[i].regel);
+    std::lock_guard slot(m_planSlot);
+    m_plan = std::move(plan);
+}
+
+bool TFrmSjabloonDebugger::positieKanPauzeren(const ClsSjabloonDebuggerInformatie &info) {
+    // On the report thread: the run's own file object is read here, the window's state only
+    // through the plan. The end of the run always goes to the window.
+    if (info.einde || !info.bestand)
+        return true;
+    std::lock_guard slot(m_planSlot);
+    if (m_plan.stapmodus)
+        return true;
+    if (m_plan.bijMelding || m_plan.regels.empty())
+        return false;
+    return m_plan.regels.count({info.bestand->bronbestandVanRegel().toLower(), info.bestand->regelInBronbestand()}) != 0;
 }
 
 void TFrmSjabloonDebugger::toonPositie(const ClsSjabloonDebuggerInformatie &info) {
