@@ -99,6 +99,7 @@ TFrmPersoon::TFrmPersoon(QWidget *eigenaar) : ClsVensterbasis(eigenaar) {
     bouwToetsenEnExtra();
     bouwOverzichtcommandos();
     bouwRapportcommandos();
+    bouwDebugvenster();
 }
 
 TFrmPersoon::~TFrmPersoon() {

@@ -411,6 +411,9 @@ private:
     void bouwOverzichtcommandos();
     // --- The report commands (TFrmPersoonRapporten.cpp).
     void bouwRapportcommandos();
+    // --- "Debugvenster..." (TFrmPersoonDebugvenster.cpp).
+    void bouwDebugvenster();
+    void MitDebugvensterClick();
     ClsPersoon rapportpersoon();
     void startOverzicht(const QString &sjabloon);
     void startRapportUitOpdrachtregel(const QString &rapport);

@@ -179,6 +179,8 @@ void ClsThreadRapport::debuggerMelding(const ClsSjabloonDebuggerInformatie &info
     if (m_debugger) {
         stuurLog();
         Synchronize([&] { m_debugger->voegMeldingToe(info); });
+        // A pause from inside the hook holds the run here, at the position it has just shown.
+        Veiligpunt();
     }
 }
 
@@ -197,9 +199,11 @@ void ClsThreadRapport::debuggerSleutelwoord(const QString &woord) {
 }
 
 void ClsThreadRapport::debuggerPositie(const ClsSjabloonDebuggerInformatie &info) {
-    if (m_debugger) {
+    if (m_debugger && m_debugger->positieKanPauzeren(info)) {
         stuurLog();
         Synchronize([&] { m_debugger->toonPositie(info); });
+        // A pause from inside the hook holds the run here, at the position it has just shown.
+        Veiligpunt();
     }
 }
 

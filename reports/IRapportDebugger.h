@@ -19,6 +19,17 @@ public:
     virtual void voegUitvoerToe(const QString &tekst) = 0;
     virtual void voegSleutelwoordToe(const QString &woord) = 0;
 
+    // Asked on the report thread before a position goes to toonPositie: false when the position
+    // cannot pause the run, which then saves the synchronised call.
+    virtual bool positieKanPauzeren(const ClsSjabloonDebuggerInformatie &info) {
+        (void)info;
+        return true;
+    }
+    // Told by the run window on the main thread when its run has ended.
+    virtual void rapportBeeindigd() {}
+
+    // Set while the debugger checks a whole folder: the run windows then skip their result.
+    std::atomic<bool> mapControleren{false};
     // The "Uitvoer" check box, read from the report thread without a lock.
     std::atomic<bool> toonUitvoer{false};
 };

@@ -10,6 +10,7 @@
 #include "foundation/ui/nsStyle.h"
 #include "genealogy/nsGenealogieHaken.h"
 #include "reports/ClsThreadRapport.h"
+#include "reports/IRapportDebugger.h"
 #include "reports/nsRapportAfloop.h"
 #include "reports/ui/ClsSjabDialoogvenster.h"
 #include "reports/ui/ClsSjabTabbladvenster.h"
@@ -162,6 +163,13 @@ void TFrmRapport::rapportKlaar() {
     Voortgang->setValue(Voortgang->maximum());
     nsKwendel::privacyModusPerThread.verwijder(m_thread->ThreadID());
     m_verzoek.personen.clear();
+    if (m_debugger) {
+        m_debugger->rapportBeeindigd();
+        if (m_debugger->mapControleren.load()) {
+            ruimTijdelijkeMapOp();
+            return;
+        }
+    }
     const nsRapportAfloop::ClsEinde einde =
         nsRapportAfloop::naRun(m_verzoek, m_ctrl, nsKwendel::stilleModus.load());
     if (einde.meldNietPubliceren)

@@ -1,0 +1,93 @@
+// The template debugger offscreen: a debug run with active breakpoints over a template that
+// executes 50 000 lines, the same run without the debugger's positions, and opening a 20 000-line
+// template with the template colours.
+#include "reports/ui/TFrmSjabloonDebugger.h"
+
+#include "reports/IRapportDebugger.h"
+#include "reports/ui/TFrmRapport.h"
+
+#include <Qsci/qsciscintilla.h>
+#include <QApplication>
+#include <QCheckBox>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QTemporaryDir>
+#include <benchmark/benchmark.h>
+
+namespace {
+// Attached so that the run window stays unshown; it asks for no positions.
+struct Stil : IRapportDebugger {
+    Stil() { positiesUit = true; }
+    void zetInterpreter(ClsSjabloonParser *) override {}
+    void toonPositie(const ClsSjabloonDebuggerInformatie &) override {}
+    void voegMeldingToe(const ClsSjabloonDebuggerInformatie &) override {}
+    void voegStapToe(const QString &) override {}
+    void voegFlowToe(const QString &) override {}
+    void voegUitvoerToe(const QString &) override {}
+    void voegSleutelwoordToe(const QString &) override {}
+};
+
+QString schrijf(const QString &pad, int regels) {
+    QFile uit(pad);
+    if (!uit.open(QIODevice::WriteOnly))
+        return {};
+    uit.write("_VARDEF(n)\n");
+    for (int i = 1; i < regels; ++i)
+        uit.write("_VARADD(n,1) :. een regel\n");
+    return pad;
+}
+
+void debugrun(benchmark::State &toestand) {
+    QTemporaryDir map;
+    const QString pad = schrijf(map.path() + QStringLiteral("/t.ksj"), int(toestand.range(0)));
+    const QString ander = schrijf(map.path() + QStringLiteral("/ander.ksj"), 3);
+    TFrmSjabloonDebugger venster(nullptr, ClsPersoon());
+    venster.chkStopDebuggerAutomatisch->setChecked(true);
+    venster.chkUitvoer->setChecked(false); // each output line would be a synchronised call of its own
+    venster.openBestandInTabblad(ander);
+    venster.schakelBreekpunt(1); // active breakpoints: every line is reported and compared
+    venster.openBestandInTabblad(pad);
+    for (auto _ : toestand) {
+        venster.MitUitvoerenClick();
+        while (venster.actief())
+            QApplication::processEvents(QEventLoop::AllEvents, 5);
+    }
+}
+BENCHMARK(debugrun)->Arg(50000)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+void zonderDebugger(benchmark::State &toestand) {
+    QTemporaryDir map;
+    const QString pad = schrijf(map.path() + QStringLiteral("/t.ksj"), 50000);
+    Stil stil;
+    for (auto _ : toestand) {
+        toestand.PauseTiming();
+        TFrmRapport venster(nullptr, {}, 2, &stil);
+        venster.genereer({ClsPersoon()}, pad, true, false, {});
+        toestand.ResumeTiming();
+        venster.hervatEnWacht();
+    }
+}
+BENCHMARK(zonderDebugger)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+void openen(benchmark::State &toestand) {
+    QTemporaryDir map;
+    const QString pad = schrijf(map.path() + QStringLiteral("/groot.ksj"), 20000);
+    for (auto _ : toestand) {
+        TFrmSjabloonDebugger venster(nullptr, ClsPersoon());
+        QsciScintilla *m = venster.openBestandInTabblad(pad);
+        m->SendScintilla(QsciScintilla::SCI_COLOURISE, 0, -1); // the whole text styled
+        benchmark::DoNotOptimize(m->lines());
+    }
+}
+BENCHMARK(openen)->Unit(benchmark::kMillisecond)->Iterations(5);
+} // namespace
+
+int main(int argc, char **argv) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QTemporaryDir thuis;
+    qputenv("KWENDEL_HOME", QFile::encodeName(thuis.path()));
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    return 0;
+}

@@ -1,0 +1,328 @@
+// The template debugger offscreen: pages and their colours, the file commands with their
+// questions, breakpoints, and debug runs on real report threads that pause, step and stop.
+#include "reports/ui/TFrmSjabloonDebugger.h"
+
+#include "database/ActieveDatabase.h"
+#include "foundation/ClsGescripteVraagDialoog.h"
+#include "foundation/Vragen.h"
+#include "foundation/ui/TDlgVraagInvoer.h"
+#include "platform/ui/ClsHtmlGrid.h"
+#include "foundation/nsKwendelFolder.h"
+#include "reports/ui/ClsSjabloonStyler.h"
+#include "reports/ui/TFrmRapport.h"
+#include "settings/nsVensterindeling.h"
+#include "support/ClsGescripteBestandsdialoog.h"
+#include "support/ClsSjabloonProef.h"
+#include "support/QStringAfdruk.h"
+#include "support/TijdelijkeMap.h"
+
+#include <Qsci/qsciscintilla.h>
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTest>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+namespace {
+class SjabloonDebuggervenster : public ::testing::Test {
+protected:
+    SjabloonDebuggervenster() {
+        nsKwendelFolder::instellingRapportuitvoer = map.pad("uitvoer");
+        persoon = boom.persoon(QStringLiteral("Anna"), QStringLiteral("Smit"));
+        vorige = actieveDatabase.exchange(&boom.db);
+        venster = std::make_unique<TFrmSjabloonDebugger>(nullptr, boom.db.geefPersoon(persoon));
+    }
+    ~SjabloonDebuggervenster() override {
+        venster.reset();
+        actieveDatabase.store(vorige);
+        nsKwendelFolder::instellingRapportuitvoer.clear();
+    }
+    QString bestand(const QString &naam, const QString &tekst) {
+        nsSjabloonProef::schrijf(map.pad(naam), tekst);
+        return map.pad(naam);
+    }
+    // Serves events until the condition holds (the run's synchronised calls come as events).
+    bool wachtTot(const std::function<bool()> &klaar) {
+        QElapsedTimer t;
+        t.start();
+        while (!klaar() && t.elapsed() < 10000)
+            QApplication::processEvents(QEventLoop::AllEvents, 20);
+        return klaar();
+    }
+    bool gepauzeerd() {
+        return venster->rapportvenster() && venster->rapportvenster()->toestand() == eRapportStatus::Gepauzeerd;
+    }
+
+    TijdelijkeMap map;
+    ClsTestStamboom boom;
+    quint32 persoon = 0;
+    ClsDatabase *vorige = nullptr;
+    std::unique_ptr<TFrmSjabloonDebugger> venster;
+};
+} // namespace
+
+TEST_F(SjabloonDebuggervenster, StylersEnSjabloonvlagBijOpenen) {
+    const QString ksj = bestand("a.ksj", "_NAME\n"), ksjl = bestand("b.ksjl", "x\n"), html = bestand("c.html", "<p>"),
+                  css = bestand("d.CSS", "p{}"), txt = bestand("e.txt", "x");
+    QsciScintilla *a = venster->openBestandInTabblad(ksj);
+    ASSERT_NE(a, nullptr);
+    EXPECT_EQ(a->lexer(), venster->SjabloonMemoStyler);
+    EXPECT_TRUE(venster->isSjabloonpagina(a));
+    QsciScintilla *b = venster->openBestandInTabblad(ksjl);
+    EXPECT_EQ(b->lexer(), venster->SjabloonMemoStyler);
+    EXPECT_FALSE(venster->isSjabloonpagina(b));
+    EXPECT_STREQ(venster->openBestandInTabblad(html)->lexer()->language(), "HTML");
+    EXPECT_STREQ(venster->openBestandInTabblad(css)->lexer()->language(), "CSS");
+    EXPECT_EQ(venster->openBestandInTabblad(txt)->lexer(), nullptr);
+    // The active file again gives its page; another open file gives its page without a new one.
+    EXPECT_EQ(venster->openBestandInTabblad(txt), venster->actieveMemo());
+    EXPECT_EQ(venster->openBestandInTabblad(ksj), a);
+    EXPECT_EQ(venster->MultiFileMemo->count(), 5);
+    EXPECT_EQ(venster->openBestandInTabblad(map.pad("weg.ksj")), nullptr);
+    EXPECT_EQ(venster->MultiFileMemo->count(), 5);
+}
+
+TEST_F(SjabloonDebuggervenster, BewaarAlsGeeftKleurenMaarGeenVlagBewaarWel) {
+    ClsGescripteBestandsdialoog dialoog;
+    venster->acties["ActBestandNieuw"]->trigger();
+    QsciScintilla *m = venster->actieveMemo();
+    m->setText("_SURN\n");
+    dialoog.antwoorden << map.pad("als.ksj");
+    venster->bewaarAls();
+    EXPECT_EQ(m->lexer(), venster->SjabloonMemoStyler);
+    EXPECT_FALSE(venster->isSjabloonpagina(m));
+    EXPECT_FALSE(venster->acties["ActDebugUitvoerenZonderDebugger"]->isEnabled() && venster->isSjabloonpagina(m));
+
+    venster->acties["ActBestandNieuw"]->trigger();
+    QsciScintilla *n = venster->actieveMemo();
+    n->setText("_NAME\n");
+    dialoog.antwoorden << QString(); // cancelled: nothing written
+    venster->bewaarBestand();
+    EXPECT_FALSE(venster->isSjabloonpagina(n));
+    dialoog.antwoorden << map.pad("bewaar.ksj");
+    venster->bewaarBestand();
+    EXPECT_TRUE(venster->isSjabloonpagina(n));
+    QFile f(map.pad("bewaar.ksj"));
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), "_NAME\n");
+}
+
+TEST_F(SjabloonDebuggervenster, SluitenVraagtBestandOpslaan) {
+    ClsGescripteVraagDialoog vragen;
+    const QString pad = bestand("t.ksj", "oud\n");
+    QsciScintilla *m = venster->openBestandInTabblad(pad);
+    m->setText("nieuw\n");
+    vragen.voegAntwoordToe(nsAntwoord::Nee);
+    EXPECT_TRUE(venster->sluitTabblad(0));
+    QFile f(pad);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), "oud\n");
+    f.close();
+    m = venster->openBestandInTabblad(pad);
+    m->setText("nieuw\n");
+    vragen.voegAntwoordToe(nsAntwoord::Ja);
+    EXPECT_TRUE(venster->sluitTabblad(0));
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), "nieuw\n");
+    EXPECT_EQ(vragen.getoond().size(), 2);
+    EXPECT_EQ(venster->huidigBestand, "");
+}
+
+TEST_F(SjabloonDebuggervenster, GaNaarRegel) {
+    QsciScintilla *m = venster->openBestandInTabblad(bestand("t.ksj", "a\nb\nc\nd"));
+    for (const auto &[regel, verwacht] : std::vector<std::pair<int, int>>{{3, 2}, {0, 2}, {9, 2}, {4, 3}, {1, 0}}) {
+        venster->gaNaarRegel(m, regel);
+        int r, k;
+        m->getCursorPosition(&r, &k);
+        EXPECT_EQ(r, verwacht) << regel;
+    }
+}
+
+TEST_F(SjabloonDebuggervenster, BreekpuntenAlleenOpCoderegels) {
+    const QString pad = bestand("t.ksj", "_NAME\n\n:. uitleg\n_SURN\n");
+    QsciScintilla *m = venster->openBestandInTabblad(pad);
+    for (int r : {0, 1, 2, 3})
+        venster->schakelBreekpunt(r);
+    ASSERT_EQ(venster->breekpunten().aantal(), 2);
+    EXPECT_EQ(venster->breekpunten()[1].regel, 4);
+    EXPECT_TRUE(m->markersAtLine(3) & 1);
+    EXPECT_EQ(venster->pagina->tabText(2), "Breekpunten (2)");
+    venster->schakelBreekpunt(3);
+    EXPECT_EQ(venster->breekpunten().aantal(), 1);
+    EXPECT_FALSE(m->markersAtLine(3) & 1);
+}
+
+// A breakpoint on line 3: the run pauses there, steps, pauses at its end and finishes.
+TEST_F(SjabloonDebuggervenster, DebugrunPauzeertStaptEnEindigt) {
+    const QString pad = bestand("t.ksj", "_VARDEF(teller,1)\n_NAME\n_VARADD(teller,4)_SURN\n_NAME\n");
+    QsciScintilla *m = venster->openBestandInTabblad(pad);
+    venster->chkStopDebuggerAutomatisch->setChecked(false);
+    venster->chkGedetailleerdeStappen->setChecked(false); // a step goes to the next line
+    venster->schakelBreekpunt(2);
+    venster->MitUitvoerenClick();
+    ASSERT_TRUE(venster->actief());
+    ASSERT_TRUE(wachtTot([&] { return gepauzeerd(); }));
+    EXPECT_EQ(venster->status0->text(), pad + ": 3");
+    EXPECT_TRUE(m->markersAtLine(2) & 2);
+    EXPECT_TRUE(m->isReadOnly());
+    venster->inspecteer("teller");
+    EXPECT_EQ(venster->gridIdentifiers->model()->index(1, 2).data().toString(), "1");
+
+    venster->MitStapClick();
+    ASSERT_TRUE(wachtTot([&] { return gepauzeerd(); }));
+    EXPECT_EQ(venster->status0->text(), pad + ": 4");
+
+    venster->MitUitvoerenClick(); // to the end, where it pauses once more
+    ASSERT_TRUE(wachtTot([&] { return gepauzeerd(); }));
+    EXPECT_TRUE(venster->actief());
+    venster->MitUitvoerenClick();
+    ASSERT_TRUE(wachtTot([&] { return !venster->actief(); }));
+    EXPECT_FALSE(m->isReadOnly());
+    EXPECT_EQ(venster->status0->text(), "");
+}
+
+TEST_F(SjabloonDebuggervenster, StopTijdensPauzeEnNieuwePersoon) {
+    const QString pad = bestand("t.ksj", "_NAME\n_SURN\n_NAME\n");
+    venster->openBestandInTabblad(pad);
+    venster->schakelBreekpunt(1);
+    venster->MitUitvoerenClick();
+    ASSERT_TRUE(wachtTot([&] { return gepauzeerd(); }));
+    venster->StopClick();
+    EXPECT_FALSE(venster->actief());
+    ASSERT_TRUE(wachtTot([&] { return venster->rapportvenster() == nullptr; }));
+
+    venster->MitUitvoerenClick();
+    ASSERT_TRUE(wachtTot([&] { return gepauzeerd(); }));
+    venster->MemoTrace->appendPlainText("spoor");
+    venster->wisselHuidigePersoon(boom.db.geefPersoon(persoon));
+    EXPECT_FALSE(venster->actief());
+    EXPECT_TRUE(venster->MemoTrace->toPlainText().isEmpty());
+    EXPECT_EQ(venster->gridIdentifiers->model()->rowCount(), 1);
+}
+
+TEST_F(SjabloonDebuggervenster, ControleerMapStaatNietStilOpEenMeldingsbreekpunt) {
+    bestand("map/a.ksj", "_NAME\n");
+    const QString fout = bestand("map/b.ksj", "_NAME\n_VARDEF(_NAME,7)\n");
+    bestand("map/sub/c.ksj", "_SURN\n");
+    venster->openBestandInTabblad(fout);
+    venster->schakelBreekpunt(1);
+    venster->chkBreekpuntBijMelding->setChecked(true);
+    venster->controleerMap(map.pad("map"));
+    EXPECT_FALSE(venster->actief());
+    ASSERT_FALSE(venster->meldingen().empty());
+    EXPECT_EQ(QFileInfo(venster->meldingen().front().bestand).fileName(), "b.ksj");
+    EXPECT_EQ(venster->pagina->tabText(0),
+              QStringLiteral("Meldingen (%1)").arg(venster->gridMeldingen->model()->rowCount() - 1));
+    // A double click on the message goes to its line and can be undone.
+    venster->gridMeldingenDblClickCell(1);
+    int r, k;
+    venster->actieveMemo()->getCursorPosition(&r, &k);
+    EXPECT_EQ(venster->bestandVan(venster->actieveMemo()), fout);
+    EXPECT_EQ(r, venster->meldingen().front().regel - 1);
+    EXPECT_EQ(venster->kruimelpad().size(), 1u);
+    venster->ActVerwijderAlleBreekpuntenExecute();
+    EXPECT_TRUE(venster->breekpunten().leeg());
+}
+
+TEST_F(SjabloonDebuggervenster, GaNaarRegelVraagtEenRegelnummer) {
+    ClsGescripteVraagDialoog vragen;
+    QsciScintilla *m = venster->openBestandInTabblad(bestand("t.ksj", "a\nb\nc\nd"));
+    for (const auto &[antwoord, verwacht] :
+         std::vector<std::pair<QString, int>>{{"3", 2}, {"0", 2}, {"9", 2}, {"", 2}, {"4", 3}}) {
+        QTimer::singleShot(0, [&] {
+            for (QWidget *w : QApplication::topLevelWidgets())
+                if (auto *d = qobject_cast<TDlgVraagInvoer *>(w); d && d->isVisible()) {
+                    d->Antwoord->setText(antwoord);
+                    // The dialog itself refuses an empty answer; the user then cancels.
+                    (antwoord.isEmpty() ? d->butCancel : d->butOK)->click();
+                }
+        });
+        venster->vraagGaNaarRegel();
+        int r, k;
+        m->getCursorPosition(&r, &k);
+        EXPECT_EQ(r, verwacht) << antwoord.toStdString();
+    }
+    int r, k;
+    QTest::keyClick(m, Qt::Key_Home, Qt::ControlModifier);
+    m->getCursorPosition(&r, &k);
+    EXPECT_EQ(r, 0);
+    QTest::keyClick(m, Qt::Key_End, Qt::ControlModifier);
+    m->getCursorPosition(&r, &k);
+    EXPECT_EQ(r, 3);
+}
+
+// Paused in a run: the definitions of a function and of a set, then back; a page closes only in
+// step mode.
+TEST_F(SjabloonDebuggervenster, GaNaarDefinitieEnTerugTijdensEenPauze) {
+    const QString bieb = bestand("bieb.ksjl", "_FUNCBEGI(\"groet\")hallo _FUNCEND\n");
+    const QString pad = bestand("t.ksj", "_USES(\"bieb\")?_BEGI _END\n_SETDEF(\"s\")\ngroet\n_NAME\n");
+    QsciScintilla *m = venster->openBestandInTabblad(pad);
+    venster->schakelBreekpunt(3);
+    venster->MitUitvoerenClick();
+    ASSERT_TRUE(wachtTot([&] { return gepauzeerd(); }));
+    EXPECT_FALSE(venster->sluitTabblad(0));
+
+    m->setCursorPosition(2, 1); // on "groet"
+    venster->gaNaarDefinitie();
+    ASSERT_EQ(venster->actieveMemo() ? venster->bestandVan(venster->actieveMemo()) : QString(), bieb);
+    ASSERT_EQ(venster->kruimelpad().size(), 1u);
+    EXPECT_EQ(venster->kruimelpad().back().regel, 3);
+    venster->terug();
+    EXPECT_EQ(venster->actieveMemo(), m);
+    EXPECT_TRUE(venster->kruimelpad().empty());
+
+    m->setCursorPosition(3, 1); // "_NAME" is a keyword: nothing happens
+    venster->gaNaarDefinitie();
+    EXPECT_TRUE(venster->kruimelpad().empty());
+    m->setText(m->text()); // (read-only pages ignore typing; the caret stays)
+    m->setCursorPosition(1, 10); // inside "s" of _SETDEF("s")
+    venster->gaNaarDefinitie();
+    int r, k;
+    m->getCursorPosition(&r, &k);
+    EXPECT_EQ(r, 1);
+    EXPECT_EQ(venster->kruimelpad().size(), 1u);
+    venster->StopClick();
+    EXPECT_FALSE(venster->actief());
+}
+
+TEST_F(SjabloonDebuggervenster, InstellingenBijTonenGelezenEnBijSluitenBewaard) {
+    namespace D = nsProgrammaSettings::Debugger;
+    D::Left = D::Top = 30;
+    D::Width = 640;
+    D::Height = 500;
+    D::StopAutomatic = D::DetailedSteps = true;
+    D::ActualTab = 1;
+    venster->show();
+    EXPECT_TRUE(venster->chkStopDebuggerAutomatisch->isChecked());
+    EXPECT_EQ(venster->pagina->currentIndex(), 1);
+    EXPECT_EQ(venster->width(), 640);
+    venster->chkStopDebuggerAutomatisch->setChecked(false);
+    venster->pagina->setCurrentIndex(2);
+    venster->close();
+    EXPECT_FALSE(venster->isVisible());
+    EXPECT_FALSE(D::StopAutomatic);
+    EXPECT_TRUE(D::DetailedSteps);
+    EXPECT_EQ(D::ActualTab, 2);
+}
+
+TEST_F(SjabloonDebuggervenster, EenKlikInDeKantlijnZetEenBreekpunt) {
+    const QString pad = bestand("t.ksj", "_NAME\n_SURN\n_NAME\n");
+    QsciScintilla *m = venster->openBestandInTabblad(pad);
+    venster->resize(640, 500);
+    venster->show();
+    QApplication::processEvents();
+    const int h = m->textHeight(0);
+    QTest::mouseClick(m->viewport(), Qt::LeftButton, {}, QPoint(m->marginWidth(0) + m->marginWidth(1) / 2, 2 * h + h / 2));
+    ASSERT_EQ(venster->breekpunten().aantal(), 1);
+    EXPECT_EQ(venster->breekpunten()[0].bestand, pad);
+    EXPECT_EQ(venster->breekpunten()[0].regel, 3);
+    EXPECT_TRUE(m->markersAtLine(2) & 1);
+}
