@@ -1,8 +1,10 @@
 // The report catalogue and the report wizard from the main window, end to end on a real tree.
+#include "RapportVragen.h"
 #include "RapportboomFixture.h"
 
 #include "foundation/nsKwendelFolder.h"
 #include "foundation/eVenstersoort.h"
+#include "platform/ui/web/ClsWebweergave.h"
 #include "reports/ui/TDlgWizardRapport.h"
 #include "reports/ui/TFrmRapport.h"
 #include "reports/ui/TFrmRapporten.h"
@@ -113,6 +115,29 @@ TEST_F(Rapportcatalogus, RapportUitDeCatalogusEnAfbreken) {
     venster.openStamboom(map.pad("boom.kwst"), false);
     nsProgrammaSettings::ReportScreen::Visible = false;
     EXPECT_NE(bovenvenster<TFrmRapporten>(), nullptr);
+}
+
+TEST_F(Rapportcatalogus, RapportMetVragenVerschijntInDeVoorbeeldweergave) {
+    schrijf(sjablonen + "Kwendel-rapporten/Vragen.ksj", vragenpagina());
+    TFrmRapporten *c = catalogus();
+    ASSERT_TRUE(c);
+    kies(c, {"Standaard tekstrapporten...", "Kwendel-rapporten...", "Vragen"});
+    bool dialoog = false, tabblad = false, voortgang = false;
+    const std::function<void()> antwoord = klikAntwoorden(dialoog, tabblad);
+    draai(c, [&](TFrmRapport &r) {
+        voortgang = voortgang || r.Voortgang->maximum() > 0;
+        antwoord();
+        return false; // the run window closes itself for the preview
+    });
+    EXPECT_TRUE(dialoog && tabblad);
+    EXPECT_TRUE(voortgang);
+    const QList<TFrmPreview *> getoond = previews();
+    ASSERT_EQ(getoond.size(), 1);
+    ASSERT_TRUE(getoond[0]->Browser->wachtOpLaden());
+    EXPECT_TRUE(getoond[0]->Browser->html().contains(u"Keuze 2 foto 1 titel Stamboom voor Bert"))
+        << getoond[0]->Browser->html().toStdString();
+    EXPECT_TRUE(teksten().isEmpty());
+    qDeleteAll(getoond);
 }
 
 TEST_F(Rapportcatalogus, WizardMaaktEenRapportOnderOverigeRapporten) {
