@@ -13,6 +13,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QDirIterator>
 #include <QMenu>
 #include <QProgressBar>
 #include <QPushButton>
@@ -205,4 +206,12 @@ TEST_F(Rapportmenus, DialoogSluitenZonderOkBreektHetRapportAf) {
     EXPECT_FALSE(tabblad) << "nothing is asked after the cancel";
     EXPECT_TRUE(log.contains(u"Export afgebroken")) << log.toStdString();
     EXPECT_FALSE(log.contains(u"Bert"));
+    // Asked inside a page: the page is not written and no preview opens.
+    schrijf(sjablonen + QStringLiteral("Kwendel-rapporten/Persoonskaart.ksj"), vragenpagina());
+    log.clear();
+    draai(venster.findChild<QAction *>(QStringLiteral("Persoonskaart2")));
+    EXPECT_FALSE(tabblad);
+    EXPECT_TRUE(log.contains(u"Export afgebroken")) << log.toStdString();
+    EXPECT_TRUE(previews().isEmpty());
+    EXPECT_FALSE(QDirIterator(map.pad("uitvoer"), QDir::Files, QDirIterator::Subdirectories).hasNext());
 }
