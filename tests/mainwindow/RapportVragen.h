@@ -5,6 +5,8 @@
 #include "reports/ui/TFrmPreview.h"
 #include "reports/ui/TFrmSjabDialog.h"
 #include "reports/ui/TFrmSjabTabbladDialoog.h"
+#include "platform/ui/web/ClsWebweergave.h"
+#include "support/GetoondVenster.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -27,11 +29,7 @@ template <class V> V *zichtbaar() {
 
 // The previews on screen.
 inline QList<TFrmPreview *> previews() {
-    QList<TFrmPreview *> lijst;
-    for (QWidget *w : QApplication::topLevelWidgets())
-        if (auto *p = qobject_cast<TFrmPreview *>(w); p && p->isVisible())
-            lijst << p;
-    return lijst;
+    return getoondeVensters<TFrmPreview>();
 }
 
 inline QString leesBestand(const QString &pad) {
@@ -74,4 +72,14 @@ inline std::function<void()> klikAntwoorden(bool &dialoogGezien, bool &tabbladGe
             *tabblad = true;
         }
     };
+}
+
+// The one preview shows the page with the answers of klikAntwoorden; it is closed afterwards.
+inline void verwachtAntwoordenInDeVoorbeeldweergave() {
+    const QList<TFrmPreview *> getoond = previews();
+    ASSERT_EQ(getoond.size(), 1);
+    ASSERT_TRUE(getoond[0]->Browser->wachtOpLaden());
+    EXPECT_TRUE(getoond[0]->Browser->html().contains(u"Keuze 2 foto 1 titel Stamboom voor Bert"))
+        << getoond[0]->Browser->html().toStdString();
+    qDeleteAll(getoond);
 }

@@ -4,7 +4,6 @@
 
 #include "foundation/nsKwendelFolder.h"
 #include "foundation/eVenstersoort.h"
-#include "platform/ui/web/ClsWebweergave.h"
 #include "reports/ui/TDlgWizardRapport.h"
 #include "reports/ui/TFrmRapport.h"
 #include "reports/ui/TFrmRapporten.h"
@@ -155,13 +154,8 @@ TEST_F(Rapportcatalogus, RapportMetVragenVerschijntInDeVoorbeeldweergave) {
     });
     EXPECT_TRUE(dialoog && tabblad);
     EXPECT_TRUE(voortgang);
-    const QList<TFrmPreview *> getoond = previews();
-    ASSERT_EQ(getoond.size(), 1);
-    ASSERT_TRUE(getoond[0]->Browser->wachtOpLaden());
-    EXPECT_TRUE(getoond[0]->Browser->html().contains(u"Keuze 2 foto 1 titel Stamboom voor Bert"))
-        << getoond[0]->Browser->html().toStdString();
+    verwachtAntwoordenInDeVoorbeeldweergave();
     EXPECT_TRUE(teksten().isEmpty());
-    qDeleteAll(getoond);
 }
 
 TEST_F(Rapportcatalogus, WizardMaaktEenRapportOnderOverigeRapporten) {

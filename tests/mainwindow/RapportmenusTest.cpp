@@ -179,13 +179,8 @@ TEST_F(Rapportmenus, AntwoordenStaanInDeVoorbeeldweergave) {
     bijTik = klikAntwoorden(dialoog, tabblad);
     draai(venster.findChild<QAction *>(QStringLiteral("Persoonskaart2")));
     EXPECT_TRUE(dialoog && tabblad);
-    const QList<TFrmPreview *> getoond = previews();
-    ASSERT_EQ(getoond.size(), 1);
-    ASSERT_TRUE(getoond[0]->Browser->wachtOpLaden());
-    EXPECT_TRUE(getoond[0]->Browser->html().contains(u"Keuze 2 foto 1 titel Stamboom voor Bert"))
-        << getoond[0]->Browser->html().toStdString();
+    verwachtAntwoordenInDeVoorbeeldweergave();
     EXPECT_TRUE(teksten().isEmpty());
-    qDeleteAll(getoond);
 }
 
 TEST_F(Rapportmenus, DialoogSluitenZonderOkBreektHetRapportAf) {
