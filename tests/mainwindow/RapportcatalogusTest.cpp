@@ -1,4 +1,5 @@
 // The report catalogue and the report wizard from the main window, end to end on a real tree.
+#include "RapportVragen.h"
 #include "RapportboomFixture.h"
 
 #include "foundation/nsKwendelFolder.h"
@@ -17,6 +18,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QCheckBox>
 #include <QTimer>
 #include <QToolButton>
@@ -57,6 +59,29 @@ protected:
         });
         klok->start(2);
         c->ButRapport->click();
+        delete klok;
+    }
+    // The wizard from the main window: part of the tree (the descendants, as a fresh wizard has
+    // it) with a surname index, saved under `naam`.
+    void maakMetWizard(const QString &naam) {
+        auto *klok = new QTimer;
+        QObject::connect(klok, &QTimer::timeout, [klok, naam] {
+            auto *w = bovenvenster<TDlgWizardRapport>();
+            if (!w)
+                return;
+            klok->stop();
+            w->WizzardVolgend->click();
+            w->WizzardVolgend->click();
+            w->BereikDeel->click();
+            w->WizzardVolgend->click();
+            w->ExtraNaam->click();
+            w->WizzardVolgend->click();
+            w->WizzardVolgend->click();
+            w->NaamMenuNaam->setText(naam);
+            w->WizzardVolgend->click();
+        });
+        klok->start(2);
+        venster.findChild<QAction *>(QStringLiteral("ActVenserWizard"))->trigger();
         delete klok;
     }
 };
@@ -115,32 +140,32 @@ TEST_F(Rapportcatalogus, RapportUitDeCatalogusEnAfbreken) {
     EXPECT_NE(bovenvenster<TFrmRapporten>(), nullptr);
 }
 
+TEST_F(Rapportcatalogus, RapportMetVragenVerschijntInDeVoorbeeldweergave) {
+    schrijf(sjablonen + "Kwendel-rapporten/Vragen.ksj", vragenpagina());
+    TFrmRapporten *c = catalogus();
+    ASSERT_TRUE(c);
+    kies(c, {"Standaard tekstrapporten...", "Kwendel-rapporten...", "Vragen"});
+    bool dialoog = false, tabblad = false, voortgang = false;
+    const std::function<void()> antwoord = klikAntwoorden(dialoog, tabblad);
+    draai(c, [&](TFrmRapport &r) {
+        voortgang = voortgang || r.Voortgang->maximum() > 0;
+        antwoord();
+        return false; // the run window closes itself for the preview
+    });
+    EXPECT_TRUE(dialoog && tabblad);
+    EXPECT_TRUE(voortgang);
+    verwachtAntwoordenInDeVoorbeeldweergave();
+    EXPECT_TRUE(teksten().isEmpty());
+}
+
 TEST_F(Rapportcatalogus, WizardMaaktEenRapportOnderOverigeRapporten) {
-    QDir().mkpath(nsKwendelFolder::wizardSjablonenmap());
+    QDir().mkpath(sjablonen + "Wizard"); // in the test's program folder, not in the installed one
     for (int i = 1; i <= 8; ++i)
         schrijf(nsKwendelFolder::wizardSjablonenmap() + QStringLiteral("sj%1.dat").arg(i),
                 i == 7   ? QStringLiteral("[?_SETDEF( MOEDERSET )_SETFILL( MOEDERSET, _WIZBEREIK )?]")
                 : i == 1 ? QStringLiteral("Pagina 1: _NAMEFIRS")
                          : QStringLiteral("?]Pagina %1: _NAMEFIRS[?").arg(i));
-    auto *klok = new QTimer;
-    QObject::connect(klok, &QTimer::timeout, [klok] {
-        auto *w = bovenvenster<TDlgWizardRapport>();
-        if (!w)
-            return;
-        klok->stop();
-        w->WizzardVolgend->click();
-        w->WizzardVolgend->click();
-        w->BereikDeel->click();
-        w->WizzardVolgend->click();
-        w->ExtraNaam->click();
-        w->WizzardVolgend->click();
-        w->WizzardVolgend->click();
-        w->NaamMenuNaam->setText(QStringLiteral("Nageslacht web"));
-        w->WizzardVolgend->click();
-    });
-    klok->start(2);
-    venster.findChild<QAction *>(QStringLiteral("ActVenserWizard"))->trigger();
-    delete klok;
+    maakMetWizard(QStringLiteral("Nageslacht web"));
     const QString beschrijving = map.pad("plugins/Nageslacht web.ksj");
     ASSERT_TRUE(QFileInfo::exists(beschrijving));
     EXPECT_EQ(teksten().last(), "Rapportbeschrijving is klaar. Genereer dit rapport onder 'Overige rapporten'.");
@@ -158,6 +183,70 @@ TEST_F(Rapportcatalogus, WizardMaaktEenRapportOnderOverigeRapporten) {
         return true;
     });
     EXPECT_TRUE(log.contains("Pagina 2: Bert")) << log.toStdString(); // the surname index
+}
+
+namespace {
+// Every file an href attribute of the page names.
+QStringList links(const QString &pagina) {
+    QStringList r;
+    static const QRegularExpression attribuut(QStringLiteral("href=\"([^\"]*)\""));
+    for (auto it = attribuut.globalMatch(pagina); it.hasNext();)
+        r << it.next().captured(1);
+    return r;
+}
+} // namespace
+
+TEST_F(Rapportcatalogus, WizardWebsiteVanHetNageslacht) {
+    // Jan Visser with his children Kees and Mies and her son Wim de Boer; Jan's father stays out.
+    venster.sluitStamboom(true);
+    QString pad;
+    {
+        ClsTestStamboom boom(directeModus);
+        const quint32 vader = boom.persoon("Gerrit", "Visser"), jan = boom.persoon("Jan", "Visser"),
+                      kees = boom.persoon("Kees", "Visser"), mies = boom.persoon("Mies", "Visser"),
+                      wim = boom.persoon("Wim", "Boer", "de");
+        boom.ouderEnKind(vader, jan);
+        boom.ouderEnKind(jan, kees);
+        boom.ouderEnKind(jan, mies);
+        boom.ouderEnKind(mies, wim);
+        pad = bewaarAls(boom, jan, QStringLiteral("visser.kwst"));
+    }
+    venster.openStamboom(pad, false);
+    QDir().mkpath(sjablonen + "Wizard");
+    for (int i = 1; i <= 8; ++i)
+        ASSERT_TRUE(QFile::copy(QStringLiteral(KWENDEL_DATAMAP "Kwendel-sjablonen/Wizard/sj%1.dat").arg(i),
+                                nsKwendelFolder::wizardSjablonenmap() + QStringLiteral("sj%1.dat").arg(i)));
+    maakMetWizard(QStringLiteral("Nageslacht"));
+    TFrmRapporten *c = catalogus();
+    ASSERT_TRUE(c);
+    kies(c, {"Overige rapporten...", "Nageslacht"});
+    draai(c, [](TFrmRapport &) { return false; }); // the run window closes itself for the preview
+    EXPECT_EQ(teksten().last(), "Rapportbeschrijving is klaar. Genereer dit rapport onder 'Overige rapporten'.");
+    const QList<TFrmPreview *> getoond = previews();
+    ASSERT_EQ(getoond.size(), 1);
+    EXPECT_EQ(getoond[0]->getoondBestand(), "index.html");
+    qDeleteAll(getoond);
+
+    const QDir site(map.pad("uitvoer/Wizard"));
+    const QStringList personen{"boer_wim_5.html", "visser_jan_2.html", "visser_kees_3.html", "visser_mies_4.html"};
+    EXPECT_EQ(site.entryList(QDir::Files, QDir::Name),
+              QStringList({personen[0], "index.html", "naam.html", "start.html"}) + personen.mid(1));
+    const QString namen = leesBestand(site.filePath("naam.html"));
+    EXPECT_TRUE(namen.contains("<h1>Achternamen</h1>")) << namen.toStdString();
+    EXPECT_TRUE(namen.contains("<a href=\"visser_kees_3.html\">Visser, Kees</a>"));
+    EXPECT_TRUE(leesBestand(site.filePath("start.html")).contains("<h1>Welkom</h1>"));
+    EXPECT_TRUE(leesBestand(site.filePath("index.html")).contains("<h1>Index</h1>"));
+    for (const QString &persoon : personen) {
+        const QString pagina = leesBestand(site.filePath(persoon));
+        EXPECT_TRUE(pagina.startsWith("<!DOCTYPE html>")) << persoon.toStdString() << pagina.toStdString();
+        EXPECT_TRUE(namen.contains("href=\"" + persoon + '"')) << persoon.toStdString();
+        for (const QString &naar : links(pagina))
+            EXPECT_TRUE(site.exists(naar)) << persoon.toStdString() << " -> " << naar.toStdString();
+    }
+    EXPECT_TRUE(leesBestand(site.filePath("visser_mies_4.html")).contains("<h1>Mies</h1>"));
+    for (const QString &pagina : {"index.html", "naam.html", "start.html"})
+        for (const QString &naar : links(leesBestand(site.filePath(pagina))))
+            EXPECT_TRUE(site.exists(naar)) << pagina.toStdString() << " -> " << naar.toStdString();
 }
 
 TEST_F(Rapportcatalogus, KnopEnMenuOpenenDeCatalogus) {

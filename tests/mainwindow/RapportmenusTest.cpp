@@ -1,28 +1,23 @@
 // The main window's reports end to end on a real tree: a fixed report item, a plug-in report from
 // the report pop-up, and a report named on the command line.
+#include "RapportVragen.h"
 #include "RapportboomFixture.h"
 
 #include "foundation/nsKwendelFolder.h"
 #include "genealogy/nsGenealogieHaken.h"
 #include "settings/nsVoorkeurenScherm.h"
 #include "platform/ui/web/ClsWebweergave.h"
-#include "reports/ui/TFrmPreview.h"
 #include "reports/ClsThreadRapport.h"
 #include "reports/ui/TFrmRapport.h"
-#include "reports/ui/TFrmSjabDialog.h"
-#include "reports/ui/TFrmSjabTabbladDialoog.h"
 #include "support/TijdelijkeMap.h"
 
 #include <QApplication>
 #include <QDir>
+#include <QDirIterator>
 #include <QMenu>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QPlainTextEdit>
-#include <QCheckBox>
-#include <QGroupBox>
-#include <QRadioButton>
-#include <QTabWidget>
 #include <QTimer>
 #include <functional>
 
@@ -54,27 +49,6 @@ protected:
     bool balkVol = false;
     std::function<void()> bijTik; // answers the windows the run opens on the way
 };
-
-// The previews on screen.
-QList<TFrmPreview *> previews() {
-    QList<TFrmPreview *> lijst;
-    for (QWidget *w : QApplication::topLevelWidgets())
-        if (auto *p = qobject_cast<TFrmPreview *>(w); p && p->isVisible())
-            lijst << p;
-    return lijst;
-}
-
-QString leesBestand(const QString &pad) {
-    QFile f(pad);
-    return f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()) : QString();
-}
-
-template <class V> V *zichtbaar() {
-    for (QWidget *w : QApplication::topLevelWidgets())
-        if (auto *v = qobject_cast<V *>(w); v && v->isVisible() && v->isModaal())
-            return v;
-    return nullptr;
-}
 } // namespace
 
 TEST_F(Rapportmenus, PersoonskaartVoorDeHuidigePersoon) {
@@ -190,38 +164,23 @@ TEST_F(Rapportmenus, EenAfgeschermdePersoonWordtGeweigerd) {
     EXPECT_EQ(QDir(map.pad("uitvoer")).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList());
 }
 
-namespace {
-const QString kVragen = QStringLiteral(
-    "_DIALDEF(\"keuze\",_DIALRADIO,\"Soort rapport\")_DIALADD(\"keuze\",\"Kort\",1)_DIALADD(\"keuze\",\"Lang\",0)\n"
-    "_FORMDEF(\"f\",\"Gegevens\")_FORMTAB(\"f\",\"Een\")_FORMTAB(\"f\",\"Twee\")\n"
-    "_FORMBOX(\"f\",1,1,1,_DIALCHECK,\"Opties\")_FORMITEM(\"f\",1,1,1,\"Foto's\",0)\n"
-    "_FORMBOX(\"f\",2,1,1,_DIALEDIT,\"Tekst\")_FORMITEM(\"f\",2,1,1,\"Titel\",\"leeg\")\n"
-    "Keuze _DIALEXP(\"keuze\") foto _FORMEXP(\"f\",1,1,1,1) titel _FORMEXP(\"f\",2,1,1,1) voor _NAMEFIRS\n");
-} // namespace
-
 TEST_F(Rapportmenus, DialogenVanHetSjabloonWordenBeantwoord) {
     schrijf(sjablonen + QStringLiteral("Kwendel-rapporten/Persoonskaart.ksj"), kVragen);
     bool dialoog = false, tabblad = false;
-    bijTik = [&] {
-        if (auto *d = zichtbaar<TFrmSjabDialog>()) {
-            EXPECT_EQ(d->windowTitle(), u"Soort rapport");
-            const auto knoppen = d->GroupBox->findChildren<QRadioButton *>();
-            knoppen.at(1)->click();
-            d->OkKnop->click();
-            dialoog = true;
-        } else if (auto *t = zichtbaar<TFrmSjabTabbladDialoog>()) {
-            t->findChild<QCheckBox *>()->click();
-            auto *bladen = t->findChild<QTabWidget *>();
-            bladen->setCurrentIndex(1);
-            auto *veld = bladen->widget(1)->findChild<QLineEdit *>();
-            veld->setText(QStringLiteral("Stamboom"));
-            t->findChild<QPushButton *>(QStringLiteral("OkKnop"))->click();
-            tabblad = true;
-        }
-    };
+    bijTik = klikAntwoorden(dialoog, tabblad);
     draai(venster.findChild<QAction *>(QStringLiteral("Persoonskaart2")));
     EXPECT_TRUE(dialoog && tabblad);
     EXPECT_TRUE(log.startsWith(u"Keuze 2 foto 1 titel Stamboom voor Bert")) << log.toStdString();
+}
+
+TEST_F(Rapportmenus, AntwoordenStaanInDeVoorbeeldweergave) {
+    schrijf(sjablonen + QStringLiteral("Kwendel-rapporten/Persoonskaart.ksj"), vragenpagina());
+    bool dialoog = false, tabblad = false;
+    bijTik = klikAntwoorden(dialoog, tabblad);
+    draai(venster.findChild<QAction *>(QStringLiteral("Persoonskaart2")));
+    EXPECT_TRUE(dialoog && tabblad);
+    verwachtAntwoordenInDeVoorbeeldweergave();
+    EXPECT_TRUE(teksten().isEmpty());
 }
 
 TEST_F(Rapportmenus, DialoogSluitenZonderOkBreektHetRapportAf) {
@@ -242,4 +201,12 @@ TEST_F(Rapportmenus, DialoogSluitenZonderOkBreektHetRapportAf) {
     EXPECT_FALSE(tabblad) << "nothing is asked after the cancel";
     EXPECT_TRUE(log.contains(u"Export afgebroken")) << log.toStdString();
     EXPECT_FALSE(log.contains(u"Bert"));
+    // Asked inside a page: the page is not written and no preview opens.
+    schrijf(sjablonen + QStringLiteral("Kwendel-rapporten/Persoonskaart.ksj"), vragenpagina());
+    log.clear();
+    draai(venster.findChild<QAction *>(QStringLiteral("Persoonskaart2")));
+    EXPECT_FALSE(tabblad);
+    EXPECT_TRUE(log.contains(u"Export afgebroken")) << log.toStdString();
+    EXPECT_TRUE(previews().isEmpty());
+    EXPECT_FALSE(QDirIterator(map.pad("uitvoer"), QDir::Files, QDirIterator::Subdirectories).hasNext());
 }

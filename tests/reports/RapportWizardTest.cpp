@@ -195,7 +195,8 @@ TEST(RapportWizard, GeleverdeSkelettenDraaien) {
         const ClsSjabloonUitkomst u = nsSjabloonProef::draai(tekst, boom, ouder);
         EXPECT_EQ(u.fouten, 0) << u.uitvoer.toStdString();
         // The names page walks the set of the prologue: the descendants.
-        EXPECT_TRUE(u.uitvoer.contains(naamIndex ? ">Visser, Kees</a>" : ">Kees</a>")) << u.uitvoer.toStdString();
-        EXPECT_TRUE(u.uitvoer.contains(naamIndex ? ">Visser, Jan</a>" : ">Jan</a>"));
+        const QString namen = QString::fromUtf8(leesBestand(s.uitvoer + "Site/naam.html"));
+        EXPECT_TRUE(namen.contains(naamIndex ? ">Visser, Kees</a>" : ">Kees</a>")) << u.uitvoer.toStdString();
+        EXPECT_TRUE(namen.contains(naamIndex ? ">Visser, Jan</a>" : ">Jan</a>"));
     }
 }

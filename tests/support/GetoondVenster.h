@@ -15,6 +15,15 @@ template <typename T> T *getoondVenster() {
     return nullptr;
 }
 
+// Every shown top-level window of the class, oldest first.
+template <typename T> QList<T *> getoondeVensters() {
+    QList<T *> lijst;
+    for (QWidget *w : QApplication::topLevelWidgets())
+        if (auto *t = qobject_cast<T *>(w); t && t->isVisible())
+            lijst << t;
+    return lijst;
+}
+
 // Once a window of the class shows, `doe` answers it; polled, since the window may come after
 // other events. The watch lives with `eigenaar`.
 template <typename T> void bijTonen(QObject *eigenaar, std::function<void(T &)> doe) {

@@ -60,8 +60,10 @@ struct Media {
         nsKwendelFolder::instellingRapportuitvoer.clear();
         ClsSjabloonMemo::leesAfmetingen = nullptr;
     }
+    // Links the file to `van` (Jan when 0).
     void koppel(const QString &pad, const QString &inhoud, qint32 soort, bool publiek, qint32 gebeurtenis = 81,
-                quint32 gebeurtenisId = 0, const QString &titel = {}) {
+                quint32 gebeurtenisId = 0, const QString &titel = {}, quint32 van = 0) {
+        const quint32 eigenaar = van ? van : jan;
         nsSjabloonProef::schrijf(map.pad("materiaal/") + pad, inhoud);
         ClsMateriaalRecord m;
         m.id = m.pad = ClsTestStamboom::tekst(boom.db.materiaalteksten, pad);
@@ -72,8 +74,8 @@ struct Media {
         k.publiceren = publiek;
         k.beschrijvingTekstId = qint32(ClsTestStamboom::tekst(boom.db.materiaalteksten, titel));
         k.gebeurteniscode = gebeurtenis;
-        k.gebeurtenisId = qint32(gebeurtenisId ? gebeurtenisId : jan);
-        ASSERT_TRUE(boom.db.voegMateriaalToe(jan, 1, m, k, false));
+        k.gebeurtenisId = qint32(gebeurtenisId ? gebeurtenisId : eigenaar);
+        ASSERT_TRUE(boom.db.voegMateriaalToe(eigenaar, 1, m, k, false));
     }
     QString rapport(const QString &naam = {}) const { return map.pad("rapport/") + naam; }
     ClsSjabloonUitkomst draai(const QString &tekst) { return nsSjabloonProef::draai(tekst, boom, jan); }
@@ -263,6 +265,14 @@ QStringList verwijzingen(const QString &pagina) {
     return r;
 }
 
+// The modification time of every file in the folder.
+std::map<QString, QDateTime> tijden(const QDir &map) {
+    std::map<QString, QDateTime> r;
+    for (const QFileInfo &f : map.entryInfoList(QDir::Files))
+        r[f.fileName()] = f.lastModified();
+    return r;
+}
+
 // An index page of links and a page per person with its pictures, into its own folder, with the
 // style sheet beside the template.
 const QString kWebsite = QStringLiteral(
@@ -306,17 +316,87 @@ TEST(SjabloonMateriaal, WebsiteInEenEigenMap) {
         EXPECT_TRUE(QFileInfo::exists(site.filePath(naam))) << naam.toStdString();
     EXPECT_EQ(verwijzingen(pagina).size(), 3);
     // A second run over unchanged files touches none of them.
-    std::map<QString, QDateTime> tijden;
-    for (const QFileInfo &f : site.entryInfoList(QDir::Files))
-        tijden[f.fileName()] = f.lastModified();
+    const std::map<QString, QDateTime> voor = tijden(site);
     QThread::msleep(20);
     ClsRapportOpdracht opnieuw;
     opnieuw.uitvoermap = m.rapport("124/");
     nsSjabloonProef::draaiBestand(m.map.pad("sjablonen/website.ksj"), m.boom, m.jan, nullptr, &opnieuw);
-    for (const QFileInfo &f : site.entryInfoList(QDir::Files))
-        EXPECT_EQ(f.lastModified(), tijden[f.fileName()]) << f.fileName().toStdString();
+    EXPECT_TRUE(tijden(site) == voor);
     // And the site goes again.
     nsSjabloonProef::schrijf(m.map.pad("sjablonen/weg.ksj"), QStringLiteral("_DELEPATH(\"site\")"));
     nsSjabloonProef::draaiBestand(m.map.pad("sjablonen/weg.ksj"), m.boom, m.jan);
     EXPECT_FALSE(QFileInfo::exists(m.rapport("site")));
+}
+
+namespace {
+// A page for every descendant of the current person, with its pictures and links to the father and
+// the children that have a page of their own; the index links them all.
+const QString kFamiliesite = QStringLiteral(
+    "_FILEMODE(\"html\",\"ifNewer\")\n"
+    "_METAPATH(\"familie\",\"g\")\n"
+    "_FILECOPY(\"stijl.css\",\"stijl.css\")\n"
+    "_SETDEF(\"nageslacht\")_SETFILL(\"nageslacht\",_DESC)\n"
+    "_FILENAME(\"index.html\")\n"
+    "_WRITBEGI\n"
+    "<html><head><link href=\"stijl.css\"></head><body>\n"
+    "_SETBEGI(\"nageslacht\")<a href=\"[:_LINK:]\">_NAME</a>\n_SETEND"
+    "</body></html>\n"
+    "_WRITEND\n"
+    "_SETBEGI(\"nageslacht\")_FILENAME(_METALINK)\n"
+    "_WRITBEGI\n"
+    "<html><head><link href=\"stijl.css\"></head><body>_NAME _SURN\n"
+    "_PHOTBEGI<img src=\"[:_PHOT:]\"> _PHOTEND\n"
+    "_FATHBEGI<p>Vader: _LINK?_BEGI<a href=\"[:_LINK:]\">_NAME</a>_ELSE _NAME _END</p>_FATHEND\n"
+    "_CHILBEGI<p>Kind: _LINK?_BEGI<a href=\"[:_LINK:]\">_NAME</a>_ELSE _NAME _END</p>_CHILEND\n"
+    "</body></html>\n"
+    "_WRITEND\n"
+    "_SETEND\n");
+} // namespace
+
+TEST(SjabloonMateriaal, WebsiteMetEenPaginaPerNakomeling) {
+    Media m(false);
+    const quint32 piet = m.boom.persoon({QStringLiteral("Piet"), QStringLiteral("Jansen")},
+                                        [](ClsPersoonRecord &r) { r.geslacht = 1; });
+    const quint32 klaas = m.boom.persoon(QStringLiteral("Klaas"), QStringLiteral("Jansen"));
+    const quint32 els = m.boom.persoon(QStringLiteral("Els"), QStringLiteral("Jansen"));
+    m.boom.wijzig(m.jan, [](ClsPersoonRecord &r) { r.geslacht = 1; });
+    m.boom.ouderEnKind(piet, m.jan);
+    m.boom.ouderEnKind(m.jan, klaas);
+    m.boom.ouderEnKind(m.jan, els);
+    m.koppel(QStringLiteral("jan.jpg"), QStringLiteral("400x300"), 0, true);
+    m.koppel(QStringLiteral("klaas.png"), QStringLiteral("100x100"), 0, true, 81, 0, {}, klaas);
+    ASSERT_TRUE(m.boom.db.bewaar());
+    nsSjabloonProef::schrijf(m.map.pad("sjablonen/stijl.css"), QStringLiteral("body {}"));
+    nsSjabloonProef::schrijf(m.map.pad("sjablonen/familie.ksj"), kFamiliesite);
+    ClsRapportOpdracht verzoek;
+    const ClsSjabloonUitkomst u =
+        nsSjabloonProef::draaiBestand(m.map.pad("sjablonen/familie.ksj"), m.boom, m.jan, nullptr, &verzoek);
+    EXPECT_EQ(u.fouten, 0) << u.uitvoer.toStdString();
+    EXPECT_EQ(verzoek.uitvoernaam, QStringLiteral("index.html"));
+    const QDir site(m.rapport("familie"));
+    const QStringList paginas{"jansen_els_4.html", "jansen_jan_1.html", "jansen_klaas_3.html"};
+    EXPECT_EQ(site.entryList(QDir::Files, QDir::Name),
+              (QStringList{"index.html", "jan.jpg", "jansen_els_4.html", "jansen_jan_1.html", "jansen_klaas_3.html",
+                           "klaas.png", "stijl.css"}));
+    EXPECT_EQ(verwijzingen(lees(site.filePath("index.html"))),
+              (QStringList{"stijl.css", "jansen_jan_1.html", "jansen_klaas_3.html", "jansen_els_4.html"}));
+    for (const QString &naam : paginas)
+        for (const QString &naar : verwijzingen(lees(site.filePath(naam))))
+            EXPECT_TRUE(QFileInfo::exists(site.filePath(naar))) << naam.toStdString() << " -> " << naar.toStdString();
+    // The father has no page, so no link; the children have theirs.
+    const QString jan = lees(site.filePath("jansen_jan_1.html"));
+    EXPECT_TRUE(jan.contains(QStringLiteral("<p>Vader:  Piet </p>"))) << jan.toStdString();
+    EXPECT_TRUE(jan.contains(QStringLiteral("<p>Kind: <a href=\"jansen_klaas_3.html\">Klaas</a></p>")));
+    EXPECT_TRUE(jan.contains(QStringLiteral("<img src=\"jan.jpg\">")));
+    const QString klaasPagina = lees(site.filePath("jansen_klaas_3.html"));
+    EXPECT_TRUE(klaasPagina.contains(QStringLiteral("<p>Vader: <a href=\"jansen_jan_1.html\">Jan</a></p>")))
+        << klaasPagina.toStdString();
+    EXPECT_TRUE(klaasPagina.contains(QStringLiteral("<img src=\"klaas.png\">")));
+    EXPECT_FALSE(lees(site.filePath("jansen_els_4.html")).contains(QStringLiteral("<img")));
+    // Run again over the unchanged tree: no page is written again.
+    const std::map<QString, QDateTime> voor = tijden(site);
+    QThread::msleep(20);
+    ClsRapportOpdracht opnieuw;
+    EXPECT_EQ(nsSjabloonProef::draaiBestand(m.map.pad("sjablonen/familie.ksj"), m.boom, m.jan, nullptr, &opnieuw).fouten, 0);
+    EXPECT_TRUE(tijden(site) == voor);
 }

@@ -158,6 +158,24 @@ TEST(SjabloonUitvoermap, LinknamenUitHetPatroon) {
     // _FILENAME(_METALINK) names the page after the person.
     u.draai(QStringLiteral("_FILEMODE(\"html\")_FILENAME(_METALINK)_WRITBEGI x _WRITEND "));
     EXPECT_TRUE(QFileInfo::exists(u.rapport("van_dijk_jan_12.html")));
+    // After a persons fill "?" asks whether the person is in that set and not held back by the
+    // privacy mode ("priv" 1: not private; "levend" 1: deceased only).
+    const QString vraag = QStringLiteral("_LINK?_BEGI ja _ELSE nee _END");
+    const QString jan = QStringLiteral("_SETDEF(\"s\")_SETFILL(\"s\",12)");
+    const struct {
+        QString sjabloon, uitvoer;
+    } nummering[] = {
+        {jan + vraag, QStringLiteral(" ja ")},
+        {QStringLiteral("_SETDEF(\"s\")_SETFILL(\"s\",3)") + vraag, QStringLiteral(" nee ")},
+        {QStringLiteral("_METAPRIVATE(\"levend\",\"1\")") + jan + vraag, QStringLiteral(" nee ")},
+        {QStringLiteral("_METAPRIVATE(\"priv\",\"1\")") + jan + vraag, QStringLiteral(" ja ")},
+        {jan + QStringLiteral("_SETDEL(\"s\")") + vraag, QStringLiteral(" ja ")}, // the link text again
+    };
+    for (const auto &g : nummering)
+        EXPECT_EQ(u.draai(g.sjabloon).uitvoer, g.uitvoer) << g.sjabloon.toStdString();
+    u.boom.wijzig(u.jan, [](ClsPersoonRecord &r) { r.zetVlag(ePersoonVlag::Prive, true); });
+    EXPECT_EQ(u.draai(jan + vraag).uitvoer, QStringLiteral(" ja "));
+    EXPECT_EQ(u.draai(QStringLiteral("_METAPRIVATE(\"priv\",\"1\")") + jan + vraag).uitvoer, QStringLiteral(" nee "));
 }
 
 TEST(SjabloonUitvoermap, MappenOpruimenAlleenOnderDeUitvoermap) {
