@@ -46,9 +46,9 @@ QString v(const char *tekst) {
 
 // The writer's progress on the dialog's bar; pending window messages run at most every 50 ms, so
 // that the window stays responsive without a cost per person.
-class ClsBalkVoortgang : public IVoortgang {
+class ClsExportBalkVoortgang : public IVoortgang {
 public:
-    explicit ClsBalkVoortgang(QProgressBar &balk) : m_balk(balk) { m_sinds.start(); }
+    explicit ClsExportBalkVoortgang(QProgressBar &balk) : m_balk(balk) { m_sinds.start(); }
     void toon(const QString &, const QString &, qint32 maximum) override {
         m_balk.setRange(0, maximum);
         m_balk.setValue(0);
@@ -192,7 +192,7 @@ void TDlgGedcomExport::ButExportClick() {
     ButInstellingen->setEnabled(false);
     ButExport->setEnabled(false);
     butAnnuleer->setEnabled(false);
-    m_voortgang = std::make_unique<ClsBalkVoortgang>(*Bar);
+    m_voortgang = std::make_unique<ClsExportBalkVoortgang>(*Bar);
     ClsGedcomExport &s = *m_schrijver;
     s.personen = personen;
     s.beveiligdeTekstModus = beveiligdeTekstModus;

@@ -55,7 +55,7 @@ private:
     void ButExportClick();
 
     std::unique_ptr<ClsGedcomExport> m_schrijver;
-    std::unique_ptr<class ClsBalkVoortgang> m_voortgang;
+    std::unique_ptr<class ClsExportBalkVoortgang> m_voortgang;
     QString m_voorgesteld; // the save box's file name
     bool m_bezig = false;
     bool m_sluitNaSchrijven = false;
