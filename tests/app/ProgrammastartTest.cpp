@@ -34,6 +34,7 @@
 #include "plugins/ClsThreadPlugin.h"
 #include "templates/ClsSjabloonMemo.h"
 #include "templates/ClsSjabloonParser.h"
+#include "templates/nsSjabloonZelftest.h"
 #include "mainwindow/TFrmPersoon.h"
 #include "platform/ClsFoutBestandssysteem.h"
 #include "settings/nsCfgImport.h"
@@ -143,6 +144,9 @@ const std::vector<Haak> &haken() {
         {"gedcom/ui: the GEDCOM import command", [] { return bool(nsGenealogieHaken::importeerGedcom); }},
         {"gedcom/ui: the GEDCOM export command", [] { return bool(nsGenealogieHaken::exporteerGedcom); }},
         {"gedcom/ui: the GEDCOM export dialog", [] { return bool(nsGenealogieHaken::toonGedcomExport); }},
+        {"gedcom: the template self-test's GEDCOM export and import",
+         [] { return bool(nsSjabloonZelftest::exporteerGedcom) && bool(nsSjabloonZelftest::importeerGedcom); }},
+        {"maintenance: the template self-test's file restore", [] { return bool(nsSjabloonZelftest::herstelBestand); }},
         {"windows/ui: the relation dialog's person list", [] { return bool(IKoppelPersonenlijst::maak); }},
         {"windows/ui: the relationship window's person lists", [] { return bool(IVerwantschapPersonenlijst::fabriek()); }},
         {"windows/ui: relation dialog and choose-a-person dialog",
