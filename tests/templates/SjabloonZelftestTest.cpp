@@ -8,6 +8,7 @@
 #include "platform/EKwendelFout.h"
 #include "platform/nsAnsi.h"
 #include "foundation/nsKwendelFolder.h"
+#include "genealogy/nsGenealogieHaken.h"
 #include "settings/nsInstellingen.h"
 #include "settings/nsVoorkeurenScherm.h"
 #include "templates/nsSjabloonZelftest.h"
@@ -242,4 +243,23 @@ TEST(SjabloonZelftest, AfgebrokenRunLaatGeenTestmodusAchter) {
     EXPECT_EQ(u.status, eRapportStatus::Afgebroken);
     EXPECT_FALSE(nsKwendel::testmodusActief.load());
     EXPECT_TRUE(Pr::Active);
+}
+
+TEST(SjabloonZelftest, BewarenEnBewarenAls) {
+    Zelftest z;
+    QFile::remove(z.boom.db.stamboompad);
+    std::vector<QString> alsPaden;
+    bool heleStamboom = false;
+    nsGenealogieHaken::bewaarAls = [&](const QString &pad, const QString &materiaal, const std::vector<ClsPersoon> &selectie,
+                                       bool alleenSelectie) {
+        alsPaden.push_back(pad);
+        heleStamboom = materiaal.isEmpty() && selectie.empty() && !alleenSelectie;
+    };
+    const ClsSjabloonUitkomst u = z.draai(QStringLiteral("_TESTBEGI{_TESTEXECFILESAVE}_TESTEXECFILESAVEAS(\"nieuw.kwst\")_TESTEND"));
+    nsGenealogieHaken::bewaarAls = {};
+    EXPECT_EQ(fouten(u), QStringList());
+    EXPECT_TRUE(u.uitvoer.contains(u"{}"));
+    EXPECT_TRUE(QFileInfo(z.boom.db.stamboompad).isFile()) << qPrintable(z.boom.db.stamboompad);
+    EXPECT_EQ(alsPaden, std::vector<QString>{QStringLiteral("nieuw.kwst")});
+    EXPECT_TRUE(heleStamboom);
 }
