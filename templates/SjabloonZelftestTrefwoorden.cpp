@@ -104,6 +104,10 @@ qint32 voerActieUit(ClsTokenAanroep &a) {
         if (!lijst.isEmpty())
             gedcomImport(a, eerste);
         break;
+    case 626: // _TESTSHOWCHRO
+    case 630: // _TESTSHOWKINS
+        schrijfVensterbeeld(a, a.tokenId == 626);
+        break;
     default: // the keywords without action
         break;
     }

@@ -4,8 +4,13 @@
 
 #include <QString>
 #include <functional>
+#include <vector>
 
+class ClsDatabase;
+struct ClsLevensloop;
+struct ClsPersoon;
 struct ClsTokenAanroep;
+struct ClsVerwantenverzameling;
 
 namespace nsSjabloonZelftest {
 // The whole file as text: a byte-order mark picks UTF-8 or UTF-16, none reads as Windows-1252.
@@ -25,4 +30,21 @@ inline std::function<void()> repareerBestand;
 inline std::function<void(const QString &pad)> exporteerGedcom;
 // Filled by gedcom/: the file's text imported into the open tree with the test's options.
 inline std::function<void(const QString &pad)> importeerGedcom;
+
+// --- The main window's relatives and life course, written as lines (CR LF each).
+// Per relative in ascending record number: the reliability image (when shown), both kin codes, the
+// relationship description and the person's description.
+QString verwantenregels(ClsDatabase &db, const ClsVerwantenverzameling &verwanten);
+// Per row in its order: the age, the reliability image (when shown) and the three texts.
+QString levensloopregels(const std::vector<ClsLevensloop> &rijen);
+// _TESTSHOWKINS (levensloop false) and _TESTSHOWCHRO: the main window's relatives computed anew
+// and shown, then the lines written in UTF-16LE without byte-order mark to the output folder.
+void schrijfVensterbeeld(ClsTokenAanroep &a, bool levensloop);
+// Filled by the main window, called in the main thread. Stops its own relatives computation, so
+// that only the self-test's fills the collection it shows, and gives its current person and the
+// generations it computes; false without a current person.
+inline std::function<bool(ClsPersoon &persoon, qint32 &generaties)> bereidVerwantenVoor;
+// Filled by the main window, called in the main thread: shows the collection as its relatives
+// (which rebuilds the life course) and hands back copies of both lists.
+inline std::function<void(ClsVerwantenverzameling &verwanten, std::vector<ClsLevensloop> &levensloop)> toonVerwanten;
 } // namespace nsSjabloonZelftest
