@@ -26,10 +26,6 @@
 namespace {
 constexpr qint32 kPlugPath = 524, kPlugKwstPath = 604;
 
-QString metScheiding(const QString &map) {
-    return map.isEmpty() || map.endsWith(u'/') ? map : map + u'/';
-}
-
 QString eersteTekst(const QList<ClsSjabloonParameter> &lijst, qsizetype i) {
     return i < lijst.size() ? lijst.at(i).tekstWaarde : QString();
 }
@@ -37,7 +33,7 @@ QString eersteTekst(const QList<ClsSjabloonParameter> &lijst, qsizetype i) {
 // Whether the folder lies in the base folder or below it, both compared as canonical paths.
 bool ligtIn(const QString &map, const QString &basis) {
     const QString m = QFileInfo(map).canonicalFilePath(), b = QFileInfo(basis).canonicalFilePath();
-    return !m.isEmpty() && !b.isEmpty() && (m == b || m.startsWith(metScheiding(b)));
+    return !m.isEmpty() && !b.isEmpty() && (m == b || m.startsWith(b + u'/'));
 }
 
 qint32 weigerPad(ClsTokenAanroep &a, const QString &naam) {
@@ -169,11 +165,9 @@ qint32 ClsSjabloonParser::testSjabloonGoedgekeurd(ClsTokenAanroep &a, qint32 bas
     }
     const bool standaard = testnaam.isEmpty() && goedgekeurdNaam.isEmpty();
     const QString stam = nsBestand::zonderExtensie(relatief);
-    zorgVoorUitvoermap();
-    const QString map = metScheiding(uitvoerMap);
-    const QString testpad = map + (standaard ? stam + QStringLiteral(".test") : nsBestand::naarBackslashes(testnaam.trimmed()));
-    const QString goedpad =
-        map + (standaard ? stam + QStringLiteral(".approved") : nsBestand::naarBackslashes(goedgekeurdNaam.trimmed()));
+    const QString map = nsSjabloonZelftest::inUitvoermap(a, QString());
+    const QString testpad = nsSjabloonZelftest::inUitvoermap(a, standaard ? stam + QStringLiteral(".test") : testnaam);
+    const QString goedpad = nsSjabloonZelftest::inUitvoermap(a, standaard ? stam + QStringLiteral(".approved") : goedgekeurdNaam);
     if (!maakMap(a, testpad) || !maakMap(a, goedpad))
         return 0;
     try {
@@ -220,8 +214,7 @@ qint32 ClsSjabloonParser::testBestandGoedgekeurd(ClsTokenAanroep &a, const QStri
                  a.context, -1);
             return 0;
         }
-        zorgVoorUitvoermap();
-        vergeleken = metScheiding(uitvoerMap) + nsBestand::naarBackslashes(doel.trimmed());
+        vergeleken = nsSjabloonZelftest::inUitvoermap(a, doel);
         if (!maakMap(a, vergeleken))
             return 0;
         if (!nsBestand::kopieerBestand(bron, vergeleken, false)) {
@@ -280,7 +273,8 @@ void ClsSjabloonParser::draaiTestsjabloon(const QString &sjabloonpad, const QStr
         debugger->zetInterpreter(this);
     meldingen.sluitStream();
     if (genest.uitvoernaam != naam) {
-        const QString gekozen = metScheiding(genest.uitvoermap) + genest.uitvoernaam;
+        const QString gekozen = genest.uitvoermap + (genest.uitvoermap.endsWith(u'/') ? QString() : QStringLiteral("/")) +
+                                genest.uitvoernaam;
         if (QFileInfo::exists(gekozen)) {
             nsBestand::verwijderBestand(testpad);
             nsBestand::hernoemBestand(gekozen, testpad);

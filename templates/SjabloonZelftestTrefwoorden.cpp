@@ -10,18 +10,24 @@
 #include "templates/nsSjabloonTrefwoordFamilies.h"
 #include "templates/nsSjabloonZelftest.h"
 
-namespace {
-QString metScheiding(const QString &map) {
-    return map.isEmpty() || map.endsWith(u'/') ? map : map + u'/';
+namespace nsSjabloonZelftest {
+QString inUitvoermap(ClsTokenAanroep &a, const QString &naam) {
+    a.parser.zorgVoorUitvoermap();
+    const QString map = a.parser.uitvoerMap;
+    return map + (map.isEmpty() || map.endsWith(u'/') ? QString() : QStringLiteral("/")) +
+           nsBestand::naarBackslashes(naam.trimmed());
 }
 
-// Main-window work goes through the report thread; without one it runs here.
 void inHoofdthread(ClsTokenAanroep &a, const std::function<void()> &werk) {
     if (a.parser.rapportThread)
         a.parser.rapportThread->voerUitInHoofdthread(werk);
     else
         werk();
 }
+} // namespace nsSjabloonZelftest
+
+namespace {
+using nsSjabloonZelftest::inHoofdthread;
 
 // _TESTBEGI: test mode for the body of the block; refused, the body is skipped.
 qint32 testblok(ClsTokenAanroep &a) {
@@ -95,8 +101,7 @@ qint32 voerActieUit(ClsTokenAanroep &a) {
             break;
         }
         if (db && exporteerGedcom) {
-            a.parser.zorgVoorUitvoermap();
-            const QString pad = metScheiding(a.parser.uitvoerMap) + nsBestand::naarBackslashes(eerste.trimmed());
+            const QString pad = inUitvoermap(a, eerste);
             inHoofdthread(a, [pad] { exporteerGedcom(pad); });
         }
         break;

@@ -12,7 +12,6 @@
 #include "platform/EKwendelFout.h"
 #include "settings/nsVoorkeurenScherm.h"
 #include "templates/ClsSjabloonParser.h"
-#include "templates/IRapportThread.h"
 
 #include <QFile>
 
@@ -66,24 +65,14 @@ void schrijfVensterbeeld(ClsTokenAanroep &a, bool levensloop) {
                       a.context, -1);
         return;
     }
-    a.parser.zorgVoorUitvoermap();
-    QString map = a.parser.uitvoerMap;
-    if (!map.endsWith(u'/'))
-        map += u'/';
-    const QString pad = map + nsBestand::naarBackslashes(naam.trimmed());
+    const QString pad = inUitvoermap(a, naam);
     if (QFile::exists(pad))
         nsBestand::verwijderBestand(pad);
-    const auto inHoofdthread = [&a](const std::function<void()> &werk) {
-        if (a.parser.rapportThread)
-            a.parser.rapportThread->voerUitInHoofdthread(werk);
-        else
-            werk();
-    };
     ClsPersoon persoon;
     qint32 generaties = 0;
     bool klaar = false;
     if (bereidVerwantenVoor)
-        inHoofdthread([&] { klaar = bereidVerwantenVoor(persoon, generaties); });
+        inHoofdthread(a, [&] { klaar = bereidVerwantenVoor(persoon, generaties); });
     ClsVerwantenverzameling verwanten;
     std::vector<ClsLevensloop> rijen;
     if (klaar) {
@@ -92,7 +81,7 @@ void schrijfVensterbeeld(ClsTokenAanroep &a, bool levensloop) {
         houder.start(persoon, verwanten, generaties, {}, {});
         houder.wachtOpEinde();
         if (toonVerwanten)
-            inHoofdthread([&] { toonVerwanten(verwanten, rijen); });
+            inHoofdthread(a, [&] { toonVerwanten(verwanten, rijen); });
     }
     ClsDatabase *db = actieveDatabase.load();
     const QString tekst = levensloop ? levensloopregels(rijen) : db ? verwantenregels(*db, verwanten) : QString();

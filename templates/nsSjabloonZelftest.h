@@ -18,6 +18,10 @@ namespace nsSjabloonZelftest {
 QString leesVergelijktekst(const QString &pad);
 // Whether both files hold the same text, character by character.
 bool zelfdeTekst(const QString &pad, const QString &goedgekeurd);
+// The path of the name in the run's output folder (made first).
+QString inUitvoermap(ClsTokenAanroep &a, const QString &naam);
+// Main-window work goes through the report thread; without one it runs at once.
+void inHoofdthread(ClsTokenAanroep &a, const std::function<void()> &werk);
 // The test keywords that drive a program action, and those without action; the keyword's value.
 qint32 voerActieUit(ClsTokenAanroep &a);
 
