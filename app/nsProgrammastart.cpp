@@ -13,7 +13,9 @@
 #include "foundation/ui/nsInstellingenHaak.h"
 #include "foundation/ui/nsQtTeksten.h"
 #include "foundation/ui/nsVensterlaag.h"
+#include "gedcom/nsGedcomZelftest.h"
 #include "gedcom/ui/nsGedcomVensters.h"
+#include "maintenance/nsOnderhoudZelftest.h"
 #include "genealogy/kinship/nsVerwantschapStart.h"
 #include "genealogy/nsGenealogieStart.h"
 #include "mainwindow/TFrmPersoon.h"
@@ -99,6 +101,8 @@ bool nsProgrammastart::start(const std::optional<QString> &opdrachtregel) {
     nsRapportvensters::installeer();  // reports/ui: the preview of the overviews and of the main window, picture sizes
     nsSettingsVensters::installeer(); // settings/ui: the screen size
     nsGedcomVensters::installeer();   // gedcom/ui: the GEDCOM commands and the export dialog
+    nsGedcomZelftest::installeer();   // gedcom: the GEDCOM export and import of the template self-test
+    nsOnderhoudZelftest::installeer(); // maintenance: the file restore of the template self-test
     nsPluginVensters::installeer();   // plugins/ui: the help windows closed before a help update
 
     // 2. The settings. Windows take their fonts and places from them, so the question dialog comes

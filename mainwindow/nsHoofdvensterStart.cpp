@@ -5,6 +5,7 @@
 #include "mainwindow/TFrmPersoon.h"
 #include "mainwindow/nsGroepcommandos.h"
 #include "mainwindow/ClsPersoonvensterMatching.h"
+#include "mainwindow/nsHoofdvensterZelftest.h"
 #include "mainwindow/core/nsHoofdvensterVlaggen.h"
 #include "genealogy/kinship/ui/nsVerwantschapVenster.h"
 #include "mainwindow/core/ClsHuidigePersoonVeldModel.h"
@@ -50,6 +51,7 @@ TFrmPersoon *nsHoofdvensterStart::installeer() {
     TFrmPersoon *venster = FrmPersoon;
     installeerPersoonweergave(*venster);
     TFrmPersoon::installeerMateriaalvenster(*venster);
+    nsHoofdvensterZelftest::installeer(*venster); // the template self-test's window snapshots
     nsGenealogieHaken::gaNaarPersoon = [](quint32 id, bool naarVoren) {
         if (!FrmPersoon)
             return;
@@ -136,6 +138,7 @@ void nsHoofdvensterStart::verwijder() {
     nsGenealogieHaken::selecteerKinderenRij = nullptr;
     nsGenealogieHaken::herberekenReferentiepersoon = nullptr;
     nsGenealogieHaken::bewaarAls = nullptr;
+    nsHoofdvensterZelftest::verwijder();
     nsNieuwBestandVraag::vraag = nullptr;
     nsTekstonderhoudHaken::gaNaarPersoon = nullptr;
     nsTekstonderhoudHaken::bouwHoofdvensterOp = nullptr;

@@ -108,6 +108,11 @@ void ClsThreadRapport::toonInformatie(const QString &tekst) {
     Synchronize([&] { ::toonInformatie(tekst); });
 }
 
+void ClsThreadRapport::voerUitInHoofdthread(const std::function<void()> &werk) {
+    stuurLog();
+    Synchronize([&] { werk(); });
+}
+
 void ClsThreadRapport::zetVoortgangMaximum(qint32 n) {
     stuurLog();
     Synchronize([&] { venster->zetVoortgangMaximum(n); });

@@ -39,6 +39,7 @@ public:
     bool toonDialoog(ClsSjabloonSetDialoogitems &dialoog) override;
     bool toonTabbladDialoog(ClsSjabloonSetContainer &tabDialogen, ClsSjabloonSetContainer &dialoogSets,
                             const QString &naam) override;
+    void voerUitInHoofdthread(const std::function<void()> &werk) override;
     bool debuggerToontUitvoer() override;
     void zetDebuggerActief(bool actief) override { m_debuggerActief = actief; }
 

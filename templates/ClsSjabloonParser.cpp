@@ -1,5 +1,6 @@
 // The interpreter object: construction with its block tables, the run, and block skipping.
 #include "templates/ClsSjabloonParser.h"
+#include "foundation/nsKwendel.h"
 
 #include "templates/ClsRapportOpdracht.h"
 #include "templates/ClsSjabloonBestandenRegelnummer.h"
@@ -45,6 +46,9 @@ ClsSjabloonParser::ClsSjabloonParser(IRapportThread *thread, ClsRapportOpdracht 
 }
 
 ClsSjabloonParser::~ClsSjabloonParser() {
+    // A run that stops inside a test block (error, cancel, exception) leaves no test mode behind.
+    if (testmodusGestart && nsKwendel::testmodusActief.load())
+        beeindigTestmodus();
     if (debugger)
         debugger->zetInterpreter(nullptr);
 }

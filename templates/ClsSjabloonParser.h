@@ -241,8 +241,22 @@ public:
     // One for all tab dialogs of the run: while set, _FORMEXP shows no window.
     bool tabbladDialoogGetoond = false;
 
-    // Filled by the self-test: what `_TESTEND` closes.
-    static inline std::function<void(ClsTokenAanroep &)> sluitTestAf;
+    // --- The self-test of templates (ClsSjabloonParserZelftest.cpp)
+    // The test keywords behind their gate; the value the token executor stores.
+    qint32 voerTesttokenUit(ClsTokenAanroep &a);
+    // _TESTAPPR: 1 when the template's fresh output equals its approved file.
+    qint32 testSjabloonGoedgekeurd(ClsTokenAanroep &a, qint32 basisToken, const QString &sjabloonTekst,
+                                   const QString &testnaam, const QString &goedgekeurdNaam);
+    // _TESTFILEAPPR: 1 when the file equals its approved file.
+    qint32 testBestandGoedgekeurd(ClsTokenAanroep &a, const QString &bestand, const QString &doel);
+    // Runs the template for the test person into the test file, its messages beside it.
+    void draaiTestsjabloon(const QString &sjabloonpad, const QString &testpad);
+    // Ends test mode and puts the privacy-filter preference back.
+    void beeindigTestmodus();
+    bool bewaardPrivacyfilter = false;
+    quint32 testpersoonId = 0;
+    std::vector<std::unique_ptr<ClsPersoon>> testpersonen;
+    bool testmodusGestart = false; // this run switched test mode on: it must not outlive the run
 
     // --- State
     bool meerdereBestanden = false;

@@ -152,9 +152,9 @@ bool ClsSjabloonParser::verwerkBlok(ClsSjabloonBestandenRegelnummer &sjabloon, C
             sjabloon.slaLegeRestVanRegelOver();
         if (vlaggen & ClsSjabloonTokens::kVlagSluitBlok) {
             --blokDiepte;
-            if (id == kTestEnd && sluitTestAf) {
+            if (id == kTestEnd) {
                 ClsTokenAanroep a{*this, sjabloon, uitvoer, r, index, id, persoon, context, blokDiepte};
-                sluitTestAf(a);
+                voerTesttokenUit(a);
             }
             return modus == ClsSjabloonBlokContext::kEenWaarde ? ietsGeschreven : genoteerd;
         }

@@ -35,6 +35,7 @@ const Tabel &tabel() {
         // Report files, media and notes.
         registreerUitvoerpaden(t);
         registreerMateriaal(t);
+        registreerZelftest(t);
         return t;
     }();
     return gevuld;

@@ -5,6 +5,7 @@
 #include "templates/ClsSjabloonDebuggerInformatie.h"
 
 #include <QString>
+#include <functional>
 
 class ClsSjabloonSetContainer;
 class ClsSjabloonSetDialoogitems;
@@ -38,6 +39,10 @@ public:
     virtual bool toonTabbladDialoog(ClsSjabloonSetContainer &, ClsSjabloonSetContainer &, const QString &) {
         return true;
     }
+
+    // Main-window work of the self-test (save as, going to a person, the GEDCOM export); a thread
+    // without windows runs it at once.
+    virtual void voerUitInHoofdthread(const std::function<void()> &werk) { werk(); }
 
     // Not synchronised: whether written output is mirrored into the debugger's output page.
     virtual bool debuggerToontUitvoer() = 0;

@@ -36,6 +36,8 @@ void registreerNummering(Tabel &t);
 // Report files, media and notes.
 void registreerUitvoerpaden(Tabel &t);
 void registreerMateriaal(Tabel &t);
+// The self-test of templates.
+void registreerZelftest(Tabel &t);
 
 // The warning of a keyword without implementation; returns 0.
 qint32 nietGeimplementeerd(ClsTokenAanroep &a);

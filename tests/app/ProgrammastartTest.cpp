@@ -35,6 +35,7 @@
 #include "templates/ClsSjabloonMemo.h"
 #include "windows/nsTekstonderhoudHaken.h"
 #include "templates/ClsSjabloonParser.h"
+#include "templates/nsSjabloonZelftest.h"
 #include "mainwindow/TFrmPersoon.h"
 #include "platform/ClsFoutBestandssysteem.h"
 #include "settings/nsCfgImport.h"
@@ -147,6 +148,11 @@ const std::vector<Haak> &haken() {
         {"gedcom/ui: the GEDCOM import command", [] { return bool(nsGenealogieHaken::importeerGedcom); }},
         {"gedcom/ui: the GEDCOM export command", [] { return bool(nsGenealogieHaken::exporteerGedcom); }},
         {"gedcom/ui: the GEDCOM export dialog", [] { return bool(nsGenealogieHaken::toonGedcomExport); }},
+        {"gedcom: the template self-test's GEDCOM export and import",
+         [] { return bool(nsSjabloonZelftest::exporteerGedcom) && bool(nsSjabloonZelftest::importeerGedcom); }},
+        {"maintenance: the template self-test's file restore", [] { return bool(nsSjabloonZelftest::herstelBestand); }},
+        {"mainwindow: the template self-test's relatives and life course",
+         [] { return bool(nsSjabloonZelftest::bereidVerwantenVoor) && bool(nsSjabloonZelftest::toonVerwanten); }},
         {"windows/ui: the relation dialog's person list", [] { return bool(IKoppelPersonenlijst::maak); }},
         {"windows/ui: the relationship window's person lists", [] { return bool(IVerwantschapPersonenlijst::fabriek()); }},
         {"windows/ui: relation dialog and choose-a-person dialog",
