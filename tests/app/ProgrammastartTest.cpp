@@ -151,6 +151,7 @@ const std::vector<Haak> &haken() {
         {"gedcom: the template self-test's GEDCOM export and import",
          [] { return bool(nsSjabloonZelftest::exporteerGedcom) && bool(nsSjabloonZelftest::importeerGedcom); }},
         {"maintenance: the template self-test's file restore", [] { return bool(nsSjabloonZelftest::herstelBestand); }},
+        {"maintenance: the template self-test's file repair", [] { return bool(nsSjabloonZelftest::repareerBestand); }},
         {"mainwindow: the template self-test's relatives and life course",
          [] { return bool(nsSjabloonZelftest::bereidVerwantenVoor) && bool(nsSjabloonZelftest::toonVerwanten); }},
         {"windows/ui: the relation dialog's person list", [] { return bool(IKoppelPersonenlijst::maak); }},

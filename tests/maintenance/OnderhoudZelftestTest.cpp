@@ -33,3 +33,22 @@ TEST(OnderhoudZelftest, HerstelIsKlaarAlsHetSjabloonVerdergaat) {
     nsKwendel::testmodusActief = false;
     TFrmLog::SluitLog();
 }
+
+TEST(OnderhoudZelftest, ReparatieIsKlaarAlsHetSjabloonVerdergaat) {
+    TijdelijkeMap logmap;
+    TFrmLog::OpenLog(logmap.pad("/reparatie.log"));
+    nsInstellingen::isOntwikkelaarsmodus = [] { return true; };
+    nsOnderhoudZelftest::installeer();
+    ClsTestStamboom t;
+    t.geboorte(t.persoon(QStringLiteral("Jan"), QStringLiteral("Smit")));
+    t.geboorte(99); // a birth of nobody: the repair removes it
+    const ClsSjabloonUitkomst u =
+        nsSjabloonProef::draai(QStringLiteral("_TESTBEGI _TESTEXECFILEREPA _TESTEND"), t, t.db.personenlijst[0]->recordId());
+    EXPECT_EQ(u.fouten, 0);
+    EXPECT_EQ(t.db.geboortes.aantalVerwijderdeRecords(), 1u);
+    nsSjabloonZelftest::herstelBestand = {};
+    nsSjabloonZelftest::repareerBestand = {};
+    nsInstellingen::isOntwikkelaarsmodus = {};
+    nsKwendel::testmodusActief = false;
+    TFrmLog::SluitLog();
+}
