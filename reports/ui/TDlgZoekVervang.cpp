@@ -45,8 +45,8 @@ void TDlgZoekVervang::toon(bool vervangen, const QString &zoektekst) {
     setWindowTitle(vervangen ? QStringLiteral("Vervang") : QStringLiteral("Zoek"));
     if (!zoektekst.isEmpty())
         Zoektekst->setText(zoektekst);
-    for (QWidget *w : std::initializer_list<QWidget *>{Vervangtekst, butVervang, butAllesVervangen})
-        w->setVisible(vervangen);
+    butVervang->setVisible(vervangen);
+    butAllesVervangen->setVisible(vervangen);
     if (auto *f = qobject_cast<QFormLayout *>(layout()->itemAt(0)->layout()))
         f->setRowVisible(Vervangtekst, vervangen);
     show();
