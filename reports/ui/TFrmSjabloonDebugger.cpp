@@ -7,6 +7,7 @@
 #include "foundation/ui/nsBestandsdialoog.h"
 #include "platform/ui/ClsHtmlGrid.h"
 #include "reports/ui/ClsSjabloonStyler.h"
+#include "reports/ui/TDlgZoekVervang.h"
 #include "reports/ui/TFrmRapport.h"
 #include "reports/ui/nsRapportmenus.h"
 #include "settings/nsVensterindeling.h"
@@ -19,6 +20,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QSplitter>
@@ -109,6 +111,7 @@ void TFrmSjabloonDebugger::bouwOp() {
     bestand->addAction(actie("ActBestandBewaarAls", QStringLiteral("Bewaar &als..."), [this] { bewaarAls(); }));
     bestand->addAction(actie("ActControleerMap", QStringLiteral("Controleer map..."), [this] { ActControleerMapExecute(); }));
     bestand->addAction(actie("ActBestandBewaarAlles", QStringLiteral("Alles opslaan"), [this] { bewaarAlles(); }));
+    bouwBewerkmenus(balk);
     QMenu *debug = balk->addMenu(QStringLiteral("&Debug"));
     debug->addAction(actie("ActDebugUitvoeren", QStringLiteral("&Uitvoeren"), [this] { MitUitvoerenClick(); }));
     debug->addAction(actie("ActDebugStap", QStringLiteral("&Stap"), [this] { MitStapClick(); }));
@@ -224,6 +227,7 @@ void TFrmSjabloonDebugger::bouwOp() {
     layout->setMenuBar(balk);
     layout->addWidget(verticaleSplitter);
     layout->addWidget(status0);
+    bouwPopupmenus();
     vernieuwMeldingen();
     vernieuwBreekpunten();
 }
@@ -246,6 +250,7 @@ QsciScintilla *TFrmSjabloonDebugger::nieuweMemo(const QString &pad) {
         huidigBestand = bestandVan(m);
         schakelBreekpunt(regel);
     });
+    koppelMemoLijst(m);
     connect(m, &QsciScintilla::textChanged, this, [this, m] {
         if (!m->isReadOnly() && !bestandVan(m).isEmpty())
             m_openBestanden[bestandVan(m)] = true;
@@ -424,11 +429,7 @@ bool TFrmSjabloonDebugger::sluitTabblad(int index) {
     const QString pad = bestandVan(m);
     if (m->isModified() && vraag(QStringLiteral("Bestand opslaan?")) == nsAntwoord::Ja && !pad.isEmpty())
         schrijf(m, pad);
-    m_openBestanden.erase(pad);
-    MultiFileMemo->removeTab(index);
-    m->deleteLater();
-    if (pad == huidigBestand)
-        huidigBestand = MultiFileMemo->count() < 1 ? QString() : bestandVan(actieveMemo());
+    verwijderPagina(index);
     zetActies();
     return true;
 }
@@ -445,8 +446,9 @@ void TFrmSjabloonDebugger::zetActies() {
         s.kanOngedaan = m->isUndoAvailable();
         s.kanOpnieuw = m->isRedoAvailable();
         s.kanKnippen = m->hasSelectedText();
-        s.kanPlakken = true;
+        s.kanPlakken = !m->isReadOnly();
     }
+    s.zoektekst = !MemoFindDialog->Zoektekst->text().isEmpty();
     for (const auto &[pad, gewijzigd] : m_openBestanden)
         s.ietsGewijzigd = s.ietsGewijzigd || gewijzigd;
     s.actief = m_actief;
@@ -468,6 +470,16 @@ void TFrmSjabloonDebugger::zetActies() {
     acties["ActKruimelpadTerug"]->setEnabled(a.terug);
     acties["ActVerwijderAlleBreekpunten"]->setEnabled(a.breekpunten);
     acties["ActVerwijderAlleIdentifiers"]->setEnabled(a.identifiers);
+    acties["ActVerwijderBreekpunt"]->setEnabled(a.breekpunten);
+    acties["ActVerwijderIdentifier"]->setEnabled(a.identifiers);
+    acties["ActOngedaanMaken"]->setEnabled(a.ongedaan);
+    acties["ActOpnieuwUitvoeren"]->setEnabled(a.opnieuw);
+    for (const char *naam : {"ActKnippen", "ActKopieren", "ActVerwijderen"})
+        acties[QString::fromLatin1(naam)]->setEnabled(a.knip);
+    acties["ActPlakken"]->setEnabled(a.plak);
+    for (const char *naam : {"ActAllesSelecteren", "ActZoek", "ActVervang"})
+        acties[QString::fromLatin1(naam)]->setEnabled(a.perRegel);
+    acties["ActZoekVolgende"]->setEnabled(a.zoekVolgende);
 }
 
 void TFrmSjabloonDebugger::FormClose(eSluitActie &actie) {

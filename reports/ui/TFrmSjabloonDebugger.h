@@ -21,10 +21,12 @@ class QAction;
 class QCheckBox;
 class QLabel;
 class QMenu;
+class QMenuBar;
 class QPlainTextEdit;
 class QTabWidget;
 class QsciScintilla;
 class ClsSjabloonStyler;
+class TDlgZoekVervang;
 
 class TFrmSjabloonDebugger : public ClsVensterbasis, public IRapportDebugger, private nsRapportHelper::IRapportStart {
     Q_OBJECT
@@ -44,6 +46,14 @@ public:
     void bewaarAlles();
     // Closes the page at the index, asking "Bestand opslaan?" for a changed one; false when refused.
     bool sluitTabblad(int index);
+    // Removes pages without a question; refused during a run unless in step mode.
+    void ActSluitTabbladExecute();
+    void ActSluitDeAndereTabbladenExecute();
+    // Search and replace in the active page, with the box's texts; "Niet gevonden" when nothing matched.
+    void ActZoekExecute(bool vervangen);
+    bool zoekVolgende();
+    void vervang();
+    int vervangAlles();
     void vraagGaNaarRegel();
     void zetActies();
     QsciScintilla *actieveMemo() const;
@@ -68,6 +78,8 @@ public:
     void gridBreekpuntenDblClickCell(int rij);
     void ActVerwijderAlleBreekpuntenExecute();
     void ActVerwijderAlleIdentifiersExecute();
+    void ActVerwijderBreekpuntExecute();
+    void verwijderIdentifier();
 
     // IRapportDebugger
     void zetInterpreter(ClsSjabloonParser *parser) override { m_parser = parser; }
@@ -94,7 +106,9 @@ public:
     QCheckBox *chkMeldingFouten, *chkMeldingWaarschuwingen, *chkMeldingInformatie, *chkGedetailleerdeStappen,
         *chkBreekpuntActief, *chkBreekpuntBijMelding, *chkUitvoer, *chkStopDebuggerAutomatisch;
     QLabel *status0;
-    QMenu *MenuBestandenlijst, *MenuRapportenkiezer;
+    QMenu *MenuBestandenlijst, *MenuRapportenkiezer, *MenuMemoTabbladen, *MenuMemoLijst, *MenuBreekpuntlijst,
+        *MenuIdentifierlijst;
+    TDlgZoekVervang *MemoFindDialog;
     void MenuBestandenlijstPopup();
     void vulRapportenkiezer();
     ClsSjabloonStyler *SjabloonMemoStyler;
@@ -109,6 +123,11 @@ private:
     void genereer(const ClsStart &start) override;
     void bouwOp();
     void bouwMenus();
+    QMenu *bouwBewerkmenus(QMenuBar *balk);
+    void bouwPopupmenus();
+    void koppelMemoLijst(QsciScintilla *memo);
+    void verwijderPagina(int index);
+    bool eventFilter(QObject *object, QEvent *gebeurtenis) override;
     QAction *actie(const char *naam, const QString &titel, const std::function<void()> &doe);
     QsciScintilla *nieuweMemo(const QString &pad);
     void zetStyler(QsciScintilla *memo, const QString &pad);

@@ -8,6 +8,9 @@
 #include "support/TijdelijkeMap.h"
 #include "templates/ClsSjabloonParser.h"
 #include "templates/ISjabloonDebugger.h"
+#include "templates/ClsSjabloonBlokContext.h"
+#include "templates/ClsSjabloonSetContainer.h"
+#include "templates/ClsSjabloonSetEvents.h"
 
 #include <QDir>
 #include <gtest/gtest.h>
@@ -229,4 +232,28 @@ TEST(SjabloonDebugger, ZoekSjablonenDoorSubmappen) {
     namen.sort();
     EXPECT_EQ(namen, QStringList({"a.ksj", "b.KSJ", "sub/d.ksj"}));
     EXPECT_TRUE(zoekSjablonen(map.pad("sub2")).isEmpty());
+}
+
+TEST(SjabloonDebuggerInhoud, DialoogEnTabbladsetsTonenHunVelden) {
+    ClsSjabloonSetContainer dialogen, tabbladen;
+    ClsSjabloonSetPositie plaats;
+    ASSERT_EQ(dialogen.maakDialoogset("d", plaats, 1, "Kies", "", 100), ClsSjabloonSetContainer::kGemaakt);
+    ASSERT_EQ(tabbladen.maakTabbladset("t", plaats, "Vragen", 300), ClsSjabloonSetContainer::kGemaakt);
+    ClsSjabloonSetIdentifier d, t;
+    dialogen.zoek("d", d);
+    tabbladen.zoek("t", t);
+    ClsSjabloonDialoogitem item;
+    item.waarde = "ja";
+    item.label = "Akkoord";
+    item.getal = 1;
+    static_cast<ClsSjabloonSetDialoogitems *>(d.set)->voegToe(item);
+    static_cast<ClsSjabloonSetDialoogTabbladen *>(t.set)->voegToe({"Eerste", 4, 2});
+    ClsSjabloonBlokContext context;
+    context.dialoogSets = &dialogen;
+    context.tabDialogen = &tabbladen;
+    const auto dset = nsSjabloonDebugger::inhoud("DSet", "d", &context, {});
+    EXPECT_EQ(dset.kop, "DSet: d");
+    EXPECT_EQ(dset.rijen, QStringList{"Tekst: ja , Label: Akkoord , Getal: 1"});
+    const auto tdset = nsSjabloonDebugger::inhoud("TDSet", "t", &context, {});
+    EXPECT_EQ(tdset.rijen, QStringList{"Titel: Eerste , Rijen: 4 , Kolommen: 2"});
 }

@@ -9,6 +9,7 @@
 #include "platform/ui/ClsHtmlGrid.h"
 #include "foundation/nsKwendelFolder.h"
 #include "reports/ui/ClsSjabloonStyler.h"
+#include "reports/ui/TDlgZoekVervang.h"
 #include "reports/ui/TFrmRapport.h"
 #include "settings/nsVensterindeling.h"
 #include "support/ClsGescripteBestandsdialoog.h"
@@ -26,7 +27,10 @@
 #include <QPlainTextEdit>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTabBar>
 #include <QTabWidget>
+#include <QContextMenuEvent>
+#include <QMenu>
 #include <QTest>
 #include <QTimer>
 #include <gtest/gtest.h>
@@ -325,4 +329,142 @@ TEST_F(SjabloonDebuggervenster, EenKlikInDeKantlijnZetEenBreekpunt) {
     EXPECT_EQ(venster->breekpunten()[0].bestand, pad);
     EXPECT_EQ(venster->breekpunten()[0].regel, 3);
     EXPECT_TRUE(m->markersAtLine(2) & 1);
+}
+
+TEST_F(SjabloonDebuggervenster, ZoekEnZoekVolgende) {
+    ClsGescripteVraagDialoog vragen;
+    QsciScintilla *m = venster->openBestandInTabblad(bestand("t.ksj", "_NAME x\n_SURN\n_NAME y\n_name\n"));
+    EXPECT_FALSE(venster->acties["ActZoekVolgende"]->isEnabled());
+    m->setCursorPosition(0, 2);
+    venster->acties["ActZoek"]->trigger();
+    auto *d = venster->MemoFindDialog;
+    EXPECT_TRUE(d->isVisible());
+    EXPECT_FALSE(d->Vervangtekst->isVisible());
+    EXPECT_EQ(d->Zoektekst->text(), "_NAME"); // the token at the caret
+    EXPECT_TRUE(venster->acties["ActZoekVolgende"]->isEnabled());
+    m->setCursorPosition(0, 0);
+    const auto regelVanTreffer = [&] {
+        int r1, k1, r2, k2;
+        m->getSelection(&r1, &k1, &r2, &k2);
+        return r1;
+    };
+    // Case-blind by default; round past the end; case-sensitive when asked.
+    for (int verwacht : {0, 2, 3, 0}) {
+        d->butZoek->click();
+        EXPECT_EQ(regelVanTreffer(), verwacht);
+    }
+    d->chkHoofdletters->setChecked(true);
+    for (int verwacht : {2, 0}) {
+        venster->acties["ActZoekVolgende"]->trigger();
+        EXPECT_EQ(regelVanTreffer(), verwacht);
+    }
+    EXPECT_TRUE(vragen.getoond().isEmpty());
+    d->Zoektekst->setText("_GEEN");
+    EXPECT_FALSE(venster->zoekVolgende());
+    ASSERT_EQ(vragen.getoond().size(), 1);
+    EXPECT_EQ(vragen.getoond()[0].tekst, "Niet gevonden");
+}
+
+TEST_F(SjabloonDebuggervenster, VervangEnAllesVervangen) {
+    ClsGescripteVraagDialoog vragen;
+    QsciScintilla *m = venster->openBestandInTabblad(bestand("t.ksj", "a b a\nA\n"));
+    venster->acties["ActVervang"]->trigger();
+    auto *d = venster->MemoFindDialog;
+    EXPECT_TRUE(d->Vervangtekst->isVisible());
+    d->Zoektekst->setText("a");
+    d->Vervangtekst->setText("aa");
+    m->setCursorPosition(0, 0);
+    d->butVervang->click(); // finds the first
+    EXPECT_EQ(m->text(), "a b a\nA\n");
+    d->butVervang->click(); // replaces it and finds the next
+    EXPECT_EQ(m->text(), "aa b a\nA\n");
+    EXPECT_TRUE(venster->acties["ActBestandBewaar"]->isEnabled());
+    // A replacement holding the search text is not replaced again; one undo takes all back.
+    d->chkHoofdletters->setChecked(true);
+    EXPECT_EQ(venster->vervangAlles(), 3);
+    EXPECT_EQ(m->text(), "aaaa b aa\nA\n");
+    venster->acties["ActOngedaanMaken"]->trigger();
+    EXPECT_EQ(m->text(), "aa b a\nA\n");
+    d->Zoektekst->setText("x");
+    EXPECT_EQ(venster->vervangAlles(), 0);
+    EXPECT_EQ(vragen.getoond().size(), 1);
+}
+
+TEST_F(SjabloonDebuggervenster, PopupmenusVanTabbladenEnPagina) {
+    ClsGescripteVraagDialoog vragen;
+    venster->resize(640, 500);
+    venster->show();
+    for (const char *naam : {"a.ksj", "b.ksj", "c.ksj"})
+        venster->openBestandInTabblad(bestand(naam, "_NAME\n"))->setText("gewijzigd");
+    QTabBar *tabs = venster->MultiFileMemo->tabBar();
+    QApplication::processEvents();
+    const QPoint midden = tabs->tabRect(1).center();
+    QContextMenuEvent tabklik(QContextMenuEvent::Mouse, midden, tabs->mapToGlobal(midden));
+    QApplication::sendEvent(tabs, &tabklik);
+    EXPECT_EQ(venster->MultiFileMemo->currentIndex(), 1);
+    EXPECT_TRUE(venster->MenuMemoTabbladen->isVisible());
+    venster->MenuMemoTabbladen->hide();
+    venster->acties["ActSluitDeAndereTabbladen"]->trigger();
+    ASSERT_EQ(venster->MultiFileMemo->count(), 1);
+    EXPECT_EQ(QFileInfo(venster->bestandVan(venster->actieveMemo())).fileName(), "b.ksj");
+
+    QsciScintilla *m = venster->actieveMemo();
+    QContextMenuEvent memoklik(QContextMenuEvent::Mouse, QPoint(5, 5), m->mapToGlobal(QPoint(5, 5)));
+    QApplication::sendEvent(m->viewport(), &memoklik); // where a right click arrives
+    EXPECT_TRUE(venster->MenuMemoLijst->isVisible());
+    venster->MenuMemoLijst->hide();
+    const QList<QAction *> items = venster->MenuMemoLijst->actions();
+    ASSERT_FALSE(items.isEmpty());
+    ASSERT_NE(items[0]->menu(), nullptr);
+    EXPECT_EQ(items[0]->menu()->actions().size(), 4);
+    EXPECT_TRUE(items.contains(venster->acties["ActAllesSelecteren"]));
+
+    venster->acties["ActSluitTabblad"]->trigger();
+    EXPECT_EQ(venster->MultiFileMemo->count(), 0);
+    EXPECT_TRUE(venster->huidigBestand.isEmpty());
+    EXPECT_TRUE(vragen.getoond().isEmpty()); // changed pages go without a question
+}
+
+TEST_F(SjabloonDebuggervenster, DeleteVerwijdertHetGekozenBreekpunt) {
+    QsciScintilla *m = venster->openBestandInTabblad(bestand("t.ksj", "_NAME\n_SURN\n_NAME\n"));
+    for (int r : {0, 1, 2})
+        venster->schakelBreekpunt(r);
+    venster->gridBreekpunten->maakRijHuidig(0); // the header row
+    QTest::keyClick(venster->gridBreekpunten, Qt::Key_Delete);
+    EXPECT_EQ(venster->breekpunten().aantal(), 3);
+    venster->gridBreekpunten->maakRijHuidig(2);
+    QTest::keyClick(venster->gridBreekpunten, Qt::Key_Delete);
+    ASSERT_EQ(venster->breekpunten().aantal(), 2);
+    EXPECT_EQ(venster->breekpunten()[1].regel, 3);
+    EXPECT_FALSE(m->markersAtLine(1) & 1);
+    EXPECT_EQ(venster->pagina->tabText(2), "Breekpunten (2)");
+    venster->gridBreekpunten->maakRijHuidig(1);
+    venster->acties["ActVerwijderBreekpunt"]->trigger();
+    venster->gridBreekpunten->maakRijHuidig(1);
+    venster->acties["ActVerwijderBreekpunt"]->trigger();
+    EXPECT_TRUE(venster->breekpunten().leeg());
+    EXPECT_FALSE(venster->acties["ActVerwijderBreekpunt"]->isEnabled());
+}
+
+TEST_F(SjabloonDebuggervenster, DeleteVerwijdertDeGekozenIdentifier) {
+    venster->openBestandInTabblad(bestand("t.ksj", "_VARDEF(a,1)\n_VARDEF(b,2)\n_NAME\n_NAME\n"));
+    venster->schakelBreekpunt(2);
+    venster->MitUitvoerenClick();
+    ASSERT_TRUE(wachtTot([&] { return gepauzeerd(); }));
+    venster->inspecteer("a");
+    venster->inspecteer("b");
+    ASSERT_EQ(venster->gridIdentifiers->aantalRijen(), 3);
+    venster->gridIdentifiers->maakRijHuidig(1);
+    QTest::keyClick(venster->gridIdentifiers, Qt::Key_Delete);
+    ASSERT_EQ(venster->gridIdentifiers->aantalRijen(), 2);
+    EXPECT_EQ(venster->gridIdentifiers->cel(1, 1), "b");
+    venster->gridIdentifiers->maakRijHuidig(1);
+    venster->acties["ActVerwijderIdentifier"]->trigger();
+    EXPECT_EQ(venster->gridIdentifiers->aantalRijen(), 1);
+    EXPECT_FALSE(venster->acties["ActVerwijderIdentifier"]->isEnabled());
+    // A run that is not stepping keeps its pages.
+    venster->acties["ActSluitTabblad"]->trigger();
+    venster->acties["ActSluitDeAndereTabbladen"]->trigger();
+    EXPECT_EQ(venster->MultiFileMemo->count(), 1);
+    venster->StopClick();
 }
