@@ -174,8 +174,8 @@ ClsInhoud inhoud(const QString &label, const QString &naam, const ClsSjabloonBlo
             return uit;
         uit.kop = kop;
         uit.rijen = rijenVan<ClsSjabloonSetDialoogitems>(set, [](ClsSjabloonDialoogitem &d) {
-            return QStringLiteral("Tekst: ") + d.tekst1 + QStringLiteral(" , Label: ") + d.tekst2 +
-                   QStringLiteral(" , Getal: ") + QString::number(d.a);
+            return QStringLiteral("Tekst: ") + d.waarde + QStringLiteral(" , Label: ") + d.label +
+                   QStringLiteral(" , Getal: ") + QString::number(d.getal);
         });
     } else if (label == QLatin1String("TDSet")) {
         ClsSjabloonSetBasis *set = setIn(context->tabDialogen, naam, 4);
@@ -183,8 +183,8 @@ ClsInhoud inhoud(const QString &label, const QString &naam, const ClsSjabloonBlo
             return uit;
         uit.kop = kop;
         uit.rijen = rijenVan<ClsSjabloonSetDialoogTabbladen>(set, [](ClsSjabloonTabblad &t) {
-            return QStringLiteral("Titel: ") + t.tekst + QStringLiteral(" , Rijen: ") + QString::number(t.a) +
-                   QStringLiteral(" , Kolommen: ") + QString::number(t.b);
+            return QStringLiteral("Titel: ") + t.titel + QStringLiteral(" , Rijen: ") + QString::number(t.rijen) +
+                   QStringLiteral(" , Kolommen: ") + QString::number(t.kolommen);
         });
     }
     return uit;
