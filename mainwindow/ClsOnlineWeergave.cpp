@@ -9,6 +9,7 @@
 
 #include "database/ClsDatabase.h"
 #include "dates/ClsDatumEnTijd.h"
+#include "foundation/nsKwendel.h"
 #include "foundation/ui/TFrmHint.h"
 #include "genealogy/ClsPersoonHoofdvenster.h"
 #include "genealogy/nsOnlineStatus.h"
@@ -138,6 +139,7 @@ void ClsOnlineWeergave::toonOnlineInformatie(qint32 aanleiding) {
     const ClsResultaatknopStijl s = nsOnlineTab::knopStijl(positie, toestand, model.match);
     m_knop->setVisible(s.zichtbaar);
     m_menuitem->setVisible(s.zichtbaar);
+    m_menuitem->setEnabled(model.match.aantal > 0);
     if (s.zichtbaar) {
         m_knop->setStyleSheet(QStringLiteral("QPushButton{border:none;background:%1;color:%2;font-weight:%3;"
                                              "text-decoration:%4;}")
@@ -228,6 +230,10 @@ void ClsOnlineWeergave::werkMatchgegevensBij(quint32 persoonId) {
     }
     if (p)
         p->werkMenuStatusBij();
+    // The person list, the relationship window and the groups' persons show match counts too.
+    for (qint32 soort : {2, 13, 16})
+        if (auto *w = qobject_cast<QWidget *>(nsKwendel::openVensters.zoek(soort)))
+            w->update();
 }
 
 bool ClsOnlineWeergave::eventFilter(QObject *object, QEvent *event) {

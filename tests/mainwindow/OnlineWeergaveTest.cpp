@@ -7,6 +7,7 @@
 #include "online/nsOnlineStart.h"
 
 #include "database/ClsDatabase.h"
+#include "platform/ui/ClsHtmlGrid.h"
 #include "foundation/ui/TFrmHint.h"
 #include "genealogy/nsOnlineStatus.h"
 #include "settings/nsInstellingen.h"
@@ -82,6 +83,7 @@ TEST_F(OnlineWeergave, InDeWachtrijKnipperDeKnopEnNaHetAntwoordToontHijHetAantal
     toon();
     ASSERT_FALSE(knop()->isHidden());
     EXPECT_TRUE(menuitem()->isVisible());
+    EXPECT_FALSE(menuitem()->isEnabled()); // no matches yet
     EXPECT_EQ(knop()->text(), "?");
     ASSERT_NE(timer(), nullptr);
     EXPECT_TRUE(timer()->isActive());
@@ -104,6 +106,7 @@ TEST_F(OnlineWeergave, InDeWachtrijKnipperDeKnopEnNaHetAntwoordToontHijHetAantal
     zetMatch(12);
     EXPECT_EQ(knop()->text(), "12");
     EXPECT_EQ(knop()->property("Tag").toInt(), 12);
+    EXPECT_TRUE(menuitem()->isEnabled());
     EXPECT_TRUE(knop()->font().underline());
     EXPECT_TRUE(knop()->styleSheet().contains("#00cf00"));
     EXPECT_EQ(knop()->cursor().shape(), Qt::PointingHandCursor);
@@ -205,4 +208,22 @@ TEST_F(OnlineWeergave, GeenHintTerwijlEenAnderVensterActiefIs) {
     EXPECT_TRUE(hint.Memo->toPlainText().startsWith("Online zoekresultaat"));
     venster.matching().weergave().ButOnlineResultMouseLeave();
     EXPECT_FALSE(hint.isVisible());
+}
+
+TEST_F(OnlineWeergave, EenGewijzigdKindVerversDeFamiliegridsEenVreemdeNiet) {
+    quint32 kind = 0;
+    openBoom([&](ClsTestStamboom &boom) {
+        kind = boom.persoon("Carla", "Bakker");
+        boom.ouderEnKind(bert, kind);
+    });
+    ClsHtmlGrid *kinderen = persoonweergave->grid("GrdKind");
+    ASSERT_NE(kinderen, nullptr);
+    ASSERT_GE(kinderen->aantalRijen(), 1);
+    const QString voor = kinderen->cel(1, 0);
+    ASSERT_FALSE(voor.isEmpty());
+    kinderen->zetCel(1, 0, QStringLiteral("oud"));
+    venster.matching().werkMatchgegevensBij(anna); // not of Bert's family
+    EXPECT_EQ(kinderen->cel(1, 0), "oud");
+    venster.matching().werkMatchgegevensBij(kind);
+    EXPECT_EQ(kinderen->cel(1, 0), voor);
 }
