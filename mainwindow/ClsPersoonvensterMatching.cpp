@@ -1,6 +1,7 @@
 // The main window's side of the online matching.
 #include "mainwindow/ClsPersoonvensterMatching.h"
 
+#include "mainwindow/ClsOnlineWeergave.h"
 #include "mainwindow/TFrmPersoon.h"
 
 #include "online/OnlineResultaat.h"
@@ -20,7 +21,7 @@
 #include <QAction>
 #include <QTabWidget>
 
-ClsPersoonvensterMatching::ClsPersoonvensterMatching(TFrmPersoon &venster) : m_venster(venster), m_planning(*this) {}
+ClsPersoonvensterMatching::ClsPersoonvensterMatching(TFrmPersoon &venster) : m_venster(venster), m_planning(*this), m_weergave(new ClsOnlineWeergave(venster)) {}
 
 ClsPersoonvensterMatching::~ClsPersoonvensterMatching() = default;
 
@@ -72,9 +73,7 @@ bool ClsPersoonvensterMatching::exportBezig() const { return nsKwendel::exportBe
 
 quint32 ClsPersoonvensterMatching::huidigePersoon() const { return m_venster.huidigePersoon(); }
 
-// The result button and the online tab show a person's match state; until they are built the
-// persons list reads it from the tree itself.
-void ClsPersoonvensterMatching::werkMatchgegevensBij(quint32) {}
+void ClsPersoonvensterMatching::werkMatchgegevensBij(quint32 persoonId) { m_weergave->werkMatchgegevensBij(persoonId); }
 
 void ClsPersoonvensterMatching::gaNaarPersoon(quint32 persoonId) {
     if (persoonId != 0)
@@ -83,7 +82,7 @@ void ClsPersoonvensterMatching::gaNaarPersoon(quint32 persoonId) {
 
 QObject *ClsPersoonvensterMatching::tabOnlineInformatie() {
     const bool ontwikkelaar = nsInstellingen::isOntwikkelaarsmodus && nsInstellingen::isOntwikkelaarsmodus();
-    return ontwikkelaar ? m_venster.findChild<QTabWidget *>(QStringLiteral("PageMain")) : nullptr;
+    return ontwikkelaar ? m_venster.findChild<QWidget *>(QStringLiteral("TabOnlineInformatie")) : nullptr;
 }
 
 void ClsPersoonvensterMatching::werkMyHeritageMonitorBij() {

@@ -5,6 +5,9 @@
 #include "online/ClsMatchPlanning.h"
 #include "online/IMatchVenster.h"
 
+#include <memory>
+
+class ClsOnlineWeergave;
 class QAction;
 class TFrmPersoon;
 
@@ -14,6 +17,8 @@ public:
     ~ClsPersoonvensterMatching() override;
 
     ClsMatchPlanning &planning() { return m_planning; }
+    // The result button and the tab "Online informatie".
+    ClsOnlineWeergave &weergave() { return *m_weergave; }
     // The state from the online preferences, the abort mark cleared, the queue emptied when
     // matching is off, and the token server of the chosen route.
     void stelOnlineDienstenIn();
@@ -39,4 +44,5 @@ public:
 private:
     TFrmPersoon &m_venster;
     ClsMatchPlanning m_planning;
+    ClsOnlineWeergave *m_weergave; // a child of the window
 };

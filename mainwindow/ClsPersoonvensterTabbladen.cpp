@@ -3,6 +3,8 @@
 #include "mainwindow/ClsPersoonvenster.h"
 
 #include "mainwindow/ClsMateriaalstrook.h"
+#include "mainwindow/ClsOnlineWeergave.h"
+#include "mainwindow/ClsPersoonvensterMatching.h"
 #include "mainwindow/ClsPersoonvensterFeiten.h"
 #include "mainwindow/ClsTabvullers.h"
 #include "mainwindow/TFrmPersoon.h"
@@ -62,7 +64,7 @@ void ClsPersoonvenster::vulTabbladen(bool herberekenVerwanten, qint32 wachtrijCo
     tabs.vulTabVerwanten(herberekenVerwanten);
     tabs.vulTabGroepen();
     tabs.vulTabDiversen();
-    (void)wachtrijCode;
+    m_venster.matching().weergave().toonOnlineInformatie(wachtrijCode);
     feitentab->vulTabFeiten();
     vulStatusbalk();
 }
