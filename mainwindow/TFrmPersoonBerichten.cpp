@@ -42,9 +42,11 @@ void TFrmPersoon::SplitLeftRightMoved() {
 }
 
 void TFrmPersoon::DoIdle(bool &klaar) {
-    // The update dialog, the help window's place and the online matching each join here with the
+    // The help window's place and the online matching each join here with the
     // layer that brings them, before the hover.
     (void)klaar;
+    if (toonWachtendeUpdate())
+        return;
     if (m_weergave)
         m_weergave->toonMuisSamenvatting();
 }

@@ -274,4 +274,5 @@ void TFrmPersoon::bouwFrame() {
     bouwBestandsbeheerCommandos(menu);
     bouwGedcomCommandos();
     bouwVeiligheidskopieCommando();
+    bouwUpdate();
 }

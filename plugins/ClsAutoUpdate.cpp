@@ -6,6 +6,7 @@
 #include "foundation/ClsVertaaltabel.h"
 #include "foundation/Shellfuncties.h"
 #include "foundation/Vragen.h"
+#include "foundation/nsBestand.h"
 #include "foundation/nsKwendelFolder.h"
 #include "foundation/nsWebadressen.h"
 #include "settings/nsProgrammastatus.h"
@@ -68,7 +69,7 @@ QString nsAutoUpdate::reservepad() {
 }
 
 QString nsAutoUpdate::oudeBonusmap() {
-    return QDir::cleanPath(nsKwendelFolder::sjablonenmap()) + QStringLiteral("-Oude bonus rapporten");
+    return nsKwendelFolder::sjablonenmap() + QStringLiteral("-Oude bonus rapporten");
 }
 
 std::vector<ClsMemoRegel> nsAutoUpdate::memo(const std::vector<ClsPlugin> &lijst, const ClsVersie &programma,
@@ -93,19 +94,19 @@ std::vector<ClsMemoRegel> nsAutoUpdate::memo(const std::vector<ClsPlugin> &lijst
     regels.push_back({});
     voegProgrammawaarschuwingToe(regels, lijst);
     bool programmakop = false, invoegkop = false;
-    for (std::size_t i = 0; i < lijst.size(); ++i) {
-        const ClsPlugin &p = lijst[i];
+    for (const ClsPlugin &p : lijst) {
         if (!p.isUpdateBeschikbaar(programma))
             continue;
-        // The scan puts the program folder's three packages first.
-        if (i <= 2 && !programmakop) {
-            programmakop = true;
-            regels.push_back({vt("Nieuwe versie Kwendel:"), false, false, true});
-        } else if (i > 2 && !invoegkop) {
-            invoegkop = true;
-            if (programmakop)
+        // The program folder's packages are known by their kind, not by their place: with one of
+        // them missing a plug-in would come under the program's heading.
+        const bool vanProgramma = p.pakketsoort != ePakketsoort::Invoegtoepassing;
+        bool &kop = vanProgramma ? programmakop : invoegkop;
+        if (!kop) {
+            if (programmakop || invoegkop)
                 regels.push_back({});
-            regels.push_back({vt("Nieuwe versie invoegtoepassing:"), false, false, true});
+            kop = true;
+            regels.push_back({vt(vanProgramma ? "Nieuwe versie Kwendel:" : "Nieuwe versie invoegtoepassing:"), false,
+                              false, true});
         }
         regels.push_back({p.pluginname + QStringLiteral(": ") + p.currentversion.alsTekst(), false, false, false, true});
         installatie.push_back(p);
@@ -213,4 +214,29 @@ bool nsAutoUpdate::isUpdateTeTonen(const std::vector<ClsPlugin> &lijst, const Cl
     uitstel = 0;
     return std::any_of(lijst.begin(), lijst.end(),
                        [&](const ClsPlugin &p) { return p.isUpdateBeschikbaar(programma); });
+}
+
+bool nsAutoUpdate::verplaatsBonusrapporten(const QString &programmamap) {
+    const QString oudeTaal = programmamap + QStringLiteral("Kwendel bestanden/Language Kwendel");
+    if (QFileInfo(oudeTaal).isDir()) {
+        const QString taal = QDir::cleanPath(nsKwendelFolder::taalmap());
+        QDir(taal).removeRecursively();
+        QDir().mkpath(QFileInfo(taal).absolutePath());
+        // Another drive cannot take a rename: copy, then remove the old one.
+        if (!QDir().rename(oudeTaal, taal) && nsBestand::kopieerMap(oudeTaal, taal))
+            QDir(oudeTaal).removeRecursively();
+    }
+    if (QFileInfo(oudeBonusmap()).isDir())
+        return true;
+    const QString bonus = nsKwendelFolder::sjablonenmap() + QStringLiteral("Bonus rapporten");
+    if (!QFileInfo(bonus + QStringLiteral("/Lib Bonus")).isDir() || QFileInfo::exists(bonus + QStringLiteral("/bonus.kplg")))
+        return false;
+    return QDir().rename(bonus, oudeBonusmap());
+}
+
+ClsPlugin nsAutoUpdate::bonuspakket() {
+    ClsPlugin p(QStringLiteral("Bonus rapporten"), nsKwendelFolder::bonusRapportenmap());
+    p.download = nsWebadressen::site + QStringLiteral("/site/files/downloads/bonus.zip");
+    p.pakketsoort = ePakketsoort::Invoegtoepassing;
+    return p;
 }

@@ -64,4 +64,10 @@ ClsDatum morgen();
 // The start-up check's end: false while ShowAutoUpdate lies ahead; otherwise the setting is
 // cleared and true when an entry can be updated.
 bool isUpdateTeTonen(const std::vector<ClsPlugin> &lijst, const ClsVersie &programma);
+
+// At start: the old language folder moved to its new place, and an outdated set of bonus reports
+// moved aside; true when the new bonus reports are to be offered (also when moved aside before).
+bool verplaatsBonusrapporten(const QString &programmamap);
+// The maker's bonus report package, signed like the program's own parts.
+ClsPlugin bonuspakket();
 } // namespace nsAutoUpdate

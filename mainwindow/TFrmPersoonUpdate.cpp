@@ -1,0 +1,61 @@
+// The main window's automatic update: the start's check, its end, the dialog from the idle
+// handler, and the bonus reports moved aside at start.
+#include "mainwindow/TFrmPersoon.h"
+
+#include "plugins/ClsAutoUpdate.h"
+#include "plugins/ui/TDlgAutoUpdate.h"
+
+#include "foundation/ClsVersie.h"
+#include "foundation/IVraagDialoog.h"
+#include "foundation/ui/TFrmVensters.h"
+#include "settings/nsVoorkeurenRapport.h"
+
+void TFrmPersoon::bouwUpdate() {
+    // Closing a tree or the program cuts a running check or download short.
+    m_sluitprocedure.stopPlugin = [this] { m_updatehouder.stop(false); };
+}
+
+void TFrmPersoon::startUpdatecontrole() {
+    if (!nsInstellingen::PreferencesMain::CheckForUpdates)
+        return;
+    m_updatehouder.stop(true);
+    m_updatehouder.start(&updatelijst, eInvoegtoepassingTaak::ControleerAlles, [this] { autoUpdateGereed(); });
+}
+
+void TFrmPersoon::autoUpdateGereed() {
+    m_updatehouder.stop(true);
+    updateGevonden = nsAutoUpdate::isUpdateTeTonen(updatelijst, ClsVersie::vanProgramma());
+}
+
+bool TFrmPersoon::toonWachtendeUpdate() {
+    const IVraagDialoog *vraag = IVraagDialoog::geinstalleerd();
+    if (!updateGevonden || (vraag && vraag->wordtGetoond()))
+        return false;
+    updateGevonden = false;
+    toonAutoUpdate(&updatelijst, false);
+    return true;
+}
+
+void TFrmPersoon::verplaatsBonusrapporten() {
+    if (!nsAutoUpdate::verplaatsBonusrapporten(ClsThreadPlugin::programmamap()))
+        return;
+    std::vector<ClsPlugin> lijst = {nsAutoUpdate::bonuspakket()};
+    toonAutoUpdate(&lijst, true);
+}
+
+void TFrmPersoon::toonAutoUpdate(std::vector<ClsPlugin> *lijst, bool bonus) {
+    auto *dialoog = new TDlgAutoUpdate(this, lijst, bonus);
+    dlgAutoUpdate = dialoog;
+    dialoog->vraagOpslaanEnSluit = [this] { return vraagOpslaanEnSluit(true); };
+    dialoog->beeindig = [this] {
+        QMetaObject::invokeMethod(
+            this,
+            [this] {
+                programmaSluit = true;
+                close();
+            },
+            Qt::QueuedConnection);
+    };
+    dialoog->ShowModal();
+    delete dialoog;
+}
