@@ -47,6 +47,9 @@ public:
     static inline std::function<void()> sluitHelp;
     // The executable's own name, the one file of the program's package that is executable (a seam).
     static QString programmabestand();
+    // A proper sub-folder of the plug-in folder (after "." and ".." are resolved): the only place a
+    // plug-in may be installed into or removed from.
+    static bool isInvoegtoepassingsmap(const QString &map);
 
 protected:
     void Execute() override;

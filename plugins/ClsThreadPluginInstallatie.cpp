@@ -49,8 +49,7 @@ bool isGoedeDoelmap(const ClsPlugin &plugin) {
     const QString doel = schoon(plugin.doelmap);
     if (plugin.pakketsoort != ePakketsoort::Invoegtoepassing)
         return doel == schoon(ClsThreadPlugin::programmamap());
-    const QString basis = schoon(ClsThreadPlugin::invoegtoepassingenmap());
-    return doel.startsWith(basis + u'/') && doel.size() > basis.size() + 1;
+    return ClsThreadPlugin::isInvoegtoepassingsmap(plugin.doelmap);
 }
 
 // A program that a package manager installed is updated by it, not by itself.
@@ -60,6 +59,14 @@ bool magZelfBijwerken(const QString &programmamap) {
            !map.startsWith(QLatin1String("/opt/"));
 }
 } // namespace
+
+bool ClsThreadPlugin::isInvoegtoepassingsmap(const QString &map) {
+    if (map.trimmed().isEmpty())
+        return false;
+    const QString doel = schoon(map);
+    const QString basis = schoon(invoegtoepassingenmap());
+    return doel.startsWith(basis + u'/') && doel.size() > basis.size() + 1;
+}
 
 QString ClsThreadPlugin::programmabestand() {
     return QFileInfo(ClsVersie::programmapad()).fileName();
