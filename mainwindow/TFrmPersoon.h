@@ -498,12 +498,19 @@ public:
     QPointer<class TDlgAutoUpdate> dlgAutoUpdate;
     bool updateGevonden = false;
     ClsThreadOndersteuningPlugin &updatehouder() { return m_updatehouder; }
+    // Help: "Versiebeheer Kwendel..." (mode 1) and "Versiebeheer invoegtoepassingen..." (mode 2).
+    void MitPluginBeheerClick() { versiebeheer(1); }
+    void MitPluginNieuwClick() { versiebeheer(2); }
+    void versiebeheer(qint32 modus);
+    // The manager of the mode (1 or 2) while it exists.
+    class TFrmPluginNieuw *pluginvenster(qint32 modus) const;
 
 private:
     void bouwUpdate();
     // The update dialog, modal, with the restart hooks of this window.
     void toonAutoUpdate(std::vector<ClsPlugin> *lijst, bool bonus);
     ClsThreadOndersteuningPlugin m_updatehouder;
+    QPointer<class TFrmPluginNieuw> m_pluginvenster[2];
 };
 
 // The one main window, made at the program start; null before that.

@@ -4,15 +4,53 @@
 
 #include "plugins/ClsAutoUpdate.h"
 #include "plugins/ui/TDlgAutoUpdate.h"
+#include "plugins/ui/TDlgWachtOpPlugin.h"
+#include "plugins/ui/TFrmPluginNieuw.h"
 
 #include "foundation/ClsVersie.h"
 #include "foundation/IVraagDialoog.h"
 #include "foundation/ui/TFrmVensters.h"
 #include "settings/nsVoorkeurenRapport.h"
 
+#include <QMenu>
+
 void TFrmPersoon::bouwUpdate() {
     // Closing a tree or the program cuts a running check or download short.
     m_sluitprocedure.stopPlugin = [this] { m_updatehouder.stop(false); };
+    if (auto *help = findChild<QMenu *>(QStringLiteral("MenuHelp"))) {
+        help->addAction(actie("MitPluginBeheer", QStringLiteral("Versiebeheer Kwendel..."),
+                              &TFrmPersoon::MitPluginBeheerClick));
+        help->addAction(actie("MitPluginNieuw", QStringLiteral("Versiebeheer invoegtoepassingen..."),
+                              &TFrmPersoon::MitPluginNieuwClick));
+    }
+}
+
+TFrmPluginNieuw *TFrmPersoon::pluginvenster(qint32 modus) const {
+    return m_pluginvenster[modus == 1 ? 0 : 1];
+}
+
+void TFrmPersoon::versiebeheer(qint32 modus) {
+    m_updatehouder.stop(false);
+    delete m_pluginvenster[modus == 1 ? 1 : 0];
+    auto *wacht = new TDlgWachtOpPlugin(this, &m_updatehouder, eInvoegtoepassingTaak(modus), &updatelijst);
+    if (wacht->ShowModal() != nsModaal::OK)
+        return;
+    QPointer<TFrmPluginNieuw> &venster = m_pluginvenster[modus == 1 ? 0 : 1];
+    if (!venster) {
+        venster = new TFrmPluginNieuw(this, &updatelijst, modus);
+        venster->naBonusVerwijderd = [this] { MenuTaalClick(); };
+        venster->vraagOpslaanEnSluit = [this] { return vraagOpslaanEnSluit(true); };
+        venster->beeindig = [this] {
+            QMetaObject::invokeMethod(
+                this,
+                [this] {
+                    programmaSluit = true;
+                    close();
+                },
+                Qt::QueuedConnection);
+        };
+    }
+    venster->show();
 }
 
 void TFrmPersoon::startUpdatecontrole() {

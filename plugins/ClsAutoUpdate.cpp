@@ -58,6 +58,34 @@ void voegProgrammawaarschuwingToe(std::vector<ClsMemoRegel> &regels, const std::
         return;
     }
 }
+// The install job on the list, waited for while its lines and bars keep moving.
+void draai(std::vector<ClsPlugin> &installatie, const ClsUpdateHaken &haken) {
+    if (haken.toonVoortgang)
+        haken.toonVoortgang(true);
+    QCoreApplication::processEvents();
+    {
+        ClsThreadOndersteuningPlugin houder;
+        houder.label = haken.label;
+        houder.start(&installatie, eInvoegtoepassingTaak::Installeer, nullptr, haken.download, haken.uitpakken,
+                     haken.totaal);
+        houder.wachtOpEinde();
+    }
+    if (haken.toonVoortgang)
+        haken.toonVoortgang(false);
+}
+
+// After the main window's save-and-close; a cancelled save keeps the tree and its changes, and the
+// new file works from the next start.
+bool herstart(const ClsUpdateHaken &haken) {
+    if (haken.vraagOpslaanEnSluit && haken.vraagOpslaanEnSluit() == 0)
+        return false;
+    QCoreApplication::setApplicationName(QStringLiteral("Kwendel"));
+    if (nsShell::diensten().start)
+        nsShell::diensten().start(nsAutoUpdate::programmapad(), {});
+    if (haken.beeindig)
+        haken.beeindig();
+    return true;
+}
 } // namespace
 
 QString nsAutoUpdate::programmapad() {
@@ -157,18 +185,7 @@ bool nsAutoUpdate::installeer(std::vector<ClsPlugin> &installatie, bool bonus, c
             toonFout(handmatigTekst());
         }
     }
-    if (haken.toonVoortgang)
-        haken.toonVoortgang(true);
-    QCoreApplication::processEvents();
-    {
-        ClsThreadOndersteuningPlugin houder;
-        houder.label = haken.label;
-        houder.start(&installatie, eInvoegtoepassingTaak::Installeer, nullptr, haken.download, haken.uitpakken,
-                     haken.totaal);
-        houder.wachtOpEinde();
-    }
-    if (haken.toonVoortgang)
-        haken.toonVoortgang(false);
+    draai(installatie, haken);
     if (zelf) {
         if (!QFileInfo::exists(programmapad())) {
             zetProgrammaTerug();
@@ -183,17 +200,8 @@ bool nsAutoUpdate::installeer(std::vector<ClsPlugin> &installatie, bool bonus, c
             vt("De nieuwe versie van Kwendel") + QStringLiteral(" (") + versie + QStringLiteral(") ") +
             vt("is geïnstalleerd.") + ' ' + vt("Kwendel opnieuw opstarten?") + QStringLiteral("\r\n\r\n") +
             vt("N.B. Afhankelijk van de Windowsversie moet Kwendel mogelijk handmatig opnieuw opgestart worden");
-        if (vraag(vraagtekst) != nsAntwoord::Nee) {
-            // A cancelled save keeps the tree and its changes: the new file works from the next start.
-            if (!haken.vraagOpslaanEnSluit || haken.vraagOpslaanEnSluit() != 0) {
-                QCoreApplication::setApplicationName(QStringLiteral("Kwendel"));
-                if (nsShell::diensten().start)
-                    nsShell::diensten().start(programmapad(), {});
-                if (haken.beeindig)
-                    haken.beeindig();
-                return true;
-            }
-        }
+        if (vraag(vraagtekst) != nsAntwoord::Nee && herstart(haken))
+            return true;
     }
     const QString geweigerd = weigeringen(installatie);
     if (!geweigerd.isEmpty())
@@ -239,4 +247,34 @@ ClsPlugin nsAutoUpdate::bonuspakket() {
     p.download = nsWebadressen::site + QStringLiteral("/site/files/downloads/bonus.zip");
     p.pakketsoort = ePakketsoort::Invoegtoepassing;
     return p;
+}
+
+bool nsAutoUpdate::werkBij(ClsPlugin &plugin, bool programmamodus, const QString &versie, const ClsUpdateHaken &haken) {
+    const bool zelf = programmamodus && isProgramma(plugin);
+    if (zelf && !zetProgrammaOpzij()) {
+        toonFout(handmatigTekst());
+        return false;
+    }
+    std::vector<ClsPlugin> installatie = {plugin};
+    draai(installatie, haken);
+    plugin = installatie.front();
+    if (zelf) {
+        if (!QFileInfo::exists(programmapad())) {
+            zetProgrammaTerug();
+            toonFout(handmatigTekst());
+            return false;
+        }
+        const QString vraagtekst = vt("De nieuwe versie van Kwendel") + QStringLiteral(" (") + versie +
+                                   QStringLiteral(") ") + vt("is geïnstalleerd. Kwendel opnieuw opstarten?") +
+                                   QStringLiteral("\r\n\r\n") +
+                                   vt("N.B. Als dit niet automatisch gebeurt, moet Kwendel handmatig opnieuw "
+                                      "opgestart worden");
+        return vraag(vraagtekst) != nsAntwoord::Nee && herstart(haken);
+    }
+    if (plugin.nietGeinstalleerd && !isProgramma(plugin))
+        toonFout(vt("De invoegtoepassing is niet geïnstalleerd") + QStringLiteral(": ") +
+                 (plugin.redenNietGeinstalleerd.isEmpty()
+                      ? vt("één of meer bestanden/mappen van de invoegtoepassing zijn in gebruik")
+                      : plugin.redenNietGeinstalleerd));
+    return false;
 }

@@ -56,6 +56,10 @@ void zetProgrammaTerug();
 // The update of the install list (the dialog's "Installeren"); true when the program restarts.
 bool installeer(std::vector<ClsPlugin> &installatie, bool bonus, const ClsUpdateHaken &haken);
 
+// The plug-in manager's "Bijwerken" of one entry; the program file is swapped only in mode 1 for the
+// program's entry. versie: the newest version named in the restart question. True when it restarts.
+bool werkBij(ClsPlugin &plugin, bool programmamodus, const QString &versie, const ClsUpdateHaken &haken);
+
 // The box text of the packages the job refused, each with its own reason; empty when none.
 QString weigeringen(const std::vector<ClsPlugin> &installatie);
 
