@@ -85,6 +85,7 @@ TFrmPersoon::TFrmPersoon(QWidget *eigenaar) : ClsVensterbasis(eigenaar) {
         connect(app, &QGuiApplication::commitDataRequest, this, [this] { sessieEinde(); });
     bouwProgrammacommandos();
     bouwVenstercommandos();
+    bouwUpdate();
     bouwZoekcommando();
     bladwijzerstrook = new ClsBladwijzerstrook(*this);
     bouwToetsenEnExtra();

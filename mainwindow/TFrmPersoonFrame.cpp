@@ -274,5 +274,4 @@ void TFrmPersoon::bouwFrame() {
     bouwBestandsbeheerCommandos(menu);
     bouwGedcomCommandos();
     bouwVeiligheidskopieCommando();
-    bouwUpdate();
 }

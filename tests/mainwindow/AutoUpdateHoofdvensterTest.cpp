@@ -5,6 +5,8 @@
 
 #include "plugins/ClsAutoUpdate.h"
 #include "plugins/ui/TDlgAutoUpdate.h"
+#include "plugins/ui/TDlgWachtOpPlugin.h"
+#include "plugins/ui/TFrmPluginNieuw.h"
 
 #include "foundation/ClsWWWWrapper.h"
 #include "settings/nsVoorkeurenRapport.h"
@@ -18,6 +20,7 @@
 #include <QElapsedTimer>
 #include <QPushButton>
 #include <QTextEdit>
+#include <QTreeWidget>
 
 using nsTestWeb::LokaleHttpServer;
 
@@ -120,4 +123,31 @@ TEST_F(AutoUpdateHoofdvenster, EenStamboomSluitenBreektEenLopendeControleAf) {
     EXPECT_TRUE(venster.updatehouder().isGestopt());
     EXPECT_LT(klok.elapsed(), 2000);
     EXPECT_FALSE(venster.updateGevonden);
+}
+
+TEST_F(AutoUpdateHoofdvenster, DeHelpmenuitemsTonenEerstHetWachtvensterEnDanHetVersiebeheer) {
+    QAction *kwendel = venster.findChild<QAction *>("MitPluginBeheer");
+    QAction *invoeg = venster.findChild<QAction *>("MitPluginNieuw");
+    ASSERT_NE(kwendel, nullptr);
+    ASSERT_NE(invoeg, nullptr);
+    EXPECT_EQ(kwendel->text(), "Versiebeheer Kwendel...");
+    EXPECT_EQ(invoeg->text(), "Versiebeheer invoegtoepassingen...");
+    invoeg->trigger();
+    ASSERT_NE(venster.pluginvenster(2), nullptr);
+    EXPECT_TRUE(venster.pluginvenster(2)->isVisible());
+    EXPECT_EQ(venster.pluginvenster(2)->windowTitle(), "Versiebeheer invoegtoepassingen");
+    EXPECT_EQ(venster.pluginvenster(2)->Tree->topLevelItem(0)->text(0), "Kaart");
+    QPointer<TFrmPluginNieuw> tweede = venster.pluginvenster(2);
+    kwendel->trigger();
+    EXPECT_TRUE(tweede.isNull()); // the other mode's window is freed
+    ASSERT_NE(venster.pluginvenster(1), nullptr);
+    EXPECT_EQ(venster.pluginvenster(1)->windowTitle(), "Versiebeheer Kwendel");
+    // Annuleer in the wait dialog: no window.
+    LokaleHttpServer::Reactie hangen;
+    hangen.gedrag = LokaleHttpServer::eGedrag::Hangen;
+    server.zet("/kaart.txt", hangen);
+    bijTonen<TDlgWachtOpPlugin>(&venster, [](TDlgWachtOpPlugin &d) { d.ButAnnuleer->click(); });
+    invoeg->trigger();
+    EXPECT_EQ(venster.pluginvenster(2), nullptr);
+    EXPECT_TRUE(venster.updatehouder().isGestopt());
 }
