@@ -5,15 +5,18 @@
 #include "plugins/ClsPluginCallback.h"
 #include "plugins/ClsThreadOndersteuningPlugin.h"
 #include "plugins/nsPluginbeheer.h"
+#include "plugins/nsPluginkandidaat.h"
 #include "plugins/ui/TDlgWachtOpPlugin.h"
 
 #include "foundation/ClsVertaaltabel.h"
 #include "foundation/Vragen.h"
 #include "foundation/ui/TFrmVensters.h"
+#include "foundation/ui/nsBestandsdialoog.h"
 #include "platform/ui/web/ClsWebweergave.h"
 #include "settings/nsVensterindeling.h"
 
 #include <QApplication>
+#include <QFileInfo>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -138,10 +141,14 @@ TFrmPluginNieuw::TFrmPluginNieuw(QWidget *eigenaar, std::vector<ClsPlugin> *lijs
     connect(MitBijwerken, &QAction::triggered, this, [this] { ButBijwerkenClick(); });
     connect(ButPluginDelete, &QPushButton::clicked, this, [this] { ButVerwijderen1Click(); });
     connect(MitVerwijderen, &QAction::triggered, this, [this] { ButVerwijderen1Click(); });
-    // Only the information pages of the packages: no page may lead the browser elsewhere.
-    Browser->zetControle([](const QUrl &adres, bool) {
-        return adres.scheme() == u"about" || adres.isLocalFile() || nsPlugin::isVeiligAdres(adres.toString());
-    });
+    ButOpenDialoog->setToolTip("Open plugin van schijf...");
+    ButToevoegen->setEnabled(false);
+    connect(URL, &QLineEdit::textChanged, this, [this] { URLChange(); });
+    connect(URL, &QLineEdit::returnPressed, this, [this] { openInvoegtoepassing(URL->text()); });
+    connect(ButInformatie, &QPushButton::clicked, this, [this] { openInvoegtoepassing(URL->text()); });
+    connect(ButOpenDialoog, &QPushButton::clicked, this, [this] { ButOpenDialoogClick(); });
+    connect(ButToevoegen, &QPushButton::clicked, this, [this] { ButToevoegenClick(); });
+    Browser->zetControle([this](const QUrl &adres, bool) { return BrowserBeforeNavigate2(adres); });
     opbouwGereed();
 }
 
@@ -178,6 +185,7 @@ void TFrmPluginNieuw::FormShow() {
     if (FrmVensters)
         FrmVensters->meldVensterAan(this, eVenstersoort::PluginNieuw);
     URL->clear();
+    ButInformatie->setEnabled(false);
     ButToevoegen->setEnabled(false);
     toonDetails(false);
     ButBijwerken->setEnabled(false);
@@ -326,4 +334,104 @@ void TFrmPluginNieuw::FormClose(eSluitActie &actie) {
     if (FrmVensters)
         FrmVensters->meldVensterAf(this);
     ClsVertaaltabel::vertaalVensterTerug(this);
+}
+
+// A "[PLUGIN]" link opens its package instead; otherwise only https, http on loopback and local
+// files are shown.
+bool TFrmPluginNieuw::BrowserBeforeNavigate2(const QUrl &adres) {
+    if (const auto kandidaat = nsPluginkandidaat::uitLink(adres.toString(QUrl::FullyEncoded))) {
+        QMetaObject::invokeMethod(this, [this, k = *kandidaat] { openInvoegtoepassing(k); }, Qt::QueuedConnection);
+        return false;
+    }
+    return adres.scheme() == u"about" || adres.isLocalFile() || nsPlugin::isVeiligAdres(adres.toString());
+}
+
+void TFrmPluginNieuw::URLChange() {
+    ButInformatie->setEnabled(!URL->text().isEmpty());
+    installeerbaar = false;
+    ButToevoegen->setEnabled(false);
+    navigeer({});
+}
+
+void TFrmPluginNieuw::ButOpenDialoogClick() {
+    const QString pad = nsBestandsdialoog::kies(this, {});
+    if (pad.isEmpty())
+        return;
+    URL->setText(pad);
+    openInvoegtoepassing(pad);
+}
+
+void TFrmPluginNieuw::openInvoegtoepassing(const QString &tekst) {
+    kandidaat = tekst;
+    const bool bestand = QFileInfo(tekst).isFile();
+    if (!bestand && nsPluginkandidaat::adres(tekst).isEmpty()) {
+        toonFout(vt("Alleen adressen die met https:// beginnen kunnen worden geopend."));
+        return;
+    }
+    const QStringList regels = nsPluginkandidaat::leesRegels(tekst);
+    ClsPlugin plugin;
+    if (!ClsPlugin::leesBeschrijving(plugin, regels)) {
+        if (bestand)
+            toonInformatie(vt("Het gekozen bestand bevat geen invoegtoepassing."));
+        else
+            navigeer(nsPluginkandidaat::adres(tekst));
+        return;
+    }
+    navigeer(plugin.info);
+    const auto melding = nsPluginkandidaat::controleer(regels, *invoegtoepassingen, ClsVersie::vanProgramma());
+    if (melding)
+        melding->fout ? toonFout(melding->tekst) : toonInformatie(melding->tekst);
+    installeerbaar = !melding;
+    ButToevoegen->setEnabled(installeerbaar);
+}
+
+void TFrmPluginNieuw::ButToevoegenClick() {
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    for (QWidget *w : std::initializer_list<QWidget *>{URL, ButOpenDialoog, ButInformatie, ButToevoegen, Tree})
+        w->setEnabled(false);
+    installeerInvoegtoepassing(kandidaat);
+    for (QWidget *w : std::initializer_list<QWidget *>{Tree, ButInformatie, ButOpenDialoog, URL})
+        w->setEnabled(true);
+    QApplication::restoreOverrideCursor();
+}
+
+void TFrmPluginNieuw::installeerInvoegtoepassing(const QString &tekst) {
+    ClsPlugin pakket;
+    if (!nsPluginkandidaat::installatiepakket(tekst, nsPluginkandidaat::leesRegels(tekst), pakket))
+        return;
+    std::vector<ClsPlugin> lijst = {pakket};
+    bezig = true;
+    ProgressDownload->show();
+    ProgressUnzip->show();
+    QCoreApplication::processEvents();
+    {
+        ClsPluginCallback download(balkzetter(ProgressDownload)), uitpakken(balkzetter(ProgressUnzip));
+        ClsThreadOndersteuningPlugin houder;
+        houder.label = [this](const QString &naam) { LabelPluginNaam->setText(naam); };
+        houder.start(&lijst, eInvoegtoepassingTaak::Installeer, nullptr, &download, &uitpakken);
+        houder.wachtOpEinde();
+    }
+    ProgressDownload->hide();
+    ProgressUnzip->hide();
+    const ClsPlugin &uitkomst = lijst.front();
+    // Only a package that went in is reported as installed.
+    if (uitkomst.nietGeinstalleerd)
+        toonFout(uitkomst.pluginname + u' ' + vt("is niet geïnstalleerd") + QStringLiteral(": ") +
+                 uitkomst.redenNietGeinstalleerd);
+    else if (QFileInfo(uitkomst.doelmap).isDir())
+        toonInformatie(uitkomst.pluginname + u' ' + vt("is geïnstalleerd."));
+    else
+        toonFout(uitkomst.pluginname + u' ' + vt("is niet geïnstalleerd") + QStringLiteral(": ") +
+                 vt("het pakket kon niet worden opgehaald"));
+    bezig = false;
+    if (uitkomst.pluginname == u"Bonus rapporten" && naBonusVerwijderd)
+        naBonusVerwijderd();
+    {
+        ClsThreadOndersteuningPlugin houder;
+        auto *wacht = new TDlgWachtOpPlugin(this, &houder, eInvoegtoepassingTaak(modus), invoegtoepassingen);
+        wacht->ShowModal();
+    }
+    auto *knoop = new QTreeWidgetItem(Tree, {uitkomst.pluginname});
+    knoop->setData(0, Qt::UserRole, zoekInvoegtoepassing(knoop).checkautoupdate ? 1 : 0);
+    Tree->setCurrentItem(knoop);
 }

@@ -39,6 +39,11 @@ public:
     void herlaadInvoegtoepassingen();
     void ButVerwijderen1Click();
     void ButBijwerkenClick();
+    // The "Invoegtoepassing" panel: a candidate file or address opened, checked and installed.
+    void openInvoegtoepassing(const QString &tekst);
+    void installeerInvoegtoepassing(const QString &tekst);
+    void ButToevoegenClick();
+    void ButOpenDialoogClick();
 
     const qint32 modus;
     std::vector<ClsPlugin> *invoegtoepassingen;
@@ -75,4 +80,6 @@ private:
     void toonDetails(bool zichtbaar);
     void bewaarPlaats();
     void navigeer(const QString &adres);
+    void URLChange();
+    bool BrowserBeforeNavigate2(const QUrl &adres);
 };

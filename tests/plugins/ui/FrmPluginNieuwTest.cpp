@@ -7,11 +7,13 @@
 #include "foundation/ClsGescripteVraagDialoog.h"
 #include "settings/nsVensterindeling.h"
 
+#include "support/Pakketproef.h"
 #include "support/TijdelijkeMap.h"
 
 #include <QDir>
 #include <QFile>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
 #include <QTreeWidget>
@@ -161,4 +163,64 @@ TEST_F(FrmPluginNieuw, VerwijderenVanDeMapMetInvoegtoepassingenWordtGeweigerd) {
     ASSERT_EQ(vragen.getoond().size(), 2);
     EXPECT_EQ(vragen.getoond()[1].soort, 2);
     EXPECT_EQ(namen(venster.Tree), QStringList({"Vals"}));
+}
+
+TEST_F(FrmPluginNieuw, EenPakketOpenenEnInstalleren) {
+    maakPlugin("Atlas");
+    const QString zip = map.pad("downloads/kaart-1.2.zip");
+    QDir().mkpath(map.pad("downloads"));
+    {
+        QFile f(zip);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(nsTestPakket::maakZip({{"lees.txt", "x"}, {"kaart.kplg", "pluginname=Kaart\r\nversion=1.2\r\n"}}));
+        QFile t(map.pad("downloads/kaart.kplg"));
+        ASSERT_TRUE(t.open(QIODevice::WriteOnly));
+        t.write("pluginname=Tekst\r\nversion=1\r\n");
+        QFile g(map.pad("downloads/geen.txt"));
+        ASSERT_TRUE(g.open(QIODevice::WriteOnly));
+        g.write("iets anders\r\n");
+    }
+    std::vector<ClsPlugin> lijst = {entry("Atlas", "1", false, map.pad("plug/Atlas/"))};
+    TFrmPluginNieuw venster(nullptr, &lijst, 2);
+    venster.show();
+    EXPECT_FALSE(venster.ButInformatie->isEnabled());
+    venster.URL->setText(map.pad("downloads/geen.txt"));
+    EXPECT_TRUE(venster.ButInformatie->isEnabled());
+    venster.ButInformatie->click();
+    ASSERT_EQ(vragen.getoond().size(), 1);
+    EXPECT_EQ(vragen.getoond()[0].tekst, "Het gekozen bestand bevat geen invoegtoepassing.");
+    venster.URL->setText("ftp://127.0.0.1/kaart.kplg");
+    venster.ButInformatie->click();
+    ASSERT_EQ(vragen.getoond().size(), 2);
+    EXPECT_EQ(vragen.getoond()[1].soort, 2);
+    EXPECT_FALSE(venster.ButToevoegen->isEnabled());
+    // A text file passes the checks but is no package: an error box with the reason, nothing installed.
+    venster.URL->setText(map.pad("downloads/kaart.kplg"));
+    venster.ButInformatie->click();
+    ASSERT_TRUE(venster.ButToevoegen->isEnabled());
+    venster.ButToevoegen->click();
+    ASSERT_EQ(vragen.getoond().size(), 3);
+    EXPECT_EQ(vragen.getoond()[2].soort, 2);
+    EXPECT_TRUE(vragen.getoond()[2].tekst.startsWith("Tekst is niet geïnstalleerd: ")) << vragen.getoond()[2].tekst.toStdString();
+    EXPECT_FALSE(QFileInfo::exists(map.pad("plug/Tekst/kaart.kplg")));
+    // The ZIP goes in under its pluginname, not its file name; the entry is appended and selected.
+    venster.URL->setText(zip);
+    venster.ButInformatie->click();
+    ASSERT_TRUE(venster.ButToevoegen->isEnabled());
+    venster.ButToevoegen->click();
+    ASSERT_EQ(vragen.getoond().size(), 4);
+    EXPECT_EQ(vragen.getoond()[3].tekst, "Kaart is geïnstalleerd.");
+    EXPECT_EQ(vragen.getoond()[3].soort, 1);
+    EXPECT_TRUE(QFileInfo::exists(map.pad("plug/Kaart/lees.txt")));
+    EXPECT_FALSE(QFileInfo::exists(map.pad("plug/kaart-1.2")));
+    ASSERT_NE(venster.Tree->currentItem(), nullptr);
+    EXPECT_EQ(venster.Tree->currentItem()->text(0), "Kaart");
+    EXPECT_EQ(venster.LblNaam->text(), "Kaart");
+    EXPECT_FALSE(venster.ButToevoegen->isEnabled());
+    EXPECT_FALSE(venster.bezig);
+    // Opened again: the same version is installed now.
+    venster.ButInformatie->click();
+    ASSERT_EQ(vragen.getoond().size(), 5);
+    EXPECT_EQ(vragen.getoond()[4].tekst, "Kaart 1.2 is al geïnstalleerd.");
+    EXPECT_FALSE(venster.ButToevoegen->isEnabled());
 }
