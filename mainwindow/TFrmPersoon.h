@@ -509,6 +509,7 @@ private:
     void bouwUpdate();
     // The update dialog, modal, with the restart hooks of this window.
     void toonAutoUpdate(std::vector<ClsPlugin> *lijst, bool bonus);
+    void sluitNaHerstart();
     ClsThreadOndersteuningPlugin m_updatehouder;
     QPointer<class TFrmPluginNieuw> m_pluginvenster[2];
 };

@@ -40,15 +40,7 @@ void TFrmPersoon::versiebeheer(qint32 modus) {
         venster = new TFrmPluginNieuw(this, &updatelijst, modus);
         venster->naBonusVerwijderd = [this] { MenuTaalClick(); };
         venster->vraagOpslaanEnSluit = [this] { return vraagOpslaanEnSluit(true); };
-        venster->beeindig = [this] {
-            QMetaObject::invokeMethod(
-                this,
-                [this] {
-                    programmaSluit = true;
-                    close();
-                },
-                Qt::QueuedConnection);
-        };
+        venster->beeindig = [this] { sluitNaHerstart(); };
     }
     venster->show();
 }
@@ -85,15 +77,18 @@ void TFrmPersoon::toonAutoUpdate(std::vector<ClsPlugin> *lijst, bool bonus) {
     auto *dialoog = new TDlgAutoUpdate(this, lijst, bonus);
     dlgAutoUpdate = dialoog;
     dialoog->vraagOpslaanEnSluit = [this] { return vraagOpslaanEnSluit(true); };
-    dialoog->beeindig = [this] {
-        QMetaObject::invokeMethod(
-            this,
-            [this] {
-                programmaSluit = true;
-                close();
-            },
-            Qt::QueuedConnection);
-    };
+    dialoog->beeindig = [this] { sluitNaHerstart(); };
     dialoog->ShowModal();
     delete dialoog;
+}
+
+void TFrmPersoon::sluitNaHerstart() {
+    // After the modal dialog has returned: the program ends as by its close button.
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            programmaSluit = true;
+            close();
+        },
+        Qt::QueuedConnection);
 }

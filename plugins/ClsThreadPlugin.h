@@ -41,6 +41,8 @@ public:
     // The options of every fetch: https with certificate checks (plain http only to a loopback
     // host), time limits, and this thread's abort flag.
     nsHttp::Opties fetchopties(qint64 maxBytes) const;
+    // The same without an abort flag, for a fetch on the main thread.
+    static nsHttp::Opties standaardopties(qint64 maxBytes);
 
     static constexpr const char *kVasteBestanden[] = {"rapporten.kplg", "help.kplg", "kwendel.kplg"};
     // Closes every help window before the help file is replaced; the window layer installs it.

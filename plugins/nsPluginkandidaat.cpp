@@ -6,7 +6,6 @@
 #include "foundation/ClsVertaaltabel.h"
 #include "foundation/ClsWWWWrapper.h"
 #include "foundation/nsBestand.h"
-#include "foundation/nsWebadressen.h"
 #include "platform/ClsZipLezer.h"
 #include "platform/EKwendelFout.h"
 
@@ -78,13 +77,7 @@ QStringList nsPluginkandidaat::leesRegels(const QString &kandidaat) {
     const QString url = adres(kandidaat);
     if (url.isEmpty() || !ClsWWWWrapper::isVerbonden())
         return {};
-    nsHttp::Opties opties;
-    opties.httpAlleenLoopback = true;
-    opties.caBestand = nsWebadressen::siteCertificaten;
-    opties.verbindingslimietMs = 15000;
-    opties.tijdslimietMs = 60000;
-    opties.maxBytes = kMaxBeschrijving;
-    return regelsVan(ClsWWWWrapper(opties).haalUrl(url).toLatin1());
+    return regelsVan(ClsWWWWrapper(ClsThreadPlugin::standaardopties(kMaxBeschrijving)).haalUrl(url).toLatin1());
 }
 
 bool nsPluginkandidaat::isGoedeNaam(const QString &naam) {

@@ -3,6 +3,7 @@
 
 #include "plugins/ClsAutoUpdate.h"
 #include "plugins/ClsPluginCallback.h"
+#include "plugins/ui/nsPluginVensters.h"
 
 #include "foundation/ClsVertaaltabel.h"
 #include "settings/nsProgrammastatus.h"
@@ -13,6 +14,8 @@
 #include <QPushButton>
 #include <QTextEdit>
 #include <QVBoxLayout>
+
+using nsPluginVensters::balkzetter;
 
 namespace {
 QProgressBar *maakBalk(QWidget *ouder, const char *naam) {
@@ -26,13 +29,6 @@ QLabel *maakLabel(QWidget *ouder, const char *naam, const char *tekst) {
     auto *label = new QLabel(QString::fromUtf8(tekst), ouder);
     label->setObjectName(naam);
     return label;
-}
-
-ClsPluginCallback::Balk balkzetter(QProgressBar *balk) {
-    return [balk](qint32 maximum, qint32 positie) {
-        balk->setMaximum(maximum);
-        balk->setValue(positie);
-    };
 }
 } // namespace
 

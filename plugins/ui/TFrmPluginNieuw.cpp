@@ -3,6 +3,7 @@
 
 #include "plugins/ClsAutoUpdate.h"
 #include "plugins/ClsPluginCallback.h"
+#include "plugins/ui/nsPluginVensters.h"
 #include "plugins/ClsThreadOndersteuningPlugin.h"
 #include "plugins/nsPluginbeheer.h"
 #include "plugins/nsPluginkandidaat.h"
@@ -27,6 +28,8 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
+using nsPluginVensters::balkzetter;
+
 namespace {
 QString vt(const char *tekst) {
     return ClsVertaaltabel::vertaal(QString::fromUtf8(tekst), true);
@@ -49,13 +52,6 @@ void kleur(QLabel *label, bool rood) {
     QPalette p = label->palette();
     p.setColor(QPalette::WindowText, rood ? QColor(Qt::red) : label->parentWidget()->palette().color(QPalette::WindowText));
     label->setPalette(p);
-}
-
-ClsPluginCallback::Balk balkzetter(QProgressBar *balk) {
-    return [balk](qint32 maximum, qint32 positie) {
-        balk->setMaximum(maximum);
-        balk->setValue(positie);
-    };
 }
 } // namespace
 

@@ -78,7 +78,13 @@ TEST(DlgAutoUpdate, BesturingenEnDeOpgemaakteMemo) {
     nsProgrammaSettings::Main::ShowAutoUpdate = 0;
 }
 
+// The program folder's own template folder, so that nothing is written beside the executable.
+static void eigenSjablonenmap() {
+    QDir().mkpath(nsKwendelFolder::programmamap() + "Kwendel-sjablonen");
+}
+
 TEST(DlgAutoUpdate, InstallerenInBonusmodusVerwijdertDeOudeBonusrapporten) {
+    eigenSjablonenmap();
     TijdelijkeMap map;
     ClsThreadPlugin::zetMappen(map.pad("programma/"), {});
     const QString oud = nsAutoUpdate::oudeBonusmap();
@@ -107,6 +113,7 @@ TEST(DlgAutoUpdate, InstallerenInBonusmodusVerwijdertDeOudeBonusrapporten) {
 }
 
 TEST(AutoUpdateBonus, OudeBonusrapportenOpzijEnDeNieuweAangeboden) {
+    eigenSjablonenmap();
     TijdelijkeMap map;
     const QString programma = map.pad("programma/");
     const QString bonus = nsKwendelFolder::sjablonenmap() + "Bonus rapporten";
