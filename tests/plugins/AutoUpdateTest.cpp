@@ -319,3 +319,29 @@ TEST_F(ZelfUpdate, GeweigerdePakkettenInEenFoutvensterMetHunReden) {
     EXPECT_TRUE(dialoog.getoond()[0].tekst.startsWith("De volgende invoegtoepassingen zijn niet geïnstalleerd:\r\nVals: "));
     EXPECT_EQ(lees(map.pad("plug/Kaart/kaart.txt")), "kaart");
 }
+
+TEST_F(ZelfUpdate, BijwerkenUitHetVersiebeheer) {
+    ClsUpdateHaken haken;
+    haken.beeindig = [this] { ++beeindigd; };
+    // Mode 2 never touches the program file, also not for the program's entry.
+    ClsPlugin programma = programmapakket(true);
+    EXPECT_FALSE(nsAutoUpdate::werkBij(programma, false, "9", haken));
+    EXPECT_FALSE(QFile::exists(nsAutoUpdate::reservepad()));
+    // Mode 1: swapped, and Ja restarts.
+    schrijf(nsAutoUpdate::programmapad(), "oud");
+    dialoog.voegAntwoordToe(6);
+    programma = programmapakket(true);
+    EXPECT_TRUE(nsAutoUpdate::werkBij(programma, true, "9", haken));
+    EXPECT_EQ(dialoog.getoond().last().tekst, "De nieuwe versie van Kwendel (9) is geïnstalleerd. Kwendel opnieuw "
+                                              "opstarten?\r\n\r\nN.B. Als dit niet automatisch gebeurt, moet Kwendel "
+                                              "handmatig opnieuw opgestart worden");
+    EXPECT_EQ(lees(nsAutoUpdate::reservepad()), "oud");
+    EXPECT_EQ(beeindigd, 1);
+    // A refused plug-in: an error box with its reason.
+    ClsPlugin vals = invoegtoepassing("Vals");
+    schrijf(vals.download, "geen zip");
+    EXPECT_FALSE(nsAutoUpdate::werkBij(vals, true, "9", haken));
+    EXPECT_TRUE(vals.nietGeinstalleerd);
+    EXPECT_TRUE(dialoog.getoond().last().tekst.startsWith("De invoegtoepassing is niet geïnstalleerd: "));
+    EXPECT_EQ(dialoog.getoond().last().soort, 2);
+}
