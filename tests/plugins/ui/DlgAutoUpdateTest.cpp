@@ -66,7 +66,7 @@ TEST(DlgAutoUpdate, BesturingenEnDeOpgemaakteMemo) {
         EXPECT_TRUE(opmaak(*d.Memo, "Nieuwe versie invoegtoepassing:").fontUnderline());
         EXPECT_NE(opmaak(*d.Memo, "De installatie kan").foreground().color(), QColor(Qt::red));
         EXPECT_FALSE(d.PanelBottom->isVisible());
-        EXPECT_TRUE(d.ButBijwerken->hasFocus());
+        EXPECT_EQ(d.focusWidget(), d.ButBijwerken); // also while the window is not active
         d.ButAnnuleer->click();
     });
     nsProgrammaSettings::Main::ShowAutoUpdate = 0;
