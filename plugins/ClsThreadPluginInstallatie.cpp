@@ -97,6 +97,7 @@ void ClsThreadPlugin::installeer() {
         installeerPakket(kopie);
         plugin.nietGeinstalleerd = kopie.nietGeinstalleerd;
         plugin.redenNietGeinstalleerd = kopie.redenNietGeinstalleerd;
+        plugin.geinstalleerd = kopie.geinstalleerd;
     }
 }
 
@@ -187,6 +188,7 @@ void ClsThreadPlugin::installeerPakket(ClsPlugin &plugin) {
     meld(QStringLiteral("Status Alleen-lezen zetten"));
     zetAlleenLezen(plugin);
     meld(QStringLiteral("Invoegtoepassing %1 geïnstalleerd").arg(plugin.pluginname));
+    plugin.geinstalleerd = !plugin.nietGeinstalleerd;
     m_totaalPos += 1;
     toonTotaal();
 }

@@ -414,7 +414,7 @@ void TFrmPluginNieuw::installeerInvoegtoepassing(const QString &tekst) {
     if (uitkomst.nietGeinstalleerd)
         toonFout(uitkomst.pluginname + u' ' + vt("is niet geïnstalleerd") + QStringLiteral(": ") +
                  uitkomst.redenNietGeinstalleerd);
-    else if (QFileInfo(uitkomst.doelmap).isDir())
+    else if (uitkomst.geinstalleerd)
         toonInformatie(uitkomst.pluginname + u' ' + vt("is geïnstalleerd."));
     else
         toonFout(uitkomst.pluginname + u' ' + vt("is niet geïnstalleerd") + QStringLiteral(": ") +

@@ -5,8 +5,10 @@
 #include "plugins/ClsThreadPlugin.h"
 
 #include "foundation/ClsGescripteVraagDialoog.h"
+#include "foundation/ClsWWWWrapper.h"
 #include "settings/nsVensterindeling.h"
 
+#include "support/LokaleHttpServer.h"
 #include "support/Pakketproef.h"
 #include "support/TijdelijkeMap.h"
 
@@ -223,4 +225,22 @@ TEST_F(FrmPluginNieuw, EenPakketOpenenEnInstalleren) {
     ASSERT_EQ(vragen.getoond().size(), 5);
     EXPECT_EQ(vragen.getoond()[4].tekst, "Kaart 1.2 is al geïnstalleerd.");
     EXPECT_FALSE(venster.ButToevoegen->isEnabled());
+}
+
+TEST_F(FrmPluginNieuw, EenMislukteDownloadOverEenBestaandeMapIsGeenSucces) {
+    maakPlugin("Atlas");
+    nsTestWeb::LokaleHttpServer server;
+    server.zet("/atlas.kplg", {200, "pluginname=Atlas\r\nversion=2\r\ndownload=" + server.adres("/weg.zip").toUtf8() + "\r\n"});
+    ClsWWWWrapper::zetVerbindingstest([] { return true; });
+    std::vector<ClsPlugin> lijst = {entry("Atlas", "1", false, map.pad("plug/Atlas/"))};
+    TFrmPluginNieuw venster(nullptr, &lijst, 2);
+    venster.show();
+    venster.URL->setText(server.adres("/atlas.kplg"));
+    venster.ButInformatie->click();
+    ASSERT_TRUE(venster.ButToevoegen->isEnabled());
+    venster.ButToevoegen->click();
+    ASSERT_EQ(vragen.getoond().size(), 1);
+    EXPECT_EQ(vragen.getoond()[0].tekst, "Atlas is niet geïnstalleerd: het pakket kon niet worden opgehaald");
+    EXPECT_TRUE(QFileInfo::exists(map.pad("plug/Atlas/Atlas.kplg")));
+    ClsWWWWrapper::zetVerbindingstest({});
 }
