@@ -94,6 +94,7 @@ TFrmPersoon::TFrmPersoon(QWidget *eigenaar) : ClsVensterbasis(eigenaar) {
         });
     bouwProgrammacommandos();
     bouwVenstercommandos();
+    bouwUpdate();
     bouwZoekcommando();
     bladwijzerstrook = new ClsBladwijzerstrook(*this);
     bouwToetsenEnExtra();

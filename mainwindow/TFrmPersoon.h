@@ -11,6 +11,7 @@
 #include "database/ClsPersoonKoppeling.h"
 #include "foundation/ui/ClsVensterbasis.h"
 #include "genealogy/IGedcomHoofdvenster.h"
+#include "plugins/ClsThreadOndersteuningPlugin.h"
 #include "storage/ClsConditieRecord.h"
 
 #include <QColor>
@@ -513,6 +514,35 @@ private:
     void drukVensterAf();
     // A view toggle: the setting inverted, the person shown again and the panels laid out.
     void wisselWeergave(bool &instelling);
+
+public:
+    // --- The automatic update (TFrmPersoonUpdate.cpp).
+    // The start's update check, when CheckForUpdates is on; autoUpdateGereed is its end.
+    void startUpdatecontrole();
+    void autoUpdateGereed();
+    // The idle step: the update dialog when one waits and no question is showing; true when shown.
+    bool toonWachtendeUpdate();
+    // The start's move of the old language folder and bonus reports, with the offer of new ones.
+    void verplaatsBonusrapporten();
+    // The start-up check's list, the dialog last shown (for the install job) and whether one waits.
+    std::vector<ClsPlugin> updatelijst;
+    QPointer<class TDlgAutoUpdate> dlgAutoUpdate;
+    bool updateGevonden = false;
+    ClsThreadOndersteuningPlugin &updatehouder() { return m_updatehouder; }
+    // Help: "Versiebeheer Kwendel..." (mode 1) and "Versiebeheer invoegtoepassingen..." (mode 2).
+    void MitPluginBeheerClick() { versiebeheer(1); }
+    void MitPluginNieuwClick() { versiebeheer(2); }
+    void versiebeheer(qint32 modus);
+    // The manager of the mode (1 or 2) while it exists.
+    class TFrmPluginNieuw *pluginvenster(qint32 modus) const;
+
+private:
+    void bouwUpdate();
+    // The update dialog, modal, with the restart hooks of this window.
+    void toonAutoUpdate(std::vector<ClsPlugin> *lijst, bool bonus);
+    void sluitNaHerstart();
+    ClsThreadOndersteuningPlugin m_updatehouder;
+    QPointer<class TFrmPluginNieuw> m_pluginvenster[2];
 };
 
 // The one main window, made at the program start; null before that.

@@ -46,9 +46,11 @@ void TFrmPersoon::SplitLeftRightMoved() {
 }
 
 void TFrmPersoon::DoIdle(bool &klaar) {
-    // The update dialog, the help window's place and the online matching each join here with the
+    // The help window's place and the online matching each join here with the
     // layer that brings them, before the hover.
     (void)klaar;
+    if (toonWachtendeUpdate())
+        return;
     if (m_stamboom && m_stamboom->isOpen)
         m_matching->planning().startVolgendeMatchAanvraag();
     if (m_stamboom && m_stamboom->isOpen && nsProgrammaSettings::matchmonitorAan && FrmMyHeritageMonitor &&

@@ -51,6 +51,7 @@ bool TFrmPersoon::startProgramma(const QString &opdrachtregel, bool, bool) {
         return false;
     }
     nsOudeBestanden::ruimOp(programma, QFileInfo(programma).absolutePath() + u'/', nsKwendelFolder::programmamap());
+    verplaatsBonusrapporten();
     const QString taal = nsProgrammaSettings::Main::Language;
     const QString programmabestand = nsKwendelFolder::taalmap() + taal + ".ktr";
     const QString gebruikersbestand = nsKwendelFolder::invoegtoepassingenmap() + "lib User/" + taal + ".utr";
@@ -93,6 +94,7 @@ bool TFrmPersoon::startProgramma(const QString &opdrachtregel, bool, bool) {
     toonPrivacyfilterStatus();
     MenuTaalClick();
     toonVersiemelding();
+    startUpdatecontrole();
     nsBrowseremulatie::zet(nsInstellingen::PreferencesReport::IECompatibilityMode);
     resize(width() + 1, height() + 1);
     nsKwendel::programmaStartOp = false;

@@ -45,6 +45,7 @@ public:
     ePakketsoort pakketsoort = ePakketsoort::Invoegtoepassing;
     bool nietGeinstalleerd = false;
     QString redenNietGeinstalleerd; // the log line's reason, for the windows
+    bool geinstalleerd = false;     // the install job got to its last step (a failed download never does)
     bool versiebestandOngelezen = true;
     bool checkautoupdate = false;
 };

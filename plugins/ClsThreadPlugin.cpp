@@ -92,13 +92,18 @@ void ClsThreadPlugin::zetMappen(const QString &programmamap, const QString &invo
     mappen().invoegtoepassingen = invoegtoepassingenmap.isEmpty() ? QString() : metSlash(invoegtoepassingenmap);
 }
 
-nsHttp::Opties ClsThreadPlugin::fetchopties(qint64 maxBytes) const {
+nsHttp::Opties ClsThreadPlugin::standaardopties(qint64 maxBytes) {
     nsHttp::Opties opties;
     opties.httpAlleenLoopback = true;
     opties.caBestand = nsWebadressen::siteCertificaten;
     opties.verbindingslimietMs = 15000;
     opties.tijdslimietMs = 60000;
     opties.maxBytes = maxBytes;
+    return opties;
+}
+
+nsHttp::Opties ClsThreadPlugin::fetchopties(qint64 maxBytes) const {
+    nsHttp::Opties opties = standaardopties(maxBytes);
     opties.afbreken = &m_afbreken;
     return opties;
 }

@@ -41,12 +41,17 @@ public:
     // The options of every fetch: https with certificate checks (plain http only to a loopback
     // host), time limits, and this thread's abort flag.
     nsHttp::Opties fetchopties(qint64 maxBytes) const;
+    // The same without an abort flag, for a fetch on the main thread.
+    static nsHttp::Opties standaardopties(qint64 maxBytes);
 
     static constexpr const char *kVasteBestanden[] = {"rapporten.kplg", "help.kplg", "kwendel.kplg"};
     // Closes every help window before the help file is replaced; the window layer installs it.
     static inline std::function<void()> sluitHelp;
     // The executable's own name, the one file of the program's package that is executable (a seam).
     static QString programmabestand();
+    // A proper sub-folder of the plug-in folder (after "." and ".." are resolved): the only place a
+    // plug-in may be installed into or removed from.
+    static bool isInvoegtoepassingsmap(const QString &map);
 
 protected:
     void Execute() override;

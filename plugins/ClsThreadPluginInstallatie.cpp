@@ -49,8 +49,7 @@ bool isGoedeDoelmap(const ClsPlugin &plugin) {
     const QString doel = schoon(plugin.doelmap);
     if (plugin.pakketsoort != ePakketsoort::Invoegtoepassing)
         return doel == schoon(ClsThreadPlugin::programmamap());
-    const QString basis = schoon(ClsThreadPlugin::invoegtoepassingenmap());
-    return doel.startsWith(basis + u'/') && doel.size() > basis.size() + 1;
+    return ClsThreadPlugin::isInvoegtoepassingsmap(plugin.doelmap);
 }
 
 // A program that a package manager installed is updated by it, not by itself.
@@ -60,6 +59,14 @@ bool magZelfBijwerken(const QString &programmamap) {
            !map.startsWith(QLatin1String("/opt/"));
 }
 } // namespace
+
+bool ClsThreadPlugin::isInvoegtoepassingsmap(const QString &map) {
+    if (map.trimmed().isEmpty())
+        return false;
+    const QString doel = schoon(map);
+    const QString basis = schoon(invoegtoepassingenmap());
+    return doel.startsWith(basis + u'/') && doel.size() > basis.size() + 1;
+}
 
 QString ClsThreadPlugin::programmabestand() {
     return QFileInfo(ClsVersie::programmapad()).fileName();
@@ -90,6 +97,7 @@ void ClsThreadPlugin::installeer() {
         installeerPakket(kopie);
         plugin.nietGeinstalleerd = kopie.nietGeinstalleerd;
         plugin.redenNietGeinstalleerd = kopie.redenNietGeinstalleerd;
+        plugin.geinstalleerd = kopie.geinstalleerd;
     }
 }
 
@@ -180,6 +188,7 @@ void ClsThreadPlugin::installeerPakket(ClsPlugin &plugin) {
     meld(QStringLiteral("Status Alleen-lezen zetten"));
     zetAlleenLezen(plugin);
     meld(QStringLiteral("Invoegtoepassing %1 geïnstalleerd").arg(plugin.pluginname));
+    plugin.geinstalleerd = !plugin.nietGeinstalleerd;
     m_totaalPos += 1;
     toonTotaal();
 }

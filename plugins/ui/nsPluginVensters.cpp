@@ -5,8 +5,17 @@
 
 #include "foundation/ui/ClsKwendelHelp.h"
 
+#include <QProgressBar>
+
 void nsPluginVensters::installeer() {
     ClsThreadPlugin::sluitHelp = [] { ClsKwendelHelp::sluitHelp(); };
+}
+
+ClsPluginCallback::Balk nsPluginVensters::balkzetter(QProgressBar *balk) {
+    return [balk](qint32 maximum, qint32 positie) {
+        balk->setMaximum(maximum);
+        balk->setValue(positie);
+    };
 }
 
 void nsPluginVensters::verwijder() {

@@ -1,0 +1,145 @@
+// The checks of a package named in the plug-in manager.
+#include "plugins/nsPluginkandidaat.h"
+
+#include "plugins/ClsThreadPlugin.h"
+
+#include "foundation/ClsVertaaltabel.h"
+#include "foundation/ClsWWWWrapper.h"
+#include "foundation/nsBestand.h"
+#include "platform/ClsZipLezer.h"
+#include "platform/EKwendelFout.h"
+
+#include <QFile>
+#include <QFileInfo>
+
+namespace {
+constexpr qint64 kMaxBeschrijving = 64 * 1024;
+
+QString vt(const char *tekst) {
+    return ClsVertaaltabel::vertaal(QString::fromUtf8(tekst), true);
+}
+
+QStringList regelsVan(const QByteArray &tekst) {
+    QStringList regels = QString::fromLatin1(tekst).split(u'\n');
+    for (QString &r : regels)
+        if (r.endsWith(u'\r'))
+            r.chop(1);
+    while (!regels.isEmpty() && regels.last().isEmpty())
+        regels.removeLast();
+    return regels;
+}
+
+QStringList uitZip(const QString &pad) {
+    try {
+        ClsZipLezer zip(pad);
+        const auto &items = zip.items();
+        for (int i = 0; i < items.size(); ++i)
+            if (!items[i].naam.isEmpty() && items[i].naam.toLower().endsWith(QLatin1String(".kplg")))
+                return regelsVan(zip.leesIn(i, kMaxBeschrijving));
+    } catch (const EKwendelFout &) {
+    }
+    return {};
+}
+
+ClsPlugin beschrijving(const QStringList &regels, bool *gelukt = nullptr) {
+    ClsPlugin p;
+    const bool goed = ClsPlugin::leesBeschrijving(p, regels);
+    if (gelukt)
+        *gelukt = goed;
+    return p;
+}
+
+QString doelmap(const QString &naam) {
+    return ClsThreadPlugin::invoegtoepassingenmap() + naam + u'/';
+}
+} // namespace
+
+QString nsPluginkandidaat::adres(const QString &tekst) {
+    const QString t = tekst.trimmed();
+    const QString volledig = t.contains(QLatin1String("://")) ? t : QStringLiteral("https://") + t;
+    return nsPlugin::isVeiligAdres(volledig) ? volledig : QString();
+}
+
+std::optional<QString> nsPluginkandidaat::uitLink(const QString &doel) {
+    const qsizetype i = doel.toUpper().indexOf(QLatin1String("[PLUGIN]"));
+    if (i < 0)
+        return std::nullopt;
+    return doel.mid(i + 8).replace(QLatin1String("%20"), QLatin1String(" "));
+}
+
+QStringList nsPluginkandidaat::leesRegels(const QString &kandidaat) {
+    if (QFileInfo(kandidaat).isFile()) {
+        if (nsBestand::isZipBestand(kandidaat))
+            return uitZip(kandidaat);
+        QFile f(kandidaat);
+        return f.open(QIODevice::ReadOnly) ? regelsVan(f.read(kMaxBeschrijving)) : QStringList();
+    }
+    const QString url = adres(kandidaat);
+    if (url.isEmpty() || !ClsWWWWrapper::isVerbonden())
+        return {};
+    return regelsVan(ClsWWWWrapper(ClsThreadPlugin::standaardopties(kMaxBeschrijving)).haalUrl(url).toLatin1());
+}
+
+bool nsPluginkandidaat::isGoedeNaam(const QString &naam) {
+    return !naam.isEmpty() && naam != u"." && naam != u".." && !naam.contains(u'\\') && !naam.contains(u'/') &&
+           !naam.contains(u':');
+}
+
+std::optional<nsPluginkandidaat::Melding> nsPluginkandidaat::magInstalleren(const ClsPlugin &k,
+                                                                           const std::vector<ClsPlugin> &lijst) {
+    const auto it = std::find_if(lijst.begin(), lijst.end(), [&](const ClsPlugin &p) { return p.pluginname == k.pluginname; });
+    if (it == lijst.end())
+        return std::nullopt;
+    const QString versie = k.version.alsTekst();
+    if (it->checkautoupdate)
+        return Melding{false, k.pluginname + vt(" is reeds geïnstalleerd en wordt automatisch bijgewerkt.")};
+    if (it->versionfile != k.versionfile)
+        return Melding{true, k.pluginname + u' ' + vt("komt van een andere locatie dan de geïnstalleerde versie.") +
+                                 QStringLiteral("\r\n") +
+                                 vt("Uit veiligheidsoverweging wordt de geïnstalleerde invoegtoepassing niet overschreven.")};
+    if (ClsVersie::isGelijk(it->version, k.version))
+        return Melding{true, k.pluginname + u' ' + versie + u' ' + vt("is al geïnstalleerd.")};
+    if (ClsVersie::isNieuwerDan(it->version, k.version))
+        return Melding{true, k.pluginname + u' ' + versie + u' ' + vt("is ouder dan de geïnstalleerde versie.")};
+    return std::nullopt;
+}
+
+std::optional<nsPluginkandidaat::Melding> nsPluginkandidaat::controleer(const QStringList &regels,
+                                                                       const std::vector<ClsPlugin> &lijst,
+                                                                       const ClsVersie &programma) {
+    const ClsPlugin k = beschrijving(regels);
+    if (ClsVersie::isNieuwerDan(k.kwendelversion, programma))
+        return Melding{true, vt("Deze invoegtoepassing is alleen geschikt vanaf Kwendelversie") + u' ' +
+                                 k.kwendelversion.alsTekst()};
+    if (auto m = magInstalleren(k, lijst))
+        return m;
+    const QString map = doelmap(k.pluginname);
+    const QString hernoem = QStringLiteral("\r\n\r\n") +
+                            vt("Hernoem of verwijder deze map om de invoegtoepassing te kunnen installeren.");
+    if (isGoedeNaam(k.pluginname) && QFileInfo(map).exists()) {
+        const auto it = std::find_if(lijst.begin(), lijst.end(), [&](const ClsPlugin &p) {
+            return p.pluginname.compare(k.pluginname, Qt::CaseInsensitive) == 0;
+        });
+        if (it == lijst.end())
+            return Melding{true, vt("De map") + u' ' + map + u' ' + vt("is in gebruik, maar bevat geen invoegtoepassing.") +
+                                     hernoem};
+        if (it->author.compare(k.author, Qt::CaseInsensitive) != 0)
+            return Melding{true, vt("De map") + u' ' + map + u' ' +
+                                     vt("bevat een invoegtoepassing die door iemand anders is gemaakt.") + hernoem};
+    }
+    if (!isGoedeNaam(k.pluginname))
+        return Melding{true, vt("De naam van deze invoegtoepassing kan niet als mapnaam worden gebruikt.")};
+    return std::nullopt;
+}
+
+bool nsPluginkandidaat::installatiepakket(const QString &kandidaat, const QStringList &regels, ClsPlugin &pakket) {
+    bool gelukt = false;
+    pakket = beschrijving(regels, &gelukt);
+    if (!gelukt || !isGoedeNaam(pakket.pluginname))
+        return false;
+    if (QFileInfo(kandidaat).isFile())
+        pakket.download = kandidaat;
+    pakket.doelmap = doelmap(pakket.pluginname);
+    pakket.pakketsoort = ePakketsoort::Invoegtoepassing;
+    return true;
+}

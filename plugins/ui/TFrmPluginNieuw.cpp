@@ -1,0 +1,433 @@
+// The version-management window; what it shows and removes is decided in nsPluginbeheer.
+#include "plugins/ui/TFrmPluginNieuw.h"
+
+#include "plugins/ClsAutoUpdate.h"
+#include "plugins/ClsPluginCallback.h"
+#include "plugins/ui/nsPluginVensters.h"
+#include "plugins/ClsThreadOndersteuningPlugin.h"
+#include "plugins/nsPluginbeheer.h"
+#include "plugins/nsPluginkandidaat.h"
+#include "plugins/ui/TDlgWachtOpPlugin.h"
+
+#include "foundation/ClsVertaaltabel.h"
+#include "foundation/Vragen.h"
+#include "foundation/ui/TFrmVensters.h"
+#include "foundation/ui/nsBestandsdialoog.h"
+#include "platform/ui/web/ClsWebweergave.h"
+#include "settings/nsVensterindeling.h"
+
+#include <QApplication>
+#include <QFileInfo>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QSplitter>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+
+using nsPluginVensters::balkzetter;
+
+namespace {
+QString vt(const char *tekst) {
+    return ClsVertaaltabel::vertaal(QString::fromUtf8(tekst), true);
+}
+
+template <typename T> T *benoemd(T *w, const char *naam) {
+    w->setObjectName(QString::fromLatin1(naam));
+    return w;
+}
+
+QLabel *vetLabel(QWidget *ouder, const char *naam, const char *tekst) {
+    auto *l = benoemd(new QLabel(QString::fromUtf8(tekst), ouder), naam);
+    QFont f = l->font();
+    f.setBold(true);
+    l->setFont(f);
+    return l;
+}
+
+void kleur(QLabel *label, bool rood) {
+    QPalette p = label->palette();
+    p.setColor(QPalette::WindowText, rood ? QColor(Qt::red) : label->parentWidget()->palette().color(QPalette::WindowText));
+    label->setPalette(p);
+}
+} // namespace
+
+TFrmPluginNieuw::TFrmPluginNieuw(QWidget *eigenaar, std::vector<ClsPlugin> *lijst, qint32 modus_)
+    : ClsVensterbasis(eigenaar), modus(modus_), invoegtoepassingen(lijst) {
+    setObjectName("FrmPluginNieuw");
+    setWindowTitle("Plug-in-manager");
+    setProperty("HelpContext", modus == 1 ? 11810000 : 11820000);
+    auto *hoofd = new QVBoxLayout(this);
+    Splitter1 = benoemd(new QSplitter(this), "Splitter1");
+    hoofd->addWidget(Splitter1, 1);
+    auto *links = new QWidget(Splitter1);
+    auto *l = new QVBoxLayout(links);
+    auto *kop = new QHBoxLayout;
+    LblLocatie = vetLabel(links, "LblLocatie", "");
+    ButPluginDelete = benoemd(new QPushButton("X", links), "ButPluginDelete");
+    ButPluginDelete->setFlat(true);
+    ButPluginDelete->setToolTip("Verwijder invoegtoepassing...");
+    kop->addWidget(LblLocatie, 1);
+    kop->addWidget(ButPluginDelete);
+    l->addLayout(kop);
+    Tree = benoemd(new QTreeWidget(links), "Tree");
+    Tree->setHeaderHidden(true);
+    Tree->setRootIsDecorated(false);
+    Tree->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    Tree->setContextMenuPolicy(Qt::CustomContextMenu);
+    Tree->setBackgroundRole(QPalette::Button);
+    l->addWidget(Tree, 1);
+    auto *rechts = new QWidget(Splitter1);
+    auto *r = new QVBoxLayout(rechts);
+    auto *details = new QGridLayout;
+    LblLblNaam = vetLabel(rechts, "LblLblNaam", "Naam");
+    LblLblGeinstalleerd = vetLabel(rechts, "LblLblGeinstalleerd", "Geïnstalleerd");
+    LblLblNieuwsteVersie = vetLabel(rechts, "LblLblNieuwsteVersie", "Nieuwste versie");
+    LblNaam = benoemd(new QLabel(rechts), "LblNaam");
+    LblGeinstalleerd = benoemd(new QLabel(rechts), "LblGeinstalleerd");
+    LblNieuwsteVersie = benoemd(new QLabel(rechts), "LblNieuwsteVersie");
+    int rij = 0;
+    for (auto [kopje, waarde] : {std::pair{LblLblNaam, LblNaam}, {LblLblGeinstalleerd, LblGeinstalleerd},
+                                 {LblLblNieuwsteVersie, LblNieuwsteVersie}}) {
+        details->addWidget(kopje, rij, 0);
+        details->addWidget(waarde, rij++, 1);
+    }
+    ButBijwerken = benoemd(new QPushButton("Bijwerken", rechts), "ButBijwerken");
+    details->addWidget(ButBijwerken, 0, 2);
+    r->addLayout(details);
+    Label2 = vetLabel(rechts, "Label2", "Informatie");
+    r->addWidget(Label2);
+    Browser = benoemd(new ClsWebweergave(rechts), "Browser");
+    r->addWidget(Browser, 1);
+    PnlRightClientBottom = benoemd(new QWidget(rechts), "PnlRightClientBottom");
+    auto *onder = new QHBoxLayout(PnlRightClientBottom);
+    Label1 = vetLabel(PnlRightClientBottom, "Label1", "Invoegtoepassing");
+    URL = benoemd(new QLineEdit(PnlRightClientBottom), "URL");
+    ButInformatie = benoemd(new QPushButton("Informatie", PnlRightClientBottom), "ButInformatie");
+    ButOpenDialoog = benoemd(new QPushButton("...", PnlRightClientBottom), "ButOpenDialoog");
+    ButToevoegen = benoemd(new QPushButton("Installeer", PnlRightClientBottom), "ButToevoegen");
+    LabelPluginNaam = benoemd(new QLabel(PnlRightClientBottom), "LabelPluginNaam");
+    for (QWidget *w : std::initializer_list<QWidget *>{Label1, URL, ButInformatie, ButOpenDialoog, ButToevoegen,
+                                                       LabelPluginNaam})
+        onder->addWidget(w);
+    r->addWidget(PnlRightClientBottom);
+    Splitter1->setChildrenCollapsible(false);
+    links->setMinimumWidth(100);
+    rechts->setMinimumWidth(100);
+    Statusbar = benoemd(new QWidget(this), "Statusbar");
+    auto *status = new QHBoxLayout(Statusbar);
+    ProgressDownload = benoemd(new QProgressBar(Statusbar), "ProgressDownload");
+    ProgressUnzip = benoemd(new QProgressBar(Statusbar), "ProgressUnzip");
+    status->addWidget(ProgressDownload);
+    status->addWidget(ProgressUnzip);
+    ProgressDownload->hide();
+    ProgressUnzip->hide();
+    hoofd->addWidget(Statusbar);
+    PopupMenu1 = benoemd(new QMenu(this), "PopupMenu1");
+    MitBijwerken = benoemd(PopupMenu1->addAction(QString()), "MitBijwerken");
+    N1 = benoemd(PopupMenu1->addSeparator(), "N1");
+    MitVerwijderen = benoemd(PopupMenu1->addAction(QString()), "MitVerwijderen");
+    N2 = benoemd(PopupMenu1->addSeparator(), "N2");
+    connect(Tree, &QTreeWidget::customContextMenuRequested, this,
+            [this](const QPoint &p) { PopupMenu1->popup(Tree->viewport()->mapToGlobal(p)); });
+    connect(ButBijwerken, &QPushButton::clicked, this, [this] { ButBijwerkenClick(); });
+    connect(MitBijwerken, &QAction::triggered, this, [this] { ButBijwerkenClick(); });
+    connect(ButPluginDelete, &QPushButton::clicked, this, [this] { ButVerwijderen1Click(); });
+    connect(MitVerwijderen, &QAction::triggered, this, [this] { ButVerwijderen1Click(); });
+    ButOpenDialoog->setToolTip("Open plugin van schijf...");
+    ButToevoegen->setEnabled(false);
+    connect(URL, &QLineEdit::textChanged, this, [this] { URLChange(); });
+    connect(URL, &QLineEdit::returnPressed, this, [this] { openInvoegtoepassing(URL->text()); });
+    connect(ButInformatie, &QPushButton::clicked, this, [this] { openInvoegtoepassing(URL->text()); });
+    connect(ButOpenDialoog, &QPushButton::clicked, this, [this] { ButOpenDialoogClick(); });
+    connect(ButToevoegen, &QPushButton::clicked, this, [this] { ButToevoegenClick(); });
+    Browser->zetControle([this](const QUrl &adres, bool) { return BrowserBeforeNavigate2(adres); });
+    opbouwGereed();
+}
+
+void TFrmPluginNieuw::zetStandaardformaat() {
+    setWindowState(Qt::WindowNoState);
+    move(140, 140);
+    resize(600, 600);
+}
+
+void TFrmPluginNieuw::navigeer(const QString &adres) {
+    Browser->setUrl(QUrl(adres.isEmpty() ? QStringLiteral("about:blank") : adres));
+}
+
+void TFrmPluginNieuw::toonDetails(bool zichtbaar) {
+    for (QLabel *l : {LblLblNaam, LblLblGeinstalleerd, LblLblNieuwsteVersie, LblNaam, LblGeinstalleerd, LblNieuwsteVersie})
+        l->setVisible(zichtbaar);
+}
+
+void TFrmPluginNieuw::FormShow() {
+    ClsVertaaltabel::vertaalComponent(this);
+    namespace p = nsProgrammaSettings::Plugin;
+    const QRect plaats = nsPluginbeheer::plaats(p::ScreenLeft, p::ScreenTop, p::ScreenWidth, p::ScreenHeight);
+    move(plaats.topLeft());
+    resize(plaats.size());
+    PnlRightClientBottom->setVisible(modus == 2);
+    MitVerwijderen->setVisible(modus == 2);
+    N2->setVisible(modus == 2);
+    ButPluginDelete->hide();
+    setWindowTitle(nsPluginbeheer::titel(modus));
+    LblLocatie->setText(nsPluginbeheer::lijstkop(modus));
+    ButBijwerken->setToolTip(nsPluginbeheer::bijwerktekst(modus));
+    MitBijwerken->setToolTip(nsPluginbeheer::bijwerktekst(modus));
+    MitBijwerken->setText(nsPluginbeheer::bijwerktekst(modus));
+    if (FrmVensters)
+        FrmVensters->meldVensterAan(this, eVenstersoort::PluginNieuw);
+    URL->clear();
+    ButInformatie->setEnabled(false);
+    ButToevoegen->setEnabled(false);
+    toonDetails(false);
+    ButBijwerken->setEnabled(false);
+    MitBijwerken->setEnabled(false);
+    MitVerwijderen->setEnabled(false);
+    navigeer({});
+    vulBoom();
+}
+
+void TFrmPluginNieuw::vulBoom() {
+    QSignalBlocker blokkade(Tree);
+    Tree->clear();
+    QTreeWidgetItem *eerste = nullptr;
+    for (const ClsBeheeritem &item : nsPluginbeheer::items(*invoegtoepassingen, modus)) {
+        auto *knoop = new QTreeWidgetItem(Tree, {item.naam});
+        knoop->setData(0, Qt::UserRole, item.afbeelding);
+        QFont f = knoop->font(0);
+        f.setBold(item.vet);
+        knoop->setFont(0, f);
+        if (!eerste && !invoegtoepassingen->empty() && item.naam == invoegtoepassingen->front().pluginname)
+            eerste = knoop;
+    }
+    blokkade.unblock();
+    connect(Tree, &QTreeWidget::currentItemChanged, this, &TFrmPluginNieuw::TreeChange, Qt::UniqueConnection);
+    if (eerste)
+        Tree->setCurrentItem(eerste);
+    TreeChange();
+}
+
+ClsPlugin TFrmPluginNieuw::zoekInvoegtoepassing(const QTreeWidgetItem *item) const {
+    return item ? nsPluginbeheer::zoek(*invoegtoepassingen, item->text(0)) : ClsPlugin();
+}
+
+void TFrmPluginNieuw::TreeChange() {
+    ButPluginDelete->hide();
+    ButToevoegen->setEnabled(false);
+    const QTreeWidgetItem *item = Tree->currentItem();
+    // No selection: nothing to update or remove.
+    if (!item) {
+        toonDetails(false);
+        ButBijwerken->setEnabled(false);
+        MitBijwerken->setEnabled(false);
+        MitVerwijderen->setEnabled(false);
+        navigeer({});
+        return;
+    }
+    ButPluginDelete->setVisible(modus == 2);
+    MitVerwijderen->setText(vt("Invoegtoepassing verwijderen"));
+    MitVerwijderen->setEnabled(modus == 2);
+    const ClsPlugin plugin = zoekInvoegtoepassing(item);
+    const ClsBeheerdetails d = nsPluginbeheer::details(plugin, ClsVersie::vanProgramma());
+    ButBijwerken->setEnabled(d.bijwerken);
+    MitBijwerken->setEnabled(d.bijwerken);
+    LblNaam->setText(d.naam);
+    LblGeinstalleerd->setText(d.geinstalleerd);
+    LblNieuwsteVersie->setText(d.nieuwste);
+    kleur(LblNieuwsteVersie, d.nieuwsteRood);
+    kleur(LblLblNieuwsteVersie, d.kopRood);
+    toonDetails(true);
+    navigeer(plugin.info);
+}
+
+void TFrmPluginNieuw::herlaadInvoegtoepassingen() {
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    {
+        ClsThreadOndersteuningPlugin houder;
+        auto *wacht = new TDlgWachtOpPlugin(this, &houder, eInvoegtoepassingTaak(modus), invoegtoepassingen);
+        wacht->ShowModal();
+    }
+    vulBoom();
+    navigeer({});
+    QApplication::restoreOverrideCursor();
+}
+
+void TFrmPluginNieuw::ButVerwijderen1Click() {
+    QTreeWidgetItem *item = Tree->currentItem();
+    if (!item || modus != 2)
+        return;
+    if (!vraagStandaardNee(MitVerwijderen->text() + u'?'))
+        return;
+    const ClsPlugin plugin = zoekInvoegtoepassing(item);
+    // Only a plug-in's own folder goes; an entry without one deletes nothing.
+    if (!nsPluginbeheer::verwijder(plugin)) {
+        toonFout(vt("Deze invoegtoepassing kan niet worden verwijderd: haar map ligt niet in de map met "
+                    "invoegtoepassingen."));
+        return;
+    }
+    if (plugin.pluginname == u"Bonus rapporten" && naBonusVerwijderd)
+        naBonusVerwijderd();
+    {
+        ClsThreadOndersteuningPlugin houder;
+        auto *wacht = new TDlgWachtOpPlugin(this, &houder, eInvoegtoepassingTaak(modus), invoegtoepassingen);
+        wacht->ShowModal();
+    }
+    delete item;
+    if (Tree->topLevelItemCount() > 0)
+        Tree->setCurrentItem(Tree->topLevelItem(0));
+    else
+        TreeChange();
+}
+
+void TFrmPluginNieuw::ButBijwerkenClick() {
+    QTreeWidgetItem *item = Tree->currentItem();
+    if (!item)
+        return;
+    ClsPlugin plugin = zoekInvoegtoepassing(item);
+    ClsPluginCallback download(balkzetter(ProgressDownload)), uitpakken(balkzetter(ProgressUnzip));
+    ClsUpdateHaken haken;
+    haken.download = &download;
+    haken.uitpakken = &uitpakken;
+    haken.label = [this](const QString &naam) { LabelPluginNaam->setText(naam); };
+    haken.toonVoortgang = [this](bool zichtbaar) {
+        ProgressDownload->setVisible(zichtbaar);
+        ProgressUnzip->setVisible(zichtbaar);
+    };
+    haken.vraagOpslaanEnSluit = vraagOpslaanEnSluit;
+    haken.beeindig = beeindig;
+    const QString versie = invoegtoepassingen->empty() ? QString() : invoegtoepassingen->front().currentversion.alsTekst();
+    bezig = true;
+    const bool herstart = nsAutoUpdate::werkBij(plugin, modus == 1, versie, haken);
+    bezig = false;
+    if (herstart)
+        return;
+    herlaadInvoegtoepassingen();
+    navigeer(zoekInvoegtoepassing(Tree->currentItem()).info);
+}
+
+void TFrmPluginNieuw::bewaarPlaats() {
+    namespace p = nsProgrammaSettings::Plugin;
+    p::ScreenTop = y();
+    p::ScreenLeft = x();
+    p::ScreenWidth = width();
+    p::ScreenHeight = height();
+}
+
+void TFrmPluginNieuw::FormDeactivate() {
+    bewaarPlaats();
+}
+
+void TFrmPluginNieuw::FormClose(eSluitActie &actie) {
+    if (bezig) {
+        actie = eSluitActie::Geen;
+        return;
+    }
+    bewaarPlaats();
+    if (FrmVensters)
+        FrmVensters->meldVensterAf(this);
+    ClsVertaaltabel::vertaalVensterTerug(this);
+}
+
+// A "[PLUGIN]" link opens its package instead; otherwise only https, http on loopback and local
+// files are shown.
+bool TFrmPluginNieuw::BrowserBeforeNavigate2(const QUrl &adres) {
+    if (const auto kandidaat = nsPluginkandidaat::uitLink(adres.toString(QUrl::FullyEncoded))) {
+        QMetaObject::invokeMethod(this, [this, k = *kandidaat] { openInvoegtoepassing(k); }, Qt::QueuedConnection);
+        return false;
+    }
+    return adres.scheme() == u"about" || adres.isLocalFile() || nsPlugin::isVeiligAdres(adres.toString());
+}
+
+void TFrmPluginNieuw::URLChange() {
+    ButInformatie->setEnabled(!URL->text().isEmpty());
+    installeerbaar = false;
+    ButToevoegen->setEnabled(false);
+    navigeer({});
+}
+
+void TFrmPluginNieuw::ButOpenDialoogClick() {
+    const QString pad = nsBestandsdialoog::kies(this, {});
+    if (pad.isEmpty())
+        return;
+    URL->setText(pad);
+    openInvoegtoepassing(pad);
+}
+
+void TFrmPluginNieuw::openInvoegtoepassing(const QString &tekst) {
+    kandidaat = tekst;
+    const bool bestand = QFileInfo(tekst).isFile();
+    if (!bestand && nsPluginkandidaat::adres(tekst).isEmpty()) {
+        toonFout(vt("Alleen adressen die met https:// beginnen kunnen worden geopend."));
+        return;
+    }
+    const QStringList regels = nsPluginkandidaat::leesRegels(tekst);
+    ClsPlugin plugin;
+    if (!ClsPlugin::leesBeschrijving(plugin, regels)) {
+        if (bestand)
+            toonInformatie(vt("Het gekozen bestand bevat geen invoegtoepassing."));
+        else
+            navigeer(nsPluginkandidaat::adres(tekst));
+        return;
+    }
+    navigeer(plugin.info);
+    const auto melding = nsPluginkandidaat::controleer(regels, *invoegtoepassingen, ClsVersie::vanProgramma());
+    if (melding)
+        melding->fout ? toonFout(melding->tekst) : toonInformatie(melding->tekst);
+    installeerbaar = !melding;
+    ButToevoegen->setEnabled(installeerbaar);
+}
+
+void TFrmPluginNieuw::ButToevoegenClick() {
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    for (QWidget *w : std::initializer_list<QWidget *>{URL, ButOpenDialoog, ButInformatie, ButToevoegen, Tree})
+        w->setEnabled(false);
+    installeerInvoegtoepassing(kandidaat);
+    for (QWidget *w : std::initializer_list<QWidget *>{Tree, ButInformatie, ButOpenDialoog, URL})
+        w->setEnabled(true);
+    QApplication::restoreOverrideCursor();
+}
+
+void TFrmPluginNieuw::installeerInvoegtoepassing(const QString &tekst) {
+    ClsPlugin pakket;
+    if (!nsPluginkandidaat::installatiepakket(tekst, nsPluginkandidaat::leesRegels(tekst), pakket))
+        return;
+    std::vector<ClsPlugin> lijst = {pakket};
+    bezig = true;
+    ProgressDownload->show();
+    ProgressUnzip->show();
+    QCoreApplication::processEvents();
+    {
+        ClsPluginCallback download(balkzetter(ProgressDownload)), uitpakken(balkzetter(ProgressUnzip));
+        ClsThreadOndersteuningPlugin houder;
+        houder.label = [this](const QString &naam) { LabelPluginNaam->setText(naam); };
+        houder.start(&lijst, eInvoegtoepassingTaak::Installeer, nullptr, &download, &uitpakken);
+        houder.wachtOpEinde();
+    }
+    ProgressDownload->hide();
+    ProgressUnzip->hide();
+    const ClsPlugin &uitkomst = lijst.front();
+    // Only a package that went in is reported as installed.
+    if (uitkomst.nietGeinstalleerd)
+        toonFout(uitkomst.pluginname + u' ' + vt("is niet geïnstalleerd") + QStringLiteral(": ") +
+                 uitkomst.redenNietGeinstalleerd);
+    else if (uitkomst.geinstalleerd)
+        toonInformatie(uitkomst.pluginname + u' ' + vt("is geïnstalleerd."));
+    else
+        toonFout(uitkomst.pluginname + u' ' + vt("is niet geïnstalleerd") + QStringLiteral(": ") +
+                 vt("het pakket kon niet worden opgehaald"));
+    bezig = false;
+    if (uitkomst.pluginname == u"Bonus rapporten" && naBonusVerwijderd)
+        naBonusVerwijderd();
+    {
+        ClsThreadOndersteuningPlugin houder;
+        auto *wacht = new TDlgWachtOpPlugin(this, &houder, eInvoegtoepassingTaak(modus), invoegtoepassingen);
+        wacht->ShowModal();
+    }
+    auto *knoop = new QTreeWidgetItem(Tree, {uitkomst.pluginname});
+    knoop->setData(0, Qt::UserRole, zoekInvoegtoepassing(knoop).checkautoupdate ? 1 : 0);
+    Tree->setCurrentItem(knoop);
+}

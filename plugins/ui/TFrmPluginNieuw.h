@@ -1,0 +1,85 @@
+// The version-management window: the program's components (mode 1) or the plug-ins (mode 2), the
+// details of the selected one, its update and (mode 2) its removal.
+#pragma once
+
+#include "plugins/ClsPlugin.h"
+
+#include "foundation/ui/ClsVensterbasis.h"
+
+#include <functional>
+#include <vector>
+
+class ClsWebweergave;
+class QAction;
+class QLabel;
+class QLineEdit;
+class QMenu;
+class QProgressBar;
+class QPushButton;
+class QSplitter;
+class QTreeWidget;
+class QTreeWidgetItem;
+
+class TFrmPluginNieuw : public ClsVensterbasis {
+    Q_OBJECT
+
+public:
+    // The list is the main window's; the scan behind the wait dialog refills it.
+    TFrmPluginNieuw(QWidget *eigenaar, std::vector<ClsPlugin> *invoegtoepassingen, qint32 modus);
+
+    // Filled by the main window: its language menu rebuilt after "Bonus rapporten" went, its
+    // save-and-close question and the end of the application for a restart.
+    std::function<void()> naBonusVerwijderd;
+    std::function<qint32()> vraagOpslaanEnSluit;
+    std::function<void()> beeindig;
+
+    void zetStandaardformaat() override;
+    void vulBoom();
+    ClsPlugin zoekInvoegtoepassing(const QTreeWidgetItem *item) const;
+    void herlaadInvoegtoepassingen();
+    void ButVerwijderen1Click();
+    void ButBijwerkenClick();
+    // The "Invoegtoepassing" panel: a candidate file or address opened, checked and installed.
+    void openInvoegtoepassing(const QString &tekst);
+    void installeerInvoegtoepassing(const QString &tekst);
+    void ButToevoegenClick();
+    void ButOpenDialoogClick();
+
+    const qint32 modus;
+    std::vector<ClsPlugin> *invoegtoepassingen;
+    QString kandidaat;
+    bool installeerbaar = false;
+    bool bezig = false;
+
+    QLabel *LblLocatie;
+    QPushButton *ButPluginDelete;
+    QTreeWidget *Tree;
+    QLabel *LblLblNaam, *LblLblGeinstalleerd, *LblLblNieuwsteVersie;
+    QLabel *LblNaam, *LblGeinstalleerd, *LblNieuwsteVersie;
+    QPushButton *ButBijwerken;
+    QLabel *Label2;
+    ClsWebweergave *Browser;
+    QWidget *PnlRightClientBottom;
+    QLabel *Label1;
+    QLineEdit *URL;
+    QPushButton *ButInformatie, *ButOpenDialoog, *ButToevoegen;
+    QLabel *LabelPluginNaam;
+    QWidget *Statusbar;
+    QProgressBar *ProgressDownload, *ProgressUnzip;
+    QMenu *PopupMenu1;
+    QAction *MitBijwerken, *N1, *MitVerwijderen, *N2;
+    QSplitter *Splitter1;
+
+protected:
+    void FormShow() override;
+    void FormClose(eSluitActie &actie) override;
+    void FormDeactivate() override;
+
+private:
+    void TreeChange();
+    void toonDetails(bool zichtbaar);
+    void bewaarPlaats();
+    void navigeer(const QString &adres);
+    void URLChange();
+    bool BrowserBeforeNavigate2(const QUrl &adres);
+};
