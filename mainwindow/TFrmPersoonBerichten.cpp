@@ -46,8 +46,7 @@ void TFrmPersoon::SplitLeftRightMoved() {
 }
 
 void TFrmPersoon::DoIdle(bool &klaar) {
-    // The help window's place and the online matching each join here with the
-    // layer that brings them, before the hover.
+    // A waiting update dialog goes first; then the online matching, then the hover.
     (void)klaar;
     if (toonWachtendeUpdate())
         return;

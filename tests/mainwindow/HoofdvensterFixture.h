@@ -70,6 +70,10 @@ protected:
     Hoofdvenster() {
         nsProgrammaSettings::Path::FileHistory = {};
         nsProgrammaSettings::Path::FileOpen.clear();
+        // The program's own clean-up thresholds: with zero, the advice run at opening would advise
+        // over a single changed slot, depending on whether it ends before or after the test's edits.
+        nsProgrammaSettings::Main::PackFactor = 10;
+        nsProgrammaSettings::Main::PackMinimum = 10;
         venster.zetWeergave(&weergave);
         venster.zetVeldModel(&model);
     }
