@@ -10,7 +10,9 @@
 #include "platform/ClsZipLezer.h"
 
 #include <QDir>
+#include <QSet>
 #include <QStorageInfo>
+#include <utility>
 
 namespace {
 constexpr qint64 minimumRuimte = 5242880;
@@ -41,14 +43,59 @@ QString hoofdbestandsnaam(const QString &itemnaam, const QString &stamboompad) {
     return nsBestand::stamboomnaam(stamboompad) + naam.mid(punt).toLower();
 }
 
-void pakUit(ClsZipLezer &lezer, int i, const QString &map, const QString &relatief) {
-    QString reden;
-    const QString naam = lezer.items().at(i).naam;
-    if (lezer.pakUit(i, map, relatief, nsBestand::tijdelijkeKopie(QString()), &reden) == eUitpakken::Geweigerd)
-        TFrmLog::Log(QStringLiteral("Veiligheidskopie terugzetten: [FOUT] Overgeslagen (") + reden + QStringLiteral("): ") + naam);
-    else
+// Every file is written whole under its temporary sibling first; the file systems are synced once and
+// only then is each renamed into place. One sync per file took most of a restore of many media files.
+class ClsUitpakker {
+public:
+    explicit ClsUitpakker(ClsZipLezer &lezer) : m_lezer(lezer) {}
+    ClsUitpakker(const ClsUitpakker &) = delete;
+    ClsUitpakker &operator=(const ClsUitpakker &) = delete;
+    // After an error the files that were complete still go in place, as they would one by one.
+    ~ClsUitpakker() {
+        try {
+            zetOpHunPlaats();
+        } catch (...) {
+        }
+    }
+
+    void pakUit(int i, const QString &map, const QString &relatief) {
+        QString reden;
+        const QString naam = m_lezer.items().at(i).naam;
+        if (m_lezer.pakUit(i, map, relatief, tijdelijk(), &reden, -1, false, false) == eUitpakken::Geweigerd) {
+            TFrmLog::Log(QStringLiteral("Veiligheidskopie terugzetten: [FOUT] Overgeslagen (") + reden + QStringLiteral("): ") + naam);
+            return;
+        }
+        // An archive may hold one name twice: the later entry wins, and its file is renamed once.
+        const QString doel = map + nsBestand::naarBackslashes(relatief);
+        if (!m_namen.contains(doel)) {
+            m_namen.insert(doel);
+            m_geschreven.append({map, relatief});
+        }
+        if (!m_mappen.contains(map))
+            m_mappen.append(map);
         logUitgebreid(QStringLiteral("    unzipped : ") + nsBestand::bestandsnaamUitPad(nsBestand::naarBackslashes(naam)));
-}
+    }
+
+    void zetOpHunPlaats() {
+        if (m_geschreven.isEmpty())
+            return;
+        for (const QString &map : m_mappen)
+            ClsZipLezer::synchroniseerMap(map);
+        const QList<QPair<QString, QString>> geschreven = std::exchange(m_geschreven, {});
+        for (const auto &[map, relatief] : geschreven)
+            m_lezer.zetOpZijnPlaats(map, relatief, tijdelijk());
+        for (const QString &map : m_mappen)
+            ClsZipLezer::synchroniseerMap(map);
+    }
+
+private:
+    static QString tijdelijk() { return nsBestand::tijdelijkeKopie(QString()); }
+
+    ClsZipLezer &m_lezer;
+    QList<QPair<QString, QString>> m_geschreven;
+    QStringList m_mappen;
+    QSet<QString> m_namen;
+};
 }  // namespace
 
 QString nsVeiligheidskopie::ClsTerugzetKeuze::doelmap() const { return nsBestand::mapUitPad(stamboompad); }
@@ -143,6 +190,7 @@ bool nsVeiligheidskopie::pakVeiligheidskopieUit(const ClsTerugzetKeuze &keuze) {
     for (const ClsZipItem &item : items)
         if (soortVan(item.naam) == eItemsoort::OudFormaat)
             return true;
+    ClsUitpakker uitpakker(lezer);
     if (keuze.stamboom) {
         logUitgebreid(QString());
         logUitgebreid(QStringLiteral("    Hoofdbestanden:"));
@@ -151,7 +199,7 @@ bool nsVeiligheidskopie::pakVeiligheidskopieUit(const ClsTerugzetKeuze &keuze) {
                 continue;
             const QString naam = hoofdbestandsnaam(items[i].naam, keuze.stamboompad);
             nsBestand::zetAttributen(keuze.doelmap() + naam, FILE_ATTRIBUTE_NORMAL);
-            pakUit(lezer, i, keuze.doelmap(), naam);
+            uitpakker.pakUit(i, keuze.doelmap(), naam);
             logUitgebreid(QStringLiteral("----"));
         }
         nsBestand::zetAttributen(keuze.archiefpad, FILE_ATTRIBUTE_NORMAL);
@@ -162,8 +210,9 @@ bool nsVeiligheidskopie::pakVeiligheidskopieUit(const ClsTerugzetKeuze &keuze) {
         logUitgebreid(QStringLiteral("    Materiaal:"));
         for (int i = 0; i < items.size(); ++i)
             if (soortVan(items[i].naam) == eItemsoort::Materiaal)
-                pakUit(lezer, i, metSchuine(keuze.materiaalmap), items[i].naam);
+                uitpakker.pakUit(i, metSchuine(keuze.materiaalmap), items[i].naam);
     }
+    uitpakker.zetOpHunPlaats();
     TFrmLog::Log(QString());
     TFrmLog::Log(QStringLiteral("*** EINDE VEILIGHEIDSKOPIE ***"));
     return false;

@@ -58,7 +58,9 @@ void ClsZipArchief::voegBestandToe(const QString &bron, const QString &naam) {
         zip_source_free(bronnen);
         faal(QString::fromUtf8(zip_strerror(m_archief)));
     }
-    if (zip_set_file_compression(m_archief, zip_uint64_t(index), ZIP_CM_DEFLATE, 0) != 0)
+    // The fastest level: a tree's record files are long runs that the default level searches slowly
+    // (seconds for a large tree) for hardly a smaller archive.
+    if (zip_set_file_compression(m_archief, zip_uint64_t(index), ZIP_CM_DEFLATE, 1) != 0)
         faal(QString::fromUtf8(zip_strerror(m_archief)));
 }
 

@@ -119,13 +119,7 @@ QByteArray ClsZipLezer::leesIn(int index, qint64 maxBytes) {
     return inhoud;
 }
 
-eUitpakken ClsZipLezer::pakUit(int index, const QString &map, const QString &relatiefPad,
-                               const QString &tijdelijk, QString *reden, int rechten, bool synchroon) {
-    const QStringList stappen = veiligeStappen(relatiefPad);
-    if (stappen.isEmpty())
-        return weiger(reden, QStringLiteral("onveilige naam"));
-    const ClsZipItem &item = m_items.at(index);
-
+int ClsZipLezer::openOuder(const QString &map, const QStringList &stappen, bool maken, QString *reden) const {
     // Each folder step is opened without following links, so nothing can lead outside `map`.
     ClsFd basis(::open(QFile::encodeName(map).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
     if (basis.fd < 0)
@@ -135,13 +129,39 @@ eUitpakken ClsZipLezer::pakUit(int index, const QString &map, const QString &rel
         ClsFd ouder(mapFd);
         const QByteArray stap = QFile::encodeName(stappen.at(i));
         int volgende = ::openat(ouder.fd, stap.constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
-        if (volgende < 0 && errno == ENOENT && ::mkdirat(ouder.fd, stap.constData(), 0777) == 0)
+        if (volgende < 0 && maken && errno == ENOENT && ::mkdirat(ouder.fd, stap.constData(), 0777) == 0)
             volgende = ::openat(ouder.fd, stap.constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
-        if (volgende < 0)
-            return weiger(reden, QStringLiteral("map ") + stappen.at(i) + QStringLiteral(" is geen gewone map"));
+        if (volgende < 0) {
+            weiger(reden, QStringLiteral("map ") + stappen.at(i) + QStringLiteral(" is geen gewone map"));
+            return -1;
+        }
         mapFd = volgende;
     }
-    ClsFd doelmap(mapFd);
+    return mapFd;
+}
+
+void ClsZipLezer::zetOpZijnPlaats(const QString &map, const QString &relatiefPad, const QString &tijdelijk) const {
+    const QStringList stappen = veiligeStappen(relatiefPad);
+    QString reden = QStringLiteral("onveilige naam");
+    ClsFd doelmap(stappen.isEmpty() ? -1 : openOuder(map, stappen, false, &reden));
+    if (doelmap.fd < 0)
+        faal(map + relatiefPad + QStringLiteral(": ") + reden);
+    if (::renameat(doelmap.fd, QFile::encodeName(stappen.last() + tijdelijk).constData(), doelmap.fd,
+                   QFile::encodeName(stappen.last()).constData()) != 0)
+        faal(map + relatiefPad + QStringLiteral(": ") + nsBestandssysteem::foutTekst(errno));
+}
+
+eUitpakken ClsZipLezer::pakUit(int index, const QString &map, const QString &relatiefPad,
+                               const QString &tijdelijk, QString *reden, int rechten, bool synchroon,
+                               bool hernoemen) {
+    const QStringList stappen = veiligeStappen(relatiefPad);
+    if (stappen.isEmpty())
+        return weiger(reden, QStringLiteral("onveilige naam"));
+    const ClsZipItem &item = m_items.at(index);
+
+    ClsFd doelmap(openOuder(map, stappen, true, reden));
+    if (doelmap.fd < 0)
+        return eUitpakken::Geweigerd;
     const QByteArray naam = QFile::encodeName(stappen.last());
     const QByteArray tijdelijkeNaam = QFile::encodeName(stappen.last() + tijdelijk);
     ::unlinkat(doelmap.fd, tijdelijkeNaam.constData(), 0);  // a leftover of an earlier, killed run
@@ -193,9 +213,9 @@ eUitpakken ClsZipLezer::pakUit(int index, const QString &map, const QString &rel
             ::futimens(uit.fd, tijden);
         }
         if ((synchroon && ::fsync(uit.fd) != 0) ||
-            ::renameat(doelmap.fd, tijdelijkeNaam.constData(), doelmap.fd, naam.constData()) != 0)
+            (hernoemen && ::renameat(doelmap.fd, tijdelijkeNaam.constData(), doelmap.fd, naam.constData()) != 0))
             fout = nsBestandssysteem::foutTekst(errno);
-        else if (synchroon)
+        else if (synchroon && hernoemen)
             ::fsync(doelmap.fd);
     }
     if (!fout.isEmpty() || teLang) {

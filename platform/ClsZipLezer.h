@@ -41,9 +41,14 @@ public:
     // leaves a partial file under that name. No link is ever created or followed below `map`.
     // `rechten` (e.g. 0644) sets the file's mode, without any set-id or sticky bit; -1 leaves it to the
     // process's umask. Without `synchroon` the file and folder are not synced one by one: the caller
-    // of many entries syncs once at the end (synchroniseerMap).
+    // of many entries syncs once at the end (synchroniseerMap). Without `hernoemen` the complete file
+    // stays under its temporary name until zetOpZijnPlaats: many entries are written, synced once and
+    // only then renamed, so no final name ever holds bytes that are not yet on disk.
     eUitpakken pakUit(int index, const QString &map, const QString &relatiefPad, const QString &tijdelijk,
-                      QString *reden = nullptr, int rechten = -1, bool synchroon = true);
+                      QString *reden = nullptr, int rechten = -1, bool synchroon = true, bool hernoemen = true);
+    // Renames what pakUit left under `tijdelijk` over the final name, through the same checked folders;
+    // EKwendelFout when that fails.
+    void zetOpZijnPlaats(const QString &map, const QString &relatiefPad, const QString &tijdelijk) const;
     // Brings everything written below the folder's file system to disk.
     static void synchroniseerMap(const QString &map);
 
@@ -59,6 +64,8 @@ public:
 
 private:
     [[noreturn]] void faal(const QString &reden) const;
+    // The descriptor of the folder that holds the last step, or -1 with the reason.
+    int openOuder(const QString &map, const QStringList &stappen, bool maken, QString *reden) const;
 
     QString m_pad;
     zip *m_archief = nullptr;

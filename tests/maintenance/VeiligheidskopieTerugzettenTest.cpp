@@ -77,6 +77,15 @@ TEST_F(Terugzetten, AlleenMateriaalSchrijftGeenHoofdbestanden) {
     EXPECT_EQ(bestanden(map.pad("media")), (QStringList{"b.jpg", "foto/a.jpg"}));
 }
 
+TEST_F(Terugzetten, EenNaamTweeKeerGeeftHetLaatsteItem) {
+    maakArchief(keuze.archiefpad, {{"foto\\a.jpg", "A"}, {"foto/a.jpg", "Z"}, {"familie.kwst", "boom"}});
+    ASSERT_TRUE(controleerRuimteVoorTerugzetten(keuze));
+    EXPECT_FALSE(pakVeiligheidskopieUit(keuze));
+    EXPECT_EQ(bestanden(map.pad("media")), (QStringList{"foto/a.jpg"}));
+    EXPECT_EQ(lees(map.pad("media/foto/a.jpg")), "Z");
+    EXPECT_EQ(bestanden(map.pad("doel")), (QStringList{"gekozen.kwst"}));
+}
+
 TEST_F(Terugzetten, OudFormaatWordtGeweigerdVoordatErIetsGeschrevenIs) {
     maakArchief(keuze.archiefpad, {{"a.kwst", "boom"}, {"Mijn Genealogie\\personen.dat", "x"}});
     EXPECT_EQ(soortVan("x\\GENEALOGIE\\a.kwst"), eItemsoort::Hoofdbestand);

@@ -98,6 +98,29 @@ TEST(ZipLezer, PaktUitMetMappenEnTijd) {
     EXPECT_EQ(lees(map.pad("doel/a.jpg")), "beeld");
 }
 
+// Many entries are written first and renamed into place together: until then no final name exists,
+// and the rename goes through the same checked folders as the write.
+TEST(ZipLezer, UitgesteldHernoemenPastPasBijZetOpZijnPlaats) {
+    TijdelijkeMap map;
+    maakArchief(map.pad("x.kwx"), {{"foto/a.jpg", "beeld"}, {"b.jpg", "twee"}});
+    QDir().mkpath(map.pad("doel"));
+    QDir().mkpath(map.pad("buiten"));
+    ClsZipLezer lezer(map.pad("x.kwx"));
+    EXPECT_EQ(lezer.pakUit(0, map.pad("doel/"), "foto/a.jpg", "_tmp", nullptr, -1, false, false), eUitpakken::Geschreven);
+    EXPECT_EQ(lezer.pakUit(1, map.pad("doel/"), "b.jpg", "_tmp", nullptr, -1, false, false), eUitpakken::Geschreven);
+    EXPECT_FALSE(QFile::exists(map.pad("doel/foto/a.jpg")));
+    EXPECT_EQ(lees(map.pad("doel/foto/a.jpg_tmp")), "beeld");
+    lezer.zetOpZijnPlaats(map.pad("doel/"), "b.jpg", "_tmp");
+    EXPECT_EQ(lees(map.pad("doel/b.jpg")), "twee");
+    EXPECT_FALSE(QFile::exists(map.pad("doel/b.jpg_tmp")));
+    // A folder swapped for a link in between is not followed.
+    ASSERT_TRUE(QDir(map.pad("doel/foto")).removeRecursively());
+    ASSERT_TRUE(QFile::link(map.pad("buiten"), map.pad("doel/foto")));
+    schrijf(map.pad("buiten/a.jpg_tmp"), "kwaad");
+    EXPECT_THROW(lezer.zetOpZijnPlaats(map.pad("doel/"), "foto/a.jpg", "_tmp"), EKwendelFout);
+    EXPECT_FALSE(QFile::exists(map.pad("buiten/a.jpg")));
+}
+
 TEST(ZipLezer, OnveiligeNamenSchrijvenNietsBuitenDeMap) {
     TijdelijkeMap map;
     QDir().mkpath(map.pad("doel"));
