@@ -64,7 +64,13 @@ void ClsThreadOndersteuningVerwanten::stop(bool normaal) {
     }
     if (normaal) {
         gestopt = 1;
-        thread = nullptr; // it frees itself after its last pause
+        // Called from its end handler: it is kept and freed here once finished, not by an event that
+        // a program ending at that moment would never process.
+        if (thread) {
+            thread->setFreeOnTerminate(false);
+            afgebroken.push_back(thread);
+        }
+        thread = nullptr;
         return;
     }
     if (gestopt == 1)

@@ -34,7 +34,7 @@ private:
     void ruimAfgebrokenOp(); // frees the threads let go that have ended
 
     quint8 gestopt = 1;
-    std::vector<ClsThreadVerwanten *> afgebroken; // let go by a stop, not yet ended
+    std::vector<ClsThreadVerwanten *> afgebroken; // let go by a stop, freed here once finished
     ClsThreadVerwanten *thread = nullptr;
     ClsTijd starttijd;
 };

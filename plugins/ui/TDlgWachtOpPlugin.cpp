@@ -38,6 +38,8 @@ void TDlgWachtOpPlugin::FormShow() {
     ClsVertaaltabel::vertaalComponent(this);
     ButAnnuleer->setFocus();
     QCoreApplication::processEvents(); // the dialog is drawn before the job starts
+    if (!m_normaalBeeindigd)
+        return; // Annuleer was pressed meanwhile: no job is started behind the closed dialog
     Memo1->clear();
     for (const char *regel : {"Het venster voor versiebeheer", "samenstellen.", "", "Een ogenblik geduld"})
         Memo1->appendPlainText(*regel ? ClsVertaaltabel::vertaal(QString::fromLatin1(regel), true) : QString());

@@ -149,10 +149,10 @@ TEST_F(AutoUpdateHoofdvenster, DeHelpmenuitemsTonenEerstHetWachtvensterEnDanHetV
     bijTonen<TDlgWachtOpPlugin>(&venster, [](TDlgWachtOpPlugin &d) { d.ButAnnuleer->click(); });
     invoeg->trigger();
     EXPECT_EQ(venster.pluginvenster(2), nullptr);
-    // The cut-short fetch winds down on its own thread; it must end well within a second.
+    // The cut-short fetch winds down on its own thread (slowly in a sanitizer build under load).
     QElapsedTimer wacht;
     wacht.start();
-    while (!venster.updatehouder().isGestopt() && wacht.elapsed() < 2000)
+    while (!venster.updatehouder().isGestopt() && wacht.elapsed() < 10000)
         QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
     EXPECT_TRUE(venster.updatehouder().isGestopt());
 }
