@@ -149,16 +149,7 @@ public:
             }
             m_records.resize(doel);
         };
-        bool geschreven = false;
-        try {
-            geschreven = schrijfOnder(false);
-        } catch (...) {
-            neemTerug();
-            throw;
-        }
-        if (!geschreven)
-            neemTerug();
-        return geschreven;
+        return schrijfOfNeemTerug(neemTerug);
     }
 
     // Inserts both entries (a link and its reverse) at their lower bounds and rewrites once (not
@@ -183,16 +174,7 @@ public:
             m_records.erase(m_records.begin() + tweedePositie);
             m_records.erase(m_records.begin() + eerstePositie);
         };
-        bool geschreven = false;
-        try {
-            geschreven = schrijfOnder(false);
-        } catch (...) {
-            neemTerug();
-            throw;
-        }
-        if (!geschreven)
-            neemTerug();
-        return geschreven;
+        return schrijfOfNeemTerug(neemTerug);
     }
 
     // Removes the entry at `eerste` when both are equal, else [eerste, tweede); then, with `schrijven`,
@@ -277,6 +259,19 @@ protected:
         }
         return schrijfBestand(std::span<const quint8>(reinterpret_cast<const quint8 *>(bytes.constData()),
                                                       size_t(bytes.size())));
+    }
+    // Rewrites (not forced); when that is refused, fails or raises, neemTerug undoes the change first.
+    template <typename F> bool schrijfOfNeemTerug(F &&neemTerug) {
+        bool geschreven = false;
+        try {
+            geschreven = schrijfOnder(false);
+        } catch (...) {
+            neemTerug();
+            throw;
+        }
+        if (!geschreven)
+            neemTerug();
+        return geschreven;
     }
     qint32 zoekOnder(const T &sleutel) const {
         const Zoekvolgorde volgorde;
