@@ -1,6 +1,7 @@
 // The stored online matches on the open benchmarks' tree of 100 000 persons, each with a match, five
 // value-adds and its match summary set: a person's match and value-adds read as the current-person
 // model reads them, and "Drop matches" in direct mode.
+#include "MatchesBoom.h"
 #include "OpenenBoom.h"
 
 #include "online/OnlineResultaat.h"
@@ -17,49 +18,10 @@
 namespace {
 using nsOpenenBoom::personen;
 
-// Every person gets its summary, a match and value-adds of kinds 1, 1, 1, 2, 2.
-bool voegMatchesToe(const QString &pad) {
-    ClsDatabase db(pad, geheugenModus);
-    if (!db.openStamboom(false))
-        return false;
-    std::vector<ClsMyHeritageMatchIndexRecord> matches;
-    std::vector<ClsMyHeritageValueAddIndexRecord> valueAdds;
-    for (quint32 i = 0; i < personen; ++i) {
-        const quint32 id = i + 1;
-        ClsPersoon persoon = db.geefPersoon(id);
-        persoon.record.zetVlag(ePersoonVlag::MatchGezocht, true);
-        persoon.record.aantalMatches = 3;
-        persoon.record.aanvullingen = 40;
-        db.personen.schrijfRecord(persoon.record, persoon.record.recordnummer, true);
-        ClsMyHeritageMatchRecord m;
-        m.persoonId = id;
-        m.provider = 1;
-        m.zetRequestId(QStringLiteral("req-%1").arg(id));
-        m.recordMatches.inAfwachting = 3;
-        matches.push_back({id, 1, db.myHeritageMatches.aantalRecords()});
-        db.myHeritageMatches.voegNieuwRecordToeAanHetEindeVanHetDatabestand(m, true);
-        for (qint32 k = 0; k < 5; ++k) {
-            ClsMyHeritageValueAddRecord v;
-            v.persoonId = id;
-            v.provider = 1;
-            v.matchsoort = k < 3 ? 1 : 2;
-            v.veldsoort = k + 1;
-            v.nieuwOfAanvulling = k % 2;
-            valueAdds.emplace_back(id, 1, v.matchsoort, db.myHeritageValueAdds.aantalRecords());
-            db.myHeritageValueAdds.voegNieuwRecordToeAanHetEindeVanHetDatabestand(v, true);
-        }
-    }
-    db.myHeritageMatchIndex.voegRecordsToe(matches);
-    db.myHeritageValueAddIndex.voegRecordsToe(valueAdds);
-    const bool bewaard = db.bewaar();
-    db.sluit();
-    return bewaard;
-}
-
 struct Omgeving {
     QTemporaryDir tijdelijk{QDir::currentPath() + "/bench-matches-XXXXXX"};
     QString pad = tijdelijk.path() + "/Familie.kwst";
-    bool gevuld = nsOpenenBoom::vul(pad) && voegMatchesToe(pad);
+    bool gevuld = nsOpenenBoom::vul(pad) && nsMatchesBoom::voegMatchesToe(pad, 5);
 };
 
 Omgeving &omgeving() {

@@ -27,6 +27,7 @@
 #include <functional>
 #include <map>
 #include <set>
+#include <span>
 #include <vector>
 
 // Construction touches no file: the object stands for a closed tree whose members have aliases and
@@ -292,6 +293,9 @@ public:
     bool schrijfMyHeritageMatch(const ClsMyHeritageMatchRecord &match, bool markeerGewijzigd);
     // Appends the value-add and indexes it before the equal entries of its kind; true.
     bool voegMyHeritageValueAddToe(const ClsMyHeritageValueAddRecord &valueAdd, bool markeerGewijzigd);
+    // Appends the value-adds, then indexes them as voegMyHeritageValueAddToe one after another would,
+    // with one rewrite of the index; a refused index takes the appended slots out again. True.
+    bool voegMyHeritageValueAddsToe(std::span<const ClsMyHeritageValueAddRecord> valueAdds, bool markeerGewijzigd);
     // Deletes the match with its entry and every value-add of the person and provider: false when
     // there is no match.
     bool verwijderMyHeritageMatch(const ClsMyHeritageMatchRecord &zoek, bool markeerGewijzigd);

@@ -145,6 +145,38 @@ bool ClsDatabase::voegMyHeritageValueAddToe(const ClsMyHeritageValueAddRecord &v
     return true;
 }
 
+bool ClsDatabase::voegMyHeritageValueAddsToe(std::span<const ClsMyHeritageValueAddRecord> valueAdds,
+                                             bool markeerGewijzigd) {
+    std::vector<ValueAddIngang> ingangen;
+    ingangen.reserve(valueAdds.size());
+    // As in voegToeEnIndexeer: slots that end up without an entry are taken out again.
+    const auto neemSlotsTerug = [&] {
+        for (const ValueAddIngang &ingang : ingangen)
+            myHeritageValueAdds.verwijderRecord(ingang.recordnummer, markeerGewijzigd);
+    };
+    bool geindexeerd = false;
+    try {
+        for (const ClsMyHeritageValueAddRecord &v : valueAdds) {
+            const quint32 recordnummer = myHeritageValueAdds.aantalRecords();
+            if (!myHeritageValueAdds.voegNieuwRecordToeAanHetEindeVanHetDatabestand(v, markeerGewijzigd))
+                break;
+            ingangen.emplace_back(v.persoonId, v.provider, v.matchsoort, recordnummer);
+        }
+        geindexeerd = ingangen.empty() || myHeritageValueAddIndex.voegReeksToe(ingangen);
+    } catch (...) {
+        neemSlotsTerug();
+        throw;
+    }
+    if (!geindexeerd) {
+        neemSlotsTerug();
+        return true;
+    }
+    for (size_t i = 0; i < ingangen.size(); ++i)
+        if (i == 0 || ingangen[i].persoonId != ingangen[i - 1].persoonId)
+            werkPersoonBij(*this, ingangen[i].persoonId);
+    return true;
+}
+
 bool ClsDatabase::verwijderMyHeritageMatch(const ClsMyHeritageMatchRecord &zoek, bool markeerGewijzigd) {
     const qint32 positie = zoekMatch(myHeritageMatchIndex, zoek);
     if (positie < 0)
@@ -161,16 +193,14 @@ bool ClsDatabase::verwijderMyHeritageValueAdds(const ClsMyHeritageMatchRecord &z
     const qint32 positie = zoekValueAdds(myHeritageValueAddIndex, zoek);
     if (positie < 0)
         return false;
-    // Each removal moves the next entry of the key up to the same position.
-    while (quint32(positie) < myHeritageValueAddIndex.aantal()) {
-        const ValueAddIngang ingang = *myHeritageValueAddIndex.geefRecord(quint32(positie));
-        if (!hoortBij(ingang, zoek))
-            break;
-        myHeritageValueAdds.verwijderRecord(ingang.recordnummer, markeerGewijzigd);
-        if (myHeritageValueAddIndex.verwijderPosities(positie, positie, true) == 0)
-            break;
-        werkPersoonBij(*this, zoek.persoonId);
+    // The entries of the key form one run: its slots go, then the run leaves the index in one rewrite.
+    quint32 eind = quint32(positie);
+    while (eind < myHeritageValueAddIndex.aantal() && hoortBij(*myHeritageValueAddIndex.geefRecord(eind), zoek)) {
+        myHeritageValueAdds.verwijderRecord(myHeritageValueAddIndex.geefRecord(eind)->recordnummer, markeerGewijzigd);
+        ++eind;
     }
+    if (myHeritageValueAddIndex.verwijderPosities(positie, qint32(eind), true) != 0)
+        werkPersoonBij(*this, zoek.persoonId);
     return true;
 }
 

@@ -136,9 +136,8 @@ void ClsMyHeritageMatchApi::verwerkResultaat(const ClsMyHeritageMatchCompleteRec
         m_db.schrijfMyHeritageMatch(nieuw, true);
     else
         m_db.voegMyHeritageMatchToe(nieuw, true);
-    for (const ClsMyHeritageValueAddRecord &v : valueAdds)
-        if (doetMee(v, heeftAfbeelding))
-            m_db.voegMyHeritageValueAddToe(v, true);
+    std::erase_if(valueAdds, [&](const ClsMyHeritageValueAddRecord &v) { return !doetMee(v, heeftAfbeelding); });
+    m_db.voegMyHeritageValueAddsToe(valueAdds, true);
     werkMatchgegevensPersoonBij(persoonId, nieuw.aantal, nieuw.alleMatches.score, false, false);
     nsMatchMonitor::schrijf(QStringLiteral("Matches found: ") + QString::number(nieuw.aantal));
     nsMatchMonitor::schrijf(QStringLiteral("    Value add: ") + QString::number(nieuw.alleMatches.score));

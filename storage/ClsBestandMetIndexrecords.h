@@ -113,6 +113,45 @@ public:
         return -1;
     }
 
+    // Inserts the entries as voegToe one after another would (each at the lower bound of its key,
+    // so before the equivalent entries given earlier), in one merge and one rewrite (not forced):
+    // true, or false with none of them kept when refused or when the rewrite fails (also when it
+    // raises).
+    bool voegReeksToe(std::span<const T> records) {
+        if (nsAlleenLezen::weigertHuidigeThread())
+            return false;
+        QWriteLocker slot(&m_slot);
+        toetsRuimte(records.size());
+        std::vector<T> nieuw(records.rbegin(), records.rend());
+        std::stable_sort(nieuw.begin(), nieuw.end(), Zoekvolgorde{});
+        // Merged from the back in place; a new entry goes before an equivalent one already there.
+        const Zoekvolgorde volgorde;
+        std::vector<size_t> posities(nieuw.size());
+        size_t oud = m_records.size();
+        size_t j = nieuw.size();
+        m_records.resize(oud + nieuw.size());
+        for (size_t w = m_records.size(); j > 0;) {
+            --w;
+            if (oud > 0 && !volgorde(m_records[oud - 1], nieuw[j - 1])) {
+                m_records[w] = m_records[--oud];
+            } else {
+                m_records[w] = nieuw[--j];
+                posities[j] = w;
+            }
+        }
+        const auto neemTerug = [&] {
+            size_t volgende = 0, doel = 0;
+            for (size_t i = 0; i < m_records.size(); ++i) {
+                if (volgende < posities.size() && posities[volgende] == i)
+                    ++volgende;
+                else
+                    m_records[doel++] = m_records[i];
+            }
+            m_records.resize(doel);
+        };
+        return schrijfOfNeemTerug(neemTerug);
+    }
+
     // Inserts both entries (a link and its reverse) at their lower bounds and rewrites once (not
     // forced), so that the file never holds one without the other: true, or false with both taken
     // out again when refused or when the rewrite fails (also when it raises).
@@ -135,16 +174,7 @@ public:
             m_records.erase(m_records.begin() + tweedePositie);
             m_records.erase(m_records.begin() + eerstePositie);
         };
-        bool geschreven = false;
-        try {
-            geschreven = schrijfOnder(false);
-        } catch (...) {
-            neemTerug();
-            throw;
-        }
-        if (!geschreven)
-            neemTerug();
-        return geschreven;
+        return schrijfOfNeemTerug(neemTerug);
     }
 
     // Removes the entry at `eerste` when both are equal, else [eerste, tweede); then, with `schrijven`,
@@ -229,6 +259,19 @@ protected:
         }
         return schrijfBestand(std::span<const quint8>(reinterpret_cast<const quint8 *>(bytes.constData()),
                                                       size_t(bytes.size())));
+    }
+    // Rewrites (not forced); when that is refused, fails or raises, neemTerug undoes the change first.
+    template <typename F> bool schrijfOfNeemTerug(F &&neemTerug) {
+        bool geschreven = false;
+        try {
+            geschreven = schrijfOnder(false);
+        } catch (...) {
+            neemTerug();
+            throw;
+        }
+        if (!geschreven)
+            neemTerug();
+        return geschreven;
     }
     qint32 zoekOnder(const T &sleutel) const {
         const Zoekvolgorde volgorde;

@@ -158,6 +158,58 @@ TEST_P(MyHeritageOpslag, ValueAddsPerSoortInIndexvolgordeEnVerwijderen) {
     EXPECT_EQ(db.geefMyHeritageMatch(p, 1), match(p, "nieuw"));
 }
 
+// A reply's value-adds stored at once give the slots and index entries that storing them one by one
+// gives, also beside entries of the same person and kind that are there already.
+TEST_P(MyHeritageOpslag, ValueAddsInEenKeerZoalsEenVoorEen) {
+    ClsTestStamboom ander{GetParam()};
+    const quint32 p2 = ander.persoon("Piet", "Bos");
+    const quint32 q2 = ander.persoon("Klaas", "Bos");
+    ASSERT_EQ(p2, p);
+    ASSERT_EQ(q2, q);
+    nsGroeptest::groep(ander.db, ClsGroepRecord::selectiegroep, "Met matches");
+    const std::vector<ClsMyHeritageValueAddRecord> bestaand = {valueAdd(q, 1, 7), valueAdd(p, 1, 9)};
+    std::vector<ClsMyHeritageValueAddRecord> antwoord;
+    for (const auto &[soort, veld] :
+         std::vector<std::pair<qint32, qint32>>{{2, 3}, {1, 1}, {2, 5}, {1, 18}, {1, 2}, {2, 6}})
+        antwoord.push_back(valueAdd(p, soort, veld));
+    antwoord.push_back(valueAdd(q, 1, 4));
+    for (ClsDatabase *d : {&db, &ander.db})
+        for (const auto &v : bestaand)
+            d->voegMyHeritageValueAddToe(v, false);
+    for (const auto &v : antwoord)
+        db.voegMyHeritageValueAddToe(v, true);
+    const qint32 eenVoorEen = bijgewerkt;
+    bijgewerkt = 0;
+    EXPECT_TRUE(ander.db.voegMyHeritageValueAddsToe(antwoord, true));
+    EXPECT_GT(bijgewerkt, 0);
+    EXPECT_LT(bijgewerkt, eenVoorEen);
+
+    const auto ingangen = [](ClsDatabase &d) {
+        return d.myHeritageValueAddIndex.leesRecords([](std::span<const ClsMyHeritageValueAddIndexRecord> r) {
+            std::vector<std::array<qint64, 4>> uit;
+            for (const auto &i : r)
+                uit.push_back({i.persoonId, i.provider, i.matchsoort, i.recordnummer});
+            return uit;
+        });
+    };
+    EXPECT_EQ(ingangen(ander.db), ingangen(db));
+    ASSERT_EQ(ander.db.myHeritageValueAdds.aantalRecords(), db.myHeritageValueAdds.aantalRecords());
+    for (quint32 n = 0; n < db.myHeritageValueAdds.aantalRecords(); ++n) {
+        ClsMyHeritageValueAddRecord a, b;
+        EXPECT_EQ(db.myHeritageValueAdds.leesRecord(a, n), ander.db.myHeritageValueAdds.leesRecord(b, n));
+        EXPECT_EQ(a, b) << n;
+    }
+    EXPECT_EQ(ander.db.myHeritageValueAdds.dirty, db.myHeritageValueAdds.dirty);
+    EXPECT_EQ(soorten(ander.db.geefMyHeritageValueAdds(match(p), 0)), soorten(db.geefMyHeritageValueAdds(match(p), 0)));
+
+    // Deleting the person's run at once leaves the other person's entries.
+    EXPECT_TRUE(ander.db.verwijderMyHeritageValueAdds(match(p), true));
+    EXPECT_TRUE(ander.db.geefMyHeritageValueAdds(match(p), 0).empty());
+    EXPECT_EQ(ander.db.myHeritageValueAdds.aantalVerwijderdeRecords(), 7u);
+    EXPECT_EQ(soorten(ander.db.geefMyHeritageValueAdds(match(q), 0)),
+              (std::vector<std::pair<qint32, qint32>>{{1, 4}, {1, 7}}));
+}
+
 TEST_P(MyHeritageOpslag, EenIngangZonderPassendLevendRecordLeestAlsAfwezig) {
     db.voegMyHeritageMatchToe(match(p), false);
     db.voegMyHeritageMatchToe(match(q), false);
@@ -182,6 +234,8 @@ TEST_P(MyHeritageOpslag, AlleenLezenVoegtNietsToeEnMeldtToch) {
     AlleenLezenAan alleenLezen;
     EXPECT_TRUE(db.voegMyHeritageMatchToe(match(p), false));
     EXPECT_TRUE(db.voegMyHeritageValueAddToe(valueAdd(p, 1, 1), false));
+    EXPECT_TRUE(db.voegMyHeritageValueAddsToe(std::vector{valueAdd(p, 1, 1), valueAdd(p, 2, 3)}, false));
+    EXPECT_EQ(db.myHeritageValueAddIndex.aantal(), 0u);
     EXPECT_EQ(db.myHeritageMatchIndex.aantal(), 0u);
     EXPECT_EQ(db.myHeritageValueAdds.aantalRecords(), 0u);
 }
@@ -200,6 +254,8 @@ TEST(MyHeritageOpslagFout, EenMisluktToevoegenLaatGeenIngangEnDeVolgendeKlopt) {
         {"_mm.kwl", [&] { db.voegMyHeritageMatchToe(match(2, "twee"), false); },
          "Kan record niet toevoegen aan MyHeritage Match"},
         {"_mv.kwl", [&] { db.voegMyHeritageValueAddToe(valueAdd(2, 2, 3), false); },
+         "Kan record niet toevoegen aan MyHeritage Value Add"},
+        {"_mv.kwl", [&] { db.voegMyHeritageValueAddsToe(std::vector{valueAdd(2, 2, 3), valueAdd(2, 1, 1)}, false); },
          "Kan record niet toevoegen aan MyHeritage Value Add"},
     };
     for (const auto &g : gevallen) {

@@ -85,6 +85,37 @@ TEST_F(IndexbestandTest, PaarDatNietGeschrevenWordtLaatGeenRecordAchter) {
               (std::vector<ClsIndexRecord>{{1, 0}, {2, 9}, {3, 2}, {5, 1}, {5, 2}}));
 }
 
+// A series lands where voegToe one after another puts it, and a failed write leaves the array as it was.
+TEST_F(IndexbestandTest, ReeksZoalsEenVoorEenEnNietGeschrevenLaatNietsAchter) {
+    const std::vector<ClsIndexRecord> bestaand{{1, 0}, {5, 1}, {5, 2}, {hoog, 3}};
+    const std::vector<ClsIndexRecord> reeks{{5, 7}, {0, 1}, {5, 8}, {9, 4}, {1, 6}, {hoog, 5}, {5, 9}};
+    const auto vulBestaand = [&] { vul({{1, 0}, {5, 1}, {5, 2}, {hoog, 3}}); };
+    vulBestaand();
+    for (const ClsIndexRecord &r : reeks)
+        index.voegToe(r);
+    const std::vector<ClsIndexRecord> eenVoorEen = alleRecords(index);
+
+    vulBestaand();
+    index.schrijfIndex(true);
+    const QByteArray opSchijf = leesBytes(naam);
+    {
+        ClsFoutBestandssysteem f;
+        f.faalOpenen(tijdelijk);
+        EXPECT_FALSE(index.voegReeksToe(reeks));
+    }
+    EXPECT_EQ(alleRecords(index), bestaand);
+    {
+        ClsFoutBestandssysteem f;
+        f.faalSchrijvenNa(tijdelijk, 24);
+        EXPECT_THROW(index.voegReeksToe(reeks), EKwendelFout);
+    }
+    EXPECT_EQ(alleRecords(index), bestaand);
+    EXPECT_EQ(leesBytes(naam), opSchijf);
+    EXPECT_TRUE(index.voegReeksToe(reeks));
+    EXPECT_EQ(alleRecords(index), eenVoorEen);
+    EXPECT_EQ(leesBytes(naam).size(), 20 + 11 * 8);
+}
+
 TEST_F(IndexbestandTest, VerwijderPositiesTabel) {
     struct Geval {
         qint32 eerste, tweede, antwoord;

@@ -1,0 +1,1 @@
+kwendel_bench(matchopslag LIBS kw_online)
