@@ -228,6 +228,7 @@ void TFrmSjabloonDebugger::bouwOp() {
     layout->addWidget(verticaleSplitter);
     layout->addWidget(status0);
     bouwPopupmenus();
+    bouwWerkbalken();
     vernieuwMeldingen();
     vernieuwBreekpunten();
 }

@@ -17,6 +17,7 @@
 #include <set>
 
 class ClsHtmlGrid;
+class ClsVoortgangswiel;
 class QAction;
 class QCheckBox;
 class QLabel;
@@ -24,6 +25,7 @@ class QMenu;
 class QMenuBar;
 class QPlainTextEdit;
 class QTabWidget;
+class QToolBar;
 class QsciScintilla;
 class ClsSjabloonStyler;
 class TDlgZoekVervang;
@@ -106,6 +108,8 @@ public:
     QCheckBox *chkMeldingFouten, *chkMeldingWaarschuwingen, *chkMeldingInformatie, *chkGedetailleerdeStappen,
         *chkBreekpuntActief, *chkBreekpuntBijMelding, *chkUitvoer, *chkStopDebuggerAutomatisch;
     QLabel *status0;
+    QToolBar *tbBestand, *tbDebug, *tbKruimelpad;
+    ClsVoortgangswiel *CircularProgress;
     QMenu *MenuBestandenlijst, *MenuRapportenkiezer, *MenuMemoTabbladen, *MenuMemoLijst, *MenuBreekpuntlijst,
         *MenuIdentifierlijst;
     TDlgZoekVervang *MemoFindDialog;
@@ -125,6 +129,9 @@ private:
     void bouwMenus();
     QMenu *bouwBewerkmenus(QMenuBar *balk);
     void bouwPopupmenus();
+    void bouwWerkbalken();
+    void leesWerkbalkinstellingen();
+    void bewaarWerkbalkinstellingen();
     void koppelMemoLijst(QsciScintilla *memo);
     void verwijderPagina(int index);
     bool eventFilter(QObject *object, QEvent *gebeurtenis) override;

@@ -78,6 +78,7 @@ void TFrmSjabloonDebugger::FormShow() {
     chkBreekpuntActief->setChecked(D::BreakpointActive);
     chkUitvoer->setChecked(D::ShowOutput);
     chkStopDebuggerAutomatisch->setChecked(D::StopAutomatic);
+    leesWerkbalkinstellingen();
     geschiedenis = D::FileHistory;
     if (!D::LastOpen.isEmpty() && QFileInfo(D::LastOpen).isFile() && !openBestandInTabblad(D::LastOpen))
         return;
@@ -100,6 +101,7 @@ void TFrmSjabloonDebugger::bewaarDeScherminstellingen() {
     D::BreakpointActive = chkBreekpuntActief->isChecked();
     D::ShowOutput = chkUitvoer->isChecked();
     D::StopAutomatic = chkStopDebuggerAutomatisch->isChecked();
+    bewaarWerkbalkinstellingen();
 }
 
 void TFrmSjabloonDebugger::springNaar(const QString &bestand, int regel) {

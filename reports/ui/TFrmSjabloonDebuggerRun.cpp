@@ -6,6 +6,7 @@
 #include "foundation/Vragen.h"
 #include "platform/ui/ClsHtmlGrid.h"
 #include "reports/ui/ClsSjabloonStyler.h"
+#include "reports/ui/ClsVoortgangswiel.h"
 #include "reports/ui/TFrmRapport.h"
 #include "reports/ui/nsRapportmenus.h"
 #include "templates/ClsSjabloonBestandenRegelnummer.h"
@@ -90,6 +91,7 @@ void TFrmSjabloonDebugger::voerUit(bool stap) {
         if (QsciScintilla *m = actieveMemo())
             m->markerDeleteAll(kRegelMarker);
         zetRunmodus();
+        CircularProgress->setEnabled(true);
         if (m_rapportvenster)
             m_rapportvenster->hervat();
         return;
@@ -122,6 +124,7 @@ void TFrmSjabloonDebugger::voerUit(bool stap) {
         zetActies();
         return;
     }
+    CircularProgress->start();
     m_rapportvenster->hervat();
 }
 
@@ -154,6 +157,7 @@ void TFrmSjabloonDebugger::wachtOpVorigeRun() {
 void TFrmSjabloonDebugger::pauzeerOp(const QString &bestand, int regel) {
     if (m_rapportvenster)
         m_rapportvenster->pauzeer();
+    CircularProgress->setEnabled(false);
     status0->setText(bestand + QStringLiteral(": ") + QString::number(regel));
     QsciScintilla *m = openBestandInTabblad(bestand);
     if (!m) {
@@ -195,13 +199,15 @@ bool TFrmSjabloonDebugger::positieKanPauzeren(const ClsSjabloonDebuggerInformati
 }
 
 void TFrmSjabloonDebugger::toonPositie(const ClsSjabloonDebuggerInformatie &info) {
-    if (!m_actief)
+    // A folder check reports only the ends of its runs, and never pauses: nobody would resume it.
+    if (!m_actief || mapControleren.load())
         return;
     m_bronbestand = info.bestand;
     m_context = info.context;
     if (info.einde && !chkStopDebuggerAutomatisch->isChecked()) {
         if (m_rapportvenster)
             m_rapportvenster->pauzeer();
+        CircularProgress->stop();
         return;
     }
     const QString bestand = info.bestand ? info.bestand->bronbestandVanRegel() : info.opgelosteBestandsnaam();
@@ -264,6 +270,7 @@ void TFrmSjabloonDebugger::rapportBeeindigd() {
 
 void TFrmSjabloonDebugger::naarBewerken() {
     m_actief = false;
+    CircularProgress->stop();
     status0->clear();
     zetAlleenLezen(false);
     for (int i = 0; i < MultiFileMemo->count(); ++i)
@@ -446,6 +453,7 @@ void TFrmSjabloonDebugger::controleerMap(const QString &map) {
     positiesUit = true;
     pagina->setCurrentIndex(0);
     mapControleren = true;
+    CircularProgress->start();
     nsRapportHelper::IRapportStart &vensters = *this;
     for (const QString &bestand : nsSjabloonDebugger::zoekSjablonen(map)) {
         QApplication::processEvents();

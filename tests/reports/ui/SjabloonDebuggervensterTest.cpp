@@ -9,8 +9,10 @@
 #include "platform/ui/ClsHtmlGrid.h"
 #include "foundation/nsKwendelFolder.h"
 #include "reports/ui/ClsSjabloonStyler.h"
+#include "reports/ui/ClsVoortgangswiel.h"
 #include "reports/ui/TDlgZoekVervang.h"
 #include "reports/ui/TFrmRapport.h"
+#include "settings/nsProgrammaSettings.h"
 #include "settings/nsVensterindeling.h"
 #include "support/ClsGescripteBestandsdialoog.h"
 #include "support/ClsSjabloonProef.h"
@@ -33,6 +35,8 @@
 #include <QMenu>
 #include <QTest>
 #include <QTimer>
+#include <QToolBar>
+#include <QToolButton>
 #include <gtest/gtest.h>
 
 namespace {
@@ -329,6 +333,134 @@ TEST_F(SjabloonDebuggervenster, EenKlikInDeKantlijnZetEenBreekpunt) {
     EXPECT_EQ(venster->breekpunten()[0].bestand, pad);
     EXPECT_EQ(venster->breekpunten()[0].regel, 3);
     EXPECT_TRUE(m->markersAtLine(2) & 1);
+}
+
+// The three tool bars: their buttons are the window's commands, enabled as those are.
+TEST_F(SjabloonDebuggervenster, WerkbalkenBiedenDeCommandosMetHunUitklapmenus) {
+    const QString pad = bestand("t.ksj", "_NAME\n");
+    venster->resize(640, 500);
+    venster->show();
+    QApplication::processEvents();
+    const struct {
+        QToolBar *balk;
+        int breedte;
+        std::vector<std::pair<const char *, const char *>> knoppen;
+    } balken[] = {{venster->tbBestand, 122,
+                   {{"ButNieuw", "ActBestandNieuw"}, {"ButOpen", "ActBestandOpen"},
+                    {"ButRapportKiezen", "ActRapportKiezen"}, {"ButBewaar", "ActBestandBewaar"}}},
+                  {venster->tbDebug, 100,
+                   {{"ButUitvoeren", "ActDebugUitvoeren"}, {"ButStap", "ActDebugStap"}, {"ButStop", "ActDebugStop"},
+                    {"ButInspecteer", "ActDebugInspecteer"}}},
+                  {venster->tbKruimelpad, 23, {{"ButKruimelterug", "ActKruimelpadTerug"}}}};
+    for (const auto &b : balken) {
+        ASSERT_NE(b.balk, nullptr);
+        EXPECT_EQ(b.balk->width(), b.breedte) << b.balk->objectName().toStdString();
+        EXPECT_EQ(b.balk->parentWidget()->objectName(), "ControlBar");
+        for (const auto &[knop, actie] : b.knoppen) {
+            auto *k = b.balk->findChild<QToolButton *>(QString::fromLatin1(knop));
+            ASSERT_NE(k, nullptr) << knop;
+            EXPECT_EQ(k->defaultAction(), venster->acties[QString::fromLatin1(actie)]) << knop;
+            EXPECT_TRUE(k->isVisible()) << knop << ": folded away, the bar is too narrow";
+        }
+    }
+    // Both drop-downs open on their arrow; the buttons themselves run the command.
+    auto *open = venster->tbBestand->findChild<QToolButton *>("ButOpen");
+    auto *kiezer = venster->tbBestand->findChild<QToolButton *>("ButRapportKiezen");
+    // (A button's drop-down is its own menu, or the one its command carries.)
+    const auto uitklapmenu = [](QToolButton *k) { return k->menu() ? k->menu() : k->defaultAction()->menu(); };
+    EXPECT_EQ(uitklapmenu(open), venster->MenuBestandenlijst);
+    EXPECT_EQ(uitklapmenu(kiezer), venster->MenuRapportenkiezer);
+    for (QToolButton *k : {open, kiezer})
+        EXPECT_EQ(k->popupMode(), QToolButton::MenuButtonPopup);
+    QTest::mouseClick(kiezer, Qt::LeftButton, {}, QPoint(4, kiezer->height() / 2));
+    EXPECT_TRUE(venster->MenuRapportenkiezer->isVisible());
+    venster->MenuRapportenkiezer->hide();
+
+    auto *bewaar = venster->tbBestand->findChild<QToolButton *>("ButBewaar");
+    auto *stop = venster->tbDebug->findChild<QToolButton *>("ButStop");
+    auto *terug = venster->tbKruimelpad->findChild<QToolButton *>("ButKruimelterug");
+    QsciScintilla *m = venster->openBestandInTabblad(pad);
+    EXPECT_FALSE(bewaar->isEnabled());
+    EXPECT_FALSE(stop->isEnabled());
+    EXPECT_FALSE(terug->isEnabled());
+    m->setText("_SURN\n");
+    ASSERT_TRUE(bewaar->isEnabled());
+    QTest::mouseClick(bewaar, Qt::LeftButton);
+    QFile f(pad);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), "_SURN\n");
+    EXPECT_FALSE(bewaar->isEnabled());
+    QTest::mouseClick(venster->tbBestand->findChild<QToolButton *>("ButNieuw"), Qt::LeftButton);
+    EXPECT_EQ(venster->MultiFileMemo->count(), 2);
+}
+
+// The bars stand where the settings say (defaults 11, 146, 259) and go back there on close.
+TEST_F(SjabloonDebuggervenster, WerkbalkpositiesUitDeInstellingen) {
+    namespace D = nsProgrammaSettings::Debugger;
+    nsProgrammaSettings::lees(map.pad("ontbreekt.ini"));
+    const auto links = [&] {
+        return std::vector<int>{venster->tbBestand->x(), venster->tbDebug->x(), venster->tbKruimelpad->x()};
+    };
+    venster->show();
+    EXPECT_EQ(links(), (std::vector<int>{11, 146, 259}));
+    D::ToolbarFilesLeft = D::ToolbarDebuggerLeft = D::ToolbarCrumblesLeft = 0;
+    venster->close();
+    EXPECT_EQ((std::vector<int>{D::ToolbarFilesLeft, D::ToolbarDebuggerLeft, D::ToolbarCrumblesLeft}),
+              (std::vector<int>{11, 146, 259}));
+
+    // Stored places are kept; a bar that would cover the one on its left moves just past it.
+    D::ToolbarDebuggerLeft = 300;
+    D::ToolbarCrumblesLeft = 100;
+    venster->show();
+    EXPECT_EQ(links(), (std::vector<int>{11, 300, 133}));
+}
+
+// The busy wheel: hidden until a run, turning while it runs, still while paused, gone at the end.
+TEST_F(SjabloonDebuggervenster, VoortgangswielVolgtDeRun) {
+    const QString pad = bestand("t.ksj", "_NAME\n_SURN\n_NAME\n");
+    venster->openBestandInTabblad(pad);
+    venster->resize(640, 500);
+    venster->show();
+    QApplication::processEvents();
+    ClsVoortgangswiel *wiel = venster->CircularProgress;
+    EXPECT_TRUE(wiel->isHidden());
+    venster->chkBreekpuntActief->setChecked(true); // (showing read the boxes from the settings)
+    venster->chkStopDebuggerAutomatisch->setChecked(false);
+    venster->chkGedetailleerdeStappen->setChecked(false);
+    venster->schakelBreekpunt(1);
+    venster->MitUitvoerenClick();
+    ASSERT_TRUE(venster->actief());
+    EXPECT_TRUE(wiel->isVisible());
+    EXPECT_TRUE(wiel->isEnabled());
+    EXPECT_TRUE(wiel->draait());
+    EXPECT_EQ(wiel->x(), venster->chkStopDebuggerAutomatisch->geometry().right() + 1 + 5);
+    ASSERT_TRUE(wachtTot([&] { return gepauzeerd(); }));
+    EXPECT_TRUE(wiel->isVisible());
+    EXPECT_FALSE(wiel->isEnabled());
+    EXPECT_FALSE(wiel->draait());
+    venster->MitStapClick();
+    EXPECT_TRUE(wiel->isEnabled());
+    ASSERT_TRUE(wachtTot([&] { return gepauzeerd(); }));
+    EXPECT_FALSE(wiel->isEnabled());
+    venster->MitUitvoerenClick(); // on to the end, where the run waits without its wheel
+    ASSERT_TRUE(wachtTot([&] { return gepauzeerd() && wiel->isHidden(); }));
+    venster->MitUitvoerenClick();
+    ASSERT_TRUE(wachtTot([&] { return !venster->actief(); }));
+    EXPECT_TRUE(wiel->isHidden());
+
+    // A folder check turns it for the whole check, and hides it after the last template. (It does
+    // not wait at the end of each template, "Stop debugger automatisch" still being off.)
+    bestand("map/a.ksj", "_NAME\n");
+    bestand("map/b.ksj", "_SURN\n");
+    std::vector<bool> tijdensControle;
+    QTimer klok;
+    QObject::connect(&klok, &QTimer::timeout, [&] { tijdensControle.push_back(wiel->isVisible() && wiel->draait()); });
+    klok.start(0);
+    venster->controleerMap(map.pad("map"));
+    klok.stop();
+    ASSERT_FALSE(tijdensControle.empty());
+    EXPECT_EQ(std::count(tijdensControle.begin(), tijdensControle.end(), false), 0);
+    EXPECT_TRUE(wiel->isHidden());
 }
 
 TEST_F(SjabloonDebuggervenster, ZoekEnZoekVolgende) {
