@@ -77,9 +77,11 @@ QSplitter *TFrmSjabloonDebugger::bouwSplitters() {
             vernieuwTabbladen();
             bewaarDeScherminstellingen();
         });
-    // A column the user sizes is kept, and the last column follows it. The image column is narrow.
+    // A column the user sizes is kept, and the last column follows it. The image column is narrow,
+    // and the grids may be low: the stored splitter places must fit the window's default size.
     for (ClsHtmlGrid *g : {gridMeldingen, gridBreekpunten, gridIdentifiers, gridInhoud}) {
         g->horizontalHeader()->setMinimumSectionSize(16);
+        g->setMinimumHeight(40);
         connect(g->horizontalHeader(), &QHeaderView::sectionResized, this, [this, g](int kolom) {
             if (!m_zetBreedtes && kolom < g->aantalKolommen() - 1) {
                 zetKolombreedtes();
