@@ -1,6 +1,6 @@
 // The template debugger offscreen: a debug run with active breakpoints over a template that
-// executes 50 000 lines, the same run without the debugger's positions, and opening a 20 000-line
-// template with the template colours.
+// executes 50 000 lines (also with "Uitvoer" on, a line of output each), the same run without the
+// debugger's positions, and opening a 20 000-line template with the template colours.
 #include "reports/ui/TFrmSjabloonDebugger.h"
 
 #include "reports/IRapportDebugger.h"
@@ -27,23 +27,26 @@ struct Stil : IRapportDebugger {
     void voegSleutelwoordToe(const QString &) override {}
 };
 
-QString schrijf(const QString &pad, int regels) {
+QString schrijf(const QString &pad, int regels, const char *regel = "_VARADD(n,1) :. een regel\n") {
     QFile uit(pad);
     if (!uit.open(QIODevice::WriteOnly))
         return {};
     uit.write("_VARDEF(n)\n");
     for (int i = 1; i < regels; ++i)
-        uit.write("_VARADD(n,1) :. een regel\n");
+        uit.write(regel);
     return pad;
 }
 
+// The second argument: 1 with "Uitvoer" on and a line of output from every template line.
 void debugrun(benchmark::State &toestand) {
     QTemporaryDir map;
-    const QString pad = schrijf(map.path() + QStringLiteral("/t.ksj"), int(toestand.range(0)));
+    const bool uitvoer = toestand.range(1) != 0;
+    const QString pad = schrijf(map.path() + QStringLiteral("/t.ksj"), int(toestand.range(0)),
+                                uitvoer ? "_VARADD(n,1)een regel uitvoer\n" : "_VARADD(n,1) :. een regel\n");
     const QString ander = schrijf(map.path() + QStringLiteral("/ander.ksj"), 3);
     TFrmSjabloonDebugger venster(nullptr, ClsPersoon());
     venster.chkStopDebuggerAutomatisch->setChecked(true);
-    venster.chkUitvoer->setChecked(false); // each output line would be a synchronised call of its own
+    venster.chkUitvoer->setChecked(uitvoer);
     venster.openBestandInTabblad(ander);
     venster.schakelBreekpunt(1); // active breakpoints: every line is reported and compared
     venster.openBestandInTabblad(pad);
@@ -53,7 +56,7 @@ void debugrun(benchmark::State &toestand) {
             QApplication::processEvents(QEventLoop::AllEvents, 5);
     }
 }
-BENCHMARK(debugrun)->Arg(50000)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(debugrun)->Args({50000, 0})->Args({50000, 1})->Unit(benchmark::kMillisecond)->Iterations(3);
 
 void zonderDebugger(benchmark::State &toestand) {
     QTemporaryDir map;

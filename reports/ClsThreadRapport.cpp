@@ -69,14 +69,18 @@ void ClsThreadRapport::voegLogtekstToe(const QString &tekst) {
     // Every synchronised call costs the worker a round trip to the main thread: log parts travel
     // together, at most kLogwachttijd late and always before any other synchronised call.
     m_logdelen << tekst;
+    stuurLogNaWachttijd();
+}
+
+void ClsThreadRapport::stuurLogNaWachttijd() {
     if (!m_logklok.isValid())
         m_logklok.start();
-    if (m_logklok.elapsed() >= kLogwachttijd || m_logdelen.size() >= kLogdelenMax)
+    if (m_logklok.elapsed() >= kLogwachttijd || m_logdelen.size() + m_uitvoerdelen.size() >= kLogdelenMax)
         stuurLog();
 }
 
 void ClsThreadRapport::stuurLog() {
-    if (m_logdelen.isEmpty())
+    if (m_logdelen.isEmpty() && m_uitvoerdelen.isEmpty())
         return;
     // The same lines as part by part: what precedes the first line feed extends the last line.
     QString verleng;
@@ -89,12 +93,15 @@ void ClsThreadRapport::stuurLog() {
         else
             nieuw.last() += deel;
     }
+    const QStringList uitvoer = std::exchange(m_uitvoerdelen, {});
     m_logklok.restart();
     Synchronize([&] {
         if (!verleng.isEmpty())
             pasLogtekstToe(verleng);
         if (!nieuw.isEmpty())
             venster->voegLogregelsToe(nieuw);
+        if (!uitvoer.isEmpty())
+            m_debugger->voegUitvoerregelsToe(uitvoer);
     });
 }
 
@@ -190,10 +197,16 @@ void ClsThreadRapport::debuggerMelding(const ClsSjabloonDebuggerInformatie &info
 }
 
 void ClsThreadRapport::debuggerUitvoer(const QString &tekst) {
-    if (m_debugger) {
-        stuurLog();
+    if (!m_debugger)
+        return;
+    if (huidige() != this) {
         Synchronize([&] { m_debugger->voegUitvoerToe(tekst); });
+        return;
     }
+    // Like the log: a run that writes many lines must not make a round trip for each one. Every
+    // other synchronised call sends the gathered lines first, so they keep their order.
+    m_uitvoerdelen << tekst;
+    stuurLogNaWachttijd();
 }
 
 void ClsThreadRapport::debuggerSleutelwoord(const QString &woord) {

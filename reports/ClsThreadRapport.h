@@ -50,11 +50,15 @@ private:
     static constexpr qint64 kLogwachttijd = 50; // ms
     static constexpr qsizetype kLogdelenMax = 4096;
     void pasLogtekstToe(const QString &tekst);
-    // Hands the gathered log parts to the window in one synchronised call.
+    // Hands the gathered log parts to the window, and output lines to the debugger, in one
+    // synchronised call.
     void stuurLog();
+    // The gathered parts go when they are kLogwachttijd old or too many.
+    void stuurLogNaWachttijd();
 
     IRapportDebugger *m_debugger;
     QStringList m_logdelen;
+    QStringList m_uitvoerdelen; // for the debugger's output pane
     QElapsedTimer m_logklok;
     ClsRapportOpdracht *m_verzoek;
     bool m_debuggerActief = false;

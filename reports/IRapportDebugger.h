@@ -6,6 +6,7 @@
 #include "templates/ISjabloonDebugger.h"
 
 #include <QString>
+#include <QStringList>
 #include <atomic>
 
 struct ClsSjabloonDebuggerInformatie;
@@ -18,6 +19,11 @@ public:
     virtual void voegFlowToe(const QString &tekst) = 0;
     virtual void voegUitvoerToe(const QString &tekst) = 0;
     virtual void voegSleutelwoordToe(const QString &woord) = 0;
+    // Output lines gathered by the report thread, in their order: the same as adding them one by one.
+    virtual void voegUitvoerregelsToe(const QStringList &regels) {
+        for (const QString &regel : regels)
+            voegUitvoerToe(regel);
+    }
 
     // Asked on the report thread before a position goes to toonPositie: false when the position
     // cannot pause the run, which then saves the synchronised call.

@@ -1,6 +1,10 @@
 // The template debugger's rules that need no window.
 #include "reports/nsSjabloonDebugger.h"
 
+#include "database/ActieveDatabase.h"
+#include "foundation/nsLijstHelper.h"
+#include "foundation/nsStringTool.h"
+#include "genealogy/nsPersoonOmschrijving.h"
 #include "templates/ClsSjabloonBestandenRegelnummer.h"
 #include "templates/ClsSjabloonBlokContext.h"
 #include "templates/ClsSjabloonDebuggerInformatie.h"
@@ -188,6 +192,16 @@ ClsInhoud inhoud(const QString &label, const QString &naam, const ClsSjabloonBlo
         });
     }
     return uit;
+}
+
+QString persoonsregel(const ClsPersoon &persoon) {
+    ClsDatabase *db = actieveDatabase.load();
+    if (!db)
+        return {};
+    const nsLijstHelper::Persoon lijstpersoon = alsLijstPersoon(persoon);
+    return nsLijstHelper::fontKleurPersoon(lijstpersoon) +
+           nsStringTool::alsHtml(maakPersoonOmschrijving(*db, persoon, true, false), 0, false, false) +
+           nsLijstHelper::persoonsIconen(lijstpersoon, true) + QStringLiteral("</FONT>");
 }
 
 bool zoekSetdefinitie(const QString &naam, const ClsSjabloonBlokContext *context, ClsSjabloonPositie &positie) {

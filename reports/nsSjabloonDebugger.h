@@ -86,6 +86,9 @@ struct ClsInhoud {
 };
 ClsInhoud inhoud(const QString &typelabel, const QString &naam, const ClsSjabloonBlokContext *context,
                  const std::function<QString(const ClsPersoon &)> &persoonHtml);
+// A person's row in the contents grid: the one-line description (surname first) in the person's
+// colour, HTML-encoded, with the status icons. Empty while no tree is open.
+QString persoonsregel(const ClsPersoon &persoon);
 // Where a set named so is defined, from the context's three set maps; false when none.
 bool zoekSetdefinitie(const QString &naam, const ClsSjabloonBlokContext *context, ClsSjabloonPositie &positie);
 // Where a template function is defined; false for any other word.

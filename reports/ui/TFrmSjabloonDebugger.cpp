@@ -26,6 +26,7 @@
 #include <QSplitter>
 #include <QStatusBar>
 #include <QTabWidget>
+#include <QHBoxLayout>
 #include <QVBoxLayout>
 
 namespace {
@@ -48,6 +49,15 @@ ClsHtmlGrid *grid(QWidget *ouder, const char *naam, int kolommen) {
     g->setObjectName(QString::fromUtf8(naam));
     g->zetAfmetingen(kolommen, 1);
     return g;
+}
+
+// Check boxes side by side, so that the pane below the editor can be low.
+QHBoxLayout *rij(std::initializer_list<QWidget *> vinkjes) {
+    auto *l = new QHBoxLayout;
+    for (QWidget *w : vinkjes)
+        l->addWidget(w);
+    l->addStretch();
+    return l;
 }
 
 QPlainTextEdit *memo(QWidget *ouder, const char *naam) {
@@ -167,9 +177,8 @@ void TFrmSjabloonDebugger::bouwOp() {
     gridMeldingen = grid(meldingpagina, "gridMeldingen", 4);
     connect(gridMeldingen, &QAbstractItemView::doubleClicked, this,
             [this](const QModelIndex &i) { gridMeldingenDblClickCell(i.row()); });
-    for (QWidget *w : std::initializer_list<QWidget *>{chkMeldingFouten, chkMeldingInformatie, chkMeldingWaarschuwingen,
-                                                      gridMeldingen})
-        ml->addWidget(w);
+    ml->addLayout(rij({chkMeldingFouten, chkMeldingInformatie, chkMeldingWaarschuwingen}));
+    ml->addWidget(gridMeldingen);
     pagina->addTab(meldingpagina, vertaald("Meldingen"));
     auto *stappagina = new QWidget(pagina);
     auto *sl = new QVBoxLayout(stappagina);
@@ -189,38 +198,25 @@ void TFrmSjabloonDebugger::bouwOp() {
     gridBreekpunten = grid(bppagina, "gridBreekpunten", 2);
     connect(gridBreekpunten, &QAbstractItemView::doubleClicked, this,
             [this](const QModelIndex &i) { gridBreekpuntenDblClickCell(i.row()); });
-    bl->addWidget(chkBreekpuntActief);
-    bl->addWidget(chkBreekpuntBijMelding);
+    bl->addLayout(rij({chkBreekpuntActief, chkBreekpuntBijMelding}));
     bl->addWidget(gridBreekpunten);
     pagina->addTab(bppagina, vertaald("Breekpunten"));
     MemoFlowParser = memo(pagina, "MemoFlowParser");
     pagina->addTab(MemoFlowParser, vertaald("Flow parser"));
 
-    auto *rechts = new QWidget(this);
-    auto *rl = new QVBoxLayout(rechts);
-    chkUitvoer = vinkje(rechts, "chkUitvoer", "Uitvoer", true);
+    chkUitvoer = vinkje(this, "chkUitvoer", "Uitvoer", true);
     connect(chkUitvoer, &QCheckBox::toggled, this, [this](bool aan) { toonUitvoer = aan; });
     toonUitvoer = true;
-    chkStopDebuggerAutomatisch = vinkje(rechts, "chkStopDebuggerAutomatisch", "Stop debugger automatisch", true);
-    MemoUitvoer = memo(rechts, "MemoUitvoer");
-    gridIdentifiers = grid(rechts, "gridIdentifiers", 3);
+    chkStopDebuggerAutomatisch = vinkje(this, "chkStopDebuggerAutomatisch", "Stop debugger automatisch", true);
+    MemoUitvoer = memo(this, "MemoUitvoer");
+    gridIdentifiers = grid(this, "gridIdentifiers", 3);
     connect(gridIdentifiers, &QAbstractItemView::doubleClicked, this, [this](const QModelIndex &i) { toonInhoud(i.row()); });
     gridIdentifiers->zetCel(0, 0, vertaald("Type"));
     gridIdentifiers->zetCel(1, 0, vertaald("Naam"));
     gridIdentifiers->zetCel(2, 0, vertaald("Inhoud"));
     connect(gridIdentifiers, &ClsHtmlGrid::celGekozen, this, [this](int, int rij) { toonInhoud(rij); });
-    gridInhoud = grid(rechts, "gridInhoud", 2);
-    for (QWidget *w : std::initializer_list<QWidget *>{chkUitvoer, chkStopDebuggerAutomatisch, MemoUitvoer,
-                                                      gridIdentifiers, gridInhoud})
-        rl->addWidget(w);
-
-    auto *links = new QSplitter(Qt::Vertical, this);
-    links->addWidget(MultiFileMemo);
-    links->addWidget(pagina);
-    auto *verticaleSplitter = new QSplitter(Qt::Horizontal, this);
-    verticaleSplitter->setObjectName(QStringLiteral("verticaleSplitter"));
-    verticaleSplitter->addWidget(links);
-    verticaleSplitter->addWidget(rechts);
+    gridInhoud = grid(this, "gridInhoud", 2);
+    bouwSplitters();
     status0 = new QLabel(this);
     status0->setObjectName(QStringLiteral("status0"));
     auto *layout = new QVBoxLayout(this);
@@ -257,7 +253,25 @@ QsciScintilla *TFrmSjabloonDebugger::nieuweMemo(const QString &pad) {
             m_openBestanden[bestandVan(m)] = true;
         zetActies();
     });
+    connect(m, &QsciScintilla::modificationChanged, this, [this, m] {
+        zetTabbladtitel(m);
+        zetActies();
+    });
     return m;
+}
+
+void TFrmSjabloonDebugger::zetTabbladtitel(QsciScintilla *memo) {
+    const QString pad = bestandVan(memo);
+    const QString titel = pad.isEmpty() ? vertaald("Nieuw") : QFileInfo(pad).fileName();
+    MultiFileMemo->setTabText(MultiFileMemo->indexOf(memo), memo->isModified() ? titel + QStringLiteral(" *") : titel);
+}
+
+bool TFrmSjabloonDebugger::paginaGewijzigd(QsciScintilla *memo) const {
+    const QString pad = bestandVan(memo);
+    if (pad.isEmpty())
+        return memo->isModified();
+    const auto it = m_openBestanden.find(pad);
+    return it != m_openBestanden.end() && it->second;
 }
 
 void TFrmSjabloonDebugger::zetStyler(QsciScintilla *memo, const QString &pad) {
@@ -367,9 +381,11 @@ bool isSjabloonnaam(const QString &pad) {
 } // namespace
 
 void TFrmSjabloonDebugger::bewaarBestand() {
-    QsciScintilla *m = actieveMemo();
-    if (!m)
-        return;
+    if (QsciScintilla *m = actieveMemo())
+        bewaarPagina(m);
+}
+
+bool TFrmSjabloonDebugger::bewaarPagina(QsciScintilla *m) {
     QString pad = bestandVan(m);
     if (!QFileInfo(pad).isFile()) {
         nsBestandsdialoog::Vraag v;
@@ -378,17 +394,19 @@ void TFrmSjabloonDebugger::bewaarBestand() {
         v.filter = QString::fromUtf8(kFilter);
         pad = nsBestandsdialoog::kies(this, v);
         if (pad.isEmpty())
-            return;
+            return false;
         if (isSjabloonnaam(pad))
             m->setLexer(SjabloonMemoStyler);
         if (QFileInfo(pad).suffix().toLower() == QLatin1String("ksj"))
             m->setProperty("sjabloon", true);
         m->setProperty("bestand", pad);
-        MultiFileMemo->setTabText(MultiFileMemo->indexOf(m), QFileInfo(pad).fileName());
+        zetTabbladtitel(m);
     }
-    if (schrijf(m, pad))
+    const bool geschreven = schrijf(m, pad);
+    if (geschreven)
         m_openBestanden[pad] = false;
     zetActies();
+    return geschreven;
 }
 
 void TFrmSjabloonDebugger::bewaarAls() {
@@ -406,7 +424,7 @@ void TFrmSjabloonDebugger::bewaarAls() {
     // A new template name gets the colours, not the template flag: Bewaar gives that.
     m->setLexer(isSjabloonnaam(pad) ? SjabloonMemoStyler : nullptr);
     m->setProperty("bestand", pad);
-    MultiFileMemo->setTabText(MultiFileMemo->indexOf(m), QFileInfo(pad).fileName());
+    zetTabbladtitel(m);
     m_openBestanden[pad] = false;
     zetActies();
 }
@@ -427,9 +445,9 @@ bool TFrmSjabloonDebugger::sluitTabblad(int index) {
         return false;
     if (m_actief && !m_stapmodus)
         return false;
-    const QString pad = bestandVan(m);
-    if (m->isModified() && vraag(QStringLiteral("Bestand opslaan?")) == nsAntwoord::Ja && !pad.isEmpty())
-        schrijf(m, pad);
+    // A page that could not be written, or whose name was not given, stays: closing loses nothing.
+    if (m->isModified() && vraag(QStringLiteral("Bestand opslaan?")) == nsAntwoord::Ja && !bewaarPagina(m))
+        return false;
     verwijderPagina(index);
     zetActies();
     return true;
@@ -442,8 +460,7 @@ void TFrmSjabloonDebugger::zetActies() {
     if (m) {
         s.regels = m->text().isEmpty() ? 0 : m->lines();
         s.extensie = QStringLiteral(".") + QFileInfo(bestandVan(m)).suffix();
-        auto it = m_openBestanden.find(bestandVan(m));
-        s.gewijzigd = it != m_openBestanden.end() && it->second;
+        s.gewijzigd = paginaGewijzigd(m);
         s.kanOngedaan = m->isUndoAvailable();
         s.kanOpnieuw = m->isRedoAvailable();
         s.kanKnippen = m->hasSelectedText();

@@ -24,6 +24,7 @@ class QLabel;
 class QMenu;
 class QMenuBar;
 class QPlainTextEdit;
+class QSplitter;
 class QTabWidget;
 class QToolBar;
 class QsciScintilla;
@@ -46,7 +47,8 @@ public:
     void bewaarBestand();
     void bewaarAls();
     void bewaarAlles();
-    // Closes the page at the index, asking "Bestand opslaan?" for a changed one; false when refused.
+    // Closes the page at the index, asking "Bestand opslaan?" for a changed one; false when refused,
+    // and when the page was to be saved but was not (no name given, or the write failed).
     bool sluitTabblad(int index);
     // Removes pages without a question; refused during a run unless in step mode.
     void ActSluitTabbladExecute();
@@ -90,6 +92,7 @@ public:
     void voegStapToe(const QString &tekst) override;
     void voegFlowToe(const QString &tekst) override;
     void voegUitvoerToe(const QString &tekst) override;
+    void voegUitvoerregelsToe(const QStringList &regels) override;
     void voegSleutelwoordToe(const QString &woord) override;
     void rapportBeeindigd() override;
     bool positieKanPauzeren(const ClsSjabloonDebuggerInformatie &info) override;
@@ -103,6 +106,7 @@ public:
     QStringList geschiedenis;
 
     QTabWidget *MultiFileMemo, *pagina;
+    QSplitter *verticaleSplitter, *horizontaleSplitterLinks, *horizontaleSplitterIdentifier, *horizontaleSplitterRechts;
     ClsHtmlGrid *gridMeldingen, *gridBreekpunten, *gridIdentifiers, *gridInhoud;
     QPlainTextEdit *MemoTrace, *MemoFlowParser, *MemoUitvoer;
     QCheckBox *chkMeldingFouten, *chkMeldingWaarschuwingen, *chkMeldingInformatie, *chkGedetailleerdeStappen,
@@ -121,11 +125,24 @@ public:
 protected:
     void FormClose(eSluitActie &actie) override;
     void FormShow() override;
+    void FormResize() override;
 
 private:
     bool toonInstellingen(bool grafisch) override;
     void genereer(const ClsStart &start) override;
     void bouwOp();
+    // The panes in their splitters; moving a splitter or sizing a column stores the layout.
+    QSplitter *bouwSplitters();
+    void leesIndeling();
+    void bewaarIndeling();
+    // The last column of each grid takes the rest of its width.
+    void zetKolombreedtes();
+    // Writes the page to its file, or under a name asked for; false when not written.
+    bool bewaarPagina(QsciScintilla *memo);
+    // A named page's flag in openBestanden; an unnamed page counts as changed while modified.
+    bool paginaGewijzigd(QsciScintilla *memo) const;
+    // The file name, or "Nieuw", with a mark while the page is modified.
+    void zetTabbladtitel(QsciScintilla *memo);
     void bouwMenus();
     QMenu *bouwBewerkmenus(QMenuBar *balk);
     void bouwPopupmenus();
@@ -159,6 +176,7 @@ private:
     ClsPersoon m_persoon;
     std::map<QString, bool> m_openBestanden; // file → changed
     bool m_actief = false, m_stapmodus = false;
+    bool m_zetBreedtes = false; // the window itself sizes columns: not the user's choice to store
     QPointer<TFrmRapport> m_rapportvenster;
     ClsSjabloonParser *m_parser = nullptr;
     ClsSjabloonBestandenRegelnummer *m_bronbestand = nullptr;

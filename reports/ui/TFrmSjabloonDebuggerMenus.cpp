@@ -70,6 +70,7 @@ void TFrmSjabloonDebugger::FormShow() {
     namespace D = nsProgrammaSettings::Debugger;
     move(D::Left, D::Top);
     resize(D::Width, D::Height);
+    leesIndeling();
     pagina->setCurrentIndex(D::ActualTab);
     chkMeldingFouten->setChecked(D::FailureMessage);
     chkMeldingWaarschuwingen->setChecked(D::WarningMessage);
@@ -85,9 +86,11 @@ void TFrmSjabloonDebugger::FormShow() {
     if (!D::LastOpen.isEmpty() && QFileInfo(D::LastOpen).isFile())
         nsSjabloonDebugger::werkGeschiedenisBij(geschiedenis, D::LastOpen);
     zetActies();
+    vernieuwTabbladen();
 }
 
 void TFrmSjabloonDebugger::bewaarDeScherminstellingen() {
+    bewaarIndeling();
     namespace D = nsProgrammaSettings::Debugger;
     D::Left = x();
     D::Top = y();

@@ -20,7 +20,10 @@
 #include <QFileInfo>
 #include <QLabel>
 #include <QPlainTextEdit>
+#include <QScrollBar>
 #include <QTabWidget>
+#include <QTextCursor>
+#include <QTextDocument>
 
 namespace {
 constexpr int kBreekpuntMarker = 0, kRegelMarker = 1;
@@ -251,8 +254,31 @@ void TFrmSjabloonDebugger::voegFlowToe(const QString &tekst) {
 }
 
 void TFrmSjabloonDebugger::voegUitvoerToe(const QString &tekst) {
-    if (m_actief && !mapControleren.load())
-        MemoUitvoer->appendPlainText(tekst);
+    voegUitvoerregelsToe({tekst});
+}
+
+void TFrmSjabloonDebugger::voegUitvoerregelsToe(const QStringList &regels) {
+    if (!m_actief || mapControleren.load())
+        return;
+    // One insertion for the batch, with the breaks that adding each as a line gives: a new line
+    // only after text, so an empty first line leaves the memo empty.
+    QTextDocument *doc = MemoUitvoer->document();
+    bool leeg = doc->isEmpty();
+    QString tekst;
+    for (const QString &regel : regels) {
+        if (!leeg)
+            tekst += u'\n';
+        tekst += regel;
+        leeg = leeg && regel.isEmpty();
+    }
+    QScrollBar *balk = MemoUitvoer->verticalScrollBar();
+    const bool onderaan = balk->value() == balk->maximum();
+    QTextCursor cursor(doc);
+    cursor.movePosition(QTextCursor::End);
+    cursor.insertText(tekst);
+    if (onderaan)
+        balk->setValue(balk->maximum());
+    MemoUitvoer->setReadOnly(true);
 }
 
 void TFrmSjabloonDebugger::voegSleutelwoordToe(const QString &woord) {
@@ -365,6 +391,7 @@ void TFrmSjabloonDebugger::vernieuwBreekpunten() {
 void TFrmSjabloonDebugger::vernieuwTabbladen() {
     pagina->setTabText(0, nsSjabloonDebugger::tabbladtitel(vertaald("Meldingen"), int(m_meldingen.size())));
     pagina->setTabText(2, nsSjabloonDebugger::tabbladtitel(vertaald("Breekpunten"), m_breekpunten.aantal()));
+    zetKolombreedtes();
 }
 
 void TFrmSjabloonDebugger::inspecteer(const QString &naam) {
@@ -405,7 +432,7 @@ void TFrmSjabloonDebugger::toonInhoud(int rij) {
     auto *model = gridIdentifiers->model();
     const QString naam = model->index(rij, 1).data().toString();
     const QString label = model->index(rij, 0).data().toString();
-    const auto inhoud = nsSjabloonDebugger::inhoud(label, naam, m_context, {});
+    const auto inhoud = nsSjabloonDebugger::inhoud(label, naam, m_context, nsSjabloonDebugger::persoonsregel);
     gridInhoud->zetAfmetingen(2, int(inhoud.rijen.size()) + 1);
     gridInhoud->zetCel(1, 0, inhoud.kop);
     for (int r = 1; r <= int(inhoud.rijen.size()); ++r) {

@@ -29,6 +29,7 @@
 #include <QPlainTextEdit>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSplitter>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QContextMenuEvent>
@@ -599,4 +600,194 @@ TEST_F(SjabloonDebuggervenster, DeleteVerwijdertDeGekozenIdentifier) {
     venster->acties["ActSluitDeAndereTabbladen"]->trigger();
     EXPECT_EQ(venster->MultiFileMemo->count(), 1);
     venster->StopClick();
+}
+
+// The splitters and columns come from the settings (their defaults here), the last column of each
+// grid takes what is left after a refresh, and closing stores what the user changed.
+TEST_F(SjabloonDebuggervenster, IndelingUitDeInstellingenEnBijSluitenBewaard) {
+    namespace D = nsProgrammaSettings::Debugger;
+    nsProgrammaSettings::lees(map.pad("ontbreekt.ini"));
+    const auto splitser = [](QSplitter *s) {
+        return std::pair<std::function<int()>, std::function<void(int)>>{
+            [s] { return s->sizes().value(0); },
+            [s] {
+                const int geheel = s->sizes().value(0) + s->sizes().value(1);
+                return [s, geheel](int n) { s->setSizes({n, geheel - n}); };
+            }()};
+    };
+    const auto kolom = [](ClsHtmlGrid *g, int k) {
+        return std::pair<std::function<int()>, std::function<void(int)>>{
+            [g, k] { return g->columnWidth(k); }, [g, k](int n) { g->setColumnWidth(k, n); }};
+    };
+    struct Rij {
+        const char *sleutel;
+        qint32 &waarde;
+        int standaard, nieuw;
+        std::pair<std::function<int()>, std::function<void(int)>> plaats;
+    };
+    venster->show();
+    // Splitters shrink (the panes have their minimum heights), columns grow.
+    const std::vector<Rij> rijen{
+        {"VerticaleSplitter", D::VerticaleSplitter, 320, 300, splitser(venster->verticaleSplitter)},
+        {"HorizontaleSplitterLinks", D::HorizontaleSplitterLinks, 250, 230, splitser(venster->horizontaleSplitterLinks)},
+        {"HorizontaleSplitterRechts", D::HorizontaleSplitterRechts, 250, 230, splitser(venster->horizontaleSplitterRechts)},
+        {"HorizontaleSplitterIdentifier", D::HorizontaleSplitterIdentifier, 100, 90,
+         splitser(venster->horizontaleSplitterIdentifier)},
+        {"IdentifierColumn0Width", D::IdentifierColumn0Width, 50, 60, kolom(venster->gridIdentifiers, 0)},
+        {"IdentifierColumn1Width", D::IdentifierColumn1Width, 100, 110, kolom(venster->gridIdentifiers, 1)},
+        {"BreakPointColumn0Width", D::BreakPointColumn0Width, 50, 60, kolom(venster->gridBreekpunten, 0)},
+        {"ContentColumn0Width", D::ContentColumn0Width, 50, 60, kolom(venster->gridInhoud, 0)},
+        {"MessageColumn0Width", D::MessageColumn0Width, 22, 32, kolom(venster->gridMeldingen, 0)},
+        {"MessageColumn1Width", D::MessageColumn1Width, 50, 60, kolom(venster->gridMeldingen, 1)},
+        {"MessageColumn2Width", D::MessageColumn2Width, 50, 60, kolom(venster->gridMeldingen, 2)},
+    };
+    for (const Rij &r : rijen)
+        EXPECT_EQ(r.plaats.first(), r.standaard) << r.sleutel;
+
+    // New rows in the grids keep the widths; the last column takes the rest.
+    venster->openBestandInTabblad(bestand("t.ksj", "_NAME\n_SURN\n"));
+    venster->schakelBreekpunt(0);
+    venster->schakelBreekpunt(1);
+    const auto rest = [](ClsHtmlGrid *g, int marge) {
+        int anderen = 0;
+        for (int k = 0; k + 1 < g->aantalKolommen(); ++k)
+            anderen += g->columnWidth(k);
+        return g->width() - anderen - marge;
+    };
+    ASSERT_EQ(venster->gridBreekpunten->aantalRijen(), 3);
+    EXPECT_EQ(venster->gridBreekpunten->columnWidth(0), 50);
+    EXPECT_EQ(venster->gridBreekpunten->columnWidth(1), rest(venster->gridBreekpunten, 0));
+    EXPECT_EQ(venster->gridMeldingen->columnWidth(3), rest(venster->gridMeldingen, 20));
+    EXPECT_EQ(venster->gridIdentifiers->columnWidth(2), rest(venster->gridIdentifiers, 20));
+    EXPECT_EQ(venster->gridInhoud->columnWidth(1), rest(venster->gridInhoud, 20));
+    // A column the user widens pushes the last one.
+    venster->gridMeldingen->setColumnWidth(1, 80);
+    EXPECT_EQ(venster->gridMeldingen->columnWidth(3), rest(venster->gridMeldingen, 20));
+    EXPECT_EQ(D::MessageColumn1Width, 80);
+
+    for (const Rij &r : rijen)
+        r.plaats.second(r.nieuw);
+    venster->close();
+    for (const Rij &r : rijen)
+        EXPECT_EQ(r.waarde, r.nieuw) << r.sleutel;
+}
+
+// A new page that gets typed in is changed like a named one: marked, saved with Bewaar, and asked
+// about when closed; a name not given keeps the page.
+TEST_F(SjabloonDebuggervenster, EenNieuwePaginaIsGewijzigdEnVraagtBijSluiten) {
+    ClsGescripteVraagDialoog vragen;
+    ClsGescripteBestandsdialoog dialoog;
+    venster->acties["ActBestandNieuw"]->trigger();
+    QsciScintilla *m = venster->actieveMemo();
+    EXPECT_EQ(venster->MultiFileMemo->tabText(0), "Nieuw");
+    EXPECT_FALSE(venster->acties["ActBestandBewaar"]->isEnabled());
+    QTest::keyClicks(m, "_NAME");
+    EXPECT_EQ(venster->MultiFileMemo->tabText(0), "Nieuw *");
+    EXPECT_TRUE(venster->acties["ActBestandBewaar"]->isEnabled());
+
+    vragen.voegAntwoordToe(nsAntwoord::Ja);
+    dialoog.antwoorden << QString(); // no name: nothing written, the page stays
+    EXPECT_FALSE(venster->sluitTabblad(0));
+    EXPECT_EQ(venster->MultiFileMemo->count(), 1);
+    vragen.voegAntwoordToe(nsAntwoord::Ja);
+    dialoog.antwoorden << map.pad("nieuw.ksj");
+    EXPECT_TRUE(venster->sluitTabblad(0));
+    EXPECT_EQ(venster->MultiFileMemo->count(), 0);
+    ASSERT_EQ(vragen.getoond().size(), 2);
+    EXPECT_EQ(vragen.getoond()[1].tekst, "Bestand opslaan?");
+    QFile f(map.pad("nieuw.ksj"));
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), "_NAME");
+
+    // A named page shows its mark too, until it is saved.
+    QsciScintilla *n = venster->openBestandInTabblad(map.pad("nieuw.ksj"));
+    EXPECT_EQ(venster->MultiFileMemo->tabText(0), "nieuw.ksj");
+    QTest::keyClicks(n, "x");
+    EXPECT_EQ(venster->MultiFileMemo->tabText(0), "nieuw.ksj *");
+    venster->bewaarBestand();
+    EXPECT_EQ(venster->MultiFileMemo->tabText(0), "nieuw.ksj");
+}
+
+// Paused in a run over a real tree: a watched person set lists its persons in the contents grid,
+// each described in the person's colour with HTML-safe text.
+TEST_F(SjabloonDebuggervenster, EenPersonensetToontZijnPersonen) {
+    const quint32 kind = boom.persoon(QStringLiteral("Jan & Piet"), QStringLiteral("Smit"));
+    boom.ouderEnKind(persoon, kind);
+    venster->openBestandInTabblad(bestand("t.ksj", "_SETDEF(\"p\")_SETFILL(\"p\",_DESC)\n_NAME\n_NAME\n"));
+    venster->schakelBreekpunt(1);
+    venster->MitUitvoerenClick();
+    ASSERT_TRUE(wachtTot([&] { return gepauzeerd(); }));
+    venster->inspecteer("p");
+    ASSERT_EQ(venster->gridIdentifiers->aantalRijen(), 2);
+    EXPECT_EQ(venster->gridIdentifiers->cel(0, 1), "PSet");
+    venster->gridIdentifiers->setCurrentIndex(venster->gridIdentifiers->model()->index(1, 1));
+    EXPECT_EQ(venster->gridInhoud->cel(1, 0), "PSet: p");
+    ASSERT_GE(venster->gridInhoud->aantalRijen(), 2);
+    QStringList rijen;
+    for (int r = 1; r < venster->gridInhoud->aantalRijen(); ++r)
+        rijen << venster->gridInhoud->cel(1, r);
+    // The descendants from the person on, surname first; "&" as an entity.
+    EXPECT_EQ(rijen, QStringList({R"(<FONT color="#000000">Smit, Anna (1k) </FONT>)",
+                                  R"(<FONT color="#000000">Smit, Jan &amp; Piet</FONT>)"}));
+    EXPECT_EQ(venster->gridInhoud->cel(0, 2), "2");
+    venster->StopClick();
+}
+
+namespace {
+// Records the output batches the report thread sends.
+struct UitvoerTeller : TFrmSjabloonDebugger {
+    using TFrmSjabloonDebugger::TFrmSjabloonDebugger;
+    void voegUitvoerregelsToe(const QStringList &regels) override {
+        ++partijen;
+        ontvangen << regels;
+        TFrmSjabloonDebugger::voegUitvoerregelsToe(regels);
+    }
+    int partijen = 0;
+    QStringList ontvangen;
+};
+
+// What adding each line on its own shows.
+QString regelVoorRegel(const QStringList &regels) {
+    QPlainTextEdit memo;
+    for (const QString &r : regels)
+        memo.appendPlainText(r);
+    return memo.toPlainText();
+}
+} // namespace
+
+// A run with "Uitvoer" on sends its output lines in batches; the output pane shows what adding them
+// one by one shows, empty and multi-line parts included.
+TEST_F(SjabloonDebuggervenster, UitvoerKomtInPartijenMetDezelfdeTekst) {
+    venster.reset();
+    auto teller = std::make_unique<UitvoerTeller>(nullptr, boom.db.geefPersoon(persoon));
+    QString sjabloon;
+    for (int i = 1; i <= 300; ++i)
+        sjabloon += QStringLiteral("regel %1\n").arg(i);
+    teller->openBestandInTabblad(bestand("t.ksj", sjabloon + "_NAME\n"));
+    teller->chkUitvoer->setChecked(true);
+    teller->chkStopDebuggerAutomatisch->setChecked(false); // pauses at the end, with all output shown
+    teller->MitUitvoerenClick();
+    ASSERT_TRUE(wachtTot([&] { return teller->rapportvenster() &&
+                                      teller->rapportvenster()->toestand() == eRapportStatus::Gepauzeerd; }));
+    const QString gepauzeerd = teller->MemoUitvoer->toPlainText();
+    const QStringList tijdensPauze = teller->ontvangen;
+
+    const QStringList lastig{"", "a", "\n", "", "b\nc", ""};
+    for (const QStringList &begin : {QStringList{}, QStringList{"x"}}) {
+        teller->MemoUitvoer->clear();
+        for (const QString &r : begin)
+            teller->voegUitvoerToe(r);
+        teller->voegUitvoerregelsToe(lastig);
+        EXPECT_EQ(teller->MemoUitvoer->toPlainText(), regelVoorRegel(begin + lastig));
+    }
+    teller->MemoUitvoer->setPlainText(gepauzeerd);
+    teller->ontvangen = tijdensPauze;
+    teller->partijen = 0;
+    teller->MitUitvoerenClick();
+    ASSERT_TRUE(wachtTot([&] { return !teller->actief(); }));
+    ASSERT_GE(teller->ontvangen.size(), 300);
+    EXPECT_LT(teller->partijen, 10) << teller->ontvangen.size() << " parts";
+    EXPECT_EQ(teller->MemoUitvoer->toPlainText(), regelVoorRegel(teller->ontvangen));
+    EXPECT_TRUE(teller->MemoUitvoer->toPlainText().contains("regel\n \n300"));
+    EXPECT_EQ(regelVoorRegel(tijdensPauze), gepauzeerd);
 }
