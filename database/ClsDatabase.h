@@ -296,6 +296,11 @@ public:
     // Appends the value-adds, then indexes them as voegMyHeritageValueAddToe one after another would,
     // with one rewrite of the index; a refused index takes the appended slots out again. True.
     bool voegMyHeritageValueAddsToe(std::span<const ClsMyHeritageValueAddRecord> valueAdds, bool markeerGewijzigd);
+    // Replaces the value-adds of the person and provider with these, as verwijderMyHeritageValueAdds
+    // then voegMyHeritageValueAddsToe would store them, with one rewrite of the index. A refused or
+    // failed rewrite keeps the old ones and takes the appended slots out again. True.
+    bool vervangMyHeritageValueAdds(const ClsMyHeritageMatchRecord &zoek,
+                                    std::span<const ClsMyHeritageValueAddRecord> valueAdds, bool markeerGewijzigd);
     // Deletes the match with its entry and every value-add of the person and provider: false when
     // there is no match.
     bool verwijderMyHeritageMatch(const ClsMyHeritageMatchRecord &zoek, bool markeerGewijzigd);

@@ -3,7 +3,9 @@
 
 #include "foundation/ClsVertaaltabel.h"
 
+#include <algorithm>
 #include <array>
+#include <utility>
 
 namespace {
 using MatchIngang = ClsMyHeritageMatchIndexRecord;
@@ -28,6 +30,16 @@ qint32 zoekValueAdds(const ClsMyHeritageValueAddIndexbestand &index, const ClsMy
 
 bool hoortBij(const ValueAddIngang &ingang, const ClsMyHeritageMatchRecord &zoek) {
     return ingang.persoonId == zoek.persoonId && ingang.provider == zoek.provider;
+}
+
+// The entries of the key form one run [eerste, eind); without any, the empty run where they would go.
+std::pair<quint32, quint32> valueAddRun(const ClsMyHeritageValueAddIndexbestand &index,
+                                        const ClsMyHeritageMatchRecord &zoek) {
+    return index.leesRecords([&](std::span<const ValueAddIngang> r) {
+        const auto [van, tot] = std::equal_range(r.begin(), r.end(), ValueAddIngang(zoek.persoonId, zoek.provider),
+                                                 ClsMyHeritageValueAddGroepVergelijk{});
+        return std::pair{quint32(van - r.begin()), quint32(tot - r.begin())};
+    });
 }
 
 // The stored match the entry names, when its slot is live and holds the entry's key.
@@ -76,6 +88,39 @@ bool voegToeEnIndexeer(Bestand &bestand, Index &index, const Record &record, Ing
         return true;
     bestand.verwijderRecord(ingang.recordnummer, markeerGewijzigd);
     return false;
+}
+
+// Appends the value-adds' slots, then indexes their entries with `indexeer` (one rewrite). As in
+// voegToeEnIndexeer, slots that end up without an entry are taken out again. The entries indexed;
+// none when `indexeer` refused.
+template <typename F>
+std::vector<ValueAddIngang> voegToeEnIndexeerReeks(ClsDatabase &db,
+                                                  std::span<const ClsMyHeritageValueAddRecord> valueAdds,
+                                                  bool markeerGewijzigd, F &&indexeer) {
+    std::vector<ValueAddIngang> ingangen;
+    ingangen.reserve(valueAdds.size());
+    const auto neemSlotsTerug = [&] {
+        for (const ValueAddIngang &ingang : ingangen)
+            db.myHeritageValueAdds.verwijderRecord(ingang.recordnummer, markeerGewijzigd);
+    };
+    bool geindexeerd = false;
+    try {
+        for (const ClsMyHeritageValueAddRecord &v : valueAdds) {
+            const quint32 recordnummer = db.myHeritageValueAdds.aantalRecords();
+            if (!db.myHeritageValueAdds.voegNieuwRecordToeAanHetEindeVanHetDatabestand(v, markeerGewijzigd))
+                break;
+            ingangen.emplace_back(v.persoonId, v.provider, v.matchsoort, recordnummer);
+        }
+        geindexeerd = indexeer(std::as_const(ingangen));
+    } catch (...) {
+        neemSlotsTerug();
+        throw;
+    }
+    if (!geindexeerd) {
+        neemSlotsTerug();
+        ingangen.clear();
+    }
+    return ingangen;
 }
 } // namespace
 
@@ -147,33 +192,34 @@ bool ClsDatabase::voegMyHeritageValueAddToe(const ClsMyHeritageValueAddRecord &v
 
 bool ClsDatabase::voegMyHeritageValueAddsToe(std::span<const ClsMyHeritageValueAddRecord> valueAdds,
                                              bool markeerGewijzigd) {
-    std::vector<ValueAddIngang> ingangen;
-    ingangen.reserve(valueAdds.size());
-    // As in voegToeEnIndexeer: slots that end up without an entry are taken out again.
-    const auto neemSlotsTerug = [&] {
-        for (const ValueAddIngang &ingang : ingangen)
-            myHeritageValueAdds.verwijderRecord(ingang.recordnummer, markeerGewijzigd);
-    };
-    bool geindexeerd = false;
-    try {
-        for (const ClsMyHeritageValueAddRecord &v : valueAdds) {
-            const quint32 recordnummer = myHeritageValueAdds.aantalRecords();
-            if (!myHeritageValueAdds.voegNieuwRecordToeAanHetEindeVanHetDatabestand(v, markeerGewijzigd))
-                break;
-            ingangen.emplace_back(v.persoonId, v.provider, v.matchsoort, recordnummer);
-        }
-        geindexeerd = ingangen.empty() || myHeritageValueAddIndex.voegReeksToe(ingangen);
-    } catch (...) {
-        neemSlotsTerug();
-        throw;
-    }
-    if (!geindexeerd) {
-        neemSlotsTerug();
-        return true;
-    }
+    const auto ingangen = voegToeEnIndexeerReeks(*this, valueAdds, markeerGewijzigd, [&](const auto &reeks) {
+        return reeks.empty() || myHeritageValueAddIndex.voegReeksToe(reeks);
+    });
     for (size_t i = 0; i < ingangen.size(); ++i)
         if (i == 0 || ingangen[i].persoonId != ingangen[i - 1].persoonId)
             werkPersoonBij(*this, ingangen[i].persoonId);
+    return true;
+}
+
+bool ClsDatabase::vervangMyHeritageValueAdds(const ClsMyHeritageMatchRecord &zoek,
+                                             std::span<const ClsMyHeritageValueAddRecord> valueAdds,
+                                             bool markeerGewijzigd) {
+    const auto [eerste, eind] = valueAddRun(myHeritageValueAddIndex, zoek);
+    std::vector<quint32> oud;
+    for (quint32 i = eerste; i < eind; ++i)
+        oud.push_back(myHeritageValueAddIndex.geefRecord(i)->recordnummer);
+    bool vervangen = false;
+    voegToeEnIndexeerReeks(*this, valueAdds, markeerGewijzigd, [&](const auto &reeks) {
+        vervangen = (reeks.empty() && oud.empty()) ||
+                    myHeritageValueAddIndex.vervangReeks(qint32(eerste), qint32(eind), reeks);
+        return vervangen;
+    });
+    if (!vervangen)
+        return true;
+    // The old slots go only once the index no longer names them: a failed rewrite keeps them.
+    for (quint32 recordnummer : oud)
+        myHeritageValueAdds.verwijderRecord(recordnummer, markeerGewijzigd);
+    werkPersoonBij(*this, zoek.persoonId);
     return true;
 }
 
@@ -190,16 +236,13 @@ bool ClsDatabase::verwijderMyHeritageMatch(const ClsMyHeritageMatchRecord &zoek,
 }
 
 bool ClsDatabase::verwijderMyHeritageValueAdds(const ClsMyHeritageMatchRecord &zoek, bool markeerGewijzigd) {
-    const qint32 positie = zoekValueAdds(myHeritageValueAddIndex, zoek);
-    if (positie < 0)
+    const auto [eerste, eind] = valueAddRun(myHeritageValueAddIndex, zoek);
+    if (eerste == eind)
         return false;
-    // The entries of the key form one run: its slots go, then the run leaves the index in one rewrite.
-    quint32 eind = quint32(positie);
-    while (eind < myHeritageValueAddIndex.aantal() && hoortBij(*myHeritageValueAddIndex.geefRecord(eind), zoek)) {
-        myHeritageValueAdds.verwijderRecord(myHeritageValueAddIndex.geefRecord(eind)->recordnummer, markeerGewijzigd);
-        ++eind;
-    }
-    if (myHeritageValueAddIndex.verwijderPosities(positie, qint32(eind), true) != 0)
+    // Its slots go, then the run leaves the index in one rewrite.
+    for (quint32 i = eerste; i < eind; ++i)
+        myHeritageValueAdds.verwijderRecord(myHeritageValueAddIndex.geefRecord(i)->recordnummer, markeerGewijzigd);
+    if (myHeritageValueAddIndex.verwijderPosities(qint32(eerste), qint32(eind), true) != 0)
         werkPersoonBij(*this, zoek.persoonId);
     return true;
 }

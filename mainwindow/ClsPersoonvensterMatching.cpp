@@ -7,6 +7,7 @@
 #include "online/OnlineResultaat.h"
 #include "online/eMatchingStatus.h"
 #include "online/ui/TFrmMyHeritageMonitor.h"
+#include "windows/nsPersonenlijstKolommen.h"
 
 #include "database/ClsDatabase.h"
 #include "foundation/ClsVertaaltabel.h"
@@ -36,6 +37,10 @@ void ClsPersoonvensterMatching::stelOnlineDienstenIn() {
         nsOnlineStatus::matchtoestand = qint32(eMatchingStatus::Offline);
     if (QAction *drop = m_venster.findChild<QAction *>(QStringLiteral("MitDropMatches")))
         drop->setVisible(aan);
+    // The persons list's match column shows only while matching is switched on.
+    const auto match = size_t(nsPersonenlijstKolommen::Match);
+    nsProgrammaSettings::PersonsList::ColumnWidth[match] = aan ? 50 : 0;
+    nsProgrammaSettings::PersonsList::ColumnVWidth[match] = aan ? 50 : 0;
     if (ClsDatabase *db = stamboom()) {
         if (!aan) {
             m_planning.stopGeforceerd(); // before the queue it reads goes

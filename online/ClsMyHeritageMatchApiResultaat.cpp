@@ -131,13 +131,12 @@ void ClsMyHeritageMatchApi::verwerkResultaat(const ClsMyHeritageMatchCompleteRec
             return;
         }
     }
-    m_db.verwijderMyHeritageValueAdds(zoek, true);
     if (opgeslagen.persoonId != 0)
         m_db.schrijfMyHeritageMatch(nieuw, true);
     else
         m_db.voegMyHeritageMatchToe(nieuw, true);
     std::erase_if(valueAdds, [&](const ClsMyHeritageValueAddRecord &v) { return !doetMee(v, heeftAfbeelding); });
-    m_db.voegMyHeritageValueAddsToe(valueAdds, true);
+    m_db.vervangMyHeritageValueAdds(zoek, valueAdds, true);
     werkMatchgegevensPersoonBij(persoonId, nieuw.aantal, nieuw.alleMatches.score, false, false);
     nsMatchMonitor::schrijf(QStringLiteral("Matches found: ") + QString::number(nieuw.aantal));
     nsMatchMonitor::schrijf(QStringLiteral("    Value add: ") + QString::number(nieuw.alleMatches.score));

@@ -122,34 +122,29 @@ public:
             return false;
         QWriteLocker slot(&m_slot);
         toetsRuimte(records.size());
-        std::vector<T> nieuw(records.rbegin(), records.rend());
-        std::stable_sort(nieuw.begin(), nieuw.end(), Zoekvolgorde{});
-        // Merged from the back in place; a new entry goes before an equivalent one already there.
-        const Zoekvolgorde volgorde;
-        std::vector<size_t> posities(nieuw.size());
-        size_t oud = m_records.size();
-        size_t j = nieuw.size();
-        m_records.resize(oud + nieuw.size());
-        for (size_t w = m_records.size(); j > 0;) {
-            --w;
-            if (oud > 0 && !volgorde(m_records[oud - 1], nieuw[j - 1])) {
-                m_records[w] = m_records[--oud];
-            } else {
-                m_records[w] = nieuw[--j];
-                posities[j] = w;
-            }
-        }
-        const auto neemTerug = [&] {
-            size_t volgende = 0, doel = 0;
-            for (size_t i = 0; i < m_records.size(); ++i) {
-                if (volgende < posities.size() && posities[volgende] == i)
-                    ++volgende;
-                else
-                    m_records[doel++] = m_records[i];
-            }
-            m_records.resize(doel);
-        };
-        return schrijfOfNeemTerug(neemTerug);
+        const std::vector<size_t> posities = mengInOnder(records);
+        return schrijfOfNeemTerug([&] { haalPositiesWeg(posities); });
+    }
+
+    // Removes [eerste, tweede) (empty when both are equal) and inserts the entries as voegReeksToe
+    // then would, with one rewrite (not forced): a reply that replaces a person's run rewrites the
+    // file once, not twice. True; false with nothing changed when refused, for positions outside the
+    // array, or when the rewrite fails (also when it raises).
+    bool vervangReeks(qint32 eerste, qint32 tweede, std::span<const T> records) {
+        if (nsAlleenLezen::weigertHuidigeThread())
+            return false;
+        QWriteLocker slot(&m_slot);
+        if (eerste < 0 || tweede < eerste || size_t(tweede) > m_records.size())
+            return false;
+        toetsRuimte(records.size() > size_t(tweede - eerste) ? records.size() - size_t(tweede - eerste) : 0);
+        const auto van = m_records.begin() + eerste;
+        const std::vector<T> weg(van, m_records.begin() + tweede);
+        m_records.erase(van, m_records.begin() + tweede);
+        const std::vector<size_t> posities = mengInOnder(records);
+        return schrijfOfNeemTerug([&] {
+            haalPositiesWeg(posities);
+            m_records.insert(m_records.begin() + eerste, weg.begin(), weg.end());
+        });
     }
 
     // Inserts both entries (a link and its reverse) at their lower bounds and rewrites once (not
@@ -272,6 +267,38 @@ protected:
         if (!geschreven)
             neemTerug();
         return geschreven;
+    }
+    // Merges the entries in from the back, each before the equivalent entries already there and
+    // those given earlier (as voegToe one by one); their positions afterwards, ascending.
+    std::vector<size_t> mengInOnder(std::span<const T> records) {
+        std::vector<T> nieuw(records.rbegin(), records.rend());
+        std::stable_sort(nieuw.begin(), nieuw.end(), Zoekvolgorde{});
+        const Zoekvolgorde volgorde;
+        std::vector<size_t> posities(nieuw.size());
+        size_t oud = m_records.size();
+        size_t j = nieuw.size();
+        m_records.resize(oud + nieuw.size());
+        for (size_t w = m_records.size(); j > 0;) {
+            --w;
+            if (oud > 0 && !volgorde(m_records[oud - 1], nieuw[j - 1])) {
+                m_records[w] = m_records[--oud];
+            } else {
+                m_records[w] = nieuw[--j];
+                posities[j] = w;
+            }
+        }
+        return posities;
+    }
+    // Takes out the entries at these ascending positions in one pass.
+    void haalPositiesWeg(const std::vector<size_t> &posities) {
+        size_t volgende = 0, doel = 0;
+        for (size_t i = 0; i < m_records.size(); ++i) {
+            if (volgende < posities.size() && posities[volgende] == i)
+                ++volgende;
+            else
+                m_records[doel++] = m_records[i];
+        }
+        m_records.resize(doel);
     }
     qint32 zoekOnder(const T &sleutel) const {
         const Zoekvolgorde volgorde;

@@ -47,6 +47,33 @@ std::vector<std::pair<qint32, qint32>> soorten(const std::vector<ClsMyHeritageVa
     return uit;
 }
 
+QByteArray bytes(const QString &pad) {
+    QFile f(pad);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+std::vector<std::array<qint64, 4>> ingangen(ClsDatabase &d) {
+    return d.myHeritageValueAddIndex.leesRecords([](std::span<const ClsMyHeritageValueAddIndexRecord> r) {
+        std::vector<std::array<qint64, 4>> uit;
+        for (const auto &i : r)
+            uit.push_back({i.persoonId, i.provider, i.matchsoort, i.recordnummer});
+        return uit;
+    });
+}
+
+// The same index entries (all four fields), the same slots with the same status, the same dirty mark.
+void verwachtZelfdeValueAdds(ClsDatabase &a, ClsDatabase &b) {
+    EXPECT_EQ(ingangen(a), ingangen(b));
+    ASSERT_EQ(a.myHeritageValueAdds.aantalRecords(), b.myHeritageValueAdds.aantalRecords());
+    for (quint32 n = 0; n < b.myHeritageValueAdds.aantalRecords(); ++n) {
+        ClsMyHeritageValueAddRecord x, y;
+        EXPECT_EQ(a.myHeritageValueAdds.leesRecord(x, n), b.myHeritageValueAdds.leesRecord(y, n));
+        EXPECT_EQ(x, y) << n;
+    }
+    EXPECT_EQ(a.myHeritageValueAdds.aantalVerwijderdeRecords(), b.myHeritageValueAdds.aantalVerwijderdeRecords());
+    EXPECT_EQ(a.myHeritageValueAdds.dirty, b.myHeritageValueAdds.dirty);
+}
+
 class MyHeritageOpslag : public ::testing::TestWithParam<qint32> {
 protected:
     MyHeritageOpslag() {
@@ -184,22 +211,7 @@ TEST_P(MyHeritageOpslag, ValueAddsInEenKeerZoalsEenVoorEen) {
     EXPECT_GT(bijgewerkt, 0);
     EXPECT_LT(bijgewerkt, eenVoorEen);
 
-    const auto ingangen = [](ClsDatabase &d) {
-        return d.myHeritageValueAddIndex.leesRecords([](std::span<const ClsMyHeritageValueAddIndexRecord> r) {
-            std::vector<std::array<qint64, 4>> uit;
-            for (const auto &i : r)
-                uit.push_back({i.persoonId, i.provider, i.matchsoort, i.recordnummer});
-            return uit;
-        });
-    };
-    EXPECT_EQ(ingangen(ander.db), ingangen(db));
-    ASSERT_EQ(ander.db.myHeritageValueAdds.aantalRecords(), db.myHeritageValueAdds.aantalRecords());
-    for (quint32 n = 0; n < db.myHeritageValueAdds.aantalRecords(); ++n) {
-        ClsMyHeritageValueAddRecord a, b;
-        EXPECT_EQ(db.myHeritageValueAdds.leesRecord(a, n), ander.db.myHeritageValueAdds.leesRecord(b, n));
-        EXPECT_EQ(a, b) << n;
-    }
-    EXPECT_EQ(ander.db.myHeritageValueAdds.dirty, db.myHeritageValueAdds.dirty);
+    verwachtZelfdeValueAdds(ander.db, db);
     EXPECT_EQ(soorten(ander.db.geefMyHeritageValueAdds(match(p), 0)), soorten(db.geefMyHeritageValueAdds(match(p), 0)));
 
     // Deleting the person's run at once leaves the other person's entries.
@@ -208,6 +220,64 @@ TEST_P(MyHeritageOpslag, ValueAddsInEenKeerZoalsEenVoorEen) {
     EXPECT_EQ(ander.db.myHeritageValueAdds.aantalVerwijderdeRecords(), 7u);
     EXPECT_EQ(soorten(ander.db.geefMyHeritageValueAdds(match(q), 0)),
               (std::vector<std::pair<qint32, qint32>>{{1, 4}, {1, 7}}));
+}
+
+// Replacing a person's value-adds stores, byte for byte, what deleting them and then adding the new
+// ones stores; the neighbours' runs stay.
+TEST_P(MyHeritageOpslag, VervangenZoalsVerwijderenEnToevoegen) {
+    const std::vector<ClsMyHeritageValueAddRecord> nieuw = {valueAdd(p, 2, 3), valueAdd(p, 1, 1), valueAdd(p, 2, 5),
+                                                            valueAdd(p, 1, 1)};
+    const struct {
+        const char *naam;
+        std::vector<ClsMyHeritageValueAddRecord> oud, erbij;
+    } gevallen[] = {
+        {"oude en nieuwe", {valueAdd(p, 1, 9), valueAdd(q, 1, 7), valueAdd(p, 2, 2)}, nieuw},
+        {"zonder oude", {valueAdd(q, 1, 7)}, nieuw},
+        {"zonder nieuwe", {valueAdd(p, 1, 9), valueAdd(q, 1, 7)}, {}},
+        {"leeg", {}, {}},
+    };
+    for (const auto &g : gevallen) {
+        SCOPED_TRACE(g.naam);
+        ClsTestStamboom tweeStappen{GetParam()}, vervangen{GetParam()};
+        for (ClsTestStamboom *t : {&tweeStappen, &vervangen}) {
+            t->persoon("Piet", "Bos");
+            t->persoon("Klaas", "Bos");
+            for (const auto &v : g.oud)
+                t->db.voegMyHeritageValueAddToe(v, false);
+        }
+        tweeStappen.db.verwijderMyHeritageValueAdds(match(p), true);
+        tweeStappen.db.voegMyHeritageValueAddsToe(g.erbij, true);
+        EXPECT_TRUE(vervangen.db.vervangMyHeritageValueAdds(match(p), g.erbij, true));
+        verwachtZelfdeValueAdds(vervangen.db, tweeStappen.db);
+        for (ClsTestStamboom *t : {&tweeStappen, &vervangen}) {
+            t->db.myHeritageValueAdds.bewaar();
+            t->db.myHeritageValueAddIndex.bewaar();
+        }
+        EXPECT_EQ(bytes(vervangen.db.myHeritageValueAdds.bestandsnaam),
+                  bytes(tweeStappen.db.myHeritageValueAdds.bestandsnaam));
+        EXPECT_EQ(bytes(vervangen.db.myHeritageValueAddIndex.bestandsnaam),
+                  bytes(tweeStappen.db.myHeritageValueAddIndex.bestandsnaam));
+    }
+}
+
+// A refused rewrite of the index keeps the old value-adds readable and leaves no new one behind.
+TEST(MyHeritageOpslagFout, EenMisluktVervangenHoudtDeOude) {
+    LogOpvanger log;
+    ClsTestStamboom t(directeModus);
+    ClsDatabase &db = t.db;
+    db.voegMyHeritageValueAddToe(valueAdd(1, 1, 9), false);
+    db.voegMyHeritageValueAddToe(valueAdd(1, 2, 2), false);
+    const auto voor = ingangen(db);
+    const QByteArray index = bytes(db.myHeritageValueAddIndex.bestandsnaam);
+    {
+        ClsFoutBestandssysteem fouten;
+        fouten.faalOpenen(QStringLiteral("_mvi.kwl$$$"));
+        EXPECT_TRUE(db.vervangMyHeritageValueAdds(match(1), std::vector{valueAdd(1, 1, 3), valueAdd(1, 1, 4)}, false));
+    }
+    EXPECT_EQ(ingangen(db), voor);
+    EXPECT_EQ(bytes(db.myHeritageValueAddIndex.bestandsnaam), index);
+    EXPECT_EQ(soorten(db.geefMyHeritageValueAdds(match(1), 0)), (std::vector<std::pair<qint32, qint32>>{{1, 9}, {2, 2}}));
+    EXPECT_EQ(db.myHeritageValueAdds.aantalVerwijderdeRecords(), 2u); // the two appended slots
 }
 
 TEST_P(MyHeritageOpslag, EenIngangZonderPassendLevendRecordLeestAlsAfwezig) {

@@ -2,86 +2,31 @@
 // token server and the matching service, no pacing.
 #include "HoofdvensterFixture.h"
 
-#include "mainwindow/ClsPersoonvensterMatching.h"
-#include "online/ClsMyHeritageMatchApi.h"
-#include "online/nsOnlineStart.h"
+#include "MatchserverOpzet.h"
 
-#include "support/LokaleHttpServer.h"
-#include "support/MatchserverAntwoorden.h"
-
-#include "database/ClsDatabase.h"
-#include "foundation/nsKwendel.h"
-#include "foundation/nsWebadressen.h"
-#include "genealogy/nsOnlineStatus.h"
-#include "settings/nsVoorkeurenScherm.h"
+#include "settings/nsLijstkolommen.h"
 
 #include <QAction>
-#include <QCoreApplication>
-#include <QElapsedTimer>
 
-namespace OS = nsInstellingen::PreferencesOnlineServices;
 namespace MH = nsInstellingen::PreferencesOnlineServicesMyHeritage;
 
 class Matching : public Hoofdvenster {
 protected:
-    Matching()
-        : m_server(nsWebadressen::quelpServer), m_lokaal(nsWebadressen::quelpServerLokaal),
-          m_api(nsWebadressen::myHeritageApi), m_quelp(nsKwendel::quelpServerAdres) {
-        OS::UseOnlineServices = OS::UseMyHeritage = true;
-        MH::CallMyHeritageFromKwendel = true;
-        nsWebadressen::quelpServer = server.adres("/publiek");
-        nsWebadressen::quelpServerLokaal = server.adres("/lokaal");
-        nsWebadressen::myHeritageApi = server.adres("/api");
-        nsOnlineStart::installeer();
-        server.zet("/publiek/Quelpserver.ashx", {200, nsTestMatchserver::envelop(5, nsTestMatchserver::tokenJson("TOK", 60))});
-    }
     ~Matching() override {
         if (venster.stamboom())
             venster.sluitStamboom(true);
-        nsOnlineStart::verwijder();
-        OS::UseOnlineServices = OS::UseMyHeritage = false;
-        MH::CallMyHeritageFromKwendel = false;
-        nsWebadressen::quelpServer = m_server;
-        nsWebadressen::quelpServerLokaal = m_lokaal;
-        nsWebadressen::myHeritageApi = m_api;
-        nsKwendel::quelpServerAdres = m_quelp;
-        nsOnlineStatus::matchtoestand = nsOnlineStatus::matchingUit;
     }
     void open(const QString &naam = QStringLiteral("Familie.kwst")) {
         venster.openStamboom(maakBoom(naam), true);
         ASSERT_TRUE(venster.stamboom());
-        auto &r = venster.matching().planning().ondersteuning().rateLimiting();
-        r.window = 1;
-        r.remaining = 30;
-        const ClsMyHeritageMatchApi api(*venster.stamboom());
-        for (const auto &[pad, id] : {std::pair{QByteArray("/api/matchingrequest-"), anna}, {"/lokaal/Quelpserver.ashx", anna}})
-            server.zet(pad, {200, pad.startsWith("/api") ? nsTestMatchserver::matchJson(api.individueelId(id).toLatin1())
-                                                         : nsTestMatchserver::envelop(4, nsTestMatchserver::matchJson(api.individueelId(id).toLatin1()))});
+        opzet.zetGeenWachttijd();
+        opzet.zetAntwoord(anna);
     }
-    // Idle moments of the main window until the queue is empty and nothing runs.
-    bool draai(int maxMs = 8000) {
-        QElapsedTimer klok;
-        klok.start();
-        while (klok.elapsed() < maxMs) {
-            bool klaar = true;
-            venster.DoIdle(klaar);
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-            if (venster.stamboom()->matchWachtrij.empty() && venster.matching().planning().ondersteuning().isGestopt())
-                return true;
-        }
-        return false;
-    }
-    QStringList paden() const {
-        QStringList uit;
-        for (const auto &v : server.verzoeken())
-            uit << QString::fromLatin1(v.pad.startsWith("/api/matchingrequest-") ? QByteArray("/api/matchingrequest-") : v.pad);
-        return uit;
-    }
+    bool draai(int maxMs = 8000) { return opzet.draai(maxMs); }
+    QStringList paden() const { return opzet.paden(); }
 
-    nsTestWeb::LokaleHttpServer server;
-
-private:
-    QString m_server, m_lokaal, m_api, m_quelp;
+    MatchserverOpzet opzet{venster};
+    nsTestWeb::LokaleHttpServer &server = opzet.server;
 };
 
 TEST_F(Matching, EenBewerkingStuurtEerstEenTokenDanDeAanvraagEnHetResultaatLandtInDeBestanden) {
@@ -169,4 +114,33 @@ TEST_F(Matching, DropMatchesTijdensEenAanvraagLaatNietsMeerVertrekken) {
     draai(500);
     EXPECT_LE(server.verzoeken().size(), 1); // the stopped one at most
     EXPECT_EQ(db.geefMyHeritageMatch(anna, 1).persoonId, 0u);
+}
+
+// The persons list's match column follows the switches each time the online services are set up.
+TEST_F(Matching, DeMatchkolomVanDePersonenlijstVolgtDeSchakelaars) {
+    namespace OS = nsInstellingen::PreferencesOnlineServices;
+    namespace PL = nsProgrammaSettings::PersonsList;
+    const auto breedte = PL::ColumnWidth;
+    const auto zichtbaar = PL::ColumnVWidth;
+    open();
+    const struct {
+        bool diensten, myHeritage;
+        qint32 breedte;
+    } gevallen[] = {{false, true, 0}, {true, true, 50}, {true, false, 0}};
+    for (const auto &g : gevallen) {
+        SCOPED_TRACE(testing::Message() << g.diensten << g.myHeritage);
+        OS::UseOnlineServices = OS::UseMyHeritage = true;
+        venster.stelOnlineDienstenIn();
+        venster.stamboom()->plaatsInMatchWachtrij(anna, eMatchAanleiding::Geforceerd, eMatchRelatie::Zelf, false);
+        OS::UseOnlineServices = g.diensten;
+        OS::UseMyHeritage = g.myHeritage;
+        venster.stelOnlineDienstenIn();
+        EXPECT_EQ(PL::ColumnWidth[18], g.breedte);
+        EXPECT_EQ(PL::ColumnVWidth[18], g.breedte);
+        EXPECT_EQ(PL::ColumnWidth[17], breedte[17]);
+        EXPECT_EQ(venster.stamboom()->matchWachtrij.empty(), g.breedte == 0);
+        venster.stamboom()->matchWachtrij.clear();
+    }
+    PL::ColumnWidth = breedte;
+    PL::ColumnVWidth = zichtbaar;
 }

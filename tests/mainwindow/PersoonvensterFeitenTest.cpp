@@ -28,17 +28,6 @@ protected:
         nsInstellingen::PreferencesScreenMain::ShowThumbnail = false;
         nsEigenschappen::materiaalmap.clear();
     }
-    // Answers the fact dialog once it shows: an occupation with that text, then OK.
-    static void antwoordBeroep(const QString &beroep) {
-        QTimer::singleShot(0, [beroep] {
-            for (QWidget *w : QApplication::topLevelWidgets())
-                if (auto *d = qobject_cast<TDlgFeit *>(w); d && d->isVisible()) {
-                    d->CmbSoort->setCurrentIndex(1);
-                    d->EdtReligie->setText(beroep);
-                    d->ButOK->click();
-                }
-        });
-    }
     ClsHtmlGrid *grid() { return object<ClsHtmlGrid>("GrdFeit"); }
     QString titel() { return venster.PageMain->tabText(4); }
     std::vector<ClsFeitRecord> feitenVanBert() {

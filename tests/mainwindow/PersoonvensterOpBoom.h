@@ -11,11 +11,13 @@
 #include "settings/nsVensterindeling.h"
 #include "settings/nsVoorkeurenScherm.h"
 #include "windows/nsFeitenTab.h"
+#include "windows/ui/TDlgFeit.h"
 
 #include <QApplication>
 #include <QFile>
 #include <functional>
 #include <QTabWidget>
+#include <QTimer>
 
 class PersoonvensterOpBoom : public Hoofdvenster {
 protected:
@@ -65,6 +67,17 @@ protected:
         ASSERT_NE(huidigPersoonModel, nullptr);
         venster.show();
         QApplication::processEvents();
+    }
+    // Answers the fact dialog once it shows: an occupation with that text, then OK.
+    static void antwoordBeroep(const QString &beroep) {
+        QTimer::singleShot(0, [beroep] {
+            for (QWidget *w : QApplication::topLevelWidgets())
+                if (auto *d = qobject_cast<TDlgFeit *>(w); d && d->isVisible()) {
+                    d->CmbSoort->setCurrentIndex(1);
+                    d->EdtReligie->setText(beroep);
+                    d->ButOK->click();
+                }
+        });
     }
     template <typename T = QAction> T *object(const char *naam) {
         T *o = venster.findChild<T *>(QString::fromLatin1(naam));

@@ -116,6 +116,78 @@ TEST_F(IndexbestandTest, ReeksZoalsEenVoorEenEnNietGeschrevenLaatNietsAchter) {
     EXPECT_EQ(leesBytes(naam).size(), 20 + 11 * 8);
 }
 
+// Replacing a run gives what removing it and then adding the series gives, in both modes, with one
+// rewrite; positions outside the array and a failed rewrite change nothing.
+TEST(IndexbestandVervangen, ZoalsVerwijderenEnToevoegenEnNietGeschrevenLaatAllesStaan) {
+    struct Geval {
+        const char *naam;
+        qint32 eerste, tweede;
+        std::vector<ClsIndexRecord> reeks;
+        bool antwoord;
+    };
+    const std::vector<ClsIndexRecord> bestaand{{1, 0}, {5, 1}, {5, 2}, {5, 3}, {9, 4}, {hoog, 5}};
+    const std::vector<Geval> gevallen{
+        {"de run in het midden", 1, 4, {{5, 7}, {0, 1}, {5, 8}, {9, 6}, {hoog, 9}}, true},
+        {"een lege run voegt alleen toe", 4, 4, {{5, 7}, {9, 8}}, true},
+        {"een lege reeks haalt alleen weg", 1, 4, {}, true},
+        {"alles", 0, 6, {{3, 1}, {3, 2}}, true},
+        {"buiten de rij", 4, 7, {{3, 1}}, false},
+        {"omgekeerd", 4, 3, {{3, 1}}, false},
+        {"negatief", -1, 2, {{3, 1}}, false},
+    };
+    for (qint32 modus : {geheugenModus, directeModus})
+        for (const Geval &g : gevallen) {
+            SCOPED_TRACE(testing::Message() << g.naam << ", modus " << modus);
+            TijdelijkeMap map;
+            ClsSleutelIndexbestand tweeStappen{"Geboorte index", 15, modus}, vervangen{"Geboorte index", 15, modus};
+            tweeStappen.initialiseer(map.pad("a_xpi.kwl"));
+            vervangen.initialiseer(map.pad("b_xpi.kwl"));
+            for (auto *b : {&tweeStappen, &vervangen})
+                b->wijzigRecords([&](std::vector<ClsIndexRecord> &r) { r = bestaand; });
+            if (g.antwoord) {
+                if (g.eerste != g.tweede) // verwijderPosities reads equal positions as one entry
+                    tweeStappen.verwijderPosities(g.eerste, g.tweede, false);
+                tweeStappen.voegReeksToe(g.reeks);
+            }
+            EXPECT_EQ(vervangen.vervangReeks(g.eerste, g.tweede, g.reeks), g.antwoord);
+            EXPECT_EQ(alleRecords(vervangen), g.antwoord ? alleRecords(tweeStappen) : bestaand);
+            EXPECT_EQ(leesBytes(map.pad("b_xpi.kwl")).isEmpty(), modus == geheugenModus || !g.antwoord);
+            tweeStappen.schrijfIndex(true);
+            vervangen.schrijfIndex(true);
+            if (g.antwoord) {
+                EXPECT_EQ(leesBytes(map.pad("b_xpi.kwl")), leesBytes(map.pad("a_xpi.kwl")));
+            }
+        }
+}
+
+TEST_F(IndexbestandTest, VervangenDatNietGeschrevenWordtLaatRijEnBestandStaan) {
+    const std::vector<ClsIndexRecord> bestaand{{1, 0}, {5, 1}, {5, 2}, {9, 3}};
+    const std::vector<ClsIndexRecord> reeks{{5, 7}, {0, 1}, {5, 8}};
+    index.wijzigRecords([&](std::vector<ClsIndexRecord> &r) { r = bestaand; });
+    index.schrijfIndex(true);
+    const QByteArray opSchijf = leesBytes(naam);
+    {
+        ClsFoutBestandssysteem f;
+        f.faalOpenen(tijdelijk);
+        EXPECT_FALSE(index.vervangReeks(1, 3, reeks));
+    }
+    EXPECT_EQ(alleRecords(index), bestaand);
+    {
+        ClsFoutBestandssysteem f;
+        f.faalSchrijvenNa(tijdelijk, 24);
+        EXPECT_THROW(index.vervangReeks(1, 3, reeks), EKwendelFout);
+    }
+    EXPECT_EQ(alleRecords(index), bestaand);
+    EXPECT_EQ(leesBytes(naam), opSchijf);
+    alleenLezenModus = true;
+    EXPECT_FALSE(index.vervangReeks(1, 3, reeks));
+    alleenLezenModus = false;
+    EXPECT_EQ(alleRecords(index), bestaand);
+    EXPECT_TRUE(index.vervangReeks(1, 3, reeks));
+    EXPECT_EQ(alleRecords(index), (std::vector<ClsIndexRecord>{{0, 1}, {1, 0}, {5, 8}, {5, 7}, {9, 3}}));
+    EXPECT_EQ(leesBytes(naam), sleutelbestand({{0, 1}, {1, 0}, {5, 8}, {5, 7}, {9, 3}}));
+}
+
 TEST_F(IndexbestandTest, VerwijderPositiesTabel) {
     struct Geval {
         qint32 eerste, tweede, antwoord;

@@ -16,6 +16,7 @@
 #include <atomic>
 #include <chrono>
 #include <fcntl.h>
+#include <functional>
 #include <mutex>
 #include <netinet/in.h>
 #include <poll.h>
@@ -53,13 +54,6 @@ public:
         TeKort,            // announces the whole body and sends half of it
         GebrokenStatus,    // a status line that is no HTTP
     };
-    struct Reactie {
-        int status = 200;
-        QByteArray inhoud;
-        QByteArray extraKoppen; // e.g. "Location: /x\r\n"
-        int vertragingMs = 0;   // wait before answering (bounded by the server's stop)
-        eGedrag gedrag = eGedrag::Antwoord;
-    };
     // One request as it arrived.
     struct Verzoek {
         QByteArray methode, pad, query; // the query without its "?"
@@ -73,6 +67,16 @@ public:
                     return waarde.isNull() ? QByteArray("") : waarde;
             return {};
         }
+    };
+
+    struct Reactie {
+        int status = 200;
+        QByteArray inhoud;
+        QByteArray extraKoppen; // e.g. "Location: /x\r\n"
+        int vertragingMs = 0;   // wait before answering (bounded by the server's stop)
+        eGedrag gedrag = eGedrag::Antwoord;
+        // When set, the body made from the request (on the server's thread) in place of `inhoud`.
+        std::function<QByteArray(const Verzoek &)> maakInhoud = {};
     };
 
     LokaleHttpServer() {
@@ -206,12 +210,12 @@ private:
         }
         if (reactie.gedrag == eGedrag::SluitMeteen)
             return;
+        const QByteArray inhoud = reactie.maakInhoud ? reactie.maakInhoud(verzoek) : reactie.inhoud;
         QByteArray tekst = reactie.gedrag == eGedrag::GebrokenStatus
                                ? QByteArray("KWENDEL ZEGT NEE\r\n")
                                : "HTTP/1.0 " + QByteArray::number(reactie.status) + " X\r\n";
-        tekst += "Content-Length: " + QByteArray::number(reactie.inhoud.size()) + "\r\n" + reactie.extraKoppen +
-                 "\r\n" + (reactie.gedrag == eGedrag::TeKort ? reactie.inhoud.left(reactie.inhoud.size() / 2)
-                                                              : reactie.inhoud);
+        tekst += "Content-Length: " + QByteArray::number(inhoud.size()) + "\r\n" + reactie.extraKoppen + "\r\n" +
+                 (reactie.gedrag == eGedrag::TeKort ? inhoud.left(inhoud.size() / 2) : inhoud);
         for (qsizetype gedaan = 0; gedaan < tekst.size();) {
             const ssize_t n =
                 ::send(klant, tekst.constData() + gedaan, size_t(tekst.size() - gedaan), MSG_NOSIGNAL);
