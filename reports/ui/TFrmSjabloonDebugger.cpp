@@ -217,12 +217,21 @@ void TFrmSjabloonDebugger::bouwOp() {
     connect(gridIdentifiers, &ClsHtmlGrid::celGekozen, this, [this](int, int rij) { toonInhoud(rij); });
     gridInhoud = grid(this, "gridInhoud", 2);
     bouwSplitters();
-    status0 = new QLabel(this);
+    // Two panels: the paused position on the left, a fixed 100 wide one on the right.
+    StatusBar = new QStatusBar(this);
+    StatusBar->setObjectName(QStringLiteral("StatusBar"));
+    StatusBar->setSizeGripEnabled(false);
+    status0 = new QLabel(StatusBar);
     status0->setObjectName(QStringLiteral("status0"));
+    status1 = new QLabel(StatusBar);
+    status1->setObjectName(QStringLiteral("status1"));
+    status1->setFixedWidth(100);
+    StatusBar->addWidget(status0, 1);
+    StatusBar->addPermanentWidget(status1);
     auto *layout = new QVBoxLayout(this);
     layout->setMenuBar(balk);
     layout->addWidget(verticaleSplitter);
-    layout->addWidget(status0);
+    layout->addWidget(StatusBar);
     bouwPopupmenus();
     bouwWerkbalken();
     vernieuwMeldingen();

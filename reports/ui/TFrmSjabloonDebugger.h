@@ -25,6 +25,7 @@ class QMenu;
 class QMenuBar;
 class QPlainTextEdit;
 class QSplitter;
+class QStatusBar;
 class QTabWidget;
 class QToolBar;
 class QsciScintilla;
@@ -111,7 +112,9 @@ public:
     QPlainTextEdit *MemoTrace, *MemoFlowParser, *MemoUitvoer;
     QCheckBox *chkMeldingFouten, *chkMeldingWaarschuwingen, *chkMeldingInformatie, *chkGedetailleerdeStappen,
         *chkBreekpuntActief, *chkBreekpuntBijMelding, *chkUitvoer, *chkStopDebuggerAutomatisch;
+    QStatusBar *StatusBar;
     QLabel *status0;
+    QLabel *status1;
     QToolBar *tbBestand, *tbDebug, *tbKruimelpad;
     ClsVoortgangswiel *CircularProgress;
     QMenu *MenuBestandenlijst, *MenuRapportenkiezer, *MenuMemoTabbladen, *MenuMemoLijst, *MenuBreekpuntlijst,

@@ -30,6 +30,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSplitter>
+#include <QStatusBar>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QContextMenuEvent>
@@ -660,6 +661,9 @@ TEST_F(SjabloonDebuggervenster, IndelingUitDeInstellingenEnBijSluitenBewaard) {
     EXPECT_EQ(venster->gridMeldingen->columnWidth(3), rest(venster->gridMeldingen, 20));
     EXPECT_EQ(venster->gridIdentifiers->columnWidth(2), rest(venster->gridIdentifiers, 20));
     EXPECT_EQ(venster->gridInhoud->columnWidth(1), rest(venster->gridInhoud, 20));
+    // The status bar: panel 1 keeps 100, panel 0 takes the rest of the window's width.
+    EXPECT_EQ(venster->status1->width(), 100);
+    EXPECT_GE(venster->status0->width() + 100, venster->StatusBar->width() - 20);
     // A column the user widens pushes the last one.
     venster->gridMeldingen->setColumnWidth(1, 80);
     EXPECT_EQ(venster->gridMeldingen->columnWidth(3), rest(venster->gridMeldingen, 20));
