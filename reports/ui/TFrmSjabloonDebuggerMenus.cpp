@@ -81,9 +81,8 @@ void TFrmSjabloonDebugger::FormShow() {
     chkStopDebuggerAutomatisch->setChecked(D::StopAutomatic);
     leesWerkbalkinstellingen();
     geschiedenis = D::FileHistory;
-    if (!D::LastOpen.isEmpty() && QFileInfo(D::LastOpen).isFile() && !openBestandInTabblad(D::LastOpen))
-        return;
-    if (!D::LastOpen.isEmpty() && QFileInfo(D::LastOpen).isFile())
+    // A last file that no longer opens is only left out: the window is still made ready.
+    if (!D::LastOpen.isEmpty() && QFileInfo(D::LastOpen).isFile() && openBestandInTabblad(D::LastOpen))
         nsSjabloonDebugger::werkGeschiedenisBij(geschiedenis, D::LastOpen);
     zetActies();
     vernieuwTabbladen();

@@ -310,7 +310,11 @@ TEST_F(SjabloonDebuggervenster, InstellingenBijTonenGelezenEnBijSluitenBewaard) 
     D::Height = 500;
     D::StopAutomatic = D::DetailedSteps = true;
     D::ActualTab = 1;
+    D::LastOpen = bestand("laatst.ksj", "_NAME\n");
     venster->show();
+    // The last template comes back in a page and at the front of the history.
+    EXPECT_EQ(venster->MultiFileMemo->tabText(venster->MultiFileMemo->currentIndex()), "laatst.ksj");
+    EXPECT_EQ(venster->geschiedenis.value(0), D::LastOpen);
     EXPECT_TRUE(venster->chkStopDebuggerAutomatisch->isChecked());
     EXPECT_EQ(venster->pagina->currentIndex(), 1);
     EXPECT_EQ(venster->width(), 640);
