@@ -3,6 +3,8 @@
 // debugger's positions, and opening a 20 000-line template with the template colours.
 #include "reports/ui/TFrmSjabloonDebugger.h"
 
+#include "Doel.h"
+
 #include "reports/IRapportDebugger.h"
 #include "reports/ui/TFrmRapport.h"
 
@@ -57,6 +59,8 @@ void debugrun(benchmark::State &toestand) {
     }
 }
 BENCHMARK(debugrun)->Args({50000, 0})->Args({50000, 1})->Unit(benchmark::kMillisecond)->Iterations(3);
+// Also at most three times zonderDebugger: compare the two figures.
+KWENDEL_DOEL("debugrun/50000/0", "tijd < 3 s");
 
 void zonderDebugger(benchmark::State &toestand) {
     QTemporaryDir map;
@@ -83,6 +87,7 @@ void openen(benchmark::State &toestand) {
     }
 }
 BENCHMARK(openen)->Unit(benchmark::kMillisecond)->Iterations(5);
+KWENDEL_DOEL("openen", "tijd < 300 ms");
 } // namespace
 
 int main(int argc, char **argv) {
