@@ -1,1 +1,1 @@
-kwendel_bench(conversie LIBS kw_database)
+kwendel_bench(conversie LIBS kw_database MAIN KERN)

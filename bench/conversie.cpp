@@ -7,7 +7,6 @@
 #include "foundation/ClsGescripteVraagDialoog.h"
 #include "tests/database/Versie7Boom.h"
 
-#include <QCoreApplication>
 #include <QDir>
 #include <QTemporaryDir>
 #include <algorithm>
@@ -81,11 +80,3 @@ void converteren(benchmark::State &state) {
 
 KWENDEL_DOEL("converteren", "tijd < 5 s");
 BENCHMARK(converteren)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
-
-int main(int argc, char **argv) {
-    QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

@@ -1,1 +1,1 @@
-kwendel_bench(gedcom LIBS kw_gedcom)
+kwendel_bench(gedcom LIBS kw_gedcom MAIN KERN)

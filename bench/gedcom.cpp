@@ -5,7 +5,6 @@
 
 #include "tests/support/GedcomGenerator.h"
 
-#include <QCoreApplication>
 #include <benchmark/benchmark.h>
 
 namespace {
@@ -35,11 +34,3 @@ void BM_KaraktersetEnStructuur(benchmark::State &state) {
 KWENDEL_DOEL("BM_KaraktersetEnStructuur", "tijd < 1 s");
 BENCHMARK(BM_KaraktersetEnStructuur)->Arg(100'000)->Unit(benchmark::kMillisecond)->Iterations(3);
 } // namespace
-
-int main(int argc, char **argv) {
-    QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

@@ -1,1 +1,1 @@
-kwendel_bench(gedcomexport LIBS kw_gedcom)
+kwendel_bench(gedcomexport LIBS kw_gedcom MAIN KERN)

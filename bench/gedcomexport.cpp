@@ -10,7 +10,6 @@
 
 #include "tests/support/GedcomGenerator.h"
 
-#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QTemporaryDir>
@@ -82,11 +81,3 @@ void BM_Exporteren(benchmark::State &state) {
 KWENDEL_DOEL("BM_Exporteren/0", "tijd < 3 s");
 BENCHMARK(BM_Exporteren)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
 } // namespace
-
-int main(int argc, char **argv) {
-    QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

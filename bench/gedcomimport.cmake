@@ -1,1 +1,1 @@
-kwendel_bench(gedcomimport LIBS kw_gedcom)
+kwendel_bench(gedcomimport LIBS kw_gedcom MAIN KERN)

@@ -7,7 +7,6 @@
 
 #include "tests/support/GedcomGenerator.h"
 
-#include <QCoreApplication>
 #include <QDir>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
@@ -91,11 +90,3 @@ BENCHMARK(BM_Importeren)
     ->UseRealTime()
     ->Iterations(1);
 } // namespace
-
-int main(int argc, char **argv) {
-    QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

@@ -1,1 +1,1 @@
-kwendel_bench(gedcomimportrun LIBS kw_gedcom)
+kwendel_bench(gedcomimportrun LIBS kw_gedcom MAIN KERN)

@@ -136,11 +136,3 @@ void BM_Afbreken(benchmark::State &state) {
 KWENDEL_DOEL("BM_Afbreken", "tijd < 1 s");
 BENCHMARK(BM_Afbreken)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(1);
 } // namespace
-
-int main(int argc, char **argv) {
-    QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

@@ -1,1 +1,1 @@
-kwendel_bench(groepenbijwerken LIBS kw_database)
+kwendel_bench(groepenbijwerken LIBS kw_database MAIN KERN)

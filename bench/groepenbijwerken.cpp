@@ -4,7 +4,6 @@
 #include "database/ClsDatabase.h"
 #include "database/nsDatabaseHaken.h"
 
-#include <QCoreApplication>
 #include <QDir>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
@@ -61,11 +60,3 @@ void selectiegroepenBijwerken(benchmark::State &state) {
 
 // No target: the figures are for comparison only.
 BENCHMARK(selectiegroepenBijwerken)->Arg(0)->Arg(1)->ArgName("wisselend")->Unit(benchmark::kMicrosecond);
-
-int main(int argc, char **argv) {
-    QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

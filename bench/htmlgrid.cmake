@@ -1,1 +1,1 @@
-kwendel_bench(htmlgrid LIBS kw_platform_ui)
+kwendel_bench(htmlgrid LIBS kw_platform_ui MAIN VENSTER)

@@ -2,7 +2,6 @@
 #include "Doel.h"
 #include "platform/ui/ClsHtmlGrid.h"
 
-#include <QApplication>
 #include <QScrollBar>
 #include <benchmark/benchmark.h>
 
@@ -38,11 +37,3 @@ void schermVolNaScrollen(benchmark::State &toestand) {
 KWENDEL_DOEL("schermVolNaScrollen/30", "tijd < 8 ms");
 BENCHMARK(schermVolNaScrollen)->Arg(3)->Arg(30)->Unit(benchmark::kMillisecond);
 } // namespace
-
-int main(int argc, char **argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    return 0;
-}

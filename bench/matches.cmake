@@ -1,1 +1,1 @@
-kwendel_bench(matches LIBS kw_online)
+kwendel_bench(matches LIBS kw_online MAIN KERN)

@@ -8,7 +8,6 @@
 
 #include "database/ClsDatabase.h"
 
-#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
@@ -89,11 +88,3 @@ void matchesVerwijderen(benchmark::State &state) {
 // 0: memory mode, 1: direct mode.
 BENCHMARK(matchEnValueAddsLezen)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 BENCHMARK(matchesVerwijderen)->Iterations(2)->Unit(benchmark::kMillisecond)->UseRealTime();
-
-int main(int argc, char **argv) {
-    QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

@@ -1,1 +1,1 @@
-kwendel_bench(matchopslag LIBS kw_online)
+kwendel_bench(matchopslag LIBS kw_online MAIN KERN)

@@ -7,7 +7,6 @@
 #include "online/ClsMyHeritageMatchApi.h"
 #include "online/ClsMyHeritageMatchCompleteRecord.h"
 
-#include <QCoreApplication>
 #include <QDir>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
@@ -69,11 +68,3 @@ void BM_AntwoordOpslaan(benchmark::State &state) {
 
 KWENDEL_DOEL("BM_AntwoordOpslaan", "tijd < 300 ms");
 BENCHMARK(BM_AntwoordOpslaan)->Iterations(5)->Unit(benchmark::kMillisecond)->UseRealTime();
-
-int main(int argc, char **argv) {
-    QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

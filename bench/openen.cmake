@@ -1,1 +1,1 @@
-kwendel_bench(openen LIBS kw_database)
+kwendel_bench(openen LIBS kw_database MAIN KERN)

@@ -5,7 +5,6 @@
 
 #include "database/ClsDatabase.h"
 
-#include <QCoreApplication>
 #include <QDir>
 #include <QTemporaryDir>
 #include <QtEndian>
@@ -44,11 +43,3 @@ void openenEnSluiten(benchmark::State &state) {
 // 0: memory mode, 1: direct mode.
 KWENDEL_DOEL("openenEnSluiten", "tijd < 1 s");
 BENCHMARK(openenEnSluiten)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime();
-
-int main(int argc, char **argv) {
-    QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

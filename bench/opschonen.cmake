@@ -1,1 +1,1 @@
-kwendel_bench(opschonen LIBS kw_maintenance)
+kwendel_bench(opschonen LIBS kw_maintenance MAIN KERN)

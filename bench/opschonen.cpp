@@ -6,7 +6,6 @@
 #include "maintenance/ClsThreadBestandherstel.h"
 #include "settings/nsProgrammastatus.h"
 
-#include <QCoreApplication>
 #include <benchmark/benchmark.h>
 
 namespace {
@@ -75,11 +74,3 @@ KWENDEL_DOEL("adviesNaOpenen/iterations:3/real_time", "tijd < 0.5 s");
 BENCHMARK(adviesNaOpenen)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
 KWENDEL_DOEL("opschonen/iterations:1/real_time", "tijd < 3 s");
 BENCHMARK(opschonen)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
-
-int main(int argc, char **argv) {
-    QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

@@ -1,1 +1,1 @@
-kwendel_bench(persoontoevoegen LIBS kw_database)
+kwendel_bench(persoontoevoegen LIBS kw_database MAIN KERN)

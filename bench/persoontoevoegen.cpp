@@ -3,7 +3,6 @@
 #include "Doel.h"
 #include "database/ClsDatabase.h"
 
-#include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QTemporaryDir>
@@ -51,11 +50,3 @@ void personenToevoegenEnBewaren(benchmark::State &state) {
 
 KWENDEL_DOEL("personenToevoegenEnBewaren", "tijd < 4 s");
 BENCHMARK(personenToevoegenEnBewaren)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
-
-int main(int argc, char **argv) {
-    QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

@@ -1,1 +1,1 @@
-kwendel_bench(plugins LIBS kw_plugins)
+kwendel_bench(plugins LIBS kw_plugins MAIN KERN)

@@ -4,7 +4,6 @@
 
 #include "plugins/ClsThreadOndersteuningPlugin.h"
 
-#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QRandomGenerator>
@@ -79,11 +78,3 @@ void BM_Scan200Invoegtoepassingen(benchmark::State &state) {
 }
 BENCHMARK(BM_Scan200Invoegtoepassingen)->Unit(benchmark::kMillisecond)->UseRealTime();
 } // namespace
-
-int main(int argc, char **argv) {
-    QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

@@ -1,1 +1,1 @@
-kwendel_bench(preview LIBS kw_reports_ui)
+kwendel_bench(preview LIBS kw_reports_ui MAIN VENSTER)

@@ -4,7 +4,6 @@
 
 #include "platform/ui/web/ClsWebweergave.h"
 
-#include <QApplication>
 #include <QFile>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
@@ -41,13 +40,3 @@ BENCHMARK(rapportTonen)->Arg(10000)->Unit(benchmark::kMillisecond)->Iterations(5
 // The tenfold report, for the figure only: one run.
 BENCHMARK(rapportTonen)->Arg(100000)->Unit(benchmark::kMillisecond)->Iterations(1);
 } // namespace
-
-int main(int argc, char **argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QTemporaryDir thuis;
-    qputenv("KWENDEL_HOME", QFile::encodeName(thuis.path()));
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    return 0;
-}

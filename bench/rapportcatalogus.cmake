@@ -1,1 +1,1 @@
-kwendel_bench(rapportcatalogus LIBS kw_reports_ui)
+kwendel_bench(rapportcatalogus LIBS kw_reports_ui MAIN VENSTER)

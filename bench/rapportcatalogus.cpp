@@ -5,7 +5,6 @@
 #include "Doel.h"
 #include "foundation/nsKwendelFolder.h"
 
-#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
@@ -40,13 +39,3 @@ void catalogusTonen(benchmark::State &toestand) {
 }
 BENCHMARK(catalogusTonen)->Unit(benchmark::kMillisecond)->Iterations(10);
 } // namespace
-
-int main(int argc, char **argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QTemporaryDir thuis;
-    qputenv("KWENDEL_HOME", QFile::encodeName(thuis.path()));
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    return 0;
-}

@@ -1,1 +1,1 @@
-kwendel_bench(rapportvenster LIBS kw_reports_ui)
+kwendel_bench(rapportvenster LIBS kw_reports_ui MAIN VENSTER)

@@ -4,7 +4,6 @@
 
 #include "reports/IRapportDebugger.h"
 
-#include <QApplication>
 #include <QFile>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
@@ -49,13 +48,3 @@ void rapportRun(benchmark::State &toestand) {
 BENCHMARK(rapportRun)->Arg(10000)->Unit(benchmark::kMillisecond)->Iterations(5);
 BENCHMARK(rapportRun)->Arg(0)->Unit(benchmark::kMillisecond)->Iterations(20);
 } // namespace
-
-int main(int argc, char **argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QTemporaryDir thuis;
-    qputenv("KWENDEL_HOME", QFile::encodeName(thuis.path()));
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    return 0;
-}

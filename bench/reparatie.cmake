@@ -1,1 +1,1 @@
-kwendel_bench(reparatie LIBS kw_maintenance)
+kwendel_bench(reparatie LIBS kw_maintenance MAIN KERN)

@@ -7,7 +7,6 @@
 #include "maintenance/ClsThreadBestandreparatie.h"
 #include "settings/nsEigenschappen.h"
 
-#include <QCoreApplication>
 #include <QFile>
 #include <benchmark/benchmark.h>
 
@@ -107,11 +106,3 @@ KWENDEL_DOEL("nietsTeHerstellen", "tijd < 5 s");
 BENCHMARK(nietsTeHerstellen)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(2);
 KWENDEL_DOEL("duizendFouten", "tijd < 10 s");
 BENCHMARK(duizendFouten)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(2);
-
-int main(int argc, char **argv) {
-    QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

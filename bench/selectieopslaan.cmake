@@ -1,1 +1,1 @@
-kwendel_bench(selectieopslaan LIBS kw_database)
+kwendel_bench(selectieopslaan LIBS kw_database MAIN KERN)

@@ -5,7 +5,6 @@
 
 #include "database/nsBewaarSelectie.h"
 
-#include <QCoreApplication>
 #include <QFile>
 #include <benchmark/benchmark.h>
 #include <memory>
@@ -66,11 +65,3 @@ void helftInNieuweStamboom(benchmark::State &state) {
 
 KWENDEL_DOEL("helftInNieuweStamboom", "tijd < 20 s");
 BENCHMARK(helftInNieuweStamboom)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
-
-int main(int argc, char **argv) {
-    QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

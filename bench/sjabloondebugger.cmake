@@ -1,1 +1,1 @@
-kwendel_bench(sjabloondebugger LIBS kw_reports_ui qscintilla2_qt6)
+kwendel_bench(sjabloondebugger LIBS kw_reports_ui qscintilla2_qt6 MAIN VENSTER)

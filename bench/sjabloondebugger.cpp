@@ -89,13 +89,3 @@ void openen(benchmark::State &toestand) {
 BENCHMARK(openen)->Unit(benchmark::kMillisecond)->Iterations(5);
 KWENDEL_DOEL("openen", "tijd < 300 ms");
 } // namespace
-
-int main(int argc, char **argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QTemporaryDir thuis;
-    qputenv("KWENDEL_HOME", QFile::encodeName(thuis.path()));
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    return 0;
-}

@@ -1,1 +1,1 @@
-kwendel_bench(stamboomzoeker LIBS kw_maintenance)
+kwendel_bench(stamboomzoeker LIBS kw_maintenance MAIN KERN)

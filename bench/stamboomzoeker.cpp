@@ -7,7 +7,6 @@
 
 #include "tests/support/Stamboomkop.h"
 
-#include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
@@ -73,11 +72,3 @@ void zoekOverTwintigduizendMappen(benchmark::State &state) {
 KWENDEL_DOEL("zoekOverTwintigduizendMappen", "tijd < 5 s; langste gat ms < 500 ms");
 BENCHMARK(zoekOverTwintigduizendMappen)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
 } // namespace
-
-int main(int argc, char **argv) {
-    QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

@@ -1,1 +1,1 @@
-kwendel_bench(threads LIBS kw_platform)
+kwendel_bench(threads LIBS kw_platform MAIN KERN)

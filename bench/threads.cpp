@@ -69,10 +69,3 @@ BENCHMARK(BM_SynchroneAanroepen)->Arg(1)->Arg(2)->Arg(8)->Unit(benchmark::kMilli
 BENCHMARK(BM_SynchroneAanroepenInEventlus)->Arg(1)->Arg(8)->Unit(benchmark::kMillisecond);
 
 // The main thread serves the calls, so it needs the application object.
-int main(int argc, char **argv) {
-    QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

@@ -1,1 +1,1 @@
-kwendel_bench(veiligheidskopie LIBS kw_maintenance)
+kwendel_bench(veiligheidskopie LIBS kw_maintenance MAIN KERN)

@@ -127,11 +127,3 @@ BENCHMARK(terugzetten)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations
 BENCHMARK(unzipVanDezelfdeBestanden)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
 KWENDEL_DOEL("kopieBijSluiten/iterations:3/real_time", "tijd < 1.5 s");
 BENCHMARK(kopieBijSluiten)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
-
-int main(int argc, char **argv) {
-    QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

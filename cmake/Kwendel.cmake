@@ -50,9 +50,18 @@ function(kwendel_test)
     PROPERTIES ${omgeving} TIMEOUT 120)
 endfunction()
 
-# kwendel_bench(<name> LIBS <targets...>): one benchmark executable from bench/<name>.cpp.
+# kwendel_bench(<name> LIBS <targets...> [MAIN KERN|VENSTER]): one benchmark executable from
+# bench/<name>.cpp; MAIN gives it the shared main (bench/main/Kern.cpp or bench/main/Venster.cpp)
+# instead of one of its own.
 function(kwendel_bench name)
-  cmake_parse_arguments(A "" "" "LIBS" ${ARGN})
+  cmake_parse_arguments(A "" "MAIN" "LIBS" ${ARGN})
   add_executable(bench_${name} ${CMAKE_CURRENT_SOURCE_DIR}/${name}.cpp)
   target_link_libraries(bench_${name} PRIVATE ${A_LIBS} benchmark::benchmark)
+  if(A_MAIN STREQUAL "KERN")
+    target_link_libraries(bench_${name} PRIVATE kw_bench_main_kern)
+  elseif(A_MAIN STREQUAL "VENSTER")
+    target_link_libraries(bench_${name} PRIVATE kw_bench_main_venster)
+  elseif(A_MAIN)
+    message(FATAL_ERROR "kwendel_bench(${name}): MAIN is KERN or VENSTER, not ${A_MAIN}")
+  endif()
 endfunction()
