@@ -5,6 +5,8 @@
 #include "database/ClsDatabase.h"
 #include "foundation/nsKwendel.h"
 #include "storage/ClsFeitRecord.h"
+#include "storage/ClsGeboorteRecord.h"
+#include "storage/ClsOverlijdenRecord.h"
 #include "storage/Joinrecords.h"
 
 #include <QDir>
@@ -75,6 +77,19 @@ inline bool vul(ClsDatabase &db, quint32 aantal, const std::function<void(ClsPer
     }
     return db.relatieIndex.voegRecordsToe(relatieIngangen) && db.koppelingen.voegRecordsToe(links) &&
            db.vulPersonenlijst();
+}
+
+// An empty birth and death for each of the persons 1 to `aantal`, indexed.
+inline bool voegGeboortenEnOverlijdensToe(ClsDatabase &db, quint32 aantal) {
+    std::vector<ClsIndexRecord> geboorten, overlijdens;
+    for (quint32 p = 1; p <= aantal; ++p) {
+        geboorten.emplace_back(p, db.geboortes.aantalRecords());
+        overlijdens.emplace_back(p, db.overlijdens.aantalRecords());
+        if (!db.geboortes.voegNieuwRecordToeAanHetEindeVanHetDatabestand(ClsGeboorteRecord(p), true) ||
+            !db.overlijdens.voegNieuwRecordToeAanHetEindeVanHetDatabestand(ClsOverlijdenRecord(p), true))
+            return false;
+    }
+    return db.geboorteIndex.voegRecordsToe(geboorten) && db.overlijdenIndex.voegRecordsToe(overlijdens);
 }
 
 // Four facts for each of the persons 1 to `aantal`, of the kinds 0 to 3 (fact ids 4(p - 1) + 1 to 4p),

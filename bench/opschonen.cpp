@@ -27,15 +27,7 @@ bool vulBoom(ClsDatabase &db) {
     const auto vulPersoon = [&](ClsPersoonRecord &r) { r.achternaam = achternamen[r.id % namen]; };
     if (!nsGezinsboom::vul(db, personen, vulPersoon, [](ClsRelatieRecord &, quint32) {}))
         return false;
-    std::vector<ClsIndexRecord> geboorten, overlijdens;
-    for (quint32 p = 1; p <= personen; ++p) {
-        geboorten.emplace_back(p, db.geboortes.aantalRecords());
-        overlijdens.emplace_back(p, db.overlijdens.aantalRecords());
-        if (!db.geboortes.voegNieuwRecordToeAanHetEindeVanHetDatabestand(ClsGeboorteRecord(p), true) ||
-            !db.overlijdens.voegNieuwRecordToeAanHetEindeVanHetDatabestand(ClsOverlijdenRecord(p), true))
-            return false;
-    }
-    return db.geboorteIndex.voegRecordsToe(geboorten) && db.overlijdenIndex.voegRecordsToe(overlijdens) &&
+    return nsGezinsboom::voegGeboortenEnOverlijdensToe(db, personen) &&
            nsGezinsboom::voegFeitenToe(db, personen / 10, [](ClsFeitRecord &, quint32) {}) &&
            verwijderTiende(db.personen) && verwijderTiende(db.geboortes) && verwijderTiende(db.overlijdens) &&
            verwijderTiende(db.relaties) && verwijderTiende(db.feiten);

@@ -17,15 +17,7 @@ constexpr quint32 media = 2000;
 bool vulBoom(ClsDatabase &db, const QString &map) {
     if (!nsGezinsboom::vul(db, personen, [](ClsPersoonRecord &) {}, [](ClsRelatieRecord &, quint32) {}))
         return false;
-    std::vector<ClsIndexRecord> geboorten, overlijdens;
-    for (quint32 p = 1; p <= personen; ++p) {
-        geboorten.emplace_back(p, db.geboortes.aantalRecords());
-        overlijdens.emplace_back(p, db.overlijdens.aantalRecords());
-        if (!db.geboortes.voegNieuwRecordToeAanHetEindeVanHetDatabestand(ClsGeboorteRecord(p), true) ||
-            !db.overlijdens.voegNieuwRecordToeAanHetEindeVanHetDatabestand(ClsOverlijdenRecord(p), true))
-            return false;
-    }
-    if (!db.geboorteIndex.voegRecordsToe(geboorten) || !db.overlijdenIndex.voegRecordsToe(overlijdens))
+    if (!nsGezinsboom::voegGeboortenEnOverlijdensToe(db, personen))
         return false;
     nsEigenschappen::materiaalmap = map;
     QDir().mkpath(map + "/foto");
