@@ -2,7 +2,7 @@
 // log calls) into its detail log, and an empty template from Start to the end of the run.
 #include "reports/ui/TFrmRapport.h"
 
-#include "reports/IRapportDebugger.h"
+#include "tests/support/StilleRapportDebugger.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -10,15 +10,7 @@
 
 namespace {
 // Attached so that the window is not shown modally and the run can be timed from Start.
-struct Debugger : IRapportDebugger {
-    void zetInterpreter(ClsSjabloonParser *) override {}
-    void toonPositie(const ClsSjabloonDebuggerInformatie &) override {}
-    void voegMeldingToe(const ClsSjabloonDebuggerInformatie &) override {}
-    void voegStapToe(const QString &) override {}
-    void voegFlowToe(const QString &) override {}
-    void voegUitvoerToe(const QString &) override {}
-    void voegSleutelwoordToe(const QString &) override {}
-};
+using Debugger = ClsStilleRapportDebugger;
 
 QString schrijf(const QString &map, int regels) {
     const QString pad = map + QStringLiteral("/t%1.ksj").arg(regels);

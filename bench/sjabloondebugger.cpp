@@ -5,8 +5,8 @@
 
 #include "Doel.h"
 
-#include "reports/IRapportDebugger.h"
 #include "reports/ui/TFrmRapport.h"
+#include "tests/support/StilleRapportDebugger.h"
 
 #include <Qsci/qsciscintilla.h>
 #include <QApplication>
@@ -18,15 +18,8 @@
 
 namespace {
 // Attached so that the run window stays unshown; it asks for no positions.
-struct Stil : IRapportDebugger {
+struct Stil : ClsStilleRapportDebugger {
     Stil() { positiesUit = true; }
-    void zetInterpreter(ClsSjabloonParser *) override {}
-    void toonPositie(const ClsSjabloonDebuggerInformatie &) override {}
-    void voegMeldingToe(const ClsSjabloonDebuggerInformatie &) override {}
-    void voegStapToe(const QString &) override {}
-    void voegFlowToe(const QString &) override {}
-    void voegUitvoerToe(const QString &) override {}
-    void voegSleutelwoordToe(const QString &) override {}
 };
 
 QString schrijf(const QString &pad, int regels, const char *regel = "_VARADD(n,1) :. een regel\n") {

@@ -6,12 +6,12 @@
 #include "foundation/Shellfuncties.h"
 #include "foundation/nsKwendelFolder.h"
 #include "reports/ClsThreadRapport.h"
-#include "reports/IRapportDebugger.h"
 #include "reports/ui/TFrmPreview.h"
 #include "settings/nsVensterindeling.h"
 #include "settings/nsVoorkeurenRapport.h"
 #include "support/ClsSjabloonProef.h"
 #include "support/QStringAfdruk.h"
+#include "support/StilleRapportDebugger.h"
 #include "support/TijdelijkeMap.h"
 
 #include <QApplication>
@@ -29,15 +29,7 @@ namespace ReportDialog = nsProgrammaSettings::ReportDialog;
 
 namespace {
 // Attached only so that the window is not shown and the test can prepare the request.
-struct Debugger : IRapportDebugger {
-    void zetInterpreter(ClsSjabloonParser *) override {}
-    void toonPositie(const ClsSjabloonDebuggerInformatie &) override {}
-    void voegMeldingToe(const ClsSjabloonDebuggerInformatie &) override {}
-    void voegStapToe(const QString &) override {}
-    void voegFlowToe(const QString &) override {}
-    void voegUitvoerToe(const QString &) override {}
-    void voegSleutelwoordToe(const QString &) override {}
-};
+using Debugger = ClsStilleRapportDebugger;
 
 QString lus() {
     QString tekst;
