@@ -4,9 +4,11 @@
 
 #include "foundation/ClsVertaaltabel.h"
 #include "platform/ui/ClsHtmlGrid.h"
+#include "reports/ui/ClsVoortgangswiel.h"
 #include "settings/nsVensterindeling.h"
 
 #include <QCheckBox>
+#include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLayout>
@@ -25,6 +27,18 @@ QSplitter *splitter(QWidget *ouder, const char *naam, Qt::Orientation richting, 
     s->setStretchFactor(0, 0);
     s->setStretchFactor(1, 1);
     return s;
+}
+
+// The check box with the busy wheel 5 pixels to its right.
+QWidget *metWiel(QWidget *ouder, QCheckBox *vinkje, QWidget *wiel) {
+    auto *rij = new QWidget(ouder);
+    auto *l = new QHBoxLayout(rij);
+    l->setContentsMargins(0, 0, 0, 0);
+    l->setSpacing(5);
+    l->addWidget(vinkje);
+    l->addWidget(wiel);
+    l->addStretch();
+    return rij;
 }
 
 QWidget *paneel(QWidget *ouder, const char *naam, std::initializer_list<QWidget *> inhoud) {
@@ -59,7 +73,10 @@ void vulLaatsteKolom(ClsHtmlGrid *g, int marge) {
 
 QSplitter *TFrmSjabloonDebugger::bouwSplitters() {
     auto *lblIdentifiers = new QLabel(ClsVertaaltabel::vertaal(QStringLiteral("Identifiers"), true), this);
-    QWidget *pnlRightTop = paneel(this, "pnlRightTop", {chkUitvoer, chkStopDebuggerAutomatisch, MemoUitvoer});
+    CircularProgress = new ClsVoortgangswiel(this);
+    CircularProgress->setObjectName(QStringLiteral("CircularProgress"));
+    QWidget *pnlRightTop = paneel(this, "pnlRightTop",
+                                  {chkUitvoer, metWiel(this, chkStopDebuggerAutomatisch, CircularProgress), MemoUitvoer});
     QWidget *pnlIdentifiersTop = paneel(this, "pnlIdentifiersTop", {lblIdentifiers, gridIdentifiers});
     horizontaleSplitterIdentifier =
         splitter(this, "horizontaleSplitterIdentifier", Qt::Vertical, pnlIdentifiersTop, gridInhoud);

@@ -1,13 +1,11 @@
 // The template debugger's tool bars (file, run control, breadcrumb trail) in their control bar at
-// the top, and the busy wheel beside "Stop debugger automatisch".
+// the top.
 #include "reports/ui/TFrmSjabloonDebugger.h"
 
-#include "reports/ui/ClsVoortgangswiel.h"
 #include "settings/nsVensterindeling.h"
 
 #include <QAction>
 #include <QBoxLayout>
-#include <QCheckBox>
 #include <QCursor>
 #include <QMenu>
 #include <QStyle>
@@ -21,18 +19,6 @@ struct Knop {
     const char *naam, *actie;
     QStyle::StandardPixmap icoon;
 };
-
-// The box layout below the given one that holds the widget directly.
-QBoxLayout *houderVan(QLayout *layout, QWidget *w) {
-    if (!layout)
-        return nullptr;
-    if (layout->indexOf(w) >= 0)
-        return qobject_cast<QBoxLayout *>(layout);
-    for (int i = 0; i < layout->count(); ++i)
-        if (QBoxLayout *l = houderVan(layout->itemAt(i)->layout(), w))
-            return l;
-    return nullptr;
-}
 } // namespace
 
 void TFrmSjabloonDebugger::bouwWerkbalken() {
@@ -84,18 +70,6 @@ void TFrmSjabloonDebugger::bouwWerkbalken() {
         l->insertWidget(0, controlbalk);
     leesWerkbalkinstellingen();
 
-    CircularProgress = new ClsVoortgangswiel(chkStopDebuggerAutomatisch->parentWidget());
-    CircularProgress->setObjectName(QStringLiteral("CircularProgress"));
-    if (QBoxLayout *kolom = houderVan(chkStopDebuggerAutomatisch->parentWidget()->layout(), chkStopDebuggerAutomatisch)) {
-        const int plaats = kolom->indexOf(chkStopDebuggerAutomatisch);
-        kolom->removeWidget(chkStopDebuggerAutomatisch);
-        auto *rij = new QHBoxLayout;
-        rij->setSpacing(5);
-        rij->addWidget(chkStopDebuggerAutomatisch);
-        rij->addWidget(CircularProgress);
-        rij->addStretch();
-        kolom->insertLayout(plaats, rij);
-    }
 }
 
 void TFrmSjabloonDebugger::leesWerkbalkinstellingen() {
