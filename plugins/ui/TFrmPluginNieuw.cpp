@@ -244,13 +244,15 @@ void TFrmPluginNieuw::TreeChange() {
     navigeer(plugin.info);
 }
 
+void TFrmPluginNieuw::scanMetWachtvenster() {
+    ClsThreadOndersteuningPlugin houder;
+    auto *wacht = new TDlgWachtOpPlugin(this, &houder, eInvoegtoepassingTaak(modus), invoegtoepassingen);
+    wacht->ShowModal();
+}
+
 void TFrmPluginNieuw::herlaadInvoegtoepassingen() {
     QApplication::setOverrideCursor(Qt::WaitCursor);
-    {
-        ClsThreadOndersteuningPlugin houder;
-        auto *wacht = new TDlgWachtOpPlugin(this, &houder, eInvoegtoepassingTaak(modus), invoegtoepassingen);
-        wacht->ShowModal();
-    }
+    scanMetWachtvenster();
     vulBoom();
     navigeer({});
     QApplication::restoreOverrideCursor();
@@ -271,11 +273,7 @@ void TFrmPluginNieuw::ButVerwijderen1Click() {
     }
     if (plugin.pluginname == u"Bonus rapporten" && naBonusVerwijderd)
         naBonusVerwijderd();
-    {
-        ClsThreadOndersteuningPlugin houder;
-        auto *wacht = new TDlgWachtOpPlugin(this, &houder, eInvoegtoepassingTaak(modus), invoegtoepassingen);
-        wacht->ShowModal();
-    }
+    scanMetWachtvenster();
     delete item;
     if (Tree->topLevelItemCount() > 0)
         Tree->setCurrentItem(Tree->topLevelItem(0));
@@ -422,11 +420,7 @@ void TFrmPluginNieuw::installeerInvoegtoepassing(const QString &tekst) {
     bezig = false;
     if (uitkomst.pluginname == u"Bonus rapporten" && naBonusVerwijderd)
         naBonusVerwijderd();
-    {
-        ClsThreadOndersteuningPlugin houder;
-        auto *wacht = new TDlgWachtOpPlugin(this, &houder, eInvoegtoepassingTaak(modus), invoegtoepassingen);
-        wacht->ShowModal();
-    }
+    scanMetWachtvenster();
     auto *knoop = new QTreeWidgetItem(Tree, {uitkomst.pluginname});
     knoop->setData(0, Qt::UserRole, zoekInvoegtoepassing(knoop).checkautoupdate ? 1 : 0);
     Tree->setCurrentItem(knoop);

@@ -78,6 +78,8 @@ protected:
 private:
     void TreeChange();
     void toonDetails(bool zichtbaar);
+    // The list scanned again for the mode, under the wait dialog.
+    void scanMetWachtvenster();
     void bewaarPlaats();
     void navigeer(const QString &adres);
     void URLChange();
