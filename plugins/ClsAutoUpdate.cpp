@@ -58,22 +58,6 @@ void voegProgrammawaarschuwingToe(std::vector<ClsMemoRegel> &regels, const std::
         return;
     }
 }
-// The install job on the list, waited for while its lines and bars keep moving.
-void draai(std::vector<ClsPlugin> &installatie, const ClsUpdateHaken &haken) {
-    if (haken.toonVoortgang)
-        haken.toonVoortgang(true);
-    QCoreApplication::processEvents();
-    {
-        ClsThreadOndersteuningPlugin houder;
-        houder.label = haken.label;
-        houder.start(&installatie, eInvoegtoepassingTaak::Installeer, nullptr, haken.download, haken.uitpakken,
-                     haken.totaal);
-        houder.wachtOpEinde();
-    }
-    if (haken.toonVoortgang)
-        haken.toonVoortgang(false);
-}
-
 // After the main window's save-and-close; a cancelled save keeps the tree and its changes, and the
 // new file works from the next start.
 bool herstart(const ClsUpdateHaken &haken) {
@@ -87,6 +71,21 @@ bool herstart(const ClsUpdateHaken &haken) {
     return true;
 }
 } // namespace
+
+void nsAutoUpdate::draai(std::vector<ClsPlugin> &installatie, const ClsUpdateHaken &haken) {
+    if (haken.toonVoortgang)
+        haken.toonVoortgang(true);
+    QCoreApplication::processEvents();
+    {
+        ClsThreadOndersteuningPlugin houder;
+        houder.label = haken.label;
+        houder.start(&installatie, eInvoegtoepassingTaak::Installeer, nullptr, haken.download, haken.uitpakken,
+                     haken.totaal);
+        houder.wachtOpEinde();
+    }
+    if (haken.toonVoortgang)
+        haken.toonVoortgang(false);
+}
 
 QString nsAutoUpdate::programmapad() {
     return ClsThreadPlugin::programmamap() + ClsThreadPlugin::programmabestand();

@@ -281,12 +281,7 @@ void TFrmPluginNieuw::ButVerwijderen1Click() {
         TreeChange();
 }
 
-void TFrmPluginNieuw::ButBijwerkenClick() {
-    QTreeWidgetItem *item = Tree->currentItem();
-    if (!item)
-        return;
-    ClsPlugin plugin = zoekInvoegtoepassing(item);
-    ClsPluginCallback download(balkzetter(ProgressDownload)), uitpakken(balkzetter(ProgressUnzip));
+ClsUpdateHaken TFrmPluginNieuw::updatehaken(ClsPluginCallback &download, ClsPluginCallback &uitpakken) {
     ClsUpdateHaken haken;
     haken.download = &download;
     haken.uitpakken = &uitpakken;
@@ -297,6 +292,16 @@ void TFrmPluginNieuw::ButBijwerkenClick() {
     };
     haken.vraagOpslaanEnSluit = vraagOpslaanEnSluit;
     haken.beeindig = beeindig;
+    return haken;
+}
+
+void TFrmPluginNieuw::ButBijwerkenClick() {
+    QTreeWidgetItem *item = Tree->currentItem();
+    if (!item)
+        return;
+    ClsPlugin plugin = zoekInvoegtoepassing(item);
+    ClsPluginCallback download(balkzetter(ProgressDownload)), uitpakken(balkzetter(ProgressUnzip));
+    const ClsUpdateHaken haken = updatehaken(download, uitpakken);
     const QString versie = invoegtoepassingen->empty() ? QString() : invoegtoepassingen->front().currentversion.alsTekst();
     bezig = true;
     const bool herstart = nsAutoUpdate::werkBij(plugin, modus == 1, versie, haken);
@@ -395,18 +400,10 @@ void TFrmPluginNieuw::installeerInvoegtoepassing(const QString &tekst) {
         return;
     std::vector<ClsPlugin> lijst = {pakket};
     bezig = true;
-    ProgressDownload->show();
-    ProgressUnzip->show();
-    QCoreApplication::processEvents();
     {
         ClsPluginCallback download(balkzetter(ProgressDownload)), uitpakken(balkzetter(ProgressUnzip));
-        ClsThreadOndersteuningPlugin houder;
-        houder.label = [this](const QString &naam) { LabelPluginNaam->setText(naam); };
-        houder.start(&lijst, eInvoegtoepassingTaak::Installeer, nullptr, &download, &uitpakken);
-        houder.wachtOpEinde();
+        nsAutoUpdate::draai(lijst, updatehaken(download, uitpakken));
     }
-    ProgressDownload->hide();
-    ProgressUnzip->hide();
     const ClsPlugin &uitkomst = lijst.front();
     // Only a package that went in is reported as installed.
     if (uitkomst.nietGeinstalleerd)
