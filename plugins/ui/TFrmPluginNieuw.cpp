@@ -172,7 +172,6 @@ void TFrmPluginNieuw::FormShow() {
     PnlRightClientBottom->setVisible(modus == 2);
     MitVerwijderen->setVisible(modus == 2);
     N2->setVisible(modus == 2);
-    ButPluginDelete->hide();
     setWindowTitle(nsPluginbeheer::titel(modus));
     LblLocatie->setText(nsPluginbeheer::lijstkop(modus));
     ButBijwerken->setToolTip(nsPluginbeheer::bijwerktekst(modus));
@@ -182,13 +181,7 @@ void TFrmPluginNieuw::FormShow() {
         FrmVensters->meldVensterAan(this, eVenstersoort::PluginNieuw);
     URL->clear();
     ButInformatie->setEnabled(false);
-    ButToevoegen->setEnabled(false);
-    toonDetails(false);
-    ButBijwerken->setEnabled(false);
-    MitBijwerken->setEnabled(false);
-    MitVerwijderen->setEnabled(false);
-    navigeer({});
-    vulBoom();
+    vulBoom(); // its TreeChange sets the details, the buttons and the page for the selection, or for none
 }
 
 void TFrmPluginNieuw::vulBoom() {
