@@ -21,6 +21,13 @@ QString vt(const char *tekst) {
     return ClsVertaaltabel::vertaal(QString::fromUtf8(tekst), true);
 }
 
+// The job's reason for a refused package; without one, the files it could not replace.
+QString redenNietGeinstalleerd(const ClsPlugin &p) {
+    return p.redenNietGeinstalleerd.isEmpty()
+               ? vt("één of meer bestanden/mappen van de invoegtoepassing zijn in gebruik")
+               : p.redenNietGeinstalleerd;
+}
+
 QString handmatigTekst() {
     return vt("De nieuwe versie van Kwendel kan niet automatisch geïnstalleerd worden. Download Kwendel van ") +
            nsWebadressen::site + vt(" om het handmatig te kunnen installeren.");
@@ -58,22 +65,6 @@ void voegProgrammawaarschuwingToe(std::vector<ClsMemoRegel> &regels, const std::
         return;
     }
 }
-// The install job on the list, waited for while its lines and bars keep moving.
-void draai(std::vector<ClsPlugin> &installatie, const ClsUpdateHaken &haken) {
-    if (haken.toonVoortgang)
-        haken.toonVoortgang(true);
-    QCoreApplication::processEvents();
-    {
-        ClsThreadOndersteuningPlugin houder;
-        houder.label = haken.label;
-        houder.start(&installatie, eInvoegtoepassingTaak::Installeer, nullptr, haken.download, haken.uitpakken,
-                     haken.totaal);
-        houder.wachtOpEinde();
-    }
-    if (haken.toonVoortgang)
-        haken.toonVoortgang(false);
-}
-
 // After the main window's save-and-close; a cancelled save keeps the tree and its changes, and the
 // new file works from the next start.
 bool herstart(const ClsUpdateHaken &haken) {
@@ -87,6 +78,21 @@ bool herstart(const ClsUpdateHaken &haken) {
     return true;
 }
 } // namespace
+
+void nsAutoUpdate::draai(std::vector<ClsPlugin> &installatie, const ClsUpdateHaken &haken) {
+    if (haken.toonVoortgang)
+        haken.toonVoortgang(true);
+    QCoreApplication::processEvents();
+    {
+        ClsThreadOndersteuningPlugin houder;
+        houder.label = haken.label;
+        houder.start(&installatie, eInvoegtoepassingTaak::Installeer, nullptr, haken.download, haken.uitpakken,
+                     haken.totaal);
+        houder.wachtOpEinde();
+    }
+    if (haken.toonVoortgang)
+        haken.toonVoortgang(false);
+}
 
 QString nsAutoUpdate::programmapad() {
     return ClsThreadPlugin::programmamap() + ClsThreadPlugin::programmabestand();
@@ -162,10 +168,7 @@ QString nsAutoUpdate::weigeringen(const std::vector<ClsPlugin> &installatie) {
             continue;
         if (tekst.isEmpty())
             tekst = vt("De volgende invoegtoepassingen zijn niet geïnstalleerd:") + QStringLiteral("\r\n");
-        const QString reden = p.redenNietGeinstalleerd.isEmpty()
-                                  ? vt("één of meer bestanden/mappen van de invoegtoepassing zijn in gebruik")
-                                  : p.redenNietGeinstalleerd;
-        tekst += p.pluginname + QStringLiteral(": ") + reden + QStringLiteral("\r\n");
+        tekst += p.pluginname + QStringLiteral(": ") + redenNietGeinstalleerd(p) + QStringLiteral("\r\n");
     }
     return tekst;
 }
@@ -273,8 +276,6 @@ bool nsAutoUpdate::werkBij(ClsPlugin &plugin, bool programmamodus, const QString
     }
     if (plugin.nietGeinstalleerd && !isProgramma(plugin))
         toonFout(vt("De invoegtoepassing is niet geïnstalleerd") + QStringLiteral(": ") +
-                 (plugin.redenNietGeinstalleerd.isEmpty()
-                      ? vt("één of meer bestanden/mappen van de invoegtoepassing zijn in gebruik")
-                      : plugin.redenNietGeinstalleerd));
+                 redenNietGeinstalleerd(plugin));
     return false;
 }

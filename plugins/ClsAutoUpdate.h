@@ -53,6 +53,10 @@ bool zetProgrammaOpzij();
 // The backup gets the program's name back.
 void zetProgrammaTerug();
 
+// The install job on the list, waited for while its lines and bars keep moving; the bars are shown
+// meanwhile.
+void draai(std::vector<ClsPlugin> &installatie, const ClsUpdateHaken &haken);
+
 // The update of the install list (the dialog's "Installeren"); true when the program restarts.
 bool installeer(std::vector<ClsPlugin> &installatie, bool bonus, const ClsUpdateHaken &haken);
 

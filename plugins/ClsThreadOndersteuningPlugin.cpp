@@ -62,7 +62,6 @@ void ClsThreadOndersteuningPlugin::wachtOpEinde() {
     if (!thread)
         return;
     thread->setOnTerminate({});
-    thread->Start();
     thread->WaitFor(); // serves the thread's log lines and bars meanwhile
     gestopt = true;
     thread.reset();

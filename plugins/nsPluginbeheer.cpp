@@ -4,8 +4,7 @@
 #include "plugins/ClsThreadPlugin.h"
 
 #include "foundation/ClsVertaaltabel.h"
-#include "foundation/nsBestand.h"
-#include "platform/Bestandsattributen.h"
+#include "platform/nsBestandssysteem.h"
 
 #include <QDir>
 #include <algorithm>
@@ -75,9 +74,7 @@ ClsBeheerdetails nsPluginbeheer::details(const ClsPlugin &p, const ClsVersie &pr
 bool nsPluginbeheer::verwijder(const ClsPlugin &plugin) {
     if (!ClsThreadPlugin::isInvoegtoepassingsmap(plugin.doelmap))
         return false;
-    const QString map = QDir::cleanPath(plugin.doelmap);
-    nsBestand::zetAttributenRecursief(map, FILE_ATTRIBUTE_NORMAL);
-    return QDir(map).removeRecursively();
+    return nsBestandssysteem::verwijderRecursief(QDir::cleanPath(plugin.doelmap));
 }
 
 QRect nsPluginbeheer::plaats(qint32 links, qint32 boven, qint32 breedte, qint32 hoogte) {

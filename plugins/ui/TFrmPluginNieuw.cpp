@@ -172,7 +172,6 @@ void TFrmPluginNieuw::FormShow() {
     PnlRightClientBottom->setVisible(modus == 2);
     MitVerwijderen->setVisible(modus == 2);
     N2->setVisible(modus == 2);
-    ButPluginDelete->hide();
     setWindowTitle(nsPluginbeheer::titel(modus));
     LblLocatie->setText(nsPluginbeheer::lijstkop(modus));
     ButBijwerken->setToolTip(nsPluginbeheer::bijwerktekst(modus));
@@ -182,13 +181,7 @@ void TFrmPluginNieuw::FormShow() {
         FrmVensters->meldVensterAan(this, eVenstersoort::PluginNieuw);
     URL->clear();
     ButInformatie->setEnabled(false);
-    ButToevoegen->setEnabled(false);
-    toonDetails(false);
-    ButBijwerken->setEnabled(false);
-    MitBijwerken->setEnabled(false);
-    MitVerwijderen->setEnabled(false);
-    navigeer({});
-    vulBoom();
+    vulBoom(); // its TreeChange sets the details, the buttons and the page for the selection, or for none
 }
 
 void TFrmPluginNieuw::vulBoom() {
@@ -244,13 +237,15 @@ void TFrmPluginNieuw::TreeChange() {
     navigeer(plugin.info);
 }
 
+void TFrmPluginNieuw::scanMetWachtvenster() {
+    ClsThreadOndersteuningPlugin houder;
+    auto *wacht = new TDlgWachtOpPlugin(this, &houder, eInvoegtoepassingTaak(modus), invoegtoepassingen);
+    wacht->ShowModal();
+}
+
 void TFrmPluginNieuw::herlaadInvoegtoepassingen() {
     QApplication::setOverrideCursor(Qt::WaitCursor);
-    {
-        ClsThreadOndersteuningPlugin houder;
-        auto *wacht = new TDlgWachtOpPlugin(this, &houder, eInvoegtoepassingTaak(modus), invoegtoepassingen);
-        wacht->ShowModal();
-    }
+    scanMetWachtvenster();
     vulBoom();
     navigeer({});
     QApplication::restoreOverrideCursor();
@@ -271,11 +266,7 @@ void TFrmPluginNieuw::ButVerwijderen1Click() {
     }
     if (plugin.pluginname == u"Bonus rapporten" && naBonusVerwijderd)
         naBonusVerwijderd();
-    {
-        ClsThreadOndersteuningPlugin houder;
-        auto *wacht = new TDlgWachtOpPlugin(this, &houder, eInvoegtoepassingTaak(modus), invoegtoepassingen);
-        wacht->ShowModal();
-    }
+    scanMetWachtvenster();
     delete item;
     if (Tree->topLevelItemCount() > 0)
         Tree->setCurrentItem(Tree->topLevelItem(0));
@@ -283,12 +274,7 @@ void TFrmPluginNieuw::ButVerwijderen1Click() {
         TreeChange();
 }
 
-void TFrmPluginNieuw::ButBijwerkenClick() {
-    QTreeWidgetItem *item = Tree->currentItem();
-    if (!item)
-        return;
-    ClsPlugin plugin = zoekInvoegtoepassing(item);
-    ClsPluginCallback download(balkzetter(ProgressDownload)), uitpakken(balkzetter(ProgressUnzip));
+ClsUpdateHaken TFrmPluginNieuw::updatehaken(ClsPluginCallback &download, ClsPluginCallback &uitpakken) {
     ClsUpdateHaken haken;
     haken.download = &download;
     haken.uitpakken = &uitpakken;
@@ -299,6 +285,16 @@ void TFrmPluginNieuw::ButBijwerkenClick() {
     };
     haken.vraagOpslaanEnSluit = vraagOpslaanEnSluit;
     haken.beeindig = beeindig;
+    return haken;
+}
+
+void TFrmPluginNieuw::ButBijwerkenClick() {
+    QTreeWidgetItem *item = Tree->currentItem();
+    if (!item)
+        return;
+    ClsPlugin plugin = zoekInvoegtoepassing(item);
+    ClsPluginCallback download(balkzetter(ProgressDownload)), uitpakken(balkzetter(ProgressUnzip));
+    const ClsUpdateHaken haken = updatehaken(download, uitpakken);
     const QString versie = invoegtoepassingen->empty() ? QString() : invoegtoepassingen->front().currentversion.alsTekst();
     bezig = true;
     const bool herstart = nsAutoUpdate::werkBij(plugin, modus == 1, versie, haken);
@@ -397,18 +393,10 @@ void TFrmPluginNieuw::installeerInvoegtoepassing(const QString &tekst) {
         return;
     std::vector<ClsPlugin> lijst = {pakket};
     bezig = true;
-    ProgressDownload->show();
-    ProgressUnzip->show();
-    QCoreApplication::processEvents();
     {
         ClsPluginCallback download(balkzetter(ProgressDownload)), uitpakken(balkzetter(ProgressUnzip));
-        ClsThreadOndersteuningPlugin houder;
-        houder.label = [this](const QString &naam) { LabelPluginNaam->setText(naam); };
-        houder.start(&lijst, eInvoegtoepassingTaak::Installeer, nullptr, &download, &uitpakken);
-        houder.wachtOpEinde();
+        nsAutoUpdate::draai(lijst, updatehaken(download, uitpakken));
     }
-    ProgressDownload->hide();
-    ProgressUnzip->hide();
     const ClsPlugin &uitkomst = lijst.front();
     // Only a package that went in is reported as installed.
     if (uitkomst.nietGeinstalleerd)
@@ -422,11 +410,7 @@ void TFrmPluginNieuw::installeerInvoegtoepassing(const QString &tekst) {
     bezig = false;
     if (uitkomst.pluginname == u"Bonus rapporten" && naBonusVerwijderd)
         naBonusVerwijderd();
-    {
-        ClsThreadOndersteuningPlugin houder;
-        auto *wacht = new TDlgWachtOpPlugin(this, &houder, eInvoegtoepassingTaak(modus), invoegtoepassingen);
-        wacht->ShowModal();
-    }
+    scanMetWachtvenster();
     auto *knoop = new QTreeWidgetItem(Tree, {uitkomst.pluginname});
     knoop->setData(0, Qt::UserRole, zoekInvoegtoepassing(knoop).checkautoupdate ? 1 : 0);
     Tree->setCurrentItem(knoop);

@@ -9,6 +9,8 @@
 #include <functional>
 #include <vector>
 
+class ClsPluginCallback;
+struct ClsUpdateHaken;
 class ClsWebweergave;
 class QAction;
 class QLabel;
@@ -78,6 +80,11 @@ protected:
 private:
     void TreeChange();
     void toonDetails(bool zichtbaar);
+    // The list scanned again for the mode, under the wait dialog.
+    void scanMetWachtvenster();
+    // An update's hooks: these two bars, shown while it runs, the package label, and the main
+    // window's save-and-close and end for a restart.
+    ClsUpdateHaken updatehaken(ClsPluginCallback &download, ClsPluginCallback &uitpakken);
     void bewaarPlaats();
     void navigeer(const QString &adres);
     void URLChange();
