@@ -255,7 +255,6 @@ public:
     void beeindigTestmodus();
     bool bewaardPrivacyfilter = false;
     quint32 testpersoonId = 0;
-    std::vector<std::unique_ptr<ClsPersoon>> testpersonen;
     bool testmodusGestart = false; // this run switched test mode on: it must not outlive the run
 
     // --- State

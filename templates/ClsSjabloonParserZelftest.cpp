@@ -78,7 +78,6 @@ bool zelfdeTekst(const QString &pad, const QString &goedgekeurd) {
 void ClsSjabloonParser::beeindigTestmodus() {
     nsKwendel::testmodusActief = false;
     nsInstellingen::PreferencesPrivacy::Active = bewaardPrivacyfilter;
-    testpersonen.clear();
     testmodusGestart = false;
 }
 
@@ -229,19 +228,16 @@ qint32 ClsSjabloonParser::testBestandGoedgekeurd(ClsTokenAanroep &a, const QStri
 }
 
 void ClsSjabloonParser::draaiTestsjabloon(const QString &sjabloonpad, const QString &testpad) {
-    testpersonen.clear();
     ClsDatabase *db = actieveDatabase.load();
-    auto persoon = std::make_unique<ClsPersoon>();
-    persoon->record.id = testpersoonId;
+    ClsPersoon persoon;
+    persoon.record.id = testpersoonId;
     if (db) {
-        *persoon = db->geefPersoon(testpersoonId);
-        db->magPubliceren(*persoon, true); // the decision is recorded in the person; the test goes on
+        persoon = db->geefPersoon(testpersoonId);
+        db->magPubliceren(persoon, true); // the decision is recorded in the person; the test goes on
     }
-    testpersonen.push_back(std::move(persoon));
 
     ClsRapportOpdracht genest;
-    for (const auto &p : testpersonen)
-        genest.personen.push_back(*p);
+    genest.personen.push_back(persoon);
     genest.status = eRapportStatus::Bezig;
     const QString naam = QFileInfo(testpad).fileName();
     genest.uitvoernaam = naam;

@@ -3,6 +3,7 @@
 #include "storage/ClsRelatieRecord.h"
 #include "templates/SjabloonTrefwoordHulp.h"
 #include "templates/nsSjabloonTrefwoordFamilies.h"
+#include "templates/nsSjabloonVerwanten.h"
 
 #include <algorithm>
 
@@ -59,12 +60,10 @@ qint32 relatieBegin(ClsTokenAanroep &a) {
 
 // The stored form of the context's relation-form token; outside a relation nothing, not the first word.
 qint32 relatietype(ClsTokenAanroep &a) {
-    static constexpr std::pair<qint32, qint32> vormen[] = {{123, 0}, {124, 1}, {125, 2}, {126, 3}, {127, 5}, {128, 4}};
-    const auto *gevonden = std::find_if(std::begin(vormen), std::end(vormen),
-                                        [&](const auto &v) { return v.first == a.context.relatieVorm; });
-    if (gevonden == std::end(vormen))
+    const qint32 vorm = nsSjabloonParserHelper::relatievormVanToken(a.context.relatieVorm);
+    if (vorm < 0)
         return 0;
-    a.resultaat.getal = gevonden->second;
+    a.resultaat.getal = vorm;
     if (a.resultaat.parameters.isEmpty())
         a.resultaat.parameters.append(ClsSjabloonParameter().alsTekst(
             QStringLiteral("huwelijk;geregistreerd partnerschap;samenleven;relatie;geen relatie")));

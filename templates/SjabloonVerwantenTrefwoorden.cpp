@@ -39,13 +39,6 @@ const Familie *familieVan(qint32 id) {
     return f == std::end(kFamilies) ? nullptr : f;
 }
 
-qint32 waardeVan(qint32 token, std::initializer_list<std::pair<qint32, qint32>> tabel, qint32 anders) {
-    for (const auto &[t, w] : tabel)
-        if (t == token)
-            return w;
-    return anders;
-}
-
 // The filter the option token selects; without an option everyone is kept.
 qint32 filterVan(const Familie &f, qint32 id, const ClsSjabloonParameter *optie) {
     const qint32 token = optie ? optie->tokenId : 0;
@@ -53,9 +46,9 @@ qint32 filterVan(const Familie &f, qint32 id, const ClsSjabloonParameter *optie)
     case eVerwanten::Vaders:
     case eVerwanten::Moeders:
     case eVerwanten::Kinderen:
-        return waardeVan(token, {{122, 0}, {120, 1}, {121, 2}, {417, 3}, {418, 4}}, -1);
+        return koppelingsoortVanToken(token);
     case eVerwanten::Partners:
-        return waardeVan(token, {{123, 0}, {124, 1}, {125, 2}, {126, 3}, {127, 5}, {128, 4}}, -1);
+        return relatievormVanToken(token);
     case eVerwanten::GetuigeVan:
         if (!optie)
             return 0;
@@ -66,7 +59,7 @@ qint32 filterVan(const Familie &f, qint32 id, const ClsSjabloonParameter *optie)
     case eVerwanten::Registratie:
         if (f.soort == eVerwanten::Registratie && id != kRerwBegi)
             return -1;
-        return waardeVan(token, {{130, 2}, {166, 1}, {167, 0}}, -1);
+        return huwelijksgebeurtenisVanToken(token);
     default:
         return -1;
     }
@@ -147,7 +140,7 @@ qint32 isKoppelingsoort(ClsTokenAanroep &a) {
 }
 
 qint32 koppelingsoort(ClsTokenAanroep &a) {
-    a.resultaat.getal = waardeVan(a.context.koppelingSoort, {{120, 1}, {121, 2}, {417, 3}, {418, 4}}, 0);
+    a.resultaat.getal = std::max(koppelingsoortVanToken(a.context.koppelingSoort), 0); // biological or none: 0
     return 0;
 }
 

@@ -12,6 +12,19 @@ namespace nsSjabloonParserHelper {
 namespace {
 constexpr qint16 kPartner = 1, kOuder = 2, kKind = 3;
 
+// The keyword id of each stored value, the value as index.
+constexpr qint32 kOuderKindTokens[] = {122, 120, 121, 417, 418};
+constexpr qint32 kRelatievormTokens[] = {123, 124, 125, 126, 128, 127};
+constexpr qint32 kHuwelijksgebeurtenisTokens[] = {167, 166, 130};
+
+template <size_t N> qint32 tokenVan(const qint32 (&tokens)[N], qint32 waarde) {
+    return waarde >= 0 && waarde < qint32(N) ? tokens[waarde] : 0;
+}
+template <size_t N> qint32 waardeVan(const qint32 (&tokens)[N], qint32 token) {
+    const qint32 *t = std::find(std::begin(tokens), std::end(tokens), token);
+    return t == std::end(tokens) ? -1 : qint32(t - std::begin(tokens));
+}
+
 qint16 handmatig(const ClsPersoon &p, ePersoonVlag vlag) {
     return p.record.heeftVlag(vlag) ? 1 : 0;
 }
@@ -96,15 +109,12 @@ bool hoortBijRelatie(ClsDatabase &db, const ClsRelatieRecord &relatie, const Cls
 }
 } // namespace
 
-qint32 ouderKindToken(qint32 koppelingsoort) {
-    static constexpr qint32 tokens[] = {122, 120, 121, 417, 418};
-    return koppelingsoort >= 0 && koppelingsoort < 5 ? tokens[koppelingsoort] : 0;
-}
-
-qint32 relatievormToken(qint32 relatievorm) {
-    static constexpr qint32 tokens[] = {123, 124, 125, 126, 128, 127};
-    return relatievorm >= 0 && relatievorm < 6 ? tokens[relatievorm] : 0;
-}
+qint32 ouderKindToken(qint32 koppelingsoort) { return tokenVan(kOuderKindTokens, koppelingsoort); }
+qint32 relatievormToken(qint32 relatievorm) { return tokenVan(kRelatievormTokens, relatievorm); }
+qint32 huwelijksgebeurtenisToken(qint32 koppelingsoort) { return tokenVan(kHuwelijksgebeurtenisTokens, koppelingsoort); }
+qint32 koppelingsoortVanToken(qint32 token) { return waardeVan(kOuderKindTokens, token); }
+qint32 relatievormVanToken(qint32 token) { return waardeVan(kRelatievormTokens, token); }
+qint32 huwelijksgebeurtenisVanToken(qint32 token) { return waardeVan(kHuwelijksgebeurtenisTokens, token); }
 
 qint32 getuigeToken(qint32 rol, qint32 koppelingsoort) {
     switch (rol) {
@@ -114,15 +124,6 @@ qint32 getuigeToken(qint32 rol, qint32 koppelingsoort) {
     case 17: return koppelingsoort == 0 ? 27 : 28;
     case 16:
     case 18: return koppelingsoort == 0 ? 32 : 33;
-    default: return 0;
-    }
-}
-
-qint32 huwelijksgebeurtenisToken(qint32 koppelingsoort) {
-    switch (koppelingsoort) {
-    case 0: return 167;
-    case 1: return 166;
-    case 2: return 130;
     default: return 0;
     }
 }

@@ -20,6 +20,10 @@ qint32 ouderKindToken(qint32 koppelingsoort);
 qint32 relatievormToken(qint32 relatievorm);
 qint32 getuigeToken(qint32 rol, qint32 koppelingsoort);
 qint32 huwelijksgebeurtenisToken(qint32 koppelingsoort);
+// And back: the value a keyword id of the functions above stands for; -1 for any other id.
+qint32 koppelingsoortVanToken(qint32 token);
+qint32 relatievormVanToken(qint32 token);
+qint32 huwelijksgebeurtenisVanToken(qint32 token);
 
 // Each answers Toegevoegd when every kept person went in. A person the set holds already is passed
 // over (the answer then is Dubbel) and the rest still go in; only a lack of memory ends a fill.

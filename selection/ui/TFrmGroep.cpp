@@ -274,11 +274,7 @@ void TFrmGroep::selecteerGroep(quint32 groepId) {
     if (groepen.empty()) {
         groepThread.stop(false);
         personen.clear();
-        personenKlaar = true;
-        GrdPersonen->zetAfmetingen(1, 2);
-        GrdPersonen->ververs();
-        verversStatusbalk();
-        werkKnoppenBij();
+        toonLedenKlaar();
         return;
     }
     const quint32 gezocht = groepId != 0 ? groepId : groepen.front().id;
@@ -346,6 +342,10 @@ void TFrmGroep::toonPersonen() {
 
 void TFrmGroep::personenBepaald() {
     groepThread.stop(true);
+    toonLedenKlaar();
+}
+
+void TFrmGroep::toonLedenKlaar() {
     personenKlaar = true;
     GrdPersonen->zetAfmetingen(1, std::max(int(personen.size()) + 1, 2));
     GrdPersonen->ververs();

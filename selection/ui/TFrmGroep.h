@@ -91,6 +91,8 @@ private:
     int huidigeGroepsrij() const;
     std::vector<ClsGroepRecord> deelnemers() const;
     void personenBepaald();
+    // The member list is complete: the grid shows it, the status bar counts it, the commands follow.
+    void toonLedenKlaar();
     void vinkGeklikt(int rij, Qt::KeyboardModifiers toetsen);
     // The member of the row (the current row when -1) made current in the main window.
     void gaNaarPersoon(bool tonen, int rij = -1);

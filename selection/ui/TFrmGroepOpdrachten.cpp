@@ -166,11 +166,7 @@ void TFrmGroep::ververs() {
     leesGroepen(rij >= 1 && rij <= int(groepen.size()) ? groepen[size_t(rij - 1)].id : 0);
     if (!groepThread.isGestopt()) {
         groepThread.wachtOpEinde();
-        personenKlaar = true;
-        GrdPersonen->zetAfmetingen(1, std::max(int(personen.size()) + 1, 2));
-        GrdPersonen->ververs();
-        verversStatusbalk();
-        werkKnoppenBij();
+        toonLedenKlaar();
     }
     if (persoon == 0)
         return;

@@ -26,8 +26,9 @@ protected:
         std::vector<ClsGroepJoinRecord> j;
         for (quint32 id : leden)
             j.emplace_back(id, 1, g.id, 6);
-        if (!j.empty())
+        if (!j.empty()) {
             EXPECT_TRUE(db.voegGroepskoppelingenToe(j));
+        }
         return g.id;
     }
     std::vector<quint32> ledenVan(quint32 groepId) {
