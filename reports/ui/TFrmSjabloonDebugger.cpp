@@ -30,7 +30,6 @@
 #include <QVBoxLayout>
 
 namespace {
-constexpr int kBreekpuntMarker = 0, kRegelMarker = 1;
 const char *kFilter = "Kwendel sjabloon|*.ksj;*.ksjl|HTML|*.html;*.htm|CSS|*.CSS";
 
 QString vertaald(const char *t) {

@@ -131,6 +131,9 @@ protected:
     void FormResize() override;
 
 private:
+    // The markers in the pages' margin.
+    static constexpr int kBreekpuntMarker = 0, kRegelMarker = 1;
+
     bool toonInstellingen(bool grafisch) override;
     void genereer(const ClsStart &start) override;
     void bouwOp();

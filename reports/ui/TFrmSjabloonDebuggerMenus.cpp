@@ -139,7 +139,7 @@ void TFrmSjabloonDebugger::ActVerwijderAlleBreekpuntenExecute() {
     m_breekpunten.wis();
     for (int i = 0; i < MultiFileMemo->count(); ++i)
         if (auto *m = qobject_cast<QsciScintilla *>(MultiFileMemo->widget(i)))
-            m->markerDeleteAll(0);
+            m->markerDeleteAll(kBreekpuntMarker);
     vernieuwBreekpunten();
     werkPauzeplanBij();
     zetActies();

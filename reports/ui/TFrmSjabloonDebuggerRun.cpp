@@ -26,7 +26,6 @@
 #include <QTextDocument>
 
 namespace {
-constexpr int kBreekpuntMarker = 0, kRegelMarker = 1;
 QString vertaald(const char *t) {
     return ClsVertaaltabel::vertaal(QString::fromUtf8(t), true);
 }
