@@ -302,6 +302,14 @@ QString TFrmSjabloonDebugger::bestandVan(QsciScintilla *memo) const {
     return memo ? memo->property("bestand").toString() : QString();
 }
 
+QsciScintilla *TFrmSjabloonDebugger::paginaVan(const QString &bestand, Qt::CaseSensitivity cs) const {
+    for (int i = 0; i < MultiFileMemo->count(); ++i)
+        if (auto *m = qobject_cast<QsciScintilla *>(MultiFileMemo->widget(i));
+            m && bestandVan(m).compare(bestand, cs) == 0)
+            return m;
+    return nullptr;
+}
+
 bool TFrmSjabloonDebugger::isSjabloonpagina(QsciScintilla *memo) const {
     return memo && memo->property("sjabloon").toBool();
 }
@@ -312,9 +320,8 @@ QsciScintilla *TFrmSjabloonDebugger::openBestandInTabblad(const QString &pad) {
     if (!QFileInfo(pad).isFile())
         return nullptr;
     huidigBestand = pad;
-    for (int i = 0; i < MultiFileMemo->count(); ++i)
-        if (auto *m = qobject_cast<QsciScintilla *>(MultiFileMemo->widget(i)); m && bestandVan(m) == pad)
-            return m;
+    if (QsciScintilla *m = paginaVan(pad))
+        return m;
     QFile f(pad);
     if (!f.open(QIODevice::ReadOnly))
         return nullptr;
@@ -350,11 +357,7 @@ void TFrmSjabloonDebugger::gaNaarRegel(QsciScintilla *memo, int regel) {
 }
 
 void TFrmSjabloonDebugger::gaNaarBestandEnRegel(const QString &bestand, int regel) {
-    for (int i = 0; i < MultiFileMemo->count(); ++i)
-        if (auto *m = qobject_cast<QsciScintilla *>(MultiFileMemo->widget(i)); m && bestandVan(m) == bestand) {
-            gaNaarRegel(m, regel);
-            return;
-        }
+    gaNaarRegel(paginaVan(bestand), regel);
 }
 
 void TFrmSjabloonDebugger::vraagGaNaarRegel() {

@@ -63,6 +63,8 @@ public:
     void zetActies();
     QsciScintilla *actieveMemo() const;
     QString bestandVan(QsciScintilla *memo) const;
+    // The open page of the file; null when none shows it.
+    QsciScintilla *paginaVan(const QString &bestand, Qt::CaseSensitivity cs = Qt::CaseSensitive) const;
     bool isSjabloonpagina(QsciScintilla *memo) const;
 
     // --- Run control

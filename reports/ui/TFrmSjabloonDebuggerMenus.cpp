@@ -112,10 +112,7 @@ void TFrmSjabloonDebugger::springNaar(const QString &bestand, int regel) {
     if (huidig)
         huidig->getCursorPosition(&r, &k);
     const ClsSjabloonPositie terugNaar{huidigBestand, r + 1};
-    QsciScintilla *doel = nullptr;
-    for (int i = 0; i < MultiFileMemo->count() && !doel; ++i)
-        if (auto *m = qobject_cast<QsciScintilla *>(MultiFileMemo->widget(i)); m && bestandVan(m) == bestand)
-            doel = m;
+    QsciScintilla *doel = paginaVan(bestand);
     if (!doel)
         doel = openBestandInTabblad(bestand);
     if (!doel)

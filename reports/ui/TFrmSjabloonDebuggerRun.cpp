@@ -162,13 +162,8 @@ void TFrmSjabloonDebugger::pauzeerOp(const QString &bestand, int regel) {
     CircularProgress->setEnabled(false);
     status0->setText(bestand + QStringLiteral(": ") + QString::number(regel));
     QsciScintilla *m = openBestandInTabblad(bestand);
-    if (!m) {
-        // The run may name a file in other capitals than its page.
-        for (int i = 0; i < MultiFileMemo->count() && !m; ++i)
-            if (auto *p = qobject_cast<QsciScintilla *>(MultiFileMemo->widget(i));
-                p && bestandVan(p).compare(bestand, Qt::CaseInsensitive) == 0)
-                m = p;
-    }
+    if (!m) // the run may name a file in other capitals than its page
+        m = paginaVan(bestand, Qt::CaseInsensitive);
     if (m) {
         gaNaarRegel(m, regel);
         m->markerAdd(regel - 1, kRegelMarker);
