@@ -28,6 +28,7 @@
 #include <QTabWidget>
 #include <QHBoxLayout>
 #include <QVBoxLayout>
+#include <algorithm>
 
 namespace {
 const char *kFilter = "Kwendel sjabloon|*.ksj;*.ksjl|HTML|*.html;*.htm|CSS|*.CSS";
@@ -282,6 +283,10 @@ bool TFrmSjabloonDebugger::paginaGewijzigd(QsciScintilla *memo) const {
     return it != m_openBestanden.end() && it->second;
 }
 
+bool TFrmSjabloonDebugger::ietsGewijzigd() const {
+    return std::any_of(m_openBestanden.begin(), m_openBestanden.end(), [](const auto &b) { return b.second; });
+}
+
 void TFrmSjabloonDebugger::zetStyler(QsciScintilla *memo, const QString &pad) {
     const QString ext = QFileInfo(pad).suffix().toLower();
     if (ext == QLatin1String("ksj") || ext == QLatin1String("ksjl") || ext == QLatin1String("cfg"))
@@ -478,8 +483,7 @@ void TFrmSjabloonDebugger::zetActies() {
         s.kanPlakken = !m->isReadOnly();
     }
     s.zoektekst = !MemoFindDialog->Zoektekst->text().isEmpty();
-    for (const auto &[pad, gewijzigd] : m_openBestanden)
-        s.ietsGewijzigd = s.ietsGewijzigd || gewijzigd;
+    s.ietsGewijzigd = ietsGewijzigd();
     s.actief = m_actief;
     s.kruimelpad = !m_kruimelpad.empty();
     s.breekpunten = !m_breekpunten.leeg();

@@ -149,6 +149,8 @@ private:
     bool bewaarPagina(QsciScintilla *memo);
     // A named page's flag in openBestanden; an unnamed page counts as changed while modified.
     bool paginaGewijzigd(QsciScintilla *memo) const;
+    // Whether any named page has changes to save.
+    bool ietsGewijzigd() const;
     // The file name, or "Nieuw", with a mark while the page is modified.
     void zetTabbladtitel(QsciScintilla *memo);
     void bouwMenus();

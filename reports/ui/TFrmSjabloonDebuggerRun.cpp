@@ -99,10 +99,7 @@ void TFrmSjabloonDebugger::voerUit(bool stap) {
         return;
     }
     wachtOpVorigeRun();
-    bool gewijzigd = false;
-    for (const auto &[pad, g] : m_openBestanden)
-        gewijzigd = gewijzigd || g;
-    if (gewijzigd) {
+    if (ietsGewijzigd()) {
         if (vraag(QStringLiteral("Wijzigingen opslaan?")) == nsAntwoord::Nee)
             return;
         bewaarAlles();
