@@ -33,6 +33,12 @@
 namespace {
 const char *kFilter = "Kwendel sjabloon|*.ksj;*.ksjl|HTML|*.html;*.htm|CSS|*.CSS";
 
+// A name that gets the template colours.
+bool isSjabloonnaam(const QString &pad) {
+    const QString ext = QFileInfo(pad).suffix().toLower();
+    return ext == QLatin1String("ksj") || ext == QLatin1String("ksjl") || ext == QLatin1String("cfg");
+}
+
 QString vertaald(const char *t) {
     return ClsVertaaltabel::vertaal(QString::fromUtf8(t), true);
 }
@@ -289,7 +295,7 @@ bool TFrmSjabloonDebugger::ietsGewijzigd() const {
 
 void TFrmSjabloonDebugger::zetStyler(QsciScintilla *memo, const QString &pad) {
     const QString ext = QFileInfo(pad).suffix().toLower();
-    if (ext == QLatin1String("ksj") || ext == QLatin1String("ksjl") || ext == QLatin1String("cfg"))
+    if (isSjabloonnaam(pad))
         memo->setLexer(SjabloonMemoStyler);
     else if (ext == QLatin1String("html") || ext == QLatin1String("htm"))
         memo->setLexer(new QsciLexerHTML(memo));
@@ -388,11 +394,6 @@ bool schrijf(QsciScintilla *m, const QString &pad) {
     f.write(m->text().toUtf8());
     m->setModified(false);
     return true;
-}
-
-bool isSjabloonnaam(const QString &pad) {
-    const QString ext = QFileInfo(pad).suffix().toLower();
-    return ext == QLatin1String("ksj") || ext == QLatin1String("ksjl") || ext == QLatin1String("cfg");
 }
 } // namespace
 
