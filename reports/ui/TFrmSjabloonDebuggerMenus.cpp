@@ -19,14 +19,12 @@ void TFrmSjabloonDebugger::bouwMenus() {
     connect(MenuBestandenlijst, &QMenu::aboutToShow, this, &TFrmSjabloonDebugger::MenuBestandenlijstPopup);
     MenuRapportenkiezer = new QMenu(this);
     MenuRapportenkiezer->setObjectName(QStringLiteral("MenuRapportenkiezer"));
-    for (const char *naam : {"MenuGebruiker", "MenuOverzichtenTekst", "MenuOverzichtenGrafisch", "MenuRecenteRapporten"}) {
-        static const std::map<QString, QString> titels{{"MenuGebruiker", "Overige rapporten"},
-                                                       {"MenuOverzichtenTekst", "Standaard tekstrapporten"},
-                                                       {"MenuOverzichtenGrafisch", "Standaard grafische rapporten"},
-                                                       {"MenuRecenteRapporten", "Recente rapporten"}};
-        QMenu *m = MenuRapportenkiezer->addMenu(titels.at(QString::fromLatin1(naam)));
-        m->setObjectName(QString::fromLatin1(naam));
-    }
+    const std::pair<const char *, const char *> menus[] = {{"MenuGebruiker", "Overige rapporten"},
+                                                           {"MenuOverzichtenTekst", "Standaard tekstrapporten"},
+                                                           {"MenuOverzichtenGrafisch", "Standaard grafische rapporten"},
+                                                           {"MenuRecenteRapporten", "Recente rapporten"}};
+    for (const auto &[naam, titel] : menus)
+        MenuRapportenkiezer->addMenu(QString::fromUtf8(titel))->setObjectName(QString::fromLatin1(naam));
     connect(MenuRapportenkiezer, &QMenu::aboutToShow, this, &TFrmSjabloonDebugger::vulRapportenkiezer);
 }
 
