@@ -147,13 +147,12 @@ bool ClsThreadRapport::schrijfTekstbestand(const QString &pad, const QString &te
 }
 
 bool ClsThreadRapport::toonDialoog(ClsSjabloonSetDialoogitems &dialoog) {
-    if (dialoog.beantwoord) {
-        m_dialoogResultaat = 1;
+    if (dialoog.beantwoord)
         return true;
-    }
     stuurLog();
-    Synchronize([&] { m_dialoogResultaat = venster->toonDialoog(dialoog) ? 1 : 0; });
-    return m_dialoogResultaat != 0;
+    bool ok = false;
+    Synchronize([&] { ok = venster->toonDialoog(dialoog); });
+    return ok;
 }
 
 bool ClsThreadRapport::toonTabbladDialoog(ClsSjabloonSetContainer &tabDialogen, ClsSjabloonSetContainer &dialoogSets,
@@ -163,14 +162,13 @@ bool ClsThreadRapport::toonTabbladDialoog(ClsSjabloonSetContainer &tabDialogen, 
         entry.soort != ClsSjabloonSetBasis::kTabbladen)
         return true; // the keyword has made sure it exists
     auto &tab = *static_cast<ClsSjabloonSetDialoogTabbladen *>(entry.set);
-    if (tab.beantwoord) {
-        m_dialoogResultaat = 1;
+    if (tab.beantwoord)
         return true;
-    }
     stuurLog();
     const QString map = QFileInfo(m_verzoek->sjabloonpad).absolutePath();
-    Synchronize([&] { m_dialoogResultaat = venster->toonTabbladDialoog(tab, dialoogSets, naam, map) ? 1 : 0; });
-    return m_dialoogResultaat != 0;
+    bool ok = false;
+    Synchronize([&] { ok = venster->toonTabbladDialoog(tab, dialoogSets, naam, map); });
+    return ok;
 }
 
 void ClsThreadRapport::debuggerStap(const QString &tekst) {

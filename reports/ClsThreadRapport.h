@@ -62,5 +62,4 @@ private:
     QElapsedTimer m_logklok;
     ClsRapportOpdracht *m_verzoek;
     bool m_debuggerActief = false;
-    quint8 m_dialoogResultaat = 0; // of the last template dialog: 1 confirmed
 };

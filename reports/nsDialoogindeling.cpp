@@ -77,10 +77,9 @@ ClsVakplaatsen vak(ClsSjabloonSetDialoogitems &box, qint32 kaderBreedte, qint32 
     const qint32 r = rij(letter), k = geschaald(17, s);
     const qint32 soort = box.itemsoort;
     ClsVakplaatsen p;
-    ClsSjabloonSetDialoogitems &d = box;
     qint32 y = soort == kEdit ? geschaald(34, s) : k;
-    for (qint32 i = 0; i < qint32(d.aantal()); ++i) {
-        const ClsSjabloonDialoogitem &item = *d.element(i);
+    for (qint32 i = 0; i < qint32(box.aantal()); ++i) {
+        const ClsSjabloonDialoogitem &item = *box.element(i);
         const qint32 links = itemLinks(item), w = vulbreedte(kaderBreedte, links);
         switch (soort) {
         case kRadio:

@@ -178,8 +178,7 @@ ClsRapportlink leesRapportlink(const QUrl &adres, const QUrl &pagina, bool gekli
     if (!geklikt || !pagina.isLocalFile() || !ligtIn(pagina.toLocalFile(), {tpl, plug}))
         return link;
     tekst.remove(QStringLiteral("[REPORT]"), Qt::CaseInsensitive);
-    while (tekst.contains(QStringLiteral("%20")))
-        tekst.replace(QStringLiteral("%20"), QStringLiteral(" "));
+    tekst.replace(QStringLiteral("%20"), QStringLiteral(" "));
     QString pad = tekst;
     if (tekst.startsWith(QStringLiteral("file:"), Qt::CaseInsensitive))
         pad = QUrl(tekst, QUrl::TolerantMode).toLocalFile();

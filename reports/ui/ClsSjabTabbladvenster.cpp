@@ -68,6 +68,12 @@ QPlainTextEdit *memo(QWidget *ouder, const QString &tekst) {
     return m;
 }
 
+// A colour field keeps its colour (0x00BBGGRR) in "Tag" and shows it as its background.
+void toonKleur(QLineEdit *veld, qint32 kleur) {
+    veld->setProperty("Tag", kleur);
+    veld->setStyleSheet(QStringLiteral("QLineEdit { background: %1; }").arg(alsKleur(kleur).name()));
+}
+
 QLabel *labelBij(QWidget *ouder, const QString &tekst, const QRect &plaats) {
     auto *l = new QLabel(tekst, ouder);
     l->setGeometry(plaats);
@@ -224,8 +230,7 @@ void ClsSjabTabbladvenster::zetKleur(QLineEdit *veld, const QString &kader, cons
         kleur = 0xFFFFFF;
         toonFout(nsDialoogindeling::geenKleur(kader, label, waarde));
     }
-    veld->setProperty("Tag", kleur);
-    veld->setStyleSheet(QStringLiteral("QLineEdit { background: %1; }").arg(alsKleur(kleur).name()));
+    toonKleur(veld, kleur);
 }
 
 void ClsSjabTabbladvenster::kleurvakKlik(QLineEdit *veld) {
@@ -233,10 +238,8 @@ void ClsSjabTabbladvenster::kleurvakKlik(QLineEdit *veld) {
     qint32 kleur = veld->property("Tag").toInt();
     const bool gekozen = nsKleurkiezer::kiesKleur(m_venster.get(), kleur);
     bewaarEigenKleuren(nullptr);
-    if (gekozen) {
-        veld->setProperty("Tag", kleur);
-        veld->setStyleSheet(QStringLiteral("QLineEdit { background: %1; }").arg(alsKleur(kleur).name()));
-    }
+    if (gekozen)
+        toonKleur(veld, kleur);
     veld->parentWidget()->setFocus();
 }
 

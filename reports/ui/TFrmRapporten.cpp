@@ -166,11 +166,14 @@ QString TFrmRapporten::relatiefPad(const QTreeWidgetItem *knoop) const {
     return c::relatiefPad(titels);
 }
 
+c::ClsKeuze TFrmRapporten::keuzeVan(const QTreeWidgetItem *knoop) const {
+    return c::kies(relatiefPad(knoop), knoop->data(0, kSoort).toInt(), knoop->data(0, kGewicht).toInt());
+}
+
 void TFrmRapporten::TreeViewRapportenChange(QTreeWidgetItem *knoop) {
     if (!knoop)
         return;
-    const c::ClsKeuze keuze =
-        c::kies(relatiefPad(knoop), knoop->data(0, kSoort).toInt(), knoop->data(0, kGewicht).toInt());
+    const c::ClsKeuze keuze = keuzeVan(knoop);
     ClsKwendelHelp::zetHelpContext(TreeViewRapporten, keuze.helpContext);
     toonPagina(keuze.adres);
     try {
@@ -208,7 +211,7 @@ void TFrmRapporten::start(const QString &sjabloon) {
 }
 
 void TFrmRapporten::toonRapport(const QTreeWidgetItem *knoop) {
-    start(c::kies(relatiefPad(knoop), knoop->data(0, kSoort).toInt(), knoop->data(0, kGewicht).toInt()).sjabloon);
+    start(keuzeVan(knoop).sjabloon);
 }
 
 void TFrmRapporten::ButRapportClick() {
@@ -221,8 +224,7 @@ void TFrmRapporten::TreeViewRapportenDblClick() {
     const QTreeWidgetItem *knoop = TreeViewRapporten->currentItem();
     if (!knoop || knoop->childCount() > 0)
         return;
-    const c::ClsKeuze keuze =
-        c::kies(relatiefPad(knoop), knoop->data(0, kSoort).toInt(), knoop->data(0, kGewicht).toInt());
+    const c::ClsKeuze keuze = keuzeVan(knoop);
     if (c::kanStarten(keuze.sjabloon, false))
         start(keuze.sjabloon);
 }

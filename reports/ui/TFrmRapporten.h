@@ -4,6 +4,7 @@
 
 #include "foundation/ui/ClsVensterbasis.h"
 #include "reports/nsRapportHelper.h"
+#include "reports/nsRapportcatalogus.h"
 
 #include <memory>
 
@@ -54,6 +55,8 @@ private:
     void vulBoom();
     void bewaarPositie();
     void start(const QString &sjabloon);
+    // What the entry stands for: its help context, page and template.
+    nsRapportcatalogus::ClsKeuze keuzeVan(const QTreeWidgetItem *knoop) const;
     void toonPagina(const QString &adres);
 
     std::unique_ptr<nsRapportHelper::IRapportStart> m_vensters;

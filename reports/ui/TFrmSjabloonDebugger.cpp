@@ -28,10 +28,16 @@
 #include <QTabWidget>
 #include <QHBoxLayout>
 #include <QVBoxLayout>
+#include <algorithm>
 
 namespace {
-constexpr int kBreekpuntMarker = 0, kRegelMarker = 1;
 const char *kFilter = "Kwendel sjabloon|*.ksj;*.ksjl|HTML|*.html;*.htm|CSS|*.CSS";
+
+// A name that gets the template colours.
+bool isSjabloonnaam(const QString &pad) {
+    const QString ext = QFileInfo(pad).suffix().toLower();
+    return ext == QLatin1String("ksj") || ext == QLatin1String("ksjl") || ext == QLatin1String("cfg");
+}
 
 QString vertaald(const char *t) {
     return ClsVertaaltabel::vertaal(QString::fromUtf8(t), true);
@@ -283,9 +289,13 @@ bool TFrmSjabloonDebugger::paginaGewijzigd(QsciScintilla *memo) const {
     return it != m_openBestanden.end() && it->second;
 }
 
+bool TFrmSjabloonDebugger::ietsGewijzigd() const {
+    return std::any_of(m_openBestanden.begin(), m_openBestanden.end(), [](const auto &b) { return b.second; });
+}
+
 void TFrmSjabloonDebugger::zetStyler(QsciScintilla *memo, const QString &pad) {
     const QString ext = QFileInfo(pad).suffix().toLower();
-    if (ext == QLatin1String("ksj") || ext == QLatin1String("ksjl") || ext == QLatin1String("cfg"))
+    if (isSjabloonnaam(pad))
         memo->setLexer(SjabloonMemoStyler);
     else if (ext == QLatin1String("html") || ext == QLatin1String("htm"))
         memo->setLexer(new QsciLexerHTML(memo));
@@ -303,6 +313,14 @@ QString TFrmSjabloonDebugger::bestandVan(QsciScintilla *memo) const {
     return memo ? memo->property("bestand").toString() : QString();
 }
 
+QsciScintilla *TFrmSjabloonDebugger::paginaVan(const QString &bestand, Qt::CaseSensitivity cs) const {
+    for (int i = 0; i < MultiFileMemo->count(); ++i)
+        if (auto *m = qobject_cast<QsciScintilla *>(MultiFileMemo->widget(i));
+            m && bestandVan(m).compare(bestand, cs) == 0)
+            return m;
+    return nullptr;
+}
+
 bool TFrmSjabloonDebugger::isSjabloonpagina(QsciScintilla *memo) const {
     return memo && memo->property("sjabloon").toBool();
 }
@@ -313,9 +331,8 @@ QsciScintilla *TFrmSjabloonDebugger::openBestandInTabblad(const QString &pad) {
     if (!QFileInfo(pad).isFile())
         return nullptr;
     huidigBestand = pad;
-    for (int i = 0; i < MultiFileMemo->count(); ++i)
-        if (auto *m = qobject_cast<QsciScintilla *>(MultiFileMemo->widget(i)); m && bestandVan(m) == pad)
-            return m;
+    if (QsciScintilla *m = paginaVan(pad))
+        return m;
     QFile f(pad);
     if (!f.open(QIODevice::ReadOnly))
         return nullptr;
@@ -351,11 +368,7 @@ void TFrmSjabloonDebugger::gaNaarRegel(QsciScintilla *memo, int regel) {
 }
 
 void TFrmSjabloonDebugger::gaNaarBestandEnRegel(const QString &bestand, int regel) {
-    for (int i = 0; i < MultiFileMemo->count(); ++i)
-        if (auto *m = qobject_cast<QsciScintilla *>(MultiFileMemo->widget(i)); m && bestandVan(m) == bestand) {
-            gaNaarRegel(m, regel);
-            return;
-        }
+    gaNaarRegel(paginaVan(bestand), regel);
 }
 
 void TFrmSjabloonDebugger::vraagGaNaarRegel() {
@@ -381,11 +394,6 @@ bool schrijf(QsciScintilla *m, const QString &pad) {
     f.write(m->text().toUtf8());
     m->setModified(false);
     return true;
-}
-
-bool isSjabloonnaam(const QString &pad) {
-    const QString ext = QFileInfo(pad).suffix().toLower();
-    return ext == QLatin1String("ksj") || ext == QLatin1String("ksjl") || ext == QLatin1String("cfg");
 }
 } // namespace
 
@@ -476,8 +484,7 @@ void TFrmSjabloonDebugger::zetActies() {
         s.kanPlakken = !m->isReadOnly();
     }
     s.zoektekst = !MemoFindDialog->Zoektekst->text().isEmpty();
-    for (const auto &[pad, gewijzigd] : m_openBestanden)
-        s.ietsGewijzigd = s.ietsGewijzigd || gewijzigd;
+    s.ietsGewijzigd = ietsGewijzigd();
     s.actief = m_actief;
     s.kruimelpad = !m_kruimelpad.empty();
     s.breekpunten = !m_breekpunten.leeg();

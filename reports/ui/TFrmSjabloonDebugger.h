@@ -63,6 +63,8 @@ public:
     void zetActies();
     QsciScintilla *actieveMemo() const;
     QString bestandVan(QsciScintilla *memo) const;
+    // The open page of the file; null when none shows it.
+    QsciScintilla *paginaVan(const QString &bestand, Qt::CaseSensitivity cs = Qt::CaseSensitive) const;
     bool isSjabloonpagina(QsciScintilla *memo) const;
 
     // --- Run control
@@ -131,6 +133,9 @@ protected:
     void FormResize() override;
 
 private:
+    // The markers in the pages' margin.
+    static constexpr int kBreekpuntMarker = 0, kRegelMarker = 1;
+
     bool toonInstellingen(bool grafisch) override;
     void genereer(const ClsStart &start) override;
     void bouwOp();
@@ -144,6 +149,8 @@ private:
     bool bewaarPagina(QsciScintilla *memo);
     // A named page's flag in openBestanden; an unnamed page counts as changed while modified.
     bool paginaGewijzigd(QsciScintilla *memo) const;
+    // Whether any named page has changes to save.
+    bool ietsGewijzigd() const;
     // The file name, or "Nieuw", with a mark while the page is modified.
     void zetTabbladtitel(QsciScintilla *memo);
     void bouwMenus();

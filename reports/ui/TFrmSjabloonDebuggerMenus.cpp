@@ -19,14 +19,12 @@ void TFrmSjabloonDebugger::bouwMenus() {
     connect(MenuBestandenlijst, &QMenu::aboutToShow, this, &TFrmSjabloonDebugger::MenuBestandenlijstPopup);
     MenuRapportenkiezer = new QMenu(this);
     MenuRapportenkiezer->setObjectName(QStringLiteral("MenuRapportenkiezer"));
-    for (const char *naam : {"MenuGebruiker", "MenuOverzichtenTekst", "MenuOverzichtenGrafisch", "MenuRecenteRapporten"}) {
-        static const std::map<QString, QString> titels{{"MenuGebruiker", "Overige rapporten"},
-                                                       {"MenuOverzichtenTekst", "Standaard tekstrapporten"},
-                                                       {"MenuOverzichtenGrafisch", "Standaard grafische rapporten"},
-                                                       {"MenuRecenteRapporten", "Recente rapporten"}};
-        QMenu *m = MenuRapportenkiezer->addMenu(titels.at(QString::fromLatin1(naam)));
-        m->setObjectName(QString::fromLatin1(naam));
-    }
+    const std::pair<const char *, const char *> menus[] = {{"MenuGebruiker", "Overige rapporten"},
+                                                           {"MenuOverzichtenTekst", "Standaard tekstrapporten"},
+                                                           {"MenuOverzichtenGrafisch", "Standaard grafische rapporten"},
+                                                           {"MenuRecenteRapporten", "Recente rapporten"}};
+    for (const auto &[naam, titel] : menus)
+        MenuRapportenkiezer->addMenu(QString::fromUtf8(titel))->setObjectName(QString::fromLatin1(naam));
     connect(MenuRapportenkiezer, &QMenu::aboutToShow, this, &TFrmSjabloonDebugger::vulRapportenkiezer);
 }
 
@@ -112,10 +110,7 @@ void TFrmSjabloonDebugger::springNaar(const QString &bestand, int regel) {
     if (huidig)
         huidig->getCursorPosition(&r, &k);
     const ClsSjabloonPositie terugNaar{huidigBestand, r + 1};
-    QsciScintilla *doel = nullptr;
-    for (int i = 0; i < MultiFileMemo->count() && !doel; ++i)
-        if (auto *m = qobject_cast<QsciScintilla *>(MultiFileMemo->widget(i)); m && bestandVan(m) == bestand)
-            doel = m;
+    QsciScintilla *doel = paginaVan(bestand);
     if (!doel)
         doel = openBestandInTabblad(bestand);
     if (!doel)
@@ -139,7 +134,7 @@ void TFrmSjabloonDebugger::ActVerwijderAlleBreekpuntenExecute() {
     m_breekpunten.wis();
     for (int i = 0; i < MultiFileMemo->count(); ++i)
         if (auto *m = qobject_cast<QsciScintilla *>(MultiFileMemo->widget(i)))
-            m->markerDeleteAll(0);
+            m->markerDeleteAll(kBreekpuntMarker);
     vernieuwBreekpunten();
     werkPauzeplanBij();
     zetActies();

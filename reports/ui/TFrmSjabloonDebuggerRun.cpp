@@ -26,7 +26,6 @@
 #include <QTextDocument>
 
 namespace {
-constexpr int kBreekpuntMarker = 0, kRegelMarker = 1;
 QString vertaald(const char *t) {
     return ClsVertaaltabel::vertaal(QString::fromUtf8(t), true);
 }
@@ -100,10 +99,7 @@ void TFrmSjabloonDebugger::voerUit(bool stap) {
         return;
     }
     wachtOpVorigeRun();
-    bool gewijzigd = false;
-    for (const auto &[pad, g] : m_openBestanden)
-        gewijzigd = gewijzigd || g;
-    if (gewijzigd) {
+    if (ietsGewijzigd()) {
         if (vraag(QStringLiteral("Wijzigingen opslaan?")) == nsAntwoord::Nee)
             return;
         bewaarAlles();
@@ -163,13 +159,8 @@ void TFrmSjabloonDebugger::pauzeerOp(const QString &bestand, int regel) {
     CircularProgress->setEnabled(false);
     status0->setText(bestand + QStringLiteral(": ") + QString::number(regel));
     QsciScintilla *m = openBestandInTabblad(bestand);
-    if (!m) {
-        // The run may name a file in other capitals than its page.
-        for (int i = 0; i < MultiFileMemo->count() && !m; ++i)
-            if (auto *p = qobject_cast<QsciScintilla *>(MultiFileMemo->widget(i));
-                p && bestandVan(p).compare(bestand, Qt::CaseInsensitive) == 0)
-                m = p;
-    }
+    if (!m) // the run may name a file in other capitals than its page
+        m = paginaVan(bestand, Qt::CaseInsensitive);
     if (m) {
         gaNaarRegel(m, regel);
         m->markerAdd(regel - 1, kRegelMarker);
