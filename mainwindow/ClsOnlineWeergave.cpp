@@ -196,11 +196,8 @@ void ClsOnlineWeergave::vulResultaatboom() {
     const ClsPersoonHoofdvenster &model = *huidigPersoonModel;
     if (model.match.aantal == 0)
         return;
-    const ClsResultaatknoop wortel =
-        nsOnlineTab::resultaatboom(model.match, model.recordMatchValueAdds, model.smartMatchValueAdds);
-    auto *item = new QTreeWidgetItem(m_lijst, QStringList(wortel.tekst));
-    for (const ClsResultaatknoop &kind : wortel.kinderen)
-        voegToe(item, kind);
+    voegToe(m_lijst->invisibleRootItem(),
+            nsOnlineTab::resultaatboom(model.match, model.recordMatchValueAdds, model.smartMatchValueAdds));
 }
 
 void ClsOnlineWeergave::werkMatchgegevensBij(quint32 persoonId) {
