@@ -25,6 +25,8 @@
 #include <QVBoxLayout>
 
 using nsStamboomzoekerLijst::eVolumesoort;
+using nsStamboomzoekerLijst::isKopierij;
+using nsStamboomzoekerLijst::isStamboomrij;
 namespace FileSearch = nsProgrammaSettings::FileSearch;
 
 namespace {
@@ -284,14 +286,6 @@ const ClsStamboomzoekerRij *TFrmStamboomZoeker::gekozenRij() const {
         return nullptr;
     const int plek = ListView1->indexOfTopLevelItem(const_cast<QTreeWidgetItem *>(item));
     return plek >= 0 && size_t(plek) < m_rijen.size() ? &m_rijen[size_t(plek)] : nullptr;
-}
-
-bool TFrmStamboomZoeker::isStamboomrij(const ClsStamboomzoekerRij &rij) const {
-    return rij.soort == v("Stamboom") || rij.soort == v("TEST-Stamboom");
-}
-
-bool TFrmStamboomZoeker::isKopierij(const ClsStamboomzoekerRij &rij) const {
-    return rij.soort == v("Veiligh.Kopie") || rij.soort == v("TEST-Veiligh.Kopie");
 }
 
 void TFrmStamboomZoeker::Button5Click() {
