@@ -49,6 +49,12 @@ QPushButton *knop(QWidget *ouder, const char *naam, const char *tekst) {
     k->setObjectName(QString::fromUtf8(naam));
     return k;
 }
+
+void voegRijToe(QTreeWidget *lijst, const ClsStamboomzoekerRij &rij) {
+    auto *item = new QTreeWidgetItem(lijst);
+    for (int k = 0; k < 6; ++k)
+        item->setText(k, nsStamboomzoekerLijst::kolomtekst(rij, k));
+}
 } // namespace
 
 TFrmStamboomZoeker::TFrmStamboomZoeker(QWidget *eigenaar, Volumebron bron) : ClsVensterbasis(eigenaar) {
@@ -205,9 +211,7 @@ void TFrmStamboomZoeker::Button1Click() {
     m_zoeker->toonVoortgangstekst = [this](const QString &t) { paneel[2]->setText(t); };
     m_zoeker->voegResultaatToe = [this](const ClsStamboomzoekerRij &rij) {
         m_rijen.push_back(rij);
-        auto *item = new QTreeWidgetItem(ListView1);
-        for (int k = 0; k < 6; ++k)
-            item->setText(k, nsStamboomzoekerLijst::kolomtekst(rij, k));
+        voegRijToe(ListView1, rij);
     };
     m_zoeker->zoekenKlaar = [this] { zoekenKlaar(); };
     Button1->setEnabled(false);
@@ -246,11 +250,8 @@ void TFrmStamboomZoeker::stopZoeken() {
 void TFrmStamboomZoeker::vulLijst() {
     m_sortering.sorteer(m_rijen);
     ListView1->clear();
-    for (const ClsStamboomzoekerRij &rij : m_rijen) {
-        auto *item = new QTreeWidgetItem(ListView1);
-        for (int k = 0; k < 6; ++k)
-            item->setText(k, nsStamboomzoekerLijst::kolomtekst(rij, k));
-    }
+    for (const ClsStamboomzoekerRij &rij : m_rijen)
+        voegRijToe(ListView1, rij);
 }
 
 void TFrmStamboomZoeker::ListView1ColumnClick(int kolom) {
