@@ -131,8 +131,7 @@ void ClsOnlineWeergave::toonOnlineInformatie(qint32 aanleiding) {
     const qint32 toestand = nsOnlineStatus::matchtoestand.load();
     if (ontwikkelaar())
         vulTab(toestand);
-    if (db->matchWachtrij.empty())
-        m_timer->stop();
+    // Not queued (an empty queue included): the button stops blinking.
     const qint32 positie = db->positieInMatchWachtrij(model.persoonId);
     if (positie == 0)
         m_timer->stop();
