@@ -30,12 +30,12 @@ void ClsThreadBestandreparatie::controleerKoppelingen() {
     begin("Koppelingen", qint32(2 * index.aantal()));
     log(QStringLiteral("Bestandsreparatie koppeling: controleer op verweesde records."));
     quint32 verweesd = 0, partnersoort = 0;
-    bool gewijzigd = false;
     // One pass over the whole index, written once: removing entry by entry would rewrite it each time.
+    // When the read-only mode refuses this thread nothing is read: both counts stay 0, nothing changes.
+    std::vector<ClsKoppelingRecord> blijft;
     if (!nsAlleenLezen::weigertHuidigeThread()) {
         std::vector<ClsKoppelingRecord> alle = index.leesRecords(
             [](std::span<const ClsKoppelingRecord> r) { return std::vector<ClsKoppelingRecord>(r.begin(), r.end()); });
-        std::vector<ClsKoppelingRecord> blijft;
         blijft.reserve(alle.size());
         for (const ClsKoppelingRecord &k : alle) {
             if (Terminated()) {
@@ -48,29 +48,25 @@ void ClsThreadBestandreparatie::controleerKoppelingen() {
             else
                 ++verweesd;
         }
-        log(QStringLiteral("Bestandsreparatie koppeling: ") + QString::number(verweesd) +
-            QStringLiteral(" koppelingen verweesd"));
-        log(QStringLiteral("Bestandsreparatie koppeling: Maak Koppelingsoort 0 in geval van een relatie "
-                           "(KoppelingRol == eKoppelingRol::Partner)."));
-        for (ClsKoppelingRecord &k : blijft) {
-            if (Terminated())
-                break;
-            stap();
-            if (k.KoppelingRol == rolPartner && k.Koppelingsoort != 0) {
-                k.Koppelingsoort = 0;
-                ++partnersoort;
-            }
+    }
+    log(QStringLiteral("Bestandsreparatie koppeling: ") + QString::number(verweesd) +
+        QStringLiteral(" koppelingen verweesd"));
+    log(QStringLiteral("Bestandsreparatie koppeling: Maak Koppelingsoort 0 in geval van een relatie "
+                       "(KoppelingRol == eKoppelingRol::Partner)."));
+    for (ClsKoppelingRecord &k : blijft) {
+        if (Terminated())
+            break;
+        stap();
+        if (k.KoppelingRol == rolPartner && k.Koppelingsoort != 0) {
+            k.Koppelingsoort = 0;
+            ++partnersoort;
         }
-        gewijzigd = verweesd != 0 || partnersoort != 0;
-        if (gewijzigd) {
-            // The kind is part of the index order: the changed entries move to their places.
-            std::sort(blijft.begin(), blijft.end(), ClsKoppelingRecordVolledigVergelijk{});
-            index.wijzigRecords([&](std::vector<ClsKoppelingRecord> &records) { records = std::move(blijft); });
-        }
-    } else {
-        log(QStringLiteral("Bestandsreparatie koppeling: 0 koppelingen verweesd"));
-        log(QStringLiteral("Bestandsreparatie koppeling: Maak Koppelingsoort 0 in geval van een relatie "
-                           "(KoppelingRol == eKoppelingRol::Partner)."));
+    }
+    const bool gewijzigd = verweesd != 0 || partnersoort != 0;
+    if (gewijzigd) {
+        // The kind is part of the index order: the changed entries move to their places.
+        std::sort(blijft.begin(), blijft.end(), ClsKoppelingRecordVolledigVergelijk{});
+        index.wijzigRecords([&](std::vector<ClsKoppelingRecord> &records) { records = std::move(blijft); });
     }
     log(QStringLiteral("Bestandsreparatie koppeling: Van ") + QString::number(partnersoort) +
         QStringLiteral(" partnerkoppelingen de koppelingsoort gewijzigd"));

@@ -1,5 +1,7 @@
 #include "maintenance/nsStamboomVerwijderen.h"
 
+#include "maintenance/nsStamboomzoekerLijst.h"
+
 #include "foundation/ClsVersie.h"
 #include "foundation/ClsVertaaltabel.h"
 #include "foundation/TFrmLog.h"
@@ -168,8 +170,8 @@ QStringList verwijderStamboommap(const QString &map, const QString &boomnaam, co
 
 bool verwijderRij(const ClsStamboomzoekerRij &rij, const QString &openStamboom) {
     const QString &soort = rij.soort;
-    const bool stamboom = isSoort(soort, {"Stamboom", "TEST-Stamboom"});
-    const bool kopie = isSoort(soort, {"Veiligh.Kopie", "TEST-Veiligh.Kopie"});
+    const bool stamboom = nsStamboomzoekerLijst::isStamboomrij(rij);
+    const bool kopie = nsStamboomzoekerLijst::isKopierij(rij);
     const bool programma = isSoort(soort, {"Installatie", "Programma", "Helpbestand", "Configuratie"});
     if (!stamboom && !kopie && !programma)
         return false;

@@ -1,5 +1,7 @@
 #include "maintenance/nsStamboomzoekerLijst.h"
 
+#include "foundation/ClsVertaaltabel.h"
+
 #include <QFile>
 #include <QFileInfo>
 #include <QSet>
@@ -8,6 +10,11 @@
 
 namespace nsStamboomzoekerLijst {
 namespace {
+bool isSoort(const QString &soort, const char *gewoon, const char *test) {
+    return soort == ClsVertaaltabel::vertaal(QString::fromUtf8(gewoon), true) ||
+           soort == ClsVertaaltabel::vertaal(QString::fromUtf8(test), true);
+}
+
 // Only A-Z fold: every other character compares by its code.
 int vergelijkTekst(const QString &a, const QString &b) {
     const auto klein = [](QChar c) { return c >= u'A' && c <= u'Z' ? QChar(c.unicode() + 32) : c; };
@@ -45,6 +52,10 @@ bool isVerwisselbaar(const QString &apparaat) {
     return (eigen.isEmpty() ? gelezen(QFileInfo(map).path() + u"/removable"_qs) : eigen) == u"1";
 }
 } // namespace
+
+bool isStamboomrij(const ClsStamboomzoekerRij &rij) { return isSoort(rij.soort, "Stamboom", "TEST-Stamboom"); }
+
+bool isKopierij(const ClsStamboomzoekerRij &rij) { return isSoort(rij.soort, "Veiligh.Kopie", "TEST-Veiligh.Kopie"); }
 
 QString kolomtekst(const ClsStamboomzoekerRij &rij, int kolom) {
     switch (kolom) {

@@ -13,6 +13,11 @@ namespace nsStamboomzoekerLijst {
 // The six texts of a row by list column: 0 "Naam" ... 5 "Map".
 QString kolomtekst(const ClsStamboomzoekerRij &rij, int kolom);
 
+// A tree row ("Stamboom", "TEST-Stamboom") or a backup row ("Veiligh.Kopie", "TEST-Veiligh.Kopie"),
+// by the row's translated kind.
+bool isStamboomrij(const ClsStamboomzoekerRij &rij);
+bool isKopierij(const ClsStamboomzoekerRij &rij);
+
 // Negative, zero or positive for a before, equal to or after b, on the column and direction (1 or
 // -1): text without regard to the case of A-Z, "#Personen" (3) as numbers with "-" below them all.
 int vergelijk(const ClsStamboomzoekerRij &a, const ClsStamboomzoekerRij &b, int kolom, int richting);

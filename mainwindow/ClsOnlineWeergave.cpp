@@ -131,8 +131,7 @@ void ClsOnlineWeergave::toonOnlineInformatie(qint32 aanleiding) {
     const qint32 toestand = nsOnlineStatus::matchtoestand.load();
     if (ontwikkelaar())
         vulTab(toestand);
-    if (db->matchWachtrij.empty())
-        m_timer->stop();
+    // Not queued (an empty queue included): the button stops blinking.
     const qint32 positie = db->positieInMatchWachtrij(model.persoonId);
     if (positie == 0)
         m_timer->stop();
@@ -196,11 +195,8 @@ void ClsOnlineWeergave::vulResultaatboom() {
     const ClsPersoonHoofdvenster &model = *huidigPersoonModel;
     if (model.match.aantal == 0)
         return;
-    const ClsResultaatknoop wortel =
-        nsOnlineTab::resultaatboom(model.match, model.recordMatchValueAdds, model.smartMatchValueAdds);
-    auto *item = new QTreeWidgetItem(m_lijst, QStringList(wortel.tekst));
-    for (const ClsResultaatknoop &kind : wortel.kinderen)
-        voegToe(item, kind);
+    voegToe(m_lijst->invisibleRootItem(),
+            nsOnlineTab::resultaatboom(model.match, model.recordMatchValueAdds, model.smartMatchValueAdds));
 }
 
 void ClsOnlineWeergave::werkMatchgegevensBij(quint32 persoonId) {

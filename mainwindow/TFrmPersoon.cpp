@@ -85,13 +85,13 @@ TFrmPersoon::TFrmPersoon(QWidget *eigenaar) : ClsVensterbasis(eigenaar) {
     m_grootteWacht->setSingleShot(true);
     m_grootteWacht->setInterval(200);
     connect(m_grootteWacht, &QTimer::timeout, this, &TFrmPersoon::SplitLeftRightMoved);
-    if (auto *app = qobject_cast<QGuiApplication *>(QCoreApplication::instance()))
+    if (auto *app = qobject_cast<QGuiApplication *>(QCoreApplication::instance())) {
         connect(app, &QGuiApplication::commitDataRequest, this, [this] { sessieEinde(); });
-    if (auto *app = qobject_cast<QGuiApplication *>(QCoreApplication::instance()))
         connect(app, &QGuiApplication::applicationStateChanged, this, [this](Qt::ApplicationState toestand) {
             if (toestand == Qt::ApplicationActive)
                 DoActivate();
         });
+    }
     bouwProgrammacommandos();
     bouwVenstercommandos();
     bouwUpdate();

@@ -145,10 +145,7 @@ void ClsMyHeritageMatchApi::verwerkResultaat(const ClsMyHeritageMatchCompleteRec
 // A passing server error keeps what the service found before: only the moments move on (the next
 // request waits its 12 hours) and the person shows the wait.
 void ClsMyHeritageMatchApi::verwerkServerfout(const ClsMyHeritageMatchCompleteRecord &antwoord, quint32 persoonId) {
-    ClsMyHeritageMatchRecord zoek;
-    zoek.persoonId = persoonId;
-    zoek.provider = 1;
-    ClsMyHeritageMatchRecord match = m_db.leesMyHeritageMatch(zoek);
+    ClsMyHeritageMatchRecord match = m_db.geefMyHeritageMatch(persoonId, 1);
     const bool bestond = match.persoonId != 0;
     if (!bestond)
         match = antwoord.match;

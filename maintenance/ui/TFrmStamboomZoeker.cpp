@@ -25,6 +25,8 @@
 #include <QVBoxLayout>
 
 using nsStamboomzoekerLijst::eVolumesoort;
+using nsStamboomzoekerLijst::isKopierij;
+using nsStamboomzoekerLijst::isStamboomrij;
 namespace FileSearch = nsProgrammaSettings::FileSearch;
 
 namespace {
@@ -46,6 +48,12 @@ QPushButton *knop(QWidget *ouder, const char *naam, const char *tekst) {
     auto *k = new QPushButton(QString::fromUtf8(tekst), ouder);
     k->setObjectName(QString::fromUtf8(naam));
     return k;
+}
+
+void voegRijToe(QTreeWidget *lijst, const ClsStamboomzoekerRij &rij) {
+    auto *item = new QTreeWidgetItem(lijst);
+    for (int k = 0; k < 6; ++k)
+        item->setText(k, nsStamboomzoekerLijst::kolomtekst(rij, k));
 }
 } // namespace
 
@@ -203,9 +211,7 @@ void TFrmStamboomZoeker::Button1Click() {
     m_zoeker->toonVoortgangstekst = [this](const QString &t) { paneel[2]->setText(t); };
     m_zoeker->voegResultaatToe = [this](const ClsStamboomzoekerRij &rij) {
         m_rijen.push_back(rij);
-        auto *item = new QTreeWidgetItem(ListView1);
-        for (int k = 0; k < 6; ++k)
-            item->setText(k, nsStamboomzoekerLijst::kolomtekst(rij, k));
+        voegRijToe(ListView1, rij);
     };
     m_zoeker->zoekenKlaar = [this] { zoekenKlaar(); };
     Button1->setEnabled(false);
@@ -244,11 +250,8 @@ void TFrmStamboomZoeker::stopZoeken() {
 void TFrmStamboomZoeker::vulLijst() {
     m_sortering.sorteer(m_rijen);
     ListView1->clear();
-    for (const ClsStamboomzoekerRij &rij : m_rijen) {
-        auto *item = new QTreeWidgetItem(ListView1);
-        for (int k = 0; k < 6; ++k)
-            item->setText(k, nsStamboomzoekerLijst::kolomtekst(rij, k));
-    }
+    for (const ClsStamboomzoekerRij &rij : m_rijen)
+        voegRijToe(ListView1, rij);
 }
 
 void TFrmStamboomZoeker::ListView1ColumnClick(int kolom) {
@@ -284,14 +287,6 @@ const ClsStamboomzoekerRij *TFrmStamboomZoeker::gekozenRij() const {
         return nullptr;
     const int plek = ListView1->indexOfTopLevelItem(const_cast<QTreeWidgetItem *>(item));
     return plek >= 0 && size_t(plek) < m_rijen.size() ? &m_rijen[size_t(plek)] : nullptr;
-}
-
-bool TFrmStamboomZoeker::isStamboomrij(const ClsStamboomzoekerRij &rij) const {
-    return rij.soort == v("Stamboom") || rij.soort == v("TEST-Stamboom");
-}
-
-bool TFrmStamboomZoeker::isKopierij(const ClsStamboomzoekerRij &rij) const {
-    return rij.soort == v("Veiligh.Kopie") || rij.soort == v("TEST-Veiligh.Kopie");
 }
 
 void TFrmStamboomZoeker::Button5Click() {

@@ -72,8 +72,6 @@ private:
     void zoekenKlaar();
     void vulLijst();
     void bewaarIndeling();
-    bool isStamboomrij(const ClsStamboomzoekerRij &rij) const;
-    bool isKopierij(const ClsStamboomzoekerRij &rij) const;
     const ClsStamboomzoekerRij *gekozenRij() const;
 
     std::unique_ptr<ClsThreadStamboomzoeker> m_zoeker;

@@ -18,18 +18,17 @@
 TFrmMyHeritageMonitor *FrmMyHeritageMonitor = nullptr;
 
 namespace {
-QLabel *kop(QWidget *ouder, const char *naam, const char *tekst) {
-    auto *l = new QLabel(QString::fromUtf8(tekst), ouder);
-    l->setObjectName(QString::fromLatin1(naam));
-    QFont vet = l->font();
-    vet.setBold(true);
-    l->setFont(vet);
-    return l;
-}
-
 QLabel *waarde(QWidget *ouder, const char *naam, const char *tekst) {
     auto *l = new QLabel(QString::fromUtf8(tekst), ouder);
     l->setObjectName(QString::fromLatin1(naam));
+    return l;
+}
+
+QLabel *kop(QWidget *ouder, const char *naam, const char *tekst) {
+    QLabel *l = waarde(ouder, naam, tekst);
+    QFont vet = l->font();
+    vet.setBold(true);
+    l->setFont(vet);
     return l;
 }
 } // namespace

@@ -1,8 +1,7 @@
 // "Debugvenster..." end to end on a real tree: the one debugger window, a template from its
 // report chooser, and a new current person during a paused run.
-#include "HoofdvensterFixture.h"
+#include "RapportboomFixture.h"
 
-#include "foundation/nsKwendelFolder.h"
 #include "settings/nsVensterindeling.h"
 #include "platform/ui/ClsHtmlGrid.h"
 #include "reports/ui/TFrmRapport.h"
@@ -16,37 +15,24 @@
 #include <QPlainTextEdit>
 
 namespace {
-class Debugvenster : public Hoofdvenster {
+class Debugvenster : public Rapportboom {
 protected:
     Debugvenster() {
-        sjablonen = nsKwendelFolder::programmamap() + QStringLiteral("Kwendel-sjablonen/");
-        QDir(sjablonen).removeRecursively();
-        nsKwendelFolder::instellingRapportuitvoer = map.pad("uitvoer");
-        venster.openStamboom(maakBoom(QStringLiteral("boom.kwst")), false);
         namespace D = nsProgrammaSettings::Debugger;
         D::Width = 640, D::Height = 500;
         D::BreakpointActive = D::StopAutomatic = D::FailureMessage = true;
     }
-    ~Debugvenster() override {
-        delete debugger();
-        QDir(sjablonen).removeRecursively();
-        nsKwendelFolder::instellingRapportuitvoer.clear();
-    }
+    ~Debugvenster() override { delete debugger(); }
     TFrmSjabloonDebugger *debugger() {
         return qobject_cast<TFrmSjabloonDebugger *>(
             nsKwendel::openVensters.zoek(qint32(eVenstersoort::SjabloonDebugger)));
     }
-    QString sjablonen;
 };
 } // namespace
 
 TEST_F(Debugvenster, OpentEenmaalEnVolgtDeHuidigePersoon) {
     const QString pad = sjablonen + QStringLiteral("Kwendel-rapporten/Kaart.ksj");
-    QDir().mkpath(QFileInfo(pad).path());
-    QFile f(pad);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write("_NAMEFIRS\n_SURN\n_NAMEFIRS\n");
-    f.close();
+    schrijf(pad, QStringLiteral("_NAMEFIRS\n_SURN\n_NAMEFIRS\n"));
 
     QAction *item = venster.findChild<QAction *>(QStringLiteral("MitDebugvenster"));
     ASSERT_TRUE(item);

@@ -96,6 +96,7 @@ protected:
     ~PersoonGrids() override {
         alleenLezenModus = false;
         sm::AutomaticTab = false;
+        sm::ShowReliability = false;
     }
     ClsHtmlGrid *grid(const char *naam) { return venster.findChild<ClsHtmlGrid *>(naam); }
     QAction *item(const char *naam) { return venster.findChild<QAction *>(naam); }
