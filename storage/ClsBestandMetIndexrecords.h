@@ -5,6 +5,7 @@
 #include "storage/ClsIndexbestand.h"
 #include "storage/Indexrecord.h"
 #include "storage/nsPositietoets.h"
+#include "storage/nsZetTerug.h"
 
 #include "platform/EKwendelFout.h"
 
@@ -100,17 +101,7 @@ public:
         const auto plek = std::lower_bound(m_records.begin(), m_records.end(), record, Zoekvolgorde{});
         const auto positie = plek - m_records.begin();
         m_records.insert(plek, record);
-        bool geschreven = false;
-        try {
-            geschreven = schrijfOnder(false);
-        } catch (...) {
-            m_records.erase(m_records.begin() + positie);
-            throw;
-        }
-        if (geschreven)
-            return qint32(positie);
-        m_records.erase(m_records.begin() + positie);
-        return -1;
+        return schrijfOfNeemTerug([&] { m_records.erase(m_records.begin() + positie); }) ? qint32(positie) : -1;
     }
 
     // Inserts the entries as voegToe one after another would (each at the lower bound of its key,
@@ -257,16 +248,7 @@ protected:
     }
     // Rewrites (not forced); when that is refused, fails or raises, neemTerug undoes the change first.
     template <typename F> bool schrijfOfNeemTerug(F &&neemTerug) {
-        bool geschreven = false;
-        try {
-            geschreven = schrijfOnder(false);
-        } catch (...) {
-            neemTerug();
-            throw;
-        }
-        if (!geschreven)
-            neemTerug();
-        return geschreven;
+        return nsZetTerug::schrijfOfZetTerug([this] { return schrijfOnder(false); }, neemTerug);
     }
     // Merges the entries in from the back, each before the equivalent entries already there and
     // those given earlier (as voegToe one by one); their positions afterwards, ascending.
