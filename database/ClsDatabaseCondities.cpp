@@ -1,6 +1,6 @@
 // The condition store: adding, reading and deleting the conditions of groups through their index.
 #include "database/ClsDatabase.h"
-#include "database/nsZetTerug.h"
+#include "storage/nsZetTerug.h"
 
 namespace {
 // The index entries of the group (all of them for 0), in index order.

@@ -2,7 +2,7 @@
 // equal to the fact file.
 #include "database/ClsDatabase.h"
 #include "database/ClsFeitVergelijkRecord.h"
-#include "database/nsZetTerug.h"
+#include "storage/nsZetTerug.h"
 
 #include "foundation/TFrmLog.h"
 #include "foundation/Vragen.h"

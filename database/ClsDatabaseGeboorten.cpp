@@ -1,6 +1,6 @@
 // The birth and death records of persons: adding, reading and writing them through their indexes.
 #include "database/ClsDatabase.h"
-#include "database/nsZetTerug.h"
+#include "storage/nsZetTerug.h"
 
 namespace {
 // Adds the record with its index entry {person id, next slot}. The record goes in first: an entry

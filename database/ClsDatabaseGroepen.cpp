@@ -1,7 +1,7 @@
 // The group store: adding, reading, changing, emptying and deleting groups and their memberships.
 #include "database/ClsDatabase.h"
 #include "database/ClsGroepVergelijkRecord.h"
-#include "database/nsZetTerug.h"
+#include "storage/nsZetTerug.h"
 
 #include "foundation/Vragen.h"
 

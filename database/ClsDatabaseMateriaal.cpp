@@ -1,7 +1,7 @@
 // The media store: linking media records to owners, reading an owner's media rows, changing records,
 // unlinking, and sweeping media that no link uses any more.
 #include "database/ClsDatabase.h"
-#include "database/nsZetTerug.h"
+#include "storage/nsZetTerug.h"
 
 #include "foundation/TFrmLog.h"
 #include "foundation/Vragen.h"

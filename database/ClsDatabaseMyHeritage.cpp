@@ -23,15 +23,6 @@ qint32 zoekMatch(const ClsMyHeritageMatchIndexbestand &index, const ClsMyHeritag
     return index.zoekEerste(matchSleutel(zoek.persoonId, zoek.provider));
 }
 
-// The position of the first value-add entry of the key, whatever its match kind, or -1.
-qint32 zoekValueAdds(const ClsMyHeritageValueAddIndexbestand &index, const ClsMyHeritageMatchRecord &zoek) {
-    return index.zoekEerste(ValueAddIngang(zoek.persoonId, zoek.provider), ClsMyHeritageValueAddGroepVergelijk{});
-}
-
-bool hoortBij(const ValueAddIngang &ingang, const ClsMyHeritageMatchRecord &zoek) {
-    return ingang.persoonId == zoek.persoonId && ingang.provider == zoek.provider;
-}
-
 // The entries of the key form one run [eerste, eind); without any, the empty run where they would go.
 std::pair<quint32, quint32> valueAddRun(const ClsMyHeritageValueAddIndexbestand &index,
                                         const ClsMyHeritageMatchRecord &zoek) {
@@ -144,13 +135,9 @@ std::vector<ClsMyHeritageValueAddRecord> ClsDatabase::geefMyHeritageValueAdds(co
     std::vector<ClsMyHeritageValueAddRecord> lijst;
     if (match.persoonId == 0)
         return lijst;
-    const qint32 eerste = zoekValueAdds(myHeritageValueAddIndex, match);
-    if (eerste < 0)
-        return lijst;
-    for (quint32 i = quint32(eerste); i < myHeritageValueAddIndex.aantal(); ++i) {
+    const auto [eerste, eind] = valueAddRun(myHeritageValueAddIndex, match);
+    for (quint32 i = eerste; i < eind; ++i) {
         const ValueAddIngang ingang = *myHeritageValueAddIndex.geefRecord(i);
-        if (!hoortBij(ingang, match))
-            break;
         ClsMyHeritageValueAddRecord valueAdd;
         if ((filter == 0 || filter == ingang.matchsoort) && leesValueAddVan(*this, ingang, valueAdd))
             lijst.push_back(valueAdd);

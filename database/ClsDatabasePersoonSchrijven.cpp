@@ -1,6 +1,6 @@
 // Adding and changing persons, and the change date that attached data sets.
 #include "database/ClsDatabase.h"
-#include "database/nsZetTerug.h"
+#include "storage/nsZetTerug.h"
 
 #include "dates/ClsDatumEnTijd.h"
 #include "foundation/TFrmLog.h"

@@ -1,6 +1,6 @@
 // The relation store: adding, reading, changing and deleting relations, and drawing new relation ids.
 #include "database/ClsDatabase.h"
-#include "database/nsZetTerug.h"
+#include "storage/nsZetTerug.h"
 
 #include "foundation/KleineFuncties.h"
 #include "foundation/TFrmLog.h"

@@ -5,6 +5,7 @@
 #include "storage/ClsIndexbestand.h"
 #include "storage/Indexrecord.h"
 #include "storage/nsPositietoets.h"
+#include "storage/nsZetTerug.h"
 
 #include "platform/EKwendelFout.h"
 
@@ -97,20 +98,8 @@ public:
             return -1;
         QWriteLocker slot(&m_slot);
         toetsRuimte(1);
-        const auto plek = std::lower_bound(m_records.begin(), m_records.end(), record, Zoekvolgorde{});
-        const auto positie = plek - m_records.begin();
-        m_records.insert(plek, record);
-        bool geschreven = false;
-        try {
-            geschreven = schrijfOnder(false);
-        } catch (...) {
-            m_records.erase(m_records.begin() + positie);
-            throw;
-        }
-        if (geschreven)
-            return qint32(positie);
-        m_records.erase(m_records.begin() + positie);
-        return -1;
+        const size_t positie = voegInOnder(record);
+        return schrijfOfNeemTerug([&] { m_records.erase(m_records.begin() + positie); }) ? qint32(positie) : -1;
     }
 
     // Inserts the entries as voegToe one after another would (each at the lower bound of its key,
@@ -155,16 +144,10 @@ public:
             return false;
         QWriteLocker slot(&m_slot);
         toetsRuimte(2);
-        const auto voegIn = [&](const T &record) {
-            const auto plek = std::lower_bound(m_records.begin(), m_records.end(), record, Zoekvolgorde{});
-            const auto positie = plek - m_records.begin();
-            m_records.insert(plek, record);
-            return positie;
-        };
         // Undone by position, not from a copy of the array: a copy per link made a large import
         // quadratic. The second entry goes out first, which puts the first back at its position.
-        const auto eerstePositie = voegIn(eerste);
-        const auto tweedePositie = voegIn(tweede);
+        const size_t eerstePositie = voegInOnder(eerste);
+        const size_t tweedePositie = voegInOnder(tweede);
         const auto neemTerug = [&] {
             m_records.erase(m_records.begin() + tweedePositie);
             m_records.erase(m_records.begin() + eerstePositie);
@@ -257,16 +240,14 @@ protected:
     }
     // Rewrites (not forced); when that is refused, fails or raises, neemTerug undoes the change first.
     template <typename F> bool schrijfOfNeemTerug(F &&neemTerug) {
-        bool geschreven = false;
-        try {
-            geschreven = schrijfOnder(false);
-        } catch (...) {
-            neemTerug();
-            throw;
-        }
-        if (!geschreven)
-            neemTerug();
-        return geschreven;
+        return nsZetTerug::schrijfOfZetTerug([this] { return schrijfOnder(false); }, neemTerug);
+    }
+    // Inserts the entry at the lower bound of its key; its position.
+    size_t voegInOnder(const T &record) {
+        const auto plek = std::lower_bound(m_records.begin(), m_records.end(), record, Zoekvolgorde{});
+        const size_t positie = size_t(plek - m_records.begin());
+        m_records.insert(plek, record);
+        return positie;
     }
     // Merges the entries in from the back, each before the equivalent entries already there and
     // those given earlier (as voegToe one by one); their positions afterwards, ascending.

@@ -20,7 +20,7 @@ quint32 nsOverbodigeTeksten::verwijderOverbodige(ClsDatabase &db, ClsBestandMetT
         balk->zetMaximum(qint32(n));
         balk->zetPositie(0);
     }
-    std::set<quint32> gebruikt = db.verzamelGebruikteTekstIds(quint32(tabel.bestandsnummer));
+    const std::set<quint32> &gebruikt = db.verzamelGebruikteTekstIds(quint32(tabel.bestandsnummer));
     // The sort-as targets of the used texts, gathered once: a text that a used one sorts as stays.
     std::set<quint32> doelen;
     for (quint32 pos = 0; pos < n; ++pos) {
@@ -36,7 +36,6 @@ quint32 nsOverbodigeTeksten::verwijderOverbodige(ClsDatabase &db, ClsBestandMetT
         if (!gebruikt.count(id) && !doelen.count(id))
             weg.insert(id);
     }
-    gebruikt.clear();
     quint32 aantal = 0;
     for (quint32 id : weg) {
         TFrmLog::Log(QStringLiteral("Tekst (") + QString::number(id) + QStringLiteral(") \"") + tabel.geefTekst(id) +

@@ -3,9 +3,9 @@
 
 #include "database/ClsDatabase.h"
 #include "database/nsTekstvelden.h"
+#include "foundation/ClsTijdelijkePrivacyModus.h"
 #include "foundation/ClsVertaaltabel.h"
 #include "foundation/IVoortgang.h"
-#include "foundation/nsKwendel.h"
 #include "foundation/nsStringTool.h"
 #include "reports/ClsRapportIntern.h"
 #include "windows/nsPrivacyvraag.h"
@@ -144,9 +144,7 @@ void nsTekstOverzichten::toon(ClsRapportIntern &rapport, const std::function<voi
 bool nsTekstOverzichten::metPrivacy(ClsRapportIntern &rapport, const std::function<void()> &schrijf) {
     if (nsPrivacyvraag::vraagPrivacyfilter(nsPrivacyvraag::tekstRapport, 1))
         return false;
-    struct Terug {
-        ~Terug() { nsKwendel::privacyModusPerThread.zetModus(2); }
-    } terug;
+    const auto terug = ClsTijdelijkePrivacyModus::totAfloop(2);
     toon(rapport, schrijf);
     return true;
 }

@@ -9,6 +9,7 @@
 #include "foundation/nsKwendel.h"
 #include "genealogy/IGedcomHoofdvenster.h"
 #include "genealogy/nsGenealogieHaken.h"
+#include "genealogy/nsPrivacyteksten.h"
 #include "settings/ui/nsInstellingenVenster.h"
 
 #include <QLineEdit>
@@ -16,10 +17,6 @@
 namespace {
 // The settings dialog's page with the GEDCOM export options.
 constexpr qint32 paginaUitvoer = 9;
-
-const QString privacytekst = QStringLiteral(
-    "Het privacyfilter is actief. Daardoor worden mogelijk niet alle gegevens in het GEDCOM-bestand "
-    "opgenomen. Moet bij het maken van het GEDCOM-bestand rekening gehouden worden met het privacyfilter?");
 
 QWidget *alsWidget(IGedcomHoofdvenster &hoofdvenster) {
     return qobject_cast<QWidget *>(hoofdvenster.venster());
@@ -89,7 +86,7 @@ void nsGedcomVensters::exporteerGedcom(IGedcomHoofdvenster &hoofdvenster, bool s
 
 void nsGedcomVensters::toonGedcomExport(QWidget *eigenaar, const std::vector<ClsPersoon> &personen) {
     if (nsGenealogieHaken::vraagPrivacyfilter) {
-        if (nsGenealogieHaken::vraagPrivacyfilter(privacytekst, 2))
+        if (nsGenealogieHaken::vraagPrivacyfilter(nsPrivacyteksten::gedcom, 2))
             return;
     } else {
         nsKwendel::privacyModusPerThread.zetModus(2);

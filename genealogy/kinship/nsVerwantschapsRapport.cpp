@@ -6,6 +6,7 @@
 #include "genealogy/kinship/nsVerwantschapsLijnen.h"
 #include "genealogy/nsGenealogieHaken.h"
 #include "genealogy/nsPersoonOmschrijving.h"
+#include "genealogy/nsPrivacyteksten.h"
 
 #include "database/ActieveDatabase.h"
 #include "foundation/nsWebadressen.h"
@@ -271,11 +272,7 @@ bool maakRapport(ClsVerwantschapsOverzicht &o, eRapport soort) {
     if (!o.heeftLijnen())
         return false;
     if (nsGenealogieHaken::vraagPrivacyfilter) {
-        if (nsGenealogieHaken::vraagPrivacyfilter(
-                QStringLiteral("Het privacyfilter is actief. Daardoor worden mogelijk niet alle gegevens in het "
-                               "rapport opgenomen. Moet bij het maken van het rapport rekening gehouden worden met "
-                               "het privacyfilter?"),
-                1))
+        if (nsGenealogieHaken::vraagPrivacyfilter(nsPrivacyteksten::rapport, 1))
             return false;
     } else {
         nsKwendel::privacyModusPerThread.zetModus(1);

@@ -5,6 +5,7 @@
 #include "genealogy/ClsControlePersonen.h"
 #include "genealogy/nsControleLijst.h"
 #include "genealogy/nsGenealogieHaken.h"
+#include "genealogy/nsPrivacyteksten.h"
 
 #include "foundation/ClsVertaaltabel.h"
 #include "foundation/ui/ClsKwendelHelp.h"
@@ -159,10 +160,7 @@ void TFrmControle::ButInstellingClick() {
     if (!db || m_meldingen.empty() || !nsGenealogieHaken::toonInternRapport)
         return;
     if (nsGenealogieHaken::vraagPrivacyfilter &&
-        nsGenealogieHaken::vraagPrivacyfilter(
-            "Het privacyfilter is actief. Daardoor worden mogelijk niet alle gegevens in het rapport "
-            "opgenomen. Moet bij het maken van het rapport rekening gehouden worden met het privacyfilter?",
-            1))
+        nsGenealogieHaken::vraagPrivacyfilter(nsPrivacyteksten::rapport, 1))
         return;
     std::vector<int> rijen;
     for (const QModelIndex &i : List->selectionModel()->selectedRows())

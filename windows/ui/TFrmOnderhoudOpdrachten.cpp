@@ -120,15 +120,8 @@ void TFrmOnderhoud::gaNaarGebruik(bool tonen) {
 }
 
 void TFrmOnderhoud::grdResultaatKeyUp(QKeyEvent *toets) {
-    switch (toets->key()) {
-    case Qt::Key_PageUp:
-    case Qt::Key_PageDown:
-    case Qt::Key_End:
-    case Qt::Key_Home:
-    case Qt::Key_Up:
-    case Qt::Key_Down: gaNaarGebruik(false); break;
-    default: break;
-    }
+    if (ClsHtmlGrid::isRijtoets(toets->key()))
+        gaNaarGebruik(false);
 }
 
 void TFrmOnderhoud::GrdLijstKeyDown(QKeyEvent *toets) {

@@ -4,6 +4,7 @@
 #include "database/ActieveDatabase.h"
 #include "database/ClsDatabase.h"
 #include "foundation/ClsVertaaltabel.h"
+#include "foundation/ClsVoortgangsstappen.h"
 #include "foundation/IVoortgang.h"
 #include "platform/ui/ClsHtmlGrid.h"
 #include "reports/ClsRapportIntern.h"
@@ -72,17 +73,8 @@ void TFrmOnderhoud::butRapportClick() {
     if (gekozen.isNull())
         gekozen = QStringLiteral(""); // the line break stands without a text
     rapport.tekst += nsTekstOverzichten::kop(windowTitle(), db()->naamVanStamboom(), gekozen);
-    IVoortgang *venster = IVoortgang::geinstalleerd();
     nsTekstOverzichten::metPrivacy(rapport, [&] {
-        if (venster)
-            venster->toon(vertaal("Gevonden teksten"), QString(), qint32(rijen.size()));
-        struct Verberg {
-            IVoortgang *v;
-            ~Verberg() {
-                if (v)
-                    v->verberg();
-            }
-        } verberg{venster};
-        nsTekstOverzichten::schrijfGevonden(rapport, *db(), resultaten, rijen, venster);
+        const ClsVoortgangsstappen venster(vertaal("Gevonden teksten"), QString(), qint32(rijen.size()));
+        nsTekstOverzichten::schrijfGevonden(rapport, *db(), resultaten, rijen, IVoortgang::geinstalleerd());
     });
 }
