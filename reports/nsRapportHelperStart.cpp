@@ -6,6 +6,7 @@
 #include "foundation/Vragen.h"
 #include "foundation/nsKwendel.h"
 #include "genealogy/nsGenealogieHaken.h"
+#include "genealogy/nsPrivacyteksten.h"
 #include "settings/nsProgrammastatus.h"
 #include "settings/nsSettingsStart.h"
 #include "settings/nsVoorkeurenRapport.h"
@@ -32,10 +33,7 @@ bool privacyGeannuleerd() {
         nsKwendel::privacyModusPerThread.zetModus(1);
         return false;
     }
-    return nsGenealogieHaken::vraagPrivacyfilter(
-        QStringLiteral("Het privacyfilter is actief. Daardoor worden mogelijk niet alle gegevens in het rapport "
-                       "opgenomen. Moet bij het maken van het rapport rekening gehouden worden met het privacyfilter?"),
-        1);
+    return nsGenealogieHaken::vraagPrivacyfilter(nsPrivacyteksten::rapport, 1);
 }
 } // namespace
 
