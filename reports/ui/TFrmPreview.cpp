@@ -164,6 +164,12 @@ void TFrmPreview::tbOpenClick() {
         laadBestand(bestand, QFileInfo(bestand).suffix(), 0, false, false);
 }
 
+TFrmPreview::~TFrmPreview() {
+    // A window closed while it prints: the printer is freed before the browser, which still paints on it.
+    if (m_drukAf)
+        Browser->wachtOpAfdrukken();
+}
+
 void TFrmPreview::ButBrowserClick() {
     openMetStandaardprogramma(m_map + u'/' + m_bestand);
 }

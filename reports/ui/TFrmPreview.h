@@ -16,6 +16,7 @@ class TFrmPreview : public ClsVensterbasis {
 
 public:
     explicit TFrmPreview(QWidget *eigenaar = nullptr);
+    ~TFrmPreview() override;
 
     // A new preview owned by `eigenaar` that shows the file (laadBestand's arguments); every call
     // makes a new window.

@@ -123,3 +123,12 @@ void ClsWebweergave::drukAf(QPrinter *printer, std::function<void(bool gelukt)> 
     m_naAfdrukken = std::move(klaar);
     print(printer);
 }
+
+void ClsWebweergave::wachtOpAfdrukken(int wachttijd) {
+    if (!m_naAfdrukken)
+        return;
+    QEventLoop lus;
+    connect(this, &QWebEngineView::printFinished, &lus, &QEventLoop::quit);
+    QTimer::singleShot(wachttijd, &lus, &QEventLoop::quit);
+    lus.exec();
+}

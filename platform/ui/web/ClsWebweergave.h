@@ -42,6 +42,9 @@ public:
 
     // Prints the page on the printer, which must stay alive until `klaar` has been called.
     void drukAf(QPrinter *printer, std::function<void(bool gelukt)> klaar);
+    // Waits until a running print has ended (at most `wachttijd` ms): the browser paints on the
+    // printer from a thread of its own, so its owner must not free the printer before.
+    void wachtOpAfdrukken(int wachttijd = 30000);
 
 signals:
     // Back (Terug) or Forward (Vooruit) became usable or unusable.

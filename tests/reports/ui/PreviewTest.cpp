@@ -171,6 +171,24 @@ TEST_F(PreviewFixture, AfdrukkenInEenPdf) {
     EXPECT_TRUE(gemaakt);
 }
 
+// Freed while the browser still paints on its printer: the window waits for the print, which ends whole.
+TEST_F(PreviewFixture, EenVensterDatAfdruktWachtBijHetOpruimen) {
+    schrijfBestand(rapport + "/a.html", linkpagina("b.html", "Afdruk"));
+    TFrmPreview &preview = toon(rapport + "/a.html");
+    nsAfdrukken::zetKiezer([this](QWidget *, QPrinter &printer) {
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(elders.pad("weg.pdf"));
+        return true;
+    });
+    preview.ButPrint->click();
+    delete venster;
+    venster = nullptr;
+    nsAfdrukken::zetKiezer({});
+    QFile pdf(elders.pad("weg.pdf"));
+    ASSERT_TRUE(pdf.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(pdf.readAll().trimmed().endsWith("%%EOF"));
+}
+
 TEST_F(PreviewFixture, SluitenMetDeVerwijdervlagRuimtDeGenummerdeMapOp) {
     schrijfBestand(rapport + "/tmpkwendel.html", "<html>x</html>");
     QPointer<TFrmPreview> preview = &toon(rapport + "/tmpkwendel.html", "html", 1);
