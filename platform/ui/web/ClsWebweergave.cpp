@@ -47,19 +47,22 @@ public:
     // `alleenTonen`: a folder whose files a page may show (pictures, style, scripts, fonts,
     // media) but not read through script or open in a frame: the folder of a file the user chose.
     void staToe(const QString &map, bool alleenTonen) {
-        const QString echt = QFileInfo(map).canonicalFilePath();
         QMutexLocker slot(&m_slot);
         QStringList &lijst = alleenTonen ? m_tonen : m_mappen;
-        if (!echt.isEmpty() && !lijst.contains(echt))
-            lijst << echt;
+        if (!map.isEmpty() && !lijst.contains(map))
+            lijst << map;
     }
+    // Both sides judged by where their links lead, each time: a folder may be made after the view.
     bool ligtOnder(const QString &pad, bool alleenVolledig) {
-        const QString echt = QFileInfo(pad).canonicalFilePath(); // links judged by where they lead
+        const QString echt = QFileInfo(pad).canonicalFilePath();
         if (echt.isEmpty())
             return false;
         QMutexLocker slot(&m_slot);
         const auto onder = [&](const QStringList &lijst) {
-            return std::any_of(lijst.begin(), lijst.end(), [&](const QString &map) { return echt.startsWith(map + u'/'); });
+            return std::any_of(lijst.begin(), lijst.end(), [&](const QString &map) {
+                const QString echteMap = QFileInfo(map).canonicalFilePath();
+                return !echteMap.isEmpty() && echt.startsWith(echteMap + u'/');
+            });
         };
         return onder(m_mappen) || (!alleenVolledig && onder(m_tonen));
     }
