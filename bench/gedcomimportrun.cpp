@@ -95,7 +95,9 @@ void BM_ImportNaarNieuweBoom(benchmark::State &state) {
     state.counters["foutregels"] = double(fouten);
     state.counters["piek MB"] = piekMB();
 }
-KWENDEL_DOEL("BM_ImportNaarNieuweBoom/100000", "tijd < 4 s; piek MB < 250 MB; langste gat ms < 500 ms");
+KWENDEL_DOEL("BM_ImportNaarNieuweBoom/100000", "tijd < 3 s; piek MB < 200 MB; langste gat ms < 500 ms");
+KWENDEL_DOEL("BM_ImportNaarNieuweBoom/10000", "ter vergelijking");
+KWENDEL_DOEL("BM_ImportNaarNieuweBoom/145000", "ter vergelijking");
 BENCHMARK(BM_ImportNaarNieuweBoom)
     ->Arg(10'000)
     ->Arg(100'000)
