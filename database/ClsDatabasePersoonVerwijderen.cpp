@@ -229,6 +229,7 @@ void losVanRelatie(ClsDatabase &db, quint32 partner, quint32 relatieId) {
 void verwijderKoppelingen(ClsDatabase &db, quint32 id) {
     ClsKoppelingRecord sleutel;
     sleutel.persoon = id;
+    std::vector<std::pair<quint32, quint32>> gezinnen; // partner and the relation that went
     for (;;) {
         const std::vector<ClsKoppelingRecord> eigen = db.koppelingen.geefReeks(sleutel, ClsKoppelingRecordIdVergelijk{});
         if (eigen.empty())
@@ -240,7 +241,7 @@ void verwijderKoppelingen(ClsDatabase &db, quint32 id) {
                                          false);
             if (rol == 1) {
                 db.verwijderRelatie(id, e.anderePersoon, e.relatieId);
-                losVanRelatie(db, e.anderePersoon, e.relatieId);
+                gezinnen.emplace_back(e.anderePersoon, e.relatieId);
             }
             if (e.anderePersoon != id)
                 verwijderOmgekeerde(db.koppelingen, e);
@@ -256,6 +257,10 @@ void verwijderKoppelingen(ClsDatabase &db, quint32 id) {
             break;
         }
     }
+    // Only once the person's own links are gone: a partner's link to the person is not rewritten.
+    for (const auto &[partner, relatieId] : gezinnen)
+        if (partner != id)
+            losVanRelatie(db, partner, relatieId);
     db.koppelingen.schrijfIndex(false);
 }
 

@@ -420,7 +420,7 @@ TEST_F(OnderbrekingTest, DoodslusMetEchteKills) {
 // person with partner, child, fact, group and picture, and a batch across families.
 TEST_F(OnderbrekingTest, VerwijderenInDirecteModusHeelOfNiets) {
     const QStringList een{"B1-1"};
-    doodTijdensWerk(directeModus, 40, 10301, [&](ClsDatabase &db) { db.verwijderPersoon(personenMetNaam(db, een).at(0)); },
+    doodTijdensWerk(directeModus, 80, 10301, [&](ClsDatabase &db) { db.verwijderPersoon(personenMetNaam(db, een).at(0)); },
                     [&](ClsDatabase &db) { return heelOfNiets(db, een); });
     const QStringList veel{"B1-1", "B1-2", "B1-3", "B2-1", "B3-2", "B4-3"};
     doodTijdensWerk(directeModus, 40, 10302, [&](ClsDatabase &db) { db.verwijderPersonen(personenMetNaam(db, veel)); },
