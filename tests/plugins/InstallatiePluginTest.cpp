@@ -507,3 +507,34 @@ TEST_F(InstallatiePlugin, DeVolgendeScanRuimtAchtergelatenMappenOp) {
     EXPECT_EQ(inhoud(plug() + "b"), (std::map<QString, QByteArray>{{"b.kplg", "version=1"}}));
     ASSERT_EQ(lijst.size(), 2u);
 }
+
+// A package or its signature redirected to plain http elsewhere is not fetched from there.
+TEST_F(InstallatiePlugin, EenOmleidingNaarGewoneHttpEldersWordtNietGevolgd) {
+    LokaleHttpServer server;
+    const QByteArray zip = maakZip({{"help.kplg", "version=2"}});
+    const QByteArray elders = "Location: http://kwendel.invalid/p.zip\r\n";
+    server.zet("/weg.zip", {302, {}, elders});
+    server.zet("/goed.zip", {200, zip});
+    server.zet("/goed.zip.sig", {302, {}, elders});
+    server.zet("/om.zip", {302, {}, "Location: " + server.adres("/goed2.zip").toUtf8() + "\r\n"});
+    server.zet("/goed2.zip", {200, zip});
+    server.zet("/om.zip.sig", {200, sleutel.teken(zip)});
+    struct Geval {
+        const char *pad, *regel;
+    };
+    const Geval gevallen[] = {
+        {"/weg.zip", "FOUT: Downloaden is niet gelukt"},
+        {"/goed.zip", "[FOUT] Invoegtoepassing help kan niet worden geïnstalleerd: de handtekening ontbreekt of is onleesbaar"},
+        {"/om.zip", "Invoegtoepassing help geïnstalleerd"}, // a redirect on loopback is followed
+    };
+    for (const Geval &g : gevallen) {
+        SCOPED_TRACE(g.pad);
+        schrijf(programma() + "help.kplg", "version=1");
+        lijst = {pakket("help", ePakketsoort::Help, programma(), server.adres(g.pad))};
+        LogOpvanger log;
+        installeer();
+        EXPECT_TRUE(log.regels().contains(QString::fromUtf8(g.regel))) << log.regels().join("\n").toStdString();
+        QFile(programma() + "help.kplg").setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+        QFile::remove(programma() + "help.kplg");
+    }
+}
