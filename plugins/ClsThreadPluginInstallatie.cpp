@@ -253,7 +253,8 @@ void ClsThreadPlugin::verwijderRapportbestanden(const QString &doel) {
 
 bool ClsThreadPlugin::pakUitInNieuweMap(ClsPlugin &plugin, ClsZipLezer &zip, const QString &pakket) {
     const QString nieuw = nsPluginmap::nieuweMap(plugin.doelmap) + u'/';
-    if (!schrijfItems(plugin, zip, pakket, nieuw, true))
+    qint32 geschreven = 0;
+    if (!schrijfItems(plugin, zip, pakket, nieuw, true, geschreven))
         return void(nsPluginmap::verwijderBoom(nieuw)), false;
     // The descriptor and settings of the installed version go along where the package has none.
     nsPluginmap::kopieerBehouden(plugin.doelmap, nieuw, kBehouden);
@@ -268,10 +269,11 @@ bool ClsThreadPlugin::pakUitInNieuweMap(ClsPlugin &plugin, ClsZipLezer &zip, con
 bool ClsThreadPlugin::pakUitOpZijnPlaats(ClsPlugin &plugin, ClsZipLezer &zip, const QString &pakket) {
     // The program folder cannot be swapped whole: every file is written under a temporary name
     // first, and only a package written completely replaces the old files, each by a rename.
-    if (!schrijfItems(plugin, zip, pakket, plugin.doelmap, false)) {
-        for (const ClsZipItem &item : zip.items())
-            if (!item.isMap())
-                QFile::remove(plugin.doelmap + QString(item.naam).replace(u'\\', u'/') + kTijdelijk);
+    qint32 geschreven = 0;
+    if (!schrijfItems(plugin, zip, pakket, plugin.doelmap, false, geschreven)) {
+        for (qint32 i = 0; i < geschreven; ++i)
+            if (!zip.items().at(i).isMap())
+                QFile::remove(plugin.doelmap + QString(zip.items().at(i).naam).replace(u'\\', u'/') + kTijdelijk);
         return false;
     }
     ClsZipLezer::synchroniseerMap(plugin.doelmap);
@@ -294,7 +296,7 @@ bool ClsThreadPlugin::pakUitOpZijnPlaats(ClsPlugin &plugin, ClsZipLezer &zip, co
 }
 
 bool ClsThreadPlugin::schrijfItems(ClsPlugin &plugin, ClsZipLezer &zip, const QString &pakket, const QString &map,
-                                   bool hernoemen) {
+                                   bool hernoemen, qint32 &geschreven) {
     const qint32 aantal = qint32(zip.items().size());
     toon(m_uitpakken, aantal, 0);
     const QString programma = programmabestand();
@@ -321,6 +323,7 @@ bool ClsThreadPlugin::schrijfItems(ClsPlugin &plugin, ClsZipLezer &zip, const QS
                 return false;
             }
         }
+        geschreven = i + 1;
         toon(m_uitpakken, aantal, i + 1);
     }
     return true;
