@@ -1,7 +1,7 @@
-// Checking an Ed25519 signature over a message that is read piece by piece, so that a large package
+// Checking an Ed25519 signature over a message that is read chunk by chunk, so that a large package
 // is checked without being held in memory. The same verdict as a whole-message check (RFC 8032,
 // without the cofactor): only the hash over R, the key and the message needs the message, and that
-// hash is fed as the pieces come.
+// hash is fed as the chunks come.
 #pragma once
 
 #include <QByteArray>
@@ -9,7 +9,7 @@
 
 namespace nsEd25519 {
 
-// Hands the next piece of the message into the buffer and returns its length: 0 at the end, -1 on
+// Hands the next chunk of the message into the buffer and returns its length: 0 at the end, -1 on
 // a read error (the check then fails).
 using Lezer = std::function<qint64(char *buffer, qint64 ruimte)>;
 

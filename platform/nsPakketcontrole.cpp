@@ -29,7 +29,7 @@ bool nsPakketcontrole::isGetekend(const QString &pad, const QByteArray &handteke
     QFile bestand(pad);
     if (!bestand.open(QIODevice::ReadOnly))
         return weiger(reden, QStringLiteral("het pakket kan niet worden gelezen"));
-    // Read piece by piece: a package is never held in memory whole.
+    // Read chunk by chunk: a package is never held in memory whole.
     bool leesfout = false;
     const bool geldig = nsEd25519::isGeldig(QByteArray::fromHex(sleutelHex.toLatin1()), handtekening,
                                             [&](char *buffer, qint64 ruimte) {

@@ -1,4 +1,4 @@
-// The piecewise signature check gives the same verdict as libcrypto's whole-message check, for
+// The chunked signature check gives the same verdict as libcrypto's whole-message check, for
 // good signatures and for every kind of damage.
 #include "platform/nsEd25519.h"
 
@@ -25,7 +25,7 @@ bool volgensLibcrypto(const QByteArray &sleutel, const QByteArray &handtekening,
     return geldig;
 }
 
-// The message in pieces of at most `stuk` bytes, whatever room the reader offers.
+// The message in chunks of at most `stuk` bytes, whatever room the reader offers.
 bool stukVoorStuk(const QByteArray &sleutel, const QByteArray &handtekening, const QByteArray &bericht, qint64 stuk) {
     qint64 positie = 0;
     return nsEd25519::isGeldig(sleutel, handtekening, [&](char *buffer, qint64 ruimte) {
