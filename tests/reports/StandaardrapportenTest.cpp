@@ -3,6 +3,7 @@
 // and well-formed output.
 #include "foundation/ClsTijdelijkePrivacyModus.h"
 #include "foundation/nsKwendelFolder.h"
+#include "reports/nsRapportcatalogus.h"
 #include "settings/nsVoorkeurenScherm.h"
 #include "storage/ClsFeitRecord.h"
 #include "settings/nsVoorkeurenRapport.h"
@@ -215,11 +216,28 @@ struct Boom {
         wim, roos, quirine, sander;
 };
 
+QByteArray Bestand(const QString &pad) {
+    QFile f(pad);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
 struct Rapport {
     ClsSjabloonUitkomst uitkomst;
     QStringList meldingen;
     qint32 dialogen = 0;
 };
+
+// Runs the report as the run window does, into "kwendeltmp.html" of a fresh output folder; the
+// page is the outcome's output.
+ClsSjabloonUitkomst draaiNaarPagina(const Sjablonen &s, const QString &naam, Boom &b, quint32 persoon,
+                                    ClsOpnameRapportThread &thread, ClsRapportOpdracht &verzoek) {
+    TijdelijkeMap uit;
+    verzoek.uitvoermap = uit.pad("");
+    verzoek.uitvoernaam = QStringLiteral("KwendelTmp");
+    ClsSjabloonUitkomst u = nsSjabloonProef::draaiBestand(s.rapport(naam), b.boom, persoon, &thread, &verzoek);
+    u.uitvoer = QString::fromUtf8(Bestand(uit.pad("kwendeltmp.html")));
+    return u;
+}
 
 Rapport draai(const Sjablonen &s, Boom &b, const QString &naam, quint32 persoon) {
     ClsOpnameRapportThread thread;
@@ -232,7 +250,7 @@ Rapport draai(const Sjablonen &s, Boom &b, const QString &naam, quint32 persoon)
     }
     const ClsTijdelijkePrivacyModus filter(0);
     Rapport r;
-    r.uitkomst = nsSjabloonProef::draaiBestand(s.rapport(naam), b.boom, persoon, &thread, &verzoek);
+    r.uitkomst = draaiNaarPagina(s, naam, b, persoon, thread, verzoek);
     // The output passes through the log as well; only the message lines count.
     for (const QString &regel : thread.logregels)
         if (regel.startsWith(QStringLiteral("Fout")) || regel.startsWith(QStringLiteral("Waarschuwing")))
@@ -397,8 +415,8 @@ TEST_F(Standaardrapporten, AfstammingsreeksVanEenGekozenVoorouder) {
         ClsRapportOpdracht verzoek;
         const ClsTijdelijkePrivacyModus filter(0);
         verzoek.personen.push_back(b.boom.db.geefPersoon(b.quirine));
-        const ClsSjabloonUitkomst u = nsSjabloonProef::draaiBestand(sjablonen.rapport(QStringLiteral("Afstammingsreeks")),
-                                                                   b.boom, b.quirine, &thread, &verzoek);
+        const ClsSjabloonUitkomst u =
+            draaiNaarPagina(sjablonen, QStringLiteral("Afstammingsreeks"), b, b.quirine, thread, verzoek);
         std::vector<quint32> lijn;
         for (auto p : g.lijn)
             lijn.push_back(b.*p);
@@ -422,9 +440,39 @@ TEST_F(Standaardrapporten, AantalGeneratiesUitDeDialoog) {
         const quint32 start = qstrcmp(rapport, "Parenteel") == 0 ? b.adriaan : b.quirine;
         verzoek.personen.push_back(b.boom.db.geefPersoon(start));
         const ClsSjabloonUitkomst u =
-            nsSjabloonProef::draaiBestand(sjablonen.rapport(QString::fromUtf8(rapport)), b.boom, start, &thread, &verzoek);
+            draaiNaarPagina(sjablonen, QString::fromUtf8(rapport), b, start, thread, verzoek);
         const std::set<quint32> verwacht = start == b.adriaan ? std::set<quint32>{b.adriaan, b.cornelis, b.dirkje}
                                                               : std::set<quint32>{b.quirine, b.marten, b.roos};
         EXPECT_EQ(alinea(u.uitvoer), verwacht);
     }
+}
+
+// The catalogue's text root holds the ten reports, each with its own info page; the root and the
+// folder show theirs.
+TEST_F(Standaardrapporten, CatalogusToontDeTienRapportenMetHunPagina) {
+    namespace c = nsRapportcatalogus;
+    const std::vector<c::ClsRapportknoop> catalogus = c::bouwCatalogus();
+    ASSERT_FALSE(catalogus.empty());
+    const c::ClsRapportknoop &wortel = catalogus.front();
+    EXPECT_EQ(wortel.gewicht, c::kGewichtTekst);
+    ASSERT_EQ(wortel.kinderen.size(), 1u);
+    const c::ClsRapportknoop &map = wortel.kinderen.front();
+    EXPECT_EQ(map.titel, QStringLiteral("Kwendel-rapporten") + c::mapAchtervoegsel);
+    QStringList namen;
+    for (const c::ClsRapportknoop &r : map.kinderen) {
+        namen << r.titel;
+        const c::ClsKeuze keuze = c::kies(c::relatiefPad({r.titel, map.titel, wortel.titel}), r.soort, r.gewicht);
+        EXPECT_EQ(keuze.adres, sjablonen.doel + QStringLiteral("Kwendel-rapporten/") + r.titel + ".html");
+        EXPECT_EQ(xmlFout(QString::fromUtf8(Bestand(keuze.adres))), QString()) << r.titel.toStdString();
+        EXPECT_TRUE(c::kanStarten(keuze.sjabloon, false)) << keuze.sjabloon.toStdString();
+    }
+    EXPECT_EQ(namen, QStringList({"Afstammingsreeks", "Genealogie", "Kwartierstaat", "Matrilineaire reeks",
+                                  "Naamgenealogie", "Naamreeks", "Nageslacht vrouwelijke lijn", "Parenteel",
+                                  "Persoonskaart", "Stamreeks"}));
+    EXPECT_EQ(c::kies(c::relatiefPad({wortel.titel}), 0, wortel.gewicht).adres,
+              sjablonen.doel + QStringLiteral("Standaard rapporten.html"));
+    EXPECT_EQ(c::kies(c::relatiefPad({map.titel, wortel.titel}), 0, map.gewicht).adres,
+              sjablonen.doel + QStringLiteral("Kwendel-rapporten/Kwendel-rapporten.html"));
+    for (const char *pagina : {"Standaard rapporten.html", "noreportinfo.html"})
+        EXPECT_EQ(xmlFout(QString::fromUtf8(Bestand(sjablonen.doel + QString::fromUtf8(pagina)))), QString()) << pagina;
 }
