@@ -7,6 +7,7 @@
 #include "foundation/nsKwendelFolder.h"
 #include "templates/ClsRapportOpdracht.h"
 #include "templates/ClsSjabloonSetContainer.h"
+#include "templates/ClsSjabloonSetEvents.h"
 #include "templates/IRapportThread.h"
 #include "templates/nsSjabloonRapport.h"
 
