@@ -1,5 +1,6 @@
-// The shipped Parenteel and Kwartierstaat over the generated tree of 100 000 persons with names,
-// dates and places, all generations, each run from its file with the template library.
+// The shipped Parenteel over the generated tree of 100 000 persons with names, dates and places, and
+// the shipped Kwartierstaat over a full pedigree of 100 000 persons (person n has the parents 2n and
+// 2n + 1, as the kwartier numbers go), all generations, each run from its file with the library.
 #include "Doel.h"
 #include "Gezinsboom.h"
 
@@ -12,6 +13,7 @@
 #include "templates/nsSjabloonRapport.h"
 
 #include <QDirIterator>
+#include <bit>
 #include <QFile>
 #include <benchmark/benchmark.h>
 #include <memory>
@@ -84,11 +86,29 @@ bool vul(ClsDatabase &db, quint32 aantal) {
         [](ClsRelatieRecord &relatie, quint32 p) { relatie.relatieDatum = ClsDatum::vanDagMaandJaar(1, 1 + p % 12, 1750); });
 }
 
-ClsDatabase *boom(benchmark::State &state) {
-    static std::unique_ptr<nsGezinsboom::Omgeving> b;
+// Person n (from 2 on) is a child of the couple 2n, 2n + 1 while both exist: a pedigree of about
+// seventeen generations above person 1, every ancestor once.
+bool vulKwartieren(ClsDatabase &db, quint32 aantal) {
+    nsGezinsboom::Bouwer b{db, {}, {}};
+    const quint32 achternaam = db.achternamen.schrijfTekstrecord(QStringLiteral("Voorouder"), true);
+    b.vulPersoon = [&](ClsPersoonRecord &r) {
+        r.achternaam = achternaam;
+        r.geboorteDatum = ClsDatum::vanDagMaandJaar(1, 1, 2000 - 25 * int(std::bit_width(r.id)));
+    };
+    for (quint32 p = 1; p <= aantal; ++p)
+        b.persoon(qint16(p % 2 == 0 ? 1 : 0));
+    for (quint32 n = 1; 2 * n + 1 <= aantal; ++n)
+        b.kind(n, 2 * n, 2 * n + 1, b.paar(2 * n, 2 * n + 1));
+    return b.sluitAf();
+}
+
+ClsDatabase *boom(benchmark::State &state, bool kwartieren) {
+    static std::unique_ptr<nsGezinsboom::Omgeving> bomen[2];
+    auto &b = bomen[kwartieren ? 1 : 0];
     if (!b)
-        b = std::make_unique<nsGezinsboom::Omgeving>("bench-standaardrapporten",
-                                                     [](ClsDatabase &db) { return vul(db, nsGezinsboom::personen); });
+        b = std::make_unique<nsGezinsboom::Omgeving>("bench-standaardrapporten", [kwartieren](ClsDatabase &db) {
+            return kwartieren ? vulKwartieren(db, nsGezinsboom::personen) : vul(db, nsGezinsboom::personen);
+        });
     if (!b->gevuld) {
         state.SkipWithError("the tree could not be made");
         return nullptr;
@@ -104,8 +124,9 @@ double piekMB() {
 }
 
 // One run of the report for the person: pre-pass and run, the page's size and paragraphs counted.
-void rapport(benchmark::State &state, const char *naam, quint32 persoon) {
-    ClsDatabase *db = boom(state);
+void rapport(benchmark::State &state, const char *naam, bool kwartieren) {
+    ClsDatabase *db = boom(state, kwartieren);
+    const quint32 persoon = 1;
     if (!db)
         return;
     const QString pad = sjablonen() + QStringLiteral("Kwendel-rapporten/") + QString::fromUtf8(naam) + ".ksj";
@@ -131,8 +152,8 @@ void rapport(benchmark::State &state, const char *naam, quint32 persoon) {
     state.counters["piek MB"] = piekMB();
 }
 
-void BM_Parenteel(benchmark::State &state) { rapport(state, "Parenteel", 1); }
-void BM_Kwartierstaat(benchmark::State &state) { rapport(state, "Kwartierstaat", nsGezinsboom::personen); }
+void BM_Parenteel(benchmark::State &state) { rapport(state, "Parenteel", false); }
+void BM_Kwartierstaat(benchmark::State &state) { rapport(state, "Kwartierstaat", true); }
 KWENDEL_DOEL("BM_Parenteel", "tijd < 10 s; piek MB < 500 MB");
 KWENDEL_DOEL("BM_Kwartierstaat", "tijd < 10 s; piek MB < 500 MB");
 } // namespace

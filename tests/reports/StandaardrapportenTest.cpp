@@ -251,9 +251,9 @@ Rapport draai(const Sjablonen &s, Boom &b, const QString &naam, quint32 persoon)
     const ClsTijdelijkePrivacyModus filter(0);
     Rapport r;
     r.uitkomst = draaiNaarPagina(s, naam, b, persoon, thread, verzoek);
-    // The output passes through the log as well; only the message lines count.
+    // The page goes to its file: whatever reaches the log is a message.
     for (const QString &regel : thread.logregels)
-        if (regel.startsWith(QStringLiteral("Fout")) || regel.startsWith(QStringLiteral("Waarschuwing")))
+        if (!regel.trimmed().isEmpty())
             r.meldingen << regel;
     r.dialogen = thread.getoondeDialogen;
     return r;
