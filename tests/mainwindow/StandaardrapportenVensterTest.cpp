@@ -44,6 +44,8 @@ protected:
         QApplication::processEvents();
     }
     ~Standaardrapporten() override {
+        // The last key's modifiers stay the application's state until a key without them.
+        QTest::keyRelease(&venster, Qt::Key_Shift, Qt::NoModifier);
         qDeleteAll(previews());
         rp::TextAncestor.clear(), rp::TextTreeRoot.clear(), rp::TextDecendant.clear();
     }
@@ -159,6 +161,7 @@ TEST_F(Standaardrapporten, ElkeToetsVanDeTabellenBereiktZijnActie) {
         if (a->shortcut().isEmpty() || a->shortcutContext() == Qt::WidgetShortcut)
             continue;
         QObject::disconnect(a, &QAction::triggered, nullptr, nullptr);
+        QObject::disconnect(a, &QAction::toggled, nullptr, nullptr);
         QObject::connect(a, &QAction::triggered, [&keren, a] { ++keren[a]; });
         acties.push_back(a);
     }
@@ -171,7 +174,9 @@ TEST_F(Standaardrapporten, ElkeToetsVanDeTabellenBereiktZijnActie) {
         const QKeyCombination toets = a->shortcut()[0];
         const bool aan = a->isEnabled() && a->isVisible();
         werkend += aan;
+        const bool aangevinkt = a->isChecked();
         QTest::keyClick(&venster, toets.key(), toets.keyboardModifiers());
+        a->setChecked(aangevinkt); // a switch item goes back as it was
         EXPECT_EQ(keren[a], aan ? 1 : 0);
         EXPECT_EQ(keren.size(), 1u) << "no other action";
     }
