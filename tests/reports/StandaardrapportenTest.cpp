@@ -4,8 +4,10 @@
 #include "foundation/ClsTijdelijkePrivacyModus.h"
 #include "foundation/nsKwendelFolder.h"
 #include "reports/nsRapportcatalogus.h"
+#include "settings/nsEigenschappen.h"
 #include "settings/nsVoorkeurenScherm.h"
 #include "storage/ClsFeitRecord.h"
+#include "storage/ClsMateriaalRecord.h"
 #include "settings/nsVoorkeurenRapport.h"
 #include "storage/ClsRelatieRecord.h"
 #include "support/ClsSjabloonProef.h"
@@ -57,6 +59,8 @@ struct Sjablonen {
     QString doel;
 };
 
+QByteArray Bestand(const QString &pad);
+
 // Privacy on: a person born less than a hundred years ago is shown as "Niet publiceren".
 struct Privacy {
     Privacy()
@@ -89,7 +93,8 @@ struct Boom {
         quint32 ouder, kind;
         qint32 soort;
     };
-    Boom() {
+    Boom() : oudeMateriaalmap(nsEigenschappen::materiaalmap) {
+        nsEigenschappen::materiaalmap = materiaal.pad("");
         const auto persoon = [&](const char *voornaam, const char *achternaam, quint8 geslacht, int jaar,
                                  int overleden = 0) {
             const quint32 id = boom.persoon({QString::fromUtf8(voornaam), QString::fromUtf8(achternaam)},
@@ -169,8 +174,22 @@ struct Boom {
         boom.wijzig(sander, [&](ClsPersoonRecord &r) {
             r.geboortePlaats = ClsTestStamboom::tekst(boom.db.plaatsen, QStringLiteral("Zwolle"));
         });
+        // Cornelis's portrait in the tree's media folder.
+        nsSjabloonProef::schrijf(materiaal.pad("portret.jpg"), QStringLiteral("beeld"));
+        ClsMateriaalRecord m;
+        m.id = m.pad = ClsTestStamboom::tekst(boom.db.materiaalteksten, QStringLiteral("portret.jpg"));
+        m.soort = 2;
+        m.publiceren = true;
+        ClsMateriaalJoinRecord k;
+        k.volgorde = 1;
+        k.publiceren = true;
+        k.beschrijvingTekstId = qint32(ClsTestStamboom::tekst(boom.db.materiaalteksten, QStringLiteral("Portret")));
+        k.gebeurteniscode = 81;
+        k.gebeurtenisId = qint32(cornelis);
+        EXPECT_TRUE(boom.db.voegMateriaalToe(cornelis, 1, m, k, false));
         EXPECT_TRUE(boom.db.bewaar());
     }
+    ~Boom() { nsEigenschappen::materiaalmap = oudeMateriaalmap; }
 
     // Biological parents of a person; children of every link kind.
     std::vector<quint32> ouders(quint32 p) const {
@@ -208,6 +227,8 @@ struct Boom {
         return bereik(p, [this](quint32 x) { return kinderenVan(x); }, volg);
     }
 
+    TijdelijkeMap materiaal;
+    const QString oudeMateriaalmap;
     ClsTestStamboom boom;
     std::vector<Kind> kinderen;
     std::map<quint32, QString> achternamen;
@@ -475,4 +496,26 @@ TEST_F(Standaardrapporten, CatalogusToontDeTienRapportenMetHunPagina) {
               sjablonen.doel + QStringLiteral("Kwendel-rapporten/Kwendel-rapporten.html"));
     for (const char *pagina : {"Standaard rapporten.html", "noreportinfo.html"})
         EXPECT_EQ(xmlFout(QString::fromUtf8(Bestand(sjablonen.doel + QString::fromUtf8(pagina)))), QString()) << pagina;
+}
+
+// The card holds everything of Cornelis: names, events with their place, parents, both marriages
+// with their children (the stepchild marked), the note and the portrait, copied beside the page.
+TEST_F(Standaardrapporten, PersoonskaartToontAllesVanDePersoon) {
+    ClsOpnameRapportThread thread;
+    ClsRapportOpdracht verzoek;
+    TijdelijkeMap uit;
+    verzoek.uitvoermap = uit.pad("");
+    verzoek.uitvoernaam = QStringLiteral("KwendelTmp");
+    const ClsTijdelijkePrivacyModus filter(0);
+    verzoek.personen.push_back(b.boom.db.geefPersoon(b.cornelis));
+    nsSjabloonProef::draaiBestand(sjablonen.rapport(QStringLiteral("Persoonskaart")), b.boom, b.cornelis, &thread, &verzoek);
+    const QString kaart = QString::fromUtf8(Bestand(uit.pad("kwendeltmp.html")));
+    for (const char *deel : {"<td>Voornamen</td><td>Cornelis</td>", "<td>Geslacht</td><td>man</td>",
+                             "<td>Geboren</td><td>01-03-1825 te Harderwijk</td>", "<td>Overleden</td><td>01-09-1890</td>",
+                             "Vader: ", "Adriaan Jansen", "Moeder: ", "Bertha de Vries", "Gehuwd met ", "Emma Bakker",
+                             "Fenna Smit", "op 05-05-1856", "Jan Smit (1852-1930) (stiefkind)", "Hendrik Jansen",
+                             "<h2>Notitie</h2><p>Schipper op de Zuiderzee</p>", "Portret</a>"})
+        EXPECT_TRUE(kaart.contains(QString::fromUtf8(deel))) << deel;
+    EXPECT_EQ(xmlFout(kaart), QString());
+    EXPECT_EQ(Bestand(uit.pad("portret.jpg")), QByteArray("beeld"));
 }
