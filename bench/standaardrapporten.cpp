@@ -104,6 +104,7 @@ bool vulKwartieren(ClsDatabase &db, quint32 aantal) {
 
 ClsDatabase *boom(benchmark::State &state, bool kwartieren) {
     static std::unique_ptr<nsGezinsboom::Omgeving> bomen[2];
+    bomen[kwartieren ? 0 : 1].reset(); // one tree at a time, for the peak of each report
     auto &b = bomen[kwartieren ? 1 : 0];
     if (!b)
         b = std::make_unique<nsGezinsboom::Omgeving>("bench-standaardrapporten", [kwartieren](ClsDatabase &db) {
