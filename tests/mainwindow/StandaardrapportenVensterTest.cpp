@@ -39,6 +39,8 @@ protected:
         rp::TextAncestor = tekst + QStringLiteral("Kwartierstaat.ksj");
         rp::TextTreeRoot = tekst + QStringLiteral("Persoonskaart.ksj");
         rp::TextDecendant = tekst + QStringLiteral("Parenteel.ksj");
+        rp::GraphicAncestor = nsKwendelFolder::grafischeRapportenmap() + QStringLiteral("Kwartierstaat (Grafisch).ksj");
+        rp::GraphicDecendant = nsKwendelFolder::grafischeRapportenmap() + QStringLiteral("Parenteel (Grafisch).ksj");
         venster.show();
         QApplication::setActiveWindow(&venster);
         QApplication::processEvents();
@@ -48,6 +50,7 @@ protected:
         QTest::keyRelease(&venster, Qt::Key_Shift, Qt::NoModifier);
         qDeleteAll(previews());
         rp::TextAncestor.clear(), rp::TextTreeRoot.clear(), rp::TextDecendant.clear();
+        rp::GraphicAncestor.clear(), rp::GraphicDecendant.clear();
     }
     // Runs `start`, confirming every template dialog as it stands; a run window left waiting with
     // "OK" (a message in its log) is read and closed. Gives the page the preview shows.
@@ -99,6 +102,11 @@ TEST_F(Standaardrapporten, ElkVastRapportEnOverzichtMaaktZijnPagina) {
         EXPECT_EQ(log, QString()) << "no message in the run";
         EXPECT_EQ(teksten(), QStringList());
     }
+    // The graphic pair starts its own templates, which come with the graphic reports.
+    venster.findChild<QAction *>(QStringLiteral("Voorgeslacht2"))->trigger();
+    venster.findChild<QAction *>(QStringLiteral("Nageslachtgrafisch1"))->trigger();
+    EXPECT_EQ(teksten(), QStringList({QStringLiteral("Rapport niet gevonden: ") + rp::GraphicAncestor,
+                                      QStringLiteral("Rapport niet gevonden: ") + rp::GraphicDecendant}));
 }
 
 // Alt+F1, F2 and F3 start the three text overviews; Ctrl+Shift+R opens the catalogue, whose
