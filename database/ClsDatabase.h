@@ -466,6 +466,10 @@ public:
     // After a link of the person changed: sets outdated the person's groups with a relationship scope
     // and re-evaluates the person. True when a group was set outdated or a membership changed.
     bool werkGroepenBijNaKoppeling(quint32 persoonId);
+    // After a link change: a count of generations or relations may change for persons beyond the two
+    // linked ones, so every selection group whose rules read other persons is set outdated. True when
+    // one was set now.
+    bool markeerRelatieveldGroepen();
     // Sets outdated every group with a condition on the privacy filter: true when one was set.
     bool markeerPrivacyfilterGroepen();
     // Sets outdated the selection groups whose text criteria judge the old and the new text apart;
