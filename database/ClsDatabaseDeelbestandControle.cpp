@@ -8,6 +8,7 @@
 #include "platform/nsBestandssysteem.h"
 #include "storage/ClsFileheader.h"
 #include "storage/ClsRecordbestand.h"
+#include "storage/nsZusterbestanden.h"
 
 namespace {
 QString v(const char *tekst) { return ClsVertaaltabel::vertaal(QString::fromUtf8(tekst), true); }
@@ -20,6 +21,12 @@ void ClsDatabase::bepaalOntbrekendeDeelbestanden() {
     for (const Lid &lid : m_initialisatie) {
         const QString pad = basispad + QLatin1String(lid.achtervoegsel) + QStringLiteral(".kwl");
         const ClsBestandInfo info = nsBestandssysteem::huidig().info(pad);
+        // A swap that a crash stopped leaves a copy that the member's initialisation puts in place.
+        const bool kopie = nsBestandssysteem::bestaatBestand(nsZusterbestanden::tijdelijkeKopie(pad)) ||
+                           nsBestandssysteem::bestaatBestand(nsZusterbestanden::bakKopie(pad)) ||
+                           nsBestandssysteem::bestaatBestand(nsZusterbestanden::oudeKopie(pad));
+        if (kopie)
+            continue;
         // A record file always holds its header: one without it (0 bytes) lost its contents.
         const bool zonderKop = dynamic_cast<ClsRecordbestand *>(lid.bestand) && info.grootte < ClsFileheader::grootte;
         if (!info.bestaat || zonderKop) {
