@@ -4,6 +4,7 @@
 #include "maintenance/ClsThreadBestandherstel.h"
 #include "maintenance/ClsThreadBestandreparatie.h"
 
+#include "foundation/ClsGescripteVraagDialoog.h"
 #include "foundation/TFrmLog.h"
 #include "settings/nsProgrammastatus.h"
 #include "storage/AlleenLezenModus.h"
@@ -216,6 +217,20 @@ TEST_F(BeschadigdeBoom, ReparatieEnOpschonenHoudenWatGaafWas) {
         const quint32 id = b.t.db.voegPersoonToe(nieuw);
         ASSERT_NE(id, 0u);
         EXPECT_TRUE(b.heeftEigenGeboorteEnOverlijden(id));
+        // Saved, the tree opens again without a word and holds the same.
+        ASSERT_TRUE(b.t.db.bewaar());
+        const QString kopie = logmap.pad(QStringLiteral("/terug.kwst"));
+        QFile::remove(kopie);
+        ASSERT_TRUE(QFile::copy(b.t.db.stamboompad, kopie));
+        ClsGescripteVraagDialoog dialoog;
+        ClsDatabase terug(kopie, directeModus);
+        ASSERT_TRUE(terug.openStamboom(false));
+        EXPECT_TRUE(dialoog.getoond().isEmpty());
+        EXPECT_EQ(terug.personenlijst.aantal(), 5u);
+        EXPECT_EQ(terug.relatieIndex.aantal(), 2u);
+        EXPECT_GE(terug.zoekRelatiePositie(b.eenzijdig), 0);
+        EXPECT_GE(terug.zoekRelatiePositie(b.paar), 0);
+        terug.sluit();
     }
     EXPECT_TRUE(log().contains(QStringLiteral("Bestandsreparatie relatie: index opnieuw opgebouwd")));
     EXPECT_TRUE(log().contains(QStringLiteral("Bestandsreparatie groepkoppeling: index opnieuw gesorteerd")));
