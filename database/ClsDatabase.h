@@ -195,7 +195,9 @@ public:
     // --- Persons, births and deaths, facts (ClsDatabasePersoonSchrijven.cpp, ClsDatabaseGeboorten.cpp,
     // ClsDatabaseFeiten.cpp). Each writes through to the member files at once; on a failure the lists
     // and indexes are as they were, so that they never name what the files lack.
-    // Gives the person an id (the highest listed + 1 when it has none), stamps its creation, appends
+    // The id a new person gets: one above the highest listed and the highest birth or death entry.
+    quint32 nieuwPersoonId() const;
+    // Gives the person an id (nieuwPersoonId when it has none), stamps its creation, appends
     // its record, lists it and adds its empty birth and death records: its id, or 0 when the id is
     // taken (logged, with an error box) or the record cannot be appended.
     quint32 voegPersoonToe(const ClsPersoon &persoon);

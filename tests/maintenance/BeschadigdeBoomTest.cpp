@@ -238,6 +238,26 @@ TEST_F(BeschadigdeBoom, ReparatieEnOpschonenHoudenWatGaafWas) {
         "Bestandsreparatie teksten: Voornaam: 1 records verwezen naar ontbrekende teksten; verwijzingen gewist")));
 }
 
+TEST_F(BeschadigdeBoom, EenNieuwePersoonKrijgtGeenIdDatEenIngangNogNoemt) {
+    // Without a repair: the entries of a gone person stay, and the new person passes above them.
+    Boom b;
+    const quint32 weg = b.t.db.personenlijst.hoogsteId() + 1;
+    b.t.geboorte(weg, [](ClsGeboorteRecord &r) { r.gewicht = 4100; });
+    b.t.overlijden(weg);
+    {
+        ClsThreadBestandherstel opschonen(b.t.db, false, nullptr);
+        draai(opschonen);
+        ASSERT_FALSE(opschonen.fout) << opschonen.foutmelding.toStdString();
+    }
+    const quint32 id = b.t.db.voegPersoonToe(ClsPersoon());
+    EXPECT_EQ(id, weg + 1);
+    EXPECT_TRUE(b.heeftEigenGeboorteEnOverlijden(id));
+    ClsGeboorteRecord geboorte;
+    b.t.db.geboortes.leesRecord(geboorte,
+                                b.t.db.geboorteIndex.geefRecord(quint32(b.t.db.geboorteIndex.zoekPositie(ClsIndexRecord(id, 0))))->recordnummer);
+    EXPECT_EQ(geboorte.gewicht, 0);
+}
+
 TEST_F(BeschadigdeBoom, OntbrekendOfLeegDeelbestandWordtGeweigerd) {
     const struct {
         const char *achtervoegsel;
