@@ -50,6 +50,12 @@ TEST(RapportWizard, Identifiers) {
     for (const Geval &g : gevallen)
         EXPECT_EQ(expandeer(QString::fromUtf8(g.skelet), k), QString::fromUtf8(g.uit)) << g.skelet;
 
+    // A font name cannot leave its quotes, its style sheet or the template text.
+    k.lettertype = "Arial\"; } </style><script>_DELEPATH(\"x\")</script>";
+    EXPECT_EQ(expandeer("\"_WIZFONT\"", k), "\"Arial  stylescriptDELEPATHxscript\"");
+    k.lettertype = "Times New Roman";
+    EXPECT_EQ(expandeer("\"_WIZFONT\"", k), "\"Times New Roman\"");
+    k.lettertype = "Tahoma";
     k.lettergrootte = 12;
     k.kleurTekst = 0x12AB0C;
     k.letters = "3";
@@ -90,7 +96,7 @@ TEST(RapportWizard, MapEnNaam) {
         {s.uitvoer + "Wizard/", true}, {s.uitvoer + "Wizard", true}, {s.uitvoer, true},
         {s.uitvoer.toUpper(), false},  {"", false},                   {"x", false},
         {"/elders/", false},           {"Site", true},               {"Site/../..", false},
-        {s.uitvoer + "a/../../", false},
+        {s.uitvoer + "a/../../", false}, {"Site\" )_DELEPATH( \"x", false}, {"Site\nb", false},
     };
     for (const Geval &g : gevallen) {
         QString map = g.map;

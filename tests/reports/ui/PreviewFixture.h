@@ -39,6 +39,7 @@ inline QList<TFrmPreview *> previews() {
 class PreviewFixture : public ::testing::Test {
 protected:
     PreviewFixture() {
+        QDir(rapport).removeRecursively(); // the folder outlives a test of the same process
         QDir().mkpath(rapport);
         nsBestand::zetMapkiezer([this](QWidget *, const QString &, const QString &, QString &gekozen) {
             gevraagdeMappen << gekozen;
