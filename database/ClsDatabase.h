@@ -22,6 +22,7 @@
 #include "storage/Recordbestanden.h"
 
 #include <QString>
+#include <QStringList>
 #include <atomic>
 #include <deque>
 #include <functional>
@@ -48,6 +49,16 @@ public:
     // Names every member file and initialises it (creating, recovering and opening it), in the fixed
     // order; a failure raises and leaves the later members without a file name.
     void initialiseerBestanden();
+    // Before the members are initialised (which would make a missing one anew, empty): notes the
+    // file names of the members absent from the working folder and of record files without their
+    // header. Empty for a whole tree (ClsDatabaseDeelbestandControle.cpp).
+    void bepaalOntbrekendeDeelbestanden();
+    const QStringList &ontbrekendeDeelbestanden() const { return m_ontbrekend; }
+    // The warning of an open that found such members, naming them; empty when none.
+    QString ontbrekendeDeelbestandenTekst() const;
+    // Raises the refusal of a check, repair or clean-up of a tree that lacks members: judged against
+    // what is there, the records that name the missing ones would all look dangling.
+    void weigerBijOntbrekendeDeelbestanden() const;
     // The member under its map key (file number; the group-name table 17), or null.
     ClsBestandbasis *bestand(qint32 sleutel) const;
     const std::map<qint32, ClsBestandbasis *> &bestanden() const { return m_bestanden; }
@@ -184,7 +195,9 @@ public:
     // --- Persons, births and deaths, facts (ClsDatabasePersoonSchrijven.cpp, ClsDatabaseGeboorten.cpp,
     // ClsDatabaseFeiten.cpp). Each writes through to the member files at once; on a failure the lists
     // and indexes are as they were, so that they never name what the files lack.
-    // Gives the person an id (the highest listed + 1 when it has none), stamps its creation, appends
+    // The id a new person gets: one above the highest listed and the highest birth or death entry.
+    quint32 nieuwPersoonId() const;
+    // Gives the person an id (nieuwPersoonId when it has none), stamps its creation, appends
     // its record, lists it and adds its empty birth and death records: its id, or 0 when the id is
     // taken (logged, with an error box) or the record cannot be appended.
     quint32 voegPersoonToe(const ClsPersoon &persoon);
@@ -409,8 +422,11 @@ public:
     void verwijderPersoonUitBestanden(const ClsPersoon &persoon);
 
     // The text ids the records refer to for the text table of the file number (empty for a table with
-    // no collector); the set is the member below, emptied by each call.
+    // no collector); the set is the member below, emptied by each call. Main thread only: a run on
+    // another thread collects into a set of its own with the second form.
     const std::set<quint32> &verzamelGebruikteTekstIds(quint32 bestandsnummer);
+    // The same into the caller's set (emptied first): nothing shared, so two threads may collect at once.
+    void verzamelGebruikteTekstIds(quint32 bestandsnummer, std::set<quint32> &ids);
 
     // --- Groups, their conditions and keeping memberships current (ClsDatabaseGroepen.cpp,
     // ClsDatabaseCondities.cpp, ClsDatabaseGroepOnderhoud.cpp, ClsDatabaseGroepenMenu.cpp).
@@ -678,6 +694,7 @@ private:
     std::map<qint32, ClsBestandbasis *> m_bestanden;
     std::vector<ClsBestandMetTekstrecords *> m_tekstbestanden;
     std::vector<Lid> m_initialisatie; // in the order of initialiseerBestanden
+    QStringList m_ontbrekend;
     std::array<ClsBestandbasis *, nsBestand::aantalDeelbestanden> m_perRij{}; // by row of the member list
 };
 

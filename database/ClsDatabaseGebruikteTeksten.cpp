@@ -35,11 +35,15 @@ void viaIndex(const Index &index, ClsBestandMetDatarecords<R> &bestand, const st
 using nsTekstvelden::veldenVan;
 
 const std::set<quint32> &ClsDatabase::verzamelGebruikteTekstIds(quint32 bestandsnummer) {
-    std::set<quint32> &ids = gebruikteTekstIds;
+    verzamelGebruikteTekstIds(bestandsnummer, gebruikteTekstIds);
+    return gebruikteTekstIds;
+}
+
+void ClsDatabase::verzamelGebruikteTekstIds(quint32 bestandsnummer, std::set<quint32> &ids) {
     ids.clear();
     if (bestandsnummer == 0) {
         aantekeningNodes.verzamelTekstIds(ids);
-        return ids;
+        return;
     }
     if (bestandsnummer == 33) {
         for (quint32 i = 0; i < materiaallijst.aantal(); ++i) {
@@ -52,7 +56,7 @@ const std::set<quint32> &ClsDatabase::verzamelGebruikteTekstIds(quint32 bestands
                 if (j.soort1 == 5)
                     ids.insert(quint32(j.beschrijvingTekstId));
         });
-        return ids;
+        return;
     }
     using B = eTekstveldBron;
     if (const auto velden = veldenVan(bestandsnummer, B::Persoon); !velden.empty())
@@ -67,5 +71,4 @@ const std::set<quint32> &ClsDatabase::verzamelGebruikteTekstIds(quint32 bestands
     viaIndex(groepIndex, groepen, veldenVan(bestandsnummer, B::Groep), ids);
     // Without the match records the text pass of a restore would delete every URL prefix.
     viaIndex(myHeritageMatchIndex, myHeritageMatches, veldenVan(bestandsnummer, B::Match), ids);
-    return ids;
 }

@@ -114,7 +114,7 @@ quint32 verwijderOngekoppeldeRecords(ClsDatabase &db) {
 quint32 ClsDatabase::herstelHalveBewerkingen() {
     // Judged against the in-memory lists: a list the open could not fill would make everything that
     // names its records look dangling.
-    if ((personenlijst.aantal() == 0 && personen.aantalRecords() != 0) ||
+    if (!ontbrekendeDeelbestanden().isEmpty() || (personenlijst.aantal() == 0 && personen.aantalRecords() != 0) ||
         (feitenlijst.aantal() == 0 && feiten.aantalRecords() != 0) ||
         (materiaallijst.aantal() == 0 && materialen.aantalRecords() != 0))
         return 0;

@@ -60,6 +60,10 @@ quint32 nsKopregel::classificeer(const ClsDatabaseHeader &kop, qint64 gelezen, b
     const quint32 magie = kop.magie();
     const quint32 vlaggen = kop.editievlaggen();
     quint32 bits = 0;
+    // Every format word the program ever wrote lies in one of two small ranges; any other word (a
+    // file of other bytes) is no tree, rather than an old or a newer one.
+    const bool bekendWoord = (magie & 0xFFFFFF00u) == (ClsDatabaseHeader::magieStamboom & 0xFFFFFF00u) ||
+                             (magie & 0xFFFFF000u) == (ClsDatabaseHeader::magieHuidig & 0xFFFFF000u);
     if (gelezen < ClsDatabaseHeader::grootte || magie < ClsDatabaseHeader::magieStamboom)
         bits |= teKortOfGeenStamboom;
     if (magie >= ClsDatabaseHeader::magieStamboom && magie < ClsDatabaseHeader::magieVersie7)
@@ -77,5 +81,7 @@ quint32 nsKopregel::classificeer(const ClsDatabaseHeader &kop, qint64 gelezen, b
         bits |= ouderFormaat;
     if (magie > ClsDatabaseHeader::magieHuidig)
         bits |= nieuwereVersie;
+    if (!bekendWoord)
+        bits = (bits & ~(nietConverteerbaar | ouderFormaat | nieuwereVersie)) | teKortOfGeenStamboom;
     return bits;
 }

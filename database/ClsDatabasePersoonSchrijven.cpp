@@ -6,6 +6,7 @@
 #include "foundation/TFrmLog.h"
 #include "foundation/Vragen.h"
 
+#include <algorithm>
 #include <memory>
 
 namespace {
@@ -20,11 +21,22 @@ void meldFout(quint32 id, const char *regel, const char *box) {
 }
 } // namespace
 
+quint32 ClsDatabase::nieuwPersoonId() const {
+    // Above every listed person and above every birth or death entry: an entry that a damaged tree
+    // left for a gone person would otherwise refuse (or lend its record to) the new one. The indexes
+    // are sorted by person id, so their last entries hold their highest.
+    quint32 hoogste = personenlijst.hoogsteId();
+    for (const ClsSleutelIndexbestand *index : {&geboorteIndex, &overlijdenIndex})
+        if (const quint32 n = index->aantal(); n != 0)
+            hoogste = std::max(hoogste, index->geefRecord(n - 1)->sleutel);
+    return hoogste + 1;
+}
+
 quint32 ClsDatabase::voegPersoonToe(const ClsPersoon &persoon) {
     auto nieuw = std::make_unique<ClsPersoon>(persoon);
     ClsPersoonRecord &r = nieuw->record;
     if (r.id == 0)
-        r.id = personenlijst.hoogsteId() + 1;
+        r.id = nieuwPersoonId();
     const quint32 id = r.id;
     if (personenlijst.bevatId(id)) {
         meldFout(id, "intern nummer is niet uniek.", "Intern nummer is niet uniek.");

@@ -68,6 +68,7 @@ bool ClsDatabase::openWerkmap() {
 
         nsBestand::zetAttributen(basispad + QStringLiteral("_cd.kwl"), FILE_ATTRIBUTE_READONLY);
         nsBestand::zetAttributen(basispad + QStringLiteral("_at.kwl"), FILE_ATTRIBUTE_READONLY);
+        bepaalOntbrekendeDeelbestanden();
         initialiseerBestanden();
     } catch (const EKwendelFout &fout) {
         const QString tekst = v("Bij het openen van de stamboom is de volgende fout opgetreden:") + LF + LF +
@@ -124,5 +125,8 @@ bool ClsDatabase::openWerkmap() {
     verberg();
     matchenAan = true;
     TFrmLog::Log(stamboomnaam + QStringLiteral(" geopend."));
+    // Opened all the same, so that what is there can be read or exported; the maintenance runs refuse it.
+    if (const QString onvolledig = ontbrekendeDeelbestandenTekst(); !onvolledig.isEmpty())
+        toonInformatie(onvolledig);
     return true;
 }

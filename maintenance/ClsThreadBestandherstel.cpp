@@ -32,6 +32,7 @@ void ClsThreadBestandherstel::Execute() {
 }
 
 void ClsThreadBestandherstel::voerStappenUit() {
+    m_db.weigerBijOntbrekendeDeelbestanden();
     using Stap = void (ClsThreadBestandherstel::*)();
     struct Regel {
         Stap stap;

@@ -8,7 +8,7 @@
 #include "settings/nsInstellingen.h"
 #include "settings/nsProgrammastatus.h"
 #include "storage/ClsBestandMetTekstrecords.h"
-#include "storage/nsZusterbestanden.h"
+#include "maintenance/nsTeksttabelPakken.h"
 
 #include <mutex>
 #include <set>
@@ -31,8 +31,9 @@ void ClsThreadBestandherstel::herstelTeksten() {
 void ClsThreadBestandherstel::herstelTekstbestand(ClsBestandMetTekstrecords &tabel) {
     const QString naam = vertaalAlsString(tabel.alias);
     toonStatus(naam);
-    // Copied at once: the collector's set is shared and emptied by its next call.
-    const std::set<quint32> gebruikt = m_db.verzamelGebruikteTekstIds(quint32(tabel.bestandsnummer));
+    // A set of this run's own: the tree's shared one is the main thread's.
+    std::set<quint32> gebruikt;
+    m_db.verzamelGebruikteTekstIds(quint32(tabel.bestandsnummer), gebruikt);
     std::vector<quint32> ongebruikt;
     quint32 aantalSlots = 0;
     quint32 teVervallen = 0;
@@ -89,23 +90,5 @@ void ClsThreadBestandherstel::herstelTekstbestand(ClsBestandMetTekstrecords &tab
 }
 
 void ClsThreadBestandherstel::packTekstbestand(ClsBestandMetTekstrecords &tabel) {
-    // Under the table's lock from the copy to the reload: no edit falls between them.
-    std::lock_guard slot(tabel.vergrendeling());
-    // Exactly the records the table accepted when it loaded, the first carrying the case flag.
-    const QByteArray inhoud = tabel.gepakteInhoud();
-    const QString naam = tabel.bestandsnaam;
-    tabel.sluit();
-    try {
-        // The old file stays under its name until the new one lies whole beside it.
-        nsZusterbestanden::schrijfVeilig(naam, inhoud, tabel.alias);
-    } catch (const EKwendelFout &) {
-        tabel.initialiseer(naam);
-        throw;
-    }
-    // The packed table differs from the tree's saved file.
-    tabel.zetDirty(true);
-    tabel.initialiseer(naam);
-    if (uitgebreidLoggen)
-        schrijfLogtekst(tabel.alias + QStringLiteral(": dirty ") +
-                        (tabel.dirty == 1 ? QStringLiteral("true") : QStringLiteral("false")));
+    nsTeksttabelPakken::pak(tabel, [this](const QString &t) { schrijfLogtekst(t); });
 }

@@ -24,6 +24,8 @@ void ClsThreadBestandreparatie::Execute() {
 }
 
 void ClsThreadBestandreparatie::voerChecksUit() {
+    // Judged against what is there, everything that names a record of a missing member would go.
+    m_db.weigerBijOntbrekendeDeelbestanden();
     using Check = void (ClsThreadBestandreparatie::*)();
     static constexpr Check checks[] = {
         &ClsThreadBestandreparatie::controleerPersonen,

@@ -6,11 +6,13 @@
 
 #include <QString>
 #include <functional>
+#include <set>
 
 #include "storage/Indexbestanden.h"
 #include "storage/Recordbestanden.h"
 
 class ClsDatabase;
+class ClsBestandMetTekstrecords;
 
 class ClsThreadBestandreparatie final : public ClsOnderhoudsthread {
 public:
@@ -52,11 +54,30 @@ private:
     // file each; the old mode comes back (saving first) on every path.
     void inGeheugenmodus(const std::function<void()> &werk);
     // The record-file check of births, deaths, matches and value-adds: a live record whose person
-    // is gone gets the deleted status; the count.
-    template <typename R> quint32 verwijderVerweesd(ClsBestandMetDatarecords<R> &bestand);
+    // is gone gets the deleted status and its entries leave the index; the count.
+    template <typename R, typename I, typename C>
+    quint32 verwijderVerweesd(ClsBestandMetDatarecords<R> &bestand, ClsBestandMetIndexrecords<I, C> &index);
+    // The index is compared with the entries `maak` (record, slot) gives for the live records of its
+    // file (by `gelijk`, in index order) and rebuilt from them when they differ; whether it was.
+    template <typename R, typename I, typename C, typename Maak, typename Gelijk>
+    bool herbouwIndexAlsAnders(ClsBestandMetDatarecords<R> &bestand, ClsBestandMetIndexrecords<I, C> &index,
+                               Maak maak, Gelijk gelijk, const char *woord);
     // Check 1's mend: an index that disagrees with the live records of its file is rebuilt from them.
     template <typename R> void vergelijkIndex(ClsBestandMetDatarecords<R> &bestand, ClsSleutelIndexbestand &index,
                                               const char *woord);
+    void vergelijkRelatieIndex();
+    void vergelijkGroepIndex();
+    // Takes out (and writes) the entries that name one of the slots.
+    template <typename I, typename C>
+    void verwijderIngangenVan(ClsBestandMetIndexrecords<I, C> &index, const std::set<quint32> &plekken);
+    // Beside check 12 (ClsThreadBestandreparatieTeksten.cpp): every torn text table is packed to
+    // what its load accepted, and every text id a record holds that its table lacks is cleared.
+    void herstelTeksttabellen();
+    void wisLozeTekstverwijzingen(ClsBestandMetTekstrecords &tabel);
+    // Check 3's judgement of one relation record: its id is 0, a partner it names is not listed, or
+    // it names no partner and no link carries its id (`gekoppeld`).
+    bool isVerweesdeRelatie(const ClsRelatieRecord &relatie, const std::set<quint32> &gekoppeld);
+    std::set<quint32> relatieIdsInKoppelingen();
     // The child link (as stored) gets a relation id of its own, in both directions; false when the database refused.
     bool geefEigenRelatieId(ClsKoppelingRecord kind);
 

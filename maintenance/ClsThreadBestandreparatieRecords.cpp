@@ -8,6 +8,7 @@
 #include "storage/AlleenLezenModus.h"
 
 #include <algorithm>
+#include <set>
 #include <tuple>
 
 namespace {
@@ -106,71 +107,132 @@ void ClsThreadBestandreparatie::controleerPersonen() {
         QStringLiteral(" overlijdensecords toegevoegd."));
 }
 
-template <typename R>
-void ClsThreadBestandreparatie::vergelijkIndex(ClsBestandMetDatarecords<R> &bestand, ClsSleutelIndexbestand &index,
-                                               const char *woord) {
-    const auto opSleutel = [](const ClsIndexRecord &a, const ClsIndexRecord &b) {
-        return std::tie(a.sleutel, a.recordnummer) < std::tie(b.sleutel, b.recordnummer);
+template <typename R, typename I, typename C, typename Maak, typename Gelijk>
+bool ClsThreadBestandreparatie::herbouwIndexAlsAnders(ClsBestandMetDatarecords<R> &bestand,
+                                                      ClsBestandMetIndexrecords<I, C> &index, Maak maak,
+                                                      Gelijk gelijk, const char *woord) {
+    // The index order, then the slot: entries with one key compare in a fixed order on both sides.
+    const auto volgorde = [](const I &a, const I &b) {
+        if (C{}(a, b) || C{}(b, a))
+            return C{}(a, b);
+        return a.recordnummer < b.recordnummer;
     };
-    std::vector<ClsIndexRecord> echt;
+    std::vector<I> echt;
     R record;
     for (quint32 r = 0; r < bestand.aantalRecords(); ++r)
         if (bestand.leesRecord(record, r) == eLeesresultaat::Gelezen)
-            echt.emplace_back(record.persoonId, r);
-    std::sort(echt.begin(), echt.end(), opSleutel);
-    std::vector<ClsIndexRecord> nu = index.leesRecords(
-        [](std::span<const ClsIndexRecord> r) { return std::vector<ClsIndexRecord>(r.begin(), r.end()); });
-    std::sort(nu.begin(), nu.end(), opSleutel);
-    const auto gelijk = [](const ClsIndexRecord &a, const ClsIndexRecord &b) {
-        return a.sleutel == b.sleutel && a.recordnummer == b.recordnummer;
-    };
+            echt.push_back(maak(record, r));
+    std::sort(echt.begin(), echt.end(), volgorde);
+    std::vector<I> nu = index.leesRecords([](std::span<const I> r) { return std::vector<I>(r.begin(), r.end()); });
+    std::sort(nu.begin(), nu.end(), volgorde);
     if (std::equal(echt.begin(), echt.end(), nu.begin(), nu.end(), gelijk) || nsAlleenLezen::weigertHuidigeThread())
-        return;
-    index.wijzigRecords([&](std::vector<ClsIndexRecord> &records) { records = std::move(echt); });
+        return false;
+    index.wijzigRecords([&](std::vector<I> &records) { records = std::move(echt); });
     index.schrijfIndex(false);
     log(QStringLiteral("Bestandsreparatie ") + QString::fromUtf8(woord) + QStringLiteral(": index opnieuw opgebouwd"));
+    return true;
 }
 
-template <typename R> quint32 ClsThreadBestandreparatie::verwijderVerweesd(ClsBestandMetDatarecords<R> &bestand) {
+template <typename R>
+void ClsThreadBestandreparatie::vergelijkIndex(ClsBestandMetDatarecords<R> &bestand, ClsSleutelIndexbestand &index,
+                                               const char *woord) {
+    herbouwIndexAlsAnders(
+        bestand, index, [](const R &record, quint32 r) { return ClsIndexRecord(record.persoonId, r); },
+        [](const ClsIndexRecord &a, const ClsIndexRecord &b) {
+            return a.sleutel == b.sleutel && a.recordnummer == b.recordnummer;
+        },
+        woord);
+}
+
+void ClsThreadBestandreparatie::vergelijkRelatieIndex() {
+    herbouwIndexAlsAnders(
+        m_db.relaties, m_db.relatieIndex,
+        [](const ClsRelatieRecord &record, quint32 r) {
+            ClsRelatieIndexRecord ingang(record.relatieId);
+            ingang.persoon1 = record.persoon1;
+            ingang.persoon2 = record.persoon2;
+            ingang.recordnummer = r;
+            ingang.relatievorm = record.relatievorm();
+            return ingang;
+        },
+        // The form is filled only by a rebuild: an entry made by an edit carries 0 and is sound.
+        [](const ClsRelatieIndexRecord &a, const ClsRelatieIndexRecord &b) {
+            return a.relatieId == b.relatieId && a.recordnummer == b.recordnummer && a.persoon1 == b.persoon1 &&
+                   a.persoon2 == b.persoon2;
+        },
+        "relatie");
+}
+
+void ClsThreadBestandreparatie::vergelijkGroepIndex() {
+    herbouwIndexAlsAnders(
+        m_db.groepen, m_db.groepIndex, [](const ClsGroepRecord &record, quint32 r) { return ClsIndexRecord(record.id, r); },
+        [](const ClsIndexRecord &a, const ClsIndexRecord &b) {
+            return a.sleutel == b.sleutel && a.recordnummer == b.recordnummer;
+        },
+        "groep");
+}
+
+template <typename I, typename C>
+void ClsThreadBestandreparatie::verwijderIngangenVan(ClsBestandMetIndexrecords<I, C> &index,
+                                                     const std::set<quint32> &plekken) {
+    if (plekken.empty() || nsAlleenLezen::weigertHuidigeThread())
+        return;
+    quint32 weg = 0;
+    index.wijzigRecords([&](std::vector<I> &records) {
+        weg = quint32(std::erase_if(records, [&](const I &ingang) { return plekken.count(ingang.recordnummer) != 0; }));
+    });
+    if (weg != 0)
+        index.schrijfIndex(false);
+}
+
+template <typename R, typename I, typename C>
+quint32 ClsThreadBestandreparatie::verwijderVerweesd(ClsBestandMetDatarecords<R> &bestand,
+                                                     ClsBestandMetIndexrecords<I, C> &index) {
     m_maxStap = qint32(bestand.aantalRecords());
     toonStapvoortgang(m_maxStap, m_positieStap);
-    quint32 verweesd = 0;
+    std::set<quint32> weg;
     R record;
     for (quint32 r = 0; r < bestand.aantalRecords() && !Terminated(); ++r) {
         if (bestand.leesRecord(record, r) != eLeesresultaat::Gelezen)
             continue;
         if (m_db.geefPersoon(record.persoonId).recordId() == 0 && bestand.verwijderRecord(r, true))
-            ++verweesd;
+            weg.insert(r);
         stap();
     }
-    return verweesd;
+    // The entries go in the same step: an entry left naming a gone person would refuse the record of
+    // the next person that gets its id.
+    verwijderIngangenVan(index, weg);
+    return quint32(weg.size());
 }
 
 void ClsThreadBestandreparatie::controleerGeboorten() {
     begin("Geboorte", 0);
     log(QStringLiteral("Bestandsreparatie geboorte: controleer op verweesde records"));
-    const quint32 n = verwijderVerweesd(m_db.geboortes);
+    const quint32 n = verwijderVerweesd(m_db.geboortes, m_db.geboorteIndex);
     log(QStringLiteral("Bestandsreparatie geboorte: ") + getal(n) + QStringLiteral(" verweesde records verwijderd"));
 }
 
 void ClsThreadBestandreparatie::controleerOverlijdens() {
     begin("Overlijden", 0);
     log(QStringLiteral("Bestandsreparatie overlijden: controleer op verweesde records"));
-    const quint32 n = verwijderVerweesd(m_db.overlijdens);
+    const quint32 n = verwijderVerweesd(m_db.overlijdens, m_db.overlijdenIndex);
     log(QStringLiteral("Bestandsreparatie overlijden: ") + getal(n) + QStringLiteral(" verweesde records verwijderd"));
 }
 
 void ClsThreadBestandreparatie::controleerMatches() {
     begin("Matches", 0);
-    verwijderVerweesd(m_db.myHeritageMatches);
+    verwijderVerweesd(m_db.myHeritageMatches, m_db.myHeritageMatchIndex);
 }
 
 void ClsThreadBestandreparatie::controleerMatchValues() {
     begin("Match values", 0);
-    verwijderVerweesd(m_db.myHeritageValueAdds);
+    verwijderVerweesd(m_db.myHeritageValueAdds, m_db.myHeritageValueAddIndex);
 }
 
 void ClsThreadBestandreparatie::controleerRelaties() {
+    // The relation records are the truth: an index that is cut, flipped or runs past the file is
+    // rebuilt from them before the walk relies on its order.
+    vergelijkRelatieIndex();
     quint32 n = m_db.relatieIndex.aantal();
     begin("Relatie", qint32(2 * n));
     log(QStringLiteral("Bestandsreparatie relatie: controleer op dubbele identieke records"));
@@ -192,25 +254,64 @@ void ClsThreadBestandreparatie::controleerRelaties() {
         QStringLiteral(" dubbele identieke records gevonden en ") + getal(verwijderd) + QStringLiteral(" verwijderd"));
     log(QStringLiteral("Bestandsreparatie relatie: controleer op verweesde records"));
     // Every slot is looked at, also those beyond the number of index entries.
-    quint32 verweesd = 0;
+    std::set<quint32> weg;
     ClsRelatieRecord relatie;
+    const std::set<quint32> gekoppeld = relatieIdsInKoppelingen();
     for (quint32 r = 0; r < m_db.relaties.aantalRecords() && !Terminated(); ++r) {
         if (m_db.relaties.leesRecord(relatie, r) != eLeesresultaat::Gelezen)
             continue;
         m_positieStap = qint32(r);
         toonStapvoortgang(m_maxStap, m_positieStap);
-        const bool weg = relatie.relatieId == 0 || m_db.geefPersoon(relatie.persoon1).recordId() == 0 ||
-                         m_db.geefPersoon(relatie.persoon2).recordId() == 0;
-        if (weg && m_db.relaties.verwijderRecord(r, true))
-            ++verweesd;
+        if (isVerweesdeRelatie(relatie, gekoppeld) && m_db.relaties.verwijderRecord(r, true))
+            weg.insert(r);
     }
+    verwijderIngangenVan(m_db.relatieIndex, weg);
+    const quint32 verweesd = quint32(weg.size());
     log(QStringLiteral("Bestandsreparatie relatie: ") + getal(verweesd) + QStringLiteral(" verweesde records verwijderd"));
+}
+
+std::set<quint32> ClsThreadBestandreparatie::relatieIdsInKoppelingen() {
+    std::set<quint32> ids;
+    m_db.koppelingen.leesRecords([&](std::span<const ClsKoppelingRecord> r) {
+        for (const ClsKoppelingRecord &k : r)
+            if (k.relatieId != 0)
+                ids.insert(k.relatieId);
+        return 0;
+    });
+    return ids;
+}
+
+bool ClsThreadBestandreparatie::isVerweesdeRelatie(const ClsRelatieRecord &relatie, const std::set<quint32> &gekoppeld) {
+    if (relatie.relatieId == 0)
+        return true;
+    // A partner left 0 is an unknown partner (a family with one parent), not a missing one.
+    const auto ontbreekt = [&](quint32 p) { return p != 0 && m_db.geefPersoon(p).recordId() == 0; };
+    if (ontbreekt(relatie.persoon1) || ontbreekt(relatie.persoon2))
+        return true;
+    // A relation that names no partner at all is sound only while a link (a child's) carries it.
+    return relatie.persoon1 == 0 && relatie.persoon2 == 0 && !gekoppeld.count(relatie.relatieId);
 }
 
 void ClsThreadBestandreparatie::controleerGroepkoppelingen() {
     auto &joins = m_db.groepkoppelingen;
+    // The groups' own index first: check 11 and the memberships look groups up in it.
+    vergelijkGroepIndex();
     begin("Groepkoppelingen", qint32(joins.aantal()));
     log(QStringLiteral("Bestandsreparatie groepkoppeling: verwijder dubbele regels."));
+    // A loaded join file keeps the order of its file; out of order, its lookups miss memberships
+    // and repeats are no neighbours.
+    if (!nsAlleenLezen::weigertHuidigeThread()) {
+        bool gesorteerd = true;
+        joins.wijzigRecords([&](std::vector<ClsGroepJoinRecord> &records) {
+            gesorteerd = std::is_sorted(records.begin(), records.end(), ClsJoinRecordVergelijk{});
+            if (!gesorteerd)
+                std::stable_sort(records.begin(), records.end(), ClsJoinRecordVergelijk{});
+        });
+        if (!gesorteerd) {
+            joins.schrijfIndex(false);
+            log(QStringLiteral("Bestandsreparatie groepkoppeling: index opnieuw gesorteerd"));
+        }
+    }
     const auto gelijk = [&](quint32 a, quint32 b) {
         const ClsGroepJoinRecord &x = *joins.geefRecord(a), &y = *joins.geefRecord(b);
         return x.id1 == y.id1 && x.soort1 == y.soort1 && x.id2 == y.id2 && x.soort2 == y.soort2;
@@ -266,4 +367,5 @@ void ClsThreadBestandreparatie::controleerHoofdlettergevoeligheid() {
             return;
         stap();
     }
+    herstelTeksttabellen();
 }

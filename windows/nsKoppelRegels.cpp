@@ -128,7 +128,7 @@ bool isVolledig(const ClsKoppelInvoer &invoer) {
 void leesPersoon(ClsDatabase &db, const ClsKoppelInvoer &invoer, ClsPersoon &persoon) {
     ClsPersoonRecord &r = persoon.record;
     if (r.id == 0)
-        r.id = db.personenlijst.hoogsteId() + 1;
+        r.id = db.nieuwPersoonId();
     const auto tekst = [](ClsBestandMetTekstrecords &tabel, const QString &t) {
         return tabel.bewaarTekstrecord(0, t.trimmed(), true);
     };

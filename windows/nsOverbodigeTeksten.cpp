@@ -20,7 +20,9 @@ quint32 nsOverbodigeTeksten::verwijderOverbodige(ClsDatabase &db, ClsBestandMetT
         balk->zetMaximum(qint32(n));
         balk->zetPositie(0);
     }
-    const std::set<quint32> &gebruikt = db.verzamelGebruikteTekstIds(quint32(tabel.bestandsnummer));
+    // Its own set: the advice run after an open may be collecting on its worker at the same time.
+    std::set<quint32> gebruikt;
+    db.verzamelGebruikteTekstIds(quint32(tabel.bestandsnummer), gebruikt);
     // The sort-as targets of the used texts, gathered once: a text that a used one sorts as stays.
     std::set<quint32> doelen;
     for (quint32 pos = 0; pos < n; ++pos) {
@@ -61,7 +63,10 @@ bool nsOverbodigeTeksten::verwijderAlsOngebruikt(ClsDatabase &db, ClsBestandMetT
     ClsPersoonRegels gebruik;
     nsTekstgebruik::zoekGebruik(db, quint32(tabel.bestandsnummer), id, gebruik);
     // The usage search lists no match records; a URL prefix they name is in use all the same.
-    const bool prefixInGebruik = tabel.bestandsnummer == 25 && db.verzamelGebruikteTekstIds(25).count(id);
+    std::set<quint32> prefixen;
+    if (tabel.bestandsnummer == 25)
+        db.verzamelGebruikteTekstIds(25, prefixen);
+    const bool prefixInGebruik = prefixen.count(id) != 0;
     if (!gebruik.empty() || prefixInGebruik) {
         toonFout(vertaal("De tekst is in gebruik en kan daarom niet verwijderd worden."));
         return false;

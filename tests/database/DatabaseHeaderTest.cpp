@@ -95,6 +95,11 @@ TEST(DatabaseHeader, Classificatie) {
         {0x000BE7C4u, 0, 1956, false, false, nietConverteerbaar | ouderFormaat},
         {0x000BE7C3u, 0, 1956, false, false, teKortOfGeenStamboom | ouderFormaat},
         {0xBE7C4800u, 0, 1000, false, false, teKortOfGeenStamboom},
+        // Words no format ever had (a file of other bytes): no tree, neither old nor newer.
+        {0x12345678u, 0, 1956, false, false, teKortOfGeenStamboom},
+        {0xFFFFFFFFu, 0, 1956, false, false, teKortOfGeenStamboom},
+        {0xBE7C5000u, 0, 1956, false, false, teKortOfGeenStamboom},
+        {0x000BE8C4u, 0, 1956, false, false, teKortOfGeenStamboom},
         {0xBE7C4800u, 0, 1956, true, false, eersteKeerTestversie},
         {0xBE7C4800u, 1, 1956, true, false, 0},
         {0xBE7C4800u, 1, 1956, false, true, eersteKeerRc},

@@ -100,6 +100,11 @@ TEST_F(OpenenTest, WeigertNieuwerOnbekendEnTeOudMetHunBericht) {
              nsWebadressen::site},
         {ClsDatabaseHeader::magieHuidig, 100, 1,
          "Dit bestand wordt niet herkend als een Kwendel-bestand. Zet een recente veiligheidskopie terug."},
+        // Bytes of no format at all: neither an old tree nor a newer one.
+        {0x5A3C91E7u, ClsDatabaseHeader::grootte, 1,
+         "Dit bestand wordt niet herkend als een Kwendel-bestand. Zet een recente veiligheidskopie terug."},
+        {0xFFFFFFFFu, ClsDatabaseHeader::grootte, 1,
+         "Dit bestand wordt niet herkend als een Kwendel-bestand. Zet een recente veiligheidskopie terug."},
         {ClsDatabaseHeader::magieStamboom, ClsDatabaseHeader::grootte, 1,
          "Dit bestand is gemaakt in een eerdere versie en kan niet automatisch worden geconverteerd. Gebruik "
          "GEDCOM-import of converteer de stamboom via versie 7.2 (te vinden op " +

@@ -177,3 +177,33 @@ TEST_F(OpenenTest, OnderbrokenPackHerstelBijVolgendeOpening) {
         ASSERT_LT(stap, 100);
     }
 }
+
+TEST_F(OpenenTest, LeegPersonenbestandWordtGemeldEnNietHersteld) {
+    maakNieuw();
+    QString personen;
+    {
+        auto db = geopend();
+        ASSERT_TRUE(db->personen.voegNieuwRecordToeAanHetEindeVanHetDatabestand(persoonMetId(7), true));
+        ClsKoppelingRecord k;
+        k.persoon = 7;
+        k.anderePersoon = 8;
+        k.KoppelingRol = 1;
+        ASSERT_GE(db->koppelingen.voegToe(k), 0);
+        db->koppelingen.schrijfIndex(true);
+        personen = db->personen.bestandsnaam;
+        laatAchterAlsCrash(std::move(db));
+    }
+    // What a bad disk leaves: the persons member of the reused folder holds nothing.
+    nsBestandssysteem::zetAttributen(personen, FILE_ATTRIBUTE_ARCHIVE);
+    {
+        QFile f(personen);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    }
+    auto db = geopend();
+    ASSERT_TRUE(db->isOpen);
+    ASSERT_EQ(boxen().size(), 1) << boxen().join('|').toStdString();
+    EXPECT_TRUE(boxen()[0].startsWith("De stamboom is onvolledig. Deze deelbestanden ontbreken of zijn leeg: Familie_sp.kwl."))
+        << boxen()[0].toStdString();
+    // The repair after a crash leaves alone what names the persons it cannot see.
+    EXPECT_EQ(db->koppelingen.aantal(), 1u);
+}

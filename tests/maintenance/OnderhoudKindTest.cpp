@@ -80,7 +80,7 @@ TEST(OnderhoudKind, GedoodTijdensDeReparatie) {
         ASSERT_TRUE(boom.db.bewaar());
         ASSERT_TRUE(QFile::copy(boom.db.stamboompad, pad));
     }
-    for (const char *check : {"Relatie", "Koppelingen"}) {
+    for (const char *check : {"Relatie", "Koppelingen", "Groepkoppelingen", "Niet-biologische ouder-kindrelatie"}) {
         SCOPED_TRACE(check);
         {
             ClsProgrammaKind kind("OnderhoudKind.Rol", QStringLiteral("reparatie:") + check, pad,

@@ -12,6 +12,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QtEndian>
 #include <gtest/gtest.h>
 
 namespace {
@@ -21,7 +22,10 @@ using nsBestandsinhoud::lees;
 class ThreadVeiligheidskopie : public ::testing::Test {
 protected:
     void SetUp() override {
-        schrijf(boom.db.containerpad(), QByteArray(5000, 'k'));
+        // A tree file by its format word, then filler: a restore refuses a file of no format.
+        QByteArray stamboom(5000, 'k');
+        qToLittleEndian<quint32>(ClsDatabaseHeader::magieHuidig, stamboom.data());
+        schrijf(boom.db.containerpad(), stamboom);
         schrijf(nsBestand::logbestand(boom.db.containerpad()), "logregels");
         nsInstellingen::PreferencesBackup::Files = false;
         nsEigenschappen::materiaalmap.clear();
