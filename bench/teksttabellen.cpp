@@ -149,6 +149,8 @@ KWENDEL_DOEL("BM_Bewaar500000InGeheugenmodus", "tijd < 1.2 s");
 KWENDEL_DOEL("BM_Laad500000", "tijd < 0.6 s");
 KWENDEL_DOEL("BM_ZoekOpTekst", "tijd < 1 us");
 KWENDEL_DOEL("BM_BewaarBestaandeTekst", "tijd < 1 us");
+KWENDEL_DOEL("BM_GeefTekstOpId", "ter vergelijking");
+KWENDEL_DOEL("BM_BewaarNieuweTekstDirect", "ter vergelijking");
 #define TABELBENCHMARKS(nummer)                                                                              \
     BENCHMARK(BM_Bewaar500000InGeheugenmodus)                                                                \
         ->Arg(nummer)                                                                                        \
@@ -157,10 +159,8 @@ KWENDEL_DOEL("BM_BewaarBestaandeTekst", "tijd < 1 us");
         ->UseRealTime();                                                                                     \
     BENCHMARK(BM_Laad500000)->Arg(nummer)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();      \
     BENCHMARK(BM_ZoekOpTekst)->Arg(nummer)->Iterations(aantal)->Unit(benchmark::kMicrosecond);               \
-KWENDEL_DOEL("BM_GeefTekstOpId", "ter vergelijking");
     BENCHMARK(BM_GeefTekstOpId)->Arg(nummer)->Iterations(aantal)->Unit(benchmark::kMicrosecond);             \
     BENCHMARK(BM_BewaarBestaandeTekst)->Arg(nummer)->Iterations(aantal)->Unit(benchmark::kMicrosecond);      \
-KWENDEL_DOEL("BM_BewaarNieuweTekstDirect", "ter vergelijking");
     BENCHMARK(BM_BewaarNieuweTekstDirect)->Arg(nummer)->Iterations(20000)->Unit(benchmark::kMicrosecond)
 TABELBENCHMARKS(0);
 TABELBENCHMARKS(1);
