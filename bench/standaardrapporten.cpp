@@ -1,6 +1,7 @@
 // The shipped Parenteel over the generated tree of 100 000 persons with names, dates and places, and
 // the shipped Kwartierstaat over a full pedigree of 100 000 persons (person n has the parents 2n and
-// 2n + 1, as the kwartier numbers go), all generations, each run from its file with the library.
+// 2n + 1, as the kwartier numbers go), all generations, each run from its file with the library;
+// their graphic forms over the same trees, the chart of ancestors with ten generations.
 #include "Doel.h"
 #include "Gezinsboom.h"
 
@@ -20,9 +21,10 @@
 #include <sys/resource.h>
 
 namespace {
-// Answers the generations dialog with 0 (all); every other call does nothing.
+// Answers the generations dialog with the number given (0: all); every other call does nothing.
 class ClsAlleGeneraties : public IRapportThread {
 public:
+    explicit ClsAlleGeneraties(qint32 generaties = 0) : generaties(generaties) {}
     void voegLogtekstToe(const QString &tekst) override { log += tekst; }
     void toonFoutmelding(const QString &) override {}
     void toonInformatie(const QString &) override {}
@@ -43,9 +45,10 @@ public:
     void zetDebuggerActief(bool) override {}
     bool toonDialoog(ClsSjabloonSetDialoogitems &dialoog) override {
         for (qint32 i = 0; i < dialoog.aantal(); ++i)
-            dialoog.element(i)->getal = 0;
+            dialoog.element(i)->getal = generaties;
         return true;
     }
+    qint32 generaties;
     QString log, pagina;
 };
 
@@ -125,16 +128,16 @@ double piekMB() {
 }
 
 // One run of the report for the person: pre-pass and run, the page's size and paragraphs counted.
-void rapport(benchmark::State &state, const char *naam, bool kwartieren) {
+void rapport(benchmark::State &state, const char *naam, bool kwartieren, qint32 generaties = 0) {
     ClsDatabase *db = boom(state, kwartieren);
     const quint32 persoon = 1;
     if (!db)
         return;
-    const QString pad = sjablonen() + QStringLiteral("Kwendel-rapporten/") + QString::fromUtf8(naam) + ".ksj";
+    const QString pad = sjablonen() + QString::fromUtf8(naam) + ".ksj";
     qint64 tekens = 0, alineas = 0;
     QTemporaryDir uitvoer;
     for (auto _ : state) {
-        ClsAlleGeneraties thread;
+        ClsAlleGeneraties thread(generaties);
         ClsRapportOpdracht verzoek;
         verzoek.sjabloonpad = pad;
         verzoek.uitvoermap = uitvoer.path();
@@ -153,12 +156,20 @@ void rapport(benchmark::State &state, const char *naam, bool kwartieren) {
     state.counters["piek MB"] = piekMB();
 }
 
-void BM_Parenteel(benchmark::State &state) { rapport(state, "Parenteel", false); }
-void BM_Kwartierstaat(benchmark::State &state) { rapport(state, "Kwartierstaat", true); }
+void BM_Parenteel(benchmark::State &state) { rapport(state, "Kwendel-rapporten/Parenteel", false); }
+void BM_Kwartierstaat(benchmark::State &state) { rapport(state, "Kwendel-rapporten/Kwartierstaat", true); }
+void BM_ParenteelGrafisch(benchmark::State &state) { rapport(state, "Grafische rapporten/Parenteel (Grafisch)", false); }
+void BM_KwartierstaatGrafisch(benchmark::State &state) {
+    rapport(state, "Grafische rapporten/Kwartierstaat (Grafisch)", true, 10);
+}
 KWENDEL_DOEL("BM_Parenteel", "tijd < 10 s; piek MB < 500 MB");
 KWENDEL_DOEL("BM_Kwartierstaat", "tijd < 10 s; piek MB < 500 MB");
+KWENDEL_DOEL("BM_ParenteelGrafisch", "tijd < 10 s; piek MB < 500 MB");
+KWENDEL_DOEL("BM_KwartierstaatGrafisch", "tijd < 10 s; piek MB < 500 MB");
 } // namespace
 
 BENCHMARK(BM_Kwartierstaat)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
 BENCHMARK(BM_Parenteel)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
+BENCHMARK(BM_KwartierstaatGrafisch)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
+BENCHMARK(BM_ParenteelGrafisch)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
 BENCHMARK_MAIN();

@@ -17,6 +17,7 @@
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
+#include <QToolButton>
 #include <QTreeWidget>
 #include <functional>
 
@@ -90,6 +91,20 @@ TEST_F(Standaardrapporten, ElkVastRapportEnOverzichtMaaktZijnPagina) {
         {"Naamgenealogie1", "Naamgenealogie"}, {"Nageslachtvrouwelijkelijn1", "Nageslacht vrouwelijke lijn"},
         {"Parenteel1", "Parenteel"}, {"Persoonskaart2", "Persoonskaart"},
         {"Voorgeslacht1", "Kwartierstaat"}, {"Persoonskaart1", "Persoonskaart"}, {"Nageslacht1", "Parenteel"},
+        {"Afstammingsreeks2", "Afstammingsreeks (ZAV)"}, {"Kwartierstaat3", "Kwartierstaat (ZAV)"},
+        {"KwartierstaatinstamreeksenZAV2", "Kwartierstaat in stamreeksen (ZAV)"},
+        {"Matrilineairereeks2", "Matrilineaire reeks (ZAV)"}, {"Naamreeks2", "Naamreeks (ZAV)"},
+        {"Stamreeks2", "Stamreeks (ZAV)"}, {"GenealogieZAV1", "Genealogie (ZAV)"},
+        {"NaamgenealogieZAV1", "Naamgenealogie (ZAV)"}, {"Nageslachtvrouwelijkelijn2", "Nageslacht vrouwelijke lijn (ZAV)"},
+        {"ParenteelZAV1", "Parenteel (ZAV)"}, {"GezinsbladZAV1", "Gezinsblad (ZAV)"},
+        {"AfstammingsreeksGrafisch1", "Afstammingsreeks (Grafisch)"}, {"KwartierstaatGrafisch1", "Kwartierstaat (Grafisch)"},
+        {"MatrilineairereeksGrafisch1", "Matrilineaire reeks (Grafisch)"}, {"NaamreeksGrafisch1", "Naamreeks (Grafisch)"},
+        {"StamreeksGrafisch1", "Stamreeks (Grafisch)"}, {"GenealogieGrafisch1", "Genealogie (Grafisch)"},
+        {"NaamgenealogieGrafisch1", "Naamgenealogie (Grafisch)"},
+        {"NageslachtvrouwelijkelijnGrafisch1", "Nageslacht vrouwelijke lijn (Grafisch)"},
+        {"ParenteelGrafisch1", "Parenteel (Grafisch)"},
+        {"Voorgeslacht2", "Kwartierstaat (Grafisch)"}, {"Nageslachtgrafisch1", "Parenteel (Grafisch)"},
+        {"ActOvzKSGrafisch", "Kwartierstaat (Grafisch)"}, {"ActOvzGENGrafisch", "Parenteel (Grafisch)"},
     };
     for (const auto &i : items) {
         SCOPED_TRACE(i.item);
@@ -102,15 +117,22 @@ TEST_F(Standaardrapporten, ElkVastRapportEnOverzichtMaaktZijnPagina) {
         EXPECT_EQ(log, QString()) << "no message in the run";
         EXPECT_EQ(teksten(), QStringList());
     }
-    // The graphic pair starts its own templates, which come with the graphic reports.
-    venster.findChild<QAction *>(QStringLiteral("Voorgeslacht2"))->trigger();
-    venster.findChild<QAction *>(QStringLiteral("Nageslachtgrafisch1"))->trigger();
-    EXPECT_EQ(teksten(), QStringList({QStringLiteral("Rapport niet gevonden: ") + rp::GraphicAncestor,
-                                      QStringLiteral("Rapport niet gevonden: ") + rp::GraphicDecendant}));
+    // The graphic tool buttons start their overview.
+    for (const char *knop : {"ButPrnGKwartier", "ButPrnGGenealogie"}) {
+        SCOPED_TRACE(knop);
+        auto *b = venster.findChild<QToolButton *>(QString::fromLatin1(knop));
+        ASSERT_NE(b, nullptr);
+        const QString pagina = draai([b] { b->click(); });
+        EXPECT_TRUE(pagina.contains(QStringLiteral("(Grafisch) van Bert Bakker</h1>"))) << pagina.left(400).toStdString();
+        EXPECT_TRUE(pagina.contains(QStringLiteral("<div class=\"kaart ")));
+        EXPECT_EQ(log, QString());
+        EXPECT_EQ(teksten(), QStringList());
+    }
 }
 
 // Alt+F1, F2 and F3 start the three text overviews; Ctrl+Shift+R opens the catalogue, whose
-// text root holds the ten reports, and Ctrl+Shift+W the wizard.
+// text root holds the ten reports and the ZAV folder and whose graphic root the nine charts, and
+// Ctrl+Shift+W the wizard.
 TEST_F(Standaardrapporten, ToetsenStartenRapportenCatalogusEnWizard) {
     const struct {
         Qt::Key toets;
@@ -136,7 +158,13 @@ TEST_F(Standaardrapporten, ToetsenStartenRapportenCatalogusEnWizard) {
     QTreeWidgetItem *tekst = boom->topLevelItem(0);
     ASSERT_NE(tekst, nullptr);
     EXPECT_EQ(tekst->text(0), QStringLiteral("Standaard tekstrapporten..."));
-    ASSERT_EQ(tekst->childCount(), 1);
+    ASSERT_EQ(tekst->childCount(), 2);
+    EXPECT_EQ(tekst->child(1)->text(0), QStringLiteral("ZAV-rapporten..."));
+    EXPECT_EQ(tekst->child(1)->childCount(), 11);
+    QTreeWidgetItem *grafisch = boom->topLevelItem(1);
+    ASSERT_NE(grafisch, nullptr);
+    EXPECT_EQ(grafisch->text(0), QStringLiteral("Standaard grafische rapporten..."));
+    EXPECT_EQ(grafisch->childCount(), 9);
     QTreeWidgetItem *map = tekst->child(0);
     EXPECT_EQ(map->text(0), QStringLiteral("Kwendel-rapporten..."));
     QStringList rapporten;

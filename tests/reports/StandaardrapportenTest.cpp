@@ -55,7 +55,10 @@ struct Sjablonen {
         }
     }
     ~Sjablonen() { QDir(doel).removeRecursively(); }
-    QString rapport(const QString &naam) const { return doel + QStringLiteral("Kwendel-rapporten/") + naam + ".ksj"; }
+    // A bare name is a text report; "Map/Naam" names the report in another folder.
+    QString rapport(const QString &naam) const {
+        return doel + (naam.contains(u'/') ? QString() : QStringLiteral("Kwendel-rapporten/")) + naam + ".ksj";
+    }
     QString doel;
 };
 
@@ -293,7 +296,7 @@ std::vector<quint32> personen(const QString &html) {
 std::map<quint32, QString> nummers(const QString &html) {
     std::map<quint32, QString> r;
     static const QRegularExpression alinea(
-        QStringLiteral("<div class=\"persoon\" id=\"p(\\d+)\">\\s*<span class=\"nr\">([0-9.]+)</span>"));
+        QStringLiteral("<div class=\"persoon\" id=\"p(\\d+)\">\\s*<span class=\"nr\">([0-9.IVXa-z]+)</span>"));
     for (auto it = alinea.globalMatch(html); it.hasNext();) {
         const auto m = it.next();
         r[m.captured(1).toUInt()] = m.captured(2);
@@ -330,8 +333,19 @@ std::set<quint32> alinea(const QString &html) {
     return {lijst.begin(), lijst.end()};
 }
 
-// Each report lists exactly the persons its kind selects, computed from the links alone; the
-// surname lines cannot see the name of a person the filter withholds.
+// The folder and name of a report in its ZAV or graphic form.
+QString inVorm(const char *rapport, const char *vorm) {
+    const QString naam = QString::fromUtf8(rapport);
+    if (qstrcmp(vorm, "ZAV") == 0)
+        return QStringLiteral("ZAV-rapporten/%1 (ZAV)").arg(naam);
+    if (qstrcmp(vorm, "Grafisch") == 0)
+        return QStringLiteral("Grafische rapporten/%1 (Grafisch)").arg(naam);
+    return naam;
+}
+
+// Each report lists exactly the persons its kind selects, computed from the links alone, in its
+// plain, ZAV and graphic form; the surname lines cannot see the name of a person the filter
+// withholds.
 TEST_F(Standaardrapporten, ElkRapportToontZijnPersonen) {
     const auto man = [&](quint32 p) { return b.geslachten.at(p) == 1; };
     const auto vrouw = [&](quint32 p) { return b.geslachten.at(p) == 0; };
@@ -357,19 +371,32 @@ TEST_F(Standaardrapporten, ElkRapportToontZijnPersonen) {
         {"Nageslacht vrouwelijke lijn", &Boom::adriaan, [&](const Boom &x) { return x.nakomelingen(x.adriaan, vrouw); }},
         {"Naamgenealogie", &Boom::adriaan, [&](const Boom &x) { return x.nakomelingen(x.adriaan, jansen); }},
         {"Persoonskaart", &Boom::quirine, [&](const Boom &x) { return std::set<quint32>{x.quirine}; }},
+        {"ZAV-rapporten/Kwartierstaat in stamreeksen (ZAV)", &Boom::quirine,
+         [&](const Boom &x) { return x.voorouders(x.quirine, alle); }},
+        {"ZAV-rapporten/Gezinsblad (ZAV)", &Boom::cornelis,
+         [&](const Boom &x) { return std::set<quint32>{x.cornelis, x.emma, x.hendrik, x.fenna, x.jan, x.ida}; }},
     };
-    for (const Verwacht &v : tabel) {
-        SCOPED_TRACE(v.rapport);
-        const Rapport r = draai(sjablonen, b, QString::fromUtf8(v.rapport), b.*v.start);
+    std::vector<std::pair<QString, const Verwacht *>> rapporten;
+    for (const Verwacht &v : tabel)
+        for (const char *vorm : {"", "ZAV", "Grafisch"})
+            if (!*vorm || (!QByteArray(v.rapport).contains('/') && qstrcmp(v.rapport, "Persoonskaart") != 0))
+                rapporten.emplace_back(inVorm(v.rapport, vorm), &v);
+    ASSERT_EQ(rapporten.size(), 30u);
+    for (const auto &[naam, v] : rapporten) {
+        SCOPED_TRACE(naam.toStdString());
+        const Rapport r = draai(sjablonen, b, naam, b.*v->start);
         const QString &html = r.uitkomst.uitvoer;
         EXPECT_EQ(r.uitkomst.status, eRapportStatus::Klaar);
         EXPECT_EQ(r.uitkomst.fouten, 0);
         EXPECT_EQ(r.meldingen.join(u'\n'), QString()) << "no message, no warning";
-        EXPECT_EQ(alinea(html), v.personen(b));
+        EXPECT_EQ(alinea(html), v->personen(b));
         EXPECT_EQ(personen(html).size(), alinea(html).size()) << "every person once";
         EXPECT_EQ(xmlFout(html), QString());
-        EXPECT_TRUE(html.contains(QStringLiteral("Register van personen")));
-        EXPECT_TRUE(html.contains(QStringLiteral("Register van familienamen")));
+        EXPECT_TRUE(html.contains(QStringLiteral("<h1>%1 van ").arg(naam.section(u'/', -1)))) << "its own title";
+        if (!naam.contains(QStringLiteral("Gezinsblad"))) {
+            EXPECT_TRUE(html.contains(QStringLiteral("Register van personen")));
+            EXPECT_TRUE(html.contains(QStringLiteral("Register van familienamen")));
+        }
         for (const char *geheim : {"Sander", "2010", "Zwolle"})
             EXPECT_FALSE(html.contains(QString::fromUtf8(geheim))) << geheim;
     }
@@ -468,33 +495,69 @@ TEST_F(Standaardrapporten, AantalGeneratiesUitDeDialoog) {
     }
 }
 
-// The catalogue's text root holds the ten reports, each with its own info page; the root and the
-// folder show theirs.
-TEST_F(Standaardrapporten, CatalogusToontDeTienRapportenMetHunPagina) {
+// The catalogue's text root holds the ten reports and the eleven ZAV reports, the graphic root
+// the nine charts, each with its own info page; the roots and the folders show theirs.
+TEST_F(Standaardrapporten, CatalogusToontDeRapportenMetHunPagina) {
     namespace c = nsRapportcatalogus;
     const std::vector<c::ClsRapportknoop> catalogus = c::bouwCatalogus();
-    ASSERT_FALSE(catalogus.empty());
-    const c::ClsRapportknoop &wortel = catalogus.front();
-    EXPECT_EQ(wortel.gewicht, c::kGewichtTekst);
-    ASSERT_EQ(wortel.kinderen.size(), 1u);
-    const c::ClsRapportknoop &map = wortel.kinderen.front();
-    EXPECT_EQ(map.titel, QStringLiteral("Kwendel-rapporten") + c::mapAchtervoegsel);
-    QStringList namen;
-    for (const c::ClsRapportknoop &r : map.kinderen) {
-        namen << r.titel;
-        const c::ClsKeuze keuze = c::kies(c::relatiefPad({r.titel, map.titel, wortel.titel}), r.soort, r.gewicht);
-        EXPECT_EQ(keuze.adres, sjablonen.doel + QStringLiteral("Kwendel-rapporten/") + r.titel + ".html");
-        EXPECT_EQ(xmlFout(QString::fromUtf8(Bestand(keuze.adres))), QString()) << r.titel.toStdString();
-        EXPECT_TRUE(c::kanStarten(keuze.sjabloon, false)) << keuze.sjabloon.toStdString();
+    const auto wortel = [&](qint32 gewicht) -> const c::ClsRapportknoop * {
+        for (const c::ClsRapportknoop &k : catalogus)
+            if (k.gewicht == gewicht)
+                return &k;
+        return nullptr;
+    };
+    // Every report of a folder (or root) has its page beside it and can start; gives the names.
+    const auto rapporten = [&](const c::ClsRapportknoop &map, const std::vector<QString> &boven, const QString &pagina) {
+        QStringList namen;
+        for (const c::ClsRapportknoop &r : map.kinderen) {
+            namen << r.titel;
+            const c::ClsKeuze keuze = c::kies(c::relatiefPad([&] {
+                std::vector<QString> pad{r.titel};
+                pad.insert(pad.end(), boven.begin(), boven.end());
+                return pad;
+            }()), r.soort, r.gewicht);
+            EXPECT_EQ(keuze.adres, pagina + r.titel + ".html");
+            EXPECT_EQ(xmlFout(QString::fromUtf8(Bestand(keuze.adres))), QString()) << r.titel.toStdString();
+            EXPECT_TRUE(c::kanStarten(keuze.sjabloon, false)) << keuze.sjabloon.toStdString();
+        }
+        return namen;
+    };
+    const c::ClsRapportknoop *tekst = wortel(c::kGewichtTekst);
+    ASSERT_NE(tekst, nullptr);
+    ASSERT_EQ(tekst->kinderen.size(), 2u);
+    const struct {
+        const char *map;
+        QStringList namen;
+    } mappen[] = {
+        {"Kwendel-rapporten",
+         {"Afstammingsreeks", "Genealogie", "Kwartierstaat", "Matrilineaire reeks", "Naamgenealogie", "Naamreeks",
+          "Nageslacht vrouwelijke lijn", "Parenteel", "Persoonskaart", "Stamreeks"}},
+        {"ZAV-rapporten",
+         {"Afstammingsreeks (ZAV)", "Genealogie (ZAV)", "Gezinsblad (ZAV)", "Kwartierstaat (ZAV)",
+          "Kwartierstaat in stamreeksen (ZAV)", "Matrilineaire reeks (ZAV)", "Naamgenealogie (ZAV)", "Naamreeks (ZAV)",
+          "Nageslacht vrouwelijke lijn (ZAV)", "Parenteel (ZAV)", "Stamreeks (ZAV)"}},
+    };
+    for (size_t i = 0; i < std::size(mappen); ++i) {
+        const c::ClsRapportknoop &map = tekst->kinderen[i];
+        const QString naam = QString::fromUtf8(mappen[i].map);
+        EXPECT_EQ(map.titel, naam + c::mapAchtervoegsel);
+        EXPECT_EQ(rapporten(map, {map.titel, tekst->titel}, sjablonen.doel + naam + u'/'), mappen[i].namen);
+        const QString pagina = c::kies(c::relatiefPad({map.titel, tekst->titel}), 0, map.gewicht).adres;
+        EXPECT_EQ(pagina, sjablonen.doel + naam + u'/' + naam + ".html");
+        EXPECT_EQ(xmlFout(QString::fromUtf8(Bestand(pagina))), QString());
     }
-    EXPECT_EQ(namen, QStringList({"Afstammingsreeks", "Genealogie", "Kwartierstaat", "Matrilineaire reeks",
-                                  "Naamgenealogie", "Naamreeks", "Nageslacht vrouwelijke lijn", "Parenteel",
-                                  "Persoonskaart", "Stamreeks"}));
-    EXPECT_EQ(c::kies(c::relatiefPad({wortel.titel}), 0, wortel.gewicht).adres,
+    EXPECT_EQ(c::kies(c::relatiefPad({tekst->titel}), 0, tekst->gewicht).adres,
               sjablonen.doel + QStringLiteral("Standaard rapporten.html"));
-    EXPECT_EQ(c::kies(c::relatiefPad({map.titel, wortel.titel}), 0, map.gewicht).adres,
-              sjablonen.doel + QStringLiteral("Kwendel-rapporten/Kwendel-rapporten.html"));
-    for (const char *pagina : {"Standaard rapporten.html", "noreportinfo.html"})
+
+    const c::ClsRapportknoop *grafisch = wortel(c::kGewichtGrafisch);
+    ASSERT_NE(grafisch, nullptr);
+    EXPECT_EQ(rapporten(*grafisch, {grafisch->titel}, sjablonen.doel + QStringLiteral("Grafische rapporten/")),
+              QStringList({"Afstammingsreeks (Grafisch)", "Genealogie (Grafisch)", "Kwartierstaat (Grafisch)",
+                           "Matrilineaire reeks (Grafisch)", "Naamgenealogie (Grafisch)", "Naamreeks (Grafisch)",
+                           "Nageslacht vrouwelijke lijn (Grafisch)", "Parenteel (Grafisch)", "Stamreeks (Grafisch)"}));
+    EXPECT_EQ(c::kies(c::relatiefPad({grafisch->titel}), 1, grafisch->gewicht).adres,
+              sjablonen.doel + QStringLiteral("Grafische rapporten.html"));
+    for (const char *pagina : {"Standaard rapporten.html", "Grafische rapporten.html", "noreportinfo.html"})
         EXPECT_EQ(xmlFout(QString::fromUtf8(Bestand(sjablonen.doel + QString::fromUtf8(pagina)))), QString()) << pagina;
 }
 
@@ -518,4 +581,114 @@ TEST_F(Standaardrapporten, PersoonskaartToontAllesVanDePersoon) {
         EXPECT_TRUE(kaart.contains(QString::fromUtf8(deel))) << deel;
     EXPECT_EQ(xmlFout(kaart), QString());
     EXPECT_EQ(Bestand(uit.pad("portret.jpg")), QByteArray("beeld"));
+}
+
+
+// Every chart draws one box per listed person, linking to its paragraph, and one line per step
+// from a child to a parent of the set; a person reached twice gets a reference, not a second box.
+TEST_F(Standaardrapporten, GrafischeRapportenTekenenVakkenEnLijnen) {
+    const auto alle = [](quint32) { return true; };
+    const auto man = [&](quint32 p) { return b.geslachten.at(p) == 1; };
+    const auto vrouw = [&](quint32 p) { return b.geslachten.at(p) == 0; };
+    const auto vaderlijn = [&](const Boom &x, bool vader) {
+        return x.bereik(x.quirine, [&x, vader](quint32 p) {
+            std::vector<quint32> r;
+            for (quint32 o : x.ouders(p))
+                if (x.geslachten.at(o) == (vader ? 1 : 0))
+                    r.push_back(o);
+            return r;
+        }, alle);
+    };
+    const struct {
+        const char *rapport;
+        quint32 Boom::*start;
+        std::function<std::set<quint32>(const Boom &)> personen;
+        bool voorouders;
+        const char *soort;
+    } tabel[] = {
+        {"Kwartierstaat", &Boom::quirine, [&](const Boom &x) { return x.voorouders(x.quirine, alle); }, true, "stamboom"},
+        {"Stamreeks", &Boom::quirine, [&](const Boom &x) { return vaderlijn(x, true); }, true, "keten"},
+        {"Afstammingsreeks", &Boom::quirine, [&](const Boom &x) { return vaderlijn(x, true); }, true, "kolom"},
+        {"Matrilineaire reeks", &Boom::quirine, [&](const Boom &x) { return vaderlijn(x, false); }, true, "keten"},
+        {"Parenteel", &Boom::adriaan, [&](const Boom &x) { return x.nakomelingen(x.adriaan, alle); }, false, "nageslacht"},
+        {"Genealogie", &Boom::adriaan, [&](const Boom &x) { return x.nakomelingen(x.adriaan, man); }, false, "nageslacht"},
+        {"Nageslacht vrouwelijke lijn", &Boom::adriaan, [&](const Boom &x) { return x.nakomelingen(x.adriaan, vrouw); },
+         false, "nageslacht"},
+    };
+    static const QRegularExpression vak(QStringLiteral("<a class=\"vak\" href=\"#p(\\d+)\">"));
+    for (const auto &t : tabel) {
+        SCOPED_TRACE(t.rapport);
+        const Rapport r = draai(sjablonen, b, inVorm(t.rapport, "Grafisch"), b.*t.start);
+        const QString kaart = r.uitkomst.uitvoer.section(QStringLiteral("<h2"), 0, 0);
+        ASSERT_TRUE(kaart.contains(QStringLiteral("<div class=\"kaart %1\">").arg(QString::fromUtf8(t.soort))));
+        std::multiset<quint32> vakken;
+        for (auto it = vak.globalMatch(kaart); it.hasNext();)
+            vakken.insert(it.next().captured(1).toUInt());
+        const std::set<quint32> verwacht = t.personen(b);
+        EXPECT_EQ(std::set<quint32>(vakken.begin(), vakken.end()), verwacht);
+        EXPECT_EQ(vakken.size(), verwacht.size()) << "one box per person";
+        // Each box's link has its paragraph below the chart.
+        for (quint32 p : verwacht)
+            EXPECT_TRUE(r.uitkomst.uitvoer.contains(QStringLiteral("<div class=\"persoon\" id=\"p%1\">").arg(p)));
+        size_t stappen = 0;
+        for (const Boom::Kind &k : b.kinderen)
+            stappen += verwacht.count(k.ouder) && verwacht.count(k.kind) && (!t.voorouders || k.soort == 0);
+        EXPECT_EQ(size_t(kaart.count(QStringLiteral("<span class=\"lijn\"></span>"))), stappen);
+    }
+    // Cornelis is Ida's father as well as Hendrik's: his second place refers to his box.
+    const Rapport k = draai(sjablonen, b, inVorm("Kwartierstaat", "Grafisch"), b.quirine);
+    EXPECT_EQ(k.uitkomst.uitvoer.count(QStringLiteral("Cornelis Jansen, zie boven")), 1);
+    // Ten generations by default, two when asked: the chart stops with the parents.
+    ClsOpnameRapportThread thread;
+    thread.bijDialoog = [](ClsSjabloonSetDialoogitems &d) {
+        d.element(0)->getal = 2;
+        return true;
+    };
+    ClsRapportOpdracht verzoek;
+    const ClsTijdelijkePrivacyModus filter(0);
+    verzoek.personen.push_back(b.boom.db.geefPersoon(b.quirine));
+    const QString twee =
+        draaiNaarPagina(sjablonen, inVorm("Kwartierstaat", "Grafisch"), b, b.quirine, thread, verzoek).uitvoer;
+    EXPECT_EQ(twee.section(QStringLiteral("<h2"), 0, 0).count(QStringLiteral("class=\"vak\"")), 3);
+}
+
+// The ZAV form: Roman generation with the letter within it, children numbered in their family,
+// signs for the events, the relation as "x", sources as a note closing the paragraph.
+TEST_F(Standaardrapporten, ZavNummeringEnTekens) {
+    const Rapport p = draai(sjablonen, b, inVorm("Parenteel", "ZAV"), b.adriaan);
+    const std::map<quint32, QString> zav = {
+        {b.adriaan, "I"},      {b.cornelis, "II.a"}, {b.dirkje, "II.b"}, {b.hendrik, "III.a"},
+        {b.jan, "III.b"},      {b.ida, "III.c"},     {b.klaas, "III.d"}, {b.marten, "IV.a"},
+        {b.nel, "IV.b"},       {b.roos, "IV.c"},     {b.quirine, "V"},   {b.sander, "VI"}};
+    EXPECT_EQ(nummers(p.uitkomst.uitvoer), zav);
+    const auto alinea = [](const QString &html, quint32 id) {
+        return html.section(QStringLiteral("<div class=\"persoon\" id=\"p%1\">").arg(id), 1, 1)
+            .section(QStringLiteral("<div class=\"persoon\""), 0, 0);
+    };
+    const QString cornelis = alinea(p.uitkomst.uitvoer, b.cornelis);
+    for (const QString &deel :
+         {QStringLiteral("* 01-03-1825 te Harderwijk, &#8224; 01-09-1890."), QStringLiteral("x 05-05-1849 met Emma Bakker"),
+          QStringLiteral("<span class=\"knr\">1.</span> <a href=\"#p%1\">Jan Smit</a> (stiefkind)").arg(b.jan),
+          QStringLiteral("<span class=\"knr\">2.</span> <a href=\"#p%1\">Ida Jansen</a>").arg(b.ida)})
+        EXPECT_TRUE(cornelis.contains(deel)) << deel.toStdString();
+    EXPECT_TRUE(alinea(p.uitkomst.uitvoer, b.adriaan)
+                    .contains(QRegularExpression(QStringLiteral("Bronnen: geboorte: Doopboek Elburg. </div>\\s*</div>"))));
+
+    // Kwartierstaat in stamreeksen: each line goes from father to child, and starts with a mother's
+    // or the person's own father line.
+    const Rapport s = draai(sjablonen, b, QStringLiteral("ZAV-rapporten/Kwartierstaat in stamreeksen (ZAV)"), b.quirine);
+    const QStringList reeksen = s.uitkomst.uitvoer.section(QStringLiteral("Register van personen"), 0, 0)
+                                    .split(QStringLiteral("<h2>Stamreeks "));
+    ASSERT_EQ(reeksen.size(), 1 + 7) << "the person's line and one for each of the six mothers";
+    for (qsizetype i = 1; i < reeksen.size(); ++i) {
+        const std::vector<quint32> lijn = personen(reeksen[i]);
+        ASSERT_FALSE(lijn.empty());
+        for (size_t j = 1; j < lijn.size(); ++j) {
+            const std::vector<quint32> ouders = b.ouders(lijn[j]);
+            EXPECT_NE(std::find(ouders.begin(), ouders.end(), lijn[j - 1]), ouders.end()) << "father above child";
+            EXPECT_EQ(b.geslachten.at(lijn[j - 1]), 1);
+        }
+        EXPECT_TRUE(lijn.back() == b.quirine || b.geslachten.at(lijn.back()) == 0);
+    }
+    EXPECT_EQ(nummers(s.uitkomst.uitvoer).at(b.cornelis), QStringLiteral("8"));
 }
