@@ -98,17 +98,18 @@ QString alsXml(QString t) {
 } // namespace
 
 void ClsSjabloonParser::zetOmNaarBestandsmodus(QString &tekst, const QString &soort) {
-    const QString k = soort.toUpper();
-    if (k == u"HTML" || k == u"HTM") {
+    // Called for every value written: compared without an upper-cased copy.
+    const auto is = [&soort](QStringView naam) { return soort.compare(naam, Qt::CaseInsensitive) == 0; };
+    if (is(u"HTML") || is(u"HTM")) {
         tekst = alsHtmlOfRtf(tekst, true);
         // A template may put a value into an href; one that would read as a script link gets an
         // invisible first character, so that a browser takes it for a relative address.
         if (nsHtmlZuivering::heeftScriptschema(tekst))
             tekst.prepend(QChar(0x200B));
     }
-    else if (k == u"XML")
+    else if (is(u"XML"))
         tekst = alsXml(tekst);
-    else if (k == u"RTF")
+    else if (is(u"RTF"))
         tekst = alsHtmlOfRtf(tekst, false);
 }
 
