@@ -104,7 +104,8 @@ void ClsSjabloonParser::zetOmNaarBestandsmodus(QString &tekst, const QString &so
         tekst = alsHtmlOfRtf(tekst, true);
         // A template may put a value into an href; one that would read as a script link gets an
         // invisible first character, so that a browser takes it for a relative address.
-        if (nsHtmlZuivering::heeftScriptschema(tekst))
+        // Without ":" or a reference that could stand for one there is no scheme to test.
+        if ((tekst.contains(u':') || tekst.contains(u'&')) && nsHtmlZuivering::heeftScriptschema(tekst))
             tekst.prepend(QChar(0x200B));
     }
     else if (is(u"XML"))
