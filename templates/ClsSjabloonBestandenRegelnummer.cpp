@@ -262,6 +262,11 @@ void ClsSjabloonBestandenRegelnummer::schrijfInString(QStringView t) {
     if (!pad)
         return;
     QString &doel = *pad;
+    // Most strings written here are short-lived pieces built a unit at a time: one first block
+    // spares them the first few reallocations.
+    constexpr qsizetype kEersteBlok = 256;
+    if (doel.capacity() < kEersteBlok && doel.size() + t.size() > doel.capacity())
+        doel.reserve(kEersteBlok);
     if (positie >= quint32(doel.size())) {
         doel.append(t);
     } else {
