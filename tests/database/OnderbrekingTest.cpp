@@ -295,7 +295,7 @@ TEST_F(OnderbrekingTest, ElkeVormNaEenDoodHerstelt) {
     };
     const Vorm vormen[] = {
         {"bewaring: bij het schrijven van de nieuwe leden", geheugenModus, opPad("_sp.kwl$$$"), {}, 0, ""},
-        {"bewaring: midden in het inwisselen", geheugenModus, naPad("kwlbak", 60), {}, 1, "Onderbroken bewaring afgemaakt"},
+        {"bewaring: midden in het inwisselen", geheugenModus, naPad("kwlbak", 10), {}, 1, "Onderbroken bewaring afgemaakt"},
         {"bewaring: na het inwisselen, met het merk nog staand", geheugenModus, opPad("/HK", 4), {}, 1,
          "Onderbroken bewaring afgemaakt"},
         {"bewaring: tijdens het inpakken", geheugenModus, opPad(".kwst_tmp"), {}, 1, ""},
