@@ -262,7 +262,7 @@ void ClsSjabloonBestandenRegelnummer::schrijfInString(QStringView t) {
     if (!pad)
         return;
     QString &doel = *pad;
-    // Most strings written here are short-lived pieces built a unit at a time: one first block
+    // Most strings written here are short-lived and built a unit at a time: one first block
     // spares them the first few reallocations.
     constexpr qsizetype kEersteBlok = 256;
     if (doel.capacity() < kEersteBlok && doel.size() + t.size() > doel.capacity())
