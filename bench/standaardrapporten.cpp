@@ -148,6 +148,12 @@ void rapport(benchmark::State &state, const char *naam, bool kwartieren, qint32 
             state.SkipWithError("the report did not run cleanly");
             return;
         }
+        // KWENDEL_BENCH_PAGINA=<folder> keeps each page, so that two builds' output can be compared.
+        if (const QString map = qEnvironmentVariable("KWENDEL_BENCH_PAGINA"); !map.isEmpty()) {
+            QFile bestand(map + u'/' + QString::fromUtf8(naam) + QStringLiteral(".html"));
+            if (bestand.open(QIODevice::WriteOnly))
+                bestand.write(thread.pagina.toUtf8());
+        }
         tekens = thread.pagina.size();
         alineas = thread.pagina.count(QStringLiteral("<div class=\"persoon\""));
     }

@@ -117,33 +117,6 @@ void ClsSjabloonBestandenRegelnummer::sluitStream() {
     }
 }
 
-char16_t ClsSjabloonBestandenRegelnummer::leesTeken() {
-    char16_t c = 0;
-    if (positie < lengte())
-        c = tekst.at(qsizetype(positie)).unicode();
-    ++positie;
-    if (c == u'\n')
-        ++regel;
-    return c;
-}
-
-char16_t ClsSjabloonBestandenRegelnummer::kijkTeken() {
-    const char16_t c = leesTeken();
-    zetTekenTerug();
-    return c;
-}
-
-void ClsSjabloonBestandenRegelnummer::zetTekenTerug() {
-    if (positie == 0 || tekst.isEmpty() || positie > lengte())
-        return;
-    const char16_t vorige = tekst.at(qsizetype(positie - 1)).unicode();
-    if (vorige == 0)
-        return;
-    --positie;
-    if (vorige == u'\n')
-        --regel;
-}
-
 void ClsSjabloonBestandenRegelnummer::stapTerug(int n) {
     if (positie != 0 && qint64(positie) - n >= 0)
         positie -= quint32(n);
@@ -289,6 +262,11 @@ void ClsSjabloonBestandenRegelnummer::schrijfInString(QStringView t) {
     if (!pad)
         return;
     QString &doel = *pad;
+    // Most strings written here are short-lived and built a unit at a time: one first block
+    // spares them the first few reallocations.
+    constexpr qsizetype kEersteBlok = 256;
+    if (doel.capacity() < kEersteBlok && doel.size() + t.size() > doel.capacity())
+        doel.reserve(kEersteBlok);
     if (positie >= quint32(doel.size())) {
         doel.append(t);
     } else {

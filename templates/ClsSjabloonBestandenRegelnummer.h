@@ -42,9 +42,32 @@ public:
     // Closes an output file; a compared file that turned out longer than the output is cut to it.
     void sluitStream();
 
-    char16_t leesTeken();
-    char16_t kijkTeken();
-    void zetTekenTerug();
+    // Inline: the lexer reads every unit of a template through these.
+    char16_t leesTeken() {
+        char16_t c = 0;
+        if (positie < lengte())
+            c = tekst.constData()[positie].unicode();
+        ++positie;
+        if (c == u'\n')
+            ++regel;
+        return c;
+    }
+    // At the end this leaves the position one past it, as leesTeken and zetTekenTerug do.
+    char16_t kijkTeken() {
+        const char16_t c = leesTeken();
+        zetTekenTerug();
+        return c;
+    }
+    void zetTekenTerug() {
+        if (positie == 0 || tekst.isEmpty() || positie > lengte())
+            return;
+        const char16_t vorige = tekst.constData()[positie - 1].unicode();
+        if (vorige == 0)
+            return;
+        --positie;
+        if (vorige == u'\n')
+            --regel;
+    }
     void stapTerug(int n);
     void naarBegin();
     char16_t slaWitruimteOver();

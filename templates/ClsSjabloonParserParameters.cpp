@@ -60,14 +60,17 @@ void ClsSjabloonParser::leesEenParameter(ClsSjabloonBestandenRegelnummer &sjablo
     if (c == u'"') {
         const qint32 regel = sjabloon.regelInBronbestand();
         meldPositie(sjabloon, context, QStringLiteral("\""));
-        QString tekst;
+        // The units read are those of the source from here on: copied at once, not one by one.
+        const quint32 begin = sjabloon.positie;
+        quint32 lengte = 0;
         for (c = sjabloon.leesTeken(); c != u'"'; c = sjabloon.leesTeken()) {
             if (c == 0) {
                 meld(QStringLiteral("String niet afgesloten met een \""), 1, sjabloon, context, regel);
                 break;
             }
-            tekst.append(QChar(c));
+            ++lengte;
         }
+        const QString tekst = QStringView(sjabloon.inhoud()).mid(begin, lengte).toString();
         lijst.append(ClsSjabloonParameter().alsTekst(tekst));
         meldPositie(sjabloon, context, tekst);
         meldPositie(sjabloon, context, QStringLiteral("\""));

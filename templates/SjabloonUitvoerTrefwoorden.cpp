@@ -7,31 +7,45 @@ bool begintMet(const QString &t, qsizetype i, QLatin1StringView tag) {
     return QStringView(t).mid(i, tag.size()).compare(tag, Qt::CaseInsensitive) == 0;
 }
 
-QString htmlVorm(QChar c) {
+// The reference for a unit HTML writes as one, or null: a unit is appended as it is.
+const char16_t *htmlVorm(QChar c) {
     switch (c.unicode()) {
     case u'"':
-        return QStringLiteral("&quot;");
+        return u"&quot;";
     case u'\'':
-        return QStringLiteral("&rsquo;");
+        return u"&rsquo;";
     case u'<':
-        return QStringLiteral("&lt;");
+        return u"&lt;";
     case u'>':
-        return QStringLiteral("&gt;");
+        return u"&gt;";
     case u'~':
-        return QStringLiteral("&#126;");
+        return u"&#126;";
     case 0xA9:
-        return QStringLiteral("&copy;");
+        return u"&copy;";
     case 0xB1:
-        return QStringLiteral("&plusmn;");
+        return u"&plusmn;";
     default:
-        return QString(c);
+        return nullptr;
     }
+}
+
+// Whether the walk below would change the text: most values hold no unit it converts.
+bool wordtOmgezet(const QString &t, bool html) {
+    for (const QChar c : t) {
+        if (c == u'\r' || c == u'\n' || c == u'<')
+            return true;
+        if (html && (c == u'&' || htmlVorm(c)))
+            return true;
+    }
+    return false;
 }
 
 // HTML and RTF: a walk that converts outside "<NT>" … "</NT>" and keeps the stretch inside.
 QString alsHtmlOfRtf(const QString &t, bool html) {
     static const auto aan = QLatin1StringView("<NT>");
     static const auto uit = QLatin1StringView("</NT>");
+    if (!t.isNull() && !wordtOmgezet(t, html))
+        return t;
     QString r;
     r.reserve(t.size() + 16);
     qsizetype i = 0;
@@ -56,8 +70,10 @@ QString alsHtmlOfRtf(const QString &t, bool html) {
             r += c;
         else if (c == u'&')
             r += QStringLiteral("&amp;");
+        else if (const char16_t *vorm = htmlVorm(c))
+            r += QStringView(vorm);
         else
-            r += htmlVorm(c);
+            r += c;
     }
     return r;
 }
@@ -98,17 +114,19 @@ QString alsXml(QString t) {
 } // namespace
 
 void ClsSjabloonParser::zetOmNaarBestandsmodus(QString &tekst, const QString &soort) {
-    const QString k = soort.toUpper();
-    if (k == u"HTML" || k == u"HTM") {
+    // Called for every value written: compared without an upper-cased copy.
+    const auto is = [&soort](QStringView naam) { return soort.compare(naam, Qt::CaseInsensitive) == 0; };
+    if (is(u"HTML") || is(u"HTM")) {
         tekst = alsHtmlOfRtf(tekst, true);
         // A template may put a value into an href; one that would read as a script link gets an
         // invisible first character, so that a browser takes it for a relative address.
-        if (nsHtmlZuivering::heeftScriptschema(tekst))
+        // Without ":" or a reference that could stand for one there is no scheme to test.
+        if ((tekst.contains(u':') || tekst.contains(u'&')) && nsHtmlZuivering::heeftScriptschema(tekst))
             tekst.prepend(QChar(0x200B));
     }
-    else if (k == u"XML")
+    else if (is(u"XML"))
         tekst = alsXml(tekst);
-    else if (k == u"RTF")
+    else if (is(u"RTF"))
         tekst = alsHtmlOfRtf(tekst, false);
 }
 

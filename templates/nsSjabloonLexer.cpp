@@ -11,6 +11,8 @@ namespace nsSjabloonLexer {
 bool isIdentifierTeken(char16_t c) {
     if (c == u'_')
         return true;
+    if (c < 0x80) // the classification's answer for ASCII, without the call
+        return (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z') || (c >= u'0' && c <= u'9');
     const int laag = c & 0xFF;
     // The Latin-1 letters from "À" to "þ" count whatever the classification says.
     if (laag >= 192 && laag <= 254)

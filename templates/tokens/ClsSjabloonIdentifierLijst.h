@@ -28,4 +28,11 @@ protected:
 
     std::vector<ClsSjabloonIdentifier> identifiers;
     ClsSjabloonIdentifier foutIdentifier;
+
+private:
+    // The lexer looks up every word of a template's text: an open-addressing table from name to the
+    // index of its first entry (-1: empty slot) answers that without a binary search.
+    qint32 plekInTabel(QStringView naam) const;
+    void bouwTabel();
+    std::vector<qint32> tabel;
 };
