@@ -74,6 +74,7 @@ void TDlgGedcomImport::bouwInstellingenpagina() {
     ChkTussenvoegsel = nsGedcomVenster::vinkje(PnlDialog, "ChkTussenvoegsel", "Tussenvoegsels in apart veld", 16, 268);
     connect(ChkHuidig, &QCheckBox::clicked, this, &TDlgGedcomImport::ChkHuidigClick);
     connect(Import, &QLineEdit::textChanged, this, &TDlgGedcomImport::ImportChange);
+    connect(Import, &QLineEdit::textEdited, this, &TDlgGedcomImport::ImportEdited);
     connect(Output, &QLineEdit::textChanged, this, &TDlgGedcomImport::ImportChange);
     connect(SpeedButton1, &QToolButton::clicked, this, &TDlgGedcomImport::ImportClick);
     connect(SpeedButton2, &QToolButton::clicked, this, &TDlgGedcomImport::OutputClick);
@@ -165,8 +166,22 @@ void TDlgGedcomImport::ImportClick() {
         m_gekozenGedcom = gekozen;
         nsKwendelFolder::instellingGedcomImport = QFileInfo(gekozen).absolutePath();
         Import->setText(gekozen);
-        Output->setText(ClsGedcomImport::voorgesteldStamboompad(gekozen, m_import->inHuidigeStamboom));
+        m_voorstel = ClsGedcomImport::voorgesteldStamboompad(gekozen, m_import->inHuidigeStamboom);
+        Output->setText(m_voorstel);
     }
+    ButImport->setEnabled(kanImporteren());
+}
+
+void TDlgGedcomImport::ImportEdited(const QString &tekst) {
+    if (!Output->text().isEmpty() && Output->text() != m_voorstel)
+        return;
+    const QFileInfo bestand(tekst.trimmed());
+    m_voorstel = bestand.isFile()
+                     ? ClsGedcomImport::voorgesteldStamboompad(bestand.filePath(), m_import->inHuidigeStamboom)
+                     : QString();
+    if (bestand.isFile())
+        m_gekozenGedcom = bestand.filePath();
+    Output->setText(m_voorstel);
     ButImport->setEnabled(kanImporteren());
 }
 

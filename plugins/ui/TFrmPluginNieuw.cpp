@@ -19,6 +19,7 @@
 #include <QApplication>
 #include <QFileInfo>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -47,6 +48,23 @@ QLabel *vetLabel(QWidget *ouder, const char *naam, const char *tekst) {
     l->setFont(f);
     return l;
 }
+
+// The address box pastes Ctrl+V itself; once the keys are released, what it then holds is opened.
+class ClsPlakkenOpent : public QObject {
+public:
+    ClsPlakkenOpent(QObject *ouder, std::function<void()> open) : QObject(ouder), m_open(std::move(open)) {}
+    bool eventFilter(QObject *object, QEvent *gebeurtenis) override {
+        if (gebeurtenis->type() == QEvent::KeyRelease) {
+            const auto *toets = static_cast<QKeyEvent *>(gebeurtenis);
+            if (toets->key() == Qt::Key_V && (toets->modifiers() & Qt::ControlModifier) && !toets->isAutoRepeat())
+                m_open();
+        }
+        return QObject::eventFilter(object, gebeurtenis);
+    }
+
+private:
+    std::function<void()> m_open;
+};
 
 void kleur(QLabel *label, bool rood) {
     QPalette p = label->palette();
@@ -141,6 +159,7 @@ TFrmPluginNieuw::TFrmPluginNieuw(QWidget *eigenaar, std::vector<ClsPlugin> *lijs
     ButToevoegen->setEnabled(false);
     connect(URL, &QLineEdit::textChanged, this, [this] { URLChange(); });
     connect(URL, &QLineEdit::returnPressed, this, [this] { openInvoegtoepassing(URL->text()); });
+    URL->installEventFilter(new ClsPlakkenOpent(URL, [this] { openInvoegtoepassing(URL->text()); }));
     connect(ButInformatie, &QPushButton::clicked, this, [this] { openInvoegtoepassing(URL->text()); });
     connect(ButOpenDialoog, &QPushButton::clicked, this, [this] { ButOpenDialoogClick(); });
     connect(ButToevoegen, &QPushButton::clicked, this, [this] { ButToevoegenClick(); });

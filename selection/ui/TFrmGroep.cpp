@@ -8,6 +8,7 @@
 #include "foundation/nsKwendel.h"
 #include "foundation/nsLijstHelper.h"
 #include "foundation/nsStringTool.h"
+#include "foundation/ui/Kleurfuncties.h"
 #include "foundation/ui/TFrmHint.h"
 #include "genealogy/nsGenealogieHaken.h"
 #include "genealogy/nsPersoonOmschrijving.h"
@@ -18,10 +19,12 @@
 #include "platform/ui/Schermfuncties.h"
 #include "platform/ui/nsToetsstatus.h"
 #include "selection/GroepConditiesTekst.h"
+#include "settings/nsInstellingen.h"
 #include "settings/nsVensterindeling.h"
 #include "storage/AlleenLezenModus.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QActionGroup>
 #include <QCursor>
 #include <QHeaderView>
@@ -36,6 +39,16 @@ namespace R = nsProgrammaSettings::Group;
 
 namespace {
 QString v(const char *tekst) { return vertaalAlsString(QString::fromUtf8(tekst)); }
+
+// While a box is checked the boxes decide, so the row selection no longer shows.
+void zetGroepSelectiekleur(ClsHtmlGrid *grid) {
+    QPalette kleuren = grid->palette();
+    kleuren.setColor(QPalette::Highlight, grid->aantalAangevinkt() > 0
+                                              ? QApplication::palette().color(QPalette::Button)
+                                              : alsKleur(nsInstellingen::PreferencesScreen::ColorSelection));
+    grid->setPalette(kleuren);
+    grid->viewport()->update();
+}
 } // namespace
 
 TFrmGroep::TFrmGroep(QWidget *eigenaar, ClsDatabase *db)
@@ -211,6 +224,8 @@ void TFrmGroep::verversStatusbalk() {
 }
 
 void TFrmGroep::pasInstellingenToe() {
+    zetRasterkleuren({GrdGroep, GrdPersonen});
+    zetGroepSelectiekleur(GrdGroep);
     GrdGroep->zetKolombreedte(0, 20);
     GrdGroep->zetKolombreedte(1, std::max(PnlLeft->width() - 25, 50));
     GrdPersonen->zetKolombreedte(0, std::max(PnlRight->width() - 5, 50));
@@ -377,6 +392,7 @@ void TFrmGroep::zetNeer(std::optional<eBewerking> neer) {
 void TFrmGroep::wisKeuzes() {
     for (int rij = 1; rij < GrdGroep->aantalRijen(); ++rij)
         GrdGroep->zetAangevinkt(rij, false);
+    zetGroepSelectiekleur(GrdGroep);
     zetNeer(std::nullopt);
 }
 
@@ -413,10 +429,12 @@ void TFrmGroep::vinkGeklikt(int rij, Qt::KeyboardModifiers toetsen) {
         const bool aan = GrdGroep->isAangevinkt(rij);
         for (int r = 1; r <= int(groepen.size()); ++r)
             GrdGroep->zetAangevinkt(r, aan);
+        zetGroepSelectiekleur(GrdGroep);
         werkKnoppenBij();
         toonPersonen();
         return;
     }
+    zetGroepSelectiekleur(GrdGroep);
     if (GrdGroep->aantalAangevinkt() == 0)
         zetNeer(std::nullopt);
     werkKnoppenBij();

@@ -71,12 +71,19 @@ TEST(Nieuwkomer, NieuwEerstePersoonOpslaanAfsluitenEnWeerOpenen) {
                                                  pad = FrmPersoon->stamboom()->stamboompad;
                                                  eerste = relatie.id;
                                                  ASSERT_NE(eerste, 0u);
+                                                 // The build a newcomer makes is the release edition.
+                                                 EXPECT_FALSE(FrmPersoon->findChild<QAction *>("MenuVersieaanduiding")->isVisible());
                                                  FrmPersoon->findChild<QAction *>("ActBestandSave")->trigger();
                                                  EXPECT_FALSE(FrmPersoon->stamboom()->isGewijzigd());
                                                  FrmPersoon->findChild<QAction *>("ActBestandAfsluiten")->trigger();
                                              }),
               0);
     EXPECT_EQ(pad, nsKwendelFolder::stambomenmap() + "familie.kwst");
+    EXPECT_FALSE(ClsVersie::vanProgramma().isTestversie());
+    EXPECT_FALSE(nsKwendel::isBetaEditie || nsKwendel::isRcEditie);
+    EXPECT_TRUE(nsKwendelFolder::basismap().endsWith("/Kwendel/")) << nsKwendelFolder::basismap();
+    for (const ClsVraagopdracht &vraag : dialoog.getoond())
+        EXPECT_FALSE(vraag.tekst.contains("testbestand")) << vraag.tekst;
     quint32 getoond = 0;
     QString heropend;
     EXPECT_EQ(nsProgrammastart::hoofdroutine(std::nullopt,

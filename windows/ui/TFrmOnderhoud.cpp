@@ -5,6 +5,7 @@
 #include "database/ActieveDatabase.h"
 #include "database/ClsDatabase.h"
 #include "foundation/ClsVertaaltabel.h"
+#include "foundation/TFrmLog.h"
 #include "foundation/nsKwendel.h"
 #include "foundation/ui/TFrmVensters.h"
 #include "platform/ui/ClsHtmlGrid.h"
@@ -25,6 +26,7 @@
 #include <QPushButton>
 #include <QScrollBar>
 #include <QToolButton>
+#include <QToolTip>
 
 TFrmOnderhoud *FrmOnderhoud = nullptr;
 
@@ -55,6 +57,7 @@ TFrmOnderhoud::TFrmOnderhoud(QWidget *eigenaar) : ClsVensterbasis(eigenaar) {
         grid->setSelectionMode(QAbstractItemView::SingleSelection);
         grid->installEventFilter(this);
     }
+    GrdLijst->viewport()->installEventFilter(this);
     GrdLijst->zetBron([this](int kolom, int rij) { return GrdLijstGetDisplText(kolom, rij); });
     grdResultaat->zetBron([this](int kolom, int rij) { return permissie(kolom, rij); });
     grdResultaat->zetAfmetingen(2, 2);
@@ -342,7 +345,23 @@ void TFrmOnderhoud::zetStandaardformaat() {
     PnlClientResize();
 }
 
+QString TFrmOnderhoud::GrdLijstGridHint() {
+    const qint32 pos = geselecteerdePositie();
+    if (!uitgebreidLoggen || !huidigeTabel || pos < 0)
+        return {};
+    geselecteerdeTekstId = huidigeTabel->idOpTekstpositie(quint32(pos));
+    return QString::number(geselecteerdeTekstId);
+}
+
 bool TFrmOnderhoud::eventFilter(QObject *object, QEvent *gebeurtenis) {
+    if (gebeurtenis->type() == QEvent::ToolTip && object == GrdLijst->viewport()) {
+        const QString hint = GrdLijstGridHint();
+        if (hint.isEmpty())
+            QToolTip::hideText();
+        else
+            QToolTip::showText(static_cast<QHelpEvent *>(gebeurtenis)->globalPos(), hint, GrdLijst->viewport());
+        return true;
+    }
     if (gebeurtenis->type() == QEvent::KeyPress && object == GrdLijst)
         GrdLijstKeyDown(static_cast<QKeyEvent *>(gebeurtenis));
     if (gebeurtenis->type() == QEvent::KeyRelease && object == grdResultaat)
