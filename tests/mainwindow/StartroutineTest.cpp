@@ -350,6 +350,8 @@ TEST_F(Startroutine, SupportEnDonatieOpenenHunPagina) {
 }
 
 TEST_F(Startroutine, EenTaalwisselVultDeFeitenlijstOpnieuw) {
+    // Only this test's language: the language files of earlier tests would come first.
+    QDir(nsKwendelFolder::taalmap()).removeRecursively();
     QDir().mkpath(nsKwendelFolder::taalmap());
     QFile f(nsKwendelFolder::taalmap() + "Nederlands.ktr");
     ASSERT_TRUE(f.open(QIODevice::WriteOnly));

@@ -5,29 +5,23 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QLabel>
-#include <QScrollArea>
+#include <QPushButton>
 #include <QStringList>
+#include <QToolBar>
 #include <QWidget>
 
 namespace nsPasvorm {
 constexpr int kSchermBreedte = 1280;
 constexpr int kSchermHoogte = 800;
 
-// A widget inside a scroll area may be larger than what shows: scrolling reaches it.
-inline bool inScrollgebied(const QWidget *w, const QWidget *venster) {
-    for (const QWidget *p = w->parentWidget(); p && p != venster; p = p->parentWidget())
-        if (qobject_cast<const QScrollArea *>(p))
-            return true;
-    return false;
-}
-
-// One line per cut-off text: "<object name or class> '<text>' <needed> > <given>".
+// One line per cut-off text (a widget narrower or lower than its size hint; a wrapped label lower
+// than it needs at its width): "<object name or class> '<text>' <needed> > <given>".
+// The caller lets the window lay itself out first (process the events).
 inline QStringList afgekapteTeksten(QWidget *venster) {
-    QApplication::processEvents();
     QStringList fouten;
     const auto meld = [&](const QWidget *w, const QString &tekst, QSize nodig) {
-        const QString naam = w->objectName().isEmpty() ? QString::fromLatin1(w->metaObject()->className())
-                                                       : w->objectName();
+        const QString naam =
+            w->objectName().isEmpty() ? QString::fromLatin1(w->metaObject()->className()) : w->objectName();
         fouten << QStringLiteral("%1 '%2' %3x%4 > %5x%6")
                       .arg(naam, tekst.left(40))
                       .arg(nodig.width())
@@ -36,20 +30,24 @@ inline QStringList afgekapteTeksten(QWidget *venster) {
                       .arg(w->height());
     };
     for (QWidget *w : venster->findChildren<QWidget *>()) {
-        if (!w->isVisibleTo(venster) || inScrollgebied(w, venster))
+        if (!w->isVisibleTo(venster))
             continue;
         if (auto *label = qobject_cast<QLabel *>(w)) {
             if (label->text().isEmpty() || label->pixmap().isNull() == false)
                 continue;
-            const QSize nodig = label->wordWrap()
-                                    ? QSize(label->minimumSizeHint().width(), label->heightForWidth(label->width()))
-                                    : label->sizeHint();
+            const QSize nodig = label->wordWrap() ? QSize(label->minimumSizeHint().width(),
+                                                          label->heightForWidth(label->width()))
+                                                  : label->sizeHint();
             if (nodig.width() > label->width() || nodig.height() > label->height())
                 meld(label, label->text(), nodig);
         } else if (auto *knop = qobject_cast<QAbstractButton *>(w)) {
-            if (knop->text().isEmpty())
+            // A tool-bar button is a picture whose text is its hint; the bar folds what has no room.
+            if (knop->text().isEmpty() || qobject_cast<QToolBar *>(knop->parentWidget()))
                 continue;
-            const QSize nodig = knop->sizeHint();
+            QSize nodig = knop->sizeHint();
+            // A push button's hint has a style minimum beyond its text: the text itself must fit.
+            if (qobject_cast<QPushButton *>(knop))
+                nodig.setWidth(knop->fontMetrics().horizontalAdvance(QString(knop->text()).remove(u'&')) + 6);
             if (nodig.width() > knop->width() || nodig.height() > knop->height())
                 meld(knop, knop->text(), nodig);
         }

@@ -307,9 +307,9 @@ TEST_F(OnderhoudVenster, HintVanDeLijstIsHetIdVanDeGekozenTekstBijUitgebreidLogg
     auto &w = open(Plaats);
     w.EdtZoek->setText(QStringLiteral("Zw"));
     ASSERT_EQ(geselecteerd(), QStringLiteral("Zwolle"));
+    uitgebreidLoggen = false;
     EXPECT_EQ(w.GrdLijstGridHint(), QString()) << "no hint without verbose logging";
     uitgebreidLoggen = true;
     EXPECT_EQ(w.GrdLijstGridHint(), QString::number(zwolle));
-    uitgebreidLoggen = false;
     EXPECT_EQ(w.geselecteerdeTekstId, zwolle);
 }

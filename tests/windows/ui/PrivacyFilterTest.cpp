@@ -54,6 +54,19 @@ TEST_F(PrivacyFilterDialoog, StandaardLabelsEnDeVraag) {
     EXPECT_FALSE(dialoog.ButInstellingen->isVisible());
 }
 
+TEST_F(PrivacyFilterDialoog, DeVraagBlijftAlleenLezenZonderFocusEnDusZonderCursor) {
+    bool alleenLezen = false;
+    QWidget *focus = nullptr;
+    QTimer::singleShot(0, [this, &alleenLezen, &focus] {
+        alleenLezen = dialoog.Memo->isReadOnly();
+        focus = dialoog.focusWidget();
+        dialoog.BtnJa->click();
+    });
+    nsPrivacyvraag::vraagPrivacyfilter(nsPrivacyvraag::tekstRapport, 1);
+    EXPECT_TRUE(alleenLezen);
+    EXPECT_NE(focus, dialoog.Memo);
+}
+
 TEST_F(PrivacyFilterDialoog, NeeEnAnnuleer) {
     klikStraks(&TDlgPrivacyFilter::BtnNee);
     EXPECT_FALSE(nsPrivacyvraag::vraagPrivacyfilter(nsPrivacyvraag::tekstGedcom, 2));
