@@ -6,7 +6,12 @@
 //           of one of the run's counters, such as "piek MB";
 //   op      "<" (the figure must stay below) or ">" (above);
 //   unit    for "tijd": "s", "ms" or "us"; for a counter, the counter's own unit (any word, or none).
-// For example: KWENDEL_DOEL("BM_ImportNaarNieuweBoom/100000", "tijd < 4 s; piek MB < 250 MB").
+// The number may instead be "<factor> x <run>": that factor times the same figure of another run of
+// the file, for growth and side-by-side targets ("tijd < 3.2 x BM_Groei/100000").
+// A run kept only for comparison says so with the target "ter vergelijking". Every run needs one
+// of these: scripts/bench counts a run without a target, or a target without a run, as missed.
+// The run name may carry the suffixes the library adds ("/iterations:3/real_time") or leave them out.
+// For example: KWENDEL_DOEL("BM_ImportNaarNieuweBoom/100000", "tijd < 3 s; piek MB < 200 MB").
 #pragma once
 
 #include <benchmark/benchmark.h>

@@ -103,6 +103,7 @@ void kopieren(benchmark::State &state) {
 }
 } // namespace
 
+KWENDEL_DOEL("kopieren", "ter vergelijking");
 BENCHMARK(kopieren)->Unit(benchmark::kMillisecond)->UseRealTime();
 KWENDEL_DOEL("inpakken", "bytes_per_second > 3e8 B/s");
 BENCHMARK(inpakken)->Unit(benchmark::kMillisecond)->UseRealTime();

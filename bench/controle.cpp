@@ -163,8 +163,9 @@ KWENDEL_DOEL("dubbeleZoektocht", "tijd < 2 s");
 BENCHMARK(dubbeleZoektocht)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
 KWENDEL_DOEL("kwartierlusVoorIedereen", "tijd < 10 s");
 BENCHMARK(kwartierlusVoorIedereen)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
+KWENDEL_DOEL("databasePassen", "ter vergelijking");
 BENCHMARK(databasePassen)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
-KWENDEL_DOEL("heleRun", "tijd < 20 s");
+KWENDEL_DOEL("heleRun", "tijd < 10 s");
 BENCHMARK(heleRun)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
 
 int main(int argc, char **argv) {

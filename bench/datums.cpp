@@ -98,5 +98,6 @@ KWENDEL_DOEL("BM_LeesMiljoenDatums", "tijd < 1 s");
 BENCHMARK(BM_LeesMiljoenDatums)->Unit(benchmark::kMillisecond)->Iterations(3);
 KWENDEL_DOEL("BM_SchrijfMiljoenDatums", "tijd < 1 s");
 BENCHMARK(BM_SchrijfMiljoenDatums)->Unit(benchmark::kMillisecond)->Iterations(3);
+KWENDEL_DOEL("BM_VergelijkMiljoenDatums", "ter vergelijking");
 BENCHMARK(BM_VergelijkMiljoenDatums)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK_MAIN();

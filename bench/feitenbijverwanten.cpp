@@ -132,6 +132,7 @@ void joinbestandHerschrijven(benchmark::State &state) {
         state.ResumeTiming();
     }
 }
+KWENDEL_DOEL("joinbestandHerschrijven", "ter vergelijking");
 BENCHMARK(joinbestandHerschrijven)->Unit(benchmark::kMillisecond)->Iterations(20);
 } // namespace
 

@@ -79,5 +79,6 @@ void BM_Exporteren(benchmark::State &state) {
     state.counters["MB"] = double(grootte) / 1e6;
 }
 KWENDEL_DOEL("BM_Exporteren/0", "tijd < 3 s");
+KWENDEL_DOEL("BM_Exporteren/1", "ter vergelijking");
 BENCHMARK(BM_Exporteren)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
 } // namespace

@@ -1,6 +1,7 @@
 // Importing a generated GEDCOM file into a new tree in memory mode: the whole run (the three
 // passes) for growing numbers of persons, so that a quadratic add shows in the time per person, and
 // a family-heavy file (35 000 families more on 20 000 persons).
+#include "Doel.h"
 #include "database/ActieveDatabase.h"
 #include "database/ClsDatabase.h"
 #include "gedcom/ClsGedcom.h"
@@ -79,7 +80,8 @@ void BM_Importeren(benchmark::State &state) {
         double(aantal), benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
     state.counters["foutregels"] = double(fouten);
 }
-// No target: the figures are for comparison only.
+// The figures are for comparison only.
+KWENDEL_DOEL("BM_Importeren", "ter vergelijking");
 BENCHMARK(BM_Importeren)
     ->Args({10'000, 0})
     ->Args({100'000, 0})

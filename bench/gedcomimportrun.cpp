@@ -2,6 +2,7 @@
 // handler's return, the longest gap between progress reports, the time an abort takes to take
 // effect and the process's peak memory.
 #include "Doel.h"
+#include "Importrun.h"
 #include "database/ActieveDatabase.h"
 #include "database/ClsDatabase.h"
 #include "foundation/ClsGescripteVraagDialoog.h"
@@ -20,47 +21,7 @@
 #include <sys/resource.h>
 
 namespace {
-// Counts the progress reports and keeps the longest gap between two of them.
-class ClsMeetVenster : public IGedcomImportVenster {
-public:
-    ClsMeetVenster() { m_klok.start(); }
-    void zetBalkMaximum(qint32) override { tik(); }
-    void zetBalkPositie(qint32) override { tik(); }
-    void toonFase(const QString &tekst) override {
-        tik();
-        if (bijFase)
-            bijFase(tekst);
-    }
-    void voegLogregelToe(const QString &, bool fout) override { fouten += fout; }
-    void toonLogpagina() override {}
-    void toonEinde() override {}
-    void toonStamboompad(const QString &) override {}
-    void selecteerGedcompad() override {}
-    void sluit() override {}
-    void tik() {
-        langsteGat = std::max(langsteGat, m_klok.restart());
-    }
-    qint64 langsteGat = 0;
-    int fouten = 0;
-    std::function<void(const QString &)> bijFase;
-
-private:
-    QElapsedTimer m_klok;
-};
-
-double piekMB() {
-    rusage gebruik{};
-    getrusage(RUSAGE_SELF, &gebruik);
-    return double(gebruik.ru_maxrss) / 1024.0;
-}
-
-QString schrijfBestand(const QTemporaryDir &map, int aantal) {
-    const QString pad = map.filePath(QStringLiteral("Generator.ged"));
-    QFile f(pad);
-    f.open(QIODevice::WriteOnly);
-    f.write(nsGedcomGenerator::maak(aantal));
-    return pad;
-}
+using namespace nsImportrun;
 
 void BM_ImportNaarNieuweBoom(benchmark::State &state) {
     const int aantal = int(state.range(0));
@@ -95,7 +56,9 @@ void BM_ImportNaarNieuweBoom(benchmark::State &state) {
     state.counters["foutregels"] = double(fouten);
     state.counters["piek MB"] = piekMB();
 }
-KWENDEL_DOEL("BM_ImportNaarNieuweBoom/100000", "tijd < 4 s; piek MB < 250 MB; langste gat ms < 500 ms");
+KWENDEL_DOEL("BM_ImportNaarNieuweBoom/100000", "tijd < 3 s; piek MB < 200 MB; langste gat ms < 500 ms");
+KWENDEL_DOEL("BM_ImportNaarNieuweBoom/10000", "ter vergelijking");
+KWENDEL_DOEL("BM_ImportNaarNieuweBoom/145000", "ter vergelijking");
 BENCHMARK(BM_ImportNaarNieuweBoom)
     ->Arg(10'000)
     ->Arg(100'000)

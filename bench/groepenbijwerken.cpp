@@ -1,6 +1,7 @@
 // Re-evaluating the selection groups for one changed person in a tree with 200 selection groups of
 // three conditions each (a fresh selection per group, as every change does), with and without
 // a membership change.
+#include "Doel.h"
 #include "database/ClsDatabase.h"
 #include "database/nsDatabaseHaken.h"
 
@@ -58,5 +59,6 @@ void selectiegroepenBijwerken(benchmark::State &state) {
 }
 } // namespace
 
-// No target: the figures are for comparison only.
+// The figures are for comparison only.
+KWENDEL_DOEL("selectiegroepenBijwerken", "ter vergelijking");
 BENCHMARK(selectiegroepenBijwerken)->Arg(0)->Arg(1)->ArgName("wisselend")->Unit(benchmark::kMicrosecond);

@@ -142,8 +142,9 @@ void databaseAlleen(benchmark::State &state) {
 }
 } // namespace
 
-KWENDEL_DOEL("openenInHetHoofdvenster", "tijd < 1.5 s");
+KWENDEL_DOEL("openenInHetHoofdvenster", "tijd < 0.5 s");
 BENCHMARK(openenInHetHoofdvenster)->Unit(benchmark::kMillisecond)->UseRealTime();
+KWENDEL_DOEL("databaseAlleen", "ter vergelijking");
 BENCHMARK(databaseAlleen)->Unit(benchmark::kMillisecond)->UseRealTime();
 KWENDEL_DOEL("openenMetReferentiepersoon", "tijd < 1.5 s");
 BENCHMARK(openenMetReferentiepersoon)->Unit(benchmark::kMillisecond)->UseRealTime();

@@ -34,6 +34,7 @@ void schermVolNaScrollen(benchmark::State &toestand) {
     }
 }
 // A step of 3 rows (wheel scrolling: most rows already laid out) and of a whole page (all new).
-KWENDEL_DOEL("schermVolNaScrollen/30", "tijd < 8 ms");
+KWENDEL_DOEL("schermVolNaScrollen/30", "tijd < 7 ms");
+KWENDEL_DOEL("schermVolNaScrollen/3", "ter vergelijking");
 BENCHMARK(schermVolNaScrollen)->Arg(3)->Arg(30)->Unit(benchmark::kMillisecond);
 } // namespace

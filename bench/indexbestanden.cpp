@@ -87,6 +87,8 @@ void herschrijven(benchmark::State &state) {
 KWENDEL_DOEL("laden", "tijd < 1 s");
 BENCHMARK(laden)->Unit(benchmark::kMillisecond);
 // 0: the links of a person, 1: one given link.
+KWENDEL_DOEL("zoeken", "ter vergelijking");
 BENCHMARK(zoeken)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+KWENDEL_DOEL("herschrijven", "ter vergelijking");
 BENCHMARK(herschrijven)->Unit(benchmark::kMillisecond);
 BENCHMARK_MAIN();

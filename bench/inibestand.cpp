@@ -1,5 +1,6 @@
 // Reading and writing an ini file of 200,000 sections, as an oversized settings file or profile
-// holds them (the target is under 0.5 s for each).
+// holds them.
+#include "Doel.h"
 #include "platform/ClsIniBestand.h"
 
 #include <QFile>
@@ -44,6 +45,7 @@ void schrijfSecties(benchmark::State &state) {
     }
     state.counters["secties"] = aantalSecties;
 }
+KWENDEL_DOEL("schrijfSecties", "tijd < 0.3 s");
 BENCHMARK(schrijfSecties)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
 
 // The file read and every section looked up once.
@@ -65,6 +67,7 @@ void leesSecties(benchmark::State &state) {
     }
     state.counters["secties"] = aantalSecties;
 }
+KWENDEL_DOEL("leesSecties", "tijd < 0.3 s");
 BENCHMARK(leesSecties)->Unit(benchmark::kMillisecond);
 } // namespace
 

@@ -1,5 +1,6 @@
 // One user action on the link index of a large tree (400 000 entries, memory mode): adding and
 // removing a link in both directions, a kind change (remove and add again) and a certainty change.
+#include "Doel.h"
 #include "database/ClsDatabase.h"
 #include "foundation/nsKwendel.h"
 
@@ -84,9 +85,12 @@ void zekerheidWijzigen(benchmark::State &state) {
 }
 } // namespace
 
-// No target: the figures are for comparison only.
+// The figures are for comparison only.
+KWENDEL_DOEL("toevoegenEnVerwijderen", "ter vergelijking");
 BENCHMARK(toevoegenEnVerwijderen)->Unit(benchmark::kMicrosecond);
+KWENDEL_DOEL("soortWijzigen", "ter vergelijking");
 BENCHMARK(soortWijzigen)->Unit(benchmark::kMicrosecond);
+KWENDEL_DOEL("zekerheidWijzigen", "ter vergelijking");
 BENCHMARK(zekerheidWijzigen)->Unit(benchmark::kMicrosecond);
 
 int main(int argc, char **argv) {

@@ -1,4 +1,5 @@
 // Writing 100 000 log lines to an open log file, with the dates layer's timestamp and with a fixed one.
+#include "Doel.h"
 #include "dates/nsDatumLog.h"
 #include "foundation/TFrmLog.h"
 #include "foundation/nsKwendel.h"
@@ -36,7 +37,9 @@ void BM_LogMetDatumtijd(benchmark::State &state) { schrijfRegels(state, &nsDatum
 void BM_LogMetVasteTijd(benchmark::State &state) { schrijfRegels(state, &vasteTijd); }
 }  // namespace
 
-// No target: the figures are for comparison only.
+// The figures are for comparison only.
+KWENDEL_DOEL("BM_LogMetDatumtijd", "ter vergelijking");
 BENCHMARK(BM_LogMetDatumtijd)->Unit(benchmark::kMillisecond)->Iterations(5);
+KWENDEL_DOEL("BM_LogMetVasteTijd", "ter vergelijking");
 BENCHMARK(BM_LogMetVasteTijd)->Unit(benchmark::kMillisecond)->Iterations(5);
 BENCHMARK_MAIN();

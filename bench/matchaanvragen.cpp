@@ -1,6 +1,7 @@
 // Match requests on the generated tree of 100 000 persons with surnames and two facts each: the
 // request text and key of every person (and, for comparison, only the person models those requests
 // build), and queueing one edit's family in direct mode, with stored results and with placeholders.
+#include "Doel.h"
 #include "Gezinsboom.h"
 
 #include "online/ClsMyHeritageMatchApi.h"
@@ -100,6 +101,7 @@ void BM_AanvraagVanIederePersoon(benchmark::State &state) {
         benchmark::Counter(double(state.iterations()) * nsGezinsboom::personen,
                            benchmark::Counter::kIsRate | benchmark::Counter::kInvert, benchmark::Counter::kIs1000);
 }
+KWENDEL_DOEL("BM_AanvraagVanIederePersoon", "ter vergelijking");
 BENCHMARK(BM_AanvraagVanIederePersoon)->Unit(benchmark::kSecond)->Iterations(1);
 
 // Only the one person model each request above builds.
@@ -111,6 +113,7 @@ void BM_PersoonmodelVanIederePersoon(benchmark::State &state) {
         for (quint32 p = 1; p <= nsGezinsboom::personen; ++p)
             benchmark::DoNotOptimize(ClsPersoonHoofdvenster(p, false).persoon.recordId());
 }
+KWENDEL_DOEL("BM_PersoonmodelVanIederePersoon", "ter vergelijking");
 BENCHMARK(BM_PersoonmodelVanIederePersoon)->Unit(benchmark::kSecond)->Iterations(1);
 
 std::vector<quint32> familie(ClsDatabase &db) {
@@ -144,6 +147,7 @@ void BM_FamilieInDeWachtrijDirect(benchmark::State &state) {
     state.counters["wachtrij"] = double(db->matchWachtrij.size());
     db->zetModus(geheugenModus, false);
 }
+KWENDEL_DOEL("BM_FamilieInDeWachtrijDirect", "ter vergelijking");
 BENCHMARK(BM_FamilieInDeWachtrijDirect)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 } // namespace
 

@@ -1,6 +1,7 @@
 // The stored online matches on the open benchmarks' tree of 100 000 persons, each with a match, five
 // value-adds and its match summary set: a person's match and value-adds read as the current-person
 // model reads them, and "Drop matches" in direct mode.
+#include "Doel.h"
 #include "MatchesBoom.h"
 #include "OpenenBoom.h"
 
@@ -86,5 +87,7 @@ void matchesVerwijderen(benchmark::State &state) {
 } // namespace
 
 // 0: memory mode, 1: direct mode.
+KWENDEL_DOEL("matchEnValueAddsLezen", "ter vergelijking");
 BENCHMARK(matchEnValueAddsLezen)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+KWENDEL_DOEL("matchesVerwijderen", "ter vergelijking");
 BENCHMARK(matchesVerwijderen)->Iterations(2)->Unit(benchmark::kMillisecond)->UseRealTime();

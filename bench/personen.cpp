@@ -109,9 +109,11 @@ void generatieteksten(benchmark::State &state) {
 
 KWENDEL_DOEL("vullenEnSorteren", "tijd < 1 s");
 BENCHMARK(vullenEnSorteren)->Unit(benchmark::kMillisecond)->UseRealTime();
+KWENDEL_DOEL("sorteren", "ter vergelijking");
 BENCHMARK(sorteren)->Unit(benchmark::kMillisecond)->UseRealTime();
 // 0: the list column (4 generations), 1: all generations.
 KWENDEL_DOEL("generatieteksten/0", "tijd < 0.5 s");
+KWENDEL_DOEL("generatieteksten/1", "ter vergelijking");
 BENCHMARK(generatieteksten)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 int main(int argc, char **argv) {

@@ -201,6 +201,7 @@ void verwantschapsterm(benchmark::State &state) {
 }
 } // namespace
 
+KWENDEL_DOEL("laadPersoon", "ter vergelijking");
 BENCHMARK(laadPersoon)->Unit(benchmark::kMicrosecond);
 KWENDEL_DOEL("laadDrukkePersoon", "tijd < 0.5 ms");
 BENCHMARK(laadDrukkePersoon)->Unit(benchmark::kMicrosecond);

@@ -39,7 +39,7 @@ void draai(std::vector<ClsPlugin> &lijst, eInvoegtoepassingTaak taak) {
     houder.wachtOpEinde();
 }
 
-KWENDEL_DOEL("BM_InstalleerLokaalPakket", "tijd < 3 s");
+KWENDEL_DOEL("BM_InstalleerLokaalPakket", "tijd < 2 s");
 void BM_InstalleerLokaalPakket(benchmark::State &state) {
     QTemporaryDir map;
     const QString pakket = map.filePath("groot.zip");

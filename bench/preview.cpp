@@ -1,5 +1,6 @@
 // How long the preview takes to show a generated report of table rows offscreen: from the new
 // window until the browser has loaded the page (10 000 rows are about 1 MB).
+#include "Doel.h"
 #include "reports/ui/TFrmPreview.h"
 
 #include "platform/ui/web/ClsWebweergave.h"
@@ -36,6 +37,7 @@ void rapportTonen(benchmark::State &toestand) {
     }
     toestand.counters["bytes"] = double(QFile(pad).size());
 }
+KWENDEL_DOEL("rapportTonen", "ter vergelijking");
 BENCHMARK(rapportTonen)->Arg(10000)->Unit(benchmark::kMillisecond)->Iterations(5);
 // The tenfold report, for the figure only: one run.
 BENCHMARK(rapportTonen)->Arg(100000)->Unit(benchmark::kMillisecond)->Iterations(1);

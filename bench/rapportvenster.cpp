@@ -1,5 +1,6 @@
 // The run window offscreen with a real report thread: 10 000 output lines (20 000 synchronised
 // log calls) into its detail log, and an empty template from Start to the end of the run.
+#include "Doel.h"
 #include "reports/ui/TFrmRapport.h"
 
 #include "tests/support/StilleRapportDebugger.h"
@@ -37,6 +38,7 @@ void rapportRun(benchmark::State &toestand) {
             toestand.SkipWithError("de run eindigde niet goed");
     }
 }
+KWENDEL_DOEL("rapportRun", "ter vergelijking");
 BENCHMARK(rapportRun)->Arg(10000)->Unit(benchmark::kMillisecond)->Iterations(5);
 BENCHMARK(rapportRun)->Arg(0)->Unit(benchmark::kMillisecond)->Iterations(20);
 } // namespace

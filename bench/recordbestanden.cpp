@@ -1,4 +1,5 @@
 // Throughput of the person file: appending and reading back records in memory mode and direct mode.
+#include "Doel.h"
 #include "storage/Recordbestanden.h"
 
 #include <QTemporaryDir>
@@ -49,7 +50,8 @@ void toevoegenEnLezen(benchmark::State &state, qint32 modus) {
 } // namespace
 
 // Arguments: record count, then 0 = append, 1 = read back.
-// No target: the figures are for comparison only.
+// The figures are for comparison only.
+KWENDEL_DOEL("toevoegenEnLezen", "ter vergelijking");
 BENCHMARK_CAPTURE(toevoegenEnLezen, geheugen, geheugenModus)
     ->Args({1000000, 0})
     ->Args({1000000, 1})

@@ -1,6 +1,7 @@
 // The selection rules on a tree of 100 000 persons with names, dates, flags and four facts each (400 000
 // fact links): rules on the persons' own fields and of each category over every person, the text test
 // "bevat" with whole words on its own, and the group upkeep after one fact change.
+#include "Doel.h"
 #include "Gezinsboom.h"
 
 #include "selection/ClsSelectie.h"
@@ -165,11 +166,15 @@ void bevatHeleWoorden(benchmark::State &state) {
 }
 } // namespace
 
+KWENDEL_DOEL("vierEigenVelden", "ter vergelijking");
 BENCHMARK(vierEigenVelden)->Unit(benchmark::kMillisecond)->UseRealTime();
+KWENDEL_DOEL("bevatHeleWoorden", "ter vergelijking");
 BENCHMARK(bevatHeleWoorden)->Unit(benchmark::kMillisecond)->UseRealTime();
 // 0 joint facts, 1 relation date, 2 children count, 3 generations "> 3", 4 media caption, 5 all text
 // fields, 6 five rules mixed.
+KWENDEL_DOEL("categorie", "ter vergelijking");
 BENCHMARK(categorie)->DenseRange(0, 6)->Unit(benchmark::kMillisecond)->UseRealTime();
+KWENDEL_DOEL("groepenNaFeitwijziging", "ter vergelijking");
 BENCHMARK(groepenNaFeitwijziging)->Unit(benchmark::kMicrosecond)->UseRealTime();
 
 int main(int argc, char **argv) {

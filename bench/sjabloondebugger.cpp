@@ -52,8 +52,9 @@ void debugrun(benchmark::State &toestand) {
     }
 }
 BENCHMARK(debugrun)->Args({50000, 0})->Args({50000, 1})->Unit(benchmark::kMillisecond)->Iterations(3);
-// Also at most three times zonderDebugger: compare the two figures.
-KWENDEL_DOEL("debugrun/50000/0", "tijd < 3 s");
+// Also at most three times the same template without the debugger.
+KWENDEL_DOEL("debugrun/50000/0", "tijd < 3 s; tijd < 3 x zonderDebugger");
+KWENDEL_DOEL("debugrun/50000/1", "tijd < 3 x zonderDebugger");
 
 void zonderDebugger(benchmark::State &toestand) {
     QTemporaryDir map;
@@ -67,6 +68,7 @@ void zonderDebugger(benchmark::State &toestand) {
         venster.hervatEnWacht();
     }
 }
+KWENDEL_DOEL("zonderDebugger", "ter vergelijking");
 BENCHMARK(zonderDebugger)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 void openen(benchmark::State &toestand) {

@@ -1,5 +1,6 @@
 // A template that loops 100 000 times, counting in a variable, comparing in "[?" and sending the
 // count through a filter chain each pass: the run into a String.
+#include "Doel.h"
 #include "Sjabloonrun.h"
 
 #include <benchmark/benchmark.h>
@@ -34,6 +35,7 @@ void BM_LusMetVariabelenVergelijkingEnFilters(benchmark::State &state) {
     }
     state.counters["uitvoer_tekens"] = double(lengte);
 }
+KWENDEL_DOEL("BM_LusMetVariabelenVergelijkingEnFilters", "ter vergelijking");
 BENCHMARK(BM_LusMetVariabelenVergelijkingEnFilters)->Unit(benchmark::kMillisecond);
 } // namespace
 

@@ -176,9 +176,10 @@ void BM_AfbrekenTijdensHetRapport(benchmark::State &state) {
     }
     state.counters["langste ms"] = langste;
 }
-KWENDEL_DOEL("BM_AfbrekenTijdensHetRapport", "langste ms < 100 ms");
+KWENDEL_DOEL("BM_AfbrekenTijdensHetRapport", "langste ms < 60 ms");
 } // namespace
 
+KWENDEL_DOEL("BM_Gezinsrapport/10000", "ter vergelijking");
 BENCHMARK(BM_Gezinsrapport)->Arg(10'000)->Arg(100'000)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
 BENCHMARK(BM_VulMetDeHeleBoom)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_Nageslacht)->Unit(benchmark::kMillisecond)->Iterations(3);

@@ -1,5 +1,6 @@
 // A template that writes 2 000 pages with _WRITBEGI into its own folder, then the same run in
 // "ifNewer" over the unchanged pages, which must write nothing.
+#include "Doel.h"
 #include "Sjabloonrun.h"
 
 #include "foundation/nsKwendelFolder.h"
@@ -92,6 +93,7 @@ void BM_PaginasSchrijvenEnOngewijzigdOverslaan(benchmark::State &state) {
     }
     nsKwendelFolder::instellingRapportuitvoer.clear();
 }
+KWENDEL_DOEL("BM_PaginasSchrijvenEnOngewijzigdOverslaan", "ter vergelijking");
 BENCHMARK(BM_PaginasSchrijvenEnOngewijzigdOverslaan)->Arg(0)->Arg(1)->ArgNames({"ifNewer"})->Unit(benchmark::kMillisecond)->Iterations(3);
 } // namespace
 

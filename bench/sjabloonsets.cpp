@@ -1,5 +1,6 @@
 // Template sets on the generated tree of 100 000 persons with names and birth dates: adding every
 // person to a unique set, sorting by surname and by birth date, and a template walking 100 000 events.
+#include "Doel.h"
 #include "Gezinsboom.h"
 
 #include "database/ActieveDatabase.h"
@@ -104,8 +105,12 @@ void BM_WandelingOverEvents(benchmark::State &state) {
 }
 } // namespace
 
+KWENDEL_DOEL("BM_PersonenInUniekeSet", "ter vergelijking");
 BENCHMARK(BM_PersonenInUniekeSet)->Unit(benchmark::kMillisecond)->Iterations(3);
+KWENDEL_DOEL("BM_SorteerOpAchternaam", "ter vergelijking");
 BENCHMARK(BM_SorteerOpAchternaam)->Unit(benchmark::kMillisecond)->Iterations(3);
+KWENDEL_DOEL("BM_SorteerOpGeboortedatum", "ter vergelijking");
 BENCHMARK(BM_SorteerOpGeboortedatum)->Unit(benchmark::kMillisecond)->Iterations(3);
+KWENDEL_DOEL("BM_WandelingOverEvents", "ter vergelijking");
 BENCHMARK(BM_WandelingOverEvents)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK_MAIN();

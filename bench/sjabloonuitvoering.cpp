@@ -1,5 +1,6 @@
 // A generated template of about 1 MB (100 000 keywords with parameters, nested conditionals, calls
 // of 500 library functions): the pre-pass, and a run into a String, with the peak memory.
+#include "Doel.h"
 #include "Sjabloonrun.h"
 
 #include <QFile>
@@ -51,6 +52,7 @@ void BM_Voorverwerking(benchmark::State &state) {
     }
     state.counters["piek_MB"] = piekMB();
 }
+KWENDEL_DOEL("BM_Voorverwerking", "ter vergelijking");
 BENCHMARK(BM_Voorverwerking)->Unit(benchmark::kMillisecond);
 
 void BM_UitvoeringNaarString(benchmark::State &state) {
@@ -74,6 +76,7 @@ void BM_UitvoeringNaarString(benchmark::State &state) {
     state.counters["uitvoer_tekens"] = double(lengte);
     state.counters["piek_MB"] = piekMB();
 }
+KWENDEL_DOEL("BM_UitvoeringNaarString", "ter vergelijking");
 BENCHMARK(BM_UitvoeringNaarString)->Unit(benchmark::kMillisecond);
 } // namespace
 

@@ -79,9 +79,14 @@ void BM_AlsHtmlAantekening(benchmark::State &state) {
 
 KWENDEL_DOEL("BM_SorteerNatuurlijk", "tijd < 10 ms");
 BENCHMARK(BM_SorteerNatuurlijk)->Unit(benchmark::kMillisecond);
+KWENDEL_DOEL("BM_Sorteer8Bit", "ter vergelijking");
 BENCHMARK(BM_Sorteer8Bit)->Unit(benchmark::kMillisecond);
+KWENDEL_DOEL("BM_SorteerNatuurlijkPerVergelijking", "ter vergelijking");
 BENCHMARK(BM_SorteerNatuurlijkPerVergelijking)->Unit(benchmark::kMillisecond);
+KWENDEL_DOEL("BM_VergelijkEenPaar", "ter vergelijking");
 BENCHMARK(BM_VergelijkEenPaar);
+KWENDEL_DOEL("BM_SorteersleutelEenTekst", "ter vergelijking");
 BENCHMARK(BM_SorteersleutelEenTekst);
+KWENDEL_DOEL("BM_AlsHtmlAantekening", "ter vergelijking");
 BENCHMARK(BM_AlsHtmlAantekening)->Unit(benchmark::kMicrosecond);
 BENCHMARK_MAIN();

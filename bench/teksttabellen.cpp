@@ -145,7 +145,7 @@ void BM_BewaarNieuweTekstDirect(benchmark::State &state) {
 } // namespace
 
 // Argument: 0 plain place names, 1 names ending in a number. Each group runs in this order.
-KWENDEL_DOEL("BM_Bewaar500000InGeheugenmodus", "tijd < 1.5 s");
+KWENDEL_DOEL("BM_Bewaar500000InGeheugenmodus", "tijd < 1.2 s");
 KWENDEL_DOEL("BM_Laad500000", "tijd < 0.6 s");
 KWENDEL_DOEL("BM_ZoekOpTekst", "tijd < 1 us");
 KWENDEL_DOEL("BM_BewaarBestaandeTekst", "tijd < 1 us");
@@ -157,8 +157,10 @@ KWENDEL_DOEL("BM_BewaarBestaandeTekst", "tijd < 1 us");
         ->UseRealTime();                                                                                     \
     BENCHMARK(BM_Laad500000)->Arg(nummer)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();      \
     BENCHMARK(BM_ZoekOpTekst)->Arg(nummer)->Iterations(aantal)->Unit(benchmark::kMicrosecond);               \
+KWENDEL_DOEL("BM_GeefTekstOpId", "ter vergelijking");
     BENCHMARK(BM_GeefTekstOpId)->Arg(nummer)->Iterations(aantal)->Unit(benchmark::kMicrosecond);             \
     BENCHMARK(BM_BewaarBestaandeTekst)->Arg(nummer)->Iterations(aantal)->Unit(benchmark::kMicrosecond);      \
+KWENDEL_DOEL("BM_BewaarNieuweTekstDirect", "ter vergelijking");
     BENCHMARK(BM_BewaarNieuweTekstDirect)->Arg(nummer)->Iterations(20000)->Unit(benchmark::kMicrosecond)
 TABELBENCHMARKS(0);
 TABELBENCHMARKS(1);

@@ -1,5 +1,6 @@
 // Synchronised calls from worker threads while the main thread waits for them: 1, 2 and 8 workers
 // of 10 000 calls each.
+#include "Doel.h"
 #include "platform/TThread.h"
 
 #include <QCoreApplication>
@@ -64,8 +65,10 @@ void BM_SynchroneAanroepenInEventlus(benchmark::State &state) {
 }
 } // namespace
 
-// No target: the figures are for comparison only.
+// The figures are for comparison only.
+KWENDEL_DOEL("BM_SynchroneAanroepen", "ter vergelijking");
 BENCHMARK(BM_SynchroneAanroepen)->Arg(1)->Arg(2)->Arg(8)->Unit(benchmark::kMillisecond);
+KWENDEL_DOEL("BM_SynchroneAanroepenInEventlus", "ter vergelijking");
 BENCHMARK(BM_SynchroneAanroepenInEventlus)->Arg(1)->Arg(8)->Unit(benchmark::kMillisecond);
 
 // The main thread serves the calls, so it needs the application object.

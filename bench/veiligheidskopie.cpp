@@ -121,9 +121,13 @@ void kopieBijSluiten(benchmark::State &state) {
 }
 } // namespace
 
+KWENDEL_DOEL("kopieMetMateriaal", "tijd < 1.3 x zipVanDezelfdeBestanden");
 BENCHMARK(kopieMetMateriaal)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
+KWENDEL_DOEL("zipVanDezelfdeBestanden", "ter vergelijking");
 BENCHMARK(zipVanDezelfdeBestanden)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
+KWENDEL_DOEL("terugzetten", "tijd < 1.3 x unzipVanDezelfdeBestanden");
 BENCHMARK(terugzetten)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
+KWENDEL_DOEL("unzipVanDezelfdeBestanden", "ter vergelijking");
 BENCHMARK(unzipVanDezelfdeBestanden)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
 KWENDEL_DOEL("kopieBijSluiten/iterations:3/real_time", "tijd < 1.5 s");
 BENCHMARK(kopieBijSluiten)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);

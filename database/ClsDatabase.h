@@ -213,6 +213,12 @@ public:
     // new id; 0 when the fact could not be written (logged, error box), and 0 when an owner id or kind is
     // 0 (the fact is then written and listed without an owner).
     quint32 voegFeitToe(quint32 eigenaarId, qint32 eigenaarSoort, ClsFeitRecord &feit, bool wijzigDatum);
+    // While an import fills the tree (from beginVerzamelen to eindVerzamelen, on one thread), new facts
+    // are appended to the fact list and their joins collected, and both are put in order once at the
+    // end, as adding them one by one would have: sorting each one in made a large import grow faster
+    // than its file. Selection groups that read a person's facts meanwhile see the joins merged first.
+    void beginVerzamelen();
+    void eindVerzamelen();
     // Replaces `uit` by the owner's facts of the kind (-1 all; a join whose fact is missing gives an
     // empty record), sorted by ClsFeitVergelijkRecord, or with `gesorteerd` false by their dates; none
     // for a person owner who may not be published.
@@ -460,6 +466,10 @@ public:
     // After a link of the person changed: sets outdated the person's groups with a relationship scope
     // and re-evaluates the person. True when a group was set outdated or a membership changed.
     bool werkGroepenBijNaKoppeling(quint32 persoonId);
+    // After a link change: a count of generations or relations may change for persons beyond the two
+    // linked ones, so every selection group whose rules read other persons is set outdated. True when
+    // one was set now.
+    bool markeerRelatieveldGroepen();
     // Sets outdated every group with a condition on the privacy filter: true when one was set.
     bool markeerPrivacyfilterGroepen();
     // Sets outdated the selection groups whose text criteria judge the old and the new text apart;
@@ -659,6 +669,11 @@ private:
     QString containerVanStamboom() const;
     qint64 eigenschappengrootte() const;
 
+    void voegVerzameldeFeitenIn();
+
+    bool m_verzamelt = false;
+    std::vector<ClsFeitJoinRecord> m_verzameldeFeitjoins; // in the order they were added
+    quint32 m_eersteOngesorteerdeFeit = 0;                // in the fact list's order
     ClsDatabaseHeader m_kopregel;
     std::map<qint32, ClsBestandbasis *> m_bestanden;
     std::vector<ClsBestandMetTekstrecords *> m_tekstbestanden;

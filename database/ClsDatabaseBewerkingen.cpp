@@ -51,11 +51,11 @@ void ClsDatabase::zetModus(qint32 nieuweModus, bool eerstBewaren) {
         return;
     if (const auto &stop = nsDatabaseHaken::stopGroepsleden())
         stop();
-    if (modus == geheugenModus && eerstBewaren)
-        bewaarAlleBestanden();
+    const bool bewaard = modus == geheugenModus && eerstBewaren && bewaarAlleBestanden();
     modus = nieuweModus;
+    // Just saved in one round: each member is not written (and synchronised) a second time.
     for (const auto &[sleutel, lid] : m_bestanden)
-        lid->zetModus(nieuweModus);
+        bewaard ? lid->zetModusNaBewaren(nieuweModus) : lid->zetModus(nieuweModus);
 }
 
 bool ClsDatabase::bewaarAlleBestanden() {

@@ -7,7 +7,10 @@
 #include "foundation/TFrmLog.h"
 #include "foundation/Vragen.h"
 
+#include <algorithm>
+#include <iterator>
 #include <memory>
+#include <span>
 #include <optional>
 #include <mutex>
 
@@ -39,15 +42,64 @@ quint32 ClsDatabase::voegFeitToe(quint32 eigenaarId, qint32 eigenaarSoort, ClsFe
         toonFout(QStringLiteral("Kwendel kan record niet schrijven"));
         return 0;
     }
-    feitenlijst.voegToeGesorteerd(nieuw.release(), ClsFeitVergelijkRecord(this, true));
+    if (m_verzamelt)
+        feitenlijst.voegToe(nieuw.release());
+    else
+        feitenlijst.voegToeGesorteerd(nieuw.release(), ClsFeitVergelijkRecord(this, true));
     if (eigenaarId == 0 || eigenaarSoort == 0)
         return 0;
-    // The join and its reverse in one write: a crash never leaves one side alone.
-    feitenkoppelingen.voegPaarToe(ClsFeitJoinRecord(eigenaarId, eigenaarSoort, id, soortFeit),
-                                  ClsFeitJoinRecord(id, soortFeit, eigenaarId, eigenaarSoort));
+    const ClsFeitJoinRecord heen(eigenaarId, eigenaarSoort, id, soortFeit);
+    const ClsFeitJoinRecord terug(id, soortFeit, eigenaarId, eigenaarSoort);
+    if (m_verzamelt) {
+        m_verzameldeFeitjoins.push_back(heen);
+        m_verzameldeFeitjoins.push_back(terug);
+        // The groups read the joins; without groups to update they wait for the end.
+        if (!groepenBijwerkenGepauzeerd && groepIndex.aantal() > 0)
+            voegVerzameldeFeitenIn();
+    } else {
+        // The join and its reverse in one write: a crash never leaves one side alone.
+        feitenkoppelingen.voegPaarToe(heen, terug);
+    }
     werkGroepenVanEigenaarBij(*this, eigenaarId, eigenaarSoort);
     werkWijzigingsdatumBij(eigenaarId, eigenaarSoort, wijzigDatum);
     return id;
+}
+
+void ClsDatabase::beginVerzamelen() {
+    voegVerzameldeFeitenIn();
+    m_verzamelt = true;
+    m_eersteOngesorteerdeFeit = feitenlijst.aantal();
+}
+
+void ClsDatabase::eindVerzamelen() {
+    voegVerzameldeFeitenIn();
+    m_verzamelt = false;
+    std::vector<ClsFeitJoinRecord>().swap(m_verzameldeFeitjoins);
+}
+
+void ClsDatabase::voegVerzameldeFeitenIn() {
+    if (!m_verzamelt)
+        return;
+    // Pairs in the order given, merged as inserting them one after another would have.
+    if (!m_verzameldeFeitjoins.empty())
+        feitenkoppelingen.voegReeksToe(std::span<const ClsFeitJoinRecord>(m_verzameldeFeitjoins));
+    m_verzameldeFeitjoins.clear();
+    // The appended facts sorted and merged into the sorted part: each lands before the facts that
+    // sort equal to it, the later ones first, as a sorted insert puts them.
+    const ClsFeitVergelijkRecord kleiner(this, true);
+    const auto voor = [&](const ClsFeitRecord *a, const ClsFeitRecord *b) { return kleiner(*a, *b); };
+    feitenlijst.herorden([&](std::vector<ClsFeitRecord *> &lijst) {
+        const auto grens = lijst.begin() + std::min<size_t>(m_eersteOngesorteerdeFeit, lijst.size());
+        if (grens == lijst.end())
+            return;
+        std::vector<ClsFeitRecord *> nieuw(lijst.rbegin(), std::make_reverse_iterator(grens));
+        std::stable_sort(nieuw.begin(), nieuw.end(), voor);
+        std::vector<ClsFeitRecord *> samen;
+        samen.reserve(lijst.size());
+        std::merge(nieuw.begin(), nieuw.end(), lijst.begin(), grens, std::back_inserter(samen), voor);
+        lijst.swap(samen);
+    });
+    m_eersteOngesorteerdeFeit = feitenlijst.aantal();
 }
 
 void ClsDatabase::leesFeiten(quint32 eigenaarId, qint32 eigenaarSoort, std::vector<ClsFeitRecord> &uit,

@@ -46,6 +46,17 @@ bool beoordeel(ClsDatabase &db, quint32 groepId, const ClsPersoon &persoon, bool
     return true;
 }
 
+// Whether the group's rules may read other persons (relation fields, generation counts). Without the
+// selection rules installed every group with a rule condition counts, as it cannot be judged here.
+bool leestAnderePersonen(ClsDatabase &db, quint32 groepId) {
+    if (const auto &maak = nsDatabaseHaken::groepselectie())
+        return maak(db, groepId)->gebruiktRelatieveld();
+    std::vector<ClsConditieRecord> condities;
+    db.leesCondities(groepId, condities);
+    return std::any_of(condities.begin(), condities.end(),
+                       [](const ClsConditieRecord &c) { return c.soort != ClsConditieRecord::bereikSoort; });
+}
+
 // Whether the changed text may change what one of the group's text criteria says.
 bool tekstRaaktGroep(ClsDatabase &db, quint32 groepId, const QString &oud, const QString &nieuw) {
     std::vector<ClsConditieRecord> condities;
@@ -128,6 +139,22 @@ bool ClsDatabase::werkGroepenBijNaKoppeling(quint32 persoonId) {
     // memberships its data earns.
     const ClsPersoon persoon = geefPersoonVoorBijwerken(persoonId);
     return werkSelectiegroepenBij(persoon, persoon) || gewijzigd;
+}
+
+bool ClsDatabase::markeerRelatieveldGroepen() {
+    if (groepenBijwerkenGepauzeerd)
+        return false;
+    bool gezet = false;
+    for (const ClsIndexRecord &ingang : alleIngangen(groepIndex)) {
+        ClsGroepRecord groep;
+        if (groepen.leesRecord(groep, ingang.recordnummer) != eLeesresultaat::Gelezen ||
+            groep.soort() != ClsGroepRecord::selectiegroep || groep.isVerouderd() ||
+            !leestAnderePersonen(*this, groep.id))
+            continue;
+        markeerVerouderd(*this, groep);
+        gezet = true;
+    }
+    return gezet;
 }
 
 bool ClsDatabase::markeerPrivacyfilterGroepen() {

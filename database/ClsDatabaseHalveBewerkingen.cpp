@@ -81,6 +81,34 @@ quint32 herstelKoppelingen(ClsDatabase &db) {
         return plek != alle.end() && !volgorde(terug, *plek);
     });
 }
+// A fact or media record is written before its joins: one that no join names was cut off there and
+// goes, with its listed copy.
+quint32 verwijderOngekoppeldeRecords(ClsDatabase &db) {
+    constexpr qint32 soortFeit = 4, soortMateriaal = 5;
+    quint32 feiten = 0;
+    for (quint32 n = 0; n < db.feiten.aantalRecords(); ++n) {
+        ClsFeitRecord f;
+        if (db.feiten.leesRecord(f, n) != eLeesresultaat::Gelezen ||
+            db.feitenkoppelingen.aantalJoinrecords(f.id, soortFeit) != 0)
+            continue;
+        if (const ClsFeitRecord *gelijst = db.feitenlijst.zoekOpId(f.id); gelijst && gelijst->recordnummer == n)
+            db.feitenlijst.verwijder(*gelijst, db.feitVolgorde(), true);
+        feiten += db.feiten.verwijderRecord(n, false);
+    }
+    if (feiten != 0)
+        meld(db.feiten.alias, feiten, "feiten zonder koppeling verwijderd");
+    quint32 materiaal = 0;
+    for (quint32 n = 0; n < db.materialen.aantalRecords(); ++n) {
+        ClsMateriaalRecord m;
+        materiaal += db.materialen.leesRecord(m, n) == eLeesresultaat::Gelezen &&
+                     db.materiaalkoppelingen.aantalJoinrecords(m.id, soortMateriaal) == 0;
+    }
+    if (materiaal != 0) {
+        db.verwijderOngekoppeldMateriaal(0); // every slot no join names
+        meld(db.materialen.alias, materiaal, "materiaal zonder koppeling verwijderd");
+    }
+    return feiten + materiaal;
+}
 } // namespace
 
 quint32 ClsDatabase::herstelHalveBewerkingen() {
@@ -92,11 +120,22 @@ quint32 ClsDatabase::herstelHalveBewerkingen() {
         return 0;
     quint32 hersteld = herstelPersoonIndex(*this, geboortes, geboorteIndex) +
                        herstelPersoonIndex(*this, overlijdens, overlijdenIndex);
+    // A relation written before the persons it names (a family read before its members) goes when
+    // they never came: it would name no one.
+    std::vector<quint32> vrijeRelaties;
     hersteld += schoonIndex(relatieIndex, [&](const ClsRelatieIndexRecord &ingang, const auto &) {
         ClsRelatieRecord record;
-        return relaties.leesRecord(record, ingang.recordnummer) == eLeesresultaat::Gelezen &&
-               record.relatieId == ingang.relatieId;
+        if (relaties.leesRecord(record, ingang.recordnummer) != eLeesresultaat::Gelezen ||
+            record.relatieId != ingang.relatieId)
+            return false;
+        const auto bekend = [&](quint32 p) { return p == 0 || personenlijst.bevatId(p); };
+        if (bekend(record.persoon1) && bekend(record.persoon2))
+            return true;
+        vrijeRelaties.push_back(ingang.recordnummer);
+        return false;
     });
+    for (quint32 slot : vrijeRelaties)
+        relaties.verwijderRecord(slot, false);
     hersteld += schoonIndex(groepIndex, [&](const ClsIndexRecord &ingang, const auto &) {
         ClsGroepRecord record;
         return groepen.leesRecord(record, ingang.recordnummer) == eLeesresultaat::Gelezen &&
@@ -120,5 +159,6 @@ quint32 ClsDatabase::herstelHalveBewerkingen() {
     herstel.controleerKoppelingen(feitenkoppelingen, einden);
     herstel.controleerKoppelingen(materiaalkoppelingen, einden);
     herstel.controleerKoppelingen(groepkoppelingen, einden);
+    hersteld += verwijderOngekoppeldeRecords(*this);
     return hersteld + host.regels;
 }

@@ -14,12 +14,13 @@ using nsKoppelingRol::omgekeerd;
 
 constexpr qint32 groepenvenster = qint32(eVenstersoort::Groep);
 
-// The group upkeep after a link change, for the person and then the linked person, both always:
-// whether either changed a group.
+// The group upkeep after a link change, for the person and then the linked person, both always,
+// and for the groups whose rules read persons further away: whether any changed a group.
 bool werkGroepenBijNaKoppelingVan(ClsDatabase &db, const ClsKoppelingRecord &k) {
+    const bool verder = db.markeerRelatieveldGroepen();
     const bool persoon = db.werkGroepenBijNaKoppeling(k.persoon);
     const bool gekoppeld = db.werkGroepenBijNaKoppeling(k.anderePersoon);
-    return persoon || gekoppeld;
+    return verder || persoon || gekoppeld;
 }
 
 // Removes the entry equal to the key, writing the index: false when it is missing or refused.
@@ -94,8 +95,8 @@ bool ClsDatabase::verwijderKoppeling(const ClsKoppelingRecord &koppeling, bool h
         return false;
     if (hersorteren)
         sorteerPersonenlijstIndienNodig();
-    // Removing a link costs the group upkeep only while the groups window shows the groups.
-    if (nsKwendel::openVensters.zoek(groepenvenster) && werkGroepenBijNaKoppelingVan(*this, k))
+    // The memberships are stored, so a removal keeps them current as an addition does.
+    if (werkGroepenBijNaKoppelingVan(*this, k))
         nsKwendel::openVensters.ververs(groepenvenster);
     return true;
 }

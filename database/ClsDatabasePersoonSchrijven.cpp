@@ -47,6 +47,8 @@ quint32 ClsDatabase::voegPersoonToe(const ClsPersoon &persoon) {
     voegGeboorteToe(ClsGeboorteRecord(id));
     voegOverlijdenToe(ClsOverlijdenRecord(id));
     sorteerPersonenlijstIndienNodig();
+    // A new person may meet a group's rules at once (a group without rules always).
+    werkGroepenBijVoorPersoon(geefPersoonVoorBijwerken(id));
     return id;
 }
 

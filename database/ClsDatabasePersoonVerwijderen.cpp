@@ -8,6 +8,7 @@
 #include "storage/PersonenVerwijderenBezig.h"
 
 #include <QtEndian>
+#include <exception>
 
 namespace {
 constexpr qint32 soortPersoon = 1;
@@ -66,6 +67,37 @@ void verwijderViaIndex(ClsSleutelIndexbestand &index, ClsBestandMetDatarecords<R
 void verversGroepenvenster() {
     nsKwendel::openVensters.ververs(groepenvenster);
 }
+
+// A deletion touches many member files. In direct mode each would reach the disk on its own, and a
+// kill between two would leave a relation naming a person that is gone or a fact no join names. So
+// the deletion runs in memory and is saved at its end as one whole save, as in memory mode; an
+// exception still switches back and saves what memory holds, which is consistent at every step.
+class ClsInGeheugen {
+public:
+    explicit ClsInGeheugen(ClsDatabase &db) : m_db(db), m_direct(db.modus == directeModus) {
+        if (m_direct)
+            m_db.zetModus(geheugenModus, false);
+    }
+    ~ClsInGeheugen() noexcept(false) {
+        const bool vanzelf = std::uncaught_exceptions() == 0;
+        try {
+            if (m_direct)
+                m_db.zetModus(directeModus, true);
+            else
+                m_db.bewaarAlleBestanden();
+        } catch (...) {
+            // Thrown while another exception is on its way out it would end the program.
+            if (vanzelf)
+                throw;
+        }
+    }
+    ClsInGeheugen(const ClsInGeheugen &) = delete;
+    ClsInGeheugen &operator=(const ClsInGeheugen &) = delete;
+
+private:
+    ClsDatabase &m_db;
+    bool m_direct;
+};
 } // namespace
 
 bool ClsDatabase::verwijderPersoon(const ClsPersoon &persoon) {
@@ -73,11 +105,11 @@ bool ClsDatabase::verwijderPersoon(const ClsPersoon &persoon) {
         return false;
     TFrmLog::Log(QStringLiteral("Persoon verwijderen (") + QString::number(persoon.recordId()) + u')');
     {
+        const ClsInGeheugen geheugen(*this);
         const ClsVerwijderenBezig bezig;
         bereidVerwijderenVoor(persoon);
         verwijderPersoonUitBestanden(persoon);
         sorteerPersonenlijstIndienNodig();
-        bewaarAlleBestanden();
     }
     verversGroepenvenster();
     return true;
@@ -86,6 +118,7 @@ bool ClsDatabase::verwijderPersoon(const ClsPersoon &persoon) {
 void ClsDatabase::verwijderPersonen(const std::vector<ClsPersoon> &personen) {
     {
         IVoortgang *venster = IVoortgang::geinstalleerd();
+        const ClsInGeheugen geheugen(*this);
         const ClsVerwijderenBezig bezig(venster);
         if (venster)
             venster->toon(QStringLiteral("Personen verwijderen"), QString(), qint32(personen.size()));
@@ -99,7 +132,6 @@ void ClsDatabase::verwijderPersonen(const std::vector<ClsPersoon> &personen) {
                 venster->zetPositie(++positie);
         }
         sorteerPersonenlijstIndienNodig();
-        bewaarAlleBestanden();
     }
     verversGroepenvenster();
 }
@@ -180,12 +212,24 @@ void verwijderGetuigen(ClsDatabase &db, quint32 id) {
     }
 }
 
+// The partner's links to the children of a relation that went with the person name it no more.
+void losVanRelatie(ClsDatabase &db, quint32 partner, quint32 relatieId) {
+    if (relatieId == 0 || partner == 0)
+        return;
+    ClsKoppelingRecord sleutel;
+    sleutel.persoon = partner;
+    for (const ClsKoppelingRecord &k : db.koppelingen.geefReeks(sleutel, ClsKoppelingRecordIdVergelijk{}))
+        if (k.KoppelingRol == qint16(eKoppelingRol::Kind) && k.relatieId == relatieId)
+            db.wijzigRelatieIdOuderKind(k, 0);
+}
+
 // Every remaining link, queuing partners and biological parents and children for a match request and
 // deleting the relation of each partner link. The person's own entries lie together and go as one
 // range after their reverse entries, so that the large link array is shifted once per link, not twice.
 void verwijderKoppelingen(ClsDatabase &db, quint32 id) {
     ClsKoppelingRecord sleutel;
     sleutel.persoon = id;
+    std::vector<std::pair<quint32, quint32>> gezinnen; // partner and the relation that went
     for (;;) {
         const std::vector<ClsKoppelingRecord> eigen = db.koppelingen.geefReeks(sleutel, ClsKoppelingRecordIdVergelijk{});
         if (eigen.empty())
@@ -195,8 +239,10 @@ void verwijderKoppelingen(ClsDatabase &db, quint32 id) {
             if (rol == 1 || ((rol == 2 || rol == 3) && e.Koppelingsoort == 0))
                 db.plaatsInMatchWachtrij(e.anderePersoon, eMatchAanleiding::GewijzigdeGegevens, eMatchRelatie(rol),
                                          false);
-            if (rol == 1)
+            if (rol == 1) {
                 db.verwijderRelatie(id, e.anderePersoon, e.relatieId);
+                gezinnen.emplace_back(e.anderePersoon, e.relatieId);
+            }
             if (e.anderePersoon != id)
                 verwijderOmgekeerde(db.koppelingen, e);
         }
@@ -211,6 +257,10 @@ void verwijderKoppelingen(ClsDatabase &db, quint32 id) {
             break;
         }
     }
+    // Only once the person's own links are gone: a partner's link to the person is not rewritten.
+    for (const auto &[partner, relatieId] : gezinnen)
+        if (partner != id)
+            losVanRelatie(db, partner, relatieId);
     db.koppelingen.schrijfIndex(false);
 }
 

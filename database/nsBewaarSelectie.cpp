@@ -14,6 +14,7 @@
 #include "platform/Bestandsattributen.h"
 #include "platform/EKwendelFout.h"
 #include "platform/nsBestandssysteem.h"
+#include "platform/nsRestbestanden.h"
 #include "settings/nsEigenschappen.h"
 #include "settings/nsInstellingen.h"
 #include "settings/nsVensterindeling.h"
@@ -23,6 +24,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <algorithm>
+#include <cerrno>
 #include <array>
 #include <limits>
 
@@ -341,13 +343,43 @@ quint32 nsBewaarSelectie::kopieerTekst(ClsBestandMetTekstrecords &doel, quint32 
     return nieuw;
 }
 
+namespace {
+// The name the new tree is built under beside the target: a kill leaves the target as it was, and the
+// next run into that folder removes what the killed one left.
+QString bouwpad(const QString &doelpad) {
+    return nsBestand::mapUitPad(doelpad) + nsBestand::stamboomnaam(doelpad) + nsRestbestanden::achtervoegsel() +
+           QStringLiteral(".kwst");
+}
+
+void ruimRestenOp(const QString &doelpad) {
+    for (const QString &pad : nsRestbestanden::ruimOp(nsBestand::mapUitPad(doelpad), false))
+        TFrmLog::Log(QStringLiteral("Bestand opslaan: restbestand verwijderd: ") + pad);
+}
+
+// The built, saved and closed tree takes the target's place in one rename.
+bool zetOpZijnPlaats(const QString &gebouwd, const QString &doelpad) {
+    nsBestand::zetAttributen(doelpad, FILE_ATTRIBUTE_NORMAL);
+    const bool gelukt = nsBestandssysteem::vervang(gebouwd, doelpad);
+    if (!gelukt)
+        toonFout(QStringLiteral("Kan het bestand ") + doelpad + QStringLiteral(" niet schrijven: ") +
+                 nsBestandssysteem::foutTekst(errno));
+    nsBestandssysteem::verwijder(gebouwd);
+    // Its log was the building one's; the target keeps its own.
+    nsBestandssysteem::verwijder(nsBestand::logbestand(gebouwd));
+    nsBestandssysteem::synchroniseerMap(doelpad);
+    return gelukt;
+}
+} // namespace
+
 qint32 nsBewaarSelectie::bewaarSelectieInNieuwBestand(ClsDatabase &open, const QString &doelpad,
                                                       const QString &materiaalmap, std::vector<ClsPersoon> selectie) {
     const ClsProgrammastaat staat;
     const QString oudeMap = nsMateriaalPad::materiaalmap();
     const quint32 referentie = quint32(nsEigenschappen::referentiepersoon);
 
-    std::unique_ptr<ClsDatabase> nieuw = maakNieuweStamboom(doelpad, materiaalmap);
+    ruimRestenOp(doelpad);
+    const QString gebouwd = bouwpad(doelpad);
+    std::unique_ptr<ClsDatabase> nieuw = maakNieuweStamboom(gebouwd, materiaalmap);
     if (!nieuw)
         return 0;
     QString nieuweMap = nsEigenschappen::alsPad(materiaalmap);
@@ -377,5 +409,10 @@ qint32 nsBewaarSelectie::bewaarSelectieInNieuwBestand(ClsDatabase &open, const Q
     nieuw->zetModus(directeModus, true);
     const bool bewaard = nieuw->bewaar();
     nieuw.reset(); // closes it: the header with its start person, then the working folder goes
-    return bewaard ? 1 : 0;
+    if (!bewaard) {
+        nsBestandssysteem::verwijder(gebouwd);
+        nsBestandssysteem::verwijder(nsBestand::logbestand(gebouwd));
+        return 0;
+    }
+    return zetOpZijnPlaats(gebouwd, doelpad) ? 1 : 0;
 }

@@ -245,12 +245,26 @@ void voegAlsTekstToe(QStringView rest, QString &uit) {
 
 } // namespace
 
-bool nsHtmlZuivering::isVeiligeLink(QStringView waarde) {
+namespace {
+// The link as a browser reads it: references decoded, blanks and control characters dropped.
+QString alsLink(QStringView waarde) {
     // Browsers drop blanks and control characters around a link and tabs and line breaks in it.
     QString link;
     for (QChar c : decodeer(waarde))
         if (c.unicode() > 0x20)
             link += c;
+    return link;
+}
+} // namespace
+
+bool nsHtmlZuivering::heeftScriptschema(QStringView waarde) {
+    const QString link = alsLink(waarde);
+    const qsizetype p = link.indexOf(u':');
+    return p > 0 && isEen(QStringView(link).first(p), {u"javascript", u"vbscript", u"data"});
+}
+
+bool nsHtmlZuivering::isVeiligeLink(QStringView waarde) {
+    const QString link = alsLink(waarde);
     const qsizetype p = link.indexOf(u':');
     if (p < 0)
         return true;

@@ -16,4 +16,8 @@ void voegVeiligToe(QStringView fragment, QString &uit);
 // True when a link (an attribute value as written) is relative or has one of the safe schemes.
 // Character references are decoded and blanks removed first, as a browser does.
 bool isVeiligeLink(QStringView waarde);
+
+// True when the text, read as a link the way isVeiligeLink reads it, has a scheme that runs
+// script or carries a page of its own: javascript, vbscript or data.
+bool heeftScriptschema(QStringView waarde);
 } // namespace nsHtmlZuivering

@@ -88,6 +88,19 @@ void nsKwendelFolder::zetStandaardRapportuitvoermap() {
     instellingRapportuitvoer = basismap() + "Rapportuitvoer";
 }
 
+bool nsKwendelFolder::zorgVoorMap(const QString &map) {
+    if (map.isEmpty())
+        return false;
+    const QFileInfo info(map);
+    if (info.isDir())
+        return true;
+    const QString basis = QDir::cleanPath(basismap());
+    const QString schoon = QDir::cleanPath(map);
+    if (info.exists() || (schoon != basis && !schoon.startsWith(basis + u'/')))
+        return false;
+    return QDir().mkpath(schoon);
+}
+
 void nsKwendelFolder::zetStandaardVeiligheidskopieenmap() {
     instellingVeiligheidskopieen = basismap() + QString::fromUtf8("Veiligheidskopieën");
 }

@@ -29,6 +29,10 @@ QString veiligheidskopieenmap();
 void zetStandaardInvoegtoepassingenmap();
 void zetStandaardRapportuitvoermap();
 void zetStandaardVeiligheidskopieenmap();
+// A folder of the user's own below basismap() (the standard places a first run has not made yet) is
+// made with its parents when missing. True when the folder exists afterwards; a folder elsewhere is
+// never made (a setting may name a disk that is not mounted), only tested.
+bool zorgVoorMap(const QString &map);
 
 // Where the program writes its own files (settings, profiles): KWENDEL_HOME when that is set; else
 // the executable's folder when it is writable, else the user's data folder for the program.

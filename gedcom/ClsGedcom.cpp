@@ -89,6 +89,18 @@ void ClsGedcom::Execute() {
     if (!db)
         return;
     ClsPrivacyVoorImport privacy;
+    // The facts' joins are put in order once, also when the run stops on a failure.
+    struct Verzamelen {
+        ClsDatabase &db;
+        explicit Verzamelen(ClsDatabase &d) : db(d) { db.beginVerzamelen(); }
+        ~Verzamelen() {
+            try {
+                db.eindVerzamelen();
+            } catch (...) {
+                // A failing merge already stopped the run; the tree is put back or discarded.
+            }
+        }
+    } verzamelen(*db);
     m_sindsVerzenden.start();
     regelInBehandeling = 0;
     try {

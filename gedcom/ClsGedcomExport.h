@@ -117,6 +117,8 @@ public:
 
 private:
     void schrijfBytes(const QByteArray &bytes);
+    // The characters ANSEL could not hold that were reported already.
+    std::set<char32_t> m_anselGemeld;
     void schrijfEinde();
 
     // The text of the id through the protected-text mode and the path macros; empty for none.

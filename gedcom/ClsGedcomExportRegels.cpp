@@ -1,11 +1,13 @@
 // The GEDCOM writer's line output: logical lines broken into CONT/CONC lines, in seven encodings.
 #include "ClsGedcomExport.h"
 
+#include "foundation/TFrmLog.h"
 #include "platform/nsAnsi.h"
 #include "settings/nsVoorkeurenScherm.h"
 
 #include <algorithm>
 #include <array>
+#include <set>
 
 namespace {
 constexpr qsizetype bufferGrootte = 1 << 16;
@@ -42,31 +44,90 @@ const tVertaling &asciiTabel() {
     return tabel;
 }
 
-const tVertaling &anselTabel() {
-    static const tVertaling tabel = [] {
-        tVertaling t;
-        // A combining mark comes before its base letter.
-        const std::pair<const char16_t *, char> tekens[] = {
-            {u"ÀÈÌÒÙàèìòù", '\xE1'}, {u"ÁÉÍÓÚÝáéíóúý", '\xE2'}, {u"ÂÊÎÔÛâêîôû", '\xE3'},
-            {u"ÃÑÕãñõ", '\xE4'},     {u"ÄËÏÖÜŸäëïöüÿ", '\xE8'}, {u"Åå", '\xEA'},
-            {u"Çç", '\xF0'},
+// ANSEL's letters and signs that stand alone, by byte (0xA1 to 0xCF), as the reader turns them back.
+constexpr std::pair<char16_t, char> kAnselTekens[] = {
+    {u'\u0141', '\xA1'}, {u'\u00D8', '\xA2'}, {u'\u00D0', '\xA3'}, {u'\u00DE', '\xA4'}, {u'\u00C6', '\xA5'},
+    {u'\u0152', '\xA6'}, {u'\u02B9', '\xA7'}, {u'\u00B7', '\xA8'}, {u'\u266D', '\xA9'}, {u'\u00AE', '\xAA'},
+    {u'\u00B1', '\xAB'}, {u'\u01A0', '\xAC'}, {u'\u01AF', '\xAD'}, {u'\u02BC', '\xAE'}, {u'\u02BB', '\xB0'},
+    {u'\u0142', '\xB1'}, {u'\u00F8', '\xB2'}, {u'\u0111', '\xB3'}, {u'\u00FE', '\xB4'}, {u'\u00E6', '\xB5'},
+    {u'\u0153', '\xB6'}, {u'\u02BA', '\xB7'}, {u'\u0131', '\xB8'}, {u'\u00A3', '\xB9'}, {u'\u00F0', '\xBA'},
+    {u'\u01A1', '\xBC'}, {u'\u01B0', '\xBD'}, {u'\u25A1', '\xBE'}, {u'\u25A0', '\xBF'}, {u'\u00B0', '\xC0'},
+    {u'\u2113', '\xC1'}, {u'\u2117', '\xC2'}, {u'\u00A9', '\xC3'}, {u'\u266F', '\xC4'}, {u'\u00BF', '\xC5'},
+    {u'\u00A1', '\xC6'}, {u'\u00DF', '\xC7'}, {u'\u20AC', '\xC8'},
+};
+
+// ANSEL's combining marks by byte (0xE0 to 0xFE); in the file each comes before its base letter.
+constexpr std::pair<char16_t, char> kAnselTekensCombinerend[] = {
+    {u'\u0309', '\xE0'}, {u'\u0300', '\xE1'}, {u'\u0301', '\xE2'}, {u'\u0302', '\xE3'}, {u'\u0303', '\xE4'},
+    {u'\u0304', '\xE5'}, {u'\u0306', '\xE6'}, {u'\u0307', '\xE7'}, {u'\u0308', '\xE8'}, {u'\u030C', '\xE9'},
+    {u'\u030A', '\xEA'}, {u'\uFE20', '\xEB'}, {u'\uFE21', '\xEC'}, {u'\u0315', '\xED'}, {u'\u030B', '\xEE'},
+    {u'\u0310', '\xEF'}, {u'\u0327', '\xF0'}, {u'\u0328', '\xF1'}, {u'\u0323', '\xF2'}, {u'\u0324', '\xF3'},
+    {u'\u0325', '\xF4'}, {u'\u0333', '\xF5'}, {u'\u0332', '\xF6'}, {u'\u0326', '\xF7'}, {u'\u031C', '\xF8'},
+    {u'\u032E', '\xF9'}, {u'\uFE22', '\xFA'}, {u'\uFE23', '\xFB'}, {u'\u0313', '\xFE'},
+};
+
+template <std::size_t N> char zoekAnsel(const std::pair<char16_t, char> (&tabel)[N], char16_t c) {
+    for (const auto &[teken, byte] : tabel)
+        if (teken == c)
+            return byte;
+    return 0;
+}
+
+// The byte of a base character (ASCII or a stand-alone ANSEL sign), or 0.
+char anselBasis(char16_t c) {
+    return c < 0x80 ? char(c) : zoekAnsel(kAnselTekens, c);
+}
+
+// The text in ANSEL: each letter decomposed into a base and its marks, the marks written before the
+// base. A character ANSEL cannot hold becomes "?", and each such character is reported once.
+QByteArray naarAnsel(QStringView tekst, std::set<char32_t> &gemeld) {
+    QByteArray uit;
+    uit.reserve(tekst.size() + 8);
+    const QList<uint> tekens = tekst.toString().toUcs4();
+    for (qsizetype i = 0; i < tekens.size(); ++i) {
+        const char32_t c = tekens[i];
+        const auto volgtTeken = [&] {
+            return i + 1 < tekens.size() && tekens[i + 1] <= 0xFFFF &&
+                   zoekAnsel(kAnselTekensCombinerend, char16_t(tekens[i + 1])) != 0;
         };
-        for (const auto &[letters, teken] : tekens)
-            for (QChar c : QString::fromUtf16(letters)) {
-                const QChar basis = QString(c).normalized(QString::NormalizationForm_D).at(0);
-                zet(t, QString(c), QByteArray(1, teken) + static_cast<char>(basis.unicode()));
+        if (c < 0x80 && !volgtTeken()) {
+            uit += char(c);
+            continue;
+        }
+        // A base followed by the marks that the text itself carries after it.
+        QString groep = QString::fromUcs4(&c, 1);
+        while (volgtTeken())
+            groep += QChar(char16_t(tekens[++i]));
+        // A base that ANSEL holds and marks it holds, else nothing is written.
+        const auto schrijf = [&](const QString &vorm) {
+            if (vorm.isEmpty() || vorm[0].isSurrogate())
+                return false;
+            const char basis = anselBasis(vorm[0].unicode());
+            if (basis == 0)
+                return false;
+            QByteArray tekensVoor;
+            for (qsizetype j = 1; j < vorm.size(); ++j) {
+                const char m = zoekAnsel(kAnselTekensCombinerend, vorm[j].unicode());
+                if (m == 0)
+                    return false;
+                tekensVoor += m;
             }
-        const std::pair<char16_t, char> enkel[] = {
-            {u'Ø', '\xA2'}, {u'Ð', '\xA3'}, {u'Þ', '\xA4'}, {u'Æ', '\xA5'}, {u'Œ', '\xA6'},
-            {u'®', '\xAA'}, {u'±', '\xAB'}, {u'ø', '\xB2'}, {u'þ', '\xB4'}, {u'æ', '\xB5'},
-            {u'œ', '\xB6'}, {u'£', '\xB9'}, {u'ð', '\xBA'}, {u'°', '\xC0'}, {u'©', '\xC3'},
-            {u'¿', '\xC5'}, {u'¡', '\xC6'}, {u'ß', '\xC7'}, {u'€', '\xC8'},
+            uit += tekensVoor + basis;
+            return true;
         };
-        for (const auto &[c, byte] : enkel)
-            zet(t, QString(QChar(c)), QByteArray(1, byte));
-        return t;
-    }();
-    return tabel;
+        if (schrijf(groep) || schrijf(groep.normalized(QString::NormalizationForm_D)))
+            continue;
+        if (const char m = c <= 0xFFFF ? zoekAnsel(kAnselTekensCombinerend, char16_t(c)) : 0) {
+            uit += m; // a mark without a base stays a mark
+            continue;
+        }
+        uit += '?';
+        if (gemeld.insert(c).second)
+            TFrmLog::Log(QStringLiteral("GEDCOM-export: teken U+") +
+                         QString::number(quint32(c), 16).toUpper().rightJustified(4, u'0') +
+                         QStringLiteral(" kan niet in ANSEL geschreven worden; vervangen door ?"));
+    }
+    return uit;
 }
 
 QByteArray vertaal(const QByteArray &ansi, const tVertaling &tabel) {
@@ -162,7 +223,7 @@ void ClsGedcomExport::schrijfTekst(QStringView tekst) {
         schrijfBytes(vertaal(nsAnsi::naarAnsi(tekst.toString()), asciiTabel()));
         break;
     case 1:
-        schrijfBytes(vertaal(nsAnsi::naarAnsi(tekst.toString()), anselTabel()));
+        schrijfBytes(naarAnsel(tekst, m_anselGemeld));
         break;
     case 2:
         schrijfBytes(nsAnsi::naarAnsi(tekst.toString()));

@@ -157,12 +157,20 @@ bool ClsGedcom::verwerkFamc(ClsPersoon &persoon, qint32) {
             soort = gelezen;
         if (soort == 0 || familie == 0 || persoon.record.id == 0)
             continue;
+        // A family of one parent holds no couple that the kind could be told apart from: the link
+        // keeps the family, and with it the family's note and events.
+        ClsRelatieRecord gezin(familie);
+        db->herleesRelatie(gezin);
+        const bool eenOuder = gezin.relatieId == familie && gezin.persoon1 == 0 && gezin.persoon2 == 0;
         ClsKoppelingRecord k;
         while (zoekOuderKoppeling(persoon.record.id, familie, k)) {
+            if (eenOuder && k.Koppelingsoort == soort)
+                break; // kept in the family, so found again
             const ClsKoppelingRecord oud = k;
             if (!db->verwijderKoppeling(oud, false))
                 break;
-            k.relatieId = db->nieuwRelatieId();
+            if (!eenOuder)
+                k.relatieId = db->nieuwRelatieId();
             k.Koppelingsoort = soort;
             if (!db->voegKoppelingToe(k, false, false, true)) {
                 // The link is not lost: the old one comes back in both directions.

@@ -6,6 +6,7 @@
 #include "foundation/nsBestand.h"
 #include "foundation/nsKwendelFolder.h"
 #include "platform/ClsZipLezer.h"
+#include "platform/nsRestbestanden.h"
 #include "platform/EKwendelFout.h"
 
 #include <QDateTime>
@@ -228,7 +229,8 @@ void ClsThreadStamboomzoeker::zoekStambomen(const QString &map, const QString &g
         for (const QString &naam : bestanden) {
             if (Terminated())
                 return;
-            if (extensie(naam).toLower() == QLatin1String(soort))
+            // A tree still being built (or left by a killed build) under a temporary name is no tree.
+            if (extensie(naam).toLower() == QLatin1String(soort) && !nsRestbestanden::isRest(naam))
                 veilig(pad(map, naam), [&] { bekijkStamboom(naam, map, getoondeMap, inBackup); });
         }
 }

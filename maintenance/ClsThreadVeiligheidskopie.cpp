@@ -8,6 +8,7 @@
 #include "foundation/nsStamboomBestand.h"
 #include "platform/ClsZipArchief.h"
 #include "platform/EKwendelFout.h"
+#include "platform/nsRestbestanden.h"
 #include "settings/nsEigenschappen.h"
 #include "settings/nsVoorkeurenScherm.h"
 
@@ -18,6 +19,9 @@ ClsThreadVeiligheidskopie::ClsThreadVeiligheidskopie(ClsDatabase &db, const QStr
                                                      bool stamboomWordtGesloten)
     : m_db(db), m_archiefpad(archiefpad), m_metMateriaal(materiaalMeenemen(stamboomWordtGesloten)) {
     setNaam(QStringLiteral("Veiligheidskopie"));
+    // What a killed backup left beside its archive (its own copy and the ZIP writer's) goes first.
+    for (const QString &pad : nsRestbestanden::ruimOp(nsBestand::mapUitPad(archiefpad), false))
+        TFrmLog::Log(QStringLiteral("Veiligheidskopie: restbestand verwijderd: ") + pad);
     if (m_metMateriaal)
         m_maximum = qint32(m_db.materialen.aantalRecords());
 }
@@ -41,7 +45,7 @@ void ClsThreadVeiligheidskopie::stap(qint32 positie) {
 void ClsThreadVeiligheidskopie::Execute() {
     const QString stamboompad = m_db.containerpad();
     try {
-        ClsZipArchief archief(m_archiefpad, nsBestand::tijdelijkeKopie(m_archiefpad));
+        ClsZipArchief archief(m_archiefpad, m_archiefpad + nsRestbestanden::achtervoegsel());
         if (m_metMateriaal)
             voegMateriaalToe(archief);
         // The entries are read and packed while the archive is closed: its progress moves the

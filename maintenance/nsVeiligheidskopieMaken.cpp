@@ -5,6 +5,7 @@
 #include "foundation/TFrmLog.h"
 #include "foundation/Vragen.h"
 #include "foundation/nsBestand.h"
+#include "foundation/nsKwendelFolder.h"
 #include "foundation/nsStamboomBestand.h"
 #include "settings/nsVoorkeurenScherm.h"
 
@@ -47,7 +48,8 @@ bool nsVeiligheidskopie::magKopieBijSluiten(const QString &backupmap, const QStr
         TFrmLog::Log(QStringLiteral("Bestand openen: [FOUT] ") + tekst + archiefpad);
         return false;
     }
-    if (!nsBestand::bestaatMap(backupmap)) {
+    // The standard folder of a first run is made here; only one that cannot be made is an error.
+    if (!nsKwendelFolder::zorgVoorMap(backupmap) && !nsBestand::bestaatMap(backupmap)) {
         const QString tekst =
             QString::fromUtf8("Kan geen veiligheidskopie maken. De ingestelde map voor de veiligheidskopieën bestaat niet: ");
         toonFout(v(tekst.toUtf8().constData()) + backupmap);

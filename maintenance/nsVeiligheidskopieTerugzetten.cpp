@@ -8,8 +8,13 @@
 #include "foundation/nsStamboomBestand.h"
 #include "platform/Bestandsattributen.h"
 #include "platform/ClsZipLezer.h"
+#include "platform/EKwendelFout.h"
+#include "platform/nsRestbestanden.h"
+#include "database/ClsDatabase.h"
+#include "database/ClsDatabaseHeader.h"
 
 #include <QDir>
+#include <QFile>
 #include <QSet>
 #include <QStorageInfo>
 #include <utility>
@@ -43,6 +48,71 @@ QString hoofdbestandsnaam(const QString &itemnaam, const QString &stamboompad) {
     return nsBestand::stamboomnaam(stamboompad) + naam.mid(punt).toLower();
 }
 
+bool isStamboomitem(const QString &itemnaam) {
+    const QString naam = nsBestand::bestandsnaamUitPad(nsBestand::naarBackslashes(itemnaam)).toLower();
+    return naam.endsWith(u".kwo") || naam.endsWith(u".kwst");
+}
+
+void logOvergeslagen(const QString &reden, const QString &itemnaam) {
+    TFrmLog::Log(QStringLiteral("Veiligheidskopie terugzetten: [FOUT] Overgeslagen (") + reden + QStringLiteral("): ") +
+                 itemnaam);
+}
+
+[[noreturn]] void stamboomNietTeruggezet(const QString &reden) {
+    throw EKwendelFout(v(QStringLiteral("De stamboom is niet teruggezet")) + QStringLiteral(" (") + reden +
+                       QStringLiteral(")."));
+}
+
+// What a killed restore left under temporary names in the folders this one writes to.
+void ruimRestenOp(const nsVeiligheidskopie::ClsTerugzetKeuze &keuze) {
+    QStringList weg;
+    if (keuze.stamboom)
+        weg += nsRestbestanden::ruimOp(keuze.doelmap(), false);
+    if (keuze.materiaal)
+        weg += nsRestbestanden::ruimOp(keuze.materiaalmap, true);
+    for (const QString &pad : weg)
+        TFrmLog::Log(QStringLiteral("Veiligheidskopie terugzetten: restbestand verwijderd: ") + pad);
+}
+
+// The first tree entry, and only that one, replaces the chosen tree: written whole beside it, its
+// header read back, then one rename. Anything short of that leaves the old tree as it was and ends
+// the restore with the reason.
+void zetStamboomTerug(ClsZipLezer &lezer, const nsVeiligheidskopie::ClsTerugzetKeuze &keuze) {
+    const QList<ClsZipItem> &items = lezer.items();
+    logUitgebreid(QString());
+    logUitgebreid(QStringLiteral("    Hoofdbestanden:"));
+    int gekozen = -1;
+    for (int i = 0; i < items.size(); ++i) {
+        if (!isStamboomitem(items[i].naam))
+            continue;
+        if (gekozen < 0)
+            gekozen = i;
+        else
+            logOvergeslagen(QStringLiteral("tweede stamboom"), items[i].naam);
+    }
+    if (gekozen < 0)
+        stamboomNietTeruggezet(v(QStringLiteral("de veiligheidskopie bevat geen stamboom")));
+    const QString naam = hoofdbestandsnaam(items[gekozen].naam, keuze.stamboompad);
+    const QString doel = keuze.doelmap() + naam;
+    const QString tijdelijk = nsRestbestanden::achtervoegsel();
+    QString reden;
+    if (lezer.pakUit(gekozen, keuze.doelmap(), naam, tijdelijk, &reden, -1, true, false) == eUitpakken::Geweigerd) {
+        logOvergeslagen(reden, items[gekozen].naam);
+        stamboomNietTeruggezet(reden + QStringLiteral(": ") + items[gekozen].naam);
+    }
+    if (ClsDatabase::leesKopregel(doel + tijdelijk) & nsKopregel::teKortOfGeenStamboom) {
+        QFile::remove(doel + tijdelijk);
+        reden = v(QStringLiteral("geen stamboombestand"));
+        logOvergeslagen(reden, items[gekozen].naam);
+        stamboomNietTeruggezet(reden + QStringLiteral(": ") + items[gekozen].naam);
+    }
+    nsBestand::zetAttributen(doel, FILE_ATTRIBUTE_NORMAL);
+    lezer.zetOpZijnPlaats(keuze.doelmap(), naam, tijdelijk);
+    ClsZipLezer::synchroniseerMap(keuze.doelmap());
+    logUitgebreid(QStringLiteral("    unzipped : ") + nsBestand::bestandsnaamUitPad(nsBestand::naarBackslashes(items[gekozen].naam)));
+    logUitgebreid(QStringLiteral("----"));
+}
+
 // Every file is written whole under its temporary sibling first; the file systems are synced once and
 // only then is each renamed into place. One sync per file took most of a restore of many media files.
 class ClsUitpakker {
@@ -62,7 +132,7 @@ public:
         QString reden;
         const QString naam = m_lezer.items().at(i).naam;
         if (m_lezer.pakUit(i, map, relatief, tijdelijk(), &reden, -1, false, false) == eUitpakken::Geweigerd) {
-            TFrmLog::Log(QStringLiteral("Veiligheidskopie terugzetten: [FOUT] Overgeslagen (") + reden + QStringLiteral("): ") + naam);
+            logOvergeslagen(reden, naam);
             return;
         }
         // An archive may hold one name twice: the later entry wins, and its file is renamed once.
@@ -89,7 +159,7 @@ public:
     }
 
 private:
-    static QString tijdelijk() { return nsBestand::tijdelijkeKopie(QString()); }
+    static QString tijdelijk() { return nsRestbestanden::achtervoegsel(); }
 
     ClsZipLezer &m_lezer;
     QList<QPair<QString, QString>> m_geschreven;
@@ -190,13 +260,20 @@ bool nsVeiligheidskopie::pakVeiligheidskopieUit(const ClsTerugzetKeuze &keuze) {
     for (const ClsZipItem &item : items)
         if (soortVan(item.naam) == eItemsoort::OudFormaat)
             return true;
+    ruimRestenOp(keuze);
+    if (keuze.stamboom)
+        zetStamboomTerug(lezer, keuze);
     ClsUitpakker uitpakker(lezer);
     if (keuze.stamboom) {
-        logUitgebreid(QString());
-        logUitgebreid(QStringLiteral("    Hoofdbestanden:"));
+        // The tree is in place; its log follows, the first one only.
+        bool logGehad = false;
         for (int i = 0; i < items.size(); ++i) {
-            if (soortVan(items[i].naam) != eItemsoort::Hoofdbestand)
+            if (soortVan(items[i].naam) != eItemsoort::Hoofdbestand || isStamboomitem(items[i].naam))
                 continue;
+            if (std::exchange(logGehad, true)) {
+                logOvergeslagen(QStringLiteral("tweede logbestand"), items[i].naam);
+                continue;
+            }
             const QString naam = hoofdbestandsnaam(items[i].naam, keuze.stamboompad);
             nsBestand::zetAttributen(keuze.doelmap() + naam, FILE_ATTRIBUTE_NORMAL);
             uitpakker.pakUit(i, keuze.doelmap(), naam);

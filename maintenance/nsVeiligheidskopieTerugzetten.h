@@ -28,6 +28,9 @@ bool controleerRuimteVoorTerugzetten(const ClsTerugzetKeuze &keuze);
 bool controleerSchijfruimte(const QString &map, qint64 grootte);
 // True when the archive is of the oldest format (nothing unpacked). Otherwise unpacks: each file is
 // written whole or not at all, under the chosen tree name, and media only below the media folder
-// (an unsafe entry is skipped and logged). A read or write error raises EKwendelFout.
+// (an unsafe or non-regular entry is skipped and logged). When the tree is restored, the first tree
+// entry is written beside the chosen tree and checked to be a tree before one rename puts it in
+// place; without one that passes, EKwendelFout names the reason and nothing is unpacked. A read or
+// write error raises EKwendelFout. Leftovers of a killed restore in the target folders go first.
 bool pakVeiligheidskopieUit(const ClsTerugzetKeuze &keuze);
 }  // namespace nsVeiligheidskopie

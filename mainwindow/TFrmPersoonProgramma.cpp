@@ -2,6 +2,8 @@
 // donate item, the version label and the count of running instances.
 #include "mainwindow/TFrmPersoon.h"
 
+#include "reports/ui/nsRapportmenus.h"
+
 #include "mainwindow/core/nsHoofdvensterVlaggen.h"
 
 #include "database/ClsDatabase.h"
@@ -57,9 +59,23 @@ void TFrmPersoon::bouwProgrammacommandos() {
                            &TFrmPersoon::MitPrivacyFilterMHClick));
     extra->addAction(findChild<QAction *>(QStringLiteral("mitAutoComplete")));
     QMenu *rapporten = menuVan(this, "MenuOverzicht", QStringLiteral("&Overzichten"));
-    for (const char *naam : {"Voorgeslacht1", "Persoonskaart1", "Nageslacht1", "Voorgeslacht2", "Nageslachtgrafisch1"})
-        if (!findChild<QAction *>(QString::fromLatin1(naam)))
-            rapporten->addAction(actie(naam, QString(), nullptr));
+    // The five standard overviews; their captions follow the report settings at the start.
+    const struct {
+        const char *naam;
+        qint32 tag; // 1: the graphic report of the pair
+        void (TFrmPersoon::*handler)();
+    } overzichten[] = {{"Voorgeslacht1", 0, &TFrmPersoon::Kwartierstaat1Click},
+                       {"Persoonskaart1", 0, &TFrmPersoon::MenuOverzichtenTekstPersoonskaartClick},
+                       {"Nageslacht1", 0, &TFrmPersoon::MenuOverzichtenTekstGenealogieClick},
+                       {"Voorgeslacht2", 1, &TFrmPersoon::Kwartierstaat1Click},
+                       {"Nageslachtgrafisch1", 1, &TFrmPersoon::MenuOverzichtenTekstGenealogieClick}};
+    for (const auto &o : overzichten) {
+        QAction *a = findChild<QAction *>(QString::fromLatin1(o.naam));
+        if (!a)
+            rapporten->addAction(a = actie(o.naam, QString(), nullptr));
+        connect(a, &QAction::triggered, this, o.handler);
+        nsRapportmenus::zetTag(a, o.tag);
+    }
 
     QMenu *help = menuVan(this, "MenuHelp", QStringLiteral("&Help"));
     QAction *inhoud = actie("ActHelp", QStringLiteral("Documentatie..."), &TFrmPersoon::MenuHelpDocumentatieClick);

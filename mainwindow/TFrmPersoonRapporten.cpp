@@ -132,6 +132,9 @@ void TFrmPersoon::bouwRapportcommandos() {
     connect(ButRapporten, &QToolButton::clicked, this, &TFrmPersoon::Rapporten1Click);
     QAction *wizard =
         actie("ActVenserWizard", QStringLiteral("Rapportage Wizard..."), &TFrmPersoon::SjabloonWizard1Click);
+    // Their keys work in the whole window only when the window holds the actions themselves.
+    addAction(rapporten);
+    addAction(wizard);
     if (auto *venster = findChild<QMenu *>(QStringLiteral("MenuVenster"))) {
         venster->addAction(menuitem(rapporten, "Rapporten1", rapporten->text()));
         venster->addAction(menuitem(wizard, "SjabloonWizard1", wizard->text()));

@@ -9,6 +9,7 @@
 #include "database/ActieveDatabase.h"
 #include "database/ClsDatabase.h"
 #include "foundation/nsKwendel.h"
+#include "foundation/ui/nsStamboomvensters.h"
 #include "genealogy/ClsPersoonHoofdvenster.h"
 #include "platform/nsIdle.h"
 #include "settings/nsProgrammastatus.h"
@@ -43,6 +44,9 @@ void TFrmPersoon::sluitStamboom(bool stil) {
         referentie->clear();
     geschiedenis.leeg();
     wisInvoervelden();
+    // The tool windows show this tree's data: they go while it still exists, which also empties
+    // the open-window list.
+    nsStamboomvensters::sluitMetStamboom();
 
     const bool wasIngeschakeld = isEnabled();
     setEnabled(false);
@@ -51,7 +55,6 @@ void TFrmPersoon::sluitStamboom(bool stil) {
     m_stamboom.reset(); // closes the tree and removes its working folder
     setEnabled(wasIngeschakeld);
 
-    nsKwendel::openVensters.leeg();
     delete huidigPersoonModel;
     huidigPersoonModel = nullptr;
     toonPersoonweergave(false);

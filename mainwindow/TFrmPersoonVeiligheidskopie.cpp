@@ -62,6 +62,7 @@ void TFrmPersoon::Veiligheidskopiemaken1Click() {
     nsBestandsdialoog::Vraag dialoog;
     dialoog.opslaan = true;
     dialoog.map = nsKwendelFolder::veiligheidskopieenmap();
+    nsKwendelFolder::zorgVoorMap(dialoog.map);
     dialoog.bestandsnaam = nsBestand::stamboomnaam(m_stamboom->containerpad());
     dialoog.standaardExtensie = QStringLiteral("kwx");
     dialoog.filter = QStringLiteral("Veiligheidskopie stamboom (*.kwx)|*.kwx");

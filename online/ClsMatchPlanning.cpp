@@ -22,24 +22,6 @@ bool isBuitenGebruik(qint32 s) {
     return s == qint32(eMatchingStatus::Offline) || s == qint32(eMatchingStatus::Uitgeschakeld);
 }
 
-QString relatieTekst(eMatchRelatie r) {
-    switch (r) {
-    case eMatchRelatie::Zelf: return QStringLiteral("Zelf");
-    case eMatchRelatie::Partner: return QStringLiteral("Partner");
-    case eMatchRelatie::Ouder: return QStringLiteral("Ouder");
-    case eMatchRelatie::Kind: return QStringLiteral("Kind");
-    case eMatchRelatie::BroerZus: return QStringLiteral("BroerZus");
-    }
-    return QString::number(qint32(r));
-}
-
-QString aanleidingTekst(eMatchAanleiding a) {
-    static const char *const namen[] = {"Geen", "Controle", "NieuweGegevens", "GewijzigdeGegevens",
-                                        "VerlopenGegevens", "GewijzigdeInstellingen", "Geforceerd"};
-    const qint32 i = qint32(a);
-    return i >= 0 && i < 7 ? QString::fromLatin1(namen[i]) : QString::number(i);
-}
-
 // The "Server: …" line of a result, empty where the handler writes none.
 QString serverregel(eMatchingStatus s, bool tokenRegels, bool directRegels) {
     switch (s) {
@@ -94,11 +76,11 @@ void ClsMatchPlanning::verwerkVolgendeMatchAanvraag() {
         return;
     ClsMatchAanvraag &a = rij.front();
     nsMatchMonitor::schrijf(QStringLiteral("Request collection: ") + QString::number(a.verzamelingNummer));
-    nsMatchMonitor::schrijf(QStringLiteral("Start request matches for ") + relatieTekst(a.relatie) + QStringLiteral(": ") +
+    nsMatchMonitor::schrijf(QStringLiteral("Start request matches for ") + matchRelatieAlsTekst(qint32(a.relatie)) + QStringLiteral(": ") +
                             QString::number(a.persoonId) + u' ' + a.omschrijving);
     nsMatchMonitor::schrijf(QStringLiteral("Expected next request: ") +
                             ClsDatumEnTijd(a.verwachteDatum, a.verwachteTijd).alsTekst());
-    nsMatchMonitor::schrijf(QStringLiteral("Reason for requiring match: ") + aanleidingTekst(a.aanleiding));
+    nsMatchMonitor::schrijf(QStringLiteral("Reason for requiring match: ") + matchAanleidingAlsTekst(qint32(a.aanleiding)));
     a.gestart = true;
     const quint32 id = quint32(a.persoonId);
     const QByteArray sleutel = nsAnsi::naarAnsi(a.aanvraagSleutel);
@@ -108,6 +90,28 @@ void ClsMatchPlanning::verwerkVolgendeMatchAanvraag() {
     else
         vraagAccessToken(id, sleutel, aanvraag);
     m_venster.werkMatchgegevensBij(id);
+}
+
+QString matchRelatieAlsTekst(qint32 code) {
+    switch (code) {
+    case 0: return QStringLiteral("individual");
+    case 1: return QStringLiteral("spouse");
+    case 2: return QStringLiteral("parent");
+    case 3: return QStringLiteral("child");
+    case 6: return QStringLiteral("sibling");
+    }
+    return QStringLiteral("unknown");
+}
+
+QString matchAanleidingAlsTekst(qint32 code) {
+    switch (code) {
+    case 2: return QStringLiteral("new data");
+    case 3: return QStringLiteral("changed data");
+    case 4: return QStringLiteral("expired data");
+    case 5: return QStringLiteral("changed settings");
+    case 6: return QStringLiteral("forced");
+    }
+    return QStringLiteral("unknown");
 }
 
 ClsQuelpStartgegevens ClsMatchPlanning::startgegevens(qint32 soort) {

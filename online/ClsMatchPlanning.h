@@ -6,9 +6,15 @@
 #include "online/ClsThreadOndersteuningQuelp.h"
 
 #include <QByteArray>
+#include <QString>
 
 class ClsDatabase;
 class IMatchVenster;
+
+// The monitor's words for an entry's relation (eMatchRelatie) and reason (eMatchAanleiding) codes;
+// "unknown" for any code without a word.
+QString matchRelatieAlsTekst(qint32 code);
+QString matchAanleidingAlsTekst(qint32 code);
 
 class ClsMatchPlanning {
 public:

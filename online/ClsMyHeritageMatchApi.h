@@ -80,6 +80,9 @@ public:
     // The service's address for the queued request with that key: the bearer token when it is
     // valid, the statuses, the confidence and the match list of the current preferences.
     static QString maakDirectAdres(const QString &sleutel, const ClsMyHeritageAccessToken &token);
+    // A value as it goes into a query: percent-encoded, so that "&", "#" or "=" in it can neither add
+    // nor cut parameters; the comma between listed statuses stays.
+    static QString alsQueryWaarde(const QString &waarde);
 
     // Stores a match reply for the person (none: the exchange brought nothing) unless it brings no
     // news; an error reply, or one naming another tree or person, stores nothing and marks the

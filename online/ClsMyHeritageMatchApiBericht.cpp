@@ -9,6 +9,8 @@
 #include "platform/nsAnsi.h"
 #include "settings/nsVoorkeurenScherm.h"
 
+#include <QUrl>
+
 namespace {
 // The same JSON: these characters only occur inside its strings, where the escape means the same.
 QString zonderMarkeringstekens(const QString &json) {
@@ -38,11 +40,15 @@ QByteArray ClsMyHeritageMatchApi::maakQuelpEnvelop(qint32 berichtsoort, quint32 
     return nsAnsi::naarAnsi(t + QStringLiteral("</Message>"));
 }
 
+QString ClsMyHeritageMatchApi::alsQueryWaarde(const QString &waarde) {
+    return QString::fromLatin1(QUrl::toPercentEncoding(waarde, ","));
+}
+
 QString ClsMyHeritageMatchApi::maakDirectAdres(const QString &sleutel, const ClsMyHeritageAccessToken &token) {
     namespace MH = nsInstellingen::PreferencesOnlineServicesMyHeritage;
     QString t = nsWebadressen::myHeritageApi + QStringLiteral("/matchingrequest-") + sleutel;
-    t += QStringLiteral("?bearer_token=") + (token.geldig ? token.token : QString());
-    t += QStringLiteral("&match_status=") + gekozenMatchStatussen();
+    t += QStringLiteral("?bearer_token=") + alsQueryWaarde(token.geldig ? token.token : QString());
+    t += QStringLiteral("&match_status=") + alsQueryWaarde(gekozenMatchStatussen());
     t += QStringLiteral("&minimal_match_confidence=") + QString::number(MH::MinimalConfidence);
     return t + QStringLiteral("&list_matches=1");
 }

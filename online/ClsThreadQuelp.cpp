@@ -176,7 +176,7 @@ void ClsThreadQuelp::leesRateLimitHeaders(const nsHttp::Antwoord &reactie) {
         QByteArray waarde;
         qint32 getal = 0;
         if (reactie.kop(naam, waarde) && leesGetal(waarde, getal))
-            *veld = getal;
+            *veld = veld == &m_rateLimiting->window ? begrensWachttijd(getal) : getal;
     }
 }
 
@@ -185,7 +185,7 @@ void ClsThreadQuelp::verwerkTooManyRequests(const nsHttp::Antwoord &reactie) {
     qint32 getal = 0;
     if (reactie.kop("Retry-After", waarde)) {
         if (leesGetal(waarde, getal))
-            m_rateLimiting->wait = getal;
+            m_rateLimiting->wait = begrensWachttijd(getal);
         return;
     }
     try {
@@ -202,7 +202,7 @@ void ClsThreadQuelp::verwerkServiceUnavailable(const nsHttp::Antwoord &reactie) 
     QByteArray waarde;
     qint32 getal = 0;
     if (reactie.kop("Retry-After", waarde) && leesGetal(waarde, getal))
-        m_rateLimiting->wait = getal;
+        m_rateLimiting->wait = begrensWachttijd(getal);
 }
 
 void ClsThreadQuelp::maakServerfoutAntwoord(qint32 foutcode, qint16 uren, qint32 aantalMatches) {

@@ -56,6 +56,10 @@ public:
     static void stempelAntwoord(ClsMyHeritageMatchCompleteRecord &record);
     // A header value: decimal digits only, not empty and not the single "0".
     static bool leesGetal(const QByteArray &tekst, qint32 &waarde);
+    // The longest wait or rate window a reply may impose, in seconds: one day. A larger value would
+    // stop matching for the rest of the session.
+    static constexpr qint32 maxWachttijd = 24 * 60 * 60;
+    static qint32 begrensWachttijd(qint32 seconden) { return qBound(0, seconden, maxWachttijd); }
     // The text with the values of client_key and bearer_token left out, the keys kept: for every
     // line that could show a request, a reply or an address.
     static QString zonderGeheimen(const QString &tekst);

@@ -36,7 +36,8 @@ QJsonObject leesObject(const QByteArray &json) {
     return document.object();
 }
 
-// A missing key gives 0; anything but a whole number from 0 up is refused.
+// A missing key gives 0; anything but a whole number from 0 up is refused. A whole number may be
+// written with a fraction of zeros or an exponent ("80.0", "8e1"): the value counts, not its form.
 qint32 getal(const QJsonObject &object, const char *sleutel) {
     const QJsonValue waarde = object.value(QLatin1String(sleutel));
     if (waarde.isUndefined())
@@ -157,7 +158,9 @@ std::unique_ptr<ClsMyHeritageMatchCompleteRecord> ClsThreadQuelp::verwerkTokenAn
     }
     const ClsDatumEnTijd nu;
     ClsDatumEnTijd verval = nu;
-    verval.telTijdOp(0, qint16(getal(antwoord, "life_time")), 0, 0);
+    // The minutes are added as a 16-bit count: a longer life is cut to the longest it can hold
+    // instead of wrapping into the past.
+    verval.telTijdOp(0, qint16(qMin<qint32>(getal(antwoord, "life_time"), std::numeric_limits<qint16>::max())), 0, 0);
     ClsMyHeritageAccessToken token;
     token.token = tekst(antwoord, "bearer_token");
     token.zetVervaltijd(verval, nu);
@@ -173,7 +176,7 @@ ClsThreadQuelp::verwerkMatchAntwoord(const QByteArray &json, ClsMyHeritageRateLi
     if (antwoord.contains(QLatin1String("error"))) {
         record->error = getal(antwoord, "error");
         record->errorDescription = tekst(antwoord, "error_description");
-        record->retryAfter = getal(antwoord, "retry_after");
+        record->retryAfter = begrensWachttijd(getal(antwoord, "retry_after"));
         if (record->error == 429 || record->error == 503)
             rate.wait = record->retryAfter;
         return record;

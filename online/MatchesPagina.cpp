@@ -1,6 +1,7 @@
 // The address of a person's matches page and opening it in the browser.
 #include "online/OnlineResultaat.h"
 
+#include "online/ClsMyHeritageMatchApi.h"
 #include "online/nsTaalcode.h"
 
 #include "database/ClsDatabase.h"
@@ -45,8 +46,10 @@ QString gekozenMatchStatussen() {
 QString maakMatchesUrl(ClsDatabase &db, const ClsMyHeritageMatchRecord &match) {
     if (!match.heeftRequestId())
         return {};
-    const QString query = QStringLiteral("&lang=") + taalcodeVoorService() + QStringLiteral("&match_type=") +
-                          matchtype() + QStringLiteral("&match_status=") + statussen() +
+    using Api = ClsMyHeritageMatchApi;
+    const QString query = QStringLiteral("&lang=") + Api::alsQueryWaarde(taalcodeVoorService()) +
+                          QStringLiteral("&match_type=") + Api::alsQueryWaarde(matchtype()) +
+                          QStringLiteral("&match_status=") + Api::alsQueryWaarde(statussen()) +
                           QStringLiteral("&minimal_match_confidence=") + QString::number(MH::MinimalConfidence);
     const QString prefix = match.urlPrefix != 0 ? db.myHeritageUrlPrefixen.geefTekst(match.urlPrefix) : QString();
     return prefix + match.requestIdAlsTekst() + query;

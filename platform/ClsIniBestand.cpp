@@ -51,6 +51,10 @@ QString zonderBlanks(QStringView tekst) {
 bool isGelijk(const QString &a, const QString &b) {
     return a.compare(b, Qt::CaseInsensitive) == 0;
 }
+// Case folding maps each unit to one unit: names of different lengths never match.
+bool isGelijkeNaam(const QString &a, const QString &b) {
+    return a.size() == b.size() && (a == b || isGelijk(a, b));
+}
 
 // Sections of at most this many lines are searched line by line: an index for each of hundreds of
 // thousands of small sections would cost more than it saves.
@@ -174,8 +178,18 @@ const ClsIniBestand::Regel *ClsIniBestand::Sectie::zoek(const QString &sleutel) 
 
 void ClsIniBestand::indexeerSecties() {
     m_sectieIndex.clear();
+    m_laatsteSectie = 0;
     for (std::size_t i = 1; i < m_secties.size(); ++i)
-        voegEersteToe(m_sectieIndex, Naam{m_secties[i].naam}, i);
+        indexeerSectie(i);
+}
+
+std::size_t &ClsIniBestand::indexeerSectie(std::size_t plek) {
+    // One look-up: a new name gets 0 first, which no indexed section has (0 holds the lines before
+    // the first header), and then its place; the first of equal names keeps its own.
+    std::size_t &waarde = m_sectieIndex[Naam{m_secties[plek].naam}];
+    if (waarde == 0)
+        waarde = plek;
+    return waarde;
 }
 
 void ClsIniBestand::lees(const QString &tekst) {
@@ -185,6 +199,7 @@ void ClsIniBestand::lees(const QString &tekst) {
     m_secties.push_back({});
     m_sectieIndex.clear();
     m_sectieIndex.reserve(koppen);
+    m_laatsteSectie = 0;
     if (tekst.contains(u'\n') && !tekst.contains(QStringLiteral("\r\n")))
         m_regeleinde = QStringLiteral("\n");
     // Line by line; the line end of the last line makes no empty line after it.
@@ -201,7 +216,7 @@ void ClsIniBestand::lees(const QString &tekst) {
             if (sluit < 0)
                 sluit = kaal.size();
             m_secties.push_back({regel.toString(), zonderBlanks(kaal.sliced(1, sluit - 1)), {}, {}});
-            voegEersteToe(m_sectieIndex, Naam{m_secties.back().naam}, m_secties.size() - 1);
+            indexeerSectie(m_secties.size() - 1);
         } else {
             Sectie &s = m_secties.back();
             const QString r = regel.toString();
@@ -261,12 +276,17 @@ void ClsIniBestand::schrijf(const QString &sectie, const QString &sleutel, const
     QString waarde = ruweWaarde;
     waarde.replace(u'\r', u' ').replace(u'\n', u' ');
     m_gewijzigd = true;
-    Sectie *s = const_cast<Sectie *>(zoekSectie(sectie));
-    if (!s) {
-        m_secties.push_back({u'[' + sectie + u']', sectie, {}, {}});
-        m_sectieIndex.insert(Naam{sectie}, m_secties.size() - 1); // not there: just looked for
-        s = &m_secties.back();
+    // Keys are mostly written section by section: the last one is tried before the index.
+    if (m_laatsteSectie == 0 || !isGelijkeNaam(m_secties[m_laatsteSectie].naam, sectie)) {
+        // One look-up: a new name gets 0 first, which no indexed section has.
+        std::size_t &plek = m_sectieIndex[Naam{sectie}];
+        if (plek == 0) {
+            m_secties.push_back({u'[' + sectie + u']', sectie, {}, {}});
+            plek = m_secties.size() - 1;
+        }
+        m_laatsteSectie = plek;
     }
+    Sectie *s = &m_secties[m_laatsteSectie];
     if (const Regel *gevonden = s->zoek(sleutel)) {
         Regel &r = const_cast<Regel &>(*gevonden);
         if (waardeVan(r.tekst) != waarde)
@@ -303,6 +323,7 @@ void ClsIniBestand::leegmaken() {
     m_secties.clear();
     m_secties.push_back({});
     m_sectieIndex.clear();
+    m_laatsteSectie = 0;
 }
 
 QString ClsIniBestand::alsTekst() const {

@@ -122,6 +122,8 @@ private:
 
     void lees(const QString &tekst);
     void indexeerSecties();
+    // Indexes the section at `plek` unless an earlier one has its name: the index's place for it.
+    std::size_t &indexeerSectie(std::size_t plek);
     const Sectie *zoekSectie(const QString &naam) const;
     const Regel *zoekRegel(const QString &sectie, const QString &sleutel) const;
     void schrijf(const QString &sectie, const QString &sleutel, const QString &waarde);
@@ -134,6 +136,7 @@ private:
     // Case-folded section name to the index of its first section, so that files of hundreds of
     // thousands of sections are read and written in linear time.
     QHash<Naam, std::size_t> m_sectieIndex;
+    std::size_t m_laatsteSectie = 0; // the section last written to; 0 for none
     eCodering m_codering = Utf8;
     QString m_regeleinde = QStringLiteral("\r\n");
     bool m_bestond = false;

@@ -9,6 +9,7 @@
 #include <cerrno>
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <sys/statvfs.h>
 #include <unistd.h>
 #include <zip.h>
 
@@ -52,6 +53,7 @@ ClsZipLezer::ClsZipLezer(const QString &pad) : m_pad(pad) {
         if (zip_file_get_external_attributes(m_archief, zip_uint64_t(i), 0, &systeem, &attributen) == 0 &&
             systeem == ZIP_OPSYS_UNIX)
             item.unixModus = attributen >> 16;
+        item.dosAttributen = quint8(attributen & 0xff);
         m_items.append(item);
     }
 }
@@ -158,10 +160,17 @@ eUitpakken ClsZipLezer::pakUit(int index, const QString &map, const QString &rel
     if (stappen.isEmpty())
         return weiger(reden, QStringLiteral("onveilige naam"));
     const ClsZipItem &item = m_items.at(index);
+    if (!item.isGewoonBestand())
+        return weiger(reden, QStringLiteral("geen gewoon bestand"));
+    if (item.isOnredelijkGroot())
+        return weiger(reden, QStringLiteral("uitgepakt onredelijk groot"));
 
     ClsFd doelmap(openOuder(map, stappen, true, reden));
     if (doelmap.fd < 0)
         return eUitpakken::Geweigerd;
+    struct statvfs ruimte {};
+    if (::fstatvfs(doelmap.fd, &ruimte) == 0 && qint64(ruimte.f_bavail) * qint64(ruimte.f_frsize) < item.grootte)
+        return weiger(reden, QStringLiteral("te weinig vrije ruimte"));
     const QByteArray naam = QFile::encodeName(stappen.last());
     const QByteArray tijdelijkeNaam = QFile::encodeName(stappen.last() + tijdelijk);
     ::unlinkat(doelmap.fd, tijdelijkeNaam.constData(), 0);  // a leftover of an earlier, killed run

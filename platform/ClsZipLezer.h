@@ -15,9 +15,20 @@ struct ClsZipItem {
     quint16 methode = 0;      // 0 stored, 8 deflate
     QDateTime tijd;           // last modification, local time as ZIP keeps it
     quint32 unixModus = 0;    // the file type and mode a Unix writer stored, else 0
+    quint8 dosAttributen = 0; // the low byte of the external attributes (bit 0x10: a folder)
 
     bool isMap() const { return naam.endsWith(u'/') || naam.endsWith(u'\\'); }
     bool isLink() const { return (unixModus & 0170000) == 0120000; }
+    // Neither a folder (by name or attributes), a link, a device nor anything else but file bytes.
+    bool isGewoonBestand() const {
+        const quint32 soort = unixModus & 0170000;
+        return !isMap() && (dosAttributen & 0x10) == 0 && (soort == 0 || soort == 0100000);
+    }
+    // Far more bytes unpacked than packed, past any real file of a tree or its media: a ZIP bomb.
+    bool isOnredelijkGroot() const {
+        constexpr qint64 grens = 100LL * 1024 * 1024;
+        return grootte > grens && grootte / qMax<qint64>(gecomprimeerd, 1) > 500;
+    }
 };
 
 enum class eUitpakken { Geschreven, Geweigerd };
@@ -35,8 +46,9 @@ public:
 
     // Writes entry `index` to `map` + `relatiefPad` ('/' or '\' between folders; missing folders are
     // made). Refused, with the reason in `reden` and nothing written, when the path is empty, absolute,
-    // names a drive, holds a ".." or "." step, passes through a link or a non-folder, or when the entry
-    // holds more bytes than its directory size. The bytes go to a sibling named with `tijdelijk`
+    // names a drive, holds a ".." or "." step, passes through a link or a non-folder, when the entry is
+    // no regular file, unpacks out of all proportion (isOnredelijkGroot) or beyond the free space of
+    // the target, or holds more bytes than its directory size. The bytes go to a sibling named with `tijdelijk`
     // appended, which is synced and then renamed over the final name: a failure or a kill never
     // leaves a partial file under that name. No link is ever created or followed below `map`.
     // `rechten` (e.g. 0644) sets the file's mode, without any set-id or sticky bit; -1 leaves it to the

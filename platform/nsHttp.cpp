@@ -18,6 +18,7 @@ void initialiseerCurlEenmaal() {
 }
 
 struct Ontvangst {
+    CURL *curl = nullptr;
     QByteArray inhoud;
     QIODevice *bestand = nullptr; // set: the body goes there instead
     qint64 ontvangen = 0;
@@ -29,6 +30,10 @@ struct Ontvangst {
 size_t schrijf(char *data, size_t grootte, size_t aantal, void *gebruiker) {
     auto *ontvangst = static_cast<Ontvangst *>(gebruiker);
     const size_t n = grootte * aantal;
+    long status = 0;
+    curl_easy_getinfo(ontvangst->curl, CURLINFO_RESPONSE_CODE, &status);
+    if (status >= 300 && status < 400)
+        return n; // a redirect's own body is nobody's business
     if (ontvangst->ontvangen + qint64(n) > ontvangst->maxBytes) {
         ontvangst->teGroot = true;
         return 0; // makes libcurl stop with CURLE_WRITE_ERROR
@@ -189,14 +194,14 @@ nsHttp::Antwoord voerUit(const QString &adres, const nsHttp::Opties &opties, con
     const QByteArray ca = opties.caBestand.toLocal8Bit();
     char foutbuffer[CURL_ERROR_SIZE] = {};
     Ontvangst ontvangst;
+    ontvangst.curl = curl;
     ontvangst.maxBytes = opties.maxBytes;
     ontvangst.bestand = bestand;
 
-    curl_easy_setopt(curl, CURLOPT_URL, encoded.constData());
     curl_easy_setopt(curl, CURLOPT_PROTOCOLS_STR, protocollen.constData());
-    curl_easy_setopt(curl, CURLOPT_REDIR_PROTOCOLS_STR, protocollen.constData());
-    curl_easy_setopt(curl, CURLOPT_FOLLOWLOCATION, post ? 0L : 1L);
-    curl_easy_setopt(curl, CURLOPT_MAXREDIRS, long(opties.maxOmleidingen));
+    // Redirects are followed here, not by libcurl, so that every next address passes the same scheme
+    // and host rule as the first one.
+    curl_easy_setopt(curl, CURLOPT_FOLLOWLOCATION, 0L);
     curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L); // signals do not mix with threads
     curl_easy_setopt(curl, CURLOPT_TIMEOUT_MS, long(opties.tijdslimietMs));
     curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT_MS, long(opties.verbindingslimietMs));
@@ -229,14 +234,33 @@ nsHttp::Antwoord voerUit(const QString &adres, const nsHttp::Opties &opties, con
         curl_easy_setopt(curl, CURLOPT_HTTPHEADER, koppen);
     }
 
-    const CURLcode code = curl_easy_perform(curl);
+    CURLcode code = CURLE_OK;
     long omleidingen = 0;
-    curl_easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &antwoord.status);
-    curl_easy_getinfo(curl, CURLINFO_REDIRECT_COUNT, &omleidingen);
+    bool geweigerd = false;
+    for (QByteArray adresNu = encoded;;) {
+        curl_easy_setopt(curl, CURLOPT_URL, adresNu.constData());
+        code = curl_easy_perform(curl);
+        curl_easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &antwoord.status);
+        char *volgende = nullptr;
+        curl_easy_getinfo(curl, CURLINFO_REDIRECT_URL, &volgende);
+        if (post || code != CURLE_OK || antwoord.status < 300 || antwoord.status >= 400 || !volgende)
+            break;
+        const QUrl doel(QString::fromUtf8(volgende), QUrl::StrictMode);
+        if (!doel.isValid() || doel.host().isEmpty() || !schemaToegestaan(doel, opties)) {
+            geweigerd = true;
+            break;
+        }
+        if (omleidingen++ >= opties.maxOmleidingen) {
+            code = CURLE_TOO_MANY_REDIRECTS;
+            break;
+        }
+        adresNu = doel.toEncoded();
+    }
     curl_easy_cleanup(curl);
     curl_slist_free_all(koppen);
 
-    antwoord.fout = code == CURLE_ABORTED_BY_CALLBACK ? eHttpFout::Afgebroken
+    antwoord.fout = geweigerd                          ? eHttpFout::Omleiding
+                    : code == CURLE_ABORTED_BY_CALLBACK ? eHttpFout::Afgebroken
                     : ontvangst.schrijffout          ? eHttpFout::Overig
                                                      : soortVan(code, ontvangst.teGroot, omleidingen);
     if (antwoord.fout == eHttpFout::Geen)

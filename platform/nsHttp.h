@@ -22,7 +22,7 @@ enum class eHttpFout : int {
     Certificaat = 3,   // the server's certificate or the TLS handshake did not pass the checks
     Tijdslimiet = 4,   // the server did not answer in time
     TeGroot = 5,       // the body is larger than the cap
-    Omleiding = 6,     // too many redirects, or a redirect to a refused scheme
+    Omleiding = 6,     // too many redirects, or a redirect to an address the first one could not be
     Overig = 7,
     Afgebroken = 8,    // the caller's abort flag was set
     Onleesbaar = 9,    // the reply is no HTTP
@@ -61,7 +61,8 @@ struct Antwoord {
     bool isOk() const { return fout == eHttpFout::Geen && status == 200; }
 };
 
-// Fetches the address with GET. Safe on any thread; blocks the caller until the transfer ends.
+// Fetches the address with GET. Safe on any thread; blocks the caller until the transfer ends. A
+// redirect is followed only to an address that the options would accept as the first one.
 // The system's proxy variables (http_proxy, https_proxy, no_proxy) are honoured, except that
 // loopback addresses are always reached directly.
 Antwoord haal(const QString &adres, const Opties &opties = {});

@@ -1,11 +1,11 @@
-// Ed25519 from libcrypto, SHA-256 from Qt.
+// The maker's Ed25519 signature and the SHA-256 of a package, both read from the file as it streams.
 #include "platform/nsPakketcontrole.h"
+
+#include "platform/nsEd25519.h"
 
 #include <QCryptographicHash>
 #include <QFile>
 #include <QRegularExpression>
-#include <memory>
-#include <openssl/evp.h>
 
 namespace {
 bool weiger(QString *reden, const QString &tekst) {
@@ -29,18 +29,16 @@ bool nsPakketcontrole::isGetekend(const QString &pad, const QByteArray &handteke
     QFile bestand(pad);
     if (!bestand.open(QIODevice::ReadOnly))
         return weiger(reden, QStringLiteral("het pakket kan niet worden gelezen"));
-    const QByteArray inhoud = bestand.readAll(); // Ed25519 signs the whole message, not a hash
-    const QByteArray sleutel = QByteArray::fromHex(sleutelHex.toLatin1());
-    std::unique_ptr<EVP_PKEY, decltype(&EVP_PKEY_free)> pkey(
-        EVP_PKEY_new_raw_public_key(EVP_PKEY_ED25519, nullptr,
-                                    reinterpret_cast<const unsigned char *>(sleutel.constData()), size_t(sleutel.size())),
-        EVP_PKEY_free);
-    std::unique_ptr<EVP_MD_CTX, decltype(&EVP_MD_CTX_free)> ctx(EVP_MD_CTX_new(), EVP_MD_CTX_free);
-    const bool geldig =
-        pkey && ctx && EVP_DigestVerifyInit(ctx.get(), nullptr, nullptr, nullptr, pkey.get()) == 1 &&
-        EVP_DigestVerify(ctx.get(), reinterpret_cast<const unsigned char *>(handtekening.constData()),
-                         size_t(handtekening.size()), reinterpret_cast<const unsigned char *>(inhoud.constData()),
-                         size_t(inhoud.size())) == 1;
+    // Read chunk by chunk: a package is never held in memory whole.
+    bool leesfout = false;
+    const bool geldig = nsEd25519::isGeldig(QByteArray::fromHex(sleutelHex.toLatin1()), handtekening,
+                                            [&](char *buffer, qint64 ruimte) {
+                                                const qint64 n = bestand.read(buffer, ruimte);
+                                                leesfout = leesfout || n < 0;
+                                                return n;
+                                            });
+    if (leesfout)
+        return weiger(reden, QStringLiteral("het pakket kan niet worden gelezen"));
     return geldig || weiger(reden, QStringLiteral("de handtekening klopt niet"));
 }
 

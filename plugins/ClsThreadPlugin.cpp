@@ -1,6 +1,8 @@
 // The scan of the installed packages and the version checks.
 #include "plugins/ClsThreadPlugin.h"
 
+#include "plugins/nsPluginmap.h"
+
 #include "dates/nsThreadhouderLog.h"
 #include "foundation/ClsWWWWrapper.h"
 #include "foundation/TFrmLog.h"
@@ -146,6 +148,7 @@ void ClsThreadPlugin::zoekPakketten() {
 }
 
 void ClsThreadPlugin::zoekInMap(const QString &map) {
+    nsPluginmap::ruimMapOp(map); // what an install cut short left beside a plug-in's folder
     const QDir dir(map);
     const auto volgorde = QDir::Name | QDir::IgnoreCase;
     for (const QString &naam : dir.entryList({QStringLiteral("*.kplg")}, QDir::Files, volgorde)) {

@@ -65,7 +65,12 @@ private:
     void installeer();
     void installeerPakket(ClsPlugin &plugin);
     bool bereidDoelVoor(ClsPlugin &plugin);
-    bool pakUit(ClsPlugin &plugin, class ClsZipLezer &zip, const QString &pakket);
+    bool pakUitInNieuweMap(ClsPlugin &plugin, class ClsZipLezer &zip, const QString &pakket);
+    bool pakUitOpZijnPlaats(ClsPlugin &plugin, class ClsZipLezer &zip, const QString &pakket);
+    // Writes every file entry below `map` (without a sync); `geschreven` counts the entries done.
+    bool schrijfItems(ClsPlugin &plugin, class ClsZipLezer &zip, const QString &pakket, const QString &map,
+                      bool hernoemen, qint32 &geschreven);
+    void verwijderRapportbestanden(const QString &doel);
     void zetAlleenLezen(const ClsPlugin &plugin);
     bool weiger(ClsPlugin &plugin, const QString &reden, qint32 stappen);
     void toon(ClsPluginCallback *balk, qint32 maximum, qint32 positie);

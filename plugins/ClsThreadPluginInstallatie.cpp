@@ -3,6 +3,8 @@
 #include "plugins/ClsThreadPlugin.h"
 
 #include "plugins/ClsPluginCallback.h"
+#include "plugins/nsPakketgrenzen.h"
+#include "plugins/nsPluginmap.h"
 
 #include "foundation/ClsWWWWrapper.h"
 #include "foundation/nsBestand.h"
@@ -33,6 +35,7 @@ const QStringList kRapportmappen = {"Kwendel-sjablonen/Kwendel-rapporten/", "Kwe
                                     "Kwendel-sjablonen/Grafische rapporten/", "Kwendel-sjablonen/Lib Kwendel/",
                                     "Kwendel-sjablonen/Wizard/"};
 const QStringList kBehouden = {".kplg", ".cfg"};
+const QString kTijdelijk = QStringLiteral(".nieuw");
 
 QString schoon(const QString &map) {
     return QDir::cleanPath(QDir(map).absolutePath());
@@ -174,13 +177,20 @@ void ClsThreadPlugin::installeerPakket(ClsPlugin &plugin) {
     QString reden;
     if (!zip->controleerAlles(&reden))
         return void(weiger(plugin, kNiet + QStringLiteral(": het pakket bevat een onveilig item: ") + reden, 1));
+    if (!nsPakketgrenzen::isBinnenGrenzen(zip->items(), QFileInfo(pakket).size(), &reden))
+        return void(weiger(plugin, kNiet + QStringLiteral(": ") + reden, 1));
     meld(QStringLiteral("Status Alleen-lezen opheffen"));
     if (!bereidDoelVoor(plugin))
         return;
     toon(m_download, 100, 100);
     const QString naam = QFileInfo(pakket).fileName();
     meld(QStringLiteral("Invoegtoepassing %1 uitpakken in %2").arg(naam, plugin.doelmap));
-    pakUit(plugin, *zip, pakket);
+    const bool uitgepakt = plugin.pakketsoort == ePakketsoort::Invoegtoepassing ? pakUitInNieuweMap(plugin, *zip, pakket)
+                                                                                 : pakUitOpZijnPlaats(plugin, *zip, pakket);
+    if (!uitgepakt) {
+        meld(QStringLiteral("[FOUT] ") + plugin.redenNietGeinstalleerd);
+        plugin.nietGeinstalleerd = true;
+    }
     zip.reset();
     meld(QStringLiteral("Invoegtoepassing %1 uitgepakt").arg(naam));
     if (gedownload && nsBestand::verwijderBestand(pakket))
@@ -218,52 +228,104 @@ bool ClsThreadPlugin::bereidDoelVoor(ClsPlugin &plugin) {
             goed = goed && schrijfbaar(doel + bestand);
         for (const QString &map : kRapportmappen)
             goed = goed && (!QFileInfo(doel + map).isDir() || nsBestand::zetAttributenRecursief(doel + map, FILE_ATTRIBUTE_NORMAL));
-        if (!goed)
-            return weiger(plugin, kInGebruik, 1);
-        meld(QStringLiteral("Doelmappen en -bestanden verwijderen."));
-        for (const QString &bestand : kRapportbestanden)
-            if (QFileInfo::exists(doel + bestand))
-                nsBestand::verwijderBestand(doel + bestand);
-        for (const QString &map : kRapportmappen)
-            if (QFileInfo(doel + map).isDir())
-                nsBestand::verwijderMapInhoud(doel + map, false, kBehouden);
-        return true;
+        return goed || weiger(plugin, kInGebruik, 1);
     }
     case ePakketsoort::Invoegtoepassing:
-        if (!QDir().mkpath(doel) || !nsBestand::zetAttributenRecursief(doel, FILE_ATTRIBUTE_NORMAL))
+        // The new version is built beside the old one, which stays untouched until the swap.
+        nsPluginmap::ruimOp(doel);
+        if (!nsPluginmap::maakNieuweMap(doel))
             return weiger(plugin, kInGebruik, 1);
-        nsBestand::verwijderMapInhoud(doel, false, kBehouden);
         return true;
     }
     return true;
 }
 
-bool ClsThreadPlugin::pakUit(ClsPlugin &plugin, ClsZipLezer &zip, const QString &pakket) {
+void ClsThreadPlugin::verwijderRapportbestanden(const QString &doel) {
+    meld(QStringLiteral("Doelmappen en -bestanden verwijderen."));
+    for (const QString &bestand : kRapportbestanden)
+        if (QFileInfo::exists(doel + bestand))
+            nsBestand::verwijderBestand(doel + bestand);
+    // The new files already lie there under their temporary names: they stay.
+    for (const QString &map : kRapportmappen)
+        if (QFileInfo(doel + map).isDir())
+            nsBestand::verwijderMapInhoud(doel + map, false, kBehouden + QStringList{kTijdelijk});
+}
+
+bool ClsThreadPlugin::pakUitInNieuweMap(ClsPlugin &plugin, ClsZipLezer &zip, const QString &pakket) {
+    const QString nieuw = nsPluginmap::nieuweMap(plugin.doelmap) + u'/';
+    qint32 geschreven = 0;
+    if (!schrijfItems(plugin, zip, pakket, nieuw, true, geschreven))
+        return void(nsPluginmap::verwijderBoom(nieuw)), false;
+    // The descriptor and settings of the installed version go along where the package has none.
+    nsPluginmap::kopieerBehouden(plugin.doelmap, nieuw, kBehouden);
+    if (!nsPluginmap::wissel(plugin.doelmap)) {
+        nsPluginmap::verwijderBoom(nieuw);
+        plugin.redenNietGeinstalleerd = QStringLiteral("Invoegtoepassing ") + plugin.pluginname + kInGebruik;
+        return false;
+    }
+    return true;
+}
+
+bool ClsThreadPlugin::pakUitOpZijnPlaats(ClsPlugin &plugin, ClsZipLezer &zip, const QString &pakket) {
+    // The program folder cannot be swapped whole: every file is written under a temporary name
+    // first, and only a package written completely replaces the old files, each by a rename.
+    qint32 geschreven = 0;
+    if (!schrijfItems(plugin, zip, pakket, plugin.doelmap, false, geschreven)) {
+        for (qint32 i = 0; i < geschreven; ++i)
+            if (!zip.items().at(i).isMap())
+                QFile::remove(plugin.doelmap + QString(zip.items().at(i).naam).replace(u'\\', u'/') + kTijdelijk);
+        return false;
+    }
+    ClsZipLezer::synchroniseerMap(plugin.doelmap);
+    if (plugin.pakketsoort == ePakketsoort::Rapporten)
+        verwijderRapportbestanden(plugin.doelmap);
+    bool goed = true;
+    for (const ClsZipItem &item : zip.items()) {
+        if (item.isMap())
+            continue;
+        try {
+            zip.zetOpZijnPlaats(plugin.doelmap, item.naam, kTijdelijk);
+        } catch (const EKwendelFout &fout) {
+            if (goed)
+                plugin.redenNietGeinstalleerd = fout.bericht();
+            goed = false;
+        }
+    }
+    ClsZipLezer::synchroniseerMap(plugin.doelmap);
+    return goed;
+}
+
+bool ClsThreadPlugin::schrijfItems(ClsPlugin &plugin, ClsZipLezer &zip, const QString &pakket, const QString &map,
+                                   bool hernoemen, qint32 &geschreven) {
     const qint32 aantal = qint32(zip.items().size());
     toon(m_uitpakken, aantal, 0);
-    QDir().mkpath(plugin.doelmap); // emptying may have removed it
     const QString programma = programmabestand();
     for (qint32 i = 0; i < aantal; ++i) {
         const ClsZipItem &item = zip.items().at(i);
         if (!item.isMap()) {
             const bool uitvoerbaar = plugin.pakketsoort == ePakketsoort::Programma && item.naam == programma;
             QString reden;
+            const QFileInfo doel(map + QString(item.naam).replace(u'\\', u'/'));
             try {
-                // One sync for the whole package: an install cut short is broken whatever was synced.
-                if (zip.pakUit(i, plugin.doelmap, item.naam, QStringLiteral(".nieuw"), &reden,
-                               uitvoerbaar ? 0755 : 0644, false) != eUitpakken::Geschreven)
+                // A folder in the way would stop the renames half-way: refused before any rename.
+                if (doel.isDir() && !doel.isSymLink())
+                    reden = QStringLiteral("er staat een map op die plaats");
+                // No sync per file: the caller syncs once for the whole package.
+                else if (zip.pakUit(i, map, item.naam, kTijdelijk, &reden, uitvoerbaar ? 0755 : 0644, false,
+                                    hernoemen) == eUitpakken::Geschreven)
+                    reden.clear();
+                else if (reden.isEmpty())
+                    reden = QStringLiteral("onbekende fout");
+                if (!reden.isEmpty())
                     throw EKwendelFout(QStringLiteral("ZIP-archief %1: %2: %3").arg(pakket, item.naam, reden));
             } catch (const EKwendelFout &fout) {
-                meld(QStringLiteral("[FOUT] ") + fout.bericht());
-                plugin.nietGeinstalleerd = true;
                 plugin.redenNietGeinstalleerd = fout.bericht();
-                ClsZipLezer::synchroniseerMap(plugin.doelmap);
                 return false;
             }
         }
+        geschreven = i + 1;
         toon(m_uitpakken, aantal, i + 1);
     }
-    ClsZipLezer::synchroniseerMap(plugin.doelmap);
     return true;
 }
 

@@ -7,6 +7,7 @@
 #include "foundation/nsKwendelFolder.h"
 #include "foundation/nsTekstbestand.h"
 
+#include <algorithm>
 #include <QDir>
 #include <QFileInfo>
 #include <QSaveFile>
@@ -46,6 +47,16 @@ QString bereik(const ClsWizardKeuzes &k) {
     return tekst;
 }
 
+// The font name goes between quotes in a style sheet of template text: only the characters of
+// font names are kept, so that it cannot close the quotes, the style sheet or start a keyword.
+QString alsLetternaam(const QString &naam) {
+    QString uit;
+    for (QChar c : naam)
+        if (c.isLetterOrNumber() || c == u' ' || c == u'-' || c == u'.' || c == u',' || c == u'\'')
+            uit += c;
+    return uit;
+}
+
 QString waarde(qint32 code, const ClsWizardKeuzes &k) {
     switch (code) {
     case 0: return bereik(k);
@@ -56,7 +67,7 @@ QString waarde(qint32 code, const ClsWizardKeuzes &k) {
     case 7: return kleur(k.kleurMuisOver);
     case 9: return kleur(k.kleurAchtergrond);
     case 10: return kleur(k.kleurBlad);
-    case 11: return k.lettertype;
+    case 11: return alsLetternaam(k.lettertype);
     case 12: return QStringLiteral("%1pt").arg(k.lettergrootte);
     case 13: return k.letterIndex ? k.letters : QStringLiteral("0");
     default: return {}; // the three sort identifiers disappear
@@ -132,6 +143,9 @@ QString standaardMap() {
 }
 
 bool mapToegestaan(QString &map) {
+    // The folder is written between the quotes of a template text: nothing may end them.
+    if (std::any_of(map.begin(), map.end(), [](QChar c) { return c == u'"' || c.unicode() < 0x20; }))
+        return false;
     if (isRelatieveMap(map))
         return !QDir::fromNativeSeparators(map).split(u'/').contains(QStringLiteral(".."));
     map = metScheiding(map);

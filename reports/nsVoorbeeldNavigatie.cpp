@@ -52,8 +52,27 @@ void vergelijk(const QString &eerste, const QString &tweede) {
     // begin with "/" or a drive letter, so neither reads as an option. A failed start is silent.
     const QString programma = vergelijkprogramma();
     const auto &start = nsShell::diensten().start;
-    if (!programma.isEmpty() && start)
+    if (programma.isEmpty() || !start)
+        return;
+    const QString parameters = QStringLiteral("/ro \"%1\" \"%2\"").arg(eerste, tweede);
+    if (vraagStandaardNee(QStringLiteral("Het programma \"%1\" starten met \"%2\"?").arg(programma, parameters)))
         start(programma, {QStringLiteral("/ro"), eerste, tweede});
+}
+
+// Where the tag stands when it is the whole link address: at the start, or right after the
+// folder of a local address (a relative link resolved by the browser). The escapes are left as
+// they are, so "%5BOverwrite%5D" is no tag. -1 when it is no such address.
+qsizetype plekVanTag(const QString &adres, const QString &tag) {
+    if (adres.startsWith(tag))
+        return 0;
+    const qsizetype plek = adres.indexOf(tag);
+    if (plek < 0)
+        return -1;
+    const QUrl voor(adres.left(plek), QUrl::StrictMode);
+    if (!voor.isValid() || !voor.isLocalFile() || !voor.path().endsWith(u'/') || voor.hasQuery() ||
+        voor.hasFragment() || voor.toString().contains(u'['))
+        return -1;
+    return plek;
 }
 
 void overschrijf(const QString &bron, const QString &doel) {
@@ -119,34 +138,50 @@ bool nsVoorbeeldNavigatie::ligtBinnen(const QString &pad, const QString &map) {
 
 nsVoorbeeldNavigatie::ClsBesluit nsVoorbeeldNavigatie::beoordeel(const QString &adres, bool geklikt,
                                                                  const QString &pagina) {
+    return beoordeel(ClsNavigatie{adres, true, geklikt, pagina});
+}
+
+nsVoorbeeldNavigatie::ClsBesluit nsVoorbeeldNavigatie::beoordeel(const ClsNavigatie &n) {
     ClsBesluit besluit;
-    if (const qsizetype plek = adres.indexOf(kSpring); plek >= 0) {
-        besluit.actie = eActie::NaarPersoon;
-        besluit.persoon = leesNummer(adres.mid(plek + kSpring.size()));
+    const QString rapportmap = nsKwendelFolder::rapportuitvoermap();
+    if (const qsizetype plek = plekVanTag(n.adres, kSpring); plek >= 0) {
+        besluit.actie = n.hoofdframe ? eActie::NaarPersoon : eActie::Niets;
+        besluit.persoon = leesNummer(QUrl::fromPercentEncoding(n.adres.mid(plek + kSpring.size()).toUtf8()));
         return besluit;
     }
     for (const auto &[tag, actie] :
          {std::pair{kVergelijk, eActie::Vergelijk}, std::pair{kOverschrijf, eActie::Overschrijf}}) {
-        const qsizetype plek = adres.indexOf(tag);
+        const qsizetype plek = plekVanTag(n.adres, tag);
         if (plek < 0)
             continue;
-        // Only a page the program wrote may start a program or overwrite a file, and only by a click.
+        // Only the user, on a page the program wrote, may start a program or overwrite a file, and
+        // only with files of the report folder (the self-test's output and approved copy).
         besluit.actie = eActie::Niets;
-        if (!geklikt || pagina.isEmpty() || !ligtBinnen(pagina, nsKwendelFolder::rapportuitvoermap()))
+        if (!n.hoofdframe || !n.doorGebruiker || n.pagina.isEmpty() || !ligtBinnen(n.pagina, rapportmap))
             return besluit;
-        leesPaden(adres, plek, tag.size(), besluit.eerstePad, besluit.tweedePad);
-        if (!besluit.eerstePad.isEmpty() && !besluit.tweedePad.isEmpty())
+        // The browser escapes blanks and "|" in the paths; the tag itself was read unescaped.
+        const QString tekst = n.adres.left(plek + tag.size()) +
+                              QUrl::fromPercentEncoding(n.adres.mid(plek + tag.size()).toUtf8());
+        leesPaden(tekst, plek, tag.size(), besluit.eerstePad, besluit.tweedePad);
+        if (!besluit.eerstePad.isEmpty() && !besluit.tweedePad.isEmpty() &&
+            ligtBinnen(besluit.eerstePad, rapportmap) && ligtBinnen(besluit.tweedePad, rapportmap))
             besluit.actie = actie;
         return besluit;
     }
-    const QUrl url(adres);
-    if (url.host().toUpper().contains(QLatin1String("MYHERITAGE")))
-        return besluit; // the matching service's pages stay inside the preview
-    const QString rapportmap = nsKwendelFolder::rapportuitvoermap();
-    const bool inRapportmap = alsPad(adres).toUpper().startsWith(rapportmap.toUpper());
-    if (!inRapportmap && isWebadres(adres.toUpper())) {
-        besluit.actie = eActie::Buiten;
-        besluit.eerstePad = adres;
+    const QUrl url(n.adres);
+    const bool web = isWebadres(n.adres.toUpper());
+    if (url.host().toUpper().contains(QLatin1String("MYHERITAGE"))) {
+        // The matching service's pages stay inside the preview, when the user goes there or once
+        // they are shown; a report page's frames do not reach it.
+        if (!n.pagina.isEmpty() && !(n.hoofdframe && n.doorGebruiker))
+            besluit.actie = eActie::Niets;
+        return besluit;
+    }
+    const bool inRapportmap = alsPad(n.adres).toUpper().startsWith(rapportmap.toUpper());
+    if (!inRapportmap && web) {
+        besluit.actie = n.hoofdframe && n.doorGebruiker ? eActie::Buiten : eActie::Niets;
+        if (besluit.actie == eActie::Buiten)
+            besluit.eerstePad = n.adres;
     }
     return besluit;
 }

@@ -12,7 +12,15 @@ enum class eActie : int {
     Vergelijk,   // "[BCompare]": the outside compare program shows the two files
     Overschrijf, // "[Overwrite]": the first file is copied over the second
     Buiten,      // a web address: the user's default program opens it
-    Niets,       // a report link that may not act here: cancelled, nothing happens
+    Niets,       // dropped: a link that may not act here, a web address the user did not ask for
+};
+
+// A navigation as the browser offers it.
+struct ClsNavigatie {
+    QString adres;              // as the browser has it, its percent escapes untouched
+    bool hoofdframe = true;     // the page itself, not a frame or an embedded object
+    bool doorGebruiker = false; // made by the user's click or key, not by a script
+    QString pagina;             // the local file of the page it starts from; empty when none
 };
 
 struct ClsBesluit {
@@ -21,13 +29,19 @@ struct ClsBesluit {
     QString eerstePad, tweedePad; // the two files of a link; the address opened outside
 };
 
-// The decision for the address (as decoded text), tested in a fixed order: "[JUMP]" first, then
-// "[BCompare]" and "[Overwrite]", then the matching service's host, then web addresses. The two
-// file links act only on a link the user clicked in a page that is a local file below the report
-// output folder (`pagina`: that page's path, empty when the page is no local file).
+// The decision, tested in a fixed order: "[JUMP]" first, then "[BCompare]" and "[Overwrite]",
+// then the matching service's host, then web addresses. A tag counts only as the whole link
+// address as written: the address begins with it, or it is a local address of a folder followed
+// by the tag, never an escaped tag or one inside a web address. "[JUMP]" acts for the main frame.
+// The two file links act only on a main-frame navigation the user made, from a page below the
+// report output folder, when both files lie below that folder. A web address is opened outside
+// only for a main-frame navigation the user made; others are dropped.
+ClsBesluit beoordeel(const ClsNavigatie &navigatie);
+// The same for a main-frame navigation (`geklikt`: the user made it).
 ClsBesluit beoordeel(const QString &adres, bool geklikt, const QString &pagina);
 
-// Carries the decision out; true when the browser goes on to open the address.
+// Carries the decision out; true when the browser goes on to open the address. The compare program
+// starts only after the user agreed.
 bool voerUit(const ClsBesluit &besluit);
 
 // The number after "[JUMP]": leading blanks and a sign allowed, reading stops at the first other

@@ -87,6 +87,15 @@ void ClsBestandMetTekstrecords::zetModus(qint32 nieuweModus) {
     initialiseer(bestandsnaam);
 }
 
+void ClsBestandMetTekstrecords::zetModusNaBewaren(qint32 nieuweModus) {
+    std::lock_guard slot(m_slot);
+    if (nsAlleenLezen::weigertHuidigeThread())
+        return;
+    modus = nieuweModus;
+    sluit();
+    initialiseer(bestandsnaam);
+}
+
 void ClsBestandMetTekstrecords::openStroom(qint16 toegang) {
     std::lock_guard slot(m_slot);
     const bool inGeheugen = modus == geheugenModus;

@@ -40,6 +40,7 @@ public:
     void bewaar() override;
     // Saves, switches, closes and loads again; refused as a whole for a thread the read-only mode stops.
     void zetModus(qint32 modus) override;
+    void zetModusNaBewaren(qint32 modus) override;
     // Recovers from sibling copies, creates a missing file empty, opens and loads it.
     void initialiseer(const QString &bestandsnaam) override;
 

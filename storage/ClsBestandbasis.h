@@ -25,6 +25,8 @@ public:
     virtual void bewaar() = 0;
     // Switches between memory mode (0) and direct mode (1).
     virtual void zetModus(qint32 modus) = 0;
+    // The same switch right after a save round wrote this file: without writing it a second time.
+    virtual void zetModusNaBewaren(qint32 modus) { zetModus(modus); }
     // Stores the file name; derived classes then create, recover and open the file.
     virtual void initialiseer(const QString &bestandsnaam);
 

@@ -39,6 +39,7 @@ public:
     void sluit() override;
     void bewaar() override;
     void zetModus(qint32 modus) override;
+    void zetModusNaBewaren(qint32 modus) override;
     void initialiseer(const QString &bestandsnaam) override;
 
     // Opens the stream for reading (0) or writing (1); in memory mode loads the image once and then

@@ -80,6 +80,14 @@ void ClsRecordbestand::zetModus(qint32 nieuweModus) {
     sluit();
 }
 
+void ClsRecordbestand::zetModusNaBewaren(qint32 nieuweModus) {
+    std::lock_guard slot(m_vergrendeling);
+    if (nsAlleenLezen::weigertHuidigeThread())
+        return;
+    modus = nieuweModus;
+    sluit();
+}
+
 void ClsRecordbestand::faalInitialisatie(const QString &tekst) {
     TFrmLog::Log(tekst);
     throw EKwendelFout(tekst, eFoutsoort::InvoerUitvoer);

@@ -64,6 +64,15 @@ void nsZusterbestanden::schrijfVeilig(const QString &bestandsnaam, const QByteAr
 }
 
 void nsZusterbestanden::wisselIn(const QString &bestandsnaam, const QString &alias) {
+    const bool hadBestand = wisselInZonderVastleggen(bestandsnaam, alias);
+    // The swap must survive a power cut before the old copy goes.
+    nsBestandssysteem::synchroniseerMap(bestandsnaam);
+    // The new content is in place; a bak copy left behind goes at the next initialisation.
+    if (hadBestand)
+        nsBestand::verwijderBestand(bakKopie(bestandsnaam));
+}
+
+bool nsZusterbestanden::wisselInZonderVastleggen(const QString &bestandsnaam, const QString &alias) {
     const QString bak = bakKopie(bestandsnaam);
     const QString tijdelijk = tijdelijkeKopie(bestandsnaam);
     nsBestand::zetAttributen(bestandsnaam, FILE_ATTRIBUTE_NORMAL);
@@ -76,11 +85,7 @@ void nsZusterbestanden::wisselIn(const QString &bestandsnaam, const QString &ali
             nsBestand::hernoemBestand(bak, bestandsnaam);
         faal(alias, "$$$ bestand niet hernoemd");
     }
-    // The swap must survive a power cut before the old copy goes.
-    nsBestandssysteem::synchroniseerMap(bestandsnaam);
-    // The new content is in place; a bak copy left behind goes at the next initialisation.
-    if (hadBestand)
-        nsBestand::verwijderBestand(bak);
+    return hadBestand;
 }
 
 namespace {

@@ -23,6 +23,11 @@ void schrijfVeilig(const QString &bestandsnaam, const QByteArray &inhoud, const 
 // The swap alone, for a $$$ copy that has been written and synchronised already.
 void wisselIn(const QString &bestandsnaam, const QString &alias);
 
+// The renames of that swap without making them durable: true when the file was there before and now
+// lies as its bak copy, which may go only once the folder has been synchronised. For a round of many
+// files that synchronises their folder once.
+bool wisselInZonderVastleggen(const QString &bestandsnaam, const QString &alias);
+
 // Settles what an interrupted swap left behind, before the file is opened: with the file in place
 // both copies go; without it the $$$ copy, else the bak copy, takes the file's name. A copy that
 // cannot be removed or renamed is logged and raised (EKwendelFout) with the file named by its alias

@@ -4,6 +4,7 @@
 
 #include "foundation/nsBestand.h"
 #include "foundation/nsKwendelFolder.h"
+#include "foundation/nsMapgrens.h"
 #include "templates/ClsRapportOpdracht.h"
 #include "templates/ClsSjabloonBestandenRegelnummer.h"
 #include "templates/nsSjabloonParserHelper.h"
@@ -120,6 +121,12 @@ void ClsSjabloonParser::kopieerSjabloonbestand(ClsTokenAanroep &a) {
     const auto bron = std::find_if(bronnen.begin(), bronnen.end(), [](const QString &b) { return QFileInfo(b).isFile(); });
     if (bron == bronnen.end())
         return fout(naam + QStringLiteral(": bestand ") + bronnen.front() + QStringLiteral(" bestaat niet"));
+    // Links already in either folder are judged by where they lead.
+    if (terug && !nsMapgrens::ligtBinnen(*bron, uitmap))
+        return fout(naam + QStringLiteral(": het bestand ligt buiten de uitvoermap"));
+    if (!nsMapgrens::ligtBinnen(doel, terug ? sjabloonmap : uitmap))
+        return fout(naam + (terug ? QStringLiteral(": het doel ligt buiten de sjabloonmap")
+                                  : QStringLiteral(": het doel ligt buiten de uitvoermap")));
     if (!QDir().mkpath(QFileInfo(doel).absolutePath()))
         return fout(naam + QStringLiteral(": kan de doelmap niet maken"));
     if (!nsBestand::kopieerBestand(*bron, doel, false))

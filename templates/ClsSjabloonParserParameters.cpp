@@ -43,7 +43,8 @@ void ClsSjabloonParser::leesParameters(ClsSjabloonBestandenRegelnummer &sjabloon
             meldPositie(sjabloon, context, QStringLiteral(")"));
             return;
         }
-        meld(QStringLiteral("Verwacht ) in plaats van ") + QChar(c) +
+        // The end of the text is named, not written as its zero character, which would cut the log line.
+        meld(QStringLiteral("Verwacht ) in plaats van ") + (c == 0 ? QStringLiteral("het einde van het sjabloon") : QString(QChar(c))) +
                  QStringLiteral(". Het openingshaakje staat op regel ") + QString::number(plaats.regel) +
                  QStringLiteral(" na token ") + voorHaakje,
              3, sjabloon, context, -1);

@@ -3,6 +3,7 @@
 #include "foundation/nsBestand.h"
 #include "foundation/nsKwendel.h"
 #include "foundation/nsKwendelFolder.h"
+#include "foundation/nsMapgrens.h"
 #include "settings/nsEigenschappen.h"
 #include "templates/ClsRapportOpdracht.h"
 #include "templates/ClsSjabloonBestandenRegelnummer.h"
@@ -65,6 +66,16 @@ qint32 metapad(ClsTokenAanroep &a) {
     }
     if (pad.contains(QStringLiteral(".."))) {
         meldFout(a, QStringLiteral("Gebruik .. in het pad niet toegestaan"));
+        return -1;
+    }
+    // A link already in the output folder must not lead the output elsewhere.
+    const bool binnen = nsMapgrens::ligtBinnen(pad, nsKwendelFolder::rapportuitvoermap(), true) ||
+                        nsMapgrens::ligtBinnen(pad, nsKwendelFolder::gedcomExportmap(), true) ||
+                        (nsKwendel::testmodusActief.load() && nsMapgrens::ligtBinnen(pad, p.verzoek->uitvoermap, true));
+    if (!binnen) {
+        meldFout(a, QStringLiteral("Een absoluut pad in _METAPATH is niet toegestaan. Gebruik een relatief pad tov de "
+                                   "uitvoermap"));
+        p.verzoek->afgebroken = true;
         return -1;
     }
     if (maken && !QDir().mkpath(pad)) {
@@ -158,6 +169,11 @@ qint32 schrijf(ClsTokenAanroep &a) {
         naam += u'.' + p.uitvoerFormaat;
     v.uitvoernaam = naam;
     const QString pad = p.uitvoerMap + naam;
+    if (!nsMapgrens::ligtBinnen(pad, p.uitvoerMap)) {
+        meldFout(a, QStringLiteral("_WRITBEGI: het bestand ligt buiten de uitvoermap"));
+        v.afgebroken = true;
+        return -1;
+    }
     bool geschreven = false;
     QString reden;
     if (p.rapportThread) {

@@ -58,13 +58,15 @@ qint32 relatieBegin(ClsTokenAanroep &a) {
     return 0;
 }
 
-// The stored form of the context's relation-form token; outside a relation nothing, not the first word.
+// The stored form of the context's relation-form token, shown by default as a word; outside a
+// relation nothing, not the first word.
 qint32 relatietype(ClsTokenAanroep &a) {
     const qint32 vorm = nsSjabloonParserHelper::relatievormVanToken(a.context.relatieVorm);
     if (vorm < 0)
         return 0;
     a.resultaat.getal = vorm;
-    if (a.resultaat.parameters.isEmpty())
+    // Inside "[?" the bare number is compared.
+    if (a.resultaat.parameters.isEmpty() && a.context.blokModus != ClsSjabloonBlokContext::kVoorwaarde)
         a.resultaat.parameters.append(ClsSjabloonParameter().alsTekst(
             QStringLiteral("huwelijk;geregistreerd partnerschap;samenleven;relatie;geen relatie")));
     return 0;

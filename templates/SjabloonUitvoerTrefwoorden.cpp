@@ -99,8 +99,13 @@ QString alsXml(QString t) {
 
 void ClsSjabloonParser::zetOmNaarBestandsmodus(QString &tekst, const QString &soort) {
     const QString k = soort.toUpper();
-    if (k == u"HTML" || k == u"HTM")
+    if (k == u"HTML" || k == u"HTM") {
         tekst = alsHtmlOfRtf(tekst, true);
+        // A template may put a value into an href; one that would read as a script link gets an
+        // invisible first character, so that a browser takes it for a relative address.
+        if (nsHtmlZuivering::heeftScriptschema(tekst))
+            tekst.prepend(QChar(0x200B));
+    }
     else if (k == u"XML")
         tekst = alsXml(tekst);
     else if (k == u"RTF")

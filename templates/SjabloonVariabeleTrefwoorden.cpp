@@ -90,12 +90,14 @@ qint32 absoluut(ClsTokenAanroep &a) {
 }
 
 // The number as the keyword's value; a second parameter then chooses a text. The name goes in
-// any case, so that an unknown variable is not printed as its own name.
+// any case, so that an unknown variable is not printed as its own name. Without a list (a
+// reference inside _SETEXP escapes the pre-pass) only the unknown-variable message remains.
 qint32 schrijfUit(ClsTokenAanroep &a) {
     qint32 getal = 0;
     if (zoekVariabele(a, getal))
         a.resultaat.getal = getal;
-    a.resultaat.parameters.removeFirst();
+    if (!a.resultaat.parameters.isEmpty())
+        a.resultaat.parameters.removeFirst();
     return 0;
 }
 

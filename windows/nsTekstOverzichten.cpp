@@ -49,7 +49,7 @@ std::vector<quint32> nsTekstOverzichten::bereik(qint32 boven, qint32 onder, qint
 }
 
 QString nsTekstOverzichten::kop(const QString &titel, const QString &boomnaam, const QString &tweedeRegel) {
-    QString uit = QStringLiteral("<p><b>") + titel + QStringLiteral(" ") + boomnaam;
+    QString uit = QStringLiteral("<p><b>") + titel + QStringLiteral(" ") + html(boomnaam);
     if (!tweedeRegel.isNull())
         uit += QStringLiteral("<br />") + html(tweedeRegel);
     return uit + QStringLiteral("</b></p>");
@@ -96,7 +96,7 @@ void nsTekstOverzichten::schrijfTotaaloverzicht(ClsRapportIntern &rapport, ClsDa
             t += QStringLiteral("<tr><td>") + vertaal("[Geen personen]") + QStringLiteral("</td><td></td></tr>");
         for (const ClsPersoonRegel &r : gebruik)
             if (zichtbaar(db, r.persoonId))
-                t += QStringLiteral("<tr><td><a href=\"[JUMP]%1\">%1</a> ").arg(r.persoonId) + r.omschrijving +
+                t += QStringLiteral("<tr><td><a href=\"[JUMP]%1\">%1</a> ").arg(r.persoonId) + html(r.omschrijving) +
                      QStringLiteral("</td><td>") + label(r.veldcode) + QStringLiteral("</td></tr>");
         laatsteId = id;
         t += QStringLiteral("<tr><td>&nbsp;</td><td>&nbsp;</td></tr>");
@@ -118,7 +118,7 @@ void nsTekstOverzichten::schrijfGevonden(ClsRapportIntern &rapport, ClsDatabase 
         if (r.persoonId == 0)
             t += QStringLiteral("<tr><td>[onbekend]");
         else if (zichtbaar(db, r.persoonId))
-            t += QStringLiteral("<tr><td>") + r.omschrijving;
+            t += QStringLiteral("<tr><td>") + html(r.omschrijving);
         else
             continue;
         t += QStringLiteral("</td><td>") + label(r.veldcode) + QStringLiteral("</td></tr>");

@@ -153,6 +153,7 @@ void TDlgGedcomExport::ButPathClick() {
     vraag.filter = ge::ExportAs551 ? QStringLiteral("GEDCOM 5.5.1(*.ged)|*.ged") : QStringLiteral("GEDCOM 5.5(*.ged)|*.ged");
     vraag.standaardExtensie = QStringLiteral("ged");
     vraag.map = nsKwendelFolder::gedcomExportmap();
+    nsKwendelFolder::zorgVoorMap(vraag.map);  // a first run has not made it yet
     vraag.bestandsnaam = m_voorgesteld;
     const QString gekozen = nsBestandsdialoog::kies(this, vraag);
     if (gekozen.isEmpty())

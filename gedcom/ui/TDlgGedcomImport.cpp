@@ -191,6 +191,7 @@ void TDlgGedcomImport::OutputClick() {
     nsBestandsdialoog::Vraag vraag;
     vraag.opslaan = true;
     vraag.map = nsKwendelFolder::stambomenmap();
+    nsKwendelFolder::zorgVoorMap(vraag.map);  // a first run has not made it yet
     vraag.bestandsnaam = ClsGedcomImport::voorgesteldeBestandsnaam(m_gekozenGedcom);
     const QString gekozen = nsBestandsdialoog::kies(this, vraag);
     if (gekozen.isEmpty())

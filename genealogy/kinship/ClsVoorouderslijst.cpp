@@ -9,11 +9,21 @@
 
 #include <algorithm>
 #include <optional>
+#include <unordered_map>
 
 namespace {
 // A number from which a parent's number no longer fits in 64 bits.
 constexpr quint64 hoogsteOuderNummer = quint64(1) << 63;
 } // namespace
+
+// What the walk keeps while it runs.
+struct ClsVoorouderslijst::Wandeling {
+    quint64 stappen = 0;
+    std::unordered_map<quint32, bool> leidtTotFilter; // per person, filled as the walk asks
+    // With a filter and one number per person: the smallest number each person outside the filter
+    // was walked under. A later, larger number gives every ancestor a larger number than it has.
+    std::unordered_map<quint32, quint64> gewandeld;
+};
 
 ClsVoorouderslijst::ClsVoorouderslijst(quint32 p, quint32 max, bool alle, const ClsVoorouderslijst *filter,
                                        ClsOudersGeheugen *geheugen)
@@ -25,8 +35,27 @@ ClsVoorouderslijst::ClsVoorouderslijst(quint32 p, quint32 max, bool alle, const 
     if (!geheugen)
         geheugen = &eigen.emplace(*db);
     m_geheugen = geheugen;
+    Wandeling wandeling;
+    m_wandeling = &wandeling;
     volgVoorouders(persoon, 1, 0, 0);
+    m_wandeling = nullptr;
     m_geheugen = nullptr;
+}
+
+bool ClsVoorouderslijst::leidtTotFilter(quint32 p) {
+    if (filterlijst->nummerPerPersoon.contains(p))
+        return true;
+    const auto [plek, nieuw] = m_wandeling->leidtTotFilter.try_emplace(p, false);
+    if (!nieuw)
+        return plek->second; // also while it is being found out: a loop in the links adds nothing
+    bool leidt = false;
+    for (const ClsOuderVermelding &ouder : m_geheugen->ouders(p))
+        if (ouder.soort == 0 && ouder.geslacht <= 1 && ouder.ouder != 0 && leidtTotFilter(ouder.ouder)) {
+            leidt = true;
+            break;
+        }
+    m_wandeling->leidtTotFilter[p] = leidt;
+    return leidt;
 }
 
 ClsVoorouderslijst &ClsVoorouderslijst::operator=(ClsVoorouderslijst &&bron) noexcept {
@@ -49,7 +78,7 @@ ClsVoorouderslijst &ClsVoorouderslijst::operator=(ClsVoorouderslijst &&bron) noe
 void ClsVoorouderslijst::volgVoorouders(quint32 p, quint64 n, quint32 padZekerheid, quint32 koppelZekerheid) {
     if (p == 0 || persoonPerNummer.contains(n))
         return;
-    if (persoonPerNummer.size() >= maxNummers) {
+    if (persoonPerNummer.size() >= maxNummers || (m_wandeling && ++m_wandeling->stappen > maxStappen)) {
         afgekapt = true;
         return;
     }
@@ -75,13 +104,18 @@ void ClsVoorouderslijst::volgVoorouders(quint32 p, quint64 n, quint32 padZekerhe
         nummerPerPersoon[p] = n;
         if (filterlijst && !alleNummers)
             return; // the walk does not pass a common ancestor
+    } else if (!alleNummers && m_wandeling) {
+        const auto [plek, nieuw] = m_wandeling->gewandeld.try_emplace(p, n);
+        if (!nieuw && plek->second <= n)
+            return;
+        plek->second = n;
     }
     if (!m_geheugen || n >= hoogsteOuderNummer) // beyond 63 generations a parent's number does not fit
         return;
     for (const ClsOuderVermelding &ouder : m_geheugen->ouders(p)) {
         if (afgekapt)
             return;
-        if (ouder.soort != 0 || ouder.geslacht > 1)
+        if (ouder.soort != 0 || ouder.geslacht > 1 || (filterlijst && m_wandeling && !leidtTotFilter(ouder.ouder)))
             continue;
         volgVoorouders(ouder.ouder, ouder.geslacht == 1 ? 2 * n : 2 * n + 1, c, ouder.zekerheid);
     }

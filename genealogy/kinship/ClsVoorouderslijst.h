@@ -12,6 +12,10 @@ public:
     // More numbers than this are not kept: with pedigree collapse the all-numbers mode grows like
     // 2^generations. A list that reached it is marked `afgekapt` and its walk stopped there.
     static constexpr size_t maxNummers = 100'000;
+    // More steps of the walk than this end it the same way: a walk with a filter list records only
+    // the filter's persons, so without this bound the paths through a collapsed pedigree above them
+    // would be walked one by one, 2^generations of them.
+    static constexpr quint64 maxStappen = quint64(maxNummers) * 64;
 
     // Builds the list at once over the open tree's biological parent links. Record number 0, or no
     // open tree, gives an empty list. `maxGeneraties` keeps generations up to maxGeneraties - 1 (0
@@ -38,5 +42,11 @@ public:
     void volgVoorouders(quint32 persoon, quint64 n, quint32 p, quint32 k);
 
 private:
+    struct Wandeling;
+    // Whether the filter's persons include the person or one of its ancestors: other branches
+    // cannot add a number and are not walked.
+    bool leidtTotFilter(quint32 persoon);
+
     ClsOudersGeheugen *m_geheugen = nullptr; // during the construction only
+    Wandeling *m_wandeling = nullptr;         // during the construction only
 };

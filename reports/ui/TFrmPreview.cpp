@@ -60,7 +60,7 @@ void TFrmPreview::bouwOp() {
     navigatie->addSeparator();
     ButForward = knop(navigatie, "ButForward", "Volgende", QStyle::SP_ArrowForward);
 
-    Browser = new ClsWebweergave(this);
+    Browser = new ClsWebweergave(this, {nsKwendelFolder::rapportuitvoermap()});
     Browser->setObjectName(QStringLiteral("Browser"));
     StatusBar1 = new QStatusBar(this);
     StatusBar1->setObjectName(QStringLiteral("StatusBar1"));
@@ -84,8 +84,9 @@ void TFrmPreview::bouwOp() {
     connect(ButBack, &QToolButton::clicked, Browser, &ClsWebweergave::back);
     connect(ButForward, &QToolButton::clicked, Browser, &ClsWebweergave::forward);
     connect(Browser, &ClsWebweergave::opdrachtstatus, this, &TFrmPreview::BrowserCommandStateChange);
-    Browser->zetControle(
-        [this](const QUrl &adres, bool geklikt) { return controleerNavigatie(adres, geklikt); });
+    Browser->zetVolledigeControle([this](const QUrl &adres, const ClsWebweergave::Navigatie &navigatie) {
+        return controleerNavigatie(adres, navigatie);
+    });
     // The window sees F9 before the browser, which would keep it for the page.
     auto *vensterlijst = new QShortcut(QKeySequence(Qt::Key_F9), this);
     connect(vensterlijst, &QShortcut::activated, this, [] {
@@ -115,11 +116,12 @@ void TFrmPreview::laadBestand(const QString &pad, const QString &formaat, qint32
     Browser->laadBestand(pad);
 }
 
-bool TFrmPreview::controleerNavigatie(const QUrl &adres, bool geklikt) {
+bool TFrmPreview::controleerNavigatie(const QUrl &adres, const ClsWebweergave::Navigatie &navigatie) {
     const QUrl pagina = Browser->url();
-    // The links are read as the report wrote them: every escape the browser added undone.
-    auto besluit = nsVoorbeeldNavigatie::beoordeel(QUrl::fromPercentEncoding(adres.toEncoded()), geklikt,
-                                                   pagina.isLocalFile() ? pagina.toLocalFile() : QString());
+    // The tags are looked for in the address with its escapes, as the browser has it.
+    auto besluit = nsVoorbeeldNavigatie::beoordeel(
+        {QString::fromUtf8(adres.toEncoded()), navigatie.hoofdframe, navigatie.doorGebruiker,
+         pagina.isLocalFile() ? pagina.toLocalFile() : QString()});
     if (besluit.actie == nsVoorbeeldNavigatie::eActie::Binnen)
         return true;
     if (besluit.actie == nsVoorbeeldNavigatie::eActie::Buiten)

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "foundation/ui/ClsVensterbasis.h"
+#include "platform/ui/web/ClsWebweergave.h"
 
 #include <QPrinter>
 #include <memory>
@@ -54,7 +55,7 @@ protected:
 
 private:
     void bouwOp();
-    bool controleerNavigatie(const QUrl &adres, bool geklikt);
+    bool controleerNavigatie(const QUrl &adres, const ClsWebweergave::Navigatie &navigatie);
 
     QString m_map, m_bestand, m_filter;
     // Kept between the setup dialog and the prints; busy while the browser prints on it.

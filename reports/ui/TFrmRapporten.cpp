@@ -13,6 +13,7 @@
 #include "reports/ui/nsRapportmenus.h"
 #include "settings/nsVensterindeling.h"
 
+#include <QFileInfo>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QPushButton>
@@ -196,6 +197,7 @@ void TFrmRapporten::toonPagina(const QString &adres) {
     // The fallback page learns from its query what kind of entry it stands for.
     QUrl url = QUrl::fromLocalFile(adres.left(vraag));
     url.setQuery(adres.mid(vraag + 1));
+    Browser->staToe(QFileInfo(adres.left(vraag)).absolutePath());
     Browser->setUrl(url);
 }
 

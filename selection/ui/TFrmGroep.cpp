@@ -53,8 +53,8 @@ void zetGroepSelectiekleur(ClsHtmlGrid *grid) {
 }
 } // namespace
 
-TFrmGroep::TFrmGroep(QWidget *eigenaar, ClsDatabase *db)
-    : ClsVensterbasis(eigenaar), m_db(db ? db : actieveDatabase.load()) {
+TFrmGroep::TFrmGroep(QWidget *eigenaar, ClsDatabase *vast)
+    : ClsVensterbasis(eigenaar), m_vast(vast) {
     setObjectName(QStringLiteral("FrmGroep"));
     setWindowFlag(Qt::Window);
     zetVenstersoort(eVenstersoort::Groep);
@@ -68,6 +68,10 @@ TFrmGroep::TFrmGroep(QWidget *eigenaar, ClsDatabase *db)
 
 TFrmGroep::~TFrmGroep() {
     groepThread.stop(false);
+}
+
+ClsDatabase *TFrmGroep::db() const {
+    return m_vast ? m_vast : actieveDatabase.load();
 }
 
 QAction *TFrmGroep::knop(const char *naam, const QString &hint, void (TFrmGroep::*handler)()) {
@@ -204,23 +208,22 @@ void TFrmGroep::bouw() {
 }
 
 QString TFrmGroep::groepCel(int rij) {
-    if (groepen.empty() || !m_db)
+    if (groepen.empty() || !db())
         return {};
     if (rij == 0)
         return v("Groep");
-    return rij <= int(groepen.size()) ? nsGroepenvenster::groepCel(*m_db, groepen[size_t(rij - 1)])
-                                      : QString();
+    return rij <= int(groepen.size()) ? nsGroepenvenster::groepCel(*db(), groepen[size_t(rij - 1)]) : QString();
 }
 
 QString TFrmGroep::persoonCel(int rij) {
     if (rij == 0)
         return koptekst(neer());
-    if (!personenKlaar || !m_db || rij > int(personen.size()))
+    if (!personenKlaar || !db() || rij > int(personen.size()))
         return {};
     const ClsPersoon &p = personen[size_t(rij - 1)];
     const nsLijstHelper::Persoon lijst = alsLijstPersoon(p);
     return nsLijstHelper::fontKleurPersoon(lijst) +
-           nsStringTool::alsHtml(maakPersoonOmschrijving(*m_db, p, true, false), 0, false, false) +
+           nsStringTool::alsHtml(maakPersoonOmschrijving(*db(), p, true, false), 0, false, false) +
            nsLijstHelper::persoonsIconen(lijst, false) + QStringLiteral("</FONT>");
 }
 
@@ -291,7 +294,8 @@ void TFrmGroep::naOpdracht() {
 // --- Groups and members.
 
 void TFrmGroep::leesGroepen(quint32 groepId) {
-    groepen = m_db && m_db->isOpen ? nsGroepenvenster::leesGroepen(*m_db) : std::vector<ClsGroepRecord>{};
+    ClsDatabase *boom = db();
+    groepen = boom && boom->isOpen ? nsGroepenvenster::leesGroepen(*boom) : std::vector<ClsGroepRecord>{};
     GrdGroep->zetAfmetingen(2, std::max(int(groepen.size()) + 1, 2));
     GrdGroep->zetVinkbaar(!groepen.empty());
     GrdGroep->ververs();
@@ -344,7 +348,8 @@ std::vector<ClsGroepRecord> TFrmGroep::deelnemers() const {
 }
 
 void TFrmGroep::toonPersonen() {
-    if (!m_db || !m_db->isOpen || m_db->personenlijst.aantal() == 0)
+    ClsDatabase *boom = db();
+    if (!boom || !boom->isOpen || boom->personenlijst.aantal() == 0)
         return;
     groepThread.stop(false);
     GrdPersonen->clearSelection();
@@ -354,19 +359,19 @@ void TFrmGroep::toonPersonen() {
     GrdPersonen->ververs();
     std::vector<std::vector<quint32>> leden;
     for (const ClsGroepRecord &g : deelnemers())
-        leden.push_back(nsGroepenvenster::leden(*m_db, g.id));
+        leden.push_back(nsGroepenvenster::leden(*boom, g.id));
     std::vector<quint32> alle;
     if (neer() == eBewerking::Complement) {
-        const quint32 n = m_db->personenlijst.aantal();
+        const quint32 n = boom->personenlijst.aantal();
         alle.reserve(n);
         for (quint32 i = 0; i < n; ++i)
-            alle.push_back(m_db->personenlijst[i]->recordId());
+            alle.push_back(boom->personenlijst[i]->recordId());
         std::sort(alle.begin(), alle.end());
     }
     for (quint32 id : bepaal(neer().value_or(eBewerking::Vereniging), leden, alle))
-        if (const ClsPersoon *p = m_db->personenlijst.zoekOpId(id))
+        if (const ClsPersoon *p = boom->personenlijst.zoekOpId(id))
             personen.push_back(*p);
-    groepThread.start(*m_db, 0, personen, [this] { personenBepaald(); });
+    groepThread.start(*boom, 0, personen, [this] { personenBepaald(); });
 }
 
 void TFrmGroep::personenBepaald() {
@@ -521,13 +526,13 @@ bool TFrmGroep::eventFilter(QObject *object, QEvent *gebeurtenis) {
 }
 
 QString TFrmGroep::hintVoorRij(int rij) {
-    if (!m_db || rij < 1 || rij > int(groepen.size()))
+    if (!db() || rij < 1 || rij > int(groepen.size()))
         return {};
-    return groepConditiesTekst(*m_db, groepen[size_t(rij - 1)]);
+    return groepConditiesTekst(*db(), groepen[size_t(rij - 1)]);
 }
 
 void TFrmGroep::idle(bool &) {
-    if (m_db && m_db->isOpen && nsGenealogieHaken::startVolgendeMatchAanvraag)
+    if (db() && db()->isOpen && nsGenealogieHaken::startVolgendeMatchAanvraag)
         nsGenealogieHaken::startVolgendeMatchAanvraag();
     ISamenvattingBijMuis *samenvatting = ISamenvattingBijMuis::geinstalleerd();
     if (!nsToetsstatus::isCtrl()) {

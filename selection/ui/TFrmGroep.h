@@ -24,8 +24,10 @@ class TFrmGroep : public ClsVensterbasis {
     Q_OBJECT
 
 public:
-    // On the tree `db` (the open tree when null); lists its groups, none selected.
-    explicit TFrmGroep(QWidget *eigenaar, ClsDatabase *db = nullptr);
+    // On the tree `vast`, which must outlive the window; when null (the program's own window) on
+    // whatever tree is open at each use, so that a closed tree is never reached. Lists its groups,
+    // none selected.
+    explicit TFrmGroep(QWidget *eigenaar, ClsDatabase *vast = nullptr);
     ~TFrmGroep() override;
 
     // Reloads the group grid and selects the group (0: the first).
@@ -101,7 +103,10 @@ private:
     QString groepCel(int rij);
     QString persoonCel(int rij);
 
-    ClsDatabase *m_db;
+    // The tree of this moment: the fixed one, else the open one (null while none is open).
+    ClsDatabase *db() const;
+
+    ClsDatabase *m_vast;
     bool m_toetsIngedrukt = false;
 };
 

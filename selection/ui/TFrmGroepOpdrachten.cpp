@@ -64,14 +64,14 @@ struct ExportWacht {
 
 int TFrmGroep::huidigeGroepsrij() const {
     const int rij = GrdGroep->currentIndex().row();
-    return m_db && rij >= 1 && rij <= int(groepen.size()) ? rij : 0;
+    return db() && rij >= 1 && rij <= int(groepen.size()) ? rij : 0;
 }
 
 void TFrmGroep::ButNieuwClick() {
-    if (!m_db)
+    if (!db())
         return;
     std::vector<ClsConditieRecord> condities;
-    TDlgWijzigGroepEigenschappen dialoog(this, *m_db, condities, nullptr);
+    TDlgWijzigGroepEigenschappen dialoog(this, *db(), condities, nullptr);
     if (dialoog.ShowModal() == 1) {
         wisKeuzes();
         leesGroepen(dialoog.groep.id);
@@ -84,11 +84,11 @@ void TFrmGroep::ButWijzigClick() {
     const int rij = huidigeGroepsrij();
     if (rij == 0)
         return;
-    const ClsGroepRecord groep = m_db->leesGroep(groepen[size_t(rij - 1)].id);
+    const ClsGroepRecord groep = db()->leesGroep(groepen[size_t(rij - 1)].id);
     std::vector<ClsConditieRecord> condities;
-    m_db->leesCondities(groep.id, condities);
+    db()->leesCondities(groep.id, condities);
     {
-        TDlgWijzigGroepEigenschappen dialoog(this, *m_db, condities, &groep);
+        TDlgWijzigGroepEigenschappen dialoog(this, *db(), condities, &groep);
         if (dialoog.ShowModal() == 1)
             herberekenGroep(groep.id);
     }
@@ -101,7 +101,8 @@ void TFrmGroep::ButVerwijderClick() {
     const int rij = huidigeGroepsrij();
     if (rij == 0)
         return;
-    if (!vraagStandaardNee(v("Geselecteerde groepen verwijderen?")))
+    // The tree may have closed while the question was open.
+    if (!vraagStandaardNee(v("Geselecteerde groepen verwijderen?")) || !db())
         return;
     std::vector<quint32> weg;
     if (GrdGroep->aantalAangevinkt() > 0) {
@@ -114,7 +115,7 @@ void TFrmGroep::ButVerwijderClick() {
         weg.push_back(groepen[size_t(rij - 1)].id);
     }
     for (quint32 id : weg)
-        m_db->verwijderGroep(id);
+        db()->verwijderGroep(id);
     leesGroepen(0);
     verversHoofdvenster();
     naOpdracht();
@@ -136,9 +137,9 @@ void TFrmGroep::ButKopieerClick() {
     const int rij = huidigeGroepsrij();
     if (rij == 0)
         return;
-    if (vraag(v("Geselecteerde groepen kopiëren?")) == nsAntwoord::Nee)
+    if (vraag(v("Geselecteerde groepen kopiëren?")) == nsAntwoord::Nee || !db())
         return;
-    const quint32 eerste = nsGroepBewerkingen::kopieerGroepen(*m_db, deelnemers());
+    const quint32 eerste = nsGroepBewerkingen::kopieerGroepen(*db(), deelnemers());
     wisKeuzes();
     leesGroepen(eerste != 0 ? eerste : 1);
     verversHoofdvenster();
@@ -146,16 +147,16 @@ void TFrmGroep::ButKopieerClick() {
 }
 
 void TFrmGroep::herberekenGroep(quint32 groepId) {
-    if (!m_db)
+    if (!db())
         return;
-    nsGroepBewerkingen::herberekenGroep(*m_db, groepId);
+    nsGroepBewerkingen::herberekenGroep(*db(), groepId);
     leesGroepen(groepId);
     GrdGroep->ververs();
     naOpdracht();
 }
 
 void TFrmGroep::ververs() {
-    if (personenVerwijderenBezig || groepen.empty() || !m_db)
+    if (personenVerwijderenBezig || groepen.empty() || !db())
         return;
     quint32 persoon = 0;
     const int oudeRij = GrdPersonen->currentIndex().row();
@@ -174,11 +175,11 @@ void TFrmGroep::ververs() {
         GrdPersonen->selectRow(oudeRij);
         return;
     }
-    ClsPersoon p = m_db->geefPersoon(persoon);
-    m_db->magPubliceren(p, true);
+    ClsPersoon p = db()->geefPersoon(persoon);
+    db()->magPubliceren(p, true);
     if (p.recordId() == 0)
         return;
-    const ClsPersonenInGroepVergelijk volgorde(*m_db);
+    const ClsPersonenInGroepVergelijk volgorde(*db());
     const auto plek = std::lower_bound(personen.begin(), personen.end(), p,
                                        [&](const ClsPersoon &x, const ClsPersoon &y) { return volgorde.vergelijk(x, y); });
     if (plek == personen.end())
@@ -193,13 +194,13 @@ void TFrmGroep::ververs() {
 // --- Overviews and exports.
 
 void TFrmGroep::ButLijstGroepClick() {
-    if (!m_db || groepen.empty() || !nsGenealogieHaken::toonInternRapport)
+    if (!db() || groepen.empty() || !nsGenealogieHaken::toonInternRapport)
         return;
-    nsGenealogieHaken::toonInternRapport(v("Groepen"), 22, nsGroepBewerkingen::overzichtGroepen(*m_db, groepen));
+    nsGenealogieHaken::toonInternRapport(v("Groepen"), 22, nsGroepBewerkingen::overzichtGroepen(*db(), groepen));
 }
 
 void TFrmGroep::ButLijstPersonenClick() {
-    if (!m_db || !personenKlaar || personen.empty() || !nsGenealogieHaken::toonInternRapport)
+    if (!db() || !personenKlaar || personen.empty() || !nsGenealogieHaken::toonInternRapport)
         return;
     if (!vraagPrivacy(nsPrivacyteksten::rapport, 1))
         return;
@@ -213,20 +214,20 @@ void TFrmGroep::ButLijstPersonenClick() {
     case eBewerking::SymmetrischVerschil: bijschrift = B::SymmetrischVerschil; break;
     case eBewerking::Complement: bijschrift = B::Complement; break;
     }
-    const QString body = nsGroepBewerkingen::overzichtPersonen(*m_db, deelnemers(), geselecteerd == 1 && aangevinkt <= 1,
+    const QString body = nsGroepBewerkingen::overzichtPersonen(*db(), deelnemers(), geselecteerd == 1 && aangevinkt <= 1,
                                                                geselecteerd <= 1 && aangevinkt <= 1, bijschrift, personen);
     nsKwendel::privacyModusPerThread.zetModus(2);
     nsGenealogieHaken::toonInternRapport(v("Groepen"), 22, body);
 }
 
 void TFrmGroep::ButSplitstClick() {
-    if (!m_db || !personenKlaar || personen.empty())
+    if (!db() || !personenKlaar || personen.empty())
         return;
-    ExportWacht wacht(m_db, true);
+    ExportWacht wacht(db(), true);
     if (!vraagPrivacy(nsPrivacyteksten::afsplitsen, 2) || !nsNieuwBestandVraag::vraag)
         return;
     // Beside the open .kwst: the working folder goes when the tree is closed.
-    const QString voorstel = QFileInfo(m_db->stamboompad).absolutePath() + u'/' + m_db->stamboomnaam +
+    const QString voorstel = QFileInfo(db()->stamboompad).absolutePath() + u'/' + db()->stamboomnaam +
                              QStringLiteral(" [") + v("selectie") + QStringLiteral("].kwst");
     const auto keuze = nsNieuwBestandVraag::vraag(this, voorstel, nsEigenschappen::materiaalmap);
     if (keuze && nsGenealogieHaken::bewaarAls) {
@@ -241,9 +242,9 @@ void TFrmGroep::ButSplitstClick() {
 }
 
 void TFrmGroep::ButGedcomClick() {
-    if (!m_db || !personenKlaar || personen.empty() || !nsGenealogieHaken::toonGedcomExport)
+    if (!db() || !personenKlaar || personen.empty() || !nsGenealogieHaken::toonGedcomExport)
         return;
-    ExportWacht wacht(m_db, false);
+    ExportWacht wacht(db(), false);
     // The export dialog asks its own privacy question.
     nsGenealogieHaken::toonGedcomExport(this, personen);
     GrdPersonen->ververs();

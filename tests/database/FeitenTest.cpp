@@ -3,6 +3,9 @@
 #include "RecordopslagFixture.h"
 
 #include "database/ActieveDatabase.h"
+#include "database/ClsFeitVergelijkRecord.h"
+
+#include <algorithm>
 
 namespace {
 std::vector<quint32> ids(const std::vector<ClsFeitRecord> &feiten) {
@@ -180,4 +183,47 @@ TEST_F(OpenenTest, HetOpenenSorteertDeFeitenEnMaaktEenLegeHistorie) {
     EXPECT_EQ(db->feitenlijst[1]->recordnummer, 1u);
     actieveDatabase = nullptr;
     db->sluit();
+}
+
+// Facts added while an import collects them end in the same order as facts sorted in one by one:
+// the joins in the file's order with every pair, the fact list in its order, and the facts found
+// again by their owners; the fact from before stays.
+TEST_F(RecordopslagTest, VerzameldeFeitenStaanNaAfloopInDezelfdeVolgorde) {
+    const quint32 jan = t.persoon("Jan", "Smit"), piet = t.persoon("Piet", "Bos");
+    ClsFeitRecord eerder = beroep(ClsTestStamboom::tekst(db.beroepen, "smid"));
+    db.voegFeitToe(jan, 1, eerder, false);
+    db.beginVerzamelen();
+    std::vector<quint32> gelijkeBeroepen;
+    for (quint32 eigenaar : {piet, jan, piet, jan}) {
+        ClsFeitRecord f = beroep(eerder.beroep);
+        gelijkeBeroepen.push_back(db.voegFeitToe(eigenaar, 1, f, false));
+    }
+    ClsFeitRecord categorie;
+    categorie.soort = nsFeitsoort::Categorie;
+    db.voegFeitToe(piet, 1, categorie, false);
+    db.eindVerzamelen();
+
+    EXPECT_EQ(db.feitenkoppelingen.aantal(), 12u);
+    db.feitenkoppelingen.leesRecords([](std::span<const ClsFeitJoinRecord> r) {
+        EXPECT_TRUE(std::is_sorted(r.begin(), r.end(), ClsJoinRecordVergelijk{}));
+    });
+    std::vector<ClsFeitRecord> uit;
+    db.leesFeiten(jan, 1, uit, -1, false);
+    EXPECT_EQ(ids(uit).size(), 3u);
+    db.leesFeiten(piet, 1, uit, -1, false);
+    EXPECT_EQ(ids(uit).size(), 3u);
+
+    std::vector<quint32> lijst;
+    const ClsFeitVergelijkRecord kleiner(&db, true);
+    for (quint32 i = 0; i < db.feitenlijst.aantal(); ++i) {
+        if (i > 0)
+            EXPECT_FALSE(kleiner(*db.feitenlijst[i], *db.feitenlijst[i - 1])) << i;
+        lijst.push_back(db.feitenlijst[i]->id);
+    }
+    // The trades, equal but for their ids: in id order, the one from before first.
+    std::vector<quint32> beroepen;
+    for (quint32 id : lijst)
+        if (id != 6)
+            beroepen.push_back(id);
+    EXPECT_EQ(beroepen, (std::vector<quint32>{1, 2, 3, 4, 5}));
 }

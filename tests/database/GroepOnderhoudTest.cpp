@@ -230,7 +230,7 @@ TEST_F(GroepOnderhoud, KoppelingenWerkenDeGroepenVanBeidePersonenBij) {
     EXPECT_TRUE(db.leesGroep(vanJan).isVerouderd());
     EXPECT_TRUE(db.leesGroep(vanPiet).isVerouderd());
 
-    // A removal runs the upkeep only while the groups window is open.
+    // A removal runs the upkeep as an addition does; the window is refreshed only while it is open.
     const auto maakActueel = [&](quint32 g) {
         ClsGroepRecord r = db.leesGroep(g);
         r.vlaggen = 0;
@@ -238,7 +238,8 @@ TEST_F(GroepOnderhoud, KoppelingenWerkenDeGroepenVanBeidePersonenBij) {
     };
     maakActueel(vanJan);
     ASSERT_TRUE(db.verwijderKoppeling(k, false));
-    EXPECT_FALSE(db.leesGroep(vanJan).isVerouderd());
+    EXPECT_TRUE(db.leesGroep(vanJan).isVerouderd());
+    EXPECT_EQ(verversd, 0);
     ASSERT_TRUE(db.voegKoppelingToe(k, false, true, true));
     maakActueel(vanJan);
     openGroepenvenster();

@@ -7,7 +7,11 @@
 #include "support/QStringAfdruk.h"
 
 #include "database/eKoppelingRol.h"
+#include "database/nsBewaarSelectie.h"
 #include "database/nsWerkmap.h"
+#include "foundation/TFrmLog.h"
+#include "foundation/nsStamboomBestand.h"
+#include "platform/nsRestbestanden.h"
 #include "platform/ClsFoutBestandssysteem.h"
 #include "platform/EKwendelFout.h"
 
@@ -55,13 +59,14 @@ protected:
     QTemporaryDir m_snel;
 
     // A tree with batch 1 saved, kept aside so that every kill starts from the same tree.
-    void maakBasis(qint32 modus) {
+    void maakBasis(qint32 modus, int batches = 1) {
         nsBestandssysteem::verwijderRecursief(werkmap());
         QFile::remove(pad);
         QFile::remove(basis());
         maakNieuw();
         auto db = geopend(modus);
-        nsSamenhang::voerBatchUit(*db, 1);
+        for (int b = 1; b <= batches; ++b)
+            nsSamenhang::voerBatchUit(*db, b);
         ASSERT_TRUE(db->bewaar());
         db->sluit();
         ASSERT_TRUE(QFile::copy(pad, basis()));
@@ -164,6 +169,92 @@ protected:
         EXPECT_EQ(onsamenhangend, 0);
         EXPECT_EQ(verloren, 0);
     }
+
+    // Kills at `aantal` changes picked by the seed during `werk` and the save after it, on a tree of
+    // four batches; after each the tree is reopened and must be sound, name nothing that is not
+    // there, and pass `oordeel` (which may also tidy up for the next round).
+    void doodTijdensWerk(qint32 modus, int aantal, quint32 zaad, const std::function<void(ClsDatabase &)> &werk,
+                         const std::function<QStringList(ClsDatabase &)> &oordeel) {
+        maakBasis(modus, 4);
+        // The work may reopen the program's log (a new tree's open and close do) through the killing
+        // file system; it is opened again through the real one once that is gone.
+        const Uitkomst heel = werkTot(modus, [](int, const QString &) { return false; }, werk);
+        TFrmLog::HeropenLog();
+        ASSERT_TRUE(heel.bewaard);
+        std::mt19937 toeval(zaad);
+        std::set<int> plekken{1, heel.wijzigingen};
+        while (int(plekken.size()) < qMin(aantal, heel.wijzigingen))
+            plekken.insert(std::uniform_int_distribution<int>(1, heel.wijzigingen)(toeval));
+        plekken.insert(heel.wijzigingen + 1); // past the end: the whole work
+        int beschadigd = 0;
+        for (int plek : plekken) {
+            werkTot(modus, [plek](int i, const QString &) { return i == plek; }, werk);
+            TFrmLog::HeropenLog();
+            ClsDatabase db(pad, modus);
+            QStringList fouten;
+            if (!db.openStamboom(false)) {
+                fouten << "niet geopend: " + boxen().join(" | ");
+            } else {
+                fouten = nsSamenhang::controleer(db) + nsSamenhang::controleerVerwijzingen(db) + oordeel(db);
+                db.sluit();
+            }
+            beschadigd += !fouten.isEmpty();
+            EXPECT_TRUE(fouten.isEmpty()) << "dood bij wijziging " << plek << " van " << heel.wijzigingen << ":\n"
+                                          << fouten.join("\n").toStdString();
+        }
+        std::cout << "dood op " << plekken.size() << " van " << heel.wijzigingen << " wijzigingen: " << beschadigd
+                  << " beschadigd\n";
+        EXPECT_EQ(beschadigd, 0);
+    }
+
+    // The persons with these first names, as the list holds them.
+    static std::vector<ClsPersoon> personenMetNaam(ClsDatabase &db, const QStringList &namen) {
+        std::vector<ClsPersoon> gevonden;
+        for (quint32 i = 0; i < db.personenlijst.aantal(); ++i)
+            if (namen.contains(db.voornamen.geefTekst(db.personenlijst[i]->record.voornamen)))
+                gevonden.push_back(*db.personenlijst[i]);
+        return gevonden;
+    }
+    // All of the persons there or none of them.
+    static QStringList heelOfNiets(ClsDatabase &db, const QStringList &namen) {
+        const qsizetype er = qsizetype(personenMetNaam(db, namen).size());
+        if (er == 0 || er == namen.size())
+            return {};
+        return {QString("half verwijderd: %1 van %2 personen over").arg(er).arg(namen.size())};
+    }
+    // A selection written into a new tree beside the open one: afterwards the target is the earlier
+    // file (or none) or a tree that opens with the selected persons.
+    QStringList selectieOordeel(const QByteArray &eerder, int personen) {
+        const QString doel = hier("Deel.kwst");
+        QStringList fouten;
+        QFile f(doel);
+        const QByteArray nu = f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+        if (nu != eerder) {
+            ClsDatabase deel(doel, directeModus);
+            if (!deel.openStamboom(false))
+                fouten << "nieuwe stamboom niet geopend";
+            else if (int(deel.personenlijst.aantal()) != personen)
+                fouten << QString("nieuwe stamboom met %1 personen").arg(deel.personenlijst.aantal());
+            deel.sluit();
+        }
+        return fouten;
+    }
+    // Before each round, outside the counted changes: the earlier target back, and what a killed
+    // build left removed (its process, this one, still runs, so no later run would take it).
+    void zetDoelKlaar(const QByteArray &eerder) {
+        const QString doel = hier("Deel.kwst");
+        QDir(nsBestand::werkmap(doel)).removeRecursively();
+        for (const QFileInfo &i : QDir(m_snel.path()).entryInfoList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden))
+            if (nsRestbestanden::isRest(i.fileName()))
+                i.isDir() ? (void)QDir(i.filePath()).removeRecursively() : (void)QFile::remove(i.filePath());
+        QFile::remove(doel);
+        QFile::remove(nsBestand::logbestand(doel));
+        if (!eerder.isEmpty()) {
+            QFile f(doel);
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+            f.write(eerder);
+        }
+    }
 };
 } // namespace
 
@@ -204,7 +295,7 @@ TEST_F(OnderbrekingTest, ElkeVormNaEenDoodHerstelt) {
     };
     const Vorm vormen[] = {
         {"bewaring: bij het schrijven van de nieuwe leden", geheugenModus, opPad("_sp.kwl$$$"), {}, 0, ""},
-        {"bewaring: midden in het inwisselen", geheugenModus, naPad("kwlbak", 60), {}, 1, "Onderbroken bewaring afgemaakt"},
+        {"bewaring: midden in het inwisselen", geheugenModus, naPad("kwlbak", 10), {}, 1, "Onderbroken bewaring afgemaakt"},
         {"bewaring: na het inwisselen, met het merk nog staand", geheugenModus, opPad("/HK", 4), {}, 1,
          "Onderbroken bewaring afgemaakt"},
         {"bewaring: tijdens het inpakken", geheugenModus, opPad(".kwst_tmp"), {}, 1, ""},
@@ -322,5 +413,30 @@ TEST_F(OnderbrekingTest, DoodslusMetEchteKills) {
                   << bewaringen << " gemelde bewaringen, " << onsamenhangend << " onsamenhangend, " << verloren
                   << " met verloren bewaring, " << nietGeopend << " niet geopend\n";
         EXPECT_EQ(onsamenhangend + verloren + nietGeopend, 0);
+    }
+}
+
+// Deleting persons in direct mode runs whole or not at all whatever the moment of the kill: one
+// person with partner, child, fact, group and picture, and a batch across families.
+TEST_F(OnderbrekingTest, VerwijderenInDirecteModusHeelOfNiets) {
+    const QStringList een{"B1-1"};
+    doodTijdensWerk(directeModus, 80, 10301, [&](ClsDatabase &db) { db.verwijderPersoon(personenMetNaam(db, een).at(0)); },
+                    [&](ClsDatabase &db) { return heelOfNiets(db, een); });
+    const QStringList veel{"B1-1", "B1-2", "B1-3", "B2-1", "B3-2", "B4-3"};
+    doodTijdensWerk(directeModus, 40, 10302, [&](ClsDatabase &db) { db.verwijderPersonen(personenMetNaam(db, veel)); },
+                    [&](ClsDatabase &db) { return heelOfNiets(db, veel); });
+}
+
+// A selection written into a new tree: a kill leaves no tree at the target, or the earlier one, or
+// the whole new one; never an empty tree.
+TEST_F(OnderbrekingTest, SelectieInNieuweStamboomHeelOfNiets) {
+    const QStringList deel{"B2-1", "B2-2", "B2-3"};
+    for (const QByteArray &eerder : {QByteArray(), QByteArray("een eerdere stamboom")}) {
+        SCOPED_TRACE(eerder.isEmpty() ? "nieuw doel" : "bestaand doel");
+        const auto werk = [&](ClsDatabase &db) {
+            zetDoelKlaar(eerder);
+            nsBewaarSelectie::bewaarSelectieInNieuwBestand(db, hier("Deel.kwst"), QString(), personenMetNaam(db, deel));
+        };
+        doodTijdensWerk(directeModus, 30, 10303, werk, [&](ClsDatabase &) { return selectieOordeel(eerder, 3); });
     }
 }

@@ -229,3 +229,25 @@ TEST_F(PersoonVerwijderenTest, EenGeweigerdeVerwijderingStoptDeLus) {
     EXPECT_TRUE(heeftKoppeling(a));
     EXPECT_TRUE(log.regels().join('\n').contains("koppeling niet verwijderd"));
 }
+
+// The relation of a deleted parent goes; the other parent's links to their child, both ways, no
+// longer carry its id.
+TEST_F(PersoonVerwijderenTest, DeAndereOuderVerliestHetIdVanDeRelatie) {
+    const quint32 man = t.persoon("M", "A"), vrouw = t.persoon("V", "A"), kind = t.persoon("K", "A");
+    const quint32 r = t.relatie(man, vrouw);
+    for (const quint32 ouder : {man, vrouw})
+        t.koppeling(link(ouder, kind, 3, 0, r));
+    const auto relatieIds = [&](quint32 persoon) {
+        std::vector<quint32> ids;
+        for (const ClsPersoonKoppeling &k : db.geefAlleKoppelingen(persoon))
+            ids.push_back(k.koppeling.relatieId);
+        return ids;
+    };
+    const std::vector<quint32> voor = relatieIds(vrouw);
+    ASSERT_EQ(voor.size(), 2u);  // the partner and the child, under one relation
+    ASSERT_EQ(voor, (std::vector<quint32>{r, r}));
+    ASSERT_TRUE(db.verwijderPersoon(db.geefPersoon(man)));
+    EXPECT_LT(db.zoekRelatiePositie(r), 0);
+    EXPECT_EQ(relatieIds(vrouw), std::vector<quint32>{0});
+    EXPECT_EQ(relatieIds(kind), std::vector<quint32>{0});
+}

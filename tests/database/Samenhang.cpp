@@ -152,6 +152,29 @@ QStringList nsSamenhang::controleer(ClsDatabase &db) {
     return fouten;
 }
 
+QStringList nsSamenhang::controleerVerwijzingen(ClsDatabase &db) {
+    QStringList fouten;
+    for (quint32 i = 0; i < db.relatieIndex.aantal(); ++i) {
+        ClsRelatieRecord r;
+        if (db.relaties.leesRecord(r, db.relatieIndex.geefRecord(i)->recordnummer) != eLeesresultaat::Gelezen)
+            continue;
+        for (const quint32 p : {r.persoon1, r.persoon2})
+            if (p != 0 && !db.personenlijst.bevatId(p))
+                fouten << QString("relatie %1 noemt ontbrekende persoon %2").arg(nr(r.relatieId), nr(p));
+    }
+    for (quint32 n = 0; n < db.feiten.aantalRecords(); ++n) {
+        ClsFeitRecord f;
+        if (db.feiten.leesRecord(f, n) == eLeesresultaat::Gelezen && db.feitenkoppelingen.aantalJoinrecords(f.id, 4) == 0)
+            fouten << QString("feit %1 zonder koppeling").arg(nr(f.id));
+    }
+    for (quint32 n = 0; n < db.materialen.aantalRecords(); ++n) {
+        ClsMateriaalRecord m;
+        if (db.materialen.leesRecord(m, n) == eLeesresultaat::Gelezen && db.materiaalkoppelingen.aantalJoinrecords(m.id, 5) == 0)
+            fouten << QString("materiaal %1 zonder koppeling").arg(nr(m.id));
+    }
+    return fouten;
+}
+
 QStringList nsSamenhang::ontbrekendeBatches(ClsDatabase &db, const QList<int> &nummers) {
     std::map<QString, int> namen;
     for (quint32 i = 0; i < db.personenlijst.aantal(); ++i)

@@ -15,6 +15,9 @@ void voerBatchUit(ClsDatabase &db, int nummer);
 // that name another record, persons without birth or death entry, persons or relations stored twice,
 // links and joins without reverse or to what does not exist, partner links without their relation, first names that name no text.
 QStringList controleer(ClsDatabase &db);
+// What names what is not there, beyond controleer: a relation naming a missing person, a live fact
+// or media record that no join names. One line each.
+QStringList controleerVerwijzingen(ClsDatabase &db);
 // The given batches that are not all there (each person exactly once): one line each.
 QStringList ontbrekendeBatches(ClsDatabase &db, const QList<int> &nummers);
 } // namespace nsSamenhang

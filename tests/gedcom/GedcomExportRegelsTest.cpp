@@ -2,8 +2,11 @@
 #include "gedcom/ClsGedcomExport.h"
 
 #include "support/QStringAfdruk.h"
+#include "support/TijdelijkeMap.h"
+#include "foundation/TFrmLog.h"
 
 #include <QBuffer>
+#include <QFile>
 
 #include <gtest/gtest.h>
 
@@ -163,7 +166,16 @@ TEST(GedcomExportRegels, Karaktersets) {
         {5, u"\uFEFF"_qs, "\x20\x60"},
         {3, u"\uFEFF"_qs, "\xEF\xBB\xBF"},
         {0, u"§"_qs, "\xA7"},
-        {1, u"§"_qs, "\xA7"},
+        // ANSEL has no section sign: byte A7 would read back as another letter.
+        {1, u"§"_qs, "?"},
+        {1, u"Łł"_qs, "\xA1\xB1"},
+        {1, u"e\u0301"_qs, "\xE2"
+                            "e"},
+        {1, u"ệ"_qs, "\xF2\xE3"
+                     "e"},
+        {1, u"ęı"_qs, "\xF1"
+                      "e\xB8"},
+        {1, u"Ωa"_qs, "?a"},
         {0, u"ßÆŒ€Øø±Ÿ"_qs, "szAEOEe00 Y"},
         {1, u"ß€ŸÇå"_qs,
          "\xC7\xC8\xE8Y\xF0"
@@ -208,4 +220,23 @@ TEST(GedcomExportRegels, WeigerendeUitvoer) {
     uit.schrijfRegel(0, u"0 HEAD");
     EXPECT_FALSE(uit.leegBuffer());
     EXPECT_TRUE(uit.fout());
+}
+
+// What ANSEL cannot hold is replaced and reported once per character.
+TEST(GedcomExportRegels, AnselMeldtWatHetNietKanSchrijven) {
+    TijdelijkeMap map;
+    TFrmLog::OpenLog(map.pad("programma.log"));
+    EXPECT_EQ(geschreven(1, [](ClsGedcomExport &uit) {
+                  uit.schrijfTekst(u"Ω"_qs);
+                  uit.schrijfTekst(u"Ωł"_qs);
+              }),
+              "??\xB1");
+    TFrmLog::SluitLog();
+    QFile f(map.pad("programma.log"));
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QByteArray bytes = f.readAll();
+    const QString log = QString::fromUtf16(reinterpret_cast<const char16_t *>(bytes.constData()), bytes.size() / 2);
+    EXPECT_EQ(log.count(u"GEDCOM-export: teken U+03A9 kan niet in ANSEL geschreven worden; vervangen door ?"_qs), 1)
+        << log.toStdString();
+    TFrmLog::HerstelStandaardLog();
 }

@@ -71,12 +71,18 @@ TEST(GedcomRondgang, BestandGelezenGeschrevenEnHerlezen) {
     const struct {
         const char *bestand;
         const char16_t *inhoud; // a part of the dump that shows the file was read whole
+        qint32 karakterset = -1; // of the written file; -1: as the standard settings choose
     } gevallen[] = {
         {"gezinnen-utf8.ged", u"I6: alleen relatie"},
         {"namen-ansi.ged", u"I2: Ercole|d'|Este|"},
         {"notities-utf16le.ged", u"Huwelijk met veel gasten"},
         {"ansel.ged", u"I1: Łukasz||Wałęsa|"},
         {"utf16be.ged", u"I2: Þóra||Jónsdóttir|"},
+        // A family of one parent whose only child is adopted keeps its note.
+        {"een-ouder-adoptie-utf8.ged", u"als pleegkind en werd later geadopteerd"},
+        // Written in ANSEL: its own letters (Ł, ł, ß, Ø) and letters made with combining marks.
+        {"ansel-export-utf8.ged", u"Nguyễn Văn Ánh", 1},
+        {"ansel.ged", u"I1: Łukasz||Wałęsa|", 1},
     };
     for (const auto &g : gevallen) {
         SCOPED_TRACE(g.bestand);
@@ -88,7 +94,11 @@ TEST(GedcomRondgang, BestandGelezenGeschrevenEnHerlezen) {
         eerste.voerUit();
         EXPECT_TRUE(eerste.ontvangen.fouten().isEmpty())
             << eerste.ontvangen.fouten().join(u"\n"_qs).toStdString();
+        if (g.karakterset >= 0)
+            nsInstellingen::PreferencesGedcom::CharacterSet = g.karakterset;
         const QByteArray bytes = nsGedcomExportBoom::exporteer(*eerste.eigenBoom);
+        if (g.karakterset == 1)
+            EXPECT_TRUE(bytes.contains("1 CHAR ANSEL")) << bytes.left(300).toStdString();
         const QStringList voor = ClsGedcomDump(eerste.boom).maak();
         const size_t relaties = bereikbareRelaties(eerste.boom);
         EXPECT_TRUE(voor.join(u'\n').contains(QString::fromUtf16(g.inhoud)))

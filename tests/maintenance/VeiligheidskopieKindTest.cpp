@@ -6,13 +6,16 @@
 #include "foundation/IVoortgang.h"
 #include "foundation/nsStamboomBestand.h"
 #include "platform/ClsZipLezer.h"
+#include "platform/nsRestbestanden.h"
 #include "settings/nsEigenschappen.h"
 #include "settings/nsVoorkeurenScherm.h"
 #include "support/Bestandsinhoud.h"
 #include "support/ClsProgrammaKind.h"
 #include "support/ClsTestStamboom.h"
 
+#include <QDirIterator>
 #include <QRandomGenerator>
+#include <cstdio>
 #include <map>
 #include <QThread>
 #include <gtest/gtest.h>
@@ -22,6 +25,19 @@ using nsBestandsinhoud::lees;
 constexpr int mediabestanden = 10;
 
 QString mediamap(const QString &map) { return map + "/media/"; }
+
+// The temporary siblings below a folder that a run left behind.
+QStringList resten(const QString &map) {
+    QStringList lijst;
+    QDirIterator it(map, QDir::Files | QDir::Dirs | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        it.next();
+        if (nsRestbestanden::isRest(it.fileName()))
+            lijst.append(it.filePath());
+    }
+    return lijst;
+}
 QString medianaam(int i) { return QStringLiteral("foto/m%1.bin").arg(i); }
 
 // Signals once, as soon as the work shows its first progress, and lets it go on.
@@ -104,11 +120,12 @@ protected:
 };
 
 TEST_F(VeiligheidskopieKind, GedoodTijdensHetMaken) {
-    int ronde = 0;
-    for (const int ms : {0, 40, 150, 400}) {
+    int ronde = 0, gezien = 0;
+    for (const int ms : {0, 40, 150, 400, 250, 100}) {
         SCOPED_TRACE(ms);
         ASSERT_TRUE(nsBestandsinhoud::schrijf(archief(), "oud"));
         doodNa("kopie", ms, ++ronde);
+        gezien += int(resten(map.pad()).size());
         EXPECT_EQ(lees(stamboom()), boomInhoud);
         const QByteArray nu = lees(archief());
         if (nu == "oud")
@@ -117,6 +134,18 @@ TEST_F(VeiligheidskopieKind, GedoodTijdensHetMaken) {
         ClsZipLezer lezer(archief());
         EXPECT_EQ(lezer.items().size(), mediabestanden + 2);
     }
+    // Each backup into the folder removes what the killed ones before it left beside their archive.
+    std::printf("resten na een dood gezien: %d\n", gezien);
+    {
+        ClsDatabase db(stamboom(), directeModus);
+        ASSERT_TRUE(db.openStamboom(false));
+        ClsThreadVeiligheidskopie thread(db, archief(), true);
+        thread.Start();
+        thread.WaitFor();
+        db.sluit();
+    }
+    EXPECT_EQ(resten(map.pad()), QStringList{});
+    EXPECT_EQ(ClsZipLezer(archief()).items().size(), 2);
 }
 
 TEST_F(VeiligheidskopieKind, GedoodTijdensHetTerugzetten) {
@@ -151,13 +180,14 @@ TEST_F(VeiligheidskopieKind, GedoodTijdensHetTerugzetten) {
     }
     ASSERT_EQ(verwacht.size(), 2u);
     ASSERT_TRUE(nsBestandsinhoud::schrijf(map.pad("/doel/Familie.kwst"), "ander bestand"));
-    int ronde = 0;
-    for (const int ms : {0, 20, 80, 250}) {
+    int ronde = 0, gezien = 0;
+    for (const int ms : {0, 20, 80, 250, 10}) {
         SCOPED_TRACE(ms);
         QDir(map.pad("/doelmedia")).removeRecursively();
         QFile::remove(map.pad("/doel/anders.kwst"));
         QFile::remove(map.pad("/doel/anders.log"));
         doodNa("terugzetten", ms, ++ronde);
+        gezien += int(resten(map.pad("/doel")).size());
         EXPECT_EQ(lees(archief()), archiefInhoud);
         EXPECT_EQ(lees(map.pad("/doel/Familie.kwst")), "ander bestand");
         // Each file under its final name is missing or whole.
@@ -170,6 +200,20 @@ TEST_F(VeiligheidskopieKind, GedoodTijdensHetTerugzetten) {
             EXPECT_TRUE(nu == "<ontbreekt>" || nu == media[size_t(i)]) << i;
         }
     }
+    // The next restore into those folders removes what the killed ones left, and completes.
+    std::printf("resten na een dood gezien: %d, nu %d\n", gezien, int(resten(map.pad()).size()));
+    nsVeiligheidskopie::ClsTerugzetKeuze keuze;
+    keuze.archiefpad = archief();
+    keuze.stamboompad = map.pad("/doel/anders.kwst");
+    keuze.materiaalmap = map.pad("/doelmedia/");
+    keuze.stamboom = keuze.materiaal = true;
+    QDir().mkpath(keuze.materiaalmap);
+    EXPECT_FALSE(nsVeiligheidskopie::pakVeiligheidskopieUit(keuze));
+    EXPECT_EQ(resten(map.pad()), QStringList{});
+    for (const auto &[pad, inhoud] : verwacht)
+        EXPECT_EQ(lees(pad), inhoud) << pad.toStdString();
+    for (int i = 0; i < mediabestanden; ++i)
+        EXPECT_EQ(lees(map.pad("/doelmedia/") + medianaam(i)), media[size_t(i)]) << i;
 }
 
 } // namespace

@@ -1,14 +1,21 @@
 // Restoring a backup archive into chosen folders: the files byte for byte, hostile entry names, the
 // old format, missing folders and the free-space rules.
+#include "database/ClsDatabaseHeader.h"
 #include "foundation/ClsGescripteVraagDialoog.h"
 #include "maintenance/nsVeiligheidskopieTerugzetten.h"
 #include "platform/ClsFoutBestandssysteem.h"
+#include "platform/EKwendelFout.h"
+#include "platform/nsRestbestanden.h"
 #include "support/Bestandsinhoud.h"
 #include "support/LogOpvanger.h"
 #include "support/TijdelijkeMap.h"
 
 #include <QDir>
 #include <QFile>
+#include <QRegularExpression>
+#include <QtEndian>
+#include <sys/stat.h>
+#include <unistd.h>
 #include <gtest/gtest.h>
 #include <zip.h>
 
@@ -17,15 +24,35 @@ using namespace nsVeiligheidskopie;
 namespace {
 void schrijf(const QString &pad, const QByteArray &bytes) { ASSERT_TRUE(nsBestandsinhoud::schrijf(pad, bytes)); }
 using nsBestandsinhoud::lees;
-void maakArchief(const QString &pad, const QList<QPair<QByteArray, QByteArray>> &items) {
+// The bytes of a tree file as far as a restore looks: a whole header with a tree's mark, and `tekst`.
+QByteArray boom(const QByteArray &tekst = "boom") {
+    QByteArray bytes(ClsDatabaseHeader::grootte, '\0');
+    qToLittleEndian(ClsDatabaseHeader::magieHuidig, bytes.data());
+    return bytes + tekst;
+}
+// An entry of a hand-made archive: its name and bytes, and what a Unix writer would store as its
+// file type (0: none), so that links and devices can be made too.
+struct Item {
+    QByteArray naam;
+    QByteArray inhoud;
+    quint32 unixModus = 0;
+    bool dosMap = false;      // a folder by its attributes only
+    bool opgeslagen = false;  // stored without compression, so that its sizes can be patched
+};
+void maakArchief(const QString &pad, const QList<Item> &items) {
     int fout = 0;
     zip_t *z = zip_open(QFile::encodeName(pad).constData(), ZIP_CREATE | ZIP_TRUNCATE, &fout);
     ASSERT_NE(z, nullptr);
-    for (const auto &[naam, inhoud] : items) {
-        char *kopie = static_cast<char *>(malloc(size_t(qMax<qsizetype>(1, inhoud.size()))));
-        memcpy(kopie, inhoud.constData(), size_t(inhoud.size()));
-        zip_source_t *b = zip_source_buffer(z, kopie, zip_uint64_t(inhoud.size()), 1);
-        ASSERT_GE(zip_file_add(z, naam.constData(), b, ZIP_FL_ENC_RAW), 0);
+    for (const Item &item : items) {
+        // The items' own bytes stay alive until the archive is closed: a bomb is not copied.
+        zip_source_t *b = zip_source_buffer(z, item.inhoud.constData(), zip_uint64_t(item.inhoud.size()), 0);
+        const zip_int64_t i = zip_file_add(z, item.naam.constData(), b, ZIP_FL_ENC_RAW);
+        ASSERT_GE(i, 0);
+        zip_set_file_compression(z, zip_uint64_t(i), item.opgeslagen ? ZIP_CM_STORE : ZIP_CM_DEFLATE, item.opgeslagen ? 0 : 9);
+        if (item.unixModus)
+            zip_file_set_external_attributes(z, zip_uint64_t(i), 0, ZIP_OPSYS_UNIX, item.unixModus << 16);
+        if (item.dosMap)
+            zip_file_set_external_attributes(z, zip_uint64_t(i), 0, ZIP_OPSYS_DOS, 0x10);
     }
     ASSERT_EQ(zip_close(z), 0);
 }
@@ -40,7 +67,7 @@ QStringList bestanden(const QString &map) {
 class Terugzetten : public ::testing::Test {
 protected:
     void SetUp() override {
-        maakArchief(map.pad("k.kwx"), {{"foto\\a.jpg", "A"}, {"b.jpg", "B"}, {"familie.kwst", "boom"}, {"familie.log", "log"}});
+        maakArchief(map.pad("k.kwx"), {{"foto\\a.jpg", "A"}, {"b.jpg", "B"}, {"familie.kwst", boom()}, {"familie.log", "log"}});
         keuze.archiefpad = map.pad("k.kwx");
         keuze.stamboompad = map.pad("doel/gekozen.kwst");
         keuze.materiaalmap = map.pad("media/");
@@ -59,7 +86,7 @@ TEST_F(Terugzetten, HoofdbestandenOnderDeGekozenNaamEnMateriaalMetMappen) {
     schrijf(map.pad("doel/familie.log"), "andere log");
     ASSERT_TRUE(controleerRuimteVoorTerugzetten(keuze));
     EXPECT_FALSE(pakVeiligheidskopieUit(keuze));
-    EXPECT_EQ(lees(map.pad("doel/gekozen.kwst")), "boom");
+    EXPECT_EQ(lees(map.pad("doel/gekozen.kwst")), boom());
     EXPECT_EQ(lees(map.pad("doel/gekozen.log")), "log");
     EXPECT_EQ(lees(map.pad("doel/familie.kwst")), "andere boom");
     EXPECT_EQ(lees(map.pad("doel/familie.log")), "andere log");
@@ -78,7 +105,7 @@ TEST_F(Terugzetten, AlleenMateriaalSchrijftGeenHoofdbestanden) {
 }
 
 TEST_F(Terugzetten, EenNaamTweeKeerGeeftHetLaatsteItem) {
-    maakArchief(keuze.archiefpad, {{"foto\\a.jpg", "A"}, {"foto/a.jpg", "Z"}, {"familie.kwst", "boom"}});
+    maakArchief(keuze.archiefpad, {{"foto\\a.jpg", "A"}, {"foto/a.jpg", "Z"}, {"familie.kwst", boom()}});
     ASSERT_TRUE(controleerRuimteVoorTerugzetten(keuze));
     EXPECT_FALSE(pakVeiligheidskopieUit(keuze));
     EXPECT_EQ(bestanden(map.pad("media")), (QStringList{"foto/a.jpg"}));
@@ -87,7 +114,7 @@ TEST_F(Terugzetten, EenNaamTweeKeerGeeftHetLaatsteItem) {
 }
 
 TEST_F(Terugzetten, OudFormaatWordtGeweigerdVoordatErIetsGeschrevenIs) {
-    maakArchief(keuze.archiefpad, {{"a.kwst", "boom"}, {"Mijn Genealogie\\personen.dat", "x"}});
+    maakArchief(keuze.archiefpad, {{"a.kwst", boom()}, {"Mijn Genealogie\\personen.dat", "x"}});
     EXPECT_EQ(soortVan("x\\GENEALOGIE\\a.kwst"), eItemsoort::Hoofdbestand);
     QDir().mkpath(map.pad("doel"));
     QDir().mkpath(map.pad("media"));
@@ -101,11 +128,11 @@ TEST_F(Terugzetten, VijandigeNamenSchrijvenNietsBuitenDeMappen) {
     QDir().mkpath(map.pad("buiten"));
     ASSERT_TRUE(QFile::link(map.pad("buiten"), map.pad("media/link")));
     maakArchief(keuze.archiefpad, {{"..\\x", "1"}, {"../x", "2"}, {"/etc/x", "3"}, {"C:\\x", "4"},
-                                   {"link/x", "5"}, {"..\\..\\boom.kwst", "boom"}, {"goed.jpg", "6"}});
+                                   {"link/x", "5"}, {"..\\..\\boom.kwst", boom()}, {"goed.jpg", "6"}});
     ASSERT_TRUE(controleerRuimteVoorTerugzetten(keuze));
     EXPECT_FALSE(pakVeiligheidskopieUit(keuze));
     EXPECT_EQ(bestanden(map.pad()), (QStringList{"buiten/", "doel/gekozen.kwst", "k.kwx", "media/goed.jpg,link"}));
-    EXPECT_EQ(lees(map.pad("doel/gekozen.kwst")), "boom");
+    EXPECT_EQ(lees(map.pad("doel/gekozen.kwst")), boom());
     int overgeslagen = 0;
     for (const QString &r : log.regels())
         overgeslagen += r.startsWith("Veiligheidskopie terugzetten: [FOUT] Overgeslagen");
@@ -143,9 +170,127 @@ TEST_F(Terugzetten, Schijfruimte) {
 
 TEST_F(Terugzetten, EenBestandssysteemTestDeSom) {
     ClsFoutBestandssysteem fs;
-    fs.zetVrijeRuimte(2 * (1 + 1 + 4 + 3) + 5242880);  // both totals together, twice
+    const qint64 totaal = 1 + 1 + boom().size() + 3;
+    fs.zetVrijeRuimte(2 * totaal + 5242880);  // both totals together, twice
     EXPECT_TRUE(controleerRuimteVoorTerugzetten(keuze));
-    fs.zetVrijeRuimte(2 * (1 + 1 + 4 + 3) - 1);
+    fs.zetVrijeRuimte(2 * totaal - 1);
     EXPECT_FALSE(controleerRuimteVoorTerugzetten(keuze));
     EXPECT_EQ(dialoog.getoond().size(), 1);
+}
+
+namespace {
+// Every file below `map` with its path, links marked: what a restore may and may not have made.
+QStringList alles(const QString &map, const QString &voor = {}) {
+    QStringList lijst;
+    for (const QFileInfo &i : QDir(map).entryInfoList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System | QDir::Hidden))
+        if (i.isDir() && !i.isSymLink())
+            lijst += alles(i.filePath(), voor + i.fileName() + "/");
+        else
+            lijst.append(voor + i.fileName() + (i.isSymLink() ? "@" : ""));
+    lijst.sort();
+    return lijst;
+}
+// Makes the one stored entry of an archive claim `grootte` bytes in both of its headers.
+void zetGrootte(const QString &archief, quint32 grootte) {
+    QByteArray bytes = lees(archief);
+    const qsizetype lokaal = bytes.indexOf("PK\x03\x04");
+    const qsizetype centraal = bytes.indexOf("PK\x01\x02");
+    ASSERT_GE(lokaal, 0);
+    ASSERT_GE(centraal, 0);
+    qToLittleEndian(grootte, bytes.data() + lokaal + 22);
+    qToLittleEndian(grootte, bytes.data() + centraal + 24);
+    schrijf(archief, bytes);
+}
+}  // namespace
+
+// Hostile archives made here, each restored over an existing tree: an archive that cannot give a
+// tree ends in an error with its reason and leaves the old tree byte for byte; entries that are no
+// regular file, climb out or unpack beyond reason are skipped; nothing lands outside the two folders.
+TEST_F(Terugzetten, VijandigeArchievenTabel) {
+    const QByteArray bom(110 * 1024 * 1024, '\0');
+    struct Geval {
+        const char *naam;
+        QList<Item> items;
+        const char *fout;        // part of the error, or nullptr when the restore succeeds
+        QByteArray boomNa;       // the restored tree when it succeeds
+        const char *overgeslagen; // a reason logged for a skipped entry
+        QStringList media;       // what the media folder holds afterwards
+        quint32 liegt = 0;       // the size the single stored entry claims
+    };
+    const quint32 link = S_IFLNK | 0777;
+    const QList<Geval> gevallen = {
+        {"uitklimmen", {{"../../uit.jpg", "1"}, {"..\\uit2.jpg", "2"}, {"familie.kwst", boom()}}, nullptr, boom(),
+         "onveilige naam", {}},
+        {"absoluut", {{"/tmp/kwendel_absoluut.jpg", "1"}, {"C:\\x.jpg", "2"}, {"familie.kwst", boom()}}, nullptr, boom(),
+         "onveilige naam", {}},
+        {"koppeling als stamboom", {{"familie.kwst", "../../../etc/passwd", link}}, "geen gewoon bestand", {}, nullptr, {}},
+        {"koppeling als materiaal", {{"foto/l.jpg", "/etc/passwd", link}, {"familie.kwst", boom()}}, nullptr, boom(),
+         "geen gewoon bestand", {}},
+        {"apparaat en map", {{"dev.jpg", "", S_IFCHR | 0666}, {"map.jpg", "x", 0, true}, {"familie.kwst", boom()}},
+         nullptr, boom(), "geen gewoon bestand", {}},
+        // The writer refuses a name twice: "kwsX" becomes "kwst" in the archive's bytes.
+        {"dubbele stamboom", {{"familie.kwst", boom("eerste")}, {"familie.kwsX", boom("tweede")}}, nullptr,
+         boom("eerste"), "tweede stamboom", {}},
+        {"tweede stamboom", {{"a.kwst", boom("a")}, {"b.KWO", boom("b")}, {"c.jpg", "C"}}, nullptr, boom("a"),
+         "tweede stamboom", {"c.jpg"}},
+        {"liegende grootte", {{"familie.kwst", boom(), 0, false, true}}, "meer bytes dan opgegeven", {}, nullptr, {}, 100},
+        {"geen stamboom", {{"familie.log", "log"}, {"a.jpg", "A"}}, "bevat geen stamboom", {}, nullptr, {}},
+        {"geen stamboombestand", {{"familie.kwst", "kort"}}, "geen stamboombestand", {}, nullptr, {}},
+        {"bom als stamboom", {{"familie.kwst", boom() + bom}}, "onredelijk groot", {}, nullptr, {}},
+        {"bom als materiaal", {{"groot.bin", bom}, {"familie.kwst", boom()}, {"b.jpg", "B"}}, nullptr, boom(),
+         "uitgepakt onredelijk groot", {"b.jpg"}},
+    };
+    const QByteArray oud = "oude boom, byte voor byte";
+    for (const Geval &g : gevallen) {
+        SCOPED_TRACE(g.naam);
+        QDir(map.pad("doel")).removeRecursively();
+        QDir(map.pad("media")).removeRecursively();
+        schrijf(keuze.stamboompad, oud);
+        QDir().mkpath(keuze.materiaalmap);
+        maakArchief(keuze.archiefpad, g.items);
+        if (g.liegt)
+            zetGrootte(keuze.archiefpad, g.liegt);
+        schrijf(keuze.archiefpad, lees(keuze.archiefpad).replace("familie.kwsX", "familie.kwst"));
+        log.wis();
+        QString fout;
+        try {
+            EXPECT_FALSE(pakVeiligheidskopieUit(keuze));
+        } catch (const EKwendelFout &e) {
+            fout = e.bericht();
+        }
+        if (g.fout) {
+            EXPECT_TRUE(fout.startsWith("De stamboom is niet teruggezet (")) << fout.toStdString();
+            EXPECT_TRUE(fout.contains(g.fout)) << fout.toStdString();
+            EXPECT_EQ(lees(keuze.stamboompad), oud);
+            EXPECT_EQ(alles(map.pad("doel")), QStringList{"gekozen.kwst"});
+        } else {
+            EXPECT_TRUE(fout.isEmpty()) << fout.toStdString();
+            EXPECT_EQ(lees(keuze.stamboompad), g.boomNa);
+        }
+        EXPECT_EQ(alles(map.pad("media")), g.media);
+        if (g.overgeslagen)
+            EXPECT_TRUE(log.regels().join('\n').contains(QStringLiteral("Overgeslagen (") + g.overgeslagen + ")"))
+                << log.regels().join('|').toStdString();
+        EXPECT_EQ(QDir(map.pad()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System),
+                  (QStringList{"doel", "k.kwx", "media"}));
+        EXPECT_FALSE(QFile::exists("/tmp/kwendel_absoluut.jpg"));
+    }
+}
+
+// A restore killed earlier left its temporary siblings: the next restore into those folders removes
+// them, and leaves alone the ones of a process that still runs.
+TEST_F(Terugzetten, RestenVanEenAfgebrokenRunGaanWeg) {
+    const QString dood = QStringLiteral("_kwtmp%1").arg(0x3ffffffe);  // no such process
+    const QString levend = nsRestbestanden::achtervoegsel();
+    schrijf(map.pad("doel/familie.kwst") + dood, "half");
+    schrijf(map.pad("media/foto/a.jpg") + dood, "half");
+    schrijf(map.pad("media/diep/x.jpg") + dood + ".Ab12Cd", "half");
+    schrijf(map.pad("media/bezig.jpg") + levend, "bezig");
+    ASSERT_TRUE(controleerRuimteVoorTerugzetten(keuze));
+    EXPECT_FALSE(pakVeiligheidskopieUit(keuze));
+    EXPECT_EQ(alles(map.pad("doel")), (QStringList{"gekozen.kwst", "gekozen.log"}));
+    EXPECT_EQ(alles(map.pad("media")), (QStringList{"b.jpg", "bezig.jpg" + levend, "foto/a.jpg"}));
+    EXPECT_TRUE(log.regels().join('\n').contains("restbestand verwijderd: " + map.pad("media/diep/x.jpg") + dood + ".Ab12Cd"));
+    EXPECT_TRUE(nsRestbestanden::isRest("x.kwx" + dood + ".Ab12Cd"));
+    EXPECT_FALSE(nsRestbestanden::isRest("familie.kwst"));
 }

@@ -243,7 +243,10 @@ TEST_F(Rapportcatalogus, WizardWebsiteVanHetNageslacht) {
         for (const QString &naar : links(pagina))
             EXPECT_TRUE(site.exists(naar)) << persoon.toStdString() << " -> " << naar.toStdString();
     }
-    EXPECT_TRUE(leesBestand(site.filePath("visser_mies_4.html")).contains("<h1>Mies</h1>"));
+    // The person pages and the surname index carry the full name.
+    EXPECT_TRUE(leesBestand(site.filePath("visser_mies_4.html")).contains("<h1>Mies Visser</h1>"));
+    EXPECT_TRUE(leesBestand(site.filePath("boer_wim_5.html")).contains("<title>Wim de Boer</title>"));
+    EXPECT_TRUE(namen.contains("<a href=\"boer_wim_5.html\">Boer, Wim de</a>")) << namen.toStdString();
     for (const QString &pagina : {"index.html", "naam.html", "start.html"})
         for (const QString &naar : links(leesBestand(site.filePath(pagina))))
             EXPECT_TRUE(site.exists(naar)) << pagina.toStdString() << " -> " << naar.toStdString();

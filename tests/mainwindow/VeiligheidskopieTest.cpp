@@ -8,6 +8,7 @@
 #include "maintenance/ui/TDlgNieuwBestand.h"
 #include "maintenance/ui/TDlgVeiligheidskopie.h"
 #include "platform/ClsFoutBestandssysteem.h"
+#include "platform/ClsZipArchief.h"
 #include "platform/ClsZipLezer.h"
 #include "settings/nsEigenschappen.h"
 #include "settings/nsVoorkeurenScherm.h"
@@ -109,6 +110,22 @@ TEST_F(Veiligheidskopie, OntbrekendeMapMeldtEnSluitTochAf) {
     EXPECT_TRUE(teksten()[1].startsWith("Kan geen veiligheidskopie maken. De ingestelde map"));
 }
 
+// A newcomer's first close: the standard folder does not exist yet and is made for the backup.
+TEST_F(Veiligheidskopie, EersteKopieMaaktDeStandaardmap) {
+    nsKwendelFolder::instellingVeiligheidskopieen.clear();
+    const QString standaard = nsKwendelFolder::veiligheidskopieenmap();
+    ASSERT_TRUE(standaard.startsWith(nsKwendelFolder::basismap()));
+    QDir(standaard).removeRecursively();
+    venster.openStamboom(maakBoom("familie.kwst"), false);
+    ASSERT_TRUE(venster.bewaarStamboom());
+    dialoog.voegAntwoordToe(nsModaal::Ja);
+    venster.menuBestandSluitenClick();
+    EXPECT_EQ(teksten(), QStringList{"Veiligheidskopie maken?"});
+    const QStringList gemaakt = QDir(standaard).entryList({"familie_*.kwx"}, QDir::Files);
+    EXPECT_EQ(gemaakt.size(), 1) << log.regels().join('|').toStdString();
+    QDir(standaard).removeRecursively();
+}
+
 TEST_F(Veiligheidskopie, HandmatigEnTerugzettenOnderAndereNaam) {
     const QString pad = maakBoom("familie.kwst");
     venster.openStamboom(pad, false);
@@ -143,6 +160,40 @@ TEST_F(Veiligheidskopie, HandmatigEnTerugzettenOnderAndereNaam) {
     ASSERT_TRUE(terug.open(QIODevice::ReadOnly));
     EXPECT_EQ(terug.readAll(), "ander bestand");
     EXPECT_TRUE(QFile::exists(map.pad("Terug/anders.log")));
+}
+
+// An archive without a tree: the restore says why, the file at the chosen path stays as it was and
+// no tree is opened in its place.
+TEST_F(Veiligheidskopie, TerugzettenZonderStamboomOpentNiets) {
+    const QString archief = map.pad("Kopieen/leeg.kwx");
+    QFile log(map.pad("familie.log"));
+    ASSERT_TRUE(log.open(QIODevice::WriteOnly));
+    log.write("alleen een log");
+    log.close();
+    {
+        ClsZipArchief zip(archief);
+        zip.voegBestandToe(map.pad("familie.log"), "familie.log");
+        ASSERT_TRUE(zip.sluit());
+    }
+    const QString doel = map.pad("Terug/gekozen.kwst");
+    QDir().mkpath(map.pad("Terug"));
+    QFile oud(doel);
+    ASSERT_TRUE(oud.open(QIODevice::WriteOnly));
+    oud.write("de oude boom");
+    oud.close();
+    dialoog.voegAntwoordToe(nsModaal::Ja);  // "… bestaat al. Wilt u het vervangen?"
+    bijTonen<TDlgNieuwBestand>(&venster, [&](TDlgNieuwBestand &d) {
+        d.edtStamboom->setText(doel);
+        d.chkMateriaal->setChecked(false);
+        d.Button1->click();
+    });
+    venster.openStamboom(archief, false);
+    EXPECT_EQ(venster.stamboom(), nullptr);
+    EXPECT_TRUE(teksten().contains("De stamboom is niet teruggezet (de veiligheidskopie bevat geen stamboom)."))
+        << teksten().join('|').toStdString();
+    QFile terug(doel);
+    ASSERT_TRUE(terug.open(QIODevice::ReadOnly));
+    EXPECT_EQ(terug.readAll(), "de oude boom");
 }
 
 namespace {

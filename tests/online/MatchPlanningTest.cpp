@@ -165,8 +165,8 @@ TEST_F(MatchPlanning, DirectEerstEenTokenDanElkeAanvraagOpZichZelf) {
     EXPECT_EQ(verzoeken[1].inhoud, "{\"p\":" + QByteArray::number(kees) + "}");
     EXPECT_TRUE(verzoeken[1].query.contains("bearer_token=TOK"));
     EXPECT_TRUE(monitor.contains("Request collection: 7"));
-    EXPECT_TRUE(monitor.contains("Start request matches for Zelf: " + QString::number(kees) + " persoon " + QString::number(kees)));
-    EXPECT_TRUE(monitor.contains("Reason for requiring match: NieuweGegevens"));
+    EXPECT_TRUE(monitor.contains("Start request matches for individual: " + QString::number(kees) + " persoon " + QString::number(kees)));
+    EXPECT_TRUE(monitor.contains("Reason for requiring match: new data"));
     EXPECT_TRUE(monitor.contains("Finished request for matches"));
     EXPECT_TRUE(monitor.contains("[zonder tijd] "));
     for (const QString &r : log.regels() + monitor)
@@ -390,4 +390,17 @@ TEST_F(MatchPlanning, VerwijderenTijdensEenAanvraagStuurtNietsMeer) {
     EXPECT_TRUE(rij().empty());
     EXPECT_LE(server.verzoeken().size(), 1);
     EXPECT_EQ(t.db.geefMyHeritageMatch(kees, 1).persoonId, 0u);
+}
+
+TEST(MatchPlanningTeksten, RelatieEnAanleidingAlsTekst) {
+    const std::pair<qint32, const char *> relaties[] = {{0, "individual"}, {1, "spouse"}, {2, "parent"}, {3, "child"},
+                                                        {4, "unknown"}, {5, "unknown"}, {6, "sibling"}, {7, "unknown"}};
+    for (const auto &[code, tekst] : relaties)
+        EXPECT_EQ(matchRelatieAlsTekst(code), QString::fromLatin1(tekst)) << code;
+    const std::pair<qint32, const char *> aanleidingen[] = {{0, "unknown"},          {1, "unknown"},
+                                                            {2, "new data"},         {3, "changed data"},
+                                                            {4, "expired data"},     {5, "changed settings"},
+                                                            {6, "forced"},           {-1, "unknown"}};
+    for (const auto &[code, tekst] : aanleidingen)
+        EXPECT_EQ(matchAanleidingAlsTekst(code), QString::fromLatin1(tekst)) << code;
 }

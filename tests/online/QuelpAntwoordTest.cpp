@@ -85,6 +85,23 @@ TEST(QuelpAntwoord, OnleesbaarAntwoordFaalt) {
     }
 }
 
+// A whole number written with a fraction of zeros is read; a wait or lifetime beyond what the
+// program can use is cut to its limit.
+TEST(QuelpAntwoord, GetalvormenEnGrenzen) {
+    EXPECT_EQ(match("{\"count\":80.0,\"match_confidence\":8e1}")->match.aantal, 80);
+    EXPECT_EQ(match("{\"count\":80.0,\"match_confidence\":8e1}")->match.matchConfidence, 80);
+    ClsMyHeritageRateLimitingRecord rate;
+    auto r = ClsThreadQuelp::verwerkMatchAntwoord(foutJson(429, "rustig", 2000000000), rate);
+    EXPECT_EQ(r->retryAfter, 86400);
+    EXPECT_EQ(rate.wait, 86400);
+    // 40 000 minutes would wrap a 16-bit count into the past; cut, it lies some 22 days ahead.
+    r = ClsThreadQuelp::verwerkTokenAntwoord(tokenJson("tok", 40000));
+    EXPECT_TRUE(r->accessToken.geldig);
+    ClsDatumEnTijd over21Dagen;
+    over21Dagen.telDagenOp(21);
+    EXPECT_TRUE(r->accessToken.isGeldigOp(over21Dagen));
+}
+
 TEST(QuelpAntwoord, TokenAntwoord) {
     auto r = ClsThreadQuelp::verwerkTokenAntwoord(tokenJson("tok", 60));
     EXPECT_EQ(r->accessToken.token, QStringLiteral("tok"));

@@ -2,6 +2,10 @@
 // the rate limits, the pacing and the lines it writes.
 #include "QuelpFixture.h"
 
+#include "online/ClsMyHeritageMatchApi.h"
+
+#include <QUrlQuery>
+
 using namespace nsTestMatchserver;
 
 namespace {
@@ -31,10 +35,17 @@ TEST_F(QuelpTest, UitkomstVanElkAntwoord) {
         {"400", {400, "slecht"}, eMatchingStatus::OngeldigeAanvraag, true, 0},
         {"404", {404, "weg"}, eMatchingStatus::Offline, true, 0},
         {"418", {418, "theepot"}, eMatchingStatus::AndereFout, true, 0},
+        // not followed, not even to the same server: the request stays where it was sent
+        {"302", {302, "weg", "Location: " + server.adres("/gevolgd").toUtf8() + "\r\n"}, eMatchingStatus::AndereFout, true, 0},
         {"429 met Retry-After", {429, {}, "Retry-After: 45\r\n"}, eMatchingStatus::Wachten, true, 45},
         {"429 met retry_after", {429, foutJson(429, "rustig", 120)}, eMatchingStatus::Wachten, true, 120},
         {"429 met fout 430", {429, foutJson(430, "anders", 99)}, eMatchingStatus::Wachten, true, 0},
         {"503 met Retry-After", {503, {}, "Retry-After: 30\r\n"}, eMatchingStatus::Offline, true, 30},
+        // a wait beyond one day is cut to a day, so matching goes on in this session
+        {"429 met een enorme Retry-After", {429, {}, "Retry-After: 2000000000\r\n"}, eMatchingStatus::Wachten, true, 86400},
+        {"429 met een enorme retry_after", {429, foutJson(429, "rustig", 2000000000)}, eMatchingStatus::Wachten, true, 86400},
+        {"503 met een enorme Retry-After", {503, {}, "Retry-After: 2000000000\r\n"}, eMatchingStatus::Offline, true, 86400},
+        {"telling 80.0", {200, matchJson("X-45", "80.0")}, eMatchingStatus::Online, false, 0},
         {"503 zonder Retry-After", {503, {}}, eMatchingStatus::Offline, true, 0},
         {"verbroken", {200, goed, {}, 0, Gedrag::SluitMeteen}, eMatchingStatus::Offline, true, 0},
         {"te kort", {200, goed, {}, 0, Gedrag::TeKort}, eMatchingStatus::Offline, true, 0},
@@ -158,6 +169,26 @@ TEST_F(QuelpTest, RateLimitKoppen) {
     voer(adres(pad));
     EXPECT_EQ(houder.rateLimiting().window, 2);
     EXPECT_EQ(houder.rateLimiting().limit, 50);
+    server.zet(pad, {200, matchJson("X-45"), "X-Rate-Limit-Window: 2000000000\r\n"});
+    snel();
+    voer(adres(pad));
+    EXPECT_EQ(houder.rateLimiting().window, 86400); // one day at most
+}
+
+// A token with "&" and "#" in it reaches the service whole, and adds no parameter.
+TEST_F(QuelpTest, EenTokenMetAmpersandEnHekjeKomtHeelAan) {
+    const QString api = nsWebadressen::myHeritageApi;
+    nsWebadressen::myHeritageApi = server.basis();
+    toegang.token = QStringLiteral("ab&list_matches=0#c d=");
+    server.zet("/matchingrequest-", {200, matchJson("X-45")});
+    const Uitkomst u = voer(ClsMyHeritageMatchApi::maakDirectAdres(QStringLiteral("0a1b"), toegang));
+    nsWebadressen::myHeritageApi = api;
+    EXPECT_EQ(u.resultaat, eMatchingStatus::Online);
+    ASSERT_EQ(server.verzoeken().size(), 1);
+    const QUrlQuery query(QString::fromLatin1(server.verzoeken().front().query));
+    EXPECT_EQ(query.queryItemValue("bearer_token", QUrl::FullyDecoded), toegang.token);
+    EXPECT_EQ(query.queryItems().size(), 4);
+    EXPECT_EQ(query.queryItemValue("list_matches"), QStringLiteral("1"));
 }
 
 TEST_F(QuelpTest, TempoVolgensHetVenster) {

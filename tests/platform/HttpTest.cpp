@@ -74,6 +74,31 @@ TEST(Http, VolgtOmleidingBinnenHttp) {
     EXPECT_EQ(antwoord.inhoud, QByteArray("hier"));
 }
 
+// A redirect passes the same rule as the first address: plain http only to loopback.
+TEST(Http, EenOmleidingVolgtDeRegelVanHetEersteAdres) {
+    LokaleHttpServer server;
+    ASSERT_TRUE(server.draait());
+    server.zet("/elders", {302, "weg", "Location: http://kwendel.invalid/x\r\n", 0});
+    server.zet("/eigen", {302, "weg", "Location: " + server.adres("/doel").toUtf8() + "\r\n", 0});
+    server.zet("/relatief", {307, "weg", "Location: doel\r\n", 0});
+    server.zet("/doel", {200, "hier", {}, 0});
+    nsHttp::Opties opties = snel();
+    opties.httpAlleenLoopback = true;
+    struct Geval {
+        const char *pad;
+        eHttpFout fout;
+    };
+    for (const Geval &g : {Geval{"/elders", eHttpFout::Omleiding}, Geval{"/eigen", eHttpFout::Geen},
+                           Geval{"/relatief", eHttpFout::Geen}}) {
+        SCOPED_TRACE(g.pad);
+        const int voor = server.aantalVerzoeken();
+        const nsHttp::Antwoord antwoord = nsHttp::haal(server.adres(g.pad), opties);
+        EXPECT_EQ(antwoord.fout, g.fout) << antwoord.melding.toStdString();
+        EXPECT_EQ(antwoord.inhoud, g.fout == eHttpFout::Geen ? QByteArray("hier") : QByteArray());
+        EXPECT_EQ(server.aantalVerzoeken() - voor, g.fout == eHttpFout::Geen ? 2 : 1);
+    }
+}
+
 TEST(Http, WeigertAndereSchemasEnGewoneHttpWanneerHttpsVereistIs) {
     LokaleHttpServer server;
     ASSERT_TRUE(server.draait());

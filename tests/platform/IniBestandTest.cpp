@@ -281,3 +281,35 @@ TEST_F(IniBestand, TweehonderdduizendSecties) {
     EXPECT_TRUE(bytes.endsWith("[Sectie199999]\r\nWaarde=199999\r\nErbij=5\r\n"));
     EXPECT_FALSE(bytes.contains("[SECTIE7]"));
 }
+
+// Keys written section after section, back to an earlier one in another case, and to a name that
+// stands twice in the file: each lands in the first section of its name, none is made twice, and a
+// section wiped after a write is made anew.
+TEST_F(IniBestand, SchrijvenVindtDeEersteSectieVanDeNaam) {
+    const QString pad = map.pad("secties.ini");
+    zet(pad, kHandwerk);
+    ClsIniBestand ini(pad);
+    ini.schrijfTekst("Nieuw", "A", "1");
+    ini.schrijfTekst("nieuw", "B", "2");
+    ini.schrijfTekst("Path", "C", "3");
+    ini.schrijfTekst("MAIN", "D", "4");
+    ini.schrijfTekst("Nieuw", "E", "5");
+    ini.wisSectie("Nieuw");
+    ini.schrijfTekst("Nieuw", "F", "6");
+    EXPECT_EQ(ini.alsBytes(), QByteArray("; Kwendel\r\n"
+                                         "[main]\r\n"
+                                         "  language = English  \r\n"
+                                         "PACKFACTOR=0x1F\r\n"
+                                         "PackMinimum=abc\r\n"
+                                         "Onbekend=blijft\r\n"
+                                         "D=4\r\n"
+                                         "\r\n"
+                                         "[Path]\r\n"
+                                         "; map voor import\r\n"
+                                         "GedcomImport=D:\\Gen\r\n"
+                                         "C=3\r\n"
+                                         "[main]\r\n"
+                                         "Language=Tweede\r\n"
+                                         "[Nieuw]\r\n"
+                                         "F=6\r\n"));
+}

@@ -18,7 +18,9 @@
 #include <QFile>
 #include <gtest/gtest.h>
 #include <map>
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 using nsTestPakket::Item;
 using nsTestPakket::maakZip;
@@ -353,4 +355,186 @@ TEST_F(InstallatiePlugin, HetProgrammabestandWordtUitvoerbaarDeRestNiet) {
     EXPECT_EQ(modus(QString::fromUtf8(programma)), 0755u);
     EXPECT_EQ(modus("lees.txt"), 0644u);
     EXPECT_EQ(modus("kwendel.kplg") & 0200, 0u); // read-only again after the install
+}
+
+namespace {
+// The package with one field of the k-th central-directory record (offset within the record) set.
+QByteArray metCentraalVeld(QByteArray zip, int k, int offset, quint32 waarde) {
+    qsizetype pos = -1;
+    for (int i = 0; i <= k; ++i)
+        pos = zip.indexOf("PK\x01\x02", pos + 1);
+    for (int b = 0; b < 4; ++b)
+        zip[pos + offset + b] = char((waarde >> (8 * b)) & 0xff);
+    return zip;
+}
+
+// The package with a byte in the middle of the k-th entry's packed data flipped.
+QByteArray metKapotItem(QByteArray zip, int k) {
+    qsizetype pos = -1;
+    for (int i = 0; i <= k; ++i)
+        pos = zip.indexOf("PK\x03\x04", pos + 1);
+    const auto veld = [&](int o) { return quint8(zip[pos + o]) | quint8(zip[pos + o + 1]) << 8; };
+    const qsizetype data = pos + 30 + veld(26) + veld(28);
+    const quint32 lengte = quint32(quint8(zip[pos + 18])) | quint32(quint8(zip[pos + 19])) << 8;
+    zip[data + lengte / 2] = char(zip[data + lengte / 2] ^ 0x5a);
+    return zip;
+}
+
+QByteArray tekst(int n) {
+    QByteArray t;
+    for (int i = 0; t.size() < n; ++i)
+        t += QByteArray::number(i * 7919) + ' ';
+    return t;
+}
+} // namespace
+
+// Every bad package is refused with its reason, and the installed version stays as it was, byte for
+// byte, with nothing left beside it.
+TEST_F(InstallatiePlugin, EenSlechtPakketLaatDeGeinstalleerdeVersieHeel) {
+    const QByteArray goed = maakZip({{"een.txt", tekst(4000)}, {"twee.txt", tekst(4000)}, {"drie.txt", "3"}});
+    std::vector<Item> diep;
+    QByteArray diepPad;
+    for (int i = 0; i < 40; ++i)
+        diepPad += "d/";
+    std::vector<Item> veel;
+    for (int i = 0; i <= 50000; ++i)
+        veel.push_back({"f" + QByteArray::number(i), {}});
+    const QString niet = "[FOUT] Invoegtoepassing a kan niet worden geïnstalleerd: ";
+    struct Geval {
+        const char *naam;
+        QByteArray zip;
+        QString regel; // the start of the refusal's log line
+    };
+    const Geval gevallen[] = {
+        {"CRC-fout halverwege", metKapotItem(goed, 1), "[FOUT] ZIP-archief "},
+        {"liegende grootte", metCentraalVeld(goed, 1, 24, 10), "[FOUT] ZIP-archief "},
+        {"bestand en map", maakZip({{"een.txt", "1"}, {"x", "x"}, {"x/y.txt", "y"}}),
+         niet + "het pakket noemt x als bestand en als map"},
+        {"te lange naam", maakZip({{"een.txt", "1"}, {QByteArray(300, 'n'), "n"}}),
+         niet + "het pakket bevat een te lange naam"},
+        {"te diep", maakZip({{"een.txt", "1"}, {diepPad + "f.txt", "f"}}),
+         niet + "het pakket gaat te diep (40 mappen, ten hoogste 32)"},
+        {"te veel items", maakZip(veel), niet + "het pakket heeft te veel items (50001, ten hoogste 50000)"},
+        {"te groot", metCentraalVeld(goed, 0, 24, 0x7fffffff),
+         niet + "het pakket is uitgepakt te groot (meer dan 1073741824 bytes)"},
+        {"bom", maakZip({{"een.txt", "1"}, {"nul.bin", QByteArray(40 << 20, '\0')}}),
+         niet + "het pakket is verdacht sterk ingepakt"},
+    };
+    schrijf(plug() + "a/a.kplg", "version=1");
+    schrijf(plug() + "a/a.cfg", "instelling");
+    schrijf(plug() + "a/data.txt", "blijft");
+    schrijf(plug() + "a/sub/diep.txt", "ook");
+    const auto voor = inhoud(plug());
+    for (const Geval &g : gevallen) {
+        SCOPED_TRACE(g.naam);
+        schrijf(map.pad("p.zip"), g.zip);
+        lijst = {pakket("a", ePakketsoort::Invoegtoepassing, plug() + "a/", map.pad("p.zip"))};
+        LogOpvanger log;
+        installeer();
+        EXPECT_TRUE(lijst[0].nietGeinstalleerd);
+        const QStringList regels = log.regels();
+        EXPECT_TRUE(std::any_of(regels.begin(), regels.end(), [&](const QString &r) { return r.startsWith(g.regel); }))
+            << regels.join("\n").toStdString();
+        EXPECT_EQ(inhoud(plug()), voor);
+        EXPECT_EQ(QDir(plug()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), QStringList{"a"});
+    }
+    // The good package then installs over the same version.
+    schrijf(map.pad("p.zip"), goed);
+    lijst = {pakket("a", ePakketsoort::Invoegtoepassing, plug() + "a/", map.pad("p.zip"))};
+    installeer();
+    EXPECT_FALSE(lijst[0].nietGeinstalleerd);
+    EXPECT_EQ(QDir(plug() + "a").entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+              (QStringList{"a.cfg", "a.kplg", "drie.txt", "een.txt", "twee.txt"}));
+    EXPECT_EQ(QDir(plug()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), QStringList{"a"});
+}
+
+// A program-folder package that fails half-way leaves every old file as it was: the new files
+// were written under temporary names, and none of them is left.
+TEST_F(InstallatiePlugin, EenSlechtProgrammapakketLaatDeOudeBestandenHeel) {
+    schrijf(programma() + "help.kplg", "version=1");
+    schrijf(programma() + "Kwendel.chm", "oude hulp");
+    schrijf(programma() + "een.txt", "oud");
+    const auto voor = inhoud(programma());
+    const QByteArray goed = maakZip({{"een.txt", tekst(4000)}, {"Kwendel.chm", tekst(4000)}, {"help.kplg", "version=2"}});
+    schrijf(map.pad("h.zip"), metKapotItem(goed, 1));
+    lijst = {pakket("help", ePakketsoort::Help, programma(), map.pad("h.zip"))};
+    installeer();
+    EXPECT_TRUE(lijst[0].nietGeinstalleerd);
+    EXPECT_EQ(inhoud(programma()), voor);
+    schrijf(map.pad("h.zip"), goed);
+    lijst = {pakket("help", ePakketsoort::Help, programma(), map.pad("h.zip"))};
+    LogOpvanger log;
+    installeer();
+    EXPECT_FALSE(lijst[0].nietGeinstalleerd) << log.regels().join("\n").toStdString();
+    EXPECT_EQ(inhoud(programma()).at("help.kplg"), "version=2");
+    EXPECT_EQ(inhoud(programma()).size(), 3u);
+}
+
+// An old version hundreds of folders deep is replaced, and the chain removed, in one pass.
+TEST_F(InstallatiePlugin, EenDiepeOudeVersieWordtVervangen) {
+    QDir().mkpath(plug() + "a");
+    int fd = ::open(QFile::encodeName(plug() + "a").constData(), O_RDONLY | O_DIRECTORY);
+    for (int i = 0; i < 400; ++i) {
+        ASSERT_EQ(::mkdirat(fd, "d", 0755), 0);
+        const int volgende = ::openat(fd, "d", O_RDONLY | O_DIRECTORY);
+        ::close(fd);
+        fd = volgende;
+    }
+    ::close(::openat(fd, "a.cfg", O_WRONLY | O_CREAT, 0644)); // too deep to be carried over by path
+    ::close(fd);
+    schrijf(map.pad("p.zip"), maakZip({{"x.txt", "x"}}));
+    lijst = {pakket("a", ePakketsoort::Invoegtoepassing, plug() + "a/", map.pad("p.zip"))};
+    installeer();
+    EXPECT_FALSE(lijst[0].nietGeinstalleerd);
+    EXPECT_EQ(QDir(plug()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), QStringList{"a"});
+    EXPECT_TRUE(QFile::exists(plug() + "a/x.txt"));
+}
+
+// What a killed install left beside a plug-in is cleared by the next scan; a plug-in whose folder
+// was already moved aside gets its old version back.
+TEST_F(InstallatiePlugin, DeVolgendeScanRuimtAchtergelatenMappenOp) {
+    schrijf(plug() + "a/a.kplg", "version=1");
+    schrijf(plug() + ".a.nieuw/half.txt", "half");
+    schrijf(plug() + ".b.oud/b.kplg", "version=1");
+    schrijf(plug() + ".b.nieuw/b.kplg", "version=2");
+    schrijf(plug() + ".eigen/x.txt", "van de gebruiker");
+    ClsWWWWrapper::zetVerbindingstest([] { return false; });
+    ClsThreadPlugin thread(&lijst, eInvoegtoepassingTaak::ControleerInvoegtoepassingen, nullptr, nullptr, nullptr);
+    thread.Start();
+    thread.WaitFor();
+    EXPECT_EQ(QDir(plug()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+              (QStringList{".eigen", "a", "b"}));
+    EXPECT_EQ(inhoud(plug() + "b"), (std::map<QString, QByteArray>{{"b.kplg", "version=1"}}));
+    ASSERT_EQ(lijst.size(), 2u);
+}
+
+// A package or its signature redirected to plain http elsewhere is not fetched from there.
+TEST_F(InstallatiePlugin, EenOmleidingNaarGewoneHttpEldersWordtNietGevolgd) {
+    LokaleHttpServer server;
+    const QByteArray zip = maakZip({{"help.kplg", "version=2"}});
+    const QByteArray elders = "Location: http://kwendel.invalid/p.zip\r\n";
+    server.zet("/weg.zip", {302, {}, elders});
+    server.zet("/goed.zip", {200, zip});
+    server.zet("/goed.zip.sig", {302, {}, elders});
+    server.zet("/om.zip", {302, {}, "Location: " + server.adres("/goed2.zip").toUtf8() + "\r\n"});
+    server.zet("/goed2.zip", {200, zip});
+    server.zet("/om.zip.sig", {200, sleutel.teken(zip)});
+    struct Geval {
+        const char *pad, *regel;
+    };
+    const Geval gevallen[] = {
+        {"/weg.zip", "FOUT: Downloaden is niet gelukt"},
+        {"/goed.zip", "[FOUT] Invoegtoepassing help kan niet worden geïnstalleerd: de handtekening ontbreekt of is onleesbaar"},
+        {"/om.zip", "Invoegtoepassing help geïnstalleerd"}, // a redirect on loopback is followed
+    };
+    for (const Geval &g : gevallen) {
+        SCOPED_TRACE(g.pad);
+        schrijf(programma() + "help.kplg", "version=1");
+        lijst = {pakket("help", ePakketsoort::Help, programma(), server.adres(g.pad))};
+        LogOpvanger log;
+        installeer();
+        EXPECT_TRUE(log.regels().contains(QString::fromUtf8(g.regel))) << log.regels().join("\n").toStdString();
+        QFile(programma() + "help.kplg").setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+        QFile::remove(programma() + "help.kplg");
+    }
 }

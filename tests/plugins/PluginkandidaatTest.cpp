@@ -49,6 +49,7 @@ protected:
 TEST_F(Pluginkandidaat, WaarDeRegelsVandaanKomen) {
     nsTestWeb::LokaleHttpServer server;
     server.zet("/kaart.kplg", {200, "pluginname=Web\r\nversion=2\r\n"});
+    server.zet("/weg.kplg", {302, {}, "Location: http://kwendel.invalid/kaart.kplg\r\n"});
     schrijf(map.pad("met.zip"), nsTestPakket::maakZip({{"lees mij.txt", "x"}, {"Sub/KAART.KPLG", "pluginname=Zip\r\n"},
                                                        {"b.kplg", "pluginname=Tweede\r\n"}}));
     schrijf(map.pad("zonder.zip"), nsTestPakket::maakZip({{"lees mij.txt", "x"}}));
@@ -63,6 +64,7 @@ TEST_F(Pluginkandidaat, WaarDeRegelsVandaanKomen) {
         {map.pad("kaart.kplg"), {"pluginname=Tekst", "version=1"}},
         {server.adres("/kaart.kplg"), {"pluginname=Web", "version=2"}},
         {server.adres("/ontbreekt"), {}},
+        {server.adres("/weg.kplg"), {}}, // redirected to plain http elsewhere
         {"ftp://127.0.0.1/kaart.kplg", {}},
     };
     for (const Geval &g : gevallen)

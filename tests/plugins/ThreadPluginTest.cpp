@@ -173,6 +173,19 @@ TEST_F(ThreadPlugin, GeenVerbindingEnGewoneHttpElders) {
     EXPECT_LT(klok.elapsed(), 2000);
 }
 
+// A version file redirected to plain http elsewhere is not read from there.
+TEST_F(ThreadPlugin, EenVersiebestandNaEenOmleidingNaarGewoneHttpElders) {
+    LokaleHttpServer server;
+    server.zet("/v.txt", {302, {}, "Location: http://kwendel.invalid/v.txt\r\n"});
+    schrijf(invoegtoepassingen() + "a/a.kplg",
+            "version=1\r\ncheckautoupdate=true\r\nversionfile=" + server.adres("/v.txt").toUtf8() + "\r\n");
+    draai(eInvoegtoepassingTaak::ControleerInvoegtoepassingen);
+    ASSERT_EQ(lijst.size(), 1u);
+    EXPECT_FALSE(lijst[0].versiebestandOngelezen);
+    EXPECT_EQ(lijst[0].currentversion.alsTekst(), "0");
+    EXPECT_EQ(server.aantalVerzoeken(), 1);
+}
+
 TEST_F(ThreadPlugin, HouderregelsEnStopTussenVersiebestanden) {
     LokaleHttpServer server;
     LokaleHttpServer::Reactie hangen;

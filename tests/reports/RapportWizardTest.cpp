@@ -10,7 +10,10 @@
 #include "support/ClsTestStamboom.h"
 #include "support/QStringAfdruk.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <algorithm>
 
 #include <gtest/gtest.h>
 
@@ -50,6 +53,12 @@ TEST(RapportWizard, Identifiers) {
     for (const Geval &g : gevallen)
         EXPECT_EQ(expandeer(QString::fromUtf8(g.skelet), k), QString::fromUtf8(g.uit)) << g.skelet;
 
+    // A font name cannot leave its quotes, its style sheet or the template text.
+    k.lettertype = "Arial\"; } </style><script>_DELEPATH(\"x\")</script>";
+    EXPECT_EQ(expandeer("\"_WIZFONT\"", k), "\"Arial  stylescriptDELEPATHxscript\"");
+    k.lettertype = "Times New Roman";
+    EXPECT_EQ(expandeer("\"_WIZFONT\"", k), "\"Times New Roman\"");
+    k.lettertype = "Tahoma";
     k.lettergrootte = 12;
     k.kleurTekst = 0x12AB0C;
     k.letters = "3";
@@ -90,7 +99,7 @@ TEST(RapportWizard, MapEnNaam) {
         {s.uitvoer + "Wizard/", true}, {s.uitvoer + "Wizard", true}, {s.uitvoer, true},
         {s.uitvoer.toUpper(), false},  {"", false},                   {"x", false},
         {"/elders/", false},           {"Site", true},               {"Site/../..", false},
-        {s.uitvoer + "a/../../", false},
+        {s.uitvoer + "a/../../", false}, {"Site\" )_DELEPATH( \"x", false}, {"Site\nb", false},
     };
     for (const Geval &g : gevallen) {
         QString map = g.map;
@@ -182,7 +191,9 @@ TEST(RapportWizard, GeleverdeSkelettenDraaien) {
         ASSERT_TRUE(QFile::copy(bron + QStringLiteral("sj%1.dat").arg(i), Skeletten::pad(i)));
     }
     ClsTestStamboom boom;
-    const quint32 ouder = boom.persoon("Jan", "Visser"), kind = boom.persoon("Kees", "Visser");
+    // A call name is not the page's name; a person without surname gets no comma before the first names.
+    const quint32 ouder = boom.persoon({"Jan Pieter", "Visser", "van", "Jan"});
+    const quint32 kind = boom.persoon({"Victoria Mary Louisa", "", "", "Victoria"});
     boom.ouderEnKind(ouder, kind);
     ASSERT_TRUE(boom.db.bewaar());
     for (bool naamIndex : {false, true}) {
@@ -196,7 +207,20 @@ TEST(RapportWizard, GeleverdeSkelettenDraaien) {
         EXPECT_EQ(u.fouten, 0) << u.uitvoer.toStdString();
         // The names page walks the set of the prologue: the descendants.
         const QString namen = QString::fromUtf8(leesBestand(s.uitvoer + "Site/naam.html"));
-        EXPECT_TRUE(namen.contains(naamIndex ? ">Visser, Kees</a>" : ">Kees</a>")) << u.uitvoer.toStdString();
-        EXPECT_TRUE(namen.contains(naamIndex ? ">Visser, Jan</a>" : ">Jan</a>"));
+        EXPECT_TRUE(namen.contains(">Victoria Mary Louisa</a>")) << namen.toStdString();
+        EXPECT_TRUE(namen.contains(naamIndex ? ">Visser, Jan Pieter van</a>" : ">Jan Pieter van Visser</a>"))
+            << namen.toStdString();
+        EXPECT_FALSE(namen.contains(">,"));
+        // The person pages carry the full name in title and heading.
+        QStringList paginas;
+        for (const QFileInfo &f : QDir(s.uitvoer + "Site").entryInfoList({"*.html"}, QDir::Files))
+            paginas << QString::fromUtf8(leesBestand(f.filePath()));
+        for (const char *naam : {"Jan Pieter van Visser", "Victoria Mary Louisa"}) {
+            const QString kop = QStringLiteral("<title>%1</title>").arg(QString::fromUtf8(naam));
+            const QString h1 = QStringLiteral("<h1>%1</h1>").arg(QString::fromUtf8(naam));
+            EXPECT_TRUE(std::any_of(paginas.begin(), paginas.end(),
+                                    [&](const QString &p) { return p.contains(kop) && p.contains(h1); }))
+                << naam << "\n" << paginas.join("\n----\n").toStdString();
+        }
     }
 }

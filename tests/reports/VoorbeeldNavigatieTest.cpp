@@ -74,13 +74,13 @@ TEST_F(VoorbeeldNavigatie, DeVolgordeVanDeToetsen) {
     } gevallen[] = {
         {map + "/[JUMP]12", true, pagina, eActie::NaarPersoon},
         {map + "/[JUMP]5[Overwrite]/a|/b", true, pagina, eActie::NaarPersoon},
-        {map + "/[Overwrite]/a/x|/b/y", true, pagina, eActie::Overschrijf},
-        {map + "/[Overwrite]/a/x|/b/y", false, pagina, eActie::Niets},
-        {buiten + "/[Overwrite]/a/x|/b/y", true, elders.pad("p.html"), eActie::Niets},
-        {map + "/[BCompare]/a/x|/b/y", true, pagina, eActie::Vergelijk},
-        {map + "/[BCompare]/a/x|/b/y", true, QString(), eActie::Niets},
+        {map + "/[Overwrite]" + rapport + "/x|" + rapport + "/y", true, pagina, eActie::Overschrijf},
+        {map + "/[Overwrite]" + rapport + "/x|" + rapport + "/y", false, pagina, eActie::Niets},
+        {buiten + "/[Overwrite]" + rapport + "/x|" + rapport + "/y", true, elders.pad("p.html"), eActie::Niets},
+        {map + "/[BCompare]" + rapport + "/x|" + rapport + "/y", true, pagina, eActie::Vergelijk},
+        {map + "/[BCompare]" + rapport + "/x|" + rapport + "/y", true, QString(), eActie::Niets},
         {"http://example.org/", true, pagina, eActie::Buiten},
-        {"https://example.org/", false, pagina, eActie::Buiten},
+        {"https://example.org/", false, pagina, eActie::Niets},
         {"www.example.org", true, pagina, eActie::Buiten},
         {"https://www.MyHeritage.nl/zoek", true, pagina, eActie::Binnen},
         {"http://example.org/?q=MYHERITAGE", true, pagina, eActie::Buiten},
@@ -128,10 +128,87 @@ TEST_F(VoorbeeldNavigatie, OverschrijvenAlleenBinnenDeRapportmap) {
 
 TEST_F(VoorbeeldNavigatie, VergelijkenStartHetProgrammaMetEenLijstVanArgumenten) {
     ClsGescriptVergelijkprogramma vergelijker;
-    nsVoorbeeldNavigatie::voerUit(nsVoorbeeldNavigatie::beoordeel(
-        QUrl::fromLocalFile(rapport).toString() + "/[BCompare]/a/een \"x\".txt|/b/twee.txt", true, pagina));
+    ClsGescripteVraagDialoog dialoog;
+    const QString adres = QUrl::fromLocalFile(rapport).toString() + "/[BCompare]" + rapport + "/een \"x\".txt|" +
+                          rapport + "/twee.txt";
+    dialoog.voegAntwoordToe(0); // Nee: nothing starts
+    nsVoorbeeldNavigatie::voerUit(nsVoorbeeldNavigatie::beoordeel(adres, true, pagina));
+    EXPECT_TRUE(vergelijker.gestart.isEmpty());
+    dialoog.voegAntwoordToe(6);
+    nsVoorbeeldNavigatie::voerUit(nsVoorbeeldNavigatie::beoordeel(adres, true, pagina));
     EXPECT_EQ(vergelijker.gestart,
-              QStringList({vergelijker.programma, "/ro", "/a/een \"x\".txt", "/b/twee.txt"}));
+              QStringList({vergelijker.programma, "/ro", rapport + "/een \"x\".txt", rapport + "/twee.txt"}));
+    ASSERT_EQ(dialoog.getoond().size(), 2);
+    EXPECT_TRUE(dialoog.getoond()[1].tekst.startsWith("Het programma \"" + vergelijker.programma + "\" starten met"))
+        << dialoog.getoond()[1].tekst.toStdString();
+}
+
+// What a navigation may do, by who made it, in which frame and from which page. The tags count
+// only as the whole link address, never escaped or inside a web address.
+TEST_F(VoorbeeldNavigatie, AlleenWatDeGebruikerVroeg) {
+    const QString map = QUrl::fromLocalFile(rapport).toString();
+    const QString geheim = elders.pad("id_rsa");
+    const QString oud = rapport + "/oud.approved", nieuw = rapport + "/nieuw.test";
+    const QString overschrijf = map + "/[Overwrite]" + nieuw + "|" + oud;
+    schrijfBestand(elders.pad("p.html"), "<html></html>");
+    const bool gebruiker = true, script = false, hoofd = true, sub = false;
+    const struct {
+        const char *wat;
+        QString adres;
+        bool hoofdframe, doorGebruiker;
+        QString pagina;
+        eActie actie;
+    } gevallen[] = {
+        {"eerste laadbeurt", paginaUrl, hoofd, script, QString(), eActie::Binnen},
+        {"overschrijven door de gebruiker", overschrijf, hoofd, gebruiker, pagina, eActie::Overschrijf},
+        {"de tag als het hele adres", "[Overwrite]" + nieuw + "|" + oud, hoofd, gebruiker, pagina, eActie::Overschrijf},
+        {"een gescripte klik", overschrijf, hoofd, script, pagina, eActie::Niets},
+        {"in een frame", overschrijf, sub, gebruiker, pagina, eActie::Niets},
+        {"vanaf een pagina elders", overschrijf, hoofd, gebruiker, elders.pad("p.html"), eActie::Niets},
+        {"een bron buiten de rapportmap", map + "/[Overwrite]" + geheim + "|" + oud, hoofd, gebruiker, pagina,
+         eActie::Niets},
+        {"een doel buiten de rapportmap", map + "/[Overwrite]" + nieuw + "|" + geheim, hoofd, gebruiker, pagina,
+         eActie::Niets},
+        {"gecodeerde tag in een webadres",
+         "http://www.example.com/%5BOverwrite%5D" + geheim + "%20" + rapport + "/x", hoofd, gebruiker, pagina,
+         eActie::Buiten},
+        {"tag in een webadres", "http://www.example.com/[Overwrite]" + nieuw + "|" + oud, hoofd, gebruiker, pagina,
+         eActie::Buiten},
+        {"gecodeerde tag in een lokaal adres", map + "/%5BOverwrite%5D" + nieuw + "%7C" + oud, hoofd, gebruiker,
+         pagina, eActie::Binnen},
+        {"tag in de vraag van een adres", map + "/a.html?[Overwrite]" + nieuw + "|" + oud, hoofd, gebruiker, pagina,
+         eActie::Binnen},
+        {"vergelijken door de gebruiker", map + "/[BCompare]" + nieuw + "|" + oud, hoofd, gebruiker, pagina,
+         eActie::Vergelijk},
+        {"vergelijken met een bestand elders", map + "/[BCompare]" + geheim + "|" + oud, hoofd, gebruiker, pagina,
+         eActie::Niets},
+        {"vergelijken door een script", map + "/[BCompare]" + nieuw + "|" + oud, hoofd, script, pagina,
+         eActie::Niets},
+        {"een embed van het web", "http://example.org/film.swf", sub, script, pagina, eActie::Niets},
+        {"een frame van het web", "https://example.org/", sub, gebruiker, pagina, eActie::Niets},
+        {"een script zet het adres", "http://example.org/?geheim=abc", hoofd, script, pagina, eActie::Niets},
+        {"de gebruiker klikt een weblink", "http://example.org/", hoofd, gebruiker, pagina, eActie::Buiten},
+        {"springen in een frame", map + "/[JUMP]12", sub, script, pagina, eActie::Niets},
+        {"springen door een script", map + "/[JUMP]12", hoofd, script, pagina, eActie::NaarPersoon},
+        {"gecodeerd springen", map + "/%5BJUMP%5D12", hoofd, gebruiker, pagina, eActie::Binnen},
+        {"springen in een webadres", "http://example.org/[JUMP]12", hoofd, gebruiker, pagina, eActie::Buiten},
+        {"de koppeldienst in een frame", "https://www.myheritage.nl/", sub, script, pagina, eActie::Niets},
+        {"de koppeldienst door de gebruiker", "https://www.myheritage.nl/", hoofd, gebruiker, pagina, eActie::Binnen},
+        {"binnen de pagina's van de dienst", "https://www.myheritage.nl/x.js", sub, script, QString(),
+         eActie::Binnen},
+        {"een lokaal frame", map + "/frame.html", sub, script, pagina, eActie::Binnen},
+    };
+    for (const auto &g : gevallen) {
+        const auto besluit = nsVoorbeeldNavigatie::beoordeel({g.adres, g.hoofdframe, g.doorGebruiker, g.pagina});
+        EXPECT_EQ(besluit.actie, g.actie) << g.wat;
+        if (g.actie == eActie::Overschrijf) {
+            EXPECT_EQ(besluit.eerstePad, nieuw) << g.wat;
+            EXPECT_EQ(besluit.tweedePad, oud) << g.wat;
+        }
+        if (g.actie == eActie::Buiten) {
+            EXPECT_EQ(besluit.eerstePad, g.adres) << g.wat;
+        }
+    }
 }
 
 TEST(VoorbeeldSpringen, GaatNaarDePersoonEnAnnuleert) {

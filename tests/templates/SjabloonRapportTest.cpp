@@ -3,6 +3,8 @@
 #include "templates/nsSjabloonRapport.h"
 
 #include "database/ActieveDatabase.h"
+#include "foundation/nsHtmlZuivering.h"
+#include "templates/nsSjabloonParserHelper.h"
 #include "platform/TThread.h"
 #include "support/ClsSjabloonProef.h"
 #include "support/QStringAfdruk.h"
@@ -177,4 +179,40 @@ TEST(SjabloonRapport, AfbrekenVanuitEenAndereThreadStoptDeRun) {
     EXPECT_EQ(w.opname.logregels.mid(w.opname.logregels.size() - 3),
               (QStringList{QStringLiteral("Export afgebroken"), QString(), QString()}));
     EXPECT_FALSE(w.opname.logtekst.contains(u"einde"));
+}
+
+// A value that a template puts into an href never reads as a script link, however the tree wrote
+// it; other output kinds and ordinary values are left as they are.
+TEST(SjabloonRapport, EenWaardeInEenHrefWordtGeenScriptlink) {
+    const char16_t *namen[] = {u"javascript:alert(1)", u" JavaScript:alert(1)", u"vbscript:msgbox(1)",
+                               u"data:text/html,<b>x</b>", u"<NT>&#106;avascript:alert(1)</NT>", u"java\tscript:x"};
+    TijdelijkeMap map;
+    nsSjabloonProef::schrijf(map.pad("h.ksj"), QStringLiteral("_FILEMODE(\"html\")<a href=\"_NAMEFIRS\">x</a>"));
+    nsSjabloonProef::schrijf(map.pad("t.ksj"), QStringLiteral("_FILEMODE(\"txt\")_NAMEFIRS"));
+    for (const char16_t *naam : namen) {
+        ClsTestStamboom boom;
+        const quint32 id = boom.persoon(QString::fromUtf16(naam), QStringLiteral("Jansen"));
+        const QString uit = nsSjabloonProef::draaiBestand(map.pad("h.ksj"), boom, id).uitvoer;
+        const qsizetype begin = uit.indexOf(u"href=\"") + 6;
+        const QString href = uit.mid(begin, uit.indexOf(u'"', begin) - begin);
+        EXPECT_FALSE(nsHtmlZuivering::heeftScriptschema(href)) << uit.toStdString();
+        EXPECT_EQ(nsSjabloonProef::draaiBestand(map.pad("t.ksj"), boom, id).uitvoer, QString::fromUtf16(naam));
+    }
+    ClsTestStamboom boom;
+    EXPECT_EQ(nsSjabloonProef::draaiBestand(map.pad("h.ksj"), boom, boom.persoon(QStringLiteral("Data"), QStringLiteral("J")))
+                  .uitvoer,
+              QStringLiteral("<a href=\"Data\">x</a>"));
+}
+
+// Links made from a note's text are web links only, whatever scheme stands before the address.
+TEST(SjabloonRapport, LinksUitTekstZijnAlleenWeblinks) {
+    for (const char *tekst : {"javascript:alert(1)//www.example.com", "data:text/html,http://example.com/x",
+                              "vbscript:x http://www.example.org"}) {
+        QString t = QString::fromLatin1(tekst);
+        nsSjabloonParserHelper::maakLinksVoorHtml(69, t, QStringLiteral("html")); // _NOTE
+        const qsizetype begin = t.indexOf(u"href=\"");
+        ASSERT_GE(begin, 0) << tekst;
+        EXPECT_TRUE(t.mid(begin + 6).startsWith(u"http")) << t.toStdString();
+        EXPECT_FALSE(nsHtmlZuivering::heeftScriptschema(t.mid(begin + 6))) << t.toStdString();
+    }
 }

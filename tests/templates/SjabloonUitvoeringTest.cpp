@@ -281,3 +281,16 @@ TEST(SjabloonUitvoering, ParameterlijstLezen) {
     }
     EXPECT_TRUE(thread.logtekst.contains(u"Verwacht ) in plaats van 2. Het openingshaakje staat op regel"));
 }
+
+// A list cut off by the end of the text: the warning names the end and keeps its whole line.
+TEST(SjabloonUitvoering, LijstAfgebrokenDoorHetEinde) {
+    ClsTestStamboom boom;
+    const quint32 man = boom.persoon({QStringLiteral("Jan"), QStringLiteral("Smit")});
+    for (const QString &tekst : {QStringLiteral("_WARNON\n_SEX(x"), QStringLiteral("_WARNON\n_SEX(\"x\"\n")}) {
+        const ClsSjabloonUitkomst u = nsSjabloonProef::draai(tekst, boom, man);
+        EXPECT_FALSE(u.uitvoer.contains(QChar(0))) << tekst.toStdString();
+        const QString melding = QStringLiteral("Waarschuwing - t.ksj [2]: Verwacht ) in plaats van het einde van het "
+                                               "sjabloon. Het openingshaakje staat op regel 2 na token _SEX\n");
+        EXPECT_EQ(u.uitvoer.count(melding), 2) << u.uitvoer.toStdString(); // the pre-pass and the run
+    }
+}

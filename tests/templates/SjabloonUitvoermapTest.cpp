@@ -255,3 +255,52 @@ TEST(SjabloonUitvoermap, BestandenKopierenVanSjabloonNaarUitvoer) {
     EXPECT_EQ(meldingen(u.draai(QStringLiteral("_FILECOPYBACK(\"terug.css\",\"stijl.css\")"))), QStringList());
     EXPECT_EQ(lees(u.map.pad("sjablonen/terug.css")), QStringLiteral("stijl"));
 }
+
+// A link that already lies in the output folder (or the template folder) never leads a write or a
+// copy out of it: each keyword is refused and the file it would reach stays as it was.
+TEST(SjabloonUitvoermap, EenKoppelingLeidtNietBuitenDeUitvoermap) {
+    Uitvoer u;
+    const QString kanarie = u.map.pad("buiten/kanarie.txt");
+    nsSjabloonProef::schrijf(kanarie, QStringLiteral("kanarie"));
+    nsSjabloonProef::schrijf(u.map.pad("sjablonen/stijl.txt"), QStringLiteral("stijl"));
+    const auto koppel = [](const QString &doel, const QString &link) {
+        QFile::remove(link);
+        return ::symlink(QFile::encodeName(doel).constData(), QFile::encodeName(link).constData()) == 0;
+    };
+    ASSERT_TRUE(koppel(u.map.pad("buiten"), u.rapport("map")));
+    ASSERT_TRUE(koppel(kanarie, u.rapport("p.txt")));
+    ASSERT_TRUE(koppel(u.map.pad("buiten/nieuw.txt"), u.rapport("los.txt"))); // points at nothing yet
+    const QString metapad = QStringLiteral("Een absoluut pad in _METAPATH is niet toegestaan. Gebruik een relatief pad "
+                                           "tov de uitvoermap");
+    const QString schrijf = QStringLiteral("_WRITBEGI: het bestand ligt buiten de uitvoermap");
+    const struct {
+        QString sjabloon, melding;
+    } gevallen[] = {
+        {QStringLiteral("_METAPATH(\"map\")_FILEMODE(\"txt\")_FILENAME(\"kanarie\")_WRITBEGI x _WRITEND"), metapad},
+        {QStringLiteral("_METAPATH(\"map/sub\",\"g\")"), metapad},
+        {QStringLiteral("_FILEMODE(\"txt\")_FILENAME(\"p\")_WRITBEGI x _WRITEND"), schrijf},
+        {QStringLiteral("_FILEMODE(\"txt\",\"append\")_FILENAME(\"p\")_WRITBEGI x _WRITEND"), schrijf},
+        {QStringLiteral("_FILEMODE(\"txt\")_FILENAME(\"los\")_WRITBEGI x _WRITEND"), schrijf},
+        {QStringLiteral("_FILECOPY(\"stijl.txt\",\"p.txt\")"), QStringLiteral("_FILECOPY: het doel ligt buiten de uitvoermap")},
+        {QStringLiteral("_FILECOPY(\"stijl.txt\",\"map/kanarie.txt\")"),
+         QStringLiteral("_FILECOPY: het doel ligt buiten de uitvoermap")},
+        {QStringLiteral("_FILECOPYBACK(\"terug.txt\",\"p.txt\")"),
+         QStringLiteral("_FILECOPYBACK: het bestand ligt buiten de uitvoermap")},
+    };
+    for (const auto &g : gevallen) {
+        EXPECT_EQ(meldingen(u.draai(g.sjabloon)), QStringList{fout(g.melding)}) << g.sjabloon.toStdString();
+        EXPECT_EQ(lees(kanarie), QStringLiteral("kanarie")) << g.sjabloon.toStdString();
+        EXPECT_EQ(QDir(u.map.pad("buiten")).entryList(QDir::Files), QStringList{"kanarie.txt"}) << g.sjabloon.toStdString();
+        EXPECT_FALSE(QFileInfo::exists(u.map.pad("sjablonen/terug.txt"))) << g.sjabloon.toStdString();
+    }
+    // Back into the template folder through a link there.
+    ASSERT_TRUE(koppel(kanarie, u.map.pad("sjablonen/terug.txt")));
+    nsSjabloonProef::schrijf(u.rapport("echt.txt"), QStringLiteral("echt"));
+    EXPECT_EQ(meldingen(u.draai(QStringLiteral("_FILECOPYBACK(\"terug.txt\",\"echt.txt\")"))),
+              QStringList{fout(QStringLiteral("_FILECOPYBACK: het doel ligt buiten de sjabloonmap"))});
+    EXPECT_EQ(lees(kanarie), QStringLiteral("kanarie"));
+    // Plain folders and files still work.
+    EXPECT_EQ(meldingen(u.draai(QStringLiteral("_METAPATH(\"echt/sub\",\"g\")_FILEMODE(\"txt\")_FILENAME(\"q\")_WRITBEGI y _WRITEND"))),
+              QStringList());
+    EXPECT_EQ(lees(u.rapport("echt/sub/q.txt")), QStringLiteral(" y "));
+}

@@ -467,3 +467,24 @@ TEST(SjabloonVerwanten, TakkenVanDerdeKindEnTweedeKleinkind) {
                                  QString::number(kleinkind) + QStringLiteral("?]?_BEGI _DESCNUM _END _SETEND"),
                              QStringLiteral("      1.3.2  ")}}); // one blank after each of the six persons
 }
+
+// Inside "[?" _RELATYPE is its number, outside it the default word; one row per relation form.
+TEST(SjabloonVerwanten, RelatietypeInVoorwaarde) {
+    const struct {
+        quint16 vorm;
+        const char *woord;
+    } vormen[] = {{0, "huwelijk"}, {1, "geregistreerd partnerschap"}, {2, "samenleven"}, {3, "relatie"},
+                  {4, "geen relatie"}, {5, "5"}};
+    for (const auto &v : vormen) {
+        ClsTestStamboom boom;
+        const quint32 man = boom.persoon({QStringLiteral("Jan"), QStringLiteral("Smit")});
+        const quint32 vrouw = boom.persoon({QStringLiteral("Els"), QStringLiteral("Bos")});
+        boom.relatie(man, vrouw, [&](ClsRelatieRecord &r) { r.zetRelatievorm(v.vorm); });
+        const QString n = QString::number(v.vorm), ander = QString::number((v.vorm + 1) % 6);
+        controleer(boom, man, {
+            {QStringLiteral("_RELABEGI<_RELATYPE>[?_RELATYPE=%1?]?_BEGI ja _END[?_RELATYPE=%2?]?_BEGI nee _END|"
+                            "_RELAEND").arg(n, ander),
+             QStringLiteral("<%1> ja |").arg(QString::fromUtf8(v.woord))},
+        });
+    }
+}

@@ -108,6 +108,29 @@ TEST_F(TekstOverzichten, TotaaloverzichtMetPrivacyJaNeeEnAnnuleer) {
     EXPECT_EQ(nsKwendel::privacyModusPerThread.modus(), 1);
 }
 
+// Descriptions come from the tree: markup in a name is shown, never run.
+TEST_F(TekstOverzichten, MarkupInEenNaamWordtGecodeerd) {
+    const QString naam = QStringLiteral("<script>alert('x')</script>&<b>");
+    const quint32 p = tekst(db.plaatsen, QStringLiteral("Leiden"));
+    const quint32 a = t.persoon(naam, QStringLiteral("<img src=x onerror=alert(1)>"));
+    t.wijzig(a, [&](ClsPersoonRecord &r) { r.geboortePlaats = p; });
+    privacy.antwoord = 7;
+    ClsRapportIntern totaal(QStringLiteral("Teksten")), gevonden(QStringLiteral("Teksten"));
+    quint32 laatste = 0;
+    ASSERT_TRUE(nsTekstOverzichten::metPrivacy(totaal, [&] {
+        nsTekstOverzichten::schrijfTotaaloverzicht(totaal, db, db.plaatsen, {0}, laatste, nullptr);
+    }));
+    const ClsPersoonRegels resultaten{{a, 175, naam}};
+    ASSERT_TRUE(nsTekstOverzichten::metPrivacy(
+        gevonden, [&] { nsTekstOverzichten::schrijfGevonden(gevonden, db, resultaten, {0}, nullptr); }));
+    const QString kop = nsTekstOverzichten::kop(QStringLiteral("Teksten"), naam, naam);
+    for (const QString &uit : {totaal.tekst, gevonden.tekst, kop}) {
+        EXPECT_FALSE(uit.contains(QStringLiteral("<script"))) << uit.toStdString();
+        EXPECT_FALSE(uit.contains(QStringLiteral("<img"))) << uit.toStdString();
+        EXPECT_TRUE(uit.contains(QStringLiteral("&lt;script&gt;"))) << uit.toStdString();
+    }
+}
+
 TEST_F(TekstOverzichten, GevondenMetOnbekendEnEenFoutHersteltModus2) {
     const quint32 a = t.persoon(QStringLiteral("Jan"), QStringLiteral("Jansen"));
     const ClsPersoonRegels resultaten{{0, 263, QString()}, {a, 175, QStringLiteral("Jan Jansen")}};

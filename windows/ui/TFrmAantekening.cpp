@@ -66,7 +66,7 @@ private:
 };
 
 TFrmAantekening::TFrmAantekening(QWidget *eigenaar, ClsDatabase *database)
-    : ClsVensterbasis(eigenaar), m_database(database) {
+    : ClsVensterbasis(eigenaar) {
     setObjectName(QStringLiteral("FrmAantekening"));
     setWindowTitle(QStringLiteral("Aantekeningen"));
     setClientGrootte(775, 538);
@@ -153,14 +153,19 @@ TFrmAantekening::TFrmAantekening(QWidget *eigenaar, ClsDatabase *database)
     connect(Memo1, &QPlainTextEdit::textChanged, this, &TFrmAantekening::Memo12Change);
 
     rubrieken = nsAantekeningen::laadRubrieken();
-    if (m_database)
-        m_database->aantekeningNodes.boomweergave = this;
+    if (database)
+        database->aantekeningNodes.boomweergave = this;
     opbouwGereed();
 }
 
 TFrmAantekening::~TFrmAantekening() {
-    if (m_database && m_database->aantekeningNodes.boomweergave == this)
-        m_database->aantekeningNodes.boomweergave = nullptr;
+    if (ClsDatabase *db = this->database())
+        db->aantekeningNodes.boomweergave = nullptr;
+}
+
+ClsDatabase *TFrmAantekening::database() const {
+    ClsDatabase *db = actieveDatabase.load();
+    return db && db->aantekeningNodes.boomweergave == this ? db : nullptr;
 }
 
 TFrmAantekening *TFrmAantekening::toonAantekeningen(QWidget *hoofdvenster) {
@@ -242,8 +247,8 @@ void TFrmAantekening::FormShow() {
         Memo1->setFont(lettertype);
     }
     try {
-        if (m_database)
-            m_database->aantekeningNodes.laadBoom();
+        if (ClsDatabase *db = database())
+            db->aantekeningNodes.laadBoom();
     } catch (const EKwendelFout &fout) {
         toonFout(fout.bericht());
     }
@@ -277,36 +282,38 @@ void TFrmAantekening::voegRubriekenToe() {
 }
 
 void TFrmAantekening::bewaarAantekening() {
-    if (!gewijzigd || !m_database)
+    ClsDatabase *db = database();
+    if (!gewijzigd || !db)
         return;
     if (QTreeWidgetItem *knoop = tlList->currentItem()) {
         const QString tekst = Memo1->toPlainText();
         // An empty editor: the note has no text (and the shared text of its old id stays).
-        knoop->setData(0, tekstIdRol, tekst.isEmpty() ? 0u : m_database->aantekeningen.bewaarTekstrecord(0, tekst, true));
+        knoop->setData(0, tekstIdRol, tekst.isEmpty() ? 0u : db->aantekeningen.bewaarTekstrecord(0, tekst, true));
     }
     try {
-        m_database->aantekeningNodes.bewaarBoom();
+        db->aantekeningNodes.bewaarBoom();
     } catch (const EKwendelFout &fout) {
         toonFout(fout.bericht());
         return;
     }
-    m_database->aantekeningen.zetDirty(true);
+    db->aantekeningen.zetDirty(true);
     gewijzigd = false;
 }
 
 void TFrmAantekening::tlListChange(QTreeWidgetItem *nieuw, QTreeWidgetItem *oud) {
+    ClsDatabase *db = database();
     // Before the change: the old note keeps its text without surrounding white space.
-    if (oud && m_database) {
+    if (oud && db) {
         const QString tekst = Memo1->toPlainText().trimmed();
-        oud->setData(0, tekstIdRol, tekst.isEmpty() ? 0u : m_database->aantekeningen.bewaarTekstrecord(0, tekst, true));
+        oud->setData(0, tekstIdRol, tekst.isEmpty() ? 0u : db->aantekeningen.bewaarTekstrecord(0, tekst, true));
     }
     zetEditorStil(QString());
     // During an import the view empties: there may be no new node.
     if (!nieuw)
         return;
     const quint32 id = nieuw->data(0, tekstIdRol).toUInt();
-    if (id != 0 && m_database) {
-        const QString tekst = m_database->aantekeningen.geefTekst(id);
+    if (id != 0 && db) {
+        const QString tekst = db->aantekeningen.geefTekst(id);
         if (!tekst.isNull())
             zetEditorStil(tekst);
     }
@@ -327,8 +334,8 @@ void TFrmAantekening::zetEditorStil(const QString &tekst) {
 
 void TFrmAantekening::Memo12Change() {
     gewijzigd = true;
-    if (m_database)
-        m_database->aantekeningen.zetDirty(true);
+    if (ClsDatabase *db = database())
+        db->aantekeningen.zetDirty(true);
 }
 
 void TFrmAantekening::startNaamWijzigen() {
@@ -417,7 +424,7 @@ void TFrmAantekening::ButPrintClick() {
         return;
     ClsRapportIntern rapport(vertaal("Aantekening"), 22);
     const QString tekst = Memo1->toPlainText();
-    rapport.tekst += nsAantekeningen::afdrukTekst(m_database ? m_database->stamboomnaam : QString(), knoop->text(0),
+    rapport.tekst += nsAantekeningen::afdrukTekst(database() ? database()->stamboomnaam : QString(), knoop->text(0),
                                                   tekst.isEmpty() ? QStringList() : tekst.split(u'\n'));
     try {
         rapport.toon();
@@ -428,9 +435,10 @@ void TFrmAantekening::ButPrintClick() {
 
 void TFrmAantekening::ButAantekeningenImporterenClick() {
     TDlgAantekeningImport dialoog(this);
-    if (dialoog.ShowModal() != nsModaal::OK || !m_database)
+    ClsDatabase *db = dialoog.ShowModal() == nsModaal::OK ? database() : nullptr;
+    if (!db)
         return;
-    if (!nsAantekeningImport::importeer(*m_database, dialoog.importbestand))
+    if (!nsAantekeningImport::importeer(*db, dialoog.importbestand))
         return;
     {
         // The shown note belongs to the notes replaced: nothing of it goes into the new texts.
@@ -439,7 +447,7 @@ void TFrmAantekening::ButAantekeningenImporterenClick() {
         zetEditorStil(QString());
     }
     try {
-        m_database->aantekeningNodes.laadBoom();
+        db->aantekeningNodes.laadBoom();
     } catch (const EKwendelFout &fout) {
         toonFout(fout.bericht());
     }

@@ -21,7 +21,8 @@ class TFrmAantekening : public ClsVensterbasis, public IAantekeningenboom {
     Q_OBJECT
 
 public:
-    // Binds the window's tree to the database's notes node file; the window serves that tree only.
+    // Binds the window's tree to the database's notes node file; the window serves that tree only,
+    // and only while it is the open tree: it keeps no pointer to it.
     TFrmAantekening(QWidget *eigenaar, ClsDatabase *database);
     ~TFrmAantekening() override;
 
@@ -76,6 +77,7 @@ private:
     void eindigBewerking();
     QTreeWidgetItem *maakKnoop(const QString &titel, quint32 tekstId);
 
-    ClsDatabase *m_database;
+    // The open tree when this window is its notes view, else null: a closed tree is never reached.
+    ClsDatabase *database() const;
     ClsAantekeningNaamDelegate *m_naamDelegate;
 };

@@ -221,7 +221,7 @@ TFrmMateriaal *TFrmMateriaal::toonMateriaalvenster(QWidget *hoofdvenster) {
     if (!heeftMateriaal && nsEigenschappen::materiaalmap.isEmpty())
         return nullptr;
     constexpr qint32 soort = qint32(eVenstersoort::Materiaal);
-    // One media window per run: after a tree closed the list forgets it, the window stays.
+    // One media window at a time; the tree's tear-down destroys it with the other tool windows.
     static QPointer<TFrmMateriaal> enige;
     auto *venster = qobject_cast<TFrmMateriaal *>(nsKwendel::openVensters.zoek(soort));
     if (!venster) {

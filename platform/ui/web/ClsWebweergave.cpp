@@ -1,13 +1,21 @@
 // The embedded browser over QtWebEngine.
 #include "platform/ui/web/ClsWebweergave.h"
 
+#include <algorithm>
+
 #include <QAction>
 #include <QEventLoop>
 #include <QFile>
+#include <QFileInfo>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QMutex>
 #include <QPointer>
 #include <QTimer>
 #include <QWebEnginePage>
 #include <QWebEngineProfile>
+#include <QWebEngineSettings>
+#include <QWebEngineUrlRequestInterceptor>
 
 #include <unistd.h>
 
@@ -18,11 +26,78 @@ public:
 
 protected:
     bool acceptNavigationRequest(const QUrl &adres, NavigationType soort, bool hoofdframe) override {
-        return m_weergave->controleer(adres, hoofdframe && soort == NavigationTypeLinkClicked);
+        const bool link = soort == NavigationTypeLinkClicked || soort == NavigationTypeFormSubmitted;
+        return m_weergave->controleer(adres, link, hoofdframe);
     }
+    // Windows a page opens by itself are refused by the settings; this covers the rest.
+    QWebEnginePage *createWindow(WebWindowType) override { return nullptr; }
 
 private:
     ClsWebweergave *m_weergave;
+};
+
+// What a local page may load: files below the allowed folders, data and blob addresses; nothing from
+// the web. Navigations of the page itself went through the check already. The browser cannot keep
+// a local page from other local files by itself without also refusing it its own pictures, so
+// every local request comes here.
+class ClsVerzoekfilter : public QWebEngineUrlRequestInterceptor {
+public:
+    using QWebEngineUrlRequestInterceptor::QWebEngineUrlRequestInterceptor;
+
+    // `alleenTonen`: a folder whose files a page may show (pictures, style, scripts, fonts,
+    // media) but not read through script or open in a frame: the folder of a file the user chose.
+    void staToe(const QString &map, bool alleenTonen) {
+        QMutexLocker slot(&m_slot);
+        QStringList &lijst = alleenTonen ? m_tonen : m_mappen;
+        if (!map.isEmpty() && !lijst.contains(map))
+            lijst << map;
+    }
+    // Both sides judged by where their links lead, each time: a folder may be made after the view.
+    bool ligtOnder(const QString &pad, bool alleenVolledig) {
+        const QString echt = QFileInfo(pad).canonicalFilePath();
+        if (echt.isEmpty())
+            return false;
+        QMutexLocker slot(&m_slot);
+        const auto onder = [&](const QStringList &lijst) {
+            return std::any_of(lijst.begin(), lijst.end(), [&](const QString &map) {
+                const QString echteMap = QFileInfo(map).canonicalFilePath();
+                return !echteMap.isEmpty() && echt.startsWith(echteMap + u'/');
+            });
+        };
+        return onder(m_mappen) || (!alleenVolledig && onder(m_tonen));
+    }
+    void interceptRequest(QWebEngineUrlRequestInfo &info) override {
+        const QString bron = info.firstPartyUrl().scheme();
+        if (bron == u"http" || bron == u"https")
+            return; // a web page the user went to
+        const QUrl doel = info.requestUrl();
+        if (doel.scheme() == u"data" || doel.scheme() == u"blob")
+            return;
+        if (doel.isLocalFile() && magLaden(doel.toLocalFile(), info.resourceType()))
+            return;
+        info.block(true);
+    }
+
+private:
+    bool magLaden(const QString &pad, QWebEngineUrlRequestInfo::ResourceType soort) {
+        using I = QWebEngineUrlRequestInfo;
+        switch (soort) {
+        case I::ResourceTypeMainFrame:
+            return true;
+        case I::ResourceTypeStylesheet:
+        case I::ResourceTypeScript:
+        case I::ResourceTypeImage:
+        case I::ResourceTypeFontResource:
+        case I::ResourceTypeMedia:
+        case I::ResourceTypeFavicon:
+            return ligtOnder(pad, false);
+        default:
+            return ligtOnder(pad, true);
+        }
+    }
+
+    QMutex m_slot;
+    QStringList m_mappen, m_tonen;
 };
 
 namespace {
@@ -34,8 +109,23 @@ QWidget *zetZandbakVoorRoot(QWidget *ouder) {
 }
 } // namespace
 
-ClsWebweergave::ClsWebweergave(QWidget *ouder) : QWebEngineView(zetZandbakVoorRoot(ouder)) {
-    setPage(new ClsWebpagina(this));
+ClsWebweergave::ClsWebweergave(QWidget *ouder, const QStringList &toegestaneMappen)
+    : QWebEngineView(zetZandbakVoorRoot(ouder)) {
+    auto *pagina = new ClsWebpagina(this);
+    QWebEngineSettings *s = pagina->settings();
+    // Off, the browser refuses a local page even its own pictures; the filter below decides instead.
+    s->setAttribute(QWebEngineSettings::LocalContentCanAccessFileUrls, true);
+    s->setAttribute(QWebEngineSettings::LocalContentCanAccessRemoteUrls, false);
+    s->setAttribute(QWebEngineSettings::JavascriptCanOpenWindows, false);
+    s->setAttribute(QWebEngineSettings::JavascriptCanAccessClipboard, false);
+    s->setAttribute(QWebEngineSettings::JavascriptCanPaste, false);
+    s->setAttribute(QWebEngineSettings::AllowWindowActivationFromJavaScript, false);
+    s->setAttribute(QWebEngineSettings::PluginsEnabled, false);
+    m_filter = new ClsVerzoekfilter(this);
+    for (const QString &map : toegestaneMappen)
+        m_filter->staToe(map, false);
+    pagina->setUrlRequestInterceptor(m_filter);
+    setPage(pagina);
     connect(this, &QWebEngineView::loadStarted, this, [this] {
         m_laadt = true;
         m_geladen = false;
@@ -59,11 +149,71 @@ ClsWebweergave::ClsWebweergave(QWidget *ouder) : QWebEngineView(zetZandbakVoorRo
     });
 }
 
-bool ClsWebweergave::controleer(const QUrl &adres, bool geklikt) {
-    return !m_controle || m_controle(adres, geklikt);
+void ClsWebweergave::zetControle(Controle controle) {
+    if (!controle) {
+        m_controle = nullptr;
+        return;
+    }
+    m_controle = [controle = std::move(controle)](const QUrl &adres, const Navigatie &n) {
+        return controle(adres, n.hoofdframe && n.doorGebruiker);
+    };
+}
+
+bool ClsWebweergave::controleer(const QUrl &adres, bool link, bool hoofdframe) {
+    Navigatie navigatie;
+    navigatie.hoofdframe = hoofdframe;
+    navigatie.doorGebruiker = link && hoofdframe && neemGebruikersactie();
+    return !m_controle || m_controle(adres, navigatie);
+}
+
+// Chromium says "link clicked" for a script's click too. A navigation counts as the user's only
+// when a click or key press in the page came shortly before, and one action makes one navigation.
+bool ClsWebweergave::neemGebruikersactie() {
+    constexpr qint64 kGeldig = 3000; // ms from the click to the request, on a busy machine as well
+    const bool geldig = m_gebruikersactie.isValid() && m_gebruikersactie.elapsed() < kGeldig;
+    m_gebruikersactie.invalidate();
+    return geldig;
+}
+
+bool ClsWebweergave::event(QEvent *e) {
+    // The browser draws and takes input in a child widget it makes (and may replace) by itself.
+    if (e->type() == QEvent::ChildAdded)
+        if (auto *kind = static_cast<QChildEvent *>(e)->child(); kind && kind->isWidgetType())
+            kind->installEventFilter(this);
+    return QWebEngineView::event(e);
+}
+
+bool ClsWebweergave::eventFilter(QObject *object, QEvent *e) {
+    switch (e->type()) {
+    case QEvent::MouseButtonRelease:
+        if (static_cast<QMouseEvent *>(e)->button() != Qt::RightButton)
+            m_gebruikersactie.start();
+        break;
+    case QEvent::KeyPress:
+        switch (static_cast<QKeyEvent *>(e)->key()) {
+        case Qt::Key_Return:
+        case Qt::Key_Enter:
+        case Qt::Key_Space:
+            m_gebruikersactie.start();
+            break;
+        default:
+            break;
+        }
+        break;
+    default:
+        break;
+    }
+    return QWebEngineView::eventFilter(object, e);
+}
+
+void ClsWebweergave::staToe(const QString &map) {
+    m_filter->staToe(map, true);
 }
 
 void ClsWebweergave::laadBestand(const QString &pad) {
+    m_filter->staToe(QFileInfo(pad).absolutePath(), true);
+    if (QWidget *invoer = focusProxy())
+        invoer->installEventFilter(this);
     m_laadt = true;
     m_geladen = false;
     setUrl(QUrl::fromLocalFile(pad));

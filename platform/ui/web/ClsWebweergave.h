@@ -3,11 +3,14 @@
 #pragma once
 
 #include <QByteArray>
+#include <QElapsedTimer>
+#include <QStringList>
 #include <QUrl>
 #include <QWebEngineView>
 #include <functional>
 
 class QPrinter;
+class ClsVerzoekfilter;
 
 class ClsWebweergave : public QWebEngineView {
     Q_OBJECT
@@ -15,18 +18,34 @@ class ClsWebweergave : public QWebEngineView {
 public:
     // The commands whose state changes are reported, numbered as the preview knows them.
     enum eOpdracht : int { Vooruit = 1, Terug = 2 };
+    // What is known of a navigation besides its address.
+    struct Navigatie {
+        bool hoofdframe = true;     // the page itself, not a frame or an embedded object in it
+        bool doorGebruiker = false; // a link or form the user clicked or chose with a key just before
+    };
     // Asked before every navigation, the first load of a file included: the address and whether the
-    // user clicked a link in the main frame; false cancels the navigation.
+    // user made it (mouse or key) in the main frame; false cancels the navigation. A link that a
+    // script clicks, or an address a script sets, counts as not made by the user.
     using Controle = std::function<bool(const QUrl &adres, bool geklikt)>;
+    using VolledigeControle = std::function<bool(const QUrl &adres, const Navigatie &navigatie)>;
 
     // Runs as root need Chromium's sandbox off (it refuses to start otherwise): the first view sets
     // QTWEBENGINE_DISABLE_SANDBOX then, unless the variable is set already. The pages share the
     // off-the-record default profile, so nothing is written below the user's home.
-    explicit ClsWebweergave(QWidget *ouder = nullptr);
+    //
+    // Pages run scripts but cannot open windows, use the clipboard or reach the web. A local page
+    // loads only files below the folders given here; below the folder of each file loaded through
+    // laadBestand (or given to staToe) it may show pictures, style, scripts, fonts and media but not
+    // read files through script or show them in a frame. Pages from the web that the check let in
+    // keep the browser's own rules.
+    explicit ClsWebweergave(QWidget *ouder = nullptr, const QStringList &toegestaneMappen = {});
 
-    void zetControle(Controle controle) { m_controle = std::move(controle); }
+    void zetControle(Controle controle);
+    void zetVolledigeControle(VolledigeControle controle) { m_controle = std::move(controle); }
     // Navigates to the local file (through the check like any other navigation).
     void laadBestand(const QString &pad);
+    // A local page may show the files below this folder as well.
+    void staToe(const QString &map);
 
     bool kanTerug() const;
     bool kanVooruit() const;
@@ -50,10 +69,18 @@ signals:
     // Back (Terug) or Forward (Vooruit) became usable or unusable.
     void opdrachtstatus(int opdracht, bool aan);
 
-private:
-    bool controleer(const QUrl &adres, bool geklikt);
+protected:
+    bool event(QEvent *e) override;
+    bool eventFilter(QObject *object, QEvent *e) override;
 
-    Controle m_controle;
+private:
+    bool controleer(const QUrl &adres, bool link, bool hoofdframe);
+    // Whether the user clicked or pressed a key in the page just before; taken only once.
+    bool neemGebruikersactie();
+
+    VolledigeControle m_controle;
+    ClsVerzoekfilter *m_filter = nullptr;
+    QElapsedTimer m_gebruikersactie; // since the last click or key in the page; invalid once taken
     bool m_laadt = false;
     bool m_geladen = false;
     std::function<void(bool)> m_naAfdrukken;

@@ -203,3 +203,26 @@ TEST_F(VerwantschapsLijnTest, DiepKwartierverliesStoptBijHetPlafond) {
     EXPECT_FALSE(dichtstbij.afgekapt);
     EXPECT_EQ(dichtstbij.lijnen.size(), 2u);
 }
+
+TEST_F(VerwantschapsLijnTest, KwartierverliesAlleenBovenDeVerwantBlijftKort) {
+    // The collapsed pedigree lies above the relative only: its paths lead nowhere for a stranger
+    // and all end at the top couple for Q. Each case once walked 2^40 paths.
+    const auto [p, q] = diepKwartierverlies();
+    const quint32 vreemde = man("L");
+    const struct {
+        const char *naam;
+        ClsVerwantschapsLijn lijn;
+        bool afgekapt;
+        size_t lijnen;
+    } gevallen[] = {
+        {"a stranger, every line", alle(vreemde, p, 63), false, 0},
+        {"a stranger, nearest", dichtst(vreemde, p, 63), false, 0},
+        {"the top couple's child, every line", alle(q, p, 63), true, 0},
+        {"the top couple's child, nearest", dichtst(q, p, 63), false, 2},
+    };
+    for (const auto &g : gevallen) {
+        SCOPED_TRACE(g.naam);
+        EXPECT_EQ(g.lijn.afgekapt, g.afgekapt);
+        EXPECT_EQ(g.lijn.lijnen.size(), g.lijnen);
+    }
+}

@@ -39,8 +39,7 @@ inline QList<TFrmPreview *> previews() {
 class PreviewFixture : public ::testing::Test {
 protected:
     PreviewFixture() {
-        // Each test starts from an empty report folder: files an earlier test left would count.
-        QDir(rapport).removeRecursively();
+        QDir(rapport).removeRecursively(); // the folder outlives a test of the same process
         QDir().mkpath(rapport);
         nsBestand::zetMapkiezer([this](QWidget *, const QString &, const QString &, QString &gekozen) {
             gevraagdeMappen << gekozen;

@@ -11,12 +11,6 @@
 
 namespace TextViewer = nsProgrammaSettings::TextViewer;
 
-namespace {
-QString bestandUrl(const QString &pad) {
-    return QUrl::fromLocalFile(pad).toString();
-}
-} // namespace
-
 TEST_F(PreviewFixture, HeeftDeBesturingenOnderHunNaam) {
     TFrmPreview preview;
     EXPECT_EQ(preview.windowTitle(), "Preview");
@@ -69,23 +63,27 @@ TEST_F(PreviewFixture, OverschrijvenVanuitEenPaginaBuitenDeRapportmapDoetNiets) 
     EXPECT_TRUE(dialoog.getoond().isEmpty());
     EXPECT_EQ(leesBestand(elders.pad("doel.txt")), "blijft");
 
-    // From a report page, onto a target outside the folder.
+    // From a report page, with files outside the folder: the link is dropped.
     schrijfBestand(rapport + "/b.html",
                    linkpagina("[Overwrite]" + elders.pad("bron.txt") + "|" + elders.pad("doel.txt")));
     delete venster;
     toon(rapport + "/b.html");
-    ASSERT_TRUE(klikTot([&] { return !dialoog.getoond().isEmpty(); }));
-    EXPECT_EQ(dialoog.getoond()[0].tekst, "Niet geslaagd");
+    klik();
+    wacht();
+    EXPECT_TRUE(dialoog.getoond().isEmpty());
     EXPECT_EQ(leesBestand(elders.pad("doel.txt")), "blijft");
 }
 
 TEST_F(PreviewFixture, VergelijkenStartHetProgramma) {
     ClsGescriptVergelijkprogramma vergelijker;
-    schrijfBestand(rapport + "/a.html", linkpagina("[BCompare]/p/een.test|/p/twee.approved"));
+    for (int i = 0; i < 5; ++i)
+        dialoog.voegAntwoordToe(6); // "Ja" to starting the program
+    schrijfBestand(rapport + "/a.html",
+                   linkpagina("[BCompare]" + rapport + "/een test.test|" + rapport + "/twee.approved"));
     toon(rapport + "/a.html");
     ASSERT_TRUE(klikTot([&] { return !vergelijker.gestart.isEmpty(); }));
     EXPECT_EQ(vergelijker.gestart,
-              QStringList({vergelijker.programma, "/ro", "/p/een.test", "/p/twee.approved"}));
+              QStringList({vergelijker.programma, "/ro", rapport + "/een test.test", rapport + "/twee.approved"}));
 }
 
 TEST_F(PreviewFixture, EenWebadresInKleineLettersOpentBuiten) {

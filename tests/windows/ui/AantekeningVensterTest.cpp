@@ -3,6 +3,7 @@
 #include "windows/ui/nsAantekeningOpmaak.h"
 #include "windows/ui/TDlgAantekeningImport.h"
 
+#include "database/ActieveDatabase.h"
 #include "database/ClsDatabase.h"
 #include "foundation/ClsGescripteVraagDialoog.h"
 #include "foundation/Shellfuncties.h"
@@ -33,10 +34,15 @@ protected:
     void SetUp() override {
         schrijfRubrieken("Bronnen\r\nLogboek\r\n");
         db = openNieuweBoom(map.pad("Familie.kwst"));
+        // The window serves the open tree only.
+        actieveDatabase.store(db.get());
         namespace N = nsProgrammaSettings::Note;
         N::ScreenTop = N::ScreenLeft = N::ScreenWidth = N::ScreenHeight = 0;
     }
-    void TearDown() override { nsShell::zetDiensten({}); }
+    void TearDown() override {
+        actieveDatabase.store(nullptr);
+        nsShell::zetDiensten({});
+    }
     static void schrijfRubrieken(const QByteArray &inhoud) {
         QFile f(nsKwendelFolder::programmamap() + QStringLiteral("rubriek.dat"));
         ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
@@ -240,4 +246,34 @@ TEST_F(AantekeningVenster, KnopenEnKnopenVanDeBoomHebbenPlaatjesGekozenKnoopInTi
         EXPECT_EQ(kleuren.color(groep, QPalette::Highlight), nsAantekeningOpmaak::selectieAchtergrond);
         EXPECT_EQ(kleuren.color(groep, QPalette::HighlightedText), nsAantekeningOpmaak::selectieTekst);
     }
+}
+
+TEST_F(AantekeningVenster, NaHetSluitenVanDeStamboomRaaktHetVensterDieNietMeer) {
+    auto venster = std::make_unique<TFrmAantekening>(nullptr, db.get());
+    venster->show();
+    QTreeWidgetItem *bronnen = zoek(*venster, QStringLiteral("Bronnen"));
+    ASSERT_NE(bronnen, nullptr);
+    venster->tlList->setCurrentItem(bronnen);
+    venster->Memo1->setPlainText(QStringLiteral("Na het sluiten"));
+    // The tree closes as the main window closes it: no longer the open tree, then freed.
+    actieveDatabase.store(nullptr);
+    db.reset();
+    // Storing on hide, changing the note and the destructor reach nothing of the freed tree (the
+    // sanitizer build reports any touch).
+    venster->hide();
+    venster->Memo1->setPlainText(QStringLiteral("Later"));
+    venster->tlList->setCurrentItem(nullptr);
+    venster.reset();
+}
+
+TEST_F(AantekeningVenster, EenAndereOpenStamboomBlijftOnaangeroerd) {
+    TFrmAantekening venster(nullptr, db.get());
+    venster.show();
+    const QList<ClsAantekeningKnoop> voor = opgeslagen();
+    auto ander = openNieuweBoom(map.pad("Ander.kwst"));
+    actieveDatabase.store(ander.get());
+    venster.ButTekstToevoegen->click();
+    venster.hide();
+    EXPECT_EQ(opgeslagen().size(), voor.size()) << "the window's own tree is not open: nothing is stored";
+    actieveDatabase.store(db.get());
 }

@@ -1,0 +1,1 @@
+kwendel_bench(gedcomimportgroei LIBS kw_gedcom MAIN KERN)

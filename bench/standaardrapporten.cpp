@@ -1,0 +1,164 @@
+// The shipped Parenteel over the generated tree of 100 000 persons with names, dates and places, and
+// the shipped Kwartierstaat over a full pedigree of 100 000 persons (person n has the parents 2n and
+// 2n + 1, as the kwartier numbers go), all generations, each run from its file with the library.
+#include "Doel.h"
+#include "Gezinsboom.h"
+
+#include "database/ActieveDatabase.h"
+#include "foundation/nsKwendelFolder.h"
+#include "templates/ClsRapportOpdracht.h"
+#include "templates/ClsSjabloonSetContainer.h"
+#include "templates/ClsSjabloonSetEvents.h"
+#include "templates/IRapportThread.h"
+#include "templates/nsSjabloonRapport.h"
+
+#include <QDirIterator>
+#include <bit>
+#include <QFile>
+#include <benchmark/benchmark.h>
+#include <memory>
+#include <sys/resource.h>
+
+namespace {
+// Answers the generations dialog with 0 (all); every other call does nothing.
+class ClsAlleGeneraties : public IRapportThread {
+public:
+    void voegLogtekstToe(const QString &tekst) override { log += tekst; }
+    void toonFoutmelding(const QString &) override {}
+    void toonInformatie(const QString &) override {}
+    void zetVoortgangMaximum(qint32) override {}
+    void zetVoortgang(qint32) override {}
+    void stapVoortgang() override {}
+    bool schrijfTekstbestand(const QString &, const QString &tekst, qint32) override {
+        pagina = tekst;
+        return true;
+    }
+    void debuggerStap(const QString &) override {}
+    void debuggerFlow(const QString &) override {}
+    void debuggerMelding(const ClsSjabloonDebuggerInformatie &) override {}
+    void debuggerUitvoer(const QString &) override {}
+    void debuggerSleutelwoord(const QString &) override {}
+    void debuggerPositie(const ClsSjabloonDebuggerInformatie &) override {}
+    bool debuggerToontUitvoer() override { return false; }
+    void zetDebuggerActief(bool) override {}
+    bool toonDialoog(ClsSjabloonSetDialoogitems &dialoog) override {
+        for (qint32 i = 0; i < dialoog.aantal(); ++i)
+            dialoog.element(i)->getal = 0;
+        return true;
+    }
+    QString log, pagina;
+};
+
+// The shipped template folder in the program folder, where the library is looked up.
+QString sjablonen() {
+    static const QString doel = [] {
+        const QString naar = nsKwendelFolder::programmamap() + QStringLiteral("Kwendel-sjablonen/");
+        const QString bron = QStringLiteral(KWENDEL_DATAMAP "Kwendel-sjablonen/");
+        QDirIterator it(bron, QDir::Files, QDirIterator::Subdirectories);
+        while (it.hasNext()) {
+            const QString pad = it.next();
+            QDir().mkpath(QFileInfo(naar + pad.mid(bron.size())).path());
+            QFile::remove(naar + pad.mid(bron.size()));
+            QFile::copy(pad, naar + pad.mid(bron.size()));
+        }
+        return naar;
+    }();
+    return doel;
+}
+
+bool vul(ClsDatabase &db, quint32 aantal) {
+    std::vector<quint32> achternamen, voornamen, plaatsen;
+    for (quint32 i = 0; i < 3000; ++i)
+        achternamen.push_back(db.achternamen.schrijfTekstrecord(QStringLiteral("Achternaam%1").arg(i * 7919 % 100003), true));
+    for (quint32 i = 0; i < 500; ++i) {
+        voornamen.push_back(db.voornamen.schrijfTekstrecord(QStringLiteral("Voornaam%1").arg(i), true));
+        plaatsen.push_back(db.plaatsen.schrijfTekstrecord(QStringLiteral("Plaats%1").arg(i), true));
+    }
+    return nsGezinsboom::vul(
+        db, aantal,
+        [&](ClsPersoonRecord &r) {
+            const quint32 toeval = r.id * 2654435761u;
+            r.achternaam = achternamen[(toeval >> 8) % achternamen.size()];
+            r.voornamen = voornamen[(toeval >> 4) % voornamen.size()];
+            r.geboortePlaats = plaatsen[(toeval >> 12) % plaatsen.size()];
+            r.geboorteDatum = ClsDatum::vanDagMaandJaar(1 + r.id % 28, 1 + (toeval >> 3) % 12, 1700 + (toeval >> 5) % 250);
+        },
+        [](ClsRelatieRecord &relatie, quint32 p) { relatie.relatieDatum = ClsDatum::vanDagMaandJaar(1, 1 + p % 12, 1750); });
+}
+
+// Person n (from 2 on) is a child of the couple 2n, 2n + 1 while both exist: a pedigree of about
+// seventeen generations above person 1, every ancestor once.
+bool vulKwartieren(ClsDatabase &db, quint32 aantal) {
+    nsGezinsboom::Bouwer b{db, {}, {}};
+    const quint32 achternaam = db.achternamen.schrijfTekstrecord(QStringLiteral("Voorouder"), true);
+    b.vulPersoon = [&](ClsPersoonRecord &r) {
+        r.achternaam = achternaam;
+        r.geboorteDatum = ClsDatum::vanDagMaandJaar(1, 1, 2000 - 25 * int(std::bit_width(r.id)));
+    };
+    for (quint32 p = 1; p <= aantal; ++p)
+        b.persoon(qint16(p % 2 == 0 ? 1 : 0));
+    for (quint32 n = 1; 2 * n + 1 <= aantal; ++n)
+        b.kind(n, 2 * n, 2 * n + 1, b.paar(2 * n, 2 * n + 1));
+    return b.sluitAf();
+}
+
+ClsDatabase *boom(benchmark::State &state, bool kwartieren) {
+    static std::unique_ptr<nsGezinsboom::Omgeving> bomen[2];
+    bomen[kwartieren ? 0 : 1].reset(); // one tree at a time, for the peak of each report
+    auto &b = bomen[kwartieren ? 1 : 0];
+    if (!b)
+        b = std::make_unique<nsGezinsboom::Omgeving>("bench-standaardrapporten", [kwartieren](ClsDatabase &db) {
+            return kwartieren ? vulKwartieren(db, nsGezinsboom::personen) : vul(db, nsGezinsboom::personen);
+        });
+    if (!b->gevuld) {
+        state.SkipWithError("the tree could not be made");
+        return nullptr;
+    }
+    actieveDatabase.store(&b->db);
+    return &b->db;
+}
+
+double piekMB() {
+    rusage gebruik{};
+    getrusage(RUSAGE_SELF, &gebruik);
+    return double(gebruik.ru_maxrss) / 1024.0;
+}
+
+// One run of the report for the person: pre-pass and run, the page's size and paragraphs counted.
+void rapport(benchmark::State &state, const char *naam, bool kwartieren) {
+    ClsDatabase *db = boom(state, kwartieren);
+    const quint32 persoon = 1;
+    if (!db)
+        return;
+    const QString pad = sjablonen() + QStringLiteral("Kwendel-rapporten/") + QString::fromUtf8(naam) + ".ksj";
+    qint64 tekens = 0, alineas = 0;
+    QTemporaryDir uitvoer;
+    for (auto _ : state) {
+        ClsAlleGeneraties thread;
+        ClsRapportOpdracht verzoek;
+        verzoek.sjabloonpad = pad;
+        verzoek.uitvoermap = uitvoer.path();
+        verzoek.uitvoernaam = QStringLiteral("KwendelTmp");
+        verzoek.personen.push_back(db->geefPersoon(persoon));
+        nsSjabloonRapport::voerUit(&thread, verzoek, nullptr);
+        if (verzoek.status.load() != eRapportStatus::Klaar || thread.log.contains(QStringLiteral("Fout - "))) {
+            state.SkipWithError("the report did not run cleanly");
+            return;
+        }
+        tekens = thread.pagina.size();
+        alineas = thread.pagina.count(QStringLiteral("<div class=\"persoon\""));
+    }
+    state.counters["MB html"] = double(tekens) * 2 / 1e6;
+    state.counters["personen"] = double(alineas);
+    state.counters["piek MB"] = piekMB();
+}
+
+void BM_Parenteel(benchmark::State &state) { rapport(state, "Parenteel", false); }
+void BM_Kwartierstaat(benchmark::State &state) { rapport(state, "Kwartierstaat", true); }
+KWENDEL_DOEL("BM_Parenteel", "tijd < 10 s; piek MB < 500 MB");
+KWENDEL_DOEL("BM_Kwartierstaat", "tijd < 10 s; piek MB < 500 MB");
+} // namespace
+
+BENCHMARK(BM_Kwartierstaat)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
+BENCHMARK(BM_Parenteel)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
+BENCHMARK_MAIN();

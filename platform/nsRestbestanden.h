@@ -1,0 +1,18 @@
+// Temporary siblings of a backup or restore carry the writing process's id, so that a later run can
+// tell the leftovers of a killed one from the work of a run still going, and remove them.
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+namespace nsRestbestanden {
+// "_kwtmp" + this process's id: appended to the final name of what is being written.
+QString achtervoegsel();
+// True for a name that carries such a suffix (of any process), also followed by an extension of up
+// to six characters (a tree built under a temporary name, a ZIP writer's own temporary file).
+bool isRest(const QString &bestandsnaam);
+// Removes the regular files, links and folders (a tree's working folder) with such a suffix of
+// processes no longer running, in `map` and, when asked, its folders below (no link followed, the
+// same file system). Returns the paths removed.
+QStringList ruimOp(const QString &map, bool submappen);
+}  // namespace nsRestbestanden
