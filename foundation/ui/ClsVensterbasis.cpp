@@ -103,19 +103,6 @@ void ClsVensterbasis::schaalVenster() {
     resize(width() * s / van, height() * s / van);
 }
 
-namespace {
-// A field the window made read-only itself (a question's text, a log) stays so when the program
-// leaves its read-only mode: the state it had when first seen here is kept on the field.
-bool altijdAlleenLezen(QWidget *veld, bool nuAlleenLezen) {
-    static const char *const kNaam = "kwAltijdAlleenLezen";
-    const QVariant vast = veld->property(kNaam);
-    if (vast.isValid())
-        return vast.toBool();
-    veld->setProperty(kNaam, nuAlleenLezen && !alleenLezenModus.load());
-    return nuAlleenLezen && !alleenLezenModus.load();
-}
-} // namespace
-
 void ClsVensterbasis::zetAlleenLezen(QWidget *component) {
     if (!component)
         return;
@@ -125,14 +112,11 @@ void ClsVensterbasis::zetAlleenLezen(QWidget *component) {
         if (!widget || widget->isWindow())
             continue;
         if (klasseIs(widget, "QLineEdit"))
-            static_cast<QLineEdit *>(widget)->setReadOnly(
-                aan || altijdAlleenLezen(widget, static_cast<QLineEdit *>(widget)->isReadOnly()));
+            static_cast<QLineEdit *>(widget)->setReadOnly(aan);
         else if (klasseIs(widget, "QPlainTextEdit"))
-            static_cast<QPlainTextEdit *>(widget)->setReadOnly(
-                aan || altijdAlleenLezen(widget, static_cast<QPlainTextEdit *>(widget)->isReadOnly()));
+            static_cast<QPlainTextEdit *>(widget)->setReadOnly(aan);
         else if (klasseIs(widget, "QTextEdit"))
-            static_cast<QTextEdit *>(widget)->setReadOnly(
-                aan || altijdAlleenLezen(widget, static_cast<QTextEdit *>(widget)->isReadOnly()));
+            static_cast<QTextEdit *>(widget)->setReadOnly(aan);
         else if (klasseIs(widget, "QLabel") || klasseIs(widget, "QCheckBox") ||
                  klasseIs(widget, "QRadioButton"))
             widget->setEnabled(!aan);

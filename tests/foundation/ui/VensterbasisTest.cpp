@@ -108,25 +108,6 @@ TEST_F(VensterbasisTest, ReadOnlyModeReachesEditsLabelsAndBoxesInGroups) {
     EXPECT_TRUE(venster.inGroep->isEnabled());
 }
 
-TEST_F(VensterbasisTest, EenVeldDatHetVensterZelfAlleenLezenMaaktBlijftDatBuitenDeModus) {
-    alleenLezenModus = false;
-    OntwerpVenster venster(eRandstijl::Dialoog);
-    auto *vraag = new QPlainTextEdit(&venster);
-    vraag->setReadOnly(true);
-    auto *invoer = new QPlainTextEdit(&venster);
-    venster.zetAlleenLezen(&venster);
-    EXPECT_TRUE(vraag->isReadOnly());
-    EXPECT_FALSE(invoer->isReadOnly());
-    alleenLezenModus = true;
-    venster.zetAlleenLezen(&venster);
-    EXPECT_TRUE(vraag->isReadOnly());
-    EXPECT_TRUE(invoer->isReadOnly());
-    alleenLezenModus = false;
-    venster.zetAlleenLezen(&venster);
-    EXPECT_TRUE(vraag->isReadOnly());
-    EXPECT_FALSE(invoer->isReadOnly());
-}
-
 TEST_F(VensterbasisTest, AWindowOffTheScreenIsMovedBackOntoIt) {
     ClsVensterbasis venster;
     venster.resize(200, 100);

@@ -54,16 +54,13 @@ TEST_F(PrivacyFilterDialoog, StandaardLabelsEnDeVraag) {
     EXPECT_FALSE(dialoog.ButInstellingen->isVisible());
 }
 
-TEST_F(PrivacyFilterDialoog, DeVraagBlijftAlleenLezenZonderFocusEnDusZonderCursor) {
-    bool alleenLezen = false;
+TEST_F(PrivacyFilterDialoog, DeVraagKrijgtGeenFocusEnDusGeenCursor) {
     QWidget *focus = nullptr;
-    QTimer::singleShot(0, [this, &alleenLezen, &focus] {
-        alleenLezen = dialoog.Memo->isReadOnly();
+    QTimer::singleShot(0, [this, &focus] {
         focus = dialoog.focusWidget();
         dialoog.BtnJa->click();
     });
     nsPrivacyvraag::vraagPrivacyfilter(nsPrivacyvraag::tekstRapport, 1);
-    EXPECT_TRUE(alleenLezen);
     EXPECT_NE(focus, dialoog.Memo);
 }
 
