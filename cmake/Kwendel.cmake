@@ -48,6 +48,10 @@ function(kwendel_test)
   gtest_discover_tests(test_${name}
     DISCOVERY_MODE PRE_TEST
     PROPERTIES ${omgeving} TIMEOUT 120)
+  # The whole executable once in one process besides each test alone: state one test leaves
+  # behind for the next shows only there. Its high cost starts it early in a parallel run.
+  add_test(NAME geheel.test_${name} COMMAND test_${name})
+  set_tests_properties(geheel.test_${name} PROPERTIES ${omgeving} TIMEOUT 900 COST 10000 LABELS geheel)
 endfunction()
 
 # kwendel_bench(<name> LIBS <targets...> [MAIN KERN|VENSTER]): one benchmark executable from

@@ -157,6 +157,7 @@ void ClsGedcom::geefWerkgegevensVrij() {
     m_gemeldeDubbelen.clear();
     huidigeRegel = ClsGedcomHuidigeRegel();
     aantalPersonen = aantalFamilies = aantalNotities = aantalBronnen = aantalMateriaal = 0;
+    inKopRecord = false;
     aantalKoppelingen = aantalHusbRegels = aantalWifeRegels = aantalChilRegels = 0;
     leespositie = 0;
     leesregel = 1;

@@ -318,6 +318,8 @@ public:
     qint32 aantalFamilies = 0;
     qint32 aantalNotities = 0;
     qint32 aantalBronnen = 0;
+    // The line parser is inside the HEAD record, whose SOUR line names the sending program.
+    bool inKopRecord = false;
     qint32 aantalMateriaal = 0;
     qint32 aantalKoppelingen = 0;
     qint32 aantalHusbRegels = 0;

@@ -159,6 +159,8 @@ bool ClsGedcom::leesTag(ClsGedcomLine &regel) {
     quint32 begin = 0, aantal = 0;
     const QStringView woord = leesWoord(begin, aantal);
     regel.zetTagwoord(begin, aantal);
+    if (regel.niveau == 0)
+        inKopRecord = gedcomTagcodes.code(woord) == nsGedcomTag::Head;
     if (leespositie < lengte && !isRegeleinde(tekst[leespositie]))
         ++leespositie; // the one separator (or the character after a cut word)
     regeleinde = leespositie < lengte && isRegeleinde(tekst[leespositie]);
@@ -183,7 +185,8 @@ bool ClsGedcom::leesTag(ClsGedcomLine &regel) {
             ++aantalMateriaal;
             break;
         case nsGedcomTag::Sour:
-            ++aantalBronnen;
+            if (!inKopRecord)
+                ++aantalBronnen;
             break;
         case nsGedcomTag::Trlr:
             eindeTekst = true;

@@ -306,6 +306,7 @@ public:
     void MenuTaalNederlandsClick(QAction *item);
     void toonPrivacyfilterStatus();
     void MitPrivacyFilterClick();
+    void MitPrivacyFilterMHClick();
     void MenuHelpDocumentatieClick();
     void MenuHelpOnlineSupportClick();
     void MitDoneerAanKwendelClick();

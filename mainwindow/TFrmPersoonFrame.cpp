@@ -10,6 +10,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPlainTextEdit>
+#include <QScrollArea>
 #include <QSplitter>
 #include <QStatusBar>
 #include <QStyle>
@@ -20,6 +21,21 @@
 #include <QVBoxLayout>
 
 namespace {
+// A status-bar panel of a set width that gives way when the window is narrower than the panels,
+// so that the bar never holds the window wider than a small screen.
+class ClsStatuspaneel : public QLabel {
+public:
+    ClsStatuspaneel(int breedte, QWidget *ouder) : QLabel(ouder), m_breedte(breedte) {}
+    QSize sizeHint() const override { return QLabel::sizeHint().expandedTo(QSize(m_breedte, 0)); }
+    QSize minimumSizeHint() const override {
+        const QSize minimum = QLabel::minimumSizeHint();
+        return {std::min(minimum.width(), m_breedte), minimum.height()};
+    }
+
+private:
+    int m_breedte;
+};
+
 // A named panel placed in the parent's layout.
 QFrame *paneel(QWidget *ouder, const char *naam, bool verticaal = true) {
     auto *p = new QFrame(ouder);
@@ -75,7 +91,8 @@ void TFrmPersoon::bouwMenu(QMenuBar *menu) {
     open->setToolTip(QStringLiteral("Open stamboom..."));
     bestand->addAction(open);
     bestand->addAction(actie("ActBestandSave", QStringLiteral("Opslaan"), &TFrmPersoon::MitOpslaanClick));
-    bestand->addAction(actie("menuBestandSluiten", QStringLiteral("Sluiten"), &TFrmPersoon::menuBestandSluitenClick));
+    bestand->addAction(
+        actie("menuBestandSluiten", QStringLiteral("Sluiten"), &TFrmPersoon::menuBestandSluitenClick));
     bestand->addSeparator();
     QAction *instellingen =
         actie("ActBestandInstellingen", QStringLiteral("Instellingen..."), &TFrmPersoon::MitVoorkeurenClick);
@@ -95,7 +112,8 @@ void TFrmPersoon::bouwMenu(QMenuBar *menu) {
 
     QMenu *venster = menu->addMenu(QStringLiteral("&Tonen"));
     venster->setObjectName(QStringLiteral("MenuVenster"));
-    venster->addAction(actie("ActVensterKalender", QStringLiteral("Kalender..."), &TFrmPersoon::Kalender1Click));
+    venster->addAction(
+        actie("ActVensterKalender", QStringLiteral("Kalender..."), &TFrmPersoon::Kalender1Click));
     venster->addAction(actie("ActVensterPersonenlijst", QStringLiteral("Personenlijst..."),
                              &TFrmPersoon::MenuVensterPersonenlijstClick));
 
@@ -138,14 +156,16 @@ void TFrmPersoon::bouwWerkbalken(QWidget *houder) {
     knop(bestand, "butBestandBewaren", findChild<QAction *>(QStringLiteral("ActBestandSave")));
     balk("TBGoto");
     QToolBar *familie = balk("TBFamilie");
-    for (const char *naam : {"ButGotoMoeder", "ButGotoVader", "ButGotoGezin", "ButGotoPartner", "ButGotoKind"})
+    for (const char *naam :
+         {"ButGotoMoeder", "ButGotoVader", "ButGotoGezin", "ButGotoPartner", "ButGotoKind"})
         knop(familie, naam)->setFixedWidth(23);
     familie->setFixedWidth(118);
     balk("TBOverzicht");
     balk("TBZoek");
     balk("TBPersoon");
     QToolBar *extra = balk("TBExtra");
-    knop(extra, "ButInstellingen", findChild<QAction *>(QStringLiteral("ActBestandInstellingen")))->setFixedWidth(23);
+    knop(extra, "ButInstellingen", findChild<QAction *>(QStringLiteral("ActBestandInstellingen")))
+        ->setFixedWidth(23);
     auto *profielen = new QMenu(this);
     profielen->setObjectName(QStringLiteral("PupIniFile"));
     extra->setFixedWidth(54);
@@ -216,7 +236,8 @@ QWidget *TFrmPersoon::bouwPersoonweergave(QWidget *ouder) {
     QFrame *links = paneel(nullptr, "PnlLeftBottom");
     midden->addWidget(links);
     QFrame *personen = paneel(links, "PanelPersonen");
-    for (const char *naam : {"PanelPersonenPartners", "PanelPersonenKinderen", "PanelPersonenOuders", "PanelPersonenGezin"})
+    for (const char *naam :
+         {"PanelPersonenPartners", "PanelPersonenKinderen", "PanelPersonenOuders", "PanelPersonenGezin"})
         paneel(personen, naam);
     QFrame *pnlMidden = paneel(nullptr, "PnlMidden");
     midden->addWidget(pnlMidden);
@@ -235,12 +256,11 @@ void TFrmPersoon::bouwStatusbalk() {
     const struct {
         const char *naam;
         int breedte;
-    } panelen[] = {{"Nieuw", 300}, {"Wijzig", 200}, {"ID", 200}, {"Interactie", 50},
-                   {"Progress", 50}, {"Info", 150}, {"Online", 16}};
+    } panelen[] = {{"Nieuw", 300},   {"Wijzig", 200}, {"ID", 200},   {"Interactie", 50},
+                   {"Progress", 50}, {"Info", 150},   {"Online", 16}};
     for (const auto &p : panelen) {
-        auto *label = new QLabel(StatusBar);
+        auto *label = new ClsStatuspaneel(p.breedte, StatusBar);
         label->setObjectName(QString::fromLatin1(p.naam));
-        label->setMinimumWidth(p.breedte);
         StatusBar->addWidget(label);
     }
     auto *referentie = new QMenu(this);
@@ -262,10 +282,17 @@ void TFrmPersoon::bouwFrame() {
     hoofd->addWidget(balken);
     bouwWerkbalken(balken);
 
-    auto *werkvlak = new QWidget(this);
+    // The panels need more room than a small screen has: there the work area scrolls instead of
+    // holding the window larger than the screen.
+    auto *schuif = new QScrollArea(this);
+    schuif->setObjectName(QStringLiteral("ScrollWerkvlak"));
+    schuif->setFrameShape(QFrame::NoFrame);
+    schuif->setWidgetResizable(true);
+    auto *werkvlak = new QWidget;
     new QHBoxLayout(werkvlak);
     werkvlak->layout()->setContentsMargins(0, 0, 0, 0);
-    hoofd->addWidget(werkvlak, 1);
+    schuif->setWidget(werkvlak);
+    hoofd->addWidget(schuif, 1);
     paneel(werkvlak, "PnlInvisible");
     maakPersonenlijst(paneel(werkvlak, "PnlLinks"));
     static_cast<QHBoxLayout *>(werkvlak->layout())->setStretchFactor(bouwPersoonweergave(werkvlak), 1);

@@ -28,6 +28,8 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QTimer>
+#include <QToolBar>
+#include <QToolButton>
 
 namespace {
 // A menu of the menu bar by object name; made at the end of the bar when the frame has none.
@@ -53,7 +55,8 @@ void TFrmPersoon::bouwProgrammacommandos() {
     QMenu *extra = menuVan(this, "MenuExtra", QStringLiteral("E&xtra"));
     extra->addAction(actie("MitPrivacyFilter", QStringLiteral("Algemeen privacyfilter uitzetten"),
                            &TFrmPersoon::MitPrivacyFilterClick));
-    extra->addAction(actie("MitPrivacyFilterMH", QStringLiteral("Online privacyfilter uitzetten"), nullptr));
+    extra->addAction(actie("MitPrivacyFilterMH", QStringLiteral("Online privacyfilter uitzetten"),
+                           &TFrmPersoon::MitPrivacyFilterMHClick));
     extra->addAction(findChild<QAction *>(QStringLiteral("mitAutoComplete")));
     QMenu *rapporten = menuVan(this, "MenuOverzicht", QStringLiteral("&Overzichten"));
     // The five standard overviews; their captions follow the report settings at the start.
@@ -78,6 +81,12 @@ void TFrmPersoon::bouwProgrammacommandos() {
     QAction *inhoud = actie("ActHelp", QStringLiteral("Documentatie..."), &TFrmPersoon::MenuHelpDocumentatieClick);
     // F1 itself reaches the help through every window's own key handling.
     help->addAction(inhoud);
+    if (auto *helpbalk = findChild<QToolBar *>(QStringLiteral("TBHelp"))) {
+        auto *knop = new QToolButton(helpbalk);
+        knop->setObjectName(QStringLiteral("ButHelp"));
+        knop->setDefaultAction(inhoud);
+        helpbalk->addWidget(knop);
+    }
     help->addAction(
         actie("MenuHelpOnlineSupport", QStringLiteral("Online Support..."), &TFrmPersoon::MenuHelpOnlineSupportClick));
 
@@ -162,6 +171,14 @@ void TFrmPersoon::MitPrivacyFilterClick() {
     toonPrivacyfilterStatus();
     if (m_weergave)
         m_weergave->werkMenuStatusBij();
+}
+
+void TFrmPersoon::MitPrivacyFilterMHClick() {
+    nsInstellingen::PreferencesOnlineServices::PrivacyFilter = !nsInstellingen::PreferencesOnlineServices::PrivacyFilter;
+    nsInstellingen::bewaar(nsInstellingen::profielbestand());
+    // Keeps the focused field, sets the media action and reloads and rebuilds the current person.
+    ververs(false, 1, true);
+    toonPrivacyfilterStatus();
 }
 
 void TFrmPersoon::MenuHelpDocumentatieClick() {

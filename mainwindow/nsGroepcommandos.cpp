@@ -14,6 +14,8 @@
 #include "storage/AlleenLezenModus.h"
 
 #include <QAction>
+#include <QToolBar>
+#include <QToolButton>
 #include <QMenu>
 
 namespace nsGroepcommandos {
@@ -94,6 +96,12 @@ void installeer(TFrmPersoon &venster) {
     venster.addAction(groepen);
     if (auto *menu = venster.findChild<QMenu *>(QStringLiteral("MenuVenster")))
         menu->addAction(groepen);
+    if (auto *balk = venster.findChild<QToolBar *>(QStringLiteral("TBVenster"))) {
+        auto *knop = new QToolButton(balk);
+        knop->setObjectName(QStringLiteral("ButGroep"));
+        knop->setDefaultAction(groepen);
+        balk->addWidget(knop);
+    }
 
     auto *nieuw = new QAction(QStringLiteral("Toevoegen aan nieuwe groep..."), &venster);
     nieuw->setObjectName(QStringLiteral("MitSelectieAanNieuweGroep"));

@@ -67,13 +67,16 @@ void TDlgGedcomImport::bouwInstellingenpagina() {
     Label1 = vetLabel(PnlDialog, "Label1", "Onbekende gegevens", 16, 136);
     ChkNotitie = nsGedcomVenster::vinkje(PnlDialog, "ChkNotitie", "Opnemen in notitie of opmerking", 16, 160);
     LabelOverig = vetLabel(PnlDialog, "LabelOverig", "Overig", 16, 196);
-    ChkGebruiker = nsGedcomVenster::vinkje(PnlDialog, "ChkGebruiker", "Importeer instellingen gebruiker", 16, 220);
+    ChkGebruiker =
+        nsGedcomVenster::vinkje(PnlDialog, "ChkGebruiker", "Importeer instellingen gebruiker", 16, 220);
     ChkNaamOmzettenInHoofdEnKleineLetters =
         nsGedcomVenster::vinkje(PnlDialog, "ChkNaamOmzettenInHoofdEnKleineLetters",
                                 "Namen omzetten in hoofdletters en kleine letters", 16, 244);
-    ChkTussenvoegsel = nsGedcomVenster::vinkje(PnlDialog, "ChkTussenvoegsel", "Tussenvoegsels in apart veld", 16, 268);
+    ChkTussenvoegsel =
+        nsGedcomVenster::vinkje(PnlDialog, "ChkTussenvoegsel", "Tussenvoegsels in apart veld", 16, 268);
     connect(ChkHuidig, &QCheckBox::clicked, this, &TDlgGedcomImport::ChkHuidigClick);
     connect(Import, &QLineEdit::textChanged, this, &TDlgGedcomImport::ImportChange);
+    connect(Import, &QLineEdit::textEdited, this, &TDlgGedcomImport::ImportEdited);
     connect(Output, &QLineEdit::textChanged, this, &TDlgGedcomImport::ImportChange);
     connect(SpeedButton1, &QToolButton::clicked, this, &TDlgGedcomImport::ImportClick);
     connect(SpeedButton2, &QToolButton::clicked, this, &TDlgGedcomImport::OutputClick);
@@ -165,8 +168,22 @@ void TDlgGedcomImport::ImportClick() {
         m_gekozenGedcom = gekozen;
         nsKwendelFolder::instellingGedcomImport = QFileInfo(gekozen).absolutePath();
         Import->setText(gekozen);
-        Output->setText(ClsGedcomImport::voorgesteldStamboompad(gekozen, m_import->inHuidigeStamboom));
+        m_voorstel = ClsGedcomImport::voorgesteldStamboompad(gekozen, m_import->inHuidigeStamboom);
+        Output->setText(m_voorstel);
     }
+    ButImport->setEnabled(kanImporteren());
+}
+
+void TDlgGedcomImport::ImportEdited(const QString &tekst) {
+    if (!Output->text().isEmpty() && Output->text() != m_voorstel)
+        return;
+    const QFileInfo bestand(tekst.trimmed());
+    m_voorstel = bestand.isFile() ? ClsGedcomImport::voorgesteldStamboompad(bestand.filePath(),
+                                                                            m_import->inHuidigeStamboom)
+                                  : QString();
+    if (bestand.isFile())
+        m_gekozenGedcom = bestand.filePath();
+    Output->setText(m_voorstel);
     ButImport->setEnabled(kanImporteren());
 }
 

@@ -79,6 +79,9 @@ private:
     void ChkHuidigClick();
     void ImportChange();
     void ImportClick();
+    // A GEDCOM path typed or pasted into Import proposes its tree path as choosing it does, while
+    // Output is empty or still holds the previous proposal.
+    void ImportEdited(const QString &tekst);
     void OutputClick();
     void ButImportClick();
     void butOKClick();
@@ -86,6 +89,7 @@ private:
 
     std::unique_ptr<ClsGedcomImport> m_import;
     QString m_gekozenGedcom; // the open box's file
+    QString m_voorstel;      // the tree path last proposed into Output
     int m_knopresultaat;
     int m_logregels = 0;
 };

@@ -6,6 +6,7 @@
 #include "database/ClsDatabase.h"
 #include "foundation/ClsVertaaltabel.h"
 #include "foundation/Vragen.h"
+#include "foundation/nsKwendel.h"
 #include "foundation/nsKwendelFolder.h"
 #include "foundation/ui/nsBestandsdialoog.h"
 #include "platform/ui/Schermfuncties.h"
@@ -313,7 +314,7 @@ void TFrmStamboomZoeker::FormShow() {
     zetVensterplaats(this, QRect(FileSearch::Left, FileSearch::Top, FileSearch::Width, FileSearch::Height));
     for (int k = 0; k < 6; ++k)
         ListView1->setColumnWidth(k, nsProgrammaSettings::FileSearch::ColumnWidth[size_t(k)]);
-    setWindowTitle(v("Stamboomzoeker"));
+    setWindowTitle(v("Stamboomzoeker") + nsKwendel::titelToevoeging);
 }
 
 void TFrmStamboomZoeker::bewaarIndeling() {

@@ -3,11 +3,11 @@
 
 #include "plugins/ClsAutoUpdate.h"
 #include "plugins/ClsPluginCallback.h"
-#include "plugins/ui/nsPluginVensters.h"
 #include "plugins/ClsThreadOndersteuningPlugin.h"
 #include "plugins/nsPluginbeheer.h"
 #include "plugins/nsPluginkandidaat.h"
 #include "plugins/ui/TDlgWachtOpPlugin.h"
+#include "plugins/ui/nsPluginVensters.h"
 
 #include "foundation/ClsVertaaltabel.h"
 #include "foundation/Vragen.h"
@@ -19,6 +19,7 @@
 #include <QApplication>
 #include <QFileInfo>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -48,9 +49,28 @@ QLabel *vetLabel(QWidget *ouder, const char *naam, const char *tekst) {
     return l;
 }
 
+// The address box pastes Ctrl+V itself; once the keys are released, what it then holds is opened.
+class ClsPlakkenOpent : public QObject {
+public:
+    ClsPlakkenOpent(QObject *ouder, std::function<void()> open) : QObject(ouder), m_open(std::move(open)) {}
+    bool eventFilter(QObject *object, QEvent *gebeurtenis) override {
+        if (gebeurtenis->type() == QEvent::KeyRelease) {
+            const auto *toets = static_cast<QKeyEvent *>(gebeurtenis);
+            if (toets->key() == Qt::Key_V && (toets->modifiers() & Qt::ControlModifier) &&
+                !toets->isAutoRepeat())
+                m_open();
+        }
+        return QObject::eventFilter(object, gebeurtenis);
+    }
+
+private:
+    std::function<void()> m_open;
+};
+
 void kleur(QLabel *label, bool rood) {
     QPalette p = label->palette();
-    p.setColor(QPalette::WindowText, rood ? QColor(Qt::red) : label->parentWidget()->palette().color(QPalette::WindowText));
+    p.setColor(QPalette::WindowText,
+               rood ? QColor(Qt::red) : label->parentWidget()->palette().color(QPalette::WindowText));
     label->setPalette(p);
 }
 } // namespace
@@ -90,7 +110,8 @@ TFrmPluginNieuw::TFrmPluginNieuw(QWidget *eigenaar, std::vector<ClsPlugin> *lijs
     LblGeinstalleerd = benoemd(new QLabel(rechts), "LblGeinstalleerd");
     LblNieuwsteVersie = benoemd(new QLabel(rechts), "LblNieuwsteVersie");
     int rij = 0;
-    for (auto [kopje, waarde] : {std::pair{LblLblNaam, LblNaam}, {LblLblGeinstalleerd, LblGeinstalleerd},
+    for (auto [kopje, waarde] : {std::pair{LblLblNaam, LblNaam},
+                                 {LblLblGeinstalleerd, LblGeinstalleerd},
                                  {LblLblNieuwsteVersie, LblNieuwsteVersie}}) {
         details->addWidget(kopje, rij, 0);
         details->addWidget(waarde, rij++, 1);
@@ -103,15 +124,19 @@ TFrmPluginNieuw::TFrmPluginNieuw(QWidget *eigenaar, std::vector<ClsPlugin> *lijs
     Browser = benoemd(new ClsWebweergave(rechts), "Browser");
     r->addWidget(Browser, 1);
     PnlRightClientBottom = benoemd(new QWidget(rechts), "PnlRightClientBottom");
-    auto *onder = new QHBoxLayout(PnlRightClientBottom);
+    // The panel's heading stands above its row, so that the row's buttons keep their room.
+    auto *paneel = new QVBoxLayout(PnlRightClientBottom);
     Label1 = vetLabel(PnlRightClientBottom, "Label1", "Invoegtoepassing");
+    paneel->addWidget(Label1);
+    auto *onder = new QHBoxLayout;
+    paneel->addLayout(onder);
     URL = benoemd(new QLineEdit(PnlRightClientBottom), "URL");
     ButInformatie = benoemd(new QPushButton("Informatie", PnlRightClientBottom), "ButInformatie");
     ButOpenDialoog = benoemd(new QPushButton("...", PnlRightClientBottom), "ButOpenDialoog");
     ButToevoegen = benoemd(new QPushButton("Installeer", PnlRightClientBottom), "ButToevoegen");
     LabelPluginNaam = benoemd(new QLabel(PnlRightClientBottom), "LabelPluginNaam");
-    for (QWidget *w : std::initializer_list<QWidget *>{Label1, URL, ButInformatie, ButOpenDialoog, ButToevoegen,
-                                                       LabelPluginNaam})
+    for (QWidget *w :
+         std::initializer_list<QWidget *>{URL, ButInformatie, ButOpenDialoog, ButToevoegen, LabelPluginNaam})
         onder->addWidget(w);
     r->addWidget(PnlRightClientBottom);
     Splitter1->setChildrenCollapsible(false);
@@ -141,6 +166,7 @@ TFrmPluginNieuw::TFrmPluginNieuw(QWidget *eigenaar, std::vector<ClsPlugin> *lijs
     ButToevoegen->setEnabled(false);
     connect(URL, &QLineEdit::textChanged, this, [this] { URLChange(); });
     connect(URL, &QLineEdit::returnPressed, this, [this] { openInvoegtoepassing(URL->text()); });
+    URL->installEventFilter(new ClsPlakkenOpent(URL, [this] { openInvoegtoepassing(URL->text()); }));
     connect(ButInformatie, &QPushButton::clicked, this, [this] { openInvoegtoepassing(URL->text()); });
     connect(ButOpenDialoog, &QPushButton::clicked, this, [this] { ButOpenDialoogClick(); });
     connect(ButToevoegen, &QPushButton::clicked, this, [this] { ButToevoegenClick(); });
@@ -159,7 +185,8 @@ void TFrmPluginNieuw::navigeer(const QString &adres) {
 }
 
 void TFrmPluginNieuw::toonDetails(bool zichtbaar) {
-    for (QLabel *l : {LblLblNaam, LblLblGeinstalleerd, LblLblNieuwsteVersie, LblNaam, LblGeinstalleerd, LblNieuwsteVersie})
+    for (QLabel *l : {LblLblNaam, LblLblGeinstalleerd, LblLblNieuwsteVersie, LblNaam, LblGeinstalleerd,
+                      LblNieuwsteVersie})
         l->setVisible(zichtbaar);
 }
 
@@ -295,7 +322,8 @@ void TFrmPluginNieuw::ButBijwerkenClick() {
     ClsPlugin plugin = zoekInvoegtoepassing(item);
     ClsPluginCallback download(balkzetter(ProgressDownload)), uitpakken(balkzetter(ProgressUnzip));
     const ClsUpdateHaken haken = updatehaken(download, uitpakken);
-    const QString versie = invoegtoepassingen->empty() ? QString() : invoegtoepassingen->front().currentversion.alsTekst();
+    const QString versie =
+        invoegtoepassingen->empty() ? QString() : invoegtoepassingen->front().currentversion.alsTekst();
     bezig = true;
     const bool herstart = nsAutoUpdate::werkBij(plugin, modus == 1, versie, haken);
     bezig = false;
@@ -332,7 +360,8 @@ void TFrmPluginNieuw::FormClose(eSluitActie &actie) {
 // files are shown.
 bool TFrmPluginNieuw::BrowserBeforeNavigate2(const QUrl &adres) {
     if (const auto kandidaat = nsPluginkandidaat::uitLink(adres.toString(QUrl::FullyEncoded))) {
-        QMetaObject::invokeMethod(this, [this, k = *kandidaat] { openInvoegtoepassing(k); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            this, [this, k = *kandidaat] { openInvoegtoepassing(k); }, Qt::QueuedConnection);
         return false;
     }
     return adres.scheme() == u"about" || adres.isLocalFile() || nsPlugin::isVeiligAdres(adres.toString());
@@ -370,7 +399,8 @@ void TFrmPluginNieuw::openInvoegtoepassing(const QString &tekst) {
         return;
     }
     navigeer(plugin.info);
-    const auto melding = nsPluginkandidaat::controleer(regels, *invoegtoepassingen, ClsVersie::vanProgramma());
+    const auto melding =
+        nsPluginkandidaat::controleer(regels, *invoegtoepassingen, ClsVersie::vanProgramma());
     if (melding)
         melding->fout ? toonFout(melding->tekst) : toonInformatie(melding->tekst);
     installeerbaar = !melding;
@@ -379,7 +409,8 @@ void TFrmPluginNieuw::openInvoegtoepassing(const QString &tekst) {
 
 void TFrmPluginNieuw::ButToevoegenClick() {
     QApplication::setOverrideCursor(Qt::WaitCursor);
-    for (QWidget *w : std::initializer_list<QWidget *>{URL, ButOpenDialoog, ButInformatie, ButToevoegen, Tree})
+    for (QWidget *w :
+         std::initializer_list<QWidget *>{URL, ButOpenDialoog, ButInformatie, ButToevoegen, Tree})
         w->setEnabled(false);
     installeerInvoegtoepassing(kandidaat);
     for (QWidget *w : std::initializer_list<QWidget *>{Tree, ButInformatie, ButOpenDialoog, URL})

@@ -47,27 +47,40 @@ QString css(qint32 kleur) {
 const std::vector<std::vector<const char *>> kHulp = {
     {"Met deze wizard kunt u beschrijvingen maken voor rapporten naar eigen specificatie. De op deze manier "
      "toegevoegde beschrijvingen kunnen later bij de 'Overige rapporten' worden geselecteerd."},
-    {"Geef de map waar de website (lokaal) moet worden gegenereerd. U kunt de website dan ook lokaal testen en "
-     "daarna met een FTP-programma naar de website kopiëren. Het verdient aanbeveling om voor elk sjabloon een "
+    {"Geef de map waar de website (lokaal) moet worden gegenereerd. U kunt de website dan ook lokaal testen "
+     "en "
+     "daarna met een FTP-programma naar de website kopiëren. Het verdient aanbeveling om voor elk sjabloon "
+     "een "
      "nieuwe map te maken.",
-     "U dient een map op te geven die binnen de map 'Rapportuitvoer' ligt zoals die is opgegeven bij instellingen."},
-    {"Geef hier aan welk deel van uw totale bestand in het rapport moet komen. Standaard staat bij 'Deel van het "
+     "U dient een map op te geven die binnen de map 'Rapportuitvoer' ligt zoals die is opgegeven bij "
+     "instellingen."},
+    {"Geef hier aan welk deel van uw totale bestand in het rapport moet komen. Standaard staat bij 'Deel van "
+     "het "
      "bestand' een parenteel ingesteld."},
-    {"Om bij de goede persoon te komen wordt er een index met alle namen gegenereerd. Bij grotere stambomen wordt "
+    {"Om bij de goede persoon te komen wordt er een index met alle namen gegenereerd. Bij grotere stambomen "
+     "wordt "
      "die lijst erg lang. In dat geval kiest u voor een extra index op achternaam.",
-     "Bij heel grote stambomen kan ook de lijst met achternamen te lang worden. Hiervoor is het mogelijk om nog een "
-     "extra niveau te definiëren met alleen de eerste letters van de achternaam, om zo een voorselectie te maken. "
+     "Bij heel grote stambomen kan ook de lijst met achternamen te lang worden. Hiervoor is het mogelijk om "
+     "nog een "
+     "extra niveau te definiëren met alleen de eerste letters van de achternaam, om zo een voorselectie te "
+     "maken. "
      "Over het algemeen is één letter voldoende, maar u kunt ook meer beginletters kiezen."},
-    {"Hier kunt u lettertype en kleuren instellen. Met 'Muis-over' regelt u de kleur die gegeven wordt op het "
+    {"Hier kunt u lettertype en kleuren instellen. Met 'Muis-over' regelt u de kleur die gegeven wordt op "
+     "het "
      "moment dat u de muis over een link beweegt.",
-     "Verder geeft 'Link' de kleur van een aanklikbare link en 'Bezocht' de kleur van een link die al eens bezocht "
-     "is. Tot slot kunt u met 'Tekst' kleur en lettertype van de gebruikte letters regelen. Houdt er rekening mee "
+     "Verder geeft 'Link' de kleur van een aanklikbare link en 'Bezocht' de kleur van een link die al eens "
+     "bezocht "
+     "is. Tot slot kunt u met 'Tekst' kleur en lettertype van de gebruikte letters regelen. Houdt er "
+     "rekening mee "
      "dat veel lettertypes niet in elke browser kunnen worden weergegeven."},
-    {"De rapportagebeschrijving is nu klaar om gegenereerd te worden. U hoeft nu alleen nog een naam te geven aan "
+    {"De rapportagebeschrijving is nu klaar om gegenereerd te worden. U hoeft nu alleen nog een naam te "
+     "geven aan "
      "dit rapport. De wizard zal deze naam toevoegen onder 'Overige rapporten'.",
-     "Let op! U heeft nu nog niet de rapportage zelf gegenereerd, u heeft slechts aangegeven hoe Kwendel dit voor u "
+     "Let op! U heeft nu nog niet de rapportage zelf gegenereerd, u heeft slechts aangegeven hoe Kwendel dit "
+     "voor u "
      "moet doen. De eigenlijke rapportage krijgt u door onder 'Overige rapporten' voor de aangegeven naam te "
-     "kiezen. Dit kunt u net zo vaak doen als u wilt. De wizard moet u alleen starten wanneer u een nieuw type "
+     "kiezen. Dit kunt u net zo vaak doen als u wilt. De wizard moet u alleen starten wanneer u een nieuw "
+     "type "
      "rapport wilt maken."}};
 } // namespace
 
@@ -83,7 +96,19 @@ TDlgWizardRapport::TDlgWizardRapport(QWidget *eigenaar) : ClsVensterbasis(eigena
     kleurVoorbeeldtekst = 0;
     kleurBezocht = alsKleurwaarde(QColor(0, 0, 0x99));
     bouwOp();
+    zetStandaardgrootte();
     opbouwGereed();
+}
+
+void TDlgWizardRapport::zetStandaardgrootte() {
+    zetHelpteksten();
+    for (int s = 0; s < m_hulp.size(); ++s)
+        m_hulp[s]->setTitle(vt("Stap") + u' ' + QString::number(s + 1));
+    layout()->activate();
+    const int breedte = std::max(640, layout()->minimumSize().width());
+    // The pages' layout answers with the highest page at that width.
+    const int hoogte = std::max(layout()->minimumSize().height(), layout()->totalHeightForWidth(breedte));
+    setClientGrootte(breedte, hoogte);
 }
 
 void TDlgWizardRapport::bouwOp() {
@@ -139,7 +164,8 @@ void TDlgWizardRapport::bouwOp() {
     BereikMan = maak<QRadioButton>(deel, "BereikMan", "Mannen");
     BereikVrouw = maak<QRadioButton>(deel, "BereikVrouw", "Vrouwen");
     BereikBeide = maak<QRadioButton>(deel, "BereikBeide", "Beide lijnen");
-    for (QWidget *k : std::initializer_list<QWidget *>{BereikVoor, BereikNa, BereikMan, BereikVrouw, BereikBeide})
+    for (QWidget *k :
+         std::initializer_list<QWidget *>{BereikVoor, BereikNa, BereikMan, BereikVrouw, BereikBeide})
         deelRij->addWidget(k);
     keuzeRij->addWidget(BereikVolledig);
     keuzeRij->addWidget(BereikDeel);
@@ -172,7 +198,8 @@ void TDlgWizardRapport::bouwOp() {
     StijlAchtergrond = maak<QPushButton>(Paginas, "StijlAchtergrond", "Achtergrond");
     StijlAchtergrond2 = maak<QPushButton>(Paginas, "StijlAchtergrond2", "Bladkleur");
     int i = 0;
-    for (QPushButton *k : {StijlTekst, StijlLink, StijlVisited, StijlHover, StijlAchtergrond, StijlAchtergrond2}) {
+    for (QPushButton *k :
+         {StijlTekst, StijlLink, StijlVisited, StijlHover, StijlAchtergrond, StijlAchtergrond2}) {
         knoppen->addWidget(k, i / 2, i % 2);
         ++i;
     }
@@ -292,9 +319,14 @@ void TDlgWizardRapport::werkKnoppenBij() {
             rapportsoort = 1;
         aan = SoortWeb->isChecked();
         break;
-    case 3: aan = BereikVolledig->isChecked() || BereikDeel->isChecked() || BereikPersoon->isChecked(); break;
-    case 6: aan = !NaamMenuNaam->text().isEmpty(); break;
-    default: break;
+    case 3:
+        aan = BereikVolledig->isChecked() || BereikDeel->isChecked() || BereikPersoon->isChecked();
+        break;
+    case 6:
+        aan = !NaamMenuNaam->text().isEmpty();
+        break;
+    default:
+        break;
     }
     WizzardVolgend->setEnabled(aan);
 }
@@ -358,7 +390,8 @@ void TDlgWizardRapport::PlaatsMapKnopClick() {
 
 void TDlgWizardRapport::BereikClick() {
     const bool deel = BereikDeel->isChecked();
-    for (QWidget *k : std::initializer_list<QWidget *>{BereikVoor, BereikNa, BereikMan, BereikVrouw, BereikBeide})
+    for (QWidget *k :
+         std::initializer_list<QWidget *>{BereikVoor, BereikNa, BereikMan, BereikVrouw, BereikBeide})
         k->setEnabled(deel);
     werkKnoppenBij();
 }
@@ -391,7 +424,8 @@ void TDlgWizardRapport::StijlTekstClick() {
 
 void TDlgWizardRapport::toonVoorbeeldKleuren() {
     auto regel = [](const char *tekst, qint32 kleur) {
-        return QStringLiteral("<span style=\"color:%1\">%2</span>").arg(css(kleur), vt(tekst).toHtmlEscaped());
+        return QStringLiteral("<span style=\"color:%1\">%2</span>")
+            .arg(css(kleur), vt(tekst).toHtmlEscaped());
     };
     demotekst->setText(QStringList{regel("Tekst", kleurVoorbeeldtekst), regel("Link", kleurLink),
                                    regel("Bezocht", kleurBezocht), regel("Muis-over", kleurMuisOver)}
@@ -406,13 +440,15 @@ w::ClsWizardKeuzes TDlgWizardRapport::keuzes() const {
     k.naam = NaamMenuNaam->text();
     k.map = PlaatsMap->text();
     k.maakMap = PlaatsGenereer->isChecked();
-    k.bereik = BereikVolledig->isChecked() ? w::eBereik::Volledig
-               : BereikDeel->isChecked()   ? w::eBereik::Deel
+    k.bereik = BereikVolledig->isChecked()  ? w::eBereik::Volledig
+               : BereikDeel->isChecked()    ? w::eBereik::Deel
                : BereikPersoon->isChecked() ? w::eBereik::Persoon
                                             : w::eBereik::Geen;
     k.voorgeslacht = BereikVoor->isChecked();
     k.nageslacht = BereikNa->isChecked();
-    k.lijn = BereikMan->isChecked() ? w::eLijn::Mannen : BereikVrouw->isChecked() ? w::eLijn::Vrouwen : w::eLijn::Beide;
+    k.lijn = BereikMan->isChecked()     ? w::eLijn::Mannen
+             : BereikVrouw->isChecked() ? w::eLijn::Vrouwen
+                                        : w::eLijn::Beide;
     k.naamIndex = ExtraNaam->isChecked();
     k.letterIndex = ExtraHoofd->isChecked();
     k.letters = ExtraLetters->text();

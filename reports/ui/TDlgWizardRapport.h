@@ -74,6 +74,9 @@ protected:
 private:
     void bouwOp();
     void toonStap();
+    // The help texts and step titles of all pages, and a size at which every page shows its texts
+    // whole: the dialog then keeps that size from step to step.
+    void zetStandaardgrootte();
 
     QList<QGroupBox *> m_hulp;
     QList<QLabel *> m_hulptekst;

@@ -8,6 +8,7 @@
 #include "foundation/nsKwendel.h"
 #include "foundation/nsLijstHelper.h"
 #include "foundation/nsStringTool.h"
+#include "foundation/ui/Kleurfuncties.h"
 #include "foundation/ui/TFrmHint.h"
 #include "genealogy/nsGenealogieHaken.h"
 #include "genealogy/nsPersoonOmschrijving.h"
@@ -18,11 +19,13 @@
 #include "platform/ui/Schermfuncties.h"
 #include "platform/ui/nsToetsstatus.h"
 #include "selection/GroepConditiesTekst.h"
+#include "settings/nsInstellingen.h"
 #include "settings/nsVensterindeling.h"
 #include "storage/AlleenLezenModus.h"
 
 #include <QAction>
 #include <QActionGroup>
+#include <QApplication>
 #include <QCursor>
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -35,7 +38,19 @@ using namespace nsGroepenvenster;
 namespace R = nsProgrammaSettings::Group;
 
 namespace {
-QString v(const char *tekst) { return vertaalAlsString(QString::fromUtf8(tekst)); }
+QString v(const char *tekst) {
+    return vertaalAlsString(QString::fromUtf8(tekst));
+}
+
+// While a box is checked the boxes decide, so the row selection no longer shows.
+void zetGroepSelectiekleur(ClsHtmlGrid *grid) {
+    QPalette kleuren = grid->palette();
+    kleuren.setColor(QPalette::Highlight, grid->aantalAangevinkt() > 0
+                                              ? QApplication::palette().color(QPalette::Button)
+                                              : alsKleur(nsInstellingen::PreferencesScreen::ColorSelection));
+    grid->setPalette(kleuren);
+    grid->viewport()->update();
+}
 } // namespace
 
 TFrmGroep::TFrmGroep(QWidget *eigenaar, ClsDatabase *vast)
@@ -79,19 +94,25 @@ void TFrmGroep::bouw() {
     auto *balk = new QToolBar(this);
     balk->setObjectName(QStringLiteral("ToolBar"));
     kolom->addWidget(balk);
-    balk->addAction(knop("ButLijstGroep", QStringLiteral("Overzicht groepen"), &TFrmGroep::ButLijstGroepClick));
-    balk->addAction(knop("ButLijstPersonen", QStringLiteral("Overzicht personen"), &TFrmGroep::ButLijstPersonenClick));
+    balk->addAction(
+        knop("ButLijstGroep", QStringLiteral("Overzicht groepen"), &TFrmGroep::ButLijstGroepClick));
+    balk->addAction(
+        knop("ButLijstPersonen", QStringLiteral("Overzicht personen"), &TFrmGroep::ButLijstPersonenClick));
     balk->addSeparator();
-    balk->addAction(knop("ButSplitst", QStringLiteral("Bewaar als nieuw stamboombestand"), &TFrmGroep::ButSplitstClick));
-    balk->addAction(knop("ButGedcom", QStringLiteral("Bewaar als nieuw GEDCOM-bestand"), &TFrmGroep::ButGedcomClick));
+    balk->addAction(
+        knop("ButSplitst", QStringLiteral("Bewaar als nieuw stamboombestand"), &TFrmGroep::ButSplitstClick));
+    balk->addAction(
+        knop("ButGedcom", QStringLiteral("Bewaar als nieuw GEDCOM-bestand"), &TFrmGroep::ButGedcomClick));
     balk->addSeparator();
     // The four set buttons: at most one down.
     setknoppen = new QActionGroup(this);
     setknoppen->setExclusionPolicy(QActionGroup::ExclusionPolicy::ExclusiveOptional);
-    for (const auto &[naam, hint] : {std::pair{"ButVereniging", "Toon personen in geselecteerde groepen"},
-                                     {"ButDoorsnede", "Toon personen die in alle geselecteerde groepen voorkomen"},
-                                     {"ButSymmetrischVerschil", "Toon personen die slechts in één van de geselecteerde groepen voorkomen"},
-                                     {"ButComplement", "Toon personen die in geen van de geselecteerde groepen voorkomen"}}) {
+    for (const auto &[naam, hint] :
+         {std::pair{"ButVereniging", "Toon personen in geselecteerde groepen"},
+          {"ButDoorsnede", "Toon personen die in alle geselecteerde groepen voorkomen"},
+          {"ButSymmetrischVerschil",
+           "Toon personen die slechts in één van de geselecteerde groepen voorkomen"},
+          {"ButComplement", "Toon personen die in geen van de geselecteerde groepen voorkomen"}}) {
         QAction *a = knop(naam, QString::fromUtf8(hint), nullptr);
         a->setCheckable(true);
         setknoppen->addAction(a);
@@ -106,8 +127,10 @@ void TFrmGroep::bouw() {
     QAction *refresh = knop("ButRefresh", QStringLiteral("Vernieuwen"), &TFrmGroep::ButRefreshClick);
     QAction *nieuw = knop("ButNieuw", QStringLiteral("Groep toevoegen..."), &TFrmGroep::ButNieuwClick);
     QAction *wijzig = knop("ButWijzig", QStringLiteral("Groepeigenschappen..."), &TFrmGroep::ButWijzigClick);
-    QAction *kopieer = knop("ButKopieer", QStringLiteral("Geselecteerde groepen kopiëren..."), &TFrmGroep::ButKopieerClick);
-    QAction *verwijder = knop("ButVerwijder", QStringLiteral("Groep verwijderen..."), &TFrmGroep::ButVerwijderClick);
+    QAction *kopieer =
+        knop("ButKopieer", QStringLiteral("Geselecteerde groepen kopiëren..."), &TFrmGroep::ButKopieerClick);
+    QAction *verwijder =
+        knop("ButVerwijder", QStringLiteral("Groep verwijderen..."), &TFrmGroep::ButVerwijderClick);
     for (QAction *a : {refresh, nieuw, wijzig, kopieer, verwijder})
         balk->addAction(a);
 
@@ -206,7 +229,8 @@ QString TFrmGroep::persoonCel(int rij) {
 
 void TFrmGroep::verversStatusbalk() {
     const QString links = v("Groepen") + QStringLiteral(": ") + QString::number(groepen.size());
-    const QString rechts = v("Personen") + QStringLiteral(": ") + QString::number(personenKlaar ? personen.size() : 0);
+    const QString rechts =
+        v("Personen") + QStringLiteral(": ") + QString::number(personenKlaar ? personen.size() : 0);
     // The empty text first, so that the HTML status bar repaints.
     StatusBar->zetPaneel(0, QString());
     StatusBar->zetPaneel(0, links);
@@ -215,6 +239,8 @@ void TFrmGroep::verversStatusbalk() {
 }
 
 void TFrmGroep::pasInstellingenToe() {
+    zetRasterkleuren({GrdGroep, GrdPersonen});
+    zetGroepSelectiekleur(GrdGroep);
     GrdGroep->zetKolombreedte(0, 20);
     GrdGroep->zetKolombreedte(1, std::max(PnlLeft->width() - 25, 50));
     GrdPersonen->zetKolombreedte(0, std::max(PnlRight->width() - 5, 50));
@@ -238,11 +264,13 @@ void TFrmGroep::FormShow() {
     const int links = R::PanleLeftWidth > 0 ? R::PanleLeftWidth : 300;
     Splitter->setSizes({links, std::max(width() - links, 50)});
     pasInstellingenToe();
-    const QString achtervoegsel = nsGenealogieHaken::titelAchtervoegsel ? nsGenealogieHaken::titelAchtervoegsel() : QString();
+    const QString achtervoegsel =
+        nsGenealogieHaken::titelAchtervoegsel ? nsGenealogieHaken::titelAchtervoegsel() : QString();
     setWindowTitle(v("Groepen") + achtervoegsel);
 }
 
-void TFrmGroep::FormHide() {}
+void TFrmGroep::FormHide() {
+}
 
 void TFrmGroep::FormActivate() {
     maakZichtbaar();
@@ -372,10 +400,11 @@ std::optional<eBewerking> TFrmGroep::neer() const {
 }
 
 void TFrmGroep::zetNeer(std::optional<eBewerking> neer) {
-    const std::pair<const char *, eBewerking> knoppen[] = {{"ButVereniging", eBewerking::Vereniging},
-                                                           {"ButDoorsnede", eBewerking::Doorsnede},
-                                                           {"ButSymmetrischVerschil", eBewerking::SymmetrischVerschil},
-                                                           {"ButComplement", eBewerking::Complement}};
+    const std::pair<const char *, eBewerking> knoppen[] = {
+        {"ButVereniging", eBewerking::Vereniging},
+        {"ButDoorsnede", eBewerking::Doorsnede},
+        {"ButSymmetrischVerschil", eBewerking::SymmetrischVerschil},
+        {"ButComplement", eBewerking::Complement}};
     for (const auto &[naam, bewerking] : knoppen)
         knopVan(naam)->setChecked(neer == bewerking);
 }
@@ -383,6 +412,7 @@ void TFrmGroep::zetNeer(std::optional<eBewerking> neer) {
 void TFrmGroep::wisKeuzes() {
     for (int rij = 1; rij < GrdGroep->aantalRijen(); ++rij)
         GrdGroep->zetAangevinkt(rij, false);
+    zetGroepSelectiekleur(GrdGroep);
     zetNeer(std::nullopt);
 }
 
@@ -397,15 +427,28 @@ void TFrmGroep::werkKnoppenBij() {
         in.verouderdDoetMee = in.verouderdDoetMee || g.isVerouderd();
     in.neer = neer();
     const KnopStaat s = nsGroepenvenster::werkKnoppenBij(in);
-    const std::pair<const char *, bool> staten[] = {
-        {"ButNieuw", s.nieuw}, {"Nieuwegroep1", s.nieuw}, {"ButLijstGroep", s.lijstGroep},
-        {"ButWijzig", s.wijzig}, {"MitGroepEigenschappen", s.mitEigenschappen}, {"ButVerwijder", s.verwijder},
-        {"MitGroepVerwijderen", s.verwijder}, {"ButKopieer", s.kopieer}, {"MitGroepKopieren", s.kopieer},
-        {"ButVereniging", s.vereniging}, {"ButComplement", s.complement},
-        {"ButSymmetrischVerschil", s.symmetrischVerschil}, {"ButDoorsnede", s.doorsnede},
-        {"ButRefresh", s.refresh}, {"MitRefresh", s.mitRefresh}, {"ButLijstPersonen", s.ledenlijst},
-        {"ButSplitst", s.ledenlijst}, {"ButGedcom", s.ledenlijst}, {"MitSplits", s.ledenlijst},
-        {"MitGEDCOM", s.ledenlijst}, {"MitLijstGroep", s.ledenlijst}, {"MitLijstPersonen", s.ledenlijst}};
+    const std::pair<const char *, bool> staten[] = {{"ButNieuw", s.nieuw},
+                                                    {"Nieuwegroep1", s.nieuw},
+                                                    {"ButLijstGroep", s.lijstGroep},
+                                                    {"ButWijzig", s.wijzig},
+                                                    {"MitGroepEigenschappen", s.mitEigenschappen},
+                                                    {"ButVerwijder", s.verwijder},
+                                                    {"MitGroepVerwijderen", s.verwijder},
+                                                    {"ButKopieer", s.kopieer},
+                                                    {"MitGroepKopieren", s.kopieer},
+                                                    {"ButVereniging", s.vereniging},
+                                                    {"ButComplement", s.complement},
+                                                    {"ButSymmetrischVerschil", s.symmetrischVerschil},
+                                                    {"ButDoorsnede", s.doorsnede},
+                                                    {"ButRefresh", s.refresh},
+                                                    {"MitRefresh", s.mitRefresh},
+                                                    {"ButLijstPersonen", s.ledenlijst},
+                                                    {"ButSplitst", s.ledenlijst},
+                                                    {"ButGedcom", s.ledenlijst},
+                                                    {"MitSplits", s.ledenlijst},
+                                                    {"MitGEDCOM", s.ledenlijst},
+                                                    {"MitLijstGroep", s.ledenlijst},
+                                                    {"MitLijstPersonen", s.ledenlijst}};
     for (const auto &[naam, aan] : staten)
         knopVan(naam)->setEnabled(aan);
     if (s.neer != in.neer)
@@ -419,10 +462,12 @@ void TFrmGroep::vinkGeklikt(int rij, Qt::KeyboardModifiers toetsen) {
         const bool aan = GrdGroep->isAangevinkt(rij);
         for (int r = 1; r <= int(groepen.size()); ++r)
             GrdGroep->zetAangevinkt(r, aan);
+        zetGroepSelectiekleur(GrdGroep);
         werkKnoppenBij();
         toonPersonen();
         return;
     }
+    zetGroepSelectiekleur(GrdGroep);
     if (GrdGroep->aantalAangevinkt() == 0)
         zetNeer(std::nullopt);
     werkKnoppenBij();
@@ -452,12 +497,17 @@ bool TFrmGroep::eventFilter(QObject *object, QEvent *gebeurtenis) {
             m_toetsIngedrukt = true;
         } else if (!toets->isAutoRepeat()) {
             m_toetsIngedrukt = false;
-            QMetaObject::invokeMethod(this, [this] { toonPersonen(); }, Qt::QueuedConnection);
+            QMetaObject::invokeMethod(
+                this, [this] { toonPersonen(); }, Qt::QueuedConnection);
         }
     }
     if (object == GrdPersonen && soort == QEvent::KeyRelease) {
         switch (static_cast<QKeyEvent *>(gebeurtenis)->key()) {
-        case Qt::Key_PageUp: case Qt::Key_PageDown: case Qt::Key_End: case Qt::Key_Home: case Qt::Key_Up:
+        case Qt::Key_PageUp:
+        case Qt::Key_PageDown:
+        case Qt::Key_End:
+        case Qt::Key_Home:
+        case Qt::Key_Up:
         case Qt::Key_Down:
             gaNaarPersoon(false);
             break;

@@ -13,6 +13,7 @@
 #include "maintenance/ui/TDlgNieuwBestand.h"
 #include "mainwindow/TFrmPersoon.h"
 #include "support/QStringAfdruk.h"
+#include "support/TijdelijkeMap.h"
 
 #include <QAction>
 #include <QApplication>
@@ -50,6 +51,7 @@ TEST(Nieuwkomer, NieuwEerstePersoonOpslaanAfsluitenEnWeerOpenen) {
     const bool test = ClsVersie::vanProgramma().isTestversie() && ClsVersie::vanProgramma().release == 0;
     const nsProgrammastart::ClsOmgeving omgeving = nsProgrammastart::omgeving();
     nsProgrammastart::omgeving().rapporteurAan = [test] { return test; };
+    nsTestOmgeving::leegKwendelHome();
     ASSERT_FALSE(QFile::exists(nsKwendel::programmaIniPad()));
     ClsGescripteVraagDialoog dialoog;
     for (int i = 0; i < 8; ++i)
@@ -71,12 +73,19 @@ TEST(Nieuwkomer, NieuwEerstePersoonOpslaanAfsluitenEnWeerOpenen) {
                                                  pad = FrmPersoon->stamboom()->stamboompad;
                                                  eerste = relatie.id;
                                                  ASSERT_NE(eerste, 0u);
+                                                 // The build a newcomer makes is the release edition.
+                                                 EXPECT_FALSE(FrmPersoon->findChild<QAction *>("MenuVersieaanduiding")->isVisible());
                                                  FrmPersoon->findChild<QAction *>("ActBestandSave")->trigger();
                                                  EXPECT_FALSE(FrmPersoon->stamboom()->isGewijzigd());
                                                  FrmPersoon->findChild<QAction *>("ActBestandAfsluiten")->trigger();
                                              }),
               0);
     EXPECT_EQ(pad, nsKwendelFolder::stambomenmap() + "familie.kwst");
+    EXPECT_FALSE(ClsVersie::vanProgramma().isTestversie());
+    EXPECT_FALSE(nsKwendel::isBetaEditie || nsKwendel::isRcEditie);
+    EXPECT_TRUE(nsKwendelFolder::basismap().endsWith("/Kwendel/")) << nsKwendelFolder::basismap().toStdString();
+    for (const ClsVraagopdracht &vraag : dialoog.getoond())
+        EXPECT_FALSE(vraag.tekst.contains("testbestand")) << vraag.tekst.toStdString();
     quint32 getoond = 0;
     QString heropend;
     EXPECT_EQ(nsProgrammastart::hoofdroutine(std::nullopt,

@@ -211,6 +211,7 @@ protected:
 } // namespace
 
 TEST_F(Programmastart, EersteStartOpEenLegeProgrammamap) {
+    nsTestOmgeving::leegKwendelHome();
     ASSERT_FALSE(QFile::exists(nsKwendel::programmaIniPad()));
     nsKwendel::privacyModusPerThread.zetModus(0);
     ASSERT_TRUE(nsProgrammastart::start());

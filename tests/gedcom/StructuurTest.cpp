@@ -105,6 +105,24 @@ TEST(GedcomStructuur, RecordregelsEnTellers) {
     EXPECT_EQ(g.headRegel, 0);
 }
 
+TEST(GedcomStructuur, DeZenderInDeKopIsGeenBron) {
+    struct Geval {
+        QString tekst;
+        qint32 bronnen;
+    };
+    const Geval gevallen[] = {
+        {u"0 HEAD\n1 SOUR Kwendel\n2 VERS 8\n1 CHAR UTF-8\n0 @I1@ INDI\n0 TRLR"_qs, 0},
+        {u"0 HEAD\n1 SOUR Kwendel\n1 CHAR UTF-8\n0 @I1@ INDI\n1 SOUR @S1@\n0 @S1@ SOUR\n0 TRLR"_qs, 1},
+    };
+    for (const Geval &geval : gevallen) {
+        ClsGedcomProef proef;
+        proef.zetTekst(geval.tekst);
+        proef.controleer();
+        EXPECT_EQ(proef.gedcom->aantalBronnen, geval.bronnen) << geval.tekst.toStdString();
+        EXPECT_TRUE(proef.ontvangen.gewoon().contains(u"Bronnen: "_qs + QString::number(geval.bronnen)));
+    }
+}
+
 TEST(GedcomStructuur, WaardenPointersEnDatums) {
     ClsGedcomProef proef;
     proef.zetTekst(kop +

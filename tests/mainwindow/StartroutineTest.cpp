@@ -158,6 +158,20 @@ TEST_F(Startroutine, PrivacyfilterItemsEnHunSchakelaar) {
     const QString tekst = QString::fromUtf8(profiel.readAll());
     EXPECT_TRUE(tekst.contains(QRegularExpression("\\[PreferencesPrivacy\\][^\\[]*Active=(0|False)"))) << tekst.toStdString();
     ins::PreferencesPrivacy::Active = true;
+
+    // The online filter's item switches its own setting, stores it and rebuilds the person.
+    weergave.oproepen.clear();
+    online->trigger();
+    EXPECT_TRUE(ins::PreferencesOnlineServices::PrivacyFilter);
+    EXPECT_EQ(online->text(), "Online privacyfilter uitzetten");
+    EXPECT_EQ(online->property("ImageIndex").toInt(), 94);
+    EXPECT_TRUE(weergave.oproepen.contains("bouwVensterOp 0 1 1")) << weergave.oproepen.join('|').toStdString();
+    profiel.close();
+    ASSERT_TRUE(profiel.open(QIODevice::ReadOnly));
+    const QString onlineTekst = QString::fromUtf8(profiel.readAll());
+    EXPECT_TRUE(onlineTekst.contains(QRegularExpression("\\[PreferencesOnlineServices\\][^\\[]*PrivacyFilter=(1|True)")))
+        << onlineTekst.toStdString();
+    ins::PreferencesOnlineServices::PrivacyFilter = false;
 }
 
 TEST_F(Startroutine, BrowseremulatieBijElkeStart) {
@@ -336,6 +350,8 @@ TEST_F(Startroutine, SupportEnDonatieOpenenHunPagina) {
 }
 
 TEST_F(Startroutine, EenTaalwisselVultDeFeitenlijstOpnieuw) {
+    // Only this test's language: the language files of earlier tests would come first.
+    QDir(nsKwendelFolder::taalmap()).removeRecursively();
     QDir().mkpath(nsKwendelFolder::taalmap());
     QFile f(nsKwendelFolder::taalmap() + "Nederlands.ktr");
     ASSERT_TRUE(f.open(QIODevice::WriteOnly));

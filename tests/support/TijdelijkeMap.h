@@ -21,4 +21,7 @@ namespace nsTestOmgeving {
 // Points KWENDEL_HOME at a fresh temporary folder of this process, so that tests never share or
 // touch program files (ctest runs every test case in a process of its own).
 void zetKwendelHome();
+// Empties that folder again (an empty Documents folder stays), for a test that needs the program
+// folder of a first start while earlier tests of the process have written to it.
+void leegKwendelHome();
 }

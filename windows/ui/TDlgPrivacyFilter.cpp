@@ -56,6 +56,8 @@ TDlgPrivacyFilter::TDlgPrivacyFilter(QWidget *eigenaar) : ClsVensterbasis(eigena
     Memo = new QPlainTextEdit(this);
     Memo->setObjectName(QStringLiteral("Memo"));
     Memo->setReadOnly(true);
+    // The question is read, never edited: without the focus it shows no caret.
+    Memo->setFocusPolicy(Qt::NoFocus);
     Memo->setFrameShape(QFrame::NoFrame);
     Memo->setGeometry(80, 16, 441, 73);
     Bevel2 = lijn(this, 72, 96, 449);

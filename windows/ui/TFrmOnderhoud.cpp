@@ -5,6 +5,7 @@
 #include "database/ActieveDatabase.h"
 #include "database/ClsDatabase.h"
 #include "foundation/ClsVertaaltabel.h"
+#include "foundation/TFrmLog.h"
 #include "foundation/nsKwendel.h"
 #include "foundation/ui/TFrmVensters.h"
 #include "platform/ui/ClsHtmlGrid.h"
@@ -24,12 +25,16 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QStyle>
 #include <QToolButton>
+#include <QToolTip>
 
 TFrmOnderhoud *FrmOnderhoud = nullptr;
 
 namespace {
-QString vertaal(const QString &tekst) { return ClsVertaaltabel::vertaal(tekst, true); }
+QString vertaal(const QString &tekst) {
+    return ClsVertaaltabel::vertaal(tekst, true);
+}
 
 template <typename W> W *maak(QWidget *ouder, const char *naam) {
     auto *w = new W(ouder);
@@ -55,6 +60,7 @@ TFrmOnderhoud::TFrmOnderhoud(QWidget *eigenaar) : ClsVensterbasis(eigenaar) {
         grid->setSelectionMode(QAbstractItemView::SingleSelection);
         grid->installEventFilter(this);
     }
+    GrdLijst->viewport()->installEventFilter(this);
     GrdLijst->zetBron([this](int kolom, int rij) { return GrdLijstGetDisplText(kolom, rij); });
     grdResultaat->zetBron([this](int kolom, int rij) { return permissie(kolom, rij); });
     grdResultaat->zetAfmetingen(2, 2);
@@ -82,23 +88,35 @@ TFrmOnderhoud::TFrmOnderhoud(QWidget *eigenaar) : ClsVensterbasis(eigenaar) {
 
 void TFrmOnderhoud::bouwBalk() {
     PnlTop = maak<QWidget>(this, "PnlTop");
-    const auto knop = [this](const char *naam, const char *hint, auto handler) {
+    // Picture buttons of one square each: their texts are hints, the desktop's icons their pictures.
+    const auto plaatje = [this](QToolButton *k, QStyle::StandardPixmap p) {
+        k->setIcon(style()->standardIcon(p));
+        k->setToolButtonStyle(Qt::ToolButtonIconOnly);
+    };
+    const auto knop = [this, plaatje](const char *naam, const char *hint, QStyle::StandardPixmap p,
+                                      auto handler) {
         auto *k = maak<QToolButton>(PnlTop, naam);
         k->setToolTip(QString::fromUtf8(hint));
         k->setText(QString::fromUtf8(hint));
+        plaatje(k, p);
         connect(k, &QToolButton::clicked, this, handler);
         return k;
     };
-    ToolButton1 = knop("ToolButton1", "Totaaloverzicht...", [this] { ToolButton1Click(); });
-    ToolButton2 = knop("ToolButton2", "Overzicht...", [this] { ToolButton2Click(); });
-    ButModify = knop("ButModify", "Tekst wijzigen...", [this] { wijzigTekst(); });
-    butSort = knop("butSort", "Tekst sorteren als...", [this] { wijzigSorteerAls(); });
-    ButOnderhoud = knop("ButOnderhoud", "Overbodige teksten verwijderen", [this] { verwijderOverbodigeTeksten(); });
+    ToolButton1 = knop("ToolButton1", "Totaaloverzicht...", QStyle::SP_FileDialogDetailedView,
+                       [this] { ToolButton1Click(); });
+    ToolButton2 = knop("ToolButton2", "Overzicht...", QStyle::SP_FileDialogContentsView,
+                       [this] { ToolButton2Click(); });
+    ButModify = knop("ButModify", "Tekst wijzigen...", QStyle::SP_FileIcon, [this] { wijzigTekst(); });
+    butSort = knop("butSort", "Tekst sorteren als...", QStyle::SP_ArrowDown, [this] { wijzigSorteerAls(); });
+    ButOnderhoud = knop("ButOnderhoud", "Overbodige teksten verwijderen", QStyle::SP_TrashIcon,
+                        [this] { verwijderOverbodigeTeksten(); });
     actZoeken = new QAction(QStringLiteral("Zoeken"), this);
     actZoeken->setObjectName(QStringLiteral("actZoeken"));
+    actZoeken->setIcon(style()->standardIcon(QStyle::SP_FileDialogStart));
     connect(actZoeken, &QAction::triggered, this, [this] { zoekInLijst(EdtZoek->text(), true); });
     butZoeken = maak<QToolButton>(PnlTop, "butZoeken");
     butZoeken->setDefaultAction(actZoeken);
+    plaatje(butZoeken, QStyle::SP_FileDialogStart);
     butRapport = maak<QPushButton>(PnlTop, "butRapport");
     butRapport->setToolTip(QStringLiteral("Overzicht..."));
     connect(butRapport, &QPushButton::clicked, this, &TFrmOnderhoud::butRapportClick);
@@ -126,9 +144,15 @@ void TFrmOnderhoud::bouwBalk() {
                                          [this] { verwijderOverbodigeTeksten(); });
 }
 
-ClsDatabase *TFrmOnderhoud::db() const { return actieveDatabase.load(); }
-qint32 TFrmOnderhoud::keuze() const { return cmbBestand->currentIndex(); }
-qint32 TFrmOnderhoud::vasteRijen() const { return nsTekstTabellen::metSorteerkolom(laatsteTabelkeuze) ? 1 : 0; }
+ClsDatabase *TFrmOnderhoud::db() const {
+    return actieveDatabase.load();
+}
+qint32 TFrmOnderhoud::keuze() const {
+    return cmbBestand->currentIndex();
+}
+qint32 TFrmOnderhoud::vasteRijen() const {
+    return nsTekstTabellen::metSorteerkolom(laatsteTabelkeuze) ? 1 : 0;
+}
 
 namespace M = nsProgrammaSettings::Maintenance;
 
@@ -232,7 +256,8 @@ QString TFrmOnderhoud::GrdLijstGetDisplText(int kolom, int rij) {
     if (!huidigeTabel)
         return {};
     if (rij < vasteRijen())
-        return QStringLiteral("<FONT>") + vertaal(kolom == 0 ? QStringLiteral("Tekst") : QStringLiteral("Sorteren als")) +
+        return QStringLiteral("<FONT>") +
+               vertaal(kolom == 0 ? QStringLiteral("Tekst") : QStringLiteral("Sorteren als")) +
                QStringLiteral("</FONT>");
     const qint32 pos = rij - vasteRijen();
     if (pos < 0 || quint32(pos) >= huidigeTabel->aantalTeksten())
@@ -241,15 +266,16 @@ QString TFrmOnderhoud::GrdLijstGetDisplText(int kolom, int rij) {
     if (kolom == 1)
         return nsTekstlijst::cel(huidigeTabel->geefTekst(huidigeTabel->geefSorteerAls(id)));
     const bool geselecteerd = GrdLijst->currentIndex().row() == rij;
-    const QString cel = nsTekstlijst::cel(huidigeTabel->geefTekst(id), geselecteerd ? EdtZoek->text() : QString());
+    const QString cel =
+        nsTekstlijst::cel(huidigeTabel->geefTekst(id), geselecteerd ? EdtZoek->text() : QString());
     const QFontMetrics maat(GrdLijst->font());
-    const qint32 regels = nsTekstlijst::telRegels(GrdLijst->columnWidth(0), cel,
-                                                  [&](const QString &deel) { return maat.horizontalAdvance(deel); });
+    const qint32 regels = nsTekstlijst::telRegels(
+        GrdLijst->columnWidth(0), cel, [&](const QString &deel) { return maat.horizontalAdvance(deel); });
     const int hoogte = GrdLijst->verticalHeader()->defaultSectionSize() * regels;
     // Heights change after the cell is asked for, never while the grid lays it out.
     if (GrdLijst->rijhoogte(rij) != hoogte)
-        QMetaObject::invokeMethod(GrdLijst, [g = GrdLijst, rij, hoogte] { g->zetRijhoogte(rij, hoogte); },
-                                  Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            GrdLijst, [g = GrdLijst, rij, hoogte] { g->zetRijhoogte(rij, hoogte); }, Qt::QueuedConnection);
     return cel;
 }
 
@@ -342,7 +368,24 @@ void TFrmOnderhoud::zetStandaardformaat() {
     PnlClientResize();
 }
 
+QString TFrmOnderhoud::GrdLijstGridHint() {
+    const qint32 pos = geselecteerdePositie();
+    if (!uitgebreidLoggen || !huidigeTabel || pos < 0)
+        return {};
+    geselecteerdeTekstId = huidigeTabel->idOpTekstpositie(quint32(pos));
+    return QString::number(geselecteerdeTekstId);
+}
+
 bool TFrmOnderhoud::eventFilter(QObject *object, QEvent *gebeurtenis) {
+    if (gebeurtenis->type() == QEvent::ToolTip && object == GrdLijst->viewport()) {
+        const QString hint = GrdLijstGridHint();
+        if (hint.isEmpty())
+            QToolTip::hideText();
+        else
+            QToolTip::showText(static_cast<QHelpEvent *>(gebeurtenis)->globalPos(), hint,
+                               GrdLijst->viewport());
+        return true;
+    }
     if (gebeurtenis->type() == QEvent::KeyPress && object == GrdLijst)
         GrdLijstKeyDown(static_cast<QKeyEvent *>(gebeurtenis));
     if (gebeurtenis->type() == QEvent::KeyRelease && object == grdResultaat)

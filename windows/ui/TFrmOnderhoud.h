@@ -52,6 +52,9 @@ public:
 
     // The selected text's position in text order, or -1 for a row without one.
     qint32 geselecteerdePositie() const;
+    // The grid's hint while verbose logging is on: the id of the selected text (not of the row
+    // under the mouse), kept in geselecteerdeTekstId; empty otherwise.
+    QString GrdLijstGridHint();
     qint32 vasteRijen() const;
 
     // Counts every beep, so that tests can read it.

@@ -12,6 +12,8 @@
 #include "support/ClsGescripteBestandsdialoog.h"
 
 #include <QApplication>
+#include <QDir>
+#include <QFile>
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -208,4 +210,25 @@ TEST_F(ImportDialoog, HetSluitvakTijdensDeRunVraagtAlsAnnuleer) {
     EXPECT_EQ(gevraagd, 2);
     EXPECT_EQ(actieveDatabase.load(), nullptr);
     EXPECT_FALSE(hoofdvenster.boom);
+}
+
+TEST_F(ImportDialoog, EenGetyptOfGeplaktGedcompadSteltHetStamboompadVoor) {
+    const QString ged = map.pad("in/Pieters.ged");
+    ASSERT_TRUE(QDir().mkpath(map.pad("in")));
+    QFile f(ged);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.close();
+    TDlgGedcomImport dialoog(nullptr);
+    dialoog.show();
+    // Typing: no proposal while the text names no file, the proposal once it does.
+    dialoog.Import->insert(map.pad("in/Piet"));
+    EXPECT_EQ(dialoog.Output->text(), QString());
+    dialoog.Import->insert("ers.ged");
+    EXPECT_EQ(dialoog.Output->text(), nsKwendelFolder::stambomenmap() + u"Pieters.kwst"_qs);
+    EXPECT_TRUE(dialoog.ButImport->isEnabled());
+    // A tree path of the user's own stays when the GEDCOM path changes.
+    dialoog.Output->setText(map.pad("eigen.kwst"));
+    dialoog.Import->backspace();
+    EXPECT_EQ(dialoog.Output->text(), map.pad("eigen.kwst"));
+    dialoog.hide();
 }

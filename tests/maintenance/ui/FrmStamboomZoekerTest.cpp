@@ -3,6 +3,7 @@
 #include "maintenance/ui/TFrmStamboomZoeker.h"
 
 #include "foundation/ClsGescripteVraagDialoog.h"
+#include "foundation/nsKwendel.h"
 #include "support/Bestandsinhoud.h"
 #include "support/Stamboomkop.h"
 
@@ -143,4 +144,12 @@ TEST_F(FrmStamboomZoekerTest, SluitenTijdensZoekenWachtEnRuimtDeInspectiemapOp) 
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(bewaakt.isNull());
     EXPECT_TRUE(QFileInfo(twee.inspectiemap()).isDir());
+}
+
+TEST_F(FrmStamboomZoekerTest, TitelKrijgtDeToevoegingVanDeSessies) {
+    nsKwendel::titelToevoeging = QStringLiteral(" - Familie (/bomen)");
+    TFrmStamboomZoeker venster(nullptr, bron());
+    venster.show();
+    EXPECT_EQ(venster.windowTitle(), QStringLiteral("Stamboomzoeker - Familie (/bomen)"));
+    nsKwendel::titelToevoeging.clear();
 }

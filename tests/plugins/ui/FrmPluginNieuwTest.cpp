@@ -12,7 +12,10 @@
 #include "support/Pakketproef.h"
 #include "support/TijdelijkeMap.h"
 
+#include <QApplication>
+#include <QClipboard>
 #include <QDir>
+#include <QKeyEvent>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
@@ -243,4 +246,25 @@ TEST_F(FrmPluginNieuw, EenMislukteDownloadOverEenBestaandeMapIsGeenSucces) {
     EXPECT_EQ(vragen.getoond()[0].tekst, "Atlas is niet geïnstalleerd: het pakket kon niet worden opgehaald");
     EXPECT_TRUE(QFileInfo::exists(map.pad("plug/Atlas/Atlas.kplg")));
     ClsWWWWrapper::zetVerbindingstest({});
+}
+
+TEST_F(FrmPluginNieuw, CtrlVInHetAdresvakOpentWatErGeplaktIs) {
+    QDir().mkpath(map.pad("downloads"));
+    QFile t(map.pad("downloads/kaart.kplg"));
+    ASSERT_TRUE(t.open(QIODevice::WriteOnly));
+    t.write("pluginname=Tekst\r\nversion=1\r\n");
+    t.close();
+    std::vector<ClsPlugin> lijst;
+    TFrmPluginNieuw venster(nullptr, &lijst, 2);
+    venster.show();
+    QApplication::clipboard()->setText(map.pad("downloads/kaart.kplg"));
+    venster.URL->setFocus();
+    QKeyEvent in(QEvent::KeyPress, Qt::Key_V, Qt::ControlModifier);
+    QApplication::sendEvent(venster.URL, &in);
+    EXPECT_EQ(venster.URL->text(), map.pad("downloads/kaart.kplg"));
+    EXPECT_FALSE(venster.ButToevoegen->isEnabled()) << "pasting alone opens nothing yet";
+    QKeyEvent uit(QEvent::KeyRelease, Qt::Key_V, Qt::ControlModifier);
+    QApplication::sendEvent(venster.URL, &uit);
+    EXPECT_TRUE(venster.ButToevoegen->isEnabled());
+    EXPECT_TRUE(vragen.getoond().isEmpty());
 }

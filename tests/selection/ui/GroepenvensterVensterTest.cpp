@@ -18,6 +18,8 @@
 #include "support/GetoondVenster.h"
 #include "platform/EKwendelFout.h"
 #include "foundation/TFrmLog.h"
+#include "foundation/ui/Kleurfuncties.h"
+#include "settings/nsInstellingen.h"
 #include "foundation/nsStamboomBestand.h"
 #include "genealogy/nsNieuwBestandVraag.h"
 #include "genealogy/nsPrivacyteksten.h"
@@ -379,4 +381,28 @@ TEST_F(GroepenvensterVenster, OverzichtPersonenAnnuleerEnFilter) {
     EXPECT_TRUE(body.contains("Smit, Cor") && body.contains("Smit, Dirk")) << body.toStdString();
     EXPECT_TRUE(body.contains("<b>Groep</b>"));
     EXPECT_EQ(nsKwendel::privacyModusPerThread.modus(), 2);
+}
+
+TEST_F(GroepenvensterVenster, RasterkleurenUitDeVoorkeurenEnGeenSelectieNaEenVinkje) {
+    namespace scherm = nsInstellingen::PreferencesScreen;
+    const qint32 selectie = scherm::ColorSelection, secundair = scherm::ColorSecondary;
+    const bool lijsten = scherm::ColorIncludeLists;
+    scherm::ColorSelection = 0x123456;
+    scherm::ColorSecondary = 0x654321;
+    scherm::ColorIncludeLists = true;
+    venster.show();
+    for (ClsHtmlGrid *g : {venster.GrdGroep, venster.GrdPersonen}) {
+        EXPECT_EQ(g->palette().color(QPalette::Highlight), alsKleur(0x123456));
+        EXPECT_EQ(g->palette().color(QPalette::Base), alsKleur(0x654321));
+    }
+    vink(2);
+    EXPECT_EQ(venster.GrdGroep->palette().color(QPalette::Highlight), QApplication::palette().color(QPalette::Button));
+    vink(2);
+    EXPECT_EQ(venster.GrdGroep->palette().color(QPalette::Highlight), alsKleur(0x123456));
+    scherm::ColorIncludeLists = false;
+    venster.pasInstellingenToe();
+    EXPECT_EQ(venster.GrdPersonen->palette().color(QPalette::Base), QApplication::palette().color(QPalette::Button));
+    scherm::ColorSelection = selectie;
+    scherm::ColorSecondary = secundair;
+    scherm::ColorIncludeLists = lijsten;
 }

@@ -172,6 +172,9 @@ TEST_F(Koppelen, CtrlGWisseltHetGeslacht) {
                         : dialoog->RadGeslachtMV->isChecked()    ? "X"
                                                                  : "-";
         }
+        // The keys go up again: the program's key state would keep Ctrl held for the next test.
+        QKeyEvent los(QEvent::KeyRelease, Qt::Key_Control, Qt::NoModifier);
+        QApplication::sendEvent(dialoog->EdtNaam, &los);
     });
     EXPECT_EQ(volgorde, "MVXM");
 }

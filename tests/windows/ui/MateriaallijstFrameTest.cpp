@@ -8,6 +8,7 @@
 #include "foundation/nsKwendel.h"
 #include "platform/ui/ClsHtmlGrid.h"
 #include "platform/ui/ClsHtmlStatusbalk.h"
+#include "platform/ui/nsToetsstatus.h"
 #include "reports/ClsRapportIntern.h"
 #include "settings/nsProgrammaSettings.h"
 #include "windows/nsMateriaallijst.h"
@@ -42,6 +43,8 @@ class MateriaallijstFrame : public MateriaalFixture {
 protected:
     void SetUp() override {
         MateriaalFixture::SetUp();
+        // No modifier held: a key state an earlier test left would turn a click into a toggle.
+        nsToetsstatus::zetBron([] { return nsToetsstatus::Toetsen{}; });
         nsKwendel::openVensters.registreer(qint32(eVenstersoort::Materiaal), &venster);
         ClsRapportIntern::toonVoorbeeld = [this](const QString &pad) {
             QFile f(pad);
@@ -51,6 +54,7 @@ protected:
     }
     void TearDown() override {
         ClsRapportIntern::toonVoorbeeld = nullptr;
+        nsToetsstatus::zetBron({});
         nsKwendel::openVensters.leeg();
         MateriaalFixture::TearDown();
     }

@@ -3,6 +3,7 @@
 
 #include "database/ActieveDatabase.h"
 #include "foundation/ClsGescripteVraagDialoog.h"
+#include "foundation/TFrmLog.h"
 #include "platform/ui/ClsHtmlGrid.h"
 #include "platform/ui/ClsHtmlStatusbalk.h"
 #include "foundation/Shellfuncties.h"
@@ -298,4 +299,17 @@ TEST_F(OnderhoudVenster, CtrlKlikZoektOpHetWebEnCtrlOverEenPersoonToontZijnSamen
     ISamenvattingBijMuis::installeer(nullptr);
     nsToetsstatus::zetBron({});
     nsShell::zetDiensten({});
+}
+
+TEST_F(OnderhoudVenster, HintVanDeLijstIsHetIdVanDeGekozenTekstBijUitgebreidLoggen) {
+    tekst(db.plaatsen, QStringLiteral("Leiden"));
+    const quint32 zwolle = tekst(db.plaatsen, QStringLiteral("Zwolle"));
+    auto &w = open(Plaats);
+    w.EdtZoek->setText(QStringLiteral("Zw"));
+    ASSERT_EQ(geselecteerd(), QStringLiteral("Zwolle"));
+    uitgebreidLoggen = false;
+    EXPECT_EQ(w.GrdLijstGridHint(), QString()) << "no hint without verbose logging";
+    uitgebreidLoggen = true;
+    EXPECT_EQ(w.GrdLijstGridHint(), QString::number(zwolle));
+    EXPECT_EQ(w.geselecteerdeTekstId, zwolle);
 }

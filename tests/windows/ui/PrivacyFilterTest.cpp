@@ -54,6 +54,16 @@ TEST_F(PrivacyFilterDialoog, StandaardLabelsEnDeVraag) {
     EXPECT_FALSE(dialoog.ButInstellingen->isVisible());
 }
 
+TEST_F(PrivacyFilterDialoog, DeVraagKrijgtGeenFocusEnDusGeenCursor) {
+    QWidget *focus = nullptr;
+    QTimer::singleShot(0, [this, &focus] {
+        focus = dialoog.focusWidget();
+        dialoog.BtnJa->click();
+    });
+    nsPrivacyvraag::vraagPrivacyfilter(nsPrivacyvraag::tekstRapport, 1);
+    EXPECT_NE(focus, dialoog.Memo);
+}
+
 TEST_F(PrivacyFilterDialoog, NeeEnAnnuleer) {
     klikStraks(&TDlgPrivacyFilter::BtnNee);
     EXPECT_FALSE(nsPrivacyvraag::vraagPrivacyfilter(nsPrivacyvraag::tekstGedcom, 2));

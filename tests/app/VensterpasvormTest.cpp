@@ -1,0 +1,149 @@
+// Every window a newcomer opens from the main window fits a 1280 x 800 laptop screen at its
+// default size: no label, button or check-box text cut off and no larger minimum size; the main
+// window with a tree open can be made as small as 1024 x 700.
+#include "ClsTestStart.h"
+
+#include "foundation/ClsGescripteVraagDialoog.h"
+#include "maintenance/ui/TDlgNieuwBestand.h"
+#include "mainwindow/TFrmPersoon.h"
+#include "platform/ui/TForm.h"
+#include "reports/ui/TDlgWizardRapport.h"
+#include "support/Pasvorm.h"
+#include "support/TijdelijkeMap.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+namespace {
+// The top-level windows shown now, besides the main window; closing one may free another.
+QList<QPointer<QWidget>> getoondeVensters() {
+    QList<QPointer<QWidget>> lijst;
+    for (QWidget *w : QApplication::topLevelWidgets())
+        if (w->isVisible() && w != FrmPersoon && qobject_cast<TForm *>(w))
+            lijst << w;
+    return lijst;
+}
+
+class Vensterpasvorm {
+public:
+    // Records why the window does not fit, under its name.
+    void controleer(QWidget *w, const QString &naam) {
+        const QPointer<QWidget> venster(w);
+        QApplication::processEvents();
+        if (!venster)
+            return;
+        for (const QString &fout : nsPasvorm::afgekapteTeksten(venster))
+            fouten << naam + ": " + fout;
+        if (const QString fout = nsPasvorm::teGroteMinimumgrootte(venster); !fout.isEmpty())
+            fouten << naam + ": " + fout;
+    }
+
+    // Triggers the action; the windows it shows (modal ones while they show) are checked and closed.
+    // A window open already (the window list at a first start) is checked once at the end.
+    void open(const char *actienaam) {
+        QAction *actie = FrmPersoon->findChild<QAction *>(QString::fromLatin1(actienaam));
+        if (!actie) {
+            fouten << QStringLiteral("%1: no such action").arg(actienaam);
+            return;
+        }
+        const QList<QPointer<QWidget>> voor = getoondeVensters();
+        const auto sluitNieuwe = [&, naam = QString::fromLatin1(actienaam)] {
+            for (const QPointer<QWidget> &w : getoondeVensters())
+                if (w && !voor.contains(w)) {
+                    controleer(w, naam + "/" + QString::fromLatin1(w->metaObject()->className()));
+                    if (w)
+                        w->close();
+                }
+        };
+        QTimer wacht;
+        QObject::connect(&wacht, &QTimer::timeout, sluitNieuwe);
+        wacht.start(20);
+        actie->trigger();
+        QApplication::processEvents();
+        sluitNieuwe();
+    }
+
+    // The wizard through its six steps: each fits, and the dialog keeps its size.
+    void wizard() {
+        QTimer::singleShot(0, [this] {
+            auto *w = qobject_cast<TDlgWizardRapport *>(getoondeVensters().value(0).data());
+            if (!w) {
+                fouten << "wizard: not shown";
+                return;
+            }
+            const QSize grootte = w->size();
+            w->PlaatsMap->setText(map.pad("site"));
+            w->PlaatsGenereer->setChecked(true);
+            for (int stap = 1; stap <= 6; ++stap) {
+                controleer(w, QStringLiteral("wizard step %1").arg(stap));
+                if (w->size() != grootte)
+                    fouten << QStringLiteral("wizard step %1: %2x%3, first %4x%5")
+                                  .arg(stap)
+                                  .arg(w->width())
+                                  .arg(w->height())
+                                  .arg(grootte.width())
+                                  .arg(grootte.height());
+                if (stap < 6)
+                    w->WizzardVolgend->click();
+            }
+            w->close();
+        });
+        FrmPersoon->findChild<QAction *>(QStringLiteral("ActVenserWizard"))->trigger();
+    }
+
+    TijdelijkeMap map;
+    QStringList fouten;
+};
+} // namespace
+
+TEST(Vensterpasvorm, ElkVensterPastOpEenLaptopscherm) {
+    ClsTestStart start;
+    ClsGescripteVraagDialoog dialoog;
+    for (int i = 0; i < 40; ++i)
+        dialoog.voegAntwoordToe(7);
+    Vensterpasvorm pasvorm;
+    const auto lus = [&] {
+        ASSERT_NE(FrmPersoon, nullptr);
+        // The new-tree dialog, then the dialog of the first person, which is closed.
+        QTimer nieuw;
+        QObject::connect(&nieuw, &QTimer::timeout, [&] {
+            for (const QPointer<QWidget> &w : getoondeVensters()) {
+                if (auto *d = qobject_cast<TDlgNieuwBestand *>(w.data())) {
+                    pasvorm.controleer(d, "new tree");
+                    d->Button1->click();
+                } else if (w) {
+                    w->close();
+                }
+            }
+        });
+        nieuw.start(20);
+        FrmPersoon->findChild<QAction *>("ActBestandNieuw")->trigger();
+        nieuw.stop();
+        ASSERT_NE(FrmPersoon->stamboom(), nullptr);
+        QApplication::processEvents();
+        const QSize minimum = FrmPersoon->minimumSizeHint().expandedTo(FrmPersoon->minimumSize());
+        EXPECT_LE(minimum.width(), 1024);
+        EXPECT_LE(minimum.height(), 700);
+        pasvorm.controleer(FrmPersoon, "main window");
+
+        for (const char *actie :
+             {"ActVensterVenster", "ActVensterGroep", "ActVensterRapporten", "MitPluginNieuw",
+              "ActBestandZoekStambomen", "ActBestandGedcomImport", "ActBestandGedcomExport",
+              "ActVensterPersonenlijst", "ActVensterKalender", "ActVensterSamenvatting", "MenuExtraNotities",
+              "ActInformatie", "Eigenschappen1", "Code1"})
+            pasvorm.open(actie);
+        pasvorm.wizard();
+        for (const QPointer<QWidget> &w : getoondeVensters())
+            if (w)
+                pasvorm.controleer(w, QString::fromLatin1(w->metaObject()->className()));
+        FrmPersoon->findChild<QAction *>("ActBestandAfsluiten")->trigger();
+    };
+    EXPECT_EQ(nsProgrammastart::hoofdroutine(std::nullopt, lus), 0);
+    EXPECT_TRUE(pasvorm.fouten.isEmpty()) << pasvorm.fouten.join('\n').toStdString();
+}
