@@ -27,10 +27,14 @@ TEST(Afsluiten, MetHetVenstersvensterOpenEindigtDeLus) {
                                                      hulpvensterOpen = FrmVensters->isVisible();
                                                      FrmPersoon->findChild<QAction *>("ActBestandAfsluiten")->trigger();
                                                  });
-                                                 QTimer::singleShot(10000, [&] {
+                                                 // A timer of this scope: it must not fire into a later test.
+                                                 QTimer waakhond;
+                                                 waakhond.setSingleShot(true);
+                                                 QObject::connect(&waakhond, &QTimer::timeout, [&] {
                                                      bleefHangen = true;
                                                      QApplication::exit(1);
                                                  });
+                                                 waakhond.start(10000);
                                                  uitkomst = QApplication::exec();
                                              }),
               0);

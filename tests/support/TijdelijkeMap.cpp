@@ -24,6 +24,9 @@ void nsTestOmgeving::leegKwendelHome() {
     const QDir home(QString::fromLocal8Bit(qgetenv("KWENDEL_HOME")));
     for (const QFileInfo &kind :
          home.entryInfoList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot)) {
+        // The running test process registered itself there once; a start counts it.
+        if (kind.fileName() == QLatin1String(".instanties"))
+            continue;
         if (kind.isDir() && !kind.isSymLink())
             QDir(kind.filePath()).removeRecursively();
         else
