@@ -3,6 +3,8 @@
 // the descendant walk alone; progress while it runs and a cancel from another thread.
 #include "Doel.h"
 #include "Gezinsboom.h"
+#include "Naamboom.h"
+#include "Piekgeheugen.h"
 #include "Sjabloonrun.h"
 
 #include "database/ActieveDatabase.h"
@@ -15,7 +17,6 @@
 #include <map>
 #include <memory>
 #include <mutex>
-#include <sys/resource.h>
 #include <thread>
 
 namespace {
@@ -53,44 +54,18 @@ public:
     Klok::duration langsteGat{};
 };
 
-bool vul(ClsDatabase &db, quint32 aantal) {
-    std::vector<quint32> achternamen, voornamen, plaatsen;
-    for (quint32 i = 0; i < 3000; ++i)
-        achternamen.push_back(db.achternamen.schrijfTekstrecord(QStringLiteral("Achternaam%1").arg(i * 7919 % 100003), true));
-    for (quint32 i = 0; i < 500; ++i) {
-        voornamen.push_back(db.voornamen.schrijfTekstrecord(QStringLiteral("Voornaam%1").arg(i), true));
-        plaatsen.push_back(db.plaatsen.schrijfTekstrecord(QStringLiteral("Plaats%1").arg(i), true));
-    }
-    return nsGezinsboom::vul(
-        db, aantal,
-        [&](ClsPersoonRecord &r) {
-            const quint32 toeval = r.id * 2654435761u;
-            r.achternaam = achternamen[(toeval >> 8) % achternamen.size()];
-            r.voornamen = voornamen[(toeval >> 4) % voornamen.size()];
-            r.geboortePlaats = plaatsen[(toeval >> 12) % plaatsen.size()];
-            r.geboorteDatum = ClsDatum::vanDagMaandJaar(1 + r.id % 28, 1 + (toeval >> 3) % 12, 1700 + (toeval >> 5) % 250);
-        },
-        [](ClsRelatieRecord &relatie, quint32 p) { relatie.relatieDatum = ClsDatum::vanDagMaandJaar(1, 1 + p % 12, 1750); });
-}
-
 std::map<quint32, std::unique_ptr<nsGezinsboom::Omgeving>> bomen;
 
 ClsDatabase *boom(benchmark::State &state, quint32 aantal) {
     auto &b = bomen[aantal];
     if (!b)
-        b = std::make_unique<nsGezinsboom::Omgeving>("bench-gezinsrapport", [&](ClsDatabase &db) { return vul(db, aantal); });
+        b = std::make_unique<nsGezinsboom::Omgeving>("bench-gezinsrapport", [&](ClsDatabase &db) { return nsNaamboom::vul(db, aantal); });
     if (!b->gevuld) {
         state.SkipWithError("the tree could not be made");
         return nullptr;
     }
     actieveDatabase.store(&b->db);
     return &b->db;
-}
-
-double piekMB() {
-    rusage gebruik{};
-    getrusage(RUSAGE_SELF, &gebruik);
-    return double(gebruik.ru_maxrss) / 1024.0;
 }
 
 // One run of the template for person 1; the output file written afterwards when a path is given.

@@ -4,6 +4,8 @@
 // their graphic forms over the same trees, the chart of ancestors with ten generations.
 #include "Doel.h"
 #include "Gezinsboom.h"
+#include "Naamboom.h"
+#include "Piekgeheugen.h"
 
 #include "database/ActieveDatabase.h"
 #include "foundation/nsKwendelFolder.h"
@@ -18,7 +20,6 @@
 #include <QFile>
 #include <benchmark/benchmark.h>
 #include <memory>
-#include <sys/resource.h>
 
 namespace {
 // Answers the generations dialog with the number given (0: all); every other call does nothing.
@@ -69,26 +70,6 @@ QString sjablonen() {
     return doel;
 }
 
-bool vul(ClsDatabase &db, quint32 aantal) {
-    std::vector<quint32> achternamen, voornamen, plaatsen;
-    for (quint32 i = 0; i < 3000; ++i)
-        achternamen.push_back(db.achternamen.schrijfTekstrecord(QStringLiteral("Achternaam%1").arg(i * 7919 % 100003), true));
-    for (quint32 i = 0; i < 500; ++i) {
-        voornamen.push_back(db.voornamen.schrijfTekstrecord(QStringLiteral("Voornaam%1").arg(i), true));
-        plaatsen.push_back(db.plaatsen.schrijfTekstrecord(QStringLiteral("Plaats%1").arg(i), true));
-    }
-    return nsGezinsboom::vul(
-        db, aantal,
-        [&](ClsPersoonRecord &r) {
-            const quint32 toeval = r.id * 2654435761u;
-            r.achternaam = achternamen[(toeval >> 8) % achternamen.size()];
-            r.voornamen = voornamen[(toeval >> 4) % voornamen.size()];
-            r.geboortePlaats = plaatsen[(toeval >> 12) % plaatsen.size()];
-            r.geboorteDatum = ClsDatum::vanDagMaandJaar(1 + r.id % 28, 1 + (toeval >> 3) % 12, 1700 + (toeval >> 5) % 250);
-        },
-        [](ClsRelatieRecord &relatie, quint32 p) { relatie.relatieDatum = ClsDatum::vanDagMaandJaar(1, 1 + p % 12, 1750); });
-}
-
 // Person n (from 2 on) is a child of the couple 2n, 2n + 1 while both exist: a pedigree of about
 // seventeen generations above person 1, every ancestor once.
 bool vulKwartieren(ClsDatabase &db, quint32 aantal) {
@@ -111,7 +92,7 @@ ClsDatabase *boom(benchmark::State &state, bool kwartieren) {
     auto &b = bomen[kwartieren ? 1 : 0];
     if (!b)
         b = std::make_unique<nsGezinsboom::Omgeving>("bench-standaardrapporten", [kwartieren](ClsDatabase &db) {
-            return kwartieren ? vulKwartieren(db, nsGezinsboom::personen) : vul(db, nsGezinsboom::personen);
+            return kwartieren ? vulKwartieren(db, nsGezinsboom::personen) : nsNaamboom::vul(db, nsGezinsboom::personen);
         });
     if (!b->gevuld) {
         state.SkipWithError("the tree could not be made");
@@ -119,12 +100,6 @@ ClsDatabase *boom(benchmark::State &state, bool kwartieren) {
     }
     actieveDatabase.store(&b->db);
     return &b->db;
-}
-
-double piekMB() {
-    rusage gebruik{};
-    getrusage(RUSAGE_SELF, &gebruik);
-    return double(gebruik.ru_maxrss) / 1024.0;
 }
 
 // One run of the report for the person: pre-pass and run, the page's size and paragraphs counted.
