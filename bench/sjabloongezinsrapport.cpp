@@ -9,6 +9,7 @@
 
 #include "database/ActieveDatabase.h"
 #include "templates/IRapportThread.h"
+#include "tests/support/StilleRapportThread.h"
 
 #include <QFile>
 #include <atomic>
@@ -28,27 +29,13 @@ constexpr char16_t kGezinsrapport[] =
     u"_SURN[& (_RELASTAR(\"DD-MM-YYYY\"))&]:_CHILBEGI _NAME _SURN,_CHILEND _RELAEND</li>\n_SETEND</ul></body></html>\n";
 
 // Only the longest gap between two progress steps is kept; every other call does nothing.
-class ClsVoortgangsmeter : public IRapportThread {
+class ClsVoortgangsmeter : public ClsStilleRapportThread {
 public:
-    void voegLogtekstToe(const QString &) override {}
-    void toonFoutmelding(const QString &) override {}
-    void toonInformatie(const QString &) override {}
-    void zetVoortgangMaximum(qint32) override {}
-    void zetVoortgang(qint32) override {}
     void stapVoortgang() override {
         const auto nu = Klok::now();
         langsteGat = std::max(langsteGat, nu - vorige);
         vorige = nu;
     }
-    bool schrijfTekstbestand(const QString &, const QString &, qint32) override { return true; }
-    void debuggerStap(const QString &) override {}
-    void debuggerFlow(const QString &) override {}
-    void debuggerMelding(const ClsSjabloonDebuggerInformatie &) override {}
-    void debuggerUitvoer(const QString &) override {}
-    void debuggerSleutelwoord(const QString &) override {}
-    void debuggerPositie(const ClsSjabloonDebuggerInformatie &) override {}
-    bool debuggerToontUitvoer() override { return false; }
-    void zetDebuggerActief(bool) override {}
 
     Klok::time_point vorige = Klok::now();
     Klok::duration langsteGat{};

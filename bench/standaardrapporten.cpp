@@ -14,6 +14,7 @@
 #include "templates/ClsSjabloonSetEvents.h"
 #include "templates/IRapportThread.h"
 #include "templates/nsSjabloonRapport.h"
+#include "tests/support/StilleRapportThread.h"
 
 #include <QDirIterator>
 #include <bit>
@@ -23,27 +24,14 @@
 
 namespace {
 // Answers the generations dialog with the number given (0: all); every other call does nothing.
-class ClsAlleGeneraties : public IRapportThread {
+class ClsAlleGeneraties : public ClsStilleRapportThread {
 public:
     explicit ClsAlleGeneraties(qint32 generaties = 0) : generaties(generaties) {}
     void voegLogtekstToe(const QString &tekst) override { log += tekst; }
-    void toonFoutmelding(const QString &) override {}
-    void toonInformatie(const QString &) override {}
-    void zetVoortgangMaximum(qint32) override {}
-    void zetVoortgang(qint32) override {}
-    void stapVoortgang() override {}
     bool schrijfTekstbestand(const QString &, const QString &tekst, qint32) override {
         pagina = tekst;
         return true;
     }
-    void debuggerStap(const QString &) override {}
-    void debuggerFlow(const QString &) override {}
-    void debuggerMelding(const ClsSjabloonDebuggerInformatie &) override {}
-    void debuggerUitvoer(const QString &) override {}
-    void debuggerSleutelwoord(const QString &) override {}
-    void debuggerPositie(const ClsSjabloonDebuggerInformatie &) override {}
-    bool debuggerToontUitvoer() override { return false; }
-    void zetDebuggerActief(bool) override {}
     bool toonDialoog(ClsSjabloonSetDialoogitems &dialoog) override {
         for (qint32 i = 0; i < dialoog.aantal(); ++i)
             dialoog.element(i)->getal = generaties;
