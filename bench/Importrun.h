@@ -1,7 +1,13 @@
 // What the import-run benchmarks share: a window that times the progress reports, the process's
-// peak memory and the generator's file written to disk.
+// peak memory, the generator's file written to disk and one import into a new tree, checked and closed.
 #pragma once
 
+#include "Piekgeheugen.h"
+
+#include "database/ActieveDatabase.h"
+#include "database/ClsDatabase.h"
+#include "gedcom/ClsGedcom.h"
+#include "gedcom/ClsGedcomImport.h"
 #include "gedcom/IGedcomImportVenster.h"
 
 #include "tests/support/GedcomGenerator.h"
@@ -10,7 +16,7 @@
 #include <QFile>
 #include <QString>
 #include <QTemporaryDir>
-#include <sys/resource.h>
+#include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <functional>
@@ -44,18 +50,37 @@ private:
     QElapsedTimer m_klok;
 };
 
-inline double piekMB() {
-    rusage gebruik{};
-    getrusage(RUSAGE_SELF, &gebruik);
-    return double(gebruik.ru_maxrss) / 1024.0;
-}
-
 inline QString schrijfBestand(const QTemporaryDir &map, int aantal) {
     const QString pad = map.filePath(QStringLiteral("Generator.ged"));
     QFile f(pad);
     f.open(QIODevice::WriteOnly);
     f.write(nsGedcomGenerator::maak(aantal));
     return pad;
+}
+
+// Starts the import of `gedcom` into a new tree at `stamboompad` and waits for its thread; false,
+// with the run skipped, when it does not start.
+inline bool importeerEnWacht(benchmark::State &state, ClsGedcomImport &run, const QString &gedcom,
+                             const QString &stamboompad) {
+    ClsGedcomImport::Keuzes keuzes;
+    keuzes.gedcompad = gedcom;
+    keuzes.stamboompad = stamboompad;
+    if (!run.importeer(keuzes)) {
+        state.SkipWithError("niet gestart");
+        return false;
+    }
+    run.importThread()->WaitFor();
+    return true;
+}
+
+// Skips the run unless the new tree holds all `aantal` persons, then closes the tree.
+inline void controleerEnSluit(benchmark::State &state, ClsGedcomImport &run, int aantal) {
+    if (!run.nieuweDatabase || run.nieuweDatabase->personenlijst.aantal() != quint32(aantal))
+        state.SkipWithError("personen ontbreken");
+    if (run.nieuweDatabase) {
+        actieveDatabase.store(nullptr);
+        run.nieuweDatabase->sluit();
+    }
 }
 
 } // namespace nsImportrun

@@ -23,21 +23,10 @@ void BM_ImportGroei(benchmark::State &state) {
     for (auto _ : state) {
         ClsMeetVenster venster;
         ClsGedcomImport run(venster, nullptr);
-        ClsGedcomImport::Keuzes keuzes;
-        keuzes.gedcompad = gedcom;
-        keuzes.stamboompad = map.filePath(QStringLiteral("Groei"));
-        if (!run.importeer(keuzes)) {
-            state.SkipWithError("niet gestart");
+        if (!importeerEnWacht(state, run, gedcom, map.filePath(QStringLiteral("Groei"))))
             break;
-        }
-        run.importThread()->WaitFor();
         state.PauseTiming();
-        if (!run.nieuweDatabase || run.nieuweDatabase->personenlijst.aantal() != quint32(aantal))
-            state.SkipWithError("personen ontbreken");
-        if (run.nieuweDatabase) {
-            actieveDatabase.store(nullptr);
-            run.nieuweDatabase->sluit();
-        }
+        controleerEnSluit(state, run, aantal);
         state.ResumeTiming();
     }
     state.counters["piek MB"] = piekMB();

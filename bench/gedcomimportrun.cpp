@@ -32,23 +32,12 @@ void BM_ImportNaarNieuweBoom(benchmark::State &state) {
     for (auto _ : state) {
         ClsMeetVenster venster;
         ClsGedcomImport run(venster, nullptr);
-        ClsGedcomImport::Keuzes keuzes;
-        keuzes.gedcompad = gedcom;
-        keuzes.stamboompad = map.filePath(QStringLiteral("Boom%1").arg(state.iterations()));
-        if (!run.importeer(keuzes)) {
-            state.SkipWithError("niet gestart");
+        if (!importeerEnWacht(state, run, gedcom, map.filePath(QStringLiteral("Boom%1").arg(state.iterations()))))
             break;
-        }
-        run.importThread()->WaitFor();
         state.PauseTiming();
         gat = std::max(gat, venster.langsteGat);
         fouten = venster.fouten;
-        if (!run.nieuweDatabase || run.nieuweDatabase->personenlijst.aantal() != quint32(aantal))
-            state.SkipWithError("personen ontbreken");
-        if (run.nieuweDatabase) {
-            actieveDatabase.store(nullptr);
-            run.nieuweDatabase->sluit();
-        }
+        controleerEnSluit(state, run, aantal);
         state.ResumeTiming();
     }
     state.counters["MB bestand"] = double(QFileInfo(gedcom).size()) / (1024.0 * 1024.0);

@@ -3,10 +3,13 @@
 // the descendant walk alone; progress while it runs and a cancel from another thread.
 #include "Doel.h"
 #include "Gezinsboom.h"
+#include "Naamboom.h"
+#include "Piekgeheugen.h"
 #include "Sjabloonrun.h"
 
 #include "database/ActieveDatabase.h"
 #include "templates/IRapportThread.h"
+#include "tests/support/StilleRapportThread.h"
 
 #include <QFile>
 #include <atomic>
@@ -15,7 +18,6 @@
 #include <map>
 #include <memory>
 #include <mutex>
-#include <sys/resource.h>
 #include <thread>
 
 namespace {
@@ -27,70 +29,30 @@ constexpr char16_t kGezinsrapport[] =
     u"_SURN[& (_RELASTAR(\"DD-MM-YYYY\"))&]:_CHILBEGI _NAME _SURN,_CHILEND _RELAEND</li>\n_SETEND</ul></body></html>\n";
 
 // Only the longest gap between two progress steps is kept; every other call does nothing.
-class ClsVoortgangsmeter : public IRapportThread {
+class ClsVoortgangsmeter : public ClsStilleRapportThread {
 public:
-    void voegLogtekstToe(const QString &) override {}
-    void toonFoutmelding(const QString &) override {}
-    void toonInformatie(const QString &) override {}
-    void zetVoortgangMaximum(qint32) override {}
-    void zetVoortgang(qint32) override {}
     void stapVoortgang() override {
         const auto nu = Klok::now();
         langsteGat = std::max(langsteGat, nu - vorige);
         vorige = nu;
     }
-    bool schrijfTekstbestand(const QString &, const QString &, qint32) override { return true; }
-    void debuggerStap(const QString &) override {}
-    void debuggerFlow(const QString &) override {}
-    void debuggerMelding(const ClsSjabloonDebuggerInformatie &) override {}
-    void debuggerUitvoer(const QString &) override {}
-    void debuggerSleutelwoord(const QString &) override {}
-    void debuggerPositie(const ClsSjabloonDebuggerInformatie &) override {}
-    bool debuggerToontUitvoer() override { return false; }
-    void zetDebuggerActief(bool) override {}
 
     Klok::time_point vorige = Klok::now();
     Klok::duration langsteGat{};
 };
-
-bool vul(ClsDatabase &db, quint32 aantal) {
-    std::vector<quint32> achternamen, voornamen, plaatsen;
-    for (quint32 i = 0; i < 3000; ++i)
-        achternamen.push_back(db.achternamen.schrijfTekstrecord(QStringLiteral("Achternaam%1").arg(i * 7919 % 100003), true));
-    for (quint32 i = 0; i < 500; ++i) {
-        voornamen.push_back(db.voornamen.schrijfTekstrecord(QStringLiteral("Voornaam%1").arg(i), true));
-        plaatsen.push_back(db.plaatsen.schrijfTekstrecord(QStringLiteral("Plaats%1").arg(i), true));
-    }
-    return nsGezinsboom::vul(
-        db, aantal,
-        [&](ClsPersoonRecord &r) {
-            const quint32 toeval = r.id * 2654435761u;
-            r.achternaam = achternamen[(toeval >> 8) % achternamen.size()];
-            r.voornamen = voornamen[(toeval >> 4) % voornamen.size()];
-            r.geboortePlaats = plaatsen[(toeval >> 12) % plaatsen.size()];
-            r.geboorteDatum = ClsDatum::vanDagMaandJaar(1 + r.id % 28, 1 + (toeval >> 3) % 12, 1700 + (toeval >> 5) % 250);
-        },
-        [](ClsRelatieRecord &relatie, quint32 p) { relatie.relatieDatum = ClsDatum::vanDagMaandJaar(1, 1 + p % 12, 1750); });
-}
 
 std::map<quint32, std::unique_ptr<nsGezinsboom::Omgeving>> bomen;
 
 ClsDatabase *boom(benchmark::State &state, quint32 aantal) {
     auto &b = bomen[aantal];
     if (!b)
-        b = std::make_unique<nsGezinsboom::Omgeving>("bench-gezinsrapport", [&](ClsDatabase &db) { return vul(db, aantal); });
+        b = std::make_unique<nsGezinsboom::Omgeving>("bench-gezinsrapport", [&](ClsDatabase &db) { return nsNaamboom::vul(db, aantal); });
     if (!b->gevuld) {
         state.SkipWithError("the tree could not be made");
         return nullptr;
     }
     actieveDatabase.store(&b->db);
     return &b->db;
-}
-
-double piekMB() {
-    rusage gebruik{};
-    getrusage(RUSAGE_SELF, &gebruik);
-    return double(gebruik.ru_maxrss) / 1024.0;
 }
 
 // One run of the template for person 1; the output file written afterwards when a path is given.

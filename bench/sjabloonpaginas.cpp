@@ -6,6 +6,7 @@
 #include "foundation/nsKwendelFolder.h"
 #include "templates/IRapportThread.h"
 #include "templates/nsSjabloonRapport.h"
+#include "tests/support/StilleRapportThread.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -29,27 +30,13 @@ const QString kSjabloon = QStringLiteral(
     "_LOOPEND\n");
 
 // Writes the report files on the calling thread, as the report thread's main-thread half does.
-class Schrijver : public IRapportThread {
+class Schrijver : public ClsStilleRapportThread {
 public:
     explicit Schrijver(const ClsRapportOpdracht *v = nullptr) : verzoek(v) {}
-    void voegLogtekstToe(const QString &) override {}
-    void toonFoutmelding(const QString &) override {}
-    void toonInformatie(const QString &) override {}
-    void zetVoortgangMaximum(qint32) override {}
-    void zetVoortgang(qint32) override {}
-    void stapVoortgang() override {}
     bool schrijfTekstbestand(const QString &pad, const QString &tekst, qint32 modus) override {
         nsSjabloonRapport::schrijfTekstbestand(this, *verzoek, pad, tekst, modus);
         return true;
     }
-    void debuggerStap(const QString &) override {}
-    void debuggerFlow(const QString &) override {}
-    void debuggerMelding(const ClsSjabloonDebuggerInformatie &) override {}
-    void debuggerUitvoer(const QString &) override {}
-    void debuggerSleutelwoord(const QString &) override {}
-    void debuggerPositie(const ClsSjabloonDebuggerInformatie &) override {}
-    bool debuggerToontUitvoer() override { return false; }
-    void zetDebuggerActief(bool) override {}
     const ClsRapportOpdracht *verzoek;
 };
 

@@ -4,6 +4,8 @@
 // their graphic forms over the same trees, the chart of ancestors with ten generations.
 #include "Doel.h"
 #include "Gezinsboom.h"
+#include "Naamboom.h"
+#include "Piekgeheugen.h"
 
 #include "database/ActieveDatabase.h"
 #include "foundation/nsKwendelFolder.h"
@@ -12,37 +14,24 @@
 #include "templates/ClsSjabloonSetEvents.h"
 #include "templates/IRapportThread.h"
 #include "templates/nsSjabloonRapport.h"
+#include "tests/support/StilleRapportThread.h"
 
 #include <QDirIterator>
 #include <bit>
 #include <QFile>
 #include <benchmark/benchmark.h>
 #include <memory>
-#include <sys/resource.h>
 
 namespace {
 // Answers the generations dialog with the number given (0: all); every other call does nothing.
-class ClsAlleGeneraties : public IRapportThread {
+class ClsAlleGeneraties : public ClsStilleRapportThread {
 public:
     explicit ClsAlleGeneraties(qint32 generaties = 0) : generaties(generaties) {}
     void voegLogtekstToe(const QString &tekst) override { log += tekst; }
-    void toonFoutmelding(const QString &) override {}
-    void toonInformatie(const QString &) override {}
-    void zetVoortgangMaximum(qint32) override {}
-    void zetVoortgang(qint32) override {}
-    void stapVoortgang() override {}
     bool schrijfTekstbestand(const QString &, const QString &tekst, qint32) override {
         pagina = tekst;
         return true;
     }
-    void debuggerStap(const QString &) override {}
-    void debuggerFlow(const QString &) override {}
-    void debuggerMelding(const ClsSjabloonDebuggerInformatie &) override {}
-    void debuggerUitvoer(const QString &) override {}
-    void debuggerSleutelwoord(const QString &) override {}
-    void debuggerPositie(const ClsSjabloonDebuggerInformatie &) override {}
-    bool debuggerToontUitvoer() override { return false; }
-    void zetDebuggerActief(bool) override {}
     bool toonDialoog(ClsSjabloonSetDialoogitems &dialoog) override {
         for (qint32 i = 0; i < dialoog.aantal(); ++i)
             dialoog.element(i)->getal = generaties;
@@ -69,26 +58,6 @@ QString sjablonen() {
     return doel;
 }
 
-bool vul(ClsDatabase &db, quint32 aantal) {
-    std::vector<quint32> achternamen, voornamen, plaatsen;
-    for (quint32 i = 0; i < 3000; ++i)
-        achternamen.push_back(db.achternamen.schrijfTekstrecord(QStringLiteral("Achternaam%1").arg(i * 7919 % 100003), true));
-    for (quint32 i = 0; i < 500; ++i) {
-        voornamen.push_back(db.voornamen.schrijfTekstrecord(QStringLiteral("Voornaam%1").arg(i), true));
-        plaatsen.push_back(db.plaatsen.schrijfTekstrecord(QStringLiteral("Plaats%1").arg(i), true));
-    }
-    return nsGezinsboom::vul(
-        db, aantal,
-        [&](ClsPersoonRecord &r) {
-            const quint32 toeval = r.id * 2654435761u;
-            r.achternaam = achternamen[(toeval >> 8) % achternamen.size()];
-            r.voornamen = voornamen[(toeval >> 4) % voornamen.size()];
-            r.geboortePlaats = plaatsen[(toeval >> 12) % plaatsen.size()];
-            r.geboorteDatum = ClsDatum::vanDagMaandJaar(1 + r.id % 28, 1 + (toeval >> 3) % 12, 1700 + (toeval >> 5) % 250);
-        },
-        [](ClsRelatieRecord &relatie, quint32 p) { relatie.relatieDatum = ClsDatum::vanDagMaandJaar(1, 1 + p % 12, 1750); });
-}
-
 // Person n (from 2 on) is a child of the couple 2n, 2n + 1 while both exist: a pedigree of about
 // seventeen generations above person 1, every ancestor once.
 bool vulKwartieren(ClsDatabase &db, quint32 aantal) {
@@ -111,7 +80,7 @@ ClsDatabase *boom(benchmark::State &state, bool kwartieren) {
     auto &b = bomen[kwartieren ? 1 : 0];
     if (!b)
         b = std::make_unique<nsGezinsboom::Omgeving>("bench-standaardrapporten", [kwartieren](ClsDatabase &db) {
-            return kwartieren ? vulKwartieren(db, nsGezinsboom::personen) : vul(db, nsGezinsboom::personen);
+            return kwartieren ? vulKwartieren(db, nsGezinsboom::personen) : nsNaamboom::vul(db, nsGezinsboom::personen);
         });
     if (!b->gevuld) {
         state.SkipWithError("the tree could not be made");
@@ -119,12 +88,6 @@ ClsDatabase *boom(benchmark::State &state, bool kwartieren) {
     }
     actieveDatabase.store(&b->db);
     return &b->db;
-}
-
-double piekMB() {
-    rusage gebruik{};
-    getrusage(RUSAGE_SELF, &gebruik);
-    return double(gebruik.ru_maxrss) / 1024.0;
 }
 
 // One run of the report for the person: pre-pass and run, the page's size and paragraphs counted.

@@ -6,6 +6,7 @@
 #include "foundation/ClsWWWWrapper.h"
 
 #include "support/ClsProgrammaKind.h"
+#include "support/Bestandsinhoud.h"
 #include "support/Pakketproef.h"
 #include "support/TijdelijkeMap.h"
 
@@ -18,6 +19,8 @@
 #include <iostream>
 #include <map>
 
+using nsBestandsinhoud::inhoud;
+
 namespace {
 constexpr int kBestanden = 150;
 
@@ -27,18 +30,6 @@ std::vector<nsTestPakket::Item> versie(char v) {
         items.push_back({"m" + QByteArray::number(i % 7) + "/f" + QByteArray::number(i) + ".txt",
                          QByteArray(200 + i, v)});
     return items;
-}
-
-std::map<QString, QByteArray> inhoud(const QString &map) {
-    std::map<QString, QByteArray> bestanden;
-    QDirIterator it(map, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
-    while (it.hasNext()) {
-        const QString pad = it.next();
-        QFile f(pad);
-        f.open(QIODevice::ReadOnly);
-        bestanden[QDir(map).relativeFilePath(pad)] = f.readAll();
-    }
-    return bestanden;
 }
 
 std::map<QString, QByteArray> verwacht(char v) {

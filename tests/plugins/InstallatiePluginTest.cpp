@@ -7,6 +7,7 @@
 #include "foundation/nsWebadressen.h"
 
 #include "support/LogOpvanger.h"
+#include "support/Bestandsinhoud.h"
 #include "support/Pakketproef.h"
 #include "support/LokaleHttpServer.h"
 #include "support/QStringAfdruk.h"
@@ -27,20 +28,9 @@ using nsTestPakket::maakZip;
 using nsTestPakket::Sleutel;
 using nsTestWeb::LokaleHttpServer;
 
-namespace {
-// Every file below the folder with its bytes.
-std::map<QString, QByteArray> inhoud(const QString &map) {
-    std::map<QString, QByteArray> bestanden;
-    QDirIterator it(map, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
-    while (it.hasNext()) {
-        const QString pad = it.next();
-        QFile f(pad);
-        f.open(QIODevice::ReadOnly);
-        bestanden[QDir(map).relativeFilePath(pad)] = f.readAll();
-    }
-    return bestanden;
-}
+using nsBestandsinhoud::inhoud;
 
+namespace {
 class InstallatiePlugin : public ::testing::Test {
 protected:
     void SetUp() override {

@@ -3,9 +3,12 @@
 
 #include <QByteArray>
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
 #include <QString>
+
+#include <map>
 
 namespace nsBestandsinhoud {
 // Writes the bytes as the whole file, making its folder; false when that fails.
@@ -18,5 +21,17 @@ inline bool schrijf(const QString &pad, const QByteArray &bytes) {
 inline QByteArray lees(const QString &pad) {
     QFile f(pad);
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<ontbreekt>");
+}
+// Every file below the folder (hidden ones too) with its bytes, by its path relative to the folder.
+inline std::map<QString, QByteArray> inhoud(const QString &map) {
+    std::map<QString, QByteArray> bestanden;
+    QDirIterator it(map, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString pad = it.next();
+        QFile f(pad);
+        f.open(QIODevice::ReadOnly);
+        bestanden[QDir(map).relativeFilePath(pad)] = f.readAll();
+    }
+    return bestanden;
 }
 }  // namespace nsBestandsinhoud

@@ -8,6 +8,7 @@
 #include "platform/TThread.h"
 #include "support/ClsSjabloonProef.h"
 #include "support/QStringAfdruk.h"
+#include "support/StilleRapportThread.h"
 #include "support/TijdelijkeMap.h"
 
 #include <QCoreApplication>
@@ -35,7 +36,7 @@ struct Boom {
 
 // The report thread's calls carried to the main thread as the real report thread does; progress
 // is only counted, so the main thread may watch it without serving a call.
-class Doorgever : public IRapportThread {
+class Doorgever : public ClsStilleRapportThread {
 public:
     explicit Doorgever(ClsOpnameRapportThread &d) : doel(d) {}
     void voegLogtekstToe(const QString &t) override {
@@ -44,20 +45,7 @@ public:
             doel.voegLogtekstToe(t);
         });
     }
-    void toonFoutmelding(const QString &) override {}
-    void toonInformatie(const QString &) override {}
-    void zetVoortgangMaximum(qint32) override {}
-    void zetVoortgang(qint32) override {}
     void stapVoortgang() override { ++stappen; }
-    bool schrijfTekstbestand(const QString &, const QString &, qint32) override { return true; }
-    void debuggerStap(const QString &) override {}
-    void debuggerFlow(const QString &) override {}
-    void debuggerMelding(const ClsSjabloonDebuggerInformatie &) override {}
-    void debuggerUitvoer(const QString &) override {}
-    void debuggerSleutelwoord(const QString &) override {}
-    void debuggerPositie(const ClsSjabloonDebuggerInformatie &) override {}
-    bool debuggerToontUitvoer() override { return false; }
-    void zetDebuggerActief(bool) override {}
 
     ClsOpnameRapportThread &doel;
     std::atomic<int> stappen{0};
