@@ -8,6 +8,7 @@
 #include "settings/nsInstellingen.h"
 #include "settings/nsProgrammastatus.h"
 #include "storage/ClsBestandMetTekstrecords.h"
+#include "maintenance/nsLozeTekstverwijzingen.h"
 #include "maintenance/nsTeksttabelPakken.h"
 
 #include <mutex>
@@ -31,6 +32,12 @@ void ClsThreadBestandherstel::herstelTeksten() {
 void ClsThreadBestandherstel::herstelTekstbestand(ClsBestandMetTekstrecords &tabel) {
     const QString naam = vertaalAlsString(tabel.alias);
     toonStatus(naam);
+    // An id whose text is gone would be given to the next new text, and the record would show it.
+    if (!alleenAdvies)
+        if (const quint32 n = nsLozeTekstverwijzingen::wis(m_db, tabel))
+            schrijfLogtekst(QStringLiteral("Bestandsherstel teksten: ") + tabel.alias + QStringLiteral(": ") +
+                            QString::number(n) +
+                            QStringLiteral(" records verwezen naar ontbrekende teksten; verwijzingen gewist"));
     // A set of this run's own: the tree's shared one is the main thread's.
     std::set<quint32> gebruikt;
     m_db.verzamelGebruikteTekstIds(quint32(tabel.bestandsnummer), gebruikt);
