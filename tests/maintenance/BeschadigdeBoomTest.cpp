@@ -305,17 +305,21 @@ protected:
     void openLog() { TFrmLog::OpenLog(logmap.pad("/onderhoud.log")); }
     void bewaarLog() { m_log += nsLogbestand::inhoud(logmap.pad("/onderhoud.log")); }
     const QString &log() const { return m_log; }
+    // Every damage of the table, each through the run (or both runs): what was intact stays.
+    void doorloop(Loop loop);
     TijdelijkeMap logmap;
     QString m_log;
 };
 
-TEST_F(BeschadigdeBoom, ReparatieEnOpschonenHoudenWatGaafWas) {
+// Each kind of damage, made on a small tree. The table is run once for each run (or both runs): the
+// damaged tree goes through the real open, the run(s), a save and the open again.
+static std::vector<Schade> schades() {
     const auto zelfdeGroepsleden = [](Boom &b, ClsDatabase &db) {
         std::vector<ClsGroepJoinRecord> leden;
         EXPECT_TRUE(db.groepkoppelingen.zoekJoinrecords(b.groep, 6, leden));
         EXPECT_EQ(leden.size(), 2u);
     };
-    const Schade gevallen[] = {
+    return {
         {"geen schade", [](Boom &) {}},
         // The records of a gone person whose id the next new person gets.
         {"verweesde geboorte en overlijden",
@@ -453,17 +457,17 @@ TEST_F(BeschadigdeBoom, ReparatieEnOpschonenHoudenWatGaafWas) {
              ASSERT_EQ(b.t.db.wijzigMateriaal(m), 2);
          },
          {},
-         [](Boom &b, ClsDatabase &db) {
+         [](Boom &, ClsDatabase &db) {
              const ClsMateriaalRecord *m = db.materiaallijst.zoekOpId(db.materiaallijst.hoogsteId());
              ASSERT_NE(m, nullptr);
              EXPECT_EQ(m->pad, 0u);
-             (void)b;
          }},
     };
-    const std::pair<Loop, const char *> lopen[] = {
-        {Loop::Reparatie, "reparatie"}, {Loop::Opschonen, "opschonen"}, {Loop::Beide, "reparatie en opschonen"}};
+}
+
+void BeschadigdeBoom::doorloop(Loop loop) {
     int nummer = 0;
-    for (const Schade &g : gevallen) {
+    for (const Schade &g : schades()) {
         SCOPED_TRACE(g.naam);
         Boom b;
         openLog();
@@ -476,12 +480,11 @@ TEST_F(BeschadigdeBoom, ReparatieEnOpschonenHoudenWatGaafWas) {
         Container beschadigd = Container::lees(nsBestandsinhoud::lees(b.t.db.stamboompad));
         if (g.maakInContainer)
             g.maakInContainer(beschadigd);
-        for (const auto &[loop, loopnaam] : lopen) {
-            SCOPED_TRACE(loopnaam);
+        {
             const QString pad = logmap.pad(QStringLiteral("/boom%1.kwst").arg(++nummer));
             ASSERT_TRUE(nsBestandsinhoud::schrijf(pad, beschadigd.bytes()));
             ClsGescripteVraagDialoog dialoog;
-            std::unique_ptr<ClsDatabase> db = std::make_unique<ClsDatabase>(pad, directeModus);
+            std::unique_ptr<ClsDatabase> db = std::make_unique<ClsDatabase>(pad, geheugenModus);
             ASSERT_TRUE(db->openStamboom(false));
             openLog();
             if (loop != Loop::Opschonen) {
@@ -542,11 +545,19 @@ TEST_F(BeschadigdeBoom, ReparatieEnOpschonenHoudenWatGaafWas) {
             terug.sluit();
         }
     }
+}
+
+TEST_F(BeschadigdeBoom, ReparatieHoudtWatGaafWas) {
+    doorloop(Loop::Reparatie);
     EXPECT_TRUE(log().contains(QStringLiteral("Bestandsreparatie relatie: index opnieuw opgebouwd")));
     EXPECT_TRUE(log().contains(QStringLiteral("Bestandsreparatie groepkoppeling: index opnieuw gesorteerd")));
     EXPECT_TRUE(log().contains(QStringLiteral(
         "Bestandsreparatie teksten: Voornaam: 1 records verwezen naar ontbrekende teksten; verwijzingen gewist")));
 }
+
+TEST_F(BeschadigdeBoom, OpschonenHoudtWatGaafWas) { doorloop(Loop::Opschonen); }
+
+TEST_F(BeschadigdeBoom, ReparatieEnOpschonenHoudenWatGaafWas) { doorloop(Loop::Beide); }
 
 TEST_F(BeschadigdeBoom, EenNieuwePersoonKrijgtGeenIdDatEenIngangNogNoemt) {
     // Without a repair: the entries of a gone person stay, and the new person passes above them.
