@@ -269,7 +269,8 @@ struct Schade {
     // A line of the intact tree that the damage itself takes (may be empty: none).
     std::function<bool(Boom &, const QString &)> magAnders = {};
     // The runs that mend it (bits of `door`); the others must only lose nothing. The repair does not
-    // judge the fact and group joins, nor the clean-up records of gone persons and person links.
+    // judge the fact and group joins, nor the clean-up records of gone persons, missing births and
+    // person links.
     int gemendDoor = door(Loop::Reparatie) | door(Loop::Opschonen) | door(Loop::Beide);
 };
 
@@ -359,6 +360,16 @@ static std::vector<Schade> schades() {
         {"relatie-index afgekapt", {}, kap("file_xhi.kwl", 5)},
         {"relatie-index met omgedraaide byte", {}, draaiOm("file_xhi.kwl", 9)},
         {"relatie-index ontbreekt", {}, [](Container &c) { c.verwijder(QStringLiteral("file_xhi.kwl")); }},
+        {"geboorte-index afgekapt", {}, kap("file_xpi.kwl", 3)},
+        {"groep-index met omgedraaide byte", {}, draaiOm("file_gri.kwl", 5)},
+        // The last join lost: its reverse is still there.
+        {"groepkoppelingen afgekapt", {}, kap("file_grkp.kwl", 16), {}, {}, metOpschonen},
+        // The last birth record torn: the repair gives the person an empty one.
+        {"geboortes afgekapt", {}, kap("file_sr.kwl", 5), {},
+         [](Boom &b, const QString &regel) {
+             return regel == QStringLiteral("geboorte en overlijden %1 3200").arg(b.d);
+         },
+         metReparatie},
         {"geboorte-index met verwisselde slots",
          [](Boom &b) {
              b.t.db.geboorteIndex.wijzigRecords(
@@ -523,6 +534,12 @@ void BeschadigdeBoom::doorloop(Loop loop) {
             ASSERT_NE(id, 0u);
             EXPECT_EQ(eigenGeboorteEnOverlijden(*db, id), std::optional<qint32>(0));
             EXPECT_EQ(tekstVan(db->voornamen, db->geefPersoon(id).record.voornamen), QStringLiteral("Nieuwe"));
+            // And a whole edit of new persons, partners, a child, a fact, a group and a medium.
+            nsSamenhang::voerBatchUit(*db, 1);
+            EXPECT_EQ(nsSamenhang::ontbrekendeBatches(*db, {1}), QStringList());
+            if (gemend) {
+                EXPECT_EQ(nsSamenhang::controleer(*db) + nsSamenhang::controleerVerwijzingen(*db), QStringList());
+            }
             // Saved, the tree opens again without a word and holds the same.
             bewaarLog();
             ASSERT_TRUE(db->bewaar());
@@ -531,7 +548,8 @@ void BeschadigdeBoom::doorloop(Loop loop) {
             ClsDatabase terug(pad, directeModus);
             ASSERT_TRUE(terug.openStamboom(false));
             EXPECT_TRUE(dialoog.getoond().isEmpty());
-            EXPECT_EQ(terug.personenlijst.aantal(), 5u);
+            EXPECT_EQ(terug.personenlijst.aantal(), 8u);
+            EXPECT_EQ(nsSamenhang::ontbrekendeBatches(terug, {1}), QStringList());
             EXPECT_GE(terug.zoekRelatiePositie(b.eenzijdig), 0);
             EXPECT_GE(terug.zoekRelatiePositie(b.paar), 0);
             EXPECT_EQ(huwelijk(terug, b.paar), QStringLiteral("%1+%2 %3 Delft")
