@@ -460,18 +460,29 @@ static std::vector<Schade> schades() {
              db.aantekeningNodes.verzamelTekstIds(ids);
              EXPECT_EQ(ids.count(9999), 0u);
          }},
-        {"materiaalpad zonder tekst",
+        {"materiaalpad en koppeltekst zonder tekst",
          [](Boom &b) {
              const quint32 id = b.voegMateriaalToe(b.b, QStringLiteral("\\brief.jpg"));
              ClsMateriaalRecord m = *b.t.db.materiaallijst.zoekOpId(id);
              m.pad = 9998;
              ASSERT_EQ(b.t.db.wijzigMateriaal(m), 2);
+             // And its link's own description.
+             b.t.db.materiaalkoppelingen.wijzigRecords([&](std::vector<ClsMateriaalJoinRecord> &records) {
+                 for (ClsMateriaalJoinRecord &j : records)
+                     if (j.id1 == id && j.soort1 == 5)
+                         j.beschrijvingTekstId = 9997;
+             });
+             b.t.db.materiaalkoppelingen.schrijfIndex(true);
          },
          {},
          [](Boom &, ClsDatabase &db) {
-             const ClsMateriaalRecord *m = db.materiaallijst.zoekOpId(db.materiaallijst.hoogsteId());
+             const quint32 id = db.materiaallijst.hoogsteId();
+             const ClsMateriaalRecord *m = db.materiaallijst.zoekOpId(id);
              ASSERT_NE(m, nullptr);
              EXPECT_EQ(m->pad, 0u);
+             std::vector<ClsMateriaalJoinRecord> bij;
+             ASSERT_TRUE(db.materiaalkoppelingen.zoekJoinrecords(id, 5, bij));
+             EXPECT_EQ(bij.at(0).beschrijvingTekstId, 0);
          }},
     };
 }
