@@ -236,7 +236,9 @@ void TFrmSjabloonDebugger::bouwOp() {
     StatusBar->addPermanentWidget(status1);
     auto *layout = new QVBoxLayout(this);
     layout->setMenuBar(balk);
-    layout->addWidget(verticaleSplitter);
+    // The panes take what the window grows by; the status bar keeps its one line.
+    StatusBar->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+    layout->addWidget(verticaleSplitter, 1);
     layout->addWidget(StatusBar);
     bouwPopupmenus();
     bouwWerkbalken();
