@@ -291,8 +291,13 @@ void TFrmPluginNieuw::ButVerwijderen1Click() {
                     "invoegtoepassingen."));
         return;
     }
-    if (plugin.pluginname == u"Bonus rapporten" && naBonusVerwijderd)
-        naBonusVerwijderd();
+    // The language files went with this package: no open window keeps their texts.
+    if (plugin.pluginname == u"Bonus rapporten") {
+        if (naBonusVerwijderd)
+            naBonusVerwijderd();
+        if (FrmVensters)
+            FrmVensters->vertaalVenstersTerug();
+    }
     scanMetWachtvenster();
     delete item;
     if (Tree->topLevelItemCount() > 0)
