@@ -135,9 +135,11 @@ TFrmPluginNieuw::TFrmPluginNieuw(QWidget *eigenaar, std::vector<ClsPlugin> *lijs
     ButOpenDialoog = benoemd(new QPushButton("...", PnlRightClientBottom), "ButOpenDialoog");
     ButToevoegen = benoemd(new QPushButton("Installeer", PnlRightClientBottom), "ButToevoegen");
     LabelPluginNaam = benoemd(new QLabel(PnlRightClientBottom), "LabelPluginNaam");
+    // The address takes the row's room; the browse button is as narrow as its dots.
+    ButOpenDialoog->setMaximumWidth(ButOpenDialoog->fontMetrics().horizontalAdvance(ButOpenDialoog->text()) + 24);
     for (QWidget *w :
          std::initializer_list<QWidget *>{URL, ButInformatie, ButOpenDialoog, ButToevoegen, LabelPluginNaam})
-        onder->addWidget(w);
+        onder->addWidget(w, w == URL ? 1 : 0);
     r->addWidget(PnlRightClientBottom);
     Splitter1->setChildrenCollapsible(false);
     links->setMinimumWidth(100);
