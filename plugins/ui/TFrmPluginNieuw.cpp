@@ -128,6 +128,9 @@ TFrmPluginNieuw::TFrmPluginNieuw(QWidget *eigenaar, std::vector<ClsPlugin> *lijs
     auto *paneel = new QVBoxLayout(PnlRightClientBottom);
     Label1 = vetLabel(PnlRightClientBottom, "Label1", "Invoegtoepassing");
     paneel->addWidget(Label1);
+    // The address with its browse button on a line of its own, the commands on the next.
+    auto *adres = new QHBoxLayout;
+    paneel->addLayout(adres);
     auto *onder = new QHBoxLayout;
     paneel->addLayout(onder);
     URL = benoemd(new QLineEdit(PnlRightClientBottom), "URL");
@@ -135,11 +138,12 @@ TFrmPluginNieuw::TFrmPluginNieuw(QWidget *eigenaar, std::vector<ClsPlugin> *lijs
     ButOpenDialoog = benoemd(new QPushButton("...", PnlRightClientBottom), "ButOpenDialoog");
     ButToevoegen = benoemd(new QPushButton("Installeer", PnlRightClientBottom), "ButToevoegen");
     LabelPluginNaam = benoemd(new QLabel(PnlRightClientBottom), "LabelPluginNaam");
-    // The address takes the row's room; the browse button is as narrow as its dots.
     ButOpenDialoog->setMaximumWidth(ButOpenDialoog->fontMetrics().horizontalAdvance(ButOpenDialoog->text()) + 24);
-    for (QWidget *w :
-         std::initializer_list<QWidget *>{URL, ButInformatie, ButOpenDialoog, ButToevoegen, LabelPluginNaam})
-        onder->addWidget(w, w == URL ? 1 : 0);
+    adres->addWidget(URL, 1);
+    adres->addWidget(ButOpenDialoog);
+    onder->addWidget(LabelPluginNaam, 1);
+    onder->addWidget(ButInformatie);
+    onder->addWidget(ButToevoegen);
     r->addWidget(PnlRightClientBottom);
     Splitter1->setChildrenCollapsible(false);
     links->setMinimumWidth(100);

@@ -331,9 +331,12 @@ void TFrmKoppelen::schaalBesturingselementen() {
     zetGrenzen(EdtGeborenPlaats, L + D + P + 15, y(3), h, W - L - D - P - R - 45);
     zetGrenzen(EdtDoopPlaats, L + D + P + 15, y(4), h, W - L - D - P - 40);
     zetGrenzen(EdtBegravenPlaats, L + D + P + 15, y(6), h, W - L - D - P - 40);
-    zetInRij(ChkOvl, T(15 * s), y(5), h, T(34 * s));
-    // The death row starts where its check box ends; its place field ends with the other places.
-    const qint32 X = std::max(T(34 * s + 5 + T(15 * s)), ChkOvl->x() + ChkOvl->width() + 5);
+    // The death date stands under the other dates: its check box takes room on its left, inside the
+    // frame, and only a box that still does not fit pushes the row to the right.
+    const qint32 X0 = T(34 * s + 5 + T(15 * s));
+    const qint32 links = std::max(P + 1, std::min(T(15 * s), X0 - 2 - ChkOvl->sizeHint().width()));
+    zetInRij(ChkOvl, links, y(5), h, X0 - 2 - links);
+    const qint32 X = std::max(X0, ChkOvl->x() + ChkOvl->width() + 2);
     zetGrenzen(EdtOverlijdenDatum, X, y(5), h, D);
     zetInRij(Label3, X + D + 5, y(5), h, P);
     zetGrenzen(EdtOverlijdenPlaats, X + D + P + 10, y(5), h, W - 25 - (X + D + P + 10));
