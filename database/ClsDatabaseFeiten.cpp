@@ -53,9 +53,7 @@ quint32 ClsDatabase::voegFeitToe(quint32 eigenaarId, qint32 eigenaarSoort, ClsFe
     if (m_verzamelt) {
         m_verzameldeFeitjoins.push_back(heen);
         m_verzameldeFeitjoins.push_back(terug);
-        // The groups read the joins; without groups to update they wait for the end.
-        if (!groepenBijwerkenGepauzeerd && groepIndex.aantal() > 0)
-            voegVerzameldeFeitenIn();
+        voegVerzameldeInVoorGroepen();
     } else {
         // The join and its reverse in one write: a crash never leaves one side alone.
         feitenkoppelingen.voegPaarToe(heen, terug);
@@ -67,14 +65,32 @@ quint32 ClsDatabase::voegFeitToe(quint32 eigenaarId, qint32 eigenaarSoort, ClsFe
 
 void ClsDatabase::beginVerzamelen() {
     voegVerzameldeFeitenIn();
+    voegVerzameldeMateriaalkoppelingenIn();
     m_verzamelt = true;
     m_eersteOngesorteerdeFeit = feitenlijst.aantal();
 }
 
 void ClsDatabase::eindVerzamelen() {
+    // Nothing stays collected, also when a merge raises: the run has then failed, and its tree is put
+    // back or discarded.
+    struct Opruimen {
+        ClsDatabase &db;
+        ~Opruimen() {
+            db.m_verzamelt = false;
+            std::vector<ClsFeitJoinRecord>().swap(db.m_verzameldeFeitjoins);
+            db.m_verzameldeMateriaalkoppelingen.maakLeeg();
+        }
+    } opruimen{*this};
     voegVerzameldeFeitenIn();
-    m_verzamelt = false;
-    std::vector<ClsFeitJoinRecord>().swap(m_verzameldeFeitjoins);
+    voegVerzameldeMateriaalkoppelingenIn();
+}
+
+void ClsDatabase::voegVerzameldeInVoorGroepen() {
+    // The groups read the joins; without groups to update they wait for the end.
+    if (!groepenBijwerkenGepauzeerd && groepIndex.aantal() > 0) {
+        voegVerzameldeFeitenIn();
+        voegVerzameldeMateriaalkoppelingenIn();
+    }
 }
 
 void ClsDatabase::voegVerzameldeFeitenIn() {
