@@ -2,9 +2,11 @@
 #include "database/ClsVerzameldeMateriaalkoppelingen.h"
 
 size_t ClsVerzameldeMateriaalkoppelingen::Spreiding::operator()(const Sleutel &s) const {
-    const quint64 a = (quint64(s.id1) << 32) | quint32(s.soort1);
-    const quint64 b = (quint64(s.id2) << 32) | quint32(s.soort2);
-    return std::hash<quint64>{}(a * 0x9E3779B97F4A7C15ull ^ b);
+    // Every bit of the four ends reaches the low bits the buckets are chosen by.
+    quint64 h = (quint64(s.id1) << 32 | quint32(s.soort1)) * 0x9E3779B97F4A7C15ull;
+    h ^= (quint64(s.id2) << 32 | quint32(s.soort2)) + (h >> 29);
+    h *= 0xBF58476D1CE4E5B9ull;
+    return size_t(h ^ (h >> 31));
 }
 
 void ClsVerzameldeMateriaalkoppelingen::voegPaarToe(const ClsMateriaalJoinRecord &heen,
