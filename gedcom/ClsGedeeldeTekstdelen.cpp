@@ -4,15 +4,26 @@
 #include <cstring>
 
 quint32 ClsGedeeldeTekstdelen::spreiding(const char16_t *bron, quint32 aantal) {
-    // The length and at most the first and last eight characters: long values differ there too.
+    // Every character counts: values of one kind often share their start and end (notes, dates),
+    // and a spread of only those piled them onto a few slots. Four characters at a time.
     quint64 h = 0x9E3779B97F4A7C15ull * (aantal + 1);
-    const quint32 voor = aantal < 8 ? aantal : 8;
-    for (quint32 i = 0; i < voor; ++i)
-        h = (h ^ bron[i]) * 0x100000001b3ull;
-    for (quint32 i = aantal > 16 ? aantal - 8 : voor; i < aantal; ++i)
-        h = (h ^ bron[i]) * 0x100000001b3ull;
-    h ^= h >> 32;
-    return quint32(h * 0x9E3779B97F4A7C15ull >> 32);
+    const auto meng = [&h](quint64 stuk) {
+        h ^= stuk * 0xBF58476D1CE4E5B9ull;
+        h = (h << 27 | h >> 37) * 0x94D049BB133111EBull;
+    };
+    quint32 i = 0;
+    for (; i + 4 <= aantal; i += 4) {
+        quint64 stuk;
+        std::memcpy(&stuk, bron + i, sizeof stuk);
+        meng(stuk);
+    }
+    if (i < aantal) {
+        quint64 stuk = 0;
+        std::memcpy(&stuk, bron + i, (aantal - i) * sizeof(char16_t));
+        meng(stuk);
+    }
+    h ^= h >> 31;
+    return quint32(h ^ (h >> 32));
 }
 
 qint64 ClsGedeeldeTekstdelen::zoek(const char16_t *bron, quint32 aantal) const {
