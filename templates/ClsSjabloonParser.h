@@ -15,6 +15,7 @@
 #include <map>
 #include <memory>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 class ClsSjabloonBestandenRegelnummer;
@@ -390,7 +391,22 @@ private:
     void meldRegel(const QString &regel, const QString &tekst, qint32 soort, ClsSjabloonBestandenRegelnummer &bestand,
                    ClsSjabloonBlokContext &context);
 
+    // The skip itself, keyword by keyword.
+    qint32 zoekBlokEindeInTekst(ClsSjabloonBestandenRegelnummer &sjabloon, ClsSjabloonBestandenRegelnummer &afvoer,
+                                ClsSjabloonBlokContext &context);
+
     qint32 voorDiepte = 0;  // pre-pass levels
     qint32 zoekDiepte = 0;  // levels of block skipping
+    qint32 hoogsteZoekDiepte = 0; // the deepest skipping level reached by the skip being remembered
+    quint64 meldingenTeller = 0;  // every message asked for, shown or not
+    // Where a skip of the main template from a place ended, with the nesting it needed.
+    struct Overslag {
+        quint32 eindPositie;
+        qint32 regelVerschil;
+        qint32 laatsteIndex;
+        qint32 resultaat;
+        qint32 diepte;
+    };
+    std::unordered_map<quint32, Overslag> overslagen;
     bool diepteGemeld = false;
 };
