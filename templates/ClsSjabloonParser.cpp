@@ -114,9 +114,9 @@ qint32 ClsSjabloonParser::zoekBlokEinde(ClsSjabloonBestandenRegelnummer &sjabloo
     // writes goes nowhere, and it depends on nothing but the text.
     if (!tokens.lexcache || &sjabloon != hoofdSjabloon || tokens.terugIndex != -1 || sjabloon.positie >= sjabloon.lengte())
         return zoekBlokEindeInTekst(sjabloon, afvoer, context);
-    if (const auto eerder = overslagen.find(sjabloon.positie);
-        eerder != overslagen.end() && zoekDiepte + eerder->second.diepte < kMaxNesting) {
-        const Overslag &o = eerder->second;
+    if (overslagen.size() != sjabloon.lengte())
+        overslagen.assign(sjabloon.lengte(), Overslag{});
+    if (const Overslag &o = overslagen[sjabloon.positie]; o.diepte > 0 && zoekDiepte + o.diepte < kMaxNesting) {
         sjabloon.positie = o.eindPositie;
         sjabloon.regel += o.regelVerschil;
         tokens.laatsteIndex = o.laatsteIndex;

@@ -15,7 +15,6 @@
 #include <map>
 #include <memory>
 #include <string_view>
-#include <unordered_map>
 #include <vector>
 
 class ClsSjabloonBestandenRegelnummer;
@@ -399,14 +398,15 @@ private:
     qint32 zoekDiepte = 0;  // levels of block skipping
     qint32 hoogsteZoekDiepte = 0; // the deepest skipping level reached by the skip being remembered
     quint64 meldingenTeller = 0;  // every message asked for, shown or not
-    // Where a skip of the main template from a place ended, with the nesting it needed.
+    // Per place of the main template: where a skip from there ended, with the nesting it needed
+    // (0: not skipped from there yet).
     struct Overslag {
-        quint32 eindPositie;
-        qint32 regelVerschil;
-        qint32 laatsteIndex;
-        qint32 resultaat;
-        qint32 diepte;
+        quint32 eindPositie = 0;
+        qint32 regelVerschil = 0;
+        qint32 laatsteIndex = 0;
+        qint32 resultaat = 0;
+        qint32 diepte = 0;
     };
-    std::unordered_map<quint32, Overslag> overslagen;
+    std::vector<Overslag> overslagen;
     bool diepteGemeld = false;
 };

@@ -5,7 +5,7 @@
 #include "templates/ClsSjabloonBlokContext.h"
 
 #include <algorithm>
-#include <unordered_map>
+#include <deque>
 #include <vector>
 
 // One copying read from a start place: where it ended, the keyword found, and what it wrote on the
@@ -27,7 +27,8 @@ struct ClsSjabloonLexcache {
     const QChar *data = nullptr;
     qsizetype lengte = 0;
     qint32 woorden = 0; // the dictionary's size when the reads were remembered
-    std::unordered_map<quint64, Lezing> lezingen; // by start place times two, plus expression mode
+    std::deque<Lezing> lezingen;
+    std::vector<qint32> plaatsen; // per start place times two, plus expression mode: its read, or -1
 };
 
 namespace nsSjabloonLexer {
@@ -212,6 +213,7 @@ ClsSjabloonLexcache *geldigeCache(ClsSjabloonTokens &tokens, const ClsSjabloonBe
     if (cache->data != bron.inhoud().constData() || cache->lengte != bron.inhoud().size() ||
         cache->woorden != tokens.aantal()) {
         cache->lezingen.clear();
+        cache->plaatsen.assign(size_t(bron.lengte()) * 2, -1);
         cache->data = bron.inhoud().constData();
         cache->lengte = bron.inhoud().size();
         cache->woorden = tokens.aantal();
@@ -223,8 +225,13 @@ ClsSjabloonLexcache *geldigeCache(ClsSjabloonTokens &tokens, const ClsSjabloonBe
 qint32 leesOnthouden(ClsSjabloonLexcache &cache, ClsSjabloonTokens &tokens, ClsSjabloonBestandenRegelnummer &bron,
                      ClsSjabloonBestandenRegelnummer &uitvoer, qint32 &index, const ClsSjabloonBlokContext &context,
                      bool expressie) {
-    const auto [plek, nieuw] = cache.lezingen.try_emplace(quint64(bron.positie) * 2 + (expressie ? 1 : 0));
-    ClsSjabloonLexcache::Lezing &lezing = plek->second;
+    qint32 &plaats = cache.plaatsen[size_t(bron.positie) * 2 + (expressie ? 1 : 0)];
+    const bool nieuw = plaats < 0;
+    if (nieuw) {
+        plaats = qint32(cache.lezingen.size());
+        cache.lezingen.emplace_back();
+    }
+    ClsSjabloonLexcache::Lezing &lezing = cache.lezingen[size_t(plaats)];
     if (nieuw) {
         const quint32 positie = bron.positie;
         const int regel = bron.regel;
