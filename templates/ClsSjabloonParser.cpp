@@ -30,7 +30,10 @@ constexpr Blokpaar kBlokparen[] = {
 } // namespace
 
 ClsSjabloonParser::ClsSjabloonParser(IRapportThread *thread, ClsRapportOpdracht *v, ISjabloonDebugger *d)
-    : debugger(d), verzoek(v), rapportThread(thread) {
+    : debugger(d), verzoek(v), rapportThread(thread),
+      weggooiUitvoer(std::make_unique<ClsSjabloonBestandenRegelnummer>(thread, nullptr,
+                                                                        ClsSjabloonBestandenRegelnummer::kString)) {
+    weggooiUitvoer->toestand = ClsSjabloonBestandenRegelnummer::kWeggooien;
     if (rapportThread)
         rapportThread->zetVoortgangMaximum(voortgangMaximum);
     if (debugger)
@@ -172,12 +175,7 @@ qint32 ClsSjabloonParser::zoekBlokEindeInTekst(ClsSjabloonBestandenRegelnummer &
 
 void ClsSjabloonParser::slaBlokOver(ClsSjabloonBestandenRegelnummer &sjabloon, ClsSjabloonBlokContext &context,
                                     bool legeRest) {
-    QString leeg;
-    ClsSjabloonBestandenRegelnummer afvoer(rapportThread, &leeg, ClsSjabloonBestandenRegelnummer::kString);
-    const int code = afvoer.openBestand(0);
-    if (code != 1)
-        meldNietGeopend(sjabloon, context, QString(), code);
-    zoekBlokEinde(sjabloon, afvoer, context);
+    zoekBlokEinde(sjabloon, weggooi(), context);
     if (legeRest)
         sjabloon.slaLegeRestVanRegelOver();
 }

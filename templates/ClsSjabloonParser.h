@@ -144,6 +144,8 @@ public:
     qint32 zoekBlokEinde(ClsSjabloonBestandenRegelnummer &sjabloon, ClsSjabloonBestandenRegelnummer &afvoer,
                          ClsSjabloonBlokContext &context);
     void slaBlokOver(ClsSjabloonBestandenRegelnummer &sjabloon, ClsSjabloonBlokContext &context, bool legeRest);
+    // The output of text that is read and thrown away (skipped blocks, alternatives): takes nothing.
+    ClsSjabloonBestandenRegelnummer &weggooi() { return *weggooiUitvoer; }
     void leesParameters(ClsSjabloonBestandenRegelnummer &sjabloon, QList<ClsSjabloonParameter> &lijst,
                         ClsSjabloonPersoonData *persoon, ClsSjabloonBlokContext &context);
     void roepFunctieAan(ClsSjabloonBestandenRegelnummer &sjabloon, ClsSjabloonBestandenRegelnummer &uitvoer,
@@ -394,6 +396,7 @@ private:
     qint32 zoekBlokEindeInTekst(ClsSjabloonBestandenRegelnummer &sjabloon, ClsSjabloonBestandenRegelnummer &afvoer,
                                 ClsSjabloonBlokContext &context);
 
+    std::unique_ptr<ClsSjabloonBestandenRegelnummer> weggooiUitvoer;
     qint32 voorDiepte = 0;  // pre-pass levels
     qint32 zoekDiepte = 0;  // levels of block skipping
     qint32 hoogsteZoekDiepte = 0; // the deepest skipping level reached by the skip being remembered

@@ -102,15 +102,10 @@ bool ClsSjabloonParser::verwerkBlok(ClsSjabloonBestandenRegelnummer &sjabloon, C
         verzoek->tijdelijkeMapToestand = 1;
     }
     const bool expressie = modus == ClsSjabloonBlokContext::kVoorwaarde && blokDiepte == context.expressieDiepte;
-    QString weg;
-    ClsSjabloonBestandenRegelnummer afval(rapportThread, &weg, ClsSjabloonBestandenRegelnummer::kString);
-    if (const int code = afval.openBestand(0); code != 1)
-        meldNietGeopend(sjabloon, context, QString(), code);
+    ClsSjabloonBestandenRegelnummer &afval = weggooi();
     bool allesAanwezig = true;
     bool ietsGeschreven = false;
     for (;;) {
-        weg.clear();
-        afval.positie = 0;
         qint32 index = 0;
         const qint32 id =
             nsSjabloonLexer::leesToken(tokens, sjabloon, stopLoop || terugkeren ? afval : uitvoer, index, context, true, expressie);
@@ -207,9 +202,7 @@ void ClsSjabloonParser::schrijfWaarde(ClsSjabloonBestandenRegelnummer &sjabloon,
         if (c == u'|')
             return; // the alternative is read as the next token
     } else {
-        QString weg;
-        ClsSjabloonBestandenRegelnummer afval(rapportThread, &weg, ClsSjabloonBestandenRegelnummer::kString);
-        afval.openBestand(0);
+        ClsSjabloonBestandenRegelnummer &afval = weggooi();
         while (c == u'|') {
             sjabloon.slaWitruimteOver();
             sjabloon.zetTekenTerug();

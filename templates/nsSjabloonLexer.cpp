@@ -247,9 +247,12 @@ qint32 leesOnthouden(ClsSjabloonLexcache &cache, ClsSjabloonTokens &tokens, ClsS
         bron.positie = positie;
         bron.regel = regel;
     }
-    const char16_t *tekst = reinterpret_cast<const char16_t *>(lezing.tekst.utf16());
-    const char16_t *bronTekst = reinterpret_cast<const char16_t *>(bron.inhoud().utf16());
+    const char16_t *tekst = reinterpret_cast<const char16_t *>(lezing.tekst.constData());
+    const char16_t *bronTekst = reinterpret_cast<const char16_t *>(bron.inhoud().constData());
+    const bool weg = uitvoer.toestand == ClsSjabloonBestandenRegelnummer::kWeggooien;
     for (const ClsSjabloonLexcache::Stuk &stuk : lezing.stukken) {
+        if (weg)
+            break;
         if (!stuk.woord) {
             uitvoer.schrijfTekens(tekst + stuk.begin, stuk.lengte);
             continue;
@@ -259,7 +262,7 @@ qint32 leesOnthouden(ClsSjabloonLexcache &cache, ClsSjabloonTokens &tokens, ClsS
         if (zoekLokaleNaam(context.lokaleNamen, naam, waarde))
             uitvoer.schrijf(waarde);
         else
-            uitvoer.schrijfTekens(naam.utf16(), stuk.lengte);
+            uitvoer.schrijfTekens(bronTekst + stuk.begin, stuk.lengte);
     }
     bron.positie = lezing.eindPositie;
     bron.regel += lezing.regelVerschil;
