@@ -397,6 +397,14 @@ private:
                                 ClsSjabloonBlokContext &context);
 
     std::unique_ptr<ClsSjabloonBestandenRegelnummer> weggooiUitvoer;
+
+public:
+    // The relatives a yes or count keyword read last, kept for the loop of the same kind that
+    // mostly follows it (SjabloonVerwantenTrefwoorden.cpp).
+    struct VerwantenVoorraad;
+    std::shared_ptr<VerwantenVoorraad> verwantenVoorraad;
+
+private:
     qint32 voorDiepte = 0;  // pre-pass levels
     qint32 zoekDiepte = 0;  // levels of block skipping
     qint32 hoogsteZoekDiepte = 0; // the deepest skipping level reached by the skip being remembered

@@ -25,8 +25,9 @@ void ClsSjabloonParser::leesParameters(ClsSjabloonBestandenRegelnummer &sjabloon
     }
     // The bracket note, for the closing-bracket warning.
     const QString voorHaakje = tokens.geef(tokens.laatsteIndex).naam;
-    ClsSjabloonDebuggerInformatie plaats;
-    vulBronpositie(plaats, sjabloon, -1);
+    // The bracket's place, worked out only for the warning.
+    const quint32 haakPositie = sjabloon.positie;
+    const int haakRegel = sjabloon.regel;
     meldPositie(sjabloon, context, QStringLiteral("("));
     for (;;) {
         bool lijstEinde = false;
@@ -43,6 +44,14 @@ void ClsSjabloonParser::leesParameters(ClsSjabloonBestandenRegelnummer &sjabloon
             meldPositie(sjabloon, context, QStringLiteral(")"));
             return;
         }
+        ClsSjabloonDebuggerInformatie plaats;
+        const quint32 positieNu = sjabloon.positie;
+        const int regelNu = sjabloon.regel;
+        sjabloon.positie = haakPositie;
+        sjabloon.regel = haakRegel;
+        vulBronpositie(plaats, sjabloon, -1);
+        sjabloon.positie = positieNu;
+        sjabloon.regel = regelNu;
         // The end of the text is named, not written as its zero character, which would cut the log line.
         meld(QStringLiteral("Verwacht ) in plaats van ") + (c == 0 ? QStringLiteral("het einde van het sjabloon") : QString(QChar(c))) +
                  QStringLiteral(". Het openingshaakje staat op regel ") + QString::number(plaats.regel) +
