@@ -17,8 +17,23 @@ namespace {
 constexpr qint32 kAlternatiefOverslaan[] = {5,   42,  47,  51,  58,  66,  82,  90,  102, 108, 110, 116, 118, 135,
                                             137, 139, 177, 180, 183, 201, 225, 227, 229, 231, 311, 387, 544};
 
-bool isLeegNaBijsnijden(const QString &t) {
+bool isLeegNaBijsnijden(QStringView t) {
     return std::all_of(t.begin(), t.end(), [](QChar c) { return c.isSpace() || c.category() == QChar::Other_Control; });
+}
+
+// Whether the value just read is written as it is: no "|" alternative, filter or "?" follows it.
+// Reads ahead as the writing of a value does, and leaves the place as it was.
+bool volgtAlleenTekst(ClsSjabloonBestandenRegelnummer &sjabloon) {
+    const quint32 positie = sjabloon.positie;
+    const int regel = sjabloon.regel;
+    const bool alternatief = sjabloon.slaWitruimteOver() == u'|';
+    sjabloon.positie = positie;
+    sjabloon.regel = regel;
+    const char16_t c1 = sjabloon.leesTeken();
+    const char16_t c2 = sjabloon.leesTeken();
+    sjabloon.positie = positie;
+    sjabloon.regel = regel;
+    return !alternatief && !(c1 == u'.' && c2 == u'_') && !(c1 == u'?' && c2 != u']');
 }
 
 // Item n of a ";"-separated list, "\" making the next character ordinary; null when absent.
@@ -163,10 +178,30 @@ bool ClsSjabloonParser::verwerkBlok(ClsSjabloonBestandenRegelnummer &sjabloon, C
                 uitvoer.schrijf(entry.naam);
                 continue;
             }
-            ClsSjabloonBestandenRegelnummer functieUit(rapportThread, &r.tekst, ClsSjabloonBestandenRegelnummer::kString);
-            if (const int code = functieUit.openBestand(0); code != 1)
-                meldNietGeopend(sjabloon, context, QString(), code);
-            roepFunctieAan(sjabloon, functieUit, index, persoon, context);
+            // Into a text that grows at its end the function writes in place: a chart of nested calls
+            // is then not copied once per level. Its text is taken back out when the value is not
+            // written as it is (empty, a zero in it, an alternative, filter or "?" after it).
+            if (uitvoer.modus == ClsSjabloonBestandenRegelnummer::kString && uitvoer.pad &&
+                uitvoer.toestand == ClsSjabloonBestandenRegelnummer::kSchrijven &&
+                uitvoer.positie == quint32(uitvoer.pad->size())) {
+                QString &doel = *uitvoer.pad;
+                const qsizetype begin = doel.size();
+                roepFunctieAan(sjabloon, uitvoer, index, persoon, context);
+                const QStringView deel = QStringView(doel).mid(begin);
+                if (!verzoek->afgebroken.load() && uitvoer.positie == quint32(doel.size()) && !deel.contains(QChar(0)) &&
+                    !isLeegNaBijsnijden(deel) && volgtAlleenTekst(sjabloon)) {
+                    ietsGeschreven = true;
+                    continue;
+                }
+                r.tekst = deel.toString();
+                doel.truncate(begin);
+                uitvoer.positie = quint32(begin);
+            } else {
+                ClsSjabloonBestandenRegelnummer functieUit(rapportThread, &r.tekst, ClsSjabloonBestandenRegelnummer::kString);
+                if (const int code = functieUit.openBestand(0); code != 1)
+                    meldNietGeopend(sjabloon, context, QString(), code);
+                roepFunctieAan(sjabloon, functieUit, index, persoon, context);
+            }
             if (isLeegNaBijsnijden(r.tekst))
                 r.tekst.clear();
             r.escape = false;
