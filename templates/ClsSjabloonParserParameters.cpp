@@ -112,7 +112,8 @@ void ClsSjabloonParser::leesEenParameter(ClsSjabloonBestandenRegelnummer &sjablo
             meld(QStringLiteral("Getal buiten het bereik van 32 bits; begrensd op ") + QString::number(getal), 1,
                  sjabloon, context, -1);
         lijst.append(ClsSjabloonParameter().alsGetal(getal));
-        meldPositie(sjabloon, context, QString::number(getal));
+        if (debuggerActief) // the text only for the debugger
+            meldPositie(sjabloon, context, QString::number(getal));
         return;
     }
     QString naam;
@@ -123,10 +124,13 @@ void ClsSjabloonParser::leesEenParameter(ClsSjabloonBestandenRegelnummer &sjablo
         sjabloon.zetTekenTerug();
         meldPositie(sjabloon, context, QStringLiteral("["));
     } else if (c != 0 && isNaamteken(c)) {
-        naam.append(QChar(c));
+        // The name as one piece of the source, not grown a unit at a time.
+        const quint32 begin = sjabloon.positie - 1;
+        quint32 lengte = 1;
         for (c = sjabloon.leesTeken(); c != 0 && isNaamteken(c); c = sjabloon.leesTeken())
-            naam.append(QChar(c));
+            ++lengte;
         sjabloon.zetTekenTerug();
+        naam = QStringView(sjabloon.inhoud()).mid(begin, lengte).toString();
     } else {
         sjabloon.zetTekenTerug(); // no name: the character stays unread
     }

@@ -29,6 +29,14 @@ struct ClsSjabloonLexcache {
     qint32 woorden = 0; // the dictionary's size when the reads were remembered
     std::deque<Lezing> lezingen;
     std::vector<qint32> plaatsen; // per start place times two, plus expression mode: its read, or -1
+    // Reads without copying and without local names write nothing: where each ended, and its keyword.
+    struct KaleLezing {
+        quint32 eindPositie;
+        qint32 regelVerschil;
+        qint32 index;
+    };
+    std::vector<KaleLezing> kaleLezingen;
+    std::vector<qint32> kalePlaatsen; // per start place: its read, or -1
 };
 
 namespace nsSjabloonLexer {
@@ -214,6 +222,8 @@ ClsSjabloonLexcache *geldigeCache(ClsSjabloonTokens &tokens, const ClsSjabloonBe
         cache->woorden != tokens.aantal()) {
         cache->lezingen.clear();
         cache->plaatsen.assign(size_t(bron.lengte()) * 2, -1);
+        cache->kaleLezingen.clear();
+        cache->kalePlaatsen.assign(size_t(bron.lengte()), -1);
         cache->data = bron.inhoud().constData();
         cache->lengte = bron.inhoud().size();
         cache->woorden = tokens.aantal();
@@ -269,6 +279,23 @@ qint32 leesOnthouden(ClsSjabloonLexcache &cache, ClsSjabloonTokens &tokens, ClsS
     index = tokens.laatsteIndex = lezing.index;
     return tokens.geef(index).id;
 }
+// A read of a keyword exactly here (no copying, no local names) through the cache.
+qint32 leesKaal(ClsSjabloonLexcache &cache, ClsSjabloonTokens &tokens, ClsSjabloonBestandenRegelnummer &bron,
+                ClsSjabloonBestandenRegelnummer &uitvoer, qint32 &index, const ClsSjabloonBlokContext &context) {
+    qint32 &plaats = cache.kalePlaatsen[size_t(bron.positie)];
+    if (plaats < 0) {
+        const int regel = bron.regel;
+        const qint32 id = leesRauw(tokens, bron, uitvoer, index, context, false, false, nullptr);
+        plaats = qint32(cache.kaleLezingen.size());
+        cache.kaleLezingen.push_back({bron.positie, bron.regel - regel, index});
+        return id;
+    }
+    const ClsSjabloonLexcache::KaleLezing &lezing = cache.kaleLezingen[size_t(plaats)];
+    bron.positie = lezing.eindPositie;
+    bron.regel += lezing.regelVerschil;
+    index = tokens.laatsteIndex = lezing.index;
+    return tokens.geef(index).id;
+}
 } // namespace
 
 qint32 leesToken(ClsSjabloonTokens &tokens, ClsSjabloonBestandenRegelnummer &bron,
@@ -282,6 +309,9 @@ qint32 leesToken(ClsSjabloonTokens &tokens, ClsSjabloonBestandenRegelnummer &bro
     if (kopieer)
         if (ClsSjabloonLexcache *cache = geldigeCache(tokens, bron, uitvoer))
             return leesOnthouden(*cache, tokens, bron, uitvoer, index, context, expressie);
+    if (!kopieer && !expressie && context.lokaleNamen.isEmpty())
+        if (ClsSjabloonLexcache *cache = geldigeCache(tokens, bron, uitvoer))
+            return leesKaal(*cache, tokens, bron, uitvoer, index, context);
     return leesRauw(tokens, bron, uitvoer, index, context, kopieer, expressie, nullptr);
 }
 
