@@ -10,6 +10,7 @@
 #include "templates/IRapportThread.h"
 #include "templates/ISjabloonDebugger.h"
 #include "templates/nsSjabloonLexer.h"
+#include "templates/nsSjabloonVerwanten.h"
 
 #include <algorithm>
 
@@ -96,6 +97,7 @@ bool ClsSjabloonParser::voerUit(ClsSjabloonBestandenRegelnummer &sjabloon, ClsSj
             p.overslagen.clear();
         }
     } onthouden(*this, &sjabloon == hoofdSjabloon ? &sjabloon : nullptr);
+    const nsSjabloonParserHelper::ClsKoppelingengeheugen koppelingen;
     ClsSjabloonBlokContext context;
     context.sets = &sets;
     context.dialoogSets = &dialoogSets;
