@@ -53,6 +53,7 @@ struct ClsTokenResultaat {
     bool escape = true; // escape the text for the output's file kind when it is written
     qint32 uitvoerformaat = 0;
     qint32 resultaattype = 0;
+    bool terPlekke = false; // the value was written into the output as it ran and stands there as it is
 };
 
 class ClsSjabloonParser;
@@ -153,6 +154,13 @@ public:
     void voerVoorwaardelijkBlokUit(ClsSjabloonBestandenRegelnummer &sjabloon,
                                    ClsSjabloonBestandenRegelnummer &uitvoer, ClsSjabloonPersoonData *persoon,
                                    qint32 waar, ClsSjabloonBlokContext &context);
+    // Whether a value may be written into the output as it runs: a text that grows at its end.
+    static bool kanTerPlekkeSchrijven(const ClsSjabloonBestandenRegelnummer &uitvoer);
+    // After a value was written into the output from `begin` on: true when it may stay there as the
+    // value written (not empty, no zero unit, nothing after it in the template that would change or
+    // replace it); otherwise the value is taken back out into `tekst`.
+    bool blijftTerPlekke(ClsSjabloonBestandenRegelnummer &uitvoer, qsizetype begin,
+                         ClsSjabloonBestandenRegelnummer &sjabloon, QString &tekst);
     // The value after the keyword: filters, then escaping for the file kind when asked.
     void pasFiltersToe(ClsSjabloonBestandenRegelnummer &sjabloon, ClsSjabloonBestandenRegelnummer &uitvoer,
                        ClsSjabloonBlokContext &context, QString &tekst, bool escape,

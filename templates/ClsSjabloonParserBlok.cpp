@@ -181,21 +181,20 @@ bool ClsSjabloonParser::verwerkBlok(ClsSjabloonBestandenRegelnummer &sjabloon, C
             // Into a text that grows at its end the function writes in place: a chart of nested calls
             // is then not copied once per level. Its text is taken back out when the value is not
             // written as it is (empty, a zero in it, an alternative, filter or "?" after it).
-            if (uitvoer.modus == ClsSjabloonBestandenRegelnummer::kString && uitvoer.pad &&
-                uitvoer.toestand == ClsSjabloonBestandenRegelnummer::kSchrijven &&
-                uitvoer.positie == quint32(uitvoer.pad->size())) {
-                QString &doel = *uitvoer.pad;
-                const qsizetype begin = doel.size();
+            if (kanTerPlekkeSchrijven(uitvoer)) {
+                const qsizetype begin = uitvoer.pad->size();
                 roepFunctieAan(sjabloon, uitvoer, index, persoon, context);
-                const QStringView deel = QStringView(doel).mid(begin);
-                if (!verzoek->afgebroken.load() && uitvoer.positie == quint32(doel.size()) && !deel.contains(QChar(0)) &&
-                    !isLeegNaBijsnijden(deel) && volgtAlleenTekst(sjabloon)) {
+                // A cancelled run writes no value of a function; one of white space alone is none.
+                if (!verzoek->afgebroken.load() && !isLeegNaBijsnijden(QStringView(*uitvoer.pad).mid(begin)) &&
+                    blijftTerPlekke(uitvoer, begin, sjabloon, r.tekst)) {
                     ietsGeschreven = true;
                     continue;
                 }
-                r.tekst = deel.toString();
-                doel.truncate(begin);
-                uitvoer.positie = quint32(begin);
+                if (uitvoer.pad->size() > begin) { // still in place: taken out as the value
+                    r.tekst = QStringView(*uitvoer.pad).mid(begin).toString();
+                    uitvoer.pad->truncate(begin);
+                    uitvoer.positie = quint32(begin);
+                }
             } else {
                 ClsSjabloonBestandenRegelnummer functieUit(rapportThread, &r.tekst, ClsSjabloonBestandenRegelnummer::kString);
                 if (const int code = functieUit.openBestand(0); code != 1)
@@ -209,6 +208,10 @@ bool ClsSjabloonParser::verwerkBlok(ClsSjabloonBestandenRegelnummer &sjabloon, C
         const qint32 code = verwerkToken(sjabloon, uitvoer, r, index, id, persoon, context, blokDiepte);
         if (code == -1)
             continue;
+        if (r.terPlekke) {
+            ietsGeschreven = true;
+            continue;
+        }
         if (type == ClsSjabloonTokens::kTypeGeenReturnwaarde && id != ClsSjabloonTokens::kFunctieId)
             continue;
         if (type == 3 || (id == kSetExp && r.uitvoerformaat == ClsSjabloonTokens::kFormaatDatum)) {
@@ -224,6 +227,25 @@ bool ClsSjabloonParser::verwerkBlok(ClsSjabloonBestandenRegelnummer &sjabloon, C
         schrijfWaarde(sjabloon, uitvoer, persoon, context, r, code > 0 || !r.tekst.isEmpty(), allesAanwezig,
                       ietsGeschreven);
     }
+}
+
+bool ClsSjabloonParser::kanTerPlekkeSchrijven(const ClsSjabloonBestandenRegelnummer &uitvoer) {
+    return uitvoer.modus == ClsSjabloonBestandenRegelnummer::kString && uitvoer.pad &&
+           uitvoer.toestand == ClsSjabloonBestandenRegelnummer::kSchrijven &&
+           uitvoer.positie == quint32(uitvoer.pad->size());
+}
+
+bool ClsSjabloonParser::blijftTerPlekke(ClsSjabloonBestandenRegelnummer &uitvoer, qsizetype begin,
+                                        ClsSjabloonBestandenRegelnummer &sjabloon, QString &tekst) {
+    QString &doel = *uitvoer.pad;
+    const QStringView deel = QStringView(doel).mid(begin);
+    if (uitvoer.positie == quint32(doel.size()) && !deel.isEmpty() && !deel.contains(QChar(0)) &&
+        volgtAlleenTekst(sjabloon))
+        return true;
+    tekst = deel.isEmpty() ? QString() : deel.toString(); // nothing written leaves the value null
+    doel.truncate(begin);
+    uitvoer.positie = quint32(begin);
+    return false;
 }
 
 void ClsSjabloonParser::schrijfWaarde(ClsSjabloonBestandenRegelnummer &sjabloon,
