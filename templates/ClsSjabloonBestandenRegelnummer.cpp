@@ -185,7 +185,7 @@ bool ClsSjabloonBestandenRegelnummer::alleenWitruimteTotRegelbegin() const {
 void ClsSjabloonBestandenRegelnummer::schrijf(const QString &t) {
     const qsizetype nul = t.indexOf(QChar(0));
     const qsizetype n = nul < 0 ? t.size() : nul;
-    schrijfTekens(reinterpret_cast<const char16_t *>(t.utf16()), quint32(n));
+    schrijfTekens(reinterpret_cast<const char16_t *>(t.constData()), quint32(n));
 }
 
 void ClsSjabloonBestandenRegelnummer::schrijf(const char16_t *t) {

@@ -10,6 +10,9 @@
 #include "templates/IRapportThread.h"
 #include "templates/ISjabloonDebugger.h"
 #include "templates/nsSjabloonLexer.h"
+#include "templates/nsSjabloonVerwanten.h"
+
+#include <algorithm>
 
 namespace {
 struct Blokpaar {
@@ -28,7 +31,10 @@ constexpr Blokpaar kBlokparen[] = {
 } // namespace
 
 ClsSjabloonParser::ClsSjabloonParser(IRapportThread *thread, ClsRapportOpdracht *v, ISjabloonDebugger *d)
-    : debugger(d), verzoek(v), rapportThread(thread) {
+    : debugger(d), verzoek(v), rapportThread(thread),
+      weggooiUitvoer(std::make_unique<ClsSjabloonBestandenRegelnummer>(thread, nullptr,
+                                                                        ClsSjabloonBestandenRegelnummer::kString)) {
+    weggooiUitvoer->toestand = ClsSjabloonBestandenRegelnummer::kWeggooien;
     if (rapportThread)
         rapportThread->zetVoortgangMaximum(voortgangMaximum);
     if (debugger)
@@ -79,6 +85,19 @@ bool ClsSjabloonParser::voerUit(ClsSjabloonBestandenRegelnummer &sjabloon, ClsSj
     ClsSjabloonSetContainer sets, dialoogSets, tabDialogen;
     ClsSjabloonPersoonData persoonData(persoon);
     sjabloon.naarBegin();
+    // The main template's text stays as it is during the run: its reads and skips are remembered.
+    struct Onthouden {
+        ClsSjabloonParser &p;
+        Onthouden(ClsSjabloonParser &p, const ClsSjabloonBestandenRegelnummer *bron) : p(p) {
+            nsSjabloonLexer::onthoudLezingen(p.tokens, bron);
+            p.overslagen.clear();
+        }
+        ~Onthouden() {
+            nsSjabloonLexer::onthoudLezingen(p.tokens, nullptr);
+            p.overslagen.clear();
+        }
+    } onthouden(*this, &sjabloon == hoofdSjabloon ? &sjabloon : nullptr);
+    const nsSjabloonParserHelper::ClsKoppelingengeheugen koppelingen;
     ClsSjabloonBlokContext context;
     context.sets = &sets;
     context.dialoogSets = &dialoogSets;
@@ -96,11 +115,40 @@ qint32 ClsSjabloonParser::zoekBlokEinde(ClsSjabloonBestandenRegelnummer &sjabloo
                                         ClsSjabloonBestandenRegelnummer &afvoer, ClsSjabloonBlokContext &context) {
     if (teDiep(zoekDiepte, sjabloon, context))
         return 0;
+    // A skip of the main template from a place skipped before ends where it ended then: what it
+    // writes goes nowhere, and it depends on nothing but the text.
+    if (!tokens.lexcache || &sjabloon != hoofdSjabloon || tokens.terugIndex != -1 || sjabloon.positie >= sjabloon.lengte())
+        return zoekBlokEindeInTekst(sjabloon, afvoer, context);
+    if (overslagen.size() != sjabloon.lengte())
+        overslagen.assign(sjabloon.lengte(), Overslag{});
+    if (const Overslag &o = overslagen[sjabloon.positie]; o.diepte > 0 && zoekDiepte + o.diepte < kMaxNesting) {
+        sjabloon.positie = o.eindPositie;
+        sjabloon.regel += o.regelVerschil;
+        tokens.laatsteIndex = o.laatsteIndex;
+        return o.resultaat;
+    }
+    const quint32 positie = sjabloon.positie;
+    const int regel = sjabloon.regel;
+    const quint64 meldingen = meldingenTeller;
+    const qint32 hoogste = hoogsteZoekDiepte;
+    hoogsteZoekDiepte = zoekDiepte;
+    const qint32 r = zoekBlokEindeInTekst(sjabloon, afvoer, context);
+    const qint32 diepte = hoogsteZoekDiepte - zoekDiepte + 1;
+    hoogsteZoekDiepte = std::max(hoogste, hoogsteZoekDiepte);
+    // A skip that reported something or met the nesting bound is read again each time.
+    if (meldingen == meldingenTeller && !stopLoop)
+        overslagen[positie] = Overslag{sjabloon.positie, sjabloon.regel - regel, tokens.laatsteIndex, r, diepte};
+    return r;
+}
+
+qint32 ClsSjabloonParser::zoekBlokEindeInTekst(ClsSjabloonBestandenRegelnummer &sjabloon,
+                                               ClsSjabloonBestandenRegelnummer &afvoer,
+                                               ClsSjabloonBlokContext &context) {
     struct Niveau {
-        qint32 &d;
-        explicit Niveau(qint32 &x) : d(x) { ++d; }
+        qint32 &d, &hoogste;
+        Niveau(qint32 &x, qint32 &h) : d(x), hoogste(h) { hoogste = std::max(hoogste, ++d); }
         ~Niveau() { --d; }
-    } niveau(zoekDiepte);
+    } niveau(zoekDiepte, hoogsteZoekDiepte);
     for (;;) {
         qint32 index = 0;
         const qint32 id = nsSjabloonLexer::leesToken(tokens, sjabloon, afvoer, index, context, true, false);
@@ -129,12 +177,7 @@ qint32 ClsSjabloonParser::zoekBlokEinde(ClsSjabloonBestandenRegelnummer &sjabloo
 
 void ClsSjabloonParser::slaBlokOver(ClsSjabloonBestandenRegelnummer &sjabloon, ClsSjabloonBlokContext &context,
                                     bool legeRest) {
-    QString leeg;
-    ClsSjabloonBestandenRegelnummer afvoer(rapportThread, &leeg, ClsSjabloonBestandenRegelnummer::kString);
-    const int code = afvoer.openBestand(0);
-    if (code != 1)
-        meldNietGeopend(sjabloon, context, QString(), code);
-    zoekBlokEinde(sjabloon, afvoer, context);
+    zoekBlokEinde(sjabloon, weggooi(), context);
     if (legeRest)
         sjabloon.slaLegeRestVanRegelOver();
 }

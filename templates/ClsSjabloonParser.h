@@ -53,6 +53,7 @@ struct ClsTokenResultaat {
     bool escape = true; // escape the text for the output's file kind when it is written
     qint32 uitvoerformaat = 0;
     qint32 resultaattype = 0;
+    bool terPlekke = false; // the value was written into the output as it ran and stands there as it is
 };
 
 class ClsSjabloonParser;
@@ -144,6 +145,8 @@ public:
     qint32 zoekBlokEinde(ClsSjabloonBestandenRegelnummer &sjabloon, ClsSjabloonBestandenRegelnummer &afvoer,
                          ClsSjabloonBlokContext &context);
     void slaBlokOver(ClsSjabloonBestandenRegelnummer &sjabloon, ClsSjabloonBlokContext &context, bool legeRest);
+    // The output of text that is read and thrown away (skipped blocks, alternatives): takes nothing.
+    ClsSjabloonBestandenRegelnummer &weggooi() { return *weggooiUitvoer; }
     void leesParameters(ClsSjabloonBestandenRegelnummer &sjabloon, QList<ClsSjabloonParameter> &lijst,
                         ClsSjabloonPersoonData *persoon, ClsSjabloonBlokContext &context);
     void roepFunctieAan(ClsSjabloonBestandenRegelnummer &sjabloon, ClsSjabloonBestandenRegelnummer &uitvoer,
@@ -151,6 +154,13 @@ public:
     void voerVoorwaardelijkBlokUit(ClsSjabloonBestandenRegelnummer &sjabloon,
                                    ClsSjabloonBestandenRegelnummer &uitvoer, ClsSjabloonPersoonData *persoon,
                                    qint32 waar, ClsSjabloonBlokContext &context);
+    // Whether a value may be written into the output as it runs: a text that grows at its end.
+    static bool kanTerPlekkeSchrijven(const ClsSjabloonBestandenRegelnummer &uitvoer);
+    // After a value was written into the output from `begin` on: true when it may stay there as the
+    // value written (not empty, no zero unit, nothing after it in the template that would change or
+    // replace it); otherwise the value is taken back out into `tekst`.
+    bool blijftTerPlekke(ClsSjabloonBestandenRegelnummer &uitvoer, qsizetype begin,
+                         ClsSjabloonBestandenRegelnummer &sjabloon, QString &tekst);
     // The value after the keyword: filters, then escaping for the file kind when asked.
     void pasFiltersToe(ClsSjabloonBestandenRegelnummer &sjabloon, ClsSjabloonBestandenRegelnummer &uitvoer,
                        ClsSjabloonBlokContext &context, QString &tekst, bool escape,
@@ -390,7 +400,32 @@ private:
     void meldRegel(const QString &regel, const QString &tekst, qint32 soort, ClsSjabloonBestandenRegelnummer &bestand,
                    ClsSjabloonBlokContext &context);
 
+    // The skip itself, keyword by keyword.
+    qint32 zoekBlokEindeInTekst(ClsSjabloonBestandenRegelnummer &sjabloon, ClsSjabloonBestandenRegelnummer &afvoer,
+                                ClsSjabloonBlokContext &context);
+
+    std::unique_ptr<ClsSjabloonBestandenRegelnummer> weggooiUitvoer;
+
+public:
+    // The relatives a yes or count keyword read last, kept for the loop of the same kind that
+    // mostly follows it (SjabloonVerwantenTrefwoorden.cpp).
+    struct VerwantenVoorraad;
+    std::shared_ptr<VerwantenVoorraad> verwantenVoorraad;
+
+private:
     qint32 voorDiepte = 0;  // pre-pass levels
     qint32 zoekDiepte = 0;  // levels of block skipping
+    qint32 hoogsteZoekDiepte = 0; // the deepest skipping level reached by the skip being remembered
+    quint64 meldingenTeller = 0;  // every message asked for, shown or not
+    // Per place of the main template: where a skip from there ended, with the nesting it needed
+    // (0: not skipped from there yet).
+    struct Overslag {
+        quint32 eindPositie = 0;
+        qint32 regelVerschil = 0;
+        qint32 laatsteIndex = 0;
+        qint32 resultaat = 0;
+        qint32 diepte = 0;
+    };
+    std::vector<Overslag> overslagen;
     bool diepteGemeld = false;
 };

@@ -17,8 +17,23 @@ namespace {
 constexpr qint32 kAlternatiefOverslaan[] = {5,   42,  47,  51,  58,  66,  82,  90,  102, 108, 110, 116, 118, 135,
                                             137, 139, 177, 180, 183, 201, 225, 227, 229, 231, 311, 387, 544};
 
-bool isLeegNaBijsnijden(const QString &t) {
+bool isLeegNaBijsnijden(QStringView t) {
     return std::all_of(t.begin(), t.end(), [](QChar c) { return c.isSpace() || c.category() == QChar::Other_Control; });
+}
+
+// Whether the value just read is written as it is: no "|" alternative, filter or "?" follows it.
+// Reads ahead as the writing of a value does, and leaves the place as it was.
+bool volgtAlleenTekst(ClsSjabloonBestandenRegelnummer &sjabloon) {
+    const quint32 positie = sjabloon.positie;
+    const int regel = sjabloon.regel;
+    const bool alternatief = sjabloon.slaWitruimteOver() == u'|';
+    sjabloon.positie = positie;
+    sjabloon.regel = regel;
+    const char16_t c1 = sjabloon.leesTeken();
+    const char16_t c2 = sjabloon.leesTeken();
+    sjabloon.positie = positie;
+    sjabloon.regel = regel;
+    return !alternatief && !(c1 == u'.' && c2 == u'_') && !(c1 == u'?' && c2 != u']');
 }
 
 // Item n of a ";"-separated list, "\" making the next character ordinary; null when absent.
@@ -102,15 +117,10 @@ bool ClsSjabloonParser::verwerkBlok(ClsSjabloonBestandenRegelnummer &sjabloon, C
         verzoek->tijdelijkeMapToestand = 1;
     }
     const bool expressie = modus == ClsSjabloonBlokContext::kVoorwaarde && blokDiepte == context.expressieDiepte;
-    QString weg;
-    ClsSjabloonBestandenRegelnummer afval(rapportThread, &weg, ClsSjabloonBestandenRegelnummer::kString);
-    if (const int code = afval.openBestand(0); code != 1)
-        meldNietGeopend(sjabloon, context, QString(), code);
+    ClsSjabloonBestandenRegelnummer &afval = weggooi();
     bool allesAanwezig = true;
     bool ietsGeschreven = false;
     for (;;) {
-        weg.clear();
-        afval.positie = 0;
         qint32 index = 0;
         const qint32 id =
             nsSjabloonLexer::leesToken(tokens, sjabloon, stopLoop || terugkeren ? afval : uitvoer, index, context, true, expressie);
@@ -168,10 +178,29 @@ bool ClsSjabloonParser::verwerkBlok(ClsSjabloonBestandenRegelnummer &sjabloon, C
                 uitvoer.schrijf(entry.naam);
                 continue;
             }
-            ClsSjabloonBestandenRegelnummer functieUit(rapportThread, &r.tekst, ClsSjabloonBestandenRegelnummer::kString);
-            if (const int code = functieUit.openBestand(0); code != 1)
-                meldNietGeopend(sjabloon, context, QString(), code);
-            roepFunctieAan(sjabloon, functieUit, index, persoon, context);
+            // Into a text that grows at its end the function writes in place: a chart of nested calls
+            // is then not copied once per level. Its text is taken back out when the value is not
+            // written as it is (empty, a zero in it, an alternative, filter or "?" after it).
+            if (kanTerPlekkeSchrijven(uitvoer)) {
+                const qsizetype begin = uitvoer.pad->size();
+                roepFunctieAan(sjabloon, uitvoer, index, persoon, context);
+                // A cancelled run writes no value of a function; one of white space alone is none.
+                if (!verzoek->afgebroken.load() && !isLeegNaBijsnijden(QStringView(*uitvoer.pad).mid(begin)) &&
+                    blijftTerPlekke(uitvoer, begin, sjabloon, r.tekst)) {
+                    ietsGeschreven = true;
+                    continue;
+                }
+                if (uitvoer.pad->size() > begin) { // still in place: taken out as the value
+                    r.tekst = QStringView(*uitvoer.pad).mid(begin).toString();
+                    uitvoer.pad->truncate(begin);
+                    uitvoer.positie = quint32(begin);
+                }
+            } else {
+                ClsSjabloonBestandenRegelnummer functieUit(rapportThread, &r.tekst, ClsSjabloonBestandenRegelnummer::kString);
+                if (const int code = functieUit.openBestand(0); code != 1)
+                    meldNietGeopend(sjabloon, context, QString(), code);
+                roepFunctieAan(sjabloon, functieUit, index, persoon, context);
+            }
             if (isLeegNaBijsnijden(r.tekst))
                 r.tekst.clear();
             r.escape = false;
@@ -179,6 +208,10 @@ bool ClsSjabloonParser::verwerkBlok(ClsSjabloonBestandenRegelnummer &sjabloon, C
         const qint32 code = verwerkToken(sjabloon, uitvoer, r, index, id, persoon, context, blokDiepte);
         if (code == -1)
             continue;
+        if (r.terPlekke) {
+            ietsGeschreven = true;
+            continue;
+        }
         if (type == ClsSjabloonTokens::kTypeGeenReturnwaarde && id != ClsSjabloonTokens::kFunctieId)
             continue;
         if (type == 3 || (id == kSetExp && r.uitvoerformaat == ClsSjabloonTokens::kFormaatDatum)) {
@@ -196,6 +229,25 @@ bool ClsSjabloonParser::verwerkBlok(ClsSjabloonBestandenRegelnummer &sjabloon, C
     }
 }
 
+bool ClsSjabloonParser::kanTerPlekkeSchrijven(const ClsSjabloonBestandenRegelnummer &uitvoer) {
+    return uitvoer.modus == ClsSjabloonBestandenRegelnummer::kString && uitvoer.pad &&
+           uitvoer.toestand == ClsSjabloonBestandenRegelnummer::kSchrijven &&
+           uitvoer.positie == quint32(uitvoer.pad->size());
+}
+
+bool ClsSjabloonParser::blijftTerPlekke(ClsSjabloonBestandenRegelnummer &uitvoer, qsizetype begin,
+                                        ClsSjabloonBestandenRegelnummer &sjabloon, QString &tekst) {
+    QString &doel = *uitvoer.pad;
+    const QStringView deel = QStringView(doel).mid(begin);
+    if (uitvoer.positie == quint32(doel.size()) && !deel.isEmpty() && !deel.contains(QChar(0)) &&
+        volgtAlleenTekst(sjabloon))
+        return true;
+    tekst = deel.isEmpty() ? QString() : deel.toString(); // nothing written leaves the value null
+    doel.truncate(begin);
+    uitvoer.positie = quint32(begin);
+    return false;
+}
+
 void ClsSjabloonParser::schrijfWaarde(ClsSjabloonBestandenRegelnummer &sjabloon,
                                       ClsSjabloonBestandenRegelnummer &uitvoer, ClsSjabloonPersoonData *persoon,
                                       ClsSjabloonBlokContext &context, ClsTokenResultaat &r, bool aanwezig,
@@ -207,9 +259,7 @@ void ClsSjabloonParser::schrijfWaarde(ClsSjabloonBestandenRegelnummer &sjabloon,
         if (c == u'|')
             return; // the alternative is read as the next token
     } else {
-        QString weg;
-        ClsSjabloonBestandenRegelnummer afval(rapportThread, &weg, ClsSjabloonBestandenRegelnummer::kString);
-        afval.openBestand(0);
+        ClsSjabloonBestandenRegelnummer &afval = weggooi();
         while (c == u'|') {
             sjabloon.slaWitruimteOver();
             sjabloon.zetTekenTerug();

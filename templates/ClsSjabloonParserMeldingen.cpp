@@ -30,6 +30,7 @@ void ClsSjabloonParser::vulBronpositie(ClsSjabloonDebuggerInformatie &positie,
 
 void ClsSjabloonParser::meld(const QString &tekst, qint32 soort, ClsSjabloonBestandenRegelnummer &bestand,
                              ClsSjabloonBlokContext &context, qint32 regel) {
+    ++meldingenTeller;
     if (verzoek->afgebroken.load())
         return;
     if (soort == 1)
@@ -91,6 +92,7 @@ qint32 ClsSjabloonParser::tokenResultaattype(qint32 id) const {
 
 void ClsSjabloonParser::meldRegel(const QString &regelTekst, const QString &tekst, qint32 soort,
                                   ClsSjabloonBestandenRegelnummer &bestand, ClsSjabloonBlokContext &context) {
+    ++meldingenTeller;
     if (soort == 1)
         ++fouten;
     if (meldingUitvoer)

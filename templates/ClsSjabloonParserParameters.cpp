@@ -25,8 +25,9 @@ void ClsSjabloonParser::leesParameters(ClsSjabloonBestandenRegelnummer &sjabloon
     }
     // The bracket note, for the closing-bracket warning.
     const QString voorHaakje = tokens.geef(tokens.laatsteIndex).naam;
-    ClsSjabloonDebuggerInformatie plaats;
-    vulBronpositie(plaats, sjabloon, -1);
+    // The bracket's place, worked out only for the warning.
+    const quint32 haakPositie = sjabloon.positie;
+    const int haakRegel = sjabloon.regel;
     meldPositie(sjabloon, context, QStringLiteral("("));
     for (;;) {
         bool lijstEinde = false;
@@ -43,6 +44,14 @@ void ClsSjabloonParser::leesParameters(ClsSjabloonBestandenRegelnummer &sjabloon
             meldPositie(sjabloon, context, QStringLiteral(")"));
             return;
         }
+        ClsSjabloonDebuggerInformatie plaats;
+        const quint32 positieNu = sjabloon.positie;
+        const int regelNu = sjabloon.regel;
+        sjabloon.positie = haakPositie;
+        sjabloon.regel = haakRegel;
+        vulBronpositie(plaats, sjabloon, -1);
+        sjabloon.positie = positieNu;
+        sjabloon.regel = regelNu;
         // The end of the text is named, not written as its zero character, which would cut the log line.
         meld(QStringLiteral("Verwacht ) in plaats van ") + (c == 0 ? QStringLiteral("het einde van het sjabloon") : QString(QChar(c))) +
                  QStringLiteral(". Het openingshaakje staat op regel ") + QString::number(plaats.regel) +
@@ -103,7 +112,8 @@ void ClsSjabloonParser::leesEenParameter(ClsSjabloonBestandenRegelnummer &sjablo
             meld(QStringLiteral("Getal buiten het bereik van 32 bits; begrensd op ") + QString::number(getal), 1,
                  sjabloon, context, -1);
         lijst.append(ClsSjabloonParameter().alsGetal(getal));
-        meldPositie(sjabloon, context, QString::number(getal));
+        if (debuggerActief) // the text only for the debugger
+            meldPositie(sjabloon, context, QString::number(getal));
         return;
     }
     QString naam;
@@ -114,10 +124,13 @@ void ClsSjabloonParser::leesEenParameter(ClsSjabloonBestandenRegelnummer &sjablo
         sjabloon.zetTekenTerug();
         meldPositie(sjabloon, context, QStringLiteral("["));
     } else if (c != 0 && isNaamteken(c)) {
-        naam.append(QChar(c));
+        // The name as one piece of the source, not grown a unit at a time.
+        const quint32 begin = sjabloon.positie - 1;
+        quint32 lengte = 1;
         for (c = sjabloon.leesTeken(); c != 0 && isNaamteken(c); c = sjabloon.leesTeken())
-            naam.append(QChar(c));
+            ++lengte;
         sjabloon.zetTekenTerug();
+        naam = QStringView(sjabloon.inhoud()).mid(begin, lengte).toString();
     } else {
         sjabloon.zetTekenTerug(); // no name: the character stays unread
     }

@@ -29,6 +29,10 @@ bool noemtMateriaal(const QString &tekst) {
 QString ClsSjabloonParser::tekstVoorUitvoer(const QString &tekst) {
     if (tekst.isEmpty())
         return {};
+    // Most stored texts (names, places) hold no folder macro ("$") and no protected section ("[*",
+    // "*]"): nothing to copy, expand or remove, and the text goes out as it is.
+    if (!tekst.contains(u'$') && !tekst.contains(u'*'))
+        return tekst;
     QString uit = tekst;
     if (noemtMateriaal(tekst)) {
         // Settled first: an empty folder would copy into the working folder.

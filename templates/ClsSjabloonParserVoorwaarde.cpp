@@ -8,10 +8,7 @@ void ClsSjabloonParser::voerVoorwaardelijkBlokUit(ClsSjabloonBestandenRegelnumme
                                                   ClsSjabloonBestandenRegelnummer &uitvoer,
                                                   ClsSjabloonPersoonData *persoon, qint32 waar,
                                                   ClsSjabloonBlokContext &context) {
-    QString weg;
-    ClsSjabloonBestandenRegelnummer kladblok(rapportThread, &weg, ClsSjabloonBestandenRegelnummer::kString);
-    if (const int code = kladblok.openBestand(0); code != 1)
-        meldNietGeopend(sjabloon, context, QString(), code);
+    ClsSjabloonBestandenRegelnummer &kladblok = weggooi();
     sjabloon.slaWitruimteOver();
     sjabloon.zetTekenTerug();
     qint32 index = 0;

@@ -19,6 +19,24 @@ QString tekstUit(ClsBestandMetTekstrecords ClsDatabase::*tabel, quint32 id, bool
 
 enum Soort { kTekst, kDatum, kOrdinaal, kGeen };
 
+// The number as printf's "%0*d" writes it (zeros after a minus sign), without its format parser:
+// every element of a numbered set gets its key this way.
+void voegNulgevuldToe(QString &t, int getal, int breedte) {
+    char cijfers[16];
+    int n = 0;
+    unsigned int rest = getal < 0 ? 0u - unsigned(getal) : unsigned(getal);
+    do {
+        cijfers[n++] = char('0' + rest % 10);
+        rest /= 10;
+    } while (rest != 0);
+    if (getal < 0)
+        t.append(u'-');
+    for (int i = n + (getal < 0 ? 1 : 0); i < breedte; ++i)
+        t.append(u'0');
+    while (n > 0)
+        t.append(QChar(cijfers[--n]));
+}
+
 Soort soortVan(qint32 sleutel) {
     switch (sleutel) {
     case 3: case 10: case 18: case 38: case 77: case 96: case 104: case 105: case 106: case 471:
@@ -50,11 +68,15 @@ std::unique_ptr<ClsSjabloonSetBasis> ClsSjabloonSetRelaties::kopie() const {
 QString ClsSjabloonSetPersonen::sorteerbaarAfstammingsnummer(const ClsSjabloonPersoonData &p) {
     if (!p.nummerTekst.isEmpty())
         return QStringLiteral("%1").arg(p.nummerTekst, 40);
-    QString t = QString::asprintf("%03d", p.generatie);
     const qint32 n = qMin<qint32>(p.takkenCapaciteit, qint32(p.takken.size()));
+    QString t;
+    t.reserve(4 + 3 * qMax(n, 0));
+    voegNulgevuldToe(t, p.generatie, 3);
     for (qint32 i = 0; i < n; ++i)
-        if (p.takken[size_t(i)] != 0)
-            t += QString::asprintf(".%02d", int(p.takken[size_t(i)]));
+        if (p.takken[size_t(i)] != 0) {
+            t.append(u'.');
+            voegNulgevuldToe(t, int(p.takken[size_t(i)]), 2);
+        }
     return t;
 }
 

@@ -2,8 +2,9 @@
 // and every sub-run. Names are case-sensitive.
 #pragma once
 
+#include <QHash>
 #include <QString>
-#include <map>
+#include <unordered_map>
 
 class ClsSjabloonVariabelen {
 public:
@@ -18,5 +19,9 @@ public:
     void zetAllesOpNul();
 
 private:
-    std::map<QString, qint32> waarden;
+    // A template reads its switches for every element: looked up by hash, not by comparing names.
+    struct Hash {
+        size_t operator()(const QString &s) const noexcept { return qHash(s); }
+    };
+    std::unordered_map<QString, qint32, Hash> waarden;
 };

@@ -15,6 +15,23 @@ qint32 haakexpressie(ClsTokenAanroep &a) {
     const bool allesOfNiets = a.tokenId == ClsSjabloonParser::kHaakEnAan;
     if (!allesOfNiets)
         kind.blokModus = ClsSjabloonBlokContext::kEenWaarde;
+    a.resultaat.escape = false; // already output text
+    if (ClsSjabloonParser::kanTerPlekkeSchrijven(a.uitvoer)) {
+        // Written in place, and taken back out when it has no value or is not written as it is.
+        const qsizetype begin = a.uitvoer.pad->size();
+        const bool waarde = a.parser.verwerkBlok(a.sjabloon, a.uitvoer, a.persoon, kind, allesOfNiets);
+        if (waarde && a.parser.blijftTerPlekke(a.uitvoer, begin, a.sjabloon, a.resultaat.tekst)) {
+            a.resultaat.terPlekke = true;
+            return 1;
+        }
+        a.uitvoer.pad->truncate(begin);
+        a.uitvoer.positie = quint32(begin);
+        if (!waarde) {
+            a.resultaat.tekst.clear();
+            return 0;
+        }
+        return 1;
+    }
     ClsSjabloonBestandenRegelnummer uit(a.parser.rapportThread, &a.resultaat.tekst,
                                         ClsSjabloonBestandenRegelnummer::kString);
     if (const int code = uit.openBestand(0); code != 1)

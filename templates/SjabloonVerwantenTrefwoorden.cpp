@@ -10,10 +10,26 @@
 
 #include <algorithm>
 #include <memory>
+#include <optional>
+
+// What a set of relatives was read from: the same kind, filter, person and relation read the same
+// persons again while the tree stays as it is.
+struct ClsSjabloonParser::VerwantenVoorraad {
+    struct Sleutel {
+        const void *database = nullptr;
+        qint32 blok = 0, filter = 0;
+        quint32 persoon = 0, vlaggen = 0;
+        qint32 relatieId = 0, relatiePersoon1 = 0, relatiePersoon2 = 0;
+        bool operator==(const Sleutel &) const = default;
+    };
+    Sleutel sleutel;
+    std::unique_ptr<ClsSjabloonSetPersonen> set;
+};
 
 namespace nsSjabloonTrefwoordFamilies {
 namespace {
 using namespace nsSjabloonParserHelper;
+using Voorraad = ClsSjabloonParser::VerwantenVoorraad;
 
 enum class eVerwanten { Vaders, Moeders, Kinderen, Partners, GetuigeVan, Geboorte, Doop, Overlijden, Begrafenis,
                         Huwelijk, Registratie };
@@ -70,8 +86,10 @@ bool neemtOptie(const Familie &f, qint32 id) {
            f.soort != eVerwanten::Begrafenis && (f.soort != eVerwanten::Registratie || id == kRerwBegi);
 }
 
-// The relatives of the family, read for the current person.
-std::unique_ptr<ClsSjabloonSetPersonen> verwanten(ClsTokenAanroep &a, const Familie &f) {
+// The relatives of the family, read for the current person. `sleutel` is set when the set may be
+// kept for a later keyword: read cleanly, of a kind that depends on the tree and the person alone.
+std::unique_ptr<ClsSjabloonSetPersonen> verwanten(ClsTokenAanroep &a, const Familie &f,
+                                                  std::optional<Voorraad::Sleutel> &sleutel) {
     std::unique_ptr<ClsSjabloonSetPersonen> set = f.soort == eVerwanten::Partners
                                                       ? std::make_unique<ClsSjabloonSetRelaties>()
                                                       : std::make_unique<ClsSjabloonSetPersonen>(true);
@@ -88,6 +106,17 @@ std::unique_ptr<ClsSjabloonSetPersonen> verwanten(ClsTokenAanroep &a, const Fami
         return set;
     const ClsPersoon &p = a.persoon->persoon;
     const ClsSjabloonBlokContext &c = a.context;
+    const bool bewaarbaar = f.soort == eVerwanten::Vaders || f.soort == eVerwanten::Moeders ||
+                            f.soort == eVerwanten::Kinderen || f.soort == eVerwanten::Partners;
+    if (bewaarbaar) {
+        sleutel = Voorraad::Sleutel{db,          f.blok,       filter,      p.recordId(), p.record.vlaggen,
+                                    c.relatieId, c.relatiePersoon1, c.relatiePersoon2};
+        std::shared_ptr<Voorraad> &voorraad = a.parser.verwantenVoorraad;
+        if (voorraad && voorraad->set && voorraad->sleutel == *sleutel) {
+            std::unique_ptr<ClsSjabloonSetPersonen> bewaard = std::move(voorraad->set);
+            return bewaard;
+        }
+    }
     ClsRelatieRecord relatie;
     eSetResultaat r = eSetResultaat::Toegevoegd;
     switch (f.soort) {
@@ -111,16 +140,27 @@ std::unique_ptr<ClsSjabloonSetPersonen> verwanten(ClsTokenAanroep &a, const Fami
         r = vulRelatiegetuigen(*db, p, *set, relatie, f.soort == eVerwanten::Huwelijk ? 7 : 8, filter, c);
         break;
     }
-    if (r != eSetResultaat::Toegevoegd)
+    if (r != eSetResultaat::Toegevoegd) {
+        sleutel.reset();
         a.parser.meldSetFout(r, QString(), a.sjabloon, a.context);
+    }
     return set;
 }
 
 qint32 verwant(ClsTokenAanroep &a) {
     const Familie &f = *familieVan(a.tokenId);
-    std::unique_ptr<ClsSjabloonSetPersonen> set = verwanten(a, f);
+    std::optional<Voorraad::Sleutel> sleutel;
+    std::unique_ptr<ClsSjabloonSetPersonen> set = verwanten(a, f, sleutel);
     if (a.tokenId != f.blok) {
         a.resultaat.getal = a.tokenId == f.ja ? set->aantal() != 0 : qint32(set->aantal());
+        // "_CHILAMOU?_BEGI … _CHILBEGI": the loop reads the same persons.
+        if (sleutel) {
+            std::shared_ptr<Voorraad> &voorraad = a.parser.verwantenVoorraad;
+            if (!voorraad)
+                voorraad = std::make_shared<Voorraad>();
+            voorraad->sleutel = *sleutel;
+            voorraad->set = std::move(set);
+        }
         return 0;
     }
     ClsSjabloonParser &p = a.parser;

@@ -5,6 +5,39 @@
 #include "templates/ClsSjabloonBlokContext.h"
 
 #include <algorithm>
+#include <deque>
+#include <vector>
+
+// One copying read from a start place: where it ended, the keyword found, and what it wrote on the
+// way as pieces of its own text, with the words a local name may stand for between them.
+struct ClsSjabloonLexcache {
+    struct Stuk {
+        bool woord;    // a word of the source (begin, lengte there); otherwise a piece of tekst
+        quint32 begin;
+        quint32 lengte;
+    };
+    struct Lezing {
+        quint32 eindPositie = 0;
+        qint32 regelVerschil = 0;
+        qint32 index = 0;
+        QString tekst;
+        std::vector<Stuk> stukken;
+    };
+    const ClsSjabloonBestandenRegelnummer *bron = nullptr;
+    const QChar *data = nullptr;
+    qsizetype lengte = 0;
+    qint32 woorden = 0; // the dictionary's size when the reads were remembered
+    std::deque<Lezing> lezingen;
+    std::vector<qint32> plaatsen; // per start place times two, plus expression mode: its read, or -1
+    // Reads without copying and without local names write nothing: where each ended, and its keyword.
+    struct KaleLezing {
+        quint32 eindPositie;
+        qint32 regelVerschil;
+        qint32 index;
+    };
+    std::vector<KaleLezing> kaleLezingen;
+    std::vector<qint32> kalePlaatsen; // per start place: its read, or -1
+};
 
 namespace nsSjabloonLexer {
 
@@ -82,16 +115,23 @@ bool isBeginHaak(char16_t c) {
 bool isOperator(char16_t c) {
     return c == u'!' || c == u'<' || c == u'=' || c == u'>';
 }
-} // namespace
 
-qint32 leesToken(ClsSjabloonTokens &tokens, ClsSjabloonBestandenRegelnummer &bron,
-                 ClsSjabloonBestandenRegelnummer &uitvoer, qint32 &index, const ClsSjabloonBlokContext &context,
-                 bool kopieer, bool expressie) {
-    if (tokens.terugIndex != -1) {
-        index = tokens.laatsteIndex = tokens.terugIndex;
-        tokens.terugIndex = -1;
-        return tokens.geef(index).id;
+// Marks, while a read is being remembered, where a word that is no keyword stood in what was written.
+struct Opname {
+    ClsSjabloonLexcache::Lezing &lezing;
+    quint32 geschreven = 0; // the units of tekst already covered by pieces
+    void stukTot(quint32 einde) {
+        if (einde > geschreven)
+            lezing.stukken.push_back({false, geschreven, einde - geschreven});
+        geschreven = einde;
     }
+};
+
+// The read itself, unit by unit. With an opname the output is the read's own text and each word
+// that is no keyword is noted as a piece instead of being looked up.
+qint32 leesRauw(ClsSjabloonTokens &tokens, ClsSjabloonBestandenRegelnummer &bron,
+                ClsSjabloonBestandenRegelnummer &uitvoer, qint32 &index, const ClsSjabloonBlokContext &context,
+                bool kopieer, bool expressie, Opname *opname) {
     index = 0;
     for (;;) {
         const char16_t c = kopieer ? bron.kopieerWitruimte(uitvoer) : bron.leesTeken();
@@ -111,6 +151,11 @@ qint32 leesToken(ClsSjabloonTokens &tokens, ClsSjabloonBestandenRegelnummer &bro
             if (gevonden >= 0) {
                 index = gevonden;
                 break;
+            }
+            if (opname) {
+                opname->stukTot(quint32(opname->lezing.tekst.size()));
+                opname->lezing.stukken.push_back({true, begin, quint32(naam.size())});
+                continue;
             }
             QString waarde;
             if (zoekLokaleNaam(context.lokaleNamen, naam, waarde)) {
@@ -164,6 +209,118 @@ qint32 leesToken(ClsSjabloonTokens &tokens, ClsSjabloonBestandenRegelnummer &bro
     }
     tokens.laatsteIndex = index;
     return tokens.geef(index).id;
+}
+
+ClsSjabloonLexcache *geldigeCache(ClsSjabloonTokens &tokens, const ClsSjabloonBestandenRegelnummer &bron,
+                                  const ClsSjabloonBestandenRegelnummer &uitvoer) {
+    ClsSjabloonLexcache *cache = tokens.lexcache.get();
+    // The log channel hands every write on as it comes; it keeps the reads unit by unit.
+    if (!cache || cache->bron != &bron || uitvoer.modus == ClsSjabloonBestandenRegelnummer::kLog ||
+        bron.positie >= bron.lengte())
+        return nullptr;
+    if (cache->data != bron.inhoud().constData() || cache->lengte != bron.inhoud().size() ||
+        cache->woorden != tokens.aantal()) {
+        cache->lezingen.clear();
+        cache->plaatsen.assign(size_t(bron.lengte()) * 2, -1);
+        cache->kaleLezingen.clear();
+        cache->kalePlaatsen.assign(size_t(bron.lengte()), -1);
+        cache->data = bron.inhoud().constData();
+        cache->lengte = bron.inhoud().size();
+        cache->woorden = tokens.aantal();
+    }
+    return cache;
+}
+
+// A copying read through the cache: remembered on first reading, replayed afterwards.
+qint32 leesOnthouden(ClsSjabloonLexcache &cache, ClsSjabloonTokens &tokens, ClsSjabloonBestandenRegelnummer &bron,
+                     ClsSjabloonBestandenRegelnummer &uitvoer, qint32 &index, const ClsSjabloonBlokContext &context,
+                     bool expressie) {
+    qint32 &plaats = cache.plaatsen[size_t(bron.positie) * 2 + (expressie ? 1 : 0)];
+    const bool nieuw = plaats < 0;
+    if (nieuw) {
+        plaats = qint32(cache.lezingen.size());
+        cache.lezingen.emplace_back();
+    }
+    ClsSjabloonLexcache::Lezing &lezing = cache.lezingen[size_t(plaats)];
+    if (nieuw) {
+        const quint32 positie = bron.positie;
+        const int regel = bron.regel;
+        ClsSjabloonBestandenRegelnummer tekst(nullptr, &lezing.tekst, ClsSjabloonBestandenRegelnummer::kString);
+        tekst.openBestand(0);
+        Opname opname{lezing};
+        lezing.index = 0;
+        leesRauw(tokens, bron, tekst, lezing.index, context, true, expressie, &opname);
+        opname.stukTot(quint32(lezing.tekst.size()));
+        lezing.tekst.squeeze();
+        lezing.eindPositie = bron.positie;
+        lezing.regelVerschil = bron.regel - regel;
+        bron.positie = positie;
+        bron.regel = regel;
+    }
+    const char16_t *tekst = reinterpret_cast<const char16_t *>(lezing.tekst.constData());
+    const char16_t *bronTekst = reinterpret_cast<const char16_t *>(bron.inhoud().constData());
+    const bool weg = uitvoer.toestand == ClsSjabloonBestandenRegelnummer::kWeggooien;
+    for (const ClsSjabloonLexcache::Stuk &stuk : lezing.stukken) {
+        if (weg)
+            break;
+        if (!stuk.woord) {
+            uitvoer.schrijfTekens(tekst + stuk.begin, stuk.lengte);
+            continue;
+        }
+        const QStringView naam(bronTekst + stuk.begin, qsizetype(stuk.lengte));
+        QString waarde;
+        if (zoekLokaleNaam(context.lokaleNamen, naam, waarde))
+            uitvoer.schrijf(waarde);
+        else
+            uitvoer.schrijfTekens(bronTekst + stuk.begin, stuk.lengte);
+    }
+    bron.positie = lezing.eindPositie;
+    bron.regel += lezing.regelVerschil;
+    index = tokens.laatsteIndex = lezing.index;
+    return tokens.geef(index).id;
+}
+// A read of a keyword exactly here (no copying, no local names) through the cache.
+qint32 leesKaal(ClsSjabloonLexcache &cache, ClsSjabloonTokens &tokens, ClsSjabloonBestandenRegelnummer &bron,
+                ClsSjabloonBestandenRegelnummer &uitvoer, qint32 &index, const ClsSjabloonBlokContext &context) {
+    qint32 &plaats = cache.kalePlaatsen[size_t(bron.positie)];
+    if (plaats < 0) {
+        const int regel = bron.regel;
+        const qint32 id = leesRauw(tokens, bron, uitvoer, index, context, false, false, nullptr);
+        plaats = qint32(cache.kaleLezingen.size());
+        cache.kaleLezingen.push_back({bron.positie, bron.regel - regel, index});
+        return id;
+    }
+    const ClsSjabloonLexcache::KaleLezing &lezing = cache.kaleLezingen[size_t(plaats)];
+    bron.positie = lezing.eindPositie;
+    bron.regel += lezing.regelVerschil;
+    index = tokens.laatsteIndex = lezing.index;
+    return tokens.geef(index).id;
+}
+} // namespace
+
+qint32 leesToken(ClsSjabloonTokens &tokens, ClsSjabloonBestandenRegelnummer &bron,
+                 ClsSjabloonBestandenRegelnummer &uitvoer, qint32 &index, const ClsSjabloonBlokContext &context,
+                 bool kopieer, bool expressie) {
+    if (tokens.terugIndex != -1) {
+        index = tokens.laatsteIndex = tokens.terugIndex;
+        tokens.terugIndex = -1;
+        return tokens.geef(index).id;
+    }
+    if (kopieer)
+        if (ClsSjabloonLexcache *cache = geldigeCache(tokens, bron, uitvoer))
+            return leesOnthouden(*cache, tokens, bron, uitvoer, index, context, expressie);
+    if (!kopieer && !expressie && context.lokaleNamen.isEmpty())
+        if (ClsSjabloonLexcache *cache = geldigeCache(tokens, bron, uitvoer))
+            return leesKaal(*cache, tokens, bron, uitvoer, index, context);
+    return leesRauw(tokens, bron, uitvoer, index, context, kopieer, expressie, nullptr);
+}
+
+void onthoudLezingen(ClsSjabloonTokens &tokens, const ClsSjabloonBestandenRegelnummer *bron) {
+    tokens.lexcache.reset();
+    if (!bron)
+        return;
+    tokens.lexcache = std::make_shared<ClsSjabloonLexcache>();
+    tokens.lexcache->bron = bron;
 }
 
 qint32 leesVolgendToken(ClsSjabloonTokens &tokens, ClsSjabloonBestandenRegelnummer &bron,

@@ -24,6 +24,10 @@ qint32 leesToken(ClsSjabloonTokens &tokens, ClsSjabloonBestandenRegelnummer &bro
 qint32 leesVolgendToken(ClsSjabloonTokens &tokens, ClsSjabloonBestandenRegelnummer &bron,
                         ClsSjabloonBestandenRegelnummer &uitvoer, qint32 &index);
 qint32 laatsteTokenId(const ClsSjabloonTokens &tokens);
+// From now on the copying reads of bron (null: none) are remembered by their start: a read from a
+// place read before replays what it wrote there, a local name looked up anew, instead of reading
+// the text unit by unit. Valid while bron's text and the dictionary stay as they are.
+void onthoudLezingen(ClsSjabloonTokens &tokens, const ClsSjabloonBestandenRegelnummer *bron);
 // Skips a comment that begins with the unit c just read; false (nothing consumed) when none does.
 bool slaCommentaarOver(ClsSjabloonBestandenRegelnummer &bron, char16_t c);
 // The rest of a block comment whose "[" is consumed and whose "#" is next; nested ones included.

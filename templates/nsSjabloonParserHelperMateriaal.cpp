@@ -8,6 +8,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <algorithm>
+#include <iterator>
 
 namespace nsSjabloonParserHelper {
 void verzamelMateriaal(const QString &tekst, const QString &plaatshouder, const QString &map, QStringList &lijst) {
@@ -93,7 +94,8 @@ QString verwijzingenNaarKopie(const QString &tekst, const QHash<QString, QString
 void maakLinksVoorHtml(qint32 tokenId, QString &tekst, const QString &bestandsmodus) {
     static constexpr qint32 kMetLinks[] = {1, 8, 16, 34, 69, 70, 71, 72, 74, 115, 133, 143, 144, 263, 273, 276, 280};
     // Runs after every keyword: the id first, and the mode compared without an upper-cased copy.
-    if (std::find(std::begin(kMetLinks), std::end(kMetLinks), tokenId) == std::end(kMetLinks))
+    if (tokenId > kMetLinks[std::size(kMetLinks) - 1] ||
+        std::find(std::begin(kMetLinks), std::end(kMetLinks), tokenId) == std::end(kMetLinks))
         return;
     if (bestandsmodus.compare(u"HTML", Qt::CaseInsensitive) == 0 ||
         bestandsmodus.compare(u"HTM", Qt::CaseInsensitive) == 0)

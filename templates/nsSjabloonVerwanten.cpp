@@ -7,6 +7,7 @@
 #include "templates/ClsSjabloonSetPersonen.h"
 
 #include <algorithm>
+#include <array>
 
 namespace nsSjabloonParserHelper {
 namespace {
@@ -29,11 +30,43 @@ qint16 handmatig(const ClsPersoon &p, ePersoonVlag vlag) {
     return p.record.heeftVlag(vlag) ? 1 : 0;
 }
 
-ClsPersoonKoppelingen lees(ClsDatabase &db, quint32 persoon, qint16 rol, qint16 handmatigeOrde) {
-    ClsPersoonKoppelingen lijst;
-    if (!db.leesGekoppeldePersonen(persoon, rol, handmatigeOrde, lijst))
-        lijst.clear();
+using Lijst = std::shared_ptr<const ClsPersoonKoppelingen>;
+
+Lijst leesUitBoom(ClsDatabase &db, quint32 persoon, qint16 rol, qint16 handmatigeOrde) {
+    auto lijst = std::make_shared<ClsPersoonKoppelingen>();
+    if (!db.leesGekoppeldePersonen(persoon, rol, handmatigeOrde, *lijst))
+        lijst->clear();
     return lijst;
+}
+} // namespace
+
+struct ClsKoppelingengeheugen::Inhoud {
+    struct Lezing {
+        const ClsDatabase *db = nullptr;
+        quint32 persoon = 0;
+        qint16 rol = 0, orde = 0;
+        Lijst lijst;
+    };
+    std::array<Lezing, 8> lezingen; // the last reads, the oldest replaced first
+    size_t volgende = 0;
+};
+
+namespace {
+thread_local ClsKoppelingengeheugen::Inhoud *actiefGeheugen = nullptr;
+thread_local ClsKoppelingengeheugen *actieveEigenaar = nullptr;
+
+// The linked persons in the role; a list the caller holds stays valid whatever is read after it.
+Lijst lees(ClsDatabase &db, quint32 persoon, qint16 rol, qint16 handmatigeOrde) {
+    ClsKoppelingengeheugen::Inhoud *g = actiefGeheugen;
+    if (!g)
+        return leesUitBoom(db, persoon, rol, handmatigeOrde);
+    for (const auto &l : g->lezingen)
+        if (l.lijst && l.db == &db && l.persoon == persoon && l.rol == rol && l.orde == handmatigeOrde)
+            return l.lijst;
+    auto &plek = g->lezingen[g->volgende];
+    g->volgende = (g->volgende + 1) % g->lezingen.size();
+    plek = {&db, persoon, rol, handmatigeOrde, leesUitBoom(db, persoon, rol, handmatigeOrde)};
+    return plek.lijst;
 }
 
 // Adds the element and keeps the first answer that was not Toegevoegd; false only when memory ran out.
@@ -77,15 +110,16 @@ struct Kindparen {
 };
 Kindparen gedeeldeKinderen(ClsDatabase &db, const ClsRelatieRecord &relatie, qint16 handmatigeOrde) {
     Kindparen paren;
-    const ClsPersoonKoppelingen b = lees(db, relatie.persoon2, kKind, handmatigeOrde);
-    for (const ClsPersoonKoppeling &k : lees(db, relatie.persoon1, kKind, handmatigeOrde)) {
-        const auto tweede = std::find_if(b.begin(), b.end(), [&](const ClsPersoonKoppeling &x) {
+    const Lijst b = lees(db, relatie.persoon2, kKind, handmatigeOrde);
+    const Lijst a = lees(db, relatie.persoon1, kKind, handmatigeOrde);
+    for (const ClsPersoonKoppeling &k : *a) {
+        const auto tweede = std::find_if(b->begin(), b->end(), [&](const ClsPersoonKoppeling &x) {
             return x.persoon.recordId() == k.persoon.recordId();
         });
         const bool al = std::any_of(paren.a.begin(), paren.a.end(), [&](const ClsPersoonKoppeling &x) {
             return x.persoon.recordId() == k.persoon.recordId();
         });
-        if (tweede != b.end() && !al) {
+        if (tweede != b->end() && !al) {
             paren.a.push_back(k);
             paren.b.push_back(*tweede);
         }
@@ -102,12 +136,24 @@ bool hoortBijRelatie(ClsDatabase &db, const ClsRelatieRecord &relatie, const Cls
         return true;
     if (a.koppeling.Koppelingsoort == 0 && b.koppeling.Koppelingsoort == 0)
         return false;
-    for (const ClsPersoonKoppeling &p : lees(db, relatie.persoon1, kPartner, 0))
+    const Lijst partners = lees(db, relatie.persoon1, kPartner, 0);
+    for (const ClsPersoonKoppeling &p : *partners)
         if (p.persoon.recordId() == relatie.persoon2)
             return p.koppeling.relatieId == relatie.relatieId;
     return false;
 }
 } // namespace
+
+ClsKoppelingengeheugen::ClsKoppelingengeheugen()
+    : inhoud(std::make_unique<Inhoud>()), vorige(actieveEigenaar) {
+    actieveEigenaar = this;
+    actiefGeheugen = inhoud.get();
+}
+
+ClsKoppelingengeheugen::~ClsKoppelingengeheugen() {
+    actieveEigenaar = vorige;
+    actiefGeheugen = vorige ? vorige->inhoud.get() : nullptr;
+}
 
 qint32 ouderKindToken(qint32 koppelingsoort) { return tokenVan(kOuderKindTokens, koppelingsoort); }
 qint32 relatievormToken(qint32 relatievorm) { return tokenVan(kRelatievormTokens, relatievorm); }
@@ -133,7 +179,7 @@ eSetResultaat vulKinderen(ClsDatabase &db, const ClsPersoon &persoon, ClsSjabloo
     const qint16 orde = handmatig(persoon, ePersoonVlag::KinderenHandmatig);
     ClsPersoonKoppelingen kinderen;
     if (relatie.relatieId == 0) {
-        kinderen = lees(db, persoon.recordId(), kKind, orde);
+        kinderen = *lees(db, persoon.recordId(), kKind, orde);
     } else {
         const Kindparen paren = gedeeldeKinderen(db, relatie, orde);
         for (size_t i = 0; i < paren.a.size(); ++i)
@@ -145,18 +191,18 @@ eSetResultaat vulKinderen(ClsDatabase &db, const ClsPersoon &persoon, ClsSjabloo
 
 eSetResultaat vulMoeders(ClsDatabase &db, const ClsPersoon &persoon, ClsSjabloonSetPersonen &set,
                          qint32 koppelingsoort) {
-    return voegOudersOfKinderenToe(set, lees(db, persoon.recordId(), kOuder, 0), koppelingsoort, 0);
+    return voegOudersOfKinderenToe(set, *lees(db, persoon.recordId(), kOuder, 0), koppelingsoort, 0);
 }
 
 eSetResultaat vulVaders(ClsDatabase &db, const ClsPersoon &persoon, ClsSjabloonSetPersonen &set,
                         qint32 koppelingsoort) {
-    return voegOudersOfKinderenToe(set, lees(db, persoon.recordId(), kOuder, 0), koppelingsoort, 1);
+    return voegOudersOfKinderenToe(set, *lees(db, persoon.recordId(), kOuder, 0), koppelingsoort, 1);
 }
 
 eSetResultaat vulPartners(ClsDatabase &db, const ClsPersoon &persoon, ClsSjabloonSetPersonen &set, qint32 vorm) {
     eSetResultaat antwoord = eSetResultaat::Toegevoegd;
-    for (const ClsPersoonKoppeling &k :
-         lees(db, persoon.recordId(), kPartner, handmatig(persoon, ePersoonVlag::PartnersHandmatig))) {
+    const Lijst partners = lees(db, persoon.recordId(), kPartner, handmatig(persoon, ePersoonVlag::PartnersHandmatig));
+    for (const ClsPersoonKoppeling &k : *partners) {
         if (vorm != -1 && k.relatievorm != vorm)
             continue;
         ClsSjabloonPersoonData el = element(k);
@@ -189,7 +235,8 @@ eSetResultaat vulGetuigeVan(ClsDatabase &db, const ClsPersoon &persoon, ClsSjabl
 eSetResultaat vulGebeurtenisgetuigen(ClsDatabase &db, const ClsPersoon &persoon, ClsSjabloonSetPersonen &set,
                                      qint32 rol, qint32 koppelingsoort) {
     eSetResultaat antwoord = eSetResultaat::Toegevoegd;
-    for (const ClsPersoonKoppeling &k : lees(db, persoon.recordId(), qint16(rol), 0)) {
+    const Lijst getuigen = lees(db, persoon.recordId(), qint16(rol), 0);
+    for (const ClsPersoonKoppeling &k : *getuigen) {
         if (k.koppeling.Koppelingsoort != koppelingsoort || !magGetuigePubliceren(db, k))
             continue;
         ClsSjabloonPersoonData el = element(k);
@@ -206,8 +253,8 @@ eSetResultaat vulRelatiegetuigen(ClsDatabase &db, const ClsPersoon &persoon, Cls
     eSetResultaat antwoord = eSetResultaat::Toegevoegd;
     if (!context.lusEigenaar || context.lusEigenaar->persoon.recordId() == 0 || relatie.relatieId == 0)
         return antwoord;
-    for (const ClsPersoonKoppeling &p :
-         lees(db, persoon.recordId(), kPartner, handmatig(persoon, ePersoonVlag::PartnersHandmatig))) {
+    const Lijst partners = lees(db, persoon.recordId(), kPartner, handmatig(persoon, ePersoonVlag::PartnersHandmatig));
+    for (const ClsPersoonKoppeling &p : *partners) {
         if (qint32(p.koppeling.relatieId) != context.relatieId)
             continue;
         for (const ClsPersoonKoppeling &k : db.geefGekoppeldePersonenBijRelatie(relatie.persoon1, rol, p.koppeling.relatieId)) {

@@ -7,6 +7,7 @@
 #include "templates/ClsSjabloonSetBasis.h"
 
 #include <QString>
+#include <memory>
 
 class ClsDatabase;
 class ClsSjabloonSetEvents;
@@ -15,6 +16,22 @@ struct ClsRelatieRecord;
 struct ClsSjabloonBlokContext;
 
 namespace nsSjabloonParserHelper {
+// While one lives on a thread, the fill routines below keep their last few reads of a person's
+// linked persons: the yes, count and loop keywords of one paragraph then read the tree once. A run
+// makes one for its length; the tree does not change under a running report.
+class ClsKoppelingengeheugen {
+public:
+    ClsKoppelingengeheugen();
+    ~ClsKoppelingengeheugen();
+    ClsKoppelingengeheugen(const ClsKoppelingengeheugen &) = delete;
+    ClsKoppelingengeheugen &operator=(const ClsKoppelingengeheugen &) = delete;
+    struct Inhoud;
+
+private:
+    std::unique_ptr<Inhoud> inhoud;
+    ClsKoppelingengeheugen *vorige;
+};
+
 // The keyword ids that an element stores for the way it was reached; 0 for values without one.
 qint32 ouderKindToken(qint32 koppelingsoort);
 qint32 relatievormToken(qint32 relatievorm);

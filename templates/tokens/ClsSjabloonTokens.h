@@ -7,6 +7,10 @@
 #include <QString>
 #include <QStringView>
 #include <deque>
+#include <memory>
+
+// The lexer's memory of the reads of one template text (kept by nsSjabloonLexer).
+struct ClsSjabloonLexcache;
 
 // A place in a template's text: the position in UTF-16 units and the line number.
 struct Terugkeerpunt {
@@ -52,6 +56,8 @@ public:
     // The lexer's state: the index of the token read last, and of a pushed-back token (-1: none).
     qint32 laatsteIndex = 0;
     qint32 terugIndex = -1;
+    // While set, the lexer replays the reads of the one text it was made for (see nsSjabloonLexer).
+    std::shared_ptr<ClsSjabloonLexcache> lexcache;
     // Return points of running user-function calls, innermost at the back.
     std::deque<Terugkeerpunt> terugkeerpunten;
 };

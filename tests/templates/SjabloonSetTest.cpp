@@ -189,6 +189,19 @@ TEST(SjabloonSet, AfstammingsnummerSleutels) {
         return p;
     };
     EXPECT_EQ(ClsSjabloonSetPersonen::sorteerbaarAfstammingsnummer(tak(1, 2, {3, 12})), "002.03.12");
+    // Numbers wider than their field, a branch without number between, a generation below zero.
+    const struct {
+        qint32 generatie;
+        std::vector<quint16> takken;
+        const char *verwacht;
+    } gevallen[] = {
+        {0, {}, "000"},
+        {1234, {100, 0, 65535}, "1234.100.65535"},
+        {-5, {7}, "-05.07"},
+        {-123, {}, "-123"},
+    };
+    for (const auto &g : gevallen)
+        EXPECT_EQ(ClsSjabloonSetPersonen::sorteerbaarAfstammingsnummer(tak(1, g.generatie, g.takken)), g.verwacht);
     ClsSjabloonPersoonData metTekst = persoon(9);
     metTekst.nummerTekst = "IV.2";
     EXPECT_EQ(ClsSjabloonSetPersonen::sorteerbaarAfstammingsnummer(metTekst), QString(36, ' ') + "IV.2");
