@@ -28,6 +28,20 @@ struct Venster {
         venster.resize(1200, 800);
         venster.show();
     }
+    // The generated tree saved and opened by the window, as the user opens it: with the person
+    // list beside the display and the window's own copy of the tree. False when that fails.
+    bool openInHetVenster() {
+        if (!boom.gevuld || !boom.db.bewaar())
+            return false;
+        const QString pad = boom.db.stamboompad;
+        boom.db.sluit();
+        venster.openStamboom(pad, false);
+        return venster.stamboom() && venster.stamboom()->isOpen;
+    }
+    ~Venster() {
+        if (venster.stamboom())
+            venster.sluitStamboom(true);
+    }
 };
 
 // What the program's event loop does between two actions of the user (call it outside the timing):
@@ -37,6 +51,33 @@ inline void tussenTweeHandelingen() {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QCoreApplication::processEvents();
 }
+
+// What the user waits for after an action: every layout and paint request it left is served, so
+// that the window stands drawn (into the offscreen backing store) when the clock stops. Call it
+// inside the timing.
+inline void tekenTotRust() {
+    // A layout pass may ask for another layout or paint; a few rounds serve those too.
+    for (int ronde = 0; ronde < 3; ++ronde) {
+        QCoreApplication::sendPostedEvents();
+        QCoreApplication::processEvents();
+    }
+}
+
+// Counts the paint events the widgets receive while it lives, so that a benchmark can show that
+// its window was really drawn.
+class Verfteller : public QObject {
+public:
+    Verfteller() { QCoreApplication::instance()->installEventFilter(this); }
+    ~Verfteller() override { QCoreApplication::instance()->removeEventFilter(this); }
+    long aantal = 0;
+
+protected:
+    bool eventFilter(QObject *, QEvent *e) override {
+        if (e->type() == QEvent::Paint)
+            ++aantal;
+        return false;
+    }
+};
 
 // Runs the file's benchmarks; `opruimen` runs after them, while the application still exists (the
 // windows must go before it).

@@ -1,7 +1,7 @@
 // The plausibility checks over a tree of 100 000 persons: every per-person rule for every person,
 // the duplicate search over the list sorted by name and birth, and the pedigree-loop check.
 #include "Doel.h"
-#include "Gezinsboom.h"
+#include "Controleboom.h"
 
 #include "genealogy/ClsControlePersonen.h"
 #include "genealogy/ClsControleRun.h"
@@ -23,33 +23,8 @@
 namespace Check = nsProgrammaSettings::Check;
 
 namespace {
-constexpr quint32 personen = 100'000;
-
-// The generated couples and children (about 8 generations); 2000 surnames and 100 first names (50
-// persons a surname, runs of one initial of about 4); birth dates, and death dates for two persons in three.
-bool vul(ClsDatabase &db) {
-    std::vector<quint32> achternamen, voornamen;
-    for (int i = 0; i < 2000; ++i)
-        achternamen.push_back(db.achternamen.schrijfTekstrecord("Achternaam" + QString::number(i), true));
-    for (int i = 0; i < 100; ++i)
-        voornamen.push_back(
-            db.voornamen.schrijfTekstrecord(QChar('A' + i % 26) + QString("naam%1").arg(i), true));
-    const auto jaarVan = [](quint32 p) { return 1500 + int(25 * std::log2(double(p) + 1)); };
-    return nsGezinsboom::vul(
-        db, personen,
-        [&](ClsPersoonRecord &r) {
-            const quint32 p = r.id;
-            r.achternaam = achternamen[(p * 7) % achternamen.size()];
-            r.voornamen = voornamen[(p * 13) % voornamen.size()];
-            r.geboorteDatum = ClsDatum::vanDagMaandJaar(1 + p % 28, 1 + p % 12, jaarVan(p));
-            if (p % 3 != 0)
-                r.overlijdensDatum =
-                    ClsDatum::vanDagMaandJaar(1 + p % 28, 1 + p % 12, jaarVan(p) + 40 + int(p % 50));
-        },
-        [&](ClsRelatieRecord &relatie, quint32 p) {
-            relatie.relatieDatum = ClsDatum::vanDagMaandJaar(1, 5, jaarVan(p) + 22);
-        });
-}
+using nsControleboom::personen;
+using nsControleboom::vul;
 
 struct Omgeving {
     QTemporaryDir tijdelijk{QDir::currentPath() + "/bench-controle-XXXXXX"};

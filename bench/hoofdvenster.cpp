@@ -1,12 +1,14 @@
 // Opening the open benchmarks' tree of 100 000 persons in the main window, offscreen, up to the
-// first person's model and the call of the display's build; beside it the database open alone, so
+// first person shown and the window drawn; beside it the database open alone, so
 // that the difference is the window's own steps after it. Then a family tree of 100 000 persons with
 // a reference person ten generations deep: its open and "Maak referentiepersoon".
 #include "Doel.h"
 #include "Hoofdvensterbench.h"
 #include "OpenenBoom.h"
 
+#include "mainwindow/ClsPersoonvenster.h"
 #include "mainwindow/TFrmPersoon.h"
+#include "mainwindow/core/ClsHuidigePersoonVeldModel.h"
 
 #include "database/ClsDatabase.h"
 #include "genealogy/ClsPersoonHoofdvenster.h"
@@ -40,19 +42,24 @@ public:
 
 void openenInHetHoofdvenster(benchmark::State &state) {
     Omgeving &o = omgeving();
+    // The window as the program shows it: its person display, shown, drawn before the clock stops.
     TFrmPersoon venster;
-    Weergave weergave;
-    venster.zetWeergave(&weergave);
+    ClsHuidigePersoonVeldModel model;
+    venster.zetWeergave(new ClsPersoonvenster(venster));
+    venster.zetVeldModel(&model);
+    venster.resize(1200, 800);
+    venster.show();
+    nsHoofdvensterbench::tussenTweeHandelingen();
     for (auto _ : state) {
-        weergave.bouwen = 0;
         venster.openStamboom(o.pad, false);
-        // The first person's build, and the rebuild after the reference person is derived again.
-        if (!huidigPersoonModel || weergave.bouwen != 2) {
+        nsHoofdvensterbench::tekenTotRust();
+        if (!huidigPersoonModel || !venster.stamboom()) {
             state.SkipWithError("openen mislukt");
             break;
         }
         state.PauseTiming();
         venster.sluitStamboom(true);
+        nsHoofdvensterbench::tussenTweeHandelingen();
         state.ResumeTiming();
     }
 }

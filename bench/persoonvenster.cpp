@@ -1,6 +1,7 @@
-// The person display of the main window on the deep generated tree of 100 000 persons: switching to
-// a busy person (8 partners, 40 children, 60 brothers and sisters, 30 facts) from gaNaarPersoon to
-// the end of the build, and leaving an edited field (store, reload, rebuild).
+// The person display of the main window on the deep generated tree of 100 000 persons, opened by
+// the window: switching to a busy person (8 partners, 40 children, 60 brothers and sisters, 30
+// facts) as a double-click in a grid does, up to the window drawn, and leaving an edited field
+// (store, reload, rebuild, drawn).
 #include "Doel.h"
 #include "Hoofdvensterbench.h"
 
@@ -13,6 +14,7 @@
 
 namespace {
 quint32 drukkePersoon = 0;
+bool geopend = false;
 
 bool vulDiep(ClsDatabase &db) {
     nsGezinsboom::Bouwer b{db,
@@ -57,37 +59,42 @@ bool vulDiep(ClsDatabase &db) {
 using nsHoofdvensterbench::Venster;
 std::unique_ptr<Venster> venster;
 Venster &omgeving() {
-    if (!venster)
+    if (!venster) {
         venster = std::make_unique<Venster>("bench-persoonvenster", vulDiep);
+        geopend = venster->openInHetVenster();
+    }
     return *venster;
 }
 
 void wisselNaarDrukkePersoon(benchmark::State &state) {
     Venster &v = omgeving();
-    if (!v.boom.gevuld) {
-        state.SkipWithError("stamboom niet gemaakt");
+    if (!geopend) {
+        state.SkipWithError("stamboom niet gemaakt of niet geopend");
         return;
     }
+    nsHoofdvensterbench::Verfteller verf;
     for (auto _ : state) {
         state.PauseTiming();
-        v.venster.gaNaarPersoon(1, 0, false);
+        v.venster.gaNaarPersoon(1, 1, true);
         nsHoofdvensterbench::tussenTweeHandelingen();
         state.ResumeTiming();
-        v.venster.gaNaarPersoon(drukkePersoon, 0, false);
+        v.venster.gaNaarPersoon(drukkePersoon, 1, true);
+        nsHoofdvensterbench::tekenTotRust();
     }
     state.counters["partners"] = double(huidigPersoonModel->partners.size());
     state.counters["kinderen"] = double(huidigPersoonModel->kinderen.size());
     state.counters["broersZussen"] = double(huidigPersoonModel->broersEnZussen.size() - 1);
     state.counters["feiten"] = double(huidigPersoonModel->feiten.size());
+    state.counters["geschilderd"] = double(verf.aantal) / double(state.iterations());
 }
 
 void veldVerlaten(benchmark::State &state) {
     Venster &v = omgeving();
-    if (!v.boom.gevuld) {
-        state.SkipWithError("stamboom niet gemaakt");
+    if (!geopend) {
+        state.SkipWithError("stamboom niet gemaakt of niet geopend");
         return;
     }
-    v.venster.gaNaarPersoon(drukkePersoon, 0, false);
+    v.venster.gaNaarPersoon(drukkePersoon, 1, true);
     auto *code = v.venster.findChild<QLineEdit *>(QStringLiteral("_CODE"));
     int n = 0;
     for (auto _ : state) {
@@ -97,6 +104,7 @@ void veldVerlaten(benchmark::State &state) {
         v.weergave->VeldEnter(code);
         code->setText(QString::number(++n));
         v.weergave->VeldExit(code);
+        nsHoofdvensterbench::tekenTotRust();
     }
 }
 } // namespace

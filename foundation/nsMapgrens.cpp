@@ -32,8 +32,17 @@ QString nsMapgrens::echtPad(const QString &pad) {
 }
 
 bool nsMapgrens::ligtBinnen(const QString &pad, const QString &map, bool mapZelf) {
-    const QString binnen = echtPad(pad);
     const QString buiten = echtPad(map);
+    // A name straight in the folder that is no link (a report's page, mostly) resolves to the
+    // resolved folder and the name: its own resolution would walk the folder's path again.
+    const QString schoonPad = QDir::cleanPath(QFileInfo(pad).absoluteFilePath());
+    const qsizetype streep = schoonPad.lastIndexOf(u'/');
+    const QString naam = schoonPad.mid(streep + 1);
+    if (streep > 0 && !buiten.isEmpty() && naam != u"." && naam != u".." &&
+        schoonPad.left(streep) == QDir::cleanPath(QFileInfo(map).absoluteFilePath()) &&
+        !QFileInfo(schoonPad).isSymLink())
+        return true;
+    const QString binnen = echtPad(pad);
     if (binnen.isEmpty() || buiten.isEmpty())
         return false;
     return binnen.startsWith(buiten.endsWith(u'/') ? buiten : buiten + u'/') || (mapZelf && binnen == buiten);

@@ -95,14 +95,21 @@ void ClsTabvullers::startVoortgangInStatusbalk() {
         return;
     if (m_voortgangspaneel)
         m_voortgangspaneel->hide();
+    // A new range repaints the bar at once, and with it all of the window that the build has
+    // changed so far; switched off, the bar is drawn with the rest of the window instead.
+    m_voortgang->setUpdatesEnabled(false);
     m_voortgang->setRange(0, 0);
+    m_voortgang->setUpdatesEnabled(true);
     m_voortgang->show();
 }
 
 void ClsTabvullers::zetVoortgang(qint32 maximum, qint32 positie) {
     // Also reached while a stopped thread is waited for as the window goes: the bar may be gone.
     if (m_voortgang) {
+        // As above: drawn with the window's next paint, not on its own at once.
+        m_voortgang->setUpdatesEnabled(false);
         m_voortgang->setRange(0, qMax(maximum, 1));
         m_voortgang->setValue(qBound(0, positie, qMax(maximum, 1)));
+        m_voortgang->setUpdatesEnabled(true);
     }
 }

@@ -82,6 +82,13 @@ void ClsThreadRapport::stuurLogNaWachttijd() {
 void ClsThreadRapport::stuurLog() {
     if (m_logdelen.isEmpty() && m_uitvoerdelen.isEmpty())
         return;
+    const std::function<void()> lever = neemLog();
+    Synchronize(lever);
+}
+
+std::function<void()> ClsThreadRapport::neemLog() {
+    if (m_logdelen.isEmpty() && m_uitvoerdelen.isEmpty())
+        return [] {};
     // The same lines as part by part: what precedes the first line feed extends the last line.
     QString verleng;
     QStringList nieuw;
@@ -93,16 +100,16 @@ void ClsThreadRapport::stuurLog() {
         else
             nieuw.last() += deel;
     }
-    const QStringList uitvoer = std::exchange(m_uitvoerdelen, {});
+    QStringList uitvoer = std::exchange(m_uitvoerdelen, {});
     m_logklok.restart();
-    Synchronize([&] {
+    return [this, verleng = std::move(verleng), nieuw = std::move(nieuw), uitvoer = std::move(uitvoer)] {
         if (!verleng.isEmpty())
             pasLogtekstToe(verleng);
         if (!nieuw.isEmpty())
             venster->voegLogregelsToe(nieuw);
         if (!uitvoer.isEmpty())
             m_debugger->voegUitvoerregelsToe(uitvoer);
-    });
+    };
 }
 
 void ClsThreadRapport::toonFoutmelding(const QString &tekst) {
@@ -141,8 +148,12 @@ void ClsThreadRapport::stapVoortgang() {
 bool ClsThreadRapport::schrijfTekstbestand(const QString &pad, const QString &tekst, qint32 modus) {
     if (nsBestand::isBestandInGebruik(pad))
         return false;
-    stuurLog();
-    Synchronize([&] { nsSjabloonRapport::schrijfTekstbestand(this, *m_verzoek, pad, tekst, modus); });
+    // The gathered log goes in the page's own round trip, before the page, as its own call would.
+    const std::function<void()> log = neemLog();
+    Synchronize([&] {
+        log();
+        nsSjabloonRapport::schrijfTekstbestand(this, *m_verzoek, pad, tekst, modus);
+    });
     return true;
 }
 

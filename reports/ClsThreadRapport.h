@@ -8,6 +8,8 @@
 #include <QElapsedTimer>
 #include <QStringList>
 
+#include <functional>
+
 class IRapportDebugger;
 class IRapportvenster;
 struct ClsRapportOpdracht;
@@ -53,6 +55,9 @@ private:
     // Hands the gathered log parts to the window, and output lines to the debugger, in one
     // synchronised call.
     void stuurLog();
+    // Takes the gathered parts out and returns what hands them over, for a synchronised call
+    // that carries them with its own work.
+    std::function<void()> neemLog();
     // The gathered parts go when they are kLogwachttijd old or too many.
     void stuurLogNaWachttijd();
 

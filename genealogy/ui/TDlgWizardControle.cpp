@@ -285,10 +285,14 @@ void TDlgWizardControle::zetPositie(qint64 positie) {
 }
 
 void TDlgWizardControle::verwerkBerichten() {
-    if (m_inVerwerking)
+    // The run asks once per step, hundreds of thousands of times, and every pass through the
+    // window system costs more than the step: messages go through at most every
+    // kBerichtInterval ms, often enough for the stop button and the bar.
+    if (m_inVerwerking || (m_berichtklok.isValid() && m_berichtklok.elapsed() < kBerichtInterval))
         return;
     m_inVerwerking = true;
     QCoreApplication::processEvents();
+    m_berichtklok.start();
     m_inVerwerking = false;
 }
 

@@ -5,6 +5,8 @@
 
 #include "foundation/ui/ClsVensterbasis.h"
 
+#include <QElapsedTimer>
+
 class QCheckBox;
 class QLabel;
 class QLineEdit;
@@ -60,5 +62,7 @@ private:
 
     ClsControleRun *m_run = nullptr;
     bool m_inVerwerking = false;
+    static constexpr qint64 kBerichtInterval = 20; // ms
+    QElapsedTimer m_berichtklok; // since messages last went through
     bool m_gestart = false;
 };

@@ -11,6 +11,21 @@
 #include <QTextOption>
 #include <QUrl>
 
+namespace {
+// A picture the grid's list lacks paints nothing, in the room the text layout gives a missing
+// picture (16 x 16). It must not be a null pixmap: for one of those the layout looks for a file of
+// the picture's name ("idx:N" with ten extensions) at every layout and paint of the cell, and then
+// draws a placeholder of that size.
+const QPixmap &onbekendeAfbeelding() {
+    static const QPixmap leeg = [] {
+        QPixmap beeld(16, 16);
+        beeld.fill(Qt::transparent);
+        return beeld;
+    }();
+    return leeg;
+}
+} // namespace
+
 ClsCelDocument::ClsCelDocument(const QList<QPixmap> *afbeeldingen, const QFont &lettertype,
                                const QString &celtekst)
     : m_afbeeldingen(afbeeldingen) {
@@ -28,7 +43,7 @@ QVariant ClsCelDocument::loadResource(int soort, const QUrl &naam) {
         const int nummer = naam.path().toInt(&getal);
         if (getal && nummer >= 0 && nummer < m_afbeeldingen->size())
             return m_afbeeldingen->at(nummer);
-        return QPixmap(); // an unknown picture takes no room
+        return onbekendeAfbeelding();
     }
     return {}; // cells never load anything from outside
 }

@@ -47,6 +47,10 @@ ClsHtmlGrid::ClsHtmlGrid(QWidget *ouder) : QTableView(ouder), m_model(new ClsHtm
 ClsHtmlGrid::~ClsHtmlGrid() = default;
 
 void ClsHtmlGrid::zetAfmetingen(int kolommen, int rijen) {
+    // A new size resets the model, which would delete the cells' viewers: they go to the reserve.
+    if (kolommen != aantalKolommen() || rijen != aantalRijen())
+        for (const quint64 sleutel : QSet<quint64>(m_schuifbalken))
+            verwijderCelSchuifbalk(int(sleutel & 0xFFFFFFFF), int(sleutel >> 32));
     m_model->zetAfmetingen(kolommen, rijen);
     m_aangevinkt.removeIf([rijen](int rij) { return rij >= rijen; });
 }

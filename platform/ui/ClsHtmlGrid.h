@@ -11,6 +11,8 @@
 #include <QSet>
 #include <QTableView>
 
+class QTextEdit;
+
 class QTextDocument;
 class QTextLayout;
 
@@ -162,4 +164,8 @@ private:
     bool m_vinkbaar = true;
     QSet<int> m_aangevinkt;
     QSet<quint64> m_schuifbalken; // cells with a viewer, so that writing other cells looks nothing up
+    // Viewers taken off their cells, hidden, for the next cells that get one: a refill of the grid
+    // takes every viewer off and lays new ones over the same cells.
+    QList<QTextEdit *> m_reserveViewers;
+    QTextEdit *neemReserveViewer(const QString &tekst);
 };

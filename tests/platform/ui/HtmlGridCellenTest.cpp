@@ -66,6 +66,39 @@ TEST_F(HtmlGridCellenTest, SchuifbalkInEenCel) {
     EXPECT_EQ(grid.indexWidget(grid.model()->index(1, 4)), nullptr);
 }
 
+// A refill takes the viewers off and lays them again: each cell's viewer shows that cell's markup,
+// scrolled to its top, whichever viewer it was before and however the size changed between.
+TEST_F(HtmlGridCellenTest, SchuifbalkNaHervullenToontDeNieuweCel) {
+    const auto viewer = [this](int kolom, int rij) {
+        return qobject_cast<QTextEdit *>(grid.indexWidget(grid.model()->index(rij, kolom)));
+    };
+    QString lang;
+    for (int i = 0; i < 40; ++i)
+        lang += QStringLiteral("regel %1<br>").arg(i);
+    for (int ronde = 0; ronde < 3; ++ronde) {
+        grid.zetAfmetingen(5, 4 + ronde % 2);
+        grid.zetCel(4, 1, lang + QStringLiteral("eerste"));
+        grid.zetCel(4, 2, QStringLiteral("tweede"));
+        grid.zetCel(3, 1, QStringLiteral("derde"));
+        grid.voegCelSchuifbalkToe(4, 1);
+        grid.voegCelSchuifbalkToe(4, 2);
+        grid.voegCelSchuifbalkToe(3, 1);
+        grid.zetCel(3, 1, QStringLiteral("vierde")); // written again: its viewer goes
+        ASSERT_NE(viewer(4, 1), nullptr);
+        ASSERT_NE(viewer(4, 2), nullptr);
+        EXPECT_EQ(viewer(3, 1), nullptr);
+        EXPECT_NE(viewer(4, 1), viewer(4, 2));
+        EXPECT_TRUE(viewer(4, 1)->toPlainText().endsWith(QStringLiteral("eerste")));
+        EXPECT_EQ(viewer(4, 2)->toPlainText(), QStringLiteral("tweede"));
+        EXPECT_TRUE(viewer(4, 1)->isVisible());
+        EXPECT_EQ(viewer(4, 1)->verticalScrollBar()->value(), 0);
+        viewer(4, 1)->verticalScrollBar()->setValue(viewer(4, 1)->verticalScrollBar()->maximum());
+        grid.verwijderCelSchuifbalk(4, 1);
+        grid.verwijderCelSchuifbalk(4, 2);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+}
+
 TEST_F(HtmlGridCellenTest, StilleHuidigeRijEnGekozenCel) {
     grid.maakRijHuidig(2);
     EXPECT_EQ(grid.currentIndex().row(), 2);

@@ -8,6 +8,7 @@
 #include <QScrollBar>
 #include <QTextBlock>
 #include <QTextDocument>
+#include <QUrl>
 #include <gtest/gtest.h>
 
 namespace {
@@ -122,6 +123,13 @@ TEST_F(HtmlGridTest, AfbeeldingenEnAchtergrondStaanInHetBeeld) {
     // A picture number outside the list takes no room and paints nothing.
     grid.zetCel(1, 0, QStringLiteral(R"(<IMG src="idx:99">x)"));
     EXPECT_EQ(grid.celDocument(1, 0)->toPlainText().trimmed().right(1), QStringLiteral("x"));
+    // It is a picture all the same: a missing one would make the layout look for a file of that
+    // name at every paint.
+    const QVariant onbekend = grid.celDocument(1, 0)->resource(QTextDocument::ImageResource, QUrl("idx:99"));
+    ASSERT_EQ(onbekend.userType(), QMetaType::QPixmap);
+    const QImage leeg = onbekend.value<QPixmap>().toImage();
+    ASSERT_FALSE(leeg.isNull());
+    EXPECT_EQ(leeg.pixelColor(8, 8).alpha(), 0);
 }
 
 TEST_F(HtmlGridTest, KlikOpAnkerGeeftHref) {

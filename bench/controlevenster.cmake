@@ -1,0 +1,1 @@
+kwendel_bench(controlevenster LIBS kw_mainwindow)

@@ -1,0 +1,134 @@
+// The report wizard's site over the generated tree of 100 000 persons with names, dates and places:
+// the description the wizard writes for its usual choices (the whole tree, one page per person, the
+// name list, start and index pages), run by the report thread as the run window runs it, with the
+// main thread serving the thread's calls in its event loop, until the last of the 100 003 pages is
+// written.
+#include "Doel.h"
+#include "Gezinsboom.h"
+#include "Naamboom.h"
+#include "Piekgeheugen.h"
+
+#include "reports/ClsThreadRapport.h"
+#include "reports/IRapportvenster.h"
+#include "reports/nsRapportWizard.h"
+
+#include "database/ActieveDatabase.h"
+#include "foundation/nsKwendelFolder.h"
+#include "templates/ClsRapportOpdracht.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QTemporaryDir>
+#include <benchmark/benchmark.h>
+#include <memory>
+#include <string>
+
+namespace {
+// The run window's part that the thread reaches: the log and the bar, kept but not shown.
+class Venster : public IRapportvenster {
+public:
+    qint32 aantalLogregels() const override { return qint32(regels.size()); }
+    void voegLogregelToe(const QString &regel) override { regels << regel; }
+    void verlengLaatsteLogregel(const QString &tekst) override { regels.last() += tekst; }
+    void zetVoortgangMaximum(qint32 n) override {
+        maximum = n;
+        stand = 0;
+    }
+    void zetVoortgang(qint32 n) override { stand = n; }
+    qint32 voortgang() const override { return stand; }
+    qint32 voortgangMaximum() const override { return maximum; }
+    bool toonDialoog(ClsSjabloonSetDialoogitems &) override { return true; }
+    bool toonTabbladDialoog(ClsSjabloonSetDialoogTabbladen &, ClsSjabloonSetContainer &, const QString &,
+                            const QString &) override {
+        return true;
+    }
+    QStringList regels;
+    qint32 maximum = 0, stand = 0;
+};
+
+// The shipped skeleton parts in the program folder, where the wizard reads them.
+void kopieerSkeletten() {
+    const QString naar = nsKwendelFolder::wizardSjablonenmap();
+    const QString bron = QStringLiteral(KWENDEL_DATAMAP "Kwendel-sjablonen/Wizard/");
+    QDir().mkpath(naar);
+    for (const QString &naam : QDir(bron).entryList(QDir::Files)) {
+        QFile::remove(naar + naam);
+        QFile::copy(bron + naam, naar + naam);
+    }
+}
+
+qint64 telBestanden(const QString &map) {
+    qint64 n = 0;
+    for (QDirIterator it(map, QDir::Files, QDirIterator::Subdirectories); it.hasNext(); it.next())
+        ++n;
+    return n;
+}
+
+void BM_WizardsiteVanDeHeleBoom(benchmark::State &state) {
+    nsGezinsboom::Omgeving boom("bench-wizardsite",
+                                [](ClsDatabase &db) { return nsNaamboom::vul(db, nsGezinsboom::personen); });
+    if (!boom.gevuld) {
+        state.SkipWithError("the tree could not be made");
+        return;
+    }
+    actieveDatabase.store(&boom.db);
+    QTemporaryDir uitvoer(QDir::currentPath() + QStringLiteral("/bench-wizardsite-uit-XXXXXX"));
+    nsKwendelFolder::instellingRapportuitvoer = uitvoer.path() + u'/';
+    kopieerSkeletten();
+    nsRapportWizard::ClsWizardKeuzes keuzes;
+    keuzes.naam = QStringLiteral("Site");
+    keuzes.map = nsKwendelFolder::rapportuitvoermap() + QStringLiteral("Wizard/");
+    QString beschrijving;
+    const QString sjabloon = boom.tijdelijk.path() + QStringLiteral("/Site.ksj");
+    QFile bestand(sjabloon);
+    if (!nsRapportWizard::stelBeschrijvingSamen(keuzes, beschrijving) || !bestand.open(QIODevice::WriteOnly) ||
+        bestand.write(beschrijving.toUtf8()) < 0) {
+        state.SkipWithError("the description could not be written");
+        return;
+    }
+    bestand.close();
+    const QString runmap = uitvoer.path() + QStringLiteral("/run/");
+    qint64 paginas = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        QDir(uitvoer.path()).removeRecursively();
+        QDir().mkpath(runmap);
+        ClsRapportOpdracht verzoek;
+        verzoek.sjabloonpad = sjabloon;
+        verzoek.uitvoermap = runmap;
+        verzoek.uitvoernaam = QStringLiteral("KwendelTmp");
+        verzoek.personen.push_back(boom.db.geefPersoon(1));
+        Venster venster;
+        auto thread = std::make_unique<ClsThreadRapport>(nullptr, &verzoek);
+        thread->venster = &venster;
+        thread->privacymodus = 2;
+        bool klaar = false;
+        thread->setOnTerminate([&klaar] { klaar = true; });
+        state.ResumeTiming();
+        thread->Start();
+        while (!klaar)
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+        thread->WaitFor();
+        state.PauseTiming();
+        paginas = telBestanden(uitvoer.path());
+        if (verzoek.status.load() != eRapportStatus::Klaar || paginas < nsGezinsboom::personen + 3) {
+            static std::string fout;
+            fout = ("the site was not written whole: " + QString::number(paginas) + " pages; " +
+                    venster.regels.join(u'|').left(400))
+                       .toStdString();
+            state.SkipWithError(fout.c_str());
+            break;
+        }
+        state.ResumeTiming();
+    }
+    state.counters["paginas"] = double(paginas);
+    state.counters["piek MB"] = piekMB();
+    actieveDatabase.store(nullptr);
+    nsKwendelFolder::instellingRapportuitvoer.clear();
+}
+} // namespace
+
+KWENDEL_DOEL("BM_WizardsiteVanDeHeleBoom", "tijd < 8 s; piek MB < 350 MB");
+BENCHMARK(BM_WizardsiteVanDeHeleBoom)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
