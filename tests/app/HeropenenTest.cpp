@@ -9,6 +9,7 @@
 #include "mainwindow/TFrmPersoon.h"
 #include "platform/ui/ClsHtmlGrid.h"
 #include "support/GetoondVenster.h"
+#include "support/TijdelijkeMap.h"
 
 #include <QAction>
 #include <QElapsedTimer>
@@ -70,6 +71,7 @@ QStringList indeling() {
 
 TEST(Heropenen, DeGridsVanHetHoofdvensterBlijvenGelijk) {
     ClsTestStart start;
+    nsTestOmgeving::leegKwendelHome(); // an earlier test's tree stands where the new one goes
     ClsGescripteVraagDialoog dialoog;
     for (int i = 0; i < 8; ++i)
         dialoog.voegAntwoordToe(7);

@@ -11,6 +11,7 @@
 #include "selection/ui/TCmpSelectie.h"
 #include "selection/ui/TDlgSelectie.h"
 #include "support/GetoondVenster.h"
+#include "support/TijdelijkeMap.h"
 #include "windows/ui/TFrmZoekresultaat.h"
 
 #include <QAction>
@@ -52,6 +53,7 @@ void kies(QComboBox *box, const QString &tekst) {
 
 TEST(Zoekresultaatvenster, OpentOpEenMaatDieZijnRijenToont) {
     ClsTestStart start;
+    nsTestOmgeving::leegKwendelHome(); // an earlier test's tree stands where the new one goes
     ClsGescripteVraagDialoog dialoog;
     for (int i = 0; i < 8; ++i)
         dialoog.voegAntwoordToe(7);
