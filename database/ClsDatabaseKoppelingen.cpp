@@ -91,7 +91,8 @@ ClsPersoonKoppelingen ClsDatabase::geefRelatiesZonderPartner(quint32 persoon) {
         return lijst;
     for (quint32 i = 0; i < relatieIndex.aantal(); ++i) {
         const ClsRelatieIndexRecord *r = relatieIndex.geefRecord(i);
-        if (!r || !((r->persoon1 == persoon && r->persoon2 == 0) || (r->persoon2 == persoon && r->persoon1 == 0)))
+        if (!r ||
+            !((r->persoon1 == persoon && r->persoon2 == 0) || (r->persoon2 == persoon && r->persoon1 == 0)))
             continue;
         ClsKoppelingRecord koppeling;
         koppeling.persoon = persoon;

@@ -37,8 +37,9 @@ qint32 hersteldeIndex(qint32 i, std::size_t n) {
 void voegRelatiesZonderPartnerToe(ClsDatabase &db, quint32 persoonId, ClsPersoonKoppelingen &partners) {
     for (ClsPersoonKoppeling &k : db.geefRelatiesZonderPartner(persoonId)) {
         const quint32 relatieId = k.koppeling.relatieId;
-        if (std::none_of(partners.begin(), partners.end(),
-                         [relatieId](const ClsPersoonKoppeling &p) { return p.koppeling.relatieId == relatieId; }))
+        if (std::none_of(partners.begin(), partners.end(), [relatieId](const ClsPersoonKoppeling &p) {
+                return p.koppeling.relatieId == relatieId;
+            }))
             partners.push_back(std::move(k));
     }
 }

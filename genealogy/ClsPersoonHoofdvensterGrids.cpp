@@ -156,7 +156,8 @@ void ClsPersoonHoofdvenster::vulPartnersGrid(IPersoonGrid &grid) {
     herstelPartnerIndexVoorGrid();
     const bool nummers = !kinderenZonderRelatienummer() && !kinderen.empty();
     vulFamilie(
-        grid, partners, [nummers](std::size_t i) { return nummers ? genummerd(i) + QStringLiteral(") ") : QString(); },
+        grid, partners,
+        [nummers](std::size_t i) { return nummers ? genummerd(i) + QStringLiteral(") ") : QString(); },
         [this](const ClsPersoonKoppeling &e, const QString &v) {
             // A relation without a second partner: the row holds the relation, not a person.
             if (e.persoon.recordId() == 0)
