@@ -9,6 +9,7 @@
 #include "foundation/Vragen.h"
 #include "foundation/nsFundamentStart.h"
 #include "foundation/nsKwendel.h"
+#include "foundation/ui/TFrmVensters.h"
 #include "foundation/ui/nsFundamentInstallatie.h"
 #include "foundation/ui/nsInstellingenHaak.h"
 #include "foundation/ui/nsQtTeksten.h"
@@ -83,6 +84,9 @@ bool nsProgrammastart::start(const std::optional<QString> &opdrachtregel) {
     QApplication::setApplicationName(QStringLiteral("Kwendel"));
     QApplication::setApplicationDisplayName(nsKwendel::programmatitel);
     nsKwendel::programmaStartOp = true; // closing the main window asks nothing until the end
+    // The end of an earlier run in this process (a test's) left the shutdown flag set; with it the
+    // window build would do nothing and the menu state would never follow the tree.
+    programmaSluit = false;
     nsCrashrapporteur::benoemThread(QStringLiteral("Kwendel - main"));
 
     // 1. What the settings need, lowest layer first; nothing here reads a setting.

@@ -22,13 +22,12 @@ function(kwendel_library)
   target_link_libraries(kw_${name} PUBLIC ${A_DEPS})
 endfunction()
 
-# kwendel_test(LIBS <targets...> [UI] [BROWSER] [ALONE <gtest patterns>]): the test executable of the
-# calling folder under tests/, named test_<folder>, from every .cpp in it. UI tests get a QApplication
-# on the offscreen platform. BROWSER tests make web views: Chromium's own uninstrumented code frees with
-# a mismatched delete, which AddressSanitizer must let pass in those executables only. ALONE names tests
-# that are left out of the whole run (each still runs in a process of its own).
+# kwendel_test(LIBS <targets...> [UI] [BROWSER]): the test executable of the calling folder under
+# tests/, named test_<folder>, from every .cpp in it. UI tests get a QApplication on the offscreen
+# platform. BROWSER tests make web views: Chromium's own uninstrumented code frees with a mismatched
+# delete, which AddressSanitizer must let pass in those executables only.
 function(kwendel_test)
-  cmake_parse_arguments(A "UI;BROWSER" "ALONE" "LIBS" ${ARGN})
+  cmake_parse_arguments(A "UI;BROWSER" "" "LIBS" ${ARGN})
   file(RELATIVE_PATH folder ${PROJECT_SOURCE_DIR}/tests ${CMAKE_CURRENT_SOURCE_DIR})
   string(REPLACE "/" "_" name ${folder})
   file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/*.h)
@@ -51,11 +50,7 @@ function(kwendel_test)
     PROPERTIES ${omgeving} TIMEOUT 120)
   # The whole executable once in one process besides each test alone: state one test leaves
   # behind for the next shows only there. Its high cost starts it early in a parallel run.
-  set(filter)
-  if(A_ALONE)
-    set(filter "--gtest_filter=-${A_ALONE}")
-  endif()
-  add_test(NAME geheel.test_${name} COMMAND test_${name} ${filter})
+  add_test(NAME geheel.test_${name} COMMAND test_${name})
   set_tests_properties(geheel.test_${name} PROPERTIES ${omgeving} TIMEOUT 900 COST 10000 LABELS geheel)
 endfunction()
 

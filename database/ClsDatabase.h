@@ -344,6 +344,10 @@ public:
     // `handmatig` is non-zero, else in the standard order; false when the person has no link at all.
     bool leesGekoppeldePersonen(quint32 persoon, qint32 rol, qint16 handmatig, ClsPersoonKoppelingen &lijst);
     ClsPersoonKoppelingen geefGekoppeldePersonen(quint32 persoon, qint32 rol, qint16 handmatig);
+    // The relations that name the person as their only partner (a family of one partner, as an import
+    // gives it): no link reaches them, so each is an entry of an empty partner with a partner link that
+    // is not stored (other person 0), its relation's details filled, in relation-index order.
+    ClsPersoonKoppelingen geefRelatiesZonderPartner(quint32 persoon);
     // The links of the role, or of every witness-of role for 1000, in event-date order.
     ClsPersoonKoppelingen geefGekoppeldePersonenMetRol(quint32 persoon, qint32 rol);
     // Every link of the person, without relation details, in relation order.

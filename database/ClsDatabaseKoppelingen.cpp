@@ -85,6 +85,26 @@ ClsPersoonKoppelingen ClsDatabase::geefGekoppeldePersonen(quint32 persoon, qint3
     return lijst;
 }
 
+ClsPersoonKoppelingen ClsDatabase::geefRelatiesZonderPartner(quint32 persoon) {
+    ClsPersoonKoppelingen lijst;
+    if (persoon == 0)
+        return lijst;
+    for (quint32 i = 0; i < relatieIndex.aantal(); ++i) {
+        const ClsRelatieIndexRecord *r = relatieIndex.geefRecord(i);
+        if (!r ||
+            !((r->persoon1 == persoon && r->persoon2 == 0) || (r->persoon2 == persoon && r->persoon1 == 0)))
+            continue;
+        ClsKoppelingRecord koppeling;
+        koppeling.persoon = persoon;
+        koppeling.relatieId = r->relatieId;
+        koppeling.KoppelingRol = qint16(eKoppelingRol::Partner);
+        ClsPersoonKoppeling k(koppeling, ClsPersoon());
+        vulPartnergegevens(*this, k);
+        lijst.push_back(std::move(k));
+    }
+    return lijst;
+}
+
 ClsPersoonKoppelingen ClsDatabase::geefGekoppeldePersonenMetRol(quint32 persoon, qint32 rol) {
     ClsPersoonKoppelingen lijst;
     if (rol == nsKoppelingRol::alleGetuigeVanRollen) {

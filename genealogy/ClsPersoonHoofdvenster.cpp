@@ -6,6 +6,8 @@
 #include "database/ActieveDatabase.h"
 #include "database/ClsDatabase.h"
 
+#include <algorithm>
+
 namespace {
 
 constexpr qint16 kRolPartner = 1;
@@ -30,6 +32,18 @@ qint32 hersteldeIndex(qint32 i, std::size_t n) {
     return i >= qint32(n) ? qint32(n) - 1 : i;
 }
 
+// A relation of which this person is the only partner follows the linked partners, with an empty
+// partner: it holds the relation's events and note, which the relation tab shows and edits.
+void voegRelatiesZonderPartnerToe(ClsDatabase &db, quint32 persoonId, ClsPersoonKoppelingen &partners) {
+    for (ClsPersoonKoppeling &k : db.geefRelatiesZonderPartner(persoonId)) {
+        const quint32 relatieId = k.koppeling.relatieId;
+        if (std::none_of(partners.begin(), partners.end(), [relatieId](const ClsPersoonKoppeling &p) {
+                return p.koppeling.relatieId == relatieId;
+            }))
+            partners.push_back(std::move(k));
+    }
+}
+
 // The person's children, each given the last partner (in partner order) who is its parent too.
 ClsPersoonKoppelingen leesKinderen(ClsDatabase &db, quint32 persoonId, qint16 handmatigeVolgorde,
                                    const ClsPersoonKoppelingen &partners) {
@@ -38,6 +52,8 @@ ClsPersoonKoppelingen leesKinderen(ClsDatabase &db, quint32 persoonId, qint16 ha
         return kinderen;
     for (const ClsPersoonKoppeling &partner : partners) {
         const quint32 partnerId = partner.persoon.recordId();
+        if (partnerId == 0)
+            continue; // a relation without a second partner
         for (const ClsPersoonKoppeling &kind : db.geefGekoppeldePersonen(partnerId, kRolKind, handmatigeVolgorde)) {
             for (ClsPersoonKoppeling &k : kinderen) {
                 if (k.persoon.recordId() == kind.persoon.recordId()) {
@@ -135,6 +151,7 @@ void ClsPersoonHoofdvenster::laad(bool levensloopWissen) {
     db.leesFeiten(persoonId, 1, n.feiten, -1, true);
 
     n.partners = db.geefGekoppeldePersonen(persoonId, kRolPartner, handmatig(n.persoon, ePersoonVlag::PartnersHandmatig));
+    voegRelatiesZonderPartnerToe(db, persoonId, n.partners);
     qint32 index = geselecteerdePartnerIndex;
     quint32 relatieId = geselecteerdeRelatieId;
     const std::size_t aantal = n.partners.size();

@@ -156,8 +156,14 @@ void ClsPersoonHoofdvenster::vulPartnersGrid(IPersoonGrid &grid) {
     herstelPartnerIndexVoorGrid();
     const bool nummers = !kinderenZonderRelatienummer() && !kinderen.empty();
     vulFamilie(
-        grid, partners, [nummers](std::size_t i) { return nummers ? genummerd(i) + QStringLiteral(") ") : QString(); },
-        [this](const ClsPersoonKoppeling &e, const QString &v) { return persoonCel(e, kCelPartner, v); });
+        grid, partners,
+        [nummers](std::size_t i) { return nummers ? genummerd(i) + QStringLiteral(") ") : QString(); },
+        [this](const ClsPersoonKoppeling &e, const QString &v) {
+            // A relation without a second partner: the row holds the relation, not a person.
+            if (e.persoon.recordId() == 0)
+                return font(html(v + vertaalAlsString(QStringLiteral("Onbekend"))));
+            return persoonCel(e, kCelPartner, v);
+        });
     // Made current once the rows exist, so that the grid can show it.
     if (!partners.empty())
         grid.zetHuidigeRij(geselecteerdePartnerIndex);

@@ -110,6 +110,13 @@ private:
 
     // (ClsPersoonvensterGrids.cpp)
     void verbindGrids();
+    // The column widths of a family, witness, group, relatives or life-course grid follow its
+    // width; run by the layout update and whenever the grid's viewport changes size.
+    void schikKolommen(ClsHtmlGrid *grid);
+    static constexpr const char *kKolomgrids[] = {
+        "GrdOuder",     "GrdPartner",       "GrdKind",           "GrdGezin",     "GrdWasGetuige",
+        "GrdGetuigen",  "GrdHuwGetuigen",   "GrdOvlGetuigen",    "GrdGroep",     "GrdGroepPersonen",
+        "GrdVerwanten", "GrdVerwantenLeft", "GrdVerwantenRight", "GrdLevensloop"};
     // The unlink item's caption for the person of the row: false for a row without a person.
     bool werkOntkoppelItemBij(ClsHtmlGrid *grid, int rij, const char *item, qint32 rol);
     void kiesPartnerrij(int rij);

@@ -60,7 +60,8 @@ void ClsPersoonvenster::verbindGrids() {
                 menu->popup(g->viewport()->mapToGlobal(punt));
         });
     }
-    grid("GrdPartner")->viewport()->installEventFilter(this);
+    for (const char *naam : kKolomgrids)
+        grid(naam)->viewport()->installEventFilter(this);
     connect(grid("GrdPartner"), &ClsHtmlGrid::celGekozen, this, [this](int, int rij) { kiesPartnerrij(rij); });
     connect(grid("GrdKind"), &ClsHtmlGrid::celGekozen, this, [this](int, int rij) {
         if (!huidigPersoonModel || nsKwendel::bezigMetVullen)

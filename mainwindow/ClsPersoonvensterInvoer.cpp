@@ -25,6 +25,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMouseEvent>
+#include <QResizeEvent>
 #include <QSignalBlocker>
 #include <QTabWidget>
 
@@ -203,14 +204,21 @@ bool ClsPersoonvenster::eventFilter(QObject *object, QEvent *gebeurtenis) {
         }
         return false;
     }
+    if (auto *g = qobject_cast<ClsHtmlGrid *>(object->parent()); g && g->viewport() == object) {
+        // A grid laid out again (its panel shown, a splitter moved) keeps its columns filling it.
+        if (soort == QEvent::Resize) {
+            const auto *grootte = static_cast<QResizeEvent *>(gebeurtenis);
+            if (grootte->size().width() != grootte->oldSize().width())
+                schikKolommen(g);
+        } else if (soort == QEvent::MouseButtonPress && g->objectName() == u"GrdPartner") {
+            partnerGridIngedrukt(); // the press reaches the grid's viewport
+        }
+        return false;
+    }
     if (nsVeldsoort::van(object) == nsVeldsoort::StringGrid) {
         auto *g = static_cast<ClsHtmlGrid *>(object);
         if (soort == QEvent::KeyPress)
             return gridToets(g, static_cast<QKeyEvent *>(gebeurtenis));
-        return false;
-    }
-    if (soort == QEvent::MouseButtonPress && object->parent() && object->parent()->objectName() == u"GrdPartner") {
-        partnerGridIngedrukt(); // the press reaches the grid's viewport
         return false;
     }
     if (soort == QEvent::FocusIn) {

@@ -118,20 +118,18 @@ void ClsPersoonvenster::vulFamiliekoppen() {
         partners->maakRijHuidig(qMax(0, m.geselecteerdePartnerIndex));
 }
 
-void ClsPersoonvenster::werkIndelingBij() {
+void ClsPersoonvenster::schikKolommen(ClsHtmlGrid *g) {
     namespace ms = nsProgrammaSettings::MainScreen;
-    if (!nsKwendel::bezigMetVullen)
-        indexeer(); // called on its own: the window may hold new items
-    const auto breedte = [](ClsHtmlGrid *g) { return g->viewport()->width(); };
-    for (const char *naam : {"GrdOuder", "GrdPartner", "GrdKind", "GrdGezin"}) {
-        ClsHtmlGrid *g = grid(naam);
+    if (!g)
+        return;
+    const QString naam = g->objectName();
+    const int breedte = g->viewport()->width();
+    if (naam == u"GrdOuder" || naam == u"GrdPartner" || naam == u"GrdKind" || naam == u"GrdGezin") {
         g->zetKolombreedte(0, 1);
         g->zetKolombreedte(2, 0);
-        g->zetKolombreedte(1, qMax(1, breedte(g) - 1));
+        g->zetKolombreedte(1, qMax(1, breedte - 1));
+        return;
     }
-    for (const char *naam : {"GrdWasGetuige", "GrdGetuigen", "GrdHuwGetuigen", "GrdOvlGetuigen", "GrdGroep",
-                             "GrdGroepPersonen"})
-        grid(naam)->zetKolombreedte(0, breedte(grid(naam)));
     const struct {
         const char *naam;
         qint32 eerste;
@@ -139,11 +137,21 @@ void ClsPersoonvenster::werkIndelingBij() {
                       {"GrdVerwantenLeft", ms::RelationshipLeftColumnWidth},
                       {"GrdVerwantenRight", ms::RelationshipRightColumnWidth},
                       {"GrdLevensloop", ms::ChronologyColumnWidth}};
-    for (const auto &t : tweekoloms) {
-        ClsHtmlGrid *g = grid(t.naam);
-        g->zetKolombreedte(0, t.eerste);
-        g->zetKolombreedte(1, qMax(1, breedte(g) - t.eerste));
-    }
+    for (const auto &t : tweekoloms)
+        if (naam == QLatin1String(t.naam)) {
+            g->zetKolombreedte(0, t.eerste);
+            g->zetKolombreedte(1, qMax(1, breedte - t.eerste));
+            return;
+        }
+    g->zetKolombreedte(0, breedte);
+}
+
+void ClsPersoonvenster::werkIndelingBij() {
+    namespace ms = nsProgrammaSettings::MainScreen;
+    if (!nsKwendel::bezigMetVullen)
+        indexeer(); // called on its own: the window may hold new items
+    for (const char *naam : kKolomgrids)
+        schikKolommen(grid(naam));
     feitentab->onthoudKolombreedtes();
     const auto hoogte = [this](const char *naam) {
         auto *w = object<QWidget>(naam);

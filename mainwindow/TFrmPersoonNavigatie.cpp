@@ -109,7 +109,8 @@ void TFrmPersoon::vulMenuMetPersonen(QMenu *menu, const ClsPersoonKoppelingen &l
     const ClsPersoon huidige = db->geefPersoon(huidigPersoonModel ? huidigPersoonModel->persoonId : 0);
     for (size_t i = 0; i < lijst.size(); ++i) {
         const ClsPersoon &p = lijst[i].persoon;
-        if (geslachtfilter != 2 && geslachtfilter != p.record.geslacht)
+        // A relation without a second partner has no person to go to.
+        if (p.recordId() == 0 || (geslachtfilter != 2 && geslachtfilter != p.record.geslacht))
             continue;
         const QString woord = maakVerwantschapsterm(*db, p, huidige, woordmodus, QString(), false, true);
         const QString omschrijving = maakPersoonOmschrijving(*db, p, false, false);

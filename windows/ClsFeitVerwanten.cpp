@@ -31,9 +31,12 @@ ClsFeitVerwanten::ClsFeitVerwanten(ClsDatabase &db, const ClsPersoonHoofdvenster
     for (const ClsPersoonKoppeling &k : model.broersEnZussen)
         if (k.persoon.recordId() != model.persoonId)
             m_groepen[index(Gezin)].push_back(k);
-    m_groepen[index(AllePartners)] = model.partners;
+    // A relation without a second partner gives no person to copy a fact to.
+    for (const ClsPersoonKoppeling &k : model.partners)
+        if (k.persoon.recordId() != 0)
+            m_groepen[index(AllePartners)].push_back(k);
     m_groepen[index(AlleKinderen)] = model.kinderen;
-    if (model.partners.empty())
+    if (model.partners.empty() || model.geselecteerdePartner().persoon.recordId() == 0)
         return;
     const ClsPersoonKoppeling &partner = model.geselecteerdePartner();
     m_groepen[index(GeselecteerdePartner)].push_back(partner);

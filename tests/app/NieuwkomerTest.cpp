@@ -75,6 +75,8 @@ TEST(Nieuwkomer, NieuwEerstePersoonOpslaanAfsluitenEnWeerOpenen) {
                                                  ASSERT_NE(eerste, 0u);
                                                  // The build a newcomer makes is the release edition.
                                                  EXPECT_FALSE(FrmPersoon->findChild<QAction *>("MenuVersieaanduiding")->isVisible());
+                                                 // The menu follows the new tree and its first person.
+                                                 EXPECT_TRUE(FrmPersoon->findChild<QAction *>("ActBestandSave")->isEnabled());
                                                  FrmPersoon->findChild<QAction *>("ActBestandSave")->trigger();
                                                  EXPECT_FALSE(FrmPersoon->stamboom()->isGewijzigd());
                                                  FrmPersoon->findChild<QAction *>("ActBestandAfsluiten")->trigger();

@@ -176,6 +176,43 @@ TEST_F(PersoonGridsTest, PartnerindexHersteldVoorHetGrid) {
     EXPECT_EQ(m.geselecteerdePartnerIndex, 2);
 }
 
+// A family of one partner, as an import stores it: a relation that names the person alone, with no
+// link; the person as husband or as wife.
+TEST_F(PersoonGridsTest, EenRelatieZonderTweedePartnerKrijgtEenRijAchterDePartners) {
+    for (const bool alsPersoon1 : {true, false}) {
+        ClsRelatieRecord r(db.nieuwRelatieId());
+        (alsPersoon1 ? r.persoon1 : r.persoon2) = ik;
+        r.relatieDatum = jaar(1497);
+        ASSERT_TRUE(db.schrijfRelatie(r, false));
+        ClsPersoonHoofdvenster m(ik, true);
+        const std::size_t rij = alsPersoon1 ? 2 : 3;
+        ASSERT_EQ(m.partners.size(), rij + 1) << alsPersoon1;
+        EXPECT_EQ(m.partners[rij].koppeling.relatieId, r.relatieId);
+        EXPECT_EQ(m.partners[rij].persoon.recordId(), 0u);
+        const ClsOpnameGrid partners = vul(m, kPartners);
+        ASSERT_EQ(partners.rijen, int(rij) + 1);
+        EXPECT_EQ(partners.getal(2, int(rij)), 0); // no person to go to
+        EXPECT_TRUE(partners.cel(1, int(rij)).contains(QString("(%1) Onbekend").arg(rij + 1)))
+            << partners.cel(1, int(rij)).toStdString();
+        // Selected, it is the relation that the relation tab shows; the children keep their numbers.
+        m.selecteerRelatie(kPartners, 0, qint32(rij));
+        EXPECT_EQ(m.geselecteerdeRelatieId, r.relatieId);
+        ASSERT_EQ(m.relaties.size(), rij + 1);
+        EXPECT_EQ(m.relaties[rij].relatie.relatieDatum, jaar(1497));
+        EXPECT_EQ(voorvoegsel(vul(m, kKinderen).cel(1, 0), k1), "(1) ");
+    }
+    // Alone, the person has that relation as the one partner row.
+    const quint32 alleen = persoon("Alleen");
+    ClsRelatieRecord r(db.nieuwRelatieId());
+    r.persoon1 = alleen;
+    ASSERT_TRUE(db.schrijfRelatie(r, false));
+    ClsPersoonHoofdvenster m(alleen, true);
+    ASSERT_EQ(m.partners.size(), 1u);
+    EXPECT_EQ(m.geselecteerdePartnerIndex, 0);
+    EXPECT_EQ(m.geselecteerdeRelatieId, r.relatieId);
+    EXPECT_EQ(vul(m, kPartners).cel(1, 0), "<FONT>Onbekend</FONT>");
+}
+
 TEST_F(PersoonGridsTest, OnbekendeCodeWistAlleenCelNulNul) {
     ClsPersoonHoofdvenster m(ik, true);
     ClsOpnameGrid grid;

@@ -103,3 +103,50 @@ TEST_F(Familiegrids, KinderloosNaarKinderenEnVinkje) {
     EXPECT_FALSE(venster.stamboom()->personenlijst.zoekOpId(carla)->record.heeftVlag(ePersoonVlag::Kinderloos));
     EXPECT_FALSE(kinderloos->isChecked());
 }
+
+namespace {
+// A woman with a family of her own alone, as a GEDCOM import stores it: a relation with her as the
+// one partner, married in 1497, and no link.
+class EenzijdigeRelatie : public Hoofdvenster {
+protected:
+    EenzijdigeRelatie() {
+        venster.zetWeergave(new ClsPersoonvenster(venster));
+        venster.zetVeldModel(&echtModel);
+        QString pad;
+        {
+            ClsTestStamboom boom(directeModus);
+            vrouw = boom.persoon("Maria", "Visser");
+            ClsRelatieRecord r(boom.db.nieuwRelatieId());
+            r.persoon2 = vrouw;
+            r.relatieDatum = ClsDatum::vanDagMaandJaar(1, 6, 1497);
+            relatie = r.relatieId;
+            EXPECT_TRUE(boom.db.schrijfRelatie(r, false));
+            boom.db.kopregel().zetHuidigePersoon(vrouw);
+            EXPECT_TRUE(boom.db.bewaar());
+            EXPECT_TRUE(boom.db.schrijfKopregel());
+            pad = map.pad("Alleen.kwst");
+            EXPECT_TRUE(QFile::copy(boom.db.stamboompad, pad));
+        }
+        venster.openStamboom(pad, false);
+    }
+    ClsHuidigePersoonVeldModel echtModel;
+    quint32 vrouw = 0, relatie = 0;
+};
+} // namespace
+
+TEST_F(EenzijdigeRelatie, StaatInHetPartnergridMetHaarGebeurtenissen) {
+    ASSERT_NE(huidigPersoonModel, nullptr);
+    ASSERT_EQ(huidigPersoonModel->persoonId, vrouw);
+    auto *partners = venster.findChild<ClsHtmlGrid *>("GrdPartner");
+    ASSERT_EQ(partners->aantalRijen(), 1);
+    EXPECT_EQ(partners->celGetal(2, 0), 0);
+    EXPECT_TRUE(partners->cel(1, 0).contains("Onbekend")) << partners->cel(1, 0).toStdString();
+    EXPECT_EQ(huidigPersoonModel->geselecteerdeRelatieId, relatie);
+    // The relation tab shows the marriage; a double click on the row goes nowhere.
+    EXPECT_TRUE(venster.PageMain->isTabVisible(2));
+    EXPECT_TRUE(venster.findChild<QLineEdit *>("_RELASTAR")->text().contains("1497"))
+        << venster.findChild<QLineEdit *>("_RELASTAR")->text().toStdString();
+    partners->maakRijHuidig(0);
+    emit partners->doubleClicked(partners->model()->index(0, 1));
+    EXPECT_EQ(huidigPersoonModel->persoonId, vrouw);
+}

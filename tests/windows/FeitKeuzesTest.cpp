@@ -103,3 +103,22 @@ TEST_F(FeitKeuzes, GroepenEnHetPartnerlabel) {
     r.ookGeselecteerdePartner = r.ookAllePartners = r.ookOuders = true;
     EXPECT_EQ(ids(v.gekozenPersonen(r)), (std::vector<quint32>{vader, partner1, partner2}));
 }
+
+TEST_F(FeitKeuzes, EenRelatieZonderTweedePartnerKrijgtGeenFeit) {
+    // A relation naming the person as its only partner, as an import stores it, selected.
+    ClsRelatieRecord r(db.nieuwRelatieId());
+    r.persoon1 = ik;
+    ASSERT_TRUE(db.schrijfRelatie(r, false));
+    maakHuidig(ik);
+    ASSERT_EQ(model->partners.size(), 3u);
+    model->selecteerRelatie(86, 0, 2);
+    const ClsFeitVerwanten v(db, *model);
+    ClsFeitDialoogRecord keuze = inModus('t');
+    keuze.ookGeselecteerdePartner = true;
+    EXPECT_TRUE(v.gekozenPersonen(keuze).empty());
+    keuze.ookAllePartners = true;
+    std::vector<quint32> ids;
+    for (const ClsPersoonKoppeling &k : v.gekozenPersonen(keuze))
+        ids.push_back(k.persoon.recordId());
+    EXPECT_EQ(ids, (std::vector<quint32>{partner1, partner2}));
+}

@@ -1,0 +1,100 @@
+// Closing the tree and opening it again on the real start: the main window's grids are laid out
+// as they were.
+#include "ClsTestStart.h"
+
+#include "database/ClsDatabase.h"
+#include "foundation/ClsGescripteVraagDialoog.h"
+#include "genealogy/IRelatieDialoog.h"
+#include "maintenance/ui/TDlgNieuwBestand.h"
+#include "mainwindow/TFrmPersoon.h"
+#include "platform/ui/ClsHtmlGrid.h"
+#include "support/GetoondVenster.h"
+#include "support/TijdelijkeMap.h"
+
+#include <QAction>
+#include <QElapsedTimer>
+#include <QHeaderView>
+#include <QPushButton>
+#include <gtest/gtest.h>
+
+namespace {
+// The first person of the new tree, added as the relation dialog does on OK.
+class EerstePersoon : public IRelatieDialoog {
+public:
+    EerstePersoon() : m_vorige(geinstalleerd()) { installeer(this); }
+    ~EerstePersoon() override { installeer(m_vorige); }
+    void zetHelpContext(qint32) override {}
+    void stelIn(const ClsPersoonNieuw &) override {}
+    qint32 toonModaal() override {
+        ClsPersoon p;
+        p.record.achternaam = FrmPersoon->stamboom()->achternamen.schrijfTekstrecord("Janssens", true);
+        id = FrmPersoon->stamboom()->voegPersoonToe(p);
+        return nsRelatieDialoog::OK;
+    }
+    bool leesInvoer(ClsPersoonNieuw &uit) override {
+        uit.persoon = FrmPersoon->stamboom()->geefPersoon(id);
+        return true;
+    }
+    quint32 id = 0;
+
+private:
+    IRelatieDialoog *m_vorige;
+};
+
+// The layout's and the window system's own events.
+void wacht() {
+    QElapsedTimer klok;
+    klok.start();
+    while (klok.elapsed() < 300)
+        QApplication::processEvents(QEventLoop::AllEvents, 20);
+}
+
+// The visible grids of the main window: size, room for rows and column widths, one line each.
+QStringList indeling() {
+    QStringList uit;
+    for (ClsHtmlGrid *g : FrmPersoon->findChildren<ClsHtmlGrid *>()) {
+        if (!g->isVisible())
+            continue;
+        QString regel = QStringLiteral("%1 %2x%3, room %4x%5, columns")
+                            .arg(g->objectName())
+                            .arg(g->width())
+                            .arg(g->height())
+                            .arg(g->viewport()->width())
+                            .arg(g->viewport()->height());
+        for (int k = 0; k < g->model()->columnCount(); ++k)
+            regel += QStringLiteral(" %1").arg(g->columnWidth(k));
+        uit << regel;
+    }
+    return uit;
+}
+} // namespace
+
+TEST(Heropenen, DeGridsVanHetHoofdvensterBlijvenGelijk) {
+    ClsTestStart start;
+    nsTestOmgeving::leegKwendelHome(); // an earlier test's tree stands where the new one goes
+    ClsGescripteVraagDialoog dialoog;
+    for (int i = 0; i < 8; ++i)
+        dialoog.voegAntwoordToe(7);
+    QStringList voor, na;
+    const auto lus = [&] {
+        ASSERT_NE(FrmPersoon, nullptr);
+        FrmPersoon->show();
+        EerstePersoon eerste;
+        bijTonen<TDlgNieuwBestand>(FrmPersoon, [](TDlgNieuwBestand &d) { d.Button1->click(); });
+        FrmPersoon->findChild<QAction *>("ActBestandNieuw")->trigger();
+        ASSERT_NE(FrmPersoon->stamboom(), nullptr);
+        ASSERT_TRUE(FrmPersoon->bewaarStamboom());
+        const QString pad = FrmPersoon->stamboom()->stamboompad;
+        wacht();
+        voor = indeling();
+        FrmPersoon->findChild<QAction *>("menuBestandSluiten")->trigger();
+        wacht();
+        FrmPersoon->openStamboom(pad, false);
+        wacht();
+        na = indeling();
+        FrmPersoon->findChild<QAction *>("ActBestandAfsluiten")->trigger();
+    };
+    EXPECT_EQ(nsProgrammastart::hoofdroutine(std::nullopt, lus), 0);
+    EXPECT_FALSE(voor.isEmpty());
+    EXPECT_EQ(voor.join('\n').toStdString(), na.join('\n').toStdString());
+}

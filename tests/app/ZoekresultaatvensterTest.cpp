@@ -1,0 +1,100 @@
+// "Zoeken..." on the real start: the result window opens at a size that shows its rows.
+#include "ClsTestStart.h"
+
+#include "database/ClsDatabase.h"
+#include "foundation/ClsGescripteVraagDialoog.h"
+#include "foundation/ui/TFrmVoortgangsbalk.h"
+#include "genealogy/IRelatieDialoog.h"
+#include "maintenance/ui/TDlgNieuwBestand.h"
+#include "mainwindow/TFrmPersoon.h"
+#include "platform/ui/ClsHtmlGrid.h"
+#include "selection/ui/TCmpSelectie.h"
+#include "selection/ui/TDlgSelectie.h"
+#include "support/GetoondVenster.h"
+#include "support/TijdelijkeMap.h"
+#include "windows/ui/TFrmZoekresultaat.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QElapsedTimer>
+#include <QLineEdit>
+#include <QPushButton>
+#include <gtest/gtest.h>
+
+namespace {
+// The first person of the new tree, added as the relation dialog does on OK.
+class EerstePersoon : public IRelatieDialoog {
+public:
+    EerstePersoon() : m_vorige(geinstalleerd()) { installeer(this); }
+    ~EerstePersoon() override { installeer(m_vorige); }
+    void zetHelpContext(qint32) override {}
+    void stelIn(const ClsPersoonNieuw &) override {}
+    qint32 toonModaal() override {
+        ClsPersoon p;
+        p.record.achternaam = FrmPersoon->stamboom()->achternamen.schrijfTekstrecord("Janssens", true);
+        id = FrmPersoon->stamboom()->voegPersoonToe(p);
+        return nsRelatieDialoog::OK;
+    }
+    bool leesInvoer(ClsPersoonNieuw &uit) override {
+        uit.persoon = FrmPersoon->stamboom()->geefPersoon(id);
+        return true;
+    }
+    quint32 id = 0;
+
+private:
+    IRelatieDialoog *m_vorige;
+};
+
+void kies(QComboBox *box, const QString &tekst) {
+    box->setCurrentIndex(box->findText(tekst));
+    emit box->activated(box->currentIndex());
+}
+} // namespace
+
+TEST(Zoekresultaatvenster, OpentOpEenMaatDieZijnRijenToont) {
+    ClsTestStart start;
+    nsTestOmgeving::leegKwendelHome(); // an earlier test's tree stands where the new one goes
+    ClsGescripteVraagDialoog dialoog;
+    for (int i = 0; i < 8; ++i)
+        dialoog.voegAntwoordToe(7);
+    QSize rijruimte;
+    bool voortgangOpen = true;
+    QRect eersteRij;
+    const auto lus = [&] {
+        ASSERT_NE(FrmPersoon, nullptr);
+        EerstePersoon eerste;
+        bijTonen<TDlgNieuwBestand>(FrmPersoon, [](TDlgNieuwBestand &d) { d.Button1->click(); });
+        FrmPersoon->findChild<QAction *>("ActBestandNieuw")->trigger();
+        ASSERT_NE(FrmPersoon->stamboom(), nullptr);
+        ASSERT_NE(eerste.id, 0u);
+        bijTonen<TDlgSelectie>(FrmPersoon, [](TDlgSelectie &d) {
+            TCmpSelectie *c = d.cmpSelectie;
+            kies(c->CmbParent, "Persoon");
+            kies(c->CmbToken, "Achternaam");
+            kies(c->CmbConditie, "bevat");
+            c->TxtWaarde->setText("jan");
+            d.ButOK->click();
+        });
+        FrmPersoon->findChild<QAction *>("ActStamboomZoeken")->trigger();
+        // Time for the window manager's and the layout's own events.
+        QElapsedTimer klok;
+        klok.start();
+        while (klok.elapsed() < 500)
+            QApplication::processEvents(QEventLoop::AllEvents, 20);
+        TFrmZoekresultaat *resultaat = getoondVenster<TFrmZoekresultaat>();
+        ASSERT_NE(resultaat, nullptr);
+        ClsHtmlGrid *grid = resultaat->GrdPersonen;
+        rijruimte = grid->viewport()->size();
+        eersteRij = grid->visualRect(grid->model()->index(0, 0));
+        voortgangOpen = getoondVenster<TFrmVoortgangsbalk>() != nullptr;
+        resultaat->close();
+        FrmPersoon->findChild<QAction *>("ActBestandAfsluiten")->trigger();
+    };
+    EXPECT_EQ(nsProgrammastart::hoofdroutine(std::nullopt, lus), 0);
+    // The search's progress window (a small window titled "Zoeken" without rows) is gone.
+    EXPECT_FALSE(voortgangOpen);
+    // The row lies whole inside the grid, with room for more below it.
+    EXPECT_FALSE(eersteRij.isEmpty());
+    EXPECT_TRUE(QRect(QPoint(0, 0), rijruimte).contains(eersteRij));
+    EXPECT_GE(rijruimte.height(), 10 * eersteRij.height());
+}
