@@ -1,4 +1,5 @@
-// Deleting 1 000 persons at once from a tree of 100 000 persons in memory mode, each with a fact, a
+// Deleting 1 000 persons at once from a tree of 100 000 persons in memory mode (and one at a time
+// in direct mode), each with a fact, a
 // partner or parents, and media for every tenth; and collecting the text ids in use of every table.
 #include "Doel.h"
 #include "Gezinsboom.h"
@@ -66,6 +67,20 @@ void duizendPersonenVerwijderen(benchmark::State &state) {
     }
 }
 
+// One person at a time from the tree stored on disk and open in direct mode: each deletion is held
+// in memory and saved whole at its end, so that a kill leaves the tree before or after it.
+void eenPersoonVerwijderenInDirecteModus(benchmark::State &state) {
+    auto o = std::make_unique<Omgeving>("bench-verwijderen-direct", vul);
+    if (!o->gevuld || !(o->db.zetModus(directeModus, true), o->db.modus == directeModus))
+        state.SkipWithError("stamboom niet gemaakt");
+    quint32 persoon = 1;
+    for (auto _ : state) {
+        const ClsPersoon p = o->db.geefPersoon(persoon);
+        persoon += 7;
+        benchmark::DoNotOptimize(o->db.verwijderPersoon(p));
+    }
+}
+
 std::unique_ptr<Omgeving> omgeving;
 
 void gebruikteTekstIdsVanElkeTabel(benchmark::State &state) {
@@ -84,6 +99,8 @@ void gebruikteTekstIdsVanElkeTabel(benchmark::State &state) {
 
 KWENDEL_DOEL("duizendPersonenVerwijderen", "tijd < 5 s");
 BENCHMARK(duizendPersonenVerwijderen)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
+KWENDEL_DOEL("eenPersoonVerwijderenInDirecteModus", "tijd < 1 s");
+BENCHMARK(eenPersoonVerwijderenInDirecteModus)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5);
 KWENDEL_DOEL("gebruikteTekstIdsVanElkeTabel", "tijd < 1 s");
 BENCHMARK(gebruikteTekstIdsVanElkeTabel)->Unit(benchmark::kMillisecond)->UseRealTime();
 

@@ -10,10 +10,21 @@
 #include "storage/ClsRecordbestand.h"
 #include "storage/nsZusterbestanden.h"
 
+#include <cstring>
+
 namespace {
 QString v(const char *tekst) { return ClsVertaaltabel::vertaal(QString::fromUtf8(tekst), true); }
 
 QString namen(const QStringList &lijst) { return lijst.join(QStringLiteral(", ")); }
+
+// The indexes that the repair and the clean-up rebuild from their record files: without one the
+// tree lacks nothing, and no check deletes what it would have named.
+bool isHerbouwbareIndex(const char *achtervoegsel) {
+    for (const char *index : {"_xpi", "_xoi", "_xhi", "_gri"})
+        if (std::strcmp(achtervoegsel, index) == 0)
+            return true;
+    return false;
+}
 } // namespace
 
 void ClsDatabase::bepaalOntbrekendeDeelbestanden() {
@@ -25,7 +36,7 @@ void ClsDatabase::bepaalOntbrekendeDeelbestanden() {
         const bool kopie = nsBestandssysteem::bestaatBestand(nsZusterbestanden::tijdelijkeKopie(pad)) ||
                            nsBestandssysteem::bestaatBestand(nsZusterbestanden::bakKopie(pad)) ||
                            nsBestandssysteem::bestaatBestand(nsZusterbestanden::oudeKopie(pad));
-        if (kopie)
+        if (kopie || isHerbouwbareIndex(lid.achtervoegsel))
             continue;
         // A record file always holds its header: one without it (0 bytes) lost its contents.
         const bool zonderKop = dynamic_cast<ClsRecordbestand *>(lid.bestand) && info.grootte < ClsFileheader::grootte;

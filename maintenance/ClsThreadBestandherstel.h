@@ -58,9 +58,13 @@ private:
     // the step ends there.
     std::unique_ptr<ClsPackResultaat> begin(ClsRecordbestand &bestand, const char *status, const char *woord,
                                             qint32 factor, const char *slot = ".");
+    // Whether the file was packed and its index rebuilt from the packed image.
     template <typename R, typename I, typename C, typename Maak, typename Na>
-    void indexStap(ClsBestandMetDatarecords<R> &bestand, ClsBestandMetIndexrecords<I, C> &index, const char *status,
+    bool indexStap(ClsBestandMetDatarecords<R> &bestand, ClsBestandMetIndexrecords<I, C> &index, const char *status,
                    const char *woord, const char *eof, qint32 factor, Maak maak, Na na);
+    // A file that needs no pack: its index is compared with its live records and rebuilt when they
+    // differ (full mode only).
+    void vergelijkIndex(bool (*vergelijk)(ClsDatabase &), const char *woord);
     // Deletes the live records that no join names (full mode only: the advice run writes nothing).
     template <typename R, typename J> void verwijderOngekoppeld(ClsBestandMetDatarecords<R> &bestand,
                                                                 const J &joins, qint32 soort);

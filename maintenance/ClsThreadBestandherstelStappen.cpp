@@ -4,6 +4,7 @@
 
 #include "database/ClsDatabase.h"
 #include "database/ClsHerstelEinden.h"
+#include "maintenance/nsIndexVergelijken.h"
 #include "platform/EKwendelFout.h"
 #include "storage/AlleenLezenModus.h"
 
@@ -91,18 +92,27 @@ template <typename R> auto hernummer(ClsBestandMetDatarecords<R> &bestand, qsize
 } // namespace
 
 template <typename R, typename I, typename C, typename Maak, typename Na>
-void ClsThreadBestandherstel::indexStap(ClsBestandMetDatarecords<R> &bestand, ClsBestandMetIndexrecords<I, C> &index,
+bool ClsThreadBestandherstel::indexStap(ClsBestandMetDatarecords<R> &bestand, ClsBestandMetIndexrecords<I, C> &index,
                                         const char *status, const char *woordtekst, const char *eof, qint32 factor,
                                         Maak maak, Na na) {
     auto beeld = begin(bestand, status, woordtekst, factor);
     if (!beeld)
-        return;
+        return false;
     // A rebuild is never left half done: the stop waits until it is complete.
     zetStopAan(false);
     bouwIndex(
         *beeld, bestand, index, tekst(woordtekst), eof, [this](const QString &t) { schrijfLogtekst(t); },
         [this] { toonVoortgang(m_kern.voortgangMaximum, ++m_kern.voortgangPositie); }, maak, na);
     zetStopAan(true);
+    return true;
+}
+
+void ClsThreadBestandherstel::vergelijkIndex(bool (*vergelijk)(ClsDatabase &), const char *woordtekst) {
+    // Only a pack rebuilds an index: without one, an index that was cut, emptied or names slots of
+    // other records would stay so for good.
+    if (alleenAdvies || Terminated() || !vergelijk(m_db))
+        return;
+    schrijfLogtekst(QStringLiteral("Bestandsherstel ") + tekst(woordtekst) + QStringLiteral(": index opnieuw opgebouwd"));
 }
 
 namespace {
@@ -111,13 +121,15 @@ auto niets = [](const auto &, quint32) {};
 } // namespace
 
 void ClsThreadBestandherstel::herstelGeboorten() {
-    indexStap(m_db.geboortes, m_db.geboorteIndex, "Geboorte", "geboorte", "Pack geboorte: onverwachte eof.",
-                      2, sleutelIndex, niets);
+    if (!indexStap(m_db.geboortes, m_db.geboorteIndex, "Geboorte", "geboorte", "Pack geboorte: onverwachte eof.", 2,
+                   sleutelIndex, niets))
+        vergelijkIndex(nsIndexVergelijken::geboorteIndex, "geboorte");
 }
 
 void ClsThreadBestandherstel::herstelOverlijdens() {
-    indexStap(m_db.overlijdens, m_db.overlijdenIndex, "Overlijden", "overlijden",
-                      "Pack overlijden: onverwachte eof.", 2, sleutelIndex, niets);
+    if (!indexStap(m_db.overlijdens, m_db.overlijdenIndex, "Overlijden", "overlijden",
+                   "Pack overlijden: onverwachte eof.", 2, sleutelIndex, niets))
+        vergelijkIndex(nsIndexVergelijken::overlijdenIndex, "overlijden");
 }
 
 void ClsThreadBestandherstel::herstelRelaties() {
@@ -130,13 +142,15 @@ void ClsThreadBestandherstel::herstelRelaties() {
         r.relatievorm = woord(p, 12) & 0xFFFFu;
         return r;
     };
-    indexStap(m_db.relaties, m_db.relatieIndex, "Relatie", "huwelijk", "Pack huwelijk: onverwachte eof.", 3,
-                      maak, niets);
+    if (!indexStap(m_db.relaties, m_db.relatieIndex, "Relatie", "huwelijk", "Pack huwelijk: onverwachte eof.", 3,
+                   maak, niets))
+        vergelijkIndex(nsIndexVergelijken::relatieIndex, "huwelijk");
 }
 
 void ClsThreadBestandherstel::herstelGroepen() {
-    indexStap(m_db.groepen, m_db.groepIndex, "Groepen", "groep", "Pack groepen: onverwachte eof.", 2,
-                      sleutelIndex, hernummer(m_db.groepen, 16));
+    if (!indexStap(m_db.groepen, m_db.groepIndex, "Groepen", "groep", "Pack groepen: onverwachte eof.", 2,
+                   sleutelIndex, hernummer(m_db.groepen, 16)))
+        vergelijkIndex(nsIndexVergelijken::groepIndex, "groep");
 }
 
 void ClsThreadBestandherstel::herstelCondities() {

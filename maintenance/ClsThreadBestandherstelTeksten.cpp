@@ -8,8 +8,10 @@
 #include "settings/nsInstellingen.h"
 #include "settings/nsProgrammastatus.h"
 #include "storage/ClsBestandMetTekstrecords.h"
+#include "maintenance/nsLozeTekstverwijzingen.h"
 #include "maintenance/nsTeksttabelPakken.h"
 
+#include <algorithm>
 #include <mutex>
 #include <set>
 #include <vector>
@@ -40,6 +42,7 @@ void ClsThreadBestandherstel::herstelTekstbestand(ClsBestandMetTekstrecords &tab
     std::vector<quint32> ongebruikt;
     quint32 aantalSlots = 0;
     quint32 teVervallen = 0;
+    bool ontbrekendGebruikt = false;
     {
         // Read under the table's lock: the user may be editing during the advice run.
         std::lock_guard slot(tabel.vergrendeling());
@@ -50,6 +53,11 @@ void ClsThreadBestandherstel::herstelTekstbestand(ClsBestandMetTekstrecords &tab
         ids.reserve(levend);
         for (quint32 p = 0; p < levend; ++p)
             ids.push_back(tabel.idOpTekstpositie(p));
+        std::vector<quint32> gesorteerd = ids;
+        std::sort(gesorteerd.begin(), gesorteerd.end());
+        ontbrekendGebruikt = std::any_of(gebruikt.begin(), gebruikt.end(), [&](quint32 id) {
+            return id != 0 && !std::binary_search(gesorteerd.begin(), gesorteerd.end(), id);
+        });
         // A text that a used text sorts as is used too.
         std::set<quint32> doelen;
         for (quint32 id : ids)
@@ -68,6 +76,12 @@ void ClsThreadBestandherstel::herstelTekstbestand(ClsBestandMetTekstrecords &tab
                 schrijfLogtekst(tabel.alias + QStringLiteral(": bestand corrupt (herstellen)"));
         }
     }
+    // An id whose text is gone would be given to the next new text, and the record would show it.
+    if (ontbrekendGebruikt && !alleenAdvies)
+        if (const quint32 n = nsLozeTekstverwijzingen::wis(m_db, tabel))
+            schrijfLogtekst(QStringLiteral("Bestandsherstel teksten: ") + tabel.alias + QStringLiteral(": ") +
+                            QString::number(n) +
+                            QStringLiteral(" records verwezen naar ontbrekende teksten; verwijzingen gewist"));
     if (!alleenAdvies) {
         for (quint32 id : ongebruikt) {
             if (moetStoppen())

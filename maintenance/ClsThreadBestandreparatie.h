@@ -57,16 +57,8 @@ private:
     // is gone gets the deleted status and its entries leave the index; the count.
     template <typename R, typename I, typename C>
     quint32 verwijderVerweesd(ClsBestandMetDatarecords<R> &bestand, ClsBestandMetIndexrecords<I, C> &index);
-    // The index is compared with the entries `maak` (record, slot) gives for the live records of its
-    // file (by `gelijk`, in index order) and rebuilt from them when they differ; whether it was.
-    template <typename R, typename I, typename C, typename Maak, typename Gelijk>
-    bool herbouwIndexAlsAnders(ClsBestandMetDatarecords<R> &bestand, ClsBestandMetIndexrecords<I, C> &index,
-                               Maak maak, Gelijk gelijk, const char *woord);
-    // Check 1's mend: an index that disagrees with the live records of its file is rebuilt from them.
-    template <typename R> void vergelijkIndex(ClsBestandMetDatarecords<R> &bestand, ClsSleutelIndexbestand &index,
-                                              const char *woord);
-    void vergelijkRelatieIndex();
-    void vergelijkGroepIndex();
+    // Logs the rebuild of an index that disagreed with the live records of its file.
+    void meldHerbouw(bool herbouwd, const char *woord);
     // Takes out (and writes) the entries that name one of the slots.
     template <typename I, typename C>
     void verwijderIngangenVan(ClsBestandMetIndexrecords<I, C> &index, const std::set<quint32> &plekken);

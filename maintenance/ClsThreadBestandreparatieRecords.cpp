@@ -4,6 +4,7 @@
 
 #include "database/ClsDatabase.h"
 #include "foundation/ClsVertaaltabel.h"
+#include "maintenance/nsIndexVergelijken.h"
 #include "settings/nsLijstkolommen.h"
 #include "storage/AlleenLezenModus.h"
 
@@ -90,8 +91,8 @@ void ClsThreadBestandreparatie::controleerPersonen() {
     inGeheugenmodus([&] {
         // An index that misses a record, or names a deleted or foreign slot, would make the person
         // look as if it had none: the new empty record would hide the real one.
-        vergelijkIndex(m_db.geboortes, m_db.geboorteIndex, "geboorte");
-        vergelijkIndex(m_db.overlijdens, m_db.overlijdenIndex, "overlijden");
+        meldHerbouw(nsIndexVergelijken::geboorteIndex(m_db), "geboorte");
+        meldHerbouw(nsIndexVergelijken::overlijdenIndex(m_db), "overlijden");
         for (quint32 i = 0; i < lijst.aantal() && !Terminated(); ++i, stap()) {
             const quint32 id = lijst[i]->recordId();
             if (m_db.geboorteIndex.zoekPositie(ClsIndexRecord(id, 0)) < 0 &&
@@ -107,69 +108,9 @@ void ClsThreadBestandreparatie::controleerPersonen() {
         QStringLiteral(" overlijdensecords toegevoegd."));
 }
 
-template <typename R, typename I, typename C, typename Maak, typename Gelijk>
-bool ClsThreadBestandreparatie::herbouwIndexAlsAnders(ClsBestandMetDatarecords<R> &bestand,
-                                                      ClsBestandMetIndexrecords<I, C> &index, Maak maak,
-                                                      Gelijk gelijk, const char *woord) {
-    // The index order, then the slot: entries with one key compare in a fixed order on both sides.
-    const auto volgorde = [](const I &a, const I &b) {
-        if (C{}(a, b) || C{}(b, a))
-            return C{}(a, b);
-        return a.recordnummer < b.recordnummer;
-    };
-    std::vector<I> echt;
-    R record;
-    for (quint32 r = 0; r < bestand.aantalRecords(); ++r)
-        if (bestand.leesRecord(record, r) == eLeesresultaat::Gelezen)
-            echt.push_back(maak(record, r));
-    std::sort(echt.begin(), echt.end(), volgorde);
-    std::vector<I> nu = index.leesRecords([](std::span<const I> r) { return std::vector<I>(r.begin(), r.end()); });
-    std::sort(nu.begin(), nu.end(), volgorde);
-    if (std::equal(echt.begin(), echt.end(), nu.begin(), nu.end(), gelijk) || nsAlleenLezen::weigertHuidigeThread())
-        return false;
-    index.wijzigRecords([&](std::vector<I> &records) { records = std::move(echt); });
-    index.schrijfIndex(false);
-    log(QStringLiteral("Bestandsreparatie ") + QString::fromUtf8(woord) + QStringLiteral(": index opnieuw opgebouwd"));
-    return true;
-}
-
-template <typename R>
-void ClsThreadBestandreparatie::vergelijkIndex(ClsBestandMetDatarecords<R> &bestand, ClsSleutelIndexbestand &index,
-                                               const char *woord) {
-    herbouwIndexAlsAnders(
-        bestand, index, [](const R &record, quint32 r) { return ClsIndexRecord(record.persoonId, r); },
-        [](const ClsIndexRecord &a, const ClsIndexRecord &b) {
-            return a.sleutel == b.sleutel && a.recordnummer == b.recordnummer;
-        },
-        woord);
-}
-
-void ClsThreadBestandreparatie::vergelijkRelatieIndex() {
-    herbouwIndexAlsAnders(
-        m_db.relaties, m_db.relatieIndex,
-        [](const ClsRelatieRecord &record, quint32 r) {
-            ClsRelatieIndexRecord ingang(record.relatieId);
-            ingang.persoon1 = record.persoon1;
-            ingang.persoon2 = record.persoon2;
-            ingang.recordnummer = r;
-            ingang.relatievorm = record.relatievorm();
-            return ingang;
-        },
-        // The form is filled only by a rebuild: an entry made by an edit carries 0 and is sound.
-        [](const ClsRelatieIndexRecord &a, const ClsRelatieIndexRecord &b) {
-            return a.relatieId == b.relatieId && a.recordnummer == b.recordnummer && a.persoon1 == b.persoon1 &&
-                   a.persoon2 == b.persoon2;
-        },
-        "relatie");
-}
-
-void ClsThreadBestandreparatie::vergelijkGroepIndex() {
-    herbouwIndexAlsAnders(
-        m_db.groepen, m_db.groepIndex, [](const ClsGroepRecord &record, quint32 r) { return ClsIndexRecord(record.id, r); },
-        [](const ClsIndexRecord &a, const ClsIndexRecord &b) {
-            return a.sleutel == b.sleutel && a.recordnummer == b.recordnummer;
-        },
-        "groep");
+void ClsThreadBestandreparatie::meldHerbouw(bool herbouwd, const char *woord) {
+    if (herbouwd)
+        log(QStringLiteral("Bestandsreparatie ") + QString::fromUtf8(woord) + QStringLiteral(": index opnieuw opgebouwd"));
 }
 
 template <typename I, typename C>
@@ -232,7 +173,7 @@ void ClsThreadBestandreparatie::controleerMatchValues() {
 void ClsThreadBestandreparatie::controleerRelaties() {
     // The relation records are the truth: an index that is cut, flipped or runs past the file is
     // rebuilt from them before the walk relies on its order.
-    vergelijkRelatieIndex();
+    meldHerbouw(nsIndexVergelijken::relatieIndex(m_db), "relatie");
     quint32 n = m_db.relatieIndex.aantal();
     begin("Relatie", qint32(2 * n));
     log(QStringLiteral("Bestandsreparatie relatie: controleer op dubbele identieke records"));
@@ -295,7 +236,7 @@ bool ClsThreadBestandreparatie::isVerweesdeRelatie(const ClsRelatieRecord &relat
 void ClsThreadBestandreparatie::controleerGroepkoppelingen() {
     auto &joins = m_db.groepkoppelingen;
     // The groups' own index first: check 11 and the memberships look groups up in it.
-    vergelijkGroepIndex();
+    meldHerbouw(nsIndexVergelijken::groepIndex(m_db), "groep");
     begin("Groepkoppelingen", qint32(joins.aantal()));
     log(QStringLiteral("Bestandsreparatie groepkoppeling: verwijder dubbele regels."));
     // A loaded join file keeps the order of its file; out of order, its lookups miss memberships

@@ -1,5 +1,7 @@
 #include "maintenance/ClsThreadStamboomzoeker.h"
 
+#include "maintenance/nsOnleesbareNaam.h"
+
 #include "foundation/ClsVersie.h"
 #include "foundation/ClsVertaaltabel.h"
 #include "foundation/TFrmLog.h"
@@ -13,10 +15,12 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QTemporaryDir>
 #include <QtEndian>
 
 #include <dirent.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 QString v(const char *tekst) {
@@ -60,24 +64,29 @@ bool isStamboomwoord(quint32 woord) {
 struct Inhoud {
     QStringList bestanden;
     QStringList mappen;
+    // Regular files whose names are no valid text, by their bytes.
+    QList<QByteArray> onleesbaar;
 };
 template <typename Stop> Inhoud leesMap(const QString &map, quint64 apparaat, Stop stop) {
     Inhoud inhoud;
-    DIR *d = opendir(QFile::encodeName(map).constData());
+    const QByteArray mapBytes = QFile::encodeName(map);
+    DIR *d = opendir(mapBytes.constData());
     if (!d)
         return inhoud;
     while (dirent *ingang = readdir(d)) {
         if (stop())
             break;
-        const QString naam = QFile::decodeName(ingang->d_name);
-        if (naam == u"." || naam == u"..")
+        const QByteArray bytes(ingang->d_name);
+        if (bytes == "." || bytes == "..")
             continue;
         struct stat st {};
-        if (lstat(QFile::encodeName(pad(map, naam)).constData(), &st) != 0)
+        if (lstat((mapBytes.endsWith('/') ? mapBytes + bytes : mapBytes + '/' + bytes).constData(), &st) != 0)
             continue;
+        const bool leesbaar = nsOnleesbareNaam::isLeesbaar(bytes);
+        const QString naam = QFile::decodeName(bytes);
         if (S_ISREG(st.st_mode))
-            inhoud.bestanden.push_back(naam);
-        else if (S_ISDIR(st.st_mode) && !naam.startsWith(u'.') && quint64(st.st_dev) == apparaat)
+            (leesbaar ? void(inhoud.bestanden.push_back(naam)) : void(inhoud.onleesbaar.push_back(bytes)));
+        else if (S_ISDIR(st.st_mode) && leesbaar && !naam.startsWith(u'.') && quint64(st.st_dev) == apparaat)
             inhoud.mappen.push_back(naam);
     }
     closedir(d);
@@ -139,6 +148,7 @@ void ClsThreadStamboomzoeker::Execute() {
         TFrmLog::Log(QStringLiteral("Stamboomzoeker: [FOUT] ") +
                      (kwendel ? kwendel->bericht() : QString::fromLocal8Bit(fout.what())));
     }
+    m_plaatsvervangermap.reset();
     status(v("Klaar"));
     voortgang(QString::number(aantalGevonden()) + u' ' + v("bestanden gevonden."));
     if (zoekenKlaar)
@@ -151,6 +161,7 @@ void ClsThreadStamboomzoeker::zoekInMap(const QString &map, const QString &getoo
     const Inhoud inhoud = leesMap(map, apparaat, [this] { return Terminated(); });
     zoekProgrammabestanden(map, inhoud.bestanden);
     zoekStambomen(map, getoondeMap, inhoud.bestanden, inBackup);
+    zoekOnleesbareStambomen(map, getoondeMap, inhoud.onleesbaar, inBackup);
     if (!inBackup)
         zoekVeiligheidskopieen(map, getoondeMap, inhoud.bestanden);
     for (const QString &sub : inhoud.mappen) {
@@ -233,6 +244,34 @@ void ClsThreadStamboomzoeker::zoekStambomen(const QString &map, const QString &g
             if (extensie(naam).toLower() == QLatin1String(soort) && !nsRestbestanden::isRest(naam))
                 veilig(pad(map, naam), [&] { bekijkStamboom(naam, map, getoondeMap, inBackup); });
         }
+}
+
+void ClsThreadStamboomzoeker::zoekOnleesbareStambomen(const QString &map, const QString &getoondeMap,
+                                                       const QList<QByteArray> &namen, bool inBackup) {
+    if ((!m_keuzes.stambomen && !inBackup) || namen.isEmpty())
+        return;
+    if (!m_plaatsvervangermap)
+        m_plaatsvervangermap = std::make_unique<QTemporaryDir>();
+    if (!m_plaatsvervangermap->isValid())
+        return;
+    const QByteArray mapBytes = QFile::encodeName(map);
+    for (const QByteArray &bytes : namen) {
+        if (Terminated())
+            return;
+        const QString naam = QFile::decodeName(bytes);
+        const QString soort = extensie(naam).toLower();
+        if ((soort != u".kwo" && soort != u".kwst") || nsRestbestanden::isRest(naam))
+            continue;
+        const QString linkmap = m_plaatsvervangermap->path();
+        const QString link = pad(linkmap, naam);
+        const QByteArray echt = mapBytes.endsWith('/') ? mapBytes + bytes : mapBytes + '/' + bytes;
+        if (symlink(echt.constData(), QFile::encodeName(link).constData()) != 0)
+            continue;
+        m_plaatsvervanger = {link, pad(getoondeMap, naam), echt};
+        veilig(pad(map, naam), [&] { bekijkStamboom(naam, linkmap, getoondeMap, inBackup); });
+        m_plaatsvervanger = {};
+        ::unlink(QFile::encodeName(link).constData());
+    }
 }
 
 void ClsThreadStamboomzoeker::bekijkStamboom(const QString &naam, const QString &map, const QString &getoondeMap,
@@ -337,6 +376,10 @@ void ClsThreadStamboomzoeker::stuur(ClsStamboomzoekerRij rij) {
     const QFileInfo gezien(rij.pad);
     rij.grootte = gezien.size();
     rij.gewijzigd = gezien.lastModified();
+    if (!m_plaatsvervanger.link.isEmpty() && rij.pad == m_plaatsvervanger.link) {
+        rij.pad = m_plaatsvervanger.getoondPad;
+        rij.padBytes = m_plaatsvervanger.padBytes;
+    }
     ++m_aantal;
     if (voegResultaatToe)
         Synchronize([&] { voegResultaatToe(rij); });

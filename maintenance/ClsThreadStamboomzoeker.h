@@ -4,11 +4,15 @@
 
 #include "platform/TThread.h"
 
+#include <QByteArray>
 #include <QDateTime>
 #include <QString>
 #include <QStringList>
 #include <atomic>
 #include <functional>
+#include <memory>
+
+class QTemporaryDir;
 
 // One found file. `pad` is the full path of what was found (for a tree inside a backup: the
 // archive), so that opening and deleting never work from the shown texts.
@@ -20,6 +24,9 @@ struct ClsStamboomzoekerRij {
     QString datum;
     QString map;
     QString pad;
+    // For a file whose name is no valid text (nsOnleesbareNaam): its path as bytes; `pad` and
+    // `naam` then hold the name as Qt decodes it, which does not reach the file.
+    QByteArray padBytes;
     // The file at `pad` as the search saw it: a deletion refuses it once it changed.
     qint64 grootte = -1;
     QDateTime gewijzigd;
@@ -46,6 +53,7 @@ public:
     explicit ClsThreadStamboomzoeker(ClsStamboomzoekerKeuzes keuzes);
     ~ClsThreadStamboomzoeker() override;
 
+
     // "412" gives "4.1.2": a dot after every digit but the last character; dots in the text go.
     static QString versieMetPunten(const QString &tekst);
 
@@ -64,6 +72,8 @@ private:
     void zoekProgrammabestanden(const QString &map, const QStringList &bestanden);
     void bekijkProgrammabestand(const QString &naam, const QString &map);
     void zoekStambomen(const QString &map, const QString &getoondeMap, const QStringList &bestanden, bool inBackup);
+    void zoekOnleesbareStambomen(const QString &map, const QString &getoondeMap, const QList<QByteArray> &namen,
+                                 bool inBackup);
     void bekijkStamboom(const QString &naam, const QString &map, const QString &getoondeMap, bool inBackup);
     void zoekVeiligheidskopieen(const QString &map, const QString &getoondeMap, const QStringList &bestanden);
     void bekijkVeiligheidskopie(const QString &naam, const QString &map, const QString &getoondeMap);
@@ -74,5 +84,14 @@ private:
     void voortgang(const QString &tekst);
 
     ClsStamboomzoekerKeuzes m_keuzes;
+    // A file whose name is no valid text is read through a link of a valid name in a folder of
+    // this search's own; its row then gets the real path back.
+    struct Plaatsvervanger {
+        QString link;
+        QString getoondPad;
+        QByteArray padBytes;
+    };
+    std::unique_ptr<QTemporaryDir> m_plaatsvervangermap;
+    Plaatsvervanger m_plaatsvervanger;
     std::atomic<qint32> m_aantal{0};
 };

@@ -122,6 +122,8 @@ bool isDeelbestandextensie(const QString &extensie, const QString &versie) {
 }
 
 QString weigering(const ClsStamboomzoekerRij &rij) {
+    if (!rij.padBytes.isEmpty())
+        return v("De naam van dit bestand is geen geldige tekst; open het om het eerst te hernoemen: ") + rij.pad;
     struct stat st {};
     const bool zelfde = lstat(QFile::encodeName(rij.pad).constData(), &st) == 0 && S_ISREG(st.st_mode) &&
                         QFileInfo(rij.pad).size() == rij.grootte && QFileInfo(rij.pad).lastModified() == rij.gewijzigd;

@@ -47,7 +47,10 @@ ClsEinde naRun(const ClsRapportOpdracht &v, bool ctrl, bool onbewaakt) {
     case eRapportStatus::Klaar:
         break;
     case eRapportStatus::Afgebroken:
+        // A run the template itself cancelled (a dialog of the report answered with Annuleren)
+        // ends as a cancel from the window does: the folder goes and OK closes the window.
         // Unattended, nobody would press OK: the window closes.
+        e.knopOK = e.ruimOp = true;
         e.sluit = onbewaakt;
         return e;
     default:

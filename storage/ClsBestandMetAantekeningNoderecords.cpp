@@ -44,6 +44,22 @@ void ClsBestandMetAantekeningNoderecords::verzamelTekstIds(std::set<quint32> &id
     nsAantekeningenboom::lees(leesBestand(), nullptr, &ids);
 }
 
+quint32 ClsBestandMetAantekeningNoderecords::wisTekstIds(const std::function<bool(quint32)> &wis) {
+    QList<ClsAantekeningKnoop> knopen;
+    nsAantekeningenboom::lees(leesBestand(), &knopen, nullptr);
+    quint32 n = 0;
+    for (ClsAantekeningKnoop &knoop : knopen)
+        if (knoop.tekstId != 0 && wis(knoop.tekstId)) {
+            knoop.tekstId = 0;
+            ++n;
+        }
+    if (n == 0)
+        return 0;
+    nsZusterbestanden::schrijfVeilig(bestandsnaam, nsAantekeningenboom::schrijf(knopen), alias);
+    nsBestand::zetAttributen(bestandsnaam, FILE_ATTRIBUTE_ARCHIVE | FILE_ATTRIBUTE_READONLY);
+    return n;
+}
+
 void ClsBestandMetAantekeningNoderecords::vereisBoomweergave() const {
     if (!boomweergave)
         throw EKwendelFout(QStringLiteral("Aantekeningenbestand niet geïnitialiseerd"),

@@ -4,6 +4,8 @@
 #include "storage/ClsAantekeningKnoop.h"
 #include "storage/ClsBestandbasis.h"
 
+#include <functional>
+
 // What the file needs of the notes window's tree view; the window attaches its own.
 class IAantekeningenboom {
 public:
@@ -41,6 +43,10 @@ public:
     // Adds every non-zero note text id of the file to the set; a damaged file raises
     // "Fout in aantekeningenbestand" with the ids read before the damage in the set.
     void verzamelTekstIds(std::set<quint32> &ids);
+    // Sets each node's note text id for which `wis` holds to 0 and rewrites the file when one
+    // changed (as bewaarBoom does); the number of nodes changed. A damaged file raises as above and
+    // stays as it is.
+    quint32 wisTekstIds(const std::function<bool(quint32)> &wis);
     // Fills the attached tree view from the file (the nodes read before any damage, then the
     // exception). Without a tree view: "Aantekeningenbestand niet geïnitialiseerd".
     void laadBoom();

@@ -53,6 +53,19 @@ bool isSamengesteld(const QObject *object) {
            qobject_cast<const QAbstractItemView *>(object);
 }
 
+// An edit field that is read-only by its own design (a question's text, a log) stays so when the
+// program's read-only mode is off: it must neither take typing nor show a blinking caret. Its own
+// state is noted when the mode first reaches it.
+template <typename Veld> void zetVeldAlleenLezen(Veld *veld, bool aan) {
+    static const char *const kOntwerp = "kwOntwerpAlleenLezen";
+    QVariant ontwerp = veld->property(kOntwerp);
+    if (!ontwerp.isValid()) {
+        ontwerp = veld->isReadOnly();
+        veld->setProperty(kOntwerp, ontwerp);
+    }
+    veld->setReadOnly(aan || ontwerp.toBool());
+}
+
 } // namespace
 
 void ClsVensterbasis::opbouwGereed() {
@@ -112,11 +125,11 @@ void ClsVensterbasis::zetAlleenLezen(QWidget *component) {
         if (!widget || widget->isWindow())
             continue;
         if (klasseIs(widget, "QLineEdit"))
-            static_cast<QLineEdit *>(widget)->setReadOnly(aan);
+            zetVeldAlleenLezen(static_cast<QLineEdit *>(widget), aan);
         else if (klasseIs(widget, "QPlainTextEdit"))
-            static_cast<QPlainTextEdit *>(widget)->setReadOnly(aan);
+            zetVeldAlleenLezen(static_cast<QPlainTextEdit *>(widget), aan);
         else if (klasseIs(widget, "QTextEdit"))
-            static_cast<QTextEdit *>(widget)->setReadOnly(aan);
+            zetVeldAlleenLezen(static_cast<QTextEdit *>(widget), aan);
         else if (klasseIs(widget, "QLabel") || klasseIs(widget, "QCheckBox") ||
                  klasseIs(widget, "QRadioButton"))
             widget->setEnabled(!aan);

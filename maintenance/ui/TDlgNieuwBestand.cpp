@@ -43,7 +43,8 @@ TDlgNieuwBestand::TDlgNieuwBestand(QWidget *eigenaar) : ClsVensterbasis(eigenaar
     QFont vet = LblHeader->font();
     vet.setBold(true);
     LblHeader->setFont(vet);
-    Bevel1 = maak<QFrame>(this, "Bevel1", 8, 36, 462, 92);
+    // The frame holds both rows whole; the buttons stand below it.
+    Bevel1 = maak<QFrame>(this, "Bevel1", 8, 36, 462, 104);
     Bevel1->setFrameShape(QFrame::StyledPanel);
     chkStamboom = maak<QCheckBox>(this, "chkStamboom", 16, 48, 17, 17);
     chkStamboom->setChecked(true);
@@ -62,9 +63,9 @@ TDlgNieuwBestand::TDlgNieuwBestand(QWidget *eigenaar) : ClsVensterbasis(eigenaar
     butMateriaal = maak<QPushButton>(this, "butMateriaal", 440, 110, 23, 23);
     butMateriaal->setText(QStringLiteral("..."));
     butMateriaal->setFlat(true);
-    Button1 = maak<QPushButton>(this, "Button1", 314, 142, 75, 25);
+    Button1 = maak<QPushButton>(this, "Button1", 314, 146, 75, 25);
     Button1->setText(QStringLiteral("OK"));
-    Button2 = maak<QPushButton>(this, "Button2", 395, 142, 75, 25);
+    Button2 = maak<QPushButton>(this, "Button2", 395, 146, 75, 25);
     Button2->setText(QStringLiteral("Annuleer"));
     koppelModaalResultaat(Button1, nsModaal::OK);
     koppelModaalResultaat(Button2, nsModaal::Annuleer);

@@ -1,5 +1,6 @@
 #include "maintenance/ui/TFrmStamboomZoeker.h"
 
+#include "maintenance/nsOnleesbareNaam.h"
 #include "maintenance/nsStamboomVerwijderen.h"
 
 #include "database/ActieveDatabase.h"
@@ -292,8 +293,35 @@ const ClsStamboomzoekerRij *TFrmStamboomZoeker::gekozenRij() const {
 
 void TFrmStamboomZoeker::Button5Click() {
     const ClsStamboomzoekerRij *rij = gekozenRij();
-    if (rij && (isStamboomrij(*rij) || isKopierij(*rij)))
-        emit openStamboom(rij->pad, isKopierij(*rij));
+    if (!rij || !(isStamboomrij(*rij) || isKopierij(*rij)))
+        return;
+    const bool kopie = isKopierij(*rij);
+    const QString pad =
+        rij->padBytes.isEmpty() ? rij->pad : hernoemVoorOpenen(m_rijen[size_t(rij - m_rijen.data())]);
+    if (!pad.isEmpty())
+        emit openStamboom(pad, kopie);
+}
+
+// The program reaches a file by its name as text only: a name that is no valid text is first
+// renamed, when the user agrees, to the nearest one that is.
+QString TFrmStamboomZoeker::hernoemVoorOpenen(ClsStamboomzoekerRij &rij) {
+    const QString nieuweNaam = nsOnleesbareNaam::leesbareNaam(rij.padBytes.mid(rij.padBytes.lastIndexOf('/') + 1));
+    const QString vraagtekst = v("De naam van het bestand %1 is geen geldige tekst; zo kan het niet geopend "
+                                 "worden. Het bestand hernoemen tot \"%2\" en openen?")
+                                   .arg(rij.pad, nieuweNaam);
+    if (vraag(vraagtekst) == nsAntwoord::Nee)
+        return {};
+    QString fout;
+    const QString nieuwPad = nsOnleesbareNaam::hernoem(rij.padBytes, fout);
+    if (nieuwPad.isEmpty()) {
+        toonFout(fout);
+        return {};
+    }
+    rij.pad = nieuwPad;
+    rij.naam = nieuweNaam;
+    rij.padBytes.clear();
+    vulLijst();
+    return nieuwPad;
 }
 
 void TFrmStamboomZoeker::FormKeyDown(QKeyEvent *gebeurtenis) {

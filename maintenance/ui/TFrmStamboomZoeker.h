@@ -71,6 +71,8 @@ private:
     void stopZoeken();
     void zoekenKlaar();
     void vulLijst();
+    // The new path, or empty when the user said no or the rename failed (shown).
+    QString hernoemVoorOpenen(ClsStamboomzoekerRij &rij);
     void bewaarIndeling();
     const ClsStamboomzoekerRij *gekozenRij() const;
 

@@ -128,6 +128,9 @@ TFrmPluginNieuw::TFrmPluginNieuw(QWidget *eigenaar, std::vector<ClsPlugin> *lijs
     auto *paneel = new QVBoxLayout(PnlRightClientBottom);
     Label1 = vetLabel(PnlRightClientBottom, "Label1", "Invoegtoepassing");
     paneel->addWidget(Label1);
+    // The address with its browse button on a line of its own, the commands on the next.
+    auto *adres = new QHBoxLayout;
+    paneel->addLayout(adres);
     auto *onder = new QHBoxLayout;
     paneel->addLayout(onder);
     URL = benoemd(new QLineEdit(PnlRightClientBottom), "URL");
@@ -135,9 +138,12 @@ TFrmPluginNieuw::TFrmPluginNieuw(QWidget *eigenaar, std::vector<ClsPlugin> *lijs
     ButOpenDialoog = benoemd(new QPushButton("...", PnlRightClientBottom), "ButOpenDialoog");
     ButToevoegen = benoemd(new QPushButton("Installeer", PnlRightClientBottom), "ButToevoegen");
     LabelPluginNaam = benoemd(new QLabel(PnlRightClientBottom), "LabelPluginNaam");
-    for (QWidget *w :
-         std::initializer_list<QWidget *>{URL, ButInformatie, ButOpenDialoog, ButToevoegen, LabelPluginNaam})
-        onder->addWidget(w);
+    ButOpenDialoog->setMaximumWidth(ButOpenDialoog->fontMetrics().horizontalAdvance(ButOpenDialoog->text()) + 24);
+    adres->addWidget(URL, 1);
+    adres->addWidget(ButOpenDialoog);
+    onder->addWidget(LabelPluginNaam, 1);
+    onder->addWidget(ButInformatie);
+    onder->addWidget(ButToevoegen);
     r->addWidget(PnlRightClientBottom);
     Splitter1->setChildrenCollapsible(false);
     links->setMinimumWidth(100);
@@ -291,8 +297,13 @@ void TFrmPluginNieuw::ButVerwijderen1Click() {
                     "invoegtoepassingen."));
         return;
     }
-    if (plugin.pluginname == u"Bonus rapporten" && naBonusVerwijderd)
-        naBonusVerwijderd();
+    // The language files went with this package: no open window keeps their texts.
+    if (plugin.pluginname == u"Bonus rapporten") {
+        if (naBonusVerwijderd)
+            naBonusVerwijderd();
+        if (FrmVensters)
+            FrmVensters->vertaalVenstersTerug();
+    }
     scanMetWachtvenster();
     delete item;
     if (Tree->topLevelItemCount() > 0)

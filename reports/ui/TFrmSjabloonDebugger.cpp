@@ -19,6 +19,7 @@
 #include <QCheckBox>
 #include <QFile>
 #include <QFileInfo>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
@@ -27,6 +28,7 @@
 #include <QStatusBar>
 #include <QTabWidget>
 #include <QHBoxLayout>
+#include <QResizeEvent>
 #include <QVBoxLayout>
 #include <algorithm>
 
@@ -50,20 +52,90 @@ QCheckBox *vinkje(QWidget *ouder, const char *naam, const char *tekst, bool aan)
     return c;
 }
 
+// Row 0 of each grid holds its captions: they are drawn in the grid's header, where the columns
+// can be sized, and the row itself stays out of sight (no second, empty caption line above it).
 ClsHtmlGrid *grid(QWidget *ouder, const char *naam, int kolommen) {
     auto *g = new ClsHtmlGrid(ouder);
     g->setObjectName(QString::fromUtf8(naam));
+    g->verticalHeader()->hide();
+    g->zetKopBron([g](int kolom) { return g->cel(kolom, 0); });
+    const auto verbergKopregel = [g] {
+        if (g->aantalRijen() > 0)
+            g->setRowHidden(0, true);
+        g->koppenVervers();
+    };
+    QAbstractItemModel *model = g->model();
+    QObject::connect(model, &QAbstractItemModel::modelReset, g, verbergKopregel);
+    QObject::connect(model, &QAbstractItemModel::rowsInserted, g, verbergKopregel);
+    QObject::connect(model, &QAbstractItemModel::dataChanged, g, [g](const QModelIndex &van) {
+        if (van.row() == 0)
+            g->koppenVervers();
+    });
     g->zetAfmetingen(kolommen, 1);
+    verbergKopregel();
     return g;
 }
 
-// Check boxes side by side, so that the pane below the editor can be low.
-QHBoxLayout *rij(std::initializer_list<QWidget *> vinkjes) {
-    auto *l = new QHBoxLayout;
-    for (QWidget *w : vinkjes)
-        l->addWidget(w);
-    l->addStretch();
-    return l;
+// Check boxes side by side, so that the pane below the editor can be low; where the pane is too
+// narrow for them all, the ones that do not fit go to a next line instead of being cut off.
+class ClsVinkjesrij : public QWidget {
+public:
+    ClsVinkjesrij(QWidget *ouder, std::initializer_list<QWidget *> vinkjes) : QWidget(ouder), m_vinkjes(vinkjes) {
+        setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
+        for (QWidget *w : m_vinkjes)
+            w->setParent(this);
+        schik(QWIDGETSIZE_MAX);
+    }
+
+protected:
+    void resizeEvent(QResizeEvent *e) override {
+        QWidget::resizeEvent(e);
+        schik(e->size().width());
+    }
+
+private:
+    static constexpr int kTussenruimte = 6;
+
+    void schik(int breedte) {
+        std::vector<int> regels; // line of each check box
+        int regel = 0, x = 0;
+        for (QWidget *w : m_vinkjes) {
+            const int nodig = w->sizeHint().width();
+            if (x > 0 && x + kTussenruimte + nodig > breedte) {
+                ++regel;
+                x = 0;
+            }
+            x += (x > 0 ? kTussenruimte : 0) + nodig;
+            regels.push_back(regel);
+        }
+        if (regels == m_regels)
+            return;
+        m_regels = regels;
+        delete layout(); // the check boxes stay, only their lines go
+        auto *v = new QVBoxLayout(this);
+        v->setContentsMargins(0, 0, 0, 0);
+        v->setSpacing(2);
+        QHBoxLayout *h = nullptr;
+        for (size_t i = 0; i < m_vinkjes.size(); ++i) {
+            if (!h || (i > 0 && regels[i] != regels[i - 1])) {
+                if (h)
+                    h->addStretch();
+                h = new QHBoxLayout;
+                h->setSpacing(kTussenruimte);
+                v->addLayout(h);
+            }
+            h->addWidget(m_vinkjes[i]);
+        }
+        if (h)
+            h->addStretch();
+    }
+
+    std::vector<QWidget *> m_vinkjes;
+    std::vector<int> m_regels;
+};
+
+QWidget *rij(QWidget *ouder, std::initializer_list<QWidget *> vinkjes) {
+    return new ClsVinkjesrij(ouder, vinkjes);
 }
 
 QPlainTextEdit *memo(QWidget *ouder, const char *naam) {
@@ -183,7 +255,7 @@ void TFrmSjabloonDebugger::bouwOp() {
     gridMeldingen = grid(meldingpagina, "gridMeldingen", 4);
     connect(gridMeldingen, &QAbstractItemView::doubleClicked, this,
             [this](const QModelIndex &i) { gridMeldingenDblClickCell(i.row()); });
-    ml->addLayout(rij({chkMeldingFouten, chkMeldingInformatie, chkMeldingWaarschuwingen}));
+    ml->addWidget(rij(meldingpagina, {chkMeldingFouten, chkMeldingInformatie, chkMeldingWaarschuwingen}));
     ml->addWidget(gridMeldingen);
     pagina->addTab(meldingpagina, vertaald("Meldingen"));
     auto *stappagina = new QWidget(pagina);
@@ -204,7 +276,7 @@ void TFrmSjabloonDebugger::bouwOp() {
     gridBreekpunten = grid(bppagina, "gridBreekpunten", 2);
     connect(gridBreekpunten, &QAbstractItemView::doubleClicked, this,
             [this](const QModelIndex &i) { gridBreekpuntenDblClickCell(i.row()); });
-    bl->addLayout(rij({chkBreekpuntActief, chkBreekpuntBijMelding}));
+    bl->addWidget(rij(bppagina, {chkBreekpuntActief, chkBreekpuntBijMelding}));
     bl->addWidget(gridBreekpunten);
     pagina->addTab(bppagina, vertaald("Breekpunten"));
     MemoFlowParser = memo(pagina, "MemoFlowParser");
@@ -236,7 +308,9 @@ void TFrmSjabloonDebugger::bouwOp() {
     StatusBar->addPermanentWidget(status1);
     auto *layout = new QVBoxLayout(this);
     layout->setMenuBar(balk);
-    layout->addWidget(verticaleSplitter);
+    // The panes take what the window grows by; the status bar keeps its one line.
+    StatusBar->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+    layout->addWidget(verticaleSplitter, 1);
     layout->addWidget(StatusBar);
     bouwPopupmenus();
     bouwWerkbalken();

@@ -18,13 +18,15 @@
 #include <QVBoxLayout>
 
 namespace {
-QSplitter *splitter(QWidget *ouder, const char *naam, Qt::Orientation richting, QWidget *eerste, QWidget *tweede) {
+QSplitter *splitter(QWidget *ouder, const char *naam, Qt::Orientation richting, QWidget *eerste, QWidget *tweede,
+                    bool beideGroeien) {
     auto *s = new QSplitter(richting, ouder);
     s->setObjectName(QString::fromUtf8(naam));
     s->addWidget(eerste);
     s->addWidget(tweede);
-    // Growing the window grows the second pane: the first keeps the size it was given.
-    s->setStretchFactor(0, 0);
+    // Growing the window grows the second pane, and the first as well where asked: the stored place
+    // sets the first one when the window is shown.
+    s->setStretchFactor(0, beideGroeien ? 1 : 0);
     s->setStretchFactor(1, 1);
     return s;
 }
@@ -78,16 +80,18 @@ QSplitter *TFrmSjabloonDebugger::bouwSplitters() {
     QWidget *pnlRightTop = paneel(this, "pnlRightTop",
                                   {chkUitvoer, metWiel(this, chkStopDebuggerAutomatisch, CircularProgress), MemoUitvoer});
     QWidget *pnlIdentifiersTop = paneel(this, "pnlIdentifiersTop", {lblIdentifiers, gridIdentifiers});
+    // On the right the output and the identifiers keep their heights: the contents grid takes the rest.
     horizontaleSplitterIdentifier =
-        splitter(this, "horizontaleSplitterIdentifier", Qt::Vertical, pnlIdentifiersTop, gridInhoud);
-    horizontaleSplitterRechts =
-        splitter(this, "horizontaleSplitterRechts", Qt::Vertical, pnlRightTop, horizontaleSplitterIdentifier);
+        splitter(this, "horizontaleSplitterIdentifier", Qt::Vertical, pnlIdentifiersTop, gridInhoud, false);
+    horizontaleSplitterRechts = splitter(this, "horizontaleSplitterRechts", Qt::Vertical, pnlRightTop,
+                                         horizontaleSplitterIdentifier, false);
     // The check boxes above the bottom grids may be cut off: they must not hold the splitter.
     pagina->setMinimumWidth(100);
+    // The editor grows with the window, as do the pages below it and the panes on its right.
     horizontaleSplitterLinks = splitter(this, "horizontaleSplitterLinks", Qt::Vertical,
-                                        paneel(this, "pnlLeftTop", {MultiFileMemo}), pagina);
-    verticaleSplitter =
-        splitter(this, "verticaleSplitter", Qt::Horizontal, horizontaleSplitterLinks, horizontaleSplitterRechts);
+                                        paneel(this, "pnlLeftTop", {MultiFileMemo}), pagina, true);
+    verticaleSplitter = splitter(this, "verticaleSplitter", Qt::Horizontal, horizontaleSplitterLinks,
+                                 horizontaleSplitterRechts, true);
     for (QSplitter *s : {verticaleSplitter, horizontaleSplitterLinks, horizontaleSplitterIdentifier,
                          horizontaleSplitterRechts})
         connect(s, &QSplitter::splitterMoved, this, [this] {

@@ -62,6 +62,17 @@ TDlgInstellingen::TDlgInstellingen(QWidget *eigenaar) : ClsVensterbasis(eigenaar
     verbindHandlers();
     vorigeTekst.clear();
     opbouwGereed();
+    plaatsKnoppen();
+}
+
+void TDlgInstellingen::plaatsKnoppen() {
+    int rechts = AdvPanel1->geometry().right() + 1;
+    for (QPushButton *knop : {ButCancel, butBewaarProfiel, ButOK}) {
+        const int nodig = knop->fontMetrics().horizontalAdvance(QString(knop->text()).remove(u'&')) + 16;
+        const int breedte = std::max(knop->width(), nodig);
+        knop->setGeometry(rechts - breedte, knop->y(), breedte, knop->height());
+        rechts -= breedte + 5;
+    }
 }
 
 void TDlgInstellingen::FormCreate() {
@@ -96,6 +107,7 @@ void TDlgInstellingen::FormShow() {
     TreeViewMenu->setFocus();
     besturing<QPushButton>("butToonDialogen")->setEnabled(true);
     zetEigenKleuren(nullptr);
+    plaatsKnoppen();
 }
 
 void TDlgInstellingen::FormClose(eSluitActie &) {

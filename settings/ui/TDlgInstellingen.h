@@ -71,6 +71,8 @@ private:
     void bouwTest();
     void FormCreate();
     void verbindHandlers();
+    // The three buttons wide enough for their (translated) texts, right-aligned under the pages.
+    void plaatsKnoppen();
 
     // Menu and pages in step.
     void zetActievePagina(int index);

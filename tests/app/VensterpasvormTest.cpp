@@ -118,7 +118,9 @@ TEST(Vensterpasvorm, ElkVensterPastOpEenLaptopscherm) {
                     pasvorm.controleer(d, "new tree");
                     d->Button1->click();
                 } else if (w) {
-                    w->close();
+                    pasvorm.controleer(w, "first person/" + QString::fromLatin1(w->metaObject()->className()));
+                    if (w)
+                        w->close();
                 }
             }
         });
@@ -136,7 +138,7 @@ TEST(Vensterpasvorm, ElkVensterPastOpEenLaptopscherm) {
              {"ActVensterVenster", "ActVensterGroep", "ActVensterRapporten", "MitPluginNieuw",
               "ActBestandZoekStambomen", "ActBestandGedcomImport", "ActBestandGedcomExport",
               "ActVensterPersonenlijst", "ActVensterKalender", "ActVensterSamenvatting", "MenuExtraNotities",
-              "ActInformatie", "Eigenschappen1", "Code1"})
+              "ActInformatie", "Eigenschappen1", "Code1", "ActBestandInstellingen", "MitDebugvenster"})
             pasvorm.open(actie);
         pasvorm.wizard();
         for (const QPointer<QWidget> &w : getoondeVensters())

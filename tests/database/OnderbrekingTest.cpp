@@ -3,7 +3,7 @@
 #include "DodelijkBestandssysteem.h"
 #include "OpenenFixture.h"
 #include "ProgrammaKind.h"
-#include "Samenhang.h"
+#include "support/Samenhang.h"
 #include "support/QStringAfdruk.h"
 
 #include "database/eKoppelingRol.h"

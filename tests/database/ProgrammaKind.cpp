@@ -1,7 +1,7 @@
 #include "ProgrammaKind.h"
 
 #include "OpenenFixture.h"
-#include "Samenhang.h"
+#include "support/Samenhang.h"
 
 #include "platform/ClsLinuxBestandssysteem.h"
 #include "platform/EKwendelFout.h"

@@ -11,10 +11,18 @@
 #include "support/Bestandsinhoud.h"
 #include "support/ClsTestStamboom.h"
 #include "support/Logbestand.h"
+#include "support/QStringAfdruk.h"
+#include "support/Samenhang.h"
+
+#include "database/ClsDatabaseHeader.h"
+#include "storage/ClsBestandMetAantekeningNoderecords.h"
 
 #include <QFile>
+#include <QtEndian>
 #include <algorithm>
 #include <functional>
+#include <optional>
+#include <set>
 
 #include <gtest/gtest.h>
 
@@ -28,11 +36,109 @@ template <typename Thread> void draai(Thread &thread) {
     toegestaneThreadId = 0;
 }
 
+QString tekstVan(ClsBestandMetTekstrecords &tabel, quint32 id) { return id == 0 ? QString() : tabel.geefTekst(id); }
+
+// The notes window's tree, as far as the file needs it.
+class Notitieboom final : public IAantekeningenboom {
+public:
+    QList<ClsAantekeningKnoop> lijst;
+    QList<ClsAantekeningKnoop> knopen() const override { return lijst; }
+    void vul(const QList<ClsAantekeningKnoop> &k) override { lijst = k; }
+};
+
+void schrijfNotities(ClsDatabase &db, const QList<quint32> &tekstIds) {
+    Notitieboom boom;
+    for (quint32 id : tekstIds)
+        boom.lijst.append({QStringLiteral("Notitie"), id, 0, false});
+    db.aantekeningNodes.boomweergave = &boom;
+    db.aantekeningNodes.bewaarBoom();
+    db.aantekeningNodes.boomweergave = nullptr;
+}
+
+// The birth and death entries of the person name live records of that person; the birth's weight.
+std::optional<qint32> eigenGeboorteEnOverlijden(ClsDatabase &db, quint32 id) {
+    const qint32 g = db.geboorteIndex.zoekPositie(ClsIndexRecord(id, 0));
+    const qint32 o = db.overlijdenIndex.zoekPositie(ClsIndexRecord(id, 0));
+    if (g < 0 || o < 0)
+        return std::nullopt;
+    ClsGeboorteRecord geboorte;
+    ClsOverlijdenRecord overlijden;
+    if (db.geboortes.leesRecord(geboorte, db.geboorteIndex.geefRecord(quint32(g))->recordnummer) !=
+            eLeesresultaat::Gelezen ||
+        geboorte.persoonId != id ||
+        db.overlijdens.leesRecord(overlijden, db.overlijdenIndex.geefRecord(quint32(o))->recordnummer) !=
+            eLeesresultaat::Gelezen ||
+        overlijden.persoonId != id)
+        return std::nullopt;
+    return geboorte.gewicht;
+}
+
+// Everything the tree holds, one line per person, birth, relation, link, fact, group, medium and note,
+// each with its data and texts.
+std::set<QString> inhoud(ClsDatabase &db) {
+    std::set<QString> regels;
+    const auto n = [](quint64 x) { return QString::number(x); };
+    for (quint32 i = 0; i < db.personenlijst.aantal(); ++i) {
+        const ClsPersoonRecord &p = db.personenlijst[i]->record;
+        regels.insert(QStringLiteral("persoon %1 %2 %3 %4")
+                          .arg(n(p.id), tekstVan(db.voornamen, p.voornamen), tekstVan(db.achternamen, p.achternaam),
+                               n(p.geslacht)));
+        const auto gewicht = eigenGeboorteEnOverlijden(db, p.id);
+        regels.insert(QStringLiteral("geboorte en overlijden %1 %2").arg(n(p.id), gewicht ? n(*gewicht) : "geen"));
+    }
+    for (quint32 i = 0; i < db.relatieIndex.aantal(); ++i) {
+        ClsRelatieRecord r;
+        if (db.relaties.leesRecord(r, db.relatieIndex.geefRecord(i)->recordnummer) == eLeesresultaat::Gelezen)
+            regels.insert(QStringLiteral("relatie %1 %2+%3 %4 %5")
+                              .arg(n(r.relatieId), n(r.persoon1), n(r.persoon2), n(r.relatieDatum.waarde()),
+                                   tekstVan(db.plaatsen, r.relatiePlaats)));
+    }
+    // A partner link names its relation; a child link may be given a family id of its own.
+    db.koppelingen.leesRecords([&](std::span<const ClsKoppelingRecord> alle) {
+        for (const ClsKoppelingRecord &k : alle)
+            regels.insert(QStringLiteral("koppeling %1 -> %2 rol %3 relatie %4")
+                              .arg(n(k.persoon), n(k.anderePersoon), n(k.KoppelingRol),
+                                   n(k.KoppelingRol == 1 ? k.relatieId : 0)));
+    });
+    for (quint32 i = 0; i < db.feitenlijst.aantal(); ++i) {
+        const ClsFeitRecord &f = *db.feitenlijst[i];
+        std::vector<ClsFeitJoinRecord> bij;
+        db.feitenkoppelingen.zoekJoinrecords(f.id, 4, bij);
+        for (const ClsFeitJoinRecord &j : bij)
+            regels.insert(QStringLiteral("feit %1 soort %2 %3 bij %4")
+                              .arg(n(f.id), n(f.soort), tekstVan(db.plaatsen, f.plaats), n(j.id2)));
+    }
+    for (quint32 i = 0; i < db.groepIndex.aantal(); ++i) {
+        ClsGroepRecord g;
+        if (db.groepen.leesRecord(g, db.groepIndex.geefRecord(i)->recordnummer) != eLeesresultaat::Gelezen)
+            continue;
+        std::vector<ClsGroepJoinRecord> leden;
+        db.groepkoppelingen.zoekJoinrecords(g.id, 6, leden);
+        for (const ClsGroepJoinRecord &j : leden)
+            regels.insert(QStringLiteral("groep %1 %2 lid %3").arg(n(g.id), tekstVan(db.groepnamen, g.naam), n(j.id2)));
+    }
+    for (quint32 i = 0; i < db.materiaallijst.aantal(); ++i) {
+        const ClsMateriaalRecord &m = *db.materiaallijst[i];
+        std::vector<ClsMateriaalJoinRecord> bij;
+        db.materiaalkoppelingen.zoekJoinrecords(m.id, 5, bij);
+        for (const ClsMateriaalJoinRecord &j : bij)
+            regels.insert(QStringLiteral("materiaal %1 %2 %3 bij %4: %5")
+                              .arg(n(m.id), tekstVan(db.materiaalteksten, m.pad),
+                                   tekstVan(db.materiaalteksten, m.omschrijving), n(j.id2),
+                                   tekstVan(db.materiaalteksten, quint32(j.beschrijvingTekstId))));
+    }
+    std::set<quint32> notities;
+    db.aantekeningNodes.verzamelTekstIds(notities);
+    for (quint32 id : notities)
+        regels.insert(QStringLiteral("notitie ") + tekstVan(db.aantekeningen, id));
+    return regels;
+}
+
 // Four persons with births and deaths: a couple with a marriage and their child, and a man whose
-// relation names only him.
+// relation names only him; a fact, a group of the couple, a medium of Anna and a note.
 struct Boom {
     ClsTestStamboom t;
-    quint32 a = 0, b = 0, c = 0, d = 0, paar = 0, eenzijdig = 0;
+    quint32 a = 0, b = 0, c = 0, d = 0, paar = 0, eenzijdig = 0, groep = 0;
     qsizetype koppelingen = 0;
 
     Boom() {
@@ -62,53 +168,128 @@ struct Boom {
         EXPECT_TRUE(t.db.relaties.voegNieuwRecordToeAanHetEindeVanHetDatabestand(r, true));
         EXPECT_GE(t.db.relatieIndex.voegToe(ingang), 0);
         eenzijdig = r.relatieId;
-        // A person and a group joined both ways, twice (in join order).
+        t.feit(a, 1, [&](ClsFeitRecord &f) { f.plaats = ClsTestStamboom::tekst(t.db.plaatsen, QStringLiteral("Leiden")); });
+        // A group with the couple as members, joined both ways (in join order).
+        ClsGroepRecord g;
+        g.naam = ClsTestStamboom::tekst(t.db.groepnamen, QStringLiteral("Familie Bos"));
+        EXPECT_TRUE(t.db.voegGroepToe(g));
+        groep = g.id;
         for (quint32 p : {a, b}) {
             ClsGroepJoinRecord j;
             j.id1 = p;
             j.soort1 = 1;
-            j.id2 = 7;
+            j.id2 = groep;
             j.soort2 = 6;
             ClsGroepJoinRecord terug = j;
             terug.draaiOm();
             EXPECT_GE(t.db.groepkoppelingen.voegToe(j), 0);
             EXPECT_GE(t.db.groepkoppelingen.voegToe(terug), 0);
         }
+        voegMateriaalToe(a, QStringLiteral("\\foto.jpg"));
+        schrijfNotities(t.db, {ClsTestStamboom::tekst(t.db.aantekeningen, QStringLiteral("Over Anna"))});
         koppelingen = t.db.koppelingen.aantal();
     }
 
-    QString voornaam(quint32 id) { return t.db.voornamen.geefTekst(t.db.geefPersoon(id).record.voornamen); }
-    QString huwelijk(quint32 relatieId) {
-        ClsRelatieRecord r;
-        if (t.db.zoekRelatiePositie(relatieId) < 0)
-            return QStringLiteral("weg");
-        t.db.leesRelatie(relatieId, r, false);
-        return QString::number(r.persoon1) + u'+' + QString::number(r.persoon2) + u' ' +
-               QString::number(r.relatieDatum.waarde()) + u' ' + t.db.plaatsen.geefTekst(r.relatiePlaats);
-    }
-    // The birth and death entries of the person name live records of that person.
-    bool heeftEigenGeboorteEnOverlijden(quint32 id) {
-        const qint32 g = t.db.geboorteIndex.zoekPositie(ClsIndexRecord(id, 0));
-        const qint32 o = t.db.overlijdenIndex.zoekPositie(ClsIndexRecord(id, 0));
-        if (g < 0 || o < 0)
-            return false;
-        ClsGeboorteRecord geboorte;
-        ClsOverlijdenRecord overlijden;
-        return t.db.geboortes.leesRecord(geboorte, t.db.geboorteIndex.geefRecord(quint32(g))->recordnummer) ==
-                   eLeesresultaat::Gelezen &&
-               geboorte.persoonId == id && (id > d || geboorte.gewicht == 3200) &&
-               t.db.overlijdens.leesRecord(overlijden, t.db.overlijdenIndex.geefRecord(quint32(o))->recordnummer) ==
-                   eLeesresultaat::Gelezen &&
-               overlijden.persoonId == id;
+    // A medium of the person with the path, a description and a link text; its id.
+    quint32 voegMateriaalToe(quint32 eigenaar, const QString &pad) {
+        ClsMateriaalRecord m(t.db.materiaallijst.hoogsteId() + 1);
+        m.pad = ClsTestStamboom::tekst(t.db.materiaalteksten, pad);
+        m.omschrijving = ClsTestStamboom::tekst(t.db.materiaalteksten, QStringLiteral("Trouwfoto"));
+        ClsMateriaalJoinRecord j;
+        j.beschrijvingTekstId = qint32(ClsTestStamboom::tekst(t.db.materiaalteksten, QStringLiteral("Bij de kerk")));
+        EXPECT_TRUE(t.db.voegMateriaalToe(eigenaar, 1, m, j, false));
+        return m.id;
     }
 };
 
+QString huwelijk(ClsDatabase &db, quint32 relatieId) {
+    ClsRelatieRecord r;
+    if (db.zoekRelatiePositie(relatieId) < 0)
+        return QStringLiteral("weg");
+    db.leesRelatie(relatieId, r, false);
+    return QString::number(r.persoon1) + u'+' + QString::number(r.persoon2) + u' ' +
+           QString::number(r.relatieDatum.waarde()) + u' ' + db.plaatsen.geefTekst(r.relatiePlaats);
+}
+
+// The container's header and its members by stored name, in their order.
+struct Container {
+    QByteArray kop;
+    std::vector<std::pair<QString, QByteArray>> leden;
+
+    static Container lees(const QByteArray &b) {
+        Container c;
+        c.kop = b.left(ClsDatabaseHeader::grootte);
+        qsizetype pos = ClsDatabaseHeader::grootte;
+        while (pos + 4 <= b.size()) {
+            const quint32 lengte = qFromLittleEndian<quint32>(b.constData() + pos);
+            const QString naam = QString::fromUtf16(reinterpret_cast<const char16_t *>(b.constData() + pos + 4), lengte);
+            pos += 4 + 2 * qsizetype(lengte);
+            const quint32 grootte = qFromLittleEndian<quint32>(b.constData() + pos);
+            c.leden.emplace_back(naam, b.mid(pos + 4, grootte));
+            pos += 4 + qsizetype(grootte);
+        }
+        return c;
+    }
+    QByteArray bytes() const {
+        QByteArray uit = kop;
+        for (const auto &[naam, inhoud] : leden) {
+            char woord[4];
+            qToLittleEndian<quint32>(quint32(naam.size()), woord);
+            uit.append(woord, 4);
+            uit.append(reinterpret_cast<const char *>(naam.utf16()), 2 * naam.size());
+            qToLittleEndian<quint32>(quint32(inhoud.size()), woord);
+            uit.append(woord, 4);
+            uit.append(inhoud);
+        }
+        return uit;
+    }
+    // The member's bytes; null when it is not there.
+    QByteArray *lid(const QString &naam) {
+        for (auto &[n, inhoud] : leden)
+            if (n == naam)
+                return &inhoud;
+        return nullptr;
+    }
+    void verwijder(const QString &naam) { std::erase_if(leden, [&](const auto &l) { return l.first == naam; }); }
+};
+
+enum class Loop { Reparatie, Opschonen, Beide };
+constexpr int door(Loop l) { return 1 << int(l); }
+constexpr int metReparatie = door(Loop::Reparatie) | door(Loop::Beide);
+constexpr int metOpschonen = door(Loop::Opschonen) | door(Loop::Beide);
+
 struct Schade {
     const char *naam;
+    // The damage to the open tree, before it is saved (may be empty).
     std::function<void(Boom &)> maak;
-    // What the damage left and the run must have mended (may be empty).
-    std::function<void(Boom &)> hersteld;
+    // The damage to the saved container's members (may be empty).
+    std::function<void(Container &)> maakInContainer = {};
+    // What the damage left and the runs must have mended (may be empty).
+    std::function<void(Boom &, ClsDatabase &)> hersteld = {};
+    // A line of the intact tree that the damage itself takes (may be empty: none).
+    std::function<bool(Boom &, const QString &)> magAnders = {};
+    // The runs that mend it (bits of `door`); the others must only lose nothing. The repair does not
+    // judge the fact and group joins, nor the clean-up records of gone persons, missing births and
+    // person links.
+    int gemendDoor = door(Loop::Reparatie) | door(Loop::Opschonen) | door(Loop::Beide);
 };
+
+// Cuts `n` bytes off the member's end.
+std::function<void(Container &)> kap(const char *lid, qsizetype n) {
+    return [=](Container &c) {
+        QByteArray *b = c.lid(QString::fromLatin1(lid));
+        ASSERT_NE(b, nullptr) << lid;
+        b->chop(n);
+    };
+}
+// Flips every bit of the byte `n` places before the member's end.
+std::function<void(Container &)> draaiOm(const char *lid, qsizetype n) {
+    return [=](Container &c) {
+        QByteArray *b = c.lid(QString::fromLatin1(lid));
+        ASSERT_NE(b, nullptr) << lid;
+        (*b)[b->size() - n] = char(~(*b)[b->size() - n]);
+    };
+}
 
 } // namespace
 
@@ -125,13 +306,22 @@ protected:
     void openLog() { TFrmLog::OpenLog(logmap.pad("/onderhoud.log")); }
     void bewaarLog() { m_log += nsLogbestand::inhoud(logmap.pad("/onderhoud.log")); }
     const QString &log() const { return m_log; }
+    // Every damage of the table, each through the run (or both runs): what was intact stays.
+    void doorloop(Loop loop);
     TijdelijkeMap logmap;
     QString m_log;
 };
 
-TEST_F(BeschadigdeBoom, ReparatieEnOpschonenHoudenWatGaafWas) {
-    const Schade gevallen[] = {
-        {"geen schade", [](Boom &) {}, {}},
+// Each kind of damage, made on a small tree. The table is run once for each run (or both runs): the
+// damaged tree goes through the real open, the run(s), a save and the open again.
+static std::vector<Schade> schades() {
+    const auto zelfdeGroepsleden = [](Boom &b, ClsDatabase &db) {
+        std::vector<ClsGroepJoinRecord> leden;
+        EXPECT_TRUE(db.groepkoppelingen.zoekJoinrecords(b.groep, 6, leden));
+        EXPECT_EQ(leden.size(), 2u);
+    };
+    return {
+        {"geen schade", [](Boom &) {}},
         // The records of a gone person whose id the next new person gets.
         {"verweesde geboorte en overlijden",
          [](Boom &b) {
@@ -139,104 +329,264 @@ TEST_F(BeschadigdeBoom, ReparatieEnOpschonenHoudenWatGaafWas) {
              b.t.geboorte(weg);
              b.t.overlijden(weg);
          },
-         [](Boom &b) {
-             const quint32 weg = b.t.db.personenlijst.hoogsteId() + 1;
-             EXPECT_LT(b.t.db.geboorteIndex.zoekPositie(ClsIndexRecord(weg, 0)), 0);
-             EXPECT_LT(b.t.db.overlijdenIndex.zoekPositie(ClsIndexRecord(weg, 0)), 0);
-         }},
+         {},
+         [](Boom &b, ClsDatabase &db) {
+             const quint32 weg = b.d + 1;
+             EXPECT_LT(db.geboorteIndex.zoekPositie(ClsIndexRecord(weg, 0)), 0);
+             EXPECT_LT(db.overlijdenIndex.zoekPositie(ClsIndexRecord(weg, 0)), 0);
+         },
+         {},
+         metReparatie},
         {"relatie-index leeg",
-         [](Boom &b) { b.t.db.relatieIndex.wijzigRecords([](auto &records) { records.clear(); }); }, {}},
+         [](Boom &b) { b.t.db.relatieIndex.wijzigRecords([](auto &records) { records.clear(); }); }},
         {"relatie-index met ingang voorbij het einde",
          [](Boom &b) {
              ClsRelatieIndexRecord ingang(9000);
              ingang.recordnummer = 99;
              ASSERT_GE(b.t.db.relatieIndex.voegToe(ingang), 0);
          },
-         [](Boom &b) { EXPECT_LT(b.t.db.zoekRelatiePositie(9000), 0); }},
+         {},
+         [](Boom &, ClsDatabase &db) { EXPECT_LT(db.zoekRelatiePositie(9000), 0); }},
         {"relatie-index met verwisselde slots",
          [](Boom &b) {
              b.t.db.relatieIndex.wijzigRecords(
                  [](auto &records) { std::swap(records[0].recordnummer, records[1].recordnummer); });
+         }},
+        {"relatie-index met dubbele ingang",
+         [](Boom &b) {
+             ClsRelatieIndexRecord kopie = *b.t.db.relatieIndex.geefRecord(0);
+             ASSERT_GE(b.t.db.relatieIndex.voegToe(kopie), 0);
+         }},
+        {"relatie-index afgekapt", {}, kap("file_xhi.kwl", 5)},
+        {"relatie-index met omgedraaide byte", {}, draaiOm("file_xhi.kwl", 9)},
+        {"relatie-index ontbreekt", {}, [](Container &c) { c.verwijder(QStringLiteral("file_xhi.kwl")); }},
+        {"geboorte-index afgekapt", {}, kap("file_xpi.kwl", 3)},
+        {"groep-index met omgedraaide byte", {}, draaiOm("file_gri.kwl", 5)},
+        // The last join lost: its reverse is still there.
+        {"groepkoppelingen afgekapt", {}, kap("file_grkp.kwl", 16), {}, {}, metOpschonen},
+        // The last birth record torn: the repair gives the person an empty one.
+        {"geboortes afgekapt", {}, kap("file_sr.kwl", 5), {},
+         [](Boom &b, const QString &regel) {
+             return regel == QStringLiteral("geboorte en overlijden %1 3200").arg(b.d);
          },
-         {}},
+         metReparatie},
+        {"geboorte-index met verwisselde slots",
+         [](Boom &b) {
+             b.t.db.geboorteIndex.wijzigRecords(
+                 [](auto &records) { std::swap(records[0].recordnummer, records[1].recordnummer); });
+         }},
+        {"geboorte-index met dubbele ingang",
+         [](Boom &b) {
+             const ClsIndexRecord kopie = *b.t.db.geboorteIndex.geefRecord(1);
+             ASSERT_GE(b.t.db.geboorteIndex.voegToe(kopie), 0);
+         }},
+        {"groep-index leeg", [](Boom &b) { b.t.db.groepIndex.wijzigRecords([](auto &records) { records.clear(); }); },
+         {}, zelfdeGroepsleden},
         {"groepkoppelingen ongesorteerd",
          [](Boom &b) {
              b.t.db.groepkoppelingen.wijzigRecords([](auto &records) { std::reverse(records.begin(), records.end()); });
          },
+         {},
+         zelfdeGroepsleden,
+         {},
+         metReparatie},
+        {"verkeerd aantal verwijderde relaties", [](Boom &b) { b.t.db.relaties.zetAantalVerwijderdeRecords(7); }},
+        {"feitkoppeling naar ontbrekend feit",
          [](Boom &b) {
-             std::vector<ClsGroepJoinRecord> leden;
-             EXPECT_TRUE(b.t.db.groepkoppelingen.zoekJoinrecords(7, 6, leden));
-             EXPECT_EQ(leden.size(), 2u);
-         }},
+             ASSERT_GE(b.t.db.feitenkoppelingen.voegToe(ClsFeitJoinRecord(b.b, 1, 900, 4)), 0);
+             ASSERT_GE(b.t.db.feitenkoppelingen.voegToe(ClsFeitJoinRecord(900, 4, b.b, 1)), 0);
+         },
+         {},
+         {},
+         {},
+         metOpschonen},
+        {"groepkoppeling naar ontbrekende groep",
+         [](Boom &b) {
+             ClsGroepJoinRecord j(b.c, 1, 900, 6);
+             ASSERT_GE(b.t.db.groepkoppelingen.voegToe(j), 0);
+             j.draaiOm();
+             ASSERT_GE(b.t.db.groepkoppelingen.voegToe(j), 0);
+         },
+         {},
+         {},
+         {},
+         metOpschonen},
+        {"koppeling naar ontbrekende persoon",
+         [](Boom &b) {
+             ClsKoppelingRecord k;
+             k.persoon = b.c;
+             k.anderePersoon = 900;
+             k.KoppelingRol = 2;
+             b.t.koppeling(k);
+         },
+         {},
+         {},
+         {},
+         metReparatie},
         {"voornaam zonder tekst",
          [](Boom &b) { b.t.wijzig(b.c, [](ClsPersoonRecord &r) { r.voornamen = 9999; }); },
-         [](Boom &b) {
-             EXPECT_EQ(b.t.db.geefPersoon(b.c).record.voornamen, 0u);
-             EXPECT_EQ(b.t.opgeslagen(b.c).voornamen, 0u);
+         {},
+         [](Boom &b, ClsDatabase &db) {
+             EXPECT_EQ(db.geefPersoon(b.c).record.voornamen, 0u);
              // A new text never shows as that person's name.
-             ClsTestStamboom::tekst(b.t.db.voornamen, QStringLiteral("Nieuw"));
-             EXPECT_EQ(b.voornaam(b.c), QString());
+             ClsTestStamboom::tekst(db.voornamen, QStringLiteral("Nieuw"));
+             EXPECT_EQ(tekstVan(db.voornamen, db.geefPersoon(b.c).record.voornamen), QString());
+         },
+         [](Boom &b, const QString &regel) { return regel.startsWith(QStringLiteral("persoon %1 ").arg(b.c)); }},
+        {"voornamen leeg", {},
+         [](Container &c) {
+             QByteArray *b = c.lid(QStringLiteral("file_vn.kwl"));
+             ASSERT_NE(b, nullptr);
+             b->truncate(4);
+         },
+         [](Boom &b, ClsDatabase &db) {
+             for (quint32 id : {b.a, b.b, b.c, b.d})
+                 EXPECT_EQ(db.geefPersoon(id).record.voornamen, 0u) << id;
+         },
+         [](Boom &, const QString &regel) { return regel.startsWith(QStringLiteral("persoon ")); }},
+        // The last text record torn: the first name it held is lost, the others stay.
+        {"voornamen met gescheurd laatste record", {}, kap("file_vn.kwl", 3),
+         [](Boom &b, ClsDatabase &db) {
+             EXPECT_EQ(db.geefPersoon(b.d).record.voornamen, 0u);
+             EXPECT_EQ(db.voornamen.beschadigdeBytes(), 0u);
+         },
+         [](Boom &b, const QString &regel) { return regel.startsWith(QStringLiteral("persoon %1 ").arg(b.d)); }},
+        {"notitie zonder tekst", [](Boom &b) {
+             schrijfNotities(b.t.db, {9999u, ClsTestStamboom::tekst(b.t.db.aantekeningen, QStringLiteral("Over Anna"))});
+         },
+         {},
+         [](Boom &, ClsDatabase &db) {
+             std::set<quint32> ids;
+             db.aantekeningNodes.verzamelTekstIds(ids);
+             EXPECT_EQ(ids.count(9999), 0u);
+         }},
+        {"materiaalpad en koppeltekst zonder tekst",
+         [](Boom &b) {
+             const quint32 id = b.voegMateriaalToe(b.b, QStringLiteral("\\brief.jpg"));
+             ClsMateriaalRecord m = *b.t.db.materiaallijst.zoekOpId(id);
+             m.pad = 9998;
+             ASSERT_EQ(b.t.db.wijzigMateriaal(m), 2);
+             // And its link's own description.
+             b.t.db.materiaalkoppelingen.wijzigRecords([&](std::vector<ClsMateriaalJoinRecord> &records) {
+                 for (ClsMateriaalJoinRecord &j : records)
+                     if (j.id1 == id && j.soort1 == 5)
+                         j.beschrijvingTekstId = 9997;
+             });
+             b.t.db.materiaalkoppelingen.schrijfIndex(true);
+         },
+         {},
+         [](Boom &, ClsDatabase &db) {
+             const quint32 id = db.materiaallijst.hoogsteId();
+             const ClsMateriaalRecord *m = db.materiaallijst.zoekOpId(id);
+             ASSERT_NE(m, nullptr);
+             EXPECT_EQ(m->pad, 0u);
+             std::vector<ClsMateriaalJoinRecord> bij;
+             ASSERT_TRUE(db.materiaalkoppelingen.zoekJoinrecords(id, 5, bij));
+             EXPECT_EQ(bij.at(0).beschrijvingTekstId, 0);
          }},
     };
-    for (const Schade &g : gevallen) {
+}
+
+void BeschadigdeBoom::doorloop(Loop loop) {
+    int nummer = 0;
+    for (const Schade &g : schades()) {
         SCOPED_TRACE(g.naam);
         Boom b;
         openLog();
-        g.maak(b);
-        {
-            ClsThreadBestandreparatie reparatie(b.t.db, nullptr);
-            draai(reparatie);
-            ASSERT_FALSE(reparatie.fout) << reparatie.foutmelding.toStdString();
-        }
-        bewaarLog();
-        if (g.hersteld)
-            g.hersteld(b);
-        {
-            ClsThreadBestandherstel opschonen(b.t.db, false, nullptr);
-            draai(opschonen);
-            ASSERT_FALSE(opschonen.fout) << opschonen.foutmelding.toStdString();
-        }
-        // Everything that was intact is still there with its data.
-        EXPECT_EQ(b.voornaam(b.a), QStringLiteral("Anna"));
-        EXPECT_EQ(b.voornaam(b.d), QStringLiteral("Dirk"));
-        if (std::string_view(g.naam) != "voornaam zonder tekst") {
-            EXPECT_EQ(b.voornaam(b.c), QStringLiteral("Cor"));
-        }
-        EXPECT_EQ(b.huwelijk(b.paar), QStringLiteral("%1+%2 %3 Delft")
-                                          .arg(b.a)
-                                          .arg(b.b)
-                                          .arg(ClsDatum::vanDagMaandJaar(1, 5, 1900).waarde()));
-        EXPECT_EQ(b.huwelijk(b.eenzijdig),
-                  QStringLiteral("%1+0 %2 Ferrara").arg(b.d).arg(ClsDatum::vanDagMaandJaar(12, 1, 1497).waarde()));
-        EXPECT_EQ(b.t.db.relatieIndex.aantal(), 2u);
-        EXPECT_EQ(qsizetype(b.t.db.koppelingen.aantal()), b.koppelingen);
-        for (quint32 id : {b.a, b.b, b.c, b.d})
-            EXPECT_TRUE(b.heeftEigenGeboorteEnOverlijden(id)) << id;
-        // A person added afterwards is stored whole.
-        ClsPersoon nieuw;
-        const quint32 id = b.t.db.voegPersoonToe(nieuw);
-        ASSERT_NE(id, 0u);
-        EXPECT_TRUE(b.heeftEigenGeboorteEnOverlijden(id));
-        // Saved, the tree opens again without a word and holds the same.
+        const std::set<QString> voor = inhoud(b.t.db);
+        const QStringList gaaf = nsSamenhang::controleer(b.t.db) + nsSamenhang::controleerVerwijzingen(b.t.db);
+        ASSERT_EQ(gaaf, QStringList());
+        if (g.maak)
+            g.maak(b);
         ASSERT_TRUE(b.t.db.bewaar());
-        const QString kopie = logmap.pad(QStringLiteral("/terug.kwst"));
-        QFile::remove(kopie);
-        ASSERT_TRUE(QFile::copy(b.t.db.stamboompad, kopie));
-        ClsGescripteVraagDialoog dialoog;
-        ClsDatabase terug(kopie, directeModus);
-        ASSERT_TRUE(terug.openStamboom(false));
-        EXPECT_TRUE(dialoog.getoond().isEmpty());
-        EXPECT_EQ(terug.personenlijst.aantal(), 5u);
-        EXPECT_EQ(terug.relatieIndex.aantal(), 2u);
-        EXPECT_GE(terug.zoekRelatiePositie(b.eenzijdig), 0);
-        EXPECT_GE(terug.zoekRelatiePositie(b.paar), 0);
-        terug.sluit();
+        Container beschadigd = Container::lees(nsBestandsinhoud::lees(b.t.db.stamboompad));
+        if (g.maakInContainer)
+            g.maakInContainer(beschadigd);
+        {
+            const QString pad = logmap.pad(QStringLiteral("/boom%1.kwst").arg(++nummer));
+            ASSERT_TRUE(nsBestandsinhoud::schrijf(pad, beschadigd.bytes()));
+            ClsGescripteVraagDialoog dialoog;
+            std::unique_ptr<ClsDatabase> db = std::make_unique<ClsDatabase>(pad, geheugenModus);
+            ASSERT_TRUE(db->openStamboom(false));
+            openLog();
+            if (loop != Loop::Opschonen) {
+                ClsThreadBestandreparatie reparatie(*db, nullptr);
+                draai(reparatie);
+                ASSERT_FALSE(reparatie.fout) << reparatie.foutmelding.toStdString();
+            }
+            const bool gemend = (g.gemendDoor & door(loop)) != 0;
+            if (loop == Loop::Reparatie && gemend && g.hersteld)
+                g.hersteld(b, *db);
+            if (loop != Loop::Reparatie) {
+                ClsThreadBestandherstel opschonen(*db, false, nullptr);
+                draai(opschonen);
+                ASSERT_FALSE(opschonen.fout) << opschonen.foutmelding.toStdString();
+            }
+            if (loop != Loop::Reparatie && gemend && g.hersteld)
+                g.hersteld(b, *db);
+            // The member files agree with each other.
+            if (gemend) {
+                EXPECT_EQ(nsSamenhang::controleer(*db) + nsSamenhang::controleerVerwijzingen(*db), QStringList());
+            }
+            // Everything that was intact is still there with its data.
+            const std::set<QString> na = inhoud(*db);
+            for (const QString &regel : voor)
+                if (!na.count(regel) && !(g.magAnders && g.magAnders(b, regel)))
+                    ADD_FAILURE() << "weg: " << regel.toStdString();
+            EXPECT_EQ(huwelijk(*db, b.eenzijdig),
+                      QStringLiteral("%1+0 %2 Ferrara").arg(b.d).arg(ClsDatum::vanDagMaandJaar(12, 1, 1497).waarde()));
+            if (gemend) {
+                EXPECT_EQ(qsizetype(db->koppelingen.aantal()), b.koppelingen);
+            }
+            // A person added afterwards is stored whole.
+            ClsPersoon nieuw;
+            nieuw.record.voornamen = db->voornamen.schrijfTekstrecord(QStringLiteral("Nieuwe"), true);
+            const quint32 id = db->voegPersoonToe(nieuw);
+            ASSERT_NE(id, 0u);
+            EXPECT_EQ(eigenGeboorteEnOverlijden(*db, id), std::optional<qint32>(0));
+            EXPECT_EQ(tekstVan(db->voornamen, db->geefPersoon(id).record.voornamen), QStringLiteral("Nieuwe"));
+            // And a whole edit of new persons, partners, a child, a fact, a group and a medium.
+            nsSamenhang::voerBatchUit(*db, 1);
+            EXPECT_EQ(nsSamenhang::ontbrekendeBatches(*db, {1}), QStringList());
+            if (gemend) {
+                EXPECT_EQ(nsSamenhang::controleer(*db) + nsSamenhang::controleerVerwijzingen(*db), QStringList());
+            }
+            // Saved, the tree opens again without a word and holds the same.
+            bewaarLog();
+            ASSERT_TRUE(db->bewaar());
+            db->sluit();
+            db.reset();
+            ClsDatabase terug(pad, directeModus);
+            ASSERT_TRUE(terug.openStamboom(false));
+            EXPECT_TRUE(dialoog.getoond().isEmpty());
+            EXPECT_EQ(terug.personenlijst.aantal(), 8u);
+            EXPECT_EQ(nsSamenhang::ontbrekendeBatches(terug, {1}), QStringList());
+            EXPECT_GE(terug.zoekRelatiePositie(b.eenzijdig), 0);
+            EXPECT_GE(terug.zoekRelatiePositie(b.paar), 0);
+            EXPECT_EQ(huwelijk(terug, b.paar), QStringLiteral("%1+%2 %3 Delft")
+                                                   .arg(b.a)
+                                                   .arg(b.b)
+                                                   .arg(ClsDatum::vanDagMaandJaar(1, 5, 1900).waarde()));
+            EXPECT_EQ(tekstVan(terug.voornamen, terug.geefPersoon(id).record.voornamen), QStringLiteral("Nieuwe"));
+            if (gemend) {
+                EXPECT_EQ(nsSamenhang::controleer(terug), QStringList());
+            }
+            terug.sluit();
+        }
     }
+}
+
+TEST_F(BeschadigdeBoom, ReparatieHoudtWatGaafWas) {
+    doorloop(Loop::Reparatie);
     EXPECT_TRUE(log().contains(QStringLiteral("Bestandsreparatie relatie: index opnieuw opgebouwd")));
     EXPECT_TRUE(log().contains(QStringLiteral("Bestandsreparatie groepkoppeling: index opnieuw gesorteerd")));
     EXPECT_TRUE(log().contains(QStringLiteral(
         "Bestandsreparatie teksten: Voornaam: 1 records verwezen naar ontbrekende teksten; verwijzingen gewist")));
 }
+
+TEST_F(BeschadigdeBoom, OpschonenHoudtWatGaafWas) { doorloop(Loop::Opschonen); }
+
+TEST_F(BeschadigdeBoom, ReparatieEnOpschonenHoudenWatGaafWas) { doorloop(Loop::Beide); }
 
 TEST_F(BeschadigdeBoom, EenNieuwePersoonKrijgtGeenIdDatEenIngangNogNoemt) {
     // Without a repair: the entries of a gone person stay, and the new person passes above them.
@@ -251,7 +601,7 @@ TEST_F(BeschadigdeBoom, EenNieuwePersoonKrijgtGeenIdDatEenIngangNogNoemt) {
     }
     const quint32 id = b.t.db.voegPersoonToe(ClsPersoon());
     EXPECT_EQ(id, weg + 1);
-    EXPECT_TRUE(b.heeftEigenGeboorteEnOverlijden(id));
+    EXPECT_TRUE(eigenGeboorteEnOverlijden(b.t.db, id).has_value());
     ClsGeboorteRecord geboorte;
     b.t.db.geboortes.leesRecord(geboorte,
                                 b.t.db.geboorteIndex.geefRecord(quint32(b.t.db.geboorteIndex.zoekPositie(ClsIndexRecord(id, 0))))->recordnummer);
@@ -294,5 +644,50 @@ TEST_F(BeschadigdeBoom, OntbrekendOfLeegDeelbestandWordtGeweigerd) {
         // Nothing that names the missing records went.
         EXPECT_EQ(qsizetype(b.t.db.koppelingen.aantal()), b.koppelingen);
         EXPECT_EQ(b.t.db.relaties.aantalVerwijderdeRecords(), relaties);
+    }
+}
+
+TEST_F(BeschadigdeBoom, OnvolledigeContainerWordtBijHetOpenenGemeldEnGeweigerd) {
+    const struct {
+        const char *lid;
+        bool leeg;
+    } gevallen[] = {{"_sp", true}, {"_sp", false}, {"_sh", false}};
+    Boom b;
+    ASSERT_TRUE(b.t.db.bewaar());
+    const Container gaaf = Container::lees(nsBestandsinhoud::lees(b.t.db.stamboompad));
+    int nummer = 0;
+    for (const auto &g : gevallen) {
+        SCOPED_TRACE(std::string(g.lid) + (g.leeg ? " leeg" : " weg"));
+        Container c = gaaf;
+        const QString lid = QStringLiteral("file") + QString::fromLatin1(g.lid) + QStringLiteral(".kwl");
+        if (g.leeg)
+            *c.lid(lid) = QByteArray();
+        else
+            c.verwijder(lid);
+        const QString naam = QStringLiteral("onvolledig%1").arg(++nummer);
+        const QString pad = logmap.pad(QStringLiteral("/") + naam + QStringLiteral(".kwst"));
+        ASSERT_TRUE(nsBestandsinhoud::schrijf(pad, c.bytes()));
+        ClsGescripteVraagDialoog dialoog;
+        ClsDatabase db(pad, directeModus);
+        ASSERT_TRUE(db.openStamboom(false));
+        const QString deelbestand = naam + QString::fromLatin1(g.lid) + QStringLiteral(".kwl");
+        ASSERT_EQ(dialoog.getoond().size(), 1);
+        EXPECT_EQ(dialoog.getoond()[0].tekst, QStringLiteral("De stamboom is onvolledig. Deze deelbestanden ontbreken of "
+                                                             "zijn leeg: %1. Zet een recente veiligheidskopie terug.")
+                                                  .arg(deelbestand));
+        const quint32 koppelingen = db.koppelingen.aantal();
+        ClsThreadBestandreparatie reparatie(db, nullptr);
+        ClsThreadBestandherstel advies(db, true, nullptr);
+        ClsThreadBestandherstel opschonen(db, false, nullptr);
+        for (ClsOnderhoudsthread *thread : std::initializer_list<ClsOnderhoudsthread *>{&reparatie, &advies, &opschonen}) {
+            draai(*thread);
+            EXPECT_TRUE(thread->fout);
+            EXPECT_TRUE(thread->foutmelding.contains(QStringLiteral("de stamboom is onvolledig")));
+            EXPECT_TRUE(thread->foutmelding.contains(deelbestand));
+        }
+        // Nothing that names the missing records went.
+        EXPECT_EQ(db.koppelingen.aantal(), koppelingen);
+        EXPECT_EQ(koppelingen, quint32(b.koppelingen));
+        db.sluit();
     }
 }

@@ -1,6 +1,7 @@
 // The tree finder's search over a made folder tree: the rows it lists, what it passes over, the
 // backups it looks into, and that it always ends with its final calls and changes nothing.
 #include "maintenance/ClsThreadStamboomzoeker.h"
+#include "maintenance/nsStamboomVerwijderen.h"
 
 #include "foundation/ClsVersie.h"
 #include "platform/ClsZipArchief.h"
@@ -210,4 +211,29 @@ TEST_F(StamboomzoekerTest, GestoptOfNietsGekozenEindigtMetKlaar) {
         EXPECT_EQ(u.voortgang.last(), u"0 bestanden gevonden."_qs);
         EXPECT_EQ(u.klaar, 1);
     }
+}
+
+// A tree whose name is no valid text is listed with the name as Qt shows it, read through its
+// bytes, and keeps those bytes for opening; it cannot be deleted by its shown name.
+TEST(Stamboomzoeker, EenNaamDieGeenTekstIsStaatInDeLijst) {
+    QTemporaryDir map;
+    const QByteArray mapBytes = QFile::encodeName(map.path());
+    const QByteArray boomBytes = mapBytes + "/M\xFC" "ller.kwst";
+    ASSERT_TRUE(nsBestandsinhoud::schrijfOpBytepad(boomBytes, boom(0xBE7C4400, 8020000, 4)));
+    ASSERT_TRUE(nsBestandsinhoud::schrijfOpBytepad(mapBytes + "/\xFF.txt", "geen boom"));
+    ClsStamboomzoekerKeuzes k;
+    k.standaardlocatie = false;
+    k.mappen = {map.path()};
+    const Uitkomst u = zoek(k);
+    ASSERT_EQ(u.rijen.size(), 1u);
+    const ClsStamboomzoekerRij &r = u.rijen[0];
+    EXPECT_EQ(r.naam, QFile::decodeName("M\xFC" "ller.kwst"));
+    EXPECT_EQ(r.soort + u'|' + r.aantalPersonen + u'|' + r.map, u"Stamboom|4|"_qs + map.path());
+    EXPECT_EQ(r.padBytes, boomBytes);
+    EXPECT_EQ(r.grootte, boom(0xBE7C4400, 8020000, 4).size());
+    EXPECT_TRUE(r.gewijzigd.isValid());
+    EXPECT_TRUE(nsStamboomVerwijderen::weigering(r).contains(u"geen geldige tekst"_qs));
+    // The folder's own removal reaches such names no more than Qt does.
+    EXPECT_EQ(unlink(boomBytes.constData()), 0);
+    EXPECT_EQ(unlink((mapBytes + "/\xFF.txt").constData()), 0);
 }

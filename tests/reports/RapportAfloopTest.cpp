@@ -29,8 +29,8 @@ TEST(RapportAfloop, NaRunPerStatus) {
         {eRapportStatus::Klaar, "x.html", true, false, false, false, true, false, false},
         {eRapportStatus::Klaar, "x.rtf", false, false, false, false, false, false, true},
         {eRapportStatus::Klaar, "KwendelTmp", false, false, false, false, true, false, false},
-        {eRapportStatus::Afgebroken, "x.html", false, false, false, false, false, false, false},
-        {eRapportStatus::Afgebroken, "x.html", false, true, false, false, false, false, true},
+        {eRapportStatus::Afgebroken, "x.html", false, false, false, true, true, false, false},
+        {eRapportStatus::Afgebroken, "x.html", false, true, false, true, true, false, true},
         {eRapportStatus::Klaar, "KwendelTmp", false, true, false, false, true, false, true},
         {eRapportStatus::Bezig, "x.html", false, false, false, false, false, false, false},
     };

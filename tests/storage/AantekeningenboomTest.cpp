@@ -168,3 +168,19 @@ TEST_F(Aantekeningenboom, InitialiserenHersteltEenOnderbrokenWissel) {
     EXPECT_FALSE(nsBestandssysteem::bestaat(nsZusterbestanden::bakKopie(naam)));
     EXPECT_FALSE(nsBestandssysteem::bestaat(nsZusterbestanden::tijdelijkeKopie(naam)));
 }
+
+TEST_F(Aantekeningenboom, TekstIdsWissenHoudtDeVormEnLaatEenBeschadigdBestandStaan) {
+    boom.lijst = voorbeeld;
+    bestand.bewaarBoom();
+    bestand.boomweergave = nullptr; // works from the file alone
+    EXPECT_EQ(bestand.wisTekstIds([](quint32 id) { return id == 5; }), 0u);
+    EXPECT_EQ(leesBytes(naam), voorbeeldBytes); // nothing to clear: not rewritten
+    EXPECT_EQ(bestand.wisTekstIds([](quint32 id) { return id == 7; }), 2u);
+    EXPECT_EQ(leesBytes(naam), woord(4) + knoopbytes("abc", 0, 2, 1) + knoopbytes("Kind", 0, 0, 0) +
+                                   knoopbytes("Kind 2", 0, 0, 0) + knoopbytes("Twee", 9, 0, 0));
+    EXPECT_EQ(attributen(naam), FILE_ATTRIBUTE_ARCHIVE | FILE_ATTRIBUTE_READONLY);
+    const QByteArray beschadigd = woord(2) + knoopbytes("Een", 5, 1, 1) + QByteArray("xy");
+    schrijfBytes(naam, beschadigd);
+    verwachtFout([&] { bestand.wisTekstIds([](quint32) { return true; }); }, "Fout in aantekeningenbestand");
+    EXPECT_EQ(leesBytes(naam), beschadigd);
+}

@@ -8,6 +8,7 @@
 #include <QFileInfo>
 #include <QString>
 
+#include <cstdio>
 #include <map>
 
 namespace nsBestandsinhoud {
@@ -16,6 +17,14 @@ inline bool schrijf(const QString &pad, const QByteArray &bytes) {
     QDir().mkpath(QFileInfo(pad).absolutePath());
     QFile f(pad);
     return f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size();
+}
+// The same for a path given as bytes, which need not be valid text (the folder must exist).
+inline bool schrijfOpBytepad(const QByteArray &pad, const QByteArray &bytes) {
+    FILE *bestand = std::fopen(pad.constData(), "wb");
+    if (!bestand)
+        return false;
+    const bool goed = std::fwrite(bytes.constData(), 1, size_t(bytes.size()), bestand) == size_t(bytes.size());
+    return std::fclose(bestand) == 0 && goed;
 }
 // The file's bytes, or "<ontbreekt>" when it cannot be read.
 inline QByteArray lees(const QString &pad) {

@@ -286,6 +286,16 @@ void TFrmKoppelen::FormResize() {
     schaalBesturingselementen();
 }
 
+namespace {
+// A radio button, check box or short label on a row: the row's place, but never lower or narrower
+// than its text needs (the row height stays the design's; the control is centred on it).
+void zetInRij(QWidget *w, qint32 links, qint32 boven, qint32 h, qint32 breedte) {
+    const QSize nodig = w->sizeHint();
+    const qint32 hoogte = std::max(h, nodig.height());
+    nsStyle::zetGrenzen(w, links, boven - (hoogte - h) / 2, hoogte, std::max(breedte, nodig.width()));
+}
+} // namespace
+
 void TFrmKoppelen::schaalBesturingselementen() {
     const double s = nsStyle::schaalFactor();
     const qint32 h = T(14 * s), W = width(), L = T(49 * s), R = T(109 * s), D = T(75 * s), P = T(10 * s);
@@ -297,9 +307,9 @@ void TFrmKoppelen::schaalBesturingselementen() {
     zetGrenzen(Label10, 0, h + 19, h, L);
     zetGrenzen(CmbSoort, L + 5, h + 19, h, W - R - L - 35);
     zetGrenzen(PnlGeslacht, L + 5, 2 * h + 29, 2 * h, W - L - 25);
-    zetGrenzen(RadGeslachtMan, 0, 5, h, G);
-    zetGrenzen(RadGeslachtVrouw, G, 5, h, G);
-    zetGrenzen(RadGeslachtMV, 2 * G, 5, h, G);
+    zetInRij(RadGeslachtMan, 0, 5, h, G);
+    zetInRij(RadGeslachtVrouw, G, 5, h, G);
+    zetInRij(RadGeslachtMV, 2 * G, 5, h, G);
     const std::pair<QLabel *, qint32> labels[] = {{Label5, 0}, {Label6, 1}, {Label8, 3}, {Label9, 4}, {Label11, 6}};
     for (const auto &[label, k] : labels)
         zetGrenzen(label, 0, y(k), h, L);
@@ -311,21 +321,25 @@ void TFrmKoppelen::schaalBesturingselementen() {
     zetGrenzen(EdtVoornaam, L + 5, y(2), h, W - R - L - 35);
     zetGrenzen(EdtTussenvoegsel, W - R - 25, y(1), h, R);
     zetGrenzen(EdtRoepnaam, W - R - 25, y(2), h, R);
-    zetGrenzen(ChkLevenloos, W - R - 25, y(3), h, R);
+    zetInRij(ChkLevenloos, W - R - 25, y(3), h, R);
     zetGrenzen(EdtGeborenDatum, L + 5, y(3), h, D);
     zetGrenzen(EdtDoopDatum, L + 5, y(4), h, D);
     zetGrenzen(EdtBegravenDatum, L + 5, y(6), h, D);
-    zetGrenzen(Label1, L + D + 10, y(3), h, P);
-    zetGrenzen(Label2, L + D + 10, y(4), h, P);
-    zetGrenzen(Label4, L + D + 10, y(6), h, P);
+    zetInRij(Label1, L + D + 10, y(3), h, P);
+    zetInRij(Label2, L + D + 10, y(4), h, P);
+    zetInRij(Label4, L + D + 10, y(6), h, P);
     zetGrenzen(EdtGeborenPlaats, L + D + P + 15, y(3), h, W - L - D - P - R - 45);
     zetGrenzen(EdtDoopPlaats, L + D + P + 15, y(4), h, W - L - D - P - 40);
     zetGrenzen(EdtBegravenPlaats, L + D + P + 15, y(6), h, W - L - D - P - 40);
-    zetGrenzen(ChkOvl, T(15 * s), y(5), h, T(34 * s));
-    const qint32 X = T(34 * s + 5 + T(15 * s));
+    // The death date stands under the other dates: its check box takes room on its left, inside the
+    // frame, and only a box that still does not fit pushes the row to the right.
+    const qint32 X0 = T(34 * s + 5 + T(15 * s));
+    const qint32 links = std::max(P + 1, std::min(T(15 * s), X0 - 2 - ChkOvl->sizeHint().width()));
+    zetInRij(ChkOvl, links, y(5), h, X0 - 2 - links);
+    const qint32 X = std::max(X0, ChkOvl->x() + ChkOvl->width() + 2);
     zetGrenzen(EdtOverlijdenDatum, X, y(5), h, D);
-    zetGrenzen(Label3, X + D + 5, y(5), h, P);
-    zetGrenzen(EdtOverlijdenPlaats, X + D + P + 10, y(5), h, W - L - D - P - 40);
+    zetInRij(Label3, X + D + 5, y(5), h, P);
+    zetGrenzen(EdtOverlijdenPlaats, X + D + P + 10, y(5), h, W - 25 - (X + D + P + 10));
     zetGrenzen(PnlTopBottom, 0, T(216 * s) + 19, T(32 * s), W);
     zetGrenzen(ButWisInvoer, 10, 0, T(25 * s), B);
     zetGrenzen(ButKiesUItLijst, T(15 + s * T(100 * s)), 0, T(25 * s), B);

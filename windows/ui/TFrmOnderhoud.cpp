@@ -119,6 +119,8 @@ void TFrmOnderhoud::bouwBalk() {
     plaatje(butZoeken, QStyle::SP_FileDialogStart);
     butRapport = maak<QPushButton>(PnlTop, "butRapport");
     butRapport->setToolTip(QStringLiteral("Overzicht..."));
+    // A picture button like the overview of the tool bar, not an empty square.
+    butRapport->setIcon(style()->standardIcon(QStyle::SP_FileDialogContentsView));
     connect(butRapport, &QPushButton::clicked, this, &TFrmOnderhoud::butRapportClick);
     butZoek = maak<QPushButton>(PnlTop, "butZoek");
     butZoek->setText(QStringLiteral("Zoek personen"));

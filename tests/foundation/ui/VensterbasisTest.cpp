@@ -108,6 +108,38 @@ TEST_F(VensterbasisTest, ReadOnlyModeReachesEditsLabelsAndBoxesInGroups) {
     EXPECT_TRUE(venster.inGroep->isEnabled());
 }
 
+// A field read-only by design (a question's text) stays read-only, without a caret, when the
+// read-only mode goes off; the fields the mode made read-only become editable again.
+TEST_F(VensterbasisTest, ADesignReadOnlyFieldStaysReadOnlyWithoutACaret) {
+    struct Vraag : ClsVensterbasis {
+        Vraag() {
+            tekst = new QPlainTextEdit("Vraag", this);
+            tekst->setReadOnly(true);
+            regel = new QLineEdit("Regel", this);
+            regel->setReadOnly(true);
+            invoer = new QLineEdit(this);
+            opbouwGereed();
+        }
+        QPlainTextEdit *tekst;
+        QLineEdit *regel, *invoer;
+    };
+    for (const bool modusBijOpbouw : {false, true}) {
+        SCOPED_TRACE(modusBijOpbouw);
+        alleenLezenModus = modusBijOpbouw;
+        Vraag venster;
+        alleenLezenModus = true;
+        venster.zetAlleenLezen(&venster);
+        EXPECT_TRUE(venster.invoer->isReadOnly());
+        alleenLezenModus = false;
+        venster.zetAlleenLezen(&venster);
+        EXPECT_TRUE(venster.tekst->isReadOnly());
+        EXPECT_FALSE(venster.tekst->textInteractionFlags() & Qt::TextEditable);
+        EXPECT_FALSE(venster.tekst->textInteractionFlags() & Qt::TextSelectableByKeyboard); // no caret
+        EXPECT_TRUE(venster.regel->isReadOnly());
+        EXPECT_FALSE(venster.invoer->isReadOnly());
+    }
+}
+
 TEST_F(VensterbasisTest, AWindowOffTheScreenIsMovedBackOntoIt) {
     ClsVensterbasis venster;
     venster.resize(200, 100);

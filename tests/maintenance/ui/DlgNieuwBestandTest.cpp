@@ -4,10 +4,12 @@
 #include "foundation/ClsGescripteVraagDialoog.h"
 #include "foundation/nsKwendelFolder.h"
 #include "support/QStringAfdruk.h"
+#include "settings/nsInstellingen.h"
 #include "support/TijdelijkeMap.h"
 
 #include <QCheckBox>
 #include <QFile>
+#include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -97,3 +99,18 @@ TEST(DlgNieuwBestand, NeeOpVervangenHoudtDeDialoogOpenJaSluitMetDeMapMetSlotteke
     EXPECT_TRUE(d.materiaalGekozen);
 }
 } // namespace
+
+// Both rows stand inside their frame and the buttons below it, at every font size.
+TEST(DlgNieuwBestand, DeRijenBinnenHunKaderEnDeKnoppenEronder) {
+    for (const qint32 grootte : {10, 12}) {
+        nsInstellingen::PreferencesMain::FontSize = grootte;
+        TDlgNieuwBestand d;
+        SCOPED_TRACE(grootte);
+        for (QWidget *w : std::initializer_list<QWidget *>{d.edtStamboom, d.butStamboom, d.edtMateriaal, d.butMateriaal,
+                                                          d.chkMateriaal, d.LblMateriaal})
+            EXPECT_TRUE(d.Bevel1->geometry().contains(w->geometry())) << w->objectName().toStdString();
+        EXPECT_GT(d.Button1->y(), d.Bevel1->geometry().bottom());
+        EXPECT_LE(d.Button1->geometry().bottom(), d.height());
+    }
+    nsInstellingen::PreferencesMain::FontSize = 12;
+}

@@ -10,6 +10,8 @@
 #include <QCheckBox>
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QFile>
+#include <QFileInfo>
 #include <QThread>
 #include <QLabel>
 #include <QPointer>
@@ -17,6 +19,8 @@
 #include <QTemporaryDir>
 #include <QTreeWidget>
 #include <gtest/gtest.h>
+
+#include <unistd.h>
 
 using nsStamboomzoekerLijst::ClsVolumeGegevens;
 
@@ -152,4 +156,42 @@ TEST_F(FrmStamboomZoekerTest, TitelKrijgtDeToevoegingVanDeSessies) {
     venster.show();
     EXPECT_EQ(venster.windowTitle(), QStringLiteral("Stamboomzoeker - Familie (/bomen)"));
     nsKwendel::titelToevoeging.clear();
+}
+
+// A tree whose name is no valid text opens only after the user agrees to rename it.
+TEST_F(FrmStamboomZoekerTest, EenNaamDieGeenTekstIsWordtNaEenVraagHernoemdEnGeopend) {
+    const QByteArray oud = QFile::encodeName(schijf.path()) + "/M\xFC" "ller.kwst";
+    ASSERT_TRUE(nsBestandsinhoud::schrijfOpBytepad(oud, nsStamboomkop::maak(0xBE7C4400, 8020000, 3)));
+    ClsGescripteVraagDialoog vragen;
+    TFrmStamboomZoeker venster(nullptr, bron());
+    venster.ChkStandaardlocatie->setChecked(false);
+    venster.FixedCheck->setChecked(true);
+    venster.Button1Click();
+    wachtOpEinde(venster);
+    QStringList geopend;
+    QObject::connect(&venster, &TFrmStamboomZoeker::openStamboom,
+                     [&](const QString &pad, bool) { geopend << pad; });
+    const auto kies = [&] {
+        for (size_t i = 0; i < venster.rijen().size(); ++i)
+            if (venster.rijen()[i].naam.startsWith(u'M'))
+                venster.ListView1->setCurrentItem(venster.ListView1->topLevelItem(int(i)));
+    };
+    kies();
+    vragen.voegAntwoordToe(7); // Nee: nothing happens
+    venster.Button5Click();
+    EXPECT_TRUE(geopend.isEmpty());
+    EXPECT_EQ(access(oud.constData(), F_OK), 0);
+    vragen.voegAntwoordToe(6);
+    venster.Button5Click();
+    const QString nieuw = schijf.filePath(u"Müller.kwst"_qs);
+    EXPECT_EQ(geopend, QStringList{nieuw});
+    EXPECT_TRUE(QFileInfo(nieuw).isFile());
+    EXPECT_NE(access(oud.constData(), F_OK), 0);
+    kies();
+    ASSERT_NE(venster.ListView1->currentItem(), nullptr);
+    EXPECT_EQ(venster.ListView1->currentItem()->text(0), u"Müller.kwst"_qs);
+    venster.Button5Click(); // a valid name now: opened without a question
+    EXPECT_EQ(geopend.size(), 2);
+    EXPECT_EQ(vragen.resterend(), 0);
+    EXPECT_EQ(vragen.onbeantwoord(), 0);
 }

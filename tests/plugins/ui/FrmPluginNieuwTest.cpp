@@ -6,6 +6,8 @@
 
 #include "foundation/ClsGescripteVraagDialoog.h"
 #include "foundation/ClsWWWWrapper.h"
+#include "foundation/ui/TFrmVensters.h"
+#include "foundation/ui/nsVensterVertaling.h"
 #include "settings/nsVensterindeling.h"
 
 #include "support/LokaleHttpServer.h"
@@ -155,6 +157,45 @@ TEST_F(FrmPluginNieuw, VerwijderenMetVraagEnWacht) {
     venster.ButVerwijderen1Click();
     EXPECT_EQ(taalmenu, 1);
     EXPECT_FALSE(QFileInfo::exists(map.pad("plug/Bonus rapporten")));
+}
+
+// With "Bonus rapporten" its language files go: every open window shows its Dutch texts again.
+TEST_F(FrmPluginNieuw, BonusRapportenVerwijderdGeeftDeOpenVenstersHunNederlands) {
+    const auto taal = [this](const char *naam, const QByteArray &regels) {
+        QFile f(map.pad(naam));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(regels);
+    };
+    taal("Nederlands.ktr", "_LANG(0)\n");
+    taal("English.ktr", "_LANG(2)\n\"Kalender\" \"Calendar\"\n\"Opslaan\" \"Save\"\n");
+    nsVensterVertaling::installeer();
+    TFrmVensters lijst;
+    ASSERT_EQ(FrmVensters, &lijst);
+    struct Kalender : ClsVensterbasis {
+        Kalender() { zetVenstersoort(eVenstersoort::Kalender); }
+    };
+    ClsVensterbasis hoofd;
+    Kalender kalender;
+    lijst.meldVensterAan(&hoofd, eVenstersoort::Hoofdvenster);
+    kalender.setWindowTitle("Kalender");
+    auto *knop = new QPushButton("Opslaan", &kalender);
+    lijst.wisselTaal(map.pad("English.ktr"), map.pad("English.utr"));
+    kalender.show();
+    ASSERT_EQ(knop->text(), "Save");
+
+    maakPlugin("Bonus rapporten");
+    std::vector<ClsPlugin> plugins = {entry("Bonus rapporten", "1", false, map.pad("plug/Bonus rapporten/"))};
+    TFrmPluginNieuw venster(nullptr, &plugins, 2);
+    venster.show();
+    venster.Tree->setCurrentItem(venster.Tree->topLevelItem(0));
+    vragen.voegAntwoordToe(6);
+    venster.ButVerwijderen1Click();
+    EXPECT_FALSE(QFileInfo::exists(map.pad("plug/Bonus rapporten")));
+    EXPECT_EQ(knop->text(), "Opslaan");
+    EXPECT_EQ(kalender.windowTitle(), "Kalender");
+    venster.close();
+    kalender.close();
+    lijst.wisselTaal(map.pad("Nederlands.ktr"), map.pad("Nederlands.utr"));
 }
 
 TEST_F(FrmPluginNieuw, VerwijderenVanDeMapMetInvoegtoepassingenWordtGeweigerd) {

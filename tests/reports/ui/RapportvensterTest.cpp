@@ -206,6 +206,25 @@ TEST_F(Rapportvenster, ZonderCtrlOpentNietHtmlNiets) {
     EXPECT_TRUE(previews().isEmpty());
 }
 
+// A run that ends cancelled without the window's Annuleer (the report's own dialog was cancelled)
+// leaves OK to close the window, and its temporary folder is gone.
+TEST_F(Rapportvenster, EenDoorHetSjabloonAfgebrokenRunSluitMetOK) {
+    Voorbereid v(*this, sjabloon(QStringLiteral("x")), personen(), false);
+    const QString uit = v.w->verzoek().uitvoermap;
+    QDir().mkpath(uit);
+    v.w->verzoek().afgebroken = true;
+    v.w->show();
+    v.w->hervatEnWacht();
+    QApplication::processEvents();
+    ASSERT_EQ(v.w->toestand(), eRapportStatus::Afgebroken);
+    EXPECT_EQ(v.w->Afbreken->text(), QStringLiteral("OK"));
+    EXPECT_FALSE(QDir(uit).exists());
+    v.w->Afbreken->click();
+    QApplication::processEvents();
+    EXPECT_TRUE(v.w.isNull() || !v.w->isVisible());
+    EXPECT_TRUE(previews().isEmpty());
+}
+
 TEST_F(Rapportvenster, EigenUitvoermapBlijftOokBijAfbreken) {
     Voorbereid v(*this, sjabloon(lus()), personen(), false);
     const QString uit = v.w->verzoek().uitvoermap;

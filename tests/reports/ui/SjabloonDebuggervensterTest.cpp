@@ -799,3 +799,28 @@ TEST_F(SjabloonDebuggervenster, UitvoerKomtInPartijenMetDezelfdeTekst) {
     EXPECT_TRUE(teller->MemoUitvoer->toPlainText().contains("regel\n \n300"));
     EXPECT_EQ(regelVoorRegel(tijdensPauze), gepauzeerd);
 }
+
+// Enlarging the window enlarges the editor, the pages below it and the panes on its right (there
+// the contents grid); the status bar keeps its one line, so no empty band opens above it.
+TEST_F(SjabloonDebuggervenster, DePanelenGroeienMetHetVenster) {
+    nsProgrammaSettings::lees(map.pad("ontbreekt.ini"));
+    venster->show();
+    venster->resize(640, 500);
+    QApplication::processEvents();
+    const QList<QSplitter *> splitters{venster->verticaleSplitter, venster->horizontaleSplitterLinks,
+                                       venster->horizontaleSplitterRechts, venster->horizontaleSplitterIdentifier};
+    std::vector<QList<int>> eerst;
+    for (QSplitter *s : splitters)
+        eerst.push_back(s->sizes());
+    const int balk = venster->StatusBar->height();
+    venster->resize(1300, 850);
+    QApplication::processEvents();
+    EXPECT_EQ(venster->StatusBar->height(), balk);
+    EXPECT_LE(venster->StatusBar->y() - venster->verticaleSplitter->geometry().bottom(), 12);
+    for (int i = 0; i < splitters.size(); ++i) {
+        SCOPED_TRACE(splitters[i]->objectName().toStdString());
+        if (i < 2)
+            EXPECT_GT(splitters[i]->sizes().value(0), eerst[i].value(0));
+        EXPECT_GT(splitters[i]->sizes().value(1), eerst[i].value(1));
+    }
+}

@@ -3,12 +3,16 @@
 #include "foundation/ui/nsStyle.h"
 #include "platform/ui/TForm.h"
 #include "platform/ui/nsToetsstatus.h"
+#include "database/ui/IGroepSelectie.h"
 #include "selection/ui/TDlgGroepSelectie.h"
+#include "selection/ui/TFrmGroep.h"
 #include "settings/nsProgrammastatus.h"
 #include "settings/nsVoorkeurenRapport.h"
 #include "support/ClsTestStamboom.h"
 
 #include <QAbstractButton>
+#include <QApplication>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
@@ -133,4 +137,33 @@ TEST_F(GroepSelectieTest, TheNewGroupUseAddsAManualGroupUnderTheName) {
     const ClsGroepRecord opgeslagen = boom.db.leesGroep(d.nieuweGroep.id);
     EXPECT_EQ(opgeslagen.soort(), ClsGroepRecord::handmatigeGroep);
     EXPECT_EQ(boom.db.groepnamen.geefTekst(opgeslagen.naam), "Voorouders van Jan");
+}
+
+// Adding to an existing group (the main window's and the person list's submenus): no name row, but
+// the scope block and the inclusions "Inclusief koppelingen met" are offered, and a ticked
+// inclusion reaches the condition that the caller stores.
+TEST_F(GroepSelectieTest, AnExistingGroupOffersScopeAndInclusionsWithoutTheNameRow) {
+    nsGroepenvensters::installeer();
+    IGroepSelectie *selectie = IGroepSelectie::geinstalleerd();
+    ASSERT_NE(selectie, nullptr);
+    bool naamrij = true, samenstelling = false, koppelingen = false;
+    QTimer::singleShot(0, [&] {
+        auto *d = qobject_cast<TDlgGroepSelectie *>(QApplication::activeModalWidget());
+        ASSERT_NE(d, nullptr);
+        naamrij = d->PnlTop->isVisible();
+        samenstelling = d->PnlBottomLeft->isVisible();
+        auto *kop = d->findChild<QLabel *>("Label1");
+        koppelingen = kop && kop->isVisible() && kop->text() == "Inclusief koppelingen met";
+        d->findChild<QAbstractButton *>("RadVoorgeslacht")->click();
+        d->findChild<QAbstractButton *>("ChkPartners")->click();
+        d->ButOK->click();
+    });
+    const auto keuze = selectie->vraagGroepSelectie(nullptr, QString(), false);
+    nsGroepenvensters::verwijder();
+    ASSERT_TRUE(keuze.has_value());
+    EXPECT_FALSE(naamrij);
+    EXPECT_TRUE(samenstelling);
+    EXPECT_TRUE(koppelingen);
+    EXPECT_EQ(keuze->groepId, 0u);
+    EXPECT_EQ(keuze->bereik.bereik, 0x2u | 0x100u);
 }

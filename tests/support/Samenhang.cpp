@@ -1,4 +1,4 @@
-#include "Samenhang.h"
+#include "support/Samenhang.h"
 
 #include "database/ClsPersoonNieuw.h"
 #include "database/eKoppelingRol.h"
