@@ -222,7 +222,11 @@ void ClsIniBestand::lees(const QString &tekst) {
             qsizetype sluit = kaal.indexOf(u']');
             if (sluit < 0)
                 sluit = kaal.size();
-            m_secties.push_back({regel.toString(), zonderBlanks(kaal.sliced(1, sluit - 1)), {}, {}});
+            QString naam = zonderBlanks(kaal.sliced(1, sluit - 1));
+            // A header that is exactly "[name]" is written again from the name: no copy is kept.
+            const bool gewoon = regel.size() == naam.size() + 2 && regel.endsWith(u']') &&
+                                regel.sliced(1, naam.size()) == naam;
+            m_secties.push_back({gewoon ? QString() : regel.toString(), std::move(naam), {}, {}});
             indexeerSectie(m_secties.size() - 1);
         } else {
             Sectie &s = m_secties.back();
