@@ -12,6 +12,7 @@
 #include "database/eMatch.h"
 #include "database/ClsMatchAanvraag.h"
 #include "database/ClsPersoonVergelijk.h"
+#include "database/ClsVerzameldeMateriaalkoppelingen.h"
 #include "database/IPakDatabase.h"
 
 #include "foundation/IVoortgang.h"
@@ -27,6 +28,7 @@
 #include <deque>
 #include <functional>
 #include <map>
+#include <optional>
 #include <set>
 #include <span>
 #include <vector>
@@ -227,9 +229,10 @@ public:
     // 0 (the fact is then written and listed without an owner).
     quint32 voegFeitToe(quint32 eigenaarId, qint32 eigenaarSoort, ClsFeitRecord &feit, bool wijzigDatum);
     // While an import fills the tree (from beginVerzamelen to eindVerzamelen, on one thread), new facts
-    // are appended to the fact list and their joins collected, and both are put in order once at the
-    // end, as adding them one by one would have: sorting each one in made a large import grow faster
-    // than its file. Selection groups that read a person's facts meanwhile see the joins merged first.
+    // are appended to the fact list and their joins and the new media links collected, and all are put
+    // in order once at the end, as adding them one by one would have: sorting each one in made a large
+    // import grow faster than its file. Selection groups that read a person's facts or media meanwhile
+    // see the joins merged first.
     void beginVerzamelen();
     void eindVerzamelen();
     // Replaces `uit` by the owner's facts of the kind (-1 all; a join whose fact is missing gives an
@@ -382,6 +385,12 @@ public:
     // kind 0 (a new record then stays, unlinked).
     bool voegMateriaalToe(quint32 eigenaarId, qint32 eigenaarSoort, const ClsMateriaalRecord &materiaal,
                           ClsMateriaalJoinRecord koppeling, bool wijzigDatum);
+    // The media link with the key's two ends as the join file finds it first (zoekPositie), also one
+    // that an import collected and has not merged yet: a copy, or nothing.
+    std::optional<ClsMateriaalJoinRecord> zoekMateriaalkoppeling(const ClsJoinRecord &sleutel) const;
+    // The media join file's wijzigJoinrecord, for a collected link and its reverse too (changed where
+    // they wait, written with the merge).
+    bool wijzigMateriaalkoppeling(const ClsMateriaalJoinRecord &koppeling);
     // Replaces `uit` by the owner's media rows ordered by position (compared unsigned); a link whose
     // media is not listed gives a row with id 0 and the link's fields.
     void leesMateriaalVanEigenaar(quint32 eigenaarId, qint32 eigenaarSoort, std::vector<ClsMateriaalHoofdvenster> &uit);
@@ -690,10 +699,14 @@ private:
     qint64 eigenschappengrootte() const;
 
     void voegVerzameldeFeitenIn();
+    void voegVerzameldeMateriaalkoppelingenIn();
+    // The collected joins merged now when selection groups are to read them.
+    void voegVerzameldeInVoorGroepen();
 
     bool m_verzamelt = false;
     std::vector<ClsFeitJoinRecord> m_verzameldeFeitjoins; // in the order they were added
     quint32 m_eersteOngesorteerdeFeit = 0;                // in the fact list's order
+    ClsVerzameldeMateriaalkoppelingen m_verzameldeMateriaalkoppelingen;
     ClsDatabaseHeader m_kopregel;
     std::map<qint32, ClsBestandbasis *> m_bestanden;
     std::vector<ClsBestandMetTekstrecords *> m_tekstbestanden;

@@ -6,9 +6,11 @@
 
 #include "foundation/TFrmLog.h"
 #include "foundation/Vragen.h"
+#include "foundation/nsStringTool.h"
 
 #include <algorithm>
 #include <iterator>
+#include <map>
 #include <memory>
 #include <span>
 #include <optional>
@@ -24,6 +26,62 @@ std::optional<ClsFeitRecord> kopieVan(const ClsGenericList<ClsFeitRecord> &lijst
     const ClsFeitRecord *feit = lijst.zoekOpId(id);
     return feit ? std::optional(*feit) : std::nullopt;
 }
+
+// The fact list's order with its leading keys (category, kind name, the two dates) read once per fact
+// and the rest asked of ClsFeitVergelijkRecord only on a tie: the merge at an import's end compares
+// each fact many times, and reading kind names and dates anew each time made it grow faster than n log n.
+class ClsFeitVolgordeMetSleutels {
+public:
+    struct Feit {
+        ClsFeitRecord *feit;
+        quint32 soortrang;
+        ClsDatum eerste, tweede;
+        bool categorie;
+    };
+    ClsFeitVolgordeMetSleutels(const ClsDatabase *db, const std::vector<ClsFeitRecord *> &alle)
+        : m_volledig(db, true), m_vandaag(ClsDatum::vandaag().waarde()) {
+        // Kinds whose names compare equal share a rank, as the full order finds no difference there.
+        std::vector<std::pair<QString, qint32>> namen;
+        for (const ClsFeitRecord *f : alle)
+            if (f->soort != nsFeitsoort::Categorie && !m_rang.count(f->soort)) {
+                m_rang[f->soort] = 0;
+                namen.emplace_back(nsFeitTeksten::soortAlsTekst(*f, db), f->soort);
+            }
+        const auto vergelijk = [](const QString &a, const QString &b) {
+            return nsStringTool::vergelijk(a, b, nsStringTool::kNegeerHoofdletters);
+        };
+        std::sort(namen.begin(), namen.end(), [&](const auto &a, const auto &b) { return vergelijk(a.first, b.first) < 0; });
+        quint32 rang = 0;
+        for (size_t i = 0; i < namen.size(); ++i) {
+            if (i > 0 && vergelijk(namen[i - 1].first, namen[i].first) != 0)
+                ++rang;
+            m_rang[namen[i].second] = rang;
+        }
+    }
+    Feit sleutel(ClsFeitRecord *f) const {
+        const bool categorie = f->soort == nsFeitsoort::Categorie;
+        return {f, categorie ? 0 : m_rang.at(f->soort), ClsDatum::vanWaarde(f->begindatum ? f->begindatum : f->einddatum),
+                ClsDatum::vanWaarde(f->einddatum ? f->einddatum : m_vandaag), categorie};
+    }
+    bool operator()(const Feit &a, const Feit &b) const {
+        if (a.categorie != b.categorie)
+            return !a.categorie;
+        if (!a.categorie) {
+            if (a.soortrang != b.soortrang)
+                return a.soortrang < b.soortrang;
+            if (const qint16 c = a.eerste.vergelijk(b.eerste))
+                return c < 0;
+            if (const qint16 c = a.tweede.vergelijk(b.tweede))
+                return c < 0;
+        }
+        return m_volledig(*a.feit, *b.feit);
+    }
+
+private:
+    ClsFeitVergelijkRecord m_volledig;
+    quint32 m_vandaag;
+    std::map<qint32, quint32> m_rang;
+};
 
 // After a change of a person's facts: the person's selection groups (other owners have none).
 void werkGroepenVanEigenaarBij(ClsDatabase &db, quint32 eigenaarId, qint32 eigenaarSoort) {
@@ -53,9 +111,7 @@ quint32 ClsDatabase::voegFeitToe(quint32 eigenaarId, qint32 eigenaarSoort, ClsFe
     if (m_verzamelt) {
         m_verzameldeFeitjoins.push_back(heen);
         m_verzameldeFeitjoins.push_back(terug);
-        // The groups read the joins; without groups to update they wait for the end.
-        if (!groepenBijwerkenGepauzeerd && groepIndex.aantal() > 0)
-            voegVerzameldeFeitenIn();
+        voegVerzameldeInVoorGroepen();
     } else {
         // The join and its reverse in one write: a crash never leaves one side alone.
         feitenkoppelingen.voegPaarToe(heen, terug);
@@ -67,14 +123,32 @@ quint32 ClsDatabase::voegFeitToe(quint32 eigenaarId, qint32 eigenaarSoort, ClsFe
 
 void ClsDatabase::beginVerzamelen() {
     voegVerzameldeFeitenIn();
+    voegVerzameldeMateriaalkoppelingenIn();
     m_verzamelt = true;
     m_eersteOngesorteerdeFeit = feitenlijst.aantal();
 }
 
 void ClsDatabase::eindVerzamelen() {
+    // Nothing stays collected, also when a merge raises: the run has then failed, and its tree is put
+    // back or discarded.
+    struct Opruimen {
+        ClsDatabase &db;
+        ~Opruimen() {
+            db.m_verzamelt = false;
+            std::vector<ClsFeitJoinRecord>().swap(db.m_verzameldeFeitjoins);
+            db.m_verzameldeMateriaalkoppelingen.maakLeeg();
+        }
+    } opruimen{*this};
     voegVerzameldeFeitenIn();
-    m_verzamelt = false;
-    std::vector<ClsFeitJoinRecord>().swap(m_verzameldeFeitjoins);
+    voegVerzameldeMateriaalkoppelingenIn();
+}
+
+void ClsDatabase::voegVerzameldeInVoorGroepen() {
+    // The groups read the joins; without groups to update they wait for the end.
+    if (!groepenBijwerkenGepauzeerd && groepIndex.aantal() > 0) {
+        voegVerzameldeFeitenIn();
+        voegVerzameldeMateriaalkoppelingenIn();
+    }
 }
 
 void ClsDatabase::voegVerzameldeFeitenIn() {
@@ -86,17 +160,30 @@ void ClsDatabase::voegVerzameldeFeitenIn() {
     m_verzameldeFeitjoins.clear();
     // The appended facts sorted and merged into the sorted part: each lands before the facts that
     // sort equal to it, the later ones first, as a sorted insert puts them.
-    const ClsFeitVergelijkRecord kleiner(this, true);
-    const auto voor = [&](const ClsFeitRecord *a, const ClsFeitRecord *b) { return kleiner(*a, *b); };
     feitenlijst.herorden([&](std::vector<ClsFeitRecord *> &lijst) {
-        const auto grens = lijst.begin() + std::min<size_t>(m_eersteOngesorteerdeFeit, lijst.size());
-        if (grens == lijst.end())
+        const size_t grens = std::min<size_t>(m_eersteOngesorteerdeFeit, lijst.size());
+        if (grens == lijst.size())
             return;
-        std::vector<ClsFeitRecord *> nieuw(lijst.rbegin(), std::make_reverse_iterator(grens));
-        std::stable_sort(nieuw.begin(), nieuw.end(), voor);
+        const ClsFeitVolgordeMetSleutels volgorde(this, lijst);
+        using Feit = ClsFeitVolgordeMetSleutels::Feit;
+        std::vector<Feit> nieuw, oud;
+        nieuw.reserve(lijst.size() - grens);
+        for (size_t i = lijst.size(); i > grens; --i)
+            nieuw.push_back(volgorde.sleutel(lijst[i - 1]));
+        std::stable_sort(nieuw.begin(), nieuw.end(), volgorde);
+        oud.reserve(grens);
+        for (size_t i = 0; i < grens; ++i)
+            oud.push_back(volgorde.sleutel(lijst[i]));
         std::vector<ClsFeitRecord *> samen;
         samen.reserve(lijst.size());
-        std::merge(nieuw.begin(), nieuw.end(), lijst.begin(), grens, std::back_inserter(samen), voor);
+        size_t n = 0, o = 0;
+        // As std::merge: on a tie the new fact first.
+        while (n < nieuw.size() || o < oud.size()) {
+            if (o == oud.size() || (n < nieuw.size() && !volgorde(oud[o], nieuw[n])))
+                samen.push_back(nieuw[n++].feit);
+            else
+                samen.push_back(oud[o++].feit);
+        }
         lijst.swap(samen);
     });
     m_eersteOngesorteerdeFeit = feitenlijst.aantal();

@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <mutex>
 #include <optional>
+#include <span>
 
 namespace {
 constexpr qint32 soortPersoon = 1;
@@ -60,10 +61,46 @@ bool ClsDatabase::voegMateriaalToe(quint32 eigenaarId, qint32 eigenaarSoort, con
         return false;
     ClsMateriaalJoinRecord omgekeerd = koppeling;
     omgekeerd.draaiOm();
-    // The join and its reverse in one write: a crash never leaves one side alone.
-    materiaalkoppelingen.voegPaarToe(koppeling, omgekeerd);
+    if (m_verzamelt) {
+        m_verzameldeMateriaalkoppelingen.voegPaarToe(koppeling, omgekeerd);
+        voegVerzameldeInVoorGroepen();
+    } else {
+        // The join and its reverse in one write: a crash never leaves one side alone.
+        materiaalkoppelingen.voegPaarToe(koppeling, omgekeerd);
+    }
     werkEigenaarBij(*this, eigenaarId, eigenaarSoort, wijzigDatum);
     return true;
+}
+
+std::optional<ClsMateriaalJoinRecord> ClsDatabase::zoekMateriaalkoppeling(const ClsJoinRecord &sleutel) const {
+    // A collected link goes before an equal one of the file when merged, so it is the one found.
+    if (const ClsMateriaalJoinRecord *verzameld = m_verzameldeMateriaalkoppelingen.zoek(sleutel))
+        return *verzameld;
+    ClsMateriaalJoinRecord zoek;
+    static_cast<ClsJoinRecord &>(zoek) = sleutel;
+    // Changes come from the calling thread only, so the position still holds when it is read.
+    const qint32 plek = materiaalkoppelingen.zoekPositie(zoek);
+    return plek < 0 ? std::nullopt : std::optional(*materiaalkoppelingen.geefRecord(quint32(plek)));
+}
+
+bool ClsDatabase::wijzigMateriaalkoppeling(const ClsMateriaalJoinRecord &koppeling) {
+    ClsMateriaalJoinRecord omgekeerd = koppeling;
+    omgekeerd.draaiOm();
+    ClsMateriaalJoinRecord *heen = m_verzameldeMateriaalkoppelingen.zoek(koppeling);
+    ClsMateriaalJoinRecord *terug = heen ? m_verzameldeMateriaalkoppelingen.zoek(omgekeerd) : nullptr;
+    if (!terug)
+        return materiaalkoppelingen.wijzigJoinrecord(koppeling);
+    *heen = koppeling;
+    *terug = omgekeerd;
+    return true;
+}
+
+void ClsDatabase::voegVerzameldeMateriaalkoppelingenIn() {
+    if (!m_verzamelt || m_verzameldeMateriaalkoppelingen.leeg())
+        return;
+    // In the order given, merged as inserting the pairs one after another would have.
+    materiaalkoppelingen.voegReeksToe(m_verzameldeMateriaalkoppelingen.alle());
+    m_verzameldeMateriaalkoppelingen.maakLeeg();
 }
 
 void ClsDatabase::leesMateriaalVanEigenaar(quint32 eigenaarId, qint32 eigenaarSoort,

@@ -89,10 +89,9 @@ void ClsGedcom::voegFeitMetMateriaalToe(quint32 persoonId, quint32 materiaalId, 
         return;
     // Only the fact's last media gets its id: the others keep event id 0.
     const ClsMateriaalJoinRecord sleutel(persoonId, eigenaarPersoon, materiaalId, 5);
-    if (const qint32 plek = db->materiaalkoppelingen.zoekPositie(sleutel); plek >= 0) {
-        ClsMateriaalJoinRecord koppeling = *db->materiaalkoppelingen.geefRecord(quint32(plek));
-        koppeling.gebeurtenisId = qint32(feit.id);
-        db->materiaalkoppelingen.wijzigJoinrecord(koppeling);
+    if (std::optional<ClsMateriaalJoinRecord> koppeling = db->zoekMateriaalkoppeling(sleutel)) {
+        koppeling->gebeurtenisId = qint32(feit.id);
+        db->wijzigMateriaalkoppeling(*koppeling);
     }
 }
 

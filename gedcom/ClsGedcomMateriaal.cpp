@@ -78,8 +78,8 @@ bool ClsGedcom::koppelMateriaal(quint32 persoonId, const ClsMateriaalRecord &mat
     koppeling.soort1 = eigenaarPersoon;
     koppeling.id2 = materiaal.id;
     koppeling.soort2 = soortMateriaal;
-    const qint32 plek = db->materiaalkoppelingen.zoekPositie(koppeling);
-    if (plek < 0) {
+    const std::optional<ClsMateriaalJoinRecord> gevonden = db->zoekMateriaalkoppeling(koppeling);
+    if (!gevonden) {
         if (persoonseigen) {
             koppeling.gebeurteniscode = gebeurtenisPersoon;
             koppeling.gebeurtenisId = qint32(persoonId);
@@ -87,12 +87,11 @@ bool ClsGedcom::koppelMateriaal(quint32 persoonId, const ClsMateriaalRecord &mat
         return db->voegMateriaalToe(persoonId, eigenaarPersoon, materiaal, koppeling, false);
     }
     if (persoonseigen) {
-        const ClsMateriaalJoinRecord &gevonden = *db->materiaalkoppelingen.geefRecord(quint32(plek));
-        koppeling.gebeurteniscode = gevonden.gebeurteniscode;
-        koppeling.gebeurtenisId = gevonden.gebeurtenisId;
+        koppeling.gebeurteniscode = gevonden->gebeurteniscode;
+        koppeling.gebeurtenisId = gevonden->gebeurtenisId;
         db->wijzigMateriaal(materiaal);
     }
-    return db->materiaalkoppelingen.wijzigJoinrecord(koppeling);
+    return db->wijzigMateriaalkoppeling(koppeling);
 }
 
 quint32 ClsGedcom::verwerkObje(ClsPersoon &persoon, qint32 volgorde) {

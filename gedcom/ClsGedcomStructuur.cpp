@@ -1,6 +1,7 @@
 // The second pass: every line parsed and stored, malformed lines reported and skipped, a summary.
 #include "gedcom/ClsGedcom.h"
 
+#include "gedcom/ClsGedeeldeTekstdelen.h"
 #include "gedcom/nsGedcomTekst.h"
 
 #include "database/ClsDatabase.h"
@@ -94,34 +95,63 @@ void ClsGedcom::verdichtTekst() {
         schrijf += aantal;
         return nieuw;
     };
+    // A piece of a known tag's line that recurs is kept once: a large file repeats its tag words,
+    // places and pointers on every record. The kept pieces lie before `schrijf`, so nothing moved
+    // later overwrites them.
+    ClsGedeeldeTekstdelen gedeeld(tekst);
+    const auto deel = [&](quint32 begin, quint32 aantal) {
+        if (aantal == 0)
+            return schrijf;
+        if (const qint64 plek = gedeeld.zoek(tekst + begin, aantal); plek >= 0)
+            return quint32(plek);
+        const quint32 nieuw = verplaats(begin, aantal);
+        gedeeld.bewaar(tekst + nieuw, nieuw, aantal);
+        return nieuw;
+    };
+    // A known tag is nearly always written the same way: its last kept word is tried first.
+    std::vector<ClsGedcomTekstdeel> laatsteTagwoord(32768);
+    const auto tagwoord = [&](qint16 code, ClsGedcomTekstdeel woord) {
+        ClsGedcomTekstdeel &laatste = laatsteTagwoord[size_t(code)];
+        if (woord.lengte > 0 && laatste.lengte == woord.lengte &&
+            std::memcmp(tekst + laatste.begin, tekst + woord.begin, woord.lengte * sizeof(char16_t)) == 0)
+            return laatste.begin;
+        const quint32 plek = deel(woord.begin, woord.lengte);
+        laatste = {plek, woord.lengte};
+        return plek;
+    };
     for (size_t i = 0; i < regels.size(); ++i) {
         ClsGedcomLine &regel = regels[i];
         const ClsGedcomTekstdeel woord = regel.tagwoord();
         const ClsGedcomTekstdeel pointer = regel.pointer();
-        const ClsGedcomTekstdeel deel = pointer.leeg() ? regel.waarde() : pointer;
+        const ClsGedcomTekstdeel inhoud = pointer.leeg() ? regel.waarde() : pointer;
         const quint32 woordBegin = schrijf;
         const auto zetDeel = [&](quint32 begin) {
             if (pointer.leeg())
-                regel.zetWaarde(begin, deel.lengte);
+                regel.zetWaarde(begin, inhoud.lengte);
             else
-                regel.zetPointer(begin, deel.lengte);
+                regel.zetPointer(begin, inhoud.lengte);
         };
         if (regel.tagcode == 0 && woord.lengte > 0 && tekst[woord.begin] == u'@') {
             // The report of an unread record reads its kind word behind the cross-reference: the
             // line stays whole up to and with its line end.
             const quint32 grens = i + 1 < regels.size() ? regels[i + 1].tagwoord().begin : lengte;
-            quint32 eind = std::max(woord.begin + woord.lengte, deel.begin + deel.lengte);
+            quint32 eind = std::max(woord.begin + woord.lengte, inhoud.begin + inhoud.lengte);
             while (eind < grens && tekst[eind] != u'\r' && tekst[eind] != u'\n')
                 ++eind;
             if (eind < grens)
                 ++eind;
             verplaats(woord.begin, eind - woord.begin);
             regel.zetTagwoord(woordBegin, woord.lengte);
-            zetDeel(deel.leeg() ? woordBegin : woordBegin + (deel.begin - woord.begin));
+            zetDeel(inhoud.leeg() ? woordBegin : woordBegin + (inhoud.begin - woord.begin));
+            continue;
+        }
+        if (regel.tagcode > 0) {
+            regel.zetTagwoord(tagwoord(regel.tagcode, woord), woord.lengte);
+            zetDeel(deel(inhoud.begin, inhoud.lengte));
             continue;
         }
         regel.zetTagwoord(verplaats(woord.begin, woord.lengte), woord.lengte);
-        zetDeel(verplaats(deel.begin, deel.lengte));
+        zetDeel(verplaats(inhoud.begin, inhoud.lengte));
     }
     lengte = schrijf;
     if (eigenaarTekst != 1 || lengte == 0)

@@ -237,11 +237,12 @@ ClsGedcomTagtabel::ClsGedcomTagtabel() {
         if (plek == m_tags.end() || plek->first != tag)
             m_tags.insert(plek, {tag, p.code});
     }
+    m_opTekst.reserve(m_tags.size());
+    for (const auto &[tag, code] : m_tags)
+        m_opTekst.emplace(std::u16string_view(reinterpret_cast<const char16_t *>(tag.utf16()), size_t(tag.size())), code);
 }
 
 qint32 ClsGedcomTagtabel::code(QStringView tag) const {
-    const auto plek = std::lower_bound(m_tags.begin(), m_tags.end(), tag, [](const auto &a, QStringView b) {
-        return QStringView(a.first).compare(b) < 0;
-    });
-    return plek != m_tags.end() && QStringView(plek->first) == tag ? plek->second : 0;
+    const auto plek = m_opTekst.find(std::u16string_view(reinterpret_cast<const char16_t *>(tag.utf16()), size_t(tag.size())));
+    return plek != m_opTekst.end() ? plek->second : 0;
 }

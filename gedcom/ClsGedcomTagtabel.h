@@ -4,6 +4,8 @@
 #include <QString>
 #include <QStringView>
 
+#include <string_view>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -41,6 +43,8 @@ public:
 
 private:
     std::vector<std::pair<QString, qint32>> m_tags; // sorted by text
+    // The same by their characters (views of m_tags, filled once): every line of a file is looked up.
+    std::unordered_map<std::u16string_view, qint32> m_opTekst;
 };
 
 extern const ClsGedcomTagtabel gedcomTagcodes;

@@ -227,3 +227,51 @@ TEST_F(RecordopslagTest, VerzameldeFeitenStaanNaAfloopInDezelfdeVolgorde) {
             beroepen.push_back(id);
     EXPECT_EQ(beroepen, (std::vector<quint32>{1, 2, 3, 4, 5}));
 }
+
+// Facts of several kinds, categories, dates and equal texts, some from before and the rest collected:
+// the fact list ends in the order that sorting each one in gives.
+TEST_F(RecordopslagTest, VerzameldeFeitenVanAlleSoortenInDeVolgordeVanEenVoorEen) {
+    const auto voerUit = [](ClsTestStamboom &boom, bool verzamelen) {
+        ClsDatabase &d = boom.db;
+        const quint32 jan = boom.persoon("Jan", "Smit");
+        const quint32 smid = ClsTestStamboom::tekst(d.beroepen, "smid"), bakker = ClsTestStamboom::tekst(d.beroepen, "Bakker");
+        const quint32 kerk = ClsTestStamboom::tekst(d.religies, "RK");
+        const quint32 a = ClsTestStamboom::tekst(d.categorieen, "Adel"), b = ClsTestStamboom::tekst(d.categorieen, "boer");
+        struct Geval {
+            qint32 soort;
+            quint32 tekst, begin, einde;
+        };
+        const std::vector<Geval> gevallen = {
+            {nsFeitsoort::Beroep, smid, 18000101, 0},   {nsFeitsoort::Categorie, b, 0, 0},
+            {nsFeitsoort::Beroep, bakker, 18000101, 0}, {nsFeitsoort::Religie, kerk, 0, 0},
+            {nsFeitsoort::Beroep, smid, 0, 18500101},   {nsFeitsoort::Categorie, a, 0, 0},
+            {nsFeitsoort::Beroep, smid, 18000101, 0},   {nsFeitsoort::Adres, 0, 17990101, 0},
+            {nsFeitsoort::Religie, kerk, 0, 0},         {nsFeitsoort::Beroep, smid, 18000101, 18100101},
+            {nsFeitsoort::Categorie, b, 0, 0},          {nsFeitsoort::Beroep, bakker, 0, 0},
+        };
+        for (size_t i = 0; i < gevallen.size(); ++i) {
+            if (i == 4 && verzamelen)
+                d.beginVerzamelen();
+            const Geval &g = gevallen[i];
+            ClsFeitRecord f;
+            f.soort = g.soort;
+            f.beroep = f.religie = f.waarde = g.tekst;
+            if (g.soort == nsFeitsoort::Beroep)
+                f.waarde = 0;
+            f.begindatum = ClsDatum::vanDagMaandJaar(g.begin % 100, g.begin / 100 % 100, g.begin / 10000).waarde() * (g.begin != 0);
+            f.einddatum = ClsDatum::vanDagMaandJaar(g.einde % 100, g.einde / 100 % 100, g.einde / 10000).waarde() * (g.einde != 0);
+            d.voegFeitToe(jan, 1, f, false);
+        }
+        if (verzamelen)
+            d.eindVerzamelen();
+        std::vector<quint32> lijst;
+        for (quint32 i = 0; i < d.feitenlijst.aantal(); ++i)
+            lijst.push_back(d.feitenlijst[i]->id);
+        return lijst;
+    };
+    const std::vector<quint32> verzameld = voerUit(t, true);
+    ClsTestStamboom een;
+    const std::vector<quint32> eenVoorEen = voerUit(een, false);
+    EXPECT_EQ(verzameld.size(), 12u);
+    EXPECT_EQ(verzameld, eenVoorEen);
+}

@@ -4,6 +4,10 @@
 #include "foundation/nsKwendel.h"
 #include "settings/nsLijstkolommen.h"
 
+#include <optional>
+#include <span>
+#include <vector>
+
 namespace {
 // A link with its own fields; the key is set by the store.
 ClsMateriaalJoinRecord link(qint32 volgorde, quint8 publiceren = 1, qint32 beschrijving = 0) {
@@ -173,4 +177,54 @@ TEST_F(MateriaalTest, VolgordeVanDeLijstOpOmschrijvingEnId) {
     const ClsMateriaalVergelijkRecords volgorde = db.materiaalVolgorde();
     EXPECT_TRUE(volgorde(media(9, 0), media(1, 1))); // unpublished first
     EXPECT_TRUE(volgorde(media(1, 1), media(2, 1)));
+}
+
+// Media links added while an import collects them: found and changed meanwhile as the join file
+// would find them (the last of equal ends first, a link from before still in the file), and after
+// the merge the file holds exactly what adding them one by one gives.
+TEST_F(MateriaalTest, VerzameldeKoppelingenGevondenEnGewijzigdAlsOfZeErStonden) {
+    const auto voerUit = [](ClsTestStamboom &boom, bool verzamelen) {
+        ClsDatabase &d = boom.db;
+        const quint32 jan = boom.persoon("Jan", "Smit"), piet = boom.persoon("Piet", "Bos");
+        d.voegMateriaalToe(jan, 1, media(5), link(1), false);
+        if (verzamelen)
+            d.beginVerzamelen();
+        d.voegMateriaalToe(piet, 1, media(5), link(2), false);
+        d.voegMateriaalToe(jan, 1, media(7), link(3), false);
+        d.voegMateriaalToe(piet, 1, media(7), link(4), false);
+        d.voegMateriaalToe(piet, 1, media(7), link(6), false);
+        std::optional<ClsMateriaalJoinRecord> nieuw = d.zoekMateriaalkoppeling(ClsJoinRecord(jan, 1, 7, 5));
+        std::optional<ClsMateriaalJoinRecord> eerder = d.zoekMateriaalkoppeling(ClsJoinRecord(jan, 1, 5, 5));
+        EXPECT_TRUE(nieuw && eerder);
+        if (!nieuw || !eerder)
+            return std::vector<ClsMateriaalJoinRecord>();
+        EXPECT_EQ(nieuw->volgorde, 3);
+        EXPECT_EQ(eerder->volgorde, 1);
+        EXPECT_EQ(d.zoekMateriaalkoppeling(ClsJoinRecord(7, 5, piet, 1))->volgorde, 6);
+        EXPECT_FALSE(d.zoekMateriaalkoppeling(ClsJoinRecord(piet, 1, 9, 5)));
+        nieuw->gebeurtenisId = 99;
+        eerder->gebeurtenisId = 42;
+        EXPECT_TRUE(d.wijzigMateriaalkoppeling(*nieuw));
+        EXPECT_TRUE(d.wijzigMateriaalkoppeling(*eerder));
+        EXPECT_EQ(d.zoekMateriaalkoppeling(ClsJoinRecord(7, 5, jan, 1))->gebeurtenisId, 99);
+        if (verzamelen)
+            d.eindVerzamelen();
+        return d.materiaalkoppelingen.leesRecords([](std::span<const ClsMateriaalJoinRecord> r) {
+            return std::vector<ClsMateriaalJoinRecord>(r.begin(), r.end());
+        });
+    };
+    const std::vector<ClsMateriaalJoinRecord> verzameld = voerUit(t, true);
+    ClsTestStamboom een;
+    const std::vector<ClsMateriaalJoinRecord> eenVoorEen = voerUit(een, false);
+    const auto bytes = [](const std::vector<ClsMateriaalJoinRecord> &r) {
+        QByteArray b(qsizetype(r.size() * ClsMateriaalJoinRecord::grootte), '\0');
+        for (size_t i = 0; i < r.size(); ++i)
+            r[i].schrijfNaar(std::span<quint8, ClsMateriaalJoinRecord::grootte>(
+                reinterpret_cast<quint8 *>(b.data()) + i * ClsMateriaalJoinRecord::grootte,
+                ClsMateriaalJoinRecord::grootte));
+        return b;
+    };
+    EXPECT_EQ(verzameld.size(), 10u);
+    EXPECT_EQ(bytes(verzameld).toHex(), bytes(eenVoorEen).toHex());
+    EXPECT_EQ(db.zoekMateriaalkoppeling(ClsJoinRecord(1, 1, 5, 5))->gebeurtenisId, 42);
 }

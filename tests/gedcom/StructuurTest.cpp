@@ -234,3 +234,34 @@ TEST(GedcomStructuur, VerdichteTekstGeeftDezelfdeRegels) {
     EXPECT_TRUE(fouten.contains(u"_FOO-records niet ingelezen: 1"_qs)) << fouten.join(u'|').toStdString();
     EXPECT_TRUE(fouten.contains(u"_BAR-records niet ingelezen: 1"_qs)) << fouten.join(u'|').toStdString();
 }
+
+// A tag word, value or pointer that recurs is kept once in the smaller text, while every line still
+// reads as it was; a value that only starts like another, or differs in case, keeps its own piece.
+TEST(GedcomStructuur, HerhaaldeDelenStaanEenKeerInDeVerdichteTekst) {
+    ClsGedcomProef proef;
+    proef.zetTekst(kop + u"0 @I1@ INDI\n1 BIRT\n2 PLAC Amsterdam\n2 SOUR @S1@\n1 DEAT\n2 PLAC Amsterdam\n"
+                         u"2 SOUR @S1@\n0 @I2@ INDI\n1 BIRT\n2 PLAC Amsterdamse Bos\n1 DEAT\n2 PLAC amsterdam\n"
+                         u"0 @S1@ SOUR\n0 TRLR"_qs);
+    proef.controleer();
+    ClsGedcom &g = *proef.gedcom;
+    std::vector<size_t> plaatsen, bronnen;
+    for (size_t i = 0; i < g.regels.size(); ++i) {
+        const QString woord = g.regels[i].tagwoord().in(g.tekst).toString();
+        if (woord == u"PLAC"_qs)
+            plaatsen.push_back(i);
+        else if (woord == u"SOUR"_qs && g.regels[i].niveau == 2)
+            bronnen.push_back(i);
+    }
+    ASSERT_EQ(plaatsen.size(), 4u);
+    ASSERT_EQ(bronnen.size(), 2u);
+    g.verdichtTekst();
+    const auto begin = [&](size_t i) { return g.regels[i].waarde().begin; };
+    EXPECT_EQ(begin(plaatsen[0]), begin(plaatsen[1]));
+    EXPECT_NE(begin(plaatsen[0]), begin(plaatsen[3]));
+    EXPECT_EQ(g.regels[bronnen[0]].pointer().begin, g.regels[bronnen[1]].pointer().begin);
+    EXPECT_EQ(g.regels[plaatsen[0]].tagwoord().begin, g.regels[plaatsen[2]].tagwoord().begin);
+    const QStringList gelezen = {proef.waarde(plaatsen[0]), proef.waarde(plaatsen[1]), proef.waarde(plaatsen[2]),
+                                 proef.waarde(plaatsen[3])};
+    EXPECT_EQ(gelezen, (QStringList{u"Amsterdam"_qs, u"Amsterdam"_qs, u"Amsterdamse Bos"_qs, u"amsterdam"_qs}));
+    EXPECT_EQ(g.regels[bronnen[1]].pointer().in(g.tekst), u"@S1@");
+}

@@ -21,9 +21,14 @@ inline QByteArray maak(int aantalPersonen) {
     static const QStringList plaatsen = {u"Amsterdam"_qs, u"Leeuwarden"_qs, u"Zürich"_qs, u"Den Haag"_qs};
     static const char *maanden[] = {"JAN", "FEB", "MAR", "APR", "MAY", "JUN",
                                     "JUL", "AUG", "SEP", "OCT", "NOV", "DEC"};
-    QString t;
-    t.reserve(aantalPersonen * 360 + 1000);
-    const auto regel = [&](const QString &s) { t += s + u"\r\n"_qs; };
+    // Built as UTF-8 line by line: a UTF-16 copy of the whole file and its conversion made the
+    // generator's own peak larger than that of the import it feeds.
+    QByteArray t;
+    t.reserve(qsizetype(aantalPersonen) * 360 + 1000);
+    const auto regel = [&](const QString &s) {
+        t += s.toUtf8();
+        t += "\r\n";
+    };
     const auto datum = [&] {
         return QString::number(1 + kies(28)) + u' ' + QLatin1String(maanden[kies(12)]) + u' ' +
                QString::number(1700 + kies(300));
@@ -78,6 +83,6 @@ inline QByteArray maak(int aantalPersonen) {
     for (int s = 1; s <= bronnen; ++s)
         regel(u"0 @S%1@ SOUR"_qs.arg(s) + u"\r\n1 TITL Doop-, trouw- en begraafboeken"_qs);
     regel(u"0 TRLR"_qs);
-    return t.toUtf8();
+    return t;
 }
 } // namespace nsGedcomGenerator
