@@ -440,6 +440,10 @@ public:
     const std::set<quint32> &verzamelGebruikteTekstIds(quint32 bestandsnummer);
     // The same into the caller's set (emptied first): nothing shared, so two threads may collect at once.
     void verzamelGebruikteTekstIds(quint32 bestandsnummer, std::set<quint32> &ids);
+    // The same for a run that can be stopped: `stoppen` is asked every 1,024 records read from
+    // disk. False when it stopped the collection: the set then holds only part of the ids in use.
+    bool verzamelGebruikteTekstIds(quint32 bestandsnummer, std::set<quint32> &ids,
+                                   const std::function<bool()> &stoppen);
 
     // --- Groups, their conditions and keeping memberships current (ClsDatabaseGroepen.cpp,
     // ClsDatabaseCondities.cpp, ClsDatabaseGroepOnderhoud.cpp, ClsDatabaseGroepenMenu.cpp).

@@ -4,6 +4,7 @@
 
 #include <QtEndian>
 #include <array>
+#include <functional>
 #include <vector>
 
 namespace {
@@ -17,18 +18,22 @@ void voegVeldenToe(const R &record, const std::vector<ClsTekstveld> &velden, qin
             ids.insert(qFromLittleEndian<quint32>(bytes.data() + veld.offset));
 }
 
-// The live slots that the entries of the index name, in index order.
+// The live slots that the entries of the index name, in index order; false when `stoppen` ended it.
 template <typename R, typename Index>
-void viaIndex(const Index &index, ClsBestandMetDatarecords<R> &bestand, const std::vector<ClsTekstveld> &velden,
-              std::set<quint32> &ids) {
+bool viaIndex(const Index &index, ClsBestandMetDatarecords<R> &bestand, const std::vector<ClsTekstveld> &velden,
+              std::set<quint32> &ids, const std::function<bool()> &stoppen) {
     if (velden.empty())
-        return;
+        return true;
     const quint32 aantal = index.aantal();
     for (quint32 i = 0; i < aantal; ++i) {
+        // Each record is a read from disk: a large tree takes long enough that a stop must not wait.
+        if (stoppen && (i & 0x3FFu) == 0 && stoppen())
+            return false;
         R record;
         if (bestand.leesRecord(record, index.geefRecord(i)->recordnummer) == eLeesresultaat::Gelezen)
             voegVeldenToe(record, velden, nsTekstvelden::alleSoorten, ids);
     }
+    return true;
 }
 } // namespace
 
@@ -40,10 +45,15 @@ const std::set<quint32> &ClsDatabase::verzamelGebruikteTekstIds(quint32 bestands
 }
 
 void ClsDatabase::verzamelGebruikteTekstIds(quint32 bestandsnummer, std::set<quint32> &ids) {
+    verzamelGebruikteTekstIds(bestandsnummer, ids, {});
+}
+
+bool ClsDatabase::verzamelGebruikteTekstIds(quint32 bestandsnummer, std::set<quint32> &ids,
+                                            const std::function<bool()> &stoppen) {
     ids.clear();
     if (bestandsnummer == 0) {
         aantekeningNodes.verzamelTekstIds(ids);
-        return;
+        return true;
     }
     if (bestandsnummer == 33) {
         for (quint32 i = 0; i < materiaallijst.aantal(); ++i) {
@@ -56,19 +66,20 @@ void ClsDatabase::verzamelGebruikteTekstIds(quint32 bestandsnummer, std::set<qui
                 if (j.soort1 == 5)
                     ids.insert(quint32(j.beschrijvingTekstId));
         });
-        return;
+        return true;
     }
     using B = eTekstveldBron;
     if (const auto velden = veldenVan(bestandsnummer, B::Persoon); !velden.empty())
         for (quint32 i = 0; i < personenlijst.aantal(); ++i)
             voegVeldenToe(personenlijst[i]->record, velden, nsTekstvelden::alleSoorten, ids);
-    viaIndex(geboorteIndex, geboortes, veldenVan(bestandsnummer, B::Geboorte), ids);
-    viaIndex(relatieIndex, relaties, veldenVan(bestandsnummer, B::Relatie), ids);
-    viaIndex(overlijdenIndex, overlijdens, veldenVan(bestandsnummer, B::Overlijden), ids);
+    if (!viaIndex(geboorteIndex, geboortes, veldenVan(bestandsnummer, B::Geboorte), ids, stoppen) ||
+        !viaIndex(relatieIndex, relaties, veldenVan(bestandsnummer, B::Relatie), ids, stoppen) ||
+        !viaIndex(overlijdenIndex, overlijdens, veldenVan(bestandsnummer, B::Overlijden), ids, stoppen))
+        return false;
     if (const auto velden = veldenVan(bestandsnummer, B::Feit); !velden.empty())
         for (quint32 i = 0; i < feitenlijst.aantal(); ++i)
             voegVeldenToe(*feitenlijst[i], velden, feitenlijst[i]->soort, ids);
-    viaIndex(groepIndex, groepen, veldenVan(bestandsnummer, B::Groep), ids);
     // Without the match records the text pass of a restore would delete every URL prefix.
-    viaIndex(myHeritageMatchIndex, myHeritageMatches, veldenVan(bestandsnummer, B::Match), ids);
+    return viaIndex(groepIndex, groepen, veldenVan(bestandsnummer, B::Groep), ids, stoppen) &&
+           viaIndex(myHeritageMatchIndex, myHeritageMatches, veldenVan(bestandsnummer, B::Match), ids, stoppen);
 }

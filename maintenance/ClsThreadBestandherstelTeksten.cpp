@@ -35,7 +35,10 @@ void ClsThreadBestandherstel::herstelTekstbestand(ClsBestandMetTekstrecords &tab
     toonStatus(naam);
     // A set of this run's own: the tree's shared one is the main thread's.
     std::set<quint32> gebruikt;
-    m_db.verzamelGebruikteTekstIds(quint32(tabel.bestandsnummer), gebruikt);
+    // A stop in the middle leaves a partial set, in which texts in use look unused: nothing is
+    // judged by it.
+    if (!m_db.verzamelGebruikteTekstIds(quint32(tabel.bestandsnummer), gebruikt, [this] { return moetStoppen(); }))
+        return;
     std::vector<quint32> ongebruikt;
     quint32 aantalSlots = 0;
     quint32 teVervallen = 0;

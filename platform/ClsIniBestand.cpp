@@ -91,6 +91,13 @@ QString sleutelVan(const QString &regel) {
     return sleutel.toString();
 }
 
+// "key=value" in one allocation.
+QString sleutelregel(const QString &sleutel, const QString &waarde) {
+    QString regel;
+    regel.reserve(sleutel.size() + 1 + waarde.size());
+    return regel.append(sleutel).append(u'=').append(waarde);
+}
+
 QString waardeVan(const QString &regel) {
     return zonderBlanks(QStringView(regel).sliced(regel.indexOf(u'=') + 1));
 }
@@ -158,8 +165,8 @@ void ClsIniBestand::Sectie::voegToe(std::size_t plek, Regel regel) {
     if (!sleutelIndex.isEmpty() && !regel.sleutel.isEmpty())
         voegEersteToe(sleutelIndex, Naam{regel.sleutel}, plek);
     regels.insert(regels.begin() + std::ptrdiff_t(plek), std::move(regel));
-    if (sleutelIndex.isEmpty() && regels.size() > kKleineSectie) {
-        for (std::size_t i = 0; i < regels.size(); ++i)
+    if (sleutelIndex.isEmpty() && std::size_t(regels.size()) > kKleineSectie) {
+        for (std::size_t i = 0; i < std::size_t(regels.size()); ++i)
             if (!regels[i].sleutel.isEmpty())
                 voegEersteToe(sleutelIndex, Naam{regels[i].sleutel}, i);
     }
@@ -215,7 +222,11 @@ void ClsIniBestand::lees(const QString &tekst) {
             qsizetype sluit = kaal.indexOf(u']');
             if (sluit < 0)
                 sluit = kaal.size();
-            m_secties.push_back({regel.toString(), zonderBlanks(kaal.sliced(1, sluit - 1)), {}, {}});
+            QString naam = zonderBlanks(kaal.sliced(1, sluit - 1));
+            // A header that is exactly "[name]" is written again from the name: no copy is kept.
+            const bool gewoon = regel.size() == naam.size() + 2 && regel.endsWith(u']') &&
+                                regel.sliced(1, naam.size()) == naam;
+            m_secties.push_back({gewoon ? QString() : regel.toString(), std::move(naam), {}, {}});
             indexeerSectie(m_secties.size() - 1);
         } else {
             Sectie &s = m_secties.back();
@@ -281,7 +292,7 @@ void ClsIniBestand::schrijf(const QString &sectie, const QString &sleutel, const
         // One look-up: a new name gets 0 first, which no indexed section has.
         std::size_t &plek = m_sectieIndex[Naam{sectie}];
         if (plek == 0) {
-            m_secties.push_back({u'[' + sectie + u']', sectie, {}, {}});
+            m_secties.push_back({QString(), sectie, {}, {}});
             plek = m_secties.size() - 1;
         }
         m_laatsteSectie = plek;
@@ -290,14 +301,14 @@ void ClsIniBestand::schrijf(const QString &sectie, const QString &sleutel, const
     if (const Regel *gevonden = s->zoek(sleutel)) {
         Regel &r = const_cast<Regel &>(*gevonden);
         if (waardeVan(r.tekst) != waarde)
-            r.tekst = r.sleutel + u'=' + waarde;
+            r.tekst = sleutelregel(r.sleutel, waarde);
         return;
     }
     // After the last line that is not blank, so that blank lines stay in front of the next section.
     std::size_t plek = s->regels.size();
     while (plek > 0 && zonderBlanksView(s->regels[plek - 1].tekst).isEmpty())
         --plek;
-    s->voegToe(plek, {sleutel + u'=' + waarde, sleutel});
+    s->voegToe(plek, {sleutelregel(sleutel, waarde), sleutel});
 }
 
 void ClsIniBestand::schrijfTekst(const QString &sectie, const QString &sleutel, const QString &waarde) {
@@ -314,7 +325,10 @@ void ClsIniBestand::schrijfWaarheid(const QString &sectie, const QString &sleute
 
 void ClsIniBestand::wisSectie(const QString &sectie) {
     m_gewijzigd = true;
-    std::erase_if(m_secties, [&](const Sectie &s) { return !s.kop.isEmpty() && isGelijk(s.naam, sectie); });
+    // The first holds the lines before any header and is never erased.
+    m_secties.erase(std::remove_if(m_secties.begin() + 1, m_secties.end(),
+                                   [&](const Sectie &s) { return isGelijk(s.naam, sectie); }),
+                    m_secties.end());
     indexeerSecties();
 }
 
@@ -327,16 +341,21 @@ void ClsIniBestand::leegmaken() {
 }
 
 QString ClsIniBestand::alsTekst() const {
+    // The first section holds the lines before any header: it has no header line.
+    const auto metKop = [this](const Sectie &s) { return &s != &m_secties.front(); };
     qsizetype lengte = 0;
     for (const Sectie &s : m_secties) {
-        lengte += s.kop.isEmpty() ? 0 : s.kop.size() + m_regeleinde.size();
+        if (metKop(s))
+            lengte += (s.kop.isNull() ? s.naam.size() + 2 : s.kop.size()) + m_regeleinde.size();
         for (const Regel &r : s.regels)
             lengte += r.tekst.size() + m_regeleinde.size();
     }
     QString tekst;
     tekst.reserve(lengte);
     for (const Sectie &s : m_secties) {
-        if (!s.kop.isEmpty())
+        if (metKop(s) && s.kop.isNull())
+            tekst.append(u'[').append(s.naam).append(u']').append(m_regeleinde);
+        else if (metKop(s))
             tekst.append(s.kop).append(m_regeleinde);
         for (const Regel &r : s.regels)
             tekst.append(r.tekst).append(m_regeleinde);

@@ -5,6 +5,7 @@
 #include <QHash>
 #include <QString>
 #include <QStringList>
+#include <QVarLengthArray>
 #include <functional>
 #include <vector>
 
@@ -111,9 +112,12 @@ private:
         QString sleutel; // trimmed key, empty when the line is no key line
     };
     struct Sectie {
-        QString kop;  // the header line as it stands in the file
+        // The header line as it stands in the file; null for a section this object added, whose
+        // header is "[naam]" (made only when the file is written: one string less per section).
+        QString kop;
         QString naam; // trimmed name; empty for the lines before the first header
-        std::vector<Regel> regels;
+        // Most sections hold a line or two: those need no allocation of their own.
+        QVarLengthArray<Regel, 2> regels;
         // Case-folded key to the index of its first line, for a section too large to walk.
         QHash<Naam, std::size_t> sleutelIndex;
         void voegToe(std::size_t plek, Regel regel);

@@ -83,6 +83,12 @@ bool ClsSjabloonParser::voerUit(ClsSjabloonBestandenRegelnummer &sjabloon, ClsSj
     // The named sets of the _SET keywords, and the definitions of dialogs and tab dialogs; they
     // live as long as this run.
     ClsSjabloonSetContainer sets, dialoogSets, tabDialogen;
+    // A cancel also stops a set's sort; the previous flag comes back for a run inside a run.
+    struct Afbreekvlag {
+        const std::atomic<bool> *vorige = ClsSjabloonSetBasis::afbreekvlag();
+        explicit Afbreekvlag(const std::atomic<bool> *vlag) { ClsSjabloonSetBasis::zetAfbreekvlag(vlag); }
+        ~Afbreekvlag() { ClsSjabloonSetBasis::zetAfbreekvlag(vorige); }
+    } afbreekvlag(&verzoek->afgebroken);
     ClsSjabloonPersoonData persoonData(persoon);
     sjabloon.naarBegin();
     // The main template's text stays as it is during the run: its reads and skips are remembered.
@@ -108,6 +114,9 @@ bool ClsSjabloonParser::voerUit(ClsSjabloonBestandenRegelnummer &sjabloon, ClsSj
     if (debugger && rapportThread)
         rapportThread->debuggerPositie(ClsSjabloonDebuggerInformatie(&sjabloon, &context, QString(), true));
     huidigeNummeringsset = nullptr;
+    // A cancelled run stops now: freeing its large sets waits for nobody.
+    if (verzoek->afgebroken.load())
+        sets.geefAlleSetsAf();
     return resultaat;
 }
 

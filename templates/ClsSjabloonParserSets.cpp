@@ -141,6 +141,11 @@ void ClsSjabloonParser::doorloopPersonenset(ClsSjabloonBestandenRegelnummer &sja
     const quint32 positie = sjabloon.positie;
     const int regel = sjabloon.regel;
     set.sorteerOpSleutels();
+    // A cancel during the sort: the body is not run for an element of a half-made order.
+    if (verzoek->afgebroken.load()) {
+        slaBlokOver(sjabloon, context, true);
+        return;
+    }
     const quint32 relatieBegin = eigenaar ? eigenaar->relatieBegin : 0;
     const ClsSjabloonBlokContext relatie = context.kopieer();
     for (qint32 i = 0; i < n; ++i) {

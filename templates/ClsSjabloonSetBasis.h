@@ -7,6 +7,7 @@
 
 #include <QString>
 #include <algorithm>
+#include <atomic>
 #include <memory>
 #include <new>
 #include <numeric>
@@ -54,7 +55,20 @@ public:
     // A copy of the same class, kind, flag, order and elements: what a walk runs over.
     virtual std::unique_ptr<ClsSjabloonSetBasis> kopie() const = 0;
 
+    // The cancel flag of the run on this thread (null for none): sorting a large set takes long
+    // enough that a cancel must not wait for it.
+    static void zetAfbreekvlag(const std::atomic<bool> *vlag) { s_afbreekvlag = vlag; }
+    static const std::atomic<bool> *afbreekvlag() { return s_afbreekvlag; }
+
 protected:
+    // Thrown out of a sort whose run was cancelled; the sort then leaves the elements as they were.
+    struct Afgebroken {};
+    // Every 1,024th call, throws Afgebroken once the flag is set; a null flag never stops.
+    static void peilAfbreken(const std::atomic<bool> *vlag, quint32 &teller) {
+        if (vlag && (++teller & 0x3FFu) == 0 && vlag->load(std::memory_order_relaxed))
+            throw Afgebroken{};
+    }
+
     // One key's value of one element, read once per element and sort.
     struct Waarde {
         QString tekst;
@@ -73,6 +87,9 @@ protected:
     qint32 m_sleutel1 = kSorteerOrde;
     qint32 m_sleutel2 = 0;
     qint32 m_sleutel3 = 0;
+
+private:
+    static inline thread_local const std::atomic<bool> *s_afbreekvlag = nullptr;
 };
 
 // Each element is an object of its own, held in one vector with its insertion number beside it, so
@@ -310,7 +327,8 @@ private:
         return it != m_plaatsen.end() && vergelijk(*it->element, e) == 0 ? qint32(it - m_plaatsen.begin()) : -1;
     }
 
-    // Sorts by m_ordening, each sort with its own comparator over values read once per element.
+    // Sorts by m_ordening, each sort with its own comparator over values read once per element. A
+    // cancelled run stops it: the elements keep their place and the order is marked stale.
     void sorteer() {
         m_identiteitOpen = false;
         m_indexGeldig = false;
@@ -322,11 +340,21 @@ private:
                       [](const Plaats &a, const Plaats &b) { return a.volgnummer < b.volgnummer; });
             return;
         }
+        try {
+            sorteerOpWaarden(n);
+        } catch (const Afgebroken &) {
+            m_ordening = kOngesorteerd;
+        }
+    }
+    void sorteerOpWaarden(size_t n) {
+        const std::atomic<bool> *vlag = afbreekvlag();
+        quint32 teller = 0;
         const qint32 orde = m_ordening;
         const qint32 k2 = orde == m_sleutel1 ? m_sleutel2 : 0;
         const qint32 k3 = k2 ? m_sleutel3 : 0;
         std::vector<Waarde> w1(n), w2(k2 ? n : 0), w3(k3 ? n : 0);
         for (size_t i = 0; i < n; ++i) {
+            peilAfbreken(vlag, teller);
             w1[i] = waarde(*m_plaatsen[i].element, orde);
             if (k2)
                 w2[i] = waarde(*m_plaatsen[i].element, k2);
@@ -344,7 +372,9 @@ private:
         const bool eerst = identiteitEerst();
         std::vector<quint32> volgorde(n);
         std::iota(volgorde.begin(), volgorde.end(), 0u);
+        // Only the copy of the order is sorted: a cancel in the middle leaves the elements alone.
         std::sort(volgorde.begin(), volgorde.end(), [&](quint32 a, quint32 b) {
+            peilAfbreken(vlag, teller);
             if (eerst && id[a] == id[b])
                 return false;
             int r = vergelijkWaarden(w1[a], w1[b], orde, 1);

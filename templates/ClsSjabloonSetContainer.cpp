@@ -3,6 +3,7 @@
 
 #include "templates/ClsSjabloonSetEvents.h"
 #include "templates/ClsSjabloonSetPersonen.h"
+#include "templates/nsSetOpruimen.h"
 
 qint32 ClsSjabloonSetContainer::maak(const QString &naam, ClsSjabloonSetPositie &positie, ClsSjabloonSetBasis *set,
                                      qint32 soort) {
@@ -56,6 +57,12 @@ qint32 ClsSjabloonSetContainer::verwijderAlleSets() {
         delete entry.set;
     m_sets.clear();
     return 0;
+}
+
+void ClsSjabloonSetContainer::geefAlleSetsAf() {
+    for (auto &[naam, entry] : m_sets)
+        nsSetOpruimen::geefAf(std::unique_ptr<ClsSjabloonSetBasis>(entry.set));
+    m_sets.clear();
 }
 
 qint32 ClsSjabloonSetContainer::zoek(const QString &naam, ClsSjabloonSetIdentifier &entry) const {

@@ -39,6 +39,8 @@ public:
 
     qint32 verwijderSet(const QString &naam);
     qint32 verwijderAlleSets();
+    // Empties the container; the large sets go to nsSetOpruimen to be freed (a cancelled run).
+    void geefAlleSetsAf();
 
     bool bestaat(const QString &naam) const { return m_sets.count(naam) != 0; }
     qint32 zoek(const QString &naam, ClsSjabloonSetIdentifier &entry) const;

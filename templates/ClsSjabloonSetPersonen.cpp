@@ -146,7 +146,10 @@ void ClsSjabloonSetPersonen::rangschik(std::vector<Waarde> &waarden, qint32 sleu
     for (const Waarde &w : waarden)
         rang.insert(w.tekst, 0);
     QStringList teksten = rang.keys();
-    std::sort(teksten.begin(), teksten.end(), [](const QString &a, const QString &b) {
+    const std::atomic<bool> *vlag = afbreekvlag();
+    quint32 teller = 0;
+    std::sort(teksten.begin(), teksten.end(), [&](const QString &a, const QString &b) {
+        peilAfbreken(vlag, teller);
         return nsStringTool::vergelijk(a, b, nsStringTool::kNegeerHoofdletters) < 0;
     });
     qint64 r = 0;

@@ -5,6 +5,7 @@
 #include "templates/ClsSjabloonSetContainer.h"
 #include "templates/ClsSjabloonSetEvents.h"
 #include "templates/ClsSjabloonSetPersonen.h"
+#include "templates/nsSetOpruimen.h"
 #include "templates/nsSjabloonSetHulp.h"
 #include "templates/nsSjabloonTrefwoordFamilies.h"
 
@@ -78,11 +79,18 @@ qint32 setBegin(ClsTokenAanroep &a) {
         for (qint32 i = 0; i < qint32(personen->aantal()); ++i)
             personen->element(i)->sorteerVolgnummer = i + 1;
     }
-    const std::unique_ptr<Basis> kopie = personen->kopie();
+    // A cancelled run copies no large set only to stop at its first element.
+    if (p.verzoek->afgebroken.load()) {
+        p.slaBlokOver(a.sjabloon, a.context, true);
+        return 0;
+    }
+    std::unique_ptr<Basis> kopie = personen->kopie();
     p.blokStapel.push_back({kSetBegi, naam, 0});
     p.doorloopPersonenset(a.sjabloon, a.uitvoer, a.context, static_cast<ClsSjabloonSetPersonen &>(*kopie), a.persoon,
                           nummering);
     p.blokStapel.pop_back();
+    if (p.verzoek->afgebroken.load())
+        nsSetOpruimen::geefAf(std::move(kopie));
     return -1;
 }
 

@@ -114,3 +114,12 @@ TEST_F(GebruikteTekstenTest, TweeAanroepenNaElkaar) {
     EXPECT_EQ(tweede, (std::set<quint32>{5020}));
     EXPECT_EQ(&tweede, &db.gebruikteTekstIds);
 }
+
+// A run that can be stopped: a stop ends the collection with false; a run not stopped collects
+// what the plain form collects.
+TEST_F(GebruikteTekstenTest, EenGestopteVerzamelingMeldtDatZeOnvolledigIs) {
+    std::set<quint32> ids;
+    EXPECT_FALSE(db.verzamelGebruikteTekstIds(4, ids, [] { return true; }));
+    EXPECT_TRUE(db.verzamelGebruikteTekstIds(4, ids, [] { return false; }));
+    EXPECT_EQ(ids, db.verzamelGebruikteTekstIds(4));
+}

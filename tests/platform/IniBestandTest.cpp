@@ -313,3 +313,16 @@ TEST_F(IniBestand, SchrijvenVindtDeEersteSectieVanDeNaam) {
                                          "[Nieuw]\r\n"
                                          "F=6\r\n"));
 }
+
+// Headers as a hand wrote them come back byte for byte after a write; only the new line is added.
+TEST_F(IniBestand, KoppenBlijvenZoalsZeStonden) {
+    const QString pad = map.pad("koppen.ini");
+    const QByteArray inhoud(" [ Ruim ]  \r\nA=1\r\n[Staart] ; opmerking\r\nB=2\r\n[Dicht]\r\nC=3\r\n[Half\r\nD=4\r\n");
+    zet(pad, inhoud);
+    ClsIniBestand ini(pad);
+    ini.schrijfTekst("Dicht", "E", "5");
+    EXPECT_EQ(ini.alsBytes(), QByteArray(" [ Ruim ]  \r\nA=1\r\n[Staart] ; opmerking\r\nB=2\r\n[Dicht]\r\nC=3\r\nE=5\r\n"
+                                         "[Half\r\nD=4\r\n"));
+    EXPECT_EQ(ini.leesTekst("Ruim", "A", ""), "1");
+    EXPECT_EQ(ini.leesTekst("Half", "D", ""), "4");
+}

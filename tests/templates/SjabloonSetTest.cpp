@@ -4,9 +4,11 @@
 #include "templates/ClsSjabloonSetContainer.h"
 #include "templates/ClsSjabloonSetEvents.h"
 #include "templates/ClsSjabloonSetPersonen.h"
+#include "templates/nsSetOpruimen.h"
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <thread>
 
 namespace {
@@ -253,6 +255,54 @@ TEST(SjabloonSet, TweeSorteringenOpTweeDradenTegelijk) {
         ASSERT_EQ(op.element(i)->tekst.toInt(), i);
         ASSERT_EQ(neer.element(i)->tekst.toInt(), 19999 - i);
     }
+}
+
+// A cancel while a large set sorts stops the sort: every element stays, in its old place, and the
+// order counts as stale, so that the next sort (without a cancel) does the whole work.
+TEST(SjabloonSet, AfbrekenStoptHetSorterenZonderElementenTeVerliezen) {
+    constexpr int n = 5000;
+    ClsSjabloonSetEvents s(false);
+    for (int i = 0; i < n; ++i)
+        s.voegToe(ev(QString::number(n - 1 - i)));
+    s.zetSleutel1(248);
+    std::atomic<bool> afgebroken{true};
+    struct Vlag {
+        explicit Vlag(const std::atomic<bool> *v) { ClsSjabloonSetBasis::zetAfbreekvlag(v); }
+        ~Vlag() { ClsSjabloonSetBasis::zetAfbreekvlag(nullptr); }
+    };
+    {
+        Vlag vlag(&afgebroken);
+        s.sorteerOpSleutels();
+    }
+    EXPECT_NE(s.ordening(), 248);
+    ASSERT_EQ(s.aantal(), quint32(n));
+    for (qint32 i = 0; i < n; ++i)
+        ASSERT_EQ(s.element(i)->tekst.toInt(), n - 1 - i) << i;
+    {
+        // A flag that is not set changes nothing.
+        afgebroken = false;
+        Vlag vlag(&afgebroken);
+        s.sorteerOpSleutels();
+    }
+    EXPECT_EQ(s.ordening(), 248);
+    for (qint32 i = 0; i < n; ++i)
+        ASSERT_EQ(s.element(i)->tekst.toInt(), i) << i;
+}
+
+// The sets of a cancelled run: the large ones are freed by the worker, the small ones at once.
+TEST(SjabloonSetContainer, GeeftDeSetsVanEenAfgebrokenRunAf) {
+    ClsSjabloonSetContainer c;
+    ClsSjabloonSetPositie positie;
+    ASSERT_EQ(c.maakEventset("groot", positie, false), ClsSjabloonSetContainer::kGemaakt);
+    ASSERT_EQ(c.maakEventset("klein", positie, false), ClsSjabloonSetContainer::kGemaakt);
+    ClsSjabloonSetIdentifier groot;
+    ASSERT_EQ(c.zoek("groot", groot), ClsSjabloonSetContainer::kGevonden);
+    for (quint32 i = 0; i < nsSetOpruimen::kGroteSet; ++i)
+        static_cast<ClsSjabloonSetEvents *>(groot.set)->voegToe(ev(QString::number(i)));
+    c.geefAlleSetsAf();
+    EXPECT_FALSE(c.bestaat("groot"));
+    EXPECT_FALSE(c.bestaat("klein"));
+    nsSetOpruimen::wacht();
 }
 
 TEST(SjabloonSetContainer, DefinitiesEnNamen) {

@@ -1,0 +1,1 @@
+kwendel_bench(afsluiten LIBS kw_mainwindow)
