@@ -44,6 +44,17 @@ struct Venster {
     }
 };
 
+// A person display that shows nothing and counts its builds: the window's own work is timed.
+class StilleWeergave : public IPersoonWeergave {
+public:
+    void bouwVensterOp(bool, qint32, bool) override { ++bouwen; }
+    void werkMenuStatusBij() override {}
+    void werkIndelingBij() override {}
+    void VeldEnter(QObject *) override {}
+    void kiesFeitenrij(qint32) override {}
+    int bouwen = 0;
+};
+
 // What the program's event loop does between two actions of the user (call it outside the timing):
 // the widgets given up are deleted, layout and paint requests and the workers' steps are served.
 // Without it the given-up widgets pile up and every later action pays for them.

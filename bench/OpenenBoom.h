@@ -4,6 +4,8 @@
 
 #include "database/ClsDatabase.h"
 
+#include <QDir>
+#include <QTemporaryDir>
 #include <QtEndian>
 
 namespace nsOpenenBoom {
@@ -53,4 +55,13 @@ inline bool vul(const QString &pad) {
     return db.bewaar();
 }
 
+// The tree saved in a folder of the run's own, named after the benchmark.
+struct OpgeslagenBoom {
+    explicit OpgeslagenBoom(const QString &naam)
+        : tijdelijk(QDir::currentPath() + "/bench-" + naam + "-XXXXXX"), pad(tijdelijk.path() + "/Familie.kwst"),
+          gevuld(vul(pad)) {}
+    QTemporaryDir tijdelijk;
+    QString pad;
+    bool gevuld;
+};
 } // namespace nsOpenenBoom

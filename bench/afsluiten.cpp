@@ -16,28 +16,15 @@
 #include <thread>
 
 namespace {
-struct Omgeving {
-    QTemporaryDir tijdelijk{QDir::currentPath() + "/bench-afsluiten-XXXXXX"};
-    QString pad = tijdelijk.path() + "/Familie.kwst";
-    bool gevuld = nsOpenenBoom::vul(pad);
-};
-Omgeving &omgeving() {
-    static Omgeving o;
+nsOpenenBoom::OpgeslagenBoom &omgeving() {
+    static nsOpenenBoom::OpgeslagenBoom o(QStringLiteral("afsluiten"));
     return o;
 }
 
-// Nothing is displayed: the close's own work is timed.
-class Weergave : public IPersoonWeergave {
-public:
-    void bouwVensterOp(bool, qint32, bool) override {}
-    void werkMenuStatusBij() override {}
-    void werkIndelingBij() override {}
-    void VeldEnter(QObject *) override {}
-    void kiesFeitenrij(qint32) override {}
-};
+using Weergave = nsHoofdvensterbench::StilleWeergave;
 
 void afsluitenNaOpenen(benchmark::State &state) {
-    Omgeving &o = omgeving();
+    nsOpenenBoom::OpgeslagenBoom &o = omgeving();
     TFrmPersoon venster;
     Weergave weergave;
     venster.zetWeergave(&weergave);

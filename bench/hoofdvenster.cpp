@@ -19,29 +19,15 @@
 #include <benchmark/benchmark.h>
 
 namespace {
-struct Omgeving {
-    QTemporaryDir tijdelijk{QDir::currentPath() + "/bench-hoofdvenster-XXXXXX"};
-    QString pad = tijdelijk.path() + "/Familie.kwst";
-    bool gevuld = nsOpenenBoom::vul(pad);
-};
-Omgeving &omgeving() {
-    static Omgeving o;
+nsOpenenBoom::OpgeslagenBoom &omgeving() {
+    static nsOpenenBoom::OpgeslagenBoom o(QStringLiteral("hoofdvenster"));
     return o;
 }
 
-// Counts the build calls; nothing else is displayed.
-class Weergave : public IPersoonWeergave {
-public:
-    void bouwVensterOp(bool, qint32, bool) override { ++bouwen; }
-    void werkMenuStatusBij() override {}
-    void werkIndelingBij() override {}
-    void VeldEnter(QObject *) override {}
-    void kiesFeitenrij(qint32) override {}
-    int bouwen = 0;
-};
+using Weergave = nsHoofdvensterbench::StilleWeergave;
 
 void openenInHetHoofdvenster(benchmark::State &state) {
-    Omgeving &o = omgeving();
+    nsOpenenBoom::OpgeslagenBoom &o = omgeving();
     // The window as the program shows it: its person display, shown, drawn before the clock stops.
     TFrmPersoon venster;
     ClsHuidigePersoonVeldModel model;
@@ -135,7 +121,7 @@ void maakReferentiepersoon(benchmark::State &state) {
 }
 
 void databaseAlleen(benchmark::State &state) {
-    Omgeving &o = omgeving();
+    nsOpenenBoom::OpgeslagenBoom &o = omgeving();
     for (auto _ : state) {
         ClsDatabase db(o.pad, 1);
         if (!db.openStamboom(false)) {

@@ -1,10 +1,10 @@
 // Closing the tree and opening it again on the real start: the main window's grids are laid out
 // as they were.
+#include "EerstePersoon.h"
 #include "ClsTestStart.h"
 
 #include "database/ClsDatabase.h"
 #include "foundation/ClsGescripteVraagDialoog.h"
-#include "genealogy/IRelatieDialoog.h"
 #include "maintenance/ui/TDlgNieuwBestand.h"
 #include "mainwindow/TFrmPersoon.h"
 #include "platform/ui/ClsHtmlGrid.h"
@@ -18,29 +18,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-// The first person of the new tree, added as the relation dialog does on OK.
-class EerstePersoon : public IRelatieDialoog {
-public:
-    EerstePersoon() : m_vorige(geinstalleerd()) { installeer(this); }
-    ~EerstePersoon() override { installeer(m_vorige); }
-    void zetHelpContext(qint32) override {}
-    void stelIn(const ClsPersoonNieuw &) override {}
-    qint32 toonModaal() override {
-        ClsPersoon p;
-        p.record.achternaam = FrmPersoon->stamboom()->achternamen.schrijfTekstrecord("Janssens", true);
-        id = FrmPersoon->stamboom()->voegPersoonToe(p);
-        return nsRelatieDialoog::OK;
-    }
-    bool leesInvoer(ClsPersoonNieuw &uit) override {
-        uit.persoon = FrmPersoon->stamboom()->geefPersoon(id);
-        return true;
-    }
-    quint32 id = 0;
-
-private:
-    IRelatieDialoog *m_vorige;
-};
-
 // The layout's and the window system's own events.
 void wacht() {
     QElapsedTimer klok;

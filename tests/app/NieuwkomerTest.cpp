@@ -1,5 +1,6 @@
 // A newcomer's first session: an empty program folder, a new tree, its first person, save and exit;
 // the next start opens that tree again with that person.
+#include "EerstePersoon.h"
 #include "app/nsProgrammastart.h"
 
 #include "database/ClsDatabase.h"
@@ -9,7 +10,6 @@
 #include "foundation/nsKwendelFolder.h"
 #include "foundation/nsWebadressen.h"
 #include "genealogy/ClsPersoonHoofdvenster.h"
-#include "genealogy/IRelatieDialoog.h"
 #include "maintenance/ui/TDlgNieuwBestand.h"
 #include "mainwindow/TFrmPersoon.h"
 #include "support/QStringAfdruk.h"
@@ -23,29 +23,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-// Adds one person through the open tree, as the relation dialog does on OK.
-class EerstePersoon : public IRelatieDialoog {
-public:
-    EerstePersoon() : m_vorige(geinstalleerd()) { installeer(this); }
-    ~EerstePersoon() override { installeer(m_vorige); }
-    void zetHelpContext(qint32) override {}
-    void stelIn(const ClsPersoonNieuw &) override {}
-    qint32 toonModaal() override {
-        ClsPersoon p;
-        p.record.voornamen = FrmPersoon->stamboom()->voornamen.schrijfTekstrecord("Eerste", true);
-        id = FrmPersoon->stamboom()->voegPersoonToe(p);
-        return nsRelatieDialoog::OK;
-    }
-    bool leesInvoer(ClsPersoonNieuw &uit) override {
-        uit.persoon = FrmPersoon->stamboom()->geefPersoon(id);
-        return true;
-    }
-    quint32 id = 0;
-
-private:
-    IRelatieDialoog *m_vorige;
-};
-
 TEST(Nieuwkomer, NieuwEerstePersoonOpslaanAfsluitenEnWeerOpenen) {
     nsWebadressen::site = QStringLiteral("https://127.0.0.1:1"); // no fetch leaves the machine
     const bool test = ClsVersie::vanProgramma().isTestversie() && ClsVersie::vanProgramma().release == 0;
@@ -62,7 +39,7 @@ TEST(Nieuwkomer, NieuwEerstePersoonOpslaanAfsluitenEnWeerOpenen) {
                                              [&] {
                                                  ASSERT_NE(FrmPersoon, nullptr);
                                                  EXPECT_EQ(FrmPersoon->stamboom(), nullptr);
-                                                 EerstePersoon relatie;
+                                                 EerstePersoon relatie("Eerste", {});
                                                  QTimer::singleShot(0, [] {
                                                      for (QWidget *w : QApplication::topLevelWidgets())
                                                          if (auto *d = qobject_cast<TDlgNieuwBestand *>(w); d && d->isVisible())

@@ -1,10 +1,10 @@
 // "Zoeken..." on the real start: the result window opens at a size that shows its rows.
+#include "EerstePersoon.h"
 #include "ClsTestStart.h"
 
 #include "database/ClsDatabase.h"
 #include "foundation/ClsGescripteVraagDialoog.h"
 #include "foundation/ui/TFrmVoortgangsbalk.h"
-#include "genealogy/IRelatieDialoog.h"
 #include "maintenance/ui/TDlgNieuwBestand.h"
 #include "mainwindow/TFrmPersoon.h"
 #include "platform/ui/ClsHtmlGrid.h"
@@ -22,29 +22,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-// The first person of the new tree, added as the relation dialog does on OK.
-class EerstePersoon : public IRelatieDialoog {
-public:
-    EerstePersoon() : m_vorige(geinstalleerd()) { installeer(this); }
-    ~EerstePersoon() override { installeer(m_vorige); }
-    void zetHelpContext(qint32) override {}
-    void stelIn(const ClsPersoonNieuw &) override {}
-    qint32 toonModaal() override {
-        ClsPersoon p;
-        p.record.achternaam = FrmPersoon->stamboom()->achternamen.schrijfTekstrecord("Janssens", true);
-        id = FrmPersoon->stamboom()->voegPersoonToe(p);
-        return nsRelatieDialoog::OK;
-    }
-    bool leesInvoer(ClsPersoonNieuw &uit) override {
-        uit.persoon = FrmPersoon->stamboom()->geefPersoon(id);
-        return true;
-    }
-    quint32 id = 0;
-
-private:
-    IRelatieDialoog *m_vorige;
-};
-
 void kies(QComboBox *box, const QString &tekst) {
     box->setCurrentIndex(box->findText(tekst));
     emit box->activated(box->currentIndex());
