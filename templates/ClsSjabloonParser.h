@@ -15,6 +15,7 @@
 #include <map>
 #include <memory>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 class ClsSjabloonBestandenRegelnummer;
@@ -427,5 +428,29 @@ private:
         qint32 diepte = 0;
     };
     std::vector<Overslag> overslagen;
+    // Per place of the main template: the parameter list read from there, when it holds only
+    // texts, numbers and names (no bracket group) and reported nothing. A word that is no keyword
+    // keeps its name, for it is looked up in the caller's local names again on every use.
+    struct ParameterLezing {
+        quint32 eindPositie = 0;
+        qint32 regelVerschil = 0;
+        qint32 woorden = 0; // the dictionary's size when read: a new name may change a look-up
+        struct Deel {
+            ClsSjabloonParameter parameter;
+            QString lokaleNaam; // set for a word that is no keyword
+            bool lokaal = false;
+        };
+        std::vector<Deel> delen;
+    };
+    std::unordered_map<quint32, ParameterLezing> parameterLezingen;
+    const void *parameterLezingenVan = nullptr;
+    qsizetype parameterLezingenLengte = -1;
+    bool leesOnthoudenParameters(ClsSjabloonBestandenRegelnummer &sjabloon, QList<ClsSjabloonParameter> &lijst,
+                                 ClsSjabloonBlokContext &context);
+    std::vector<ParameterLezing::Deel> *lezingDelen = nullptr; // the list being remembered, if any
+    bool lezingBruikbaar = false;
+    void onthoudDeel(const ClsSjabloonParameter &parameter);
+    void leesParameterlijst(ClsSjabloonBestandenRegelnummer &sjabloon, QList<ClsSjabloonParameter> &lijst,
+                            ClsSjabloonPersoonData *persoon, ClsSjabloonBlokContext &context);
     bool diepteGemeld = false;
 };

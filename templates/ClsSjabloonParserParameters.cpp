@@ -14,8 +14,57 @@ bool isNaamteken(char16_t c) {
 }
 } // namespace
 
+// A list read before from the same place of the main template is taken as it was read then.
+bool ClsSjabloonParser::leesOnthoudenParameters(ClsSjabloonBestandenRegelnummer &sjabloon,
+                                                QList<ClsSjabloonParameter> &lijst, ClsSjabloonBlokContext &context) {
+    if (parameterLezingenVan != sjabloon.inhoud().constData() || parameterLezingenLengte != sjabloon.inhoud().size()) {
+        parameterLezingen.clear();
+        parameterLezingenVan = sjabloon.inhoud().constData();
+        parameterLezingenLengte = sjabloon.inhoud().size();
+    }
+    const auto gevonden = parameterLezingen.find(sjabloon.positie);
+    if (gevonden == parameterLezingen.end() || gevonden->second.woorden != tokens.aantal())
+        return false;
+    const ParameterLezing &l = gevonden->second;
+    for (const ParameterLezing::Deel &d : l.delen) {
+        if (!d.lokaal) {
+            lijst.append(d.parameter);
+            continue;
+        }
+        QString tekst = d.lokaleNaam;
+        nsSjabloonLexer::zoekLokaleNaam(context.lokaleNamen, d.lokaleNaam, tekst);
+        lijst.append(ClsSjabloonParameter().alsTekst(tekst));
+    }
+    sjabloon.positie = l.eindPositie;
+    sjabloon.regel += l.regelVerschil;
+    return true;
+}
+
 void ClsSjabloonParser::leesParameters(ClsSjabloonBestandenRegelnummer &sjabloon, QList<ClsSjabloonParameter> &lijst,
                                        ClsSjabloonPersoonData *persoon, ClsSjabloonBlokContext &context) {
+    // Only the run's reads of the main template, with nobody watching position by position.
+    const bool onthouden = fase == kFaseUitvoering && !debuggerActief && tokens.lexcache && &sjabloon == hoofdSjabloon &&
+                           tokens.terugIndex == -1 && sjabloon.positie < sjabloon.lengte();
+    if (onthouden && leesOnthoudenParameters(sjabloon, lijst, context))
+        return;
+    std::vector<ParameterLezing::Deel> delen;
+    std::vector<ParameterLezing::Deel> *const vorigeDelen = lezingDelen;
+    const bool vorigBruikbaar = lezingBruikbaar;
+    lezingDelen = onthouden ? &delen : nullptr;
+    lezingBruikbaar = onthouden;
+    const quint32 begin = sjabloon.positie;
+    const int beginRegel = sjabloon.regel;
+    const quint64 meldingen = meldingenTeller;
+    const qint32 woorden = tokens.aantal();
+    leesParameterlijst(sjabloon, lijst, persoon, context);
+    if (lezingBruikbaar && meldingen == meldingenTeller && woorden == tokens.aantal())
+        parameterLezingen[begin] = ParameterLezing{sjabloon.positie, sjabloon.regel - beginRegel, tokens.aantal(), std::move(delen)};
+    lezingDelen = vorigeDelen;
+    lezingBruikbaar = vorigBruikbaar;
+}
+
+void ClsSjabloonParser::leesParameterlijst(ClsSjabloonBestandenRegelnummer &sjabloon, QList<ClsSjabloonParameter> &lijst,
+                                           ClsSjabloonPersoonData *persoon, ClsSjabloonBlokContext &context) {
     const quint32 positie = sjabloon.positie;
     const int regel = sjabloon.regel;
     if (sjabloon.slaWitruimteOver() != u'(') {
@@ -62,6 +111,11 @@ void ClsSjabloonParser::leesParameters(ClsSjabloonBestandenRegelnummer &sjabloon
     }
 }
 
+void ClsSjabloonParser::onthoudDeel(const ClsSjabloonParameter &parameter) {
+    if (lezingDelen)
+        lezingDelen->push_back({parameter, QString(), false});
+}
+
 void ClsSjabloonParser::leesEenParameter(ClsSjabloonBestandenRegelnummer &sjabloon,
                                          QList<ClsSjabloonParameter> &lijst, ClsSjabloonPersoonData *persoon,
                                          ClsSjabloonBlokContext &context, bool &lijstEinde) {
@@ -81,6 +135,7 @@ void ClsSjabloonParser::leesEenParameter(ClsSjabloonBestandenRegelnummer &sjablo
         }
         const QString tekst = QStringView(sjabloon.inhoud()).mid(begin, lengte).toString();
         lijst.append(ClsSjabloonParameter().alsTekst(tekst));
+        onthoudDeel(lijst.back());
         meldPositie(sjabloon, context, tekst);
         meldPositie(sjabloon, context, QStringLiteral("\""));
         return;
@@ -112,6 +167,7 @@ void ClsSjabloonParser::leesEenParameter(ClsSjabloonBestandenRegelnummer &sjablo
             meld(QStringLiteral("Getal buiten het bereik van 32 bits; begrensd op ") + QString::number(getal), 1,
                  sjabloon, context, -1);
         lijst.append(ClsSjabloonParameter().alsGetal(getal));
+        onthoudDeel(lijst.back());
         if (debuggerActief) // the text only for the debugger
             meldPositie(sjabloon, context, QString::number(getal));
         return;
@@ -138,10 +194,12 @@ void ClsSjabloonParser::leesEenParameter(ClsSjabloonBestandenRegelnummer &sjablo
     if (index >= 0) {
         const ClsSjabloonIdentifier &entry = tokens.geef(index);
         if (entry.id == kHaakDubbelAan) {
+            lezingBruikbaar = false; // a bracket group is worked out anew each time
             leesSubexpressie(sjabloon, lijst, persoon, context);
             return;
         }
         lijst.append(ClsSjabloonParameter().alsTekst(naam).metTokenId(entry.id).metTokenIndex(index));
+        onthoudDeel(lijst.back());
         meldPositie(sjabloon, context, entry.naam);
         return;
     }
@@ -149,6 +207,8 @@ void ClsSjabloonParser::leesEenParameter(ClsSjabloonBestandenRegelnummer &sjablo
     QString tekst = naam;
     nsSjabloonLexer::zoekLokaleNaam(context.lokaleNamen, naam, tekst);
     lijst.append(ClsSjabloonParameter().alsTekst(tekst));
+    if (lezingDelen)
+        lezingDelen->push_back({ClsSjabloonParameter(), naam, true});
     meldPositie(sjabloon, context, tekst);
 }
 

@@ -6,6 +6,8 @@
 #include "templates/ClsSjabloonPersoonData.h"
 #include "templates/nsSjabloonTrefwoordFamilies.h"
 
+#include <array>
+
 namespace nsSjabloonTrefwoordFamilies {
 namespace {
 constexpr qint32 kFema = 63, kMale = 79, kDescSubn = 240, kDescOrde = 241, kDescRoma = 242;
@@ -25,13 +27,24 @@ qint32 voorouderNummer(ClsTokenAanroep &a) {
     return 0;
 }
 
+// Written digit by digit into one buffer: this number is asked for every person of a descendant
+// report, and building it from number strings cost an allocation per generation.
 QString takkenTekst(const ClsSjabloonPersoonData &p) {
     if (p.takken[0] == 0)
         return {};
-    QString t = QString::number(p.takken[0]);
-    for (qint32 i = 1; i < p.takkenCapaciteit && p.takken[size_t(i)] != 0; ++i)
-        t += u'.' + QString::number(p.takken[size_t(i)]);
-    return t;
+    std::array<char16_t, 6 * 100> buffer; // at most five digits and a point per branch
+    qsizetype lengte = 0;
+    for (qint32 i = 0; i < p.takkenCapaciteit && size_t(i) < p.takken.size() && p.takken[size_t(i)] != 0; ++i) {
+        if (i > 0)
+            buffer[size_t(lengte++)] = u'.';
+        char16_t cijfers[5];
+        qsizetype n = 0;
+        for (quint32 w = p.takken[size_t(i)]; w != 0; w /= 10)
+            cijfers[n++] = char16_t(u'0' + w % 10);
+        while (n > 0)
+            buffer[size_t(lengte++)] = cijfers[--n];
+    }
+    return QString(reinterpret_cast<const QChar *>(buffer.data()), lengte);
 }
 
 qint32 afstammingsnummer(ClsTokenAanroep &a) {
