@@ -442,7 +442,8 @@ private:
         };
         std::vector<Deel> delen;
     };
-    std::unordered_map<quint32, ParameterLezing> parameterLezingen;
+    std::vector<ParameterLezing> parameterLezingen;
+    std::vector<qint32> parameterLezingPlaatsen; // per place: its list in parameterLezingen, or -1
     const void *parameterLezingenVan = nullptr;
     qsizetype parameterLezingenLengte = -1;
     bool leesOnthoudenParameters(ClsSjabloonBestandenRegelnummer &sjabloon, QList<ClsSjabloonParameter> &lijst,

@@ -19,13 +19,14 @@ bool ClsSjabloonParser::leesOnthoudenParameters(ClsSjabloonBestandenRegelnummer 
                                                 QList<ClsSjabloonParameter> &lijst, ClsSjabloonBlokContext &context) {
     if (parameterLezingenVan != sjabloon.inhoud().constData() || parameterLezingenLengte != sjabloon.inhoud().size()) {
         parameterLezingen.clear();
+        parameterLezingPlaatsen.assign(size_t(sjabloon.lengte()), -1);
         parameterLezingenVan = sjabloon.inhoud().constData();
         parameterLezingenLengte = sjabloon.inhoud().size();
     }
-    const auto gevonden = parameterLezingen.find(sjabloon.positie);
-    if (gevonden == parameterLezingen.end() || gevonden->second.woorden != tokens.aantal())
+    const qint32 plek = parameterLezingPlaatsen[sjabloon.positie];
+    if (plek < 0 || parameterLezingen[size_t(plek)].woorden != tokens.aantal())
         return false;
-    const ParameterLezing &l = gevonden->second;
+    const ParameterLezing &l = parameterLezingen[size_t(plek)];
     for (const ParameterLezing::Deel &d : l.delen) {
         if (!d.lokaal) {
             lijst.append(d.parameter);
@@ -58,7 +59,15 @@ void ClsSjabloonParser::leesParameters(ClsSjabloonBestandenRegelnummer &sjabloon
     const qint32 woorden = tokens.aantal();
     leesParameterlijst(sjabloon, lijst, persoon, context);
     if (lezingBruikbaar && meldingen == meldingenTeller && woorden == tokens.aantal())
-        parameterLezingen[begin] = ParameterLezing{sjabloon.positie, sjabloon.regel - beginRegel, tokens.aantal(), std::move(delen)};
+    {
+        ParameterLezing l{sjabloon.positie, sjabloon.regel - beginRegel, tokens.aantal(), std::move(delen)};
+        if (const qint32 plek = parameterLezingPlaatsen[begin]; plek >= 0)
+            parameterLezingen[size_t(plek)] = std::move(l);
+        else {
+            parameterLezingPlaatsen[begin] = qint32(parameterLezingen.size());
+            parameterLezingen.push_back(std::move(l));
+        }
+    }
     lezingDelen = vorigeDelen;
     lezingBruikbaar = vorigBruikbaar;
 }
