@@ -116,6 +116,11 @@ TEST(SjabloonUitvoering, ParametersEnFuncties) {
                        QStringLiteral(" <Piet><>")},
                       {QStringLiteral("_FUNCBEGI(\"leeg\") \t _FUNCEND[&leeg&]|niets"), QStringLiteral("niets")},
                       {QStringLiteral("_FUNCBEGI(\"naam\")_SURN _FUNCEND naam naam"), QStringLiteral(" Jansen  Jansen ")},
+                      // One call inside a function, read once for each call of that function: its
+                      // argument is the caller's value each time.
+                      {QStringLiteral("_FUNCBEGI(\"in\",\"w\",\"n\")<_FILENAME(w)_FILENAME n>_FUNCEND "
+                                      "_FUNCBEGI(\"uit\",\"v\")in(v, 7)_FUNCEND uit(\"a\")uit(\"b\")uit(_SURN)"),
+                       QStringLiteral("  <a 7><b 7>< 7>")},
                   });
 }
 
