@@ -58,15 +58,14 @@ void ClsSjabloonParser::leesParameters(ClsSjabloonBestandenRegelnummer &sjabloon
     const quint64 meldingen = meldingenTeller;
     const qint32 woorden = tokens.aantal();
     leesParameterlijst(sjabloon, lijst, persoon, context);
-    if (lezingBruikbaar && meldingen == meldingenTeller && woorden == tokens.aantal())
-    {
-        ParameterLezing l{sjabloon.positie, sjabloon.regel - beginRegel, tokens.aantal(), std::move(delen)};
-        if (const qint32 plek = parameterLezingPlaatsen[begin]; plek >= 0)
-            parameterLezingen[size_t(plek)] = std::move(l);
-        else {
-            parameterLezingPlaatsen[begin] = qint32(parameterLezingen.size());
-            parameterLezingen.push_back(std::move(l));
+    // A list that reported something or held a bracket group is read again each time.
+    if (lezingBruikbaar && meldingen == meldingenTeller && woorden == tokens.aantal()) {
+        qint32 &plek = parameterLezingPlaatsen[begin];
+        if (plek < 0) {
+            plek = qint32(parameterLezingen.size());
+            parameterLezingen.emplace_back();
         }
+        parameterLezingen[size_t(plek)] = ParameterLezing{sjabloon.positie, sjabloon.regel - beginRegel, woorden, std::move(delen)};
     }
     lezingDelen = vorigeDelen;
     lezingBruikbaar = vorigBruikbaar;
