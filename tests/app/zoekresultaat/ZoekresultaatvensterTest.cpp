@@ -1,6 +1,6 @@
 // "Zoeken..." on the real start: the result window opens at a size that shows its rows.
-#include "EerstePersoon.h"
-#include "ClsTestStart.h"
+#include "../EerstePersoon.h"
+#include "../ClsTestStart.h"
 
 #include "database/ClsDatabase.h"
 #include "foundation/ClsGescripteVraagDialoog.h"
@@ -25,6 +25,16 @@ namespace {
 void kies(QComboBox *box, const QString &tekst) {
     box->setCurrentIndex(box->findText(tekst));
     emit box->activated(box->currentIndex());
+}
+// The visible windows and the boxes shown, for a failure's message.
+QString watTeZienIs(const ClsGescripteVraagDialoog &dialoog) {
+    QStringList uit;
+    for (QWidget *w : QApplication::topLevelWidgets())
+        if (w->isVisible())
+            uit << QString::fromLatin1(w->metaObject()->className()) + u' ' + w->windowTitle();
+    for (const ClsVraagopdracht &g : dialoog.getoond())
+        uit << u"box: "_qs + g.tekst;
+    return uit.join(u"; "_qs);
 }
 } // namespace
 
@@ -53,13 +63,18 @@ TEST(Zoekresultaatvenster, OpentOpEenMaatDieZijnRijenToont) {
             d.ButOK->click();
         });
         FrmPersoon->findChild<QAction *>("ActStamboomZoeken")->trigger();
-        // Time for the window manager's and the layout's own events.
+        // The search runs on its own thread (slow under the sanitizers); then time for the window
+        // manager's and the layout's own events.
         QElapsedTimer klok;
         klok.start();
-        while (klok.elapsed() < 500)
+        while (klok.elapsed() < 20000 &&
+               (getoondVenster<TFrmZoekresultaat>() == nullptr || getoondVenster<TFrmVoortgangsbalk>() != nullptr))
+            QApplication::processEvents(QEventLoop::AllEvents, 20);
+        const qint64 gevonden = klok.elapsed();
+        while (klok.elapsed() < gevonden + 500)
             QApplication::processEvents(QEventLoop::AllEvents, 20);
         TFrmZoekresultaat *resultaat = getoondVenster<TFrmZoekresultaat>();
-        ASSERT_NE(resultaat, nullptr);
+        ASSERT_NE(resultaat, nullptr) << watTeZienIs(dialoog).toStdString();
         ClsHtmlGrid *grid = resultaat->GrdPersonen;
         rijruimte = grid->viewport()->size();
         eersteRij = grid->visualRect(grid->model()->index(0, 0));
