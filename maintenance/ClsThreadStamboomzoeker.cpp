@@ -84,8 +84,10 @@ template <typename Stop> Inhoud leesMap(const QString &map, quint64 apparaat, St
             continue;
         const bool leesbaar = nsOnleesbareNaam::isLeesbaar(bytes);
         const QString naam = QFile::decodeName(bytes);
-        if (S_ISREG(st.st_mode))
-            (leesbaar ? void(inhoud.bestanden.push_back(naam)) : void(inhoud.onleesbaar.push_back(bytes)));
+        if (S_ISREG(st.st_mode) && leesbaar)
+            inhoud.bestanden.push_back(naam);
+        else if (S_ISREG(st.st_mode))
+            inhoud.onleesbaar.push_back(bytes);
         else if (S_ISDIR(st.st_mode) && leesbaar && !naam.startsWith(u'.') && quint64(st.st_dev) == apparaat)
             inhoud.mappen.push_back(naam);
     }
