@@ -10,6 +10,8 @@
 #include <QProcess>
 #include <QRegularExpression>
 
+#include <algorithm>
+
 namespace {
 
 nsShell::Diensten g_diensten;
@@ -201,6 +203,11 @@ QString vervangPadMacros(const QString &opgeslagenPad, qint32 modus, bool zonder
                          bool alleenIngevoegdeMappen) {
     if (opgeslagenPad.isEmpty() || modus < 0 || modus > 2)
         return {};
+    // Most stored texts hold no marker, macro or backslash: they come back as they are, shared, so
+    // that an export or report over a whole tree does not copy every text character by character.
+    const auto bijzonder = [](QChar c) { return c == u'*' || c == u'$' || c == u'\\'; };
+    if (std::none_of(opgeslagenPad.cbegin(), opgeslagenPad.cend(), bijzonder))
+        return opgeslagenPad;
     QString tekst;
     if (modus == 2) {
         tekst = opgeslagenPad;
