@@ -11,6 +11,12 @@
 namespace {
 // Two digits at least; a larger value from a stored word keeps all its digits.
 void voegVeldToe(QString &tekst, int waarde) {
+    // The usual two digits straight in: exports and lists write a time for every person.
+    if (waarde >= 0 && waarde < 100) {
+        tekst += QChar(u'0' + waarde / 10);
+        tekst += QChar(u'0' + waarde % 10);
+        return;
+    }
     tekst += alsTekstMetOpvulling(waarde, '0', 2);
 }
 } // namespace

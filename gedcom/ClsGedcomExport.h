@@ -117,6 +117,7 @@ public:
 
 private:
     void schrijfBytes(const QByteArray &bytes);
+    void schrijfUtf8(QStringView tekst);
     // The characters ANSEL could not hold that were reported already.
     std::set<char32_t> m_anselGemeld;
     void schrijfEinde();

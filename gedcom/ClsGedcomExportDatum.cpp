@@ -27,43 +27,68 @@ QString lenient(ClsDatum d) {
     ClsGedcomExport::datumAlsTekst(d, false, tekst);
     return tekst;
 }
+
+// The month word as a view of a fixed text, so that writing a date copies no word.
+QStringView maandwoord(int maand, int dag) {
+    static constexpr QStringView woorden[] = {u"JAN", u"FEB", u"MAR", u"APR", u"MAY", u"JUN",
+                                              u"JUL", u"AUG", u"SEP", u"OCT", u"NOV", u"DEC"};
+    if (maand >= 1 && maand <= 12)
+        return woorden[maand - 1];
+    if (maand == maandNietOpgegeven)
+        return dag >= 1 && dag <= 31 ? QStringView(u"EMPTY") : QStringView();
+    return u"UNKNOWN";
+}
+
+// The decimal digits of a non-negative number, appended in place.
+void voegGetalToe(QString &tekst, int getal) {
+    char16_t cijfers[12];
+    int n = 0;
+    do {
+        cijfers[n++] = char16_t(u'0' + getal % 10);
+        getal /= 10;
+    } while (getal > 0);
+    while (n > 0)
+        tekst += QChar(cijfers[--n]);
+}
 } // namespace
 
 QString ClsGedcomExport::maandAlsTekst(int maand, int dag) {
-    static const char16_t *const woorden[] = {u"JAN", u"FEB", u"MAR", u"APR", u"MAY", u"JUN",
-                                              u"JUL", u"AUG", u"SEP", u"OCT", u"NOV", u"DEC"};
-    if (maand >= 1 && maand <= 12)
-        return QString::fromUtf16(woorden[maand - 1]);
-    if (maand == maandNietOpgegeven)
-        return dag >= 1 && dag <= 31 ? u"EMPTY"_qs : QString();
-    return u"UNKNOWN"_qs;
+    return maandwoord(maand, dag).toString();
 }
 
 bool ClsGedcomExport::datumAlsTekst(ClsDatum d, bool strikt, QString &tekst) {
     tekst.clear();
-    const auto voegToe = [&tekst](const QString &deel) {
-        if (deel.isEmpty())
-            return;
+    tekst.reserve(24);
+    const auto blanco = [&tekst] {
         if (!tekst.isEmpty())
             tekst += u' ';
+    };
+    const auto voegToe = [&](QStringView deel) {
+        if (deel.isEmpty())
+            return;
+        blanco();
         tekst += deel;
     };
-    static const char16_t *const kwalificaties[] = {u"", u"BEF", u"ABT", u"AFT"};
-    voegToe(QString::fromUtf16(kwalificaties[static_cast<int>(d.kwalificatie())]));
+    const auto getal = [&](int n) {
+        blanco();
+        voegGetalToe(tekst, n);
+    };
+    static constexpr QStringView kwalificaties[] = {u"", u"BEF", u"ABT", u"AFT"};
+    voegToe(kwalificaties[static_cast<int>(d.kwalificatie())]);
     const int dag = d.dag(), maand = d.maand();
     if (strikt && (maand == 0 || (maand == maandOnbekend && dag != dagOnbekend) || d.jaar() >= 16380)) {
         tekst.clear();
         return false;
     }
     if (strikt ? (dag >= 1 && dag <= 31) : dag < dagOnbekend)
-        voegToe(QString::number(dag));
+        getal(dag);
     if (strikt) {
         if (maand >= 1 && maand <= 12)
-            voegToe(maandAlsTekst(maand, dag));
+            voegToe(maandwoord(maand, dag));
     } else {
-        voegToe(maandAlsTekst(maand, dag));
+        voegToe(maandwoord(maand, dag));
     }
-    voegToe(QString::number(d.jaar()));
+    getal(d.jaar());
     if (d.voorChristus())
         tekst += u" BC";
     return true;

@@ -189,7 +189,8 @@ bool ClsGedcomExport::leegBuffer() {
         if (!m_uitvoer || m_uitvoer->write(m_buffer) != m_buffer.size())
             m_fout = true;
     }
-    m_buffer.clear();
+    // Emptied, not freed: the next lines fill the same block again.
+    m_buffer.resize(0);
     return !m_fout;
 }
 
@@ -244,9 +245,25 @@ void ClsGedcomExport::schrijfTekst(QStringView tekst) {
         break;
     }
     default:
-        schrijfBytes(tekst.toUtf8());
+        schrijfUtf8(tekst);
         break;
     }
+}
+
+void ClsGedcomExport::schrijfUtf8(QStringView tekst) {
+    // Nearly every part is plain ASCII: its units are its bytes, appended without a converted copy.
+    qsizetype ascii = 0;
+    while (ascii < tekst.size() && tekst[ascii].unicode() < 0x80)
+        ++ascii;
+    const qsizetype begin = m_buffer.size();
+    m_buffer.resize(begin + ascii);
+    char *uit = m_buffer.data() + begin;
+    for (qsizetype i = 0; i < ascii; ++i)
+        uit[i] = char(tekst[i].unicode());
+    if (ascii < tekst.size())
+        m_buffer += tekst.mid(ascii).toUtf8();
+    if (m_buffer.size() >= bufferGrootte)
+        leegBuffer();
 }
 
 void ClsGedcomExport::schrijfEinde() {
