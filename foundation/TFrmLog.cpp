@@ -103,8 +103,14 @@ QString TFrmLog::voorvoegsel() {
     struct timespec nu {};
     ::clock_gettime(CLOCK_REALTIME, &nu);
     const qint64 honderdste = qint64(nu.tv_sec) * 100 + nu.tv_nsec / 10000000;
-    if (honderdste != vorige.honderdste || fn != vorige.functie || versie != vorige.versie)
-        vorige = {honderdste, fn, versie, maakVoorvoegsel(fn, versie)};
+    // Field by field: a whole new Vorige would be a temporary whose destructor marks this thread's
+    // state gone, and every later line would build its prefix again.
+    if (honderdste != vorige.honderdste || fn != vorige.functie || versie != vorige.versie) {
+        vorige.honderdste = honderdste;
+        vorige.functie = fn;
+        vorige.versie = versie;
+        vorige.tekst = maakVoorvoegsel(fn, versie);
+    }
     return vorige.tekst;
 }
 
