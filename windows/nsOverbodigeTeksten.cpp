@@ -38,14 +38,14 @@ quint32 nsOverbodigeTeksten::verwijderOverbodige(ClsDatabase &db, ClsBestandMetT
         if (!gebruikt.count(id) && !doelen.count(id))
             weg.insert(id);
     }
-    quint32 aantal = 0;
-    for (quint32 id : weg) {
+    // The lines in ascending id, then the deletions from the highest id down: each deletion closes
+    // the gap in the table's id order over the texts that stay only, not over those still to go.
+    for (quint32 id : weg)
         TFrmLog::Log(QStringLiteral("Tekst (") + QString::number(id) + QStringLiteral(") \"") + tabel.geefTekst(id) +
                      QStringLiteral("\" verwijderd (wordt niet meer gebruikt)."));
-        tabel.bewaarTekstrecord(id, QString(), true);
-        ++aantal;
-    }
-    return aantal;
+    for (auto id = weg.rbegin(); id != weg.rend(); ++id)
+        tabel.bewaarTekstrecord(*id, QString(), true);
+    return quint32(weg.size());
 }
 
 QString nsOverbodigeTeksten::melding(quint32 aantal) {
