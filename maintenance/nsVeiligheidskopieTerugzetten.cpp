@@ -7,6 +7,7 @@
 #include "foundation/nsBestand.h"
 #include "foundation/nsStamboomBestand.h"
 #include "platform/Bestandsattributen.h"
+#include "platform/nsBestandssysteem.h"
 #include "platform/ClsZipLezer.h"
 #include "platform/EKwendelFout.h"
 #include "platform/nsRestbestanden.h"
@@ -15,8 +16,11 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QSet>
 #include <QStorageInfo>
+#include <fcntl.h>
+#include <unistd.h>
 #include <utility>
 
 namespace {
@@ -108,13 +112,15 @@ void zetStamboomTerug(ClsZipLezer &lezer, const nsVeiligheidskopie::ClsTerugzetK
     }
     nsBestand::zetAttributen(doel, FILE_ATTRIBUTE_NORMAL);
     lezer.zetOpZijnPlaats(keuze.doelmap(), naam, tijdelijk);
-    ClsZipLezer::synchroniseerMap(keuze.doelmap());
+    // The file itself was synced before the rename: only the folder entry is left to make lasting.
+    nsBestandssysteem::synchroniseerMap(doel);
     logUitgebreid(QStringLiteral("    unzipped : ") + nsBestand::bestandsnaamUitPad(nsBestand::naarBackslashes(items[gekozen].naam)));
     logUitgebreid(QStringLiteral("----"));
 }
 
-// Every file is written whole under its temporary sibling first; the file systems are synced once and
-// only then is each renamed into place. One sync per file took most of a restore of many media files.
+// Every file is written whole under its temporary sibling first; all of them are synced at the end and
+// only then is each renamed into place. One sync right after each file took most of a restore of many
+// media files; a sync of the whole file system waits for what other programs write.
 class ClsUitpakker {
 public:
     explicit ClsUitpakker(ClsZipLezer &lezer) : m_lezer(lezer) {}
@@ -141,29 +147,52 @@ public:
             m_namen.insert(doel);
             m_geschreven.append({map, relatief});
         }
-        if (!m_mappen.contains(map))
-            m_mappen.append(map);
         logUitgebreid(QStringLiteral("    unzipped : ") + nsBestand::bestandsnaamUitPad(nsBestand::naarBackslashes(naam)));
     }
 
     void zetOpHunPlaats() {
         if (m_geschreven.isEmpty())
             return;
-        for (const QString &map : m_mappen)
-            ClsZipLezer::synchroniseerMap(map);
         const QList<QPair<QString, QString>> geschreven = std::exchange(m_geschreven, {});
+        // Each file's own bytes to disk first (their writing began while the next were unpacked), and
+        // only ours: a sync of the whole file system would wait for everything else written on it.
+        QStringList mappen;
+        const auto voegToe = [&mappen](const QString &map) {
+            const QString schoon = QDir::cleanPath(map);
+            if (mappen.contains(schoon))
+                return false;
+            mappen.append(schoon);
+            return true;
+        };
+        for (const auto &[map, relatief] : geschreven) {
+            const QStringList stappen = ClsZipLezer::veiligeStappen(relatief);
+            synchroniseerBestand(map + stappen.join(u'/') + tijdelijk());
+            // The folders that get a new name, those made for them, the target folder and its parent.
+            for (qsizetype n = stappen.size() - 1; n >= 0; --n)
+                if (!voegToe(map + QStringList(stappen.mid(0, n)).join(u'/')))
+                    break;
+            voegToe(QFileInfo(QDir::cleanPath(map)).absolutePath());
+        }
         for (const auto &[map, relatief] : geschreven)
             m_lezer.zetOpZijnPlaats(map, relatief, tijdelijk());
-        for (const QString &map : m_mappen)
-            ClsZipLezer::synchroniseerMap(map);
+        for (const QString &map : mappen)
+            nsBestandssysteem::synchroniseerMap(map + u"/."_qs);
     }
 
 private:
     static QString tijdelijk() { return nsRestbestanden::achtervoegsel(); }
 
+    // As the file-system sync it stands in for, a sync that fails is not reported.
+    static void synchroniseerBestand(const QString &pad) {
+        const int fd = ::open(QFile::encodeName(pad).constData(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
+        if (fd < 0)
+            return;
+        ::fdatasync(fd);
+        ::close(fd);
+    }
+
     ClsZipLezer &m_lezer;
     QList<QPair<QString, QString>> m_geschreven;
-    QStringList m_mappen;
     QSet<QString> m_namen;
 };
 }  // namespace

@@ -5,7 +5,6 @@
 #include "platform/nsBestandssysteem.h"
 
 #include <QFile>
-#include <QRegularExpression>
 #include <cerrno>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -72,7 +71,8 @@ QStringList ClsZipLezer::veiligeStappen(const QString &relatiefPad) {
     if (relatiefPad.isEmpty() || relatiefPad.startsWith(u'/') || relatiefPad.startsWith(u'\\') ||
         relatiefPad.contains(u':') || relatiefPad.contains(QChar(0)))
         return {};
-    const QStringList stappen = relatiefPad.split(QRegularExpression(QStringLiteral("[/\\\\]")));
+    // Both separators as one, split without a pattern: a restore splits every entry's name.
+    const QStringList stappen = QString(relatiefPad).replace(u'\\', u'/').split(u'/');
     for (const QString &stap : stappen)
         if (stap.isEmpty() || stap == u"." || stap == u"..")
             return {};
@@ -221,6 +221,10 @@ eUitpakken ClsZipLezer::pakUit(int index, const QString &map, const QString &rel
             const timespec tijden[2] = {{0, UTIME_OMIT}, {item.tijd.toSecsSinceEpoch(), 0}};
             ::futimens(uit.fd, tijden);
         }
+        // A file synced later with many others goes to disk already while the next is unpacked, so
+        // that the one sync at the end has little left to wait for.
+        if (!synchroon)
+            ::sync_file_range(uit.fd, 0, 0, SYNC_FILE_RANGE_WRITE);
         if ((synchroon && ::fsync(uit.fd) != 0) ||
             (hernoemen && ::renameat(doelmap.fd, tijdelijkeNaam.constData(), doelmap.fd, naam.constData()) != 0))
             fout = nsBestandssysteem::foutTekst(errno);
