@@ -159,7 +159,10 @@ void ClsIniBestand::voegToe(Sectie &s, std::size_t plek, Regel regel) {
     // Lines behind the new one are blank (see `schrijf`) or it goes last: no indexed line moves.
     if (!s.sleutelIndex.isEmpty() && regel.sleutelLengte > 0)
         voegEersteToe(s.sleutelIndex, Naam{sleutelVan(regel).toString()}, plek);
-    s.regels.insert(s.regels.begin() + std::ptrdiff_t(plek), std::move(regel));
+    if (plek == std::size_t(s.regels.size()))
+        s.regels.push_back(std::move(regel)); // the common case: nothing behind it moves
+    else
+        s.regels.insert(s.regels.begin() + std::ptrdiff_t(plek), std::move(regel));
     if (s.sleutelIndex.isEmpty() && std::size_t(s.regels.size()) > kKleineSectie) {
         for (std::size_t i = 0; i < std::size_t(s.regels.size()); ++i)
             if (s.regels[i].sleutelLengte > 0)
