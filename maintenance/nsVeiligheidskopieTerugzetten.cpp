@@ -19,8 +19,7 @@
 #include <QFileInfo>
 #include <QSet>
 #include <QStorageInfo>
-#include <fcntl.h>
-#include <unistd.h>
+#include <sys/stat.h>
 #include <utility>
 
 namespace {
@@ -118,9 +117,9 @@ void zetStamboomTerug(ClsZipLezer &lezer, const nsVeiligheidskopie::ClsTerugzetK
     logUitgebreid(QStringLiteral("----"));
 }
 
-// Every file is written whole under its temporary sibling first; all of them are synced at the end and
-// only then is each renamed into place. One sync right after each file took most of a restore of many
-// media files; a sync of the whole file system waits for what other programs write.
+// Every file is written whole under its temporary sibling first; the file systems are synced once and
+// only then is each renamed into place, after which only the folders that changed are synced. One sync
+// per file took most of a restore of many media files.
 class ClsUitpakker {
 public:
     explicit ClsUitpakker(ClsZipLezer &lezer) : m_lezer(lezer) {}
@@ -154,8 +153,19 @@ public:
         if (m_geschreven.isEmpty())
             return;
         const QList<QPair<QString, QString>> geschreven = std::exchange(m_geschreven, {});
-        // Each file's own bytes to disk first (their writing began while the next were unpacked), and
-        // only ours: a sync of the whole file system would wait for everything else written on it.
+        // The bytes to disk first (their writing began while the next were unpacked): one sync of each
+        // file system written to. A sync per file would commit the journal two thousand times.
+        QStringList systemen;
+        QSet<dev_t> gezien;
+        for (const auto &[map, relatief] : geschreven) {
+            struct stat st {};
+            if (::stat(QFile::encodeName(map).constData(), &st) != 0 || !gezien.contains(st.st_dev)) {
+                gezien.insert(st.st_dev);
+                systemen.append(map);
+            }
+        }
+        for (const QString &map : systemen)
+            ClsZipLezer::synchroniseerMap(map);
         QStringList mappen;
         const auto voegToe = [&mappen](const QString &map) {
             const QString schoon = QDir::cleanPath(map);
@@ -166,7 +176,6 @@ public:
         };
         for (const auto &[map, relatief] : geschreven) {
             const QStringList stappen = ClsZipLezer::veiligeStappen(relatief);
-            synchroniseerBestand(map + stappen.join(u'/') + tijdelijk());
             // The folders that get a new name, those made for them, the target folder and its parent.
             for (qsizetype n = stappen.size() - 1; n >= 0; --n)
                 if (!voegToe(map + QStringList(stappen.mid(0, n)).join(u'/')))
@@ -181,15 +190,6 @@ public:
 
 private:
     static QString tijdelijk() { return nsRestbestanden::achtervoegsel(); }
-
-    // As the file-system sync it stands in for, a sync that fails is not reported.
-    static void synchroniseerBestand(const QString &pad) {
-        const int fd = ::open(QFile::encodeName(pad).constData(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
-        if (fd < 0)
-            return;
-        ::fdatasync(fd);
-        ::close(fd);
-    }
 
     ClsZipLezer &m_lezer;
     QList<QPair<QString, QString>> m_geschreven;
