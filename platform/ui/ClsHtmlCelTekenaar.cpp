@@ -3,6 +3,7 @@
 
 #include "platform/nsMiniHtml.h"
 #include "platform/ui/ClsHtmlGrid.h"
+#include "platform/ui/ClsLichteCel.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QApplication>
@@ -29,7 +30,7 @@ const QPixmap &onbekendeAfbeelding() {
 ClsCelDocument::ClsCelDocument(const QList<QPixmap> *afbeeldingen, const QFont &lettertype,
                                const QString &celtekst)
     : m_afbeeldingen(afbeeldingen) {
-    setDocumentMargin(1);
+    setDocumentMargin(kMarge);
     setDefaultFont(lettertype);
     QTextOption optie;
     optie.setWrapMode(QTextOption::NoWrap); // a cell is one line unless it says <br>
@@ -62,12 +63,13 @@ void ClsHtmlCelTekenaar::paint(QPainter *schilder, const QStyleOptionViewItem &o
         QStyleOptionViewItem vak(optie);
         const int maat = stijl->pixelMetric(QStyle::PM_IndicatorWidth, &optie, optie.widget);
         vak.rect = QRect(optie.rect.center() - QPoint(maat / 2, maat / 2), QSize(maat, maat));
-        vak.state = (vak.state & ~(QStyle::State_On | QStyle::State_Off)) | (vink ? QStyle::State_On : QStyle::State_Off);
+        vak.state = (vak.state & ~(QStyle::State_On | QStyle::State_Off)) |
+                    (vink ? QStyle::State_On : QStyle::State_Off);
         stijl->drawPrimitive(QStyle::PE_IndicatorItemViewItemCheck, &vak, schilder, optie.widget);
     }
 
     const ClsHtmlGrid::OpgemaakteCel cel = m_grid->opgemaakteCel(index.column(), index.row());
-    if (!cel.platteTekst && !cel.document)
+    if (!cel.platteTekst && !cel.document && !cel.licht)
         return;
     schilder->save();
     schilder->setClipRect(optie.rect);
@@ -77,9 +79,16 @@ void ClsHtmlCelTekenaar::paint(QPainter *schilder, const QStyleOptionViewItem &o
         if (cel.kleur.isValid())
             schilder->setPen(cel.kleur);
         else
-            schilder->setPen(optie.state & QStyle::State_Selected ? optie.palette.color(QPalette::HighlightedText)
-                                                                  : optie.palette.color(QPalette::Text));
+            schilder->setPen(optie.state & QStyle::State_Selected
+                                 ? optie.palette.color(QPalette::HighlightedText)
+                                 : optie.palette.color(QPalette::Text));
         cel.platteTekst->draw(schilder, m_grid->platteTekstOorsprong(optie.rect));
+    } else if (cel.licht) {
+        // Drawn where, and in the colours that, its document would draw it.
+        schilder->translate(m_grid->lichteCelOorsprong(optie.rect, *cel.licht));
+        cel.licht->teken(schilder, QPointF(),
+                         optie.state & QStyle::State_Selected ? optie.palette.color(QPalette::HighlightedText)
+                                                              : optie.palette.color(QPalette::Text));
     } else {
         schilder->translate(m_grid->celOorsprong(optie.rect, *cel.document));
         QAbstractTextDocumentLayout::PaintContext context;
@@ -97,7 +106,8 @@ bool ClsHtmlCelTekenaar::isPlatteTekst(const QString &tekst, const QFont &letter
     const QFontMetricsF maat(lettertype);
     for (const QChar c : tekst) {
         const char16_t u = c.unicode();
-        const bool teken = (u >= 0x20 && u < 0x7F && u != u'<' && u != u'>' && u != u'&') || (u >= 0xC0 && u <= 0xFF);
+        const bool teken =
+            (u >= 0x20 && u < 0x7F && u != u'<' && u != u'>' && u != u'&') || (u >= 0xC0 && u <= 0xFF);
         if (!teken || !maat.inFont(c))
             return false;
     }
