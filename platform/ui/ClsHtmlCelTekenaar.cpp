@@ -63,8 +63,7 @@ void ClsHtmlCelTekenaar::paint(QPainter *schilder, const QStyleOptionViewItem &o
         QStyleOptionViewItem vak(optie);
         const int maat = stijl->pixelMetric(QStyle::PM_IndicatorWidth, &optie, optie.widget);
         vak.rect = QRect(optie.rect.center() - QPoint(maat / 2, maat / 2), QSize(maat, maat));
-        vak.state = (vak.state & ~(QStyle::State_On | QStyle::State_Off)) |
-                    (vink ? QStyle::State_On : QStyle::State_Off);
+        vak.state = (vak.state & ~(QStyle::State_On | QStyle::State_Off)) | (vink ? QStyle::State_On : QStyle::State_Off);
         stijl->drawPrimitive(QStyle::PE_IndicatorItemViewItemCheck, &vak, schilder, optie.widget);
     }
 
@@ -79,9 +78,8 @@ void ClsHtmlCelTekenaar::paint(QPainter *schilder, const QStyleOptionViewItem &o
         if (cel.kleur.isValid())
             schilder->setPen(cel.kleur);
         else
-            schilder->setPen(optie.state & QStyle::State_Selected
-                                 ? optie.palette.color(QPalette::HighlightedText)
-                                 : optie.palette.color(QPalette::Text));
+            schilder->setPen(optie.state & QStyle::State_Selected ? optie.palette.color(QPalette::HighlightedText)
+                                                                  : optie.palette.color(QPalette::Text));
         cel.platteTekst->draw(schilder, m_grid->platteTekstOorsprong(optie.rect));
     } else if (cel.licht) {
         // Drawn where, and in the colours that, its document would draw it.
@@ -106,8 +104,7 @@ bool ClsHtmlCelTekenaar::isPlatteTekst(const QString &tekst, const QFont &letter
     const QFontMetricsF maat(lettertype);
     for (const QChar c : tekst) {
         const char16_t u = c.unicode();
-        const bool teken =
-            (u >= 0x20 && u < 0x7F && u != u'<' && u != u'>' && u != u'&') || (u >= 0xC0 && u <= 0xFF);
+        const bool teken = (u >= 0x20 && u < 0x7F && u != u'<' && u != u'>' && u != u'&') || (u >= 0xC0 && u <= 0xFF);
         if (!teken || !maat.inFont(c))
             return false;
     }
