@@ -71,6 +71,7 @@ void ClsHtmlGrid::wisOpgemaakt() {
     m_opgemaakt.clear();
     m_plat.clear();
     m_licht.clear();
+    m_lichtGedeeld.opmaak.clear();
 }
 
 void ClsHtmlGrid::ververs() {
@@ -144,7 +145,7 @@ ClsHtmlGrid::OpgemaakteCel ClsHtmlGrid::opgemaakteCel(int kolom, int rij) {
             m_plat.insert(sleutel, plat);
             return {&plat->opmaak, nullptr, plat->kleur, nullptr};
         }
-        if (std::unique_ptr<ClsLichteCel> licht = ClsLichteCel::maak(tekst, font(), m_afbeeldingen)) {
+        if (std::unique_ptr<ClsLichteCel> licht = ClsLichteCel::maak(tekst, font(), m_afbeeldingen, &m_lichtGedeeld)) {
             const ClsLichteCel *cel = licht.get();
             m_licht.insert(sleutel, licht.release());
             return {nullptr, nullptr, QColor(), cel};

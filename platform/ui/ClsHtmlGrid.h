@@ -2,6 +2,7 @@
 #pragma once
 
 #include "platform/ui/ClsHtmlGridModel.h"
+#include "platform/ui/ClsLichteCel.h"
 
 #include <QCache>
 #include <QColor>
@@ -15,7 +16,6 @@ class QTextEdit;
 
 class QTextDocument;
 class QTextLayout;
-class ClsLichteCel;
 
 // Cells hold the grids' markup (<b>, <i>, <u>, <FONT color bgcolor size>, <IMG src="idx:N"> from the
 // grid's image list, <a href>, &nbsp;; see nsMiniHtml). Only visible cells are laid out: with a
@@ -158,6 +158,7 @@ private:
     QCache<quint64, QTextDocument> m_opgemaakt;
     QCache<quint64, PlatteRegel> m_plat;   // cells drawn without a document
     QCache<quint64, ClsLichteCel> m_licht; // cells drawn from their runs
+    ClsLichteCel::Gedeeld m_lichtGedeeld;  // the short runs they share
     PlatteMaat m_platteMaat;
     bool m_platDirect = true;
     QModelIndex m_ingedrukt;

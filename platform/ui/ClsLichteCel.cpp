@@ -36,9 +36,9 @@ struct ClsLichteCel::Deel {
         QColor achtergrond;
         QString href;
     };
-    std::unique_ptr<QTextLayout> opmaak; // null for a picture
-    QList<Bereik> bereiken;              // the text's runs
-    QPixmap beeld;                       // null for a picture the list lacks: it only takes room
+    std::shared_ptr<const QTextLayout> opmaak; // null for a picture
+    QList<Bereik> bereiken;                    // the text's runs
+    QPixmap beeld;                             // null for a picture the list lacks: it only takes room
     QSizeF maat;
     Stijl stijl; // a picture's
     qreal x = 0;
@@ -329,6 +329,46 @@ QTextCharFormat alsFormaat(const Stijl &stijl) {
     return formaat;
 }
 
+// Pieces up to this length are shared between cells: the match boxes and kinship words, not the
+// names, which seldom repeat.
+constexpr qsizetype kKortMax = 12;
+constexpr qsizetype kGedeeldMax = 2000;
+
+// What a shared piece is known by: its text and the formats of its runs.
+QString deelSleutel(const QString &tekst, const QList<QTextLayout::FormatRange> &formaten) {
+    QString sleutel = tekst;
+    sleutel.reserve(tekst.size() + 1 + 6 * formaten.size());
+    sleutel += QChar(0x1F);
+    for (const QTextLayout::FormatRange &bereik : formaten) {
+        const QTextCharFormat &f = bereik.format;
+        const QRgb kleur = f.hasProperty(QTextFormat::ForegroundBrush) ? f.foreground().color().rgba() : 0;
+        sleutel += QChar(char16_t(bereik.start));
+        sleutel += QChar(char16_t(bereik.length));
+        sleutel += QChar(char16_t((f.fontWeight() == QFont::Bold ? 1 : 0) | (f.fontItalic() ? 2 : 0) |
+                                  (f.fontUnderline() ? 4 : 0) |
+                                  (f.hasProperty(QTextFormat::ForegroundBrush) ? 8 : 0)));
+        sleutel += QChar(char16_t(f.hasProperty(QTextFormat::FontPointSize) ? f.fontPointSize() : 0));
+        sleutel += QChar(char16_t(kleur >> 16));
+        sleutel += QChar(char16_t(kleur & 0xFFFF));
+    }
+    return sleutel;
+}
+
+// One unwrapped line, in the grid's font and the runs' formats.
+std::shared_ptr<const QTextLayout> legUit(const QString &tekst, const QFont &lettertype,
+                                          const QList<QTextLayout::FormatRange> &formaten) {
+    auto opmaak = std::make_shared<QTextLayout>(tekst, lettertype);
+    QTextOption optie;
+    optie.setWrapMode(QTextOption::NoWrap);
+    opmaak->setTextOption(optie);
+    opmaak->setFormats(formaten);
+    opmaak->setCacheEnabled(true);
+    opmaak->beginLayout();
+    opmaak->createLine();
+    opmaak->endLayout();
+    return opmaak;
+}
+
 bool eindigtOpSpatie(const QString &tekst) {
     return !tekst.isEmpty() && (tekst.back() == u' ' || tekst.back() == QChar::Nbsp);
 }
@@ -338,18 +378,23 @@ bool eindigtOpSpatie(const QString &tekst) {
 ClsLichteCel::~ClsLichteCel() = default;
 
 std::unique_ptr<ClsLichteCel> ClsLichteCel::maak(const QString &celtekst, const QFont &lettertype,
-                                                 const QList<QPixmap> &afbeeldingen) {
+                                                 const QList<QPixmap> &afbeeldingen, Gedeeld *gedeeld) {
     QList<Stuk> stukken;
     Lezer lezer;
     if (!lezer.lees(nsMiniHtml::naarRichText(celtekst), stukken) || stukken.isEmpty())
         return nullptr;
     std::unique_ptr<ClsLichteCel> cel(new ClsLichteCel);
-    if (!cel->zetOp(stukken, lettertype, afbeeldingen))
+    if (!cel->zetOp(stukken, lettertype, afbeeldingen, gedeeld))
         return nullptr;
     return cel;
 }
 
-bool ClsLichteCel::zetOp(QList<Stuk> &stukken, const QFont &lettertype, const QList<QPixmap> &afbeeldingen) {
+bool ClsLichteCel::zetOp(QList<Stuk> &stukken, const QFont &lettertype, const QList<QPixmap> &afbeeldingen,
+                         Gedeeld *gedeeld) {
+    if (gedeeld && (gedeeld->lettertype != lettertype || gedeeld->opmaak.size() > kGedeeldMax)) {
+        gedeeld->opmaak.clear();
+        gedeeld->lettertype = lettertype;
+    }
     // The line's metrics combine as the document's line combines its items: the highest ascent,
     // the deepest descent, and the leading that reaches highest above the baseline.
     qreal stijging = 0, daling = 0, bovenkant = 0; // bovenkant: ascent plus leading
@@ -387,17 +432,18 @@ bool ClsLichteCel::zetOp(QList<Stuk> &stukken, const QFont &lettertype, const QL
             }
             if (i < stukken.size() && eindigtOpSpatie(tekst))
                 return false; // spaces before a picture: not laid out as the document does
-            deel.opmaak = std::make_unique<QTextLayout>(tekst, lettertype);
-            QTextOption optie;
-            optie.setWrapMode(QTextOption::NoWrap);
-            deel.opmaak->setTextOption(optie);
-            deel.opmaak->setFormats(formaten);
-            deel.opmaak->setCacheEnabled(true);
-            deel.opmaak->beginLayout();
-            QTextLine regel = deel.opmaak->createLine();
-            deel.opmaak->endLayout();
-            if (!regel.isValid())
+            const bool kort = gedeeld && tekst.size() <= kKortMax;
+            const QString sleutel = kort ? deelSleutel(tekst, formaten) : QString();
+            if (kort)
+                deel.opmaak = gedeeld->opmaak.value(sleutel);
+            if (!deel.opmaak) {
+                deel.opmaak = legUit(tekst, lettertype, formaten);
+                if (kort)
+                    gedeeld->opmaak.insert(sleutel, deel.opmaak);
+            }
+            if (deel.opmaak->lineCount() != 1)
                 return false;
+            const QTextLine regel = deel.opmaak->lineAt(0);
             voegMaatToe(regel.ascent(), regel.descent(), regel.leading());
             deel.breedte = i < stukken.size() ? regel.naturalTextWidth() : regel.horizontalAdvance();
             m_breedte = x + regel.naturalTextWidth();

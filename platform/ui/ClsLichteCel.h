@@ -3,6 +3,7 @@
 
 #include <QBrush>
 #include <QColor>
+#include <QHash>
 #include <QList>
 #include <QPixmap>
 #include <QSizeF>
@@ -23,8 +24,14 @@ public:
     // The cell, or null when its markup needs the document: a line break, another tag, attribute
     // or entity, a space the document would fold at an edge, right-to-left text, a colour that is
     // not "#RRGGBB".
+    // Short runs of text laid out once for all cells of a grid: the match boxes and other short
+    // pieces that repeat on many rows. Valid for one font; the cells keep what they use.
+    struct Gedeeld {
+        QFont lettertype;
+        QHash<QString, std::shared_ptr<const QTextLayout>> opmaak;
+    };
     static std::unique_ptr<ClsLichteCel> maak(const QString &celtekst, const QFont &lettertype,
-                                              const QList<QPixmap> &afbeeldingen);
+                                              const QList<QPixmap> &afbeeldingen, Gedeeld *gedeeld = nullptr);
 
     // The height of the cell's document (its width is not kept: size hints ask the document).
     qreal hoogte() const { return m_hoogte; }
@@ -40,7 +47,8 @@ public:
 
 private:
     ClsLichteCel() = default;
-    bool zetOp(QList<Stuk> &stukken, const QFont &lettertype, const QList<QPixmap> &afbeeldingen);
+    bool zetOp(QList<Stuk> &stukken, const QFont &lettertype, const QList<QPixmap> &afbeeldingen,
+               Gedeeld *gedeeld);
 
     std::vector<Deel> m_delen; // in the order of the line, left to right
     qreal m_stijging = 0;      // the line's ascent,
