@@ -242,8 +242,8 @@ quint32 ClsHtmlGrid::ankerAlsGetal(const QString &anker) {
 }
 
 bool ClsHtmlGrid::isRijtoets(int toets) {
-    return toets == Qt::Key_PageUp || toets == Qt::Key_PageDown || toets == Qt::Key_End ||
-           toets == Qt::Key_Home || toets == Qt::Key_Up || toets == Qt::Key_Down;
+    return toets == Qt::Key_PageUp || toets == Qt::Key_PageDown || toets == Qt::Key_End || toets == Qt::Key_Home ||
+           toets == Qt::Key_Up || toets == Qt::Key_Down;
 }
 
 void ClsHtmlGrid::mousePressEvent(QMouseEvent *gebeurtenis) {

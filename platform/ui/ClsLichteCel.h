@@ -21,15 +21,15 @@ class QPainter;
 class ClsLichteCel {
 public:
     ~ClsLichteCel();
-    // The cell, or null when its markup needs the document: a line break, another tag, attribute
-    // or entity, a space the document would fold at an edge, right-to-left text, a colour that is
-    // not "#RRGGBB".
     // Short runs of text laid out once for all cells of a grid: the match boxes and other short
     // pieces that repeat on many rows. Valid for one font; the cells keep what they use.
     struct Gedeeld {
         QFont lettertype;
         QHash<QString, std::shared_ptr<const QTextLayout>> opmaak;
     };
+    // The cell, or null when its markup needs the document: a line break, another tag, attribute
+    // or entity, a space the document would fold at an edge or before a picture, right-to-left
+    // text, a colour that is not "#RRGGBB". Short runs come from and go to `gedeeld` when given.
     static std::unique_ptr<ClsLichteCel> maak(const QString &celtekst, const QFont &lettertype,
                                               const QList<QPixmap> &afbeeldingen, Gedeeld *gedeeld = nullptr);
 
