@@ -329,12 +329,12 @@ QTextCharFormat alsFormaat(const Stijl &stijl) {
     return formaat;
 }
 
-// Pieces up to this length are shared between cells: the match boxes and kinship words, not the
+// Runs up to this length are shared between cells: the match boxes and kinship words, not the
 // names, which seldom repeat.
 constexpr qsizetype kKortMax = 12;
 constexpr qsizetype kGedeeldMax = 2000;
 
-// What a shared piece is known by: its text and the formats of its runs.
+// What a shared run of text is known by: its text and the formats of its runs.
 QString deelSleutel(const QString &tekst, const QList<QTextLayout::FormatRange> &formaten) {
     QString sleutel = tekst;
     sleutel.reserve(tekst.size() + 1 + 6 * formaten.size());

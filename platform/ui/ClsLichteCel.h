@@ -22,7 +22,7 @@ class ClsLichteCel {
 public:
     ~ClsLichteCel();
     // Short runs of text laid out once for all cells of a grid: the match boxes and other short
-    // pieces that repeat on many rows. Valid for one font; the cells keep what they use.
+    // runs that repeat on many rows. Valid for one font; the cells keep what they use.
     struct Gedeeld {
         QFont lettertype;
         QHash<QString, std::shared_ptr<const QTextLayout>> opmaak;
