@@ -41,16 +41,16 @@ void ClsExacteTekstindex::plaats(quint32 h, Plaats plaats) {
     ++m_aantal;
 }
 
-void ClsExacteTekstindex::voegToe(QStringView tekst, Plaats plaats, const TekstVan &) {
+void ClsExacteTekstindex::voegToe(quint32 h, Plaats plaats) {
     if ((m_aantal + 1) * 4 > m_slots.size() * 3)
         groei();
-    this->plaats(hash(tekst), plaats);
+    this->plaats(h, plaats);
 }
 
-const ClsExacteTekstindex::Plaats *ClsExacteTekstindex::zoek(QStringView tekst, const TekstVan &tekstVan) const {
+const ClsExacteTekstindex::Plaats *ClsExacteTekstindex::zoek(QStringView tekst, quint32 h,
+                                                             const TekstVan &tekstVan) const {
     if (m_slots.empty())
         return nullptr;
-    const quint32 h = hash(tekst);
     const quint8 merk = merkVan(h);
     // The slot is fetched while its byte is: a hit mostly needs the first one.
     __builtin_prefetch(&m_slots[thuis(h)]);
