@@ -187,7 +187,7 @@ quint32 ClsBestandMetTekstrecords::schrijfTekstrecord(const QString &tekst, bool
     // since the order was last read are found without taking them into it: a run of new texts
     // joins the order in one go.
     QByteArray &sleutel = m_sleutel;
-    sleutel.clear();
+    sleutel.resize(0); // clear() would give its storage back
     nsStringTool::sorteersleutel(t, opties(), sleutel);
     const ClsTekstvolgorde::Plek plek = m_volgorde.zoekPlek(sleutel);
     if (plek.gelijk)

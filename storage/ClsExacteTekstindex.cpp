@@ -52,8 +52,10 @@ const ClsExacteTekstindex::Plaats *ClsExacteTekstindex::zoek(QStringView tekst, 
     if (m_slots.empty())
         return nullptr;
     const quint8 merk = merkVan(h);
-    // The slot is fetched while its byte is: a hit mostly needs the first one.
+    // The slot is fetched while its byte is: a hit mostly needs the first one. So is its hash,
+    // which a text that is not found next needs when it is added there.
     __builtin_prefetch(&m_slots[thuis(h)]);
+    __builtin_prefetch(&m_hashes[thuis(h)]);
     for (size_t i = thuis(h); m_merken[i] != 0; i = volgende(i))
         if (m_merken[i] == merk && tekstVan(m_slots[i].positie) == tekst)
             return &m_slots[i];

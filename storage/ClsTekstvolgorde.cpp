@@ -355,10 +355,12 @@ ClsTekstvolgorde::Plek ClsTekstvolgorde::zoekPlek(const QByteArray &sleutel) con
         const Wachtslot &slot = m_wachtslots[i];
         if (slot.hash != plek.hash || slot.plusEen > m_wachtend.size())
             continue;
-        const Ingang &ingang = m_wachtend[slot.plusEen - 1].ingang;
-        if (vergelijk(bytes, lengte, voor, ingang) == 0) {
+        const Wachtend &wachtend = m_wachtend[slot.plusEen - 1];
+        qsizetype andere;
+        const char *anderBytes = sleutelbytes(wachtend.sleutel, andere);
+        if (andere == lengte && std::memcmp(bytes, anderBytes, size_t(lengte)) == 0) {
             plek.gelijk = true;
-            plek.positie = ingang.positie;
+            plek.positie = wachtend.positie;
             return plek;
         }
     }
@@ -387,21 +389,27 @@ void ClsTekstvolgorde::voegLaterIn(const Plek &plek, const Ingang &ingang) {
         ruimer.swap(m_wachtslots);
         vulWachtslots();
     }
-    m_wachtend.push_back({ingang, static_cast<quint32>(plek.rang), plek.hash});
+    m_wachtend.push_back({ingang.positie, ingang.sleutel, static_cast<quint32>(plek.rang), plek.hash});
     plaatsWachtslot(quint32(m_wachtend.size() - 1), plek.hash);
 }
 
 void ClsTekstvolgorde::voegWachtendeIn() {
-    // By rank, and by key among those of one rank; the slots follow the new indices at once, so
-    // that a failure to allocate below leaves the entries waiting, still found.
-    std::sort(m_wachtend.begin(), m_wachtend.end(), [&](const Wachtend &a, const Wachtend &b) {
+    // Whole again, by rank and by key among those of one rank. The waiting entries themselves stay
+    // as they are until all went in: a failure to allocate leaves them waiting, still found.
+    std::vector<Inkomend> inkomend;
+    inkomend.reserve(m_wachtend.size());
+    for (const Wachtend &w : m_wachtend) {
+        qsizetype lengte;
+        const char *bytes = sleutelbytes(w.sleutel, lengte);
+        inkomend.push_back({{voorvoegselVan(bytes, lengte), w.positie, w.sleutel}, w.rang, w.hash});
+    }
+    std::sort(inkomend.begin(), inkomend.end(), [&](const Inkomend &a, const Inkomend &b) {
         return a.rang != b.rang ? a.rang < b.rang : vergelijkIngangen(a.ingang, b.ingang) < 0;
     });
-    vulWachtslots();
-    if (m_wachtend.size() * samenvoegFactor < m_grootte)
-        voegWachtendeEenVoorEenIn();
+    if (inkomend.size() * samenvoegFactor < m_grootte)
+        voegEenVoorEenIn(inkomend);
     else
-        voegWachtendeSamenIn();
+        voegSamenIn(inkomend);
     if (m_wachtend.capacity() > bewaarWachtruimte) {
         std::vector<Wachtend>().swap(m_wachtend);
         std::vector<Wachtslot>().swap(m_wachtslots);
@@ -411,20 +419,28 @@ void ClsTekstvolgorde::voegWachtendeIn() {
     }
 }
 
-void ClsTekstvolgorde::voegWachtendeEenVoorEenIn() {
-    // The last first: an insert moves only the entries from its rank on, which no entry still
-    // waiting goes after (one of the same rank has a smaller key and goes before it).
-    while (!m_wachtend.empty()) {
-        const Wachtend &w = m_wachtend.back();
-        voegInBlokken(w.rang, w.ingang);
-        m_wachtend.pop_back(); // its slot now lies beyond the waiting entries: stale
+void ClsTekstvolgorde::voegEenVoorEenIn(const std::vector<Inkomend> &inkomend) {
+    // The last first: an insert moves only the entries from its rank on, which no entry still to
+    // go in goes after (one of the same rank has a smaller key and goes before it).
+    size_t rest = inkomend.size();
+    try {
+        for (; rest > 0; --rest)
+            voegInBlokken(inkomend[rest - 1].rang, inkomend[rest - 1].ingang);
+    } catch (...) {
+        // Those not yet in wait on (their ranks still hold); the storage is there already.
+        m_wachtend.clear();
+        for (size_t i = 0; i < rest; ++i)
+            m_wachtend.push_back({inkomend[i].ingang.positie, inkomend[i].ingang.sleutel, inkomend[i].rang,
+                                  inkomend[i].hash});
+        vulWachtslots();
+        throw;
     }
 }
 
-void ClsTekstvolgorde::voegWachtendeSamenIn() {
+void ClsTekstvolgorde::voegSamenIn(const std::vector<Inkomend> &inkomend) {
     // New blocks, filled as a build fills them, beside the old ones until all is made: a failure
     // to allocate leaves the order as it was.
-    const size_t totaal = m_grootte + m_wachtend.size();
+    const size_t totaal = m_grootte + inkomend.size();
     std::vector<std::vector<Ingang>> blokken;
     blokken.reserve(totaal / bouwBlok + 1);
     std::vector<Ingang> blok;
@@ -440,13 +456,13 @@ void ClsTekstvolgorde::voegWachtendeSamenIn() {
     size_t rang = 0, w = 0;
     for (const auto &oud : m_blokken)
         for (const Ingang &ingang : oud) {
-            for (; w < m_wachtend.size() && m_wachtend[w].rang <= rang; ++w)
-                zet(m_wachtend[w].ingang);
+            for (; w < inkomend.size() && inkomend[w].rang <= rang; ++w)
+                zet(inkomend[w].ingang);
             zet(ingang);
             ++rang;
         }
-    for (; w < m_wachtend.size(); ++w)
-        zet(m_wachtend[w].ingang);
+    for (; w < inkomend.size(); ++w)
+        zet(inkomend[w].ingang);
     if (!blok.empty())
         blokken.push_back(std::move(blok));
     QByteArray sleutels = geordendeSleutels(blokken);
@@ -458,5 +474,4 @@ void ClsTekstvolgorde::voegWachtendeSamenIn() {
     m_laatste.swap(laatste);
     m_sleutels = std::move(sleutels);
     m_grootte = totaal;
-    m_wachtend.clear();
 }

@@ -99,9 +99,18 @@ public:
     size_t aantalWachtend() const { return m_wachtend.size(); }
 
 private:
+    // A waiting entry without its key's first bytes (made again when it goes in): a long run of
+    // stores then holds half the memory.
     struct Wachtend {
-        Ingang ingang;
+        quint32 positie = 0;
+        quint32 sleutel = 0;
         quint32 rang = 0; // zoekPlek's rank: the blocks do not change while entries wait
+        quint32 hash = 0;
+    };
+    // A waiting entry on its way in, whole again.
+    struct Inkomend {
+        Ingang ingang;
+        quint32 rang = 0;
         quint32 hash = 0;
     };
     // An index into the waiting entries plus one (0 for an empty slot), with the key's hash. A slot
@@ -117,8 +126,8 @@ private:
             const_cast<ClsTekstvolgorde *>(this)->voegWachtendeIn();
     }
     void voegWachtendeIn();
-    void voegWachtendeEenVoorEenIn();
-    void voegWachtendeSamenIn();
+    void voegEenVoorEenIn(const std::vector<Inkomend> &inkomend);
+    void voegSamenIn(const std::vector<Inkomend> &inkomend);
     void vulWachtslots();
     void plaatsWachtslot(quint32 index, quint32 hash);
     size_t ondergrensInBlokken(const char *sleutel, qsizetype lengte, const Voorvoegsel &voor) const;
