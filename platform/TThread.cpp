@@ -15,13 +15,15 @@ struct ClsSynchroonVerzoek {
     const std::function<void()> *aanroep = nullptr;
     std::exception_ptr fout;
     bool klaar = false;
-    std::condition_variable cv; // the worker waits on its own call only
 };
 
 // The queue of synchronised calls of all workers, served by the main thread.
 struct ClsSynchronisatie {
     std::mutex mutex;
     std::condition_variable cvHoofd; // the main thread: a call arrived or a thread finished
+    // The workers: a call is done. It outlives every call, so the main thread can wake the worker
+    // after letting go of the mutex, and the woken worker does not have to wait for it again.
+    std::condition_variable cvKlaar;
     std::deque<ClsSynchroonVerzoek *> wachtrij;
     int hoofdWacht = 0; // the main thread serves in WaitFor: no event needed to wake it
 };
@@ -42,19 +44,26 @@ bool opHoofdthread() {
 // that waits for another thread or runs an event loop may serve the queue again itself.
 void bedienWachtrij() {
     ClsSynchronisatie &s = synchronisatie();
-    std::unique_lock lock(s.mutex);
-    while (!s.wachtrij.empty()) {
-        ClsSynchroonVerzoek *verzoek = s.wachtrij.front();
-        s.wachtrij.pop_front();
-        lock.unlock();
+    for (;;) {
+        ClsSynchroonVerzoek *verzoek = nullptr;
+        {
+            std::lock_guard lock(s.mutex);
+            if (s.wachtrij.empty())
+                return;
+            verzoek = s.wachtrij.front();
+            s.wachtrij.pop_front();
+        }
         try {
             (*verzoek->aanroep)();
         } catch (...) {
             verzoek->fout = std::current_exception();
         }
-        lock.lock();
-        verzoek->klaar = true;
-        verzoek->cv.notify_one();
+        {
+            // Once it is done the worker may return and free the call: nothing touches it after.
+            std::lock_guard lock(s.mutex);
+            verzoek->klaar = true;
+        }
+        s.cvKlaar.notify_all();
     }
 }
 
@@ -67,20 +76,22 @@ void synchroonOpHoofdthread(const std::function<void()> &aanroep) {
     ClsSynchronisatie &s = synchronisatie();
     ClsSynchroonVerzoek verzoek;
     verzoek.aanroep = &aanroep;
-    bool wekken;
+    bool wekken, hoofdWacht;
     {
         std::lock_guard lock(s.mutex);
         // A queue that holds calls already has a serving pass on its way; a main thread that waits
-        // in WaitFor serves without one.
-        wekken = s.wachtrij.empty() && s.hoofdWacht == 0;
+        // in WaitFor serves without one, and only such a main thread waits for cvHoofd.
+        hoofdWacht = s.hoofdWacht > 0;
+        wekken = s.wachtrij.empty() && !hoofdWacht;
         s.wachtrij.push_back(&verzoek);
     }
-    s.cvHoofd.notify_all();
+    if (hoofdWacht)
+        s.cvHoofd.notify_all();
     if (wekken)
         QMetaObject::invokeMethod(QCoreApplication::instance(), &bedienWachtrij, Qt::QueuedConnection);
     {
         std::unique_lock lock(s.mutex);
-        verzoek.cv.wait(lock, [&] { return verzoek.klaar; });
+        s.cvKlaar.wait(lock, [&] { return verzoek.klaar; });
     }
     if (verzoek.fout)
         std::rethrow_exception(verzoek.fout);
