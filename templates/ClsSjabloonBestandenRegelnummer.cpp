@@ -268,7 +268,19 @@ void ClsSjabloonBestandenRegelnummer::schrijfInString(QStringView t) {
     if (doel.capacity() < kEersteBlok && doel.size() + t.size() > doel.capacity())
         doel.reserve(kEersteBlok);
     if (positie >= quint32(doel.size())) {
-        doel.append(t);
+        // Most writes are a few units into room already there: copied in place, without the
+        // library's general append.
+        const qsizetype oud = doel.size();
+        const qsizetype n = t.size();
+        if (n <= 16 && oud + n <= doel.capacity() && doel.isDetached()) {
+            doel.resize(oud + n);
+            char16_t *d = reinterpret_cast<char16_t *>(doel.data()) + oud;
+            const char16_t *bron = t.utf16();
+            for (qsizetype i = 0; i < n; ++i)
+                d[i] = bron[i];
+        } else {
+            doel.append(t);
+        }
     } else {
         const qsizetype vervangen = qMin<qsizetype>(t.size(), doel.size() - qsizetype(positie));
         doel.replace(qsizetype(positie), vervangen, t.toString());
