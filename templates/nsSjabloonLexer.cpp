@@ -5,7 +5,6 @@
 #include "templates/ClsSjabloonBlokContext.h"
 
 #include <algorithm>
-#include <deque>
 #include <vector>
 
 // One copying read from a start place: where it ended, the keyword found, and what it wrote on the
@@ -29,7 +28,7 @@ struct ClsSjabloonLexcache {
     const QChar *data = nullptr;
     qsizetype lengte = 0;
     qint32 woorden = 0; // the dictionary's size when the reads were remembered
-    std::deque<Lezing> lezingen;
+    std::vector<Lezing> lezingen; // one place apart: a replay reads one entry, not a block map first
     std::vector<qint32> plaatsen; // per start place times two, plus expression mode: its read, or -1
     // Reads without copying and without local names write nothing: where each ended, and its keyword.
     struct KaleLezing {
