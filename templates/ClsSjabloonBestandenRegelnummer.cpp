@@ -85,6 +85,7 @@ int ClsSjabloonBestandenRegelnummer::openBestand(int lezen) {
         return 1;
     case kString:
         toestand = kSchrijven;
+        zonderNul = !pad || !pad->contains(QChar(0));
         return 1;
     default:
         return 1;
@@ -183,8 +184,18 @@ bool ClsSjabloonBestandenRegelnummer::alleenWitruimteTotRegelbegin() const {
 }
 
 void ClsSjabloonBestandenRegelnummer::schrijf(const QString &t) {
-    const qsizetype nul = t.indexOf(QChar(0));
-    const qsizetype n = nul < 0 ? t.size() : nul;
+    // Most values are short: searched inline rather than through the library's search.
+    qsizetype n = t.size();
+    if (n <= 32) {
+        const QChar *c = t.constData();
+        for (qsizetype i = 0; i < n; ++i)
+            if (c[i].unicode() == 0) {
+                n = i;
+                break;
+            }
+    } else if (const qsizetype nul = t.indexOf(QChar(0)); nul >= 0) {
+        n = nul;
+    }
     schrijfTekens(reinterpret_cast<const char16_t *>(t.constData()), quint32(n));
 }
 
@@ -268,8 +279,29 @@ void ClsSjabloonBestandenRegelnummer::schrijfInString(QStringView t) {
     if (doel.capacity() < kEersteBlok && doel.size() + t.size() > doel.capacity())
         doel.reserve(kEersteBlok);
     if (positie >= quint32(doel.size())) {
-        doel.append(t);
+        // Most writes are a few units into room already there: copied in place, without the
+        // library's general append.
+        const qsizetype oud = doel.size();
+        const qsizetype n = t.size();
+        if (n <= 16 && oud + n <= doel.capacity() && doel.isDetached()) {
+            doel.resize(oud + n);
+            char16_t *d = reinterpret_cast<char16_t *>(doel.data()) + oud;
+            const char16_t *bron = t.utf16();
+            bool nul = false;
+            for (qsizetype i = 0; i < n; ++i) {
+                d[i] = bron[i];
+                nul |= bron[i] == 0;
+            }
+            if (nul)
+                zonderNul = false;
+        } else {
+            if (zonderNul && t.contains(QChar(0)))
+                zonderNul = false;
+            doel.append(t);
+        }
     } else {
+        if (zonderNul && t.contains(QChar(0)))
+            zonderNul = false;
         const qsizetype vervangen = qMin<qsizetype>(t.size(), doel.size() - qsizetype(positie));
         doel.replace(qsizetype(positie), vervangen, t.toString());
     }

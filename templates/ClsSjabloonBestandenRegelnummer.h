@@ -98,6 +98,9 @@ public:
     int modus;
     int toestand = kSchrijven;
     IRapportThread *eigenaar;
+    // String mode: true while the text is known to hold no zero unit, so that a value written in
+    // place need not be searched for one.
+    bool zonderNul = false;
 
     quint32 lengte() const { return quint32(tekst.size()); }
     const QString &inhoud() const { return tekst; }

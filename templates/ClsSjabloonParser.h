@@ -100,7 +100,13 @@ public:
               ClsSjabloonBlokContext &context, qint32 regel);
     void meldNietGeopend(ClsSjabloonBestandenRegelnummer &bestand, ClsSjabloonBlokContext &context,
                          const QString &naam, qint32 code);
-    void meldPositie(ClsSjabloonBestandenRegelnummer &sjabloon, ClsSjabloonBlokContext &context, const QString &naam);
+    // Inline up to the debugger test: a run without debugger passes here for every token it reads.
+    void meldPositie(ClsSjabloonBestandenRegelnummer &sjabloon, ClsSjabloonBlokContext &context, const QString &naam) {
+        if (debuggerActief)
+            meldPositieAanDebugger(sjabloon, context, naam);
+    }
+    void meldPositieAanDebugger(ClsSjabloonBestandenRegelnummer &sjabloon, ClsSjabloonBlokContext &context,
+                                const QString &naam);
     void meldVerwacht(qint32 verwacht, qint32 gevonden, qint32 soort, ClsSjabloonBestandenRegelnummer &bestand,
                       ClsSjabloonBlokContext &context);
     void meldNietGematcht(qint32 eind, qint32 begin, qint32 soort, ClsSjabloonBestandenRegelnummer &bestand,
@@ -441,6 +447,10 @@ private:
             bool lokaal = false;
         };
         std::vector<Deel> delen;
+        // Without local names: the whole list, handed out shared (a caller that changes it gets
+        // its own copy), so that a replay builds nothing.
+        bool heeftLokaal = false;
+        QList<ClsSjabloonParameter> lijst;
     };
     std::vector<ParameterLezing> parameterLezingen;
     std::vector<qint32> parameterLezingPlaatsen; // per place: its list in parameterLezingen, or -1

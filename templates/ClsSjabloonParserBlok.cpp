@@ -239,7 +239,7 @@ bool ClsSjabloonParser::blijftTerPlekke(ClsSjabloonBestandenRegelnummer &uitvoer
                                         ClsSjabloonBestandenRegelnummer &sjabloon, QString &tekst) {
     QString &doel = *uitvoer.pad;
     const QStringView deel = QStringView(doel).mid(begin);
-    if (uitvoer.positie == quint32(doel.size()) && !deel.isEmpty() && !deel.contains(QChar(0)) &&
+    if (uitvoer.positie == quint32(doel.size()) && !deel.isEmpty() && (uitvoer.zonderNul || !deel.contains(QChar(0))) &&
         volgtAlleenTekst(sjabloon))
         return true;
     tekst = deel.isEmpty() ? QString() : deel.toString(); // nothing written leaves the value null

@@ -60,8 +60,8 @@ void ClsSjabloonParser::meldNietGeopend(ClsSjabloonBestandenRegelnummer &bestand
     meld(t + QLatin1Char('.'), 1, bestand, context, -1);
 }
 
-void ClsSjabloonParser::meldPositie(ClsSjabloonBestandenRegelnummer &sjabloon, ClsSjabloonBlokContext &context,
-                                    const QString &naam) {
+void ClsSjabloonParser::meldPositieAanDebugger(ClsSjabloonBestandenRegelnummer &sjabloon,
+                                               ClsSjabloonBlokContext &context, const QString &naam) {
     if (!rapportThread || !debuggerActief || !debugger || debugger->positiesUit)
         return;
     if (debugger->detailStappen) {

@@ -6,6 +6,7 @@
 #include "templates/IRapportThread.h"
 #include "templates/nsSjabloonLexer.h"
 
+#include <algorithm>
 #include <limits>
 
 namespace {
@@ -27,6 +28,15 @@ bool ClsSjabloonParser::leesOnthoudenParameters(ClsSjabloonBestandenRegelnummer 
     if (plek < 0 || parameterLezingen[size_t(plek)].woorden != tokens.aantal())
         return false;
     const ParameterLezing &l = parameterLezingen[size_t(plek)];
+    if (!l.heeftLokaal) {
+        if (lijst.isEmpty())
+            lijst = l.lijst;
+        else
+            lijst.append(l.lijst);
+        sjabloon.positie = l.eindPositie;
+        sjabloon.regel += l.regelVerschil;
+        return true;
+    }
     for (const ParameterLezing::Deel &d : l.delen) {
         if (!d.lokaal) {
             lijst.append(d.parameter);
@@ -65,7 +75,14 @@ void ClsSjabloonParser::leesParameters(ClsSjabloonBestandenRegelnummer &sjabloon
             plek = qint32(parameterLezingen.size());
             parameterLezingen.emplace_back();
         }
-        parameterLezingen[size_t(plek)] = ParameterLezing{sjabloon.positie, sjabloon.regel - beginRegel, woorden, std::move(delen)};
+        ParameterLezing &l = parameterLezingen[size_t(plek)];
+        l = ParameterLezing{sjabloon.positie, sjabloon.regel - beginRegel, woorden, std::move(delen)};
+        l.heeftLokaal = std::any_of(l.delen.begin(), l.delen.end(), [](const ParameterLezing::Deel &d) { return d.lokaal; });
+        if (!l.heeftLokaal) {
+            for (const ParameterLezing::Deel &d : l.delen)
+                l.lijst.append(d.parameter);
+            l.delen.clear();
+        }
     }
     lezingDelen = vorigeDelen;
     lezingBruikbaar = vorigBruikbaar;

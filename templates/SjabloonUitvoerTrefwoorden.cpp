@@ -1,5 +1,6 @@
 // The file kind and name of the report files, and the conversion of values for that kind.
 #include "foundation/nsHtmlZuivering.h"
+#include "templates/nsSjabloonParserHelper.h"
 #include "templates/nsSjabloonTrefwoordFamilies.h"
 
 namespace {
@@ -114,8 +115,8 @@ QString alsXml(QString t) {
 } // namespace
 
 void ClsSjabloonParser::zetOmNaarBestandsmodus(QString &tekst, const QString &soort) {
-    // Called for every value written: compared without an upper-cased copy.
-    const auto is = [&soort](QStringView naam) { return soort.compare(naam, Qt::CaseInsensitive) == 0; };
+    // Called for every value written: compared without an upper-cased copy or a call into the library.
+    const auto is = [&soort](std::u16string_view naam) { return nsSjabloonParserHelper::isBestandssoort(soort, naam); };
     if (is(u"HTML") || is(u"HTM")) {
         tekst = alsHtmlOfRtf(tekst, true);
         // A template may put a value into an href; one that would read as a script link gets an

@@ -5,7 +5,6 @@
 #include "templates/ClsSjabloonBlokContext.h"
 
 #include <algorithm>
-#include <deque>
 #include <vector>
 
 // One copying read from a start place: where it ended, the keyword found, and what it wrote on the
@@ -20,6 +19,8 @@ struct ClsSjabloonLexcache {
         quint32 eindPositie = 0;
         qint32 regelVerschil = 0;
         qint32 index = 0;
+        qint32 id = 0;              // the keyword's id, so that a replay does not look it up
+        bool zonderWoorden = true;  // no word between the pieces: tekst goes out whole
         QString tekst;
         std::vector<Stuk> stukken;
     };
@@ -27,13 +28,14 @@ struct ClsSjabloonLexcache {
     const QChar *data = nullptr;
     qsizetype lengte = 0;
     qint32 woorden = 0; // the dictionary's size when the reads were remembered
-    std::deque<Lezing> lezingen;
+    std::vector<Lezing> lezingen; // one place apart: a replay reads one entry, not a block map first
     std::vector<qint32> plaatsen; // per start place times two, plus expression mode: its read, or -1
     // Reads without copying and without local names write nothing: where each ended, and its keyword.
     struct KaleLezing {
         quint32 eindPositie;
         qint32 regelVerschil;
         qint32 index;
+        qint32 id;
     };
     std::vector<KaleLezing> kaleLezingen;
     std::vector<qint32> kalePlaatsen; // per start place: its read, or -1
@@ -252,6 +254,11 @@ qint32 leesOnthouden(ClsSjabloonLexcache &cache, ClsSjabloonTokens &tokens, ClsS
         leesRauw(tokens, bron, tekst, lezing.index, context, true, expressie, &opname);
         opname.stukTot(quint32(lezing.tekst.size()));
         lezing.tekst.squeeze();
+        lezing.id = tokens.geef(lezing.index).id;
+        lezing.zonderWoorden = std::none_of(lezing.stukken.begin(), lezing.stukken.end(),
+                                            [](const ClsSjabloonLexcache::Stuk &s) { return s.woord; });
+        if (lezing.zonderWoorden)
+            lezing.stukken = {}; // the pieces then only cut tekst up: it is written at once
         lezing.eindPositie = bron.positie;
         lezing.regelVerschil = bron.regel - regel;
         bron.positie = positie;
@@ -260,6 +267,8 @@ qint32 leesOnthouden(ClsSjabloonLexcache &cache, ClsSjabloonTokens &tokens, ClsS
     const char16_t *tekst = reinterpret_cast<const char16_t *>(lezing.tekst.constData());
     const char16_t *bronTekst = reinterpret_cast<const char16_t *>(bron.inhoud().constData());
     const bool weg = uitvoer.toestand == ClsSjabloonBestandenRegelnummer::kWeggooien;
+    if (lezing.zonderWoorden && !weg)
+        uitvoer.schrijfTekens(tekst, quint32(lezing.tekst.size()));
     for (const ClsSjabloonLexcache::Stuk &stuk : lezing.stukken) {
         if (weg)
             break;
@@ -277,7 +286,7 @@ qint32 leesOnthouden(ClsSjabloonLexcache &cache, ClsSjabloonTokens &tokens, ClsS
     bron.positie = lezing.eindPositie;
     bron.regel += lezing.regelVerschil;
     index = tokens.laatsteIndex = lezing.index;
-    return tokens.geef(index).id;
+    return lezing.id;
 }
 // A read of a keyword exactly here (no copying, no local names) through the cache.
 qint32 leesKaal(ClsSjabloonLexcache &cache, ClsSjabloonTokens &tokens, ClsSjabloonBestandenRegelnummer &bron,
@@ -287,14 +296,14 @@ qint32 leesKaal(ClsSjabloonLexcache &cache, ClsSjabloonTokens &tokens, ClsSjablo
         const int regel = bron.regel;
         const qint32 id = leesRauw(tokens, bron, uitvoer, index, context, false, false, nullptr);
         plaats = qint32(cache.kaleLezingen.size());
-        cache.kaleLezingen.push_back({bron.positie, bron.regel - regel, index});
+        cache.kaleLezingen.push_back({bron.positie, bron.regel - regel, index, id});
         return id;
     }
     const ClsSjabloonLexcache::KaleLezing &lezing = cache.kaleLezingen[size_t(plaats)];
     bron.positie = lezing.eindPositie;
     bron.regel += lezing.regelVerschil;
     index = tokens.laatsteIndex = lezing.index;
-    return tokens.geef(index).id;
+    return lezing.id;
 }
 } // namespace
 

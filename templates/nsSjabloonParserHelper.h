@@ -5,6 +5,7 @@
 #include <QString>
 #include <QStringList>
 #include <functional>
+#include <string_view>
 
 namespace nsSjabloonParserHelper {
 // The packed date laid out by the picture: runs of D, M and Y are day, month and year patterns,
@@ -55,4 +56,19 @@ void kopieerMateriaalUitTekst(const QString &tekst, const QString &uitvoermap, c
 QString verwijzingenNaarKopie(const QString &tekst, const QHash<QString, QString> *namen = nullptr);
 // Web addresses in the text of a source or note keyword become links when the file mode is HTML.
 void maakLinksVoorHtml(qint32 tokenId, QString &tekst, const QString &bestandsmodus);
+// Whether the file kind is the upper-case ASCII name, in any case. Equal to a comparison without
+// case: no other unit folds to a letter of the kinds' names. Asked for every value written.
+inline bool isBestandssoort(const QString &soort, std::u16string_view naam) {
+    if (soort.size() != qsizetype(naam.size()))
+        return false;
+    const QChar *c = soort.constData();
+    for (size_t i = 0; i < naam.size(); ++i) {
+        char16_t t = c[i].unicode();
+        if (t >= u'a' && t <= u'z')
+            t = char16_t(t - (u'a' - u'A'));
+        if (t != naam[i])
+            return false;
+    }
+    return true;
+}
 } // namespace nsSjabloonParserHelper

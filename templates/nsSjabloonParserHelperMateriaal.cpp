@@ -8,6 +8,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <algorithm>
+#include <array>
 #include <iterator>
 
 namespace nsSjabloonParserHelper {
@@ -93,12 +94,17 @@ QString verwijzingenNaarKopie(const QString &tekst, const QHash<QString, QString
 
 void maakLinksVoorHtml(qint32 tokenId, QString &tekst, const QString &bestandsmodus) {
     static constexpr qint32 kMetLinks[] = {1, 8, 16, 34, 69, 70, 71, 72, 74, 115, 133, 143, 144, 263, 273, 276, 280};
-    // Runs after every keyword: the id first, and the mode compared without an upper-cased copy.
-    if (tokenId > kMetLinks[std::size(kMetLinks) - 1] ||
-        std::find(std::begin(kMetLinks), std::end(kMetLinks), tokenId) == std::end(kMetLinks))
+    // Runs after every keyword: the id first, in a table, and the mode without an upper-cased copy.
+    static constexpr qint32 kHoogste = kMetLinks[std::size(kMetLinks) - 1];
+    static constexpr auto kHeeftLinks = [] {
+        std::array<bool, kHoogste + 1> t{};
+        for (const qint32 id : kMetLinks)
+            t[size_t(id)] = true;
+        return t;
+    }();
+    if (tokenId < 0 || tokenId > kHoogste || !kHeeftLinks[size_t(tokenId)])
         return;
-    if (bestandsmodus.compare(u"HTML", Qt::CaseInsensitive) == 0 ||
-        bestandsmodus.compare(u"HTM", Qt::CaseInsensitive) == 0)
+    if (isBestandssoort(bestandsmodus, u"HTML") || isBestandssoort(bestandsmodus, u"HTM"))
         nsStringTool::maakLinksKlikbaar(tekst);
 }
 } // namespace nsSjabloonParserHelper

@@ -73,10 +73,3 @@ bool ClsSjabloonIdentifierLijst::voegToe(const ClsSjabloonIdentifier &identifier
     return true;
 }
 
-ClsSjabloonIdentifier &ClsSjabloonIdentifierLijst::geef(qint32 index) {
-    return index >= 0 && index < aantal() ? identifiers[index] : foutIdentifier;
-}
-
-const ClsSjabloonIdentifier &ClsSjabloonIdentifierLijst::geef(qint32 index) const {
-    return index >= 0 && index < aantal() ? identifiers[index] : foutIdentifier;
-}

@@ -18,8 +18,13 @@ public:
     bool voegToe(const ClsSjabloonIdentifier &identifier);
     // The entry at index, or the fallback entry. Valid until the next insertion; callers may
     // change the entry in place.
-    ClsSjabloonIdentifier &geef(qint32 index);
-    const ClsSjabloonIdentifier &geef(qint32 index) const;
+    // Inline: the interpreter asks for the entry of every token it reads.
+    ClsSjabloonIdentifier &geef(qint32 index) {
+        return index >= 0 && index < aantal() ? identifiers[size_t(index)] : foutIdentifier;
+    }
+    const ClsSjabloonIdentifier &geef(qint32 index) const {
+        return index >= 0 && index < aantal() ? identifiers[size_t(index)] : foutIdentifier;
+    }
     qint32 aantal() const { return static_cast<qint32>(identifiers.size()); }
 
 protected:
