@@ -5,9 +5,11 @@
 #include "foundation/eVenstersoort.h"
 #include "foundation/nsKwendel.h"
 #include "platform/EKwendelFout.h"
+#include "storage/AlleenLezenModus.h"
 #include "storage/PersonenVerwijderenBezig.h"
 
 #include <algorithm>
+#include <limits>
 
 namespace {
 using nsKoppelingRol::omgekeerd;
@@ -48,6 +50,62 @@ void zetTerug(ClsDatabase &db, const ClsKoppelingRecord &oud) {
     } catch (const EKwendelFout &) {
         // Logged where it arose.
     }
+}
+
+// The links (person, other person, role, kind) of the key with any relation id: the range they fill.
+std::pair<size_t, size_t> blokVan(const std::vector<ClsKoppelingRecord> &records, const ClsKoppelingRecord &k) {
+    const ClsKoppelingRecordVolledigVergelijk volgorde;
+    ClsKoppelingRecord laag = k, hoog = k;
+    laag.relatieId = 0;
+    hoog.relatieId = std::numeric_limits<quint32>::max();
+    const auto van = std::lower_bound(records.begin(), records.end(), laag, volgorde);
+    const auto tot = std::upper_bound(van, records.end(), hoog, volgorde);
+    return {size_t(van - records.begin()), size_t(tot - records.begin())};
+}
+
+// Puts `door` in the place of [van, tot), shifting the rest of the array only when the lengths differ.
+void vervangBereik(std::vector<ClsKoppelingRecord> &records, size_t van, size_t tot,
+                   const std::vector<ClsKoppelingRecord> &door) {
+    const size_t oud = tot - van;
+    if (door.size() > oud)
+        records.insert(records.begin() + qsizetype(tot), door.size() - oud, ClsKoppelingRecord{});
+    else if (door.size() < oud)
+        records.erase(records.begin() + qsizetype(van + door.size()), records.begin() + qsizetype(tot));
+    std::copy(door.begin(), door.end(), records.begin() + qsizetype(van));
+}
+
+// What removing every parent-to-child link of the pair with the kind of `nieuw` (each with its
+// reverse), then adding `nieuw` in both directions leaves, made in place: a relation id orders only
+// among the links that agree in the other four fields, so only their two blocks change, where each
+// removal and insertion would shift the whole array. Whether the reverse was added too (it is not
+// when an equal reverse without its link was left).
+bool vervangOuderKindInPlaats(std::vector<ClsKoppelingRecord> &records, const ClsKoppelingRecord &nieuw) {
+    const auto [van, tot] = blokVan(records, nieuw);
+    std::vector<quint32> weg; // the relation ids of the links that go, ascending
+    for (size_t i = van; i < tot; ++i)
+        weg.push_back(records[i].relatieId);
+    vervangBereik(records, van, tot, {nieuw});
+
+    // One reverse per link that went, the first of its relation id, as a removal by key takes it.
+    const ClsKoppelingRecord terug = omgekeerd(nieuw);
+    const auto [terugVan, terugTot] = blokVan(records, terug);
+    std::vector<ClsKoppelingRecord> blijft;
+    size_t w = 0;
+    for (size_t i = terugVan; i < terugTot; ++i) {
+        const quint32 id = records[i].relatieId;
+        while (w < weg.size() && weg[w] < id)
+            ++w;
+        if (w < weg.size() && weg[w] == id)
+            ++w;
+        else
+            blijft.push_back(records[i]);
+    }
+    const auto plek = std::lower_bound(blijft.begin(), blijft.end(), terug, ClsKoppelingRecordVolledigVergelijk{});
+    const bool erbij = plek == blijft.end() || plek->relatieId != terug.relatieId;
+    if (erbij)
+        blijft.insert(plek, terug);
+    vervangBereik(records, terugVan, terugTot, blijft);
+    return erbij;
 }
 
 // Sets one field in both entries of the link in place, then writes the index once.
@@ -151,6 +209,19 @@ bool ClsDatabase::wijzigKoppelingVolgorde(const ClsKoppelingRecord &koppeling) {
 }
 
 bool ClsDatabase::wijzigRelatieIdOuderKind(const ClsKoppelingRecord &koppeling, quint32 relatieId) {
+    if (personenVerwijderenBezig.isAan() && koppeling.KoppelingRol == qint16(eKoppelingRol::Kind) &&
+        !nsAlleenLezen::weigertHuidigeThread() &&
+        koppelingen.aantal() + 2 <= ClsKoppelingIndexbestand::maximumAantal) {
+        ClsKoppelingRecord nieuw = koppeling;
+        nieuw.relatieId = relatieId;
+        const bool beide = koppelingen.wijzigRecords(
+            [&](std::vector<ClsKoppelingRecord> &records) { return vervangOuderKindInPlaats(records, nieuw); });
+        koppelingen.schrijfIndex(false);
+        koppelingRelatieIds.noteer(nieuw.relatieId);
+        if (beide && werkGroepenBijNaKoppelingVan(*this, nieuw))
+            nsKwendel::openVensters.ververs(groepenvenster);
+        return true;
+    }
     ClsKoppelingRecord sleutel;
     sleutel.persoon = koppeling.persoon;
     for (;;) {

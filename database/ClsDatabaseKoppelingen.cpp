@@ -89,14 +89,18 @@ ClsPersoonKoppelingen ClsDatabase::geefRelatiesZonderPartner(quint32 persoon) {
     ClsPersoonKoppelingen lijst;
     if (persoon == 0)
         return lijst;
-    for (quint32 i = 0; i < relatieIndex.aantal(); ++i) {
-        const ClsRelatieIndexRecord *r = relatieIndex.geefRecord(i);
-        if (!r ||
-            !((r->persoon1 == persoon && r->persoon2 == 0) || (r->persoon2 == persoon && r->persoon1 == 0)))
-            continue;
+    // Nothing leads from a person to such a relation but its entry, so every load of a person walks
+    // the whole index: in one pass under one lock, the relations read afterwards.
+    std::vector<quint32> relatieIds;
+    relatieIndex.leesRecords([&](std::span<const ClsRelatieIndexRecord> alle) {
+        for (const ClsRelatieIndexRecord &r : alle)
+            if ((r.persoon1 == persoon && r.persoon2 == 0) || (r.persoon2 == persoon && r.persoon1 == 0))
+                relatieIds.push_back(r.relatieId);
+    });
+    for (const quint32 relatieId : relatieIds) {
         ClsKoppelingRecord koppeling;
         koppeling.persoon = persoon;
-        koppeling.relatieId = r->relatieId;
+        koppeling.relatieId = relatieId;
         koppeling.KoppelingRol = qint16(eKoppelingRol::Partner);
         ClsPersoonKoppeling k(koppeling, ClsPersoon());
         vulPartnergegevens(*this, k);

@@ -26,11 +26,11 @@ void ClsDatabase::sorteerPersonenlijst() {
         for (const ClsPersoon *p : lijst)
             waarden.push_back(volgorde.waarden(*p));
         volgorde.rangschik(waarden);
-        std::vector<quint32> rang(lijst.size());
-        std::iota(rang.begin(), rang.end(), 0u);
-        std::sort(rang.begin(), rang.end(), [&](quint32 a, quint32 b) {
-            return volgorde.vergelijkWaarden(*lijst[a], waarden[a].data(), *lijst[b], waarden[b].data()) < 0;
-        });
+        std::vector<quint32> ids;
+        ids.reserve(lijst.size());
+        for (const ClsPersoon *p : lijst)
+            ids.push_back(p->recordId());
+        const std::vector<quint32> rang = volgorde.volgorde(waarden, ids);
         std::vector<ClsPersoon *> gesorteerd;
         gesorteerd.reserve(lijst.size());
         for (const quint32 i : rang)

@@ -5,9 +5,11 @@
 
 #include "foundation/TFrmLog.h"
 #include "foundation/nsKwendel.h"
+#include "storage/AlleenLezenModus.h"
 #include "storage/PersonenVerwijderenBezig.h"
 
 #include <QtEndian>
+#include <algorithm>
 #include <exception>
 
 namespace {
@@ -223,20 +225,95 @@ void losVanRelatie(ClsDatabase &db, quint32 partner, quint32 relatieId) {
             db.wijzigRelatieIdOuderKind(k, 0);
 }
 
+// Takes out of the link array, in one pass from the first position that goes, the range [van, tot)
+// and for each key the first entry equal to it in the full order that no earlier equal key took, as
+// removals one after another would; a key without such an entry takes nothing. The keys' entries lie
+// outside the range.
+void haalKoppelingenWeg(std::vector<ClsKoppelingRecord> &records, std::vector<ClsKoppelingRecord> sleutels,
+                        size_t van, size_t tot) {
+    const ClsKoppelingRecordVolledigVergelijk volgorde;
+    std::sort(sleutels.begin(), sleutels.end(), volgorde);
+    std::vector<size_t> posities;
+    size_t volgende = 0; // where the next equal key looks
+    for (size_t i = 0; i < sleutels.size(); ++i) {
+        const ClsKoppelingRecord &k = sleutels[i];
+        const bool alsVorige = i > 0 && !volgorde(sleutels[i - 1], k);
+        size_t p = alsVorige ? volgende
+                             : size_t(std::lower_bound(records.begin(), records.end(), k, volgorde) - records.begin());
+        if (p < records.size() && !volgorde(k, records[p])) {
+            posities.push_back(p);
+            ++p;
+        }
+        volgende = p;
+    }
+    // The stretches that go, ascending; what lies between them moves up in blocks.
+    std::vector<std::pair<size_t, size_t>> weg;
+    for (const size_t p : posities)
+        weg.emplace_back(p, p + 1);
+    if (van < tot)
+        weg.emplace_back(van, tot);
+    if (weg.empty())
+        return;
+    std::sort(weg.begin(), weg.end());
+    size_t doel = weg[0].first;
+    for (size_t i = 0; i < weg.size(); ++i) {
+        const size_t eind = i + 1 < weg.size() ? weg[i + 1].first : records.size();
+        std::move(records.begin() + qsizetype(weg[i].second), records.begin() + qsizetype(eind),
+                  records.begin() + qsizetype(doel));
+        doel += eind - weg[i].second;
+    }
+    records.resize(doel);
+}
+
+// The reverse entries of a person's links that are to go, taken out together: each removal shifts
+// the large link array, so they wait and go in one pass, with the person's own range at the end.
+// They go first wherever something may read the links before that: the deletion of a relation
+// (the group upkeep of the partner) and a match request (built from the relative's links).
+class ClsWachtendeOmgekeerden {
+public:
+    explicit ClsWachtendeOmgekeerden(ClsKoppelingIndexbestand &index) : m_index(index) {}
+    void voegToe(const ClsKoppelingRecord &k) { m_wachtend.push_back(nsKoppelingRol::omgekeerd(k)); }
+    void haalWeg() { haalWegMet(0, 0); }
+    // With the range [van, tot) of the index: false when the index refused.
+    bool haalWegMet(size_t van, size_t tot) {
+        if (nsAlleenLezen::weigertHuidigeThread()) {
+            m_wachtend.clear();
+            return false;
+        }
+        if (m_wachtend.empty() && van == tot)
+            return true;
+        m_index.wijzigRecords(
+            [&](std::vector<ClsKoppelingRecord> &records) { haalKoppelingenWeg(records, m_wachtend, van, tot); });
+        m_wachtend.clear();
+        return true;
+    }
+
+private:
+    ClsKoppelingIndexbestand &m_index;
+    std::vector<ClsKoppelingRecord> m_wachtend;
+};
+
 // Every remaining link, queuing partners and biological parents and children for a match request and
 // deleting the relation of each partner link. The person's own entries lie together and go as one
-// range after their reverse entries, so that the large link array is shifted once per link, not twice.
+// range with their reverse entries, so that the large link array is shifted once or twice per
+// person, not twice per link.
 void verwijderKoppelingen(ClsDatabase &db, quint32 id) {
     ClsKoppelingRecord sleutel;
     sleutel.persoon = id;
     std::vector<std::pair<quint32, quint32>> gezinnen; // partner and the relation that went
+    // The online matching queues nothing for a tree whose matching is off.
+    const bool wachtrijLeest = db.matchenAan && nsDatabaseHaken::plaatsInMatchWachtrij();
+    ClsWachtendeOmgekeerden omgekeerden(db.koppelingen);
     for (;;) {
         const std::vector<ClsKoppelingRecord> eigen = db.koppelingen.geefReeks(sleutel, ClsKoppelingRecordIdVergelijk{});
         if (eigen.empty())
             break;
         for (const ClsKoppelingRecord &e : eigen) {
             const qint16 rol = e.KoppelingRol;
-            if (rol == 1 || ((rol == 2 || rol == 3) && e.Koppelingsoort == 0))
+            const bool aanvragen = rol == 1 || ((rol == 2 || rol == 3) && e.Koppelingsoort == 0);
+            if ((aanvragen && wachtrijLeest) || rol == 1)
+                omgekeerden.haalWeg();
+            if (aanvragen)
                 db.plaatsInMatchWachtrij(e.anderePersoon, eMatchAanleiding::GewijzigdeGegevens, eMatchRelatie(rol),
                                          false);
             if (rol == 1) {
@@ -244,14 +321,16 @@ void verwijderKoppelingen(ClsDatabase &db, quint32 id) {
                 gezinnen.emplace_back(e.anderePersoon, e.relatieId);
             }
             if (e.anderePersoon != id)
-                verwijderOmgekeerde(db.koppelingen, e);
+                omgekeerden.voegToe(e);
         }
         const qint32 eerste = db.koppelingen.zoekEerste(sleutel, ClsKoppelingRecordIdVergelijk{});
         const qint32 aantal = qint32(db.koppelingen.geefReeks(sleutel, ClsKoppelingRecordIdVergelijk{}).size());
-        if (aantal == 0)
+        if (aantal == 0) {
+            omgekeerden.haalWeg();
             break;
+        }
         // A refused removal would find the same entries again for ever.
-        if (db.koppelingen.verwijderPosities(eerste, eerste + aantal, false) == 0) {
+        if (!omgekeerden.haalWegMet(size_t(eerste), size_t(eerste + aantal))) {
             TFrmLog::Log(QStringLiteral("Persoon verwijderen (") + QString::number(id) +
                          QStringLiteral("): [FOUT] koppeling niet verwijderd"));
             break;

@@ -7,6 +7,7 @@
 #include <QHash>
 #include <algorithm>
 #include <numeric>
+#include <tuple>
 
 namespace {
 // Field codes of the person-list columns that have a comparison here.
@@ -288,6 +289,77 @@ void ClsPersoonVergelijk::rangschik(std::vector<std::vector<Waarde>> &waarden) c
             kolom.push_back(&w[size_t(i)]);
         geefRangen(kolom);
     }
+}
+
+std::vector<quint32> ClsPersoonVergelijk::volgorde(const std::vector<std::vector<Waarde>> &waarden,
+                                                  const std::vector<quint32> &ids) const {
+    const size_t n = waarden.size();
+    const size_t k = n == 0 ? 0 : waarden[0].size();
+    std::vector<quint32> uit(n);
+    std::iota(uit.begin(), uit.end(), 0u);
+    const auto ongerangschikt = [](const Waarde &w) { return w.heeftTekst && w.rang == 0; };
+    if (std::any_of(waarden.begin(), waarden.end(),
+                    [&](const std::vector<Waarde> &w) { return std::any_of(w.begin(), w.end(), ongerangschikt); })) {
+        // A text without a rank compares by its text: the comparator itself decides.
+        std::sort(uit.begin(), uit.end(), [&](quint32 x, quint32 y) {
+            for (size_t i = 0; i < k; ++i)
+                if (const qint32 u = vergelijkSleutel(qsizetype(i), waarden[x][i], waarden[y][i]))
+                    return gericht(u) < 0;
+            return gericht(ids[x] == ids[y] ? 0 : (ids[x] < ids[y] ? -1 : 1)) < 0;
+        });
+        return uit;
+    }
+    const size_t breedte = k + 1; // the keys' numbers, then the record id
+    std::vector<quint32> getallen(n * breedte);
+    // A ranked key compares only these fields, so persons equal in them are equal in the key: each
+    // distinct combination is compared once, and the combinations get numbers from 1 in the key's
+    // order, equivalent ones the same number.
+    struct Kern {
+        quint32 rang, a, b;
+        qint32 c;
+        quint32 persoon;
+        auto velden() const { return std::tie(rang, a, b, c); }
+    };
+    std::vector<Kern> kernen(n);
+    std::vector<std::pair<size_t, size_t>> groepen; // ranges of kernen equal in every field
+    for (size_t i = 0; i < k; ++i) {
+        for (quint32 p = 0; p < n; ++p) {
+            const Waarde &w = waarden[p][i];
+            kernen[p] = {w.heeftTekst ? w.rang : 0, w.a, w.b, w.c, p};
+        }
+        std::sort(kernen.begin(), kernen.end(), [](const Kern &x, const Kern &y) { return x.velden() < y.velden(); });
+        groepen.clear();
+        for (size_t j = 0; j < n; ++j) {
+            if (j == 0 || kernen[j].velden() != kernen[j - 1].velden())
+                groepen.emplace_back(j, j);
+            groepen.back().second = j + 1;
+        }
+        const auto waardeVan = [&](const std::pair<size_t, size_t> &g) -> const Waarde & {
+            return waarden[kernen[g.first].persoon][i];
+        };
+        std::sort(groepen.begin(), groepen.end(), [&](const auto &x, const auto &y) {
+            return vergelijkSleutel(qsizetype(i), waardeVan(x), waardeVan(y)) < 0;
+        });
+        quint32 nummer = 0;
+        for (size_t g = 0; g < groepen.size(); ++g) {
+            if (g == 0 || vergelijkSleutel(qsizetype(i), waardeVan(groepen[g - 1]), waardeVan(groepen[g])) != 0)
+                ++nummer;
+            for (size_t j = groepen[g].first; j < groepen[g].second; ++j)
+                getallen[kernen[j].persoon * breedte + i] = nummer;
+        }
+    }
+    for (size_t p = 0; p < n; ++p)
+        getallen[p * breedte + k] = ids[p];
+    // Every decisive result is reversed in the other direction, the record id's too.
+    const bool oplopend = m_richting == 1;
+    std::sort(uit.begin(), uit.end(), [&](quint32 x, quint32 y) {
+        const quint32 *rx = &getallen[size_t(x) * breedte], *ry = &getallen[size_t(y) * breedte];
+        for (size_t j = 0; j < breedte; ++j)
+            if (rx[j] != ry[j])
+                return (rx[j] < ry[j]) == oplopend;
+        return false;
+    });
+    return uit;
 }
 
 ClsPersonenInGroepVergelijk::Sleutels ClsPersonenInGroepVergelijk::sleutels(const ClsPersoon &p) const {

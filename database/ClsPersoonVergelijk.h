@@ -37,6 +37,10 @@ public:
     // Gives the texts of the values of many persons (one waarden() each) their ranks, so that
     // vergelijkWaarden compares numbers where it compared texts, with the same outcome.
     void rangschik(std::vector<std::vector<Waarde>> &waarden) const;
+    // The order of the persons whose ranked values (rangschik) and record ids are given, as indexes:
+    // the order of vergelijkWaarden, reached by turning each key into a number per person once.
+    std::vector<quint32> volgorde(const std::vector<std::vector<Waarde>> &waarden,
+                                  const std::vector<quint32> &ids) const;
 
     qint32 richting() const { return m_richting; }
     const QList<qint32> &sleutels() const { return m_sleutels; }

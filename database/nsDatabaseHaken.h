@@ -25,6 +25,7 @@ const Verwantschapsnaam &verwantschapsnaam();
 
 // The match request queue of the online matching, which keeps it inside the tree object. Installed
 // by the online matching; without it nothing is queued, which is right while no matching runs.
+// Nothing is queued, and no request built, while the tree's `matchenAan` is off.
 // Queues the person and its close family (no result).
 using MatchMetFamilie = std::function<void(ClsDatabase &db, quint32 persoon, eMatchAanleiding aanleiding, bool forceren)>;
 // Queues one person: true when an entry was added.

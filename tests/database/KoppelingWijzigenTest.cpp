@@ -182,3 +182,67 @@ TEST(KoppelingHertoevoegen, MislukteOmgekeerdeNeemtDeEersteIngangWeer) {
     EXPECT_THROW(db.voegKoppelingToe(koppelingVan(jan, piet, 1, 3), false, true, true), EKwendelFout);
     EXPECT_EQ(db.koppelingen.aantal(), 0u);
 }
+
+// While persons are deleted the move of a child's link to another relation is made in place; each
+// case gives the same link array, byte for byte, as the removal and re-addition outside a deletion.
+TEST_F(KoppelingWijzigenTest, RelatieIdVanOuderNaarKindTijdensVerwijderenGeeftDezelfdeIndex) {
+    using K = ClsKoppelingRecord;
+    const auto met = [](K k, qint32 zekerheid, qint32 positie) {
+        k.zekerheid = zekerheid;
+        k.sorteerpositie = positie;
+        return k;
+    };
+    struct Geval {
+        const char *naam;
+        std::vector<K> ingangen; // raw, one direction each
+        K koppeling;
+        quint32 relatieId;
+    };
+    const K kind = koppelingVan(jan, piet, 3, 7);
+    const K terug = koppelingVan(piet, jan, 2, 7);
+    const std::vector<K> anderen = {koppelingVan(jan, kees, 3, 7), koppelingVan(kees, jan, 2, 7),
+                                    koppelingVan(jan, piet, 1, 4), koppelingVan(piet, jan, 1, 4),
+                                    koppelingVan(jan, piet, 3, 7, 1), koppelingVan(piet, jan, 2, 7, 1)};
+    const auto plus = [&](std::vector<K> eigen) {
+        eigen.insert(eigen.end(), anderen.begin(), anderen.end());
+        return eigen;
+    };
+    const std::vector<Geval> gevallen = {
+        {"een paar", plus({met(kind, 2, 3), met(terug, 1, 5)}), met(kind, 2, 3), 0},
+        {"twee relaties", plus({kind, terug, koppelingVan(jan, piet, 3, 9), koppelingVan(piet, jan, 2, 9)}),
+         met(kind, 1, 0), 0},
+        {"zonder omgekeerde", plus({kind}), kind, 0},
+        {"omgekeerde zonder koppeling", plus({koppelingVan(jan, piet, 3, 9), terug}), koppelingVan(jan, piet, 3, 9), 0},
+        {"omgekeerde met het nieuwe id blijft", plus({kind, terug, met(koppelingVan(piet, jan, 2, 0), 3, 1)}), kind, 0},
+        {"nog geen koppeling", anderen, met(kind, 1, 2), 12},
+        {"dubbele ingangen", plus({kind, met(kind, 1, 0), terug, met(terug, 2, 0), met(terug, 3, 0)}), kind, 0},
+        {"hetzelfde id", plus({kind, terug}), met(kind, 3, 3), 7},
+        {"naar zichzelf", plus({koppelingVan(jan, jan, 3, 7), koppelingVan(jan, jan, 2, 7)}),
+         koppelingVan(jan, jan, 3, 7), 0},
+    };
+    const auto bytes = [&] {
+        std::vector<std::array<quint8, ClsKoppelingRecord::grootte>> uit;
+        db.koppelingen.leesRecords([&](std::span<const ClsKoppelingRecord> alle) {
+            for (const ClsKoppelingRecord &k : alle)
+                k.schrijfNaar(uit.emplace_back());
+        });
+        return uit;
+    };
+    const auto zetIndex = [&](const std::vector<K> &ingangen) {
+        db.koppelingen.wijzigRecords([&](std::vector<K> &records) {
+            records = ingangen;
+            std::stable_sort(records.begin(), records.end(), ClsKoppelingRecordVolledigVergelijk{});
+        });
+    };
+    for (const Geval &g : gevallen) {
+        SCOPED_TRACE(g.naam);
+        zetIndex(g.ingangen);
+        EXPECT_TRUE(db.wijzigRelatieIdOuderKind(g.koppeling, g.relatieId));
+        const auto daarbuiten = bytes();
+        zetIndex(g.ingangen);
+        personenVerwijderenBezig.zetAan();
+        EXPECT_TRUE(db.wijzigRelatieIdOuderKind(g.koppeling, g.relatieId));
+        EXPECT_TRUE(personenVerwijderenBezig.zetUit());
+        EXPECT_EQ(bytes(), daarbuiten);
+    }
+}

@@ -122,3 +122,58 @@ TEST_F(PersonenlijstTest, DeSorteringHoudtDeVolgordeVanDeVergelijker) {
     for (quint32 i = 1; i < db.personenlijst.aantal(); ++i)
         EXPECT_LT(volgorde.vergelijk(*db.personenlijst[i - 1], *db.personenlijst[i]), 0) << i;
 }
+
+// The sort turns each key into one number per person; for every kind of key, in both directions and
+// with the code key first and later, it gives the order of the comparator itself.
+TEST_F(PersonenlijstTest, DeGetallenVanDeSorteringGevenDeVolgordeVanDeVergelijker) {
+    const QString namen[] = {"Jan", "anna", "Bert", "", "Cor", "jan", "Ánna"};
+    const QString plaatsen[] = {"", "Zwolle", "aa", "Assen", "zwolle"};
+    const ClsDatum datums[] = {ClsDatum(), ClsDatum::vanDagMaandJaar(1, 1, 1900), ClsDatum::vanDagMaandJaar(0, 0, 1900),
+                               ClsDatum::vanDagMaandJaar(5, 3, 1850), ClsDatum::vanDagMaandJaar(0, 3, 1850)};
+    for (quint32 i = 0; i < 60; ++i)
+        boom.persoon({namen[i % 7], namen[(i / 2) % 7], namen[i % 3], i % 4 ? "" : "Zus"}, [&](ClsPersoonRecord &r) {
+            r.code = i % 3 ? 0 : db.codes.schrijfTekstrecord(QString("C%1").arg(i % 7), true);
+            r.geboorteDatum = datums[i % 5];
+            r.doopDatum = datums[(i / 5) % 5];
+            r.overlijdensDatum = datums[(i / 3) % 5];
+            r.geboortePlaats = ClsTestStamboom::tekst(db.plaatsen, plaatsen[i % 5]);
+            r.overlijdensPlaats = ClsTestStamboom::tekst(db.plaatsen, plaatsen[(i / 4) % 5]);
+            r.geslacht = quint8(i % 3);
+            r.aantalMatches = qint32(i % 4) - 1;
+            r.vlaggen = (i * 2654435761u) & 0x7F0;
+            r.zetVlag(ePersoonVlag::Overleden, i % 2);
+        });
+    for (quint32 i = 1; i < 50; i += 3)
+        boom.ouderEnKind(i, i + 1);
+    const QList<QList<qint32>> sleutelsets = {
+        {3, 104, 105}, {96, 35}, {38, 75}, {77, 46}, {106, 502}, {502, 106}, {-960, 3}, {-959}, {-958, -956},
+        {35, 106, 38, 3}, {179, 3}, {3, 179, 35}, {}};
+    const std::vector<ClsPersoon> personen = [&] {
+        std::vector<ClsPersoon> lijst;
+        for (quint32 i = 0; i < db.personenlijst.aantal(); ++i)
+            lijst.push_back(*db.personenlijst[i]);
+        return lijst;
+    }();
+    for (const qint32 richting : {1, -1})
+        for (const QList<qint32> &sleutels : sleutelsets) {
+            SCOPED_TRACE(testing::Message() << "richting " << richting << ", sleutels " << sleutels.size() << " "
+                                            << (sleutels.isEmpty() ? 0 : sleutels[0]));
+            const ClsPersoonVergelijk volgorde(richting, sleutels, db);
+            std::vector<std::vector<ClsPersoonVergelijk::Waarde>> waarden;
+            std::vector<quint32> ids;
+            for (const ClsPersoon &p : personen) {
+                waarden.push_back(volgorde.waarden(p));
+                ids.push_back(p.recordId());
+            }
+            volgorde.rangschik(waarden);
+            std::vector<quint32> nieuw;
+            for (const quint32 i : volgorde.volgorde(waarden, ids))
+                nieuw.push_back(ids[i]);
+            std::vector<ClsPersoon> oud = personen;
+            std::sort(oud.begin(), oud.end(), volgorde);
+            std::vector<quint32> verwacht;
+            for (const ClsPersoon &p : oud)
+                verwacht.push_back(p.recordId());
+            EXPECT_EQ(nieuw, verwacht);
+        }
+}

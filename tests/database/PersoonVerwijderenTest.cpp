@@ -2,11 +2,14 @@
 // the bulk deletion's progress and the switch that holds back index writes meanwhile.
 #include "RecordopslagFixture.h"
 
+#include "database/eKoppelingRol.h"
 #include "database/nsDatabaseHaken.h"
 #include "platform/EKwendelFout.h"
 #include "storage/PersonenVerwijderenBezig.h"
 
 #include <QtEndian>
+#include <algorithm>
+#include <array>
 #include <set>
 #include <utility>
 
@@ -250,4 +253,77 @@ TEST_F(PersoonVerwijderenTest, DeAndereOuderVerliestHetIdVanDeRelatie) {
     EXPECT_LT(db.zoekRelatiePositie(r), 0);
     EXPECT_EQ(relatieIds(vrouw), std::vector<quint32>{0});
     EXPECT_EQ(relatieIds(kind), std::vector<quint32>{0});
+}
+
+namespace {
+std::vector<ClsKoppelingRecord> alleKoppelingen(const ClsDatabase &db) {
+    std::vector<ClsKoppelingRecord> uit;
+    db.koppelingen.leesRecords([&](std::span<const ClsKoppelingRecord> alle) { uit.assign(alle.begin(), alle.end()); });
+    return uit;
+}
+std::vector<std::array<quint8, 32>> bytesVan(const std::vector<ClsKoppelingRecord> &koppelingen) {
+    std::vector<std::array<quint8, 32>> uit;
+    for (const ClsKoppelingRecord &k : koppelingen)
+        k.schrijfNaar(uit.emplace_back());
+    return uit;
+}
+} // namespace
+
+// The reverse entries of the deleted person's links go together; the array left is, byte for byte,
+// the one that taking out the first equal reverse of each link in turn, then the person's own range,
+// leaves: with doubled links, a doubled reverse, a link without its reverse and links to itself.
+TEST_F(PersoonVerwijderenTest, DeOmgekeerdeKoppelingenGaanZoalsEenVoorEen) {
+    const quint32 a = t.persoon("A", "A"), p = t.persoon("P", "A"), b = t.persoon("B", "A"), c = t.persoon("C", "A"),
+                  d = t.persoon("D", "A");
+    const auto met = [](ClsKoppelingRecord k, qint32 zekerheid) {
+        k.zekerheid = zekerheid;
+        return k;
+    };
+    const std::vector<ClsKoppelingRecord> ruw = {
+        link(p, a, 2), met(link(p, a, 2), 1), met(link(a, p, 3), 2), met(link(a, p, 3), 3), link(a, p, 3),
+        link(p, b, 3), met(link(b, p, 2), 1), met(link(b, p, 2), 2), link(p, c, 9), link(p, p, 3), link(p, p, 2),
+        link(d, p, 3), link(c, d, 3), link(d, c, 2), link(b, d, 15), link(d, b, 9)};
+    db.koppelingen.wijzigRecords([&](std::vector<ClsKoppelingRecord> &records) {
+        records = ruw;
+        std::stable_sort(records.begin(), records.end(), ClsKoppelingRecordVolledigVergelijk{});
+    });
+    std::vector<ClsKoppelingRecord> verwacht = alleKoppelingen(db);
+    const ClsKoppelingRecordVolledigVergelijk volgorde;
+    std::vector<ClsKoppelingRecord> eigen;
+    std::copy_if(verwacht.begin(), verwacht.end(), std::back_inserter(eigen),
+                 [&](const ClsKoppelingRecord &k) { return k.persoon == p; });
+    for (const ClsKoppelingRecord &e : eigen) {
+        if (e.anderePersoon == p)
+            continue;
+        const ClsKoppelingRecord terug = nsKoppelingRol::omgekeerd(e);
+        const auto plek = std::lower_bound(verwacht.begin(), verwacht.end(), terug, volgorde);
+        if (plek != verwacht.end() && !volgorde(terug, *plek))
+            verwacht.erase(plek);
+    }
+    std::erase_if(verwacht, [&](const ClsKoppelingRecord &k) { return k.persoon == p; });
+
+    ASSERT_TRUE(db.verwijderPersoon(db.geefPersoon(p)));
+    EXPECT_EQ(bytesVan(alleKoppelingen(db)), bytesVan(verwacht));
+}
+
+// A match request is built from the relative's links as they stand: when it is asked for, the reverse
+// entries of the links handled before it are gone and its own is still there.
+TEST_F(PersoonVerwijderenTest, EenMatchverzoekZietDeKoppelingenZoalsEenVoorEen) {
+    const quint32 p = t.persoon("P", "A"), vader = t.persoon("V", "A"), moeder = t.persoon("M", "A"),
+                  kind = t.persoon("K", "A");
+    t.ouderEnKind(vader, p);
+    t.ouderEnKind(moeder, p);
+    t.ouderEnKind(p, kind);
+    std::vector<std::pair<quint32, quint32>> gezien; // the relative and the number of links then
+    nsDatabaseHaken::zetMatchWachtrij(
+        {},
+        [&](ClsDatabase &, quint32 wie, eMatchAanleiding, eMatchRelatie, bool) {
+            gezien.emplace_back(wie, db.koppelingen.aantal());
+            return true;
+        },
+        {});
+    ASSERT_TRUE(db.verwijderPersoon(db.geefPersoon(p)));
+    // Six entries; P's own three stay until the end.
+    const std::vector<std::pair<quint32, quint32>> verwacht{{vader, 6}, {moeder, 5}, {kind, 4}};
+    EXPECT_EQ(gezien, verwacht);
 }
