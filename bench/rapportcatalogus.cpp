@@ -30,9 +30,12 @@ void catalogusTonen(benchmark::State &toestand) {
     for (auto _ : toestand) {
         venster.show();
         toestand.PauseTiming();
-        if (venster.TreeViewRapporten->topLevelItemCount() < 1 ||
-            venster.TreeViewRapporten->topLevelItem(0)->childCount() != 200)
+        // The plug-in packages form the last root; the standard reports of the home come before it.
+        const int wortels = venster.TreeViewRapporten->topLevelItemCount();
+        if (wortels < 1 || venster.TreeViewRapporten->topLevelItem(wortels - 1)->childCount() != 200) {
             toestand.SkipWithError("de catalogus is niet compleet");
+            break;
+        }
         venster.hide();
         toestand.ResumeTiming();
     }

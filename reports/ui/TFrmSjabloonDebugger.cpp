@@ -287,6 +287,9 @@ void TFrmSjabloonDebugger::bouwOp() {
     toonUitvoer = true;
     chkStopDebuggerAutomatisch = vinkje(this, "chkStopDebuggerAutomatisch", "Stop debugger automatisch", true);
     MemoUitvoer = memo(this, "MemoUitvoer");
+    m_uitvoerKlok.setSingleShot(true);
+    m_uitvoerKlok.setInterval(100);
+    connect(&m_uitvoerKlok, &QTimer::timeout, this, &TFrmSjabloonDebugger::schrijfUitvoer);
     gridIdentifiers = grid(this, "gridIdentifiers", 3);
     connect(gridIdentifiers, &QAbstractItemView::doubleClicked, this, [this](const QModelIndex &i) { toonInhoud(i.row()); });
     gridIdentifiers->zetCel(0, 0, vertaald("Type"));

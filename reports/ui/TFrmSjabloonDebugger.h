@@ -11,6 +11,7 @@
 #include "reports/ui/TFrmRapport.h"
 
 #include <QPointer>
+#include <QTimer>
 #include <functional>
 #include <map>
 #include <mutex>
@@ -182,6 +183,8 @@ private:
     void springNaar(const QString &bestand, int regel);
     void naarBewerken();
     void wachtOpVorigeRun();
+    // Writes the output lines gathered while the run goes on into the output pane.
+    void schrijfUitvoer();
 
     ClsPersoon m_persoon;
     std::map<QString, bool> m_openBestanden; // file → changed
@@ -192,6 +195,10 @@ private:
     ClsSjabloonBestandenRegelnummer *m_bronbestand = nullptr;
     ClsSjabloonBlokContext *m_context = nullptr;
     int m_huidigeRegel = 0;
+    // Output of a running report, shown a few times a second: a pane that takes each line on its
+    // own as it comes spends seconds on a run of many lines.
+    QStringList m_uitvoerWacht;
+    QTimer m_uitvoerKlok;
     ClsSjabloonDebuggerBreekpunten m_breekpunten;
     std::vector<ClsSjabloonDebuggerMelding> m_meldingen;
     std::set<QString> m_identifiers;

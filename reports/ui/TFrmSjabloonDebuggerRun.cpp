@@ -106,6 +106,7 @@ void TFrmSjabloonDebugger::voerUit(bool stap) {
     }
     m_meldingen.clear();
     MemoTrace->clear();
+    m_uitvoerWacht.clear();
     MemoUitvoer->clear();
     MemoFlowParser->clear();
     SjabloonMemoStyler->wisSleutelwoorden();
@@ -154,6 +155,7 @@ void TFrmSjabloonDebugger::wachtOpVorigeRun() {
 }
 
 void TFrmSjabloonDebugger::pauzeerOp(const QString &bestand, int regel) {
+    schrijfUitvoer();
     if (m_rapportvenster)
         m_rapportvenster->pauzeer();
     CircularProgress->setEnabled(false);
@@ -199,6 +201,7 @@ void TFrmSjabloonDebugger::toonPositie(const ClsSjabloonDebuggerInformatie &info
     m_bronbestand = info.bestand;
     m_context = info.context;
     if (info.einde && !chkStopDebuggerAutomatisch->isChecked()) {
+        schrijfUitvoer();
         if (m_rapportvenster)
             m_rapportvenster->pauzeer();
         CircularProgress->stop();
@@ -251,12 +254,24 @@ void TFrmSjabloonDebugger::voegUitvoerToe(const QString &tekst) {
 void TFrmSjabloonDebugger::voegUitvoerregelsToe(const QStringList &regels) {
     if (!m_actief || mapControleren.load())
         return;
+    m_uitvoerWacht << regels;
+    const bool loopt = m_rapportvenster && m_rapportvenster->toestand() != eRapportStatus::Gepauzeerd;
+    if (!loopt)
+        schrijfUitvoer();
+    else if (!m_uitvoerKlok.isActive())
+        m_uitvoerKlok.start();
+}
+
+void TFrmSjabloonDebugger::schrijfUitvoer() {
+    m_uitvoerKlok.stop();
+    if (m_uitvoerWacht.isEmpty())
+        return;
     // One insertion for the batch, with the breaks that adding each as a line gives: a new line
     // only after text, so an empty first line leaves the memo empty.
     QTextDocument *doc = MemoUitvoer->document();
     bool leeg = doc->isEmpty();
     QString tekst;
-    for (const QString &regel : regels) {
+    for (const QString &regel : std::exchange(m_uitvoerWacht, {})) {
         if (!leeg)
             tekst += u'\n';
         tekst += regel;
@@ -286,6 +301,7 @@ void TFrmSjabloonDebugger::rapportBeeindigd() {
 }
 
 void TFrmSjabloonDebugger::naarBewerken() {
+    schrijfUitvoer();
     m_actief = false;
     CircularProgress->stop();
     status0->clear();
@@ -465,6 +481,7 @@ void TFrmSjabloonDebugger::terug() {
 void TFrmSjabloonDebugger::controleerMap(const QString &map) {
     m_meldingen.clear();
     MemoTrace->clear();
+    m_uitvoerWacht.clear();
     MemoUitvoer->clear();
     vernieuwMeldingen();
     detailStappen = false;

@@ -800,6 +800,28 @@ TEST_F(SjabloonDebuggervenster, UitvoerKomtInPartijenMetDezelfdeTekst) {
     EXPECT_EQ(regelVoorRegel(tijdensPauze), gepauzeerd);
 }
 
+// Output is gathered while the run goes on and written at the latest when it pauses: at a
+// breakpoint half way the pane holds every line sent before it, and at the end all of them.
+TEST_F(SjabloonDebuggervenster, UitvoerStaatErBijEenBreekpuntMiddenInDeRun) {
+    venster.reset();
+    auto teller = std::make_unique<UitvoerTeller>(nullptr, boom.db.geefPersoon(persoon));
+    QString sjabloon;
+    for (int i = 1; i <= 400; ++i)
+        sjabloon += QStringLiteral("regel %1\n").arg(i);
+    teller->openBestandInTabblad(bestand("t.ksj", sjabloon + "_NAME\n"));
+    teller->chkUitvoer->setChecked(true);
+    teller->schakelBreekpunt(400); // the line of _NAME
+    teller->MitUitvoerenClick();
+    ASSERT_TRUE(wachtTot([&] { return teller->rapportvenster() &&
+                                      teller->rapportvenster()->toestand() == eRapportStatus::Gepauzeerd; }));
+    ASSERT_GE(teller->ontvangen.size(), 400);
+    EXPECT_TRUE(teller->MemoUitvoer->toPlainText().contains("regel\n \n399"));
+    EXPECT_EQ(teller->MemoUitvoer->toPlainText(), regelVoorRegel(teller->ontvangen));
+    teller->MitUitvoerenClick();
+    ASSERT_TRUE(wachtTot([&] { return !teller->actief(); }));
+    EXPECT_EQ(teller->MemoUitvoer->toPlainText(), regelVoorRegel(teller->ontvangen));
+}
+
 // Enlarging the window enlarges the editor, the pages below it and the panes on its right (there
 // the contents grid); the status bar keeps its one line, so no empty band opens above it.
 TEST_F(SjabloonDebuggervenster, DePanelenGroeienMetHetVenster) {
