@@ -3,6 +3,7 @@
 #include "Doel.h"
 #include "storage/ClsBestandMetTekstrecords.h"
 
+#include <QElapsedTimer>
 #include <QFileInfo>
 #include <QTemporaryDir>
 #include <algorithm>
@@ -52,18 +53,38 @@ Tabel &tabel(bool metNummer) {
     return t[metNummer];
 }
 
+// The names again, each copied afresh in the order they are asked for. The shuffle left the
+// characters of consecutive names far apart in memory, so that every step waited for the memory
+// of its own input, which a caller (a parser that just read the text) does not; the table's own
+// memory stays as cold as it was.
+QStringList inVraagvolgorde(const QStringList &namen) {
+    QStringList kopie;
+    kopie.reserve(namen.size());
+    for (const QString &naam : namen)
+        kopie << QString(naam.constData(), naam.size());
+    return kopie;
+}
+
+// Stored as the import stores them, each text just made by its caller (inVraagvolgorde). Reported
+// beside the time: the first look-up afterwards, which takes the stored texts into the text order.
 void BM_Bewaar500000InGeheugenmodus(benchmark::State &state) {
     Tabel &t = tabel(state.range(0) != 0);
+    const QStringList gevraagd = inVraagvolgorde(t.namen);
     for (auto _ : state) {
         t.tabel = std::make_unique<ClsBestandMetTekstrecords>("Plaats", 38, geheugenModus);
         t.tabel->initialiseer(t.naam);
         t.ids.clear();
-        for (const QString &naam : t.namen)
+        for (const QString &naam : gevraagd)
             t.ids.push_back(t.tabel->bewaarTekstrecord(0, naam, true));
         t.tabel->bewaar();
     }
     if (t.tabel->aantalTeksten() != quint32(aantal))
         state.SkipWithError("niet alle namen opgeslagen");
+    QElapsedTimer klok;
+    klok.start();
+    if (t.tabel->zoekTekst(gevraagd[0]).id != t.ids[0])
+        state.SkipWithError("verkeerd id");
+    state.counters["eerste_zoekactie_ms"] = double(klok.nsecsElapsed()) / 1e6;
     state.SetItemsProcessed(state.iterations() * aantal);
 }
 
@@ -85,18 +106,6 @@ void BM_Laad500000(benchmark::State &state) {
     }
     state.counters["geheugen_per_bestandsbyte"] = geheugen / double(QFileInfo(t.naam).size());
     state.SetItemsProcessed(state.iterations() * aantal);
-}
-
-// The names again, each copied afresh in the order they are asked for. The shuffle left the
-// characters of consecutive names far apart in memory, so that every step waited for the memory
-// of its own input, which a caller (a parser that just read the text) does not; the table's own
-// memory stays as cold as it was.
-QStringList inVraagvolgorde(const QStringList &namen) {
-    QStringList kopie;
-    kopie.reserve(namen.size());
-    for (const QString &naam : namen)
-        kopie << QString(naam.constData(), naam.size());
-    return kopie;
 }
 
 void BM_ZoekOpTekst(benchmark::State &state) {

@@ -19,6 +19,7 @@
 #include <functional>
 #include <map>
 #include <set>
+#include <unordered_map>
 #include <vector>
 
 class ClsDatabase;
@@ -304,7 +305,7 @@ public:
     // The numbers the record lines drew, in the order of the two lists above.
     std::vector<quint32> familienummers;
     std::vector<quint32> persoonsnummers;
-    std::map<QString, ClsGedcomXreference> verwijzingen;
+    std::unordered_map<QString, ClsGedcomXreference, ClsGedcomXreferenceHash, ClsGedcomXreferenceGelijk> verwijzingen;
     std::set<QString> gemeldeTags;
 
     // --- Scanning state of the structure check.

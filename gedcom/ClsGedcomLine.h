@@ -3,6 +3,7 @@
 
 #include "dates/ClsDatum.h"
 
+#include <QHashFunctions>
 #include <QString>
 #include <QStringView>
 
@@ -125,4 +126,15 @@ struct ClsGedcomXreference {
     qint32 regelIndex = 0;
     quint32 nummer = 0;
     qint32 extra = 0;
+};
+
+// The cross-references are looked up by the pointer as it stands in the text: no string is made
+// for a look-up, and a hash finds it in one step however large the file.
+struct ClsGedcomXreferenceHash {
+    using is_transparent = void;
+    size_t operator()(QStringView tekst) const noexcept { return qHash(tekst); }
+};
+struct ClsGedcomXreferenceGelijk {
+    using is_transparent = void;
+    bool operator()(QStringView a, QStringView b) const noexcept { return a == b; }
 };

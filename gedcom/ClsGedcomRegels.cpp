@@ -313,7 +313,7 @@ void ClsGedcom::meldOnbekend(QStringView woord) {
 }
 
 void ClsGedcom::vouwApenstaarten(QString &waarde) {
-    if (!waarde.contains(QLatin1String("@@")))
+    if (!waarde.contains(u"@@"))
         return;
     QString gevouwen;
     gevouwen.reserve(waarde.size());
@@ -351,7 +351,16 @@ bool ClsGedcom::volgendeRegel() {
     const ClsGedcomLine &regel = regels[size_t(huidigeRegelIndex)];
     huidigeRegel.niveau = regel.niveau;
     huidigeRegel.tagcode = regel.tagcode;
-    huidigeRegel.waarde = regel.waarde().in(tekst).toString();
+    // The value goes into the previous line's buffer where no handler kept a copy of it: a
+    // file of millions of lines then allocates only for the values that are kept.
+    QString &waarde = huidigeRegel.waarde;
+    const QStringView nieuweWaarde = regel.waarde().in(tekst);
+    if (!waarde.isDetached() || nieuweWaarde.isEmpty()) {
+        waarde = nieuweWaarde.toString();
+    } else {
+        waarde.resize(0);
+        waarde.append(nieuweWaarde);
+    }
     huidigeRegel.pointer = regel.pointer().in(tekst);
     huidigeRegel.tagwoord = regel.tagwoord().in(tekst);
     huidigeRegel.regelnummer = regel.regelnummer;

@@ -7,15 +7,15 @@
 using nsGedcomTekst::vertaal;
 
 quint32 ClsGedcom::volgVerwijzing(qint32 soortcode, bool altijdLezen, const std::function<quint32()> &lees) {
-    const QString sleutel = huidigeRegel.pointer.toString();
+    const QStringView sleutel = huidigeRegel.pointer;
     const auto plek = verwijzingen.find(sleutel);
     // A pointer that no record of its kind registered would read some other line as the record.
     const bool bekend = plek != verwijzingen.end() && plek->second.regelIndex >= 0 &&
                         size_t(plek->second.regelIndex) < regels.size() &&
                         regels[size_t(plek->second.regelIndex)].tagcode == soortcode;
     if (!bekend) {
-        if (gemeldeVerwijzingen.insert(sleutel).second)
-            meld(vertaal("Onbekende verwijzing ") + sleutel + vertaal(" op regel ") +
+        if (gemeldeVerwijzingen.insert(sleutel.toString()).second)
+            meld(vertaal("Onbekende verwijzing ") + sleutel.toString() + vertaal(" op regel ") +
                      QString::number(huidigeRegel.regelnummer),
                  1);
         return 0;

@@ -44,16 +44,9 @@ QStringView zonderBlanksView(QStringView tekst) {
     return tekst.sliced(begin, eind - begin);
 }
 
-QString zonderBlanks(QStringView tekst) {
-    return zonderBlanksView(tekst).toString();
-}
-
-bool isGelijk(const QString &a, const QString &b) {
-    return a.compare(b, Qt::CaseInsensitive) == 0;
-}
 // Case folding maps each unit to one unit: names of different lengths never match.
-bool isGelijkeNaam(const QString &a, const QString &b) {
-    return a.size() == b.size() && (a == b || isGelijk(a, b));
+bool isGelijkeNaam(QStringView a, QStringView b) {
+    return a.size() == b.size() && (a == b || a.compare(b, Qt::CaseInsensitive) == 0);
 }
 
 // Sections of at most this many lines are searched line by line: an index for each of hundreds of
@@ -80,31 +73,33 @@ bool staatOnleesbaarIetsOp(const QString &pad) {
     return !pad.isEmpty() && ::lstat(QFile::encodeName(pad).constData(), &st) == 0 && !S_ISDIR(st.st_mode);
 }
 
-// The key of a line "key=value", or empty for headers, comments, blank lines and lines without "=".
-QString sleutelVan(const QString &regel) {
+// The key of a line "key=value" as its place in the line; none (length 0) for headers, comments,
+// blank lines and lines without "=".
+void zoekSleutel(QStringView regel, qint32 &begin, qint32 &lengte) {
+    begin = lengte = 0;
     const qsizetype is = regel.indexOf(u'=');
     if (is < 0)
-        return {};
-    const QStringView sleutel = zonderBlanksView(QStringView(regel).first(is));
-    if (sleutel.startsWith(u';') || sleutel.startsWith(u'['))
-        return {};
-    return sleutel.toString();
+        return;
+    const QStringView sleutel = zonderBlanksView(regel.first(is));
+    if (sleutel.isEmpty() || sleutel.startsWith(u';') || sleutel.startsWith(u'['))
+        return;
+    begin = qint32(sleutel.data() - regel.data());
+    lengte = qint32(sleutel.size());
 }
 
 // "key=value" in one allocation.
-QString sleutelregel(const QString &sleutel, const QString &waarde) {
+QString sleutelregel(QStringView sleutel, QStringView waarde) {
     QString regel;
     regel.reserve(sleutel.size() + 1 + waarde.size());
     return regel.append(sleutel).append(u'=').append(waarde);
 }
 
-QString waardeVan(const QString &regel) {
-    return zonderBlanks(QStringView(regel).sliced(regel.indexOf(u'=') + 1));
+QStringView waardeVan(QStringView regel) {
+    return zonderBlanksView(regel.sliced(regel.indexOf(u'=') + 1));
 }
 
 // Decimal, or hexadecimal after "0x"; hexadecimal takes all 32 bits, so 0xFF000008 is negative.
-bool leesGetalTekst(const QString &tekst, qint32 &uit) {
-    QStringView t(tekst);
+bool leesGetalTekst(QStringView t, qint32 &uit) {
     bool negatief = false;
     if (!t.isEmpty() && (t[0] == u'-' || t[0] == u'+')) {
         negatief = t[0] == u'-';
@@ -160,104 +155,160 @@ ClsIniBestand::ClsIniBestand(const QString &pad) : m_pad(pad) {
     lees(gelezen ? tekst : QString());
 }
 
-void ClsIniBestand::Sectie::voegToe(std::size_t plek, Regel regel) {
+void ClsIniBestand::voegToe(Sectie &s, std::size_t plek, Regel regel) {
     // Lines behind the new one are blank (see `schrijf`) or it goes last: no indexed line moves.
-    if (!sleutelIndex.isEmpty() && !regel.sleutel.isEmpty())
-        voegEersteToe(sleutelIndex, Naam{regel.sleutel}, plek);
-    regels.insert(regels.begin() + std::ptrdiff_t(plek), std::move(regel));
-    if (sleutelIndex.isEmpty() && std::size_t(regels.size()) > kKleineSectie) {
-        for (std::size_t i = 0; i < std::size_t(regels.size()); ++i)
-            if (!regels[i].sleutel.isEmpty())
-                voegEersteToe(sleutelIndex, Naam{regels[i].sleutel}, i);
+    if (!s.sleutelIndex.isEmpty() && regel.sleutelLengte > 0)
+        voegEersteToe(s.sleutelIndex, Naam{sleutelVan(regel).toString()}, plek);
+    if (plek == std::size_t(s.regels.size()))
+        s.regels.push_back(std::move(regel)); // the common case: nothing behind it moves
+    else
+        s.regels.insert(s.regels.begin() + std::ptrdiff_t(plek), std::move(regel));
+    if (s.sleutelIndex.isEmpty() && std::size_t(s.regels.size()) > kKleineSectie) {
+        for (std::size_t i = 0; i < std::size_t(s.regels.size()); ++i)
+            if (s.regels[i].sleutelLengte > 0)
+                voegEersteToe(s.sleutelIndex, Naam{sleutelVan(s.regels[i]).toString()}, i);
     }
 }
 
-const ClsIniBestand::Regel *ClsIniBestand::Sectie::zoek(const QString &sleutel) const {
-    if (sleutelIndex.isEmpty()) {
-        for (const Regel &r : regels)
-            if (!r.sleutel.isEmpty() && isGelijk(r.sleutel, sleutel))
+const ClsIniBestand::Regel *ClsIniBestand::zoek(const Sectie &s, const QString &sleutel) const {
+    if (s.sleutelIndex.isEmpty()) {
+        for (const Regel &r : s.regels)
+            if (r.sleutelLengte > 0 && isGelijkeNaam(sleutelVan(r), sleutel))
                 return &r;
         return nullptr;
     }
-    const auto i = sleutelIndex.constFind(Naam{sleutel});
-    return i == sleutelIndex.cend() ? nullptr : &regels[*i];
+    const auto i = s.sleutelIndex.constFind(Naam{sleutel});
+    return i == s.sleutelIndex.cend() ? nullptr : &s.regels[*i];
+}
+
+void ClsIniBestand::maakSectieIndex(std::size_t aantal) {
+    std::size_t grootte = 16;
+    while (grootte < 2 * aantal + 2)
+        grootte *= 2;
+    m_sectieSlots.assign(grootte, Slot{});
+    m_geindexeerd = 0;
 }
 
 void ClsIniBestand::indexeerSecties() {
-    m_sectieIndex.clear();
+    maakSectieIndex(m_secties.size());
     m_laatsteSectie = 0;
     for (std::size_t i = 1; i < m_secties.size(); ++i)
         indexeerSectie(i);
 }
 
-std::size_t &ClsIniBestand::indexeerSectie(std::size_t plek) {
-    // One look-up: a new name gets 0 first, which no indexed section has (0 holds the lines before
-    // the first header), and then its place; the first of equal names keeps its own.
-    std::size_t &waarde = m_sectieIndex[Naam{m_secties[plek].naam}];
-    if (waarde == 0)
-        waarde = plek;
-    return waarde;
+quint32 &ClsIniBestand::sectieSlot(QStringView naam, quint64 hash) {
+    const std::size_t gemengd = Naam::meng(hash);
+    const quint32 deel = quint32(gemengd);
+    // At most half full, so that a probe ends soon; the slots move by the hashes they keep (the
+    // table never has 2^32 slots, so the low half places them).
+    if (2 * (m_geindexeerd + 1) > m_sectieSlots.size()) {
+        std::vector<Slot> oud(m_sectieSlots.size() * 2);
+        oud.swap(m_sectieSlots);
+        const std::size_t masker = m_sectieSlots.size() - 1;
+        for (const Slot &slot : oud) {
+            if (slot.plek == 0)
+                continue;
+            std::size_t i = slot.hash & masker;
+            while (m_sectieSlots[i].plek != 0)
+                i = (i + 1) & masker;
+            m_sectieSlots[i] = slot;
+        }
+    }
+    const std::size_t masker = m_sectieSlots.size() - 1;
+    std::size_t i = gemengd & masker;
+    for (; m_sectieSlots[i].plek != 0; i = (i + 1) & masker) {
+        const Slot &slot = m_sectieSlots[i];
+        if (slot.hash == deel && isGelijkeNaam(naamVan(m_secties[slot.plek]), naam))
+            break;
+    }
+    m_sectieSlots[i].hash = deel;
+    return m_sectieSlots[i].plek;
+}
+
+void ClsIniBestand::indexeerSectie(std::size_t plek) {
+    // The first of equal names keeps its slot.
+    quint32 &slot = sectieSlot(naamVan(m_secties[plek]), m_secties[plek].hash);
+    if (slot == 0) {
+        slot = quint32(plek);
+        ++m_geindexeerd;
+    }
 }
 
 void ClsIniBestand::lees(const QString &tekst) {
+    m_bron = tekst;
     m_secties.clear();
     const qsizetype koppen = tekst.count(u'[');
     m_secties.reserve(std::size_t(koppen) + 1);
-    m_secties.push_back({});
-    m_sectieIndex.clear();
-    m_sectieIndex.reserve(koppen);
+    m_secties.emplace_back();
+    maakSectieIndex(std::size_t(koppen));
     m_laatsteSectie = 0;
     if (tekst.contains(u'\n') && !tekst.contains(QStringLiteral("\r\n")))
         m_regeleinde = QStringLiteral("\n");
+    const QStringView bron(m_bron);
     // Line by line; the line end of the last line makes no empty line after it.
-    for (qsizetype begin = 0; begin < tekst.size();) {
-        const qsizetype lf = tekst.indexOf(u'\n', begin);
-        const qsizetype eind = lf < 0 ? tekst.size() : lf;
-        QStringView regel = QStringView(tekst).sliced(begin, eind - begin);
-        begin = eind + 1;
-        if (regel.endsWith(u'\r'))
-            regel.chop(1);
+    for (qsizetype begin = 0; begin < bron.size();) {
+        const qsizetype lf = bron.indexOf(u'\n', begin);
+        const qsizetype eind = lf < 0 ? bron.size() : lf;
+        qsizetype lengte = eind - begin;
+        if (lengte > 0 && bron[eind - 1] == u'\r')
+            --lengte;
+        const QStringView regel = bron.sliced(begin, lengte);
         const QStringView kaal = zonderBlanksView(regel);
         if (kaal.startsWith(u'[')) {
             qsizetype sluit = kaal.indexOf(u']');
             if (sluit < 0)
                 sluit = kaal.size();
-            QString naam = zonderBlanks(kaal.sliced(1, sluit - 1));
-            // A header that is exactly "[name]" is written again from the name: no copy is kept.
-            const bool gewoon = regel.size() == naam.size() + 2 && regel.endsWith(u']') &&
-                                regel.sliced(1, naam.size()) == naam;
-            m_secties.push_back({gewoon ? QString() : regel.toString(), std::move(naam), {}, {}});
+            const QStringView naam = zonderBlanksView(kaal.sliced(1, sluit - 1));
+            Sectie &s = m_secties.emplace_back();
+            s.naamBegin = naam.data() - bron.data();
+            s.naamLengte = naam.size();
+            s.kopBegin = begin;
+            s.kopLengte = lengte;
+            s.hash = Naam::hashVan(naam);
             indexeerSectie(m_secties.size() - 1);
         } else {
+            Regel r;
+            r.begin = begin;
+            r.lengte = lengte;
+            zoekSleutel(regel, r.sleutelBegin, r.sleutelLengte);
             Sectie &s = m_secties.back();
-            const QString r = regel.toString();
-            s.voegToe(s.regels.size(), {r, sleutelVan(r)});
+            voegToe(s, std::size_t(s.regels.size()), std::move(r));
         }
+        begin = eind + 1;
     }
 }
 
 const ClsIniBestand::Sectie *ClsIniBestand::zoekSectie(const QString &naam) const {
-    const auto i = m_sectieIndex.constFind(Naam{naam});
-    return i == m_sectieIndex.cend() ? nullptr : &m_secties[*i];
+    if (m_geindexeerd == 0)
+        return nullptr;
+    const std::size_t gemengd = Naam::meng(Naam::hashVan(naam));
+    const quint32 deel = quint32(gemengd);
+    const std::size_t masker = m_sectieSlots.size() - 1;
+    for (std::size_t i = gemengd & masker; m_sectieSlots[i].plek != 0; i = (i + 1) & masker) {
+        const Slot &slot = m_sectieSlots[i];
+        if (slot.hash == deel && isGelijkeNaam(naamVan(m_secties[slot.plek]), naam))
+            return &m_secties[slot.plek];
+    }
+    return nullptr;
 }
 
 const ClsIniBestand::Regel *ClsIniBestand::zoekRegel(const QString &sectie, const QString &sleutel) const {
     const Sectie *s = zoekSectie(sectie);
     if (!s)
         return nullptr;
-    return s->zoek(sleutel);
+    return zoek(*s, sleutel);
 }
 
 QString ClsIniBestand::leesTekst(const QString &sectie, const QString &sleutel,
                                  const QString &standaard) const {
     const Regel *r = zoekRegel(sectie, sleutel);
-    return r ? waardeVan(r->tekst).left(kMaxTekstlengte) : standaard;
+    return r ? waardeVan(tekstVan(*r)).left(kMaxTekstlengte).toString() : standaard;
 }
 
 qint32 ClsIniBestand::leesGetal(const QString &sectie, const QString &sleutel, qint32 standaard) const {
     const Regel *r = zoekRegel(sectie, sleutel);
     qint32 waarde = standaard;
-    if (r && leesGetalTekst(waardeVan(r->tekst).left(kMaxTekstlengte), waarde))
+    if (r && leesGetalTekst(waardeVan(tekstVan(*r)).left(kMaxTekstlengte), waarde))
         return waarde;
     return standaard;
 }
@@ -274,8 +325,8 @@ QStringList ClsIniBestand::sleutels(const QString &sectie) const {
     QStringList lijst;
     if (const Sectie *s = zoekSectie(sectie))
         for (const Regel &regel : s->regels)
-            if (!regel.sleutel.isEmpty())
-                lijst.append(regel.sleutel);
+            if (regel.sleutelLengte > 0)
+                lijst.append(sleutelVan(regel).toString());
     return lijst;
 }
 
@@ -283,32 +334,47 @@ bool ClsIniBestand::bestaatSleutel(const QString &sectie, const QString &sleutel
     return zoekRegel(sectie, sleutel) != nullptr;
 }
 
-void ClsIniBestand::schrijf(const QString &sectie, const QString &sleutel, const QString &ruweWaarde) {
-    QString waarde = ruweWaarde;
-    waarde.replace(u'\r', u' ').replace(u'\n', u' ');
+void ClsIniBestand::schrijf(const QString &sectie, const QString &sleutel, QStringView ruweWaarde) {
+    QString vervangen;
+    QStringView waarde = ruweWaarde;
+    if (waarde.contains(u'\r') || waarde.contains(u'\n')) {
+        vervangen = waarde.toString().replace(u'\r', u' ').replace(u'\n', u' ');
+        waarde = vervangen;
+    }
     m_gewijzigd = true;
     // Keys are mostly written section by section: the last one is tried before the index.
-    if (m_laatsteSectie == 0 || !isGelijkeNaam(m_secties[m_laatsteSectie].naam, sectie)) {
-        // One look-up: a new name gets 0 first, which no indexed section has.
-        std::size_t &plek = m_sectieIndex[Naam{sectie}];
-        if (plek == 0) {
-            m_secties.push_back({QString(), sectie, {}, {}});
-            plek = m_secties.size() - 1;
+    if (m_laatsteSectie == 0 || !isGelijkeNaam(naamVan(m_secties[m_laatsteSectie]), sectie)) {
+        const quint64 hash = Naam::hashVan(sectie);
+        quint32 &slot = sectieSlot(sectie, hash);
+        if (slot == 0) {
+            Sectie &s = m_secties.emplace_back();
+            s.eigenNaam = sectie.isNull() ? QStringLiteral("") : sectie;
+            s.hash = hash;
+            slot = quint32(m_secties.size() - 1);
+            ++m_geindexeerd;
         }
-        m_laatsteSectie = plek;
+        m_laatsteSectie = slot;
     }
-    Sectie *s = &m_secties[m_laatsteSectie];
-    if (const Regel *gevonden = s->zoek(sleutel)) {
+    Sectie &s = m_secties[m_laatsteSectie];
+    if (const Regel *gevonden = zoek(s, sleutel)) {
         Regel &r = const_cast<Regel &>(*gevonden);
-        if (waardeVan(r.tekst) != waarde)
-            r.tekst = sleutelregel(r.sleutel, waarde);
+        if (waardeVan(tekstVan(r)) != waarde) {
+            QString regel = sleutelregel(sleutelVan(r), waarde);
+            r.eigen = std::move(regel);
+            r.lengte = r.eigen.size();
+            r.sleutelBegin = 0;
+        }
         return;
     }
     // After the last line that is not blank, so that blank lines stay in front of the next section.
-    std::size_t plek = s->regels.size();
-    while (plek > 0 && zonderBlanksView(s->regels[plek - 1].tekst).isEmpty())
+    std::size_t plek = s.regels.size();
+    while (plek > 0 && zonderBlanksView(tekstVan(s.regels[plek - 1])).isEmpty())
         --plek;
-    s->voegToe(plek, {sleutelregel(sleutel, waarde), sleutel});
+    Regel r;
+    r.eigen = sleutelregel(sleutel, waarde);
+    r.lengte = r.eigen.size();
+    r.sleutelLengte = qint32(sleutel.size());
+    voegToe(s, plek, std::move(r));
 }
 
 void ClsIniBestand::schrijfTekst(const QString &sectie, const QString &sleutel, const QString &waarde) {
@@ -316,7 +382,17 @@ void ClsIniBestand::schrijfTekst(const QString &sectie, const QString &sleutel, 
 }
 
 void ClsIniBestand::schrijfGetal(const QString &sectie, const QString &sleutel, qint32 waarde) {
-    schrijf(sectie, sleutel, QString::number(waarde));
+    // Signed decimal, formatted here: no string is made for a value that is copied into its line.
+    char16_t cijfers[12];
+    qsizetype begin = 12;
+    quint32 rest = waarde < 0 ? 0u - quint32(waarde) : quint32(waarde);
+    do {
+        cijfers[--begin] = char16_t(u'0' + rest % 10);
+        rest /= 10;
+    } while (rest != 0);
+    if (waarde < 0)
+        cijfers[--begin] = u'-';
+    schrijf(sectie, sleutel, QStringView(cijfers + begin, 12 - begin));
 }
 
 void ClsIniBestand::schrijfWaarheid(const QString &sectie, const QString &sleutel, bool waarde) {
@@ -327,7 +403,7 @@ void ClsIniBestand::wisSectie(const QString &sectie) {
     m_gewijzigd = true;
     // The first holds the lines before any header and is never erased.
     m_secties.erase(std::remove_if(m_secties.begin() + 1, m_secties.end(),
-                                   [&](const Sectie &s) { return isGelijk(s.naam, sectie); }),
+                                   [&](const Sectie &s) { return naamVan(s).compare(sectie, Qt::CaseInsensitive) == 0; }),
                     m_secties.end());
     indexeerSecties();
 }
@@ -335,8 +411,8 @@ void ClsIniBestand::wisSectie(const QString &sectie) {
 void ClsIniBestand::leegmaken() {
     m_gewijzigd = true;
     m_secties.clear();
-    m_secties.push_back({});
-    m_sectieIndex.clear();
+    m_secties.emplace_back();
+    maakSectieIndex(0);
     m_laatsteSectie = 0;
 }
 
@@ -346,19 +422,19 @@ QString ClsIniBestand::alsTekst() const {
     qsizetype lengte = 0;
     for (const Sectie &s : m_secties) {
         if (metKop(s))
-            lengte += (s.kop.isNull() ? s.naam.size() + 2 : s.kop.size()) + m_regeleinde.size();
+            lengte += (s.kopLengte < 0 ? naamVan(s).size() + 2 : s.kopLengte) + m_regeleinde.size();
         for (const Regel &r : s.regels)
-            lengte += r.tekst.size() + m_regeleinde.size();
+            lengte += r.lengte + m_regeleinde.size();
     }
     QString tekst;
     tekst.reserve(lengte);
     for (const Sectie &s : m_secties) {
-        if (metKop(s) && s.kop.isNull())
-            tekst.append(u'[').append(s.naam).append(u']').append(m_regeleinde);
+        if (metKop(s) && s.kopLengte < 0)
+            tekst.append(u'[').append(naamVan(s)).append(u']').append(m_regeleinde);
         else if (metKop(s))
-            tekst.append(s.kop).append(m_regeleinde);
+            tekst.append(QStringView(m_bron).sliced(s.kopBegin, s.kopLengte)).append(m_regeleinde);
         for (const Regel &r : s.regels)
-            tekst.append(r.tekst).append(m_regeleinde);
+            tekst.append(tekstVan(r)).append(m_regeleinde);
     }
     return tekst;
 }

@@ -77,14 +77,13 @@ public:
     static bool standaardSchrijver(const QString &pad, const QByteArray &inhoud);
 
 private:
-    // A section or key name as an index key: equal without regard to case, with its hash made once
-    // (FNV-1a over the case-folded units), so that growing the index does not hash every name again.
-    // It shares the name's text: no copy is made for the index.
+    // A key name as an index key: equal without regard to case, with its hash made once (FNV-1a over
+    // the case-folded units), so that growing the index does not hash every name again.
     struct Naam {
         explicit Naam(const QString &t) : tekst(t), hash(hashVan(t)) {}
         QString tekst;
         quint64 hash;
-        static quint64 hashVan(const QString &t) noexcept {
+        static quint64 hashVan(QStringView t) noexcept {
             quint64 h = 0xcbf29ce484222325ull;
             for (QChar c : t) {
                 const char16_t u = c.unicode();
@@ -93,53 +92,81 @@ private:
             }
             return h;
         }
-        friend bool operator==(const Naam &a, const Naam &b) {
-            return a.hash == b.hash &&
-                   (a.tekst == b.tekst || a.tekst.compare(b.tekst, Qt::CaseInsensitive) == 0);
-        }
         // Mixed at the end: names that differ only in their last digits must not land in
         // neighbouring buckets.
-        friend size_t qHash(const Naam &naam, size_t seed) noexcept {
-            quint64 h = naam.hash ^ seed;
+        static size_t meng(quint64 h) noexcept {
             h ^= h >> 33;
             h *= 0xff51afd7ed558ccdull;
             h ^= h >> 33;
             return size_t(h);
         }
+        friend bool operator==(const Naam &a, const Naam &b) {
+            return a.hash == b.hash &&
+                   (a.tekst == b.tekst || a.tekst.compare(b.tekst, Qt::CaseInsensitive) == 0);
+        }
+        friend size_t qHash(const Naam &naam, size_t seed) noexcept { return meng(naam.hash ^ seed); }
     };
+    // A line read from the file is a slice of the text as read (m_bron), so that reading allocates
+    // nothing per line; a line this object wrote holds its own text.
     struct Regel {
-        QString tekst;
-        QString sleutel; // trimmed key, empty when the line is no key line
+        QString eigen;            // the line as written here; null for a slice of m_bron
+        qsizetype begin = 0;      // where the slice starts in m_bron
+        qsizetype lengte = 0;     // of the line, without its line end
+        qint32 sleutelBegin = 0;  // the trimmed key, within the line
+        qint32 sleutelLengte = 0; // 0 when the line is no key line
     };
     struct Sectie {
-        // The header line as it stands in the file; null for a section this object added, whose
-        // header is "[naam]" (made only when the file is written: one string less per section).
-        QString kop;
-        QString naam; // trimmed name; empty for the lines before the first header
+        QString eigenNaam;       // the name of a section this object added; null: a slice of m_bron
+        qsizetype naamBegin = 0; // the trimmed name in m_bron; empty for the lines before the first header
+        qsizetype naamLengte = 0;
+        // The header line as read, in m_bron; -1 for a section this object added, whose header is
+        // "[naam]" (made only when the file is written).
+        qsizetype kopBegin = 0;
+        qsizetype kopLengte = -1;
+        quint64 hash = 0; // of the name, for the section index
         // Most sections hold a line or two: those need no allocation of their own.
         QVarLengthArray<Regel, 2> regels;
         // Case-folded key to the index of its first line, for a section too large to walk.
         QHash<Naam, std::size_t> sleutelIndex;
-        void voegToe(std::size_t plek, Regel regel);
-        const Regel *zoek(const QString &sleutel) const;
     };
 
+    QStringView tekstVan(const Regel &r) const {
+        return r.eigen.isNull() ? QStringView(m_bron).sliced(r.begin, r.lengte) : QStringView(r.eigen);
+    }
+    QStringView sleutelVan(const Regel &r) const { return tekstVan(r).sliced(r.sleutelBegin, r.sleutelLengte); }
+    QStringView naamVan(const Sectie &s) const {
+        return s.eigenNaam.isNull() ? QStringView(m_bron).sliced(s.naamBegin, s.naamLengte) : QStringView(s.eigenNaam);
+    }
+    void voegToe(Sectie &s, std::size_t plek, Regel regel);
+    const Regel *zoek(const Sectie &s, const QString &sleutel) const;
+
     void lees(const QString &tekst);
+    // The section index: an open-addressing table of section places (0 for an empty slot: place 0
+    // holds the lines before the first header and is never indexed), probed by the names' hashes.
+    void maakSectieIndex(std::size_t aantal);
     void indexeerSecties();
-    // Indexes the section at `plek` unless an earlier one has its name: the index's place for it.
-    std::size_t &indexeerSectie(std::size_t plek);
+    // The slot of the first indexed section of that name, or the empty slot where it belongs.
+    quint32 &sectieSlot(QStringView naam, quint64 hash);
+    // Indexes the section at `plek` unless an earlier one has its name.
+    void indexeerSectie(std::size_t plek);
     const Sectie *zoekSectie(const QString &naam) const;
     const Regel *zoekRegel(const QString &sectie, const QString &sleutel) const;
-    void schrijf(const QString &sectie, const QString &sleutel, const QString &waarde);
+    void schrijf(const QString &sectie, const QString &sleutel, QStringView waarde);
     QString alsTekst() const;
     static QByteArray bytesVan(const QString &tekst, eCodering codering);
     eCodering schrijfcodering(const QString &tekst) const;
 
     QString m_pad;
+    QString m_bron; // the text as read: lines and names read are slices of it
     std::vector<Sectie> m_secties; // the first holds the lines before any header
-    // Case-folded section name to the index of its first section, so that files of hundreds of
-    // thousands of sections are read and written in linear time.
-    QHash<Naam, std::size_t> m_sectieIndex;
+    // A slot holds the section's place and the low half of its mixed hash, so that a probe compares
+    // within the table and reads a section only when the hashes agree.
+    struct Slot {
+        quint32 plek = 0;
+        quint32 hash = 0;
+    };
+    std::vector<Slot> m_sectieSlots;
+    std::size_t m_geindexeerd = 0; // sections in the index
     std::size_t m_laatsteSectie = 0; // the section last written to; 0 for none
     eCodering m_codering = Utf8;
     QString m_regeleinde = QStringLiteral("\r\n");

@@ -5,11 +5,11 @@
 #include "platform/nsBestandssysteem.h"
 
 #include <QFile>
-#include <QRegularExpression>
 #include <cerrno>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <sys/statvfs.h>
+#include <sys/xattr.h>
 #include <unistd.h>
 #include <zip.h>
 
@@ -59,6 +59,7 @@ ClsZipLezer::ClsZipLezer(const QString &pad) : m_pad(pad) {
 }
 
 ClsZipLezer::~ClsZipLezer() {
+    sluitKeten();
     if (m_archief)
         zip_discard(m_archief);
 }
@@ -72,11 +73,20 @@ QStringList ClsZipLezer::veiligeStappen(const QString &relatiefPad) {
     if (relatiefPad.isEmpty() || relatiefPad.startsWith(u'/') || relatiefPad.startsWith(u'\\') ||
         relatiefPad.contains(u':') || relatiefPad.contains(QChar(0)))
         return {};
-    const QStringList stappen = relatiefPad.split(QRegularExpression(QStringLiteral("[/\\\\]")));
-    for (const QString &stap : stappen)
+    // Split by hand: every entry is checked several times, and a pattern would be compiled for each.
+    QStringList stappen;
+    for (qsizetype begin = 0;;) {
+        qsizetype eind = begin;
+        while (eind < relatiefPad.size() && relatiefPad[eind] != u'/' && relatiefPad[eind] != u'\\')
+            ++eind;
+        const QStringView stap = QStringView(relatiefPad).sliced(begin, eind - begin);
         if (stap.isEmpty() || stap == u"." || stap == u"..")
             return {};
-    return stappen;
+        stappen.append(stap.toString());
+        if (eind == relatiefPad.size())
+            return stappen;
+        begin = eind + 1;
+    }
 }
 
 void ClsZipLezer::synchroniseerMap(const QString &map) {
@@ -121,34 +131,98 @@ QByteArray ClsZipLezer::leesIn(int index, qint64 maxBytes) {
     return inhoud;
 }
 
+void ClsZipLezer::sluitKeten() const {
+    for (const int fd : m_keten.fds)
+        ::close(fd);
+    m_keten = Keten{};
+}
+
+bool ClsZipLezer::isKetenNogGeldig() const {
+    const auto isZelfde = [this](const struct stat &st, std::size_t i) {
+        return S_ISDIR(st.st_mode) && quint64(st.st_dev) == m_keten.apparaten[i] && quint64(st.st_ino) == m_keten.inodes[i];
+    };
+    struct stat st {};
+    // The base as its path names it now, links followed as its open did.
+    if (::stat(QFile::encodeName(m_keten.basis).constData(), &st) != 0 || !isZelfde(st, 0))
+        return false;
+    for (std::size_t i = 1; i < m_keten.fds.size(); ++i)
+        if (::fstatat(m_keten.fds[i - 1], m_keten.namen[i - 1].constData(), &st, AT_SYMLINK_NOFOLLOW) != 0 ||
+            !isZelfde(st, i))
+            return false;
+    return true;
+}
+
 int ClsZipLezer::openOuder(const QString &map, const QStringList &stappen, bool maken, QString *reden) const {
+    const QStringList mappen = stappen.first(stappen.size() - 1);
+    // Entries come folder by folder: the last folder is used again once it has been checked to be
+    // the folder that the path still names (a folder swapped for a link in the meantime is refused
+    // by the walk below, as it would have been the first time).
+    if (!m_keten.fds.empty() && m_keten.basis == map && m_keten.mappen == mappen && isKetenNogGeldig())
+        return m_keten.fds.back();
+    sluitKeten();
+    const auto houd = [this](int fd) {
+        struct stat st {};
+        ::fstat(fd, &st);
+        m_keten.fds.push_back(fd);
+        m_keten.apparaten.push_back(quint64(st.st_dev));
+        m_keten.inodes.push_back(quint64(st.st_ino));
+    };
     // Each folder step is opened without following links, so nothing can lead outside `map`.
-    ClsFd basis(::open(QFile::encodeName(map).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-    if (basis.fd < 0)
+    const int basis = ::open(QFile::encodeName(map).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (basis < 0)
         faal(map + QStringLiteral(": ") + nsBestandssysteem::foutTekst(errno));
-    int mapFd = ::dup(basis.fd);
-    for (int i = 0; i + 1 < stappen.size(); ++i) {
-        ClsFd ouder(mapFd);
-        const QByteArray stap = QFile::encodeName(stappen.at(i));
-        int volgende = ::openat(ouder.fd, stap.constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
-        if (volgende < 0 && maken && errno == ENOENT && ::mkdirat(ouder.fd, stap.constData(), 0777) == 0)
-            volgende = ::openat(ouder.fd, stap.constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+    houd(basis);
+    for (const QString &stap : mappen) {
+        const QByteArray naam = QFile::encodeName(stap);
+        const int ouder = m_keten.fds.back();
+        int volgende = ::openat(ouder, naam.constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+        if (volgende < 0 && maken && errno == ENOENT && ::mkdirat(ouder, naam.constData(), 0777) == 0)
+            volgende = ::openat(ouder, naam.constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
         if (volgende < 0) {
-            weiger(reden, QStringLiteral("map ") + stappen.at(i) + QStringLiteral(" is geen gewone map"));
+            sluitKeten();
+            weiger(reden, QStringLiteral("map ") + stap + QStringLiteral(" is geen gewone map"));
             return -1;
         }
-        mapFd = volgende;
+        m_keten.namen.push_back(naam);
+        houd(volgende);
     }
-    return mapFd;
+    m_keten.basis = map;
+    m_keten.mappen = mappen;
+    return m_keten.fds.back();
+}
+
+bool ClsZipLezer::krijgtRechtenBijMaken(int rechten) const {
+    // The process's umask, read once without changing it (umask() would, for every thread).
+    static const int masker = [] {
+        QFile status(QStringLiteral("/proc/self/status"));
+        if (status.open(QIODevice::ReadOnly))
+            for (const QByteArray &regel : status.readAll().split('\n'))
+                if (regel.startsWith("Umask:")) {
+                    bool ok = false;
+                    const int waarde = regel.mid(6).trimmed().toInt(&ok, 8);
+                    if (ok)
+                        return waarde;
+                }
+        return -1;
+    }();
+    if (masker < 0 || (rechten & masker) != 0 || m_keten.fds.empty())
+        return false;
+    // A default ACL of the folder takes the umask's place at a create.
+    if (m_keten.standaardAcl < 0)
+        m_keten.standaardAcl = ::fgetxattr(m_keten.fds.back(), "system.posix_acl_default", nullptr, 0) >= 0 ||
+                                       errno != ENODATA
+                                   ? 1
+                                   : 0;
+    return m_keten.standaardAcl == 0;
 }
 
 void ClsZipLezer::zetOpZijnPlaats(const QString &map, const QString &relatiefPad, const QString &tijdelijk) const {
     const QStringList stappen = veiligeStappen(relatiefPad);
     QString reden = QStringLiteral("onveilige naam");
-    ClsFd doelmap(stappen.isEmpty() ? -1 : openOuder(map, stappen, false, &reden));
-    if (doelmap.fd < 0)
+    const int doelmap = stappen.isEmpty() ? -1 : openOuder(map, stappen, false, &reden);
+    if (doelmap < 0)
         faal(map + relatiefPad + QStringLiteral(": ") + reden);
-    if (::renameat(doelmap.fd, QFile::encodeName(stappen.last() + tijdelijk).constData(), doelmap.fd,
+    if (::renameat(doelmap, QFile::encodeName(stappen.last() + tijdelijk).constData(), doelmap,
                    QFile::encodeName(stappen.last()).constData()) != 0)
         faal(map + relatiefPad + QStringLiteral(": ") + nsBestandssysteem::foutTekst(errno));
 }
@@ -165,22 +239,37 @@ eUitpakken ClsZipLezer::pakUit(int index, const QString &map, const QString &rel
     if (item.isOnredelijkGroot())
         return weiger(reden, QStringLiteral("uitgepakt onredelijk groot"));
 
-    ClsFd doelmap(openOuder(map, stappen, true, reden));
-    if (doelmap.fd < 0)
+    const int doelmap = openOuder(map, stappen, true, reden);
+    if (doelmap < 0)
         return eUitpakken::Geweigerd;
     struct statvfs ruimte {};
-    if (::fstatvfs(doelmap.fd, &ruimte) == 0 && qint64(ruimte.f_bavail) * qint64(ruimte.f_frsize) < item.grootte)
+    if (::fstatvfs(doelmap, &ruimte) == 0 && qint64(ruimte.f_bavail) * qint64(ruimte.f_frsize) < item.grootte)
         return weiger(reden, QStringLiteral("te weinig vrije ruimte"));
     const QByteArray naam = QFile::encodeName(stappen.last());
     const QByteArray tijdelijkeNaam = QFile::encodeName(stappen.last() + tijdelijk);
-    ::unlinkat(doelmap.fd, tijdelijkeNaam.constData(), 0);  // a leftover of an earlier, killed run
-    ClsFd uit(::openat(doelmap.fd, tijdelijkeNaam.constData(),
-                       O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666));
+    // Made with its final mode where the create gives exactly that; then no fchmod follows.
+    const bool rechtenBijMaken = rechten >= 0 && krijgtRechtenBijMaken(rechten & 0777);
+    const mode_t maakmodus = rechtenBijMaken ? mode_t(rechten & 0777) : 0666;
+    const auto maak = [&] {
+        return ::openat(doelmap, tijdelijkeNaam.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC,
+                        maakmodus);
+    };
+    int nieuw = maak();
+    if (nieuw < 0 && errno == EEXIST) {
+        // A leftover of an earlier, killed run; or, written without a temporary name, the same
+        // name twice in the archive (the last one counts, as a rename over it would make it).
+        if (::unlinkat(doelmap, tijdelijkeNaam.constData(), 0) == 0)
+            nieuw = maak();
+        else if (errno == EISDIR)
+            return weiger(reden, QStringLiteral("er staat een map op die plaats"));
+    }
+    ClsFd uit(nieuw);
     if (uit.fd < 0)
         faal(map + relatiefPad + QStringLiteral(": ") + nsBestandssysteem::foutTekst(errno));
 
     QString fout;
     bool teLang = false;
+    bool mapInDeWeg = false; // a folder stands where the file goes: the rename cannot replace it
     zip_file_t *in = zip_fopen_index(m_archief, zip_uint64_t(index), 0);
     if (!in) {
         fout = QString::fromUtf8(zip_strerror(m_archief));
@@ -214,23 +303,30 @@ eUitpakken ClsZipLezer::pakUit(int index, const QString &map, const QString &rel
         }
         zip_fclose(in);
     }
-    if (fout.isEmpty() && !teLang && rechten >= 0 && ::fchmod(uit.fd, mode_t(rechten) & 0777) != 0)
+    if (fout.isEmpty() && !teLang && rechten >= 0 && !rechtenBijMaken && ::fchmod(uit.fd, mode_t(rechten) & 0777) != 0)
         fout = nsBestandssysteem::foutTekst(errno);
     if (fout.isEmpty() && !teLang) {
         if (item.tijd.isValid()) {
             const timespec tijden[2] = {{0, UTIME_OMIT}, {item.tijd.toSecsSinceEpoch(), 0}};
             ::futimens(uit.fd, tijden);
         }
-        if ((synchroon && ::fsync(uit.fd) != 0) ||
-            (hernoemen && ::renameat(doelmap.fd, tijdelijkeNaam.constData(), doelmap.fd, naam.constData()) != 0))
+        if (synchroon && ::fsync(uit.fd) != 0)
             fout = nsBestandssysteem::foutTekst(errno);
+        else if (hernoemen && !tijdelijk.isEmpty() && ::renameat(doelmap, tijdelijkeNaam.constData(), doelmap, naam.constData()) != 0) {
+            if (errno == EISDIR)
+                mapInDeWeg = true;
+            else
+                fout = nsBestandssysteem::foutTekst(errno);
+        }
         else if (synchroon && hernoemen)
-            ::fsync(doelmap.fd);
+            ::fsync(doelmap);
     }
-    if (!fout.isEmpty() || teLang) {
-        ::unlinkat(doelmap.fd, tijdelijkeNaam.constData(), 0);
+    if (!fout.isEmpty() || teLang || mapInDeWeg) {
+        ::unlinkat(doelmap, tijdelijkeNaam.constData(), 0);
         if (teLang)
             return weiger(reden, QStringLiteral("meer bytes dan opgegeven"));
+        if (mapInDeWeg)
+            return weiger(reden, QStringLiteral("er staat een map op die plaats"));
         faal(item.naam + QStringLiteral(": ") + fout);
     }
     return eUitpakken::Geschreven;

@@ -5,6 +5,9 @@
 #include <QDateTime>
 #include <QList>
 #include <QString>
+#include <QStringList>
+
+#include <vector>
 
 struct zip;
 
@@ -48,14 +51,17 @@ public:
     // made). Refused, with the reason in `reden` and nothing written, when the path is empty, absolute,
     // names a drive, holds a ".." or "." step, passes through a link or a non-folder, when the entry is
     // no regular file, unpacks out of all proportion (isOnredelijkGroot) or beyond the free space of
-    // the target, or holds more bytes than its directory size. The bytes go to a sibling named with `tijdelijk`
-    // appended, which is synced and then renamed over the final name: a failure or a kill never
+    // the target, or holds more bytes than its directory size, or when a folder stands at the
+    // final name (found by the rename, so only when `hernoemen`). The bytes go to a sibling named
+    // with `tijdelijk` appended, which is synced and then renamed over the final name: a failure or a kill never
     // leaves a partial file under that name. No link is ever created or followed below `map`.
     // `rechten` (e.g. 0644) sets the file's mode, without any set-id or sticky bit; -1 leaves it to the
     // process's umask. Without `synchroon` the file and folder are not synced one by one: the caller
     // of many entries syncs once at the end (synchroniseerMap). Without `hernoemen` the complete file
     // stays under its temporary name until zetOpZijnPlaats: many entries are written, synced once and
     // only then renamed, so no final name ever holds bytes that are not yet on disk.
+    // An empty `tijdelijk` writes the final name itself: for a folder that is put in place whole
+    // once it is complete, where a name of its own for each file would only cost a rename.
     eUitpakken pakUit(int index, const QString &map, const QString &relatiefPad, const QString &tijdelijk,
                       QString *reden = nullptr, int rechten = -1, bool synchroon = true, bool hernoemen = true);
     // Renames what pakUit left under `tijdelijk` over the final name, through the same checked folders;
@@ -76,10 +82,29 @@ public:
 
 private:
     [[noreturn]] void faal(const QString &reden) const;
-    // The descriptor of the folder that holds the last step, or -1 with the reason.
+    // The descriptor of the folder that holds the last step, or -1 with the reason. It stays open
+    // for the next entry of the same folder (it belongs to this object: callers never close it).
     int openOuder(const QString &map, const QStringList &stappen, bool maken, QString *reden) const;
+    // Whether the kept folders are still what the path names: the base as a path names it, and
+    // each step the same folder (device and inode) as when it was opened, never a link.
+    bool isKetenNogGeldig() const;
+    void sluitKeten() const;
+    // Whether a file made in the last folder gets exactly `rechten` from its create (no umask bit
+    // and no default ACL takes any away), so that no fchmod is needed.
+    bool krijgtRechtenBijMaken(int rechten) const;
+
+    // The folders of the last entry written: the base `map`, then one per step, each open.
+    struct Keten {
+        QString basis;
+        QStringList mappen;
+        std::vector<QByteArray> namen;  // the steps, encoded
+        std::vector<int> fds;           // [0] the base, [i] step i - 1
+        std::vector<quint64> apparaten, inodes;
+        int standaardAcl = -1;          // the last folder has a default ACL: -1 not yet known
+    };
 
     QString m_pad;
     zip *m_archief = nullptr;
     QList<ClsZipItem> m_items;
+    mutable Keten m_keten;
 };

@@ -68,8 +68,10 @@ private:
     bool pakUitInNieuweMap(ClsPlugin &plugin, class ClsZipLezer &zip, const QString &pakket);
     bool pakUitOpZijnPlaats(ClsPlugin &plugin, class ClsZipLezer &zip, const QString &pakket);
     // Writes every file entry below `map` (without a sync); `geschreven` counts the entries done.
+    // With `nieuweMap` (a folder put in place whole afterwards) each file gets its own name at
+    // once; otherwise it waits under a temporary name for zetOpZijnPlaats.
     bool schrijfItems(ClsPlugin &plugin, class ClsZipLezer &zip, const QString &pakket, const QString &map,
-                      bool hernoemen, qint32 &geschreven);
+                      bool nieuweMap, qint32 &geschreven);
     void verwijderRapportbestanden(const QString &doel);
     void zetAlleenLezen(const ClsPlugin &plugin);
     bool weiger(ClsPlugin &plugin, const QString &reden, qint32 stappen);

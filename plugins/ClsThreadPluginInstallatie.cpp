@@ -252,6 +252,7 @@ void ClsThreadPlugin::verwijderRapportbestanden(const QString &doel) {
 }
 
 bool ClsThreadPlugin::pakUitInNieuweMap(ClsPlugin &plugin, ClsZipLezer &zip, const QString &pakket) {
+    // The sibling becomes the plug-in's folder only as a whole: its files take their own names at once.
     const QString nieuw = nsPluginmap::nieuweMap(plugin.doelmap) + u'/';
     qint32 geschreven = 0;
     if (!schrijfItems(plugin, zip, pakket, nieuw, true, geschreven))
@@ -296,7 +297,7 @@ bool ClsThreadPlugin::pakUitOpZijnPlaats(ClsPlugin &plugin, ClsZipLezer &zip, co
 }
 
 bool ClsThreadPlugin::schrijfItems(ClsPlugin &plugin, ClsZipLezer &zip, const QString &pakket, const QString &map,
-                                   bool hernoemen, qint32 &geschreven) {
+                                   bool nieuweMap, qint32 &geschreven) {
     const qint32 aantal = qint32(zip.items().size());
     toon(m_uitpakken, aantal, 0);
     const QString programma = programmabestand();
@@ -305,14 +306,18 @@ bool ClsThreadPlugin::schrijfItems(ClsPlugin &plugin, ClsZipLezer &zip, const QS
         if (!item.isMap()) {
             const bool uitvoerbaar = plugin.pakketsoort == ePakketsoort::Programma && item.naam == programma;
             QString reden;
-            const QFileInfo doel(map + QString(item.naam).replace(u'\\', u'/'));
             try {
-                // A folder in the way would stop the renames half-way: refused before any rename.
-                if (doel.isDir() && !doel.isSymLink())
+                // A folder in the way would stop the later renames half-way: refused before any
+                // rename. A file written under its own name meets it at its create, which refuses it.
+                const auto isMapInDeWeg = [&] {
+                    const QFileInfo doel(map + QString(item.naam).replace(u'\\', u'/'));
+                    return doel.isDir() && !doel.isSymLink();
+                };
+                if (!nieuweMap && isMapInDeWeg())
                     reden = QStringLiteral("er staat een map op die plaats");
                 // No sync per file: the caller syncs once for the whole package.
-                else if (zip.pakUit(i, map, item.naam, kTijdelijk, &reden, uitvoerbaar ? 0755 : 0644, false,
-                                    hernoemen) == eUitpakken::Geschreven)
+                else if (zip.pakUit(i, map, item.naam, nieuweMap ? QString() : kTijdelijk, &reden,
+                                    uitvoerbaar ? 0755 : 0644, false, nieuweMap) == eUitpakken::Geschreven)
                     reden.clear();
                 else if (reden.isEmpty())
                     reden = QStringLiteral("onbekende fout");

@@ -16,7 +16,8 @@
 
 // The whole file is held as one image; an array of record positions ascending by id and the text
 // order (positions by the sort keys of their texts, ClsTekstvolgorde) make every look-up a binary
-// search. The keys are made again when the program-wide order switch has changed since. Every change goes at once to the
+// search. New texts wait beside the text order until it is next read, so that a run of stores
+// takes them in together. The keys are made again when the program-wide order switch has changed since. Every change goes at once to the
 // file (direct mode) or to the memory stream that holds it (memory mode, written by bewaar), and
 // to the image. The text order is the foundation's natural comparison, with case ignored unless
 // the table is case-sensitive; texts equal under it are the same text.
@@ -122,9 +123,9 @@ private:
     quint32 veldOp(quint32 positie, quint32 veld) const;
     QStringView tekstOp(quint32 positie, QString &opslag) const;
     // The first rank of the text order whose text does not sort before the given one, and whether
-    // its text is equivalent to it. When no stored text has exactly its code units, its sort key
-    // is made and left in *sleutel when asked for.
-    size_t ondergrensTekst(QStringView tekst, bool &gelijk, QByteArray *sleutel = nullptr) const;
+    // its text is equivalent to it. Its sort key is made only when no stored text has exactly its
+    // code units.
+    size_t ondergrensTekst(QStringView tekst, bool &gelijk) const;
     // The text of a record position, for the exact-text hash.
     ClsExacteTekstindex::TekstVan tekstVan() const;
     std::vector<quint32>::const_iterator ondergrensId(quint32 id) const;
@@ -141,6 +142,7 @@ private:
     mutable ClsTekstvolgorde m_volgorde;
     mutable bool m_volgordeNatuurlijk = true; // the order switch under which the keys were made
     mutable ClsExacteTekstindex m_exact;
+    QByteArray m_sleutel; // the key of the text being stored, its storage kept from one store to the next
     QByteArray m_beeld;
     // The end of the last whole record: bytes beyond it are the torn rest of an interrupted append.
     quint32 m_eindeRecords = 0;

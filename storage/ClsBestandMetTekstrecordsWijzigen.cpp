@@ -9,6 +9,7 @@
 #include "foundation/nsStringTool.h"
 #include "platform/EKwendelFout.h"
 
+#include <QVarLengthArray>
 #include <QtEndian>
 #include <algorithm>
 #include <cstring>
@@ -108,11 +109,13 @@ quint32 ClsBestandMetTekstrecords::voegRecordToe(QStringView tekst, quint32 id, 
         throw EKwendelFout(ClsVertaaltabel::vertaal(QStringLiteral("Te weinig geheugen"), true));
     if (uitgebreidLoggen)
         TFrmLog::Log(spoor);
-    QByteArray record(qsizetype(ClsTekstrecord::grootte + kop.tekstlengte), '\0');
+    // Most records fit on the stack: a large table is filled with many of them in a row.
+    QVarLengthArray<char, 512> record(qsizetype(ClsTekstrecord::grootte + kop.tekstlengte));
     kop.schrijfNaar(std::span<quint8, ClsTekstrecord::grootte>(reinterpret_cast<quint8 *>(record.data()),
                                                                ClsTekstrecord::grootte));
-    // UTF-16LE: the host order (see the static_assert of the table).
+    // UTF-16LE: the host order (see the static_assert of the table), then the terminator.
     std::memcpy(record.data() + ClsTekstrecord::grootte, tekst.utf16(), size_t(tekst.size()) * 2);
+    record[record.size() - 2] = record[record.size() - 1] = '\0';
     bool geschreven = false;
     try {
         geschreven = schrijfOp(oud, record.constData(), record.size());
@@ -124,7 +127,7 @@ quint32 ClsBestandMetTekstrecords::voegRecordToe(QStringView tekst, quint32 id, 
     zetDirty(dirty);
     openVoorLezenNaWijziging();
     try {
-        m_beeld.append(record);
+        m_beeld.append(record.constData(), record.size());
     } catch (const std::bad_alloc &) {
         TFrmLog::Log(QStringLiteral("Te weinig geheugen ") + alias);
         herlaadNaFout();
@@ -168,17 +171,27 @@ quint32 ClsBestandMetTekstrecords::schrijfTekstrecord(const QString &tekst, bool
         return 0;
     zorgGeladen();
     zorgVolgorde();
-    // Without equivalent texts in the table, a text with exactly these code units is the one.
-    if (!m_volgorde.heeftGelijkeSleutels())
-        if (const auto *plaats = m_exact.zoek(t, tekstVan()))
+    const quint32 hash = ClsExacteTekstindex::hash(t);
+    // Without equivalent texts in the table, a text with exactly these code units is the one; with
+    // them, the first of its equivalents is, found from its own entry while nothing waits.
+    if (const auto *plaats = m_exact.zoek(t, hash, tekstVan())) {
+        if (!m_volgorde.heeftGelijkeSleutels())
             return idOp(plaats->positie);
-    QByteArray sleutel;
-    bool gelijk;
+        if (m_volgorde.aantalWachtend() == 0) {
+            bool gelijk;
+            return idOp(m_volgorde.op(ondergrensTekst(t, gelijk)).positie);
+        }
+    }
     // Equivalent texts are one text (under case-sensitive rules too: equal with case counted is
-    // equal with case ignored), so the first equivalent one is the stored text.
-    const size_t rang = ondergrensTekst(t, gelijk, &sleutel);
-    if (gelijk)
-        return idOp(m_volgorde.op(rang).positie);
+    // equal with case ignored), so the first equivalent one is the stored text. The texts stored
+    // since the order was last read are found without taking them into it: a run of new texts
+    // joins the order in one go.
+    QByteArray &sleutel = m_sleutel;
+    sleutel.resize(0); // clear() would give its storage back
+    nsStringTool::sorteersleutel(t, opties(), sleutel);
+    const ClsTekstvolgorde::Plek plek = m_volgorde.zoekPlek(sleutel);
+    if (plek.gelijk)
+        return idOp(plek.positie);
     const quint32 hoogste = m_opId.empty() ? 0 : idOp(m_opId.back());
     if (hoogste == 0xFFFFFFFF)
         throw EKwendelFout(QStringLiteral("Geen vrij tekstnummer meer in ") + alias, eFoutsoort::Geweigerd);
@@ -186,9 +199,9 @@ quint32 ClsBestandMetTekstrecords::schrijfTekstrecord(const QString &tekst, bool
     const QString spoor = uitgebreidLoggen ? alias + QStringLiteral(": schrijfTekstrecord ") + t.toString() : QString();
     const quint32 positie = voegRecordToe(t, hoogste + 1, 0, spoor, dirty);
     try {
-        const ClsTekstvolgorde::Ingang ingang = m_volgorde.maakIngang(positie, sleutel);
-        m_volgorde.voegIn(rang, ingang);
-        m_exact.voegToe(t, {positie, m_volgorde.wenkVan(rang)}, tekstVan());
+        // No hint yet: the entry finds its place when the order takes it in.
+        m_volgorde.voegLaterIn(plek, m_volgorde.maakIngang(positie, sleutel));
+        m_exact.voegToe(hash, {positie, ClsExacteTekstindex::Plaats{}.wenk});
         m_opId.push_back(positie);
     } catch (const std::bad_alloc &) {
         herlaadNaFout();

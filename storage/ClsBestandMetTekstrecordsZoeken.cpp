@@ -20,7 +20,7 @@ std::vector<quint32>::const_iterator ClsBestandMetTekstrecords::ondergrensId(qui
                             [&](quint32 positie, quint32 waarde) { return idOp(positie) < waarde; });
 }
 
-size_t ClsBestandMetTekstrecords::ondergrensTekst(QStringView tekst, bool &gelijk, QByteArray *sleutel) const {
+size_t ClsBestandMetTekstrecords::ondergrensTekst(QStringView tekst, bool &gelijk) const {
     zorgVolgorde();
     // A stored text with the same code units: its own entry, found by its hint, is the bound,
     // unless equivalent texts share its key and the first of them is.
@@ -29,9 +29,7 @@ size_t ClsBestandMetTekstrecords::ondergrensTekst(QStringView tekst, bool &gelij
         const size_t rang = rangVanRecord(plaats->positie, tekst, plaats);
         return m_volgorde.heeftGelijkeSleutels() ? m_volgorde.ondergrensVanSleutel(m_volgorde.op(rang).sleutel) : rang;
     }
-    QByteArray eigen;
-    QByteArray &k = sleutel ? *sleutel : eigen;
-    k = sleutelVan(tekst);
+    const QByteArray k = sleutelVan(tekst);
     const size_t rang = m_volgorde.ondergrens(k);
     gelijk = rang < m_volgorde.grootte() && m_volgorde.vergelijk(k, m_volgorde.op(rang)) == 0;
     return rang;

@@ -41,19 +41,21 @@ void ClsExacteTekstindex::plaats(quint32 h, Plaats plaats) {
     ++m_aantal;
 }
 
-void ClsExacteTekstindex::voegToe(QStringView tekst, Plaats plaats, const TekstVan &) {
+void ClsExacteTekstindex::voegToe(quint32 h, Plaats plaats) {
     if ((m_aantal + 1) * 4 > m_slots.size() * 3)
         groei();
-    this->plaats(hash(tekst), plaats);
+    this->plaats(h, plaats);
 }
 
-const ClsExacteTekstindex::Plaats *ClsExacteTekstindex::zoek(QStringView tekst, const TekstVan &tekstVan) const {
+const ClsExacteTekstindex::Plaats *ClsExacteTekstindex::zoek(QStringView tekst, quint32 h,
+                                                             const TekstVan &tekstVan) const {
     if (m_slots.empty())
         return nullptr;
-    const quint32 h = hash(tekst);
     const quint8 merk = merkVan(h);
-    // The slot is fetched while its byte is: a hit mostly needs the first one.
+    // The slot is fetched while its byte is: a hit mostly needs the first one. So is its hash,
+    // which a text that is not found next needs when it is added there.
     __builtin_prefetch(&m_slots[thuis(h)]);
+    __builtin_prefetch(&m_hashes[thuis(h)]);
     for (size_t i = thuis(h); m_merken[i] != 0; i = volgende(i))
         if (m_merken[i] == merk && tekstVan(m_slots[i].positie) == tekst)
             return &m_slots[i];

@@ -27,19 +27,22 @@ public:
     void wis();
     // Empty, with room for the number of texts without growing.
     void reserveer(size_t aantal);
-    void voegToe(QStringView tekst, Plaats plaats, const TekstVan &tekstVan);
+    void voegToe(QStringView tekst, Plaats plaats, const TekstVan &) { voegToe(hash(tekst), plaats); }
+    // The same with the text's hash (hash()), for a caller that looked the text up first.
+    void voegToe(quint32 h, Plaats plaats);
     // The record whose text has exactly these code units; nullptr when none has.
-    const Plaats *zoek(QStringView tekst, const TekstVan &tekstVan) const;
+    const Plaats *zoek(QStringView tekst, const TekstVan &tekstVan) const { return zoek(tekst, hash(tekst), tekstVan); }
+    const Plaats *zoek(QStringView tekst, quint32 h, const TekstVan &tekstVan) const;
     // The same, with the hint open to correction.
     Plaats *zoek(QStringView tekst, const TekstVan &tekstVan) {
         return const_cast<Plaats *>(std::as_const(*this).zoek(tekst, tekstVan));
     }
+    static quint32 hash(QStringView tekst) { return quint32(qHash(tekst)); }
     // Removes the record at the position, whose text is given; nothing when it is absent.
     void verwijder(quint32 positie, QStringView tekst, const TekstVan &tekstVan);
 
 private:
     static constexpr quint32 leeg = 0xFFFFFFFF; // no record lies there: positions are below 2^31
-    static quint32 hash(QStringView tekst) { return quint32(qHash(tekst)); }
     // The hash scaled onto the slots (multiply and shift: any number of slots will do).
     size_t thuis(quint32 h) const { return size_t((quint64(h) * m_slots.size()) >> 32); }
     // Never 0, which marks an empty slot.

@@ -3,6 +3,7 @@
 
 #include "platform/nsCollatie.h"
 
+#include <QHashFunctions>
 #include <QtEndian>
 #include <algorithm>
 #include <cstring>
@@ -18,6 +19,11 @@ constexpr size_t bouwBlok = maxBlok - 1;
 // Below this many texts the keys are made on the calling thread alone.
 constexpr size_t draadDrempel = 20000;
 constexpr unsigned maxDraden = 4;
+// Waiting entries go in one by one while there are fewer than the blocks' entries divided by this:
+// an insert shifts a few kilobytes, a merge copies every entry.
+constexpr size_t samenvoegFactor = 16;
+// Beyond this many, the waiting entries' storage is given back after they went in.
+constexpr size_t bewaarWachtruimte = 4096;
 } // namespace
 
 void ClsTekstvolgorde::wis() {
@@ -27,6 +33,8 @@ void ClsTekstvolgorde::wis() {
     m_grootte = 0;
     m_gelijkeSleutels = false;
     m_sleutels = QByteArray();
+    std::vector<Wachtend>().swap(m_wachtend);
+    std::vector<Wachtslot>().swap(m_wachtslots);
 }
 
 ClsTekstvolgorde::Voorvoegsel ClsTekstvolgorde::voorvoegselVan(const char *bytes, qsizetype lengte) {
@@ -147,7 +155,6 @@ void ClsTekstvolgorde::bouw(const std::vector<quint32> &posities, const SleutelM
     });
     for (size_t i = 1; i < alle.size() && !m_gelijkeSleutels; ++i)
         m_gelijkeSleutels = vergelijkIngangen(alle[i - 1], alle[i]) == 0;
-    legSleutelsInVolgorde(alle);
     for (size_t i = 0; i < alle.size(); i += bouwBlok) {
         const size_t einde = std::min(alle.size(), i + bouwBlok);
         std::vector<Ingang> blok;
@@ -156,22 +163,37 @@ void ClsTekstvolgorde::bouw(const std::vector<quint32> &posities, const SleutelM
         m_blokken.push_back(std::move(blok));
     }
     m_grootte = alle.size();
+    m_sleutels = geordendeSleutels(m_blokken);
     herberekenBegin(0);
 }
 
-void ClsTekstvolgorde::legSleutelsInVolgorde(std::vector<Ingang> &ingangen) {
+QByteArray ClsTekstvolgorde::geordendeSleutels(std::vector<std::vector<Ingang>> &blokken) const {
     // Neighbours in the order get neighbouring keys: the last steps of a search then stay in a
-    // few cache lines instead of jumping through the whole block of keys.
+    // few cache lines instead of jumping through the whole block of keys. The keys of deleted
+    // entries stay behind.
     QByteArray geordend;
     geordend.reserve(m_sleutels.size());
-    for (Ingang &ingang : ingangen) {
-        qsizetype lengte;
-        const char *begin = m_sleutels.constData() + ingang.sleutel;
-        const char *bytes = sleutelbytes(ingang, lengte);
-        ingang.sleutel = static_cast<quint32>(geordend.size());
-        geordend.append(begin, (bytes - begin) + lengte);
+    for (auto &blok : blokken)
+        for (Ingang &ingang : blok) {
+            qsizetype lengte;
+            const char *begin = m_sleutels.constData() + ingang.sleutel;
+            const char *bytes = sleutelbytes(ingang, lengte);
+            ingang.sleutel = static_cast<quint32>(geordend.size());
+            geordend.append(begin, (bytes - begin) + lengte);
+        }
+    return geordend;
+}
+
+void ClsTekstvolgorde::beginEnLaatste(const std::vector<std::vector<Ingang>> &blokken, std::vector<size_t> &begin,
+                                      std::vector<Ingang> &laatste) {
+    begin.resize(blokken.size());
+    laatste.resize(blokken.size());
+    size_t rang = 0;
+    for (size_t b = 0; b < blokken.size(); ++b) {
+        begin[b] = rang;
+        laatste[b] = blokken[b].back();
+        rang += blokken[b].size();
     }
-    m_sleutels = std::move(geordend);
 }
 
 void ClsTekstvolgorde::herberekenBegin(size_t vanafBlok) {
@@ -191,31 +213,39 @@ size_t ClsTekstvolgorde::blokVan(size_t rang) const {
 }
 
 const ClsTekstvolgorde::Ingang &ClsTekstvolgorde::op(size_t rang) const {
+    zorgSamengevoegd();
     const size_t b = blokVan(rang);
     return m_blokken[b][rang - m_begin[b]];
 }
 
 void ClsTekstvolgorde::zetPositie(size_t rang, quint32 positie) {
+    zorgSamengevoegd();
     const size_t b = blokVan(rang);
     m_blokken[b][rang - m_begin[b]].positie = positie;
     m_laatste[b] = m_blokken[b].back();
 }
 
 QByteArray ClsTekstvolgorde::sleutel(quint32 offset) const {
+    // An offset of an entry that op() gave: nothing waits any more, so the keys did not move.
     qsizetype lengte;
     const char *bytes = sleutelbytes(offset, lengte);
     return QByteArray(bytes, lengte);
 }
 
 size_t ClsTekstvolgorde::ondergrensVanSleutel(quint32 offset) const {
+    zorgSamengevoegd();
     qsizetype lengte;
     const char *bytes = sleutelbytes(offset, lengte);
     return ondergrens(bytes, lengte);
 }
 
 size_t ClsTekstvolgorde::ondergrens(const char *sleutel, qsizetype lengte) const {
+    zorgSamengevoegd();
+    return ondergrensInBlokken(sleutel, lengte, voorvoegselVan(sleutel, lengte));
+}
+
+size_t ClsTekstvolgorde::ondergrensInBlokken(const char *sleutel, qsizetype lengte, const Voorvoegsel &voor) const {
     // The first block whose last key does not sort before the key holds the bound.
-    const Voorvoegsel voor = voorvoegselVan(sleutel, lengte);
     const auto laatste = std::partition_point(m_laatste.begin(), m_laatste.end(), [&](const Ingang &ingang) {
         return vergelijk(sleutel, lengte, voor, ingang) > 0;
     });
@@ -241,12 +271,14 @@ size_t ClsTekstvolgorde::ondergrens(const char *sleutel, qsizetype lengte) const
 }
 
 quint32 ClsTekstvolgorde::wenkVan(size_t rang) const {
+    zorgSamengevoegd();
     const size_t b = blokVan(rang);
     return wenkVan(b, rang - m_begin[b]);
 }
 
 bool ClsTekstvolgorde::rangVanWenk(quint32 wenk, quint32 positie, size_t &rang) const {
     static_assert(maxBlok <= size_t(1) << wenkBits);
+    zorgSamengevoegd();
     const size_t b = wenk >> wenkBits, plek = wenk & ((1u << wenkBits) - 1);
     if (b >= m_blokken.size() || plek >= m_blokken[b].size() || m_blokken[b][plek].positie != positie)
         return false;
@@ -255,6 +287,11 @@ bool ClsTekstvolgorde::rangVanWenk(quint32 wenk, quint32 positie, size_t &rang) 
 }
 
 void ClsTekstvolgorde::voegIn(size_t rang, const Ingang &ingang) {
+    zorgSamengevoegd();
+    voegInBlokken(rang, ingang);
+}
+
+void ClsTekstvolgorde::voegInBlokken(size_t rang, const Ingang &ingang) {
     if (m_blokken.empty()) {
         m_blokken.emplace_back().reserve(maxBlok);
         m_begin.assign(1, 0);
@@ -279,6 +316,7 @@ void ClsTekstvolgorde::voegIn(size_t rang, const Ingang &ingang) {
 }
 
 void ClsTekstvolgorde::verwijder(size_t rang) {
+    zorgSamengevoegd();
     const size_t b = blokVan(rang);
     std::vector<Ingang> &blok = m_blokken[b];
     blok.erase(blok.begin() + qsizetype(rang - m_begin[b]));
@@ -286,4 +324,154 @@ void ClsTekstvolgorde::verwijder(size_t rang) {
     if (blok.empty())
         m_blokken.erase(m_blokken.begin() + qsizetype(b));
     herberekenBegin(b);
+}
+
+// --- entries that wait beside the blocks -----------------------------------------------------------
+
+quint32 ClsTekstvolgorde::sleutelhash(const char *sleutel, qsizetype lengte) {
+    return quint32(qHashBits(sleutel, size_t(lengte), 0));
+}
+
+ClsTekstvolgorde::Plek ClsTekstvolgorde::zoekPlek(const QByteArray &sleutel) const {
+    Plek plek;
+    const char *bytes = sleutel.constData();
+    const qsizetype lengte = sleutel.size();
+    const Voorvoegsel voor = voorvoegselVan(bytes, lengte);
+    plek.rang = ondergrensInBlokken(bytes, lengte, voor);
+    if (plek.rang < m_grootte) {
+        const size_t b = blokVan(plek.rang);
+        const Ingang &ingang = m_blokken[b][plek.rang - m_begin[b]];
+        if (vergelijk(bytes, lengte, voor, ingang) == 0) {
+            plek.gelijk = true;
+            plek.positie = ingang.positie;
+            return plek;
+        }
+    }
+    plek.hash = sleutelhash(bytes, lengte);
+    if (m_wachtslots.empty())
+        return plek;
+    const size_t masker = m_wachtslots.size() - 1;
+    for (size_t i = plek.hash & masker; m_wachtslots[i].plusEen != 0; i = (i + 1) & masker) {
+        const Wachtslot &slot = m_wachtslots[i];
+        if (slot.hash != plek.hash || slot.plusEen > m_wachtend.size())
+            continue;
+        const Wachtend &wachtend = m_wachtend[slot.plusEen - 1];
+        qsizetype andere;
+        const char *anderBytes = sleutelbytes(wachtend.sleutel, andere);
+        if (andere == lengte && std::memcmp(bytes, anderBytes, size_t(lengte)) == 0) {
+            plek.gelijk = true;
+            plek.positie = wachtend.positie;
+            return plek;
+        }
+    }
+    return plek;
+}
+
+void ClsTekstvolgorde::plaatsWachtslot(quint32 index, quint32 hash) {
+    const size_t masker = m_wachtslots.size() - 1;
+    size_t i = hash & masker;
+    while (m_wachtslots[i].plusEen != 0)
+        i = (i + 1) & masker;
+    m_wachtslots[i] = {index + 1, hash};
+}
+
+void ClsTekstvolgorde::vulWachtslots() {
+    // In the slots there are: no allocation, so that it cannot fail.
+    std::fill(m_wachtslots.begin(), m_wachtslots.end(), Wachtslot{});
+    for (size_t w = 0; w < m_wachtend.size(); ++w)
+        plaatsWachtslot(quint32(w), m_wachtend[w].hash);
+}
+
+void ClsTekstvolgorde::voegLaterIn(const Plek &plek, const Ingang &ingang) {
+    // Grown first: a failure leaves the entry out and the rest as it was.
+    if ((m_wachtend.size() + 1) * 2 > m_wachtslots.size()) {
+        std::vector<Wachtslot> ruimer(std::max<size_t>(64, m_wachtslots.size() * 2));
+        ruimer.swap(m_wachtslots);
+        vulWachtslots();
+    }
+    m_wachtend.push_back({ingang.positie, ingang.sleutel, static_cast<quint32>(plek.rang), plek.hash});
+    plaatsWachtslot(quint32(m_wachtend.size() - 1), plek.hash);
+}
+
+void ClsTekstvolgorde::voegWachtendeIn() {
+    // Whole again, by rank and by key among those of one rank. The waiting entries themselves stay
+    // as they are until all went in: a failure to allocate leaves them waiting, still found.
+    std::vector<Inkomend> inkomend;
+    inkomend.reserve(m_wachtend.size());
+    for (const Wachtend &w : m_wachtend) {
+        qsizetype lengte;
+        const char *bytes = sleutelbytes(w.sleutel, lengte);
+        inkomend.push_back({{voorvoegselVan(bytes, lengte), w.positie, w.sleutel}, w.rang, w.hash});
+    }
+    std::sort(inkomend.begin(), inkomend.end(), [&](const Inkomend &a, const Inkomend &b) {
+        return a.rang != b.rang ? a.rang < b.rang : vergelijkIngangen(a.ingang, b.ingang) < 0;
+    });
+    if (inkomend.size() * samenvoegFactor < m_grootte)
+        voegEenVoorEenIn(inkomend);
+    else
+        voegSamenIn(inkomend);
+    if (m_wachtend.capacity() > bewaarWachtruimte) {
+        std::vector<Wachtend>().swap(m_wachtend);
+        std::vector<Wachtslot>().swap(m_wachtslots);
+    } else {
+        m_wachtend.clear();
+        std::fill(m_wachtslots.begin(), m_wachtslots.end(), Wachtslot{});
+    }
+}
+
+void ClsTekstvolgorde::voegEenVoorEenIn(const std::vector<Inkomend> &inkomend) {
+    // The last first: an insert moves only the entries from its rank on, which no entry still to
+    // go in goes after (one of the same rank has a smaller key and goes before it).
+    size_t rest = inkomend.size();
+    try {
+        for (; rest > 0; --rest)
+            voegInBlokken(inkomend[rest - 1].rang, inkomend[rest - 1].ingang);
+    } catch (...) {
+        // Those not yet in wait on (their ranks still hold); the storage is there already.
+        m_wachtend.clear();
+        for (size_t i = 0; i < rest; ++i)
+            m_wachtend.push_back({inkomend[i].ingang.positie, inkomend[i].ingang.sleutel, inkomend[i].rang,
+                                  inkomend[i].hash});
+        vulWachtslots();
+        throw;
+    }
+}
+
+void ClsTekstvolgorde::voegSamenIn(const std::vector<Inkomend> &inkomend) {
+    // New blocks, filled as a build fills them, beside the old ones until all is made: a failure
+    // to allocate leaves the order as it was.
+    const size_t totaal = m_grootte + inkomend.size();
+    std::vector<std::vector<Ingang>> blokken;
+    blokken.reserve(totaal / bouwBlok + 1);
+    std::vector<Ingang> blok;
+    const auto zet = [&](const Ingang &ingang) {
+        if (blok.empty())
+            blok.reserve(maxBlok);
+        blok.push_back(ingang);
+        if (blok.size() == bouwBlok) {
+            blokken.push_back(std::move(blok));
+            blok = {};
+        }
+    };
+    size_t rang = 0, w = 0;
+    for (const auto &oud : m_blokken)
+        for (const Ingang &ingang : oud) {
+            for (; w < inkomend.size() && inkomend[w].rang <= rang; ++w)
+                zet(inkomend[w].ingang);
+            zet(ingang);
+            ++rang;
+        }
+    for (; w < inkomend.size(); ++w)
+        zet(inkomend[w].ingang);
+    if (!blok.empty())
+        blokken.push_back(std::move(blok));
+    QByteArray sleutels = geordendeSleutels(blokken);
+    std::vector<size_t> begin;
+    std::vector<Ingang> laatste;
+    beginEnLaatste(blokken, begin, laatste);
+    m_blokken.swap(blokken);
+    m_begin.swap(begin);
+    m_laatste.swap(laatste);
+    m_sleutels = std::move(sleutels);
+    m_grootte = totaal;
 }

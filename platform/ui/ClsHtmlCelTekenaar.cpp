@@ -3,6 +3,7 @@
 
 #include "platform/nsMiniHtml.h"
 #include "platform/ui/ClsHtmlGrid.h"
+#include "platform/ui/ClsLichteCel.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QApplication>
@@ -29,7 +30,7 @@ const QPixmap &onbekendeAfbeelding() {
 ClsCelDocument::ClsCelDocument(const QList<QPixmap> *afbeeldingen, const QFont &lettertype,
                                const QString &celtekst)
     : m_afbeeldingen(afbeeldingen) {
-    setDocumentMargin(1);
+    setDocumentMargin(kMarge);
     setDefaultFont(lettertype);
     QTextOption optie;
     optie.setWrapMode(QTextOption::NoWrap); // a cell is one line unless it says <br>
@@ -67,7 +68,7 @@ void ClsHtmlCelTekenaar::paint(QPainter *schilder, const QStyleOptionViewItem &o
     }
 
     const ClsHtmlGrid::OpgemaakteCel cel = m_grid->opgemaakteCel(index.column(), index.row());
-    if (!cel.platteTekst && !cel.document)
+    if (!cel.platteTekst && !cel.document && !cel.licht)
         return;
     schilder->save();
     schilder->setClipRect(optie.rect);
@@ -80,6 +81,12 @@ void ClsHtmlCelTekenaar::paint(QPainter *schilder, const QStyleOptionViewItem &o
             schilder->setPen(optie.state & QStyle::State_Selected ? optie.palette.color(QPalette::HighlightedText)
                                                                   : optie.palette.color(QPalette::Text));
         cel.platteTekst->draw(schilder, m_grid->platteTekstOorsprong(optie.rect));
+    } else if (cel.licht) {
+        // Drawn where, and in the colours that, its document would draw it.
+        schilder->translate(m_grid->lichteCelOorsprong(optie.rect, *cel.licht));
+        cel.licht->teken(schilder, QPointF(),
+                         optie.state & QStyle::State_Selected ? optie.palette.color(QPalette::HighlightedText)
+                                                              : optie.palette.color(QPalette::Text));
     } else {
         schilder->translate(m_grid->celOorsprong(optie.rect, *cel.document));
         QAbstractTextDocumentLayout::PaintContext context;

@@ -12,6 +12,8 @@ class ClsHtmlGrid;
 class ClsCelDocument : public QTextDocument {
 public:
     ClsCelDocument(const QList<QPixmap> *afbeeldingen, const QFont &lettertype, const QString &celtekst);
+    // The room around the text, on every side.
+    static constexpr qreal kMarge = 1;
 
 protected:
     QVariant loadResource(int soort, const QUrl &naam) override;

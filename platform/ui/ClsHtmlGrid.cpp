@@ -3,6 +3,7 @@
 
 #include "platform/ui/ClsHtmlCelTekenaar.h"
 #include "platform/ui/ClsHtmlKop.h"
+#include "platform/ui/ClsLichteCel.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QHeaderView>
@@ -18,6 +19,7 @@ constexpr int kLinkerrand = 2;      // pixels between the cell's edge and its te
 ClsHtmlGrid::ClsHtmlGrid(QWidget *ouder) : QTableView(ouder), m_model(new ClsHtmlGridModel(this)) {
     m_opgemaakt.setMaxCost(kOpgemaaktMax);
     m_plat.setMaxCost(kOpgemaaktMax);
+    m_licht.setMaxCost(kOpgemaaktMax);
     setModel(m_model);
     setItemDelegate(new ClsHtmlCelTekenaar(this));
     setMouseTracking(true);
@@ -68,6 +70,8 @@ void ClsHtmlGrid::zetBron(ClsHtmlGridModel::CelBron bron) {
 void ClsHtmlGrid::wisOpgemaakt() {
     m_opgemaakt.clear();
     m_plat.clear();
+    m_licht.clear();
+    m_lichtGedeeld.opmaak.clear();
 }
 
 void ClsHtmlGrid::ververs() {
@@ -103,6 +107,7 @@ void ClsHtmlGrid::zetRijhoogte(int rij, int hoogte) {
 void ClsHtmlGrid::vergeetCel(int kolom, int rij) {
     m_opgemaakt.remove(ClsHtmlGridModel::sleutel(kolom, rij));
     m_plat.remove(ClsHtmlGridModel::sleutel(kolom, rij));
+    m_licht.remove(ClsHtmlGridModel::sleutel(kolom, rij));
 }
 
 void ClsHtmlGrid::zetPlatteTekstDirect(bool aan) {
@@ -129,17 +134,26 @@ ClsHtmlGrid::OpgemaakteCel ClsHtmlGrid::opgemaakteCel(int kolom, int rij) {
         return {};
     const quint64 sleutel = ClsHtmlGridModel::sleutel(kolom, rij);
     if (QTextDocument *document = m_opgemaakt.object(sleutel))
-        return {nullptr, document};
+        return {nullptr, document, QColor(), nullptr};
     if (const PlatteRegel *plat = m_plat.object(sleutel))
-        return {&plat->opmaak, nullptr, plat->kleur};
+        return {&plat->opmaak, nullptr, plat->kleur, nullptr};
+    if (const ClsLichteCel *licht = m_licht.object(sleutel))
+        return {nullptr, nullptr, QColor(), licht};
     const QString tekst = m_model->cel(kolom, rij);
-    if (PlatteRegel *plat = m_platDirect ? alsPlatteRegel(tekst) : nullptr) {
-        m_plat.insert(sleutel, plat);
-        return {&plat->opmaak, nullptr, plat->kleur};
+    if (m_platDirect) {
+        if (PlatteRegel *plat = alsPlatteRegel(tekst)) {
+            m_plat.insert(sleutel, plat);
+            return {&plat->opmaak, nullptr, plat->kleur, nullptr};
+        }
+        if (std::unique_ptr<ClsLichteCel> licht = ClsLichteCel::maak(tekst, font(), m_afbeeldingen, &m_lichtGedeeld)) {
+            const ClsLichteCel *cel = licht.get();
+            m_licht.insert(sleutel, licht.release());
+            return {nullptr, nullptr, QColor(), cel};
+        }
     }
     auto *document = new ClsCelDocument(&m_afbeeldingen, font(), tekst);
     m_opgemaakt.insert(sleutel, document);
-    return {nullptr, document};
+    return {nullptr, document, QColor(), nullptr};
 }
 
 QPointF ClsHtmlGrid::oorsprong(const QRect &celRechthoek, qreal hoogte) const {
@@ -150,6 +164,10 @@ QPointF ClsHtmlGrid::oorsprong(const QRect &celRechthoek, qreal hoogte) const {
 
 QPointF ClsHtmlGrid::celOorsprong(const QRect &celRechthoek, const QTextDocument &document) const {
     return oorsprong(celRechthoek, document.size().height());
+}
+
+QPointF ClsHtmlGrid::lichteCelOorsprong(const QRect &celRechthoek, const ClsLichteCel &cel) const {
+    return oorsprong(celRechthoek, cel.hoogte());
 }
 
 const ClsHtmlGrid::PlatteMaat &ClsHtmlGrid::platteMaat() {
@@ -208,13 +226,13 @@ QString ClsHtmlGrid::ankerOp(const QPoint &punt) {
     const QModelIndex index = indexAt(punt);
     if (!index.isValid())
         return {};
-    if (m_plat.contains(ClsHtmlGridModel::sleutel(index.column(), index.row())))
+    const OpgemaakteCel cel = opgemaakteCel(index.column(), index.row());
+    if (cel.licht)
+        return cel.licht->ankerOp(QPointF(punt) - lichteCelOorsprong(visualRect(index), *cel.licht));
+    if (!cel.document)
         return {}; // text without markup has no anchor
-    QTextDocument *document = celDocument(index.column(), index.row());
-    if (!document)
-        return {};
-    const QPointF binnen = QPointF(punt) - celOorsprong(visualRect(index), *document);
-    return document->documentLayout()->anchorAt(binnen);
+    const QPointF binnen = QPointF(punt) - celOorsprong(visualRect(index), *cel.document);
+    return cel.document->documentLayout()->anchorAt(binnen);
 }
 
 quint32 ClsHtmlGrid::ankerAlsGetal(const QString &anker) {

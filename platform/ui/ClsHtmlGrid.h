@@ -1,15 +1,16 @@
-// The grid of every list of the program: cells of mini-HTML rendered with QTextDocument.
+// The grid of every list of the program: cells of mini-HTML, rendered as QTextDocument renders them.
 #pragma once
 
 #include "platform/ui/ClsHtmlGridModel.h"
+#include "platform/ui/ClsLichteCel.h"
 
 #include <QCache>
 #include <QColor>
-#include <QTextLayout>
 #include <QList>
 #include <QPixmap>
 #include <QSet>
 #include <QTableView>
+#include <QTextLayout>
 
 class QTextEdit;
 
@@ -83,17 +84,20 @@ public:
     QPointF celOorsprong(const QRect &celRechthoek, const QTextDocument &document) const;
 
     // A cell as it is painted: text without markup (ClsHtmlCelTekenaar::isPlatteTekst), bare or in
-    // one FONT colour tag, is drawn
-    // from its own laid-out line, with no document; anything else from its laid-out document. Both
-    // null: no cell.
+    // one FONT colour tag, is drawn from its own laid-out line; one line of the lists' common markup
+    // (ClsLichteCel) from its runs; neither needs a document. Anything else is drawn from its
+    // laid-out document. All null: no cell.
     struct OpgemaakteCel {
         const QTextLayout *platteTekst = nullptr;
         QTextDocument *document = nullptr;
         QColor kleur; // the colour of a plain text in one FONT colour tag; invalid: the palette's
+        const ClsLichteCel *licht = nullptr;
     };
     OpgemaakteCel opgemaakteCel(int kolom, int rij);
     // Where a plain cell's line is drawn in its cell: where its document would put it.
     QPointF platteTekstOorsprong(const QRect &celRechthoek);
+    // Where a cell drawn from its runs has the top-left corner its document would have.
+    QPointF lichteCelOorsprong(const QRect &celRechthoek, const ClsLichteCel &cel) const;
     // Off: every cell is painted from its document, the reference that drawing directly equals.
     void zetPlatteTekstDirect(bool aan);
 
@@ -152,7 +156,9 @@ private:
     ClsHtmlGridModel *m_model;
     QList<QPixmap> m_afbeeldingen;
     QCache<quint64, QTextDocument> m_opgemaakt;
-    QCache<quint64, PlatteRegel> m_plat; // cells drawn without a document
+    QCache<quint64, PlatteRegel> m_plat;   // cells drawn without a document
+    QCache<quint64, ClsLichteCel> m_licht; // cells drawn from their runs
+    ClsLichteCel::Gedeeld m_lichtGedeeld;  // the short runs they share
     PlatteMaat m_platteMaat;
     bool m_platDirect = true;
     QModelIndex m_ingedrukt;

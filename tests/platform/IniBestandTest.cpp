@@ -326,3 +326,23 @@ TEST_F(IniBestand, KoppenBlijvenZoalsZeStonden) {
     EXPECT_EQ(ini.leesTekst("Ruim", "A", ""), "1");
     EXPECT_EQ(ini.leesTekst("Half", "D", ""), "4");
 }
+
+// Integers are written in signed decimal at both ends of their range, and a changed value is
+// written again in its line's place.
+TEST_F(IniBestand, GetallenGeschrevenInDecimalen) {
+    const QString pad = map.pad("decimaal.ini");
+    ClsIniBestand ini(pad);
+    const qint32 getallen[] = {0, 9, 10, -1, -10, 123456789, INT32_MAX, INT32_MIN};
+    QByteArray verwacht = "[S]\r\n";
+    for (std::size_t i = 0; i < std::size(getallen); ++i) {
+        ini.schrijfGetal("S", "k" + QString::number(i), getallen[i]);
+        verwacht += "k" + QByteArray::number(qulonglong(i)) + "=" + QByteArray::number(getallen[i]) + "\r\n";
+    }
+    EXPECT_EQ(ini.alsBytes(), verwacht);
+    ini.schrijfGetal("s", "K0", -7);
+    ini.bijwerken();
+    const ClsIniBestand terug(pad);
+    EXPECT_EQ(terug.leesGetal("S", "k0", 0), -7);
+    EXPECT_EQ(terug.leesGetal("S", "k7", 0), INT32_MIN);
+    EXPECT_TRUE(inhoud(pad).startsWith("[S]\r\nk0=-7\r\nk1=9\r\n"));
+}

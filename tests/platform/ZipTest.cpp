@@ -9,6 +9,7 @@
 #include <QDir>
 #include <QFile>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <zip.h>
 
 namespace {
@@ -186,4 +187,59 @@ TEST(ZipLezer, LeesInTotEenGrensEnControleerAlles) {
     maakArchief(map.pad("q.zip"), {{"goed.txt", "g"}, {"a\\..\\..\\x", "x"}});
     EXPECT_FALSE(ClsZipLezer(map.pad("q.zip")).controleerAlles(&reden));
     EXPECT_EQ(reden, "a\\..\\..\\x (onveilige naam)");
+}
+
+// Entries of one folder reuse its open folder only while the path still names it: a folder swapped
+// for another is left for the new one, a folder swapped for a link, or one higher up moved away and
+// replaced by a link, is refused as on the first walk.
+TEST(ZipLezer, EenIntussenVerwisseldeMapWordtNietMeerGebruikt) {
+    TijdelijkeMap map;
+    maakArchief(map.pad("x.kwx"), {{"a/b/1.txt", "een"}, {"a/b/2.txt", "twee"}, {"a/b/3.txt", "drie"},
+                                   {"a/b/4.txt", "vier"}, {"a/b/5.txt", "vijf"}});
+    QDir().mkpath(map.pad("doel"));
+    QDir().mkpath(map.pad("buiten"));
+    ClsZipLezer lezer(map.pad("x.kwx"));
+    const auto pakUit = [&](int i, QString *reden = nullptr) {
+        return lezer.pakUit(i, map.pad("doel/"), lezer.items()[i].naam, "_tmp", reden);
+    };
+    EXPECT_EQ(pakUit(0), eUitpakken::Geschreven);
+    ASSERT_TRUE(QDir().rename(map.pad("doel/a/b"), map.pad("doel/a/oud")));
+    ASSERT_TRUE(QDir().mkpath(map.pad("doel/a/b")));
+    EXPECT_EQ(pakUit(1), eUitpakken::Geschreven);
+    EXPECT_EQ(lees(map.pad("doel/a/b/2.txt")), "twee");
+    EXPECT_EQ(QDir(map.pad("doel/a/oud")).entryList(QDir::Files), QStringList{"1.txt"});
+
+    ASSERT_TRUE(QDir().rename(map.pad("doel/a/b"), map.pad("doel/a/oud2")));
+    ASSERT_TRUE(QFile::link(map.pad("buiten"), map.pad("doel/a/b")));
+    QString reden;
+    EXPECT_EQ(pakUit(2, &reden), eUitpakken::Geweigerd);
+    EXPECT_FALSE(reden.isEmpty());
+    EXPECT_TRUE(QDir(map.pad("buiten")).isEmpty());
+
+    ASSERT_TRUE(QFile::remove(map.pad("doel/a/b")));
+    ASSERT_TRUE(QDir().mkpath(map.pad("doel/a/b")));
+    EXPECT_EQ(pakUit(3), eUitpakken::Geschreven);
+    ASSERT_TRUE(QDir().rename(map.pad("doel/a"), map.pad("buiten/a")));
+    ASSERT_TRUE(QFile::link(map.pad("buiten/a"), map.pad("doel/a")));
+    EXPECT_EQ(pakUit(4, &reden), eUitpakken::Geweigerd);
+    EXPECT_EQ(QDir(map.pad("buiten/a/b")).entryList(QDir::Files), QStringList{"4.txt"});
+}
+
+// The mode asked for is the file's, whether the create gives it or a change after it must; a
+// folder at the final name is refused by the rename, and no temporary file stays.
+TEST(ZipLezer, RechtenZoalsGevraagdEnGeenBestandOverEenMap) {
+    TijdelijkeMap map;
+    maakArchief(map.pad("x.kwx"), {{"a.txt", "a"}, {"m", "m"}});
+    QDir().mkpath(map.pad("doel/m"));
+    ClsZipLezer lezer(map.pad("x.kwx"));
+    for (const int rechten : {0644, 0755, 0666, 0600, 0640}) {
+        ASSERT_EQ(lezer.pakUit(0, map.pad("doel/"), "a.txt", "_tmp", nullptr, rechten), eUitpakken::Geschreven);
+        struct stat st {};
+        ASSERT_EQ(::stat(QFile::encodeName(map.pad("doel/a.txt")).constData(), &st), 0);
+        EXPECT_EQ(st.st_mode & 07777, mode_t(rechten)) << std::oct << rechten;
+    }
+    QString reden;
+    EXPECT_EQ(lezer.pakUit(1, map.pad("doel/"), "m", "_tmp", &reden, 0644, false), eUitpakken::Geweigerd);
+    EXPECT_EQ(reden, "er staat een map op die plaats");
+    EXPECT_EQ(QDir(map.pad("doel")).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), (QStringList{"a.txt", "m"}));
 }

@@ -67,3 +67,68 @@ TEST(TekstvolgordeBlokken, VolgtEenGesorteerdeRijBijInvoegenEnVerwijderen) {
     EXPECT_EQ(volgorde.ondergrens(QByteArray("a")), 0u);
     EXPECT_EQ(volgorde.ondergrens(QByteArray("c")), 1u);
 }
+
+TEST(TekstvolgordeBlokken, WachtendeIngangenKomenOpHunPlaats) {
+    // Runs of stores into a built order: short runs go in one by one, long ones in one merge. A
+    // store finds an equal key among the waiting entries as well as in the blocks, and every read
+    // (or delete) sees the sorted order.
+    std::mt19937 kans(5);
+    std::vector<quint32> posities;
+    std::vector<QByteArray> sleutels;
+    for (quint32 p = 0; p < 2000; ++p) {
+        posities.push_back(p);
+        sleutels.push_back(willekeurigeSleutel(kans));
+    }
+    ClsTekstvolgorde volgorde;
+    volgorde.bouw(posities, [&](quint32 p, QByteArray &uit) { uit += sleutels[p]; });
+    std::vector<Model> model;
+    for (quint32 p : posities)
+        model.push_back({sleutels[p], p});
+    std::sort(model.begin(), model.end(), [](const Model &a, const Model &b) {
+        return a.sleutel != b.sleutel ? a.sleutel < b.sleutel : a.positie < b.positie;
+    });
+    quint32 volgende = 2000;
+    for (int ronde = 0; ronde < 40; ++ronde) {
+        SCOPED_TRACE(ronde);
+        const int lengte = ronde % 4 == 0 ? 600 + int(kans() % 1500) : 1 + int(kans() % 40);
+        for (int k = 0; k < lengte; ++k) {
+            const QByteArray sleutel = willekeurigeSleutel(kans);
+            const ClsTekstvolgorde::Plek plek = volgorde.zoekPlek(sleutel);
+            const auto verwacht = std::partition_point(model.begin(), model.end(),
+                                                       [&](const Model &m) { return m.sleutel < sleutel; });
+            const bool gelijk = verwacht != model.end() && verwacht->sleutel == sleutel;
+            ASSERT_EQ(plek.gelijk, gelijk) << k;
+            if (gelijk) {
+                ASSERT_EQ(plek.positie, verwacht->positie) << k;
+                continue;
+            }
+            volgorde.voegLaterIn(plek, volgorde.maakIngang(volgende, sleutel));
+            model.insert(verwacht, {sleutel, volgende++});
+        }
+        if (ronde % 3 == 1) {
+            const size_t rang = kans() % model.size();
+            volgorde.verwijder(rang);
+            model.erase(model.begin() + qsizetype(rang));
+        }
+        ASSERT_EQ(volgorde.grootte(), model.size());
+        EXPECT_EQ(volgorde.aantalWachtend(), 0u);
+        for (size_t r = 0; r < model.size(); ++r) {
+            ASSERT_EQ(volgorde.op(r).positie, model[r].positie) << r;
+            ASSERT_EQ(volgorde.vergelijk(model[r].sleutel, volgorde.op(r)), 0) << r;
+        }
+    }
+}
+
+TEST(TekstvolgordeBlokken, EenLegeVolgordeNeemtEenReeksInEenKeerOp) {
+    ClsTekstvolgorde volgorde;
+    for (const char *sleutel : {"d", "b", "c", "a"})
+        volgorde.voegLaterIn(volgorde.zoekPlek(sleutel), volgorde.maakIngang(quint32(sleutel[0]), sleutel));
+    EXPECT_TRUE(volgorde.zoekPlek("c").gelijk);
+    EXPECT_EQ(volgorde.zoekPlek("c").positie, quint32('c'));
+    EXPECT_FALSE(volgorde.zoekPlek("e").gelijk);
+    EXPECT_EQ(volgorde.aantalWachtend(), 4u);
+    EXPECT_EQ(volgorde.ondergrens(QByteArray("c")), 2u);
+    EXPECT_EQ(volgorde.aantalWachtend(), 0u);
+    for (size_t r = 0; r < 4; ++r)
+        EXPECT_EQ(volgorde.op(r).positie, quint32('a' + r));
+}

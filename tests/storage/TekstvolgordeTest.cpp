@@ -6,6 +6,7 @@
 #include "foundation/nsStringTool.h"
 
 #include <algorithm>
+#include <map>
 #include <numeric>
 #include <random>
 
@@ -211,6 +212,67 @@ TEST_F(Tekstvolgorde, ZoekenNaInvoegenEnVerwijderenVolgtDeVergelijking) {
         // Twice: first with hints that the changes made stale, then with the mended ones.
         verwachtZoekenAlsGesorteerd(t, levend, gezocht, opties(t));
         verwachtZoekenAlsGesorteerd(t, levend, gezocht, opties(t));
+        auto &h = herlaad();
+        verwachtZoekenAlsGesorteerd(h, levend, gezocht, opties(h));
+    }
+}
+
+TEST_F(Tekstvolgorde, ReeksenNieuweTekstenVolgenEenGesorteerdeReferentie) {
+    // Runs of stores in a row (their texts wait beside the order until it is read) between
+    // deletes and look-ups, against a plain sorted reference of one text per equivalence class:
+    // the id of every store, the whole order and every look-up. Short runs into the loaded order go
+    // in one by one, long ones in one merge; a look-up or delete amid a run takes in what waits.
+    for (bool gevoelig : {false, true}) {
+        SCOPED_TRACE(testing::Message() << "hoofdlettergevoelig " << gevoelig);
+        const Sorteermodus modus(true);
+        QStringList teksten;
+        for (int i = 0; i < 1500; ++i)
+            teksten << QStringLiteral("Plaats %1").arg(i * 7 % 1501);
+        auto &t = laadAlsBestand(teksten, gevoelig);
+        const quint32 o = opties(t);
+        const auto kleiner = [o](const QString &a, const QString &b) { return nsStringTool::vergelijk(a, b, o) < 0; };
+        std::map<QString, quint32, decltype(kleiner)> referentie(kleiner);
+        QMap<quint32, QString> levend;
+        for (qsizetype i = 0; i < teksten.size(); ++i) {
+            referentie.emplace(teksten[i], quint32(i + 1));
+            levend[quint32(i + 1)] = teksten[i];
+        }
+        // Spellings that only the comparison finds equal: case, accents composed or not, ignorables.
+        const QStringList andere = kTeksten + willekeurig(13, 400);
+        std::mt19937 kans(7);
+        QStringList gezocht = andere;
+        for (int ronde = 0; ronde < 10; ++ronde) {
+            SCOPED_TRACE(ronde);
+            const int lengte = ronde % 3 == 0 ? 800 + int(kans() % 800) : 1 + int(kans() % 60);
+            for (int k = 0; k < lengte; ++k) {
+                if (kans() % 100 == 0 && !levend.isEmpty()) {
+                    const quint32 id = levend.keys()[qsizetype(kans() % unsigned(levend.size()))];
+                    t.verwijderTekstrecord(id, true);
+                    referentie.erase(levend.take(id));
+                    continue;
+                }
+                const quint32 keuze = kans() % 4;
+                const QString tekst = keuze == 0   ? andere[qsizetype(kans() % unsigned(andere.size()))]
+                                      : keuze == 1 ? QStringLiteral("PLAATS %1").arg(kans() % 1600)
+                                                   : QStringLiteral("Plaats %1%2").arg(kans() % 1600).arg(
+                                                         QChar(u"ae\u00E9"[kans() % 3]));
+                const auto bestaand = referentie.find(tekst);
+                const quint32 verwacht = bestaand != referentie.end() ? bestaand->second
+                                         : levend.isEmpty()           ? 1u
+                                                                      : levend.lastKey() + 1;
+                ASSERT_EQ(t.bewaarTekstrecord(0, tekst, true), verwacht) << tekst.toStdString();
+                if (bestaand == referentie.end()) {
+                    referentie.emplace(tekst, verwacht);
+                    levend[verwacht] = tekst;
+                }
+                if (kans() % 50 == 0) {
+                    ASSERT_EQ(t.zoekTekst(tekst).id, verwacht) << tekst.toStdString();
+                }
+                gezocht << tekst;
+            }
+            if (ronde % 3 != 1)
+                verwachtZoekenAlsGesorteerd(t, levend, gezocht, o);
+        }
         auto &h = herlaad();
         verwachtZoekenAlsGesorteerd(h, levend, gezocht, opties(h));
     }
