@@ -26,7 +26,9 @@ template <typename T> quint32 recordIdVan(const T &element) {
 // Two arrays of the same element pointers: the list order, in which windows, reports and whole-tree
 // passes walk the elements by position (the order of addition until the owner sorts it), and the id
 // order, ascending by record id (unsigned), in which single elements are found. A new element goes
-// before the elements with an equal id that are there already.
+// before the elements with an equal id that are there already. Beside the id order lie the ids
+// themselves, so that a search reads one compact array instead of an element at every step; an
+// element's id therefore must not change while it is listed (a changed record is listed anew).
 //
 // The list owns its elements: they are deleted when it is emptied with deletion, or destroyed.
 // Worker threads read the lists while the main thread changes them, so every operation holds the
@@ -105,7 +107,7 @@ public:
         if (opId == m_opId.end() || nsGenericList::recordIdVan(**opId) != nsGenericList::recordIdVan(element))
             return false;
         T *gevonden = *opId;
-        m_opId.erase(opId);
+        wisOpId(opId);
         // The listed element sits among those that sort equal to the given one, unless it changed
         // since it was sorted in; then it is looked for everywhere.
         auto plaats = std::lower_bound(m_lijst.begin(), m_lijst.end(), &element,
@@ -131,7 +133,7 @@ public:
             ++opId;
         if (opId == m_opId.end() || *opId != element)
             return false;
-        m_opId.erase(opId);
+        wisOpId(opId);
         std::erase(m_lijst, element);
         if (verwijderElement)
             delete element;
@@ -146,6 +148,7 @@ public:
                 delete element;
         std::vector<T *>().swap(m_lijst);
         std::vector<T *>().swap(m_opId);
+        std::vector<quint32>().swap(m_ids);
     }
 
     // Exchanges the elements of the two lists in one step under both locks: a list rebuilt aside
@@ -154,6 +157,7 @@ public:
         std::scoped_lock slot(m_slot, ander.m_slot);
         m_lijst.swap(ander.m_lijst);
         m_opId.swap(ander.m_opId);
+        m_ids.swap(ander.m_ids);
     }
 
     // The element with the id (the first of equal ids), or null.
@@ -176,15 +180,21 @@ public:
 
 private:
     typename std::vector<T *>::const_iterator ondergrensId(quint32 id) const {
-        return std::lower_bound(m_opId.begin(), m_opId.end(), id, [](const T *e, quint32 waarde) {
-            return nsGenericList::recordIdVan(*e) < waarde;
-        });
+        return m_opId.begin() + (std::lower_bound(m_ids.begin(), m_ids.end(), id) - m_ids.begin());
     }
     void voegInOpId(T *element) {
-        m_opId.insert(ondergrensId(nsGenericList::recordIdVan(*element)), element);
+        const quint32 id = nsGenericList::recordIdVan(*element);
+        const auto plaats = std::lower_bound(m_ids.begin(), m_ids.end(), id) - m_ids.begin();
+        m_opId.insert(m_opId.begin() + plaats, element);
+        m_ids.insert(m_ids.begin() + plaats, id);
+    }
+    void wisOpId(typename std::vector<T *>::const_iterator plaats) {
+        m_ids.erase(m_ids.begin() + (plaats - m_opId.cbegin()));
+        m_opId.erase(plaats);
     }
 
     mutable QRecursiveMutex m_slot;
     std::vector<T *> m_lijst;
     std::vector<T *> m_opId;
+    std::vector<quint32> m_ids; // the ids of m_opId, position for position
 };

@@ -25,7 +25,8 @@ QString getal(quint32 n) {
 
 ClsRecordbestand::ClsRecordbestand(const QString &alias, qint32 bestandsnummer, qint32 modus,
                                    quint32 opgeslagenGrootte)
-    : ClsBestandbasis(alias, bestandsnummer, modus), m_slotgrootte(opgeslagenGrootte + 4) {
+    : ClsBestandbasis(alias, bestandsnummer, modus), m_slotgrootte(opgeslagenGrootte + 4),
+      m_cache(m_slotgrootte) {
 }
 
 qint64 ClsRecordbestand::slotpositie(quint32 n) const {
@@ -36,6 +37,10 @@ void ClsRecordbestand::openStroom(qint16 toegang) {
     const bool inGeheugen = modus == geheugenModus;
     if (m_stroom && m_stroomInGeheugen == inGeheugen && (inGeheugen || m_toegang == toegang))
         return;
+    // Only this object's own access switch keeps the cache (its writes forget what they touch); a
+    // file that was closed, or held in the other mode, may have changed meanwhile.
+    if (!m_stroom || m_stroomInGeheugen != inGeheugen)
+        m_cache.leeg();
     m_stroom.reset();
     if (inGeheugen) {
         // A failed load keeps no image, so that no empty image can ever be saved over the file.
@@ -86,12 +91,45 @@ eLeesresultaat ClsRecordbestand::leesSlot(std::span<quint8> record, quint32 n) {
                          getal(aantal) + QStringLiteral(")"));
         return eLeesresultaat::TeHoog;
     }
-    Slot bytes(m_slotgrootte);
-    if (m_stroom->zoek(slotpositie(n)) < 0 || m_stroom->lees(bytes.data(), m_slotgrootte) != m_slotgrootte)
+    Slot buffer;
+    const quint8 *bytes = nullptr;
+    if (m_stroomInGeheugen) {
+        buffer.resize(m_slotgrootte);
+        if (m_stroom->zoek(slotpositie(n)) >= 0 &&
+            m_stroom->lees(buffer.data(), m_slotgrootte) == m_slotgrootte)
+            bytes = buffer.data();
+    } else {
+        bytes = leesViaCache(n, aantal);
+    }
+    if (!bytes)
         return eLeesresultaat::Leesfout;
-    std::copy(bytes.begin() + 4, bytes.end(), record.begin());
-    return qFromLittleEndian<quint32>(bytes.data()) == statusLevend ? eLeesresultaat::Gelezen
-                                                                    : eLeesresultaat::Verwijderd;
+    std::copy(bytes + 4, bytes + m_slotgrootte, record.begin());
+    return qFromLittleEndian<quint32>(bytes) == statusLevend ? eLeesresultaat::Gelezen
+                                                             : eLeesresultaat::Verwijderd;
+}
+
+const quint8 *ClsRecordbestand::leesViaCache(quint32 n, quint32 aantal) {
+    if (const quint8 *bytes = m_cache.slot(n))
+        return bytes;
+    // One read for the block, cut at the count: slots past it are no records yet.
+    const quint32 eerste = m_cache.blokbegin(n);
+    QByteArray blok(qsizetype(qMin(m_cache.slotsPerBlok(), aantal - eerste)) * m_slotgrootte,
+                    Qt::Uninitialized);
+    if (m_stroom->zoek(slotpositie(eerste)) < 0)
+        return nullptr;
+    const qint64 gelezen = m_stroom->lees(blok.data(), blok.size());
+    if (gelezen < qint64(n - eerste + 1) * m_slotgrootte)
+        return nullptr;
+    blok.truncate(qsizetype(gelezen));
+    m_cache.leg(eerste, std::move(blok));
+    return m_cache.slot(n);
+}
+
+void ClsRecordbestand::herlaadAantalRecords() {
+    std::lock_guard slot(m_vergrendeling);
+    // A recount follows a change made past the record operations (the pack).
+    m_cache.leeg();
+    m_aantal.store(telRecords());
 }
 
 quint32 ClsRecordbestand::leesSlots(quint32 eerste, quint32 aantal, QByteArray &uit) {
@@ -142,6 +180,7 @@ bool ClsRecordbestand::schrijfSlot(std::span<const quint8> record, quint32 n, bo
                          getal(aantal) + QStringLiteral(")"));
         return false;
     }
+    m_cache.vergeet(n);
     // A deleted slot that becomes live again no longer counts among the deleted ones.
     const bool wasVerwijderd = isSlotVerwijderd(n);
     openStroom(1);
@@ -185,6 +224,7 @@ bool ClsRecordbestand::voegSlotToe(std::span<const quint8> record, bool markeerD
     std::lock_guard slot(m_vergrendeling);
     if (nsAlleenLezen::weigertHuidigeThread())
         return false;
+    m_cache.vergeet(m_aantal.load());
     openStroom(1);
     if (uitgebreidLoggen)
         TFrmLog::Log(alias + QStringLiteral(": voegNieuwRecordToeAanHetEindeVanHetDatabestand"));
@@ -225,6 +265,7 @@ bool ClsRecordbestand::verwijderRecord(quint32 n, bool markeerDirty) {
         return false;
     if (n >= m_aantal.load())
         return false;
+    m_cache.vergeet(n);
     openStroom(1);
     if (uitgebreidLoggen)
         TFrmLog::Log(alias + QStringLiteral(": delete #") + getal(n));

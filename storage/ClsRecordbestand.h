@@ -3,6 +3,7 @@
 
 #include "storage/ClsBestandbasis.h"
 #include "storage/ClsFileheader.h"
+#include "storage/ClsSlotcache.h"
 
 #include "platform/ClsStroom.h"
 
@@ -26,6 +27,11 @@ enum class eLeesresultaat : qint32 {
 // Memory mode keeps the whole file in one memory stream, written back only by bewaar; direct mode
 // keeps one file stream open (deny-write) and reopens it only when the access changes, leaving it
 // open for reading between operations. Every record operation holds the file's recursive lock.
+// In direct mode single-record reads go through a bounded cache of slot blocks. It stays coherent
+// because nothing else writes the file while its stream is open (the stream denies other writers):
+// this object's own writes forget the block they touch before writing, and the cache is emptied
+// whenever the stream is (re)opened after being closed, the file is closed, initialised or
+// recounted, or the raw stream is handed out.
 // While the read-only mode is on, the operations that change the file refuse every thread but the
 // permitted one (false, or nothing), without logging; reading and counting stay open to all.
 // Overwriting a deleted slot makes it live and lowers the header's deleted-record counter.
@@ -51,7 +57,7 @@ public:
     quint32 aantalRecords() const { return m_aantal.load(); }
     // The count of whole slots in the file; 0 for a missing file.
     quint32 telRecords();
-    void herlaadAantalRecords() { m_aantal.store(telRecords()); }
+    void herlaadAantalRecords();
     // Marks the slot deleted and raises the header's deleted-record counter (again for a slot that
     // was deleted already); false for a number at or beyond the count, or when refused.
     bool verwijderRecord(quint32 n, bool markeerDirty);
@@ -64,8 +70,12 @@ public:
     // into uit, status words included; the number read, 0 past the end or on a read error.
     quint32 leesSlots(quint32 eerste, quint32 aantal, QByteArray &uit);
 
-    // The open stream (for the pack of the file restore), or nullptr; and the lock it needs.
-    ClsStroom *stroom() { return m_stroom.get(); }
+    // The open stream (for the pack of the file restore), or nullptr; and the lock it needs. Whoever
+    // takes the stream may change the file through it, so the cache is emptied.
+    ClsStroom *stroom() {
+        m_cache.leeg();
+        return m_stroom.get();
+    }
     QRecursiveMutex &vergrendeling() { return m_vergrendeling; }
 
 protected:
@@ -79,6 +89,9 @@ protected:
 
 private:
     qint64 slotpositie(quint32 n) const;
+    // Slot n (below the count aantal) through the cache, reading its block on a miss; nullptr when
+    // the read fails or comes back short.
+    const quint8 *leesViaCache(quint32 n, quint32 aantal);
     // The attributes a closed file gets, by the destructor as by sluit.
     quint32 sluitattributen() const;
     void schrijfSlotBytes(std::span<const quint8> record, quint32 n, const char *statusFout,
@@ -99,4 +112,5 @@ private:
     qint16 m_toegang = 0;
     QRecursiveMutex m_vergrendeling;
     std::atomic<quint32> m_aantal{0};
+    ClsSlotcache m_cache;
 };

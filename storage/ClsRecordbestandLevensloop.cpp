@@ -49,6 +49,7 @@ quint32 ClsRecordbestand::bestandsgrootte() {
 
 void ClsRecordbestand::sluit() {
     std::lock_guard slot(m_vergrendeling);
+    m_cache.leeg();
     if (!m_stroom)
         return;
     m_stroom.reset();
@@ -125,6 +126,7 @@ void ClsRecordbestand::snijOnvolledigRecordAf() {
 
 void ClsRecordbestand::initialiseer(const QString &naam) {
     std::lock_guard slot(m_vergrendeling);
+    m_cache.leeg();
     ClsBestandbasis::initialiseer(naam);
     herstelZusterbestanden();
     maakBestandAan();
