@@ -20,25 +20,30 @@ struct Model {
     QByteArray sleutel;
     quint32 positie;
 };
-} // namespace
 
-TEST(TekstvolgordeBlokken, VolgtEenGesorteerdeRijBijInvoegenEnVerwijderen) {
-    std::mt19937 kans(3);
+// An order built over `aantal` random keys at positions 0 … aantal-1, and its sorted model.
+std::vector<Model> bouwWillekeurig(std::mt19937 &kans, quint32 aantal, ClsTekstvolgorde &volgorde) {
     std::vector<quint32> posities;
     std::vector<QByteArray> sleutels;
-    for (quint32 p = 0; p < 3000; ++p) {
+    for (quint32 p = 0; p < aantal; ++p) {
         posities.push_back(p);
         sleutels.push_back(willekeurigeSleutel(kans));
     }
-    ClsTekstvolgorde volgorde;
     volgorde.bouw(posities, [&](quint32 p, QByteArray &uit) { uit += sleutels[p]; });
     std::vector<Model> model;
     for (quint32 p : posities)
         model.push_back({sleutels[p], p});
-    const auto kleiner = [](const Model &a, const Model &b) {
+    std::sort(model.begin(), model.end(), [](const Model &a, const Model &b) {
         return a.sleutel != b.sleutel ? a.sleutel < b.sleutel : a.positie < b.positie;
-    };
-    std::sort(model.begin(), model.end(), kleiner);
+    });
+    return model;
+}
+} // namespace
+
+TEST(TekstvolgordeBlokken, VolgtEenGesorteerdeRijBijInvoegenEnVerwijderen) {
+    std::mt19937 kans(3);
+    ClsTekstvolgorde volgorde;
+    std::vector<Model> model = bouwWillekeurig(kans, 3000, volgorde);
     quint32 volgende = 3000;
     // Two inserts to a delete first, then deletes only, until every block has emptied.
     for (int stap = 0; stap < 3000 || !model.empty(); ++stap) {
@@ -73,20 +78,8 @@ TEST(TekstvolgordeBlokken, WachtendeIngangenKomenOpHunPlaats) {
     // store finds an equal key among the waiting entries as well as in the blocks, and every read
     // (or delete) sees the sorted order.
     std::mt19937 kans(5);
-    std::vector<quint32> posities;
-    std::vector<QByteArray> sleutels;
-    for (quint32 p = 0; p < 2000; ++p) {
-        posities.push_back(p);
-        sleutels.push_back(willekeurigeSleutel(kans));
-    }
     ClsTekstvolgorde volgorde;
-    volgorde.bouw(posities, [&](quint32 p, QByteArray &uit) { uit += sleutels[p]; });
-    std::vector<Model> model;
-    for (quint32 p : posities)
-        model.push_back({sleutels[p], p});
-    std::sort(model.begin(), model.end(), [](const Model &a, const Model &b) {
-        return a.sleutel != b.sleutel ? a.sleutel < b.sleutel : a.positie < b.positie;
-    });
+    std::vector<Model> model = bouwWillekeurig(kans, 2000, volgorde);
     quint32 volgende = 2000;
     for (int ronde = 0; ronde < 40; ++ronde) {
         SCOPED_TRACE(ronde);
