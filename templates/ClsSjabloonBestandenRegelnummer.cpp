@@ -65,13 +65,20 @@ int ClsSjabloonBestandenRegelnummer::openBestand(int lezen) {
         openSchrijvend(false);
         return 1;
     case kAlsNieuwer:
+        toestand = kSchrijven;
+        if (openNieuw())
+            return 1;
+        // Something is there: a file to compare with (a missing or empty one loads nothing).
         toestand = kVergelijken;
-        if (QFileInfo::exists(*pad) && laadTekst(*pad) == 1)
+        if (laadTekst(*pad) == 1)
             return 1;
         toestand = kSchrijven;
         openSchrijvend(false);
         return 1;
     case kAlsNietBestaat:
+        toestand = kSchrijven;
+        if (openNieuw())
+            return 1;
         if (QFileInfo::exists(*pad)) {
             toestand = kWeggooien;
             return 1;
@@ -90,6 +97,16 @@ int ClsSjabloonBestandenRegelnummer::openBestand(int lezen) {
     default:
         return 1;
     }
+}
+
+bool ClsSjabloonBestandenRegelnummer::openNieuw() {
+    // Most pages of a site are new: the create itself tells whether a file was there, with no
+    // look at the path before it. Any failure leaves the case to the look and its error.
+    stream = std::make_unique<QFile>(*pad);
+    if (stream->open(QIODevice::WriteOnly | QIODevice::NewOnly))
+        return true;
+    stream.reset();
+    return false;
 }
 
 void ClsSjabloonBestandenRegelnummer::openSchrijvend(bool aanEinde) {

@@ -108,6 +108,8 @@ public:
 private:
     int laadTekst(const QString &bestand);
     void voegToeAanTabel(const QString &naam, QStringView t);
+    // Creates the file when nothing is at the path yet; false, with nothing open, otherwise.
+    bool openNieuw();
     void openSchrijvend(bool aanEinde);
     void sluitStreamZonderInkorten();
     void schrijfNaarBestand(QStringView t);

@@ -155,5 +155,8 @@ void ClsSjabloonParser::zorgVoorUitvoermap() {
         uitvoerMap = verzoek->uitvoermap;
     }
     verzoek->uitvoermap = uitvoerMap;
-    QDir().mkpath(uitvoerMap);
+    // A site writes one page per person: making the folder for each page cost more than writing
+    // the page's text. A folder that cannot be made is tried again the next time.
+    if (uitvoerMap != gemaakteUitvoermap && QDir().mkpath(uitvoerMap))
+        gemaakteUitvoermap = uitvoerMap;
 }

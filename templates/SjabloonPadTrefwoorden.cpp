@@ -139,7 +139,8 @@ qint32 schrijf(ClsTokenAanroep &a) {
     zorgVoorSchrijfmap(p);
     if (!p.uitvoerBestand.isEmpty()) {
         v.uitvoernaam = p.uitvoerBestand;
-        if (p.uitvoerBestand.toLower() == u"index.html")
+        // Only a name of the length of "index.html" can be it: no case mapping for every page.
+        if (p.uitvoerBestand.size() == 10 && p.uitvoerBestand.toLower() == u"index.html")
             p.meerdereBestanden = true;
     } else {
         p.uitvoerBestand = v.uitvoernaam;
@@ -218,8 +219,11 @@ template <bool Ookmap> qint32 ruimMapOp(ClsTokenAanroep &a) {
     else if (!doel.startsWith(basis + u'/'))
         meldFout(a, QStringLiteral("Een absoluut pad in ") + naam +
                         QStringLiteral(" is niet toegestaan. Gebruik een relatief pad tov de uitvoermap"));
-    else if (QFileInfo(doel).isDir() || nsBestand::isLink(doel))
+    else if (QFileInfo(doel).isDir() || nsBestand::isLink(doel)) {
+        // The run's own output folder may be among what goes: the next write makes it again.
+        a.parser.gemaakteUitvoermap.clear();
         nsBestand::verwijderMapInhoud(doel, !Ookmap);
+    }
     return 0;
 }
 
