@@ -25,6 +25,8 @@ bool ClsOpnameRapportThread::schrijfTekstbestand(const QString &pad, const QStri
         return false;
     static const ClsRapportOpdracht leeg;
     nsSjabloonRapport::schrijfTekstbestand(this, verzoek ? *verzoek : leeg, pad, tekst, modus);
+    if (naSchrijven)
+        naSchrijven(pad);
     return true;
 }
 

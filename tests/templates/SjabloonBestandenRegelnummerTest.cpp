@@ -5,10 +5,12 @@
 #include "support/ClsSjabloonProef.h"
 #include "support/TijdelijkeMap.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QThread>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 namespace {
 using Kanaal = ClsSjabloonBestandenRegelnummer;
@@ -158,6 +160,41 @@ TEST(SjabloonKanaal, AlsNietBestaatEnToevoegen) {
     EXPECT_EQ(lees(pad), "eerste\xC3\xAB");
     schrijfIn(pad, Kanaal::kOverschrijven, {QStringLiteral("x")});
     EXPECT_EQ(lees(pad), "x");
+}
+
+// The two modes create a new file at once; whatever else is at the path gets the mode's own
+// answer: "ifNewer" writes an empty file and refuses a folder, "ifNotExist" leaves both alone; a
+// link that points at nothing is written through, and a missing folder is an error naming the file.
+TEST(SjabloonKanaal, AlsNieuwerEnAlsNietBestaatOpEenBezettePlek) {
+    for (const int modus : {Kanaal::kAlsNieuwer, Kanaal::kAlsNietBestaat}) {
+        TijdelijkeMap map;
+        nsSjabloonProef::schrijf(map.pad("leeg.txt"), QString());
+        schrijfIn(map.pad("leeg.txt"), modus, {QStringLiteral("nieuw")});
+        EXPECT_EQ(lees(map.pad("leeg.txt")), modus == Kanaal::kAlsNieuwer ? "nieuw" : "") << modus;
+        ASSERT_EQ(::symlink(QFile::encodeName(map.pad("doel.txt")).constData(),
+                            QFile::encodeName(map.pad("los.txt")).constData()),
+                  0);
+        schrijfIn(map.pad("los.txt"), modus, {QStringLiteral("via")});
+        EXPECT_EQ(lees(map.pad("doel.txt")), "via") << modus;
+        QDir().mkpath(map.pad("map"));
+        QStringList fout{QStringLiteral("weg/p.txt")};
+        if (modus == Kanaal::kAlsNieuwer)
+            fout << QStringLiteral("map");
+        else
+            schrijfIn(map.pad("map"), modus, {QStringLiteral("niet")});
+        for (const QString &naam : fout) {
+            QString pad = map.pad(naam);
+            Kanaal k(nullptr, &pad, modus);
+            try {
+                k.openBestand(0);
+                ADD_FAILURE() << "geen fout voor " << naam.toStdString();
+            } catch (const EKwendelFout &fout) {
+                EXPECT_TRUE(fout.bericht().startsWith(QStringLiteral("Bestand ") + pad + QStringLiteral(" kan niet geschreven worden")))
+                    << fout.bericht().toStdString();
+            }
+        }
+        EXPECT_FALSE(QFileInfo::exists(map.pad("weg")));
+    }
 }
 
 TEST(SjabloonKanaal, TekenbuitenBmpOverTweeSchrijfacties) {

@@ -42,6 +42,7 @@ struct Uitvoer {
         nsSjabloonProef::schrijf(map.pad("sjablonen/t.ksj"), tekst);
         thread = std::make_unique<ClsOpnameRapportThread>();
         thread->geweigerd = geweigerd;
+        thread->naSchrijven = naSchrijven;
         return nsSjabloonProef::draaiBestand(map.pad("sjablonen/t.ksj"), boom, jan, thread.get(), verzoek);
     }
     TijdelijkeMap map;
@@ -49,6 +50,7 @@ struct Uitvoer {
     quint32 jan = 0;
     std::unique_ptr<ClsOpnameRapportThread> thread;
     QStringList geweigerd;
+    std::function<void(const QString &)> naSchrijven;
 };
 
 // The messages of a run, each from its kind on.
@@ -140,6 +142,32 @@ TEST(SjabloonUitvoermap, OngeldigeNaamEnGeweigerdBestand) {
     EXPECT_EQ(u.thread->foutmeldingen.size(), 1);
     EXPECT_EQ(b.status, eRapportStatus::Afgebroken);
     EXPECT_FALSE(b.uitvoer.contains(QStringLiteral("Van Dijk")));
+}
+
+// The output folder is made once per run. When the run deletes it itself the next page makes it
+// again; when something else removes it during the run, the next page is not written anywhere:
+// the box names the page, and the run ends cancelled.
+TEST(SjabloonUitvoermap, DeUitvoermapVerdwijntTijdensDeRun) {
+    const QString paginas = QStringLiteral("_FILEMODE(\"txt\")_FILENAME(\"a\")_WRITBEGI a _WRITEND %1"
+                                           "_FILENAME(\"b\")_WRITBEGI b _WRITEND _SURN");
+    Uitvoer u;
+    const ClsSjabloonUitkomst zelf = u.draai(QStringLiteral("_METAPATH(\"site\",\"g\")") +
+                                             paginas.arg(QStringLiteral("_DELEPATH(\"site\")")));
+    EXPECT_EQ(meldingen(zelf), QStringList());
+    EXPECT_EQ(zelf.status, eRapportStatus::Klaar);
+    EXPECT_FALSE(QFileInfo::exists(u.rapport("site/a.txt")));
+    EXPECT_EQ(lees(u.rapport("site/b.txt")), QStringLiteral(" b "));
+
+    u.naSchrijven = [](const QString &pad) {
+        if (pad.endsWith(u"/a.txt"))
+            QDir(QFileInfo(pad).path()).removeRecursively();
+    };
+    const ClsSjabloonUitkomst ander = u.draai(QStringLiteral("_METAPATH(\"web\",\"g\")") + paginas.arg(QString()));
+    EXPECT_EQ(ander.status, eRapportStatus::Afgebroken);
+    EXPECT_EQ(u.thread->foutmeldingen,
+              QStringList{QStringLiteral("Het bestand b.txt (") + u.rapport("web/b.txt") + QStringLiteral(") bestaat niet.")});
+    EXPECT_FALSE(ander.uitvoer.contains(QStringLiteral("Van Dijk")));
+    EXPECT_FALSE(QFileInfo::exists(u.rapport("web")));
 }
 
 TEST(SjabloonUitvoermap, LinknamenUitHetPatroon) {
