@@ -6,7 +6,41 @@
 #include "platform/EKwendelFout.h"
 #include "templates/IRapportThread.h"
 
+#include <QFile>
 #include <QFileInfo>
+
+#include <cerrno>
+#include <fcntl.h>
+#include <unistd.h>
+
+namespace {
+// The report's files through plain calls: a site opens, writes and closes one file for every
+// person, and a file object's own work (a buffer, a look at the kind of file) cost as much as
+// the writing. Flags as the file object would use them: created for the user's umask.
+int openVoorSchrijven(const QString &pad, int vlaggen) {
+    const QByteArray naam = QFile::encodeName(pad);
+    int fd;
+    do
+        fd = ::open(naam.constData(), O_WRONLY | O_CREAT | O_CLOEXEC | vlaggen, 0666);
+    while (fd < 0 && errno == EINTR);
+    return fd;
+}
+
+bool schrijfAlles(int fd, const QByteArray &bytes) {
+    const char *p = bytes.constData();
+    qsizetype rest = bytes.size();
+    while (rest > 0) {
+        const ssize_t n = ::write(fd, p, size_t(rest));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            return false;
+        p += n;
+        rest -= n;
+    }
+    return true;
+}
+} // namespace
 
 ClsSjabloonBestandenRegelnummer::ClsSjabloonBestandenRegelnummer(IRapportThread *e, QString *p, int m)
     : pad(p), modus(m), eigenaar(e) {}
@@ -102,19 +136,15 @@ int ClsSjabloonBestandenRegelnummer::openBestand(int lezen) {
 bool ClsSjabloonBestandenRegelnummer::openNieuw() {
     // Most pages of a site are new: the create itself tells whether a file was there, with no
     // look at the path before it. Any failure leaves the case to the look and its error.
-    stream = std::make_unique<QFile>(*pad);
-    if (stream->open(QIODevice::WriteOnly | QIODevice::NewOnly))
-        return true;
-    stream.reset();
-    return false;
+    sluitStreamZonderInkorten();
+    uitvoer = openVoorSchrijven(*pad, O_EXCL);
+    return uitvoer >= 0;
 }
 
 void ClsSjabloonBestandenRegelnummer::openSchrijvend(bool aanEinde) {
-    stream = std::make_unique<QFile>(*pad);
-    const QIODevice::OpenMode m = aanEinde ? QIODevice::WriteOnly | QIODevice::Append
-                                           : QIODevice::WriteOnly | QIODevice::Truncate;
-    if (!stream->open(m)) {
-        stream.reset();
+    sluitStreamZonderInkorten();
+    uitvoer = openVoorSchrijven(*pad, aanEinde ? O_APPEND : O_TRUNC);
+    if (uitvoer < 0) {
         throw EKwendelFout(QStringLiteral("Bestand %1 kan niet geschreven worden: %2")
                                .arg(*pad, QFile(*pad).errorString()),
                            eFoutsoort::InvoerUitvoer);
@@ -129,10 +159,7 @@ void ClsSjabloonBestandenRegelnummer::sluitStream() {
         openSchrijvend(false);
         schrijfNaarBestand(nieuw);
     }
-    if (stream) {
-        stream->close();
-        stream.reset();
-    }
+    sluitStreamZonderInkorten();
 }
 
 void ClsSjabloonBestandenRegelnummer::stapTerug(int n) {
@@ -256,9 +283,9 @@ void ClsSjabloonBestandenRegelnummer::schrijfTekens(const char16_t *t, quint32 n
 }
 
 void ClsSjabloonBestandenRegelnummer::sluitStreamZonderInkorten() {
-    if (stream) {
-        stream->close();
-        stream.reset();
+    if (uitvoer >= 0) {
+        ::close(uitvoer);
+        uitvoer = -1;
     }
 }
 
@@ -326,10 +353,10 @@ void ClsSjabloonBestandenRegelnummer::schrijfInString(QStringView t) {
 }
 
 void ClsSjabloonBestandenRegelnummer::schrijfNaarBestand(QStringView t) {
-    if (!stream)
+    if (uitvoer < 0)
         return;
     const QByteArray bytes = encoder.encode(t);
-    if (stream->write(bytes) != bytes.size() || !stream->flush())
+    if (!schrijfAlles(uitvoer, bytes))
         throw EKwendelFout(QStringLiteral("Fout tijdens het wegschrijven van het rapport"), eFoutsoort::InvoerUitvoer);
     if (eigenaar && eigenaar->debuggerToontUitvoer())
         eigenaar->debuggerUitvoer(t.toString());

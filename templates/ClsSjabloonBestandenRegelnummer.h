@@ -119,6 +119,6 @@ private:
     QString tekst; // the text read or compared; always followed by a 0 unit
     QStringList namen;
     QList<int> regels;
-    std::unique_ptr<QFile> stream;
+    int uitvoer = -1; // the output file while it is open for writing
     QStringEncoder encoder{QStringEncoder::Utf8}; // one per object, so a pair split over writes stays whole
 };
