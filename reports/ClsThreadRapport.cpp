@@ -149,10 +149,20 @@ bool ClsThreadRapport::schrijfTekstbestand(const QString &pad, const QString &te
     if (nsBestand::isBestandInGebruik(pad))
         return false;
     // The gathered log goes in the page's own round trip, before the page, as its own call would.
-    const std::function<void()> log = neemLog();
-    Synchronize([&] {
-        log();
-        nsSjabloonRapport::schrijfTekstbestand(this, *m_verzoek, pad, tekst, modus);
+    // Mostly there is none: then the call carries only the page, as one pointer, so that handing
+    // it over allocates nothing.
+    struct Pagina {
+        ClsThreadRapport *thread;
+        const QString &pad, &tekst;
+        qint32 modus;
+        std::function<void()> log;
+    } pagina{this, pad, tekst, modus, {}};
+    if (!m_logdelen.isEmpty() || !m_uitvoerdelen.isEmpty())
+        pagina.log = neemLog();
+    Synchronize([p = &pagina] {
+        if (p->log)
+            p->log();
+        nsSjabloonRapport::schrijfTekstbestand(p->thread, *p->thread->m_verzoek, p->pad, p->tekst, p->modus);
     });
     return true;
 }
