@@ -138,8 +138,11 @@ void ClsThreadRapport::zetVoortgang(qint32 n) {
 }
 
 void ClsThreadRapport::stapVoortgang() {
-    stuurLog();
+    // The step comes every 5000 tokens, and the log gathered since then travels with it: one
+    // round trip for both, the log first.
+    const std::function<void()> log = neemLog();
     Synchronize([&] {
+        log();
         const qint32 stand = venster->voortgang();
         venster->zetVoortgang(stand < venster->voortgangMaximum() ? stand + 10 : 0);
     });

@@ -38,7 +38,8 @@ public:
     }
     void zetVoortgang(qint32 n) override {
         stand = n;
-        ++stappen;
+        if (stappen++ == 0)
+            regelsBijEersteStap = regels;
     }
     qint32 voortgang() const override { return stand; }
     qint32 voortgangMaximum() const override { return maximum; }
@@ -56,7 +57,7 @@ public:
         return ok;
     }
 
-    QStringList regels;
+    QStringList regels, regelsBijEersteStap;
     bool ok = true, opHoofdthread = false;
     QString tabblad, sjabloonmap;
     QString gooiBij;
@@ -192,6 +193,18 @@ TEST(RapportThread, StapVoortgangBegintOpHetMaximumOpnieuw) {
     EXPECT_EQ(venster.stand, 1000);
     thread.stapVoortgang();
     EXPECT_EQ(venster.stand, 0);
+}
+
+// What the run wrote to the log before a progress step is shown before the step, not after it.
+TEST(RapportThread, VerzameldeLogregelsGaanVoorDeVoortgangsstap) {
+    QString tekst = QStringLiteral("vooraf\n");
+    for (int i = 0; i < 12000; ++i)
+        tekst += QStringLiteral("_FEMA[##]");
+    Rapportrun r(tekst);
+    r.draai();
+    EXPECT_EQ(r.verzoek.status.load(), eRapportStatus::Klaar);
+    ASSERT_GE(r.venster.stappen, 2);
+    EXPECT_EQ(r.venster.regelsBijEersteStap, (QStringList{QStringLiteral("vooraf"), QString()}));
 }
 
 TEST(RapportThread, SchrijfTekstbestand) {
