@@ -51,9 +51,9 @@ void ClsGedcom::controleerStructuur() {
             break;
         ClsGedcomLine regel;
         if (leesRegel(regel)) {
-            zonderGeheugenfout([&] { regels.push_back(regel); });
+            zonderGeheugenfout([&] { bewaarRegel(regel); });
         } else if (!eindeTekst) {
-            meld(vertaal("GEDCOM-structuur onjuist op regel ") + QString::number(regel.regelnummer), 1);
+            meld(vertaal("GEDCOM-structuur onjuist op regel ") + QString::number(m_leesRegelnummer), 1);
             // The rest of the line goes, up to its line break.
             while (leespositie < lengte && tekst[leespositie] != u'\r' && tekst[leespositie] != u'\n')
                 ++leespositie;
