@@ -109,7 +109,12 @@ void ClsGedcom::slaRegeleindenOver() {
 QStringView ClsGedcom::leesWoord(quint32 &begin, quint32 &aantal) {
     begin = leespositie;
     while (leespositie < lengte && !isScheiding(tekst[leespositie]) && leespositie - begin < langsteWoord) {
-        tekst[leespositie] = char16_t(QChar::toUpper(char32_t(tekst[leespositie])));
+        // Tags and pointers are nearly always plain ASCII: those letters without the Unicode tables.
+        const char16_t c = tekst[leespositie];
+        if (c < 0x80)
+            tekst[leespositie] = c >= u'a' && c <= u'z' ? char16_t(c - (u'a' - u'A')) : c;
+        else
+            tekst[leespositie] = char16_t(QChar::toUpper(char32_t(c)));
         ++leespositie;
     }
     aantal = leespositie - begin;
@@ -315,7 +320,9 @@ void ClsGedcom::meldOnbekend(QStringView woord) {
 }
 
 void ClsGedcom::vouwApenstaarten(QString &waarde) {
-    if (!waarde.contains(u"@@"))
+    // Nearly every value has no at-sign: the search for one is the fast one for a single character.
+    const qsizetype eerste = QStringView(waarde).indexOf(u'@');
+    if (eerste < 0 || !QStringView(waarde).sliced(eerste).contains(u"@@"))
         return;
     QString gevouwen;
     gevouwen.reserve(waarde.size());
