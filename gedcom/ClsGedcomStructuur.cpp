@@ -74,6 +74,13 @@ void ClsGedcom::controleerStructuur() {
     // slot is reserved in the index itself: an unfilled slot would become a link of person 0.
     if (aantalKoppelingen > 0)
         zonderGeheugenfout([&] { nieuweKoppelingen.reserve(size_t(aantalKoppelingen)); });
+    // Every person gets a person, birth and death record: their files are sized once.
+    if (db && aantalPersonen > 0)
+        zonderGeheugenfout([&] {
+            for (ClsRecordbestand *bestand :
+                 std::initializer_list<ClsRecordbestand *>{&db->personen, &db->geboortes, &db->overlijdens})
+                bestand->reserveerSlots(quint32(aantalPersonen));
+        });
 
     meld(vertaal("GEDCOM-bestand controleren gereed"), 0);
     meld(vertaal("Personen: ") + QString::number(aantalPersonen), 0);

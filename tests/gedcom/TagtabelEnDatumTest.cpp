@@ -44,6 +44,9 @@ TEST(GedcomDatum, WaardeInTweeDatums) {
         // Whole words only: TO inside OKTOBER is no period.
         {u"3 OKTOBER 1901", ClsDatum::vanDagMaandJaar(3, 10, 1901), ClsDatum::vanDagMaandJaar(3, 10, 1901)},
         {u"FROM 3 OKTOBER 1901 TO 1910", ClsDatum::vanDagMaandJaar(3, 10, 1901), d(u"1910")},
+        {u"FROMAGE 1901 TO 1910", leeg, d(u"FROMAGE 1901 TO 1910")},
+        {u"TO 1910 FROM 1901", d(u"1901"), d(u"1910")},
+        {u"BETWEEN 1901 AND 1910 AND 1920", d(u"1901"), d(u"1910 AND 1920")},
         {u"(een zin)", leeg, leeg},
         {u"", leeg, leeg},
     };
