@@ -320,18 +320,23 @@ void ClsGedcom::meldOnbekend(QStringView woord) {
 }
 
 void ClsGedcom::vouwApenstaarten(QString &waarde) {
-    // Nearly every value has no at-sign: the search for one is the fast one for a single character.
-    const qsizetype eerste = QStringView(waarde).indexOf(u'@');
-    if (eerste < 0 || !QStringView(waarde).sliced(eerste).contains(u"@@"))
+    // The first "@@" by the fast search for one character; most values have no at-sign at all.
+    const QStringView tekst(waarde);
+    const qsizetype n = tekst.size();
+    qsizetype eerste = tekst.indexOf(u'@');
+    while (eerste >= 0 && !(eerste + 1 < n && tekst[eerste + 1] == u'@'))
+        eerste = tekst.indexOf(u'@', eerste + 1);
+    if (eerste < 0)
         return;
-    QString gevouwen;
-    gevouwen.reserve(waarde.size());
-    for (qsizetype i = 0; i < waarde.size(); ++i) {
-        gevouwen.append(waarde[i]);
-        if (waarde[i] == u'@' && i + 1 < waarde.size() && waarde[i + 1] == u'@')
+    // Folded in place from there: each "@@" keeps its first at-sign, read from left to right.
+    QChar *d = waarde.data();
+    qsizetype schrijf = eerste + 1;
+    for (qsizetype i = eerste + 2; i < n; ++i) {
+        d[schrijf++] = d[i];
+        if (d[i] == u'@' && i + 1 < n && d[i + 1] == u'@')
             ++i;
     }
-    waarde = gevouwen;
+    waarde.truncate(schrijf);
 }
 
 void ClsGedcom::datumsVan(const ClsGedcomLine &regel, ClsDatum &datum1, ClsDatum &datum2) const {
@@ -377,6 +382,19 @@ bool ClsGedcom::volgendeRegel() {
     huidigeRegel.nummer = recordnummer(huidigeRegelIndex, regel.tagcode);
     datumsVan(regel, huidigeRegel.datum1, huidigeRegel.datum2);
     huidigeRegel.handler = regel.handler;
+    // The continuation lines' length first, so that the value grows once however many there are.
+    qsizetype totaal = huidigeRegel.waarde.size();
+    for (size_t i = size_t(volgendeRegelIndex); i < regels.size() && niveau(i) > regelNiveau; ++i) {
+        const ClsGedcomLine &volgende = regels[i];
+        if (volgende.tagcode == nsGedcomTag::Conc)
+            totaal += volgende.waarde().lengte;
+        else if (volgende.tagcode == nsGedcomTag::Cont)
+            totaal += 2 + volgende.waarde().lengte;
+        else
+            break;
+    }
+    if (totaal > huidigeRegel.waarde.size())
+        huidigeRegel.waarde.reserve(totaal);
     while (size_t(volgendeRegelIndex) < regels.size()) {
         const ClsGedcomLine &volgende = regels[size_t(volgendeRegelIndex)];
         if (niveau(size_t(volgendeRegelIndex)) <= regelNiveau)
