@@ -18,6 +18,8 @@ TEST(GedcomTagtabel, ExactHoofdlettergevoeligMetAliassen) {
         {u"SURN", 130}, {u"TEMP", 132},  {u"_TITL3", 135}, {u"_KWENDEL_RESO", 207},
         {u"HEAD", 72},  {u"name", 0},    {u"Name", 0},     {u"NAME ", 0},
         {u"", 0},       {u"_FOO", 0},
+        // Eight characters and more, and letters beyond ASCII.
+        {u"_PRIVACY", 161}, {u"_KWENDEL_TBS", 144}, {u"_PRIVACYX", 0}, {u"NAMEN", 0}, {u"NAM\u00C9", 0},
     };
     for (const auto &g : gevallen)
         EXPECT_EQ(gedcomTagcodes.code(QStringView(g.tag)), g.code) << QString::fromUtf16(g.tag).toStdString();
