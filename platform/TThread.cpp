@@ -6,15 +6,53 @@
 #include <QCoreApplication>
 #include <QThread>
 
+#include <chrono>
 #include <deque>
+#include <thread>
 
 namespace {
+
+using Klok = std::chrono::steady_clock;
+
+// A round trip through a sleep and a wake-up costs some 20 µs, more than many synchronised calls
+// themselves (a report writing a page per person makes one per page). So each side first watches
+// for a short while before it sleeps: the worker for its call to be done, the main thread for a
+// worker's next call.
+constexpr auto kKijktijd = std::chrono::microseconds(200);
+// The longest stretch the main thread serves calls without returning to its event loop, so that
+// the windows are painted and the user can cancel while a worker calls without a pause.
+constexpr auto kTijdvak = std::chrono::milliseconds(10);
+
+void ontspan() {
+#if defined(__x86_64__) || defined(__i386__)
+    __builtin_ia32_pause();
+#elif defined(__aarch64__)
+    asm volatile("yield");
+#endif
+}
+
+// Watches the condition for at most the watching time; true when it turned true. On a machine
+// with one processor watching only delays the thread it waits for.
+template <class Voorwaarde> bool kijkEvenNaar(Voorwaarde voorwaarde) {
+    static const bool zinvol = std::thread::hardware_concurrency() > 1;
+    if (!zinvol)
+        return voorwaarde();
+    const auto eind = Klok::now() + kKijktijd;
+    do {
+        for (int i = 0; i < 64; ++i) {
+            if (voorwaarde())
+                return true;
+            ontspan();
+        }
+    } while (Klok::now() < eind);
+    return voorwaarde();
+}
 
 // One synchronised call waiting for the main thread.
 struct ClsSynchroonVerzoek {
     const std::function<void()> *aanroep = nullptr;
     std::exception_ptr fout;
-    bool klaar = false;
+    std::atomic<bool> klaar = false;
 };
 
 // The queue of synchronised calls of all workers, served by the main thread.
@@ -25,7 +63,9 @@ struct ClsSynchronisatie {
     // after letting go of the mutex, and the woken worker does not have to wait for it again.
     std::condition_variable cvKlaar;
     std::deque<ClsSynchroonVerzoek *> wachtrij;
+    std::atomic<int> aantalWachtend = 0; // the queue's length, for the main thread's watching
     int hoofdWacht = 0; // the main thread serves in WaitFor: no event needed to wake it
+    bool hoofdKijkt = false; // the main thread watches the queue: no event needed either
 };
 
 ClsSynchronisatie &synchronisatie() {
@@ -40,30 +80,61 @@ bool opHoofdthread() {
     return !app || QThread::currentThread() == app->thread();
 }
 
+void voerVerzoekUit(ClsSynchronisatie &s, ClsSynchroonVerzoek *verzoek) {
+    try {
+        (*verzoek->aanroep)();
+    } catch (...) {
+        verzoek->fout = std::current_exception();
+    }
+    {
+        // Once it is done the worker may return and free the call: nothing touches it after.
+        std::lock_guard lock(s.mutex);
+        verzoek->klaar.store(true, std::memory_order_release);
+    }
+    s.cvKlaar.notify_all();
+}
+
+// With the queue empty: watches it a moment for a worker's next call, within the slice that
+// ends at the given time. False when none came; a call that comes later brings its own event.
+bool kijkUitNaarVolgende(ClsSynchronisatie &s, Klok::time_point eind) {
+    {
+        std::lock_guard lock(s.mutex);
+        if (!s.wachtrij.empty())
+            return true;
+        if (Klok::now() >= eind)
+            return false;
+        s.hoofdKijkt = true;
+    }
+    kijkEvenNaar([&s] { return s.aantalWachtend.load(std::memory_order_acquire) > 0; });
+    std::lock_guard lock(s.mutex);
+    s.hoofdKijkt = false;
+    return !s.wachtrij.empty();
+}
+
 // Runs every waiting call; main thread only. Each call leaves the queue before it runs, so a call
 // that waits for another thread or runs an event loop may serve the queue again itself.
 void bedienWachtrij() {
     ClsSynchronisatie &s = synchronisatie();
+    const auto eind = Klok::now() + kTijdvak;
     for (;;) {
         ClsSynchroonVerzoek *verzoek = nullptr;
         {
             std::lock_guard lock(s.mutex);
-            if (s.wachtrij.empty())
+            if (!s.wachtrij.empty() && Klok::now() >= eind) {
+                // The rest after the events that came meanwhile; the queue keeps its serving pass.
+                QMetaObject::invokeMethod(QCoreApplication::instance(), &bedienWachtrij, Qt::QueuedConnection);
                 return;
-            verzoek = s.wachtrij.front();
-            s.wachtrij.pop_front();
+            }
+            if (!s.wachtrij.empty()) {
+                verzoek = s.wachtrij.front();
+                s.wachtrij.pop_front();
+                s.aantalWachtend.store(int(s.wachtrij.size()), std::memory_order_relaxed);
+            }
         }
-        try {
-            (*verzoek->aanroep)();
-        } catch (...) {
-            verzoek->fout = std::current_exception();
-        }
-        {
-            // Once it is done the worker may return and free the call: nothing touches it after.
-            std::lock_guard lock(s.mutex);
-            verzoek->klaar = true;
-        }
-        s.cvKlaar.notify_all();
+        if (verzoek)
+            voerVerzoekUit(s, verzoek);
+        else if (!kijkUitNaarVolgende(s, eind))
+            return;
     }
 }
 
@@ -80,18 +151,21 @@ void synchroonOpHoofdthread(const std::function<void()> &aanroep) {
     {
         std::lock_guard lock(s.mutex);
         // A queue that holds calls already has a serving pass on its way; a main thread that waits
-        // in WaitFor serves without one, and only such a main thread waits for cvHoofd.
+        // in WaitFor serves without one, and only such a main thread waits for cvHoofd; a main
+        // thread that watches the queue sees the call by itself.
         hoofdWacht = s.hoofdWacht > 0;
-        wekken = s.wachtrij.empty() && !hoofdWacht;
+        wekken = s.wachtrij.empty() && !hoofdWacht && !s.hoofdKijkt;
         s.wachtrij.push_back(&verzoek);
+        s.aantalWachtend.store(int(s.wachtrij.size()), std::memory_order_release);
     }
     if (hoofdWacht)
         s.cvHoofd.notify_all();
     if (wekken)
         QMetaObject::invokeMethod(QCoreApplication::instance(), &bedienWachtrij, Qt::QueuedConnection);
-    {
+    const auto gedaan = [&verzoek] { return verzoek.klaar.load(std::memory_order_acquire); };
+    if (!kijkEvenNaar(gedaan)) {
         std::unique_lock lock(s.mutex);
-        s.cvKlaar.wait(lock, [&] { return verzoek.klaar; });
+        s.cvKlaar.wait(lock, gedaan);
     }
     if (verzoek.fout)
         std::rethrow_exception(verzoek.fout);

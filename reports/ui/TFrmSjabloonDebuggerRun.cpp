@@ -22,6 +22,7 @@
 #include <QPlainTextEdit>
 #include <QScrollBar>
 #include <QTabWidget>
+#include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
 
@@ -267,13 +268,23 @@ void TFrmSjabloonDebugger::schrijfUitvoer() {
     if (m_uitvoerWacht.isEmpty())
         return;
     // One insertion for the batch, with the breaks that adding each as a line gives: a new line
-    // only after text, so an empty first line leaves the memo empty.
+    // only after text, so an empty first line leaves the memo empty. A report can write hundreds of
+    // thousands of lines, and a paragraph of the document costs several microseconds each, so the
+    // lines go in groups of a paragraph with line separators: shown, copied and read back as text
+    // (toPlainText) they are lines as before.
+    constexpr int regelsPerAlinea = 32;
     QTextDocument *doc = MemoUitvoer->document();
     bool leeg = doc->isEmpty();
+    int inAlinea = leeg ? 1 : int(doc->lastBlock().text().count(QChar::LineSeparator)) + 1;
     QString tekst;
     for (const QString &regel : std::exchange(m_uitvoerWacht, {})) {
-        if (!leeg)
+        if (!leeg && inAlinea < regelsPerAlinea) {
+            tekst += QChar(QChar::LineSeparator);
+            ++inAlinea;
+        } else if (!leeg) {
             tekst += u'\n';
+            inAlinea = 1;
+        }
         tekst += regel;
         leeg = leeg && regel.isEmpty();
     }

@@ -6,6 +6,7 @@
 #include <QThread>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <atomic>
 #include <memory>
 #include <stdexcept>
@@ -144,6 +145,33 @@ TEST(TThreadTest, TheEventLoopServesSynchronisedCallsToo) {
     thread.Start();
     EXPECT_TRUE(wachtTot([&] { return stand == 2; }));
     thread.WaitFor();
+}
+
+// Workers that call the main thread without a pause keep it serving, but not for ever: the event
+// loop still gets its turn (here for an event posted during the first call).
+TEST(TThreadTest, WorkersCallingWithoutPauseLeaveTheEventLoopItsTurn) {
+    constexpr int grens = 500; // calls per worker: without a turn for the event loop they all run
+    std::atomic<bool> gepost{false}, gezien{false};
+    std::atomic<int> aanroepen{0};
+    std::vector<std::unique_ptr<TestThread>> threads;
+    for (int w = 0; w < 4; ++w)
+        threads.push_back(std::make_unique<TestThread>([&](TestThread &) {
+            for (int i = 0; i < grens && !gezien; ++i)
+                TThread::Synchronize([&] {
+                    ++aanroepen;
+                    if (!gepost.exchange(true))
+                        QMetaObject::invokeMethod(
+                            QCoreApplication::instance(), [&] { gezien = true; }, Qt::QueuedConnection);
+                    QThread::msleep(1); // meanwhile the other workers' calls queue up
+                });
+        }));
+    for (auto &t : threads)
+        t->Start();
+    EXPECT_TRUE(wachtTot([&] {
+        return std::all_of(threads.begin(), threads.end(), [](auto &t) { return t->Finished(); });
+    }));
+    EXPECT_TRUE(gezien);
+    EXPECT_LT(aanroepen, 200);
 }
 
 TEST(TThreadTest, AnExceptionOfASynchronisedCallReachesTheWorker) {

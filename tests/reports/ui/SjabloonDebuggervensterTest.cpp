@@ -23,6 +23,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QLabel>
@@ -820,6 +821,10 @@ TEST_F(SjabloonDebuggervenster, UitvoerStaatErBijEenBreekpuntMiddenInDeRun) {
     teller->MitUitvoerenClick();
     ASSERT_TRUE(wachtTot([&] { return !teller->actief(); }));
     EXPECT_EQ(teller->MemoUitvoer->toPlainText(), regelVoorRegel(teller->ontvangen));
+    // Copied, the output has plain line breaks between its lines.
+    teller->MemoUitvoer->selectAll();
+    teller->MemoUitvoer->copy();
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), regelVoorRegel(teller->ontvangen));
 }
 
 // Enlarging the window enlarges the editor, the pages below it and the panes on its right (there
@@ -841,8 +846,9 @@ TEST_F(SjabloonDebuggervenster, DePanelenGroeienMetHetVenster) {
     EXPECT_LE(venster->StatusBar->y() - venster->verticaleSplitter->geometry().bottom(), 12);
     for (int i = 0; i < splitters.size(); ++i) {
         SCOPED_TRACE(splitters[i]->objectName().toStdString());
-        if (i < 2)
+        if (i < 2) {
             EXPECT_GT(splitters[i]->sizes().value(0), eerst[i].value(0));
+        }
         EXPECT_GT(splitters[i]->sizes().value(1), eerst[i].value(1));
     }
 }
