@@ -311,8 +311,8 @@ public:
     qint32 schrijfModus = 1;
     QString uitvoerFormaat;
     QString uitvoerMap;
-    // The folder this run last created or found with zorgVoorUitvoermap: it is not made again
-    // while the output folder stays the same. Cleared when the run deletes folders itself.
+    // The folder this run last created or found with zorgVoorUitvoermap: while it is the output
+    // folder, it is only checked, not made again. Cleared when the run deletes folders itself.
     QString gemaakteUitvoermap;
     QString bestandsnaamPatroon = QStringLiteral("_SURN[&_&]_NAME[&_&]_CODEINTE[&.&]_FILEMODE");
 
@@ -330,9 +330,8 @@ public:
     QString geboorteTekst(const ClsPersoon &persoon, qint32 tokenId);
     QString relatieTekst(const ClsSjabloonBlokContext &context, qint32 tokenId);
     QString overlijdenTekst(const ClsPersoon &persoon, qint32 tokenId);
-    // Settles the output folder of the run and of the request, and creates it unless this run has
-    // made or found that folder already. A folder removed by others during the run is therefore
-    // not made again: the next page cannot be opened and the run stops with the reason.
+    // Settles the output folder of the run and of the request, and creates it when it is not
+    // there (also when it went during the run).
     void zorgVoorUitvoermap();
 
     // --- Report files, copies into the output folder and the notes tree (ClsSjabloonParserBestanden.cpp,

@@ -10,6 +10,16 @@
 #include "templates/nsSjabloonParserHelper.h"
 
 #include <QDir>
+#include <QFile>
+
+#include <sys/stat.h>
+
+namespace {
+bool isMap(const QString &pad) {
+    struct stat st;
+    return ::stat(QFile::encodeName(pad).constData(), &st) == 0 && S_ISDIR(st.st_mode);
+}
+} // namespace
 
 namespace {
 using Tabel = ClsBestandMetTekstrecords ClsDatabase::*;
@@ -156,7 +166,8 @@ void ClsSjabloonParser::zorgVoorUitvoermap() {
     }
     verzoek->uitvoermap = uitvoerMap;
     // A site writes one page per person: making the folder for each page cost more than writing
-    // the page's text. A folder that cannot be made is tried again the next time.
-    if (uitvoerMap != gemaakteUitvoermap && QDir().mkpath(uitvoerMap))
-        gemaakteUitvoermap = uitvoerMap;
+    // the page's text. So a folder made before is only looked at, and made again when it went.
+    if (uitvoerMap == gemaakteUitvoermap && isMap(uitvoerMap))
+        return;
+    gemaakteUitvoermap = QDir().mkpath(uitvoerMap) ? uitvoerMap : QString();
 }

@@ -144,9 +144,8 @@ TEST(SjabloonUitvoermap, OngeldigeNaamEnGeweigerdBestand) {
     EXPECT_FALSE(b.uitvoer.contains(QStringLiteral("Van Dijk")));
 }
 
-// The output folder is made once per run. When the run deletes it itself the next page makes it
-// again; when something else removes it during the run, the next page is not written anywhere:
-// the box names the page, and the run ends cancelled.
+// The output folder is made once per run and made again for the next page when it went during the
+// run: deleted by the run itself or removed by something else.
 TEST(SjabloonUitvoermap, DeUitvoermapVerdwijntTijdensDeRun) {
     const QString paginas = QStringLiteral("_FILEMODE(\"txt\")_FILENAME(\"a\")_WRITBEGI a _WRITEND %1"
                                            "_FILENAME(\"b\")_WRITBEGI b _WRITEND _SURN");
@@ -163,11 +162,11 @@ TEST(SjabloonUitvoermap, DeUitvoermapVerdwijntTijdensDeRun) {
             QDir(QFileInfo(pad).path()).removeRecursively();
     };
     const ClsSjabloonUitkomst ander = u.draai(QStringLiteral("_METAPATH(\"web\",\"g\")") + paginas.arg(QString()));
-    EXPECT_EQ(ander.status, eRapportStatus::Afgebroken);
-    EXPECT_EQ(u.thread->foutmeldingen,
-              QStringList{QStringLiteral("Het bestand b.txt (") + u.rapport("web/b.txt") + QStringLiteral(") bestaat niet.")});
-    EXPECT_FALSE(ander.uitvoer.contains(QStringLiteral("Van Dijk")));
-    EXPECT_FALSE(QFileInfo::exists(u.rapport("web")));
+    EXPECT_EQ(meldingen(ander), QStringList());
+    EXPECT_EQ(ander.status, eRapportStatus::Klaar);
+    EXPECT_TRUE(u.thread->foutmeldingen.isEmpty());
+    EXPECT_FALSE(QFileInfo::exists(u.rapport("web/a.txt")));
+    EXPECT_EQ(lees(u.rapport("web/b.txt")), QStringLiteral(" b "));
 }
 
 TEST(SjabloonUitvoermap, LinknamenUitHetPatroon) {
