@@ -1,6 +1,6 @@
 // "Zoeken..." on the real start: the result window opens at a size that shows its rows.
-#include "../EerstePersoon.h"
-#include "../ClsTestStart.h"
+#include "EerstePersoon.h"
+#include "ClsTestStart.h"
 
 #include "database/ClsDatabase.h"
 #include "foundation/ClsGescripteVraagDialoog.h"
