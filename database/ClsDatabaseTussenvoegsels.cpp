@@ -56,8 +56,11 @@ void ClsDatabase::splitsTussenvoegsel(const QString &naam, QString &rest, QStrin
     for (const std::u16string_view vorm : nsTussenvoegsels::tussenvoegselTabel) {
         const QStringView f(vorm.data(), qsizetype(vorm.size()));
         // Only a form at the start or at the end of the name can split it: the search for its first
-        // place is made only for those.
-        if (!l.startsWith(f) && !l.endsWith(f))
+        // place is made only for those. Their first or last letters are compared first, as most
+        // forms differ there and a name is tried against the whole table.
+        const bool begin = f.isEmpty() || l.front() == f.front();
+        const bool eind = f.isEmpty() || l.back() == f.back();
+        if (!(begin && l.startsWith(f)) && !(eind && l.endsWith(f)))
             continue;
         const qsizetype n = f.size(), e = l.indexOf(f) + 1;
         if (e == 0)

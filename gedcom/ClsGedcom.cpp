@@ -144,6 +144,8 @@ void ClsGedcom::Execute() {
 
 void ClsGedcom::geefWerkgegevensVrij() {
     std::vector<ClsGedcomLine>().swap(regels);
+    std::vector<std::pair<quint32, quint32>>().swap(m_regelnummers);
+    std::vector<std::pair<quint32, quint32>>().swap(m_diepeNiveaus);
     std::vector<qint32>().swap(familieRegels);
     std::vector<qint32>().swap(persoonRegels);
     std::vector<quint32>().swap(familienummers);

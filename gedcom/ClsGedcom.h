@@ -3,6 +3,7 @@
 #pragma once
 
 #include "gedcom/ClsGedcomLine.h"
+#include "gedcom/ClsGedcomVerwijzingtabel.h"
 
 #include "database/ClsPersoon.h"
 #include "platform/TThread.h"
@@ -296,6 +297,12 @@ public:
 
     // --- Line store.
     std::vector<ClsGedcomLine> regels;
+    // A stored line's level and its number in the file.
+    quint32 niveau(size_t index) const {
+        const quint32 kort = regels[index].kortNiveau();
+        return kort < ClsGedcomLine::diepNiveau ? kort : diepNiveauVan(index);
+    }
+    quint32 regelnummer(size_t index) const;
     ClsGedcomHuidigeRegel huidigeRegel;
     qint32 huidigeRegelIndex = 0;
     qint32 volgendeRegelIndex = 0;
@@ -305,7 +312,7 @@ public:
     // The numbers the record lines drew, in the order of the two lists above.
     std::vector<quint32> familienummers;
     std::vector<quint32> persoonsnummers;
-    std::unordered_map<QString, ClsGedcomXreference, ClsGedcomXreferenceHash, ClsGedcomXreferenceGelijk> verwijzingen;
+    ClsGedcomVerwijzingtabel verwijzingen;
     std::set<QString> gemeldeTags;
 
     // --- Scanning state of the structure check.
@@ -350,7 +357,9 @@ private:
         qint32 a = 0;
         qint32 b = 0;
     };
-    void registreerRecord(ClsGedcomLine &regel, QStringView soortwoord, qint32 soortcode);
+    void registreerRecord(QStringView verwijzing, qint32 soortcode);
+    void bewaarRegel(const ClsGedcomLine &regel);
+    quint32 diepNiveauVan(size_t index) const;
     void sluitFamilietellers();
     quint32 nieuwRelatieIdVoorBestand();
     void slaRegeleindenOver();
@@ -360,6 +369,15 @@ private:
     void meldOnbekend(QStringView woord);
     void geefWerkgegevensVrij();
     ClsDatabase *database() const;
+
+    // Beside the line store: where the stored lines' file numbers jump (a line's number is that of
+    // the last jump at or before it plus the lines in between), and the levels too deep for a line,
+    // each by the line's index and in its order.
+    std::vector<std::pair<quint32, quint32>> m_regelnummers;
+    std::vector<std::pair<quint32, quint32>> m_diepeNiveaus;
+    // The level and file number of the line being parsed.
+    quint32 m_leesNiveau = 0;
+    quint32 m_leesRegelnummer = 0;
 
     std::vector<Bericht> m_wachtrij;
     QElapsedTimer m_sindsVerzenden;

@@ -14,10 +14,10 @@ namespace {
 // unsupported data.
 template <typename Record>
 void leesAangifte(ClsGedcom &gedcom, ClsPersoon &persoon, Record &record, quint32 &notitie, qint32 gebeurteniscode) {
-    const quint32 typeNiveau = gedcom.regels[size_t(gedcom.volgendeRegelIndex)].niveau;
+    const quint32 typeNiveau = gedcom.niveau(size_t(gedcom.volgendeRegelIndex));
     bool type = true; // the first line is the TYPE line that named the registration
     while (size_t(gedcom.volgendeRegelIndex) < gedcom.regels.size() &&
-           gedcom.regels[size_t(gedcom.volgendeRegelIndex)].niveau >= typeNiveau && gedcom.volgendeRegel()) {
+           gedcom.niveau(size_t(gedcom.volgendeRegelIndex)) >= typeNiveau && gedcom.volgendeRegel()) {
         const ClsGedcomHuidigeRegel &regel = gedcom.huidigeRegel;
         if (std::exchange(type, false))
             continue;

@@ -6,17 +6,35 @@ bool isWoordteken(QChar c) {
     return c.isLetterOrNumber();
 }
 
-// The position of the first occurrence of the word standing on its own (not inside a longer word,
-// as TO inside OKTOBER), or -1.
-qsizetype zoekWoord(QStringView tekst, QStringView woord) {
-    for (qsizetype plek = tekst.indexOf(woord); plek >= 0; plek = tekst.indexOf(woord, plek + 1)) {
-        const qsizetype eind = plek + woord.size();
-        const bool losVoor = plek == 0 || !isWoordteken(tekst[plek - 1]);
-        const bool losNa = eind == tekst.size() || !isWoordteken(tekst[eind]);
-        if (losVoor && losNa)
-            return plek;
+// The positions of the first occurrence of each range word standing on its own (not inside a
+// longer word, as TO inside OKTOBER), or -1. A word on its own is a whole run of word characters,
+// so one pass over the runs finds them all.
+struct Bereikwoorden {
+    qsizetype van = -1, tot = -1, bet = -1, between = -1, en = -1;
+};
+Bereikwoorden zoekBereikwoorden(QStringView tekst) {
+    Bereikwoorden w;
+    for (qsizetype i = 0; i < tekst.size();) {
+        if (!isWoordteken(tekst[i])) {
+            ++i;
+            continue;
+        }
+        qsizetype eind = i + 1;
+        while (eind < tekst.size() && isWoordteken(tekst[eind]))
+            ++eind;
+        const QStringView woord = tekst.sliced(i, eind - i);
+        const auto noteer = [&](qsizetype &plek, QStringView naam) {
+            if (plek < 0 && woord == naam)
+                plek = i;
+        };
+        noteer(w.van, u"FROM");
+        noteer(w.tot, u"TO");
+        noteer(w.bet, u"BET");
+        noteer(w.between, u"BETWEEN");
+        noteer(w.en, u"AND");
+        i = eind;
     }
-    return -1;
+    return w;
 }
 
 ClsDatum lees(QStringView deel) {
@@ -38,15 +56,16 @@ void ClsGedcom::leesDatum(QStringView waarde, ClsDatum &datum1, ClsDatum &datum2
         return;
     const QString hoofd = waarde.toString().toUpper();
     const QStringView tekst(hoofd);
-    const qsizetype van = zoekWoord(tekst, u"FROM");
-    const qsizetype tot = zoekWoord(tekst, u"TO");
-    qsizetype tussen = zoekWoord(tekst, u"BET");
+    const Bereikwoorden woorden = zoekBereikwoorden(tekst);
+    const qsizetype van = woorden.van;
+    const qsizetype tot = woorden.tot;
+    qsizetype tussen = woorden.bet;
     qsizetype tussenLengte = 3;
     if (tussen < 0) {
-        tussen = zoekWoord(tekst, u"BETWEEN");
+        tussen = woorden.between;
         tussenLengte = 7;
     }
-    const qsizetype en = zoekWoord(tekst, u"AND");
+    const qsizetype en = woorden.en;
     if (van >= 0 && tot >= 0) {
         // Each date runs from after its word to the other word (or the end); the parser trims.
         datum1 = lees(stuk(tekst, van + 4, tot > van ? tot : tekst.size()));

@@ -43,9 +43,7 @@ quint32 ClsGedcom::verwijzingsnummer() {
     if (huidigeRegel.pointer.isEmpty())
         return 0;
     // An undeclared pointer leaves an empty entry behind, as the look-up of any map would.
-    if (const auto plek = verwijzingen.find(huidigeRegel.pointer); plek != verwijzingen.end())
-        return plek->second.nummer;
-    return verwijzingen[huidigeRegel.pointer.toString()].nummer;
+    return verwijzingen[huidigeRegel.pointer].nummer;
 }
 
 void ClsGedcom::voegKoppelingpaarToe(const ClsKoppelingRecord &heen, size_t familieBegin) {

@@ -175,7 +175,7 @@ bool ClsGedcom::verwerkReso(ClsPersoon &persoon, qint32) {
 
 bool ClsGedcom::verwerkEven(ClsPersoon &persoon, qint32) {
     const quint32 niveau = huidigeRegel.niveau;
-    for (qint32 i = volgendeRegelIndex; size_t(i) < regels.size() && regels[size_t(i)].niveau > niveau; ++i) {
+    for (qint32 i = volgendeRegelIndex; size_t(i) < regels.size() && this->niveau(size_t(i)) > niveau; ++i) {
         if (regels[size_t(i)].tagcode != T::Type)
             continue;
         const QStringView type = regels[size_t(i)].waarde().in(tekst);

@@ -3,9 +3,10 @@
 
 #include "dates/ClsDatum.h"
 
-#include <QHashFunctions>
 #include <QString>
 #include <QStringView>
+
+#include <algorithm>
 
 // The reader methods a line can carry, chosen by its tag when it is parsed (ClsGedcom's handler
 // table maps each to its method and the kind of target it takes).
@@ -64,24 +65,35 @@ struct ClsGedcomTekstdeel {
 // the value is kept as written ("@@" is folded when the line is fetched). A line holds a value or a
 // pointer, never both, so they share one piece of the text; the dates of a DATE line are read from
 // its value when the line is fetched, and the number of an INDI or FAM record line is kept beside
-// the list of those lines.
+// the list of those lines. The line's number in the file is kept by the reader beside the store
+// (lines follow each other there, but for the empty and malformed ones it skipped), and so is a
+// level too deep for the small field here.
 struct ClsGedcomLine {
-    quint32 niveau = 0;
-    qint16 tagcode = 0; // 1-207 from the tag table, 0 unknown or missing, negative for record lines
-    eGedcomHandler handler = eGedcomHandler::Geen;
+    static constexpr quint32 diepNiveau = 63; // this and deeper levels: the reader holds the level
+
+    // The four small fields share one word (16 bytes a line in all): the handler and the tag
+    // word's length fill a byte each, the tag code (-8 to 255) and the level share the rest.
+    eGedcomHandler handler : 8 = eGedcomHandler::Geen;
 
 private:
-    quint8 m_tagwoordLengte = 0; // here, beside the other small fields, to keep the line at 24 bytes
+    quint32 m_tagwoordLengte : 8 = 0;
+
+public:
+    qint32 tagcode : 10 = 0; // 1-207 from the tag table, 0 unknown or missing, negative for record lines
+
+private:
+    quint32 m_niveau : 6 = 0;
     quint32 m_tagwoordBegin = 0;
     quint32 m_inhoudBegin = 0;
     quint32 m_inhoudLengte = 0;
 
 public:
-    quint32 regelnummer = 0; // the line's number in the file (CR, LF or CR LF end a line)
-
     ClsGedcomTekstdeel tagwoord() const { return {m_tagwoordBegin, m_tagwoordLengte}; }
     ClsGedcomTekstdeel waarde() const { return isPointer() ? ClsGedcomTekstdeel() : inhoud(); }
     ClsGedcomTekstdeel pointer() const { return isPointer() ? inhoud() : ClsGedcomTekstdeel(); }
+    // The level, or diepNiveau for that level and every deeper one.
+    quint32 kortNiveau() const { return m_niveau; }
+    void zetNiveau(quint32 niveau) { m_niveau = std::min(niveau, diepNiveau); }
     // A tag word is at most 254 characters long (the reader cuts it there).
     void zetTagwoord(quint32 begin, quint32 lengte) {
         m_tagwoordBegin = begin;
@@ -102,7 +114,7 @@ private:
         m_inhoudLengte = lengte | (pointer ? pointerBit : 0);
     }
 };
-static_assert(sizeof(ClsGedcomLine) <= 24, "the line store of a large file must stay small");
+static_assert(sizeof(ClsGedcomLine) <= 16, "the line store of a large file must stay small");
 
 // The line handed out by the line fetch: its CONC and CONT lines joined into the value, doubled
 // at-signs folded. The tag word and the pointer still point into the import text.
@@ -121,20 +133,9 @@ struct ClsGedcomHuidigeRegel {
 
 // One cross-reference of the file: the record's first line and the number the record gets (INDI
 // the person number, FAM the relation id; others 0 until a handler reads the record).
-// The text itself is the map's key.
+// The text itself is the table's key.
 struct ClsGedcomXreference {
     qint32 regelIndex = 0;
     quint32 nummer = 0;
     qint32 extra = 0;
-};
-
-// The cross-references are looked up by the pointer as it stands in the text: no string is made
-// for a look-up, and a hash finds it in one step however large the file.
-struct ClsGedcomXreferenceHash {
-    using is_transparent = void;
-    size_t operator()(QStringView tekst) const noexcept { return qHash(tekst); }
-};
-struct ClsGedcomXreferenceGelijk {
-    using is_transparent = void;
-    bool operator()(QStringView a, QStringView b) const noexcept { return a == b; }
 };

@@ -110,7 +110,7 @@ void ClsGedcom::meldOngelezenRecords() {
     std::map<QString, qint32> aantallen;
     for (size_t i = 0; i < regels.size(); ++i) {
         const ClsGedcomLine &regel = regels[i];
-        if (regel.niveau != 0)
+        if (regel.kortNiveau() != 0)
             continue;
         QString soort;
         switch (regel.tagcode) {

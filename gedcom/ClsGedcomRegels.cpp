@@ -109,7 +109,12 @@ void ClsGedcom::slaRegeleindenOver() {
 QStringView ClsGedcom::leesWoord(quint32 &begin, quint32 &aantal) {
     begin = leespositie;
     while (leespositie < lengte && !isScheiding(tekst[leespositie]) && leespositie - begin < langsteWoord) {
-        tekst[leespositie] = char16_t(QChar::toUpper(char32_t(tekst[leespositie])));
+        // Tags and pointers are nearly always plain ASCII: those letters without the Unicode tables.
+        const char16_t c = tekst[leespositie];
+        if (c < 0x80)
+            tekst[leespositie] = c >= u'a' && c <= u'z' ? char16_t(c - (u'a' - u'A')) : c;
+        else
+            tekst[leespositie] = char16_t(QChar::toUpper(char32_t(c)));
         ++leespositie;
     }
     aantal = leespositie - begin;
@@ -117,6 +122,8 @@ QStringView ClsGedcom::leesWoord(quint32 &begin, quint32 &aantal) {
 }
 
 bool ClsGedcom::leesRegel(ClsGedcomLine &regel) {
+    m_leesRegelnummer = 0;
+    m_leesNiveau = 0;
     if (eindeTekst)
         return false;
     // Empty lines, blank-only lines and stray NULs take no place among the stored lines.
@@ -129,12 +136,13 @@ bool ClsGedcom::leesRegel(ClsGedcomLine &regel) {
             break;
         slaRegeleindenOver();
     }
-    regel.regelnummer = leesregel;
+    m_leesRegelnummer = leesregel;
     regelInBehandeling = leesregel;
     const qint32 niveau = leesNiveau();
     if (niveau < 0)
         return false;
-    regel.niveau = quint32(niveau);
+    m_leesNiveau = quint32(niveau);
+    regel.zetNiveau(m_leesNiveau);
     if (!leesTag(regel))
         return false;
     return leesWaarde(regel);
@@ -159,7 +167,7 @@ bool ClsGedcom::leesTag(ClsGedcomLine &regel) {
     quint32 begin = 0, aantal = 0;
     const QStringView woord = leesWoord(begin, aantal);
     regel.zetTagwoord(begin, aantal);
-    if (regel.niveau == 0)
+    if (regel.kortNiveau() == 0)
         inKopRecord = gedcomTagcodes.code(woord) == nsGedcomTag::Head;
     if (leespositie < lengte && !isRegeleinde(tekst[leespositie]))
         ++leespositie; // the one separator (or the character after a cut word)
@@ -217,7 +225,7 @@ bool ClsGedcom::leesTag(ClsGedcomLine &regel) {
         if (r.tagcode == soort) {
             regel.tagcode = qint16(r.soortcode);
             regel.handler = r.handler;
-            registreerRecord(regel, woord, r.soortcode);
+            registreerRecord(woord, r.soortcode);
             return true;
         }
     if (soort != 0)
@@ -263,7 +271,7 @@ bool ClsGedcom::leesWaarde(ClsGedcomLine &regel) {
     return true;
 }
 
-void ClsGedcom::registreerRecord(ClsGedcomLine &regel, QStringView verwijzing, qint32 soortcode) {
+void ClsGedcom::registreerRecord(QStringView verwijzing, qint32 soortcode) {
     const qint32 index = qint32(regels.size());
     quint32 nummer = 0;
     if (soortcode == -1) {
@@ -278,14 +286,13 @@ void ClsGedcom::registreerRecord(ClsGedcomLine &regel, QStringView verwijzing, q
         nummer = nieuwRelatieIdVoorBestand();
         familienummers.push_back(nummer);
     }
-    const QString sleutel = verwijzing.toString();
-    const auto [plek, nieuw] = verwijzingen.try_emplace(sleutel);
+    const auto [plek, nieuw] = verwijzingen.voegIn(verwijzing);
     // Both records keep the number they drew; pointers follow the last one.
-    if (!nieuw && m_gemeldeDubbelen.insert(sleutel).second)
-        meld(vertaal("Dubbele verwijzing ") + sleutel + vertaal(" op regel ") +
-                 QString::number(regel.regelnummer),
+    if (!nieuw && m_gemeldeDubbelen.insert(verwijzing.toString()).second)
+        meld(vertaal("Dubbele verwijzing ") + verwijzing.toString() + vertaal(" op regel ") +
+                 QString::number(m_leesRegelnummer),
              1);
-    plek->second = {index, nummer, 0};
+    *plek = {index, nummer, 0};
 }
 
 void ClsGedcom::sluitFamilietellers() {
@@ -313,16 +320,23 @@ void ClsGedcom::meldOnbekend(QStringView woord) {
 }
 
 void ClsGedcom::vouwApenstaarten(QString &waarde) {
-    if (!waarde.contains(u"@@"))
+    // The first "@@" by the fast search for one character; most values have no at-sign at all.
+    const QStringView tekst(waarde);
+    const qsizetype n = tekst.size();
+    qsizetype eerste = tekst.indexOf(u'@');
+    while (eerste >= 0 && !(eerste + 1 < n && tekst[eerste + 1] == u'@'))
+        eerste = tekst.indexOf(u'@', eerste + 1);
+    if (eerste < 0)
         return;
-    QString gevouwen;
-    gevouwen.reserve(waarde.size());
-    for (qsizetype i = 0; i < waarde.size(); ++i) {
-        gevouwen.append(waarde[i]);
-        if (waarde[i] == u'@' && i + 1 < waarde.size() && waarde[i + 1] == u'@')
+    // Folded in place from there: each "@@" keeps its first at-sign, read from left to right.
+    QChar *d = waarde.data();
+    qsizetype schrijf = eerste + 1;
+    for (qsizetype i = eerste + 2; i < n; ++i) {
+        d[schrijf++] = d[i];
+        if (d[i] == u'@' && i + 1 < n && d[i + 1] == u'@')
             ++i;
     }
-    waarde = gevouwen;
+    waarde.truncate(schrijf);
 }
 
 void ClsGedcom::datumsVan(const ClsGedcomLine &regel, ClsDatum &datum1, ClsDatum &datum2) const {
@@ -349,7 +363,8 @@ bool ClsGedcom::volgendeRegel() {
         return false;
     huidigeRegelIndex = volgendeRegelIndex++;
     const ClsGedcomLine &regel = regels[size_t(huidigeRegelIndex)];
-    huidigeRegel.niveau = regel.niveau;
+    const quint32 regelNiveau = niveau(size_t(huidigeRegelIndex));
+    huidigeRegel.niveau = regelNiveau;
     huidigeRegel.tagcode = regel.tagcode;
     // The value goes into the previous line's buffer where no handler kept a copy of it: a
     // file of millions of lines then allocates only for the values that are kept.
@@ -363,13 +378,26 @@ bool ClsGedcom::volgendeRegel() {
     }
     huidigeRegel.pointer = regel.pointer().in(tekst);
     huidigeRegel.tagwoord = regel.tagwoord().in(tekst);
-    huidigeRegel.regelnummer = regel.regelnummer;
+    huidigeRegel.regelnummer = regelnummer(size_t(huidigeRegelIndex));
     huidigeRegel.nummer = recordnummer(huidigeRegelIndex, regel.tagcode);
     datumsVan(regel, huidigeRegel.datum1, huidigeRegel.datum2);
     huidigeRegel.handler = regel.handler;
+    // The continuation lines' length first, so that the value grows once however many there are.
+    qsizetype totaal = huidigeRegel.waarde.size();
+    for (size_t i = size_t(volgendeRegelIndex); i < regels.size() && niveau(i) > regelNiveau; ++i) {
+        const ClsGedcomLine &volgende = regels[i];
+        if (volgende.tagcode == nsGedcomTag::Conc)
+            totaal += volgende.waarde().lengte;
+        else if (volgende.tagcode == nsGedcomTag::Cont)
+            totaal += 2 + volgende.waarde().lengte;
+        else
+            break;
+    }
+    if (totaal > huidigeRegel.waarde.size())
+        huidigeRegel.waarde.reserve(totaal);
     while (size_t(volgendeRegelIndex) < regels.size()) {
         const ClsGedcomLine &volgende = regels[size_t(volgendeRegelIndex)];
-        if (volgende.niveau <= regel.niveau)
+        if (niveau(size_t(volgendeRegelIndex)) <= regelNiveau)
             break;
         if (volgende.tagcode == nsGedcomTag::Conc)
             huidigeRegel.waarde += volgende.waarde().in(tekst);
@@ -383,4 +411,28 @@ bool ClsGedcom::volgendeRegel() {
     vouwApenstaarten(huidigeRegel.waarde);
     regelInBehandeling = huidigeRegel.regelnummer;
     return true;
+}
+
+void ClsGedcom::bewaarRegel(const ClsGedcomLine &regel) {
+    const quint32 index = quint32(regels.size());
+    regels.push_back(regel);
+    if (m_regelnummers.empty() ||
+        m_regelnummers.back().second + (index - m_regelnummers.back().first) != m_leesRegelnummer)
+        m_regelnummers.emplace_back(index, m_leesRegelnummer);
+    if (m_leesNiveau >= ClsGedcomLine::diepNiveau)
+        m_diepeNiveaus.emplace_back(index, m_leesNiveau);
+}
+
+quint32 ClsGedcom::diepNiveauVan(size_t index) const {
+    const auto plek = std::lower_bound(m_diepeNiveaus.begin(), m_diepeNiveaus.end(), quint32(index),
+                                       [](const auto &paar, quint32 i) { return paar.first < i; });
+    return plek != m_diepeNiveaus.end() && plek->first == index ? plek->second : ClsGedcomLine::diepNiveau;
+}
+
+quint32 ClsGedcom::regelnummer(size_t index) const {
+    const auto plek = std::upper_bound(m_regelnummers.begin(), m_regelnummers.end(), quint32(index),
+                                       [](quint32 i, const auto &paar) { return i < paar.first; });
+    if (plek == m_regelnummers.begin())
+        return 0;
+    return std::prev(plek)->second + (quint32(index) - std::prev(plek)->first);
 }

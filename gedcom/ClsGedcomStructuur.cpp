@@ -51,9 +51,9 @@ void ClsGedcom::controleerStructuur() {
             break;
         ClsGedcomLine regel;
         if (leesRegel(regel)) {
-            zonderGeheugenfout([&] { regels.push_back(regel); });
+            zonderGeheugenfout([&] { bewaarRegel(regel); });
         } else if (!eindeTekst) {
-            meld(vertaal("GEDCOM-structuur onjuist op regel ") + QString::number(regel.regelnummer), 1);
+            meld(vertaal("GEDCOM-structuur onjuist op regel ") + QString::number(m_leesRegelnummer), 1);
             // The rest of the line goes, up to its line break.
             while (leespositie < lengte && tekst[leespositie] != u'\r' && tekst[leespositie] != u'\n')
                 ++leespositie;
@@ -74,6 +74,13 @@ void ClsGedcom::controleerStructuur() {
     // slot is reserved in the index itself: an unfilled slot would become a link of person 0.
     if (aantalKoppelingen > 0)
         zonderGeheugenfout([&] { nieuweKoppelingen.reserve(size_t(aantalKoppelingen)); });
+    // Every person gets a person, birth and death record: their files are sized once.
+    if (db && aantalPersonen > 0)
+        zonderGeheugenfout([&] {
+            for (ClsRecordbestand *bestand :
+                 std::initializer_list<ClsRecordbestand *>{&db->personen, &db->geboortes, &db->overlijdens})
+                bestand->reserveerSlots(quint32(aantalPersonen));
+        });
 
     meld(vertaal("GEDCOM-bestand controleren gereed"), 0);
     meld(vertaal("Personen: ") + QString::number(aantalPersonen), 0);

@@ -240,9 +240,40 @@ ClsGedcomTagtabel::ClsGedcomTagtabel() {
     m_opTekst.reserve(m_tags.size());
     for (const auto &[tag, code] : m_tags)
         m_opTekst.emplace(std::u16string_view(reinterpret_cast<const char16_t *>(tag.utf16()), size_t(tag.size())), code);
+    m_kort.resize(1024);
+    for (const auto &[tag, code] : m_tags) {
+        const quint64 sleutel = kort(tag);
+        if (sleutel == 0)
+            continue;
+        size_t v = vakVan(sleutel);
+        while (m_kort[v].sleutel != 0)
+            v = (v + 1) % m_kort.size();
+        m_kort[v] = {sleutel, code};
+    }
+}
+
+quint64 ClsGedcomTagtabel::kort(QStringView tag) {
+    if (tag.isEmpty() || tag.size() > 8)
+        return 0;
+    quint64 sleutel = 0;
+    for (const QChar c : tag) {
+        if (c.unicode() == 0 || c.unicode() >= 0x80)
+            return 0;
+        sleutel = sleutel << 7 | c.unicode();
+    }
+    return sleutel;
 }
 
 qint32 ClsGedcomTagtabel::code(QStringView tag) const {
+    // Every short tag of the table is in the small table: a short text missing there is unknown.
+    if (const quint64 sleutel = kort(tag)) {
+        for (size_t v = vakVan(sleutel);; v = (v + 1) % m_kort.size()) {
+            if (m_kort[v].sleutel == sleutel)
+                return m_kort[v].code;
+            if (m_kort[v].sleutel == 0)
+                return 0;
+        }
+    }
     const auto plek = m_opTekst.find(std::u16string_view(reinterpret_cast<const char16_t *>(tag.utf16()), size_t(tag.size())));
     return plek != m_opTekst.end() ? plek->second : 0;
 }

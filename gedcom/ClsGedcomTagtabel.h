@@ -42,7 +42,18 @@ public:
     std::size_t aantal() const { return m_tags.size(); }
 
 private:
+    // A tag of at most eight ASCII characters (none of them NUL) as one number, 0 for any other.
+    static quint64 kort(QStringView tag);
+    static size_t vakVan(quint64 sleutel) { return size_t((sleutel * 0x9E3779B97F4A7C15ull) >> 54); }
+    struct Vak {
+        quint64 sleutel = 0;
+        qint32 code = 0;
+    };
+
     std::vector<std::pair<QString, qint32>> m_tags; // sorted by text
+    // The short tags once more, in a small table that a probe reads without hashing text: nearly
+    // every tag of a file is one of them. 1024 slots, far more than there are short tags.
+    std::vector<Vak> m_kort;
     // The same by their characters (views of m_tags, filled once): every line of a file is looked up.
     std::unordered_map<std::u16string_view, qint32> m_opTekst;
 };

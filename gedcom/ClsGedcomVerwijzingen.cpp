@@ -8,11 +8,10 @@ using nsGedcomTekst::vertaal;
 
 quint32 ClsGedcom::volgVerwijzing(qint32 soortcode, bool altijdLezen, const std::function<quint32()> &lees) {
     const QStringView sleutel = huidigeRegel.pointer;
-    const auto plek = verwijzingen.find(sleutel);
+    const ClsGedcomXreference *plek = verwijzingen.find(sleutel);
     // A pointer that no record of its kind registered would read some other line as the record.
-    const bool bekend = plek != verwijzingen.end() && plek->second.regelIndex >= 0 &&
-                        size_t(plek->second.regelIndex) < regels.size() &&
-                        regels[size_t(plek->second.regelIndex)].tagcode == soortcode;
+    const bool bekend = plek && plek->regelIndex >= 0 && size_t(plek->regelIndex) < regels.size() &&
+                        regels[size_t(plek->regelIndex)].tagcode == soortcode;
     if (!bekend) {
         if (gemeldeVerwijzingen.insert(sleutel.toString()).second)
             meld(vertaal("Onbekende verwijzing ") + sleutel.toString() + vertaal(" op regel ") +
@@ -20,28 +19,31 @@ quint32 ClsGedcom::volgVerwijzing(qint32 soortcode, bool altijdLezen, const std:
                  1);
         return 0;
     }
-    ClsGedcomXreference &ingang = plek->second;
-    if (!altijdLezen && ingang.nummer != 0)
-        return ingang.nummer;
+    if (!altijdLezen && plek->nummer != 0)
+        return plek->nummer;
+    // The record's walk may add entries (pointers it names but no record declares), which moves
+    // them: the entry is looked up again for its result.
+    const qint32 recordRegel = plek->regelIndex;
     // The caller's line and position come back after the record, whatever its walk fetched.
     const ClsGedcomHuidigeRegel regel = huidigeRegel;
     const qint32 index = huidigeRegelIndex;
     const qint32 volgende = volgendeRegelIndex;
-    volgendeRegelIndex = ingang.regelIndex;
+    volgendeRegelIndex = recordRegel;
     if (volgendeRegel()) {
-        gelezenRecords.insert(ingang.regelIndex);
-        ingang.nummer = lees();
+        gelezenRecords.insert(recordRegel);
+        const quint32 nummer = lees();
+        verwijzingen.find(regel.pointer)->nummer = nummer;
     }
     huidigeRegel = regel;
     huidigeRegelIndex = index;
     volgendeRegelIndex = volgende;
     regelInBehandeling = huidigeRegel.regelnummer;
-    return ingang.nummer;
+    return verwijzingen.find(regel.pointer)->nummer;
 }
 
 bool ClsGedcom::volgendOnderdeel(quint32 niveau) {
     if (volgendeRegelIndex < 0 || size_t(volgendeRegelIndex) >= regels.size() ||
-        regels[size_t(volgendeRegelIndex)].niveau <= niveau)
+        this->niveau(size_t(volgendeRegelIndex)) <= niveau)
         return false;
     return volgendeRegel();
 }

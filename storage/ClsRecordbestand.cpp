@@ -66,6 +66,14 @@ void ClsRecordbestand::openStroom(qint16 toegang) {
     m_toegang = toegang;
 }
 
+void ClsRecordbestand::reserveerSlots(quint32 aantal) {
+    std::lock_guard slot(m_vergrendeling);
+    if (!m_stroom || !m_stroomInGeheugen)
+        return;
+    auto &beeld = static_cast<ClsGeheugenStroom &>(*m_stroom).inhoud();
+    beeld.reserve(std::max<qint64>(beeld.size(), slotpositie(m_aantal.load() + aantal)));
+}
+
 quint32 ClsRecordbestand::telRecords() {
     // Counting only reads: the read-only mode does not stop it, so no cached count is ever 0 by refusal.
     std::lock_guard slot(m_vergrendeling);

@@ -61,6 +61,9 @@ public:
     // Marks the slot deleted and raises the header's deleted-record counter (again for a slot that
     // was deleted already); false for a number at or beyond the count, or when refused.
     bool verwijderRecord(quint32 n, bool markeerDirty);
+    // Room for `aantal` more slots in an image held in memory, so that appends of a known number
+    // do not grow it step by step (each step a copy); nothing when the file is not held in memory.
+    void reserveerSlots(quint32 aantal);
     // The header's deleted-record counter.
     quint32 aantalVerwijderdeRecords();
     // Sets the counter (the restore, after packing); does not mark the file dirty.

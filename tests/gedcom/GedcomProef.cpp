@@ -102,7 +102,7 @@ QString ClsGedcomProef::waarde(size_t index) const {
 
 std::vector<quint32> ClsGedcomProef::regelnummers() const {
     std::vector<quint32> l;
-    for (const ClsGedcomLine &r : gedcom->regels)
-        l.push_back(r.regelnummer);
+    for (size_t i = 0; i < gedcom->regels.size(); ++i)
+        l.push_back(gedcom->regelnummer(i));
     return l;
 }

@@ -114,7 +114,8 @@ TEST(GedcomKarakterset, ApenstaartenGevouwenInDeOpgehaaldeRegel) {
     const struct {
         QString in, uit;
     } gevallen[] = {{u"@@"_qs, u"@"_qs},  {u"@@@"_qs, u"@@"_qs}, {u"@@@@"_qs, u"@@"_qs},
-                    {u"a@"_qs, u"a@"_qs}, {u"@"_qs, u"@"_qs},    {u"x@@y@"_qs, u"x@y@"_qs}};
+                    {u"a@"_qs, u"a@"_qs}, {u"@"_qs, u"@"_qs},    {u"x@@y@"_qs, u"x@y@"_qs},
+                    {u"a@b@@c@@@d"_qs, u"a@b@c@@d"_qs}, {u"@x@@"_qs, u"@x@"_qs}};
     for (const auto &g : gevallen) {
         QString w = g.in;
         ClsGedcom::vouwApenstaarten(w);

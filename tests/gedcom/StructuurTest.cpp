@@ -177,6 +177,63 @@ TEST(GedcomStructuur, DubbeleVerwijzingBehoudtBeideNummers) {
     EXPECT_EQ(g.verwijzingen[u"@I1@"_qs].regelIndex, 4);
 }
 
+// Levels beyond the line's small field keep their value: continuation lines still join the right
+// line and a deeper line still belongs to the one above it.
+TEST(GedcomStructuur, DiepeNiveausBlijvenZoalsGeschreven) {
+    ClsGedcomProef proef;
+    proef.zetTekst(kop + u"0 @I1@ INDI\n62 _A a\n63 _B b\n64 CONC c\n63 _C d\n1000 CONT e\n"
+                         u"999 _D f\n70 CONC g\n1 SEX M\n0 TRLR"_qs);
+    proef.controleer();
+    ClsGedcom &g = *proef.gedcom;
+    std::vector<quint32> niveaus;
+    for (size_t i = 0; i < g.regels.size(); ++i)
+        niveaus.push_back(g.niveau(i));
+    EXPECT_EQ(niveaus, (std::vector<quint32>{0, 1, 0, 62, 63, 64, 63, 1000, 999, 70, 1, 0}));
+    QStringList waarden;
+    for (g.volgendeRegelIndex = 3; g.volgendeRegel() && g.huidigeRegel.niveau > 1;)
+        waarden << g.huidigeRegel.waarde;
+    EXPECT_EQ(waarden, QStringList({u"a"_qs, u"bc"_qs, u"d\r\ne"_qs, u"f"_qs, u"g"_qs}));
+    g.volgendeRegelIndex = 4;
+    EXPECT_TRUE(g.volgendOnderdeel(62));
+    EXPECT_EQ(g.huidigeRegel.waarde, u"bc"_qs);
+    g.volgendeRegelIndex = 7;
+    EXPECT_TRUE(g.volgendOnderdeel(999));
+    g.volgendeRegelIndex = 8;
+    EXPECT_FALSE(g.volgendOnderdeel(999));
+}
+
+// The cross-reference table finds every key of a large file, keys that share a hash bucket or a
+// prefix included, and adds an entry only once.
+TEST(GedcomStructuur, VerwijzingtabelVindtElkeSleutel) {
+    ClsGedcomVerwijzingtabel tabel;
+    EXPECT_TRUE(tabel.empty());
+    EXPECT_EQ(tabel.find(u"@I1@"), nullptr);
+    EXPECT_EQ(tabel.count(u"@I1@"), 0u);
+    const int aantal = 20000;
+    for (int i = 0; i < aantal; ++i) {
+        const QString sleutel = u"@I"_qs + QString::number(i) + u'@';
+        const auto [ingang, nieuw] = tabel.voegIn(sleutel);
+        ASSERT_TRUE(nieuw);
+        *ingang = {i, quint32(i) * 3, 0};
+    }
+    EXPECT_FALSE(tabel.voegIn(u"@I7@").second);
+    EXPECT_EQ(tabel.size(), size_t(aantal));
+    for (int i = 0; i < aantal; ++i) {
+        const QString sleutel = u"@I"_qs + QString::number(i) + u'@';
+        const ClsGedcomXreference *ingang = tabel.find(sleutel);
+        ASSERT_NE(ingang, nullptr) << i;
+        EXPECT_EQ(ingang->regelIndex, i);
+        EXPECT_EQ(ingang->nummer, quint32(i) * 3);
+    }
+    EXPECT_EQ(tabel.find(u"@I1"), nullptr);
+    EXPECT_EQ(tabel.find(u"@I20000@"), nullptr);
+    EXPECT_EQ(tabel[u"@X@"].nummer, 0u);
+    EXPECT_EQ(tabel.size(), size_t(aantal) + 1);
+    tabel.clear();
+    EXPECT_TRUE(tabel.empty());
+    EXPECT_EQ(tabel.find(u"@I7@"), nullptr);
+}
+
 TEST(GedcomStructuur, HerhaaldRelatienummerWordtOpnieuwGetrokken) {
     ClsGedcomProef proef;
     std::vector<quint32> trekkingen{5, 5, 5, 7, 5, 9};
@@ -249,7 +306,7 @@ TEST(GedcomStructuur, HerhaaldeDelenStaanEenKeerInDeVerdichteTekst) {
         const QString woord = g.regels[i].tagwoord().in(g.tekst).toString();
         if (woord == u"PLAC"_qs)
             plaatsen.push_back(i);
-        else if (woord == u"SOUR"_qs && g.regels[i].niveau == 2)
+        else if (woord == u"SOUR"_qs && g.niveau(i) == 2)
             bronnen.push_back(i);
     }
     ASSERT_EQ(plaatsen.size(), 4u);

@@ -18,6 +18,8 @@ TEST(GedcomTagtabel, ExactHoofdlettergevoeligMetAliassen) {
         {u"SURN", 130}, {u"TEMP", 132},  {u"_TITL3", 135}, {u"_KWENDEL_RESO", 207},
         {u"HEAD", 72},  {u"name", 0},    {u"Name", 0},     {u"NAME ", 0},
         {u"", 0},       {u"_FOO", 0},
+        // Eight characters and more, and letters beyond ASCII.
+        {u"_PRIVACY", 161}, {u"_KWENDEL_TBS", 144}, {u"_PRIVACYX", 0}, {u"NAMEN", 0}, {u"NAM\u00C9", 0},
     };
     for (const auto &g : gevallen)
         EXPECT_EQ(gedcomTagcodes.code(QStringView(g.tag)), g.code) << QString::fromUtf16(g.tag).toStdString();
@@ -44,6 +46,9 @@ TEST(GedcomDatum, WaardeInTweeDatums) {
         // Whole words only: TO inside OKTOBER is no period.
         {u"3 OKTOBER 1901", ClsDatum::vanDagMaandJaar(3, 10, 1901), ClsDatum::vanDagMaandJaar(3, 10, 1901)},
         {u"FROM 3 OKTOBER 1901 TO 1910", ClsDatum::vanDagMaandJaar(3, 10, 1901), d(u"1910")},
+        {u"FROMAGE 1901 TO 1910", leeg, d(u"FROMAGE 1901 TO 1910")},
+        {u"TO 1910 FROM 1901", d(u"1901"), d(u"1910")},
+        {u"BETWEEN 1901 AND 1910 AND 1920", d(u"1901"), d(u"1910 AND 1920")},
         {u"(een zin)", leeg, leeg},
         {u"", leeg, leeg},
     };
