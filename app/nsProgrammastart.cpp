@@ -48,6 +48,7 @@
 #include "windows/ui/nsPersonenlijstFabrieken.h"
 
 #include <QApplication>
+#include <QEvent>
 #include <QLocale>
 
 nsProgrammastart::ClsOmgeving &nsProgrammastart::omgeving() {
@@ -57,6 +58,14 @@ nsProgrammastart::ClsOmgeving &nsProgrammastart::omgeving() {
 }
 
 namespace {
+// Closing the main window ends the event loop, and Qt posts a quit of its own once the last window
+// is closed. Left in the queue, that quit would end the next event loop at once (a modal window's,
+// or that of a later start in this process) before its window is ever answered.
+void laatGeenEindeAchter() {
+    if (QCoreApplication *app = QCoreApplication::instance())
+        QCoreApplication::removePostedEvents(app, QEvent::Quit);
+}
+
 // The start's rules on the command line, the reporter and the preferences; false when the start is
 // refused (its message shown).
 bool pasStartregelsToe(const std::optional<QString> &opdrachtregel) {
@@ -87,6 +96,7 @@ bool nsProgrammastart::start(const std::optional<QString> &opdrachtregel) {
     // The end of an earlier run in this process (a test's) left the shutdown flag set; with it the
     // window build would do nothing and the menu state would never follow the tree.
     programmaSluit = false;
+    laatGeenEindeAchter();
     nsCrashrapporteur::benoemThread(QStringLiteral("Kwendel - main"));
 
     // 1. What the settings need, lowest layer first; nothing here reads a setting.
@@ -178,6 +188,7 @@ int nsProgrammastart::hoofdroutine(const std::optional<QString> &opdrachtregel,
 }
 
 void nsProgrammastart::stop() {
+    laatGeenEindeAchter();
     nsHoofdvensterStart::verwijder();
     nsKoppelVensters::verwijder();
     TFrmMyHeritageMonitor::verwijder();

@@ -48,7 +48,6 @@ QStringList indeling() {
 
 TEST(Heropenen, DeGridsVanHetHoofdvensterBlijvenGelijk) {
     ClsTestStart start;
-    nsTestOmgeving::leegKwendelHome(); // an earlier test's tree stands where the new one goes
     ClsGescripteVraagDialoog dialoog;
     for (int i = 0; i < 8; ++i)
         dialoog.voegAntwoordToe(7);

@@ -1,6 +1,6 @@
 // The program's main routine: the crash reporter against the edition, the exit codes, the developer
 // switch and an exception from the main window's start routine.
-#include "app/nsProgrammastart.h"
+#include "ClsTestStart.h"
 
 #include "foundation/ClsGescripteVraagDialoog.h"
 #include "foundation/ClsVersie.h"
@@ -21,14 +21,9 @@ namespace {
 class Hoofdroutine : public ::testing::Test {
 protected:
     Hoofdroutine() {
-        nsWebadressen::site = QStringLiteral("https://127.0.0.1:1"); // no fetch leaves the machine
-        omgeving = nsProgrammastart::omgeving();
         nsProgrammastart::omgeving().toonMelding = [this](const QString &tekst) { meldingen << tekst; };
     }
-    ~Hoofdroutine() override {
-        nsProgrammastart::omgeving() = omgeving;
-        nsProgrammastart::stop();
-    }
+    ~Hoofdroutine() override { nsProgrammastart::stop(); }
     // The exit code with the reporter on or off; `lus` stands for the event loop.
     int start(bool rapporteur, const std::optional<QString> &regel = std::nullopt) {
         nsProgrammastart::omgeving().rapporteurAan = [rapporteur] { return rapporteur; };
@@ -38,7 +33,7 @@ protected:
             ontwikkelaar = nsInstellingen::isOntwikkelaarsmodus && nsInstellingen::isOntwikkelaarsmodus();
         });
     }
-    nsProgrammastart::ClsOmgeving omgeving;
+    ClsTestStart teststart;
     ClsGescripteVraagDialoog dialoog;
     QStringList meldingen;
     int lussen = 0;

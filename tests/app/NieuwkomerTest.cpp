@@ -1,5 +1,6 @@
 // A newcomer's first session: an empty program folder, a new tree, its first person, save and exit;
 // the next start opens that tree again with that person.
+#include "ClsTestStart.h"
 #include "EerstePersoon.h"
 #include "app/nsProgrammastart.h"
 
@@ -24,11 +25,7 @@
 
 namespace {
 TEST(Nieuwkomer, NieuwEerstePersoonOpslaanAfsluitenEnWeerOpenen) {
-    nsWebadressen::site = QStringLiteral("https://127.0.0.1:1"); // no fetch leaves the machine
-    const bool test = ClsVersie::vanProgramma().isTestversie() && ClsVersie::vanProgramma().release == 0;
-    const nsProgrammastart::ClsOmgeving omgeving = nsProgrammastart::omgeving();
-    nsProgrammastart::omgeving().rapporteurAan = [test] { return test; };
-    nsTestOmgeving::leegKwendelHome();
+    ClsTestStart start;
     ASSERT_FALSE(QFile::exists(nsKwendel::programmaIniPad()));
     ClsGescripteVraagDialoog dialoog;
     for (int i = 0; i < 8; ++i)
@@ -75,7 +72,6 @@ TEST(Nieuwkomer, NieuwEerstePersoonOpslaanAfsluitenEnWeerOpenen) {
                                                  getoond = huidigPersoonModel ? huidigPersoonModel->persoonId : 0;
                                              }),
               0);
-    nsProgrammastart::omgeving() = omgeving;
     EXPECT_EQ(heropend, pad);
     EXPECT_EQ(getoond, eerste);
 }

@@ -1,5 +1,5 @@
 // The program's real start routine, run as the program runs it on a fresh program folder.
-#include "app/nsProgrammastart.h"
+#include "ClsTestStart.h"
 
 #include "database/ClsConversieNaar8.h"
 #include "database/ClsDatabase.h"
@@ -206,12 +206,12 @@ const std::vector<Haak> &haken() {
 class Programmastart : public ::testing::Test {
 protected:
     void TearDown() override { nsProgrammastart::stop(); }
+    ClsTestStart teststart;
     ClsGescripteVraagDialoog dialoog;
 };
 } // namespace
 
 TEST_F(Programmastart, EersteStartOpEenLegeProgrammamap) {
-    nsTestOmgeving::leegKwendelHome();
     ASSERT_FALSE(QFile::exists(nsKwendel::programmaIniPad()));
     nsKwendel::privacyModusPerThread.zetModus(0);
     ASSERT_TRUE(nsProgrammastart::start());

@@ -64,7 +64,8 @@ protected:
                 dialoog.voegAntwoordToe(6);
             FrmPersoon->show();
             QTimer::singleShot(0, inDeLus);
-            QTimer::singleShot(20000, [] { QApplication::exit(1); });
+            // With the main window, so that it never fires into a later start.
+            QTimer::singleShot(20000, FrmPersoon, [] { QApplication::exit(1); });
             uitkomst = QApplication::exec();
         });
         EXPECT_EQ(code, 0);

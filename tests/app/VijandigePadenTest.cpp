@@ -1,7 +1,7 @@
 // The whole program started on hostile files: as the last tree, as the tree of a link on the
 // command line, and as the settings file. Each start reaches its main window without waiting, and
 // nothing outside the tree's folder or the program folder is deleted or changed.
-#include "app/nsProgrammastart.h"
+#include "ClsTestStart.h"
 
 #include "database/ClsDatabase.h"
 #include "foundation/ClsGescripteVraagDialoog.h"
@@ -24,16 +24,9 @@ namespace {
 class VijandigePaden : public ::testing::Test {
 protected:
     VijandigePaden() : buiten(map.pad("buiten")) {
-        nsWebadressen::site = QStringLiteral("https://127.0.0.1:1"); // no fetch leaves the machine
-        omgeving = nsProgrammastart::omgeving();
         nsProgrammastart::omgeving().toonMelding = [](const QString &) {};
-        const bool test = ClsVersie::vanProgramma().isTestversie() && ClsVersie::vanProgramma().release == 0;
-        nsProgrammastart::omgeving().rapporteurAan = [test] { return test; };
     }
-    ~VijandigePaden() override {
-        nsProgrammastart::omgeving() = omgeving;
-        nsProgrammastart::stop();
-    }
+    ~VijandigePaden() override { nsProgrammastart::stop(); }
     // Runs the program; true when its event loop was reached with the main window made.
     // `geopend` tells which tree the main window then had open.
     bool draai(const std::optional<QString> &regel = std::nullopt) {
@@ -79,7 +72,7 @@ protected:
             EXPECT_FALSE(nsBestand::isLink(nsBestand::werkmap(pad)));
     }
 
-    nsProgrammastart::ClsOmgeving omgeving;
+    ClsTestStart start;
     ClsGescripteVraagDialoog dialoog;
     QString geopend;
     TijdelijkeMap map;

@@ -1,6 +1,6 @@
 // "Zoeken..." on the real start: the result window opens at a size that shows its rows.
-#include "../EerstePersoon.h"
-#include "../ClsTestStart.h"
+#include "EerstePersoon.h"
+#include "ClsTestStart.h"
 
 #include "database/ClsDatabase.h"
 #include "foundation/ClsGescripteVraagDialoog.h"
@@ -40,7 +40,6 @@ QString watTeZienIs(const ClsGescripteVraagDialoog &dialoog) {
 
 TEST(Zoekresultaatvenster, OpentOpEenMaatDieZijnRijenToont) {
     ClsTestStart start;
-    nsTestOmgeving::leegKwendelHome(); // an earlier test's tree stands where the new one goes
     ClsGescripteVraagDialoog dialoog;
     for (int i = 0; i < 8; ++i)
         dialoog.voegAntwoordToe(7);
