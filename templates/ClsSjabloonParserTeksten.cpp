@@ -5,21 +5,12 @@
 #include "database/ClsDatabase.h"
 #include "foundation/Shellfuncties.h"
 #include "foundation/nsKwendelFolder.h"
+#include "platform/nsBestandssysteem.h"
 #include "settings/nsVoorkeurenRapport.h"
 #include "templates/ClsRapportOpdracht.h"
 #include "templates/nsSjabloonParserHelper.h"
 
 #include <QDir>
-#include <QFile>
-
-#include <sys/stat.h>
-
-namespace {
-bool isMap(const QString &pad) {
-    struct stat st;
-    return ::stat(QFile::encodeName(pad).constData(), &st) == 0 && S_ISDIR(st.st_mode);
-}
-} // namespace
 
 namespace {
 using Tabel = ClsBestandMetTekstrecords ClsDatabase::*;
@@ -167,7 +158,7 @@ void ClsSjabloonParser::zorgVoorUitvoermap() {
     verzoek->uitvoermap = uitvoerMap;
     // A site writes one page per person: making the folder for each page cost more than writing
     // the page's text. So a folder made before is only looked at, and made again when it went.
-    if (uitvoerMap == gemaakteUitvoermap && isMap(uitvoerMap))
+    if (uitvoerMap == gemaakteUitvoermap && nsBestandssysteem::bestaatMap(uitvoerMap))
         return;
     gemaakteUitvoermap = QDir().mkpath(uitvoerMap) ? uitvoerMap : QString();
 }
