@@ -2,14 +2,12 @@
 #include "storage/ClsTekstvolgorde.h"
 
 #include "platform/nsCollatie.h"
+#include "platform/nsDraden.h"
 
 #include <QHashFunctions>
 #include <QtEndian>
 #include <algorithm>
 #include <cstring>
-#include <exception>
-#include <system_error>
-#include <thread>
 
 namespace {
 // A full block is split in two halves. A build fills its blocks: a loaded table mostly serves
@@ -18,41 +16,11 @@ constexpr size_t maxBlok = 512;
 constexpr size_t bouwBlok = maxBlok - 1;
 // Below this many texts the keys are made on the calling thread alone.
 constexpr size_t draadDrempel = 20000;
-constexpr unsigned maxDraden = 4;
 // Waiting entries go in one by one while there are fewer than the blocks' entries divided by this:
 // an insert shifts a few kilobytes, a merge copies every entry.
 constexpr size_t samenvoegFactor = 16;
 // Beyond this many, the waiting entries' storage is given back after they went in.
 constexpr size_t bewaarWachtruimte = 4096;
-
-// Runs werk(deel) for every part: the first on the calling thread, each other one on a thread of
-// its own, or on the calling thread too when no thread is to be had. The first failure of a part
-// is thrown once all ended.
-void opDraden(size_t delen, const std::function<void(size_t)> &werk) {
-    std::vector<std::exception_ptr> fouten(delen);
-    const auto deel = [&](size_t d) {
-        try {
-            werk(d);
-        } catch (...) {
-            fouten[d] = std::current_exception();
-        }
-    };
-    {
-        std::vector<std::jthread> draden;
-        draden.reserve(delen);
-        for (size_t d = 1; d < delen; ++d) {
-            try {
-                draden.emplace_back(deel, d);
-            } catch (const std::system_error &) {
-                deel(d);
-            }
-        }
-        deel(0);
-    }
-    for (const std::exception_ptr &fout : fouten)
-        if (fout)
-            std::rethrow_exception(fout);
-}
 
 // The blocks of keys of the parts in one, each given back as it is copied; the entries of each
 // part (those from grens(deel) on) get their offsets moved to where its keys now lie.
@@ -163,11 +131,11 @@ void ClsTekstvolgorde::bouw(const std::vector<quint32> &posities, const SleutelM
     // part makes its keys into a block of its own and sorts its entries by them; the sorted parts
     // are then merged, and the keys copied in the order, a range of ranks per thread.
     const size_t n = posities.size();
-    const size_t delen = n < draadDrempel ? 1 : std::clamp<size_t>(std::thread::hardware_concurrency(), 1, maxDraden);
+    const size_t delen = n < draadDrempel ? 1 : nsDraden::aantalDelen(n, 1);
     const auto grens = [&](size_t deel) { return n * deel / delen; };
     std::vector<QByteArray> sleutels(delen);
     std::vector<Ingang> alle(n);
-    opDraden(delen, [&](size_t deel) {
+    nsDraden::opDraden(delen, [&](size_t deel) {
         QByteArray &blok = sleutels[deel];
         QByteArray sleutel;
         for (size_t i = grens(deel); i < grens(deel + 1); ++i) {
@@ -188,7 +156,7 @@ void ClsTekstvolgorde::bouw(const std::vector<quint32> &posities, const SleutelM
         return c != 0 ? c < 0 : a.positie < b.positie;
     };
     for (size_t breedte = 1; breedte < delen; breedte *= 2)
-        opDraden((delen - 1) / (2 * breedte) + 1, [&](size_t paar) {
+        nsDraden::opDraden((delen - 1) / (2 * breedte) + 1, [&](size_t paar) {
             const size_t links = paar * 2 * breedte;
             if (links + breedte < delen)
                 std::inplace_merge(alle.begin() + qsizetype(grens(links)), alle.begin() + qsizetype(grens(links + breedte)),
@@ -202,7 +170,7 @@ void ClsTekstvolgorde::bouw(const std::vector<quint32> &posities, const SleutelM
         waarden->assign(n, 0);
     std::vector<QByteArray> geordend(delen);
     std::vector<char> gelijkInDeel(delen, 0);
-    opDraden(delen, [&](size_t deel) {
+    nsDraden::opDraden(delen, [&](size_t deel) {
         const size_t van = grens(deel), tot = grens(deel + 1);
         QByteArray &blok = geordend[deel];
         blok.reserve(qsizetype(quint64(m_sleutels.size()) * (tot - van) / qMax<size_t>(n, 1)) + 64);
