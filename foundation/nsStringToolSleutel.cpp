@@ -36,28 +36,6 @@ constexpr size_t perDraad = 1024;
 }
 
 void nsStringTool::sorteerTeksten(QStringList &teksten, quint32 opties) {
-    // The keys are made on a few threads for a long list, each part into a block of its own,
-    // room made for keys a little longer than their texts.
-    const size_t n = size_t(teksten.size());
-    const bool natuurlijk = natuurlijkSorteren.load();
-    // An 8-bit key costs less than sharing it out.
-    const size_t delen = natuurlijk ? nsDraden::aantalDelen(n, perDraad) : 1;
-    const auto grens = [&](size_t deel) { return n * deel / delen; };
-    std::vector<QByteArray> blokken(delen);
-    std::vector<qsizetype> begin(n + delen);
-    nsDraden::opDraden(delen, [&](size_t deel) {
-        QByteArray &blok = blokken[deel];
-        qsizetype eenheden = 0;
-        for (size_t k = grens(deel); k < grens(deel + 1); ++k)
-            eenheden += std::as_const(teksten)[qsizetype(k)].size();
-        blok.reserve(eenheden * 3 / 2 + 8 * qsizetype(grens(deel + 1) - grens(deel)) + 64);
-        // Text k's key runs from begin[k + deel] to begin[k + deel + 1] in its part's block.
-        for (size_t k = grens(deel); k < grens(deel + 1); ++k) {
-            begin[k + deel] = blok.size();
-            sleutelVan(std::as_const(teksten)[qsizetype(k)], opties, natuurlijk, blok);
-        }
-        begin[grens(deel + 1) + deel] = blok.size();
-    });
     // Each text's place with its key's first sixteen bytes as two big-endian numbers, zero-padded:
     // where these differ, they order as the whole keys do, so that most steps of the sort compare
     // numbers. Equal keys keep the texts' order through their places.
@@ -69,17 +47,18 @@ void nsStringTool::sorteerTeksten(QStringList &teksten, quint32 opties) {
         const char *bytes;
         qsizetype lengte;
     };
-    std::vector<Plaats> volgorde(n);
+    // A long list is shared among a few threads: each makes the keys of its part into a block of
+    // its own (room made for keys a little longer than their texts) and sorts its part; the sorted
+    // parts are then merged.
+    const size_t n = size_t(teksten.size());
+    const bool natuurlijk = natuurlijkSorteren.load();
+    // An 8-bit key costs less than sharing it out.
+    const size_t delen = natuurlijk ? nsDraden::aantalDelen(n, perDraad) : 1;
+    const auto grens = [&](size_t deel) { return n * deel / delen; };
+    std::vector<QByteArray> blokken(delen);
     std::vector<Sleutel> sleutels(n);
-    for (size_t deel = 0; deel < delen; ++deel)
-        for (size_t k = grens(deel); k < grens(deel + 1); ++k) {
-            const Sleutel sleutel{blokken[deel].constData() + begin[k + deel], begin[k + deel + 1] - begin[k + deel]};
-            sleutels[k] = sleutel;
-            unsigned char zestien[16] = {};
-            std::memcpy(zestien, sleutel.bytes, size_t(qMin<qsizetype>(sleutel.lengte, 16)));
-            volgorde[k] = {qFromBigEndian<quint64>(zestien), qFromBigEndian<quint64>(zestien + 8), quint32(k)};
-        }
-    std::sort(volgorde.begin(), volgorde.end(), [&](const Plaats &x, const Plaats &y) {
+    std::vector<Plaats> volgorde(n);
+    const auto eerder = [&](const Plaats &x, const Plaats &y) {
         if (x.hoog != y.hoog)
             return x.hoog < y.hoog;
         if (x.laag != y.laag)
@@ -87,7 +66,38 @@ void nsStringTool::sorteerTeksten(QStringList &teksten, quint32 opties) {
         const Sleutel &a = sleutels[x.k], &b = sleutels[y.k];
         const int c = nsCollatie::vergelijkSleutels(a.bytes, a.lengte, b.bytes, b.lengte);
         return c != 0 ? c < 0 : x.k < y.k;
+    };
+    nsDraden::opDraden(delen, [&](size_t deel) {
+        const size_t van = grens(deel), tot = grens(deel + 1);
+        QByteArray &blok = blokken[deel];
+        qsizetype eenheden = 0;
+        for (size_t k = van; k < tot; ++k)
+            eenheden += std::as_const(teksten)[qsizetype(k)].size();
+        blok.reserve(eenheden * 3 / 2 + 8 * qsizetype(tot - van) + 64);
+        // First the offsets of the keys (the block may still move), then their places.
+        std::vector<qsizetype> begin(tot - van + 1);
+        for (size_t k = van; k < tot; ++k) {
+            begin[k - van] = blok.size();
+            sleutelVan(std::as_const(teksten)[qsizetype(k)], opties, natuurlijk, blok);
+        }
+        begin[tot - van] = blok.size();
+        for (size_t k = van; k < tot; ++k) {
+            sleutels[k] = {blok.constData() + begin[k - van], begin[k - van + 1] - begin[k - van]};
+            unsigned char zestien[16] = {};
+            std::memcpy(zestien, sleutels[k].bytes, size_t(qMin<qsizetype>(sleutels[k].lengte, 16)));
+            volgorde[k] = {qFromBigEndian<quint64>(zestien), qFromBigEndian<quint64>(zestien + 8), quint32(k)};
+        }
+        std::sort(volgorde.begin() + qsizetype(van), volgorde.begin() + qsizetype(tot), eerder);
     });
+    // By key and then by place, a total order: the merged parts are what one sort of all gives.
+    for (size_t breedte = 1; breedte < delen; breedte *= 2)
+        nsDraden::opDraden((delen - 1) / (2 * breedte) + 1, [&](size_t paar) {
+            const size_t links = paar * 2 * breedte;
+            if (links + breedte < delen)
+                std::inplace_merge(volgorde.begin() + qsizetype(grens(links)),
+                                   volgorde.begin() + qsizetype(grens(links + breedte)),
+                                   volgorde.begin() + qsizetype(grens(std::min(delen, links + 2 * breedte))), eerder);
+        });
     // A list of its own is emptied into the new one; a shared one is copied (a reference per text).
     QStringList gesorteerd(teksten.size());
     if (teksten.isDetached()) {

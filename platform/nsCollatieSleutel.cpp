@@ -59,6 +59,25 @@ unsigned char kleineLetter(unsigned char b) { return (b >= 'A' && b <= 'Z') ? b 
 bool zonderCombinerendeTekens(const UChar *eenheden, int32_t lengte) {
     return std::all_of(eenheden, eenheden + lengte, [](UChar c) { return c < 0x300; });
 }
+
+// The thread's collator of each kind, made when first needed (a thread that sorts one list in
+// part needs one or two).
+UCollator *collator(bool negeerHoofdletters, bool normaliseer) {
+    if (negeerHoofdletters) {
+        if (normaliseer) {
+            thread_local ClsIcuCollator c(true, true);
+            return c.collator();
+        }
+        thread_local ClsIcuCollator c(true, false);
+        return c.collator();
+    }
+    if (normaliseer) {
+        thread_local ClsIcuCollator c(false, true);
+        return c.collator();
+    }
+    thread_local ClsIcuCollator c(false, false);
+    return c.collator();
+}
 }  // namespace
 
 void nsCollatie::sleutelLinguistisch(QStringView tekst, bool negeerHoofdletters, QByteArray &uit) {
@@ -67,16 +86,13 @@ void nsCollatie::sleutelLinguistisch(QStringView tekst, bool negeerHoofdletters,
     if (tekst.isEmpty())
         return;
     uit.append('\x01');
-    thread_local ClsIcuCollator metHoofdletters(false, true);
-    thread_local ClsIcuCollator zonderHoofdletters(true, true);
-    thread_local ClsIcuCollator metHoofdlettersSnel(false, false);
-    thread_local ClsIcuCollator zonderHoofdlettersSnel(true, false);
     const auto *eenheden = reinterpret_cast<const UChar *>(tekst.utf16());
     const auto lengte = static_cast<int32_t>(tekst.size());
-    UCollator *c = (negeerHoofdletters ? zonderHoofdletters : metHoofdletters).collator();
-    UCollator *snel = (negeerHoofdletters ? zonderHoofdlettersSnel : metHoofdlettersSnel).collator();
-    if (c && snel && zonderCombinerendeTekens(eenheden, lengte))
-        c = snel;
+    // The normalising collator is asked for first: without it every key falls back alike.
+    UCollator *c = collator(negeerHoofdletters, true);
+    if (c && zonderCombinerendeTekens(eenheden, lengte))
+        if (UCollator *snel = collator(negeerHoofdletters, false))
+            c = snel;
     if (!c) {
         sleutelUitCodeEenheden(tekst, negeerHoofdletters, uit);
         return;
