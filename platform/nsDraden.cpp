@@ -1,4 +1,4 @@
-// Sharing one piece of work among a few threads of its own.
+// Sharing one task among a few threads of its own.
 #include "platform/nsDraden.h"
 
 #include <algorithm>
