@@ -19,8 +19,14 @@
 #include <QFileInfo>
 #include <QSet>
 #include <QStorageInfo>
-#include <sys/stat.h>
+#include <algorithm>
+#include <atomic>
+#include <cerrno>
+#include <fcntl.h>
+#include <thread>
+#include <unistd.h>
 #include <utility>
+#include <vector>
 
 namespace {
 constexpr qint64 minimumRuimte = 5242880;
@@ -117,9 +123,33 @@ void zetStamboomTerug(ClsZipLezer &lezer, const nsVeiligheidskopie::ClsTerugzetK
     logUitgebreid(QStringLiteral("----"));
 }
 
-// Every file is written whole under its temporary sibling first; the file systems are synced once and
-// only then is each renamed into place, after which only the folders that changed are synced. One sync
-// per file took most of a restore of many media files.
+// Syncs each file, several at a time: a sync mostly waits on the disk, and syncs that run together
+// share the journal's commits, where one after the other each would wait for a commit of its own.
+// The error number of each file, 0 when it is on disk.
+std::vector<int> synchroniseerBestanden(const std::vector<QByteArray> &paden) {
+    std::vector<int> fouten(paden.size(), 0);
+    std::atomic<std::size_t> volgende{0};
+    const auto werk = [&] {
+        for (std::size_t i = volgende++; i < paden.size(); i = volgende++) {
+            const int fd = ::open(paden[i].constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+            if (fd < 0 || ::fsync(fd) != 0)
+                fouten[i] = errno;
+            if (fd >= 0)
+                ::close(fd);
+        }
+    };
+    std::vector<std::thread> werkers;
+    for (std::size_t n = std::min<std::size_t>(8, paden.size()); n > 1; --n)
+        werkers.emplace_back(werk);
+    werk();
+    for (std::thread &t : werkers)
+        t.join();
+    return fouten;
+}
+
+// Every file is written whole under its temporary sibling first; all are synced together at the end
+// and only then renamed into place, after which only the folders that changed are synced. One sync
+// per file as it was written took most of a restore of many media files.
 class ClsUitpakker {
 public:
     explicit ClsUitpakker(ClsZipLezer &lezer) : m_lezer(lezer) {}
@@ -153,19 +183,13 @@ public:
         if (m_geschreven.isEmpty())
             return;
         const QList<QPair<QString, QString>> geschreven = std::exchange(m_geschreven, {});
-        // The bytes to disk first (their writing began while the next were unpacked): one sync of each
-        // file system written to. A sync per file would commit the journal two thousand times.
-        QStringList systemen;
-        QSet<dev_t> gezien;
-        for (const auto &[map, relatief] : geschreven) {
-            struct stat st {};
-            if (::stat(QFile::encodeName(map).constData(), &st) != 0 || !gezien.contains(st.st_dev)) {
-                gezien.insert(st.st_dev);
-                systemen.append(map);
-            }
-        }
-        for (const QString &map : systemen)
-            ClsZipLezer::synchroniseerMap(map);
+        // The bytes of each file to disk first, by its own sync: a sync of the whole file system
+        // waited for everything anyone had written to it, often several times the restore's own bytes.
+        std::vector<QByteArray> paden;
+        paden.reserve(std::size_t(geschreven.size()));
+        for (const auto &[map, relatief] : geschreven)
+            paden.push_back(QFile::encodeName(map + ClsZipLezer::veiligeStappen(relatief).join(u'/') + tijdelijk()));
+        const std::vector<int> fouten = synchroniseerBestanden(paden);
         QStringList mappen;
         const auto voegToe = [&mappen](const QString &map) {
             const QString schoon = QDir::cleanPath(map);
@@ -182,10 +206,23 @@ public:
                     break;
             voegToe(QFileInfo(QDir::cleanPath(map)).absolutePath());
         }
-        for (const auto &[map, relatief] : geschreven)
-            m_lezer.zetOpZijnPlaats(map, relatief, tijdelijk());
+        // A file that did not reach the disk never gets its final name; the others still go in place.
+        qsizetype eersteFout = -1;
+        for (qsizetype i = 0; i < geschreven.size(); ++i) {
+            if (fouten[std::size_t(i)] == 0) {
+                m_lezer.zetOpZijnPlaats(geschreven[i].first, geschreven[i].second, tijdelijk());
+                continue;
+            }
+            ::unlink(paden[std::size_t(i)].constData());
+            if (eersteFout < 0)
+                eersteFout = i;
+        }
         for (const QString &map : mappen)
             nsBestandssysteem::synchroniseerMap(map + u"/."_qs);
+        if (eersteFout >= 0)
+            throw EKwendelFout(geschreven[eersteFout].first + geschreven[eersteFout].second + QStringLiteral(": ") +
+                                   nsBestandssysteem::foutTekst(fouten[std::size_t(eersteFout)]),
+                               eFoutsoort::InvoerUitvoer);
     }
 
 private:
