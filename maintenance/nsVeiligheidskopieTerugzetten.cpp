@@ -17,10 +17,12 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
 #include <QSet>
 #include <QStorageInfo>
-#include <algorithm>
-#include <atomic>
+#include <condition_variable>
+#include <deque>
+#include <mutex>
 #include <cerrno>
 #include <fcntl.h>
 #include <thread>
@@ -123,32 +125,81 @@ void zetStamboomTerug(ClsZipLezer &lezer, const nsVeiligheidskopie::ClsTerugzetK
     logUitgebreid(QStringLiteral("----"));
 }
 
-// Syncs each file, several at a time: a sync mostly waits on the disk, and syncs that run together
-// share the journal's commits, where one after the other each would wait for a commit of its own.
-// The error number of each file, 0 when it is on disk.
-std::vector<int> synchroniseerBestanden(const std::vector<QByteArray> &paden) {
-    std::vector<int> fouten(paden.size(), 0);
-    std::atomic<std::size_t> volgende{0};
-    const auto werk = [&] {
-        for (std::size_t i = volgende++; i < paden.size(); i = volgende++) {
-            const int fd = ::open(paden[i].constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
-            if (fd < 0 || ::fsync(fd) != 0)
-                fouten[i] = errno;
-            if (fd >= 0)
-                ::close(fd);
-        }
-    };
-    std::vector<std::thread> werkers;
-    for (std::size_t n = std::min<std::size_t>(8, paden.size()); n > 1; --n)
-        werkers.emplace_back(werk);
-    werk();
-    for (std::thread &t : werkers)
-        t.join();
-    return fouten;
-}
+// Syncs each file handed to it on a few threads of its own while the next files are unpacked: a
+// sync mostly waits on the disk, and syncs that run together share the journal's commits, where one
+// after the other each would wait for a commit of its own.
+class ClsSynchronisator {
+public:
+    ClsSynchronisator() = default;
+    ClsSynchronisator(const ClsSynchronisator &) = delete;
+    ClsSynchronisator &operator=(const ClsSynchronisator &) = delete;
+    ~ClsSynchronisator() { wacht(); }
 
-// Every file is written whole under its temporary sibling first; all are synced together at the end
-// and only then renamed into place, after which only the folders that changed are synced. One sync
+    // The complete file at `pad`, known to the caller as `plek`.
+    void voegToe(std::size_t plek, QByteArray pad) {
+        {
+            const std::lock_guard slot(m_slot);
+            m_rij.emplace_back(plek, std::move(pad));
+        }
+        if (m_werkers.empty())
+            for (int n = 0; n < aantalWerkers; ++n)
+                m_werkers.emplace_back([this] { werk(); });
+        m_wekker.notify_one();
+    }
+
+    // Once every file handed over is synced: the error number of each place, 0 when it is on disk.
+    std::vector<int> wacht() {
+        {
+            const std::lock_guard slot(m_slot);
+            m_gesloten = true;
+        }
+        m_wekker.notify_all();
+        for (std::thread &t : m_werkers)
+            t.join();
+        m_werkers.clear();
+        m_gesloten = false;
+        return std::exchange(m_fouten, {});
+    }
+
+    static int synchroniseer(const QByteArray &pad) {
+        const int fd = ::open(pad.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+        const int fout = fd < 0 || ::fsync(fd) != 0 ? errno : 0;
+        if (fd >= 0)
+            ::close(fd);
+        return fout;
+    }
+
+private:
+    static constexpr int aantalWerkers = 4;
+
+    void werk() {
+        std::unique_lock slot(m_slot);
+        for (;;) {
+            m_wekker.wait(slot, [this] { return !m_rij.empty() || m_gesloten; });
+            if (m_rij.empty())
+                return;
+            const auto [plek, pad] = std::move(m_rij.front());
+            m_rij.pop_front();
+            slot.unlock();
+            const int fout = synchroniseer(pad);
+            slot.lock();
+            if (m_fouten.size() <= plek)
+                m_fouten.resize(plek + 1, 0);
+            if (fout != 0)
+                m_fouten[plek] = fout;
+        }
+    }
+
+    std::mutex m_slot;
+    std::condition_variable m_wekker;
+    std::deque<std::pair<std::size_t, QByteArray>> m_rij;
+    std::vector<int> m_fouten;
+    bool m_gesloten = false;
+    std::vector<std::thread> m_werkers;
+};
+
+// Every file is written whole under its temporary sibling first and synced in the background; once
+// all are on disk each is renamed into place, after which only the folders that changed are synced. One sync
 // per file as it was written took most of a restore of many media files.
 class ClsUitpakker {
 public:
@@ -172,10 +223,17 @@ public:
         }
         // An archive may hold one name twice: the later entry wins, and its file is renamed once.
         const QString doel = map + nsBestand::naarBackslashes(relatief);
-        if (!m_namen.contains(doel)) {
-            m_namen.insert(doel);
+        const auto gezien = m_namen.constFind(doel);
+        const std::size_t plek = gezien == m_namen.cend() ? std::size_t(m_geschreven.size()) : *gezien;
+        if (gezien == m_namen.cend()) {
+            m_namen.insert(doel, plek);
             m_geschreven.append({map, relatief});
+            m_paden.push_back(QFile::encodeName(map + ClsZipLezer::veiligeStappen(relatief).join(u'/') + tijdelijk()));
+        } else {
+            // The earlier sync may have met the file as it was being made again: this one counts.
+            m_nogmaals.insert(plek);
         }
+        m_synchronisator.voegToe(plek, m_paden[plek]);
         logUitgebreid(QStringLiteral("    unzipped : ") + nsBestand::bestandsnaamUitPad(nsBestand::naarBackslashes(naam)));
     }
 
@@ -183,13 +241,14 @@ public:
         if (m_geschreven.isEmpty())
             return;
         const QList<QPair<QString, QString>> geschreven = std::exchange(m_geschreven, {});
+        const std::vector<QByteArray> paden = std::exchange(m_paden, {});
+        m_namen.clear();
         // The bytes of each file to disk first, by its own sync: a sync of the whole file system
         // waited for everything anyone had written to it, often several times the restore's own bytes.
-        std::vector<QByteArray> paden;
-        paden.reserve(std::size_t(geschreven.size()));
-        for (const auto &[map, relatief] : geschreven)
-            paden.push_back(QFile::encodeName(map + ClsZipLezer::veiligeStappen(relatief).join(u'/') + tijdelijk()));
-        const std::vector<int> fouten = synchroniseerBestanden(paden);
+        std::vector<int> fouten = m_synchronisator.wacht();
+        fouten.resize(paden.size(), 0);
+        for (const std::size_t plek : std::exchange(m_nogmaals, {}))
+            fouten[plek] = ClsSynchronisator::synchroniseer(paden[plek]);
         QStringList mappen;
         const auto voegToe = [&mappen](const QString &map) {
             const QString schoon = QDir::cleanPath(map);
@@ -230,7 +289,10 @@ private:
 
     ClsZipLezer &m_lezer;
     QList<QPair<QString, QString>> m_geschreven;
-    QSet<QString> m_namen;
+    std::vector<QByteArray> m_paden;         // the temporary name of each file written
+    QHash<QString, std::size_t> m_namen;     // the place of each final name in m_geschreven
+    QSet<std::size_t> m_nogmaals;            // places written twice: synced again at the end
+    ClsSynchronisator m_synchronisator;
 };
 }  // namespace
 
