@@ -20,8 +20,11 @@
 #include <QHash>
 #include <QSet>
 #include <QStorageInfo>
+#include <atomic>
 #include <condition_variable>
 #include <deque>
+#include <exception>
+#include <functional>
 #include <mutex>
 #include <cerrno>
 #include <fcntl.h>
@@ -135,15 +138,15 @@ public:
     ClsSynchronisator &operator=(const ClsSynchronisator &) = delete;
     ~ClsSynchronisator() { wacht(); }
 
-    // The complete file at `pad`, known to the caller as `plek`.
+    // The complete file at `pad`, known to the caller as `plek`; from any thread.
     void voegToe(std::size_t plek, QByteArray pad) {
         {
             const std::lock_guard slot(m_slot);
             m_rij.emplace_back(plek, std::move(pad));
+            if (m_werkers.empty())
+                for (int n = 0; n < aantalWerkers; ++n)
+                    m_werkers.emplace_back([this] { werk(); });
         }
-        if (m_werkers.empty())
-            for (int n = 0; n < aantalWerkers; ++n)
-                m_werkers.emplace_back([this] { werk(); });
         m_wekker.notify_one();
     }
 
@@ -217,38 +220,53 @@ public:
     void pakUit(int i, const QString &map, const QString &relatief) {
         QString reden;
         const QString naam = m_lezer.items().at(i).naam;
+        const std::size_t plek = plekVoor(map, relatief);
         if (m_lezer.pakUit(i, map, relatief, tijdelijk(), &reden, -1, false, false) == eUitpakken::Geweigerd) {
             logOvergeslagen(reden, naam);
             return;
         }
-        // An archive may hold one name twice: the later entry wins, and its file is renamed once.
-        const QString doel = map + nsBestand::naarBackslashes(relatief);
-        const auto gezien = m_namen.constFind(doel);
-        const std::size_t plek = gezien == m_namen.cend() ? std::size_t(m_geschreven.size()) : *gezien;
-        if (gezien == m_namen.cend()) {
-            m_namen.insert(doel, plek);
-            m_geschreven.append({map, relatief});
-            m_paden.push_back(QFile::encodeName(map + ClsZipLezer::veiligeStappen(relatief).join(u'/') + tijdelijk()));
-        } else {
-            // The earlier sync may have met the file as it was being made again: this one counts.
-            m_nogmaals.insert(plek);
-        }
-        m_synchronisator.voegToe(plek, m_paden[plek]);
+        markeer(plek);
         logUitgebreid(QStringLiteral("    unzipped : ") + nsBestand::bestandsnaamUitPad(nsBestand::naarBackslashes(naam)));
     }
 
+    // The place of a final name, the same for every entry of that name (the later one wins, and
+    // its file is renamed once). Only from the thread that made this object.
+    std::size_t plekVoor(const QString &map, const QString &relatief) {
+        const QString doel = map + nsBestand::naarBackslashes(relatief);
+        const auto gezien = m_namen.constFind(doel);
+        if (gezien != m_namen.cend()) {
+            // The earlier sync may have met the file as it was being made again: this one counts.
+            m_nogmaals.insert(*gezien);
+            return *gezien;
+        }
+        const std::size_t plek = m_geschreven.size();
+        m_namen.insert(doel, plek);
+        m_geschreven.push_back({map, relatief,
+                                QFile::encodeName(map + ClsZipLezer::veiligeStappen(relatief).join(u'/') + tijdelijk())});
+        return plek;
+    }
+
+    // The file of a place is complete under its temporary name. From any thread, once per entry;
+    // the entries of one place one after the other.
+    void markeer(std::size_t plek) {
+        m_geschreven[plek].compleet = true;
+        m_synchronisator.voegToe(plek, m_geschreven[plek].pad);
+    }
+
+    static QString tijdelijk() { return nsRestbestanden::achtervoegsel(); }
+
     void zetOpHunPlaats() {
-        if (m_geschreven.isEmpty())
+        if (m_geschreven.empty())
             return;
-        const QList<QPair<QString, QString>> geschreven = std::exchange(m_geschreven, {});
-        const std::vector<QByteArray> paden = std::exchange(m_paden, {});
+        const std::vector<Bestand> geschreven = std::exchange(m_geschreven, {});
         m_namen.clear();
         // The bytes of each file to disk first, by its own sync: a sync of the whole file system
         // waited for everything anyone had written to it, often several times the restore's own bytes.
         std::vector<int> fouten = m_synchronisator.wacht();
-        fouten.resize(paden.size(), 0);
+        fouten.resize(geschreven.size(), 0);
         for (const std::size_t plek : std::exchange(m_nogmaals, {}))
-            fouten[plek] = ClsSynchronisator::synchroniseer(paden[plek]);
+            if (geschreven[plek].compleet)
+                fouten[plek] = ClsSynchronisator::synchroniseer(geschreven[plek].pad);
         QStringList mappen;
         const auto voegToe = [&mappen](const QString &map) {
             const QString schoon = QDir::cleanPath(map);
@@ -257,7 +275,9 @@ public:
             mappen.append(schoon);
             return true;
         };
-        for (const auto &[map, relatief] : geschreven) {
+        for (const auto &[map, relatief, pad, compleet] : geschreven) {
+            if (!compleet)
+                continue;
             const QStringList stappen = ClsZipLezer::veiligeStappen(relatief);
             // The folders that get a new name, those made for them, the target folder and its parent.
             for (qsizetype n = stappen.size() - 1; n >= 0; --n)
@@ -266,34 +286,110 @@ public:
             voegToe(QFileInfo(QDir::cleanPath(map)).absolutePath());
         }
         // A file that did not reach the disk never gets its final name; the others still go in place.
-        qsizetype eersteFout = -1;
-        for (qsizetype i = 0; i < geschreven.size(); ++i) {
-            if (fouten[std::size_t(i)] == 0) {
-                m_lezer.zetOpZijnPlaats(geschreven[i].first, geschreven[i].second, tijdelijk());
+        std::size_t eersteFout = geschreven.size();
+        for (std::size_t i = 0; i < geschreven.size(); ++i) {
+            if (!geschreven[i].compleet)
+                continue;
+            if (fouten[i] == 0) {
+                m_lezer.zetOpZijnPlaats(geschreven[i].map, geschreven[i].relatief, tijdelijk());
                 continue;
             }
-            ::unlink(paden[std::size_t(i)].constData());
-            if (eersteFout < 0)
+            ::unlink(geschreven[i].pad.constData());
+            if (eersteFout == geschreven.size())
                 eersteFout = i;
         }
         for (const QString &map : mappen)
             nsBestandssysteem::synchroniseerMap(map + u"/."_qs);
-        if (eersteFout >= 0)
-            throw EKwendelFout(geschreven[eersteFout].first + geschreven[eersteFout].second + QStringLiteral(": ") +
-                                   nsBestandssysteem::foutTekst(fouten[std::size_t(eersteFout)]),
+        if (eersteFout < geschreven.size())
+            throw EKwendelFout(geschreven[eersteFout].map + geschreven[eersteFout].relatief + QStringLiteral(": ") +
+                                   nsBestandssysteem::foutTekst(fouten[eersteFout]),
                                eFoutsoort::InvoerUitvoer);
     }
 
 private:
-    static QString tijdelijk() { return nsRestbestanden::achtervoegsel(); }
+    struct Bestand {
+        QString map, relatief;
+        QByteArray pad;         // the temporary name
+        bool compleet = false;  // written whole under it
+    };
 
     ClsZipLezer &m_lezer;
-    QList<QPair<QString, QString>> m_geschreven;
-    std::vector<QByteArray> m_paden;         // the temporary name of each file written
+    std::vector<Bestand> m_geschreven;
     QHash<QString, std::size_t> m_namen;     // the place of each final name in m_geschreven
     QSet<std::size_t> m_nogmaals;            // places written twice: synced again at the end
     ClsSynchronisator m_synchronisator;
 };
+// The media entries on a few threads, each reading the archive through a reader of its own: making
+// files, copying and checking their bytes is work for the processor, and one thread left the disk
+// idle between files. Entries of one final name go to one thread in archive order, so the later
+// one still wins. The log lines follow in archive order once all are done; a failure ends the
+// unpacking (the files complete by then still go in place) and is raised after them.
+void pakMateriaalUit(const QString &archiefpad, const QList<ClsZipItem> &items, const QList<int> &indexen,
+                     const QString &map, ClsUitpakker &uitpakker) {
+    struct Taak {
+        int index = 0;
+        std::size_t plek = 0;
+        bool klaar = false, geweigerd = false;
+        QString reden;
+        std::exception_ptr fout;
+    };
+    constexpr int aantalWerkers = 4;
+    std::vector<Taak> taken(std::size_t(indexen.size()));
+    std::vector<std::vector<std::size_t>> perWerker(aantalWerkers);
+    for (std::size_t t = 0; t < taken.size(); ++t) {
+        taken[t].index = indexen[qsizetype(t)];
+        taken[t].plek = uitpakker.plekVoor(map, items[taken[t].index].naam);
+        perWerker[taken[t].plek % aantalWerkers].push_back(t);
+    }
+    std::atomic<bool> gestopt{false};
+    std::exception_ptr openfout;
+    std::mutex openslot;
+    const auto werk = [&](const std::vector<std::size_t> &mijn) {
+        try {
+            ClsZipLezer lezer(archiefpad);
+            for (const std::size_t t : mijn) {
+                if (gestopt)
+                    return;
+                Taak &taak = taken[t];
+                try {
+                    taak.geweigerd = lezer.pakUit(taak.index, map, items[taak.index].naam, ClsUitpakker::tijdelijk(),
+                                                  &taak.reden, -1, false, false) == eUitpakken::Geweigerd;
+                    if (!taak.geweigerd)
+                        uitpakker.markeer(taak.plek);
+                    taak.klaar = true;
+                } catch (...) {
+                    taak.fout = std::current_exception();
+                    gestopt = true;
+                    return;
+                }
+            }
+        } catch (...) {
+            const std::lock_guard slot(openslot);
+            openfout = std::current_exception();
+            gestopt = true;
+        }
+    };
+    std::vector<std::thread> werkers;
+    for (const std::vector<std::size_t> &mijn : perWerker)
+        if (!mijn.empty())
+            werkers.emplace_back(werk, std::cref(mijn));
+    for (std::thread &w : werkers)
+        w.join();
+    std::exception_ptr eerste = openfout;
+    for (const Taak &taak : taken) {
+        if (taak.fout && !eerste)
+            eerste = taak.fout;
+        if (!taak.klaar)
+            continue;
+        if (taak.geweigerd)
+            logOvergeslagen(taak.reden, items[taak.index].naam);
+        else
+            logUitgebreid(QStringLiteral("    unzipped : ") +
+                          nsBestand::bestandsnaamUitPad(nsBestand::naarBackslashes(items[taak.index].naam)));
+    }
+    if (eerste)
+        std::rethrow_exception(eerste);
+}
 }  // namespace
 
 QString nsVeiligheidskopie::ClsTerugzetKeuze::doelmap() const { return nsBestand::mapUitPad(stamboompad); }
@@ -413,9 +509,11 @@ bool nsVeiligheidskopie::pakVeiligheidskopieUit(const ClsTerugzetKeuze &keuze) {
     if (keuze.materiaal) {
         logUitgebreid(QString());
         logUitgebreid(QStringLiteral("    Materiaal:"));
+        QList<int> materiaal;
         for (int i = 0; i < items.size(); ++i)
             if (soortVan(items[i].naam) == eItemsoort::Materiaal)
-                uitpakker.pakUit(i, metSchuine(keuze.materiaalmap), items[i].naam);
+                materiaal.append(i);
+        pakMateriaalUit(keuze.archiefpad, items, materiaal, metSchuine(keuze.materiaalmap), uitpakker);
     }
     uitpakker.zetOpHunPlaats();
     TFrmLog::Log(QString());
