@@ -8,6 +8,7 @@
 #include "foundation/nsStamboomBestand.h"
 #include "platform/Bestandsattributen.h"
 #include "platform/nsBestandssysteem.h"
+#include "platform/nsDraden.h"
 #include "platform/ClsZipLezer.h"
 #include "platform/EKwendelFout.h"
 #include "platform/nsRestbestanden.h"
@@ -23,11 +24,11 @@
 #include <atomic>
 #include <condition_variable>
 #include <deque>
-#include <exception>
-#include <functional>
-#include <mutex>
 #include <cerrno>
+#include <exception>
 #include <fcntl.h>
+#include <mutex>
+#include <system_error>
 #include <thread>
 #include <unistd.h>
 #include <utility>
@@ -140,13 +141,25 @@ public:
 
     // The complete file at `pad`, known to the caller as `plek`; from any thread.
     void voegToe(std::size_t plek, QByteArray pad) {
-        {
-            const std::lock_guard slot(m_slot);
-            m_rij.emplace_back(plek, std::move(pad));
-            if (m_werkers.empty())
-                for (int n = 0; n < aantalWerkers; ++n)
+        std::unique_lock slot(m_slot);
+        if (m_werkers.empty())
+            for (int n = 0; n < aantalWerkers; ++n) {
+                try {
                     m_werkers.emplace_back([this] { werk(); });
+                } catch (const std::system_error &) {
+                    break;
+                }
+            }
+        if (m_werkers.empty()) {
+            // No thread to be had: synced here and now.
+            slot.unlock();
+            const int fout = synchroniseer(pad);
+            slot.lock();
+            noteer(plek, fout);
+            return;
         }
+        m_rij.emplace_back(plek, std::move(pad));
+        slot.unlock();
         m_wekker.notify_one();
     }
 
@@ -186,11 +199,16 @@ private:
             slot.unlock();
             const int fout = synchroniseer(pad);
             slot.lock();
-            if (m_fouten.size() <= plek)
-                m_fouten.resize(plek + 1, 0);
-            if (fout != 0)
-                m_fouten[plek] = fout;
+            noteer(plek, fout);
         }
+    }
+
+    // Under m_slot.
+    void noteer(std::size_t plek, int fout) {
+        if (m_fouten.size() <= plek)
+            m_fouten.resize(plek + 1, 0);
+        if (fout != 0)
+            m_fouten[plek] = fout;
     }
 
     std::mutex m_slot;
@@ -319,6 +337,7 @@ private:
     QSet<std::size_t> m_nogmaals;            // places written twice: synced again at the end
     ClsSynchronisator m_synchronisator;
 };
+
 // The media entries on a few threads, each reading the archive through a reader of its own: making
 // files, copying and checking their bytes is work for the processor, and one thread left the disk
 // idle between files. Entries of one final name go to one thread in archive order, so the later
@@ -333,21 +352,23 @@ void pakMateriaalUit(const QString &archiefpad, const QList<ClsZipItem> &items, 
         QString reden;
         std::exception_ptr fout;
     };
-    constexpr int aantalWerkers = 4;
+    if (indexen.isEmpty())
+        return;
     std::vector<Taak> taken(std::size_t(indexen.size()));
-    std::vector<std::vector<std::size_t>> perWerker(aantalWerkers);
+    const std::size_t delen = nsDraden::aantalDelen(taken.size(), 8);
+    std::vector<std::vector<std::size_t>> perDeel(delen);
     for (std::size_t t = 0; t < taken.size(); ++t) {
         taken[t].index = indexen[qsizetype(t)];
         taken[t].plek = uitpakker.plekVoor(map, items[taken[t].index].naam);
-        perWerker[taken[t].plek % aantalWerkers].push_back(t);
+        perDeel[taken[t].plek % delen].push_back(t);
     }
     std::atomic<bool> gestopt{false};
     std::exception_ptr openfout;
     std::mutex openslot;
-    const auto werk = [&](const std::vector<std::size_t> &mijn) {
+    nsDraden::opDraden(delen, [&](std::size_t deel) {
         try {
             ClsZipLezer lezer(archiefpad);
-            for (const std::size_t t : mijn) {
+            for (const std::size_t t : perDeel[deel]) {
                 if (gestopt)
                     return;
                 Taak &taak = taken[t];
@@ -368,13 +389,7 @@ void pakMateriaalUit(const QString &archiefpad, const QList<ClsZipItem> &items, 
             openfout = std::current_exception();
             gestopt = true;
         }
-    };
-    std::vector<std::thread> werkers;
-    for (const std::vector<std::size_t> &mijn : perWerker)
-        if (!mijn.empty())
-            werkers.emplace_back(werk, std::cref(mijn));
-    for (std::thread &w : werkers)
-        w.join();
+    });
     std::exception_ptr eerste = openfout;
     for (const Taak &taak : taken) {
         if (taak.fout && !eerste)
