@@ -8,6 +8,7 @@
 #include "foundation/nsStamboomBestand.h"
 #include "platform/Bestandsattributen.h"
 #include "platform/nsBestandssysteem.h"
+#include "platform/nsDraden.h"
 #include "platform/ClsZipLezer.h"
 #include "platform/EKwendelFout.h"
 #include "platform/nsRestbestanden.h"
@@ -17,10 +18,21 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
 #include <QSet>
 #include <QStorageInfo>
-#include <sys/stat.h>
+#include <atomic>
+#include <condition_variable>
+#include <deque>
+#include <cerrno>
+#include <exception>
+#include <fcntl.h>
+#include <mutex>
+#include <system_error>
+#include <thread>
+#include <unistd.h>
 #include <utility>
+#include <vector>
 
 namespace {
 constexpr qint64 minimumRuimte = 5242880;
@@ -117,9 +129,99 @@ void zetStamboomTerug(ClsZipLezer &lezer, const nsVeiligheidskopie::ClsTerugzetK
     logUitgebreid(QStringLiteral("----"));
 }
 
-// Every file is written whole under its temporary sibling first; the file systems are synced once and
-// only then is each renamed into place, after which only the folders that changed are synced. One sync
-// per file took most of a restore of many media files.
+// Syncs each file handed to it on a few threads of its own while the next files are unpacked: a
+// sync mostly waits on the disk, and syncs that run together share the journal's commits, where one
+// after the other each would wait for a commit of its own.
+class ClsSynchronisator {
+public:
+    ClsSynchronisator() = default;
+    ClsSynchronisator(const ClsSynchronisator &) = delete;
+    ClsSynchronisator &operator=(const ClsSynchronisator &) = delete;
+    ~ClsSynchronisator() { wacht(); }
+
+    // The complete file at `pad`, known to the caller as `plek`; from any thread.
+    void voegToe(std::size_t plek, QByteArray pad) {
+        std::unique_lock slot(m_slot);
+        if (m_werkers.empty())
+            for (int n = 0; n < aantalWerkers; ++n) {
+                try {
+                    m_werkers.emplace_back([this] { werk(); });
+                } catch (const std::system_error &) {
+                    break;
+                }
+            }
+        if (m_werkers.empty()) {
+            // No thread to be had: synced here and now.
+            slot.unlock();
+            const int fout = synchroniseer(pad);
+            slot.lock();
+            noteer(plek, fout);
+            return;
+        }
+        m_rij.emplace_back(plek, std::move(pad));
+        slot.unlock();
+        m_wekker.notify_one();
+    }
+
+    // Once every file handed over is synced: the error number of each place, 0 when it is on disk.
+    std::vector<int> wacht() {
+        {
+            const std::lock_guard slot(m_slot);
+            m_gesloten = true;
+        }
+        m_wekker.notify_all();
+        for (std::thread &t : m_werkers)
+            t.join();
+        m_werkers.clear();
+        m_gesloten = false;
+        return std::exchange(m_fouten, {});
+    }
+
+    static int synchroniseer(const QByteArray &pad) {
+        const int fd = ::open(pad.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+        const int fout = fd < 0 || ::fsync(fd) != 0 ? errno : 0;
+        if (fd >= 0)
+            ::close(fd);
+        return fout;
+    }
+
+private:
+    static constexpr int aantalWerkers = 4;
+
+    void werk() {
+        std::unique_lock slot(m_slot);
+        for (;;) {
+            m_wekker.wait(slot, [this] { return !m_rij.empty() || m_gesloten; });
+            if (m_rij.empty())
+                return;
+            const auto [plek, pad] = std::move(m_rij.front());
+            m_rij.pop_front();
+            slot.unlock();
+            const int fout = synchroniseer(pad);
+            slot.lock();
+            noteer(plek, fout);
+        }
+    }
+
+    // Under m_slot.
+    void noteer(std::size_t plek, int fout) {
+        if (m_fouten.size() <= plek)
+            m_fouten.resize(plek + 1, 0);
+        if (fout != 0)
+            m_fouten[plek] = fout;
+    }
+
+    std::mutex m_slot;
+    std::condition_variable m_wekker;
+    std::deque<std::pair<std::size_t, QByteArray>> m_rij;
+    std::vector<int> m_fouten;
+    bool m_gesloten = false;
+    std::vector<std::thread> m_werkers;
+};
+
+// Every file is written whole under its temporary sibling first and synced in the background; once
+// all are on disk each is renamed into place, after which only the folders that changed are synced. One sync
+// per file as it was written took most of a restore of many media files.
 class ClsUitpakker {
 public:
     explicit ClsUitpakker(ClsZipLezer &lezer) : m_lezer(lezer) {}
@@ -136,36 +238,53 @@ public:
     void pakUit(int i, const QString &map, const QString &relatief) {
         QString reden;
         const QString naam = m_lezer.items().at(i).naam;
+        const std::size_t plek = plekVoor(map, relatief);
         if (m_lezer.pakUit(i, map, relatief, tijdelijk(), &reden, -1, false, false) == eUitpakken::Geweigerd) {
             logOvergeslagen(reden, naam);
             return;
         }
-        // An archive may hold one name twice: the later entry wins, and its file is renamed once.
-        const QString doel = map + nsBestand::naarBackslashes(relatief);
-        if (!m_namen.contains(doel)) {
-            m_namen.insert(doel);
-            m_geschreven.append({map, relatief});
-        }
+        markeer(plek);
         logUitgebreid(QStringLiteral("    unzipped : ") + nsBestand::bestandsnaamUitPad(nsBestand::naarBackslashes(naam)));
     }
 
-    void zetOpHunPlaats() {
-        if (m_geschreven.isEmpty())
-            return;
-        const QList<QPair<QString, QString>> geschreven = std::exchange(m_geschreven, {});
-        // The bytes to disk first (their writing began while the next were unpacked): one sync of each
-        // file system written to. A sync per file would commit the journal two thousand times.
-        QStringList systemen;
-        QSet<dev_t> gezien;
-        for (const auto &[map, relatief] : geschreven) {
-            struct stat st {};
-            if (::stat(QFile::encodeName(map).constData(), &st) != 0 || !gezien.contains(st.st_dev)) {
-                gezien.insert(st.st_dev);
-                systemen.append(map);
-            }
+    // The place of a final name, the same for every entry of that name (the later one wins, and
+    // its file is renamed once). Only from the thread that made this object.
+    std::size_t plekVoor(const QString &map, const QString &relatief) {
+        const QString doel = map + nsBestand::naarBackslashes(relatief);
+        const auto gezien = m_namen.constFind(doel);
+        if (gezien != m_namen.cend()) {
+            // The earlier sync may have met the file as it was being made again: this one counts.
+            m_nogmaals.insert(*gezien);
+            return *gezien;
         }
-        for (const QString &map : systemen)
-            ClsZipLezer::synchroniseerMap(map);
+        const std::size_t plek = m_geschreven.size();
+        m_namen.insert(doel, plek);
+        m_geschreven.push_back({map, relatief,
+                                QFile::encodeName(map + ClsZipLezer::veiligeStappen(relatief).join(u'/') + tijdelijk())});
+        return plek;
+    }
+
+    // The file of a place is complete under its temporary name. From any thread, once per entry;
+    // the entries of one place one after the other.
+    void markeer(std::size_t plek) {
+        m_geschreven[plek].compleet = true;
+        m_synchronisator.voegToe(plek, m_geschreven[plek].pad);
+    }
+
+    static QString tijdelijk() { return nsRestbestanden::achtervoegsel(); }
+
+    void zetOpHunPlaats() {
+        if (m_geschreven.empty())
+            return;
+        const std::vector<Bestand> geschreven = std::exchange(m_geschreven, {});
+        m_namen.clear();
+        // The bytes of each file to disk first, by its own sync: a sync of the whole file system
+        // waited for everything anyone had written to it, often several times the restore's own bytes.
+        std::vector<int> fouten = m_synchronisator.wacht();
+        fouten.resize(geschreven.size(), 0);
+        for (const std::size_t plek : std::exchange(m_nogmaals, {}))
+            if (geschreven[plek].compleet)
+                fouten[plek] = ClsSynchronisator::synchroniseer(geschreven[plek].pad);
         QStringList mappen;
         const auto voegToe = [&mappen](const QString &map) {
             const QString schoon = QDir::cleanPath(map);
@@ -174,7 +293,9 @@ public:
             mappen.append(schoon);
             return true;
         };
-        for (const auto &[map, relatief] : geschreven) {
+        for (const auto &[map, relatief, pad, compleet] : geschreven) {
+            if (!compleet)
+                continue;
             const QStringList stappen = ClsZipLezer::veiligeStappen(relatief);
             // The folders that get a new name, those made for them, the target folder and its parent.
             for (qsizetype n = stappen.size() - 1; n >= 0; --n)
@@ -182,19 +303,108 @@ public:
                     break;
             voegToe(QFileInfo(QDir::cleanPath(map)).absolutePath());
         }
-        for (const auto &[map, relatief] : geschreven)
-            m_lezer.zetOpZijnPlaats(map, relatief, tijdelijk());
+        // A file that did not reach the disk never gets its final name; the others still go in place.
+        std::size_t eersteFout = geschreven.size();
+        for (std::size_t i = 0; i < geschreven.size(); ++i) {
+            if (!geschreven[i].compleet)
+                continue;
+            if (fouten[i] == 0) {
+                m_lezer.zetOpZijnPlaats(geschreven[i].map, geschreven[i].relatief, tijdelijk());
+                continue;
+            }
+            ::unlink(geschreven[i].pad.constData());
+            if (eersteFout == geschreven.size())
+                eersteFout = i;
+        }
         for (const QString &map : mappen)
             nsBestandssysteem::synchroniseerMap(map + u"/."_qs);
+        if (eersteFout < geschreven.size())
+            throw EKwendelFout(geschreven[eersteFout].map + geschreven[eersteFout].relatief + QStringLiteral(": ") +
+                                   nsBestandssysteem::foutTekst(fouten[eersteFout]),
+                               eFoutsoort::InvoerUitvoer);
     }
 
 private:
-    static QString tijdelijk() { return nsRestbestanden::achtervoegsel(); }
+    struct Bestand {
+        QString map, relatief;
+        QByteArray pad;         // the temporary name
+        bool compleet = false;  // written whole under it
+    };
 
     ClsZipLezer &m_lezer;
-    QList<QPair<QString, QString>> m_geschreven;
-    QSet<QString> m_namen;
+    std::vector<Bestand> m_geschreven;
+    QHash<QString, std::size_t> m_namen;     // the place of each final name in m_geschreven
+    QSet<std::size_t> m_nogmaals;            // places written twice: synced again at the end
+    ClsSynchronisator m_synchronisator;
 };
+
+// The media entries on a few threads, each reading the archive through a reader of its own: making
+// files, copying and checking their bytes is work for the processor, and one thread left the disk
+// idle between files. Entries of one final name go to one thread in archive order, so the later
+// one still wins. The log lines follow in archive order once all are done; a failure ends the
+// unpacking (the files complete by then still go in place) and is raised after them.
+void pakMateriaalUit(const QString &archiefpad, const QList<ClsZipItem> &items, const QList<int> &indexen,
+                     const QString &map, ClsUitpakker &uitpakker) {
+    struct Taak {
+        int index = 0;
+        std::size_t plek = 0;
+        bool klaar = false, geweigerd = false;
+        QString reden;
+        std::exception_ptr fout;
+    };
+    if (indexen.isEmpty())
+        return;
+    std::vector<Taak> taken(std::size_t(indexen.size()));
+    const std::size_t delen = nsDraden::aantalDelen(taken.size(), 8);
+    std::vector<std::vector<std::size_t>> perDeel(delen);
+    for (std::size_t t = 0; t < taken.size(); ++t) {
+        taken[t].index = indexen[qsizetype(t)];
+        taken[t].plek = uitpakker.plekVoor(map, items[taken[t].index].naam);
+        perDeel[taken[t].plek % delen].push_back(t);
+    }
+    std::atomic<bool> gestopt{false};
+    std::exception_ptr openfout;
+    std::mutex openslot;
+    nsDraden::opDraden(delen, [&](std::size_t deel) {
+        try {
+            ClsZipLezer lezer(archiefpad);
+            for (const std::size_t t : perDeel[deel]) {
+                if (gestopt)
+                    return;
+                Taak &taak = taken[t];
+                try {
+                    taak.geweigerd = lezer.pakUit(taak.index, map, items[taak.index].naam, ClsUitpakker::tijdelijk(),
+                                                  &taak.reden, -1, false, false) == eUitpakken::Geweigerd;
+                    if (!taak.geweigerd)
+                        uitpakker.markeer(taak.plek);
+                    taak.klaar = true;
+                } catch (...) {
+                    taak.fout = std::current_exception();
+                    gestopt = true;
+                    return;
+                }
+            }
+        } catch (...) {
+            const std::lock_guard slot(openslot);
+            openfout = std::current_exception();
+            gestopt = true;
+        }
+    });
+    std::exception_ptr eerste = openfout;
+    for (const Taak &taak : taken) {
+        if (taak.fout && !eerste)
+            eerste = taak.fout;
+        if (!taak.klaar)
+            continue;
+        if (taak.geweigerd)
+            logOvergeslagen(taak.reden, items[taak.index].naam);
+        else
+            logUitgebreid(QStringLiteral("    unzipped : ") +
+                          nsBestand::bestandsnaamUitPad(nsBestand::naarBackslashes(items[taak.index].naam)));
+    }
+    if (eerste)
+        std::rethrow_exception(eerste);
+}
 }  // namespace
 
 QString nsVeiligheidskopie::ClsTerugzetKeuze::doelmap() const { return nsBestand::mapUitPad(stamboompad); }
@@ -314,9 +524,11 @@ bool nsVeiligheidskopie::pakVeiligheidskopieUit(const ClsTerugzetKeuze &keuze) {
     if (keuze.materiaal) {
         logUitgebreid(QString());
         logUitgebreid(QStringLiteral("    Materiaal:"));
+        QList<int> materiaal;
         for (int i = 0; i < items.size(); ++i)
             if (soortVan(items[i].naam) == eItemsoort::Materiaal)
-                uitpakker.pakUit(i, metSchuine(keuze.materiaalmap), items[i].naam);
+                materiaal.append(i);
+        pakMateriaalUit(keuze.archiefpad, items, materiaal, metSchuine(keuze.materiaalmap), uitpakker);
     }
     uitpakker.zetOpHunPlaats();
     TFrmLog::Log(QString());

@@ -176,7 +176,9 @@ int ClsZipLezer::openOuder(const QString &map, const QStringList &stappen, bool 
         const QByteArray naam = QFile::encodeName(stap);
         const int ouder = m_keten.fds.back();
         int volgende = ::openat(ouder, naam.constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
-        if (volgende < 0 && maken && errno == ENOENT && ::mkdirat(ouder, naam.constData(), 0777) == 0)
+        // Another reader of the same archive may make the folder at the same moment.
+        if (volgende < 0 && maken && errno == ENOENT &&
+            (::mkdirat(ouder, naam.constData(), 0777) == 0 || errno == EEXIST))
             volgende = ::openat(ouder, naam.constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
         if (volgende < 0) {
             sluitKeten();

@@ -113,6 +113,41 @@ TEST_F(Terugzetten, EenNaamTweeKeerGeeftHetLaatsteItem) {
     EXPECT_EQ(bestanden(map.pad("doel")), (QStringList{"gekozen.kwst"}));
 }
 
+// Many media files are unpacked side by side: folders new to all of them, one name twice and a
+// refused entry among them still give every file whole, the later entry of a name, and the log in
+// archive order.
+TEST_F(Terugzetten, VeelMateriaalInGedeeldeNieuweMappen) {
+    QList<Item> items{{"familie.kwst", boom()}};
+    QStringList verwacht;
+    for (int i = 0; i < 60; ++i) {
+        const QByteArray naam = "diep/map" + QByteArray::number(i % 3) + "/f" + QByteArray::number(i) + ".jpg";
+        items.append({naam, QByteArray(1000 + i, char('a' + i % 26))});
+        verwacht.append(QString::fromLatin1(naam));
+    }
+    items.append(Item{"diep\\map1\\f7.jpg", "later"});
+    items.append(Item{"../buiten.jpg", "x"});
+    maakArchief(keuze.archiefpad, items);
+    ASSERT_TRUE(controleerRuimteVoorTerugzetten(keuze));
+    struct Uitgebreid {
+        Uitgebreid() { uitgebreidLoggen = true; }
+        ~Uitgebreid() { uitgebreidLoggen = false; }
+    } uitgebreid;
+    EXPECT_FALSE(pakVeiligheidskopieUit(keuze));
+    for (int i = 0; i < 60; ++i)
+        EXPECT_EQ(lees(map.pad("media/") + verwacht[i]), i == 7 ? "later" : QByteArray(1000 + i, char('a' + i % 26)));
+    QStringList uitgepakt;
+    for (const QString &r : log.regels())
+        if (r.startsWith("    unzipped : ") && r.endsWith(".jpg"))
+            uitgepakt.append(r.mid(15));
+    QStringList inVolgorde;
+    for (int i = 0; i < 60; ++i)
+        inVolgorde.append(QStringLiteral("f%1.jpg").arg(i));
+    inVolgorde.append("f7.jpg");
+    EXPECT_EQ(uitgepakt, inVolgorde);
+    EXPECT_EQ(log.regels().filter("Overgeslagen (onveilige naam): ../buiten.jpg").size(), 1);
+    EXPECT_EQ(QDir(map.pad("media/diep/map1")).entryList(QDir::Files).size(), 20);
+}
+
 TEST_F(Terugzetten, OudFormaatWordtGeweigerdVoordatErIetsGeschrevenIs) {
     maakArchief(keuze.archiefpad, {{"a.kwst", boom()}, {"Mijn Genealogie\\personen.dat", "x"}});
     EXPECT_EQ(soortVan("x\\GENEALOGIE\\a.kwst"), eItemsoort::Hoofdbestand);
