@@ -77,6 +77,13 @@ using SjabloonBehandelaar = qint32 (*)(ClsTokenAanroep &aanroep);
 
 // The process-wide token counter: every token the block loop reads, never reset.
 inline std::atomic<quint32> sjabloonTokenTeller{0};
+// Counts one token and gives the new count. A plain read and write, without a lock: it runs for
+// every token, and a locked increment would cost more than most tokens do.
+inline quint32 telSjabloonToken() {
+    const quint32 n = sjabloonTokenTeller.load(std::memory_order_relaxed) + 1;
+    sjabloonTokenTeller.store(n, std::memory_order_relaxed);
+    return n;
+}
 
 class ClsSjabloonParser {
 public:

@@ -160,7 +160,7 @@ bool ClsSjabloonParser::verwerkBlok(ClsSjabloonBestandenRegelnummer &sjabloon, C
         }
         if (id == kBrk)
             stopLoop = true;
-        if (!voortgangDoorSjabloon && ++sjabloonTokenTeller % 5000 == 0 && rapportThread)
+        if (!voortgangDoorSjabloon && telSjabloonToken() % 5000 == 0 && rapportThread)
             rapportThread->stapVoortgang();
         ClsTokenResultaat r;
         r.uitvoerformaat = entry.uitvoerformaat;

@@ -287,7 +287,7 @@ void ClsSjabloonParser::roepFunctieAan(ClsSjabloonBestandenRegelnummer &sjabloon
     verwerkBlok(sjabloon, uitvoer, persoon, kopie, false);
     terugkeren = false; // a _RETU ends only its own call
     --functieDiepte;
-    if (!voortgangDoorSjabloon && ++sjabloonTokenTeller % 5000 == 0 && rapportThread)
+    if (!voortgangDoorSjabloon && telSjabloonToken() % 5000 == 0 && rapportThread)
         rapportThread->stapVoortgang();
     const Terugkeerpunt terug = tokens.terugkeerpunten.back();
     tokens.terugkeerpunten.pop_back();
