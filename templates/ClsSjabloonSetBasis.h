@@ -110,6 +110,7 @@ public:
         m_plaatsen.clear();
         m_index.clear();
         m_identiteitOpen = false;
+        m_sleutelsGeldig = false;
     }
 
     // Assignment from a set of the same kind; the target keeps its own unique flag.
@@ -125,10 +126,12 @@ public:
         m_ordening = ander.m_ordening;
         m_identiteitOpen = ander.m_identiteitOpen;
         m_indexGeldig = false;
+        m_sleutelsGeldig = false;
         return *this;
     }
 
     eSetResultaat voegToe(const E &e) {
+        m_sleutelsGeldig = false;
         try {
             if (!m_uniek || !heeftIdentiteit()) {
                 if (!m_uniek)
@@ -166,6 +169,7 @@ public:
         while (i < qint32(m_plaatsen.size()) && vergelijk(*m_plaatsen[size_t(i)].element, e) == 0)
             m_plaatsen.erase(m_plaatsen.begin() + i);
         m_indexGeldig = false;
+        m_sleutelsGeldig = false;
         return eSetResultaat::Verwijderd;
     }
 
@@ -184,6 +188,7 @@ public:
         const quint32 weg = quint32(m_plaatsen.size() - i);
         m_plaatsen.erase(m_plaatsen.begin() + qint64(i), m_plaatsen.end());
         m_indexGeldig = false;
+        m_sleutelsGeldig = false;
         return weg;
     }
 
@@ -197,6 +202,7 @@ public:
         }
         m_plaatsen.erase(m_plaatsen.begin(), m_plaatsen.begin() + qint64(i));
         m_indexGeldig = false;
+        m_sleutelsGeldig = false;
         return quint32(i);
     }
 
@@ -215,6 +221,8 @@ public:
     qint32 zoekIndex(const E &e) {
         naarIdentiteit();
         leg();
+        if (identiteitIsSleutel() && heeftIdentiteit())
+            return zoekOpSleutel(identiteitssleutel(e));
         return zoekEerste(e);
     }
     quint32 zoekVolgnummer(const E &e) {
@@ -264,6 +272,7 @@ public:
         m_ordening = m_sleutel1;
         sorteer();
         *m_plaatsen[size_t(i)].element = *e;
+        m_sleutelsGeldig = false;
         sorteer();
         return eSetResultaat::Vervangen;
     }
@@ -300,6 +309,9 @@ protected:
     virtual quint32 identiteitssleutel(const E &) const { return 0; }
     // Persons: the same person is equal whatever the key.
     virtual bool identiteitEerst() const { return false; }
+    // True where the identity order is the order of identiteitssleutel alone, so that a search in
+    // it may read the numbers instead of the elements.
+    virtual bool identiteitIsSleutel() const { return false; }
     // Dialog sets never find an equal element.
     virtual bool heeftIdentiteit() const { return true; }
 
@@ -319,6 +331,19 @@ private:
             sorteer();
         }
     }
+    // The first place of the key in the identity order. A report asks this for every relative it
+    // writes, in a set of many thousands: the keys are read from the elements once, into one
+    // array, until the set or its order changes.
+    qint32 zoekOpSleutel(quint32 sleutel) {
+        if (!m_sleutelsGeldig) {
+            m_sleutels.resize(m_plaatsen.size());
+            for (size_t i = 0; i < m_plaatsen.size(); ++i)
+                m_sleutels[i] = identiteitssleutel(*m_plaatsen[i].element);
+            m_sleutelsGeldig = true;
+        }
+        const auto it = std::lower_bound(m_sleutels.begin(), m_sleutels.end(), sleutel);
+        return it != m_sleutels.end() && *it == sleutel ? qint32(it - m_sleutels.begin()) : -1;
+    }
     qint32 zoekEerste(const E &e) const {
         if (!heeftIdentiteit())
             return -1;
@@ -332,6 +357,7 @@ private:
     void sorteer() {
         m_identiteitOpen = false;
         m_indexGeldig = false;
+        m_sleutelsGeldig = false;
         const size_t n = m_plaatsen.size();
         if (n < 2 || !heeftIdentiteit())
             return;
@@ -414,5 +440,7 @@ private:
     std::vector<Plaats> m_plaatsen;
     std::multiset<quint32, IndexVergelijk> m_index{IndexVergelijk{this}};
     bool m_indexGeldig = false;
+    std::vector<quint32> m_sleutels; // identity keys in the vector's order, while m_sleutelsGeldig
+    bool m_sleutelsGeldig = false;
     bool m_identiteitOpen = false; // identity order, but the vector still stands in arrival order
 };
