@@ -12,6 +12,7 @@
 #include <new>
 #include <numeric>
 #include <set>
+#include <unordered_map>
 #include <vector>
 
 enum class eSetResultaat : qint32 {
@@ -109,6 +110,7 @@ public:
     void wis() override {
         m_plaatsen.clear();
         m_index.clear();
+        m_sleutelIndex.clear();
         m_identiteitOpen = false;
         m_sleutelsGeldig = false;
     }
@@ -143,11 +145,15 @@ public:
             }
             naarIdentiteit();
             bouwIndex();
-            if (m_index.find(&e) != m_index.end())
+            const quint32 sleutel = identiteitIsSleutel() ? identiteitssleutel(e) : 0;
+            if (identiteitIsSleutel() ? m_sleutelIndex.count(sleutel) != 0 : m_index.find(&e) != m_index.end())
                 return eSetResultaat::Dubbel;
             m_plaatsen.push_back({std::make_unique<E>(e), quint32(m_plaatsen.size() + 1)});
             try {
-                m_index.insert(quint32(m_plaatsen.size() - 1));
+                if (identiteitIsSleutel())
+                    m_sleutelIndex.emplace(sleutel, quint32(m_plaatsen.size() - 1));
+                else
+                    m_index.insert(quint32(m_plaatsen.size() - 1));
             } catch (const std::bad_alloc &) {
                 m_plaatsen.pop_back();
                 throw;
@@ -230,6 +236,10 @@ public:
             // The index answers without sorting the vector, so asking after every addition stays cheap.
             naarIdentiteit();
             bouwIndex();
+            if (identiteitIsSleutel()) {
+                const auto it = m_sleutelIndex.find(identiteitssleutel(e));
+                return it == m_sleutelIndex.end() ? 0 : m_plaatsen[it->second].volgnummer;
+            }
             const auto it = m_index.find(&e);
             return it == m_index.end() ? 0 : m_plaatsen[*it].volgnummer;
         }
@@ -428,17 +438,27 @@ private:
             return set->vergelijkIdentiteit(el(a), el(b)) < 0;
         }
     };
+    // Where the identity is a number, the index is a hash of the numbers (the first place of each),
+    // so that filling a set of many thousands compares no elements.
     void bouwIndex() {
         if (m_indexGeldig)
             return;
         m_index.clear();
-        for (quint32 i = 0; i < m_plaatsen.size(); ++i)
-            m_index.insert(i);
+        m_sleutelIndex.clear();
+        if (identiteitIsSleutel()) {
+            m_sleutelIndex.reserve(m_plaatsen.size());
+            for (quint32 i = 0; i < m_plaatsen.size(); ++i)
+                m_sleutelIndex.emplace(identiteitssleutel(*m_plaatsen[i].element), i);
+        } else {
+            for (quint32 i = 0; i < m_plaatsen.size(); ++i)
+                m_index.insert(i);
+        }
         m_indexGeldig = true;
     }
 
     std::vector<Plaats> m_plaatsen;
     std::multiset<quint32, IndexVergelijk> m_index{IndexVergelijk{this}};
+    std::unordered_map<quint32, quint32> m_sleutelIndex; // identity number -> place, for number identities
     bool m_indexGeldig = false;
     std::vector<quint32> m_sleutels; // identity keys in the vector's order, while m_sleutelsGeldig
     bool m_sleutelsGeldig = false;

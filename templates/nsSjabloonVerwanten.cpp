@@ -177,15 +177,14 @@ qint32 getuigeToken(qint32 rol, qint32 koppelingsoort) {
 eSetResultaat vulKinderen(ClsDatabase &db, const ClsPersoon &persoon, ClsSjabloonSetPersonen &set,
                           const ClsRelatieRecord &relatie, qint32 koppelingsoort) {
     const qint16 orde = handmatig(persoon, ePersoonVlag::KinderenHandmatig);
+    // All children: the list read is taken as it is, not copied first.
+    if (relatie.relatieId == 0)
+        return voegOudersOfKinderenToe(set, *lees(db, persoon.recordId(), kKind, orde), koppelingsoort, -1);
     ClsPersoonKoppelingen kinderen;
-    if (relatie.relatieId == 0) {
-        kinderen = *lees(db, persoon.recordId(), kKind, orde);
-    } else {
-        const Kindparen paren = gedeeldeKinderen(db, relatie, orde);
-        for (size_t i = 0; i < paren.a.size(); ++i)
-            if (hoortBijRelatie(db, relatie, paren.a[i], paren.b[i]))
-                kinderen.push_back(paren.a[i]);
-    }
+    const Kindparen paren = gedeeldeKinderen(db, relatie, orde);
+    for (size_t i = 0; i < paren.a.size(); ++i)
+        if (hoortBijRelatie(db, relatie, paren.a[i], paren.b[i]))
+            kinderen.push_back(paren.a[i]);
     return voegOudersOfKinderenToe(set, kinderen, koppelingsoort, -1);
 }
 
