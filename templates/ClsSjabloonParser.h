@@ -458,8 +458,9 @@ private:
             bool lokaal = false;
         };
         std::vector<Deel> delen;
-        // Without local names: the whole list, handed out shared (a caller that changes it gets
-        // its own copy), so that a replay builds nothing.
+        // The whole list, handed out shared (a caller that changes it gets its own copy), so that a
+        // replay builds nothing: always without local names, and with them (each word standing for
+        // itself) wherever no function parameter is in scope, such as "_VAROUT(name)" in a body.
         bool heeftLokaal = false;
         QList<ClsSjabloonParameter> lijst;
     };

@@ -28,7 +28,7 @@ bool ClsSjabloonParser::leesOnthoudenParameters(ClsSjabloonBestandenRegelnummer 
     if (plek < 0 || parameterLezingen[size_t(plek)].woorden != tokens.aantal())
         return false;
     const ParameterLezing &l = parameterLezingen[size_t(plek)];
-    if (!l.heeftLokaal) {
+    if (!l.heeftLokaal || context.lokaleNamen.isEmpty()) {
         if (lijst.isEmpty())
             lijst = l.lijst;
         else
@@ -78,11 +78,10 @@ void ClsSjabloonParser::leesParameters(ClsSjabloonBestandenRegelnummer &sjabloon
         ParameterLezing &l = parameterLezingen[size_t(plek)];
         l = ParameterLezing{sjabloon.positie, sjabloon.regel - beginRegel, woorden, std::move(delen)};
         l.heeftLokaal = std::any_of(l.delen.begin(), l.delen.end(), [](const ParameterLezing::Deel &d) { return d.lokaal; });
-        if (!l.heeftLokaal) {
-            for (const ParameterLezing::Deel &d : l.delen)
-                l.lijst.append(d.parameter);
+        for (const ParameterLezing::Deel &d : l.delen)
+            l.lijst.append(d.lokaal ? ClsSjabloonParameter().alsTekst(d.lokaleNaam) : d.parameter);
+        if (!l.heeftLokaal)
             l.delen.clear();
-        }
     }
     lezingDelen = vorigeDelen;
     lezingBruikbaar = vorigBruikbaar;
