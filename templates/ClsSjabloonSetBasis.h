@@ -132,13 +132,18 @@ public:
         return *this;
     }
 
-    eSetResultaat voegToe(const E &e) {
+    eSetResultaat voegToe(const E &e) { return voegToeVan(e); }
+    // The element moved in: a relative read for one keyword is not copied once more.
+    eSetResultaat voegToe(E &&e) { return voegToeVan(std::move(e)); }
+
+private:
+    template <class T> eSetResultaat voegToeVan(T &&e) {
         m_sleutelsGeldig = false;
         try {
             if (!m_uniek || !heeftIdentiteit()) {
                 if (!m_uniek)
                     m_ordening = kOngesorteerd;
-                m_plaatsen.push_back({std::make_unique<E>(e), quint32(m_plaatsen.size() + 1)});
+                m_plaatsen.push_back({std::make_unique<E>(std::forward<T>(e)), quint32(m_plaatsen.size() + 1)});
                 m_indexGeldig = false;
                 m_identiteitOpen = false;
                 return eSetResultaat::Toegevoegd;
@@ -148,7 +153,7 @@ public:
             const quint32 sleutel = identiteitIsSleutel() ? identiteitssleutel(e) : 0;
             if (identiteitIsSleutel() ? m_sleutelIndex.count(sleutel) != 0 : m_index.find(&e) != m_index.end())
                 return eSetResultaat::Dubbel;
-            m_plaatsen.push_back({std::make_unique<E>(e), quint32(m_plaatsen.size() + 1)});
+            m_plaatsen.push_back({std::make_unique<E>(std::forward<T>(e)), quint32(m_plaatsen.size() + 1)});
             try {
                 if (identiteitIsSleutel())
                     m_sleutelIndex.emplace(sleutel, quint32(m_plaatsen.size() - 1));
@@ -165,6 +170,7 @@ public:
         }
     }
 
+public:
     // Removes every element equal to e.
     eSetResultaat verwijder(const E &e) {
         naarIdentiteit();

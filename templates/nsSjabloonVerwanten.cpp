@@ -70,8 +70,8 @@ Lijst lees(ClsDatabase &db, quint32 persoon, qint16 rol, qint16 handmatigeOrde) 
 }
 
 // Adds the element and keeps the first answer that was not Toegevoegd; false only when memory ran out.
-bool voegToe(ClsSjabloonSetPersonen &set, const ClsSjabloonPersoonData &el, eSetResultaat &antwoord) {
-    const eSetResultaat r = set.voegToe(el);
+bool voegToe(ClsSjabloonSetPersonen &set, ClsSjabloonPersoonData &&el, eSetResultaat &antwoord) {
+    const eSetResultaat r = set.voegToe(std::move(el));
     if (r != eSetResultaat::Toegevoegd && antwoord == eSetResultaat::Toegevoegd)
         antwoord = r;
     return r != eSetResultaat::GeheugenFout;
@@ -93,7 +93,7 @@ eSetResultaat voegOudersOfKinderenToe(ClsSjabloonSetPersonen &set, const ClsPers
             continue;
         ClsSjabloonPersoonData el = element(k);
         el.ouderKindToken = ouderKindToken(k.koppeling.Koppelingsoort);
-        if (!voegToe(set, el, antwoord))
+        if (!voegToe(set, std::move(el), antwoord))
             break;
     }
     return antwoord;
@@ -210,7 +210,7 @@ eSetResultaat vulPartners(ClsDatabase &db, const ClsPersoon &persoon, ClsSjabloo
         const qint32 gebeurtenis = k.koppeling.Koppelingsoort;
         el.relatieBegin = gebeurtenis == 1 || gebeurtenis == 2 ? 0 : k.begindatum.waarde();
         el.relatieEinde = k.einddatum.waarde();
-        if (!voegToe(set, el, antwoord))
+        if (!voegToe(set, std::move(el), antwoord))
             break;
     }
     return antwoord;
@@ -225,7 +225,7 @@ eSetResultaat vulGetuigeVan(ClsDatabase &db, const ClsPersoon &persoon, ClsSjabl
             continue;
         ClsSjabloonPersoonData el = element(k);
         el.getuigeToken = token;
-        if (!voegToe(set, el, antwoord))
+        if (!voegToe(set, std::move(el), antwoord))
             break;
     }
     return antwoord;
@@ -240,7 +240,7 @@ eSetResultaat vulGebeurtenisgetuigen(ClsDatabase &db, const ClsPersoon &persoon,
             continue;
         ClsSjabloonPersoonData el = element(k);
         el.relatievormToken = relatievormToken(k.relatievorm);
-        if (!voegToe(set, el, antwoord))
+        if (!voegToe(set, std::move(el), antwoord))
             break;
     }
     return antwoord;
@@ -261,7 +261,7 @@ eSetResultaat vulRelatiegetuigen(ClsDatabase &db, const ClsPersoon &persoon, Cls
                 continue;
             ClsSjabloonPersoonData el = element(k);
             el.huwelijksgebeurtenisToken = huwelijksgebeurtenisToken(k.koppeling.Koppelingsoort);
-            if (!voegToe(set, el, antwoord))
+            if (!voegToe(set, std::move(el), antwoord))
                 return antwoord;
         }
     }
