@@ -460,7 +460,7 @@ private:
         std::vector<Deel> delen;
         // The whole list, handed out shared (a caller that changes it gets its own copy), so that a
         // replay builds nothing: always without local names, and with them (each word standing for
-        // itself) wherever no function parameter is in scope, such as "_VAROUT(name)" in a body.
+        // itself) wherever no function parameter in scope has the name of one, such as "_VAROUT(name)".
         bool heeftLokaal = false;
         QList<ClsSjabloonParameter> lijst;
     };

@@ -28,7 +28,12 @@ bool ClsSjabloonParser::leesOnthoudenParameters(ClsSjabloonBestandenRegelnummer 
     if (plek < 0 || parameterLezingen[size_t(plek)].woorden != tokens.aantal())
         return false;
     const ParameterLezing &l = parameterLezingen[size_t(plek)];
-    if (!l.heeftLokaal || context.lokaleNamen.isEmpty()) {
+    // A word stands for itself unless a function parameter in scope has its name.
+    const auto vervangen = [&](const ParameterLezing::Deel &d) {
+        QString waarde;
+        return d.lokaal && nsSjabloonLexer::zoekLokaleNaam(context.lokaleNamen, d.lokaleNaam, waarde);
+    };
+    if (!l.heeftLokaal || context.lokaleNamen.isEmpty() || std::none_of(l.delen.begin(), l.delen.end(), vervangen)) {
         if (lijst.isEmpty())
             lijst = l.lijst;
         else
