@@ -9,6 +9,7 @@
 #include "foundation/nsStringTool.h"
 
 #include <algorithm>
+#include <array>
 #include <iterator>
 #include <map>
 #include <memory>
@@ -37,6 +38,11 @@ public:
         quint32 soortrang;
         ClsDatum eerste, tweede;
         bool categorie;
+        // What the full order reads after the dates, copied so that a tie of facts of one kind with
+        // the same text ids needs no visit to the facts themselves.
+        qint32 soort;
+        quint32 recordnummer;
+        std::array<quint32, 7> teksten;
     };
     ClsFeitVolgordeMetSleutels(const ClsDatabase *db, const std::vector<ClsFeitRecord *> &alle)
         : m_volledig(db, true), m_vandaag(ClsDatum::vandaag().waarde()) {
@@ -60,8 +66,14 @@ public:
     }
     Feit sleutel(ClsFeitRecord *f) const {
         const bool categorie = f->soort == nsFeitsoort::Categorie;
-        return {f, categorie ? 0 : m_rang.at(f->soort), ClsDatum::vanWaarde(f->begindatum ? f->begindatum : f->einddatum),
-                ClsDatum::vanWaarde(f->einddatum ? f->einddatum : m_vandaag), categorie};
+        return {f,
+                categorie ? 0 : m_rang.at(f->soort),
+                ClsDatum::vanWaarde(f->begindatum ? f->begindatum : f->einddatum),
+                ClsDatum::vanWaarde(f->einddatum ? f->einddatum : m_vandaag),
+                categorie,
+                f->soort,
+                f->recordnummer,
+                {f->waarde, f->plaats, f->land, f->beroep, f->religie, f->notitie, f->bron}};
     }
     bool operator()(const Feit &a, const Feit &b) const {
         if (a.categorie != b.categorie)
@@ -73,6 +85,10 @@ public:
                 return c < 0;
             if (const qint16 c = a.tweede.vergelijk(b.tweede))
                 return c < 0;
+            // One kind and the same ids of its content, note and source: the full order finds their
+            // texts equal and ends with the slot numbers.
+            if (a.soort == b.soort && a.teksten == b.teksten)
+                return a.recordnummer < b.recordnummer;
         }
         return m_volledig(*a.feit, *b.feit);
     }

@@ -5,7 +5,6 @@
 #include "storage/Joinrecords.h"
 
 #include <span>
-#include <unordered_map>
 #include <vector>
 
 class ClsVerzameldeMateriaalkoppelingen {
@@ -23,18 +22,18 @@ public:
     void maakLeeg();
 
 private:
-    struct Sleutel {
-        quint32 id1;
-        qint32 soort1;
-        quint32 id2;
-        qint32 soort2;
-        bool operator==(const Sleutel &) const = default;
-    };
-    struct Spreiding {
-        size_t operator()(const Sleutel &s) const;
-    };
-    static Sleutel sleutelVan(const ClsJoinRecord &r) { return {r.id1, r.soort1, r.id2, r.soort2}; }
+    static quint64 spreiding(const ClsJoinRecord &r);
+    static bool zelfdeEinden(const ClsJoinRecord &a, const ClsJoinRecord &b) {
+        return a.id1 == b.id1 && a.soort1 == b.soort1 && a.id2 == b.id2 && a.soort2 == b.soort2;
+    }
+    // The slot that holds the key's entry, or the free slot where it belongs.
+    size_t vak(const ClsJoinRecord &sleutel) const;
+    void neemOp(size_t index);
+    void groei();
 
     std::vector<ClsMateriaalJoinRecord> m_koppelingen;
-    std::unordered_map<Sleutel, size_t, Spreiding> m_plek;
+    // Open addressing over a power-of-two array: each slot holds an entry's index + 1, 0 when free.
+    // Four bytes a slot instead of a node per entry: an import of many media links holds them all.
+    std::vector<quint32> m_vakken;
+    size_t m_bezet = 0;
 };

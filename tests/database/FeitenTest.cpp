@@ -237,9 +237,11 @@ TEST_F(RecordopslagTest, VerzameldeFeitenVanAlleSoortenInDeVolgordeVanEenVoorEen
         const quint32 smid = ClsTestStamboom::tekst(d.beroepen, "smid"), bakker = ClsTestStamboom::tekst(d.beroepen, "Bakker");
         const quint32 kerk = ClsTestStamboom::tekst(d.religies, "RK");
         const quint32 a = ClsTestStamboom::tekst(d.categorieen, "Adel"), b = ClsTestStamboom::tekst(d.categorieen, "boer");
+        const quint32 noot1 = ClsTestStamboom::tekst(d.notities, "zeker"), noot2 = ClsTestStamboom::tekst(d.notities, "Aanname");
         struct Geval {
             qint32 soort;
             quint32 tekst, begin, einde;
+            quint32 notitie = 0;
         };
         const std::vector<Geval> gevallen = {
             {nsFeitsoort::Beroep, smid, 18000101, 0},   {nsFeitsoort::Categorie, b, 0, 0},
@@ -248,6 +250,9 @@ TEST_F(RecordopslagTest, VerzameldeFeitenVanAlleSoortenInDeVolgordeVanEenVoorEen
             {nsFeitsoort::Beroep, smid, 18000101, 0},   {nsFeitsoort::Adres, 0, 17990101, 0},
             {nsFeitsoort::Religie, kerk, 0, 0},         {nsFeitsoort::Beroep, smid, 18000101, 18100101},
             {nsFeitsoort::Categorie, b, 0, 0},          {nsFeitsoort::Beroep, bakker, 0, 0},
+            // Equal but for their notes: the note's text decides, not the slot.
+            {nsFeitsoort::Beroep, smid, 18200101, 0, noot1}, {nsFeitsoort::Beroep, smid, 18200101, 0, noot2},
+            {nsFeitsoort::Beroep, smid, 18200101, 0, noot1},
         };
         for (size_t i = 0; i < gevallen.size(); ++i) {
             if (i == 4 && verzamelen)
@@ -256,6 +261,7 @@ TEST_F(RecordopslagTest, VerzameldeFeitenVanAlleSoortenInDeVolgordeVanEenVoorEen
             ClsFeitRecord f;
             f.soort = g.soort;
             f.beroep = f.religie = f.waarde = g.tekst;
+            f.notitie = g.notitie;
             if (g.soort == nsFeitsoort::Beroep)
                 f.waarde = 0;
             f.begindatum = ClsDatum::vanDagMaandJaar(g.begin % 100, g.begin / 100 % 100, g.begin / 10000).waarde() * (g.begin != 0);
@@ -272,6 +278,6 @@ TEST_F(RecordopslagTest, VerzameldeFeitenVanAlleSoortenInDeVolgordeVanEenVoorEen
     const std::vector<quint32> verzameld = voerUit(t, true);
     ClsTestStamboom een;
     const std::vector<quint32> eenVoorEen = voerUit(een, false);
-    EXPECT_EQ(verzameld.size(), 12u);
+    EXPECT_EQ(verzameld.size(), 15u);
     EXPECT_EQ(verzameld, eenVoorEen);
 }
