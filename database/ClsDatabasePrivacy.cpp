@@ -18,6 +18,18 @@ QString vast(const char *tekst) {
     return ClsVertaaltabel::vertaal(QString::fromUtf8(tekst), true);
 }
 
+// The reason every person read gets while the filter is off: translated once per loaded language
+// and shared, as a report reads it for each relative of each person.
+QString filterUitReden() {
+    thread_local int versie = -1;
+    thread_local QString reden;
+    if (const int nu = ClsVertaaltabel::taalversie(); nu != versie) {
+        reden = vast("Publiceren: privacyfilter staat uit");
+        versie = nu;
+    }
+    return reden;
+}
+
 // The outcome of one decision: its verdict and reason; an excluded person is emptied when masked,
 // whatever the masked form.
 struct Besluit {
@@ -175,7 +187,7 @@ bool ClsDatabase::magPubliceren(ClsPersoon &persoon, bool maskeren) {
         return true;
     if (P::Active)
         return beoordeelPrivacy(persoon, maskeren);
-    persoon.publicatieReden = vast("Publiceren: privacyfilter staat uit");
+    persoon.publicatieReden = filterUitReden();
     return true;
 }
 

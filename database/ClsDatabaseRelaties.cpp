@@ -36,6 +36,9 @@ void werkPartnerBij(ClsDatabase &db, quint32 persoon, bool wijzigingsdatum) {
 // Whether the relation of the two may be shown whole: both partners pass the test, each on an
 // unmasked copy (a masked copy would be judged on what the masking left of it).
 bool partnersMogenGepubliceerd(ClsDatabase &db, const ClsRelatieRecord &relatie) {
+    // With the filter off every person passes: the partners need not be read for it.
+    if (!nsInstellingen::PreferencesPrivacy::Active)
+        return true;
     for (quint32 id : {relatie.persoon1, relatie.persoon2}) {
         ClsPersoon partner = db.geefPersoon(id);
         if (!db.magPubliceren(partner, false))

@@ -49,7 +49,7 @@ ClsDatum onverhuldeStartdatum(const ClsKoppelingRecord &k, ClsDatabase &db) {
 } // namespace
 
 ClsKoppelingSleutel ClsKoppelingSleutel::maak(const ClsPersoonKoppeling &k, eKoppelingVolgorde volgorde,
-                                              ClsDatabase &db) {
+                                              ClsDatabase &db, bool metAchternaam) {
     ClsKoppelingSleutel s;
     s.koppeling = &k;
     s.geboorte = k.persoon.geboortedatumOfVervanger();
@@ -59,7 +59,7 @@ ClsKoppelingSleutel ClsKoppelingSleutel::maak(const ClsPersoonKoppeling &k, eKop
             s.startdatum = nsKwendel::privacyModusPerThread.modus() == 0
                                ? onverhuldeStartdatum(k.koppeling, db)
                                : k.begindatum;
-        const quint32 id = k.persoon.record.achternaam;
+        const quint32 id = metAchternaam ? k.persoon.record.achternaam : 0;
         if (id != 0) {
             const QString tekst = db.achternamen.geefTekst(id);
             if (!tekst.isNull())
@@ -132,10 +132,14 @@ bool ClsPersoonKoppelingVergelijkPersoon::operator()(const ClsKoppelingSleutel &
 void sorteerKoppelingen(ClsPersoonKoppelingen &lijst, eKoppelingVolgorde volgorde, ClsDatabase &db) {
     if (lijst.size() < 2)
         return;
+    // The surname is a stored text to look up: read only when a link of a role that compares it is there.
+    const bool metAchternaam = std::any_of(lijst.begin(), lijst.end(), [](const ClsPersoonKoppeling &k) {
+        return k.rol() != 1 && k.rol() != 2 && k.rol() != 3;
+    });
     std::vector<ClsKoppelingSleutel> sleutels;
     sleutels.reserve(lijst.size());
     for (const ClsPersoonKoppeling &k : lijst)
-        sleutels.push_back(ClsKoppelingSleutel::maak(k, volgorde, db));
+        sleutels.push_back(ClsKoppelingSleutel::maak(k, volgorde, db, metAchternaam));
     const auto sorteer = [&](auto vergelijk) { std::sort(sleutels.begin(), sleutels.end(), vergelijk); };
     switch (volgorde) {
     case eKoppelingVolgorde::Standaard:

@@ -26,8 +26,10 @@ struct ClsKoppelingSleutel {
     ClsDatum gebeurtenis;              // ClsPersoonKoppeling::gebeurtenisdatum
     std::optional<QString> achternaam; // the surname text; none for id 0 or an unknown id
 
+    // metAchternaam false leaves the surname out: only the standard order of links other than
+    // partners, parents and children compares it.
     static ClsKoppelingSleutel maak(const ClsPersoonKoppeling &k, eKoppelingVolgorde volgorde,
-                                    ClsDatabase &db);
+                                    ClsDatabase &db, bool metAchternaam = true);
 };
 
 // The comparators over computed keys; each is a strict "p before q".

@@ -16,6 +16,13 @@ QStringView ClsBestandMetTekstrecords::alsOpgeslagen(const QString &tekst) {
 }
 
 std::vector<quint32>::const_iterator ClsBestandMetTekstrecords::ondergrensId(quint32 id) const {
+    // Ids are mostly given one after another from 1, so a report's many look-ups try the id's own
+    // place first: it is the bound when it holds the id and the entry before it a lower one.
+    if (id > 0 && id <= m_opId.size()) {
+        const auto plek = m_opId.begin() + (id - 1);
+        if (idOp(*plek) == id && (plek == m_opId.begin() || idOp(*(plek - 1)) < id))
+            return plek;
+    }
     return std::lower_bound(m_opId.begin(), m_opId.end(), id,
                             [&](quint32 positie, quint32 waarde) { return idOp(positie) < waarde; });
 }

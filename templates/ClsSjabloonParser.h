@@ -77,6 +77,13 @@ using SjabloonBehandelaar = qint32 (*)(ClsTokenAanroep &aanroep);
 
 // The process-wide token counter: every token the block loop reads, never reset.
 inline std::atomic<quint32> sjabloonTokenTeller{0};
+// Counts one token and gives the new count. A plain read and write, without a lock: it runs for
+// every token, and a locked increment would cost more than most tokens do.
+inline quint32 telSjabloonToken() {
+    const quint32 n = sjabloonTokenTeller.load(std::memory_order_relaxed) + 1;
+    sjabloonTokenTeller.store(n, std::memory_order_relaxed);
+    return n;
+}
 
 class ClsSjabloonParser {
 public:
@@ -451,8 +458,9 @@ private:
             bool lokaal = false;
         };
         std::vector<Deel> delen;
-        // Without local names: the whole list, handed out shared (a caller that changes it gets
-        // its own copy), so that a replay builds nothing.
+        // The whole list, handed out shared (a caller that changes it gets its own copy), so that a
+        // replay builds nothing: always without local names, and with them (each word standing for
+        // itself) wherever no function parameter in scope has the name of one, such as "_VAROUT(name)".
         bool heeftLokaal = false;
         QList<ClsSjabloonParameter> lijst;
     };

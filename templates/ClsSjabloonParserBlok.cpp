@@ -36,6 +36,28 @@ bool volgtAlleenTekst(ClsSjabloonBestandenRegelnummer &sjabloon) {
     return !alternatief && !(c1 == u'.' && c2 == u'_') && !(c1 == u'?' && c2 != u']');
 }
 
+// The decimal text of a number. Most values written are small (counts, switches, numbers of a
+// generation): those come from a table, without an allocation each.
+QString getalAlsTekst(qint32 n) {
+    constexpr qint32 kKlein = 1000;
+    struct Tabel {
+        char16_t tekens[kKlein][4]{};
+        quint8 lengte[kKlein]{};
+    };
+    static const Tabel tabel = [] {
+        Tabel t;
+        for (qint32 i = 0; i < kKlein; ++i) {
+            const QString s = QString::number(i);
+            t.lengte[i] = quint8(s.size());
+            std::copy(s.utf16(), s.utf16() + s.size(), t.tekens[i]);
+        }
+        return t;
+    }();
+    if (n < 0 || n >= kKlein)
+        return QString::number(n);
+    return QString::fromRawData(reinterpret_cast<const QChar *>(tabel.tekens[n]), tabel.lengte[n]);
+}
+
 // Item n of a ";"-separated list, "\" making the next character ordinary; null when absent.
 QString lijstItem(const QString &lijst, qint32 n) {
     if (n < 0 || lijst.isEmpty())
@@ -66,9 +88,9 @@ void ClsSjabloonParser::formatteer(ClsTokenResultaat &r) const {
     case ClsSjabloonTokens::kFormaatGetal:
         if (p && p->parameterSoort == ClsSjabloonParameter::kSoortTekst) {
             const QString item = lijstItem(p->tekstWaarde, r.getal);
-            r.tekst = item.isNull() ? QString::number(r.getal) : item;
+            r.tekst = item.isNull() ? getalAlsTekst(r.getal) : item;
         } else if (p || r.getal != 0) {
-            r.tekst = QString::number(r.getal);
+            r.tekst = getalAlsTekst(r.getal);
         }
         break;
     case ClsSjabloonTokens::kFormaatDatum:
@@ -138,7 +160,7 @@ bool ClsSjabloonParser::verwerkBlok(ClsSjabloonBestandenRegelnummer &sjabloon, C
         }
         if (id == kBrk)
             stopLoop = true;
-        if (!voortgangDoorSjabloon && ++sjabloonTokenTeller % 5000 == 0 && rapportThread)
+        if (!voortgangDoorSjabloon && telSjabloonToken() % 5000 == 0 && rapportThread)
             rapportThread->stapVoortgang();
         ClsTokenResultaat r;
         r.uitvoerformaat = entry.uitvoerformaat;

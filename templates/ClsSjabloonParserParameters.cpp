@@ -28,7 +28,12 @@ bool ClsSjabloonParser::leesOnthoudenParameters(ClsSjabloonBestandenRegelnummer 
     if (plek < 0 || parameterLezingen[size_t(plek)].woorden != tokens.aantal())
         return false;
     const ParameterLezing &l = parameterLezingen[size_t(plek)];
-    if (!l.heeftLokaal) {
+    // A word stands for itself unless a function parameter in scope has its name.
+    const auto vervangen = [&](const ParameterLezing::Deel &d) {
+        QString waarde;
+        return d.lokaal && nsSjabloonLexer::zoekLokaleNaam(context.lokaleNamen, d.lokaleNaam, waarde);
+    };
+    if (!l.heeftLokaal || context.lokaleNamen.isEmpty() || std::none_of(l.delen.begin(), l.delen.end(), vervangen)) {
         if (lijst.isEmpty())
             lijst = l.lijst;
         else
@@ -78,11 +83,10 @@ void ClsSjabloonParser::leesParameters(ClsSjabloonBestandenRegelnummer &sjabloon
         ParameterLezing &l = parameterLezingen[size_t(plek)];
         l = ParameterLezing{sjabloon.positie, sjabloon.regel - beginRegel, woorden, std::move(delen)};
         l.heeftLokaal = std::any_of(l.delen.begin(), l.delen.end(), [](const ParameterLezing::Deel &d) { return d.lokaal; });
-        if (!l.heeftLokaal) {
-            for (const ParameterLezing::Deel &d : l.delen)
-                l.lijst.append(d.parameter);
+        for (const ParameterLezing::Deel &d : l.delen)
+            l.lijst.append(d.lokaal ? ClsSjabloonParameter().alsTekst(d.lokaleNaam) : d.parameter);
+        if (!l.heeftLokaal)
             l.delen.clear();
-        }
     }
     lezingDelen = vorigeDelen;
     lezingBruikbaar = vorigBruikbaar;
@@ -287,7 +291,7 @@ void ClsSjabloonParser::roepFunctieAan(ClsSjabloonBestandenRegelnummer &sjabloon
     verwerkBlok(sjabloon, uitvoer, persoon, kopie, false);
     terugkeren = false; // a _RETU ends only its own call
     --functieDiepte;
-    if (!voortgangDoorSjabloon && ++sjabloonTokenTeller % 5000 == 0 && rapportThread)
+    if (!voortgangDoorSjabloon && telSjabloonToken() % 5000 == 0 && rapportThread)
         rapportThread->stapVoortgang();
     const Terugkeerpunt terug = tokens.terugkeerpunten.back();
     tokens.terugkeerpunten.pop_back();

@@ -176,8 +176,8 @@ void ClsSjabloonParser::vulPersonenset(ClsSjabloonSetPersonen &set, ClsSjabloonB
     qint32 filter = 0, filterIndex = 0;
     if (parameters.size() > 1 && parameters[1].parameterSoort == ClsSjabloonParameter::kSoortToken)
         filter = parameters[1].tokenId, filterIndex = parameters[1].tokenIndex;
-    const auto voegToe = [&](const ClsSjabloonPersoonData &el) {
-        if (const eSetResultaat r = set.voegToe(el); r != eSetResultaat::Toegevoegd)
+    const auto voegToe = [&](auto &&el) {
+        if (const eSetResultaat r = set.voegToe(std::forward<decltype(el)>(el)); r != eSetResultaat::Toegevoegd)
             meldSetFout(r, naam, sjabloon, context);
     };
     // A person of the tree as a fill takes it: published, and not left out by the privacy mode.
@@ -198,14 +198,15 @@ void ClsSjabloonParser::vulPersonenset(ClsSjabloonSetPersonen &set, ClsSjabloonB
         start.takken.fill(0);
         start.takken[0] = 1;
         doorloopNageslacht(w, sjabloon, filterIndex, start, filter, context, 0);
-        for (const ClsSjabloonPersoonData &el : w.elementen)
-            voegToe(el);
+        // The walk is over: its persons move into the set.
+        for (ClsSjabloonPersoonData &el : w.elementen)
+            voegToe(std::move(el));
     };
     const auto voorgeslacht = [&] {
         Wandeling w(*db);
         doorloopVoorgeslacht(w, sjabloon, filterIndex, *persoon, QStringLiteral("1"), filter, context, 0);
-        for (const ClsSjabloonPersoonData &el : w.elementen)
-            voegToe(el);
+        for (ClsSjabloonPersoonData &el : w.elementen)
+            voegToe(std::move(el));
     };
     if (isToken) {
         switch (bron.tokenId) {

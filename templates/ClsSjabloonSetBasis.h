@@ -12,6 +12,7 @@
 #include <new>
 #include <numeric>
 #include <set>
+#include <unordered_map>
 #include <vector>
 
 enum class eSetResultaat : qint32 {
@@ -109,7 +110,9 @@ public:
     void wis() override {
         m_plaatsen.clear();
         m_index.clear();
+        m_sleutelIndex.clear();
         m_identiteitOpen = false;
+        m_sleutelsGeldig = false;
     }
 
     // Assignment from a set of the same kind; the target keeps its own unique flag.
@@ -125,26 +128,37 @@ public:
         m_ordening = ander.m_ordening;
         m_identiteitOpen = ander.m_identiteitOpen;
         m_indexGeldig = false;
+        m_sleutelsGeldig = false;
         return *this;
     }
 
-    eSetResultaat voegToe(const E &e) {
+    eSetResultaat voegToe(const E &e) { return voegToeVan(e); }
+    // The element moved in: a relative read for one keyword is not copied once more.
+    eSetResultaat voegToe(E &&e) { return voegToeVan(std::move(e)); }
+
+private:
+    template <class T> eSetResultaat voegToeVan(T &&e) {
+        m_sleutelsGeldig = false;
         try {
             if (!m_uniek || !heeftIdentiteit()) {
                 if (!m_uniek)
                     m_ordening = kOngesorteerd;
-                m_plaatsen.push_back({std::make_unique<E>(e), quint32(m_plaatsen.size() + 1)});
+                m_plaatsen.push_back({std::make_unique<E>(std::forward<T>(e)), quint32(m_plaatsen.size() + 1)});
                 m_indexGeldig = false;
                 m_identiteitOpen = false;
                 return eSetResultaat::Toegevoegd;
             }
             naarIdentiteit();
             bouwIndex();
-            if (m_index.find(&e) != m_index.end())
+            const quint32 sleutel = identiteitIsSleutel() ? identiteitssleutel(e) : 0;
+            if (identiteitIsSleutel() ? m_sleutelIndex.count(sleutel) != 0 : m_index.find(&e) != m_index.end())
                 return eSetResultaat::Dubbel;
-            m_plaatsen.push_back({std::make_unique<E>(e), quint32(m_plaatsen.size() + 1)});
+            m_plaatsen.push_back({std::make_unique<E>(std::forward<T>(e)), quint32(m_plaatsen.size() + 1)});
             try {
-                m_index.insert(quint32(m_plaatsen.size() - 1));
+                if (identiteitIsSleutel())
+                    m_sleutelIndex.emplace(sleutel, quint32(m_plaatsen.size() - 1));
+                else
+                    m_index.insert(quint32(m_plaatsen.size() - 1));
             } catch (const std::bad_alloc &) {
                 m_plaatsen.pop_back();
                 throw;
@@ -156,6 +170,7 @@ public:
         }
     }
 
+public:
     // Removes every element equal to e.
     eSetResultaat verwijder(const E &e) {
         naarIdentiteit();
@@ -166,6 +181,7 @@ public:
         while (i < qint32(m_plaatsen.size()) && vergelijk(*m_plaatsen[size_t(i)].element, e) == 0)
             m_plaatsen.erase(m_plaatsen.begin() + i);
         m_indexGeldig = false;
+        m_sleutelsGeldig = false;
         return eSetResultaat::Verwijderd;
     }
 
@@ -184,6 +200,7 @@ public:
         const quint32 weg = quint32(m_plaatsen.size() - i);
         m_plaatsen.erase(m_plaatsen.begin() + qint64(i), m_plaatsen.end());
         m_indexGeldig = false;
+        m_sleutelsGeldig = false;
         return weg;
     }
 
@@ -197,6 +214,7 @@ public:
         }
         m_plaatsen.erase(m_plaatsen.begin(), m_plaatsen.begin() + qint64(i));
         m_indexGeldig = false;
+        m_sleutelsGeldig = false;
         return quint32(i);
     }
 
@@ -215,6 +233,8 @@ public:
     qint32 zoekIndex(const E &e) {
         naarIdentiteit();
         leg();
+        if (identiteitIsSleutel() && heeftIdentiteit())
+            return zoekOpSleutel(identiteitssleutel(e));
         return zoekEerste(e);
     }
     quint32 zoekVolgnummer(const E &e) {
@@ -222,6 +242,10 @@ public:
             // The index answers without sorting the vector, so asking after every addition stays cheap.
             naarIdentiteit();
             bouwIndex();
+            if (identiteitIsSleutel()) {
+                const auto it = m_sleutelIndex.find(identiteitssleutel(e));
+                return it == m_sleutelIndex.end() ? 0 : m_plaatsen[it->second].volgnummer;
+            }
             const auto it = m_index.find(&e);
             return it == m_index.end() ? 0 : m_plaatsen[*it].volgnummer;
         }
@@ -264,6 +288,7 @@ public:
         m_ordening = m_sleutel1;
         sorteer();
         *m_plaatsen[size_t(i)].element = *e;
+        m_sleutelsGeldig = false;
         sorteer();
         return eSetResultaat::Vervangen;
     }
@@ -300,6 +325,9 @@ protected:
     virtual quint32 identiteitssleutel(const E &) const { return 0; }
     // Persons: the same person is equal whatever the key.
     virtual bool identiteitEerst() const { return false; }
+    // True where the identity order is the order of identiteitssleutel alone, so that a search in
+    // it may read the numbers instead of the elements.
+    virtual bool identiteitIsSleutel() const { return false; }
     // Dialog sets never find an equal element.
     virtual bool heeftIdentiteit() const { return true; }
 
@@ -319,6 +347,19 @@ private:
             sorteer();
         }
     }
+    // The first place of the key in the identity order. A report asks this for every relative it
+    // writes, in a set of many thousands: the keys are read from the elements once, into one
+    // array, until the set or its order changes.
+    qint32 zoekOpSleutel(quint32 sleutel) {
+        if (!m_sleutelsGeldig) {
+            m_sleutels.resize(m_plaatsen.size());
+            for (size_t i = 0; i < m_plaatsen.size(); ++i)
+                m_sleutels[i] = identiteitssleutel(*m_plaatsen[i].element);
+            m_sleutelsGeldig = true;
+        }
+        const auto it = std::lower_bound(m_sleutels.begin(), m_sleutels.end(), sleutel);
+        return it != m_sleutels.end() && *it == sleutel ? qint32(it - m_sleutels.begin()) : -1;
+    }
     qint32 zoekEerste(const E &e) const {
         if (!heeftIdentiteit())
             return -1;
@@ -332,6 +373,7 @@ private:
     void sorteer() {
         m_identiteitOpen = false;
         m_indexGeldig = false;
+        m_sleutelsGeldig = false;
         const size_t n = m_plaatsen.size();
         if (n < 2 || !heeftIdentiteit())
             return;
@@ -402,17 +444,29 @@ private:
             return set->vergelijkIdentiteit(el(a), el(b)) < 0;
         }
     };
+    // Where the identity is a number, the index is a hash of the numbers (the first place of each),
+    // so that filling a set of many thousands compares no elements.
     void bouwIndex() {
         if (m_indexGeldig)
             return;
         m_index.clear();
-        for (quint32 i = 0; i < m_plaatsen.size(); ++i)
-            m_index.insert(i);
+        m_sleutelIndex.clear();
+        if (identiteitIsSleutel()) {
+            m_sleutelIndex.reserve(m_plaatsen.size());
+            for (quint32 i = 0; i < m_plaatsen.size(); ++i)
+                m_sleutelIndex.emplace(identiteitssleutel(*m_plaatsen[i].element), i);
+        } else {
+            for (quint32 i = 0; i < m_plaatsen.size(); ++i)
+                m_index.insert(i);
+        }
         m_indexGeldig = true;
     }
 
     std::vector<Plaats> m_plaatsen;
     std::multiset<quint32, IndexVergelijk> m_index{IndexVergelijk{this}};
+    std::unordered_map<quint32, quint32> m_sleutelIndex; // identity number -> place, for number identities
     bool m_indexGeldig = false;
+    std::vector<quint32> m_sleutels; // identity keys in the vector's order, while m_sleutelsGeldig
+    bool m_sleutelsGeldig = false;
     bool m_identiteitOpen = false; // identity order, but the vector still stands in arrival order
 };

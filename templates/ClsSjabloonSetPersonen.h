@@ -22,6 +22,7 @@ protected:
     }
     void rangschik(std::vector<Waarde> &waarden, qint32 sleutel) const override;
     bool identiteitEerst() const override { return true; }
+    bool identiteitIsSleutel() const override { return true; }
     virtual quint32 identiteit(const ClsSjabloonPersoonData &p) const { return p.persoon.recordId(); }
     quint32 identiteitssleutel(const ClsSjabloonPersoonData &p) const override { return identiteit(p); }
 };

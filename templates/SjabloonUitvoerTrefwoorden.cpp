@@ -41,6 +41,17 @@ bool wordtOmgezet(const QString &t, bool html) {
     return false;
 }
 
+// Whether HTML would change the text, and whether it holds a ":" (a scheme to test): one look at
+// each unit up to the first that is converted.
+bool wordtHtmlOmgezet(const QString &t, bool &dubbelePunt) {
+    for (const QChar c : t) {
+        if (c == u'\r' || c == u'\n' || c == u'<' || c == u'&' || htmlVorm(c))
+            return true;
+        dubbelePunt |= c == u':';
+    }
+    return false;
+}
+
 // HTML and RTF: a walk that converts outside "<NT>" … "</NT>" and keeps the stretch inside.
 QString alsHtmlOfRtf(const QString &t, bool html) {
     static const auto aan = QLatin1StringView("<NT>");
@@ -118,6 +129,14 @@ void ClsSjabloonParser::zetOmNaarBestandsmodus(QString &tekst, const QString &so
     // Called for every value written: compared without an upper-cased copy or a call into the library.
     const auto is = [&soort](std::u16string_view naam) { return nsSjabloonParserHelper::isBestandssoort(soort, naam); };
     if (is(u"HTML") || is(u"HTM")) {
+        // Most values hold nothing to convert: they stay as they are, tested for a scheme only when
+        // a ":" is in them (an unconverted text holds no "&").
+        bool dubbelePunt = false;
+        if (!tekst.isNull() && !wordtHtmlOmgezet(tekst, dubbelePunt)) {
+            if (dubbelePunt && nsHtmlZuivering::heeftScriptschema(tekst))
+                tekst.prepend(QChar(0x200B));
+            return;
+        }
         tekst = alsHtmlOfRtf(tekst, true);
         // A template may put a value into an href; one that would read as a script link gets an
         // invisible first character, so that a browser takes it for a relative address.

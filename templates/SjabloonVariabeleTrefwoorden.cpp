@@ -96,8 +96,13 @@ qint32 schrijfUit(ClsTokenAanroep &a) {
     qint32 getal = 0;
     if (zoekVariabele(a, getal))
         a.resultaat.getal = getal;
-    if (!a.resultaat.parameters.isEmpty())
-        a.resultaat.parameters.removeFirst();
+    // The list is mostly the name alone and shared with its remembered reading: let go rather than
+    // copied without its first entry.
+    QList<ClsSjabloonParameter> &lijst = a.resultaat.parameters;
+    if (lijst.size() == 1)
+        lijst = {};
+    else if (!lijst.isEmpty())
+        lijst.removeFirst();
     return 0;
 }
 

@@ -213,23 +213,29 @@ qint32 leesRauw(ClsSjabloonTokens &tokens, ClsSjabloonBestandenRegelnummer &bron
     return tokens.geef(index).id;
 }
 
-ClsSjabloonLexcache *geldigeCache(ClsSjabloonTokens &tokens, const ClsSjabloonBestandenRegelnummer &bron,
-                                  const ClsSjabloonBestandenRegelnummer &uitvoer) {
+// The remembered reads start anew for another text or dictionary.
+void vernieuw(ClsSjabloonLexcache &cache, const ClsSjabloonTokens &tokens, const ClsSjabloonBestandenRegelnummer &bron) {
+    cache.lezingen.clear();
+    cache.plaatsen.assign(size_t(bron.lengte()) * 2, -1);
+    cache.kaleLezingen.clear();
+    cache.kalePlaatsen.assign(size_t(bron.lengte()), -1);
+    cache.data = bron.inhoud().constData();
+    cache.lengte = bron.inhoud().size();
+    cache.woorden = tokens.aantal();
+}
+
+// Inline: asked before every token that is read.
+[[gnu::always_inline]] inline ClsSjabloonLexcache *geldigeCache(ClsSjabloonTokens &tokens,
+                                                                const ClsSjabloonBestandenRegelnummer &bron,
+                                                                const ClsSjabloonBestandenRegelnummer &uitvoer) {
     ClsSjabloonLexcache *cache = tokens.lexcache.get();
     // The log channel hands every write on as it comes; it keeps the reads unit by unit.
     if (!cache || cache->bron != &bron || uitvoer.modus == ClsSjabloonBestandenRegelnummer::kLog ||
         bron.positie >= bron.lengte())
         return nullptr;
     if (cache->data != bron.inhoud().constData() || cache->lengte != bron.inhoud().size() ||
-        cache->woorden != tokens.aantal()) {
-        cache->lezingen.clear();
-        cache->plaatsen.assign(size_t(bron.lengte()) * 2, -1);
-        cache->kaleLezingen.clear();
-        cache->kalePlaatsen.assign(size_t(bron.lengte()), -1);
-        cache->data = bron.inhoud().constData();
-        cache->lengte = bron.inhoud().size();
-        cache->woorden = tokens.aantal();
-    }
+        cache->woorden != tokens.aantal())
+        vernieuw(*cache, tokens, bron);
     return cache;
 }
 

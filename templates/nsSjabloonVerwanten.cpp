@@ -70,8 +70,8 @@ Lijst lees(ClsDatabase &db, quint32 persoon, qint16 rol, qint16 handmatigeOrde) 
 }
 
 // Adds the element and keeps the first answer that was not Toegevoegd; false only when memory ran out.
-bool voegToe(ClsSjabloonSetPersonen &set, const ClsSjabloonPersoonData &el, eSetResultaat &antwoord) {
-    const eSetResultaat r = set.voegToe(el);
+bool voegToe(ClsSjabloonSetPersonen &set, ClsSjabloonPersoonData &&el, eSetResultaat &antwoord) {
+    const eSetResultaat r = set.voegToe(std::move(el));
     if (r != eSetResultaat::Toegevoegd && antwoord == eSetResultaat::Toegevoegd)
         antwoord = r;
     return r != eSetResultaat::GeheugenFout;
@@ -93,7 +93,7 @@ eSetResultaat voegOudersOfKinderenToe(ClsSjabloonSetPersonen &set, const ClsPers
             continue;
         ClsSjabloonPersoonData el = element(k);
         el.ouderKindToken = ouderKindToken(k.koppeling.Koppelingsoort);
-        if (!voegToe(set, el, antwoord))
+        if (!voegToe(set, std::move(el), antwoord))
             break;
     }
     return antwoord;
@@ -177,15 +177,14 @@ qint32 getuigeToken(qint32 rol, qint32 koppelingsoort) {
 eSetResultaat vulKinderen(ClsDatabase &db, const ClsPersoon &persoon, ClsSjabloonSetPersonen &set,
                           const ClsRelatieRecord &relatie, qint32 koppelingsoort) {
     const qint16 orde = handmatig(persoon, ePersoonVlag::KinderenHandmatig);
+    // All children: the list read is taken as it is, not copied first.
+    if (relatie.relatieId == 0)
+        return voegOudersOfKinderenToe(set, *lees(db, persoon.recordId(), kKind, orde), koppelingsoort, -1);
     ClsPersoonKoppelingen kinderen;
-    if (relatie.relatieId == 0) {
-        kinderen = *lees(db, persoon.recordId(), kKind, orde);
-    } else {
-        const Kindparen paren = gedeeldeKinderen(db, relatie, orde);
-        for (size_t i = 0; i < paren.a.size(); ++i)
-            if (hoortBijRelatie(db, relatie, paren.a[i], paren.b[i]))
-                kinderen.push_back(paren.a[i]);
-    }
+    const Kindparen paren = gedeeldeKinderen(db, relatie, orde);
+    for (size_t i = 0; i < paren.a.size(); ++i)
+        if (hoortBijRelatie(db, relatie, paren.a[i], paren.b[i]))
+            kinderen.push_back(paren.a[i]);
     return voegOudersOfKinderenToe(set, kinderen, koppelingsoort, -1);
 }
 
@@ -211,7 +210,7 @@ eSetResultaat vulPartners(ClsDatabase &db, const ClsPersoon &persoon, ClsSjabloo
         const qint32 gebeurtenis = k.koppeling.Koppelingsoort;
         el.relatieBegin = gebeurtenis == 1 || gebeurtenis == 2 ? 0 : k.begindatum.waarde();
         el.relatieEinde = k.einddatum.waarde();
-        if (!voegToe(set, el, antwoord))
+        if (!voegToe(set, std::move(el), antwoord))
             break;
     }
     return antwoord;
@@ -226,7 +225,7 @@ eSetResultaat vulGetuigeVan(ClsDatabase &db, const ClsPersoon &persoon, ClsSjabl
             continue;
         ClsSjabloonPersoonData el = element(k);
         el.getuigeToken = token;
-        if (!voegToe(set, el, antwoord))
+        if (!voegToe(set, std::move(el), antwoord))
             break;
     }
     return antwoord;
@@ -241,7 +240,7 @@ eSetResultaat vulGebeurtenisgetuigen(ClsDatabase &db, const ClsPersoon &persoon,
             continue;
         ClsSjabloonPersoonData el = element(k);
         el.relatievormToken = relatievormToken(k.relatievorm);
-        if (!voegToe(set, el, antwoord))
+        if (!voegToe(set, std::move(el), antwoord))
             break;
     }
     return antwoord;
@@ -262,7 +261,7 @@ eSetResultaat vulRelatiegetuigen(ClsDatabase &db, const ClsPersoon &persoon, Cls
                 continue;
             ClsSjabloonPersoonData el = element(k);
             el.huwelijksgebeurtenisToken = huwelijksgebeurtenisToken(k.koppeling.Koppelingsoort);
-            if (!voegToe(set, el, antwoord))
+            if (!voegToe(set, std::move(el), antwoord))
                 return antwoord;
         }
     }

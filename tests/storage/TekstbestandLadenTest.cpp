@@ -64,6 +64,25 @@ TEST_F(TekstLaden, OnherkendeBytesWordenPerByteOvergeslagen) {
     EXPECT_EQ(herlaad().geefTekst(4), "Urk");
 }
 
+// Ids that do not run 1, 2, 3 from the first place (a missing id, a twice-given one, a gap) are
+// found as by halving: an id's own place answers only when it is the first of that id.
+TEST_F(TekstLaden, IdsBuitenHunEigenPlaatsWordenGevonden) {
+    auto &t = open(tekstrecord(zonder, 2, "Ede") + volgend(3, "Epe") + volgend(3, "Oss") + volgend(6, "Urk") +
+                   volgend(4, "Ens"));
+    struct Geval {
+        quint32 id;
+        const char *tekst; // null: no text
+    };
+    for (const Geval g : {Geval{1, nullptr}, Geval{2, "Ede"}, Geval{3, "Epe"}, Geval{4, "Ens"}, Geval{5, nullptr},
+                          Geval{6, "Urk"}, Geval{7, nullptr}}) {
+        SCOPED_TRACE(g.id);
+        const QString tekst = t.geefTekst(g.id);
+        EXPECT_EQ(tekst.isNull(), g.tekst == nullptr);
+        if (g.tekst)
+            EXPECT_EQ(tekst, QString::fromUtf8(g.tekst));
+    }
+}
+
 TEST_F(TekstLaden, BeschadigdRecordWordtNietGelezen) {
     const QByteArray goed = tekstrecord(zonder, 1, "Ede");
     QByteArray zonderAfsluiter = volgend(2, "Epe");
