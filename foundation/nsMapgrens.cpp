@@ -37,12 +37,14 @@ QString schoneMap(const QString &map) {
     return schoonAbsoluut(map);
 }
 
-// Whether nothing is at the path yet, or something other than a link; a look that fails for
-// another reason says no, and the full resolution decides.
-bool isGeenLink(const QString &pad) {
+// Whether nothing is at the path yet (then `nogNiets` is set), or something other than a link; a
+// look that fails for another reason says no, and the full resolution decides.
+bool isGeenLink(const QString &pad, bool &nogNiets) {
     struct stat st {};
-    if (::lstat(QFile::encodeName(pad).constData(), &st) != 0)
-        return errno == ENOENT;
+    if (::lstat(QFile::encodeName(pad).constData(), &st) != 0) {
+        nogNiets = errno == ENOENT;
+        return nogNiets;
+    }
     return !S_ISLNK(st.st_mode);
 }
 } // namespace
@@ -74,7 +76,8 @@ QString nsMapgrens::echtPad(const QString &pad) {
     return {};
 }
 
-bool nsMapgrens::ligtBinnen(const QString &pad, const QString &map, bool mapZelf) {
+bool nsMapgrens::ligtBinnen(const QString &pad, const QString &map, bool mapZelf, bool *nogNiets) {
+    bool leeg = false;
     // A name straight in the folder that is no link itself (a report's page, mostly) resolves to
     // wherever the folder's path leads and the name, so it lies inside: one look at the name
     // answers it, where a resolution walks every step of the path again. The folder needs no look
@@ -84,8 +87,13 @@ bool nsMapgrens::ligtBinnen(const QString &pad, const QString &map, bool mapZelf
     const qsizetype streep = schoonPad.lastIndexOf(u'/');
     const QStringView naam = QStringView(schoonPad).sliced(streep + 1);
     if (streep > 0 && !naam.isEmpty() && naam != u"." && naam != u".." &&
-        QStringView(schoonPad).left(streep) == schoneMap(map) && isGeenLink(schoonPad))
+        QStringView(schoonPad).left(streep) == schoneMap(map) && isGeenLink(schoonPad, leeg)) {
+        if (nogNiets)
+            *nogNiets = leeg;
         return true;
+    }
+    if (nogNiets)
+        *nogNiets = false;
     const QString buiten = echtPad(map);
     const QString binnen = echtPad(pad);
     if (binnen.isEmpty() || buiten.isEmpty())

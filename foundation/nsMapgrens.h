@@ -11,7 +11,8 @@ namespace nsMapgrens {
 QString echtPad(const QString &pad);
 
 // Whether the path lies below the folder (or is the folder itself, when `mapZelf`), both resolved
-// with echtPad; false when either cannot be resolved.
-bool ligtBinnen(const QString &pad, const QString &map, bool mapZelf = false);
+// with echtPad; false when either cannot be resolved. `nogNiets`, when given, tells whether the
+// check saw that nothing is at the path yet (false when it did not look or something is there).
+bool ligtBinnen(const QString &pad, const QString &map, bool mapZelf = false, bool *nogNiets = nullptr);
 
 } // namespace nsMapgrens

@@ -151,6 +151,12 @@ void ClsThreadRapport::stapVoortgang() {
 bool ClsThreadRapport::schrijfTekstbestand(const QString &pad, const QString &tekst, qint32 modus) {
     if (nsBestand::isBestandInGebruik(pad))
         return false;
+    return schrijfNieuwTekstbestand(pad, tekst, modus);
+}
+
+// A site's page was mostly not there when its name was checked: a second look would find the
+// same nothing, so it writes at once.
+bool ClsThreadRapport::schrijfNieuwTekstbestand(const QString &pad, const QString &tekst, qint32 modus) {
     // The gathered log goes in the page's own round trip, before the page, as its own call would.
     // Mostly there is none: then the call carries only the page, as one pointer, so that handing
     // it over allocates nothing.

@@ -32,6 +32,7 @@ public:
     void zetVoortgang(qint32 n) override;
     void stapVoortgang() override;
     bool schrijfTekstbestand(const QString &pad, const QString &tekst, qint32 modus) override;
+    bool schrijfNieuwTekstbestand(const QString &pad, const QString &tekst, qint32 modus) override;
     void debuggerStap(const QString &tekst) override;
     void debuggerFlow(const QString &tekst) override;
     void debuggerMelding(const ClsSjabloonDebuggerInformatie &info) override;

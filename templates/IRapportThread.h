@@ -23,6 +23,10 @@ public:
     virtual void stapVoortgang() = 0;
     // Writes the text to the file in the open mode (0 to 3); false when the file is in use.
     virtual bool schrijfTekstbestand(const QString &pad, const QString &tekst, qint32 modus) = 0;
+    // The same for a path at which the caller saw nothing a moment ago: no open can hold it.
+    virtual bool schrijfNieuwTekstbestand(const QString &pad, const QString &tekst, qint32 modus) {
+        return schrijfTekstbestand(pad, tekst, modus);
+    }
     virtual void debuggerStap(const QString &tekst) = 0;
     virtual void debuggerFlow(const QString &tekst) = 0;
     virtual void debuggerMelding(const ClsSjabloonDebuggerInformatie &info) = 0;

@@ -170,7 +170,8 @@ qint32 schrijf(ClsTokenAanroep &a) {
         naam += u'.' + p.uitvoerFormaat;
     v.uitvoernaam = naam;
     const QString pad = p.uitvoerMap + naam;
-    if (!nsMapgrens::ligtBinnen(pad, p.uitvoerMap)) {
+    bool nieuw = false;
+    if (!nsMapgrens::ligtBinnen(pad, p.uitvoerMap, false, &nieuw)) {
         meldFout(a, QStringLiteral("_WRITBEGI: het bestand ligt buiten de uitvoermap"));
         v.afgebroken = true;
         return -1;
@@ -179,7 +180,8 @@ qint32 schrijf(ClsTokenAanroep &a) {
     QString reden;
     if (p.rapportThread) {
         try {
-            geschreven = p.rapportThread->schrijfTekstbestand(pad, tekst, p.schrijfModus);
+            geschreven = nieuw ? p.rapportThread->schrijfNieuwTekstbestand(pad, tekst, p.schrijfModus)
+                             : p.rapportThread->schrijfTekstbestand(pad, tekst, p.schrijfModus);
         } catch (const std::exception &) {
             geschreven = false; // the reason below says why the file could not be written
         }

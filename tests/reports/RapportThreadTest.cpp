@@ -4,6 +4,7 @@
 
 #include "database/ActieveDatabase.h"
 #include "foundation/nsKwendel.h"
+#include "foundation/nsKwendelFolder.h"
 #include "platform/EKwendelFout.h"
 #include "reports/IRapportvenster.h"
 #include "settings/nsVoorkeurenScherm.h"
@@ -16,6 +17,7 @@
 #include "templates/ClsSjabloonSetEvents.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QFile>
 #include <QThread>
 #include <gtest/gtest.h>
@@ -223,4 +225,26 @@ TEST(RapportThread, SchrijfTekstbestand) {
     verzoek.afgebroken = true;
     EXPECT_TRUE(thread.schrijfTekstbestand(map.pad("b.html"), QStringLiteral("hallo"), 0));
     EXPECT_FALSE(QFile::exists(map.pad("b.html")));
+}
+
+// A page that is not there yet is written at once; one that is there is still refused while another
+// open holds it.
+TEST(RapportThread, EenBezetteBestaandePaginaWordtNietOverschreven) {
+    Rapportrun r(QStringLiteral("_FILEMODE(\"txt\")_FILENAME(\"nieuw\")_WRITBEGI nieuw _WRITEND "
+                                "_FILENAME(\"bezet\")_WRITBEGI anders _WRITEND "));
+    nsKwendelFolder::instellingRapportuitvoer = r.map.pad("uit/");
+    r.verzoek.uitvoermap = r.map.pad("uit/");
+    ASSERT_TRUE(QDir().mkpath(r.map.pad("uit")));
+    {
+        // The holder makes the file, empty.
+        ClsSlothoudendKind kind(r.map.pad("uit/bezet.txt"));
+        ASSERT_TRUE(kind.houdtSlot());
+        r.draai();
+    }
+    nsKwendelFolder::instellingRapportuitvoer.clear();
+    EXPECT_EQ(r.verzoek.status.load(), eRapportStatus::Afgebroken);
+    QFile nieuw(r.map.pad("uit/nieuw.txt")), bezet(r.map.pad("uit/bezet.txt"));
+    ASSERT_TRUE(nieuw.open(QIODevice::ReadOnly) && bezet.open(QIODevice::ReadOnly));
+    EXPECT_EQ(nieuw.readAll(), QByteArray(" nieuw "));
+    EXPECT_EQ(bezet.readAll(), QByteArray());
 }
