@@ -37,15 +37,17 @@ QString schoneMap(const QString &map) {
     return schoonAbsoluut(map);
 }
 
-// Whether nothing is at the path yet (then `nogNiets` is set), or something other than a link; a
-// look that fails for another reason says no, and the full resolution decides.
-bool isGeenLink(const QString &pad, bool &nogNiets) {
+// Whether nothing is at the path yet, or something other than a link; a look that fails for
+// another reason says no, and the full resolution decides.
+bool isGeenLink(const QString &pad) {
     struct stat st {};
-    if (::lstat(QFile::encodeName(pad).constData(), &st) != 0) {
-        nogNiets = errno == ENOENT;
-        return nogNiets;
-    }
+    if (::lstat(QFile::encodeName(pad).constData(), &st) != 0)
+        return errno == ENOENT;
     return !S_ISLNK(st.st_mode);
+}
+
+bool isNaam(QStringView naam) {
+    return !naam.isEmpty() && naam != u"." && naam != u"..";
 }
 } // namespace
 
@@ -76,8 +78,15 @@ QString nsMapgrens::echtPad(const QString &pad) {
     return {};
 }
 
-bool nsMapgrens::ligtBinnen(const QString &pad, const QString &map, bool mapZelf, bool *nogNiets) {
-    bool leeg = false;
+bool nsMapgrens::isNaamInMap(const QString &pad, const QString &map) {
+    const qsizetype streep = pad.lastIndexOf(u'/');
+    if (streep <= 0 || !isNaam(QStringView(pad).sliced(streep + 1)) || !isSchoonAbsoluut(pad))
+        return false;
+    const QStringView ouder = QStringView(pad).left(streep);
+    return map == ouder || (map.size() == streep + 1 && map.endsWith(u'/') && QStringView(map).left(streep) == ouder);
+}
+
+bool nsMapgrens::ligtBinnen(const QString &pad, const QString &map, bool mapZelf) {
     // A name straight in the folder that is no link itself (a report's page, mostly) resolves to
     // wherever the folder's path leads and the name, so it lies inside: one look at the name
     // answers it, where a resolution walks every step of the path again. The folder needs no look
@@ -85,15 +94,9 @@ bool nsMapgrens::ligtBinnen(const QString &pad, const QString &map, bool mapZelf
     // its write lands in the folder's place all the same, or fails.
     const QString schoonPad = schoonAbsoluut(pad);
     const qsizetype streep = schoonPad.lastIndexOf(u'/');
-    const QStringView naam = QStringView(schoonPad).sliced(streep + 1);
-    if (streep > 0 && !naam.isEmpty() && naam != u"." && naam != u".." &&
-        QStringView(schoonPad).left(streep) == schoneMap(map) && isGeenLink(schoonPad, leeg)) {
-        if (nogNiets)
-            *nogNiets = leeg;
+    if (streep > 0 && isNaam(QStringView(schoonPad).sliced(streep + 1)) &&
+        QStringView(schoonPad).left(streep) == schoneMap(map) && isGeenLink(schoonPad))
         return true;
-    }
-    if (nogNiets)
-        *nogNiets = false;
     const QString buiten = echtPad(map);
     const QString binnen = echtPad(pad);
     if (binnen.isEmpty() || buiten.isEmpty())

@@ -11,8 +11,12 @@ namespace nsMapgrens {
 QString echtPad(const QString &pad);
 
 // Whether the path lies below the folder (or is the folder itself, when `mapZelf`), both resolved
-// with echtPad; false when either cannot be resolved. `nogNiets`, when given, tells whether the
-// check saw that nothing is at the path yet (false when it did not look or something is there).
-bool ligtBinnen(const QString &pad, const QString &map, bool mapZelf = false, bool *nogNiets = nullptr);
+// with echtPad; false when either cannot be resolved.
+bool ligtBinnen(const QString &pad, const QString &map, bool mapZelf = false);
+
+// Whether the path, as written, names something straight in the folder: both absolute and clean
+// (the folder may end with a separator), the name no "." or "..". Judged on the text alone: what
+// is created there without following a link lies inside wherever the folder leads.
+bool isNaamInMap(const QString &pad, const QString &map);
 
 } // namespace nsMapgrens

@@ -61,6 +61,9 @@ private:
     std::function<void()> neemLog();
     // The gathered parts go when they are kLogwachttijd old or too many.
     void stuurLogNaWachttijd();
+    // One page in one round trip, after the gathered log: as a new file (whether it was written)
+    // or as usual (true).
+    bool schrijfOpHoofdthread(const QString &pad, const QString &tekst, qint32 modus, bool nieuw);
 
     IRapportDebugger *m_debugger;
     QStringList m_logdelen;

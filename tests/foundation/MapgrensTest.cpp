@@ -53,3 +53,21 @@ TEST(Mapgrens, NamenInDeMapEnLinksDieErUitLeiden) {
         EXPECT_EQ(nsMapgrens::ligtBinnen(g.pad, g.map), g.binnen) << g.pad.toStdString();
     EXPECT_TRUE(nsMapgrens::ligtBinnen(map, map, true));
 }
+
+// Judged on the text: only a clean name straight in the folder as written.
+TEST(Mapgrens, NaamInDeMapNaarDeTekst) {
+    const struct {
+        const char *pad, *map;
+        bool binnen;
+    } gevallen[] = {
+        {"/uit/a.html", "/uit", true},      {"/uit/a.html", "/uit/", true},
+        {"/uit/sub/a.html", "/uit", false}, {"/uit/a.html", "/ui", false},
+        {"/uitje/a.html", "/uit/", false},  {"/uit/..", "/uit", false},
+        {"/uit/.", "/uit/", false},         {"/uit/", "/uit", false},
+        {"/uit//a.html", "/uit/", false},   {"/uit/./a.html", "/uit/.", false},
+        {"/x/../uit/a.html", "/x/../uit", false}, {"uit/a.html", "uit", false},
+        {"/a.html", "/", false},
+    };
+    for (const auto &g : gevallen)
+        EXPECT_EQ(nsMapgrens::isNaamInMap(QString::fromUtf8(g.pad), QString::fromUtf8(g.map)), g.binnen) << g.pad;
+}

@@ -19,6 +19,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QThread>
 #include <gtest/gtest.h>
 
@@ -247,4 +248,18 @@ TEST(RapportThread, EenBezetteBestaandePaginaWordtNietOverschreven) {
     ASSERT_TRUE(nieuw.open(QIODevice::ReadOnly) && bezet.open(QIODevice::ReadOnly));
     EXPECT_EQ(nieuw.readAll(), QByteArray(" nieuw "));
     EXPECT_EQ(bezet.readAll(), QByteArray());
+}
+
+// A link already at the page's name that leads out of the folder is not written through, even
+// when it leads nowhere yet.
+TEST(RapportThread, EenLinkOpDeNaamVanEenPaginaLeidtNietNaarBuiten) {
+    Rapportrun r(QStringLiteral("_FILEMODE(\"txt\")_FILENAME(\"weg\")_WRITBEGI buiten _WRITEND "));
+    nsKwendelFolder::instellingRapportuitvoer = r.map.pad("uit/");
+    r.verzoek.uitvoermap = r.map.pad("uit/");
+    ASSERT_TRUE(QDir().mkpath(r.map.pad("uit")) && QDir().mkpath(r.map.pad("buiten")));
+    ASSERT_TRUE(QFile::link(r.map.pad("buiten/weg.txt"), r.map.pad("uit/weg.txt")));
+    r.draai();
+    nsKwendelFolder::instellingRapportuitvoer.clear();
+    EXPECT_EQ(r.verzoek.status.load(), eRapportStatus::Afgebroken);
+    EXPECT_FALSE(QFileInfo::exists(r.map.pad("buiten/weg.txt")));
 }
