@@ -173,9 +173,10 @@ qint32 schrijf(ClsTokenAanroep &a) {
     bool nieuwGeschreven = false, gelukt = true;
     // A new page straight in the folder is made by its own write, which follows no link: it needs
     // no look at the path before, and no other open can hold it. Anything else goes the usual way.
-    if (p.rapportThread && nsMapgrens::isNaamInMap(pad, p.uitvoerMap)) {
+    if (p.rapportThread && !p.paginasBestaan && nsMapgrens::isNaamInMap(pad, p.uitvoerMap)) {
         try {
             nieuwGeschreven = p.rapportThread->schrijfNieuwTekstbestand(pad, tekst, p.schrijfModus);
+            p.paginasBestaan = !nieuwGeschreven && !tekst.isEmpty();
         } catch (const std::exception &) {
             gelukt = false; // the reason below says why the file could not be written
         }
@@ -232,6 +233,7 @@ template <bool Ookmap> qint32 ruimMapOp(ClsTokenAanroep &a) {
     else if (QFileInfo(doel).isDir() || nsBestand::isLink(doel)) {
         // The run's own output folder may be among what goes: the next write makes it again.
         a.parser.gemaakteUitvoermap.clear();
+        a.parser.paginasBestaan = false;
         nsBestand::verwijderMapInhoud(doel, !Ookmap);
     }
     return 0;

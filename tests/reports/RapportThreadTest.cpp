@@ -263,3 +263,23 @@ TEST(RapportThread, EenLinkOpDeNaamVanEenPaginaLeidtNietNaarBuiten) {
     EXPECT_EQ(r.verzoek.status.load(), eRapportStatus::Afgebroken);
     EXPECT_FALSE(QFileInfo::exists(r.map.pad("buiten/weg.txt")));
 }
+
+// A second run over the site of the first writes every page again.
+TEST(RapportThread, EenTweedeRunSchrijftDePaginasOpnieuw) {
+    TijdelijkeMap uit;
+    nsKwendelFolder::instellingRapportuitvoer = uit.pad("site/");
+    for (const QString &woord : {QStringLiteral("eerst"), QStringLiteral("daarna")}) {
+        Rapportrun r(QStringLiteral("_FILEMODE(\"txt\")_FILENAME(\"a\")_WRITBEGI %1 _WRITEND "
+                                    "_FILENAME(\"b\")_WRITBEGI %1 _WRITEND ")
+                         .arg(woord));
+        r.verzoek.uitvoermap = uit.pad("site/");
+        r.draai();
+        EXPECT_EQ(r.verzoek.status.load(), eRapportStatus::Klaar);
+    }
+    nsKwendelFolder::instellingRapportuitvoer.clear();
+    for (const char *naam : {"site/a.txt", "site/b.txt"}) {
+        QFile pagina(uit.pad(naam));
+        ASSERT_TRUE(pagina.open(QIODevice::ReadOnly)) << naam;
+        EXPECT_EQ(pagina.readAll(), QByteArray(" daarna ")) << naam;
+    }
+}
