@@ -2,17 +2,26 @@
 #include "foundation/nsStringTool.h"
 
 #include "platform/nsCollatie.h"
+#include "platform/nsDraden.h"
 
+#include <QtEndian>
 #include <algorithm>
+#include <cstring>
 #include <numeric>
 #include <vector>
 
-void nsStringTool::sorteersleutel(QStringView tekst, quint32 opties, QByteArray &uit) {
-    const bool negeerHoofdletters = (opties & kNegeerHoofdletters) != 0;
-    if (natuurlijkSorteren.load(std::memory_order_relaxed))
+namespace {
+void sleutelVan(QStringView tekst, quint32 opties, bool natuurlijk, QByteArray &uit) {
+    const bool negeerHoofdletters = (opties & nsStringTool::kNegeerHoofdletters) != 0;
+    if (natuurlijk)
         nsCollatie::sleutelLinguistisch(tekst, negeerHoofdletters, uit);
     else
         nsCollatie::sleutel8Bit(tekst, negeerHoofdletters, uit);
+}
+} // namespace
+
+void nsStringTool::sorteersleutel(QStringView tekst, quint32 opties, QByteArray &uit) {
+    sleutelVan(tekst, opties, natuurlijkSorteren.load(std::memory_order_relaxed), uit);
 }
 
 QByteArray nsStringTool::sorteersleutel(QStringView tekst, quint32 opties) {
@@ -21,26 +30,82 @@ QByteArray nsStringTool::sorteersleutel(QStringView tekst, quint32 opties) {
     return sleutel;
 }
 
+namespace {
+// Below this many texts for each thread, one thread makes every key.
+constexpr size_t perDraad = 1024;
+}
+
 void nsStringTool::sorteerTeksten(QStringList &teksten, quint32 opties) {
-    // All keys in one block: text k's key runs from begin[k] to begin[k + 1].
-    QByteArray sleutels;
-    std::vector<qsizetype> begin;
-    begin.reserve(size_t(teksten.size()) + 1);
-    for (const QString &tekst : std::as_const(teksten)) {
-        begin.push_back(sleutels.size());
-        sorteersleutel(tekst, opties, sleutels);
-    }
-    begin.push_back(sleutels.size());
-    std::vector<qsizetype> volgorde(size_t(teksten.size()));
-    std::iota(volgorde.begin(), volgorde.end(), 0);
-    const char *b = sleutels.constData();
-    std::stable_sort(volgorde.begin(), volgorde.end(), [&](qsizetype x, qsizetype y) {
-        return nsCollatie::vergelijkSleutels(b + begin[size_t(x)], begin[size_t(x) + 1] - begin[size_t(x)],
-                                             b + begin[size_t(y)], begin[size_t(y) + 1] - begin[size_t(y)]) < 0;
+    // Each text's place with its key's first sixteen bytes as two big-endian numbers, zero-padded:
+    // where these differ, they order as the whole keys do, so that most steps of the sort compare
+    // numbers. Equal keys keep the texts' order through their places.
+    struct Plaats {
+        quint64 hoog, laag;
+        quint32 k;
+    };
+    struct Sleutel {
+        const char *bytes;
+        qsizetype lengte;
+    };
+    // A long list is shared among a few threads: each makes the keys of its part into a block of
+    // its own (room made for keys a little longer than their texts) and sorts its part; the sorted
+    // parts are then merged.
+    const size_t n = size_t(teksten.size());
+    const bool natuurlijk = natuurlijkSorteren.load();
+    // An 8-bit key costs less than sharing it out.
+    const size_t delen = natuurlijk ? nsDraden::aantalDelen(n, perDraad) : 1;
+    const auto grens = [&](size_t deel) { return n * deel / delen; };
+    std::vector<QByteArray> blokken(delen);
+    std::vector<Sleutel> sleutels(n);
+    std::vector<Plaats> volgorde(n);
+    const auto eerder = [&](const Plaats &x, const Plaats &y) {
+        if (x.hoog != y.hoog)
+            return x.hoog < y.hoog;
+        if (x.laag != y.laag)
+            return x.laag < y.laag;
+        const Sleutel &a = sleutels[x.k], &b = sleutels[y.k];
+        const int c = nsCollatie::vergelijkSleutels(a.bytes, a.lengte, b.bytes, b.lengte);
+        return c != 0 ? c < 0 : x.k < y.k;
+    };
+    nsDraden::opDraden(delen, [&](size_t deel) {
+        const size_t van = grens(deel), tot = grens(deel + 1);
+        QByteArray &blok = blokken[deel];
+        qsizetype eenheden = 0;
+        for (size_t k = van; k < tot; ++k)
+            eenheden += std::as_const(teksten)[qsizetype(k)].size();
+        blok.reserve(eenheden * 3 / 2 + 8 * qsizetype(tot - van) + 64);
+        // First the offsets of the keys (the block may still move), then their places.
+        std::vector<qsizetype> begin(tot - van + 1);
+        for (size_t k = van; k < tot; ++k) {
+            begin[k - van] = blok.size();
+            sleutelVan(std::as_const(teksten)[qsizetype(k)], opties, natuurlijk, blok);
+        }
+        begin[tot - van] = blok.size();
+        for (size_t k = van; k < tot; ++k) {
+            sleutels[k] = {blok.constData() + begin[k - van], begin[k - van + 1] - begin[k - van]};
+            unsigned char zestien[16] = {};
+            std::memcpy(zestien, sleutels[k].bytes, size_t(qMin<qsizetype>(sleutels[k].lengte, 16)));
+            volgorde[k] = {qFromBigEndian<quint64>(zestien), qFromBigEndian<quint64>(zestien + 8), quint32(k)};
+        }
+        std::sort(volgorde.begin() + qsizetype(van), volgorde.begin() + qsizetype(tot), eerder);
     });
-    QStringList gesorteerd;
-    gesorteerd.reserve(teksten.size());
-    for (qsizetype k : volgorde)
-        gesorteerd.append(std::move(teksten[k]));
+    // By key and then by place, a total order: the merged parts are what one sort of all gives.
+    for (size_t breedte = 1; breedte < delen; breedte *= 2)
+        nsDraden::opDraden((delen - 1) / (2 * breedte) + 1, [&](size_t paar) {
+            const size_t links = paar * 2 * breedte;
+            if (links + breedte < delen)
+                std::inplace_merge(volgorde.begin() + qsizetype(grens(links)),
+                                   volgorde.begin() + qsizetype(grens(links + breedte)),
+                                   volgorde.begin() + qsizetype(grens(std::min(delen, links + 2 * breedte))), eerder);
+        });
+    // A list of its own is emptied into the new one; a shared one is copied (a reference per text).
+    QStringList gesorteerd(teksten.size());
+    if (teksten.isDetached()) {
+        for (size_t r = 0; r < n; ++r)
+            gesorteerd[qsizetype(r)].swap(teksten[volgorde[r].k]);
+    } else {
+        for (size_t r = 0; r < n; ++r)
+            gesorteerd[qsizetype(r)] = std::as_const(teksten)[volgorde[r].k];
+    }
     teksten = std::move(gesorteerd);
 }

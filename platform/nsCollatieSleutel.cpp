@@ -3,16 +3,18 @@
 
 #include "platform/nsAnsi.h"
 
+#include <algorithm>
 #include <cstring>
 #include <unicode/ucol.h>
 
 namespace {
 // The thread's collator of one case rule, set up as QCollator sets up the comparison's collator
 // (numeric digit runs, punctuation not ignored, case ignored through the secondary strength), so
-// that its keys order texts exactly as that comparison does.
+// that its keys order texts exactly as that comparison does. Without normalisation it gives the
+// same keys for a text that needs none (one in FCD form), and gives them faster.
 class ClsIcuCollator {
 public:
-    explicit ClsIcuCollator(bool negeerHoofdletters) {
+    ClsIcuCollator(bool negeerHoofdletters, bool normaliseer) {
         const QByteArray naam = nsCollatie::locale().bcp47Name().toLatin1().replace('-', '_');
         UErrorCode status = U_ZERO_ERROR;
         m_collator = ucol_open(naam.constData(), &status);
@@ -24,7 +26,7 @@ public:
             status = U_ZERO_ERROR;
             ucol_setAttribute(m_collator, attribuut, waarde, &status);
         };
-        zet(UCOL_NORMALIZATION_MODE, UCOL_ON);
+        zet(UCOL_NORMALIZATION_MODE, normaliseer ? UCOL_ON : UCOL_OFF);
         zet(UCOL_STRENGTH, negeerHoofdletters ? UCOL_SECONDARY : UCOL_DEFAULT_STRENGTH);
         zet(UCOL_NUMERIC_COLLATION, UCOL_ON);
         zet(UCOL_ALTERNATE_HANDLING, UCOL_NON_IGNORABLE);
@@ -51,6 +53,31 @@ void sleutelUitCodeEenheden(QStringView tekst, bool negeerHoofdletters, QByteArr
 }
 
 unsigned char kleineLetter(unsigned char b) { return (b >= 'A' && b <= 'Z') ? b + 32 : b; }
+
+// Below U+0300 no character combines with the one before it (each decomposes, if at all, into a
+// base letter first and marks after it): a text of only such characters is in FCD form.
+bool zonderCombinerendeTekens(const UChar *eenheden, int32_t lengte) {
+    return std::all_of(eenheden, eenheden + lengte, [](UChar c) { return c < 0x300; });
+}
+
+// The thread's collator of each kind, made when first needed (a thread that sorts one list in
+// part needs one or two).
+UCollator *collator(bool negeerHoofdletters, bool normaliseer) {
+    if (negeerHoofdletters) {
+        if (normaliseer) {
+            thread_local ClsIcuCollator c(true, true);
+            return c.collator();
+        }
+        thread_local ClsIcuCollator c(true, false);
+        return c.collator();
+    }
+    if (normaliseer) {
+        thread_local ClsIcuCollator c(false, true);
+        return c.collator();
+    }
+    thread_local ClsIcuCollator c(false, false);
+    return c.collator();
+}
 }  // namespace
 
 void nsCollatie::sleutelLinguistisch(QStringView tekst, bool negeerHoofdletters, QByteArray &uit) {
@@ -59,15 +86,17 @@ void nsCollatie::sleutelLinguistisch(QStringView tekst, bool negeerHoofdletters,
     if (tekst.isEmpty())
         return;
     uit.append('\x01');
-    thread_local ClsIcuCollator metHoofdletters(false);
-    thread_local ClsIcuCollator zonderHoofdletters(true);
-    UCollator *c = (negeerHoofdletters ? zonderHoofdletters : metHoofdletters).collator();
+    const auto *eenheden = reinterpret_cast<const UChar *>(tekst.utf16());
+    const auto lengte = static_cast<int32_t>(tekst.size());
+    // The normalising collator is asked for first: without it every key falls back alike.
+    UCollator *c = collator(negeerHoofdletters, true);
+    if (c && zonderCombinerendeTekens(eenheden, lengte))
+        if (UCollator *snel = collator(negeerHoofdletters, false))
+            c = snel;
     if (!c) {
         sleutelUitCodeEenheden(tekst, negeerHoofdletters, uit);
         return;
     }
-    const auto *eenheden = reinterpret_cast<const UChar *>(tekst.utf16());
-    const auto lengte = static_cast<int32_t>(tekst.size());
     const qsizetype begin = uit.size();
     // Most keys fit in a small guess; the exact size is asked for when one does not.
     int32_t ruimte = lengte * 4 + 16;

@@ -213,10 +213,14 @@ bool ClsBestandMetTekstrecords::bouwIndex() {
             m_eindeRecords = einde;
         }
         // Ties by file position keep both orders the same from one load to the next.
-        std::sort(m_opId.begin(), m_opId.end(), [&](quint32 x, quint32 y) {
+        const auto opIdEerder = [&](quint32 x, quint32 y) {
             const quint32 a = idOp(x), c = idOp(y);
             return a != c ? a < c : x < y;
-        });
+        };
+        // The program appends every text with a new highest id: only a file changed otherwise
+        // needs the sort, which costs a large table more than this one pass.
+        if (!std::is_sorted(m_opId.begin(), m_opId.end(), opIdEerder))
+            std::sort(m_opId.begin(), m_opId.end(), opIdEerder);
         bouwVolgorde();
     } catch (const std::bad_alloc &) {
         return false;
@@ -232,15 +236,28 @@ void ClsBestandMetTekstrecords::bouwVolgorde() const {
     m_volgordeNatuurlijk = nsStringTool::natuurlijkSorteren.load();
     const quint32 o = opties();
     // Called on several threads at once: each call has its own storage for a text at an odd position.
-    m_volgorde.bouw(m_opId, [this, o](quint32 positie, QByteArray &uit) {
-        QString opslag;
-        nsStringTool::sorteersleutel(tekstOp(positie, opslag), o, uit);
-    });
+    // The hashes of the texts are made on those threads too, in the text order: the exact-text
+    // hash takes its entries in that order, which decides which of two equal texts it finds first.
+    std::vector<quint32> hashes;
+    m_volgorde.bouw(
+        m_opId,
+        [this, o](quint32 positie, QByteArray &uit) {
+            QString opslag;
+            nsStringTool::sorteersleutel(tekstOp(positie, opslag), o, uit);
+        },
+        [this](quint32 positie) {
+            QString opslag;
+            return ClsExacteTekstindex::hash(tekstOp(positie, opslag));
+        },
+        &hashes);
     m_exact.reserveer(m_opId.size());
-    const auto tekstVanPositie = tekstVan();
-    QString opslag;
+    // Every entry goes to a slot far from the last one: its slot is fetched some entries ahead.
+    constexpr size_t vooruit = 16;
+    size_t rang = 0;
     m_volgorde.voorElkMetWenk([&](const ClsTekstvolgorde::Ingang &ingang, quint32 wenk) {
-        m_exact.voegToe(tekstOp(ingang.positie, opslag), {ingang.positie, wenk}, tekstVanPositie);
+        if (rang + vooruit < hashes.size())
+            m_exact.haalVoor(hashes[rang + vooruit]);
+        m_exact.voegToe(hashes[rang++], {ingang.positie, wenk});
     });
 }
 

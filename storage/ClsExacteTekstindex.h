@@ -30,6 +30,13 @@ public:
     void voegToe(QStringView tekst, Plaats plaats, const TekstVan &) { voegToe(hash(tekst), plaats); }
     // The same with the text's hash (hash()), for a caller that looked the text up first.
     void voegToe(quint32 h, Plaats plaats);
+    // Fetches the memory where a text of the hash goes, for a caller that adds many in a row.
+    void haalVoor(quint32 h) const {
+        const size_t i = thuis(h);
+        __builtin_prefetch(&m_merken[i], 1);
+        __builtin_prefetch(&m_slots[i], 1);
+        __builtin_prefetch(&m_hashes[i], 1);
+    }
     // The record whose text has exactly these code units; nullptr when none has.
     const Plaats *zoek(QStringView tekst, const TekstVan &tekstVan) const { return zoek(tekst, hash(tekst), tekstVan); }
     const Plaats *zoek(QStringView tekst, quint32 h, const TekstVan &tekstVan) const;

@@ -2,14 +2,12 @@
 #include "storage/ClsTekstvolgorde.h"
 
 #include "platform/nsCollatie.h"
+#include "platform/nsDraden.h"
 
 #include <QHashFunctions>
 #include <QtEndian>
 #include <algorithm>
 #include <cstring>
-#include <exception>
-#include <system_error>
-#include <thread>
 
 namespace {
 // A full block is split in two halves. A build fills its blocks: a loaded table mostly serves
@@ -18,12 +16,30 @@ constexpr size_t maxBlok = 512;
 constexpr size_t bouwBlok = maxBlok - 1;
 // Below this many texts the keys are made on the calling thread alone.
 constexpr size_t draadDrempel = 20000;
-constexpr unsigned maxDraden = 4;
 // Waiting entries go in one by one while there are fewer than the blocks' entries divided by this:
 // an insert shifts a few kilobytes, a merge copies every entry.
 constexpr size_t samenvoegFactor = 16;
 // Beyond this many, the waiting entries' storage is given back after they went in.
 constexpr size_t bewaarWachtruimte = 4096;
+
+// The blocks of keys of the parts in one, each given back as it is copied; the entries of each
+// part (those from grens(deel) on) get their offsets moved to where its keys now lie.
+template <class Grens>
+QByteArray samen(std::vector<QByteArray> &delen, const Grens &grens, std::vector<ClsTekstvolgorde::Ingang> &alle) {
+    qsizetype totaal = 0;
+    for (const QByteArray &deel : delen)
+        totaal += deel.size();
+    QByteArray samen;
+    samen.reserve(totaal);
+    for (size_t deel = 0; deel < delen.size(); ++deel) {
+        const auto basis = static_cast<quint32>(samen.size());
+        samen.append(delen[deel]);
+        delen[deel] = QByteArray();
+        for (size_t i = grens(deel); i < grens(deel + 1); ++i)
+            alle[i].sleutel += basis;
+    }
+    return samen;
+}
 } // namespace
 
 void ClsTekstvolgorde::wis() {
@@ -67,7 +83,11 @@ ClsTekstvolgorde::Ingang ClsTekstvolgorde::maakIngang(quint32 positie, const QBy
 }
 
 const char *ClsTekstvolgorde::sleutelbytes(quint32 offset, qsizetype &lengte) const {
-    const char *begin = m_sleutels.constData() + offset;
+    return sleutelbytesIn(m_sleutels.constData(), offset, lengte);
+}
+
+const char *ClsTekstvolgorde::sleutelbytesIn(const char *sleutels, quint32 offset, qsizetype &lengte) {
+    const char *begin = sleutels + offset;
     const auto kort = static_cast<quint8>(*begin);
     if (kort < 0xFF) {
         lengte = kort;
@@ -78,10 +98,14 @@ const char *ClsTekstvolgorde::sleutelbytes(quint32 offset, qsizetype &lengte) co
 }
 
 int ClsTekstvolgorde::vergelijkIngangen(const Ingang &a, const Ingang &b) const {
+    return vergelijkIngangen(m_sleutels.constData(), a, b);
+}
+
+int ClsTekstvolgorde::vergelijkIngangen(const char *sleutels, const Ingang &a, const Ingang &b) {
     if (a.voorvoegsel != b.voorvoegsel)
         return a.voorvoegsel < b.voorvoegsel ? -1 : 1;
     qsizetype la, lb;
-    const char *x = sleutelbytes(a, la), *y = sleutelbytes(b, lb);
+    const char *x = sleutelbytesIn(sleutels, a.sleutel, la), *y = sleutelbytesIn(sleutels, b.sleutel, lb);
     return nsCollatie::vergelijkSleutels(x, la, y, lb);
 }
 
@@ -100,61 +124,71 @@ int ClsTekstvolgorde::vergelijk(const char *sleutel, qsizetype lengte, const Voo
     return nsCollatie::vergelijkSleutels(sleutel, lengte, bytes, andere);
 }
 
-void ClsTekstvolgorde::bouw(const std::vector<quint32> &posities, const SleutelMaker &maak) {
+void ClsTekstvolgorde::bouw(const std::vector<quint32> &posities, const SleutelMaker &maak, const WaardeMaker &waarde,
+                            std::vector<quint32> *waarden) {
     wis();
-    // Making the keys is most of the work of a load: a large table shares it among threads, each
-    // with its own block of keys, joined afterwards.
+    // Making the keys is most of the work of a load: a large table shares it among threads. Each
+    // part makes its keys into a block of its own and sorts its entries by them; the sorted parts
+    // are then merged, and the keys copied in the order, a range of ranks per thread.
     const size_t n = posities.size();
-    const size_t delen = n < draadDrempel ? 1 : std::clamp<size_t>(std::thread::hardware_concurrency(), 1, maxDraden);
+    const size_t delen = n < draadDrempel ? 1 : nsDraden::aantalDelen(n, 1);
+    const auto grens = [&](size_t deel) { return n * deel / delen; };
     std::vector<QByteArray> sleutels(delen);
-    std::vector<std::vector<Ingang>> ingangen(delen);
-    std::vector<std::exception_ptr> fouten(delen);
-    const auto werk = [&](size_t deel) {
-        try {
-            const size_t van = n * deel / delen, tot = n * (deel + 1) / delen;
-            ingangen[deel].reserve(tot - van);
-            QByteArray sleutel;
-            for (size_t i = van; i < tot; ++i) {
-                sleutel.clear();
-                maak(posities[i], sleutel);
-                ingangen[deel].push_back(voegSleutelToe(sleutels[deel], posities[i], sleutel.constData(), sleutel.size()));
-            }
-        } catch (...) {
-            fouten[deel] = std::current_exception();
+    std::vector<Ingang> alle(n);
+    nsDraden::opDraden(delen, [&](size_t deel) {
+        QByteArray &blok = sleutels[deel];
+        QByteArray sleutel;
+        for (size_t i = grens(deel); i < grens(deel + 1); ++i) {
+            sleutel.clear();
+            maak(posities[i], sleutel);
+            alle[i] = voegSleutelToe(blok, posities[i], sleutel.constData(), sleutel.size());
         }
-    };
-    {
-        std::vector<std::jthread> draden;
-        for (size_t deel = 1; deel < delen; ++deel) {
-            try {
-                draden.emplace_back(werk, deel);
-            } catch (const std::system_error &) {
-                werk(deel); // no thread to be had: this one does that part too
-            }
-        }
-        werk(0);
-    }
-    for (const std::exception_ptr &fout : fouten)
-        if (fout)
-            std::rethrow_exception(fout);
-    std::vector<Ingang> alle;
-    alle.reserve(n);
-    for (size_t deel = 0; deel < delen; ++deel) {
-        const auto basis = static_cast<quint32>(m_sleutels.size());
-        m_sleutels.append(sleutels[deel]);
-        sleutels[deel] = QByteArray();
-        for (Ingang ingang : ingangen[deel]) {
-            ingang.sleutel += basis;
-            alle.push_back(ingang);
-        }
-        std::vector<Ingang>().swap(ingangen[deel]);
-    }
-    std::sort(alle.begin(), alle.end(), [&](const Ingang &a, const Ingang &b) {
+        std::sort(alle.begin() + qsizetype(grens(deel)), alle.begin() + qsizetype(grens(deel + 1)),
+                  [&](const Ingang &a, const Ingang &b) {
+                      const int c = vergelijkIngangen(blok.constData(), a, b);
+                      return c != 0 ? c < 0 : a.positie < b.positie;
+                  });
+    });
+    m_sleutels = samen(sleutels, grens, alle);
+    // By key and then by position, a total order: the merged parts are what one sort of all gives.
+    const auto eerder = [&](const Ingang &a, const Ingang &b) {
         const int c = vergelijkIngangen(a, b);
         return c != 0 ? c < 0 : a.positie < b.positie;
+    };
+    for (size_t breedte = 1; breedte < delen; breedte *= 2)
+        nsDraden::opDraden((delen - 1) / (2 * breedte) + 1, [&](size_t paar) {
+            const size_t links = paar * 2 * breedte;
+            if (links + breedte < delen)
+                std::inplace_merge(alle.begin() + qsizetype(grens(links)), alle.begin() + qsizetype(grens(links + breedte)),
+                                   alle.begin() + qsizetype(grens(std::min(delen, links + 2 * breedte))), eerder);
+        });
+    // Neighbours across the parts' borders here; those within a part in its thread, before its keys move.
+    for (size_t deel = 1; deel < delen && !m_gelijkeSleutels; ++deel)
+        m_gelijkeSleutels = grens(deel) > 0 && grens(deel) < n &&
+                            vergelijkIngangen(alle[grens(deel) - 1], alle[grens(deel)]) == 0;
+    if (waarden)
+        waarden->assign(n, 0);
+    std::vector<QByteArray> geordend(delen);
+    std::vector<char> gelijkInDeel(delen, 0);
+    nsDraden::opDraden(delen, [&](size_t deel) {
+        const size_t van = grens(deel), tot = grens(deel + 1);
+        QByteArray &blok = geordend[deel];
+        blok.reserve(qsizetype(quint64(m_sleutels.size()) * (tot - van) / qMax<size_t>(n, 1)) + 64);
+        for (size_t i = van; i < tot; ++i) {
+            if (i + 1 < tot && !gelijkInDeel[deel])
+                gelijkInDeel[deel] = vergelijkIngangen(alle[i], alle[i + 1]) == 0;
+            qsizetype lengte;
+            const char *begin = m_sleutels.constData() + alle[i].sleutel;
+            const char *bytes = sleutelbytes(alle[i], lengte);
+            alle[i].sleutel = static_cast<quint32>(blok.size());
+            blok.append(begin, (bytes - begin) + lengte);
+            if (waarden)
+                (*waarden)[i] = waarde(alle[i].positie);
+        }
     });
-    for (size_t i = 1; i < alle.size() && !m_gelijkeSleutels; ++i)
-        m_gelijkeSleutels = vergelijkIngangen(alle[i - 1], alle[i]) == 0;
+    m_gelijkeSleutels = m_gelijkeSleutels || std::find(gelijkInDeel.begin(), gelijkInDeel.end(), 1) != gelijkInDeel.end();
+    m_sleutels = QByteArray(); // the unordered keys go before their copy in the order is joined
+    m_sleutels = samen(geordend, grens, alle);
     for (size_t i = 0; i < alle.size(); i += bouwBlok) {
         const size_t einde = std::min(alle.size(), i + bouwBlok);
         std::vector<Ingang> blok;
@@ -163,7 +197,6 @@ void ClsTekstvolgorde::bouw(const std::vector<quint32> &posities, const SleutelM
         m_blokken.push_back(std::move(blok));
     }
     m_grootte = alle.size();
-    m_sleutels = geordendeSleutels(m_blokken);
     herberekenBegin(0);
 }
 

@@ -32,13 +32,17 @@ public:
 
     // Appends the sort key of the record at the position to the bytes.
     using SleutelMaker = std::function<void(quint32 positie, QByteArray &uit)>;
+    // A number that a build computes for each record beside its key (the hash of its text).
+    using WaardeMaker = std::function<quint32(quint32 positie)>;
 
     void wis();
     // An entry for the record, its key added to the block of keys.
     Ingang maakIngang(quint32 positie, const QByteArray &sleutel);
     // Replaces the order by the records at the positions, sorted by key and then by position. The
-    // keys of a large table are made on several threads at once: the maker must allow that.
-    void bouw(const std::vector<quint32> &posities, const SleutelMaker &maak);
+    // keys of a large table are made on several threads at once: the maker must allow that. With
+    // waarden, it receives waarde(positie) of every entry in the order, made on those threads too.
+    void bouw(const std::vector<quint32> &posities, const SleutelMaker &maak, const WaardeMaker &waarde = {},
+              std::vector<quint32> *waarden = nullptr);
     // Calls f(Ingang) for every entry in the order.
     template <class F> void voorElk(F f) const {
         zorgSamengevoegd();
@@ -141,7 +145,10 @@ private:
     int vergelijk(const char *sleutel, qsizetype lengte, const Voorvoegsel &voor, const Ingang &ingang) const;
     static Ingang voegSleutelToe(QByteArray &sleutels, quint32 positie, const char *sleutel, qsizetype lengte);
     int vergelijkIngangen(const Ingang &a, const Ingang &b) const;
+    // The same for entries whose key offsets point into another block of keys.
+    static int vergelijkIngangen(const char *sleutels, const Ingang &a, const Ingang &b);
     const char *sleutelbytes(quint32 offset, qsizetype &lengte) const;
+    static const char *sleutelbytesIn(const char *sleutels, quint32 offset, qsizetype &lengte);
     const char *sleutelbytes(const Ingang &ingang, qsizetype &lengte) const { return sleutelbytes(ingang.sleutel, lengte); }
     static quint32 wenkVan(size_t blok, size_t plek) { return quint32(blok << wenkBits | plek); }
     static constexpr unsigned wenkBits = 9; // a block holds fewer than 512 entries between inserts

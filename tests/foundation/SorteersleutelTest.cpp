@@ -6,6 +6,7 @@
 
 #include <QStringList>
 #include <gtest/gtest.h>
+#include <algorithm>
 #include <random>
 #include <tuple>
 
@@ -19,7 +20,10 @@ const QStringList kLastigeTeksten{
     "jansen", "Jansen", "JANSEN", "jAnsen", "e", "é", "É", "è", "ë", "e\u0301", "E\u0301",
     "a\u0323\u0301", "a\u0301\u0323", "IJzer", "ijzer", "Ijzer", "ĳzer", "Yzer", "ÿ", "ß", "ss", "Ł", "ą",
     "中文", "😀", "😁", "\u200B", "\u0001", "\u00AD", " ", "-", "'s-Gravenhage", "s-Gravenhage", "Æ", "ae",
-    "Œ", "oe", "?", "€", "\u0081", "\uFFFF", "a\u0000b"};
+    "Œ", "oe", "?", "€", "\u0081", "\uFFFF", "a\u0000b",
+    // Precomposed letters beside combining marks (also out of their canonical order), and digit
+    // runs inside words: keys of texts with and without marks are compared with each other.
+    "é\u0323", "e\u0323\u0301", "ẹ́", "ê", "e\u0302", "a1b", "a01b", "a1 b", "a001", "A1B", "a 1b", "ǅ", "ǆ"};
 
 int teken(int waarde) { return waarde < 0 ? -1 : (waarde > 0 ? 1 : 0); }
 
@@ -63,6 +67,37 @@ TEST(Sorteersleutel, OrdeGelijkAanDeVergelijkingOpLastigeTeksten) {
 TEST(Sorteersleutel, OrdeGelijkAanDeVergelijkingOpWillekeurigeTeksten) {
     for (unsigned zaad : {1u, 2u, 3u})
         verwachtZelfdeOrde(willekeurigeTeksten(zaad, 120));
+}
+
+TEST(Sorteersleutel, EenLangeLijstSorteertOpDradenAlsDeVergelijking) {
+    // Long enough for the keys to be made on several threads; the list once shared with a copy
+    // (which must stay as it was) and once the caller's own. The reference is a stable sort by
+    // the comparison itself.
+    for (bool natuurlijk : {true, false}) {
+        const Sorteermodus modus(natuurlijk);
+        QStringList voor;
+        for (int ronde = 0; ronde < 20; ++ronde)
+            voor += willekeurigeTeksten(20u + unsigned(ronde), 300) + kLastigeTeksten;
+        QStringList verwacht = voor;
+        std::stable_sort(verwacht.begin(), verwacht.end(), [](const QString &a, const QString &b) {
+            return nsStringTool::vergelijk(a, b, nsStringTool::kNegeerHoofdletters) < 0;
+        });
+        for (bool gedeeld : {true, false}) {
+            SCOPED_TRACE(testing::Message() << "natuurlijk " << natuurlijk << " gedeeld " << gedeeld);
+            QStringList ongewijzigd = voor;
+            ongewijzigd.detach();
+            QStringList lijst = voor;
+            if (!gedeeld)
+                lijst.detach();
+            nsStringTool::sorteerTeksten(lijst, nsStringTool::kNegeerHoofdletters);
+            ASSERT_EQ(lijst.size(), verwacht.size());
+            for (qsizetype r = 0; r < verwacht.size(); ++r) {
+                // Equal code units too: of two equivalent texts, the right one at each place.
+                ASSERT_EQ(lijst[r], verwacht[r]) << r;
+                ASSERT_EQ(ongewijzigd[r], voor[r]) << r;
+            }
+        }
+    }
 }
 
 TEST(Sorteersleutel, SorterenGeeftDeVolgordeVanDeVergelijkingEnHoudtGelijkenOpVolgorde) {

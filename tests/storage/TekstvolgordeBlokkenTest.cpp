@@ -2,7 +2,9 @@
 #include "storage/ClsTekstvolgorde.h"
 
 #include <QByteArray>
+#include <QtEndian>
 #include <algorithm>
+#include <numeric>
 #include <gtest/gtest.h>
 #include <random>
 #include <vector>
@@ -124,4 +126,66 @@ TEST(TekstvolgordeBlokken, EenLegeVolgordeNeemtEenReeksInEenKeerOp) {
     EXPECT_EQ(volgorde.aantalWachtend(), 0u);
     for (size_t r = 0; r < 4; ++r)
         EXPECT_EQ(volgorde.op(r).positie, quint32('a' + r));
+}
+
+TEST(TekstvolgordeBlokken, EenGroteBouwOpDradenGeeftDeVolgordeVanEenSortering) {
+    // Large enough for the keys to be made and sorted in parts on threads and merged: the order
+    // is the one sort by key and then position gives, equal keys included, and each rank's value
+    // belongs to its own record. The positions come shuffled, so that ties cross the parts.
+    std::mt19937 kans(11);
+    constexpr quint32 aantal = 60000;
+    std::vector<quint32> posities(aantal);
+    std::vector<QByteArray> sleutels(aantal);
+    for (quint32 p = 0; p < aantal; ++p) {
+        posities[p] = p;
+        sleutels[p] = willekeurigeSleutel(kans);
+    }
+    std::shuffle(posities.begin(), posities.end(), kans);
+    ClsTekstvolgorde volgorde;
+    std::vector<quint32> waarden;
+    volgorde.bouw(
+        posities, [&](quint32 p, QByteArray &uit) { uit += sleutels[p]; }, [](quint32 p) { return p * 7 + 1; },
+        &waarden);
+    std::vector<Model> model;
+    for (quint32 p : posities)
+        model.push_back({sleutels[p], p});
+    std::sort(model.begin(), model.end(), [](const Model &a, const Model &b) {
+        return a.sleutel != b.sleutel ? a.sleutel < b.sleutel : a.positie < b.positie;
+    });
+    ASSERT_EQ(volgorde.grootte(), size_t(aantal));
+    ASSERT_EQ(waarden.size(), size_t(aantal));
+    EXPECT_TRUE(volgorde.heeftGelijkeSleutels());
+    for (size_t r = 0; r < model.size(); ++r) {
+        ASSERT_EQ(volgorde.op(r).positie, model[r].positie) << r;
+        ASSERT_EQ(volgorde.vergelijk(model[r].sleutel, volgorde.op(r)), 0) << r;
+        ASSERT_EQ(waarden[r], model[r].positie * 7 + 1) << r;
+    }
+    EXPECT_EQ(volgorde.ondergrens(model[aantal / 2].sleutel),
+              size_t(std::partition_point(model.begin(), model.end(),
+                                          [&](const Model &m) { return m.sleutel < model[aantal / 2].sleutel; }) -
+                     model.begin()));
+}
+
+TEST(TekstvolgordeBlokken, EenGroteBouwZietEenGelijkPaarOpElkePlek) {
+    // Distinct keys but for one pair, at the middle rank (where parts of a threaded build meet),
+    // just after the start, or nowhere.
+    constexpr quint32 aantal = 60000;
+    for (const qint64 paar : {qint64(aantal / 2), qint64(1), qint64(-1)}) {
+        SCOPED_TRACE(paar);
+        std::vector<quint32> posities(aantal);
+        std::iota(posities.begin(), posities.end(), 0);
+        std::shuffle(posities.begin(), posities.end(), std::mt19937(13));
+        // The key of position p is its number, big-endian; the pair's second takes the first's.
+        const auto sleutelVan = [&](quint32 p) {
+            const quint32 getal = qint64(p) == paar ? p - 1 : p;
+            QByteArray sleutel(4, '\0');
+            qToBigEndian(getal, sleutel.data());
+            return sleutel;
+        };
+        ClsTekstvolgorde volgorde;
+        volgorde.bouw(posities, [&](quint32 p, QByteArray &uit) { uit += sleutelVan(p); });
+        EXPECT_EQ(volgorde.heeftGelijkeSleutels(), paar >= 0);
+        for (quint32 r = 0; r < aantal; ++r)
+            ASSERT_EQ(volgorde.op(r).positie, r);
+    }
 }
