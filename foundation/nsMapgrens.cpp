@@ -9,10 +9,32 @@
 #include <sys/stat.h>
 
 namespace {
-// Plain looks at one path each: the check runs before every page a report writes.
-bool isMap(const QString &pad) {
-    struct stat st {};
-    return ::stat(QFile::encodeName(pad).constData(), &st) == 0 && S_ISDIR(st.st_mode);
+// Whether the text is an absolute path as cleanPath leaves it: no empty, "." or ".." step and no
+// separator at the end. Such a path needs no cleaning, which is most of the check's own work.
+bool isSchoonAbsoluut(QStringView pad) {
+    if (!pad.startsWith(u'/'))
+        return false;
+    qsizetype begin = 1;
+    for (qsizetype i = 1; i <= pad.size(); ++i) {
+        if (i < pad.size() && pad[i] != u'/')
+            continue;
+        const QStringView stap = pad.sliced(begin, i - begin);
+        if (stap.isEmpty() ? pad.size() > 1 : stap == u"." || stap == u"..")
+            return false;
+        begin = i + 1;
+    }
+    return true;
+}
+
+QString schoonAbsoluut(const QString &pad) {
+    return isSchoonAbsoluut(pad) ? pad : QDir::cleanPath(QFileInfo(pad).absoluteFilePath());
+}
+
+// A folder's path mostly comes with a separator at the end: cleaned, only that goes.
+QString schoneMap(const QString &map) {
+    if (map.size() > 1 && map.endsWith(u'/') && isSchoonAbsoluut(QStringView(map).chopped(1)))
+        return map.chopped(1);
+    return schoonAbsoluut(map);
 }
 
 // Whether nothing is at the path yet, or something other than a link; a look that fails for
@@ -22,6 +44,10 @@ bool isGeenLink(const QString &pad) {
     if (::lstat(QFile::encodeName(pad).constData(), &st) != 0)
         return errno == ENOENT;
     return !S_ISLNK(st.st_mode);
+}
+
+bool isNaam(QStringView naam) {
+    return !naam.isEmpty() && naam != u"." && naam != u"..";
 }
 } // namespace
 
@@ -52,17 +78,24 @@ QString nsMapgrens::echtPad(const QString &pad) {
     return {};
 }
 
+bool nsMapgrens::isNaamInMap(const QString &pad, const QString &map) {
+    const qsizetype streep = pad.lastIndexOf(u'/');
+    if (streep <= 0 || !isNaam(QStringView(pad).sliced(streep + 1)) || !isSchoonAbsoluut(pad))
+        return false;
+    const QStringView ouder = QStringView(pad).left(streep);
+    return map == ouder || (map.size() == streep + 1 && map.endsWith(u'/') && QStringView(map).left(streep) == ouder);
+}
+
 bool nsMapgrens::ligtBinnen(const QString &pad, const QString &map, bool mapZelf) {
-    // A name straight in a folder that exists, and that is no link itself (a report's page,
-    // mostly), resolves to the resolved folder and the name, so it lies inside whatever the
-    // folder's path leads to: one look at the folder and one at the name answer it, where a
-    // resolution walks every step of the path again.
-    const QString schoonPad = QDir::cleanPath(QFileInfo(pad).absoluteFilePath());
+    // A name straight in the folder that is no link itself (a report's page, mostly) resolves to
+    // wherever the folder's path leads and the name, so it lies inside: one look at the name
+    // answers it, where a resolution walks every step of the path again. The folder needs no look
+    // of its own: when it is missing or a link that leads nowhere, the name is missing too, and
+    // its write lands in the folder's place all the same, or fails.
+    const QString schoonPad = schoonAbsoluut(pad);
     const qsizetype streep = schoonPad.lastIndexOf(u'/');
-    const QStringView naam = QStringView(schoonPad).mid(streep + 1);
-    if (streep > 0 && naam != u"." && naam != u".." &&
-        QStringView(schoonPad).left(streep) == QDir::cleanPath(QFileInfo(map).absoluteFilePath()) &&
-        isMap(schoonPad.left(streep)) && isGeenLink(schoonPad))
+    if (streep > 0 && isNaam(QStringView(schoonPad).sliced(streep + 1)) &&
+        QStringView(schoonPad).left(streep) == schoneMap(map) && isGeenLink(schoonPad))
         return true;
     const QString buiten = echtPad(map);
     const QString binnen = echtPad(pad);

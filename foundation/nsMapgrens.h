@@ -14,4 +14,9 @@ QString echtPad(const QString &pad);
 // with echtPad; false when either cannot be resolved.
 bool ligtBinnen(const QString &pad, const QString &map, bool mapZelf = false);
 
+// Whether the path, as written, names something straight in the folder: both absolute and clean
+// (the folder may end with a separator), the name no "." or "..". Judged on the text alone: what
+// is created there without following a link lies inside wherever the folder leads.
+bool isNaamInMap(const QString &pad, const QString &map);
+
 } // namespace nsMapgrens

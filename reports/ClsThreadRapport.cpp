@@ -151,6 +151,15 @@ void ClsThreadRapport::stapVoortgang() {
 bool ClsThreadRapport::schrijfTekstbestand(const QString &pad, const QString &tekst, qint32 modus) {
     if (nsBestand::isBestandInGebruik(pad))
         return false;
+    return schrijfOpHoofdthread(pad, tekst, modus, false);
+}
+
+// Most pages of a site are new: the write that creates one needs no look for another holder first.
+bool ClsThreadRapport::schrijfNieuwTekstbestand(const QString &pad, const QString &tekst, qint32 modus) {
+    return schrijfOpHoofdthread(pad, tekst, modus, true);
+}
+
+bool ClsThreadRapport::schrijfOpHoofdthread(const QString &pad, const QString &tekst, qint32 modus, bool nieuw) {
     // The gathered log goes in the page's own round trip, before the page, as its own call would.
     // Mostly there is none: then the call carries only the page, as one pointer, so that handing
     // it over allocates nothing.
@@ -158,16 +167,21 @@ bool ClsThreadRapport::schrijfTekstbestand(const QString &pad, const QString &te
         ClsThreadRapport *thread;
         const QString &pad, &tekst;
         qint32 modus;
+        bool nieuw, geschreven;
         std::function<void()> log;
-    } pagina{this, pad, tekst, modus, {}};
+    } pagina{this, pad, tekst, modus, nieuw, true, {}};
     if (!m_logdelen.isEmpty() || !m_uitvoerdelen.isEmpty())
         pagina.log = neemLog();
     Synchronize([p = &pagina] {
         if (p->log)
             p->log();
-        nsSjabloonRapport::schrijfTekstbestand(p->thread, *p->thread->m_verzoek, p->pad, p->tekst, p->modus);
+        const ClsRapportOpdracht &verzoek = *p->thread->m_verzoek;
+        if (p->nieuw)
+            p->geschreven = nsSjabloonRapport::schrijfNieuwTekstbestand(p->thread, verzoek, p->pad, p->tekst, p->modus);
+        else
+            nsSjabloonRapport::schrijfTekstbestand(p->thread, verzoek, p->pad, p->tekst, p->modus);
     });
-    return true;
+    return pagina.geschreven;
 }
 
 bool ClsThreadRapport::toonDialoog(ClsSjabloonSetDialoogitems &dialoog) {

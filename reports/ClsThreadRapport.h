@@ -32,6 +32,7 @@ public:
     void zetVoortgang(qint32 n) override;
     void stapVoortgang() override;
     bool schrijfTekstbestand(const QString &pad, const QString &tekst, qint32 modus) override;
+    bool schrijfNieuwTekstbestand(const QString &pad, const QString &tekst, qint32 modus) override;
     void debuggerStap(const QString &tekst) override;
     void debuggerFlow(const QString &tekst) override;
     void debuggerMelding(const ClsSjabloonDebuggerInformatie &info) override;
@@ -60,6 +61,9 @@ private:
     std::function<void()> neemLog();
     // The gathered parts go when they are kLogwachttijd old or too many.
     void stuurLogNaWachttijd();
+    // One page in one round trip, after the gathered log: as a new file (whether it was written)
+    // or as usual (true).
+    bool schrijfOpHoofdthread(const QString &pad, const QString &tekst, qint32 modus, bool nieuw);
 
     IRapportDebugger *m_debugger;
     QStringList m_logdelen;

@@ -133,6 +133,13 @@ int ClsSjabloonBestandenRegelnummer::openBestand(int lezen) {
     }
 }
 
+bool ClsSjabloonBestandenRegelnummer::openAlsNieuw() {
+    if (modus < kOverschrijven || modus > kToevoegen)
+        return false;
+    toestand = kSchrijven;
+    return openNieuw();
+}
+
 bool ClsSjabloonBestandenRegelnummer::openNieuw() {
     // Most pages of a site are new: the create itself tells whether a file was there, with no
     // look at the path before it. Any failure leaves the case to the look and its error.

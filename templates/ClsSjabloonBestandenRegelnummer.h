@@ -39,6 +39,9 @@ public:
     // 1 ready; 2 the text was not loaded (missing or empty file). Raises EKwendelFout for an
     // unreadable or UTF-32 file and when an output file cannot be made.
     int openBestand(int lezen);
+    // For writing in a file mode: creates the file when nothing is at the path yet, which no link
+    // can lead astray; false, with nothing open, otherwise (then openBestand decides as usual).
+    bool openAlsNieuw();
     // Closes an output file; a compared file that turned out longer than the output is cut to it.
     void sluitStream();
 

@@ -321,6 +321,9 @@ public:
     // The folder this run last created or found with zorgVoorUitvoermap: while it is the output
     // folder, it is only checked, not made again. Cleared when the run deletes folders itself.
     QString gemaakteUitvoermap;
+    // Set once a page's name was found taken: a run over an earlier site then writes its pages the
+    // usual way at once, instead of trying each as a new file first. Cleared with the folder memory.
+    bool paginasBestaan = false;
     QString bestandsnaamPatroon = QStringLiteral("_SURN[&_&]_NAME[&_&]_CODEINTE[&.&]_FILEMODE");
 
     // --- Stored texts on their way into the output (ClsSjabloonParserTeksten.cpp)

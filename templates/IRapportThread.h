@@ -23,6 +23,11 @@ public:
     virtual void stapVoortgang() = 0;
     // Writes the text to the file in the open mode (0 to 3); false when the file is in use.
     virtual bool schrijfTekstbestand(const QString &pad, const QString &tekst, qint32 modus) = 0;
+    // Writes the text to a file that this write creates (nsSjabloonRapport::schrijfNieuwTekstbestand):
+    // a file made just now is held by no other open. False, with nothing written, when something
+    // is at the path, the file cannot be made or the thread does not offer it; the caller then
+    // checks the path and calls schrijfTekstbestand.
+    virtual bool schrijfNieuwTekstbestand(const QString &, const QString &, qint32) { return false; }
     virtual void debuggerStap(const QString &tekst) = 0;
     virtual void debuggerFlow(const QString &tekst) = 0;
     virtual void debuggerMelding(const ClsSjabloonDebuggerInformatie &info) = 0;

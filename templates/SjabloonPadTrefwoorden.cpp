@@ -170,21 +170,32 @@ qint32 schrijf(ClsTokenAanroep &a) {
         naam += u'.' + p.uitvoerFormaat;
     v.uitvoernaam = naam;
     const QString pad = p.uitvoerMap + naam;
-    if (!nsMapgrens::ligtBinnen(pad, p.uitvoerMap)) {
-        meldFout(a, QStringLiteral("_WRITBEGI: het bestand ligt buiten de uitvoermap"));
-        v.afgebroken = true;
-        return -1;
-    }
-    bool geschreven = false;
-    QString reden;
-    if (p.rapportThread) {
+    bool nieuwGeschreven = false, gelukt = true;
+    // A new page straight in the folder is made by its own write, which follows no link: it needs
+    // no look at the path before, and no other open can hold it. Anything else goes the usual way.
+    if (p.rapportThread && !p.paginasBestaan && nsMapgrens::isNaamInMap(pad, p.uitvoerMap)) {
         try {
-            geschreven = p.rapportThread->schrijfTekstbestand(pad, tekst, p.schrijfModus);
+            nieuwGeschreven = p.rapportThread->schrijfNieuwTekstbestand(pad, tekst, p.schrijfModus);
+            p.paginasBestaan = !nieuwGeschreven && !tekst.isEmpty();
         } catch (const std::exception &) {
-            geschreven = false; // the reason below says why the file could not be written
+            gelukt = false; // the reason below says why the file could not be written
         }
     }
-    if (!geschreven && p.rapportThread) {
+    if (gelukt && !nieuwGeschreven) {
+        if (!nsMapgrens::ligtBinnen(pad, p.uitvoerMap)) {
+            meldFout(a, QStringLiteral("_WRITBEGI: het bestand ligt buiten de uitvoermap"));
+            v.afgebroken = true;
+            return -1;
+        }
+        if (p.rapportThread) {
+            try {
+                gelukt = p.rapportThread->schrijfTekstbestand(pad, tekst, p.schrijfModus);
+            } catch (const std::exception &) {
+                gelukt = false;
+            }
+        }
+    }
+    if (!gelukt && p.rapportThread) {
         p.rapportThread->toonFoutmelding(nsBestand::redenNietTeOpenen(pad, naam, nsKwendelFolder::rapportuitvoermap()));
         v.afgebroken = true;
     }
@@ -222,6 +233,7 @@ template <bool Ookmap> qint32 ruimMapOp(ClsTokenAanroep &a) {
     else if (QFileInfo(doel).isDir() || nsBestand::isLink(doel)) {
         // The run's own output folder may be among what goes: the next write makes it again.
         a.parser.gemaakteUitvoermap.clear();
+        a.parser.paginasBestaan = false;
         nsBestand::verwijderMapInhoud(doel, !Ookmap);
     }
     return 0;

@@ -47,4 +47,17 @@ void schrijfTekstbestand(IRapportThread *eigenaar, const ClsRapportOpdracht &ver
     uit.sluitStream();
 }
 
+bool schrijfNieuwTekstbestand(IRapportThread *eigenaar, const ClsRapportOpdracht &verzoek, const QString &pad,
+                              const QString &tekst, qint32 modus) {
+    if (tekst.isEmpty() || verzoek.afgebroken.load())
+        return false;
+    QString bestand = pad;
+    ClsSjabloonBestandenRegelnummer uit(eigenaar, &bestand, modus);
+    if (!uit.openAlsNieuw())
+        return false;
+    uit.schrijf(tekst);
+    uit.sluitStream();
+    return true;
+}
+
 } // namespace nsSjabloonRapport

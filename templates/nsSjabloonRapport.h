@@ -24,4 +24,9 @@ ClsRapportbestand voerUit(IRapportThread *thread, ClsRapportOpdracht &verzoek, I
 // request. Raises EKwendelFout when the file cannot be written.
 void schrijfTekstbestand(IRapportThread *eigenaar, const ClsRapportOpdracht &verzoek, const QString &pad,
                          const QString &tekst, qint32 modus);
+// As schrijfTekstbestand for a file that is not there yet, created by this write; false, with
+// nothing written, for an empty text, a cancelled request or when something is at the path or the
+// file cannot be created: the caller then checks the path and writes as usual.
+bool schrijfNieuwTekstbestand(IRapportThread *eigenaar, const ClsRapportOpdracht &verzoek, const QString &pad,
+                              const QString &tekst, qint32 modus);
 } // namespace nsSjabloonRapport

@@ -19,6 +19,7 @@ TEST(Mapgrens, NamenInDeMapEnLinksDieErUitLeiden) {
     ASSERT_TRUE(QFile::link(map + "/bestaand.html", map + "/naarBinnen.html"));
     ASSERT_TRUE(QFile::link(buiten, map + "/mapNaarBuiten"));
     ASSERT_TRUE(QFile::link(map, t.pad("linkNaarUit")));
+    ASSERT_TRUE(QFile::link(t.pad("nergens"), t.pad("linkNaarNiets")));
     struct Geval {
         QString pad, map;
         bool binnen;
@@ -38,8 +39,35 @@ TEST(Mapgrens, NamenInDeMapEnLinksDieErUitLeiden) {
         {map + "/nieuw.html", t.pad("linkNaarUit"), true},
         {buiten + "/x.html", map, false},
         {map, map, false},
+        // Paths as written, not cleaned: the same answers.
+        {map + "//nieuw.html", map + "/./", true},
+        {map + "/sub/../naarBuiten.html", map + "//", false},
+        {map + "/sub/./nieuw.html", map + "/sub", true},
+        {t.pad("linkNaarUit") + "/naarBuiten.html", t.pad("linkNaarUit") + "/", false},
+        // A folder that is not there, or a link that leads nowhere: the name would land in its place.
+        {t.pad("weg") + "/nieuw.html", t.pad("weg"), true},
+        {t.pad("linkNaarNiets") + "/nieuw.html", t.pad("linkNaarNiets") + "/", true},
+        {map + "/bestaand.html/x.html", map + "/bestaand.html", true},
     };
     for (const Geval &g : gevallen)
         EXPECT_EQ(nsMapgrens::ligtBinnen(g.pad, g.map), g.binnen) << g.pad.toStdString();
     EXPECT_TRUE(nsMapgrens::ligtBinnen(map, map, true));
+}
+
+// Judged on the text: only a clean name straight in the folder as written.
+TEST(Mapgrens, NaamInDeMapNaarDeTekst) {
+    const struct {
+        const char *pad, *map;
+        bool binnen;
+    } gevallen[] = {
+        {"/uit/a.html", "/uit", true},      {"/uit/a.html", "/uit/", true},
+        {"/uit/sub/a.html", "/uit", false}, {"/uit/a.html", "/ui", false},
+        {"/uitje/a.html", "/uit/", false},  {"/uit/..", "/uit", false},
+        {"/uit/.", "/uit/", false},         {"/uit/", "/uit", false},
+        {"/uit//a.html", "/uit/", false},   {"/uit/./a.html", "/uit/.", false},
+        {"/x/../uit/a.html", "/x/../uit", false}, {"uit/a.html", "uit", false},
+        {"/a.html", "/", false},
+    };
+    for (const auto &g : gevallen)
+        EXPECT_EQ(nsMapgrens::isNaamInMap(QString::fromUtf8(g.pad), QString::fromUtf8(g.map)), g.binnen) << g.pad;
 }

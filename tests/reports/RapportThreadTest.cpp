@@ -4,6 +4,7 @@
 
 #include "database/ActieveDatabase.h"
 #include "foundation/nsKwendel.h"
+#include "foundation/nsKwendelFolder.h"
 #include "platform/EKwendelFout.h"
 #include "reports/IRapportvenster.h"
 #include "settings/nsVoorkeurenScherm.h"
@@ -16,7 +17,9 @@
 #include "templates/ClsSjabloonSetEvents.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QThread>
 #include <gtest/gtest.h>
 
@@ -223,4 +226,60 @@ TEST(RapportThread, SchrijfTekstbestand) {
     verzoek.afgebroken = true;
     EXPECT_TRUE(thread.schrijfTekstbestand(map.pad("b.html"), QStringLiteral("hallo"), 0));
     EXPECT_FALSE(QFile::exists(map.pad("b.html")));
+}
+
+// A page that is not there yet is written at once; one that is there is still refused while another
+// open holds it.
+TEST(RapportThread, EenBezetteBestaandePaginaWordtNietOverschreven) {
+    Rapportrun r(QStringLiteral("_FILEMODE(\"txt\")_FILENAME(\"nieuw\")_WRITBEGI nieuw _WRITEND "
+                                "_FILENAME(\"bezet\")_WRITBEGI anders _WRITEND "));
+    nsKwendelFolder::instellingRapportuitvoer = r.map.pad("uit/");
+    r.verzoek.uitvoermap = r.map.pad("uit/");
+    ASSERT_TRUE(QDir().mkpath(r.map.pad("uit")));
+    {
+        // The holder makes the file, empty.
+        ClsSlothoudendKind kind(r.map.pad("uit/bezet.txt"));
+        ASSERT_TRUE(kind.houdtSlot());
+        r.draai();
+    }
+    nsKwendelFolder::instellingRapportuitvoer.clear();
+    EXPECT_EQ(r.verzoek.status.load(), eRapportStatus::Afgebroken);
+    QFile nieuw(r.map.pad("uit/nieuw.txt")), bezet(r.map.pad("uit/bezet.txt"));
+    ASSERT_TRUE(nieuw.open(QIODevice::ReadOnly) && bezet.open(QIODevice::ReadOnly));
+    EXPECT_EQ(nieuw.readAll(), QByteArray(" nieuw "));
+    EXPECT_EQ(bezet.readAll(), QByteArray());
+}
+
+// A link already at the page's name that leads out of the folder is not written through, even
+// when it leads nowhere yet.
+TEST(RapportThread, EenLinkOpDeNaamVanEenPaginaLeidtNietNaarBuiten) {
+    Rapportrun r(QStringLiteral("_FILEMODE(\"txt\")_FILENAME(\"weg\")_WRITBEGI buiten _WRITEND "));
+    nsKwendelFolder::instellingRapportuitvoer = r.map.pad("uit/");
+    r.verzoek.uitvoermap = r.map.pad("uit/");
+    ASSERT_TRUE(QDir().mkpath(r.map.pad("uit")) && QDir().mkpath(r.map.pad("buiten")));
+    ASSERT_TRUE(QFile::link(r.map.pad("buiten/weg.txt"), r.map.pad("uit/weg.txt")));
+    r.draai();
+    nsKwendelFolder::instellingRapportuitvoer.clear();
+    EXPECT_EQ(r.verzoek.status.load(), eRapportStatus::Afgebroken);
+    EXPECT_FALSE(QFileInfo::exists(r.map.pad("buiten/weg.txt")));
+}
+
+// A second run over the site of the first writes every page again.
+TEST(RapportThread, EenTweedeRunSchrijftDePaginasOpnieuw) {
+    TijdelijkeMap uit;
+    nsKwendelFolder::instellingRapportuitvoer = uit.pad("site/");
+    for (const QString &woord : {QStringLiteral("eerst"), QStringLiteral("daarna")}) {
+        Rapportrun r(QStringLiteral("_FILEMODE(\"txt\")_FILENAME(\"a\")_WRITBEGI %1 _WRITEND "
+                                    "_FILENAME(\"b\")_WRITBEGI %1 _WRITEND ")
+                         .arg(woord));
+        r.verzoek.uitvoermap = uit.pad("site/");
+        r.draai();
+        EXPECT_EQ(r.verzoek.status.load(), eRapportStatus::Klaar);
+    }
+    nsKwendelFolder::instellingRapportuitvoer.clear();
+    for (const char *naam : {"site/a.txt", "site/b.txt"}) {
+        QFile pagina(uit.pad(naam));
+        ASSERT_TRUE(pagina.open(QIODevice::ReadOnly)) << naam;
+        EXPECT_EQ(pagina.readAll(), QByteArray(" daarna ")) << naam;
+    }
 }

@@ -30,6 +30,16 @@ bool ClsOpnameRapportThread::schrijfTekstbestand(const QString &pad, const QStri
     return true;
 }
 
+// As the report thread: a new file first, the usual way when something is there.
+bool ClsOpnameRapportThread::schrijfNieuwTekstbestand(const QString &pad, const QString &tekst, qint32 modus) {
+    static const ClsRapportOpdracht leeg;
+    if (geweigerd.contains(pad) || !nsSjabloonRapport::schrijfNieuwTekstbestand(this, verzoek ? *verzoek : leeg, pad, tekst, modus))
+        return false;
+    if (naSchrijven)
+        naSchrijven(pad);
+    return true;
+}
+
 void ClsOpnameRapportThread::debuggerMelding(const ClsSjabloonDebuggerInformatie &info) {
     meldingplaatsen.emplace_back(QFileInfo(info.opgelosteBestandsnaam()).fileName(), info.opgelosteRegel());
     meldingteksten << info.tekst;

@@ -27,6 +27,7 @@ public:
     void zetVoortgang(qint32 n) override { voortgang = n; }
     void stapVoortgang() override { ++voortgangStappen; }
     bool schrijfTekstbestand(const QString &pad, const QString &tekst, qint32 modus) override;
+    bool schrijfNieuwTekstbestand(const QString &pad, const QString &tekst, qint32 modus) override;
     void debuggerStap(const QString &tekst) override { stappen << tekst; }
     void debuggerFlow(const QString &tekst) override { flow << tekst; }
     void debuggerMelding(const ClsSjabloonDebuggerInformatie &info) override;
