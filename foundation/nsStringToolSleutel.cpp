@@ -90,14 +90,7 @@ void nsStringTool::sorteerTeksten(QStringList &teksten, quint32 opties) {
         std::sort(volgorde.begin() + qsizetype(van), volgorde.begin() + qsizetype(tot), eerder);
     });
     // By key and then by place, a total order: the merged parts are what one sort of all gives.
-    for (size_t breedte = 1; breedte < delen; breedte *= 2)
-        nsDraden::opDraden((delen - 1) / (2 * breedte) + 1, [&](size_t paar) {
-            const size_t links = paar * 2 * breedte;
-            if (links + breedte < delen)
-                std::inplace_merge(volgorde.begin() + qsizetype(grens(links)),
-                                   volgorde.begin() + qsizetype(grens(links + breedte)),
-                                   volgorde.begin() + qsizetype(grens(std::min(delen, links + 2 * breedte))), eerder);
-        });
+    nsDraden::voegDelenSamen(volgorde.begin(), delen, grens, eerder);
     // A list of its own is emptied into the new one; a shared one is copied (a reference per text).
     QStringList gesorteerd(teksten.size());
     if (teksten.isDetached()) {

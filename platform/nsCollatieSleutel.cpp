@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <optional>
 #include <unicode/ucol.h>
 
 namespace {
@@ -63,20 +64,11 @@ bool zonderCombinerendeTekens(const UChar *eenheden, int32_t lengte) {
 // The thread's collator of each kind, made when first needed (a thread that sorts one list in
 // part needs one or two).
 UCollator *collator(bool negeerHoofdletters, bool normaliseer) {
-    if (negeerHoofdletters) {
-        if (normaliseer) {
-            thread_local ClsIcuCollator c(true, true);
-            return c.collator();
-        }
-        thread_local ClsIcuCollator c(true, false);
-        return c.collator();
-    }
-    if (normaliseer) {
-        thread_local ClsIcuCollator c(false, true);
-        return c.collator();
-    }
-    thread_local ClsIcuCollator c(false, false);
-    return c.collator();
+    thread_local std::optional<ClsIcuCollator> collators[2][2];
+    std::optional<ClsIcuCollator> &c = collators[negeerHoofdletters][normaliseer];
+    if (!c)
+        c.emplace(negeerHoofdletters, normaliseer);
+    return c->collator();
 }
 }  // namespace
 

@@ -155,13 +155,7 @@ void ClsTekstvolgorde::bouw(const std::vector<quint32> &posities, const SleutelM
         const int c = vergelijkIngangen(a, b);
         return c != 0 ? c < 0 : a.positie < b.positie;
     };
-    for (size_t breedte = 1; breedte < delen; breedte *= 2)
-        nsDraden::opDraden((delen - 1) / (2 * breedte) + 1, [&](size_t paar) {
-            const size_t links = paar * 2 * breedte;
-            if (links + breedte < delen)
-                std::inplace_merge(alle.begin() + qsizetype(grens(links)), alle.begin() + qsizetype(grens(links + breedte)),
-                                   alle.begin() + qsizetype(grens(std::min(delen, links + 2 * breedte))), eerder);
-        });
+    nsDraden::voegDelenSamen(alle.begin(), delen, grens, eerder);
     // Neighbours across the parts' borders here; those within a part in its thread, before its keys move.
     for (size_t deel = 1; deel < delen && !m_gelijkeSleutels; ++deel)
         m_gelijkeSleutels = grens(deel) > 0 && grens(deel) < n &&
