@@ -161,6 +161,9 @@ public:
     // A DATE or _DATE line whose first date the reader could not read: reported with its text, and
     // kept in the note like unsupported data. The note id to keep.
     quint32 meldOnleesbareDatum(quint32 notitie);
+    // The date an event takes from the current DATE line: its first date, or for a range (which an
+    // event cannot hold) the nearest date that is not wrong, reported as a normal log line.
+    ClsDatum gebeurtenisdatum();
     // The report alone; the text to keep (empty with onbekendNaarNotitie off).
     QString nietOndersteund(qint32 ouderCode, QStringView ouderTag);
     // The text that keeps the current line, for a line reported before or by another message.
@@ -186,6 +189,8 @@ public:
     // --- Persons (ClsGedcomPersoon.cpp, ClsGedcomNamen.cpp, ClsGedcomGebeurtenissen.cpp).
     void bewaarAchternaam(ClsPersoon &persoon, const QString &tekst);
     void verwijderTussenvoegsel(ClsPersoon &persoon);
+    // A title fact (kind 9) of the person with the name-cased text, as NSFX gives one.
+    void voegTitelToe(ClsPersoon &persoon, const QString &titel);
     // The name-cased text when naamOmzetten is on.
     QString naamVorm(const QString &tekst) const;
     // The frame of BIRT, BAPM, DEAT and BURI (kinds 0-3; CREM and the other disposals are BURI with

@@ -24,11 +24,11 @@ void leesAangifte(ClsGedcom &gedcom, ClsPersoon &persoon, Record &record, quint3
         switch (regel.tagcode) {
         case T::Date:
             if (record.aangifteDatum == 0)
-                record.aangifteDatum = regel.datum1.waarde();
+                record.aangifteDatum = gedcom.gebeurtenisdatum().waarde();
             notitie = gedcom.meldOnleesbareDatum(notitie);
             break;
         case T::PrivateDate:
-            record.aangifteDatum = regel.datum1.waarde();
+            record.aangifteDatum = gedcom.gebeurtenisdatum().waarde();
             notitie = gedcom.meldOnleesbareDatum(notitie);
             break;
         case T::Sour:

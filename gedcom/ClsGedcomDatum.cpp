@@ -1,5 +1,8 @@
-// Splitting a GEDCOM DATE value into the two dates of a line: ranges and periods by their words.
+// Splitting a GEDCOM DATE value into the two dates of a line: ranges and periods by their words,
+// dual years; and the one date an event keeps of a range.
 #include "gedcom/ClsGedcom.h"
+
+#include "gedcom/nsGedcomTekst.h"
 
 namespace {
 bool isWoordteken(QChar c) {
@@ -37,6 +40,37 @@ Bereikwoorden zoekBereikwoorden(QStringView tekst) {
     return w;
 }
 
+bool isCijfer(QChar c) {
+    return c >= u'0' && c <= u'9';
+}
+
+// A dual year ("1637/1638", "1699/00": the year by the old and by the new reckoning) becomes its
+// later year, so that a date with day and month reads as well as the year alone.
+void kiesLaatsteJaar(QString &tekst) {
+    for (qsizetype streep = tekst.indexOf(u'/'); streep > 0; streep = tekst.indexOf(u'/', streep + 1)) {
+        qsizetype begin = streep, eind = streep + 1;
+        while (begin > 0 && isCijfer(tekst[begin - 1]))
+            --begin;
+        while (eind < tekst.size() && isCijfer(tekst[eind]))
+            ++eind;
+        const qsizetype lengte = eind - streep - 1;
+        if (streep - begin < 3 || streep - begin > 4 || lengte < 1 || lengte > 4 ||
+            (begin > 0 && tekst[begin - 1] == u'/') || (eind < tekst.size() && tekst[eind] == u'/'))
+            continue;
+        const int eerste = tekst.sliced(begin, streep - begin).toInt();
+        int macht = 1;
+        for (qsizetype i = 0; i < lengte; ++i)
+            macht *= 10;
+        int later = eerste - eerste % macht + tekst.sliced(streep + 1, lengte).toInt();
+        if (later <= eerste)
+            later += macht;
+        if (later != eerste + 1)
+            continue;
+        tekst.replace(begin, eind - begin, QString::number(later));
+        streep = begin;
+    }
+}
+
 ClsDatum lees(QStringView deel) {
     return ClsDatum::leesTekst(deel, false);
 }
@@ -54,7 +88,8 @@ void ClsGedcom::leesDatum(QStringView waarde, ClsDatum &datum1, ClsDatum &datum2
     datum2 = ClsDatum();
     if (waarde.isEmpty())
         return;
-    const QString hoofd = waarde.toString().toUpper();
+    QString hoofd = waarde.toString().toUpper();
+    kiesLaatsteJaar(hoofd);
     const QStringView tekst(hoofd);
     const Bereikwoorden woorden = zoekBereikwoorden(tekst);
     const qsizetype van = woorden.van;
@@ -81,4 +116,26 @@ void ClsGedcom::leesDatum(QStringView waarde, ClsDatum &datum1, ClsDatum &datum2
         datum1 = lees(tekst);
         datum2 = datum1;
     }
+}
+
+ClsDatum ClsGedcom::gebeurtenisdatum() {
+    const ClsDatum van = huidigeRegel.datum1, tot = huidigeRegel.datum2;
+    if (van.isLeeg() || tot.isLeeg() || van == tot)
+        return van;
+    // An event holds one date: a range within one year (or month) becomes that year (or month),
+    // which holds the range whole; a wider one the date after its start. Either way it is told.
+    ClsDatum datum = van;
+    if (van.jaar() == tot.jaar() && van.voorChristus() == tot.voorChristus()) {
+        datum = ClsDatum::vanDagMaandJaar(ClsDatum::GeenDag,
+                                          van.maand() == tot.maand() ? van.maand() : ClsDatum::GeenMaand,
+                                          van.jaar());
+        datum.zetVoorChristus(van.voorChristus());
+    } else if (van.kwalificatie() == eDatumKwalificatie::Exact) {
+        datum.zetKwalificatie(eDatumKwalificatie::Na);
+    }
+    meld(nsGedcomTekst::vertaal("Datumbereik ") + huidigeRegel.waarde + nsGedcomTekst::vertaal(" bewaard als ") +
+             datum.alsTekst(eDatumStijl::Woorden, false, true) + nsGedcomTekst::vertaal(" op regel ") +
+             QString::number(huidigeRegel.regelnummer),
+         0);
+    return datum;
 }

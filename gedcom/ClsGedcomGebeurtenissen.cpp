@@ -64,11 +64,11 @@ bool ClsGedcom::verwerkGebeurtenis(ClsPersoon &persoon, qint32 soort, quint8 lij
         switch (code) {
         case T::Date:
             if (datum->isLeeg())
-                *datum = huidigeRegel.datum1;
+                *datum = gebeurtenisdatum();
             notitie = meldOnleesbareDatum(notitie);
             break;
         case T::PrivateDate:
-            *datum = huidigeRegel.datum1;
+            *datum = gebeurtenisdatum();
             notitie = meldOnleesbareDatum(notitie);
             break;
         case T::Plac:

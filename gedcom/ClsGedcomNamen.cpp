@@ -13,6 +13,11 @@ namespace T = nsGedcomTag;
 namespace {
 constexpr qint32 codeIndi = 77;
 constexpr qint32 eigenaarPersoon = 1;
+
+// Tildes and underscores stand for blanks in a name's parts.
+QString metSpaties(QString tekst) {
+    return tekst.replace(u'~', u' ').replace(u'_', u' ');
+}
 } // namespace
 
 QString ClsGedcom::naamVorm(const QString &tekst) const {
@@ -25,14 +30,16 @@ bool ClsGedcom::verwerkName(ClsPersoon &persoon, qint32) {
     // The first NAME that gives a surname wins whole; a later one is kept only as unsupported data.
     if (r.achternaam != 0 || !db)
         return nogNietIngelezen(persoon);
+    // What follows the surname ("Jan /Smit/ jr.") is a suffix, kept as NSFX keeps one.
+    QString achtervoegsel;
     if (!huidigeRegel.waarde.isEmpty()) {
-        QString waarde = huidigeRegel.waarde;
-        waarde.replace(u'~', u' ').replace(u'_', u' ');
+        const QString waarde = metSpaties(huidigeRegel.waarde);
         const qsizetype eerste = waarde.indexOf(u'/');
         const qsizetype tweede = eerste >= 0 ? waarde.indexOf(u'/', eerste + 1) : -1;
         if (eerste >= 0 && tweede >= 0) {
             r.voornamen = bewaar(db->voornamen, naamVorm(waarde.left(eerste).trimmed()));
             bewaarAchternaam(persoon, waarde.mid(eerste + 1, tweede - eerste - 1));
+            achtervoegsel = waarde.mid(tweede + 1).trimmed();
         } else if (eerste > 0) {
             r.voornamen = bewaar(db->voornamen, naamVorm(waarde.left(eerste).trimmed()));
         } else {
@@ -58,7 +65,7 @@ bool ClsGedcom::verwerkName(ClsPersoon &persoon, qint32) {
             r.roepnaam = bewaar(db->voornamen, naamVorm(waarde));
             break;
         case T::Surn:
-            bewaarAchternaam(persoon, huidigeRegel.waarde);
+            bewaarAchternaam(persoon, metSpaties(huidigeRegel.waarde));
             break;
         case T::Spfx:
             r.tussenvoegsel = bewaar(db->tussenvoegsels, waarde);
@@ -70,8 +77,10 @@ bool ClsGedcom::verwerkName(ClsPersoon &persoon, qint32) {
             break;
         }
         case T::Nsfx: {
-            ClsFeitRecord feit = maakFeit(nsFeitsoort::Titel, db->titels, naamVorm(waarde));
-            db->voegFeitToe(r.id, eigenaarPersoon, feit, false);
+            // The same suffix in the NAME value and an NSFX line is one title.
+            if (waarde.compare(achtervoegsel, Qt::CaseInsensitive) == 0)
+                achtervoegsel.clear();
+            voegTitelToe(persoon, waarde);
             break;
         }
         case T::Alia: {
@@ -98,7 +107,17 @@ bool ClsGedcom::verwerkName(ClsPersoon &persoon, qint32) {
             break;
         }
     }
+    if (!achtervoegsel.isEmpty())
+        voegTitelToe(persoon, achtervoegsel);
     return true;
+}
+
+void ClsGedcom::voegTitelToe(ClsPersoon &persoon, const QString &titel) {
+    ClsDatabase *db = database();
+    ClsFeitRecord feit;
+    feit.soort = nsFeitsoort::Titel;
+    feit.waarde = bewaar(db->titels, naamVorm(titel));
+    db->voegFeitToe(persoon.record.id, eigenaarPersoon, feit, false);
 }
 
 void ClsGedcom::bewaarAchternaam(ClsPersoon &persoon, const QString &tekst) {

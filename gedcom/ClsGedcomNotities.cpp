@@ -6,6 +6,8 @@
 
 #include "database/ClsDatabase.h"
 
+#include <utility>
+
 namespace {
 constexpr qint32 recordNotitie = -3;
 constexpr qint32 recordBron = -4;
@@ -70,7 +72,14 @@ quint32 ClsGedcom::leesBron() {
                 tekst += u' ';
         };
         voegBij(QString());
+        bool naTitel = false;
         while (volgendOnderdeel(niveau)) {
+            // A text that follows the title keeps it as its first line, as the writer splits them.
+            if (std::exchange(naTitel, huidigeRegel.tagcode == nsGedcomTag::Titl) &&
+                huidigeRegel.tagcode == nsGedcomTag::Text && tekst.endsWith(u' ')) {
+                tekst.chop(1);
+                tekst += u"\r\n"_qs;
+            }
             switch (huidigeRegel.tagcode) {
             case nsGedcomTag::Abbr:
             case nsGedcomTag::Auth:

@@ -19,9 +19,9 @@ constexpr qint32 codeDiv = 50;
 constexpr qint32 codeChur = 149;
 
 // A DATE keeps the first date, a _DATE always replaces it.
-void leesGebeurtenisdatum(ClsDatum &datum, const ClsGedcomHuidigeRegel &regel) {
-    if (regel.tagcode == T::PrivateDate || datum.isLeeg())
-        datum = regel.datum1;
+void leesGebeurtenisdatum(ClsDatum &datum, ClsGedcom &gedcom) {
+    if (gedcom.huidigeRegel.tagcode == T::PrivateDate || datum.isLeeg())
+        datum = gedcom.gebeurtenisdatum();
 }
 } // namespace
 
@@ -43,7 +43,7 @@ bool ClsGedcom::verwerkMarr(ClsRelatieRecord &relatie, qint32) {
         switch (code) {
         case T::Date:
         case T::PrivateDate:
-            leesGebeurtenisdatum(datum, huidigeRegel);
+            leesGebeurtenisdatum(datum, *this);
             relatie.notitie = meldOnleesbareDatum(relatie.notitie);
             gegeven[0] = true;
             break;
@@ -101,7 +101,7 @@ bool ClsGedcom::leesGebeurtenisregel(qint32 code, ClsDatum &datum, quint32 &plaa
     switch (code) {
     case T::Date:
     case T::PrivateDate:
-        leesGebeurtenisdatum(datum, huidigeRegel);
+        leesGebeurtenisdatum(datum, *this);
         notitie = meldOnleesbareDatum(notitie);
         return true;
     case T::Plac:

@@ -41,7 +41,8 @@ TEST(GedcomGebeurtenissen, DatumPlaatsEnBron) {
     const ClsGelezen een = lees(proef, 1), twee = lees(proef, 2);
     // The first DATE of the person's births wins; a _DATE replaces it, a later DATE not.
     EXPECT_EQ(een.persoon.geboorteDatum.waarde(), datum(u"1 JAN 1900"));
-    EXPECT_EQ(een.persoon.doopDatum.waarde(), datum(u"1900"));
+    // A period, which an event cannot hold, is not kept as if it began exactly then.
+    EXPECT_EQ(een.persoon.doopDatum.waarde(), datum(u"AFT 1900"));
     EXPECT_EQ(een.persoon.overlijdensDatum.waarde(), datum(u"1951"));
     EXPECT_EQ(twee.persoon.geboorteDatum.waarde(), datum(u"4 APR 1904"));
     EXPECT_EQ(db.plaatsen.geefTekst(een.persoon.geboortePlaats), u"Leiden"_qs);
