@@ -39,7 +39,8 @@ public:
     void zetPriveTags(bool aan) { m_priveTags = aan; }
 
     // One logical line, broken into physical lines with CONT at its line breaks and CONC where it
-    // is too long; every physical line, CR LF included, stays within 255 units.
+    // is too long; every physical line, CR LF included, stays within 255 units. A line without a
+    // value ends at its tag (no trailing blank).
     void schrijfRegel(qint32 niveau, QStringView regel);
     // As schrijfRegel; with verdubbel, every "@" becomes "@@" first.
     void schrijfWaarde(qint32 niveau, const QString &regel, bool verdubbel);

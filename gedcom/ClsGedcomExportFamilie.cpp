@@ -75,8 +75,22 @@ bool ClsGedcomExport::schrijfFamilie(quint32 manId, quint32 vrouwId, quint32 rel
     };
     const bool ondertrouw = heeftOndertrouw(r), burgerlijk = heeftRelatiegebeurtenis(r),
                kerkelijk = heeftKerkelijkHuwelijk(r), scheiding = heeftScheiding(r);
-    // A single parent's family gets no marriage it does not hold; its note stands in the FAM itself.
-    if (!paar && !ondertrouw && !burgerlijk && !kerkelijk && !scheiding) {
+    // A divorce alone still gets the civil MARR, so that the form of the relation is not lost. A
+    // couple's relation without any event is a marriage only by the form every new record starts
+    // with, which a form the user chose cannot be told from: it gets no MARR, and reads back as the
+    // same relation. Another form, or media of the civil marriage, keeps the MARR.
+    const auto burgerlijkMateriaal = [&] {
+        if (!m_priveTags || !G::ExportImage)
+            return false;
+        for (const quint32 partner : {manId, vrouwId})
+            if (db().aantalMateriaalBijGebeurtenis(partner, 1, 123, relatieId) > 0)
+                return true;
+        return false;
+    };
+    const bool marr = burgerlijk || (!ondertrouw && !kerkelijk &&
+                                     (scheiding || (paar && (r.relatievorm() != 0 || burgerlijkMateriaal()))));
+    // A family without events gets no marriage it does not hold; its note stands in the FAM itself.
+    if (!ondertrouw && !marr && !kerkelijk && !scheiding) {
         if (G::ExportNoteRelation)
             schrijfNotitieverwijzing(1, r.notitie);
         return true;
@@ -98,8 +112,7 @@ bool ClsGedcomExport::schrijfFamilie(quint32 manId, quint32 vrouwId, quint32 rel
         notitieregel(bijOndertrouw);
         materiaal(130);
     }
-    // A divorce alone still gets the civil MARR, so that the form of the relation is not lost.
-    if (burgerlijk || (!ondertrouw && !kerkelijk)) {
+    if (marr) {
         static const char16_t *const vormen[] = {u"2 TYPE civil",    u"2 TYPE registered",
                                                  u"2 TYPE partners", u"2 TYPE unknown",
                                                  u"2 TYPE none",     u"2 TYPE not given"};

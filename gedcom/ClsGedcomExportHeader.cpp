@@ -5,6 +5,7 @@
 #include "foundation/ClsVersie.h"
 #include "foundation/nsKwendel.h"
 #include "foundation/nsWebadressen.h"
+#include "nsGedcomTekst.h"
 #include "settings/nsVoorkeurenScherm.h"
 
 void ClsGedcomExport::schrijfHeader() {
@@ -28,7 +29,7 @@ void ClsGedcomExport::schrijfHeader() {
     schrijfRegel(1, u"1 SUBM @SUBM1@");
     schrijfRegel(1, u"1 GEDC");
     schrijfRegel(2, nsInstellingen::PreferencesGedcom::ExportAs551 ? u"2 VERS 5.5.1" : u"2 VERS 5.5");
-    schrijfRegel(2, u"2 FORM Lineage-Linked");
+    schrijfRegel(2, u"2 FORM LINEAGE-LINKED");
     static const char16_t *const karaktersets[] = {u"ASCII", u"ANSEL",   u"ANSI",   u"UTF-8",
                                                    u"UTF-8", u"UNICODE", u"UNICODE"};
     const qint32 set = m_karakterset >= 0 && m_karakterset <= 6 ? m_karakterset : 3;
@@ -39,7 +40,7 @@ void ClsGedcomExport::schrijfInzender() {
     namespace U = nsInstellingen::PreferencesUser;
     namespace G = nsInstellingen::PreferencesGedcom;
     schrijfRegel(0, u"0 @SUBM1@ SUBM");
-    schrijfWaarde(1, u"1 NAME "_qs + (U::Name.isEmpty() ? u"Unknown"_qs : U::Name), true);
+    schrijfWaarde(1, u"1 NAME "_qs + (U::Name.isEmpty() ? nsGedcomTekst::vertaal("Onbekend") : U::Name), true);
     bool adresOpen = false;
     // A part below the address opens a bare ADDR line first when no street did.
     const auto onderAdres = [&](const QString &waarde, const char16_t *tag) {

@@ -50,6 +50,7 @@ void ClsGedcomExport::schrijfNaam(const ClsPersoonRecord &r) {
     ClsDatabase &d = db();
     const QString voorvoegsel = tekst(d.tussenvoegsels, r.tussenvoegsel);
     const bool verborgen = r.achternaam == achternaamNietPubliceren;
+    QString zonderVoorvoegsel;
     if (verborgen) {
         schrijfWaarde(1, u"1 NAME /"_qs + nsInstellingen::PreferencesPrivacy::TextToPublish + u'/', true);
     } else {
@@ -57,9 +58,11 @@ void ClsGedcomExport::schrijfNaam(const ClsPersoonRecord &r) {
         const QString voornamen = tekst(d.voornamen, r.voornamen);
         QString waarde = voornamen + u'/';
         // A surname that already begins with its particle gets it once.
-        if (!voorvoegsel.isEmpty() && nsTussenvoegsel::lengteAanBegin(achternaam, voorvoegsel) == 0)
+        const qsizetype binnen = nsTussenvoegsel::lengteAanBegin(achternaam, voorvoegsel);
+        if (!voorvoegsel.isEmpty() && binnen == 0)
             waarde += voorvoegsel + (voorvoegsel.endsWith(u'\'') ? u""_qs : u" "_qs);
         waarde += achternaam + u'/';
+        zonderVoorvoegsel = achternaam.mid(binnen);
         schrijfWaarde(1, u"1 NAME "_qs + waarde, true);
         if (!achternaam.isEmpty())
             schrijfSorteerAls(2, u"_SURN"_qs, d.achternamen, r.achternaam);
@@ -70,6 +73,10 @@ void ClsGedcomExport::schrijfNaam(const ClsPersoonRecord &r) {
         if (G::UseSpfx) {
             schrijfWaarde(2, u"2 SPFX "_qs + voorvoegsel, true);
             schrijfSorteerAls(3, u"_SPFX"_qs, d.tussenvoegsels, r.tussenvoegsel);
+            // Beside SPFX the surname without it, so that a reader building the name from its
+            // parts does not get the particle twice.
+            if (!zonderVoorvoegsel.isEmpty())
+                schrijfWaarde(2, u"2 SURN "_qs + zonderVoorvoegsel, true);
         } else if (!verborgen) {
             schrijfSorteerAls(2, u"_NAMEPREF"_qs, d.tussenvoegsels, r.tussenvoegsel);
         }

@@ -170,6 +170,19 @@ qsizetype begonWaarde(QStringView regel) {
 bool splitstPaar(QStringView t, qsizetype c) {
     return t[c - 2].isHighSurrogate() && t[c - 1].isLowSurrogate();
 }
+
+// A line whose value is empty ends at its tag ("1 BIRT", not "1 BIRT "): readers take the blank
+// for a value. A value of blanks of its own stays.
+QStringView zonderLegeWaarde(QStringView regel) {
+    if (!regel.endsWith(u' ') || regel.endsWith(u"  "))
+        return regel;
+    // Level, an optional cross-reference and the tag: nothing else may stand before the blank.
+    const QStringView kern = regel.chopped(1);
+    qsizetype woorden = kern.count(u' ') + 1;
+    if (woorden == 3 && kern.sliced(kern.indexOf(u' ') + 1).startsWith(u'@'))
+        woorden = 2;
+    return woorden == 2 ? kern : regel;
+}
 } // namespace
 
 ClsGedcomExport::ClsGedcomExport(QIODevice *uitvoer)
@@ -283,7 +296,7 @@ qsizetype ClsGedcomExport::zoekSplitspositie(QStringView tekst, qsizetype limiet
 
 void ClsGedcomExport::schrijfRegel(qint32 niveau, QStringView regel) {
     QString prefix;
-    QStringView rest = regel;
+    QStringView rest = zonderLegeWaarde(regel);
     while (!rest.isEmpty()) {
         // The first line keeps its own limits; a continuation line fits its prefix within 255.
         const bool eerste = prefix.isEmpty();

@@ -66,8 +66,22 @@ void ClsGedcomExport::schrijfBronnen() {
         const QString waarde = tekst(db().bronnen, id);
         if (G::ExportSource && !waarde.isEmpty()) {
             schrijfRegel(0, u"0 @S"_qs + QString::number(id) + u"@ SOUR"_qs);
-            schrijfRegel(1, u"1 TEXT");
-            schrijfWaarde(1, u"2 CONC "_qs + waarde, true);
+            // The first line is the source's title, as peers show it; the reader joins the lines
+            // after it back on with a line break.
+            QString titel = waarde, rest;
+            if (const qsizetype regeleinde = waarde.indexOf(u"\r\n"); regeleinde > 0) {
+                titel = waarde.left(regeleinde);
+                rest = waarde.mid(regeleinde + 2);
+            } else if (regeleinde == 0) {
+                titel.clear();
+                rest = waarde;
+            }
+            if (!titel.isEmpty())
+                schrijfWaarde(1, u"1 TITL "_qs + titel, true);
+            if (!rest.isEmpty()) {
+                schrijfRegel(1, u"1 TEXT");
+                schrijfWaarde(1, u"2 CONC "_qs + rest, true);
+            }
         }
         stapVoortgang();
     }

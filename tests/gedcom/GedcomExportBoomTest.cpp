@@ -83,7 +83,7 @@ TEST_F(GedcomExportBoom, ElkeSchakelaarVeranderdAlleenZijnRegels) {
         QStringList weg, erbij;
     } gevallen[] = {
         {"ExportCode", &G::ExportCode, {u"1 REFN A-1"_qs}, {}},
-        {"UseSpfx", &G::UseSpfx, {u"2 SPFX van"_qs, u"2 SPFX van"_qs, u"2 SPFX d'"_qs}, {}},
+        {"UseSpfx", &G::UseSpfx, {u"2 SPFX van"_qs, u"2 SURN Dam"_qs, u"2 SPFX van"_qs, u"2 SURN Dam"_qs, u"2 SPFX d'"_qs}, {}},
         {"ExportNotePerson",
          &G::ExportNotePerson,
          {u"1 NOTE @N1@"_qs, u"0 @N1@ NOTE"_qs, u"1 CONC Notitie van Jan met a@@b"_qs,
@@ -117,7 +117,7 @@ TEST_F(GedcomExportBoom, GroteSchakelaars) {
     } gevallen[] = {
         {"ExportAs551", &G::ExportAs551,
          "2 VERS 5.5 | 1 EVEN Wethouder | 1 EVEN Lintje | 1 EVEN Jonkheer | 1 EVEN Krant | 1 EVEN | "
-         "2 TYPE Lid schutterij | 2 FORM JPG | 2 FORM jpg | 2 FORM jpg | 2 FORM jpg | 1 DEAT  | 1 DEAT  | "
+         "2 TYPE Lid schutterij | 2 FORM JPG | 2 FORM jpg | 2 FORM jpg | 2 FORM jpg | 1 DEAT | 1 DEAT | "
          "2 TYPE INDI | 1 ASSO @F101@",
          "2 VERS 5.5.1 | 1 FACT Wethouder | 1 FACT Lintje | 1 FACT Jonkheer | 1 FACT Krant | "
          "1 FACT Lid schutterij | 3 FORM JPG | 3 FORM jpg | 3 FORM jpg | 3 FORM jpg | 1 DEAT Y | 1 DEAT Y | "
@@ -131,17 +131,17 @@ TEST_F(GedcomExportBoom, GroteSchakelaars) {
          "1 _INQUBIRT | 1 _INQURELA | 1 _INQUCHIL | 1 _INQUDEAT | 1 _NOCHECK | 1 _PRIVACY | "
          "2 _PUBLISH | 2 NOTE @N4@ | 1 _NEW | 2 TYPE 1 | 2 DATE 1 FEB 2003 | 3 TIME 10:11:12 | "
          "1 _NEW | 2 TYPE 3 | 2 _SURNAS Dam, Van | 1 _NEW | 2 TYPE 3 | 1 _NEW | 2 TYPE 3 | 1 _NEW | "
-         "2 TYPE 3 | 1 _KWENDEL_VRM  | 2 _QUAY 2 | 1 _NEW | 2 TYPE 3 | 1 _NEW | 2 TYPE 3 | 1 _NEW | "
+         "2 TYPE 3 | 1 _KWENDEL_VRM | 2 _QUAY 2 | 1 _NEW | 2 TYPE 3 | 1 _NEW | 2 TYPE 3 | 1 _NEW | "
          "2 TYPE 3 | 1 _NEW | 2 TYPE 3 | 2 _OBJE | 3 FILE bruiloft.jpg | 3 _PARTNER @I1@ | "
          "2 _QUAYHUSB 1 | 2 _QUAYWIFE 2 | 0 @N4@ NOTE | 1 CONC Toestemming gegeven",
          "1 EVEN | 2 TYPE vermist"},
         {"ExportSource", &G::ExportSource,
          "2 SOUR @S1@ | 2 SOUR @S2@ | 2 SOUR @S3@ | 2 SOUR @S4@ | 2 SOUR @S2@ | 2 SOUR @S5@ | "
-         "2 SOUR @S6@ | 2 SOUR @S7@ | 0 @S1@ SOUR | 1 TEXT | 2 CONC Geboorteakte 12 | "
-         "2 CONT Amsterdam, blad 3 | 0 @S2@ SOUR | 1 TEXT | 2 CONC Register | 0 @S3@ SOUR | "
-         "1 TEXT | 2 CONC Doopboek | 0 @S4@ SOUR | 1 TEXT | 2 CONC Overlijdensakte | 0 @S5@ SOUR | "
-         "1 TEXT | 2 CONC Grafregister | 0 @S6@ SOUR | 1 TEXT | 2 CONC Bevolkingsregister | "
-         "0 @S7@ SOUR | 1 TEXT | 2 CONC Huwelijksakte",
+         "2 SOUR @S6@ | 2 SOUR @S7@ | 0 @S1@ SOUR | 1 TITL Geboorteakte 12 | 1 TEXT | "
+         "2 CONC Amsterdam, blad 3 | 0 @S2@ SOUR | 1 TITL Register | 0 @S3@ SOUR | "
+         "1 TITL Doopboek | 0 @S4@ SOUR | 1 TITL Overlijdensakte | 0 @S5@ SOUR | "
+         "1 TITL Grafregister | 0 @S6@ SOUR | 1 TITL Bevolkingsregister | "
+         "0 @S7@ SOUR | 1 TITL Huwelijksakte",
          ""},
         {"ExportImage", &G::ExportImage,
          "2 _OBJE | 3 FILE geboorte.jpg | 2 _OBJE | 3 FILE adres.jpg | 1 OBJE | 2 FILE foto.JPG | "
@@ -157,12 +157,12 @@ TEST_F(GedcomExportBoom, GroteSchakelaars) {
          "3 FILE bruiloft.jpg | 3 _PARTNER @I1@",
          ""},
         {"ImagePublic", &G::ImagePublic, "",
-         "2 FILE geheim.jpg | 2 _ORDER 4 | 2 _PRIVATE  | 1 OBJE | 2 FORM jpg"},
+         "2 FILE geheim.jpg | 2 _ORDER 4 | 2 _PRIVATE | 1 OBJE | 2 FORM jpg"},
         {"ExportSecretText", &G::ExportSecretText,
          "2 _SURNAS Dam, Van | 2 _SURNAS Dam, Van | 1 CONT tweede regel",
          "2 _SURNAS Dam, Van[* geheim*] | 2 _SURNAS Dam, Van[* geheim*] | 1 CONT [*geheim*]tweede regel"},
         {"ExportNoteBirth", &G::ExportNoteBirth,
-         "2 NOTE @N2@ | 1 BIRT  | 2 NOTE @N8@ | 0 @N2@ NOTE | 1 CONC Over de geboorte | "
+         "2 NOTE @N2@ | 1 BIRT | 2 NOTE @N8@ | 0 @N2@ NOTE | 1 CONC Over de geboorte | "
          "0 @N8@ NOTE | 1 CONC Alleen een notitie",
          ""},
         {"ExportNoteDeath", &G::ExportNoteDeath,

@@ -23,7 +23,7 @@ namespace U = nsInstellingen::PreferencesUser;
 const char *const kopInTestmodus = "0 HEAD\r\n1 SOUR KWENDEL\r\n2 VERS 0.0\r\n2 NAME Kwendel\r\n"
                                    "2 CORP Rudizaduv Kwendel\r\n3 ADDR https://www.kwendel.nl\r\n"
                                    "1 DATE 11 DEC 1582\r\n2 TIME 01:23:45\r\n1 SUBM @SUBM1@\r\n1 GEDC\r\n"
-                                   "2 VERS 5.5\r\n2 FORM Lineage-Linked\r\n1 CHAR UTF-8\r\n";
+                                   "2 VERS 5.5\r\n2 FORM LINEAGE-LINKED\r\n1 CHAR UTF-8\r\n";
 
 class GedcomExportHeader : public ::testing::Test {
 protected:
@@ -77,7 +77,7 @@ TEST_F(GedcomExportHeader, BestandInTestmodus) {
     uit.exporteer(map.pad(u"sub/stamboom"_qs), 0);
     EXPECT_EQ(uit.materiaalmap, map.pad(u"sub/stamboom (Materiaal)"_qs));
     const QByteArray verwacht =
-        QByteArray("\xEF\xBB\xBF") + kopInTestmodus + "0 @SUBM1@ SUBM\r\n1 NAME Unknown\r\n0 TRLR\r\n";
+        QByteArray("\xEF\xBB\xBF") + kopInTestmodus + "0 @SUBM1@ SUBM\r\n1 NAME Onbekend\r\n0 TRLR\r\n";
     EXPECT_EQ(inhoud(map.pad(u"sub/stamboom.ged"_qs)), verwacht);
     EXPECT_EQ(nsGedcomControle::fouten(verwacht), QStringList());
     // Twice the same file in the test mode.
@@ -91,7 +91,7 @@ TEST_F(GedcomExportHeader, Inzender) {
     U::Zip = u"1234 AB"_qs;
     U::County = u"Utrecht"_qs;
     EXPECT_EQ(inzender(),
-              "0 @SUBM1@ SUBM\r\n1 NAME Unknown\r\n1 ADDR\r\n2 POST 1234 AB\r\n2 CONT Utrecht\r\n");
+              "0 @SUBM1@ SUBM\r\n1 NAME Onbekend\r\n1 ADDR\r\n2 POST 1234 AB\r\n2 CONT Utrecht\r\n");
     U::Zip.clear();
     U::Name = u"Jan@Huis"_qs;
     U::Street = u"Dorpsstraat 1"_qs;
@@ -117,7 +117,7 @@ TEST_F(GedcomExportHeader, NieuwereAdresvelden) {
     for (const auto &g : gevallen) {
         G::ExportAs551 = g.als551;
         G::ExportNonStandardTags = g.prive;
-        EXPECT_EQ(inzender(), "0 @SUBM1@ SUBM\r\n1 NAME Unknown\r\n" + g.regels);
+        EXPECT_EQ(inzender(), "0 @SUBM1@ SUBM\r\n1 NAME Onbekend\r\n" + g.regels);
     }
 }
 

@@ -75,21 +75,21 @@ TEST_F(GedcomExportRecords, PersoonTakken) {
              r.overlijdensNotitie = tekst(db.notities, u"n");
          },
          {},
-         "1 BURI \r\n2 PLAC Ede\r\n2 NOTE @N1@\r\n"},
+         "1 BURI\r\n2 PLAC Ede\r\n2 NOTE @N1@\r\n"},
         {"birth note with the baptism",
          [&](ClsPersoonRecord &r) {
              r.doopDatum = ClsDatum::vanDagMaandJaar(1, 2, 1900);
              r.geboorteNotitie = tekst(db.notities, u"n");
          },
          {},
-         "1 CHR \r\n2 DATE 1 FEB 1900\r\n2 NOTE @N1@\r\n"},
+         "1 CHR\r\n2 DATE 1 FEB 1900\r\n2 NOTE @N1@\r\n"},
         {"disposal kind above 5",
          [&](ClsPersoonRecord &r) {
              r.lijkbezorging = 7;
              r.begrafenisDatum = ClsDatum::vanDagMaandJaar(33, 14, 1950);
          },
          {},
-         "1 _KWENDEL_ONB \r\n2 DATE 1950\r\n"},
+         "1 _KWENDEL_ONB\r\n2 DATE 1950\r\n"},
         {"private kind without private tags",
          [&](ClsPersoonRecord &r) {
              r.lijkbezorging = 2;
