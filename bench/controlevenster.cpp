@@ -1,12 +1,14 @@
 // The whole-tree check as the user runs it: the check tree of 100 000 persons opened in the main
 // window, the log file open, and the run reporting to the check wizard shown beside it (its
-// progress bar, and window messages let through while it works), until the window stands drawn.
+// progress bar, and window messages let through while it works), then its findings in the result
+// window, until that window stands drawn.
 #include "Controleboom.h"
 #include "Doel.h"
 #include "Hoofdvensterbench.h"
 
 #include "genealogy/ClsControleRun.h"
 #include "genealogy/ui/TDlgWizardControle.h"
+#include "genealogy/ui/TFrmControle.h"
 
 #include "foundation/TFrmLog.h"
 #include "settings/nsProgrammastatus.h"
@@ -46,8 +48,17 @@ void heleRunInHetVenster(benchmark::State &state) {
         ClsControleRun run(*venster->venster.stamboom(), &wizard);
         benchmark::DoNotOptimize(run.voerUit());
         wizard.close();
-        nsHoofdvensterbench::tekenTotRust();
         state.counters["meldingen"] = double(run.meldingen.size());
+        // The findings in their window, as the wizard shows them at the end of the run.
+        TFrmControle resultaat;
+        resultaat.setAttribute(Qt::WA_DeleteOnClose, false);
+        resultaat.zetMeldingen(std::move(run.meldingen));
+        resultaat.show();
+        nsHoofdvensterbench::tekenTotRust();
+        state.PauseTiming();
+        resultaat.close();
+        nsHoofdvensterbench::tekenTotRust();
+        state.ResumeTiming();
     }
 }
 } // namespace

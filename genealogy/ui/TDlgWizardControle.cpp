@@ -281,7 +281,13 @@ void TDlgWizardControle::zetMaximum(qint64 maximum) {
 }
 
 void TDlgWizardControle::zetPositie(qint64 positie) {
-    PB->setValue(int(std::min<qint64>(positie, PB->maximum())));
+    // Called at every step of the run; each new value makes the bar measure its text again. A bar
+    // shows at most a thousand distinct positions, so only a move of a thousandth (or the last
+    // step, or a step back) is passed on.
+    const int waarde = int(std::min<qint64>(positie, PB->maximum()));
+    const int stapgrootte = std::max(1, (PB->maximum() - PB->minimum()) / 1000);
+    if (waarde < PB->value() || waarde >= PB->maximum() || waarde - PB->value() >= stapgrootte)
+        PB->setValue(waarde);
 }
 
 void TDlgWizardControle::verwerkBerichten() {

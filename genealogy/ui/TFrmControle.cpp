@@ -23,7 +23,6 @@
 #include <QVBoxLayout>
 
 namespace {
-constexpr int kRijhoogte = 18;
 namespace Check = nsProgrammaSettings::Check;
 } // namespace
 
@@ -48,7 +47,7 @@ TFrmControle::TFrmControle(QWidget *eigenaar) : ClsVensterbasis(eigenaar) {
     List->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     List->setSelectionBehavior(QAbstractItemView::SelectRows);
     List->setSelectionMode(QAbstractItemView::ExtendedSelection);
-    List->zetStandaardRijhoogte(kRijhoogte);
+    List->zetStandaardRijhoogte(kRegelhoogte);
     List->installEventFilter(this);
     indeling->addWidget(List, 1);
     StatusBar1 = new QStatusBar(this);
@@ -83,8 +82,11 @@ void TFrmControle::zetMeldingen(std::vector<ClsControleMelding> lijst) {
         return rij >= 0 && rij < int(m_meldingen.size()) ? nsControleLijst::rijHtml(m_meldingen[std::size_t(rij)])
                                                          : QString();
     });
-    for (int i = 0; i < int(m_meldingen.size()); ++i)
-        List->zetRijhoogte(i, nsControleLijst::rijHoogte(m_meldingen[std::size_t(i)], kRijhoogte));
+    std::vector<int> hoogtes;
+    hoogtes.reserve(m_meldingen.size());
+    for (const ClsControleMelding &m : m_meldingen)
+        hoogtes.push_back(nsControleLijst::rijHoogte(m, kRegelhoogte));
+    List->zetRijhoogtes(hoogtes);
     StatusPaneel0->setText(QString::number(List->aantalRijen()));
     FormResize();
     // Without a report to show it in there is no overview.

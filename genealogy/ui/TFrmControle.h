@@ -63,6 +63,8 @@ protected:
     bool eventFilter(QObject *object, QEvent *gebeurtenis) override;
 
 private:
+    // The height of one line of a finding; a row is as many lines high as its finding has, plus one.
+    static constexpr int kRegelhoogte = 18;
     // The row and line (0 the first) under the mouse pointer; false outside the rows.
     bool regelOnderMuis(int &rij, int &regel) const;
     void neemIdleOver();

@@ -12,7 +12,6 @@
 #include "platform/ui/ClsHtmlGrid.h"
 #include "settings/nsVensterindeling.h"
 
-#include <QHeaderView>
 
 bool TFrmControle::regelOnderMuis(int &rij, int &regel) const {
     if (m_meldingen.empty())
@@ -23,7 +22,7 @@ bool TFrmControle::regelOnderMuis(int &rij, int &regel) const {
     rij = List->rowAt(punt.y());
     if (rij < 0 || rij >= int(m_meldingen.size()))
         return false;
-    regel = (punt.y() - List->rowViewportPosition(rij)) / List->verticalHeader()->defaultSectionSize();
+    regel = (punt.y() - List->rowViewportPosition(rij)) / kRegelhoogte;
     return true;
 }
 

@@ -11,6 +11,9 @@
 #include <QTextBlock>
 #include <QTextLayout>
 
+#include <algorithm>
+#include <unordered_map>
+
 namespace {
 constexpr int kOpgemaaktMax = 4000; // laid-out cells kept: several screens full
 constexpr int kLinkerrand = 2;      // pixels between the cell's edge and its text
@@ -102,6 +105,23 @@ void ClsHtmlGrid::zetStandaardRijhoogte(int hoogte) {
 
 void ClsHtmlGrid::zetRijhoogte(int rij, int hoogte) {
     setRowHeight(rij, hoogte);
+}
+
+void ClsHtmlGrid::zetRijhoogtes(const std::vector<int> &hoogtes) {
+    if (hoogtes.empty())
+        return;
+    std::unordered_map<int, int> aantal;
+    for (int h : hoogtes)
+        ++aantal[h];
+    const int meest = std::max_element(aantal.begin(), aantal.end(), [](const auto &a, const auto &b) {
+                          return a.second < b.second;
+                      })->first;
+    QHeaderView *kop = verticalHeader();
+    kop->setDefaultSectionSize(meest);
+    // A section keeps a size set before; a row of the default height must take the new default.
+    for (int i = 0; i < int(hoogtes.size()) && i < aantalRijen(); ++i)
+        if (hoogtes[std::size_t(i)] != meest || kop->sectionSize(i) != meest)
+            kop->resizeSection(i, hoogtes[std::size_t(i)]);
 }
 
 void ClsHtmlGrid::vergeetCel(int kolom, int rij) {

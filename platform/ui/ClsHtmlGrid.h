@@ -12,6 +12,8 @@
 #include <QTableView>
 #include <QTextLayout>
 
+#include <vector>
+
 class QTextEdit;
 
 class QTextDocument;
@@ -53,6 +55,10 @@ public:
 
     void zetStandaardRijhoogte(int hoogte);
     void zetRijhoogte(int rij, int hoogte);
+    // Every row's height at once (row i gets hoogtes[i]): the most frequent height becomes the
+    // default, so only the other rows are sized one by one; for long lists, where sizing each of
+    // tens of thousands of rows costs more than the rest of the fill.
+    void zetRijhoogtes(const std::vector<int> &hoogtes);
     int rijhoogte(int rij) const { return rowHeight(rij); }
     void zetKolombreedte(int kolom, int breedte) { setColumnWidth(kolom, breedte); }
     // Joins a block of cells into one that shows the markup of its top-left cell; splits undoes it

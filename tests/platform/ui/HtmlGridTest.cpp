@@ -195,6 +195,20 @@ TEST_F(HtmlGridTest, SamengevoegdeCellenRijhoogtesEnGetallen) {
     EXPECT_EQ(grid.indexAt(QPoint(samen.right() - 2, samen.center().y())).column(), 0);
 }
 
+TEST(HtmlGridGroot, AlleRijhoogtesInEenKeer) {
+    ClsHtmlGrid grid;
+    grid.zetStandaardRijhoogte(18);
+    grid.zetAfmetingen(1, 6);
+    grid.zetRijhoogte(5, 90); // a size set before the bulk set is replaced too
+    // Twice, so that rows sized by the first call and then given the new default follow it.
+    for (const std::vector<int> &hoogtes : {std::vector<int>{36, 54, 36, 36, 72, 36},
+                                            std::vector<int>{54, 54, 36, 54, 54, 54}}) {
+        grid.zetRijhoogtes(hoogtes);
+        for (int i = 0; i < 6; ++i)
+            EXPECT_EQ(grid.rijhoogte(i), hoogtes[std::size_t(i)]) << "rij " << i;
+    }
+}
+
 TEST(HtmlGridGroot, VraagtAlleenZichtbareRijen) {
     ClsHtmlGrid grid;
     grid.resize(400, 300);
