@@ -918,3 +918,18 @@ TEST_F(Gezinsrapporten, LinksAlleenNaarAlineasOpDePagina) {
     const Rapport a = draai(sjablonen, b, QStringLiteral("Afstammingsreeks"), b.quirine);
     EXPECT_TRUE(a.uitkomst.uitvoer.contains(QStringLiteral("Zoon van <a href=\"#p%1\">Cornelis Jansen</a> en Emma Bakker.").arg(b.cornelis)));
 }
+
+// A fact is written with its kind; a father line is headed by its surname, or by the name of the
+// person it starts from when she has none.
+TEST_F(Gezinsrapporten, FeitMetSoortEnStamreeksMetNaam) {
+    Boom b;
+    const Rapport p = draai(sjablonen, b, QStringLiteral("Parenteel"), b.adriaan);
+    EXPECT_TRUE(alineaVan(p.uitkomst.uitvoer, b.hendrik).contains(QStringLiteral("<br/>Beroep: Molenaar")));
+    const Rapport s = draai(sjablonen, g, QStringLiteral("ZAV-rapporten/Kwartierstaat in stamreeksen (ZAV)"), g.anna);
+    static const QRegularExpression kop(QStringLiteral("<h2>Stamreeks [IVX]+: ([^<]*)</h2>"));
+    QStringList namen;
+    for (auto it = kop.globalMatch(s.uitkomst.uitvoer); it.hasNext();)
+        namen << it.next().captured(1);
+    namen.sort();
+    EXPECT_EQ(namen, QStringList({"Smit", "Victoria Mary", "de Boer", "de Boer"}));
+}
