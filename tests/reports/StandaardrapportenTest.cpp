@@ -709,7 +709,8 @@ namespace {
 // Four generations of De Boer. Pieter x Maria de Boer (both of the name): Lies (baptised at Kampen,
 // no date; married to Wim Bos: Els) and Karel (x Grietje Smit: Joost); Pieter's son Tom has no
 // mother, and Tom's sons Rik and a son without first names no mother either. Joost x Victoria Mary,
-// who has no surname: Anna. Pieter was buried at Urk, no date.
+// who has no surname: Anna. Pieter was buried at Urk, no date. Rik's daughter Sanne (born 1990,
+// living) is withheld by the filter.
 struct Gezinnen {
     Gezinnen() {
         const auto persoon = [&](const char *voornaam, const char *achternaam, quint8 geslacht, int jaar,
@@ -718,8 +719,9 @@ struct Gezinnen {
                                 [&](ClsPersoonRecord &r) {
                                     r.geslacht = geslacht;
                                     r.geboorteDatum = datum(1, 3, jaar);
-                                    r.overlijdensDatum = datum(1, 9, overleden);
-                                    r.zetVlag(ePersoonVlag::Overleden, true);
+                                    if (overleden)
+                                        r.overlijdensDatum = datum(1, 9, overleden);
+                                    r.zetVlag(ePersoonVlag::Overleden, overleden != 0);
                                 });
         };
         pieter = persoon("Pieter", "de Boer", 1, 1800, 1870);
@@ -735,6 +737,7 @@ struct Gezinnen {
         naamloos = persoon("", "de Boer", 1, 1862, 1931);
         victoria = persoon("Victoria Mary", "", 0, 1860, 1940);
         anna = persoon("Anna", "de Boer", 0, 1885, 1960);
+        sanne = persoon("Sanne", "de Boer", 0, 1990, 0);
         const auto relatie = [&](quint32 man, quint32 vrouw, int jaar) {
             return boom.relatie(man, vrouw, [&](ClsRelatieRecord &r) { r.relatieDatum = datum(5, 5, jaar); });
         };
@@ -755,6 +758,7 @@ struct Gezinnen {
         kind(tom, 0, naamloos, 0);
         const quint32 jv = relatie(joost, victoria, 1880);
         kind(joost, victoria, anna, jv);
+        kind(rik, 0, sanne, 0);
         boom.wijzig(pieter, [&](ClsPersoonRecord &r) {
             r.begrafenisPlaats = ClsTestStamboom::tekst(boom.db.plaatsen, QStringLiteral("Urk"));
         });
@@ -764,7 +768,7 @@ struct Gezinnen {
         EXPECT_TRUE(boom.db.bewaar());
     }
     ClsTestStamboom boom;
-    quint32 pieter, maria, lies, karel, tom, wim, els, grietje, joost, rik, naamloos, victoria, anna;
+    quint32 pieter, maria, lies, karel, tom, wim, els, grietje, joost, rik, naamloos, victoria, anna, sanne;
 };
 
 // The text of a person's paragraph.
@@ -832,6 +836,8 @@ TEST_F(Gezinsrapporten, AlineasNoemenElkeGebeurtenisEnElkKind) {
         const QString tekst = r.uitkomst.uitvoer.section(QStringLiteral("</style>"), 1);
         EXPECT_FALSE(tekst.contains(QStringLiteral(" ."))) << "no space before a full stop";
         EXPECT_FALSE(tekst.contains(QStringLiteral("  "))) << "no double space";
+        for (const char *geheim : {"Sanne", "1990"})
+            EXPECT_FALSE(tekst.contains(QString::fromUtf8(geheim))) << geheim;
     }
     // The family sheet holds every family: Maria's children and Tom, whose mother is not known.
     const Rapport blad = draai(sjablonen, g, QStringLiteral("ZAV-rapporten/Gezinsblad (ZAV)"), g.pieter);
@@ -851,7 +857,8 @@ TEST_F(Gezinsrapporten, KindnummersInLijstEnAlineaGelijk) {
     } tabel[] = {
         {"Parenteel", {{&Gezinnen::pieter, "1"}, {&Gezinnen::lies, "1.1"}, {&Gezinnen::karel, "1.2"},
                        {&Gezinnen::tom, "1.3"}, {&Gezinnen::els, "1.1.1"}, {&Gezinnen::joost, "1.2.1"},
-                       {&Gezinnen::rik, "1.3.1"}, {&Gezinnen::naamloos, "1.3.2"}, {&Gezinnen::anna, "1.2.1.1"}}},
+                       {&Gezinnen::rik, "1.3.1"}, {&Gezinnen::naamloos, "1.3.2"}, {&Gezinnen::anna, "1.2.1.1"},
+                       {&Gezinnen::sanne, "1.3.1.1"}}},
         {"Genealogie", {{&Gezinnen::pieter, "1"}, {&Gezinnen::karel, "1.2"}, {&Gezinnen::tom, "1.3"},
                         {&Gezinnen::joost, "1.2.1"}, {&Gezinnen::rik, "1.3.1"}, {&Gezinnen::naamloos, "1.3.2"}}},
         {"Nageslacht vrouwelijke lijn", {{&Gezinnen::pieter, "1"}, {&Gezinnen::lies, "1.1"}, {&Gezinnen::els, "1.1.1"}}},
