@@ -463,26 +463,30 @@ TEST_F(Standaardrapporten, AfstammingsreeksVanEenGekozenVoorouder) {
         {"15", {&Boom::fenna, &Boom::ida, &Boom::roos, &Boom::quirine}},
         {"30", {}},
         {"99", {}},
+        {"abc", {}},
     };
     for (const Geval &g : gevallen) {
-        SCOPED_TRACE(g.nummer);
-        ClsOpnameRapportThread thread;
-        thread.bijDialoog = [&](ClsSjabloonSetDialoogitems &d) {
-            d.element(0)->waarde = QString::fromUtf8(g.nummer);
-            return true;
-        };
-        ClsRapportOpdracht verzoek;
-        const ClsTijdelijkePrivacyModus filter(0);
-        verzoek.personen.push_back(b.boom.db.geefPersoon(b.quirine));
-        const ClsSjabloonUitkomst u =
-            draaiNaarPagina(sjablonen, QStringLiteral("Afstammingsreeks"), b, b.quirine, thread, verzoek);
-        std::vector<quint32> lijn;
-        for (auto p : g.lijn)
-            lijn.push_back(b.*p);
-        EXPECT_EQ(personen(u.uitvoer), lijn) << "from the ancestor down to the person";
-        EXPECT_EQ(u.uitvoer.contains(QStringLiteral("Er is geen voorouder met kwartiernummer %1 ").arg(g.nummer)),
-                  lijn.empty());
-        EXPECT_EQ(thread.getoondeDialogen, 1);
+        for (const char *vorm : {"", "ZAV"}) {
+            SCOPED_TRACE(std::string(g.nummer) + vorm);
+            ClsOpnameRapportThread thread;
+            thread.bijDialoog = [&](ClsSjabloonSetDialoogitems &d) {
+                d.element(0)->waarde = QString::fromUtf8(g.nummer);
+                return true;
+            };
+            ClsRapportOpdracht verzoek;
+            const ClsTijdelijkePrivacyModus filter(0);
+            verzoek.personen.push_back(b.boom.db.geefPersoon(b.quirine));
+            const ClsSjabloonUitkomst u =
+                draaiNaarPagina(sjablonen, inVorm("Afstammingsreeks", vorm), b, b.quirine, thread, verzoek);
+            std::vector<quint32> lijn;
+            for (auto p : g.lijn)
+                lijn.push_back(b.*p);
+            EXPECT_EQ(personen(u.uitvoer), lijn) << "from the ancestor down to the person";
+            EXPECT_EQ(u.uitvoer.contains(QStringLiteral("Er is geen voorouder met kwartiernummer %1 ").arg(g.nummer)),
+                      lijn.empty());
+            EXPECT_EQ(thread.getoondeDialogen, 1);
+            EXPECT_EQ(u.fouten, 0) << thread.logregels.join(u'\n').toStdString();
+        }
     }
 }
 
@@ -905,6 +909,8 @@ TEST_F(Gezinsrapporten, LinksAlleenNaarAlineasOpDePagina) {
         SCOPED_TRACE(naam.toStdString());
         const std::set<quint32> opPagina = alinea(r.uitkomst.uitvoer);
         EXPECT_FALSE(opPagina.empty());
+        EXPECT_EQ(r.uitkomst.fouten, 0);
+        EXPECT_EQ(r.meldingen.join(u'\n'), QString());
         for (auto it = link.globalMatch(r.uitkomst.uitvoer); it.hasNext();) {
             const quint32 id = it.next().captured(1).toUInt();
             EXPECT_TRUE(opPagina.count(id)) << "a link to " << id << ", who has no paragraph";
