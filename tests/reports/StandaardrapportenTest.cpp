@@ -253,7 +253,8 @@ struct Rapport {
 
 // Runs the report as the run window does, into "kwendeltmp.html" of a fresh output folder; the
 // page is the outcome's output.
-ClsSjabloonUitkomst draaiNaarPagina(const Sjablonen &s, const QString &naam, Boom &b, quint32 persoon,
+template <class Stamboom>
+ClsSjabloonUitkomst draaiNaarPagina(const Sjablonen &s, const QString &naam, Stamboom &b, quint32 persoon,
                                     ClsOpnameRapportThread &thread, ClsRapportOpdracht &verzoek) {
     TijdelijkeMap uit;
     verzoek.uitvoermap = uit.pad("");
@@ -263,8 +264,13 @@ ClsSjabloonUitkomst draaiNaarPagina(const Sjablonen &s, const QString &naam, Boo
     return u;
 }
 
-Rapport draai(const Sjablonen &s, Boom &b, const QString &naam, quint32 persoon) {
+// Runs the report with its dialogs answered by `antwoord` (their defaults when it is empty).
+template <class Stamboom>
+Rapport draai(const Sjablonen &s, Stamboom &b, const QString &naam, quint32 persoon,
+              const std::function<bool(ClsSjabloonSetDialoogitems &)> &antwoord = {}) {
     ClsOpnameRapportThread thread;
+    if (antwoord)
+        thread.bijDialoog = antwoord;
     ClsRapportOpdracht verzoek;
     {
         const ClsTijdelijkePrivacyModus filter(0);
@@ -451,26 +457,36 @@ TEST_F(Standaardrapporten, AfstammingsreeksVanEenGekozenVoorouder) {
     const Geval gevallen[] = {
         {"7", {&Boom::ida, &Boom::roos, &Boom::quirine}},
         {"16", {&Boom::adriaan, &Boom::cornelis, &Boom::hendrik, &Boom::marten, &Boom::quirine}},
+        // Cornelis and Fenna are Quirine's ancestors along two lines: their second numbers name the
+        // line through Ida.
+        {"14", {&Boom::cornelis, &Boom::ida, &Boom::roos, &Boom::quirine}},
+        {"15", {&Boom::fenna, &Boom::ida, &Boom::roos, &Boom::quirine}},
+        {"30", {}},
         {"99", {}},
+        {"abc", {}},
     };
     for (const Geval &g : gevallen) {
-        SCOPED_TRACE(g.nummer);
-        ClsOpnameRapportThread thread;
-        thread.bijDialoog = [&](ClsSjabloonSetDialoogitems &d) {
-            d.element(0)->waarde = QString::fromUtf8(g.nummer);
-            return true;
-        };
-        ClsRapportOpdracht verzoek;
-        const ClsTijdelijkePrivacyModus filter(0);
-        verzoek.personen.push_back(b.boom.db.geefPersoon(b.quirine));
-        const ClsSjabloonUitkomst u =
-            draaiNaarPagina(sjablonen, QStringLiteral("Afstammingsreeks"), b, b.quirine, thread, verzoek);
-        std::vector<quint32> lijn;
-        for (auto p : g.lijn)
-            lijn.push_back(b.*p);
-        EXPECT_EQ(personen(u.uitvoer), lijn) << "from the ancestor down to the person";
-        EXPECT_EQ(u.uitvoer.contains(QStringLiteral("Er is geen voorouder met kwartiernummer 99")), lijn.empty());
-        EXPECT_EQ(thread.getoondeDialogen, 1);
+        for (const char *vorm : {"", "ZAV"}) {
+            SCOPED_TRACE(std::string(g.nummer) + vorm);
+            ClsOpnameRapportThread thread;
+            thread.bijDialoog = [&](ClsSjabloonSetDialoogitems &d) {
+                d.element(0)->waarde = QString::fromUtf8(g.nummer);
+                return true;
+            };
+            ClsRapportOpdracht verzoek;
+            const ClsTijdelijkePrivacyModus filter(0);
+            verzoek.personen.push_back(b.boom.db.geefPersoon(b.quirine));
+            const ClsSjabloonUitkomst u =
+                draaiNaarPagina(sjablonen, inVorm("Afstammingsreeks", vorm), b, b.quirine, thread, verzoek);
+            std::vector<quint32> lijn;
+            for (auto p : g.lijn)
+                lijn.push_back(b.*p);
+            EXPECT_EQ(personen(u.uitvoer), lijn) << "from the ancestor down to the person";
+            EXPECT_EQ(u.uitvoer.contains(QStringLiteral("Er is geen voorouder met kwartiernummer %1 ").arg(g.nummer)),
+                      lijn.empty());
+            EXPECT_EQ(thread.getoondeDialogen, 1);
+            EXPECT_EQ(u.fouten, 0) << thread.logregels.join(u'\n').toStdString();
+        }
     }
 }
 
@@ -691,4 +707,242 @@ TEST_F(Standaardrapporten, ZavNummeringEnTekens) {
         EXPECT_TRUE(lijn.back() == b.quirine || b.geslachten.at(lijn.back()) == 0);
     }
     EXPECT_EQ(nummers(s.uitkomst.uitvoer).at(b.cornelis), QStringLiteral("8"));
+}
+
+namespace {
+// Four generations of De Boer. Pieter x Maria de Boer (both of the name): Lies (baptised at Kampen,
+// no date; married to Wim Bos: Els) and Karel (x Grietje Smit: Joost); Pieter's son Tom has no
+// mother, and Tom's sons Rik and a son without first names no mother either. Joost x Victoria Mary,
+// who has no surname: Anna. Pieter was buried at Urk, no date. Rik's daughter Sanne (born 1990,
+// living) is withheld by the filter.
+struct Gezinnen {
+    Gezinnen() {
+        const auto persoon = [&](const char *voornaam, const char *achternaam, quint8 geslacht, int jaar,
+                                 int overleden) {
+            return boom.persoon({QString::fromUtf8(voornaam), QString::fromUtf8(achternaam)},
+                                [&](ClsPersoonRecord &r) {
+                                    r.geslacht = geslacht;
+                                    r.geboorteDatum = datum(1, 3, jaar);
+                                    if (overleden)
+                                        r.overlijdensDatum = datum(1, 9, overleden);
+                                    r.zetVlag(ePersoonVlag::Overleden, overleden != 0);
+                                });
+        };
+        pieter = persoon("Pieter", "de Boer", 1, 1800, 1870);
+        maria = persoon("Maria", "de Boer", 0, 1802, 1880);
+        lies = persoon("Lies", "de Boer", 0, 1826, 1900);
+        karel = persoon("Karel", "de Boer", 1, 1828, 1890);
+        tom = persoon("Tom", "de Boer", 1, 1830, 1895);
+        wim = persoon("Wim", "Bos", 1, 1825, 1890);
+        els = persoon("Els", "Bos", 0, 1851, 1920);
+        grietje = persoon("Grietje", "Smit", 0, 1830, 1900);
+        joost = persoon("Joost", "de Boer", 1, 1855, 1920);
+        rik = persoon("Rik", "de Boer", 1, 1860, 1930);
+        naamloos = persoon("", "de Boer", 1, 1862, 1931);
+        victoria = persoon("Victoria Mary", "", 0, 1860, 1940);
+        anna = persoon("Anna", "de Boer", 0, 1885, 1960);
+        sanne = persoon("Sanne", "de Boer", 0, 1990, 0);
+        const auto relatie = [&](quint32 man, quint32 vrouw, int jaar) {
+            return boom.relatie(man, vrouw, [&](ClsRelatieRecord &r) { r.relatieDatum = datum(5, 5, jaar); });
+        };
+        const auto kind = [&](quint32 vader, quint32 moeder, quint32 k, quint32 rel) {
+            for (quint32 ouder : {vader, moeder})
+                if (ouder)
+                    boom.koppeling(koppeling(ouder, k, 3, 0, rel));
+        };
+        const quint32 pm = relatie(pieter, maria, 1825);
+        kind(pieter, maria, lies, pm);
+        kind(pieter, maria, karel, pm);
+        kind(pieter, 0, tom, 0);
+        const quint32 wl = relatie(wim, lies, 1850);
+        kind(wim, lies, els, wl);
+        const quint32 kg = relatie(karel, grietje, 1852);
+        kind(karel, grietje, joost, kg);
+        kind(tom, 0, rik, 0);
+        kind(tom, 0, naamloos, 0);
+        const quint32 jv = relatie(joost, victoria, 1880);
+        kind(joost, victoria, anna, jv);
+        kind(rik, 0, sanne, 0);
+        boom.wijzig(pieter, [&](ClsPersoonRecord &r) {
+            r.begrafenisPlaats = ClsTestStamboom::tekst(boom.db.plaatsen, QStringLiteral("Urk"));
+        });
+        boom.wijzig(lies, [&](ClsPersoonRecord &r) {
+            r.doopPlaats = ClsTestStamboom::tekst(boom.db.plaatsen, QStringLiteral("Kampen"));
+        });
+        EXPECT_TRUE(boom.db.bewaar());
+    }
+    ClsTestStamboom boom;
+    quint32 pieter, maria, lies, karel, tom, wim, els, grietje, joost, rik, naamloos, victoria, anna, sanne;
+};
+
+// The text of a person's paragraph.
+QString alineaVan(const QString &html, quint32 id) {
+    return html.section(QStringLiteral("<div class=\"persoon\" id=\"p%1\">").arg(id), 1, 1)
+        .section(QStringLiteral("<div class=\"persoon\""), 0, 0);
+}
+
+// The number of generations a report asks for.
+std::function<bool(ClsSjabloonSetDialoogitems &)> generaties(qint32 n) {
+    return [n](ClsSjabloonSetDialoogitems &d) {
+        d.element(0)->getal = n;
+        return true;
+    };
+}
+
+class Gezinsrapporten : public ::testing::Test {
+protected:
+    Privacy privacy;
+    Sjablonen sjablonen;
+    Gezinnen g;
+};
+} // namespace
+
+// Every text the table names stands in the paragraph of its person: an event keeps its word when
+// only its place is known; every child of every family is listed, a family without a second parent
+// beside a marriage; a child with a paragraph says where it stands, any other child gets its years
+// and marriage; names without a surname or first names read cleanly.
+TEST_F(Gezinsrapporten, AlineasNoemenElkeGebeurtenisEnElkKind) {
+    const QString tom = QString::number(g.tom), karel = QString::number(g.karel);
+    const struct {
+        const char *rapport;
+        quint32 Gezinnen::*start, Gezinnen::*persoon;
+        std::vector<QString> delen;
+    } tabel[] = {
+        {"Parenteel", &Gezinnen::pieter, &Gezinnen::pieter,
+         {"overleden 01-09-1870, begraven te Urk.", "Kinderen (andere ouder onbekend):",
+          "<a href=\"#p" + tom + "\">Tom de Boer</a>, volgt 1.3</li>",
+          "<a href=\"#p" + karel + "\">Karel de Boer</a>, volgt 1.2</li>"}},
+        {"Parenteel", &Gezinnen::pieter, &Gezinnen::lies, {"geboren 01-03-1826, gedoopt te Kampen, overleden"}},
+        {"ZAV-rapporten/Parenteel (ZAV)", &Gezinnen::pieter, &Gezinnen::pieter,
+         {"&#8224; 01-09-1870, begr. te Urk.", "Kinderen (andere ouder onbekend):"}},
+        {"ZAV-rapporten/Parenteel (ZAV)", &Gezinnen::pieter, &Gezinnen::lies, {"* 01-03-1826, ~ te Kampen, &#8224;"}},
+        {"Genealogie", &Gezinnen::pieter, &Gezinnen::pieter,
+         {"Lies de Boer (1826-1900), gehuwd op 05-05-1850 met Wim Bos (1825-1890)</li>",
+          "<a href=\"#p" + karel + "\">Karel de Boer</a>, volgt 1.2</li>",
+          "<a href=\"#p" + tom + "\">Tom de Boer</a>, volgt 1.3</li>"}},
+        {"Genealogie", &Gezinnen::pieter, &Gezinnen::joost,
+         {"Gehuwd met Victoria Mary (1860-1940) op 05-05-1880.",
+          "Anna de Boer (1885-1960)</li>"}},
+        {"Kwartierstaat", &Gezinnen::anna, &Gezinnen::victoria, {"<b>Victoria Mary</b>, geboren 01-03-1860,"}},
+        {"ZAV-rapporten/Gezinsblad (ZAV)", &Gezinnen::tom, &Gezinnen::rik, {"<span class=\"knr\">1.</span> <b>Rik de Boer</b>"}},
+        {"ZAV-rapporten/Gezinsblad (ZAV)", &Gezinnen::tom, &Gezinnen::naamloos, {"<span class=\"knr\">2.</span> <b>de Boer</b>, * 01-03-1862"}},
+        {"ZAV-rapporten/Gezinsblad (ZAV)", &Gezinnen::pieter, &Gezinnen::lies,
+         {"<br/>x 05-05-1850 met Wim Bos (1825-1890)."}},
+    };
+    for (const auto &t : tabel) {
+        SCOPED_TRACE(std::string(t.rapport) + " " + std::to_string(g.*t.persoon));
+        const Rapport r = draai(sjablonen, g, QString::fromUtf8(t.rapport), g.*t.start);
+        EXPECT_EQ(r.uitkomst.fouten, 0);
+        EXPECT_EQ(r.meldingen.join(u'\n'), QString());
+        const QString alinea = alineaVan(r.uitkomst.uitvoer, g.*t.persoon);
+        for (const QString &deel : t.delen)
+            EXPECT_TRUE(alinea.contains(deel)) << deel.toStdString() << "\n" << alinea.toStdString();
+        const QString tekst = r.uitkomst.uitvoer.section(QStringLiteral("</style>"), 1);
+        EXPECT_FALSE(tekst.contains(QStringLiteral(" ."))) << "no space before a full stop";
+        EXPECT_FALSE(tekst.contains(QStringLiteral("  "))) << "no double space";
+        for (const char *geheim : {"Sanne", "1990"})
+            EXPECT_FALSE(tekst.contains(QString::fromUtf8(geheim))) << geheim;
+    }
+    // The family sheet holds every family: Maria's children and Tom, whose mother is not known.
+    const Rapport blad = draai(sjablonen, g, QStringLiteral("ZAV-rapporten/Gezinsblad (ZAV)"), g.pieter);
+    EXPECT_EQ(alinea(blad.uitkomst.uitvoer), (std::set<quint32>{g.pieter, g.maria, g.lies, g.karel, g.tom}));
+    EXPECT_TRUE(blad.uitkomst.uitvoer.contains(QStringLiteral("<h2>Kinderen (andere ouder onbekend)</h2>")));
+    // The register names a person without first names "N.N.".
+    const Rapport p = draai(sjablonen, g, QStringLiteral("Parenteel"), g.pieter);
+    EXPECT_TRUE(p.uitkomst.uitvoer.contains(QStringLiteral("<a href=\"#p%1\">N.N.</a>").arg(g.naamloos)));
+}
+
+// A child has one number: the one its parent's list gives it is the one of its own paragraph, in
+// the reports that follow only sons or only daughters too.
+TEST_F(Gezinsrapporten, KindnummersInLijstEnAlineaGelijk) {
+    const struct {
+        const char *rapport;
+        std::vector<std::pair<quint32 Gezinnen::*, const char *>> nummers;
+    } tabel[] = {
+        {"Parenteel", {{&Gezinnen::pieter, "1"}, {&Gezinnen::lies, "1.1"}, {&Gezinnen::karel, "1.2"},
+                       {&Gezinnen::tom, "1.3"}, {&Gezinnen::els, "1.1.1"}, {&Gezinnen::joost, "1.2.1"},
+                       {&Gezinnen::rik, "1.3.1"}, {&Gezinnen::naamloos, "1.3.2"}, {&Gezinnen::anna, "1.2.1.1"},
+                       {&Gezinnen::sanne, "1.3.1.1"}}},
+        {"Genealogie", {{&Gezinnen::pieter, "1"}, {&Gezinnen::karel, "1.2"}, {&Gezinnen::tom, "1.3"},
+                        {&Gezinnen::joost, "1.2.1"}, {&Gezinnen::rik, "1.3.1"}, {&Gezinnen::naamloos, "1.3.2"}}},
+        {"Nageslacht vrouwelijke lijn", {{&Gezinnen::pieter, "1"}, {&Gezinnen::lies, "1.1"}, {&Gezinnen::els, "1.1.1"}}},
+    };
+    static const QRegularExpression volgt(QStringLiteral("<a href=\"#p(\\d+)\">[^<]*</a>, volgt ([0-9.]+)</li>"));
+    for (const auto &t : tabel) {
+        SCOPED_TRACE(t.rapport);
+        const Rapport r = draai(sjablonen, g, QString::fromUtf8(t.rapport), g.pieter);
+        std::map<quint32, QString> verwacht;
+        for (const auto &[p, n] : t.nummers)
+            verwacht[g.*p] = QString::fromUtf8(n);
+        const std::map<quint32, QString> gegeven = nummers(r.uitkomst.uitvoer);
+        EXPECT_EQ(gegeven, verwacht);
+        size_t lijsten = 0;
+        for (auto it = volgt.globalMatch(r.uitkomst.uitvoer); it.hasNext(); ++lijsten) {
+            const auto m = it.next();
+            EXPECT_EQ(gegeven.count(m.captured(1).toUInt()) ? gegeven.at(m.captured(1).toUInt()) : QString(),
+                      m.captured(2));
+        }
+        EXPECT_EQ(lijsten, verwacht.size() - 1) << "every child with a paragraph is listed with its number";
+    }
+}
+
+// The surname line follows one parent per generation, the father where both bear the name.
+TEST_F(Gezinsrapporten, NaamreeksVolgtEenOuderPerGeneratie) {
+    for (const char *rapport : {"Naamreeks", "ZAV-rapporten/Naamreeks (ZAV)"}) {
+        SCOPED_TRACE(rapport);
+        const Rapport r = draai(sjablonen, g, QString::fromUtf8(rapport), g.anna);
+        EXPECT_EQ(personen(r.uitkomst.uitvoer), (std::vector<quint32>{g.pieter, g.karel, g.joost, g.anna}));
+        EXPECT_EQ(r.uitkomst.uitvoer.count(QStringLiteral("<h2>Generatie ")), 4);
+        EXPECT_EQ(r.meldingen.join(u'\n'), QString());
+    }
+}
+
+// Every link inside a page leads to a paragraph of that page, in every text report, with all
+// generations and with two; a person without a paragraph is written by name.
+TEST_F(Gezinsrapporten, LinksAlleenNaarAlineasOpDePagina) {
+    Boom b;
+    static const QRegularExpression link(QStringLiteral("href=\"#p(\\d+)\""));
+    const char *rapporten[] = {"Kwartierstaat", "Stamreeks", "Afstammingsreeks", "Matrilineaire reeks", "Naamreeks",
+                               "Parenteel", "Genealogie", "Nageslacht vrouwelijke lijn", "Naamgenealogie",
+                               "Persoonskaart"};
+    const auto controleer = [&](const QString &naam, const Rapport &r) {
+        SCOPED_TRACE(naam.toStdString());
+        const std::set<quint32> opPagina = alinea(r.uitkomst.uitvoer);
+        EXPECT_FALSE(opPagina.empty());
+        EXPECT_EQ(r.uitkomst.fouten, 0);
+        EXPECT_EQ(r.meldingen.join(u'\n'), QString());
+        for (auto it = link.globalMatch(r.uitkomst.uitvoer); it.hasNext();) {
+            const quint32 id = it.next().captured(1).toUInt();
+            EXPECT_TRUE(opPagina.count(id)) << "a link to " << id << ", who has no paragraph";
+        }
+    };
+    for (const char *rapport : rapporten)
+        for (const char *vorm : {"", "ZAV"})
+            for (qint32 n : {0, 2}) {
+                const QString naam = inVorm(rapport, qstrcmp(rapport, "Persoonskaart") ? vorm : "");
+                const bool voorouders = naam.contains(QStringLiteral("reeks")) || naam.contains(QStringLiteral("Kwartier")) ||
+                                        naam.contains(QStringLiteral("Persoonskaart"));
+                controleer(naam + QStringLiteral(" %1").arg(n),
+                           draai(sjablonen, b, naam, voorouders ? b.quirine : b.adriaan, generaties(n)));
+                controleer(naam + QStringLiteral(" (De Boer) %1").arg(n),
+                           draai(sjablonen, g, naam, voorouders ? g.anna : g.pieter, generaties(n)));
+            }
+    // The Afstammingsreeks names the other parents of the line, without a link.
+    const Rapport a = draai(sjablonen, b, QStringLiteral("Afstammingsreeks"), b.quirine);
+    EXPECT_TRUE(a.uitkomst.uitvoer.contains(QStringLiteral("Zoon van <a href=\"#p%1\">Cornelis Jansen</a> en Emma Bakker.").arg(b.cornelis)));
+}
+
+// A fact is written with its kind; a father line is headed by its surname, or by the name of the
+// person it starts from when she has none.
+TEST_F(Gezinsrapporten, FeitMetSoortEnStamreeksMetNaam) {
+    Boom b;
+    const Rapport p = draai(sjablonen, b, QStringLiteral("Parenteel"), b.adriaan);
+    EXPECT_TRUE(alineaVan(p.uitkomst.uitvoer, b.hendrik).contains(QStringLiteral("<br/>Beroep: Molenaar")));
+    const Rapport s = draai(sjablonen, g, QStringLiteral("ZAV-rapporten/Kwartierstaat in stamreeksen (ZAV)"), g.anna);
+    static const QRegularExpression kop(QStringLiteral("<h2>Stamreeks [IVX]+: ([^<]*)</h2>"));
+    QStringList namen;
+    for (auto it = kop.globalMatch(s.uitkomst.uitvoer); it.hasNext();)
+        namen << it.next().captured(1);
+    namen.sort();
+    EXPECT_EQ(namen, QStringList({"Smit", "Victoria Mary", "de Boer", "de Boer"}));
 }
