@@ -4,6 +4,7 @@
 #include "foundation/ClsGescripteVraagDialoog.h"
 #include "maintenance/nsVeiligheidskopieTerugzetten.h"
 #include "platform/ClsFoutBestandssysteem.h"
+#include "platform/ClsZipLezer.h"
 #include "platform/EKwendelFout.h"
 #include "platform/nsRestbestanden.h"
 #include "support/Bestandsinhoud.h"
@@ -415,4 +416,61 @@ TEST_F(Terugzetten, SchijfruimteVoorReuzengroottesLooptNietOver) {
     EXPECT_FALSE(controleerSchijfruimte(map.pad(), std::numeric_limits<qint64>::max()));
     ASSERT_EQ(dialoog.getoond().size(), 2);
     EXPECT_TRUE(dialoog.getoond()[0].tekst.startsWith("Er is onvoldoende ruimte om de veiligheidskopie terug te zetten."));
+}
+
+namespace {
+// An archive whose stored, empty entries each claim `grootte` unpacked bytes through a ZIP64 field of
+// the central directory, as no writer of real files makes them.
+QByteArray reuzenarchief(const QList<QByteArray> &namen, quint64 grootte) {
+    const auto u16 = [](QByteArray &b, quint16 w) { b.append(char(w & 0xff)).append(char(w >> 8)); };
+    const auto u32 = [&](QByteArray &b, quint32 w) { u16(b, quint16(w)), u16(b, quint16(w >> 16)); };
+    QByteArray lokaal, centraal;
+    for (const QByteArray &naam : namen) {
+        const quint32 plek = quint32(lokaal.size());
+        lokaal += "PK\x03\x04";
+        for (quint16 w : {45, 0, 0, 0, 0})
+            u16(lokaal, w);
+        u32(lokaal, 0);  // crc
+        u32(lokaal, 0);  // packed size
+        u32(lokaal, 0);  // unpacked size
+        u16(lokaal, quint16(naam.size()));
+        u16(lokaal, 0);
+        lokaal += naam;
+        centraal += "PK\x01\x02";
+        for (quint16 w : {45, 45, 0, 0, 0, 0})
+            u16(centraal, w);
+        u32(centraal, 0);
+        u32(centraal, 0);
+        u32(centraal, 0xffffffffu);  // the unpacked size is in the ZIP64 field
+        u16(centraal, quint16(naam.size()));
+        u16(centraal, 12);
+        for (quint16 w : {0, 0, 0})
+            u16(centraal, w);
+        u32(centraal, 0);
+        u32(centraal, plek);
+        centraal += naam;
+        u16(centraal, 1);
+        u16(centraal, 8);
+        u32(centraal, quint32(grootte));
+        u32(centraal, quint32(grootte >> 32));
+    }
+    QByteArray eind = "PK\x05\x06";
+    for (const int w : {0, 0, int(namen.size()), int(namen.size())})
+        u16(eind, quint16(w));
+    u32(eind, quint32(centraal.size()));
+    u32(eind, quint32(lokaal.size()));
+    u16(eind, 0);
+    return lokaal + centraal + eind;
+}
+}  // namespace
+
+TEST_F(Terugzetten, ReuzengroottesInDeMapVanHetArchiefLopenNietOver) {
+    schrijf(keuze.archiefpad, reuzenarchief({"a.kwst", "b.jpg", "c.jpg"}, quint64(1) << 62));
+    ASSERT_EQ(ClsZipLezer(keuze.archiefpad).items().at(1).grootte, qint64(1) << 62);
+    EXPECT_FALSE(controleerRuimteVoorTerugzetten(keuze));
+    keuze.stamboom = false;
+    EXPECT_FALSE(controleerRuimteVoorTerugzetten(keuze));
+    ASSERT_EQ(dialoog.getoond().size(), 2);
+    for (const auto &getoond : dialoog.getoond())
+        EXPECT_TRUE(getoond.tekst.startsWith("Er is onvoldoende ruimte om de veiligheidskopie terug te zetten."));
 }
