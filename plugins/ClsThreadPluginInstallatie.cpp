@@ -56,6 +56,18 @@ bool isGoedeDoelmap(const ClsPlugin &plugin) {
     return ClsThreadPlugin::isInvoegtoepassingsmap(plugin.doelmap);
 }
 
+// The descriptor of a package of the program's own files: it is renamed into place last.
+QString beschrijvingVan(ePakketsoort soort) {
+    switch (soort) {
+    case ePakketsoort::Rapporten:
+        return QLatin1String(ClsThreadPlugin::kVasteBestanden[0]);
+    case ePakketsoort::Help:
+        return QLatin1String(ClsThreadPlugin::kVasteBestanden[1]);
+    default:
+        return QLatin1String(ClsThreadPlugin::kVasteBestanden[2]);
+    }
+}
+
 // A program that a package manager installed is updated by it, not by itself.
 bool magZelfBijwerken(const QString &programmamap) {
     const QString map = schoon(programmamap);
@@ -276,9 +288,7 @@ bool ClsThreadPlugin::pakUitOpZijnPlaats(ClsPlugin &plugin, ClsZipLezer &zip, co
             inhoud.bestanden.append(relatief);
         }
     }
-    const QString beschrijving = QLatin1String(kVasteBestanden[plugin.pakketsoort == ePakketsoort::Rapporten ? 0
-                                                               : plugin.pakketsoort == ePakketsoort::Help  ? 1
-                                                                                                            : 2]);
+    const QString beschrijving = beschrijvingVan(plugin.pakketsoort);
     if (gezien.contains(beschrijving))
         inhoud.laatst.append(beschrijving);
     if (plugin.pakketsoort == ePakketsoort::Rapporten) {
