@@ -129,12 +129,16 @@ QString pakStamboomUit(ClsZipLezer &lezer, const nsVeiligheidskopie::ClsTerugzet
         logOvergeslagen(reden, items[gekozen].naam, overgeslagen);
         stamboomNietTeruggezet(reden + QStringLiteral(": ") + items[gekozen].naam);
     }
-    if (ClsDatabase::leesKopregel(tijdelijk) & nsKopregel::teKortOfGeenStamboom)
+    if (ClsDatabase::leesKopregel(tijdelijk) & nsKopregel::teKortOfGeenStamboom) {
         reden = v(QStringLiteral("geen stamboombestand"));
-    else if (ClsOpslaan::isHeleContainer(tijdelijk, &reden))
+    } else if (ClsOpslaan::isHeleContainer(tijdelijk, &reden)) {
+        logUitgebreid(QStringLiteral("    unzipped : ") +
+                      nsBestand::bestandsnaamUitPad(nsBestand::naarBackslashes(items[gekozen].naam)));
+        logUitgebreid(QStringLiteral("----"));
         return naam;
+    }
     QFile::remove(tijdelijk);
-    TFrmLog::Log(QStringLiteral("Veiligheidskopie terugzetten: [FOUT] ") + reden + QStringLiteral(": ") + items[gekozen].naam);
+    logOvergeslagen(reden, items[gekozen].naam, overgeslagen);
     stamboomNietTeruggezet(reden + QStringLiteral(": ") + items[gekozen].naam);
 }
 
@@ -145,8 +149,6 @@ void stamboomOpZijnPlaats(ClsZipLezer &lezer, const nsVeiligheidskopie::ClsTerug
     nsBestand::zetAttributen(doel, FILE_ATTRIBUTE_NORMAL);
     lezer.zetOpZijnPlaats(keuze.doelmap(), naam, nsRestbestanden::achtervoegsel());
     nsBestandssysteem::synchroniseerMap(doel);
-    logUitgebreid(QStringLiteral("    unzipped : ") + naam);
-    logUitgebreid(QStringLiteral("----"));
 }
 
 // Syncs each file handed to it on a few threads of its own while the next files are unpacked: a
