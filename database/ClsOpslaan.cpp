@@ -13,6 +13,7 @@
 #include "platform/nsBestandssysteem.h"
 
 #include <QCoreApplication>
+#include <QFileInfo>
 #include <QtEndian>
 
 namespace {
@@ -115,11 +116,20 @@ void ClsOpslaan::meldFout(const QString &bericht, bool behoudTijdelijkBestand) {
     tijdelijkeStroom.reset();
     deelbestandsstroom.reset();
     if (!behoudTijdelijkBestand)
-        nsBestand::verwijderBestand(nsBestand::tijdelijkeKopie(nsBestand::naarBackslashes(doelpad)));
+        nsBestand::verwijderBestand(nsBestand::tijdelijkeKopie(teSchrijvenContainer()));
+}
+
+QString ClsOpslaan::teSchrijvenContainer() const {
+    const QString container = nsBestand::naarBackslashes(doelpad);
+    const QFileInfo info(container);
+    if (!info.isSymLink())
+        return container;
+    const QString doel = info.canonicalFilePath();
+    return doel.isEmpty() ? info.symLinkTarget() : doel;
 }
 
 bool ClsOpslaan::Inpakken() {
-    const QString container = nsBestand::naarBackslashes(doelpad);
+    const QString container = teSchrijvenContainer();
     const QString tijdelijk = nsBestand::tijdelijkeKopie(container);
     try {
         detail(stamboomnaam + ".kwst inpakken");
@@ -235,7 +245,7 @@ void ClsOpslaan::pakBestandIn(const QString &pad, quint32 gemeldeGrootte, quint6
 
 // The size test and the swap: the new container takes the old one's place in one rename.
 bool ClsOpslaan::pakAf(qint64 lengte, quint64 totaal) {
-    const QString container = nsBestand::naarBackslashes(doelpad);
+    const QString container = teSchrijvenContainer();
     const QString tijdelijk = nsBestand::tijdelijkeKopie(container);
     if (lengte < 0 || totaal + database->totaleBestandsgrootte() != quint64(lengte)) {
         meldFout(vertaald("Stamboombestand bewaren: [FOUT] Niet alle data is weggeschreven."));

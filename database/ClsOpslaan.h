@@ -46,6 +46,11 @@ public:
     // that ends inside a name length).
     bool Uitpakken();
 
+    // Whether the file at `pad` is a whole container, read as the unpacking reads it: a header, then
+    // at least one entry, and every entry's name and length inside the file up to its exact end.
+    // Nothing is written. False with the reason (Dutch, translated) in `reden`.
+    static bool isHeleContainer(const QString &pad, QString *reden);
+
     // The caption of the window: tree name, ".kwst " and "inpakken"; or tree name, the extension, a
     // blank and "uitpakken" (translated).
     QString titel() const;
@@ -67,6 +72,9 @@ private:
     void volgendeStap();
     void pakBestandIn(const QString &pad, quint32 gemeldeGrootte, quint64 &totaal);
     bool pakAf(qint64 lengte, quint64 totaal);
+    // The file that packing replaces: the container, or the file its symbolic link names, so
+    // that a tree opened through a link keeps the link.
+    QString teSchrijvenContainer() const;
     bool controleerContainer(ClsStroom &container, bool utf16);
     bool leesIngang(ClsStroom &container, bool utf16, qint64 rest, Ingang &ingang, bool &einde);
     bool pakIngangUit(ClsStroom &container, const Ingang &ingang);

@@ -3,6 +3,7 @@
 
 #include "database/nsContainer.h"
 
+#include "foundation/ClsVertaaltabel.h"
 #include "foundation/TFrmLog.h"
 #include "foundation/nsBestand.h"
 #include "platform/Bestandsattributen.h"
@@ -170,4 +171,41 @@ bool ClsOpslaan::pakIngangUit(ClsStroom &container, const Ingang &ingang) {
     nsBestand::zetAttributen(pad, FILE_ATTRIBUTE_READONLY);
     volgendeStap();
     return true;
+}
+
+bool ClsOpslaan::isHeleContainer(const QString &pad, QString *reden) {
+    const auto weiger = [reden](const char *tekst) {
+        if (reden)
+            *reden = ClsVertaaltabel::vertaal(QString::fromUtf8(tekst), true);
+        return false;
+    };
+    std::unique_ptr<ClsStroom> stroom =
+        nsBestandssysteem::probeerOpen(nsBestand::naarBackslashes(pad), eToegang::Lezen, eDelen::Lezers);
+    if (!stroom)
+        return weiger("het stamboombestand kan niet gelezen worden");
+    ClsDatabaseHeader kop;
+    std::array<quint8, ClsDatabaseHeader::grootte> bytes = kop.bytes();
+    if (stroom->lees(bytes.data(), ClsDatabaseHeader::grootte) != ClsDatabaseHeader::grootte)
+        return weiger("het stamboombestand is beschadigd");
+    kop.leesVan(bytes);
+    const bool utf16 = kop.magie() >= ClsDatabaseHeader::magieVersie7;
+    // Only the walk of this object is used: it names no database and writes nowhere.
+    ClsOpslaan lezer(nullptr, false, pad, QStringLiteral("stamboom"), QString());
+    const qint64 grootte = stroom->grootte();
+    qint64 aantal = 0;
+    try {
+        for (;;) {
+            Ingang ingang;
+            bool einde = false;
+            const qint64 hier = stroom->positie();
+            if (grootte < 0 || hier < 0 || !lezer.leesIngang(*stroom, utf16, grootte - hier, ingang, einde))
+                return weiger("het stamboombestand is beschadigd");
+            if (einde)
+                break;
+            ++aantal;
+        }
+    } catch (const EKwendelFout &) {
+        return weiger("het stamboombestand is beschadigd");
+    }
+    return aantal > 0 || weiger("het stamboombestand bevat geen gegevens");
 }

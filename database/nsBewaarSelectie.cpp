@@ -10,6 +10,7 @@
 #include "foundation/IVoortgang.h"
 #include "foundation/TFrmLog.h"
 #include "foundation/nsBestand.h"
+#include "foundation/nsKwendelFolder.h"
 #include "foundation/nsStamboomBestand.h"
 #include "platform/Bestandsattributen.h"
 #include "platform/EKwendelFout.h"
@@ -378,6 +379,8 @@ qint32 nsBewaarSelectie::bewaarSelectieInNieuwBestand(ClsDatabase &open, const Q
     const quint32 referentie = quint32(nsEigenschappen::referentiepersoon);
 
     ruimRestenOp(doelpad);
+    // A kill from here on leaves the tree being built in a folder that may never be chosen again.
+    const nsRestbestanden::ClsNotitie notitie(nsKwendelFolder::programmamap(), nsBestand::mapUitPad(doelpad));
     const QString gebouwd = bouwpad(doelpad);
     std::unique_ptr<ClsDatabase> nieuw = maakNieuweStamboom(gebouwd, materiaalmap);
     if (!nieuw)

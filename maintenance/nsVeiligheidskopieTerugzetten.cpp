@@ -14,6 +14,7 @@
 #include "platform/nsRestbestanden.h"
 #include "database/ClsDatabase.h"
 #include "database/ClsDatabaseHeader.h"
+#include "database/ClsOpslaan.h"
 
 #include <QDir>
 #include <QFile>
@@ -21,11 +22,13 @@
 #include <QHash>
 #include <QSet>
 #include <QStorageInfo>
+#include <QtNumeric>
 #include <atomic>
 #include <condition_variable>
 #include <deque>
 #include <cerrno>
 #include <exception>
+#include <limits>
 #include <fcntl.h>
 #include <mutex>
 #include <system_error>
@@ -38,6 +41,15 @@ namespace {
 constexpr qint64 minimumRuimte = 5242880;
 
 QString v(const QString &tekst) { return ClsVertaaltabel::vertaal(tekst, true); }
+
+// Sizes come from the archive's directory, up to 2^64 - 1 in a ZIP64 archive: a sum past what 64
+// bits hold stays at the largest value, which no drive has free.
+qint64 somZonderOverloop(qint64 a, qint64 b) {
+    qint64 som = 0;
+    if (a < 0 || b < 0 || qAddOverflow(a, b, &som))
+        return std::numeric_limits<qint64>::max();
+    return som;
+}
 QString inMb(qint64 bytes) { return QString::number(bytes / 1048576); }
 QString metSchuine(const QString &map) { return map.isEmpty() || map.endsWith(u'/') ? map : map + u'/'; }
 
@@ -68,9 +80,11 @@ bool isStamboomitem(const QString &itemnaam) {
     return naam.endsWith(u".kwo") || naam.endsWith(u".kwst");
 }
 
-void logOvergeslagen(const QString &reden, const QString &itemnaam) {
+// Every entry left out is logged and named in the restore's result.
+void logOvergeslagen(const QString &reden, const QString &itemnaam, QStringList &overgeslagen) {
     TFrmLog::Log(QStringLiteral("Veiligheidskopie terugzetten: [FOUT] Overgeslagen (") + reden + QStringLiteral("): ") +
                  itemnaam);
+    overgeslagen.append(itemnaam);
 }
 
 [[noreturn]] void stamboomNietTeruggezet(const QString &reden) {
@@ -89,10 +103,10 @@ void ruimRestenOp(const nsVeiligheidskopie::ClsTerugzetKeuze &keuze) {
         TFrmLog::Log(QStringLiteral("Veiligheidskopie terugzetten: restbestand verwijderd: ") + pad);
 }
 
-// The first tree entry, and only that one, replaces the chosen tree: written whole beside it, its
-// header read back, then one rename. Anything short of that leaves the old tree as it was and ends
-// the restore with the reason.
-void zetStamboomTerug(ClsZipLezer &lezer, const nsVeiligheidskopie::ClsTerugzetKeuze &keuze) {
+// The first tree entry, and only that one, is written whole beside the chosen tree and read through
+// as an open would read it; the returned name is then put in place by stamboomOpZijnPlaats. A tree
+// entry that is not a whole tree ends the restore with the reason before anything was replaced.
+QString pakStamboomUit(ClsZipLezer &lezer, const nsVeiligheidskopie::ClsTerugzetKeuze &keuze, QStringList &overgeslagen) {
     const QList<ClsZipItem> &items = lezer.items();
     logUitgebreid(QString());
     logUitgebreid(QStringLiteral("    Hoofdbestanden:"));
@@ -103,30 +117,38 @@ void zetStamboomTerug(ClsZipLezer &lezer, const nsVeiligheidskopie::ClsTerugzetK
         if (gekozen < 0)
             gekozen = i;
         else
-            logOvergeslagen(QStringLiteral("tweede stamboom"), items[i].naam);
+            logOvergeslagen(QStringLiteral("tweede stamboom"), items[i].naam, overgeslagen);
     }
     if (gekozen < 0)
         stamboomNietTeruggezet(v(QStringLiteral("de veiligheidskopie bevat geen stamboom")));
     const QString naam = hoofdbestandsnaam(items[gekozen].naam, keuze.stamboompad);
-    const QString doel = keuze.doelmap() + naam;
-    const QString tijdelijk = nsRestbestanden::achtervoegsel();
+    const QString tijdelijk = keuze.doelmap() + naam + nsRestbestanden::achtervoegsel();
     QString reden;
-    if (lezer.pakUit(gekozen, keuze.doelmap(), naam, tijdelijk, &reden, -1, true, false) == eUitpakken::Geweigerd) {
-        logOvergeslagen(reden, items[gekozen].naam);
+    if (lezer.pakUit(gekozen, keuze.doelmap(), naam, nsRestbestanden::achtervoegsel(), &reden, -1, true, false) ==
+        eUitpakken::Geweigerd) {
+        logOvergeslagen(reden, items[gekozen].naam, overgeslagen);
         stamboomNietTeruggezet(reden + QStringLiteral(": ") + items[gekozen].naam);
     }
-    if (ClsDatabase::leesKopregel(doel + tijdelijk) & nsKopregel::teKortOfGeenStamboom) {
-        QFile::remove(doel + tijdelijk);
+    if (ClsDatabase::leesKopregel(tijdelijk) & nsKopregel::teKortOfGeenStamboom) {
         reden = v(QStringLiteral("geen stamboombestand"));
-        logOvergeslagen(reden, items[gekozen].naam);
-        stamboomNietTeruggezet(reden + QStringLiteral(": ") + items[gekozen].naam);
+    } else if (ClsOpslaan::isHeleContainer(tijdelijk, &reden)) {
+        logUitgebreid(QStringLiteral("    unzipped : ") +
+                      nsBestand::bestandsnaamUitPad(nsBestand::naarBackslashes(items[gekozen].naam)));
+        logUitgebreid(QStringLiteral("----"));
+        return naam;
     }
+    QFile::remove(tijdelijk);
+    logOvergeslagen(reden, items[gekozen].naam, overgeslagen);
+    stamboomNietTeruggezet(reden + QStringLiteral(": ") + items[gekozen].naam);
+}
+
+// The checked tree under its final name: one rename over the chosen tree, then the folder synced
+// (the file itself was synced when it was written).
+void stamboomOpZijnPlaats(ClsZipLezer &lezer, const nsVeiligheidskopie::ClsTerugzetKeuze &keuze, const QString &naam) {
+    const QString doel = keuze.doelmap() + naam;
     nsBestand::zetAttributen(doel, FILE_ATTRIBUTE_NORMAL);
-    lezer.zetOpZijnPlaats(keuze.doelmap(), naam, tijdelijk);
-    // The file itself was synced before the rename: only the folder entry is left to make lasting.
+    lezer.zetOpZijnPlaats(keuze.doelmap(), naam, nsRestbestanden::achtervoegsel());
     nsBestandssysteem::synchroniseerMap(doel);
-    logUitgebreid(QStringLiteral("    unzipped : ") + nsBestand::bestandsnaamUitPad(nsBestand::naarBackslashes(items[gekozen].naam)));
-    logUitgebreid(QStringLiteral("----"));
 }
 
 // Syncs each file handed to it on a few threads of its own while the next files are unpacked: a
@@ -240,7 +262,7 @@ public:
         const QString naam = m_lezer.items().at(i).naam;
         const std::size_t plek = plekVoor(map, relatief);
         if (m_lezer.pakUit(i, map, relatief, tijdelijk(), &reden, -1, false, false) == eUitpakken::Geweigerd) {
-            logOvergeslagen(reden, naam);
+            logOvergeslagen(reden, naam, overgeslagen);
             return;
         }
         markeer(plek);
@@ -324,6 +346,8 @@ public:
                                eFoutsoort::InvoerUitvoer);
     }
 
+    QStringList overgeslagen;  // the entries left out, in the order they were met
+
 private:
     struct Bestand {
         QString map, relatief;
@@ -397,7 +421,7 @@ void pakMateriaalUit(const QString &archiefpad, const QList<ClsZipItem> &items, 
         if (!taak.klaar)
             continue;
         if (taak.geweigerd)
-            logOvergeslagen(taak.reden, items[taak.index].naam);
+            logOvergeslagen(taak.reden, items[taak.index].naam, uitpakker.overgeslagen);
         else
             logUitgebreid(QStringLiteral("    unzipped : ") +
                           nsBestand::bestandsnaamUitPad(nsBestand::naarBackslashes(items[taak.index].naam)));
@@ -437,12 +461,14 @@ bool nsVeiligheidskopie::controleerRuimteVoorTerugzetten(const ClsTerugzetKeuze 
     qint64 stamboomTotaal = 0, materiaalTotaal = 0;
     {
         ClsZipLezer lezer(keuze.archiefpad);
-        for (const ClsZipItem &item : lezer.items())
-            (soortVan(item.naam) == eItemsoort::Materiaal ? materiaalTotaal : stamboomTotaal) += item.grootte;
+        for (const ClsZipItem &item : lezer.items()) {
+            qint64 &totaal = soortVan(item.naam) == eItemsoort::Materiaal ? materiaalTotaal : stamboomTotaal;
+            totaal = somZonderOverloop(totaal, item.grootte);
+        }
     }
     if (keuze.stamboom && keuze.materiaal) {
         if (bestandssysteem(doelmap) == bestandssysteem(keuze.materiaalmap))
-            return controleerSchijfruimte(doelmap, stamboomTotaal + materiaalTotaal);
+            return controleerSchijfruimte(doelmap, somZonderOverloop(stamboomTotaal, materiaalTotaal));
         return controleerSchijfruimte(doelmap, stamboomTotaal) &&
                controleerSchijfruimte(keuze.materiaalmap, materiaalTotaal);
     }
@@ -455,7 +481,7 @@ bool nsVeiligheidskopie::controleerRuimteVoorTerugzetten(const ClsTerugzetKeuze 
 
 bool nsVeiligheidskopie::controleerSchijfruimte(const QString &map, qint64 grootte) {
     const qint64 vrij = nsBestand::vrijeSchijfruimte(map);
-    const qint64 nodig = 2 * grootte;
+    const qint64 nodig = somZonderOverloop(grootte, grootte);
     const qint64 getoond = qMax(nodig, minimumRuimte);
     if (vrij != -1 && vrij < nodig) {
         toonFout(v(QStringLiteral("Er is onvoldoende ruimte om de veiligheidskopie terug te zetten.")) +
@@ -473,7 +499,7 @@ bool nsVeiligheidskopie::controleerSchijfruimte(const QString &map, qint64 groot
     return vraag(tekst) != nsAntwoord::Nee;
 }
 
-bool nsVeiligheidskopie::pakVeiligheidskopieUit(const ClsTerugzetKeuze &keuze) {
+bool nsVeiligheidskopie::pakVeiligheidskopieUit(const ClsTerugzetKeuze &keuze, QStringList *overgeslagenItems) {
     IVoortgang *voortgang = IVoortgang::geinstalleerd();
     if (voortgang)
         voortgang->toon(nsBestand::bestandsnaamUitPad(keuze.archiefpad) + u' ' + v(QStringLiteral("terugzetten")),
@@ -500,17 +526,32 @@ bool nsVeiligheidskopie::pakVeiligheidskopieUit(const ClsTerugzetKeuze &keuze) {
         if (soortVan(item.naam) == eItemsoort::OudFormaat)
             return true;
     ruimRestenOp(keuze);
-    if (keuze.stamboom)
-        zetStamboomTerug(lezer, keuze);
+    QStringList overgeslagen;
+    // The checked tree takes its place after its log and media: a restore killed on the way leaves
+    // the old tree whole, never the new one beside the old log and without its media. After an
+    // error what was complete still goes in place, the tree included, as the files one by one would.
+    struct ZetStamboom {
+        ClsZipLezer &lezer;
+        const ClsTerugzetKeuze &keuze;
+        QString naam;
+        ~ZetStamboom() {
+            try {
+                if (!naam.isEmpty())
+                    stamboomOpZijnPlaats(lezer, keuze, std::exchange(naam, {}));
+            } catch (...) {
+            }
+        }
+    } stamboom{lezer, keuze, keuze.stamboom ? pakStamboomUit(lezer, keuze, overgeslagen) : QString()};
     ClsUitpakker uitpakker(lezer);
+    uitpakker.overgeslagen = std::move(overgeslagen);
     if (keuze.stamboom) {
-        // The tree is in place; its log follows, the first one only.
+        // The log of the tree, the first one only.
         bool logGehad = false;
         for (int i = 0; i < items.size(); ++i) {
             if (soortVan(items[i].naam) != eItemsoort::Hoofdbestand || isStamboomitem(items[i].naam))
                 continue;
             if (std::exchange(logGehad, true)) {
-                logOvergeslagen(QStringLiteral("tweede logbestand"), items[i].naam);
+                logOvergeslagen(QStringLiteral("tweede logbestand"), items[i].naam, uitpakker.overgeslagen);
                 continue;
             }
             const QString naam = hoofdbestandsnaam(items[i].naam, keuze.stamboompad);
@@ -531,6 +572,10 @@ bool nsVeiligheidskopie::pakVeiligheidskopieUit(const ClsTerugzetKeuze &keuze) {
         pakMateriaalUit(keuze.archiefpad, items, materiaal, metSchuine(keuze.materiaalmap), uitpakker);
     }
     uitpakker.zetOpHunPlaats();
+    if (!stamboom.naam.isEmpty())
+        stamboomOpZijnPlaats(lezer, keuze, std::exchange(stamboom.naam, {}));
+    if (overgeslagenItems)
+        *overgeslagenItems = uitpakker.overgeslagen;
     TFrmLog::Log(QString());
     TFrmLog::Log(QStringLiteral("*** EINDE VEILIGHEIDSKOPIE ***"));
     return false;

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 #include <QtGlobal>
 
 namespace nsVeiligheidskopie {
@@ -27,10 +28,12 @@ bool controleerRuimteVoorTerugzetten(const ClsTerugzetKeuze &keuze);
 // Twice the size must be free on the folder's file system, and 5 MB to open a tree from it.
 bool controleerSchijfruimte(const QString &map, qint64 grootte);
 // True when the archive is of the oldest format (nothing unpacked). Otherwise unpacks: each file is
-// written whole or not at all, under the chosen tree name, and media only below the media folder
-// (an unsafe or non-regular entry is skipped and logged). When the tree is restored, the first tree
-// entry is written beside the chosen tree and checked to be a tree before one rename puts it in
-// place; without one that passes, EKwendelFout names the reason and nothing is unpacked. A read or
+// written whole or not at all, under the chosen tree name, and media only below the media folder.
+// An entry that cannot be unpacked (unsafe name, a name too long, encrypted, no regular file ...) is
+// skipped, logged and named in `overgeslagen`. When the tree is restored, the first tree entry is
+// written beside the chosen tree and read through as the open reads a container, before anything
+// is replaced; without one that passes, EKwendelFout names the reason and the old tree and its log
+// and media stay as they were. The tree takes its place last, after its log and media. A read or
 // write error raises EKwendelFout. Leftovers of a killed restore in the target folders go first.
-bool pakVeiligheidskopieUit(const ClsTerugzetKeuze &keuze);
+bool pakVeiligheidskopieUit(const ClsTerugzetKeuze &keuze, QStringList *overgeslagen = nullptr);
 }  // namespace nsVeiligheidskopie

@@ -9,6 +9,7 @@
 #include "foundation/ClsVersie.h"
 #include "foundation/ClsVertaaltabel.h"
 #include "foundation/Systeemfuncties.h"
+#include "foundation/TFrmLog.h"
 #include "foundation/Vragen.h"
 #include "foundation/nsBestand.h"
 #include "foundation/nsKwendel.h"
@@ -20,6 +21,9 @@
 #include "foundation/ui/TFrmVensters.h"
 #include "genealogy/ClsPersoonHoofdvenster.h"
 #include "platform/nsHoofdletterongevoeligPad.h"
+#include "platform/nsRestbestanden.h"
+#include "plugins/ClsThreadPlugin.h"
+#include "plugins/nsPakketwissel.h"
 #include "platform/ui/nsBureaublad.h"
 #include "platform/ui/nsToetsstatus.h"
 #include "settings/nsInstellingen.h"
@@ -51,6 +55,11 @@ bool TFrmPersoon::startProgramma(const QString &opdrachtregel, bool, bool) {
         return false;
     }
     nsOudeBestanden::ruimOp(programma, QFileInfo(programma).absolutePath() + u'/', nsKwendelFolder::programmamap());
+    // A package of the program's own files that a kill cut short is finished before any is read.
+    nsPakketwissel::ruimOp(ClsThreadPlugin::programmamap());
+    // What a killed selection left beside the file it was to replace.
+    for (const QString &pad : nsRestbestanden::ruimGenoteerdeOp(nsKwendelFolder::programmamap()))
+        TFrmLog::Log(QStringLiteral("Bestand opslaan: restbestand verwijderd: ") + pad);
     verplaatsBonusrapporten();
     const QString taal = nsProgrammaSettings::Main::Language;
     const QString programmabestand = nsKwendelFolder::taalmap() + taal + ".ktr";

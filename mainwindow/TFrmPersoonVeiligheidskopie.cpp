@@ -34,6 +34,15 @@ constexpr qint32 vraagVeiligheidskopie = 2;
 namespace B = nsInstellingen::PreferencesBackup;
 
 QString v(const char *tekst) { return ClsVertaaltabel::vertaal(QString::fromUtf8(tekst), true); }
+
+// The first few names, one a line: the log holds them all with their reasons.
+QString overgeslagenAlsTekst(const QStringList &namen) {
+    constexpr qsizetype getoond = 10;
+    QString tekst = QStringList(namen.mid(0, getoond)).join(QStringLiteral("\r\n"));
+    if (namen.size() > getoond)
+        tekst += QStringLiteral("\r\n...");
+    return tekst;
+}
 }  // namespace
 
 void TFrmPersoon::bouwVeiligheidskopieCommando() {
@@ -163,10 +172,14 @@ QString TFrmPersoon::openVeiligheidskopie(const QString &archiefpad) {
             }
         }
         setEnabled(false);
-        if (nsVeiligheidskopie::pakVeiligheidskopieUit(keuze)) {
+        QStringList overgeslagen;
+        if (nsVeiligheidskopie::pakVeiligheidskopieUit(keuze, &overgeslagen)) {
             toonFout(v("Open deze veiligheidskopie in Kwendel 6 of een eerdere versie."));
             return {};
         }
+        if (!overgeslagen.isEmpty())
+            toonInformatie(v("Niet alle bestanden van de veiligheidskopie konden worden teruggezet (zie het logbestand):") +
+                           QStringLiteral("\r\n") + overgeslagenAlsTekst(overgeslagen));
     } catch (const EKwendelFout &fout) {
         toonFout(fout.bericht());
         TFrmLog::Log(QStringLiteral("Veiligheidskopie terugzetten: [FOUT] ") + fout.bericht());

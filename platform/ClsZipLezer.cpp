@@ -6,6 +6,7 @@
 
 #include <QFile>
 #include <cerrno>
+#include <climits>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <sys/statvfs.h>
@@ -46,6 +47,7 @@ ClsZipLezer::ClsZipLezer(const QString &pad) : m_pad(pad) {
         item.grootte = (st.valid & ZIP_STAT_SIZE) ? qint64(st.size) : 0;
         item.gecomprimeerd = (st.valid & ZIP_STAT_COMP_SIZE) ? qint64(st.comp_size) : 0;
         item.methode = (st.valid & ZIP_STAT_COMP_METHOD) ? quint16(st.comp_method) : 0;
+        item.versleuteling = (st.valid & ZIP_STAT_ENCRYPTION_METHOD) ? quint16(st.encryption_method) : 0;
         if (st.valid & ZIP_STAT_MTIME)
             item.tijd = QDateTime::fromSecsSinceEpoch(st.mtime);
         zip_uint8_t systeem = 0;
@@ -240,6 +242,14 @@ eUitpakken ClsZipLezer::pakUit(int index, const QString &map, const QString &rel
         return weiger(reden, QStringLiteral("geen gewoon bestand"));
     if (item.isOnredelijkGroot())
         return weiger(reden, QStringLiteral("uitgepakt onredelijk groot"));
+    // Entries this reader cannot turn into a file are told apart from failures of the disk.
+    if (item.versleuteling != ZIP_EM_NONE)
+        return weiger(reden, QStringLiteral("versleuteld"));
+    if (!zip_compression_method_supported(item.methode, 0))
+        return weiger(reden, QStringLiteral("onbekende compressiemethode"));
+    for (qsizetype i = 0; i < stappen.size(); ++i)
+        if (QFile::encodeName(i + 1 < stappen.size() ? stappen[i] : stappen[i] + tijdelijk).size() > NAME_MAX)
+            return weiger(reden, QStringLiteral("naam te lang"));
 
     const int doelmap = openOuder(map, stappen, true, reden);
     if (doelmap < 0)

@@ -16,6 +16,7 @@ struct ClsZipItem {
     qint64 grootte = 0;       // uncompressed, from the central directory
     qint64 gecomprimeerd = 0;
     quint16 methode = 0;      // 0 stored, 8 deflate
+    quint16 versleuteling = 0; // 0: not encrypted
     QDateTime tijd;           // last modification, local time as ZIP keeps it
     quint32 unixModus = 0;    // the file type and mode a Unix writer stored, else 0
     quint8 dosAttributen = 0; // the low byte of the external attributes (bit 0x10: a folder)
@@ -49,8 +50,9 @@ public:
 
     // Writes entry `index` to `map` + `relatiefPad` ('/' or '\' between folders; missing folders are
     // made). Refused, with the reason in `reden` and nothing written, when the path is empty, absolute,
-    // names a drive, holds a ".." or "." step, passes through a link or a non-folder, when the entry is
-    // no regular file, unpacks out of all proportion (isOnredelijkGroot) or beyond the free space of
+    // names a drive, holds a ".." or "." step or one longer than a file name may be, passes through a
+    // link or a non-folder, when the entry is no regular file, is encrypted or packed by a method
+    // this reader lacks, unpacks out of all proportion (isOnredelijkGroot) or beyond the free space of
     // the target, or holds more bytes than its directory size, or when a folder stands at the
     // final name (found by the rename, so only when `hernoemen`). The bytes go to a sibling named
     // with `tijdelijk` appended, which is synced and then renamed over the final name: a failure or a kill never

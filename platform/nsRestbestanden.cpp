@@ -2,6 +2,7 @@
 
 #include "platform/nsBestandssysteem.h"
 
+#include <QDir>
 #include <QDirIterator>
 #include <QFile>
 #include <QRegularExpression>
@@ -55,6 +56,14 @@ void ruimMapOp(const QString &map, dev_t apparaat, bool submappen, QStringList &
     for (const QString &pad : onder)
         ruimMapOp(pad, apparaat, submappen, weg);
 }
+
+// "kwtmp-map-<pid>.lst": not itself a leftover by the pattern, so no folder clean-up takes it unread.
+const QRegularExpression &notitiepatroon() {
+    static const QRegularExpression p(QStringLiteral("^kwtmp-map-(\\d+)\\.lst$"));
+    return p;
+}
+
+QString metSlash(const QString &map) { return map.endsWith(u'/') ? map : map + u'/'; }
 }  // namespace
 
 QString nsRestbestanden::achtervoegsel() { return QStringLiteral("_kwtmp") + QString::number(::getpid()); }
@@ -66,5 +75,33 @@ QStringList nsRestbestanden::ruimOp(const QString &map, bool submappen) {
     dev_t apparaat = 0;
     if (isMap(map, &apparaat))
         ruimMapOp(map, apparaat, submappen, weg);
+    return weg;
+}
+
+nsRestbestanden::ClsNotitie::ClsNotitie(const QString &notitiemap, const QString &map)
+    : m_pad(metSlash(notitiemap) + QStringLiteral("kwtmp-map-") + QString::number(::getpid()) + QStringLiteral(".lst")) {
+    QFile notitie(m_pad);
+    if (!notitie.open(QIODevice::WriteOnly | QIODevice::Truncate) || notitie.write(map.toUtf8()) < 0 || !notitie.flush())
+        m_pad.clear();
+}
+
+nsRestbestanden::ClsNotitie::~ClsNotitie() {
+    if (!m_pad.isEmpty())
+        QFile::remove(m_pad);
+}
+
+QStringList nsRestbestanden::ruimGenoteerdeOp(const QString &notitiemap) {
+    QStringList weg;
+    const QDir dir(notitiemap);
+    for (const QString &naam : dir.entryList({QStringLiteral("kwtmp-map-*.lst")}, QDir::Files | QDir::Hidden)) {
+        const QRegularExpressionMatch m = notitiepatroon().match(naam);
+        if (!m.hasMatch() || leeft(m.captured(1).toLongLong()))
+            continue;
+        QFile notitie(dir.filePath(naam));
+        if (notitie.open(QIODevice::ReadOnly))
+            weg += ruimOp(QString::fromUtf8(notitie.readAll()), false);
+        notitie.close();
+        QFile::remove(dir.filePath(naam));
+    }
     return weg;
 }

@@ -15,4 +15,21 @@ bool isRest(const QString &bestandsnaam);
 // processes no longer running, in `map` and, when asked, its folders below (no link followed, the
 // same file system). Returns the paths removed.
 QStringList ruimOp(const QString &map, bool submappen);
+
+// For a writer whose leftovers lie in a folder of the user's choice, which no later run need ever
+// visit again: while the object lives, a note in `notitiemap` (the program folder) names that folder,
+// so that the next start of the program finds what a kill left there (ruimGenoteerdeOp).
+class ClsNotitie {
+public:
+    ClsNotitie(const QString &notitiemap, const QString &map);
+    ~ClsNotitie();
+    ClsNotitie(const ClsNotitie &) = delete;
+    ClsNotitie &operator=(const ClsNotitie &) = delete;
+
+private:
+    QString m_pad;
+};
+// Removes the leftovers in every folder noted by a process no longer running, and its note. Returns
+// the paths removed.
+QStringList ruimGenoteerdeOp(const QString &notitiemap);
 }  // namespace nsRestbestanden

@@ -1,6 +1,7 @@
 // The scan of the installed packages and the version checks.
 #include "plugins/ClsThreadPlugin.h"
 
+#include "plugins/nsPakketwissel.h"
 #include "plugins/nsPluginmap.h"
 
 #include "dates/nsThreadhouderLog.h"
@@ -135,6 +136,7 @@ void ClsThreadPlugin::zoekPakketten() {
         zoekInMap(invoegtoepassingenmap());
     if (m_taak == eInvoegtoepassingTaak::ControleerInvoegtoepassingen)
         return;
+    nsPakketwissel::ruimOp(programmamap()); // the program's own package an install cut short
     const ePakketsoort soorten[] = {ePakketsoort::Rapporten, ePakketsoort::Help, ePakketsoort::Programma};
     for (int n = 0; n < 3; ++n) {
         const QString pad = programmamap() + QLatin1String(kVasteBestanden[n]);

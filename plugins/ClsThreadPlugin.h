@@ -67,12 +67,9 @@ private:
     bool bereidDoelVoor(ClsPlugin &plugin);
     bool pakUitInNieuweMap(ClsPlugin &plugin, class ClsZipLezer &zip, const QString &pakket);
     bool pakUitOpZijnPlaats(ClsPlugin &plugin, class ClsZipLezer &zip, const QString &pakket);
-    // Writes every file entry below `map` (without a sync); `geschreven` counts the entries done.
-    // With `nieuweMap` (a folder put in place whole afterwards) each file gets its own name at
-    // once; otherwise it waits under a temporary name for zetOpZijnPlaats.
-    bool schrijfItems(ClsPlugin &plugin, class ClsZipLezer &zip, const QString &pakket, const QString &map,
-                      bool nieuweMap, qint32 &geschreven);
-    void verwijderRapportbestanden(const QString &doel);
+    // Writes every file entry under its own name below `map`, a folder of the install's own that
+    // is put in place whole afterwards (without a sync).
+    bool schrijfItems(ClsPlugin &plugin, class ClsZipLezer &zip, const QString &pakket, const QString &map);
     void zetAlleenLezen(const ClsPlugin &plugin);
     bool weiger(ClsPlugin &plugin, const QString &reden, qint32 stappen);
     void toon(ClsPluginCallback *balk, qint32 maximum, qint32 positie);

@@ -4,6 +4,7 @@
 
 #include "plugins/ClsPluginCallback.h"
 #include "plugins/nsPakketgrenzen.h"
+#include "plugins/nsPakketwissel.h"
 #include "plugins/nsPluginmap.h"
 
 #include "foundation/ClsWWWWrapper.h"
@@ -18,6 +19,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QSet>
 #include <QTemporaryDir>
 #include <QUrl>
 
@@ -35,7 +37,6 @@ const QStringList kRapportmappen = {"Kwendel-sjablonen/Kwendel-rapporten/", "Kwe
                                     "Kwendel-sjablonen/Grafische rapporten/", "Kwendel-sjablonen/Lib Kwendel/",
                                     "Kwendel-sjablonen/Wizard/"};
 const QStringList kBehouden = {".kplg", ".cfg"};
-const QString kTijdelijk = QStringLiteral(".nieuw");
 
 QString schoon(const QString &map) {
     return QDir::cleanPath(QDir(map).absolutePath());
@@ -53,6 +54,18 @@ bool isGoedeDoelmap(const ClsPlugin &plugin) {
     if (plugin.pakketsoort != ePakketsoort::Invoegtoepassing)
         return doel == schoon(ClsThreadPlugin::programmamap());
     return ClsThreadPlugin::isInvoegtoepassingsmap(plugin.doelmap);
+}
+
+// The descriptor of a package of the program's own files: it is renamed into place last.
+QString beschrijvingVan(ePakketsoort soort) {
+    switch (soort) {
+    case ePakketsoort::Rapporten:
+        return QLatin1String(ClsThreadPlugin::kVasteBestanden[0]);
+    case ePakketsoort::Help:
+        return QLatin1String(ClsThreadPlugin::kVasteBestanden[1]);
+    default:
+        return QLatin1String(ClsThreadPlugin::kVasteBestanden[2]);
+    }
 }
 
 // A program that a package manager installed is updated by it, not by itself.
@@ -240,22 +253,10 @@ bool ClsThreadPlugin::bereidDoelVoor(ClsPlugin &plugin) {
     return true;
 }
 
-void ClsThreadPlugin::verwijderRapportbestanden(const QString &doel) {
-    meld(QStringLiteral("Doelmappen en -bestanden verwijderen."));
-    for (const QString &bestand : kRapportbestanden)
-        if (QFileInfo::exists(doel + bestand))
-            nsBestand::verwijderBestand(doel + bestand);
-    // The new files already lie there under their temporary names: they stay.
-    for (const QString &map : kRapportmappen)
-        if (QFileInfo(doel + map).isDir())
-            nsBestand::verwijderMapInhoud(doel + map, false, kBehouden + QStringList{kTijdelijk});
-}
-
 bool ClsThreadPlugin::pakUitInNieuweMap(ClsPlugin &plugin, ClsZipLezer &zip, const QString &pakket) {
     // The sibling becomes the plug-in's folder only as a whole: its files take their own names at once.
     const QString nieuw = nsPluginmap::nieuweMap(plugin.doelmap) + u'/';
-    qint32 geschreven = 0;
-    if (!schrijfItems(plugin, zip, pakket, nieuw, true, geschreven))
+    if (!schrijfItems(plugin, zip, pakket, nieuw))
         return void(nsPluginmap::verwijderBoom(nieuw)), false;
     // The descriptor and settings of the installed version go along where the package has none.
     nsPluginmap::kopieerBehouden(plugin.doelmap, nieuw, kBehouden);
@@ -268,36 +269,42 @@ bool ClsThreadPlugin::pakUitInNieuweMap(ClsPlugin &plugin, ClsZipLezer &zip, con
 }
 
 bool ClsThreadPlugin::pakUitOpZijnPlaats(ClsPlugin &plugin, ClsZipLezer &zip, const QString &pakket) {
-    // The program folder cannot be swapped whole: every file is written under a temporary name
-    // first, and only a package written completely replaces the old files, each by a rename.
-    qint32 geschreven = 0;
-    if (!schrijfItems(plugin, zip, pakket, plugin.doelmap, false, geschreven)) {
-        for (qint32 i = 0; i < geschreven; ++i)
-            if (!zip.items().at(i).isMap())
-                QFile::remove(plugin.doelmap + QString(zip.items().at(i).naam).replace(u'\\', u'/') + kTijdelijk);
+    // The program folder cannot be swapped whole: the package is built in a folder of its own inside
+    // it, and only a package written completely replaces the old files (nsPakketwissel).
+    if (!nsPakketwissel::maakBouwmap(plugin.doelmap)) {
+        plugin.redenNietGeinstalleerd = QStringLiteral("Invoegtoepassing ") + plugin.pluginname + kInGebruik;
         return false;
     }
-    ClsZipLezer::synchroniseerMap(plugin.doelmap);
-    if (plugin.pakketsoort == ePakketsoort::Rapporten)
-        verwijderRapportbestanden(plugin.doelmap);
-    bool goed = true;
+    if (!schrijfItems(plugin, zip, pakket, nsPakketwissel::bouwmap(plugin.doelmap))) {
+        nsPakketwissel::ruimOp(plugin.doelmap);
+        return false;
+    }
+    nsPakketwissel::ClsInhoud inhoud;
+    QSet<QString> gezien;
     for (const ClsZipItem &item : zip.items()) {
-        if (item.isMap())
-            continue;
-        try {
-            zip.zetOpZijnPlaats(plugin.doelmap, item.naam, kTijdelijk);
-        } catch (const EKwendelFout &fout) {
-            if (goed)
-                plugin.redenNietGeinstalleerd = fout.bericht();
-            goed = false;
+        const QString relatief = ClsZipLezer::veiligeStappen(item.naam).join(u'/');
+        if (!item.isMap() && !gezien.contains(relatief)) {
+            gezien.insert(relatief);
+            inhoud.bestanden.append(relatief);
         }
     }
-    ClsZipLezer::synchroniseerMap(plugin.doelmap);
-    return goed;
+    const QString beschrijving = beschrijvingVan(plugin.pakketsoort);
+    if (gezien.contains(beschrijving))
+        inhoud.laatst.append(beschrijving);
+    if (plugin.pakketsoort == ePakketsoort::Rapporten) {
+        meld(QStringLiteral("Doelmappen en -bestanden verwijderen."));
+        inhoud.vervangen = kRapportbestanden + kRapportmappen;
+        inhoud.behouden = kBehouden;
+    }
+    QString reden;
+    if (!nsPakketwissel::zetInPlaats(plugin.doelmap, inhoud, &reden)) {
+        plugin.redenNietGeinstalleerd = QStringLiteral("ZIP-archief %1: %2").arg(pakket, reden);
+        return false;
+    }
+    return true;
 }
 
-bool ClsThreadPlugin::schrijfItems(ClsPlugin &plugin, ClsZipLezer &zip, const QString &pakket, const QString &map,
-                                   bool nieuweMap, qint32 &geschreven) {
+bool ClsThreadPlugin::schrijfItems(ClsPlugin &plugin, ClsZipLezer &zip, const QString &pakket, const QString &map) {
     const qint32 aantal = qint32(zip.items().size());
     toon(m_uitpakken, aantal, 0);
     const QString programma = programmabestand();
@@ -307,28 +314,21 @@ bool ClsThreadPlugin::schrijfItems(ClsPlugin &plugin, ClsZipLezer &zip, const QS
             const bool uitvoerbaar = plugin.pakketsoort == ePakketsoort::Programma && item.naam == programma;
             QString reden;
             try {
-                // A folder in the way would stop the later renames half-way: refused before any
-                // rename. A file written under its own name meets it at its create, which refuses it.
-                const auto isMapInDeWeg = [&] {
-                    const QFileInfo doel(map + QString(item.naam).replace(u'\\', u'/'));
-                    return doel.isDir() && !doel.isSymLink();
-                };
-                if (!nieuweMap && isMapInDeWeg())
-                    reden = QStringLiteral("er staat een map op die plaats");
                 // No sync per file: the caller syncs once for the whole package.
-                else if (zip.pakUit(i, map, item.naam, nieuweMap ? QString() : kTijdelijk, &reden,
-                                    uitvoerbaar ? 0755 : 0644, false, nieuweMap) == eUitpakken::Geschreven)
+                if (zip.pakUit(i, map, item.naam, QString(), &reden, uitvoerbaar ? 0755 : 0644, false, true) ==
+                    eUitpakken::Geschreven)
                     reden.clear();
                 else if (reden.isEmpty())
                     reden = QStringLiteral("onbekende fout");
-                if (!reden.isEmpty())
-                    throw EKwendelFout(QStringLiteral("ZIP-archief %1: %2: %3").arg(pakket, item.naam, reden));
             } catch (const EKwendelFout &fout) {
                 plugin.redenNietGeinstalleerd = fout.bericht();
                 return false;
             }
+            if (!reden.isEmpty()) {
+                plugin.redenNietGeinstalleerd = QStringLiteral("ZIP-archief %1: %2: %3").arg(pakket, item.naam, reden);
+                return false;
+            }
         }
-        geschreven = i + 1;
         toon(m_uitpakken, aantal, i + 1);
     }
     return true;

@@ -15,6 +15,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QtEndian>
 
 namespace {
@@ -195,5 +196,20 @@ TEST_F(Inpakken, EenUitzonderingBuitenDeStappenRuimtHetTijdelijkeBestandOp) {
     db.werpBijTotaal = true;
     EXPECT_THROW(pak(), EKwendelFout);
     EXPECT_EQ(nsTestbestand::lees(container), oud);
+    EXPECT_FALSE(QFile::exists(container + "_tmp"));
+}
+
+// A tree opened through a symbolic link: packing writes the file the link names, beside it, and the
+// link stays a link.
+TEST_F(Inpakken, DoorEenKoppelingWordtHaarDoelGeschreven) {
+    QDir().mkpath(map.pad("echt"));
+    const QString echt = map.pad("echt/Familie.kwst");
+    nsTestbestand::schrijf(echt, "oud");
+    ASSERT_TRUE(QFile::link(echt, container));
+    ASSERT_TRUE(pak());
+    EXPECT_TRUE(QFileInfo(container).isSymLink());
+    EXPECT_EQ(QFileInfo(container).symLinkTarget(), echt);
+    EXPECT_EQ(nsTestbestand::lees(echt).size(), nsTestbestand::containerlengte("Familie"));
+    EXPECT_EQ(QDir(map.pad("echt")).entryList(QDir::Files | QDir::Hidden), QStringList{"Familie.kwst"});
     EXPECT_FALSE(QFile::exists(container + "_tmp"));
 }

@@ -22,9 +22,15 @@ using nsBestandsinhoud::lees;
 class ThreadVeiligheidskopie : public ::testing::Test {
 protected:
     void SetUp() override {
-        // A tree file by its format word, then filler: a restore refuses a file of no format.
+        // A tree file by its format word and one member of filler up to 5000 bytes: a restore
+        // refuses a file that is no whole container.
         QByteArray stamboom(5000, 'k');
         qToLittleEndian<quint32>(ClsDatabaseHeader::magieHuidig, stamboom.data());
+        const QString lid = QStringLiteral("file_sp.kwl");
+        char *ingang = stamboom.data() + ClsDatabaseHeader::grootte;
+        qToLittleEndian(quint32(lid.size()), ingang);
+        qToLittleEndian<quint16>(lid.utf16(), lid.size(), ingang + 4);
+        qToLittleEndian(quint32(stamboom.size() - ClsDatabaseHeader::grootte - 8 - 2 * lid.size()), ingang + 4 + 2 * lid.size());
         schrijf(boom.db.containerpad(), stamboom);
         schrijf(nsBestand::logbestand(boom.db.containerpad()), "logregels");
         nsInstellingen::PreferencesBackup::Files = false;

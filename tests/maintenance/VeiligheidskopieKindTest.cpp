@@ -3,6 +3,8 @@
 #include "maintenance/ClsThreadVeiligheidskopie.h"
 #include "maintenance/nsVeiligheidskopieTerugzetten.h"
 
+#include "database/nsBewaarSelectie.h"
+
 #include "foundation/IVoortgang.h"
 #include "foundation/nsStamboomBestand.h"
 #include "platform/ClsZipLezer.h"
@@ -48,14 +50,38 @@ public:
     void verberg() override {}
 };
 
+// Signals as the work shows its first progress, and stops there until it is killed.
+class StopBijBegin final : public IVoortgang {
+public:
+    void toon(const QString &, const QString &, qint32) override {
+        nsProgrammaKind::sein();
+        nsProgrammaKind::wachtOpDood();
+    }
+    void zetPositie(qint32) override {}
+    void verberg() override {}
+};
+
 // The child's side: "kopie" writes a backup with media of the tree into "kopie.kwx" of its folder's
-// parent; "terugzetten" restores that archive under "doel/anders.kwst" with its media in "doelmedia".
+// parent; "terugzetten" restores that archive under "doel/anders.kwst" with its media in "doelmedia";
+// "selectie" writes all persons into "deel/Deel.kwst" and is killed while it builds that tree.
 TEST(VeiligheidskopieKindRol, Rol) {
     const QString rol = nsProgrammaKind::rol();
-    if (rol != "kopie" && rol != "terugzetten")
+    if (rol != "kopie" && rol != "terugzetten" && rol != "selectie")
         GTEST_SKIP() << "only as the child of a test";
     const QString map = QFileInfo(nsProgrammaKind::stamboom()).absolutePath();
-    if (rol == "kopie") {
+    if (rol == "selectie") {
+        // Its program folder where the parent finds it; the selection stops for good once it builds.
+        qputenv("KWENDEL_HOME", QFile::encodeName(nsProgrammaKind::inMap("programma/")));
+        QDir().mkpath(nsProgrammaKind::inMap("programma"));
+        ClsDatabase db(nsProgrammaKind::stamboom(), directeModus);
+        ASSERT_TRUE(db.openStamboom(false));
+        StopBijBegin stop;
+        IVoortgang::installeer(&stop);
+        std::vector<ClsPersoon> alle;
+        for (quint32 i = 0; i < db.personenlijst.aantal(); ++i)
+            alle.push_back(*db.personenlijst[i]);
+        nsBewaarSelectie::bewaarSelectieInNieuwBestand(db, map + "/deel/Deel.kwst", {}, alle);
+    } else if (rol == "kopie") {
         ClsDatabase db(nsProgrammaKind::stamboom(), directeModus);
         ASSERT_TRUE(db.openStamboom(false));
         nsEigenschappen::materiaalmap = mediamap(map);
@@ -180,7 +206,7 @@ TEST_F(VeiligheidskopieKind, GedoodTijdensHetTerugzetten) {
     }
     ASSERT_EQ(verwacht.size(), 2u);
     ASSERT_TRUE(nsBestandsinhoud::schrijf(map.pad("/doel/Familie.kwst"), "ander bestand"));
-    int ronde = 0, gezien = 0;
+    int ronde = 0, gezien = 0, metStamboom = 0;
     for (const int ms : {0, 20, 80, 250, 10}) {
         SCOPED_TRACE(ms);
         QDir(map.pad("/doelmedia")).removeRecursively();
@@ -199,9 +225,17 @@ TEST_F(VeiligheidskopieKind, GedoodTijdensHetTerugzetten) {
             const QByteArray nu = lees(map.pad("/doelmedia/") + medianaam(i));
             EXPECT_TRUE(nu == "<ontbreekt>" || nu == media[size_t(i)]) << i;
         }
+        // The tree takes its place last: once it is there, its log and every medium are too.
+        if (lees(map.pad("/doel/anders.kwst")) == verwacht[map.pad("/doel/anders.kwst")]) {
+            ++metStamboom;
+            EXPECT_EQ(lees(map.pad("/doel/anders.log")), verwacht[map.pad("/doel/anders.log")]);
+            for (int i = 0; i < mediabestanden; ++i)
+                EXPECT_EQ(lees(map.pad("/doelmedia/") + medianaam(i)), media[size_t(i)]) << i;
+        }
     }
     // The next restore into those folders removes what the killed ones left, and completes.
-    std::printf("resten na een dood gezien: %d, nu %d\n", gezien, int(resten(map.pad()).size()));
+    std::printf("resten na een dood gezien: %d, nu %d; rondes met de nieuwe stamboom: %d\n", gezien,
+                int(resten(map.pad()).size()), metStamboom);
     nsVeiligheidskopie::ClsTerugzetKeuze keuze;
     keuze.archiefpad = archief();
     keuze.stamboompad = map.pad("/doel/anders.kwst");
@@ -214,6 +248,24 @@ TEST_F(VeiligheidskopieKind, GedoodTijdensHetTerugzetten) {
         EXPECT_EQ(lees(pad), inhoud) << pad.toStdString();
     for (int i = 0; i < mediabestanden; ++i)
         EXPECT_EQ(lees(map.pad("/doelmedia/") + medianaam(i)), media[size_t(i)]) << i;
+}
+
+// A selection killed while it builds its tree beside the target leaves that tree under a temporary
+// name in a folder no later run need visit: the next start of the program removes it.
+TEST_F(VeiligheidskopieKind, DeVolgendeStartRuimtEenGedodeSelectieOp) {
+    QDir().mkpath(map.pad("/deel"));
+    {
+        ClsProgrammaKind kind("VeiligheidskopieKindRol.Rol", "selectie", stamboom(), map.pad("/kind"));
+        ASSERT_TRUE(kind.wachtOpSein());
+        kind.dood();
+    }
+    ASSERT_FALSE(resten(map.pad("/deel")).isEmpty());
+    // What the start does.
+    const QStringList weg = nsRestbestanden::ruimGenoteerdeOp(map.pad("/kind/programma/"));
+    EXPECT_FALSE(weg.isEmpty());
+    EXPECT_EQ(resten(map.pad("/deel")), QStringList{});
+    EXPECT_EQ(QDir(map.pad("/deel")).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden), QStringList{});
+    EXPECT_EQ(QDir(map.pad("/kind/programma")).entryList({"kwtmp-map-*"}, QDir::Files | QDir::Hidden), QStringList{});
 }
 
 } // namespace

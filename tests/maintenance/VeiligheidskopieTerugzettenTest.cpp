@@ -4,6 +4,7 @@
 #include "foundation/ClsGescripteVraagDialoog.h"
 #include "maintenance/nsVeiligheidskopieTerugzetten.h"
 #include "platform/ClsFoutBestandssysteem.h"
+#include "platform/ClsZipLezer.h"
 #include "platform/EKwendelFout.h"
 #include "platform/nsRestbestanden.h"
 #include "support/Bestandsinhoud.h"
@@ -12,11 +13,13 @@
 
 #include <QDir>
 #include <QFile>
+#include <QRandomGenerator>
 #include <QRegularExpression>
 #include <QtEndian>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <gtest/gtest.h>
+#include <limits>
 #include <zip.h>
 
 using namespace nsVeiligheidskopie;
@@ -24,11 +27,17 @@ using namespace nsVeiligheidskopie;
 namespace {
 void schrijf(const QString &pad, const QByteArray &bytes) { ASSERT_TRUE(nsBestandsinhoud::schrijf(pad, bytes)); }
 using nsBestandsinhoud::lees;
-// The bytes of a tree file as far as a restore looks: a whole header with a tree's mark, and `tekst`.
+// The bytes of a tree file as far as a restore looks: a whole header with a tree's mark, then one
+// member ("file_sp.kwl") that holds `tekst`.
 QByteArray boom(const QByteArray &tekst = "boom") {
     QByteArray bytes(ClsDatabaseHeader::grootte, '\0');
     qToLittleEndian(ClsDatabaseHeader::magieHuidig, bytes.data());
-    return bytes + tekst;
+    const QString naam = QStringLiteral("file_sp.kwl");
+    QByteArray ingang(4 + 2 * naam.size() + 4, '\0');
+    qToLittleEndian(quint32(naam.size()), ingang.data());
+    qToLittleEndian<quint16>(naam.utf16(), naam.size(), ingang.data() + 4);
+    qToLittleEndian(quint32(tekst.size()), ingang.data() + 4 + 2 * naam.size());
+    return bytes + ingang + tekst;
 }
 // An entry of a hand-made archive: its name and bytes, and what a Unix writer would store as its
 // file type (0: none), so that links and devices can be made too.
@@ -328,4 +337,140 @@ TEST_F(Terugzetten, RestenVanEenAfgebrokenRunGaanWeg) {
     EXPECT_TRUE(log.regels().join('\n').contains("restbestand verwijderd: " + map.pad("media/diep/x.jpg") + dood + ".Ab12Cd"));
     EXPECT_TRUE(nsRestbestanden::isRest("x.kwx" + dood + ".Ab12Cd"));
     EXPECT_FALSE(nsRestbestanden::isRest("familie.kwst"));
+}
+
+// A tree entry with a sound header whose body is not a whole container ends the restore with its
+// reason before anything is written: the old tree, its log and the media stay byte for byte.
+TEST_F(Terugzetten, EenStamboomDieNietHeelIsVervangtNiets) {
+    const QByteArray heel = boom(QByteArray(300, 'p'));
+    QByteArray willekeurig(5000, Qt::Uninitialized);
+    QRandomGenerator(117).fillRange(reinterpret_cast<quint32 *>(willekeurig.data()), willekeurig.size() / 4);
+    struct Geval {
+        const char *naam;
+        QByteArray boom;
+        const char *reden;
+    };
+    const QList<Geval> gevallen = {
+        {"afgekapt", heel.left(heel.size() - 10), "het stamboombestand is beschadigd"},
+        {"afgekapt in een naam", heel.left(ClsDatabaseHeader::grootte + 9), "het stamboombestand is beschadigd"},
+        {"willekeurig", boom().left(ClsDatabaseHeader::grootte) + willekeurig, "het stamboombestand is beschadigd"},
+        {"leeg", boom().left(ClsDatabaseHeader::grootte), "het stamboombestand bevat geen gegevens"},
+        {"een byte te veel", heel + QByteArray(1, 'x'), "het stamboombestand is beschadigd"},
+    };
+    for (const Geval &g : gevallen) {
+        SCOPED_TRACE(g.naam);
+        QDir(map.pad("doel")).removeRecursively();
+        QDir(map.pad("media")).removeRecursively();
+        schrijf(keuze.stamboompad, boom("oud"));
+        schrijf(map.pad("doel/gekozen.log"), "oude log");
+        schrijf(map.pad("media/b.jpg"), "oud B");
+        maakArchief(keuze.archiefpad, {{"b.jpg", "B"}, {"familie.kwst", g.boom}, {"familie.log", "log"}, {"c.jpg", "C"}});
+        QString fout;
+        try {
+            pakVeiligheidskopieUit(keuze);
+        } catch (const EKwendelFout &e) {
+            fout = e.bericht();
+        }
+        EXPECT_EQ(fout, QStringLiteral("De stamboom is niet teruggezet (") + g.reden + ": familie.kwst).");
+        EXPECT_EQ(lees(keuze.stamboompad), boom("oud"));
+        EXPECT_EQ(lees(map.pad("doel/gekozen.log")), "oude log");
+        EXPECT_EQ(alles(map.pad("doel")), (QStringList{"gekozen.kwst", "gekozen.log"}));
+        EXPECT_EQ(alles(map.pad("media")), QStringList{"b.jpg"});
+        EXPECT_EQ(lees(map.pad("media/b.jpg")), "oud B");
+    }
+}
+
+// Media entries that cannot be unpacked are skipped and named; the tree, its log and the other media
+// are restored all the same.
+TEST_F(Terugzetten, MateriaalDatNietUitgepaktKanWordenWordtOvergeslagen) {
+    const QByteArray lang = "foto/" + QByteArray(300, 'n') + ".jpg";
+    maakArchief(keuze.archiefpad, {{"geheim.jpg", "verborgen"}, {lang, "L"}, {"familie.kwst", boom()},
+                                   {"familie.log", "log"}, {"goed.jpg", "G"}});
+    {
+        int fout = 0;
+        zip_t *z = zip_open(QFile::encodeName(keuze.archiefpad).constData(), 0, &fout);
+        ASSERT_NE(z, nullptr);
+        ASSERT_EQ(zip_file_set_encryption(z, 0, ZIP_EM_AES_256, "wachtwoord"), 0) << zip_strerror(z);
+        ASSERT_EQ(zip_close(z), 0);
+    }
+    schrijf(keuze.stamboompad, boom("oud"));
+    ASSERT_TRUE(controleerRuimteVoorTerugzetten(keuze));
+    QStringList overgeslagen;
+    EXPECT_FALSE(pakVeiligheidskopieUit(keuze, &overgeslagen));
+    EXPECT_EQ(overgeslagen, (QStringList{"geheim.jpg", QString::fromLatin1(lang)}));
+    EXPECT_EQ(lees(keuze.stamboompad), boom());
+    EXPECT_EQ(lees(map.pad("doel/gekozen.log")), "log");
+    EXPECT_EQ(alles(map.pad("media")), QStringList{"goed.jpg"});
+    const QString regels = log.regels().join('\n');
+    EXPECT_TRUE(regels.contains("Overgeslagen (versleuteld): geheim.jpg")) << regels.toStdString();
+    EXPECT_TRUE(regels.contains("Overgeslagen (naam te lang): " + QString::fromLatin1(lang))) << regels.toStdString();
+    EXPECT_TRUE(log.regels().contains("*** EINDE VEILIGHEIDSKOPIE ***"));
+}
+
+// Sizes from a ZIP64 directory reach 2^64 - 1: the space test's sums and its doubling saturate
+// instead of overflowing, and no drive has that much free.
+TEST_F(Terugzetten, SchijfruimteVoorReuzengroottesLooptNietOver) {
+    ClsFoutBestandssysteem fs;
+    fs.zetVrijeRuimte(qint64(1) << 50);
+    EXPECT_FALSE(controleerSchijfruimte(map.pad(), qint64(1) << 62));
+    EXPECT_FALSE(controleerSchijfruimte(map.pad(), std::numeric_limits<qint64>::max()));
+    ASSERT_EQ(dialoog.getoond().size(), 2);
+    EXPECT_TRUE(dialoog.getoond()[0].tekst.startsWith("Er is onvoldoende ruimte om de veiligheidskopie terug te zetten."));
+}
+
+namespace {
+// An archive whose stored, empty entries each claim `grootte` unpacked bytes through a ZIP64 field of
+// the central directory, as no writer of real files makes them.
+QByteArray reuzenarchief(const QList<QByteArray> &namen, quint64 grootte) {
+    const auto u16 = [](QByteArray &b, quint16 w) { b.append(char(w & 0xff)).append(char(w >> 8)); };
+    const auto u32 = [&](QByteArray &b, quint32 w) { u16(b, quint16(w)), u16(b, quint16(w >> 16)); };
+    QByteArray lokaal, centraal;
+    for (const QByteArray &naam : namen) {
+        const quint32 plek = quint32(lokaal.size());
+        lokaal += "PK\x03\x04";
+        for (quint16 w : {45, 0, 0, 0, 0})
+            u16(lokaal, w);
+        u32(lokaal, 0);  // crc
+        u32(lokaal, 0);  // packed size
+        u32(lokaal, 0);  // unpacked size
+        u16(lokaal, quint16(naam.size()));
+        u16(lokaal, 0);
+        lokaal += naam;
+        centraal += "PK\x01\x02";
+        for (quint16 w : {45, 45, 0, 0, 0, 0})
+            u16(centraal, w);
+        u32(centraal, 0);
+        u32(centraal, 0);
+        u32(centraal, 0xffffffffu);  // the unpacked size is in the ZIP64 field
+        u16(centraal, quint16(naam.size()));
+        u16(centraal, 12);
+        for (quint16 w : {0, 0, 0})
+            u16(centraal, w);
+        u32(centraal, 0);
+        u32(centraal, plek);
+        centraal += naam;
+        u16(centraal, 1);
+        u16(centraal, 8);
+        u32(centraal, quint32(grootte));
+        u32(centraal, quint32(grootte >> 32));
+    }
+    QByteArray eind = "PK\x05\x06";
+    for (const int w : {0, 0, int(namen.size()), int(namen.size())})
+        u16(eind, quint16(w));
+    u32(eind, quint32(centraal.size()));
+    u32(eind, quint32(lokaal.size()));
+    u16(eind, 0);
+    return lokaal + centraal + eind;
+}
+}  // namespace
+
+TEST_F(Terugzetten, ReuzengroottesInDeMapVanHetArchiefLopenNietOver) {
+    schrijf(keuze.archiefpad, reuzenarchief({"a.kwst", "b.jpg", "c.jpg"}, quint64(1) << 62));
+    ASSERT_EQ(ClsZipLezer(keuze.archiefpad).items().at(1).grootte, qint64(1) << 62);
+    EXPECT_FALSE(controleerRuimteVoorTerugzetten(keuze));
+    keuze.stamboom = false;
+    EXPECT_FALSE(controleerRuimteVoorTerugzetten(keuze));
+    ASSERT_EQ(dialoog.getoond().size(), 2);
+    for (const auto &getoond : dialoog.getoond())
+        EXPECT_TRUE(getoond.tekst.startsWith("Er is onvoldoende ruimte om de veiligheidskopie terug te zetten."));
 }
