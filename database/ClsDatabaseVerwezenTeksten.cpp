@@ -8,15 +8,16 @@
 #include <QtEndian>
 #include <algorithm>
 #include <array>
-#include <map>
 #include <set>
 
 namespace {
-using Hoogste = std::map<quint32, quint32>; // by table number
+// By table number: the member files are numbered below 64. A flat array, as the walk takes a word
+// per field of every record.
+using Hoogste = std::array<quint32, 64>;
 
 void neem(Hoogste &h, quint32 tabel, quint32 id) {
-    quint32 &w = h[tabel];
-    w = std::max(w, id);
+    if (tabel < h.size())
+        h[tabel] = std::max(h[tabel], id);
 }
 
 std::vector<ClsTekstveld> veldenVan(eTekstveldBron bron) {
@@ -64,7 +65,7 @@ void uitBestand(ClsRecordbestand &bestand, eTekstveldBron bron, Hoogste &h) {
 
 void ClsDatabase::begrensNieuweTekstIds() {
     using B = eTekstveldBron;
-    Hoogste h;
+    Hoogste h{};
     // A file that cannot be read here is reported by whoever needs it; the tables keep what they had.
     try {
         const std::vector<ClsTekstveld> persoonvelden = veldenVan(B::Persoon);
@@ -97,5 +98,6 @@ void ClsDatabase::begrensNieuweTekstIds() {
         return;
     }
     for (ClsBestandMetTekstrecords *tabel : m_tekstbestanden)
-        tabel->zetHoogsteVerwezenId(h[quint32(tabel->bestandsnummer)]);
+        if (quint32(tabel->bestandsnummer) < h.size())
+            tabel->zetHoogsteVerwezenId(h[quint32(tabel->bestandsnummer)]);
 }
