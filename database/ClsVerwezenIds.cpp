@@ -66,6 +66,10 @@ ClsVerwezenIds::Hoogste ClsVerwezenIds::bepaal(const ClsDatabase &db) {
         ids.push_back(r.persoon1);
         ids.push_back(r.persoon2);
     }));
+    // Births and deaths of gone persons, also where their index is out of order.
+    const auto sleutel = [](const ClsIndexRecord &r, std::vector<quint32> &ids) { ids.push_back(r.sleutel); };
+    persoonWeg(veldVan(db.geboorteIndex, sleutel));
+    persoonWeg(veldVan(db.overlijdenIndex, sleutel));
     const auto matchPersoon = [](const auto &r, std::vector<quint32> &ids) { ids.push_back(r.persoonId); };
     persoonWeg(veldVan(db.myHeritageMatchIndex, matchPersoon));
     persoonWeg(veldVan(db.myHeritageValueAddIndex, matchPersoon));
@@ -75,9 +79,6 @@ ClsVerwezenIds::Hoogste ClsVerwezenIds::bepaal(const ClsDatabase &db) {
     h.feit = hoogsteWeg(eindenVan(db.feitenkoppelingen, feit), 0, [&](quint32 id) { return db.feitenlijst.bevatId(id); });
     const auto groepBestaat = [&](quint32 id) { return db.bestaatGroep(id); };
     h.groep = hoogsteWeg(eindenVan(db.groepkoppelingen, groep), 0, groepBestaat);
-    h.groep = hoogsteWeg(veldVan(db.conditieIndex, [](const ClsIndexRecord &r, std::vector<quint32> &ids) {
-                             ids.push_back(r.sleutel);
-                         }),
-                         h.groep, groepBestaat);
+    h.groep = hoogsteWeg(veldVan(db.conditieIndex, sleutel), h.groep, groepBestaat);
     return h;
 }
