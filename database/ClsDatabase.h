@@ -13,6 +13,7 @@
 #include "database/ClsMatchAanvraag.h"
 #include "database/ClsPersoonVergelijk.h"
 #include "database/ClsVerzameldeMateriaalkoppelingen.h"
+#include "database/ClsVerwezenIds.h"
 #include "database/IPakDatabase.h"
 
 #include "foundation/IVoortgang.h"
@@ -197,7 +198,8 @@ public:
     // --- Persons, births and deaths, facts (ClsDatabasePersoonSchrijven.cpp, ClsDatabaseGeboorten.cpp,
     // ClsDatabaseFeiten.cpp). Each writes through to the member files at once; on a failure the lists
     // and indexes are as they were, so that they never name what the files lack.
-    // The id a new person gets: one above the highest listed and the highest birth or death entry.
+    // The id a new person gets: one above the highest listed, the highest birth or death entry and
+    // the highest id that a link, join or index entry still names of a gone person.
     quint32 nieuwPersoonId() const;
     // Gives the person an id (nieuwPersoonId when it has none), stamps its creation, appends
     // its record, lists it and adds its empty birth and death records: its id, or 0 when the id is
@@ -444,6 +446,10 @@ public:
     // disk. False when it stopped the collection: the set then holds only part of the ids in use.
     bool verzamelGebruikteTekstIds(quint32 bestandsnummer, std::set<quint32> &ids,
                                    const std::function<bool()> &stoppen);
+    // Gives every text table the highest of its ids that the records hold (ClsDatabaseVerwezenTeksten.cpp),
+    // after the files and lists are loaded: a table cut short, emptied or missing never hands out an
+    // id that a record still names. One pass over the records; the record files are read in blocks.
+    void begrensNieuweTekstIds();
 
     // --- Groups, their conditions and keeping memberships current (ClsDatabaseGroepen.cpp,
     // ClsDatabaseCondities.cpp, ClsDatabaseGroepOnderhoud.cpp, ClsDatabaseGroepenMenu.cpp).
@@ -716,6 +722,8 @@ private:
     std::vector<ClsBestandMetTekstrecords *> m_tekstbestanden;
     std::vector<Lid> m_initialisatie; // in the order of initialiseerBestanden
     QStringList m_ontbrekend;
+    // What a damaged tree's entries still name of gone persons, facts and groups.
+    mutable ClsVerwezenIds m_verwezenIds;
     std::array<ClsBestandbasis *, nsBestand::aantalDeelbestanden> m_perRij{}; // by row of the member list
 };
 

@@ -107,7 +107,8 @@ void werkGroepenVanEigenaarBij(ClsDatabase &db, quint32 eigenaarId, qint32 eigen
 } // namespace
 
 quint32 ClsDatabase::voegFeitToe(quint32 eigenaarId, qint32 eigenaarSoort, ClsFeitRecord &feit, bool wijzigDatum) {
-    const quint32 id = feitenlijst.hoogsteId() + 1;
+    // Above the joins a damaged tree left of gone facts: they would join the new fact to their owners.
+    const quint32 id = std::max(feitenlijst.hoogsteId(), m_verwezenIds.geef(*this).feit) + 1;
     feit.id = id;
     auto nieuw = std::make_unique<ClsFeitRecord>(feit);
     nieuw->recordnummer = feiten.aantalRecords();

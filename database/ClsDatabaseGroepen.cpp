@@ -20,8 +20,15 @@ qint32 positieVan(const ClsSleutelIndexbestand &index, quint32 sleutel) {
 } // namespace
 
 bool ClsDatabase::voegGroepToe(ClsGroepRecord &groep) {
-    const quint32 aantal = groepIndex.aantal();
-    groep.id = aantal == 0 ? 1 : groepIndex.geefRecord(aantal - 1)->sleutel + 1;
+    // Above every indexed group, also in an index out of order, and above the members and conditions
+    // a damaged tree left of gone groups: they would show in the new group.
+    const quint32 hoogste = groepIndex.leesRecords([](std::span<const ClsIndexRecord> records) {
+        quint32 h = 0;
+        for (const ClsIndexRecord &r : records)
+            h = std::max(h, r.sleutel);
+        return h;
+    });
+    groep.id = std::max(hoogste, m_verwezenIds.geef(*this).groep) + 1;
     const quint32 slot = groepen.aantalRecords();
     // The record first, so that the entry never names a slot that a later group would fill; the
     // record goes again when the entry cannot be added.

@@ -21,6 +21,7 @@ bool ClsDatabase::heropenDeelbestanden() {
         toonFout(v("Bij het openen van de stamboom is de volgende fout opgetreden:") + QStringLiteral("\r\n") + fout.bericht());
         return false;
     }
+    m_verwezenIds.wis();
     QString fout;
     if (!vulMateriaallijst(materialen, materiaallijst))
         fout = v("Fout in vullen materiaallijst");
@@ -28,8 +29,10 @@ bool ClsDatabase::heropenDeelbestanden() {
         fout = v("Fout in vullen feitenlijst");
     else if (!vulPersonenlijst())
         fout = v("Fout in vullen personenlijst");
-    if (fout.isEmpty())
+    if (fout.isEmpty()) {
+        begrensNieuweTekstIds();
         return true;
+    }
     toonFout(v("Bij het openen van de stamboom is de volgende fout opgetreden:") + QStringLiteral("\r\n") + fout);
     return false;
 }

@@ -195,6 +195,15 @@ bool ClsDatabase::openStamboom(bool vragen) {
         uitgepakt = nsWerkmap::zetMerk(*this, eWerkmapMerk::Uitpakken) &&
                     nsBestand::pakStamboomUit(this, werkmap, stamboomnaam, stamboompad) &&
                     nsWerkmap::zetMerk(*this, eWerkmapMerk::Geen);
+    } catch (const EKwendelFout &fout) {
+        // A container that ends inside an entry (bytes too many or too few) is damaged like any
+        // other malformed one: the user gets the causes, not the reader's bare word.
+        if (fout.soort() != eFoutsoort::Beschadigd) {
+            nsWerkmap::verwijder(*this);
+            throw;
+        }
+        TFrmLog::Log(QStringLiteral("Stamboombestand openen: [FOUT] ") + fout.bericht() + QStringLiteral(": ") +
+                     stamboompad + QStringLiteral(" eindigt midden in een ingang"));
     } catch (...) {
         nsWerkmap::verwijder(*this);
         throw;

@@ -22,10 +22,11 @@ void meldFout(quint32 id, const char *regel, const char *box) {
 } // namespace
 
 quint32 ClsDatabase::nieuwPersoonId() const {
-    // Above every listed person and above every birth or death entry: an entry that a damaged tree
-    // left for a gone person would otherwise refuse (or lend its record to) the new one. The indexes
+    // Above every listed person and above every entry that names a person: an entry that a damaged
+    // tree left for a gone person would otherwise refuse (or lend its record, links, facts, groups
+    // and media to) the new one. The birth and death indexes
     // are sorted by person id, so their last entries hold their highest.
-    quint32 hoogste = personenlijst.hoogsteId();
+    quint32 hoogste = std::max(personenlijst.hoogsteId(), m_verwezenIds.geef(*this).persoon);
     for (const ClsSleutelIndexbestand *index : {&geboorteIndex, &overlijdenIndex})
         if (const quint32 n = index->aantal(); n != 0)
             hoogste = std::max(hoogste, index->geefRecord(n - 1)->sleutel);

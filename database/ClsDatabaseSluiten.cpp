@@ -67,6 +67,7 @@ void ClsDatabase::sluit() {
         materiaallijst.maakLeeg(true);
         feitenlijst.maakLeeg(true);
         koppelingRelatieIds.wis();
+        m_verwezenIds.wis();
         dataHistorie.reset();
         isOpen = false;
         voortgang.stap();

@@ -114,6 +114,7 @@ bool ClsDatabase::openWerkmap() {
         fout = v("Fout in vullen personenlijst");
     if (!fout.isEmpty())
         toonFout(v("Bij het openen van de stamboom is de volgende fout opgetreden:") + LF + fout);
+    begrensNieuweTekstIds();
 
     if (m_kopregel.heeftGeenGuid())
         m_kopregel.zetNieuweGuid();

@@ -130,6 +130,13 @@ bool ClsOpslaan::controleerContainer(ClsStroom &container, bool utf16) {
             return false;
         if (einde)
             break;
+        // A second entry of one member would overwrite the first: which one the tree then holds
+        // depends on the order, and a garbage copy after the real one empties the tree silently.
+        for (const Ingang &eerder : ingangen)
+            if (eerder.naam == ingang.naam) {
+                meldNietAangemaakt(ingang.naam);
+                return false;
+            }
         ingangen.push_back(std::move(ingang));
     }
     for (const Ingang &ingang : ingangen)

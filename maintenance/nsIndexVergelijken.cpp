@@ -7,8 +7,10 @@
 #include <vector>
 
 namespace {
-// The entries `maak` (record, slot) gives for the live records, compared by `gelijk` with the index
-// (both in index order, then by slot: entries with one key compare in a fixed order on both sides).
+// The entries `maak` (record, slot) gives for the live records, compared by `gelijk` with the index.
+// The index must hold them in its own order as stored: its look-ups are binary searches, so the right
+// entries in the wrong order hide records as surely as missing ones. Only entries with one key may
+// stand in any order; for the comparison both sides are put in slot order among them.
 template <typename R, typename I, typename C, typename Maak, typename Gelijk>
 bool herbouwAlsAnders(ClsBestandMetDatarecords<R> &bestand, ClsBestandMetIndexrecords<I, C> &index, Maak maak,
                       Gelijk gelijk) {
@@ -24,8 +26,10 @@ bool herbouwAlsAnders(ClsBestandMetDatarecords<R> &bestand, ClsBestandMetIndexre
             echt.push_back(maak(record, r));
     std::sort(echt.begin(), echt.end(), volgorde);
     std::vector<I> nu = index.leesRecords([](std::span<const I> r) { return std::vector<I>(r.begin(), r.end()); });
+    const bool opVolgorde = std::is_sorted(nu.begin(), nu.end(), C{});
     std::sort(nu.begin(), nu.end(), volgorde);
-    if (std::equal(echt.begin(), echt.end(), nu.begin(), nu.end(), gelijk) || nsAlleenLezen::weigertHuidigeThread())
+    if ((opVolgorde && std::equal(echt.begin(), echt.end(), nu.begin(), nu.end(), gelijk)) ||
+        nsAlleenLezen::weigertHuidigeThread())
         return false;
     index.wijzigRecords([&](std::vector<I> &records) { records = std::move(echt); });
     index.schrijfIndex(false);

@@ -97,6 +97,11 @@ public:
     // For a caller that needs several operations as one (the pack).
     QRecursiveMutex &vergrendeling() const { return m_slot; }
 
+    // Set by the database at the open: the highest id of this table that records hold. A new text
+    // gets an id above it, so that a table that lost texts never hands out an id that a record still
+    // names (the record would show the new text). 0xFFFFFFFF cannot be honoured and is ignored.
+    void zetHoogsteVerwezenId(quint32 id);
+
     // Set by the database: the edit fields complete typed text from this table while it is 1.
     std::atomic<qint32> automatischAanvullen{0};
 
@@ -151,6 +156,7 @@ private:
     bool m_stroomInGeheugen = false;
     qint16 m_toegang = 0;
     quint32 m_aantalRecords = 0;
+    quint32 m_hoogsteVerwezen = 0;
     bool m_geladen = false; // the image holds the file; false until initialised and after sluit
     mutable QRecursiveMutex m_slot;
 };

@@ -192,7 +192,7 @@ quint32 ClsBestandMetTekstrecords::schrijfTekstrecord(const QString &tekst, bool
     const ClsTekstvolgorde::Plek plek = m_volgorde.zoekPlek(sleutel);
     if (plek.gelijk)
         return idOp(plek.positie);
-    const quint32 hoogste = m_opId.empty() ? 0 : idOp(m_opId.back());
+    const quint32 hoogste = std::max(m_opId.empty() ? 0 : idOp(m_opId.back()), m_hoogsteVerwezen);
     if (hoogste == 0xFFFFFFFF)
         throw EKwendelFout(QStringLiteral("Geen vrij tekstnummer meer in ") + alias, eFoutsoort::Geweigerd);
     // The trace is only built when it is written: a large table is filled with many new texts.
@@ -208,6 +208,11 @@ quint32 ClsBestandMetTekstrecords::schrijfTekstrecord(const QString &tekst, bool
         throw EKwendelFout(ClsVertaaltabel::vertaal(QStringLiteral("Te weinig geheugen"), true));
     }
     return hoogste + 1;
+}
+
+void ClsBestandMetTekstrecords::zetHoogsteVerwezenId(quint32 id) {
+    std::lock_guard slot(m_slot);
+    m_hoogsteVerwezen = id == 0xFFFFFFFF ? 0 : id;
 }
 
 quint32 ClsBestandMetTekstrecords::verwijderTekstrecord(quint32 id, bool dirty) {

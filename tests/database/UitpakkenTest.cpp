@@ -161,6 +161,10 @@ TEST_F(Uitpakken, MisvormdeContainersWordenGeweigerd) {
         {"goede ingang, dan een slechte",
          Bouwer().ingang("file.ini", "x").ingang("file_sp.kwl", "y").u32(8).naam("file").bytes,
          "Kopie_sp.kwl"},
+        // Whichever copy came last would be the member: a garbage copy after the real one empties it.
+        {"deelbestand twee keer",
+         Bouwer().ingang("file.ini", "x").ingang("file_sp.kwl", "y").ingang("FILE_sp.KWL", "zz").bytes,
+         "Kopie_sp.kwl"},
         {"laatste ingang te lang",
          Bouwer().ingang("file.ini", "x").u32(11).naam("file_sp.kwl").u32(0xFFFFFFFFu).bytes, "Kopie_sp.kwl"},
     };

@@ -17,7 +17,10 @@
 #include "database/ClsDatabaseHeader.h"
 #include "storage/ClsBestandMetAantekeningNoderecords.h"
 
+#include "settings/nsEigenschappen.h"
+
 #include <QFile>
+#include <QFileInfo>
 #include <QtEndian>
 #include <algorithm>
 #include <functional>
@@ -134,11 +137,14 @@ std::set<QString> inhoud(ClsDatabase &db) {
     return regels;
 }
 
-// Four persons with births and deaths: a couple with a marriage and their child, and a man whose
-// relation names only him; a fact, a group of the couple, a medium of Anna and a note.
+// Five persons with births and deaths: a couple with a marriage and their child, a man whose
+// relation names only him and who lives with the child, and Eva, last in every file, with a fact, a
+// group and a medium of her own; a fact, groups of the couple and of the man, a medium of Anna and
+// a note.
 struct Boom {
     ClsTestStamboom t;
-    quint32 a = 0, b = 0, c = 0, d = 0, paar = 0, eenzijdig = 0, groep = 0;
+    quint32 a = 0, b = 0, c = 0, d = 0, e = 0, paar = 0, eenzijdig = 0, groep = 0;
+    quint32 feitVanEva = 0, groepVanDirk = 0, materiaalVanEva = 0;
     qsizetype koppelingen = 0;
 
     Boom() {
@@ -146,8 +152,9 @@ struct Boom {
         b = t.persoon(QStringLiteral("Bert"), QStringLiteral("Bos"));
         c = t.persoon(QStringLiteral("Cor"), QStringLiteral("Bos"));
         d = t.persoon(QStringLiteral("Dirk"), QStringLiteral("Maas"));
+        e = t.persoon(QStringLiteral("Eva"), QStringLiteral("Vos"));
         const quint32 delft = ClsTestStamboom::tekst(t.db.plaatsen, QStringLiteral("Delft"));
-        for (quint32 id : {a, b, c, d}) {
+        for (quint32 id : {a, b, c, d, e}) {
             t.geboorte(id, [&](ClsGeboorteRecord &r) { r.gewicht = 3200; });
             t.overlijden(id);
         }
@@ -168,32 +175,41 @@ struct Boom {
         EXPECT_TRUE(t.db.relaties.voegNieuwRecordToeAanHetEindeVanHetDatabestand(r, true));
         EXPECT_GE(t.db.relatieIndex.voegToe(ingang), 0);
         eenzijdig = r.relatieId;
+        t.relatie(c, d, [](ClsRelatieRecord &r) { r.relatieDatum = ClsDatum::vanDagMaandJaar(3, 3, 1930); });
         t.feit(a, 1, [&](ClsFeitRecord &f) { f.plaats = ClsTestStamboom::tekst(t.db.plaatsen, QStringLiteral("Leiden")); });
-        // A group with the couple as members, joined both ways (in join order).
+        feitVanEva = t.feit(e, 1, [&](ClsFeitRecord &f) {
+            f.plaats = ClsTestStamboom::tekst(t.db.plaatsen, QStringLiteral("Gouda"));
+        });
+        groep = voegGroepToe(QStringLiteral("Familie Bos"), {a, b});
+        voegGroepToe(QStringLiteral("Vos"), {e});
+        groepVanDirk = voegGroepToe(QStringLiteral("Maas"), {d, c});
+        voegMateriaalToe(a, QStringLiteral("\\foto.jpg"));
+        materiaalVanEva = voegMateriaalToe(e, QStringLiteral("\\eva.jpg"));
+        schrijfNotities(t.db, {ClsTestStamboom::tekst(t.db.aantekeningen, QStringLiteral("Over Anna"))});
+        koppelingen = t.db.koppelingen.aantal();
+    }
+
+    // A group with the persons as members, joined both ways (in join order); its id.
+    quint32 voegGroepToe(const QString &naam, std::initializer_list<quint32> leden) {
         ClsGroepRecord g;
-        g.naam = ClsTestStamboom::tekst(t.db.groepnamen, QStringLiteral("Familie Bos"));
+        g.naam = ClsTestStamboom::tekst(t.db.groepnamen, naam);
         EXPECT_TRUE(t.db.voegGroepToe(g));
-        groep = g.id;
-        for (quint32 p : {a, b}) {
-            ClsGroepJoinRecord j;
-            j.id1 = p;
-            j.soort1 = 1;
-            j.id2 = groep;
-            j.soort2 = 6;
+        for (quint32 p : leden) {
+            ClsGroepJoinRecord j(p, 1, g.id, 6);
             ClsGroepJoinRecord terug = j;
             terug.draaiOm();
             EXPECT_GE(t.db.groepkoppelingen.voegToe(j), 0);
             EXPECT_GE(t.db.groepkoppelingen.voegToe(terug), 0);
         }
-        voegMateriaalToe(a, QStringLiteral("\\foto.jpg"));
-        schrijfNotities(t.db, {ClsTestStamboom::tekst(t.db.aantekeningen, QStringLiteral("Over Anna"))});
-        koppelingen = t.db.koppelingen.aantal();
+        return g.id;
     }
 
-    // A medium of the person with the path, a description and a link text; its id.
+    // A medium of the person with the path, a description and a link text; its id, which is the id of
+    // its path text, as when the program links a file.
     quint32 voegMateriaalToe(quint32 eigenaar, const QString &pad) {
-        ClsMateriaalRecord m(t.db.materiaallijst.hoogsteId() + 1);
-        m.pad = ClsTestStamboom::tekst(t.db.materiaalteksten, pad);
+        const quint32 padId = ClsTestStamboom::tekst(t.db.materiaalteksten, pad);
+        ClsMateriaalRecord m(padId);
+        m.pad = padId;
         m.omschrijving = ClsTestStamboom::tekst(t.db.materiaalteksten, QStringLiteral("Trouwfoto"));
         ClsMateriaalJoinRecord j;
         j.beschrijvingTekstId = qint32(ClsTestStamboom::tekst(t.db.materiaalteksten, QStringLiteral("Bij de kerk")));
@@ -215,6 +231,7 @@ QString huwelijk(ClsDatabase &db, quint32 relatieId) {
 struct Container {
     QByteArray kop;
     std::vector<std::pair<QString, QByteArray>> leden;
+    QByteArray staart; // bytes after the last member
 
     static Container lees(const QByteArray &b) {
         Container c;
@@ -241,7 +258,7 @@ struct Container {
             uit.append(woord, 4);
             uit.append(inhoud);
         }
-        return uit;
+        return uit + staart;
     }
     // The member's bytes; null when it is not there.
     QByteArray *lid(const QString &naam) {
@@ -252,6 +269,55 @@ struct Container {
     }
     void verwijder(const QString &naam) { std::erase_if(leden, [&](const auto &l) { return l.first == naam; }); }
 };
+
+// The new person has no links, relations, facts, groups or media; its new fact is joined to it alone,
+// its new group has no members and no conditions, and its new medium (the file `bestand`, linked
+// through the media folder) is a record of its own with the file's path.
+void toontNietsVanWeg(ClsDatabase &db, quint32 persoon, const QString &bestand) {
+    std::vector<ClsFeitJoinRecord> feiten;
+    std::vector<ClsGroepJoinRecord> groepen;
+    std::vector<ClsMateriaalJoinRecord> media;
+    db.feitenkoppelingen.zoekJoinrecords(persoon, 1, feiten);
+    db.groepkoppelingen.zoekJoinrecords(persoon, 1, groepen);
+    db.materiaalkoppelingen.zoekJoinrecords(persoon, 1, media);
+    EXPECT_TRUE(feiten.empty() && groepen.empty() && media.empty())
+        << feiten.size() << " feiten, " << groepen.size() << " groepen, " << media.size() << " media";
+    EXPECT_TRUE(db.geefAlleKoppelingen(persoon).empty());
+    db.relatieIndex.leesRecords([&](std::span<const ClsRelatieIndexRecord> r) {
+        for (const ClsRelatieIndexRecord &ingang : r)
+            EXPECT_TRUE(ingang.persoon1 != persoon && ingang.persoon2 != persoon) << ingang.relatieId;
+    });
+
+    ClsFeitRecord feit;
+    const quint32 feitId = db.voegFeitToe(persoon, 1, feit, false);
+    ASSERT_NE(feitId, 0u);
+    std::vector<ClsFeitJoinRecord> eigenaars;
+    db.feitenkoppelingen.zoekJoinrecords(feitId, 4, eigenaars);
+    ASSERT_EQ(eigenaars.size(), 1u);
+    EXPECT_EQ(eigenaars[0].id2, persoon);
+
+    ClsGroepRecord groep;
+    ASSERT_TRUE(db.voegGroepToe(groep));
+    std::vector<ClsGroepJoinRecord> leden;
+    db.groepkoppelingen.zoekJoinrecords(groep.id, 6, leden);
+    EXPECT_TRUE(leden.empty()) << leden.size() << " leden";
+    EXPECT_LT(db.conditieIndex.zoekPositie(ClsIndexRecord(groep.id, 0)), 0);
+    EXPECT_EQ(db.groepIndex.geefReeks(ClsIndexRecord(groep.id, 0)).size(), 1u);
+
+    const QString map = nsEigenschappen::materiaalmap;
+    nsEigenschappen::materiaalmap = QFileInfo(bestand).path();
+    ASSERT_TRUE(nsBestandsinhoud::schrijf(bestand, QByteArray("jpg")));
+    db.koppelBestand(bestand, 0, persoon, false);
+    nsEigenschappen::materiaalmap = map;
+    std::vector<ClsMateriaalHoofdvenster> rijen;
+    db.leesMateriaalVanEigenaar(persoon, 1, rijen);
+    ASSERT_EQ(rijen.size(), 1u);
+    EXPECT_TRUE(db.materiaalteksten.geefTekst(rijen[0].pad).endsWith(QFileInfo(bestand).fileName()))
+        << db.materiaalteksten.geefTekst(rijen[0].pad).toStdString();
+    std::vector<ClsMateriaalJoinRecord> eigenaarsVanMedium;
+    db.materiaalkoppelingen.zoekJoinrecords(rijen[0].id, 5, eigenaarsVanMedium);
+    EXPECT_EQ(eigenaarsVanMedium.size(), 1u);
+}
 
 enum class Loop { Reparatie, Opschonen, Beide };
 constexpr int door(Loop l) { return 1 << int(l); }
@@ -272,7 +338,37 @@ struct Schade {
     // judge the fact and group joins, nor the clean-up records of gone persons, missing births and
     // person links.
     int gemendDoor = door(Loop::Reparatie) | door(Loop::Opschonen) | door(Loop::Beide);
+    // Persons that the damage takes (the last ones of the file).
+    quint32 personenWeg = 0;
+    // The open refuses the container, which stays as it is; no run follows.
+    bool openWeigert = false;
 };
+
+// The index entries in the order their look-ups need.
+template <typename I, typename C> bool opVolgorde(const ClsBestandMetIndexrecords<I, C> &index) {
+    return index.leesRecords([](std::span<const I> r) { return std::is_sorted(r.begin(), r.end(), C{}); });
+}
+void indexenOpVolgorde(Boom &, ClsDatabase &db) {
+    EXPECT_TRUE(opVolgorde(db.geboorteIndex));
+    EXPECT_TRUE(opVolgorde(db.relatieIndex));
+    EXPECT_TRUE(opVolgorde(db.groepIndex));
+}
+
+// Reverses the index, or swaps its first two entries, in the open tree and writes it.
+template <typename I, typename C> void schud(ClsBestandMetIndexrecords<I, C> &index, bool omkeren) {
+    index.wijzigRecords([&](std::vector<I> &records) {
+        if (omkeren)
+            std::reverse(records.begin(), records.end());
+        else
+            std::swap(records[0], records[1]);
+    });
+    index.schrijfIndex(true);
+}
+
+// The lines of the intact tree that name the record: what the damage took with it.
+std::function<bool(Boom &, const QString &)> noemt(const std::function<QString(Boom &)> &begin) {
+    return [=](Boom &b, const QString &regel) { return regel.startsWith(begin(b)); };
+}
 
 // Cuts `n` bytes off the member's end.
 std::function<void(Container &)> kap(const char *lid, qsizetype n) {
@@ -331,7 +427,7 @@ static std::vector<Schade> schades() {
          },
          {},
          [](Boom &b, ClsDatabase &db) {
-             const quint32 weg = b.d + 1;
+             const quint32 weg = b.e + 1;
              EXPECT_LT(db.geboorteIndex.zoekPositie(ClsIndexRecord(weg, 0)), 0);
              EXPECT_LT(db.overlijdenIndex.zoekPositie(ClsIndexRecord(weg, 0)), 0);
          },
@@ -367,7 +463,7 @@ static std::vector<Schade> schades() {
         // The last birth record torn: the repair gives the person an empty one.
         {"geboortes afgekapt", {}, kap("file_sr.kwl", 5), {},
          [](Boom &b, const QString &regel) {
-             return regel == QStringLiteral("geboorte en overlijden %1 3200").arg(b.d);
+             return regel == QStringLiteral("geboorte en overlijden %1 3200").arg(b.e);
          },
          metReparatie},
         {"geboorte-index met verwisselde slots",
@@ -440,17 +536,17 @@ static std::vector<Schade> schades() {
              b->truncate(4);
          },
          [](Boom &b, ClsDatabase &db) {
-             for (quint32 id : {b.a, b.b, b.c, b.d})
+             for (quint32 id : {b.a, b.b, b.c, b.d, b.e})
                  EXPECT_EQ(db.geefPersoon(id).record.voornamen, 0u) << id;
          },
          [](Boom &, const QString &regel) { return regel.startsWith(QStringLiteral("persoon ")); }},
         // The last text record torn: the first name it held is lost, the others stay.
         {"voornamen met gescheurd laatste record", {}, kap("file_vn.kwl", 3),
          [](Boom &b, ClsDatabase &db) {
-             EXPECT_EQ(db.geefPersoon(b.d).record.voornamen, 0u);
+             EXPECT_EQ(db.geefPersoon(b.e).record.voornamen, 0u);
              EXPECT_EQ(db.voornamen.beschadigdeBytes(), 0u);
          },
-         [](Boom &b, const QString &regel) { return regel.startsWith(QStringLiteral("persoon %1 ").arg(b.d)); }},
+         [](Boom &b, const QString &regel) { return regel.startsWith(QStringLiteral("persoon %1 ").arg(b.e)); }},
         {"notitie zonder tekst", [](Boom &b) {
              schrijfNotities(b.t.db, {9999u, ClsTestStamboom::tekst(b.t.db.aantekeningen, QStringLiteral("Over Anna"))});
          },
@@ -484,6 +580,46 @@ static std::vector<Schade> schades() {
              ASSERT_TRUE(db.materiaalkoppelingen.zoekJoinrecords(id, 5, bij));
              EXPECT_EQ(bij.at(0).beschrijvingTekstId, 0);
          }},
+        // The right entries in the wrong order: every look-up is a binary search.
+        {"groep-index omgekeerd", [](Boom &b) { schud(b.t.db.groepIndex, true); }, {}, indexenOpVolgorde},
+        {"groep-index met twee verwisselde ingangen", [](Boom &b) { schud(b.t.db.groepIndex, false); }, {},
+         indexenOpVolgorde},
+        {"geboorte-index omgekeerd", [](Boom &b) { schud(b.t.db.geboorteIndex, true); }, {}, indexenOpVolgorde},
+        {"geboorte-index met twee verwisselde ingangen", [](Boom &b) { schud(b.t.db.geboorteIndex, false); }, {},
+         indexenOpVolgorde},
+        {"relatie-index omgekeerd", [](Boom &b) { schud(b.t.db.relatieIndex, true); }, {}, indexenOpVolgorde},
+        {"relatie-index met twee verwisselde ingangen", [](Boom &b) { schud(b.t.db.relatieIndex, false); }, {},
+         indexenOpVolgorde},
+        // The last slot of a member cut off: what names its record stays behind until a run removes it,
+        // and a new record must not take its id.
+        {"personen afgekapt", {}, kap("file_sp.kwl", 148), {},
+         [](Boom &b, const QString &regel) {
+             const QString e = QString::number(b.e);
+             return regel.startsWith(QStringLiteral("persoon ") + e + u' ') ||
+                    regel.startsWith(QStringLiteral("geboorte en overlijden ") + e + u' ') ||
+                    regel.endsWith(QStringLiteral(" bij ") + e) || regel.endsWith(QStringLiteral(" lid ") + e) ||
+                    regel.contains(QStringLiteral(" bij ") + e + u':');
+         },
+         door(Loop::Beide), 1},
+        {"feiten afgekapt", {}, kap("file_sf.kwl", 68), {},
+         noemt([](Boom &b) { return QStringLiteral("feit %1 ").arg(b.feitVanEva); }), metOpschonen},
+        {"groepen afgekapt", {}, kap("file_gr.kwl", 24), {},
+         noemt([](Boom &b) { return QStringLiteral("groep %1 ").arg(b.groepVanDirk); }), metOpschonen},
+        // The path text of Eva's medium, the last text of the table.
+        {"materiaalteksten afgekapt", {}, kap("file_op.kwl", 16 + 2 * 9), {},
+         noemt([](Boom &b) { return QStringLiteral("materiaal %1 ").arg(b.materiaalVanEva); })},
+        {"materiaalteksten leeg", {},
+         [](Container &c) {
+             QByteArray *b = c.lid(QStringLiteral("file_op.kwl"));
+             ASSERT_NE(b, nullptr);
+             b->truncate(4);
+         },
+         {}, noemt([](Boom &) { return QStringLiteral("materiaal "); })},
+        // A garbage copy after the real member, and a byte after the last member.
+        {"personen twee keer", {},
+         [](Container &c) { c.leden.emplace_back(QStringLiteral("file_sp.kwl"), QByteArray(300, 'x')); }, {}, {},
+         0, 0, true},
+        {"een byte te veel", {}, [](Container &c) { c.staart = QByteArray(1, '\0'); }, {}, {}, 0, 0, true},
     };
 }
 
@@ -507,6 +643,16 @@ void BeschadigdeBoom::doorloop(Loop loop) {
             ASSERT_TRUE(nsBestandsinhoud::schrijf(pad, beschadigd.bytes()));
             ClsGescripteVraagDialoog dialoog;
             std::unique_ptr<ClsDatabase> db = std::make_unique<ClsDatabase>(pad, geheugenModus);
+            if (g.openWeigert) {
+                // Refused like any malformed container, with the causes; the file stays as it was.
+                EXPECT_FALSE(db->openStamboom(false));
+                ASSERT_EQ(dialoog.getoond().size(), 1);
+                EXPECT_TRUE(dialoog.getoond()[0].tekst.startsWith(
+                    QStringLiteral("De stamboom kan niet worden geopend. Dit kan één van de volgende oorzaken hebben:")))
+                    << dialoog.getoond()[0].tekst.toStdString();
+                EXPECT_EQ(nsBestandsinhoud::lees(pad), beschadigd.bytes());
+                continue;
+            }
             ASSERT_TRUE(db->openStamboom(false));
             openLog();
             if (loop != Loop::Opschonen) {
@@ -545,6 +691,8 @@ void BeschadigdeBoom::doorloop(Loop loop) {
             ASSERT_NE(id, 0u);
             EXPECT_EQ(eigenGeboorteEnOverlijden(*db, id), std::optional<qint32>(0));
             EXPECT_EQ(tekstVan(db->voornamen, db->geefPersoon(id).record.voornamen), QStringLiteral("Nieuwe"));
+            // Nothing of a gone record shows on it, nor on a new fact, group and medium of it.
+            toontNietsVanWeg(*db, id, logmap.pad(QStringLiteral("/nieuw%1.jpg").arg(nummer)));
             // And a whole edit of new persons, partners, a child, a fact, a group and a medium.
             nsSamenhang::voerBatchUit(*db, 1);
             EXPECT_EQ(nsSamenhang::ontbrekendeBatches(*db, {1}), QStringList());
@@ -559,7 +707,7 @@ void BeschadigdeBoom::doorloop(Loop loop) {
             ClsDatabase terug(pad, directeModus);
             ASSERT_TRUE(terug.openStamboom(false));
             EXPECT_TRUE(dialoog.getoond().isEmpty());
-            EXPECT_EQ(terug.personenlijst.aantal(), 8u);
+            EXPECT_EQ(terug.personenlijst.aantal(), 9u - g.personenWeg);
             EXPECT_EQ(nsSamenhang::ontbrekendeBatches(terug, {1}), QStringList());
             EXPECT_GE(terug.zoekRelatiePositie(b.eenzijdig), 0);
             EXPECT_GE(terug.zoekRelatiePositie(b.paar), 0);
@@ -688,6 +836,44 @@ TEST_F(BeschadigdeBoom, OnvolledigeContainerWordtBijHetOpenenGemeldEnGeweigerd) 
         // Nothing that names the missing records went.
         EXPECT_EQ(db.koppelingen.aantal(), koppelingen);
         EXPECT_EQ(koppelingen, quint32(b.koppelingen));
+        db.sluit();
+    }
+}
+
+TEST_F(BeschadigdeBoom, InEenOnvolledigeBoomNoemtNieuwNietsVanWatWegIs) {
+    // The open warns and editing goes on; the runs refuse such a tree, so nothing clears what the
+    // records still name: new ids pass above it.
+    const struct {
+        const char *lid;
+        bool leeg;
+    } gevallen[] = {{"_sf", true}, {"_gr", true}, {"_vn", false}};
+    Boom b;
+    ASSERT_TRUE(b.t.db.bewaar());
+    const Container gaaf = Container::lees(nsBestandsinhoud::lees(b.t.db.stamboompad));
+    int nummer = 0;
+    for (const auto &g : gevallen) {
+        SCOPED_TRACE(std::string(g.lid) + (g.leeg ? " leeg" : " weg"));
+        Container c = gaaf;
+        const QString lid = QStringLiteral("file") + QString::fromLatin1(g.lid) + QStringLiteral(".kwl");
+        if (g.leeg)
+            *c.lid(lid) = QByteArray();
+        else
+            c.verwijder(lid);
+        const QString pad = logmap.pad(QStringLiteral("/rest%1.kwst").arg(++nummer));
+        ASSERT_TRUE(nsBestandsinhoud::schrijf(pad, c.bytes()));
+        ClsGescripteVraagDialoog dialoog;
+        ClsDatabase db(pad, geheugenModus);
+        ASSERT_TRUE(db.openStamboom(false));
+        ASSERT_EQ(dialoog.getoond().size(), 1);
+        EXPECT_TRUE(dialoog.getoond()[0].tekst.startsWith(QStringLiteral("De stamboom is onvolledig.")));
+        ClsPersoon nieuw;
+        nieuw.record.voornamen = db.voornamen.schrijfTekstrecord(QStringLiteral("Nieuwe"), true);
+        const quint32 id = db.voegPersoonToe(nieuw);
+        ASSERT_NE(id, 0u);
+        toontNietsVanWeg(db, id, logmap.pad(QStringLiteral("/rest%1.jpg").arg(nummer)));
+        // The persons keep their own names (or none): none is renamed to the new one.
+        for (quint32 p : {b.a, b.b, b.c, b.d, b.e})
+            EXPECT_NE(tekstVan(db.voornamen, db.geefPersoon(p).record.voornamen), QStringLiteral("Nieuwe")) << p;
         db.sluit();
     }
 }

@@ -1,0 +1,103 @@
+// The highest text id of each table that the records of the tree hold, as the floor for new ids.
+#include "database/ClsDatabase.h"
+#include "database/nsTekstvelden.h"
+
+#include "foundation/TFrmLog.h"
+#include "platform/EKwendelFout.h"
+
+#include <QtEndian>
+#include <algorithm>
+#include <array>
+#include <set>
+
+namespace {
+// By table number: the member files are numbered below 64. A flat array, as the walk takes a word
+// per field of every record.
+using Hoogste = std::array<quint32, 64>;
+
+void neem(Hoogste &h, quint32 tabel, quint32 id) {
+    if (tabel < h.size())
+        h[tabel] = std::max(h[tabel], id);
+}
+
+std::vector<ClsTekstveld> veldenVan(eTekstveldBron bron) {
+    std::vector<ClsTekstveld> uit;
+    for (const ClsTekstveld &veld : nsTekstvelden::alleVelden())
+        if (veld.bron == bron)
+            uit.push_back(veld);
+    return uit;
+}
+
+// The fields of a record in memory (a fact's only where they apply to its kind).
+template <typename R>
+void uitRecord(const R &record, qint32 soort, const std::vector<ClsTekstveld> &velden, Hoogste &h) {
+    std::array<quint8, R::opgeslagenGrootte> bytes{};
+    record.schrijfNaar(std::span<quint8, R::opgeslagenGrootte>(bytes));
+    for (const ClsTekstveld &veld : velden)
+        if (nsTekstvelden::geldtVoorSoort(veld, soort))
+            neem(h, veld.tabel, qFromLittleEndian<quint32>(bytes.data() + veld.offset));
+}
+
+// The fields of every live slot of a record file, read from the raw slots a block at a time: the
+// records an index does not name hold their ids all the same.
+void uitBestand(ClsRecordbestand &bestand, eTekstveldBron bron, Hoogste &h) {
+    const std::vector<ClsTekstveld> velden = veldenVan(bron);
+    if (velden.empty())
+        return;
+    const quint32 lengte = bestand.recordlengte();
+    const quint32 blok = std::max<quint32>(1, (1u << 16) / lengte);
+    QByteArray blokbytes;
+    for (quint32 eerste = 0; eerste < bestand.aantalRecords();) {
+        const quint32 n = bestand.leesSlots(eerste, blok, blokbytes);
+        if (n == 0)
+            return;
+        for (quint32 i = 0; i < n; ++i) {
+            const auto *slot = reinterpret_cast<const quint8 *>(blokbytes.constData()) + size_t(i) * lengte;
+            if (qFromLittleEndian<quint32>(slot) != ClsRecordbestand::statusLevend)
+                continue;
+            for (const ClsTekstveld &veld : velden)
+                neem(h, veld.tabel, qFromLittleEndian<quint32>(slot + 4 + veld.offset));
+        }
+        eerste += n;
+    }
+}
+} // namespace
+
+void ClsDatabase::begrensNieuweTekstIds() {
+    using B = eTekstveldBron;
+    Hoogste h{};
+    // A file that cannot be read here is reported by whoever needs it; the tables keep what they had.
+    try {
+        const std::vector<ClsTekstveld> persoonvelden = veldenVan(B::Persoon);
+        for (quint32 i = 0; i < personenlijst.aantal(); ++i)
+            uitRecord(personenlijst[i]->record, nsTekstvelden::alleSoorten, persoonvelden, h);
+        const std::vector<ClsTekstveld> feitvelden = veldenVan(B::Feit);
+        for (quint32 i = 0; i < feitenlijst.aantal(); ++i)
+            uitRecord(*feitenlijst[i], feitenlijst[i]->soort, feitvelden, h);
+        uitBestand(geboortes, B::Geboorte, h);
+        uitBestand(relaties, B::Relatie, h);
+        uitBestand(overlijdens, B::Overlijden, h);
+        uitBestand(groepen, B::Groep, h);
+        uitBestand(myHeritageMatches, B::Match, h);
+        // A media record's id is its path text's id: a new path text must never take a record's id.
+        constexpr quint32 media = 33;
+        for (quint32 i = 0; i < materiaallijst.aantal(); ++i) {
+            const ClsMateriaalRecord &m = *materiaallijst[i];
+            neem(h, media, std::max({m.id, m.pad, m.omschrijving}));
+        }
+        materiaalkoppelingen.leesRecords([&](std::span<const ClsMateriaalJoinRecord> joins) {
+            for (const ClsMateriaalJoinRecord &j : joins)
+                neem(h, media, quint32(j.beschrijvingTekstId));
+        });
+        std::set<quint32> notities;
+        aantekeningNodes.verzamelTekstIds(notities);
+        if (!notities.empty())
+            neem(h, aantekeningen.bestandsnummer, *notities.rbegin());
+    } catch (const EKwendelFout &fout) {
+        TFrmLog::Log(QStringLiteral("Tekstnummers bepalen: [FOUT] ") + fout.bericht());
+        return;
+    }
+    for (ClsBestandMetTekstrecords *tabel : m_tekstbestanden)
+        if (quint32(tabel->bestandsnummer) < h.size())
+            tabel->zetHoogsteVerwezenId(h[quint32(tabel->bestandsnummer)]);
+}
