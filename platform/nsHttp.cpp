@@ -68,6 +68,10 @@ nsHttp::eHttpFout soortVan(CURLcode code, bool teGroot, long omleidingen) {
         return teGroot || code == CURLE_FILESIZE_EXCEEDED ? eHttpFout::TeGroot : eHttpFout::Overig;
     case CURLE_OPERATION_TIMEDOUT:
         return eHttpFout::Tijdslimiet;
+    case CURLE_OUT_OF_MEMORY:
+        // What libcurl answers to one header line beyond its own limit; the program's transfers
+        // are too small to run out of memory otherwise.
+        return eHttpFout::KopTeGroot;
     case CURLE_WEIRD_SERVER_REPLY:
         return eHttpFout::Onleesbaar;
     case CURLE_TOO_MANY_REDIRECTS:
@@ -126,6 +130,9 @@ QString meldingVoor(nsHttp::eHttpFout fout, const QString &adres, const char *de
     case eHttpFout::Onleesbaar:
         reden = QStringLiteral("het antwoord van de server is onleesbaar");
         break;
+    case eHttpFout::KopTeGroot:
+        reden = QStringLiteral("de kop van het antwoord is te groot");
+        break;
     default:
         reden = QStringLiteral("onbekende fout");
         break;
@@ -136,10 +143,25 @@ QString meldingVoor(nsHttp::eHttpFout fout, const QString &adres, const char *de
     return melding;
 }
 
+// The header lines of all responses of one transfer together: more than any real server sends.
+constexpr qint64 kMaxKoppen = 256 * 1024;
+
+struct Koppen {
+    nsHttp::Antwoord *antwoord;
+    qint64 bytes = 0;
+    bool teGroot = false;
+};
+
 // Collects the header lines of the last response: a new status line starts over.
 size_t ontvangKop(char *data, size_t grootte, size_t aantal, void *gebruiker) {
-    auto *antwoord = static_cast<nsHttp::Antwoord *>(gebruiker);
+    auto *koppen = static_cast<Koppen *>(gebruiker);
+    nsHttp::Antwoord *antwoord = koppen->antwoord;
     const size_t n = grootte * aantal;
+    koppen->bytes += qint64(n);
+    if (koppen->bytes > kMaxKoppen) {
+        koppen->teGroot = true;
+        return 0; // ends the transfer
+    }
     const QByteArray regel = QByteArray(data, qsizetype(n)).trimmed();
     if (regel.startsWith("HTTP/")) {
         antwoord->statusregel = regel;
@@ -215,7 +237,8 @@ nsHttp::Antwoord voerUit(const QString &adres, const nsHttp::Opties &opties, con
     curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, schrijf);
     curl_easy_setopt(curl, CURLOPT_WRITEDATA, &ontvangst);
     curl_easy_setopt(curl, CURLOPT_HEADERFUNCTION, ontvangKop);
-    curl_easy_setopt(curl, CURLOPT_HEADERDATA, &antwoord);
+    Koppen ontvangenKoppen{&antwoord};
+    curl_easy_setopt(curl, CURLOPT_HEADERDATA, &ontvangenKoppen);
     curl_easy_setopt(curl, CURLOPT_ERRORBUFFER, foutbuffer);
     if (opties.afbreken || opties.voortgang) {
         curl_easy_setopt(curl, CURLOPT_NOPROGRESS, 0L);
@@ -261,13 +284,16 @@ nsHttp::Antwoord voerUit(const QString &adres, const nsHttp::Opties &opties, con
 
     antwoord.fout = geweigerd                          ? eHttpFout::Omleiding
                     : code == CURLE_ABORTED_BY_CALLBACK ? eHttpFout::Afgebroken
+                    : ontvangenKoppen.teGroot        ? eHttpFout::KopTeGroot
                     : ontvangst.schrijffout          ? eHttpFout::Overig
                                                      : soortVan(code, ontvangst.teGroot, omleidingen);
     if (antwoord.fout == eHttpFout::Geen)
         antwoord.inhoud = std::move(ontvangst.inhoud);
     else
-        antwoord.melding =
-            meldingVoor(antwoord.fout, genoemd, foutbuffer[0] ? foutbuffer : curl_easy_strerror(code));
+        antwoord.melding = meldingVoor(antwoord.fout, genoemd,
+                                       antwoord.fout == eHttpFout::KopTeGroot ? nullptr // libcurl's text misleads
+                                       : foutbuffer[0]                         ? foutbuffer
+                                                                               : curl_easy_strerror(code));
     return antwoord;
 }
 

@@ -26,6 +26,7 @@ enum class eHttpFout : int {
     Overig = 7,
     Afgebroken = 8,    // the caller's abort flag was set
     Onleesbaar = 9,    // the reply is no HTTP
+    KopTeGroot = 10,   // a header line, or the headers together, larger than any real server sends
 };
 
 struct Opties {

@@ -210,7 +210,9 @@ void ClsThreadPlugin::installeerPakket(ClsPlugin &plugin) {
         meld(pakket + QStringLiteral(" verwijderd"));
     meld(QStringLiteral("Status Alleen-lezen zetten"));
     zetAlleenLezen(plugin);
-    meld(QStringLiteral("Invoegtoepassing %1 geïnstalleerd").arg(plugin.pluginname));
+    // Only a package that unpacked whole is reported as installed.
+    if (!plugin.nietGeinstalleerd)
+        meld(QStringLiteral("Invoegtoepassing %1 geïnstalleerd").arg(plugin.pluginname));
     plugin.geinstalleerd = !plugin.nietGeinstalleerd;
     m_totaalPos += 1;
     toonTotaal();

@@ -45,6 +45,10 @@ bool nsPakketgrenzen::isBinnenGrenzen(const QList<ClsZipItem> &items, qint64 arc
         return weiger(reden, QStringLiteral("het pakket is verdacht sterk ingepakt (%1 bytes uit %2)")
                                  .arg(totaal)
                                  .arg(archiefgrootte));
+    // A descriptor is read as a file: a folder under its name would install a package without one.
+    for (const QString &map : std::as_const(mappen))
+        if (map.section(u'/', -1).endsWith(QLatin1String(".kplg"), Qt::CaseInsensitive))
+            return weiger(reden, QStringLiteral("de beschrijving %1 in het pakket is geen bestand").arg(map));
     for (const QString &bestand : std::as_const(bestanden))
         if (mappen.contains(bestand))
             return weiger(reden, QStringLiteral("het pakket noemt %1 als bestand en als map").arg(bestand));

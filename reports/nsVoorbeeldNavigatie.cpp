@@ -178,12 +178,21 @@ nsVoorbeeldNavigatie::ClsBesluit nsVoorbeeldNavigatie::beoordeel(const ClsNaviga
         return besluit;
     }
     const bool inRapportmap = alsPad(n.adres).toUpper().startsWith(rapportmap.toUpper());
-    if (!inRapportmap && web) {
+    if ((!inRapportmap && web) || isBuitenadres(url)) {
         besluit.actie = n.hoofdframe && n.doorGebruiker ? eActie::Buiten : eActie::Niets;
         if (besluit.actie == eActie::Buiten)
             besluit.eerstePad = n.adres;
     }
     return besluit;
+}
+
+bool nsVoorbeeldNavigatie::isBuitenadres(const QUrl &adres) {
+    // A script address is the page's own (the browser refuses it): no program outside gets it.
+    static const QStringList kEigen = {QStringLiteral("file"), QStringLiteral("data"), QStringLiteral("blob"),
+                                       QStringLiteral("about"), QStringLiteral("javascript")};
+    // One letter is a drive ("C:/…"), the way the program's older pages write a local path.
+    const QString schema = adres.scheme().toLower();
+    return schema.size() > 1 && !kEigen.contains(schema);
 }
 
 bool nsVoorbeeldNavigatie::voerUit(const ClsBesluit &besluit) {

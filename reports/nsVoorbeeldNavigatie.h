@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QString>
+#include <QUrl>
 
 namespace nsVoorbeeldNavigatie {
 
@@ -34,11 +35,17 @@ struct ClsBesluit {
 // address as written: the address begins with it, or it is a local address of a folder followed
 // by the tag, never an escaped tag or one inside a web address. "[JUMP]" acts for the main frame.
 // The two file links act only on a main-frame navigation the user made, from a page below the
-// report output folder, when both files lie below that folder. A web address is opened outside
-// only for a main-frame navigation the user made; others are dropped.
+// report output folder, when both files lie below that folder. A web address, or any address
+// that leaves the program (isBuitenadres), is opened outside only for a main-frame navigation the
+// user made; others are dropped.
 ClsBesluit beoordeel(const ClsNavigatie &navigatie);
 // The same for a main-frame navigation (`geklikt`: the user made it).
 ClsBesluit beoordeel(const QString &adres, bool geklikt, const QString &pagina);
+
+// Whether the address leaves the program: every scheme but file, data, blob, about and the page's
+// own javascript: (mailto:, ssh:, the web, unknown ones). Such an address is opened only outside,
+// through the program's own opening, which asks before anything that could start a program.
+bool isBuitenadres(const QUrl &adres);
 
 // Carries the decision out; true when the browser goes on to open the address. The compare program
 // starts only after the user agreed.

@@ -3,6 +3,7 @@
 
 #include "foundation/nsBestand.h"
 #include "foundation/nsKwendelFolder.h"
+#include "foundation/nsSchrijfBinnen.h"
 #include "reports/nsVoorbeeldNavigatie.h"
 
 #include <QDir>
@@ -23,10 +24,7 @@ QString nsVoorbeeldOpslaan::filter(const QString &formaat) {
 }
 
 bool nsVoorbeeldOpslaan::schrijfDocument(const QString &bestand, const QByteArray &document) {
-    QFile uit(bestand);
-    if (!uit.open(QIODevice::WriteOnly | QIODevice::Truncate))
-        return false;
-    return uit.write(document) == document.size();
+    return nsSchrijfBinnen::schrijf(bestand, document, QFileInfo(bestand).absolutePath());
 }
 
 QStringList nsVoorbeeldOpslaan::kopieerMap(const QString &getoondeMap, const QString &doelmap,
@@ -41,7 +39,7 @@ QStringList nsVoorbeeldOpslaan::kopieerMap(const QString &getoondeMap, const QSt
     for (const QString &naam : map.entryList(QDir::Files | QDir::Hidden | QDir::System)) {
         if (!metGetoondBestand && naam == getoondBestand)
             continue;
-        if (nsBestand::kopieerBestand(map.filePath(naam), naar + u'/' + naam, false))
+        if (nsSchrijfBinnen::kopieer(map.filePath(naam), naar + u'/' + naam, naar, false))
             gekopieerd << naam;
     }
     return gekopieerd;

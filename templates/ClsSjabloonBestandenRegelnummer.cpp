@@ -11,19 +11,34 @@
 
 #include <cerrno>
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
 // The report's files through plain calls: a site opens, writes and closes one file for every
 // person, and a file object's own work (a buffer, a look at the kind of file) cost as much as
-// the writing. Flags as the file object would use them: created for the user's umask.
+// the writing. Flags as the file object would use them: created for the user's umask. Only a
+// plain file is written: a link put at the name after the folder was checked is not followed, and
+// a FIFO or device neither blocks the run nor takes the page.
 int openVoorSchrijven(const QString &pad, int vlaggen) {
     const QByteArray naam = QFile::encodeName(pad);
     int fd;
     do
-        fd = ::open(naam.constData(), O_WRONLY | O_CREAT | O_CLOEXEC | vlaggen, 0666);
+        fd = ::open(naam.constData(), O_WRONLY | O_CREAT | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK | vlaggen, 0666);
     while (fd < 0 && errno == EINTR);
+    struct stat st {};
+    if (fd >= 0 && (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode))) {
+        ::close(fd);
+        errno = EINVAL;
+        return -1;
+    }
     return fd;
+}
+
+// Whether a plain file stands at the path (a link not followed): only such a file is compared with.
+bool isGewoonBestand(const QString &pad) {
+    struct stat st {};
+    return ::lstat(QFile::encodeName(pad).constData(), &st) == 0 && S_ISREG(st.st_mode);
 }
 
 bool schrijfAlles(int fd, const QByteArray &bytes) {
@@ -104,7 +119,7 @@ int ClsSjabloonBestandenRegelnummer::openBestand(int lezen) {
             return 1;
         // Something is there: a file to compare with (a missing or empty one loads nothing).
         toestand = kVergelijken;
-        if (laadTekst(*pad) == 1)
+        if (isGewoonBestand(*pad) && laadTekst(*pad) == 1)
             return 1;
         toestand = kSchrijven;
         openSchrijvend(false);

@@ -405,6 +405,8 @@ private:
                                 const QList<ClsSjabloonParameter> &parameters);
     void controleerVulling(ClsSjabloonBestandenRegelnummer &sjabloon, ClsSjabloonBlokContext &context,
                            const QList<ClsSjabloonParameter> &parameters);
+    // Whether the keyword opens or closes a block (a _BEGI, a loop, a function, their ends).
+    bool isBloktrefwoord(qint32 id) const;
     // The block loop's pieces.
     void formatteer(ClsTokenResultaat &r) const;
     void schrijfWaarde(ClsSjabloonBestandenRegelnummer &sjabloon, ClsSjabloonBestandenRegelnummer &uitvoer,

@@ -5,6 +5,7 @@
 #include "foundation/nsBestand.h"
 #include "foundation/nsKwendelFolder.h"
 #include "foundation/nsMapgrens.h"
+#include "foundation/nsSchrijfBinnen.h"
 #include "templates/ClsRapportOpdracht.h"
 #include "templates/ClsSjabloonBestandenRegelnummer.h"
 #include "templates/nsSjabloonParserHelper.h"
@@ -72,9 +73,11 @@ QString ClsSjabloonParser::kopieerNaarUitvoer(const QString &bron, const QString
             continue; // another file of this run has the name
         }
         kopieen.emplace(doel, echt);
-        // An equal copy keeps its time, so that a rerun changes nothing; a stale one is replaced.
-        if (!(QFileInfo(doel).isFile() && zelfdeInhoud(echt, doel)))
-            nsBestand::kopieerBestand(echt, doel, false);
+        // An equal copy keeps its time, so that a rerun changes nothing; a stale one is replaced,
+        // a link at the name too: the copy never writes through it.
+        const QFileInfo daar(doel);
+        if (!(daar.isFile() && !daar.isSymLink() && zelfdeInhoud(echt, doel)))
+            nsSchrijfBinnen::kopieer(echt, doel, uitvoerMap, false);
         return kandidaat;
     }
 }

@@ -41,6 +41,10 @@ void deel(const QList<ClsSjabloonParameter> &lijst, QString &tekst) {
 }
 
 // Padded with the fill text's first character (a blank when it has none) or cut, to the width.
+// The widest a filled value may be: far beyond any column of a report line, and small enough that
+// a template given by someone else cannot make one value take gigabytes.
+constexpr qint32 kMaxVulbreedte = 65535;
+
 bool vul(const QList<ClsSjabloonParameter> &lijst, QString &tekst) {
     if (lijst.size() != 2)
         return true;
@@ -48,6 +52,8 @@ bool vul(const QList<ClsSjabloonParameter> &lijst, QString &tekst) {
     if (!rechts && !(isTekst(lijst[0]) && isGetal(lijst[1])))
         return false;
     const qint32 breedte = rechts ? lijst[0].getal : lijst[1].getal;
+    if (breedte > kMaxVulbreedte)
+        return false;
     const QString &vulsel = rechts ? lijst[1].tekstWaarde : lijst[0].tekstWaarde;
     const QChar teken = vulsel.isEmpty() ? QChar(u' ') : vulsel[0];
     if (breedte < 0)

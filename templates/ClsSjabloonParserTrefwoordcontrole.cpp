@@ -163,6 +163,12 @@ bool ClsSjabloonParser::controleerTrefwoord(ClsSjabloonBestandenRegelnummer &sja
     // A template that names its own output folder keeps it.
     if (t == kMetaPath)
         verzoek->tijdelijkeMapToestand = 0;
+    // The keyword runs once per element, outside the block structure: a block keyword there would
+    // open a block that nothing closes.
+    if (t == kSetExp && parameters.size() >= 3 && isToken(parameters[2]) && isBloktrefwoord(parameters[2].tokenId))
+        fout(tokenNaam(t) + q(parameters) + QStringLiteral(": ") + tokenNaam(parameters[2].tokenId) +
+                 QStringLiteral(" opent of sluit een blok en kan hier niet staan."),
+             sjabloon, context);
     if (const Specificatie *s = specificatie(t)) {
         if (s->resultaattypen.empty())
             controleerParameters(sjabloon, context, parameters, s->typen, t, s->min, s->max);
@@ -378,6 +384,17 @@ void ClsSjabloonParser::controleerSetdefinitie(ClsSjabloonBestandenRegelnummer &
                      QStringLiteral("e parameter van _SETDEF '") + naam +
                      QStringLiteral("' moet een string of getal zijn."),
                  sjabloon, context);
+}
+
+bool ClsSjabloonParser::isBloktrefwoord(qint32 id) const {
+    if (id == kBegi || id == kFuncBegi || blokEinde.count(id) || blokBegin.count(id))
+        return true;
+    for (qint32 i = 0; i < tokens.aantal(); ++i)
+        if (const ClsSjabloonIdentifier &e = tokens.geef(i); e.id == id)
+            return e.resultaattype == ClsSjabloonTokens::kTypeStartBlok ||
+                   e.resultaattype == ClsSjabloonTokens::kTypeStartBlokMetSelectie ||
+                   (e.vlaggen & ClsSjabloonTokens::kVlagSluitBlok);
+    return false;
 }
 
 void ClsSjabloonParser::controleerVulling(ClsSjabloonBestandenRegelnummer &sjabloon,

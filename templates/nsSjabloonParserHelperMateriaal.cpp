@@ -1,7 +1,7 @@
 // Media that stored texts refer to through the tree's folder placeholders, and links in HTML.
 #include "templates/nsSjabloonParserHelper.h"
 
-#include "foundation/nsBestand.h"
+#include "foundation/nsSchrijfBinnen.h"
 #include "foundation/nsStringToolLinks.h"
 #include "settings/nsEigenschappen.h"
 
@@ -55,7 +55,7 @@ void kopieerMateriaalUitTekst(const QString &tekst, const QString &uitvoermap, c
                 continue;
             const QString naam = QFileInfo(pad).fileName();
             if (!stap)
-                nsBestand::kopieerBestand(echt, doelmap + naam, true);
+                nsSchrijfBinnen::kopieer(echt, doelmap + naam, uitvoermap, true);
             else if (const QString kopie = stap(echt, naam); namen)
                 namen->insert(QString::fromUtf16(plaatshouders[i]) + pad.mid(voorvoegsel), kopie);
         }

@@ -122,6 +122,8 @@ TFrmPluginNieuw::TFrmPluginNieuw(QWidget *eigenaar, std::vector<ClsPlugin> *lijs
     Label2 = vetLabel(rechts, "Label2", "Informatie");
     r->addWidget(Label2);
     Browser = benoemd(new ClsWebweergave(rechts), "Browser");
+    // The package site's own pages, which the user chose to visit, may need their script.
+    Browser->staScriptsToe();
     r->addWidget(Browser, 1);
     PnlRightClientBottom = benoemd(new QWidget(rechts), "PnlRightClientBottom");
     // The panel's heading stands above its row, so that the row's buttons keep their room.

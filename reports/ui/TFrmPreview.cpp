@@ -167,7 +167,7 @@ void TFrmPreview::tbOpenClick() {
 }
 
 TFrmPreview::~TFrmPreview() {
-    // A window closed while it prints: the printer is freed before the browser, which still paints on it.
+    // A window closed while it prints: the print's PDF is still written or sent before the window goes.
     if (m_drukAf)
         Browser->wachtOpAfdrukken();
 }

@@ -58,7 +58,7 @@ private:
     bool controleerNavigatie(const QUrl &adres, const ClsWebweergave::Navigatie &navigatie);
 
     QString m_map, m_bestand, m_filter;
-    // Kept between the setup dialog and the prints; busy while the browser prints on it.
+    // Kept between the setup dialog and the prints; busy until the browser has made a print's PDF.
     QPrinter m_printer;
     bool m_drukAf = false;
 };

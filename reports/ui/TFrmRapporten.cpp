@@ -2,6 +2,7 @@
 #include "reports/ui/TFrmRapporten.h"
 
 #include "foundation/ClsVertaaltabel.h"
+#include "foundation/Shellfuncties.h"
 #include "foundation/Vragen.h"
 #include "foundation/nsKwendel.h"
 #include "foundation/ui/ClsKwendelHelp.h"
@@ -10,6 +11,7 @@
 #include "platform/ui/nsToetsstatus.h"
 #include "platform/ui/web/ClsWebweergave.h"
 #include "reports/nsRapportcatalogus.h"
+#include "reports/nsVoorbeeldNavigatie.h"
 #include "reports/ui/nsRapportmenus.h"
 #include "settings/nsVensterindeling.h"
 
@@ -233,6 +235,14 @@ void TFrmRapporten::TreeViewRapportenDblClick() {
 
 bool TFrmRapporten::BrowserBeforeNavigate2(const QUrl &adres, bool geklikt) {
     const c::ClsRapportlink link = c::leesRapportlink(adres, Browser->url(), geklikt);
+    if (!link.isLink && nsVoorbeeldNavigatie::isBuitenadres(adres)) {
+        // Addresses that leave the program open outside, when the user asked, never in here.
+        if (geklikt)
+            QMetaObject::invokeMethod(
+                this, [doel = adres.toString(QUrl::FullyEncoded)] { openMetStandaardprogramma(doel); },
+                Qt::QueuedConnection);
+        return false;
+    }
     if (!link.isLink)
         return true;
     // Outside the browser's own call: the start shows boxes and a modal run window.

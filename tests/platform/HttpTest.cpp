@@ -37,6 +37,12 @@ TEST(Http, FoutenWordenNetGemeld) {
     server.zet("/traag", {200, "laat", {}, 2000});
     server.zet("/lus", {302, {}, "Location: /lus\r\n", 0});
     server.zet("/naarbestand", {302, {}, "Location: file:///etc/passwd\r\n", 0});
+    // One header line of 20 MB, and many lines together past any real server's headers.
+    server.zet("/grotekop", {200, "x", "X-Groot: " + QByteArray(20 * 1024 * 1024, 'k') + "\r\n", 0});
+    QByteArray veel;
+    for (int i = 0; i < 4000; ++i)
+        veel += "X-Kop-" + QByteArray::number(i) + ": " + QByteArray(90, 'k') + "\r\n";
+    server.zet("/veelkoppen", {200, "x", veel, 0});
 
     struct Geval {
         const char *pad;
@@ -46,6 +52,7 @@ TEST(Http, FoutenWordenNetGemeld) {
     const Geval gevallen[] = {
         {"/bestaatniet", eHttpFout::Geen, 404}, {"/groot", eHttpFout::TeGroot, 200},
         {"/lus", eHttpFout::Omleiding, 302},    {"/naarbestand", eHttpFout::Omleiding, 302},
+        {"/grotekop", eHttpFout::KopTeGroot, 200}, {"/veelkoppen", eHttpFout::KopTeGroot, 200},
         {"/traag", eHttpFout::Tijdslimiet, 0}, // last: the server stays busy with it
     };
     nsHttp::Opties opties = snel();
@@ -60,6 +67,10 @@ TEST(Http, FoutenWordenNetGemeld) {
         if (geval.fout != eHttpFout::Geen) {
             EXPECT_TRUE(antwoord.inhoud.isEmpty());
             EXPECT_TRUE(antwoord.melding.contains(QStringLiteral("kan niet worden opgehaald")));
+        }
+        if (geval.fout == eHttpFout::KopTeGroot) {
+            EXPECT_TRUE(antwoord.melding.endsWith(QStringLiteral(": de kop van het antwoord is te groot.")))
+                << antwoord.melding.toStdString();
         }
     }
 }

@@ -409,6 +409,10 @@ TEST_F(InstallatiePlugin, EenSlechtPakketLaatDeGeinstalleerdeVersieHeel) {
          niet + "het pakket is uitgepakt te groot (meer dan 1073741824 bytes)"},
         {"bom", maakZip({{"een.txt", "1"}, {"nul.bin", QByteArray(40 << 20, '\0')}}),
          niet + "het pakket is verdacht sterk ingepakt"},
+        {"beschrijving als map", maakZip({{"een.txt", "1"}, {"plugin.kplg/x.txt", "x"}}),
+         niet + "de beschrijving plugin.kplg in het pakket is geen bestand"},
+        {"beschrijving als lege map", maakZip({{"een.txt", "1"}, {"Plugin.KPLG/", {}}}),
+         niet + "de beschrijving Plugin.KPLG in het pakket is geen bestand"},
     };
     schrijf(plug() + "a/a.kplg", "version=1");
     schrijf(plug() + "a/a.cfg", "instelling");
@@ -425,6 +429,7 @@ TEST_F(InstallatiePlugin, EenSlechtPakketLaatDeGeinstalleerdeVersieHeel) {
         const QStringList regels = log.regels();
         EXPECT_TRUE(std::any_of(regels.begin(), regels.end(), [&](const QString &r) { return r.startsWith(g.regel); }))
             << regels.join("\n").toStdString();
+        EXPECT_FALSE(regels.contains("Invoegtoepassing a geïnstalleerd")) << regels.join("\n").toStdString();
         EXPECT_EQ(inhoud(plug()), voor);
         EXPECT_EQ(QDir(plug()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), QStringList{"a"});
     }
@@ -448,7 +453,12 @@ TEST_F(InstallatiePlugin, EenSlechtProgrammapakketLaatDeOudeBestandenHeel) {
     const QByteArray goed = maakZip({{"een.txt", tekst(4000)}, {"Kwendel.chm", tekst(4000)}, {"help.kplg", "version=2"}});
     schrijf(map.pad("h.zip"), metKapotItem(goed, 1));
     lijst = {pakket("help", ePakketsoort::Help, programma(), map.pad("h.zip"))};
-    installeer();
+    {
+        LogOpvanger mislukt;
+        installeer();
+        EXPECT_FALSE(mislukt.regels().contains("Invoegtoepassing help geïnstalleerd"))
+            << mislukt.regels().join("\n").toStdString();
+    }
     EXPECT_TRUE(lijst[0].nietGeinstalleerd);
     EXPECT_EQ(inhoud(programma()), voor);
     schrijf(map.pad("h.zip"), goed);

@@ -197,6 +197,14 @@ TEST_F(VoorbeeldNavigatie, AlleenWatDeGebruikerVroeg) {
         {"binnen de pagina's van de dienst", "https://www.myheritage.nl/x.js", sub, script, QString(),
          eActie::Binnen},
         {"een lokaal frame", map + "/frame.html", sub, script, pagina, eActie::Binnen},
+        // Every other scheme leaves the program: only the user's own click, and only outside.
+        {"de gebruiker klikt een mailto-link", "mailto:a@example.org", hoofd, gebruiker, pagina, eActie::Buiten},
+        {"een script opent een mailto-adres", "mailto:a@example.org?body=geheim", hoofd, script, pagina, eActie::Niets},
+        {"een ssh-adres in een frame", "ssh://example.org/", sub, gebruiker, pagina, eActie::Niets},
+        {"een onbekend schema", "kwendeltest-onbekend:x", hoofd, gebruiker, pagina, eActie::Buiten},
+        {"een scriptadres", "javascript:alert(1)", hoofd, gebruiker, pagina, eActie::Binnen},
+        {"een pad met een stationsletter", "C:/rapport/a.html", hoofd, gebruiker, pagina, eActie::Binnen},
+        {"een data-adres", "data:text/html,x", sub, script, pagina, eActie::Binnen},
     };
     for (const auto &g : gevallen) {
         const auto besluit = nsVoorbeeldNavigatie::beoordeel({g.adres, g.hoofdframe, g.doorGebruiker, g.pagina});

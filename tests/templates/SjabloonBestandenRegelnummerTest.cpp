@@ -10,6 +10,8 @@
 #include <QFileInfo>
 #include <QThread>
 #include <gtest/gtest.h>
+#include <csignal>
+#include <sys/resource.h>
 #include <unistd.h>
 
 namespace {
@@ -164,7 +166,8 @@ TEST(SjabloonKanaal, AlsNietBestaatEnToevoegen) {
 
 // The two modes create a new file at once; whatever else is at the path gets the mode's own
 // answer: "ifNewer" writes an empty file and refuses a folder, "ifNotExist" leaves both alone; a
-// link that points at nothing is written through, and a missing folder is an error naming the file.
+// link (one that points at nothing too) is never written through, and it and a missing folder are
+// errors naming the file.
 TEST(SjabloonKanaal, AlsNieuwerEnAlsNietBestaatOpEenBezettePlek) {
     for (const int modus : {Kanaal::kAlsNieuwer, Kanaal::kAlsNietBestaat}) {
         TijdelijkeMap map;
@@ -174,10 +177,8 @@ TEST(SjabloonKanaal, AlsNieuwerEnAlsNietBestaatOpEenBezettePlek) {
         ASSERT_EQ(::symlink(QFile::encodeName(map.pad("doel.txt")).constData(),
                             QFile::encodeName(map.pad("los.txt")).constData()),
                   0);
-        schrijfIn(map.pad("los.txt"), modus, {QStringLiteral("via")});
-        EXPECT_EQ(lees(map.pad("doel.txt")), "via") << modus;
         QDir().mkpath(map.pad("map"));
-        QStringList fout{QStringLiteral("weg/p.txt")};
+        QStringList fout{QStringLiteral("weg/p.txt"), QStringLiteral("los.txt")};
         if (modus == Kanaal::kAlsNieuwer)
             fout << QStringLiteral("map");
         else
@@ -194,6 +195,7 @@ TEST(SjabloonKanaal, AlsNieuwerEnAlsNietBestaatOpEenBezettePlek) {
             }
         }
         EXPECT_FALSE(QFileInfo::exists(map.pad("weg")));
+        EXPECT_FALSE(QFileInfo::exists(map.pad("doel.txt"))) << modus;
     }
 }
 
@@ -205,18 +207,32 @@ TEST(SjabloonKanaal, TekenbuitenBmpOverTweeSchrijfacties) {
     EXPECT_EQ(lees(pad), "\xF0\x9D\x84\x9E");
 }
 
+// A write that fails half-way (a file at the size the process may write) is reported. A device such
+// as /dev/full is no report file at all: the channel does not open it.
 TEST(SjabloonKanaal, MisluktSchrijvenMeldtDeFout) {
-    QString pad = QStringLiteral("/dev/full");
-    if (!QFileInfo::exists(pad))
-        GTEST_SKIP() << "geen /dev/full";
+    QString vol = QStringLiteral("/dev/full");
+    Kanaal apparaat(nullptr, &vol, Kanaal::kToevoegen);
+    EXPECT_THROW(apparaat.openBestand(0), EKwendelFout);
+
+    TijdelijkeMap map;
+    QString pad = map.pad("uit.txt");
     Kanaal k(nullptr, &pad, Kanaal::kToevoegen);
     ASSERT_EQ(k.openBestand(0), 1);
+    struct rlimit oud {};
+    ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &oud), 0);
+    const auto vorigSignaal = std::signal(SIGXFSZ, SIG_IGN);
+    struct rlimit klein = oud;
+    klein.rlim_cur = 2;
+    ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &klein), 0);
+    bool gemeld = false;
     try {
         k.schrijf(QStringLiteral("tekst"));
-        FAIL() << "geen fout";
     } catch (const EKwendelFout &fout) {
-        EXPECT_EQ(fout.bericht(), QStringLiteral("Fout tijdens het wegschrijven van het rapport"));
+        gemeld = fout.bericht() == QStringLiteral("Fout tijdens het wegschrijven van het rapport");
     }
+    ::setrlimit(RLIMIT_FSIZE, &oud);
+    std::signal(SIGXFSZ, vorigSignaal);
+    EXPECT_TRUE(gemeld);
 }
 
 TEST(SjabloonKanaal, LogkanaalKnipTBijRegeleinden) {

@@ -210,6 +210,10 @@ TEST(SjabloonExpressie, Filters) {
          QStringLiteral("<ab    ><    ab><a><ab  ><**ab>"), {}},
         {QStringLiteral("[&ab&]._FILL(\"x\",\"y\")"), QString(),
          {fout(QStringLiteral("_FILL: de tweede parameter moet een nummer zijn."))}},
+        // A width beyond any report line is refused, not filled.
+        {QStringLiteral("<[&ab&]._FILL(2147483647,\" \")><[&ab&]._FILL(\" \",65536)>[&ab&]._FILL(65535,\"x\")._LEN"),
+         QStringLiteral("<ab><ab>65535"),
+         {fout(QStringLiteral("Onjuiste parameters in_FILL ")), fout(QStringLiteral("Onjuiste parameters in_FILL "))}},
         {QStringLiteral("[&Jansen&]._POS(\"se\") [&Pieter&]._POS(\"se\") [&&]._LEN"), QStringLiteral("4 0 0"), {}},
         {QStringLiteral("[&14&]._ROMA [&0&]._ROMA [&abc&]._ROMA <[&&]._ROMA> [&2147483647&]._ROMA"),
          QStringLiteral("XIV 0 abc <> 2147483647"), {}},

@@ -162,6 +162,12 @@ TEST(SjabloonTrefwoordcontrole, Meldingen) {
          {fout(QStringLiteral("_FILL: de tweede parameter moet een string zijn."))}},
         {QStringLiteral("_FILL(\"x\",\"y\")"),
          {fout(QStringLiteral("_FILL: de tweede parameter moet een nummer zijn."))}},
+        // _SETEXP runs its keyword per element: a block keyword there is refused.
+        {QStringLiteral("_SETDEF(\"s\",\"a\",\"b\")_SETEXP(\"s\",1,_LOOPBEGI)"),
+         {fout(QStringLiteral("_SETEXP 's' : _LOOPBEGI opent of sluit een blok en kan hier niet staan."))}},
+        {QStringLiteral("_SETDEF(\"s\",\"a\")_SETEXP(\"s\",1,_END)"),
+         {fout(QStringLiteral("_SETEXP 's' : _END opent of sluit een blok en kan hier niet staan."))}},
+        {QStringLiteral("_SETDEF(\"s\",\"a\")_SETEXP(\"s\",1,_SETSTRI)"), {}},
         // Obsolete and ignored keywords warn.
         {QStringLiteral("_ON _OFF"),
          {QStringLiteral("Waarschuwing - t.ksj [1]: _ON is verouderd en wordt niet meer verwerkt."),

@@ -11,6 +11,7 @@
 #include <QFileInfo>
 #include <gtest/gtest.h>
 #include <memory>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -330,4 +331,25 @@ TEST(SjabloonUitvoermap, EenKoppelingLeidtNietBuitenDeUitvoermap) {
     EXPECT_EQ(meldingen(u.draai(QStringLiteral("_METAPATH(\"echt/sub\",\"g\")_FILEMODE(\"txt\")_FILENAME(\"q\")_WRITBEGI y _WRITEND"))),
               QStringList());
     EXPECT_EQ(lees(u.rapport("echt/sub/q.txt")), QStringLiteral(" y "));
+}
+
+// A FIFO named like a page, in each open mode: the run neither blocks on it nor writes into it,
+// but ends at once with the message that the file cannot be written.
+TEST(SjabloonUitvoermap, EenFifoAlsPaginaHoudtDeRunNietOp) {
+    Uitvoer u;
+    ASSERT_EQ(::mkfifo(QFile::encodeName(u.rapport("p.txt")).constData(), 0644), 0);
+    for (const char *modus : {"overwrite", "ifNewer", "append"}) {
+        SCOPED_TRACE(modus);
+        const ClsSjabloonUitkomst uitkomst =
+            u.draai(QStringLiteral("_FILEMODE(\"txt\",\"%1\")_FILENAME(\"p\")_WRITBEGI x _WRITEND na").arg(modus));
+        const QString alles = uitkomst.logregels.join(u'\n') + uitkomst.uitvoer + u.thread->foutmeldingen.join(u'\n');
+        EXPECT_TRUE(alles.contains(QStringLiteral("Het bestand p.txt (%1) kan om een onbekende reden niet geopend worden.")
+                                       .arg(u.rapport("p.txt"))))
+            << alles.toStdString();
+        EXPECT_TRUE(alles.contains(u"Export afgebroken")) << alles.toStdString();
+        EXPECT_TRUE(QFileInfo(u.rapport("p.txt")).isFile() == false);
+    }
+    // "ifNotExist" leaves whatever stands there.
+    EXPECT_EQ(meldingen(u.draai(QStringLiteral("_FILEMODE(\"txt\",\"ifNotExist\")_FILENAME(\"p\")_WRITBEGI x _WRITEND"))),
+              QStringList());
 }

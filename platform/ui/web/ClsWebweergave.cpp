@@ -1,6 +1,8 @@
 // The embedded browser over QtWebEngine.
 #include "platform/ui/web/ClsWebweergave.h"
 
+#include "platform/ui/web/nsPdfNaarPrinter.h"
+
 #include <algorithm>
 
 #include <QAction>
@@ -116,6 +118,14 @@ ClsWebweergave::ClsWebweergave(QWidget *ouder, const QStringList &toegestaneMapp
     // Off, the browser refuses a local page even its own pictures; the filter below decides instead.
     s->setAttribute(QWebEngineSettings::LocalContentCanAccessFileUrls, true);
     s->setAttribute(QWebEngineSettings::LocalContentCanAccessRemoteUrls, false);
+    // Page script is what could send a page out without a click (peer connections among other
+    // routes); the program's own pages need none.
+    s->setAttribute(QWebEngineSettings::JavascriptEnabled, false);
+    s->setAttribute(QWebEngineSettings::WebRTCPublicInterfacesOnly, true);
+    // A link of a scheme the browser does not know (mailto:, ssh:, any other) comes to the check
+    // only when the user made it; the check refuses it to the browser (controleer), so that the
+    // browser never hands it to the desktop itself.
+    s->setUnknownUrlSchemePolicy(QWebEngineSettings::AllowUnknownUrlSchemesFromUserInteraction);
     s->setAttribute(QWebEngineSettings::JavascriptCanOpenWindows, false);
     s->setAttribute(QWebEngineSettings::JavascriptCanAccessClipboard, false);
     s->setAttribute(QWebEngineSettings::JavascriptCanPaste, false);
@@ -143,10 +153,10 @@ ClsWebweergave::ClsWebweergave(QWidget *ouder, const QStringList &toegestaneMapp
         connect(actie, &QAction::changed, this,
                 [this, actie, opdracht = o.opdracht] { emit opdrachtstatus(opdracht, actie->isEnabled()); });
     }
-    connect(this, &QWebEngineView::printFinished, this, [this](bool gelukt) {
-        if (auto klaar = std::exchange(m_naAfdrukken, nullptr))
-            klaar(gelukt);
-    });
+}
+
+void ClsWebweergave::staScriptsToe() {
+    page()->settings()->setAttribute(QWebEngineSettings::JavascriptEnabled, true);
 }
 
 void ClsWebweergave::zetControle(Controle controle) {
@@ -163,7 +173,15 @@ bool ClsWebweergave::controleer(const QUrl &adres, bool link, bool hoofdframe) {
     Navigatie navigatie;
     navigatie.hoofdframe = hoofdframe;
     navigatie.doorGebruiker = link && hoofdframe && neemGebruikersactie();
-    return !m_controle || m_controle(adres, navigatie);
+    const bool verder = !m_controle || m_controle(adres, navigatie);
+    // Another scheme would go to the desktop's handler: the check opens it itself, if at all.
+    return verder && isBrowserschema(adres);
+}
+
+bool ClsWebweergave::isBrowserschema(const QUrl &adres) {
+    static const QStringList kSchemas = {QStringLiteral("file"), QStringLiteral("data"), QStringLiteral("blob"),
+                                         QStringLiteral("about"), QStringLiteral("http"), QStringLiteral("https")};
+    return kSchemas.contains(adres.scheme().toLower());
 }
 
 // Chromium says "link clicked" for a script's click too. A navigation counts as the user's only
@@ -270,15 +288,28 @@ bool ClsWebweergave::wachtOpLaden(int wachttijd) {
 }
 
 void ClsWebweergave::drukAf(QPrinter *printer, std::function<void(bool gelukt)> klaar) {
+    // The browser's own print to a printer paints each page as a picture: made as a PDF, the text
+    // stays text on paper and in a PDF file alike.
     m_naAfdrukken = std::move(klaar);
-    print(printer);
+    const nsPdfNaarPrinter::ClsDoel doel = nsPdfNaarPrinter::van(*printer, title());
+    QPointer<ClsWebweergave> zelf = this;
+    page()->printToPdf(
+        [zelf, doel](const QByteArray &pdf) {
+            const bool gelukt = nsPdfNaarPrinter::stuur(pdf, doel);
+            if (!zelf)
+                return;
+            if (auto klaar = std::exchange(zelf->m_naAfdrukken, nullptr))
+                klaar(gelukt);
+            emit zelf->afgedrukt(gelukt);
+        },
+        printer->pageLayout(), printer->pageRanges());
 }
 
 void ClsWebweergave::wachtOpAfdrukken(int wachttijd) {
     if (!m_naAfdrukken)
         return;
     QEventLoop lus;
-    connect(this, &QWebEngineView::printFinished, &lus, &QEventLoop::quit);
+    connect(this, &ClsWebweergave::afgedrukt, &lus, &QEventLoop::quit);
     QTimer::singleShot(wachttijd, &lus, &QEventLoop::quit);
     lus.exec();
 }

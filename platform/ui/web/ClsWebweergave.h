@@ -25,7 +25,9 @@ public:
     };
     // Asked before every navigation, the first load of a file included: the address and whether the
     // user made it (mouse or key) in the main frame; false cancels the navigation. A link that a
-    // script clicks, or an address a script sets, counts as not made by the user.
+    // script clicks, or an address a script sets, counts as not made by the user. An address of a
+    // scheme the browser does not show itself (mailto:, ssh:, any unknown one) is cancelled whatever
+    // the check answers: opening it outside is the check's own task.
     using Controle = std::function<bool(const QUrl &adres, bool geklikt)>;
     using VolledigeControle = std::function<bool(const QUrl &adres, const Navigatie &navigatie)>;
 
@@ -33,12 +35,16 @@ public:
     // QTWEBENGINE_DISABLE_SANDBOX then, unless the variable is set already. The pages share the
     // off-the-record default profile, so nothing is written below the user's home.
     //
-    // Pages run scripts but cannot open windows, use the clipboard or reach the web. A local page
-    // loads only files below the folders given here; below the folder of each file loaded through
-    // laadBestand (or given to staToe) it may show pictures, style, scripts, fonts and media but not
-    // read files through script or show them in a frame. Pages from the web that the check let in
-    // keep the browser's own rules.
+    // Pages run no script (a report or info page from a package could otherwise send its text out
+    // without a click), cannot open windows, use the clipboard or reach the web, and hand no address
+    // of an unknown scheme to the desktop by themselves. A local page loads only files below the
+    // folders given here; below the folder of each file loaded through laadBestand (or given to
+    // staToe) it may show pictures, style, fonts and media but not show other files in a frame.
+    // Pages from the web that the check let in keep the browser's own rules.
     explicit ClsWebweergave(QWidget *ouder = nullptr, const QStringList &toegestaneMappen = {});
+    // Lets the pages run scripts, for a view that shows web pages of a site the user chose. Such
+    // pages may not read local files through script either.
+    void staScriptsToe();
 
     void zetControle(Controle controle);
     void zetVolledigeControle(VolledigeControle controle) { m_controle = std::move(controle); }
@@ -46,6 +52,9 @@ public:
     void laadBestand(const QString &pad);
     // A local page may show the files below this folder as well.
     void staToe(const QString &map);
+
+    // file, data, blob, about, http and https: what the browser shows itself.
+    static bool isBrowserschema(const QUrl &adres);
 
     bool kanTerug() const;
     bool kanVooruit() const;
@@ -59,15 +68,18 @@ public:
     // that must have the page before they go on: tests and the benchmark.
     bool wachtOpLaden(int wachttijd = 10000);
 
-    // Prints the page on the printer, which must stay alive until `klaar` has been called.
+    // Prints the page with the printer's page layout and pages as a PDF that keeps its text: into
+    // the printer's PDF file, or handed to the printer. `klaar` comes once, on the main thread; the
+    // printer is read at the call only.
     void drukAf(QPrinter *printer, std::function<void(bool gelukt)> klaar);
-    // Waits until a running print has ended (at most `wachttijd` ms): the browser paints on the
-    // printer from a thread of its own, so its owner must not free the printer before.
+    // Waits until a running print has ended (at most `wachttijd` ms).
     void wachtOpAfdrukken(int wachttijd = 30000);
 
 signals:
     // Back (Terug) or Forward (Vooruit) became usable or unusable.
     void opdrachtstatus(int opdracht, bool aan);
+    // A print of drukAf has ended.
+    void afgedrukt(bool gelukt);
 
 protected:
     bool event(QEvent *e) override;

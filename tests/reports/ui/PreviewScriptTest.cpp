@@ -39,8 +39,9 @@ TEST_F(PreviewFixture, EenScriptKlikEnEenEmbedDoenNiets) {
                        "setTimeout(function(){ document.title = 'klaar'; }, 900);"
                        "</script></body></html>");
     TFrmPreview &preview = toon(rapport + "/a.html");
-    ASSERT_TRUE(QTest::qWaitFor([&] { return preview.Browser->title() == u"klaar"; }, 10000));
-    wacht();
+    // Page script does not run at all: the click, the address and the title it sets never come.
+    wacht(1500);
+    EXPECT_NE(preview.Browser->title(), u"klaar");
     EXPECT_TRUE(buiten.geopend.isEmpty()) << buiten.geopend.join(' ').toStdString();
     EXPECT_TRUE(dialoog.getoond().isEmpty());
     EXPECT_EQ(leesBestand(rapport + "/oud.approved"), "oud");
@@ -68,21 +69,20 @@ QByteArray leespagina(const QByteArray &geheim) {
 }
 } // namespace
 
+// The preview runs no page script, so a page's script reads nothing: neither from the report folder
+// nor from a folder the user opened a page in. (A view that does run scripts is held to its
+// folders by the browser's filter; the browser's own test shows that.)
 TEST_F(PreviewFixture, EenScriptLeestGeenBestandBuitenDeRapportmap) {
     schrijfBestand(elders.pad("geheim.txt"), "GEHEIM");
     const QByteArray geheim = bestandUrl(elders.pad("geheim.txt")).toUtf8();
-    // A page the user opened from another folder shows its own files there but reads none.
     for (const QString &map : {rapport, elders.pad()}) {
         schrijfBestand(map + "/eigen.js", "window.eigen = 'ja';");
         schrijfBestand(map + "/eigen.css", "body { color: rgb(1, 2, 3); }");
         schrijfBestand(map + "/a.html", leespagina(geheim));
         delete venster;
         TFrmPreview &preview = toon(map + "/a.html");
-        ASSERT_TRUE(QTest::qWaitFor([&] { return preview.Browser->title().startsWith(u'{'); }, 10000))
-            << preview.Browser->title().toStdString();
-        const QString verwacht =
-            "{\"eigen\":\"ja\",\"css\":\"rgb(1, 2, 3)\",\"fetch\":\"geweigerd\",\"xhr\":\"geweigerd\","
-            "\"frame\":\"geweigerd\"}";
-        EXPECT_EQ(preview.Browser->title(), verwacht) << map.toStdString();
+        wacht(1500);
+        EXPECT_FALSE(preview.Browser->title().startsWith(u'{')) << preview.Browser->title().toStdString();
+        EXPECT_FALSE(preview.Browser->html().contains("GEHEIM")) << map.toStdString();
     }
 }

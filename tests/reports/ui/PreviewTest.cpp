@@ -5,6 +5,7 @@
 #include "platform/ui/nsAfdrukken.h"
 #include "settings/nsProgrammaSettings.h"
 #include "settings/nsVensterindeling.h"
+#include "support/Pdftekst.h"
 
 #include <QPrinter>
 #include <QToolButton>
@@ -167,6 +168,12 @@ TEST_F(PreviewFixture, AfdrukkenInEenPdf) {
     wacht(200);
     nsAfdrukken::zetKiezer({});
     EXPECT_TRUE(gemaakt);
+    // The page is printed as text, not as a picture of it.
+    const QString tekst = pdfTekst(elders.pad("uit.pdf"));
+    if (!QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty()) {
+        EXPECT_TRUE(tekst.contains(QStringLiteral("Afdruk"))) << tekst.toStdString();
+    }
+    EXPECT_TRUE(leesBestand(elders.pad("uit.pdf")).contains("/Font"));
 }
 
 // Freed while the browser still paints on its printer: the window waits for the print, which ends whole.

@@ -2,8 +2,10 @@
 // follow the history, the document and the print.
 #include "platform/ui/web/ClsWebweergave.h"
 
+#include "support/Pdftekst.h"
 #include "support/TijdelijkeMap.h"
 
+#include <QDesktopServices>
 #include <QFile>
 #include <QPrinter>
 #include <QSignalSpy>
@@ -23,6 +25,27 @@ void schrijf(const QString &pad, const QByteArray &inhoud) {
     ASSERT_TRUE(f.open(QIODevice::WriteOnly));
     f.write(inhoud);
 }
+
+// Records what reaches the desktop's own handlers for a scheme.
+class Bureaublad : public QObject {
+    Q_OBJECT
+public:
+    explicit Bureaublad(QStringList schemas) : m_schemas(std::move(schemas)) {
+        for (const QString &schema : m_schemas)
+            QDesktopServices::setUrlHandler(schema, this, "ontvang");
+    }
+    ~Bureaublad() override {
+        for (const QString &schema : m_schemas)
+            QDesktopServices::unsetUrlHandler(schema);
+    }
+    QStringList ontvangen;
+
+public slots:
+    void ontvang(const QUrl &adres) { ontvangen << adres.toString(); }
+
+private:
+    QStringList m_schemas;
+};
 
 class Webweergave : public ::testing::Test {
 protected:
@@ -120,3 +143,81 @@ TEST_F(Webweergave, AfdrukkenInEenPdfMaaktEenBestand) {
     EXPECT_TRUE(*uitkomst);
     EXPECT_GT(QFile(map.pad("uit.pdf")).size(), 0);
 }
+
+// A page script of the program's own views does not run; a view that lets scripts run still
+// keeps a local page from the files outside its folder.
+TEST_F(Webweergave, ScriptsAlleenWaarToegestaanEnDanBinnenDeMap) {
+    TijdelijkeMap elders;
+    schrijf(elders.pad("geheim.txt"), "GEHEIM");
+    const QByteArray geheim = QUrl::fromLocalFile(elders.pad("geheim.txt")).toEncoded();
+    schrijf(map.pad("eigen.txt"), "EIGEN");
+    schrijf(map.pad("s.html"),
+            "<html><head><title>Pagina</title></head><body><script>var uit = [];"
+            "function klaar(w) { uit.push(w); if (uit.length == 2) document.title = uit.sort().join(','); }"
+            "['" + geheim + "', 'eigen.txt'].forEach(function(a) { var x = new XMLHttpRequest();"
+            "  try { x.open('GET', a); x.onload = function() { klaar(x.responseText); };"
+            "    x.onerror = function() { klaar('geweigerd'); }; x.send(); } catch (e) { klaar('geweigerd'); } });"
+            "</script></body></html>");
+    weergave.laadBestand(map.pad("s.html"));
+    ASSERT_TRUE(weergave.wachtOpLaden());
+    QTest::qWait(1000);
+    EXPECT_EQ(weergave.title(), u"Pagina");
+
+    ClsWebweergave metScripts;
+    metScripts.staScriptsToe();
+    metScripts.laadBestand(map.pad("s.html"));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return metScripts.title().contains(u','); }, 10000))
+        << metScripts.title().toStdString();
+    EXPECT_FALSE(metScripts.title().contains(u"GEHEIM")) << metScripts.title().toStdString();
+}
+
+// A link of a scheme the browser does not show itself never reaches the desktop by the browser,
+// not even when the check lets it pass: the check opens such an address itself.
+TEST_F(Webweergave, EenOnbekendSchemaGaatNooitVanzelfNaarHetBureaublad) {
+    Bureaublad bureaublad({"mailto", "ssh", "kwendeltest-onbekend"});
+    for (const char *adres : {"mailto:iemand@voorbeeld.invalid", "ssh://voorbeeld.invalid/", "kwendeltest-onbekend:x"}) {
+        SCOPED_TRACE(adres);
+        schrijf(map.pad("l.html"), linkpagina(adres, "Link"));
+        gevraagd.clear();
+        weergave.laadBestand(map.pad("l.html"));
+        ASSERT_TRUE(weergave.wachtOpLaden());
+        ASSERT_TRUE(klikTotVragen(2));
+        QTest::qWait(500);
+        EXPECT_EQ(gevraagd[1].first, QString::fromLatin1(adres));
+        EXPECT_TRUE(gevraagd[1].second);
+        EXPECT_TRUE(bureaublad.ontvangen.isEmpty()) << bureaublad.ontvangen.join(' ').toStdString();
+        EXPECT_EQ(weergave.url(), QUrl::fromLocalFile(map.pad("l.html")));
+    }
+}
+
+// A print keeps the page's text as text, on the printer's page size and orientation.
+TEST_F(Webweergave, EenAfdrukIsEenPdfMetTekst) {
+    schrijf(map.pad("k.html"), "<html><body><h1>Kwartierstaat van Jan Jansen</h1><p>geboren te Utrecht</p></body></html>");
+    weergave.laadBestand(map.pad("k.html"));
+    ASSERT_TRUE(weergave.wachtOpLaden());
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(map.pad("k.pdf"));
+    printer.setPageSize(QPageSize(QPageSize::A5));
+    printer.setPageOrientation(QPageLayout::Landscape);
+    std::optional<bool> uitkomst;
+    weergave.drukAf(&printer, [&](bool gelukt) { uitkomst = gelukt; });
+    ASSERT_TRUE(QTest::qWaitFor([&] { return uitkomst.has_value(); }, 20000));
+    EXPECT_TRUE(*uitkomst);
+    QFile pdf(map.pad("k.pdf"));
+    ASSERT_TRUE(pdf.open(QIODevice::ReadOnly));
+    const QByteArray bytes = pdf.readAll();
+    EXPECT_TRUE(bytes.startsWith("%PDF"));
+    // Text keeps its fonts; a picture of the page would hold none.
+    EXPECT_TRUE(bytes.contains("/Font"));
+    EXPECT_FALSE(bytes.contains("/Subtype /Image"));
+    // A5 across: 595 by 420 points.
+    EXPECT_TRUE(bytes.contains("/MediaBox [0 0 595") || bytes.contains("/MediaBox [0 0 594")) << "MediaBox";
+    const QString tekst = pdfTekst(map.pad("k.pdf"));
+    if (tekst.isEmpty())
+        return; // no pdftotext here: the fonts above show the text
+    EXPECT_TRUE(tekst.contains(QStringLiteral("Kwartierstaat van Jan Jansen"))) << tekst.toStdString();
+    EXPECT_TRUE(tekst.contains(QStringLiteral("geboren te Utrecht"))) << tekst.toStdString();
+}
+
+#include "WebweergaveTest.moc"
