@@ -90,6 +90,8 @@ bool ClsSjabloonParser::neemStartpersoon(ClsPersoon &persoon, ClsSjabloonBestand
     db->magPubliceren(persoon, true);
     if (persoon.recordId() != 0)
         return true;
+    // The refusal stands at the template's start, where the run would have begun.
+    sjabloon.naarBegin();
     weigerWegensPrivacy(sjabloon, context);
     return false;
 }
