@@ -190,6 +190,8 @@ void TThread::Start() {
     m_qthread.reset(QThread::create([this] { voerThreadUit(); }));
     if (!m_naam.isEmpty())
         m_qthread->setObjectName(m_naam);
+    if (m_stapelgrootte)
+        m_qthread->setStackSize(m_stapelgrootte);
     m_qthread->start();
 }
 

@@ -57,6 +57,8 @@ public:
     // The thread's name for debuggers and the system's thread list; set it before Start.
     void setNaam(const QString &naam);
     QString naam() const { return m_naam; }
+    // The stack of the thread in bytes (0: the system's default); set it before Start.
+    void setStapelgrootte(quint32 bytes) { m_stapelgrootte = bytes; }
     // The system's id of the running thread (nsThreadId); 0 until Start. After Start it waits until
     // the thread runs and knows its id.
     quint32 ThreadID() const;
@@ -90,6 +92,7 @@ private:
 
     std::unique_ptr<QThread> m_qthread;
     QString m_naam;
+    quint32 m_stapelgrootte = 0;
     std::function<void()> m_bijEinde;
     mutable std::mutex m_mutex; // guards m_bijEinde and the pause and start handshakes
     mutable std::condition_variable m_cv;

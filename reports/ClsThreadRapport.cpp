@@ -19,6 +19,7 @@
 ClsThreadRapport::ClsThreadRapport(IRapportDebugger *debugger, ClsRapportOpdracht *verzoek)
     : m_debugger(debugger), m_verzoek(verzoek) {
     setNaam(QStringLiteral("Rapport"));
+    setStapelgrootte(kStapelgrootte);
 }
 
 ClsThreadRapport::~ClsThreadRapport() {

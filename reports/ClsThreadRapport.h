@@ -16,6 +16,10 @@ struct ClsRapportOpdracht;
 
 class ClsThreadRapport : public TThread, public IRapportThread {
 public:
+    // The worker's stack: a chart over all generations nests its template a few levels per
+    // generation, each level a call of the interpreter; room for well over a hundred generations.
+    static constexpr quint32 kStapelgrootte = 64u * 1024 * 1024;
+
     // Created suspended. The request and the debugger (or null) outlive the thread.
     ClsThreadRapport(IRapportDebugger *debugger, ClsRapportOpdracht *verzoek);
     ~ClsThreadRapport() override;

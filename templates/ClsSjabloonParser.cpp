@@ -1,6 +1,9 @@
 // The interpreter object: construction with its block tables, the run, and block skipping.
 #include "templates/ClsSjabloonParser.h"
+#include "database/ActieveDatabase.h"
+#include "database/ClsDatabase.h"
 #include "foundation/nsKwendel.h"
+#include "platform/nsStapel.h"
 
 #include "templates/ClsRapportOpdracht.h"
 #include "templates/ClsSjabloonBestandenRegelnummer.h"
@@ -61,15 +64,43 @@ ClsSjabloonParser::~ClsSjabloonParser() {
 
 bool ClsSjabloonParser::teDiep(qint32 diepte, ClsSjabloonBestandenRegelnummer &bestand,
                                ClsSjabloonBlokContext &context) {
-    if (diepte < kMaxNesting)
+    const bool stapelVol = nsStapel::vrij() < kStapelreserve;
+    if (diepte < kMaxNesting && !stapelVol)
         return false;
     if (!diepteGemeld) {
         diepteGemeld = true;
-        meld(QStringLiteral("Het sjabloon is dieper genest dan %1 niveaus; de uitvoering stopt").arg(kMaxNesting), 1,
-             bestand, context, -1);
+        // Every level is a call inside the interpreter: the stop says which of the two bounds held.
+        meld(stapelVol ? QStringLiteral("Het sjabloon is %1 niveaus diep genest; dieper laat de stapel van de "
+                                        "uitvoering niet toe, de uitvoering stopt")
+                             .arg(diepte)
+                       : QStringLiteral("Het sjabloon is dieper genest dan %1 niveaus; de uitvoering stopt")
+                             .arg(kMaxNesting),
+             1, bestand, context, -1);
     }
     stopLoop = true;
     return true;
+}
+
+bool ClsSjabloonParser::neemStartpersoon(ClsPersoon &persoon, ClsSjabloonBestandenRegelnummer &sjabloon,
+                                         ClsSjabloonBlokContext &context) {
+    ClsDatabase *db = actieveDatabase.load();
+    if (!db || persoon.recordId() == 0)
+        return true;
+    // The caller hands over the person as the main window shows it, unfiltered.
+    db->magPubliceren(persoon, true);
+    if (persoon.recordId() != 0)
+        return true;
+    // The refusal stands at the template's start, where the run would have begun.
+    sjabloon.naarBegin();
+    weigerWegensPrivacy(sjabloon, context);
+    return false;
+}
+
+void ClsSjabloonParser::weigerWegensPrivacy(ClsSjabloonBestandenRegelnummer &sjabloon,
+                                            ClsSjabloonBlokContext &context) {
+    meld(QStringLiteral("Huidige persoon niet geldig ivm privacy"), 1, sjabloon, context, -1);
+    verzoek->afgebroken.store(true);
+    fouten = -1;
 }
 
 bool ClsSjabloonParser::voerUit(ClsSjabloonBestandenRegelnummer &sjabloon, ClsSjabloonBestandenRegelnummer &meldingen,

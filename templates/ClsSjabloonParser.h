@@ -87,7 +87,10 @@ inline quint32 telSjabloonToken() {
 
 class ClsSjabloonParser {
 public:
-    static constexpr qint32 kMaxNesting = 256;
+    // The nesting bound in levels; the thread's free stack bounds it too (kStapelreserve).
+    static constexpr qint32 kMaxNesting = 4096;
+    // The stack a keyword may still need below the deepest level: a level is refused with less free.
+    static constexpr qint64 kStapelreserve = 512 * 1024;
     static constexpr qint32 kFaseGemaakt = 0, kFaseVoorverwerking = 1, kFaseUitvoering = 2;
     // Token ids the interpreter itself tests.
     enum : qint32 {
@@ -125,6 +128,16 @@ public:
     qint32 tokenResultaattype(qint32 id) const;
     // 0 while errors are treated as warnings, else the error count (-1 after a privacy refusal).
     qint32 aantalFouten() const;
+    // The run's privacy filter applied to the start person, as to every person a report reads: a
+    // withheld person is masked as the privacy settings say. False, with the run refused as by
+    // weigerWegensPrivacy, when the mask leaves nothing of the person.
+    bool neemStartpersoon(ClsPersoon &persoon, ClsSjabloonBestandenRegelnummer &sjabloon,
+                          ClsSjabloonBlokContext &context);
+    // Refuses the run for the privacy of the current person: the message, the cancel, and the
+    // error count -1 that ends the run with the status of a refused start person.
+    void weigerWegensPrivacy(ClsSjabloonBestandenRegelnummer &sjabloon, ClsSjabloonBlokContext &context);
+    // True once the nesting bound stopped the run: what the open blocks still hold is unfinished.
+    bool nestingGestopt() const { return diepteGemeld; }
 
     // --- Pre-pass: true when the template may run.
     bool voorverwerk(ClsSjabloonBestandenRegelnummer &sjabloon, ClsSjabloonBestandenRegelnummer &meldingen,
@@ -416,7 +429,8 @@ private:
                           ClsSjabloonPersoonData *persoon, ClsSjabloonBlokContext &context, bool &lijstEinde);
     void leesSubexpressie(ClsSjabloonBestandenRegelnummer &sjabloon, QList<ClsSjabloonParameter> &lijst,
                           ClsSjabloonPersoonData *persoon, ClsSjabloonBlokContext &context);
-    // The nesting bound: true (reported once, the run stops) when one more level would pass it.
+    // The nesting bound: true (reported once, the run stops) when one more level would pass it, or
+    // when the thread's stack has too little left for one.
     bool teDiep(qint32 diepte, ClsSjabloonBestandenRegelnummer &bestand, ClsSjabloonBlokContext &context);
     void pasFilterToe(qint32 id, const QList<ClsSjabloonParameter> &lijst, QString &tekst,
                       ClsSjabloonBestandenRegelnummer &sjabloon, ClsSjabloonBlokContext &context);

@@ -159,6 +159,12 @@ qint32 schrijf(ClsTokenAanroep &a) {
     if (const int code = uit.openBestand(0); code != 1)
         p.meldNietGeopend(a.sjabloon, a.context, QString(), code);
     p.verwerkBlok(a.sjabloon, uit, a.persoon, kind, false);
+    // A run stopped by the nesting bound has said why; its page is unfinished and stays unwritten
+    // (its file name, made by the stopped run, would be empty too).
+    if (p.nestingGestopt()) {
+        p.uitvoerBestand.clear();
+        return -1;
+    }
     QString naam = p.voerTekstUit(p.uitvoerBestand, a.persoon);
     p.uitvoerBestand.clear();
     // After the file-name rule only "." and ".." could still lead out of the folder.

@@ -38,9 +38,7 @@ void weigerAlsAfgeschermd(ClsTokenAanroep &a) {
     db->magPubliceren(p, true);
     if (p.record.id != 0)
         return;
-    a.parser.meld(QStringLiteral("Huidige persoon niet geldig ivm privacy"), 1, a.sjabloon, a.context, -1);
-    a.parser.verzoek->afgebroken.store(true);
-    a.parser.fouten = -1;
+    a.parser.weigerWegensPrivacy(a.sjabloon, a.context);
     a.resultaat.tekst = QStringLiteral("\n ");
 }
 

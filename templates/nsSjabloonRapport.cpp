@@ -1,6 +1,7 @@
 // The run of one report.
 #include "templates/nsSjabloonRapport.h"
 
+#include "database/ClsPersoon.h"
 #include "foundation/ClsVertaaltabel.h"
 #include "templates/ClsRapportOpdracht.h"
 #include "templates/ClsSjabloonBestandenRegelnummer.h"
@@ -18,8 +19,11 @@ ClsRapportbestand voerUit(IRapportThread *thread, ClsRapportOpdracht &verzoek, I
     sjabloon.openBestand(1); // a missing or empty template runs as an empty one
     parser.hoofdSjabloon = &sjabloon;
     ClsSjabloonBlokContext context;
-    if (parser.voorverwerk(sjabloon, meldingen, context) && !verzoek.personen.empty())
-        parser.voerUit(sjabloon, meldingen, verzoek.personen.front());
+    if (parser.voorverwerk(sjabloon, meldingen, context) && !verzoek.personen.empty()) {
+        ClsPersoon start = verzoek.personen.front();
+        if (parser.neemStartpersoon(start, sjabloon, context))
+            parser.voerUit(sjabloon, meldingen, start);
+    }
     const qint32 fouten = parser.aantalFouten();
     eRapportStatus status = eRapportStatus::Klaar;
     if (verzoek.afgebroken.load() && fouten != -1) {

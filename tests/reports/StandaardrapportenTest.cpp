@@ -3,6 +3,7 @@
 // and well-formed output.
 #include "foundation/ClsTijdelijkePrivacyModus.h"
 #include "foundation/nsKwendelFolder.h"
+#include "reports/ClsThreadRapport.h"
 #include "reports/nsRapportcatalogus.h"
 #include "settings/nsEigenschappen.h"
 #include "settings/nsVoorkeurenScherm.h"
@@ -12,16 +13,19 @@
 #include "storage/ClsRelatieRecord.h"
 #include "support/ClsSjabloonProef.h"
 #include "support/TijdelijkeMap.h"
+#include "reports/Standaardsjablonen.h"
 
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
 #include <QRegularExpression>
+#include <QThread>
 #include <QXmlStreamReader>
 #include <gtest/gtest.h>
 
 #include <functional>
 #include <map>
+#include <memory>
 #include <iostream>
 #include <set>
 
@@ -39,28 +43,6 @@ ClsKoppelingRecord koppeling(quint32 persoon, quint32 ander, qint16 rol, qint32 
     k.relatieId = relatie;
     return k;
 }
-
-// The shipped template folder, copied into the program folder where the run looks for it.
-struct Sjablonen {
-    Sjablonen() {
-        doel = nsKwendelFolder::programmamap() + QStringLiteral("Kwendel-sjablonen/");
-        QDir(doel).removeRecursively();
-        const QString bron = QStringLiteral(KWENDEL_DATAMAP "Kwendel-sjablonen/");
-        QDirIterator it(bron, QDir::Files, QDirIterator::Subdirectories);
-        while (it.hasNext()) {
-            const QString pad = it.next();
-            const QString naar = doel + pad.mid(bron.size());
-            QDir().mkpath(QFileInfo(naar).path());
-            QFile::copy(pad, naar);
-        }
-    }
-    ~Sjablonen() { QDir(doel).removeRecursively(); }
-    // A bare name is a text report; "Map/Naam" names the report in another folder.
-    QString rapport(const QString &naam) const {
-        return doel + (naam.contains(u'/') ? QString() : QStringLiteral("Kwendel-rapporten/")) + naam + ".ksj";
-    }
-    QString doel;
-};
 
 QByteArray Bestand(const QString &pad);
 
@@ -272,12 +254,8 @@ Rapport draai(const Sjablonen &s, Stamboom &b, const QString &naam, quint32 pers
     if (antwoord)
         thread.bijDialoog = antwoord;
     ClsRapportOpdracht verzoek;
-    {
-        const ClsTijdelijkePrivacyModus filter(0);
-        ClsPersoon p = b.boom.db.geefPersoon(persoon);
-        b.boom.db.magPubliceren(p, true);
-        verzoek.personen.push_back(p);
-    }
+    // The person as the main window hands it over: unfiltered; the run applies the filter.
+    verzoek.personen.push_back(b.boom.db.geefPersoon(persoon));
     const ClsTijdelijkePrivacyModus filter(0);
     Rapport r;
     r.uitkomst = draaiNaarPagina(s, naam, b, persoon, thread, verzoek);
@@ -347,6 +325,19 @@ QString inVorm(const char *rapport, const char *vorm) {
     if (qstrcmp(vorm, "Grafisch") == 0)
         return QStringLiteral("Grafische rapporten/%1 (Grafisch)").arg(naam);
     return naam;
+}
+
+// The thirty standard reports: nine kinds in their plain, ZAV and graphic form, the card, the
+// Kwartierstaat in stamreeksen and the Gezinsblad.
+QStringList dertigRapporten() {
+    QStringList namen;
+    for (const char *soort : {"Afstammingsreeks", "Genealogie", "Kwartierstaat", "Matrilineaire reeks", "Naamgenealogie",
+                              "Naamreeks", "Nageslacht vrouwelijke lijn", "Parenteel", "Stamreeks"})
+        for (const char *vorm : {"", "ZAV", "Grafisch"})
+            namen << inVorm(soort, vorm);
+    namen << QStringLiteral("Persoonskaart") << QStringLiteral("ZAV-rapporten/Kwartierstaat in stamreeksen (ZAV)")
+          << QStringLiteral("ZAV-rapporten/Gezinsblad (ZAV)");
+    return namen;
 }
 
 // Each report lists exactly the persons its kind selects, computed from the links alone, in its
@@ -446,6 +437,112 @@ TEST_F(Standaardrapporten, LevendePersoonZonderGegevens) {
     const Rapport kaart = draai(sjablonen, b, QStringLiteral("Persoonskaart"), b.sander);
     for (const char *geheim : {"Sander", "2010", "Zwolle"})
         EXPECT_FALSE(kaart.uitkomst.uitvoer.contains(QString::fromUtf8(geheim))) << geheim;
+}
+
+// The filter applied and a living start person, handed over unfiltered as the main window does:
+// every report writes the person masked, nothing of its own. When the filter shows nothing of a
+// withheld person, every run is refused before it writes a page; a withheld relative is left out.
+TEST_F(Standaardrapporten, LevendeStartpersoonMetHetFilter) {
+    b.boom.wijzig(b.sander, [&](ClsPersoonRecord &r) {
+        r.doopDatum = datum(6, 6, 2010);
+        r.doopPlaats = ClsTestStamboom::tekst(b.boom.db.plaatsen, QStringLiteral("Kampen"));
+    });
+    const QStringList rapporten = dertigRapporten();
+    ASSERT_EQ(rapporten.size(), 30);
+    for (const QString &naam : rapporten) {
+        SCOPED_TRACE(naam.toStdString());
+        const Rapport r = draai(sjablonen, b, naam, b.sander);
+        EXPECT_EQ(r.uitkomst.status, eRapportStatus::Klaar);
+        EXPECT_TRUE(r.uitkomst.uitvoer.contains(QStringLiteral(" van Niet publiceren</h1>")));
+        for (const char *geheim : {"Sander", "2010", "Zwolle", "Kampen"})
+            EXPECT_FALSE(r.uitkomst.uitvoer.contains(QString::fromUtf8(geheim))) << geheim;
+    }
+
+    Pr::PublishNothing = true, Pr::PublishText = false;
+    for (const QString &naam : rapporten) {
+        SCOPED_TRACE(naam.toStdString());
+        const Rapport r = draai(sjablonen, b, naam, b.sander);
+        EXPECT_EQ(r.uitkomst.status, eRapportStatus::Geweigerd);
+        EXPECT_EQ(r.meldingen.filter(QStringLiteral("Huidige persoon niet geldig ivm privacy")).size(), 1)
+            << r.meldingen.join(u'\n').toStdString();
+        EXPECT_EQ(r.uitkomst.uitvoer, QString()) << "no page";
+    }
+    const Rapport p = draai(sjablonen, b, QStringLiteral("Parenteel"), b.adriaan);
+    EXPECT_EQ(p.uitkomst.status, eRapportStatus::Klaar);
+    EXPECT_EQ(alinea(p.uitkomst.uitvoer).count(b.sander), 0u);
+    EXPECT_TRUE(alinea(p.uitkomst.uitvoer).count(b.quirine));
+    for (const char *geheim : {"Sander", "2010", "Zwolle", "Kampen"})
+        EXPECT_FALSE(p.uitkomst.uitvoer.contains(QString::fromUtf8(geheim))) << geheim;
+}
+
+// A line of 150 generations, each son born of a couple, run as the program runs a report (on a
+// thread with the report thread's stack): "0 = alle" draws every generation in the pedigree chart
+// of the youngest, and the descendant charts of the oldest down to the 99th generation, where the
+// numbering walk of descendants ends (its branch numbers hold 99 generations); each box once, with
+// no message.
+TEST(StandaardrapportenDiep, HonderdVijftigGeneratiesInElkeKaart) {
+    const Privacy privacy;
+    const Sjablonen sjablonen;
+    ClsTestStamboom boom;
+    constexpr int kGeneraties = 150;
+    std::vector<quint32> mannen, vrouwen;
+    for (int i = 0; i < kGeneraties; ++i) {
+        const auto persoon = [&](const QString &voornaam, quint8 geslacht) {
+            return boom.persoon({voornaam, QStringLiteral("Lang")}, [&](ClsPersoonRecord &r) {
+                r.geslacht = geslacht;
+                r.geboorteDatum = datum(1, 1, 100 + 12 * i);
+                r.overlijdensDatum = datum(1, 1, 150 + 12 * i);
+                r.zetVlag(ePersoonVlag::Overleden, true);
+            });
+        };
+        const quint32 man = persoon(QStringLiteral("Man%1").arg(i), 1);
+        if (i > 0) {
+            const quint32 relatie = boom.relatie(mannen.back(), vrouwen.back());
+            for (quint32 ouder : {mannen.back(), vrouwen.back()})
+                boom.koppeling(koppeling(ouder, man, 3, 0, relatie));
+        }
+        mannen.push_back(man);
+        vrouwen.push_back(persoon(QStringLiteral("Vrouw%1").arg(i), 0));
+    }
+    const struct {
+        const char *rapport;
+        quint32 start;
+        size_t vakken;
+    } gevallen[] = {
+        {"Kwartierstaat", mannen.back(), 2 * kGeneraties - 1},
+        {"Parenteel", mannen.front(), 99},
+        {"Genealogie", mannen.front(), 99},
+    };
+    for (const auto &g : gevallen) {
+        SCOPED_TRACE(g.rapport);
+        ClsOpnameRapportThread thread;
+        thread.bijDialoog = [](ClsSjabloonSetDialoogitems &d) {
+            d.element(0)->getal = 0;
+            return true;
+        };
+        ClsRapportOpdracht verzoek;
+        verzoek.personen.push_back(boom.db.geefPersoon(g.start));
+        ClsSjabloonUitkomst u;
+        std::unique_ptr<QThread> rapport(QThread::create([&] {
+            const ClsTijdelijkePrivacyModus filter(0);
+            TijdelijkeMap uit;
+            verzoek.uitvoermap = uit.pad("");
+            verzoek.uitvoernaam = QStringLiteral("KwendelTmp");
+            u = nsSjabloonProef::draaiBestand(sjablonen.rapport(inVorm(g.rapport, "Grafisch")), boom, g.start, &thread,
+                                              &verzoek);
+            u.uitvoer = QString::fromUtf8(Bestand(uit.pad("kwendeltmp.html")));
+        }));
+        rapport->setStackSize(ClsThreadRapport::kStapelgrootte);
+        rapport->start();
+        rapport->wait();
+        EXPECT_EQ(u.status, eRapportStatus::Klaar);
+        EXPECT_EQ(thread.logregels.join(u'\n').trimmed(), QString());
+        const QString kaart = u.uitvoer.section(QStringLiteral("<h2"), 0, 0);
+        EXPECT_EQ(size_t(kaart.count(QStringLiteral("<a class=\"vak\""))), g.vakken);
+        EXPECT_TRUE(kaart.contains(QStringLiteral(">Man0 Lang (")));
+        EXPECT_TRUE(kaart.contains(QStringLiteral(">Man%1 Lang (").arg(g.start == mannen.back() ? kGeneraties - 1 : 98)));
+        EXPECT_EQ(xmlFout(u.uitvoer), QString());
+    }
 }
 
 // The ancestor is asked for by number; a number without an ancestor says so.

@@ -9,7 +9,11 @@
 #include "templates/ClsSjabloonBestandenRegelnummer.h"
 #include "templates/ClsSjabloonPersoonData.h"
 
+#include <QFile>
+#include <QThread>
 #include <gtest/gtest.h>
+
+#include <memory>
 
 namespace {
 // A tree with a man, a woman and a person of unknown sex.
@@ -160,11 +164,44 @@ TEST(SjabloonUitvoering, UitvoerVolgensBestandssoort) {
     EXPECT_EQ(ClsSjabloonParser::openmodusVanTekst(QStringLiteral("append")), 3);
 }
 
+// Endless recursion stops with one message naming the bound that held, and writes no page: on a
+// large stack the number of levels, on a small one (and on the main thread's) the free stack.
 TEST(SjabloonUitvoering, DiepeRecursieStoptMetEenFout) {
-    Boom b;
-    const ClsSjabloonUitkomst u = b.draai(QStringLiteral("_FUNCBEGI(\"f\")x f _FUNCEND f"));
-    EXPECT_EQ(u.logregels.filter(QStringLiteral("dieper genest dan 256")).size(), 1);
-    EXPECT_EQ(u.status, eRapportStatus::Sjabloonfout);
+    const struct {
+        quint32 stapel; // 0: the calling thread
+        const char *melding;
+    } gevallen[] = {
+        {0, nullptr},
+        {1024 * 1024, "diep genest; dieper laat de stapel van de uitvoering niet toe, de uitvoering stopt"},
+        {256u * 1024 * 1024, "Het sjabloon is dieper genest dan 4096 niveaus; de uitvoering stopt"},
+    };
+    for (const auto &g : gevallen) {
+        SCOPED_TRACE(g.stapel);
+        Boom b;
+        TijdelijkeMap map;
+        const QString sjabloon = map.pad("t.ksj");
+        nsSjabloonProef::schrijf(sjabloon, QStringLiteral("_FUNCBEGI(\"f\")x f _FUNCEND\n_WRITBEGI f _WRITEND"));
+        ClsRapportOpdracht verzoek;
+        verzoek.uitvoermap = map.pad("");
+        verzoek.uitvoernaam = QStringLiteral("KwendelTmp");
+        ClsSjabloonUitkomst u;
+        const auto draai = [&] { u = nsSjabloonProef::draaiBestand(sjabloon, b.boom, b.man, nullptr, &verzoek); };
+        if (g.stapel) {
+            std::unique_ptr<QThread> t(QThread::create(draai));
+            t->setStackSize(g.stapel);
+            t->start();
+            t->wait();
+        } else {
+            draai();
+        }
+        const QStringList fouten = u.logregels.filter(QStringLiteral("Fout - "));
+        ASSERT_EQ(fouten.size(), 1) << u.logregels.join(u'\n').toStdString();
+        EXPECT_TRUE(fouten[0].contains(QStringLiteral(" genest"))) << fouten[0].toStdString();
+        if (g.melding)
+            EXPECT_TRUE(fouten[0].contains(QString::fromUtf8(g.melding))) << fouten[0].toStdString();
+        EXPECT_EQ(u.status, eRapportStatus::Sjabloonfout);
+        EXPECT_FALSE(QFile::exists(map.pad("kwendeltmp.html"))) << "an unfinished page is not written";
+    }
 }
 
 TEST(SjabloonUitvoering, FoutInDePrepassLaatNietsLopen) {

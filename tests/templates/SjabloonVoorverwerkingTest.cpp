@@ -160,9 +160,9 @@ TEST(SjabloonVoorverwerking, FunctieMetParametersIsGeregistreerd) {
 
 TEST(SjabloonVoorverwerking, DiepeNestingGeeftEenFout) {
     QString tekst;
-    for (int i = 0; i < 300; ++i)
+    for (int i = 0; i < ClsSjabloonParser::kMaxNesting + 44; ++i)
         tekst += QStringLiteral("_CHILBEGI ");
     Voorverwerking v(tekst);
     EXPECT_FALSE(v.draai());
-    EXPECT_EQ(v.thread.logregels.filter(QStringLiteral("dieper genest")).size(), 1);
+    EXPECT_EQ(v.thread.logregels.filter(QStringLiteral(" genest")).size(), 1);
 }
