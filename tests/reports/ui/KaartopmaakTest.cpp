@@ -16,6 +16,7 @@
 #include <QPageSize>
 #include <QPdfDocument>
 #include <QPdfSelection>
+#include <QWebEngineScript>
 #include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTest>
@@ -78,7 +79,8 @@ QString maakPagina(const Sjablonen &s, Kaartboom &b, const QString &rapport, qui
 QVariant voerScriptUit(ClsWebweergave &w, const QString &script) {
     QVariant uitkomst;
     bool klaar = false;
-    w.page()->runJavaScript(script, [&](const QVariant &v) {
+    // The view runs no page script; the test's measuring script runs in a world of its own.
+    w.page()->runJavaScript(script, QWebEngineScript::ApplicationWorld, [&](const QVariant &v) {
         uitkomst = v;
         klaar = true;
     });
