@@ -4,6 +4,9 @@
 
 #include "foundation/Shellfuncties.h"
 
+#include <QJsonDocument>
+#include <QJsonObject>
+
 namespace {
 // Records every address handed to the desktop's browser.
 class GescriptBuiten {
@@ -80,9 +83,10 @@ TEST_F(PreviewFixture, EenScriptLeestGeenBestandBuitenDeRapportmap) {
         TFrmPreview &preview = toon(map + "/a.html");
         ASSERT_TRUE(QTest::qWaitFor([&] { return preview.Browser->title().startsWith(u'{'); }, 10000))
             << preview.Browser->title().toStdString();
-        const QString verwacht =
-            "{\"eigen\":\"ja\",\"css\":\"rgb(1, 2, 3)\",\"fetch\":\"geweigerd\",\"xhr\":\"geweigerd\","
-            "\"frame\":\"geweigerd\"}";
-        EXPECT_EQ(preview.Browser->title(), verwacht) << map.toStdString();
+        // The three reads end in any order, and so the keys come in any order.
+        const QJsonObject verwacht{{"eigen", "ja"}, {"css", "rgb(1, 2, 3)"}, {"fetch", "geweigerd"},
+                                   {"xhr", "geweigerd"}, {"frame", "geweigerd"}};
+        EXPECT_EQ(QJsonDocument::fromJson(preview.Browser->title().toUtf8()).object(), verwacht)
+            << map.toStdString() << ": " << preview.Browser->title().toStdString();
     }
 }
