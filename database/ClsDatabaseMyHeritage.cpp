@@ -196,7 +196,8 @@ bool ClsDatabase::vervangMyHeritageValueAdds(const ClsMyHeritageMatchRecord &zoe
     for (quint32 i = eerste; i < eind; ++i)
         oud.push_back(myHeritageValueAddIndex.geefRecord(i)->recordnummer);
     bool vervangen = false;
-    voegToeEnIndexeerReeks(*this, valueAdds, markeerGewijzigd, [&](const auto &reeks) {
+    // Plain copies: not every compiler lets a lambda capture a structured binding.
+    voegToeEnIndexeerReeks(*this, valueAdds, markeerGewijzigd, [&, eerste = eerste, eind = eind](const auto &reeks) {
         vervangen = (reeks.empty() && oud.empty()) ||
                     myHeritageValueAddIndex.vervangReeks(qint32(eerste), qint32(eind), reeks);
         return vervangen;

@@ -12,6 +12,8 @@ ClsThreadBestandherstel::ClsThreadBestandherstel(ClsDatabase &db, bool alleenAdv
                                                  IBestandherstelEigenaar *eigenaar)
     : ClsOnderhoudsthread(eigenaar, 42), alleenAdvies(alleenAdvies), m_db(db), m_kern(alleenAdvies, *this, *this, *this) {
     setNaam(QStringLiteral("Bestandherstel"));
+    if (alleenAdvies)
+        m_lijsten = ClsLijstenKopie::van(db);
 }
 
 ClsThreadBestandherstel::~ClsThreadBestandherstel() {

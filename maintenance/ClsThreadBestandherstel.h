@@ -5,11 +5,15 @@
 
 #include "maintenance/ClsOnderhoudsthread.h"
 
+#include "database/ClsLijstenKopie.h"
+
 #include "storage/ClsBestandherstel.h"
 #include "storage/Recordbestanden.h"
 
 #include <QString>
+#include <functional>
 #include <memory>
+#include <optional>
 #include <set>
 
 class ClsDatabase;
@@ -31,6 +35,10 @@ public:
 
     // Asked to stop, or the advice is known.
     bool moetStoppen() const;
+
+    // For tests: called on the worker inside each walk of the text pass, where a test can hold the
+    // worker while the main thread changes the tree.
+    static inline std::function<void(ClsThreadBestandherstel &)> inDeTekstwalk;
 
 protected:
     void Execute() override;
@@ -76,4 +84,8 @@ private:
 
     ClsDatabase &m_db;
     ClsBestandherstel m_kern;
+    // The advice run reads the lists from its own copy, taken on the main thread when it is created:
+    // the user may change the tree while it runs. The full run holds the tree (read-only mode) and
+    // reads the lists themselves, which it rebuilds.
+    std::optional<ClsLijstenKopie> m_lijsten;
 };

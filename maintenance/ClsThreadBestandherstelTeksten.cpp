@@ -37,7 +37,14 @@ void ClsThreadBestandherstel::herstelTekstbestand(ClsBestandMetTekstrecords &tab
     std::set<quint32> gebruikt;
     // A stop in the middle leaves a partial set, in which texts in use look unused: nothing is
     // judged by it.
-    if (!m_db.verzamelGebruikteTekstIds(quint32(tabel.bestandsnummer), gebruikt, [this] { return moetStoppen(); }))
+    const auto stoppen = [this] {
+        if (inDeTekstwalk)
+            inDeTekstwalk(*this);
+        return moetStoppen();
+    };
+    const quint32 nummer = quint32(tabel.bestandsnummer);
+    if (!(m_lijsten ? m_lijsten->verzamelGebruikteTekstIds(m_db, nummer, gebruikt, stoppen)
+                    : m_db.verzamelGebruikteTekstIds(nummer, gebruikt, stoppen)))
         return;
     std::vector<quint32> ongebruikt;
     quint32 aantalSlots = 0;

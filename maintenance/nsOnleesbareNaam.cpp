@@ -46,7 +46,7 @@ QString leesbareNaam(const QByteArray &naam) {
             i += lengte;
             continue;
         }
-        const QChar teken(uchar(naam[i]));
+        const QChar teken{uchar(naam[i])};
         uit += teken.category() == QChar::Other_Control ? QChar(u'_') : teken;
         ++i;
     }

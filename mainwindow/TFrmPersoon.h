@@ -313,6 +313,8 @@ public:
     void TimerDoneerknopTimer();
     // Every 5 s: with more than one instance running and a tree open, the tool windows' titles name it.
     void TimerControleerAantalKwendelsessiesTimer();
+    // That addition as it is now: " - name (folder)" with more than one instance and a tree open, else "".
+    QString titelToevoeging() const;
     // The window commands of the layers below (TFrmPersoonVenstercommandos.cpp): "Samenvatting..."
     // shows the current person in a summary window of its own, "Aantekeningen..." the open tree's
     // notes window, "Informatie..." the about box.

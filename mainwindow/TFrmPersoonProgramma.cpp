@@ -204,13 +204,14 @@ void TFrmPersoon::TimerDoneerknopTimer() {
     doneer->setFont(letter);
 }
 
+QString TFrmPersoon::titelToevoeging() const {
+    if (!m_stamboom || !m_stamboom->isOpen || nsKwendel::telProgrammavensters() < 2)
+        return {};
+    return QStringLiteral(" - ") + m_stamboom->stamboomnaam + QStringLiteral(" (") + m_stamboom->stamboommap + u')';
+}
+
 void TFrmPersoon::TimerControleerAantalKwendelsessiesTimer() {
-    const qint32 aantal = nsKwendel::telProgrammavensters();
-    QString toevoeging;
-    if (aantal >= 2 && m_stamboom && m_stamboom->isOpen)
-        toevoeging = QStringLiteral(" - ") + m_stamboom->stamboomnaam + QStringLiteral(" (") + m_stamboom->stamboommap +
-                     u')';
-    nsKwendel::titelToevoeging = toevoeging;
+    nsKwendel::titelToevoeging = titelToevoeging();
     if (FrmVensters)
         FrmVensters->zetTitels();
 }

@@ -91,6 +91,16 @@ TFrmPersoon *nsHoofdvensterStart::installeer() {
         if (FrmPersoon)
             FrmPersoon->herberekenReferentiepersoon();
     };
+    // Asked when a window is shown: a window of a second instance names the tree at once, not
+    // only after the next round of the instance timer.
+    nsGenealogieHaken::titelAchtervoegsel = [] { return FrmPersoon ? FrmPersoon->titelToevoeging() : QString(); };
+    // Settings changed in a dialog of another layer (the GEDCOM export's, a report's): that layer does
+    // not know the font size before, so a changed size takes effect at the next start, not by a
+    // restart in the middle of its work.
+    nsGenealogieHaken::pasInstellingenToe = [](const QString &, bool ieGewijzigd) {
+        if (FrmPersoon)
+            FrmPersoon->pasInstellingenToe(nsInstellingen::PreferencesMain::FontSize, ieGewijzigd, false, true);
+    };
     nsGenealogieHaken::bewaarAls = [](const QString &pad, const QString &materiaalmap,
                                       const std::vector<ClsPersoon> &selectie, bool alleenSelectie) {
         if (FrmPersoon)
@@ -137,6 +147,8 @@ void nsHoofdvensterStart::verwijder() {
     nsGenealogieHaken::pasFeitenRijhoogtesAan = nullptr;
     nsGenealogieHaken::selecteerKinderenRij = nullptr;
     nsGenealogieHaken::herberekenReferentiepersoon = nullptr;
+    nsGenealogieHaken::titelAchtervoegsel = nullptr;
+    nsGenealogieHaken::pasInstellingenToe = nullptr;
     nsGenealogieHaken::bewaarAls = nullptr;
     nsHoofdvensterZelftest::verwijder();
     nsNieuwBestandVraag::vraag = nullptr;

@@ -25,6 +25,10 @@
 #include <gtest/gtest.h>
 #include <vector>
 
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+
 namespace {
 // The command that shows each tool window of the tree's data, with the window's kind.
 struct Venstercommando {
@@ -137,4 +141,43 @@ TEST_F(Stamboomvensters, SluitenNeemtDeVenstersMeeEnHetProgrammaEindigtSchoon) {
                   0);
         EXPECT_TRUE(aantekeningen);
     }
+}
+
+// While another instance runs, each tool window that names the tree in its title does so as soon as
+// it is shown, not only after the next round of the instance timer.
+TEST_F(Stamboomvensters, EenTweedeExemplaarZietDeStamboomMeteenInDeTitels) {
+    // The other instance: a lock file of its own, held.
+    const QByteArray ander = QFile::encodeName(nsKwendel::instantiemap() + "kwendel-999999.lock");
+    const int fd = ::open(ander.constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+    ASSERT_GE(fd, 0);
+    ASSERT_EQ(::flock(fd, LOCK_EX), 0);
+    EXPECT_EQ(draai([&] {
+                  // Only the windows' own question can give them the addition now.
+                  FrmPersoon->findChild<QTimer *>(QStringLiteral("TimerControleerAantalKwendelsessies"))->stop();
+                  nsKwendel::titelToevoeging.clear();
+                  const ClsDatabase &db = *FrmPersoon->stamboom();
+                  const QString toevoeging = " - " + db.stamboomnaam + " (" + db.stamboommap + ")";
+                  nsEigenschappen::materiaalmap = QFileInfo(pad).absolutePath();
+                  FrmPersoon->ververs(false, 0, false);
+                  const Venstercommando metTitel[] = {
+                      {"MenuExtraNotities", eVenstersoort::Aantekening},
+                      {"ActVensterGroep", eVenstersoort::Groep},
+                      {"ActVensterPersonenlijst", eVenstersoort::Personenlijst},
+                      {"ActVensterMateriaal", eVenstersoort::Materiaal},
+                      {"ActVensterKalender", eVenstersoort::Kalender},
+                  };
+                  for (const Venstercommando &c : metTitel) {
+                      FrmPersoon->findChild<QAction *>(QString::fromLatin1(c.actie))->trigger();
+                      auto *venster = qobject_cast<QWidget *>(nsKwendel::openVensters.zoek(qint32(c.soort)));
+                      if (!venster || !venster->isVisible()) {
+                          ADD_FAILURE() << c.actie << " shows no window";
+                          continue;
+                      }
+                      EXPECT_TRUE(venster->windowTitle().endsWith(toevoeging))
+                          << c.actie << ": " << venster->windowTitle().toStdString();
+                  }
+                  afsluiten();
+              }),
+              0);
+    ::close(fd);
 }

@@ -53,9 +53,12 @@ TEST_F(OpenenTest, OpenenWijzigenBewarenSluitenEnWeerOpenen) {
     ASSERT_EQ(db->personenlijst.aantal(), 1u);
     EXPECT_EQ(db->personenlijst[0]->recordId(), 7u);
     EXPECT_TRUE(dialoog.getoond().isEmpty());
-    const QStringList regels = QString::fromUtf16(reinterpret_cast<const char16_t *>(
-                                                      lees(nsBestand::logbestand(pad)).constData() + 2))
-                                   .split("\r\n");
+    // The log is UTF-16 after its byte-order mark, with no terminating character.
+    const QByteArray log = lees(nsBestand::logbestand(pad));
+    ASSERT_GE(log.size(), 2);
+    const QStringList regels =
+        QString::fromUtf16(reinterpret_cast<const char16_t *>(log.constData() + 2), (log.size() - 2) / 2)
+            .split("\r\n");
     EXPECT_TRUE(regels.filter("=== OPEN ClsDatabaseHeader Familie ===").size() == 2);
     EXPECT_FALSE(regels.filter("=== ClsDatabaseHeader Familie IS GESLOTEN ===").isEmpty());
     EXPECT_FALSE(regels.filter("Familie geopend.").isEmpty());

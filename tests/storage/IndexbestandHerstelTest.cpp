@@ -147,7 +147,7 @@ TEST_F(IndexbestandTest, EenOnderbrokenHerschrijvingKomtBijHetVolgendeOpenenHeel
                 ClsSleutelIndexbestand b("Geboorte index", 15, directeModus);
                 b.initialiseer(naam);
                 b.leesIndex();
-                b.wijzigRecords([&](auto &r) { r.resize((na.size() - 20) / 8, ClsIndexRecord{3, 2}); });
+                b.wijzigRecords([&, &na = na](auto &r) { r.resize((na.size() - 20) / 8, ClsIndexRecord{3, 2}); });
                 ClsOnderbrekendBestandssysteem crash(stap);
                 try {
                     b.schrijfIndex(true);

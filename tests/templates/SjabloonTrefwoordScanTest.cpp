@@ -6,6 +6,8 @@
 #include "foundation/ClsWWWWrapper.h"
 #include "templates/tokens/ClsSjabloonTokens.h"
 
+#include <iterator>
+#include <string>
 #include <vector>
 
 namespace {
@@ -50,38 +52,75 @@ void draai(Boom &b, const QString &tekst) {
     const ClsSjabloonUitkomst u = nsSjabloonProef::draai(tekst, b.boom, b.man);
     EXPECT_NE(u.status, eRapportStatus::Voorbereid);
 }
+
+// Whether the pre-pass lets the keyword through in this form; the free loop is left to the pre-pass
+// alone: reached through _SETEXP it repeats the rest of the template without end, as a loop without
+// _BRK does.
+bool wordtGedraaid(const QString &vorm, const Trefwoord &t) {
+    Voorverwerking v(sjabloon(vorm, {t.naam}));
+    return v.draai() && t.naam != u"_LOOPBEGI";
+}
+
+// One form and one slice of the keywords: the whole scan is long, and slices keep each run well
+// inside its time limit on a loaded machine and in the sanitizer build.
+constexpr qint32 kPlakken = 8;
+struct Scandeel {
+    qint32 vorm;
+    qint32 plak;
+};
+
+std::vector<Scandeel> scandelen() {
+    std::vector<Scandeel> delen;
+    for (qint32 vorm = 0; vorm < qint32(std::size(kVormen)); ++vorm)
+        for (qint32 plak = 0; plak < kPlakken; ++plak)
+            delen.push_back({vorm, plak});
+    return delen;
+}
+
+class SjabloonTrefwoordScanPerVorm : public ::testing::TestWithParam<Scandeel> {};
 } // namespace
 
 // Each keyword and form goes through the pre-pass alone; what it accepts then runs, in groups
 // where the keywords cannot interfere (a run takes a while).
-TEST(SjabloonTrefwoordScan, ElkTrefwoordAlleenEnInSetexpZonderEnMetParameter) {
+TEST_P(SjabloonTrefwoordScanPerVorm, ElkTrefwoordAlleenEnInSetexpZonderEnMetParameter) {
     // No keyword may reach out of the machine.
     ClsWWWWrapper::zetVerbindingstest([] { return false; });
     Boom b;
     const std::vector<Trefwoord> lijst = trefwoorden();
     ASSERT_GT(lijst.size(), 600u);
-    qsizetype gedraaid = 0;
-    for (const QString &vorm : kVormen) {
-        QStringList groep;
-        for (const Trefwoord &t : lijst) {
-            const QString tekst = sjabloon(vorm, {t.naam});
-            Voorverwerking v(tekst);
-            // A free loop reached through _SETEXP repeats the rest of the template without end,
-            // as a loop without _BRK does: the pre-pass alone.
-            if (!v.draai() || t.naam == u"_LOOPBEGI")
-                continue;
-            ++gedraaid;
-            if (t.blok)
-                draai(b, tekst);
-            else
-                groep << t.naam;
-        }
-        for (qsizetype i = 0; i < groep.size(); i += 40)
-            draai(b, sjabloon(vorm, groep.mid(i, 40)));
+    const QString &vorm = kVormen[GetParam().vorm];
+    const size_t begin = lijst.size() * size_t(GetParam().plak) / kPlakken;
+    const size_t einde = lijst.size() * size_t(GetParam().plak + 1) / kPlakken;
+    QStringList groep;
+    for (size_t i = begin; i < einde; ++i) {
+        const Trefwoord &t = lijst[i];
+        if (!wordtGedraaid(vorm, t))
+            continue;
+        if (t.blok)
+            draai(b, sjabloon(vorm, {t.naam}));
+        else
+            groep << t.naam;
     }
-    // The pre-pass refuses many keywords alone or with a string, but lets every one through _SETEXP.
-    EXPECT_GT(gedraaid, qsizetype(lijst.size()));
+    for (qsizetype i = 0; i < groep.size(); i += 40)
+        draai(b, sjabloon(vorm, groep.mid(i, 40)));
     ClsWWWWrapper::zetVerbindingstest({});
+}
+
+INSTANTIATE_TEST_SUITE_P(VormEnPlak, SjabloonTrefwoordScanPerVorm, ::testing::ValuesIn(scandelen()),
+                         [](const ::testing::TestParamInfo<Scandeel> &info) {
+                             return "vorm" + std::to_string(info.param.vorm) + "_plak" +
+                                    std::to_string(info.param.plak);
+                         });
+
+// The pre-pass refuses many keywords alone or with a string, but lets every one through _SETEXP.
+TEST(SjabloonTrefwoordVoorverwerking, LaatInSetexpMeerDoorDanErTrefwoordenZijn) {
+    const std::vector<Trefwoord> lijst = trefwoorden();
+    ASSERT_GT(lijst.size(), 600u);
+    qsizetype gedraaid = 0;
+    for (const QString &vorm : kVormen)
+        for (const Trefwoord &t : lijst)
+            gedraaid += wordtGedraaid(vorm, t);
+    EXPECT_GT(gedraaid, qsizetype(lijst.size()));
 }
 
 // The reproducer of the crash, with the message the variable keywords give for a missing name.

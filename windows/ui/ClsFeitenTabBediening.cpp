@@ -43,7 +43,7 @@ ClsFeitenTabBediening::ClsFeitenTabBediening(QWidget *venster, ClsHtmlGrid *grid
     const std::pair<QAction *, qint32> kolommen[] = {
         {FeitKolomPeriode, 1}, {FeitKolomBron, 2}, {FeitKolomInhoud, 3}, {FeitKolomNotitie, 4}};
     for (auto [a, kolom] : kolommen)
-        connect(a, &QAction::triggered, this, [this, a, kolom] { kolomKlik(a, kolom); });
+        connect(a, &QAction::triggered, this, [this, a = a, kolom = kolom] { kolomKlik(a, kolom); });
     if (m_grid) {
         connect(m_grid, &QAbstractItemView::clicked, this, [this](const QModelIndex &i) { FeitClick(i.row()); });
         connect(m_grid, &QAbstractItemView::doubleClicked, this, [this] { FeitWijzigenClick(); });

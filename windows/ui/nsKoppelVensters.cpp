@@ -4,6 +4,8 @@
 #include "windows/ui/TFrmKoppelen.h"
 #include "windows/ui/TFrmPersoonSelecteren.h"
 
+#include "genealogy/nsGenealogieHaken.h"
+
 namespace nsKoppelVensters {
 
 namespace {
@@ -15,9 +17,12 @@ void installeer() {
         FrmKoppelen = new TFrmKoppelen();
     IRelatieDialoog::installeer(FrmKoppelen);
     IKeuzeDialoog::installeer(&keuzeDialoog);
+    // A summary ignores double-clicks while the relation dialog is on the screen.
+    nsGenealogieHaken::relatiedialoogZichtbaar = [] { return FrmKoppelen && FrmKoppelen->isVisible(); };
 }
 
 void verwijder() {
+    nsGenealogieHaken::relatiedialoogZichtbaar = nullptr;
     if (IKeuzeDialoog::geinstalleerd() == &keuzeDialoog)
         IKeuzeDialoog::installeer(nullptr);
     if (IRelatieDialoog::geinstalleerd() == FrmKoppelen)

@@ -248,7 +248,7 @@ TEST_F(SjabloonDebuggervenster, GaNaarRegelVraagtEenRegelnummer) {
     QsciScintilla *m = venster->openBestandInTabblad(bestand("t.ksj", "a\nb\nc\nd"));
     for (const auto &[antwoord, verwacht] :
          std::vector<std::pair<QString, int>>{{"3", 2}, {"0", 2}, {"9", 2}, {"", 2}, {"4", 3}}) {
-        QTimer::singleShot(0, [&] {
+        QTimer::singleShot(0, [&, &antwoord = antwoord] {
             for (QWidget *w : QApplication::topLevelWidgets())
                 if (auto *d = qobject_cast<TDlgVraagInvoer *>(w); d && d->isVisible()) {
                     d->Antwoord->setText(antwoord);
