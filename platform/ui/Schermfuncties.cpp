@@ -3,6 +3,7 @@
 
 #include <QCursor>
 #include <QEvent>
+#include <QTimer>
 #include <QGuiApplication>
 #include <QScreen>
 #include <QWidget>
@@ -60,12 +61,15 @@ public:
         const QEvent::Type soort = gebeurtenis->type();
         if (soort == QEvent::Hide) {
             klaar(venster);
-        } else if (soort == QEvent::Move || soort == QEvent::Resize || soort == QEvent::Show) {
+        } else if (soort == QEvent::Move || soort == QEvent::Resize || soort == QEvent::Paint) {
             if (venster->frameGeometry() != venster->geometry()) { // framed now
                 const QPoint hoek = m_hoek;
                 klaar(venster);
-                if (venster->frameGeometry().topLeft() != hoek)
-                    venster->move(hoek);
+                // After the manager's own placing has been handled.
+                QTimer::singleShot(0, venster, [venster, hoek] {
+                    if (venster->frameGeometry().topLeft() != hoek)
+                        venster->move(hoek);
+                });
             }
         }
         return false;
