@@ -18,7 +18,7 @@
 
 namespace {
 // Room in a title bar for the window manager's icon and buttons.
-constexpr int kTitelknoppen = 120;
+constexpr int kTitelknoppen = 140;
 // The frame's bottom line below its last control.
 constexpr int kKaderrand = 4;
 } // namespace
@@ -73,7 +73,9 @@ void TFrmSjabDialog::pasInhoudAan(QSize scherm) {
     QString titel = windowTitle();
     if (const QString naam = QGuiApplication::applicationDisplayName(); !naam.isEmpty() && !titel.contains(naam))
         titel += QStringLiteral(" \u2014 ") + naam;
-    const int titelbreedte = QFontMetrics(QApplication::font()).horizontalAdvance(titel) + kTitelknoppen;
+    QFont titelletter = QApplication::font(); // window managers draw titles bold
+    titelletter.setBold(true);
+    const int titelbreedte = QFontMetrics(titelletter).horizontalAdvance(titel) + kTitelknoppen;
     const int breedte = std::max(width(), std::min(titelbreedte, scherm.width() - 40));
     resize(breedte, std::max(height(), nsDialoogindeling::begrensd(nodig, scherm)));
 }

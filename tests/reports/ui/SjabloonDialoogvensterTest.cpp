@@ -49,10 +49,11 @@ void bijTonen(const std::function<void()> &terwijl) {
 
 class Sjabloonvenster : public ::testing::Test {
 protected:
-    // A short program name: the window manager's title of a small dialog then fits its width.
+    // A program name that the titles already hold: the window manager adds nothing to them, and
+    // the title of a small dialog fits its width.
     Sjabloonvenster() : m_naam(QGuiApplication::applicationDisplayName()) {
         zetLetter(10);
-        QGuiApplication::setApplicationDisplayName(QStringLiteral("K"));
+        QGuiApplication::setApplicationDisplayName(QStringLiteral("V"));
     }
     ~Sjabloonvenster() override {
         zetLetter(10);
