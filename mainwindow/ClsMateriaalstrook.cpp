@@ -157,6 +157,7 @@ void ClsMateriaalstrook::vulMateriaalstrook() {
 void ClsMateriaalstrook::toonMateriaalbestand(const QString &pad) {
     m_dubbelklikAan = true;
     m_foto->clear();
+    m_beeldpad.clear();
     if (pad.isEmpty())
         return;
     const QString map = nsMateriaalPad::materiaalmap();
@@ -178,10 +179,21 @@ void ClsMateriaalstrook::toonMateriaalbestand(const QString &pad) {
             return;
         }
         m_foto->setPixmap(QPixmap::fromImage(beeld));
+        m_beeldpad = opSchijf;
+        m_beeldmaat = m_foto->size();
         return;
     }
     const QIcon icoon = QFileIconProvider().icon(QFileInfo(opSchijf));
     m_foto->setPixmap(icoon.pixmap(48, 48));
+}
+
+void ClsMateriaalstrook::herschaalFoto() {
+    if (m_beeldpad.isEmpty() || m_foto->size() == m_beeldmaat || m_foto->size().isEmpty())
+        return;
+    m_beeldmaat = m_foto->size();
+    const QImage beeld = nsAfbeelding::laad(m_beeldpad, m_beeldmaat);
+    if (!beeld.isNull())
+        m_foto->setPixmap(QPixmap::fromImage(beeld));
 }
 
 void ClsMateriaalstrook::toonMateriaalMelding(const QString &melding, const QString &bestand) {
@@ -318,6 +330,8 @@ bool ClsMateriaalstrook::eventFilter(QObject *object, QEvent *gebeurtenis) {
         PnlKnoppenResize();
     else if (object == m_fotopaneel && soort == QEvent::Resize)
         schikPnlFoto();
+    else if (object == m_foto && soort == QEvent::Resize)
+        herschaalFoto();
     else if ((object == m_foto || object == m_fotopaneel) && soort == QEvent::ContextMenu) {
         m_pupFoto->popup(static_cast<QContextMenuEvent *>(gebeurtenis)->globalPos());
         return true;

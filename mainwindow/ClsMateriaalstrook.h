@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QObject>
+#include <QSize>
 #include <QString>
 #include <functional>
 #include <vector>
@@ -104,5 +105,10 @@ private:
     QMenu *m_pupKoppelingen = nullptr;
     // Foto's double-click opens the file only while a file is shown.
     bool m_dubbelklikAan = false;
+    // The picture shown, and the size it was read for: read again at Foto's size when that
+    // changes (at the program's start the strip gets its size only after the first person).
+    QString m_beeldpad;
+    QSize m_beeldmaat;
+    void herschaalFoto();
     bool m_ingedeeld = false;
 };

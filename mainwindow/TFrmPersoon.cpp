@@ -175,6 +175,9 @@ void TFrmPersoon::FormDeactivate() { nsIdle::wisHandler(); }
 void TFrmPersoon::FormResize() {
     if (m_grootteWacht)
         m_grootteWacht->start();
+    // The window list keeps out of the way of the window's new size.
+    if (FrmVensters && FrmVensters->isVisible())
+        FrmVensters->wijkVoorHoofdmenu();
 }
 
 void TFrmPersoon::FormClose(eSluitActie &actie) {

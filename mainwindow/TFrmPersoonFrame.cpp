@@ -77,10 +77,17 @@ QAction *TFrmPersoon::menuitem(QAction *actie, const char *naam, const QString &
     auto *item = new QAction(tekst, this);
     item->setObjectName(QString::fromLatin1(naam));
     connect(item, &QAction::triggered, actie, &QAction::trigger);
-    connect(actie, &QAction::changed, item, [item, actie] {
+    // The item shows the action's key beside its text; the action itself fires it in the window.
+    const auto volg = [item, actie] {
         item->setEnabled(actie->isEnabled());
         item->setVisible(actie->isVisible());
-    });
+        if (item->shortcut().isEmpty() || item->shortcutContext() == Qt::WidgetShortcut) {
+            item->setShortcut(actie->shortcut());
+            item->setShortcutContext(Qt::WidgetShortcut);
+        }
+    };
+    connect(actie, &QAction::changed, item, volg);
+    volg();
     return item;
 }
 

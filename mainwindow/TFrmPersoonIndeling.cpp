@@ -1,6 +1,7 @@
 // The main window's layout: the family panels, the fact rows, the default layout and the choice of
 // visible tool bars.
 #include "mainwindow/TFrmPersoon.h"
+#include "platform/ui/Schermfuncties.h"
 
 #include "mainwindow/core/nsHoofdvensterIndeling.h"
 
@@ -111,8 +112,7 @@ void TFrmPersoon::pasFeitenRijhoogtesAan() {
 void TFrmPersoon::zetStandaardformaat() {
     namespace scherm = nsInstellingen::PreferencesScreenMain;
     setWindowState(Qt::WindowNoState);
-    resize(1000, 724);
-    move(10, 10);
+    zetVensterplaats(this, QRect(10, 10, 1000, 724));
     if (scherm::ShowPersons) {
         zetBreedte(findChild<QWidget *>(QStringLiteral("PnlLinks")), 200);
         zetBreedte(findChild<QWidget *>(QStringLiteral("PnlMidden")), 250);

@@ -44,6 +44,10 @@ const Sneltoets sneltoetsen[] = {
     {"ActOvzKSTekst", QKeyCombination(Qt::AltModifier, Qt::Key_F1)},
     {"ActOvzPRS", QKeyCombination(Qt::AltModifier, Qt::Key_F2)},
     {"ActOvzGENTekst", QKeyCombination(Qt::AltModifier, Qt::Key_F3)},
+    // The Overzichten menu's own items for the same three reports show the keys.
+    {"Voorgeslacht1", QKeyCombination(Qt::AltModifier, Qt::Key_F1), eSoort::Tekst},
+    {"Persoonskaart1", QKeyCombination(Qt::AltModifier, Qt::Key_F2), eSoort::Tekst},
+    {"Nageslacht1", QKeyCombination(Qt::AltModifier, Qt::Key_F3), eSoort::Tekst},
     {"ActVensterSamenvatting", QKeyCombination(ctrl, Qt::Key_K)},
     {"ActStamboomZoeken", QKeyCombination(ctrl, Qt::Key_F)},
     {"ActVensterPersonenlijst", QKeyCombination(ctrlShift, Qt::Key_P)},

@@ -5,6 +5,7 @@
 #include "foundation/ui/TFrmVensters.h"
 #include "foundation/ui/nsStyle.h"
 #include "foundation/ui/nsVensterVertaling.h"
+#include "platform/ui/nsWerkbalkoverloop.h"
 #include "settings/nsInstellingen.h"
 #include "storage/AlleenLezenModus.h"
 
@@ -181,6 +182,7 @@ void ClsVensterbasis::showEvent(QShowEvent *gebeurtenis) {
         return;
     }
     opbouwGereed();
+    nsWerkbalkoverloop::installeerInVenster(this);
     if (m_eersteKeer && randstijl() == eRandstijl::Dialoog)
         plaatsInHetMidden();
     m_eersteKeer = false;

@@ -433,15 +433,16 @@ void TFrmVensters::wijkVoorHoofdmenu() {
     for (const QWidget *balk : hoofd->findChildren<QWidget *>())
         if ((qobject_cast<const QMenuBar *>(balk) || qobject_cast<const QToolBar *>(balk)) && balk->isVisible())
             onder = qMax(onder, balk->mapToGlobal(QPoint(0, balk->height())).y());
-    const QRect bovenkant(hoofd->frameGeometry().topLeft(), QPoint(hoofd->frameGeometry().right(), onder));
-    if (!frameGeometry().intersects(bovenkant))
-        return;
     // At the main window's right, beside it when the screen has room, else just inside it, where
-    // it covers neither the bars nor the dialogs that open at the top left.
+    // it covers neither the bars nor the dialogs that open at the top left. With room beside it, it
+    // covers nothing of the main window (its name fields run to its right edge).
     const QRect buiten = hoofd->frameGeometry();
     const int breedte = frameGeometry().width();
     const QScreen *scherm = hoofd->screen();
     const bool ernaast = scherm && buiten.right() + 8 + breedte <= scherm->availableGeometry().right();
+    const QRect bovenkant(buiten.topLeft(), QPoint(buiten.right(), onder));
+    if (!frameGeometry().intersects(ernaast ? buiten : bovenkant))
+        return;
     const int links = ernaast ? buiten.right() + 8 : buiten.right() - 8 - breedte;
     zetVensterplaats(this, QRect(QPoint(qMax(links, buiten.left()), onder + 8), size()));
 }

@@ -2,6 +2,8 @@
 #include "platform/ui/Schermfuncties.h"
 
 #include <QCursor>
+#include <QEvent>
+#include <QTimer>
 #include <QGuiApplication>
 #include <QScreen>
 #include <QWidget>
@@ -44,6 +46,42 @@ int titelhoogte(const QWidget *venster) {
     const int bekend = venster->geometry().top() - venster->frameGeometry().top();
     return bekend > 0 ? bekend : 24;
 }
+
+// Puts a window's frame at its corner once the window manager has framed it. Until then the
+// frame's size is unknown, and a manager that keeps the client where it was put (static gravity)
+// would place the title bar above the corner, off the screen at the top.
+class ClsFramehoek : public QObject {
+public:
+    ClsFramehoek(QWidget *venster, QPoint hoek) : QObject(venster), m_hoek(hoek) {
+        setObjectName(QStringLiteral("kwFramehoek"));
+        venster->installEventFilter(this);
+    }
+    bool eventFilter(QObject *object, QEvent *gebeurtenis) override {
+        auto *venster = static_cast<QWidget *>(object);
+        const QEvent::Type soort = gebeurtenis->type();
+        if (soort == QEvent::Hide) {
+            klaar(venster);
+        } else if (soort == QEvent::Move || soort == QEvent::Resize || soort == QEvent::Paint) {
+            if (venster->frameGeometry() != venster->geometry()) { // framed now
+                const QPoint hoek = m_hoek;
+                klaar(venster);
+                // After the manager's own placing has been handled.
+                QTimer::singleShot(0, venster, [venster, hoek] {
+                    if (venster->frameGeometry().topLeft() != hoek)
+                        venster->move(hoek);
+                });
+            }
+        }
+        return false;
+    }
+
+private:
+    void klaar(QWidget *venster) {
+        venster->removeEventFilter(this);
+        deleteLater();
+    }
+    QPoint m_hoek;
+};
 } // namespace
 
 QRect vensterplaats(const QWidget *venster) {
@@ -60,9 +98,12 @@ void leesVensterplaats(const QWidget *venster, qint32 &links, qint32 &boven, qin
 
 void zetVensterplaats(QWidget *venster, const QRect &gevraagd) {
     const QRect plaats = opScherm(gevraagd, titelhoogte(venster));
+    delete venster->findChild<ClsFramehoek *>(QStringLiteral("kwFramehoek"), Qt::FindDirectChildrenOnly);
+    if (venster->frameGeometry() == venster->geometry())
+        new ClsFramehoek(venster, plaats.topLeft());
     QWindow *venstergreep = venster->windowHandle();
-    if (!venstergreep) {
-        // Not made yet: a position given now is the frame's.
+    if (!venstergreep || !venster->isVisible()) {
+        // Not made or not shown: a position given now is the frame's, applied when it shows.
         venster->move(plaats.topLeft());
         venster->resize(plaats.size());
         return;

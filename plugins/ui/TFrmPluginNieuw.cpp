@@ -10,10 +10,14 @@
 #include "plugins/ui/nsPluginVensters.h"
 
 #include "foundation/ClsVertaaltabel.h"
-#include "foundation/Vragen.h"
-#include "foundation/ui/TFrmVensters.h"
+#include "foundation/nsKwendelFolder.h"
 #include "foundation/ui/nsBestandsdialoog.h"
+#include "foundation/ui/TFrmVensters.h"
+#include "foundation/Vragen.h"
+#include "platform/nsHoofdletterongevoeligPad.h"
+#include "platform/ui/Schermfuncties.h"
 #include "platform/ui/web/ClsWebweergave.h"
+#include "settings/nsProgrammastatus.h"
 #include "settings/nsVensterindeling.h"
 
 #include <QApplication>
@@ -202,8 +206,7 @@ void TFrmPluginNieuw::FormShow() {
     ClsVertaaltabel::vertaalComponent(this);
     namespace p = nsProgrammaSettings::Plugin;
     const QRect plaats = nsPluginbeheer::plaats(p::ScreenLeft, p::ScreenTop, p::ScreenWidth, p::ScreenHeight);
-    move(plaats.topLeft());
-    resize(plaats.size());
+    zetVensterplaats(this, plaats);
     PnlRightClientBottom->setVisible(modus == 2);
     MitVerwijderen->setVisible(modus == 2);
     N2->setVisible(modus == 2);
@@ -305,6 +308,11 @@ void TFrmPluginNieuw::ButVerwijderen1Click() {
             naBonusVerwijderd();
         if (FrmVensters)
             FrmVensters->vertaalVenstersTerug();
+        // Without its file the language in use cannot stay: the windows opened from now on, and
+        // the titles given in code, are Dutch again.
+        const QString taalbestand = nsKwendelFolder::taalmap() + nsProgrammaSettings::Main::Language + ".ktr";
+        if (!QFileInfo::exists(nsHoofdletterongevoeligPad::zoek(taalbestand)))
+            ClsVertaaltabel::leeg();
     }
     scanMetWachtvenster();
     delete item;
@@ -348,10 +356,7 @@ void TFrmPluginNieuw::ButBijwerkenClick() {
 
 void TFrmPluginNieuw::bewaarPlaats() {
     namespace p = nsProgrammaSettings::Plugin;
-    p::ScreenTop = y();
-    p::ScreenLeft = x();
-    p::ScreenWidth = width();
-    p::ScreenHeight = height();
+    leesVensterplaats(this, p::ScreenLeft, p::ScreenTop, p::ScreenWidth, p::ScreenHeight);
 }
 
 void TFrmPluginNieuw::FormDeactivate() {

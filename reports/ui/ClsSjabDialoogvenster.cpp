@@ -42,8 +42,6 @@ ClsSjabDialoogvenster::ClsSjabDialoogvenster(QWidget *eigenaar, ClsSjabloonSetDi
     v.GroupBox->resize(p.groepBreedte, p.groepHoogte);
     v.resize(p.vensterBreedte, p.vensterHoogte);
     v.veranker();
-    if (eigenaar) // centred on the run window
-        v.move(eigenaar->frameGeometry().center() - QPoint(v.width() / 2, v.height() / 2));
     auto *filter = new ClsCijferfilter(&v);
     for (qint32 i = 0; i < qint32(p.items.size()); ++i) {
         const ClsSjabloonDialoogitem &item = *dialoog.element(i);
@@ -69,6 +67,9 @@ ClsSjabDialoogvenster::ClsSjabDialoogvenster(QWidget *eigenaar, ClsSjabloonSetDi
         nsStyle::pasLettergrootteToe(control);
         m_items.push_back(control);
     }
+    v.pasInhoudAan(scherm);
+    if (eigenaar) // centred on the run window
+        v.move(eigenaar->frameGeometry().center() - QPoint(v.width() / 2, v.height() / 2));
 }
 
 ClsSjabDialoogvenster::~ClsSjabDialoogvenster() = default;

@@ -199,13 +199,12 @@ void TFrmPreview::BrowserCommandStateChange(int opdracht, bool aan) {
 
 void TFrmPreview::zetStandaardformaat() {
     setWindowState(Qt::WindowNoState);
-    move(130, 130);
-    setClientGrootte(600, 600);
+    zetVensterplaats(this, QRect(130, 130, 600, 600));
 }
 
 void TFrmPreview::FormShow() {
-    move(TextViewer::ScreenLeft, TextViewer::ScreenTop);
-    setClientGrootte(TextViewer::ScreenWidth, TextViewer::ScreenHeight);
+    zetVensterplaats(this, QRect(TextViewer::ScreenLeft, TextViewer::ScreenTop, TextViewer::ScreenWidth,
+                                 TextViewer::ScreenHeight));
     zetMinimaleGrootte(this);
     ButBack->setEnabled(false);
     ButForward->setEnabled(false);
@@ -213,10 +212,8 @@ void TFrmPreview::FormShow() {
 }
 
 void TFrmPreview::FormClose(eSluitActie &actie) {
-    TextViewer::ScreenTop = y();
-    TextViewer::ScreenLeft = x();
-    TextViewer::ScreenWidth = width();
-    TextViewer::ScreenHeight = height();
+    leesVensterplaats(this, TextViewer::ScreenLeft, TextViewer::ScreenTop, TextViewer::ScreenWidth,
+                      TextViewer::ScreenHeight);
     if (!verwijderMapBijSluiten)
         return;
     nsVoorbeeldOpslaan::verwijderRapportmap(m_map);

@@ -9,6 +9,7 @@
 #include "foundation/ui/TFrmVensters.h"
 #include "foundation/ui/nsStyle.h"
 #include "genealogy/nsGenealogieHaken.h"
+#include "platform/ui/Schermfuncties.h"
 #include "reports/ClsThreadRapport.h"
 #include "reports/IRapportDebugger.h"
 #include "reports/nsRapportAfloop.h"
@@ -238,22 +239,20 @@ void TFrmRapport::schaalBesturingselementen() {
 
 void TFrmRapport::zetStandaardformaat() {
     setWindowState(Qt::WindowNoState);
-    move(477, 328);
-    setClientGrootte(386, 390);
+    zetVensterplaats(this, QRect(477, 328, 386, 390));
 }
 
 void TFrmRapport::FormShow() {
-    move(ReportDialog::ScreenLeft, ReportDialog::ScreenTop);
-    if (ReportDialog::ShowDetails)
-        setClientGrootte(ReportDialog::ScreenWidth, ReportDialog::ScreenHeight);
+    // The size is kept only while the details are unfolded.
+    const QSize grootte =
+        ReportDialog::ShowDetails ? QSize(ReportDialog::ScreenWidth, ReportDialog::ScreenHeight) : size();
+    zetVensterplaats(this, QRect(QPoint(ReportDialog::ScreenLeft, ReportDialog::ScreenTop), grootte));
     AfbrekenClick();
 }
 
 void TFrmRapport::bewaarPositie() {
-    ReportDialog::ScreenTop = y();
-    ReportDialog::ScreenLeft = x();
-    ReportDialog::ScreenWidth = width();
-    ReportDialog::ScreenHeight = height();
+    leesVensterplaats(this, ReportDialog::ScreenLeft, ReportDialog::ScreenTop, ReportDialog::ScreenWidth,
+                      ReportDialog::ScreenHeight);
 }
 
 void TFrmRapport::FormHide() {

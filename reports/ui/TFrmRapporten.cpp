@@ -115,8 +115,8 @@ void TFrmRapporten::bouwOp() {
 }
 
 void TFrmRapporten::FormShow() {
-    move(ReportScreen::ScreenLeft, ReportScreen::ScreenTop);
-    setClientGrootte(ReportScreen::ScreenWidth, ReportScreen::ScreenHeight);
+    zetVensterplaats(this, QRect(ReportScreen::ScreenLeft, ReportScreen::ScreenTop, ReportScreen::ScreenWidth,
+                                 ReportScreen::ScreenHeight));
     zetMinimaleGrootte(this);
     const int splitser = ReportScreen::SplitHorizontal == 0 ? 200 : ReportScreen::SplitHorizontal;
     Splitter1->setSizes({splitser, qMax(1, width() - splitser)});
@@ -136,10 +136,8 @@ void TFrmRapporten::vulBoom() {
 }
 
 void TFrmRapporten::bewaarPositie() {
-    ReportScreen::ScreenTop = y();
-    ReportScreen::ScreenLeft = x();
-    ReportScreen::ScreenWidth = width();
-    ReportScreen::ScreenHeight = height();
+    leesVensterplaats(this, ReportScreen::ScreenLeft, ReportScreen::ScreenTop, ReportScreen::ScreenWidth,
+                      ReportScreen::ScreenHeight);
     ReportScreen::SplitHorizontal = Splitter1->sizes().value(0);
 }
 

@@ -2,14 +2,26 @@
 #include "reports/ui/TFrmSjabDialog.h"
 
 #include "foundation/ui/nsStyle.h"
+#include "reports/nsDialoogindeling.h"
 
+#include <QApplication>
 #include <QCheckBox>
+#include <QFontMetrics>
+#include <QGuiApplication>
+#include <QLabel>
 #include <QFrame>
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollArea>
+
+namespace {
+// Room in a title bar for the window manager's icon and buttons.
+constexpr int kTitelknoppen = 140;
+// The frame's bottom line below its last control.
+constexpr int kKaderrand = 4;
+} // namespace
 
 TFrmSjabDialog::TFrmSjabDialog(QWidget *eigenaar) : ClsVensterbasis(eigenaar) {
     setObjectName(QStringLiteral("FrmSjabDialog"));
@@ -47,12 +59,33 @@ void TFrmSjabDialog::veranker() {
     m_rechts = width() - GroupBox->x() - GroupBox->width();
 }
 
+void TFrmSjabDialog::pasInhoudAan(QSize scherm) {
+    // A label above its field as high as its text needs, growing upwards.
+    for (QLabel *label : GroupBox->findChildren<QLabel *>(Qt::FindDirectChildrenOnly))
+        if (const int meer = label->sizeHint().height() - label->height(); meer > 0)
+            label->setGeometry(label->x(), std::max(0, label->y() - meer), label->width(), label->height() + meer);
+    int onder = 0;
+    for (const QWidget *w : GroupBox->findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
+        onder = std::max(onder, w->geometry().bottom() + 1);
+    GroupBox->resize(GroupBox->width(), std::max(GroupBox->height(), onder + kKaderrand));
+    const int nodig = GroupBox->y() + GroupBox->height() + PnlBottom->height();
+    // The window manager shows the program's name behind the title, and its buttons beside it.
+    QString titel = windowTitle();
+    if (const QString naam = QGuiApplication::applicationDisplayName(); !naam.isEmpty() && !titel.contains(naam))
+        titel += QStringLiteral(" \u2014 ") + naam;
+    QFont titelletter = QApplication::font(); // window managers draw titles bold
+    titelletter.setBold(true);
+    const int titelbreedte = QFontMetrics(titelletter).horizontalAdvance(titel) + kTitelknoppen;
+    const int breedte = std::max(width(), std::min(titelbreedte, scherm.width() - 40));
+    resize(breedte, std::max(height(), nsDialoogindeling::begrensd(nodig, scherm)));
+}
+
 void TFrmSjabDialog::FormResize() {
     const int onder = PnlBottom->height();
     PnlBottom->setGeometry(0, height() - onder, width(), onder);
     ScrollBox1->setGeometry(0, 0, width(), height() - onder);
     GroupBox->resize(std::max(0, width() - GroupBox->x() - m_rechts), GroupBox->height());
-    m_inhoud->resize(std::max(width(), GroupBox->x() + GroupBox->width()), GroupBox->y() + GroupBox->height() + 8);
+    m_inhoud->resize(std::max(width(), GroupBox->x() + GroupBox->width()), GroupBox->y() + GroupBox->height());
     for (QWidget *w : GroupBox->findChildren<QWidget *>()) {
         if (qobject_cast<QCheckBox *>(w) || qobject_cast<QRadioButton *>(w) || qobject_cast<QLineEdit *>(w))
             w->resize(GroupBox->width() - w->x() - 12, w->height());

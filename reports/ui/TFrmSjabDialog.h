@@ -24,6 +24,10 @@ public:
     // Keeps GroupBox's present distance to the window's right edge when the window is resized;
     // called once the frame has its size.
     void veranker();
+    // Grows the frame to hold its controls and the window to show the frame and the OK button
+    // without scrolling (up to the screen height - 40, where the scroll box takes over), and
+    // widens the window to show its whole title.
+    void pasInhoudAan(QSize scherm);
 
 protected:
     // Check boxes, radio buttons and fields end 12 pixels before the frame's right edge.

@@ -19,6 +19,7 @@
 #include "platform/ui/Schermfuncties.h"
 #include "platform/ui/nsToetsstatus.h"
 #include "selection/GroepConditiesTekst.h"
+#include "selection/ui/nsGroepIconen.h"
 #include "settings/nsInstellingen.h"
 #include "settings/nsVensterindeling.h"
 #include "storage/AlleenLezenModus.h"
@@ -133,6 +134,7 @@ void TFrmGroep::bouw() {
         knop("ButVerwijder", QStringLiteral("Groep verwijderen..."), &TFrmGroep::ButVerwijderClick);
     for (QAction *a : {refresh, nieuw, wijzig, kopieer, verwijder})
         balk->addAction(a);
+    nsGroepIconen::zetKnopIconen(this);
 
     Splitter = new QSplitter(this);
     Splitter->setObjectName(QStringLiteral("Splitter"));
@@ -158,6 +160,7 @@ void TFrmGroep::bouw() {
     GrdGroep->setSelectionMode(QAbstractItemView::ExtendedSelection);
     GrdPersonen->setSelectionMode(QAbstractItemView::ExtendedSelection);
     GrdGroep->zetVinkkolom(0, 1);
+    GrdGroep->zetAfbeeldingen(nsGroepIconen::rasterAfbeeldingen(this));
     GrdGroep->zetBron([this](int kolom, int rij) { return kolom == 1 ? groepCel(rij) : QString(); });
     GrdPersonen->zetBron([this](int kolom, int rij) { return kolom == 0 ? persoonCel(rij) : QString(); });
     connect(GrdGroep, &ClsHtmlGrid::vinkGeklikt, this, &TFrmGroep::vinkGeklikt);
@@ -278,10 +281,7 @@ void TFrmGroep::FormActivate() {
 }
 
 void TFrmGroep::FormDeactivate() {
-    R::ScreenTop = y();
-    R::ScreenLeft = x();
-    R::ScreenWidth = width();
-    R::ScreenHeight = height();
+    leesVensterplaats(this, R::ScreenLeft, R::ScreenTop, R::ScreenWidth, R::ScreenHeight);
     R::PanleLeftWidth = PnlLeft->width();
     nsIdle::wisHandler();
 }

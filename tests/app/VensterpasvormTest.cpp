@@ -1,13 +1,19 @@
 // Every window a newcomer opens from the main window fits a 1280 x 800 laptop screen at its
 // default size: no label, button or check-box text cut off and no larger minimum size; the main
-// window with a tree open can be made as small as 1024 x 700.
+// window with a tree open can be made as small as 1024 x 700; at 1280 pixels every tool-bar button
+// is on its bar or in the bar's overflow menu, and the reports' question for the number of
+// generations shows its frame and title whole.
 #include "ClsTestStart.h"
 
 #include "foundation/ClsGescripteVraagDialoog.h"
 #include "maintenance/ui/TDlgNieuwBestand.h"
 #include "mainwindow/TFrmPersoon.h"
 #include "platform/ui/TForm.h"
+#include "reports/ui/ClsSjabDialoogvenster.h"
 #include "reports/ui/TDlgWizardRapport.h"
+#include "reports/ui/TFrmSjabDialog.h"
+#include "settings/nsVoorkeurenRapport.h"
+#include "templates/ClsSjabloonSetEvents.h"
 #include "support/Pasvorm.h"
 #include "support/TijdelijkeMap.h"
 
@@ -16,7 +22,10 @@
 #include <QCheckBox>
 #include <QLineEdit>
 #include <QPointer>
+#include <QFontMetrics>
+#include <QGroupBox>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QTimer>
 #include <gtest/gtest.h>
 
@@ -97,6 +106,35 @@ public:
         FrmPersoon->findChild<QAction *>(QStringLiteral("ActVenserWizard"))->trigger();
     }
 
+    // The main window on the whole width of the laptop screen: every tool-bar button on its bar
+    // or in the bar's overflow menu.
+    void werkbalken() {
+        FrmPersoon->resize(nsPasvorm::kSchermBreedte, nsPasvorm::kSchermHoogte - 40);
+        QApplication::processEvents();
+        for (const QString &fout : nsPasvorm::onbereikbareKnoppen(FrmPersoon))
+            fouten << "tool bars at 1280: " + fout;
+    }
+
+    // The reports' question for the number of generations, at font size 12: no scroll bar, the
+    // frame whole and the whole title in the window's width.
+    void generatievraag() {
+        const qint32 letter = nsInstellingen::PreferencesMain::FontSize;
+        nsInstellingen::PreferencesMain::FontSize = 12;
+        ClsSjabloonSetDialoogitems vraag(QStringLiteral("Kwartierstaat"), 224, QString(), 170);
+        vraag.voegToe({1, 10, 0, QStringLiteral("Aantal generaties (0 = alle)"), QString()});
+        ClsSjabDialoogvenster dialoog(nullptr, vraag, QSize(nsPasvorm::kSchermBreedte, nsPasvorm::kSchermHoogte));
+        TFrmSjabDialog &v = *dialoog.venster();
+        v.show();
+        if (const QString fout = nsPasvorm::schuiftOfKapt(v.ScrollBox1); !fout.isEmpty())
+            fouten << "generations question: " + fout;
+        controleer(&v, "generations question");
+        const QString titel = v.windowTitle() + QStringLiteral(" \u2014 ") + QApplication::applicationDisplayName();
+        if (QFontMetrics(QApplication::font()).horizontalAdvance(titel) > v.width())
+            fouten << QStringLiteral("generations question: title '%1' in %2 pixels").arg(titel).arg(v.width());
+        v.hide();
+        nsInstellingen::PreferencesMain::FontSize = letter;
+    }
+
     TijdelijkeMap map;
     QStringList fouten;
 };
@@ -133,6 +171,8 @@ TEST(Vensterpasvorm, ElkVensterPastOpEenLaptopscherm) {
         EXPECT_LE(minimum.width(), 1024);
         EXPECT_LE(minimum.height(), 700);
         pasvorm.controleer(FrmPersoon, "main window");
+        pasvorm.werkbalken();
+        pasvorm.generatievraag();
 
         for (const char *actie :
              {"ActVensterVenster", "ActVensterGroep", "ActVensterRapporten", "MitPluginNieuw",

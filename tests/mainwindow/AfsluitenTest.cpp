@@ -8,6 +8,7 @@
 #include "platform/ClsFoutBestandssysteem.h"
 #include "platform/ClsIniBestand.h"
 #include "settings/nsVensterindeling.h"
+#include "support/Plaatsproef.h"
 
 #include <QDir>
 
@@ -151,4 +152,44 @@ TEST_F(Hoofdvenster, CrashPleaseWordtGetoondEnNietBewaard) {
     EXPECT_FALSE(ClsKwendelApplicatie::behandel([&] { return venster.bewaarVeld(surn); }));
     EXPECT_EQ(teksten(), QStringList{"De gebruiker heeft Kwendel gevraagd om te crashen. Bij deze!"});
     EXPECT_TRUE(model.oproepen.isEmpty());
+}
+
+TEST_F(Hoofdvenster, HonderdKeerGetoondStaatHetHoofdvensterOpDezelfdePlaats) {
+    namespace ms = nsProgrammaSettings::MainScreen;
+    ms::ScreenTop = 60, ms::ScreenLeft = 40, ms::ScreenWidth = 1000, ms::ScreenHeight = 700;
+    ms::ScreenMaximized = false;
+    // Crossed as stored: ScreenTop holds the left edge.
+    const auto opgeslagen = [] { return QRect(ms::ScreenTop, ms::ScreenLeft, ms::ScreenWidth, ms::ScreenHeight); };
+    nsPlaatsproef::honderdKeer([&] { venster.show(); return &venster; },
+                               [&](QWidget *) {
+                                   venster.bewaarVensterindeling();
+                                   venster.hide();
+                               },
+                               opgeslagen);
+
+    // Maximised it stays so, and its place for the normal state is kept.
+    const QRect normaal = opgeslagen();
+    ms::ScreenMaximized = true;
+    for (int ronde = 0; ronde < 3; ++ronde) {
+        venster.show();
+        QApplication::processEvents();
+        EXPECT_TRUE(venster.isMaximized()) << "round " << ronde;
+        venster.bewaarVensterindeling();
+        venster.hide();
+        EXPECT_TRUE(ms::ScreenMaximized);
+        EXPECT_EQ(opgeslagen(), normaal);
+    }
+    venster.setWindowState(Qt::WindowNoState);
+    ms::ScreenMaximized = false;
+}
+
+TEST_F(Hoofdvenster, EenPlaatsBuitenHetSchermKomtErWeerOp) {
+    namespace ms = nsProgrammaSettings::MainScreen;
+    const QPoint buiten = nsPlaatsproef::buitenHetScherm();
+    ms::ScreenTop = buiten.x(), ms::ScreenLeft = buiten.y(), ms::ScreenWidth = 800, ms::ScreenHeight = 600;
+    ms::ScreenMaximized = false;
+    venster.show();
+    QApplication::processEvents();
+    EXPECT_TRUE(nsPlaatsproef::titelbalkOpScherm(venster)) << venster.x() << "," << venster.y();
+    venster.hide();
 }

@@ -385,3 +385,18 @@ TEST_F(Materiaalstrook, PijltjesStappenDoorDeBestandenBehalveInEenTekstveld) {
     EXPECT_FALSE(venster.FormKeyDown(Qt::Key_Right));
     EXPECT_EQ(veld<QLabel>("LblMateriaal")->text(), "1:3");
 }
+
+// At the program's start the strip shows its person's picture before it has its size: the picture
+// is read again once Foto gets another size.
+TEST_F(Materiaalstrook, HetPlaatjeVolgtDeGrootteVanFoto) {
+    open();
+    auto *foto = veld<QLabel>("Foto");
+    auto *paneel = veld("PnlFoto");
+    ASSERT_TRUE(foto->isVisible());
+    paneel->resize(8, paneel->height());
+    koppel(bert, 1);
+    ASSERT_FALSE(foto->pixmap().isNull());
+    EXPECT_LE(foto->pixmap().width(), 8);
+    paneel->resize(200, 200);
+    EXPECT_EQ(foto->pixmap().size(), QSize(40, 30));
+}

@@ -251,3 +251,26 @@ TEST_F(Toetsen, CtrlGLaatHetGeslachtRondgaan) {
     EXPECT_EQ(geslacht->text(), "Man");
     EXPECT_EQ(venster.stamboom()->personenlijst.zoekOpId(huidige())->record.geslacht, 1);
 }
+
+TEST_F(Toetsen, DeMenuitemsTonenDeToetsenVanHunOpdrachten) {
+    open(); // the window gives the items made after its constructor their keys when it shows
+    const struct {
+        const char *item;
+        QKeySequence toets;
+    } gevallen[] = {
+        {"MenuBestandGedcomImport", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_I)},
+        {"MenuBestandInstellingen", QKeySequence(Qt::CTRL | Qt::Key_I)},
+        {"Rapporten1", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_R)},
+        {"SjabloonWizard1", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_W)},
+        {"Voorgeslacht1", QKeySequence(Qt::ALT | Qt::Key_F1)},
+        {"Persoonskaart1", QKeySequence(Qt::ALT | Qt::Key_F2)},
+        {"Nageslacht1", QKeySequence(Qt::ALT | Qt::Key_F3)},
+    };
+    for (const auto &g : gevallen) {
+        const QAction *a = veld<QAction>(g.item);
+        ASSERT_NE(a, nullptr) << g.item;
+        EXPECT_EQ(a->shortcut(), g.toets) << g.item;
+        // Shown beside the item; the command's own action takes the key in the window.
+        EXPECT_EQ(a->shortcutContext(), Qt::WidgetShortcut) << g.item;
+    }
+}

@@ -2,9 +2,16 @@
 // and check boxes that their geometry cuts off, and a minimum size above 1280 x 800.
 #pragma once
 
+#include "platform/ui/nsWerkbalkoverloop.h"
+
 #include <QAbstractButton>
+#include <QAction>
 #include <QApplication>
 #include <QLabel>
+#include <QMenu>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QToolButton>
 #include <QPushButton>
 #include <QStringList>
 #include <QToolBar>
@@ -61,5 +68,57 @@ inline QString teGroteMinimumgrootte(QWidget *venster) {
     if (minimum.width() <= kSchermBreedte && minimum.height() <= kSchermHoogte)
         return {};
     return QStringLiteral("minimum %1x%2").arg(minimum.width()).arg(minimum.height());
+}
+// One line per tool-bar button of the window that cannot be reached: folded away by a bar without
+// room while the bar's overflow button is hidden or its menu lacks the button (a drop-down must
+// come with its items), "<bar>: <button>".
+inline QStringList onbereikbareKnoppen(QWidget *venster) {
+    QStringList fouten;
+    for (QToolBar *balk : venster->findChildren<QToolBar *>()) {
+        if (!balk->isVisibleTo(venster))
+            continue;
+        QToolButton *overloop = nsWerkbalkoverloop::overloopknop(balk);
+        // A bar whose layout has not run yet shows nothing at all; that is not a fold.
+        bool ietsGetoond = false;
+        for (QAction *actie : balk->actions())
+            if (QWidget *w = balk->widgetForAction(actie); w && !w->isHidden())
+                ietsGetoond = true;
+        if (!ietsGetoond)
+            continue;
+        QMenu *menu = nsWerkbalkoverloop::maakMenu(balk, nullptr);
+        QStringList inMenu;
+        for (QAction *item : menu->actions()) {
+            inMenu << item->text();
+            if (item->menu()) {
+                emit item->menu()->aboutToShow();
+                if (item->menu()->actions().size() < 3) // the button's action, a line, its items
+                    fouten << balk->objectName() + ": drop-down " + item->text() + " without items";
+            }
+        }
+        delete menu;
+        for (QAction *actie : balk->actions()) {
+            auto *knop = qobject_cast<QToolButton *>(balk->widgetForAction(actie));
+            if (!knop || !actie->isVisible() || !knop->isHidden())
+                continue;
+            const QString tekst = knop->defaultAction() ? knop->defaultAction()->text() : knop->text();
+            if (!overloop || !overloop->isVisibleTo(venster) || !inMenu.contains(tekst.isEmpty() ? knop->toolTip() : tekst))
+                fouten << QStringLiteral("%1: %2 (bar %3x%4, overflow %5)")
+                              .arg(balk->objectName(), knop->objectName())
+                              .arg(balk->width())
+                              .arg(balk->height())
+                              .arg(overloop && overloop->isVisibleTo(venster) ? "shown" : "hidden");
+        }
+    }
+    return fouten;
+}
+
+// Empty when the window shows all of its scrolling area's content (no scroll bar, nothing cut).
+inline QString schuiftOfKapt(QScrollArea *vlak) {
+    QApplication::processEvents();
+    if (vlak->verticalScrollBar()->isVisible())
+        return QStringLiteral("%1: a scroll bar").arg(vlak->objectName());
+    if (vlak->widget() && vlak->widget()->height() > vlak->viewport()->height())
+        return QStringLiteral("%1: content %2 high in %3").arg(vlak->objectName()).arg(vlak->widget()->height()).arg(vlak->viewport()->height());
+    return {};
 }
 } // namespace nsPasvorm

@@ -10,6 +10,7 @@
 #include "foundation/ui/TFrmVensters.h"
 #include "platform/ui/ClsHtmlGrid.h"
 #include "platform/ui/ClsHtmlStatusbalk.h"
+#include "platform/ui/Schermfuncties.h"
 #include "settings/nsVensterindeling.h"
 #include "windows/nsTekstTabellen.h"
 #include "windows/nsTekstlijst.h"
@@ -162,8 +163,7 @@ void TFrmOnderhoud::FormShow() {
     butRapport->setEnabled(false);
     // The layout of the last closing; nothing stored yet keeps the default one.
     if (M::ScreenWidth > 0 && M::ScreenHeight > 0) {
-        move(M::ScreenLeft, M::ScreenTop);
-        resize(M::ScreenWidth, M::ScreenHeight);
+        zetVensterplaats(this, QRect(M::ScreenLeft, M::ScreenTop, M::ScreenWidth, M::ScreenHeight));
     }
     if (M::ListWidth > 0)
         pnlTree->resize(M::ListWidth, pnlTree->height());
@@ -177,10 +177,7 @@ void TFrmOnderhoud::FormShow() {
 }
 
 void TFrmOnderhoud::FormClose(eSluitActie &actie) {
-    M::ScreenLeft = x();
-    M::ScreenTop = y();
-    M::ScreenWidth = width();
-    M::ScreenHeight = height();
+    leesVensterplaats(this, M::ScreenLeft, M::ScreenTop, M::ScreenWidth, M::ScreenHeight);
     M::ListWidth = pnlTree->width();
     M::ColumnWidthList = GrdLijst->columnWidth(0);
     M::ColumnWidthResult = grdResultaat->columnWidth(0);

@@ -9,6 +9,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QTableWidget>
+#include <QScreen>
 #include <QToolBar>
 #include <QVBoxLayout>
 #include <gtest/gtest.h>
@@ -216,7 +217,19 @@ TEST_F(VenstersTest, TheListMakesWayForTheMainWindowsMenuAndToolBars) {
     QApplication::processEvents();
     EXPECT_FALSE(m_lijst->frameGeometry().intersects(balken)) << m_lijst->x() << "," << m_lijst->y();
 
-    // A list that leaves the bars free stays where it is.
+    // With room on the screen beside the main window, a list over it goes beside it: it covers
+    // nothing of the main window (its fields run to its right edge).
+    m_lijst->move(60, 300);
+    QApplication::processEvents();
+    m_lijst->wijkVoorHoofdmenu();
+    QApplication::processEvents();
+    EXPECT_FALSE(m_lijst->frameGeometry().intersects(m_hoofd->frameGeometry()))
+        << m_lijst->x() << "," << m_lijst->y();
+
+    // Without room beside it, a list that leaves the bars free stays where it is.
+    const QRect scherm = m_hoofd->screen()->availableGeometry();
+    m_hoofd->setGeometry(scherm.left() + 10, 40, scherm.width() - 20, 400);
+    QApplication::processEvents();
     m_lijst->move(60, 300);
     QApplication::processEvents();
     const QPoint plek = m_lijst->pos();

@@ -5,6 +5,7 @@
 #include "plugins/ClsThreadPlugin.h"
 
 #include "foundation/ClsGescripteVraagDialoog.h"
+#include "foundation/ClsVertaaltabel.h"
 #include "foundation/ClsWWWWrapper.h"
 #include "foundation/ui/TFrmVensters.h"
 #include "foundation/ui/nsVensterVertaling.h"
@@ -193,6 +194,13 @@ TEST_F(FrmPluginNieuw, BonusRapportenVerwijderdGeeftDeOpenVenstersHunNederlands)
     EXPECT_FALSE(QFileInfo::exists(map.pad("plug/Bonus rapporten")));
     EXPECT_EQ(knop->text(), "Opslaan");
     EXPECT_EQ(kalender.windowTitle(), "Kalender");
+    // The language's file went with the package: windows shown from now on are Dutch too.
+    ClsVensterbasis later;
+    auto *nieuw = new QPushButton("Opslaan", &later);
+    later.show();
+    EXPECT_EQ(nieuw->text(), "Opslaan");
+    EXPECT_EQ(vertaalAlsString("Kalender"), "Kalender");
+    later.close();
     venster.close();
     kalender.close();
     lijst.wisselTaal(map.pad("Nederlands.ktr"), map.pad("Nederlands.utr"));

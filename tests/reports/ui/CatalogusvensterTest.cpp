@@ -10,6 +10,7 @@
 #include "reports/RapportMappen.h"
 #include "reports/RapportTestbestanden.h"
 #include "settings/nsVensterindeling.h"
+#include "support/Plaatsproef.h"
 #include "support/QStringAfdruk.h"
 
 #include <QPushButton>
@@ -139,4 +140,28 @@ TEST_F(Catalogusvenster, RapportlinkInDeInfopagina) {
     QTest::qWait(50);
     EXPECT_EQ(starts.sjablonen.size(), 1);
     EXPECT_TRUE(dialoog.getoond().isEmpty());
+}
+
+TEST_F(Catalogusvenster, HonderdKeerOpnieuwGemaaktStaatHetOpDezelfdePlaats) {
+    RS::ScreenLeft = 230, RS::ScreenTop = 170, RS::ScreenWidth = 640, RS::ScreenHeight = 480;
+    std::unique_ptr<TFrmRapporten> nieuw;
+    nsPlaatsproef::honderdKeer(
+        [&] {
+            nieuw = std::make_unique<TFrmRapporten>();
+            nieuw->show();
+            return nieuw.get();
+        },
+        [&](QWidget *w) {
+            w->close();
+            nieuw.reset();
+        },
+        [] { return QRect(RS::ScreenLeft, RS::ScreenTop, RS::ScreenWidth, RS::ScreenHeight); });
+}
+
+TEST_F(Catalogusvenster, EenPlaatsBuitenHetSchermKomtErWeerOp) {
+    const QPoint buiten = nsPlaatsproef::buitenHetScherm();
+    RS::ScreenLeft = buiten.x(), RS::ScreenTop = buiten.y();
+    venster.show();
+    QApplication::processEvents();
+    EXPECT_TRUE(nsPlaatsproef::titelbalkOpScherm(venster)) << venster.x() << "," << venster.y();
 }

@@ -10,6 +10,7 @@
 #include "settings/nsVensterindeling.h"
 #include "settings/nsVoorkeurenRapport.h"
 #include "support/ClsSjabloonProef.h"
+#include "support/Plaatsproef.h"
 #include "support/QStringAfdruk.h"
 #include "support/StilleRapportDebugger.h"
 #include "support/TijdelijkeMap.h"
@@ -55,6 +56,9 @@ protected:
         actieveDatabase.store(vorige);
         nsShell::zetDiensten({});
         nsKwendelFolder::instellingRapportuitvoer.clear();
+        ReportDialog::ScreenLeft = 477, ReportDialog::ScreenTop = 328;
+        ReportDialog::ScreenWidth = 386, ReportDialog::ScreenHeight = 390;
+        ReportDialog::ShowDetails = false;
         for (TFrmPreview *p : previews())
             delete p;
     }
@@ -275,4 +279,40 @@ TEST_F(Rapportvenster, StandaardformaatEnPlaatsBijVerbergen) {
     EXPECT_EQ(ReportDialog::ScreenLeft, v.w->x());
     EXPECT_EQ(ReportDialog::ScreenTop, v.w->y());
     EXPECT_EQ(ReportDialog::ScreenWidth, v.w->width());
+}
+
+// Each report makes its own run window.
+TEST_F(Rapportvenster, HonderdRapportenLaterStaatHetOpDezelfdePlaats) {
+    ReportDialog::ShowDetails = true; // a free size, kept as well
+    ReportDialog::ScreenLeft = 240, ReportDialog::ScreenTop = 180;
+    ReportDialog::ScreenWidth = 420, ReportDialog::ScreenHeight = 380;
+    const QString pad = sjabloon(QStringLiteral("x"));
+    std::unique_ptr<Voorbereid> v;
+    nsPlaatsproef::honderdKeer(
+        [&] {
+            v = std::make_unique<Voorbereid>(*this, pad, personen(), true);
+            v->w->show();
+            return v->w.data();
+        },
+        [&](QWidget *w) {
+            w->hide();
+            v.reset();
+        },
+        [] {
+            return QRect(ReportDialog::ScreenLeft, ReportDialog::ScreenTop, ReportDialog::ScreenWidth,
+                         ReportDialog::ScreenHeight);
+        });
+    EXPECT_EQ(ReportDialog::ScreenWidth, 420);
+}
+
+TEST_F(Rapportvenster, EenPlaatsBuitenHetSchermKomtErWeerOp) {
+    const QPoint buiten = nsPlaatsproef::buitenHetScherm();
+    ReportDialog::ScreenLeft = buiten.x(), ReportDialog::ScreenTop = buiten.y();
+    Voorbereid v(*this, sjabloon(QStringLiteral("x")), personen(), true);
+    v.w->show();
+    QApplication::processEvents();
+    EXPECT_TRUE(nsPlaatsproef::titelbalkOpScherm(*v.w)) << v.w->x() << "," << v.w->y();
+    v.w->hide();
+    EXPECT_GE(ReportDialog::ScreenTop, 0);
+    EXPECT_GE(ReportDialog::ScreenLeft, 0);
 }

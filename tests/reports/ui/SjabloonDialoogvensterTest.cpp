@@ -17,6 +17,9 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QGroupBox>
+#include <QGuiApplication>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
@@ -46,8 +49,16 @@ void bijTonen(const std::function<void()> &terwijl) {
 
 class Sjabloonvenster : public ::testing::Test {
 protected:
-    Sjabloonvenster() { zetLetter(10); }
-    ~Sjabloonvenster() override { zetLetter(10); }
+    // A program name that the titles already hold: the window manager adds nothing to them, and
+    // the title of a small dialog fits its width.
+    Sjabloonvenster() : m_naam(QGuiApplication::applicationDisplayName()) {
+        zetLetter(10);
+        QGuiApplication::setApplicationDisplayName(QStringLiteral("V"));
+    }
+    ~Sjabloonvenster() override {
+        zetLetter(10);
+        QGuiApplication::setApplicationDisplayName(m_naam);
+    }
     static void zetLetter(qint32 s) { nsInstellingen::PreferencesMain::FontSize = s; }
     ClsSjabloonSetDialoogitems &dialoog(qint32 soort, std::initializer_list<Item> items, qint32 breedte = 170) {
         m_dialoog = std::make_unique<ClsSjabloonSetDialoogitems>(QStringLiteral("Vraag"), soort, QStringLiteral("Kader"),
@@ -58,6 +69,7 @@ protected:
     }
 
 private:
+    QString m_naam;
     std::unique_ptr<ClsSjabloonSetDialoogitems> m_dialoog;
 };
 
@@ -318,4 +330,27 @@ TEST_F(Sjabloonvenster, AnnulerenLaatDeItemsEnOkOnthoudtHetMidden) {
     EXPECT_EQ(ComposedDialog::ScreenVerticalCentre, plaats.y() + v->venster()->height() / 2);
     auto daarna = t.bouw();
     EXPECT_EQ(daarna->venster()->pos(), plaats) << "the next tab dialog opens where this one was closed";
+}
+
+TEST_F(Sjabloonvenster, DeVraagNaarGeneratiesPastZonderSchuifbalkMetDeHeleTitel) {
+    for (const qint32 letter : {10, 12, 14}) {
+        zetLetter(letter);
+        ClsSjabloonSetDialoogitems &d =
+            dialoog(224, {{1, 10, 0, QStringLiteral("Aantal generaties (0 = alle)"), QString()}});
+        d.titel = QStringLiteral("Kwartierstaat");
+        QGuiApplication::setApplicationDisplayName(QStringLiteral("Kwendel - Gratis stamboomprogramma"));
+        ClsSjabDialoogvenster v(nullptr, d, kScherm);
+        TFrmSjabDialog &w = *v.venster();
+        w.show();
+        QApplication::processEvents();
+        EXPECT_FALSE(w.ScrollBox1->verticalScrollBar()->isVisible()) << "font " << letter;
+        const QRect kader = w.GroupBox->geometry();
+        EXPECT_LE(kader.bottom(), w.ScrollBox1->viewport()->height()) << "font " << letter;
+        for (QWidget *c : w.GroupBox->findChildren<QWidget *>())
+            EXPECT_LE(c->geometry().bottom(), kader.height()) << "font " << letter;
+        const QString titel = QStringLiteral("Kwartierstaat \u2014 Kwendel - Gratis stamboomprogramma");
+        EXPECT_GT(w.width(), QFontMetrics(QApplication::font()).horizontalAdvance(titel)) << "font " << letter;
+        EXPECT_GE(w.height(), w.GroupBox->y() + kader.height() + w.PnlBottom->height()) << "font " << letter;
+        w.hide();
+    }
 }

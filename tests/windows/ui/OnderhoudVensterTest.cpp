@@ -13,6 +13,7 @@
 #include "settings/nsVensterindeling.h"
 #include "support/ClsTestStamboom.h"
 #include "support/LogOpvanger.h"
+#include "support/Plaatsproef.h"
 #include "windows/nsTekstonderhoudHaken.h"
 #include "windows/ui/TFrmTekstEdit.h"
 
@@ -312,4 +313,28 @@ TEST_F(OnderhoudVenster, HintVanDeLijstIsHetIdVanDeGekozenTekstBijUitgebreidLogg
     uitgebreidLoggen = true;
     EXPECT_EQ(w.GrdLijstGridHint(), QString::number(zwolle));
     EXPECT_EQ(w.geselecteerdeTekstId, zwolle);
+}
+
+TEST_F(OnderhoudVenster, HonderdKeerOpnieuwGemaaktStaatHetOpDezelfdePlaats) {
+    namespace M = nsProgrammaSettings::Maintenance;
+    M::ScreenLeft = 210, M::ScreenTop = 160, M::ScreenWidth = 620, M::ScreenHeight = 520;
+    nsPlaatsproef::honderdKeer(
+        [&] {
+            open(Plaats);
+            return venster.get();
+        },
+        [&](QWidget *w) {
+            w->close();
+            venster.reset();
+        },
+        [] { return QRect(M::ScreenLeft, M::ScreenTop, M::ScreenWidth, M::ScreenHeight); });
+}
+
+TEST_F(OnderhoudVenster, EenPlaatsBuitenHetSchermKomtErWeerOp) {
+    namespace M = nsProgrammaSettings::Maintenance;
+    const QPoint buiten = nsPlaatsproef::buitenHetScherm();
+    M::ScreenLeft = buiten.x(), M::ScreenTop = buiten.y(), M::ScreenWidth = 600, M::ScreenHeight = 600;
+    auto &w = open(Plaats);
+    QApplication::processEvents();
+    EXPECT_TRUE(nsPlaatsproef::titelbalkOpScherm(w)) << w.x() << "," << w.y();
 }
