@@ -17,6 +17,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QPointer>
@@ -146,7 +147,9 @@ TEST_F(Stamboomvensters, SluitenNeemtDeVenstersMeeEnHetProgrammaEindigtSchoon) {
 // While another instance runs, each tool window that names the tree in its title does so as soon as
 // it is shown, not only after the next round of the instance timer.
 TEST_F(Stamboomvensters, EenTweedeExemplaarZietDeStamboomMeteenInDeTitels) {
-    // The other instance: a lock file of its own, held.
+    // The other instance: a lock file of its own, held (in the folder a first start makes, which a
+    // test run on its own has not seen yet).
+    ASSERT_TRUE(QDir().mkpath(nsKwendel::instantiemap()));
     const QByteArray ander = QFile::encodeName(nsKwendel::instantiemap() + "kwendel-999999.lock");
     const int fd = ::open(ander.constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
     ASSERT_GE(fd, 0);
@@ -180,4 +183,5 @@ TEST_F(Stamboomvensters, EenTweedeExemplaarZietDeStamboomMeteenInDeTitels) {
               }),
               0);
     ::close(fd);
+    QFile::remove(QString::fromLocal8Bit(ander));
 }
