@@ -89,7 +89,10 @@ public:
     }
 
     bool eventFilter(QObject *object, QEvent *gebeurtenis) override {
-        auto *knop = static_cast<QToolButton *>(object);
+        // Not a tool button any more while the button is being destroyed.
+        auto *knop = qobject_cast<QToolButton *>(object);
+        if (!knop)
+            return false;
         switch (gebeurtenis->type()) {
         case QEvent::EnabledChange:
             if (!knop->isEnabled())

@@ -112,16 +112,25 @@ INSTANTIATE_TEST_SUITE_P(VormEnPlak, SjabloonTrefwoordScanPerVorm, ::testing::Va
                                     std::to_string(info.param.plak);
                          });
 
-// The pre-pass refuses many keywords alone or with a string, but lets every one through _SETEXP.
-TEST(SjabloonTrefwoordVoorverwerking, LaatInSetexpMeerDoorDanErTrefwoordenZijn) {
+// The pre-pass refuses many keywords alone or with a string, but lets most through _SETEXP.
+// In slices of the keywords, so that each part stays well inside its time limit in the sanitizer
+// build on a loaded machine: the four forms of each slice together pass more than the slice holds.
+class SjabloonTrefwoordVoorverwerking : public ::testing::TestWithParam<qint32> {};
+
+TEST_P(SjabloonTrefwoordVoorverwerking, LaatInSetexpMeerDoorDanErTrefwoordenZijn) {
+    constexpr qint32 kDelen = 4;
     const std::vector<Trefwoord> lijst = trefwoorden();
     ASSERT_GT(lijst.size(), 600u);
+    const size_t begin = lijst.size() * size_t(GetParam()) / kDelen;
+    const size_t einde = lijst.size() * size_t(GetParam() + 1) / kDelen;
     qsizetype gedraaid = 0;
     for (const QString &vorm : kVormen)
-        for (const Trefwoord &t : lijst)
-            gedraaid += wordtGedraaid(vorm, t);
-    EXPECT_GT(gedraaid, qsizetype(lijst.size()));
+        for (size_t i = begin; i < einde; ++i)
+            gedraaid += wordtGedraaid(vorm, lijst[i]);
+    EXPECT_GT(gedraaid, qsizetype(einde - begin));
 }
+
+INSTANTIATE_TEST_SUITE_P(Deel, SjabloonTrefwoordVoorverwerking, ::testing::Range(0, 4));
 
 // The reproducer of the crash, with the message the variable keywords give for a missing name.
 TEST(SjabloonTrefwoordScan, VaroutZonderParameters) {
