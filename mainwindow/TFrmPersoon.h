@@ -2,6 +2,7 @@
 // life of the open tree in it (open, the current person, storing a field, save, close, exit).
 #pragma once
 
+#include "mainwindow/ClsNaDeEersteTekening.h"
 #include "mainwindow/IPersoonWeergave.h"
 #include "mainwindow/core/ClsNavigatiegeschiedenis.h"
 #include "mainwindow/core/ClsSluitprocedure.h"
@@ -333,8 +334,13 @@ public:
     QColor weergavekleur{232, 232, 232};
 
     // --- The file clean-up and the check and repair (TFrmPersoonBestandherstel.cpp).
-    // After every open: the advice run in the background, without a window.
+    // After every open: the advice run in the background, without a window. Started once the
+    // window has drawn the tree's first person, so that its copy of the lists and its thread do
+    // not hold up the open.
+    void startAdviesrunNaTekening();
     void startAdviesrun();
+    // True while an open's advice run waits for the window's first paint.
+    bool adviesrunWacht() const { return m_adviesrunWacht && m_adviesrunWacht->wacht(); }
     // The pending advice run: terminated, waited for and freed (before a save, a close, the next
     // open and the maintenance commands).
     void stopBestandherstel();
@@ -347,6 +353,7 @@ public:
     void BestandherstelGereed();
     void ThreadBestandherstelTerminate();
     std::unique_ptr<ClsThreadBestandherstel> bestandherstelThread;
+    QPointer<ClsNaDeEersteTekening> m_adviesrunWacht;
     QPointer<TDlgBestandherstel> herstelDialoog;
 
     // --- Text-table maintenance (TFrmPersoonTekstonderhoud.cpp): the items of "Onderhoud".

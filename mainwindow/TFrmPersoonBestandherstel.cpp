@@ -39,6 +39,12 @@ void TFrmPersoon::bouwBestandherstelMenu(QMenu *stamboom) {
     m_sluitprocedure.stopBestandherstel = [this] { stopBestandherstel(); };
 }
 
+void TFrmPersoon::startAdviesrunNaTekening() {
+    stopBestandherstel();
+    if (m_stamboom && m_stamboom->isOpen)
+        m_adviesrunWacht = new ClsNaDeEersteTekening(*this, [this] { startAdviesrun(); });
+}
+
 void TFrmPersoon::startAdviesrun() {
     stopBestandherstel();
     if (!m_stamboom || !m_stamboom->isOpen)
@@ -49,6 +55,10 @@ void TFrmPersoon::startAdviesrun() {
 }
 
 void TFrmPersoon::stopBestandherstel() {
+    // A run that has not started yet is cancelled like a running one.
+    if (m_adviesrunWacht)
+        m_adviesrunWacht->annuleer();
+    m_adviesrunWacht = nullptr;
     if (!bestandherstelThread)
         return;
     // Stopped on purpose: no advice about a run that was cut short.

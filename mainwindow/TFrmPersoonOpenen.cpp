@@ -157,7 +157,7 @@ void TFrmPersoon::naHetOpenen(const QString &naam) {
     stelOnlineDienstenIn();
     heropenVensters();
     herberekenReferentiepersoon();
-    startAdviesrun();
+    startAdviesrunNaTekening();
 }
 
 qint32 TFrmPersoon::vraagOpslaanEnSluit(bool metAnnuleren) {

@@ -38,10 +38,6 @@ protected:
             EXPECT_TRUE(boom.db.geboortes.verwijderRecord(i, true));
         return bewaarAls(boom, eerste, QStringLiteral("Opschonen%1_%2_%3.kwst").arg(n).arg(weg).arg(++m_bomen));
     }
-    void wachtOpAdvies() {
-        if (venster.bestandherstelThread)
-            venster.bestandherstelThread->WaitFor();
-    }
     bool wachtOpOpschonen() {
         QElapsedTimer klok;
         klok.start();
@@ -68,7 +64,7 @@ TEST_F(BestandOpschonen, HetAdviesNaHetOpenenVolgtDeDrempels) {
         const qsizetype voor = teksten().size();
         venster.openStamboom(pad, false);
         ASSERT_TRUE(venster.stamboom());
-        wachtOpAdvies();
+        wachtOpAdviesrun();
         const QStringList nieuw = teksten().mid(voor);
         EXPECT_EQ(nieuw.count(advies), g.advies ? 1 : 0) << nieuw.join('|').toStdString();
         // The advice run writes nothing.
@@ -77,11 +73,75 @@ TEST_F(BestandOpschonen, HetAdviesNaHetOpenenVolgtDeDrempels) {
     }
 }
 
-TEST_F(BestandOpschonen, EenBewaringStoptHetAdviesEerst) {
+// The first paint of any widget of a window, and whether the advice run had started by then.
+class EersteVerf : public QObject {
+public:
+    explicit EersteVerf(TFrmPersoon &venster) : m_venster(venster) { QCoreApplication::instance()->installEventFilter(this); }
+    ~EersteVerf() override { QCoreApplication::instance()->removeEventFilter(this); }
+    bool getekend = false;
+    bool runAlGestart = false;
+
+protected:
+    bool eventFilter(QObject *o, QEvent *e) override {
+        if (!getekend && e->type() == QEvent::Paint && o->isWidgetType() &&
+            static_cast<QWidget *>(o)->window() == &m_venster) {
+            getekend = true;
+            runAlGestart = m_venster.bestandherstelThread != nullptr;
+        }
+        return false;
+    }
+
+private:
+    TFrmPersoon &m_venster;
+};
+
+TEST_F(BestandOpschonen, HetAdviesWachtTotHetVensterIsGetekend) {
+    venster.resize(900, 600);
+    venster.show();
+    QCoreApplication::processEvents();
+    const qsizetype voor = teksten().size();
     venster.openStamboom(boomMetGeboorten(100, 11), false);
     ASSERT_TRUE(venster.stamboom());
-    EXPECT_TRUE(venster.bewaarStamboom());
+    // The open may paint the window on its way; the person shown is painted after it returns.
+    EersteVerf verf(venster);
+    EXPECT_TRUE(venster.adviesrunWacht());
     EXPECT_FALSE(venster.bestandherstelThread);
+    wachtOpAdviesrun();
+    EXPECT_TRUE(verf.getekend);
+    EXPECT_FALSE(verf.runAlGestart);
+    // The advice itself is that of a run started at once.
+    EXPECT_EQ(teksten().mid(voor).count(advies), 1) << teksten().mid(voor).join('|').toStdString();
+    venster.sluitStamboom(true);
+    venster.hide();
+}
+
+TEST_F(BestandOpschonen, EenBewaringStoptHetAdviesEerst) {
+    // Saved before the run has started (it waits for the window's turn) and while it runs.
+    for (const bool gestart : {false, true}) {
+        SCOPED_TRACE(gestart);
+        const qsizetype voor = teksten().size();
+        venster.openStamboom(boomMetGeboorten(100, 11), false);
+        ASSERT_TRUE(venster.stamboom());
+        if (gestart) {
+            QElapsedTimer klok;
+            klok.start();
+            while (venster.adviesrunWacht() && klok.elapsed() < 20000)
+                QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+            EXPECT_TRUE(venster.bestandherstelThread);
+        }
+        EXPECT_TRUE(venster.bewaarStamboom());
+        EXPECT_FALSE(venster.bestandherstelThread);
+        EXPECT_FALSE(venster.adviesrunWacht());
+        // A cancelled run does not start at a later turn either.
+        for (int i = 0; i < 5; ++i) {
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+        }
+        EXPECT_FALSE(venster.bestandherstelThread);
+        if (!gestart)
+            EXPECT_EQ(teksten().mid(voor).count(advies), 0);
+        venster.sluitStamboom(true);
+    }
 }
 
 TEST_F(BestandOpschonen, OpschonenPaktBewaartEnOverleeftHeropenen) {

@@ -204,8 +204,7 @@ TEST_F(Bestandsreparatie, BeschadigdeBomenWordenWeerOpenbaar) {
         const QString pad = beschadigdeBoom(g);
         venster.openStamboom(pad, false);
         ASSERT_TRUE(venster.stamboom());
-        if (venster.bestandherstelThread)
-            venster.bestandherstelThread->WaitFor();
+        wachtOpAdviesrun();
         const std::set<QString> voor = leesbaar(db());
         nsKwendel::herstelBijCorruptBestand = !db().controleerBestandsgroottes();
         const qsizetype vragen = teksten().size();
@@ -220,8 +219,7 @@ TEST_F(Bestandsreparatie, BeschadigdeBomenWordenWeerOpenbaar) {
         venster.sluitStamboom(true);
         venster.openStamboom(pad, false);
         ASSERT_TRUE(venster.stamboom());
-        if (venster.bestandherstelThread)
-            venster.bestandherstelThread->WaitFor();
+        wachtOpAdviesrun();
         // No error box and no size warning after the repair (the repair's deletions may bring the
         // clean-up's advice).
         const QStringList nieuw = teksten().mid(vragen).filter(QRegularExpression("^(?!U wordt geadviseerd)"));
@@ -248,8 +246,7 @@ TEST_F(Bestandsreparatie, VerkeerdeGroottesZonderEnMetDeSchakelaar) {
     const Schade geen{"groottes", [](ClsTestStamboom &, quint32, quint32) {}, nullptr};
     venster.openStamboom(beschadigdeBoom(geen), false);
     ASSERT_TRUE(venster.stamboom());
-    if (venster.bestandherstelThread)
-        venster.bestandherstelThread->WaitFor();
+    wachtOpAdviesrun();
     // The open mends a torn tail: the size goes wrong while the tree is open.
     const QString personen = db().personen.bestandsnaam;
     QFile::setPermissions(personen, QFile::ReadOwner | QFile::WriteOwner);

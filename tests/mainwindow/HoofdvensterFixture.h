@@ -11,6 +11,7 @@
 #include "foundation/nsKwendel.h"
 #include "foundation/ui/TFrmVensters.h"
 #include "genealogy/ClsPersoonHoofdvenster.h"
+#include "maintenance/ClsThreadBestandherstel.h"
 #include "mainwindow/core/nsRecenteBestanden.h"
 #include "mainwindow/core/nsVeldsoort.h"
 #include "settings/nsProgrammastatus.h"
@@ -19,6 +20,8 @@
 #include "support/LogOpvanger.h"
 #include "support/QStringAfdruk.h"
 
+#include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QLineEdit>
 #include <gtest/gtest.h>
@@ -106,6 +109,17 @@ protected:
         const QString pad = map.pad(naam);
         EXPECT_TRUE(QFile::copy(boom.db.stamboompad, pad));
         return pad;
+    }
+    // The open's advice run starts at a later turn of the event loop (after the window's first
+    // paint): the loop turns until it has started, then the run is waited for.
+    void wachtOpAdviesrun() {
+        QElapsedTimer klok;
+        klok.start();
+        while (venster.adviesrunWacht() && klok.elapsed() < 20000)
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+        EXPECT_FALSE(venster.adviesrunWacht());
+        if (venster.bestandherstelThread)
+            venster.bestandherstelThread->WaitFor();
     }
     QStringList teksten() const {
         QStringList t;

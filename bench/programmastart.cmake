@@ -1,0 +1,1 @@
+kwendel_bench(programmastart LIBS kw_app)
