@@ -332,8 +332,10 @@ TEST_F(PersoonGrids, LevensloopkopPastZonderDeBewaardeBreedteTeWijzigen) {
     ms::ChronologyColumnWidth = 45;
     venster.show();
     ClsHtmlGrid *g = grid("GrdLevensloop");
-    g->zetAfmetingen(2, 2);
+    // The layout runs before the relatives are known; the header row comes later.
+    g->zetAfmetingen(2, 0);
     weergaveVenster->werkIndelingBij();
+    g->zetAfmetingen(2, 2);
     EXPECT_GE(g->columnWidth(0), g->fontMetrics().horizontalAdvance(QStringLiteral("Leeftijd")) + 4);
     EXPECT_EQ(g->columnWidth(0) + g->columnWidth(1), g->viewport()->width());
     EXPECT_EQ(ms::ChronologyColumnWidth, 45);
