@@ -144,7 +144,11 @@ void ClsPersoonGridBediening::verbindKolombreedtes() {
                 [g, instelling = k.instelling](int kolom, int, int breedte) {
                     if (kolom != 0)
                         return;
-                    *instelling = breedte;
+                    // The life-course column widened to its header keeps the user's width stored.
+                    const bool verbreed = instelling == &ms::ChronologyColumnWidth && breedte > *instelling &&
+                                          breedte == ClsPersoonvenster::levensloopKolombreedte(g);
+                    if (!verbreed)
+                        *instelling = breedte;
                     // The two columns fill the grid exactly.
                     const QSignalBlocker stil(g->horizontalHeader());
                     g->setColumnWidth(1, qMax(0, g->viewport()->width() - breedte));

@@ -27,6 +27,9 @@ class TFrmPersoon;
 class ClsPersoonvenster : public QObject, public IPersoonWeergave {
     Q_OBJECT
 public:
+    // Column 0 of the life-course grid: the stored ChronologyColumnWidth, widened to its header
+    // ("Leeftijd"); the widening is not stored.
+    static qint32 levensloopKolombreedte(ClsHtmlGrid *levensloop);
     // Builds the controls and grids into the window's panels once; a build never recreates them.
     explicit ClsPersoonvenster(TFrmPersoon &venster);
 

@@ -22,6 +22,7 @@
 #include <QPushButton>
 #include <QHeaderView>
 #include <QRadioButton>
+#include <QScrollArea>
 #include <QSplitter>
 #include <QTabWidget>
 
@@ -30,13 +31,24 @@ QWidget *paneel(QObject *venster, const char *naam) {
     return venster->findChild<QWidget *>(QString::fromLatin1(naam));
 }
 
-// A labelled form of fields on its own widget in the panel's layout.
-QFormLayout *formulier(QWidget *paneel, const char *naam) {
+// A labelled form of fields on its own widget in the panel's layout. A long form (`schuift`)
+// scrolls within its panel where the screen is too low for it, so that the main window does not
+// need to scroll as a whole.
+QFormLayout *formulier(QWidget *paneel, const char *naam, bool schuift = false) {
     auto *w = new QWidget(paneel);
     w->setObjectName(QString::fromLatin1(naam));
     auto *f = new QFormLayout(w);
     f->setFieldGrowthPolicy(QFormLayout::AllNonFixedFieldsGrow);
-    paneel->layout()->addWidget(w);
+    if (!schuift) {
+        paneel->layout()->addWidget(w);
+        return f;
+    }
+    auto *rol = new QScrollArea(paneel);
+    rol->setObjectName(QString::fromLatin1(naam) + QStringLiteral("Schuif"));
+    rol->setFrameShape(QFrame::NoFrame);
+    rol->setWidgetResizable(true);
+    rol->setWidget(w);
+    paneel->layout()->addWidget(rol);
     return f;
 }
 
@@ -188,7 +200,7 @@ void ClsPersoonvenster::bouwPaginavelden() {
         return maakVeld(tag, soort, ouder, bijschrift);
     });
 
-    QFormLayout *geboorte = formulier(paneel(&m_venster, "pnlGeboorteTop"), "FrmGeboorte");
+    QFormLayout *geboorte = formulier(paneel(&m_venster, "pnlGeboorteTop"), "FrmGeboorte", true);
     vul(geboorte, {{"_BIRTTIME", 'E', "Tijd"},
                    {"_BIRTWEIG", 'E', "Gewicht (gr)"},
                    {"_BIRTLENG", 'E', "Lengte (cm)"},
@@ -202,7 +214,7 @@ void ClsPersoonvenster::bouwPaginavelden() {
                    {"_BIRTNOTE", 'M', "Notitie"}});
 
     QWidget *huwelijk = paneel(&m_venster, "PnlTabHuwelijk");
-    QFormLayout *relatie = formulier(huwelijk, "FrmRelatie");
+    QFormLayout *relatie = formulier(huwelijk, "FrmRelatie", true);
     vul(relatie, {{"_RELASTAR", 'E', "Datum"},
                   {"_RELAPLAC", 'E', "Plaats"},
                   {"_RELASOUR", 'E', "Bron"},
@@ -224,7 +236,7 @@ void ClsPersoonvenster::bouwPaginavelden() {
          {"_DIVREG", 'R', "Geregistreerd"},
          {"_DIVSPOK", 'R', "Uitgesproken"}});
 
-    QFormLayout *overlijden = formulier(paneel(&m_venster, "pnlOverlijdenTop"), "FrmOverlijden");
+    QFormLayout *overlijden = formulier(paneel(&m_venster, "pnlOverlijdenTop"), "FrmOverlijden", true);
     vul(overlijden, {{"_DEATTIME", 'E', "Tijd"},
                      {"_DEATCAUS", 'E', "Oorzaak"},
                      {"_DEATSOUR", 'E', "Bron"},
@@ -240,7 +252,7 @@ void ClsPersoonvenster::bouwPaginavelden() {
         m_venster.findChild<QLineEdit *>(QString::fromLatin1(tag))->setMaxLength(6);
 
     QWidget *diversen = paneel(&m_venster, "TabDiversen");
-    QFormLayout *div = formulier(diversen, "FrmDiversen");
+    QFormLayout *div = formulier(diversen, "FrmDiversen", true);
     vul(div, {{"_PERSBOLD", 'C', "Vet"}, {"_PERSITAL", 'C', "Schuin"}, {"_PERSUNDE", 'C', "Onderstreept"},
               {"_PERSCOLO", 'C', "Eigen kleur"}});
     auto *kleur = new QPushButton(QStringLiteral("Kleur..."), div->parentWidget());

@@ -75,6 +75,10 @@ void ClsPersoonvenster::verbindGrids() {
         werkOntkoppelItemBij(grid("GrdKind"), rij, "KindVerwijderen", 2);
     });
     ClsHtmlGrid *levensloop = grid("GrdLevensloop");
+    // Its header row comes with its rows, after the relatives are worked out: its first column is
+    // measured again then.
+    connect(levensloop->model(), &QAbstractItemModel::modelReset, this,
+            [this, levensloop] { schikKolommen(levensloop); });
     connect(levensloop, &QAbstractItemView::doubleClicked, this, [this, levensloop] {
         const int rij = levensloop->currentIndex().row();
         if (!huidigPersoonModel || rij < 1 || rij > qsizetype(huidigPersoonModel->levensloop.size()))

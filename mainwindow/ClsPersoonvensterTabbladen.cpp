@@ -118,6 +118,10 @@ void ClsPersoonvenster::vulFamiliekoppen() {
         partners->maakRijHuidig(qMax(0, m.geselecteerdePartnerIndex));
 }
 
+qint32 ClsPersoonvenster::levensloopKolombreedte(ClsHtmlGrid *levensloop) {
+    return qMax(nsProgrammaSettings::MainScreen::ChronologyColumnWidth, levensloop->celBreedte(0, 0));
+}
+
 void ClsPersoonvenster::schikKolommen(ClsHtmlGrid *g) {
     namespace ms = nsProgrammaSettings::MainScreen;
     if (!g)
@@ -139,8 +143,9 @@ void ClsPersoonvenster::schikKolommen(ClsHtmlGrid *g) {
                       {"GrdLevensloop", ms::ChronologyColumnWidth}};
     for (const auto &t : tweekoloms)
         if (naam == QLatin1String(t.naam)) {
-            g->zetKolombreedte(0, t.eerste);
-            g->zetKolombreedte(1, qMax(1, breedte - t.eerste));
+            const qint32 eerste = naam == u"GrdLevensloop" ? levensloopKolombreedte(g) : t.eerste;
+            g->zetKolombreedte(0, eerste);
+            g->zetKolombreedte(1, qMax(1, breedte - eerste));
             return;
         }
     g->zetKolombreedte(0, breedte);

@@ -136,6 +136,9 @@ void TFrmPersoon::bouwMenu(QMenuBar *menu) {
 void TFrmPersoon::bouwWerkbalken(QWidget *houder) {
     auto *rij = new QHBoxLayout;
     rij->setContentsMargins(0, 0, 0, 0);
+    // The bars draw their own handles and edges; a gap between them would cost the row's minimum
+    // width (which must fit a 1024-pixel screen) eight gaps.
+    rij->setSpacing(0);
     static_cast<QVBoxLayout *>(houder->layout())->addLayout(rij);
     auto balk = [&](const char *naam) {
         auto *b = new QToolBar(houder);

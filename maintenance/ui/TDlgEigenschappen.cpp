@@ -17,6 +17,8 @@
 #include <QPushButton>
 #include <QSignalBlocker>
 
+#include <tuple>
+
 namespace {
 template <typename T> T *maak(QWidget *ouder, const QString &naam, int x, int y, int b, int h) {
     auto *w = new T(ouder);
@@ -49,37 +51,58 @@ TDlgEigenschappen::TDlgEigenschappen(QWidget *eigenaar, ClsDatabase &db) : ClsVe
     setWindowTitle(QStringLiteral("Eigenschappen"));
     ClsKwendelHelp::zetHelpContext(this, 11515000);
 
-    QGroupBox *mappen = groep(this, "Mappen", 8, 64);
-    label(mappen, QStringLiteral("Materiaal"), 12, 16);
-    EdtMapMateriaal = maak<QLineEdit>(mappen, QStringLiteral("EdtMapMateriaal"), 12, 34, 412, 23);
-    ButMapMateriaal = mapknop(mappen, QStringLiteral("ButMapMateriaal"), 34);
+    // The rows follow the font: a label line, then its field at its own height, so that the last
+    // field of a group stays inside the group's frame whatever the font.
+    const int regel = fontMetrics().height() + 2;
+    const int veld = qMax(23, QLineEdit().sizeHint().height());
+    const int kop = regel + 2; // the group's title
+    int y = 8;
+    const auto sluitGroep = [&y](QGroupBox *g, int binnen) {
+        g->resize(g->width(), binnen + 8);
+        y += g->height() + 8;
+    };
 
-    QGroupBox *verwantschap = groep(this, "Verwantschap", 80, 56);
-    label(verwantschap, QStringLiteral("Maximum verwantschapsgraad:"), 12, 24);
-    edtVerwantschapGeneraties = maak<QLineEdit>(verwantschap, QStringLiteral("edtVerwantschapGeneraties"), 220, 22, 60, 23);
+    QGroupBox *mappen = groep(this, "Mappen", y, 0);
+    label(mappen, QStringLiteral("Materiaal"), 12, kop)->resize(200, regel);
+    EdtMapMateriaal = maak<QLineEdit>(mappen, QStringLiteral("EdtMapMateriaal"), 12, kop + regel, 412, veld);
+    ButMapMateriaal = mapknop(mappen, QStringLiteral("ButMapMateriaal"), kop + regel + (veld - 23) / 2);
+    sluitGroep(mappen, kop + regel + veld);
 
-    QGroupBox *verwijzingen = groep(this, "Verwijzingen", 144, 180);
+    QGroupBox *verwantschap = groep(this, "Verwantschap", y, 0);
+    label(verwantschap, QStringLiteral("Maximum verwantschapsgraad:"), 12, kop + (veld - regel) / 2)
+        ->resize(200, regel);
+    edtVerwantschapGeneraties = maak<QLineEdit>(verwantschap, QStringLiteral("edtVerwantschapGeneraties"), 220, kop, 60, veld);
+    sluitGroep(verwantschap, kop + veld);
+
+    QGroupBox *verwijzingen = groep(this, "Verwijzingen", y, 0);
+    int binnen = kop;
     for (size_t i = 0; i < EdtKwendel.size(); ++i) {
-        const int y = 20 + int(i) * 40;
         const QString nummer = QString::number(i + 1);
-        label(verwijzingen, QStringLiteral("$KWENDEL") + nummer, 12, y);
-        EdtKwendel[i] = maak<QLineEdit>(verwijzingen, QStringLiteral("EdtKwendel") + nummer, 12, y + 17, 412, 23);
-        ButMapKWENDEL[i] = mapknop(verwijzingen, QStringLiteral("ButMapKWENDEL") + nummer, y + 17);
+        label(verwijzingen, QStringLiteral("$KWENDEL") + nummer, 12, binnen)->resize(200, regel);
+        EdtKwendel[i] = maak<QLineEdit>(verwijzingen, QStringLiteral("EdtKwendel") + nummer, 12, binnen + regel, 412, veld);
+        ButMapKWENDEL[i] = mapknop(verwijzingen, QStringLiteral("ButMapKWENDEL") + nummer, binnen + regel + (veld - 23) / 2);
         ButMapKWENDEL[i]->setProperty("Tag", int(i));
         connect(ButMapKWENDEL[i], &QPushButton::clicked, this, [this, i] { ButMapKWENDELClick(i); });
+        binnen += regel + veld + (i + 1 < EdtKwendel.size() ? 2 : 0);
     }
+    sluitGroep(verwijzingen, binnen);
 
-    QGroupBox *hoofdletters = groep(this, "Hoofdlettergevoelig", 332, 88);
-    chkTussenvoegsel = maak<QCheckBox>(hoofdletters, QStringLiteral("chkTussenvoegsel"), 12, 20, 200, 19);
-    chkTussenvoegsel->setText(QStringLiteral("Tussenvoegsel"));
-    chkAchternaam = maak<QCheckBox>(hoofdletters, QStringLiteral("chkAchternaam"), 12, 42, 200, 19);
-    chkAchternaam->setText(QStringLiteral("Achternaam"));
-    chkCode = maak<QCheckBox>(hoofdletters, QStringLiteral("chkCode"), 12, 64, 200, 19);
-    chkCode->setText(QStringLiteral("Code"));
+    QGroupBox *hoofdletters = groep(this, "Hoofdlettergevoelig", y, 0);
+    binnen = kop;
+    for (auto [vak, naam, tekst] : {std::tuple{&chkTussenvoegsel, "chkTussenvoegsel", "Tussenvoegsel"},
+                                    std::tuple{&chkAchternaam, "chkAchternaam", "Achternaam"},
+                                    std::tuple{&chkCode, "chkCode", "Code"}}) {
+        *vak = maak<QCheckBox>(hoofdletters, QString::fromLatin1(naam), 12, binnen, 200, 19);
+        (*vak)->setText(QString::fromLatin1(tekst));
+        (*vak)->resize(qMax(200, (*vak)->sizeHint().width()), qMax(19, (*vak)->sizeHint().height()));
+        binnen += (*vak)->height() + 3;
+    }
+    sluitGroep(hoofdletters, binnen - 3);
 
-    butOK = maak<QPushButton>(this, QStringLiteral("butOK"), 319, 430, 75, 25);
+    butOK = maak<QPushButton>(this, QStringLiteral("butOK"), 319, y + 2, 75, 25);
     butOK->setText(QStringLiteral("OK"));
-    Button2 = maak<QPushButton>(this, QStringLiteral("Button2"), 400, 430, 75, 25);
+    Button2 = maak<QPushButton>(this, QStringLiteral("Button2"), 400, y + 2, 75, 25);
+    setClientGrootte(483, qMax(465, y + 2 + 25 + 10));
     Button2->setText(QStringLiteral("Annuleer"));
     koppelModaalResultaat(butOK, nsModaal::OK);
     koppelModaalResultaat(Button2, nsModaal::Annuleer);

@@ -10,6 +10,7 @@
 #include <QMouseEvent>
 #include <QTextBlock>
 #include <QTextLayout>
+#include <QtMath>
 
 #include <algorithm>
 #include <unordered_map>
@@ -147,6 +148,12 @@ QTextDocument *ClsHtmlGrid::celDocument(int kolom, int rij) {
     auto *document = new ClsCelDocument(&m_afbeeldingen, font(), tekst);
     m_opgemaakt.insert(sleutel, document);
     return document;
+}
+
+int ClsHtmlGrid::celBreedte(int kolom, int rij) {
+    const QTextDocument *document = celDocument(kolom, rij);
+    // The text starts kLinkerrand in; one pixel more for the grid line.
+    return document ? kLinkerrand + qCeil(document->size().width()) + 1 : 0;
 }
 
 ClsHtmlGrid::OpgemaakteCel ClsHtmlGrid::opgemaakteCel(int kolom, int rij) {

@@ -84,6 +84,8 @@ public:
     // Page Up, Page Down, End, Home, Up and Down: the keys after whose release the person lists
     // follow their new row in the main window.
     static bool isRijtoets(int toets);
+    // The width a cell needs to show its content whole on its lines; 0 for no cell.
+    int celBreedte(int kolom, int rij);
     // The laid-out cell (owned by the grid, valid until the next layout work).
     QTextDocument *celDocument(int kolom, int rij);
     // Where the laid-out cell's top-left corner lies within the cell's rectangle.

@@ -1,6 +1,7 @@
 // Every window a newcomer opens from the main window fits a 1280 x 800 laptop screen at its
 // default size: no label, button or check-box text cut off and no larger minimum size; the main
-// window with a tree open can be made as small as 1024 x 700; at 1280 pixels every tool-bar button
+// window with a tree open can be made as small as 1024 x 700 and needs no scroll bar of its own on
+// the whole screen; at 1280 pixels every tool-bar button
 // is on its bar or in the bar's overflow menu, and the reports' question for the number of
 // generations shows its frame and title whole.
 #include "ClsTestStart.h"
@@ -26,6 +27,7 @@
 #include <QGroupBox>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QTimer>
 #include <gtest/gtest.h>
 
@@ -115,6 +117,30 @@ public:
             fouten << "tool bars at 1280: " + fout;
     }
 
+    // The main window with a tree open, shown: it can be made 1024 pixels wide, and on the whole
+    // laptop screen below a title bar its work area needs no scroll bar of its own.
+    void hoofdvenster() {
+        FrmPersoon->show();
+        FrmPersoon->resize(800, 600);
+        QApplication::processEvents();
+        if (FrmPersoon->width() > 1024)
+            fouten << QStringLiteral("main window: at least %1 pixels wide").arg(FrmPersoon->width());
+        FrmPersoon->resize(nsPasvorm::kSchermBreedte, nsPasvorm::kSchermHoogte - 30);
+        QApplication::processEvents();
+        auto *werkvlak = FrmPersoon->findChild<QScrollArea *>(QStringLiteral("ScrollWerkvlak"));
+        const int ruimte = werkvlak->viewport()->height();
+        for (const char *paneel : {"PnlAlignRechts", "PnlLinks"}) {
+            const QWidget *p = FrmPersoon->findChild<QWidget *>(QString::fromLatin1(paneel));
+            if (p->minimumSizeHint().height() > ruimte)
+                fouten << QStringLiteral("main window at 1280 x 800: %1 needs %2 pixels, %3 there")
+                              .arg(paneel)
+                              .arg(p->minimumSizeHint().height())
+                              .arg(ruimte);
+        }
+        if (werkvlak->verticalScrollBar()->isVisible())
+            fouten << "main window at 1280 x 800: its work area scrolls";
+    }
+
     // The reports' question for the number of generations, at font size 12: no scroll bar, the
     // frame whole and the whole title in the window's width.
     void generatievraag() {
@@ -171,6 +197,7 @@ TEST(Vensterpasvorm, ElkVensterPastOpEenLaptopscherm) {
         EXPECT_LE(minimum.width(), 1024);
         EXPECT_LE(minimum.height(), 700);
         pasvorm.controleer(FrmPersoon, "main window");
+        pasvorm.hoofdvenster();
         pasvorm.werkbalken();
         pasvorm.generatievraag();
 

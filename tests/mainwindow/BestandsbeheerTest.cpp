@@ -12,6 +12,8 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QDir>
+#include <QGroupBox>
+#include <QLineEdit>
 #include <QLabel>
 #include <QPushButton>
 #include <QTimer>
@@ -140,6 +142,35 @@ TEST_F(Bestandsbeheer, EigenschappenAnnuleerLaatTabelEnStamboomZoalsZeWaren) {
     EXPECT_EQ(db.tussenvoegsels.hoofdlettergevoelig(), voor);
     EXPECT_FALSE(db.isGewijzigd());
     EXPECT_EQ(display.oproepen.back(), "bouwVensterOp 0 1 0");
+}
+
+// Each field and label of the properties dialog lies whole inside its group's frame and shows its
+// text at its own height, at the usual and at a large font; the buttons stay inside the window.
+TEST_F(Bestandsbeheer, EigenschappenVeldenPassenInHunGroep) {
+    openFamilie();
+    const QFont gewoon = QApplication::font();
+    for (const int punten : {0, 16}) {
+        QFont letter = gewoon;
+        if (punten > 0)
+            letter.setPointSize(punten);
+        QApplication::setFont(letter);
+        TDlgEigenschappen d(&venster, *venster.stamboom());
+        for (QWidget *w : d.findChildren<QWidget *>()) {
+            auto *groep = qobject_cast<QGroupBox *>(w->parentWidget());
+            const bool veld = qobject_cast<QLineEdit *>(w) || qobject_cast<QLabel *>(w) || qobject_cast<QCheckBox *>(w);
+            if (!groep || !veld)
+                continue;
+            const QString naam = groep->title() + "/" + w->objectName() + " " + QString::number(punten);
+            EXPECT_LE(w->geometry().bottom(), groep->height() - 3) << naam.toStdString();
+            EXPECT_GE(w->height(), qobject_cast<QLabel *>(w) ? w->fontMetrics().height() : w->sizeHint().height())
+                << naam.toStdString();
+        }
+        for (QPushButton *k : {d.butOK, d.Button2})
+            EXPECT_LE(k->geometry().bottom(), d.height()) << punten;
+        const QRect kwendel4 = d.EdtKwendel[3]->geometry();
+        EXPECT_GT(d.EdtKwendel[3]->parentWidget()->height() - kwendel4.bottom(), 3) << punten;
+    }
+    QApplication::setFont(gewoon);
 }
 
 TEST_F(Bestandsbeheer, EigenschappenOKNeemtDeGeneratiesOverEnZoektDeVerwantenOpnieuw) {

@@ -325,6 +325,27 @@ TEST_F(PersoonGrids, KolomNulBewarenEnSamenDeBreedte) {
     EXPECT_EQ(ms::FactColumn2Width, 61);
 }
 
+// The life-course grid's header is shown whole at the stored default width, which stays stored as
+// it was; a width the user sets is stored.
+TEST_F(PersoonGrids, LevensloopkopPastZonderDeBewaardeBreedteTeWijzigen) {
+    namespace ms = nsProgrammaSettings::MainScreen;
+    ms::ChronologyColumnWidth = 45;
+    venster.show();
+    ClsHtmlGrid *g = grid("GrdLevensloop");
+    // The layout runs before the relatives are known; the header row comes later.
+    g->zetAfmetingen(2, 0);
+    weergaveVenster->werkIndelingBij();
+    g->zetAfmetingen(2, 2);
+    EXPECT_GE(g->columnWidth(0), g->fontMetrics().horizontalAdvance(QStringLiteral("Leeftijd")) + 4);
+    EXPECT_EQ(g->columnWidth(0) + g->columnWidth(1), g->viewport()->width());
+    EXPECT_EQ(ms::ChronologyColumnWidth, 45);
+    g->setColumnWidth(0, 120);
+    EXPECT_EQ(ms::ChronologyColumnWidth, 120);
+    weergaveVenster->werkIndelingBij();
+    EXPECT_EQ(g->columnWidth(0), 120);
+    ms::ChronologyColumnWidth = 45;
+}
+
 TEST_F(PersoonGrids, AnkersOpenenMateriaalEnPersoonsnummer) {
     nsFundamentInstallatie::installeer();
     QStringList geopend;

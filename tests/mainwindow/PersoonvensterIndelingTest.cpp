@@ -10,6 +10,8 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTabWidget>
 
 namespace {
@@ -95,7 +97,15 @@ TEST_P(Indeling, GeenOverlapGeenAfsnijdingTabInLeesvolgorde) {
             QApplication::processEvents();
             auto *formulier = scherm.findChild<QWidget *>(p.formulier);
             controleerPaneel(formulier, p.formulier);
-            controleerPaneel(formulier->parentWidget(), formulier->parentWidget()->objectName());
+            // A long form scrolls in a frame of its own: that frame lies whole in the panel, and
+            // the form can be scrolled to its end.
+            QWidget *rand = formulier;
+            if (auto *rol = qobject_cast<QScrollArea *>(formulier->parentWidget()->parentWidget())) {
+                rand = rol;
+                EXPECT_LE(formulier->height(), rol->viewport()->height() + rol->verticalScrollBar()->maximum())
+                    << p.formulier;
+            }
+            controleerPaneel(rand->parentWidget(), rand->parentWidget()->objectName());
             EXPECT_EQ(tabvolgorde(formulier), p.volgorde) << p.formulier;
             if (const QString map = qEnvironmentVariable("KWENDEL_SCHERMAFDRUK"); !map.isEmpty())
                 scherm.grab().save(QDir(map).filePath(

@@ -69,6 +69,8 @@ QPlainTextEdit *memo(QWidget *ouder, const char *naam, QRect plaats) {
 QCheckBox *keuze(QWidget *ouder, const char *naam, const char16_t *tekst, int x, int y, int breedte = 200) {
     auto *c = maak<QCheckBox>(ouder, naam, QRect(x, y, breedte, 17));
     c->setText(QString::fromUtf16(tekst));
+    // The design width is the least; a wider font widens the box to its text.
+    c->resize(qMax(breedte, c->sizeHint().width()), c->height());
     return c;
 }
 
@@ -173,7 +175,8 @@ void TDlgFeit::maakOnderkant() {
     ChkOuders = keuze(this, "ChkOuders", u"Ouders", 12, 352);
     ChkAllePartners = keuze(this, "ChkAllePartners", u"Alle partners", 12, 370);
     ChkGeselecteerdePartner = keuze(this, "ChkGeselecteerdePartner", u"Geselecteerde partner", 12, 388);
-    LblGeselecteerdePartner = label(this, "LblGeselecteerdePartner", u"", 30, 404, 190);
+    // Nothing stands to its right: the partner's description may use the frame's whole width.
+    LblGeselecteerdePartner = label(this, "LblGeselecteerdePartner", u"", 30, 404, 429 - 30);
     ChkGezin = keuze(this, "ChkGezin", u"Broers/zusters", 220, 352);
     ChkAlleKinderen = keuze(this, "ChkAlleKinderen", u"Alle kinderen", 220, 370);
     ChkKinderenVanGeselecteerdePartner =
@@ -184,6 +187,14 @@ void TDlgFeit::maakOnderkant() {
     ButOK->setText(QStringLiteral("OK"));
     ButCancel = maak<QPushButton>(this, "ButCancel", QRect(354, 416, 75, 25));
     ButCancel->setText(QStringLiteral("Annuleer"));
+}
+
+void TDlgFeit::toonPartnerLabel() {
+    // A description longer than the frame loses its middle, keeping both brackets; the hint holds
+    // it whole.
+    QLabel *l = LblGeselecteerdePartner;
+    l->setText(l->fontMetrics().elidedText(m_partnerLabel, Qt::ElideMiddle, l->contentsRect().width()));
+    l->setToolTip(l->text() == m_partnerLabel ? QString() : m_partnerLabel);
 }
 
 std::array<QCheckBox *, 6> TDlgFeit::keuzevakken() const {
@@ -259,7 +270,7 @@ void TDlgFeit::zetKeuzes(const ClsFeitDialoogRecord &record) {
         const ClsFeitVerwanten verwanten(*db, *huidigPersoonModel);
         if (verwanten.heeftPartner()) {
             m_partnerLabel = verwanten.partnerLabel();
-            LblGeselecteerdePartner->setText(m_partnerLabel);
+            toonPartnerLabel();
         }
         status = bepaalFeitKeuzes(verwanten, record);
     } else {
@@ -412,7 +423,7 @@ void TDlgFeit::ButVolgendeClick() {
 void TDlgFeit::FormShow() {
     vulSoorten();
     if (!m_partnerLabel.isEmpty())
-        LblGeselecteerdePartner->setText(m_partnerLabel);
+        toonPartnerLabel();
     vulCategorieen();
     CmbSoortChange();
     QString titel = CmbSoort->currentText();

@@ -93,4 +93,6 @@ private:
     ClsBestandMetTekstrecords *huidigeTekstTabel = nullptr;
     // The selected partner's description: the user's data, set again after the window's texts are translated.
     QString m_partnerLabel;
+    // Shows m_partnerLabel in LblGeselecteerdePartner, elided to its width.
+    void toonPartnerLabel();
 };

@@ -39,7 +39,16 @@ TFrmTekstEdit::TFrmTekstEdit(QWidget *eigenaar) : ClsVensterbasis(eigenaar) {
 void TFrmTekstEdit::zetTekst(const QString &titel, const QString &tekst) {
     setWindowTitle(titel);
     lblTekst->setText(titel);
+    pasTitelregelAan();
     edtTekst->setPlainText(tekst);
+}
+
+void TFrmTekstEdit::pasTitelregelAan() {
+    // The design width holds no more than a few letters: the line widens to its text, at most to
+    // the frame's width.
+    const int nodig = lblTekst->fontMetrics().horizontalAdvance(lblTekst->text());
+    const int ruimte = Bevel1->x() + Bevel1->width() - lblTekst->x();
+    lblTekst->resize(qMax(lblTekst->width(), qMin(nodig, ruimte)), lblTekst->height());
 }
 
 QString TFrmTekstEdit::tekst() const { return edtTekst->toPlainText(); }
@@ -58,11 +67,13 @@ void TFrmTekstEdit::schaalBesturingselementen() {
     nsStyle::zetGrenzen(edtTekst, 16, h + 24, a - 16, W - 32);
     nsStyle::zetGrenzen(Button2, W - 16 - b, a + h + 32, c, b);
     nsStyle::zetGrenzen(Button1, W - 2 * b - 24, a + h + 32, c, b);
+    pasTitelregelAan();
 }
 
 void TFrmTekstEdit::FormShow() {
     if (QWidget *eigenaar = parentWidget())
         move(eigenaar->frameGeometry().center() - QPoint(width() / 2, height() / 2));
+    pasTitelregelAan(); // the translated text
     edtTekst->setFocus();
 }
 

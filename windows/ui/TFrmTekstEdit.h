@@ -25,6 +25,10 @@ public:
     QPushButton *Button1;
     QPushButton *Button2;
 
+private:
+    // Widens lblTekst to its text (never narrower than its laid-out width).
+    void pasTitelregelAan();
+
 protected:
     void schaalBesturingselementen() override;
     void schaalVenster() override {}

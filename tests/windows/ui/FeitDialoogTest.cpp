@@ -283,6 +283,28 @@ TEST_F(FeitDialoog, KeuzesInHetOnderstePaneel) {
     EXPECT_FALSE(dialoog.LblToevoegen->isEnabled());
 }
 
+// The lower frame's texts fit their controls, a partner with a short and with a very long name.
+TEST_F(FeitDialoog, DeKeuzesEnDePartnerPassenInHunVakken) {
+    const quint32 lang = persoon(QStringLiteral("Johanna Wilhelmina Cornelia Geertruida Petronella Maria"), 0);
+    const quint32 metLangePartner = persoon(QStringLiteral("Jan"), 1);
+    boom.relatie(metLangePartner, lang);
+    for (const quint32 wie : {ik, metLangePartner}) {
+        maakHuidig(wie);
+        r = record(1);
+        dialoog.toonFeit(r);
+        dialoog.show();
+        QApplication::processEvents();
+        const QLabel *l = dialoog.LblGeselecteerdePartner;
+        EXPECT_TRUE(l->text().startsWith(u'(') && l->text().endsWith(u')')) << l->text().toStdString();
+        EXPECT_LE(l->fontMetrics().horizontalAdvance(l->text()), l->contentsRect().width());
+        // The design rows are 18 pixels apart: the boxes keep their height, their texts need width.
+        for (const QCheckBox *c : dialoog.findChildren<QCheckBox *>())
+            EXPECT_LE(c->sizeHint().width(), c->width()) << c->objectName().toStdString();
+        dialoog.hide();
+    }
+    EXPECT_TRUE(dialoog.LblGeselecteerdePartner->toolTip().contains(QStringLiteral("Petronella")));
+}
+
 TEST_F(FeitDialoog, VerwijderenToontAlleenDeKeuzes) {
     r = record(1, 'v');
     dialoog.toonFeit(r);

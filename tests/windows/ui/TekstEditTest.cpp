@@ -47,6 +47,20 @@ TEST_F(TekstEdit, IndelingBijLettergrootte10En15) {
     }
 }
 
+TEST_F(TekstEdit, DeTitelregelToontZijnHeleTekst) {
+    for (const qint32 grootte : {8, 10, 14})
+        for (const char *titel : {"Tekst wijzigen", "Sorteren als"}) {
+            nsInstellingen::PreferencesMain::FontSize = grootte;
+            TFrmTekstEdit d;
+            d.zetTekst(QString::fromLatin1(titel), QString());
+            d.show();
+            EXPECT_LE(d.lblTekst->fontMetrics().horizontalAdvance(d.lblTekst->text()),
+                      d.lblTekst->contentsRect().width())
+                << titel << " " << grootte;
+            d.hide();
+        }
+}
+
 TEST_F(TekstEdit, CtrlEnterIsOkEnterEenNieuweRegelEscAnnuleer) {
     TFrmTekstEdit d;
     d.zetTekst(QStringLiteral("Tekst wijzigen"), QStringLiteral("eerste\ntweede"));
