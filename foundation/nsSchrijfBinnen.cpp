@@ -130,7 +130,16 @@ int nsSchrijfBinnen::openDoel(int mapFd, const QString &naam, unsigned modus, bo
 }
 
 int nsSchrijfBinnen::openOnder(int mapFd, const QString &relatief, int vlaggen, unsigned modus) {
-    QList<QByteArray> delen = QFile::encodeName(relatief).split('/');
+    const QByteArray pad = QFile::encodeName(relatief);
+    if (!pad.contains('/') && !pad.isEmpty() && pad != "." && pad != "..") {
+        // A name straight in the folder, as nearly every page: no walk.
+        int fd;
+        do
+            fd = ::openat(mapFd, pad.constData(), vlaggen | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, modus);
+        while (fd < 0 && errno == EINTR);
+        return fd;
+    }
+    QList<QByteArray> delen = pad.split('/');
     delen.removeAll(QByteArray());
     delen.removeAll(QByteArrayLiteral("."));
     if (delen.isEmpty() || delen.contains(QByteArrayLiteral(".."))) {

@@ -47,6 +47,9 @@ bool isGewoonBestand(const QString &pad, const ClsMapHandvat *map, const QString
     struct stat st {};
     if (!map)
         return ::lstat(QFile::encodeName(pad).constData(), &st) == 0 && S_ISREG(st.st_mode);
+    if (!naamInMap.contains(u'/'))
+        return ::fstatat(map->fd(), QFile::encodeName(naamInMap).constData(), &st, AT_SYMLINK_NOFOLLOW) == 0 &&
+               S_ISREG(st.st_mode);
     const int fd = nsSchrijfBinnen::openOnder(map->fd(), naamInMap, O_RDONLY, 0);
     const bool gewoon = fd >= 0 && ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode);
     if (fd >= 0)
