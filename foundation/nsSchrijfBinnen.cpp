@@ -6,6 +6,7 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QList>
 
 #include <cerrno>
 #include <fcntl.h>
@@ -23,6 +24,11 @@ public:
     ClsFd(const ClsFd &) = delete;
     ClsFd &operator=(const ClsFd &) = delete;
     int fd() const { return m_fd; }
+    void neem(int fd) {
+        if (m_fd >= 0)
+            ::close(m_fd);
+        m_fd = fd;
+    }
 
 private:
     int m_fd;
@@ -121,6 +127,42 @@ int nsSchrijfBinnen::openDoel(int mapFd, const QString &naam, unsigned modus, bo
         vrij = true;
     }
     return -1;
+}
+
+int nsSchrijfBinnen::openOnder(int mapFd, const QString &relatief, int vlaggen, unsigned modus) {
+    const QByteArray pad = QFile::encodeName(relatief);
+    if (!pad.contains('/') && !pad.isEmpty() && pad != "." && pad != "..") {
+        // A name straight in the folder, as nearly every page: no walk.
+        int fd;
+        do
+            fd = ::openat(mapFd, pad.constData(), vlaggen | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, modus);
+        while (fd < 0 && errno == EINTR);
+        return fd;
+    }
+    QList<QByteArray> delen = pad.split('/');
+    delen.removeAll(QByteArray());
+    delen.removeAll(QByteArrayLiteral("."));
+    if (delen.isEmpty() || delen.contains(QByteArrayLiteral(".."))) {
+        errno = EINVAL;
+        return -1;
+    }
+    ClsFd tussen;
+    int map = mapFd;
+    for (qsizetype i = 0; i + 1 < delen.size(); ++i) {
+        int volgende;
+        do
+            volgende = ::openat(map, delen[i].constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+        while (volgende < 0 && errno == EINTR);
+        if (volgende < 0)
+            return -1;
+        tussen.neem(volgende);
+        map = volgende;
+    }
+    int fd;
+    do
+        fd = ::openat(map, delen.last().constData(), vlaggen | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, modus);
+    while (fd < 0 && errno == EINTR);
+    return fd;
 }
 
 bool nsSchrijfBinnen::kopieer(const QString &bron, const QString &doel, const QString &binnen,

@@ -17,6 +17,12 @@ int openMap(const QString &map, const QString &binnen);
 // written through. With `nieuw` a plain file already there is kept (-1). -1 when it cannot.
 int openDoel(int mapFd, const QString &naam, unsigned modus, bool nieuw);
 
+// Opens the path below the opened folder (parts separated by "/") with the open flags, walking
+// every sub-folder without following a link; the name itself is opened without following a link
+// or waiting on a FIFO. "." and empty parts are skipped, ".." is refused. -1 (errno set) when it
+// cannot.
+int openOnder(int mapFd, const QString &relatief, int vlaggen, unsigned modus);
+
 // Copies the regular file `bron` (a link there is refused, not followed) to `doel`, whose folder
 // must lie below `binnen` or be it. An existing target is replaced, unless `faalAlsBestaat` and it
 // is a plain file. The

@@ -5,6 +5,7 @@
 
 #include <QString>
 #include <atomic>
+#include <memory>
 #include <vector>
 
 // The states of a run; the report window, the thread and the debugger agree on these numbers.
@@ -21,6 +22,8 @@ enum class eRapportStatus : qint32 {
 
 // Filled by the report window before the run; the run's thread and the interpreter hold a pointer
 // to it. The cancel flag and the status are written by one thread and read by the other.
+class ClsMapHandvat;
+
 struct ClsRapportOpdracht {
     bool bibliotheekVlag = false;       // leaves the user library folder out of the library search
     std::vector<ClsPersoon> personen;   // the first is the start person
@@ -30,6 +33,8 @@ struct ClsRapportOpdracht {
     qint32 tijdelijkeMapToestand = -1;  // -1 numbered folder, 0 the template's own, 1 taken over
     QString uitvoernaam = QStringLiteral("KwendelTmp");
     QString uitvoermap;                 // with its trailing "/"
+    // The output folder held open since it was judged; the pages below it are opened in it.
+    std::shared_ptr<const ClsMapHandvat> uitvoermapHandvat;
     QString bestandsmodus;              // the template's file kind, set by _WRITBEGI
     QString sjabloonpad;
     QString pluginBibliotheekmap;       // the "Lib" folder of the template's plug-in package, or empty

@@ -1,7 +1,9 @@
 // The template text channel: loading, reading with line counting, the four file modes and the line map.
 #include "templates/ClsSjabloonBestandenRegelnummer.h"
 
+#include "foundation/ClsMapHandvat.h"
 #include "foundation/nsGeheugen.h"
+#include "foundation/nsSchrijfBinnen.h"
 #include "foundation/nsTekstbestand.h"
 #include "platform/EKwendelFout.h"
 #include "templates/IRapportThread.h"
@@ -19,13 +21,18 @@ namespace {
 // person, and a file object's own work (a buffer, a look at the kind of file) cost as much as
 // the writing. Flags as the file object would use them: created for the user's umask. Only a
 // plain file is written: a link put at the name after the folder was checked is not followed, and
-// a FIFO or device neither blocks the run nor takes the page.
-int openVoorSchrijven(const QString &pad, int vlaggen) {
-    const QByteArray naam = QFile::encodeName(pad);
+// a FIFO or device neither blocks the run nor takes the page. With a held output folder the page
+// is opened in that folder, so a link put in the folder's place is not followed either.
+int openVoorSchrijven(const QString &pad, const ClsMapHandvat *map, const QString &naamInMap, int vlaggen) {
     int fd;
-    do
-        fd = ::open(naam.constData(), O_WRONLY | O_CREAT | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK | vlaggen, 0666);
-    while (fd < 0 && errno == EINTR);
+    if (map) {
+        fd = nsSchrijfBinnen::openOnder(map->fd(), naamInMap, O_WRONLY | O_CREAT | vlaggen, 0666);
+    } else {
+        const QByteArray naam = QFile::encodeName(pad);
+        do
+            fd = ::open(naam.constData(), O_WRONLY | O_CREAT | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK | vlaggen, 0666);
+        while (fd < 0 && errno == EINTR);
+    }
     struct stat st {};
     if (fd >= 0 && (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode))) {
         ::close(fd);
@@ -36,9 +43,18 @@ int openVoorSchrijven(const QString &pad, int vlaggen) {
 }
 
 // Whether a plain file stands at the path (a link not followed): only such a file is compared with.
-bool isGewoonBestand(const QString &pad) {
+bool isGewoonBestand(const QString &pad, const ClsMapHandvat *map, const QString &naamInMap) {
     struct stat st {};
-    return ::lstat(QFile::encodeName(pad).constData(), &st) == 0 && S_ISREG(st.st_mode);
+    if (!map)
+        return ::lstat(QFile::encodeName(pad).constData(), &st) == 0 && S_ISREG(st.st_mode);
+    if (!naamInMap.contains(u'/'))
+        return ::fstatat(map->fd(), QFile::encodeName(naamInMap).constData(), &st, AT_SYMLINK_NOFOLLOW) == 0 &&
+               S_ISREG(st.st_mode);
+    const int fd = nsSchrijfBinnen::openOnder(map->fd(), naamInMap, O_RDONLY, 0);
+    const bool gewoon = fd >= 0 && ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode);
+    if (fd >= 0)
+        ::close(fd);
+    return gewoon;
 }
 
 bool schrijfAlles(int fd, const QByteArray &bytes) {
@@ -119,7 +135,7 @@ int ClsSjabloonBestandenRegelnummer::openBestand(int lezen) {
             return 1;
         // Something is there: a file to compare with (a missing or empty one loads nothing).
         toestand = kVergelijken;
-        if (isGewoonBestand(*pad) && laadTekst(*pad) == 1)
+        if (isGewoonBestand(*pad, map, naamInMap) && laadTekst(*pad) == 1)
             return 1;
         toestand = kSchrijven;
         openSchrijvend(false);
@@ -148,6 +164,11 @@ int ClsSjabloonBestandenRegelnummer::openBestand(int lezen) {
     }
 }
 
+void ClsSjabloonBestandenRegelnummer::schrijfIn(const ClsMapHandvat &uitvoermap, const QString &naam) {
+    map = &uitvoermap;
+    naamInMap = naam;
+}
+
 bool ClsSjabloonBestandenRegelnummer::openAlsNieuw() {
     if (modus < kOverschrijven || modus > kToevoegen)
         return false;
@@ -159,13 +180,13 @@ bool ClsSjabloonBestandenRegelnummer::openNieuw() {
     // Most pages of a site are new: the create itself tells whether a file was there, with no
     // look at the path before it. Any failure leaves the case to the look and its error.
     sluitStreamZonderInkorten();
-    uitvoer = openVoorSchrijven(*pad, O_EXCL);
+    uitvoer = openVoorSchrijven(*pad, map, naamInMap, O_EXCL);
     return uitvoer >= 0;
 }
 
 void ClsSjabloonBestandenRegelnummer::openSchrijvend(bool aanEinde) {
     sluitStreamZonderInkorten();
-    uitvoer = openVoorSchrijven(*pad, aanEinde ? O_APPEND : O_TRUNC);
+    uitvoer = openVoorSchrijven(*pad, map, naamInMap, aanEinde ? O_APPEND : O_TRUNC);
     if (uitvoer < 0) {
         throw EKwendelFout(QStringLiteral("Bestand %1 kan niet geschreven worden: %2")
                                .arg(*pad, QFile(*pad).errorString()),

@@ -9,6 +9,7 @@
 #include <QStringView>
 #include <memory>
 
+class ClsMapHandvat;
 class IRapportThread;
 
 class ClsSjabloonBestandenRegelnummer {
@@ -39,6 +40,9 @@ public:
     // 1 ready; 2 the text was not loaded (missing or empty file). Raises EKwendelFout for an
     // unreadable or UTF-32 file and when an output file cannot be made.
     int openBestand(int lezen);
+    // For a file mode: the file is `naam` (a path below the folder) in the held folder, which the
+    // caller keeps alive for the object's life; *pad still names it in messages.
+    void schrijfIn(const ClsMapHandvat &uitvoermap, const QString &naam);
     // For writing in a file mode: creates the file when nothing is at the path yet, which no link
     // can lead astray; false, with nothing open, otherwise (then openBestand decides as usual).
     bool openAlsNieuw();
@@ -123,5 +127,7 @@ private:
     QStringList namen;
     QList<int> regels;
     int uitvoer = -1; // the output file while it is open for writing
+    const ClsMapHandvat *map = nullptr; // the held folder the file is opened in, when there is one
+    QString naamInMap;
     QStringEncoder encoder{QStringEncoder::Utf8}; // one per object, so a pair split over writes stays whole
 };

@@ -1,5 +1,6 @@
 // The output folder and path keywords: the folder of the run, the pages _WRITBEGI writes, the
 // link names of _LINK, the clean-up of sub-folders, the file copies and the program's folders.
+#include "foundation/ClsMapHandvat.h"
 #include "foundation/nsBestand.h"
 #include "foundation/nsKwendel.h"
 #include "foundation/nsKwendelFolder.h"
@@ -14,6 +15,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <memory>
 
 namespace nsSjabloonTrefwoordFamilies {
 namespace {
@@ -69,10 +71,14 @@ qint32 metapad(ClsTokenAanroep &a) {
         return -1;
     }
     // A link already in the output folder must not lead the output elsewhere.
-    const bool binnen = nsMapgrens::ligtBinnen(pad, nsKwendelFolder::rapportuitvoermap(), true) ||
-                        nsMapgrens::ligtBinnen(pad, nsKwendelFolder::gedcomExportmap(), true) ||
-                        (nsKwendel::testmodusActief.load() && nsMapgrens::ligtBinnen(pad, p.verzoek->uitvoermap, true));
-    if (!binnen) {
+    QString grens;
+    for (const QString &map : {nsKwendelFolder::rapportuitvoermap(), nsKwendelFolder::gedcomExportmap(),
+                               nsKwendel::testmodusActief.load() ? p.verzoek->uitvoermap : QString()})
+        if (!map.isEmpty() && nsMapgrens::ligtBinnen(pad, map, true)) {
+            grens = map;
+            break;
+        }
+    if (grens.isEmpty()) {
         meldFout(a, QStringLiteral("Een absoluut pad in _METAPATH is niet toegestaan. Gebruik een relatief pad tov de "
                                    "uitvoermap"));
         p.verzoek->afgebroken = true;
@@ -86,6 +92,13 @@ qint32 metapad(ClsTokenAanroep &a) {
         meldFout(a, QStringLiteral("Doelmap bestaat niet"));
         return -1;
     }
+    // Held from the check on, so that a link put in its place later leads no page elsewhere.
+    auto map = std::make_shared<const ClsMapHandvat>(metScheiding(pad), grens);
+    if (map->fd() < 0) {
+        meldFout(a, QStringLiteral("Doelmap bestaat niet"));
+        return -1;
+    }
+    p.verzoek->uitvoermapHandvat = std::move(map);
     p.uitvoerMap = metScheiding(pad);
     return -1;
 }
@@ -131,6 +144,13 @@ void zorgVoorSchrijfmap(ClsSjabloonParser &p) {
     p.zorgVoorUitvoermap();
     p.uitvoerMap = metScheiding(p.uitvoerMap);
     p.verzoek->uitvoermap = p.uitvoerMap;
+    // The pages are opened in the held folder. The program's own folder is held as it is; one
+    // found replaced since (a link put there, or made again) is judged again against its bound.
+    std::shared_ptr<const ClsMapHandvat> &map = p.verzoek->uitvoermapHandvat;
+    if (!map || map->map() != p.uitvoerMap)
+        map = std::make_shared<const ClsMapHandvat>(p.uitvoerMap, p.uitvoerMap);
+    else if (!map->staatOpZijnPlek())
+        map = std::make_shared<const ClsMapHandvat>(map->map(), map->binnen());
 }
 
 qint32 schrijf(ClsTokenAanroep &a) {

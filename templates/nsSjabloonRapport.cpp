@@ -2,12 +2,21 @@
 #include "templates/nsSjabloonRapport.h"
 
 #include "database/ClsPersoon.h"
+#include "foundation/ClsMapHandvat.h"
 #include "foundation/ClsVertaaltabel.h"
 #include "templates/ClsRapportOpdracht.h"
 #include "templates/ClsSjabloonBestandenRegelnummer.h"
 #include "templates/ClsSjabloonParser.h"
 
 namespace nsSjabloonRapport {
+namespace {
+// A page below the run's held output folder is opened in that folder, not by its path.
+void inUitvoermap(ClsSjabloonBestandenRegelnummer &uit, const ClsRapportOpdracht &verzoek, const QString &pad) {
+    const ClsMapHandvat *map = verzoek.uitvoermapHandvat.get();
+    if (map && !map->map().isEmpty() && pad.startsWith(map->map()))
+        uit.schrijfIn(*map, pad.mid(map->map().size()));
+}
+} // namespace
 
 ClsRapportbestand voerUit(IRapportThread *thread, ClsRapportOpdracht &verzoek, ISjabloonDebugger *debugger) {
     ClsSjabloonParser parser(thread, &verzoek, debugger);
@@ -46,6 +55,7 @@ void schrijfTekstbestand(IRapportThread *eigenaar, const ClsRapportOpdracht &ver
         return;
     QString bestand = pad;
     ClsSjabloonBestandenRegelnummer uit(eigenaar, &bestand, modus);
+    inUitvoermap(uit, verzoek, bestand);
     uit.openBestand(0);
     uit.schrijf(tekst);
     uit.sluitStream();
@@ -57,6 +67,7 @@ bool schrijfNieuwTekstbestand(IRapportThread *eigenaar, const ClsRapportOpdracht
         return false;
     QString bestand = pad;
     ClsSjabloonBestandenRegelnummer uit(eigenaar, &bestand, modus);
+    inUitvoermap(uit, verzoek, bestand);
     if (!uit.openAlsNieuw())
         return false;
     uit.schrijf(tekst);

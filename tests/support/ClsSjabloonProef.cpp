@@ -23,6 +23,8 @@ void ClsOpnameRapportThread::voegLogtekstToe(const QString &tekst) {
 bool ClsOpnameRapportThread::schrijfTekstbestand(const QString &pad, const QString &tekst, qint32 modus) {
     if (geweigerd.contains(pad))
         return false;
+    if (voorSchrijven)
+        voorSchrijven(pad);
     static const ClsRapportOpdracht leeg;
     nsSjabloonRapport::schrijfTekstbestand(this, verzoek ? *verzoek : leeg, pad, tekst, modus);
     if (naSchrijven)
@@ -33,6 +35,8 @@ bool ClsOpnameRapportThread::schrijfTekstbestand(const QString &pad, const QStri
 // As the report thread: a new file first, the usual way when something is there.
 bool ClsOpnameRapportThread::schrijfNieuwTekstbestand(const QString &pad, const QString &tekst, qint32 modus) {
     static const ClsRapportOpdracht leeg;
+    if (!geweigerd.contains(pad) && voorSchrijven)
+        voorSchrijven(pad);
     if (geweigerd.contains(pad) || !nsSjabloonRapport::schrijfNieuwTekstbestand(this, verzoek ? *verzoek : leeg, pad, tekst, modus))
         return false;
     if (naSchrijven)

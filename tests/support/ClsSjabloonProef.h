@@ -55,8 +55,9 @@ public:
     ClsRapportOpdracht *verzoek = nullptr;
     // Files whose write is refused, as for a file held by another process.
     QStringList geweigerd;
-    // Called after each file is written (a test may change the folders there).
-    std::function<void(const QString &pad)> naSchrijven;
+    // Called before each file is written, after the run checked its path, and after it is
+    // written (a test may change the folders there).
+    std::function<void(const QString &pad)> voorSchrijven, naSchrijven;
     // Answer a dialog that is shown (not yet answered): may change the items; false closes it
     // without OK. Without one every shown dialog is confirmed as it stands.
     std::function<bool(ClsSjabloonSetDialoogitems &)> bijDialoog;

@@ -43,6 +43,7 @@ struct Uitvoer {
         nsSjabloonProef::schrijf(map.pad("sjablonen/t.ksj"), tekst);
         thread = std::make_unique<ClsOpnameRapportThread>();
         thread->geweigerd = geweigerd;
+        thread->voorSchrijven = voorSchrijven;
         thread->naSchrijven = naSchrijven;
         return nsSjabloonProef::draaiBestand(map.pad("sjablonen/t.ksj"), boom, jan, thread.get(), verzoek);
     }
@@ -51,7 +52,7 @@ struct Uitvoer {
     quint32 jan = 0;
     std::unique_ptr<ClsOpnameRapportThread> thread;
     QStringList geweigerd;
-    std::function<void(const QString &)> naSchrijven;
+    std::function<void(const QString &)> voorSchrijven, naSchrijven;
 };
 
 // The messages of a run, each from its kind on.
@@ -352,4 +353,58 @@ TEST(SjabloonUitvoermap, EenFifoAlsPaginaHoudtDeRunNietOp) {
     // "ifNotExist" leaves whatever stands there.
     EXPECT_EQ(meldingen(u.draai(QStringLiteral("_FILEMODE(\"txt\",\"ifNotExist\")_FILENAME(\"p\")_WRITBEGI x _WRITEND"))),
               QStringList());
+}
+
+// The checked output folder swapped for a link to an outside folder by another process, between
+// the check and the write of a page, or between two pages: nothing lands outside. A folder that
+// went is refused with the page's open failure; the pages of one renamed go into it, where the
+// check found them, until the next page finds the folder replaced: judged again, it is refused.
+TEST(SjabloonUitvoermap, EenVerwisseldeMapLeidtDePaginaNietNaarBuiten) {
+    const QString tweePaginas = QStringLiteral("_METAPATH(\"map\",\"g\")_FILEMODE(\"txt\")_FILENAME(\"p\")_WRITBEGI x "
+                                               "_WRITEND\n_FILENAME(\"q\")_WRITBEGI y _WRITEND\n");
+    enum eWissel { Weg, Hernoemd };
+    const struct {
+        const char *naam;
+        eWissel wissel;
+        bool naEerstePagina;
+        const char *pagina;      // the page that cannot be written, or none
+        QStringList inHernoemd;  // what the renamed folder holds afterwards
+    } gevallen[] = {
+        {"weg voor de eerste", Weg, false, "p.txt", {}},
+        {"hernoemd voor de eerste", Hernoemd, false, "q.txt", {"p.txt"}},
+        {"hernoemd na de eerste", Hernoemd, true, "q.txt", {"p.txt"}},
+    };
+    for (const auto &g : gevallen) {
+        SCOPED_TRACE(g.naam);
+        Uitvoer u;
+        QDir().mkpath(u.map.pad("buiten"));
+        bool gewisseld = false;
+        const auto wissel = [&](const QString &) {
+            if (gewisseld)
+                return;
+            gewisseld = true;
+            const QByteArray map = QFile::encodeName(u.rapport("map"));
+            if (g.wissel == Weg)
+                ASSERT_EQ(::rmdir(map.constData()), 0);
+            else
+                ASSERT_EQ(::rename(map.constData(), QFile::encodeName(u.rapport("weg")).constData()), 0);
+            ASSERT_EQ(::symlink(QFile::encodeName(u.map.pad("buiten")).constData(), map.constData()), 0);
+        };
+        (g.naEerstePagina ? u.naSchrijven : u.voorSchrijven) = wissel;
+        const ClsSjabloonUitkomst uitkomst = u.draai(tweePaginas);
+        EXPECT_TRUE(gewisseld);
+        EXPECT_EQ(QDir(u.map.pad("buiten")).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System),
+                  QStringList());
+        EXPECT_EQ(QDir(u.rapport("weg")).entryList(QDir::Files), g.inHernoemd);
+        const QString alles = uitkomst.logregels.join(u'\n') + u.thread->foutmeldingen.join(u'\n');
+        if (g.pagina) {
+            const QString pad = u.rapport(QStringLiteral("map/") + QLatin1String(g.pagina));
+            EXPECT_TRUE(alles.contains(QStringLiteral("Het bestand %1 (%2) ").arg(QLatin1String(g.pagina), pad)))
+                << alles.toStdString();
+            EXPECT_TRUE(alles.contains(u"Export afgebroken")) << alles.toStdString();
+        } else {
+            EXPECT_EQ(meldingen(uitkomst), QStringList());
+            EXPECT_EQ(u.thread->foutmeldingen, QStringList());
+        }
+    }
 }
