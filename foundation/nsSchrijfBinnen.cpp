@@ -34,19 +34,6 @@ private:
     int m_fd;
 };
 
-bool schrijfAlles(int fd, const char *p, qsizetype rest) {
-    while (rest > 0) {
-        const ssize_t n = ::write(fd, p, size_t(rest));
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n <= 0)
-            return false;
-        p += n;
-        rest -= n;
-    }
-    return true;
-}
-
 bool kopieerInhoud(int van, int naar) {
     char blok[1 << 16];
     for (;;) {
@@ -57,7 +44,7 @@ bool kopieerInhoud(int van, int naar) {
             return false;
         if (n == 0)
             return true;
-        if (!schrijfAlles(naar, blok, n))
+        if (!nsSchrijfBinnen::schrijfAlles(naar, blok, n))
             return false;
     }
 }
@@ -70,6 +57,19 @@ bool splits(const QString &doel, QString &map, QString &naam) {
     return !naam.isEmpty() && naam != u"." && naam != u"..";
 }
 } // namespace
+
+bool nsSchrijfBinnen::schrijfAlles(int fd, const char *p, qsizetype rest) {
+    while (rest > 0) {
+        const ssize_t n = ::write(fd, p, size_t(rest));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            return false;
+        p += n;
+        rest -= n;
+    }
+    return true;
+}
 
 int nsSchrijfBinnen::openMap(const QString &map, const QString &binnen) {
     if (!nsMapgrens::ligtBinnen(map, binnen, true))

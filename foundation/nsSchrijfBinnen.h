@@ -33,4 +33,8 @@ bool kopieer(const QString &bron, const QString &doel, const QString &binnen, bo
 // Writes the bytes to `doel` in the same way (created or replaced).
 bool schrijf(const QString &doel, const QByteArray &inhoud, const QString &binnen);
 
+// Writes all of the bytes to an open file, going on after a short write or an interrupt; false on
+// an error or when nothing more can be written.
+bool schrijfAlles(int fd, const char *p, qsizetype rest);
+
 } // namespace nsSchrijfBinnen

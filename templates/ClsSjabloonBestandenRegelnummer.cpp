@@ -57,20 +57,6 @@ bool isGewoonBestand(const QString &pad, const ClsMapHandvat *map, const QString
     return gewoon;
 }
 
-bool schrijfAlles(int fd, const QByteArray &bytes) {
-    const char *p = bytes.constData();
-    qsizetype rest = bytes.size();
-    while (rest > 0) {
-        const ssize_t n = ::write(fd, p, size_t(rest));
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n <= 0)
-            return false;
-        p += n;
-        rest -= n;
-    }
-    return true;
-}
 } // namespace
 
 ClsSjabloonBestandenRegelnummer::ClsSjabloonBestandenRegelnummer(IRapportThread *e, QString *p, int m)
@@ -399,7 +385,7 @@ void ClsSjabloonBestandenRegelnummer::schrijfNaarBestand(QStringView t) {
     if (uitvoer < 0)
         return;
     const QByteArray bytes = encoder.encode(t);
-    if (!schrijfAlles(uitvoer, bytes))
+    if (!nsSchrijfBinnen::schrijfAlles(uitvoer, bytes.constData(), bytes.size()))
         throw EKwendelFout(QStringLiteral("Fout tijdens het wegschrijven van het rapport"), eFoutsoort::InvoerUitvoer);
     if (eigenaar && eigenaar->debuggerToontUitvoer())
         eigenaar->debuggerUitvoer(t.toString());
