@@ -80,7 +80,7 @@ void ClsDatabase::begrensNieuweTekstIds() {
         uitBestand(groepen, B::Groep, h);
         uitBestand(myHeritageMatches, B::Match, h);
         // A media record's id is its path text's id: a new path text must never take a record's id.
-        constexpr quint32 media = 33;
+        const auto media = quint32(materiaalteksten.bestandsnummer);
         for (quint32 i = 0; i < materiaallijst.aantal(); ++i) {
             const ClsMateriaalRecord &m = *materiaallijst[i];
             neem(h, media, std::max({m.id, m.pad, m.omschrijving}));

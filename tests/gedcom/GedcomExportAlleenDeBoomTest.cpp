@@ -4,6 +4,7 @@
 #include "GedcomDump.h"
 #include "GedcomExportBoom.h"
 #include "GedcomProef.h"
+#include "GedcomRondgang.h"
 
 #include "foundation/nsKwendel.h"
 #include "settings/nsEigenschappen.h"
@@ -37,19 +38,8 @@ std::unique_ptr<ClsGedcomProef> lees(const QString &records) {
     return proef;
 }
 
-QString exporteer(ClsGedcomProef &proef) {
-    const QByteArray bytes = nsGedcomExportBoom::exporteer(*proef.eigenBoom);
-    actieveDatabase = &proef.boom;
-    nsKwendel::testmodusActief = false;
-    return QString::fromUtf8(bytes);
-}
-
-std::unique_ptr<ClsGedcomProef> leesTerug(const QString &geschreven) {
-    auto proef = std::make_unique<ClsGedcomProef>();
-    proef->zetBytes(geschreven.toUtf8());
-    proef->voerUit();
-    return proef;
-}
+using nsGedcomRondgang::exporteer;
+using nsGedcomRondgang::leesTerug;
 } // namespace
 
 TEST(GedcomExportAlleenDeBoom, TabelVanKleineBestanden) {

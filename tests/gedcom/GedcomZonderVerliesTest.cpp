@@ -4,6 +4,7 @@
 #include "GedcomDump.h"
 #include "GedcomExportBoom.h"
 #include "GedcomProef.h"
+#include "GedcomRondgang.h"
 
 #include "foundation/nsKwendel.h"
 #include "settings/nsEigenschappen.h"
@@ -29,19 +30,8 @@ std::unique_ptr<ClsGedcomProef> lees(const QString &bestand, bool voorvoegselApa
     return proef;
 }
 
-QString exporteer(ClsGedcomProef &proef) {
-    const QByteArray bytes = nsGedcomExportBoom::exporteer(*proef.eigenBoom);
-    actieveDatabase = &proef.boom;
-    nsKwendel::testmodusActief = false;
-    return QString::fromUtf8(bytes);
-}
-
-std::unique_ptr<ClsGedcomProef> leesTerug(const QString &geschreven) {
-    auto proef = std::make_unique<ClsGedcomProef>();
-    proef->zetBytes(geschreven.toUtf8());
-    proef->voerUit();
-    return proef;
-}
+using nsGedcomRondgang::exporteer;
+using nsGedcomRondgang::leesTerug;
 
 // The relation of the first link of the person with the role (1 partner, 2 parent).
 ClsRelatieRecord relatieVan(ClsDatabase &db, quint32 persoon, qint16 rol) {

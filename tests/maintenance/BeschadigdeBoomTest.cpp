@@ -387,6 +387,21 @@ std::function<void(Container &)> draaiOm(const char *lid, qsizetype n) {
     };
 }
 
+// A member of the container left empty or taken out, as an incomplete tree has it.
+struct OntbrekendLid {
+    const char *lid; // the member's suffix, "_sp" for "file_sp.kwl"
+    bool leeg;       // empty, else taken out
+};
+Container zonder(const Container &gaaf, const OntbrekendLid &g) {
+    Container c = gaaf;
+    const QString lid = QStringLiteral("file") + QString::fromLatin1(g.lid) + QStringLiteral(".kwl");
+    if (g.leeg)
+        *c.lid(lid) = QByteArray();
+    else
+        c.verwijder(lid);
+    return c;
+}
+
 } // namespace
 
 class BeschadigdeBoom : public ::testing::Test {
@@ -796,22 +811,14 @@ TEST_F(BeschadigdeBoom, OntbrekendOfLeegDeelbestandWordtGeweigerd) {
 }
 
 TEST_F(BeschadigdeBoom, OnvolledigeContainerWordtBijHetOpenenGemeldEnGeweigerd) {
-    const struct {
-        const char *lid;
-        bool leeg;
-    } gevallen[] = {{"_sp", true}, {"_sp", false}, {"_sh", false}};
+    const OntbrekendLid gevallen[] = {{"_sp", true}, {"_sp", false}, {"_sh", false}};
     Boom b;
     ASSERT_TRUE(b.t.db.bewaar());
     const Container gaaf = Container::lees(nsBestandsinhoud::lees(b.t.db.stamboompad));
     int nummer = 0;
     for (const auto &g : gevallen) {
         SCOPED_TRACE(std::string(g.lid) + (g.leeg ? " leeg" : " weg"));
-        Container c = gaaf;
-        const QString lid = QStringLiteral("file") + QString::fromLatin1(g.lid) + QStringLiteral(".kwl");
-        if (g.leeg)
-            *c.lid(lid) = QByteArray();
-        else
-            c.verwijder(lid);
+        const Container c = zonder(gaaf, g);
         const QString naam = QStringLiteral("onvolledig%1").arg(++nummer);
         const QString pad = logmap.pad(QStringLiteral("/") + naam + QStringLiteral(".kwst"));
         ASSERT_TRUE(nsBestandsinhoud::schrijf(pad, c.bytes()));
@@ -843,22 +850,14 @@ TEST_F(BeschadigdeBoom, OnvolledigeContainerWordtBijHetOpenenGemeldEnGeweigerd) 
 TEST_F(BeschadigdeBoom, InEenOnvolledigeBoomNoemtNieuwNietsVanWatWegIs) {
     // The open warns and editing goes on; the runs refuse such a tree, so nothing clears what the
     // records still name: new ids pass above it.
-    const struct {
-        const char *lid;
-        bool leeg;
-    } gevallen[] = {{"_sf", true}, {"_gr", true}, {"_vn", false}};
+    const OntbrekendLid gevallen[] = {{"_sf", true}, {"_gr", true}, {"_vn", false}};
     Boom b;
     ASSERT_TRUE(b.t.db.bewaar());
     const Container gaaf = Container::lees(nsBestandsinhoud::lees(b.t.db.stamboompad));
     int nummer = 0;
     for (const auto &g : gevallen) {
         SCOPED_TRACE(std::string(g.lid) + (g.leeg ? " leeg" : " weg"));
-        Container c = gaaf;
-        const QString lid = QStringLiteral("file") + QString::fromLatin1(g.lid) + QStringLiteral(".kwl");
-        if (g.leeg)
-            *c.lid(lid) = QByteArray();
-        else
-            c.verwijder(lid);
+        const Container c = zonder(gaaf, g);
         const QString pad = logmap.pad(QStringLiteral("/rest%1.kwst").arg(++nummer));
         ASSERT_TRUE(nsBestandsinhoud::schrijf(pad, c.bytes()));
         ClsGescripteVraagDialoog dialoog;

@@ -37,6 +37,18 @@ ClsDatum datum(int d, int m, int j) {
     return ClsDatum::vanDagMaandJaar(d, m, j);
 }
 
+// A person born on 1 March of `jaar`, and when `overleden` is a year, died on 1 September of it.
+quint32 nieuwePersoon(ClsTestStamboom &boom, const char *voornaam, const char *achternaam, quint8 geslacht, int jaar,
+                      int overleden) {
+    return boom.persoon({QString::fromUtf8(voornaam), QString::fromUtf8(achternaam)}, [&](ClsPersoonRecord &r) {
+        r.geslacht = geslacht;
+        r.geboorteDatum = datum(1, 3, jaar);
+        if (overleden)
+            r.overlijdensDatum = datum(1, 9, overleden);
+        r.zetVlag(ePersoonVlag::Overleden, overleden != 0);
+    });
+}
+
 ClsKoppelingRecord koppeling(quint32 persoon, quint32 ander, qint16 rol, qint32 soort, quint32 relatie = 0) {
     ClsKoppelingRecord k;
     k.persoon = persoon, k.anderePersoon = ander, k.KoppelingRol = rol, k.Koppelingsoort = soort;
@@ -82,14 +94,7 @@ struct Boom {
         nsEigenschappen::materiaalmap = materiaal.pad("");
         const auto persoon = [&](const char *voornaam, const char *achternaam, quint8 geslacht, int jaar,
                                  int overleden = 0) {
-            const quint32 id = boom.persoon({QString::fromUtf8(voornaam), QString::fromUtf8(achternaam)},
-                                            [&](ClsPersoonRecord &r) {
-                                                r.geslacht = geslacht;
-                                                r.geboorteDatum = datum(1, 3, jaar);
-                                                if (overleden)
-                                                    r.overlijdensDatum = datum(1, 9, overleden);
-                                                r.zetVlag(ePersoonVlag::Overleden, overleden != 0);
-                                            });
+            const quint32 id = nieuwePersoon(boom, voornaam, achternaam, geslacht, jaar, overleden);
             achternamen[id] = QString::fromUtf8(achternaam);
             geslachten[id] = geslacht;
             return id;
@@ -815,16 +820,7 @@ namespace {
 struct Gezinnen {
     Gezinnen() {
         const auto persoon = [&](const char *voornaam, const char *achternaam, quint8 geslacht, int jaar,
-                                 int overleden) {
-            return boom.persoon({QString::fromUtf8(voornaam), QString::fromUtf8(achternaam)},
-                                [&](ClsPersoonRecord &r) {
-                                    r.geslacht = geslacht;
-                                    r.geboorteDatum = datum(1, 3, jaar);
-                                    if (overleden)
-                                        r.overlijdensDatum = datum(1, 9, overleden);
-                                    r.zetVlag(ePersoonVlag::Overleden, overleden != 0);
-                                });
-        };
+                                 int overleden) { return nieuwePersoon(boom, voornaam, achternaam, geslacht, jaar, overleden); };
         pieter = persoon("Pieter", "de Boer", 1, 1800, 1870);
         maria = persoon("Maria", "de Boer", 0, 1802, 1880);
         lies = persoon("Lies", "de Boer", 0, 1826, 1900);

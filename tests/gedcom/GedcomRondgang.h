@@ -1,0 +1,29 @@
+// A round trip through the export for the tests that read a file into a tree: the tree written, and
+// what was written read back into a tree of its own.
+#pragma once
+
+#include "GedcomExportBoom.h"
+#include "GedcomProef.h"
+
+#include "foundation/nsKwendel.h"
+
+#include <memory>
+
+namespace nsGedcomRondgang {
+// The export of the proef's tree, as text; afterwards the proef's own tree is the active one again
+// and the template test mode is off, as the export leaves them in the program.
+inline QString exporteer(ClsGedcomProef &proef) {
+    const QByteArray bytes = nsGedcomExportBoom::exporteer(*proef.eigenBoom);
+    actieveDatabase = &proef.boom;
+    nsKwendel::testmodusActief = false;
+    return QString::fromUtf8(bytes);
+}
+
+// The written text imported into a fresh tree.
+inline std::unique_ptr<ClsGedcomProef> leesTerug(const QString &geschreven) {
+    auto proef = std::make_unique<ClsGedcomProef>();
+    proef->zetBytes(geschreven.toUtf8());
+    proef->voerUit();
+    return proef;
+}
+} // namespace nsGedcomRondgang
