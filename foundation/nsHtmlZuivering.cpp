@@ -41,10 +41,22 @@ bool isVerbodenElement(QStringView naam) {
 
 // Tags dropped, content kept: browsers read the content of the first group as plain text up to
 // their end tag (which would let a quoted attribute here hide live markup there); the second group
-// can change links or the page at run time.
+// can change links or the page at run time; the third embeds a page of its own, styles the whole
+// page, sends a form or lies over the page (an open dialog); the last switches the browser to
+// another kind of markup, which this filter does not read. A note needs none of them: its text
+// shows and its links work without.
 bool isWeggelatenTag(QStringView naam) {
-    return isEen(naam, {u"title", u"textarea", u"xmp", u"iframe", u"noembed", u"noframes", u"noscript",
-                        u"plaintext", u"set", u"animate", u"meta", u"base"});
+    return isEen(naam, {u"title",  u"textarea", u"xmp",    u"iframe", u"noembed", u"noframes", u"noscript",
+                        u"plaintext", u"set",   u"animate", u"meta",  u"base",    u"object",   u"embed",
+                        u"applet", u"frame",    u"frameset", u"portal", u"link",  u"form",     u"input",
+                        u"button", u"select",   u"keygen", u"isindex", u"dialog", u"svg",      u"math"});
+}
+
+// Attributes that place or size an element: with them a link could lie over the whole page, so
+// that every click on the report went to it. The templates carry the report's own styling.
+bool isPlaatsingsattribuut(QStringView naam) {
+    return isEen(naam, {u"style", u"width", u"height", u"size", u"sizes", u"border", u"cellpadding",
+                        u"cellspacing", u"hspace", u"vspace"});
 }
 
 bool isLinkAttribuut(QStringView naam) {
@@ -55,7 +67,7 @@ bool isLinkAttribuut(QStringView naam) {
 }
 
 bool isVerbodenAttribuut(const Attribuut &a) {
-    if (a.naam.startsWith(u"on", Qt::CaseInsensitive) || isEen(a.naam, {u"srcdoc"}))
+    if (a.naam.startsWith(u"on", Qt::CaseInsensitive) || isEen(a.naam, {u"srcdoc"}) || isPlaatsingsattribuut(a.naam))
         return true;
     if (isEen(a.naam, {u"srcset"})) {
         // Candidates "link [descriptor]" separated by commas.

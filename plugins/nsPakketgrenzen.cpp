@@ -18,7 +18,7 @@ bool nsPakketgrenzen::isBinnenGrenzen(const QList<ClsZipItem> &items, qint64 arc
         return weiger(reden, QStringLiteral("het pakket heeft te veel items (%1, ten hoogste %2)")
                                  .arg(items.size())
                                  .arg(kMaxItems));
-    QSet<QString> bestanden, mappen;
+    QSet<QString> bestanden, mappen, namen;
     qint64 totaal = 0;
     for (const ClsZipItem &item : items) {
         const QStringList stappen = ClsZipLezer::veiligeStappen(item.isMap() ? item.naam.chopped(1) : item.naam);
@@ -36,6 +36,15 @@ bool nsPakketgrenzen::isBinnenGrenzen(const QList<ClsZipItem> &items, qint64 arc
                               QStringLiteral("het pakket bevat een te lange naam (%1...)").arg(item.naam.left(60)));
             pad += (i ? QStringLiteral("/") : QString()) + stappen.at(i);
             (i + 1 < stappen.size() || item.isMap() ? mappen : bestanden).insert(pad);
+        }
+        // A file named twice: the checks would read the first entry and the unpacking keep the last.
+        // Packages are made for disks that do not tell case apart, where names that differ only in
+        // case are one file too.
+        if (!item.isMap()) {
+            const qsizetype voor = namen.size();
+            namen.insert(pad.toCaseFolded());
+            if (namen.size() == voor)
+                return weiger(reden, QStringLiteral("het pakket noemt %1 twee keer").arg(pad));
         }
         totaal += qMax<qint64>(0, item.grootte);
         if (totaal > kMaxTotaal)

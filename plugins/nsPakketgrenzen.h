@@ -17,7 +17,8 @@ inline constexpr qint64 kMaxVerhouding = 100;              // unpacked to packed
 inline constexpr qint64 kVrijVanVerhouding = 16 << 20;     // unpacked bytes any package may have
 
 // False, with the reason, when the entries (names already checked as safe) break a limit, name one
-// path both as a file and as a folder, or hold a folder named like a descriptor (".kplg"). The sizes are those of the central directory, which the
+// file twice (also in another case), name one path both as a file and as a folder, or hold a folder
+// named like a descriptor (".kplg"). The sizes are those of the central directory, which the
 // unpacking holds every entry to.
 bool isBinnenGrenzen(const QList<ClsZipItem> &items, qint64 archiefgrootte, QString *reden);
 } // namespace nsPakketgrenzen

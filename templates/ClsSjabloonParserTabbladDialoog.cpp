@@ -13,6 +13,10 @@ using nsSjabloonSetHulp::fout;
 namespace {
 enum : qint32 { kFormDef = 564, kFormTab, kFormBox, kFormItem, kFormExp, kFormClr, kFormDel };
 
+// The most columns, and the most rows, of a page: the window makes a box for every place of the
+// grid, so a template given by someone else could otherwise ask for billions of them.
+constexpr qint32 kMaxRaster = 100;
+
 ClsSjabloonSetDialoogTabbladen *tabbladenVan(ClsTokenAanroep &a, const QString &naam) {
     return setVan<ClsSjabloonSetDialoogTabbladen>(a.context.tabDialogen, naam, ClsSjabloonSetBasis::kTabbladen);
 }
@@ -55,6 +59,11 @@ void voegPaginaToe(ClsTokenAanroep &a) {
     ClsSjabloonSetDialoogTabbladen *tab = tabbladenVan(a, naam);
     if (!tab) {
         fout(a, nietGedefinieerd(naam));
+        return;
+    }
+    if (pagina.kolommen > kMaxRaster || pagina.rijen > kMaxRaster) {
+        fout(a, QStringLiteral("Het aantal kolommen of rijen in _FORMTAB '") + naam +
+                    QStringLiteral("' is te groot (ten hoogste %1).").arg(kMaxRaster));
         return;
     }
     if (const eSetResultaat r = tab->voegToe(pagina); r != eSetResultaat::Toegevoegd)

@@ -16,6 +16,10 @@ using Basis = ClsSjabloonSetBasis;
 
 Lijst naDeNaam(const Lijst &lijst) { return lijst.mid(1); }
 
+// The most elements _SETSIZE makes: far beyond a table by year or by generation, and small enough
+// that a template given by someone else cannot make a set take gigabytes.
+constexpr qint32 kMaxSetgrootte = 1000000;
+
 qint32 definieer(ClsTokenAanroep &a) {
     const Lijst lijst = a.resultaat.parameters;
     if (lijst.isEmpty())
@@ -176,6 +180,11 @@ qint32 vulMetAantal(ClsTokenAanroep &a) {
     }
     if (aantal < 1) {
         fout(a, QStringLiteral("Het aantal elementen in _SETSIZE '") + naam + QStringLiteral("' is te weinig."), 3);
+        return 0;
+    }
+    if (aantal > kMaxSetgrootte) {
+        fout(a, QStringLiteral("Het aantal elementen in _SETSIZE '") + naam +
+                    QStringLiteral("' is te groot (ten hoogste %1).").arg(kMaxSetgrootte));
         return 0;
     }
     const ClsSjabloonEvent e{ClsDatum(), lijst.size() > 2 ? tekstVan(lijst[2]) : QString()};

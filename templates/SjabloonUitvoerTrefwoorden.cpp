@@ -30,15 +30,30 @@ const char16_t *htmlVorm(QChar c) {
     }
 }
 
+// RTF's own characters: a value from the tree that held them could end the template's group and
+// add fields of its own (a picture from an address, the text of a local file).
+bool isRtfTeken(QChar c) {
+    return c == u'\\' || c == u'{' || c == u'}';
+}
+
 // Whether the walk below would change the text: most values hold no unit it converts.
 bool wordtOmgezet(const QString &t, bool html) {
     for (const QChar c : t) {
         if (c == u'\r' || c == u'\n' || c == u'<')
             return true;
-        if (html && (c == u'&' || htmlVorm(c)))
+        if (html ? c == u'&' || htmlVorm(c) : isRtfTeken(c))
             return true;
     }
     return false;
+}
+
+// The stretch between "<NT>" and "</NT>" as RTF: unchanged but for RTF's own characters.
+void voegRtfToe(QStringView ruw, QString &r) {
+    for (const QChar c : ruw) {
+        if (isRtfTeken(c))
+            r += u'\\';
+        r += c;
+    }
 }
 
 // Whether HTML would change the text, and whether it holds a ":" (a scheme to test): one look at
@@ -52,7 +67,8 @@ bool wordtHtmlOmgezet(const QString &t, bool &dubbelePunt) {
     return false;
 }
 
-// HTML and RTF: a walk that converts outside "<NT>" … "</NT>" and keeps the stretch inside.
+// HTML and RTF: a walk that converts outside "<NT>" … "</NT>" and keeps the stretch inside, with
+// what the file kind would run taken out (HTML) or escaped (RTF).
 QString alsHtmlOfRtf(const QString &t, bool html) {
     static const auto aan = QLatin1StringView("<NT>");
     static const auto uit = QLatin1StringView("</NT>");
@@ -69,7 +85,7 @@ QString alsHtmlOfRtf(const QString &t, bool html) {
             if (html)
                 nsHtmlZuivering::voegVeiligToe(ruw, r); // stored markup, minus what a browser would run
             else
-                r += ruw;
+                voegRtfToe(ruw, r);
             i = einde < 0 ? t.size() : einde + uit.size();
             continue;
         }
@@ -79,7 +95,7 @@ QString alsHtmlOfRtf(const QString &t, bool html) {
         if (c == u'\n')
             r += html ? QStringLiteral("<br />") : QStringLiteral("\\par\n");
         else if (!html)
-            r += c;
+            voegRtfToe(QStringView(&c, 1), r);
         else if (c == u'&')
             r += QStringLiteral("&amp;");
         else if (const char16_t *vorm = htmlVorm(c))

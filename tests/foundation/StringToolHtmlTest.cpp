@@ -73,8 +73,8 @@ TEST(StringToolHtml, VijandigeAantekening) {
         {"<a href='vbscript:msgbox'>Klik</a>", "<a>Klik</a>"},
         {"<a href=data:text/html,x title=t>Klik</a>", "<a title=t>Klik</a>"},
         {"<nt><iframe srcdoc=\"&lt;script&gt;alert(1)&lt;/script&gt;\"></iframe>x</nt>", "<nt>x</nt>"},
-        {"<nt><svg><a xlink:href=\"javascript:alert(1)\">x</a></svg></nt>", "<nt><svg><a>x</a></svg></nt>"},
-        {"<nt><svg><set attributeName=href to=javascript:alert(1) /></svg></nt>", "<nt><svg></svg></nt>"},
+        {"<nt><svg><a xlink:href=\"javascript:alert(1)\">x</a></svg></nt>", "<nt><a>x</a></nt>"},
+        {"<nt><svg><set attributeName=href to=javascript:alert(1) /></svg></nt>", "<nt></nt>"},
         {"<nt><img srcset=\"a.jpg 1x, javascript:alert(1) 2x\" src=b.jpg></nt>", "<nt><img src=b.jpg></nt>"},
         // Dropping markup must not join its neighbours into a new tag.
         {"<nt><<script></script>script>alert(1)</nt>", "<nt>&lt;script>alert(1)</nt>"},
@@ -83,12 +83,43 @@ TEST(StringToolHtml, VijandigeAantekening) {
         {"<nt><title><a title=\"</title><img src=x onerror=alert(1)>\">x</a></title></nt>",
          "<nt><a title=\"</title><img src=x onerror=alert(1)>\">x</a></nt>"},
         {"<nt><svg><![CDATA[ > <a title=\"]]><img src=x onerror=alert(1)>\"> ]]></svg></nt>",
-         "<nt><svg><img src=x>\"> ]]></svg></nt>"},
+         "<nt><img src=x>\"> ]]></nt>"},
         // A tag that never ends would swallow the text after the section: the rest becomes text.
         {"<nt><img src=\"x</nt> en <nt>\" onerror=\"alert(1)\"></nt>",
          "<nt>&lt;img src=\"x</nt> en <nt>\" onerror=\"alert(1)\"></nt>"},
         {"<nt>a <!-- nooit gesloten</nt>", "<nt>a &lt;!-- nooit gesloten</nt>"},
         {"<nt>a <</nt>", "<nt>a &lt;</nt>"},
+    };
+    for (const auto &[invoer, verwacht] : gevallen)
+        EXPECT_EQ(alsHtml(invoer, 0, true, true), verwacht) << invoer.toStdString();
+}
+
+// A note from someone else's file that lays a link over the whole report, so that every click on
+// the printed page follows it: the link stays, as large as its text, and nothing of the note can
+// place or size an element, embed a page, style the page, send a form or draw a picture of its own.
+TEST(StringToolHtml, AantekeningLegtNietsOverDePagina) {
+    const std::pair<QString, QString> gevallen[] = {
+        {"<nt><a href=\"http://x.nl\" style=\"position:fixed;left:0;top:0;width:100%;height:100%\">Zie</a></nt>",
+         "<nt><a href=\"http://x.nl\">Zie</a></nt>"},
+        {"<nt><a href=\"[JUMP]42\" STYLE='position:absolute;inset:0' title=t>Opa</a></nt>",
+         "<nt><a href=\"[JUMP]42\" title=t>Opa</a></nt>"},
+        {"<nt><a href=file:///etc/passwd><img src=foto.jpg width=5000 height=5000 border=900 alt=Opa></a></nt>",
+         "<nt><a href=file:///etc/passwd><img src=foto.jpg alt=Opa></a></nt>"},
+        {"<nt><a href=\"http://x.nl\"><table cellpadding=3000 cellspacing=9 width=100%><tr><td height=900>x</td>"
+         "</tr></table><hr size=4000><font size=7 color=red>y</font></a></nt>",
+         "<nt><a href=\"http://x.nl\"><table><tr><td>x</td></tr></table><hr><font color=red>y</font></a></nt>"},
+        {"<nt><img srcset=\"a.jpg 100w\" sizes=\"9000px\" hspace=50 vspace=50 src=a.jpg></nt>",
+         "<nt><img srcset=\"a.jpg 100w\" src=a.jpg></nt>"},
+        {"<nt><form action=\"http://x.nl/\" method=post><input type=image src=knop.png><button formaction=\"[JUMP]7\">"
+         "Verstuur</button><select name=s><option>een</option></select></form></nt>",
+         "<nt>Verstuur<option>een</option></nt>"},
+        {"<nt><svg width=\"100%\" height=\"100%\"><a href=\"http://x.nl\"><rect width=\"100%\" height=\"100%\"/>"
+         "</a></svg></nt>",
+         "<nt><a href=\"http://x.nl\"><rect></a></nt>"},
+        {"<nt><math href=\"http://x.nl\"><mi>x</mi></math></nt>", "<nt><mi>x</mi></nt>"},
+        {"<nt><object data=\"http://x.nl/pagina.html\"></object><embed src=\"http://x.nl/a.swf\">"
+         "<link rel=stylesheet href=\"http://x.nl/a.css\"><dialog open><a href=\"http://x.nl\">x</a></dialog></nt>",
+         "<nt><a href=\"http://x.nl\">x</a></nt>"},
     };
     for (const auto &[invoer, verwacht] : gevallen)
         EXPECT_EQ(alsHtml(invoer, 0, true, true), verwacht) << invoer.toStdString();

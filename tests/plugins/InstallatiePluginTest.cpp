@@ -413,6 +413,14 @@ TEST_F(InstallatiePlugin, EenSlechtPakketLaatDeGeinstalleerdeVersieHeel) {
          niet + "de beschrijving plugin.kplg in het pakket is geen bestand"},
         {"beschrijving als lege map", maakZip({{"een.txt", "1"}, {"Plugin.KPLG/", {}}}),
          niet + "de beschrijving Plugin.KPLG in het pakket is geen bestand"},
+        // libzip writes no name twice: the second name is made the first afterwards, in the local
+        // header and the central directory alike.
+        {"beschrijving twee keer",
+         maakZip({{"plugin.kplg", "version=2"}, {"een.txt", "1"}, {"plugin.kplX", "version=3\nversionfile=elders"}})
+             .replace("plugin.kplX", "plugin.kplg"),
+         niet + "het pakket noemt plugin.kplg twee keer"},
+        {"naam in een andere schrijfwijze", maakZip({{"sub/een.txt", "1"}, {"SUB\\Een.txt", "2"}}),
+         niet + "het pakket noemt SUB/Een.txt twee keer"},
     };
     schrijf(plug() + "a/a.kplg", "version=1");
     schrijf(plug() + "a/a.cfg", "instelling");

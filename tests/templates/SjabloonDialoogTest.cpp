@@ -195,6 +195,13 @@ TEST(SjabloonTabbladDialoog, VakkenBuitenHetRaster) {
         {QStringLiteral("_FORMDEF(\"f\",\"t\",\"breed\")_FORMDEF(\"f\")"), QString(),
          {fout(QStringLiteral("Dialoogaanroep (FORMDEF) met onjuiste of geen parameters")),
           waarschuwing(QStringLiteral("Tabbladdialoogset f is al gedefinieerd in bestand t.ksj op regel 1"))}},
+        // A grid the window could not build is refused; the largest allowed is added and removed.
+        {QStringLiteral("_FORMDEF(\"g\")_FORMTAB(\"g\",\"p\",2000000000,1)_FORMTAB(\"g\",\"q\",1,101)"
+                        "_FORMTAB(\"g\",\"r\",100,100)_FORMBOX(\"g\",1,100,100,_DIALRADIO)"
+                        "_FORMITEM(\"g\",1,100,100,\"x\",1)[_FORMEXP(\"g\",1,100,100)]_FORMDEL(\"g\")"),
+         QStringLiteral("[1]"),
+         {fout(QStringLiteral("Het aantal kolommen of rijen in _FORMTAB 'g' is te groot (ten hoogste 100).")),
+          fout(QStringLiteral("Het aantal kolommen of rijen in _FORMTAB 'g' is te groot (ten hoogste 100)."))}},
         {kTweeKolommen + QStringLiteral("_FORMITEM(\"f\",1,1,1,\"z\",\"veel\")[_FORMEXP(\"f\",1,1,1,2)]"),
          QStringLiteral("[-2147483648]"), {fout(QStringLiteral("Dialoogaanroep (FORMITEM) met onjuiste of geen parameters"))}},
     });

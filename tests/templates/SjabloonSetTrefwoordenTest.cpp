@@ -34,6 +34,12 @@ TEST(SjabloonSetTrefwoorden, DefinitiesEnElementen) {
         {QStringLiteral("_SETDEF(\"s\")_SETSIZE(\"s\",3,\"a\")_SETAMOU(\"s\")"), QStringLiteral("1"), {}},
         {QStringLiteral("_SETDEF(\"s\",\"x\")_SETSIZE(\"s\",3,\"a\")_SETAMOU(\"s\")"), QStringLiteral("1"),
          {fout(QStringLiteral("Set 's' is niet leeg."))}},
+        // A count beyond any table of a report is refused at once, before a single element is made.
+        {QStringLiteral("_SETDEF(\"s\",_SETDUPL)_SETSIZE(\"s\",2000000000,\"x\")_SETSIZE(\"s\",1000001)"
+                        "[_SETAMOU(\"s\")]"),
+         QStringLiteral("[]"),
+         {fout(QStringLiteral("Het aantal elementen in _SETSIZE 's' is te groot (ten hoogste 1000000).")),
+          fout(QStringLiteral("Het aantal elementen in _SETSIZE 's' is te groot (ten hoogste 1000000)."))}},
         {QStringLiteral("_SETDEF(\"s\")[_SETEXIS(\"s\")][_SETEXIS(\"q\")]"), QStringLiteral("[1][]"), {}},
         {QStringLiteral("_SETDEF(\"s\",\"a\")_SETDEF(\"t\",\"b\")_SETCLRALL[_SETAMOU(\"s\")][_SETAMOU(\"t\")]"
                         "[_SETEXIS(\"t\")]"),

@@ -152,6 +152,8 @@ TEST(SjabloonUitvoering, UitvoerVolgensBestandssoort) {
         {QStringLiteral("html"), QStringLiteral("x<nt><b>vet</b><script>kwaad()</script></Nt>&"),
          QStringLiteral("x<b>vet</b>&amp;")},
         {QStringLiteral("rtf"), QStringLiteral("a\r\nb<NT>\r\n</NT>"), QStringLiteral("a\\par\nb\r\n")},
+        {QStringLiteral("RTF"), QStringLiteral("}{\\b x}<nt>{\\field}\\</nt>\n"),
+         QStringLiteral("\\}\\{\\\\b x\\}\\{\\\\field\\}\\\\\\par\n")},
         {QStringLiteral("XML"), QStringLiteral("<NT>\"&\"</NT>\n"), QStringLiteral("&#34;&#38;&#34;&#60;br/&#62;")},
         {QStringLiteral("TXT"), QStringLiteral("<NT>&</NT>"), QStringLiteral("<NT>&</NT>")},
     };
@@ -162,6 +164,21 @@ TEST(SjabloonUitvoering, UitvoerVolgensBestandssoort) {
     }
     EXPECT_EQ(ClsSjabloonParser::openmodusVanTekst(QStringLiteral("Overwrite")), 1);
     EXPECT_EQ(ClsSjabloonParser::openmodusVanTekst(QStringLiteral("append")), 3);
+}
+
+// A note that closes the template's group and adds a field of its own stays text in an RTF
+// report, also inside "<NT>"; the template's own groups and control words stay as they are.
+TEST(SjabloonUitvoering, RtfTekenUitDeStamboomBlijvenTekst) {
+    Boom b;
+    const QString notitie = QStringLiteral(
+        "}{\\field{\\*\\fldinst INCLUDETEXT \"/etc/passwd\"}}<NT>}{\\field{\\*\\fldinst INCLUDEPICTURE "
+        "\"http://x.nl/a.png\"}}</NT>");
+    b.boom.wijzig(b.man, [&](ClsPersoonRecord &r) { r.notitie = ClsTestStamboom::tekst(b.boom.db.notities, notitie); });
+    const ClsSjabloonUitkomst u = b.draai(QStringLiteral("_FILEMODE(\"rtf\"){\\rtf1 {\\b _SURN} _NOTE}"));
+    EXPECT_EQ(u.uitvoer, QStringLiteral("{\\rtf1 {\\b Jansen} \\}\\{\\\\field\\{\\\\*\\\\fldinst INCLUDETEXT "
+                                        "\"/etc/passwd\"\\}\\}\\}\\{\\\\field\\{\\\\*\\\\fldinst "
+                                        "INCLUDEPICTURE \"http://x.nl/a.png\"\\}\\}}"));
+    EXPECT_EQ(b.draai(QStringLiteral("_FILEMODE(\"txt\")_NOTE")).uitvoer, notitie);
 }
 
 // Endless recursion stops with one message naming the bound that held, and writes no page: on a
