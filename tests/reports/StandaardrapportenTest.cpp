@@ -305,6 +305,18 @@ QString xmlFout(QString html) {
 
 class Standaardrapporten : public ::testing::Test {
 protected:
+    // The card of one person, written into the folder as the preview would have it.
+    QString persoonskaart(quint32 persoon, const TijdelijkeMap &uit) {
+        ClsOpnameRapportThread thread;
+        ClsRapportOpdracht verzoek;
+        verzoek.uitvoermap = uit.pad("");
+        verzoek.uitvoernaam = QStringLiteral("KwendelTmp");
+        const ClsTijdelijkePrivacyModus filter(0);
+        verzoek.personen.push_back(b.boom.db.geefPersoon(persoon));
+        nsSjabloonProef::draaiBestand(sjablonen.rapport(QStringLiteral("Persoonskaart")), b.boom, persoon, &thread, &verzoek);
+        return QString::fromUtf8(Bestand(uit.pad("kwendeltmp.html")));
+    }
+
     Privacy privacy;
     Sjablonen sjablonen;
     Boom b;
@@ -682,15 +694,8 @@ TEST_F(Standaardrapporten, CatalogusToontDeRapportenMetHunPagina) {
 // The card holds everything of Cornelis: names, events with their place, parents, both marriages
 // with their children (the stepchild marked), the note and the portrait, copied beside the page.
 TEST_F(Standaardrapporten, PersoonskaartToontAllesVanDePersoon) {
-    ClsOpnameRapportThread thread;
-    ClsRapportOpdracht verzoek;
     TijdelijkeMap uit;
-    verzoek.uitvoermap = uit.pad("");
-    verzoek.uitvoernaam = QStringLiteral("KwendelTmp");
-    const ClsTijdelijkePrivacyModus filter(0);
-    verzoek.personen.push_back(b.boom.db.geefPersoon(b.cornelis));
-    nsSjabloonProef::draaiBestand(sjablonen.rapport(QStringLiteral("Persoonskaart")), b.boom, b.cornelis, &thread, &verzoek);
-    const QString kaart = QString::fromUtf8(Bestand(uit.pad("kwendeltmp.html")));
+    const QString kaart = persoonskaart(b.cornelis, uit);
     for (const char *deel : {"<td>Voornamen</td><td>Cornelis</td>", "<td>Geslacht</td><td>man</td>",
                              "<td>Geboren</td><td>01-03-1825 te Harderwijk</td>", "<td>Overleden</td><td>01-09-1890</td>",
                              "Vader: ", "Adriaan Jansen", "Moeder: ", "Bertha de Vries", "Gehuwd met ", "Emma Bakker",
@@ -701,6 +706,30 @@ TEST_F(Standaardrapporten, PersoonskaartToontAllesVanDePersoon) {
     EXPECT_EQ(Bestand(uit.pad("portret.jpg")), QByteArray("beeld"));
 }
 
+
+// A note from someone else's file that lays its links over the whole card, so that every click on
+// the printed page would follow one, keeps its text and links, but nothing that places, sizes or
+// draws: the card's own markup is the same as with a plain note.
+TEST_F(Standaardrapporten, EenNotitieLegtNietsOverDeKaart) {
+    TijdelijkeMap gewoon, vijandig;
+    const QString zonder = persoonskaart(b.cornelis, gewoon);
+    b.boom.wijzig(b.cornelis, [&](ClsPersoonRecord &r) {
+        r.notitie = ClsTestStamboom::tekst(
+            b.boom.db.notities,
+            QStringLiteral("<NT><a href=\"http://x.nl\" style=\"position:fixed;left:0;top:0;width:100%;height:100%\">"
+                           "Schipper</a><form action=\"[JUMP]7\"><button style=\"position:fixed;inset:0\">op</button>"
+                           "</form><svg width=\"100%\" height=\"100%\"><a href=\"file:///etc/passwd\"><rect "
+                           "width=\"100%\" height=\"100%\"/></a></svg></NT> de Zuiderzee"));
+    });
+    const QString kaart = persoonskaart(b.cornelis, vijandig);
+    const QString notitie = QStringLiteral("<a href=\"http://x.nl\">Schipper</a>op<a href=\"file:///etc/passwd\"><rect></a>"
+                                           " de Zuiderzee");
+    EXPECT_TRUE(kaart.contains(QStringLiteral("<h2>Notitie</h2><p>") + notitie + QStringLiteral("</p>")))
+        << kaart.toStdString();
+    // The footer's date could change between the two runs.
+    const auto zonderVoet = [](const QString &t) { return t.left(t.indexOf(QStringLiteral("<p class=\"onder\">"))); };
+    EXPECT_EQ(zonderVoet(QString(kaart).replace(notitie, QStringLiteral("Schipper op de Zuiderzee"))), zonderVoet(zonder));
+}
 
 // Every chart draws one box per listed person, linking to its paragraph, and one line per step
 // from a child to a parent of the set; a person reached twice gets a reference, not a second box.
