@@ -46,10 +46,11 @@ bool isVerbodenElement(QStringView naam) {
 // another kind of markup, which this filter does not read. A note needs none of them: its text
 // shows and its links work without.
 bool isWeggelatenTag(QStringView naam) {
-    return isEen(naam, {u"title",  u"textarea", u"xmp",    u"iframe", u"noembed", u"noframes", u"noscript",
-                        u"plaintext", u"set",   u"animate", u"meta",  u"base",    u"object",   u"embed",
-                        u"applet", u"frame",    u"frameset", u"portal", u"link",  u"form",     u"input",
-                        u"button", u"select",   u"keygen", u"isindex", u"dialog", u"svg",      u"math"});
+    return isEen(naam,
+                 {u"title",     u"textarea", u"xmp",      u"iframe",  u"noembed", u"noframes", u"noscript",
+                  u"plaintext", u"set",      u"animate",  u"meta",    u"base",    u"object",   u"embed",
+                  u"applet",    u"frame",    u"frameset", u"portal",  u"link",    u"form",     u"input",
+                  u"button",    u"select",   u"keygen",   u"isindex", u"dialog",  u"svg",      u"math"});
 }
 
 // Attributes that place or size an element: with them a link could lie over the whole page, so
@@ -67,7 +68,8 @@ bool isLinkAttribuut(QStringView naam) {
 }
 
 bool isVerbodenAttribuut(const Attribuut &a) {
-    if (a.naam.startsWith(u"on", Qt::CaseInsensitive) || isEen(a.naam, {u"srcdoc"}) || isPlaatsingsattribuut(a.naam))
+    if (a.naam.startsWith(u"on", Qt::CaseInsensitive) || isEen(a.naam, {u"srcdoc"}) ||
+        isPlaatsingsattribuut(a.naam))
         return true;
     if (isEen(a.naam, {u"srcset"})) {
         // Candidates "link [descriptor]" separated by commas.

@@ -11,8 +11,8 @@ namespace nsHtmlZuivering {
 // http, https, mailto or file. Elements that would make a browser read what follows differently
 // from this filter (title, textarea, iframe, svg, …), and those that embed, style or cover the page
 // or send a form (object, link, dialog, form, button, …), lose their tags, keeping their content as
-// ordinary markup. A "<" that does not begin a complete tag becomes "&lt;", so
-// the fragment ends outside any tag and the text after it cannot add attributes.
+// ordinary markup. A "<" that does not begin a complete tag becomes "&lt;", so the fragment ends
+// outside any tag and the text after it cannot add attributes.
 void voegVeiligToe(QStringView fragment, QString &uit);
 
 // True when a link (an attribute value as written) is relative or has one of the safe schemes.

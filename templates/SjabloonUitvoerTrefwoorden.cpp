@@ -47,7 +47,7 @@ bool wordtOmgezet(const QString &t, bool html) {
     return false;
 }
 
-// The stretch between "<NT>" and "</NT>" as RTF: unchanged but for RTF's own characters.
+// Appends the text as RTF: each of RTF's own characters escaped, all else unchanged.
 void voegRtfToe(QStringView ruw, QString &r) {
     for (const QChar c : ruw) {
         if (isRtfTeken(c))
