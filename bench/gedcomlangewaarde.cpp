@@ -72,5 +72,12 @@ KWENDEL_DOEL("BM_ExportLangeNotitie/1", "tijd < 200 ms");
 KWENDEL_DOEL("BM_ExportLangeNotitie/2", "tijd < 3 x BM_ExportLangeNotitie/1");
 KWENDEL_DOEL("BM_ExportLangeNotitie/5", "tijd < 10 x BM_ExportLangeNotitie/1");
 KWENDEL_DOEL("BM_ExportLangeNotitie/10", "tijd < 2 s; tijd < 20 x BM_ExportLangeNotitie/1");
-BENCHMARK(BM_ExportLangeNotitie)->Arg(1)->Arg(2)->Arg(5)->Arg(10)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
+BENCHMARK(BM_ExportLangeNotitie)
+    ->Arg(1)
+    ->Arg(2)
+    ->Arg(5)
+    ->Arg(10)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Iterations(3);
 } // namespace

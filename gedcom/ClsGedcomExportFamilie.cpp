@@ -88,8 +88,9 @@ bool ClsGedcomExport::schrijfFamilie(quint32 manId, quint32 vrouwId, quint32 rel
                 return true;
         return false;
     };
+    const bool nietGegeven = r.relatievorm() == quint16(eRelatievorm::Onbekend);
     const bool marr = burgerlijk || (!ondertrouw && !kerkelijk &&
-                                     (scheiding || (paar && (r.relatievorm() != quint16(eRelatievorm::Onbekend) || burgerlijkMateriaal()))));
+                                     (scheiding || (paar && (!nietGegeven || burgerlijkMateriaal()))));
     // A family without events gets no marriage it does not hold; its note stands in the FAM itself.
     if (!ondertrouw && !marr && !kerkelijk && !scheiding) {
         if (G::ExportNoteRelation)

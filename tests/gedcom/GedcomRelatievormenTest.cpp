@@ -53,7 +53,8 @@ QString metGezinsvolgorde(const QString &geschreven) {
     QString uit;
     qsizetype vanaf = 0;
     for (const QRegularExpressionMatch &m : id.globalMatch(geschreven)) {
-        const QString nummer = nummers.value(m.captured(), u"@F"_qs + QString::number(nummers.size() + 1) + u'@');
+        const QString nummer =
+            nummers.value(m.captured(), u"@F"_qs + QString::number(nummers.size() + 1) + u'@');
         nummers.insert(m.captured(), nummer);
         uit += QStringView(geschreven).sliced(vanaf, m.capturedStart() - vanaf);
         uit += nummer;
@@ -71,7 +72,8 @@ void zelfdeExport(ClsGedcomProef &terug, const QString &geschreven) {
 }
 } // namespace
 
-// Each small file read, written, read back into the same tree, and written again byte for byte.
+// Each small file read, written, read back into the same tree, and written again with the same
+// bytes but for the family ids, which the import draws anew.
 TEST(GedcomRelatievormen, TabelVanKleineBestanden) {
     const struct {
         const char *naam;
@@ -81,7 +83,11 @@ TEST(GedcomRelatievormen, TabelVanKleineBestanden) {
         QStringList nietGeschreven; // parts that must not be in it
     } gevallen[] = {
         {"MARR Y", u"1 MARR Y\n"_qs, 0, {u"1 WIFE @I2@\r\n1 MARR\r\n2 TYPE civil\r\n1 CHIL"_qs}, {}},
-        {"MARR met alleen TYPE", u"1 MARR\n2 TYPE civil\n"_qs, 0, {u"1 MARR\r\n2 TYPE civil\r\n1 CHIL"_qs}, {}},
+        {"MARR met alleen TYPE",
+         u"1 MARR\n2 TYPE civil\n"_qs,
+         0,
+         {u"1 MARR\r\n2 TYPE civil\r\n1 CHIL"_qs},
+         {}},
         {"MARR met alleen een kerkelijke TYPE", u"1 MARR\n2 TYPE religious\n"_qs, 0, {u"1 MARR\r\n"_qs}, {}},
         {"MARR met alleen NOTE",
          u"1 MARR\n2 NOTE Op het stadhuis\n"_qs,
@@ -90,11 +96,20 @@ TEST(GedcomRelatievormen, TabelVanKleineBestanden) {
          {}},
         {"MARR met alleen AGE", u"1 MARR\n2 HUSB\n3 AGE 25\n"_qs, 0, {u"1 MARR\r\n2 TYPE civil\r\n"_qs}, {}},
         {"gezin met kinderen zonder gebeurtenis", QString(), 5, {u"1 WIFE @I2@\r\n1 CHIL"_qs}, {u"MARR"_qs}},
-        {"gezin met alleen een notitie", u"1 NOTE Samen op de boerderij\n"_qs, 5, {u"1 WIFE @I2@\r\n1 NOTE @N"_qs},
+        {"gezin met alleen een notitie",
+         u"1 NOTE Samen op de boerderij\n"_qs,
+         5,
+         {u"1 WIFE @I2@\r\n1 NOTE @N"_qs},
          {u"MARR"_qs}},
-        {"alleen ondertrouw", u"1 MARB\n2 DATE 1 APR 1900\n"_qs, 0, {u"1 MARL\r\n2 DATE 1 APR 1900\r\n"_qs},
+        {"alleen ondertrouw",
+         u"1 MARB\n2 DATE 1 APR 1900\n"_qs,
+         0,
+         {u"1 MARL\r\n2 DATE 1 APR 1900\r\n"_qs},
          {u"MARR"_qs}},
-        {"alleen een scheiding", u"1 DIV Y\n"_qs, 0, {u"1 MARR\r\n2 TYPE civil\r\n1 DIV\r\n2 TYPE uitgesproken\r\n"_qs},
+        {"alleen een scheiding",
+         u"1 DIV Y\n"_qs,
+         0,
+         {u"1 MARR\r\n2 TYPE civil\r\n1 DIV\r\n2 TYPE uitgesproken\r\n"_qs},
          {}},
         {"vorm in de FAM zelf", u"1 TYPE partners\n"_qs, 2, {u"1 MARR\r\n2 TYPE partners\r\n"_qs}, {}},
         // What the writer made of a couple left at "not given" reads back as that form, without MARR.
@@ -153,7 +168,8 @@ TEST(GedcomRelatievormen, PaarUitHetProgramma) {
         }
         const QString geschreven = QString::fromUtf8(nsGedcomExportBoom::exporteer(boom));
         actieveDatabase = nullptr;
-        EXPECT_EQ(geschreven.contains(u"1 MARR\r\n2 TYPE civil\r\n"_qs), huwelijk) << geschreven.toStdString();
+        EXPECT_EQ(geschreven.contains(u"1 MARR\r\n2 TYPE civil\r\n"_qs), huwelijk)
+            << geschreven.toStdString();
         EXPECT_FALSE(geschreven.contains(u"not given"_qs)) << geschreven.toStdString();
         auto terug = leesTerug(geschreven);
         EXPECT_EQ(relatie(terug->boom).relatievorm(), huwelijk ? 0 : 5);
@@ -175,8 +191,10 @@ TEST(GedcomRelatievormen, HuwelijkenEnScheidingenBlijven) {
     const QString geschreven = exporteer(eerste);
     EXPECT_EQ(geschreven.count(u"\r\n1 MARR\r\n"_qs), 3 + 2) << geschreven.toStdString();
     EXPECT_EQ(geschreven.count(u"\r\n1 DIV\r\n"_qs), 3);
-    EXPECT_TRUE(geschreven.contains(u"1 HUSB @I7@\r\n1 WIFE @I8@\r\n1 CHIL @I9@\r\n0 "_qs)) << geschreven.toStdString();
-    EXPECT_TRUE(geschreven.contains(u"1 MARR\r\n2 TYPE civil\r\n2 DATE 18 JUN 1839\r\n2 PLAC Stuttgart\r\n"_qs));
+    EXPECT_TRUE(geschreven.contains(u"1 HUSB @I7@\r\n1 WIFE @I8@\r\n1 CHIL @I9@\r\n0 "_qs))
+        << geschreven.toStdString();
+    EXPECT_TRUE(
+        geschreven.contains(u"1 MARR\r\n2 TYPE civil\r\n2 DATE 18 JUN 1839\r\n2 PLAC Stuttgart\r\n"_qs));
     auto terug = leesTerug(geschreven);
     EXPECT_EQ(ClsGedcomDump(terug->boom).maak(), ClsGedcomDump(eerste.boom).maak());
     zelfdeExport(*terug, geschreven);
@@ -193,7 +211,8 @@ TEST(GedcomRelatievormen, FeitVan551MetType) {
         nsInstellingen::PreferencesGedcom::ExportAs551 = as551;
         const QString geschreven = exporteer(*proef);
         if (as551) {
-            EXPECT_TRUE(geschreven.contains(u"1 FACT Militaire dienst\r\n2 TYPE Militaire dienst\r\n2 DATE 1940\r\n"_qs))
+            EXPECT_TRUE(geschreven.contains(
+                u"1 FACT Militaire dienst\r\n2 TYPE Militaire dienst\r\n2 DATE 1940\r\n"_qs))
                 << geschreven.toStdString();
             EXPECT_TRUE(geschreven.contains(u"1 FACT Burgemeester\r\n2 TYPE functie\r\n"_qs));
         } else {
