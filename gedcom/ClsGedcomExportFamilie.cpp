@@ -76,9 +76,10 @@ bool ClsGedcomExport::schrijfFamilie(quint32 manId, quint32 vrouwId, quint32 rel
     const bool ondertrouw = heeftOndertrouw(r), burgerlijk = heeftRelatiegebeurtenis(r),
                kerkelijk = heeftKerkelijkHuwelijk(r), scheiding = heeftScheiding(r);
     // A divorce alone still gets the civil MARR, so that the form of the relation is not lost. A
-    // couple's relation without any event is a marriage only by the form every new record starts
-    // with, which a form the user chose cannot be told from: it gets no MARR, and reads back as the
-    // same relation. Another form, or media of the civil marriage, keeps the MARR.
+    // couple without any event is written by its form: a marriage or another form the user or the
+    // file chose keeps the MARR; "not given" (where the link dialog leaves a new couple, and what
+    // the import makes of a family without any relation event) gets none unless the civil marriage
+    // has media. Each reads back as the same relation.
     const auto burgerlijkMateriaal = [&] {
         if (!m_priveTags || !G::ExportImage)
             return false;
@@ -87,8 +88,9 @@ bool ClsGedcomExport::schrijfFamilie(quint32 manId, quint32 vrouwId, quint32 rel
                 return true;
         return false;
     };
+    const bool nietGegeven = r.relatievorm() == quint16(eRelatievorm::Onbekend);
     const bool marr = burgerlijk || (!ondertrouw && !kerkelijk &&
-                                     (scheiding || (paar && (r.relatievorm() != 0 || burgerlijkMateriaal()))));
+                                     (scheiding || (paar && (!nietGegeven || burgerlijkMateriaal()))));
     // A family without events gets no marriage it does not hold; its note stands in the FAM itself.
     if (!ondertrouw && !marr && !kerkelijk && !scheiding) {
         if (G::ExportNoteRelation)

@@ -87,7 +87,10 @@ void ClsGedcomExport::schrijfFeit(const ClsFeitRecord &f, quint32 persoonId) {
         if (waarde.isEmpty())
             return;
         if (G::ExportAs551) {
+            // 5.5.1 wants a TYPE under every FACT; the category is what classifies this one, and
+            // the reader takes a TYPE it does not know for the category, as it takes the FACT value.
             schrijfWaarde(1, u"1 FACT "_qs + waarde, true);
+            schrijfWaarde(2, u"2 TYPE "_qs + waarde, true);
             sorteerAls(2);
         } else {
             schrijfRegel(1, u"1 EVEN");

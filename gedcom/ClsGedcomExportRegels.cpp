@@ -297,16 +297,20 @@ qsizetype ClsGedcomExport::zoekSplitspositie(QStringView tekst, qsizetype limiet
 void ClsGedcomExport::schrijfRegel(qint32 niveau, QStringView regel) {
     QString prefix;
     QStringView rest = zonderLegeWaarde(regel);
+    // The next line break in rest (-1: none), searched once per break: searching the whole rest
+    // again at every cut would make one long value quadratic.
+    qsizetype breuk = rest.indexOf(u"\r\n");
     while (!rest.isEmpty()) {
         // The first line keeps its own limits; a continuation line fits its prefix within 255.
         const bool eerste = prefix.isEmpty();
         const qsizetype ruimte = eerste ? 249 : maxRegel - 2 - prefix.size();
-        const qsizetype p = rest.indexOf(u"\r\n") + 1;
+        const qsizetype p = breuk + 1;
         if (p >= 1 && p <= (eerste ? 248 : ruimte + 1)) {
             schrijfTekst(prefix);
             schrijfTekst(rest.left(p - 1));
             schrijfEinde();
             rest = rest.mid(p + 1);
+            breuk = rest.indexOf(u"\r\n");
             prefix = QString::number(niveau + 1) + u" CONT "_qs;
             continue;
         }
@@ -322,6 +326,9 @@ void ClsGedcomExport::schrijfRegel(qint32 niveau, QStringView regel) {
         schrijfTekst(rest.left(c - 1));
         schrijfEinde();
         rest = rest.mid(c - 1);
+        // The break lies beyond the cut (else it would have ended this line).
+        if (breuk >= 0)
+            breuk -= c - 1;
         prefix = QString::number(niveau + 1) + u" CONC "_qs;
     }
 }

@@ -33,6 +33,13 @@ ClsKoppelingRecord koppeling(quint32 persoon, quint32 ander, quint32 relatie, qi
     return k;
 }
 
+// An event of the relation itself (wedding, banns, divorce, a PRO-GEN church wedding) or a TYPE.
+bool zegtRelatievorm(const ClsGedcomHuidigeRegel &regel) {
+    using H = eGedcomHandler;
+    return regel.handler == H::Marr || regel.handler == H::Marb || regel.handler == H::Div ||
+           regel.handler == H::OrdiProGen || regel.tagcode == T::Type;
+}
+
 bool gelijkeKoppeling(const ClsKoppelingRecord &a, const ClsKoppelingRecord &b) {
     const ClsKoppelingRecordVolledigVergelijk kleiner;
     return !kleiner(a, b) && !kleiner(b, a);
@@ -79,12 +86,16 @@ bool ClsGedcom::verwerkFam(qint32) {
     const quint32 niveau = huidigeRegel.niveau;
     const qint32 eersteOnderdeel = volgendeRegelIndex;
 
-    // First walk: the partners, wherever they stand in the record.
+    // First walk: the partners, wherever they stand in the record, and whether the record says
+    // anything of the form of their relation.
     quint32 man = 0;
     quint32 vrouw = 0;
     qint32 partnerZekerheid = 0;
+    bool vormGegeven = false;
     while (volgendOnderdeel(niveau)) {
         const qint32 tag = huidigeRegel.tagcode;
+        if (huidigeRegel.niveau == niveau + 1 && zegtRelatievorm(huidigeRegel))
+            vormGegeven = true;
         if ((tag != T::Husb && tag != T::Wife) || huidigeRegel.pointer.isEmpty())
             continue;
         quint32 &partner = tag == T::Husb ? man : vrouw;
@@ -115,6 +126,10 @@ bool ClsGedcom::verwerkFam(qint32) {
 
     ClsRelatieRecord relatie(relatieId);
     const bool paar = man != 0 && vrouw != 0;
+    // A couple without a marriage, banns, divorce or TYPE of its own is no marriage by what the file
+    // says: its form is "not given", so that the export writes no marriage for it.
+    if (paar && !vormGegeven)
+        relatie.zetRelatievorm(eRelatievorm::Onbekend);
     const size_t familieBegin = nieuweKoppelingen.size();
     if (paar) {
         voegKoppelingpaarToe(koppeling(vrouw, man, relatieId, rolPartner, partnerZekerheid, volgendeKoppelingslot),

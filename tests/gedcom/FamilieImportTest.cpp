@@ -51,7 +51,8 @@ TEST(GedcomFamilies, PartnersEnTweeKinderen) {
     const ClsRelatieRecord r = relatie(proef);
     EXPECT_EQ(r.persoon1, 1u);
     EXPECT_EQ(r.persoon2, 2u);
-    EXPECT_EQ(r.relatievorm(), 0);
+    // No marriage, banns, divorce or TYPE: the file does not say the couple married.
+    EXPECT_EQ(r.relatievorm(), 5);
     for (quint32 i = 0; i < proef.boom.koppelingen.aantal(); ++i)
         EXPECT_EQ(proef.boom.koppelingen.geefRecord(i)->relatieId, r.relatieId);
     // A later relation id never takes one that the links carry.

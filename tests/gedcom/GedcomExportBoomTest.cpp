@@ -117,8 +117,7 @@ TEST_F(GedcomExportBoom, GroteSchakelaars) {
     } gevallen[] = {
         {"ExportAs551", &G::ExportAs551,
          "2 VERS 5.5 | 1 EVEN Wethouder | 1 EVEN Lintje | 1 EVEN Jonkheer | 1 EVEN Krant | 1 EVEN | "
-         "2 TYPE Lid schutterij | 2 FORM JPG | 2 FORM jpg | 2 FORM jpg | 2 FORM jpg | 1 DEAT | 1 DEAT | "
-         "2 TYPE INDI | 1 ASSO @F101@",
+         "2 FORM JPG | 2 FORM jpg | 2 FORM jpg | 2 FORM jpg | 1 DEAT | 1 DEAT | 2 TYPE INDI | 1 ASSO @F101@",
          "2 VERS 5.5.1 | 1 FACT Wethouder | 1 FACT Lintje | 1 FACT Jonkheer | 1 FACT Krant | "
          "1 FACT Lid schutterij | 3 FORM JPG | 3 FORM jpg | 3 FORM jpg | 3 FORM jpg | 1 DEAT Y | 1 DEAT Y | "
          "1 _ASSO @F101@"},

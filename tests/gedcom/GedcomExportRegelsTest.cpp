@@ -137,6 +137,8 @@ TEST(GedcomExportRegels, GeenRegelBoven255) {
         u"1 NOTE "_qs + QString(herhaal(u'v', 249) + u"\r\n"_qs).repeated(4),
         u"1 NOTE "_qs + QString(herhaal(u'v', 250) + u"\r\n"_qs).repeated(4),
         u"1 NOTE "_qs + QString(herhaal(u'v', 300) + u"\r\n"_qs).repeated(4),
+        // Line breaks that several cuts reach first.
+        u"1 NOTE "_qs + QString(herhaal(u'v', 1000) + u"\r\n"_qs + herhaal(u'w', 600)).repeated(3),
     };
     for (qint32 niveau : {1, 9, 42})
         for (const QString &g : gevallen) {

@@ -1,0 +1,1 @@
+kwendel_bench(gedcomlangewaarde LIBS kw_gedcom MAIN KERN)
