@@ -236,10 +236,13 @@ bool ClsGedcom::leesTag(ClsGedcomLine &regel) {
 }
 
 bool ClsGedcom::leesWaarde(ClsGedcomLine &regel) {
-    // A CONT value keeps every blank after its one separator: they are part of the text.
+    // A CONT or CONC value keeps every blank after its one separator: they are part of the text,
+    // and most writers split a long value at a blank.
     const bool cont = regel.tagcode == nsGedcomTag::Cont;
     const bool conc = regel.tagcode == nsGedcomTag::Conc;
-    if (!cont)
+    if (conc)
+        behoudBlankoVoorSplitsing();
+    if (!cont && !conc)
         slaBlankoOver();
     if (leespositie >= lengte || isRegeleinde(tekst[leespositie])) {
         slaRegeleindenOver();
@@ -269,6 +272,22 @@ bool ClsGedcom::leesWaarde(ClsGedcomLine &regel) {
     regel.zetWaarde(begin, eind - begin);
     slaRegeleindenOver();
     return true;
+}
+
+void ClsGedcom::behoudBlankoVoorSplitsing() {
+    if (regels.empty())
+        return;
+    const size_t vorige = regels.size() - 1;
+    ClsGedcomLine &regel = regels[vorige];
+    const ClsGedcomTekstdeel waarde = regel.waarde();
+    // Only the line that the CONC continues was trimmed: its own continuation lines keep their
+    // blanks already. Its text still stands unchanged behind the value.
+    if (waarde.leeg() || niveau(vorige) >= m_leesNiveau)
+        return;
+    quint32 eind = waarde.begin + waarde.lengte;
+    while (eind < lengte && isBlanko(tekst[eind]))
+        ++eind;
+    regel.zetWaarde(waarde.begin, eind - waarde.begin);
 }
 
 void ClsGedcom::registreerRecord(QStringView verwijzing, qint32 soortcode) {
