@@ -249,8 +249,9 @@ bool ClsGedcom::leesWaarde(ClsGedcomLine &regel) {
         return true;
     }
     // A continuation line is text, never a pointer: "@" may begin the second half of an "@@".
+    // Nor is an escape ("@#DJULIAN@ 12 MAR 1637"): a pointer begins with a letter or digit.
     if (!cont && !conc && tekst[leespositie] == u'@' &&
-        !(leespositie + 1 < lengte && tekst[leespositie + 1] == u'@')) {
+        !(leespositie + 1 < lengte && (tekst[leespositie + 1] == u'@' || tekst[leespositie + 1] == u'#'))) {
         quint32 begin = 0, aantal = 0;
         leesWoord(begin, aantal);
         regel.zetPointer(begin, aantal);
