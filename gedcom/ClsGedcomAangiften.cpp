@@ -14,8 +14,8 @@ namespace {
 // date, source and media (linked under the event code); the rest is kept in the note as
 // unsupported data.
 template <typename Record>
-void leesAangifte(ClsGedcom &gedcom, ClsPersoon &persoon, Record &record, quint32 &notitie, qint32 gebeurteniscode,
-                  QStringView naam) {
+void leesAangifte(ClsGedcom &gedcom, ClsPersoon &persoon, Record &record, quint32 &notitie,
+                  qint32 gebeurteniscode, QStringView naam) {
     const quint32 typeNiveau = gedcom.niveau(size_t(gedcom.volgendeRegelIndex));
     bool type = true; // the first line is the TYPE line that named the registration
     while (size_t(gedcom.volgendeRegelIndex) < gedcom.regels.size() &&
@@ -52,7 +52,8 @@ bool ClsGedcom::verwerkGeboorteaangifte(ClsPersoon &persoon, qint32) {
         return slaOnderdelenOver();
     ClsGeboorteRecord geboorte(persoon.record.id);
     db->leesGeboorte(persoon, geboorte);
-    leesAangifte(*this, persoon, geboorte, persoon.record.geboorteNotitie, 589, nsGedcomNotitieregels::aangifteGeboorte);
+    leesAangifte(*this, persoon, geboorte, persoon.record.geboorteNotitie, 589,
+                 nsGedcomNotitieregels::aangifteGeboorte);
     db->schrijfGeboorte(geboorte);
     return true;
 }

@@ -1,5 +1,6 @@
 // Splitting a GEDCOM DATE value into the two dates of a line: ranges and periods by their words,
-// dual years; and the one date an event keeps of a range.
+// dual years, calendar escapes; and the one date an event keeps of a line, with what the date
+// cannot hold told and the line's text kept in the note.
 #include "gedcom/ClsGedcom.h"
 
 #include "gedcom/ClsGedcomTagtabel.h"
@@ -175,6 +176,15 @@ ClsDatum eenDatum(ClsDatum van, ClsDatum tot) {
         van.zetKwalificatie(eDatumKwalificatie::Na);
     return van;
 }
+
+// "<soort><the line's value> bewaard als <date> op regel <n>", a normal log line.
+void meldBewaard(ClsGedcom &gedcom, const char *soort, ClsDatum datum) {
+    gedcom.meld(nsGedcomTekst::vertaal(soort) + gedcom.huidigeRegel.waarde +
+                    nsGedcomTekst::vertaal(" bewaard als ") +
+                    datum.alsTekst(eDatumStijl::Woorden, false, true) + nsGedcomTekst::vertaal(" op regel ") +
+                    QString::number(gedcom.huidigeRegel.regelnummer),
+                0);
+}
 } // namespace
 
 void ClsGedcom::leesGebeurtenisdatum(ClsDatum &datum, quint32 &notitie, QStringView gebeurtenis) {
@@ -186,19 +196,13 @@ void ClsGedcom::leesGebeurtenisdatum(ClsDatum &datum, quint32 &notitie, QStringV
     if (huidigeRegel.tagcode != nsGedcomTag::PrivateDate && !datum.isLeeg())
         return;
     datum = eenDatum(van, tot);
-    const QString &waarde = huidigeRegel.waarde;
-    const char *soort = nullptr;
+    // What the date cannot hold is told, and the line's own text stays in the note.
     if (van != tot)
-        soort = "Datumbereik ";
-    else if (isJuliaansNaDeOvergang(waarde, datum))
-        soort = "Juliaanse datum ";
+        meldBewaard(*this, "Datumbereik ", datum);
+    else if (isJuliaansNaDeOvergang(huidigeRegel.waarde, datum))
+        meldBewaard(*this, "Juliaanse datum ", datum);
     else
         return;
-    // What the date cannot hold is told, and the line's own text stays in the note.
-    meld(nsGedcomTekst::vertaal(soort) + waarde + nsGedcomTekst::vertaal(" bewaard als ") +
-             datum.alsTekst(eDatumStijl::Woorden, false, true) + nsGedcomTekst::vertaal(" op regel ") +
-             QString::number(huidigeRegel.regelnummer),
-         0);
     notitie = bewaarDatumtekst(notitie, gebeurtenis);
 }
 
@@ -210,12 +214,10 @@ quint32 ClsGedcom::meldOnleesbareDatum(quint32 notitie, QStringView gebeurtenis)
         meld(nsGedcomTekst::vertaal("Onbekende datum ") + waarde + nsGedcomTekst::vertaal(" op regel ") +
                  QString::number(huidigeRegel.regelnummer),
              1);
-    } else if (const ClsDatum datum = huidigeRegel.datum1.isLeeg() ? huidigeRegel.datum2 : huidigeRegel.datum1;
+    } else if (const ClsDatum datum =
+                   huidigeRegel.datum1.isLeeg() ? huidigeRegel.datum2 : huidigeRegel.datum1;
                isJuliaansNaDeOvergang(waarde, datum)) {
-        meld(nsGedcomTekst::vertaal("Juliaanse datum ") + waarde + nsGedcomTekst::vertaal(" bewaard als ") +
-                 datum.alsTekst(eDatumStijl::Woorden, false, true) + nsGedcomTekst::vertaal(" op regel ") +
-                 QString::number(huidigeRegel.regelnummer),
-             0);
+        meldBewaard(*this, "Juliaanse datum ", datum);
     } else {
         return notitie;
     }

@@ -59,7 +59,8 @@ void ClsGedcomExport::schrijfVerdereBronnen(quint32 notitieId, QStringView gebeu
         return gevonden.gevonden ? gevonden.id : 0u;
     };
     // Only what the written note shows: a line inside a protected section names nothing.
-    for (const quint32 id : nsGedcomNotitieregels::genoemdeBronnen(tekst(db().notities, notitieId), gebeurtenis, bronId))
+    for (const quint32 id :
+         nsGedcomNotitieregels::genoemdeBronnen(tekst(db().notities, notitieId), gebeurtenis, bronId))
         if (id != eigenBron)
             schrijfBronverwijzing(id);
 }

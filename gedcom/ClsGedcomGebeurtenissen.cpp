@@ -42,17 +42,21 @@ bool ClsGedcom::verwerkGebeurtenis(ClsPersoon &persoon, qint32 soort, quint8 lij
     quint32 &notitie = geboortekant ? r.geboorteNotitie : r.overlijdensNotitie;
     switch (soort) {
     case Geboorte:
-        datum = &r.geboorteDatum, plaats = &r.geboortePlaats, bron = &geboorte.geboorteBron, naam = N::geboorte;
+        datum = &r.geboorteDatum, plaats = &r.geboortePlaats, bron = &geboorte.geboorteBron;
+        naam = N::geboorte;
         break;
     case Doop:
-        datum = &r.doopDatum, plaats = &r.doopPlaats, bron = &geboorte.doopBron, naam = N::doop;
+        datum = &r.doopDatum, plaats = &r.doopPlaats, bron = &geboorte.doopBron;
+        naam = N::doop;
         break;
     case Overlijden:
-        datum = &r.overlijdensDatum, plaats = &r.overlijdensPlaats, bron = &overlijden.overlijdensBron, naam = N::overlijden;
+        datum = &r.overlijdensDatum, plaats = &r.overlijdensPlaats, bron = &overlijden.overlijdensBron;
+        naam = N::overlijden;
         r.zetVlag(ePersoonVlag::Overleden, true);
         break;
     default:
-        datum = &r.begrafenisDatum, plaats = &r.begrafenisPlaats, bron = &overlijden.begrafenisBron, naam = N::begrafenis;
+        datum = &r.begrafenisDatum, plaats = &r.begrafenisPlaats, bron = &overlijden.begrafenisBron;
+        naam = N::begrafenis;
         r.zetVlag(ePersoonVlag::Overleden, true);
         r.lijkbezorging = lijkbezorging;
         break;

@@ -34,14 +34,16 @@ bool nsGedcomNotitieregels::heeftRegels(QStringView notitie, QStringView regels)
         return false;
     for (qsizetype plek = notitie.indexOf(regels); plek >= 0; plek = notitie.indexOf(regels, plek + 1)) {
         const qsizetype eind = plek + regels.size();
-        if (opRegelbegin(notitie, plek) && (eind == notitie.size() || notitie.sliced(eind).startsWith(regeleinde)))
+        if (opRegelbegin(notitie, plek) &&
+            (eind == notitie.size() || notitie.sliced(eind).startsWith(regeleinde)))
             return true;
     }
     return false;
 }
 
-std::vector<quint32> nsGedcomNotitieregels::genoemdeBronnen(QStringView notitie, QStringView gebeurtenis,
-                                                           const std::function<quint32(const QString &)> &bronId) {
+std::vector<quint32>
+nsGedcomNotitieregels::genoemdeBronnen(QStringView notitie, QStringView gebeurtenis,
+                                       const std::function<quint32(const QString &)> &bronId) {
     std::vector<quint32> ids;
     const QString label = bronregel(gebeurtenis, QStringView());
     for (qsizetype plek = notitie.indexOf(label); plek >= 0; plek = notitie.indexOf(label, plek + 1)) {

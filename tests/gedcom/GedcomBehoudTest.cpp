@@ -12,6 +12,7 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
 #include <memory>
 
 namespace {
@@ -66,14 +67,15 @@ void rondgang(ClsGedcomProef &proef, const QString &geschreven) {
 } // namespace
 
 TEST(GedcomBehoud, TabelVanKleineBestanden) {
-    const QString drieBronnen =
-        geboren("2 DATE 1 MAY 1900\n2 SOUR @S1@\n2 SOUR @S2@\n2 SOUR Akte Delft\n3 PAGE fol. 3\n"
-                "0 @S1@ SOUR\n1 TITL Doopboek Leiden\n1 TEXT fol. 12\n0 @S2@ SOUR\n1 TITL Bevolkingsregister\n");
+    const QString drieBronnen = geboren(
+        "2 DATE 1 MAY 1900\n2 SOUR @S1@\n2 SOUR @S2@\n2 SOUR Akte Delft\n3 PAGE fol. 3\n"
+        "0 @S1@ SOUR\n1 TITL Doopboek Leiden\n1 TEXT fol. 12\n0 @S2@ SOUR\n1 TITL Bevolkingsregister\n");
     const Geval gevallen[] = {
         {"drie bronnen bij een geboorte",
          drieBronnen,
-         {u"1 BIRT\r\n2 DATE 1 MAY 1900\r\n2 SOUR @S"_qs, u"1 TITL Doopboek Leiden\r\n1 TEXT\r\n2 CONC fol. 12\r\n"_qs,
-          u"1 TITL Bevolkingsregister\r\n"_qs, u"1 TITL Akte Delft fol. 3\r\n"_qs},
+         {u"1 BIRT\r\n2 DATE 1 MAY 1900\r\n2 SOUR @S"_qs,
+          u"1 TITL Doopboek Leiden\r\n1 TEXT\r\n2 CONC fol. 12\r\n"_qs, u"1 TITL Bevolkingsregister\r\n"_qs,
+          u"1 TITL Akte Delft fol. 3\r\n"_qs},
          {},
          u"Bron geboorte: Bevolkingsregister\r\nBron geboorte: Akte Delft fol. 3"_qs,
          u"Bron Bevolkingsregister bewaard in de notitie op regel 8"_qs},
@@ -83,7 +85,9 @@ TEST(GedcomBehoud, TabelVanKleineBestanden) {
          {},
          u"Datum geboorte: @#DJULIAN@ 12 MAR 1637"_qs,
          u"Juliaanse datum @#DJULIAN@ 12 MAR 1637 bewaard als op 12 maart 1637 op regel 6"_qs},
-        {"juliaanse datum voor de overgang", geboren("2 DATE @#DJULIAN@ 1 APR 1500\n"), {u"2 DATE 1 APR 1500\r\n"_qs}},
+        {"juliaanse datum voor de overgang",
+         geboren("2 DATE @#DJULIAN@ 1 APR 1500\n"),
+         {u"2 DATE 1 APR 1500\r\n"_qs}},
         {"gregoriaanse datum", geboren("2 DATE @#DGREGORIAN@ 5 MAY 1905\n"), {u"2 DATE 5 MAY 1905\r\n"_qs}},
         {"andere kalender",
          geboren("2 DATE @#DHEBREW@ 5660\n"),
@@ -147,7 +151,8 @@ TEST(GedcomBehoud, TabelVanKleineBestanden) {
         auto proef = lees(g.records);
         const QStringList meldingen = g.fout ? proef->ontvangen.fouten() : proef->ontvangen.gewoon();
         if (!g.melding.isEmpty())
-            EXPECT_TRUE(meldingen.contains(g.melding)) << meldingen.filter(u"regel"_qs).join(u'\n').toStdString();
+            EXPECT_TRUE(meldingen.contains(g.melding))
+                << meldingen.filter(u"regel"_qs).join(u'\n').toStdString();
         if (!g.fout)
             EXPECT_EQ(proef->ontvangen.fouten(), QStringList());
         EXPECT_EQ(geboortenotitie(*proef), g.notitie);
@@ -167,7 +172,8 @@ TEST(GedcomBehoud, ElkeBronBlijftEenBronVanZichzelf) {
     ClsDatabase &db = proef->boom;
     // No source is made of several: each citation's text is a source of its own.
     for (const char16_t *bron : {u"Akte 1", u"Akte 2", u"Akte 3", u"Akte 4", u"Akte 5", u"Akte 6"})
-        EXPECT_TRUE(db.bronnen.zoekTekst(QString::fromUtf16(bron)).gevonden) << QString::fromUtf16(bron).toStdString();
+        EXPECT_TRUE(db.bronnen.zoekTekst(QString::fromUtf16(bron)).gevonden)
+            << QString::fromUtf16(bron).toStdString();
     EXPECT_FALSE(db.bronnen.zoekTekst(u"Akte 1\r\nAkte 4"_qs).gevonden);
     const QString geschreven = exporteer(*proef);
     EXPECT_EQ(geschreven.count(u"\r\n2 SOUR @S"_qs), 7) << geschreven.toStdString();
@@ -184,9 +190,10 @@ TEST(GedcomBehoud, ElkeBronBlijftEenBronVanZichzelf) {
 }
 
 TEST(GedcomBehoud, BronnenVanEenHuwelijkInDeNotitie) {
-    auto proef = lees(u"0 @I1@ INDI\n1 NAME Jan /Smit/\n1 FAMS @F1@\n0 @I2@ INDI\n1 NAME Marie /Bos/\n1 FAMS @F1@\n"
-                      u"0 @F1@ FAM\n1 HUSB @I1@\n1 WIFE @I2@\n1 MARR\n2 DATE 1 MAY 1900\n2 SOUR Trouwboek\n"
-                      u"2 SOUR Krant\n1 DIV\n2 DATE TO 1920\n2 SOUR Vonnis\n2 SOUR Register\n"_qs);
+    auto proef =
+        lees(u"0 @I1@ INDI\n1 NAME Jan /Smit/\n1 FAMS @F1@\n0 @I2@ INDI\n1 NAME Marie /Bos/\n1 FAMS @F1@\n"
+             u"0 @F1@ FAM\n1 HUSB @I1@\n1 WIFE @I2@\n1 MARR\n2 DATE 1 MAY 1900\n2 SOUR Trouwboek\n"
+             u"2 SOUR Krant\n1 DIV\n2 DATE TO 1920\n2 SOUR Vonnis\n2 SOUR Register\n"_qs);
     ClsDatabase &db = proef->boom;
     ClsRelatieRecord r;
     for (const ClsPersoonKoppeling &k : db.geefGekoppeldePersonen(1, 1, 0))
@@ -200,8 +207,34 @@ TEST(GedcomBehoud, BronnenVanEenHuwelijkInDeNotitie) {
 
 TEST(GedcomBehoud, LangeWaardeMetBlankoOpDeSplitsing) {
     // Blanks wherever the writer has to split a long value: read back, the note is whole.
-    const QString notitie = u"begin"_qs + QString(300, u' ') + u"midden "_qs + QString(260, u'x') + u" eind"_qs;
+    const QString notitie =
+        u"begin"_qs + QString(300, u' ') + u"midden "_qs + QString(260, u'x') + u" eind"_qs;
     auto proef = lees(u"0 @I1@ INDI\n1 NAME Jan /Smit/\n1 NOTE "_qs + notitie + u'\n');
     ASSERT_EQ(proef->boom.notities.geefTekst(proef->persoon(1).record.notitie), notitie);
     rondgang(*proef, exporteer(*proef));
+}
+
+TEST(GedcomBehoud, DatumVanEenFeitInZijnNotitie) {
+    auto proef = lees(u"0 @I1@ INDI\n1 NAME Jan /Smit/\n1 OCCU Molenaar\n2 DATE @#DJULIAN@ 1700\n"
+                      u"1 RELI Doopsgezind\n2 DATE (zomer)\n1 EDUC School\n2 DATE TO 1910\n"_qs);
+    ClsDatabase &db = proef->boom;
+    std::vector<ClsFeitRecord> feiten;
+    db.leesFeiten(1, 1, feiten);
+    ASSERT_EQ(feiten.size(), 3u);
+    std::map<qint32, ClsFeitRecord> perSoort;
+    for (const ClsFeitRecord &f : feiten)
+        perSoort[f.soort] = f;
+    const ClsFeitRecord beroep = perSoort[nsFeitsoort::Beroep], religie = perSoort[nsFeitsoort::Religie],
+                        opleiding = perSoort[nsFeitsoort::Opleiding];
+    EXPECT_EQ(beroep.begindatum, datum(u"1700").waarde());
+    EXPECT_EQ(db.notities.geefTekst(beroep.notitie), u"Datum: @#DJULIAN@ 1700"_qs);
+    EXPECT_EQ(religie.begindatum, 0u);
+    EXPECT_EQ(db.notities.geefTekst(religie.notitie), u"Datum: (zomer)"_qs);
+    // A fact holds a period whole: its end alone needs no note.
+    EXPECT_EQ(opleiding.einddatum, datum(u"1910").waarde());
+    EXPECT_EQ(db.notities.geefTekst(opleiding.notitie), QString());
+    EXPECT_EQ(proef->ontvangen.fouten(), QStringList{u"Onbekende datum (zomer) op regel 8"_qs});
+    EXPECT_TRUE(proef->ontvangen.gewoon().contains(
+        u"Juliaanse datum @#DJULIAN@ 1700 bewaard als in 1700 op regel 6"_qs))
+        << proef->ontvangen.gewoon().filter(u"regel"_qs).join(u'\n').toStdString();
 }
