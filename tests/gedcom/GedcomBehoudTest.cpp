@@ -41,11 +41,11 @@ ClsDatum datum(const char16_t *tekst) {
 struct Geval {
     const char *naam;
     QString records;
-    QStringList geschreven;     // parts of the export, one or more whole lines each
-    QStringList nietGeschreven; // parts that must not be in it
-    QString notitie;            // the birth note
-    QString melding;            // a log line that must be there (normal or error), if any
-    bool fout = false;          // the log line is an error
+    QStringList geschreven;          // parts of the export, one or more whole lines each
+    QStringList nietGeschreven = {}; // parts that must not be in it
+    QString notitie = {};            // the birth note
+    QString melding = {};            // a log line that must be there (normal or error), if any
+    bool fout = false;               // the log line is an error
 };
 
 using nsGedcomRondgang::exporteer;
@@ -150,11 +150,13 @@ TEST(GedcomBehoud, TabelVanKleineBestanden) {
         SCOPED_TRACE(g.naam);
         auto proef = lees(g.records);
         const QStringList meldingen = g.fout ? proef->ontvangen.fouten() : proef->ontvangen.gewoon();
-        if (!g.melding.isEmpty())
+        if (!g.melding.isEmpty()) {
             EXPECT_TRUE(meldingen.contains(g.melding))
                 << meldingen.filter(u"regel"_qs).join(u'\n').toStdString();
-        if (!g.fout)
+        }
+        if (!g.fout) {
             EXPECT_EQ(proef->ontvangen.fouten(), QStringList());
+        }
         EXPECT_EQ(geboortenotitie(*proef), g.notitie);
         const QString geschreven = exporteer(*proef);
         for (const QString &deel : g.geschreven)
