@@ -158,12 +158,21 @@ public:
     // prefix "<tag>::" for parents outside the fixed table.
     quint32 meldNietOndersteund(qint32 ouderCode, quint32 notitie);
     quint32 meldNietOndersteund(qint32 ouderCode, QStringView ouderTag, quint32 notitie);
-    // A DATE or _DATE line whose first date the reader could not read: reported with its text, and
-    // kept in the note like unsupported data. The note id to keep.
-    quint32 meldOnleesbareDatum(quint32 notitie);
-    // The date an event takes from the current DATE line: its first date, or for a range (which an
-    // event cannot hold) the nearest date that is not wrong, reported as a normal log line.
-    ClsDatum gebeurtenisdatum();
+    // A DATE or _DATE line that gives neither date (reported as an error), or a Julian date after
+    // the calendar switch (read as written, reported): its text kept as a line of the note, which
+    // names the event (ClsGedcomDatum.cpp). The note id to keep.
+    quint32 meldOnleesbareDatum(quint32 notitie, QStringView gebeurtenis = {});
+    // The current DATE or _DATE line into an event's one date: a DATE while the date is still
+    // empty, a _DATE always. A range or period (which an event cannot hold) becomes the nearest
+    // date that is not wrong; that, a Julian date and a text that is no date are reported, and the
+    // line's text is kept in the note.
+    void leesGebeurtenisdatum(ClsDatum &datum, quint32 &notitie, QStringView gebeurtenis);
+    // The line "Datum <event>: <the current line's value>" in the note, once: the new note id.
+    quint32 bewaarDatumtekst(quint32 notitie, QStringView gebeurtenis);
+    // The current SOUR line as a citation of an event or fact that holds one source: the first
+    // becomes its source, each further one (of another source) a line "Bron <event>: <text>" of
+    // its note, once, and a log line (ClsGedcomNotities.cpp).
+    void leesGebeurtenisbron(quint32 &bron, quint32 &notitie, QStringView gebeurtenis);
     // The report alone; the text to keep (empty with onbekendNaarNotitie off).
     QString nietOndersteund(qint32 ouderCode, QStringView ouderTag);
     // The text that keeps the current line, for a line reported before or by another message.
@@ -221,9 +230,10 @@ public:
     // A family's sub-line that nothing reads: reported under the handler's tag, kept in the note.
     void meldFamilieregel(ClsRelatieRecord &relatie, qint32 ouderCode, QStringView ouderTag);
     // The date, place (with its sort-as line when `metSorteerAls`) and source line of a relation
-    // event, stored into that event's fields; false for any other line.
+    // event, stored into that event's fields (what they cannot hold into the note, under the
+    // event's name); false for any other line.
     bool leesGebeurtenisregel(qint32 code, ClsDatum &datum, quint32 &plaats, quint32 &bron, quint32 &notitie,
-                              bool metSorteerAls);
+                              bool metSorteerAls, QStringView gebeurtenis);
 
     // --- Facts (ClsGedcomFeiten.cpp, ClsGedcomAdres.cpp).
     // What a fact handler reads besides its own tags: the parent of its reports (code, and the tag
@@ -363,6 +373,8 @@ private:
         qint32 b = 0;
     };
     void registreerRecord(QStringView verwijzing, qint32 soortcode);
+    // A CONC line is being read: the line it continues gets back the blanks its trim took off.
+    void behoudBlankoVoorSplitsing();
     void bewaarRegel(const ClsGedcomLine &regel);
     quint32 diepNiveauVan(size_t index) const;
     void sluitFamilietellers();

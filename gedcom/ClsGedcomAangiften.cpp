@@ -2,6 +2,7 @@
 #include "gedcom/ClsGedcom.h"
 
 #include "gedcom/ClsGedcomTagtabel.h"
+#include "gedcom/nsGedcomNotitieregels.h"
 #include "gedcom/nsGedcomTagcodes.h"
 
 #include "database/ClsDatabase.h"
@@ -13,7 +14,8 @@ namespace {
 // date, source and media (linked under the event code); the rest is kept in the note as
 // unsupported data.
 template <typename Record>
-void leesAangifte(ClsGedcom &gedcom, ClsPersoon &persoon, Record &record, quint32 &notitie, qint32 gebeurteniscode) {
+void leesAangifte(ClsGedcom &gedcom, ClsPersoon &persoon, Record &record, quint32 &notitie,
+                  qint32 gebeurteniscode, QStringView naam) {
     const quint32 typeNiveau = gedcom.niveau(size_t(gedcom.volgendeRegelIndex));
     bool type = true; // the first line is the TYPE line that named the registration
     while (size_t(gedcom.volgendeRegelIndex) < gedcom.regels.size() &&
@@ -23,16 +25,14 @@ void leesAangifte(ClsGedcom &gedcom, ClsPersoon &persoon, Record &record, quint3
             continue;
         switch (regel.tagcode) {
         case T::Date:
-            if (record.aangifteDatum == 0)
-                record.aangifteDatum = gedcom.gebeurtenisdatum().waarde();
-            notitie = gedcom.meldOnleesbareDatum(notitie);
+        case T::PrivateDate: {
+            ClsDatum datum = ClsDatum::vanWaarde(record.aangifteDatum);
+            gedcom.leesGebeurtenisdatum(datum, notitie, naam);
+            record.aangifteDatum = datum.waarde();
             break;
-        case T::PrivateDate:
-            record.aangifteDatum = gedcom.gebeurtenisdatum().waarde();
-            notitie = gedcom.meldOnleesbareDatum(notitie);
-            break;
+        }
         case T::Sour:
-            record.aangifteBron = gedcom.voegBronToe(record.aangifteBron, gedcom.leesBron(), QString());
+            gedcom.leesGebeurtenisbron(record.aangifteBron, notitie, naam);
             break;
         case T::Obje:
         case T::PrivateObje:
@@ -52,7 +52,8 @@ bool ClsGedcom::verwerkGeboorteaangifte(ClsPersoon &persoon, qint32) {
         return slaOnderdelenOver();
     ClsGeboorteRecord geboorte(persoon.record.id);
     db->leesGeboorte(persoon, geboorte);
-    leesAangifte(*this, persoon, geboorte, persoon.record.geboorteNotitie, 589);
+    leesAangifte(*this, persoon, geboorte, persoon.record.geboorteNotitie, 589,
+                 nsGedcomNotitieregels::aangifteGeboorte);
     db->schrijfGeboorte(geboorte);
     return true;
 }
@@ -63,7 +64,8 @@ bool ClsGedcom::verwerkOverlijdensaangifte(ClsPersoon &persoon, qint32) {
         return slaOnderdelenOver();
     ClsOverlijdenRecord overlijden(persoon.record.id);
     db->leesOverlijden(persoon, overlijden);
-    leesAangifte(*this, persoon, overlijden, persoon.record.overlijdensNotitie, 591);
+    leesAangifte(*this, persoon, overlijden, persoon.record.overlijdensNotitie, 591,
+                 nsGedcomNotitieregels::aangifteOverlijden);
     db->schrijfOverlijden(overlijden);
     return true;
 }

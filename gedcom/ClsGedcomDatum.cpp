@@ -1,8 +1,14 @@
 // Splitting a GEDCOM DATE value into the two dates of a line: ranges and periods by their words,
-// dual years; and the one date an event keeps of a range.
+// dual years, calendar escapes; and the one date an event keeps of a line, with what the date
+// cannot hold told and the line's text kept in the note.
 #include "gedcom/ClsGedcom.h"
 
+#include "gedcom/ClsGedcomTagtabel.h"
+#include "gedcom/nsGedcomNotitieregels.h"
+#include "gedcom/nsGedcomTagcodes.h"
 #include "gedcom/nsGedcomTekst.h"
+
+#include "database/ClsDatabase.h"
 
 namespace {
 bool isWoordteken(QChar c) {
@@ -45,8 +51,9 @@ bool isCijfer(QChar c) {
 }
 
 // A dual year ("1637/1638", "1699/00": the year by the old and by the new reckoning) becomes its
-// later year, so that a date with day and month reads as well as the year alone.
-void kiesLaatsteJaar(QString &tekst) {
+// later year, so that a date with day and month reads as well as the year alone. Two years that
+// are no such pair ("1056/1060") are no date: false.
+bool kiesLaatsteJaar(QString &tekst) {
     for (qsizetype streep = tekst.indexOf(u'/'); streep > 0; streep = tekst.indexOf(u'/', streep + 1)) {
         qsizetype begin = streep, eind = streep + 1;
         while (begin > 0 && isCijfer(tekst[begin - 1]))
@@ -65,10 +72,27 @@ void kiesLaatsteJaar(QString &tekst) {
         if (later <= eerste)
             later += macht;
         if (later != eerste + 1)
-            continue;
+            return false;
         tekst.replace(begin, eind - begin, QString::number(later));
         streep = begin;
     }
+    return true;
+}
+
+// The calendar escapes of the text (upper case) taken out: the Gregorian one says what the
+// date reader assumes anyway, and a Julian date is read as written (the handler reports it).
+// Another calendar, or an escape without its end, makes the text no date: false.
+bool zonderKalender(QString &tekst) {
+    for (qsizetype begin = tekst.indexOf(u"@#D"); begin >= 0; begin = tekst.indexOf(u"@#D", begin)) {
+        const qsizetype eind = tekst.indexOf(u'@', begin + 3);
+        if (eind < 0)
+            return false;
+        const QStringView kalender = QStringView(tekst).sliced(begin + 3, eind - begin - 3);
+        if (kalender != u"GREGORIAN" && kalender != u"JULIAN")
+            return false;
+        tekst.replace(begin, eind + 1 - begin, QChar(u' '));
+    }
+    return true;
 }
 
 ClsDatum lees(QStringView deel) {
@@ -89,7 +113,8 @@ void ClsGedcom::leesDatum(QStringView waarde, ClsDatum &datum1, ClsDatum &datum2
     if (waarde.isEmpty())
         return;
     QString hoofd = waarde.toString().toUpper();
-    kiesLaatsteJaar(hoofd);
+    if (!zonderKalender(hoofd) || !kiesLaatsteJaar(hoofd))
+        return;
     const QStringView tekst(hoofd);
     const Bereikwoorden woorden = zoekBereikwoorden(tekst);
     const qsizetype van = woorden.van;
@@ -118,24 +143,91 @@ void ClsGedcom::leesDatum(QStringView waarde, ClsDatum &datum1, ClsDatum &datum2
     }
 }
 
-ClsDatum ClsGedcom::gebeurtenisdatum() {
-    const ClsDatum van = huidigeRegel.datum1, tot = huidigeRegel.datum2;
-    if (van.isLeeg() || tot.isLeeg() || van == tot)
-        return van;
-    // An event holds one date: a range within one year (or month) becomes that year (or month),
-    // which holds the range whole; a wider one the date after its start. Either way it is told.
-    ClsDatum datum = van;
-    if (van.jaar() == tot.jaar() && van.voorChristus() == tot.voorChristus()) {
-        datum = ClsDatum::vanDagMaandJaar(ClsDatum::GeenDag,
-                                          van.maand() == tot.maand() ? van.maand() : ClsDatum::GeenMaand,
-                                          van.jaar());
-        datum.zetVoorChristus(van.voorChristus());
-    } else if (van.kwalificatie() == eDatumKwalificatie::Exact) {
-        datum.zetKwalificatie(eDatumKwalificatie::Na);
+namespace {
+// A Julian date that the program, which counts Julian only up to 4 October 1582, reads as a
+// Gregorian one.
+bool isJuliaansNaDeOvergang(QStringView waarde, ClsDatum datum) {
+    if (!waarde.contains(u"@#DJULIAN@", Qt::CaseInsensitive) || datum.voorChristus())
+        return false;
+    const int jaar = datum.jaar(), maand = datum.maand(), dag = datum.dag();
+    if (jaar != 1582)
+        return jaar > 1582 && jaar < ClsDatum::OnbekendJaar;
+    return maand > 10 || (maand == 10 && !(dag >= 1 && dag <= 4));
+}
+
+// The one date an event keeps of the line's two: a range within one year (or month) becomes that
+// year (or month), which holds it whole; a wider one the date after its start; a period to a date
+// the date before it; a period from a date (or a range whose end reads as no date) its start.
+ClsDatum eenDatum(ClsDatum van, ClsDatum tot) {
+    if (van.isLeeg()) {
+        if (tot.kwalificatie() == eDatumKwalificatie::Exact)
+            tot.zetKwalificatie(eDatumKwalificatie::Voor);
+        return tot;
     }
-    meld(nsGedcomTekst::vertaal("Datumbereik ") + huidigeRegel.waarde + nsGedcomTekst::vertaal(" bewaard als ") +
-             datum.alsTekst(eDatumStijl::Woorden, false, true) + nsGedcomTekst::vertaal(" op regel ") +
-             QString::number(huidigeRegel.regelnummer),
-         0);
-    return datum;
+    if (tot.isLeeg() || van == tot)
+        return van;
+    if (van.jaar() == tot.jaar() && van.voorChristus() == tot.voorChristus()) {
+        ClsDatum datum = ClsDatum::vanDagMaandJaar(
+            ClsDatum::GeenDag, van.maand() == tot.maand() ? van.maand() : ClsDatum::GeenMaand, van.jaar());
+        datum.zetVoorChristus(van.voorChristus());
+        return datum;
+    }
+    if (van.kwalificatie() == eDatumKwalificatie::Exact)
+        van.zetKwalificatie(eDatumKwalificatie::Na);
+    return van;
+}
+
+// "<soort><the line's value> bewaard als <date> op regel <n>", a normal log line.
+void meldBewaard(ClsGedcom &gedcom, const char *soort, ClsDatum datum) {
+    gedcom.meld(nsGedcomTekst::vertaal(soort) + gedcom.huidigeRegel.waarde +
+                    nsGedcomTekst::vertaal(" bewaard als ") +
+                    datum.alsTekst(eDatumStijl::Woorden, false, true) + nsGedcomTekst::vertaal(" op regel ") +
+                    QString::number(gedcom.huidigeRegel.regelnummer),
+                0);
+}
+} // namespace
+
+void ClsGedcom::leesGebeurtenisdatum(ClsDatum &datum, quint32 &notitie, QStringView gebeurtenis) {
+    const ClsDatum van = huidigeRegel.datum1, tot = huidigeRegel.datum2;
+    if (van.isLeeg() && tot.isLeeg()) {
+        notitie = meldOnleesbareDatum(notitie, gebeurtenis);
+        return;
+    }
+    if (huidigeRegel.tagcode != nsGedcomTag::PrivateDate && !datum.isLeeg())
+        return;
+    datum = eenDatum(van, tot);
+    // What the date cannot hold is told, and the line's own text stays in the note.
+    if (van != tot)
+        meldBewaard(*this, "Datumbereik ", datum);
+    else if (isJuliaansNaDeOvergang(huidigeRegel.waarde, datum))
+        meldBewaard(*this, "Juliaanse datum ", datum);
+    else
+        return;
+    notitie = bewaarDatumtekst(notitie, gebeurtenis);
+}
+
+quint32 ClsGedcom::meldOnleesbareDatum(quint32 notitie, QStringView gebeurtenis) {
+    const QString &waarde = huidigeRegel.waarde;
+    if (huidigeRegel.datum1.isLeeg() && huidigeRegel.datum2.isLeeg()) {
+        if (waarde.trimmed().isEmpty())
+            return notitie;
+        meld(nsGedcomTekst::vertaal("Onbekende datum ") + waarde + nsGedcomTekst::vertaal(" op regel ") +
+                 QString::number(huidigeRegel.regelnummer),
+             1);
+    } else if (const ClsDatum datum =
+                   huidigeRegel.datum1.isLeeg() ? huidigeRegel.datum2 : huidigeRegel.datum1;
+               isJuliaansNaDeOvergang(waarde, datum)) {
+        meldBewaard(*this, "Juliaanse datum ", datum);
+    } else {
+        return notitie;
+    }
+    return bewaarDatumtekst(notitie, gebeurtenis);
+}
+
+quint32 ClsGedcom::bewaarDatumtekst(quint32 notitie, QStringView gebeurtenis) {
+    ClsDatabase *db = database();
+    const QString regel = nsGedcomNotitieregels::datumregel(gebeurtenis, huidigeRegel.waarde.trimmed());
+    if (!db || nsGedcomNotitieregels::heeftRegels(db->notities.geefTekst(notitie), regel))
+        return notitie;
+    return voegRegelAanNotitieToe(notitie, regel, QString());
 }

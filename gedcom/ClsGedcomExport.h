@@ -130,6 +130,10 @@ private:
     // "2 PLAC" with its sort-as line, when the place is present.
     void schrijfPlaats(quint32 plaatsId);
     void schrijfBronverwijzing(quint32 bronId);
+    // After an event's own source (when that is written): the further sources that the event's
+    // citation lines in its note name, at level 2. The note must stand before them, so that a
+    // reader meets those lines before the citations that repeat them.
+    void schrijfVerdereBronnen(quint32 notitieId, QStringView gebeurtenis, quint32 eigenBron);
     // The date, place and source lines of an event at level 2.
     void schrijfDatumPlaatsBron(ClsDatum datum, quint32 plaatsId, quint32 bronId);
     void schrijfNotitieverwijzing(qint32 niveau, quint32 notitieId);

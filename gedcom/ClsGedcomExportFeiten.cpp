@@ -1,5 +1,6 @@
 // The GEDCOM writer's facts of a person: one RESI, OCCU, RELI, EDUC, TITL, PROP, FACT or EVEN each.
 #include "ClsGedcomExport.h"
+#include "nsGedcomNotitieregels.h"
 
 #include "database/ClsDatabase.h"
 #include "settings/nsVoorkeurenScherm.h"
@@ -109,5 +110,6 @@ void ClsGedcomExport::schrijfFeit(const ClsFeitRecord &f, quint32 persoonId) {
     schrijfNotitieverwijzing(2, f.notitie);
     schrijfPeriode(2, ClsDatum::vanWaarde(f.begindatum), ClsDatum::vanWaarde(f.einddatum));
     schrijfBronverwijzing(f.bron);
+    schrijfVerdereBronnen(f.notitie, nsGedcomNotitieregels::feit, f.bron);
     schrijfEigenGebeurtenisMateriaal(persoonId, 164, f.id);
 }

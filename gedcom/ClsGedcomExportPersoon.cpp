@@ -1,5 +1,6 @@
 // The GEDCOM writer's INDI record: its head, the name, and birth, baptism, death and disposal.
 #include "ClsGedcomExport.h"
+#include "nsGedcomNotitieregels.h"
 #include "nsTussenvoegsel.h"
 
 #include "database/ClsDatabase.h"
@@ -9,6 +10,7 @@
 #include <algorithm>
 
 namespace G = nsInstellingen::PreferencesGedcom;
+namespace N = nsGedcomNotitieregels;
 
 namespace {
 QString getal(qint64 n) {
@@ -120,6 +122,7 @@ void ClsGedcomExport::schrijfGeboorteEnDoop(const ClsPersoon &p) {
         schrijfBronverwijzing(geboorte.geboorteBron);
         if (G::ExportNoteBirth)
             schrijfNotitieverwijzing(2, r.geboorteNotitie);
+        schrijfVerdereBronnen(r.geboorteNotitie, N::geboorte, geboorte.geboorteBron);
         schrijfEigenGebeurtenisMateriaal(r.id, 590, r.id);
     } else if (!heeftDoop) {
         if (G::ExportNoteBirth && !tekst(d.notities, r.geboorteNotitie).isEmpty()) {
@@ -135,6 +138,9 @@ void ClsGedcomExport::schrijfGeboorteEnDoop(const ClsPersoon &p) {
         schrijfRegel(2, u"2 TYPE birth registration");
         schrijfDatum(2, r.aangifteGeboorteDatum);
         schrijfBronverwijzing(geboorte.aangifteBron);
+        // With the note still to come (under the baptism) its citation lines stay lines.
+        if (!notitieBijDoop)
+            schrijfVerdereBronnen(r.geboorteNotitie, N::aangifteGeboorte, geboorte.aangifteBron);
         schrijfEigenGebeurtenisMateriaal(r.id, 589, r.id);
     }
     if (heeftDoop) {
@@ -142,6 +148,7 @@ void ClsGedcomExport::schrijfGeboorteEnDoop(const ClsPersoon &p) {
         schrijfDatumPlaatsBron(r.doopDatum, r.doopPlaats, geboorte.doopBron);
         if (notitieBijDoop && G::ExportNoteBirth)
             schrijfNotitieverwijzing(2, r.geboorteNotitie);
+        schrijfVerdereBronnen(r.geboorteNotitie, N::doop, geboorte.doopBron);
         schrijfEigenGebeurtenisMateriaal(r.id, 15, r.id);
     }
 }
@@ -197,6 +204,7 @@ void ClsGedcomExport::schrijfOverlijdenEnLijkbezorging(const ClsPersoon &p) {
         if (heeftBron) {
             kop();
             schrijfBronverwijzing(overlijden.overlijdensBron);
+            schrijfVerdereBronnen(r.overlijdensNotitie, N::overlijden, overlijden.overlijdensBron);
         }
         if (!kopGeschreven)
             schrijfRegel(1, G::ExportAs551 ? u"1 DEAT Y" : u"1 DEAT ");
@@ -206,6 +214,7 @@ void ClsGedcomExport::schrijfOverlijdenEnLijkbezorging(const ClsPersoon &p) {
             schrijfRegel(2, u"2 TYPE death registration");
             schrijfDatum(2, r.aangifteOverlijdenDatum);
             schrijfBronverwijzing(overlijden.aangifteBron);
+            schrijfVerdereBronnen(r.overlijdensNotitie, N::aangifteOverlijden, overlijden.aangifteBron);
             schrijfEigenGebeurtenisMateriaal(r.id, 591, r.id);
         }
     }
@@ -227,5 +236,6 @@ void ClsGedcomExport::schrijfOverlijdenEnLijkbezorging(const ClsPersoon &p) {
     schrijfDatumPlaatsBron(r.begrafenisDatum, r.begrafenisPlaats, overlijden.begrafenisBron);
     if (notitieBijLijkbezorging && G::ExportNoteDeath)
         schrijfNotitieverwijzing(2, r.overlijdensNotitie);
+    schrijfVerdereBronnen(r.overlijdensNotitie, N::begrafenis, overlijden.begrafenisBron);
     schrijfEigenGebeurtenisMateriaal(r.id, 592, r.id);
 }

@@ -1,6 +1,7 @@
 // The GEDCOM writer's shared lines: texts through the protected-text mode, sort-as lines, source and
 // note pointers, and the SOUR and NOTE records they lead to.
 #include "ClsGedcomExport.h"
+#include "nsGedcomNotitieregels.h"
 
 #include "database/ClsDatabase.h"
 #include "foundation/IVoortgang.h"
@@ -47,6 +48,21 @@ void ClsGedcomExport::schrijfBronverwijzing(quint32 bronId) {
         return;
     bronnen.insert(bronId);
     schrijfRegel(2, u"2 SOUR @S"_qs + QString::number(bronId) + u'@');
+}
+
+void ClsGedcomExport::schrijfVerdereBronnen(quint32 notitieId, QStringView gebeurtenis, quint32 eigenBron) {
+    const ClsBestandMetTekstrecords &tabel = db().bronnen;
+    if (!G::ExportSource || notitieId == 0 || tekst(tabel, eigenBron).isEmpty())
+        return;
+    const auto bronId = [&tabel](const QString &bron) {
+        const ClsBestandMetTekstrecords::Zoekresultaat gevonden = tabel.zoekTekst(bron);
+        return gevonden.gevonden ? gevonden.id : 0u;
+    };
+    // Only what the written note shows: a line inside a protected section names nothing.
+    for (const quint32 id :
+         nsGedcomNotitieregels::genoemdeBronnen(tekst(db().notities, notitieId), gebeurtenis, bronId))
+        if (id != eigenBron)
+            schrijfBronverwijzing(id);
 }
 
 void ClsGedcomExport::schrijfNotitieverwijzing(qint32 niveau, quint32 notitieId) {

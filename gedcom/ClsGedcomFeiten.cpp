@@ -3,6 +3,7 @@
 #include "gedcom/ClsGedcom.h"
 
 #include "gedcom/ClsGedcomTagtabel.h"
+#include "gedcom/nsGedcomNotitieregels.h"
 #include "gedcom/nsGedcomTagcodes.h"
 #include "gedcom/nsGedcomTekst.h"
 
@@ -57,17 +58,15 @@ void ClsGedcom::leesFeit(ClsFeitRecord &feit, const Feitregels &regels, const st
                 feit.begindatum = huidigeRegel.datum1.waarde();
             if (feit.einddatum == 0)
                 feit.einddatum = huidigeRegel.datum2.waarde();
-            if (huidigeRegel.datum2.isLeeg())
-                feit.notitie = meldOnleesbareDatum(feit.notitie);
+            feit.notitie = meldOnleesbareDatum(feit.notitie);
         } else if (regels.datum && code == T::PrivateDate) {
             feit.begindatum = huidigeRegel.datum1.waarde();
             feit.einddatum = huidigeRegel.datum2.waarde();
-            if (huidigeRegel.datum2.isLeeg())
-                feit.notitie = meldOnleesbareDatum(feit.notitie);
+            feit.notitie = meldOnleesbareDatum(feit.notitie);
         } else if (code == T::Note && db) {
             feit.notitie = voegNotitieToe(feit.notitie, leesNotitie(), QString());
         } else if (code == T::Sour && db) {
-            feit.bron = voegBronToe(feit.bron, leesBron(), QString());
+            leesGebeurtenisbron(feit.bron, feit.notitie, nsGedcomNotitieregels::feit);
         } else if (regels.caus && code == T::Caus) {
             feit.notitie =
                 voegRegelAanNotitieToe(feit.notitie, vertaal("Aanleiding") + u": "_qs + huidigeRegel.waarde, QString());

@@ -3,12 +3,14 @@
 #include "gedcom/ClsGedcom.h"
 
 #include "gedcom/ClsGedcomTagtabel.h"
+#include "gedcom/nsGedcomNotitieregels.h"
 #include "gedcom/nsGedcomTagcodes.h"
 
 #include "database/ClsDatabase.h"
 #include "foundation/nsStringTool.h"
 
 namespace T = nsGedcomTag;
+namespace N = nsGedcomNotitieregels;
 using nsStringTool::kNegeerHoofdletters;
 
 namespace {
@@ -36,20 +38,25 @@ bool ClsGedcom::verwerkGebeurtenis(ClsPersoon &persoon, qint32 soort, quint8 lij
         db->leesOverlijden(persoon, overlijden);
     ClsDatum *datum = nullptr;
     quint32 *plaats = nullptr, *bron = nullptr;
+    QStringView naam; // in the note lines of what the event's fields cannot hold
     quint32 &notitie = geboortekant ? r.geboorteNotitie : r.overlijdensNotitie;
     switch (soort) {
     case Geboorte:
         datum = &r.geboorteDatum, plaats = &r.geboortePlaats, bron = &geboorte.geboorteBron;
+        naam = N::geboorte;
         break;
     case Doop:
         datum = &r.doopDatum, plaats = &r.doopPlaats, bron = &geboorte.doopBron;
+        naam = N::doop;
         break;
     case Overlijden:
         datum = &r.overlijdensDatum, plaats = &r.overlijdensPlaats, bron = &overlijden.overlijdensBron;
+        naam = N::overlijden;
         r.zetVlag(ePersoonVlag::Overleden, true);
         break;
     default:
         datum = &r.begrafenisDatum, plaats = &r.begrafenisPlaats, bron = &overlijden.begrafenisBron;
+        naam = N::begrafenis;
         r.zetVlag(ePersoonVlag::Overleden, true);
         r.lijkbezorging = lijkbezorging;
         break;
@@ -63,13 +70,8 @@ bool ClsGedcom::verwerkGebeurtenis(ClsPersoon &persoon, qint32 soort, quint8 lij
         const QString &waarde = huidigeRegel.waarde;
         switch (code) {
         case T::Date:
-            if (datum->isLeeg())
-                *datum = gebeurtenisdatum();
-            notitie = meldOnleesbareDatum(notitie);
-            break;
         case T::PrivateDate:
-            *datum = gebeurtenisdatum();
-            notitie = meldOnleesbareDatum(notitie);
+            leesGebeurtenisdatum(*datum, notitie, naam);
             break;
         case T::Plac:
             *plaats = bewaar(db->plaatsen, waarde);
@@ -78,7 +80,7 @@ bool ClsGedcom::verwerkGebeurtenis(ClsPersoon &persoon, qint32 soort, quint8 lij
             zetSorteerAls(db->plaatsen, *plaats, waarde);
             break;
         case T::Sour:
-            *bron = leesBron();
+            leesGebeurtenisbron(*bron, notitie, naam);
             break;
         case T::Note:
             notitie = voegNotitieToe(notitie, leesNotitie(), QString());

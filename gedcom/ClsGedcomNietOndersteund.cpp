@@ -76,16 +76,6 @@ quint32 ClsGedcom::meldNietOndersteund(qint32 ouderCode, quint32 notitie) {
     return meldNietOndersteund(ouderCode, QStringView(), notitie);
 }
 
-quint32 ClsGedcom::meldOnleesbareDatum(quint32 notitie) {
-    if (!huidigeRegel.datum1.isLeeg() || huidigeRegel.waarde.trimmed().isEmpty())
-        return notitie;
-    meld(vertaal("Onbekende datum ") + huidigeRegel.waarde + vertaal(" op regel ") +
-             QString::number(huidigeRegel.regelnummer),
-         1);
-    return onbekendNaarNotitie ? voegRegelAanNotitieToe(notitie, bewaartekstNietOndersteund(), QString())
-                               : notitie;
-}
-
 bool ClsGedcom::nogNietIngelezen(ClsPersoon &persoon) {
     const quint32 niveau = huidigeRegel.niveau;
     do

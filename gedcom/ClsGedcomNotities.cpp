@@ -2,11 +2,15 @@
 #include "gedcom/ClsGedcom.h"
 
 #include "gedcom/ClsGedcomTagtabel.h"
+#include "gedcom/nsGedcomNotitieregels.h"
 #include "gedcom/nsGedcomTagcodes.h"
+#include "gedcom/nsGedcomTekst.h"
 
 #include "database/ClsDatabase.h"
 
 #include <utility>
+
+using nsGedcomTekst::vertaal;
 
 namespace {
 constexpr qint32 recordNotitie = -3;
@@ -106,6 +110,26 @@ quint32 ClsGedcom::leesBron() {
     if (!huidigeRegel.pointer.isEmpty())
         return volgVerwijzing(recordBron, false, inline_);
     return inline_();
+}
+
+void ClsGedcom::leesGebeurtenisbron(quint32 &bron, quint32 &notitie, QStringView gebeurtenis) {
+    const quint32 regelnummer = huidigeRegel.regelnummer;
+    const quint32 id = leesBron();
+    ClsDatabase *db = database();
+    if (!db || id == 0 || id == bron)
+        return;
+    if (bron == 0) {
+        bron = id;
+        return;
+    }
+    // The record holds one source: a further one stays, whole, where the user reads the event.
+    const QString tekst = db->bronnen.geefTekst(id);
+    meld(vertaal("Bron ") + tekst.section(u"\r\n"_qs, 0, 0) + vertaal(" bewaard in de notitie op regel ") +
+             QString::number(regelnummer),
+         0);
+    const QString regel = nsGedcomNotitieregels::bronregel(gebeurtenis, tekst);
+    if (!nsGedcomNotitieregels::heeftRegels(db->notities.geefTekst(notitie), regel))
+        notitie = voegRegelAanNotitieToe(notitie, regel, QString());
 }
 
 quint32 ClsGedcom::voegNotitieToe(quint32 notitie, quint32 toegevoegd, const QString &prefix) {

@@ -2,6 +2,7 @@
 #include "gedcom/ClsGedcom.h"
 
 #include "gedcom/ClsGedcomTagtabel.h"
+#include "gedcom/nsGedcomNotitieregels.h"
 #include "gedcom/nsGedcomTagcodes.h"
 #include "gedcom/nsGedcomTekst.h"
 
@@ -200,12 +201,12 @@ bool ClsGedcom::verwerkFact(ClsPersoon &persoon, qint32) {
                 feit.begindatum = huidigeRegel.datum1.waarde();
             if (feit.einddatum == 0)
                 feit.einddatum = huidigeRegel.datum2.waarde();
-            if (huidigeRegel.datum2.isLeeg())
-                feit.notitie = meldOnleesbareDatum(feit.notitie);
+            feit.notitie = meldOnleesbareDatum(feit.notitie);
             break;
         case T::PrivateDate:
             feit.begindatum = huidigeRegel.datum1.waarde();
             feit.einddatum = huidigeRegel.datum2.waarde();
+            feit.notitie = meldOnleesbareDatum(feit.notitie);
             break;
         case T::Caus:
             feit.notitie =
@@ -219,7 +220,7 @@ bool ClsGedcom::verwerkFact(ClsPersoon &persoon, qint32) {
             feit.notitie = voegNotitieToe(feit.notitie, leesNotitie(), QString());
             break;
         case T::Sour:
-            feit.bron = voegBronToe(feit.bron, leesBron(), QString());
+            leesGebeurtenisbron(feit.bron, feit.notitie, nsGedcomNotitieregels::feit);
             break;
         case T::Evenas:
             if (feit.soort == nsFeitsoort::Functie || feit.soort == nsFeitsoort::Onderscheiding ||

@@ -236,18 +236,22 @@ bool ClsGedcom::leesTag(ClsGedcomLine &regel) {
 }
 
 bool ClsGedcom::leesWaarde(ClsGedcomLine &regel) {
-    // A CONT value keeps every blank after its one separator: they are part of the text.
+    // A CONT or CONC value keeps every blank after its one separator: they are part of the text,
+    // and most writers split a long value at a blank.
     const bool cont = regel.tagcode == nsGedcomTag::Cont;
     const bool conc = regel.tagcode == nsGedcomTag::Conc;
-    if (!cont)
+    if (conc)
+        behoudBlankoVoorSplitsing();
+    if (!cont && !conc)
         slaBlankoOver();
     if (leespositie >= lengte || isRegeleinde(tekst[leespositie])) {
         slaRegeleindenOver();
         return true;
     }
     // A continuation line is text, never a pointer: "@" may begin the second half of an "@@".
+    // Nor is an escape ("@#DJULIAN@ 12 MAR 1637"): a pointer begins with a letter or digit.
     if (!cont && !conc && tekst[leespositie] == u'@' &&
-        !(leespositie + 1 < lengte && tekst[leespositie + 1] == u'@')) {
+        !(leespositie + 1 < lengte && (tekst[leespositie + 1] == u'@' || tekst[leespositie + 1] == u'#'))) {
         quint32 begin = 0, aantal = 0;
         leesWoord(begin, aantal);
         regel.zetPointer(begin, aantal);
@@ -269,6 +273,22 @@ bool ClsGedcom::leesWaarde(ClsGedcomLine &regel) {
     regel.zetWaarde(begin, eind - begin);
     slaRegeleindenOver();
     return true;
+}
+
+void ClsGedcom::behoudBlankoVoorSplitsing() {
+    if (regels.empty())
+        return;
+    const size_t vorige = regels.size() - 1;
+    ClsGedcomLine &regel = regels[vorige];
+    const ClsGedcomTekstdeel waarde = regel.waarde();
+    // Only the line that the CONC continues was trimmed: its own continuation lines keep their
+    // blanks already. Its text still stands unchanged behind the value.
+    if (waarde.leeg() || niveau(vorige) >= m_leesNiveau)
+        return;
+    quint32 eind = waarde.begin + waarde.lengte;
+    while (eind < lengte && isBlanko(tekst[eind]))
+        ++eind;
+    regel.zetWaarde(waarde.begin, eind - waarde.begin);
 }
 
 void ClsGedcom::registreerRecord(QStringView verwijzing, qint32 soortcode) {

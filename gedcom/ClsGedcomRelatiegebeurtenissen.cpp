@@ -3,6 +3,7 @@
 #include "gedcom/ClsGedcom.h"
 
 #include "gedcom/ClsGedcomTagtabel.h"
+#include "gedcom/nsGedcomNotitieregels.h"
 #include "gedcom/nsGedcomTagcodes.h"
 #include "gedcom/nsGedcomTekst.h"
 
@@ -17,12 +18,6 @@ constexpr qint32 codeMarr = 83;
 constexpr qint32 codeMarb = 80;
 constexpr qint32 codeDiv = 50;
 constexpr qint32 codeChur = 149;
-
-// A DATE keeps the first date, a _DATE always replaces it.
-void leesGebeurtenisdatum(ClsDatum &datum, ClsGedcom &gedcom) {
-    if (gedcom.huidigeRegel.tagcode == T::PrivateDate || datum.isLeeg())
-        datum = gedcom.gebeurtenisdatum();
-}
 } // namespace
 
 bool ClsGedcom::verwerkMarr(ClsRelatieRecord &relatie, qint32) {
@@ -43,8 +38,7 @@ bool ClsGedcom::verwerkMarr(ClsRelatieRecord &relatie, qint32) {
         switch (code) {
         case T::Date:
         case T::PrivateDate:
-            leesGebeurtenisdatum(datum, *this);
-            relatie.notitie = meldOnleesbareDatum(relatie.notitie);
+            leesGebeurtenisdatum(datum, relatie.notitie, nsGedcomNotitieregels::huwelijk);
             gegeven[0] = true;
             break;
         case T::Plac:
@@ -57,7 +51,7 @@ bool ClsGedcom::verwerkMarr(ClsRelatieRecord &relatie, qint32) {
             gegeven[1] = true;
             break;
         case T::Sour:
-            bron = voegBronToe(bron, leesBron(), QString());
+            leesGebeurtenisbron(bron, relatie.notitie, nsGedcomNotitieregels::huwelijk);
             gegeven[2] = true;
             break;
         case T::Note:
@@ -95,14 +89,13 @@ bool ClsGedcom::verwerkMarr(ClsRelatieRecord &relatie, qint32) {
 }
 
 bool ClsGedcom::leesGebeurtenisregel(qint32 code, ClsDatum &datum, quint32 &plaats, quint32 &bron,
-                                     quint32 &notitie, bool metSorteerAls) {
+                                     quint32 &notitie, bool metSorteerAls, QStringView gebeurtenis) {
     ClsDatabase *db = database();
     const QString &waarde = huidigeRegel.waarde;
     switch (code) {
     case T::Date:
     case T::PrivateDate:
-        leesGebeurtenisdatum(datum, *this);
-        notitie = meldOnleesbareDatum(notitie);
+        leesGebeurtenisdatum(datum, notitie, gebeurtenis);
         return true;
     case T::Plac:
         plaats = bewaar(db->plaatsen, waarde);
@@ -113,7 +106,7 @@ bool ClsGedcom::leesGebeurtenisregel(qint32 code, ClsDatum &datum, quint32 &plaa
         zetSorteerAls(db->plaatsen, plaats, waarde);
         return true;
     case T::Sour:
-        bron = voegBronToe(bron, leesBron(), QString());
+        leesGebeurtenisbron(bron, notitie, gebeurtenis);
         return true;
     default:
         return false;
@@ -129,7 +122,8 @@ bool ClsGedcom::verwerkMarb(ClsRelatieRecord &relatie, qint32) {
     qint32 code = 0;
     while (volgendOnderdeel(niveau, relatie, code)) {
         if (leesGebeurtenisregel(code, relatie.ondertrouwDatum, relatie.ondertrouwPlaats,
-                                 relatie.ondertrouwBron, relatie.notitie, true))
+                                 relatie.ondertrouwBron, relatie.notitie, true,
+                                 nsGedcomNotitieregels::ondertrouw))
             continue;
         switch (code) {
         case T::Note:
@@ -157,7 +151,7 @@ bool ClsGedcom::verwerkDiv(ClsRelatieRecord &relatie, qint32) {
     qint32 code = 0;
     while (volgendOnderdeel(niveau, relatie, code)) {
         if (leesGebeurtenisregel(code, relatie.scheidingDatum, relatie.scheidingPlaats, relatie.scheidingBron,
-                                 relatie.notitie, true))
+                                 relatie.notitie, true, nsGedcomNotitieregels::scheiding))
             continue;
         const QString &waarde = huidigeRegel.waarde;
         switch (code) {
@@ -197,7 +191,7 @@ bool ClsGedcom::verwerkOrdiProGen(ClsRelatieRecord &relatie, qint32) {
     while (volgendOnderdeel(niveau, relatie, code)) {
         // PRO-GEN writes no sort-as place here: such a line is reported like any unknown one.
         if (leesGebeurtenisregel(code, relatie.kerkelijkDatum, relatie.kerkelijkPlaats, relatie.kerkelijkBron,
-                                 relatie.notitie, false))
+                                 relatie.notitie, false, nsGedcomNotitieregels::huwelijk))
             continue;
         const QString &waarde = huidigeRegel.waarde;
         switch (code) {

@@ -36,7 +36,7 @@ TEST(GedcomGebeurtenissen, DatumPlaatsEnBron) {
         u"2 _PLACAS LEIDEN (ZH)\n2 SOUR Akte 1\n2 SOUR Akte 2\n1 BIRT\n2 DATE 5 MAY 1905\n"
         u"1 BAPM\n2 DATE FROM 1900 TO 1910\n2 SOUR Doopboek\n1 DEAT\n2 DATE 1950\n2 _DATE 1951\n"
         u"2 DATE 1952\n2 CAUS Ziekte\n2 _CAUSAS ziekte (algemeen)\n"
-        u"0 @I2@ INDI\n1 BIRT\n2 _DATE 3 MAR 1903\n1 BIRT\n2 _DATE 4 APR 1904\n1 BIRT\n2 DATE TO 1910\n"_qs);
+        u"0 @I2@ INDI\n1 BIRT\n2 _DATE 3 MAR 1903\n1 BIRT\n2 _DATE 4 APR 1904\n1 BIRT\n2 DATE 8 MAR\n"_qs);
     ClsDatabase &db = proef.boom;
     const ClsGelezen een = lees(proef, 1), twee = lees(proef, 2);
     // The first DATE of the person's births wins; a _DATE replaces it, a later DATE not.
@@ -48,15 +48,20 @@ TEST(GedcomGebeurtenissen, DatumPlaatsEnBron) {
     EXPECT_EQ(db.plaatsen.geefTekst(een.persoon.geboortePlaats), u"Leiden"_qs);
     EXPECT_EQ(db.plaatsen.geefTekst(db.plaatsen.geefSorteerAls(een.persoon.geboortePlaats)),
               u"LEIDEN (ZH)"_qs);
-    EXPECT_EQ(db.bronnen.geefTekst(een.geboorte.geboorteBron), u"Akte 2"_qs);
+    // The first citation is the event's source; a further one stays in the note, as does the
+    // period the baptism date was made of.
+    EXPECT_EQ(db.bronnen.geefTekst(een.geboorte.geboorteBron), u"Akte 1"_qs);
+    EXPECT_EQ(db.notities.geefTekst(een.persoon.geboorteNotitie),
+              u"Bron geboorte: Akte 2\r\nDatum doop: FROM 1900 TO 1910"_qs);
     EXPECT_EQ(db.bronnen.geefTekst(een.geboorte.doopBron), u"Doopboek"_qs);
     EXPECT_EQ(db.oorzakenOverlijden.geefTekst(een.overlijden.oorzaak), u"Ziekte"_qs);
     EXPECT_EQ(db.oorzakenOverlijden.geefTekst(db.oorzakenOverlijden.geefSorteerAls(een.overlijden.oorzaak)),
               u"ziekte (algemeen)"_qs);
     EXPECT_TRUE(een.persoon.isOverleden());
     EXPECT_FALSE(twee.persoon.isOverleden());
-    // A DATE that gives the event no date (events use date 1 only) is reported with its text.
-    EXPECT_EQ(proef.ontvangen.fouten(), QStringList{u"Onbekende datum TO 1910 op regel 29"_qs});
+    // A DATE that gives the event no date is reported with its text, which the note keeps.
+    EXPECT_EQ(proef.ontvangen.fouten(), QStringList{u"Onbekende datum 8 MAR op regel 29"_qs});
+    EXPECT_EQ(db.notities.geefTekst(twee.persoon.geboorteNotitie), u"Datum geboorte: 8 MAR"_qs);
 }
 
 TEST(GedcomGebeurtenissen, LevenloosGeboren) {
@@ -148,8 +153,9 @@ TEST(GedcomGebeurtenissen, AangiftenUitEvenRegels) {
     ClsDatabase &db = proef.boom;
     const ClsGelezen een = lees(proef, 1), twee = lees(proef, 2), drie = lees(proef, 3);
     EXPECT_EQ(een.geboorte.aangifteDatum, datum(u"3 MAR 1901"));
-    // A second SOUR of a registration is appended.
-    EXPECT_EQ(db.bronnen.geefTekst(een.geboorte.aangifteBron), u"Akte 12\r\nAkte 13"_qs);
+    // A second SOUR of a registration stays a source of its own, named in the note.
+    EXPECT_EQ(db.bronnen.geefTekst(een.geboorte.aangifteBron), u"Akte 12"_qs);
+    EXPECT_EQ(db.notities.geefTekst(een.persoon.geboorteNotitie), u"Bron aangifte geboorte: Akte 13"_qs);
     EXPECT_EQ(een.overlijden.aangifteDatum, datum(u"10 SEP 1950"));
     // Lines before the TYPE line are no part of the registration: kept in the note.
     EXPECT_EQ(db.notities.geefTekst(een.persoon.overlijdensNotitie), u"DATE 9 SEP 1950\r\nAGNC Gemeente"_qs);

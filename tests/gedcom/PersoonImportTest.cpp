@@ -144,9 +144,10 @@ TEST(GedcomPersoon, FeitSorteertAlsEnBronnen) {
     EXPECT_EQ(db.functies.geefTekst(db.functies.geefSorteerAls(f.waarde)), u"Burgemeester (de)"_qs);
     const quint32 titel = db.titels.zoekTekst(u"Burgemeester"_qs).id;
     EXPECT_EQ(db.titels.geefTekst(db.titels.geefSorteerAls(titel)), u"Bgm"_qs);
-    // Citations of a fact are appended, its notes too; a _DATE sets both dates, a later DATE none.
-    EXPECT_EQ(db.bronnen.geefTekst(f.bron), u"Akte 1\r\nAkte 2"_qs);
-    EXPECT_EQ(db.notities.geefTekst(f.notitie), u"Eerste termijn"_qs);
+    // The first citation of a fact is its source, a further one a line of its note, and notes are
+    // appended; a _DATE sets both dates, a later DATE none.
+    EXPECT_EQ(db.bronnen.geefTekst(f.bron), u"Akte 1"_qs);
+    EXPECT_EQ(db.notities.geefTekst(f.notitie), u"Bron: Akte 2\r\nEerste termijn"_qs);
     ClsDatum jaar, x;
     ClsGedcom::leesDatum(u"1930", jaar, x);
     EXPECT_EQ(f.begindatum, jaar.waarde());

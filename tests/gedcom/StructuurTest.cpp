@@ -127,14 +127,15 @@ TEST(GedcomStructuur, WaardenPointersEnDatums) {
     ClsGedcomProef proef;
     proef.zetTekst(kop +
                    u"1 NAME John /Smith/   \n2 CONC   tekst \n2 CONT   insprong \n1 NOTE @N1@ meer woorden\n"
-                   u"1 BIRT\n2 DATE 12 MAR 1901\n1 NOTE A\n2 CONT B\n2 CONC C\n3 CONT D\n1 NOTE E\n2 SOUR x\n"
+                   u"1 BIRT\n2 DATE 12 MAR 1901\n1 NOTE A\n2 CONT B\n2 CONC C\n3 CONT D\n1 NOTE E  \n2 SOUR x\n"
                    u"2 CONT F\n1 "
                    u"_"_qs +
                    QString(300, u'X') + u" rest\n0 TRLR"_qs);
     proef.controleer();
     auto &g = *proef.gedcom;
-    EXPECT_EQ(proef.waarde(2), u"John /Smith/"_qs);
-    EXPECT_EQ(proef.waarde(3), u"tekst "_qs);
+    // A line split by CONC keeps the blanks at the split on both sides, as written.
+    EXPECT_EQ(proef.waarde(2), u"John /Smith/   "_qs);
+    EXPECT_EQ(proef.waarde(3), u"  tekst "_qs);
     EXPECT_EQ(proef.waarde(4), u"  insprong "_qs);
     EXPECT_EQ(g.regels[5].pointer().in(g.tekst), u"@N1@");
     EXPECT_TRUE(g.regels[5].waarde().leeg());
@@ -150,12 +151,13 @@ TEST(GedcomStructuur, WaardenPointersEnDatums) {
 
     g.volgendeRegelIndex = 2;
     ASSERT_TRUE(g.volgendeRegel());
-    EXPECT_EQ(g.huidigeRegel.waarde, u"John /Smith/tekst \r\n  insprong "_qs);
+    EXPECT_EQ(g.huidigeRegel.waarde, u"John /Smith/     tekst \r\n  insprong "_qs);
     g.volgendeRegelIndex = 8;
     ASSERT_TRUE(g.volgendeRegel());
     EXPECT_EQ(g.huidigeRegel.waarde, u"A\r\nBC\r\nD"_qs);
     EXPECT_EQ(g.volgendeRegelIndex, 12);
     ASSERT_TRUE(g.volgendeRegel());
+    // Without a CONC after it a line loses its trailing blanks.
     EXPECT_EQ(g.huidigeRegel.waarde, u"E"_qs);
     ASSERT_TRUE(g.volgendeRegel());
     ASSERT_TRUE(g.volgendeRegel());

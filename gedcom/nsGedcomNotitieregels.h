@@ -1,0 +1,36 @@
+// The lines that the import adds to an event's note for what the event's record cannot hold, and
+// that the writer reads back: the date as the file wrote it, and every citation after the first.
+#pragma once
+
+#include <QString>
+#include <QStringView>
+
+#include <functional>
+#include <vector>
+
+namespace nsGedcomNotitieregels {
+// The events as their lines name them ("Datum doop: ...", "Bron doop: ..."); a fact's lines name
+// none, as the fact has a note of its own.
+inline constexpr QStringView feit;
+inline constexpr QStringView geboorte(u"geboorte");
+inline constexpr QStringView doop(u"doop");
+inline constexpr QStringView overlijden(u"overlijden");
+inline constexpr QStringView begrafenis(u"begrafenis");
+inline constexpr QStringView aangifteGeboorte(u"aangifte geboorte");
+inline constexpr QStringView aangifteOverlijden(u"aangifte overlijden");
+inline constexpr QStringView ondertrouw(u"ondertrouw");
+inline constexpr QStringView huwelijk(u"huwelijk");
+inline constexpr QStringView scheiding(u"scheiding");
+
+// "Datum <event>: " and the date's text as written.
+QString datumregel(QStringView gebeurtenis, QStringView waarde);
+// "Bron <event>: " and the source's text (which may hold line breaks).
+QString bronregel(QStringView gebeurtenis, QStringView bron);
+// The note holds the text as whole lines: it begins at a line start and ends at a line end.
+bool heeftRegels(QStringView notitie, QStringView regels);
+// The sources that the note's citation lines of the event name, in their order, each once: for
+// each line that begins with the event's source label, the longest reading of its text (the rest
+// of the line, with as many following lines as a source may hold) for which `bronId` gives an id.
+std::vector<quint32> genoemdeBronnen(QStringView notitie, QStringView gebeurtenis,
+                                     const std::function<quint32(const QString &)> &bronId);
+} // namespace nsGedcomNotitieregels
