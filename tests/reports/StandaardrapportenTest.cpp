@@ -770,8 +770,9 @@ TEST_F(Standaardrapporten, GrafischeRapportenTekenenVakkenEnLijnen) {
     EXPECT_EQ(twee.section(QStringLiteral("<h2"), 0, 0).count(QStringLiteral("class=\"vak\"")), 3);
 }
 
-// The ZAV form: Roman generation with the letter within it, children numbered in their family,
-// signs for the events, the relation as "x", sources as a note closing the paragraph.
+// The ZAV form: Roman generation with the letter within it, children numbered among all the person's
+// children (on across the relations), signs for the events, the relation as "x", sources as a note
+// closing the paragraph.
 TEST_F(Standaardrapporten, ZavNummeringEnTekens) {
     const Rapport p = draai(sjablonen, b, inVorm("Parenteel", "ZAV"), b.adriaan);
     const std::map<quint32, QString> zav = {
@@ -786,8 +787,8 @@ TEST_F(Standaardrapporten, ZavNummeringEnTekens) {
     const QString cornelis = alinea(p.uitkomst.uitvoer, b.cornelis);
     for (const QString &deel :
          {QStringLiteral("* 01-03-1825 te Harderwijk, &#8224; 01-09-1890."), QStringLiteral("x 05-05-1849 met Emma Bakker"),
-          QStringLiteral("<span class=\"knr\">1.</span> <a href=\"#p%1\">Jan Smit</a> (stiefkind)").arg(b.jan),
-          QStringLiteral("<span class=\"knr\">2.</span> <a href=\"#p%1\">Ida Jansen</a>").arg(b.ida)})
+          QStringLiteral("<span class=\"knr\">2.</span> <a href=\"#p%1\">Jan Smit</a> (stiefkind)").arg(b.jan),
+          QStringLiteral("<span class=\"knr\">3.</span> <a href=\"#p%1\">Ida Jansen</a>").arg(b.ida)})
         EXPECT_TRUE(cornelis.contains(deel)) << deel.toStdString();
     EXPECT_TRUE(alinea(p.uitkomst.uitvoer, b.adriaan)
                     .contains(QRegularExpression(QStringLiteral("Bronnen: geboorte: Doopboek Elburg. </div>\\s*</div>"))));
