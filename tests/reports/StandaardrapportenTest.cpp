@@ -726,7 +726,7 @@ TEST_F(Standaardrapporten, GrafischeRapportenTekenenVakkenEnLijnen) {
     } tabel[] = {
         {"Kwartierstaat", &Boom::quirine, [&](const Boom &x) { return x.voorouders(x.quirine, alle); }, true, "stamboom"},
         {"Stamreeks", &Boom::quirine, [&](const Boom &x) { return vaderlijn(x, true); }, true, "keten"},
-        {"Afstammingsreeks", &Boom::quirine, [&](const Boom &x) { return vaderlijn(x, true); }, true, "kolom"},
+        {"Afstammingsreeks", &Boom::quirine, [&](const Boom &x) { return vaderlijn(x, true); }, true, "keten"},
         {"Matrilineaire reeks", &Boom::quirine, [&](const Boom &x) { return vaderlijn(x, false); }, true, "keten"},
         {"Parenteel", &Boom::adriaan, [&](const Boom &x) { return x.nakomelingen(x.adriaan, alle); }, false, "nageslacht"},
         {"Genealogie", &Boom::adriaan, [&](const Boom &x) { return x.nakomelingen(x.adriaan, man); }, false, "nageslacht"},
