@@ -908,8 +908,8 @@ std::function<bool(ClsSjabloonSetDialoogitems &)> generaties(qint32 n) {
     };
 }
 
-// Three generations of Ament and their cousins' children. Anton x Bea: Cor, Door and Evert. Cor x
-// Ria: Kees. Door x Frits: Gea and Hilde. Evert has Mees (mother not known), Joke and, after
+// Three generations of Ament and their cousins' children. Anton x Bea: Cor, Door and Evert. Cor has
+// Nico (mother not known) and then Kees with Ria. Door x Frits: Gea and Hilde. Evert has Mees (mother not known), Joke and, after
 // Lucas, whom Kaat bore him, Ivo with Hanna. Kees x Gea: Yara, who descends from Anton through Cor
 // (his first child) as well as through the daughters; Ivo x Hilde: Xander, who descends from Anton
 // through Door as well as through the sons. Every child is born in the order named.
@@ -925,7 +925,7 @@ struct Neven {
         anton = persoon("Anton", 1), bea = persoon("Bea", 0), ria = persoon("Ria", 0), frits = persoon("Frits", 1);
         hanna = persoon("Hanna", 0), kaat = persoon("Kaat", 0);
         cor = persoon("Cor", 1), door = persoon("Door", 0), evert = persoon("Evert", 1);
-        kees = persoon("Kees", 1), mees = persoon("Mees", 1), gea = persoon("Gea", 0), joke = persoon("Joke", 0);
+        nico = persoon("Nico", 1), kees = persoon("Kees", 1), mees = persoon("Mees", 1), gea = persoon("Gea", 0), joke = persoon("Joke", 0);
         lucas = persoon("Lucas", 1), ivo = persoon("Ivo", 1), hilde = persoon("Hilde", 0);
         yara = persoon("Yara", 0), xander = persoon("Xander", 1);
         const auto kind = [&](quint32 vader, quint32 moeder, quint32 k, quint32 rel) {
@@ -940,6 +940,7 @@ struct Neven {
         const quint32 ek = boom.relatie(evert, kaat, [](ClsRelatieRecord &r) { r.relatieDatum = datum(1, 1, 1841); });
         for (quint32 k : {cor, door, evert})
             kind(anton, bea, k, ab);
+        kind(cor, 0, nico, 0);
         kind(cor, ria, kees, cr);
         kind(evert, 0, mees, 0);
         kind(frits, door, gea, fd);
@@ -959,8 +960,8 @@ struct Neven {
     ClsTestStamboom boom;
     std::map<quint32, std::vector<quint32>> kinderen;
     std::map<QString, quint32> namen;
-    quint32 anton, bea, ria, frits, hanna, kaat, cor, door, evert, kees, mees, gea, joke, lucas, ivo, hilde, yara,
-        xander;
+    quint32 anton, bea, ria, frits, hanna, kaat, cor, door, evert, nico, kees, mees, gea, joke, lucas, ivo, hilde,
+        yara, xander;
 };
 
 // The children lists of a paragraph: each listed child's name with the number the page gives it,
@@ -1094,20 +1095,22 @@ TEST_F(Gezinsrapporten, KindnummersInLijstEnAlineaGelijk) {
 // number and its place among all that parent's children, so Xander follows his father Ivo in the
 // Genealogie and Yara her mother Gea in the Nageslacht vrouwelijke lijn, though each descends from
 // Anton along another line too. A listed child says the number of its paragraph, and every list
-// numbers a child by its place among all its parent's children, on across Evert's relations.
+// numbers a child by its place among all its parent's children: on across Evert's relations, and
+// Kees second after Cor's son Nico, who is listed after him.
 TEST_F(Nevenrapporten, NummerVolgtDeLijnInElkeVorm) {
     using P = quint32 Neven::*;
     const struct {
         const char *rapport;
         std::vector<std::pair<P, const char *>> nummers;
     } tabel[] = {
-        {"Genealogie", {{&Neven::anton, "1"}, {&Neven::cor, "1.1"}, {&Neven::evert, "1.3"}, {&Neven::kees, "1.1.1"},
-                        {&Neven::mees, "1.3.1"}, {&Neven::lucas, "1.3.3"}, {&Neven::ivo, "1.3.4"},
-                        {&Neven::xander, "1.3.4.1"}}},
+        {"Genealogie", {{&Neven::anton, "1"}, {&Neven::cor, "1.1"}, {&Neven::evert, "1.3"}, {&Neven::nico, "1.1.1"},
+                        {&Neven::kees, "1.1.2"}, {&Neven::mees, "1.3.1"}, {&Neven::lucas, "1.3.3"},
+                        {&Neven::ivo, "1.3.4"}, {&Neven::xander, "1.3.4.1"}}},
         {"Nageslacht vrouwelijke lijn", {{&Neven::anton, "1"}, {&Neven::door, "1.2"}, {&Neven::gea, "1.2.1"},
                                          {&Neven::hilde, "1.2.2"}, {&Neven::yara, "1.2.1.1"}}},
         {"Parenteel", {{&Neven::anton, "1"}, {&Neven::cor, "1.1"}, {&Neven::door, "1.2"}, {&Neven::evert, "1.3"},
-                       {&Neven::kees, "1.1.1"}, {&Neven::yara, "1.1.1.1"}, {&Neven::gea, "1.2.1"},
+                       {&Neven::nico, "1.1.1"}, {&Neven::kees, "1.1.2"}, {&Neven::yara, "1.1.2.1"},
+                       {&Neven::gea, "1.2.1"},
                        {&Neven::hilde, "1.2.2"}, {&Neven::xander, "1.2.2.1"}, {&Neven::mees, "1.3.1"},
                        {&Neven::joke, "1.3.2"}, {&Neven::lucas, "1.3.3"}, {&Neven::ivo, "1.3.4"}}},
     };
