@@ -1110,9 +1110,9 @@ TEST_F(Nevenrapporten, NummerVolgtDeLijnInElkeVorm) {
                                          {&Neven::hilde, "1.2.2"}, {&Neven::yara, "1.2.1.1"}}},
         {"Parenteel", {{&Neven::anton, "1"}, {&Neven::cor, "1.1"}, {&Neven::door, "1.2"}, {&Neven::evert, "1.3"},
                        {&Neven::nico, "1.1.1"}, {&Neven::kees, "1.1.2"}, {&Neven::yara, "1.1.2.1"},
-                       {&Neven::gea, "1.2.1"},
-                       {&Neven::hilde, "1.2.2"}, {&Neven::xander, "1.2.2.1"}, {&Neven::mees, "1.3.1"},
-                       {&Neven::joke, "1.3.2"}, {&Neven::lucas, "1.3.3"}, {&Neven::ivo, "1.3.4"}}},
+                       {&Neven::gea, "1.2.1"}, {&Neven::hilde, "1.2.2"}, {&Neven::xander, "1.2.2.1"},
+                       {&Neven::mees, "1.3.1"}, {&Neven::joke, "1.3.2"}, {&Neven::lucas, "1.3.3"},
+                       {&Neven::ivo, "1.3.4"}}},
     };
     static const QRegularExpression volgt(
         QStringLiteral("<a href=\"#p(\\d+)\">[^<]*</a>, volgt ([0-9.IVXa-z]+)</li>"));
