@@ -293,6 +293,16 @@ std::map<quint32, QString> nummers(const QString &html) {
     return r;
 }
 
+// The persons of the chart's boxes (the part of the page above the first heading), each as often as
+// it has a box.
+std::multiset<quint32> vakkenInKaart(const QString &html) {
+    static const QRegularExpression vak(QStringLiteral("<a class=\"vak\" href=\"#p(\\d+)\">"));
+    std::multiset<quint32> r;
+    for (auto it = vak.globalMatch(html.section(QStringLiteral("<h2"), 0, 0)); it.hasNext();)
+        r.insert(it.next().captured(1).toUInt());
+    return r;
+}
+
 // Well-formed once the doctype is taken off: every element closed, every entity known.
 QString xmlFout(QString html) {
     html.remove(QRegularExpression(QStringLiteral("^\\s*<!DOCTYPE html>")));
@@ -562,7 +572,9 @@ TEST(StandaardrapportenDiep, HonderdVijftigGeneratiesInElkeKaart) {
     }
 }
 
-// The ancestor is asked for by number; a number without an ancestor says so.
+// The ancestor is asked for by number, in every form; a number without an ancestor says so. The line
+// is numbered from the number asked, each person half the number of its parent on the line; the
+// chart draws the line and every link leads to a paragraph of the page.
 TEST_F(Standaardrapporten, AfstammingsreeksVanEenGekozenVoorouder) {
     struct Geval {
         const char *nummer;
@@ -571,16 +583,21 @@ TEST_F(Standaardrapporten, AfstammingsreeksVanEenGekozenVoorouder) {
     const Geval gevallen[] = {
         {"7", {&Boom::ida, &Boom::roos, &Boom::quirine}},
         {"16", {&Boom::adriaan, &Boom::cornelis, &Boom::hendrik, &Boom::marten, &Boom::quirine}},
-        // Cornelis and Fenna are Quirine's ancestors along two lines: their second numbers name the
-        // line through Ida.
+        // Cornelis, Adriaan and Bertha are Quirine's ancestors along two lines, Fenna along one:
+        // each number names its own line.
+        {"8", {&Boom::cornelis, &Boom::hendrik, &Boom::marten, &Boom::quirine}},
         {"14", {&Boom::cornelis, &Boom::ida, &Boom::roos, &Boom::quirine}},
         {"15", {&Boom::fenna, &Boom::ida, &Boom::roos, &Boom::quirine}},
+        {"28", {&Boom::adriaan, &Boom::cornelis, &Boom::ida, &Boom::roos, &Boom::quirine}},
+        {"17", {&Boom::bertha, &Boom::cornelis, &Boom::hendrik, &Boom::marten, &Boom::quirine}},
+        {"29", {&Boom::bertha, &Boom::cornelis, &Boom::ida, &Boom::roos, &Boom::quirine}},
         {"30", {}},
         {"99", {}},
         {"abc", {}},
     };
+    static const QRegularExpression link(QStringLiteral("href=\"#p(\\d+)\""));
     for (const Geval &g : gevallen) {
-        for (const char *vorm : {"", "ZAV"}) {
+        for (const char *vorm : {"", "ZAV", "Grafisch"}) {
             SCOPED_TRACE(std::string(g.nummer) + vorm);
             ClsOpnameRapportThread thread;
             thread.bijDialoog = [&](ClsSjabloonSetDialoogitems &d) {
@@ -596,10 +613,21 @@ TEST_F(Standaardrapporten, AfstammingsreeksVanEenGekozenVoorouder) {
             for (auto p : g.lijn)
                 lijn.push_back(b.*p);
             EXPECT_EQ(personen(u.uitvoer), lijn) << "from the ancestor down to the person";
+            std::map<quint32, QString> keten;
+            for (size_t i = 0; i < lijn.size(); ++i)
+                keten[lijn[i]] = QString::number(QByteArray(g.nummer).toLongLong() >> i);
+            EXPECT_EQ(nummers(u.uitvoer), keten) << "numbered from the number asked";
             EXPECT_EQ(u.uitvoer.contains(QStringLiteral("Er is geen voorouder met kwartiernummer %1 ").arg(g.nummer)),
                       lijn.empty());
             EXPECT_EQ(thread.getoondeDialogen, 1);
             EXPECT_EQ(u.fouten, 0) << thread.logregels.join(u'\n').toStdString();
+            for (auto it = link.globalMatch(u.uitvoer); it.hasNext();)
+                EXPECT_TRUE(keten.count(it.next().captured(1).toUInt())) << "a link to a paragraph of the page";
+            if (qstrcmp(vorm, "Grafisch") == 0) {
+                EXPECT_EQ(vakkenInKaart(u.uitvoer), std::multiset<quint32>(lijn.begin(), lijn.end()));
+                const QString kaart = u.uitvoer.section(QStringLiteral("<h2"), 0, 0);
+                EXPECT_EQ(size_t(kaart.count(QStringLiteral("<span class=\"lijn\">"))), lijn.empty() ? 0 : lijn.size() - 1);
+            }
         }
     }
 }
@@ -755,22 +783,19 @@ TEST_F(Standaardrapporten, GrafischeRapportenTekenenVakkenEnLijnen) {
     } tabel[] = {
         {"Kwartierstaat", &Boom::quirine, [&](const Boom &x) { return x.voorouders(x.quirine, alle); }, true, "stamboom"},
         {"Stamreeks", &Boom::quirine, [&](const Boom &x) { return vaderlijn(x, true); }, true, "keten"},
-        {"Afstammingsreeks", &Boom::quirine, [&](const Boom &x) { return vaderlijn(x, true); }, true, "kolom"},
+        {"Afstammingsreeks", &Boom::quirine, [&](const Boom &x) { return vaderlijn(x, true); }, true, "keten"},
         {"Matrilineaire reeks", &Boom::quirine, [&](const Boom &x) { return vaderlijn(x, false); }, true, "keten"},
         {"Parenteel", &Boom::adriaan, [&](const Boom &x) { return x.nakomelingen(x.adriaan, alle); }, false, "nageslacht"},
         {"Genealogie", &Boom::adriaan, [&](const Boom &x) { return x.nakomelingen(x.adriaan, man); }, false, "nageslacht"},
         {"Nageslacht vrouwelijke lijn", &Boom::adriaan, [&](const Boom &x) { return x.nakomelingen(x.adriaan, vrouw); },
          false, "nageslacht"},
     };
-    static const QRegularExpression vak(QStringLiteral("<a class=\"vak\" href=\"#p(\\d+)\">"));
     for (const auto &t : tabel) {
         SCOPED_TRACE(t.rapport);
         const Rapport r = draai(sjablonen, b, inVorm(t.rapport, "Grafisch"), b.*t.start);
         const QString kaart = r.uitkomst.uitvoer.section(QStringLiteral("<h2"), 0, 0);
         ASSERT_TRUE(kaart.contains(QStringLiteral("<div class=\"kaart %1\">").arg(QString::fromUtf8(t.soort))));
-        std::multiset<quint32> vakken;
-        for (auto it = vak.globalMatch(kaart); it.hasNext();)
-            vakken.insert(it.next().captured(1).toUInt());
+        const std::multiset<quint32> vakken = vakkenInKaart(r.uitkomst.uitvoer);
         const std::set<quint32> verwacht = t.personen(b);
         EXPECT_EQ(std::set<quint32>(vakken.begin(), vakken.end()), verwacht);
         EXPECT_EQ(vakken.size(), verwacht.size()) << "one box per person";
@@ -799,8 +824,9 @@ TEST_F(Standaardrapporten, GrafischeRapportenTekenenVakkenEnLijnen) {
     EXPECT_EQ(twee.section(QStringLiteral("<h2"), 0, 0).count(QStringLiteral("class=\"vak\"")), 3);
 }
 
-// The ZAV form: Roman generation with the letter within it, children numbered in their family,
-// signs for the events, the relation as "x", sources as a note closing the paragraph.
+// The ZAV form: Roman generation with the letter within it, children numbered among all the person's
+// children (on across the relations), signs for the events, the relation as "x", sources as a note
+// closing the paragraph.
 TEST_F(Standaardrapporten, ZavNummeringEnTekens) {
     const Rapport p = draai(sjablonen, b, inVorm("Parenteel", "ZAV"), b.adriaan);
     const std::map<quint32, QString> zav = {
@@ -815,8 +841,8 @@ TEST_F(Standaardrapporten, ZavNummeringEnTekens) {
     const QString cornelis = alinea(p.uitkomst.uitvoer, b.cornelis);
     for (const QString &deel :
          {QStringLiteral("* 01-03-1825 te Harderwijk, &#8224; 01-09-1890."), QStringLiteral("x 05-05-1849 met Emma Bakker"),
-          QStringLiteral("<span class=\"knr\">1.</span> <a href=\"#p%1\">Jan Smit</a> (stiefkind)").arg(b.jan),
-          QStringLiteral("<span class=\"knr\">2.</span> <a href=\"#p%1\">Ida Jansen</a>").arg(b.ida)})
+          QStringLiteral("<span class=\"knr\">2.</span> <a href=\"#p%1\">Jan Smit</a> (stiefkind)").arg(b.jan),
+          QStringLiteral("<span class=\"knr\">3.</span> <a href=\"#p%1\">Ida Jansen</a>").arg(b.ida)})
         EXPECT_TRUE(cornelis.contains(deel)) << deel.toStdString();
     EXPECT_TRUE(alinea(p.uitkomst.uitvoer, b.adriaan)
                     .contains(QRegularExpression(QStringLiteral("Bronnen: geboorte: Doopboek Elburg. </div>\\s*</div>"))));
@@ -911,11 +937,96 @@ std::function<bool(ClsSjabloonSetDialoogitems &)> generaties(qint32 n) {
     };
 }
 
+// Three generations of Ament and their cousins' children. Anton x Bea: Cor, Door and Evert. Cor has
+// Nico (mother not known) and then Kees with Ria. Door x Frits: Gea and Hilde. Evert has Mees (mother not known), Joke and, after
+// Lucas, whom Kaat bore him, Ivo with Hanna. Kees x Gea: Yara, who descends from Anton through Cor
+// (his first child) as well as through the daughters; Ivo x Hilde: Xander, who descends from Anton
+// through Door as well as through the sons. Every child is born in the order named.
+struct Neven {
+    Neven() {
+        qint32 jaar = 1795;
+        const auto persoon = [&](const char *voornaam, quint8 geslacht) {
+            ++jaar;
+            const quint32 id = nieuwePersoon(boom, voornaam, "Ament", geslacht, jaar, jaar + 60);
+            namen[QStringLiteral("%1 Ament").arg(QString::fromUtf8(voornaam))] = id;
+            return id;
+        };
+        anton = persoon("Anton", 1), bea = persoon("Bea", 0), ria = persoon("Ria", 0), frits = persoon("Frits", 1);
+        hanna = persoon("Hanna", 0), kaat = persoon("Kaat", 0);
+        cor = persoon("Cor", 1), door = persoon("Door", 0), evert = persoon("Evert", 1);
+        nico = persoon("Nico", 1), kees = persoon("Kees", 1), mees = persoon("Mees", 1), gea = persoon("Gea", 0), joke = persoon("Joke", 0);
+        lucas = persoon("Lucas", 1), ivo = persoon("Ivo", 1), hilde = persoon("Hilde", 0);
+        yara = persoon("Yara", 0), xander = persoon("Xander", 1);
+        const auto kind = [&](quint32 vader, quint32 moeder, quint32 k, quint32 rel) {
+            for (quint32 ouder : {vader, moeder})
+                if (ouder) {
+                    boom.koppeling(koppeling(ouder, k, 3, 0, rel));
+                    kinderen[ouder].push_back(k);
+                }
+        };
+        const quint32 ab = boom.relatie(anton, bea), cr = boom.relatie(cor, ria), fd = boom.relatie(frits, door);
+        const quint32 eh = boom.relatie(evert, hanna, [](ClsRelatieRecord &r) { r.relatieDatum = datum(1, 1, 1840); });
+        const quint32 ek = boom.relatie(evert, kaat, [](ClsRelatieRecord &r) { r.relatieDatum = datum(1, 1, 1841); });
+        for (quint32 k : {cor, door, evert})
+            kind(anton, bea, k, ab);
+        kind(cor, 0, nico, 0);
+        kind(cor, ria, kees, cr);
+        kind(evert, 0, mees, 0);
+        kind(frits, door, gea, fd);
+        kind(evert, hanna, joke, eh);
+        kind(evert, kaat, lucas, ek);
+        kind(evert, hanna, ivo, eh);
+        kind(frits, door, hilde, fd);
+        kind(kees, gea, yara, boom.relatie(kees, gea));
+        kind(ivo, hilde, xander, boom.relatie(ivo, hilde));
+        EXPECT_TRUE(boom.db.bewaar());
+    }
+    // A child's place among all its parent's children.
+    qint32 plaats(quint32 ouder, quint32 kind) const {
+        const std::vector<quint32> &rij = kinderen.at(ouder);
+        return qint32(std::find(rij.begin(), rij.end(), kind) - rij.begin()) + 1;
+    }
+    ClsTestStamboom boom;
+    std::map<quint32, std::vector<quint32>> kinderen;
+    std::map<QString, quint32> namen;
+    quint32 anton, bea, ria, frits, hanna, kaat, cor, door, evert, nico, kees, mees, gea, joke, lucas, ivo, hilde,
+        yara, xander;
+};
+
+// The children lists of a paragraph: each listed child's name with the number the page gives it,
+// the formal style's own number or the plain list's count (from 1, or on from an item's value).
+std::vector<std::pair<QString, qint32>> lijstnummers(const QString &alinea) {
+    static const QRegularExpression lijst(QStringLiteral("<ol class=\"kinderen\">(.*?)</ol>"),
+                                          QRegularExpression::DotMatchesEverythingOption);
+    static const QRegularExpression item(QStringLiteral(
+        "<li(?: value=\"(\\d+)\")?>(?:<span class=\"knr\">(\\d+)\\.</span> )?(?:<a href=\"#p\\d+\">)?([^<(,]+)"));
+    std::vector<std::pair<QString, qint32>> r;
+    for (auto l = lijst.globalMatch(alinea); l.hasNext();) {
+        qint32 nummer = 0;
+        const QString inhoud = l.next().captured(1);
+        for (auto i = item.globalMatch(inhoud); i.hasNext();) {
+            const auto m = i.next();
+            nummer = !m.captured(2).isEmpty() ? m.captured(2).toInt()
+                     : !m.captured(1).isEmpty() ? m.captured(1).toInt()
+                                                : nummer + 1;
+            r.emplace_back(m.captured(3).trimmed(), nummer);
+        }
+    }
+    return r;
+}
+
 class Gezinsrapporten : public ::testing::Test {
 protected:
     Privacy privacy;
     Sjablonen sjablonen;
     Gezinnen g;
+};
+
+class Nevenrapporten : public ::testing::Test {
+protected:
+    Privacy privacy;
+    Sjablonen sjablonen;
+    Neven n;
 };
 } // namespace
 
@@ -975,7 +1086,7 @@ TEST_F(Gezinsrapporten, AlineasNoemenElkeGebeurtenisEnElkKind) {
 }
 
 // A child has one number: the one its parent's list gives it is the one of its own paragraph, in
-// the reports that follow only sons or only daughters too.
+// the reports that follow only sons or only daughters too, and in their chart form.
 TEST_F(Gezinsrapporten, KindnummersInLijstEnAlineaGelijk) {
     const struct {
         const char *rapport;
@@ -990,39 +1101,120 @@ TEST_F(Gezinsrapporten, KindnummersInLijstEnAlineaGelijk) {
         {"Nageslacht vrouwelijke lijn", {{&Gezinnen::pieter, "1"}, {&Gezinnen::lies, "1.1"}, {&Gezinnen::els, "1.1.1"}}},
     };
     static const QRegularExpression volgt(QStringLiteral("<a href=\"#p(\\d+)\">[^<]*</a>, volgt ([0-9.]+)</li>"));
-    for (const auto &t : tabel) {
-        SCOPED_TRACE(t.rapport);
-        const Rapport r = draai(sjablonen, g, QString::fromUtf8(t.rapport), g.pieter);
-        std::map<quint32, QString> verwacht;
-        for (const auto &[p, n] : t.nummers)
-            verwacht[g.*p] = QString::fromUtf8(n);
-        const std::map<quint32, QString> gegeven = nummers(r.uitkomst.uitvoer);
-        EXPECT_EQ(gegeven, verwacht);
-        size_t lijsten = 0;
-        for (auto it = volgt.globalMatch(r.uitkomst.uitvoer); it.hasNext(); ++lijsten) {
-            const auto m = it.next();
-            EXPECT_EQ(gegeven.count(m.captured(1).toUInt()) ? gegeven.at(m.captured(1).toUInt()) : QString(),
-                      m.captured(2));
+    for (const auto &t : tabel)
+        for (const char *vorm : {"", "Grafisch"}) {
+            SCOPED_TRACE(inVorm(t.rapport, vorm).toStdString());
+            const Rapport r = draai(sjablonen, g, inVorm(t.rapport, vorm), g.pieter);
+            std::map<quint32, QString> verwacht;
+            for (const auto &[p, n] : t.nummers)
+                verwacht[g.*p] = QString::fromUtf8(n);
+            const std::map<quint32, QString> gegeven = nummers(r.uitkomst.uitvoer);
+            EXPECT_EQ(gegeven, verwacht);
+            size_t lijsten = 0;
+            for (auto it = volgt.globalMatch(r.uitkomst.uitvoer); it.hasNext(); ++lijsten) {
+                const auto m = it.next();
+                EXPECT_EQ(gegeven.count(m.captured(1).toUInt()) ? gegeven.at(m.captured(1).toUInt()) : QString(),
+                          m.captured(2));
+            }
+            EXPECT_EQ(lijsten, verwacht.size() - 1) << "every child with a paragraph is listed with its number";
         }
-        EXPECT_EQ(lijsten, verwacht.size() - 1) << "every child with a paragraph is listed with its number";
-    }
 }
 
-// The surname line follows one parent per generation, the father where both bear the name.
+// In every form of the descendant reports a person's number is the line on the page: its parent's
+// number and its place among all that parent's children, so Xander follows his father Ivo in the
+// Genealogie and Yara her mother Gea in the Nageslacht vrouwelijke lijn, though each descends from
+// Anton along another line too. A listed child says the number of its paragraph, and every list
+// numbers a child by its place among all its parent's children: on across Evert's relations, and
+// Kees second after Cor's son Nico, who is listed after him.
+TEST_F(Nevenrapporten, NummerVolgtDeLijnInElkeVorm) {
+    using P = quint32 Neven::*;
+    const struct {
+        const char *rapport;
+        std::vector<std::pair<P, const char *>> nummers;
+    } tabel[] = {
+        {"Genealogie", {{&Neven::anton, "1"}, {&Neven::cor, "1.1"}, {&Neven::evert, "1.3"}, {&Neven::nico, "1.1.1"},
+                        {&Neven::kees, "1.1.2"}, {&Neven::mees, "1.3.1"}, {&Neven::lucas, "1.3.3"},
+                        {&Neven::ivo, "1.3.4"}, {&Neven::xander, "1.3.4.1"}}},
+        {"Nageslacht vrouwelijke lijn", {{&Neven::anton, "1"}, {&Neven::door, "1.2"}, {&Neven::gea, "1.2.1"},
+                                         {&Neven::hilde, "1.2.2"}, {&Neven::yara, "1.2.1.1"}}},
+        {"Parenteel", {{&Neven::anton, "1"}, {&Neven::cor, "1.1"}, {&Neven::door, "1.2"}, {&Neven::evert, "1.3"},
+                       {&Neven::nico, "1.1.1"}, {&Neven::kees, "1.1.2"}, {&Neven::yara, "1.1.2.1"},
+                       {&Neven::gea, "1.2.1"}, {&Neven::hilde, "1.2.2"}, {&Neven::xander, "1.2.2.1"},
+                       {&Neven::mees, "1.3.1"}, {&Neven::joke, "1.3.2"}, {&Neven::lucas, "1.3.3"},
+                       {&Neven::ivo, "1.3.4"}}},
+    };
+    static const QRegularExpression volgt(
+        QStringLiteral("<a href=\"#p(\\d+)\">[^<]*</a>, volgt ([0-9.IVXa-z]+)</li>"));
+    const QStringList romeins = {"I", "II", "III", "IV"};
+    for (const auto &t : tabel)
+        for (const char *vorm : {"", "ZAV", "Grafisch"}) {
+            SCOPED_TRACE(inVorm(t.rapport, vorm).toStdString());
+            const Rapport r = draai(sjablonen, n, inVorm(t.rapport, vorm), n.anton);
+            const QString &html = r.uitkomst.uitvoer;
+            EXPECT_EQ(r.uitkomst.fouten, 0);
+            EXPECT_EQ(r.meldingen.join(u'\n'), QString());
+            std::map<quint32, QString> verwacht;
+            for (const auto &[p, nr] : t.nummers)
+                verwacht[n.*p] = QString::fromUtf8(nr);
+            const std::map<quint32, QString> gegeven = nummers(html);
+            if (qstrcmp(vorm, "ZAV") == 0) {
+                // The formal style numbers by generation: the one of the line.
+                ASSERT_EQ(gegeven.size(), verwacht.size());
+                for (const auto &[id, nr] : verwacht)
+                    EXPECT_EQ(gegeven.count(id) ? gegeven.at(id).section(u'.', 0, 0) : QString(),
+                              romeins.value(qsizetype(nr.count(u'.'))));
+            } else {
+                EXPECT_EQ(gegeven, verwacht);
+            }
+            size_t verwijzingen = 0, verwachtVerwijzingen = 0;
+            for (auto it = volgt.globalMatch(html); it.hasNext(); ++verwijzingen) {
+                const auto m = it.next();
+                EXPECT_EQ(gegeven.count(m.captured(1).toUInt()) ? gegeven.at(m.captured(1).toUInt()) : QString(),
+                          m.captured(2));
+            }
+            for (const auto &[ouder, nr] : verwacht) {
+                const std::vector<quint32> kinderen = n.kinderen.count(ouder) ? n.kinderen.at(ouder) : std::vector<quint32>();
+                verwachtVerwijzingen += size_t(std::count_if(kinderen.begin(), kinderen.end(),
+                                                             [&](quint32 k) { return verwacht.count(k) != 0; }));
+                const auto lijsten = lijstnummers(alineaVan(html, ouder));
+                EXPECT_EQ(lijsten.size(), kinderen.size()) << "every child listed";
+                for (const auto &[naam, plaats] : lijsten)
+                    EXPECT_EQ(plaats, n.namen.count(naam) ? n.plaats(ouder, n.namen.at(naam)) : -1)
+                        << naam.toStdString() << " in the lists of " << nr.toStdString();
+            }
+            EXPECT_EQ(verwijzingen, verwachtVerwijzingen) << "every child with a paragraph says its number";
+            if (qstrcmp(vorm, "Grafisch") == 0) {
+                std::multiset<quint32> opPagina;
+                for (const auto &[id, nr] : verwacht)
+                    opPagina.insert(id);
+                EXPECT_EQ(vakkenInKaart(html), opPagina) << "the chart draws the persons of the page";
+            }
+        }
+}
+
+// The surname line follows one parent per generation, the father where both bear the name, numbered
+// along the line; the chart draws that line and no one else (Maria, Pieter's wife of the name).
 TEST_F(Gezinsrapporten, NaamreeksVolgtEenOuderPerGeneratie) {
-    for (const char *rapport : {"Naamreeks", "ZAV-rapporten/Naamreeks (ZAV)"}) {
-        SCOPED_TRACE(rapport);
-        const Rapport r = draai(sjablonen, g, QString::fromUtf8(rapport), g.anna);
-        EXPECT_EQ(personen(r.uitkomst.uitvoer), (std::vector<quint32>{g.pieter, g.karel, g.joost, g.anna}));
+    const std::vector<quint32> lijn{g.pieter, g.karel, g.joost, g.anna};
+    for (const char *vorm : {"", "ZAV", "Grafisch"}) {
+        SCOPED_TRACE(vorm);
+        const Rapport r = draai(sjablonen, g, inVorm("Naamreeks", vorm), g.anna);
+        EXPECT_EQ(personen(r.uitkomst.uitvoer), lijn);
+        EXPECT_EQ(nummers(r.uitkomst.uitvoer),
+                  (std::map<quint32, QString>{{g.pieter, "8"}, {g.karel, "4"}, {g.joost, "2"}, {g.anna, "1"}}));
         EXPECT_EQ(r.uitkomst.uitvoer.count(QStringLiteral("<h2>Generatie ")), 4);
         EXPECT_EQ(r.meldingen.join(u'\n'), QString());
+        if (qstrcmp(vorm, "Grafisch") == 0) {
+            EXPECT_EQ(vakkenInKaart(r.uitkomst.uitvoer), std::multiset<quint32>(lijn.begin(), lijn.end()));
+        }
     }
 }
 
-// Every link inside a page leads to a paragraph of that page, in every text report, with all
-// generations and with two; a person without a paragraph is written by name.
+// Every link inside a page leads to a paragraph of that page, in every report in every form, with
+// all generations and with two; a person without a paragraph is written by name.
 TEST_F(Gezinsrapporten, LinksAlleenNaarAlineasOpDePagina) {
     Boom b;
+    Neven n;
     static const QRegularExpression link(QStringLiteral("href=\"#p(\\d+)\""));
     const char *rapporten[] = {"Kwartierstaat", "Stamreeks", "Afstammingsreeks", "Matrilineaire reeks", "Naamreeks",
                                "Parenteel", "Genealogie", "Nageslacht vrouwelijke lijn", "Naamgenealogie",
@@ -1039,15 +1231,19 @@ TEST_F(Gezinsrapporten, LinksAlleenNaarAlineasOpDePagina) {
         }
     };
     for (const char *rapport : rapporten)
-        for (const char *vorm : {"", "ZAV"})
-            for (qint32 n : {0, 2}) {
-                const QString naam = inVorm(rapport, qstrcmp(rapport, "Persoonskaart") ? vorm : "");
+        for (const char *vorm : {"", "ZAV", "Grafisch"})
+            for (qint32 aantal : {0, 2}) {
+                if (*vorm && qstrcmp(rapport, "Persoonskaart") == 0)
+                    continue;
+                const QString naam = inVorm(rapport, vorm);
                 const bool voorouders = naam.contains(QStringLiteral("reeks")) || naam.contains(QStringLiteral("Kwartier")) ||
                                         naam.contains(QStringLiteral("Persoonskaart"));
-                controleer(naam + QStringLiteral(" %1").arg(n),
-                           draai(sjablonen, b, naam, voorouders ? b.quirine : b.adriaan, generaties(n)));
-                controleer(naam + QStringLiteral(" (De Boer) %1").arg(n),
-                           draai(sjablonen, g, naam, voorouders ? g.anna : g.pieter, generaties(n)));
+                controleer(naam + QStringLiteral(" %1").arg(aantal),
+                           draai(sjablonen, b, naam, voorouders ? b.quirine : b.adriaan, generaties(aantal)));
+                controleer(naam + QStringLiteral(" (De Boer) %1").arg(aantal),
+                           draai(sjablonen, g, naam, voorouders ? g.anna : g.pieter, generaties(aantal)));
+                controleer(naam + QStringLiteral(" (Ament) %1").arg(aantal),
+                           draai(sjablonen, n, naam, voorouders ? n.xander : n.anton, generaties(aantal)));
             }
     // The Afstammingsreeks names the other parents of the line, without a link.
     const Rapport a = draai(sjablonen, b, QStringLiteral("Afstammingsreeks"), b.quirine);
@@ -1068,3 +1264,4 @@ TEST_F(Gezinsrapporten, FeitMetSoortEnStamreeksMetNaam) {
     namen.sort();
     EXPECT_EQ(namen, QStringList({"Smit", "Victoria Mary", "de Boer", "de Boer"}));
 }
+
