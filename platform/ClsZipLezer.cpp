@@ -27,6 +27,21 @@ struct ClsFd {
     ClsFd &operator=(const ClsFd &) = delete;
 };
 
+// Errors of the entry's own bytes, as opposed to those of reading the archive's file.
+bool isBeschadigd(zip_error_t *fout) {
+    switch (zip_error_code_zip(fout)) {
+    case ZIP_ER_CRC:
+    case ZIP_ER_ZLIB:
+    case ZIP_ER_EOF:
+    case ZIP_ER_INCONS:
+    case ZIP_ER_NOZIP:
+    case ZIP_ER_COMPRESSED_DATA:
+        return true;
+    default:
+        return false;
+    }
+}
+
 eUitpakken weiger(QString *reden, const QString &tekst) {
     if (reden)
         *reden = tekst;
@@ -66,9 +81,8 @@ ClsZipLezer::~ClsZipLezer() {
         zip_discard(m_archief);
 }
 
-void ClsZipLezer::faal(const QString &reden) const {
-    throw EKwendelFout(QStringLiteral("ZIP-archief ") + m_pad + QStringLiteral(": ") + reden,
-                       eFoutsoort::InvoerUitvoer);
+void ClsZipLezer::faal(const QString &reden, eFoutsoort soort) const {
+    throw EKwendelFout(QStringLiteral("ZIP-archief ") + m_pad + QStringLiteral(": ") + reden, soort);
 }
 
 QStringList ClsZipLezer::veiligeStappen(const QString &relatiefPad) {
@@ -281,10 +295,12 @@ eUitpakken ClsZipLezer::pakUit(int index, const QString &map, const QString &rel
 
     QString fout;
     bool teLang = false;
+    bool beschadigd = false;
     bool mapInDeWeg = false; // a folder stands where the file goes: the rename cannot replace it
     zip_file_t *in = zip_fopen_index(m_archief, zip_uint64_t(index), 0);
     if (!in) {
         fout = QString::fromUtf8(zip_strerror(m_archief));
+        beschadigd = isBeschadigd(zip_get_error(m_archief));
     } else {
         QByteArray buffer(1 << 16, Qt::Uninitialized);
         qint64 over = item.grootte;
@@ -293,6 +309,7 @@ eUitpakken ClsZipLezer::pakUit(int index, const QString &map, const QString &rel
             const zip_int64_t gelezen = zip_fread(in, buffer.data(), zip_uint64_t(qMin<qint64>(buffer.size(), over + 1)));
             if (gelezen < 0) {
                 fout = QString::fromUtf8(zip_file_strerror(in));
+                beschadigd = isBeschadigd(zip_file_get_error(in));
                 break;
             }
             if (gelezen == 0)
@@ -343,7 +360,7 @@ eUitpakken ClsZipLezer::pakUit(int index, const QString &map, const QString &rel
             return weiger(reden, QStringLiteral("meer bytes dan opgegeven"));
         if (mapInDeWeg)
             return weiger(reden, QStringLiteral("er staat een map op die plaats"));
-        faal(item.naam + QStringLiteral(": ") + fout);
+        faal(item.naam + QStringLiteral(": ") + fout, beschadigd ? eFoutsoort::Beschadigd : eFoutsoort::InvoerUitvoer);
     }
     return eUitpakken::Geschreven;
 }

@@ -2,6 +2,8 @@
 // below a chosen folder by a checked relative path.
 #pragma once
 
+#include "platform/EKwendelFout.h"
+
 #include <QDateTime>
 #include <QList>
 #include <QString>
@@ -38,7 +40,8 @@ struct ClsZipItem {
 enum class eUitpakken { Geschreven, Geweigerd };
 
 // Entry names are outside input: pakUit never writes outside the chosen folder. Every failure to open
-// or read the archive, or to write the target, raises EKwendelFout (InvoerUitvoer) naming the file.
+// or read the archive, or to write the target, raises EKwendelFout (InvoerUitvoer) naming the file;
+// an entry whose own bytes do not unpack (a CRC or inflate error, cut short) raises it as Beschadigd.
 class ClsZipLezer {
 public:
     explicit ClsZipLezer(const QString &pad);
@@ -83,7 +86,7 @@ public:
     static QStringList veiligeStappen(const QString &relatiefPad);
 
 private:
-    [[noreturn]] void faal(const QString &reden) const;
+    [[noreturn]] void faal(const QString &reden, eFoutsoort soort = eFoutsoort::InvoerUitvoer) const;
     // The descriptor of the folder that holds the last step, or -1 with the reason. It stays open
     // for the next entry of the same folder (it belongs to this object: callers never close it).
     int openOuder(const QString &map, const QStringList &stappen, bool maken, QString *reden) const;
