@@ -7,6 +7,7 @@
 #include "foundation/nsBestand.h"
 #include "foundation/nsStamboomBestand.h"
 #include "platform/Bestandsattributen.h"
+#include "platform/ClsDescriptor.h"
 #include "platform/nsBestandssysteem.h"
 #include "platform/nsDraden.h"
 #include "platform/ClsZipLezer.h"
@@ -35,7 +36,6 @@
 #include <optional>
 #include <system_error>
 #include <thread>
-#include <unistd.h>
 #include <utility>
 #include <vector>
 
@@ -214,11 +214,8 @@ public:
     }
 
     static int synchroniseer(const QByteArray &pad) {
-        const int fd = ::open(pad.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
-        const int fout = fd < 0 || ::fsync(fd) != 0 ? errno : 0;
-        if (fd >= 0)
-            ::close(fd);
-        return fout;
+        const ClsDescriptor fd = ClsDescriptor::open(QFile::decodeName(pad), O_RDONLY | O_NOFOLLOW | O_NONBLOCK);
+        return !fd.isOpen() || !fd.synchroniseer() ? errno : 0;
     }
 
 private:
@@ -324,7 +321,7 @@ public:
     void ruimOp() {
         m_synchronisator.wacht();
         for (const Bestand &b : std::exchange(m_geschreven, {}))
-            ::unlink(b.pad.constData());
+            nsBestandssysteem::verwijder(QFile::decodeName(b.pad));
         m_namen.clear();
     }
 
@@ -347,7 +344,7 @@ public:
             try {
                 m_lezer.zetOpZijnPlaats(b.map, b.relatief, tijdelijk());
             } catch (const EKwendelFout &fout) {
-                ::unlink(b.pad.constData());
+                nsBestandssysteem::verwijder(QFile::decodeName(b.pad));
                 logOvergeslagen(fout.bericht(), b.itemnaam, overgeslagen);
                 continue;
             }

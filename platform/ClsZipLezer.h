@@ -2,6 +2,7 @@
 // below a chosen folder by a checked relative path.
 #pragma once
 
+#include "platform/ClsDescriptor.h"
 #include "platform/EKwendelFout.h"
 
 #include <QDateTime>
@@ -87,9 +88,9 @@ public:
 
 private:
     [[noreturn]] void faal(const QString &reden, eFoutsoort soort = eFoutsoort::InvoerUitvoer) const;
-    // The descriptor of the folder that holds the last step, or -1 with the reason. It stays open
-    // for the next entry of the same folder (it belongs to this object: callers never close it).
-    int openOuder(const QString &map, const QStringList &stappen, bool maken, QString *reden) const;
+    // The folder that holds the last step, or nullptr with the reason. It stays open for the next
+    // entry of the same folder (it belongs to this object).
+    const ClsDescriptor *openOuder(const QString &map, const QStringList &stappen, bool maken, QString *reden) const;
     // Whether the kept folders are still what the path names: the base as a path names it, and
     // each step the same folder (device and inode) as when it was opened, never a link.
     bool isKetenNogGeldig() const;
@@ -103,7 +104,7 @@ private:
         QString basis;
         QStringList mappen;
         std::vector<QByteArray> namen;  // the steps, encoded
-        std::vector<int> fds;           // [0] the base, [i] step i - 1
+        std::vector<ClsDescriptor> fds; // [0] the base, [i] step i - 1
         std::vector<quint64> apparaten, inodes;
         int standaardAcl = -1;          // the last folder has a default ACL: -1 not yet known
     };
