@@ -9,6 +9,7 @@
 #include "platform/nsBestandssysteem.h"
 #include "storage/nsZusterbestanden.h"
 
+#include <cerrno>
 #include <utility>
 
 namespace {
@@ -62,13 +63,19 @@ nsWerkmap::ClsStamboomslot::ClsStamboomslot(const QString &stamboompad)
     // meanwhile is not taken for ours.
     if (!nsBestandssysteem::bestaat(m_werkmap) && !nsBestand::isLink(m_werkmap)) {
         m_mapGemaakt = nsBestandssysteem::maakMap(m_werkmap);
-        if (!m_mapGemaakt)
+        if (!m_mapGemaakt) {
+            m_reden = m_werkmap + QStringLiteral(": ") + nsBestandssysteem::foutTekst(errno);
             return;
+        }
     }
     if (nsBestand::bestaatMap(m_werkmap) && !nsBestand::isLink(m_werkmap))
         m_slot = neemSlot(m_werkmap);
-    if (!m_slot)
-        geefVrij();
+    if (m_slot)
+        return;
+    const int fout = errno;
+    m_bezet = nsBestand::isStamboomGeopend(stamboompad);
+    m_reden = nsBestand::slotbestand(m_werkmap) + QStringLiteral(": ") + nsBestandssysteem::foutTekst(fout);
+    geefVrij();
 }
 
 void nsWerkmap::ClsStamboomslot::geefVrij() {

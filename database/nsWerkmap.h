@@ -28,13 +28,17 @@ public:
     ClsStamboomslot(const ClsStamboomslot &) = delete;
     ClsStamboomslot &operator=(const ClsStamboomslot &) = delete;
 
-    // False when another program holds the lock (or the folder or lock file cannot be made).
+    // False when another program holds the lock (isBezet), or the folder or lock file cannot be
+    // made (the reason in reden).
     bool isGenomen() const { return m_slot != nullptr; }
+    bool isBezet() const { return m_bezet; }
+    const QString &reden() const { return m_reden; }
     void geefVrij();
 
 private:
-    QString m_werkmap;
+    QString m_werkmap, m_reden;
     bool m_mapGemaakt = false;
+    bool m_bezet = false;
     std::unique_ptr<ClsStroom> m_slot;
 };
 // What the held lock file says the folder is in the middle of: unpacking (set before the first

@@ -579,10 +579,12 @@ bool nsVeiligheidskopie::pakVeiligheidskopieUit(const ClsTerugzetKeuze &keuze, Q
     std::optional<nsWerkmap::ClsStamboomslot> slot;
     if (keuze.stamboom) {
         slot.emplace(keuze.stamboompad);
-        if (!slot->isGenomen())
+        if (slot->isBezet())
             throw EKwendelFout(v(QStringLiteral("Het bestand")) + u' ' + keuze.stamboompad + u' ' +
                                    v(QStringLiteral("is al in een andere Kwendel-sessie geopend")),
                                eFoutsoort::Geweigerd);
+        if (!slot->isGenomen())
+            stamboomNietTeruggezet(slot->reden());
     }
     ruimRestenOp(keuze);
     ClsUitpakker uitpakker(lezer);

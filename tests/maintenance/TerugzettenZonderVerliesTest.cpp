@@ -3,6 +3,7 @@
 #include "Terugzetproef.h"
 
 #include "foundation/nsStamboomBestand.h"
+#include "platform/ClsFoutBestandssysteem.h"
 #include "platform/EKwendelFout.h"
 #include "platform/nsBestandssysteem.h"
 #include "support/ClsSlothoudendKind.h"
@@ -121,4 +122,45 @@ TEST_F(TerugzettenZonderVerlies, BeschadigdeItemsWordenOvergeslagenEnDeStamboomT
     const QString regels = log.regels().join('\n');
     EXPECT_TRUE(regels.contains(QRegularExpression("Overgeslagen \\(ZIP-archief .*: familie.log: Zlib error"))) << regels.toStdString();
     EXPECT_TRUE(regels.contains(QRegularExpression("Overgeslagen \\(ZIP-archief .*: b.jpg: CRC error"))) << regels.toStdString();
+}
+
+// A folder that may not be written (the tree's, the media folder, a media sub-folder to be made):
+// the restore stops before it replaced anything, with the reason, and leaves no file of its own.
+TEST_F(TerugzettenZonderVerlies, EenMapDieNietBeschrevenMagWordenVervangtNiets) {
+    const struct {
+        const char *map;
+        const char *reden;
+    } gevallen[] = {
+        {"doel", "De stamboom is niet teruggezet ("},
+        {"media", "ZIP-archief "},
+        {"media/foto", "ZIP-archief "},
+    };
+    for (const auto &g : gevallen) {
+        SCOPED_TRACE(g.map);
+        const auto voor = oud();
+        QString fout;
+        {
+            ClsFoutBestandssysteem fs;
+            fs.faalAlleenLezen(map.pad(QString::fromLatin1(g.map)));
+            fout = zetTerug();
+        }
+        EXPECT_TRUE(fout.startsWith(QString::fromLatin1(g.reden))) << fout.toStdString();
+        EXPECT_TRUE(fout.contains("toegang geweigerd")) << fout.toStdString();
+        EXPECT_EQ(oud(), voor);
+    }
+}
+
+// Once the log and media are in place only the tree can still fail to take its place: the restore
+// then fails, and the old tree is still there, never a failure over a replaced tree.
+TEST_F(TerugzettenZonderVerlies, EenStamboomDieZijnPlaatsNietKrijgtLaatDeOudeStaan) {
+    QString fout;
+    {
+        ClsFoutBestandssysteem fs;
+        fs.faalHernoemen("gekozen.kwst");
+        fout = zetTerug();
+    }
+    EXPECT_TRUE(fout.startsWith("De stamboom is niet teruggezet (")) << fout.toStdString();
+    EXPECT_EQ(lees(keuze.stamboompad), boom("oud"));
+    EXPECT_EQ(lees(map.pad("media/b.jpg")), "B");
+    EXPECT_EQ(alles(map.pad("doel")), (QStringList{"gekozen.kwst", "gekozen.log"}));
 }
