@@ -132,8 +132,13 @@ QString pakStamboomUit(ClsZipLezer &lezer, const nsVeiligheidskopie::ClsTerugzet
     const QString naam = hoofdbestandsnaam(items[gekozen].naam, keuze.stamboompad);
     const QString tijdelijk = keuze.doelmap() + naam + nsRestbestanden::achtervoegsel();
     QString reden;
-    if (lezer.pakUit(gekozen, keuze.doelmap(), naam, nsRestbestanden::achtervoegsel(), &reden, -1, true, false) ==
-        eUitpakken::Geweigerd) {
+    eUitpakken uitkomst = eUitpakken::Geweigerd;
+    try {
+        uitkomst = lezer.pakUit(gekozen, keuze.doelmap(), naam, nsRestbestanden::achtervoegsel(), &reden, -1, true, false);
+    } catch (const EKwendelFout &fout) {
+        stamboomNietTeruggezet(fout.bericht());  // a full disk, a folder that may not be written ...
+    }
+    if (uitkomst == eUitpakken::Geweigerd) {
         logOvergeslagen(reden, items[gekozen].naam, overgeslagen);
         stamboomNietTeruggezet(reden + QStringLiteral(": ") + items[gekozen].naam);
     }
@@ -458,6 +463,13 @@ void pakMateriaalUit(const QString &archiefpad, const QList<ClsZipItem> &items, 
         std::rethrow_exception(eerste);
 }
 
+// The restore stops before it replaced anything: every file it wrote goes again.
+void ruimOp(ClsUitpakker &uitpakker, const nsVeiligheidskopie::ClsTerugzetKeuze &keuze, const QString &stamboom) {
+    uitpakker.ruimOp();
+    if (!stamboom.isEmpty())
+        verwijderTijdelijk(keuze.doelmap() + stamboom + nsRestbestanden::achtervoegsel());
+}
+
 // The log of the tree, the first one only, under the chosen tree's name.
 void pakLogUit(const QList<ClsZipItem> &items, const nsVeiligheidskopie::ClsTerugzetKeuze &keuze,
                ClsUitpakker &uitpakker) {
@@ -605,10 +617,15 @@ bool nsVeiligheidskopie::pakVeiligheidskopieUit(const ClsTerugzetKeuze &keuze, Q
             pakMateriaalUit(keuze.archiefpad, items, materiaal, metSchuine(keuze.materiaalmap), uitpakker);
         }
         uitpakker.synchroniseer();
+    } catch (const EKwendelFout &fout) {
+        ruimOp(uitpakker, keuze, stamboom);
+        // Said as what it means to the user: nothing of the backup took the place of what was there.
+        throw EKwendelFout(v(keuze.stamboom ? QStringLiteral("De stamboom is niet teruggezet")
+                                            : QStringLiteral("Het materiaal is niet teruggezet")) +
+                               QStringLiteral(" (") + fout.bericht() + QStringLiteral(")."),
+                           fout.soort());
     } catch (...) {
-        uitpakker.ruimOp();
-        if (!stamboom.isEmpty())
-            verwijderTijdelijk(keuze.doelmap() + stamboom + nsRestbestanden::achtervoegsel());
+        ruimOp(uitpakker, keuze, stamboom);
         throw;
     }
     // From here on the restore goes through: the log and media take their places (one that cannot is

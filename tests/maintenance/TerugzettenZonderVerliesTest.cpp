@@ -132,8 +132,8 @@ TEST_F(TerugzettenZonderVerlies, EenMapDieNietBeschrevenMagWordenVervangtNiets) 
         const char *reden;
     } gevallen[] = {
         {"doel", "De stamboom is niet teruggezet ("},
-        {"media", "ZIP-archief "},
-        {"media/foto", "ZIP-archief "},
+        {"media", "De stamboom is niet teruggezet (ZIP-archief "},
+        {"media/foto", "De stamboom is niet teruggezet (ZIP-archief "},
     };
     for (const auto &g : gevallen) {
         SCOPED_TRACE(g.map);
@@ -148,6 +148,11 @@ TEST_F(TerugzettenZonderVerlies, EenMapDieNietBeschrevenMagWordenVervangtNiets) 
         EXPECT_TRUE(fout.contains("toegang geweigerd")) << fout.toStdString();
         EXPECT_EQ(oud(), voor);
     }
+    // Without the tree, the media it was about.
+    keuze.stamboom = false;
+    ClsFoutBestandssysteem fs;
+    fs.faalAlleenLezen(map.pad("media"));
+    EXPECT_TRUE(zetTerug().startsWith("Het materiaal is niet teruggezet (ZIP-archief "));
 }
 
 // Once the log and media are in place only the tree can still fail to take its place: the restore

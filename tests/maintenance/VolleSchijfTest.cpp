@@ -161,7 +161,7 @@ TEST_F(VolleSchijf, Terugzetten) {
             }
             return QString();
         },
-        [&] { EXPECT_EQ(inhoud(map.pad()), voor); }, "ZIP-archief " + keuze.archiefpad);
+        [&] { EXPECT_EQ(inhoud(map.pad()), voor); }, "De stamboom is niet teruggezet (ZIP-archief " + keuze.archiefpad);
     EXPECT_EQ(lees(keuze.stamboompad), nsTerugzetproef::boom(QByteArray(150000, 't')));
     EXPECT_EQ(lees(map.pad("media/b.jpg")), QByteArray(200000, 'b'));
     EXPECT_EQ(lees(map.pad("media/foto/c.jpg")), "C");
