@@ -14,6 +14,8 @@
 #include "storage/ClsBewaarronde.h"
 #include "storage/Tekstbestanden.h"
 
+#include <exception>
+
 quint32 ClsDatabase::leesKopregel(const QString &pad) {
     ClsDatabaseHeader kop;
     std::array<quint8, ClsDatabaseHeader::grootte> bytes = kop.bytes();
@@ -53,9 +55,19 @@ void ClsDatabase::zetModus(qint32 nieuweModus, bool eerstBewaren) {
         stop();
     const bool bewaard = modus == geheugenModus && eerstBewaren && bewaarAlleBestanden();
     modus = nieuweModus;
-    // Just saved in one round: each member is not written (and synchronised) a second time.
-    for (const auto &[sleutel, lid] : m_bestanden)
-        bewaard ? lid->zetModusNaBewaren(nieuweModus) : lid->zetModus(nieuweModus);
+    // Just saved in one round: each member is not written (and synchronised) a second time. A member
+    // that fails does not keep the others in the old mode: the first failure is raised after all.
+    std::exception_ptr fout;
+    for (const auto &[sleutel, lid] : m_bestanden) {
+        try {
+            bewaard ? lid->zetModusNaBewaren(nieuweModus) : lid->zetModus(nieuweModus);
+        } catch (...) {
+            if (!fout)
+                fout = std::current_exception();
+        }
+    }
+    if (fout)
+        std::rethrow_exception(fout);
 }
 
 bool ClsDatabase::bewaarAlleBestanden() {

@@ -142,10 +142,14 @@ bool ClsOpslaan::Inpakken() {
                   }))
             return false;
 
-        ClsDatabaseHeader &kop = database->kopregel();
+        // The header as written, its three packing fields set; the tree's own header takes them only
+        // once the new container is in place, so that a failed save leaves nothing for the close to
+        // stamp on the old container that does not describe it.
+        ClsDatabaseHeader kop = database->kopregel();
+        const quint32 aantalPersonen = database->aantalPersonen();
         kop.zetMagie(ClsDatabaseHeader::magieHuidig);
         kop.zetProgrammaversie(programmaversie());
-        kop.zetAantalPersonen(database->aantalPersonen());
+        kop.zetAantalPersonen(aantalPersonen);
         if (!stap(*this,
                   "Stamboombestand bewaren: [FOUT] Kan stamboomrecord niet naar tijdelijk bestand schrijven",
                   QString(), [&] {
@@ -171,7 +175,13 @@ bool ClsOpslaan::Inpakken() {
         const qint64 lengte =
             tijdelijkeStroom->synchroniseer() ? tijdelijkeStroom->zoek(0, eZoekVanaf::Eind) : -1;
         tijdelijkeStroom.reset();
-        return pakAf(lengte, totaal);
+        if (!pakAf(lengte, totaal))
+            return false;
+        ClsDatabaseHeader &eigen = database->kopregel();
+        eigen.zetMagie(ClsDatabaseHeader::magieHuidig);
+        eigen.zetProgrammaversie(programmaversie());
+        eigen.zetAantalPersonen(aantalPersonen);
+        return true;
     } catch (...) {
         // Escaped from outside the guarded steps: the old container is untouched, the half-written
         // copy goes.

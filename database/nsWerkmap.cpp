@@ -9,6 +9,9 @@
 #include "platform/nsBestandssysteem.h"
 #include "storage/nsZusterbestanden.h"
 
+#include <cerrno>
+#include <utility>
+
 namespace {
 // The one byte of a mark; an empty lock file carries none.
 constexpr char uitpakmerk = 'U';
@@ -30,25 +33,57 @@ std::unique_ptr<ClsStroom> openSlotbestand(const QString &pad) {
 }
 } // namespace
 
-bool nsWerkmap::neemSlot(ClsDatabase &db) {
-    if (db.slot)
-        return true;
-    const QString pad = nsBestand::slotbestand(db.werkmap);
+std::unique_ptr<ClsStroom> nsWerkmap::neemSlot(const QString &werkmap) {
+    const QString pad = nsBestand::slotbestand(werkmap);
     auto stroom = openSlotbestand(pad);
     if (!stroom && nsBestandssysteem::bestaatBestand(pad) && !nsBestandssysteem::isInGebruik(pad)) {
         nsBestand::zetAttributen(pad, FILE_ATTRIBUTE_NORMAL);
         stroom = openSlotbestand(pad);
     }
     if (!stroom || !stroom->vergrendel())
-        return false;
+        return nullptr;
     // A closing program deletes its lock file and folder before it lets go: a lock won on a file
     // that has meanwhile gone (or been made anew) guards nothing, and the folder is not ours.
     if (!stroom->isNogOpPad())
-        return false;
+        return nullptr;
     // Normal, not archived: the lock file is no unsaved work of the tree.
     nsBestand::zetAttributen(pad, FILE_ATTRIBUTE_NORMAL);
-    db.slot = std::move(stroom);
-    return true;
+    return stroom;
+}
+
+bool nsWerkmap::neemSlot(ClsDatabase &db) {
+    if (!db.slot)
+        db.slot = neemSlot(db.werkmap);
+    return db.slot != nullptr;
+}
+
+nsWerkmap::ClsStamboomslot::ClsStamboomslot(const QString &stamboompad)
+    : m_werkmap(nsBestand::naarBackslashes(nsBestand::werkmap(stamboompad))) {
+    // Made here only when nothing stands at the name: a link or another program's folder made
+    // meanwhile is not taken for ours.
+    if (!nsBestandssysteem::bestaat(m_werkmap) && !nsBestand::isLink(m_werkmap)) {
+        m_mapGemaakt = nsBestandssysteem::maakMap(m_werkmap);
+        if (!m_mapGemaakt) {
+            m_reden = m_werkmap + QStringLiteral(": ") + nsBestandssysteem::foutTekst(errno);
+            return;
+        }
+    }
+    if (nsBestand::bestaatMap(m_werkmap) && !nsBestand::isLink(m_werkmap))
+        m_slot = neemSlot(m_werkmap);
+    if (m_slot)
+        return;
+    const int fout = errno;
+    m_bezet = nsBestand::isStamboomGeopend(stamboompad);
+    m_reden = nsBestand::slotbestand(m_werkmap) + QStringLiteral(": ") + nsBestandssysteem::foutTekst(fout);
+    geefVrij();
+}
+
+void nsWerkmap::ClsStamboomslot::geefVrij() {
+    if (m_mapGemaakt && m_slot)
+        nsBestandssysteem::huidig().verwijderGehouden(nsBestand::slotbestand(m_werkmap));
+    m_slot.reset();
+    if (std::exchange(m_mapGemaakt, false))
+        nsBestandssysteem::huidig().verwijderMap(m_werkmap);
 }
 
 bool nsWerkmap::zetMerk(ClsDatabase &db, eWerkmapMerk merk) {

@@ -1,7 +1,10 @@
 // The working folder of an open tree: its lock, what a crashed run left in it, and removing it.
 #pragma once
 
+#include "platform/ClsStroom.h"
+
 #include <QString>
+#include <memory>
 
 class ClsDatabase;
 
@@ -11,6 +14,33 @@ namespace nsWerkmap {
 // file that nobody holds is stale whatever its attributes (a killed run may leave it read-only) and
 // is taken over; its content is kept.
 bool neemSlot(ClsDatabase &db);
+// The same for a working folder that exists: the held lock file, or nullptr.
+std::unique_ptr<ClsStroom> neemSlot(const QString &werkmap);
+
+// The lock of a tree that is not opened, taken as an open takes it, so that no other program has the
+// tree open while its file is replaced (a restore). Without a working folder one is made to hold the
+// lock file; it goes again, the lock file last, when the lock is given up. A folder that was there
+// stays as it was, its lock file included.
+class ClsStamboomslot {
+public:
+    explicit ClsStamboomslot(const QString &stamboompad);
+    ~ClsStamboomslot() { geefVrij(); }
+    ClsStamboomslot(const ClsStamboomslot &) = delete;
+    ClsStamboomslot &operator=(const ClsStamboomslot &) = delete;
+
+    // False when another program holds the lock (isBezet), or the folder or lock file cannot be
+    // made (the reason in reden).
+    bool isGenomen() const { return m_slot != nullptr; }
+    bool isBezet() const { return m_bezet; }
+    const QString &reden() const { return m_reden; }
+    void geefVrij();
+
+private:
+    QString m_werkmap, m_reden;
+    bool m_mapGemaakt = false;
+    bool m_bezet = false;
+    std::unique_ptr<ClsStroom> m_slot;
+};
 // What the held lock file says the folder is in the middle of: unpacking (set before the first
 // member file is written, cleared once the last one is complete) or creating a new tree. A folder
 // left with either mark by a killed run holds no session's work and is never reused.

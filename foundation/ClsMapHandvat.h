@@ -2,27 +2,28 @@
 // in that folder, even when a second process puts a link in its place afterwards.
 #pragma once
 
+#include "platform/ClsDescriptor.h"
+
 #include <QString>
 #include <QtGlobal>
 
 class ClsMapHandvat {
 public:
-    // Opens `map` when it lies below `binnen` or is it (nsSchrijfBinnen::openMap); fd() is -1
-    // when it does not or cannot be opened, and then every write through the handle fails.
+    // Opens `map` when it lies below `binnen` or is it (nsSchrijfBinnen::openMap); the descriptor is
+    // not open when it does not or cannot be opened, and then every write through the handle fails.
     ClsMapHandvat(const QString &map, const QString &binnen);
-    ~ClsMapHandvat();
     ClsMapHandvat(const ClsMapHandvat &) = delete;
     ClsMapHandvat &operator=(const ClsMapHandvat &) = delete;
 
-    int fd() const { return m_fd; }
-    const QString &map() const { return m_map; }
+    const ClsDescriptor &descriptor() const { return m_map; }
+    const QString &map() const { return m_pad; }
     const QString &binnen() const { return m_binnen; }
     // Whether the path as named still leads to the held folder itself (no link put in its place,
     // not removed and made again).
     bool staatOpZijnPlek() const;
 
 private:
-    QString m_map, m_binnen;
-    int m_fd = -1;
+    QString m_pad, m_binnen;
+    ClsDescriptor m_map;
     quint64 m_apparaat = 0, m_inode = 0;
 };

@@ -19,31 +19,18 @@
 #include <limits>
 
 namespace {
-// The tree stays in memory mode while it is read for the export, and gets its mode back on every exit.
-class ClsTijdelijkGeheugen {
-public:
-    explicit ClsTijdelijkGeheugen(ClsDatabase *db) : m_db(db), m_vorige(db ? db->modus : 0) {
-        if (!m_db)
-            return;
-        // A switch that fails half-way leaves no member file in memory mode either.
-        try {
-            m_db->zetModus(geheugenModus, false);
-        } catch (...) {
-            m_db->zetModus(m_vorige, false);
-            throw;
-        }
+// Switches the tree's member files to the mode; what fails is returned, not thrown, so that the
+// export puts the tree back and reports the failure in the open, never while unwinding.
+QString zetModus(ClsDatabase *db, qint32 modus) {
+    if (!db)
+        return {};
+    try {
+        db->zetModus(modus, false);
+        return {};
+    } catch (const EKwendelFout &e) {
+        return e.bericht();
     }
-    ~ClsTijdelijkGeheugen() {
-        if (m_db)
-            m_db->zetModus(m_vorige, false);
-    }
-    ClsTijdelijkGeheugen(const ClsTijdelijkGeheugen &) = delete;
-    ClsTijdelijkGeheugen &operator=(const ClsTijdelijkGeheugen &) = delete;
-
-private:
-    ClsDatabase *m_db;
-    qint32 m_vorige;
-};
+}
 } // namespace
 
 QString ClsGedcomExport::voltooidPad(const QString &pad) {
@@ -78,26 +65,46 @@ void ClsGedcomExport::exporteer(const QString &pad, qint32 voorkeuze) {
             return;
         }
     }
-    // The whole file is built in memory and then written as a sibling that replaces the target.
+    // The whole file is built in memory, with the tree in memory mode while it is read; the tree
+    // gets its own mode back before the file is written, and only a whole file replaces the target.
     QByteArray inhoud;
     QBuffer buffer(&inhoud);
     buffer.open(QIODevice::WriteOnly);
     m_uitvoer = &buffer;
     m_fout = false;
-    try {
-        ClsTijdelijkGeheugen geheugen(actieveDatabase.load());
-        schrijfBom();
-        schrijfHeader();
-        schrijfRecords();
-        schrijfInzender();
-        schrijfRegel(0, u"0 TRLR");
-        leegBuffer();
-        m_uitvoer = nullptr;
-        nsZusterbestanden::schrijfVeilig(doel, inhoud, doel);
-    } catch (const EKwendelFout &e) {
-        m_uitvoer = nullptr;
-        toonFout(u"Kan GEDCOM-bestand niet schrijven: "_qs + doel + u"\r\n"_qs + e.bericht());
+    ClsDatabase *db = actieveDatabase.load();
+    const qint32 vorigeModus = db ? db->modus : 0;
+    QString fout = zetModus(db, geheugenModus);
+    if (fout.isEmpty()) {
+        try {
+            schrijfBom();
+            schrijfHeader();
+            schrijfRecords();
+            schrijfInzender();
+            schrijfRegel(0, u"0 TRLR");
+            leegBuffer();
+        } catch (const EKwendelFout &e) {
+            fout = e.bericht();
+        } catch (...) {
+            m_uitvoer = nullptr;
+            zetModus(db, vorigeModus);
+            throw;
+        }
     }
+    m_uitvoer = nullptr;
+    // Always back, also after a failed switch (which may have left some member files switched).
+    const QString terug = zetModus(db, vorigeModus);
+    if (fout.isEmpty())
+        fout = terug;
+    if (fout.isEmpty()) {
+        try {
+            nsZusterbestanden::schrijfVeilig(doel, inhoud, doel);
+        } catch (const EKwendelFout &e) {
+            fout = e.bericht();
+        }
+    }
+    if (!fout.isEmpty())
+        toonFout(u"Kan GEDCOM-bestand niet schrijven: "_qs + doel + u"\r\n"_qs + fout);
 }
 
 void ClsGedcomExport::schrijfRecords() {

@@ -5,6 +5,7 @@
 #include "database/ClsDatabase.h"
 #include "maintenance/ClsThreadBestandherstel.h"
 #include "maintenance/ClsThreadBestandreparatie.h"
+#include "storage/AlleenLezenModus.h"
 #include "templates/nsSjabloonZelftest.h"
 
 namespace nsOnderhoudZelftest {
@@ -16,6 +17,8 @@ void herstelBestand() {
     ClsThreadBestandherstel herstel(*db, false, nullptr);
     herstel.Start();
     herstel.WaitFor();
+    // The run reserved the member files (and the log window's lines) for its thread, which is gone.
+    toegestaneThreadId = 0;
 }
 
 void repareerBestand() {
@@ -25,6 +28,7 @@ void repareerBestand() {
     ClsThreadBestandreparatie reparatie(*db, nullptr);
     reparatie.Start();
     reparatie.WaitFor();
+    toegestaneThreadId = 0;
 }
 
 void installeer() {

@@ -7,6 +7,7 @@
 #include "foundation/nsBestand.h"
 #include "foundation/nsStamboomBestand.h"
 #include "platform/Bestandsattributen.h"
+#include "platform/ClsDescriptor.h"
 #include "platform/nsBestandssysteem.h"
 #include "platform/nsDraden.h"
 #include "platform/ClsZipLezer.h"
@@ -15,6 +16,7 @@
 #include "database/ClsDatabase.h"
 #include "database/ClsDatabaseHeader.h"
 #include "database/ClsOpslaan.h"
+#include "database/nsWerkmap.h"
 
 #include <QDir>
 #include <QFile>
@@ -31,9 +33,9 @@
 #include <limits>
 #include <fcntl.h>
 #include <mutex>
+#include <optional>
 #include <system_error>
 #include <thread>
-#include <unistd.h>
 #include <utility>
 #include <vector>
 
@@ -103,6 +105,12 @@ void ruimRestenOp(const nsVeiligheidskopie::ClsTerugzetKeuze &keuze) {
         TFrmLog::Log(QStringLiteral("Veiligheidskopie terugzetten: restbestand verwijderd: ") + pad);
 }
 
+// A temporary file of this restore, gone again.
+void verwijderTijdelijk(const QString &pad) {
+    nsBestand::zetAttributen(pad, FILE_ATTRIBUTE_NORMAL);
+    nsBestandssysteem::verwijder(pad);
+}
+
 // The first tree entry, and only that one, is written whole beside the chosen tree and read through
 // as an open would read it; the returned name is then put in place by stamboomOpZijnPlaats. A tree
 // entry that is not a whole tree ends the restore with the reason before anything was replaced.
@@ -124,8 +132,13 @@ QString pakStamboomUit(ClsZipLezer &lezer, const nsVeiligheidskopie::ClsTerugzet
     const QString naam = hoofdbestandsnaam(items[gekozen].naam, keuze.stamboompad);
     const QString tijdelijk = keuze.doelmap() + naam + nsRestbestanden::achtervoegsel();
     QString reden;
-    if (lezer.pakUit(gekozen, keuze.doelmap(), naam, nsRestbestanden::achtervoegsel(), &reden, -1, true, false) ==
-        eUitpakken::Geweigerd) {
+    eUitpakken uitkomst = eUitpakken::Geweigerd;
+    try {
+        uitkomst = lezer.pakUit(gekozen, keuze.doelmap(), naam, nsRestbestanden::achtervoegsel(), &reden, -1, true, false);
+    } catch (const EKwendelFout &fout) {
+        stamboomNietTeruggezet(fout.bericht());  // a full disk, a folder that may not be written ...
+    }
+    if (uitkomst == eUitpakken::Geweigerd) {
         logOvergeslagen(reden, items[gekozen].naam, overgeslagen);
         stamboomNietTeruggezet(reden + QStringLiteral(": ") + items[gekozen].naam);
     }
@@ -137,17 +150,23 @@ QString pakStamboomUit(ClsZipLezer &lezer, const nsVeiligheidskopie::ClsTerugzet
         logUitgebreid(QStringLiteral("----"));
         return naam;
     }
-    QFile::remove(tijdelijk);
+    verwijderTijdelijk(tijdelijk);
     logOvergeslagen(reden, items[gekozen].naam, overgeslagen);
     stamboomNietTeruggezet(reden + QStringLiteral(": ") + items[gekozen].naam);
 }
 
 // The checked tree under its final name: one rename over the chosen tree, then the folder synced
-// (the file itself was synced when it was written).
+// (the file itself was synced when it was written). When the rename fails the old tree stays and
+// the restore fails with the reason.
 void stamboomOpZijnPlaats(ClsZipLezer &lezer, const nsVeiligheidskopie::ClsTerugzetKeuze &keuze, const QString &naam) {
     const QString doel = keuze.doelmap() + naam;
     nsBestand::zetAttributen(doel, FILE_ATTRIBUTE_NORMAL);
-    lezer.zetOpZijnPlaats(keuze.doelmap(), naam, nsRestbestanden::achtervoegsel());
+    try {
+        lezer.zetOpZijnPlaats(keuze.doelmap(), naam, nsRestbestanden::achtervoegsel());
+    } catch (const EKwendelFout &fout) {
+        verwijderTijdelijk(doel + nsRestbestanden::achtervoegsel());
+        stamboomNietTeruggezet(fout.bericht());
+    }
     nsBestandssysteem::synchroniseerMap(doel);
 }
 
@@ -200,11 +219,8 @@ public:
     }
 
     static int synchroniseer(const QByteArray &pad) {
-        const int fd = ::open(pad.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
-        const int fout = fd < 0 || ::fsync(fd) != 0 ? errno : 0;
-        if (fd >= 0)
-            ::close(fd);
-        return fout;
+        const ClsDescriptor fd = ClsDescriptor::open(QFile::decodeName(pad), O_RDONLY | O_NOFOLLOW | O_NONBLOCK);
+        return !fd.isOpen() || !fd.synchroniseer() ? errno : 0;
     }
 
 private:
@@ -241,27 +257,22 @@ private:
     std::vector<std::thread> m_werkers;
 };
 
-// Every file is written whole under its temporary sibling first and synced in the background; once
-// all are on disk each is renamed into place, after which only the folders that changed are synced. One sync
-// per file as it was written took most of a restore of many media files.
+// Every file is written whole under its temporary sibling first and synced in the background. Once
+// all are on disk the restore may replace what the user has: only then is each renamed into place,
+// after which only the folders that changed are synced. One sync per file as it was written took
+// most of a restore of many media files.
 class ClsUitpakker {
 public:
     explicit ClsUitpakker(ClsZipLezer &lezer) : m_lezer(lezer) {}
     ClsUitpakker(const ClsUitpakker &) = delete;
     ClsUitpakker &operator=(const ClsUitpakker &) = delete;
-    // After an error the files that were complete still go in place, as they would one by one.
-    ~ClsUitpakker() {
-        try {
-            zetOpHunPlaats();
-        } catch (...) {
-        }
-    }
 
+    // A damaged entry is skipped and named; a failure to write raises EKwendelFout.
     void pakUit(int i, const QString &map, const QString &relatief) {
         QString reden;
         const QString naam = m_lezer.items().at(i).naam;
-        const std::size_t plek = plekVoor(map, relatief);
-        if (m_lezer.pakUit(i, map, relatief, tijdelijk(), &reden, -1, false, false) == eUitpakken::Geweigerd) {
+        const std::size_t plek = plekVoor(map, relatief, naam);
+        if (!pakUitOfSlaOver(m_lezer, i, map, relatief, reden)) {
             logOvergeslagen(reden, naam, overgeslagen);
             return;
         }
@@ -271,17 +282,18 @@ public:
 
     // The place of a final name, the same for every entry of that name (the later one wins, and
     // its file is renamed once). Only from the thread that made this object.
-    std::size_t plekVoor(const QString &map, const QString &relatief) {
+    std::size_t plekVoor(const QString &map, const QString &relatief, const QString &itemnaam) {
         const QString doel = map + nsBestand::naarBackslashes(relatief);
         const auto gezien = m_namen.constFind(doel);
         if (gezien != m_namen.cend()) {
             // The earlier sync may have met the file as it was being made again: this one counts.
             m_nogmaals.insert(*gezien);
+            m_geschreven[*gezien].itemnaam = itemnaam;
             return *gezien;
         }
         const std::size_t plek = m_geschreven.size();
         m_namen.insert(doel, plek);
-        m_geschreven.push_back({map, relatief,
+        m_geschreven.push_back({map, relatief, itemnaam,
                                 QFile::encodeName(map + ClsZipLezer::veiligeStappen(relatief).join(u'/') + tijdelijk())});
         return plek;
     }
@@ -295,18 +307,34 @@ public:
 
     static QString tijdelijk() { return nsRestbestanden::achtervoegsel(); }
 
+    // Waits until every complete file is on disk; EKwendelFout (InvoerUitvoer) names the first that
+    // is not. Nothing has its final name yet.
+    void synchroniseer() {
+        std::vector<int> fouten = m_synchronisator.wacht();
+        fouten.resize(m_geschreven.size(), 0);
+        for (const std::size_t plek : std::exchange(m_nogmaals, {}))
+            if (m_geschreven[plek].compleet)
+                fouten[plek] = ClsSynchronisator::synchroniseer(m_geschreven[plek].pad);
+        for (std::size_t i = 0; i < m_geschreven.size(); ++i)
+            if (m_geschreven[i].compleet && fouten[i] != 0)
+                throw EKwendelFout(m_geschreven[i].map + m_geschreven[i].relatief + QStringLiteral(": ") +
+                                       nsBestandssysteem::foutTekst(fouten[i]),
+                                   eFoutsoort::InvoerUitvoer);
+    }
+
+    // The restore stops before anything is replaced: every temporary file goes.
+    void ruimOp() {
+        m_synchronisator.wacht();
+        for (const Bestand &b : std::exchange(m_geschreven, {}))
+            nsBestandssysteem::verwijder(QFile::decodeName(b.pad));
+        m_namen.clear();
+    }
+
+    // Every complete file takes its final name; one that cannot is named as skipped, its temporary
+    // file removed, and the others still go in place. Raises nothing.
     void zetOpHunPlaats() {
-        if (m_geschreven.empty())
-            return;
         const std::vector<Bestand> geschreven = std::exchange(m_geschreven, {});
         m_namen.clear();
-        // The bytes of each file to disk first, by its own sync: a sync of the whole file system
-        // waited for everything anyone had written to it, often several times the restore's own bytes.
-        std::vector<int> fouten = m_synchronisator.wacht();
-        fouten.resize(geschreven.size(), 0);
-        for (const std::size_t plek : std::exchange(m_nogmaals, {}))
-            if (geschreven[plek].compleet)
-                fouten[plek] = ClsSynchronisator::synchroniseer(geschreven[plek].pad);
         QStringList mappen;
         const auto voegToe = [&mappen](const QString &map) {
             const QString schoon = QDir::cleanPath(map);
@@ -315,35 +343,39 @@ public:
             mappen.append(schoon);
             return true;
         };
-        for (const auto &[map, relatief, pad, compleet] : geschreven) {
-            if (!compleet)
+        for (const Bestand &b : geschreven) {
+            if (!b.compleet)
                 continue;
-            const QStringList stappen = ClsZipLezer::veiligeStappen(relatief);
-            // The folders that get a new name, those made for them, the target folder and its parent.
-            for (qsizetype n = stappen.size() - 1; n >= 0; --n)
-                if (!voegToe(map + QStringList(stappen.mid(0, n)).join(u'/')))
-                    break;
-            voegToe(QFileInfo(QDir::cleanPath(map)).absolutePath());
-        }
-        // A file that did not reach the disk never gets its final name; the others still go in place.
-        std::size_t eersteFout = geschreven.size();
-        for (std::size_t i = 0; i < geschreven.size(); ++i) {
-            if (!geschreven[i].compleet)
-                continue;
-            if (fouten[i] == 0) {
-                m_lezer.zetOpZijnPlaats(geschreven[i].map, geschreven[i].relatief, tijdelijk());
+            try {
+                m_lezer.zetOpZijnPlaats(b.map, b.relatief, tijdelijk());
+            } catch (const EKwendelFout &fout) {
+                nsBestandssysteem::verwijder(QFile::decodeName(b.pad));
+                logOvergeslagen(fout.bericht(), b.itemnaam, overgeslagen);
                 continue;
             }
-            ::unlink(geschreven[i].pad.constData());
-            if (eersteFout == geschreven.size())
-                eersteFout = i;
+            const QStringList stappen = ClsZipLezer::veiligeStappen(b.relatief);
+            // The folders that get a new name, those made for them, the target folder and its parent.
+            for (qsizetype n = stappen.size() - 1; n >= 0; --n)
+                if (!voegToe(b.map + QStringList(stappen.mid(0, n)).join(u'/')))
+                    break;
+            voegToe(QFileInfo(QDir::cleanPath(b.map)).absolutePath());
         }
         for (const QString &map : mappen)
             nsBestandssysteem::synchroniseerMap(map + u"/."_qs);
-        if (eersteFout < geschreven.size())
-            throw EKwendelFout(geschreven[eersteFout].map + geschreven[eersteFout].relatief + QStringLiteral(": ") +
-                                   nsBestandssysteem::foutTekst(fouten[eersteFout]),
-                               eFoutsoort::InvoerUitvoer);
+    }
+
+    // An entry written, or skipped because the archive holds it damaged (the reason in `reden`);
+    // a failure of the target raises.
+    static bool pakUitOfSlaOver(ClsZipLezer &lezer, int i, const QString &map, const QString &relatief,
+                                QString &reden) {
+        try {
+            return lezer.pakUit(i, map, relatief, tijdelijk(), &reden, -1, false, false) == eUitpakken::Geschreven;
+        } catch (const EKwendelFout &fout) {
+            if (fout.soort() != eFoutsoort::Beschadigd)
+                throw;
+            reden = fout.bericht();
+            return false;
+        }
     }
 
     QStringList overgeslagen;  // the entries left out, in the order they were met
@@ -351,6 +383,7 @@ public:
 private:
     struct Bestand {
         QString map, relatief;
+        QString itemnaam;       // the entry whose file this is, for the list of those left out
         QByteArray pad;         // the temporary name
         bool compleet = false;  // written whole under it
     };
@@ -365,8 +398,8 @@ private:
 // The media entries on a few threads, each reading the archive through a reader of its own: making
 // files, copying and checking their bytes is work for the processor, and one thread left the disk
 // idle between files. Entries of one final name go to one thread in archive order, so the later
-// one still wins. The log lines follow in archive order once all are done; a failure ends the
-// unpacking (the files complete by then still go in place) and is raised after them.
+// one still wins. The log lines follow in archive order once all are done; a failure to write ends
+// the unpacking and is raised after them.
 void pakMateriaalUit(const QString &archiefpad, const QList<ClsZipItem> &items, const QList<int> &indexen,
                      const QString &map, ClsUitpakker &uitpakker) {
     struct Taak {
@@ -383,7 +416,7 @@ void pakMateriaalUit(const QString &archiefpad, const QList<ClsZipItem> &items, 
     std::vector<std::vector<std::size_t>> perDeel(delen);
     for (std::size_t t = 0; t < taken.size(); ++t) {
         taken[t].index = indexen[qsizetype(t)];
-        taken[t].plek = uitpakker.plekVoor(map, items[taken[t].index].naam);
+        taken[t].plek = uitpakker.plekVoor(map, items[taken[t].index].naam, items[taken[t].index].naam);
         perDeel[taken[t].plek % delen].push_back(t);
     }
     std::atomic<bool> gestopt{false};
@@ -397,8 +430,8 @@ void pakMateriaalUit(const QString &archiefpad, const QList<ClsZipItem> &items, 
                     return;
                 Taak &taak = taken[t];
                 try {
-                    taak.geweigerd = lezer.pakUit(taak.index, map, items[taak.index].naam, ClsUitpakker::tijdelijk(),
-                                                  &taak.reden, -1, false, false) == eUitpakken::Geweigerd;
+                    taak.geweigerd =
+                        !ClsUitpakker::pakUitOfSlaOver(lezer, taak.index, map, items[taak.index].naam, taak.reden);
                     if (!taak.geweigerd)
                         uitpakker.markeer(taak.plek);
                     taak.klaar = true;
@@ -428,6 +461,34 @@ void pakMateriaalUit(const QString &archiefpad, const QList<ClsZipItem> &items, 
     }
     if (eerste)
         std::rethrow_exception(eerste);
+}
+
+// The restore stops before it replaced anything: every file it wrote goes again.
+void ruimOp(ClsUitpakker &uitpakker, const nsVeiligheidskopie::ClsTerugzetKeuze &keuze, const QString &stamboom) {
+    uitpakker.ruimOp();
+    if (!stamboom.isEmpty())
+        verwijderTijdelijk(keuze.doelmap() + stamboom + nsRestbestanden::achtervoegsel());
+}
+
+// The log of the tree, the first one only, under the chosen tree's name.
+void pakLogUit(const QList<ClsZipItem> &items, const nsVeiligheidskopie::ClsTerugzetKeuze &keuze,
+               ClsUitpakker &uitpakker) {
+    using nsVeiligheidskopie::eItemsoort;
+    bool logGehad = false;
+    for (int i = 0; i < items.size(); ++i) {
+        if (nsVeiligheidskopie::soortVan(items[i].naam) != eItemsoort::Hoofdbestand || isStamboomitem(items[i].naam))
+            continue;
+        if (std::exchange(logGehad, true)) {
+            logOvergeslagen(QStringLiteral("tweede logbestand"), items[i].naam, uitpakker.overgeslagen);
+            continue;
+        }
+        const QString naam = hoofdbestandsnaam(items[i].naam, keuze.stamboompad);
+        nsBestand::zetAttributen(keuze.doelmap() + naam, FILE_ATTRIBUTE_NORMAL);
+        uitpakker.pakUit(i, keuze.doelmap(), naam);
+        logUitgebreid(QStringLiteral("----"));
+    }
+    nsBestand::zetAttributen(keuze.archiefpad, FILE_ATTRIBUTE_NORMAL);
+    logUitgebreid(QStringLiteral("----"));
 }
 }  // namespace
 
@@ -525,55 +586,56 @@ bool nsVeiligheidskopie::pakVeiligheidskopieUit(const ClsTerugzetKeuze &keuze, Q
     for (const ClsZipItem &item : items)
         if (soortVan(item.naam) == eItemsoort::OudFormaat)
             return true;
-    ruimRestenOp(keuze);
-    QStringList overgeslagen;
-    // The checked tree takes its place after its log and media: a restore killed on the way leaves
-    // the old tree whole, never the new one beside the old log and without its media. After an
-    // error what was complete still goes in place, the tree included, as the files one by one would.
-    struct ZetStamboom {
-        ClsZipLezer &lezer;
-        const ClsTerugzetKeuze &keuze;
-        QString naam;
-        ~ZetStamboom() {
-            try {
-                if (!naam.isEmpty())
-                    stamboomOpZijnPlaats(lezer, keuze, std::exchange(naam, {}));
-            } catch (...) {
-            }
-        }
-    } stamboom{lezer, keuze, keuze.stamboom ? pakStamboomUit(lezer, keuze, overgeslagen) : QString()};
-    ClsUitpakker uitpakker(lezer);
-    uitpakker.overgeslagen = std::move(overgeslagen);
+    // The tree's lock, as an open takes it, from before anything is written until the tree is in
+    // place: another program that has the tree open would save its own over the restored one.
+    std::optional<nsWerkmap::ClsStamboomslot> slot;
     if (keuze.stamboom) {
-        // The log of the tree, the first one only.
-        bool logGehad = false;
-        for (int i = 0; i < items.size(); ++i) {
-            if (soortVan(items[i].naam) != eItemsoort::Hoofdbestand || isStamboomitem(items[i].naam))
-                continue;
-            if (std::exchange(logGehad, true)) {
-                logOvergeslagen(QStringLiteral("tweede logbestand"), items[i].naam, uitpakker.overgeslagen);
-                continue;
-            }
-            const QString naam = hoofdbestandsnaam(items[i].naam, keuze.stamboompad);
-            nsBestand::zetAttributen(keuze.doelmap() + naam, FILE_ATTRIBUTE_NORMAL);
-            uitpakker.pakUit(i, keuze.doelmap(), naam);
-            logUitgebreid(QStringLiteral("----"));
+        slot.emplace(keuze.stamboompad);
+        if (slot->isBezet())
+            throw EKwendelFout(v(QStringLiteral("Het bestand")) + u' ' + keuze.stamboompad + u' ' +
+                                   v(QStringLiteral("is al in een andere Kwendel-sessie geopend")),
+                               eFoutsoort::Geweigerd);
+        if (!slot->isGenomen())
+            stamboomNietTeruggezet(slot->reden());
+    }
+    ruimRestenOp(keuze);
+    ClsUitpakker uitpakker(lezer);
+    const QString stamboom = keuze.stamboom ? pakStamboomUit(lezer, keuze, uitpakker.overgeslagen) : QString();
+    // Until every file lies whole on disk under its temporary name nothing the user has is replaced:
+    // a failure to write (a full disk, a folder that may not be written) stops the restore there,
+    // and the old tree, its log and media stay as they were.
+    try {
+        if (keuze.stamboom)
+            pakLogUit(items, keuze, uitpakker);
+        if (keuze.materiaal) {
+            logUitgebreid(QString());
+            logUitgebreid(QStringLiteral("    Materiaal:"));
+            QList<int> materiaal;
+            for (int i = 0; i < items.size(); ++i)
+                if (soortVan(items[i].naam) == eItemsoort::Materiaal)
+                    materiaal.append(i);
+            pakMateriaalUit(keuze.archiefpad, items, materiaal, metSchuine(keuze.materiaalmap), uitpakker);
         }
-        nsBestand::zetAttributen(keuze.archiefpad, FILE_ATTRIBUTE_NORMAL);
-        logUitgebreid(QStringLiteral("----"));
+        uitpakker.synchroniseer();
+    } catch (const EKwendelFout &fout) {
+        ruimOp(uitpakker, keuze, stamboom);
+        // Said as what it means to the user: nothing of the backup took the place of what was there.
+        throw EKwendelFout(v(keuze.stamboom ? QStringLiteral("De stamboom is niet teruggezet")
+                                            : QStringLiteral("Het materiaal is niet teruggezet")) +
+                               QStringLiteral(" (") + fout.bericht() + QStringLiteral(")."),
+                           fout.soort());
+    } catch (...) {
+        ruimOp(uitpakker, keuze, stamboom);
+        throw;
     }
-    if (keuze.materiaal) {
-        logUitgebreid(QString());
-        logUitgebreid(QStringLiteral("    Materiaal:"));
-        QList<int> materiaal;
-        for (int i = 0; i < items.size(); ++i)
-            if (soortVan(items[i].naam) == eItemsoort::Materiaal)
-                materiaal.append(i);
-        pakMateriaalUit(keuze.archiefpad, items, materiaal, metSchuine(keuze.materiaalmap), uitpakker);
-    }
+    // From here on the restore goes through: the log and media take their places (one that cannot is
+    // named as skipped), then the tree, last, so that a restore killed on the way leaves the old tree
+    // whole, never the new one beside the old log and without its media.
     uitpakker.zetOpHunPlaats();
-    if (!stamboom.naam.isEmpty())
-        stamboomOpZijnPlaats(lezer, keuze, std::exchange(stamboom.naam, {}));
+    if (!stamboom.isEmpty())
+        stamboomOpZijnPlaats(lezer, keuze, stamboom);
+    if (slot)
+        slot->geefVrij();
     if (overgeslagenItems)
         *overgeslagenItems = uitpakker.overgeslagen;
     TFrmLog::Log(QString());

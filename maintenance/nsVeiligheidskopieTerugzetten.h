@@ -29,11 +29,15 @@ bool controleerRuimteVoorTerugzetten(const ClsTerugzetKeuze &keuze);
 bool controleerSchijfruimte(const QString &map, qint64 grootte);
 // True when the archive is of the oldest format (nothing unpacked). Otherwise unpacks: each file is
 // written whole or not at all, under the chosen tree name, and media only below the media folder.
-// An entry that cannot be unpacked (unsafe name, a name too long, encrypted, no regular file ...) is
-// skipped, logged and named in `overgeslagen`. When the tree is restored, the first tree entry is
-// written beside the chosen tree and read through as the open reads a container, before anything
-// is replaced; without one that passes, EKwendelFout names the reason and the old tree and its log
-// and media stay as they were. The tree takes its place last, after its log and media. A read or
-// write error raises EKwendelFout. Leftovers of a killed restore in the target folders go first.
+// An entry that cannot be unpacked (unsafe name, a name too long, encrypted, damaged, no regular
+// file ...) is skipped, logged and named in `overgeslagen`. When the tree is restored, the tree's
+// lock is taken as an open takes it, and the first tree entry is written beside the chosen tree and
+// read through as the open reads a container. Every file lies whole on disk under a temporary name
+// before anything is replaced: when another program has the tree open, the tree entry does not pass,
+// or a file cannot be written (a full disk, a folder that may not be written), EKwendelFout names
+// the reason and the old tree, its log and media stay as they were. Then the log and media take
+// their places (one that cannot is named in `overgeslagen`) and the tree last; only a tree that
+// cannot take its place fails the restore then, the old tree kept. Leftovers of a killed restore in
+// the target folders go first.
 bool pakVeiligheidskopieUit(const ClsTerugzetKeuze &keuze, QStringList *overgeslagen = nullptr);
 }  // namespace nsVeiligheidskopie

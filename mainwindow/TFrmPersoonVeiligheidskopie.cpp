@@ -160,11 +160,6 @@ QString TFrmPersoon::openVeiligheidskopie(const QString &archiefpad) {
                     return {};
                 sluitStamboom(false);
             }
-            // A tree of that name open in another session keeps its file.
-            if (nsBestand::isStamboomGeopend(keuze.stamboompad)) {
-                toonFout(v("Het bestand") + u' ' + keuze.stamboompad + u' ' + v("is al in een andere Kwendel-sessie geopend"));
-                return {};
-            }
             if (FrmVoortgangsbalk) {
                 FrmVoortgangsbalk->setWindowTitle(QStringLiteral("Open ") + QFileInfo(archiefpad).fileName());
                 FrmVoortgangsbalk->Label->setText(QStringLiteral("Bestand"));

@@ -22,6 +22,8 @@ qint64 ClsGeheugenStroom::schrijf(const void *bron, qint64 aantal) {
         errno = EINVAL;
         return -1;
     }
+    if (aantal > 0)
+        m_zoAlsGeladen = false;
     const qint64 oud = m_inhoud.size();
     if (m_positie + aantal > oud) {
         m_inhoud.resize(m_positie + aantal);
@@ -48,6 +50,8 @@ bool ClsGeheugenStroom::zetGrootte(qint64 grootte) {
     if (grootte < 0)
         return false;
     const qint64 oud = m_inhoud.size();
+    if (grootte != oud)
+        m_zoAlsGeladen = false;
     m_inhoud.resize(grootte);
     if (grootte > oud)
         std::memset(m_inhoud.data() + oud, 0, static_cast<size_t>(grootte - oud));
@@ -58,6 +62,7 @@ void ClsGeheugenStroom::laadUitBestand(const QString &pad) {
     auto stroom = nsBestandssysteem::openStroom(pad, eToegang::Lezen, eDelen::Lezers);
     m_inhoud = stroom->leesRest();
     m_positie = 0;
+    m_zoAlsGeladen = true;
 }
 
 void ClsGeheugenStroom::bewaarInBestand(const QString &pad) const {

@@ -15,7 +15,15 @@ public:
     bool zetGrootte(qint64 grootte) override;
 
     const QByteArray &inhoud() const { return m_inhoud; }
-    QByteArray &inhoud() { return m_inhoud; }
+    // Open to change: the contents count as changed from here on.
+    QByteArray &inhoud() {
+        m_zoAlsGeladen = false;
+        return m_inhoud;
+    }
+    // Whether the contents are still those of the file as laadUitBestand read them (or as they were
+    // last written to it, markeerBewaard): nothing written, resized or handed out to change since.
+    bool isOngewijzigd() const { return m_zoAlsGeladen; }
+    void markeerBewaard() { m_zoAlsGeladen = true; }
 
     // Replaces the contents by the whole file (read, others may read) and moves to the start;
     // EKwendelFout when the file cannot be opened or read.
@@ -26,4 +34,5 @@ public:
 private:
     QByteArray m_inhoud;
     qint64 m_positie = 0;
+    bool m_zoAlsGeladen = false;
 };

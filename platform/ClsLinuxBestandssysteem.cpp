@@ -250,3 +250,51 @@ qint64 ClsLinuxBestandssysteem::vrijeRuimte(const QString &pad) {
         return -1;
     return qint64(s.f_bavail) * qint64(s.f_frsize);
 }
+
+namespace {
+// A call that a signal may interrupt before it did anything is made again.
+template <typename F> auto herhaalBijOnderbreking(F aanroep) {
+    decltype(aanroep()) uitkomst;
+    do
+        uitkomst = aanroep();
+    while (uitkomst < 0 && errno == EINTR);
+    return uitkomst;
+}
+}  // namespace
+
+int ClsLinuxBestandssysteem::openOnder(int mapFd, const QByteArray &naam, int vlaggen, unsigned modus) {
+    return herhaalBijOnderbreking([&] { return ::openat(mapFd, naam.constData(), vlaggen | O_CLOEXEC, mode_t(modus)); });
+}
+
+qint64 ClsLinuxBestandssysteem::schrijfOp(int fd, const void *bron, qint64 aantal) {
+    return herhaalBijOnderbreking([&] { return qint64(::write(fd, bron, size_t(aantal))); });
+}
+
+qint64 ClsLinuxBestandssysteem::leesVan(int fd, void *doel, qint64 aantal) {
+    return herhaalBijOnderbreking([&] { return qint64(::read(fd, doel, size_t(aantal))); });
+}
+
+bool ClsLinuxBestandssysteem::synchroniseerOp(int fd, bool heelBestandssysteem) {
+    return herhaalBijOnderbreking([&] { return heelBestandssysteem ? ::syncfs(fd) : ::fsync(fd); }) == 0;
+}
+
+bool ClsLinuxBestandssysteem::maakMapOnder(int mapFd, const QByteArray &naam, unsigned modus) {
+    return herhaalBijOnderbreking([&] { return ::mkdirat(mapFd, naam.constData(), mode_t(modus)); }) == 0;
+}
+
+bool ClsLinuxBestandssysteem::verwijderOnder(int mapFd, const QByteArray &naam, bool isMap) {
+    return ::unlinkat(mapFd, naam.constData(), isMap ? AT_REMOVEDIR : 0) == 0;
+}
+
+bool ClsLinuxBestandssysteem::hernoemOnder(int vanMap, const QByteArray &van, int naarMap, const QByteArray &naar,
+                                           unsigned vlaggen) {
+    if (vlaggen == 0)
+        return ::renameat(vanMap, van.constData(), naarMap, naar.constData()) == 0;
+    return ::renameat2(vanMap, van.constData(), naarMap, naar.constData(), vlaggen) == 0;
+}
+
+void ClsLinuxBestandssysteem::sluitOp(int fd) {
+    // Not retried: Linux has released the descriptor even when close reports an interrupt.
+    if (fd >= 0)
+        ::close(fd);
+}

@@ -21,4 +21,14 @@ public:
     bool verwijderMap(const QString &pad) override;
     QList<ClsMapItem> lijstMap(const QString &map) override;
     qint64 vrijeRuimte(const QString &pad) override;
+
+    int openOnder(int mapFd, const QByteArray &naam, int vlaggen, unsigned modus) override;
+    qint64 schrijfOp(int fd, const void *bron, qint64 aantal) override;
+    qint64 leesVan(int fd, void *doel, qint64 aantal) override;
+    bool synchroniseerOp(int fd, bool heelBestandssysteem) override;
+    bool maakMapOnder(int mapFd, const QByteArray &naam, unsigned modus) override;
+    bool verwijderOnder(int mapFd, const QByteArray &naam, bool isMap) override;
+    bool hernoemOnder(int vanMap, const QByteArray &van, int naarMap, const QByteArray &naar,
+                      unsigned vlaggen) override;
+    void sluitOp(int fd) override;
 };

@@ -2,23 +2,15 @@
 
 #include "platform/EKwendelFout.h"
 #include "platform/nsBestandssysteem.h"
+#include "platform/nsZipDoel.h"
 
 #include <QFile>
-#include <fcntl.h>
-#include <unistd.h>
 #include <zip.h>
 
 namespace {
 void meldVoortgang(zip_t *, double deel, void *doel) { (*static_cast<std::function<void(double)> *>(doel))(deel); }
 int vraagAfbreken(zip_t *, void *doel) { return (*static_cast<std::function<bool()> *>(doel))() ? 1 : 0; }
 
-bool synchroniseer(const QString &pad) {
-    const int fd = ::open(QFile::encodeName(pad).constData(), O_RDONLY | O_CLOEXEC);
-    const bool gelukt = fd >= 0 && ::fsync(fd) == 0;
-    if (fd >= 0)
-        ::close(fd);
-    return gelukt;
-}
 }  // namespace
 
 zip *nsZip::open(const QString &pad, int vlaggen, const QString &naam) {
@@ -36,7 +28,15 @@ zip *nsZip::open(const QString &pad, int vlaggen, const QString &naam) {
 
 ClsZipArchief::ClsZipArchief(const QString &pad, const QString &tijdelijkPad)
     : m_pad(pad), m_tijdelijkPad(tijdelijkPad) {
-    m_archief = nsZip::open(tijdelijkPad.isEmpty() ? pad : tijdelijkPad, ZIP_CREATE | ZIP_TRUNCATE, pad);
+    if (tijdelijkPad.isEmpty()) {
+        m_archief = nsZip::open(pad, ZIP_CREATE | ZIP_TRUNCATE, pad);
+        return;
+    }
+    // Written through the program's file layer, synced when libzip commits it.
+    QString reden;
+    m_archief = nsZipDoel::maak(tijdelijkPad, &reden);
+    if (!m_archief)
+        faal(reden);
 }
 
 ClsZipArchief::~ClsZipArchief() {
@@ -86,7 +86,7 @@ bool ClsZipArchief::sluit() {
     // An archive without entries leaves no file: then there is nothing to put in place.
     if (!nsBestandssysteem::bestaatBestand(m_tijdelijkPad))
         return true;
-    if (!synchroniseer(m_tijdelijkPad) || !nsBestandssysteem::vervang(m_tijdelijkPad, m_pad)) {
+    if (!nsBestandssysteem::vervang(m_tijdelijkPad, m_pad)) {
         const QString reden = nsBestandssysteem::foutTekst(errno);
         nsBestandssysteem::verwijder(m_tijdelijkPad);
         faal(reden);

@@ -1,5 +1,6 @@
 #include "platform/ClsZipLezer.h"
 
+#include "platform/ClsDescriptor.h"
 #include "platform/ClsZipArchief.h"
 #include "platform/EKwendelFout.h"
 #include "platform/nsBestandssysteem.h"
@@ -15,17 +16,20 @@
 #include <zip.h>
 
 namespace {
-// Closes a descriptor when it goes out of scope.
-struct ClsFd {
-    int fd = -1;
-    explicit ClsFd(int f) : fd(f) {}
-    ~ClsFd() {
-        if (fd >= 0)
-            ::close(fd);
+// Errors of the entry's own bytes, as opposed to those of reading the archive's file.
+bool isBeschadigd(zip_error_t *fout) {
+    switch (zip_error_code_zip(fout)) {
+    case ZIP_ER_CRC:
+    case ZIP_ER_ZLIB:
+    case ZIP_ER_EOF:
+    case ZIP_ER_INCONS:
+    case ZIP_ER_NOZIP:
+    case ZIP_ER_COMPRESSED_DATA:
+        return true;
+    default:
+        return false;
     }
-    ClsFd(const ClsFd &) = delete;
-    ClsFd &operator=(const ClsFd &) = delete;
-};
+}
 
 eUitpakken weiger(QString *reden, const QString &tekst) {
     if (reden)
@@ -66,9 +70,8 @@ ClsZipLezer::~ClsZipLezer() {
         zip_discard(m_archief);
 }
 
-void ClsZipLezer::faal(const QString &reden) const {
-    throw EKwendelFout(QStringLiteral("ZIP-archief ") + m_pad + QStringLiteral(": ") + reden,
-                       eFoutsoort::InvoerUitvoer);
+void ClsZipLezer::faal(const QString &reden, eFoutsoort soort) const {
+    throw EKwendelFout(QStringLiteral("ZIP-archief ") + m_pad + QStringLiteral(": ") + reden, soort);
 }
 
 QStringList ClsZipLezer::veiligeStappen(const QString &relatiefPad) {
@@ -92,9 +95,9 @@ QStringList ClsZipLezer::veiligeStappen(const QString &relatiefPad) {
 }
 
 void ClsZipLezer::synchroniseerMap(const QString &map) {
-    ClsFd fd(::open(QFile::encodeName(map).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-    if (fd.fd >= 0)
-        ::syncfs(fd.fd);
+    const ClsDescriptor fd = ClsDescriptor::openMap(map);
+    if (fd.isOpen())
+        fd.synchroniseerBestandssysteem();
 }
 
 bool ClsZipLezer::controleerAlles(QString *reden) const {
@@ -133,11 +136,7 @@ QByteArray ClsZipLezer::leesIn(int index, qint64 maxBytes) {
     return inhoud;
 }
 
-void ClsZipLezer::sluitKeten() const {
-    for (const int fd : m_keten.fds)
-        ::close(fd);
-    m_keten = Keten{};
-}
+void ClsZipLezer::sluitKeten() const { m_keten = Keten{}; }
 
 bool ClsZipLezer::isKetenNogGeldig() const {
     const auto isZelfde = [this](const struct stat &st, std::size_t i) {
@@ -148,51 +147,58 @@ bool ClsZipLezer::isKetenNogGeldig() const {
     if (::stat(QFile::encodeName(m_keten.basis).constData(), &st) != 0 || !isZelfde(st, 0))
         return false;
     for (std::size_t i = 1; i < m_keten.fds.size(); ++i)
-        if (::fstatat(m_keten.fds[i - 1], m_keten.namen[i - 1].constData(), &st, AT_SYMLINK_NOFOLLOW) != 0 ||
-            !isZelfde(st, i))
+        if (!m_keten.fds[i - 1].statusOnder(m_keten.namen[i - 1], st) || !isZelfde(st, i))
             return false;
     return true;
 }
 
-int ClsZipLezer::openOuder(const QString &map, const QStringList &stappen, bool maken, QString *reden) const {
+const ClsDescriptor *ClsZipLezer::openOuder(const QString &map, const QStringList &stappen, bool maken,
+                                            QString *reden) const {
     const QStringList mappen = stappen.first(stappen.size() - 1);
     // Entries come folder by folder: the last folder is used again once it has been checked to be
     // the folder that the path still names (a folder swapped for a link in the meantime is refused
     // by the walk below, as it would have been the first time).
     if (!m_keten.fds.empty() && m_keten.basis == map && m_keten.mappen == mappen && isKetenNogGeldig())
-        return m_keten.fds.back();
+        return &m_keten.fds.back();
     sluitKeten();
-    const auto houd = [this](int fd) {
+    const auto houd = [this](ClsDescriptor fd) {
         struct stat st {};
-        ::fstat(fd, &st);
-        m_keten.fds.push_back(fd);
+        fd.status(st);
+        m_keten.fds.push_back(std::move(fd));
         m_keten.apparaten.push_back(quint64(st.st_dev));
         m_keten.inodes.push_back(quint64(st.st_ino));
     };
     // Each folder step is opened without following links, so nothing can lead outside `map`.
-    const int basis = ::open(QFile::encodeName(map).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (basis < 0)
+    ClsDescriptor basis = ClsDescriptor::openMap(map);
+    if (!basis.isOpen())
         faal(map + QStringLiteral(": ") + nsBestandssysteem::foutTekst(errno));
-    houd(basis);
-    for (const QString &stap : mappen) {
+    houd(std::move(basis));
+    for (qsizetype i = 0; i < mappen.size(); ++i) {
+        const QString &stap = mappen[i];
         const QByteArray naam = QFile::encodeName(stap);
-        const int ouder = m_keten.fds.back();
-        int volgende = ::openat(ouder, naam.constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
-        // Another reader of the same archive may make the folder at the same moment.
-        if (volgende < 0 && maken && errno == ENOENT &&
-            (::mkdirat(ouder, naam.constData(), 0777) == 0 || errno == EEXIST))
-            volgende = ::openat(ouder, naam.constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
-        if (volgende < 0) {
+        const ClsDescriptor &ouder = m_keten.fds.back();
+        ClsDescriptor volgende = ouder.openMapOnder(naam);
+        // Another reader of the same archive may make the folder at the same moment. A folder
+        // that cannot be made (a full disk, a folder that may not be written) fails the target.
+        if (!volgende.isOpen() && maken && errno == ENOENT) {
+            if (!ouder.maakMapOnder(naam, 0777) && errno != EEXIST) {
+                const QString fout = nsBestandssysteem::foutTekst(errno);
+                sluitKeten();
+                faal(map + QStringList(mappen.mid(0, i + 1)).join(u'/') + QStringLiteral(": ") + fout);
+            }
+            volgende = ouder.openMapOnder(naam);
+        }
+        if (!volgende.isOpen()) {
             sluitKeten();
             weiger(reden, QStringLiteral("map ") + stap + QStringLiteral(" is geen gewone map"));
-            return -1;
+            return nullptr;
         }
         m_keten.namen.push_back(naam);
-        houd(volgende);
+        houd(std::move(volgende));
     }
     m_keten.basis = map;
     m_keten.mappen = mappen;
-    return m_keten.fds.back();
+    return &m_keten.fds.back();
 }
 
 bool ClsZipLezer::krijgtRechtenBijMaken(int rechten) const {
@@ -213,7 +219,7 @@ bool ClsZipLezer::krijgtRechtenBijMaken(int rechten) const {
         return false;
     // A default ACL of the folder takes the umask's place at a create.
     if (m_keten.standaardAcl < 0)
-        m_keten.standaardAcl = ::fgetxattr(m_keten.fds.back(), "system.posix_acl_default", nullptr, 0) >= 0 ||
+        m_keten.standaardAcl = ::fgetxattr(m_keten.fds.back().fd(), "system.posix_acl_default", nullptr, 0) >= 0 ||
                                        errno != ENODATA
                                    ? 1
                                    : 0;
@@ -223,11 +229,10 @@ bool ClsZipLezer::krijgtRechtenBijMaken(int rechten) const {
 void ClsZipLezer::zetOpZijnPlaats(const QString &map, const QString &relatiefPad, const QString &tijdelijk) const {
     const QStringList stappen = veiligeStappen(relatiefPad);
     QString reden = QStringLiteral("onveilige naam");
-    const int doelmap = stappen.isEmpty() ? -1 : openOuder(map, stappen, false, &reden);
-    if (doelmap < 0)
+    const ClsDescriptor *doelmap = stappen.isEmpty() ? nullptr : openOuder(map, stappen, false, &reden);
+    if (!doelmap)
         faal(map + relatiefPad + QStringLiteral(": ") + reden);
-    if (::renameat(doelmap, QFile::encodeName(stappen.last() + tijdelijk).constData(), doelmap,
-                   QFile::encodeName(stappen.last()).constData()) != 0)
+    if (!doelmap->hernoemOnder(QFile::encodeName(stappen.last() + tijdelijk), *doelmap, QFile::encodeName(stappen.last())))
         faal(map + relatiefPad + QStringLiteral(": ") + nsBestandssysteem::foutTekst(errno));
 }
 
@@ -251,40 +256,38 @@ eUitpakken ClsZipLezer::pakUit(int index, const QString &map, const QString &rel
         if (QFile::encodeName(i + 1 < stappen.size() ? stappen[i] : stappen[i] + tijdelijk).size() > NAME_MAX)
             return weiger(reden, QStringLiteral("naam te lang"));
 
-    const int doelmap = openOuder(map, stappen, true, reden);
-    if (doelmap < 0)
+    const ClsDescriptor *doelmap = openOuder(map, stappen, true, reden);
+    if (!doelmap)
         return eUitpakken::Geweigerd;
     struct statvfs ruimte {};
-    if (::fstatvfs(doelmap, &ruimte) == 0 && qint64(ruimte.f_bavail) * qint64(ruimte.f_frsize) < item.grootte)
+    if (::fstatvfs(doelmap->fd(), &ruimte) == 0 && qint64(ruimte.f_bavail) * qint64(ruimte.f_frsize) < item.grootte)
         return weiger(reden, QStringLiteral("te weinig vrije ruimte"));
     const QByteArray naam = QFile::encodeName(stappen.last());
     const QByteArray tijdelijkeNaam = QFile::encodeName(stappen.last() + tijdelijk);
     // Made with its final mode where the create gives exactly that; then no fchmod follows.
     const bool rechtenBijMaken = rechten >= 0 && krijgtRechtenBijMaken(rechten & 0777);
-    const mode_t maakmodus = rechtenBijMaken ? mode_t(rechten & 0777) : 0666;
-    const auto maak = [&] {
-        return ::openat(doelmap, tijdelijkeNaam.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC,
-                        maakmodus);
-    };
-    int nieuw = maak();
-    if (nieuw < 0 && errno == EEXIST) {
+    const unsigned maakmodus = rechtenBijMaken ? unsigned(rechten & 0777) : 0666;
+    const auto maak = [&] { return doelmap->openOnder(tijdelijkeNaam, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW, maakmodus); };
+    ClsDescriptor uit = maak();
+    if (!uit.isOpen() && errno == EEXIST) {
         // A leftover of an earlier, killed run; or, written without a temporary name, the same
         // name twice in the archive (the last one counts, as a rename over it would make it).
-        if (::unlinkat(doelmap, tijdelijkeNaam.constData(), 0) == 0)
-            nieuw = maak();
+        if (doelmap->verwijderOnder(tijdelijkeNaam))
+            uit = maak();
         else if (errno == EISDIR)
             return weiger(reden, QStringLiteral("er staat een map op die plaats"));
     }
-    ClsFd uit(nieuw);
-    if (uit.fd < 0)
+    if (!uit.isOpen())
         faal(map + relatiefPad + QStringLiteral(": ") + nsBestandssysteem::foutTekst(errno));
 
     QString fout;
     bool teLang = false;
+    bool beschadigd = false;
     bool mapInDeWeg = false; // a folder stands where the file goes: the rename cannot replace it
     zip_file_t *in = zip_fopen_index(m_archief, zip_uint64_t(index), 0);
     if (!in) {
         fout = QString::fromUtf8(zip_strerror(m_archief));
+        beschadigd = isBeschadigd(zip_get_error(m_archief));
     } else {
         QByteArray buffer(1 << 16, Qt::Uninitialized);
         qint64 over = item.grootte;
@@ -293,6 +296,7 @@ eUitpakken ClsZipLezer::pakUit(int index, const QString &map, const QString &rel
             const zip_int64_t gelezen = zip_fread(in, buffer.data(), zip_uint64_t(qMin<qint64>(buffer.size(), over + 1)));
             if (gelezen < 0) {
                 fout = QString::fromUtf8(zip_file_strerror(in));
+                beschadigd = isBeschadigd(zip_file_get_error(in));
                 break;
             }
             if (gelezen == 0)
@@ -301,49 +305,44 @@ eUitpakken ClsZipLezer::pakUit(int index, const QString &map, const QString &rel
                 teLang = true;
                 break;
             }
-            for (qint64 klaar = 0; klaar < gelezen;) {
-                const ssize_t n = ::write(uit.fd, buffer.constData() + klaar, size_t(gelezen - klaar));
-                if (n < 0) {
-                    fout = nsBestandssysteem::foutTekst(errno);
-                    break;
-                }
-                klaar += n;
-            }
-            if (!fout.isEmpty())
+            if (!uit.schrijfAlles(buffer.constData(), gelezen)) {
+                fout = nsBestandssysteem::foutTekst(errno);
                 break;
+            }
             over -= gelezen;
         }
         zip_fclose(in);
     }
-    if (fout.isEmpty() && !teLang && rechten >= 0 && !rechtenBijMaken && ::fchmod(uit.fd, mode_t(rechten) & 0777) != 0)
+    if (fout.isEmpty() && !teLang && rechten >= 0 && !rechtenBijMaken && !uit.zetRechten(unsigned(rechten) & 0777))
         fout = nsBestandssysteem::foutTekst(errno);
     if (fout.isEmpty() && !teLang) {
         if (item.tijd.isValid()) {
             const timespec tijden[2] = {{0, UTIME_OMIT}, {item.tijd.toSecsSinceEpoch(), 0}};
-            ::futimens(uit.fd, tijden);
+            uit.zetTijden(tijden);
         }
         // A file synced later with many others goes to disk already while the next is unpacked, so
         // that the one sync at the end has little left to wait for.
         if (!synchroon)
-            ::sync_file_range(uit.fd, 0, 0, SYNC_FILE_RANGE_WRITE);
-        if (synchroon && ::fsync(uit.fd) != 0)
+            ::sync_file_range(uit.fd(), 0, 0, SYNC_FILE_RANGE_WRITE);
+        if (synchroon && !uit.synchroniseer())
             fout = nsBestandssysteem::foutTekst(errno);
-        else if (hernoemen && !tijdelijk.isEmpty() && ::renameat(doelmap, tijdelijkeNaam.constData(), doelmap, naam.constData()) != 0) {
+        else if (hernoemen && !tijdelijk.isEmpty() && !doelmap->hernoemOnder(tijdelijkeNaam, *doelmap, naam)) {
             if (errno == EISDIR)
                 mapInDeWeg = true;
             else
                 fout = nsBestandssysteem::foutTekst(errno);
         }
         else if (synchroon && hernoemen)
-            ::fsync(doelmap);
+            doelmap->synchroniseer();
     }
     if (!fout.isEmpty() || teLang || mapInDeWeg) {
-        ::unlinkat(doelmap, tijdelijkeNaam.constData(), 0);
+        uit.sluit();
+        doelmap->verwijderOnder(tijdelijkeNaam);
         if (teLang)
             return weiger(reden, QStringLiteral("meer bytes dan opgegeven"));
         if (mapInDeWeg)
             return weiger(reden, QStringLiteral("er staat een map op die plaats"));
-        faal(item.naam + QStringLiteral(": ") + fout);
+        faal(item.naam + QStringLiteral(": ") + fout, beschadigd ? eFoutsoort::Beschadigd : eFoutsoort::InvoerUitvoer);
     }
     return eUitpakken::Geschreven;
 }

@@ -2,6 +2,9 @@
 // below a chosen folder by a checked relative path.
 #pragma once
 
+#include "platform/ClsDescriptor.h"
+#include "platform/EKwendelFout.h"
+
 #include <QDateTime>
 #include <QList>
 #include <QString>
@@ -38,7 +41,8 @@ struct ClsZipItem {
 enum class eUitpakken { Geschreven, Geweigerd };
 
 // Entry names are outside input: pakUit never writes outside the chosen folder. Every failure to open
-// or read the archive, or to write the target, raises EKwendelFout (InvoerUitvoer) naming the file.
+// or read the archive, or to write the target, raises EKwendelFout (InvoerUitvoer) naming the file;
+// an entry whose own bytes do not unpack (a CRC or inflate error, cut short) raises it as Beschadigd.
 class ClsZipLezer {
 public:
     explicit ClsZipLezer(const QString &pad);
@@ -83,10 +87,10 @@ public:
     static QStringList veiligeStappen(const QString &relatiefPad);
 
 private:
-    [[noreturn]] void faal(const QString &reden) const;
-    // The descriptor of the folder that holds the last step, or -1 with the reason. It stays open
-    // for the next entry of the same folder (it belongs to this object: callers never close it).
-    int openOuder(const QString &map, const QStringList &stappen, bool maken, QString *reden) const;
+    [[noreturn]] void faal(const QString &reden, eFoutsoort soort = eFoutsoort::InvoerUitvoer) const;
+    // The folder that holds the last step, or nullptr with the reason. It stays open for the next
+    // entry of the same folder (it belongs to this object).
+    const ClsDescriptor *openOuder(const QString &map, const QStringList &stappen, bool maken, QString *reden) const;
     // Whether the kept folders are still what the path names: the base as a path names it, and
     // each step the same folder (device and inode) as when it was opened, never a link.
     bool isKetenNogGeldig() const;
@@ -100,7 +104,7 @@ private:
         QString basis;
         QStringList mappen;
         std::vector<QByteArray> namen;  // the steps, encoded
-        std::vector<int> fds;           // [0] the base, [i] step i - 1
+        std::vector<ClsDescriptor> fds; // [0] the base, [i] step i - 1
         std::vector<quint64> apparaten, inodes;
         int standaardAcl = -1;          // the last folder has a default ACL: -1 not yet known
     };

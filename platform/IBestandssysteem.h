@@ -3,6 +3,7 @@
 
 #include "platform/ClsStroom.h"
 
+#include <QByteArray>
 #include <QList>
 #include <QString>
 #include <memory>
@@ -73,4 +74,18 @@ public:
     virtual QList<ClsMapItem> lijstMap(const QString &map) = 0;
     // Bytes available to the caller on the file system that holds the path; -1 on failure.
     virtual qint64 vrijeRuimte(const QString &pad) = 0;
+
+    // The descriptor calls behind ClsDescriptor, each one system call, retried when a signal
+    // interrupts it: -1 or false with errno set. `mapFd` may be AT_FDCWD. A file system that does
+    // not say otherwise leaves them to the real one.
+    virtual int openOnder(int mapFd, const QByteArray &naam, int vlaggen, unsigned modus);
+    virtual qint64 schrijfOp(int fd, const void *bron, qint64 aantal);
+    virtual qint64 leesVan(int fd, void *doel, qint64 aantal);
+    // fsync(2), or syncfs(2) of the file system that holds the descriptor.
+    virtual bool synchroniseerOp(int fd, bool heelBestandssysteem);
+    virtual bool maakMapOnder(int mapFd, const QByteArray &naam, unsigned modus);
+    virtual bool verwijderOnder(int mapFd, const QByteArray &naam, bool isMap);
+    virtual bool hernoemOnder(int vanMap, const QByteArray &van, int naarMap, const QByteArray &naar,
+                              unsigned vlaggen);
+    virtual void sluitOp(int fd);
 };

@@ -1,6 +1,7 @@
 #include "platform/nsBestandssysteem.h"
 
 #include "platform/Bestandsattributen.h"
+#include "platform/ClsDescriptor.h"
 #include "platform/ClsLinuxBestandssysteem.h"
 #include "platform/EKwendelFout.h"
 #include "platform/nsDeelvergrendeling.h"
@@ -111,17 +112,36 @@ QString nsBestandssysteem::foutTekst(int fout) {
 }
 
 bool nsBestandssysteem::synchroniseerMap(const QString &pad) {
-    const QByteArray map = QFile::encodeName(QFileInfo(pad).absolutePath());
-    const int fd = ::open(map.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd < 0)
-        return false;
-    const bool gelukt = ::fsync(fd) == 0;
-    ::close(fd);
-    return gelukt;
+    const ClsDescriptor map = ClsDescriptor::openMap(QFileInfo(pad).absolutePath());
+    return map.isOpen() && map.synchroniseer();
 }
+
+void nsBestandssysteem::sluitDescriptor(int fd) { huidig().sluitOp(fd); }
 
 bool IBestandssysteem::verwijderGehouden(const QString &pad) { return nsBestandssysteem::echt().verwijderGehouden(pad); }
 
 bool IBestandssysteem::vervang(const QString &bron, const QString &doel) {
     return nsBestandssysteem::echt().vervang(bron, doel);
 }
+
+int IBestandssysteem::openOnder(int mapFd, const QByteArray &naam, int vlaggen, unsigned modus) {
+    return nsBestandssysteem::echt().openOnder(mapFd, naam, vlaggen, modus);
+}
+qint64 IBestandssysteem::schrijfOp(int fd, const void *bron, qint64 aantal) {
+    return nsBestandssysteem::echt().schrijfOp(fd, bron, aantal);
+}
+qint64 IBestandssysteem::leesVan(int fd, void *doel, qint64 aantal) { return nsBestandssysteem::echt().leesVan(fd, doel, aantal); }
+bool IBestandssysteem::synchroniseerOp(int fd, bool heelBestandssysteem) {
+    return nsBestandssysteem::echt().synchroniseerOp(fd, heelBestandssysteem);
+}
+bool IBestandssysteem::maakMapOnder(int mapFd, const QByteArray &naam, unsigned modus) {
+    return nsBestandssysteem::echt().maakMapOnder(mapFd, naam, modus);
+}
+bool IBestandssysteem::verwijderOnder(int mapFd, const QByteArray &naam, bool isMap) {
+    return nsBestandssysteem::echt().verwijderOnder(mapFd, naam, isMap);
+}
+bool IBestandssysteem::hernoemOnder(int vanMap, const QByteArray &van, int naarMap, const QByteArray &naar,
+                                    unsigned vlaggen) {
+    return nsBestandssysteem::echt().hernoemOnder(vanMap, van, naarMap, naar, vlaggen);
+}
+void IBestandssysteem::sluitOp(int fd) { nsBestandssysteem::echt().sluitOp(fd); }

@@ -48,8 +48,10 @@ bool verwijderRecursief(const QString &map);
 // False for a missing file. Linux lets anyone delete an open file, so this is the only sound test.
 bool isInGebruik(const QString &pad);
 // Makes the renames and deletes in the folder of a path durable (fsync of the folder); false when the
-// folder cannot be opened or synced.
+// folder cannot be opened or synced. The one folder sync of the program.
 bool synchroniseerMap(const QString &pad);
+// Closes a descriptor that ClsDescriptor::geefAf handed over.
+void sluitDescriptor(int fd);
 // The text of an errno value, in Dutch for the common cases.
 QString foutTekst(int fout);
 }  // namespace nsBestandssysteem

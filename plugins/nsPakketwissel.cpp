@@ -3,7 +3,8 @@
 
 #include "plugins/nsPluginmap.h"
 
-#include "platform/ClsZipLezer.h"
+#include "platform/ClsDescriptor.h"
+#include "platform/nsBestandssysteem.h"
 
 #include <QDir>
 #include <QDirIterator>
@@ -13,10 +14,8 @@
 #include <QUrl>
 #include <algorithm>
 #include <cerrno>
-#include <cstring>
 #include <fcntl.h>
 #include <sys/stat.h>
-#include <unistd.h>
 
 namespace {
 // The package's files lie below "b", beside the list of what to do with them.
@@ -29,16 +28,23 @@ QString metSlash(const QString &map) { return map.endsWith(u'/') ? map : map + u
 QString nieuwmap(const QString &doelmap) { return nsPluginmap::nieuweMap(metSlash(doelmap) + QStringLiteral("pakket")); }
 QString klaarmap(const QString &doelmap) { return metSlash(doelmap) + QStringLiteral(".pakket.klaar"); }
 
-QByteArray pad8(const QString &pad) { return QFile::encodeName(pad); }
+bool lstatPad(const QString &pad, struct stat &st) { return ::lstat(QFile::encodeName(pad).constData(), &st) == 0; }
 
-bool lstatPad(const QString &pad, struct stat &st) { return ::lstat(pad8(pad).constData(), &st) == 0; }
+// The folder itself, its renames and removals made durable.
+void synchroniseerMap(const QString &map) { nsBestandssysteem::synchroniseerMap(metSlash(map) + u'.'); }
 
-void synchroniseerMap(const QString &map) {
-    const int fd = ::open(pad8(map).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd >= 0) {
-        ::fsync(fd);
-        ::close(fd);
-    }
+// Removes a file, or an empty folder, by its name in its folder: a read-only file of the old version too.
+bool verwijderPad(const QString &pad, bool isMap) {
+    const ClsDescriptor map = ClsDescriptor::openMap(QFileInfo(pad).path());
+    return map.isOpen() && map.verwijderOnder(QFile::encodeName(QFileInfo(pad).fileName()), isMap);
+}
+
+// Renames a file or folder over whatever has the new name, as one step.
+bool vervangPad(const QString &oud, const QString &nieuw) {
+    const ClsDescriptor van = ClsDescriptor::openMap(QFileInfo(oud).path());
+    const ClsDescriptor naar = ClsDescriptor::openMap(QFileInfo(nieuw).path());
+    return van.isOpen() && naar.isOpen() &&
+           van.hernoemOnder(QFile::encodeName(QFileInfo(oud).fileName()), naar, QFile::encodeName(QFileInfo(nieuw).fileName()));
 }
 
 // One line per path, its kind first; the path percent-encoded, so no name can break a line.
@@ -103,10 +109,9 @@ void zetIn(const QString &doelmap, const QString &bouw, const QString &relatief,
     if (!lstatPad(bouw + relatief, st))
         return; // already in place
     const QString map = QFileInfo(doelmap + relatief).path();
-    QDir().mkpath(map);
+    nsBestandssysteem::maakMap(map);
     mappen.insert(map);
-    if (::rename(pad8(bouw + relatief).constData(), pad8(doelmap + relatief).constData()) == 0 &&
-        nsPakketwissel::naHernoemen)
+    if (vervangPad(bouw + relatief, doelmap + relatief) && nsPakketwissel::naHernoemen)
         nsPakketwissel::naHernoemen();
 }
 
@@ -122,7 +127,7 @@ void verwijderVerouderd(const QString &doelmap, const nsPakketwissel::ClsInhoud 
     for (const QString &deel : inhoud.vervangen) {
         if (!deel.endsWith(u'/')) {
             if (!nieuw.contains(deel) && !isBehouden(deel, inhoud.behouden) && QFileInfo(doelmap + deel).isFile())
-                QFile::remove(doelmap + deel);
+                verwijderPad(doelmap + deel, false);
             continue;
         }
         QStringList mappen;
@@ -134,13 +139,13 @@ void verwijderVerouderd(const QString &doelmap, const nsPakketwissel::ClsInhoud 
             if (info.isDir() && !info.isSymLink())
                 mappen.append(pad);
             else if (!nieuw.contains(doel.relativeFilePath(pad)) && !isBehouden(pad, inhoud.behouden))
-                QFile::remove(pad);
+                verwijderPad(pad, false);
         }
         // Deepest first: a folder left empty goes, one that still holds a file stays.
         std::sort(mappen.begin(), mappen.end(), [](const QString &a, const QString &b) { return a.size() > b.size(); });
         for (const QString &map : mappen)
-            ::rmdir(pad8(map).constData());
-        ::rmdir(pad8(doelmap + deel).constData());
+            verwijderPad(map, true);
+        verwijderPad(QDir::cleanPath(doelmap + deel), true);
     }
 }
 
@@ -184,15 +189,16 @@ bool nsPakketwissel::zetInPlaats(const QString &doelmap, const ClsInhoud &inhoud
     for (const QString &relatief : inhoud.bestanden)
         if (!heeftVrijePlaats(doel, relatief, reden))
             return weiger({});
-    QFile lijst(nieuw + kLijst);
     const QByteArray tekst = alsLijst(inhoud);
-    if (!lijst.open(QIODevice::NewOnly) || lijst.write(tekst) != tekst.size() || !lijst.flush())
-        return weiger(lijst.errorString());
-    lijst.close();
-    // Every byte of the package on disk before the mark that says it is whole.
-    ClsZipLezer::synchroniseerMap(nieuw);
-    if (::rename(pad8(nieuw).constData(), pad8(klaarmap(doel)).constData()) != 0)
-        return weiger(QString::fromLocal8Bit(std::strerror(errno)));
+    {
+        const ClsDescriptor lijst = ClsDescriptor::open(nieuw + kLijst, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW, 0666);
+        if (!lijst.isOpen() || !lijst.schrijfAlles(tekst.constData(), tekst.size()))
+            return weiger(nsBestandssysteem::foutTekst(errno));
+        // Every byte of the package on disk before the mark that says it is whole.
+        lijst.synchroniseerBestandssysteem();
+    }
+    if (!vervangPad(nieuw, klaarmap(doel)))
+        return weiger(nsBestandssysteem::foutTekst(errno));
     synchroniseerMap(doel);
     voltooi(doel);
     return true;

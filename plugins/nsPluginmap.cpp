@@ -1,18 +1,17 @@
 // The sibling folder of an install, the swap by rename, and a linear removal of a folder tree.
 #include "plugins/nsPluginmap.h"
 
+#include "platform/ClsDescriptor.h"
+#include "platform/nsBestandssysteem.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <cerrno>
 #include <cstdio>
-#include <cstring>
 #include <deque>
-#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
-#include <unistd.h>
-#include <vector>
 
 namespace {
 const QLatin1String kNieuw(".nieuw");
@@ -31,61 +30,27 @@ QString sibling(const QString &doelmap, QLatin1String achtervoegsel) {
     return info.path() + QStringLiteral("/.") + info.fileName() + achtervoegsel;
 }
 
-QByteArray pad8(const QString &pad) { return QFile::encodeName(pad); }
+QByteArray naam8(const QString &pad) { return QFile::encodeName(QFileInfo(pad).fileName()); }
 
 bool bestaatItem(const QString &pad) {
     struct stat st {};
-    return ::lstat(pad8(pad).constData(), &st) == 0;
+    return ::lstat(QFile::encodeName(pad).constData(), &st) == 0;
 }
 
-void synchroniseerMap(const QString &map) {
-    const int fd = ::open(pad8(map).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd >= 0) {
-        ::fsync(fd);
-        ::close(fd);
-    }
-}
-
-struct Item {
-    QByteArray naam;
-    bool isMap;
-};
-
-// Every entry of an open folder, read once before anything in it changes.
-std::vector<Item> lijst(int mapFd) {
-    std::vector<Item> items;
-    const int kopie = ::dup(mapFd);
-    DIR *dir = kopie >= 0 ? ::fdopendir(kopie) : nullptr;
-    if (!dir) {
-        if (kopie >= 0)
-            ::close(kopie);
-        return items;
-    }
-    while (const dirent *e = ::readdir(dir)) {
-        if (!std::strcmp(e->d_name, ".") || !std::strcmp(e->d_name, ".."))
-            continue;
-        bool isMap = e->d_type == DT_DIR;
-        if (e->d_type == DT_UNKNOWN) {
-            struct stat st {};
-            isMap = ::fstatat(mapFd, e->d_name, &st, AT_SYMLINK_NOFOLLOW) == 0 && S_ISDIR(st.st_mode);
-        }
-        items.push_back({QByteArray(e->d_name), isMap});
-    }
-    ::closedir(dir);
-    return items;
-}
+// The folder that holds `pad`, opened to rename and remove its entries by name.
+ClsDescriptor ouderVan(const QString &pad) { return ClsDescriptor::openMap(QFileInfo(pad).path()); }
 
 // Moves a sub-folder up to be a direct child of the top folder, under a name not yet taken there.
-bool verplaatsNaarBoven(int mapFd, const QByteArray &naam, int topFd, qint64 &teller, QByteArray &nieuweNaam) {
-    ::fchmodat(mapFd, naam.constData(), 0700, 0); // moving a folder rewrites its ".."
+bool verplaatsNaarBoven(const ClsDescriptor &map, const QByteArray &naam, const ClsDescriptor &top, qint64 &teller,
+                        QByteArray &nieuweNaam) {
+    map.zetRechtenOnder(naam, 0700); // moving a folder rewrites its ".."
     for (int poging = 0; poging < 1000; ++poging) {
         nieuweNaam = "~" + QByteArray::number(++teller);
-        if (::renameat2(mapFd, naam.constData(), topFd, nieuweNaam.constData(), RENAME_NOREPLACE) == 0)
+        if (map.hernoemOnder(naam, top, nieuweNaam, RENAME_NOREPLACE))
             return true;
         if (errno == EINVAL) { // no RENAME_NOREPLACE here: this folder is ours alone
             struct stat st {};
-            if (::fstatat(topFd, nieuweNaam.constData(), &st, AT_SYMLINK_NOFOLLOW) != 0 &&
-                ::renameat(mapFd, naam.constData(), topFd, nieuweNaam.constData()) == 0)
+            if (!top.statusOnder(nieuweNaam, st) && map.hernoemOnder(naam, top, nieuweNaam))
                 return true;
         } else if (errno != EEXIST && errno != ENOTEMPTY) {
             return false;
@@ -103,45 +68,40 @@ bool isBehouden(const QByteArray &naam, const QStringList &extensies) {
     return punt >= 0 && extensies.contains(tekst.mid(punt).toLower());
 }
 
-void kopieerBestand(int mapFd, const QByteArray &naam, const QString &doel) {
-    const int in = ::openat(mapFd, naam.constData(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
-    if (in < 0)
-        return;
+void kopieerBestand(const ClsDescriptor &map, const QByteArray &naam, const QString &doel) {
+    const ClsDescriptor in = map.openOnder(naam, O_RDONLY | O_NOFOLLOW);
     struct stat st {};
-    QFile uit(doel);
-    if (::fstat(in, &st) == 0 && S_ISREG(st.st_mode) && uit.open(QIODevice::NewOnly)) {
-        char buffer[1 << 14];
-        for (ssize_t n; (n = ::read(in, buffer, sizeof buffer)) > 0;)
-            uit.write(buffer, n);
-        uit.setPermissions(QFileDevice::Permissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner |
-                                                    QFileDevice::ReadGroup | QFileDevice::ReadOther));
+    if (!in.isOpen() || !in.status(st) || !S_ISREG(st.st_mode))
+        return;
+    ClsDescriptor uit = ClsDescriptor::open(doel, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW, 0644);
+    if (uit.isOpen() && !in.kopieerNaar(uit)) {
+        uit.sluit();
+        nsBestandssysteem::verwijder(doel); // a half copy is no setting kept
+        return;
     }
-    ::close(in);
+    if (uit.isOpen())
+        uit.zetRechten(0644);
 }
 
-// Closes `mapFd` when done.
-void kopieerUit(int mapFd, const QString &naar, const QStringList &extensies, int diepte) {
-    for (const Item &item : lijst(mapFd)) {
+void kopieerUit(const ClsDescriptor &map, const QString &naar, const QStringList &extensies, int diepte) {
+    for (const ClsDescriptor::Item &item : map.lijst()) {
         const QString doel = naar + u'/' + QFile::decodeName(item.naam);
         if (!item.isMap) {
-            if (isBehouden(item.naam, extensies) && !bestaatItem(doel) && QDir().mkpath(naar))
-                kopieerBestand(mapFd, item.naam, doel);
+            if (isBehouden(item.naam, extensies) && !bestaatItem(doel) && nsBestandssysteem::maakMap(naar))
+                kopieerBestand(map, item.naam, doel);
             continue;
         }
         if (diepte + 1 >= kMaxKopieerdiepte)
             continue;
-        const int sub = ::openat(mapFd, item.naam.constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
-        if (sub < 0)
+        const ClsDescriptor sub = map.openMapOnder(item.naam);
+        if (!sub.isOpen())
             continue;
         struct stat st {};
         // A file of the new version where this folder was: its kept files have no place. A folder
         // is made only for a file kept in it.
-        if (::lstat(pad8(doel).constData(), &st) != 0 || S_ISDIR(st.st_mode))
+        if (::lstat(QFile::encodeName(doel).constData(), &st) != 0 || S_ISDIR(st.st_mode))
             kopieerUit(sub, doel, extensies, diepte + 1);
-        else
-            ::close(sub);
     }
-    ::close(mapFd);
 }
 } // namespace
 
@@ -149,8 +109,10 @@ QString nsPluginmap::nieuweMap(const QString &doelmap) { return sibling(doelmap,
 
 void nsPluginmap::ruimOp(const QString &doelmap) {
     const QString doel = zonderSlash(doelmap), oud = sibling(doel, kOud);
-    if (!bestaatItem(doel) && bestaatItem(oud))
-        ::rename(pad8(oud).constData(), pad8(doel).constData());
+    if (!bestaatItem(doel) && bestaatItem(oud)) {
+        const ClsDescriptor ouder = ouderVan(doel);
+        ouder.hernoemOnder(naam8(oud), ouder, naam8(doel));
+    }
     verwijderBoom(nieuweMap(doel));
     verwijderBoom(oud);
 }
@@ -168,34 +130,40 @@ void nsPluginmap::ruimMapOp(const QString &map) {
 
 bool nsPluginmap::maakNieuweMap(const QString &doelmap) {
     const QString nieuw = nieuweMap(doelmap);
-    return QDir().mkpath(QFileInfo(nieuw).path()) && verwijderBoom(nieuw) &&
-           ::mkdir(pad8(nieuw).constData(), 0755) == 0;
+    if (!nsBestandssysteem::maakMap(QFileInfo(nieuw).path()) || !verwijderBoom(nieuw))
+        return false;
+    const ClsDescriptor ouder = ouderVan(nieuw);
+    return ouder.isOpen() && ouder.maakMapOnder(naam8(nieuw), 0755);
 }
 
 void nsPluginmap::kopieerBehouden(const QString &van, const QString &naar, const QStringList &extensies) {
-    const int fd = ::open(pad8(zonderSlash(van)).constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
-    if (fd >= 0)
-        kopieerUit(fd, zonderSlash(naar), extensies, 0);
+    const ClsDescriptor map = ClsDescriptor::openMap(zonderSlash(van), false);
+    if (map.isOpen())
+        kopieerUit(map, zonderSlash(naar), extensies, 0);
 }
 
 bool nsPluginmap::wissel(const QString &doelmap) {
     const QString doel = zonderSlash(doelmap), nieuw = nieuweMap(doel), oud = sibling(doel, kOud);
-    const QByteArray doel8 = pad8(doel), nieuw8 = pad8(nieuw);
     // The new version's bytes reach the disk before its name does: one sync for the whole package.
-    const int fd = ::open(nieuw8.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd < 0)
-        return false;
-    ::syncfs(fd);
-    ::close(fd);
-    const QString ouder = QFileInfo(doel).path();
-    if (!bestaatItem(doel)) {
-        if (::rename(nieuw8.constData(), doel8.constData()) != 0)
+    {
+        const ClsDescriptor nieuwFd = ClsDescriptor::openMap(nieuw);
+        if (!nieuwFd.isOpen())
             return false;
-        synchroniseerMap(ouder);
+        nieuwFd.synchroniseerBestandssysteem();
+    }
+    const QString ouderPad = QFileInfo(doel).path();
+    const ClsDescriptor ouder = ClsDescriptor::openMap(ouderPad);
+    if (!ouder.isOpen())
+        return false;
+    const QByteArray doel8 = naam8(doel), nieuw8 = naam8(nieuw), oud8 = naam8(oud);
+    if (!bestaatItem(doel)) {
+        if (!ouder.hernoemOnder(nieuw8, ouder, doel8))
+            return false;
+        nsBestandssysteem::synchroniseerMap(doel);
         return true;
     }
-    if (::renameat2(AT_FDCWD, nieuw8.constData(), AT_FDCWD, doel8.constData(), RENAME_EXCHANGE) == 0) {
-        synchroniseerMap(ouder);
+    if (ouder.hernoemOnder(nieuw8, ouder, doel8, RENAME_EXCHANGE)) {
+        nsBestandssysteem::synchroniseerMap(doel);
         verwijderBoom(nieuw); // now the old version
         return true;
     }
@@ -203,42 +171,43 @@ bool nsPluginmap::wissel(const QString &doelmap) {
         return false;
     // No atomic exchange on this file system: two renames, which ruimOp mends when cut between.
     verwijderBoom(oud);
-    if (::rename(doel8.constData(), pad8(oud).constData()) != 0)
+    if (!ouder.hernoemOnder(doel8, ouder, oud8))
         return false;
-    if (::rename(nieuw8.constData(), doel8.constData()) != 0) {
-        ::rename(pad8(oud).constData(), doel8.constData());
+    if (!ouder.hernoemOnder(nieuw8, ouder, doel8)) {
+        ouder.hernoemOnder(oud8, ouder, doel8);
         return false;
     }
-    synchroniseerMap(ouder);
+    nsBestandssysteem::synchroniseerMap(doel);
     verwijderBoom(oud);
     return true;
 }
 
 bool nsPluginmap::verwijderBoom(const QString &pad) {
-    const QByteArray pad8 = ::pad8(zonderSlash(pad));
+    const QString schoon = zonderSlash(pad);
     struct stat st {};
-    if (::lstat(pad8.constData(), &st) != 0)
+    if (::lstat(QFile::encodeName(schoon).constData(), &st) != 0)
         return errno == ENOENT;
+    const ClsDescriptor ouder = ouderVan(schoon);
     if (!S_ISDIR(st.st_mode))
-        return ::unlink(pad8.constData()) == 0;
-    const int top = ::open(pad8.constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
-    if (top < 0)
+        return ouder.verwijderOnder(naam8(schoon));
+    const ClsDescriptor top = ClsDescriptor::openMap(schoon, false);
+    if (!top.isOpen())
         return false;
-    ::fchmod(top, 0700);
+    top.zetRechten(0700);
     // Every folder met is moved up to be a direct child of the top, so no folder is read twice and
     // no chain is ever walked again: each entry costs one step.
     std::deque<QByteArray> rij;
     qint64 teller = 0;
-    const auto leeg = [&](int mapFd) {
-        for (const Item &item : lijst(mapFd)) {
+    const auto leeg = [&](const ClsDescriptor &map) {
+        for (const ClsDescriptor::Item &item : map.lijst()) {
             if (!item.isMap) {
-                ::unlinkat(mapFd, item.naam.constData(), 0);
-            } else if (mapFd == top) {
-                ::fchmodat(top, item.naam.constData(), 0700, 0);
+                map.verwijderOnder(item.naam);
+            } else if (&map == &top) {
+                top.zetRechtenOnder(item.naam, 0700);
                 rij.push_back(item.naam);
             } else {
                 QByteArray naam;
-                if (verplaatsNaarBoven(mapFd, item.naam, top, teller, naam))
+                if (verplaatsNaarBoven(map, item.naam, top, teller, naam))
                     rij.push_back(naam);
             }
         }
@@ -247,15 +216,15 @@ bool nsPluginmap::verwijderBoom(const QString &pad) {
     while (!rij.empty()) {
         const QByteArray naam = rij.front();
         rij.pop_front();
-        const int map = ::openat(top, naam.constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
-        if (map < 0) {
-            ::unlinkat(top, naam.constData(), 0); // a link that took the folder's place
-            continue;
+        {
+            const ClsDescriptor map = top.openMapOnder(naam);
+            if (!map.isOpen()) {
+                top.verwijderOnder(naam); // a link that took the folder's place
+                continue;
+            }
+            leeg(map);
         }
-        leeg(map);
-        ::close(map);
-        ::unlinkat(top, naam.constData(), AT_REMOVEDIR);
+        top.verwijderOnder(naam, true);
     }
-    ::close(top);
-    return ::rmdir(pad8.constData()) == 0;
+    return ouder.verwijderOnder(naam8(schoon), true);
 }

@@ -19,6 +19,7 @@
 #include <algorithm>
 #include <mutex>
 #include <new>
+#include <utility>
 
 // Texts are compared where they lie in the image, as UTF-16 code units of the host.
 static_assert(Q_BYTE_ORDER == Q_LITTLE_ENDIAN);
@@ -70,9 +71,14 @@ void ClsBestandMetTekstrecords::bewaar() {
     std::lock_guard slot(m_slot);
     if (nsAlleenLezen::weigertHuidigeThread() || !m_stroom || modus == directeModus || !m_stroomInGeheugen)
         return;
+    // An image that nothing changed is the file still: it is not written again, so that leaving
+    // memory mode after reading alone (an export) cannot fail on a full disk nor mark the file changed.
+    auto &beeld = static_cast<ClsGeheugenStroom &>(*m_stroom);
+    if (beeld.isOngewijzigd())
+        return;
     // Through the $$$ copy, so that a crash halfway never leaves a half-written table.
-    nsZusterbestanden::schrijfVeilig(bestandsnaam, static_cast<ClsGeheugenStroom &>(*m_stroom).inhoud(),
-                                     alias);
+    nsZusterbestanden::schrijfVeilig(bestandsnaam, std::as_const(beeld).inhoud(), alias);
+    beeld.markeerBewaard();
     nsBestand::zetAttributen(bestandsnaam, FILE_ATTRIBUTE_ARCHIVE | FILE_ATTRIBUTE_READONLY);
 }
 

@@ -13,6 +13,7 @@
 #include "platform/nsBestandssysteem.h"
 
 #include <mutex>
+#include <utility>
 
 ClsRecordbestand::~ClsRecordbestand() {
     // Teardown writes nothing: an image that bewaar has not written goes with the object.
@@ -65,9 +66,14 @@ void ClsRecordbestand::bewaar() {
     std::lock_guard slot(m_vergrendeling);
     if (nsAlleenLezen::weigertHuidigeThread() || !m_stroom || modus == directeModus || !m_stroomInGeheugen)
         return;
+    // An image that nothing changed is the file still: it is not written again, so that leaving
+    // memory mode after reading alone (an export) cannot fail on a full disk nor mark the file changed.
+    auto &beeld = static_cast<ClsGeheugenStroom &>(*m_stroom);
+    if (beeld.isOngewijzigd())
+        return;
     // Through the $$$ copy, so that a crash halfway never leaves a half-written file.
-    nsZusterbestanden::schrijfVeilig(bestandsnaam, static_cast<ClsGeheugenStroom &>(*m_stroom).inhoud(),
-                                     alias);
+    nsZusterbestanden::schrijfVeilig(bestandsnaam, std::as_const(beeld).inhoud(), alias);
+    beeld.markeerBewaard();
     nsBestand::zetAttributen(bestandsnaam, FILE_ATTRIBUTE_ARCHIVE | FILE_ATTRIBUTE_READONLY);
 }
 

@@ -23,21 +23,13 @@ namespace {
 // plain file is written: a link put at the name after the folder was checked is not followed, and
 // a FIFO or device neither blocks the run nor takes the page. With a held output folder the page
 // is opened in that folder, so a link put in the folder's place is not followed either.
-int openVoorSchrijven(const QString &pad, const ClsMapHandvat *map, const QString &naamInMap, int vlaggen) {
-    int fd;
-    if (map) {
-        fd = nsSchrijfBinnen::openOnder(map->fd(), naamInMap, O_WRONLY | O_CREAT | vlaggen, 0666);
-    } else {
-        const QByteArray naam = QFile::encodeName(pad);
-        do
-            fd = ::open(naam.constData(), O_WRONLY | O_CREAT | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK | vlaggen, 0666);
-        while (fd < 0 && errno == EINTR);
-    }
+ClsDescriptor openVoorSchrijven(const QString &pad, const ClsMapHandvat *map, const QString &naamInMap, int vlaggen) {
+    ClsDescriptor fd = map ? nsSchrijfBinnen::openOnder(map->descriptor(), naamInMap, O_WRONLY | O_CREAT | vlaggen, 0666)
+                           : ClsDescriptor::open(pad, O_WRONLY | O_CREAT | O_NOFOLLOW | O_NONBLOCK | vlaggen, 0666);
     struct stat st {};
-    if (fd >= 0 && (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode))) {
-        ::close(fd);
+    if (fd.isOpen() && (!fd.status(st) || !S_ISREG(st.st_mode))) {
         errno = EINVAL;
-        return -1;
+        return {};
     }
     return fd;
 }
@@ -48,13 +40,9 @@ bool isGewoonBestand(const QString &pad, const ClsMapHandvat *map, const QString
     if (!map)
         return ::lstat(QFile::encodeName(pad).constData(), &st) == 0 && S_ISREG(st.st_mode);
     if (!naamInMap.contains(u'/'))
-        return ::fstatat(map->fd(), QFile::encodeName(naamInMap).constData(), &st, AT_SYMLINK_NOFOLLOW) == 0 &&
-               S_ISREG(st.st_mode);
-    const int fd = nsSchrijfBinnen::openOnder(map->fd(), naamInMap, O_RDONLY, 0);
-    const bool gewoon = fd >= 0 && ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode);
-    if (fd >= 0)
-        ::close(fd);
-    return gewoon;
+        return map->descriptor().statusOnder(QFile::encodeName(naamInMap), st) && S_ISREG(st.st_mode);
+    const ClsDescriptor fd = nsSchrijfBinnen::openOnder(map->descriptor(), naamInMap, O_RDONLY, 0);
+    return fd.isOpen() && fd.status(st) && S_ISREG(st.st_mode);
 }
 
 } // namespace
@@ -167,13 +155,13 @@ bool ClsSjabloonBestandenRegelnummer::openNieuw() {
     // look at the path before it. Any failure leaves the case to the look and its error.
     sluitStreamZonderInkorten();
     uitvoer = openVoorSchrijven(*pad, map, naamInMap, O_EXCL);
-    return uitvoer >= 0;
+    return uitvoer.isOpen();
 }
 
 void ClsSjabloonBestandenRegelnummer::openSchrijvend(bool aanEinde) {
     sluitStreamZonderInkorten();
     uitvoer = openVoorSchrijven(*pad, map, naamInMap, aanEinde ? O_APPEND : O_TRUNC);
-    if (uitvoer < 0) {
+    if (!uitvoer.isOpen()) {
         throw EKwendelFout(QStringLiteral("Bestand %1 kan niet geschreven worden: %2")
                                .arg(*pad, QFile(*pad).errorString()),
                            eFoutsoort::InvoerUitvoer);
@@ -312,10 +300,7 @@ void ClsSjabloonBestandenRegelnummer::schrijfTekens(const char16_t *t, quint32 n
 }
 
 void ClsSjabloonBestandenRegelnummer::sluitStreamZonderInkorten() {
-    if (uitvoer >= 0) {
-        ::close(uitvoer);
-        uitvoer = -1;
-    }
+    uitvoer.sluit();
 }
 
 void ClsSjabloonBestandenRegelnummer::schrijfNaarLog(QStringView t) {
@@ -382,10 +367,10 @@ void ClsSjabloonBestandenRegelnummer::schrijfInString(QStringView t) {
 }
 
 void ClsSjabloonBestandenRegelnummer::schrijfNaarBestand(QStringView t) {
-    if (uitvoer < 0)
+    if (!uitvoer.isOpen())
         return;
     const QByteArray bytes = encoder.encode(t);
-    if (!nsSchrijfBinnen::schrijfAlles(uitvoer, bytes.constData(), bytes.size()))
+    if (!uitvoer.schrijfAlles(bytes.constData(), bytes.size()))
         throw EKwendelFout(QStringLiteral("Fout tijdens het wegschrijven van het rapport"), eFoutsoort::InvoerUitvoer);
     if (eigenaar && eigenaar->debuggerToontUitvoer())
         eigenaar->debuggerUitvoer(t.toString());

@@ -2,6 +2,8 @@
 // a String to read or write, an output file in one of four modes, or the report's log channel.
 #pragma once
 
+#include "platform/ClsDescriptor.h"
+
 #include <QFile>
 #include <QString>
 #include <QStringEncoder>
@@ -126,7 +128,7 @@ private:
     QString tekst; // the text read or compared; always followed by a 0 unit
     QStringList namen;
     QList<int> regels;
-    int uitvoer = -1; // the output file while it is open for writing
+    ClsDescriptor uitvoer; // the output file while it is open for writing
     const ClsMapHandvat *map = nullptr; // the held folder the file is opened in, when there is one
     QString naamInMap;
     QStringEncoder encoder{QStringEncoder::Utf8}; // one per object, so a pair split over writes stays whole

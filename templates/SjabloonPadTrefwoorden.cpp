@@ -94,7 +94,7 @@ qint32 metapad(ClsTokenAanroep &a) {
     }
     // Held from the check on, so that a link put in its place later leads no page elsewhere.
     auto map = std::make_shared<const ClsMapHandvat>(metScheiding(pad), grens);
-    if (map->fd() < 0) {
+    if (!map->descriptor().isOpen()) {
         meldFout(a, QStringLiteral("Doelmap bestaat niet"));
         return -1;
     }

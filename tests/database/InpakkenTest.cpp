@@ -143,6 +143,26 @@ TEST_F(Inpakken, ElkeMislukteStapLaatDeOudeContainerHeel) {
     EXPECT_TRUE(laatsteFout().endsWith(container + "_tmp"));
 }
 
+// The tree's own header takes the new person count, magic and version only with the new container:
+// after a failure the close would otherwise stamp a count on the old container that it does not hold.
+TEST_F(Inpakken, AlleenEenGeluktePakkingZetDeKopregel) {
+    db.personen = 300;
+    ASSERT_TRUE(pak());
+    const auto voor = db.kop.bytes();
+    db.personen = 303;
+    {
+        ClsFoutBestandssysteem fs;
+        fs.faalSchrijvenNa("_tmp", 3000);
+        EXPECT_FALSE(pak());
+    }
+    EXPECT_EQ(db.kop.bytes(), voor);
+    EXPECT_EQ(u32(nsTestbestand::lees(container), 1180), 300u);
+    db.kop.zetMagie(0);
+    ASSERT_TRUE(pak());
+    EXPECT_EQ(db.kop.aantalPersonen(), 303u);
+    EXPECT_EQ(db.kop.magie(), ClsDatabaseHeader::magieHuidig);
+}
+
 TEST_F(Inpakken, EenOntbrekendDeelbestandNoemtZijnPad) {
     QFile::setPermissions(db.pad(39), QFile::ReadOwner | QFile::WriteOwner);
     QFile::remove(db.pad(39));

@@ -18,8 +18,8 @@ TEST(SchrijfBinnen, OpenOnderVolgtGeenKoppelingOpDeWeg) {
     ASSERT_EQ(::symlink(QFile::encodeName(t.pad("buiten/b.txt")).constData(),
                         QFile::encodeName(t.pad("map/sub/naar.txt")).constData()),
               0);
-    const int map = nsSchrijfBinnen::openMap(t.pad("map"), t.pad("map"));
-    ASSERT_GE(map, 0);
+    const ClsDescriptor map = nsSchrijfBinnen::openMap(t.pad("map"), t.pad("map"));
+    ASSERT_TRUE(map.isOpen());
     const struct {
         const char *pad;
         bool gaat;
@@ -30,12 +30,9 @@ TEST(SchrijfBinnen, OpenOnderVolgtGeenKoppelingOpDeWeg) {
     };
     for (const auto &g : gevallen) {
         SCOPED_TRACE(g.pad);
-        const int fd = nsSchrijfBinnen::openOnder(map, QString::fromUtf8(g.pad), O_WRONLY | O_CREAT, 0600);
-        EXPECT_EQ(fd >= 0, g.gaat);
-        if (fd >= 0)
-            ::close(fd);
+        const ClsDescriptor fd = nsSchrijfBinnen::openOnder(map, QString::fromUtf8(g.pad), O_WRONLY | O_CREAT, 0600);
+        EXPECT_EQ(fd.isOpen(), g.gaat);
         EXPECT_EQ(QDir(t.pad("buiten")).entryList(QDir::Files), QStringList());
     }
-    ::close(map);
     EXPECT_TRUE(QFile::exists(t.pad("map/sub/b.txt")));
 }
