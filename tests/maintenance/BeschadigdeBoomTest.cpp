@@ -301,6 +301,7 @@ void toontNietsVanWeg(ClsDatabase &db, quint32 persoon, const QString &bestand) 
 
     ClsGroepRecord groep;
     ASSERT_TRUE(db.voegGroepToe(groep));
+    EXPECT_NE(groep.id, 0u);
     std::vector<ClsGroepJoinRecord> leden;
     db.groepkoppelingen.zoekJoinrecords(groep.id, 6, leden);
     EXPECT_TRUE(leden.empty()) << leden.size() << " leden";
@@ -797,9 +798,9 @@ void BeschadigdeBoom::doorloop(Loop loop) {
             ASSERT_TRUE(db->openStamboom(false));
             const qsizetype getoondBijOpenen = dialoog.getoond().size();
             if (g.openMeldt) {
-                ASSERT_EQ(getoondBijOpenen, 1);
-                EXPECT_TRUE(dialoog.getoond()[0].tekst.startsWith(QString::fromUtf8(g.openMeldt)))
-                    << dialoog.getoond()[0].tekst.toStdString();
+                EXPECT_EQ(getoondBijOpenen, 1);
+                EXPECT_TRUE(getoondBijOpenen != 0 &&
+                            dialoog.getoond()[0].tekst.startsWith(QString::fromUtf8(g.openMeldt)));
             }
             openLog();
             // An incomplete tree is refused by every run, and nothing changes.
