@@ -1020,3 +1020,32 @@ TEST_F(BeschadigdeBoom, InEenOnvolledigeBoomNoemtNieuwNietsVanWatWegIs) {
         db.sluit();
     }
 }
+
+TEST_F(BeschadigdeBoom, NaEenOnderbrekingBlijvenDeFeitenBijVerwisseldeKoppelbestanden) {
+    // What a crash left is mended at the reopen by the join members: not while they hold each
+    // other's contents.
+    Boom b;
+    ClsDatabase &db = b.t.db;
+    const auto alle = [](const auto &bestand) {
+        return bestand.leesRecords([](auto r) { return std::vector<ClsJoinRecord>(r.begin(), r.end()); });
+    };
+    const std::vector<ClsJoinRecord> feiten = alle(db.feitenkoppelingen), groepen = alle(db.groepkoppelingen);
+    const auto vul = [](auto &bestand, const std::vector<ClsJoinRecord> &joins) {
+        bestand.wijzigRecords([&](auto &records) {
+            records.clear();
+            for (const ClsJoinRecord &j : joins)
+                records.emplace_back(j.id1, j.soort1, j.id2, j.soort2);
+        });
+        bestand.schrijfIndex(true);
+    };
+    vul(db.feitenkoppelingen, groepen);
+    vul(db.groepkoppelingen, feiten);
+    ASSERT_EQ(nsJoinleden::vreemd(db), QStringList({QStringLiteral("Feitenkoppelingen"), QStringLiteral("Groepkoppelingen")}));
+    db.herstelHalveBewerkingen();
+    EXPECT_EQ(db.feitenlijst.aantal(), 2u);
+    EXPECT_EQ(db.feiten.aantalVerwijderdeRecords(), 0u);
+    EXPECT_EQ(nsJoinleden::herplaats(db), 14u);
+    EXPECT_EQ(alle(db.feitenkoppelingen).size(), feiten.size());
+    EXPECT_EQ(alle(db.groepkoppelingen).size(), groepen.size());
+    EXPECT_EQ(nsJoinleden::vreemd(db), QStringList());
+}
