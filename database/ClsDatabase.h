@@ -199,11 +199,12 @@ public:
     // ClsDatabaseFeiten.cpp). Each writes through to the member files at once; on a failure the lists
     // and indexes are as they were, so that they never name what the files lack.
     // The id a new person gets: one above the highest listed, the highest birth or death entry and
-    // the highest id that a link, join or index entry still names of a gone person.
+    // the highest id that a link, join or index entry still names of a gone person, all below the
+    // top of the range (nsIdBereik); 0 when no id is left below it.
     quint32 nieuwPersoonId() const;
     // Gives the person an id (nieuwPersoonId when it has none), stamps its creation, appends
     // its record, lists it and adds its empty birth and death records: its id, or 0 when the id is
-    // taken (logged, with an error box) or the record cannot be appended.
+    // taken or none is left (logged, with an error box) or the record cannot be appended.
     quint32 voegPersoonToe(const ClsPersoon &persoon);
     // Replaces the listed person `opgeslagen` (as it was listed) by `nieuw` in list and file, marking the
     // file changed; with `wijzigDatum` the stored change date and time become now. True when done or
@@ -227,7 +228,8 @@ public:
     bool schrijfOverlijden(const ClsOverlijdenRecord &record);
 
     // Writes and lists a new fact with the next id (also set in `feit`) and joins it to the owner: the
-    // new id; 0 when the fact could not be written (logged, error box), and 0 when an owner id or kind is
+    // new id; 0 when no id is left below the top of the range or the fact could not be written (logged,
+    // error box), and 0 when an owner id or kind is
     // 0 (the fact is then written and listed without an owner).
     quint32 voegFeitToe(quint32 eigenaarId, qint32 eigenaarSoort, ClsFeitRecord &feit, bool wijzigDatum);
     // While an import fills the tree (from beginVerzamelen to eindVerzamelen, on one thread), new facts
@@ -453,8 +455,10 @@ public:
 
     // --- Groups, their conditions and keeping memberships current (ClsDatabaseGroepen.cpp,
     // ClsDatabaseCondities.cpp, ClsDatabaseGroepOnderhoud.cpp, ClsDatabaseGroepenMenu.cpp).
-    // Gives the group the next id (highest indexed + 1, else 1) and stores it: false when the index
-    // refuses the entry or the append fails (the entry is then taken out again).
+    // Gives the group the next id (highest indexed + 1, else 1) and stores it: false when no id is left
+    // below the top of the range (logged, error box), the index refuses the entry or the append fails
+    // (the entry is then taken out again). Index entries that name the slot the record takes, or a
+    // slot beyond the file's end, are dropped first: they are of groups whose records are gone.
     bool voegGroepToe(ClsGroepRecord &groep);
     bool bestaatGroep(quint32 id) const;
     // The stored group; a cleared record (id 0) when not indexed or its slot is not live.

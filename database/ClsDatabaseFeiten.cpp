@@ -2,6 +2,7 @@
 // equal to the fact file.
 #include "database/ClsDatabase.h"
 #include "database/ClsFeitVergelijkRecord.h"
+#include "storage/nsIdBereik.h"
 #include "storage/nsZetTerug.h"
 
 #include "foundation/TFrmLog.h"
@@ -108,7 +109,14 @@ void werkGroepenVanEigenaarBij(ClsDatabase &db, quint32 eigenaarId, qint32 eigen
 
 quint32 ClsDatabase::voegFeitToe(quint32 eigenaarId, qint32 eigenaarSoort, ClsFeitRecord &feit, bool wijzigDatum) {
     // Above the joins a damaged tree left of gone facts: they would join the new fact to their owners.
-    const quint32 id = std::max(feitenlijst.hoogsteId(), m_verwezenIds.geef(*this).feit) + 1;
+    // Below the top of the range; refused before anything is written when no id is left there.
+    const quint32 id = nsIdBereik::volgende(
+        std::max(feitenlijst.hoogsteIdOnder(nsIdBereik::top), m_verwezenIds.geef(*this).feit));
+    if (id == 0) {
+        TFrmLog::Log(QStringLiteral("Feit toevoegen: [FOUT] geen vrij intern nummer meer."));
+        toonFout(QStringLiteral("Geen vrij intern nummer meer."));
+        return 0;
+    }
     feit.id = id;
     auto nieuw = std::make_unique<ClsFeitRecord>(feit);
     nieuw->recordnummer = feiten.aantalRecords();

@@ -1,8 +1,11 @@
 // The group store: adding, reading, changing, emptying and deleting groups and their memberships.
 #include "database/ClsDatabase.h"
 #include "database/ClsGroepVergelijkRecord.h"
+#include "storage/AlleenLezenModus.h"
+#include "storage/nsIdBereik.h"
 #include "storage/nsZetTerug.h"
 
+#include "foundation/TFrmLog.h"
 #include "foundation/Vragen.h"
 
 #include <algorithm>
@@ -20,16 +23,37 @@ qint32 positieVan(const ClsSleutelIndexbestand &index, quint32 sleutel) {
 } // namespace
 
 bool ClsDatabase::voegGroepToe(ClsGroepRecord &groep) {
+    if (nsAlleenLezen::weigertHuidigeThread())
+        return false;
+    const quint32 slot = groepen.aantalRecords();
+    // An entry naming the slot the record takes, or one beyond the file's end (a cut or emptied
+    // file), is of a group whose record is gone: left, it would show the new group to that group's
+    // members. Dropped first, so that the members' joins count as naming a gone group below.
+    quint32 weg = 0;
+    groepIndex.wijzigRecords([&](std::vector<ClsIndexRecord> &records) {
+        weg = quint32(std::erase_if(records, [&](const ClsIndexRecord &r) { return r.recordnummer >= slot; }));
+    });
+    if (weg != 0) {
+        groepIndex.schrijfIndex(false);
+        m_verwezenIds.wis();
+        TFrmLog::Log(QStringLiteral("Groep toevoegen: ") + QString::number(weg) +
+                     QStringLiteral(" indexingangen van verdwenen groepen verwijderd"));
+    }
     // Above every indexed group, also in an index out of order, and above the members and conditions
-    // a damaged tree left of gone groups: they would show in the new group.
+    // a damaged tree left of gone groups: they would show in the new group. Below the top of the range.
     const quint32 hoogste = groepIndex.leesRecords([](std::span<const ClsIndexRecord> records) {
         quint32 h = 0;
         for (const ClsIndexRecord &r : records)
-            h = std::max(h, r.sleutel);
+            if (r.sleutel != nsIdBereik::top)
+                h = std::max(h, r.sleutel);
         return h;
     });
-    groep.id = std::max(hoogste, m_verwezenIds.geef(*this).groep) + 1;
-    const quint32 slot = groepen.aantalRecords();
+    groep.id = nsIdBereik::volgende(std::max(hoogste, m_verwezenIds.geef(*this).groep));
+    if (groep.id == 0) {
+        TFrmLog::Log(QStringLiteral("Groep toevoegen: [FOUT] geen vrij intern nummer meer."));
+        toonFout(QStringLiteral("Geen vrij intern nummer meer."));
+        return false;
+    }
     // The record first, so that the entry never names a slot that a later group would fill; the
     // record goes again when the entry cannot be added.
     if (!groepen.voegNieuwRecordToeAanHetEindeVanHetDatabestand(groep, true))

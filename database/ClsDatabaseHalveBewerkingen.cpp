@@ -2,6 +2,7 @@
 #include "database/ClsDatabase.h"
 #include "database/ClsHerstelEinden.h"
 #include "database/eKoppelingRol.h"
+#include "database/nsJoinleden.h"
 
 #include "foundation/TFrmLog.h"
 #include "storage/ClsBestandherstel.h"
@@ -113,8 +114,9 @@ quint32 verwijderOngekoppeldeRecords(ClsDatabase &db) {
 
 quint32 ClsDatabase::herstelHalveBewerkingen() {
     // Judged against the in-memory lists: a list the open could not fill would make everything that
-    // names its records look dangling.
-    if (!ontbrekendeDeelbestanden().isEmpty() || (personenlijst.aantal() == 0 && personen.aantalRecords() != 0) ||
+    // names its records look dangling, and so would a join member holding another's contents.
+    if (!ontbrekendeDeelbestanden().isEmpty() || !nsJoinleden::vreemd(*this).isEmpty() ||
+        (personenlijst.aantal() == 0 && personen.aantalRecords() != 0) ||
         (feitenlijst.aantal() == 0 && feiten.aantalRecords() != 0) ||
         (materiaallijst.aantal() == 0 && materialen.aantalRecords() != 0))
         return 0;

@@ -1,5 +1,6 @@
 // Adding and changing persons, and the change date that attached data sets.
 #include "database/ClsDatabase.h"
+#include "storage/nsIdBereik.h"
 #include "storage/nsZetTerug.h"
 
 #include "dates/ClsDatumEnTijd.h"
@@ -24,13 +25,17 @@ void meldFout(quint32 id, const char *regel, const char *box) {
 quint32 ClsDatabase::nieuwPersoonId() const {
     // Above every listed person and above every entry that names a person: an entry that a damaged
     // tree left for a gone person would otherwise refuse (or lend its record, links, facts, groups
-    // and media to) the new one. The birth and death indexes
-    // are sorted by person id, so their last entries hold their highest.
-    quint32 hoogste = std::max(personenlijst.hoogsteId(), m_verwezenIds.geef(*this).persoon);
+    // and media to) the new one. All below the top of the range, which "highest + 1" cannot pass.
+    // The birth and death indexes are sorted by person id: their highest below the top lies just
+    // before the first entry of the top.
+    quint32 hoogste = std::max(personenlijst.hoogsteIdOnder(nsIdBereik::top), m_verwezenIds.geef(*this).persoon);
     for (const ClsSleutelIndexbestand *index : {&geboorteIndex, &overlijdenIndex})
-        if (const quint32 n = index->aantal(); n != 0)
-            hoogste = std::max(hoogste, index->geefRecord(n - 1)->sleutel);
-    return hoogste + 1;
+        hoogste = std::max(hoogste, index->leesRecords([](std::span<const ClsIndexRecord> r) {
+            const auto top = std::lower_bound(r.begin(), r.end(), ClsIndexRecord(nsIdBereik::top, 0),
+                                              ClsIndexRecordVergelijk{});
+            return top == r.begin() ? 0u : (top - 1)->sleutel;
+        }));
+    return nsIdBereik::volgende(hoogste);
 }
 
 quint32 ClsDatabase::voegPersoonToe(const ClsPersoon &persoon) {
@@ -39,6 +44,11 @@ quint32 ClsDatabase::voegPersoonToe(const ClsPersoon &persoon) {
     if (r.id == 0)
         r.id = nieuwPersoonId();
     const quint32 id = r.id;
+    // Refused before anything is written: 0 is the empty id, never a person's.
+    if (id == 0) {
+        meldFout(id, "geen vrij intern nummer meer.", "Geen vrij intern nummer meer.");
+        return 0;
+    }
     if (personenlijst.bevatId(id)) {
         meldFout(id, "intern nummer is niet uniek.", "Intern nummer is niet uniek.");
         return 0;

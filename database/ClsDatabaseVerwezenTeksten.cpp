@@ -4,6 +4,7 @@
 
 #include "foundation/TFrmLog.h"
 #include "platform/EKwendelFout.h"
+#include "storage/nsIdBereik.h"
 
 #include <QtEndian>
 #include <algorithm>
@@ -15,8 +16,9 @@ namespace {
 // per field of every record.
 using Hoogste = std::array<quint32, 64>;
 
+// The top of the range cannot be passed: an id there would drop the table's floor, not raise it.
 void neem(Hoogste &h, quint32 tabel, quint32 id) {
-    if (tabel < h.size())
+    if (tabel < h.size() && id != nsIdBereik::top)
         h[tabel] = std::max(h[tabel], id);
 }
 

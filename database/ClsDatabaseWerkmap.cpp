@@ -1,6 +1,7 @@
 // Opening the unpacked or reused working folder: properties, tree log, lock, member files with their
 // crash recovery, index files and lists; a failure in the first steps is retried once.
 #include "database/ClsDatabase.h"
+#include "database/nsJoinleden.h"
 #include "database/nsWerkmap.h"
 
 #include "foundation/ClsVertaaltabel.h"
@@ -129,5 +130,15 @@ bool ClsDatabase::openWerkmap() {
     // Opened all the same, so that what is there can be read or exported; the maintenance runs refuse it.
     if (const QString onvolledig = ontbrekendeDeelbestandenTekst(); !onvolledig.isEmpty())
         toonInformatie(onvolledig);
+    // A join member with another member's contents reads whole, yet shows its joins on no one (or on
+    // the wrong one) until the repair puts them back.
+    if (const QStringList vreemd = nsJoinleden::vreemd(*this); !vreemd.isEmpty()) {
+        TFrmLog::Log(QStringLiteral("Koppelbestanden met koppelingen die er niet in horen: ") +
+                     vreemd.join(QStringLiteral(", ")));
+        toonInformatie(v("De stamboom is beschadigd. Deze koppelbestanden bevatten koppelingen die er niet in "
+                         "horen: ") +
+                       vreemd.join(QStringLiteral(", ")) + QStringLiteral(". ") +
+                       v("Voer Stamboom -> Bestandscontrole en -reparatie uit."));
+    }
     return true;
 }

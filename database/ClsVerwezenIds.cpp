@@ -1,6 +1,7 @@
 #include "database/ClsVerwezenIds.h"
 
 #include "database/ClsDatabase.h"
+#include "storage/nsIdBereik.h"
 
 #include <algorithm>
 #include <vector>
@@ -32,10 +33,10 @@ template <typename Bestand, typename Veld> std::vector<quint32> veldVan(const Be
     });
 }
 
-// The highest id of the list that `bestaat` denies.
+// The highest id of the list below the top that `bestaat` denies: new ids pass below the top.
 template <typename Bestaat> quint32 hoogsteWeg(const std::vector<quint32> &ids, quint32 hoogste, Bestaat bestaat) {
     for (const quint32 id : ids)
-        if (id > hoogste && !bestaat(id))
+        if (id > hoogste && id != nsIdBereik::top && !bestaat(id))
             hoogste = id;
     return hoogste;
 }

@@ -9,7 +9,8 @@
 class ClsDatabase;
 
 // Built on the first question after an open from the links, the join files, the relation, birth,
-// death, condition and match indexes; a sound tree names nothing that is gone and gives 0s.
+// death, condition and match indexes; a sound tree names nothing that is gone and gives 0s. Ids at
+// the top of the range are left out: new ids pass below them (nsIdBereik).
 // Names are only ever left behind by damage, never by an edit, so the values hold until the
 // tree's files are loaded again (wis). New ids come from worker threads too: every member takes the
 // lock.

@@ -105,7 +105,8 @@ void ClsGedcom::Execute() {
     regelInBehandeling = 0;
     try {
         meld(vertaal("Initialiseer GEDCOM-import"), 0);
-        volgendPersoonsnummer = qint32(db->personenlijst.hoogsteId()) + 1;
+        // Above what the entries of a damaged tree still name, as for any new person.
+        volgendPersoonsnummer = db->nieuwPersoonId();
         verwerkKarakterset();
         controleerStructuur();
         if (Terminated())

@@ -350,7 +350,9 @@ public:
     qint32 aantalChilRegels = 0;
 
     // --- Numbering.
-    qint32 volgendPersoonsnummer = 1;
+    // The id of the next person of the file: the tree's next new person id, then one up per person;
+    // 0 when none is left below the top of the range.
+    quint32 volgendPersoonsnummer = 1;
     // The link-index size before the import; the family import appends its links (both directions)
     // to nieuweKoppelingen, room for aantalKoppelingen reserved, and the processing pass adds them to
     // the index in one bulk add after the families.

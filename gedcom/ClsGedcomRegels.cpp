@@ -4,6 +4,8 @@
 
 #include "gedcom/ClsGedcomTagtabel.h"
 #include "gedcom/nsGedcomTekst.h"
+#include "platform/EKwendelFout.h"
+#include "storage/nsIdBereik.h"
 
 #include <QChar>
 #include <algorithm>
@@ -297,7 +299,13 @@ void ClsGedcom::registreerRecord(QStringView verwijzing, qint32 soortcode) {
     if (soortcode == -1) {
         ++aantalPersonen;
         persoonRegels.push_back(index);
-        nummer = quint32(volgendPersoonsnummer++);
+        // Refused before any person is stored: the ids of the file's persons follow one another
+        // below the top of the range, none of them 0.
+        if (volgendPersoonsnummer == 0)
+            throw EKwendelFout(vertaal("Geen vrij intern nummer meer voor de personen van dit bestand"),
+                               eFoutsoort::Geweigerd);
+        nummer = volgendPersoonsnummer;
+        volgendPersoonsnummer = nsIdBereik::volgende(volgendPersoonsnummer);
         persoonsnummers.push_back(nummer);
     } else if (soortcode == -2) {
         ++aantalFamilies;

@@ -3,6 +3,7 @@
 #include "maintenance/ClsThreadBestandherstel.h"
 
 #include "database/ClsDatabase.h"
+#include "database/nsJoinleden.h"
 #include "platform/EKwendelFout.h"
 
 #include <QtEndian>
@@ -31,8 +32,9 @@ constexpr quint32 vensterTekstKleur = 0xFF000008u;
 template <typename R, typename J>
 void ClsThreadBestandherstel::verwijderOngekoppeld(ClsBestandMetDatarecords<R> &bestand, const J &joins,
                                                    qint32 soort) {
-    // The advice run writes nothing: a record whose join is still being written stays.
-    if (alleenAdvies)
+    // The advice run writes nothing: a record whose join is still being written stays. Nor is a
+    // record judged by a member that holds entries of no kind of its own: its joins may stand elsewhere.
+    if (alleenAdvies || nsJoinleden::vreemd(m_db).contains(joins.alias))
         return;
     std::vector<typename J::Record> gevonden;
     const quint32 aantal = bestand.aantalRecords();

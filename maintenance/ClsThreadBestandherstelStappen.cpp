@@ -4,6 +4,7 @@
 
 #include "database/ClsDatabase.h"
 #include "database/ClsHerstelEinden.h"
+#include "database/nsJoinleden.h"
 #include "maintenance/nsIndexVergelijken.h"
 #include "platform/EKwendelFout.h"
 #include "storage/AlleenLezenModus.h"
@@ -203,9 +204,20 @@ template <typename T> quint32 vulOmgekeerdeAan(ClsBestandMetJoinrecords<T> &best
 } // namespace
 
 void ClsThreadBestandherstel::herstelKoppelingen() {
+    // The members are judged before their entries: an entry that another member's contents put here
+    // goes back there, and a member that still holds entries of no kind of its own is left whole.
+    if (const quint32 n = nsJoinleden::herplaats(m_db))
+        schrijfLogtekst(QStringLiteral("Bestandsherstel koppelingen: ") + QString::number(n) +
+                        QStringLiteral(" koppelingen naar hun eigen bestand verplaatst"));
+    const QStringList vreemd = nsJoinleden::vreemd(m_db);
     ClsHerstelEinden einden(m_db);
     const auto controleer = [&](auto &bestand, const char *status) {
         toonStatus(status);
+        if (vreemd.contains(bestand.alias)) {
+            schrijfLogtekst(QStringLiteral("Bestandsherstel ") + bestand.alias +
+                            QStringLiteral(": bevat koppelingen die er niet in horen; niet beoordeeld"));
+            return;
+        }
         if (const quint32 n = vulOmgekeerdeAan(bestand, einden))
             schrijfLogtekst(QStringLiteral("Bestandsherstel ") + bestand.alias + QStringLiteral(": ") +
                             QString::number(n) + QStringLiteral(" omgekeerde koppelingen aangevuld"));

@@ -2,6 +2,7 @@
 #include "maintenance/ClsThreadBestandreparatie.h"
 
 #include "database/ClsDatabase.h"
+#include "database/nsJoinleden.h"
 #include "foundation/TFrmLog.h"
 #include "storage/AlleenLezenModus.h"
 
@@ -26,6 +27,7 @@ void ClsThreadBestandreparatie::Execute() {
 void ClsThreadBestandreparatie::voerChecksUit() {
     // Judged against what is there, everything that names a record of a missing member would go.
     m_db.weigerBijOntbrekendeDeelbestanden();
+    herstelJoinleden();
     using Check = void (ClsThreadBestandreparatie::*)();
     static constexpr Check checks[] = {
         &ClsThreadBestandreparatie::controleerPersonen,
@@ -52,6 +54,15 @@ void ClsThreadBestandreparatie::voerChecksUit() {
         (this->*check)();
         volgendeStap();
     }
+}
+
+void ClsThreadBestandreparatie::herstelJoinleden() {
+    if (const quint32 n = nsJoinleden::herplaats(m_db))
+        log(QStringLiteral("Bestandsreparatie koppelingen: ") + QString::number(n) +
+            QStringLiteral(" koppelingen naar hun eigen bestand verplaatst"));
+    if (const quint32 n = nsJoinleden::verwijderVreemde(m_db))
+        log(QStringLiteral("Bestandsreparatie koppelingen: ") + QString::number(n) +
+            QStringLiteral(" koppelingen van een onbekende soort verwijderd"));
 }
 
 void ClsThreadBestandreparatie::begin(const char *titel, qint32 maximum) {

@@ -46,6 +46,9 @@ protected:
 
 private:
     void voerChecksUit();
+    // Before the checks: an entry that another join member's contents put in a member goes back to
+    // its own, and one that belongs to no member goes.
+    void herstelJoinleden();
     // The common start of a check: its caption and its bar at 0 of `maximum`.
     void begin(const char *titel, qint32 maximum);
     void stap();
@@ -63,7 +66,8 @@ private:
     template <typename I, typename C>
     void verwijderIngangenVan(ClsBestandMetIndexrecords<I, C> &index, const std::set<quint32> &plekken);
     // Beside check 12 (ClsThreadBestandreparatieTeksten.cpp): every torn text table is packed to
-    // what its load accepted, and every text id a record holds that its table lacks is cleared.
+    // what its load accepted, a text at the top of the id range moves below it with what names it,
+    // and every text id a record holds that its table lacks is cleared.
     void herstelTeksttabellen();
     void wisLozeTekstverwijzingen(ClsBestandMetTekstrecords &tabel);
     // Check 3's judgement of one relation record: its id is 0, a partner it names is not listed, or

@@ -1,5 +1,6 @@
 // The repair of the text tables beside check 12: a torn table is packed to what its load accepted,
-// and a text id that a record holds but its table lacks is cleared, so that no new text takes it.
+// a text at the top of the id range moves below it, and a text id that a record holds but its table
+// lacks is cleared, so that no new text takes it.
 #include "maintenance/ClsThreadBestandreparatie.h"
 
 #include "database/ClsDatabase.h"
@@ -7,6 +8,7 @@
 #include "maintenance/nsTeksttabelPakken.h"
 #include "storage/AlleenLezenModus.h"
 #include "storage/ClsBestandMetTekstrecords.h"
+#include "storage/nsIdBereik.h"
 
 void ClsThreadBestandreparatie::herstelTeksttabellen() {
     if (nsAlleenLezen::weigertHuidigeThread())
@@ -19,6 +21,9 @@ void ClsThreadBestandreparatie::herstelTeksttabellen() {
             log(QStringLiteral("Bestandsreparatie teksten: ") + tabel->alias +
                 QStringLiteral(": beschadigde records afgesneden"));
         }
+        if (const quint32 id = nsLozeTekstverwijzingen::verplaatsTop(m_db, *tabel))
+            log(QStringLiteral("Bestandsreparatie teksten: ") + tabel->alias + QStringLiteral(": tekstnummer ") +
+                QString::number(nsIdBereik::top) + QStringLiteral(" vervangen door ") + QString::number(id));
         wisLozeTekstverwijzingen(*tabel);
     }
 }

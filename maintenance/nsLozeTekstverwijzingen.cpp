@@ -4,9 +4,11 @@
 #include "database/nsTekstvelden.h"
 #include "platform/EKwendelFout.h"
 #include "storage/ClsBestandMetTekstrecords.h"
+#include "storage/nsIdBereik.h"
 
 #include <QtEndian>
 #include <array>
+#include <functional>
 #include <mutex>
 #include <unordered_set>
 
@@ -17,16 +19,19 @@ using nsTekstvelden::veldenVan;
 
 bool ontbreekt(quint32 id, const Ids &ids) { return id != 0 && !ids.count(id); }
 
-// Sets every field of the record that applies to the kind and names an id outside `ids` to 0;
-// whether one changed. Only the stored fields are read back.
-template <typename R> bool wisLoze(R &record, const std::vector<ClsTekstveld> &velden, qint32 soort, const Ids &ids) {
+// Replaces every field of the record that applies to the kind by what `nieuw` gives for its id
+// (the id itself: unchanged); whether one changed. Only the stored fields are read back.
+template <typename R, typename Nieuw>
+bool vervang(R &record, const std::vector<ClsTekstveld> &velden, qint32 soort, const Nieuw &nieuw) {
     std::array<quint8, R::opgeslagenGrootte> bytes{};
     record.schrijfNaar(std::span<quint8, R::opgeslagenGrootte>(bytes));
     bool gewijzigd = false;
     for (const ClsTekstveld &v : velden) {
         const quint32 id = qFromLittleEndian<quint32>(bytes.data() + v.offset);
-        if (nsTekstvelden::geldtVoorSoort(v, soort) && ontbreekt(id, ids)) {
-            qToLittleEndian<quint32>(0, bytes.data() + v.offset);
+        if (!nsTekstvelden::geldtVoorSoort(v, soort))
+            continue;
+        if (const quint32 ander = nieuw(id); ander != id) {
+            qToLittleEndian<quint32>(ander, bytes.data() + v.offset);
             gewijzigd = true;
         }
     }
@@ -35,42 +40,43 @@ template <typename R> bool wisLoze(R &record, const std::vector<ClsTekstveld> &v
     return gewijzigd;
 }
 
-// Every live slot of the file, cleared and written where it named a missing text; the count.
-template <typename R>
-quint32 wisInBestand(ClsBestandMetDatarecords<R> &bestand, const std::vector<ClsTekstveld> &velden, const Ids &ids) {
+// Every live slot of the file, written where a field changed; the count.
+template <typename R, typename Nieuw>
+quint32 vervangInBestand(ClsBestandMetDatarecords<R> &bestand, const std::vector<ClsTekstveld> &velden,
+                         const Nieuw &nieuw) {
     if (velden.empty())
         return 0;
     quint32 n = 0;
     R record;
     for (quint32 r = 0; r < bestand.aantalRecords(); ++r)
         if (bestand.leesRecord(record, r) == eLeesresultaat::Gelezen &&
-            wisLoze(record, velden, nsTekstvelden::alleSoorten, ids) && bestand.schrijfRecord(record, r, true))
+            vervang(record, velden, nsTekstvelden::alleSoorten, nieuw) && bestand.schrijfRecord(record, r, true))
             ++n;
     return n;
 }
 
-quint32 wisInRecords(ClsDatabase &db, quint32 nr, const Ids &ids) {
+template <typename Nieuw> quint32 vervangInRecords(ClsDatabase &db, quint32 nr, const Nieuw &nieuw) {
     quint32 n = 0;
     if (const auto velden = veldenVan(nr, B::Persoon); !velden.empty())
         for (quint32 i = 0; i < db.personenlijst.aantal(); ++i) {
             ClsPersoon &p = *db.personenlijst[i];
             ClsPersoonRecord record = p.record;
-            if (wisLoze(record, velden, nsTekstvelden::alleSoorten, ids) &&
+            if (vervang(record, velden, nsTekstvelden::alleSoorten, nieuw) &&
                 db.personen.schrijfRecord(record, quint32(p.recordnummer()), true)) {
                 p.record = record;
                 ++n;
             }
         }
-    n += wisInBestand(db.geboortes, veldenVan(nr, B::Geboorte), ids);
-    n += wisInBestand(db.relaties, veldenVan(nr, B::Relatie), ids);
-    n += wisInBestand(db.overlijdens, veldenVan(nr, B::Overlijden), ids);
-    n += wisInBestand(db.groepen, veldenVan(nr, B::Groep), ids);
-    n += wisInBestand(db.myHeritageMatches, veldenVan(nr, B::Match), ids);
+    n += vervangInBestand(db.geboortes, veldenVan(nr, B::Geboorte), nieuw);
+    n += vervangInBestand(db.relaties, veldenVan(nr, B::Relatie), nieuw);
+    n += vervangInBestand(db.overlijdens, veldenVan(nr, B::Overlijden), nieuw);
+    n += vervangInBestand(db.groepen, veldenVan(nr, B::Groep), nieuw);
+    n += vervangInBestand(db.myHeritageMatches, veldenVan(nr, B::Match), nieuw);
     if (const auto velden = veldenVan(nr, B::Feit); !velden.empty())
         for (quint32 i = 0; i < db.feitenlijst.aantal(); ++i) {
             ClsFeitRecord &f = *db.feitenlijst[i];
             ClsFeitRecord record = f;
-            if (wisLoze(record, velden, f.soort, ids) && db.feiten.schrijfRecord(record, f.recordnummer, true)) {
+            if (vervang(record, velden, f.soort, nieuw) && db.feiten.schrijfRecord(record, f.recordnummer, true)) {
                 f = record;
                 ++n;
             }
@@ -80,19 +86,16 @@ quint32 wisInRecords(ClsDatabase &db, quint32 nr, const Ids &ids) {
 
 // The media records' path and description, and the link's own description on its copy that starts
 // at the media record (the copy the collector of used texts reads).
-quint32 wisInMateriaal(ClsDatabase &db, const Ids &ids) {
+template <typename Nieuw> quint32 vervangInMateriaal(ClsDatabase &db, const Nieuw &nieuw) {
     quint32 n = 0;
     bool herordenen = false;
     for (quint32 i = 0; i < db.materiaallijst.aantal(); ++i) {
         ClsMateriaalRecord &m = *db.materiaallijst[i];
-        if (!ontbreekt(m.pad, ids) && !ontbreekt(m.omschrijving, ids))
-            continue;
         ClsMateriaalRecord record = m;
-        if (ontbreekt(record.pad, ids))
-            record.pad = 0;
-        if (ontbreekt(record.omschrijving, ids))
-            record.omschrijving = 0;
-        if (db.materialen.schrijfRecord(record, record.recordnummer, true)) {
+        record.pad = nieuw(record.pad);
+        record.omschrijving = nieuw(record.omschrijving);
+        if ((record.pad != m.pad || record.omschrijving != m.omschrijving) &&
+            db.materialen.schrijfRecord(record, record.recordnummer, true)) {
             m = record;
             herordenen = true;
             ++n;
@@ -104,8 +107,8 @@ quint32 wisInMateriaal(ClsDatabase &db, const Ids &ids) {
     quint32 koppelingen = 0;
     db.materiaalkoppelingen.wijzigRecords([&](std::vector<ClsMateriaalJoinRecord> &records) {
         for (ClsMateriaalJoinRecord &j : records)
-            if (j.soort1 == 5 && ontbreekt(quint32(j.beschrijvingTekstId), ids)) {
-                j.beschrijvingTekstId = 0;
+            if (const quint32 id = quint32(j.beschrijvingTekstId); j.soort1 == 5 && nieuw(id) != id) {
+                j.beschrijvingTekstId = qint32(nieuw(id));
                 ++koppelingen;
             }
     });
@@ -114,28 +117,53 @@ quint32 wisInMateriaal(ClsDatabase &db, const Ids &ids) {
     return n + koppelingen;
 }
 
-quint32 wisInAantekeningen(ClsDatabase &db, const Ids &ids) {
+quint32 vervangInAantekeningen(ClsDatabase &db, const std::function<quint32(quint32)> &nieuw) {
     try {
-        return db.aantekeningNodes.wisTekstIds([&](quint32 id) { return ontbreekt(id, ids); });
+        return db.aantekeningNodes.vervangTekstIds(nieuw);
     } catch (const EKwendelFout &fout) {
         if (fout.soort() != eFoutsoort::Beschadigd)
             throw;
         return 0;
     }
 }
+
+// Every record, node and link that names a text of the table, each id replaced by what `nieuw`
+// gives for it; the number changed.
+template <typename Nieuw> quint32 vervangOveral(ClsDatabase &db, ClsBestandMetTekstrecords &tabel, const Nieuw &nieuw) {
+    const quint32 nr = quint32(tabel.bestandsnummer);
+    if (nr == 0)
+        return vervangInAantekeningen(db, nieuw);
+    if (nr == 33)
+        return vervangInMateriaal(db, nieuw);
+    return vervangInRecords(db, nr, nieuw);
+}
 } // namespace
 
 quint32 nsLozeTekstverwijzingen::wis(ClsDatabase &db, ClsBestandMetTekstrecords &tabel) {
-    const quint32 nr = quint32(tabel.bestandsnummer);
     Ids ids;
     {
         std::lock_guard slot(tabel.vergrendeling());
         for (quint32 p = 0; p < tabel.aantalTeksten(); ++p)
             ids.insert(tabel.idOpTekstpositie(p));
     }
-    if (nr == 0)
-        return wisInAantekeningen(db, ids);
-    if (nr == 33)
-        return wisInMateriaal(db, ids);
-    return wisInRecords(db, nr, ids);
+    return vervangOveral(db, tabel, [&](quint32 id) { return ontbreekt(id, ids) ? 0 : id; });
+}
+
+quint32 nsLozeTekstverwijzingen::verplaatsTop(ClsDatabase &db, ClsBestandMetTekstrecords &tabel) {
+    constexpr quint32 top = nsIdBereik::top;
+    const quint32 nieuw = tabel.hernummerTekstrecord(top, true);
+    if (nieuw == 0)
+        return 0;
+    // The texts that sort as it, then everything else that names it.
+    std::vector<quint32> ids;
+    {
+        std::lock_guard slot(tabel.vergrendeling());
+        for (quint32 p = 0; p < tabel.aantalTeksten(); ++p)
+            ids.push_back(tabel.idOpTekstpositie(p));
+    }
+    for (quint32 id : ids)
+        if (tabel.geefSorteerAls(id) == top)
+            tabel.zetSorteerAls(id, nieuw, true);
+    vervangOveral(db, tabel, [&](quint32 id) { return id == top ? nieuw : id; });
+    return nieuw;
 }

@@ -45,12 +45,16 @@ void ClsBestandMetAantekeningNoderecords::verzamelTekstIds(std::set<quint32> &id
 }
 
 quint32 ClsBestandMetAantekeningNoderecords::wisTekstIds(const std::function<bool(quint32)> &wis) {
+    return vervangTekstIds([&](quint32 id) { return wis(id) ? 0 : id; });
+}
+
+quint32 ClsBestandMetAantekeningNoderecords::vervangTekstIds(const std::function<quint32(quint32)> &nieuw) {
     QList<ClsAantekeningKnoop> knopen;
     nsAantekeningenboom::lees(leesBestand(), &knopen, nullptr);
     quint32 n = 0;
     for (ClsAantekeningKnoop &knoop : knopen)
-        if (knoop.tekstId != 0 && wis(knoop.tekstId)) {
-            knoop.tekstId = 0;
+        if (const quint32 id = knoop.tekstId != 0 ? nieuw(knoop.tekstId) : 0; id != knoop.tekstId) {
+            knoop.tekstId = id;
             ++n;
         }
     if (n == 0)

@@ -47,6 +47,8 @@ public:
     // changed (as bewaarBoom does); the number of nodes changed. A damaged file raises as above and
     // stays as it is.
     quint32 wisTekstIds(const std::function<bool(quint32)> &wis);
+    // The same with each non-zero id replaced by what `nieuw` gives for it (the id itself: unchanged).
+    quint32 vervangTekstIds(const std::function<quint32(quint32)> &nieuw);
     // Fills the attached tree view from the file (the nodes read before any damage, then the
     // exception). Without a tree view: "Aantekeningenbestand niet geïnitialiseerd".
     void laadBoom();

@@ -51,7 +51,8 @@ public:
     // (0, text) stores the text and gives its id; (id, null text) deletes the id and gives 0. An
     // empty text, or no text with id 0, gives 0 and changes nothing.
     quint32 bewaarTekstrecord(quint32 id, const QString &tekst, bool dirty);
-    // The id of the equal stored text, or the id of the text appended for it (highest id + 1).
+    // The id of the equal stored text, or the id of the text appended for it (highest id + 1, below
+    // the top of the range: nsIdBereik).
     quint32 schrijfTekstrecord(const QString &tekst, bool dirty);
     // Marks the record deleted in place (id 0); always 0.
     quint32 verwijderTekstrecord(quint32 id, bool dirty);
@@ -99,8 +100,13 @@ public:
 
     // Set by the database at the open: the highest id of this table that records hold. A new text
     // gets an id above it, so that a table that lost texts never hands out an id that a record still
-    // names (the record would show the new text). 0xFFFFFFFF cannot be honoured and is ignored.
+    // names (the record would show the new text). The top of the range cannot be honoured and is ignored.
     void zetHoogsteVerwezenId(quint32 id);
+
+    // Gives the live text of the id the id a new text would get (below the top of the range, which
+    // a new id never reaches), in the file at once: the new id; 0 when the id is not held or refused.
+    // The callers move what names the old id. Raises as a new text does when no id is left.
+    quint32 hernummerTekstrecord(quint32 id, bool dirty);
 
     // Set by the database: the edit fields complete typed text from this table while it is 1.
     std::atomic<qint32> automatischAanvullen{0};
@@ -134,6 +140,9 @@ private:
     // The text of a record position, for the exact-text hash.
     ClsExacteTekstindex::TekstVan tekstVan() const;
     std::vector<quint32>::const_iterator ondergrensId(quint32 id) const;
+    // One above the highest live id below the top and the floor of zetHoogsteVerwezenId; raises
+    // "Geen vrij tekstnummer meer in" when none is left.
+    quint32 nieuwId() const;
     bool zoekId(quint32 id, quint32 &positie) const;
     // The entry that holds the record position, in the id order and in the text order (its rank).
     std::vector<quint32>::iterator plaatsOpId(quint32 positie);

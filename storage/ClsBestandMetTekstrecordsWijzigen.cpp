@@ -3,6 +3,7 @@
 
 #include "storage/AlleenLezenModus.h"
 #include "storage/ClsTekstrecord.h"
+#include "storage/nsIdBereik.h"
 
 #include "foundation/ClsVertaaltabel.h"
 #include "foundation/TFrmLog.h"
@@ -192,22 +193,49 @@ quint32 ClsBestandMetTekstrecords::schrijfTekstrecord(const QString &tekst, bool
     const ClsTekstvolgorde::Plek plek = m_volgorde.zoekPlek(sleutel);
     if (plek.gelijk)
         return idOp(plek.positie);
-    const quint32 hoogste = std::max(m_opId.empty() ? 0 : idOp(m_opId.back()), m_hoogsteVerwezen);
-    if (hoogste == 0xFFFFFFFF)
-        throw EKwendelFout(QStringLiteral("Geen vrij tekstnummer meer in ") + alias, eFoutsoort::Geweigerd);
+    const quint32 id = nieuwId();
     // The trace is only built when it is written: a large table is filled with many new texts.
     const QString spoor = uitgebreidLoggen ? alias + QStringLiteral(": schrijfTekstrecord ") + t.toString() : QString();
-    const quint32 positie = voegRecordToe(t, hoogste + 1, 0, spoor, dirty);
+    const quint32 positie = voegRecordToe(t, id, 0, spoor, dirty);
     try {
         // No hint yet: the entry finds its place when the order takes it in.
         m_volgorde.voegLaterIn(plek, m_volgorde.maakIngang(positie, sleutel));
         m_exact.voegToe(hash, {positie, ClsExacteTekstindex::Plaats{}.wenk});
-        m_opId.push_back(positie);
+        m_opId.insert(m_opId.begin() + (ondergrensId(id) - m_opId.cbegin()), positie);
     } catch (const std::bad_alloc &) {
         herlaadNaFout();
         throw EKwendelFout(ClsVertaaltabel::vertaal(QStringLiteral("Te weinig geheugen"), true));
     }
-    return hoogste + 1;
+    return id;
+}
+
+quint32 ClsBestandMetTekstrecords::nieuwId() const {
+    // The highest live id below the top lies just before the first entry of the top: a new id goes
+    // there too, which is the end of the id order unless a damaged file holds the top.
+    const auto top = ondergrensId(nsIdBereik::top);
+    const quint32 hoogste = std::max(top == m_opId.cbegin() ? 0 : idOp(*(top - 1)), m_hoogsteVerwezen);
+    const quint32 id = nsIdBereik::volgende(hoogste);
+    if (id == 0)
+        throw EKwendelFout(QStringLiteral("Geen vrij tekstnummer meer in ") + alias, eFoutsoort::Geweigerd);
+    return id;
+}
+
+quint32 ClsBestandMetTekstrecords::hernummerTekstrecord(quint32 id, bool dirty) {
+    std::lock_guard slot(m_slot);
+    if (nsAlleenLezen::weigertHuidigeThread())
+        return 0;
+    zorgGeladen();
+    quint32 positie;
+    if (!zoekId(id, positie))
+        return 0;
+    const quint32 nieuw = nieuwId();
+    // Only the id in the header changes: both text orders name the record by its position. The id
+    // order follows once the file holds the new id.
+    const auto plaats = plaatsOpId(positie) - m_opId.begin();
+    schrijfKop(positie, nsTekstrecordVeld::id, nieuw, dirty);
+    m_opId.erase(m_opId.begin() + plaats);
+    m_opId.insert(m_opId.begin() + (ondergrensId(nieuw) - m_opId.cbegin()), positie);
+    return nieuw;
 }
 
 void ClsBestandMetTekstrecords::zetHoogsteVerwezenId(quint32 id) {

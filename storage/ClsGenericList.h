@@ -169,10 +169,16 @@ public:
 
     bool bevatId(quint32 id) const { return zoekOpId(id) != nullptr; }
 
-    // The highest record id in the list, 0 when it is empty: a new record gets this + 1.
+    // The highest record id in the list, 0 when it is empty.
     quint32 hoogsteId() const {
         std::lock_guard slot(m_slot);
         return m_opId.empty() ? 0 : nsGenericList::recordIdVan(*m_opId.back());
+    }
+    // The highest record id below `grens`, 0 when there is none: the base of a new id.
+    quint32 hoogsteIdOnder(quint32 grens) const {
+        std::lock_guard slot(m_slot);
+        const auto plaats = std::lower_bound(m_ids.begin(), m_ids.end(), grens);
+        return plaats == m_ids.begin() ? 0 : *(plaats - 1);
     }
 
     // The list's lock, for a caller that needs several operations as one.

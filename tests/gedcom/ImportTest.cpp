@@ -57,12 +57,15 @@ TEST(GedcomImport, VoortgangPerHonderdRecords) {
 }
 
 TEST(GedcomImport, PersonenNummersNaHetHoogsteVanDeBoom) {
-    for (const bool metPersonen : {false, true}) {
+    // A person at the top of the id range (only a damaged file holds one) is passed below.
+    const struct {
+        std::vector<quint32> inDeBoom;
+        std::vector<quint32> nummers;
+    } gevallen[] = {{{}, {1, 2, 3}}, {{57, 3}, {58, 59, 60}}, {{0xFFFFFFFF, 3}, {4, 5, 6}}};
+    for (const auto &g : gevallen) {
         ClsGedcomProef proef;
-        if (metPersonen) {
-            voegPersoonToe(proef.boom, 57);
-            voegPersoonToe(proef.boom, 3);
-        }
+        for (quint32 id : g.inDeBoom)
+            voegPersoonToe(proef.boom, id);
         std::vector<quint32> nummers;
         proef.bijFase = [&](const QString &fase) {
             if (fase == u"GEDCOM-bestand verwerken"_qs)
@@ -71,9 +74,22 @@ TEST(GedcomImport, PersonenNummersNaHetHoogsteVanDeBoom) {
         };
         proef.zetTekst(bestandMet(3, 0));
         proef.voerUit();
-        EXPECT_EQ(nummers,
-                  metPersonen ? (std::vector<quint32>{58, 59, 60}) : (std::vector<quint32>{1, 2, 3}));
+        EXPECT_EQ(nummers, g.nummers);
+        EXPECT_FALSE(proef.gedcom->afgebroken);
     }
+}
+
+TEST(GedcomImport, ZonderVrijeNummersWordtNietsIngelezen) {
+    // The last id below the top is taken by the second of the file's persons: refused before any is stored.
+    ClsGedcomProef proef;
+    voegPersoonToe(proef.boom, 0xFFFFFFFD);
+    proef.zetTekst(bestandMet(2, 0));
+    proef.voerUit();
+    EXPECT_TRUE(proef.gedcom->afgebroken);
+    ASSERT_FALSE(proef.ontvangen.fouten().isEmpty());
+    EXPECT_EQ(proef.ontvangen.fouten().first(), u"Geen vrij intern nummer meer voor de personen van dit bestand"_qs);
+    EXPECT_EQ(proef.boom.personenlijst.aantal(), 1u);
+    EXPECT_EQ(proef.boom.personen.aantalRecords(), 0u);
 }
 
 TEST(GedcomImport, AfbrekenTijdensDeStructuurcontrole) {

@@ -15,7 +15,10 @@
 #include "support/Samenhang.h"
 
 #include "database/ClsDatabaseHeader.h"
+#include "database/nsJoinleden.h"
 #include "storage/ClsBestandMetAantekeningNoderecords.h"
+#include "storage/ClsTekstrecord.h"
+#include "storage/nsIdBereik.h"
 
 #include "settings/nsEigenschappen.h"
 
@@ -298,6 +301,7 @@ void toontNietsVanWeg(ClsDatabase &db, quint32 persoon, const QString &bestand) 
 
     ClsGroepRecord groep;
     ASSERT_TRUE(db.voegGroepToe(groep));
+    EXPECT_NE(groep.id, 0u);
     std::vector<ClsGroepJoinRecord> leden;
     db.groepkoppelingen.zoekJoinrecords(groep.id, 6, leden);
     EXPECT_TRUE(leden.empty()) << leden.size() << " leden";
@@ -342,6 +346,12 @@ struct Schade {
     quint32 personenWeg = 0;
     // The open refuses the container, which stays as it is; no run follows.
     bool openWeigert = false;
+    // The start of the box the open shows (may be null: none).
+    const char *openMeldt = nullptr;
+    // A member is missing or empty: every run refuses the tree, and editing goes on.
+    bool onvolledig = false;
+    // Persons that the damage adds.
+    quint32 personenErbij = 0;
 };
 
 // The index entries in the order their look-ups need.
@@ -363,6 +373,49 @@ template <typename I, typename C> void schud(ClsBestandMetIndexrecords<I, C> &in
             std::swap(records[0], records[1]);
     });
     index.schrijfIndex(true);
+}
+
+// Every group a person shows is one that its own joins name: never the record that took the slot of
+// a gone group.
+void toontAlleenEigenGroepen(ClsDatabase &db) {
+    for (quint32 i = 0; i < db.personenlijst.aantal(); ++i) {
+        const quint32 p = db.personenlijst[i]->recordId();
+        std::vector<ClsGroepJoinRecord> joins;
+        db.groepkoppelingen.zoekJoinrecords(p, 1, joins);
+        std::set<quint32> eigen;
+        for (const ClsGroepJoinRecord &j : joins)
+            eigen.insert(j.id2);
+        std::vector<ClsGroepRecord> getoond;
+        db.leesGroepenVanPersoon(p, getoond);
+        for (const ClsGroepRecord &g : getoond)
+            EXPECT_TRUE(eigen.count(g.id)) << "persoon " << p << " toont groep " << g.id;
+    }
+}
+
+// Appends a text record with the id to the text member, as a damaged file may hold it.
+std::function<void(Container &)> metTekst(const char *lid, quint32 id, const QString &tekst) {
+    return [=](Container &c) {
+        QByteArray *b = c.lid(QString::fromLatin1(lid));
+        ASSERT_NE(b, nullptr) << lid;
+        char kop[ClsTekstrecord::grootte];
+        qToLittleEndian<quint32>(ClsTekstrecord::magicVolgend, kop);
+        qToLittleEndian<quint32>(id, kop + nsTekstrecordVeld::id);
+        qToLittleEndian<quint32>(0, kop + nsTekstrecordVeld::sorteerAls);
+        qToLittleEndian<quint32>(quint32(2 * tekst.size() + 2), kop + nsTekstrecordVeld::tekstlengte);
+        b->append(kop, sizeof kop);
+        b->append(reinterpret_cast<const char *>(tekst.utf16()), 2 * tekst.size());
+        b->append(2, '\0');
+    };
+}
+
+// The contents of two members exchanged.
+std::function<void(Container &)> verwissel(const char *a, const char *b) {
+    return [=](Container &c) {
+        QByteArray *x = c.lid(QString::fromLatin1(a));
+        QByteArray *y = c.lid(QString::fromLatin1(b));
+        ASSERT_TRUE(x && y) << a << " " << b;
+        std::swap(*x, *y);
+    };
 }
 
 // The lines of the intact tree that name the record: what the damage took with it.
@@ -635,6 +688,80 @@ static std::vector<Schade> schades() {
          [](Container &c) { c.leden.emplace_back(QStringLiteral("file_sp.kwl"), QByteArray(300, 'x')); }, {}, {},
          0, 0, true},
         {"een byte te veel", {}, [](Container &c) { c.staart = QByteArray(1, '\0'); }, {}, {}, 0, 0, true},
+        // Ids at the top of their range, where "highest + 1" gives 0: a person that holds it, and
+        // entries that name it while nothing holds it. New ids pass below it.
+        {"persoon met het hoogste nummer",
+         [](Boom &b) {
+             b.t.persoon(ClsTestStamboom::Naam{QStringLiteral("Frank")},
+                         [](ClsPersoonRecord &r) { r.id = nsIdBereik::top; });
+             b.t.geboorte(nsIdBereik::top);
+             b.t.overlijden(nsIdBereik::top);
+         },
+         {},
+         [](Boom &, ClsDatabase &db) {
+             EXPECT_EQ(tekstVan(db.voornamen, db.geefPersoon(nsIdBereik::top).record.voornamen), QStringLiteral("Frank"));
+         },
+         {}, door(Loop::Reparatie) | door(Loop::Opschonen) | door(Loop::Beide), 0, false, nullptr, false, 1},
+        {"koppeling naar het hoogste persoonsnummer",
+         [](Boom &b) {
+             ClsKoppelingRecord k;
+             k.persoon = b.c;
+             k.anderePersoon = nsIdBereik::top;
+             k.KoppelingRol = 2;
+             b.t.koppeling(k);
+         },
+         {}, {}, {}, metReparatie},
+        {"relatie met het hoogste persoonsnummer als partner",
+         [](Boom &b) {
+             ClsRelatieRecord r(b.t.db.nieuwRelatieId());
+             r.persoon1 = b.b;
+             r.persoon2 = nsIdBereik::top;
+             ClsRelatieIndexRecord ingang(r.relatieId);
+             ingang.persoon1 = r.persoon1;
+             ingang.persoon2 = r.persoon2;
+             ingang.recordnummer = b.t.db.relaties.aantalRecords();
+             ASSERT_TRUE(b.t.db.relaties.voegNieuwRecordToeAanHetEindeVanHetDatabestand(r, true));
+             ASSERT_GE(b.t.db.relatieIndex.voegToe(ingang), 0);
+         },
+         {}, {}, {}, metReparatie},
+        {"groepkoppeling naar het hoogste groepsnummer",
+         [](Boom &b) {
+             ClsGroepJoinRecord j(b.c, 1, nsIdBereik::top, 6);
+             ASSERT_GE(b.t.db.groepkoppelingen.voegToe(j), 0);
+             j.draaiOm();
+             ASSERT_GE(b.t.db.groepkoppelingen.voegToe(j), 0);
+         },
+         {}, {}, {}, metOpschonen},
+        {"feitkoppeling naar het hoogste feitnummer",
+         [](Boom &b) {
+             ASSERT_GE(b.t.db.feitenkoppelingen.voegToe(ClsFeitJoinRecord(b.b, 1, nsIdBereik::top, 4)), 0);
+             ASSERT_GE(b.t.db.feitenkoppelingen.voegToe(ClsFeitJoinRecord(nsIdBereik::top, 4, b.b, 1)), 0);
+         },
+         {}, {}, {}, metOpschonen},
+        // Cor's first name under the top text id: the repair moves it below, the name stays his.
+        {"voornaam met het hoogste tekstnummer",
+         [](Boom &b) { b.t.wijzig(b.c, [](ClsPersoonRecord &r) { r.voornamen = nsIdBereik::top; }); },
+         metTekst("file_vn.kwl", nsIdBereik::top, QStringLiteral("Frits")),
+         [](Boom &b, ClsDatabase &db) {
+             const quint32 id = db.geefPersoon(b.c).record.voornamen;
+             EXPECT_NE(id, nsIdBereik::top);
+             EXPECT_EQ(tekstVan(db.voornamen, id), QStringLiteral("Frits"));
+             EXPECT_TRUE(db.voornamen.geefTekst(nsIdBereik::top).isNull());
+         },
+         [](Boom &b, const QString &regel) { return regel.startsWith(QStringLiteral("persoon %1 ").arg(b.c)); },
+         metReparatie},
+        // The fact and group joins in each other's member: both runs put them back, none deletes.
+        {"feit- en groepkoppelingen verwisseld", {}, verwissel("file_sfkp.kwl", "file_grkp.kwl"),
+         [](Boom &, ClsDatabase &db) { EXPECT_EQ(nsJoinleden::vreemd(db), QStringList()); },
+         {}, door(Loop::Reparatie) | door(Loop::Opschonen) | door(Loop::Beide), 0, false,
+         "De stamboom is beschadigd. Deze koppelbestanden bevatten koppelingen die er niet in horen: "
+         "Feitenkoppelingen, Groepkoppelingen."},
+        // The groups member emptied or gone: the runs refuse the tree, and editing goes on without a
+        // new group taking the slot that a gone group's entry names.
+        {"groepen leeg", {}, [](Container &c) { *c.lid(QStringLiteral("file_gr.kwl")) = QByteArray(); }, {},
+         noemt([](Boom &) { return QStringLiteral("groep "); }), 0, 0, false, "De stamboom is onvolledig.", true},
+        {"groepen ontbreken", {}, [](Container &c) { c.verwijder(QStringLiteral("file_gr.kwl")); }, {},
+         noemt([](Boom &) { return QStringLiteral("groep "); }), 0, 0, false, "De stamboom is onvolledig.", true},
     };
 }
 
@@ -669,19 +796,32 @@ void BeschadigdeBoom::doorloop(Loop loop) {
                 continue;
             }
             ASSERT_TRUE(db->openStamboom(false));
+            const qsizetype getoondBijOpenen = dialoog.getoond().size();
+            if (g.openMeldt) {
+                EXPECT_EQ(getoondBijOpenen, 1);
+                EXPECT_TRUE(getoondBijOpenen != 0 &&
+                            dialoog.getoond()[0].tekst.startsWith(QString::fromUtf8(g.openMeldt)));
+            }
             openLog();
+            // An incomplete tree is refused by every run, and nothing changes.
+            const auto loopt = [&](ClsOnderhoudsthread &thread) {
+                draai(thread);
+                if (g.onvolledig)
+                    EXPECT_TRUE(thread.fout && thread.foutmelding.contains(QStringLiteral("de stamboom is onvolledig")))
+                        << thread.foutmelding.toStdString();
+                else
+                    EXPECT_FALSE(thread.fout) << thread.foutmelding.toStdString();
+            };
             if (loop != Loop::Opschonen) {
                 ClsThreadBestandreparatie reparatie(*db, nullptr);
-                draai(reparatie);
-                ASSERT_FALSE(reparatie.fout) << reparatie.foutmelding.toStdString();
+                loopt(reparatie);
             }
             const bool gemend = (g.gemendDoor & door(loop)) != 0;
             if (loop == Loop::Reparatie && gemend && g.hersteld)
                 g.hersteld(b, *db);
             if (loop != Loop::Reparatie) {
                 ClsThreadBestandherstel opschonen(*db, false, nullptr);
-                draai(opschonen);
-                ASSERT_FALSE(opschonen.fout) << opschonen.foutmelding.toStdString();
+                loopt(opschonen);
             }
             if (loop != Loop::Reparatie && gemend && g.hersteld)
                 g.hersteld(b, *db);
@@ -711,6 +851,7 @@ void BeschadigdeBoom::doorloop(Loop loop) {
             // And a whole edit of new persons, partners, a child, a fact, a group and a medium.
             nsSamenhang::voerBatchUit(*db, 1);
             EXPECT_EQ(nsSamenhang::ontbrekendeBatches(*db, {1}), QStringList());
+            toontAlleenEigenGroepen(*db);
             if (gemend) {
                 EXPECT_EQ(nsSamenhang::controleer(*db) + nsSamenhang::controleerVerwijzingen(*db), QStringList());
             }
@@ -721,8 +862,9 @@ void BeschadigdeBoom::doorloop(Loop loop) {
             db.reset();
             ClsDatabase terug(pad, directeModus);
             ASSERT_TRUE(terug.openStamboom(false));
-            EXPECT_TRUE(dialoog.getoond().isEmpty());
-            EXPECT_EQ(terug.personenlijst.aantal(), 9u - g.personenWeg);
+            EXPECT_EQ(dialoog.getoond().size(), getoondBijOpenen);
+            EXPECT_EQ(terug.personenlijst.aantal(), 9u - g.personenWeg + g.personenErbij);
+            toontAlleenEigenGroepen(terug);
             EXPECT_EQ(nsSamenhang::ontbrekendeBatches(terug, {1}), QStringList());
             EXPECT_GE(terug.zoekRelatiePositie(b.eenzijdig), 0);
             EXPECT_GE(terug.zoekRelatiePositie(b.paar), 0);
@@ -745,6 +887,8 @@ TEST_F(BeschadigdeBoom, ReparatieHoudtWatGaafWas) {
     EXPECT_TRUE(log().contains(QStringLiteral("Bestandsreparatie groepkoppeling: index opnieuw gesorteerd")));
     EXPECT_TRUE(log().contains(QStringLiteral(
         "Bestandsreparatie teksten: Voornaam: 1 records verwezen naar ontbrekende teksten; verwijzingen gewist")));
+    EXPECT_TRUE(log().contains(QStringLiteral("Bestandsreparatie teksten: Voornaam: tekstnummer 4294967295 vervangen door ")));
+    EXPECT_TRUE(log().contains(QStringLiteral("Bestandsreparatie koppelingen: 14 koppelingen naar hun eigen bestand verplaatst")));
 }
 
 TEST_F(BeschadigdeBoom, OpschonenHoudtWatGaafWas) { doorloop(Loop::Opschonen); }
@@ -875,4 +1019,33 @@ TEST_F(BeschadigdeBoom, InEenOnvolledigeBoomNoemtNieuwNietsVanWatWegIs) {
             EXPECT_NE(tekstVan(db.voornamen, db.geefPersoon(p).record.voornamen), QStringLiteral("Nieuwe")) << p;
         db.sluit();
     }
+}
+
+TEST_F(BeschadigdeBoom, NaEenOnderbrekingBlijvenDeFeitenBijVerwisseldeKoppelbestanden) {
+    // What a crash left is mended at the reopen by the join members: not while they hold each
+    // other's contents.
+    Boom b;
+    ClsDatabase &db = b.t.db;
+    const auto alle = [](const auto &bestand) {
+        return bestand.leesRecords([](auto r) { return std::vector<ClsJoinRecord>(r.begin(), r.end()); });
+    };
+    const std::vector<ClsJoinRecord> feiten = alle(db.feitenkoppelingen), groepen = alle(db.groepkoppelingen);
+    const auto vul = [](auto &bestand, const std::vector<ClsJoinRecord> &joins) {
+        bestand.wijzigRecords([&](auto &records) {
+            records.clear();
+            for (const ClsJoinRecord &j : joins)
+                records.emplace_back(j.id1, j.soort1, j.id2, j.soort2);
+        });
+        bestand.schrijfIndex(true);
+    };
+    vul(db.feitenkoppelingen, groepen);
+    vul(db.groepkoppelingen, feiten);
+    ASSERT_EQ(nsJoinleden::vreemd(db), QStringList({QStringLiteral("Feitenkoppelingen"), QStringLiteral("Groepkoppelingen")}));
+    db.herstelHalveBewerkingen();
+    EXPECT_EQ(db.feitenlijst.aantal(), 2u);
+    EXPECT_EQ(db.feiten.aantalVerwijderdeRecords(), 0u);
+    EXPECT_EQ(nsJoinleden::herplaats(db), 14u);
+    EXPECT_EQ(alle(db.feitenkoppelingen).size(), feiten.size());
+    EXPECT_EQ(alle(db.groepkoppelingen).size(), groepen.size());
+    EXPECT_EQ(nsJoinleden::vreemd(db), QStringList());
 }

@@ -3,6 +3,7 @@
 #include "support/LogOpvanger.h"
 
 #include "foundation/nsStringTool.h"
+#include "platform/EKwendelFout.h"
 #include "storage/AlleenLezenModus.h"
 
 namespace {
@@ -79,6 +80,34 @@ TEST_F(TekstOpslaan, IdsNaVerwijderen) {
         EXPECT_EQ(t.bewaarTekstrecord(g.verwijderd, QString(), true), 0u);
         EXPECT_EQ(t.bewaarTekstrecord(0, "Dd", true), g.nieuwId);
     }
+}
+
+TEST_F(TekstOpslaan, HetHoogsteIdWordtOvergeslagenEnVerplaatst) {
+    // A damaged file holds the top of the id range: new texts pass below it, in the id order too.
+    auto &t = open(tekstrecord(zonder, 1, "Aa") + volgend(0xFFFFFFFF, "Zz") + volgend(2, "Bb"));
+    EXPECT_EQ(t.bewaarTekstrecord(0, "Cc", true), 3u);
+    EXPECT_EQ(t.bewaarTekstrecord(0, "Dd", true), 4u);
+    for (const auto &[id, tekst] : {std::pair{1u, "Aa"}, {2u, "Bb"}, {3u, "Cc"}, {4u, "Dd"}, {0xFFFFFFFFu, "Zz"}})
+        EXPECT_EQ(t.geefTekst(id), QString::fromLatin1(tekst)) << id;
+    // Moved below the top, in the file too.
+    EXPECT_EQ(t.hernummerTekstrecord(0xFFFFFFFF, true), 5u);
+    EXPECT_TRUE(t.geefTekst(0xFFFFFFFF).isNull());
+    EXPECT_EQ(t.zoekTekst("Zz").id, 5u);
+    EXPECT_EQ(t.hernummerTekstrecord(0xFFFFFFFF, true), 0u);
+    auto &h = herlaad();
+    EXPECT_EQ(h.geefTekst(5), QStringLiteral("Zz"));
+    EXPECT_EQ(h.bewaarTekstrecord(0, "Ee", true), 6u);
+    // With the id below the top taken as well, nothing is left: refused before anything is written.
+    naam = map.pad("vol_pl.kwl");
+    auto &vol = open(tekstrecord(zonder, 0xFFFFFFFE, "Aa"));
+    const QByteArray voor = leesBytes(naam);
+    try {
+        vol.bewaarTekstrecord(0, "Bb", true);
+        ADD_FAILURE() << "geen fout";
+    } catch (const EKwendelFout &fout) {
+        EXPECT_EQ(fout.bericht(), QStringLiteral("Geen vrij tekstnummer meer in Plaats"));
+    }
+    EXPECT_EQ(leesBytes(naam), voor);
 }
 
 TEST_F(TekstOpslaan, VerwijderenZetAlleenHetIdOpNul) {
