@@ -88,5 +88,8 @@ private:
     void bewaarPlaats();
     void navigeer(const QString &adres);
     void URLChange();
-    bool BrowserBeforeNavigate2(const QUrl &adres);
+    bool BrowserBeforeNavigate2(const QUrl &adres, bool geklikt);
+    // The descriptor lines of a candidate: a file's at once, an address's fetched by the plug-in
+    // thread under the wait dialog, so that a slow server does not hold the window (Annuleer: none).
+    QStringList leesKandidaat(const QString &tekst);
 };
