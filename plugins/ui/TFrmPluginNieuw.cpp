@@ -405,16 +405,18 @@ void TFrmPluginNieuw::URLChange() {
     navigeer({});
 }
 
-QStringList TFrmPluginNieuw::leesKandidaat(const QString &tekst) {
+std::optional<QStringList> TFrmPluginNieuw::leesKandidaat(const QString &tekst) {
     if (QFileInfo(tekst).isFile())
         return nsPluginkandidaat::leesRegels(tekst);
     std::vector<ClsPlugin> lijst(1);
     lijst.front().download = nsPluginkandidaat::adres(tekst);
     if (lijst.front().download.isEmpty())
-        return {};
+        return QStringList();
     ClsThreadOndersteuningPlugin houder;
     auto *wacht = new TDlgWachtOpPlugin(this, &houder, eInvoegtoepassingTaak::LeesKandidaat, &lijst);
-    return wacht->ShowModal() == nsModaal::OK ? lijst.front().beschrijvingsregels : QStringList();
+    if (wacht->ShowModal() != nsModaal::OK)
+        return std::nullopt;
+    return lijst.front().beschrijvingsregels;
 }
 
 void TFrmPluginNieuw::ButOpenDialoogClick() {
@@ -432,7 +434,10 @@ void TFrmPluginNieuw::openInvoegtoepassing(const QString &tekst) {
         toonFout(vt("Alleen adressen die met https:// beginnen kunnen worden geopend."));
         return;
     }
-    const QStringList regels = leesKandidaat(tekst);
+    const std::optional<QStringList> gelezen = leesKandidaat(tekst);
+    if (!gelezen)
+        return; // the user stopped the wait: nothing more is fetched
+    const QStringList &regels = *gelezen;
     ClsPlugin plugin;
     if (!ClsPlugin::leesBeschrijving(plugin, regels)) {
         if (bestand)
@@ -464,7 +469,8 @@ void TFrmPluginNieuw::ButToevoegenClick() {
 
 void TFrmPluginNieuw::installeerInvoegtoepassing(const QString &tekst) {
     ClsPlugin pakket;
-    if (!nsPluginkandidaat::installatiepakket(tekst, leesKandidaat(tekst), pakket))
+    const std::optional<QStringList> regels = leesKandidaat(tekst);
+    if (!regels || !nsPluginkandidaat::installatiepakket(tekst, *regels, pakket))
         return;
     std::vector<ClsPlugin> lijst = {pakket};
     bezig = true;

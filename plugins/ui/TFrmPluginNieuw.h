@@ -7,6 +7,7 @@
 #include "foundation/ui/ClsVensterbasis.h"
 
 #include <functional>
+#include <optional>
 #include <vector>
 
 class ClsPluginCallback;
@@ -90,6 +91,7 @@ private:
     void URLChange();
     bool BrowserBeforeNavigate2(const QUrl &adres, bool geklikt);
     // The descriptor lines of a candidate: a file's at once, an address's fetched by the plug-in
-    // thread under the wait dialog, so that a slow server does not hold the window (Annuleer: none).
-    QStringList leesKandidaat(const QString &tekst);
+    // thread under the wait dialog, so that a slow server does not hold the window; none when the
+    // user pressed Annuleer.
+    std::optional<QStringList> leesKandidaat(const QString &tekst);
 };
