@@ -51,13 +51,15 @@ protected:
                                             server.adres(pad + ".html").toUtf8() + "\r\n"});
         server.zet(pad + ".html", {200, pagina, kHtml});
     }
-    // Opens the candidate as the user does, and waits for its page.
-    void open(const QString &adres) {
+    // Opens the candidate as the user does, and waits until its page shows `tekst`.
+    void open(const QString &adres, const char *tekst) {
         venster.URL->setText(adres);
         venster.ButInformatie->click();
-        // The blank page of the address change may end after the page's load has begun.
         ASSERT_TRUE(QTest::qWaitFor(
-            [&] { return venster.Browser->url().path().endsWith(".html") && venster.Browser->wachtOpLaden(1000); },
+            [&] {
+                return venster.Browser->url().path().endsWith(".html") &&
+                       venster.Browser->html(1000).contains(QLatin1String(tekst));
+            },
             20000));
     }
     bool gevraagd(const QByteArray &pad) const {
@@ -80,12 +82,12 @@ protected:
 TEST_F(FrmPluginNieuwPagina, EenScriptWisseltDeKandidaatNiet) {
     QSignalSpy geweigerd(venster.Browser, &ClsWebweergave::geweigerd);
     const QByteArray ander = "[PLUGIN]" + server.adres("/b.kplg").toUtf8();
-    zetPakket("a", "<html><head><title>A</title></head><body><script>"
+    zetPakket("a", "<html><head><title>A</title></head><body>PAKKET A<script>"
                    "location.href = '" + ander + "';"
                    "setTimeout(function() { document.title = 'later'; location.href = '" + ander + "'; }, 300);"
                    "</script></body></html>");
     zetPakket("b", "<html><body>B</body></html>");
-    open(server.adres("/a.kplg"));
+    open(server.adres("/a.kplg"), "PAKKET A");
     ASSERT_TRUE(QTest::qWaitFor(
         [&] {
             int keer = 0;
@@ -109,7 +111,7 @@ TEST_F(FrmPluginNieuwPagina, EenKlikOpEenPakketlinkToontHetNieuwePakket) {
     zetPakket("a", "<html><body style=\"margin:0\"><a href=\"[PLUGIN]" + ander.toUtf8() +
                        "\" style=\"display:block;width:100%;height:400px\">B</a></body></html>");
     zetPakket("b", "<html><body>B</body></html>");
-    open(server.adres("/a.kplg"));
+    open(server.adres("/a.kplg"), "B</a>");
     for (int poging = 0; poging < 5 && venster.kandidaat != ander; ++poging) {
         QTest::mouseClick(venster.Browser->focusProxy(), Qt::LeftButton, {}, QPoint(40, 40));
         QTest::qWaitFor([&] { return venster.kandidaat == ander; }, 4000);
@@ -144,7 +146,7 @@ TEST_F(FrmPluginNieuwPagina, EenPaginaBereiktGeenRelais) {
                        "var f = document.createElement('iframe'); document.body.appendChild(f);"
                        "relais(f.contentWindow, 'nieuw');"
                        "</script></body></html>");
-    open(server.adres("/a.kplg"));
+    open(server.adres("/a.kplg"), "<iframe");
     ASSERT_TRUE(QTest::qWaitFor([&] { return venster.Browser->title().contains(u','); }, 20000))
         << venster.Browser->title().toStdString();
     EXPECT_EQ(venster.Browser->title(), u"frame:geen,nieuw:geen,srcdoc:geen,venster:geen");
@@ -165,7 +167,7 @@ TEST_F(FrmPluginNieuwPagina, EenInfopaginaAlsPadToontZonderScript) {
     ASSERT_TRUE(pakket.open(QIODevice::WriteOnly));
     pakket.write("pluginname=Kaart\r\nversion=1\r\ninfo=" + map.pad("info.html").toUtf8() + "\r\n");
     pakket.close();
-    open(map.pad("kaart.kplg"));
+    open(map.pad("kaart.kplg"), "INFO");
     EXPECT_EQ(venster.Browser->url(), QUrl::fromLocalFile(map.pad("info.html")));
     EXPECT_EQ(venster.Browser->title(), u"Info");
     EXPECT_TRUE(venster.Browser->html().contains("INFO"));
