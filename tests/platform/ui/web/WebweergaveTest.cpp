@@ -126,7 +126,7 @@ TEST_F(Webweergave, HetDocumentIsDeBytesVanHetBestand) {
     EXPECT_EQ(weergave.document(), linkpagina("b.html", "Pagina A"));
 }
 
-TEST_F(Webweergave, EenOntbrekendBestandToontDeFoutpaginaVanDeBrowser) {
+TEST_F(Webweergave, EenOntbrekendBestandToontNiets) {
     weergave.laadBestand(map.pad("weg.html"));
     EXPECT_FALSE(weergave.wachtOpLaden());
     EXPECT_TRUE(weergave.document().isEmpty());
