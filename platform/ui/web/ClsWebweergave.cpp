@@ -320,8 +320,6 @@ bool ClsWebweergave::isBrowserschema(const QUrl &adres) {
     return kSchemas.contains(adres.scheme().toLower());
 }
 
-// Chromium says "link clicked" for a script's click too. A navigation counts as the user's only
-// when a click or key press in the page came shortly before, and one action makes one navigation.
 namespace {
 constexpr qint64 kActieGeldig = 3000; // ms from the click to the request, on a busy machine as well
 
@@ -332,6 +330,8 @@ bool neem(QElapsedTimer &actie) {
 }
 } // namespace
 
+// Chromium says "link clicked" for a script's click too. A navigation counts as the user's only
+// when a click or key press in the page came shortly before, and one action makes one navigation.
 bool ClsWebweergave::neemGebruikersactie() {
     return neem(m_gebruikersactie);
 }
@@ -416,8 +416,7 @@ QByteArray ClsWebweergave::document() {
                 ::close(fd);
             return {};
         }
-        const QByteArray inhoud = bestand.read(kMaxPagina + 1);
-        return inhoud.size() > kMaxPagina ? QByteArray() : inhoud;
+        return bestand.size() > kMaxPagina ? QByteArray() : bestand.readAll();
     }
     return html().toUtf8();
 }
