@@ -48,6 +48,7 @@ public:
     bool geinstalleerd = false;     // the install job got to its last step (a failed download never does)
     bool versiebestandOngelezen = true;
     bool checkautoupdate = false;
+    QStringList beschrijvingsregels; // a candidate's descriptor lines as the fetch job read them
 };
 
 namespace nsPlugin {

@@ -2,6 +2,7 @@
 #include "plugins/ClsThreadPlugin.h"
 
 #include "plugins/nsPakketwissel.h"
+#include "plugins/nsPluginkandidaat.h"
 #include "plugins/nsPluginmap.h"
 
 #include "dates/nsThreadhouderLog.h"
@@ -117,7 +118,9 @@ void ClsThreadPlugin::meld(const QString &tekst) {
 
 void ClsThreadPlugin::Execute() {
     try {
-        if (m_taak != eInvoegtoepassingTaak::Installeer) {
+        if (m_taak == eInvoegtoepassingTaak::LeesKandidaat) {
+            leesKandidaten();
+        } else if (m_taak != eInvoegtoepassingTaak::Installeer) {
             zoekPakketten();
             // A stop lets the running fetch end (cut short by the abort flag), then no other starts.
             for (m_index = 0; m_index < qint32(m_lijst->size()) && !Terminated(); ++m_index)
@@ -183,6 +186,17 @@ void ClsThreadPlugin::leesPakket(ClsPlugin &plugin, const QString &pad) {
     ClsPlugin::leesBeschrijving(plugin, regels, {}, &ongeldig); // no descriptor still gives an entry
     if (ongeldig)
         throw JobOnderbroken{};
+}
+
+void ClsThreadPlugin::leesKandidaten() {
+    // A stop cuts the running fetch short: what it got so far is no descriptor.
+    for (ClsPlugin &plugin : *m_lijst)
+        if (!Terminated())
+            plugin.beschrijvingsregels =
+                nsPluginkandidaat::leesAdres(plugin.download, fetchopties(nsPluginkandidaat::kMaxBeschrijving));
+    if (m_afbreken)
+        for (ClsPlugin &plugin : *m_lijst)
+            plugin.beschrijvingsregels.clear();
 }
 
 void ClsThreadPlugin::leesVersiebestand() {

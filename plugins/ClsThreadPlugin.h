@@ -18,6 +18,9 @@ enum class eInvoegtoepassingTaak : qint32 {
     ControleerProgramma = 1,
     ControleerInvoegtoepassingen = 2,
     Installeer = 3,
+    // The descriptor lines of each entry's `download` address, into its `beschrijvingsregels`: a
+    // package the user names by its address in the plug-in manager.
+    LeesKandidaat = 4,
 };
 
 // The list belongs to the caller, who keeps off it until the job has ended. Log lines and bars go
@@ -61,6 +64,7 @@ private:
     void zoekInMap(const QString &map);
     void leesPakket(ClsPlugin &plugin, const QString &pad);
     void leesVersiebestand();
+    void leesKandidaten();
     void meld(const QString &tekst);
     void installeer();
     void installeerPakket(ClsPlugin &plugin);

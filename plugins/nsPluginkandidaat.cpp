@@ -9,12 +9,13 @@
 #include "platform/ClsZipLezer.h"
 #include "platform/EKwendelFout.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 
-namespace {
-constexpr qint64 kMaxBeschrijving = 64 * 1024;
+using nsPluginkandidaat::kMaxBeschrijving;
 
+namespace {
 QString vt(const char *tekst) {
     return ClsVertaaltabel::vertaal(QString::fromUtf8(tekst), true);
 }
@@ -74,10 +75,21 @@ QStringList nsPluginkandidaat::leesRegels(const QString &kandidaat) {
         QFile f(kandidaat);
         return f.open(QIODevice::ReadOnly) ? regelsVan(f.read(kMaxBeschrijving)) : QStringList();
     }
-    const QString url = adres(kandidaat);
+    return leesAdres(adres(kandidaat), ClsThreadPlugin::standaardopties(kMaxBeschrijving));
+}
+
+QStringList nsPluginkandidaat::leesAdres(const QString &url, const nsHttp::Opties &opties) {
     if (url.isEmpty() || !ClsWWWWrapper::isVerbonden())
         return {};
-    return regelsVan(ClsWWWWrapper(ClsThreadPlugin::standaardopties(kMaxBeschrijving)).haalUrl(url).toLatin1());
+    return regelsVan(ClsWWWWrapper(opties).haalUrl(url).toLatin1());
+}
+
+QUrl nsPluginkandidaat::infoAdres(const QString &info) {
+    if (info.trimmed().isEmpty())
+        return QUrl(QStringLiteral("about:blank"));
+    QString pad = info.trimmed();
+    pad.replace(u'\\', u'/');
+    return QDir::isAbsolutePath(pad) ? QUrl::fromLocalFile(QDir::cleanPath(pad)) : QUrl(info.trimmed());
 }
 
 bool nsPluginkandidaat::isGoedeNaam(const QString &naam) {

@@ -4,6 +4,10 @@
 
 #include "plugins/ClsPlugin.h"
 
+#include "platform/nsHttp.h"
+
+#include <QUrl>
+
 #include <optional>
 #include <vector>
 
@@ -20,9 +24,17 @@ QString adres(const QString &tekst);
 // The candidate a link of an information page names after "[PLUGIN]" (any case), "%20" read as a
 // space; none for any other link.
 std::optional<QString> uitLink(const QString &doel);
+// The most of a descriptor that is read.
+constexpr qint64 kMaxBeschrijving = 64 * 1024;
 // The descriptor lines of the candidate: the first ".kplg" member of a ZIP file, a text file
 // read whole, or the page at the address. Empty when there are none.
 QStringList leesRegels(const QString &kandidaat);
+// The lines of the page at an address from adres(), fetched with the options given; empty when
+// there is no connection or no page.
+QStringList leesAdres(const QString &url, const nsHttp::Opties &opties);
+// The address of a descriptor's information page: a plain local path as a local file, anything
+// else as written; about:blank when there is none.
+QUrl infoAdres(const QString &info);
 // A name that is one folder inside the plug-in folder.
 bool isGoedeNaam(const QString &naam);
 // The installed plug-in of the same name that stands in the way, with its box; none when allowed.

@@ -145,7 +145,7 @@ nsVoorbeeldNavigatie::ClsBesluit nsVoorbeeldNavigatie::beoordeel(const ClsNaviga
     ClsBesluit besluit;
     const QString rapportmap = nsKwendelFolder::rapportuitvoermap();
     if (const qsizetype plek = plekVanTag(n.adres, kSpring); plek >= 0) {
-        besluit.actie = n.hoofdframe ? eActie::NaarPersoon : eActie::Niets;
+        besluit.actie = n.hoofdframe && n.doorGebruiker ? eActie::NaarPersoon : eActie::Niets;
         besluit.persoon = leesNummer(QUrl::fromPercentEncoding(n.adres.mid(plek + kSpring.size()).toUtf8()));
         return besluit;
     }
@@ -168,15 +168,10 @@ nsVoorbeeldNavigatie::ClsBesluit nsVoorbeeldNavigatie::beoordeel(const ClsNaviga
             besluit.actie = actie;
         return besluit;
     }
+    // The matching service's pages open outside like any web page: the preview fetches nothing
+    // from the web and runs no page script, so inside they could not show.
     const QUrl url(n.adres);
     const bool web = isWebadres(n.adres.toUpper());
-    if (url.host().toUpper().contains(QLatin1String("MYHERITAGE"))) {
-        // The matching service's pages stay inside the preview, when the user goes there or once
-        // they are shown; a report page's frames do not reach it.
-        if (!n.pagina.isEmpty() && !(n.hoofdframe && n.doorGebruiker))
-            besluit.actie = eActie::Niets;
-        return besluit;
-    }
     const bool inRapportmap = alsPad(n.adres).toUpper().startsWith(rapportmap.toUpper());
     if ((!inRapportmap && web) || isBuitenadres(url)) {
         besluit.actie = n.hoofdframe && n.doorGebruiker ? eActie::Buiten : eActie::Niets;

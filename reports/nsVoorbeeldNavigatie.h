@@ -31,13 +31,13 @@ struct ClsBesluit {
 };
 
 // The decision, tested in a fixed order: "[JUMP]" first, then "[BCompare]" and "[Overwrite]",
-// then the matching service's host, then web addresses. A tag counts only as the whole link
-// address as written: the address begins with it, or it is a local address of a folder followed
-// by the tag, never an escaped tag or one inside a web address. "[JUMP]" acts for the main frame.
-// The two file links act only on a main-frame navigation the user made, from a page below the
-// report output folder, when both files lie below that folder. A web address, or any address
-// that leaves the program (isBuitenadres), is opened outside only for a main-frame navigation the
-// user made; others are dropped.
+// then web addresses. A tag counts only as the whole link address as written: the address begins
+// with it, or it is a local address of a folder followed by the tag, never an escaped tag or one
+// inside a web address. "[JUMP]" acts only on a main-frame navigation the user made. The two file
+// links act only on a main-frame navigation the user made, from a page below the report output
+// folder, when both files lie below that folder. A web address (the matching service's too), or
+// any address that leaves the program (isBuitenadres), is opened outside only for a main-frame
+// navigation the user made; others are dropped.
 ClsBesluit beoordeel(const ClsNavigatie &navigatie);
 // The same for a main-frame navigation (`geklikt`: the user made it).
 ClsBesluit beoordeel(const QString &adres, bool geklikt, const QString &pagina);

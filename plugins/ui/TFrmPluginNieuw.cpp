@@ -182,7 +182,7 @@ TFrmPluginNieuw::TFrmPluginNieuw(QWidget *eigenaar, std::vector<ClsPlugin> *lijs
     connect(ButInformatie, &QPushButton::clicked, this, [this] { openInvoegtoepassing(URL->text()); });
     connect(ButOpenDialoog, &QPushButton::clicked, this, [this] { ButOpenDialoogClick(); });
     connect(ButToevoegen, &QPushButton::clicked, this, [this] { ButToevoegenClick(); });
-    Browser->zetControle([this](const QUrl &adres, bool) { return BrowserBeforeNavigate2(adres); });
+    Browser->zetControle([this](const QUrl &adres, bool geklikt) { return BrowserBeforeNavigate2(adres, geklikt); });
     opbouwGereed();
 }
 
@@ -193,7 +193,12 @@ void TFrmPluginNieuw::zetStandaardformaat() {
 }
 
 void TFrmPluginNieuw::navigeer(const QString &adres) {
-    Browser->setUrl(QUrl(adres.isEmpty() ? QStringLiteral("about:blank") : adres));
+    // A local page (a descriptor may name its page by a plain path) with the pictures beside it.
+    const QUrl url = nsPluginkandidaat::infoAdres(adres);
+    if (url.isLocalFile())
+        Browser->laadBestand(url.toLocalFile());
+    else
+        Browser->setUrl(url);
 }
 
 void TFrmPluginNieuw::toonDetails(bool zichtbaar) {
@@ -374,12 +379,19 @@ void TFrmPluginNieuw::FormClose(eSluitActie &actie) {
     ClsVertaaltabel::vertaalVensterTerug(this);
 }
 
-// A "[PLUGIN]" link opens its package instead; otherwise only https, http on loopback and local
+// A "[PLUGIN]" link the user clicked opens its package instead, which the address box then shows;
+// a page cannot switch the candidate by itself. Otherwise only https, http on loopback and local
 // files are shown.
-bool TFrmPluginNieuw::BrowserBeforeNavigate2(const QUrl &adres) {
+bool TFrmPluginNieuw::BrowserBeforeNavigate2(const QUrl &adres, bool geklikt) {
     if (const auto kandidaat = nsPluginkandidaat::uitLink(adres.toString(QUrl::FullyEncoded))) {
-        QMetaObject::invokeMethod(
-            this, [this, k = *kandidaat] { openInvoegtoepassing(k); }, Qt::QueuedConnection);
+        if (geklikt)
+            QMetaObject::invokeMethod(
+                this,
+                [this, k = *kandidaat] {
+                    URL->setText(k);
+                    openInvoegtoepassing(k);
+                },
+                Qt::QueuedConnection);
         return false;
     }
     return adres.scheme() == u"about" || adres.isLocalFile() || nsPlugin::isVeiligAdres(adres.toString());
@@ -389,7 +401,22 @@ void TFrmPluginNieuw::URLChange() {
     ButInformatie->setEnabled(!URL->text().isEmpty());
     installeerbaar = false;
     ButToevoegen->setEnabled(false);
+    LabelPluginNaam->clear();
     navigeer({});
+}
+
+std::optional<QStringList> TFrmPluginNieuw::leesKandidaat(const QString &tekst) {
+    if (QFileInfo(tekst).isFile())
+        return nsPluginkandidaat::leesRegels(tekst);
+    std::vector<ClsPlugin> lijst(1);
+    lijst.front().download = nsPluginkandidaat::adres(tekst);
+    if (lijst.front().download.isEmpty())
+        return QStringList();
+    ClsThreadOndersteuningPlugin houder;
+    auto *wacht = new TDlgWachtOpPlugin(this, &houder, eInvoegtoepassingTaak::LeesKandidaat, &lijst);
+    if (wacht->ShowModal() != nsModaal::OK)
+        return std::nullopt;
+    return lijst.front().beschrijvingsregels;
 }
 
 void TFrmPluginNieuw::ButOpenDialoogClick() {
@@ -407,7 +434,10 @@ void TFrmPluginNieuw::openInvoegtoepassing(const QString &tekst) {
         toonFout(vt("Alleen adressen die met https:// beginnen kunnen worden geopend."));
         return;
     }
-    const QStringList regels = nsPluginkandidaat::leesRegels(tekst);
+    const std::optional<QStringList> gelezen = leesKandidaat(tekst);
+    if (!gelezen)
+        return; // the user stopped the wait: nothing more is fetched
+    const QStringList &regels = *gelezen;
     ClsPlugin plugin;
     if (!ClsPlugin::leesBeschrijving(plugin, regels)) {
         if (bestand)
@@ -417,6 +447,7 @@ void TFrmPluginNieuw::openInvoegtoepassing(const QString &tekst) {
         return;
     }
     navigeer(plugin.info);
+    LabelPluginNaam->setText(plugin.pluginname);
     const auto melding =
         nsPluginkandidaat::controleer(regels, *invoegtoepassingen, ClsVersie::vanProgramma());
     if (melding)
@@ -438,7 +469,8 @@ void TFrmPluginNieuw::ButToevoegenClick() {
 
 void TFrmPluginNieuw::installeerInvoegtoepassing(const QString &tekst) {
     ClsPlugin pakket;
-    if (!nsPluginkandidaat::installatiepakket(tekst, nsPluginkandidaat::leesRegels(tekst), pakket))
+    const std::optional<QStringList> regels = leesKandidaat(tekst);
+    if (!regels || !nsPluginkandidaat::installatiepakket(tekst, *regels, pakket))
         return;
     std::vector<ClsPlugin> lijst = {pakket};
     bezig = true;

@@ -7,6 +7,7 @@
 #include "foundation/ui/ClsVensterbasis.h"
 
 #include <functional>
+#include <optional>
 #include <vector>
 
 class ClsPluginCallback;
@@ -88,5 +89,9 @@ private:
     void bewaarPlaats();
     void navigeer(const QString &adres);
     void URLChange();
-    bool BrowserBeforeNavigate2(const QUrl &adres);
+    bool BrowserBeforeNavigate2(const QUrl &adres, bool geklikt);
+    // The descriptor lines of a candidate: a file's at once, an address's fetched by the plug-in
+    // thread under the wait dialog, so that a slow server does not hold the window; none when the
+    // user pressed Annuleer.
+    std::optional<QStringList> leesKandidaat(const QString &tekst);
 };

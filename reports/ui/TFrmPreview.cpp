@@ -1,7 +1,9 @@
 // The report preview window.
 #include "reports/ui/TFrmPreview.h"
 
+#include "foundation/ClsVertaaltabel.h"
 #include "foundation/Shellfuncties.h"
+#include "foundation/Vragen.h"
 #include "foundation/nsKwendelFolder.h"
 #include "foundation/ui/TFrmVensters.h"
 #include "foundation/ui/nsBestandKiesMap.h"
@@ -181,7 +183,19 @@ void TFrmPreview::ButPrintClick() {
         return;
     m_drukAf = true;
     Browser->setFocus();
-    Browser->drukAf(&m_printer, [this](bool) { m_drukAf = false; });
+    Browser->drukAf(&m_printer, [this](bool gelukt) {
+        m_drukAf = false;
+        if (gelukt)
+            return;
+        // Not inside the browser's call, and not from a window that is going.
+        QMetaObject::invokeMethod(
+            this,
+            [this] {
+                toonFout(ClsVertaaltabel::vertaal(QStringLiteral("Afdrukken is mislukt"), true) + QStringLiteral(": ") +
+                         Browser->afdrukfout());
+            },
+            Qt::QueuedConnection);
+    });
 }
 
 void TFrmPreview::ButPrintSetupClick() {

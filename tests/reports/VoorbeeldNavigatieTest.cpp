@@ -74,6 +74,7 @@ TEST_F(VoorbeeldNavigatie, DeVolgordeVanDeToetsen) {
     } gevallen[] = {
         {map + "/[JUMP]12", true, pagina, eActie::NaarPersoon},
         {map + "/[JUMP]5[Overwrite]/a|/b", true, pagina, eActie::NaarPersoon},
+        {map + "/[JUMP]12", false, pagina, eActie::Niets},
         {map + "/[Overwrite]" + rapport + "/x|" + rapport + "/y", true, pagina, eActie::Overschrijf},
         {map + "/[Overwrite]" + rapport + "/x|" + rapport + "/y", false, pagina, eActie::Niets},
         {buiten + "/[Overwrite]" + rapport + "/x|" + rapport + "/y", true, elders.pad("p.html"), eActie::Niets},
@@ -82,7 +83,8 @@ TEST_F(VoorbeeldNavigatie, DeVolgordeVanDeToetsen) {
         {"http://example.org/", true, pagina, eActie::Buiten},
         {"https://example.org/", false, pagina, eActie::Niets},
         {"www.example.org", true, pagina, eActie::Buiten},
-        {"https://www.MyHeritage.nl/zoek", true, pagina, eActie::Binnen},
+        {"https://www.MyHeritage.nl/zoek", true, pagina, eActie::Buiten},
+        {"https://www.MyHeritage.nl/zoek", false, pagina, eActie::Niets},
         {"http://example.org/?q=MYHERITAGE", true, pagina, eActie::Buiten},
         {paginaUrl, false, QString(), eActie::Binnen},
         {map + "/andere.html", true, pagina, eActie::Binnen},
@@ -189,13 +191,14 @@ TEST_F(VoorbeeldNavigatie, AlleenWatDeGebruikerVroeg) {
         {"een script zet het adres", "http://example.org/?geheim=abc", hoofd, script, pagina, eActie::Niets},
         {"de gebruiker klikt een weblink", "http://example.org/", hoofd, gebruiker, pagina, eActie::Buiten},
         {"springen in een frame", map + "/[JUMP]12", sub, script, pagina, eActie::Niets},
-        {"springen door een script", map + "/[JUMP]12", hoofd, script, pagina, eActie::NaarPersoon},
+        {"springen door een script", map + "/[JUMP]12", hoofd, script, pagina, eActie::Niets},
+        {"springen door de gebruiker", map + "/[JUMP]12", hoofd, gebruiker, pagina, eActie::NaarPersoon},
         {"gecodeerd springen", map + "/%5BJUMP%5D12", hoofd, gebruiker, pagina, eActie::Binnen},
         {"springen in een webadres", "http://example.org/[JUMP]12", hoofd, gebruiker, pagina, eActie::Buiten},
         {"de koppeldienst in een frame", "https://www.myheritage.nl/", sub, script, pagina, eActie::Niets},
-        {"de koppeldienst door de gebruiker", "https://www.myheritage.nl/", hoofd, gebruiker, pagina, eActie::Binnen},
-        {"binnen de pagina's van de dienst", "https://www.myheritage.nl/x.js", sub, script, QString(),
-         eActie::Binnen},
+        {"de koppeldienst door de gebruiker", "https://www.myheritage.nl/", hoofd, gebruiker, pagina, eActie::Buiten},
+        {"een frame van de dienst op een webpagina", "https://www.myheritage.nl/x.js", sub, script, QString(),
+         eActie::Niets},
         {"een lokaal frame", map + "/frame.html", sub, script, pagina, eActie::Binnen},
         // Every other scheme leaves the program: only the user's own click, and only outside.
         {"de gebruiker klikt een mailto-link", "mailto:a@example.org", hoofd, gebruiker, pagina, eActie::Buiten},
@@ -223,7 +226,7 @@ TEST(VoorbeeldSpringen, GaatNaarDePersoonEnAnnuleert) {
     quint32 persoon = 0;
     nsGenealogieHaken::gaNaarPersoon = [&](quint32 id, bool) { persoon = id; };
     const bool verder =
-        nsVoorbeeldNavigatie::voerUit(nsVoorbeeldNavigatie::beoordeel("file:///x/[JUMP]12", false, {}));
+        nsVoorbeeldNavigatie::voerUit(nsVoorbeeldNavigatie::beoordeel("file:///x/[JUMP]12", true, {}));
     nsGenealogieHaken::gaNaarPersoon = nullptr;
     EXPECT_FALSE(verder);
     EXPECT_EQ(persoon, 12u);

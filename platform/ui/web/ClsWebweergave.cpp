@@ -1,24 +1,31 @@
 // The embedded browser over QtWebEngine.
 #include "platform/ui/web/ClsWebweergave.h"
 
+#include "platform/ClsBestandStroom.h"
 #include "platform/ui/web/nsPdfNaarPrinter.h"
+#include "platform/ui/web/nsZonderPeerverbindingen.h"
 
 #include <algorithm>
+#include <limits>
 
 #include <QAction>
+#include <QContextMenuEvent>
 #include <QEventLoop>
 #include <QFile>
 #include <QFileInfo>
 #include <QKeyEvent>
+#include <QMenu>
 #include <QMouseEvent>
 #include <QMutex>
 #include <QPointer>
 #include <QTimer>
-#include <QWebEnginePage>
 #include <QWebEngineProfile>
+#include <QWebEngineScriptCollection>
 #include <QWebEngineSettings>
 #include <QWebEngineUrlRequestInterceptor>
 
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 // The page hands every navigation request to its view's check.
@@ -28,15 +35,59 @@ public:
 
 protected:
     bool acceptNavigationRequest(const QUrl &adres, NavigationType soort, bool hoofdframe) override {
-        const bool link = soort == NavigationTypeLinkClicked || soort == NavigationTypeFormSubmitted;
-        return m_weergave->controleer(adres, link, hoofdframe);
+        return m_weergave->controleer(adres, soort, hoofdframe);
     }
-    // Windows a page opens by itself are refused by the settings; this covers the rest.
-    QWebEnginePage *createWindow(WebWindowType) override { return nullptr; }
+    QWebEnginePage *createWindow(WebWindowType soort) override;
 
 private:
     ClsWebweergave *m_weergave;
 };
+
+// The page of a window that a link asked for (target="_blank"), or a script where the settings let
+// it: its first address goes to the view as a link of its own, and the page itself never shows
+// anything. It goes as soon as that address came.
+class ClsVensterVanger : public QWebEnginePage {
+public:
+    explicit ClsVensterVanger(ClsWebweergave *weergave)
+        : QWebEnginePage(weergave->page()->profile(), weergave), m_weergave(weergave) {
+        settings()->setAttribute(QWebEngineSettings::JavascriptEnabled, false);
+    }
+
+protected:
+    bool acceptNavigationRequest(const QUrl &adres, NavigationType soort, bool hoofdframe) override {
+        if (hoofdframe && !m_gebruikt) {
+            m_gebruikt = true;
+            // After the browser's call: the view may load the address itself.
+            QMetaObject::invokeMethod(
+                m_weergave, [w = m_weergave, adres, soort] { w->openUitNieuwVenster(adres, soort); },
+                Qt::QueuedConnection);
+            deleteLater();
+        }
+        return false;
+    }
+    QWebEnginePage *createWindow(WebWindowType) override { return nullptr; }
+
+private:
+    ClsWebweergave *m_weergave;
+    bool m_gebruikt = false;
+};
+
+QWebEnginePage *ClsWebpagina::createWindow(WebWindowType) {
+    return new ClsVensterVanger(m_weergave);
+}
+
+namespace {
+// A regular file no larger than `max`, judged by stat: nothing is opened.
+bool isGewoonBestand(const QString &pad, qint64 max) {
+    struct stat st {};
+    return ::stat(QFile::encodeName(pad).constData(), &st) == 0 && S_ISREG(st.st_mode) && st.st_size <= max;
+}
+
+bool isWebadres(const QUrl &adres) {
+    const QString schema = adres.scheme().toLower();
+    return schema == u"http" || schema == u"https";
+}
+} // namespace
 
 // What a local page may load: files below the allowed folders, data and blob addresses; nothing from
 // the web. Navigations of the page itself went through the check already. The browser cannot keep
@@ -83,6 +134,10 @@ public:
 private:
     bool magLaden(const QString &pad, QWebEngineUrlRequestInfo::ResourceType soort) {
         using I = QWebEngineUrlRequestInfo;
+        // A pipe or a device would hold the browser's reader (and the program's end) or never end.
+        const bool pagina = soort == I::ResourceTypeMainFrame || soort == I::ResourceTypeSubFrame;
+        if (!isGewoonBestand(pad, pagina ? ClsWebweergave::kMaxPagina : std::numeric_limits<qint64>::max()))
+            return false;
         switch (soort) {
         case I::ResourceTypeMainFrame:
             return true;
@@ -156,7 +211,10 @@ ClsWebweergave::ClsWebweergave(QWidget *ouder, const QStringList &toegestaneMapp
 }
 
 void ClsWebweergave::staScriptsToe() {
-    page()->settings()->setAttribute(QWebEngineSettings::JavascriptEnabled, true);
+    // Switched on and off with every page the view goes to (controleer); the script that takes
+    // peer connections away runs before any script of a page.
+    m_scriptsVoorWeb = true;
+    page()->scripts().insert(nsZonderPeerverbindingen::script());
 }
 
 void ClsWebweergave::zetControle(Controle controle) {
@@ -169,13 +227,91 @@ void ClsWebweergave::zetControle(Controle controle) {
     };
 }
 
-bool ClsWebweergave::controleer(const QUrl &adres, bool link, bool hoofdframe) {
+bool ClsWebweergave::controleer(const QUrl &adres, QWebEnginePage::NavigationType soort, bool hoofdframe) {
+    const bool link = soort == QWebEnginePage::NavigationTypeLinkClicked ||
+                      soort == QWebEnginePage::NavigationTypeFormSubmitted;
     Navigatie navigatie;
     navigatie.hoofdframe = hoofdframe;
     navigatie.doorGebruiker = link && hoofdframe && neemGebruikersactie();
-    const bool verder = !m_controle || m_controle(adres, navigatie);
-    // Another scheme would go to the desktop's handler: the check opens it itself, if at all.
-    return verder && isBrowserschema(adres);
+    // Another scheme would go to the desktop's handler: the check opens it itself, if at all. The
+    // program's links are local addresses of no file: a local file is judged once the check let
+    // it through.
+    const bool verder = magOpenen(adres, soort, navigatie) && (!m_controle || m_controle(adres, navigatie)) &&
+                        isBrowserschema(adres) && (!adres.isLocalFile() || isToonbaarBestand(adres.toLocalFile()));
+    if (!verder) {
+        emit geweigerd(adres);
+        return false;
+    }
+    if (hoofdframe) {
+        const bool web = isWebadres(adres);
+        // A redirect belongs to the load it redirects; any other navigation starts a load of its own.
+        if (soort != QWebEnginePage::NavigationTypeRedirect)
+            m_webladingLoopt = web;
+        if (m_scriptsVoorWeb)
+            page()->settings()->setAttribute(QWebEngineSettings::JavascriptEnabled, web);
+    }
+    return true;
+}
+
+// The browser calls the program's own load "typed", and a redirect both a server's answer and a
+// page's refresh; a server answers only while a load from the web runs, and a page that moves
+// itself then still goes only to the web, never to a local file or the program's links (those act
+// only on the user's click).
+bool ClsWebweergave::magOpenen(const QUrl &adres, QWebEnginePage::NavigationType soort, const Navigatie &n) {
+    if (!n.hoofdframe || n.doorGebruiker || soort == QWebEnginePage::NavigationTypeTyped)
+        return true;
+    if (neemGeschiedenisactie())
+        return true;
+    return soort == QWebEnginePage::NavigationTypeRedirect && m_webladingLoopt && isWebadres(adres);
+}
+
+void ClsWebweergave::openUitNieuwVenster(const QUrl &adres, QWebEnginePage::NavigationType soort) {
+    // As a link of this view; what may open here is then loaded as the program's own.
+    if (controleer(adres, soort, true))
+        setUrl(adres);
+}
+
+bool ClsWebweergave::isToonbaarBestand(const QString &pad) {
+    return isGewoonBestand(pad, kMaxPagina);
+}
+
+void ClsWebweergave::back() {
+    m_geschiedenisactie.start();
+    QWebEngineView::back();
+}
+
+void ClsWebweergave::forward() {
+    m_geschiedenisactie.start();
+    QWebEngineView::forward();
+}
+
+void ClsWebweergave::reload() {
+    m_geschiedenisactie.start();
+    QWebEngineView::reload();
+}
+
+// The browser's menu moves the history through its own actions, which the view cannot tell from a
+// page's moves: its Back, Forward and Reload go through the view's own.
+void ClsWebweergave::contextMenuEvent(QContextMenuEvent *e) {
+    QMenu *menu = createStandardContextMenu();
+    const struct {
+        QWebEnginePage::WebAction actie;
+        void (ClsWebweergave::*doe)();
+    } eigen[] = {{QWebEnginePage::Back, &ClsWebweergave::back},
+                 {QWebEnginePage::Forward, &ClsWebweergave::forward},
+                 {QWebEnginePage::Reload, &ClsWebweergave::reload}};
+    for (const auto &[actie, doe] : eigen) {
+        QAction *browser = pageAction(actie);
+        if (!menu->actions().contains(browser))
+            continue;
+        auto *vervanging = new QAction(browser->icon(), browser->text(), menu);
+        vervanging->setEnabled(browser->isEnabled());
+        connect(vervanging, &QAction::triggered, this, doe);
+        menu->insertAction(browser, vervanging);
+        menu->removeAction(browser);
+    }
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    menu->popup(e->globalPos());
 }
 
 bool ClsWebweergave::isBrowserschema(const QUrl &adres) {
@@ -184,13 +320,24 @@ bool ClsWebweergave::isBrowserschema(const QUrl &adres) {
     return kSchemas.contains(adres.scheme().toLower());
 }
 
+namespace {
+constexpr qint64 kActieGeldig = 3000; // ms from the click to the request, on a busy machine as well
+
+bool neem(QElapsedTimer &actie) {
+    const bool geldig = actie.isValid() && actie.elapsed() < kActieGeldig;
+    actie.invalidate();
+    return geldig;
+}
+} // namespace
+
 // Chromium says "link clicked" for a script's click too. A navigation counts as the user's only
 // when a click or key press in the page came shortly before, and one action makes one navigation.
 bool ClsWebweergave::neemGebruikersactie() {
-    constexpr qint64 kGeldig = 3000; // ms from the click to the request, on a busy machine as well
-    const bool geldig = m_gebruikersactie.isValid() && m_gebruikersactie.elapsed() < kGeldig;
-    m_gebruikersactie.invalidate();
-    return geldig;
+    return neem(m_gebruikersactie);
+}
+
+bool ClsWebweergave::neemGeschiedenisactie() {
+    return neem(m_geschiedenisactie);
 }
 
 bool ClsWebweergave::event(QEvent *e) {
@@ -204,8 +351,17 @@ bool ClsWebweergave::event(QEvent *e) {
 bool ClsWebweergave::eventFilter(QObject *object, QEvent *e) {
     switch (e->type()) {
     case QEvent::MouseButtonRelease:
-        if (static_cast<QMouseEvent *>(e)->button() != Qt::RightButton)
+        switch (static_cast<QMouseEvent *>(e)->button()) {
+        case Qt::RightButton:
+            break;
+        case Qt::BackButton:
+        case Qt::ForwardButton:
+            m_geschiedenisactie.start(); // the browser moves back or forward on these itself
+            break;
+        default:
             m_gebruikersactie.start();
+            break;
+        }
         break;
     case QEvent::KeyPress:
         switch (static_cast<QKeyEvent *>(e)->key()) {
@@ -250,8 +406,17 @@ QByteArray ClsWebweergave::document() {
     if (adres.isEmpty())
         return {};
     if (adres.isLocalFile()) {
-        QFile bestand(adres.toLocalFile());
-        return bestand.open(QIODevice::ReadOnly) ? bestand.readAll() : QByteArray();
+        // The file may have changed since it was shown: a pipe would never end, a device never stop.
+        const QString pad = adres.toLocalFile();
+        const int fd = isToonbaarBestand(pad) ? ClsBestandStroom::openGewoonBestand(QFile::encodeName(pad), O_RDONLY)
+                                              : -1;
+        QFile bestand;
+        if (fd < 0 || !bestand.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+            if (fd >= 0)
+                ::close(fd);
+            return {};
+        }
+        return bestand.size() > kMaxPagina ? QByteArray() : bestand.readAll();
     }
     return html().toUtf8();
 }
@@ -295,9 +460,11 @@ void ClsWebweergave::drukAf(QPrinter *printer, std::function<void(bool gelukt)> 
     QPointer<ClsWebweergave> zelf = this;
     page()->printToPdf(
         [zelf, doel](const QByteArray &pdf) {
-            const bool gelukt = nsPdfNaarPrinter::stuur(pdf, doel);
+            QString fout;
+            const bool gelukt = nsPdfNaarPrinter::stuur(pdf, doel, &fout);
             if (!zelf)
                 return;
+            zelf->m_afdrukfout = fout;
             if (auto klaar = std::exchange(zelf->m_naAfdrukken, nullptr))
                 klaar(gelukt);
             emit zelf->afgedrukt(gelukt);

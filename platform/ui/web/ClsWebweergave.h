@@ -6,6 +6,7 @@
 #include <QElapsedTimer>
 #include <QStringList>
 #include <QUrl>
+#include <QWebEnginePage>
 #include <QWebEngineView>
 #include <functional>
 
@@ -41,9 +42,18 @@ public:
     // folders given here; below the folder of each file loaded through laadBestand (or given to
     // staToe) it may show pictures, style, fonts and media but not show other files in a frame.
     // Pages from the web that the check let in keep the browser's own rules.
+    //
+    // A page does not move by itself: a navigation of the page as a whole goes ahead only when the
+    // user made it (a link or form clicked, Back, Forward or Reload chosen) or the program did (a
+    // load through laadBestand or setUrl, and a web server's redirect of a load from the web). A
+    // refresh or a script that moves the page is refused before the check sees it. A local file is
+    // shown only when isToonbaarBestand allows it, in a frame as well. A link that asks for a new
+    // window (target="_blank") is judged as a link of this view and opens here or outside as the
+    // check says.
     explicit ClsWebweergave(QWidget *ouder = nullptr, const QStringList &toegestaneMappen = {});
-    // Lets the pages run scripts, for a view that shows web pages of a site the user chose. Such
-    // pages may not read local files through script either.
+    // Lets the pages from the web (http, https) run script, for a view that shows pages of a site
+    // the user chose; local pages never do. No page gets peer connections (WebRTC), and such pages
+    // may not read local files through script either.
     void staScriptsToe();
 
     void zetControle(Controle controle);
@@ -55,12 +65,24 @@ public:
 
     // file, data, blob, about, http and https: what the browser shows itself.
     static bool isBrowserschema(const QUrl &adres);
+    // The largest page the view shows and document() reads.
+    static constexpr qint64 kMaxPagina = qint64(512) * 1024 * 1024;
+    // Whether a local file may be shown as a page: a regular file (or a link to one) of at most
+    // kMaxPagina bytes, judged without opening it, so that a pipe or a device never blocks.
+    static bool isToonbaarBestand(const QString &pad);
+
+    // The history moves as the user asked (the buttons of a window call these): they hide the
+    // browser's own, which the page could not tell from its own moves.
+    void back();
+    void forward();
+    void reload();
 
     bool kanTerug() const;
     bool kanVooruit() const;
 
     // The document on show: the bytes of the file when the page is a local file, otherwise the
-    // page's HTML as UTF-8. Empty when nothing is shown or the file cannot be read.
+    // page's HTML as UTF-8. Empty when nothing is shown or the file cannot be read, or is no
+    // longer a file that may be shown (it is opened without blocking and read up to the limit).
     QByteArray document();
     // The page's HTML as the browser holds it now; waits for it at most `wachttijd` ms.
     QString html(int wachttijd = 5000);
@@ -74,27 +96,42 @@ public:
     void drukAf(QPrinter *printer, std::function<void(bool gelukt)> klaar);
     // Waits until a running print has ended (at most `wachttijd` ms).
     void wachtOpAfdrukken(int wachttijd = 30000);
+    // Why the last print failed, in Dutch; empty after one that succeeded.
+    QString afdrukfout() const { return m_afdrukfout; }
 
 signals:
     // Back (Terug) or Forward (Vooruit) became usable or unusable.
     void opdrachtstatus(int opdracht, bool aan);
     // A print of drukAf has ended.
     void afgedrukt(bool gelukt);
+    // A navigation was refused, by the view's own rules or by the check: nothing of it opened.
+    void geweigerd(const QUrl &adres);
 
 protected:
     bool event(QEvent *e) override;
     bool eventFilter(QObject *object, QEvent *e) override;
+    void contextMenuEvent(QContextMenuEvent *e) override;
 
 private:
-    bool controleer(const QUrl &adres, bool link, bool hoofdframe);
+    bool controleer(const QUrl &adres, QWebEnginePage::NavigationType soort, bool hoofdframe);
+    bool magOpenen(const QUrl &adres, QWebEnginePage::NavigationType soort, const Navigatie &navigatie);
+    // A page a link asked a new window for: its address is judged as a link of this view.
+    void openUitNieuwVenster(const QUrl &adres, QWebEnginePage::NavigationType soort);
     // Whether the user clicked or pressed a key in the page just before; taken only once.
     bool neemGebruikersactie();
+    // Whether the user chose Back, Forward or Reload just before; taken only once.
+    bool neemGeschiedenisactie();
 
     VolledigeControle m_controle;
     ClsVerzoekfilter *m_filter = nullptr;
-    QElapsedTimer m_gebruikersactie; // since the last click or key in the page; invalid once taken
+    QElapsedTimer m_gebruikersactie;  // since the last click or key in the page; invalid once taken
+    QElapsedTimer m_geschiedenisactie; // since the user's last Back, Forward or Reload; the same
+    bool m_scriptsVoorWeb = false;
+    bool m_webladingLoopt = false; // a page from the web is loading that the user or the program asked for
     bool m_laadt = false;
     bool m_geladen = false;
     std::function<void(bool)> m_naAfdrukken;
+    QString m_afdrukfout;
     friend class ClsWebpagina;
+    friend class ClsVensterVanger;
 };

@@ -7,13 +7,14 @@
 #include <cups/cups.h>
 
 namespace {
-bool naarPrinter(const QByteArray &pdf, const nsPdfNaarPrinter::ClsDoel &doel) {
+// The reason of a failure, or an empty text.
+QString naarPrinter(const QByteArray &pdf, const nsPdfNaarPrinter::ClsDoel &doel) {
     QTemporaryFile bestand;
     if (!bestand.open() || bestand.write(pdf) != pdf.size() || !bestand.flush())
-        return false;
+        return QStringLiteral("het tijdelijke bestand voor de printer kan niet worden geschreven");
     const QByteArray naam = doel.printer.isEmpty() ? QByteArray(cupsGetDefault()) : doel.printer.toLocal8Bit();
     if (naam.isEmpty())
-        return false;
+        return QStringLiteral("er is geen printer gekozen en ook geen standaardprinter ingesteld");
     cups_option_t *opties = nullptr;
     int aantal = 0;
     aantal = cupsAddOption("copies", QByteArray::number(qMax(1, doel.kopieen)).constData(), aantal, &opties);
@@ -27,7 +28,21 @@ bool naarPrinter(const QByteArray &pdf, const nsPdfNaarPrinter::ClsDoel &doel) {
     const int taak = cupsPrintFile(naam.constData(), QFile::encodeName(bestand.fileName()).constData(),
                                    doel.titel.toUtf8().constData(), aantal, opties);
     cupsFreeOptions(aantal, opties);
-    return taak > 0;
+    if (taak > 0)
+        return {};
+    return QStringLiteral("de printer %1 neemt de opdracht niet aan (%2)")
+        .arg(QString::fromLocal8Bit(naam), QString::fromUtf8(cupsLastErrorString()));
+}
+
+QString schrijf(const QByteArray &pdf, const nsPdfNaarPrinter::ClsDoel &doel) {
+    if (pdf.isEmpty())
+        return QStringLiteral("de browser heeft geen PDF van de pagina gemaakt");
+    if (doel.pdfBestand.isEmpty())
+        return naarPrinter(pdf, doel);
+    QSaveFile uit(doel.pdfBestand);
+    if (uit.open(QIODevice::WriteOnly) && uit.write(pdf) == pdf.size() && uit.commit())
+        return {};
+    return QStringLiteral("het bestand %1 kan niet worden geschreven").arg(doel.pdfBestand);
 }
 } // namespace
 
@@ -42,11 +57,9 @@ nsPdfNaarPrinter::ClsDoel nsPdfNaarPrinter::van(const QPrinter &printer, const Q
     return doel;
 }
 
-bool nsPdfNaarPrinter::stuur(const QByteArray &pdf, const ClsDoel &doel) {
-    if (pdf.isEmpty())
-        return false;
-    if (doel.pdfBestand.isEmpty())
-        return naarPrinter(pdf, doel);
-    QSaveFile uit(doel.pdfBestand);
-    return uit.open(QIODevice::WriteOnly) && uit.write(pdf) == pdf.size() && uit.commit();
+bool nsPdfNaarPrinter::stuur(const QByteArray &pdf, const ClsDoel &doel, QString *fout) {
+    const QString reden = schrijf(pdf, doel);
+    if (fout)
+        *fout = reden;
+    return reden.isEmpty();
 }

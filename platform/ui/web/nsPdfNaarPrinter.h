@@ -18,7 +18,8 @@ struct ClsDoel {
 };
 ClsDoel van(const QPrinter &printer, const QString &titel);
 
-// Writes or sends the PDF; false when it could not (an empty PDF included).
-bool stuur(const QByteArray &pdf, const ClsDoel &doel);
+// Writes or sends the PDF; false when it could not (an empty PDF included), with the reason in
+// Dutch in `fout`.
+bool stuur(const QByteArray &pdf, const ClsDoel &doel, QString *fout = nullptr);
 
 } // namespace nsPdfNaarPrinter

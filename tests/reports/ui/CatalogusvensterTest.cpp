@@ -12,8 +12,10 @@
 #include "settings/nsVensterindeling.h"
 #include "support/Plaatsproef.h"
 #include "support/QStringAfdruk.h"
+#include "support/TijdelijkeMap.h"
 
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QSplitter>
 #include <QTest>
 #include <QTreeWidget>
@@ -140,6 +142,29 @@ TEST_F(Catalogusvenster, RapportlinkInDeInfopagina) {
     QTest::qWait(50);
     EXPECT_EQ(starts.sjablonen.size(), 1);
     EXPECT_TRUE(dialoog.getoond().isEmpty());
+}
+
+// An info page that moves itself (a refresh) stays: to a file elsewhere, or to a report link.
+TEST_F(Catalogusvenster, EenInfopaginaDieZichVerplaatstBlijftStaan) {
+    TijdelijkeMap elders;
+    schrijfBestand(elders.pad("geheim.txt"), "GEHEIM");
+    const QString pagina = m.sjablonen + "Kwendel-rapporten/A.html";
+    venster.show();
+    for (const QString &doel : {QUrl::fromLocalFile(elders.pad("geheim.txt")).toString(), QStringLiteral("[REPORT]A.ksj")}) {
+        SCOPED_TRACE(doel.toStdString());
+        schrijfBestand(pagina, "<html><head><meta http-equiv=\"refresh\" content=\"0;url=" + doel.toUtf8() +
+                                   "\"></head><body>EIGEN</body></html>");
+        venster.TreeViewRapporten->setCurrentItem(nullptr);
+        QSignalSpy geweigerd(venster.Browser, &ClsWebweergave::geweigerd);
+        kies(kA);
+        ASSERT_TRUE(geweigerd.wait(20000) || !geweigerd.isEmpty());
+        EXPECT_TRUE(geweigerd.first().first().toUrl().toString().endsWith(doel.mid(doel.lastIndexOf(u'/') + 1)))
+            << geweigerd.first().first().toUrl().toString().toStdString();
+        EXPECT_EQ(venster.Browser->url(), QUrl::fromLocalFile(pagina));
+        EXPECT_TRUE(venster.Browser->html().contains("EIGEN"));
+        EXPECT_TRUE(starts.sjablonen.isEmpty());
+        EXPECT_TRUE(dialoog.getoond().isEmpty());
+    }
 }
 
 TEST_F(Catalogusvenster, HonderdKeerOpnieuwGemaaktStaatHetOpDezelfdePlaats) {

@@ -87,6 +87,7 @@ TEST_F(PreviewFixture, EenKlikOpEenAnderSchemaGaatLangsDeVraag) {
         {"kwendeltest-onbekend:iets", 7, false},
         {"kwendeltest-onbekend:iets", 6, true},
         {"https://voorbeeld.invalid/stamboom", 0, true},
+        {"https://www.myheritage.invalid/koppeling", 0, true},
     };
     for (const Geval &g : gevallen) {
         SCOPED_TRACE(g.adres);
@@ -107,6 +108,33 @@ TEST_F(PreviewFixture, EenKlikOpEenAnderSchemaGaatLangsDeVraag) {
         EXPECT_EQ(buiten.geopend, g.geopend ? QStringList{QString::fromLatin1(g.adres)} : QStringList());
         EXPECT_TRUE(buiten.langsHetProgramma.isEmpty()) << buiten.langsHetProgramma.join(' ').toStdString();
         EXPECT_EQ(venster->Browser->url(), QUrl::fromLocalFile(rapport + "/a.html"));
+    }
+}
+
+// A link that asks for a window of its own opens like any link: a web address outside, a page of
+// the report in the preview itself.
+TEST_F(PreviewFixture, EenLinkNaarEenNieuwVensterOpentAlsEenGewoneLink) {
+    schrijfBestand(rapport + "/b.html", "<html><body>ANDER</body></html>");
+    const struct {
+        const char *adres;
+        const char *buiten; // opened outside; none: shown in the preview
+    } gevallen[] = {
+        {"https://voorbeeld.invalid/stamboom", "https://voorbeeld.invalid/stamboom"},
+        {"b.html", nullptr},
+    };
+    for (const auto &g : gevallen) {
+        SCOPED_TRACE(g.adres);
+        Buitenwereld buiten;
+        QByteArray pagina = linkpagina(QString::fromLatin1(g.adres));
+        pagina.replace("<a href", "<a target=\"_blank\" href");
+        schrijfBestand(rapport + "/a.html", pagina);
+        delete venster;
+        toon(rapport + "/a.html");
+        const QUrl b = QUrl::fromLocalFile(rapport + "/b.html");
+        ASSERT_TRUE(klikTot([&] { return !buiten.geopend.isEmpty() || venster->Browser->url() == b; }));
+        EXPECT_EQ(buiten.geopend, g.buiten ? QStringList{QString::fromLatin1(g.buiten)} : QStringList());
+        EXPECT_EQ(venster->Browser->url(), g.buiten ? QUrl::fromLocalFile(rapport + "/a.html") : b);
+        EXPECT_TRUE(buiten.langsHetProgramma.isEmpty());
     }
 }
 

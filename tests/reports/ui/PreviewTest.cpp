@@ -176,6 +176,24 @@ TEST_F(PreviewFixture, AfdrukkenInEenPdf) {
     EXPECT_TRUE(leesBestand(elders.pad("uit.pdf")).contains("/Font"));
 }
 
+// A print that cannot be written says so, with the reason.
+TEST_F(PreviewFixture, EenMislukteAfdrukZegtWaarom) {
+    schrijfBestand(rapport + "/a.html", linkpagina("b.html", "Afdruk"));
+    TFrmPreview &preview = toon(rapport + "/a.html");
+    const QString doel = elders.pad("weg/uit.pdf");
+    nsAfdrukken::zetKiezer([&](QWidget *, QPrinter &printer) {
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(doel);
+        return true;
+    });
+    preview.ButPrint->click();
+    const bool gemeld = QTest::qWaitFor([&] { return !dialoog.getoond().isEmpty(); }, 30000);
+    nsAfdrukken::zetKiezer({});
+    ASSERT_TRUE(gemeld);
+    EXPECT_EQ(dialoog.getoond()[0].soort, 2);
+    EXPECT_EQ(dialoog.getoond()[0].tekst, "Afdrukken is mislukt: het bestand " + doel + " kan niet worden geschreven");
+}
+
 // Freed while the browser still paints on its printer: the window waits for the print, which ends whole.
 TEST_F(PreviewFixture, EenVensterDatAfdruktWachtBijHetOpruimen) {
     schrijfBestand(rapport + "/a.html", linkpagina("b.html", "Afdruk"));

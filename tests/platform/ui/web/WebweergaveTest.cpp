@@ -2,6 +2,7 @@
 // follow the history, the document and the print.
 #include "platform/ui/web/ClsWebweergave.h"
 
+#include "support/LokaleHttpServer.h"
 #include "support/Pdftekst.h"
 #include "support/TijdelijkeMap.h"
 
@@ -125,7 +126,7 @@ TEST_F(Webweergave, HetDocumentIsDeBytesVanHetBestand) {
     EXPECT_EQ(weergave.document(), linkpagina("b.html", "Pagina A"));
 }
 
-TEST_F(Webweergave, EenOntbrekendBestandToontDeFoutpaginaVanDeBrowser) {
+TEST_F(Webweergave, EenOntbrekendBestandToontNiets) {
     weergave.laadBestand(map.pad("weg.html"));
     EXPECT_FALSE(weergave.wachtOpLaden());
     EXPECT_TRUE(weergave.document().isEmpty());
@@ -144,31 +145,41 @@ TEST_F(Webweergave, AfdrukkenInEenPdfMaaktEenBestand) {
     EXPECT_GT(QFile(map.pad("uit.pdf")).size(), 0);
 }
 
-// A page script of the program's own views does not run; a view that lets scripts run still
-// keeps a local page from the files outside its folder.
-TEST_F(Webweergave, ScriptsAlleenWaarToegestaanEnDanBinnenDeMap) {
+// A page script of the program's own views does not run; a view that lets scripts run does so for
+// pages from the web only, and such a page still reads no local file.
+TEST_F(Webweergave, ScriptsAlleenVoorWebpaginasEnDanZonderLokaleBestanden) {
     TijdelijkeMap elders;
     schrijf(elders.pad("geheim.txt"), "GEHEIM");
     const QByteArray geheim = QUrl::fromLocalFile(elders.pad("geheim.txt")).toEncoded();
+    // An inline script has run by the end of the load; the reads answer later.
+    const QByteArray script =
+        "<script>document.title = 'script'; var uit = [];"
+        "function klaar(w) { uit.push(w); if (uit.length == 2) document.title = uit.sort().join(','); }"
+        "['" + geheim + "', 'eigen.txt'].forEach(function(a) { var x = new XMLHttpRequest();"
+        "  try { x.open('GET', a); x.onload = function() { klaar(x.responseText); };"
+        "    x.onerror = function() { klaar('geweigerd'); }; x.send(); } catch (e) { klaar('geweigerd'); } });"
+        "</script>";
+    const QByteArray pagina = "<html><head><title>Pagina</title>" + script + "</head><body></body></html>";
     schrijf(map.pad("eigen.txt"), "EIGEN");
-    schrijf(map.pad("s.html"),
-            "<html><head><title>Pagina</title></head><body><script>var uit = [];"
-            "function klaar(w) { uit.push(w); if (uit.length == 2) document.title = uit.sort().join(','); }"
-            "['" + geheim + "', 'eigen.txt'].forEach(function(a) { var x = new XMLHttpRequest();"
-            "  try { x.open('GET', a); x.onload = function() { klaar(x.responseText); };"
-            "    x.onerror = function() { klaar('geweigerd'); }; x.send(); } catch (e) { klaar('geweigerd'); } });"
-            "</script></body></html>");
+    schrijf(map.pad("s.html"), pagina);
     weergave.laadBestand(map.pad("s.html"));
     ASSERT_TRUE(weergave.wachtOpLaden());
-    QTest::qWait(1000);
     EXPECT_EQ(weergave.title(), u"Pagina");
 
     ClsWebweergave metScripts;
     metScripts.staScriptsToe();
     metScripts.laadBestand(map.pad("s.html"));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return metScripts.title().contains(u','); }, 10000))
+    ASSERT_TRUE(metScripts.wachtOpLaden());
+    EXPECT_EQ(metScripts.title(), u"Pagina");
+
+    nsTestWeb::LokaleHttpServer server;
+    const QByteArray html = "Content-Type: text/html\r\n";
+    server.zet("/s.html", {200, pagina, html});
+    server.zet("/eigen.txt", {200, "EIGEN"});
+    metScripts.setUrl(QUrl(server.adres("/s.html")));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return metScripts.title().contains(u','); }, 20000))
         << metScripts.title().toStdString();
-    EXPECT_FALSE(metScripts.title().contains(u"GEHEIM")) << metScripts.title().toStdString();
+    EXPECT_EQ(metScripts.title(), u"EIGEN,geweigerd");
 }
 
 // A link of a scheme the browser does not show itself never reaches the desktop by the browser,

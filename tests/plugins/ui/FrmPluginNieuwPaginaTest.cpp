@@ -1,0 +1,201 @@
+// The plug-in manager's information pane in the real browser, with the package site on a local
+// server: a page's script cannot switch the candidate or reach a relay, the user's "[PLUGIN]" link
+// shows what it opened, a page named by a plain path shows without script, and a slow site does
+// not hold the window.
+#include "plugins/ui/TFrmPluginNieuw.h"
+
+#include "plugins/ClsThreadPlugin.h"
+#include "plugins/ui/TDlgWachtOpPlugin.h"
+
+#include "foundation/ClsGescripteVraagDialoog.h"
+#include "foundation/ClsWWWWrapper.h"
+#include "platform/ui/web/ClsWebweergave.h"
+
+#include "support/LokaleHttpServer.h"
+#include "support/TijdelijkeMap.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTcpServer>
+#include <QTest>
+#include <QTimer>
+#include <QUdpSocket>
+#include <gtest/gtest.h>
+
+namespace {
+using nsTestWeb::LokaleHttpServer;
+
+const QByteArray kHtml = "Content-Type: text/html\r\n";
+
+class FrmPluginNieuwPagina : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ClsThreadPlugin::zetMappen(map.pad("programma/"), map.pad("plug/"));
+        QDir().mkpath(map.pad("plug"));
+        ClsWWWWrapper::zetVerbindingstest([] { return true; });
+        venster.show();
+    }
+    void TearDown() override {
+        ClsWWWWrapper::zetVerbindingstest({});
+        ClsThreadPlugin::zetMappen({}, {});
+    }
+    // A package on the server whose information page is `pagina`.
+    void zetPakket(const char *naam, const QByteArray &pagina) {
+        const QByteArray pad = QByteArray("/") + naam;
+        server.zet(pad + ".kplg", {200, "pluginname=" + QByteArray(naam) + "\r\nversion=1\r\ninfo=" +
+                                            server.adres(pad + ".html").toUtf8() + "\r\n"});
+        server.zet(pad + ".html", {200, pagina, kHtml});
+    }
+    // Opens the candidate as the user does, and waits until its page shows `tekst`.
+    void open(const QString &adres, const char *tekst) {
+        venster.URL->setText(adres);
+        venster.ButInformatie->click();
+        ASSERT_TRUE(QTest::qWaitFor(
+            [&] {
+                return venster.Browser->url().path().endsWith(".html") &&
+                       venster.Browser->html(1000).contains(QLatin1String(tekst));
+            },
+            20000));
+    }
+    bool gevraagd(const QByteArray &pad) const {
+        for (const auto &v : server.verzoeken())
+            if (v.pad == pad)
+                return true;
+        return false;
+    }
+
+    TijdelijkeMap map;
+    ClsGescripteVraagDialoog vragen;
+    LokaleHttpServer server;
+    std::vector<ClsPlugin> lijst;
+    TFrmPluginNieuw venster{nullptr, &lijst, 2};
+};
+} // namespace
+
+// The page's script sends the window to another package, at once and later: refused, and the
+// candidate, its address and "Installeer" stay those of the package the user opened.
+TEST_F(FrmPluginNieuwPagina, EenScriptWisseltDeKandidaatNiet) {
+    QSignalSpy geweigerd(venster.Browser, &ClsWebweergave::geweigerd);
+    const QByteArray ander = "[PLUGIN]" + server.adres("/b.kplg").toUtf8();
+    zetPakket("a", "<html><head><title>A</title></head><body>PAKKET A<script>"
+                   "location.href = '" + ander + "';"
+                   "setTimeout(function() { document.title = 'later'; location.href = '" + ander + "'; }, 300);"
+                   "</script></body></html>");
+    zetPakket("b", "<html><body>B</body></html>");
+    open(server.adres("/a.kplg"), "PAKKET A");
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            int keer = 0;
+            for (const auto &s : geweigerd)
+                keer += s[0].toUrl().toString().contains("[PLUGIN]");
+            return keer >= 2;
+        },
+        20000));
+    QApplication::processEvents(); // what a switch would have queued
+    EXPECT_EQ(venster.Browser->title(), u"later"); // the script ran
+    EXPECT_EQ(venster.kandidaat, server.adres("/a.kplg"));
+    EXPECT_EQ(venster.URL->text(), server.adres("/a.kplg"));
+    EXPECT_EQ(venster.LabelPluginNaam->text(), "a");
+    EXPECT_TRUE(venster.ButToevoegen->isEnabled());
+    EXPECT_FALSE(gevraagd("/b.kplg"));
+}
+
+// The user's click on a "[PLUGIN]" link opens that package, and the window says which.
+TEST_F(FrmPluginNieuwPagina, EenKlikOpEenPakketlinkToontHetNieuwePakket) {
+    const QString ander = server.adres("/b.kplg");
+    zetPakket("a", "<html><body style=\"margin:0\"><a href=\"[PLUGIN]" + ander.toUtf8() +
+                       "\" style=\"display:block;width:100%;height:400px\">B</a></body></html>");
+    zetPakket("b", "<html><body>B</body></html>");
+    open(server.adres("/a.kplg"), "B</a>");
+    for (int poging = 0; poging < 5 && venster.kandidaat != ander; ++poging) {
+        QTest::mouseClick(venster.Browser->focusProxy(), Qt::LeftButton, {}, QPoint(40, 40));
+        QTest::qWaitFor([&] { return venster.kandidaat == ander; }, 4000);
+    }
+    ASSERT_EQ(venster.kandidaat, ander);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return venster.Browser->url() == QUrl(server.adres("/b.html")); }, 20000));
+    EXPECT_EQ(venster.URL->text(), ander);
+    EXPECT_EQ(venster.LabelPluginNaam->text(), "b");
+    EXPECT_TRUE(venster.ButToevoegen->isEnabled());
+}
+
+// A page of the package site asks a TURN relay on local ports for an allocation, directly and
+// from fresh frames: it finds no peer connection anywhere, and nothing reaches the ports.
+TEST_F(FrmPluginNieuwPagina, EenPaginaBereiktGeenRelais) {
+    QUdpSocket udp;
+    ASSERT_TRUE(udp.bind(QHostAddress::LocalHost, 0));
+    QTcpServer tcp;
+    ASSERT_TRUE(tcp.listen(QHostAddress::LocalHost, 0));
+    const QByteArray relais =
+        "function relais(w, naam) { try { ["
+        "  'turn:127.0.0.1:" + QByteArray::number(udp.localPort()) + "?transport=udp',"
+        "  'turn:127.0.0.1:" + QByteArray::number(tcp.serverPort()) + "?transport=tcp'].forEach(function(u) {"
+        "    var pc = new w.RTCPeerConnection({iceServers: [{urls: u, username: 'GEHEIM', credential: 'x'}],"
+        "                                      iceTransportPolicy: 'relay'});"
+        "    pc.createDataChannel('x'); pc.createOffer().then(function(o) { pc.setLocalDescription(o); }); });"
+        "  uit.push(naam + ':gemaakt'); } catch (e) { uit.push(naam + ':geen'); }"
+        "  if (uit.length == 4) document.title = uit.sort().join(','); }";
+    zetPakket("a", "<html><head><title>A</title><script>var uit = []; " + relais +
+                       "</script></head><body><iframe></iframe>"
+                       "<iframe srcdoc=\"<script>parent.relais(window, 'srcdoc')</script>\"></iframe><script>"
+                       "relais(window, 'venster'); relais(window[0], 'frame');"
+                       "var f = document.createElement('iframe'); document.body.appendChild(f);"
+                       "relais(f.contentWindow, 'nieuw');"
+                       "</script></body></html>");
+    open(server.adres("/a.kplg"), "<iframe");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return venster.Browser->title().contains(u','); }, 20000))
+        << venster.Browser->title().toStdString();
+    EXPECT_EQ(venster.Browser->title(), u"frame:geen,nieuw:geen,srcdoc:geen,venster:geen");
+    // A relay is asked within milliseconds of the offer: a second leaves room on a busy machine.
+    QTest::qWait(1000);
+    EXPECT_FALSE(udp.hasPendingDatagrams());
+    EXPECT_FALSE(tcp.hasPendingConnections());
+}
+
+// A descriptor may name its page by a plain local path: it shows, and runs no script.
+TEST_F(FrmPluginNieuwPagina, EenInfopaginaAlsPadToontZonderScript) {
+    QFile pagina(map.pad("info.html"));
+    ASSERT_TRUE(pagina.open(QIODevice::WriteOnly));
+    pagina.write("<html><head><title>Info</title><script>document.title = 'script';</script></head>"
+                 "<body>INFO</body></html>");
+    pagina.close();
+    QFile pakket(map.pad("kaart.kplg"));
+    ASSERT_TRUE(pakket.open(QIODevice::WriteOnly));
+    pakket.write("pluginname=Kaart\r\nversion=1\r\ninfo=" + map.pad("info.html").toUtf8() + "\r\n");
+    pakket.close();
+    open(map.pad("kaart.kplg"), "INFO");
+    EXPECT_EQ(venster.Browser->url(), QUrl::fromLocalFile(map.pad("info.html")));
+    EXPECT_EQ(venster.Browser->title(), u"Info");
+    EXPECT_TRUE(venster.Browser->html().contains("INFO"));
+}
+
+// A package address that does not answer is fetched under the wait dialog: the window keeps
+// working meanwhile, and Annuleer ends the wait at once with nothing to install.
+TEST_F(FrmPluginNieuwPagina, EenTraagAdresHoudtHetVensterNietVast) {
+    LokaleHttpServer::Reactie hangen;
+    hangen.gedrag = LokaleHttpServer::eGedrag::Hangen;
+    server.zet("/traag.kplg", hangen);
+    int tikken = 0;
+    QTimer klok;
+    QObject::connect(&klok, &QTimer::timeout, [&] {
+        ++tikken;
+        auto *wacht = qobject_cast<TDlgWachtOpPlugin *>(QApplication::activeModalWidget());
+        if (wacht && tikken >= 5 && server.aantalVerzoeken() > 0)
+            wacht->ButAnnuleer->click();
+    });
+    klok.start(20);
+    QElapsedTimer duur;
+    duur.start();
+    venster.URL->setText(server.adres("/traag.kplg"));
+    venster.ButInformatie->click();
+    klok.stop();
+    EXPECT_LT(duur.elapsed(), 30000); // the fetch's own limit is 60 s
+    EXPECT_GE(tikken, 5);
+    EXPECT_EQ(venster.kandidaat, server.adres("/traag.kplg"));
+    EXPECT_FALSE(venster.ButToevoegen->isEnabled());
+    EXPECT_TRUE(vragen.getoond().isEmpty());
+}

@@ -1,0 +1,112 @@
+// A report page that moves the preview by itself (a refresh) goes nowhere: no outside file or
+// folder, no pipe or device, no report link; Save then writes the page's own bytes at once, and
+// a shown file that became a pipe or a device is not read at all.
+#include "PreviewFixture.h"
+
+#include "genealogy/nsGenealogieHaken.h"
+
+#include <QSignalSpy>
+#include <QToolButton>
+
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+QByteArray verversNaar(const QString &doel) {
+    return "<html><head><title>Rapport</title><meta http-equiv=\"refresh\" content=\"0;url=" + doel.toUtf8() +
+           "\"></head><body>EIGEN</body></html>";
+}
+
+// Whether a reader holds the pipe open: a writer that does not wait then gets no ENXIO.
+bool heeftLezer(const QString &pijp) {
+    const int fd = ::open(QFile::encodeName(pijp).constData(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0)
+        return errno != ENXIO;
+    ::close(fd);
+    return true;
+}
+
+class PreviewVerplaatsen : public PreviewFixture {
+protected:
+    PreviewVerplaatsen() {
+        nsGenealogieHaken::gaNaarPersoon = [this](quint32 id, bool) { personen << id; };
+    }
+    ~PreviewVerplaatsen() override { nsGenealogieHaken::gaNaarPersoon = {}; }
+    // The preview shows the page, and the browser has been asked for the page's own move.
+    TFrmPreview &toonEnWachtOpWeigering(const QString &pad) {
+        venster = new TFrmPreview;
+        QSignalSpy geweigerd(venster->Browser, &ClsWebweergave::geweigerd);
+        venster->laadBestand(pad, QStringLiteral("html"), 0, false, false);
+        venster->show();
+        EXPECT_TRUE(geweigerd.wait(20000) || !geweigerd.isEmpty()) << "the page never moved";
+        if (!geweigerd.isEmpty())
+            geweigerdAdres = geweigerd.first().first().toUrl();
+        return *venster;
+    }
+    QList<quint32> personen;
+    QUrl geweigerdAdres;
+};
+} // namespace
+
+TEST_F(PreviewVerplaatsen, EenVerversingGaatNergensHeen) {
+    schrijfBestand(elders.pad("geheim.txt"), "GEHEIM");
+    const QString pijp = elders.pad("pijp");
+    ASSERT_EQ(::mkfifo(QFile::encodeName(pijp).constData(), 0600), 0);
+    schrijfBestand(rapport + "/b.html", "<html><body>ANDER</body></html>");
+    const struct {
+        const char *wat;
+        QString doel;
+    } gevallen[] = {
+        {"een bestand elders", QUrl::fromLocalFile(elders.pad("geheim.txt")).toString()},
+        {"een map elders", QUrl::fromLocalFile(elders.pad()).toString()},
+        {"een apparaat", QStringLiteral("file:///dev/zero")},
+        {"een pijp", QUrl::fromLocalFile(pijp).toString()},
+        {"een persoon", QStringLiteral("[JUMP]7")},
+        {"een pagina van het rapport", QStringLiteral("b.html")},
+    };
+    for (const auto &g : gevallen) {
+        SCOPED_TRACE(g.wat);
+        schrijfBestand(rapport + "/a.html", verversNaar(g.doel));
+        delete venster;
+        TFrmPreview &preview = toonEnWachtOpWeigering(rapport + "/a.html");
+        EXPECT_EQ(geweigerdAdres, QUrl::fromLocalFile(rapport + "/").resolved(QUrl(g.doel)));
+        EXPECT_EQ(preview.Browser->url(), QUrl::fromLocalFile(rapport + "/a.html"));
+        EXPECT_TRUE(preview.Browser->html().contains("EIGEN"));
+        EXPECT_TRUE(personen.isEmpty());
+        EXPECT_FALSE(heeftLezer(pijp));
+        // Save reads the page on show, not what it asked for.
+        bestanden.antwoorden << elders.pad("kopie.html");
+        preview.ButSave->click();
+        EXPECT_EQ(leesBestand(elders.pad("kopie.html")), verversNaar(g.doel));
+    }
+}
+
+// The shown file replaced afterwards by a pipe, or by a link to a device: Save reads nothing and
+// returns at once, and nobody is left waiting on the pipe.
+TEST_F(PreviewVerplaatsen, OpslaanLeestGeenPijpOfApparaat) {
+    const QString pagina = rapport + "/a.html";
+    for (const char *wat : {"een pijp", "een apparaat"}) {
+        SCOPED_TRACE(wat);
+        schrijfBestand(pagina, "<html><body>EIGEN</body></html>");
+        delete venster;
+        TFrmPreview &preview = toon(pagina);
+        ASSERT_TRUE(QFile::remove(pagina));
+        if (QByteArray(wat) == "een pijp")
+            ASSERT_EQ(::mkfifo(QFile::encodeName(pagina).constData(), 0600), 0);
+        else
+            ASSERT_TRUE(QFile::link(QStringLiteral("/dev/zero"), pagina));
+        QFile::remove(elders.pad("kopie.html"));
+        bestanden.antwoorden << elders.pad("kopie.html");
+        preview.ButSave->click();
+        EXPECT_FALSE(QFile::exists(elders.pad("kopie.html")));
+        EXPECT_TRUE(bestanden.gevraagd.isEmpty()); // no document, so no question where to
+        if (QByteArray(wat) == "een pijp") {
+            EXPECT_FALSE(heeftLezer(pagina));
+        }
+        QFile::remove(pagina);
+        bestanden.antwoorden.clear();
+        bestanden.gevraagd.clear();
+    }
+}
