@@ -253,25 +253,32 @@ ClsSjabloonUitkomst draaiNaarPagina(const Sjablonen &s, const QString &naam, Sta
     return u;
 }
 
-// Runs the report with its dialogs answered by `antwoord` (their defaults when it is empty).
+// Runs the report for the person as it is handed over, with its dialogs answered by `antwoord`
+// (their defaults when it is empty).
 template <class Stamboom>
-Rapport draai(const Sjablonen &s, Stamboom &b, const QString &naam, quint32 persoon,
-              const std::function<bool(ClsSjabloonSetDialoogitems &)> &antwoord = {}) {
+Rapport draaiVoor(const Sjablonen &s, Stamboom &b, const QString &naam, const ClsPersoon &persoon,
+                  const std::function<bool(ClsSjabloonSetDialoogitems &)> &antwoord = {}) {
     ClsOpnameRapportThread thread;
     if (antwoord)
         thread.bijDialoog = antwoord;
     ClsRapportOpdracht verzoek;
-    // The person as the main window hands it over: unfiltered; the run applies the filter.
-    verzoek.personen.push_back(b.boom.db.geefPersoon(persoon));
+    verzoek.personen.push_back(persoon);
     const ClsTijdelijkePrivacyModus filter(0);
     Rapport r;
-    r.uitkomst = draaiNaarPagina(s, naam, b, persoon, thread, verzoek);
+    r.uitkomst = draaiNaarPagina(s, naam, b, persoon.recordId(), thread, verzoek);
     // The page goes to its file: whatever reaches the log is a message.
     for (const QString &regel : thread.logregels)
         if (!regel.trimmed().isEmpty())
             r.meldingen << regel;
     r.dialogen = thread.getoondeDialogen;
     return r;
+}
+
+// The person as the main window hands it over: unfiltered; the run applies the filter.
+template <class Stamboom>
+Rapport draai(const Sjablonen &s, Stamboom &b, const QString &naam, quint32 persoon,
+              const std::function<bool(ClsSjabloonSetDialoogitems &)> &antwoord = {}) {
+    return draaiVoor(s, b, naam, b.boom.db.geefPersoon(persoon), antwoord);
 }
 
 // The persons that have a paragraph of their own, in the order of the report.
@@ -480,6 +487,30 @@ TEST_F(Standaardrapporten, LevendeStartpersoonMetHetFilter) {
     EXPECT_TRUE(alinea(p.uitkomst.uitvoer).count(b.quirine));
     for (const char *geheim : {"Sander", "2010", "Zwolle", "Kampen"})
         EXPECT_FALSE(p.uitkomst.uitvoer.contains(QString::fromUtf8(geheim))) << geheim;
+}
+
+// A start person handed over already blanked by the filter (record id 0, as a caller that
+// applied the filter passes it on) is refused by every report as the filter refuses it; so is an
+// empty person while the filter withholds it. Without the filter an empty person still runs.
+TEST_F(Standaardrapporten, AfgeschermdeStartpersoonGeweigerd) {
+    Pr::PublishNothing = true, Pr::PublishText = false;
+    ClsPersoon afgeschermd = b.boom.db.geefPersoon(b.sander);
+    {
+        const ClsTijdelijkePrivacyModus filter(0);
+        b.boom.db.magPubliceren(afgeschermd, true);
+    }
+    ASSERT_EQ(afgeschermd.recordId(), 0u);
+    for (const QString &naam : dertigRapporten()) {
+        SCOPED_TRACE(naam.toStdString());
+        const Rapport r = draaiVoor(sjablonen, b, naam, afgeschermd);
+        EXPECT_EQ(r.uitkomst.status, eRapportStatus::Geweigerd);
+        EXPECT_EQ(r.meldingen.filter(QStringLiteral("Huidige persoon niet geldig ivm privacy")).size(), 1)
+            << r.meldingen.join(u'\n').toStdString();
+        EXPECT_EQ(r.uitkomst.uitvoer, QString()) << "no page";
+    }
+    Pr::Active = false;
+    const Rapport zonderFilter = draaiVoor(sjablonen, b, QStringLiteral("Kwartierstaat"), ClsPersoon());
+    EXPECT_EQ(zonderFilter.uitkomst.status, eRapportStatus::Klaar);
 }
 
 namespace {
