@@ -1164,6 +1164,36 @@ TEST_F(Gezinsrapporten, LinksAlleenNaarAlineasOpDePagina) {
     EXPECT_TRUE(a.uitkomst.uitvoer.contains(QStringLiteral("Zoon van <a href=\"#p%1\">Cornelis Jansen</a> en Emma Bakker.").arg(b.cornelis)));
 }
 
+// A particle that ends in an apostrophe joins the surname; any other keeps its blank.
+TEST(StandaardrapportenNamen, TussenvoegselMetApostrofSluitAan) {
+    const Privacy privacy;
+    const Sjablonen sjablonen;
+    struct Stamboom {
+        ClsTestStamboom boom;
+    } s;
+    const struct {
+        const char *tussenvoegsel, *naam;
+    } gevallen[] = {
+        {"d’", "Alfonso IV d’Este"},
+        {"d'", "Alfonso IV d&rsquo;Este"},
+        {"van 't", "Alfonso IV van &rsquo;t Este"},
+        {"van der", "Alfonso IV van der Este"},
+        {"", "Alfonso IV Este"},
+    };
+    for (const auto &g : gevallen) {
+        SCOPED_TRACE(g.tussenvoegsel);
+        const quint32 p = s.boom.persoon({QStringLiteral("Alfonso IV"), QStringLiteral("Este"),
+                                          QString::fromUtf8(g.tussenvoegsel), {}},
+                                         [](ClsPersoonRecord &r) {
+                                             r.geboorteDatum = datum(28, 11, 1476);
+                                             r.zetVlag(ePersoonVlag::Overleden, true);
+                                         });
+        const Rapport r = draai(sjablonen, s, QStringLiteral("Persoonskaart"), p);
+        EXPECT_TRUE(r.uitkomst.uitvoer.contains(QStringLiteral("<h1>Persoonskaart van %1</h1>").arg(QString::fromUtf8(g.naam))))
+            << r.uitkomst.uitvoer.section(QStringLiteral("<h1>"), 1, 1).section(QStringLiteral("</h1>"), 0, 0).toStdString();
+    }
+}
+
 // A fact is written with its kind; a father line is headed by its surname, or by the name of the
 // person it starts from when she has none.
 TEST_F(Gezinsrapporten, FeitMetSoortEnStamreeksMetNaam) {
