@@ -107,9 +107,11 @@ ClsSjabloonSetBasis::Waarde ClsSjabloonSetPersonen::waarde(const ClsSjabloonPers
     case 179: w.getal = r.id; break;
     case 243:
     case 244:
+        // An ancestor number has no generation part for 244 to drop: it keeps its digits, and
+        // their count decides first.
         w.tekst = sorteerbaarAfstammingsnummer(p);
         if (!p.nummerTekst.isEmpty())
-            w.getal = p.nummerTekst.size(); // an ancestor number: it has no branch part to cut
+            w.getal = p.nummerTekst.size();
         else if (sleutel == 244)
             w.tekst.remove(0, 4);
         break;
