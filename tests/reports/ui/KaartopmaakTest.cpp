@@ -3,10 +3,10 @@
 // ten generations is scaled to the page width, every box whole on its page, and every child of a
 // descendant chart is joined to its own parent.
 #include "platform/ui/web/ClsWebweergave.h"
-#include "reports/ui/Kaartverbindingen.h"
 
 #include "foundation/ClsTijdelijkePrivacyModus.h"
 #include "reports/Standaardsjablonen.h"
+#include "reports/ui/Kaartverbindingen.h"
 #include "storage/ClsRelatieRecord.h"
 #include "support/ClsSjabloonProef.h"
 #include "support/TijdelijkeMap.h"
