@@ -84,11 +84,12 @@ bool ClsSjabloonParser::teDiep(qint32 diepte, ClsSjabloonBestandenRegelnummer &b
 bool ClsSjabloonParser::neemStartpersoon(ClsPersoon &persoon, ClsSjabloonBestandenRegelnummer &sjabloon,
                                          ClsSjabloonBlokContext &context) {
     ClsDatabase *db = actieveDatabase.load();
-    if (!db || persoon.recordId() == 0)
+    if (!db)
         return true;
-    // The caller hands over the person as the main window shows it, unfiltered.
-    db->magPubliceren(persoon, true);
-    if (persoon.recordId() != 0)
+    // The caller hands over the person as the main window shows it, unfiltered. A person that
+    // arrives already blanked (record id 0) is withheld by the filter again and refused with it;
+    // without the filter an empty person runs, as for a tree without a current person.
+    if (db->magPubliceren(persoon, true) || persoon.recordId() != 0)
         return true;
     // The refusal stands at the template's start, where the run would have begun.
     sjabloon.naarBegin();

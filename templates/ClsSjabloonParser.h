@@ -130,7 +130,8 @@ public:
     qint32 aantalFouten() const;
     // The run's privacy filter applied to the start person, as to every person a report reads: a
     // withheld person is masked as the privacy settings say. False, with the run refused as by
-    // weigerWegensPrivacy, when the mask leaves nothing of the person.
+    // weigerWegensPrivacy, when the mask leaves nothing of the person, or the filter withholds a
+    // person already blanked.
     bool neemStartpersoon(ClsPersoon &persoon, ClsSjabloonBestandenRegelnummer &sjabloon,
                           ClsSjabloonBlokContext &context);
     // Refuses the run for the privacy of the current person: the message, the cancel, and the

@@ -105,8 +105,16 @@ ClsSjabloonSetBasis::Waarde ClsSjabloonSetPersonen::waarde(const ClsSjabloonPers
     case 75: w.datum = p.persoon.overlijdensdatumOfVervanger(); break;
     case 89: w.datum = ClsDatum::vanWaarde(p.relatieBegin); break;
     case 179: w.getal = r.id; break;
-    case 243: w.tekst = sorteerbaarAfstammingsnummer(p); break;
-    case 244: w.tekst = sorteerbaarAfstammingsnummer(p).mid(4); break;
+    case 243:
+    case 244:
+        // An ancestor number has no generation part for 244 to drop: it keeps its digits, and
+        // their count decides first.
+        w.tekst = sorteerbaarAfstammingsnummer(p);
+        if (!p.nummerTekst.isEmpty())
+            w.getal = p.nummerTekst.size();
+        else if (sleutel == 244)
+            w.tekst.remove(0, 4);
+        break;
     default: break;
     }
     return w;
@@ -130,7 +138,12 @@ int ClsSjabloonSetPersonen::vergelijkWaarden(const Waarde &a, const Waarde &b, q
             if (r == 0 && sleutel == 35)
                 r = a.tijd.vergelijk(b.tijd);
             break;
-        case kOrdinaal: r = teken(a.tekst.compare(b.tekst)); break;
+        case kOrdinaal:
+            // The padded form orders ancestor numbers of up to 40 digits; longer ones are longer
+            // texts, so two numbers compare by their count of digits first.
+            r = a.getal != 0 && b.getal != 0 && a.getal != b.getal ? (a.getal < b.getal ? -1 : 1)
+                                                                   : teken(a.tekst.compare(b.tekst));
+            break;
         case kGeen: return 0;
         }
     }

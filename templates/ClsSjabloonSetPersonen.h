@@ -9,7 +9,8 @@ public:
     explicit ClsSjabloonSetPersonen(bool uniek) : ClsSjabloonSetVan(kPersonen, uniek) {}
     std::unique_ptr<ClsSjabloonSetBasis> kopie() const override;
 
-    // The descendant number as it sorts: a number text right-aligned in 40, else "%03d" and ".%02d".
+    // The descendant number as it sorts: a number text right-aligned in 40 (a longer one as it
+    // stands), else "%03d" and ".%02d".
     static QString sorteerbaarAfstammingsnummer(const ClsSjabloonPersoonData &p);
 
 protected:

@@ -12,7 +12,9 @@
 #include "settings/nsVoorkeurenRapport.h"
 #include "storage/ClsRelatieRecord.h"
 #include "support/ClsSjabloonProef.h"
+#include "support/QStringAfdruk.h"
 #include "support/TijdelijkeMap.h"
+#include "templates/nsSjabloonParserHelper.h"
 #include "reports/Standaardsjablonen.h"
 
 #include <QDir>
@@ -251,25 +253,32 @@ ClsSjabloonUitkomst draaiNaarPagina(const Sjablonen &s, const QString &naam, Sta
     return u;
 }
 
-// Runs the report with its dialogs answered by `antwoord` (their defaults when it is empty).
+// Runs the report for the person as it is handed over, with its dialogs answered by `antwoord`
+// (their defaults when it is empty).
 template <class Stamboom>
-Rapport draai(const Sjablonen &s, Stamboom &b, const QString &naam, quint32 persoon,
-              const std::function<bool(ClsSjabloonSetDialoogitems &)> &antwoord = {}) {
+Rapport draaiVoor(const Sjablonen &s, Stamboom &b, const QString &naam, const ClsPersoon &persoon,
+                  const std::function<bool(ClsSjabloonSetDialoogitems &)> &antwoord = {}) {
     ClsOpnameRapportThread thread;
     if (antwoord)
         thread.bijDialoog = antwoord;
     ClsRapportOpdracht verzoek;
-    // The person as the main window hands it over: unfiltered; the run applies the filter.
-    verzoek.personen.push_back(b.boom.db.geefPersoon(persoon));
+    verzoek.personen.push_back(persoon);
     const ClsTijdelijkePrivacyModus filter(0);
     Rapport r;
-    r.uitkomst = draaiNaarPagina(s, naam, b, persoon, thread, verzoek);
+    r.uitkomst = draaiNaarPagina(s, naam, b, persoon.recordId(), thread, verzoek);
     // The page goes to its file: whatever reaches the log is a message.
     for (const QString &regel : thread.logregels)
         if (!regel.trimmed().isEmpty())
             r.meldingen << regel;
     r.dialogen = thread.getoondeDialogen;
     return r;
+}
+
+// The person as the main window hands it over: unfiltered; the run applies the filter.
+template <class Stamboom>
+Rapport draai(const Sjablonen &s, Stamboom &b, const QString &naam, quint32 persoon,
+              const std::function<bool(ClsSjabloonSetDialoogitems &)> &antwoord = {}) {
+    return draaiVoor(s, b, naam, b.boom.db.geefPersoon(persoon), antwoord);
 }
 
 // The persons that have a paragraph of their own, in the order of the report.
@@ -502,6 +511,85 @@ TEST_F(Standaardrapporten, LevendeStartpersoonMetHetFilter) {
         EXPECT_FALSE(p.uitkomst.uitvoer.contains(QString::fromUtf8(geheim))) << geheim;
 }
 
+// A start person handed over already blanked by the filter (record id 0, as a caller that
+// applied the filter passes it on) is refused by every report as the filter refuses it; so is an
+// empty person while the filter withholds it. Without the filter an empty person still runs.
+TEST_F(Standaardrapporten, AfgeschermdeStartpersoonGeweigerd) {
+    Pr::PublishNothing = true, Pr::PublishText = false;
+    ClsPersoon afgeschermd = b.boom.db.geefPersoon(b.sander);
+    {
+        const ClsTijdelijkePrivacyModus filter(0);
+        b.boom.db.magPubliceren(afgeschermd, true);
+    }
+    ASSERT_EQ(afgeschermd.recordId(), 0u);
+    for (const QString &naam : dertigRapporten()) {
+        SCOPED_TRACE(naam.toStdString());
+        const Rapport r = draaiVoor(sjablonen, b, naam, afgeschermd);
+        EXPECT_EQ(r.uitkomst.status, eRapportStatus::Geweigerd);
+        EXPECT_EQ(r.meldingen.filter(QStringLiteral("Huidige persoon niet geldig ivm privacy")).size(), 1)
+            << r.meldingen.join(u'\n').toStdString();
+        EXPECT_EQ(r.uitkomst.uitvoer, QString()) << "no page";
+    }
+    Pr::Active = false;
+    const Rapport zonderFilter = draaiVoor(sjablonen, b, QStringLiteral("Kwartierstaat"), ClsPersoon());
+    EXPECT_EQ(zonderFilter.uitkomst.status, eRapportStatus::Klaar);
+}
+
+namespace {
+// A father line of couples, one per generation: each man is the son of the couple before him.
+struct LangeLijn {
+    explicit LangeLijn(int generaties) {
+        for (int i = 0; i < generaties; ++i) {
+            const auto persoon = [&](const QString &voornaam, quint8 geslacht) {
+                return boom.persoon({voornaam, QStringLiteral("Lang")}, [&](ClsPersoonRecord &r) {
+                    r.geslacht = geslacht;
+                    r.geboorteDatum = datum(1, 1, 100 + 12 * i);
+                    r.overlijdensDatum = datum(1, 1, 150 + 12 * i);
+                    r.zetVlag(ePersoonVlag::Overleden, true);
+                });
+            };
+            const quint32 man = persoon(QStringLiteral("Man%1").arg(i), 1);
+            if (i > 0) {
+                const quint32 relatie = boom.relatie(mannen.back(), vrouwen.back());
+                for (quint32 ouder : {mannen.back(), vrouwen.back()})
+                    boom.koppeling(koppeling(ouder, man, 3, 0, relatie));
+            }
+            mannen.push_back(man);
+            vrouwen.push_back(persoon(QStringLiteral("Vrouw%1").arg(i), 0));
+        }
+    }
+    ClsTestStamboom boom;
+    std::vector<quint32> mannen, vrouwen;
+};
+
+// The report run as the program runs it, on a thread with the report thread's stack; the number
+// of generations is answered "0 = alle", any other dialog keeps its default.
+ClsSjabloonUitkomst draaiDiep(const Sjablonen &s, LangeLijn &lijn, const QString &rapport, quint32 start,
+                              ClsOpnameRapportThread &thread) {
+    constexpr qint32 kNummerveld = 224; // _DIALNEDI
+    thread.bijDialoog = [](ClsSjabloonSetDialoogitems &d) {
+        if (d.itemsoort == kNummerveld)
+            d.element(0)->getal = 0;
+        return true;
+    };
+    ClsRapportOpdracht verzoek;
+    verzoek.personen.push_back(lijn.boom.db.geefPersoon(start));
+    ClsSjabloonUitkomst u;
+    std::unique_ptr<QThread> draad(QThread::create([&] {
+        const ClsTijdelijkePrivacyModus filter(0);
+        TijdelijkeMap uit;
+        verzoek.uitvoermap = uit.pad("");
+        verzoek.uitvoernaam = QStringLiteral("KwendelTmp");
+        u = nsSjabloonProef::draaiBestand(s.rapport(rapport), lijn.boom, start, &thread, &verzoek);
+        u.uitvoer = QString::fromUtf8(Bestand(uit.pad("kwendeltmp.html")));
+    }));
+    draad->setStackSize(ClsThreadRapport::kStapelgrootte);
+    draad->start();
+    draad->wait();
+    return u;
+}
+} // namespace
+
 // A line of 150 generations, each son born of a couple, run as the program runs a report (on a
 // thread with the report thread's stack): "0 = alle" draws every generation in the pedigree chart
 // of the youngest, and the descendant charts of the oldest down to the 99th generation, where the
@@ -510,27 +598,9 @@ TEST_F(Standaardrapporten, LevendeStartpersoonMetHetFilter) {
 TEST(StandaardrapportenDiep, HonderdVijftigGeneratiesInElkeKaart) {
     const Privacy privacy;
     const Sjablonen sjablonen;
-    ClsTestStamboom boom;
     constexpr int kGeneraties = 150;
-    std::vector<quint32> mannen, vrouwen;
-    for (int i = 0; i < kGeneraties; ++i) {
-        const auto persoon = [&](const QString &voornaam, quint8 geslacht) {
-            return boom.persoon({voornaam, QStringLiteral("Lang")}, [&](ClsPersoonRecord &r) {
-                r.geslacht = geslacht;
-                r.geboorteDatum = datum(1, 1, 100 + 12 * i);
-                r.overlijdensDatum = datum(1, 1, 150 + 12 * i);
-                r.zetVlag(ePersoonVlag::Overleden, true);
-            });
-        };
-        const quint32 man = persoon(QStringLiteral("Man%1").arg(i), 1);
-        if (i > 0) {
-            const quint32 relatie = boom.relatie(mannen.back(), vrouwen.back());
-            for (quint32 ouder : {mannen.back(), vrouwen.back()})
-                boom.koppeling(koppeling(ouder, man, 3, 0, relatie));
-        }
-        mannen.push_back(man);
-        vrouwen.push_back(persoon(QStringLiteral("Vrouw%1").arg(i), 0));
-    }
+    LangeLijn lijn(kGeneraties);
+    const std::vector<quint32> &mannen = lijn.mannen;
     const struct {
         const char *rapport;
         quint32 start;
@@ -543,25 +613,7 @@ TEST(StandaardrapportenDiep, HonderdVijftigGeneratiesInElkeKaart) {
     for (const auto &g : gevallen) {
         SCOPED_TRACE(g.rapport);
         ClsOpnameRapportThread thread;
-        thread.bijDialoog = [](ClsSjabloonSetDialoogitems &d) {
-            d.element(0)->getal = 0;
-            return true;
-        };
-        ClsRapportOpdracht verzoek;
-        verzoek.personen.push_back(boom.db.geefPersoon(g.start));
-        ClsSjabloonUitkomst u;
-        std::unique_ptr<QThread> rapport(QThread::create([&] {
-            const ClsTijdelijkePrivacyModus filter(0);
-            TijdelijkeMap uit;
-            verzoek.uitvoermap = uit.pad("");
-            verzoek.uitvoernaam = QStringLiteral("KwendelTmp");
-            u = nsSjabloonProef::draaiBestand(sjablonen.rapport(inVorm(g.rapport, "Grafisch")), boom, g.start, &thread,
-                                              &verzoek);
-            u.uitvoer = QString::fromUtf8(Bestand(uit.pad("kwendeltmp.html")));
-        }));
-        rapport->setStackSize(ClsThreadRapport::kStapelgrootte);
-        rapport->start();
-        rapport->wait();
+        const ClsSjabloonUitkomst u = draaiDiep(sjablonen, lijn, inVorm(g.rapport, "Grafisch"), g.start, thread);
         EXPECT_EQ(u.status, eRapportStatus::Klaar);
         EXPECT_EQ(thread.logregels.join(u'\n').trimmed(), QString());
         const QString kaart = u.uitvoer.section(QStringLiteral("<h2"), 0, 0);
@@ -569,6 +621,93 @@ TEST(StandaardrapportenDiep, HonderdVijftigGeneratiesInElkeKaart) {
         EXPECT_TRUE(kaart.contains(QStringLiteral(">Man0 Lang (")));
         EXPECT_TRUE(kaart.contains(QStringLiteral(">Man%1 Lang (").arg(g.start == mannen.back() ? kGeneraties - 1 : 98)));
         EXPECT_EQ(xmlFout(u.uitvoer), QString());
+    }
+}
+
+namespace {
+QString romeins(int n) {
+    static const std::pair<int, const char *> cijfers[] = {{1000, "M"}, {900, "CM"}, {500, "D"}, {400, "CD"},
+                                                          {100, "C"},  {90, "XC"},  {50, "L"},  {40, "XL"},
+                                                          {10, "X"},   {9, "IX"},   {5, "V"},   {4, "IV"}, {1, "I"}};
+    QString r;
+    for (const auto &[waarde, teken] : cijfers)
+        for (; n >= waarde; n -= waarde)
+            r += QLatin1String(teken);
+    return r;
+}
+
+// The generation headings of a page, in order.
+QStringList generatiekoppen(const QString &html) {
+    static const QRegularExpression kop(QStringLiteral("<h2>Generatie ([IVXLCDM]+)</h2>"));
+    QStringList r;
+    for (auto it = kop.globalMatch(html); it.hasNext();)
+        r << it.next().captured(1);
+    return r;
+}
+} // namespace
+
+// A father line of 250 generations: its kwartier numbers run to 75 digits, and the ancestor
+// reports keep them in their order; the descendant reports stop where the numbering walk ends
+// (99 generations) and say so on the page.
+TEST(StandaardrapportenDiep, TweehonderdVijftigGeneratiesInVolgorde) {
+    using namespace nsSjabloonParserHelper;
+    const Privacy privacy;
+    const Sjablonen sjablonen;
+    constexpr int kGeneraties = 250;
+    LangeLijn lijn(kGeneraties);
+    const std::vector<quint32> &mannen = lijn.mannen, &vrouwen = lijn.vrouwen; // oldest first
+    QStringList koppen;
+    for (int i = 1; i <= kGeneraties; ++i)
+        koppen << romeins(i);
+    // The youngest is 1; k generations up, the father of the line is 2^k and his wife 2^k + 1.
+    std::vector<quint32> kwartierstaat{mannen.back()};
+    std::map<quint32, QString> kwartiernummers{{mannen.back(), QStringLiteral("1")}};
+    QString kind = QStringLiteral("1");
+    for (size_t i = mannen.size() - 1; i-- > 0;) {
+        kwartierstaat.push_back(mannen[i]);
+        kwartierstaat.push_back(vrouwen[i]);
+        kwartiernummers[mannen[i]] = verdubbelNummer(kind);
+        kwartiernummers[vrouwen[i]] = verdubbelNummerPlusEen(kind);
+        kind = kwartiernummers[mannen[i]];
+    }
+    ASSERT_EQ(kind.size(), 75);
+    const struct {
+        const char *rapport;
+        std::vector<quint32> personen;
+        QStringList koppen;
+    } gevallen[] = {
+        {"Kwartierstaat", kwartierstaat, koppen},
+        {"Stamreeks", mannen, koppen},
+        // By default the oldest forefather of the father line, down to the person.
+        {"Afstammingsreeks", mannen, koppen},
+    };
+    for (const auto &g : gevallen)
+        for (const char *vorm : {"", "ZAV"}) {
+            SCOPED_TRACE(inVorm(g.rapport, vorm).toStdString());
+            ClsOpnameRapportThread thread;
+            const ClsSjabloonUitkomst u = draaiDiep(sjablonen, lijn, inVorm(g.rapport, vorm), mannen.back(), thread);
+            EXPECT_EQ(u.status, eRapportStatus::Klaar);
+            EXPECT_EQ(thread.logregels.join(u'\n').trimmed(), QString());
+            EXPECT_EQ(personen(u.uitvoer), g.personen);
+            EXPECT_EQ(generatiekoppen(u.uitvoer), g.koppen);
+            if (!*vorm) {
+                std::map<quint32, QString> verwacht;
+                for (quint32 p : g.personen)
+                    verwacht[p] = kwartiernummers.at(p);
+                EXPECT_EQ(nummers(u.uitvoer), verwacht);
+            }
+        }
+    // The Parenteel of the oldest: 99 generations, and a line after the last that says so.
+    for (const char *vorm : {"", "ZAV", "Grafisch"}) {
+        SCOPED_TRACE(inVorm("Parenteel", vorm).toStdString());
+        ClsOpnameRapportThread thread;
+        const ClsSjabloonUitkomst u = draaiDiep(sjablonen, lijn, inVorm("Parenteel", vorm), mannen.front(), thread);
+        EXPECT_EQ(u.status, eRapportStatus::Klaar);
+        EXPECT_EQ(personen(u.uitvoer), std::vector<quint32>(mannen.begin(), mannen.begin() + 99));
+        EXPECT_EQ(generatiekoppen(u.uitvoer), koppen.mid(0, 99));
+        const QString slot = u.uitvoer.section(QStringLiteral("id=\"p%1\"").arg(mannen[98]), 1)
+                                 .section(QStringLiteral("Register van personen"), 0, 0);
+        EXPECT_EQ(slot.count(QStringLiteral("generatie XCIX")), 1) << slot.toStdString();
     }
 }
 
@@ -1248,6 +1387,36 @@ TEST_F(Gezinsrapporten, LinksAlleenNaarAlineasOpDePagina) {
     // The Afstammingsreeks names the other parents of the line, without a link.
     const Rapport a = draai(sjablonen, b, QStringLiteral("Afstammingsreeks"), b.quirine);
     EXPECT_TRUE(a.uitkomst.uitvoer.contains(QStringLiteral("Zoon van <a href=\"#p%1\">Cornelis Jansen</a> en Emma Bakker.").arg(b.cornelis)));
+}
+
+// A particle that ends in an apostrophe joins the surname; any other keeps its blank.
+TEST(StandaardrapportenNamen, TussenvoegselMetApostrofSluitAan) {
+    const Privacy privacy;
+    const Sjablonen sjablonen;
+    struct Stamboom {
+        ClsTestStamboom boom;
+    } s;
+    const struct {
+        const char *tussenvoegsel, *naam;
+    } gevallen[] = {
+        {"d’", "Alfonso IV d’Este"},
+        {"d'", "Alfonso IV d&rsquo;Este"},
+        {"van 't", "Alfonso IV van &rsquo;t Este"},
+        {"van der", "Alfonso IV van der Este"},
+        {"", "Alfonso IV Este"},
+    };
+    for (const auto &g : gevallen) {
+        SCOPED_TRACE(g.tussenvoegsel);
+        const quint32 p = s.boom.persoon({QStringLiteral("Alfonso IV"), QStringLiteral("Este"),
+                                          QString::fromUtf8(g.tussenvoegsel), {}},
+                                         [](ClsPersoonRecord &r) {
+                                             r.geboorteDatum = datum(28, 11, 1476);
+                                             r.zetVlag(ePersoonVlag::Overleden, true);
+                                         });
+        const Rapport r = draai(sjablonen, s, QStringLiteral("Persoonskaart"), p);
+        EXPECT_TRUE(r.uitkomst.uitvoer.contains(QStringLiteral("<h1>Persoonskaart van %1</h1>").arg(QString::fromUtf8(g.naam))))
+            << r.uitkomst.uitvoer.section(QStringLiteral("<h1>"), 1, 1).section(QStringLiteral("</h1>"), 0, 0).toStdString();
+    }
 }
 
 // A fact is written with its kind; a father line is headed by its surname, or by the name of the

@@ -216,6 +216,21 @@ TEST(SjabloonSet, AfstammingsnummerSleutels) {
         const std::vector<quint32> verwacht = sleutel == 243 ? std::vector<quint32>{2, 1} : std::vector<quint32>{1, 2};
         EXPECT_EQ(ids(s), verwacht);
     }
+    // Ancestor numbers of any length in their order, across the 40 digits of the padded form.
+    const QString negens(40, u'9');
+    const QString nummers[] = {"5", "12", QString(36, u'7'), QString(37, u'2'), negens, "1" + QString(40, u'0'),
+                               "2" + negens, "1" + QString(74, u'0')};
+    for (qint32 sleutel : {243, 244}) {
+        ClsSjabloonSetPersonen s(true);
+        for (quint32 i : {7u, 3u, 5u, 1u, 6u, 0u, 4u, 2u}) {
+            ClsSjabloonPersoonData p = persoon(i + 1);
+            p.nummerTekst = nummers[i];
+            s.voegToe(p);
+        }
+        s.zetSleutel1(sleutel);
+        s.sorteerOpSleutels();
+        EXPECT_EQ(ids(s), (std::vector<quint32>{1, 2, 3, 4, 5, 6, 7, 8})) << sleutel;
+    }
 }
 
 TEST(SjabloonSet, ToewijzingHoudtEigenUniekVlag) {

@@ -1,10 +1,12 @@
 // The standard charts as the browser lays them out: on screen every box of a chart wider than the
 // window lies within the area it scrolls over, none on another; on A4 paper a pedigree chart of
-// ten generations is scaled to the page width, every box whole on its page.
+// ten generations is scaled to the page width, every box whole on its page, and every child of a
+// descendant chart is joined to its own parent.
 #include "platform/ui/web/ClsWebweergave.h"
 
 #include "foundation/ClsTijdelijkePrivacyModus.h"
 #include "reports/Standaardsjablonen.h"
+#include "reports/ui/Kaartverbindingen.h"
 #include "storage/ClsRelatieRecord.h"
 #include "support/ClsSjabloonProef.h"
 #include "support/TijdelijkeMap.h"
@@ -16,6 +18,7 @@
 #include <QPageSize>
 #include <QPdfDocument>
 #include <QPdfSelection>
+#include <QPrinter>
 #include <QWebEngineScript>
 #include <QRegularExpression>
 #include <QSignalSpy>
@@ -201,4 +204,50 @@ TEST_F(Kaartopmaak, StamboomVanTienGeneratiesPastOpDeBreedteVanA4) {
         if (!gevonden.count(n))
             ontbreekt << n;
     EXPECT_TRUE(ontbreekt.isEmpty()) << "no whole name on a page: " << ontbreekt.join(u' ').toStdString();
+}
+
+// A progenitor with fifteen children, a row far wider than A4, two of them with children of their
+// own: printed through the preview's print path on A4, the line from every child's box leads to
+// its own parent's box, none to a sibling's.
+TEST_F(Kaartopmaak, NageslachtOpA4VerbindtElkKindMetZijnOuder) {
+    std::map<QString, QString> ouderVan; // a drawn child's name token, its parent's
+    const quint32 stam = b.persoon(1, 1738), vrouw = b.persoon(0, 1744);
+    const QString stamnaam = b.namen.first();
+    for (int i = 0; i < 15; ++i) {
+        const quint32 k = b.persoon(i % 2 ? 0 : 1, 1762 + i);
+        const QString kind = b.namen.back();
+        b.kind(stam, vrouw, k);
+        ouderVan[kind] = stamnaam;
+        for (int j = 0; j < (i == 0 ? 2 : i == 5 ? 1 : 0); ++j) {
+            const quint32 partner = b.persoon(i % 2 ? 1 : 0, 1765);
+            const quint32 kleinkind = b.persoon(j % 2, 1790 + j);
+            b.kind(i % 2 ? partner : k, i % 2 ? k : partner, kleinkind);
+            ouderVan[b.namen.back()] = kind;
+        }
+    }
+    weergave.laadBestand(maakPagina(sjablonen, b, QStringLiteral("Grafische rapporten/Parenteel (Grafisch)"), stam, map));
+    ASSERT_TRUE(weergave.wachtOpLaden());
+    const QJsonObject scherm = QJsonDocument::fromJson(voerScriptUit(weergave, kVakkenScript).toString().toUtf8()).object();
+    EXPECT_GT(scherm[u"scrollbreedte"].toDouble(), 190 / 25.4 * 96) << "on screen the row is wider than A4";
+
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setPageSize(QPageSize(QPageSize::A4));
+    printer.setOutputFileName(map.pad("nageslacht.pdf"));
+    bool klaar = false, gelukt = false;
+    weergave.drukAf(&printer, [&](bool g) { klaar = true, gelukt = g; });
+    ASSERT_TRUE(QTest::qWaitFor([&] { return klaar; }, 60000));
+    ASSERT_TRUE(gelukt);
+    QPdfDocument document;
+    ASSERT_EQ(document.load(map.pad("nageslacht.pdf")), QPdfDocument::Error::None);
+    QStringList namen{stamnaam};
+    for (const auto &[kind, ouder] : ouderVan)
+        namen << kind;
+    const ClsKaartverbindingen kaart(document, 0, namen, QStringLiteral("Gemaakt met Kwendel"),
+                                     QStringLiteral("Generatie I"));
+    for (const QString &naam : namen)
+        EXPECT_FALSE(kaart.vak(naam).isEmpty()) << "a box for " << naam.toStdString();
+    EXPECT_EQ(kaart.verbondenMet(stamnaam), QString()) << "no line leads from the progenitor";
+    for (const auto &[kind, ouder] : ouderVan)
+        EXPECT_EQ(kaart.verbondenMet(kind), ouder) << "the line of " << kind.toStdString();
 }
