@@ -145,10 +145,12 @@ void TFrmPersoon::FormShow() {
         findChild<QTimer *>(QStringLiteral("TimerDoneerknop"))->start();
     zetMenubalkLabels();
     // The left edge is stored under ScreenTop and the top under ScreenLeft, as everywhere.
+    // A maximised window takes its normal place first, which the window manager then keeps for it.
+    const Qt::WindowStates toestand = ms::ScreenMaximized ? Qt::WindowMaximized : Qt::WindowNoState;
     if (ms::ScreenWidth > 1 && ms::ScreenHeight > 1)
-        zetVensterplaats(this, QRect(ms::ScreenTop, ms::ScreenLeft, ms::ScreenWidth, ms::ScreenHeight));
-    if (ms::ScreenMaximized)
-        setWindowState(windowState() | Qt::WindowMaximized);
+        zetVensterplaats(this, QRect(ms::ScreenTop, ms::ScreenLeft, ms::ScreenWidth, ms::ScreenHeight), toestand);
+    else
+        setWindowState(windowState() | toestand);
     if (FrmVensters && FrmVensters->isVisible())
         FrmVensters->wijkVoorHoofdmenu();
     PageMain->setCurrentIndex(0);
