@@ -1,5 +1,6 @@
 // The main window as an object: construction, showing, activation and the exit procedure.
 #include "mainwindow/TFrmPersoon.h"
+#include "mainwindow/nsPaneelmaat.h"
 
 #include "mainwindow/ClsPersoonvensterMatching.h"
 
@@ -220,10 +221,11 @@ void TFrmPersoon::bewaarVensterindeling() {
         ms::ScreenHeight = plaats.height();
         ms::ScreenWidth = plaats.width();
     }
+    // A hidden panel keeps its stored size: it has had no layout of its own.
     const auto *links = findChild<QWidget *>(QStringLiteral("PnlLinks"));
-    ms::PanelLeftWidth = links->width();
-    ms::PanelLeftHeight = links->height();
-    ms::PanelCenterWidth = findChild<QWidget *>(QStringLiteral("PnlMidden"))->width();
+    nsPaneelmaat::leesBreedte(links, ms::PanelLeftWidth);
+    nsPaneelmaat::leesHoogte(links, ms::PanelLeftHeight);
+    nsPaneelmaat::leesBreedte(findChild<QWidget *>(QStringLiteral("PnlMidden")), ms::PanelCenterWidth);
     const struct {
         const char *naam;
         qint32 *links, *boven;

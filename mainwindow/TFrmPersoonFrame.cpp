@@ -195,6 +195,10 @@ QWidget *TFrmPersoon::bouwPaginas() {
     cm->addWidget(paneel(nullptr, "pnlChronologie"));
     cm->addWidget(paneel(nullptr, "pnlMateriaal"));
     persoonSplit->addWidget(paneel(nullptr, "pnlPersoonBottom"));
+    // The life course and the upper panels keep their stored sizes when the window changes size;
+    // the media and the note take the rest.
+    cm->setStretchFactor(1, 1);
+    persoonSplit->setStretchFactor(1, 1);
 
     QWidget *geboorte = pagina(PageMain, "TabGeboorte", QStringLiteral("Geboorte"));
     paneel(geboorte, "pnlGeboorteTop");
@@ -225,6 +229,7 @@ QWidget *TFrmPersoon::bouwPaginas() {
     QSplitter *lijnSplit = splitter(lijn, "SplitterVerwantschap", Qt::Horizontal);
     lijnSplit->addWidget(paneel(nullptr, "PnlVerwantschapLeft"));
     lijnSplit->addWidget(paneel(nullptr, "PnlVerwantschapRight"));
+    lijnSplit->setStretchFactor(1, 1);
 
     QWidget *groepen = pagina(PageMain, "TabGroep", QStringLiteral("Groepen"));
     paneel(groepen, "pnlGroep");
