@@ -77,18 +77,27 @@ QAction *TFrmPersoon::menuitem(QAction *actie, const char *naam, const QString &
     auto *item = new QAction(tekst, this);
     item->setObjectName(QString::fromLatin1(naam));
     connect(item, &QAction::triggered, actie, &QAction::trigger);
-    // The item shows the action's key beside its text; the action itself fires it in the window.
+    staatVoor(item, actie);
+    return item;
+}
+
+void TFrmPersoon::staatVoor(QAction *item, QAction *actie) {
+    // Set on an item that got its key from the action, not one of its own.
+    static constexpr const char *kOvergenomen = "kwToetsVanOpdracht";
     const auto volg = [item, actie] {
         item->setEnabled(actie->isEnabled());
         item->setVisible(actie->isVisible());
-        if (item->shortcut().isEmpty() || item->shortcutContext() == Qt::WidgetShortcut) {
+        if (actie->shortcut().isEmpty())
+            return;
+        if (item->shortcut().isEmpty() || item->property(kOvergenomen).toBool()) {
             item->setShortcut(actie->shortcut());
-            item->setShortcutContext(Qt::WidgetShortcut);
+            item->setShortcutContext(actie->shortcutContext());
+            item->setProperty(kOvergenomen, true);
         }
+        actie->setShortcut(QKeySequence()); // changes the action again, with nothing left to move
     };
     connect(actie, &QAction::changed, item, volg);
     volg();
-    return item;
 }
 
 void TFrmPersoon::bouwMenu(QMenuBar *menu) {
