@@ -3,6 +3,7 @@
 #include "mainwindow/TFrmPersoon.h"
 
 #include "mainwindow/ClsBladwijzerTabbalk.h"
+#include "mainwindow/nsGaNaarKnoppen.h"
 
 #include <QAction>
 #include <QHBoxLayout>
@@ -176,8 +177,11 @@ void TFrmPersoon::bouwWerkbalken(QWidget *houder) {
     balk("TBGoto");
     QToolBar *familie = balk("TBFamilie");
     for (const char *naam :
-         {"ButGotoMoeder", "ButGotoVader", "ButGotoGezin", "ButGotoPartner", "ButGotoKind"})
-        knop(familie, naam)->setFixedWidth(23);
+         {"ButGotoMoeder", "ButGotoVader", "ButGotoGezin", "ButGotoPartner", "ButGotoKind"}) {
+        QToolButton *k = knop(familie, naam);
+        k->setFixedWidth(23);
+        nsGaNaarKnoppen::kleedAan(k);
+    }
     familie->setFixedWidth(118);
     balk("TBOverzicht");
     balk("TBZoek");
