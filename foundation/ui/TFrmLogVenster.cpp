@@ -89,6 +89,7 @@ void TFrmLogVenster::FormShow() {
         return;
     MemoLog->setPlainText(nsLoginhoud::lees(TFrmLog::bestandsnaam()));
     MemoLog->moveCursor(QTextCursor::End);
+    MemoLog->moveCursor(QTextCursor::StartOfBlock); // the lines' start in view, not a long line's end
 }
 
 void TFrmLogVenster::voegToeOpHoofdthread(const QString &tekst) {

@@ -14,6 +14,7 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QTextBlock>
 #include <QProgressBar>
 #include <QTimer>
 #include <QGuiApplication>
@@ -117,7 +118,8 @@ TEST_F(LogVensterTest, ShowsTheFirstAndLastLinesOfALargeTreeLog) {
     EXPECT_TRUE(tekst.endsWith("regel 24999 " + opvulling)) << tekst.right(80).toStdString();
     EXPECT_LT(tekst.size(), 3 * 1024 * 1024) << "a large log is shown in part";
     // The newest lines are in view.
-    EXPECT_EQ(venster.MemoLog->textCursor().position(), venster.MemoLog->document()->characterCount() - 1);
+    EXPECT_EQ(venster.MemoLog->textCursor().block(), venster.MemoLog->document()->lastBlock());
+    EXPECT_TRUE(venster.MemoLog->textCursor().atBlockStart());
     venster.hide();
     TFrmLog::HerstelStandaardLog();
 }
