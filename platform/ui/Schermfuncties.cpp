@@ -1,7 +1,9 @@
 // Screen functions over Qt's screen and cursor.
 #include "platform/ui/Schermfuncties.h"
 
+#include <QApplication>
 #include <QCursor>
+#include <QFontMetrics>
 #include <QEvent>
 #include <QTimer>
 #include <QGuiApplication>
@@ -161,6 +163,17 @@ void zetVensterplaats(QWidget *venster, const QRect &gevraagd, Qt::WindowStates 
         venster->setWindowState(venster->windowState() | toestand);
 }
 
+
+int titelbreedte(const QWidget *venster) {
+    // Room for the icon and the three buttons beside the title.
+    constexpr int kTitelknoppen = 140;
+    QString titel = venster->windowTitle();
+    if (const QString naam = QGuiApplication::applicationDisplayName(); !naam.isEmpty() && !titel.contains(naam))
+        titel += QStringLiteral(" \u2014 ") + naam;
+    QFont letter = QApplication::font(); // window managers draw titles bold
+    letter.setBold(true);
+    return QFontMetrics(letter).horizontalAdvance(titel) + kTitelknoppen;
+}
 
 QRect opScherm(const QRect &plaats, int titelhoogte) {
     const QList<QScreen *> schermen = QGuiApplication::screens();
