@@ -70,6 +70,8 @@ TFrmPersoon::TFrmPersoon(QWidget *eigenaar) : ClsVensterbasis(eigenaar) {
             m_stamboom->matchWachtrij.clear();
     };
     m_sluitprocedure.verbergPersoonweergave = [this] {
+        // The panels' sizes while they are still laid out: hidden, they have none to record.
+        bewaarPaneelmaten();
         toonPersoonweergave(false);
         nsIdle::wisHandler();
     };
@@ -221,11 +223,7 @@ void TFrmPersoon::bewaarVensterindeling() {
         ms::ScreenHeight = plaats.height();
         ms::ScreenWidth = plaats.width();
     }
-    // A hidden panel keeps its stored size: it has had no layout of its own.
-    const auto *links = findChild<QWidget *>(QStringLiteral("PnlLinks"));
-    nsPaneelmaat::leesBreedte(links, ms::PanelLeftWidth);
-    nsPaneelmaat::leesHoogte(links, ms::PanelLeftHeight);
-    nsPaneelmaat::leesBreedte(findChild<QWidget *>(QStringLiteral("PnlMidden")), ms::PanelCenterWidth);
+    bewaarPaneelmaten();
     const struct {
         const char *naam;
         qint32 *links, *boven;
@@ -249,9 +247,18 @@ void TFrmPersoon::bewaarVensterindeling() {
         }
         *b.zichtbaar = !balk->isHidden();
     }
+    nsProgrammaSettings::bewaarAlles();
+}
+
+void TFrmPersoon::bewaarPaneelmaten() {
+    namespace ms = nsProgrammaSettings::MainScreen;
+    // A hidden panel keeps its stored size.
+    const auto *links = findChild<QWidget *>(QStringLiteral("PnlLinks"));
+    nsPaneelmaat::leesBreedte(links, ms::PanelLeftWidth);
+    nsPaneelmaat::leesHoogte(links, ms::PanelLeftHeight);
+    nsPaneelmaat::leesBreedte(findChild<QWidget *>(QStringLiteral("PnlMidden")), ms::PanelCenterWidth);
     if (m_weergave)
         m_weergave->werkIndelingBij();
-    nsProgrammaSettings::bewaarAlles();
 }
 
 bool TFrmPersoon::heeftBesturing(const QObject *besturing) const {

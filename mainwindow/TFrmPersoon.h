@@ -108,6 +108,8 @@ public:
     void menuBestandSluitenClick();
     void MenuBestandAfsluitenClick() { close(); }
     void bewaarVensterindeling();
+    // Records the panels' sizes into [MainScreen] (the window's, then the person display's).
+    void bewaarPaneelmaten();
     // Empties every text field (kind E or M) of the window.
     void wisInvoervelden();
 
