@@ -81,14 +81,13 @@ void ClsMateriaalstrook::vulTabPersoon() {
     }
     auto *onder = m_venster.findChild<QSplitter *>(QStringLiteral("spliPersoonBottom"));
     auto *boven = widget(&m_venster, "pnlChronologieEnMateriaal");
-    // The upper panels take two thirds of the remembered height when the note comes (back), and at
-    // the first fill.
-    if (onder && sm::ShowNote && (notitieWas != sm::ShowNote || !m_ingedeeld)) {
+    // The upper panels take two thirds of the remembered height when the note comes back; at the
+    // first fill they keep the height the start gave them.
+    if (onder && sm::ShowNote && notitieWas != sm::ShowNote) {
         const int hoogte = nsProgrammaSettings::MainScreen::PanelLeftHeight;
         const int boven = hoogte > 0 ? hoogte * 2 / 3 : 300;
         onder->setSizes({boven, qMax(boven / 2, onder->height() - boven)});
     }
-    m_ingedeeld = true;
     auto *midden = m_venster.findChild<QSplitter *>(QStringLiteral("SplitterChronologieEnMateriaal"));
     const bool chrono = sm::ChronologyVisible, media = sm::ShowImages;
     // Neither upper panel: the whole upper area goes; the note (when shown) takes the tab.

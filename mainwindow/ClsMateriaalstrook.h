@@ -110,5 +110,4 @@ private:
     QString m_beeldpad;
     QSize m_beeldmaat;
     void herschaalFoto();
-    bool m_ingedeeld = false;
 };

@@ -9,6 +9,7 @@
 #include "mainwindow/ClsTabvullers.h"
 #include "mainwindow/TFrmPersoon.h"
 #include "mainwindow/ClsBladwijzerstrook.h"
+#include "mainwindow/nsPaneelmaat.h"
 
 #include "database/ClsDatabase.h"
 #include "foundation/ClsVertaaltabel.h"
@@ -158,22 +159,16 @@ void ClsPersoonvenster::werkIndelingBij() {
     for (const char *naam : kKolomgrids)
         schikKolommen(grid(naam));
     feitentab->onthoudKolombreedtes();
-    const auto hoogte = [this](const char *naam) {
-        auto *w = object<QWidget>(naam);
-        return w ? w->height() : 0;
-    };
-    const auto wijdte = [this](const char *naam) {
-        auto *w = object<QWidget>(naam);
-        return w ? w->width() : 0;
-    };
-    ms::MaterialWidth = wijdte("pnlChronologie");
-    ms::PersonPanelTop = hoogte("pnlChronologieEnMateriaal");
-    ms::BirthPanelTop = hoogte("pnlGeboorteTop");
-    ms::MarriagePanelTop = hoogte("PnlTabHuwelijk");
-    ms::DeathPanelTop = hoogte("pnlOverlijdenTop");
-    ms::FactPanelTop = hoogte("pnlFeitFeit");
-    ms::RelationshipPanelTop = hoogte("PnlVerwantschap");
-    ms::GroupPanelTop = hoogte("pnlGroep");
+    // A panel on a page not shown keeps the size recorded while it was.
+    const auto hoogte = [this](const char *naam, qint32 &maat) { nsPaneelmaat::leesHoogte(object<QWidget>(naam), maat); };
+    nsPaneelmaat::leesBreedte(object<QWidget>("pnlChronologie"), ms::MaterialWidth);
+    hoogte("pnlChronologieEnMateriaal", ms::PersonPanelTop);
+    hoogte("pnlGeboorteTop", ms::BirthPanelTop);
+    hoogte("PnlTabHuwelijk", ms::MarriagePanelTop);
+    hoogte("pnlOverlijdenTop", ms::DeathPanelTop);
+    hoogte("pnlFeitFeit", ms::FactPanelTop);
+    hoogte("PnlVerwantschap", ms::RelationshipPanelTop);
+    hoogte("pnlGroep", ms::GroupPanelTop);
     werkKopbreedtesBij();
 }
 

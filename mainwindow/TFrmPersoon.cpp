@@ -1,5 +1,6 @@
 // The main window as an object: construction, showing, activation and the exit procedure.
 #include "mainwindow/TFrmPersoon.h"
+#include "mainwindow/nsPaneelmaat.h"
 
 #include "mainwindow/ClsPersoonvensterMatching.h"
 
@@ -69,6 +70,8 @@ TFrmPersoon::TFrmPersoon(QWidget *eigenaar) : ClsVensterbasis(eigenaar) {
             m_stamboom->matchWachtrij.clear();
     };
     m_sluitprocedure.verbergPersoonweergave = [this] {
+        // The panels' sizes while they are still laid out: hidden, they have none to record.
+        bewaarPaneelmaten();
         toonPersoonweergave(false);
         nsIdle::wisHandler();
     };
@@ -145,10 +148,12 @@ void TFrmPersoon::FormShow() {
         findChild<QTimer *>(QStringLiteral("TimerDoneerknop"))->start();
     zetMenubalkLabels();
     // The left edge is stored under ScreenTop and the top under ScreenLeft, as everywhere.
+    // A maximised window takes its normal place first, which the window manager then keeps for it.
+    const Qt::WindowStates toestand = ms::ScreenMaximized ? Qt::WindowMaximized : Qt::WindowNoState;
     if (ms::ScreenWidth > 1 && ms::ScreenHeight > 1)
-        zetVensterplaats(this, QRect(ms::ScreenTop, ms::ScreenLeft, ms::ScreenWidth, ms::ScreenHeight));
-    if (ms::ScreenMaximized)
-        setWindowState(windowState() | Qt::WindowMaximized);
+        zetVensterplaats(this, QRect(ms::ScreenTop, ms::ScreenLeft, ms::ScreenWidth, ms::ScreenHeight), toestand);
+    else
+        setWindowState(windowState() | toestand);
     if (FrmVensters && FrmVensters->isVisible())
         FrmVensters->wijkVoorHoofdmenu();
     PageMain->setCurrentIndex(0);
@@ -218,10 +223,7 @@ void TFrmPersoon::bewaarVensterindeling() {
         ms::ScreenHeight = plaats.height();
         ms::ScreenWidth = plaats.width();
     }
-    const auto *links = findChild<QWidget *>(QStringLiteral("PnlLinks"));
-    ms::PanelLeftWidth = links->width();
-    ms::PanelLeftHeight = links->height();
-    ms::PanelCenterWidth = findChild<QWidget *>(QStringLiteral("PnlMidden"))->width();
+    bewaarPaneelmaten();
     const struct {
         const char *naam;
         qint32 *links, *boven;
@@ -245,9 +247,18 @@ void TFrmPersoon::bewaarVensterindeling() {
         }
         *b.zichtbaar = !balk->isHidden();
     }
+    nsProgrammaSettings::bewaarAlles();
+}
+
+void TFrmPersoon::bewaarPaneelmaten() {
+    namespace ms = nsProgrammaSettings::MainScreen;
+    // A hidden panel keeps its stored size.
+    const auto *links = findChild<QWidget *>(QStringLiteral("PnlLinks"));
+    nsPaneelmaat::leesBreedte(links, ms::PanelLeftWidth);
+    nsPaneelmaat::leesHoogte(links, ms::PanelLeftHeight);
+    nsPaneelmaat::leesBreedte(findChild<QWidget *>(QStringLiteral("PnlMidden")), ms::PanelCenterWidth);
     if (m_weergave)
         m_weergave->werkIndelingBij();
-    nsProgrammaSettings::bewaarAlles();
 }
 
 bool TFrmPersoon::heeftBesturing(const QObject *besturing) const {

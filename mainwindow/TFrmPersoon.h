@@ -108,6 +108,8 @@ public:
     void menuBestandSluitenClick();
     void MenuBestandAfsluitenClick() { close(); }
     void bewaarVensterindeling();
+    // Records the panels' sizes into [MainScreen] (the window's, then the person display's).
+    void bewaarPaneelmaten();
     // Empties every text field (kind E or M) of the window.
     void wisInvoervelden();
 
@@ -264,8 +266,13 @@ private:
     QAction *actie(const char *naam, const QString &tekst, void (TFrmPersoon::*handler)());
     void bouwBestandherstelMenu(QMenu *stamboom);
     // A menu item of its own name that stands for the action: its caption, the action's enabled
-    // and visible state, its command.
+    // and visible state, its command and its key (see staatVoor).
     QAction *menuitem(QAction *actie, const char *naam, const QString &tekst);
+    // The item stands for the action in a menu: it follows the action's enabled and visible state
+    // and carries the action's key, which the action gives up, so that the key shown beside the
+    // item is the key of one action only. A key the item was given itself stays, and the action's
+    // is dropped.
+    static void staatVoor(QAction *item, QAction *actie);
     // The after-open steps for the tree now in m_stamboom.
     void naHetOpenen(const QString &naam);
     void zetGeenStamboomTitel();

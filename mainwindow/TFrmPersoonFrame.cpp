@@ -3,6 +3,7 @@
 #include "mainwindow/TFrmPersoon.h"
 
 #include "mainwindow/ClsBladwijzerTabbalk.h"
+#include "mainwindow/nsGaNaarKnoppen.h"
 
 #include <QAction>
 #include <QHBoxLayout>
@@ -77,18 +78,27 @@ QAction *TFrmPersoon::menuitem(QAction *actie, const char *naam, const QString &
     auto *item = new QAction(tekst, this);
     item->setObjectName(QString::fromLatin1(naam));
     connect(item, &QAction::triggered, actie, &QAction::trigger);
-    // The item shows the action's key beside its text; the action itself fires it in the window.
+    staatVoor(item, actie);
+    return item;
+}
+
+void TFrmPersoon::staatVoor(QAction *item, QAction *actie) {
+    // Set on an item that got its key from the action, not one of its own.
+    static constexpr const char *kOvergenomen = "kwToetsVanOpdracht";
     const auto volg = [item, actie] {
         item->setEnabled(actie->isEnabled());
         item->setVisible(actie->isVisible());
-        if (item->shortcut().isEmpty() || item->shortcutContext() == Qt::WidgetShortcut) {
+        if (actie->shortcut().isEmpty())
+            return;
+        if (item->shortcut().isEmpty() || item->property(kOvergenomen).toBool()) {
             item->setShortcut(actie->shortcut());
-            item->setShortcutContext(Qt::WidgetShortcut);
+            item->setShortcutContext(actie->shortcutContext());
+            item->setProperty(kOvergenomen, true);
         }
+        actie->setShortcut(QKeySequence()); // changes the action again, with nothing left to move
     };
     connect(actie, &QAction::changed, item, volg);
     volg();
-    return item;
 }
 
 void TFrmPersoon::bouwMenu(QMenuBar *menu) {
@@ -167,8 +177,11 @@ void TFrmPersoon::bouwWerkbalken(QWidget *houder) {
     balk("TBGoto");
     QToolBar *familie = balk("TBFamilie");
     for (const char *naam :
-         {"ButGotoMoeder", "ButGotoVader", "ButGotoGezin", "ButGotoPartner", "ButGotoKind"})
-        knop(familie, naam)->setFixedWidth(23);
+         {"ButGotoMoeder", "ButGotoVader", "ButGotoGezin", "ButGotoPartner", "ButGotoKind"}) {
+        QToolButton *k = knop(familie, naam);
+        k->setFixedWidth(23);
+        nsGaNaarKnoppen::kleedAan(k);
+    }
     familie->setFixedWidth(118);
     balk("TBOverzicht");
     balk("TBZoek");
@@ -195,6 +208,10 @@ QWidget *TFrmPersoon::bouwPaginas() {
     cm->addWidget(paneel(nullptr, "pnlChronologie"));
     cm->addWidget(paneel(nullptr, "pnlMateriaal"));
     persoonSplit->addWidget(paneel(nullptr, "pnlPersoonBottom"));
+    // The life course and the upper panels keep their stored sizes when the window changes size;
+    // the media and the note take the rest.
+    cm->setStretchFactor(1, 1);
+    persoonSplit->setStretchFactor(1, 1);
 
     QWidget *geboorte = pagina(PageMain, "TabGeboorte", QStringLiteral("Geboorte"));
     paneel(geboorte, "pnlGeboorteTop");
@@ -225,6 +242,7 @@ QWidget *TFrmPersoon::bouwPaginas() {
     QSplitter *lijnSplit = splitter(lijn, "SplitterVerwantschap", Qt::Horizontal);
     lijnSplit->addWidget(paneel(nullptr, "PnlVerwantschapLeft"));
     lijnSplit->addWidget(paneel(nullptr, "PnlVerwantschapRight"));
+    lijnSplit->setStretchFactor(1, 1);
 
     QWidget *groepen = pagina(PageMain, "TabGroep", QStringLiteral("Groepen"));
     paneel(groepen, "pnlGroep");

@@ -4,6 +4,7 @@
 #include "platform/ui/Schermfuncties.h"
 
 #include "mainwindow/core/nsHoofdvensterIndeling.h"
+#include "mainwindow/nsPaneelmaat.h"
 
 #include "foundation/ui/TFrmVensters.h"
 #include "genealogy/ClsPersoonHoofdvenster.h"
@@ -36,24 +37,6 @@ constexpr Werkbalk werkbalken[] = {
     {"TBGoto", "Ganaar", 4},      {"TBVenster", "Venster", 5}, {"TBOverzicht", "Overzicht", 6},
     {"TBFamilie", "Relaties", 7}, {"TBZoek", "Zoek", 9},       {"TBHelp", "Help", 8}};
 
-// A width that holds: a splitter's share where the panel sits in one, else the widget's own.
-void zetBreedte(QWidget *w, int breedte) {
-    if (!w)
-        return;
-    if (auto *splitter = qobject_cast<QSplitter *>(w->parentWidget())) {
-        QList<int> maten = splitter->sizes();
-        const int i = splitter->indexOf(w);
-        if (i >= 0 && i < maten.size()) {
-            maten[i] = breedte;
-            splitter->setSizes(maten);
-        }
-    }
-    w->resize(breedte, w->height());
-}
-void zetHoogte(QWidget *w, int hoogte) {
-    if (w)
-        w->resize(w->width(), hoogte);
-}
 // The grids made at run time inside a panel (none until the person window makes them).
 QList<QTableView *> roosters(const QWidget *venster, const char *paneel) {
     const auto *p = venster->findChild<QWidget *>(QString::fromLatin1(paneel));
@@ -114,12 +97,12 @@ void TFrmPersoon::zetStandaardformaat() {
     setWindowState(Qt::WindowNoState);
     zetVensterplaats(this, QRect(10, 10, 1000, 724));
     if (scherm::ShowPersons) {
-        zetBreedte(findChild<QWidget *>(QStringLiteral("PnlLinks")), 200);
-        zetBreedte(findChild<QWidget *>(QStringLiteral("PnlMidden")), 250);
-        zetBreedte(findChild<QWidget *>(QStringLiteral("pnlChronologie")), 140);
+        nsPaneelmaat::zetBreedte(findChild<QWidget *>(QStringLiteral("PnlLinks")), 200);
+        nsPaneelmaat::zetBreedte(findChild<QWidget *>(QStringLiteral("PnlMidden")), 250);
+        nsPaneelmaat::zetBreedte(findChild<QWidget *>(QStringLiteral("pnlChronologie")), 140);
     } else {
-        zetBreedte(findChild<QWidget *>(QStringLiteral("PnlMidden")), 350);
-        zetBreedte(findChild<QWidget *>(QStringLiteral("pnlChronologie")), 240);
+        nsPaneelmaat::zetBreedte(findChild<QWidget *>(QStringLiteral("PnlMidden")), 350);
+        nsPaneelmaat::zetBreedte(findChild<QWidget *>(QStringLiteral("pnlChronologie")), 240);
     }
     // The nine tool bars in one row, in this order.
     auto *eerste = findChild<QToolBar *>(QString::fromLatin1(werkbalken[0].naam));
@@ -144,9 +127,9 @@ void TFrmPersoon::zetStandaardformaat() {
     auto *lijn = findChild<QWidget *>(QStringLiteral("PnlVerwantschapslijn"));
     auto *lijnLinks = findChild<QWidget *>(QStringLiteral("PnlVerwantschapLeft"));
     if (lijn && lijnLinks)
-        zetBreedte(findChild<QWidget *>(QStringLiteral("PnlVerwantschapRight")),
+        nsPaneelmaat::zetBreedte(findChild<QWidget *>(QStringLiteral("PnlVerwantschapRight")),
                    lijn->width() - lijnLinks->width());
-    zetBreedte(lijnLinks, 209);
+    nsPaneelmaat::zetBreedte(lijnLinks, 209);
     for (const char *paneel : {"Panel3", "PnlVerwantschapLeft", "PnlVerwantschapRight"})
         for (QTableView *grid : roosters(this, paneel))
             grid->setColumnWidth(0, 75);
@@ -173,7 +156,7 @@ void TFrmPersoon::zetStandaardformaat() {
                    {"PnlVerwantschap", 243},
                    {"pnlGroep", 200}};
     for (const auto &h : hoogtes)
-        zetHoogte(findChild<QWidget *>(QString::fromLatin1(h.naam)), h.hoogte);
+        nsPaneelmaat::zetHoogte(findChild<QWidget *>(QString::fromLatin1(h.naam)), h.hoogte);
     scherm::ChronologyVisible = true;
     scherm::ShowImages = true;
     scherm::ShowNote = true;

@@ -71,21 +71,26 @@ struct Overzicht {
     const char *naam, *titel;
     qint32 tag;
     void (TFrmPersoon::*handler)();
+    const char *menuitem = nullptr; // the item of the Overzichten menu that runs the same report
 };
 } // namespace
 
 void TFrmPersoon::bouwRapportcommandos() {
     const Overzicht overzichten[] = {
-        {"ActOvzKSTekst", "Voorgeslacht", 0, &TFrmPersoon::Kwartierstaat1Click},
+        {"ActOvzKSTekst", "Voorgeslacht", 0, &TFrmPersoon::Kwartierstaat1Click, "Voorgeslacht1"},
         {"ActOvzKSGrafisch", "Voorgeslacht (grafisch)", 1, &TFrmPersoon::Kwartierstaat1Click},
-        {"ActOvzPRS", "Persoonskaart", 0, &TFrmPersoon::MenuOverzichtenTekstPersoonskaartClick},
-        {"ActOvzGENTekst", "Nageslacht", 0, &TFrmPersoon::MenuOverzichtenTekstGenealogieClick},
+        {"ActOvzPRS", "Persoonskaart", 0, &TFrmPersoon::MenuOverzichtenTekstPersoonskaartClick, "Persoonskaart1"},
+        {"ActOvzGENTekst", "Nageslacht", 0, &TFrmPersoon::MenuOverzichtenTekstGenealogieClick, "Nageslacht1"},
         {"ActOvzGENGrafisch", "Nageslacht (grafisch)", 1, &TFrmPersoon::MenuOverzichtenTekstGenealogieClick},
     };
     for (const Overzicht &o : overzichten) {
         QAction *a = actie(o.naam, QString::fromUtf8(o.titel), o.handler);
         nsRapportmenus::zetTag(a, o.tag);
-        addAction(a); // its shortcut works in the whole window
+        addAction(a);
+        // The Overzichten menu's item of the same report runs the same command and shows its key.
+        if (o.menuitem)
+            if (auto *item = findChild<QAction *>(QString::fromLatin1(o.menuitem)))
+                staatVoor(item, a);
     }
     QToolBar *balk = findChild<QToolBar *>(QStringLiteral("TBOverzicht"));
     const auto handler = [this](QAction *item) { MenuRapportClick(item); };

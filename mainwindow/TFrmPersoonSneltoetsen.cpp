@@ -1,5 +1,6 @@
 // The keys that the main window's actions and menu items carry, as one table. Qt fires no key that
-// two items share, so each shared key is given to the item the menu would have taken first.
+// two items share, so each shared key is given to the item the menu would have taken first, and a
+// command shown by a menu item of its own gives its key to that item (TFrmPersoon::staatVoor).
 #include "mainwindow/TFrmPersoon.h"
 
 #include <QAction>
@@ -41,13 +42,10 @@ const Sneltoets sneltoetsen[] = {
     {"ActGotoVolgendePersoon", QKeyCombination(ctrl, Qt::Key_Down)},
     {"ActGotoVader", QKeyCombination(Qt::Key_F2), eSoort::Tekst},
     {"ActGotoMoeder", QKeyCombination(Qt::Key_F3), eSoort::Tekst},
+    // The Overzichten menu's own items for the same three reports carry the keys.
     {"ActOvzKSTekst", QKeyCombination(Qt::AltModifier, Qt::Key_F1)},
     {"ActOvzPRS", QKeyCombination(Qt::AltModifier, Qt::Key_F2)},
     {"ActOvzGENTekst", QKeyCombination(Qt::AltModifier, Qt::Key_F3)},
-    // The Overzichten menu's own items for the same three reports show the keys.
-    {"Voorgeslacht1", QKeyCombination(Qt::AltModifier, Qt::Key_F1), eSoort::Tekst},
-    {"Persoonskaart1", QKeyCombination(Qt::AltModifier, Qt::Key_F2), eSoort::Tekst},
-    {"Nageslacht1", QKeyCombination(Qt::AltModifier, Qt::Key_F3), eSoort::Tekst},
     {"ActVensterSamenvatting", QKeyCombination(ctrl, Qt::Key_K)},
     {"ActStamboomZoeken", QKeyCombination(ctrl, Qt::Key_F)},
     {"ActVensterPersonenlijst", QKeyCombination(ctrlShift, Qt::Key_P)},

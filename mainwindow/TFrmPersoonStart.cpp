@@ -29,6 +29,7 @@
 #include "settings/nsInstellingen.h"
 #include "settings/nsProgrammastatus.h"
 #include "settings/nsVensterindeling.h"
+#include "mainwindow/nsPaneelmaat.h"
 
 #include <QAction>
 #include <QApplication>
@@ -142,7 +143,6 @@ void TFrmPersoon::herstelIndeling() {
     namespace ms = nsProgrammaSettings::MainScreen;
     const ClsPaneelmaat maten[] = {
         {"pnlChronologie", &ms::MaterialWidth, nullptr},
-        {"PnlMidden", &ms::PanelCenterWidth, nullptr},
         {"PnlLinks", &ms::PanelLeftWidth, nullptr},
         {"PanelPersonenPartners", nullptr, &ms::MdPartnerHeight},
         {"PanelPersonenKinderen", nullptr, &ms::MdChildHeight},
@@ -158,15 +158,17 @@ void TFrmPersoon::herstelIndeling() {
         {"pnlGroep", nullptr, &ms::GroupPanelTop},
         {"PnlVerwantschapLeft", &ms::RelationshipLeftWidth, nullptr},
     };
+    // PanelCenterWidth is not given back: PnlMidden holds the editor pages, which take what the
+    // family panels leave, so a width stored in a wider window would squeeze those panels.
     for (const ClsPaneelmaat &m : maten) {
         QWidget *paneel = findChild<QWidget *>(QString::fromLatin1(m.naam));
         if (!paneel)
             continue;
         // A size never stored (0) leaves the designed size.
-        if (m.breedte && *m.breedte > 0)
-            paneel->resize(*m.breedte, paneel->height());
-        if (m.hoogte && *m.hoogte > 0)
-            paneel->resize(paneel->width(), *m.hoogte);
+        if (m.breedte)
+            nsPaneelmaat::zetBreedte(paneel, *m.breedte);
+        if (m.hoogte)
+            nsPaneelmaat::zetHoogte(paneel, *m.hoogte);
     }
     const struct {
         const char *naam;

@@ -5,6 +5,7 @@
 #include "foundation/ui/TFrmVensters.h"
 #include "foundation/ui/nsStyle.h"
 #include "foundation/ui/nsVensterVertaling.h"
+#include "platform/ui/Schermfuncties.h"
 #include "platform/ui/nsWerkbalkoverloop.h"
 #include "settings/nsInstellingen.h"
 #include "storage/AlleenLezenModus.h"
@@ -157,16 +158,32 @@ void ClsVensterbasis::vertaalVensterTerug() {
     nsVensterVertaling::vertaalVensterTerug(this);
 }
 
+namespace {
+// The frame around a window's client area; none before the window manager framed it.
+QMargins frameRand(const QWidget *w) {
+    const QRect frame = w->frameGeometry(), binnen = w->geometry();
+    return {binnen.left() - frame.left(), binnen.top() - frame.top(), frame.right() - binnen.right(),
+            frame.bottom() - binnen.bottom()};
+}
+} // namespace
+
 // A dialog appears in the middle of the main window (of the screen without one) the first time.
-void ClsVensterbasis::plaatsInHetMidden() {
-    QWidget *hoofdvenster = TFrmVensters::hoofdvenster();
+void ClsVensterbasis::plaatsInHetMidden(const QWidget *op) {
+    const QWidget *midden = op ? op : TFrmVensters::hoofdvenster();
     QRect doel;
-    if (hoofdvenster && hoofdvenster != this && hoofdvenster->isVisible())
-        doel = hoofdvenster->frameGeometry();
-    else if (const QScreen *scherm = QGuiApplication::primaryScreen())
+    // Not framed yet, this window will get a frame like the other window's.
+    QMargins rand = frameRand(this);
+    if (midden && midden != this && midden->isVisible()) {
+        doel = midden->frameGeometry();
+        if (rand.isNull())
+            rand = frameRand(midden);
+    } else if (const QScreen *scherm = QGuiApplication::primaryScreen()) {
         doel = scherm->availableGeometry();
-    if (doel.isValid())
-        move(doel.center() - QPoint(width() / 2, height() / 2));
+    }
+    if (doel.isValid()) {
+        const QSize frame = size().grownBy(rand);
+        zetVensterplaats(this, QRect(doel.center() - QPoint(frame.width() / 2, frame.height() / 2), size()));
+    }
     // Dialogs stay above the window that was active when they appeared.
     if (QWidget *actief = QApplication::activeWindow(); actief && actief != this && actief->windowHandle()) {
         if (!windowHandle())

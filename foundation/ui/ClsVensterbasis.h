@@ -78,8 +78,11 @@ protected:
     void changeEvent(QEvent *gebeurtenis) override;
     void keyPressEvent(QKeyEvent *gebeurtenis) override;
 
+    // Centres the window's frame on the given window's frame (the main window's, or the screen's
+    // middle without one), above the window that is active, and on the screen.
+    void plaatsInHetMidden(const QWidget *op = nullptr);
+
 private:
-    void plaatsInHetMidden();
 
     bool m_opgebouwd = false;
     bool m_eersteKeer = true;

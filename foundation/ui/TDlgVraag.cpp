@@ -11,6 +11,7 @@
 #include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QStyle>
 
 TDlgVraag *DlgVraag = nullptr;
@@ -83,6 +84,7 @@ TDlgVraag::TDlgVraag(QWidget *eigenaar) : ClsVensterbasis(eigenaar) {
     m_ontwerpposities[0] = butYes->x();
     m_ontwerpposities[1] = butNo->x();
     m_ontwerpposities[2] = butAnnuleer->x();
+    m_ontwerpbreedte = width();
     if (!DlgVraag)
         DlgVraag = this;
 }
@@ -114,7 +116,11 @@ ClsVraagantwoord TDlgVraag::toon(const ClsVraagopdracht &opdracht) {
 
 void TDlgVraag::FormShow() {
     m_getoond = true;
-    zetVensterplaats(this, QRect(QPoint(QuestionDialog::ScreenLeft, QuestionDialog::ScreenTop), size()));
+    // Wide enough for the whole title, in the middle of the window it speaks for (the one active
+    // when it appears, else the main window) rather than at its stored place.
+    pasBreedteAan();
+    QWidget *actief = QApplication::activeWindow();
+    plaatsInHetMidden(actief && actief != this && actief->isVisible() ? actief : nullptr);
     // Each showing starts afresh: nothing ticked, both answers possible.
     chkRememberAnswer->setChecked(false);
     butYes->setEnabled(true);
@@ -130,8 +136,8 @@ void TDlgVraag::FormShow() {
     else if (onthoudModus == 0)
         chkRememberAnswer->setText("Onthoud het antwoord");
     if (!toonAnnuleer) {
-        butYes->move(m_ontwerpposities[1], butYes->y());
-        butNo->move(m_ontwerpposities[2], butNo->y());
+        butYes->move(m_ontwerpposities[1] + m_extraBreedte, butYes->y());
+        butNo->move(m_ontwerpposities[2] + m_extraBreedte, butNo->y());
         butAnnuleer->hide();
     }
     setAnnuleerKnop(toonAnnuleer ? butAnnuleer : butNo);
@@ -163,6 +169,24 @@ void TDlgVraag::FormShow() {
     QApplication::beep();
 }
 
+void TDlgVraag::pasBreedteAan() {
+    // The design's width, or the title's where the window manager needs more; the buttons keep to
+    // the right edge and the text, the line and the check box widen with the window.
+    const QScreen *scherm = screen();
+    const int maximaal = scherm ? scherm->availableGeometry().width() - 40 : m_ontwerpbreedte;
+    const int extra = qBound(0, titelbreedte(this) - m_ontwerpbreedte, qMax(0, maximaal - m_ontwerpbreedte));
+    const int erbij = extra - m_extraBreedte;
+    if (erbij == 0)
+        return;
+    m_extraBreedte = extra;
+    resize(m_ontwerpbreedte + extra, height());
+    for (QWidget *w : {static_cast<QWidget *>(memContent), static_cast<QWidget *>(Bevel1),
+                       static_cast<QWidget *>(chkRememberAnswer)})
+        w->resize(w->width() + erbij, w->height());
+    for (QWidget *knop : {butYes, butNo, butAnnuleer})
+        knop->move(knop->x() + erbij, knop->y());
+}
+
 void TDlgVraag::sluitBijTijd() {
     if (sluitNaMs > 0 && m_getoond && m_startTijd.isValid() && m_startTijd.elapsed() >= sluitNaMs)
         close();
@@ -172,9 +196,9 @@ void TDlgVraag::FormHide() {
     m_getoond = false;
     sluitNaMs = 0;
     m_sluitklok.stop();
-    butYes->move(m_ontwerpposities[0], butYes->y());
-    butNo->move(m_ontwerpposities[1], butNo->y());
-    butAnnuleer->move(m_ontwerpposities[2], butAnnuleer->y());
+    butYes->move(m_ontwerpposities[0] + m_extraBreedte, butYes->y());
+    butNo->move(m_ontwerpposities[1] + m_extraBreedte, butNo->y());
+    butAnnuleer->move(m_ontwerpposities[2] + m_extraBreedte, butAnnuleer->y());
     butYes->show();
     butNo->show();
     butAnnuleer->show();

@@ -63,6 +63,10 @@ private:
     nsIdle::ClsIdleRoutine m_vorigeOnIdle;
     QTimer m_sluitklok;
     int m_ontwerpposities[3] = {0, 0, 0};
+    // Sizes the dialog to its title (see FormShow).
+    void pasBreedteAan();
+    int m_ontwerpbreedte = 0;
+    int m_extraBreedte = 0; // beyond the design's width, for the title
 };
 
 // The program's one question dialog, made by the main window at start; null before that.

@@ -2,6 +2,7 @@
 #include "foundation/ui/TFrmLogVenster.h"
 
 #include "foundation/TFrmLog.h"
+#include "foundation/nsLoginhoud.h"
 #include "foundation/ui/nsMemoBewerkmenu.h"
 
 #include <QCoreApplication>
@@ -79,6 +80,16 @@ void TFrmLogVenster::voegRegelToe(const QString &tekst) {
 
 void TFrmLogVenster::meldProbleem(const QString &melding) {
     voegRegelToe(melding);
+}
+
+void TFrmLogVenster::FormShow() {
+    // The tree's log as it stands on disk, which holds every line the memo got since the open; the
+    // newest lines in view.
+    if (!TFrmLog::isOpen() || TFrmLog::bestandsnaam().isEmpty())
+        return;
+    MemoLog->setPlainText(nsLoginhoud::lees(TFrmLog::bestandsnaam()));
+    MemoLog->moveCursor(QTextCursor::End);
+    MemoLog->moveCursor(QTextCursor::StartOfBlock); // the lines' start in view, not a long line's end
 }
 
 void TFrmLogVenster::voegToeOpHoofdthread(const QString &tekst) {

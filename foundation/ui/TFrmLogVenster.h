@@ -1,4 +1,5 @@
-// The log window: a black memo with green letters that shows the bare text of every log line
+// The log window: a black memo with green letters that shows the open tree's log file when it is
+// shown (of a large file its first and last lines), and after that the bare text of every log line
 // while detailed logging is on. It does not translate itself; its memo keeps its text through
 // every translation.
 #pragma once
@@ -26,6 +27,9 @@ public:
     QPlainTextEdit *MemoLog;
     QTabWidget *PageControl;
     QMenu *EditMenu;
+
+protected:
+    void FormShow() override;
 
 private:
     void voegToeOpHoofdthread(const QString &tekst);

@@ -1,7 +1,9 @@
 // Screen functions over Qt's screen and cursor.
 #include "platform/ui/Schermfuncties.h"
 
+#include <QApplication>
 #include <QCursor>
+#include <QFontMetrics>
 #include <QEvent>
 #include <QTimer>
 #include <QGuiApplication>
@@ -47,60 +49,77 @@ int titelhoogte(const QWidget *venster) {
     return bekend > 0 ? bekend : 24;
 }
 
-// Puts a window's frame at its corner once the window manager has framed it. Until then the
-// frame's size is unknown, and a manager that keeps the client where it was put (static gravity)
-// would place the title bar above the corner, off the screen at the top.
+// Puts a window's frame at its corner once the window manager has framed it, and then into the
+// state asked for (maximised). Until it is framed the frame's size is unknown, and a manager that
+// keeps the client where it was put (static gravity) would place the title bar above the corner,
+// off the screen at the top. The state comes last, so that the manager keeps the stored place as
+// the window's normal place; a move of a maximised window would end its state instead.
 class ClsFramehoek : public QObject {
 public:
-    ClsFramehoek(QWidget *venster, QPoint hoek) : QObject(venster), m_hoek(hoek) {
+    ClsFramehoek(QWidget *venster, QPoint hoek, Qt::WindowStates toestand)
+        : QObject(venster), m_venster(venster), m_hoek(hoek), m_toestand(toestand) {
         setObjectName(QStringLiteral("kwFramehoek"));
         venster->installEventFilter(this);
+        m_zonderFrame.setSingleShot(true);
+        connect(&m_zonderFrame, &QTimer::timeout, this, &ClsFramehoek::klaar);
     }
-    bool eventFilter(QObject *object, QEvent *gebeurtenis) override {
-        auto *venster = static_cast<QWidget *>(object);
+    bool eventFilter(QObject *, QEvent *gebeurtenis) override {
         const QEvent::Type soort = gebeurtenis->type();
         if (soort == QEvent::Hide) {
-            klaar(venster);
-        } else if (soort == QEvent::Move || soort == QEvent::Resize || soort == QEvent::Paint) {
-            if (venster->frameGeometry() != venster->geometry()) { // framed now
-                const QPoint hoek = m_hoek;
-                klaar(venster);
-                // After the manager's own placing has been handled.
-                QTimer::singleShot(0, venster, [venster, hoek] {
-                    if (venster->frameGeometry().topLeft() != hoek)
-                        venster->move(hoek);
-                });
-            }
+            // Hidden before it was placed: the next showing places it anew.
+            m_toestand = Qt::WindowNoState;
+            klaar();
+        } else if (soort == QEvent::Move || soort == QEvent::Resize || soort == QEvent::Paint ||
+                   soort == QEvent::WindowStateChange) {
+            if (m_venster->windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen | Qt::WindowMinimized))
+                return false; // the manager's, until the window is normal again
+            if (m_venster->frameGeometry() != m_venster->geometry())
+                QTimer::singleShot(0, this, &ClsFramehoek::plaats); // after the manager's own placing
+            else if (soort == QEvent::Paint && !m_zonderFrame.isActive())
+                m_zonderFrame.start(kFrameWacht); // drawn without a frame: maybe no manager at all
         }
         return false;
     }
 
 private:
-    void klaar(QWidget *venster) {
-        venster->removeEventFilter(this);
+    // A manager frames a window before its first drawing, or soon after.
+    static constexpr int kFrameWacht = 1000;
+
+    // A move is worked out with the frame's size as the platform knows it then; a frame reported
+    // late puts the corner a pixel or more off, so the result is checked and moved again.
+    void plaats() {
+        if (m_venster->windowState() != Qt::WindowNoState)
+            return;
+        m_zonderFrame.stop();
+        if (m_venster->frameGeometry().topLeft() != m_hoek && m_pogingen < kPogingen) {
+            ++m_pogingen;
+            m_venster->move(m_hoek);
+            return; // checked again at the move
+        }
+        klaar();
+    }
+    void klaar() {
+        m_venster->removeEventFilter(this);
+        if (m_toestand != Qt::WindowNoState)
+            m_venster->setWindowState(m_venster->windowState() | m_toestand);
         deleteLater();
     }
+    static constexpr int kPogingen = 3;
+    QWidget *m_venster;
     QPoint m_hoek;
+    Qt::WindowStates m_toestand;
+    QTimer m_zonderFrame;
+    int m_pogingen = 0;
 };
-} // namespace
 
-QRect vensterplaats(const QWidget *venster) {
-    return {venster->frameGeometry().topLeft(), venster->size()};
+// Whether the platform frames windows through a window manager that places them (X11); elsewhere
+// the place and the state are applied at once.
+bool managerPlaatst() {
+    return QGuiApplication::platformName() == QLatin1String("xcb");
 }
 
-void leesVensterplaats(const QWidget *venster, qint32 &links, qint32 &boven, qint32 &breedte, qint32 &hoogte) {
-    const QRect plaats = vensterplaats(venster);
-    links = plaats.left();
-    boven = plaats.top();
-    breedte = plaats.width();
-    hoogte = plaats.height();
-}
-
-void zetVensterplaats(QWidget *venster, const QRect &gevraagd) {
-    const QRect plaats = opScherm(gevraagd, titelhoogte(venster));
-    delete venster->findChild<ClsFramehoek *>(QStringLiteral("kwFramehoek"), Qt::FindDirectChildrenOnly);
-    if (venster->frameGeometry() == venster->geometry())
-        new ClsFramehoek(venster, plaats.topLeft());
+// The place itself: where the platform takes it at once, or where the manager will frame it.
+void zetPlaats(QWidget *venster, const QRect &plaats) {
     QWindow *venstergreep = venster->windowHandle();
     if (!venstergreep || !venster->isVisible()) {
         // Not made or not shown: a position given now is the frame's, applied when it shows.
@@ -116,6 +135,44 @@ void zetVensterplaats(QWidget *venster, const QRect &gevraagd) {
     // otherwise its first showing would put the client back at the frame's corner.
     if (venstergreep->geometry() != venster->geometry())
         venster->setGeometry(venstergreep->geometry());
+}
+} // namespace
+
+QRect vensterplaats(const QWidget *venster) {
+    return {venster->frameGeometry().topLeft(), venster->size()};
+}
+
+void leesVensterplaats(const QWidget *venster, qint32 &links, qint32 &boven, qint32 &breedte, qint32 &hoogte) {
+    const QRect plaats = vensterplaats(venster);
+    links = plaats.left();
+    boven = plaats.top();
+    breedte = plaats.width();
+    hoogte = plaats.height();
+}
+
+void zetVensterplaats(QWidget *venster, const QRect &gevraagd, Qt::WindowStates toestand) {
+    const QRect plaats = opScherm(gevraagd, titelhoogte(venster));
+    delete venster->findChild<ClsFramehoek *>(QStringLiteral("kwFramehoek"), Qt::FindDirectChildrenOnly);
+    // The normal state first: a stored place is a normal window's.
+    venster->setWindowState(venster->windowState() & ~(Qt::WindowMaximized | Qt::WindowFullScreen));
+    const bool wachtOpFrame = managerPlaatst() && venster->frameGeometry() == venster->geometry();
+    if (wachtOpFrame)
+        new ClsFramehoek(venster, plaats.topLeft(), toestand);
+    zetPlaats(venster, plaats);
+    if (!wachtOpFrame && toestand != Qt::WindowNoState)
+        venster->setWindowState(venster->windowState() | toestand);
+}
+
+
+int titelbreedte(const QWidget *venster) {
+    // Room for the icon and the three buttons beside the title.
+    constexpr int kTitelknoppen = 140;
+    QString titel = venster->windowTitle();
+    if (const QString naam = QGuiApplication::applicationDisplayName(); !naam.isEmpty() && !titel.contains(naam))
+        titel += QStringLiteral(" \u2014 ") + naam;
+    QFont letter = QApplication::font(); // window managers draw titles bold
+    letter.setBold(true);
+    return QFontMetrics(letter).horizontalAdvance(titel) + kTitelknoppen;
 }
 
 QRect opScherm(const QRect &plaats, int titelhoogte) {

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QPoint>
+#include <Qt>
 #include <QRect>
 #include <QSize>
 
@@ -23,8 +24,13 @@ QRect vensterplaats(const QWidget *venster);
 void leesVensterplaats(const QWidget *venster, qint32 &links, qint32 &boven, qint32 &breedte, qint32 &hoogte);
 // Puts the window back at a place given by vensterplaats, so that storing it again gives the same
 // values, also where the window manager frames the window only after it is shown. A place whose
-// title bar could not be grabbed on any screen is first moved onto the nearest screen.
-void zetVensterplaats(QWidget *venster, const QRect &plaats);
+// title bar could not be grabbed on any screen is first moved onto the nearest screen. The window
+// is normal at that place first and then takes the state (maximised), so that it comes back to
+// the place when the user makes it normal again.
+void zetVensterplaats(QWidget *venster, const QRect &plaats, Qt::WindowStates toestand = Qt::WindowNoState);
+// The width a window needs for the window manager to show its whole title: the title as the
+// platform shows it (with the program's name behind it) in a bold font, and the title bar's buttons.
+int titelbreedte(const QWidget *venster);
 // The place (frame corner and client size) moved, when needed, so that a title bar of the given
 // height at its top can be grabbed on a screen's available area; unchanged without screens.
 QRect opScherm(const QRect &plaats, int titelhoogte);

@@ -2,12 +2,11 @@
 #include "reports/ui/TFrmSjabDialog.h"
 
 #include "foundation/ui/nsStyle.h"
+#include "platform/ui/Schermfuncties.h"
 #include "reports/nsDialoogindeling.h"
 
 #include <QApplication>
 #include <QCheckBox>
-#include <QFontMetrics>
-#include <QGuiApplication>
 #include <QLabel>
 #include <QFrame>
 #include <QGroupBox>
@@ -17,8 +16,6 @@
 #include <QScrollArea>
 
 namespace {
-// Room in a title bar for the window manager's icon and buttons.
-constexpr int kTitelknoppen = 140;
 // The frame's bottom line below its last control.
 constexpr int kKaderrand = 4;
 } // namespace
@@ -70,13 +67,7 @@ void TFrmSjabDialog::pasInhoudAan(QSize scherm) {
     GroupBox->resize(GroupBox->width(), std::max(GroupBox->height(), onder + kKaderrand));
     const int nodig = GroupBox->y() + GroupBox->height() + PnlBottom->height();
     // The window manager shows the program's name behind the title, and its buttons beside it.
-    QString titel = windowTitle();
-    if (const QString naam = QGuiApplication::applicationDisplayName(); !naam.isEmpty() && !titel.contains(naam))
-        titel += QStringLiteral(" \u2014 ") + naam;
-    QFont titelletter = QApplication::font(); // window managers draw titles bold
-    titelletter.setBold(true);
-    const int titelbreedte = QFontMetrics(titelletter).horizontalAdvance(titel) + kTitelknoppen;
-    const int breedte = std::max(width(), std::min(titelbreedte, scherm.width() - 40));
+    const int breedte = std::max(width(), std::min(titelbreedte(this), scherm.width() - 40));
     resize(breedte, std::max(height(), nsDialoogindeling::begrensd(nodig, scherm)));
 }
 

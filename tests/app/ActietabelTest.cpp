@@ -19,7 +19,7 @@ struct Rij {
     const char *naam;     // the action or menu item
     const char *tekst;    // its caption
     const char *hint;     // its hint, or nullptr when the table gives none
-    QKeySequence toets;   // its key, or none
+    QKeySequence toets;   // its key, or none; carried by its menu item where it has one
     const char *knop;     // the tool button that serves it, or nullptr
     const char *menuitem; // the menu item of another name that serves it, or nullptr
 };
@@ -79,8 +79,13 @@ TEST(Actietabel, DeCommandosVanHetHoofdvensterVolgenDeTabellen) {
             EXPECT_EQ(a->text(), QString::fromUtf8(r.tekst));
             if (r.hint)
                 EXPECT_EQ(a->toolTip(), QString::fromUtf8(r.hint));
+            // One action per key: the item that shows the key in the menu runs it.
+            const QAction *item =
+                r.menuitem ? FrmPersoon->findChild<QAction *>(QString::fromLatin1(r.menuitem)) : nullptr;
             if (!r.toets.isEmpty())
-                EXPECT_EQ(a->shortcut(), r.toets);
+                EXPECT_EQ((item ? item : a)->shortcut(), r.toets);
+            if (item)
+                EXPECT_TRUE(a->shortcut().isEmpty()) << r.menuitem << " carries the key";
             if (r.knop) {
                 const auto *knop = FrmPersoon->findChild<QToolButton *>(QString::fromLatin1(r.knop));
                 EXPECT_NE(knop, nullptr) << r.knop;
@@ -88,7 +93,6 @@ TEST(Actietabel, DeCommandosVanHetHoofdvensterVolgenDeTabellen) {
                     EXPECT_EQ(knop->defaultAction(), a) << r.knop;
             }
             if (r.menuitem) {
-                const auto *item = FrmPersoon->findChild<QAction *>(QString::fromLatin1(r.menuitem));
                 EXPECT_NE(item, nullptr) << r.menuitem;
                 if (item)
                     EXPECT_FALSE(item->associatedObjects().isEmpty()) << r.menuitem << " is in a menu";

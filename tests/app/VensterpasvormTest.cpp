@@ -1,9 +1,9 @@
 // Every window a newcomer opens from the main window fits a 1280 x 800 laptop screen at its
-// default size: no label, button or check-box text cut off and no larger minimum size; the main
-// window with a tree open can be made as small as 1024 x 700 and needs no scroll bar of its own on
-// the whole screen; at 1280 pixels every tool-bar button
-// is on its bar or in the bar's overflow menu, and the reports' question for the number of
-// generations shows its frame and title whole.
+// default size: no label, button or check-box text cut off, no larger minimum size, and every
+// tool-bar button on its bar or in the bar's overflow menu, which is never empty; the main window
+// with a tree open can be made as small as 1024 x 700 and needs no scroll bar of its own on the
+// whole screen, and at 1280 pixels it passes the same tool-bar check; the reports' question for
+// the number of generations shows its frame and title whole.
 #include "ClsTestStart.h"
 
 #include "foundation/ClsGescripteVraagDialoog.h"
@@ -53,6 +53,8 @@ public:
             fouten << naam + ": " + fout;
         if (const QString fout = nsPasvorm::teGroteMinimumgrootte(venster); !fout.isEmpty())
             fouten << naam + ": " + fout;
+        for (const QString &fout : nsPasvorm::onbereikbareKnoppen(venster))
+            fouten << naam + ": tool bars: " + fout;
     }
 
     // Triggers the action; the windows it shows (modal ones while they show) are checked and closed.

@@ -2,6 +2,7 @@
 #include "support/LogOpvanger.h"
 #include "foundation/TFrmLog.h"
 #include "foundation/nsKwendel.h"
+#include "foundation/nsLoginhoud.h"
 #include "platform/Bestandsattributen.h"
 #include "platform/nsBestandssysteem.h"
 #include "platform/nsThreadId.h"
@@ -182,4 +183,31 @@ TEST_F(Log, RegelsVanVeleThreadsBlijvenHeel) {
         const int d = m.captured(1).toInt();
         EXPECT_EQ(m.captured(2).toInt(), volgende[d]++);  // each thread's own lines stay in order
     }
+}
+
+// The window's reading of the file: whole, or first and last whole lines of a large one.
+TEST_F(Log, DeInhoudVoorHetVensterHeelOfBeginEnEinde) {
+    TFrmLog::OpenLog(pad);
+    for (int i = 0; i < 200; ++i)
+        TFrmLog::Log(QStringLiteral("regel %1").arg(i, 3, 10, QChar(u'0')));
+    TFrmLog::SluitLog();
+    const QString voor = TFrmLog::voorvoegsel();
+    const QString heel = nsLoginhoud::lees(pad);
+    const QStringList regels = heel.split(u'\n');
+    ASSERT_EQ(regels.size(), 200);
+    EXPECT_EQ(regels.first(), voor + "regel 000");
+    EXPECT_EQ(regels.last(), voor + "regel 199");
+
+    // Pieces of an odd number of bytes, cutting lines: only whole lines, and what is left out.
+    const qint64 regel = (voor.size() + 9 + 2) * 2;
+    const QStringList stukken = nsLoginhoud::lees(pad, regel * 3 + 5, regel * 2 + 7).split(u'\n');
+    ASSERT_EQ(stukken.size(), 3 + 1 + 2);
+    EXPECT_EQ(stukken[0], voor + "regel 000");
+    EXPECT_EQ(stukken[2], voor + "regel 002");
+    EXPECT_TRUE(stukken[3].startsWith("[... ")) << stukken[3].toStdString();
+    EXPECT_TRUE(stukken[3].endsWith(" MB van het log niet getoond ...]")) << stukken[3].toStdString();
+    EXPECT_EQ(stukken[4], voor + "regel 198");
+    EXPECT_EQ(stukken[5], voor + "regel 199");
+
+    EXPECT_EQ(nsLoginhoud::lees(map.pad("ontbreekt.log")), QString());
 }

@@ -15,7 +15,9 @@ TEST_F(Hoofdvenster, MateriaalOpentHetMateriaalvenster) {
     QAction *actie = venster.findChild<QAction *>("ActVensterMateriaal");
     ASSERT_NE(actie, nullptr);
     EXPECT_EQ(actie->text(), "Materiaal...");
-    EXPECT_EQ(actie->shortcut(), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_M));
+    // The menu item that shows the key carries it, for the action it runs.
+    EXPECT_EQ(venster.findChild<QAction *>("MitMateriaal")->shortcut(), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_M));
+    EXPECT_TRUE(actie->shortcut().isEmpty());
     constexpr qint32 soort = qint32(eVenstersoort::Materiaal);
     nsEigenschappen::materiaalmap.clear();
     venster.MitMateriaalClick();

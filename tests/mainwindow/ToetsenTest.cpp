@@ -270,7 +270,23 @@ TEST_F(Toetsen, DeMenuitemsTonenDeToetsenVanHunOpdrachten) {
         const QAction *a = veld<QAction>(g.item);
         ASSERT_NE(a, nullptr) << g.item;
         EXPECT_EQ(a->shortcut(), g.toets) << g.item;
-        // Shown beside the item; the command's own action takes the key in the window.
-        EXPECT_EQ(a->shortcutContext(), Qt::WidgetShortcut) << g.item;
+        // The item that shows the key runs it in the window: the command gave its key to the item.
+        EXPECT_EQ(a->shortcutContext(), Qt::WindowShortcut) << g.item;
     }
+    for (const char *actie : {"ActBestandGedcomImport", "ActBestandInstellingen", "ActVensterRapporten",
+                              "ActVenserWizard", "ActOvzKSTekst", "ActOvzPRS", "ActOvzGENTekst"})
+        EXPECT_TRUE(veld<QAction>(actie)->shortcut().isEmpty()) << actie;
+}
+
+TEST_F(Toetsen, GeenTweeIngeschakeldeOpdrachtenDelenEenToets) {
+    open(); // the window gives the items made after its constructor their keys when it shows
+    // One action per key, in every context: a key on two actions is ambiguous to Qt, which then
+    // fires neither, and a key shown in a menu is the key of the command the item runs.
+    QHash<QKeySequence, QStringList> perToets;
+    for (const QAction *a : venster.findChildren<QAction *>())
+        if (!a->shortcut().isEmpty() && a->isEnabled())
+            perToets[a->shortcut()] << a->objectName();
+    for (auto it = perToets.cbegin(); it != perToets.cend(); ++it)
+        EXPECT_EQ(it.value().size(), 1) << it.key().toString().toStdString() << ": "
+                                        << it.value().join(u", ").toStdString();
 }

@@ -132,7 +132,8 @@ TEST_F(Zoeken, DeRegelVanDeVorigeZoekopdrachtTotHetVolgendeOpenen) {
 
 TEST_F(Zoeken, ItemKnopEnCtrlFBedienenDezelfdeOpdracht) {
     openMetJannen();
-    EXPECT_EQ(object("ActStamboomZoeken")->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_F));
+    // Ctrl+F is the key of the menu item, which runs the same action.
+    EXPECT_EQ(object("MenuStamboomZoek")->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_F));
     beantwoord(QStringLiteral("jans"));
     object("MenuStamboomZoek")->trigger();
     beantwoord(QStringLiteral("jans"));

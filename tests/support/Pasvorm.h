@@ -71,7 +71,8 @@ inline QString teGroteMinimumgrootte(QWidget *venster) {
 }
 // One line per tool-bar button of the window that cannot be reached: folded away by a bar without
 // room while the bar's overflow button is hidden or its menu lacks the button (a drop-down must
-// come with its items), "<bar>: <button>".
+// come with its items), "<bar>: <button>"; and one per overflow button whose menu is empty or has
+// an item without a name.
 inline QStringList onbereikbareKnoppen(QWidget *venster) {
     QStringList fouten;
     for (QToolBar *balk : venster->findChildren<QToolBar *>()) {
@@ -86,8 +87,12 @@ inline QStringList onbereikbareKnoppen(QWidget *venster) {
         if (!ietsGetoond)
             continue;
         QMenu *menu = nsWerkbalkoverloop::maakMenu(balk, nullptr);
+        if (overloop && overloop->isVisibleTo(venster) && menu->isEmpty())
+            fouten << balk->objectName() + ": its overflow button opens an empty menu";
         QStringList inMenu;
         for (QAction *item : menu->actions()) {
+            if (!item->isSeparator() && item->text().isEmpty())
+                fouten << balk->objectName() + ": an overflow item without a name";
             inMenu << item->text();
             if (item->menu()) {
                 emit item->menu()->aboutToShow();

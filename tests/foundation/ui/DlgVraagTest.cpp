@@ -1,10 +1,12 @@
 // The question dialog offscreen behind the message boxes: its layout per box, remembered answers
-// in [DefaultAnswer] of the profile, the automatic close, its place and the idle handler.
+// in [DefaultAnswer] of the profile, the automatic close, its place on its window, its width for
+// its title and the idle handler.
 #include "foundation/ui/TDlgVraag.h"
 
 #include "foundation/Vragen.h"
 #include "foundation/ui/nsVensterlaag.h"
 #include "platform/nsIdle.h"
+#include "platform/ui/Schermfuncties.h"
 #include "settings/nsInstellingen.h"
 #include "settings/nsProgrammastatus.h"
 #include "settings/nsVensterindeling.h"
@@ -13,6 +15,7 @@
 #include <QCheckBox>
 #include <QCoreApplication>
 #include <QFile>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPlainTextEdit>
@@ -57,7 +60,11 @@ protected:
             }
         });
     }
-    bool opPlaats(QPushButton *knop, int links) const { return knop->isVisible() && knop->x() == links; }
+    // At the designed left edge, moved right by what the dialog grew for its title.
+    bool opPlaats(QPushButton *knop, int links) const {
+        return knop->isVisible() && knop->x() == links + m_dialoog.width() - kOntwerpbreedte;
+    }
+    static constexpr int kOntwerpbreedte = 313;
 
     ClsTestinstellingen m_instellingen;
     TDlgVraag m_dialoog;
@@ -203,17 +210,37 @@ TEST_F(DlgVraagTest, AnErrorBoxWithATimeClosesByItselfAndTheNextQuestionDoesNot)
     nsIdle::wisHandler();
 }
 
-TEST_F(DlgVraagTest, ThePlaceIsKeptInTheSettings) {
+TEST_F(DlgVraagTest, TheBoxIsCentredOnItsWindowWithItsWholeTitleAndItsPlaceIsKept) {
+    QWidget venster;
+    venster.setGeometry(200, 150, 900, 600);
+    venster.show();
+    QApplication::setActiveWindow(&venster);
     nsProgrammaSettings::QuestionDialog::ScreenLeft = 120;
     nsProgrammaSettings::QuestionDialog::ScreenTop = 80;
-    straks([this] {
-        EXPECT_EQ(m_dialoog.pos(), QPoint(120, 80));
+    straks([this, &venster] {
+        // The window manager shows the program's name behind the title.
+        EXPECT_GE(m_dialoog.width(), titelbreedte(&m_dialoog));
+        EXPECT_GE(m_dialoog.width(), kOntwerpbreedte);
+        const QPoint afstand = m_dialoog.frameGeometry().center() - venster.frameGeometry().center();
+        EXPECT_LE(afstand.manhattanLength(), 2) << afstand.x() << "," << afstand.y();
         m_dialoog.move(140, 90);
         m_dialoog.butYes->click();
     });
     vraag("Waar?");
     EXPECT_EQ(nsProgrammaSettings::QuestionDialog::ScreenLeft, 140);
     EXPECT_EQ(nsProgrammaSettings::QuestionDialog::ScreenTop, 90);
+    // A long program name makes the box wider, and the buttons stay at its right edge.
+    const QString naam = QGuiApplication::applicationDisplayName();
+    QGuiApplication::setApplicationDisplayName(QStringLiteral("Kwendel - Gratis stamboomprogramma"));
+    straks([this] {
+        EXPECT_GT(m_dialoog.width(), kOntwerpbreedte);
+        EXPECT_GE(m_dialoog.width(), titelbreedte(&m_dialoog));
+        EXPECT_TRUE(opPlaats(m_dialoog.butNo, 222));
+        EXPECT_EQ(m_dialoog.memContent->geometry().right() + 1 - m_dialoog.width(), 300 - kOntwerpbreedte);
+        m_dialoog.butNo->click();
+    });
+    vraag("Nog een keer?");
+    QGuiApplication::setApplicationDisplayName(naam);
 }
 
 TEST_F(DlgVraagTest, AnInformationBoxShowsItsPictureAndOneOk) {

@@ -7,12 +7,14 @@
 #include "foundation/ui/TFrmVoortgangsbalk.h"
 #include "platform/TThread.h"
 #include "settings/nsProgrammastatus.h"
+#include "support/TijdelijkeMap.h"
 
 #include <QColorDialog>
 #include <QCoreApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QTextBlock>
 #include <QProgressBar>
 #include <QTimer>
 #include <QGuiApplication>
@@ -99,6 +101,27 @@ TEST_F(LogVensterTest, LinesOfAWorkerArriveOnTheMainThreadInOrder) {
     for (int i = 0; i < 10; ++i)
         QCoreApplication::processEvents();
     EXPECT_EQ(venster.MemoLog->toPlainText(), "regel 0\nregel 1\nregel 2");
+}
+
+TEST_F(LogVensterTest, ShowsTheFirstAndLastLinesOfALargeTreeLog) {
+    TijdelijkeMap map;
+    const QString pad = map.pad("Groot.log");
+    TFrmLog::OpenLog(pad);
+    // Well past what is read whole: about 6 MB.
+    const QString opvulling(100, u'x');
+    for (int i = 0; i < 25000; ++i)
+        TFrmLog::Log(QStringLiteral("regel %1 ").arg(i) + opvulling);
+    TFrmLogVenster venster;
+    venster.show();
+    const QString tekst = venster.MemoLog->toPlainText();
+    EXPECT_TRUE(tekst.section(u'\n', 0, 0).endsWith("  -> regel 0 " + opvulling)) << tekst.left(80).toStdString();
+    EXPECT_TRUE(tekst.endsWith("regel 24999 " + opvulling)) << tekst.right(80).toStdString();
+    EXPECT_LT(tekst.size(), 3 * 1024 * 1024) << "a large log is shown in part";
+    // The newest lines are in view.
+    EXPECT_EQ(venster.MemoLog->textCursor().block(), venster.MemoLog->document()->lastBlock());
+    EXPECT_TRUE(venster.MemoLog->textCursor().atBlockStart());
+    venster.hide();
+    TFrmLog::HerstelStandaardLog();
 }
 
 TEST(KleurenTest, CustomColoursGoThroughTheSettingsUnchanged) {
