@@ -258,6 +258,10 @@ public:
     bool verwerkVerhuizing(ClsPersoon &persoon, qint32 ouderCode, const char16_t *categorie, const char *plaatsLabel);
     // The fact of an EVEN line (kind 3 or by TYPE), read without adding it.
     ClsFeitRecord leesEvenFeit(ClsPersoon *persoon, quint32 &materiaal);
+    // The sub-lines of a FACT or an EVEN that set its kind (true when the line was one): TYPE
+    // chooses the kind and stores `kopwaarde` (the head line's value) in its table, which `tabel`
+    // then points to; _EVENAS and _TITLAS give sort-as texts.
+    bool leesSoortregel(qint32 code, const QString &kopwaarde, ClsFeitRecord &feit, ClsBestandMetTekstrecords *&tabel);
     // An OBJE of a fact (true when the line was one): its media id becomes the last one.
     bool leesFeitObje(qint32 code, ClsPersoon &persoon, ClsFeitRecord &feit, quint32 &materiaal);
 

@@ -3,6 +3,7 @@
 #include "gedcom/ClsGedcom.h"
 
 #include "gedcom/ClsGedcomTagtabel.h"
+#include "gedcom/nsGedcomFeitvormen.h"
 #include "gedcom/nsGedcomNotitieregels.h"
 #include "gedcom/nsGedcomTagcodes.h"
 #include "gedcom/nsGedcomTekst.h"
@@ -23,20 +24,6 @@ constexpr qint32 Educas = 201;
 bool isGelijk(const QString &a, const char16_t *b) {
     return nsStringTool::isGelijk(a, b, nsStringTool::kNegeerHoofdletters);
 }
-
-// The kinds that an EVEN's TYPE names, with the table of their main text.
-struct Evensoort {
-    const char16_t *type;
-    qint32 soort;
-    ClsBestandMetTekstrecords ClsDatabase::*tabel;
-};
-const Evensoort evensoorten[] = {
-    {u"functie", nsFeitsoort::Functie, &ClsDatabase::functies},
-    {u"onderscheiding", nsFeitsoort::Onderscheiding, &ClsDatabase::onderscheidingen},
-    {u"titel", nsFeitsoort::Titel, &ClsDatabase::titels},
-    {u"predikaat", nsFeitsoort::Predikaat, &ClsDatabase::predikaten},
-    {u"vermelding", nsFeitsoort::Vermelding, &ClsDatabase::vermeldingen},
-};
 
 ClsFeitRecord nieuwFeit(qint32 soort) {
     ClsFeitRecord feit;
@@ -189,7 +176,7 @@ bool ClsGedcom::verwerkProp(ClsPersoon &persoon, qint32) {
         if (leesFeitObje(code, persoon, feit, materiaal))
             return true;
         if (code == T::Type) {
-            if (isGelijk(huidigeRegel.waarde, u"heerlijkheid")) {
+            if (isGelijk(huidigeRegel.waarde, nsGedcomFeitvormen::vormVan(nsFeitsoort::Heerlijkheid)->type)) {
                 heerlijkheid = true;
                 feit.waarde = bewaar(db->heerlijkheden, waarde);
             }
@@ -215,37 +202,39 @@ ClsFeitRecord ClsGedcom::leesEvenFeit(ClsPersoon *persoon, quint32 &materiaal) {
     const QString waarde = huidigeRegel.waarde;
     ClsBestandMetTekstrecords *tabel = &db->categorieen;
     leesFeit(feit, {T::Even, nullptr, true, true, "Plaats"}, [&](qint32 code) {
-        const QString &w = huidigeRegel.waarde;
         if (persoon && leesFeitObje(code, *persoon, feit, materiaal))
             return true;
-        if (code == T::Type) {
-            const Evensoort *gevonden = nullptr;
-            for (const Evensoort &s : evensoorten)
-                if (!gevonden && isGelijk(w, s.type))
-                    gevonden = &s;
-            if (gevonden) {
-                feit.soort = gevonden->soort;
-                tabel = &(db->*gevonden->tabel);
-                feit.waarde = bewaar(*tabel, waarde);
-            } else {
-                feit.waarde = bewaar(db->categorieen, w);
-            }
-            return true;
-        }
-        if (code == T::Evenas) {
-            using namespace nsFeitsoort;
-            if (feit.soort == Functie || feit.soort == Onderscheiding || feit.soort == Predikaat ||
-                feit.soort == Vermelding)
-                zetSorteerAls(*tabel, feit.waarde, w);
-            return true;
-        }
-        if (code == T::Titlas) {
-            zetSorteerAls(db->titels, bewaar(db->titels, tabel->geefTekst(feit.waarde)), w);
-            return true;
-        }
-        return false;
+        return leesSoortregel(code, waarde, feit, tabel);
     });
     return feit;
+}
+
+bool ClsGedcom::leesSoortregel(qint32 code, const QString &kopwaarde, ClsFeitRecord &feit,
+                               ClsBestandMetTekstrecords *&tabel) {
+    ClsDatabase *db = database();
+    const QString &w = huidigeRegel.waarde;
+    if (code == T::Type) {
+        if (const qint32 soort = nsGedcomFeitvormen::soortVanType(w); soort >= 0) {
+            feit.soort = soort;
+            tabel = &(db->*nsGedcomFeitvormen::vormVan(soort)->tabel);
+            feit.waarde = bewaar(*tabel, kopwaarde);
+        } else {
+            feit.waarde = bewaar(db->categorieen, w);
+        }
+        return true;
+    }
+    if (code == T::Evenas) {
+        using namespace nsFeitsoort;
+        if (feit.soort == Functie || feit.soort == Onderscheiding || feit.soort == Predikaat ||
+            feit.soort == Vermelding)
+            zetSorteerAls(*tabel, feit.waarde, w);
+        return true;
+    }
+    if (code == T::Titlas) {
+        zetSorteerAls(db->titels, bewaar(db->titels, tabel->geefTekst(feit.waarde)), w);
+        return true;
+    }
+    return false;
 }
 
 bool ClsGedcom::verwerkEvenAlsFeit(ClsPersoon &persoon) {

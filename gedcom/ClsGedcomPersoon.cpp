@@ -2,15 +2,11 @@
 #include "gedcom/ClsGedcom.h"
 
 #include "gedcom/ClsGedcomTagtabel.h"
-#include "gedcom/nsGedcomNotitieregels.h"
 #include "gedcom/nsGedcomTagcodes.h"
-#include "gedcom/nsGedcomTekst.h"
 
 #include "database/ClsDatabase.h"
-#include "foundation/nsStringTool.h"
 #include "settings/nsEigenschappen.h"
 
-using nsGedcomTekst::vertaal;
 namespace T = nsGedcomTag;
 
 namespace {
@@ -48,20 +44,6 @@ qint32 vlagbitVan(qint32 tag) {
         return -1;
     }
 }
-
-// The kind and text table that a FACT's TYPE names, in the order they are tried.
-struct Feitsoort {
-    const char16_t *type;
-    qint32 soort;
-    ClsBestandMetTekstrecords ClsDatabase::*tabel;
-};
-const Feitsoort feitsoorten[] = {
-    {u"functie", nsFeitsoort::Functie, &ClsDatabase::functies},
-    {u"onderscheiding", nsFeitsoort::Onderscheiding, &ClsDatabase::onderscheidingen},
-    {u"titel", nsFeitsoort::Titel, &ClsDatabase::titels},
-    {u"predikaat", nsFeitsoort::Predikaat, &ClsDatabase::predikaten},
-    {u"vermelding", nsFeitsoort::Vermelding, &ClsDatabase::vermeldingen},
-};
 } // namespace
 
 bool ClsGedcom::verwerkIndi(qint32) {
@@ -176,67 +158,9 @@ bool ClsGedcom::verwerkFact(ClsPersoon &persoon, qint32) {
     const QString feitwaarde = huidigeRegel.waarde;
     feit.waarde = bewaar(db->categorieen, feitwaarde);
     ClsBestandMetTekstrecords *tabel = &db->categorieen;
-    const quint32 niveau = huidigeRegel.niveau;
-    while (volgendOnderdeel(niveau)) {
-        const QString &waarde = huidigeRegel.waarde;
-        switch (huidigeRegel.tagcode) {
-        case T::Type: {
-            const Feitsoort *gevonden = nullptr;
-            for (const Feitsoort &s : feitsoorten)
-                if (nsStringTool::isGelijk(waarde, s.type, nsStringTool::kNegeerHoofdletters)) {
-                    gevonden = &s;
-                    break;
-                }
-            if (gevonden) {
-                feit.soort = gevonden->soort;
-                tabel = &(db->*gevonden->tabel);
-                feit.waarde = bewaar(*tabel, feitwaarde);
-            } else {
-                feit.waarde = bewaar(db->categorieen, waarde);
-            }
-            break;
-        }
-        case T::Date:
-            if (feit.begindatum == 0)
-                feit.begindatum = huidigeRegel.datum1.waarde();
-            if (feit.einddatum == 0)
-                feit.einddatum = huidigeRegel.datum2.waarde();
-            feit.notitie = meldOnleesbareDatum(feit.notitie);
-            break;
-        case T::PrivateDate:
-            feit.begindatum = huidigeRegel.datum1.waarde();
-            feit.einddatum = huidigeRegel.datum2.waarde();
-            feit.notitie = meldOnleesbareDatum(feit.notitie);
-            break;
-        case T::Caus:
-            feit.notitie =
-                voegRegelAanNotitieToe(feit.notitie, vertaal("Aanleiding") + u": "_qs + waarde, QString());
-            break;
-        case T::Plac:
-            feit.notitie =
-                voegRegelAanNotitieToe(feit.notitie, vertaal("Plaats") + u": "_qs + waarde, QString());
-            break;
-        case T::Note:
-            feit.notitie = voegNotitieToe(feit.notitie, leesNotitie(), QString());
-            break;
-        case T::Sour:
-            leesGebeurtenisbron(feit.bron, feit.notitie, nsGedcomNotitieregels::feit);
-            break;
-        case T::Evenas:
-            if (feit.soort == nsFeitsoort::Functie || feit.soort == nsFeitsoort::Onderscheiding ||
-                feit.soort == nsFeitsoort::Predikaat || feit.soort == nsFeitsoort::Vermelding)
-                zetSorteerAls(*tabel, feit.waarde, waarde);
-            break;
-        case T::Titlas: {
-            zetSorteerAls(db->titels, bewaar(db->titels, tabel->geefTekst(feit.waarde)), waarde);
-            break;
-        }
-        default:
-            // Media of a fact are not imported yet; they go with the other unsupported lines.
-            feit.notitie = meldNietOndersteund(T::Fact, feit.notitie);
-            break;
-        }
-    }
+    // Media of a fact are not imported yet; they go with the other unsupported lines.
+    leesFeit(feit, {T::Fact, nullptr, true, true, "Plaats"},
+             [&](qint32 code) { return leesSoortregel(code, feitwaarde, feit, tabel); });
     if (persoon.record.id != 0)
         db->voegFeitToe(persoon.record.id, eigenaarPersoon, feit, false);
     return true;
