@@ -254,6 +254,9 @@ public:
     // An ADDR line into the address fact (RESI's, or one of its own for an ADDR under INDI).
     void leesAdres(ClsFeitRecord &feit);
     bool verwerkAddr(ClsPersoon &persoon);
+    // OCCU, RELI, EDUC and TITL: a fact of the kind with the line's value as its text; `ouderCode`
+    // names the line in reports, `sorteerCode` is the tag of its sort-as line.
+    bool verwerkTekstfeit(ClsPersoon &persoon, qint32 soort, qint32 ouderCode, qint32 sorteerCode);
     // IMMI, EMIG and NATU: a fact in a fixed category, the line's value not kept.
     bool verwerkVerhuizing(ClsPersoon &persoon, qint32 ouderCode, const char16_t *categorie, const char *plaatsLabel);
     // The fact of an EVEN line (kind 3 or by TYPE), read without adding it.

@@ -9,16 +9,6 @@
 namespace G = nsInstellingen::PreferencesGedcom;
 using nsGedcomFeitvormen::Feitvorm;
 
-namespace {
-quint32 waardeId(const ClsFeitRecord &f) {
-    if (f.soort == nsFeitsoort::Beroep)
-        return f.beroep;
-    if (f.soort == nsFeitsoort::Religie)
-        return f.religie;
-    return f.waarde;
-}
-} // namespace
-
 void ClsGedcomExport::schrijfFeiten(const ClsPersoonRecord &r) {
     std::vector<ClsFeitRecord> feiten;
     db().leesFeiten(r.id, 1, feiten);
@@ -32,7 +22,7 @@ void ClsGedcomExport::schrijfFeit(const ClsFeitRecord &f, quint32 persoonId) {
         return;
     ClsDatabase &d = db();
     const ClsBestandMetTekstrecords &tabel = d.*vorm->tabel;
-    const quint32 id = waardeId(f);
+    const quint32 id = f.*vorm->veld;
     const QString waarde = tekst(tabel, id);
     const auto sorteerAls = [&](qint32 niveau) {
         if (!waarde.isEmpty())

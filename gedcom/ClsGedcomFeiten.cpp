@@ -90,75 +90,36 @@ bool ClsGedcom::leesFeitObje(qint32 code, ClsPersoon &persoon, ClsFeitRecord &fe
 }
 
 bool ClsGedcom::verwerkOccu(ClsPersoon &persoon, qint32) {
-    ClsDatabase *db = database();
-    if (!db)
-        return slaOnderdelenOver();
-    ClsFeitRecord feit = nieuwFeit(nsFeitsoort::Beroep);
-    feit.beroep = bewaar(db->beroepen, huidigeRegel.waarde);
-    quint32 materiaal = 0;
-    leesFeit(feit, {96, nullptr, true, true, "Plaats"}, [&](qint32 code) {
-        if (leesFeitObje(code, persoon, feit, materiaal))
-            return true;
-        if (code != Occuas)
-            return false;
-        zetSorteerAls(db->beroepen, feit.beroep, huidigeRegel.waarde);
-        return true;
-    });
-    voegFeitMetMateriaalToe(persoon.record.id, materiaal, feit);
-    return true;
+    return verwerkTekstfeit(persoon, nsFeitsoort::Beroep, 96, Occuas);
 }
-
 bool ClsGedcom::verwerkReli(ClsPersoon &persoon, qint32) {
-    ClsDatabase *db = database();
-    if (!db)
-        return slaOnderdelenOver();
-    ClsFeitRecord feit = nieuwFeit(nsFeitsoort::Religie);
-    feit.religie = bewaar(db->religies, huidigeRegel.waarde);
-    quint32 materiaal = 0;
-    leesFeit(feit, {112, nullptr, true, true, "Plaats"}, [&](qint32 code) {
-        if (leesFeitObje(code, persoon, feit, materiaal))
-            return true;
-        if (code != Relias)
-            return false;
-        zetSorteerAls(db->religies, feit.religie, huidigeRegel.waarde);
-        return true;
-    });
-    voegFeitMetMateriaalToe(persoon.record.id, materiaal, feit);
-    return true;
+    return verwerkTekstfeit(persoon, nsFeitsoort::Religie, 112, Relias);
 }
-
 bool ClsGedcom::verwerkEduc(ClsPersoon &persoon, qint32) {
-    ClsDatabase *db = database();
-    if (!db)
-        return slaOnderdelenOver();
-    ClsFeitRecord feit = nieuwFeit(nsFeitsoort::Opleiding);
-    feit.waarde = bewaar(db->opleidingen, huidigeRegel.waarde);
-    quint32 materiaal = 0;
-    leesFeit(feit, {53, nullptr, true, true, "Plaats"}, [&](qint32 code) {
-        if (leesFeitObje(code, persoon, feit, materiaal))
-            return true;
-        if (code != Educas)
-            return false;
-        zetSorteerAls(db->opleidingen, feit.waarde, huidigeRegel.waarde);
-        return true;
-    });
-    voegFeitMetMateriaalToe(persoon.record.id, materiaal, feit);
-    return true;
+    return verwerkTekstfeit(persoon, nsFeitsoort::Opleiding, 53, Educas);
+}
+bool ClsGedcom::verwerkTitl(ClsPersoon &persoon, qint32) {
+    return verwerkTekstfeit(persoon, nsFeitsoort::Titel, T::Titl, T::Titlas);
 }
 
-bool ClsGedcom::verwerkTitl(ClsPersoon &persoon, qint32) {
+bool ClsGedcom::verwerkTekstfeit(ClsPersoon &persoon, qint32 soort, qint32 ouderCode, qint32 sorteerCode) {
     ClsDatabase *db = database();
     if (!db)
         return slaOnderdelenOver();
-    ClsFeitRecord feit = nieuwFeit(nsFeitsoort::Titel);
-    feit.waarde = bewaar(db->titels, huidigeRegel.waarde);
+    const nsGedcomFeitvormen::Feitvorm &vorm = *nsGedcomFeitvormen::vormVan(soort);
+    ClsBestandMetTekstrecords &tabel = db->*vorm.tabel;
+    ClsFeitRecord feit = nieuwFeit(soort);
+    feit.*vorm.veld = bewaar(tabel, huidigeRegel.waarde);
     quint32 materiaal = 0;
-    leesFeit(feit, {135, nullptr, true, true, "Plaats"}, [&](qint32 code) {
+    leesFeit(feit, {ouderCode, nullptr, true, true, "Plaats"}, [&](qint32 code) {
         if (leesFeitObje(code, persoon, feit, materiaal))
             return true;
-        if (code == T::Titlas)
-            zetSorteerAls(db->titels, feit.waarde, huidigeRegel.waarde);
-        return code == T::Type || code == T::Titlas;
+        if (code == sorteerCode) {
+            zetSorteerAls(tabel, feit.*vorm.veld, huidigeRegel.waarde);
+            return true;
+        }
+        // The TYPE of a title is passed over: the tag alone says the kind.
+        return soort == nsFeitsoort::Titel && code == T::Type;
     });
     voegFeitMetMateriaalToe(persoon.record.id, materiaal, feit);
     return true;

@@ -6,6 +6,7 @@
 
 class ClsBestandMetTekstrecords;
 class ClsDatabase;
+struct ClsFeitRecord;
 
 namespace nsGedcomFeitvormen {
 // A kind as the file holds it. The TYPE word names the kind; the writer puts it under the head
@@ -14,6 +15,7 @@ namespace nsGedcomFeitvormen {
 struct Feitvorm {
     bool *schakelaar;                              // the export setting of the kind
     ClsBestandMetTekstrecords ClsDatabase::*tabel; // the table of its main text
+    quint32 ClsFeitRecord::*veld;                  // the field of the record that holds its id
     const char16_t *tag;                           // its own head tag; null: FACT or EVEN
     const char16_t *type;                          // the TYPE word that names it; null: none
     bool typeGeschreven;                           // the writer puts the TYPE word under the head line
