@@ -85,12 +85,13 @@ void ClsGedcomExport::schrijfVlaggen(const ClsPersoonRecord &r) {
     if (nsEigenschappen::referentiepersoon != 0 && quint32(nsEigenschappen::referentiepersoon) == r.id)
         schrijfRegel(1, u"1 _REFERENCE");
     const quint32 uitzoeken[] = {r.uitzoeken1, r.uitzoeken2, r.uitzoeken3};
+    const ePersoonVlag uitzoekvlaggen[] = {ePersoonVlag::Uitzoeken1, ePersoonVlag::Uitzoeken2, ePersoonVlag::Uitzoeken3};
     for (int n = 1; n <= 3; ++n) {
         const QString t = tekst(db().uitzoeken, uitzoeken[n - 1]);
         if (t.isEmpty())
             continue;
         const QString tag = u"1 _INQUVAR"_qs + QString::number(n);
-        if (r.heeftVlag(ePersoonVlag(7 + n)))
+        if (r.heeftVlag(uitzoekvlaggen[n - 1]))
             schrijfRegel(1, tag);
         schrijfWaarde(1, tag + u"CAT "_qs + t, true);
     }

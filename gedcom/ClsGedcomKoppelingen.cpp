@@ -11,7 +11,6 @@
 namespace T = nsGedcomTag;
 
 namespace {
-constexpr qint32 codeIndi = 77;
 constexpr qint32 codeAsso = 14;
 constexpr qint32 codeFamc = 61;
 constexpr qint32 codePrivacy = 161;
@@ -110,7 +109,7 @@ bool ClsGedcom::verwerkAsso(ClsPersoon &persoon, qint32) {
         // A relation without a first partner, or an unknown pointer, would link person 0.
         const ClsGedcomHuidigeRegel laatste = huidigeRegel;
         huidigeRegel = assoRegel;
-        notitie = meldNietOndersteund(codeIndi, notitie);
+        notitie = meldNietOndersteund(T::Indi, notitie);
         huidigeRegel = laatste;
         return true;
     }
@@ -191,10 +190,10 @@ bool ClsGedcom::verwerkPrivacy(ClsPersoon &persoon, qint32) {
         switch (code) {
         case T::Private:
         case T::Objection:
-            r.vlaggen |= 1u << 12;
+            r.zetVlag(ePersoonVlag::Prive, true);
             break;
         case T::Publish:
-            r.vlaggen |= 1u << 23;
+            r.zetVlag(ePersoonVlag::Toestemming, true);
             break;
         case T::Note:
             if (db)

@@ -7,41 +7,43 @@
 #include "database/ClsDatabase.h"
 #include "settings/nsEigenschappen.h"
 
+#include <optional>
+
 namespace T = nsGedcomTag;
 
 namespace {
-constexpr qint32 codeIndi = 77;
 constexpr qint32 eigenaarPersoon = 1;
 constexpr quint8 geimporteerd = 2;
 
-// The flag bit that a private tag sets, or -1.
-qint32 vlagbitVan(qint32 tag) {
-    if (tag >= T::InquBirt && tag <= T::InquVar3)
-        return 4 + (tag - T::InquBirt);
+// The flag that a private tag sets, if any.
+std::optional<ePersoonVlag> vlagVan(qint32 tag) {
+    using V = ePersoonVlag;
+    if (tag >= T::InquBirt && tag <= T::InquVar3) // the seven research flags, in their order
+        return V(quint8(V::UitzoekenGeboorte) + (tag - T::InquBirt));
     switch (tag) {
     case T::Bold:
-        return 0;
+        return V::Vet;
     case T::Italic:
-        return 1;
+        return V::Schuin;
     case T::Underline:
-        return 2;
+        return V::Onderstreept;
     case T::Private:
     case T::Objection:
-        return 12;
+        return V::Prive;
     case T::Nochild:
-        return 15;
+        return V::Kinderloos;
     case T::Nopartner:
-        return 16;
+        return V::Ongehuwd;
     case T::Sortpartner:
-        return 17;
+        return V::PartnersHandmatig;
     case T::Sortchild:
-        return 18;
+        return V::KinderenHandmatig;
     case T::Nocheck:
-        return 21;
+        return V::UitsluitenControle;
     case T::Publish:
-        return 23;
+        return V::Toestemming;
     default:
-        return -1;
+        return std::nullopt;
     }
 }
 } // namespace
@@ -60,8 +62,8 @@ bool ClsGedcom::verwerkIndi(qint32) {
     qint32 objeVolgorde = 0;
     while (volgendOnderdeel(niveau, persoon, code)) {
         const QString &waarde = huidigeRegel.waarde;
-        if (const qint32 bit = vlagbitVan(code); bit >= 0) {
-            r.vlaggen |= 1u << bit;
+        if (const std::optional<ePersoonVlag> vlag = vlagVan(code)) {
+            r.zetVlag(*vlag, true);
             continue;
         }
         switch (code) {
@@ -137,7 +139,7 @@ bool ClsGedcom::verwerkIndi(qint32) {
             break;
         default:
             // Also a relation's line inside a person (MARR, DIV ...): the person is no relation.
-            r.notitie = meldNietOndersteund(codeIndi, r.notitie);
+            r.notitie = meldNietOndersteund(T::Indi, r.notitie);
             break;
         }
     }
