@@ -133,9 +133,9 @@ quint32 nsLozeTekstverwijzingen::wis(ClsDatabase &db, ClsBestandMetTekstrecords 
         for (quint32 p = 0; p < tabel.aantalTeksten(); ++p)
             ids.insert(tabel.idOpTekstpositie(p));
     }
-    if (nr == 0)
+    if (nr == quint32(db.aantekeningen.bestandsnummer))
         return wisInAantekeningen(db, ids);
-    if (nr == 33)
+    if (nr == quint32(db.materiaalteksten.bestandsnummer))
         return wisInMateriaal(db, ids);
     return wisInRecords(db, nr, ids);
 }
