@@ -93,6 +93,9 @@ public:
     // "@@" read as one "@", in place of the text's doubled at-signs.
     static void vouwApenstaarten(QString &waarde);
 
+    // The owner kind of a person's facts and media links.
+    static constexpr qint32 eigenaarPersoon = qint32(eObjectsoort::Persoon);
+
     // --- Handlers. Every handler walks the lines deeper than the current one and steps back to the
     // line that ended its walk; it returns the result of its last fetch.
     eGedcomAanroep roepHandlerAan(eGedcomHandler handler, ClsGedcomDoel doel, qint32 extra, bool &resultaat);

@@ -71,7 +71,7 @@ bool ClsGedcomExport::schrijfFamilie(quint32 manId, quint32 vrouwId, quint32 rel
             return;
         for (const quint32 partner : {manId, vrouwId})
             if (partner != 0)
-                schrijfGebeurtenisMateriaal(partner, 1, gebeurtenis, relatieId, true);
+                schrijfGebeurtenisMateriaal(partner, eigenaarPersoon, gebeurtenis, relatieId, true);
     };
     const bool ondertrouw = heeftOndertrouw(r), burgerlijk = heeftRelatiegebeurtenis(r),
                kerkelijk = heeftKerkelijkHuwelijk(r), scheiding = heeftScheiding(r);
@@ -84,7 +84,7 @@ bool ClsGedcomExport::schrijfFamilie(quint32 manId, quint32 vrouwId, quint32 rel
         if (!m_priveTags || !G::ExportImage)
             return false;
         for (const quint32 partner : {manId, vrouwId})
-            if (db().aantalMateriaalBijGebeurtenis(partner, 1, 123, relatieId) > 0)
+            if (db().aantalMateriaalBijGebeurtenis(partner, eigenaarPersoon, 123, relatieId) > 0)
                 return true;
         return false;
     };

@@ -11,7 +11,7 @@ using nsGedcomFeitvormen::Feitvorm;
 
 void ClsGedcomExport::schrijfFeiten(const ClsPersoonRecord &r) {
     std::vector<ClsFeitRecord> feiten;
-    db().leesFeiten(r.id, 1, feiten);
+    db().leesFeiten(r.id, eigenaarPersoon, feiten);
     for (const ClsFeitRecord &f : feiten)
         schrijfFeit(f, r.id);
 }

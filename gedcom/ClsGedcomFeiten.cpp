@@ -15,7 +15,6 @@ using nsGedcomTekst::vertaal;
 namespace T = nsGedcomTag;
 
 namespace {
-constexpr qint32 eigenaarPersoon = 1;
 constexpr qint32 Occuas = 196;
 constexpr qint32 Relias = 197;
 constexpr qint32 Propas = 200;
@@ -74,7 +73,8 @@ void ClsGedcom::voegFeitMetMateriaalToe(quint32 persoonId, quint32 materiaalId, 
     if (materiaalId == 0 || feit.id == 0)
         return;
     // Only the fact's last media gets its id: the others keep event id 0.
-    const ClsMateriaalJoinRecord sleutel(persoonId, eigenaarPersoon, materiaalId, 5);
+    const ClsMateriaalJoinRecord sleutel(persoonId, eigenaarPersoon, materiaalId,
+                                         qint32(eObjectsoort::Materiaal));
     if (std::optional<ClsMateriaalJoinRecord> koppeling = db->zoekMateriaalkoppeling(sleutel)) {
         koppeling->gebeurtenisId = qint32(feit.id);
         db->wijzigMateriaalkoppeling(*koppeling);

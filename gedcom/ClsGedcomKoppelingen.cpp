@@ -6,6 +6,7 @@
 #include "gedcom/nsGedcomTagcodes.h"
 
 #include "database/ClsDatabase.h"
+#include "database/eKoppelingRol.h"
 #include "foundation/nsStringTool.h"
 
 namespace T = nsGedcomTag;
@@ -16,21 +17,25 @@ constexpr qint32 codeFamc = 61;
 constexpr qint32 codePrivacy = 161;
 constexpr qint32 codeNew = 183;
 constexpr qint32 Rela = 111;
-constexpr qint32 Quay = 177;
 
 enum class eAssociatie : quint8 { Onbeslist, Persoon, Familie };
 
 struct Getuigenis {
     const char16_t *rela;
     eAssociatie soort;
-    qint16 rol;
+    eKoppelingRol rol;
     qint32 koppelingsoort;
 };
+using R = eKoppelingRol;
 const Getuigenis getuigenissen[] = {
-    {u"birth registration", eAssociatie::Persoon, 9, 0}, {u"baptize", eAssociatie::Persoon, 9, 1},
-    {u"death registration", eAssociatie::Persoon, 10, 0}, {u"burial", eAssociatie::Persoon, 10, 1},
-    {u"civil", eAssociatie::Familie, 7, 0},               {u"religious", eAssociatie::Familie, 7, 1},
-    {u"licence", eAssociatie::Familie, 7, 2},             {u"registered", eAssociatie::Familie, 8, 0},
+    {u"birth registration", eAssociatie::Persoon, R::Geboortegetuige, 0},
+    {u"baptize", eAssociatie::Persoon, R::Geboortegetuige, 1},
+    {u"death registration", eAssociatie::Persoon, R::Overlijdensgetuige, 0},
+    {u"burial", eAssociatie::Persoon, R::Overlijdensgetuige, 1},
+    {u"civil", eAssociatie::Familie, R::Huwelijksgetuige, 0},
+    {u"religious", eAssociatie::Familie, R::Huwelijksgetuige, 1},
+    {u"licence", eAssociatie::Familie, R::Huwelijksgetuige, 2},
+    {u"registered", eAssociatie::Familie, R::Partnerschapsgetuige, 0},
 };
 
 const Getuigenis *getuigenisVan(const QString &rela) {
@@ -80,7 +85,7 @@ bool ClsGedcom::verwerkAsso(ClsPersoon &persoon, qint32) {
             else if (nsStringTool::isGelijk(waarde, u"FAM", nsStringTool::kNegeerHoofdletters))
                 soort = eAssociatie::Familie;
             break;
-        case Quay:
+        case T::Quay:
             if (!waarde.isEmpty())
                 leesGeheelGetal(zekerheid, notitie);
             break;
@@ -94,7 +99,7 @@ bool ClsGedcom::verwerkAsso(ClsPersoon &persoon, qint32) {
         return true;
     ClsKoppelingRecord k;
     k.anderePersoon = persoon.record.id;
-    k.KoppelingRol = g->rol;
+    k.KoppelingRol = qint16(g->rol);
     k.zekerheid = zekerheid;
     k.Koppelingsoort = g->koppelingsoort;
     if (soort == eAssociatie::Familie) {

@@ -11,8 +11,6 @@
 namespace T = nsGedcomTag;
 
 namespace {
-constexpr qint32 eigenaarPersoon = 1;
-constexpr qint32 soortMateriaal = 5;
 constexpr qint32 File = 66;
 constexpr qint32 Form = 68;
 constexpr qint32 Order = 203;
@@ -75,7 +73,7 @@ bool ClsGedcom::koppelMateriaal(quint32 persoonId, const ClsMateriaalRecord &mat
     koppeling.id1 = persoonId;
     koppeling.soort1 = eigenaarPersoon;
     koppeling.id2 = materiaal.id;
-    koppeling.soort2 = soortMateriaal;
+    koppeling.soort2 = qint32(eObjectsoort::Materiaal);
     const std::optional<ClsMateriaalJoinRecord> gevonden = db->zoekMateriaalkoppeling(koppeling);
     if (!gevonden) {
         if (persoonseigen) {

@@ -12,8 +12,6 @@
 namespace T = nsGedcomTag;
 
 namespace {
-constexpr qint32 eigenaarPersoon = 1;
-
 // Tildes and underscores stand for blanks in a name's parts.
 QString metSpaties(QString tekst) {
     return tekst.replace(u'~', u' ').replace(u'_', u' ');

@@ -12,7 +12,6 @@
 namespace T = nsGedcomTag;
 
 namespace {
-constexpr qint32 eigenaarPersoon = 1;
 constexpr quint8 geimporteerd = 2;
 
 // The flag that a private tag sets, if any.
