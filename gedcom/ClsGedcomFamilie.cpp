@@ -242,18 +242,27 @@ qint32 ClsGedcom::leesRelatievorm(ClsRelatieRecord &relatie) {
     struct Vorm {
         const char16_t *waarde;
         qint32 resultaat;
-        quint16 vorm;
+        eRelatievorm vorm;
     };
+    using V = eRelatievorm;
     static const Vorm vormen[] = {
-        {u"religious", 1, 0},   {u"licence", 1, 0},     {u"church marriage", 1, 0}, {u"registered", 2, 1},
-        {u"partnership", 2, 1}, {u"partners", 3, 2},    {u"non-marrial", 3, 2},     {u"non-marital", 4, 3},
-        {u"unknown", 4, 3},     {u"none", 5, 4},        {u"not given", 6, 5},
+        {u"religious", 1, V::Huwelijk},
+        {u"licence", 1, V::Huwelijk},
+        {u"church marriage", 1, V::Huwelijk},
+        {u"registered", 2, V::GeregistreerdPartnerschap},
+        {u"partnership", 2, V::GeregistreerdPartnerschap},
+        {u"partners", 3, V::Samenleven},
+        {u"non-marrial", 3, V::Samenleven},
+        {u"non-marital", 4, V::Overig},
+        {u"unknown", 4, V::Overig},
+        {u"none", 5, V::GeenRelatie},
+        {u"not given", 6, V::Onbekend},
     };
     for (const Vorm &v : vormen)
         if (nsStringTool::isGelijk(huidigeRegel.waarde, v.waarde, nsStringTool::kNegeerHoofdletters)) {
             relatie.zetRelatievorm(v.vorm);
             return v.resultaat;
         }
-    relatie.zetRelatievorm(quint16(0));
+    relatie.zetRelatievorm(eRelatievorm::Huwelijk);
     return 0;
 }

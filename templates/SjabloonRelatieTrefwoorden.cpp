@@ -14,7 +14,7 @@ constexpr qint32 kMarl = 130, kMarwBegi = 137, kRelaBegi = 90, kSetBegi = 201;
 // The context's relation; id 0 when it holds none.
 ClsRelatieRecord relatie(ClsTokenAanroep &a) {
     ClsRelatieRecord r;
-    r.zetRelatievorm(quint16(5));
+    r.zetRelatievorm(eRelatievorm::Onbekend);
     ClsDatabase *db = actieveDatabase.load();
     if (db && a.context.relatieId != 0)
         db->leesRelatie(quint32(a.context.relatieId), r, true);
