@@ -67,14 +67,14 @@ using nsTekstvelden::veldenVan;
 bool verzamel(ClsDatabase &db, quint32 bestandsnummer, std::set<quint32> &ids, const std::function<bool()> &stoppen,
               const ClsLijstenKopie *kopie) {
     ids.clear();
-    if (bestandsnummer == 0) {
+    if (bestandsnummer == quint32(db.aantekeningen.bestandsnummer)) {
         if (kopie)
             ids = kopie->aantekeningen;
         else
             db.aantekeningNodes.verzamelTekstIds(ids);
         return true;
     }
-    if (bestandsnummer == 33) {
+    if (bestandsnummer == quint32(db.materiaalteksten.bestandsnummer)) {
         if (kopie)
             for (const auto &[pad, omschrijving] : kopie->materialen) {
                 ids.insert(pad);

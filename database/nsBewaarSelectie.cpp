@@ -192,7 +192,8 @@ void ClsKopie::vertaalFeit(ClsFeitRecord &f) {
         &ClsDatabase::onderscheidingen, &ClsDatabase::opleidingen,  &ClsDatabase::predikaten,
         &ClsDatabase::titels,           &ClsDatabase::vermeldingen};
     // Occupation and religion keep their text in their own field; the others in the value field.
-    if (f.soort == 0 || (f.soort >= 3 && f.soort <= 10))
+    using namespace nsFeitsoort;
+    if (f.soort == Adres || (f.soort >= Categorie && f.soort <= Vermelding))
         f.waarde = tekst(waardetabellen[size_t(f.soort)], f.waarde);
 }
 

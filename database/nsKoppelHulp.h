@@ -84,7 +84,7 @@ inline bool voegOnbekendeRelatieToe(ClsDatabase &db, quint32 relatieId, const Cl
     ClsRelatieRecord r(relatieId);
     r.persoon1 = eerste.record.geslacht == 1 ? eerste.recordId() : ander;
     r.persoon2 = eerste.record.geslacht == 1 ? ander : eerste.recordId();
-    r.zetRelatievorm(quint16(5));
+    r.zetRelatievorm(eRelatievorm::Onbekend);
     return db.voegRelatieToe(r, true);
 }
 

@@ -93,6 +93,9 @@ public:
     // "@@" read as one "@", in place of the text's doubled at-signs.
     static void vouwApenstaarten(QString &waarde);
 
+    // The owner kind of a person's facts and media links.
+    static constexpr qint32 eigenaarPersoon = qint32(eObjectsoort::Persoon);
+
     // --- Handlers. Every handler walks the lines deeper than the current one and steps back to the
     // line that ended its walk; it returns the result of its last fetch.
     eGedcomAanroep roepHandlerAan(eGedcomHandler handler, ClsGedcomDoel doel, qint32 extra, bool &resultaat);
@@ -254,10 +257,17 @@ public:
     // An ADDR line into the address fact (RESI's, or one of its own for an ADDR under INDI).
     void leesAdres(ClsFeitRecord &feit);
     bool verwerkAddr(ClsPersoon &persoon);
+    // OCCU, RELI, EDUC and TITL: a fact of the kind with the line's value as its text; `ouderCode`
+    // names the line in reports, `sorteerCode` is the tag of its sort-as line.
+    bool verwerkTekstfeit(ClsPersoon &persoon, qint32 soort, qint32 ouderCode, qint32 sorteerCode);
     // IMMI, EMIG and NATU: a fact in a fixed category, the line's value not kept.
     bool verwerkVerhuizing(ClsPersoon &persoon, qint32 ouderCode, const char16_t *categorie, const char *plaatsLabel);
     // The fact of an EVEN line (kind 3 or by TYPE), read without adding it.
     ClsFeitRecord leesEvenFeit(ClsPersoon *persoon, quint32 &materiaal);
+    // The sub-lines of a FACT or an EVEN that set its kind (true when the line was one): TYPE
+    // chooses the kind and stores `kopwaarde` (the head line's value) in its table, which `tabel`
+    // then points to; _EVENAS and _TITLAS give sort-as texts.
+    bool leesSoortregel(qint32 code, const QString &kopwaarde, ClsFeitRecord &feit, ClsBestandMetTekstrecords *&tabel);
     // An OBJE of a fact (true when the line was one): its media id becomes the last one.
     bool leesFeitObje(qint32 code, ClsPersoon &persoon, ClsFeitRecord &feit, quint32 &materiaal);
 

@@ -12,8 +12,6 @@ using nsGedcomTekst::vertaal;
 namespace T = nsGedcomTag;
 
 namespace {
-constexpr qint32 eigenaarPersoon = 1;
-constexpr qint32 codeAddr = 2;
 constexpr qint32 codeResi = 114;
 constexpr qint32 Adr1 = 3;
 constexpr qint32 Adr2 = 4;
@@ -62,7 +60,7 @@ void ClsGedcom::leesAdres(ClsFeitRecord &feit) {
     ClsDatabase *db = database();
     QStringList straat = huidigeRegel.waarde.split(u"\r\n"_qs);
     QString postcode, stad;
-    leesFeit(feit, {codeAddr, nullptr, false, false, nullptr}, [&](qint32 code) {
+    leesFeit(feit, {T::Addr, nullptr, false, false, nullptr}, [&](qint32 code) {
         const QString &w = huidigeRegel.waarde;
         switch (code) {
         case Adr1:

@@ -7,6 +7,7 @@
 #include "database/ClsPersoon.h"
 #include "dates/ClsDatum.h"
 #include "storage/ClsKoppelingRecord.h"
+#include "storage/Joinrecords.h"
 
 #include <QByteArray>
 #include <QIODevice>
@@ -78,6 +79,8 @@ public:
     QString materiaalmap;
 
     // --- The records (the person writer, the family, source, note and media writers).
+    // The owner kind of a person's facts and media links.
+    static constexpr qint32 eigenaarPersoon = qint32(eObjectsoort::Persoon);
     // The persons to export; sorted by id before the first is written (by the driver, or at the
     // first look-up when a caller writes persons itself).
     std::vector<ClsPersoon> personen;

@@ -7,7 +7,7 @@
 namespace G = nsInstellingen::PreferencesGedcom;
 
 bool ClsGedcomExport::heeftOndertrouw(const ClsRelatieRecord &r) const {
-    return r.relatievorm() == 0 &&
+    return r.relatievorm() == quint16(eRelatievorm::Huwelijk) &&
            (!r.ondertrouwDatum.isLeeg() || !tekst(db().plaatsen, r.ondertrouwPlaats).isEmpty() ||
             !tekst(db().bronnen, r.ondertrouwBron).isEmpty());
 }
@@ -18,7 +18,7 @@ bool ClsGedcomExport::heeftRelatiegebeurtenis(const ClsRelatieRecord &r) const {
 }
 
 bool ClsGedcomExport::heeftKerkelijkHuwelijk(const ClsRelatieRecord &r) const {
-    return r.relatievorm() == 0 &&
+    return r.relatievorm() == quint16(eRelatievorm::Huwelijk) &&
            (!r.kerkelijkDatum.isLeeg() || !tekst(db().plaatsen, r.kerkelijkPlaats).isEmpty() ||
             !tekst(db().bronnen, r.kerkelijkBron).isEmpty());
 }
@@ -71,7 +71,7 @@ bool ClsGedcomExport::schrijfFamilie(quint32 manId, quint32 vrouwId, quint32 rel
             return;
         for (const quint32 partner : {manId, vrouwId})
             if (partner != 0)
-                schrijfGebeurtenisMateriaal(partner, 1, gebeurtenis, relatieId, true);
+                schrijfGebeurtenisMateriaal(partner, eigenaarPersoon, gebeurtenis, relatieId, true);
     };
     const bool ondertrouw = heeftOndertrouw(r), burgerlijk = heeftRelatiegebeurtenis(r),
                kerkelijk = heeftKerkelijkHuwelijk(r), scheiding = heeftScheiding(r);
@@ -84,7 +84,7 @@ bool ClsGedcomExport::schrijfFamilie(quint32 manId, quint32 vrouwId, quint32 rel
         if (!m_priveTags || !G::ExportImage)
             return false;
         for (const quint32 partner : {manId, vrouwId})
-            if (db().aantalMateriaalBijGebeurtenis(partner, 1, 123, relatieId) > 0)
+            if (db().aantalMateriaalBijGebeurtenis(partner, eigenaarPersoon, 123, relatieId) > 0)
                 return true;
         return false;
     };
@@ -119,7 +119,7 @@ bool ClsGedcomExport::schrijfFamilie(quint32 manId, quint32 vrouwId, quint32 rel
                                                  u"2 TYPE partners", u"2 TYPE unknown",
                                                  u"2 TYPE none",     u"2 TYPE not given"};
         schrijfRegel(1, u"1 MARR");
-        schrijfRegel(2, vormen[r.relatievorm() <= 5 ? r.relatievorm() : 0]);
+        schrijfRegel(2, vormen[r.relatievorm() <= quint16(eRelatievorm::Onbekend) ? r.relatievorm() : 0]);
         schrijfDatumPlaatsBron(r.relatieDatum, r.relatiePlaats, r.relatieBron);
         materiaal(123);
         notitieregel(bijBurgerlijk);

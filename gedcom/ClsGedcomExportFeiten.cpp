@@ -1,63 +1,28 @@
 // The GEDCOM writer's facts of a person: one RESI, OCCU, RELI, EDUC, TITL, PROP, FACT or EVEN each.
 #include "ClsGedcomExport.h"
+#include "nsGedcomFeitvormen.h"
 #include "nsGedcomNotitieregels.h"
 
 #include "database/ClsDatabase.h"
 #include "settings/nsVoorkeurenScherm.h"
 
 namespace G = nsInstellingen::PreferencesGedcom;
-
-namespace {
-// How a kind is written: its switch, its table, its tag (null: FACT or EVEN), its fixed TYPE word
-// and the level and tag of its sort-as line.
-struct Feitvorm {
-    bool *schakelaar;
-    ClsBestandMetTekstrecords ClsDatabase::*tabel;
-    const char16_t *tag;
-    const char16_t *type;
-    const char16_t *sorteerTag;
-};
-
-const Feitvorm *vormVan(qint32 soort) {
-    static const Feitvorm vormen[] = {
-        {&G::ExportFactAddress, &ClsDatabase::straten, u"RESI", nullptr, u"_ADDR"},
-        {&G::ExportFactOccupation, &ClsDatabase::beroepen, u"OCCU", nullptr, u"_OCCU"},
-        {&G::ExportFactReligion, &ClsDatabase::religies, u"RELI", nullptr, u"_RELI"},
-        {&G::ExportFactAdditional, &ClsDatabase::categorieen, nullptr, nullptr, u"_EVEN"},
-        {&G::ExportFactFunction, &ClsDatabase::functies, nullptr, u"functie", u"_EVEN"},
-        {&G::ExportFactLordship, &ClsDatabase::heerlijkheden, u"PROP", u"heerlijkheid", u"_PROP"},
-        {&G::ExportFactDecoration, &ClsDatabase::onderscheidingen, nullptr, u"onderscheiding", u"_EVEN"},
-        {&G::ExportFactEducation, &ClsDatabase::opleidingen, u"EDUC", nullptr, u"_EDUC"},
-        {&G::ExportFactPredicate, &ClsDatabase::predikaten, nullptr, u"predikaat", u"_EVEN"},
-        {&G::ExportFactTitle, &ClsDatabase::titels, u"TITL", nullptr, u"_TITL"},
-        {&G::ExportFactMention, &ClsDatabase::vermeldingen, nullptr, u"vermelding", u"_EVEN"},
-    };
-    return soort >= 0 && soort < qint32(std::size(vormen)) ? &vormen[soort] : nullptr;
-}
-
-quint32 waardeId(const ClsFeitRecord &f) {
-    if (f.soort == nsFeitsoort::Beroep)
-        return f.beroep;
-    if (f.soort == nsFeitsoort::Religie)
-        return f.religie;
-    return f.waarde;
-}
-} // namespace
+using nsGedcomFeitvormen::Feitvorm;
 
 void ClsGedcomExport::schrijfFeiten(const ClsPersoonRecord &r) {
     std::vector<ClsFeitRecord> feiten;
-    db().leesFeiten(r.id, 1, feiten);
+    db().leesFeiten(r.id, eigenaarPersoon, feiten);
     for (const ClsFeitRecord &f : feiten)
         schrijfFeit(f, r.id);
 }
 
 void ClsGedcomExport::schrijfFeit(const ClsFeitRecord &f, quint32 persoonId) {
-    const Feitvorm *vorm = vormVan(f.soort);
+    const Feitvorm *vorm = nsGedcomFeitvormen::vormVan(f.soort);
     if (!vorm || !*vorm->schakelaar)
         return;
     ClsDatabase &d = db();
     const ClsBestandMetTekstrecords &tabel = d.*vorm->tabel;
-    const quint32 id = waardeId(f);
+    const quint32 id = f.*vorm->veld;
     const QString waarde = tekst(tabel, id);
     const auto sorteerAls = [&](qint32 niveau) {
         if (!waarde.isEmpty())
@@ -103,9 +68,9 @@ void ClsGedcomExport::schrijfFeit(const ClsFeitRecord &f, quint32 persoonId) {
                             : G::ExportAs551 ? u"FACT"_qs
                                              : u"EVEN"_qs;
         schrijfWaarde(1, u"1 "_qs + tag + u' ' + waarde, true);
-        if (vorm->type)
+        if (vorm->typeGeschreven)
             schrijfRegel(2, u"2 TYPE "_qs + QString::fromUtf16(vorm->type));
-        sorteerAls(vorm->type ? 3 : 2);
+        sorteerAls(vorm->typeGeschreven ? 3 : 2);
     }
     schrijfNotitieverwijzing(2, f.notitie);
     schrijfPeriode(2, ClsDatum::vanWaarde(f.begindatum), ClsDatum::vanWaarde(f.einddatum));

@@ -47,7 +47,7 @@ void ClsGedcomExport::schrijfPersoonMateriaal(const ClsPersoonRecord &r) {
     if (!G::ExportImage)
         return;
     std::vector<ClsMateriaalHoofdvenster> rijen;
-    db().leesMateriaalVanEigenaar(r.id, 1, rijen);
+    db().leesMateriaalVanEigenaar(r.id, eigenaarPersoon, rijen);
     for (const ClsMateriaalHoofdvenster &rij : rijen) {
         if (!magRij(rij) || (G::ImageOne && rij.soort != 0))
             continue;
@@ -95,7 +95,7 @@ void ClsGedcomExport::schrijfMateriaal(const ClsMateriaalHoofdvenster &rij) {
 void ClsGedcomExport::schrijfEigenGebeurtenisMateriaal(quint32 persoonId, qint32 gebeurtenis,
                                                        quint32 gebeurtenisId) {
     if (m_priveTags)
-        schrijfGebeurtenisMateriaal(persoonId, 1, gebeurtenis, gebeurtenisId, false);
+        schrijfGebeurtenisMateriaal(persoonId, eigenaarPersoon, gebeurtenis, gebeurtenisId, false);
 }
 
 void ClsGedcomExport::schrijfGebeurtenisMateriaal(quint32 eigenaarId, qint32 eigenaarSoort,

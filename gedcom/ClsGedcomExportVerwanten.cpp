@@ -12,6 +12,13 @@
 
 namespace G = nsInstellingen::PreferencesGedcom;
 
+namespace {
+using R = eKoppelingRol;
+constexpr qint32 rol(R r) {
+    return qint32(r);
+}
+} // namespace
+
 void ClsGedcomExport::sorteerPersonen() {
     std::sort(personen.begin(), personen.end(),
               [](const ClsPersoon &a, const ClsPersoon &b) { return a.recordId() < b.recordId(); });
@@ -40,11 +47,11 @@ quint32 ClsGedcomExport::gezinVanKind(quint32 ouder, quint32 kind, const ClsKopp
     if (link.Koppelingsoort == 0)
         return link.relatieId;
     ClsDatabase &d = db();
-    for (const ClsPersoonKoppeling &andere : d.geefGekoppeldePersonen(kind, 2, 0)) {
+    for (const ClsPersoonKoppeling &andere : d.geefGekoppeldePersonen(kind, rol(R::Ouder), 0)) {
         const ClsKoppelingRecord &k = andere.koppeling;
         if (k.anderePersoon == ouder || k.Koppelingsoort != link.Koppelingsoort || !inExport(k.anderePersoon))
             continue;
-        for (const ClsPersoonKoppeling &partner : d.geefGekoppeldePersonen(ouder, 1, 0))
+        for (const ClsPersoonKoppeling &partner : d.geefGekoppeldePersonen(ouder, rol(R::Partner), 0))
             if (partner.koppeling.anderePersoon == k.anderePersoon)
                 return partner.koppeling.relatieId;
     }
@@ -85,12 +92,13 @@ void ClsGedcomExport::schrijfVlaggen(const ClsPersoonRecord &r) {
     if (nsEigenschappen::referentiepersoon != 0 && quint32(nsEigenschappen::referentiepersoon) == r.id)
         schrijfRegel(1, u"1 _REFERENCE");
     const quint32 uitzoeken[] = {r.uitzoeken1, r.uitzoeken2, r.uitzoeken3};
+    const ePersoonVlag uitzoekvlaggen[] = {ePersoonVlag::Uitzoeken1, ePersoonVlag::Uitzoeken2, ePersoonVlag::Uitzoeken3};
     for (int n = 1; n <= 3; ++n) {
         const QString t = tekst(db().uitzoeken, uitzoeken[n - 1]);
         if (t.isEmpty())
             continue;
         const QString tag = u"1 _INQUVAR"_qs + QString::number(n);
-        if (r.heeftVlag(ePersoonVlag(7 + n)))
+        if (r.heeftVlag(uitzoekvlaggen[n - 1]))
             schrijfRegel(1, tag);
         schrijfWaarde(1, tag + u"CAT "_qs + t, true);
     }
@@ -123,14 +131,15 @@ void ClsGedcomExport::schrijfGetuigen(const ClsPersoonRecord &r) {
     sleutel.persoon = r.id;
     const std::vector<ClsKoppelingRecord> links = d.koppelingen.geefReeks(sleutel);
     if (std::none_of(links.begin(), links.end(), [](const ClsKoppelingRecord &k) {
-            return k.KoppelingRol >= 13 && k.KoppelingRol <= 16;
+            return k.KoppelingRol >= rol(R::GetuigeVanHuwelijk) &&
+                   k.KoppelingRol <= rol(R::GetuigeVanOverlijden);
         }))
         return;
     for (const ClsPersoonKoppeling &k :
          d.geefGekoppeldePersonenMetRol(r.id, nsKoppelingRol::alleGetuigeVanRollen)) {
-        const qint16 rol = k.rol();
+        const qint16 getuigeVan = k.rol();
         const ClsKoppelingRecord &link = k.koppeling;
-        if (rol < 13 || rol > 16)
+        if (getuigeVan < rol(R::GetuigeVanHuwelijk) || getuigeVan > rol(R::GetuigeVanOverlijden))
             continue;
         // Whatever ExportWitness says, a witnessed person or relation outside the file is left out,
         // so that every pointer names a record of the file.
@@ -141,18 +150,19 @@ void ClsGedcomExport::schrijfGetuigen(const ClsPersoonRecord &r) {
             if (m_priveTags && link.zekerheid != 0)
                 schrijfRegel(2, u"2 _QUAY "_qs + QString::number(link.zekerheid));
         };
-        if (rol >= 15) {
+        if (getuigeVan == rol(R::GetuigeVanGeboorte) || getuigeVan == rol(R::GetuigeVanOverlijden)) {
             schrijfRegel(1, u"1 ASSO @I"_qs + QString::number(getuigde) + u'@');
             zekerheid();
             if (!G::ExportAs551)
                 schrijfRegel(2, u"2 TYPE INDI");
             const bool doop = link.Koppelingsoort != 0;
-            schrijfRegel(2, rol == 15 ? (doop ? u"2 RELA baptize" : u"2 RELA birth registration")
-                                      : (doop ? u"2 RELA burial" : u"2 RELA death registration"));
+            schrijfRegel(2, getuigeVan == rol(R::GetuigeVanGeboorte)
+                                ? (doop ? u"2 RELA baptize" : u"2 RELA birth registration")
+                                : (doop ? u"2 RELA burial" : u"2 RELA death registration"));
             continue;
         }
         bool partnerInExport = false;
-        for (const ClsPersoonKoppeling &p : d.geefGekoppeldePersonen(getuigde, 1, 0))
+        for (const ClsPersoonKoppeling &p : d.geefGekoppeldePersonen(getuigde, rol(R::Partner), 0))
             if (p.koppeling.relatieId == link.relatieId)
                 partnerInExport = inExport(p.koppeling.anderePersoon);
         if (!partnerInExport)
@@ -168,7 +178,7 @@ void ClsGedcomExport::schrijfGetuigen(const ClsPersoonRecord &r) {
         zekerheid();
         schrijfRegel(2, u"2 TYPE FAM");
         static const char16_t *const soorten[] = {u"2 RELA civil", u"2 RELA religious", u"2 RELA licence"};
-        if (rol == 14)
+        if (getuigeVan == rol(R::GetuigeVanPartnerschap))
             schrijfRegel(2, u"2 RELA registered");
         else
             schrijfRegel(2, link.Koppelingsoort >= 0 && link.Koppelingsoort <= 2
@@ -188,7 +198,7 @@ void ClsGedcomExport::schrijfGezinnen(const ClsPersoonRecord &r) {
         schrijfRegel(1, u"1 FAMS @F"_qs + QString::number(relatieId) + u'@');
     };
     const qint16 partnersHandmatig = r.heeftVlag(ePersoonVlag::PartnersHandmatig) ? 1 : 0;
-    for (const ClsPersoonKoppeling &k : d.geefGekoppeldePersonen(r.id, 1, partnersHandmatig)) {
+    for (const ClsPersoonKoppeling &k : d.geefGekoppeldePersonen(r.id, rol(R::Partner), partnersHandmatig)) {
         if (!inExport(k.koppeling.anderePersoon))
             continue;
         GedcomFamilie &f = gezin(k.koppeling.relatieId);
@@ -207,7 +217,7 @@ void ClsGedcomExport::schrijfGezinnen(const ClsPersoonRecord &r) {
         fams(relatieId);
     }
     const qint16 kinderenHandmatig = r.heeftVlag(ePersoonVlag::KinderenHandmatig) ? 1 : 0;
-    for (const ClsPersoonKoppeling &k : d.geefGekoppeldePersonen(r.id, 3, kinderenHandmatig)) {
+    for (const ClsPersoonKoppeling &k : d.geefGekoppeldePersonen(r.id, rol(R::Kind), kinderenHandmatig)) {
         const quint32 kind = k.koppeling.anderePersoon;
         if (!inExport(kind))
             continue;
@@ -235,7 +245,7 @@ void ClsGedcomExport::schrijfGezinnen(const ClsPersoonRecord &r) {
         (r.geslacht == 1 ? bestaand->zekerheidVader : bestaand->zekerheidMoeder) = k.koppeling.zekerheid;
     }
     std::vector<quint32> gezien;
-    for (const ClsPersoonKoppeling &k : d.geefGekoppeldePersonen(r.id, 2, 0)) {
+    for (const ClsPersoonKoppeling &k : d.geefGekoppeldePersonen(r.id, rol(R::Ouder), 0)) {
         if (!inExport(k.koppeling.anderePersoon))
             continue;
         const quint32 relatieId = gezinVanKind(k.koppeling.anderePersoon, r.id, k.koppeling);

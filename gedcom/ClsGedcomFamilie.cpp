@@ -7,18 +7,16 @@
 #include "gedcom/nsGedcomTekst.h"
 
 #include "database/ClsDatabase.h"
+#include "database/eKoppelingRol.h"
 #include "foundation/nsStringTool.h"
 
 using nsGedcomTekst::vertaal;
 namespace T = nsGedcomTag;
 
 namespace {
-constexpr qint16 rolPartner = 1;
-constexpr qint16 rolOuder = 2;
-constexpr qint16 rolKind = 3;
-constexpr qint32 Quay = 177;
-constexpr qint32 QuayHusb = 178;
-constexpr qint32 QuayWife = 179;
+constexpr qint16 rolPartner = qint16(eKoppelingRol::Partner);
+constexpr qint16 rolOuder = qint16(eKoppelingRol::Ouder);
+constexpr qint16 rolKind = qint16(eKoppelingRol::Kind);
 constexpr qint32 KwendelNorel = 147;
 
 ClsKoppelingRecord koppeling(quint32 persoon, quint32 ander, quint32 relatie, qint16 rol, qint32 zekerheid,
@@ -113,7 +111,7 @@ bool ClsGedcom::verwerkFam(qint32) {
         partner = verwijzingsnummer();
         partnerZekerheid = 0;
         if (volgendOnderdeel(niveau)) {
-            if (huidigeRegel.tagcode == Quay && !huidigeRegel.waarde.isEmpty()) {
+            if (huidigeRegel.tagcode == T::Quay && !huidigeRegel.waarde.isEmpty()) {
                 // A value that is no number is reported and leaves the certainty 0.
                 quint32 genegeerd = 0;
                 if (!leesGeheelGetal(partnerZekerheid, genegeerd))
@@ -178,7 +176,7 @@ bool ClsGedcom::verwerkFam(qint32) {
             break;
         case T::Husb:
         case T::Wife:
-        case Quay:
+        case T::Quay:
         case KwendelNorel:
             break;
         case T::Type:
@@ -216,7 +214,7 @@ void ClsGedcom::leesKindZekerheid(qint32 &vader, qint32 &moeder, quint32 &notiti
     const quint32 niveau = huidigeRegel.niveau;
     while (volgendOnderdeel(niveau)) {
         const qint32 tag = huidigeRegel.tagcode;
-        if (tag != Quay && tag != QuayHusb && tag != QuayWife) {
+        if (tag != T::Quay && tag != T::QuayHusb && tag != T::QuayWife) {
             notitie = meldNietOndersteund(T::Chil, u"CHIL", notitie);
             continue;
         }
@@ -225,9 +223,9 @@ void ClsGedcom::leesKindZekerheid(qint32 &vader, qint32 &moeder, quint32 &notiti
         qint32 v = 0;
         if (!leesGeheelGetal(v, notitie))
             continue;
-        if (tag == QuayHusb)
+        if (tag == T::QuayHusb)
             vader = v;
-        else if (tag == QuayWife)
+        else if (tag == T::QuayWife)
             moeder = v;
         else if (v == 16 || v == 32 || v == 64 || v == 128)
             vader = v == 16 ? 0 : v == 32 ? 1 : v == 64 ? 2 : 3;
@@ -244,18 +242,27 @@ qint32 ClsGedcom::leesRelatievorm(ClsRelatieRecord &relatie) {
     struct Vorm {
         const char16_t *waarde;
         qint32 resultaat;
-        quint16 vorm;
+        eRelatievorm vorm;
     };
+    using V = eRelatievorm;
     static const Vorm vormen[] = {
-        {u"religious", 1, 0},   {u"licence", 1, 0},     {u"church marriage", 1, 0}, {u"registered", 2, 1},
-        {u"partnership", 2, 1}, {u"partners", 3, 2},    {u"non-marrial", 3, 2},     {u"non-marital", 4, 3},
-        {u"unknown", 4, 3},     {u"none", 5, 4},        {u"not given", 6, 5},
+        {u"religious", 1, V::Huwelijk},
+        {u"licence", 1, V::Huwelijk},
+        {u"church marriage", 1, V::Huwelijk},
+        {u"registered", 2, V::GeregistreerdPartnerschap},
+        {u"partnership", 2, V::GeregistreerdPartnerschap},
+        {u"partners", 3, V::Samenleven},
+        {u"non-marrial", 3, V::Samenleven},
+        {u"non-marital", 4, V::Overig},
+        {u"unknown", 4, V::Overig},
+        {u"none", 5, V::GeenRelatie},
+        {u"not given", 6, V::Onbekend},
     };
     for (const Vorm &v : vormen)
         if (nsStringTool::isGelijk(huidigeRegel.waarde, v.waarde, nsStringTool::kNegeerHoofdletters)) {
             relatie.zetRelatievorm(v.vorm);
             return v.resultaat;
         }
-    relatie.zetRelatievorm(quint16(0));
+    relatie.zetRelatievorm(eRelatievorm::Huwelijk);
     return 0;
 }

@@ -3,6 +3,7 @@
 #include "gedcom/ClsGedcom.h"
 
 #include "gedcom/ClsGedcomTagtabel.h"
+#include "gedcom/nsGedcomFeitvormen.h"
 #include "gedcom/nsGedcomNotitieregels.h"
 #include "gedcom/nsGedcomTagcodes.h"
 #include "gedcom/nsGedcomTekst.h"
@@ -14,7 +15,6 @@ using nsGedcomTekst::vertaal;
 namespace T = nsGedcomTag;
 
 namespace {
-constexpr qint32 eigenaarPersoon = 1;
 constexpr qint32 Occuas = 196;
 constexpr qint32 Relias = 197;
 constexpr qint32 Propas = 200;
@@ -23,20 +23,6 @@ constexpr qint32 Educas = 201;
 bool isGelijk(const QString &a, const char16_t *b) {
     return nsStringTool::isGelijk(a, b, nsStringTool::kNegeerHoofdletters);
 }
-
-// The kinds that an EVEN's TYPE names, with the table of their main text.
-struct Evensoort {
-    const char16_t *type;
-    qint32 soort;
-    ClsBestandMetTekstrecords ClsDatabase::*tabel;
-};
-const Evensoort evensoorten[] = {
-    {u"functie", nsFeitsoort::Functie, &ClsDatabase::functies},
-    {u"onderscheiding", nsFeitsoort::Onderscheiding, &ClsDatabase::onderscheidingen},
-    {u"titel", nsFeitsoort::Titel, &ClsDatabase::titels},
-    {u"predikaat", nsFeitsoort::Predikaat, &ClsDatabase::predikaten},
-    {u"vermelding", nsFeitsoort::Vermelding, &ClsDatabase::vermeldingen},
-};
 
 ClsFeitRecord nieuwFeit(qint32 soort) {
     ClsFeitRecord feit;
@@ -87,7 +73,8 @@ void ClsGedcom::voegFeitMetMateriaalToe(quint32 persoonId, quint32 materiaalId, 
     if (materiaalId == 0 || feit.id == 0)
         return;
     // Only the fact's last media gets its id: the others keep event id 0.
-    const ClsMateriaalJoinRecord sleutel(persoonId, eigenaarPersoon, materiaalId, 5);
+    const ClsMateriaalJoinRecord sleutel(persoonId, eigenaarPersoon, materiaalId,
+                                         qint32(eObjectsoort::Materiaal));
     if (std::optional<ClsMateriaalJoinRecord> koppeling = db->zoekMateriaalkoppeling(sleutel)) {
         koppeling->gebeurtenisId = qint32(feit.id);
         db->wijzigMateriaalkoppeling(*koppeling);
@@ -103,75 +90,36 @@ bool ClsGedcom::leesFeitObje(qint32 code, ClsPersoon &persoon, ClsFeitRecord &fe
 }
 
 bool ClsGedcom::verwerkOccu(ClsPersoon &persoon, qint32) {
-    ClsDatabase *db = database();
-    if (!db)
-        return slaOnderdelenOver();
-    ClsFeitRecord feit = nieuwFeit(nsFeitsoort::Beroep);
-    feit.beroep = bewaar(db->beroepen, huidigeRegel.waarde);
-    quint32 materiaal = 0;
-    leesFeit(feit, {96, nullptr, true, true, "Plaats"}, [&](qint32 code) {
-        if (leesFeitObje(code, persoon, feit, materiaal))
-            return true;
-        if (code != Occuas)
-            return false;
-        zetSorteerAls(db->beroepen, feit.beroep, huidigeRegel.waarde);
-        return true;
-    });
-    voegFeitMetMateriaalToe(persoon.record.id, materiaal, feit);
-    return true;
+    return verwerkTekstfeit(persoon, nsFeitsoort::Beroep, 96, Occuas);
 }
-
 bool ClsGedcom::verwerkReli(ClsPersoon &persoon, qint32) {
-    ClsDatabase *db = database();
-    if (!db)
-        return slaOnderdelenOver();
-    ClsFeitRecord feit = nieuwFeit(nsFeitsoort::Religie);
-    feit.religie = bewaar(db->religies, huidigeRegel.waarde);
-    quint32 materiaal = 0;
-    leesFeit(feit, {112, nullptr, true, true, "Plaats"}, [&](qint32 code) {
-        if (leesFeitObje(code, persoon, feit, materiaal))
-            return true;
-        if (code != Relias)
-            return false;
-        zetSorteerAls(db->religies, feit.religie, huidigeRegel.waarde);
-        return true;
-    });
-    voegFeitMetMateriaalToe(persoon.record.id, materiaal, feit);
-    return true;
+    return verwerkTekstfeit(persoon, nsFeitsoort::Religie, 112, Relias);
 }
-
 bool ClsGedcom::verwerkEduc(ClsPersoon &persoon, qint32) {
-    ClsDatabase *db = database();
-    if (!db)
-        return slaOnderdelenOver();
-    ClsFeitRecord feit = nieuwFeit(nsFeitsoort::Opleiding);
-    feit.waarde = bewaar(db->opleidingen, huidigeRegel.waarde);
-    quint32 materiaal = 0;
-    leesFeit(feit, {53, nullptr, true, true, "Plaats"}, [&](qint32 code) {
-        if (leesFeitObje(code, persoon, feit, materiaal))
-            return true;
-        if (code != Educas)
-            return false;
-        zetSorteerAls(db->opleidingen, feit.waarde, huidigeRegel.waarde);
-        return true;
-    });
-    voegFeitMetMateriaalToe(persoon.record.id, materiaal, feit);
-    return true;
+    return verwerkTekstfeit(persoon, nsFeitsoort::Opleiding, 53, Educas);
+}
+bool ClsGedcom::verwerkTitl(ClsPersoon &persoon, qint32) {
+    return verwerkTekstfeit(persoon, nsFeitsoort::Titel, T::Titl, T::Titlas);
 }
 
-bool ClsGedcom::verwerkTitl(ClsPersoon &persoon, qint32) {
+bool ClsGedcom::verwerkTekstfeit(ClsPersoon &persoon, qint32 soort, qint32 ouderCode, qint32 sorteerCode) {
     ClsDatabase *db = database();
     if (!db)
         return slaOnderdelenOver();
-    ClsFeitRecord feit = nieuwFeit(nsFeitsoort::Titel);
-    feit.waarde = bewaar(db->titels, huidigeRegel.waarde);
+    const nsGedcomFeitvormen::Feitvorm &vorm = *nsGedcomFeitvormen::vormVan(soort);
+    ClsBestandMetTekstrecords &tabel = db->*vorm.tabel;
+    ClsFeitRecord feit = nieuwFeit(soort);
+    feit.*vorm.veld = bewaar(tabel, huidigeRegel.waarde);
     quint32 materiaal = 0;
-    leesFeit(feit, {135, nullptr, true, true, "Plaats"}, [&](qint32 code) {
+    leesFeit(feit, {ouderCode, nullptr, true, true, "Plaats"}, [&](qint32 code) {
         if (leesFeitObje(code, persoon, feit, materiaal))
             return true;
-        if (code == T::Titlas)
-            zetSorteerAls(db->titels, feit.waarde, huidigeRegel.waarde);
-        return code == T::Type || code == T::Titlas;
+        if (code == sorteerCode) {
+            zetSorteerAls(tabel, feit.*vorm.veld, huidigeRegel.waarde);
+            return true;
+        }
+        // The TYPE of a title is passed over: the tag alone says the kind.
+        return soort == nsFeitsoort::Titel && code == T::Type;
     });
     voegFeitMetMateriaalToe(persoon.record.id, materiaal, feit);
     return true;
@@ -189,7 +137,7 @@ bool ClsGedcom::verwerkProp(ClsPersoon &persoon, qint32) {
         if (leesFeitObje(code, persoon, feit, materiaal))
             return true;
         if (code == T::Type) {
-            if (isGelijk(huidigeRegel.waarde, u"heerlijkheid")) {
+            if (isGelijk(huidigeRegel.waarde, nsGedcomFeitvormen::vormVan(nsFeitsoort::Heerlijkheid)->type)) {
                 heerlijkheid = true;
                 feit.waarde = bewaar(db->heerlijkheden, waarde);
             }
@@ -215,37 +163,39 @@ ClsFeitRecord ClsGedcom::leesEvenFeit(ClsPersoon *persoon, quint32 &materiaal) {
     const QString waarde = huidigeRegel.waarde;
     ClsBestandMetTekstrecords *tabel = &db->categorieen;
     leesFeit(feit, {T::Even, nullptr, true, true, "Plaats"}, [&](qint32 code) {
-        const QString &w = huidigeRegel.waarde;
         if (persoon && leesFeitObje(code, *persoon, feit, materiaal))
             return true;
-        if (code == T::Type) {
-            const Evensoort *gevonden = nullptr;
-            for (const Evensoort &s : evensoorten)
-                if (!gevonden && isGelijk(w, s.type))
-                    gevonden = &s;
-            if (gevonden) {
-                feit.soort = gevonden->soort;
-                tabel = &(db->*gevonden->tabel);
-                feit.waarde = bewaar(*tabel, waarde);
-            } else {
-                feit.waarde = bewaar(db->categorieen, w);
-            }
-            return true;
-        }
-        if (code == T::Evenas) {
-            using namespace nsFeitsoort;
-            if (feit.soort == Functie || feit.soort == Onderscheiding || feit.soort == Predikaat ||
-                feit.soort == Vermelding)
-                zetSorteerAls(*tabel, feit.waarde, w);
-            return true;
-        }
-        if (code == T::Titlas) {
-            zetSorteerAls(db->titels, bewaar(db->titels, tabel->geefTekst(feit.waarde)), w);
-            return true;
-        }
-        return false;
+        return leesSoortregel(code, waarde, feit, tabel);
     });
     return feit;
+}
+
+bool ClsGedcom::leesSoortregel(qint32 code, const QString &kopwaarde, ClsFeitRecord &feit,
+                               ClsBestandMetTekstrecords *&tabel) {
+    ClsDatabase *db = database();
+    const QString &w = huidigeRegel.waarde;
+    if (code == T::Type) {
+        if (const qint32 soort = nsGedcomFeitvormen::soortVanType(w); soort >= 0) {
+            feit.soort = soort;
+            tabel = &(db->*nsGedcomFeitvormen::vormVan(soort)->tabel);
+            feit.waarde = bewaar(*tabel, kopwaarde);
+        } else {
+            feit.waarde = bewaar(db->categorieen, w);
+        }
+        return true;
+    }
+    if (code == T::Evenas) {
+        using namespace nsFeitsoort;
+        if (feit.soort == Functie || feit.soort == Onderscheiding || feit.soort == Predikaat ||
+            feit.soort == Vermelding)
+            zetSorteerAls(*tabel, feit.waarde, w);
+        return true;
+    }
+    if (code == T::Titlas) {
+        zetSorteerAls(db->titels, bewaar(db->titels, tabel->geefTekst(feit.waarde)), w);
+        return true;
+    }
+    return false;
 }
 
 bool ClsGedcom::verwerkEvenAlsFeit(ClsPersoon &persoon) {

@@ -6,32 +6,36 @@
 #include "gedcom/nsGedcomTagcodes.h"
 
 #include "database/ClsDatabase.h"
+#include "database/eKoppelingRol.h"
 #include "foundation/nsStringTool.h"
 
 namespace T = nsGedcomTag;
 
 namespace {
-constexpr qint32 codeIndi = 77;
 constexpr qint32 codeAsso = 14;
 constexpr qint32 codeFamc = 61;
 constexpr qint32 codePrivacy = 161;
 constexpr qint32 codeNew = 183;
 constexpr qint32 Rela = 111;
-constexpr qint32 Quay = 177;
 
 enum class eAssociatie : quint8 { Onbeslist, Persoon, Familie };
 
 struct Getuigenis {
     const char16_t *rela;
     eAssociatie soort;
-    qint16 rol;
+    eKoppelingRol rol;
     qint32 koppelingsoort;
 };
+using R = eKoppelingRol;
 const Getuigenis getuigenissen[] = {
-    {u"birth registration", eAssociatie::Persoon, 9, 0}, {u"baptize", eAssociatie::Persoon, 9, 1},
-    {u"death registration", eAssociatie::Persoon, 10, 0}, {u"burial", eAssociatie::Persoon, 10, 1},
-    {u"civil", eAssociatie::Familie, 7, 0},               {u"religious", eAssociatie::Familie, 7, 1},
-    {u"licence", eAssociatie::Familie, 7, 2},             {u"registered", eAssociatie::Familie, 8, 0},
+    {u"birth registration", eAssociatie::Persoon, R::Geboortegetuige, 0},
+    {u"baptize", eAssociatie::Persoon, R::Geboortegetuige, 1},
+    {u"death registration", eAssociatie::Persoon, R::Overlijdensgetuige, 0},
+    {u"burial", eAssociatie::Persoon, R::Overlijdensgetuige, 1},
+    {u"civil", eAssociatie::Familie, R::Huwelijksgetuige, 0},
+    {u"religious", eAssociatie::Familie, R::Huwelijksgetuige, 1},
+    {u"licence", eAssociatie::Familie, R::Huwelijksgetuige, 2},
+    {u"registered", eAssociatie::Familie, R::Partnerschapsgetuige, 0},
 };
 
 const Getuigenis *getuigenisVan(const QString &rela) {
@@ -81,7 +85,7 @@ bool ClsGedcom::verwerkAsso(ClsPersoon &persoon, qint32) {
             else if (nsStringTool::isGelijk(waarde, u"FAM", nsStringTool::kNegeerHoofdletters))
                 soort = eAssociatie::Familie;
             break;
-        case Quay:
+        case T::Quay:
             if (!waarde.isEmpty())
                 leesGeheelGetal(zekerheid, notitie);
             break;
@@ -95,7 +99,7 @@ bool ClsGedcom::verwerkAsso(ClsPersoon &persoon, qint32) {
         return true;
     ClsKoppelingRecord k;
     k.anderePersoon = persoon.record.id;
-    k.KoppelingRol = g->rol;
+    k.KoppelingRol = qint16(g->rol);
     k.zekerheid = zekerheid;
     k.Koppelingsoort = g->koppelingsoort;
     if (soort == eAssociatie::Familie) {
@@ -110,7 +114,7 @@ bool ClsGedcom::verwerkAsso(ClsPersoon &persoon, qint32) {
         // A relation without a first partner, or an unknown pointer, would link person 0.
         const ClsGedcomHuidigeRegel laatste = huidigeRegel;
         huidigeRegel = assoRegel;
-        notitie = meldNietOndersteund(codeIndi, notitie);
+        notitie = meldNietOndersteund(T::Indi, notitie);
         huidigeRegel = laatste;
         return true;
     }
@@ -191,10 +195,10 @@ bool ClsGedcom::verwerkPrivacy(ClsPersoon &persoon, qint32) {
         switch (code) {
         case T::Private:
         case T::Objection:
-            r.vlaggen |= 1u << 12;
+            r.zetVlag(ePersoonVlag::Prive, true);
             break;
         case T::Publish:
-            r.vlaggen |= 1u << 23;
+            r.zetVlag(ePersoonVlag::Toestemming, true);
             break;
         case T::Note:
             if (db)

@@ -11,10 +11,6 @@
 namespace T = nsGedcomTag;
 
 namespace {
-constexpr qint32 eigenaarPersoon = 1;
-constexpr qint32 soortMateriaal = 5;
-constexpr qint32 codeObje = 95;
-constexpr qint32 codeIndi = 77;
 constexpr qint32 File = 66;
 constexpr qint32 Form = 68;
 constexpr qint32 Order = 203;
@@ -62,7 +58,7 @@ void ClsGedcom::leesMateriaal(ClsMateriaalRecord &materiaal, ClsMateriaalJoinRec
         } else if (soort == eObjeSoort::Relatie && code == Partner && partner) {
             *partner = verwijzingsnummer();
         } else {
-            notitie = meldNietOndersteund(codeObje, u"OBJE", notitie);
+            notitie = meldNietOndersteund(T::Obje, u"OBJE", notitie);
         }
     }
 }
@@ -77,7 +73,7 @@ bool ClsGedcom::koppelMateriaal(quint32 persoonId, const ClsMateriaalRecord &mat
     koppeling.id1 = persoonId;
     koppeling.soort1 = eigenaarPersoon;
     koppeling.id2 = materiaal.id;
-    koppeling.soort2 = soortMateriaal;
+    koppeling.soort2 = qint32(eObjectsoort::Materiaal);
     const std::optional<ClsMateriaalJoinRecord> gevonden = db->zoekMateriaalkoppeling(koppeling);
     if (!gevonden) {
         if (persoonseigen) {
@@ -111,7 +107,7 @@ quint32 ClsGedcom::verwerkObje(ClsPersoon &persoon, qint32 volgorde) {
     koppeling.publiceren = 1;
     leesMateriaal(materiaal, koppeling, eObjeSoort::Persoon, nullptr, persoon.record.notitie);
     if (materiaal.id == 0)
-        meldObjeZonderBestand(objeRegel, persoon.record.notitie, codeIndi);
+        meldObjeZonderBestand(objeRegel, persoon.record.notitie, T::Indi);
     else
         koppelMateriaal(persoon.record.id, materiaal, koppeling, true);
     return materiaal.id;
@@ -127,7 +123,7 @@ quint32 ClsGedcom::verwerkGebeurtenisObje(ClsPersoon &persoon, qint32 gebeurteni
     koppeling.gebeurtenisId = gebeurtenisId;
     leesMateriaal(materiaal, koppeling, eObjeSoort::Gebeurtenis, nullptr, notitie);
     if (materiaal.id == 0)
-        meldObjeZonderBestand(objeRegel, notitie, codeIndi);
+        meldObjeZonderBestand(objeRegel, notitie, T::Indi);
     else
         koppelMateriaal(persoon.record.id, materiaal, koppeling, false);
     return materiaal.id;

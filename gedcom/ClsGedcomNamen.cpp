@@ -2,6 +2,7 @@
 // texts, and prefixes, suffixes and aliases as facts.
 #include "gedcom/ClsGedcom.h"
 
+#include "gedcom/ClsGedcomTagtabel.h"
 #include "gedcom/nsGedcomTagcodes.h"
 #include "gedcom/nsTussenvoegsel.h"
 
@@ -11,9 +12,6 @@
 namespace T = nsGedcomTag;
 
 namespace {
-constexpr qint32 codeIndi = 77;
-constexpr qint32 eigenaarPersoon = 1;
-
 // Tildes and underscores stand for blanks in a name's parts.
 QString metSpaties(QString tekst) {
     return tekst.replace(u'~', u' ').replace(u'_', u' ');
@@ -103,7 +101,7 @@ bool ClsGedcom::verwerkName(ClsPersoon &persoon, qint32) {
             zetSorteerAls(db->tussenvoegsels, r.tussenvoegsel, waarde);
             break;
         default:
-            r.notitie = meldNietOndersteund(codeIndi, r.notitie);
+            r.notitie = meldNietOndersteund(T::Indi, r.notitie);
             break;
         }
     }

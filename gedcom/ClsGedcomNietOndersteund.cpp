@@ -13,15 +13,14 @@
 #include <map>
 
 using nsGedcomTekst::vertaal;
+namespace T = nsGedcomTag;
 
 namespace {
-constexpr qint32 codeIndi = 77;
-
 // The fixed prefixes by parent code; parents without one get none (FACT, IMMI, EMIG, NATU, _MENT).
 QString vastePrefix(qint32 code, bool &gevonden) {
     static const std::map<qint32, const char *> prefixen = {
-        {2, "ADDR::"},  {53, "EDUC::"},  {58, "EVEN::"},  {60, "FAM::"},   {77, "INDI::"},
-        {96, "OCCU::"}, {107, "PROP::"}, {112, "RELI::"}, {114, "RESI::"}, {135, "TITL::"}};
+        {T::Addr, "ADDR::"}, {53, "EDUC::"},  {T::Even, "EVEN::"}, {T::Fam, "FAM::"},     {T::Indi, "INDI::"},
+        {96, "OCCU::"},      {107, "PROP::"}, {112, "RELI::"},     {114, "RESI::"},     {T::Titl, "TITL::"}};
     const auto plek = prefixen.find(code);
     gevonden = plek != prefixen.end();
     return gevonden ? QString::fromLatin1(plek->second) : QString();
@@ -79,7 +78,7 @@ quint32 ClsGedcom::meldNietOndersteund(qint32 ouderCode, quint32 notitie) {
 bool ClsGedcom::nogNietIngelezen(ClsPersoon &persoon) {
     const quint32 niveau = huidigeRegel.niveau;
     do
-        persoon.record.notitie = meldNietOndersteund(codeIndi, persoon.record.notitie);
+        persoon.record.notitie = meldNietOndersteund(T::Indi, persoon.record.notitie);
     while (volgendOnderdeel(niveau));
     return true;
 }

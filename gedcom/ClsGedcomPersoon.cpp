@@ -2,66 +2,49 @@
 #include "gedcom/ClsGedcom.h"
 
 #include "gedcom/ClsGedcomTagtabel.h"
-#include "gedcom/nsGedcomNotitieregels.h"
 #include "gedcom/nsGedcomTagcodes.h"
-#include "gedcom/nsGedcomTekst.h"
 
 #include "database/ClsDatabase.h"
-#include "foundation/nsStringTool.h"
 #include "settings/nsEigenschappen.h"
 
-using nsGedcomTekst::vertaal;
+#include <optional>
+
 namespace T = nsGedcomTag;
 
 namespace {
-constexpr qint32 codeIndi = 77;
-constexpr qint32 eigenaarPersoon = 1;
 constexpr quint8 geimporteerd = 2;
 
-// The flag bit that a private tag sets, or -1.
-qint32 vlagbitVan(qint32 tag) {
-    if (tag >= T::InquBirt && tag <= T::InquVar3)
-        return 4 + (tag - T::InquBirt);
+// The flag that a private tag sets, if any.
+std::optional<ePersoonVlag> vlagVan(qint32 tag) {
+    using V = ePersoonVlag;
+    if (tag >= T::InquBirt && tag <= T::InquVar3) // the seven research flags, in their order
+        return V(quint8(V::UitzoekenGeboorte) + (tag - T::InquBirt));
     switch (tag) {
     case T::Bold:
-        return 0;
+        return V::Vet;
     case T::Italic:
-        return 1;
+        return V::Schuin;
     case T::Underline:
-        return 2;
+        return V::Onderstreept;
     case T::Private:
     case T::Objection:
-        return 12;
+        return V::Prive;
     case T::Nochild:
-        return 15;
+        return V::Kinderloos;
     case T::Nopartner:
-        return 16;
+        return V::Ongehuwd;
     case T::Sortpartner:
-        return 17;
+        return V::PartnersHandmatig;
     case T::Sortchild:
-        return 18;
+        return V::KinderenHandmatig;
     case T::Nocheck:
-        return 21;
+        return V::UitsluitenControle;
     case T::Publish:
-        return 23;
+        return V::Toestemming;
     default:
-        return -1;
+        return std::nullopt;
     }
 }
-
-// The kind and text table that a FACT's TYPE names, in the order they are tried.
-struct Feitsoort {
-    const char16_t *type;
-    qint32 soort;
-    ClsBestandMetTekstrecords ClsDatabase::*tabel;
-};
-const Feitsoort feitsoorten[] = {
-    {u"functie", nsFeitsoort::Functie, &ClsDatabase::functies},
-    {u"onderscheiding", nsFeitsoort::Onderscheiding, &ClsDatabase::onderscheidingen},
-    {u"titel", nsFeitsoort::Titel, &ClsDatabase::titels},
-    {u"predikaat", nsFeitsoort::Predikaat, &ClsDatabase::predikaten},
-    {u"vermelding", nsFeitsoort::Vermelding, &ClsDatabase::vermeldingen},
-};
 } // namespace
 
 bool ClsGedcom::verwerkIndi(qint32) {
@@ -78,8 +61,8 @@ bool ClsGedcom::verwerkIndi(qint32) {
     qint32 objeVolgorde = 0;
     while (volgendOnderdeel(niveau, persoon, code)) {
         const QString &waarde = huidigeRegel.waarde;
-        if (const qint32 bit = vlagbitVan(code); bit >= 0) {
-            r.vlaggen |= 1u << bit;
+        if (const std::optional<ePersoonVlag> vlag = vlagVan(code)) {
+            r.zetVlag(*vlag, true);
             continue;
         }
         switch (code) {
@@ -155,7 +138,7 @@ bool ClsGedcom::verwerkIndi(qint32) {
             break;
         default:
             // Also a relation's line inside a person (MARR, DIV ...): the person is no relation.
-            r.notitie = meldNietOndersteund(codeIndi, r.notitie);
+            r.notitie = meldNietOndersteund(T::Indi, r.notitie);
             break;
         }
     }
@@ -176,67 +159,9 @@ bool ClsGedcom::verwerkFact(ClsPersoon &persoon, qint32) {
     const QString feitwaarde = huidigeRegel.waarde;
     feit.waarde = bewaar(db->categorieen, feitwaarde);
     ClsBestandMetTekstrecords *tabel = &db->categorieen;
-    const quint32 niveau = huidigeRegel.niveau;
-    while (volgendOnderdeel(niveau)) {
-        const QString &waarde = huidigeRegel.waarde;
-        switch (huidigeRegel.tagcode) {
-        case T::Type: {
-            const Feitsoort *gevonden = nullptr;
-            for (const Feitsoort &s : feitsoorten)
-                if (nsStringTool::isGelijk(waarde, s.type, nsStringTool::kNegeerHoofdletters)) {
-                    gevonden = &s;
-                    break;
-                }
-            if (gevonden) {
-                feit.soort = gevonden->soort;
-                tabel = &(db->*gevonden->tabel);
-                feit.waarde = bewaar(*tabel, feitwaarde);
-            } else {
-                feit.waarde = bewaar(db->categorieen, waarde);
-            }
-            break;
-        }
-        case T::Date:
-            if (feit.begindatum == 0)
-                feit.begindatum = huidigeRegel.datum1.waarde();
-            if (feit.einddatum == 0)
-                feit.einddatum = huidigeRegel.datum2.waarde();
-            feit.notitie = meldOnleesbareDatum(feit.notitie);
-            break;
-        case T::PrivateDate:
-            feit.begindatum = huidigeRegel.datum1.waarde();
-            feit.einddatum = huidigeRegel.datum2.waarde();
-            feit.notitie = meldOnleesbareDatum(feit.notitie);
-            break;
-        case T::Caus:
-            feit.notitie =
-                voegRegelAanNotitieToe(feit.notitie, vertaal("Aanleiding") + u": "_qs + waarde, QString());
-            break;
-        case T::Plac:
-            feit.notitie =
-                voegRegelAanNotitieToe(feit.notitie, vertaal("Plaats") + u": "_qs + waarde, QString());
-            break;
-        case T::Note:
-            feit.notitie = voegNotitieToe(feit.notitie, leesNotitie(), QString());
-            break;
-        case T::Sour:
-            leesGebeurtenisbron(feit.bron, feit.notitie, nsGedcomNotitieregels::feit);
-            break;
-        case T::Evenas:
-            if (feit.soort == nsFeitsoort::Functie || feit.soort == nsFeitsoort::Onderscheiding ||
-                feit.soort == nsFeitsoort::Predikaat || feit.soort == nsFeitsoort::Vermelding)
-                zetSorteerAls(*tabel, feit.waarde, waarde);
-            break;
-        case T::Titlas: {
-            zetSorteerAls(db->titels, bewaar(db->titels, tabel->geefTekst(feit.waarde)), waarde);
-            break;
-        }
-        default:
-            // Media of a fact are not imported yet; they go with the other unsupported lines.
-            feit.notitie = meldNietOndersteund(T::Fact, feit.notitie);
-            break;
-        }
-    }
+    // Media of a fact are not imported yet; they go with the other unsupported lines.
+    leesFeit(feit, {T::Fact, nullptr, true, true, "Plaats"},
+             [&](qint32 code) { return leesSoortregel(code, feitwaarde, feit, tabel); });
     if (persoon.record.id != 0)
         db->voegFeitToe(persoon.record.id, eigenaarPersoon, feit, false);
     return true;

@@ -1,4 +1,4 @@
-// The tag codes the header, note, source and person handlers switch on (codes of the tag table).
+// The tag codes the handlers switch on (codes of the tag table).
 #pragma once
 
 #include <QtGlobal>
@@ -70,6 +70,9 @@ constexpr qint32 Nopartner = 174;
 constexpr qint32 PrivateEmai = 180;
 constexpr qint32 PrivateFax = 181;
 constexpr qint32 PrivateWww = 182;
+constexpr qint32 Quay = 177; // _QUAY
+constexpr qint32 QuayHusb = 178; // _QUAYHUSB
+constexpr qint32 QuayWife = 179; // _QUAYWIFE
 constexpr qint32 Liv = 185;
 constexpr qint32 Refnas = 187;
 constexpr qint32 Surnas = 188;

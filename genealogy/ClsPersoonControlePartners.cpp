@@ -39,7 +39,7 @@ void ClsPersoonControle::partners() {
         if (!Check::Partner)
             continue;
         ClsRelatieRecord relatie(entry.koppeling.relatieId);
-        relatie.zetRelatievorm(5);
+        relatie.zetRelatievorm(eRelatievorm::Onbekend);
         db.leesRelatie(entry.koppeling.relatieId, relatie, true);
         const quint16 vorm = relatie.relatievorm();
         if (vorm > 5)

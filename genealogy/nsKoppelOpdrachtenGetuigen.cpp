@@ -105,7 +105,7 @@ void GetuigeHNieuwClick(IKoppelVenster &venster) {
     if (!o)
         return;
     const ClsRelatieRecord relatie = o->model.geselecteerdeRelatie();
-    const bool huwelijk = relatie.relatievorm() == 0;
+    const bool huwelijk = relatie.relatievorm() == quint16(eRelatievorm::Huwelijk);
     koppelGetuige(venster, relatie.relatieId, relatie.persoon1, huwelijk ? &laatsteHuwelijksgetuigesoort : nullptr,
                   huwelijk ? rolHuwelijk : rolPartnerschap);
 }

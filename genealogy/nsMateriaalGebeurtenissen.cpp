@@ -51,7 +51,7 @@ QString feittekst(const ClsFeitRecord &f) {
     if (const QString periode = f.periodeAlsTekst(); !periode.isEmpty())
         t += u' ' + periode;
     // Kind 3 ("Overig") keeps its detail in the note.
-    const QString detail = f.soort == 3 ? f.notitieAlsTekst() : f.omschrijving();
+    const QString detail = f.soort == nsFeitsoort::Categorie ? f.notitieAlsTekst() : f.omschrijving();
     if (!detail.isEmpty())
         t += u' ' + vertaalAlsString(detail);
     return t;

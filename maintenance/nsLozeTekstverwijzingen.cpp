@@ -131,9 +131,9 @@ quint32 vervangInAantekeningen(ClsDatabase &db, const std::function<quint32(quin
 // gives for it; the number changed.
 template <typename Nieuw> quint32 vervangOveral(ClsDatabase &db, ClsBestandMetTekstrecords &tabel, const Nieuw &nieuw) {
     const quint32 nr = quint32(tabel.bestandsnummer);
-    if (nr == 0)
+    if (nr == quint32(db.aantekeningen.bestandsnummer))
         return vervangInAantekeningen(db, nieuw);
-    if (nr == 33)
+    if (nr == quint32(db.materiaalteksten.bestandsnummer))
         return vervangInMateriaal(db, nieuw);
     return vervangInRecords(db, nr, nieuw);
 }

@@ -137,7 +137,7 @@ bool ClsPersoonvenster::gridToets(ClsHtmlGrid *grid, QKeyEvent *toets) {
 void ClsPersoonvenster::partnerGridIngedrukt() {
     if (!nsInstellingen::PreferencesScreenMain::AutomaticTab || !huidigPersoonModel)
         return;
-    if (huidigPersoonModel->geselecteerdeRelatie().relatievorm() == 4) {
+    if (huidigPersoonModel->geselecteerdeRelatie().relatievorm() == quint16(eRelatievorm::GeenRelatie)) {
         if (m_venster.PageMain->currentIndex() == 2)
             m_venster.PageMain->setCurrentIndex(0);
         return;

@@ -128,8 +128,9 @@ bool TFrmPersoon::FormKeyDown(int toets) {
             return true;
         }
         if (toets == Qt::Key_Tab || toets == Qt::Key_Backtab) {
-            const bool zonderRelatie = !huidigPersoonModel || huidigPersoonModel->partners.empty() ||
-                                       huidigPersoonModel->geselecteerdeRelatie().relatievorm() == 4;
+            const bool zonderRelatie =
+                !huidigPersoonModel || huidigPersoonModel->partners.empty() ||
+                huidigPersoonModel->geselecteerdeRelatie().relatievorm() == quint16(eRelatievorm::GeenRelatie);
             PageMain->setCurrentIndex(volgendTabblad(PageMain->currentIndex(), PageMain->count(),
                                                      k.shift || toets == Qt::Key_Backtab ? -1 : 1, zonderRelatie));
             return true;

@@ -131,7 +131,7 @@ bool ClsSamenstelling::voegPersoonToe(quint32 persoon, quint32 b, ClsLedenkaart 
             if ((b & getuigen) && partner.koppeling.relatieId != 0) {
                 ClsRelatieRecord relatie;
                 m_db.leesRelatie(partner.koppeling.relatieId, relatie, false);
-                const qint32 rol = relatie.relatievorm() == 0 ? 7 : 8;
+                const qint32 rol = relatie.relatievorm() == quint16(eRelatievorm::Huwelijk) ? 7 : 8;
                 for (const ClsPersoonKoppeling &g :
                      m_db.geefGekoppeldePersonenBijRelatie(relatie.persoon1, rol, partner.koppeling.relatieId))
                     voegToe(kaart, g.koppeling.anderePersoon);

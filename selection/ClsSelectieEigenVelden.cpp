@@ -44,28 +44,35 @@ bool datumVan(const ClsPersoonRecord &r, qint32 veld, quint32 &datum) {
     }
 }
 
+constexpr quint32 bit(ePersoonVlag v) {
+    return 1u << quint8(v);
+}
+
 // The flag bits of a yes/no field (the property is present when any of them is set); 0 for none.
 quint32 vlagbitsVan(qint32 veld) {
+    using V = ePersoonVlag;
     switch (veld) {
-    case 459: return 1u << 0;
-    case 460: return 1u << 1;
-    case 461: return 1u << 2;
-    case 252: return 1u << 4;
-    case 253: return 1u << 5;
-    case 254: return 1u << 6;
-    case 255: return 1u << 7;
-    case 251: return 0xFu << 4;
-    case 256: return 0x7u << 8;
-    case 73: return 1u << 11;
-    case 84: return 1u << 12;
-    case 107: return 1u << 14;
-    case 61: return 1u << 15;
-    case 62: return 1u << 16;
-    case 465: return 1u << 17;
-    case 464: return 1u << 18;
-    case 458: return 1u << 21;
-    case 262: return 1u << 23;
-    case 462: return 1u << 24;
+    case 459: return bit(V::Vet);
+    case 460: return bit(V::Schuin);
+    case 461: return bit(V::Onderstreept);
+    case 252: return bit(V::UitzoekenGeboorte);
+    case 253: return bit(V::UitzoekenRelatie);
+    case 254: return bit(V::UitzoekenKinderen);
+    case 255: return bit(V::UitzoekenOverlijden);
+    case 251:
+        return bit(V::UitzoekenGeboorte) | bit(V::UitzoekenRelatie) | bit(V::UitzoekenKinderen) |
+               bit(V::UitzoekenOverlijden);
+    case 256: return bit(V::Uitzoeken1) | bit(V::Uitzoeken2) | bit(V::Uitzoeken3);
+    case 73: return bit(V::Overleden);
+    case 84: return bit(V::Prive);
+    case 107: return bit(V::LevenloosGeboren);
+    case 61: return bit(V::Kinderloos);
+    case 62: return bit(V::Ongehuwd);
+    case 465: return bit(V::PartnersHandmatig);
+    case 464: return bit(V::KinderenHandmatig);
+    case 458: return bit(V::UitsluitenControle);
+    case 262: return bit(V::Toestemming);
+    case 462: return bit(V::Kleur);
     default: return 0;
     }
 }

@@ -15,18 +15,19 @@ constexpr qint32 persoonEigenaar = 1;
 
 // The fact kind that a subject reads; the other facts (3) for every code without a kind of its own.
 qint32 feitsoortVan(qint32 onderwerp) {
+    using namespace nsFeitsoort;
     switch (onderwerp) {
-    case 168: return 0;
-    case 165: return 1;
-    case 166: return 2;
-    case 173: return 4;
-    case 174: return 5;
-    case 170: return 6;
-    case 172: return 7;
-    case 171: return 8;
-    case 169: return 9;
-    case 175: return 10;
-    default: return 3;
+    case 168: return Adres;
+    case 165: return Beroep;
+    case 166: return Religie;
+    case 173: return Functie;
+    case 174: return Heerlijkheid;
+    case 170: return Onderscheiding;
+    case 172: return Opleiding;
+    case 171: return Predikaat;
+    case 169: return Titel;
+    case 175: return Vermelding;
+    default: return Categorie;
     }
 }
 } // namespace

@@ -144,8 +144,8 @@ qint32 ClsSjabloonParser::verwerkDialoogToken(ClsTokenAanroep &a) {
 void nsSjabloonTrefwoordFamilies::registreerDialogen(Tabel &t) {
     for (qint32 id : {kDialDef, kDialErr, kDialAdd, kDialExp, kDialClr, kDialDel, kDialInfo})
         t[size_t(id)] = dialoogToken;
-    for (qint32 id = 564; id <= 570; ++id) // _FORMDEF .. _FORMDEL
+    for (qint32 id = trefwoordId(u"_FORMDEF"); id <= trefwoordId(u"_FORMDEL"); ++id)
         t[size_t(id)] = tabbladDialoogToken;
     // Every item kind used on its own is a parameter keyword, like _DIALRADIO.
-    t[223] = t[575] = t[221];
+    t[trefwoordId(u"_DIALEDIT")] = t[trefwoordId(u"_DIALCOLOR")] = t[trefwoordId(u"_DIALRADIO")];
 }

@@ -72,19 +72,19 @@ qint32 nu(ClsTokenAanroep &a) {
 } // namespace
 
 void registreerDatumEnTijd(Tabel &t) {
-    t[394] = dag;                                               // _D
-    t[395] = weekdag;                                           // _WD
-    t[396] = week;                                              // _W
-    t[397] = maand;                                             // _M
-    t[398] = jaar;                                              // _Y
-    t[399] = kwalificatie;                                      // _E
-    t[400] = voorChristus;                                      // _S
-    t[401] = verschil;                                          // _DIFFDATE
-    t[347] = vandaag;                                           // _CURRDATE
-    t[348] = nu;                                                // _CURRTIME
-    t[354] = datumveld<&ClsPersoonVelden::aanmaakDatum>;      // _CREADATE
-    t[355] = tijdveld<&ClsPersoonVelden::aanmaakTijd>;        // _CREATIME
-    t[356] = datumveld<&ClsPersoonVelden::wijzigDatum>;       // _MODIDATE
-    t[357] = tijdveld<&ClsPersoonVelden::wijzigTijd>;         // _MODITIME
+    t[trefwoordId(u"_D")] = dag;
+    t[trefwoordId(u"_WD")] = weekdag;
+    t[trefwoordId(u"_W")] = week;
+    t[trefwoordId(u"_M")] = maand;
+    t[trefwoordId(u"_Y")] = jaar;
+    t[trefwoordId(u"_E")] = kwalificatie;
+    t[trefwoordId(u"_S")] = voorChristus;
+    t[trefwoordId(u"_DIFFDATE")] = verschil;
+    t[trefwoordId(u"_CURRDATE")] = vandaag;
+    t[trefwoordId(u"_CURRTIME")] = nu;
+    t[trefwoordId(u"_CREADATE")] = datumveld<&ClsPersoonVelden::aanmaakDatum>;
+    t[trefwoordId(u"_CREATIME")] = tijdveld<&ClsPersoonVelden::aanmaakTijd>;
+    t[trefwoordId(u"_MODIDATE")] = datumveld<&ClsPersoonVelden::wijzigDatum>;
+    t[trefwoordId(u"_MODITIME")] = tijdveld<&ClsPersoonVelden::wijzigTijd>;
 }
 } // namespace nsSjabloonTrefwoordFamilies

@@ -142,26 +142,32 @@ qint32 beveiligdeNotitie(ClsTokenAanroep &a) {
 } // namespace
 
 void registreerFeiten(Tabel &t) {
-    t[164] = heeftFeiten;                          // _FACT
-    t[149] = aantalFeiten;                         // _FACTAMOU
+    t[trefwoordId(u"_FACT")] = heeftFeiten;
+    t[trefwoordId(u"_FACTAMOU")] = aantalFeiten;
     t[kFactBegi] = feitenlus;                      // _FACTBEGI
-    t[141] = datum<&ClsFeitRecord::begindatum>;    // _FACTSTAR
-    t[142] = datum<&ClsFeitRecord::einddatum>;     // _FACTSTOP
-    t[146] = postcode;                             // _FACTZIP
-    t[168] = isSoort<nsFeitsoort::Adres>;          // _ADDR
-    t[165] = isSoort<nsFeitsoort::Beroep>;         // _OCCU
-    t[176] = isSoort<nsFeitsoort::Categorie>;      // _MISC
-    t[173] = isSoort<nsFeitsoort::Functie>;        // _SOCF
-    t[174] = isSoort<nsFeitsoort::Heerlijkheid>;   // _ESTA
-    t[170] = isSoort<nsFeitsoort::Onderscheiding>; // _PROM
-    t[172] = isSoort<nsFeitsoort::Opleiding>;      // _EDUC
-    t[171] = isSoort<nsFeitsoort::Predikaat>;      // _PRED
-    t[169] = isSoort<nsFeitsoort::Titel>;          // _TITL
-    t[175] = isSoort<nsFeitsoort::Vermelding>;     // _MENT
+    t[trefwoordId(u"_FACTSTAR")] = datum<&ClsFeitRecord::begindatum>;
+    t[trefwoordId(u"_FACTSTOP")] = datum<&ClsFeitRecord::einddatum>;
+    t[trefwoordId(u"_FACTZIP")] = postcode;
+    t[trefwoordId(u"_ADDR")] = isSoort<nsFeitsoort::Adres>;
+    t[trefwoordId(u"_OCCU")] = isSoort<nsFeitsoort::Beroep>;
+    t[trefwoordId(u"_MISC")] = isSoort<nsFeitsoort::Categorie>;
+    t[trefwoordId(u"_SOCF")] = isSoort<nsFeitsoort::Functie>;
+    t[trefwoordId(u"_ESTA")] = isSoort<nsFeitsoort::Heerlijkheid>;
+    t[trefwoordId(u"_PROM")] = isSoort<nsFeitsoort::Onderscheiding>;
+    t[trefwoordId(u"_EDUC")] = isSoort<nsFeitsoort::Opleiding>;
+    t[trefwoordId(u"_PRED")] = isSoort<nsFeitsoort::Predikaat>;
+    t[trefwoordId(u"_TITL")] = isSoort<nsFeitsoort::Titel>;
+    t[trefwoordId(u"_MENT")] = isSoort<nsFeitsoort::Vermelding>;
     t[kReli] = religie;                            // _RELI
     t[kCivi] = burgerlijk;                         // _CIVI
-    for (qint32 id : {143, 144, 145, 147, 148, 150, 151, 152, 153, 154, 155, 156, 157, 158, 159, 160, 597, 598})
-        t[size_t(id)] = tekst;                     // _FACTSOUR .. _FACTDES1, _FACTCITYSORT, _FACTSTRESORT
-    t[550] = beveiligdeNotitie;                    // _FACTNOTESECRET
+    for (qint32 id : {trefwoordId(u"_FACTSOUR"), trefwoordId(u"_FACTNOTE"), trefwoordId(u"_FACTSTRE"),
+                      trefwoordId(u"_FACTCITY"), trefwoordId(u"_FACTCOUN"), trefwoordId(u"_FACTOCCU"),
+                      trefwoordId(u"_FACTRELI"), trefwoordId(u"_FACTTITL"), trefwoordId(u"_FACTPROM"),
+                      trefwoordId(u"_FACTPRED"), trefwoordId(u"_FACTMENT"), trefwoordId(u"_FACTEDUC"),
+                      trefwoordId(u"_FACTSOCF"), trefwoordId(u"_FACTESTA"), trefwoordId(u"_FACTCAT"),
+                      trefwoordId(u"_FACTDES1"), trefwoordId(u"_FACTCITYSORT"),
+                      trefwoordId(u"_FACTSTRESORT")})
+        t[size_t(id)] = tekst;
+    t[trefwoordId(u"_FACTNOTESECRET")] = beveiligdeNotitie;
 }
 } // namespace nsSjabloonTrefwoordFamilies

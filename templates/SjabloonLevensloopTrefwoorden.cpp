@@ -94,33 +94,34 @@ template <quint8 Soort> qint32 isLijkbezorging(ClsTokenAanroep &a) {
 
 void registreerLevensloop(Tabel &t) {
     using V = ClsPersoonVelden;
-    t[35] = datumveld<&V::geboorteDatum>;                 // _BIRTDATE
-    t[38] = plaats<&V::geboortePlaats>;               // _BIRTPLAC
-    t[39] = geboortetijd;                             // _BIRTTIME
-    t[36] = gewicht;                                  // _BIRTWEIG
-    t[37] = lengte;                                   // _BIRTLENG
-    t[2] = geboorteaangifte;                          // _BIRRDATE
-    t[34] = t[1] = t[16] = geboortebron;              // _BIRTSOUR, _BIRRSOUR, _BAPTSOUR
-    t[70] = notitie<&V::geboorteNotitie>;             // _BIRTNOTE
-    t[547] = beveiligd<&V::geboorteNotitie>;          // _BIRTNOTESECRET
-    t[15] = gedoopt;                                  // _BAPT
-    t[17] = datumveld<&V::doopDatum>;                     // _BAPTDATE
-    t[18] = plaats<&V::doopPlaats>;                   // _BAPTPLAC
-    t[75] = datumveld<&V::overlijdensDatum>;              // _DEATDATE
-    t[77] = plaats<&V::overlijdensPlaats>;            // _DEATPLAC
-    t[78] = overlijdenstijd;                          // _DEATTIME
-    t[114] = overlijdensaangifte;                     // _DEARDATE
-    t[74] = t[76] = t[115] = t[8] = t[11] = overlijdensbron; // _DEATSOUR, _DEATCAUS, _DEARSOUR, _BURISOUR, _CREMSOUR
-    t[72] = notitie<&V::overlijdensNotitie>;          // _DEATNOTE
-    t[549] = beveiligd<&V::overlijdensNotitie>;       // _DEATNOTESECRET
-    t[6] = soortLijkbezorging;                        // _BURITYPE
-    t[14] = isLijkbezorging<0>;                       // _CREM
-    t[7] = isLijkbezorging<1>;                        // _BURI
-    t[112] = isLijkbezorging<2>;                      // _SCIE
-    t[113] = isLijkbezorging<3>;                      // _LOST
-    t[468] = isLijkbezorging<4>;                      // _UNBU
-    t[601] = isLijkbezorging<5>;                      // _RESO
-    t[9] = t[12] = datumveld<&V::begrafenisDatum>;        // _BURIDATE, _CREMDATE
-    t[10] = t[13] = plaats<&V::begrafenisPlaats>;     // _BURIPLAC, _CREMPLAC
+    t[trefwoordId(u"_BIRTDATE")] = datumveld<&V::geboorteDatum>;
+    t[trefwoordId(u"_BIRTPLAC")] = plaats<&V::geboortePlaats>;
+    t[trefwoordId(u"_BIRTTIME")] = geboortetijd;
+    t[trefwoordId(u"_BIRTWEIG")] = gewicht;
+    t[trefwoordId(u"_BIRTLENG")] = lengte;
+    t[trefwoordId(u"_BIRRDATE")] = geboorteaangifte;
+    t[trefwoordId(u"_BIRTSOUR")] = t[trefwoordId(u"_BIRRSOUR")] = t[trefwoordId(u"_BAPTSOUR")] = geboortebron;
+    t[trefwoordId(u"_BIRTNOTE")] = notitie<&V::geboorteNotitie>;
+    t[trefwoordId(u"_BIRTNOTESECRET")] = beveiligd<&V::geboorteNotitie>;
+    t[trefwoordId(u"_BAPT")] = gedoopt;
+    t[trefwoordId(u"_BAPTDATE")] = datumveld<&V::doopDatum>;
+    t[trefwoordId(u"_BAPTPLAC")] = plaats<&V::doopPlaats>;
+    t[trefwoordId(u"_DEATDATE")] = datumveld<&V::overlijdensDatum>;
+    t[trefwoordId(u"_DEATPLAC")] = plaats<&V::overlijdensPlaats>;
+    t[trefwoordId(u"_DEATTIME")] = overlijdenstijd;
+    t[trefwoordId(u"_DEARDATE")] = overlijdensaangifte;
+    t[trefwoordId(u"_DEATSOUR")] = t[trefwoordId(u"_DEATCAUS")] = t[trefwoordId(u"_DEARSOUR")] =
+        t[trefwoordId(u"_BURISOUR")] = t[trefwoordId(u"_CREMSOUR")] = overlijdensbron;
+    t[trefwoordId(u"_DEATNOTE")] = notitie<&V::overlijdensNotitie>;
+    t[trefwoordId(u"_DEATNOTESECRET")] = beveiligd<&V::overlijdensNotitie>;
+    t[trefwoordId(u"_BURITYPE")] = soortLijkbezorging;
+    t[trefwoordId(u"_CREM")] = isLijkbezorging<0>;
+    t[trefwoordId(u"_BURI")] = isLijkbezorging<1>;
+    t[trefwoordId(u"_SCIE")] = isLijkbezorging<2>;
+    t[trefwoordId(u"_LOST")] = isLijkbezorging<3>;
+    t[trefwoordId(u"_UNBU")] = isLijkbezorging<4>;
+    t[trefwoordId(u"_RESO")] = isLijkbezorging<5>;
+    t[trefwoordId(u"_BURIDATE")] = t[trefwoordId(u"_CREMDATE")] = datumveld<&V::begrafenisDatum>;
+    t[trefwoordId(u"_BURIPLAC")] = t[trefwoordId(u"_CREMPLAC")] = plaats<&V::begrafenisPlaats>;
 }
 } // namespace nsSjabloonTrefwoordFamilies

@@ -193,25 +193,25 @@ template <bool Notitie> qint32 annotatietekst(ClsTokenAanroep &a) {
 } // namespace
 
 void registreerMateriaal(Tabel &t) {
-    t[20] = kopie<false>;                   // _PHOT
-    t[537] = kopie<true>;                   // _MAT
-    t[525] = t[538] = naamZonderKopie<false>; // _PHOTNOCY, _MATNOCY
-    t[536] = t[539] = naamZonderKopie<true>;  // _PHOTASISNOCY, _MATASISNOCY
-    t[21] = t[540] = titel;                 // _PHOTTITL, _MATTITL
-    t[535] = t[543] = map;                  // _PHOTFOLDER, _MATFOLDER
-    t[23] = afmeting<true>;                 // _PHOTHEIG
-    t[24] = afmeting<false>;                // _PHOTWIDT
-    t[22] = aantal<false>;                  // _PHOTAMOU
-    t[541] = aantal<true>;                  // _MATAMOU
-    t[177] = lus<false>;                    // _PHOTBEGI
-    t[544] = lus<true>;                     // _MATBEGI
-    t[526] = aantalPersonen;                // _DBASAMOU
-    t[341] = passend<true>;                 // _PREFPHOTHEIG
-    t[345] = passend<false>;                // _PREFPHOTWIDT
-    t[309] = annotatiekinderen<false>;      // _ANNO
-    t[310] = annotatiekinderen<true>;       // _ANNOAMOU
-    t[311] = annotatielus;                  // _ANNOBEGI
-    t[313] = annotatietekst<false>;         // _ANNONAME
-    t[314] = annotatietekst<true>;          // _ANNONOTE
+    t[trefwoordId(u"_PHOT")] = kopie<false>;
+    t[trefwoordId(u"_MAT")] = kopie<true>;
+    t[trefwoordId(u"_PHOTNOCY")] = t[trefwoordId(u"_MATNOCY")] = naamZonderKopie<false>;
+    t[trefwoordId(u"_PHOTASISNOCY")] = t[trefwoordId(u"_MATASISNOCY")] = naamZonderKopie<true>;
+    t[trefwoordId(u"_PHOTTITL")] = t[trefwoordId(u"_MATTITL")] = titel;
+    t[trefwoordId(u"_PHOTFOLDER")] = t[trefwoordId(u"_MATFOLDER")] = map;
+    t[trefwoordId(u"_PHOTHEIG")] = afmeting<true>;
+    t[trefwoordId(u"_PHOTWIDT")] = afmeting<false>;
+    t[trefwoordId(u"_PHOTAMOU")] = aantal<false>;
+    t[trefwoordId(u"_MATAMOU")] = aantal<true>;
+    t[trefwoordId(u"_PHOTBEGI")] = lus<false>;
+    t[trefwoordId(u"_MATBEGI")] = lus<true>;
+    t[trefwoordId(u"_DBASAMOU")] = aantalPersonen;
+    t[trefwoordId(u"_PREFPHOTHEIG")] = passend<true>;
+    t[trefwoordId(u"_PREFPHOTWIDT")] = passend<false>;
+    t[trefwoordId(u"_ANNO")] = annotatiekinderen<false>;
+    t[trefwoordId(u"_ANNOAMOU")] = annotatiekinderen<true>;
+    t[trefwoordId(u"_ANNOBEGI")] = annotatielus;
+    t[trefwoordId(u"_ANNONAME")] = annotatietekst<false>;
+    t[trefwoordId(u"_ANNONOTE")] = annotatietekst<true>;
 }
 } // namespace nsSjabloonTrefwoordFamilies

@@ -114,9 +114,9 @@ qint32 verwantschap(ClsTokenAanroep &a) {
 } // namespace
 
 void registreerNummering(Tabel &t) {
-    t[234] = voorouderNummer;           // _ASCENUM
-    t[235] = afstammingsnummer;         // _DESCNUM
-    t[236] = generatie;                 // _GENENUM
-    t[kKinCode] = t[kKinsDegrCivi] = t[446] = verwantschap; // _KINCODE, _KINSDEGRCIVI, _KINSDEGRCANO
+    t[trefwoordId(u"_ASCENUM")] = voorouderNummer;
+    t[trefwoordId(u"_DESCNUM")] = afstammingsnummer;
+    t[trefwoordId(u"_GENENUM")] = generatie;
+    t[kKinCode] = t[kKinsDegrCivi] = t[trefwoordId(u"_KINSDEGRCANO")] = verwantschap;
 }
 } // namespace nsSjabloonTrefwoordFamilies

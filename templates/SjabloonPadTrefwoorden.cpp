@@ -284,24 +284,24 @@ template <int N> QString alias() {
 } // namespace
 
 void registreerUitvoerpaden(Tabel &t) {
-    t[374] = metapad;                                                   // _METAPATH
-    t[375] = metavenster;                                               // _METAWINDOW
-    t[379] = metalink;                                                  // _METALINK
-    t[391] = schrijf;                                                   // _WRITBEGI
-    t[583] = ruimMapOp<false>;                                          // _CLEAPATH
-    t[586] = ruimMapOp<true>;                                           // _DELEPATH
-    t[620] = bestaatBestand;                                            // _FILEEXIS
-    t[60] = link;                                                       // _LINK
-    t[384] = t[385] = bestandKopie;                                     // _FILECOPY, _FILECOPYBACK
-    t[469] = map<nsKwendelFolder::rapportuitvoermap, false>;            // _FILEPATH
-    t[553] = map<materiaal, true>;                                      // _MATPATH
-    t[554] = map<alias<0>, true>;                                       // _KWENDEL1PATH
-    t[555] = map<alias<1>, true>;                                       // _KWENDEL2PATH
-    t[556] = map<alias<2>, true>;                                       // _KWENDEL3PATH
-    t[557] = map<alias<3>, true>;                                       // _KWENDEL4PATH
-    t[524] = map<nsKwendelFolder::invoegtoepassingenmap, true>;         // _PLUGPATH
-    t[604] = map<nsKwendelFolder::sjablonenmap, true>;                  // _PLUGKWSTPATH
-    t[562] = map<nsKwendelFolder::gedcomExportmap, false>;              // _GEDCEXPPATH
-    t[563] = map<nsKwendelFolder::gedcomImportmap, false>;              // _GEDCIMPPATH
+    t[trefwoordId(u"_METAPATH")] = metapad;
+    t[trefwoordId(u"_METAWINDOW")] = metavenster;
+    t[trefwoordId(u"_METALINK")] = metalink;
+    t[trefwoordId(u"_WRITBEGI")] = schrijf;
+    t[trefwoordId(u"_CLEAPATH")] = ruimMapOp<false>;
+    t[trefwoordId(u"_DELEPATH")] = ruimMapOp<true>;
+    t[trefwoordId(u"_FILEEXIS")] = bestaatBestand;
+    t[trefwoordId(u"_LINK")] = link;
+    t[trefwoordId(u"_FILECOPY")] = t[trefwoordId(u"_FILECOPYBACK")] = bestandKopie;
+    t[trefwoordId(u"_FILEPATH")] = map<nsKwendelFolder::rapportuitvoermap, false>;
+    t[trefwoordId(u"_MATPATH")] = map<materiaal, true>;
+    t[trefwoordId(u"_KWENDEL1PATH")] = map<alias<0>, true>;
+    t[trefwoordId(u"_KWENDEL2PATH")] = map<alias<1>, true>;
+    t[trefwoordId(u"_KWENDEL3PATH")] = map<alias<2>, true>;
+    t[trefwoordId(u"_KWENDEL4PATH")] = map<alias<3>, true>;
+    t[trefwoordId(u"_PLUGPATH")] = map<nsKwendelFolder::invoegtoepassingenmap, true>;
+    t[trefwoordId(u"_PLUGKWSTPATH")] = map<nsKwendelFolder::sjablonenmap, true>;
+    t[trefwoordId(u"_GEDCEXPPATH")] = map<nsKwendelFolder::gedcomExportmap, false>;
+    t[trefwoordId(u"_GEDCIMPPATH")] = map<nsKwendelFolder::gedcomImportmap, false>;
 }
 } // namespace nsSjabloonTrefwoordFamilies

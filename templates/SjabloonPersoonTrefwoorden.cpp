@@ -61,9 +61,9 @@ template <quint8 Geslacht> qint32 isGeslacht(ClsTokenAanroep &a) {
     return 0;
 }
 
-template <int Bit> qint32 vlag(ClsTokenAanroep &a) {
+template <ePersoonVlag Vlag> qint32 vlag(ClsTokenAanroep &a) {
     if (const ClsPersoonRecord *r = record(a))
-        a.resultaat.getal = qint32((r->vlaggen >> Bit) & 1u);
+        a.resultaat.getal = r->heeftVlag(Vlag) ? 1 : 0;
     return 0;
 }
 
@@ -137,47 +137,47 @@ qint32 persoonsregel(ClsTokenAanroep &a) {
 } // namespace
 
 void registreerPersoonEnNaam(Tabel &t) {
-    t[3] = achternaam;                                                               // _SURN
-    t[68] = naam;                                                                    // _NAME
-    t[105] = tekstveld<&ClsDatabase::voornamen, &ClsPersoonVelden::voornamen>;       // _NAMEFIRS
-    t[104] = tekstveld<&ClsDatabase::tussenvoegsels, &ClsPersoonVelden::tussenvoegsel>; // _NAMEPREF
-    t[96] = tekstveld<&ClsDatabase::voornamen, &ClsPersoonVelden::roepnaam>;         // _NAMENICK
-    t[106] = tekstveld<&ClsDatabase::codes, &ClsPersoonVelden::code>;                // _CODE
-    t[179] = interneCode;                                                            // _CODEINTE
-    t[46] = geslacht;                                                                // _SEX
-    t[79] = isGeslacht<1>;                                                           // _MALE
-    t[63] = isGeslacht<0>;                                                           // _FEMA
-    t[490] = isGeslacht<2>;                                                          // _SEXUN
-    t[471] = sorteernaam;                                                            // _NAMESORT
-    t[73] = vlag<11>;                                                                // _DEAT
-    t[107] = vlag<14>;                                                               // _STIL
-    t[61] = vlag<15>;                                                                // _CHILLESS
-    t[62] = vlag<16>;                                                                // _RELALESS
-    t[491] = vlag<12>;                                                               // _EXCLPUBL
-    t[84] = prive;                                                                   // _PRIV
-    t[458] = vlag<21>;                                                               // _EXCLVERI
-    t[262] = vlag<23>;                                                               // _PERMCHCK
-    t[459] = vlag<0>;                                                                // _PERSBOLD
-    t[460] = vlag<1>;                                                                // _PERSITAL
-    t[461] = vlag<2>;                                                                // _PERSUNDE
-    t[558] = vlag<24>;                                                               // _PERSUSECOLO
-    t[462] = kleur;                                                                  // _PERSCOLO
-    t[251] = uitzoeken;                                                              // _INQU
-    t[252] = vlag<4>;                                                                // _INQUBIRT
-    t[253] = vlag<5>;                                                                // _INQURELA
-    t[254] = vlag<6>;                                                                // _INQUCHIL
-    t[255] = vlag<7>;                                                                // _INQUDEAT
-    t[256] = vlag<8>;                                                                // _INQUVAR1
-    t[257] = vlag<9>;                                                                // _INQUVAR2
-    t[258] = vlag<10>;                                                               // _INQUVAR3
-    t[259] = tekstveld<&ClsDatabase::uitzoeken, &ClsPersoonVelden::uitzoeken1>;      // _INQUVAR1CAT
-    t[260] = tekstveld<&ClsDatabase::uitzoeken, &ClsPersoonVelden::uitzoeken2>;      // _INQUVAR2CAT
-    t[261] = tekstveld<&ClsDatabase::uitzoeken, &ClsPersoonVelden::uitzoeken3>;      // _INQUVAR3CAT
-    t[69] = tekstveld<&ClsDatabase::notities, &ClsPersoonVelden::notitie>;           // _NOTE
-    t[263] = toestemmingsnotitie;                                                    // _PERMNOTE
-    t[546] = beveiligd<&ClsPersoonVelden::notitie, false>;                           // _NOTESECRET
-    t[551] = beveiligd<&ClsPersoonVelden::toestemmingNotitie, true>;                 // _PERMNOTESECRET
-    t[57] = leeftijd;                                                                // _AGE
-    t[622] = persoonsregel;                                                          // _PERSLINE
+    t[trefwoordId(u"_SURN")] = achternaam;
+    t[trefwoordId(u"_NAME")] = naam;
+    t[trefwoordId(u"_NAMEFIRS")] = tekstveld<&ClsDatabase::voornamen, &ClsPersoonVelden::voornamen>;
+    t[trefwoordId(u"_NAMEPREF")] = tekstveld<&ClsDatabase::tussenvoegsels, &ClsPersoonVelden::tussenvoegsel>;
+    t[trefwoordId(u"_NAMENICK")] = tekstveld<&ClsDatabase::voornamen, &ClsPersoonVelden::roepnaam>;
+    t[trefwoordId(u"_CODE")] = tekstveld<&ClsDatabase::codes, &ClsPersoonVelden::code>;
+    t[trefwoordId(u"_CODEINTE")] = interneCode;
+    t[trefwoordId(u"_SEX")] = geslacht;
+    t[trefwoordId(u"_MALE")] = isGeslacht<1>;
+    t[trefwoordId(u"_FEMA")] = isGeslacht<0>;
+    t[trefwoordId(u"_SEXUN")] = isGeslacht<2>;
+    t[trefwoordId(u"_NAMESORT")] = sorteernaam;
+    t[trefwoordId(u"_DEAT")] = vlag<ePersoonVlag::Overleden>;
+    t[trefwoordId(u"_STIL")] = vlag<ePersoonVlag::LevenloosGeboren>;
+    t[trefwoordId(u"_CHILLESS")] = vlag<ePersoonVlag::Kinderloos>;
+    t[trefwoordId(u"_RELALESS")] = vlag<ePersoonVlag::Ongehuwd>;
+    t[trefwoordId(u"_EXCLPUBL")] = vlag<ePersoonVlag::Prive>;
+    t[trefwoordId(u"_PRIV")] = prive;
+    t[trefwoordId(u"_EXCLVERI")] = vlag<ePersoonVlag::UitsluitenControle>;
+    t[trefwoordId(u"_PERMCHCK")] = vlag<ePersoonVlag::Toestemming>;
+    t[trefwoordId(u"_PERSBOLD")] = vlag<ePersoonVlag::Vet>;
+    t[trefwoordId(u"_PERSITAL")] = vlag<ePersoonVlag::Schuin>;
+    t[trefwoordId(u"_PERSUNDE")] = vlag<ePersoonVlag::Onderstreept>;
+    t[trefwoordId(u"_PERSUSECOLO")] = vlag<ePersoonVlag::Kleur>;
+    t[trefwoordId(u"_PERSCOLO")] = kleur;
+    t[trefwoordId(u"_INQU")] = uitzoeken;
+    t[trefwoordId(u"_INQUBIRT")] = vlag<ePersoonVlag::UitzoekenGeboorte>;
+    t[trefwoordId(u"_INQURELA")] = vlag<ePersoonVlag::UitzoekenRelatie>;
+    t[trefwoordId(u"_INQUCHIL")] = vlag<ePersoonVlag::UitzoekenKinderen>;
+    t[trefwoordId(u"_INQUDEAT")] = vlag<ePersoonVlag::UitzoekenOverlijden>;
+    t[trefwoordId(u"_INQUVAR1")] = vlag<ePersoonVlag::Uitzoeken1>;
+    t[trefwoordId(u"_INQUVAR2")] = vlag<ePersoonVlag::Uitzoeken2>;
+    t[trefwoordId(u"_INQUVAR3")] = vlag<ePersoonVlag::Uitzoeken3>;
+    t[trefwoordId(u"_INQUVAR1CAT")] = tekstveld<&ClsDatabase::uitzoeken, &ClsPersoonVelden::uitzoeken1>;
+    t[trefwoordId(u"_INQUVAR2CAT")] = tekstveld<&ClsDatabase::uitzoeken, &ClsPersoonVelden::uitzoeken2>;
+    t[trefwoordId(u"_INQUVAR3CAT")] = tekstveld<&ClsDatabase::uitzoeken, &ClsPersoonVelden::uitzoeken3>;
+    t[trefwoordId(u"_NOTE")] = tekstveld<&ClsDatabase::notities, &ClsPersoonVelden::notitie>;
+    t[trefwoordId(u"_PERMNOTE")] = toestemmingsnotitie;
+    t[trefwoordId(u"_NOTESECRET")] = beveiligd<&ClsPersoonVelden::notitie, false>;
+    t[trefwoordId(u"_PERMNOTESECRET")] = beveiligd<&ClsPersoonVelden::toestemmingNotitie, true>;
+    t[trefwoordId(u"_AGE")] = leeftijd;
+    t[trefwoordId(u"_PERSLINE")] = persoonsregel;
 }
 } // namespace nsSjabloonTrefwoordFamilies

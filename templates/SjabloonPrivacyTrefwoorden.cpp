@@ -102,15 +102,15 @@ qint32 verbonden(ClsTokenAanroep &a) {
 } // namespace
 
 void registreerPrivacyEnMatches(Tabel &t) {
-    t[370] = filterActief; // _PRIVFILT, _PREFPRIVFILT
-    t[389] = metaPrivate;  // _METAPRIVATE
-    t[463] = reden;        // _PRIVREAS
-    for (qint32 id = 499; id <= 516; ++id)
-        if (id != 501 && id != 502)
-            t[size_t(id)] = matchgetal; // _MHSRCH .. _MHMINC
-    t[518] = t[523] = matchtekst;       // _MHRSLT, _MHVLADTEXT
-    t[519] = t[520] = matchmoment<false>; // _MHCALLDATE, _MHCALLTIME
-    t[521] = t[522] = matchmoment<true>;  // _MHNEXTDATE, _MHNEXTTIME
-    t[594] = verbonden;                 // _WWWCNCT
+    t[trefwoordId(u"_PRIVFILT")] = filterActief; // _PREFPRIVFILT too: one id, two names
+    t[trefwoordId(u"_METAPRIVATE")] = metaPrivate;
+    t[trefwoordId(u"_PRIVREAS")] = reden;
+    for (qint32 id = trefwoordId(u"_MHSRCH"); id <= trefwoordId(u"_MHMINC"); ++id)
+        if (id != 501 && id != 502) // no keywords
+            t[size_t(id)] = matchgetal;
+    t[trefwoordId(u"_MHRSLT")] = t[trefwoordId(u"_MHVLADTEXT")] = matchtekst;
+    t[trefwoordId(u"_MHCALLDATE")] = t[trefwoordId(u"_MHCALLTIME")] = matchmoment<false>;
+    t[trefwoordId(u"_MHNEXTDATE")] = t[trefwoordId(u"_MHNEXTTIME")] = matchmoment<true>;
+    t[trefwoordId(u"_WWWCNCT")] = verbonden;
 }
 } // namespace nsSjabloonTrefwoordFamilies

@@ -56,23 +56,23 @@ qint32 gebruiker(ClsTokenAanroep &a) {
 
 void registreerProgramma(Tabel &t) {
     using namespace nsInstellingen::PreferencesUser;
-    t[349] = programmaversie; // _CURRVERS
-    t[485] = bouwnummer;      // _BETAVERS
-    t[560] = windowsversie;   // _WINDVERS
-    t[350] = stamboomnaam;    // _DBASNAME
-    t[351] = stamboommap;     // _DBASPATH
-    t[352] = sjabloonnaam;    // _SJABNAME
-    t[353] = sjabloonmap;     // _SJABPATH
-    t[635] = profielnaam;     // _ININAME
-    t[358] = gebruiker<&Name>;
-    t[359] = gebruiker<&Street>;
-    t[360] = gebruiker<&Zip>;
-    t[361] = gebruiker<&Place>;
-    t[362] = gebruiker<&County>;
-    t[363] = gebruiker<&Land>;
-    t[364] = gebruiker<&Telephone>;
-    t[365] = gebruiker<&Fax>;
-    t[366] = gebruiker<&Email>;
-    t[367] = gebruiker<&WWW>;
+    t[trefwoordId(u"_CURRVERS")] = programmaversie;
+    t[trefwoordId(u"_BETAVERS")] = bouwnummer;
+    t[trefwoordId(u"_WINDVERS")] = windowsversie;
+    t[trefwoordId(u"_DBASNAME")] = stamboomnaam;
+    t[trefwoordId(u"_DBASPATH")] = stamboommap;
+    t[trefwoordId(u"_SJABNAME")] = sjabloonnaam;
+    t[trefwoordId(u"_SJABPATH")] = sjabloonmap;
+    t[trefwoordId(u"_ININAME")] = profielnaam;
+    t[trefwoordId(u"_USERNAME")] = gebruiker<&Name>;
+    t[trefwoordId(u"_USERSTRE")] = gebruiker<&Street>;
+    t[trefwoordId(u"_USERZIP")] = gebruiker<&Zip>;
+    t[trefwoordId(u"_USERCITY")] = gebruiker<&Place>;
+    t[trefwoordId(u"_USERAREA")] = gebruiker<&County>;
+    t[trefwoordId(u"_USERCOUN")] = gebruiker<&Land>;
+    t[trefwoordId(u"_USERTEL")] = gebruiker<&Telephone>;
+    t[trefwoordId(u"_USERFAX")] = gebruiker<&Fax>;
+    t[trefwoordId(u"_USERMAIL")] = gebruiker<&Email>;
+    t[trefwoordId(u"_USERURL")] = gebruiker<&WWW>;
 }
 } // namespace nsSjabloonTrefwoordFamilies

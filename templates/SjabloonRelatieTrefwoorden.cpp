@@ -14,7 +14,7 @@ constexpr qint32 kMarl = 130, kMarwBegi = 137, kRelaBegi = 90, kSetBegi = 201;
 // The context's relation; id 0 when it holds none.
 ClsRelatieRecord relatie(ClsTokenAanroep &a) {
     ClsRelatieRecord r;
-    r.zetRelatievorm(quint16(5));
+    r.zetRelatievorm(eRelatievorm::Onbekend);
     ClsDatabase *db = actieveDatabase.load();
     if (db && a.context.relatieId != 0)
         db->leesRelatie(quint32(a.context.relatieId), r, true);
@@ -114,29 +114,34 @@ qint32 beveiligdeNotitie(ClsTokenAanroep &a) {
 } // namespace
 
 void registreerRelaties(Tabel &t) {
-    t[87] = relatieId;      // _RELAINTE
-    t[89] = relatieBegin;   // _RELASTAR
-    t[95] = relatietype;    // _RELATYPE
-    for (qint32 id = 123; id <= 128; ++id)
-        t[size_t(id)] = isVorm; // _MARR .. _NORE
+    t[trefwoordId(u"_RELAINTE")] = relatieId;
+    t[trefwoordId(u"_RELASTAR")] = relatieBegin;
+    t[trefwoordId(u"_RELATYPE")] = relatietype;
+    for (qint32 id = trefwoordId(u"_MARR"); id <= trefwoordId(u"_NORE"); ++id)
+        t[size_t(id)] = isVorm;
     t[kMarl] = ondertrouwBekend;
-    for (qint32 id : {274, 291})
-        t[size_t(id)] = datum<&ClsRelatieRecord::ondertrouwDatum>; // _MARLDATE, _REREDATE
-    t[289] = getal<heeftOndertrouw>;                               // _RERE
-    for (qint32 id : {134, 277})
-        t[size_t(id)] = getal<heeftKerkelijk>;                     // _RELACONT, _MARC
-    for (qint32 id : {131, 299})
-        t[size_t(id)] = datum<&ClsRelatieRecord::kerkelijkDatum>;  // _MARCDATE, _CONTDATE
-    t[278] = getal<heeftEinde>;                                    // _DIV
-    t[281] = getal<uitgesproken>;                                  // _DIVSPOK
-    t[282] = getal<ingeschreven>;                                  // _DIVREG
-    for (qint32 id : {283, 293, 300, 304})
-        t[size_t(id)] = datum<&ClsRelatieRecord::scheidingDatum>;  // _DIVDATE .. _OTDIDATE
-    t[600] = getal<kinderloos>;                                    // _RELACHILLESS
-    t[483] = relatiediepte;                                        // _INRELA
-    t[548] = beveiligdeNotitie;                                    // _RELANOTESECRET
-    for (qint32 id : {71, 93, 273, 275, 276, 132, 133, 279, 280, 284, 290, 292, 294, 295, 296, 297, 298, 301, 302, 303,
-                      305, 306, 307})
-        t[size_t(id)] = tekst;                                     // the relation texts
+    t[trefwoordId(u"_MARLDATE")] = t[trefwoordId(u"_REREDATE")] = datum<&ClsRelatieRecord::ondertrouwDatum>;
+    t[trefwoordId(u"_RERE")] = getal<heeftOndertrouw>;
+    t[trefwoordId(u"_RELACONT")] = t[trefwoordId(u"_MARC")] = getal<heeftKerkelijk>;
+    t[trefwoordId(u"_MARCDATE")] = t[trefwoordId(u"_CONTDATE")] = datum<&ClsRelatieRecord::kerkelijkDatum>;
+    t[trefwoordId(u"_DIV")] = getal<heeftEinde>;
+    t[trefwoordId(u"_DIVSPOK")] = getal<uitgesproken>;
+    t[trefwoordId(u"_DIVREG")] = getal<ingeschreven>;
+    for (qint32 id : {trefwoordId(u"_DIVDATE"), trefwoordId(u"_REDIDATE"), trefwoordId(u"_CODIDATE"),
+                      trefwoordId(u"_OTDIDATE")})
+        t[size_t(id)] = datum<&ClsRelatieRecord::scheidingDatum>;
+    t[trefwoordId(u"_RELACHILLESS")] = getal<kinderloos>;
+    t[trefwoordId(u"_INRELA")] = relatiediepte;
+    t[trefwoordId(u"_RELANOTESECRET")] = beveiligdeNotitie;
+    // The relation texts.
+    for (qint32 id : {trefwoordId(u"_RELANOTE"), trefwoordId(u"_RELAPLAC"), trefwoordId(u"_RELASOUR"),
+                      trefwoordId(u"_MARLPLAC"), trefwoordId(u"_MARLSOUR"), trefwoordId(u"_MARCPLAC"),
+                      trefwoordId(u"_MARCSOUR"), trefwoordId(u"_DIVREAS"), trefwoordId(u"_DIVSOUR"),
+                      trefwoordId(u"_DIVPLAC"), trefwoordId(u"_REREPLAC"), trefwoordId(u"_RERESOUR"),
+                      trefwoordId(u"_REDISOUR"), trefwoordId(u"_REDIREAS"), trefwoordId(u"_REDIPLAC"),
+                      trefwoordId(u"_CONTPLAC"), trefwoordId(u"_CONTSOUR"), trefwoordId(u"_CODIREAS"),
+                      trefwoordId(u"_CODISOUR"), trefwoordId(u"_CODIPLAC"), trefwoordId(u"_OTDIREAS"),
+                      trefwoordId(u"_OTDISOUR"), trefwoordId(u"_OTDIPLAC")})
+        t[size_t(id)] = tekst;
 }
 } // namespace nsSjabloonTrefwoordFamilies

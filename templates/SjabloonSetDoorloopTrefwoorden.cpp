@@ -230,15 +230,15 @@ template <bool Omgekeerd> qint32 sorteer(ClsTokenAanroep &a) {
 } // namespace
 
 void registreerSetDoorlopen(Tabel &t) {
-    t[201] = setBegin;            // _SETBEGI
-    t[207] = setTekst;            // _SETSTRI
-    t[208] = setDatum;            // _SETDATE
-    t[203] = setElement;          // _SETEXP
-    t[209] = kapAf<true>;         // _SETTRUNPREV
-    t[210] = kapAf<false>;        // _SETTRUNNEXT
-    t[213] = plaats<false>;       // _SETORDE
-    t[552] = plaats<true>;        // _SETORDESORT
-    t[205] = sorteer<false>;      // _SETSORT
-    t[206] = sorteer<true>;       // _SETREVSORT
+    t[trefwoordId(u"_SETBEGI")] = setBegin;
+    t[trefwoordId(u"_SETSTRI")] = setTekst;
+    t[trefwoordId(u"_SETDATE")] = setDatum;
+    t[trefwoordId(u"_SETEXP")] = setElement;
+    t[trefwoordId(u"_SETTRUNPREV")] = kapAf<true>;
+    t[trefwoordId(u"_SETTRUNNEXT")] = kapAf<false>;
+    t[trefwoordId(u"_SETORDE")] = plaats<false>;
+    t[trefwoordId(u"_SETORDESORT")] = plaats<true>;
+    t[trefwoordId(u"_SETSORT")] = sorteer<false>;
+    t[trefwoordId(u"_SETREVSORT")] = sorteer<true>;
 }
 } // namespace nsSjabloonTrefwoordFamilies

@@ -218,15 +218,15 @@ qint32 bestaat(ClsTokenAanroep &a) {
 } // namespace
 
 void registreerSetDefinities(Tabel &t) {
-    t[195] = definieer;       // _SETDEF
-    t[197] = voegToe;         // _SETADD
-    t[198] = verwijder;       // _SETSUB
-    t[196] = verwijderSet;    // _SETDEL
-    t[199] = wisSet;          // _SETCLR
-    t[584] = wisAlleSets;     // _SETCLRALL
-    t[587] = vervangTekst;    // _SETIN
-    t[588] = vulMetAantal;    // _SETSIZE
-    t[204] = aantalElementen; // _SETAMOU
-    t[571] = bestaat;         // _SETEXIS
+    t[trefwoordId(u"_SETDEF")] = definieer;
+    t[trefwoordId(u"_SETADD")] = voegToe;
+    t[trefwoordId(u"_SETSUB")] = verwijder;
+    t[trefwoordId(u"_SETDEL")] = verwijderSet;
+    t[trefwoordId(u"_SETCLR")] = wisSet;
+    t[trefwoordId(u"_SETCLRALL")] = wisAlleSets;
+    t[trefwoordId(u"_SETIN")] = vervangTekst;
+    t[trefwoordId(u"_SETSIZE")] = vulMetAantal;
+    t[trefwoordId(u"_SETAMOU")] = aantalElementen;
+    t[trefwoordId(u"_SETEXIS")] = bestaat;
 }
 } // namespace nsSjabloonTrefwoordFamilies

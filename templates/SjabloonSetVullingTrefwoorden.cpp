@@ -137,6 +137,6 @@ qint32 vul(ClsTokenAanroep &a) {
 
 void registreerSetVullingen(Tabel &t) {
     t[kSetFill] = vul; // _SETFILL
-    t[212] = vul;      // _SETSPLICE
+    t[trefwoordId(u"_SETSPLICE")] = vul;
 }
 } // namespace nsSjabloonTrefwoordFamilies

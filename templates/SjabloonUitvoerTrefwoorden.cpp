@@ -211,7 +211,7 @@ qint32 bestandsnaam(ClsTokenAanroep &a) {
 } // namespace
 
 void registreerUitvoerbestanden(Tabel &t) {
-    t[382] = bestandsmodus; // _FILEMODE
-    t[383] = bestandsnaam;  // _FILENAME
+    t[trefwoordId(u"_FILEMODE")] = bestandsmodus;
+    t[trefwoordId(u"_FILENAME")] = bestandsnaam;
 }
 } // namespace nsSjabloonTrefwoordFamilies

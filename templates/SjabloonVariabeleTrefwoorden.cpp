@@ -141,19 +141,19 @@ void ClsSjabloonParser::zetVariabeleUitParameters(const QList<ClsSjabloonParamet
 
 namespace nsSjabloonTrefwoordFamilies {
 void registreerVariabelen(Tabel &t) {
-    t[447] = definieer;                              // _VARDEF
-    t[448] = rekenkundig<eBewerking::Optellen>;       // _VARADD
-    t[449] = rekenkundig<eBewerking::Aftrekken>;      // _VARSUB
-    t[450] = rekenkundig<eBewerking::Vermenigvuldigen>; // _VARMUL
-    t[451] = rekenkundig<eBewerking::Delen>;          // _VARDIV
-    t[452] = rekenkundig<eBewerking::Rest>;           // _VARMOD
-    t[453] = schrijfUit;                             // _VAROUT
-    t[454] = wijsToe;                                // _VARIN
-    t[455] = verwijder;                              // _VARDEL
-    t[456] = rekenkundig<eBewerking::Minimum>;        // _VARMIN
-    t[457] = rekenkundig<eBewerking::Maximum>;        // _VARMAX
-    t[472] = absoluut;                               // _VARABS
-    t[572] = bestaat;                                // _VAREXIS
-    t[585] = allesOpNul;                             // _VARCLRALL
+    t[trefwoordId(u"_VARDEF")] = definieer;
+    t[trefwoordId(u"_VARADD")] = rekenkundig<eBewerking::Optellen>;
+    t[trefwoordId(u"_VARSUB")] = rekenkundig<eBewerking::Aftrekken>;
+    t[trefwoordId(u"_VARMUL")] = rekenkundig<eBewerking::Vermenigvuldigen>;
+    t[trefwoordId(u"_VARDIV")] = rekenkundig<eBewerking::Delen>;
+    t[trefwoordId(u"_VARMOD")] = rekenkundig<eBewerking::Rest>;
+    t[trefwoordId(u"_VAROUT")] = schrijfUit;
+    t[trefwoordId(u"_VARIN")] = wijsToe;
+    t[trefwoordId(u"_VARDEL")] = verwijder;
+    t[trefwoordId(u"_VARMIN")] = rekenkundig<eBewerking::Minimum>;
+    t[trefwoordId(u"_VARMAX")] = rekenkundig<eBewerking::Maximum>;
+    t[trefwoordId(u"_VARABS")] = absoluut;
+    t[trefwoordId(u"_VAREXIS")] = bestaat;
+    t[trefwoordId(u"_VARCLRALL")] = allesOpNul;
 }
 } // namespace nsSjabloonTrefwoordFamilies

@@ -39,15 +39,24 @@ struct Familie {
     eVerwanten soort;
 };
 constexpr Familie kFamilies[] = {
-    {100, 101, 102, eVerwanten::Vaders},     {64, 65, 66, eVerwanten::Moeders},
-    {49, 50, 51, eVerwanten::Kinderen},      {86, 88, 90, eVerwanten::Partners},
-    {40, 41, 42, eVerwanten::GetuigeVan},    {265, 266, 108, eVerwanten::Geboorte},
-    {267, 268, 110, eVerwanten::Doop},       {269, 270, 116, eVerwanten::Overlijden},
-    {271, 272, 118, eVerwanten::Begrafenis}, {287, 288, 137, eVerwanten::Huwelijk},
-    {285, 286, 135, eVerwanten::Registratie},
+    {trefwoordId(u"_FATH"), trefwoordId(u"_FATHAMOU"), trefwoordId(u"_FATHBEGI"), eVerwanten::Vaders},
+    {trefwoordId(u"_MOTH"), trefwoordId(u"_MOTHAMOU"), trefwoordId(u"_MOTHBEGI"), eVerwanten::Moeders},
+    {trefwoordId(u"_CHIL"), trefwoordId(u"_CHILAMOU"), trefwoordId(u"_CHILBEGI"), eVerwanten::Kinderen},
+    {trefwoordId(u"_RELA"), trefwoordId(u"_RELAAMOU"), trefwoordId(u"_RELABEGI"), eVerwanten::Partners},
+    {trefwoordId(u"_WITN"), trefwoordId(u"_WITNAMOU"), trefwoordId(u"_WITNBEGI"), eVerwanten::GetuigeVan},
+    {trefwoordId(u"_BIRW"), trefwoordId(u"_BIRWAMOU"), trefwoordId(u"_BIRWBEGI"), eVerwanten::Geboorte},
+    {trefwoordId(u"_BAPW"), trefwoordId(u"_BAPWAMOU"), trefwoordId(u"_BAPWBEGI"), eVerwanten::Doop},
+    {trefwoordId(u"_DERW"), trefwoordId(u"_DERWAMOU"), trefwoordId(u"_DERWBEGI"), eVerwanten::Overlijden},
+    {trefwoordId(u"_BURW"), trefwoordId(u"_BURWAMOU"), trefwoordId(u"_BURWBEGI"), eVerwanten::Begrafenis},
+    {trefwoordId(u"_MARW"), trefwoordId(u"_MARWAMOU"), trefwoordId(u"_MARWBEGI"), eVerwanten::Huwelijk},
+    {trefwoordId(u"_RERW"), trefwoordId(u"_RERWAMOU"), trefwoordId(u"_RERWBEGI"), eVerwanten::Registratie},
 };
 constexpr qint32 kRerwBegi = 135;
-constexpr qint32 kGetuigerollen[] = {27, 28, 29, 30, 31, 32, 33, 487};
+// The witness roles, by the keyword that tests each.
+constexpr qint32 kGetuigerollen[] = {trefwoordId(u"_WITNBIRT"), trefwoordId(u"_WITNBAPT"),
+                                     trefwoordId(u"_WITNCIVI"), trefwoordId(u"_WITNRELI"),
+                                     trefwoordId(u"_WITNREGI"), trefwoordId(u"_WITNDEAT"),
+                                     trefwoordId(u"_WITNBURI"), trefwoordId(u"_WITNMARL")};
 
 const Familie *familieVan(qint32 id) {
     const auto *f = std::find_if(std::begin(kFamilies), std::end(kFamilies),
@@ -211,12 +220,13 @@ qint32 isGetuigerol(ClsTokenAanroep &a) {
 void registreerVerwanten(Tabel &t) {
     for (const Familie &f : kFamilies)
         t[size_t(f.ja)] = t[size_t(f.aantal)] = t[size_t(f.blok)] = verwant;
-    for (qint32 id : {120, 121, 122, 417, 418})
-        t[size_t(id)] = isKoppelingsoort; // _ADOP, _FOST, _BIOL, _STEP, _LEGA
-    t[53] = t[54] = koppelingsoort;       // _CHILTYPE, _PARETYPE
-    t[129] = zekerheid;                   // _QUAY
-    t[43] = getuigerol;                   // _WITNTYPE
+    for (qint32 id : {trefwoordId(u"_ADOP"), trefwoordId(u"_FOST"), trefwoordId(u"_BIOL"),
+                      trefwoordId(u"_STEP"), trefwoordId(u"_LEGA")})
+        t[size_t(id)] = isKoppelingsoort;
+    t[trefwoordId(u"_CHILTYPE")] = t[trefwoordId(u"_PARETYPE")] = koppelingsoort;
+    t[trefwoordId(u"_QUAY")] = zekerheid;
+    t[trefwoordId(u"_WITNTYPE")] = getuigerol;
     for (qint32 id : kGetuigerollen)
-        t[size_t(id)] = isGetuigerol;     // _WITNBIRT .. _WITNBURI, _WITNMARL
+        t[size_t(id)] = isGetuigerol;
 }
 } // namespace nsSjabloonTrefwoordFamilies

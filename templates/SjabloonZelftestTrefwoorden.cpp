@@ -123,9 +123,18 @@ qint32 voerActieUit(ClsTokenAanroep &a) {
 namespace nsSjabloonTrefwoordFamilies {
 void registreerZelftest(Tabel &t) {
     t[ClsSjabloonParser::kTestBegi] = testblok;
-    for (qint32 id : {607, 608, 609, 610, 611, 612, 613, 614, 615, 616, 618, 619, 621, 625, 626, 627, 628, 629, 630,
-                      631, 632, 633, 634})
+    for (qint32 id : {trefwoordId(u"_TESTAPPR"), trefwoordId(u"_TESTCHK"), trefwoordId(u"_TESTEXECFILECLEA"),
+                      trefwoordId(u"_TESTEXECFILEREPA"), trefwoordId(u"_TESTEXECFILESAVE"),
+                      trefwoordId(u"_TESTEXECFILESAVEAS"), trefwoordId(u"_TESTEXECGEDCEXPO"),
+                      trefwoordId(u"_TESTEXECGEDCIMPO"), trefwoordId(u"_TESTFILEAPPR"),
+                      trefwoordId(u"_TESTGOTOPERS"), trefwoordId(u"_TESTPRIVFILTOFF"),
+                      trefwoordId(u"_TESTPRIVFILTON"), trefwoordId(u"_TESTCURRTIME"),
+                      trefwoordId(u"_TESTSHOWCALE"), trefwoordId(u"_TESTSHOWCHRO"),
+                      trefwoordId(u"_TESTSHOWFILESTRU"), trefwoordId(u"_TESTSHOWGROU"),
+                      trefwoordId(u"_TESTSHOWGROUPERS"), trefwoordId(u"_TESTSHOWKINS"),
+                      trefwoordId(u"_TESTSHOWMAT"), trefwoordId(u"_TESTSHOWMATUNCH"),
+                      trefwoordId(u"_TESTSHOWPERSLIST"), trefwoordId(u"_TESTSHOWSCRNSTRU")})
         t[size_t(id)] = testtoken;
-    t[617] = testmodus;
+    t[trefwoordId(u"_TESTMODE")] = testmodus;
 }
 } // namespace nsSjabloonTrefwoordFamilies

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "templates/ClsSjabloonParser.h"
+#include "templates/tokens/SjabloonTrefwoorden.h"
 
 #include <array>
 
@@ -12,7 +13,8 @@ using Tabel = std::array<SjabloonBehandelaar, ClsSjabloonTokens::kFunctieId + 1>
 // The filled table; a slot left null takes the not-implemented path.
 const Tabel &tabel();
 
-// The families, each in the file of its keywords.
+// The families, each in the file of its keywords. Each names its keywords (trefwoordId) rather
+// than repeating their ids.
 void registreerGedeeldePaden(Tabel &t);
 // Template dialogs.
 void registreerDialogen(Tabel &t);

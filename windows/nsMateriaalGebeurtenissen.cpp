@@ -59,7 +59,7 @@ QString feittekst(const ClsFeitRecord &f) {
     QString t = vt(QStringLiteral("Feit")) + QStringLiteral(": ") + f.soortAlsTekst();
     if (const QString periode = f.periodeAlsTekst(); !periode.isEmpty())
         t += u' ' + periode;
-    const QString extra = f.soort == 3 ? f.notitieAlsTekst() : f.omschrijving();
+    const QString extra = f.soort == nsFeitsoort::Categorie ? f.notitieAlsTekst() : f.omschrijving();
     if (!extra.isEmpty())
         t += u' ' + vt(extra);
     return vt(t);

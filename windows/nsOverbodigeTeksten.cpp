@@ -64,8 +64,8 @@ bool nsOverbodigeTeksten::verwijderAlsOngebruikt(ClsDatabase &db, ClsBestandMetT
     nsTekstgebruik::zoekGebruik(db, quint32(tabel.bestandsnummer), id, gebruik);
     // The usage search lists no match records; a URL prefix they name is in use all the same.
     std::set<quint32> prefixen;
-    if (tabel.bestandsnummer == 25)
-        db.verzamelGebruikteTekstIds(25, prefixen);
+    if (tabel.bestandsnummer == db.myHeritageUrlPrefixen.bestandsnummer)
+        db.verzamelGebruikteTekstIds(quint32(tabel.bestandsnummer), prefixen);
     const bool prefixInGebruik = prefixen.count(id) != 0;
     if (!gebruik.empty() || prefixInGebruik) {
         toonFout(vertaal("De tekst is in gebruik en kan daarom niet verwijderd worden."));

@@ -20,8 +20,8 @@ constexpr qint32 kGeenRelatie = 4;
 constexpr qint32 kRolPartner = 1;
 constexpr qint64 kGrootsteNummer = 1073741822;
 
-bool bit(quint32 vlaggen, int nummer) {
-    return (vlaggen >> nummer) & 1U;
+bool bit(quint32 vlaggen, ePersoonVlag vlag) {
+    return (vlaggen >> quint8(vlag)) & 1U;
 }
 
 QString html(const QString &tekst) {
@@ -75,12 +75,15 @@ QString achternaam(const ClsDatabase &db, const ClsPersoon &p) {
 }
 
 QString uitzoeken(quint32 vlaggen) {
+    using V = ePersoonVlag;
     QString uit;
     static const char *letters[] = {"G", "R", "K", "O"};
+    static const V onderzoek[] = {V::UitzoekenGeboorte, V::UitzoekenRelatie, V::UitzoekenKinderen,
+                                  V::UitzoekenOverlijden};
     for (int i = 0; i < 4; ++i)
-        uit += kleurTag(bit(vlaggen, 4 + i) ? 0 : 0x808080) +
+        uit += kleurTag(bit(vlaggen, onderzoek[i]) ? 0 : 0x808080) +
                ClsVertaaltabel::vertaal(QString::fromLatin1(letters[i]), true) + QStringLiteral("</FONT>");
-    for (int b = 8; b <= 10; ++b)
+    for (const V b : {V::Uitzoeken1, V::Uitzoeken2, V::Uitzoeken3})
         if (bit(vlaggen, b))
             uit += kleurTag(0) + QStringLiteral("!</FONT>");
     return uit;
@@ -90,8 +93,8 @@ QString symbolen(const ClsPersoon &p) {
     const quint32 v = p.record.vlaggen;
     const nsLijstHelper::Persoon lp = alsLijstPersoon(p);
     const nsLijstHelper::IBron &bron = nsLijstHelper::bron();
-    QString uit = icoon(Scherm::ShowListTodo && bit(v, 12) ? 7 : 4);
-    uit += icoon(Scherm::ShowListTodo && bit(v, 23) ? 8 : 4);
+    QString uit = icoon(Scherm::ShowListTodo && bit(v, ePersoonVlag::Prive) ? 7 : 4);
+    uit += icoon(Scherm::ShowListTodo && bit(v, ePersoonVlag::Toestemming) ? 8 : 4);
     if (Scherm::ShowListTodo)
         uit += icoon(v & 0x7F0U ? 0 : 4);
     if (Scherm::ShowListNote)
@@ -117,7 +120,7 @@ QString gewijzigd(const ClsPersoonRecord &r) {
 }
 
 QString relaties(ClsDatabase &db, ClsPersonenlijstRij &rij) {
-    if (bit(rij.persoon.record.vlaggen, 16))
+    if (rij.persoon.record.heeftVlag(ePersoonVlag::Ongehuwd))
         return kleurTag(quint32(Scherm::ColorStandard)) + ClsVertaaltabel::vertaal(QStringLiteral("Ongehuwd"), true);
     const ClsPersoonKoppelingen lijst = nsPersonenlijstCel::getoondePartners(db, rij);
     QString uit;
@@ -157,7 +160,7 @@ QString matchbox(ClsDatabase &db, const ClsPersoon &p) {
     const QString opener = QStringLiteral("&nbsp;<FONT bgcolor=\"") + c;
     if (db.positieInMatchWachtrij(p.recordId()) != 0)
         return opener + QStringLiteral("\" color=\"#000000\">&nbsp;?&nbsp;</blink></FONT>");
-    if (!bit(p.record.vlaggen, 25))
+    if (!p.record.heeftVlag(ePersoonVlag::MatchGezocht))
         return {};
     if (p.record.aantalMatches == 0)
         return opener + QStringLiteral("\" color=\"#999999\">&nbsp;0&nbsp;</FONT>");
@@ -221,7 +224,8 @@ const ClsPersoonKoppelingen &nsPersonenlijstCel::partners(ClsDatabase &db, ClsPe
     if (!rij.partners) {
         ClsPersoonKoppelingen lijst;
         db.leesGekoppeldePersonen(rij.persoon.recordId(), kRolPartner,
-                                  bit(rij.persoon.record.vlaggen, 17) ? 1 : 0, lijst);
+                                  rij.persoon.record.heeftVlag(ePersoonVlag::PartnersHandmatig) ? 1 : 0,
+                                  lijst);
         rij.partners = std::move(lijst);
     }
     return *rij.partners;
@@ -258,21 +262,21 @@ qint32 nsPersonenlijstCel::aantalRegels(ClsDatabase &db, ClsPersonenlijstRij &ri
 QString nsPersonenlijstCel::celTekst(ClsDatabase &db, ClsPersonenlijstRij &rij, qint32 kolom) {
     const quint32 v = rij.persoon.record.vlaggen;
     QString uit;
-    if (bit(v, 0))
+    if (bit(v, ePersoonVlag::Vet))
         uit += QStringLiteral("<b>");
-    if (bit(v, 1))
+    if (bit(v, ePersoonVlag::Schuin))
         uit += QStringLiteral("<i>");
-    if (bit(v, 2))
+    if (bit(v, ePersoonVlag::Onderstreept))
         uit += QStringLiteral("<u>");
     if (kolom != Relatie)
         uit += nsLijstHelper::fontKleurPersoon(alsLijstPersoon(rij.persoon));
     uit += inhoud(db, rij, kolom);
     uit += QStringLiteral("</FONT>");
-    if (bit(v, 2))
+    if (bit(v, ePersoonVlag::Onderstreept))
         uit += QStringLiteral("</u>");
-    if (bit(v, 1))
+    if (bit(v, ePersoonVlag::Schuin))
         uit += QStringLiteral("</i>");
-    if (bit(v, 0))
+    if (bit(v, ePersoonVlag::Vet))
         uit += QStringLiteral("</b>");
     return uit;
 }

@@ -37,8 +37,8 @@ QString tekstVan(const ClsBestandMetTekstrecords &tabel, quint32 id) {
     return id == 0 ? QString() : tabel.geefTekst(id);
 }
 
-bool bit(quint32 vlaggen, int nummer) {
-    return (vlaggen >> nummer) & 1U;
+bool bit(quint32 vlaggen, ePersoonVlag vlag) {
+    return (vlaggen >> quint8(vlag)) & 1U;
 }
 
 // The first text that is there, after its sign: birth before baptism, death before burial.
@@ -68,10 +68,13 @@ QString achternaam(const ClsDatabase &db, const ClsPersoonRecord &r) {
 }
 
 QString uitzoeken(quint32 vlaggen) {
+    using V = ePersoonVlag;
     static const char *const letters[] = {"G", "R", "K", "O"};
+    static const V onderzoek[] = {V::UitzoekenGeboorte, V::UitzoekenRelatie, V::UitzoekenKinderen,
+                                  V::UitzoekenOverlijden};
     QString uit;
     for (int i = 0; i < 4; ++i)
-        if (bit(vlaggen, 4 + i))
+        if (bit(vlaggen, onderzoek[i]))
             uit += vertaal(QString::fromLatin1(letters[i]));
     if (vlaggen & 0x700U)
         uit += QLatin1Char('!');
@@ -98,7 +101,8 @@ QString gewijzigd(const ClsPersoonRecord &r) {
 
 QString partners(ClsDatabase &db, const ClsPersoon &p) {
     ClsPersoonKoppelingen lijst;
-    db.leesGekoppeldePersonen(p.recordId(), kRolPartner, bit(p.record.vlaggen, 17) ? 1 : 0, lijst);
+    db.leesGekoppeldePersonen(p.recordId(), kRolPartner,
+                              p.record.heeftVlag(ePersoonVlag::PartnersHandmatig) ? 1 : 0, lijst);
     QString uit;
     for (const ClsPersoonKoppeling &k : lijst)
         uit += datum(k.begindatum) + QStringLiteral(" ") + html(maakPersoonOmschrijving(db, k.persoon, false, false)) +
@@ -119,7 +123,8 @@ QString ouders(ClsDatabase &db, const ClsPersoon &p) {
 }
 
 QString match(const ClsPersoonRecord &r) {
-    if (nsLijstHelper::bron().matchingstatus() == 3 || !bit(r.vlaggen, 25) || r.aantalMatches == 0)
+    if (nsLijstHelper::bron().matchingstatus() == 3 || !r.heeftVlag(ePersoonVlag::MatchGezocht) ||
+        r.aantalMatches == 0)
         return {};
     return QString::number(r.aantalMatches);
 }

@@ -166,7 +166,7 @@ bool nsTekstWijzigen::hernoem(ClsDatabase &db, ClsBestandMetTekstrecords &tabel,
             voegTekstenSamen(db, tabel, oudId, nieuwId);
         TFrmLog::Log(QStringLiteral("Tekst gewijzigd: ") + oudeTekst + QStringLiteral(" ->  ") + nieuw +
                      QStringLiteral("."));
-        db.markeerGroepenNaTekstwijziging(oudeTekst, nieuw, tabel.bestandsnummer == 16);
+        db.markeerGroepenNaTekstwijziging(oudeTekst, nieuw, tabel.bestandsnummer == db.groepnamen.bestandsnummer);
         if (nsGenealogieHaken::verversHoofdvenster)
             nsGenealogieHaken::verversHoofdvenster(false, 1, true);
         return true;

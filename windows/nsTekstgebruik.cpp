@@ -151,9 +151,9 @@ void nsTekstgebruik::zoekGebruik(ClsDatabase &db, quint32 bestandsnummer, quint3
     if (balk)
         balk->zetPositie(0);
     Zoektocht z{db, bestandsnummer, tekstId, lijst, balk};
-    if (bestandsnummer == 33)
+    if (bestandsnummer == quint32(db.materiaalteksten.bestandsnummer))
         z.materiaal();
-    else if (bestandsnummer == 16)
+    else if (bestandsnummer == quint32(db.groepnamen.bestandsnummer))
         z.groep();
     else
         z.velden();
