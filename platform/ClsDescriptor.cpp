@@ -30,6 +30,20 @@ ClsDescriptor ClsDescriptor::open(const QString &pad, int vlaggen, unsigned modu
     return ClsDescriptor(fs().openOnder(AT_FDCWD, QFile::encodeName(pad), vlaggen, modus));
 }
 
+ClsDescriptor ClsDescriptor::openGewoonBestand(const QString &pad, qint64 maxGrootte) {
+    ClsDescriptor fd = open(pad, O_RDONLY | O_NONBLOCK | O_NOCTTY);
+    struct stat st {};
+    if (!fd.isOpen() || (fd.status(st) && S_ISREG(st.st_mode) && st.st_size <= maxGrootte)) {
+        if (fd.isOpen())
+            ::fcntl(fd.fd(), F_SETFL, ::fcntl(fd.fd(), F_GETFL) & ~O_NONBLOCK);
+        return fd;
+    }
+    const int fout = S_ISDIR(st.st_mode) ? EISDIR : S_ISREG(st.st_mode) ? EFBIG : ENXIO;
+    fd.sluit();
+    errno = fout;
+    return fd;
+}
+
 ClsDescriptor ClsDescriptor::openMap(const QString &pad, bool volg) {
     return open(pad, O_RDONLY | O_DIRECTORY | (volg ? 0 : O_NOFOLLOW));
 }

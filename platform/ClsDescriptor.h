@@ -32,6 +32,10 @@ public:
 
     // open(2) of a path with the flags (O_CLOEXEC always added); not open, errno set, on failure.
     static ClsDescriptor open(const QString &pad, int vlaggen, unsigned modus = 0);
+    // A regular file of at most `maxGrootte` bytes, opened to read. The open does not wait: a pipe
+    // or device put in the file's place is refused after it (errno ENXIO, EISDIR for a folder,
+    // EFBIG when too large), never waited on or read.
+    static ClsDescriptor openGewoonBestand(const QString &pad, qint64 maxGrootte);
     // A folder, opened to work below it; with `volg` false a link at the path is refused.
     static ClsDescriptor openMap(const QString &pad, bool volg = true);
     // openat(2) of a name in this folder.

@@ -8,6 +8,8 @@
 #include <QFile>
 #include <cerrno>
 #include <climits>
+#include <cstdio>
+#include <cstring>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <sys/statvfs.h>
@@ -31,6 +33,36 @@ bool isBeschadigd(zip_error_t *fout) {
     }
 }
 
+// libzip reads through a stream of its own on a copy of the descriptor, which it closes.
+zip *openVan(const ClsDescriptor &bestand, const QString &pad) {
+    const auto faal = [&](const QString &reden) -> zip * {
+        throw EKwendelFout(QStringLiteral("ZIP-archief ") + pad + QStringLiteral(": ") + reden, eFoutsoort::InvoerUitvoer);
+    };
+    const int kopie = bestand.isOpen() ? ::fcntl(bestand.fd(), F_DUPFD_CLOEXEC, 0) : -1;
+    FILE *stroom = kopie >= 0 && ::lseek(kopie, 0, SEEK_SET) == 0 ? ::fdopen(kopie, "rb") : nullptr;
+    if (!stroom) {
+        const int fout = errno;
+        if (kopie >= 0)
+            ::close(kopie);
+        return faal(QString::fromLocal8Bit(std::strerror(fout)));
+    }
+    zip_error_t fout;
+    zip_error_init(&fout);
+    zip_source_t *bron = zip_source_filep_create(stroom, 0, -1, &fout);
+    zip *archief = bron ? zip_open_from_source(bron, ZIP_RDONLY, &fout) : nullptr;
+    if (!archief) {
+        if (bron)
+            zip_source_free(bron);
+        else
+            std::fclose(stroom);
+        const QString reden = QString::fromUtf8(zip_error_strerror(&fout));
+        zip_error_fini(&fout);
+        return faal(reden);
+    }
+    zip_error_fini(&fout);
+    return archief;
+}
+
 eUitpakken weiger(QString *reden, const QString &tekst) {
     if (reden)
         *reden = tekst;
@@ -40,6 +72,15 @@ eUitpakken weiger(QString *reden, const QString &tekst) {
 
 ClsZipLezer::ClsZipLezer(const QString &pad) : m_pad(pad) {
     m_archief = nsZip::open(pad, ZIP_RDONLY, pad);
+    leesItems();
+}
+
+ClsZipLezer::ClsZipLezer(const ClsDescriptor &bestand, const QString &pad) : m_pad(pad) {
+    m_archief = openVan(bestand, pad);
+    leesItems();
+}
+
+void ClsZipLezer::leesItems() {
     const zip_int64_t aantal = zip_get_num_entries(m_archief, 0);
     for (zip_int64_t i = 0; i < aantal; ++i) {
         zip_stat_t st;

@@ -46,6 +46,9 @@ enum class eUitpakken { Geschreven, Geweigerd };
 class ClsZipLezer {
 public:
     explicit ClsZipLezer(const QString &pad);
+    // The archive in a file the caller opened and checked (ClsDescriptor::openGewoonBestand), so
+    // that what is read is the file that was checked; `pad` names it in the messages.
+    ClsZipLezer(const ClsDescriptor &bestand, const QString &pad);
     ~ClsZipLezer();
     ClsZipLezer(const ClsZipLezer &) = delete;
     ClsZipLezer &operator=(const ClsZipLezer &) = delete;
@@ -87,6 +90,7 @@ public:
     static QStringList veiligeStappen(const QString &relatiefPad);
 
 private:
+    void leesItems();
     [[noreturn]] void faal(const QString &reden, eFoutsoort soort = eFoutsoort::InvoerUitvoer) const;
     // The folder that holds the last step, or nullptr with the reason. It stays open for the next
     // entry of the same folder (it belongs to this object).

@@ -69,7 +69,7 @@ private:
     void installeer();
     void installeerPakket(ClsPlugin &plugin);
     bool bereidDoelVoor(ClsPlugin &plugin);
-    bool pakUitInNieuweMap(ClsPlugin &plugin, class ClsZipLezer &zip, const QString &pakket);
+    bool pakUitInNieuweMap(ClsPlugin &plugin, class ClsZipLezer &zip, const QString &pakket, bool eigenBeschrijving);
     bool pakUitOpZijnPlaats(ClsPlugin &plugin, class ClsZipLezer &zip, const QString &pakket);
     // Writes every file entry under its own name below `map`, a folder of the install's own that
     // is put in place whole afterwards (without a sync).

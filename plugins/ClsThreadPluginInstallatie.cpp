@@ -12,6 +12,7 @@
 #include "foundation/nsKwendelFolder.h"
 #include "foundation/nsWebadressen.h"
 #include "platform/Bestandsattributen.h"
+#include "platform/ClsDescriptor.h"
 #include "platform/ClsZipLezer.h"
 #include "platform/EKwendelFout.h"
 #include "platform/nsPakketcontrole.h"
@@ -23,8 +24,11 @@
 #include <QTemporaryDir>
 #include <QUrl>
 
+#include <cerrno>
+#include <sys/stat.h>
+
 namespace {
-constexpr qint64 kMaxPakket = qint64(1) << 30;
+using nsPakketgrenzen::kMaxPakket;
 const QString kInGebruik = QStringLiteral(" kan niet worden geïnstalleerd (er zijn nog één of meer bestanden in gebruik)");
 const QString kNiet = QStringLiteral(" kan niet worden geïnstalleerd");
 
@@ -178,19 +182,27 @@ void ClsThreadPlugin::installeerPakket(ClsPlugin &plugin) {
     toonTotaal();
 
     // The whole archive is checked before the target is touched: a bad one leaves it as it was.
+    // The file checked is the file unpacked: it is opened once, and never waited on.
+    const ClsDescriptor bestand = ClsDescriptor::openGewoonBestand(pakket, kMaxPakket);
     std::unique_ptr<ClsZipLezer> zip;
     try {
-        zip = std::make_unique<ClsZipLezer>(pakket);
+        if (!bestand.isOpen())
+            throw EKwendelFout(QStringLiteral("ZIP-archief ") + pakket + QStringLiteral(": ") +
+                                   nsPakketgrenzen::leesfout(errno),
+                               eFoutsoort::InvoerUitvoer);
+        zip = std::make_unique<ClsZipLezer>(bestand, pakket);
     } catch (const EKwendelFout &fout) {
         meld(QStringLiteral("[FOUT] ") + fout.bericht());
         plugin.nietGeinstalleerd = true;
         plugin.redenNietGeinstalleerd = fout.bericht();
         return;
     }
+    struct stat st {};
+    bestand.status(st);
     QString reden;
-    if (!zip->controleerAlles(&reden))
-        return void(weiger(plugin, kNiet + QStringLiteral(": het pakket bevat een onveilig item: ") + reden, 1));
-    if (!nsPakketgrenzen::isBinnenGrenzen(zip->items(), QFileInfo(pakket).size(), &reden))
+    int beschrijving = -1;
+    if (!nsPakketgrenzen::controleer(*zip, st.st_size, plugin.pakketsoort == ePakketsoort::Invoegtoepassing,
+                                     &beschrijving, &reden))
         return void(weiger(plugin, kNiet + QStringLiteral(": ") + reden, 1));
     meld(QStringLiteral("Status Alleen-lezen opheffen"));
     if (!bereidDoelVoor(plugin))
@@ -198,8 +210,9 @@ void ClsThreadPlugin::installeerPakket(ClsPlugin &plugin) {
     toon(m_download, 100, 100);
     const QString naam = QFileInfo(pakket).fileName();
     meld(QStringLiteral("Invoegtoepassing %1 uitpakken in %2").arg(naam, plugin.doelmap));
-    const bool uitgepakt = plugin.pakketsoort == ePakketsoort::Invoegtoepassing ? pakUitInNieuweMap(plugin, *zip, pakket)
-                                                                                 : pakUitOpZijnPlaats(plugin, *zip, pakket);
+    const bool uitgepakt = plugin.pakketsoort == ePakketsoort::Invoegtoepassing
+                               ? pakUitInNieuweMap(plugin, *zip, pakket, beschrijving >= 0)
+                               : pakUitOpZijnPlaats(plugin, *zip, pakket);
     if (!uitgepakt) {
         meld(QStringLiteral("[FOUT] ") + plugin.redenNietGeinstalleerd);
         plugin.nietGeinstalleerd = true;
@@ -255,13 +268,16 @@ bool ClsThreadPlugin::bereidDoelVoor(ClsPlugin &plugin) {
     return true;
 }
 
-bool ClsThreadPlugin::pakUitInNieuweMap(ClsPlugin &plugin, ClsZipLezer &zip, const QString &pakket) {
+bool ClsThreadPlugin::pakUitInNieuweMap(ClsPlugin &plugin, ClsZipLezer &zip, const QString &pakket,
+                                        bool eigenBeschrijving) {
     // The sibling becomes the plug-in's folder only as a whole: its files take their own names at once.
     const QString nieuw = nsPluginmap::nieuweMap(plugin.doelmap) + u'/';
     if (!schrijfItems(plugin, zip, pakket, nieuw))
         return void(nsPluginmap::verwijderBoom(nieuw)), false;
-    // The descriptor and settings of the installed version go along where the package has none.
-    nsPluginmap::kopieerBehouden(plugin.doelmap, nieuw, kBehouden);
+    // The settings of the installed version go along where the package has none, and so does its
+    // descriptor when the package brings no descriptor of its own: beside the new one, an old one
+    // under another name would be the one the scan reads.
+    nsPluginmap::kopieerBehouden(plugin.doelmap, nieuw, eigenBeschrijving ? QStringList{".cfg"} : kBehouden);
     if (!nsPluginmap::wissel(plugin.doelmap)) {
         nsPluginmap::verwijderBoom(nieuw);
         plugin.redenNietGeinstalleerd = QStringLiteral("Invoegtoepassing ") + plugin.pluginname + kInGebruik;

@@ -1,9 +1,13 @@
 // The package limits, checked on the central directory alone.
 #include "plugins/nsPakketgrenzen.h"
 
+#include "plugins/ClsThreadPlugin.h"
+
 #include "platform/ClsZipLezer.h"
 
 #include <QSet>
+
+#include <cerrno>
 
 namespace {
 bool weiger(QString *reden, const QString &tekst) {
@@ -62,4 +66,54 @@ bool nsPakketgrenzen::isBinnenGrenzen(const QList<ClsZipItem> &items, qint64 arc
         if (mappen.contains(bestand))
             return weiger(reden, QStringLiteral("het pakket noemt %1 als bestand en als map").arg(bestand));
     return true;
+}
+
+QString nsPakketgrenzen::leesfout(int fout) {
+    switch (fout) {
+    case ENXIO:
+    case EISDIR:
+        return QStringLiteral("het is geen gewoon bestand");
+    case EFBIG:
+        return QStringLiteral("het is groter dan %1 bytes").arg(kMaxPakket);
+    case ENOENT:
+        return QStringLiteral("het bestaat niet meer");
+    default:
+        return QStringLiteral("het kan niet worden gelezen");
+    }
+}
+
+bool nsPakketgrenzen::zoekBeschrijving(const QList<ClsZipItem> &items, int *index, QString *reden) {
+    *index = -1;
+    for (int i = 0; i < items.size(); ++i) {
+        const ClsZipItem &item = items.at(i);
+        if (item.isMap() || !item.naam.endsWith(QLatin1String(".kplg"), Qt::CaseInsensitive))
+            continue;
+        if (*index >= 0)
+            return weiger(reden, QStringLiteral("het pakket bevat meer dan één beschrijving (%1 en %2)")
+                                     .arg(items.at(*index).naam, item.naam));
+        *index = i;
+    }
+    if (*index < 0)
+        return true;
+    const QString naam = items.at(*index).naam;
+    if (ClsZipLezer::veiligeStappen(naam).size() != 1)
+        return weiger(reden, QStringLiteral("de beschrijving %1 staat niet bovenaan in het pakket").arg(naam));
+    if (naam.startsWith(u'.'))
+        return weiger(reden, QStringLiteral("de beschrijving %1 is een verborgen bestand").arg(naam));
+    for (const char *vast : ClsThreadPlugin::kVasteBestanden)
+        if (naam.compare(QLatin1String(vast), Qt::CaseInsensitive) == 0)
+            return weiger(reden,
+                          QStringLiteral("de beschrijving %1 draagt de naam van een beschrijving van het programma").arg(naam));
+    return true;
+}
+
+bool nsPakketgrenzen::controleer(const ClsZipLezer &zip, qint64 archiefgrootte, bool invoegtoepassing,
+                                 int *beschrijving, QString *reden) {
+    *beschrijving = -1;
+    QString onveilig;
+    if (!zip.controleerAlles(&onveilig))
+        return weiger(reden, QStringLiteral("het pakket bevat een onveilig item: ") + onveilig);
+    if (!isBinnenGrenzen(zip.items(), archiefgrootte, reden))
+        return false;
+    return !invoegtoepassing || zoekBeschrijving(zip.items(), beschrijving, reden);
 }

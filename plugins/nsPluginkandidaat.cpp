@@ -2,16 +2,19 @@
 #include "plugins/nsPluginkandidaat.h"
 
 #include "plugins/ClsThreadPlugin.h"
+#include "plugins/nsPakketgrenzen.h"
 
 #include "foundation/ClsVertaaltabel.h"
 #include "foundation/ClsWWWWrapper.h"
-#include "foundation/nsBestand.h"
+#include "platform/ClsDescriptor.h"
 #include "platform/ClsZipLezer.h"
 #include "platform/EKwendelFout.h"
 
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
+
+#include <cerrno>
+#include <sys/stat.h>
 
 using nsPluginkandidaat::kMaxBeschrijving;
 
@@ -30,16 +33,37 @@ QStringList regelsVan(const QByteArray &tekst) {
     return regels;
 }
 
-QStringList uitZip(const QString &pad) {
+// The descriptor the install job would find in the package; none for an archive that does not open.
+QStringList uitZip(const ClsDescriptor &bestand, const QString &pad, QString *reden) {
     try {
-        ClsZipLezer zip(pad);
-        const auto &items = zip.items();
-        for (int i = 0; i < items.size(); ++i)
-            if (!items[i].naam.isEmpty() && items[i].naam.toLower().endsWith(QLatin1String(".kplg")))
-                return regelsVan(zip.leesIn(i, kMaxBeschrijving));
+        ClsZipLezer zip(bestand, pad);
+        struct stat st {};
+        bestand.status(st);
+        int beschrijving = -1;
+        if (!nsPakketgrenzen::controleer(zip, st.st_size, true, &beschrijving, reden) || beschrijving < 0)
+            return {};
+        return regelsVan(zip.leesIn(beschrijving, kMaxBeschrijving));
     } catch (const EKwendelFout &) {
     }
     return {};
+}
+
+bool isZip(const QByteArray &begin) {
+    return begin.startsWith(QByteArrayLiteral("PK\x03\x04"));
+}
+
+// The first bytes of the file, as many as a descriptor may have.
+QByteArray leesBegin(const ClsDescriptor &bestand) {
+    QByteArray tekst(kMaxBeschrijving, Qt::Uninitialized);
+    qint64 gelezen = 0;
+    while (gelezen < kMaxBeschrijving) {
+        const qint64 n = bestand.lees(tekst.data() + gelezen, kMaxBeschrijving - gelezen);
+        if (n <= 0)
+            break;
+        gelezen += n;
+    }
+    tekst.truncate(gelezen);
+    return tekst;
 }
 
 ClsPlugin beschrijving(const QStringList &regels, bool *gelukt = nullptr) {
@@ -68,14 +92,23 @@ std::optional<QString> nsPluginkandidaat::uitLink(const QString &doel) {
     return doel.mid(i + 8).replace(QLatin1String("%20"), QLatin1String(" "));
 }
 
-QStringList nsPluginkandidaat::leesRegels(const QString &kandidaat) {
-    if (QFileInfo(kandidaat).isFile()) {
-        if (nsBestand::isZipBestand(kandidaat))
-            return uitZip(kandidaat);
-        QFile f(kandidaat);
-        return f.open(QIODevice::ReadOnly) ? regelsVan(f.read(kMaxBeschrijving)) : QStringList();
+bool nsPluginkandidaat::isLokaal(const QString &kandidaat) {
+    const QFileInfo info(kandidaat);
+    return !kandidaat.isEmpty() && info.exists() && !info.isDir();
+}
+
+QStringList nsPluginkandidaat::leesRegels(const QString &kandidaat, QString *reden) {
+    if (!isLokaal(kandidaat))
+        return leesAdres(adres(kandidaat), ClsThreadPlugin::standaardopties(kMaxBeschrijving));
+    // Judged after the open: a pipe put in the file's place would hold the window.
+    const ClsDescriptor bestand = ClsDescriptor::openGewoonBestand(kandidaat, nsPakketgrenzen::kMaxPakket);
+    if (!bestand.isOpen()) {
+        if (reden)
+            *reden = nsPakketgrenzen::leesfout(errno);
+        return {};
     }
-    return leesAdres(adres(kandidaat), ClsThreadPlugin::standaardopties(kMaxBeschrijving));
+    const QByteArray begin = leesBegin(bestand);
+    return isZip(begin) ? uitZip(bestand, kandidaat, reden) : regelsVan(begin);
 }
 
 QStringList nsPluginkandidaat::leesAdres(const QString &url, const nsHttp::Opties &opties) {
@@ -149,7 +182,7 @@ bool nsPluginkandidaat::installatiepakket(const QString &kandidaat, const QStrin
     pakket = beschrijving(regels, &gelukt);
     if (!gelukt || !isGoedeNaam(pakket.pluginname))
         return false;
-    if (QFileInfo(kandidaat).isFile())
+    if (isLokaal(kandidaat))
         pakket.download = kandidaat;
     pakket.doelmap = doelmap(pakket.pluginname);
     pakket.pakketsoort = ePakketsoort::Invoegtoepassing;

@@ -26,9 +26,14 @@ QString adres(const QString &tekst);
 std::optional<QString> uitLink(const QString &doel);
 // The most of a descriptor that is read.
 constexpr qint64 kMaxBeschrijving = 64 * 1024;
-// The descriptor lines of the candidate: the first ".kplg" member of a ZIP file, a text file
-// read whole, or the page at the address. Empty when there are none.
-QStringList leesRegels(const QString &kandidaat);
+// Whether the candidate names something on this computer other than a folder (a file, or a pipe
+// or device that is refused when read); anything else is an address.
+bool isLokaal(const QString &kandidaat);
+// The descriptor lines of the candidate: the one descriptor of a ZIP file that passes the install
+// job's checks, a text file, or the page at the address. Empty when there are none; a local
+// candidate that is refused (no regular file, too large, a package the install would refuse) also
+// gives the reason.
+QStringList leesRegels(const QString &kandidaat, QString *reden = nullptr);
 // The lines of the page at an address from adres(), fetched with the options given; empty when
 // there is no connection or no page.
 QStringList leesAdres(const QString &url, const nsHttp::Opties &opties);

@@ -51,6 +51,24 @@ Soort soortVan(qint32 sleutel) {
 }
 
 int teken(int c) { return c < 0 ? -1 : c > 0 ? 1 : 0; }
+
+// Two descendant numbers ("003.01.100") part by part: a longer part is a larger number (a child's
+// place of 100 or more has three digits), and a number that ends where the other goes on comes
+// first. While every part has its usual width this is the plain text order.
+int vergelijkDelen(QStringView a, QStringView b) {
+    for (;;) {
+        const qsizetype punt = a.indexOf(u'.'), ander = b.indexOf(u'.');
+        const QStringView x = punt < 0 ? a : a.first(punt), y = ander < 0 ? b : b.first(ander);
+        if (x.size() != y.size())
+            return x.size() < y.size() ? -1 : 1;
+        if (const int c = x.compare(y))
+            return teken(c);
+        if (punt < 0 || ander < 0)
+            return punt < 0 && ander < 0 ? 0 : punt < 0 ? -1 : 1;
+        a = a.sliced(punt + 1);
+        b = b.sliced(ander + 1);
+    }
+}
 } // namespace
 
 std::unique_ptr<ClsSjabloonSetBasis> ClsSjabloonSetPersonen::kopie() const {
@@ -141,8 +159,12 @@ int ClsSjabloonSetPersonen::vergelijkWaarden(const Waarde &a, const Waarde &b, q
         case kOrdinaal:
             // The padded form orders ancestor numbers of up to 40 digits; longer ones are longer
             // texts, so two numbers compare by their count of digits first.
-            r = a.getal != 0 && b.getal != 0 && a.getal != b.getal ? (a.getal < b.getal ? -1 : 1)
-                                                                   : teken(a.tekst.compare(b.tekst));
+            if (a.getal != 0 && b.getal != 0)
+                r = a.getal != b.getal ? (a.getal < b.getal ? -1 : 1) : teken(a.tekst.compare(b.tekst));
+            else if (a.getal == 0 && b.getal == 0)
+                r = vergelijkDelen(a.tekst, b.tekst);
+            else
+                r = teken(a.tekst.compare(b.tekst));
             break;
         case kGeen: return 0;
         }

@@ -406,8 +406,14 @@ void TFrmPluginNieuw::URLChange() {
 }
 
 std::optional<QStringList> TFrmPluginNieuw::leesKandidaat(const QString &tekst) {
-    if (QFileInfo(tekst).isFile())
-        return nsPluginkandidaat::leesRegels(tekst);
+    if (nsPluginkandidaat::isLokaal(tekst)) {
+        QString reden;
+        const QStringList regels = nsPluginkandidaat::leesRegels(tekst, &reden);
+        if (reden.isEmpty())
+            return regels;
+        toonFout(vt("Het gekozen bestand kan niet worden geïnstalleerd:") + u' ' + reden);
+        return std::nullopt;
+    }
     std::vector<ClsPlugin> lijst(1);
     lijst.front().download = nsPluginkandidaat::adres(tekst);
     if (lijst.front().download.isEmpty())
@@ -429,14 +435,18 @@ void TFrmPluginNieuw::ButOpenDialoogClick() {
 
 void TFrmPluginNieuw::openInvoegtoepassing(const QString &tekst) {
     kandidaat = tekst;
-    const bool bestand = QFileInfo(tekst).isFile();
+    const bool bestand = nsPluginkandidaat::isLokaal(tekst);
     if (!bestand && nsPluginkandidaat::adres(tekst).isEmpty()) {
         toonFout(vt("Alleen adressen die met https:// beginnen kunnen worden geopend."));
         return;
     }
     const std::optional<QStringList> gelezen = leesKandidaat(tekst);
-    if (!gelezen)
-        return; // the user stopped the wait: nothing more is fetched
+    if (!gelezen) {
+        // the user stopped the wait, or the file was refused: nothing is installed from it
+        installeerbaar = false;
+        ButToevoegen->setEnabled(false);
+        return;
+    }
     const QStringList &regels = *gelezen;
     ClsPlugin plugin;
     if (!ClsPlugin::leesBeschrijving(plugin, regels)) {

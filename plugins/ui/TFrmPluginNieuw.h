@@ -92,6 +92,6 @@ private:
     bool BrowserBeforeNavigate2(const QUrl &adres, bool geklikt);
     // The descriptor lines of a candidate: a file's at once, an address's fetched by the plug-in
     // thread under the wait dialog, so that a slow server does not hold the window; none when the
-    // user pressed Annuleer.
+    // user pressed Annuleer, or when the file is refused (its reason shown).
     std::optional<QStringList> leesKandidaat(const QString &tekst);
 };

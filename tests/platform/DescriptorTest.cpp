@@ -12,6 +12,7 @@
 #include <cerrno>
 #include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 namespace {
 using nsBestandsinhoud::lees;
@@ -85,4 +86,31 @@ TEST(Descriptor, FoutBestandssysteemBereiktDeDescriptoren) {
     EXPECT_EQ(QDir(t.pad("vast")).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList{"oud"});
     // Gone: the real file system writes again.
     EXPECT_TRUE(maakOnder(map.openMapOnder("vast"), "nieuw").isOpen());
+}
+
+// A file to read is opened without waiting and judged after the open: only a regular file of the
+// size allowed, never a pipe (no writer needed to refuse it), a device or a folder.
+TEST(Descriptor, EenGewoonBestandWordtNaHetOpenenBeoordeeld) {
+    TijdelijkeMap t;
+    nsBestandsinhoud::schrijf(t.pad("tien"), "0123456789");
+    ASSERT_EQ(::mkfifo(QFile::encodeName(t.pad("pijp")).constData(), 0600), 0);
+    const struct {
+        QString pad;
+        qint64 max;
+        int fout; // 0: opened
+    } gevallen[] = {
+        {t.pad("tien"), 10, 0},       {t.pad("tien"), 9, EFBIG}, {t.pad("pijp"), 10, ENXIO},
+        {"/dev/zero", 10, ENXIO},     {t.pad(), 10, EISDIR},     {t.pad("weg"), 10, ENOENT},
+    };
+    for (const auto &g : gevallen) {
+        SCOPED_TRACE(g.pad.toStdString());
+        errno = 0;
+        const ClsDescriptor f = ClsDescriptor::openGewoonBestand(g.pad, g.max);
+        EXPECT_EQ(f.isOpen(), g.fout == 0);
+        if (g.fout)
+            EXPECT_EQ(errno, g.fout);
+    }
+    const ClsDescriptor f = ClsDescriptor::openGewoonBestand(t.pad("tien"), 10);
+    char b[16];
+    EXPECT_EQ(f.lees(b, sizeof b), 10); // read as usual: no longer non-blocking
 }

@@ -172,6 +172,24 @@ TEST(ZipLezer, GeenArchiefGeeftEenFout) {
     TijdelijkeMap map;
     schrijf(map.pad("x.kwx"), "geen zip");
     EXPECT_THROW(ClsZipLezer(map.pad("x.kwx")), EKwendelFout);
+    EXPECT_THROW(ClsZipLezer(ClsDescriptor::openGewoonBestand(map.pad("x.kwx"), 100), map.pad("x.kwx")), EKwendelFout);
+}
+
+// An archive read from a file the caller opened: from its start, whatever was read of it before,
+// and the caller's descriptor stays its own.
+TEST(ZipLezer, UitEenGeopendBestand) {
+    TijdelijkeMap map;
+    maakArchief(map.pad("p.zip"), {{"a.txt", "een"}, {"b.txt", "twee"}});
+    const ClsDescriptor bestand = ClsDescriptor::openGewoonBestand(map.pad("p.zip"), 1 << 20);
+    char kop[4];
+    ASSERT_EQ(bestand.lees(kop, 4), 4);
+    {
+        ClsZipLezer lezer(bestand, map.pad("p.zip"));
+        ASSERT_EQ(lezer.items().size(), 2);
+        EXPECT_EQ(lezer.leesIn(1, 64), "twee");
+    }
+    struct stat st {};
+    EXPECT_TRUE(bestand.status(st));
 }
 
 TEST(ZipLezer, LeesInTotEenGrensEnControleerAlles) {

@@ -421,6 +421,17 @@ TEST_F(InstallatiePlugin, EenSlechtPakketLaatDeGeinstalleerdeVersieHeel) {
          niet + "het pakket noemt plugin.kplg twee keer"},
         {"naam in een andere schrijfwijze", maakZip({{"sub/een.txt", "1"}, {"SUB\\Een.txt", "2"}}),
          niet + "het pakket noemt SUB/Een.txt twee keer"},
+        // The plug-in's folder would hold two descriptors: the check reads one, the scan another.
+        {"twee beschrijvingen", maakZip({{"a.kplg", "version=2"}, {"een.txt", "1"}, {"B.KPLG", "version=3"}}),
+         niet + "het pakket bevat meer dan één beschrijving (a.kplg en B.KPLG)"},
+        {"een beschrijving in een submap erbij", maakZip({{"sub/x.kplg", "version=3"}, {"a.kplg", "version=2"}}),
+         niet + "het pakket bevat meer dan één beschrijving (sub/x.kplg en a.kplg)"},
+        {"de beschrijving in een submap", maakZip({{"een.txt", "1"}, {"sub/a.kplg", "version=2"}}),
+         niet + "de beschrijving sub/a.kplg staat niet bovenaan in het pakket"},
+        {"een verborgen beschrijving", maakZip({{".a.kplg", "version=2"}}),
+         niet + "de beschrijving .a.kplg is een verborgen bestand"},
+        {"de naam van een eigen beschrijving", maakZip({{"Help.kplg", "version=2"}}),
+         niet + "de beschrijving Help.kplg draagt de naam van een beschrijving van het programma"},
     };
     schrijf(plug() + "a/a.kplg", "version=1");
     schrijf(plug() + "a/a.cfg", "instelling");
@@ -449,6 +460,26 @@ TEST_F(InstallatiePlugin, EenSlechtPakketLaatDeGeinstalleerdeVersieHeel) {
     EXPECT_EQ(QDir(plug() + "a").entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
               (QStringList{"a.cfg", "a.kplg", "drie.txt", "een.txt", "twee.txt"}));
     EXPECT_EQ(QDir(plug()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), QStringList{"a"});
+}
+
+// A package with a descriptor of its own under another name replaces the old descriptor, so the
+// scan lists the version that was installed; the settings stay.
+TEST_F(InstallatiePlugin, EenNieuweBeschrijvingVervangtDeOude) {
+    schrijf(plug() + "a/a.kplg", "pluginname=a\r\nversion=1");
+    schrijf(plug() + "a/a.cfg", "instelling");
+    schrijf(map.pad("p.zip"), maakZip({{"nieuw.txt", "n"}, {"nieuw.kplg", "pluginname=a\r\nversion=2"}}));
+    lijst = {pakket("a", ePakketsoort::Invoegtoepassing, plug() + "a/", map.pad("p.zip"))};
+    installeer();
+    ASSERT_FALSE(lijst[0].nietGeinstalleerd);
+    EXPECT_EQ(inhoud(plug() + "a/"), (std::map<QString, QByteArray>{{"a.cfg", "instelling"},
+                                                                    {"nieuw.kplg", "pluginname=a\r\nversion=2"},
+                                                                    {"nieuw.txt", "n"}}));
+    ClsWWWWrapper::zetVerbindingstest([] { return false; });
+    ClsThreadPlugin thread(&lijst, eInvoegtoepassingTaak::ControleerInvoegtoepassingen, nullptr, nullptr, nullptr);
+    thread.Start();
+    thread.WaitFor();
+    ASSERT_EQ(lijst.size(), 1u);
+    EXPECT_EQ(lijst[0].version.alsTekst(), "2");
 }
 
 // A program-folder package that fails half-way leaves every old file as it was: the new files

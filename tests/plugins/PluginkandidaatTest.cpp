@@ -4,6 +4,8 @@
 #include "plugins/ClsThreadPlugin.h"
 
 #include "foundation/ClsWWWWrapper.h"
+#include "platform/ClsLinuxBestandssysteem.h"
+#include "platform/nsBestandssysteem.h"
 
 #include "support/LokaleHttpServer.h"
 #include "support/Pakketproef.h"
@@ -12,7 +14,11 @@
 
 #include <QDir>
 #include <QFile>
+#include <fcntl.h>
+#include <future>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 void schrijf(const QString &pad, const QByteArray &inhoud) {
@@ -32,6 +38,49 @@ ClsPlugin geinstalleerd(const char *naam, const char *versie, bool auto_ = false
     return p;
 }
 
+// The result of `lezen`, which must not wait on the pipe at `pijp`: after a minute a writer
+// releases it and the test fails instead of hanging.
+QStringList binnenEenMinuut(const QString &pijp, const std::function<QStringList()> &lezen) {
+    auto klaar = std::async(std::launch::async, lezen);
+    if (klaar.wait_for(std::chrono::minutes(1)) == std::future_status::timeout) {
+        ADD_FAILURE() << "the read waits on the pipe";
+        const int fd = ::open(QFile::encodeName(pijp).constData(), O_WRONLY | O_NONBLOCK);
+        if (fd >= 0)
+            ::close(fd);
+    }
+    return klaar.get();
+}
+
+// The real file system, which puts a pipe in the place of a file just before the file is opened.
+class Pijpwissel final : public IBestandssysteem {
+public:
+    explicit Pijpwissel(const QString &pad) : m_pad(QFile::encodeName(pad)) { nsBestandssysteem::installeer(this); }
+    ~Pijpwissel() override { nsBestandssysteem::installeer(nullptr); }
+    int openOnder(int mapFd, const QByteArray &naam, int vlaggen, unsigned modus) override {
+        if (naam == m_pad && !gewisseld)
+            gewisseld = ::unlink(m_pad.constData()) == 0 && ::mkfifo(m_pad.constData(), 0600) == 0;
+        return IBestandssysteem::openOnder(mapFd, naam, vlaggen, modus);
+    }
+    std::unique_ptr<ClsStroom> open(const QString &p, eToegang t, eDelen d, eAanmaak a) override {
+        return m_echt.open(p, t, d, a);
+    }
+    ClsBestandInfo info(const QString &p) override { return m_echt.info(p); }
+    quint32 leesAttributen(const QString &p) override { return m_echt.leesAttributen(p); }
+    bool zetAttributen(const QString &p, quint32 w) override { return m_echt.zetAttributen(p, w); }
+    bool hernoem(const QString &o, const QString &n) override { return m_echt.hernoem(o, n); }
+    bool verwijder(const QString &p) override { return m_echt.verwijder(p); }
+    bool kopieer(const QString &b, const QString &d, bool f) override { return m_echt.kopieer(b, d, f); }
+    bool maakMap(const QString &p) override { return m_echt.maakMap(p); }
+    bool verwijderMap(const QString &p) override { return m_echt.verwijderMap(p); }
+    QList<ClsMapItem> lijstMap(const QString &m) override { return m_echt.lijstMap(m); }
+    qint64 vrijeRuimte(const QString &p) override { return m_echt.vrijeRuimte(p); }
+    bool gewisseld = false;
+
+private:
+    QByteArray m_pad;
+    ClsLinuxBestandssysteem m_echt;
+};
+
 class Pluginkandidaat : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -50,25 +99,55 @@ TEST_F(Pluginkandidaat, WaarDeRegelsVandaanKomen) {
     nsTestWeb::LokaleHttpServer server;
     server.zet("/kaart.kplg", {200, "pluginname=Web\r\nversion=2\r\n"});
     server.zet("/weg.kplg", {302, {}, "Location: http://kwendel.invalid/kaart.kplg\r\n"});
-    schrijf(map.pad("met.zip"), nsTestPakket::maakZip({{"lees mij.txt", "x"}, {"Sub/KAART.KPLG", "pluginname=Zip\r\n"},
-                                                       {"b.kplg", "pluginname=Tweede\r\n"}}));
+    schrijf(map.pad("met.zip"), nsTestPakket::maakZip({{"lees mij.txt", "x"}, {"KAART.KPLG", "pluginname=Zip\r\n"}}));
+    schrijf(map.pad("twee.zip"), nsTestPakket::maakZip({{"lees mij.txt", "x"}, {"Sub/KAART.KPLG", "pluginname=Zip\r\n"},
+                                                        {"b.kplg", "pluginname=Tweede\r\n"}}));
+    schrijf(map.pad("onder.zip"), nsTestPakket::maakZip({{"Sub/kaart.kplg", "pluginname=Zip\r\n"}}));
+    schrijf(map.pad("onveilig.zip"), nsTestPakket::maakZip({{"../kaart.kplg", "pluginname=Zip\r\n"}}));
     schrijf(map.pad("zonder.zip"), nsTestPakket::maakZip({{"lees mij.txt", "x"}}));
     schrijf(map.pad("kaart.kplg"), "pluginname=Tekst\r\nversion=1\r\n");
+    ASSERT_EQ(::mkfifo(QFile::encodeName(map.pad("pijp.zip")).constData(), 0600), 0);
     struct Geval {
         QString kandidaat;
         QStringList regels;
+        QString reden; // why a local candidate is refused
     };
     const std::vector<Geval> gevallen = {
         {map.pad("met.zip"), {"pluginname=Zip"}},
+        {map.pad("twee.zip"), {}, "het pakket bevat meer dan één beschrijving (Sub/KAART.KPLG en b.kplg)"},
+        {map.pad("onder.zip"), {}, "de beschrijving Sub/kaart.kplg staat niet bovenaan in het pakket"},
+        {map.pad("onveilig.zip"), {}, "het pakket bevat een onveilig item: ../kaart.kplg (onveilige naam)"},
         {map.pad("zonder.zip"), {}},
         {map.pad("kaart.kplg"), {"pluginname=Tekst", "version=1"}},
+        {map.pad("pijp.zip"), {}, "het is geen gewoon bestand"},
+        {"/dev/zero", {}, "het is geen gewoon bestand"},
         {server.adres("/kaart.kplg"), {"pluginname=Web", "version=2"}},
         {server.adres("/ontbreekt"), {}},
         {server.adres("/weg.kplg"), {}}, // redirected to plain http elsewhere
         {"ftp://127.0.0.1/kaart.kplg", {}},
     };
-    for (const Geval &g : gevallen)
-        EXPECT_EQ(nsPluginkandidaat::leesRegels(g.kandidaat), g.regels) << g.kandidaat.toStdString();
+    for (const Geval &g : gevallen) {
+        QString reden;
+        EXPECT_EQ(binnenEenMinuut(map.pad("pijp.zip"), [&] { return nsPluginkandidaat::leesRegels(g.kandidaat, &reden); }),
+                  g.regels)
+            << g.kandidaat.toStdString();
+        EXPECT_EQ(reden, g.reden) << g.kandidaat.toStdString();
+    }
+}
+
+// A file that is swapped for a pipe between the look at it and its open is refused after the open,
+// at once, instead of waiting for a writer.
+TEST_F(Pluginkandidaat, EenBestandDatEenPijpWordtWachtNiet) {
+    const QString pad = map.pad("kaart.zip");
+    schrijf(pad, nsTestPakket::maakZip({{"kaart.kplg", "pluginname=Kaart\r\n"}}));
+    ASSERT_EQ(nsPluginkandidaat::leesRegels(pad), QStringList{"pluginname=Kaart"});
+    QString reden;
+    {
+        Pijpwissel wissel(pad);
+        EXPECT_EQ(binnenEenMinuut(pad, [&] { return nsPluginkandidaat::leesRegels(pad, &reden); }), QStringList());
+        EXPECT_TRUE(wissel.gewisseld);
+    }
+    EXPECT_EQ(reden, "het is geen gewoon bestand");
 }
 
 TEST(PluginkandidaatAdres, EenKaalAdresKrijgtHttpsEenAnderSchemaWordtGeweigerd) {

@@ -711,6 +711,34 @@ TEST(StandaardrapportenDiep, TweehonderdVijftigGeneratiesInVolgorde) {
     }
 }
 
+// A couple with 101 children: the Parenteel writes them in their order, the hundredth after the
+// ninety-ninth and not after the tenth, and gives each its number among them.
+TEST(StandaardrapportenDiep, HonderdEenKinderenInHunVolgorde) {
+    const Privacy privacy;
+    const Sjablonen sjablonen;
+    LangeLijn lijn(1);
+    const quint32 vader = lijn.mannen.front(), relatie = lijn.boom.relatie(vader, lijn.vrouwen.front());
+    std::vector<quint32> verwacht{vader};
+    std::map<quint32, QString> verwachteNummers{{vader, QStringLiteral("1")}};
+    for (int i = 1; i <= 101; ++i) {
+        const quint32 kind = lijn.boom.persoon({QStringLiteral("Kind%1").arg(i), QStringLiteral("Lang")},
+                                               [&](ClsPersoonRecord &r) {
+                                                   r.geslacht = 1;
+                                                   r.geboorteDatum = datum(1, 1, 1000 + i);
+                                                   r.zetVlag(ePersoonVlag::Overleden, true);
+                                               });
+        for (quint32 ouder : {vader, lijn.vrouwen.front()})
+            lijn.boom.koppeling(koppeling(ouder, kind, 3, 0, relatie));
+        verwacht.push_back(kind);
+        verwachteNummers[kind] = QStringLiteral("1.%1").arg(i);
+    }
+    ClsOpnameRapportThread thread;
+    const ClsSjabloonUitkomst u = draaiDiep(sjablonen, lijn, QStringLiteral("Parenteel"), vader, thread);
+    EXPECT_EQ(u.status, eRapportStatus::Klaar);
+    EXPECT_EQ(personen(u.uitvoer), verwacht);
+    EXPECT_EQ(nummers(u.uitvoer), verwachteNummers);
+}
+
 // The ancestor is asked for by number, in every form; a number without an ancestor says so. The line
 // is numbered from the number asked, each person half the number of its parent on the line; the
 // chart draws the line and every link leads to a paragraph of the page.

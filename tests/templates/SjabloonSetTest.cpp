@@ -216,6 +216,22 @@ TEST(SjabloonSet, AfstammingsnummerSleutels) {
         const std::vector<quint32> verwacht = sleutel == 243 ? std::vector<quint32>{2, 1} : std::vector<quint32>{1, 2};
         EXPECT_EQ(ids(s), verwacht);
     }
+    // A parent's children in their order also from the hundredth place on, each child before its
+    // own descendants and after the descendants of the child before it.
+    const std::vector<std::vector<quint16>> plaatsen = {{1, 9}, {1, 10}, {1, 10, 2}, {1, 11}, {1, 99},
+                                                        {1, 99, 100}, {1, 100}, {1, 100, 1}, {1, 101}, {1, 101, 9},
+                                                        {1, 101, 10}, {1, 1000}};
+    for (qint32 sleutel : {243, 244}) {
+        ClsSjabloonSetPersonen s(true);
+        for (quint32 i : {6u, 11u, 3u, 0u, 8u, 5u, 1u, 10u, 7u, 2u, 9u, 4u})
+            s.voegToe(tak(i + 1, qint32(plaatsen[i].size()), plaatsen[i]));
+        s.zetSleutel1(sleutel);
+        s.sorteerOpSleutels();
+        const std::vector<quint32> opTak = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12};
+        // by generation first: the children (generation 2), then the grandchildren
+        const std::vector<quint32> opGeneratie = {1, 2, 4, 5, 7, 9, 12, 3, 6, 8, 10, 11};
+        EXPECT_EQ(ids(s), sleutel == 243 ? opGeneratie : opTak) << sleutel;
+    }
     // Ancestor numbers of any length in their order, across the 40 digits of the padded form.
     const QString negens(40, u'9');
     const QString nummers[] = {"5", "12", QString(36, u'7'), QString(37, u'2'), negens, "1" + QString(40, u'0'),

@@ -25,7 +25,12 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QTreeWidget>
+#include <fcntl.h>
+#include <future>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <thread>
+#include <unistd.h>
 
 namespace {
 ClsPlugin entry(const char *naam, const char *nieuw, bool controle, const QString &map = {}) {
@@ -276,6 +281,32 @@ TEST_F(FrmPluginNieuw, EenPakketOpenenEnInstalleren) {
     venster.ButInformatie->click();
     ASSERT_EQ(vragen.getoond().size(), 5);
     EXPECT_EQ(vragen.getoond()[4].tekst, "Kaart 1.2 is al geïnstalleerd.");
+    EXPECT_FALSE(venster.ButToevoegen->isEnabled());
+}
+
+// A pipe named as the candidate is refused at once, with the reason; nothing waits for a writer.
+TEST_F(FrmPluginNieuw, EenPijpAlsKandidaatWordtMeteenGeweigerd) {
+    const QString pijp = map.pad("pijp.zip");
+    ASSERT_EQ(::mkfifo(QFile::encodeName(pijp).constData(), 0600), 0);
+    std::promise<void> klaar;
+    std::thread wachter([pijp, klaar = klaar.get_future()] {
+        if (klaar.wait_for(std::chrono::minutes(1)) == std::future_status::timeout) {
+            ADD_FAILURE() << "the window waits on the pipe";
+            const int fd = ::open(QFile::encodeName(pijp).constData(), O_WRONLY | O_NONBLOCK);
+            if (fd >= 0)
+                ::close(fd);
+        }
+    });
+    std::vector<ClsPlugin> lijst;
+    TFrmPluginNieuw venster(nullptr, &lijst, 2);
+    venster.show();
+    venster.URL->setText(pijp);
+    venster.ButInformatie->click();
+    klaar.set_value();
+    wachter.join();
+    ASSERT_EQ(vragen.getoond().size(), 1);
+    EXPECT_EQ(vragen.getoond()[0].soort, 2);
+    EXPECT_EQ(vragen.getoond()[0].tekst, "Het gekozen bestand kan niet worden geïnstalleerd: het is geen gewoon bestand");
     EXPECT_FALSE(venster.ButToevoegen->isEnabled());
 }
 
