@@ -141,8 +141,8 @@ void ClsGedcom::leesGebeurtenisbron(quint32 &bron, quint32 &notitie, QStringView
     } else if (id != 0 && id != bron) {
         // The record holds one source: a further one stays, whole, where the user reads the event.
         const QString tekst = db->bronnen.geefTekst(id);
-        meld(vertaal("Bron ") + tekst.section(u"\r\n"_qs, 0, 0) + vertaal(" bewaard in de notitie op regel ") +
-                 QString::number(regelnummer),
+        meld(vertaal("Bron ") + tekst.section(u"\r\n"_qs, 0, 0) +
+                 vertaal(" bewaard in de notitie op regel ") + QString::number(regelnummer),
              0);
         const QString regel = nsGedcomNotitieregels::bronregel(gebeurtenis, tekst);
         if (!nsGedcomNotitieregels::heeftRegels(db->notities.geefTekst(notitie), regel))
