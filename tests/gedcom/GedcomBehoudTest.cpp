@@ -179,6 +179,13 @@ TEST(GedcomBehoud, TabelVanKleineBestanden) {
          getrouwd("1 MARR\n2 TYPE religious\n2 SOUR @S1@\n2 SOUR @S2@\n") +
              QString::fromUtf8(tweeBronrecords),
          {u"1 MARR\r\n2 TYPE religious\r\n2 SOUR @S1@\r\n2 NOTE @N"_qs, u"@\r\n2 SOUR @S2@\r\n0 "_qs}},
+        // Both marriages name their further sources alike: the civil one writes them all.
+        {"twee bronnen bij elk huwelijk",
+         getrouwd(
+             "1 MARR\n2 SOUR @S1@\n2 SOUR @S2@\n1 MARR\n2 TYPE religious\n2 SOUR Akte\n2 SOUR Register\n") +
+             QString::fromUtf8(tweeBronrecords),
+         {u"1 MARR\r\n2 TYPE civil\r\n2 SOUR @S1@\r\n2 NOTE @N"_qs,
+          u"@\r\n2 SOUR @S2@\r\n2 SOUR @S4@\r\n1 MARR\r\n2 TYPE religious\r\n2 SOUR @S3@\r\n0 "_qs}},
         {"twee bronnen bij de ondertrouw voor het huwelijk",
          getrouwd("1 MARB\n2 SOUR @S1@\n2 SOUR @S2@\n1 MARR\n2 DATE 1900\n") +
              QString::fromUtf8(tweeBronrecords),
