@@ -16,6 +16,7 @@
 
 #include <QElapsedTimer>
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 #include <map>
@@ -145,11 +146,17 @@ public:
     // ClsGedcomVerwijzingen.cpp, ClsGedcomNietOndersteund.cpp).
     // The note of the current line (inline, or the NOTE record its pointer names): its id in "Notitie".
     quint32 leesNotitie();
-    // The source citation of the current SOUR line: its id in "Bron".
-    quint32 leesBron();
+    // The source citation of the current SOUR line: its id in "Bron". Of a citation of a source
+    // record only the link is kept: its own lines are reported under SOUR, and their texts to keep
+    // (with onbekendNaarNotitie) are added to `ongelezen`, for the note of what it cites.
+    quint32 leesBron(QStringList &ongelezen);
+    // The current SOUR line (a person's or family's own citation) as a new line of the note, with
+    // the texts of its lines that the import keeps after it: the new note id.
+    quint32 voegCitatieAanNotitieToe(quint32 notitie);
     // Append the added text (an id's text, or a line) to the text of the id as a new line: the new id.
     quint32 voegNotitieToe(quint32 notitie, quint32 toegevoegd, const QString &prefix);
     quint32 voegRegelAanNotitieToe(quint32 notitie, const QString &regel, const QString &prefix);
+    quint32 voegRegelsAanNotitieToe(quint32 notitie, const QStringList &regels);
     quint32 voegBronToe(quint32 bron, quint32 toegevoegd, const QString &prefix);
     quint32 voegRegelAanStraatToe(quint32 straat, const QString &regel);
     // Follows the current line's pointer to a record of the kind (its negative record code): the

@@ -1,5 +1,6 @@
 // The GEDCOM writer's FAM records: the partners, the events of their relation and the children.
 #include "ClsGedcomExport.h"
+#include "nsGedcomNotitieregels.h"
 
 #include "database/ClsDatabase.h"
 #include "settings/nsVoorkeurenScherm.h"
@@ -108,10 +109,20 @@ bool ClsGedcomExport::schrijfFamilie(quint32 manId, quint32 vrouwId, quint32 rel
         if (notitie == hier)
             schrijfNotitieverwijzing(2, r.notitie);
     };
+    // As under a person's events: the further sources that the note's citation lines name follow
+    // the note; an event written before the note keeps them as its lines.
+    const auto verdereBronnen = [&](int hier, QStringView gebeurtenis, quint32 eigenBron) {
+        if (notitie == nergens || notitie <= hier)
+            schrijfVerdereBronnen(r.notitie, gebeurtenis, eigenBron);
+    };
+    // Both marriages name their further sources alike: they go with the civil one when it writes
+    // its own source.
+    const bool huwelijkBronnenBurgerlijk = marr && !tekst(db().bronnen, r.relatieBron).isEmpty();
     if (ondertrouw) {
         schrijfRegel(1, u"1 MARL");
         schrijfDatumPlaatsBron(r.ondertrouwDatum, r.ondertrouwPlaats, r.ondertrouwBron);
         notitieregel(bijOndertrouw);
+        verdereBronnen(bijOndertrouw, nsGedcomNotitieregels::ondertrouw, r.ondertrouwBron);
         materiaal(130);
     }
     if (marr) {
@@ -123,12 +134,15 @@ bool ClsGedcomExport::schrijfFamilie(quint32 manId, quint32 vrouwId, quint32 rel
         schrijfDatumPlaatsBron(r.relatieDatum, r.relatiePlaats, r.relatieBron);
         materiaal(123);
         notitieregel(bijBurgerlijk);
+        verdereBronnen(bijBurgerlijk, nsGedcomNotitieregels::huwelijk, r.relatieBron);
     }
     if (kerkelijk) {
         schrijfRegel(1, u"1 MARR");
         schrijfRegel(2, u"2 TYPE religious");
         schrijfDatumPlaatsBron(r.kerkelijkDatum, r.kerkelijkPlaats, r.kerkelijkBron);
         notitieregel(bijKerkelijk);
+        if (!huwelijkBronnenBurgerlijk)
+            verdereBronnen(bijKerkelijk, nsGedcomNotitieregels::huwelijk, r.kerkelijkBron);
         materiaal(277);
     }
     if (scheiding) {
@@ -146,6 +160,7 @@ bool ClsGedcomExport::schrijfFamilie(quint32 manId, quint32 vrouwId, quint32 rel
         }
         schrijfBronverwijzing(r.scheidingBron);
         notitieregel(bijScheiding);
+        verdereBronnen(bijScheiding, nsGedcomNotitieregels::scheiding, r.scheidingBron);
         materiaal(278);
     }
     return true;

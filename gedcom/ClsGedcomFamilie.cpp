@@ -187,8 +187,7 @@ bool ClsGedcom::verwerkFam(qint32) {
             break;
         case T::Sour:
             // A citation, read as one: its pointer names a source; the relation keeps it in its note.
-            relatie.notitie =
-                voegRegelAanNotitieToe(relatie.notitie, db->bronnen.geefTekst(leesBron()), QString());
+            relatie.notitie = voegCitatieAanNotitieToe(relatie.notitie);
             break;
         case T::Witn:
             relatie.notitie =

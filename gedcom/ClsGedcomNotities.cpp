@@ -64,7 +64,7 @@ quint32 ClsGedcom::leesNotitie() {
     return inline_();
 }
 
-quint32 ClsGedcom::leesBron() {
+quint32 ClsGedcom::leesBron(QStringList &ongelezen) {
     const auto inline_ = [this]() -> quint32 {
         ClsDatabase *db = database();
         const quint32 niveau = huidigeRegel.niveau;
@@ -107,29 +107,48 @@ quint32 ClsGedcom::leesBron() {
         }
         return db ? bewaar(db->bronnen, bijgesneden(tekst)) : 0;
     };
-    if (!huidigeRegel.pointer.isEmpty())
-        return volgVerwijzing(recordBron, false, inline_);
-    return inline_();
+    if (huidigeRegel.pointer.isEmpty())
+        return inline_();
+    const quint32 niveau = huidigeRegel.niveau;
+    const quint32 id = volgVerwijzing(recordBron, false, inline_);
+    // A citation of a source record keeps the link alone. Its own lines (PAGE, QUAY, DATA with its
+    // DATE, NOTE ...) are the citation's: they are reported as such and never reach what it cites.
+    while (volgendOnderdeel(niveau))
+        if (const QString bewaren = nietOndersteund(nsGedcomTag::Sour, u"SOUR"); !bewaren.isEmpty())
+            ongelezen.append(bewaren);
+    return id;
+}
+
+quint32 ClsGedcom::voegCitatieAanNotitieToe(quint32 notitie) {
+    ClsDatabase *db = database();
+    QStringList ongelezen;
+    const quint32 bron = leesBron(ongelezen);
+    if (!db)
+        return 0;
+    notitie = voegRegelAanNotitieToe(notitie, db->bronnen.geefTekst(bron), QString());
+    return voegRegelsAanNotitieToe(notitie, ongelezen);
 }
 
 void ClsGedcom::leesGebeurtenisbron(quint32 &bron, quint32 &notitie, QStringView gebeurtenis) {
     const quint32 regelnummer = huidigeRegel.regelnummer;
-    const quint32 id = leesBron();
+    QStringList ongelezen;
+    const quint32 id = leesBron(ongelezen);
     ClsDatabase *db = database();
-    if (!db || id == 0 || id == bron)
+    if (!db)
         return;
     if (bron == 0) {
         bron = id;
-        return;
+    } else if (id != 0 && id != bron) {
+        // The record holds one source: a further one stays, whole, where the user reads the event.
+        const QString tekst = db->bronnen.geefTekst(id);
+        meld(vertaal("Bron ") + tekst.section(u"\r\n"_qs, 0, 0) +
+                 vertaal(" bewaard in de notitie op regel ") + QString::number(regelnummer),
+             0);
+        const QString regel = nsGedcomNotitieregels::bronregel(gebeurtenis, tekst);
+        if (!nsGedcomNotitieregels::heeftRegels(db->notities.geefTekst(notitie), regel))
+            notitie = voegRegelAanNotitieToe(notitie, regel, QString());
     }
-    // The record holds one source: a further one stays, whole, where the user reads the event.
-    const QString tekst = db->bronnen.geefTekst(id);
-    meld(vertaal("Bron ") + tekst.section(u"\r\n"_qs, 0, 0) + vertaal(" bewaard in de notitie op regel ") +
-             QString::number(regelnummer),
-         0);
-    const QString regel = nsGedcomNotitieregels::bronregel(gebeurtenis, tekst);
-    if (!nsGedcomNotitieregels::heeftRegels(db->notities.geefTekst(notitie), regel))
-        notitie = voegRegelAanNotitieToe(notitie, regel, QString());
+    notitie = voegRegelsAanNotitieToe(notitie, ongelezen);
 }
 
 quint32 ClsGedcom::voegNotitieToe(quint32 notitie, quint32 toegevoegd, const QString &prefix) {
@@ -140,6 +159,12 @@ quint32 ClsGedcom::voegNotitieToe(quint32 notitie, quint32 toegevoegd, const QSt
 quint32 ClsGedcom::voegRegelAanNotitieToe(quint32 notitie, const QString &regel, const QString &prefix) {
     ClsDatabase *db = database();
     return db ? voegToe(db->notities, notitie, prefix, regel) : 0;
+}
+
+quint32 ClsGedcom::voegRegelsAanNotitieToe(quint32 notitie, const QStringList &regels) {
+    for (const QString &regel : regels)
+        notitie = voegRegelAanNotitieToe(notitie, regel, QString());
+    return notitie;
 }
 
 quint32 ClsGedcom::voegBronToe(quint32 bron, quint32 toegevoegd, const QString &prefix) {

@@ -91,7 +91,7 @@ bool ClsGedcom::verwerkIndi(qint32) {
             break;
         case T::Sour:
             // A citation, read as one: its pointer names a source, whose cached id is a source id.
-            r.notitie = voegRegelAanNotitieToe(r.notitie, db->bronnen.geefTekst(leesBron()), QString());
+            r.notitie = voegCitatieAanNotitieToe(r.notitie);
             break;
         case T::Patr:
             r.voornamen =

@@ -20,6 +20,16 @@ QString geboren(const char *regels) {
     return u"0 @I1@ INDI\n1 NAME Jan /Smit/\n1 BIRT\n"_qs + QString::fromUtf8(regels);
 }
 
+// A married couple; the lines follow the FAM record's partners.
+QString getrouwd(const char *regels) {
+    return u"0 @I1@ INDI\n1 NAME Jan /Smit/\n1 FAMS @F1@\n0 @I2@ INDI\n1 NAME Marie /Bos/\n1 FAMS @F1@\n"
+           u"0 @F1@ FAM\n1 HUSB @I1@\n1 WIFE @I2@\n"_qs +
+           QString::fromUtf8(regels);
+}
+
+// Two source records for the citations of a test.
+const char *const tweeBronrecords = "0 @S1@ SOUR\n1 TITL Trouwboek\n0 @S2@ SOUR\n1 TITL Krant\n";
+
 std::unique_ptr<ClsGedcomProef> lees(const QString &records) {
     nsGedcomExportBoom::standaardInstellingen();
     nsEigenschappen::referentiepersoon = 0;
@@ -50,10 +60,11 @@ struct Geval {
 
 using nsGedcomRondgang::exporteer;
 using nsGedcomRondgang::leesTerug;
+using nsGedcomRondgang::metGezinsvolgorde;
 
 // The written file read back gives the same tree, and that tree written and read again the same
-// file. (The first file may number its notes and sources otherwise: they are numbered in the order
-// in which the import stored their texts.)
+// file, but for the family ids, which the import draws anew. (The first file may number its notes
+// and sources otherwise: they are numbered in the order in which the import stored their texts.)
 void rondgang(ClsGedcomProef &proef, const QString &geschreven) {
     auto terug = leesTerug(geschreven);
     EXPECT_EQ(terug->ontvangen.fouten(), QStringList());
@@ -62,7 +73,7 @@ void rondgang(ClsGedcomProef &proef, const QString &geschreven) {
     const QString tweede = exporteer(*terug);
     auto nogmaals = leesTerug(tweede);
     nsGedcomExportBoom::standaardInstellingen();
-    EXPECT_EQ(exporteer(*nogmaals).toStdString(), tweede.toStdString());
+    EXPECT_EQ(metGezinsvolgorde(exporteer(*nogmaals)).toStdString(), metGezinsvolgorde(tweede).toStdString());
 }
 } // namespace
 
@@ -145,6 +156,42 @@ TEST(GedcomBehoud, TabelVanKleineBestanden) {
          u"Onbekende datum 1056/1060 op regel 6"_qs,
          true},
         {"dubbel jaar", geboren("2 DATE 1056/57\n"), {u"2 DATE 1057\r\n"_qs}, {}},
+        {"datum alleen in de citatie",
+         geboren("2 SOUR @S1@\n3 DATA\n4 DATE 1901\n3 PAGE fol. 3\n3 QUAY 2\n3 NOTE Zie akte\n"
+                 "0 @S1@ SOUR\n1 TITL Doopboek\n"),
+         {u"1 BIRT\r\n2 SOUR @S1@\r\n1 _NEW\r\n"_qs},
+         {u"1901"_qs, u"Zie akte"_qs},
+         {},
+         u"9 GEDCOM-tag SOUR::PAGE wordt niet ondersteund"_qs,
+         true},
+        {"drie bronnen bij een huwelijk en twee bij de scheiding",
+         getrouwd("1 MARR\n2 DATE 1 MAY 1900\n2 SOUR @S1@\n2 SOUR @S2@\n2 SOUR Akte Delft\n"
+                  "1 DIV\n2 SOUR @S2@\n2 SOUR Vonnis\n") +
+             QString::fromUtf8(tweeBronrecords),
+         {u"1 MARR\r\n2 TYPE civil\r\n2 DATE 1 MAY 1900\r\n2 SOUR @S1@\r\n2 NOTE @N"_qs,
+          u"@\r\n2 SOUR @S2@\r\n2 SOUR @S3@\r\n1 DIV\r\n2 TYPE uitgesproken\r\n2 SOUR @S2@\r\n2 SOUR @S4@\r\n0 "_qs,
+          u"0 @S3@ SOUR\r\n1 TITL Akte Delft\r\n"_qs, u"0 @S4@ SOUR\r\n1 TITL Vonnis\r\n"_qs}},
+        {"twee bronnen bij een scheiding alleen",
+         getrouwd("1 DIV\n2 DATE 1920\n2 SOUR @S1@\n2 SOUR @S2@\n") + QString::fromUtf8(tweeBronrecords),
+         {u"1 DIV\r\n2 DATE 1920\r\n2 TYPE uitgesproken\r\n2 SOUR @S1@\r\n2 NOTE @N"_qs,
+          u"@\r\n2 SOUR @S2@\r\n0 "_qs}},
+        {"twee bronnen bij een kerkelijk huwelijk",
+         getrouwd("1 MARR\n2 TYPE religious\n2 SOUR @S1@\n2 SOUR @S2@\n") +
+             QString::fromUtf8(tweeBronrecords),
+         {u"1 MARR\r\n2 TYPE religious\r\n2 SOUR @S1@\r\n2 NOTE @N"_qs, u"@\r\n2 SOUR @S2@\r\n0 "_qs}},
+        // Both marriages name their further sources alike: the civil one writes them all.
+        {"twee bronnen bij elk huwelijk",
+         getrouwd(
+             "1 MARR\n2 SOUR @S1@\n2 SOUR @S2@\n1 MARR\n2 TYPE religious\n2 SOUR Akte\n2 SOUR Register\n") +
+             QString::fromUtf8(tweeBronrecords),
+         {u"1 MARR\r\n2 TYPE civil\r\n2 SOUR @S1@\r\n2 NOTE @N"_qs,
+          u"@\r\n2 SOUR @S2@\r\n2 SOUR @S4@\r\n1 MARR\r\n2 TYPE religious\r\n2 SOUR @S3@\r\n0 "_qs}},
+        {"twee bronnen bij de ondertrouw voor het huwelijk",
+         getrouwd("1 MARB\n2 SOUR @S1@\n2 SOUR @S2@\n1 MARR\n2 DATE 1900\n") +
+             QString::fromUtf8(tweeBronrecords),
+         // The note stands under the marriage, after the banns: there the further source stays its line.
+         {u"1 MARL\r\n2 SOUR @S1@\r\n1 MARR\r\n"_qs, u"1 CONC Bron ondertrouw: Krant\r\n"_qs},
+         {u"@S2@"_qs}},
     };
     for (const Geval &g : gevallen) {
         SCOPED_TRACE(g.naam);
@@ -239,4 +286,72 @@ TEST(GedcomBehoud, DatumVanEenFeitInZijnNotitie) {
     EXPECT_TRUE(proef->ontvangen.gewoon().contains(
         u"Juliaanse datum @#DJULIAN@ 1700 bewaard als in 1700 op regel 6"_qs))
         << proef->ontvangen.gewoon().filter(u"regel"_qs).join(u'\n').toStdString();
+}
+
+// The lines under a citation of a source record are the citation's: they set no date and no note
+// of what it cites, at any level, and are reported under SOUR. What the import keeps of them (with
+// the unsupported lines) follows the citation in the note of what it cites.
+TEST(GedcomBehoud, RegelsVanEenCitatieHorenBijDeCitatie) {
+    const auto citatie = [](int niveau, const char *bron) {
+        return u"%1 SOUR %4\n%2 DATA\n%3 DATE 1901\n%2 PAGE fol. 3\n%2 QUAY 2\n%2 NOTE Zie akte\n"_qs.arg(
+            QString::number(niveau), QString::number(niveau + 1), QString::number(niveau + 2),
+            QString::fromUtf8(bron));
+    };
+    const QString bestand =
+        u"0 @I1@ INDI\n1 NAME Jan /Smit/\n1 FAMS @F1@\n1 BIRT\n"_qs + citatie(2, "@S1@") +
+        citatie(2, "@S2@") + u"1 OCCU Molenaar\n"_qs + citatie(2, "@S1@") +
+        u"1 DEAT\n1 EVEN\n2 TYPE death registration\n"_qs + citatie(2, "@S1@") + citatie(1, "@S1@") +
+        u"0 @I2@ INDI\n1 NAME Marie /Bos/\n1 FAMS @F1@\n0 @F1@ FAM\n1 HUSB @I1@\n1 WIFE @I2@\n"
+        u"1 MARR\n"_qs +
+        citatie(2, "@S1@") + u"1 DIV\n"_qs + citatie(2, "@S1@") + citatie(1, "@S1@") +
+        u"0 @S1@ SOUR\n1 TITL Doopboek\n0 @S2@ SOUR\n1 TITL Krant\n"_qs;
+    const QString gelezen = u"DATA\r\nDATE 1901\r\nPAGE fol. 3\r\nQUAY 2\r\nNOTE Zie akte"_qs;
+    for (const bool bewaren : {false, true}) {
+        SCOPED_TRACE(bewaren ? "bewaard" : "niet bewaard");
+        nsGedcomExportBoom::standaardInstellingen();
+        nsEigenschappen::referentiepersoon = 0;
+        ClsGedcomProef proef;
+        proef.gedcom->onbekendNaarNotitie = bewaren;
+        proef.importeer(bestand);
+        ClsDatabase &db = proef.boom;
+        const auto notitie = [&](quint32 id) { return db.notities.geefTekst(id); };
+        const auto achter = [&](const QString &tekst) {
+            return bewaren ? (tekst.isEmpty() ? gelezen : tekst + u"\r\n"_qs + gelezen) : tekst;
+        };
+        const ClsPersoon jan = proef.persoon(1);
+        ClsGeboorteRecord geboorte;
+        db.leesGeboorte(jan, geboorte);
+        ClsOverlijdenRecord overlijden;
+        db.leesOverlijden(jan, overlijden);
+        EXPECT_TRUE(jan.record.geboorteDatum.isLeeg());
+        EXPECT_EQ(db.bronnen.geefTekst(geboorte.geboorteBron), u"Doopboek"_qs);
+        EXPECT_EQ(notitie(jan.record.geboorteNotitie),
+                  bewaren ? gelezen + u"\r\nBron geboorte: Krant\r\n"_qs + gelezen
+                          : u"Bron geboorte: Krant"_qs);
+        EXPECT_TRUE(jan.record.aangifteOverlijdenDatum.isLeeg());
+        EXPECT_EQ(db.bronnen.geefTekst(overlijden.aangifteBron), u"Doopboek"_qs);
+        EXPECT_EQ(notitie(jan.record.overlijdensNotitie), achter(QString()));
+        EXPECT_EQ(notitie(jan.record.notitie), achter(u"Doopboek"_qs));
+        std::vector<ClsFeitRecord> feiten;
+        db.leesFeiten(1, 1, feiten);
+        ASSERT_EQ(feiten.size(), 1u);
+        EXPECT_EQ(feiten[0].begindatum, 0u);
+        EXPECT_EQ(db.bronnen.geefTekst(feiten[0].bron), u"Doopboek"_qs);
+        EXPECT_EQ(notitie(feiten[0].notitie), achter(QString()));
+        ClsRelatieRecord r;
+        for (const ClsPersoonKoppeling &k : db.geefGekoppeldePersonen(1, 1, 0))
+            db.leesRelatie(k.koppeling.relatieId, r, false);
+        EXPECT_TRUE(r.relatieDatum.isLeeg());
+        EXPECT_TRUE(r.scheidingDatum.isLeeg());
+        EXPECT_EQ(db.bronnen.geefTekst(r.relatieBron), u"Doopboek"_qs);
+        EXPECT_EQ(db.bronnen.geefTekst(r.scheidingBron), u"Doopboek"_qs);
+        // The marriage's, the divorce's and the family's own citation.
+        const QStringList relatienotitie =
+            bewaren ? QStringList{gelezen, gelezen, u"Doopboek"_qs, gelezen} : QStringList{u"Doopboek"_qs};
+        EXPECT_EQ(notitie(r.notitie), relatienotitie.join(u"\r\n"_qs));
+        // Reported as the citation's, once for each level and tag.
+        const QStringList gemeld = proef.ontvangen.fouten().filter(u"GEDCOM-tag"_qs);
+        EXPECT_EQ(gemeld.filter(u"GEDCOM-tag SOUR::"_qs), gemeld);
+        EXPECT_EQ(gemeld.size(), 2 * 5) << gemeld.join(u'\n').toStdString();
+    }
 }

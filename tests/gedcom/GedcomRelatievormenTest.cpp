@@ -11,8 +11,6 @@
 #include "settings/nsEigenschappen.h"
 #include "settings/nsVoorkeurenScherm.h"
 
-#include <QMap>
-#include <QRegularExpression>
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -45,24 +43,7 @@ ClsRelatieRecord relatie(ClsDatabase &db) {
 
 using nsGedcomRondgang::exporteer;
 using nsGedcomRondgang::leesTerug;
-
-// The written text with its family ids numbered by first appearance: the import draws new ones.
-QString metGezinsvolgorde(const QString &geschreven) {
-    static const QRegularExpression id(u"@F[0-9]+@"_qs);
-    QMap<QString, QString> nummers;
-    QString uit;
-    qsizetype vanaf = 0;
-    for (const QRegularExpressionMatch &m : id.globalMatch(geschreven)) {
-        const QString nummer =
-            nummers.value(m.captured(), u"@F"_qs + QString::number(nummers.size() + 1) + u'@');
-        nummers.insert(m.captured(), nummer);
-        uit += QStringView(geschreven).sliced(vanaf, m.capturedStart() - vanaf);
-        uit += nummer;
-        vanaf = m.capturedEnd();
-    }
-    uit += QStringView(geschreven).sliced(vanaf);
-    return uit;
-}
+using nsGedcomRondgang::metGezinsvolgorde;
 
 // The tree read back and written again as the first export was written (the header in test
 // mode): the same bytes but for the family ids.

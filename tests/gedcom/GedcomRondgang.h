@@ -7,6 +7,9 @@
 
 #include "foundation/nsKwendel.h"
 
+#include <QMap>
+#include <QRegularExpression>
+
 #include <memory>
 
 namespace nsGedcomRondgang {
@@ -25,5 +28,23 @@ inline std::unique_ptr<ClsGedcomProef> leesTerug(const QString &geschreven) {
     proef->zetBytes(geschreven.toUtf8());
     proef->voerUit();
     return proef;
+}
+
+// The written text with its family ids numbered by first appearance: the import draws new ones.
+inline QString metGezinsvolgorde(const QString &geschreven) {
+    static const QRegularExpression id(u"@F[0-9]+@"_qs);
+    QMap<QString, QString> nummers;
+    QString uit;
+    qsizetype vanaf = 0;
+    for (const QRegularExpressionMatch &m : id.globalMatch(geschreven)) {
+        const QString nummer =
+            nummers.value(m.captured(), u"@F"_qs + QString::number(nummers.size() + 1) + u'@');
+        nummers.insert(m.captured(), nummer);
+        uit += QStringView(geschreven).sliced(vanaf, m.capturedStart() - vanaf);
+        uit += nummer;
+        vanaf = m.capturedEnd();
+    }
+    uit += QStringView(geschreven).sliced(vanaf);
+    return uit;
 }
 } // namespace nsGedcomRondgang
