@@ -126,6 +126,10 @@ public:
         const QUrl doel = info.requestUrl();
         if (doel.scheme() == u"data" || doel.scheme() == u"blob")
             return;
+        // The view's own page going to the web was judged as a navigation; while the page before
+        // it is still blank, the browser may give that blank page as the request's first party.
+        if (info.resourceType() == QWebEngineUrlRequestInfo::ResourceTypeMainFrame && isWebadres(doel))
+            return;
         if (doel.isLocalFile() && magLaden(doel.toLocalFile(), info.resourceType()))
             return;
         info.block(true);
