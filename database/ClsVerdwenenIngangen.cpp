@@ -11,18 +11,22 @@ template <typename Index>
 quint32 ClsVerdwenenIngangen::laatVallen(Index &index, quint32 einde, const char *handeling, const char *wat) {
     if (nsAlleenLezen::weigertHuidigeThread())
         return 0;
-    std::lock_guard slot(m_slot);
-    const auto gelopen = m_gelopen.find(&index);
-    if (gelopen != m_gelopen.end() && einde >= gelopen->second)
-        return 0;
-    using Ingang = typename Index::Record;
-    const auto weg = quint32(index.wijzigRecords([&](std::vector<Ingang> &ingangen) {
-        return std::erase_if(ingangen, [&](const Ingang &ingang) { return ingang.recordnummer >= einde; });
-    }));
-    m_gelopen[&index] = einde;
-    if (weg == 0)
-        return 0;
-    index.schrijfIndex(false);
+    quint32 weg = 0;
+    {
+        std::lock_guard slot(m_slot);
+        const auto gelopen = m_gelopen.find(&index);
+        if (gelopen != m_gelopen.end() && einde >= gelopen->second)
+            return 0;
+        using Ingang = typename Index::Record;
+        weg = quint32(index.wijzigRecords([&](std::vector<Ingang> &ingangen) {
+            return std::erase_if(ingangen, [&](const Ingang &ingang) { return ingang.recordnummer >= einde; });
+        }));
+        m_gelopen[&index] = einde;
+        if (weg == 0)
+            return 0;
+        index.schrijfIndex(false);
+    }
+    // Outside the lock: a worker thread's log line may wait for the main thread.
     TFrmLog::Log(QString::fromUtf8(handeling) + QStringLiteral(": ") + QString::number(weg) +
                  QStringLiteral(" indexingangen van verdwenen ") + QString::fromUtf8(wat) + QStringLiteral(" verwijderd"));
     return weg;
