@@ -13,6 +13,7 @@
 #include "database/ClsMatchAanvraag.h"
 #include "database/ClsPersoonVergelijk.h"
 #include "database/ClsVerzameldeMateriaalkoppelingen.h"
+#include "database/ClsVerdwenenIngangen.h"
 #include "database/ClsVerwezenIds.h"
 #include "database/IPakDatabase.h"
 
@@ -253,6 +254,17 @@ public:
     bool heeftFeiten(const ClsPersoon &persoon);
     // The order of the fact list: ClsFeitVergelijkRecord over this tree, record number last.
     Vergelijker<ClsFeitRecord> feitVolgorde() const;
+
+    // Before a new record takes slot `einde`, the end of its record file: the entries of the index
+    // that name that slot or one beyond are of gone records and are dropped, logged as `handeling` +
+    // ": N indexingangen van verdwenen " + `wat` + " verwijderd" (ClsVerdwenenIngangen). For the
+    // birth, death, relation, group, condition and match indexes.
+    template <typename Index>
+    void laatVerdwenenIngangenVallen(Index &index, quint32 einde, const char *handeling, const char *wat) {
+        // What the entries named of gone persons and groups is looked at again.
+        if (m_verdwenenIngangen.laatVallen(index, einde, handeling, wat) != 0)
+            m_verwezenIds.wis();
+    }
 
     // The data history of the open tree: made empty when a tree is opened, dropped when it closes.
     std::unique_ptr<ClsDataHistorieLijst> dataHistorie;
@@ -728,6 +740,7 @@ private:
     QStringList m_ontbrekend;
     // What a damaged tree's entries still name of gone persons, facts and groups.
     mutable ClsVerwezenIds m_verwezenIds;
+    ClsVerdwenenIngangen m_verdwenenIngangen;
     std::array<ClsBestandbasis *, nsBestand::aantalDeelbestanden> m_perRij{}; // by row of the member list
 };
 

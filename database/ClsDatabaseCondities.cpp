@@ -12,6 +12,8 @@ std::vector<ClsIndexRecord> ingangenVan(const ClsSleutelIndexbestand &index, qui
 } // namespace
 
 bool ClsDatabase::voegConditieRecordToe(ClsConditieRecord &conditie) {
+    // Left, the entries of gone conditions would give the new one to their groups.
+    laatVerdwenenIngangenVallen(conditieIndex, condities.aantalRecords(), "Conditie toevoegen", "condities");
     const ClsIndexRecord ingang(conditie.groepId, condities.aantalRecords());
     const qint32 positie = conditieIndex.voegToe(ingang);
     if (positie < 0)

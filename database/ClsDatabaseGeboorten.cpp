@@ -3,11 +3,25 @@
 #include "storage/nsZetTerug.h"
 
 namespace {
+// How the log names the adding of a record of the kind, and the gone ones.
+template <typename R> constexpr const char *handeling = "Geboorte toevoegen";
+template <> constexpr const char *handeling<ClsOverlijdenRecord> = "Overlijden toevoegen";
+template <typename R> constexpr const char *verdwenen = "geboortes";
+template <> constexpr const char *verdwenen<ClsOverlijdenRecord> = "overlijdens";
+
+// Entries of gone records (a cut, emptied or missing member) would show the next record to their
+// persons, or hold a person's own record back: they go first.
+template <typename R>
+void laatVerdwenenVallen(ClsDatabase &db, ClsBestandMetDatarecords<R> &bestand, ClsSleutelIndexbestand &index) {
+    db.laatVerdwenenIngangenVallen(index, bestand.aantalRecords(), handeling<R>, verdwenen<R>);
+}
+
 // Adds the record with its index entry {person id, next slot}. The record goes in first: an entry
 // never names a slot before that slot holds its record, so an interrupted add leaves at most a
 // record that nothing names. When the entry is refused or raises, the record is deleted again.
 template <typename R>
-bool voegToe(ClsBestandMetDatarecords<R> &bestand, ClsSleutelIndexbestand &index, const R &record) {
+bool voegToe(ClsDatabase &db, ClsBestandMetDatarecords<R> &bestand, ClsSleutelIndexbestand &index, const R &record) {
+    laatVerdwenenVallen(db, bestand, index);
     const quint32 slot = bestand.aantalRecords();
     const ClsIndexRecord ingang(record.persoonId, slot);
     if (index.zoekPositie(ingang) >= 0)
@@ -42,9 +56,10 @@ void lees(ClsBestandMetDatarecords<R> &bestand, const ClsSleutelIndexbestand &in
 template <typename R>
 bool schrijf(ClsDatabase &db, ClsBestandMetDatarecords<R> &bestand, ClsSleutelIndexbestand &index,
              const R &record) {
+    laatVerdwenenVallen(db, bestand, index);
     const qint64 slot = slotVan(index, record.persoonId);
     if (slot < 0)
-        return voegToe(bestand, index, record);
+        return voegToe(db, bestand, index, record);
     R opgeslagen;
     if (bestand.leesRecord(opgeslagen, quint32(slot)) != eLeesresultaat::Gelezen)
         return false;
@@ -58,11 +73,11 @@ bool schrijf(ClsDatabase &db, ClsBestandMetDatarecords<R> &bestand, ClsSleutelIn
 } // namespace
 
 bool ClsDatabase::voegGeboorteToe(const ClsGeboorteRecord &record) {
-    return voegToe(geboortes, geboorteIndex, record);
+    return voegToe(*this, geboortes, geboorteIndex, record);
 }
 
 bool ClsDatabase::voegOverlijdenToe(const ClsOverlijdenRecord &record) {
-    return voegToe(overlijdens, overlijdenIndex, record);
+    return voegToe(*this, overlijdens, overlijdenIndex, record);
 }
 
 void ClsDatabase::leesGeboorte(const ClsPersoon &persoon, ClsGeboorteRecord &uit) {

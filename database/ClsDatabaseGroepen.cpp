@@ -26,19 +26,9 @@ bool ClsDatabase::voegGroepToe(ClsGroepRecord &groep) {
     if (nsAlleenLezen::weigertHuidigeThread())
         return false;
     const quint32 slot = groepen.aantalRecords();
-    // An entry naming the slot the record takes, or one beyond the file's end (a cut or emptied
-    // file), is of a group whose record is gone: left, it would show the new group to that group's
-    // members. Dropped first, so that the members' joins count as naming a gone group below.
-    quint32 weg = 0;
-    groepIndex.wijzigRecords([&](std::vector<ClsIndexRecord> &records) {
-        weg = quint32(std::erase_if(records, [&](const ClsIndexRecord &r) { return r.recordnummer >= slot; }));
-    });
-    if (weg != 0) {
-        groepIndex.schrijfIndex(false);
-        m_verwezenIds.wis();
-        TFrmLog::Log(QStringLiteral("Groep toevoegen: ") + QString::number(weg) +
-                     QStringLiteral(" indexingangen van verdwenen groepen verwijderd"));
-    }
+    // Left, the entries of gone groups would show the new group to their members. Dropped first, so
+    // that the members' joins count as naming a gone group below.
+    laatVerdwenenIngangenVallen(groepIndex, slot, "Groep toevoegen", "groepen");
     // Above every indexed group, also in an index out of order, and above the members and conditions
     // a damaged tree left of gone groups: they would show in the new group. Below the top of the range.
     const quint32 hoogste = groepIndex.leesRecords([](std::span<const ClsIndexRecord> records) {

@@ -22,6 +22,7 @@ bool ClsDatabase::heropenDeelbestanden() {
         return false;
     }
     m_verwezenIds.wis();
+    m_verdwenenIngangen.wis();
     QString fout;
     if (!vulMateriaallijst(materialen, materiaallijst))
         fout = v("Fout in vullen materiaallijst");

@@ -60,6 +60,17 @@ void werkPersoonBij(ClsDatabase &db, quint32 persoonId) {
         db.werkGroepenBijVoorPersoon(persoon);
 }
 
+// Entries of gone matches and value-adds (a cut, emptied or missing member) would hold a person's
+// new one back, or take another person's with them when they go: they go before a new one is stored.
+void laatVerdwenenMatchesVallen(ClsDatabase &db) {
+    db.laatVerdwenenIngangenVallen(db.myHeritageMatchIndex, db.myHeritageMatches.aantalRecords(), "Match toevoegen",
+                                   "matches");
+}
+void laatVerdwenenValueAddsVallen(ClsDatabase &db) {
+    db.laatVerdwenenIngangenVallen(db.myHeritageValueAddIndex, db.myHeritageValueAdds.aantalRecords(),
+                                   "Value-add toevoegen", "value-adds");
+}
+
 // Appends the record, then indexes it. A refused or raising index insert takes the appended slot
 // out again, so that no record is left that a rebuild of the index would bring back. False when
 // nothing was stored.
@@ -146,6 +157,7 @@ std::vector<ClsMyHeritageValueAddRecord> ClsDatabase::geefMyHeritageValueAdds(co
 }
 
 bool ClsDatabase::voegMyHeritageMatchToe(const ClsMyHeritageMatchRecord &match, bool markeerGewijzigd) {
+    laatVerdwenenMatchesVallen(*this);
     if (zoekMatch(myHeritageMatchIndex, match) >= 0)
         return true;
     if (voegToeEnIndexeer(myHeritageMatches, myHeritageMatchIndex, match,
@@ -170,6 +182,7 @@ bool ClsDatabase::schrijfMyHeritageMatch(const ClsMyHeritageMatchRecord &match, 
 }
 
 bool ClsDatabase::voegMyHeritageValueAddToe(const ClsMyHeritageValueAddRecord &valueAdd, bool markeerGewijzigd) {
+    laatVerdwenenValueAddsVallen(*this);
     if (voegToeEnIndexeer(myHeritageValueAdds, myHeritageValueAddIndex, valueAdd,
                           ValueAddIngang(valueAdd.persoonId, valueAdd.provider, valueAdd.matchsoort, 0),
                           markeerGewijzigd))
@@ -179,6 +192,7 @@ bool ClsDatabase::voegMyHeritageValueAddToe(const ClsMyHeritageValueAddRecord &v
 
 bool ClsDatabase::voegMyHeritageValueAddsToe(std::span<const ClsMyHeritageValueAddRecord> valueAdds,
                                              bool markeerGewijzigd) {
+    laatVerdwenenValueAddsVallen(*this);
     const auto ingangen = voegToeEnIndexeerReeks(*this, valueAdds, markeerGewijzigd, [&](const auto &reeks) {
         return reeks.empty() || myHeritageValueAddIndex.voegReeksToe(reeks);
     });
@@ -191,6 +205,7 @@ bool ClsDatabase::voegMyHeritageValueAddsToe(std::span<const ClsMyHeritageValueA
 bool ClsDatabase::vervangMyHeritageValueAdds(const ClsMyHeritageMatchRecord &zoek,
                                              std::span<const ClsMyHeritageValueAddRecord> valueAdds,
                                              bool markeerGewijzigd) {
+    laatVerdwenenValueAddsVallen(*this);
     const auto [eerste, eind] = valueAddRun(myHeritageValueAddIndex, zoek);
     std::vector<quint32> oud;
     for (quint32 i = eerste; i < eind; ++i)

@@ -58,6 +58,8 @@ bool ClsDatabase::leesRelatieOpPositie(qint32 positie, ClsRelatieRecord &relatie
 }
 
 bool ClsDatabase::voegRelatieToe(const ClsRelatieRecord &relatie, bool wijzigingsdatum) {
+    // Left, the entries of gone relations would show the new one to their partners.
+    laatVerdwenenIngangenVallen(relatieIndex, relaties.aantalRecords(), "Relatie toevoegen", "relaties");
     if (zoekRelatiePositie(relatie.relatieId) >= 0)
         return true;
     ClsRelatieIndexRecord ingang(relatie.relatieId);
@@ -100,6 +102,8 @@ void ClsDatabase::herleesRelatie(ClsRelatieRecord &relatie) {
 }
 
 bool ClsDatabase::schrijfRelatie(const ClsRelatieRecord &relatie, bool wijzigingsdatum) {
+    // An entry of a gone relation would refuse the write: the relation is added again.
+    laatVerdwenenIngangenVallen(relatieIndex, relaties.aantalRecords(), "Relatie toevoegen", "relaties");
     const Vindplaats plaats = vind(*this, relatie.relatieId);
     if (plaats.positie < 0)
         return voegRelatieToe(relatie, wijzigingsdatum);

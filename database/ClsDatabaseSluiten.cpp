@@ -68,6 +68,7 @@ void ClsDatabase::sluit() {
         feitenlijst.maakLeeg(true);
         koppelingRelatieIds.wis();
         m_verwezenIds.wis();
+        m_verdwenenIngangen.wis();
         dataHistorie.reset();
         isOpen = false;
         voortgang.stap();

@@ -25,6 +25,37 @@ bool heeftKopie(const QString &pad) {
            nsBestandssysteem::bestaat(nsBestand::bakKopie(pad)) || nsBestandssysteem::bestaat(nsBestand::oudeKopie(pad));
 }
 
+// The mark's byte in the held lock file, synced.
+bool schrijfMerk(ClsStroom &slot, nsWerkmap::eWerkmapMerk merk) {
+    using nsWerkmap::eWerkmapMerk;
+    if (!slot.zetGrootte(0) || slot.zoek(0) != 0)
+        return false;
+    const char teken = merk == eWerkmapMerk::Uitpakken ? uitpakmerk
+                       : merk == eWerkmapMerk::Bewaren ? bewaarmerk
+                       : merk == eWerkmapMerk::Opschonen ? opschoonmerk
+                                                       : aanmaakmerk;
+    if (merk != eWerkmapMerk::Geen && slot.schrijf(&teken, 1) != 1)
+        return false;
+    return slot.synchroniseer();
+}
+
+// Empties and removes the folder whose lock this program holds, the lock file last. Another program
+// that opens the tree meanwhile finds the folder locked, or no folder at all, never one that is half
+// gone, and none of its new files are deleted here. The caller gives up the lock afterwards.
+void verwijderOnderSlot(const QString &map) {
+    const QString slot = nsBestand::slotbestand(map);
+    nsBestand::zetAttributenRecursief(map, FILE_ATTRIBUTE_NORMAL);
+    for (const ClsMapItem &item : nsBestandssysteem::lijstMap(map)) {
+        const QString pad = map + u'/' + item.naam;
+        if (item.info.isMap && !item.info.isLink)
+            nsBestand::verwijderMapInhoud(pad, false);
+        else if (pad != slot)
+            nsBestand::verwijderBestand(pad);
+    }
+    nsBestandssysteem::huidig().verwijderGehouden(slot);
+    nsBestandssysteem::huidig().verwijderMap(map);
+}
+
 std::unique_ptr<ClsStroom> openSlotbestand(const QString &pad) {
     // Opened as it is (its content is the mark), created only when it is missing.
     if (auto stroom = nsBestandssysteem::probeerOpen(pad, eToegang::LezenSchrijven, eDelen::Niemand))
@@ -58,7 +89,8 @@ bool nsWerkmap::neemSlot(ClsDatabase &db) {
 }
 
 nsWerkmap::ClsStamboomslot::ClsStamboomslot(const QString &stamboompad)
-    : m_werkmap(nsBestand::naarBackslashes(nsBestand::werkmap(stamboompad))) {
+    : m_werkmap(nsBestand::naarBackslashes(nsBestand::werkmap(stamboompad))),
+      m_stamboomnaam(nsBestand::stamboomnaam(stamboompad)) {
     // Made here only when nothing stands at the name: a link or another program's folder made
     // meanwhile is not taken for ours.
     if (!nsBestandssysteem::bestaat(m_werkmap) && !nsBestand::isLink(m_werkmap)) {
@@ -78,6 +110,16 @@ nsWerkmap::ClsStamboomslot::ClsStamboomslot(const QString &stamboompad)
     geefVrij();
 }
 
+std::optional<bool> nsWerkmap::ClsStamboomslot::verwijderVervangenWerk() {
+    if (!m_slot || m_mapGemaakt || isZonderDeelbestanden(m_werkmap, m_stamboomnaam))
+        return std::nullopt;
+    // A folder left with this mark holds no work of a session: an open removes it.
+    schrijfMerk(*m_slot, eWerkmapMerk::Uitpakken);
+    verwijderOnderSlot(m_werkmap);
+    m_slot.reset();
+    return !nsBestandssysteem::bestaat(m_werkmap);
+}
+
 void nsWerkmap::ClsStamboomslot::geefVrij() {
     if (m_mapGemaakt && m_slot)
         nsBestandssysteem::huidig().verwijderGehouden(nsBestand::slotbestand(m_werkmap));
@@ -87,15 +129,7 @@ void nsWerkmap::ClsStamboomslot::geefVrij() {
 }
 
 bool nsWerkmap::zetMerk(ClsDatabase &db, eWerkmapMerk merk) {
-    if (!db.slot || !db.slot->zetGrootte(0) || db.slot->zoek(0) != 0)
-        return false;
-    const char teken = merk == eWerkmapMerk::Uitpakken ? uitpakmerk
-                       : merk == eWerkmapMerk::Bewaren ? bewaarmerk
-                       : merk == eWerkmapMerk::Opschonen ? opschoonmerk
-                                                       : aanmaakmerk;
-    if (merk != eWerkmapMerk::Geen && db.slot->schrijf(&teken, 1) != 1)
-        return false;
-    return db.slot->synchroniseer();
+    return db.slot && schrijfMerk(*db.slot, merk);
 }
 
 nsWerkmap::eWerkmapMerk nsWerkmap::leesMerk(ClsDatabase &db) {
@@ -186,19 +220,7 @@ void nsWerkmap::verwijder(ClsDatabase &db) {
         nsBestand::verwijderMapInhoud(map, false);
         return;
     }
-    // Emptied and removed while the lock is held, the lock file last; only then is the lock given
-    // up. Another program that opens the tree meanwhile finds the folder locked, or no folder at all,
-    // never one that is half gone, and none of its new files are deleted here.
-    const QString slot = nsBestand::slotbestand(map);
-    nsBestand::zetAttributenRecursief(map, FILE_ATTRIBUTE_NORMAL);
-    for (const ClsMapItem &item : nsBestandssysteem::lijstMap(map)) {
-        const QString pad = map + u'/' + item.naam;
-        if (item.info.isMap && !item.info.isLink)
-            nsBestand::verwijderMapInhoud(pad, false);
-        else if (pad != slot)
-            nsBestand::verwijderBestand(pad);
-    }
-    nsBestandssysteem::huidig().verwijderGehouden(slot);
-    nsBestandssysteem::huidig().verwijderMap(map);
+    // Only once it is gone is the lock given up.
+    verwijderOnderSlot(map);
     db.slot.reset();
 }

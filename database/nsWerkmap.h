@@ -5,6 +5,7 @@
 
 #include <QString>
 #include <memory>
+#include <optional>
 
 class ClsDatabase;
 
@@ -20,7 +21,7 @@ std::unique_ptr<ClsStroom> neemSlot(const QString &werkmap);
 // The lock of a tree that is not opened, taken as an open takes it, so that no other program has the
 // tree open while its file is replaced (a restore). Without a working folder one is made to hold the
 // lock file; it goes again, the lock file last, when the lock is given up. A folder that was there
-// stays as it was, its lock file included.
+// stays as it was, its lock file included, unless verwijderVervangenWerk removes it.
 class ClsStamboomslot {
 public:
     explicit ClsStamboomslot(const QString &stamboompad);
@@ -33,10 +34,17 @@ public:
     bool isGenomen() const { return m_slot != nullptr; }
     bool isBezet() const { return m_bezet; }
     const QString &reden() const { return m_reden; }
+    const QString &werkmap() const { return m_werkmap; }
+    // Only once the tree was replaced, with the lock held: a working folder that was there with
+    // member files (or copies) of the replaced tree, which the next open would reuse in place of
+    // the new tree, goes with everything in it, the lock file last; the lock is then given up. It is
+    // marked first as holding no work of a session, so that an open after a kill halfway does not
+    // reuse what is left of it. Empty when there was no such folder, else whether it is gone.
+    std::optional<bool> verwijderVervangenWerk();
     void geefVrij();
 
 private:
-    QString m_werkmap, m_reden;
+    QString m_werkmap, m_stamboomnaam, m_reden;
     bool m_mapGemaakt = false;
     bool m_bezet = false;
     std::unique_ptr<ClsStroom> m_slot;

@@ -170,6 +170,19 @@ void stamboomOpZijnPlaats(ClsZipLezer &lezer, const nsVeiligheidskopie::ClsTerug
     nsBestandssysteem::synchroniseerMap(doel);
 }
 
+// The working folder that a crash left of the tree now replaced: the next open would reuse it and
+// show that tree's unsaved work in place of the restored one, and its save would write it over the
+// restored tree. It goes, under the lock the restore holds, only now that the new tree is in place.
+void verwijderVervangenWerk(nsWerkmap::ClsStamboomslot &slot) {
+    const std::optional<bool> weg = slot.verwijderVervangenWerk();
+    if (!weg)
+        return;
+    const QString werkmap = QStringLiteral("werkmap van de vervangen stamboom ");
+    TFrmLog::Log(QStringLiteral("Veiligheidskopie terugzetten: ") +
+                 (*weg ? werkmap : QStringLiteral("[FOUT] ") + werkmap + QStringLiteral("niet ")) +
+                 QStringLiteral("verwijderd: ") + slot.werkmap());
+}
+
 // Syncs each file handed to it on a few threads of its own while the next files are unpacked: a
 // sync mostly waits on the disk, and syncs that run together share the journal's commits, where one
 // after the other each would wait for a commit of its own.
@@ -634,8 +647,10 @@ bool nsVeiligheidskopie::pakVeiligheidskopieUit(const ClsTerugzetKeuze &keuze, Q
     uitpakker.zetOpHunPlaats();
     if (!stamboom.isEmpty())
         stamboomOpZijnPlaats(lezer, keuze, stamboom);
-    if (slot)
+    if (slot) {
+        verwijderVervangenWerk(*slot);
         slot->geefVrij();
+    }
     if (overgeslagenItems)
         *overgeslagenItems = uitpakker.overgeslagen;
     TFrmLog::Log(QString());

@@ -37,7 +37,9 @@ bool controleerSchijfruimte(const QString &map, qint64 grootte);
 // or a file cannot be written (a full disk, a folder that may not be written), EKwendelFout names
 // the reason and the old tree, its log and media stay as they were. Then the log and media take
 // their places (one that cannot is named in `overgeslagen`) and the tree last; only a tree that
-// cannot take its place fails the restore then, the old tree kept. Leftovers of a killed restore in
-// the target folders go first.
+// cannot take its place fails the restore then, the old tree kept. Once the tree is in place, a
+// working folder that a crash left of the replaced tree goes (logged), so that the next open shows
+// the restored tree; a restore that fails leaves it as it was. Leftovers of a killed restore in the
+// target folders go first.
 bool pakVeiligheidskopieUit(const ClsTerugzetKeuze &keuze, QStringList *overgeslagen = nullptr);
 }  // namespace nsVeiligheidskopie

@@ -24,6 +24,7 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QtEndian>
 #include <algorithm>
 #include <functional>
@@ -307,6 +308,13 @@ void toontNietsVanWeg(ClsDatabase &db, quint32 persoon, const QString &bestand) 
     EXPECT_TRUE(leden.empty()) << leden.size() << " leden";
     EXPECT_LT(db.conditieIndex.zoekPositie(ClsIndexRecord(groep.id, 0)), 0);
     EXPECT_EQ(db.groepIndex.geefReeks(ClsIndexRecord(groep.id, 0)).size(), 1u);
+    // Its first condition is the only one it shows.
+    db.voegConditiePersoonToe(groep.id, persoon, ClsConditiePersoon{});
+    std::vector<ClsConditieRecord> condities;
+    db.leesCondities(groep.id, condities);
+    ASSERT_EQ(condities.size(), 1u);
+    EXPECT_EQ(condities[0].groepId, groep.id);
+    EXPECT_EQ(condities[0].tweedeSleutel, persoon);
 
     const QString map = nsEigenschappen::materiaalmap;
     nsEigenschappen::materiaalmap = QFileInfo(bestand).path();
@@ -352,7 +360,41 @@ struct Schade {
     bool onvolledig = false;
     // Persons that the damage adds.
     quint32 personenErbij = 0;
+    // The damage takes every relation: the couple's and the one-sided one are gone.
+    bool relatiesWeg = false;
 };
+
+// The member left without its contents, or taken out of the container.
+std::function<void(Container &)> leeg(const char *lid) {
+    return [=](Container &c) {
+        QByteArray *b = c.lid(QString::fromLatin1(lid));
+        ASSERT_NE(b, nullptr) << lid;
+        b->clear();
+    };
+}
+std::function<void(Container &)> zonderLid(const char *lid) {
+    return [=](Container &c) {
+        ASSERT_NE(c.lid(QString::fromLatin1(lid)), nullptr) << lid;
+        c.verwijder(QString::fromLatin1(lid));
+    };
+}
+
+// A condition of the couple's group, and a match of Anna with a value-add: what a damaged member
+// may take.
+void metConditie(Boom &b) { b.t.db.voegConditiePersoonToe(b.groep, b.a, ClsConditiePersoon{}); }
+void metMatch(Boom &b) {
+    ClsMyHeritageMatchRecord m;
+    m.persoonId = b.a;
+    m.provider = 1;
+    m.aantal = 7;
+    b.t.db.voegMyHeritageMatchToe(m, true);
+    ClsMyHeritageValueAddRecord v;
+    v.persoonId = b.a;
+    v.provider = 1;
+    v.matchsoort = 1;
+    v.veldsoort = 17;
+    b.t.db.voegMyHeritageValueAddsToe(std::span(&v, 1), true);
+}
 
 // The index entries in the order their look-ups need.
 template <typename I, typename C> bool opVolgorde(const ClsBestandMetIndexrecords<I, C> &index) {
@@ -375,9 +417,9 @@ template <typename I, typename C> void schud(ClsBestandMetIndexrecords<I, C> &in
     index.schrijfIndex(true);
 }
 
-// Every group a person shows is one that its own joins name: never the record that took the slot of
-// a gone group.
-void toontAlleenEigenGroepen(ClsDatabase &db) {
+// Every group, birth, death, relation and match a person shows is its own, and every condition a
+// group shows: never the record that took the slot of a gone one.
+void toontAlleenEigenGegevens(ClsDatabase &db) {
     for (quint32 i = 0; i < db.personenlijst.aantal(); ++i) {
         const quint32 p = db.personenlijst[i]->recordId();
         std::vector<ClsGroepJoinRecord> joins;
@@ -389,6 +431,99 @@ void toontAlleenEigenGroepen(ClsDatabase &db) {
         db.leesGroepenVanPersoon(p, getoond);
         for (const ClsGroepRecord &g : getoond)
             EXPECT_TRUE(eigen.count(g.id)) << "persoon " << p << " toont groep " << g.id;
+        const ClsPersoon persoon = db.geefPersoon(p);
+        ClsGeboorteRecord geboorte;
+        db.leesGeboorte(persoon, geboorte);
+        EXPECT_TRUE(geboorte.persoonId == p || geboorte.persoonId == 0) << "persoon " << p << " toont de geboorte van "
+                                                                        << geboorte.persoonId;
+        ClsOverlijdenRecord overlijden;
+        db.leesOverlijden(persoon, overlijden);
+        EXPECT_TRUE(overlijden.persoonId == p || overlijden.persoonId == 0)
+            << "persoon " << p << " toont het overlijden van " << overlijden.persoonId;
+        const quint32 match = db.geefMyHeritageMatch(p, 1).persoonId;
+        EXPECT_TRUE(match == p || match == 0) << "persoon " << p << " toont de match van " << match;
+        for (const ClsPersoonKoppeling &pk : db.geefAlleKoppelingen(p)) {
+            const ClsKoppelingRecord &k = pk.koppeling;
+            if (k.KoppelingRol != 1)
+                continue;
+            ClsRelatieRecord r;
+            db.leesRelatie(k.relatieId, r, false);
+            EXPECT_TRUE(r.relatieId == 0 || (r.relatieId == k.relatieId && (r.persoon1 == p || r.persoon2 == p)))
+                << "persoon " << p << " toont onder relatie " << k.relatieId << " relatie " << r.relatieId << " van "
+                << r.persoon1 << "+" << r.persoon2;
+        }
+    }
+    for (quint32 i = 0; i < db.groepIndex.aantal(); ++i) {
+        const quint32 groep = db.groepIndex.geefRecord(i)->sleutel;
+        std::vector<ClsConditieRecord> condities;
+        db.leesCondities(groep, condities);
+        for (const ClsConditieRecord &c : condities)
+            EXPECT_EQ(c.groepId, groep) << "groep " << groep << " toont een conditie van groep " << c.groepId;
+    }
+}
+
+// The birth and death, the match and its value-add that schrijfEigenGegevens gave the `n`-th person.
+ClsGeboorteRecord eigenGeboorte(quint32 persoon, int n) {
+    ClsGeboorteRecord g(persoon);
+    g.gewicht = 1000 + n;
+    g.aangifteDatum = ClsDatum::vanDagMaandJaar(1 + n, 2, 1950).waarde();
+    return g;
+}
+ClsOverlijdenRecord eigenOverlijden(quint32 persoon, int n) {
+    ClsOverlijdenRecord o(persoon);
+    o.aangifteDatum = ClsDatum::vanDagMaandJaar(1 + n, 3, 2010).waarde();
+    return o;
+}
+ClsMyHeritageMatchRecord eigenMatch(quint32 persoon, int n) {
+    ClsMyHeritageMatchRecord m;
+    m.persoonId = persoon;
+    m.provider = 1;
+    m.aantal = 100 + n;
+    return m;
+}
+ClsMyHeritageValueAddRecord eigenValueAdd(quint32 persoon, int n) {
+    ClsMyHeritageValueAddRecord v;
+    v.persoonId = persoon;
+    v.provider = 1;
+    v.matchsoort = 1;
+    v.veldsoort = 1 + n;
+    return v;
+}
+
+// Each person in turn gets a birth and a death with their dates, and a match with a value-add, as
+// the person window and the matching service store them: over what it shows, or new.
+void schrijfEigenGegevens(ClsDatabase &db, const std::vector<quint32> &personen) {
+    for (int n = 0; n < int(personen.size()); ++n) {
+        const quint32 p = personen[size_t(n)];
+        EXPECT_TRUE(db.schrijfGeboorte(eigenGeboorte(p, n))) << p;
+        EXPECT_TRUE(db.schrijfOverlijden(eigenOverlijden(p, n))) << p;
+        const ClsMyHeritageMatchRecord match = eigenMatch(p, n);
+        if (db.geefMyHeritageMatch(p, 1).persoonId != 0)
+            db.schrijfMyHeritageMatch(match, true);
+        else
+            db.voegMyHeritageMatchToe(match, true);
+        const ClsMyHeritageValueAddRecord valueAdd = eigenValueAdd(p, n);
+        db.vervangMyHeritageValueAdds(match, std::span(&valueAdd, 1), true);
+    }
+}
+
+// What schrijfEigenGegevens gave each person, each on its own person.
+void toontEigenGegevens(ClsDatabase &db, const std::vector<quint32> &personen) {
+    for (int n = 0; n < int(personen.size()); ++n) {
+        const quint32 p = personen[size_t(n)];
+        SCOPED_TRACE(p);
+        const ClsPersoon persoon = db.geefPersoon(p);
+        ClsGeboorteRecord geboorte;
+        db.leesGeboorte(persoon, geboorte);
+        EXPECT_EQ(geboorte, eigenGeboorte(p, n));
+        ClsOverlijdenRecord overlijden;
+        db.leesOverlijden(persoon, overlijden);
+        EXPECT_EQ(overlijden, eigenOverlijden(p, n));
+        const ClsMyHeritageMatchRecord match = db.geefMyHeritageMatch(p, 1);
+        EXPECT_EQ(match.persoonId, p);
+        EXPECT_EQ(match.aantal, 100 + n);
+        const auto valueAdds = db.geefMyHeritageValueAdds(eigenMatch(p, n), 0);
+        EXPECT_EQ(valueAdds, std::vector<ClsMyHeritageValueAddRecord>{eigenValueAdd(p, n)});
     }
 }
 
@@ -762,6 +897,31 @@ static std::vector<Schade> schades() {
          noemt([](Boom &) { return QStringLiteral("groep "); }), 0, 0, false, "De stamboom is onvolledig.", true},
         {"groepen ontbreken", {}, [](Container &c) { c.verwijder(QStringLiteral("file_gr.kwl")); }, {},
          noemt([](Boom &) { return QStringLiteral("groep "); }), 0, 0, false, "De stamboom is onvolledig.", true},
+        // The same for the relations, births, deaths, conditions, matches and value-adds: no new
+        // record takes the slot that the entry of a gone one names.
+        {"relaties leeg", {}, leeg("file_sh.kwl"), {}, noemt([](Boom &) { return QStringLiteral("relatie "); }), 0, 0,
+         false, "De stamboom is onvolledig.", true, 0, true},
+        {"relaties ontbreken", {}, zonderLid("file_sh.kwl"), {}, noemt([](Boom &) { return QStringLiteral("relatie "); }),
+         0, 0, false, "De stamboom is onvolledig.", true, 0, true},
+        {"geboortes leeg", {}, leeg("file_sr.kwl"), {}, noemt([](Boom &) { return QStringLiteral("geboorte en overlijden "); }),
+         0, 0, false, "De stamboom is onvolledig.", true},
+        {"geboortes ontbreken", {}, zonderLid("file_sr.kwl"), {},
+         noemt([](Boom &) { return QStringLiteral("geboorte en overlijden "); }), 0, 0, false, "De stamboom is onvolledig.",
+         true},
+        {"overlijdens leeg", {}, leeg("file_so.kwl"), {},
+         noemt([](Boom &) { return QStringLiteral("geboorte en overlijden "); }), 0, 0, false, "De stamboom is onvolledig.",
+         true},
+        {"overlijdens ontbreken", {}, zonderLid("file_so.kwl"), {},
+         noemt([](Boom &) { return QStringLiteral("geboorte en overlijden "); }), 0, 0, false, "De stamboom is onvolledig.",
+         true},
+        {"condities leeg", metConditie, leeg("file_ci.kwl"), {}, {}, 0, 0, false, "De stamboom is onvolledig.", true},
+        {"condities ontbreken", metConditie, zonderLid("file_ci.kwl"), {}, {}, 0, 0, false, "De stamboom is onvolledig.",
+         true},
+        {"matches leeg", metMatch, leeg("file_mm.kwl"), {}, {}, 0, 0, false, "De stamboom is onvolledig.", true},
+        {"matches ontbreken", metMatch, zonderLid("file_mm.kwl"), {}, {}, 0, 0, false, "De stamboom is onvolledig.", true},
+        {"value-adds leeg", metMatch, leeg("file_mv.kwl"), {}, {}, 0, 0, false, "De stamboom is onvolledig.", true},
+        {"value-adds ontbreken", metMatch, zonderLid("file_mv.kwl"), {}, {}, 0, 0, false, "De stamboom is onvolledig.",
+         true},
     };
 }
 
@@ -834,8 +994,10 @@ void BeschadigdeBoom::doorloop(Loop loop) {
             for (const QString &regel : voor)
                 if (!na.count(regel) && !(g.magAnders && g.magAnders(b, regel)))
                     ADD_FAILURE() << "weg: " << regel.toStdString();
-            EXPECT_EQ(huwelijk(*db, b.eenzijdig),
-                      QStringLiteral("%1+0 %2 Ferrara").arg(b.d).arg(ClsDatum::vanDagMaandJaar(12, 1, 1497).waarde()));
+            if (!g.relatiesWeg) {
+                EXPECT_EQ(huwelijk(*db, b.eenzijdig),
+                          QStringLiteral("%1+0 %2 Ferrara").arg(b.d).arg(ClsDatum::vanDagMaandJaar(12, 1, 1497).waarde()));
+            }
             if (gemend) {
                 EXPECT_EQ(qsizetype(db->koppelingen.aantal()), b.koppelingen);
             }
@@ -851,7 +1013,10 @@ void BeschadigdeBoom::doorloop(Loop loop) {
             // And a whole edit of new persons, partners, a child, a fact, a group and a medium.
             nsSamenhang::voerBatchUit(*db, 1);
             EXPECT_EQ(nsSamenhang::ontbrekendeBatches(*db, {1}), QStringList());
-            toontAlleenEigenGroepen(*db);
+            // Dates, a match and its value-add of the new person and of one that was there.
+            schrijfEigenGegevens(*db, {id, b.a});
+            toontEigenGegevens(*db, {id, b.a});
+            toontAlleenEigenGegevens(*db);
             if (gemend) {
                 EXPECT_EQ(nsSamenhang::controleer(*db) + nsSamenhang::controleerVerwijzingen(*db), QStringList());
             }
@@ -864,14 +1029,17 @@ void BeschadigdeBoom::doorloop(Loop loop) {
             ASSERT_TRUE(terug.openStamboom(false));
             EXPECT_EQ(dialoog.getoond().size(), getoondBijOpenen);
             EXPECT_EQ(terug.personenlijst.aantal(), 9u - g.personenWeg + g.personenErbij);
-            toontAlleenEigenGroepen(terug);
+            toontAlleenEigenGegevens(terug);
+            toontEigenGegevens(terug, {id, b.a});
             EXPECT_EQ(nsSamenhang::ontbrekendeBatches(terug, {1}), QStringList());
-            EXPECT_GE(terug.zoekRelatiePositie(b.eenzijdig), 0);
-            EXPECT_GE(terug.zoekRelatiePositie(b.paar), 0);
-            EXPECT_EQ(huwelijk(terug, b.paar), QStringLiteral("%1+%2 %3 Delft")
-                                                   .arg(b.a)
-                                                   .arg(b.b)
-                                                   .arg(ClsDatum::vanDagMaandJaar(1, 5, 1900).waarde()));
+            if (!g.relatiesWeg) {
+                EXPECT_GE(terug.zoekRelatiePositie(b.eenzijdig), 0);
+                EXPECT_GE(terug.zoekRelatiePositie(b.paar), 0);
+                EXPECT_EQ(huwelijk(terug, b.paar), QStringLiteral("%1+%2 %3 Delft")
+                                                       .arg(b.a)
+                                                       .arg(b.b)
+                                                       .arg(ClsDatum::vanDagMaandJaar(1, 5, 1900).waarde()));
+            }
             EXPECT_EQ(tekstVan(terug.voornamen, terug.geefPersoon(id).record.voornamen), QStringLiteral("Nieuwe"));
             if (gemend) {
                 EXPECT_EQ(nsSamenhang::controleer(terug), QStringList());
@@ -891,7 +1059,19 @@ TEST_F(BeschadigdeBoom, ReparatieHoudtWatGaafWas) {
     EXPECT_TRUE(log().contains(QStringLiteral("Bestandsreparatie koppelingen: 14 koppelingen naar hun eigen bestand verplaatst")));
 }
 
-TEST_F(BeschadigdeBoom, OpschonenHoudtWatGaafWas) { doorloop(Loop::Opschonen); }
+TEST_F(BeschadigdeBoom, OpschonenHoudtWatGaafWas) {
+    doorloop(Loop::Opschonen);
+    // The entries of what an emptied or missing member took went before a new record took a slot.
+    for (const char *soort : {"Groep toevoegen: \\d+ indexingangen van verdwenen groepen",
+                              "Relatie toevoegen: \\d+ indexingangen van verdwenen relaties",
+                              "Geboorte toevoegen: \\d+ indexingangen van verdwenen geboortes",
+                              "Overlijden toevoegen: \\d+ indexingangen van verdwenen overlijdens",
+                              "Conditie toevoegen: 1 indexingangen van verdwenen condities",
+                              "Match toevoegen: 1 indexingangen van verdwenen matches",
+                              "Value-add toevoegen: 1 indexingangen van verdwenen value-adds"})
+        EXPECT_TRUE(log().contains(QRegularExpression(QString::fromLatin1(soort) + QStringLiteral(" verwijderd\\r?\\n"))))
+            << soort;
+}
 
 TEST_F(BeschadigdeBoom, ReparatieEnOpschonenHoudenWatGaafWas) { doorloop(Loop::Beide); }
 

@@ -1,6 +1,7 @@
 // A restore that meets something else: another program holding the tree, damaged entries in the
 // archive. It refuses before anything is replaced, or it restores and names what it left out.
 #include "Terugzetproef.h"
+#include "../database/OpenenFixture.h"
 
 #include "foundation/nsStamboomBestand.h"
 #include "platform/ClsFoutBestandssysteem.h"
@@ -168,4 +169,99 @@ TEST_F(TerugzettenZonderVerlies, EenStamboomDieZijnPlaatsNietKrijgtLaatDeOudeSta
     EXPECT_EQ(lees(keuze.stamboompad), boom("oud"));
     EXPECT_EQ(lees(map.pad("media/b.jpg")), "B");
     EXPECT_EQ(alles(map.pad("doel")), (QStringList{"gekozen.kwst", "gekozen.log"}));
+}
+
+namespace {
+// A tree whose working folder a crash left with unsaved work: the backup holds Anna, the saved tree
+// Anna and Bert, the folder Anna, Bert and Cor.
+class TerugzettenOverAchtergeblevenWerk : public OpenenTest {
+protected:
+    void SetUp() override {
+        maakNieuw();
+        auto db = geopend();
+        voegToe(*db, "Anna");
+        ASSERT_TRUE(db->bewaar());
+        const QByteArray kopie = lees(pad);
+        voegToe(*db, "Bert");
+        ASSERT_TRUE(db->bewaar());
+        voegToe(*db, "Cor");
+        laatAchterAlsCrash(std::move(db));
+        maakArchief(map.pad("k.kwx"), {{"Familie.kwst", kopie}, {"Familie.log", "log"}});
+        keuze.archiefpad = map.pad("k.kwx");
+        keuze.stamboompad = pad;
+        keuze.materiaalmap = map.pad("media/");
+        keuze.stamboom = true;
+    }
+    static void voegToe(ClsDatabase &db, const QString &naam) {
+        ClsPersoon p;
+        p.record.voornamen = db.voornamen.schrijfTekstrecord(naam, true);
+        ASSERT_NE(db.voegPersoonToe(p), 0u);
+    }
+    static QStringList namen(ClsDatabase &db) {
+        QStringList lijst;
+        for (quint32 i = 0; i < db.personenlijst.aantal(); ++i)
+            lijst << db.voornamen.geefTekst(db.personenlijst[i]->record.voornamen);
+        lijst.sort();
+        return lijst;
+    }
+    // Every file of the working folder with its bytes and attributes: what the next open decides by.
+    // The lock file is taken over as an open takes it, which leaves it normal.
+    QStringList werk() const {
+        QStringList lijst;
+        for (const QString &naam : alles(werkmap())) {
+            const QString pad = werkmap() + u'/' + naam;
+            const QString attributen = naam == "HK" ? QString() : QString::number(nsBestandssysteem::leesAttributen(pad));
+            lijst << naam + attributen + u' ' + QString::fromLatin1(lees(pad).toHex());
+        }
+        return lijst;
+    }
+    ClsTerugzetKeuze keuze;
+    LogOpvanger log;
+};
+}  // namespace
+
+// The restore replaces the tree, and the working folder belongs to the tree it replaced: once the
+// restored tree is in place the folder goes, so that the next open shows the restored tree and its
+// save keeps it. A folder that cannot be removed whole is marked so that the open does not reuse it.
+// A restore that fails leaves the folder and its work as they were.
+TEST_F(TerugzettenOverAchtergeblevenWerk, DeVolgendeOpeningToontDeTeruggezetteStamboom) {
+    const QStringList voor = werk();
+    ASSERT_TRUE(voor.join(' ').contains("Familie_sp.kwl"));
+    {
+        ClsFoutBestandssysteem fs;
+        fs.faalHernoemen("Familie.kwst");
+        EXPECT_THROW(pakVeiligheidskopieUit(keuze), EKwendelFout);
+    }
+    EXPECT_EQ(werk(), voor);
+    for (const bool verwijderbaar : {false, true}) {
+        SCOPED_TRACE(verwijderbaar ? "verwijderbaar" : "niet verwijderbaar");
+        if (verwijderbaar) {
+            ASSERT_FALSE(nsBestandssysteem::bestaat(werkmap()));
+            ASSERT_TRUE(QFile::remove(pad));
+            SetUp();
+        }
+        {
+            ClsFoutBestandssysteem fs;
+            if (!verwijderbaar)
+                fs.faalVerwijderen(nsBestand::werkmapMerkteken);
+            EXPECT_FALSE(pakVeiligheidskopieUit(keuze));
+        }
+        const QString regel = log.regels().join('\n');
+        EXPECT_TRUE(regel.contains((verwijderbaar ? "Veiligheidskopie terugzetten: werkmap van de vervangen stamboom "
+                                                    "verwijderd: "
+                                                  : "Veiligheidskopie terugzetten: [FOUT] werkmap van de vervangen "
+                                                    "stamboom niet verwijderd: ") +
+                                   werkmap()))
+            << regel.toStdString();
+        EXPECT_EQ(nsBestandssysteem::bestaat(werkmap()), !verwijderbaar);
+        {
+            auto db = geopend();
+            EXPECT_EQ(namen(*db), QStringList{"Anna"});
+            EXPECT_FALSE(db->isGewijzigd());
+            voegToe(*db, "Dirk");
+            ASSERT_TRUE(db->bewaar());
+        }
+        EXPECT_EQ(namen(*geopend()), (QStringList{"Anna", "Dirk"}));
+        log.wis();
+    }
 }
