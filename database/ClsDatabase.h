@@ -146,6 +146,8 @@ public:
                            const Vergelijker<ClsMateriaalRecord> &kleiner = {});
     bool vulFeitenlijst(ClsBestandMetDatarecords<ClsFeitRecord> &bestand,
                         ClsGenericList<ClsFeitRecord> &lijst, const Vergelijker<ClsFeitRecord> &kleiner = {});
+    // The tree's fact list from its fact file, in the order of feitVolgorde.
+    bool vulFeitenlijst();
     // The persons from their data file, sorted; a window given, shown by the caller with the slot
     // count as its maximum, moves once per slot.
     bool vulPersonenlijst(IVoortgang *venster = nullptr);
@@ -251,6 +253,9 @@ public:
     bool heeftFeiten(const ClsPersoon &persoon);
     // The order of the fact list: ClsFeitVergelijkRecord over this tree, record number last.
     Vergelijker<ClsFeitRecord> feitVolgorde() const;
+    // Puts the whole fact list in that order (the kind names and dates read once per fact, the
+    // work shared among a few threads).
+    void sorteerFeitenlijst();
 
     // The data history of the open tree: made empty when a tree is opened, dropped when it closes.
     std::unique_ptr<ClsDataHistorieLijst> dataHistorie;

@@ -140,7 +140,7 @@ void TFrmPersoon::MenuTaalNederlandsClick(QAction *item) {
     if (m_stamboom && m_stamboom->isOpen) {
         // The fact list is ordered by the texts of the language.
         m_stamboom->feitenlijst.maakLeeg(true);
-        m_stamboom->vulFeitenlijst(m_stamboom->feiten, m_stamboom->feitenlijst, m_stamboom->feitVolgorde());
+        m_stamboom->vulFeitenlijst();
         if (huidigPersoonModel)
             gaNaarPersoon(huidigPersoonModel->persoonId, 1, false);
     }
