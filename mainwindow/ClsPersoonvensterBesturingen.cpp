@@ -6,6 +6,7 @@
 #include "mainwindow/TFrmPersoon.h"
 #include "mainwindow/core/nsVeldsoort.h"
 
+#include "foundation/ui/nsGridAfbeeldingen.h"
 #include "foundation/ui/nsStyle.h"
 #include "platform/ui/ClsHtmlGrid.h"
 
@@ -356,6 +357,7 @@ void ClsPersoonvenster::bouwGrids() {
         grid->setObjectName(QString::fromLatin1(g.naam));
         grid->setProperty(nsVeldsoort::eigenschap, QString(nsVeldsoort::StringGrid));
         grid->zetAfmetingen(g.kolommen, 0);
+        grid->zetAfbeeldingen(nsGridAfbeeldingen::persoonscellen());
         grid->setFocusPolicy(Qt::ClickFocus);
         grid->installEventFilter(this);
         grid->verticalHeader()->hide();

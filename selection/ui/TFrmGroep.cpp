@@ -3,6 +3,7 @@
 
 #include "database/ActieveDatabase.h"
 #include "database/ClsDatabase.h"
+#include "foundation/ui/nsGridAfbeeldingen.h"
 #include "foundation/ClsVertaaltabel.h"
 #include "foundation/eVenstersoort.h"
 #include "foundation/nsKwendel.h"
@@ -161,6 +162,7 @@ void TFrmGroep::bouw() {
     GrdPersonen->setSelectionMode(QAbstractItemView::ExtendedSelection);
     GrdGroep->zetVinkkolom(0, 1);
     GrdGroep->zetAfbeeldingen(nsGroepIconen::rasterAfbeeldingen(this));
+    GrdPersonen->zetAfbeeldingen(nsGridAfbeeldingen::persoonscellen());
     GrdGroep->zetBron([this](int kolom, int rij) { return kolom == 1 ? groepCel(rij) : QString(); });
     GrdPersonen->zetBron([this](int kolom, int rij) { return kolom == 0 ? persoonCel(rij) : QString(); });
     connect(GrdGroep, &ClsHtmlGrid::vinkGeklikt, this, &TFrmGroep::vinkGeklikt);

@@ -7,6 +7,7 @@
 #include "foundation/nsKwendel.h"
 #include "genealogy/nsGenealogieHaken.h"
 #include "platform/ui/ClsHtmlGrid.h"
+#include "support/GridPlaatjes.h"
 #include "platform/ui/ClsHtmlStatusbalk.h"
 #include "platform/ui/TForm.h"
 #include "selection/ui/TFrmGroep.h"
@@ -405,4 +406,24 @@ TEST_F(GroepenvensterVenster, RasterkleurenUitDeVoorkeurenEnGeenSelectieNaEenVin
     scherm::ColorSelection = selectie;
     scherm::ColorSecondary = secundair;
     scherm::ColorIncludeLists = lijsten;
+}
+
+// The members' privacy, permission and research marks paint their pictures, as in the main window.
+TEST_F(GroepenvensterVenster, DeKenmerkenVanDeLedenTekenenHunPlaatje) {
+    for (const int vlag : {int(ePersoonVlag::Prive), int(ePersoonVlag::Toestemming), int(ePersoonVlag::UitzoekenKinderen)})
+        boom.wijzig(p[1], [vlag](ClsPersoonRecord &r) { r.vlaggen |= 1U << vlag; });
+    venster.show();
+    venster.ververs();
+    EXPECT_EQ(getoond(), (std::vector<quint32>{p[1], p[2]}));
+    std::set<int> genoemd;
+    for (int rij = 1; rij < venster.GrdPersonen->aantalRijen(); ++rij) {
+        const QString cel = venster.GrdPersonen->cel(0, rij);
+        EXPECT_EQ(nsGridPlaatjes::blanco(*venster.GrdPersonen, cel), std::set<int>()) << cel.toStdString();
+        for (const int n : nsGridPlaatjes::genoemd(cel))
+            genoemd.insert(n);
+    }
+    EXPECT_EQ(genoemd, (std::set<int>{10, 15, 17}));
+    // The group list keeps its own two: out of date and up to date.
+    EXPECT_TRUE(nsGridPlaatjes::tekent(*venster.GrdGroep, 0));
+    EXPECT_TRUE(nsGridPlaatjes::tekent(*venster.GrdGroep, 1));
 }
