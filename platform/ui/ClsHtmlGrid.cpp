@@ -119,10 +119,16 @@ void ClsHtmlGrid::zetRijhoogtes(const std::vector<int> &hoogtes) {
                       })->first;
     QHeaderView *kop = verticalHeader();
     kop->setDefaultSectionSize(meest);
+    // With its updates on, the header finds every resized row's place on the screen, which counts
+    // all rows before it: the rows are sized with them off, and the view is drawn once after.
+    const bool bijwerken = kop->updatesEnabled();
+    kop->setUpdatesEnabled(false);
     // A section keeps a size set before; a row of the default height must take the new default.
     for (int i = 0; i < int(hoogtes.size()) && i < aantalRijen(); ++i)
         if (hoogtes[std::size_t(i)] != meest || kop->sectionSize(i) != meest)
             kop->resizeSection(i, hoogtes[std::size_t(i)]);
+    kop->setUpdatesEnabled(bijwerken);
+    viewport()->update();
 }
 
 void ClsHtmlGrid::vergeetCel(int kolom, int rij) {
