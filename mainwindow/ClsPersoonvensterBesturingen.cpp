@@ -361,10 +361,14 @@ void ClsPersoonvenster::bouwGrids() {
         grid->setFocusPolicy(Qt::ClickFocus);
         grid->installEventFilter(this);
         grid->verticalHeader()->hide();
-        // Only the facts grid has column captions; the others fit their width.
+        // Only the facts grid has column captions, its row 0 in the header, and its texts wrap in
+        // rows sized to them; the others fit their width.
         if (g.kolommen != 5) {
             grid->horizontalHeader()->hide();
             grid->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        } else {
+            grid->toonKoprijInKop();
+            grid->zetTerugloop(true);
         }
         p->layout()->addWidget(grid);
     }

@@ -152,8 +152,10 @@ TFrmPluginNieuw::TFrmPluginNieuw(QWidget *eigenaar, std::vector<ClsPlugin> *lijs
     onder->addWidget(ButToevoegen);
     r->addWidget(PnlRightClientBottom);
     Splitter1->setChildrenCollapsible(false);
+    // The details keep the width their texts need ("Geïnstalleerd", "Nieuwste versie", the
+    // plug-in's name); the list gives way first.
     links->setMinimumWidth(100);
-    rechts->setMinimumWidth(100);
+    Splitter1->setStretchFactor(1, 1);
     Statusbar = benoemd(new QWidget(this), "Statusbar");
     auto *status = new QHBoxLayout(Statusbar);
     ProgressDownload = benoemd(new QProgressBar(Statusbar), "ProgressDownload");

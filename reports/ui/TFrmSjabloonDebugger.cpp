@@ -68,28 +68,14 @@ QList<QPixmap> afbeeldingen(const QWidget *venster) {
     return lijst;
 }
 
-// Row 0 of each grid holds its captions: they are drawn in the grid's header, where the columns
-// can be sized, and the row itself stays out of sight (no second, empty caption line above it).
+// Row 0 of each grid holds its captions, shown in the grid's header.
 ClsHtmlGrid *grid(QWidget *ouder, const char *naam, int kolommen) {
     auto *g = new ClsHtmlGrid(ouder);
     g->setObjectName(QString::fromUtf8(naam));
     g->zetAfbeeldingen(afbeeldingen(ouder));
     g->verticalHeader()->hide();
-    g->zetKopBron([g](int kolom) { return g->cel(kolom, 0); });
-    const auto verbergKopregel = [g] {
-        if (g->aantalRijen() > 0)
-            g->setRowHidden(0, true);
-        g->koppenVervers();
-    };
-    QAbstractItemModel *model = g->model();
-    QObject::connect(model, &QAbstractItemModel::modelReset, g, verbergKopregel);
-    QObject::connect(model, &QAbstractItemModel::rowsInserted, g, verbergKopregel);
-    QObject::connect(model, &QAbstractItemModel::dataChanged, g, [g](const QModelIndex &van) {
-        if (van.row() == 0)
-            g->koppenVervers();
-    });
+    g->toonKoprijInKop();
     g->zetAfmetingen(kolommen, 1);
-    verbergKopregel();
     return g;
 }
 

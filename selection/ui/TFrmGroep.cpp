@@ -47,9 +47,10 @@ QString v(const char *tekst) {
 // While a box is checked the boxes decide, so the row selection no longer shows.
 void zetGroepSelectiekleur(ClsHtmlGrid *grid) {
     QPalette kleuren = grid->palette();
-    kleuren.setColor(QPalette::Highlight, grid->aantalAangevinkt() > 0
-                                              ? QApplication::palette().color(QPalette::Button)
-                                              : alsKleur(nsInstellingen::PreferencesScreen::ColorSelection));
+    const QColor selectie = grid->aantalAangevinkt() > 0 ? QApplication::palette().color(QPalette::Button)
+                                                         : alsKleur(nsInstellingen::PreferencesScreen::ColorSelection);
+    kleuren.setColor(QPalette::Highlight, selectie);
+    kleuren.setColor(QPalette::HighlightedText, leesbaarOp(selectie));
     grid->setPalette(kleuren);
     grid->viewport()->update();
 }

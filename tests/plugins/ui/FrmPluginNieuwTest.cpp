@@ -325,3 +325,17 @@ TEST_F(FrmPluginNieuw, CtrlVInHetAdresvakOpentWatErGeplaktIs) {
     EXPECT_TRUE(venster.ButToevoegen->isEnabled());
     EXPECT_TRUE(vragen.getoond().isEmpty());
 }
+
+// At its first size the details show their captions and the plug-in's name whole; the list gives way.
+TEST_F(FrmPluginNieuw, DeDetailsTonenHunTekstenHeel) {
+    maakPlugin("Bonus rapporten");
+    std::vector<ClsPlugin> lijst = {entry("Bonus rapporten", "2", false, map.pad("plug/Bonus rapporten/"))};
+    TFrmPluginNieuw venster(nullptr, &lijst, 2);
+    venster.show();
+    venster.Tree->setCurrentItem(venster.Tree->topLevelItem(0));
+    QCoreApplication::processEvents();
+    for (QLabel *label : {venster.LblLblNaam, venster.LblLblGeinstalleerd, venster.LblLblNieuwsteVersie,
+                          venster.LblNaam, venster.LblGeinstalleerd})
+        EXPECT_GE(label->width(), label->sizeHint().width()) << label->text().toStdString();
+    EXPECT_EQ(venster.LblNaam->text(), "Bonus rapporten");
+}

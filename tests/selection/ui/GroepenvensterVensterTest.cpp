@@ -395,14 +395,19 @@ TEST_F(GroepenvensterVenster, RasterkleurenUitDeVoorkeurenEnGeenSelectieNaEenVin
     for (ClsHtmlGrid *g : {venster.GrdGroep, venster.GrdPersonen}) {
         EXPECT_EQ(g->palette().color(QPalette::Highlight), alsKleur(0x123456));
         EXPECT_EQ(g->palette().color(QPalette::Base), alsKleur(0x654321));
+        // Light text on a dark selection.
+        EXPECT_EQ(g->palette().color(QPalette::HighlightedText), QColor(Qt::white));
     }
     vink(2);
     EXPECT_EQ(venster.GrdGroep->palette().color(QPalette::Highlight), QApplication::palette().color(QPalette::Button));
     vink(2);
     EXPECT_EQ(venster.GrdGroep->palette().color(QPalette::Highlight), alsKleur(0x123456));
     scherm::ColorIncludeLists = false;
+    // The standard light grey selection: its names dark, readable.
+    scherm::ColorSelection = 0xE8E8E8;
     venster.pasInstellingenToe();
     EXPECT_EQ(venster.GrdPersonen->palette().color(QPalette::Base), QApplication::palette().color(QPalette::Button));
+    EXPECT_EQ(venster.GrdGroep->palette().color(QPalette::HighlightedText), QColor(Qt::black));
     scherm::ColorSelection = selectie;
     scherm::ColorSecondary = secundair;
     scherm::ColorIncludeLists = lijsten;
