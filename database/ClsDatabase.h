@@ -147,6 +147,8 @@ public:
                            const Vergelijker<ClsMateriaalRecord> &kleiner = {});
     bool vulFeitenlijst(ClsBestandMetDatarecords<ClsFeitRecord> &bestand,
                         ClsGenericList<ClsFeitRecord> &lijst, const Vergelijker<ClsFeitRecord> &kleiner = {});
+    // The tree's fact list from its fact file, in the order of feitVolgorde.
+    bool vulFeitenlijst();
     // The persons from their data file, sorted; a window given, shown by the caller with the slot
     // count as its maximum, moves once per slot.
     bool vulPersonenlijst(IVoortgang *venster = nullptr);
@@ -254,6 +256,9 @@ public:
     bool heeftFeiten(const ClsPersoon &persoon);
     // The order of the fact list: ClsFeitVergelijkRecord over this tree, record number last.
     Vergelijker<ClsFeitRecord> feitVolgorde() const;
+    // Puts the whole fact list in that order (the kind names and dates read once per fact, the
+    // work shared among a few threads).
+    void sorteerFeitenlijst();
 
     // Before a new record takes slot `einde`, the end of its record file: the entries of the index
     // that name that slot or one beyond are of gone records and are dropped, logged as `handeling` +

@@ -8,6 +8,7 @@
 #include "foundation/TFrmLog.h"
 #include "foundation/Vragen.h"
 #include "foundation/nsStringTool.h"
+#include "platform/nsDraden.h"
 
 #include <algorithm>
 #include <array>
@@ -210,6 +211,29 @@ void ClsDatabase::voegVerzameldeFeitenIn() {
                 samen.push_back(oud[o++].feit);
         }
         lijst.swap(samen);
+    });
+    m_eersteOngesorteerdeFeit = feitenlijst.aantal();
+}
+
+void ClsDatabase::sorteerFeitenlijst() {
+    feitenlijst.herorden([&](std::vector<ClsFeitRecord *> &lijst) {
+        const ClsFeitVolgordeMetSleutels volgorde(this, lijst);
+        using Feit = ClsFeitVolgordeMetSleutels::Feit;
+        // The slot number ends the order, so no two facts tie: the parts sorted on threads of their
+        // own and merged give what one sort of all gives.
+        const size_t n = lijst.size();
+        const size_t delen = nsDraden::aantalDelen(n, 20'000);
+        const auto grens = [&](size_t deel) { return n * deel / delen; };
+        std::vector<Feit> sleutels(n);
+        nsDraden::opDraden(delen, [&](size_t deel) {
+            for (size_t i = grens(deel); i < grens(deel + 1); ++i)
+                sleutels[i] = volgorde.sleutel(lijst[i]);
+            std::sort(sleutels.begin() + qsizetype(grens(deel)), sleutels.begin() + qsizetype(grens(deel + 1)),
+                      volgorde);
+        });
+        nsDraden::voegDelenSamen(sleutels.begin(), delen, grens, volgorde);
+        for (size_t i = 0; i < n; ++i)
+            lijst[i] = sleutels[i].feit;
     });
     m_eersteOngesorteerdeFeit = feitenlijst.aantal();
 }

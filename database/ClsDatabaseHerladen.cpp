@@ -26,7 +26,7 @@ bool ClsDatabase::heropenDeelbestanden() {
     QString fout;
     if (!vulMateriaallijst(materialen, materiaallijst))
         fout = v("Fout in vullen materiaallijst");
-    else if (sorteerMateriaallijst(); !vulFeitenlijst(feiten, feitenlijst, feitVolgorde()))
+    else if (sorteerMateriaallijst(); !vulFeitenlijst())
         fout = v("Fout in vullen feitenlijst");
     else if (!vulPersonenlijst())
         fout = v("Fout in vullen personenlijst");

@@ -65,6 +65,13 @@ bool ClsDatabase::vulFeitenlijst(ClsBestandMetDatarecords<ClsFeitRecord> &bestan
     return gelukt;
 }
 
+bool ClsDatabase::vulFeitenlijst() {
+    if (!vulFeitenlijst(feiten, feitenlijst))
+        return false;
+    sorteerFeitenlijst();
+    return true;
+}
+
 bool ClsDatabase::vulPersonenlijst(IVoortgang *venster) {
     personenlijst.maakLeeg(true);
     const bool gelukt = vul(

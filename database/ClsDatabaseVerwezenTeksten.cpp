@@ -4,11 +4,13 @@
 
 #include "foundation/TFrmLog.h"
 #include "platform/EKwendelFout.h"
+#include "platform/nsDraden.h"
 #include "storage/nsIdBereik.h"
 
 #include <QtEndian>
 #include <algorithm>
 #include <array>
+#include <functional>
 #include <set>
 
 namespace {
@@ -67,38 +69,55 @@ void uitBestand(ClsRecordbestand &bestand, eTekstveldBron bron, Hoogste &h) {
 
 void ClsDatabase::begrensNieuweTekstIds() {
     using B = eTekstveldBron;
-    Hoogste h{};
+    // Each part of the walk finds its own highest ids, the parts on a few threads (the open waits
+    // for this pass); the highest of the parts is the floor.
+    const std::vector<ClsTekstveld> persoonvelden = veldenVan(B::Persoon);
+    const std::vector<ClsTekstveld> feitvelden = veldenVan(B::Feit);
+    const std::function<void(Hoogste &)> delen[] = {
+        [&](Hoogste &h) {
+            for (quint32 i = 0; i < personenlijst.aantal(); ++i)
+                uitRecord(personenlijst[i]->record, nsTekstvelden::alleSoorten, persoonvelden, h);
+        },
+        [&](Hoogste &h) {
+            for (quint32 i = 0; i < feitenlijst.aantal(); ++i)
+                uitRecord(*feitenlijst[i], feitenlijst[i]->soort, feitvelden, h);
+        },
+        [&](Hoogste &h) {
+            uitBestand(geboortes, B::Geboorte, h);
+            uitBestand(overlijdens, B::Overlijden, h);
+        },
+        [&](Hoogste &h) {
+            uitBestand(relaties, B::Relatie, h);
+            uitBestand(groepen, B::Groep, h);
+            uitBestand(myHeritageMatches, B::Match, h);
+            // A media record's id is its path text's id: a new path text must never take a record's id.
+            const auto media = quint32(materiaalteksten.bestandsnummer);
+            for (quint32 i = 0; i < materiaallijst.aantal(); ++i) {
+                const ClsMateriaalRecord &m = *materiaallijst[i];
+                neem(h, media, std::max({m.id, m.pad, m.omschrijving}));
+            }
+            materiaalkoppelingen.leesRecords([&](std::span<const ClsMateriaalJoinRecord> joins) {
+                for (const ClsMateriaalJoinRecord &j : joins)
+                    neem(h, media, quint32(j.beschrijvingTekstId));
+            });
+            std::set<quint32> notities;
+            aantekeningNodes.verzamelTekstIds(notities);
+            if (!notities.empty())
+                neem(h, aantekeningen.bestandsnummer, *notities.rbegin());
+        },
+    };
+    std::array<Hoogste, std::size(delen)> perDeel{};
     // A file that cannot be read here is reported by whoever needs it; the tables keep what they had.
     try {
-        const std::vector<ClsTekstveld> persoonvelden = veldenVan(B::Persoon);
-        for (quint32 i = 0; i < personenlijst.aantal(); ++i)
-            uitRecord(personenlijst[i]->record, nsTekstvelden::alleSoorten, persoonvelden, h);
-        const std::vector<ClsTekstveld> feitvelden = veldenVan(B::Feit);
-        for (quint32 i = 0; i < feitenlijst.aantal(); ++i)
-            uitRecord(*feitenlijst[i], feitenlijst[i]->soort, feitvelden, h);
-        uitBestand(geboortes, B::Geboorte, h);
-        uitBestand(relaties, B::Relatie, h);
-        uitBestand(overlijdens, B::Overlijden, h);
-        uitBestand(groepen, B::Groep, h);
-        uitBestand(myHeritageMatches, B::Match, h);
-        // A media record's id is its path text's id: a new path text must never take a record's id.
-        const auto media = quint32(materiaalteksten.bestandsnummer);
-        for (quint32 i = 0; i < materiaallijst.aantal(); ++i) {
-            const ClsMateriaalRecord &m = *materiaallijst[i];
-            neem(h, media, std::max({m.id, m.pad, m.omschrijving}));
-        }
-        materiaalkoppelingen.leesRecords([&](std::span<const ClsMateriaalJoinRecord> joins) {
-            for (const ClsMateriaalJoinRecord &j : joins)
-                neem(h, media, quint32(j.beschrijvingTekstId));
-        });
-        std::set<quint32> notities;
-        aantekeningNodes.verzamelTekstIds(notities);
-        if (!notities.empty())
-            neem(h, aantekeningen.bestandsnummer, *notities.rbegin());
+        nsDraden::opDraden(std::size(delen), [&](std::size_t deel) { delen[deel](perDeel[deel]); });
     } catch (const EKwendelFout &fout) {
         TFrmLog::Log(QStringLiteral("Tekstnummers bepalen: [FOUT] ") + fout.bericht());
         return;
     }
+    Hoogste h{};
+    for (const Hoogste &deel : perDeel)
+        for (std::size_t tabel = 0; tabel < h.size(); ++tabel)
+            h[tabel] = std::max(h[tabel], deel[tabel]);
     for (ClsBestandMetTekstrecords *tabel : m_tekstbestanden)
         if (quint32(tabel->bestandsnummer) < h.size())
             tabel->zetHoogsteVerwezenId(h[quint32(tabel->bestandsnummer)]);

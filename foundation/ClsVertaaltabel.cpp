@@ -140,6 +140,10 @@ void ClsVertaaltabel::leeg() {
     zetInhoud(legeInhoud(taalnummer()));
 }
 
+void ClsVertaaltabel::zetNederlands() {
+    zetInhoud(legeInhoud(0));
+}
+
 bool ClsVertaaltabel::leesKop(const QString &eersteRegel, qint32 &nummer) {
     const qsizetype haakje = eersteRegel.indexOf(')');
     if (!eersteRegel.startsWith(QStringLiteral("_LANG(")) || haakje < 0)

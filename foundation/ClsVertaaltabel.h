@@ -33,6 +33,9 @@ public:
     static bool laad(const QString &programmabestand, const QString &gebruikersbestand);
     // Empties the lines and the pairs; the language number stays.
     static void leeg();
+    // Empties them with the language number of Dutch (0), as before any load: for a language
+    // whose files are gone.
+    static void zetNederlands();
 
     // The language number of the header line "_LANG(n)"; 0 without one.
     static qint32 taalnummer();

@@ -6,6 +6,7 @@
 #include "mainwindow/TFrmPersoon.h"
 #include "mainwindow/core/nsVeldsoort.h"
 
+#include "foundation/ui/nsGridAfbeeldingen.h"
 #include "foundation/ui/nsStyle.h"
 #include "platform/ui/ClsHtmlGrid.h"
 
@@ -356,13 +357,18 @@ void ClsPersoonvenster::bouwGrids() {
         grid->setObjectName(QString::fromLatin1(g.naam));
         grid->setProperty(nsVeldsoort::eigenschap, QString(nsVeldsoort::StringGrid));
         grid->zetAfmetingen(g.kolommen, 0);
+        grid->zetAfbeeldingen(nsGridAfbeeldingen::persoonscellen());
         grid->setFocusPolicy(Qt::ClickFocus);
         grid->installEventFilter(this);
         grid->verticalHeader()->hide();
-        // Only the facts grid has column captions; the others fit their width.
+        // Only the facts grid has column captions, its row 0 in the header, and its texts wrap in
+        // rows sized to them; the others fit their width.
         if (g.kolommen != 5) {
             grid->horizontalHeader()->hide();
             grid->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        } else {
+            grid->toonKoprijInKop();
+            grid->zetTerugloop(true);
         }
         p->layout()->addWidget(grid);
     }

@@ -15,6 +15,7 @@
 #include "foundation/ClsVertaaltabel.h"
 #include "foundation/Systeemfuncties.h"
 #include "foundation/nsKwendel.h"
+#include "genealogy/ClsLevensloop.h"
 #include "genealogy/ClsPersoonHoofdvenster.h"
 #include "genealogy/nsHoofdvensterTeksten.h"
 #include "platform/ui/ClsHtmlGrid.h"
@@ -24,6 +25,7 @@
 #include "settings/nsVoorkeurenScherm.h"
 
 #include <QAction>
+#include <QFontMetrics>
 #include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
@@ -120,7 +122,20 @@ void ClsPersoonvenster::vulFamiliekoppen() {
 }
 
 qint32 ClsPersoonvenster::levensloopKolombreedte(ClsHtmlGrid *levensloop) {
-    return qMax(nsProgrammaSettings::MainScreen::ChronologyColumnWidth, levensloop->celBreedte(0, 0));
+    qint32 breedte = qMax(nsProgrammaSettings::MainScreen::ChronologyColumnWidth, levensloop->celBreedte(0, 0));
+    // The ages whole too ("7 maanden", "34 of 35"): the row of the widest is laid out, not every row.
+    if (huidigPersoonModel && !huidigPersoonModel->levensloop.empty()) {
+        const QFontMetrics maat = levensloop->fontMetrics();
+        int breedste = 0, rij = 0;
+        for (size_t i = 0; i < huidigPersoonModel->levensloop.size() && int(i) + 1 < levensloop->aantalRijen(); ++i)
+            if (const int b = maat.horizontalAdvance(huidigPersoonModel->levensloop[i]->leeftijd); b > breedste) {
+                breedste = b;
+                rij = int(i) + 1;
+            }
+        if (rij > 0)
+            breedte = qMax(breedte, levensloop->celBreedte(0, rij));
+    }
+    return breedte;
 }
 
 void ClsPersoonvenster::schikKolommen(ClsHtmlGrid *g) {

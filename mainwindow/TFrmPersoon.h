@@ -312,6 +312,9 @@ public:
     void MenuTaalClick();
     // The language switch of a language menu item.
     void MenuTaalNederlandsClick(QAction *item);
+    // The views of the open tree, Qt's own texts and the kinship window in the language now in
+    // the translation table (named `taal`, whose Qt texts are loaded).
+    void volgTaal(const QString &taal);
     void toonPrivacyfilterStatus();
     void MitPrivacyFilterClick();
     void MitPrivacyFilterMHClick();

@@ -80,7 +80,9 @@ void TFrmPersoon::pasFeitenRijhoogtesAan() {
         return;
     const int rijen = grid->model()->rowCount();
     const auto *paneel = findChild<QWidget *>(QStringLiteral("PnlFeitGrid"));
-    const qint32 ruimte = paneel->height() - grid->rowHeight(0);
+    // Below the captions, which the header shows in place of row 0.
+    const qint32 ruimte =
+        paneel->height() - (grid->isRowHidden(0) ? grid->horizontalHeader()->height() : grid->rowHeight(0));
     std::vector<qint32> hoogtes;
     for (int r = 1; r < rijen; ++r) {
         grid->resizeRowToContents(r);

@@ -137,14 +137,18 @@ void TFrmPersoon::MenuTaalNederlandsClick(QAction *item) {
         FrmVensters->wisselTaal(nsKwendelFolder::taalmap() + taal + ".ktr",
                                 nsKwendelFolder::invoegtoepassingenmap() + "lib User/" + taal + ".utr");
     item->setChecked(true);
+    nsProgrammaSettings::Main::Language = taal;
+    volgTaal(taal);
+}
+
+void TFrmPersoon::volgTaal(const QString &taal) {
     if (m_stamboom && m_stamboom->isOpen) {
         // The fact list is ordered by the texts of the language.
         m_stamboom->feitenlijst.maakLeeg(true);
-        m_stamboom->vulFeitenlijst(m_stamboom->feiten, m_stamboom->feitenlijst, m_stamboom->feitVolgorde());
+        m_stamboom->vulFeitenlijst();
         if (huidigPersoonModel)
             gaNaarPersoon(huidigPersoonModel->persoonId, 1, false);
     }
-    nsProgrammaSettings::Main::Language = taal;
     nsQtTeksten::laad(taal);
     // The kinship window lays itself out again by its own splitter handler when it is told to refresh.
     nsKwendel::openVensters.ververs(qint32(eVenstersoort::Verwantschap));

@@ -8,8 +8,10 @@
 #include "plugins/ui/TFrmPluginNieuw.h"
 
 #include "foundation/ClsVersie.h"
+#include "foundation/ClsVertaaltabel.h"
 #include "foundation/IVraagDialoog.h"
 #include "foundation/ui/TFrmVensters.h"
+#include "settings/nsProgrammastatus.h"
 #include "settings/nsVoorkeurenRapport.h"
 
 #include <QMenu>
@@ -38,7 +40,13 @@ void TFrmPersoon::versiebeheer(qint32 modus) {
     QPointer<TFrmPluginNieuw> &venster = m_pluginvenster[modus == 1 ? 0 : 1];
     if (!venster) {
         venster = new TFrmPluginNieuw(this, &updatelijst, modus);
-        venster->naBonusVerwijderd = [this] { MenuTaalClick(); };
+        venster->naBonusVerwijderd = [this] {
+            MenuTaalClick();
+            // Its language went with the package: the views follow the Dutch the table holds now.
+            if (nsProgrammaSettings::Main::Language.compare(u"nederlands", Qt::CaseInsensitive) != 0 &&
+                ClsVertaaltabel::taalnummer() == 0)
+                volgTaal(QStringLiteral("Nederlands"));
+        };
         venster->vraagOpslaanEnSluit = [this] { return vraagOpslaanEnSluit(true); };
         venster->beeindig = [this] { sluitNaHerstart(); };
     }

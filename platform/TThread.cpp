@@ -6,54 +6,42 @@
 #include <QCoreApplication>
 #include <QThread>
 
+#include <algorithm>
 #include <chrono>
 #include <deque>
-#include <thread>
 
 namespace {
 
 using Klok = std::chrono::steady_clock;
 
-// A round trip through a sleep and a wake-up costs some 20 µs, more than many synchronised calls
-// themselves (a report writing a page per person makes one per page). So each side first watches
-// for a short while before it sleeps: the worker for its call to be done, the main thread for a
-// worker's next call.
-constexpr auto kKijktijd = std::chrono::microseconds(200);
+// A report writing a page per person makes a synchronised call per page, and a round trip through
+// the event loop costs more than many such calls themselves. So once the queue is empty the main
+// thread waits a moment for a worker's next call before it goes back to its event loop: asleep on
+// a condition that the call wakes, never watching in a loop (two threads watching each other take
+// the processors the work itself needs on a busy machine).
+constexpr auto kWachttijd = std::chrono::milliseconds(1);
 // The longest stretch the main thread serves calls without returning to its event loop, so that
 // the windows are painted and the user can cancel while a worker calls without a pause.
 constexpr auto kTijdvak = std::chrono::milliseconds(10);
 
-void ontspan() {
-#if defined(__x86_64__) || defined(__i386__)
-    __builtin_ia32_pause();
-#elif defined(__aarch64__)
-    asm volatile("yield");
-#endif
-}
+// The calls of Queue that a worker may have waiting before it waits for the main thread.
+constexpr int kMaxUitgesteld = 64;
 
-// Watches the condition for at most the watching time; true when it turned true. On a machine
-// with one processor watching only delays the thread it waits for.
-template <class Voorwaarde> bool kijkEvenNaar(Voorwaarde voorwaarde) {
-    static const bool zinvol = std::thread::hardware_concurrency() > 1;
-    if (!zinvol)
-        return voorwaarde();
-    const auto eind = Klok::now() + kKijktijd;
-    do {
-        for (int i = 0; i < 64; ++i) {
-            if (voorwaarde())
-                return true;
-            ontspan();
-        }
-    } while (Klok::now() < eind);
-    return voorwaarde();
-}
+} // namespace
 
-// One synchronised call waiting for the main thread.
+// One call waiting for the main thread: a synchronised one, whose worker waits for `klaar`, or one
+// of Queue, which owns its call and goes once it has run.
 struct ClsSynchroonVerzoek {
     const std::function<void()> *aanroep = nullptr;
     std::exception_ptr fout;
-    std::atomic<bool> klaar = false;
+    bool klaar = false; // under the queue's mutex
+    std::function<void()> eigen; // the call of Queue
+    TThread *uitgesteldVan = nullptr;
+    // The count of its thread's calls of Queue still to run.
+    int &uitgesteld() { return uitgesteldVan->m_uitgesteld; }
 };
+
+namespace {
 
 // The queue of synchronised calls of all workers, served by the main thread.
 struct ClsSynchronisatie {
@@ -63,9 +51,8 @@ struct ClsSynchronisatie {
     // after letting go of the mutex, and the woken worker does not have to wait for it again.
     std::condition_variable cvKlaar;
     std::deque<ClsSynchroonVerzoek *> wachtrij;
-    std::atomic<int> aantalWachtend = 0; // the queue's length, for the main thread's watching
     int hoofdWacht = 0; // the main thread serves in WaitFor: no event needed to wake it
-    bool hoofdKijkt = false; // the main thread watches the queue: no event needed either
+    bool hoofdKijkt = false; // the main thread waits a moment for the next call: no event needed either
 };
 
 ClsSynchronisatie &synchronisatie() {
@@ -81,6 +68,19 @@ bool opHoofdthread() {
 }
 
 void voerVerzoekUit(ClsSynchronisatie &s, ClsSynchroonVerzoek *verzoek) {
+    if (verzoek->uitgesteldVan) {
+        try {
+            verzoek->eigen();
+        } catch (...) {
+        }
+        {
+            std::lock_guard lock(s.mutex);
+            --verzoek->uitgesteld();
+        }
+        delete verzoek;
+        s.cvKlaar.notify_all();
+        return;
+    }
     try {
         (*verzoek->aanroep)();
     } catch (...) {
@@ -89,24 +89,20 @@ void voerVerzoekUit(ClsSynchronisatie &s, ClsSynchroonVerzoek *verzoek) {
     {
         // Once it is done the worker may return and free the call: nothing touches it after.
         std::lock_guard lock(s.mutex);
-        verzoek->klaar.store(true, std::memory_order_release);
+        verzoek->klaar = true;
     }
     s.cvKlaar.notify_all();
 }
 
-// With the queue empty: watches it a moment for a worker's next call, within the slice that
-// ends at the given time. False when none came; a call that comes later brings its own event.
-bool kijkUitNaarVolgende(ClsSynchronisatie &s, Klok::time_point eind) {
-    {
-        std::lock_guard lock(s.mutex);
-        if (!s.wachtrij.empty())
-            return true;
-        if (Klok::now() >= eind)
-            return false;
-        s.hoofdKijkt = true;
-    }
-    kijkEvenNaar([&s] { return s.aantalWachtend.load(std::memory_order_acquire) > 0; });
-    std::lock_guard lock(s.mutex);
+// With the queue empty: waits a moment for a worker's next call, within the slice that ends at the
+// given time. False when none came; a call that comes later brings its own event.
+bool wachtOpVolgende(ClsSynchronisatie &s, Klok::time_point eind) {
+    std::unique_lock lock(s.mutex);
+    if (!s.wachtrij.empty())
+        return true;
+    const auto tot = std::min(eind, Klok::now() + kWachttijd);
+    s.hoofdKijkt = true;
+    s.cvHoofd.wait_until(lock, tot, [&s] { return !s.wachtrij.empty(); });
     s.hoofdKijkt = false;
     return !s.wachtrij.empty();
 }
@@ -128,14 +124,27 @@ void bedienWachtrij() {
             if (!s.wachtrij.empty()) {
                 verzoek = s.wachtrij.front();
                 s.wachtrij.pop_front();
-                s.aantalWachtend.store(int(s.wachtrij.size()), std::memory_order_relaxed);
             }
         }
         if (verzoek)
             voerVerzoekUit(s, verzoek);
-        else if (!kijkUitNaarVolgende(s, eind))
+        else if (!wachtOpVolgende(s, eind))
             return;
     }
+}
+
+// Puts the call in the queue (the lock held) and sees that the main thread serves it.
+void zetInWachtrij(ClsSynchronisatie &s, ClsSynchroonVerzoek *verzoek, std::unique_lock<std::mutex> lock) {
+    // A queue that holds calls already has a serving pass on its way; a main thread that waits in
+    // WaitFor, or waits a moment for the next call, serves without one: it waits for cvHoofd.
+    const bool hoofdWacht = s.hoofdWacht > 0 || s.hoofdKijkt;
+    const bool wekken = s.wachtrij.empty() && !hoofdWacht;
+    s.wachtrij.push_back(verzoek);
+    lock.unlock();
+    if (hoofdWacht)
+        s.cvHoofd.notify_all();
+    if (wekken)
+        QMetaObject::invokeMethod(QCoreApplication::instance(), &bedienWachtrij, Qt::QueuedConnection);
 }
 
 // Hands the call to the main thread and blocks until it has run there.
@@ -147,25 +156,10 @@ void synchroonOpHoofdthread(const std::function<void()> &aanroep) {
     ClsSynchronisatie &s = synchronisatie();
     ClsSynchroonVerzoek verzoek;
     verzoek.aanroep = &aanroep;
-    bool wekken, hoofdWacht;
+    zetInWachtrij(s, &verzoek, std::unique_lock(s.mutex));
     {
-        std::lock_guard lock(s.mutex);
-        // A queue that holds calls already has a serving pass on its way; a main thread that waits
-        // in WaitFor serves without one, and only such a main thread waits for cvHoofd; a main
-        // thread that watches the queue sees the call by itself.
-        hoofdWacht = s.hoofdWacht > 0;
-        wekken = s.wachtrij.empty() && !hoofdWacht && !s.hoofdKijkt;
-        s.wachtrij.push_back(&verzoek);
-        s.aantalWachtend.store(int(s.wachtrij.size()), std::memory_order_release);
-    }
-    if (hoofdWacht)
-        s.cvHoofd.notify_all();
-    if (wekken)
-        QMetaObject::invokeMethod(QCoreApplication::instance(), &bedienWachtrij, Qt::QueuedConnection);
-    const auto gedaan = [&verzoek] { return verzoek.klaar.load(std::memory_order_acquire); };
-    if (!kijkEvenNaar(gedaan)) {
         std::unique_lock lock(s.mutex);
-        s.cvKlaar.wait(lock, gedaan);
+        s.cvKlaar.wait(lock, [&verzoek] { return verzoek.klaar; });
     }
     if (verzoek.fout)
         std::rethrow_exception(verzoek.fout);
@@ -291,6 +285,23 @@ void TThread::Synchronize(const std::function<void()> &aanroep) {
     synchroonOpHoofdthread(aanroep);
 }
 
+void TThread::Queue(std::function<void()> aanroep) {
+    TThread *thread = t_huidige;
+    if (!thread || opHoofdthread()) {
+        Synchronize(aanroep);
+        return;
+    }
+    thread->Veiligpunt();
+    ClsSynchronisatie &s = synchronisatie();
+    auto *verzoek = new ClsSynchroonVerzoek;
+    verzoek->eigen = std::move(aanroep);
+    verzoek->uitgesteldVan = thread;
+    std::unique_lock lock(s.mutex);
+    s.cvKlaar.wait(lock, [thread] { return thread->m_uitgesteld < kMaxUitgesteld; });
+    ++thread->m_uitgesteld;
+    zetInWachtrij(s, verzoek, std::move(lock));
+}
+
 TThread *TThread::huidige() {
     return t_huidige;
 }
@@ -307,6 +318,11 @@ void TThread::voerThreadUit() {
         Execute();
     } catch (...) {
         m_fatal = std::current_exception();
+    }
+    {
+        // Its calls of Queue use this object: they have all run before it may go.
+        std::unique_lock lock(synchronisatie().mutex);
+        synchronisatie().cvKlaar.wait(lock, [this] { return m_uitgesteld == 0; });
     }
     std::function<void()> bijEinde;
     {

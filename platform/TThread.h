@@ -77,6 +77,12 @@ public:
     // runs at once. An exception thrown by the call is thrown again in the calling thread. Called
     // from a TThread's worker, it is also a safe point.
     static void Synchronize(const std::function<void()> &aanroep);
+    // Hands the call to the main thread and returns without waiting for it; on the main thread, or
+    // from a thread that is no TThread, it is Synchronize. The calls of a thread run in the order
+    // given and before any later Synchronize of that thread, and all of them before the thread
+    // counts as finished. An exception thrown by the call is lost: the call reports its own failures.
+    // While the main thread is behind by many calls the worker waits for it.
+    static void Queue(std::function<void()> aanroep);
     // The TThread whose Execute runs on the calling thread, or null.
     static TThread *huidige();
 
@@ -102,6 +108,8 @@ private:
     std::atomic<bool> m_pauze{false};
     std::atomic<bool> m_staatStil{false};
     std::atomic<quint32> m_threadId{0};
+    int m_uitgesteld = 0; // calls of Queue not yet run, under the synchronisation's mutex
+    friend struct ClsSynchroonVerzoek;
     bool m_vrijBijEinde = false;
     std::exception_ptr m_fatal;
 };

@@ -5,6 +5,8 @@
 #include "foundation/Vragen.h"
 #include "foundation/nsBestand.h"
 #include "foundation/nsKwendel.h"
+#include "foundation/nsKwendelFolder.h"
+#include "foundation/nsMapgrens.h"
 #include "platform/EKwendelFout.h"
 #include "reports/IRapportDebugger.h"
 #include "reports/IRapportvenster.h"
@@ -152,15 +154,59 @@ void ClsThreadRapport::stapVoortgang() {
 bool ClsThreadRapport::schrijfTekstbestand(const QString &pad, const QString &tekst, qint32 modus) {
     if (nsBestand::isBestandInGebruik(pad))
         return false;
-    return schrijfOpHoofdthread(pad, tekst, modus, false);
+    return schrijfOpHoofdthread(pad, tekst, modus);
 }
 
-// Most pages of a site are new: the write that creates one needs no look for another holder first.
+// Most pages of a site are new. The page goes to the main thread without the worker waiting for
+// its write, so that the next page is made meanwhile; the write creates the file itself,
+// exclusively, so no other program can hold it. When its name is there already, the main thread
+// writes that page the usual way and every later page of the run goes the usual way.
 bool ClsThreadRapport::schrijfNieuwTekstbestand(const QString &pad, const QString &tekst, qint32 modus) {
-    return schrijfOpHoofdthread(pad, tekst, modus, true);
+    if (m_paginasBestaan.load() || tekst.isEmpty() || m_verzoek->afgebroken.load())
+        return false;
+    // The gathered log goes before the page, as its own call would.
+    std::function<void()> log;
+    if (!m_logdelen.isEmpty() || !m_uitvoerdelen.isEmpty())
+        log = neemLog();
+    Queue([this, pad, tekst, modus, log = std::move(log)] {
+        if (log)
+            log();
+        schrijfNieuwOpHoofdthread(pad, tekst, modus);
+    });
+    return true;
 }
 
-bool ClsThreadRapport::schrijfOpHoofdthread(const QString &pad, const QString &tekst, qint32 modus, bool nieuw) {
+void ClsThreadRapport::wachtOpPaginas() {
+    // The pages go in the order of the calls: this one runs after the last of them.
+    if (huidige() == this)
+        Synchronize([] {});
+}
+
+void ClsThreadRapport::schrijfNieuwOpHoofdthread(const QString &pad, const QString &tekst, qint32 modus) {
+    const QString naam = QFileInfo(pad).fileName();
+    try {
+        if (nsSjabloonRapport::schrijfNieuwTekstbestand(this, *m_verzoek, pad, tekst, modus) || m_verzoek->afgebroken.load())
+            return;
+        m_paginasBestaan = true;
+        // The page lies straight in its folder: the usual checks, with the folder it names.
+        if (!nsMapgrens::ligtBinnen(pad, QFileInfo(pad).path() + u'/')) {
+            toonFout(QStringLiteral("_WRITBEGI: het bestand ligt buiten de uitvoermap"));
+            m_verzoek->afgebroken = true;
+            return;
+        }
+        if (!nsBestand::isBestandInGebruik(pad)) {
+            nsSjabloonRapport::schrijfTekstbestand(this, *m_verzoek, pad, tekst, modus);
+            return;
+        }
+    } catch (const std::exception &) {
+    }
+    // As after any page the run could not write: it stops.
+    m_paginasBestaan = true;
+    toonFout(nsBestand::redenNietTeOpenen(pad, naam, nsKwendelFolder::rapportuitvoermap()));
+    m_verzoek->afgebroken = true;
+}
+
+bool ClsThreadRapport::schrijfOpHoofdthread(const QString &pad, const QString &tekst, qint32 modus) {
     // The gathered log goes in the page's own round trip, before the page, as its own call would.
     // Mostly there is none: then the call carries only the page, as one pointer, so that handing
     // it over allocates nothing.
@@ -168,21 +214,16 @@ bool ClsThreadRapport::schrijfOpHoofdthread(const QString &pad, const QString &t
         ClsThreadRapport *thread;
         const QString &pad, &tekst;
         qint32 modus;
-        bool nieuw, geschreven;
         std::function<void()> log;
-    } pagina{this, pad, tekst, modus, nieuw, true, {}};
+    } pagina{this, pad, tekst, modus, {}};
     if (!m_logdelen.isEmpty() || !m_uitvoerdelen.isEmpty())
         pagina.log = neemLog();
     Synchronize([p = &pagina] {
         if (p->log)
             p->log();
-        const ClsRapportOpdracht &verzoek = *p->thread->m_verzoek;
-        if (p->nieuw)
-            p->geschreven = nsSjabloonRapport::schrijfNieuwTekstbestand(p->thread, verzoek, p->pad, p->tekst, p->modus);
-        else
-            nsSjabloonRapport::schrijfTekstbestand(p->thread, verzoek, p->pad, p->tekst, p->modus);
+        nsSjabloonRapport::schrijfTekstbestand(p->thread, *p->thread->m_verzoek, p->pad, p->tekst, p->modus);
     });
-    return pagina.geschreven;
+    return true;
 }
 
 bool ClsThreadRapport::toonDialoog(ClsSjabloonSetDialoogitems &dialoog) {

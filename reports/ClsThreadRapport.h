@@ -8,6 +8,7 @@
 #include <QElapsedTimer>
 #include <QStringList>
 
+#include <atomic>
 #include <functional>
 
 class IRapportDebugger;
@@ -37,6 +38,7 @@ public:
     void stapVoortgang() override;
     bool schrijfTekstbestand(const QString &pad, const QString &tekst, qint32 modus) override;
     bool schrijfNieuwTekstbestand(const QString &pad, const QString &tekst, qint32 modus) override;
+    void wachtOpPaginas() override;
     void debuggerStap(const QString &tekst) override;
     void debuggerFlow(const QString &tekst) override;
     void debuggerMelding(const ClsSjabloonDebuggerInformatie &info) override;
@@ -65,9 +67,11 @@ private:
     std::function<void()> neemLog();
     // The gathered parts go when they are kLogwachttijd old or too many.
     void stuurLogNaWachttijd();
-    // One page in one round trip, after the gathered log: as a new file (whether it was written)
-    // or as usual (true).
-    bool schrijfOpHoofdthread(const QString &pad, const QString &tekst, qint32 modus, bool nieuw);
+    // One page in one round trip, after the gathered log (true).
+    bool schrijfOpHoofdthread(const QString &pad, const QString &tekst, qint32 modus);
+    // A page handed over by schrijfNieuwTekstbestand, on the main thread: created as a new file, or
+    // the usual way when its name is there; a page that cannot be written stops the run.
+    void schrijfNieuwOpHoofdthread(const QString &pad, const QString &tekst, qint32 modus);
 
     IRapportDebugger *m_debugger;
     QStringList m_logdelen;
@@ -75,4 +79,6 @@ private:
     QElapsedTimer m_logklok;
     ClsRapportOpdracht *m_verzoek;
     bool m_debuggerActief = false;
+    // A page's name was there already: the pages go the usual way from then on.
+    std::atomic<bool> m_paginasBestaan{false};
 };

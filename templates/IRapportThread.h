@@ -26,8 +26,12 @@ public:
     // Writes the text to a file that this write creates (nsSjabloonRapport::schrijfNieuwTekstbestand):
     // a file made just now is held by no other open. False, with nothing written, when something
     // is at the path, the file cannot be made or the thread does not offer it; the caller then
-    // checks the path and calls schrijfTekstbestand.
+    // checks the path and calls schrijfTekstbestand. A thread may also take the page and write it
+    // later (true): then a page it finds there already it writes the usual way itself, one it
+    // cannot write cancels the run, and it answers false from then on.
     virtual bool schrijfNieuwTekstbestand(const QString &, const QString &, qint32) { return false; }
+    // Returns once every page taken that way has been written (or the run cancelled).
+    virtual void wachtOpPaginas() {}
     virtual void debuggerStap(const QString &tekst) = 0;
     virtual void debuggerFlow(const QString &tekst) = 0;
     virtual void debuggerMelding(const ClsSjabloonDebuggerInformatie &info) = 0;

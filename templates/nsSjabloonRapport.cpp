@@ -5,6 +5,7 @@
 #include "foundation/ClsMapHandvat.h"
 #include "foundation/ClsVertaaltabel.h"
 #include "templates/ClsRapportOpdracht.h"
+#include "templates/IRapportThread.h"
 #include "templates/ClsSjabloonBestandenRegelnummer.h"
 #include "templates/ClsSjabloonParser.h"
 
@@ -33,6 +34,9 @@ ClsRapportbestand voerUit(IRapportThread *thread, ClsRapportOpdracht &verzoek, I
         if (parser.neemStartpersoon(start, sjabloon, context))
             parser.voerUit(sjabloon, meldingen, start);
     }
+    // A page that could not be written cancels the run: the status comes after the last page.
+    if (thread)
+        thread->wachtOpPaginas();
     const qint32 fouten = parser.aantalFouten();
     eRapportStatus status = eRapportStatus::Klaar;
     if (verzoek.afgebroken.load() && fouten != -1) {

@@ -33,7 +33,7 @@ QString verwantenregels(ClsDatabase &db, const ClsVerwantenverzameling &verwante
     for (const auto &[id, verwant] : verwanten.personen) {
         (void)id;
         if (sm::ShowReliability)
-            uit += afbeelding(verwant.kincode.isLeeg() ? verwant.details.kenmerk : qint64(verwant.kincode.waarde)) + u' ';
+            uit += afbeelding(qint64(verwant.verwantschapsGetal())) + u' ';
         uit += verwant.kincode.alsTekst(false) + QStringLiteral("  ") + verwant.kincode2.alsTekst(false) + u' ';
         const QString verwantschap = verwant.verwantschapAlsTekst(false, !sm::ShowRelationshipWithoutDescription, 0);
         if (!verwantschap.trimmed().isEmpty())

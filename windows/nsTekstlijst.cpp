@@ -31,16 +31,6 @@ QString nsTekstlijst::cel(const QString &tekst, const QString &zoek) {
     return uit + QStringLiteral("</FONT>");
 }
 
-qint32 nsTekstlijst::telRegels(qint32 kolombreedte, const QString &tekst,
-                               const std::function<qint32(const QString &)> &breedteVan) {
-    qint32 regels = 0;
-    for (const QString &deel : tekst.split(QStringLiteral("<br />"))) {
-        const qint32 b = breedteVan(deel);
-        regels += (kolombreedte <= 0 || b < kolombreedte) ? 1 : b / kolombreedte + 1;
-    }
-    return regels;
-}
-
 quint32 nsTekstlijst::positieVanGetypt(const ClsBestandMetTekstrecords &tabel, const QString &getypt) {
     if (tabel.aantalTeksten() == 0)
         return 0;

@@ -1,10 +1,9 @@
-// The text list of the maintenance window: its cells, their line counts and the searches in it.
+// The text list of the maintenance window: its cells and the searches in it.
 #pragma once
 
 #include <QString>
 #include <QtGlobal>
 
-#include <functional>
 
 class ClsBestandMetTekstrecords;
 
@@ -14,9 +13,6 @@ namespace nsTekstlijst {
 // search runs on the plain text and the pieces are encoded, so markup cannot get in and an "&"
 // in the text is never found as "amp".
 QString cel(const QString &tekst, const QString &zoek = {});
-// The lines the cell text takes in a column of that width: each part between "<br />" tags counts
-// 1 line when narrower than the column, else (width div column width) + 1.
-qint32 telRegels(qint32 kolombreedte, const QString &tekst, const std::function<qint32(const QString &)> &breedteVan);
 // The position in text order of the first text that does not sort before the typed one (0 for
 // an empty table).
 quint32 positieVanGetypt(const ClsBestandMetTekstrecords &tabel, const QString &getypt);

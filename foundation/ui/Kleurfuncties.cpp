@@ -57,13 +57,20 @@ void zetEigenKleuren(QColorDialog *) {
     }
 }
 
+QColor leesbaarOp(const QColor &achtergrond) {
+    return achtergrond.lightness() >= 128 ? QColor(Qt::black) : QColor(Qt::white);
+}
+
 void zetRasterkleuren(const QList<QAbstractItemView *> &rasters) {
     namespace scherm = nsInstellingen::PreferencesScreen;
     for (QAbstractItemView *raster : rasters) {
         if (!raster)
             continue;
         QPalette kleuren = raster->palette();
-        kleuren.setColor(QPalette::Highlight, alsKleur(scherm::ColorSelection));
+        const QColor selectie = alsKleur(scherm::ColorSelection);
+        kleuren.setColor(QPalette::Highlight, selectie);
+        // The selected rows' text stays readable on the chosen colour (the standard E8E8E8 is light).
+        kleuren.setColor(QPalette::HighlightedText, leesbaarOp(selectie));
         kleuren.setColor(QPalette::Base, scherm::ColorIncludeLists
                                              ? alsKleur(scherm::ColorSecondary)
                                              : QApplication::palette().color(QPalette::Button));

@@ -24,3 +24,5 @@ void zetEigenKleuren(QColorDialog *dialoog);
 // Selection colour [PreferencesScreen] ColorSelection; background ColorSecondary when
 // ColorIncludeLists is on, else the system's button colour.
 void zetRasterkleuren(const QList<QAbstractItemView *> &rasters);
+// A text colour that reads on that background: black on a light one, white on a dark one.
+QColor leesbaarOp(const QColor &achtergrond);

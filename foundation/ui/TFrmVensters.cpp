@@ -353,6 +353,18 @@ void TFrmVensters::vertaalVenstersTerug() {
             item.form->setUpdatesEnabled(true);
 }
 
+void TFrmVensters::naarNederlands() {
+    vertaalVenstersTerug();
+    if (isVisible())
+        nsVensterVertaling::vertaalVensterTerug(this);
+    if (vertaalAliassen)
+        vertaalAliassen(true);
+    nsVensterVertaling::laadNederlands();
+    setWindowTitle(nsVensterVertaling::vertaal("Vensters"));
+    bouwVenstermenu();
+    tekenRaster();
+}
+
 bool TFrmVensters::wordtVerborgen(eVenstersoort soort) {
     const qint32 k = qint32(soort);
     return k >= 0 && k <= 19 && ((0x8E434 >> k) & 1);

@@ -65,6 +65,10 @@ public:
     void wisselTaal(const QString &programmabestand, const QString &gebruikersbestand);
     // Every registered window back to Dutch.
     void vertaalVenstersTerug();
+    // The whole program Dutch again, for a language whose files went: every registered window,
+    // this list and its title, the member-file aliases, and the translation table (language
+    // number 0 included), so that windows opened later are Dutch too.
+    void naarNederlands();
 
     // The registry, in registration order; entry 0 is the main window.
     const QList<ClsVensterItem> &register_() const { return m_register; }

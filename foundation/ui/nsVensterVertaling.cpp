@@ -44,6 +44,10 @@ bool nsVensterVertaling::laadTaal(const QString &programmabestand, const QString
     return ClsVertaaltabel::laad(programmabestand, gebruikersbestand);
 }
 
+void nsVensterVertaling::laadNederlands() {
+    ClsVertaaltabel::zetNederlands();
+}
+
 int nsVensterVertaling::taalversie() {
     return ClsVertaaltabel::taalversie();
 }

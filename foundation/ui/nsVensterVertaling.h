@@ -18,6 +18,8 @@ void vertaalComponent(QObject *component);
 void vertaalVensterTerug(QObject *component);
 // Loads the translation files of a language; the table reports its own failures.
 bool laadTaal(const QString &programmabestand, const QString &gebruikersbestand);
+// The table empty with the language number of Dutch (ClsVertaaltabel::zetNederlands).
+void laadNederlands();
 // A number that changes with every language loaded.
 int taalversie();
 } // namespace nsVensterVertaling

@@ -22,10 +22,10 @@ QString afbeelding(qint64 nummer) {
 QString kop(int kolom, const QString &tekst, const char *eerste) {
     return kolom == 0 ? font(eerste) : kolom == 1 ? font("Persoon") : tekst;
 }
-// The reliability picture of a relative: its kin code's certainty, else the value kept for a
-// relative without a kin code.
+// The reliability picture of a relative: its kin code's certainty, else the certainty of the link
+// kept for a relative without a kin code (not its role, which orders the life course).
 qint64 betrouwbaarheidsnummer(const ClsPersoon &p) {
-    return p.kincode.isLeeg() ? p.details.kenmerk : qint64(p.kincode.waarde);
+    return qint64(p.verwantschapsGetal());
 }
 // The published copy's description and status icons, encoded for the cell.
 QString omschrijvingMetIconen(ClsDatabase &db, const ClsPersoon &kopie) {

@@ -28,13 +28,15 @@ const QPixmap &onbekendeAfbeelding() {
 } // namespace
 
 ClsCelDocument::ClsCelDocument(const QList<QPixmap> *afbeeldingen, const QFont &lettertype,
-                               const QString &celtekst)
+                               const QString &celtekst, qreal terugloopBreedte)
     : m_afbeeldingen(afbeeldingen) {
     setDocumentMargin(kMarge);
     setDefaultFont(lettertype);
     QTextOption optie;
-    optie.setWrapMode(QTextOption::NoWrap); // a cell is one line unless it says <br>
+    optie.setWrapMode(terugloopBreedte < 0 ? QTextOption::NoWrap : QTextOption::WrapAtWordBoundaryOrAnywhere);
     setDefaultTextOption(optie);
+    if (terugloopBreedte >= 0)
+        setTextWidth(terugloopBreedte);
     setHtml(nsMiniHtml::naarRichText(celtekst));
 }
 

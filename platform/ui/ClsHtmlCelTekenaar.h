@@ -11,7 +11,10 @@ class ClsHtmlGrid;
 // A cell's document: <IMG src="idx:N"> takes picture N of the grid's image list.
 class ClsCelDocument : public QTextDocument {
 public:
-    ClsCelDocument(const QList<QPixmap> *afbeeldingen, const QFont &lettertype, const QString &celtekst);
+    // With a width the text wraps within it (at words, a longer word anywhere); without, a cell is
+    // one line unless it says <br>.
+    ClsCelDocument(const QList<QPixmap> *afbeeldingen, const QFont &lettertype, const QString &celtekst,
+                   qreal terugloopBreedte = -1);
     // The room around the text, on every side.
     static constexpr qreal kMarge = 1;
 

@@ -119,10 +119,16 @@ void ClsHtmlGrid::zetRijhoogtes(const std::vector<int> &hoogtes) {
                       })->first;
     QHeaderView *kop = verticalHeader();
     kop->setDefaultSectionSize(meest);
+    // With its updates on, the header finds every resized row's place on the screen, which counts
+    // all rows before it: the rows are sized with them off, and the view is drawn once after.
+    const bool bijwerken = kop->updatesEnabled();
+    kop->setUpdatesEnabled(false);
     // A section keeps a size set before; a row of the default height must take the new default.
     for (int i = 0; i < int(hoogtes.size()) && i < aantalRijen(); ++i)
         if (hoogtes[std::size_t(i)] != meest || kop->sectionSize(i) != meest)
             kop->resizeSection(i, hoogtes[std::size_t(i)]);
+    kop->setUpdatesEnabled(bijwerken);
+    viewport()->update();
 }
 
 void ClsHtmlGrid::vergeetCel(int kolom, int rij) {
@@ -136,6 +142,58 @@ void ClsHtmlGrid::zetPlatteTekstDirect(bool aan) {
     ververs();
 }
 
+void ClsHtmlGrid::zetTerugloop(bool aan) {
+    if (aan && !m_terugloop)
+        // A column of another width wraps its cells anew.
+        connect(horizontalHeader(), &QHeaderView::sectionResized, this, [this] {
+            if (m_terugloop)
+                ververs();
+        });
+    m_terugloop = aan;
+    ververs();
+}
+
+void ClsHtmlGrid::toonKoprijInKop() {
+    zetKopBron([this](int kolom) { return cel(kolom, 0); });
+    const auto verbergKoprij = [this] {
+        if (aantalRijen() > 0)
+            setRowHidden(0, true);
+        koppenVervers();
+    };
+    connect(m_model, &QAbstractItemModel::modelReset, this, verbergKoprij);
+    connect(m_model, &QAbstractItemModel::rowsInserted, this, verbergKoprij);
+    connect(m_model, &QAbstractItemModel::dataChanged, this, [this](const QModelIndex &van) {
+        if (van.row() == 0)
+            koppenVervers();
+    });
+    verbergKoprij();
+}
+
+qreal ClsHtmlGrid::terugloopBreedte(int kolom, int rij) const {
+    if (!m_terugloop)
+        return -1;
+    int breedte = 0;
+    for (int k = kolom; k < kolom + qMax(1, columnSpan(rij, kolom)); ++k)
+        breedte += columnWidth(k);
+    // The text starts kLinkerrand in; one pixel for the grid line.
+    return qMax(1, breedte - kLinkerrand - 1);
+}
+
+int ClsHtmlGrid::regelsInCel(int kolom, int rij, const QString &html) const {
+    ClsCelDocument document(&m_afbeeldingen, font(), html, terugloopBreedte(kolom, rij));
+    document.size(); // laid out
+    int regels = 0;
+    for (QTextBlock blok = document.begin(); blok != document.end(); blok = blok.next())
+        regels += blok.layout() ? blok.layout()->lineCount() : 0;
+    return qMax(1, regels);
+}
+
+ClsCelDocument *ClsHtmlGrid::maakDocument(int kolom, int rij, const QString &tekst) {
+    auto *document = new ClsCelDocument(&m_afbeeldingen, font(), tekst, terugloopBreedte(kolom, rij));
+    m_opgemaakt.insert(ClsHtmlGridModel::sleutel(kolom, rij), document);
+    return document;
+}
+
 QTextDocument *ClsHtmlGrid::celDocument(int kolom, int rij) {
     if (kolom < 0 || rij < 0 || kolom >= aantalKolommen() || rij >= aantalRijen())
         return nullptr;
@@ -145,9 +203,7 @@ QTextDocument *ClsHtmlGrid::celDocument(int kolom, int rij) {
     // A plain cell's text is held already: the source is not asked again.
     const PlatteRegel *plat = m_plat.object(sleutel);
     const QString tekst = plat && !plat->kleur.isValid() ? plat->opmaak.text() : m_model->cel(kolom, rij);
-    auto *document = new ClsCelDocument(&m_afbeeldingen, font(), tekst);
-    m_opgemaakt.insert(sleutel, document);
-    return document;
+    return maakDocument(kolom, rij, tekst);
 }
 
 int ClsHtmlGrid::celBreedte(int kolom, int rij) {
@@ -167,7 +223,8 @@ ClsHtmlGrid::OpgemaakteCel ClsHtmlGrid::opgemaakteCel(int kolom, int rij) {
     if (const ClsLichteCel *licht = m_licht.object(sleutel))
         return {nullptr, nullptr, QColor(), licht};
     const QString tekst = m_model->cel(kolom, rij);
-    if (m_platDirect) {
+    // A wrapping cell is laid out in its document, whose width is the column's.
+    if (m_platDirect && !m_terugloop) {
         if (PlatteRegel *plat = alsPlatteRegel(tekst)) {
             m_plat.insert(sleutel, plat);
             return {&plat->opmaak, nullptr, plat->kleur, nullptr};
@@ -178,9 +235,7 @@ ClsHtmlGrid::OpgemaakteCel ClsHtmlGrid::opgemaakteCel(int kolom, int rij) {
             return {nullptr, nullptr, QColor(), cel};
         }
     }
-    auto *document = new ClsCelDocument(&m_afbeeldingen, font(), tekst);
-    m_opgemaakt.insert(sleutel, document);
-    return {nullptr, document, QColor(), nullptr};
+    return {nullptr, maakDocument(kolom, rij, tekst), QColor(), nullptr};
 }
 
 QPointF ClsHtmlGrid::oorsprong(const QRect &celRechthoek, qreal hoogte) const {

@@ -15,6 +15,7 @@
 #include <vector>
 
 class QTextEdit;
+class ClsCelDocument;
 
 class QTextDocument;
 class QTextLayout;
@@ -108,6 +109,16 @@ public:
     QPointF lichteCelOorsprong(const QRect &celRechthoek, const ClsLichteCel &cel) const;
     // Off: every cell is painted from its document, the reference that drawing directly equals.
     void zetPlatteTekstDirect(bool aan);
+    // On: a cell's text wraps within its column (or its joined columns), so that a row sized to its
+    // contents (QTableView::resizeRowToContents) shows it whole; for grids of a few tall rows.
+    void zetTerugloop(bool aan);
+    // The lines that markup takes in the cell as the grid lays it out (wrapped within its column
+    // when the grid wraps), for a row height of so many lines.
+    int regelsInCel(int kolom, int rij, const QString &html) const;
+    // Row 0 holds the captions: they are drawn in the header, where the columns can be sized, and
+    // the row itself stays out of sight (no second caption line above the rows, nor one that
+    // scrolls away).
+    void toonKoprijInKop();
 
     // A column of check boxes, one in every row from `vanafRij`: the grid draws them and a left click
     // toggles one while the boxes are changeable, then emits vinkGeklikt. The boxes' states are the
@@ -169,6 +180,11 @@ private:
     ClsLichteCel::Gedeeld m_lichtGedeeld;  // the short runs they share
     PlatteMaat m_platteMaat;
     bool m_platDirect = true;
+    bool m_terugloop = false;
+    // The width a cell's text wraps within (the cell's columns, less the room before the text),
+    // or -1 when cells do not wrap.
+    qreal terugloopBreedte(int kolom, int rij) const;
+    ClsCelDocument *maakDocument(int kolom, int rij, const QString &tekst);
     QModelIndex m_ingedrukt;
     QString m_anker; // the anchor the mouse is over
     bool m_meldingen = true;

@@ -4,20 +4,32 @@
 #include <QHBoxLayout>
 #include <QLabel>
 
+namespace {
+// A panel of its given width where there is room; in a narrower window it gives way down to its
+// text, which always shows whole.
+class ClsPaneel : public QLabel {
+public:
+    ClsPaneel(int breedte, QWidget *ouder) : QLabel(ouder), m_breedte(breedte) {}
+    QSize sizeHint() const override { return QLabel::sizeHint().expandedTo(QSize(m_breedte, 0)); }
+
+private:
+    int m_breedte;
+};
+} // namespace
+
 ClsHtmlStatusbalk::ClsHtmlStatusbalk(const QList<int> &breedtes, QWidget *ouder) : QWidget(ouder) {
     auto *indeling = new QHBoxLayout(this);
     indeling->setContentsMargins(2, 1, 2, 1);
     indeling->setSpacing(2);
     for (int i = 0; i < breedtes.size(); ++i) {
-        auto *paneel = new QLabel(this);
+        auto *paneel = new ClsPaneel(breedtes[i], this);
         paneel->setObjectName(QStringLiteral("Paneel%1").arg(i));
         paneel->setTextFormat(Qt::RichText);
         paneel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-        if (i + 1 < breedtes.size())
-            paneel->setFixedWidth(breedtes[i]);
-        else
-            paneel->setMinimumWidth(breedtes[i]);
-        indeling->addWidget(paneel, i + 1 < breedtes.size() ? 0 : 1);
+        const bool laatste = i + 1 == breedtes.size();
+        // The last panel takes what is left.
+        paneel->setSizePolicy(laatste ? QSizePolicy::Expanding : QSizePolicy::Preferred, QSizePolicy::Preferred);
+        indeling->addWidget(paneel, laatste ? 1 : 0);
         m_panelen.append(paneel);
     }
 }

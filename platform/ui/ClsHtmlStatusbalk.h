@@ -1,4 +1,5 @@
-// A status bar of fixed-width panels whose texts are mini-HTML, set one panel at a time.
+// A status bar of panels whose texts are mini-HTML, set one panel at a time: each panel of its
+// width, narrower only where the window is and never narrower than its text.
 #pragma once
 
 #include <QList>

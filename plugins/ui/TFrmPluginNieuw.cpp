@@ -152,8 +152,10 @@ TFrmPluginNieuw::TFrmPluginNieuw(QWidget *eigenaar, std::vector<ClsPlugin> *lijs
     onder->addWidget(ButToevoegen);
     r->addWidget(PnlRightClientBottom);
     Splitter1->setChildrenCollapsible(false);
+    // The details keep the width their texts need ("Geïnstalleerd", "Nieuwste versie", the
+    // plug-in's name); the list gives way first.
     links->setMinimumWidth(100);
-    rechts->setMinimumWidth(100);
+    Splitter1->setStretchFactor(1, 1);
     Statusbar = benoemd(new QWidget(this), "Statusbar");
     auto *status = new QHBoxLayout(Statusbar);
     ProgressDownload = benoemd(new QProgressBar(Statusbar), "ProgressDownload");
@@ -309,15 +311,19 @@ void TFrmPluginNieuw::ButVerwijderen1Click() {
     }
     // The language files went with this package: no open window keeps their texts.
     if (plugin.pluginname == u"Bonus rapporten") {
+        // Without its file the language in use cannot stay: the windows opened from now on, the
+        // titles given in code and the language number are Dutch again.
+        const QString taalbestand = nsKwendelFolder::taalmap() + nsProgrammaSettings::Main::Language + ".ktr";
+        const bool taalWeg = !QFileInfo::exists(nsHoofdletterongevoeligPad::zoek(taalbestand));
+        if (FrmVensters && taalWeg)
+            FrmVensters->naarNederlands();
+        else if (FrmVensters)
+            FrmVensters->vertaalVenstersTerug();
+        else if (taalWeg)
+            ClsVertaaltabel::zetNederlands();
+        // The main window's menu and views follow the table as it is now.
         if (naBonusVerwijderd)
             naBonusVerwijderd();
-        if (FrmVensters)
-            FrmVensters->vertaalVenstersTerug();
-        // Without its file the language in use cannot stay: the windows opened from now on, and
-        // the titles given in code, are Dutch again.
-        const QString taalbestand = nsKwendelFolder::taalmap() + nsProgrammaSettings::Main::Language + ".ktr";
-        if (!QFileInfo::exists(nsHoofdletterongevoeligPad::zoek(taalbestand)))
-            ClsVertaaltabel::leeg();
     }
     scanMetWachtvenster();
     delete item;

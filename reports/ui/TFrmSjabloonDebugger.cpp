@@ -5,6 +5,7 @@
 #include "foundation/Vragen.h"
 #include "foundation/ui/TDlgVraagInvoer.h"
 #include "foundation/ui/nsBestandsdialoog.h"
+#include "foundation/ui/nsGridAfbeeldingen.h"
 #include "platform/ui/ClsHtmlGrid.h"
 #include "reports/ui/ClsSjabloonStyler.h"
 #include "reports/ui/TDlgZoekVervang.h"
@@ -21,6 +22,7 @@
 #include <QFileInfo>
 #include <QHeaderView>
 #include <QLabel>
+#include <QStyle>
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QPlainTextEdit>
@@ -52,27 +54,28 @@ QCheckBox *vinkje(QWidget *ouder, const char *naam, const char *tekst, bool aan)
     return c;
 }
 
-// Row 0 of each grid holds its captions: they are drawn in the grid's header, where the columns
-// can be sized, and the row itself stays out of sight (no second, empty caption line above it).
+// The person cells' pictures and, as 25, 26 and 27, the desktop's signs for an error, a warning and
+// an information message.
+QList<QPixmap> afbeeldingen(const QWidget *venster) {
+    QList<QPixmap> lijst = nsGridAfbeeldingen::persoonscellen();
+    QPixmap leeg(lijst.first().size());
+    leeg.fill(Qt::transparent);
+    while (lijst.size() < 25)
+        lijst.append(leeg);
+    for (const QStyle::StandardPixmap teken :
+         {QStyle::SP_MessageBoxCritical, QStyle::SP_MessageBoxWarning, QStyle::SP_MessageBoxInformation})
+        lijst.append(venster->style()->standardIcon(teken, nullptr, venster).pixmap(lijst.first().size()));
+    return lijst;
+}
+
+// Row 0 of each grid holds its captions, shown in the grid's header.
 ClsHtmlGrid *grid(QWidget *ouder, const char *naam, int kolommen) {
     auto *g = new ClsHtmlGrid(ouder);
     g->setObjectName(QString::fromUtf8(naam));
+    g->zetAfbeeldingen(afbeeldingen(ouder));
     g->verticalHeader()->hide();
-    g->zetKopBron([g](int kolom) { return g->cel(kolom, 0); });
-    const auto verbergKopregel = [g] {
-        if (g->aantalRijen() > 0)
-            g->setRowHidden(0, true);
-        g->koppenVervers();
-    };
-    QAbstractItemModel *model = g->model();
-    QObject::connect(model, &QAbstractItemModel::modelReset, g, verbergKopregel);
-    QObject::connect(model, &QAbstractItemModel::rowsInserted, g, verbergKopregel);
-    QObject::connect(model, &QAbstractItemModel::dataChanged, g, [g](const QModelIndex &van) {
-        if (van.row() == 0)
-            g->koppenVervers();
-    });
+    g->toonKoprijInKop();
     g->zetAfmetingen(kolommen, 1);
-    verbergKopregel();
     return g;
 }
 

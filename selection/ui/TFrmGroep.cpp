@@ -3,6 +3,7 @@
 
 #include "database/ActieveDatabase.h"
 #include "database/ClsDatabase.h"
+#include "foundation/ui/nsGridAfbeeldingen.h"
 #include "foundation/ClsVertaaltabel.h"
 #include "foundation/eVenstersoort.h"
 #include "foundation/nsKwendel.h"
@@ -46,9 +47,10 @@ QString v(const char *tekst) {
 // While a box is checked the boxes decide, so the row selection no longer shows.
 void zetGroepSelectiekleur(ClsHtmlGrid *grid) {
     QPalette kleuren = grid->palette();
-    kleuren.setColor(QPalette::Highlight, grid->aantalAangevinkt() > 0
-                                              ? QApplication::palette().color(QPalette::Button)
-                                              : alsKleur(nsInstellingen::PreferencesScreen::ColorSelection));
+    const QColor selectie = grid->aantalAangevinkt() > 0 ? QApplication::palette().color(QPalette::Button)
+                                                         : alsKleur(nsInstellingen::PreferencesScreen::ColorSelection);
+    kleuren.setColor(QPalette::Highlight, selectie);
+    kleuren.setColor(QPalette::HighlightedText, leesbaarOp(selectie));
     grid->setPalette(kleuren);
     grid->viewport()->update();
 }
@@ -161,6 +163,7 @@ void TFrmGroep::bouw() {
     GrdPersonen->setSelectionMode(QAbstractItemView::ExtendedSelection);
     GrdGroep->zetVinkkolom(0, 1);
     GrdGroep->zetAfbeeldingen(nsGroepIconen::rasterAfbeeldingen(this));
+    GrdPersonen->zetAfbeeldingen(nsGridAfbeeldingen::persoonscellen());
     GrdGroep->zetBron([this](int kolom, int rij) { return kolom == 1 ? groepCel(rij) : QString(); });
     GrdPersonen->zetBron([this](int kolom, int rij) { return kolom == 0 ? persoonCel(rij) : QString(); });
     connect(GrdGroep, &ClsHtmlGrid::vinkGeklikt, this, &TFrmGroep::vinkGeklikt);

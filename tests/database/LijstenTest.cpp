@@ -92,3 +92,41 @@ TEST_F(StamboomTest, EenLeegDatabestandGeeftEenLegeLijst) {
     EXPECT_EQ(db->feitenlijst.aantal(), 0u);
     sluitLeden(*db);
 }
+
+// The open's fact list, sorted on a few threads from keys read once per fact, stands exactly as
+// one sort by the fact order puts it: kinds, categories and kinds without a name, dates that tie,
+// and facts of one kind and date that only their texts tell apart.
+TEST_F(StamboomTest, DeFeitenlijstStaatInDeFeitvolgorde) {
+    auto db = maakOpen();
+    const std::vector<quint32> beroepen = {db->beroepen.schrijfTekstrecord("smid", false),
+                                           db->beroepen.schrijfTekstrecord("Bakker", false),
+                                           db->beroepen.schrijfTekstrecord("bakker", false)};
+    const std::vector<quint32> categorieen = {db->categorieen.schrijfTekstrecord("Zang", false),
+                                              db->categorieen.schrijfTekstrecord("adel", false)};
+    const std::vector<quint32> notities = {0, db->notities.schrijfTekstrecord("b", false),
+                                           db->notities.schrijfTekstrecord("A", false)};
+    const QList<QString> dateringen = {"", "1900", "1 jan 1900", "ca 1850", "12 mrt 2001", "2001"};
+    const qint32 soorten[] = {nsFeitsoort::Adres, nsFeitsoort::Beroep, nsFeitsoort::Religie, nsFeitsoort::Categorie,
+                              nsFeitsoort::Titel, nsFeitsoort::Vermelding, 42};
+    const quint32 aantal = 50'000; // enough for the sort to share its work
+    for (quint32 i = 0; i < aantal; ++i) {
+        ClsFeitRecord feit;
+        feit.id = i + 1;
+        feit.soort = soorten[(i * 7) % std::size(soorten)];
+        feit.beroep = beroepen[i % beroepen.size()];
+        feit.waarde = feit.soort == nsFeitsoort::Categorie ? categorieen[i % categorieen.size()] : 0;
+        feit.notitie = notities[(i / 3) % notities.size()];
+        feit.begindatum = ClsDatum::leesTekst(dateringen[qsizetype(i % 6)], false).waarde();
+        feit.einddatum = ClsDatum::leesTekst(dateringen[qsizetype((i / 6) % 6)], false).waarde();
+        ASSERT_TRUE(db->feiten.voegNieuwRecordToeAanHetEindeVanHetDatabestand(feit, false));
+    }
+    ASSERT_TRUE(db->vulFeitenlijst());
+    ASSERT_EQ(db->feitenlijst.aantal(), aantal);
+    std::vector<ClsFeitRecord> verwacht;
+    for (quint32 i = 0; i < aantal; ++i)
+        verwacht.push_back(*db->feitenlijst[i]);
+    std::sort(verwacht.begin(), verwacht.end(), db->feitVolgorde());
+    for (quint32 i = 0; i < aantal; ++i)
+        ASSERT_EQ(db->feitenlijst[i]->id, verwacht[i].id) << "op plaats " << i;
+    sluitLeden(*db);
+}

@@ -7,6 +7,7 @@
 
 #include "genealogy/nsHoofdvensterTeksten.h"
 #include "platform/ui/ClsHtmlGrid.h"
+#include "support/GridPlaatjes.h"
 
 #include <QAction>
 #include <QApplication>
@@ -149,4 +150,72 @@ TEST_F(EenzijdigeRelatie, StaatInHetPartnergridMetHaarGebeurtenissen) {
     partners->maakRijHuidig(0);
     emit partners->doubleClicked(partners->model()->index(0, 1));
     EXPECT_EQ(huidigPersoonModel->persoonId, vrouw);
+}
+
+namespace {
+// A father with six children that carry every mark a person row shows between them: the four
+// certainties of the link, the three sexes, the research, privacy and permission flags.
+class Kenmerkrijen : public Hoofdvenster {
+protected:
+    Kenmerkrijen() {
+        venster.zetWeergave(new ClsPersoonvenster(venster));
+        venster.zetVeldModel(&echtModel);
+        QString pad;
+        {
+            ClsTestStamboom boom(directeModus);
+            vader = boom.persoon("Bert", "Bakker");
+            const struct {
+                qint32 zekerheid;
+                quint8 geslacht;
+                int vlag; // -1: none
+            } kinderen[] = {{0, 0, int(ePersoonVlag::UitzoekenGeboorte)}, {1, 1, int(ePersoonVlag::Prive)},
+                            {2, 2, int(ePersoonVlag::Toestemming)},       {3, 1, -1},
+                            {0, 0, int(ePersoonVlag::Prive)},            {1, 2, -1}};
+            for (const auto &k : kinderen) {
+                const quint32 kind = boom.persoon("Kind", "Bakker");
+                boom.wijzig(kind, [&](ClsPersoonRecord &r) {
+                    r.geslacht = k.geslacht;
+                    if (k.vlag >= 0)
+                        r.vlaggen |= 1U << k.vlag;
+                });
+                ClsKoppelingRecord koppeling;
+                koppeling.persoon = vader;
+                koppeling.anderePersoon = kind;
+                koppeling.KoppelingRol = 3;
+                koppeling.zekerheid = k.zekerheid;
+                boom.koppeling(koppeling);
+            }
+            boom.db.kopregel().zetHuidigePersoon(vader);
+            EXPECT_TRUE(boom.db.bewaar());
+            EXPECT_TRUE(boom.db.schrijfKopregel());
+            pad = map.pad("Kenmerken.kwst");
+            EXPECT_TRUE(QFile::copy(boom.db.stamboompad, pad));
+        }
+        venster.openStamboom(pad, false);
+    }
+    ClsHuidigePersoonVeldModel echtModel;
+    quint32 vader = 0;
+};
+} // namespace
+
+// Every mark of a person row paints a picture, in every person grid of the window.
+TEST_F(Kenmerkrijen, ElkKenmerkVanEenPersoonsrijTekentEenPlaatje) {
+    ASSERT_NE(huidigPersoonModel, nullptr);
+    ASSERT_EQ(huidigPersoonModel->persoonId, vader);
+    ClsHtmlGrid *kinderen = venster.findChild<ClsHtmlGrid *>("GrdKind");
+    ASSERT_EQ(kinderen->aantalRijen(), 6);
+    std::set<int> getoond;
+    for (int rij = 0; rij < kinderen->aantalRijen(); ++rij) {
+        const QString cel = kinderen->cel(1, rij);
+        EXPECT_EQ(nsGridPlaatjes::blanco(*kinderen, cel), std::set<int>()) << cel.toStdString();
+        for (const int n : nsGridPlaatjes::genoemd(cel))
+            getoond.insert(n);
+    }
+    // The certainties 0-3, woman, man, undetermined, research, privacy and permission.
+    EXPECT_EQ(getoond, (std::set<int>{0, 1, 2, 3, 4, 5, 6, 10, 15, 17}));
+    // The other grids of person cells take the same list, up to the group's out-of-date mark.
+    for (ClsHtmlGrid *grid : venster.findChildren<ClsHtmlGrid *>())
+        if (grid->objectName().startsWith(u"Grd"))
+            for (const int n : {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 13, 15, 17, 18})
+                EXPECT_TRUE(nsGridPlaatjes::tekent(*grid, n)) << grid->objectName().toStdString() << " " << n;
 }

@@ -273,3 +273,41 @@ TEST(TThreadTest, TheNameIsTheSystemThreadsName) {
 }
 
 } // namespace
+
+// Queued calls run on the main thread in the order given, between the synchronised calls made
+// around them, all before the thread counts as finished; far more of them than may wait at once
+// make the worker wait for the main thread, and one that throws stops none of the others.
+TEST(TThreadTest, QueuedCallsRunInOrderWithTheSynchronisedOnesBeforeTheEnd) {
+    std::vector<int> volgorde; // touched on the main thread only
+    std::atomic<bool> allesOpHoofdthread{true};
+    TestThread thread([&](TestThread &) {
+        for (int i = 0; i < 1000; ++i) {
+            if (i % 100 == 50)
+                TThread::Synchronize([&volgorde, i] { volgorde.push_back(-i); });
+            TThread::Queue([&, i] {
+                allesOpHoofdthread = allesOpHoofdthread && opHoofdthread();
+                volgorde.push_back(i);
+                if (i == 7)
+                    throw std::runtime_error("mis");
+            });
+        }
+    });
+    thread.Start();
+    thread.WaitFor();
+    EXPECT_TRUE(thread.Finished());
+    EXPECT_TRUE(allesOpHoofdthread);
+    std::vector<int> verwacht;
+    for (int i = 0; i < 1000; ++i) {
+        if (i % 100 == 50)
+            verwacht.push_back(-i);
+        verwacht.push_back(i);
+    }
+    EXPECT_EQ(volgorde, verwacht);
+    EXPECT_EQ(thread.FatalException(), nullptr);
+}
+
+TEST(TThreadTest, OnTheMainThreadQueueRunsAtOnce) {
+    bool liep = false;
+    TThread::Queue([&] { liep = true; });
+    EXPECT_TRUE(liep);
+}

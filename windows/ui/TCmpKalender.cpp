@@ -4,6 +4,7 @@
 #include "dates/ClsDatum.h"
 #include "database/ActieveDatabase.h"
 #include "database/ClsDatabase.h"
+#include "foundation/ui/nsGridAfbeeldingen.h"
 #include "foundation/ClsVertaaltabel.h"
 #include "foundation/ui/ClsKwendelHelp.h"
 #include "foundation/nsStringTool.h"
@@ -35,6 +36,7 @@ ClsHtmlGrid *maakRaster(QWidget *ouder, const char *naam, int kolommen) {
     auto *grid = new ClsHtmlGrid(ouder);
     grid->setObjectName(QString::fromLatin1(naam));
     grid->zetAfmetingen(kolommen, 0);
+    grid->zetAfbeeldingen(nsGridAfbeeldingen::persoonscellen());
     grid->zetStandaardRijhoogte(18);
     grid->setSelectionBehavior(QAbstractItemView::SelectRows);
     grid->setSelectionMode(QAbstractItemView::ExtendedSelection);

@@ -1,6 +1,6 @@
 // The person list frame: construction, refill, cells, status bar and keyboard and mouse navigation.
 #include "windows/ui/TCmpPersonenlijst.h"
-#include "windows/ui/nsPersoonCelAfbeeldingen.h"
+#include "foundation/ui/nsGridAfbeeldingen.h"
 
 #include "database/ActieveDatabase.h"
 #include "database/ClsDatabase.h"
@@ -58,7 +58,7 @@ TCmpPersonenlijst::TCmpPersonenlijst(QWidget *eigenaar, bool enkeleSelectie)
     StatusBar->setObjectName(QStringLiteral("StatusBar"));
     layout()->addWidget(StatusBar);
 
-    Grid->zetAfbeeldingen(nsPersoonCelAfbeeldingen::afbeeldingen());
+    Grid->zetAfbeeldingen(nsGridAfbeeldingen::personenlijst());
     Grid->zetBron([this](int kolom, int rij) { return GridGetDisplText(kolom, rij + 1); });
     Grid->zetKopBron([](int positie) { return kolomKopOpPositie(positie); });
     connect(Grid, &ClsHtmlGrid::ankerGeklikt, this,

@@ -4,6 +4,7 @@
 
 #include "database/ActieveDatabase.h"
 #include "database/ClsDatabase.h"
+#include "foundation/ui/nsGridAfbeeldingen.h"
 #include "foundation/ClsVertaaltabel.h"
 #include "foundation/nsKwendel.h"
 #include "foundation/ui/ClsKwendelHelp.h"
@@ -112,6 +113,7 @@ void TFrmMateriaal::bouwGekoppeld() {
     onder->setContentsMargins(0, 0, 0, 0);
     onder->addWidget(GrdPersonen);
     GrdPersonen->zetAfmetingen(3, 1);
+    GrdPersonen->zetAfbeeldingen(nsGridAfbeeldingen::persoonscellen());
     GrdPersonen->setSelectionBehavior(QAbstractItemView::SelectRows);
     GrdPersonen->setSelectionMode(QAbstractItemView::SingleSelection);
     GrdPersonen->zetStandaardRijhoogte(qint32(schaal() * 20.0));

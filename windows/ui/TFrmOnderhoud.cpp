@@ -62,6 +62,7 @@ TFrmOnderhoud::TFrmOnderhoud(QWidget *eigenaar) : ClsVensterbasis(eigenaar) {
         grid->installEventFilter(this);
     }
     GrdLijst->viewport()->installEventFilter(this);
+    GrdLijst->zetTerugloop(true);
     GrdLijst->zetBron([this](int kolom, int rij) { return GrdLijstGetDisplText(kolom, rij); });
     grdResultaat->zetBron([this](int kolom, int rij) { return permissie(kolom, rij); });
     grdResultaat->zetAfmetingen(2, 2);
@@ -267,10 +268,9 @@ QString TFrmOnderhoud::GrdLijstGetDisplText(int kolom, int rij) {
     const bool geselecteerd = GrdLijst->currentIndex().row() == rij;
     const QString cel =
         nsTekstlijst::cel(huidigeTabel->geefTekst(id), geselecteerd ? EdtZoek->text() : QString());
-    const QFontMetrics maat(GrdLijst->font());
-    const qint32 regels = nsTekstlijst::telRegels(
-        GrdLijst->columnWidth(0), cel, [&](const QString &deel) { return maat.horizontalAdvance(deel); });
-    const int hoogte = GrdLijst->verticalHeader()->defaultSectionSize() * regels;
+    // As many lines as the text takes wrapped in its column, where the grid wraps it: the text
+    // shows whole, and a short one in one line.
+    const int hoogte = GrdLijst->verticalHeader()->defaultSectionSize() * GrdLijst->regelsInCel(0, rij, cel);
     // Heights change after the cell is asked for, never while the grid lays it out.
     if (GrdLijst->rijhoogte(rij) != hoogte)
         QMetaObject::invokeMethod(

@@ -16,7 +16,7 @@
 #include "platform/ui/Schermfuncties.h"
 #include "settings/nsVoorkeurenScherm.h"
 #include "windows/nsZoekresultaat.h"
-#include "windows/ui/nsPersoonCelAfbeeldingen.h"
+#include "foundation/ui/nsGridAfbeeldingen.h"
 
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -68,7 +68,7 @@ TFrmZoekresultaat::TFrmZoekresultaat(QWidget *eigenaar, const QString &titel)
     GrdPersonen->setSelectionBehavior(QAbstractItemView::SelectRows);
     GrdPersonen->setSelectionMode(QAbstractItemView::ExtendedSelection);
     GrdPersonen->zetStandaardRijhoogte(kRijhoogte);
-    GrdPersonen->zetAfbeeldingen(nsPersoonCelAfbeeldingen::afbeeldingen());
+    GrdPersonen->zetAfbeeldingen(nsGridAfbeeldingen::persoonscellen());
     GrdPersonen->viewport()->setMouseTracking(true);
     GrdPersonen->zetAfmetingen(1, 1);
     GrdPersonen->zetBron([this](int kolom, int rij) {

@@ -6,6 +6,7 @@
 #include "genealogy/kinship/nsVerwantschapsRapport.h"
 #include "genealogy/nsGenealogieHaken.h"
 
+#include "foundation/ui/nsGridAfbeeldingen.h"
 #include "foundation/ClsVertaaltabel.h"
 #include "foundation/ui/ClsKwendelHelp.h"
 #include "foundation/ui/Kleurfuncties.h"
@@ -47,6 +48,7 @@ QSplitter *splitter(const char *naam, Qt::Orientation richting, QWidget *ouder) 
 }
 ClsHtmlGrid *grid(const char *naam, QWidget *ouder) {
     auto *g = new ClsHtmlGrid(ouder);
+    g->zetAfbeeldingen(nsGridAfbeeldingen::persoonscellen());
     g->setObjectName(QString::fromLatin1(naam));
     g->horizontalHeader()->hide();
     g->verticalHeader()->hide();

@@ -1,6 +1,7 @@
 #include "platform/ui/ClsHtmlCelTekenaar.h"
 #include "platform/ui/ClsHtmlGrid.h"
 
+#include <QHeaderView>
 #include <QAbstractTextDocumentLayout>
 #include <QApplication>
 #include <QImage>
@@ -204,8 +205,13 @@ TEST(HtmlGridGroot, AlleRijhoogtesInEenKeer) {
     for (const std::vector<int> &hoogtes : {std::vector<int>{36, 54, 36, 36, 72, 36},
                                             std::vector<int>{54, 54, 36, 54, 54, 54}}) {
         grid.zetRijhoogtes(hoogtes);
-        for (int i = 0; i < 6; ++i)
+        int boven = 0;
+        for (int i = 0; i < 6; ++i) {
             EXPECT_EQ(grid.rijhoogte(i), hoogtes[std::size_t(i)]) << "rij " << i;
+            EXPECT_EQ(grid.verticalHeader()->sectionPosition(i), boven) << "rij " << i;
+            boven += hoogtes[std::size_t(i)];
+        }
+        grid.show();
     }
 }
 

@@ -173,7 +173,7 @@ TEST_F(FrmPluginNieuw, BonusRapportenVerwijderdGeeftDeOpenVenstersHunNederlands)
         f.write(regels);
     };
     taal("Nederlands.ktr", "_LANG(0)\n");
-    taal("English.ktr", "_LANG(2)\n\"Kalender\" \"Calendar\"\n\"Opslaan\" \"Save\"\n");
+    taal("English.ktr", "_LANG(2)\n\"Kalender\" \"Calendar\"\n\"Opslaan\" \"Save\"\n\"Vensters\" \"Windows\"\n");
     nsVensterVertaling::installeer();
     TFrmVensters lijst;
     ASSERT_EQ(FrmVensters, &lijst);
@@ -188,10 +188,15 @@ TEST_F(FrmPluginNieuw, BonusRapportenVerwijderdGeeftDeOpenVenstersHunNederlands)
     lijst.wisselTaal(map.pad("English.ktr"), map.pad("English.utr"));
     kalender.show();
     ASSERT_EQ(knop->text(), "Save");
+    ASSERT_EQ(lijst.windowTitle(), "Windows");
+    ASSERT_EQ(ClsVertaaltabel::taalnummer(), 2);
 
     maakPlugin("Bonus rapporten");
     std::vector<ClsPlugin> plugins = {entry("Bonus rapporten", "1", false, map.pad("plug/Bonus rapporten/"))};
     TFrmPluginNieuw venster(nullptr, &plugins, 2);
+    // The main window rebuilds its menu and views after the table is Dutch, its number too.
+    int taalnummerBijHoofdvenster = -1;
+    venster.naBonusVerwijderd = [&] { taalnummerBijHoofdvenster = ClsVertaaltabel::taalnummer(); };
     venster.show();
     venster.Tree->setCurrentItem(venster.Tree->topLevelItem(0));
     vragen.voegAntwoordToe(6);
@@ -199,6 +204,9 @@ TEST_F(FrmPluginNieuw, BonusRapportenVerwijderdGeeftDeOpenVenstersHunNederlands)
     EXPECT_FALSE(QFileInfo::exists(map.pad("plug/Bonus rapporten")));
     EXPECT_EQ(knop->text(), "Opslaan");
     EXPECT_EQ(kalender.windowTitle(), "Kalender");
+    EXPECT_EQ(lijst.windowTitle(), "Vensters");
+    EXPECT_EQ(ClsVertaaltabel::taalnummer(), 0);
+    EXPECT_EQ(taalnummerBijHoofdvenster, 0);
     // The language's file went with the package: windows shown from now on are Dutch too.
     ClsVensterbasis later;
     auto *nieuw = new QPushButton("Opslaan", &later);
@@ -347,4 +355,18 @@ TEST_F(FrmPluginNieuw, CtrlVInHetAdresvakOpentWatErGeplaktIs) {
     QApplication::sendEvent(venster.URL, &uit);
     EXPECT_TRUE(venster.ButToevoegen->isEnabled());
     EXPECT_TRUE(vragen.getoond().isEmpty());
+}
+
+// At its first size the details show their captions and the plug-in's name whole; the list gives way.
+TEST_F(FrmPluginNieuw, DeDetailsTonenHunTekstenHeel) {
+    maakPlugin("Bonus rapporten");
+    std::vector<ClsPlugin> lijst = {entry("Bonus rapporten", "2", false, map.pad("plug/Bonus rapporten/"))};
+    TFrmPluginNieuw venster(nullptr, &lijst, 2);
+    venster.show();
+    venster.Tree->setCurrentItem(venster.Tree->topLevelItem(0));
+    QCoreApplication::processEvents();
+    for (QLabel *label : {venster.LblLblNaam, venster.LblLblGeinstalleerd, venster.LblLblNieuwsteVersie,
+                          venster.LblNaam, venster.LblGeinstalleerd})
+        EXPECT_GE(label->width(), label->sizeHint().width()) << label->text().toStdString();
+    EXPECT_EQ(venster.LblNaam->text(), "Bonus rapporten");
 }

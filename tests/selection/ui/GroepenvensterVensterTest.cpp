@@ -7,6 +7,7 @@
 #include "foundation/nsKwendel.h"
 #include "genealogy/nsGenealogieHaken.h"
 #include "platform/ui/ClsHtmlGrid.h"
+#include "support/GridPlaatjes.h"
 #include "platform/ui/ClsHtmlStatusbalk.h"
 #include "platform/ui/TForm.h"
 #include "selection/ui/TFrmGroep.h"
@@ -394,15 +395,40 @@ TEST_F(GroepenvensterVenster, RasterkleurenUitDeVoorkeurenEnGeenSelectieNaEenVin
     for (ClsHtmlGrid *g : {venster.GrdGroep, venster.GrdPersonen}) {
         EXPECT_EQ(g->palette().color(QPalette::Highlight), alsKleur(0x123456));
         EXPECT_EQ(g->palette().color(QPalette::Base), alsKleur(0x654321));
+        // Light text on a dark selection.
+        EXPECT_EQ(g->palette().color(QPalette::HighlightedText), QColor(Qt::white));
     }
     vink(2);
     EXPECT_EQ(venster.GrdGroep->palette().color(QPalette::Highlight), QApplication::palette().color(QPalette::Button));
     vink(2);
     EXPECT_EQ(venster.GrdGroep->palette().color(QPalette::Highlight), alsKleur(0x123456));
     scherm::ColorIncludeLists = false;
+    // The standard light grey selection: its names dark, readable.
+    scherm::ColorSelection = 0xE8E8E8;
     venster.pasInstellingenToe();
     EXPECT_EQ(venster.GrdPersonen->palette().color(QPalette::Base), QApplication::palette().color(QPalette::Button));
+    EXPECT_EQ(venster.GrdGroep->palette().color(QPalette::HighlightedText), QColor(Qt::black));
     scherm::ColorSelection = selectie;
     scherm::ColorSecondary = secundair;
     scherm::ColorIncludeLists = lijsten;
+}
+
+// The members' privacy, permission and research marks paint their pictures, as in the main window.
+TEST_F(GroepenvensterVenster, DeKenmerkenVanDeLedenTekenenHunPlaatje) {
+    for (const int vlag : {int(ePersoonVlag::Prive), int(ePersoonVlag::Toestemming), int(ePersoonVlag::UitzoekenKinderen)})
+        boom.wijzig(p[1], [vlag](ClsPersoonRecord &r) { r.vlaggen |= 1U << vlag; });
+    venster.show();
+    venster.ververs();
+    EXPECT_EQ(getoond(), (std::vector<quint32>{p[1], p[2]}));
+    std::set<int> genoemd;
+    for (int rij = 1; rij < venster.GrdPersonen->aantalRijen(); ++rij) {
+        const QString cel = venster.GrdPersonen->cel(0, rij);
+        EXPECT_EQ(nsGridPlaatjes::blanco(*venster.GrdPersonen, cel), std::set<int>()) << cel.toStdString();
+        for (const int n : nsGridPlaatjes::genoemd(cel))
+            genoemd.insert(n);
+    }
+    EXPECT_EQ(genoemd, (std::set<int>{10, 15, 17}));
+    // The group list keeps its own two: out of date and up to date.
+    EXPECT_TRUE(nsGridPlaatjes::tekent(*venster.GrdGroep, 0));
+    EXPECT_TRUE(nsGridPlaatjes::tekent(*venster.GrdGroep, 1));
 }

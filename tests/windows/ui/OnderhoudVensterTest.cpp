@@ -143,6 +143,22 @@ TEST_F(OnderhoudVenster, CellenMetDeZoektekstVetEnRegelhoogte) {
     EXPECT_GE(w.GrdLijst->rijhoogte(0), 3 * w.GrdLijst->verticalHeader()->defaultSectionSize());
 }
 
+// A short text takes one line and a long one the lines it wraps into, where it shows whole.
+TEST_F(OnderhoudVenster, EenKorteTekstEenRegelEenLangeDieVanZijnOmloop) {
+    tekst(db.plaatsen, QStringLiteral("Kind"));
+    tekst(db.plaatsen, QStringLiteral("Johannes Hendrikus Wilhelmus Bernardus Maria"));
+    auto &w = open(Plaats);
+    const int regel = w.GrdLijst->verticalHeader()->defaultSectionSize();
+    w.GrdLijst->zetKolombreedte(0, 150);
+    for (int rij = 1; rij <= 2; ++rij)
+        w.GrdLijst->cel(0, rij);
+    QApplication::processEvents();
+    EXPECT_EQ(w.GrdLijst->rijhoogte(2), regel); // Kind
+    EXPECT_GT(w.GrdLijst->rijhoogte(1), regel);
+    EXPECT_GE(w.GrdLijst->rijhoogte(1), w.GrdLijst->celDocument(0, 1)->size().height());
+    EXPECT_LE(w.GrdLijst->celDocument(0, 1)->size().width(), w.GrdLijst->columnWidth(0));
+}
+
 TEST_F(OnderhoudVenster, PositionerenTijdensTypenEnZoekenMetPiepjes) {
     for (const char *s : {"Alkmaar", "Delft", "Leiden", "Peize", "Zwolle"})
         tekst(db.plaatsen, QString::fromUtf8(s));
