@@ -3,6 +3,7 @@
 #include "foundation/nsBestand.h"
 #include "platform/Bestandsattributen.h"
 #include "platform/nsBestandssysteem.h"
+#include "support/Bestandsinhoud.h"
 #include "support/TijdelijkeMap.h"
 
 #include <QDir>
@@ -10,12 +11,7 @@
 #include <gtest/gtest.h>
 
 namespace {
-void schrijf(const QString &pad, const QByteArray &bytes) {
-    QDir().mkpath(QFileInfo(pad).path());
-    QFile f(pad);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write(bytes);
-}
+void schrijf(const QString &pad, const QByteArray &bytes) { ASSERT_TRUE(nsBestandsinhoud::schrijf(pad, bytes)); }
 }  // namespace
 
 TEST(Bestand, ZetAttributenOpOntbrekendPadIsWaarEnLogtNiets) {

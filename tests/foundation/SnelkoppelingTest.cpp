@@ -1,5 +1,6 @@
 // Link files: ".klnk" text links relative to their folder, symbolic links, and everything else.
 #include "foundation/nsSnelkoppeling.h"
+#include "support/Bestandsinhoud.h"
 #include "support/TijdelijkeMap.h"
 
 #include <QDir>
@@ -7,12 +8,7 @@
 #include <gtest/gtest.h>
 
 namespace {
-void schrijf(const QString &pad, const QByteArray &bytes) {
-    QDir().mkpath(QFileInfo(pad).path());
-    QFile f(pad);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write(bytes);
-}
+void schrijf(const QString &pad, const QByteArray &bytes) { ASSERT_TRUE(nsBestandsinhoud::schrijf(pad, bytes)); }
 }  // namespace
 
 TEST(Snelkoppeling, TekstlinkRelatiefAanZijnMap) {

@@ -3,6 +3,7 @@
 #include "platform/ClsFoutBestandssysteem.h"
 #include "platform/EKwendelFout.h"
 #include "platform/nsBestandssysteem.h"
+#include "support/Bestandsinhoud.h"
 #include "support/TijdelijkeMap.h"
 
 #include <QDir>
@@ -10,14 +11,8 @@
 #include <gtest/gtest.h>
 
 namespace {
-void schrijf(const QString &pad, const QByteArray &bytes) {
-    auto s = nsBestandssysteem::openStroom(pad, eToegang::Schrijven, eDelen::Niemand, eAanmaak::Altijd);
-    s->schrijfPrecies(bytes);
-}
-QByteArray lees(const QString &pad) {
-    QFile f(pad);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<ontbreekt>");
-}
+void schrijf(const QString &pad, const QByteArray &bytes) { ASSERT_TRUE(nsBestandsinhoud::schrijf(pad, bytes)); }
+using nsBestandsinhoud::lees;
 }  // namespace
 
 TEST(Hernoemen, WeigertEenBestaandDoelEnLaatBeideBestandenStaan) {

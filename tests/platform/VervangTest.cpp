@@ -1,20 +1,15 @@
 // Renaming a file over another in one step: the target is replaced whole, or stays as it was.
 #include "platform/Bestandsattributen.h"
 #include "platform/nsBestandssysteem.h"
+#include "support/Bestandsinhoud.h"
 #include "support/TijdelijkeMap.h"
 
 #include <QFile>
 #include <gtest/gtest.h>
 
 namespace {
-void schrijf(const QString &pad, const QByteArray &bytes) {
-    auto s = nsBestandssysteem::openStroom(pad, eToegang::Schrijven, eDelen::Niemand, eAanmaak::Altijd);
-    s->schrijfPrecies(bytes);
-}
-QByteArray lees(const QString &pad) {
-    QFile f(pad);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<ontbreekt>");
-}
+void schrijf(const QString &pad, const QByteArray &bytes) { ASSERT_TRUE(nsBestandsinhoud::schrijf(pad, bytes)); }
+using nsBestandsinhoud::lees;
 } // namespace
 
 TEST(Vervangen, VervangtHetDoelEnNeemtDeAttributenMee) {

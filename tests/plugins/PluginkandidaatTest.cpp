@@ -5,6 +5,7 @@
 
 #include "foundation/ClsWWWWrapper.h"
 
+#include "support/Bestandsinhoud.h"
 #include "support/LokaleHttpServer.h"
 #include "support/Pakketproef.h"
 #include "support/QStringAfdruk.h"
@@ -15,12 +16,7 @@
 #include <gtest/gtest.h>
 
 namespace {
-void schrijf(const QString &pad, const QByteArray &inhoud) {
-    QDir().mkpath(QFileInfo(pad).absolutePath());
-    QFile f(pad);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write(inhoud);
-}
+void schrijf(const QString &pad, const QByteArray &inhoud) { ASSERT_TRUE(nsBestandsinhoud::schrijf(pad, inhoud)); }
 
 ClsPlugin geinstalleerd(const char *naam, const char *versie, bool auto_ = false, const char *versiebestand = "",
                         const char *auteur = "") {

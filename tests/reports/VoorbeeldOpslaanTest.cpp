@@ -3,6 +3,7 @@
 #include "reports/nsVoorbeeldOpslaan.h"
 
 #include "foundation/nsKwendelFolder.h"
+#include "support/Bestandsinhoud.h"
 #include "support/TijdelijkeMap.h"
 
 #include <QDir>
@@ -10,11 +11,7 @@
 #include <gtest/gtest.h>
 
 namespace {
-void schrijf(const QString &pad, const QByteArray &inhoud = "x") {
-    QFile f(pad);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write(inhoud);
-}
+void schrijf(const QString &pad, const QByteArray &inhoud = "x") { ASSERT_TRUE(nsBestandsinhoud::schrijf(pad, inhoud)); }
 QStringList bestanden(const QString &map) {
     return QDir(map).entryList(QDir::Files | QDir::Hidden, QDir::Name);
 }

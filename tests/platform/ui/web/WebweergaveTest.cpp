@@ -2,6 +2,7 @@
 // follow the history, the document and the print.
 #include "platform/ui/web/ClsWebweergave.h"
 
+#include "support/Bestandsinhoud.h"
 #include "support/LokaleHttpServer.h"
 #include "support/Pdftekst.h"
 #include "support/TijdelijkeMap.h"
@@ -21,11 +22,7 @@ QByteArray linkpagina(const char *doel, const char *tekst) {
            doel + "\" style=\"display:block;width:100%;height:400px\">" + tekst + "</a></body></html>";
 }
 
-void schrijf(const QString &pad, const QByteArray &inhoud) {
-    QFile f(pad);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write(inhoud);
-}
+void schrijf(const QString &pad, const QByteArray &inhoud) { ASSERT_TRUE(nsBestandsinhoud::schrijf(pad, inhoud)); }
 
 // Records what reaches the desktop's own handlers for a scheme.
 class Bureaublad : public QObject {
