@@ -18,7 +18,9 @@ double piekMB() {
     return double(gebruik.ru_maxrss) / 1024.0;
 }
 
-void schrijf(const QString &pad, const QString &tekst) { nsBestandsinhoud::schrijf(pad, tekst.toUtf8()); }
+void schrijf(const QString &pad, const QString &tekst) {
+    nsBestandsinhoud::schrijf(pad, tekst.toUtf8());
+}
 
 // The template and its library in a temporary folder; the path of the template.
 QString maakSjabloon(const QTemporaryDir &map) {

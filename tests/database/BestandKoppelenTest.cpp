@@ -8,7 +8,9 @@
 #include <QFile>
 
 namespace {
-void schrijf(const QString &pad, const QByteArray &inhoud = "x") { ASSERT_TRUE(nsBestandsinhoud::schrijf(pad, inhoud)); }
+void schrijf(const QString &pad, const QByteArray &inhoud = "x") {
+    ASSERT_TRUE(nsBestandsinhoud::schrijf(pad, inhoud));
+}
 } // namespace
 
 class BestandKoppelenTest : public RecordopslagTest {

@@ -8,8 +8,12 @@
 #include <gtest/gtest.h>
 
 namespace {
-QByteArray inhoud(const QString &pad) { return nsBestandsinhoud::lees(pad); }
-void schrijfBestand(const QString &pad, const QByteArray &bytes) { ASSERT_TRUE(nsBestandsinhoud::schrijf(pad, bytes)); }
+QByteArray inhoud(const QString &pad) {
+    return nsBestandsinhoud::lees(pad);
+}
+void schrijfBestand(const QString &pad, const QByteArray &bytes) {
+    ASSERT_TRUE(nsBestandsinhoud::schrijf(pad, bytes));
+}
 }  // namespace
 
 TEST(BestandStroom, SchrijvenZonderAfkappenOverschrijftAlleenDeGeschrevenBytes) {

@@ -8,7 +8,9 @@
 #include <gtest/gtest.h>
 
 namespace {
-void schrijf(const QString &pad, const QByteArray &bytes) { ASSERT_TRUE(nsBestandsinhoud::schrijf(pad, bytes)); }
+void schrijf(const QString &pad, const QByteArray &bytes) {
+    ASSERT_TRUE(nsBestandsinhoud::schrijf(pad, bytes));
+}
 using nsBestandsinhoud::lees;
 } // namespace
 

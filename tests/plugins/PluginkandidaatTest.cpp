@@ -16,7 +16,9 @@
 #include <gtest/gtest.h>
 
 namespace {
-void schrijf(const QString &pad, const QByteArray &inhoud) { ASSERT_TRUE(nsBestandsinhoud::schrijf(pad, inhoud)); }
+void schrijf(const QString &pad, const QByteArray &inhoud) {
+    ASSERT_TRUE(nsBestandsinhoud::schrijf(pad, inhoud));
+}
 
 ClsPlugin geinstalleerd(const char *naam, const char *versie, bool auto_ = false, const char *versiebestand = "",
                         const char *auteur = "") {

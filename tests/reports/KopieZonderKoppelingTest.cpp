@@ -1,7 +1,7 @@
 // Every copy into a report or a saved preview takes plain files only and never writes through a
 // link: the media keywords, the media folder placeholder in stored texts, and the preview's save.
-#include "support/ClsSjabloonProef.h"
 #include "support/Bestandsinhoud.h"
+#include "support/ClsSjabloonProef.h"
 #include "support/TijdelijkeMap.h"
 
 #include "foundation/nsKwendelFolder.h"
@@ -24,7 +24,9 @@ QByteArray lees(const QString &pad) {
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<geen bestand>");
 }
 
-void schrijf(const QString &pad, const QByteArray &inhoud) { ASSERT_TRUE(nsBestandsinhoud::schrijf(pad, inhoud)); }
+void schrijf(const QString &pad, const QByteArray &inhoud) {
+    ASSERT_TRUE(nsBestandsinhoud::schrijf(pad, inhoud));
+}
 
 bool koppel(const QString &doel, const QString &link) {
     QFile::remove(link);

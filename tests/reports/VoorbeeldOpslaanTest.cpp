@@ -11,7 +11,9 @@
 #include <gtest/gtest.h>
 
 namespace {
-void schrijf(const QString &pad, const QByteArray &inhoud = "x") { ASSERT_TRUE(nsBestandsinhoud::schrijf(pad, inhoud)); }
+void schrijf(const QString &pad, const QByteArray &inhoud = "x") {
+    ASSERT_TRUE(nsBestandsinhoud::schrijf(pad, inhoud));
+}
 QStringList bestanden(const QString &map) {
     return QDir(map).entryList(QDir::Files | QDir::Hidden, QDir::Name);
 }

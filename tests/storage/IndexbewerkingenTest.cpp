@@ -1,8 +1,8 @@
 // Inserting, finding and removing entries in memory: positions, equal keys, and a failed write.
 #include "IndexbestandFixture.h"
 
-#include "support/LogOpvanger.h"
 #include "support/Koppelingrecord.h"
+#include "support/LogOpvanger.h"
 #include "platform/ClsFoutBestandssysteem.h"
 #include "platform/EKwendelFout.h"
 

@@ -77,7 +77,9 @@ bool ClsOpnameRapportThread::toonTabbladDialoog(ClsSjabloonSetContainer &tabDial
 
 namespace nsSjabloonProef {
 
-void schrijf(const QString &pad, const QString &tekst) { nsBestandsinhoud::schrijf(pad, tekst.toUtf8()); }
+void schrijf(const QString &pad, const QString &tekst) {
+    nsBestandsinhoud::schrijf(pad, tekst.toUtf8());
+}
 
 ClsSjabloonUitkomst draai(const QString &tekst, ClsTestStamboom &boom, quint32 persoon, const QString &map) {
     TijdelijkeMap tijdelijk;

@@ -1,7 +1,7 @@
 // Test blocks in developer mode on real files: the gate, approving a template's output and a file,
 // the nested run, the test state and the guard that ends test mode with the run.
-#include "support/ClsSjabloonProef.h"
 #include "support/Bestandsinhoud.h"
+#include "support/ClsSjabloonProef.h"
 #include "support/QStringAfdruk.h"
 #include "support/TijdelijkeMap.h"
 
@@ -25,7 +25,9 @@
 namespace {
 namespace Pr = nsInstellingen::PreferencesPrivacy;
 
-void schrijfBytes(const QString &pad, const QByteArray &bytes) { ASSERT_TRUE(nsBestandsinhoud::schrijf(pad, bytes)); }
+void schrijfBytes(const QString &pad, const QByteArray &bytes) {
+    ASSERT_TRUE(nsBestandsinhoud::schrijf(pad, bytes));
+}
 QString lees(const QString &pad) {
     QFile f(pad);
     return f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()) : QStringLiteral("<geen bestand>");

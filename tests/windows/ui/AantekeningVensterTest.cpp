@@ -45,7 +45,8 @@ protected:
         nsShell::zetDiensten({});
     }
     static void schrijfRubrieken(const QByteArray &inhoud) {
-        ASSERT_TRUE(nsBestandsinhoud::schrijf(nsKwendelFolder::programmamap() + QStringLiteral("rubriek.dat"), inhoud));
+        ASSERT_TRUE(nsBestandsinhoud::schrijf(nsKwendelFolder::programmamap() + QStringLiteral("rubriek.dat"),
+                                              inhoud));
     }
     QString boompad() const { return db->basispad + QStringLiteral("_at.kwl"); }
     void schrijfBoom(const QByteArray &bytes) {

@@ -22,7 +22,9 @@ QByteArray linkpagina(const char *doel, const char *tekst) {
            doel + "\" style=\"display:block;width:100%;height:400px\">" + tekst + "</a></body></html>";
 }
 
-void schrijf(const QString &pad, const QByteArray &inhoud) { ASSERT_TRUE(nsBestandsinhoud::schrijf(pad, inhoud)); }
+void schrijf(const QString &pad, const QByteArray &inhoud) {
+    ASSERT_TRUE(nsBestandsinhoud::schrijf(pad, inhoud));
+}
 
 // Records what reaches the desktop's own handlers for a scheme.
 class Bureaublad : public QObject {
