@@ -7,7 +7,6 @@
 #include "support/Bestandsinhoud.h"
 #include "support/TijdelijkeMap.h"
 
-#include <QFile>
 #include <atomic>
 #include <gtest/gtest.h>
 #include <thread>

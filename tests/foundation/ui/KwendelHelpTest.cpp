@@ -6,7 +6,6 @@
 
 #include <QApplication>
 #include <QDir>
-#include <QFile>
 #include <QTextBrowser>
 #include "foundation/nsKwendelFolder.h"
 

@@ -13,7 +13,6 @@
 #include "support/Bestandsinhoud.h"
 #include "support/TijdelijkeMap.h"
 
-#include <QFile>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
