@@ -3,17 +3,15 @@
 #include "foundation/nsBestand.h"
 #include "platform/Bestandsattributen.h"
 #include "platform/nsBestandssysteem.h"
-#include "support/Bestandsinhoud.h"
 #include "support/TijdelijkeMap.h"
+#include "support/VerplichtSchrijven.h"
 
 #include <QDir>
 #include <QFile>
 #include <gtest/gtest.h>
 
 namespace {
-void schrijf(const QString &pad, const QByteArray &bytes) {
-    ASSERT_TRUE(nsBestandsinhoud::schrijf(pad, bytes));
-}
+using nsBestandsinhoud::verplicht::schrijf;
 }  // namespace
 
 TEST(Bestand, ZetAttributenOpOntbrekendPadIsWaarEnLogtNiets) {

@@ -1,16 +1,14 @@
 // Link files: ".klnk" text links relative to their folder, symbolic links, and everything else.
 #include "foundation/nsSnelkoppeling.h"
-#include "support/Bestandsinhoud.h"
 #include "support/TijdelijkeMap.h"
+#include "support/VerplichtSchrijven.h"
 
 #include <QDir>
 #include <QFile>
 #include <gtest/gtest.h>
 
 namespace {
-void schrijf(const QString &pad, const QByteArray &bytes) {
-    ASSERT_TRUE(nsBestandsinhoud::schrijf(pad, bytes));
-}
+using nsBestandsinhoud::verplicht::schrijf;
 }  // namespace
 
 TEST(Snelkoppeling, TekstlinkRelatiefAanZijnMap) {

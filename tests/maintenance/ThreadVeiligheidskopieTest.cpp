@@ -6,9 +6,9 @@
 #include "platform/ClsZipLezer.h"
 #include "settings/nsEigenschappen.h"
 #include "settings/nsVoorkeurenScherm.h"
-#include "support/Bestandsinhoud.h"
 #include "support/ClsTestStamboom.h"
 #include "support/LogOpvanger.h"
+#include "support/VerplichtSchrijven.h"
 
 #include <QDir>
 #include <QFile>
@@ -16,7 +16,7 @@
 #include <gtest/gtest.h>
 
 namespace {
-void schrijf(const QString &pad, const QByteArray &bytes) { ASSERT_TRUE(nsBestandsinhoud::schrijf(pad, bytes)); }
+using nsBestandsinhoud::verplicht::schrijf;
 using nsBestandsinhoud::lees;
 
 class ThreadVeiligheidskopie : public ::testing::Test {

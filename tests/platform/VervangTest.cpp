@@ -1,16 +1,14 @@
 // Renaming a file over another in one step: the target is replaced whole, or stays as it was.
 #include "platform/Bestandsattributen.h"
 #include "platform/nsBestandssysteem.h"
-#include "support/Bestandsinhoud.h"
 #include "support/TijdelijkeMap.h"
+#include "support/VerplichtSchrijven.h"
 
 #include <QFile>
 #include <gtest/gtest.h>
 
 namespace {
-void schrijf(const QString &pad, const QByteArray &bytes) {
-    ASSERT_TRUE(nsBestandsinhoud::schrijf(pad, bytes));
-}
+using nsBestandsinhoud::verplicht::schrijf;
 using nsBestandsinhoud::lees;
 } // namespace
 

@@ -5,20 +5,18 @@
 
 #include "foundation/ClsWWWWrapper.h"
 
-#include "support/Bestandsinhoud.h"
 #include "support/LokaleHttpServer.h"
 #include "support/Pakketproef.h"
 #include "support/QStringAfdruk.h"
 #include "support/TijdelijkeMap.h"
+#include "support/VerplichtSchrijven.h"
 
 #include <QDir>
 #include <QFile>
 #include <gtest/gtest.h>
 
 namespace {
-void schrijf(const QString &pad, const QByteArray &inhoud) {
-    ASSERT_TRUE(nsBestandsinhoud::schrijf(pad, inhoud));
-}
+using nsBestandsinhoud::verplicht::schrijf;
 
 ClsPlugin geinstalleerd(const char *naam, const char *versie, bool auto_ = false, const char *versiebestand = "",
                         const char *auteur = "") {

@@ -1,8 +1,8 @@
 // Every copy into a report or a saved preview takes plain files only and never writes through a
 // link: the media keywords, the media folder placeholder in stored texts, and the preview's save.
-#include "support/Bestandsinhoud.h"
 #include "support/ClsSjabloonProef.h"
 #include "support/TijdelijkeMap.h"
+#include "support/VerplichtSchrijven.h"
 
 #include "foundation/nsKwendelFolder.h"
 #include "reports/nsVoorbeeldOpslaan.h"
@@ -24,9 +24,7 @@ QByteArray lees(const QString &pad) {
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<geen bestand>");
 }
 
-void schrijf(const QString &pad, const QByteArray &inhoud) {
-    ASSERT_TRUE(nsBestandsinhoud::schrijf(pad, inhoud));
-}
+using nsBestandsinhoud::verplicht::schrijf;
 
 bool koppel(const QString &doel, const QString &link) {
     QFile::remove(link);

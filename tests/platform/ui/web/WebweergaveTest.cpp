@@ -2,10 +2,10 @@
 // follow the history, the document and the print.
 #include "platform/ui/web/ClsWebweergave.h"
 
-#include "support/Bestandsinhoud.h"
 #include "support/LokaleHttpServer.h"
 #include "support/Pdftekst.h"
 #include "support/TijdelijkeMap.h"
+#include "support/VerplichtSchrijven.h"
 
 #include <QDesktopServices>
 #include <QFile>
@@ -22,9 +22,7 @@ QByteArray linkpagina(const char *doel, const char *tekst) {
            doel + "\" style=\"display:block;width:100%;height:400px\">" + tekst + "</a></body></html>";
 }
 
-void schrijf(const QString &pad, const QByteArray &inhoud) {
-    ASSERT_TRUE(nsBestandsinhoud::schrijf(pad, inhoud));
-}
+using nsBestandsinhoud::verplicht::schrijf;
 
 // Records what reaches the desktop's own handlers for a scheme.
 class Bureaublad : public QObject {
