@@ -17,8 +17,8 @@
 #include <zip.h>
 
 namespace nsTerugzetproef {
-using nsBestandsinhoud::verplicht::schrijf;
 using nsBestandsinhoud::lees;
+using nsBestandsinhoud::verplicht::schrijf;
 // The bytes of a tree file as far as a restore looks: a whole header with a tree's mark, then one
 // member ("file_sp.kwl") that holds `tekst`.
 inline QByteArray boom(const QByteArray &tekst = "boom") {

@@ -16,8 +16,8 @@
 #include <gtest/gtest.h>
 
 namespace {
-using nsBestandsinhoud::verplicht::schrijf;
 using nsBestandsinhoud::lees;
+using nsBestandsinhoud::verplicht::schrijf;
 
 class ThreadVeiligheidskopie : public ::testing::Test {
 protected:

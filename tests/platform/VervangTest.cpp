@@ -8,8 +8,8 @@
 #include <gtest/gtest.h>
 
 namespace {
-using nsBestandsinhoud::verplicht::schrijf;
 using nsBestandsinhoud::lees;
+using nsBestandsinhoud::verplicht::schrijf;
 } // namespace
 
 TEST(Vervangen, VervangtHetDoelEnNeemtDeAttributenMee) {

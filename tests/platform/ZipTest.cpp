@@ -13,8 +13,8 @@
 #include <zip.h>
 
 namespace {
-using nsBestandsinhoud::verplicht::schrijf;
 using nsBestandsinhoud::lees;
+using nsBestandsinhoud::verplicht::schrijf;
 // An archive with entries of any name, as a hostile writer could make it.
 void maakArchief(const QString &pad, const QList<QPair<QByteArray, QByteArray>> &items, bool opgeslagen = false) {
     int fout = 0;

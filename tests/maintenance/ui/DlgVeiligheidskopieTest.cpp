@@ -18,8 +18,8 @@
 using nsVeiligheidskopie::eUitkomst;
 
 namespace {
-using nsBestandsinhoud::verplicht::schrijf;
 using nsBestandsinhoud::lees;
+using nsBestandsinhoud::verplicht::schrijf;
 }  // namespace
 
 TEST(DlgVeiligheidskopie, WachtendGereedMetVolleBalk) {
