@@ -8,6 +8,7 @@
 #include "storage/ClsGeboorteRecord.h"
 #include "storage/ClsOverlijdenRecord.h"
 #include "storage/Joinrecords.h"
+#include "tests/support/Koppelingrecord.h"
 
 #include <QDir>
 #include <QTemporaryDir>
@@ -19,12 +20,7 @@ namespace nsGezinsboom {
 constexpr quint32 personen = 100'000;
 
 inline ClsKoppelingRecord link(quint32 persoon, quint32 ander, qint16 rol, quint32 relatieId) {
-    ClsKoppelingRecord k;
-    k.persoon = persoon;
-    k.anderePersoon = ander;
-    k.KoppelingRol = rol;
-    k.relatieId = relatieId;
-    return k;
+    return nsKoppelingrecord::link(persoon, ander, rol, 0, relatieId);
 }
 
 // Persons 2c + 1 and 2c + 2 are couple c with relation id c + 1 (stored with person 2c + 2; `vul` may

@@ -10,10 +10,10 @@
 #include "gedcom/ClsGedcomImport.h"
 #include "gedcom/IGedcomImportVenster.h"
 
+#include "tests/support/Bestandsinhoud.h"
 #include "tests/support/GedcomGenerator.h"
 
 #include <QElapsedTimer>
-#include <QFile>
 #include <QString>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
@@ -52,9 +52,7 @@ private:
 
 inline QString schrijfBestand(const QTemporaryDir &map, int aantal) {
     const QString pad = map.filePath(QStringLiteral("Generator.ged"));
-    QFile f(pad);
-    f.open(QIODevice::WriteOnly);
-    f.write(nsGedcomGenerator::maak(aantal));
+    nsBestandsinhoud::schrijf(pad, nsGedcomGenerator::maak(aantal));
     return pad;
 }
 

@@ -3,22 +3,13 @@
 #pragma once
 
 #include "database/ClsDatabase.h"
+#include "tests/support/RecordMetId.h"
 
 #include <QDir>
 #include <QTemporaryDir>
-#include <QtEndian>
 
 namespace nsOpenenBoom {
 constexpr quint32 personen = 100'000;
-
-template <typename R> R metId(quint32 id) {
-    R r;
-    if constexpr (requires { r.id; })
-        r.id = id;
-    else
-        qToLittleEndian<quint32>(id, r.bytes.data());
-    return r;
-}
 
 // Per person a person, birth and death record and two facts; a relation for every second person;
 // the birth and death indexes and the fact joins to match. Filled in memory mode, then saved.

@@ -1,6 +1,7 @@
 // One user action on the link index of a large tree (400 000 entries, memory mode): adding and
 // removing a link in both directions, a kind change (remove and add again) and a certainty change.
 #include "Doel.h"
+#include "Gezinsboom.h"
 #include "database/ClsDatabase.h"
 #include "foundation/nsKwendel.h"
 
@@ -13,14 +14,7 @@
 namespace {
 constexpr quint32 paren = 100'000;
 
-ClsKoppelingRecord link(quint32 persoon, quint32 ander, qint16 rol, quint32 relatieId) {
-    ClsKoppelingRecord k;
-    k.persoon = persoon;
-    k.anderePersoon = ander;
-    k.KoppelingRol = rol;
-    k.relatieId = relatieId;
-    return k;
-}
+using nsGezinsboom::link;
 
 struct Omgeving {
     QTemporaryDir tijdelijk{QDir::currentPath() + "/bench-koppelingwijzigen-XXXXXX"};

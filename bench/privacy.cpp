@@ -5,6 +5,7 @@
 #include "database/eKoppelingRol.h"
 #include "foundation/nsKwendel.h"
 #include "settings/nsInstellingen.h"
+#include "tests/support/Koppelingrecord.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -15,15 +16,7 @@
 namespace {
 constexpr quint32 personen = 100'000;
 
-ClsKoppelingRecord link(quint32 persoon, quint32 ander, qint16 rol, qint32 soort, quint32 relatieId) {
-    ClsKoppelingRecord k;
-    k.persoon = persoon;
-    k.anderePersoon = ander;
-    k.KoppelingRol = rol;
-    k.Koppelingsoort = soort;
-    k.relatieId = relatieId;
-    return k;
-}
+using nsKoppelingrecord::link;
 
 void beide(std::vector<ClsKoppelingRecord> &links, ClsKoppelingRecord k) {
     links.push_back(k);

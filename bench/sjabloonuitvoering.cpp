@@ -2,8 +2,8 @@
 // of 500 library functions): the pre-pass, and a run into a String, with the peak memory.
 #include "Doel.h"
 #include "Sjabloonrun.h"
+#include "tests/support/Bestandsinhoud.h"
 
-#include <QFile>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
@@ -19,9 +19,7 @@ double piekMB() {
 }
 
 void schrijf(const QString &pad, const QString &tekst) {
-    QFile f(pad);
-    f.open(QIODevice::WriteOnly | QIODevice::Truncate);
-    f.write(tekst.toUtf8());
+    nsBestandsinhoud::schrijf(pad, tekst.toUtf8());
 }
 
 // The template and its library in a temporary folder; the path of the template.

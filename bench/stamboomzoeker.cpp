@@ -5,20 +5,18 @@
 #include "maintenance/ClsThreadStamboomzoeker.h"
 #include "platform/ClsZipArchief.h"
 
+#include "tests/support/Bestandsinhoud.h"
 #include "tests/support/Stamboomkop.h"
 
 #include <QDir>
 #include <QElapsedTimer>
-#include <QFile>
 #include <QTemporaryDir>
 #include <QtEndian>
 #include <benchmark/benchmark.h>
 
 namespace {
 void schrijfBoom(const QString &pad, quint32 personen) {
-    QFile f(pad);
-    f.open(QIODevice::WriteOnly);
-    f.write(nsStamboomkop::maak(0xBE7C4400u, 8020000u, personen));
+    nsBestandsinhoud::schrijf(pad, nsStamboomkop::maak(0xBE7C4400u, 8020000u, personen));
 }
 
 // 200 folders of 100 sub-folders; every 66th holds a tree and every 200th a backup of one.

@@ -14,9 +14,9 @@
 #include "templates/ClsSjabloonSetEvents.h"
 #include "templates/IRapportThread.h"
 #include "templates/nsSjabloonRapport.h"
+#include "tests/support/GeleverdeSjablonen.h"
 #include "tests/support/StilleRapportThread.h"
 
-#include <QDirIterator>
 #include <bit>
 #include <QFile>
 #include <benchmark/benchmark.h>
@@ -45,14 +45,7 @@ public:
 QString sjablonen() {
     static const QString doel = [] {
         const QString naar = nsKwendelFolder::programmamap() + QStringLiteral("Kwendel-sjablonen/");
-        const QString bron = QStringLiteral(KWENDEL_DATAMAP "Kwendel-sjablonen/");
-        QDirIterator it(bron, QDir::Files, QDirIterator::Subdirectories);
-        while (it.hasNext()) {
-            const QString pad = it.next();
-            QDir().mkpath(QFileInfo(naar + pad.mid(bron.size())).path());
-            QFile::remove(naar + pad.mid(bron.size()));
-            QFile::copy(pad, naar + pad.mid(bron.size()));
-        }
+        nsGeleverdeSjablonen::kopieer(naar);
         return naar;
     }();
     return doel;

@@ -15,6 +15,7 @@
 #include "database/ActieveDatabase.h"
 #include "foundation/nsKwendelFolder.h"
 #include "templates/ClsRapportOpdracht.h"
+#include "tests/support/GeleverdeSjablonen.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -48,17 +49,6 @@ public:
     qint32 maximum = 0, stand = 0;
 };
 
-// The shipped skeleton parts in the program folder, where the wizard reads them.
-void kopieerSkeletten() {
-    const QString naar = nsKwendelFolder::wizardSjablonenmap();
-    const QString bron = QStringLiteral(KWENDEL_DATAMAP "Kwendel-sjablonen/Wizard/");
-    QDir().mkpath(naar);
-    for (const QString &naam : QDir(bron).entryList(QDir::Files)) {
-        QFile::remove(naar + naam);
-        QFile::copy(bron + naam, naar + naam);
-    }
-}
-
 qint64 telBestanden(const QString &map) {
     qint64 n = 0;
     for (QDirIterator it(map, QDir::Files, QDirIterator::Subdirectories); it.hasNext(); it.next())
@@ -76,7 +66,8 @@ void BM_WizardsiteVanDeHeleBoom(benchmark::State &state) {
     actieveDatabase.store(&boom.db);
     QTemporaryDir uitvoer(QDir::currentPath() + QStringLiteral("/bench-wizardsite-uit-XXXXXX"));
     nsKwendelFolder::instellingRapportuitvoer = uitvoer.path() + u'/';
-    kopieerSkeletten();
+    // The shipped skeleton parts in the program folder, where the wizard reads them.
+    nsGeleverdeSjablonen::kopieer(nsKwendelFolder::wizardSjablonenmap(), QStringLiteral("Wizard/"));
     nsRapportWizard::ClsWizardKeuzes keuzes;
     keuzes.naam = QStringLiteral("Site");
     keuzes.map = nsKwendelFolder::rapportuitvoermap() + QStringLiteral("Wizard/");

@@ -2,17 +2,14 @@
 #include "RecordopslagFixture.h"
 
 #include "settings/nsEigenschappen.h"
+#include "support/Bestandsinhoud.h"
 
 #include <QDir>
 #include <QFile>
-#include <QFileInfo>
 
 namespace {
 void schrijf(const QString &pad, const QByteArray &inhoud = "x") {
-    QDir().mkpath(QFileInfo(pad).path());
-    QFile f(pad);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write(inhoud);
+    ASSERT_TRUE(nsBestandsinhoud::schrijf(pad, inhoud));
 }
 } // namespace
 

@@ -1,6 +1,7 @@
 // The lists of linked persons: partners with their relation's event, witnesses, siblings, parents by
 // kind and sex, one link, and the orders the lists come in.
 #include "support/ClsTestStamboom.h"
+#include "support/Koppelingrecord.h"
 
 #include "database/PersoonKoppelingVolgorden.h"
 #include "foundation/nsKwendel.h"
@@ -28,15 +29,7 @@ std::function<void(ClsPersoonRecord &)> geslacht(quint8 g, ClsDatum geboren = {}
     };
 }
 
-ClsKoppelingRecord link(quint32 persoon, quint32 ander, qint16 rol, qint32 soort = 0, quint32 relatieId = 0) {
-    ClsKoppelingRecord k;
-    k.persoon = persoon;
-    k.anderePersoon = ander;
-    k.KoppelingRol = rol;
-    k.Koppelingsoort = soort;
-    k.relatieId = relatieId;
-    return k;
-}
+using nsKoppelingrecord::link;
 } // namespace
 
 class GekoppeldePersonenTest : public ::testing::Test {

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "support/ClsTestStamboom.h"
+#include "support/Koppelingrecord.h"
 
 #include "database/eKoppelingRol.h"
 #include "database/nsDatabaseHaken.h"
@@ -16,13 +17,7 @@
 
 inline ClsKoppelingRecord koppelingVan(quint32 persoon, quint32 ander, qint16 rol, quint32 relatieId = 0,
                                        qint32 soort = 0) {
-    ClsKoppelingRecord k;
-    k.persoon = persoon;
-    k.anderePersoon = ander;
-    k.KoppelingRol = rol;
-    k.relatieId = relatieId;
-    k.Koppelingsoort = soort;
-    return k;
+    return nsKoppelingrecord::link(persoon, ander, rol, soort, relatieId);
 }
 
 // The fields that tests compare: person, other person, relation id, role, kind, certainty, order.

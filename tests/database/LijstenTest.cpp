@@ -2,17 +2,9 @@
 #include "StamboomFixture.h"
 
 #include "settings/nsLijstkolommen.h"
+#include "support/RecordMetId.h"
 
 namespace {
-template <typename R> R metId(quint32 id) {
-    R r;
-    if constexpr (requires { r.id; })
-        r.id = id;
-    else
-        qToLittleEndian<quint32>(id, r.bytes.data());
-    return r;
-}
-
 class Positiemeter : public IVoortgang {
 public:
     void toon(const QString &, const QString &, qint32) override {}

@@ -4,6 +4,7 @@
 #include "foundation/ClsGescripteVraagDialoog.h"
 #include "foundation/Shellfuncties.h"
 #include "settings/nsEigenschappen.h"
+#include "support/Bestandsinhoud.h"
 #include "support/TijdelijkeMap.h"
 
 #include <QDir>
@@ -19,10 +20,7 @@ protected:
     void SetUp() override { nsEigenschappen::materiaalmap = map.pad(); }
     void TearDown() override { nsEigenschappen::materiaalmap.clear(); }
     void bestand(const QString &relatief, qint64 bytes) {
-        QDir().mkpath(QFileInfo(map.pad(relatief)).path());
-        QFile f(map.pad(relatief));
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write(QByteArray(bytes, 'x'));
+        ASSERT_TRUE(nsBestandsinhoud::schrijf(map.pad(relatief), QByteArray(bytes, 'x')));
     }
     TijdelijkeMap map;
 };

@@ -2,6 +2,7 @@
 
 #include "platform/EKwendelFout.h"
 #include "platform/nsBestandssysteem.h"
+#include "support/Bestandsinhoud.h"
 
 #include <QDir>
 #include <QFile>
@@ -48,9 +49,7 @@ QByteArray nsTestbestand::lees(const QString &pad) {
 
 void nsTestbestand::schrijf(const QString &pad, const QByteArray &bytes) {
     QFile::setPermissions(pad, QFile::ReadOwner | QFile::WriteOwner);
-    QFile f(pad);
-    if (f.open(QIODevice::WriteOnly | QIODevice::Truncate))
-        f.write(bytes);
+    nsBestandsinhoud::schrijf(pad, bytes);
 }
 
 qint64 nsTestbestand::containerlengte(const QString &naam) {

@@ -8,6 +8,7 @@
 #include "platform/EKwendelFout.h"
 #include "platform/nsBestandssysteem.h"
 #include "settings/nsVensterindeling.h"
+#include "support/Bestandsinhoud.h"
 
 #include <QFile>
 
@@ -23,9 +24,7 @@ void schrijfKop(const QString &pad, quint32 magie, qint64 grootte = ClsDatabaseH
     kop.zetMagie(magie);
     QByteArray bytes(reinterpret_cast<const char *>(kop.bytes().data()), ClsDatabaseHeader::grootte);
     bytes.resize(grootte, '\0');
-    QFile f(pad);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    f.write(bytes);
+    ASSERT_TRUE(nsBestandsinhoud::schrijf(pad, bytes));
 }
 } // namespace
 

@@ -6,6 +6,7 @@
 #include "database/nsDatabaseHaken.h"
 #include "platform/EKwendelFout.h"
 #include "storage/PersonenVerwijderenBezig.h"
+#include "support/Koppelingrecord.h"
 
 #include <QtEndian>
 #include <algorithm>
@@ -28,15 +29,7 @@ public:
     bool zichtbaar = false;
 };
 
-ClsKoppelingRecord link(quint32 persoon, quint32 ander, qint16 rol, qint32 soort = 0, quint32 relatie = 0) {
-    ClsKoppelingRecord k;
-    k.persoon = persoon;
-    k.anderePersoon = ander;
-    k.KoppelingRol = rol;
-    k.Koppelingsoort = soort;
-    k.relatieId = relatie;
-    return k;
-}
+using nsKoppelingrecord::link;
 } // namespace
 
 class PersoonVerwijderenTest : public RecordopslagTest {

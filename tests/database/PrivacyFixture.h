@@ -3,6 +3,7 @@
 #pragma once
 
 #include "support/ClsTestStamboom.h"
+#include "support/Koppelingrecord.h"
 
 #include "foundation/nsKwendel.h"
 #include "settings/nsInstellingen.h"
@@ -67,15 +68,7 @@ private:
     QString m_aanduiding;
 };
 
-inline ClsKoppelingRecord link(quint32 persoon, quint32 ander, qint16 rol, qint32 soort = 0, quint32 relatieId = 0) {
-    ClsKoppelingRecord k;
-    k.persoon = persoon;
-    k.anderePersoon = ander;
-    k.KoppelingRol = rol;
-    k.Koppelingsoort = soort;
-    k.relatieId = relatieId;
-    return k;
-}
+using nsKoppelingrecord::link;
 } // namespace PrivacyHulp
 
 class PrivacyFixture : public ::testing::Test {

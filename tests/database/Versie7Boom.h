@@ -9,6 +9,7 @@
 #include "platform/Bestandsattributen.h"
 #include "platform/nsBestandssysteem.h"
 #include "settings/nsEigenschappen.h"
+#include "tests/support/Bestandsinhoud.h"
 
 #include <QByteArray>
 #include <QDir>
@@ -64,8 +65,7 @@ struct ClsInhoud {
 
 inline bool schrijf(const QString &pad, const QByteArray &bytes) {
     nsBestandssysteem::zetAttributen(pad, FILE_ATTRIBUTE_NORMAL);
-    QFile f(pad);
-    return f.open(QIODevice::WriteOnly | QIODevice::Truncate) && f.write(bytes) == bytes.size();
+    return nsBestandsinhoud::schrijf(pad, bytes);
 }
 
 // Makes the tree at `pad` (a ".kwst" path); false when the program could not make or pack it. The

@@ -9,6 +9,7 @@
 #include "platform/ClsLinuxBestandssysteem.h"
 #include "platform/EKwendelFout.h"
 #include "platform/nsBestandssysteem.h"
+#include "support/Bestandsinhoud.h"
 #include "support/QStringAfdruk.h"
 #include "support/VijandigeBestanden.h"
 
@@ -19,8 +20,7 @@ using namespace nsVijandig;
 
 namespace {
 void maakBestand(const QString &pad) {
-    QFile f(pad);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    ASSERT_TRUE(nsBestandsinhoud::schrijf(pad, {}));
 }
 
 class VijandigeWerkmap : public OpenenTest {

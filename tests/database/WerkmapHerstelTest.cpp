@@ -10,6 +10,7 @@
 #include "storage/AlleenLezenModus.h"
 #include "storage/ClsBestandherstel.h"
 #include "storage/nsZusterbestanden.h"
+#include "support/Bestandsinhoud.h"
 
 #include <QDir>
 #include <QFile>
@@ -19,9 +20,7 @@ const QString nietExclusief =
     "Het bestand kan niet exclusief geopend worden. Start daarom geen tweede Kwendel-sessie";
 
 void maakBestand(const QString &pad) {
-    QFile f(pad);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write("x");
+    ASSERT_TRUE(nsBestandsinhoud::schrijf(pad, "x"));
 }
 
 class StilHerstel : public IHerstelVoortgang, public IHerstelLog, public IHerstelStop {

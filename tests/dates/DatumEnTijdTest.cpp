@@ -7,17 +7,6 @@
 #include <QRegularExpression>
 #include <gtest/gtest.h>
 
-namespace {
-ClsTijd tijd(int u, int m, int s, int h) {
-    ClsTijd t;
-    t.zetUren(u);
-    t.zetMinuten(m);
-    t.zetSeconden(s);
-    t.zetHonderdsten(h);
-    return t;
-}
-} // namespace
-
 TEST(DatumEnTijd, TelTijdOp) {
     struct {
         ClsDatumEnTijd van;

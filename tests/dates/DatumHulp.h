@@ -1,7 +1,8 @@
-// Small helpers for the date tests: a date from its fields, and readable failure output.
+// Small helpers for the date tests: a date or a time from its fields, and readable failure output.
 #pragma once
 
 #include "dates/ClsDatum.h"
+#include "dates/ClsTijd.h"
 
 #include <QString>
 #include <ostream>
@@ -16,6 +17,15 @@ inline ClsDatum datum(int dag, int maand, int jaar, eDatumKwalificatie k = eDatu
 
 inline ClsDatum bc(int dag, int maand, int jaar, eDatumKwalificatie k = eDatumKwalificatie::Exact) {
     return datum(dag, maand, jaar, k, true);
+}
+
+inline ClsTijd tijd(int uren, int minuten, int seconden, int honderdsten) {
+    ClsTijd t;
+    t.zetUren(uren);
+    t.zetMinuten(minuten);
+    t.zetSeconden(seconden);
+    t.zetHonderdsten(honderdsten);
+    return t;
 }
 
 constexpr int G = ClsDatum::GeenDag;

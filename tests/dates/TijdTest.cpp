@@ -6,15 +6,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-ClsTijd tijd(int u, int m, int s, int h) {
-    ClsTijd t;
-    t.zetUren(u);
-    t.zetMinuten(m);
-    t.zetSeconden(s);
-    t.zetHonderdsten(h);
-    return t;
-}
-
 ClsTijd gelezen(const char16_t *tekst) {
     ClsTijd t = ClsTijd::vanWaarde(0x12345);
     t.leesTekst(QStringView(tekst));

@@ -4,18 +4,14 @@
 #include "platform/Bestandsattributen.h"
 #include "platform/nsBestandssysteem.h"
 #include "support/TijdelijkeMap.h"
+#include "support/VerplichtSchrijven.h"
 
 #include <QDir>
 #include <QFile>
 #include <gtest/gtest.h>
 
 namespace {
-void schrijf(const QString &pad, const QByteArray &bytes) {
-    QDir().mkpath(QFileInfo(pad).path());
-    QFile f(pad);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write(bytes);
-}
+using nsBestandsinhoud::verplicht::schrijf;
 }  // namespace
 
 TEST(Bestand, ZetAttributenOpOntbrekendPadIsWaarEnLogtNiets) {

@@ -2,6 +2,7 @@
 #include "foundation/ClsGescripteVraagDialoog.h"
 #include "foundation/nsFundamentHaken.h"
 #include "foundation/nsWebadressen.h"
+#include "support/Bestandsinhoud.h"
 #include "support/TijdelijkeMap.h"
 #include "support/QStringAfdruk.h"
 
@@ -35,12 +36,9 @@ protected:
     }
     QString maakBestand(const QString &naam, bool uitvoerbaar = false) {
         const QString pad = map.pad(naam);
-        QFile bestand(pad);
-        EXPECT_TRUE(bestand.open(QIODevice::WriteOnly));
-        bestand.write(naam.endsWith(".sh") ? "#!/bin/sh\n" : "tekst\n");
-        bestand.close();
+        EXPECT_TRUE(nsBestandsinhoud::schrijf(pad, naam.endsWith(".sh") ? "#!/bin/sh\n" : "tekst\n"));
         if (uitvoerbaar)
-            bestand.setPermissions(bestand.permissions() | QFile::ExeOwner);
+            QFile::setPermissions(pad, QFile::permissions(pad) | QFile::ExeOwner);
         return pad;
     }
 

@@ -1,18 +1,14 @@
 // Link files: ".klnk" text links relative to their folder, symbolic links, and everything else.
 #include "foundation/nsSnelkoppeling.h"
 #include "support/TijdelijkeMap.h"
+#include "support/VerplichtSchrijven.h"
 
 #include <QDir>
 #include <QFile>
 #include <gtest/gtest.h>
 
 namespace {
-void schrijf(const QString &pad, const QByteArray &bytes) {
-    QDir().mkpath(QFileInfo(pad).path());
-    QFile f(pad);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write(bytes);
-}
+using nsBestandsinhoud::verplicht::schrijf;
 }  // namespace
 
 TEST(Snelkoppeling, TekstlinkRelatiefAanZijnMap) {

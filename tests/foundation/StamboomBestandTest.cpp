@@ -1,6 +1,7 @@
 // Names derived from a tree path, the member-file list, the open-elsewhere tests and backup pruning.
 #include "foundation/nsStamboomBestand.h"
 #include "platform/nsBestandssysteem.h"
+#include "support/Bestandsinhoud.h"
 #include "support/ClsSlothoudendKind.h"
 #include "support/LogOpvanger.h"
 #include "support/TijdelijkeMap.h"
@@ -23,10 +24,7 @@ private:
 };
 
 void maak(const QString &pad, qint64 gewijzigdSec = 0) {
-    QDir().mkpath(QFileInfo(pad).path());
-    QFile f(pad);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.close();
+    ASSERT_TRUE(nsBestandsinhoud::schrijf(pad, {}));
     if (gewijzigdSec) {
         const struct timespec t[2] = {{gewijzigdSec, 0}, {gewijzigdSec, 0}};
         ::utimensat(AT_FDCWD, QFile::encodeName(pad).constData(), t, 0);

@@ -1,6 +1,7 @@
 #include "foundation/nsGeheugen.h"
 #include "foundation/nsTekstbestand.h"
 #include "platform/EKwendelFout.h"
+#include "support/Bestandsinhoud.h"
 #include "support/TijdelijkeMap.h"
 
 #include <QBuffer>
@@ -12,9 +13,7 @@ class Tekstbestand : public ::testing::Test {
 protected:
     QString schrijf(const QByteArray &bytes, const QString &naam = "t.txt") {
         const QString pad = map.pad(naam);
-        QFile f(pad);
-        EXPECT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write(bytes);
+        EXPECT_TRUE(nsBestandsinhoud::schrijf(pad, bytes));
         return pad;
     }
 

@@ -1,6 +1,7 @@
 #include "foundation/ClsVersie.h"
 #include "foundation/nsKwendel.h"
 #include "platform/EKwendelFout.h"
+#include "support/Bestandsinhoud.h"
 #include "support/TijdelijkeMap.h"
 
 #include <QDateTime>
@@ -21,9 +22,7 @@ ClsVersie versie(quint32 major, quint32 minor, quint32 release, quint32 build, b
 }
 
 QString schrijf(const TijdelijkeMap &map, const QString &naam, const QByteArray &bytes) {
-    QFile f(map.pad(naam));
-    EXPECT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write(bytes);
+    EXPECT_TRUE(nsBestandsinhoud::schrijf(map.pad(naam), bytes));
     return map.pad(naam);
 }
 

@@ -4,9 +4,9 @@
 #include "foundation/TFrmLog.h"
 #include "foundation/nsStringTool.h"
 #include "platform/EKwendelFout.h"
+#include "support/Bestandsinhoud.h"
 #include "support/TijdelijkeMap.h"
 
-#include <QFile>
 #include <atomic>
 #include <gtest/gtest.h>
 #include <thread>
@@ -21,9 +21,7 @@ protected:
     }
 
     QString schrijf(const QString &naam, const QByteArray &inhoud) {
-        QFile f(map.pad(naam));
-        EXPECT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write(inhoud);
+        EXPECT_TRUE(nsBestandsinhoud::schrijf(map.pad(naam), inhoud));
         return map.pad(naam);
     }
 

@@ -7,7 +7,6 @@
 #include "GedcomRondgang.h"
 
 #include "foundation/nsKwendel.h"
-#include "settings/nsEigenschappen.h"
 
 #include <QRegularExpression>
 #include <gtest/gtest.h>
@@ -30,15 +29,8 @@ struct Geval {
     QStringList nietGeschreven; // parts that must not be in it
 };
 
-std::unique_ptr<ClsGedcomProef> lees(const QString &records) {
-    nsGedcomExportBoom::standaardInstellingen();
-    nsEigenschappen::referentiepersoon = 0;
-    auto proef = std::make_unique<ClsGedcomProef>();
-    proef->importeer(records);
-    return proef;
-}
-
 using nsGedcomRondgang::exporteer;
+using nsGedcomRondgang::lees;
 using nsGedcomRondgang::leesTerug;
 } // namespace
 

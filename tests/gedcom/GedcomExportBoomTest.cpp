@@ -12,6 +12,7 @@
 #include "platform/ClsFoutBestandssysteem.h"
 #include "settings/nsEigenschappen.h"
 #include "settings/nsVoorkeurenScherm.h"
+#include "support/Bestandsinhoud.h"
 
 #include <QDir>
 #include <QFile>
@@ -248,9 +249,7 @@ TEST_F(GedcomExportBoom, MateriaalKopieBlijftBinnenDeMappen) {
     QDir().mkpath(bronmap);
     QDir().mkpath(doel);
     const auto schrijf = [](const QString &pad, const char *inhoud) {
-        QFile f(pad);
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write(inhoud);
+        ASSERT_TRUE(nsBestandsinhoud::schrijf(pad, inhoud));
     };
     schrijf(bronmap + u"/foto.JPG"_qs, "nieuw");
     schrijf(bronmap + u"/adres.jpg"_qs, "nieuw");

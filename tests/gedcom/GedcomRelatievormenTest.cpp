@@ -21,14 +21,6 @@ const QString paar = u"0 @I1@ INDI\n1 NAME Jan /Smit/\n1 SEX M\n1 FAMS @F1@\n"
                      u"0 @I3@ INDI\n1 NAME Kees /Smit/\n1 SEX M\n1 FAMC @F1@\n"
                      u"0 @F1@ FAM\n1 HUSB @I1@\n1 WIFE @I2@\n1 CHIL @I3@\n"_qs;
 
-std::unique_ptr<ClsGedcomProef> lees(const QString &records) {
-    nsGedcomExportBoom::standaardInstellingen();
-    nsEigenschappen::referentiepersoon = 0;
-    auto proef = std::make_unique<ClsGedcomProef>();
-    proef->importeer(records);
-    return proef;
-}
-
 // The relation of the first partner link in the tree; form 0xFFFF when there is none.
 ClsRelatieRecord relatie(ClsDatabase &db) {
     ClsRelatieRecord r;
@@ -42,6 +34,7 @@ ClsRelatieRecord relatie(ClsDatabase &db) {
 }
 
 using nsGedcomRondgang::exporteer;
+using nsGedcomRondgang::lees;
 using nsGedcomRondgang::leesTerug;
 using nsGedcomRondgang::metGezinsvolgorde;
 

@@ -6,6 +6,7 @@
 #include "GedcomProef.h"
 
 #include "foundation/nsKwendel.h"
+#include "settings/nsEigenschappen.h"
 
 #include <QMap>
 #include <QRegularExpression>
@@ -13,6 +14,15 @@
 #include <memory>
 
 namespace nsGedcomRondgang {
+// The records imported into a fresh tree, with the export's usual settings and no reference person.
+inline std::unique_ptr<ClsGedcomProef> lees(const QString &records) {
+    nsGedcomExportBoom::standaardInstellingen();
+    nsEigenschappen::referentiepersoon = 0;
+    auto proef = std::make_unique<ClsGedcomProef>();
+    proef->importeer(records);
+    return proef;
+}
+
 // The export of the proef's tree, as text; afterwards the proef's own tree is the active one again
 // and the template test mode is off, as the export leaves them in the program.
 inline QString exporteer(ClsGedcomProef &proef) {

@@ -10,6 +10,7 @@
 #include "database/ClsDatabase.h"
 #include "foundation/TFrmLog.h"
 #include "genealogy/IGedcomHoofdvenster.h"
+#include "support/Bestandsinhoud.h"
 #include "support/TijdelijkeMap.h"
 
 #include <QDir>
@@ -93,10 +94,7 @@ inline QString schrijfGedcom(const QString &pad, int personen, const QString &ex
     for (int i = 1; i <= personen; ++i)
         t += QStringLiteral("0 @I%1@ INDI\n1 NAME Persoon /%1/\n").arg(i);
     t += extra + QStringLiteral("0 TRLR\n");
-    QDir().mkpath(QFileInfo(pad).absolutePath());
-    QFile f(pad);
-    f.open(QIODevice::WriteOnly);
-    f.write(t.toUtf8());
+    nsBestandsinhoud::schrijf(pad, t.toUtf8());
     return pad;
 }
 

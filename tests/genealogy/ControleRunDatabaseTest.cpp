@@ -6,16 +6,12 @@
 
 #include "foundation/ClsGescripteVraagDialoog.h"
 #include "foundation/TFrmLog.h"
+#include "support/Koppelingrecord.h"
 
 namespace {
 ClsKoppelingRecord link(quint32 persoon, quint32 ander, qint16 rol, quint32 relatie, qint32 soort = 0,
                         qint32 positie = 0) {
-    ClsKoppelingRecord k;
-    k.persoon = persoon;
-    k.anderePersoon = ander;
-    k.KoppelingRol = rol;
-    k.relatieId = relatie;
-    k.Koppelingsoort = soort;
+    ClsKoppelingRecord k = nsKoppelingrecord::link(persoon, ander, rol, soort, relatie);
     k.sorteerpositie = positie;
     return k;
 }

@@ -11,6 +11,7 @@
 #include "foundation/Vragen.h"
 #include "foundation/ClsGescripteVraagDialoog.h"
 #include "settings/nsEigenschappen.h"
+#include "support/Bestandsinhoud.h"
 
 #include <QDir>
 #include <QFile>
@@ -89,9 +90,7 @@ protected:
     }
     QString bestand(const QString &naam) {
         const QString pad = boom.map.pad("media/" + naam);
-        QFile f(pad);
-        EXPECT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write("x");
+        EXPECT_TRUE(nsBestandsinhoud::schrijf(pad, "x"));
         return pad;
     }
     ClsPersoonHoofdvenster &laad(quint32 id) {

@@ -4,6 +4,7 @@
 #include "foundation/ClsGescripteVraagDialoog.h"
 #include "platform/Bestandsattributen.h"
 #include "platform/nsBestandssysteem.h"
+#include "support/Bestandsinhoud.h"
 #include "support/QStringAfdruk.h"
 #include "support/TijdelijkeMap.h"
 
@@ -37,10 +38,7 @@ protected:
         i.materiaalAangevinkt = metMateriaal;
         return i;
     }
-    void maakBestand(const QString &pad) {
-        QFile f(pad);
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    }
+    void maakBestand(const QString &pad) { ASSERT_TRUE(nsBestandsinhoud::schrijf(pad, {})); }
 
     TijdelijkeMap map;
     ClsUitkomst uit;

@@ -5,9 +5,9 @@
 #include "database/ClsDatabaseHeader.h"
 #include "foundation/ClsGescripteVraagDialoog.h"
 #include "maintenance/nsVeiligheidskopieTerugzetten.h"
-#include "support/Bestandsinhoud.h"
 #include "support/LogOpvanger.h"
 #include "support/TijdelijkeMap.h"
+#include "support/VerplichtSchrijven.h"
 
 #include <QDir>
 #include <QFile>
@@ -17,8 +17,8 @@
 #include <zip.h>
 
 namespace nsTerugzetproef {
-inline void schrijf(const QString &pad, const QByteArray &bytes) { ASSERT_TRUE(nsBestandsinhoud::schrijf(pad, bytes)); }
 using nsBestandsinhoud::lees;
+using nsBestandsinhoud::verplicht::schrijf;
 // The bytes of a tree file as far as a restore looks: a whole header with a tree's mark, then one
 // member ("file_sp.kwl") that holds `tekst`.
 inline QByteArray boom(const QByteArray &tekst = "boom") {

@@ -8,6 +8,7 @@
 #include "settings/nsEigenschappen.h"
 #include "settings/nsLijstkolommen.h"
 #include "storage/AlleenLezenModus.h"
+#include "support/Bestandsinhoud.h"
 #include "support/ClsTestStamboom.h"
 #include "support/LogOpvanger.h"
 #include "support/Logbestand.h"
@@ -352,12 +353,7 @@ protected:
         nsEigenschappen::materiaalmap = media.pad();
     }
     ~MateriaalReparatie() override { nsEigenschappen::materiaalmap = oud; }
-    void bestand(const QString &pad) {
-        const QString vol = media.pad("/" + pad);
-        QDir().mkpath(QFileInfo(vol).path());
-        QFile f(vol);
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    }
+    void bestand(const QString &pad) { ASSERT_TRUE(nsBestandsinhoud::schrijf(media.pad("/" + pad), {})); }
     // A media record with the stored path, linked to the person at the order number.
     quint32 materiaal(const QString &opgeslagen, quint32 persoon = 0, qint32 volgorde = 0) {
         ClsMateriaalRecord m;

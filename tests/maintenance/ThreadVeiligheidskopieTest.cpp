@@ -6,9 +6,9 @@
 #include "platform/ClsZipLezer.h"
 #include "settings/nsEigenschappen.h"
 #include "settings/nsVoorkeurenScherm.h"
-#include "support/Bestandsinhoud.h"
 #include "support/ClsTestStamboom.h"
 #include "support/LogOpvanger.h"
+#include "support/VerplichtSchrijven.h"
 
 #include <QDir>
 #include <QFile>
@@ -16,8 +16,8 @@
 #include <gtest/gtest.h>
 
 namespace {
-void schrijf(const QString &pad, const QByteArray &bytes) { ASSERT_TRUE(nsBestandsinhoud::schrijf(pad, bytes)); }
 using nsBestandsinhoud::lees;
+using nsBestandsinhoud::verplicht::schrijf;
 
 class ThreadVeiligheidskopie : public ::testing::Test {
 protected:

@@ -11,6 +11,7 @@
 #include "foundation/ClsWWWWrapper.h"
 #include "settings/nsVoorkeurenRapport.h"
 
+#include "support/Bestandsinhoud.h"
 #include "support/GetoondVenster.h"
 #include "support/LokaleHttpServer.h"
 #include "support/Pakketproef.h"
@@ -45,10 +46,7 @@ protected:
         ClsWWWWrapper::zetVerbindingstest({});
     }
     static void schrijf(const QString &pad, const QByteArray &inhoud) {
-        QDir().mkpath(QFileInfo(pad).absolutePath());
-        QFile f(pad);
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write(inhoud);
+        ASSERT_TRUE(nsBestandsinhoud::schrijf(pad, inhoud));
     }
     // The start's check, run until its end handler has run.
     void controleer() {

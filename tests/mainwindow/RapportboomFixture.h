@@ -5,14 +5,12 @@
 #include "HoofdvensterFixture.h"
 
 #include "foundation/nsKwendelFolder.h"
+#include "support/Bestandsinhoud.h"
 
 #include <QDir>
 
 inline void schrijf(const QString &pad, const QString &tekst) {
-    QDir().mkpath(QFileInfo(pad).absolutePath());
-    QFile f(pad);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write(tekst.toUtf8());
+    ASSERT_TRUE(nsBestandsinhoud::schrijf(pad, tekst.toUtf8()));
 }
 
 class Rapportboom : public Hoofdvenster {

@@ -9,10 +9,10 @@
 #include "reports/ui/TDlgWizardRapport.h"
 #include "reports/ui/TFrmRapport.h"
 #include "reports/ui/TFrmRapporten.h"
+#include "support/GeleverdeSjablonen.h"
 
 #include <QAction>
 #include <QApplication>
-#include <QDirIterator>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
@@ -27,14 +27,7 @@ namespace rp = nsInstellingen::PreferencesReportPath;
 class Standaardrapporten : public Rapportboom {
 protected:
     Standaardrapporten() {
-        const QString bron = QStringLiteral(KWENDEL_DATAMAP "Kwendel-sjablonen/");
-        QDirIterator it(bron, QDir::Files, QDirIterator::Subdirectories);
-        while (it.hasNext()) {
-            const QString pad = it.next();
-            const QString naar = sjablonen + pad.mid(bron.size());
-            QDir().mkpath(QFileInfo(naar).path());
-            QFile::copy(pad, naar);
-        }
+        nsGeleverdeSjablonen::kopieer(sjablonen);
         // The report settings as a fresh install has them.
         const QString tekst = nsKwendelFolder::standaardRapportenmap();
         rp::TextAncestor = tekst + QStringLiteral("Kwartierstaat.ksj");

@@ -15,6 +15,7 @@
 #include "platform/ui/nsToetsstatus.h"
 #include "settings/nsInstellingen.h"
 #include "settings/nsVensterindeling.h"
+#include "support/Bestandsinhoud.h"
 #include "foundation/ui/Kleurfuncties.h"
 
 #include "foundation/ClsVersie.h"
@@ -372,9 +373,7 @@ TEST_F(Startroutine, DeTaalBijDeStartAlleenMetZijnBestanden) {
     QDir().mkpath(nsKwendelFolder::taalmap());
     QDir().mkpath(nsKwendelFolder::invoegtoepassingenmap() + "lib User");
     const auto schrijf = [](const QString &pad, const QByteArray &inhoud) {
-        QFile f(pad);
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write(inhoud);
+        ASSERT_TRUE(nsBestandsinhoud::schrijf(pad, inhoud));
     };
     schrijf(nsKwendelFolder::taalmap() + "Nederlands.ktr", "\"Bestand\" \"Dossier\"\n");
     schrijf(nsKwendelFolder::invoegtoepassingenmap() + "lib User/Nederlands.utr", "\"Opslaan\" \"Bewaren\"\n");

@@ -5,6 +5,7 @@
 #include "mainwindow/nsHoofdvensterZelftest.h"
 #include "settings/nsInstellingen.h"
 #include "settings/nsVoorkeurenScherm.h"
+#include "support/Bestandsinhoud.h"
 #include "support/ClsSjabloonProef.h"
 #include "templates/nsSjabloonZelftest.h"
 
@@ -40,9 +41,7 @@ protected:
         fouten = thread.logregels.filter(QStringLiteral("Fout - "));
     }
     static void schrijfTekst(const QString &pad, const QString &tekst) {
-        QFile f(pad);
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write(tekst.toUtf8());
+        ASSERT_TRUE(nsBestandsinhoud::schrijf(pad, tekst.toUtf8()));
     }
     // The file's bytes as UTF-16LE text; "<geen bestand>" when it is missing.
     QString lees(const QString &naam) const {

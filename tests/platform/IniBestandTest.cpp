@@ -1,6 +1,7 @@
 // The ini engine: reading with defaults, writing in place, encodings and failed writes.
 #include "platform/ClsIniBestand.h"
 #include "platform/EKwendelFout.h"
+#include "support/Bestandsinhoud.h"
 #include "support/TijdelijkeMap.h"
 
 #include <QDir>
@@ -15,9 +16,7 @@ QByteArray inhoud(const QString &pad) {
 }
 
 void zet(const QString &pad, const QByteArray &bytes) {
-    QFile f(pad);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write(bytes);
+    ASSERT_TRUE(nsBestandsinhoud::schrijf(pad, bytes));
 }
 
 // A file as a user might have edited it by hand.

@@ -2,20 +2,17 @@
 #include "platform/ClsGeheugenStroom.h"
 #include "platform/EKwendelFout.h"
 #include "platform/nsBestandssysteem.h"
+#include "support/Bestandsinhoud.h"
 #include "support/TijdelijkeMap.h"
 
-#include <QFile>
 #include <gtest/gtest.h>
 
 namespace {
 QByteArray inhoud(const QString &pad) {
-    QFile f(pad);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<ontbreekt>");
+    return nsBestandsinhoud::lees(pad);
 }
 void schrijfBestand(const QString &pad, const QByteArray &bytes) {
-    QFile f(pad);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write(bytes);
+    ASSERT_TRUE(nsBestandsinhoud::schrijf(pad, bytes));
 }
 }  // namespace
 

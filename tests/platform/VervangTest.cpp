@@ -2,19 +2,14 @@
 #include "platform/Bestandsattributen.h"
 #include "platform/nsBestandssysteem.h"
 #include "support/TijdelijkeMap.h"
+#include "support/VerplichtSchrijven.h"
 
 #include <QFile>
 #include <gtest/gtest.h>
 
 namespace {
-void schrijf(const QString &pad, const QByteArray &bytes) {
-    auto s = nsBestandssysteem::openStroom(pad, eToegang::Schrijven, eDelen::Niemand, eAanmaak::Altijd);
-    s->schrijfPrecies(bytes);
-}
-QByteArray lees(const QString &pad) {
-    QFile f(pad);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<ontbreekt>");
-}
+using nsBestandsinhoud::lees;
+using nsBestandsinhoud::verplicht::schrijf;
 } // namespace
 
 TEST(Vervangen, VervangtHetDoelEnNeemtDeAttributenMee) {

@@ -3,8 +3,8 @@
 #include "platform/ClsZipArchief.h"
 #include "platform/ClsZipLezer.h"
 #include "platform/EKwendelFout.h"
-#include "support/Bestandsinhoud.h"
 #include "support/TijdelijkeMap.h"
+#include "support/VerplichtSchrijven.h"
 
 #include <QDir>
 #include <QFile>
@@ -13,8 +13,8 @@
 #include <zip.h>
 
 namespace {
-void schrijf(const QString &pad, const QByteArray &bytes) { ASSERT_TRUE(nsBestandsinhoud::schrijf(pad, bytes)); }
 using nsBestandsinhoud::lees;
+using nsBestandsinhoud::verplicht::schrijf;
 // An archive with entries of any name, as a hostile writer could make it.
 void maakArchief(const QString &pad, const QList<QPair<QByteArray, QByteArray>> &items, bool opgeslagen = false) {
     int fout = 0;

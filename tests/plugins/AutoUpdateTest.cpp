@@ -9,6 +9,7 @@
 #include "foundation/nsWebadressen.h"
 #include "settings/nsProgrammastatus.h"
 
+#include "support/Bestandsinhoud.h"
 #include "support/LokaleHttpServer.h"
 #include "support/Pakketproef.h"
 #include "support/QStringAfdruk.h"
@@ -194,9 +195,7 @@ protected:
         nsShell::zetDiensten({});
     }
     static void schrijf(const QString &pad, const QByteArray &inhoud) {
-        QFile f(pad);
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write(inhoud);
+        ASSERT_TRUE(nsBestandsinhoud::schrijf(pad, inhoud));
     }
     static QByteArray lees(const QString &pad) {
         QFile f(pad);

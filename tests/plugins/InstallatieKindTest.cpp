@@ -7,9 +7,9 @@
 #include "foundation/ClsWWWWrapper.h"
 
 #include "support/ClsProgrammaKind.h"
-#include "support/Bestandsinhoud.h"
 #include "support/Pakketproef.h"
 #include "support/TijdelijkeMap.h"
+#include "support/VerplichtSchrijven.h"
 
 #include <QDir>
 #include <QDirIterator>
@@ -82,7 +82,7 @@ std::map<QString, QByteArray> verwacht(ePakketsoort soort, char v) {
 
 QString ouderVan(ePakketsoort soort) { return soort == ePakketsoort::Invoegtoepassing ? "plug/" : "programma/"; }
 
-void schrijf(const QString &pad, const QByteArray &inhoud) { ASSERT_TRUE(nsBestandsinhoud::schrijf(pad, inhoud)); }
+using nsBestandsinhoud::verplicht::schrijf;
 } // namespace
 
 // The child's side: installs version B, then A and B in turn until it is killed. Its mode is the

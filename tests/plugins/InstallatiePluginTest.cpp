@@ -49,10 +49,7 @@ protected:
     QString programma() const { return map.pad("programma/"); }
     QString plug() const { return map.pad("plug/"); }
     static void schrijf(const QString &pad, const QByteArray &inhoud) {
-        QDir().mkpath(QFileInfo(pad).absolutePath());
-        QFile f(pad);
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write(inhoud);
+        ASSERT_TRUE(nsBestandsinhoud::schrijf(pad, inhoud));
     }
     ClsPlugin pakket(const QString &naam, ePakketsoort soort, const QString &doelmap, const QString &download) {
         ClsPlugin p(naam, doelmap);

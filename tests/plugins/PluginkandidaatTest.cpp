@@ -11,6 +11,7 @@
 #include "support/Pakketproef.h"
 #include "support/QStringAfdruk.h"
 #include "support/TijdelijkeMap.h"
+#include "support/VerplichtSchrijven.h"
 
 #include <QDir>
 #include <QFile>
@@ -21,12 +22,7 @@
 #include <unistd.h>
 
 namespace {
-void schrijf(const QString &pad, const QByteArray &inhoud) {
-    QDir().mkpath(QFileInfo(pad).absolutePath());
-    QFile f(pad);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write(inhoud);
-}
+using nsBestandsinhoud::verplicht::schrijf;
 
 ClsPlugin geinstalleerd(const char *naam, const char *versie, bool auto_ = false, const char *versiebestand = "",
                         const char *auteur = "") {

@@ -4,6 +4,7 @@
 
 #include "foundation/ClsWWWWrapper.h"
 
+#include "support/Bestandsinhoud.h"
 #include "support/LogOpvanger.h"
 #include "support/LokaleHttpServer.h"
 #include "support/QStringAfdruk.h"
@@ -33,10 +34,7 @@ protected:
     QString programma() const { return map.pad("programma/"); }
     QString invoegtoepassingen() const { return map.pad("Invoegtoepassingen/"); }
     void schrijf(const QString &pad, const QByteArray &inhoud) {
-        QDir().mkpath(QFileInfo(pad).absolutePath());
-        QFile f(pad);
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write(inhoud);
+        ASSERT_TRUE(nsBestandsinhoud::schrijf(pad, inhoud));
     }
     void draai(eInvoegtoepassingTaak taak) {
         ClsThreadOndersteuningPlugin houder;

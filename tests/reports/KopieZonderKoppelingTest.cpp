@@ -2,6 +2,7 @@
 // link: the media keywords, the media folder placeholder in stored texts, and the preview's save.
 #include "support/ClsSjabloonProef.h"
 #include "support/TijdelijkeMap.h"
+#include "support/VerplichtSchrijven.h"
 
 #include "foundation/nsKwendelFolder.h"
 #include "reports/nsVoorbeeldOpslaan.h"
@@ -23,12 +24,7 @@ QByteArray lees(const QString &pad) {
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<geen bestand>");
 }
 
-void schrijf(const QString &pad, const QByteArray &inhoud) {
-    QDir().mkpath(QFileInfo(pad).absolutePath());
-    QFile f(pad);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write(inhoud);
-}
+using nsBestandsinhoud::verplicht::schrijf;
 
 bool koppel(const QString &doel, const QString &link) {
     QFile::remove(link);

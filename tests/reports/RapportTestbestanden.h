@@ -3,6 +3,7 @@
 #pragma once
 
 #include "foundation/Shellfuncties.h"
+#include "support/Bestandsinhoud.h"
 #include "support/TijdelijkeMap.h"
 
 #include <QFile>
@@ -10,9 +11,7 @@
 #include <gtest/gtest.h>
 
 inline void schrijfBestand(const QString &pad, const QByteArray &inhoud) {
-    QFile f(pad);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write(inhoud);
+    ASSERT_TRUE(nsBestandsinhoud::schrijf(pad, inhoud));
 }
 
 inline QByteArray leesBestand(const QString &pad) {

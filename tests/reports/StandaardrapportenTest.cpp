@@ -12,6 +12,7 @@
 #include "settings/nsVoorkeurenRapport.h"
 #include "storage/ClsRelatieRecord.h"
 #include "support/ClsSjabloonProef.h"
+#include "support/Koppelingrecord.h"
 #include "support/QStringAfdruk.h"
 #include "support/TijdelijkeMap.h"
 #include "templates/nsSjabloonParserHelper.h"
@@ -52,10 +53,7 @@ quint32 nieuwePersoon(ClsTestStamboom &boom, const char *voornaam, const char *a
 }
 
 ClsKoppelingRecord koppeling(quint32 persoon, quint32 ander, qint16 rol, qint32 soort, quint32 relatie = 0) {
-    ClsKoppelingRecord k;
-    k.persoon = persoon, k.anderePersoon = ander, k.KoppelingRol = rol, k.Koppelingsoort = soort;
-    k.relatieId = relatie;
-    return k;
+    return nsKoppelingrecord::link(persoon, ander, rol, soort, relatie);
 }
 
 QByteArray Bestand(const QString &pad);

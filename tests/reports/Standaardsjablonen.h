@@ -3,29 +3,16 @@
 #pragma once
 
 #include "foundation/nsKwendelFolder.h"
+#include "support/GeleverdeSjablonen.h"
 
 #include <QDir>
-#include <QDirIterator>
-#include <QFile>
-#include <QFileInfo>
 #include <QString>
-
-#ifndef KWENDEL_DATAMAP
-#error "KWENDEL_DATAMAP names the source tree's data folder"
-#endif
 
 struct Sjablonen {
     Sjablonen() {
         doel = nsKwendelFolder::programmamap() + QStringLiteral("Kwendel-sjablonen/");
         QDir(doel).removeRecursively();
-        const QString bron = QStringLiteral(KWENDEL_DATAMAP "Kwendel-sjablonen/");
-        QDirIterator it(bron, QDir::Files, QDirIterator::Subdirectories);
-        while (it.hasNext()) {
-            const QString pad = it.next();
-            const QString naar = doel + pad.mid(bron.size());
-            QDir().mkpath(QFileInfo(naar).path());
-            QFile::copy(pad, naar);
-        }
+        nsGeleverdeSjablonen::kopieer(doel);
     }
     ~Sjablonen() { QDir(doel).removeRecursively(); }
     Sjablonen(const Sjablonen &) = delete;

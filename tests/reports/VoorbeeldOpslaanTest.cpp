@@ -3,6 +3,7 @@
 #include "reports/nsVoorbeeldOpslaan.h"
 
 #include "foundation/nsKwendelFolder.h"
+#include "support/Bestandsinhoud.h"
 #include "support/TijdelijkeMap.h"
 
 #include <QDir>
@@ -11,9 +12,7 @@
 
 namespace {
 void schrijf(const QString &pad, const QByteArray &inhoud = "x") {
-    QFile f(pad);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write(inhoud);
+    ASSERT_TRUE(nsBestandsinhoud::schrijf(pad, inhoud));
 }
 QStringList bestanden(const QString &map) {
     return QDir(map).entryList(QDir::Files | QDir::Hidden, QDir::Name);

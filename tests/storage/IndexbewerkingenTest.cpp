@@ -1,6 +1,7 @@
 // Inserting, finding and removing entries in memory: positions, equal keys, and a failed write.
 #include "IndexbestandFixture.h"
 
+#include "support/Koppelingrecord.h"
 #include "support/LogOpvanger.h"
 #include "platform/ClsFoutBestandssysteem.h"
 #include "platform/EKwendelFout.h"
@@ -12,12 +13,7 @@ namespace {
 constexpr quint32 hoog = 2147483648u;
 
 ClsKoppelingRecord link(quint32 persoon, quint32 ander, qint16 rol, quint32 relatie = 0) {
-    ClsKoppelingRecord r;
-    r.persoon = persoon;
-    r.anderePersoon = ander;
-    r.KoppelingRol = rol;
-    r.relatieId = relatie;
-    return r;
+    return nsKoppelingrecord::link(persoon, ander, rol, 0, relatie);
 }
 
 template <typename B> auto alle(const B &b) {

@@ -1,6 +1,8 @@
 // The orders of every entry type: unsigned ids, signed kinds, roles and providers, and what takes no part.
 #include "IndexbestandFixture.h"
 
+#include "support/Koppelingrecord.h"
+
 namespace {
 // -1: a before b, 0: equivalent, 1: b before a.
 template <typename Cmp, typename T> int volgorde(const T &a, const T &b) {
@@ -24,15 +26,7 @@ ClsMateriaalJoinRecord media(quint32 id1, qint32 soort1, quint32 id2, qint32 soo
     return r;
 }
 
-ClsKoppelingRecord link(quint32 persoon, quint32 ander, qint16 rol, qint32 soort, quint32 relatie) {
-    ClsKoppelingRecord r;
-    r.persoon = persoon;
-    r.anderePersoon = ander;
-    r.KoppelingRol = rol;
-    r.Koppelingsoort = soort;
-    r.relatieId = relatie;
-    return r;
-}
+using nsKoppelingrecord::link;
 } // namespace
 
 TEST(Joinvolgorde, IdsOngetekendSoortenGetekendKenmerkenTellenNiet) {

@@ -6,6 +6,7 @@
 #include "foundation/TFrmLog.h"
 #include "platform/Bestandsattributen.h"
 #include "platform/nsBestandssysteem.h"
+#include "support/Bestandsinhoud.h"
 #include "support/TijdelijkeMap.h"
 
 #include <QByteArray>
@@ -36,10 +37,7 @@ inline QByteArray leesBytes(const QString &pad) {
 // Replaces the file's bytes, also when it is read-only, and leaves it read-only as the program does.
 inline void schrijfBytes(const QString &pad, const QByteArray &bytes) {
     nsBestandssysteem::zetAttributen(pad, FILE_ATTRIBUTE_NORMAL);
-    QFile f(pad);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    ASSERT_EQ(f.write(bytes), bytes.size());
-    f.close();
+    ASSERT_TRUE(nsBestandsinhoud::schrijf(pad, bytes));
     nsBestandssysteem::zetAttributen(pad, FILE_ATTRIBUTE_READONLY);
 }
 

@@ -2,11 +2,10 @@
 #include "support/ClsSjabloonProef.h"
 
 #include "database/ActieveDatabase.h"
+#include "support/Bestandsinhoud.h"
 #include "support/TijdelijkeMap.h"
 #include "templates/ClsSjabloonBestandenRegelnummer.h"
 
-#include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <memory>
 
@@ -79,10 +78,7 @@ bool ClsOpnameRapportThread::toonTabbladDialoog(ClsSjabloonSetContainer &tabDial
 namespace nsSjabloonProef {
 
 void schrijf(const QString &pad, const QString &tekst) {
-    QDir().mkpath(QFileInfo(pad).path());
-    QFile f(pad);
-    if (f.open(QIODevice::WriteOnly | QIODevice::Truncate))
-        f.write(tekst.toUtf8());
+    nsBestandsinhoud::schrijf(pad, tekst.toUtf8());
 }
 
 ClsSjabloonUitkomst draai(const QString &tekst, ClsTestStamboom &boom, quint32 persoon, const QString &map) {

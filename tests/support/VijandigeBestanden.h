@@ -3,6 +3,8 @@
 // under test that must survive whatever the program does there.
 #pragma once
 
+#include "support/Bestandsinhoud.h"
+
 #include <QByteArray>
 #include <QDir>
 #include <QFile>
@@ -50,10 +52,7 @@ inline const std::vector<Geval> &gevallen() {
     return lijst;
 }
 
-inline bool schrijf(const QString &pad, const QByteArray &bytes) {
-    QFile f(pad);
-    return f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size();
-}
+using nsBestandsinhoud::schrijf;
 
 // The outside folder: a canary file, and the ini file a link may point to.
 class ClsBuiten {

@@ -7,6 +7,7 @@
 #include "settings/nsVoorkeurenRapport.h"
 #include "database/ClsVerwantschapsLijn.h"
 #include "storage/ClsRelatieRecord.h"
+#include "support/Koppelingrecord.h"
 #include "support/TijdelijkeMap.h"
 
 #include <QFile>
@@ -43,9 +44,8 @@ struct Voorkeuren {
 
 ClsKoppelingRecord koppeling(quint32 persoon, quint32 ander, qint16 rol, qint32 soort, quint32 relatie = 0,
                              qint32 zekerheid = 0) {
-    ClsKoppelingRecord k;
-    k.persoon = persoon, k.anderePersoon = ander, k.KoppelingRol = rol, k.Koppelingsoort = soort;
-    k.relatieId = relatie, k.zekerheid = zekerheid;
+    ClsKoppelingRecord k = nsKoppelingrecord::link(persoon, ander, rol, soort, relatie);
+    k.zekerheid = zekerheid;
     return k;
 }
 

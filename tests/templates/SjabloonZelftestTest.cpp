@@ -1,5 +1,6 @@
 // Test blocks in developer mode on real files: the gate, approving a template's output and a file,
 // the nested run, the test state and the guard that ends test mode with the run.
+#include "support/Bestandsinhoud.h"
 #include "support/ClsSjabloonProef.h"
 #include "support/QStringAfdruk.h"
 #include "support/TijdelijkeMap.h"
@@ -25,10 +26,7 @@ namespace {
 namespace Pr = nsInstellingen::PreferencesPrivacy;
 
 void schrijfBytes(const QString &pad, const QByteArray &bytes) {
-    QDir().mkpath(QFileInfo(pad).path());
-    QFile f(pad);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write(bytes);
+    ASSERT_TRUE(nsBestandsinhoud::schrijf(pad, bytes));
 }
 QString lees(const QString &pad) {
     QFile f(pad);

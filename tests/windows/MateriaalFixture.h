@@ -5,6 +5,7 @@
 #include "settings/nsEigenschappen.h"
 #include "settings/nsLijstkolommen.h"
 #include "settings/nsStandaardKolommen.h"
+#include "support/Bestandsinhoud.h"
 #include "support/ClsTestStamboom.h"
 #include "support/TijdelijkeMap.h"
 
@@ -33,11 +34,7 @@ protected:
 
     // A file of that many bytes below the media folder (its folders made).
     void bestand(const QString &relatief, qint64 bytes = 10) {
-        const QString pad = map.pad(relatief);
-        QDir().mkpath(QFileInfo(pad).path());
-        QFile f(pad);
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write(QByteArray(bytes, 'x'));
+        ASSERT_TRUE(nsBestandsinhoud::schrijf(map.pad(relatief), QByteArray(bytes, 'x')));
     }
     // A media record storing the path (and description), with `koppelingen` person links whose
     // publish flags are those given (the record's own flag is `publiceren`). Returns its id.

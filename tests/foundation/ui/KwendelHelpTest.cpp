@@ -2,10 +2,10 @@
 #include "foundation/Shellfuncties.h"
 #include "foundation/ui/ClsKwendelHelp.h"
 #include "settings/nsVensterindeling.h"
+#include "support/Bestandsinhoud.h"
 
 #include <QApplication>
 #include <QDir>
-#include <QFile>
 #include <QTextBrowser>
 #include "foundation/nsKwendelFolder.h"
 
@@ -22,10 +22,7 @@ QString eigenHelpmap() {
 }
 
 void schrijfPagina(const QString &naam, const QString &inhoud) {
-    QDir().mkpath(eigenHelpmap());
-    QFile bestand(eigenHelpmap() + naam);
-    ASSERT_TRUE(bestand.open(QIODevice::WriteOnly));
-    bestand.write(inhoud.toUtf8());
+    ASSERT_TRUE(nsBestandsinhoud::schrijf(eigenHelpmap() + naam, inhoud.toUtf8()));
 }
 
 QString getoondePagina() {

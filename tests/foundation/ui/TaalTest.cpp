@@ -10,9 +10,9 @@
 #include "foundation/ui/nsVensterVertaling.h"
 #include "settings/nsInstellingen.h"
 #include "settings/nsVensterindeling.h"
+#include "support/Bestandsinhoud.h"
 #include "support/TijdelijkeMap.h"
 
-#include <QFile>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
@@ -61,9 +61,7 @@ protected:
     ~TaalTest() override { wissel("Nederlands"); }
 
     void schrijf(const QString &naam, const QStringList &regels) {
-        QFile bestand(m_map.pad(naam));
-        ASSERT_TRUE(bestand.open(QIODevice::WriteOnly));
-        bestand.write((regels.join("\n") + "\n").toUtf8());
+        ASSERT_TRUE(nsBestandsinhoud::schrijf(m_map.pad(naam), (regels.join("\n") + "\n").toUtf8()));
     }
     void wissel(const QString &taal) {
         m_lijst->wisselTaal(m_map.pad(taal + ".ktr"), m_map.pad(taal + ".utr"));

@@ -3,9 +3,9 @@
 
 #include "foundation/ClsGescripteVraagDialoog.h"
 #include "foundation/nsStamboomBestand.h"
-#include "support/Bestandsinhoud.h"
 #include "support/ClsTestStamboom.h"
 #include "support/LogOpvanger.h"
+#include "support/VerplichtSchrijven.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -18,8 +18,8 @@
 using nsVeiligheidskopie::eUitkomst;
 
 namespace {
-void schrijf(const QString &pad, const QByteArray &bytes) { ASSERT_TRUE(nsBestandsinhoud::schrijf(pad, bytes)); }
 using nsBestandsinhoud::lees;
+using nsBestandsinhoud::verplicht::schrijf;
 }  // namespace
 
 TEST(DlgVeiligheidskopie, WachtendGereedMetVolleBalk) {

@@ -3,6 +3,7 @@
 
 #include "settings/nsInstellingen.h"
 #include "settings/nsProgrammastatus.h"
+#include "support/Bestandsinhoud.h"
 #include "support/QStringAfdruk.h"
 #include "support/TijdelijkeMap.h"
 
@@ -14,10 +15,7 @@
 
 namespace {
 void maak(const QString &pad, const QByteArray &inhoud = "x") {
-    QDir().mkpath(pad.left(pad.lastIndexOf(u'/')));
-    QFile f(pad);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write(inhoud);
+    ASSERT_TRUE(nsBestandsinhoud::schrijf(pad, inhoud));
 }
 QByteArray lees(const QString &pad) {
     QFile f(pad);

@@ -11,6 +11,7 @@
 #include "platform/nsBestandssysteem.h"
 #include "reports/ClsRapportIntern.h"
 #include "settings/nsVensterindeling.h"
+#include "support/Bestandsinhoud.h"
 #include "support/TijdelijkeMap.h"
 #include "windows/OpenBoom.h"
 
@@ -44,16 +45,13 @@ protected:
         nsShell::zetDiensten({});
     }
     static void schrijfRubrieken(const QByteArray &inhoud) {
-        QFile f(nsKwendelFolder::programmamap() + QStringLiteral("rubriek.dat"));
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        f.write(inhoud);
+        ASSERT_TRUE(nsBestandsinhoud::schrijf(nsKwendelFolder::programmamap() + QStringLiteral("rubriek.dat"),
+                                              inhoud));
     }
     QString boompad() const { return db->basispad + QStringLiteral("_at.kwl"); }
     void schrijfBoom(const QByteArray &bytes) {
         nsBestandssysteem::zetAttributen(boompad(), 0x80);
-        QFile f(boompad());
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        f.write(bytes);
+        ASSERT_TRUE(nsBestandsinhoud::schrijf(boompad(), bytes));
     }
     QList<ClsAantekeningKnoop> opgeslagen() {
         QFile f(boompad());

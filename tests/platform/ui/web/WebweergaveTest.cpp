@@ -5,6 +5,7 @@
 #include "support/LokaleHttpServer.h"
 #include "support/Pdftekst.h"
 #include "support/TijdelijkeMap.h"
+#include "support/VerplichtSchrijven.h"
 
 #include <QDesktopServices>
 #include <QFile>
@@ -21,11 +22,7 @@ QByteArray linkpagina(const char *doel, const char *tekst) {
            doel + "\" style=\"display:block;width:100%;height:400px\">" + tekst + "</a></body></html>";
 }
 
-void schrijf(const QString &pad, const QByteArray &inhoud) {
-    QFile f(pad);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write(inhoud);
-}
+using nsBestandsinhoud::verplicht::schrijf;
 
 // Records what reaches the desktop's own handlers for a scheme.
 class Bureaublad : public QObject {
