@@ -17,6 +17,7 @@
 
 #include <QAction>
 #include <QBoxLayout>
+#include <QHeaderView>
 #include <QImageReader>
 #include <QMenu>
 #include <QTabWidget>
@@ -41,6 +42,11 @@ ClsPersoonvensterFeiten::ClsPersoonvensterFeiten(TFrmPersoon &venster, ClsHtmlGr
             m_grid.maakRijHuidig(rij);
         bediening->PupFeit->popup(m_grid.viewport()->mapToGlobal(punt));
     });
+    // The captions stand in the header: a right click there opens the same menu, with the columns.
+    QHeaderView *kop = grid.horizontalHeader();
+    kop->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(kop, &QWidget::customContextMenuRequested, this,
+            [this, kop](const QPoint &punt) { bediening->PupFeit->popup(kop->mapToGlobal(punt)); });
     bouwMenu();
     bediening->zetFeitKolommen();
     maakStrip();

@@ -20,6 +20,7 @@
 
 #include <QAction>
 #include <QCheckBox>
+#include <QHeaderView>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPlainTextEdit>
@@ -137,9 +138,12 @@ void ClsPersoonGridBediening::Primairebron8Click(QAction *item) {
 
 void ClsPersoonGridBediening::PupFeitPopup(const QPoint &punt) {
     const auto actie = [this](const char *naam) { return m_venster.findChild<QAction *>(QString::fromLatin1(naam)); };
-    const QModelIndex cel = grid("GrdFeit")->indexAt(punt);
+    ClsHtmlGrid *feitgrid = grid("GrdFeit");
+    const QModelIndex cel = feitgrid->indexAt(punt);
     const bool opFeit = cel.isValid() && cel.row() != 0;
-    const bool opKop = cel.isValid() && cel.row() == 0;
+    // The captions: row 0, or the header above the rows where it shows them instead.
+    const bool opKop = (cel.isValid() && cel.row() == 0) ||
+                       (punt.y() < 0 && feitgrid->isRowHidden(0) && !feitgrid->horizontalHeader()->isHidden());
     for (const char *naam : {"FeitKolomFeit", "FeitKolomPeriode", "FeitKolomBron", "FeitKolomInhoud", "FeitKolomNotitie"})
         if (QAction *a = actie(naam); a && (opFeit || opKop))
             a->setVisible(opKop);

@@ -227,7 +227,9 @@ TEST_F(PersoonGrids, FeitpopupOverKopEnRij) {
     g->zetAfmetingen(5, 2);
     for (int c = 0; c < 2; ++c) // the fixture loads no column widths
         g->setColumnWidth(c, 100);
-    const QPoint kop = g->visualRect(g->model()->index(0, 0)).center();
+    // The captions show in the header above the rows.
+    ASSERT_TRUE(g->isRowHidden(0));
+    const QPoint kop = g->viewport()->mapFromGlobal(g->horizontalHeader()->mapToGlobal(QPoint(50, 5)));
     const QPoint rij = g->visualRect(g->model()->index(1, 0)).center();
     bediening->PupFeitPopup(kop);
     EXPECT_TRUE(feiten.FeitKolomBron->isVisible());

@@ -21,8 +21,8 @@ namespace nsPasvorm {
 constexpr int kSchermBreedte = 1280;
 constexpr int kSchermHoogte = 800;
 
-// One line per cut-off text (a widget narrower or lower than its size hint; a wrapped label lower
-// than it needs at its width): "<object name or class> '<text>' <needed> > <given>".
+// One line per cut-off text (a widget narrower or lower than its size hint, a label than its text;
+// a wrapped label lower than it needs at its width): "<object name or class> '<text>' <needed> > <given>".
 // The caller lets the window lay itself out first (process the events).
 inline QStringList afgekapteTeksten(QWidget *venster) {
     QStringList fouten;
@@ -44,7 +44,7 @@ inline QStringList afgekapteTeksten(QWidget *venster) {
                 continue;
             const QSize nodig = label->wordWrap() ? QSize(label->minimumSizeHint().width(),
                                                           label->heightForWidth(label->width()))
-                                                  : label->sizeHint();
+                                                  : label->minimumSizeHint();
             if (nodig.width() > label->width() || nodig.height() > label->height())
                 meld(label, label->text(), nodig);
         } else if (auto *knop = qobject_cast<QAbstractButton *>(w)) {
