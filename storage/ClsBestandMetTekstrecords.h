@@ -144,6 +144,9 @@ private:
     // "Geen vrij tekstnummer meer in" when none is left.
     quint32 nieuwId() const;
     bool zoekId(quint32 id, quint32 &positie) const;
+    // Under the lock: the record's position for a change of it, when this thread may change the
+    // file and the id is there.
+    bool teWijzigen(quint32 id, quint32 &positie);
     // The entry that holds the record position, in the id order and in the text order (its rank).
     std::vector<quint32>::iterator plaatsOpId(quint32 positie);
     size_t plaatsOpTekst(quint32 positie) const;

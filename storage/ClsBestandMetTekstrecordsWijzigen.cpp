@@ -220,13 +220,17 @@ quint32 ClsBestandMetTekstrecords::nieuwId() const {
     return id;
 }
 
+bool ClsBestandMetTekstrecords::teWijzigen(quint32 id, quint32 &positie) {
+    if (nsAlleenLezen::weigertHuidigeThread())
+        return false;
+    zorgGeladen();
+    return zoekId(id, positie);
+}
+
 quint32 ClsBestandMetTekstrecords::hernummerTekstrecord(quint32 id, bool dirty) {
     std::lock_guard slot(m_slot);
-    if (nsAlleenLezen::weigertHuidigeThread())
-        return 0;
-    zorgGeladen();
     quint32 positie;
-    if (!zoekId(id, positie))
+    if (!teWijzigen(id, positie))
         return 0;
     const quint32 nieuw = nieuwId();
     // Only the id in the header changes: both text orders name the record by its position. The id
@@ -245,11 +249,8 @@ void ClsBestandMetTekstrecords::zetHoogsteVerwezenId(quint32 id) {
 
 quint32 ClsBestandMetTekstrecords::verwijderTekstrecord(quint32 id, bool dirty) {
     std::lock_guard slot(m_slot);
-    if (nsAlleenLezen::weigertHuidigeThread())
-        return 0;
-    zorgGeladen();
     quint32 positie;
-    if (!zoekId(id, positie))
+    if (!teWijzigen(id, positie))
         return 0;
     if (uitgebreidLoggen)
         TFrmLog::Log(alias + QStringLiteral(": del text id") + QString::number(id));
@@ -317,11 +318,8 @@ bool ClsBestandMetTekstrecords::zetSorteerAls(quint32 id, quint32 sorteerAlsId, 
     std::lock_guard slot(m_slot);
     if (id == sorteerAlsId)
         return true;
-    if (nsAlleenLezen::weigertHuidigeThread())
-        return false;
-    zorgGeladen();
     quint32 positie;
-    if (!zoekId(id, positie))
+    if (!teWijzigen(id, positie))
         return false;
     schrijfKop(positie, nsTekstrecordVeld::sorteerAls, sorteerAlsId, dirty);
     return true;
