@@ -57,26 +57,21 @@ public:
     // synchronised calls are served meanwhile) and freed. Nothing when stopped already.
     void stopGeforceerd() {
         ruimAfgelopenOp();
-        if (m_gestopt)
-            return;
-        m_gestopt = true;
-        if (!m_thread)
-            return;
-        beeindig(*m_thread);
-        m_thread.reset();
+        if (T *t = markeerGestopt()) {
+            beeindig(*t);
+            m_thread.reset();
+        }
     }
     // A forced stop that does not wait: the thread is asked to stop, its handler does not run, and
     // it is let go of. Nothing when stopped already.
     void stopZonderWachten() {
-        if (m_gestopt)
+        T *t = markeerGestopt();
+        if (!t)
             return;
-        m_gestopt = true;
-        if (!m_thread)
-            return;
-        m_thread->setOnTerminate(nullptr);
-        m_thread->Terminate();
-        if (m_thread->Suspended())
-            m_thread->Start();
+        t->setOnTerminate(nullptr);
+        t->Terminate();
+        if (t->Suspended())
+            t->Start();
         m_losgelaten.push_back(std::move(m_thread));
         ruimAfgelopenOp();
     }
@@ -96,6 +91,13 @@ public:
     }
 
 private:
+    // Marks the holder stopped; its own thread when it was running, else null.
+    T *markeerGestopt() {
+        if (m_gestopt)
+            return nullptr;
+        m_gestopt = true;
+        return m_thread.get();
+    }
     void beeindig(T &t) {
         t.setOnTerminate(nullptr);
         if (m_afbreken)
