@@ -3,67 +3,46 @@
 
 #include "dates/nsThreadhouderLog.h"
 
-#include <algorithm>
+#include <memory>
 
-
-ClsThreadOndersteuningQuelp::~ClsThreadOndersteuningQuelp() {
-    if (thread && !gestopt)
-        stop(false);
-    // The holder goes with its owner: what still runs is cut short and its handler no longer runs.
-    for (auto &t : losgelaten) {
-        t->breekAf();
-        t->StopEnWacht();
-    }
-    losgelaten.clear();
+// A forced end cuts a POST in progress short, also for a thread let go of.
+ClsThreadOndersteuningQuelp::ClsThreadOndersteuningQuelp()
+    : m_houder([](ClsThreadQuelp &t) { t.breekAf(); }) {
 }
 
-void ClsThreadOndersteuningQuelp::ruimAfgelopenOp() {
-    std::erase_if(losgelaten, [](const std::unique_ptr<ClsThreadQuelp> &t) { return t->Finished(); });
+ClsThreadOndersteuningQuelp::~ClsThreadOndersteuningQuelp() {
+    if (m_houder.loopt())
+        stop(false);
 }
 
 void ClsThreadOndersteuningQuelp::start(const QString &url, const QByteArray &aanvraagtekst,
                                         const ClsQuelpStartgegevens &gegevens, Afhandeling bijEinde) {
     m_gegevens = gegevens;
-    if (!gestopt || thread) {
-        nsThreadhouderLog::start("quelp", thread.get(), true);
+    if (!m_houder.kanStarten()) {
+        nsThreadhouderLog::start("quelp", m_houder.thread(), true);
         return;
     }
-    ruimAfgelopenOp();
-    thread = std::make_unique<ClsThreadQuelp>(url, aanvraagtekst, gegevens.soortAanvraag, gegevens.accessToken,
-                                              &m_rateLimiting);
-    ClsThreadQuelp *t = thread.get();
+    auto t = std::make_unique<ClsThreadQuelp>(url, aanvraagtekst, gegevens.soortAanvraag,
+                                              gegevens.accessToken, &m_rateLimiting);
     if (bijEinde)
-        t->setOnTerminate([t, bijEinde = std::move(bijEinde)] { bijEinde(*t); });
-    gestopt = false;
-    t->Start();
-    nsThreadhouderLog::start("quelp", t);
+        t->setOnTerminate([t = t.get(), bijEinde = std::move(bijEinde)] { bijEinde(*t); });
+    nsThreadhouderLog::start("quelp", &m_houder.start(std::move(t)));
     starttijd.zetNu();
 }
 
 void ClsThreadOndersteuningQuelp::stop(bool normaal) {
-    nsThreadhouderLog::stop("quelp", thread.get(), starttijd, normaal, gestopt);
-    if (normaal || afgebroken) {
-        gestopt = true;
-        if (thread)
-            losgelaten.push_back(std::move(thread));
-        return;
-    }
-    ruimAfgelopenOp();
-    if (gestopt)
-        return;
-    gestopt = true;
-    if (!thread)
-        return;
-    thread->breekAf();
-    thread->StopEnWacht(); // serves the thread's synchronised lines meanwhile
-    thread.reset();
+    nsThreadhouderLog::stop("quelp", m_houder.thread(), starttijd, normaal, m_houder.isGestopt());
+    if (normaal || afgebroken)
+        m_houder.laatLos();
+    else
+        m_houder.stopGeforceerd(); // serves the thread's synchronised lines meanwhile
 }
 
 void ClsThreadOndersteuningQuelp::breekAf() {
-    if (gestopt || afgebroken)
+    if (m_houder.isGestopt() || afgebroken)
         return;
     afgebroken = true;
-    if (thread)
-        thread->breekAf(); // a POST in progress ends as a failed connection
+    if (ClsThreadQuelp *t = m_houder.thread())
+        t->breekAf(); // a POST in progress ends as a failed connection
     stop(false);
 }

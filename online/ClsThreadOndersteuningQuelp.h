@@ -6,14 +6,13 @@
 #include "online/ClsThreadQuelp.h"
 
 #include "dates/ClsTijd.h"
+#include "platform/TThreadhouder.h"
 
 #include <QByteArray>
 #include <QPointer>
 #include <QString>
 #include <functional>
-#include <memory>
 #include <utility>
-#include <vector>
 
 class ClsMyHeritageAccessToken;
 
@@ -34,14 +33,14 @@ class ClsThreadOndersteuningQuelp {
 public:
     using Afhandeling = std::function<void(ClsThreadQuelp &)>;
 
-    ClsThreadOndersteuningQuelp() = default;
+    ClsThreadOndersteuningQuelp();
     // Stops a running thread by force, and cuts short and waits for those let go of (their
     // handlers no longer run).
     ~ClsThreadOndersteuningQuelp();
     ClsThreadOndersteuningQuelp(const ClsThreadOndersteuningQuelp &) = delete;
     ClsThreadOndersteuningQuelp &operator=(const ClsThreadOndersteuningQuelp &) = delete;
 
-    bool isGestopt() const { return gestopt; }
+    bool isGestopt() const { return m_houder.isGestopt(); }
     // Starts the request unless one runs (then only the start data are kept). The handler runs on
     // the main thread after the exchange, with the thread; it should call stop(true) first.
     void start(const QString &url, const QByteArray &aanvraagtekst, const ClsQuelpStartgegevens &gegevens,
@@ -58,7 +57,7 @@ public:
     // After a tree has closed during a request: the next tree's requests may be cut short again.
     void herstelAfbreken() { afgebroken = false; }
     // Whether the thread is the one the holder runs now (not one it let go of).
-    bool isHuidig(const ClsThreadQuelp &t) const { return thread.get() == &t; }
+    bool isHuidig(const ClsThreadQuelp &t) const { return m_houder.isHuidig(t); }
     // The match request a token request keeps, taken out: both are empty here afterwards.
     void neemBewaardeAanvraag(QByteArray &sleutel, QByteArray &aanvraag) {
         sleutel = std::exchange(m_gegevens.bewaardeSleutel, {});
@@ -66,13 +65,10 @@ public:
     }
 
 private:
-    void ruimAfgelopenOp();
-
-    bool gestopt = true;
-    std::unique_ptr<ClsThreadQuelp> thread;
-    std::vector<std::unique_ptr<ClsThreadQuelp>> losgelaten;
     ClsMyHeritageRateLimitingRecord m_rateLimiting;
     ClsTijd starttijd;
     ClsQuelpStartgegevens m_gegevens;
     bool afgebroken = false;
+    // Last: its threads use the rate limits until it has ended them.
+    TThreadhouder<ClsThreadQuelp> m_houder;
 };

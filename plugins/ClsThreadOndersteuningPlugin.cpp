@@ -3,67 +3,47 @@
 
 #include "dates/nsThreadhouderLog.h"
 
+#include <memory>
+
 namespace {
 constexpr const char *kSoort = "auto-update";
 }
 
-ClsThreadOndersteuningPlugin::~ClsThreadOndersteuningPlugin() {
-    if (thread && !gestopt)
-        stop(false);
-    for (auto &t : losgelaten) {
-        t->breekAf();
-        t->StopEnWacht();
-    }
+// A forced end cuts a fetch in progress short instead of waiting for its time limit.
+ClsThreadOndersteuningPlugin::ClsThreadOndersteuningPlugin()
+    : m_houder([](ClsThreadPlugin &t) { t.breekAf(); }) {
 }
 
-void ClsThreadOndersteuningPlugin::ruimAfgelopenOp() {
-    std::erase_if(losgelaten, [](const std::unique_ptr<ClsThreadPlugin> &t) { return t->Finished(); });
+ClsThreadOndersteuningPlugin::~ClsThreadOndersteuningPlugin() {
+    if (m_houder.loopt())
+        stop(false);
 }
 
 void ClsThreadOndersteuningPlugin::start(std::vector<ClsPlugin> *lijst, eInvoegtoepassingTaak taak,
                                          std::function<void()> bijEinde, ClsPluginCallback *download,
                                          ClsPluginCallback *uitpakken, ClsPluginCallback *totaal) {
-    if (!gestopt || thread) {
-        nsThreadhouderLog::start(kSoort, thread.get(), true);
+    if (!m_houder.kanStarten()) {
+        nsThreadhouderLog::start(kSoort, m_houder.thread(), true);
         return;
     }
-    ruimAfgelopenOp();
-    thread = std::make_unique<ClsThreadPlugin>(lijst, taak, download, totaal, uitpakken);
+    auto t = std::make_unique<ClsThreadPlugin>(lijst, taak, download, totaal, uitpakken);
     if (bijEinde)
-        thread->setOnTerminate(std::move(bijEinde));
-    thread->zetLabel(label);
-    gestopt = false;
-    thread->Start();
-    nsThreadhouderLog::start(kSoort, thread.get());
+        t->setOnTerminate(std::move(bijEinde));
+    t->zetLabel(label);
+    nsThreadhouderLog::start(kSoort, &m_houder.start(std::move(t)));
     starttijd.zetNu();
 }
 
 void ClsThreadOndersteuningPlugin::stop(bool normaal) {
-    nsThreadhouderLog::stop(kSoort, thread.get(), starttijd, normaal, gestopt);
-    if (normaal) {
-        gestopt = true;
-        if (thread)
-            losgelaten.push_back(std::move(thread)); // still inside its own termination handler
-        return;
-    }
-    ruimAfgelopenOp();
-    if (gestopt)
-        return;
-    gestopt = true;
-    if (!thread)
-        return;
-    thread->setOnTerminate({});
-    thread->breekAf(); // a fetch in progress ends at once instead of after its time limit
-    thread->StopEnWacht();
-    thread.reset();
+    nsThreadhouderLog::stop(kSoort, m_houder.thread(), starttijd, normaal, m_houder.isGestopt());
+    if (normaal)
+        m_houder.laatLos(); // still inside its own termination handler
+    else
+        m_houder.stopGeforceerd();
 }
 
 void ClsThreadOndersteuningPlugin::wachtOpEinde() {
-    if (!thread)
-        return;
-    thread->setOnTerminate({});
-    thread->WaitFor(); // serves the thread's log lines and bars meanwhile
-    gestopt = true;
-    thread.reset();
-    nsThreadhouderLog::gewachtEinde(kSoort, starttijd);
+    // Serves the thread's log lines and bars meanwhile.
+    if (m_houder.wachtOpEinde())
+        nsThreadhouderLog::gewachtEinde(kSoort, starttijd);
 }

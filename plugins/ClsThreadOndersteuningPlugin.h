@@ -4,9 +4,9 @@
 #include "plugins/ClsThreadPlugin.h"
 
 #include "dates/ClsTijd.h"
+#include "platform/TThreadhouder.h"
 
 #include <functional>
-#include <memory>
 #include <vector>
 
 // Main thread only. The holder owns its threads: one let go by a normal stop (from its termination
@@ -14,13 +14,13 @@
 // the holder, never inside that handler.
 class ClsThreadOndersteuningPlugin {
 public:
-    ClsThreadOndersteuningPlugin() = default;
+    ClsThreadOndersteuningPlugin();
     // Aborts a running thread (its handler no longer runs) and waits for those let go of.
     ~ClsThreadOndersteuningPlugin();
     ClsThreadOndersteuningPlugin(const ClsThreadOndersteuningPlugin &) = delete;
     ClsThreadOndersteuningPlugin &operator=(const ClsThreadOndersteuningPlugin &) = delete;
 
-    bool isGestopt() const { return gestopt; }
+    bool isGestopt() const { return m_houder.isGestopt(); }
     // Starts the job unless a thread is still there (then only the "thread loopt nog" line). The
     // handler runs on the main thread at the job's end; it should call stop(true) first.
     void start(std::vector<ClsPlugin> *lijst, eInvoegtoepassingTaak taak, std::function<void()> bijEinde,
@@ -36,10 +36,6 @@ public:
     std::function<void(const QString &)> label;
 
 private:
-    void ruimAfgelopenOp();
-
-    bool gestopt = true;
-    std::unique_ptr<ClsThreadPlugin> thread;
-    std::vector<std::unique_ptr<ClsThreadPlugin>> losgelaten;
     ClsTijd starttijd;
+    TThreadhouder<ClsThreadPlugin> m_houder;
 };

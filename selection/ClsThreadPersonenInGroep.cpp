@@ -9,7 +9,7 @@
 
 #include <QCoreApplication>
 #include <QThread>
-#include <algorithm>
+#include <memory>
 #include <mutex>
 #include <set>
 
@@ -59,66 +59,33 @@ ClsThreadOndersteuningPersonenInGroep::ClsThreadOndersteuningPersonenInGroep() {
 
 ClsThreadOndersteuningPersonenInGroep::~ClsThreadOndersteuningPersonenInGroep() {
     houders().erase(this);
-    if (thread && !gestopt)
+    if (m_houder.loopt())
         stop(false);
-    ruimAfgelopenOp();
-}
-
-void ClsThreadOndersteuningPersonenInGroep::ruimAfgelopenOp() {
-    if (!afgelopen)
-        return;
-    afgelopen->WaitFor();
-    delete afgelopen;
-    afgelopen = nullptr;
 }
 
 void ClsThreadOndersteuningPersonenInGroep::start(ClsDatabase &db, quint32 groep, std::vector<ClsPersoon> &personen,
                                                   std::function<void()> klaar) {
-    if (!gestopt || thread) {
-        nsThreadhouderLog::start("groep", thread, true);
+    if (!m_houder.kanStarten()) {
+        nsThreadhouderLog::start("groep", m_houder.thread(), true);
         return;
     }
-    ruimAfgelopenOp();
-    thread = new ClsThreadPersonenInGroep(db, groep, personen);
-    thread->setOnTerminate(std::move(klaar));
-    gestopt = false;
-    thread->Start();
-    nsThreadhouderLog::start("groep", thread);
+    auto t = std::make_unique<ClsThreadPersonenInGroep>(db, groep, personen);
+    t->setOnTerminate(std::move(klaar));
+    nsThreadhouderLog::start("groep", &m_houder.start(std::move(t)));
     if (uitgebreidLoggen)
         starttijd.zetNu();
 }
 
 void ClsThreadOndersteuningPersonenInGroep::stop(bool normaal) {
-    nsThreadhouderLog::stop("groep", thread, starttijd, normaal, gestopt);
-    if (normaal) {
-        gestopt = true;
-        afgelopen = thread;
-        thread = nullptr;
-        return;
-    }
-    ruimAfgelopenOp();
-    if (gestopt)
-        return;
-    gestopt = true;
-    if (!thread)
-        return;
-    thread->StopEnWacht();
-    delete thread;
-    thread = nullptr;
+    nsThreadhouderLog::stop("groep", m_houder.thread(), starttijd, normaal, m_houder.isGestopt());
+    if (normaal)
+        m_houder.laatLos();
+    else
+        m_houder.stopGeforceerd();
 }
 
 void ClsThreadOndersteuningPersonenInGroep::wachtOpEinde() {
-    ruimAfgelopenOp();
-    if (!thread)
-        return;
-    thread->setOnTerminate(nullptr);
-    thread->setFreeOnTerminate(false);
-    if (thread->Suspended())
-        thread->Start();
-    thread->WaitFor();
-    gestopt = true;
-    delete thread;
-    thread = nullptr;
+    m_houder.wachtOpEinde();
 }
 
 void nsGroepsleden::stopAlle() {

@@ -6,6 +6,7 @@
 #include "database/ClsPersoon.h"
 #include "dates/ClsTijd.h"
 #include "platform/TThread.h"
+#include "platform/TThreadhouder.h"
 
 #include <functional>
 #include <vector>
@@ -47,16 +48,11 @@ public:
     // Waits for the thread and frees it; its end handler does not run.
     void wachtOpEinde();
 
-    bool isGestopt() const { return gestopt; }
+    bool isGestopt() const { return m_houder.isGestopt(); }
 
 private:
-    // Frees a thread that ended normally; it cannot be freed inside its own end handler.
-    void ruimAfgelopenOp();
-
-    bool gestopt = true;
-    ClsThreadPersonenInGroep *thread = nullptr;
-    ClsThreadPersonenInGroep *afgelopen = nullptr; // ended normally, freed at the next start or stop
     ClsTijd starttijd;
+    TThreadhouder<ClsThreadPersonenInGroep> m_houder;
 };
 
 namespace nsGroepsleden {

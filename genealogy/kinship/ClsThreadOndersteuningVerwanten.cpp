@@ -3,6 +3,8 @@
 
 #include "foundation/TFrmLog.h"
 
+#include <memory>
+
 namespace {
 QString threadId(const TThread *thread) {
     return QString::number(thread ? thread->ThreadID() : 0, 16).toUpper().rightJustified(8, QLatin1Char('0'));
@@ -18,87 +20,51 @@ QString alsDuur(ClsTijd t) {
 } // namespace
 
 ClsThreadOndersteuningVerwanten::~ClsThreadOndersteuningVerwanten() {
-    if (thread && !gestopt)
+    if (m_houder.loopt())
         stop(false);
-    for (ClsThreadVerwanten *t : afgebroken) {
-        t->WaitFor();
-        delete t;
-    }
-}
-
-void ClsThreadOndersteuningVerwanten::ruimAfgebrokenOp() {
-    std::erase_if(afgebroken, [](ClsThreadVerwanten *t) {
-        if (!t->Finished())
-            return false;
-        delete t;
-        return true;
-    });
 }
 
 void ClsThreadOndersteuningVerwanten::start(const ClsPersoon &proband, ClsVerwantenverzameling &verwanten,
                                             qint32 maxGeneraties, VerwantenVoortgang voortgang,
                                             std::function<void()> eind) {
     const QString tekst = QStringLiteral("00:00:00:00");
-    ruimAfgebrokenOp();
-    if (gestopt == 1 && !thread) {
-        thread = new ClsThreadVerwanten(proband, maxGeneraties, std::move(voortgang), verwanten);
-        thread->setOnTerminate(std::move(eind));
-        gestopt = 0;
-        thread->Start();
+    if (m_houder.kanStarten()) {
+        auto t =
+            std::make_unique<ClsThreadVerwanten>(proband, maxGeneraties, std::move(voortgang), verwanten);
+        t->setOnTerminate(std::move(eind));
+        const ClsThreadVerwanten &thread = m_houder.start(std::move(t));
         if (uitgebreidLoggen) {
             TFrmLog::Log(QString());
-            TFrmLog::Log(tekst + " start verwanten-thread [" + threadId(thread) + "]");
+            TFrmLog::Log(tekst + " start verwanten-thread [" + threadId(&thread) + "]");
             starttijd = ClsTijd::nu();
         }
     } else if (uitgebreidLoggen) {
         TFrmLog::Log(QString());
-        TFrmLog::Log(tekst + " start verwanten-thread [" + threadId(thread) + "]: [FOUT] thread loopt nog");
+        TFrmLog::Log(tekst + " start verwanten-thread [" + threadId(m_houder.thread()) +
+                     "]: [FOUT] thread loopt nog");
     }
 }
 
 void ClsThreadOndersteuningVerwanten::stop(bool normaal) {
     if (uitgebreidLoggen) {
-        const char *reden = normaal ? "]: normaal gestopt" : gestopt == 1 ? "]: thread was niet gestart" : "]: afgebroken";
-        TFrmLog::Log(alsDuur(starttijd.verstrekenTijd()) + " stop verwanten-thread [" + threadId(thread) +
-                     QString::fromLatin1(reden));
+        const bool gestopt = m_houder.isGestopt();
+        const char *reden = normaal   ? "]: normaal gestopt"
+                            : gestopt ? "]: thread was niet gestart"
+                                      : "]: afgebroken";
+        TFrmLog::Log(alsDuur(starttijd.verstrekenTijd()) + " stop verwanten-thread [" +
+                     threadId(m_houder.thread()) + QString::fromLatin1(reden));
     }
     if (normaal) {
-        gestopt = 1;
         // Called from its end handler: it is kept and freed here once finished, not by an event that
         // a program ending at that moment would never process.
-        if (thread) {
-            thread->setFreeOnTerminate(false);
-            afgebroken.push_back(thread);
-        }
-        thread = nullptr;
+        m_houder.laatLos();
         return;
     }
-    if (gestopt == 1)
-        return;
-    gestopt = 1;
-    if (!thread)
-        return;
     // The person window never waits for it: the step in progress already ran on this thread, and
     // the ones still to come see the request and do nothing.
-    thread->setOnTerminate(nullptr);
-    thread->setFreeOnTerminate(false);
-    thread->Terminate();
-    if (thread->Suspended())
-        thread->Start();
-    afgebroken.push_back(thread);
-    thread = nullptr;
-    ruimAfgebrokenOp();
+    m_houder.stopZonderWachten();
 }
 
 void ClsThreadOndersteuningVerwanten::wachtOpEinde() {
-    if (!thread)
-        return;
-    thread->setOnTerminate(nullptr);
-    thread->setFreeOnTerminate(false);
-    if (thread->Suspended())
-        thread->Start();
-    thread->WaitFor();
-    gestopt = 1;
-    delete thread;
-    thread = nullptr;
+    m_houder.wachtOpEinde();
 }

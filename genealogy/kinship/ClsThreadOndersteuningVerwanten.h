@@ -5,8 +5,7 @@
 #include "genealogy/kinship/ClsThreadVerwanten.h"
 
 #include "dates/ClsTijd.h"
-
-#include <vector>
+#include "platform/TThreadhouder.h"
 
 class ClsThreadOndersteuningVerwanten {
 public:
@@ -20,7 +19,7 @@ public:
     // runs on the main thread after a normal end; it should call stop(true).
     void start(const ClsPersoon &proband, ClsVerwantenverzameling &verwanten, qint32 maxGeneraties,
                VerwantenVoortgang voortgang, std::function<void()> eind);
-    // normaal: the end closure's reset after a normal end (the thread frees itself). Otherwise a
+    // normaal: the end closure's reset after a normal end (freed here once finished). Otherwise a
     // running thread is asked to stop between two ancestors and let go without waiting: from then on
     // none of its steps touches the collection or reports, its end closure does not run, and it is
     // freed once it has ended (at a later start or stop, at the latest by the destructor).
@@ -28,13 +27,9 @@ public:
     // Waits for the thread started just before and frees it (no end closure runs).
     void wachtOpEinde();
 
-    bool isGestopt() const { return gestopt != 0; }
+    bool isGestopt() const { return m_houder.isGestopt(); }
 
 private:
-    void ruimAfgebrokenOp(); // frees the threads let go that have ended
-
-    quint8 gestopt = 1;
-    std::vector<ClsThreadVerwanten *> afgebroken; // let go by a stop, freed here once finished
-    ClsThreadVerwanten *thread = nullptr;
     ClsTijd starttijd;
+    TThreadhouder<ClsThreadVerwanten> m_houder;
 };

@@ -14,7 +14,6 @@ ClsThreadVerwanten::ClsThreadVerwanten(const ClsPersoon &p, qint32 max, Verwante
                                        ClsVerwantenverzameling &collectie)
     : maxGeneraties(max), proband(p), voortgang(std::move(v)), verwanten(collectie) {
     huidigeVoorouder = voorouders.persoonPerNummer.end();
-    setFreeOnTerminate(true);
     setNaam(QStringLiteral("Verwantschap"));
 }
 

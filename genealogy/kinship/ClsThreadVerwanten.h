@@ -14,7 +14,7 @@ using VerwantenVoortgang = std::function<void(qint32 maximum, qint32 positie)>;
 
 class ClsThreadVerwanten : public TThread {
 public:
-    // Suspended, FreeOnTerminate, named "Verwantschap". The collection must outlive the thread.
+    // Suspended, named "Verwantschap". The collection must outlive the thread.
     ClsThreadVerwanten(const ClsPersoon &proband, qint32 maxGeneraties, VerwantenVoortgang voortgang,
                        ClsVerwantenverzameling &verwanten);
     ~ClsThreadVerwanten() override;

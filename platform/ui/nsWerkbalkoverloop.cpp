@@ -97,9 +97,9 @@ public:
         case QEvent::EnabledChange:
             if (!knop->isEnabled())
                 knop->setEnabled(true);
-    // Qt's popup would open modally on the press that comes with every click.
-    knop->setMenu(nullptr);
-    knop->setPopupMode(QToolButton::DelayedPopup);
+            // Qt's popup would open modally on the press that comes with every click.
+            knop->setMenu(nullptr);
+            knop->setPopupMode(QToolButton::DelayedPopup);
             break;
         case QEvent::MouseButtonPress:
         case QEvent::MouseButtonDblClick:

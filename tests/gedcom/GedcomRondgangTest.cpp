@@ -97,8 +97,9 @@ TEST(GedcomRondgang, BestandGelezenGeschrevenEnHerlezen) {
         if (g.karakterset >= 0)
             nsInstellingen::PreferencesGedcom::CharacterSet = g.karakterset;
         const QByteArray bytes = nsGedcomExportBoom::exporteer(*eerste.eigenBoom);
-        if (g.karakterset == 1)
+        if (g.karakterset == 1) {
             EXPECT_TRUE(bytes.contains("1 CHAR ANSEL")) << bytes.left(300).toStdString();
+        }
         const QStringList voor = ClsGedcomDump(eerste.boom).maak();
         const size_t relaties = bereikbareRelaties(eerste.boom);
         EXPECT_TRUE(voor.join(u'\n').contains(QString::fromUtf16(g.inhoud)))
