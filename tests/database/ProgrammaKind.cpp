@@ -1,9 +1,9 @@
 #include "ProgrammaKind.h"
 
 #include "OpenenFixture.h"
+#include "support/Doorgeefbestandssysteem.h"
 #include "support/Samenhang.h"
 
-#include "platform/ClsLinuxBestandssysteem.h"
 #include "platform/EKwendelFout.h"
 
 #include <QCoreApplication>
@@ -18,7 +18,7 @@ using namespace nsProgrammaKind;
 
 // The real file system, that stops the program for good once the birth index file has been created
 // for writing, before anything is written into it.
-class StopBijGeboorteindex final : public IBestandssysteem {
+class StopBijGeboorteindex final : public ClsDoorgeefbestandssysteem {
 public:
     StopBijGeboorteindex() { nsBestandssysteem::installeer(this); }
     std::unique_ptr<ClsStroom> open(const QString &p, eToegang t, eDelen d, eAanmaak a) override {
@@ -29,20 +29,6 @@ public:
         }
         return stroom;
     }
-    ClsBestandInfo info(const QString &p) override { return m_echt.info(p); }
-    quint32 leesAttributen(const QString &p) override { return m_echt.leesAttributen(p); }
-    bool zetAttributen(const QString &p, quint32 w) override { return m_echt.zetAttributen(p, w); }
-    bool hernoem(const QString &o, const QString &n) override { return m_echt.hernoem(o, n); }
-    bool vervang(const QString &o, const QString &n) override { return m_echt.vervang(o, n); }
-    bool verwijder(const QString &p) override { return m_echt.verwijder(p); }
-    bool kopieer(const QString &b, const QString &d, bool f) override { return m_echt.kopieer(b, d, f); }
-    bool maakMap(const QString &p) override { return m_echt.maakMap(p); }
-    bool verwijderMap(const QString &p) override { return m_echt.verwijderMap(p); }
-    QList<ClsMapItem> lijstMap(const QString &m) override { return m_echt.lijstMap(m); }
-    qint64 vrijeRuimte(const QString &p) override { return m_echt.vrijeRuimte(p); }
-
-private:
-    ClsLinuxBestandssysteem m_echt;
 };
 
 void bewaarlus(ClsDatabase &db) {

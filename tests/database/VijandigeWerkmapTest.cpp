@@ -6,10 +6,10 @@
 
 #include "foundation/nsBestand.h"
 #include "platform/Bestandsattributen.h"
-#include "platform/ClsLinuxBestandssysteem.h"
 #include "platform/EKwendelFout.h"
 #include "platform/nsBestandssysteem.h"
 #include "support/Bestandsinhoud.h"
+#include "support/Doorgeefbestandssysteem.h"
 #include "support/QStringAfdruk.h"
 #include "support/VijandigeBestanden.h"
 
@@ -30,25 +30,13 @@ protected:
 };
 
 // The real file system, noting every delete that comes while the database no longer holds its lock.
-class Sluitwachter final : public IBestandssysteem {
+class Sluitwachter final : public ClsDoorgeefbestandssysteem {
 public:
     explicit Sluitwachter(const ClsDatabase &db) : m_db(db) { nsBestandssysteem::installeer(this); }
     ~Sluitwachter() override { nsBestandssysteem::installeer(nullptr); }
-    std::unique_ptr<ClsStroom> open(const QString &p, eToegang t, eDelen d, eAanmaak a) override {
-        return m_echt.open(p, t, d, a);
-    }
-    ClsBestandInfo info(const QString &p) override { return m_echt.info(p); }
-    quint32 leesAttributen(const QString &p) override { return m_echt.leesAttributen(p); }
-    bool zetAttributen(const QString &p, quint32 w) override { return m_echt.zetAttributen(p, w); }
-    bool hernoem(const QString &o, const QString &n) override { return m_echt.hernoem(o, n); }
-    bool vervang(const QString &o, const QString &n) override { return m_echt.vervang(o, n); }
     bool verwijder(const QString &p) override { return noteer(p), m_echt.verwijder(p); }
     bool verwijderGehouden(const QString &p) override { return noteer(p), m_echt.verwijderGehouden(p); }
-    bool kopieer(const QString &b, const QString &d, bool f) override { return m_echt.kopieer(b, d, f); }
-    bool maakMap(const QString &p) override { return m_echt.maakMap(p); }
     bool verwijderMap(const QString &p) override { return noteer(p), m_echt.verwijderMap(p); }
-    QList<ClsMapItem> lijstMap(const QString &m) override { return m_echt.lijstMap(m); }
-    qint64 vrijeRuimte(const QString &p) override { return m_echt.vrijeRuimte(p); }
     QStringList zonderSlot;  // what went while no lock was held
     int aantal = 0;
 
@@ -58,7 +46,6 @@ private:
         if (!m_db.slot)
             zonderSlot << p;
     }
-    ClsLinuxBestandssysteem m_echt;
     const ClsDatabase &m_db;
 };
 } // namespace

@@ -1,7 +1,6 @@
 // The export writes what the tree holds and no more: no marriage a couple never had, a source with
 // its title, a name suffix after the surname, dual and ranged dates, a particle once; each small
 // file read, written, and read back into the same tree.
-#include "GedcomDump.h"
 #include "GedcomExportBoom.h"
 #include "GedcomProef.h"
 #include "GedcomRondgang.h"
@@ -31,7 +30,7 @@ struct Geval {
 
 using nsGedcomRondgang::exporteer;
 using nsGedcomRondgang::lees;
-using nsGedcomRondgang::leesTerug;
+using nsGedcomRondgang::rondgang;
 } // namespace
 
 TEST(GedcomExportAlleenDeBoom, TabelVanKleineBestanden) {
@@ -87,15 +86,8 @@ TEST(GedcomExportAlleenDeBoom, TabelVanKleineBestanden) {
         SCOPED_TRACE(g.naam);
         auto proef = lees(g.records);
         ASSERT_EQ(proef->ontvangen.fouten(), QStringList());
-        const QString geschreven = exporteer(*proef);
-        for (const QString &deel : g.geschreven)
-            EXPECT_TRUE(geschreven.contains(deel)) << deel.toStdString() << "\n" << geschreven.toStdString();
-        for (const QString &deel : g.nietGeschreven)
-            EXPECT_FALSE(geschreven.contains(deel)) << deel.toStdString() << "\n" << geschreven.toStdString();
         // What a reader gets back is what the tree held.
-        auto terug = leesTerug(geschreven);
-        EXPECT_EQ(terug->ontvangen.fouten(), QStringList());
-        EXPECT_EQ(ClsGedcomDump(terug->boom).maak(), ClsGedcomDump(proef->boom).maak());
+        rondgang(*proef, g.geschreven, g.nietGeschreven);
     }
 }
 

@@ -37,6 +37,8 @@ using nsGedcomRondgang::exporteer;
 using nsGedcomRondgang::lees;
 using nsGedcomRondgang::leesTerug;
 using nsGedcomRondgang::metGezinsvolgorde;
+using nsGedcomRondgang::rondgang;
+using nsGedcomRondgang::ClsRondgang;
 
 // The tree read back and written again as the first export was written (the header in test
 // mode): the same bytes but for the family ids.
@@ -102,15 +104,8 @@ TEST(GedcomRelatievormen, TabelVanKleineBestanden) {
         fouten.removeIf([](const QString &f) { return f.endsWith(u" wordt niet ondersteund"_qs); });
         ASSERT_EQ(fouten, QStringList());
         EXPECT_EQ(relatie(proef->boom).relatievorm(), g.vorm);
-        const QString geschreven = exporteer(*proef);
-        for (const QString &deel : g.geschreven)
-            EXPECT_TRUE(geschreven.contains(deel)) << deel.toStdString() << "\n" << geschreven.toStdString();
-        for (const QString &deel : g.nietGeschreven)
-            EXPECT_FALSE(geschreven.contains(deel)) << deel.toStdString() << "\n" << geschreven.toStdString();
-        auto terug = leesTerug(geschreven);
-        EXPECT_EQ(terug->ontvangen.fouten(), QStringList());
-        EXPECT_EQ(ClsGedcomDump(terug->boom).maak(), ClsGedcomDump(proef->boom).maak());
-        zelfdeExport(*terug, geschreven);
+        const ClsRondgang r = rondgang(*proef, g.geschreven, g.nietGeschreven);
+        zelfdeExport(*r.terug, r.geschreven);
     }
     nsKwendel::testmodusActief = false;
 }

@@ -2,6 +2,7 @@
 // what was written read back into a tree of its own.
 #pragma once
 
+#include "GedcomDump.h"
 #include "GedcomExportBoom.h"
 #include "GedcomProef.h"
 
@@ -10,6 +11,7 @@
 
 #include <QMap>
 #include <QRegularExpression>
+#include <gtest/gtest.h>
 
 #include <memory>
 
@@ -38,6 +40,25 @@ inline std::unique_ptr<ClsGedcomProef> leesTerug(const QString &geschreven) {
     proef->zetBytes(geschreven.toUtf8());
     proef->voerUit();
     return proef;
+}
+
+struct ClsRondgang {
+    QString geschreven;
+    std::unique_ptr<ClsGedcomProef> terug;
+};
+
+// The proef's tree exported, with every part of `wel` in it and none of `niet`, and read back: the
+// reader gets the tree that was written, without a complaint.
+inline ClsRondgang rondgang(ClsGedcomProef &proef, const QStringList &wel, const QStringList &niet) {
+    ClsRondgang r{exporteer(proef), nullptr};
+    for (const QString &deel : wel)
+        EXPECT_TRUE(r.geschreven.contains(deel)) << deel.toStdString() << "\n" << r.geschreven.toStdString();
+    for (const QString &deel : niet)
+        EXPECT_FALSE(r.geschreven.contains(deel)) << deel.toStdString() << "\n" << r.geschreven.toStdString();
+    r.terug = leesTerug(r.geschreven);
+    EXPECT_EQ(r.terug->ontvangen.fouten(), QStringList());
+    EXPECT_EQ(ClsGedcomDump(r.terug->boom).maak(), ClsGedcomDump(proef.boom).maak());
+    return r;
 }
 
 // The written text with its family ids numbered by first appearance: the import draws new ones.

@@ -4,9 +4,9 @@
 #include "plugins/ClsThreadPlugin.h"
 
 #include "foundation/ClsWWWWrapper.h"
-#include "platform/ClsLinuxBestandssysteem.h"
 #include "platform/nsBestandssysteem.h"
 
+#include "support/Doorgeefbestandssysteem.h"
 #include "support/LokaleHttpServer.h"
 #include "support/Pakketproef.h"
 #include "support/QStringAfdruk.h"
@@ -48,7 +48,7 @@ QStringList binnenEenMinuut(const QString &pijp, const std::function<QStringList
 }
 
 // The real file system, which puts a pipe in the place of a file just before the file is opened.
-class Pijpwissel final : public IBestandssysteem {
+class Pijpwissel final : public ClsDoorgeefbestandssysteem {
 public:
     explicit Pijpwissel(const QString &pad) : m_pad(QFile::encodeName(pad)) { nsBestandssysteem::installeer(this); }
     ~Pijpwissel() override { nsBestandssysteem::installeer(nullptr); }
@@ -57,24 +57,10 @@ public:
             gewisseld = ::unlink(m_pad.constData()) == 0 && ::mkfifo(m_pad.constData(), 0600) == 0;
         return IBestandssysteem::openOnder(mapFd, naam, vlaggen, modus);
     }
-    std::unique_ptr<ClsStroom> open(const QString &p, eToegang t, eDelen d, eAanmaak a) override {
-        return m_echt.open(p, t, d, a);
-    }
-    ClsBestandInfo info(const QString &p) override { return m_echt.info(p); }
-    quint32 leesAttributen(const QString &p) override { return m_echt.leesAttributen(p); }
-    bool zetAttributen(const QString &p, quint32 w) override { return m_echt.zetAttributen(p, w); }
-    bool hernoem(const QString &o, const QString &n) override { return m_echt.hernoem(o, n); }
-    bool verwijder(const QString &p) override { return m_echt.verwijder(p); }
-    bool kopieer(const QString &b, const QString &d, bool f) override { return m_echt.kopieer(b, d, f); }
-    bool maakMap(const QString &p) override { return m_echt.maakMap(p); }
-    bool verwijderMap(const QString &p) override { return m_echt.verwijderMap(p); }
-    QList<ClsMapItem> lijstMap(const QString &m) override { return m_echt.lijstMap(m); }
-    qint64 vrijeRuimte(const QString &p) override { return m_echt.vrijeRuimte(p); }
     bool gewisseld = false;
 
 private:
     QByteArray m_pad;
-    ClsLinuxBestandssysteem m_echt;
 };
 
 class Pluginkandidaat : public ::testing::Test {
