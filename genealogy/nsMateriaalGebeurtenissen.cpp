@@ -46,17 +46,6 @@ bool heeftBlok(const ClsRelatieRecord &r, int nodig) {
     }
 }
 
-QString feittekst(const ClsFeitRecord &f) {
-    QString t = vertaalAlsString(QStringLiteral("Feit")) + QStringLiteral(": ") + f.soortAlsTekst();
-    if (const QString periode = f.periodeAlsTekst(); !periode.isEmpty())
-        t += u' ' + periode;
-    // Kind 3 ("Overig") keeps its detail in the note.
-    const QString detail = f.soort == nsFeitsoort::Categorie ? f.notitieAlsTekst() : f.omschrijving();
-    if (!detail.isEmpty())
-        t += u' ' + vertaalAlsString(detail);
-    return t;
-}
-
 // The fallback of a person event whose data are gone, or 0 when it keeps its event.
 qint32 persoonsuitwijk(const ClsPersoonHoofdvenster &m, qint32 code) {
     const ClsPersoonRecord &p = m.persoon.record;
@@ -82,6 +71,17 @@ bool relatieVerouderd(qint32 code, qint32 vorm, const ClsRelatieRecord &r) {
     }
 }
 } // namespace
+
+QString feittekst(const ClsFeitRecord &f) {
+    QString t = vertaalAlsString(QStringLiteral("Feit")) + QStringLiteral(": ") + f.soortAlsTekst();
+    if (const QString periode = f.periodeAlsTekst(); !periode.isEmpty())
+        t += u' ' + periode;
+    // Kind 3 ("Overig") keeps its detail in the note.
+    const QString detail = f.soort == nsFeitsoort::Categorie ? f.notitieAlsTekst() : f.omschrijving();
+    if (!detail.isEmpty())
+        t += u' ' + vertaalAlsString(detail);
+    return t;
+}
 
 bool heeftGeboorteaangifte(const ClsGeboorteRecord &g) { return g.aangifteBron != 0 || g.aangifteDatum != 0; }
 bool heeftDoop(const ClsPersoonRecord &p, const ClsGeboorteRecord &g) {

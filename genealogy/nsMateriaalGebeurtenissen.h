@@ -8,6 +8,7 @@
 
 class ClsDatabase;
 class ClsPersoonHoofdvenster;
+struct ClsFeitRecord;
 struct ClsGeboorteRecord;
 struct ClsOverlijdenRecord;
 struct ClsPersoonRecord;
@@ -34,6 +35,9 @@ bool heeftOverlijdensaangifte(const ClsOverlijdenRecord &o);
 bool heeftLijkbezorging(const ClsPersoonRecord &p, const ClsOverlijdenRecord &o);
 bool heeftOndertrouw(const ClsRelatieRecord &r);
 bool heeftKerkelijk(const ClsRelatieRecord &r);
+
+// The caption of a fact's entry: "Feit: ", its kind, period and detail, translated.
+QString feittekst(const ClsFeitRecord &f);
 
 // The caption of the disposal entry by the burial kind; "Lijkbezorging" above the known kinds.
 QString lijkbezorgingTekst(qint32 soort);

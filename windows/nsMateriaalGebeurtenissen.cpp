@@ -3,6 +3,7 @@
 
 #include "database/ClsDatabase.h"
 #include "foundation/ClsVertaaltabel.h"
+#include "genealogy/nsMateriaalGebeurtenissen.h"
 
 #include <array>
 #include <utility>
@@ -55,15 +56,7 @@ ClsPersoonKoppelingen partnersVan(ClsDatabase &db, const ClsPersoon &p) {
 }
 QString partnernaam(ClsDatabase &db, quint32 id) { return db.naamVanPersoon(db.geefPersoon(id), 4, false); }
 
-QString feittekst(const ClsFeitRecord &f) {
-    QString t = vt(QStringLiteral("Feit")) + QStringLiteral(": ") + f.soortAlsTekst();
-    if (const QString periode = f.periodeAlsTekst(); !periode.isEmpty())
-        t += u' ' + periode;
-    const QString extra = f.soort == nsFeitsoort::Categorie ? f.notitieAlsTekst() : f.omschrijving();
-    if (!extra.isEmpty())
-        t += u' ' + vt(extra);
-    return vt(t);
-}
+QString feittekst(const ClsFeitRecord &f) { return vt(nsMateriaalGebeurtenissen::feittekst(f)); }
 
 ClsPersoon publiceerbaar(ClsDatabase &db, quint32 id) {
     ClsPersoon p = db.geefPersoon(id);
