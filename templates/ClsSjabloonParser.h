@@ -357,6 +357,9 @@ public:
     // Settles the output folder of the run and of the request, and creates it when it is not
     // there (also when it went during the run).
     void zorgVoorUitvoermap();
+    // Every page the run handed to the main thread is on the disk: for the keywords that look at
+    // files the run may have written (they exist, are copied, compared, read or deleted).
+    void wachtOpPaginas();
 
     // --- Report files, copies into the output folder and the notes tree (ClsSjabloonParserBestanden.cpp,
     // ClsSjabloonAantekeningboom.cpp)

@@ -95,6 +95,7 @@ void ClsSjabloonParser::kopieerSjabloonbestand(ClsTokenAanroep &a) {
     if (!nsBestand::isVeiligRelatiefPad(p[0].tekstWaarde) || !nsBestand::isVeiligRelatiefPad(p[1].tekstWaarde))
         return fout(tokenNaam(a.tokenId) + QStringLiteral(": alleen relatieve paden toegestaan"));
     zorgVoorUitvoermap();
+    wachtOpPaginas();
     const QString uitmap = uitvoerMap.endsWith(u'/') ? uitvoerMap : uitvoerMap + u'/';
     const QString sjabloonmap = QFileInfo(verzoek->sjabloonpad).absolutePath() + u'/';
     const QString eerste = nsBestand::naarBackslashes(p[0].tekstWaarde.trimmed());

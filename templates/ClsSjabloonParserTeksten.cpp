@@ -1,5 +1,6 @@
 // Texts stored in the tree on their way into a report, and the report's output folder.
 #include "templates/ClsSjabloonParser.h"
+#include "templates/IRapportThread.h"
 
 #include "database/ActieveDatabase.h"
 #include "database/ClsDatabase.h"
@@ -147,6 +148,11 @@ QString ClsSjabloonParser::relatieTekst(const ClsSjabloonBlokContext &context, q
     default: return {};
     }
     return tekstVoorUitvoer(opgeslagen(tabel, id));
+}
+
+void ClsSjabloonParser::wachtOpPaginas() {
+    if (rapportThread)
+        rapportThread->wachtOpPaginas();
 }
 
 void ClsSjabloonParser::zorgVoorUitvoermap() {

@@ -1,7 +1,6 @@
 // The self-test of templates: the gate of the test keywords, the test state, the approval of a
 // template's output and of a file, and the nested run that produces the output to approve.
 #include "templates/ClsSjabloonParser.h"
-#include "templates/IRapportThread.h"
 
 #include "database/ActieveDatabase.h"
 #include "database/ClsDatabase.h"
@@ -203,8 +202,7 @@ qint32 ClsSjabloonParser::testBestandGoedgekeurd(ClsTokenAanroep &a, const QStri
     } else {
         bron = bestand;
     }
-    if (rapportThread)
-        rapportThread->wachtOpPaginas(); // the file may be a page of this run
+    wachtOpPaginas();
     if (!QFileInfo(bron).isFile()) {
         meld(QStringLiteral("Bestand ") + bron + QStringLiteral(" bestaat niet."), 1, a.sjabloon, a.context, -1);
         return 0;
@@ -267,9 +265,7 @@ void ClsSjabloonParser::draaiTestsjabloon(const QString &sjabloonpad, const QStr
             meldingen.schrijf(QStringLiteral("Afgebroken met fout: ") + QString::fromUtf8(fout.what()));
         }
     }
-    // The pages of the nested run may still be on their way to the disk: they are read below.
-    if (rapportThread)
-        rapportThread->wachtOpPaginas();
+    wachtOpPaginas(); // the nested run's pages are read below
     // The nested interpreter let go of the debugger: it is this run's again.
     if (debugger)
         debugger->zetInterpreter(this);

@@ -229,6 +229,7 @@ qint32 schrijf(ClsTokenAanroep &a) {
 }
 
 qint32 bestaatBestand(ClsTokenAanroep &a) {
+    a.parser.wachtOpPaginas();
     const auto &lijst = a.resultaat.parameters;
     a.resultaat.getal = !lijst.isEmpty() && QFileInfo(nsBestand::naarBackslashes(lijst.front().tekstWaarde)).isFile();
     a.resultaat.parameters.clear();
@@ -257,6 +258,7 @@ template <bool Ookmap> qint32 ruimMapOp(ClsTokenAanroep &a) {
         meldFout(a, QStringLiteral("Een absoluut pad in ") + naam +
                         QStringLiteral(" is niet toegestaan. Gebruik een relatief pad tov de uitvoermap"));
     else if (QFileInfo(doel).isDir() || nsBestand::isLink(doel)) {
+        a.parser.wachtOpPaginas(); // else a page of the run could land in the folder after it went
         // The run's own output folder may be among what goes: the next write makes it again.
         a.parser.gemaakteUitvoermap.clear();
         a.parser.paginasBestaan = false;

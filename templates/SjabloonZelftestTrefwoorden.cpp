@@ -55,8 +55,7 @@ qint32 testmodus(ClsTokenAanroep &a) {
 }
 
 void gedcomImport(ClsTokenAanroep &a, const QString &pad) {
-    if (a.parser.rapportThread)
-        a.parser.rapportThread->wachtOpPaginas(); // the file may be a page of this run
+    a.parser.wachtOpPaginas();
     if (!nsBestand::isGewoonBestand(pad)) {
         a.parser.meld(QStringLiteral("Bestand ") + pad + QStringLiteral(" bestaat niet."), 1, a.sjabloon, a.context, -1);
         return;

@@ -283,3 +283,20 @@ TEST(RapportThread, EenTweedeRunSchrijftDePaginasOpnieuw) {
         EXPECT_EQ(pagina.readAll(), QByteArray(" daarna ")) << naam;
     }
 }
+
+// A page the run wrote is there for the keywords after it, though the worker does not wait for
+// its write.
+TEST(RapportThread, EenGeschrevenPaginaBestaatVoorDeTrefwoordenErna) {
+    TijdelijkeMap uit;
+    nsKwendelFolder::instellingRapportuitvoer = uit.pad("site/");
+    Rapportrun r(QStringLiteral("_FILEMODE(\"txt\")_FILENAME(\"a\")_WRITBEGI eerst _WRITEND "
+                                "_FILENAME(\"b\")_WRITBEGI _FILEEXIS(\"%1\") _WRITEND ")
+                     .arg(uit.pad("site/a.txt")));
+    r.verzoek.uitvoermap = uit.pad("site/");
+    r.draai();
+    nsKwendelFolder::instellingRapportuitvoer.clear();
+    EXPECT_EQ(r.verzoek.status.load(), eRapportStatus::Klaar);
+    QFile b(uit.pad("site/b.txt"));
+    ASSERT_TRUE(b.open(QIODevice::ReadOnly));
+    EXPECT_EQ(b.readAll(), QByteArray(" 1 "));
+}
