@@ -106,7 +106,7 @@ inline bool voegFeitenToe(ClsDatabase &db, quint32 aantal, const std::function<v
             joins.emplace_back(p, 1, id, 4);
             joins.emplace_back(id, 4, p, 1);
         }
-    return db.feitenkoppelingen.voegRecordsToe(joins) && db.vulFeitenlijst(db.feiten, db.feitenlijst, db.feitVolgorde());
+    return db.feitenkoppelingen.voegRecordsToe(joins) && db.vulFeitenlijst();
 }
 
 // A new open tree in a temporary folder below the current one, filled by `vul`.

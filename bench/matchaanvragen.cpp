@@ -65,7 +65,7 @@ bool vul(ClsDatabase &db) {
         link(5001, extraBroer, 3, 2501),        link(extraBroer, 5001, 2, 2501),
     };
     return db.koppelingen.voegRecordsToe(extra) && db.feitenkoppelingen.voegRecordsToe(joins) &&
-           db.vulFeitenlijst(db.feiten, db.feitenlijst, db.feitVolgorde());
+           db.vulFeitenlijst();
 }
 
 std::unique_ptr<nsGezinsboom::Omgeving> omgeving;

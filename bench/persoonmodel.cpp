@@ -89,7 +89,7 @@ void voegDrukkePersoonToe(ClsDatabase &db, nsGezinsboom::Bouwer &b, const std::v
     }
     b.goed = b.goed && db.feitenkoppelingen.voegRecordsToe(feiten) && db.materiaalkoppelingen.voegRecordsToe(media) &&
              db.vulMateriaallijst(db.materialen, db.materiaallijst) &&
-             db.vulFeitenlijst(db.feiten, db.feitenlijst, db.feitVolgorde());
+             db.vulFeitenlijst();
 }
 
 bool vulDiep(ClsDatabase &db) {

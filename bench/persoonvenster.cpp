@@ -52,7 +52,7 @@ bool vulDiep(ClsDatabase &db) {
         feiten.emplace_back(f, 4, drukkePersoon, 1);
     }
     b.goed = b.goed && db.feitenkoppelingen.voegRecordsToe(feiten) &&
-             db.vulFeitenlijst(db.feiten, db.feitenlijst, db.feitVolgorde());
+             db.vulFeitenlijst();
     return b.sluitAf();
 }
 

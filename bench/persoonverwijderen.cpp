@@ -47,7 +47,7 @@ bool vul(ClsDatabase &db) {
     return db.relatieIndex.voegRecordsToe(relatieIngangen) && db.koppelingen.voegRecordsToe(links) &&
            db.feitenkoppelingen.voegRecordsToe(feitJoins) && db.materiaalkoppelingen.voegRecordsToe(materiaalJoins) &&
            db.vulMateriaallijst(db.materialen, db.materiaallijst) &&
-           db.vulFeitenlijst(db.feiten, db.feitenlijst, db.feitVolgorde()) && db.vulPersonenlijst();
+           db.vulFeitenlijst() && db.vulPersonenlijst();
 }
 
 void duizendPersonenVerwijderen(benchmark::State &state) {

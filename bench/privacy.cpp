@@ -80,7 +80,7 @@ bool vul(ClsDatabase &db) {
     }
     return db.relatieIndex.voegRecordsToe(relatieIngangen) && db.koppelingen.voegRecordsToe(links) &&
            db.feitenkoppelingen.voegRecordsToe(feitjoins) &&
-           db.vulFeitenlijst(db.feiten, db.feitenlijst, db.feitVolgorde()) && db.vulPersonenlijst();
+           db.vulFeitenlijst() && db.vulPersonenlijst();
 }
 
 struct Omgeving {

@@ -42,7 +42,7 @@ bool vulBoom(ClsDatabase &db) {
         joins.emplace_back(p, 1, p, 4);
         joins.emplace_back(p, 4, p, 1);
     }
-    return db.feitenkoppelingen.voegRecordsToe(joins) && db.vulFeitenlijst(db.feiten, db.feitenlijst, db.feitVolgorde());
+    return db.feitenkoppelingen.voegRecordsToe(joins) && db.vulFeitenlijst();
 }
 
 void helftInNieuweStamboom(benchmark::State &state) {

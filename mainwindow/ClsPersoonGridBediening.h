@@ -46,7 +46,8 @@ public:
     void Primairebron7Click(QAction *item);
     void Primairebron8Click(QAction *item);
     // The fact popup for the mouse at that point of the facts grid's viewport.
-    void PupFeitPopup(const QPoint &punt);
+    // `opKop`: the menu opens over the captions in the header, not over a row of the grid.
+    void PupFeitPopup(const QPoint &punt, bool opKop = false);
     void ChkLevenloosClick();
     void _MARR2Click(QAction *item);
     void PageHuwelijkChange(int pagina);

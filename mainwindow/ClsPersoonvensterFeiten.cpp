@@ -40,13 +40,17 @@ ClsPersoonvensterFeiten::ClsPersoonvensterFeiten(TFrmPersoon &venster, ClsHtmlGr
         // A right click makes the row under the pointer current first.
         if (const int rij = m_grid.indexAt(punt).row(); rij >= 0)
             m_grid.maakRijHuidig(rij);
+        bediening->PupFeit->setProperty("kop", false);
         bediening->PupFeit->popup(m_grid.viewport()->mapToGlobal(punt));
     });
     // The captions stand in the header: a right click there opens the same menu, with the columns.
     QHeaderView *kop = grid.horizontalHeader();
     kop->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(kop, &QWidget::customContextMenuRequested, this,
-            [this, kop](const QPoint &punt) { bediening->PupFeit->popup(kop->mapToGlobal(punt)); });
+            [this, kop](const QPoint &punt) {
+                bediening->PupFeit->setProperty("kop", true);
+                bediening->PupFeit->popup(kop->mapToGlobal(punt));
+            });
     bouwMenu();
     bediening->zetFeitKolommen();
     maakStrip();

@@ -20,7 +20,6 @@
 
 #include <QAction>
 #include <QCheckBox>
-#include <QHeaderView>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPlainTextEdit>
@@ -97,8 +96,8 @@ void ClsPersoonGridBediening::maakMenuitems() {
     voegToe(menu("PupOvlGetuigen"), {kOvlGetuigen}, &ClsPersoonGridBediening::Primairebron8Click);
     // The witness grids pop these menus up with the linking items (the family and witness commands).
     if (auto *feit = m_venster.findChild<QMenu *>(QStringLiteral("PupFeit")))
-        connect(feit, &QMenu::aboutToShow, this, [this] {
-            PupFeitPopup(grid("GrdFeit")->viewport()->mapFromGlobal(QCursor::pos()));
+        connect(feit, &QMenu::aboutToShow, this, [this, feit] {
+            PupFeitPopup(grid("GrdFeit")->viewport()->mapFromGlobal(QCursor::pos()), feit->property("kop").toBool());
         });
 }
 
@@ -136,14 +135,11 @@ void ClsPersoonGridBediening::Primairebron8Click(QAction *item) {
     standaardVerversing();
 }
 
-void ClsPersoonGridBediening::PupFeitPopup(const QPoint &punt) {
+void ClsPersoonGridBediening::PupFeitPopup(const QPoint &punt, bool opKop) {
     const auto actie = [this](const char *naam) { return m_venster.findChild<QAction *>(QString::fromLatin1(naam)); };
-    ClsHtmlGrid *feitgrid = grid("GrdFeit");
-    const QModelIndex cel = feitgrid->indexAt(punt);
+    const QModelIndex cel = opKop ? QModelIndex() : grid("GrdFeit")->indexAt(punt);
     const bool opFeit = cel.isValid() && cel.row() != 0;
-    // The captions: row 0, or the header above the rows where it shows them instead.
-    const bool opKop = (cel.isValid() && cel.row() == 0) ||
-                       (punt.y() < 0 && feitgrid->isRowHidden(0) && !feitgrid->horizontalHeader()->isHidden());
+    opKop = opKop || (cel.isValid() && cel.row() == 0); // the captions in the header or in row 0
     for (const char *naam : {"FeitKolomFeit", "FeitKolomPeriode", "FeitKolomBron", "FeitKolomInhoud", "FeitKolomNotitie"})
         if (QAction *a = actie(naam); a && (opFeit || opKop))
             a->setVisible(opKop);

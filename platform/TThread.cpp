@@ -73,12 +73,15 @@ void voerVerzoekUit(ClsSynchronisatie &s, ClsSynchroonVerzoek *verzoek) {
             verzoek->eigen();
         } catch (...) {
         }
+        int over;
         {
             std::lock_guard lock(s.mutex);
-            --verzoek->uitgesteld();
+            over = --verzoek->uitgesteld();
         }
         delete verzoek;
-        s.cvKlaar.notify_all();
+        // Only a worker held back at the limit and a thread's end wait for the count.
+        if (over == 0 || over == kMaxUitgesteld - 1)
+            s.cvKlaar.notify_all();
         return;
     }
     try {

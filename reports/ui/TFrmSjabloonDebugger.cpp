@@ -69,10 +69,10 @@ QList<QPixmap> afbeeldingen(const QWidget *venster) {
 }
 
 // Row 0 of each grid holds its captions, shown in the grid's header.
-ClsHtmlGrid *grid(QWidget *ouder, const char *naam, int kolommen) {
+ClsHtmlGrid *grid(QWidget *ouder, const char *naam, int kolommen, const QList<QPixmap> &plaatjes) {
     auto *g = new ClsHtmlGrid(ouder);
     g->setObjectName(QString::fromUtf8(naam));
-    g->zetAfbeeldingen(afbeeldingen(ouder));
+    g->zetAfbeeldingen(plaatjes);
     g->verticalHeader()->hide();
     g->toonKoprijInKop();
     g->zetAfmetingen(kolommen, 1);
@@ -248,6 +248,7 @@ void TFrmSjabloonDebugger::bouwOp() {
         zetActies();
     });
 
+    const QList<QPixmap> plaatjes = afbeeldingen(this); // one list for the four grids
     pagina = new QTabWidget(this);
     pagina->setObjectName(QStringLiteral("pagina"));
     auto *meldingpagina = new QWidget(pagina);
@@ -255,7 +256,7 @@ void TFrmSjabloonDebugger::bouwOp() {
     chkMeldingFouten = vinkje(meldingpagina, "chkMeldingFouten", "Fouten", true);
     chkMeldingInformatie = vinkje(meldingpagina, "chkMeldingInformatie", "Informatie", true);
     chkMeldingWaarschuwingen = vinkje(meldingpagina, "chkMeldingWaarschuwingen", "Waarschuwingen", true);
-    gridMeldingen = grid(meldingpagina, "gridMeldingen", 4);
+    gridMeldingen = grid(meldingpagina, "gridMeldingen", 4, plaatjes);
     connect(gridMeldingen, &QAbstractItemView::doubleClicked, this,
             [this](const QModelIndex &i) { gridMeldingenDblClickCell(i.row()); });
     ml->addWidget(rij(meldingpagina, {chkMeldingFouten, chkMeldingInformatie, chkMeldingWaarschuwingen}));
@@ -276,7 +277,7 @@ void TFrmSjabloonDebugger::bouwOp() {
         m_breekpunten.zetSoort(aan ? 2 : 1);
         werkPauzeplanBij();
     });
-    gridBreekpunten = grid(bppagina, "gridBreekpunten", 2);
+    gridBreekpunten = grid(bppagina, "gridBreekpunten", 2, plaatjes);
     connect(gridBreekpunten, &QAbstractItemView::doubleClicked, this,
             [this](const QModelIndex &i) { gridBreekpuntenDblClickCell(i.row()); });
     bl->addWidget(rij(bppagina, {chkBreekpuntActief, chkBreekpuntBijMelding}));
@@ -293,13 +294,13 @@ void TFrmSjabloonDebugger::bouwOp() {
     m_uitvoerKlok.setSingleShot(true);
     m_uitvoerKlok.setInterval(100);
     connect(&m_uitvoerKlok, &QTimer::timeout, this, &TFrmSjabloonDebugger::schrijfUitvoer);
-    gridIdentifiers = grid(this, "gridIdentifiers", 3);
+    gridIdentifiers = grid(this, "gridIdentifiers", 3, plaatjes);
     connect(gridIdentifiers, &QAbstractItemView::doubleClicked, this, [this](const QModelIndex &i) { toonInhoud(i.row()); });
     gridIdentifiers->zetCel(0, 0, vertaald("Type"));
     gridIdentifiers->zetCel(1, 0, vertaald("Naam"));
     gridIdentifiers->zetCel(2, 0, vertaald("Inhoud"));
     connect(gridIdentifiers, &ClsHtmlGrid::celGekozen, this, [this](int, int rij) { toonInhoud(rij); });
-    gridInhoud = grid(this, "gridInhoud", 2);
+    gridInhoud = grid(this, "gridInhoud", 2, plaatjes);
     bouwSplitters();
     // Two panels: the paused position on the left, a fixed 100 wide one on the right.
     StatusBar = new QStatusBar(this);

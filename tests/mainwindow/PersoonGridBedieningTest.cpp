@@ -229,9 +229,8 @@ TEST_F(PersoonGrids, FeitpopupOverKopEnRij) {
         g->setColumnWidth(c, 100);
     // The captions show in the header above the rows.
     ASSERT_TRUE(g->isRowHidden(0));
-    const QPoint kop = g->viewport()->mapFromGlobal(g->horizontalHeader()->mapToGlobal(QPoint(50, 5)));
     const QPoint rij = g->visualRect(g->model()->index(1, 0)).center();
-    bediening->PupFeitPopup(kop);
+    bediening->PupFeitPopup({}, true);
     EXPECT_TRUE(feiten.FeitKolomBron->isVisible());
     EXPECT_FALSE(feiten.FeitWijzigen->isEnabled()); // Bert has no facts
     bediening->PupFeitPopup(rij);
