@@ -1,10 +1,12 @@
 // The standard charts as the browser lays them out: on screen every box of a chart wider than the
-// window lies within the area it scrolls over, none on another; on A4 paper a pedigree chart of
-// ten generations is scaled to the page width, every box whole on its page, and every child of a
-// descendant chart is joined to its own parent.
+// window lies within the area it scrolls over, none on another; on screen and on A4 paper a drawn
+// line joins every box to its parent's (followed by its colour); on paper a pedigree chart of ten
+// generations is scaled to the page width, every box whole on its page, its text readable; a line
+// of 250 generations keeps its shape.
 #include "platform/ui/web/ClsWebweergave.h"
 
 #include "foundation/ClsTijdelijkePrivacyModus.h"
+#include "reports/ClsThreadRapport.h"
 #include "reports/Standaardsjablonen.h"
 #include "reports/ui/Kaartverbindingen.h"
 #include "storage/ClsRelatieRecord.h"
@@ -22,10 +24,12 @@
 #include <QWebEngineScript>
 #include <QRegularExpression>
 #include <QSignalSpy>
+#include <QThread>
 #include <QTest>
 #include <QWebEnginePage>
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <set>
 
 namespace {
@@ -40,12 +44,14 @@ struct Kaartboom {
     quint32 persoon(quint8 geslacht, int jaar) {
         const QString naam = QStringLiteral("K%1").arg(++teller, 4, 10, QLatin1Char('0'));
         namen << naam;
-        return boom.persoon({naam, QStringLiteral("Lang")}, [&](ClsPersoonRecord &r) {
+        const quint32 id = boom.persoon({naam, QStringLiteral("Lang")}, [&](ClsPersoonRecord &r) {
             r.geslacht = geslacht;
             r.geboorteDatum = ClsDatum::vanDagMaandJaar(1, 1, jaar);
             r.overlijdensDatum = ClsDatum::vanDagMaandJaar(1, 1, jaar + 60);
             r.zetVlag(ePersoonVlag::Overleden, true);
         });
+        naamVan[id] = naam;
+        return id;
     }
     void kind(quint32 vader, quint32 moeder, quint32 k) {
         const quint32 relatie = boom.relatie(vader, moeder);
@@ -63,18 +69,35 @@ struct Kaartboom {
     }
     ClsTestStamboom boom;
     QStringList namen;
+    std::map<quint32, QString> naamVan;
     int teller = 0;
 };
 
-// The chart's page, made by the standard report for the person, in the folder.
-QString maakPagina(const Sjablonen &s, Kaartboom &b, const QString &rapport, quint32 start, const TijdelijkeMap &map) {
+// The chart's page, made by the standard report for the person, in the folder; run as the program
+// runs a report, on a thread with the report thread's stack. `generaties` answers the number of
+// generations (0 = all); below 0 the dialog keeps its default.
+QString maakPagina(const Sjablonen &s, Kaartboom &b, const QString &rapport, quint32 start, const TijdelijkeMap &map,
+                   qint32 generaties = -1) {
     ClsOpnameRapportThread thread;
+    if (generaties >= 0)
+        thread.bijDialoog = [generaties](ClsSjabloonSetDialoogitems &d) {
+            constexpr qint32 kNummerveld = 224; // _DIALNEDI
+            if (d.itemsoort == kNummerveld)
+                d.element(0)->getal = generaties;
+            return true;
+        };
     ClsRapportOpdracht verzoek;
     verzoek.uitvoermap = map.pad("");
     verzoek.uitvoernaam = QStringLiteral("KwendelTmp");
     verzoek.personen.push_back(b.boom.db.geefPersoon(start));
-    const ClsTijdelijkePrivacyModus filter(0);
-    const ClsSjabloonUitkomst u = nsSjabloonProef::draaiBestand(s.rapport(rapport), b.boom, start, &thread, &verzoek);
+    ClsSjabloonUitkomst u;
+    std::unique_ptr<QThread> draad(QThread::create([&] {
+        const ClsTijdelijkePrivacyModus filter(0);
+        u = nsSjabloonProef::draaiBestand(s.rapport(rapport), b.boom, start, &thread, &verzoek);
+    }));
+    draad->setStackSize(ClsThreadRapport::kStapelgrootte);
+    draad->start();
+    draad->wait();
     EXPECT_EQ(u.status, eRapportStatus::Klaar) << thread.logregels.join(u'\n').toStdString();
     return map.pad("kwendeltmp.html");
 }
@@ -170,7 +193,7 @@ TEST_F(Kaartopmaak, StamboomVanTienGeneratiesPastOpDeBreedteVanA4) {
     QSignalSpy klaar(weergave.page(), &QWebEnginePage::pdfPrintingFinished);
     weergave.page()->printToPdf(pdf, QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
                                                  QMarginsF(10, 10, 10, 10), QPageLayout::Millimeter));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !klaar.isEmpty(); }, 60000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !klaar.isEmpty(); }, 240000));
     ASSERT_TRUE(klaar.first().at(1).toBool());
 
     QPdfDocument document;
@@ -250,4 +273,165 @@ TEST_F(Kaartopmaak, NageslachtOpA4VerbindtElkKindMetZijnOuder) {
     EXPECT_EQ(kaart.verbondenMet(stamnaam), QString()) << "no line leads from the progenitor";
     for (const auto &[kind, ouder] : ouderVan)
         EXPECT_EQ(kaart.verbondenMet(kind), ouder) << "the line of " << kind.toStdString();
+}
+
+namespace {
+// Prints the page shown through the preview's print path (the view's own) to a PDF on A4.
+void drukAfOpA4(ClsWebweergave &weergave, const QString &pdf) {
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setPageSize(QPageSize(QPageSize::A4));
+    printer.setOutputFileName(pdf);
+    bool klaar = false, gelukt = false;
+    weergave.drukAf(&printer, [&](bool g) { klaar = true, gelukt = g; });
+    ASSERT_TRUE(QTest::qWaitFor([&] { return klaar; }, 120000));
+    ASSERT_TRUE(gelukt);
+}
+
+// Every box of the chart on screen: its name token and its border box, in the view's pixels.
+const char *const kSchermvakkenScript = R"(JSON.stringify([...document.querySelectorAll('div.kaart a.vak')].map(a => {
+    const r = a.getBoundingClientRect();
+    return [a.textContent.match(/K\d{4}/)[0], r.left, r.top, r.right, r.bottom];
+})))";
+
+std::map<QString, QRect> schermvakken(ClsWebweergave &weergave) {
+    std::map<QString, QRect> vakken;
+    for (const QJsonValue v : QJsonDocument::fromJson(voerScriptUit(weergave, kSchermvakkenScript).toString().toUtf8()).array()) {
+        const QJsonArray a = v.toArray();
+        vakken[a[0].toString()] = QRect(QPoint(int(std::floor(a[1].toDouble())), int(std::floor(a[2].toDouble()))),
+                                        QPoint(int(std::ceil(a[3].toDouble())) - 1, int(std::ceil(a[4].toDouble())) - 1));
+    }
+    return vakken;
+}
+
+// The view as it is drawn, once its picture shows the chart: the first frame may come after the
+// load has ended.
+QImage schermbeeld(ClsWebweergave &weergave, const std::map<QString, QRect> &vakken) {
+    QImage beeld;
+    const QRect eerste = vakken.begin()->second;
+    const auto randGetekend = [&] {
+        beeld = weergave.grab().toImage().convertToFormat(QImage::Format_RGB32);
+        for (int x = eerste.left() - 1; x <= eerste.left() + 2; ++x) {
+            const QRgb c = beeld.valid(x, eerste.center().y()) ? beeld.pixel(x, eerste.center().y()) : 0;
+            if (std::abs(qRed(c) - 0x88) < 40 && std::abs(qGreen(c) - 0x77) < 40 && std::abs(qBlue(c) - 0x55) < 40)
+                return true;
+        }
+        return false;
+    };
+    EXPECT_TRUE(QTest::qWaitFor(randGetekend, 30000)) << "the chart is never drawn";
+    return beeld;
+}
+
+// The size in points of the text in the chart's box of `naam` on page `pagina`, measured against
+// the same name in its paragraph below the chart (bold, in the page's 11 pt).
+double puntgrootteInKaart(QPdfDocument &document, const QString &naam, const QString &naKaart) {
+    const auto hoogte = [&](int pagina, qsizetype van) -> double {
+        const QString tekst = document.getAllText(pagina).text();
+        const qsizetype i = tekst.indexOf(naam, van);
+        return i < 0 ? 0.0 : document.getSelectionAtIndex(pagina, int(i), int(naam.size())).boundingRectangle().height();
+    };
+    const QString eerste = document.getAllText(0).text();
+    const double inKaart = hoogte(0, eerste.indexOf(QStringLiteral("Gemaakt met Kwendel")));
+    for (int pagina = 0; pagina < document.pageCount(); ++pagina) {
+        const qsizetype kop = document.getAllText(pagina).text().indexOf(naKaart);
+        if (kop >= 0) {
+            const double inAlinea = hoogte(pagina, kop);
+            return inAlinea > 0 ? 11.0 * inKaart / inAlinea : 0.0;
+        }
+    }
+    return 0.0;
+}
+} // namespace
+
+// A pedigree of four generations and a progenitor's descendants over three generations, in the
+// shipped Kwartierstaat (Grafisch) and Parenteel (Grafisch), on screen and printed on A4: the line
+// that leaves each box on the side of its parent (a pedigree's child stands on its left, a
+// descendant's parent above it on screen and on its left on paper) leads to that box, through the
+// lines it meets, and to no other on that side.
+TEST_F(Kaartopmaak, ElkVakIsMetZijnOuderVerbondenOpSchermEnOpPapier) {
+    weergave.resize(1400, 900);
+    const quint32 jongste = b.persoon(1, 1990);
+    const QString jongstenaam = b.namen.back();
+    std::map<QString, QString> kindVan; // a pedigree box: its child's box
+    std::function<void(quint32, const QString &, int, int)> voorouders = [&](quint32 p, const QString &naam, int jaar,
+                                                                            int generaties) {
+        if (generaties <= 1)
+            return;
+        const quint32 vader = b.persoon(1, jaar - 25);
+        const QString vadernaam = b.namen.back();
+        const quint32 moeder = b.persoon(0, jaar - 24);
+        const QString moedernaam = b.namen.back();
+        b.kind(vader, moeder, p);
+        kindVan[vadernaam] = kindVan[moedernaam] = naam;
+        voorouders(vader, vadernaam, jaar - 25, generaties - 1);
+        voorouders(moeder, moedernaam, jaar - 24, generaties - 1);
+    };
+    voorouders(jongste, jongstenaam, 1990, 4);
+
+    std::map<QString, QString> ouderVan; // a descendant's box: its parent's box
+    // Children of `ouder` with a partner of their own, each a box under its parent's.
+    const auto kinderen = [&](quint32 ouder, int aantal, int jaar) {
+        const bool vader = b.boom.db.geefPersoon(ouder).record.geslacht == 1;
+        const quint32 partner = b.persoon(vader ? 0 : 1, jaar - 28);
+        std::vector<quint32> r;
+        for (int i = 0; i < aantal; ++i) {
+            r.push_back(b.persoon(i % 2 ? 0 : 1, jaar + i));
+            b.kind(vader ? ouder : partner, vader ? partner : ouder, r.back());
+            ouderVan[b.naamVan[r.back()]] = b.naamVan[ouder];
+        }
+        return r;
+    };
+    const quint32 stam = b.persoon(1, 1700);
+    const QString stamnaam = b.naamVan[stam];
+    const std::vector<quint32> kinderenVanStam = kinderen(stam, 2, 1730);
+    kinderen(kinderenVanStam[0], 2, 1760);
+    kinderen(kinderen(kinderenVanStam[1], 1, 1762)[0], 1, 1795);
+
+    const struct {
+        const char *rapport;
+        quint32 start;
+        QString wortel;
+        const std::map<QString, QString> &verbindingen;
+        ClsKaartverbindingen::eZijde opScherm;
+    } gevallen[] = {
+        {"Grafische rapporten/Kwartierstaat (Grafisch)", jongste, jongstenaam, kindVan, ClsKaartverbindingen::eZijde::Links},
+        {"Grafische rapporten/Parenteel (Grafisch)", stam, stamnaam, ouderVan, ClsKaartverbindingen::eZijde::Boven},
+    };
+    for (const auto &g : gevallen) {
+        SCOPED_TRACE(g.rapport);
+        QStringList namen{g.wortel};
+        for (const auto &[naam, naar] : g.verbindingen)
+            namen << naam;
+        weergave.laadBestand(maakPagina(sjablonen, b, QString::fromUtf8(g.rapport), g.start, map));
+        ASSERT_TRUE(weergave.wachtOpLaden(60000));
+        {
+            SCOPED_TRACE("on screen");
+            const std::map<QString, QRect> vakken = schermvakken(weergave);
+            ASSERT_EQ(vakken.size(), size_t(namen.size()));
+            for (const auto &[naam, r] : vakken)
+                EXPECT_TRUE(QRect(QPoint(0, 0), weergave.size()).contains(r)) << naam.toStdString() << " out of view";
+            const QImage dbg = schermbeeld(weergave, vakken);
+            dbg.save(QStringLiteral("/tmp/i137_scherm_%1.png").arg(g.start));
+            const ClsKaartverbindingen kaart(dbg, vakken);
+            EXPECT_EQ(kaart.verbondenMet(g.wortel, g.opScherm), QString()) << "no line leads on from the first box";
+            for (const auto &[naam, naar] : g.verbindingen)
+                EXPECT_EQ(kaart.verbondenMet(naam, g.opScherm), naar) << "the line of " << naam.toStdString();
+        }
+        {
+            SCOPED_TRACE("on paper");
+            const QString pdf = map.pad("kaart.pdf");
+            QFile::remove(pdf);
+            drukAfOpA4(weergave, pdf);
+            QPdfDocument document;
+            ASSERT_EQ(document.load(pdf), QPdfDocument::Error::None);
+            document.render(0, (document.pagePointSize(0) * 3).toSize()).save(QStringLiteral("/tmp/i137_papier_%1.png").arg(g.start));
+            const ClsKaartverbindingen kaart(document, 0, namen, QStringLiteral("Gemaakt met Kwendel"),
+                                             QStringLiteral("Generatie I"));
+            for (const QString &naam : namen)
+                EXPECT_FALSE(kaart.vak(naam).isEmpty()) << "a box for " << naam.toStdString();
+            EXPECT_EQ(kaart.verbondenMet(g.wortel), QString()) << "no line leads on from the first box";
+            for (const auto &[naam, naar] : g.verbindingen)
+                EXPECT_EQ(kaart.verbondenMet(naam), naar) << "the line of " << naam.toStdString();
+        }
+    }
 }

@@ -1,6 +1,6 @@
-// What the lines of a printed chart join: a page of its PDF drawn as a picture, each box found
-// around the name it opens with, and from each box the line on its left followed to the box it
-// leads to (straight, or through the vertical line that gathers the children of one parent).
+// What the lines of a chart join: a picture of the chart (a page of its printed PDF, or the view on
+// screen), each box found around the name it opens with, and from each box the line that leaves
+// one of its sides followed by colour, through every piece it meets, to the boxes it touches.
 #pragma once
 
 #include <QImage>
@@ -11,15 +11,21 @@
 
 #include <cstdlib>
 #include <map>
+#include <vector>
 
 class ClsKaartverbindingen {
 public:
+    // The side of a box where the line to the box it belongs to leaves: the left (a pedigree, whose
+    // child stands on the left, and any printed chart) or the top (descendants on screen).
+    enum class eZijde { Links, Boven };
+
     // Page `pagina` at `schaal` pixels a point; each name is looked for in the page's text, in the
     // part of the page between the lines that hold the texts `boven` and `onder` (the chart).
     ClsKaartverbindingen(QPdfDocument &document, int pagina, const QStringList &namen, const QString &boven,
                          const QString &onder, qreal schaal = 3)
         : m_beeld(document.render(pagina, (document.pagePointSize(pagina) * schaal).toSize())
-                      .convertToFormat(QImage::Format_RGB32)) {
+                      .convertToFormat(QImage::Format_RGB32)),
+          m_rand(4) {
         const QString tekst = document.getAllText(pagina).text();
         const auto plaats = [&](qsizetype i, qsizetype n) {
             return document.getSelectionAtIndex(pagina, int(i), int(n)).boundingRectangle();
@@ -41,77 +47,106 @@ public:
             }
     }
 
+    // A picture of the chart with the boxes already known (each with its border), in its pixels.
+    ClsKaartverbindingen(QImage beeld, const std::map<QString, QRect> &vakken)
+        : m_beeld(beeld.convertToFormat(QImage::Format_RGB32)), m_rand(1) {
+        for (const auto &[naam, r] : vakken)
+            m_vakken[naam] = r.adjusted(1, 1, -1, -1);
+    }
+
     // The inside of the box that holds the name (within its border), in pixels; empty when not found.
     QRect vak(const QString &naam) const {
         const auto it = m_vakken.find(naam);
         return it == m_vakken.end() ? QRect() : it->second;
     }
 
-    // The name whose box the line from the left of this name's box leads to; empty when no line
-    // leaves the box there, or it leads to no box or to more than one.
-    QString verbondenMet(const QString &naam) const {
+    // The name of the box on the far side of the line that leaves this name's box at `zijde`: of all
+    // the boxes that line touches, the one wholly to the left of (or above) this box. Empty when no
+    // line leaves the box there, or it leads to no such box or to more than one.
+    QString verbondenMet(const QString &naam, eZijde zijde = eZijde::Links) const {
         const QRect v = vak(naam);
         if (v.isEmpty())
             return {};
-        const int y = v.center().y();
-        const int x = verder(QPoint(v.left() - 1, y), {-1, 0}).x();
-        if (v.left() - x <= kRand)
-            return {}; // only the box's own border
-        // Straight into a box: the line ends at that box's border.
-        if (const QString direct = vakOp(x - 1, y); !direct.isEmpty())
-            return direct;
-        // Else a vertical line: the box on its left, over its length, is the one it leads to.
-        const int boven = verder(QPoint(x + 2, y), {0, -1}).y(), onder = verder(QPoint(x + 2, y), {0, 1}).y();
+        const QRect eigen = buiten(v);
+        const QPoint stap = zijde == eZijde::Links ? QPoint(-1, 0) : QPoint(0, -1);
+        QPoint p = zijde == eZijde::Links ? QPoint(eigen.left() - 1, v.center().y()) : QPoint(v.center().x(), eigen.top() - 1);
+        if (!isLijn(p))
+            p += stap; // a lighter pixel where the line meets the border
+        if (!isLijn(p) || !binnenEenVak(p).isEmpty())
+            return {};
         QString gevonden;
-        for (const auto &[ander, w] : m_vakken)
-            if (ander != naam && std::abs(x - w.right()) <= 2 * kRand && w.top() <= onder && w.bottom() >= boven) {
-                if (!gevonden.isEmpty())
-                    return {};
-                gevonden = ander;
-            }
+        for (const QString &ander : aangeraakt(p)) {
+            const QRect w = buiten(vak(ander));
+            const bool aanDieZijde = zijde == eZijde::Links ? w.right() < eigen.left() : w.bottom() < eigen.top();
+            if (ander == naam || !aanDieZijde)
+                continue;
+            if (!gevonden.isEmpty())
+                return {};
+            gevonden = ander;
+        }
         return gevonden;
     }
 
 private:
-    static constexpr int kRand = 4; // a box's border and the anti-aliasing beside it, in pixels
+    // A box with its border and the anti-aliasing beside it.
+    QRect buiten(const QRect &vak) const { return vak.adjusted(-m_rand, -m_rand, m_rand, m_rand); }
 
     // The chart's line colour (#875) and nothing near the text's dark grey or the white.
-    bool isLijn(int x, int y) const {
-        if (!m_beeld.valid(x, y))
+    bool isLijn(QPoint p) const {
+        if (!m_beeld.valid(p))
             return false;
-        const QRgb p = m_beeld.pixel(x, y);
-        return std::abs(qRed(p) - 0x88) < 40 && std::abs(qGreen(p) - 0x77) < 40 && std::abs(qBlue(p) - 0x55) < 40 &&
-               qRed(p) - qBlue(p) >= 30;
+        const QRgb c = m_beeld.pixel(p);
+        return std::abs(qRed(c) - 0x88) < 40 && std::abs(qGreen(c) - 0x77) < 40 && std::abs(qBlue(c) - 0x55) < 40 &&
+               qRed(c) - qBlue(c) >= 30;
     }
 
-    // The last line pixel from p on in the direction of `stap`; a pixel or two lighter where two
-    // drawn pieces meet do not end the line.
-    QPoint verder(QPoint p, QPoint stap) const {
-        for (;;) {
-            if (isLijn(p.x() + stap.x(), p.y() + stap.y()))
-                p += stap;
-            else if (isLijn(p.x() + 2 * stap.x(), p.y() + 2 * stap.y()))
-                p += 2 * stap;
-            else if (isLijn(p.x() + 3 * stap.x(), p.y() + 3 * stap.y()))
-                p += 3 * stap;
-            else
-                return p;
-        }
-    }
-
-    QString vakOp(int x, int y) const {
+    QString binnenEenVak(QPoint p) const {
         for (const auto &[naam, w] : m_vakken)
-            if (w.contains(x, y))
+            if (buiten(w).contains(p))
                 return naam;
         return {};
     }
+
+    // The boxes that the drawn line through p touches: every line pixel joined to p (a pixel or two
+    // lighter where two drawn pieces meet do not part them), none inside a box.
+    QStringList aangeraakt(QPoint start) const {
+        QStringList vakken;
+        std::vector<bool> gezien(size_t(m_beeld.width()) * size_t(m_beeld.height()));
+        std::vector<QPoint> open{start};
+        gezien[index(start)] = true;
+        while (!open.empty()) {
+            const QPoint p = open.back();
+            open.pop_back();
+            for (const QPoint stap : {QPoint(1, 0), QPoint(-1, 0), QPoint(0, 1), QPoint(0, -1)})
+                for (int n = 1; n <= 3; ++n) {
+                    const QPoint q = p + n * stap;
+                    if (!m_beeld.valid(q))
+                        break;
+                    if (const QString vak = binnenEenVak(q); !vak.isEmpty()) {
+                        if (!vakken.contains(vak))
+                            vakken << vak;
+                        break;
+                    }
+                    if (!isLijn(q))
+                        continue;
+                    if (!gezien[index(q)]) {
+                        gezien[index(q)] = true;
+                        open.push_back(q);
+                    }
+                    break;
+                }
+        }
+        return vakken;
+    }
+
+    size_t index(QPoint p) const { return size_t(p.y()) * size_t(m_beeld.width()) + size_t(p.x()); }
 
     // From the name's text outwards to the first line pixel on each side.
     QRect vakRond(const QRect &tekst) const {
         const QPoint m = tekst.center();
         const auto rand = [&](QPoint p, QPoint stap) {
             for (int i = 0; i < 2000 && m_beeld.valid(p); ++i, p += stap)
-                if (isLijn(p.x(), p.y()))
+                if (isLijn(p))
                     return p - stap;
             return QPoint(-1, -1);
         };
@@ -123,5 +158,6 @@ private:
     }
 
     QImage m_beeld;
+    int m_rand; // a box's border and the anti-aliasing beside it, in pixels
     std::map<QString, QRect> m_vakken;
 };
