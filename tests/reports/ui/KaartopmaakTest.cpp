@@ -137,6 +137,38 @@ protected:
 };
 } // namespace
 
+namespace {
+// The size in points of the text of the chart's first box on the first page, measured against the
+// same name below the chart, in the paragraphs' 11 pt: the height of its first occurrence below the
+// first heading.
+double puntgrootteInKaart(QPdfDocument &document) {
+    static const QRegularExpression token(QStringLiteral("K\\d{4}"));
+    const auto hoogte = [&](int pagina, qsizetype i, qsizetype n) {
+        return document.getSelectionAtIndex(pagina, int(i), int(n)).boundingRectangle();
+    };
+    const QString eerste = document.getAllText(0).text();
+    const QRegularExpressionMatch vak = token.match(eerste, eerste.indexOf(QStringLiteral("Gemaakt met Kwendel")));
+    if (!vak.hasMatch())
+        return 0.0;
+    const double inKaart = hoogte(0, vak.capturedStart(), 5).height();
+    qreal onder = -1; // the first heading's foot, once its page is reached
+    for (int pagina = 0; pagina < document.pageCount(); ++pagina) {
+        const QString tekst = document.getAllText(pagina).text();
+        if (onder < 0) {
+            const qsizetype kop = tekst.indexOf(QStringLiteral("Generatie I"));
+            if (kop < 0)
+                continue;
+            onder = hoogte(pagina, kop, 11).bottom();
+        }
+        for (qsizetype i = tekst.indexOf(vak.captured()); i >= 0; i = tekst.indexOf(vak.captured(), i + 1))
+            if (const QRectF r = hoogte(pagina, i, 5); r.top() > onder)
+                return 11.0 * inKaart / r.height();
+        onder = 0;
+    }
+    return 0.0;
+}
+} // namespace
+
 // A progenitor with forty children (two of them with children of their own) and a pedigree chart
 // of ten generations: each chart is wider than the window, and scrolls over all of its boxes.
 TEST_F(Kaartopmaak, ElkVakLigtBinnenHetScrollgebiedEnGeenOpEenAnder) {
@@ -215,18 +247,31 @@ TEST_F(Kaartopmaak, StamboomVanTienGeneratiesPastOpDeBreedteVanA4) {
         }
         // The chart comes before the paragraphs: its names are the first of each person.
         // The title above the chart names the person too.
-        const QString kaart = inhoud.section(QStringLiteral("GeneratieI"), 0, 0);
-        for (auto it = vak.globalMatch(pagina == 0 ? kaart.section(QStringLiteral("GemaaktmetKwendel"), 1) : kaart);
+        const qsizetype kop = tekst.text().indexOf(QStringLiteral("Generatie I"));
+        if (kop >= 0) {
+            // On the page where the paragraphs begin, the boxes are those above their first heading
+            // (the text need not come in that order).
+            const qreal onder = document.getSelectionAtIndex(pagina, int(kop), 11).boundingRectangle().top();
+            static const QRegularExpression naam(QStringLiteral("(K\\d{4})\\s*Lang"));
+            for (auto it = naam.globalMatch(tekst.text()); it.hasNext();) {
+                const QRegularExpressionMatch m = it.next();
+                if (document.getSelectionAtIndex(pagina, int(m.capturedStart()), 5).boundingRectangle().bottom() < onder &&
+                    (pagina > 0 || m.capturedStart() > tekst.text().indexOf(QStringLiteral("Gemaakt met Kwendel"))))
+                    gevonden.insert(m.captured(1));
+            }
+            break;
+        }
+        for (auto it = vak.globalMatch(pagina == 0 ? inhoud.section(QStringLiteral("GemaaktmetKwendel"), 1) : inhoud);
              it.hasNext();)
             gevonden.insert(it.next().captured(1));
-        if (inhoud.contains(QStringLiteral("GeneratieI")))
-            break;
     }
     QStringList ontbreekt;
     for (const QString &n : b.namen)
         if (!gevonden.count(n))
             ontbreekt << n;
     EXPECT_TRUE(ontbreekt.isEmpty()) << "no whole name on a page: " << ontbreekt.join(u' ').toStdString();
+    EXPECT_GE(puntgrootteInKaart(document), 6.9)
+        << "the chart's text readable";
 }
 
 // A progenitor with fifteen children, a row far wider than A4, two of them with children of their
@@ -322,25 +367,6 @@ QImage schermbeeld(ClsWebweergave &weergave, const std::map<QString, QRect> &vak
     return beeld;
 }
 
-// The size in points of the text in the chart's box of `naam` on page `pagina`, measured against
-// the same name in its paragraph below the chart (bold, in the page's 11 pt).
-double puntgrootteInKaart(QPdfDocument &document, const QString &naam, const QString &naKaart) {
-    const auto hoogte = [&](int pagina, qsizetype van) -> double {
-        const QString tekst = document.getAllText(pagina).text();
-        const qsizetype i = tekst.indexOf(naam, van);
-        return i < 0 ? 0.0 : document.getSelectionAtIndex(pagina, int(i), int(naam.size())).boundingRectangle().height();
-    };
-    const QString eerste = document.getAllText(0).text();
-    const double inKaart = hoogte(0, eerste.indexOf(QStringLiteral("Gemaakt met Kwendel")));
-    for (int pagina = 0; pagina < document.pageCount(); ++pagina) {
-        const qsizetype kop = document.getAllText(pagina).text().indexOf(naKaart);
-        if (kop >= 0) {
-            const double inAlinea = hoogte(pagina, kop);
-            return inAlinea > 0 ? 11.0 * inKaart / inAlinea : 0.0;
-        }
-    }
-    return 0.0;
-}
 } // namespace
 
 // A pedigree of four generations and a progenitor's descendants over three generations, in the
@@ -409,10 +435,8 @@ TEST_F(Kaartopmaak, ElkVakIsMetZijnOuderVerbondenOpSchermEnOpPapier) {
             const std::map<QString, QRect> vakken = schermvakken(weergave);
             ASSERT_EQ(vakken.size(), size_t(namen.size()));
             for (const auto &[naam, r] : vakken)
-                EXPECT_TRUE(QRect(QPoint(0, 0), weergave.size()).contains(r)) << naam.toStdString() << " out of view";
-            const QImage dbg = schermbeeld(weergave, vakken);
-            dbg.save(QStringLiteral("/tmp/i137_scherm_%1.png").arg(g.start));
-            const ClsKaartverbindingen kaart(dbg, vakken);
+                ASSERT_TRUE(QRect(QPoint(0, 0), weergave.size()).contains(r)) << naam.toStdString() << " out of view";
+            const ClsKaartverbindingen kaart(schermbeeld(weergave, vakken), vakken);
             EXPECT_EQ(kaart.verbondenMet(g.wortel, g.opScherm), QString()) << "no line leads on from the first box";
             for (const auto &[naam, naar] : g.verbindingen)
                 EXPECT_EQ(kaart.verbondenMet(naam, g.opScherm), naar) << "the line of " << naam.toStdString();
@@ -424,7 +448,6 @@ TEST_F(Kaartopmaak, ElkVakIsMetZijnOuderVerbondenOpSchermEnOpPapier) {
             drukAfOpA4(weergave, pdf);
             QPdfDocument document;
             ASSERT_EQ(document.load(pdf), QPdfDocument::Error::None);
-            document.render(0, (document.pagePointSize(0) * 3).toSize()).save(QStringLiteral("/tmp/i137_papier_%1.png").arg(g.start));
             const ClsKaartverbindingen kaart(document, 0, namen, QStringLiteral("Gemaakt met Kwendel"),
                                              QStringLiteral("Generatie I"));
             for (const QString &naam : namen)
@@ -432,6 +455,75 @@ TEST_F(Kaartopmaak, ElkVakIsMetZijnOuderVerbondenOpSchermEnOpPapier) {
             EXPECT_EQ(kaart.verbondenMet(g.wortel), QString()) << "no line leads on from the first box";
             for (const auto &[naam, naar] : g.verbindingen)
                 EXPECT_EQ(kaart.verbondenMet(naam), naar) << "the line of " << naam.toStdString();
+        }
+    }
+}
+
+// A line of ten generations, each a man with a son and a daughter: printed on A4, the Parenteel
+// (Grafisch) of its progenitor draws all of them (the default generations) in text of 7 pt and up.
+TEST_F(Kaartopmaak, NageslachtVanTienGeneratiesBlijftOpA4Leesbaar) {
+    const quint32 stam = b.persoon(1, 1700);
+    quint32 vader = stam;
+    for (int g = 1; g < 10; ++g) {
+        const quint32 moeder = b.persoon(0, 1700 + 25 * g - 27);
+        const quint32 zoon = b.persoon(1, 1700 + 25 * g);
+        b.kind(vader, moeder, zoon);
+        b.kind(vader, moeder, b.persoon(0, 1702 + 25 * g));
+        vader = zoon;
+    }
+    weergave.laadBestand(maakPagina(sjablonen, b, QStringLiteral("Grafische rapporten/Parenteel (Grafisch)"), stam, map));
+    ASSERT_TRUE(weergave.wachtOpLaden(60000));
+    drukAfOpA4(weergave, map.pad("nageslacht.pdf"));
+    QPdfDocument document;
+    ASSERT_EQ(document.load(map.pad("nageslacht.pdf")), QPdfDocument::Error::None);
+    EXPECT_GE(puntgrootteInKaart(document), 6.9);
+}
+
+// A father line of 250 generations, each man the son of the couple before him: on screen the
+// pedigree chart of the youngest ("0 = alle") keeps its shape to the oldest generation, each
+// generation a column to the right of the one before with the man above his wife, and the
+// Stamreeks (Grafisch) stands as one column, the oldest at the top.
+TEST_F(Kaartopmaak, EenLijnVanTweehonderdVijftigGeneratiesHoudtZijnVorm) {
+    constexpr int kGeneraties = 250;
+    std::vector<QString> mannen, vrouwen; // oldest first
+    quint32 vader = 0, moeder = 0;
+    for (int i = 0; i < kGeneraties; ++i) {
+        const quint32 man = b.persoon(1, 100 + 12 * i);
+        if (vader)
+            b.kind(vader, moeder, man);
+        mannen.push_back(b.naamVan[man]);
+        moeder = b.persoon(0, 101 + 12 * i);
+        vrouwen.push_back(b.naamVan[moeder]);
+        vader = man;
+    }
+    {
+        SCOPED_TRACE("Kwartierstaat (Grafisch)");
+        weergave.laadBestand(
+            maakPagina(sjablonen, b, QStringLiteral("Grafische rapporten/Kwartierstaat (Grafisch)"), vader, map, 0));
+        ASSERT_TRUE(weergave.wachtOpLaden(60000));
+        const std::map<QString, QRect> vakken = schermvakken(weergave);
+        ASSERT_EQ(vakken.size(), size_t(2 * kGeneraties - 1));
+        for (int i = 0; i + 1 < kGeneraties; ++i) {
+            SCOPED_TRACE(i);
+            const QRect man = vakken.at(mannen[size_t(i)]), vrouw = vakken.at(vrouwen[size_t(i)]);
+            const QRect zoon = vakken.at(mannen[size_t(i) + 1]);
+            ASSERT_GT(man.left(), zoon.right()) << "a father right of his son";
+            ASSERT_EQ(vrouw.left(), man.left()) << "husband and wife in one column";
+            ASSERT_GT(vrouw.top(), man.bottom()) << "the wife below her husband";
+        }
+    }
+    {
+        SCOPED_TRACE("Stamreeks (Grafisch)");
+        weergave.laadBestand(
+            maakPagina(sjablonen, b, QStringLiteral("Grafische rapporten/Stamreeks (Grafisch)"), vader, map, 0));
+        ASSERT_TRUE(weergave.wachtOpLaden(60000));
+        const std::map<QString, QRect> vakken = schermvakken(weergave);
+        ASSERT_EQ(vakken.size(), size_t(kGeneraties));
+        for (int i = 0; i + 1 < kGeneraties; ++i) {
+            SCOPED_TRACE(i);
+            const QRect man = vakken.at(mannen[size_t(i)]), zoon = vakken.at(mannen[size_t(i) + 1]);
+            ASSERT_LT(man.bottom(), zoon.top()) << "a father above his son";
+            ASSERT_EQ(man.center().x() / 4, zoon.center().x() / 4) << "one column";
         }
     }
 }
