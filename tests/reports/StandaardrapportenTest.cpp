@@ -797,6 +797,65 @@ TEST_F(Standaardrapporten, AfstammingsreeksVanEenGekozenVoorouder) {
     }
 }
 
+namespace {
+// A pedigree whose great-grandparents X and Y (8 and 9, through the father's father) are also the
+// mother's parents (6 and 7): the chart's father-first walk meets them first in the fourth
+// generation, the last one asked, while their numbers put them in the third, with their parents
+// in the fourth.
+struct Kwartierimplex {
+    Kwartierimplex() {
+        const auto persoon = [&](const char *naam, quint8 geslacht, int jaar) {
+            return boom.persoon({QString::fromUtf8(naam), QStringLiteral("Implex")}, [&](ClsPersoonRecord &r) {
+                r.geslacht = geslacht;
+                r.geboorteDatum = datum(1, 1, jaar);
+                r.zetVlag(ePersoonVlag::Overleden, true);
+            });
+        };
+        const auto kind = [&](quint32 vader, quint32 moeder, quint32 k) {
+            const quint32 relatie = boom.relatie(vader, moeder);
+            for (quint32 ouder : {vader, moeder})
+                boom.koppeling(koppeling(ouder, k, 3, 0, relatie));
+        };
+        const quint32 x = persoon("Xander", 1, 1850), y = persoon("Yvonne", 0, 1852);
+        const quint32 xv = persoon("Xaverius", 1, 1820), xm = persoon("Xenia", 0, 1822);
+        const quint32 yv = persoon("Yorick", 1, 1824), ym = persoon("Ylse", 0, 1826);
+        const quint32 ff = persoon("Frans", 1, 1875), fm = persoon("Fenna", 0, 1877);
+        const quint32 v = persoon("Victor", 1, 1900), m = persoon("Mirjam", 0, 1880);
+        start = persoon("Stijn", 1, 1925);
+        kind(xv, xm, x);
+        kind(yv, ym, y);
+        kind(x, y, ff);
+        kind(x, y, m);
+        kind(ff, fm, v);
+        kind(v, m, start);
+        tekst = {start, v, m, ff, fm, x, y, xv, xm, yv, ym};
+    }
+    ClsTestStamboom boom;
+    quint32 start = 0;
+    std::set<quint32> tekst; // the ancestors within four generations
+};
+} // namespace
+
+// Asked for four generations, the pedigree chart has a box for every ancestor that its paragraphs
+// list: Xander and Yvonne in full where their lowest numbers put them (6 and 7, with their parents
+// beside them), referred to at 8 and 9.
+TEST_F(Standaardrapporten, ElkeVoorouderVanDeTekstHeeftEenVakOokBijImplexVoorDeGrens) {
+    Kwartierimplex f;
+    const Rapport r = draai(sjablonen, f, inVorm("Kwartierstaat", "Grafisch"), f.start, [](ClsSjabloonSetDialoogitems &d) {
+        d.element(0)->getal = 4;
+        return true;
+    });
+    EXPECT_EQ(r.meldingen, QStringList());
+    const std::vector<quint32> alineas = personen(r.uitkomst.uitvoer);
+    EXPECT_EQ(std::set<quint32>(alineas.begin(), alineas.end()), f.tekst);
+    const std::multiset<quint32> vakken = vakkenInKaart(r.uitkomst.uitvoer);
+    EXPECT_EQ(std::set<quint32>(vakken.begin(), vakken.end()), f.tekst) << "a box for every ancestor of the text";
+    EXPECT_EQ(vakken.size(), f.tekst.size()) << "one box each";
+    const QString kaart = r.uitkomst.uitvoer.section(QStringLiteral("<h2"), 0, 0);
+    EXPECT_EQ(kaart.count(QStringLiteral("Xander Implex, zie boven")), 1);
+    EXPECT_EQ(kaart.count(QStringLiteral("Yvonne Implex, zie boven")), 1);
+}
+
 // The number of generations asked: two keep the person and the parents.
 TEST_F(Standaardrapporten, AantalGeneratiesUitDeDialoog) {
     for (const char *rapport : {"Kwartierstaat", "Parenteel"}) {
