@@ -527,3 +527,73 @@ TEST_F(Kaartopmaak, EenLijnVanTweehonderdVijftigGeneratiesHoudtZijnVorm) {
         }
     }
 }
+
+// A father line of 25 generations, every man with his wife: the pedigree chart of the youngest
+// ("0 = alle") printed on A4 goes in bands of ten generations, each band's first box repeating the
+// last man of the band before; the text stays 7 pt and up, every box is on paper, and on the first
+// page every box of the first band is joined to its child's.
+TEST_F(Kaartopmaak, EenBredeStamboomGaatOpPapierInBandenVanGeneraties) {
+    constexpr int kGeneraties = 25;
+    std::vector<QString> mannen, vrouwen; // oldest first
+    quint32 vader = 0, moeder = 0;
+    for (int i = 0; i < kGeneraties; ++i) {
+        const quint32 man = b.persoon(1, 1400 + 25 * i);
+        if (vader)
+            b.kind(vader, moeder, man);
+        mannen.push_back(b.naamVan[man]);
+        moeder = b.persoon(0, 1401 + 25 * i);
+        vrouwen.push_back(b.naamVan[moeder]);
+        vader = man;
+    }
+    vrouwen.pop_back(); // the youngest's wife is no ancestor
+    weergave.laadBestand(
+        maakPagina(sjablonen, b, QStringLiteral("Grafische rapporten/Kwartierstaat (Grafisch)"), vader, map, 0));
+    ASSERT_TRUE(weergave.wachtOpLaden(60000));
+    drukAfOpA4(weergave, map.pad("banden.pdf"));
+    QPdfDocument document;
+    ASSERT_EQ(document.load(map.pad("banden.pdf")), QPdfDocument::Error::None);
+    EXPECT_GE(puntgrootteInKaart(document), 6.9);
+
+    // The names in the chart's boxes, page after page, up to the paragraphs: on the page where these
+    // begin, the names above their first heading (the text need not come in that order).
+    QStringList kaart;
+    static const QRegularExpression token(QStringLiteral("K\\d{4}"));
+    for (int pagina = 0; pagina < document.pageCount(); ++pagina) {
+        const QString tekst = document.getAllText(pagina).text();
+        const qsizetype kop = tekst.indexOf(QStringLiteral("Generatie I"));
+        const qreal onder = kop < 0 ? document.pagePointSize(pagina).height()
+                                    : document.getSelectionAtIndex(pagina, int(kop), 11).boundingRectangle().top();
+        const qsizetype van = pagina == 0 ? tekst.indexOf(QStringLiteral("Gemaakt met Kwendel")) : 0;
+        for (auto it = token.globalMatch(tekst, van); it.hasNext();) {
+            const QRegularExpressionMatch m = it.next();
+            if (document.getSelectionAtIndex(pagina, int(m.capturedStart()), 5).boundingRectangle().bottom() < onder)
+                kaart << m.captured();
+        }
+        if (kop >= 0)
+            break;
+    }
+    // The youngest is generation 1; the men of generations 10 and 19 head the next bands.
+    const QString tiende = mannen[size_t(kGeneraties - 10)], negentiende = mannen[size_t(kGeneraties - 19)];
+    for (const QString &n : mannen)
+        EXPECT_EQ(kaart.count(n), n == tiende || n == negentiende ? 2 : 1) << n.toStdString();
+    for (const QString &n : vrouwen)
+        EXPECT_EQ(kaart.count(n), 1) << n.toStdString();
+
+    // The first band's boxes; its last man is left out, his name standing at the head of the
+    // next band on the same page too.
+    QStringList namen;
+    std::map<QString, QString> kindVan;
+    for (int g = 1; g <= 10; ++g) {
+        const size_t i = size_t(kGeneraties - g);
+        if (g < 10)
+            namen << mannen[i];
+        if (g > 1)
+            namen << vrouwen[i], kindVan[vrouwen[i]] = mannen[i + 1];
+        if (g > 1 && g < 10)
+            kindVan[mannen[i]] = mannen[i + 1];
+    }
+    const ClsKaartverbindingen verbindingen(document, 0, namen, QStringLiteral("Gemaakt met Kwendel"), QString());
+    EXPECT_EQ(verbindingen.verbondenMet(namen.first()), QString()) << "no line leads on from the first box";
+    for (const auto &[naam, naar] : kindVan)
+        EXPECT_EQ(verbindingen.verbondenMet(naam), naar) << "the line of " << naam.toStdString();
+}

@@ -20,7 +20,8 @@ public:
     enum class eZijde { Links, Boven };
 
     // Page `pagina` at `schaal` pixels a point; each name is looked for in the page's text, in the
-    // part of the page between the lines that hold the texts `boven` and `onder` (the chart).
+    // part of the page between the lines that hold the texts `boven` and `onder` (the chart; an
+    // empty `onder`: to the foot of the page).
     ClsKaartverbindingen(QPdfDocument &document, int pagina, const QStringList &namen, const QString &boven,
                          const QString &onder, qreal schaal = 3)
         : m_beeld(document.render(pagina, (document.pagePointSize(pagina) * schaal).toSize())
@@ -30,10 +31,11 @@ public:
         const auto plaats = [&](qsizetype i, qsizetype n) {
             return document.getSelectionAtIndex(pagina, int(i), int(n)).boundingRectangle();
         };
-        const qsizetype b = tekst.indexOf(boven), o = tekst.indexOf(onder);
+        const qsizetype b = tekst.indexOf(boven), o = onder.isEmpty() ? 0 : tekst.indexOf(onder);
         if (b < 0 || o < 0)
             return;
-        const qreal van = plaats(b, boven.size()).bottom(), tot = plaats(o, onder.size()).top();
+        const qreal van = plaats(b, boven.size()).bottom();
+        const qreal tot = onder.isEmpty() ? document.pagePointSize(pagina).height() : plaats(o, onder.size()).top();
         for (const QString &naam : namen)
             for (qsizetype i = tekst.indexOf(naam); i >= 0; i = tekst.indexOf(naam, i + 1)) {
                 const QRectF r = plaats(i, naam.size());
