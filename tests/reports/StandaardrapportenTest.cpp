@@ -592,7 +592,7 @@ ClsSjabloonUitkomst draaiDiep(const Sjablonen &s, LangeLijn &lijn, const QString
 // thread with the report thread's stack): "0 = alle" draws every generation in the pedigree chart
 // of the youngest, and the descendant charts of the oldest down to the 99th generation, where the
 // numbering walk of descendants ends (its branch numbers hold 99 generations); each box once, with
-// no message.
+// no message, and the pedigree once more in bands for paper.
 TEST(StandaardrapportenDiep, HonderdVijftigGeneratiesInElkeKaart) {
     const Privacy privacy;
     const Sjablonen sjablonen;
@@ -614,8 +614,13 @@ TEST(StandaardrapportenDiep, HonderdVijftigGeneratiesInElkeKaart) {
         const ClsSjabloonUitkomst u = draaiDiep(sjablonen, lijn, inVorm(g.rapport, "Grafisch"), g.start, thread);
         EXPECT_EQ(u.status, eRapportStatus::Klaar);
         EXPECT_EQ(thread.logregels.join(u'\n').trimmed(), QString());
-        const QString kaart = u.uitvoer.section(QStringLiteral("<h2"), 0, 0);
+        // The screen's chart; a pedigree of more than ten generations follows it in bands for paper,
+        // each band after the first headed by the man it continues from (generations 10, 19, …, 145).
+        const QString pagina = u.uitvoer.section(QStringLiteral("<h2"), 0, 0);
+        const QString kaart = pagina.section(QStringLiteral("<div class=\"pasbreed banden\">"), 0, 0);
+        const QString banden = pagina.section(QStringLiteral("<div class=\"pasbreed banden\">"), 1);
         EXPECT_EQ(size_t(kaart.count(QStringLiteral("<a class=\"vak\""))), g.vakken);
+        EXPECT_EQ(size_t(banden.count(QStringLiteral("<a class=\"vak\""))), g.start == mannen.back() ? g.vakken + 16 : 0);
         EXPECT_TRUE(kaart.contains(QStringLiteral(">Man0 Lang (")));
         EXPECT_TRUE(kaart.contains(QStringLiteral(">Man%1 Lang (").arg(g.start == mannen.back() ? kGeneraties - 1 : 98)));
         EXPECT_EQ(xmlFout(u.uitvoer), QString());
