@@ -8,6 +8,8 @@
 #include <QHash>
 #include <QStringList>
 
+#include <algorithm>
+
 namespace {
 // Text of an id in a table of the open tree; none for id 0, an unknown id or without a tree.
 QString tekstUit(ClsBestandMetTekstrecords ClsDatabase::*tabel, quint32 id, bool sorteerAls = false) {
@@ -54,20 +56,23 @@ int teken(int c) { return c < 0 ? -1 : c > 0 ? 1 : 0; }
 
 // Two descendant numbers ("003.01.100") part by part: a longer part is a larger number (a child's
 // place of 100 or more has three digits), and a number that ends where the other goes on comes
-// first. While every part has its usual width this is the plain text order.
+// first. While every part has its usual width this is the plain text order. A sort compares these
+// keys millions of times: up to their first difference they agree, parts and all, so only the part
+// where they part is looked at, and only from there on.
 int vergelijkDelen(QStringView a, QStringView b) {
-    for (;;) {
-        const qsizetype punt = a.indexOf(u'.'), ander = b.indexOf(u'.');
-        const QStringView x = punt < 0 ? a : a.first(punt), y = ander < 0 ? b : b.first(ander);
-        if (x.size() != y.size())
-            return x.size() < y.size() ? -1 : 1;
-        if (const int c = x.compare(y))
-            return teken(c);
-        if (punt < 0 || ander < 0)
-            return punt < 0 && ander < 0 ? 0 : punt < 0 ? -1 : 1;
-        a = a.sliced(punt + 1);
-        b = b.sliced(ander + 1);
-    }
+    const qsizetype i = std::mismatch(a.begin(), a.begin() + std::min(a.size(), b.size()), b.begin()).first - a.begin();
+    const auto rest = [i](QStringView t) { // what is left of the part at i
+        qsizetype j = i;
+        while (j < t.size() && t[j] != u'.')
+            ++j;
+        return j - i;
+    };
+    if (const qsizetype x = rest(a), y = rest(b); x != y)
+        return x < y ? -1 : 1;
+    else if (x > 0)
+        return a[i] < b[i] ? -1 : 1;
+    // Both parts end at i, where no point can differ from a point: one number or both end there.
+    return a.size() == b.size() ? 0 : a.size() < b.size() ? -1 : 1;
 }
 } // namespace
 
