@@ -9,6 +9,7 @@
 #include <QStringList>
 
 #include <algorithm>
+#include <cstring>
 
 namespace {
 // Text of an id in a table of the open tree; none for id 0, an unknown id or without a tree.
@@ -54,13 +55,30 @@ Soort soortVan(qint32 sleutel) {
 
 int teken(int c) { return c < 0 ? -1 : c > 0 ? 1 : 0; }
 
+// Where two texts first differ (the shorter one's length when it is where the other begins): four
+// units at a time, as these keys mostly share a long start.
+qsizetype eersteVerschil(QStringView a, QStringView b) {
+    const qsizetype n = std::min(a.size(), b.size());
+    const char16_t *x = a.utf16(), *y = b.utf16();
+    qsizetype i = 0;
+    for (quint64 p, q; i + 4 <= n; i += 4) {
+        std::memcpy(&p, x + i, sizeof p);
+        std::memcpy(&q, y + i, sizeof q);
+        if (p != q)
+            break;
+    }
+    while (i < n && x[i] == y[i])
+        ++i;
+    return i;
+}
+
 // Two descendant numbers ("003.01.100") part by part: a longer part is a larger number (a child's
 // place of 100 or more has three digits), and a number that ends where the other goes on comes
 // first. While every part has its usual width this is the plain text order. A sort compares these
 // keys millions of times: up to their first difference they agree, parts and all, so only the part
 // where they part is looked at, and only from there on.
 int vergelijkDelen(QStringView a, QStringView b) {
-    const qsizetype i = std::mismatch(a.begin(), a.begin() + std::min(a.size(), b.size()), b.begin()).first - a.begin();
+    const qsizetype i = eersteVerschil(a, b);
     const auto rest = [i](QStringView t) { // what is left of the part at i
         qsizetype j = i;
         while (j < t.size() && t[j] != u'.')
