@@ -1,8 +1,8 @@
 // The standard charts as the browser lays them out: on screen every box of a chart wider than the
 // window lies within the area it scrolls over, none on another; on screen and on A4 paper a drawn
 // line joins every box to its parent's (followed by its colour); on paper a pedigree chart of ten
-// generations is scaled to the page width, every box whole on its page, its text readable; a line
-// of 250 generations keeps its shape.
+// generations is scaled to the page width, every box whole on its page, its text readable, and a
+// wider one goes in bands of generations; a line of 250 generations keeps its shape on screen.
 #include "platform/ui/web/ClsWebweergave.h"
 
 #include "foundation/ClsTijdelijkePrivacyModus.h"
@@ -66,6 +66,21 @@ struct Kaartboom {
         kind(vader, moeder, p);
         voorouders(vader, jaar - 25, generaties - 1);
         voorouders(moeder, jaar - 24, generaties - 1);
+    }
+    // A father line of couples from `jaar` on, a generation every `stap` years, each man the son
+    // of the couple before him; their names oldest first. Gives the youngest man.
+    quint32 vaderlijn(int generaties, int jaar, int stap, std::vector<QString> &mannen, std::vector<QString> &vrouwen) {
+        quint32 vader = 0, moeder = 0;
+        for (int i = 0; i < generaties; ++i) {
+            const quint32 man = persoon(1, jaar + stap * i);
+            if (vader)
+                kind(vader, moeder, man);
+            mannen.push_back(naamVan[man]);
+            moeder = persoon(0, jaar + 1 + stap * i);
+            vrouwen.push_back(naamVan[moeder]);
+            vader = man;
+        }
+        return vader;
     }
     ClsTestStamboom boom;
     QStringList namen;
@@ -486,16 +501,7 @@ TEST_F(Kaartopmaak, NageslachtVanTienGeneratiesBlijftOpA4Leesbaar) {
 TEST_F(Kaartopmaak, EenLijnVanTweehonderdVijftigGeneratiesHoudtZijnVorm) {
     constexpr int kGeneraties = 250;
     std::vector<QString> mannen, vrouwen; // oldest first
-    quint32 vader = 0, moeder = 0;
-    for (int i = 0; i < kGeneraties; ++i) {
-        const quint32 man = b.persoon(1, 100 + 12 * i);
-        if (vader)
-            b.kind(vader, moeder, man);
-        mannen.push_back(b.naamVan[man]);
-        moeder = b.persoon(0, 101 + 12 * i);
-        vrouwen.push_back(b.naamVan[moeder]);
-        vader = man;
-    }
+    const quint32 vader = b.vaderlijn(kGeneraties, 100, 12, mannen, vrouwen);
     {
         SCOPED_TRACE("Kwartierstaat (Grafisch)");
         weergave.laadBestand(
@@ -535,16 +541,7 @@ TEST_F(Kaartopmaak, EenLijnVanTweehonderdVijftigGeneratiesHoudtZijnVorm) {
 TEST_F(Kaartopmaak, EenBredeStamboomGaatOpPapierInBandenVanGeneraties) {
     constexpr int kGeneraties = 25;
     std::vector<QString> mannen, vrouwen; // oldest first
-    quint32 vader = 0, moeder = 0;
-    for (int i = 0; i < kGeneraties; ++i) {
-        const quint32 man = b.persoon(1, 1400 + 25 * i);
-        if (vader)
-            b.kind(vader, moeder, man);
-        mannen.push_back(b.naamVan[man]);
-        moeder = b.persoon(0, 1401 + 25 * i);
-        vrouwen.push_back(b.naamVan[moeder]);
-        vader = man;
-    }
+    const quint32 vader = b.vaderlijn(kGeneraties, 1400, 25, mannen, vrouwen);
     vrouwen.pop_back(); // the youngest's wife is no ancestor
     weergave.laadBestand(
         maakPagina(sjablonen, b, QStringLiteral("Grafische rapporten/Kwartierstaat (Grafisch)"), vader, map, 0));
