@@ -161,12 +161,22 @@ TEST_F(PreviewFixture, EenScriptMaaktVanEenKlikGeenBuitenadres) {
     EXPECT_TRUE(dialoog.getoond().isEmpty());
 }
 
-// A page that gives a link of its own the focus when it loads: one Enter meant for the window opens
-// nothing. Once the user has moved the focus (Tab), Enter follows the link the user chose.
+// A page that gives a link or a form field of its own the focus when it loads: one Enter meant for
+// the window opens nothing. Once the user has moved the focus (Tab), Enter follows the link the user chose.
 TEST_F(PreviewFixture, EenLinkMetDeFocusVanDePaginaOpentNietOpEnter) {
     Buitenwereld buiten;
+    // A template's form whose field has the focus is sent by Enter as well.
+    schrijfBestand(rapport + "/a.html", "<html><body><form action=\"https://voorbeeld.invalid/formulier\">"
+                                        "<input name=\"v\" value=\"GEHEIM\" autofocus></form></body></html>");
+    toon(rapport + "/a.html");
+    for (int i = 0; i < 3; ++i) {
+        QTest::keyClick(venster->Browser->focusProxy(), Qt::Key_Return);
+        wacht(300);
+    }
+    EXPECT_TRUE(buiten.geopend.isEmpty()) << "the form sent: " << buiten.geopend.join(' ').toStdString();
     schrijfBestand(rapport + "/a.html", "<html><body><a href=\"https://voorbeeld.invalid/eerste\" autofocus>Eerste</a> "
                                         "<a href=\"https://voorbeeld.invalid/tweede\">Tweede</a></body></html>");
+    delete venster;
     toon(rapport + "/a.html");
     QWidget *invoer = venster->Browser->focusProxy();
     for (int i = 0; i < 3; ++i) {
