@@ -62,7 +62,8 @@ public:
     // Lets go any browser thread left waiting on a pipe at a file this view was let open.
     ~ClsWebweergave() override;
     // Lets the pages from the web (http, https) run script, for a view that shows pages of a site
-    // the user chose; local pages never do. No page gets peer connections (WebRTC), and such pages
+    // the user chose; local pages never do. No page gets peer connections (WebRTC) or WebTransport,
+    // nor objects and embeds, and such pages
     // may not read local files through script either.
     void staScriptsToe();
 
