@@ -63,8 +63,7 @@ public:
     ~ClsWebweergave() override;
     // Lets the pages from the web (http, https) run script, for a view that shows pages of a site
     // the user chose; local pages never do. No page gets peer connections (WebRTC) or WebTransport,
-    // nor objects and embeds, and such pages
-    // may not read local files through script either.
+    // nor objects and embeds, and such pages may not read local files through script either.
     void staScriptsToe();
 
     void zetControle(Controle controle);
