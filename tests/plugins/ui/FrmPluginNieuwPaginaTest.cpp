@@ -156,6 +156,26 @@ TEST_F(FrmPluginNieuwPagina, EenScriptNaEenKlikVraagtEerst) {
     EXPECT_FALSE(gevraagd("/c.kplg"));
 }
 
+// The user reaches a package link with Tab and follows it with Enter: a key says nothing of where
+// the page put its link, so the window asks first; after Yes it opens the package.
+TEST_F(FrmPluginNieuwPagina, EenPakketlinkMetEnterVraagtEerst) {
+    const QString b = server.adres("/b.kplg");
+    zetPakket("a", "<html><body><a href=\"[PLUGIN]" + b.toUtf8() + "\">B</a></body></html>");
+    zetPakket("b", "<html><body>B</body></html>");
+    open(server.adres("/a.kplg"), "B</a>");
+    vragen.voegAntwoordToe(6);
+    QWidget *invoer = venster.Browser->focusProxy();
+    QTest::keyClick(invoer, Qt::Key_Tab);
+    for (int poging = 0; poging < 5 && vragen.getoond().isEmpty(); ++poging) {
+        QTest::keyClick(invoer, Qt::Key_Return);
+        (void)QTest::qWaitFor([&] { return !vragen.getoond().isEmpty(); }, 4000);
+    }
+    ASSERT_EQ(vragen.getoond().size(), 1);
+    EXPECT_TRUE(vragen.getoond().first().tekst.contains(b)) << vragen.getoond().first().tekst.toStdString();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return venster.kandidaat == b; }, 20000));
+    EXPECT_EQ(venster.URL->text(), b);
+}
+
 // A package page with an object of its own (about:blank, whose document runs no script of the
 // view), a frame sent to a new document after its load, WebTransport and a worker: no context
 // has the RTC names or WebTransport, and nothing reaches the local port.
