@@ -60,6 +60,12 @@ bool isPlaatsingsattribuut(QStringView naam) {
                         u"cellspacing", u"hspace", u"vspace"});
 }
 
+// Attributes that move the focus or give an element a key of its own: a link of a note that had the
+// focus when the page loaded, or a key, would follow at one Enter or key press meant for the window.
+bool isFocusattribuut(QStringView naam) {
+    return isEen(naam, {u"autofocus", u"tabindex", u"accesskey"});
+}
+
 bool isLinkAttribuut(QStringView naam) {
     return isEen(naam, {u"href",     u"src",      u"action",    u"formaction", u"background", u"cite",
                         u"data",     u"poster",   u"lowsrc",    u"dynsrc",     u"longdesc",   u"manifest",
@@ -69,7 +75,7 @@ bool isLinkAttribuut(QStringView naam) {
 
 bool isVerbodenAttribuut(const Attribuut &a) {
     if (a.naam.startsWith(u"on", Qt::CaseInsensitive) || isEen(a.naam, {u"srcdoc"}) ||
-        isPlaatsingsattribuut(a.naam))
+        isPlaatsingsattribuut(a.naam) || isFocusattribuut(a.naam))
         return true;
     if (isEen(a.naam, {u"srcset"})) {
         // Candidates "link [descriptor]" separated by commas.

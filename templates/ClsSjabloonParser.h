@@ -278,6 +278,8 @@ public:
                            qint32 &rij) const;
     // One for all tab dialogs of the run: while set, _FORMEXP shows no window.
     bool tabbladDialoogGetoond = false;
+    // The elements _SETSIZE has made in this run so far, all sets together.
+    qint64 setsizeElementen = 0;
 
     // --- The self-test of templates (ClsSjabloonParserZelftest.cpp)
     // The test keywords behind their gate; the value the token executor stores.

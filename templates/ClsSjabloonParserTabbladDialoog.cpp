@@ -16,6 +16,24 @@ enum : qint32 { kFormDef = 564, kFormTab, kFormBox, kFormItem, kFormExp, kFormCl
 // The most columns, and the most rows, of a page: the window makes a box for every place of the
 // grid, so a template given by someone else could otherwise ask for billions of them.
 constexpr qint32 kMaxRaster = 100;
+// The most places (pages x columns x rows) of all tab dialogs of a run together: the largest page
+// once. Each place is a box of controls in the window, and many pages of large grids would take
+// gigabytes and hold the main thread for minutes when the window closes.
+constexpr qint64 kMaxPlaatsen = qint64(kMaxRaster) * kMaxRaster;
+
+// The places of every page of every tab dialog of the container.
+qint64 plaatsenVan(ClsSjabloonSetContainer &dialogen) {
+    qint64 plaatsen = 0;
+    for (const auto &[naam, entry] : dialogen.sets()) {
+        if (!entry.set || entry.set->soort() != ClsSjabloonSetBasis::kTabbladen)
+            continue;
+        auto *tab = static_cast<ClsSjabloonSetDialoogTabbladen *>(entry.set);
+        for (qint32 i = 0; i < qint32(tab->aantal()); ++i)
+            if (const ClsSjabloonTabblad *p = tab->element(i))
+                plaatsen += qint64(qMax(p->kolommen, 0)) * qMax(p->rijen, 0);
+    }
+    return plaatsen;
+}
 
 ClsSjabloonSetDialoogTabbladen *tabbladenVan(ClsTokenAanroep &a, const QString &naam) {
     return setVan<ClsSjabloonSetDialoogTabbladen>(a.context.tabDialogen, naam, ClsSjabloonSetBasis::kTabbladen);
@@ -64,6 +82,14 @@ void voegPaginaToe(ClsTokenAanroep &a) {
     if (pagina.kolommen > kMaxRaster || pagina.rijen > kMaxRaster) {
         fout(a, QStringLiteral("Het aantal kolommen of rijen in _FORMTAB '") + naam +
                     QStringLiteral("' is te groot (ten hoogste %1).").arg(kMaxRaster));
+        return;
+    }
+    if (plaatsenVan(*a.context.tabDialogen) + qint64(qMax(pagina.kolommen, 0)) * qMax(pagina.rijen, 0) >
+        kMaxPlaatsen) {
+        fout(a, QStringLiteral("De pagina van _FORMTAB '") + naam +
+                    QStringLiteral("' is niet toegevoegd: de tabbladdialogen van het sjabloon hebben samen ten "
+                                   "hoogste %1 vakken (pagina's maal kolommen maal rijen).")
+                        .arg(kMaxPlaatsen));
         return;
     }
     if (const eSetResultaat r = tab->voegToe(pagina); r != eSetResultaat::Toegevoegd)

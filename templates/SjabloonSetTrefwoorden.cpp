@@ -16,8 +16,9 @@ using Basis = ClsSjabloonSetBasis;
 
 Lijst naDeNaam(const Lijst &lijst) { return lijst.mid(1); }
 
-// The most elements _SETSIZE makes: far beyond a table by year or by generation, and small enough
-// that a template given by someone else cannot make a set take gigabytes.
+// The most elements _SETSIZE makes, in one set and in all sets of a run together: far beyond a
+// table by year or by generation, and small enough that a template given by someone else cannot
+// make its sets take gigabytes.
 constexpr qint32 kMaxSetgrootte = 1000000;
 
 qint32 definieer(ClsTokenAanroep &a) {
@@ -187,6 +188,15 @@ qint32 vulMetAantal(ClsTokenAanroep &a) {
                     QStringLiteral("' is te groot (ten hoogste %1).").arg(kMaxSetgrootte));
         return 0;
     }
+    // A unique set keeps one of the equal elements.
+    const qint32 nieuw = set->uniek() ? 1 : aantal;
+    if (a.parser.setsizeElementen + nieuw > kMaxSetgrootte) {
+        fout(a, QStringLiteral("De set '") + naam +
+                    QStringLiteral("' is niet gevuld: _SETSIZE maakt in een sjabloon samen ten hoogste %1 elementen.")
+                        .arg(kMaxSetgrootte));
+        return 0;
+    }
+    a.parser.setsizeElementen += nieuw;
     const ClsSjabloonEvent e{ClsDatum(), lijst.size() > 2 ? tekstVan(lijst[2]) : QString()};
     for (qint32 i = 0; i < aantal; ++i) {
         const eSetResultaat r = set->voegToe(e);

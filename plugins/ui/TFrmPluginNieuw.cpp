@@ -184,7 +184,9 @@ TFrmPluginNieuw::TFrmPluginNieuw(QWidget *eigenaar, std::vector<ClsPlugin> *lijs
     connect(ButInformatie, &QPushButton::clicked, this, [this] { openInvoegtoepassing(URL->text()); });
     connect(ButOpenDialoog, &QPushButton::clicked, this, [this] { ButOpenDialoogClick(); });
     connect(ButToevoegen, &QPushButton::clicked, this, [this] { ButToevoegenClick(); });
-    Browser->zetControle([this](const QUrl &adres, bool geklikt) { return BrowserBeforeNavigate2(adres, geklikt); });
+    Browser->zetVolledigeControle([this](const QUrl &adres, const ClsWebweergave::Navigatie &n) {
+        return BrowserBeforeNavigate2(adres, n.hoofdframe && n.doorGebruiker, n.opLink);
+    });
     opbouwGereed();
 }
 
@@ -386,14 +388,18 @@ void TFrmPluginNieuw::FormClose(eSluitActie &actie) {
 }
 
 // A "[PLUGIN]" link the user clicked opens its package instead, which the address box then shows;
-// a page cannot switch the candidate by itself. Otherwise only https, http on loopback and local
-// files are shown.
-bool TFrmPluginNieuw::BrowserBeforeNavigate2(const QUrl &adres, bool geklikt) {
+// a page cannot switch the candidate by itself. After the user's key, or a click that was not on
+// that link (a script of the page may have moved it then), the window asks first. Otherwise only
+// https, http on loopback and local files are shown.
+bool TFrmPluginNieuw::BrowserBeforeNavigate2(const QUrl &adres, bool geklikt, bool opLink) {
     if (const auto kandidaat = nsPluginkandidaat::uitLink(adres.toString(QUrl::FullyEncoded))) {
         if (geklikt)
             QMetaObject::invokeMethod(
                 this,
-                [this, k = *kandidaat] {
+                [this, k = *kandidaat, opLink] {
+                    if (!opLink && !vraagStandaardNee(vt("Wilt u deze invoegtoepassing openen?") +
+                                                      QStringLiteral("\r\n\r\n") + k))
+                        return;
                     URL->setText(k);
                     openInvoegtoepassing(k);
                 },

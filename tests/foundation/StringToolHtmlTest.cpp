@@ -120,6 +120,10 @@ TEST(StringToolHtml, AantekeningLegtNietsOverDePagina) {
         {"<nt><object data=\"http://x.nl/pagina.html\"></object><embed src=\"http://x.nl/a.swf\">"
          "<link rel=stylesheet href=\"http://x.nl/a.css\"><dialog open><a href=\"http://x.nl\">x</a></dialog></nt>",
          "<nt><a href=\"http://x.nl\">x</a></nt>"},
+        // A link that takes the focus when the page loads, or a key, would follow at one Enter.
+        {"<nt><a href=\"http://x.nl\" autofocus>Zie</a><a href=\"[JUMP]7\" TabIndex=\"1\" accesskey=s>Opa</a>"
+         "<p AUTOFOCUS=\"\" tabindex=-1>t</p></nt>",
+         "<nt><a href=\"http://x.nl\">Zie</a><a href=\"[JUMP]7\">Opa</a><p>t</p></nt>"},
     };
     for (const auto &[invoer, verwacht] : gevallen)
         EXPECT_EQ(alsHtml(invoer, 0, true, true), verwacht) << invoer.toStdString();

@@ -965,16 +965,17 @@ TEST_F(Standaardrapporten, PersoonskaartToontAllesVanDePersoon) {
 
 
 // A note from someone else's file that lays its links over the whole card, so that every click on
-// the printed page would follow one, keeps its text and links, but nothing that places, sizes or
-// draws: the card's own markup is the same as with a plain note.
+// the printed page would follow one, or gives one the focus (one Enter would follow it), keeps its
+// text and links, but nothing that places, sizes, draws or focuses: the card's own markup is the
+// same as with a plain note.
 TEST_F(Standaardrapporten, EenNotitieLegtNietsOverDeKaart) {
     TijdelijkeMap gewoon, vijandig;
     const QString zonder = persoonskaart(b.cornelis, gewoon);
     b.boom.wijzig(b.cornelis, [&](ClsPersoonRecord &r) {
         r.notitie = ClsTestStamboom::tekst(
             b.boom.db.notities,
-            QStringLiteral("<NT><a href=\"http://x.nl\" style=\"position:fixed;left:0;top:0;width:100%;height:100%\">"
-                           "Schipper</a><form action=\"[JUMP]7\"><button style=\"position:fixed;inset:0\">op</button>"
+            QStringLiteral("<NT><a href=\"http://x.nl\" style=\"position:fixed;left:0;top:0;width:100%;height:100%\" "
+                           "autofocus tabindex=\"1\" accesskey=\"s\">Schipper</a><form action=\"[JUMP]7\"><button style=\"position:fixed;inset:0\">op</button>"
                            "</form><svg width=\"100%\" height=\"100%\"><a href=\"file:///etc/passwd\"><rect "
                            "width=\"100%\" height=\"100%\"/></a></svg></NT> de Zuiderzee"));
     });

@@ -80,8 +80,8 @@ public:
         m_proces.waitForFinished(10000);
     }
     // Waits until the child ends by itself; its exit code, or -1 when it did not end or crashed.
-    int wachtOpEinde() {
-        if (!m_proces.waitForFinished(20000) || m_proces.exitStatus() != QProcess::NormalExit)
+    int wachtOpEinde(int wachttijd = 20000) {
+        if (!m_proces.waitForFinished(wachttijd) || m_proces.exitStatus() != QProcess::NormalExit)
             return -1;
         return m_proces.exitCode();
     }

@@ -207,6 +207,27 @@ TEST(SjabloonTabbladDialoog, VakkenBuitenHetRaster) {
     });
 }
 
+// Many pages of the largest grid: the places of all tab dialogs of a run together are bounded, so the
+// window never has to build (and free) millions of boxes.
+TEST(SjabloonTabbladDialoog, AlleTabbladenSamenHebbenEenGrens) {
+    QString sjabloon = QStringLiteral("_FORMDEF(\"f\")_FORMDEF(\"g\")");
+    QStringList meldingen;
+    for (int i = 1; i <= 200; ++i) {
+        sjabloon += QStringLiteral("_FORMTAB(\"%1\",\"p%2\",100,100)").arg(i % 2 ? u"f" : u"g").arg(i);
+        if (i > 1)
+            meldingen << fout(QStringLiteral("De pagina van _FORMTAB '%1' is niet toegevoegd: de tabbladdialogen van "
+                                             "het sjabloon hebben samen ten hoogste 10000 vakken (pagina's maal "
+                                             "kolommen maal rijen).").arg(i % 2 ? u"f" : u"g"));
+    }
+    // What _FORMDEL removes is free again.
+    sjabloon += QStringLiteral("_FORMDEL(\"f\")_FORMTAB(\"g\",\"q\",50,100)_FORMTAB(\"g\",\"r\",50,100)"
+                               "_FORMTAB(\"g\",\"s\",1,1)");
+    meldingen << fout(QStringLiteral("De pagina van _FORMTAB 'g' is niet toegevoegd: de tabbladdialogen van het "
+                                     "sjabloon hebben samen ten hoogste 10000 vakken (pagina's maal kolommen maal "
+                                     "rijen)."));
+    controleer({{sjabloon, QString(), meldingen}});
+}
+
 TEST(SjabloonTabbladDialoog, ItemwaardenPerSoort) {
     ClsOpnameRapportThread t;
     std::vector<Item> items;

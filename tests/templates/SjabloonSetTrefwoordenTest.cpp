@@ -53,6 +53,29 @@ TEST(SjabloonSetTrefwoorden, DefinitiesEnElementen) {
     });
 }
 
+// A template that fills set after set to the largest size: the first is filled, every further one
+// is refused with a message, so the run's sets together never hold more than the limit.
+TEST(SjabloonSetTrefwoorden, SetsizeHeeftEenGrensVoorDeHeleRun) {
+    QString sjabloon, uitvoer;
+    QStringList meldingen;
+    for (int i = 1; i <= 70; ++i) {
+        sjabloon += QStringLiteral("_SETDEF(\"s%1\",_SETDUPL)_SETSIZE(\"s%1\",1000000,\"x\")[_SETAMOU(\"s%1\")]").arg(i);
+        uitvoer += i == 1 ? QStringLiteral("[1000000]") : QStringLiteral("[]");
+        if (i > 1)
+            meldingen << fout(QStringLiteral("De set 's%1' is niet gevuld: _SETSIZE maakt in een sjabloon samen ten "
+                                             "hoogste 1000000 elementen.").arg(i));
+    }
+    // A unique set takes one element of the budget, however many it was asked for.
+    controleer({
+        {sjabloon, uitvoer, meldingen},
+        {QStringLiteral("_SETDEF(\"u\")_SETSIZE(\"u\",1000000,\"x\")_SETDEF(\"d\",_SETDUPL)_SETSIZE(\"d\",999999)"
+                        "_SETDEF(\"e\",_SETDUPL)_SETSIZE(\"e\",1)[_SETAMOU(\"u\")][_SETAMOU(\"d\")][_SETAMOU(\"e\")]"),
+         QStringLiteral("[1][999999][]"),
+         {fout(QStringLiteral("De set 'e' is niet gevuld: _SETSIZE maakt in een sjabloon samen ten hoogste 1000000 "
+                              "elementen."))}},
+    });
+}
+
 TEST(SjabloonSetTrefwoorden, DoorlopenOrdenenEnPosities) {
     controleer({
         {QStringLiteral("_SETDEF(\"s\")a _SETBEGI(\"s\")x _SETEND b"), QStringLiteral("a  b"), {}},

@@ -1,15 +1,19 @@
 // The embedded browser over QtWebEngine.
 #include "platform/ui/web/ClsWebweergave.h"
 
-#include "platform/ClsBestandStroom.h"
+#include "platform/nsLokalePagina.h"
 #include "platform/ui/web/nsPdfNaarPrinter.h"
 #include "platform/ui/web/nsZonderPeerverbindingen.h"
 
 #include <algorithm>
 #include <limits>
+#include <string>
+#include <thread>
+#include <vector>
 
 #include <QAction>
 #include <QContextMenuEvent>
+#include <QCoreApplication>
 #include <QEventLoop>
 #include <QFile>
 #include <QFileInfo>
@@ -19,13 +23,14 @@
 #include <QMutex>
 #include <QPointer>
 #include <QTimer>
+#include <QSet>
+#include <QWebEngineLoadingInfo>
 #include <QWebEngineProfile>
 #include <QWebEngineScriptCollection>
 #include <QWebEngineSettings>
 #include <QWebEngineUrlRequestInterceptor>
 
-#include <fcntl.h>
-#include <sys/stat.h>
+#include <ctime>
 #include <unistd.h>
 
 // The page hands every navigation request to its view's check.
@@ -77,16 +82,30 @@ QWebEnginePage *ClsWebpagina::createWindow(WebWindowType) {
 }
 
 namespace {
-// A regular file no larger than `max`, judged by stat: nothing is opened.
-bool isGewoonBestand(const QString &pad, qint64 max) {
-    struct stat st {};
-    return ::stat(QFile::encodeName(pad).constData(), &st) == 0 && S_ISREG(st.st_mode) && st.st_size <= max;
-}
-
 bool isWebadres(const QUrl &adres) {
     const QString schema = adres.scheme().toLower();
     return schema == u"http" || schema == u"https";
 }
+
+// Every local file the browser was let open, by any view: a pipe that took a file's place between
+// the judgement and the browser's own open holds a browser thread, and with it the program's end,
+// until it is let go (nsLokalePagina::laatWachtendeLezerLos).
+QMutex g_geopendSlot;
+QSet<QString> &geopendeBestanden() {
+    static QSet<QString> bestanden;
+    return bestanden;
+}
+void onthoudGeopend(const QString &pad) {
+    QMutexLocker slot(&g_geopendSlot);
+    geopendeBestanden().insert(pad);
+}
+void laatAlleLezersLos() {
+    QMutexLocker slot(&g_geopendSlot);
+    for (const QString &pad : std::as_const(geopendeBestanden()))
+        nsLokalePagina::laatWachtendeLezerLos(pad);
+}
+
+std::function<void(const QString &)> g_naBeoordeling;
 } // namespace
 
 // What a local page may load: files below the allowed folders, data and blob addresses; nothing from
@@ -130,8 +149,12 @@ public:
         // it is still blank, the browser may give that blank page as the request's first party.
         if (info.resourceType() == QWebEngineUrlRequestInfo::ResourceTypeMainFrame && isWebadres(doel))
             return;
-        if (doel.isLocalFile() && magLaden(doel.toLocalFile(), info.resourceType()))
+        if (doel.isLocalFile() && magLaden(doel.toLocalFile(), info.resourceType())) {
+            onthoudGeopend(doel.toLocalFile());
+            if (g_naBeoordeling)
+                g_naBeoordeling(doel.toLocalFile());
             return;
+        }
         info.block(true);
     }
 
@@ -140,7 +163,7 @@ private:
         using I = QWebEngineUrlRequestInfo;
         // A pipe or a device would hold the browser's reader (and the program's end) or never end.
         const bool pagina = soort == I::ResourceTypeMainFrame || soort == I::ResourceTypeSubFrame;
-        if (!isGewoonBestand(pad, pagina ? ClsWebweergave::kMaxPagina : std::numeric_limits<qint64>::max()))
+        if (!nsLokalePagina::isToonbaar(pad, pagina ? ClsWebweergave::kMaxPagina : std::numeric_limits<qint64>::max()))
             return false;
         switch (soort) {
         case I::ResourceTypeMainFrame:
@@ -162,17 +185,60 @@ private:
 };
 
 namespace {
+// The engine's own switches, beside the page script that takes the interfaces away: WebRTC sends
+// no UDP but through a proxy (and the views have none), WebTransport does not exist, in workers
+// as well, where no page script of the view reaches.
+constexpr const char *kBrowserschakelaars[] = {"--force-webrtc-ip-handling-policy=disable_non_proxied_udp",
+                                               "--disable-blink-features=WebTransport"};
+
 // Must run before Chromium starts, that is before the first page exists.
-QWidget *zetZandbakVoorRoot(QWidget *ouder) {
+QWidget *bereidBrowserVoor(QWidget *ouder) {
     if (geteuid() == 0 && !qEnvironmentVariableIsSet("QTWEBENGINE_DISABLE_SANDBOX"))
         qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
+    QByteArray vlaggen = qgetenv("QTWEBENGINE_CHROMIUM_FLAGS");
+    for (const char *schakelaar : kBrowserschakelaars)
+        if (!vlaggen.contains(schakelaar))
+            vlaggen += (vlaggen.isEmpty() ? "" : " ") + QByteArray(schakelaar);
+    qputenv("QTWEBENGINE_CHROMIUM_FLAGS", vlaggen);
     return ouder;
+}
+
+// At the program's end the browser joins its threads: a thread that opens a pipe then (or did
+// before) would hold the end for ever. Until the process is gone, a thread of its own lets go every
+// reader at the files the views were let open, with system calls only.
+void laatLezersLosTotHetEinde() {
+    std::vector<std::string> paden;
+    {
+        QMutexLocker slot(&g_geopendSlot);
+        for (const QString &pad : std::as_const(geopendeBestanden()))
+            paden.push_back(QFile::encodeName(pad).toStdString());
+    }
+    if (paden.empty())
+        return;
+    std::thread([paden = std::move(paden)] {
+        for (;;) {
+            for (const std::string &pad : paden)
+                nsLokalePagina::laatWachtendeLezerLos(pad.c_str());
+            const struct timespec poos {0, 50 * 1000 * 1000};
+            ::nanosleep(&poos, nullptr);
+        }
+    }).detach();
+}
+
+// Added after the browser's own end routine, so it runs before it.
+void laatLezersLosBijEinde() {
+    static const bool gezet = [] {
+        qAddPostRoutine(laatLezersLosTotHetEinde);
+        return true;
+    }();
+    Q_UNUSED(gezet);
 }
 } // namespace
 
 ClsWebweergave::ClsWebweergave(QWidget *ouder, const QStringList &toegestaneMappen)
-    : QWebEngineView(zetZandbakVoorRoot(ouder)) {
+    : QWebEngineView(bereidBrowserVoor(ouder)) {
     auto *pagina = new ClsWebpagina(this);
+    laatLezersLosBijEinde();
     QWebEngineSettings *s = pagina->settings();
     // Off, the browser refuses a local page even its own pictures; the filter below decides instead.
     s->setAttribute(QWebEngineSettings::LocalContentCanAccessFileUrls, true);
@@ -198,7 +264,14 @@ ClsWebweergave::ClsWebweergave(QWidget *ouder, const QStringList &toegestaneMapp
     connect(this, &QWebEngineView::loadStarted, this, [this] {
         m_laadt = true;
         m_geladen = false;
+        m_focusDoorGebruiker = false; // a page that puts the focus on a link of its own gets no Enter
     });
+    connect(pagina, &QWebEnginePage::loadingChanged, this, [this](const QWebEngineLoadingInfo &info) {
+        // A server answers only while its load runs: after it a page's refresh is its own move.
+        if (info.status() != QWebEngineLoadingInfo::LoadStartedStatus && info.url() == m_webladingAdres)
+            m_webladingLoopt = false;
+    });
+    connect(pagina, &QWebEnginePage::linkHovered, this, [this](const QString &link) { m_linkOnderMuis = link; });
     connect(this, &QWebEngineView::loadFinished, this, [this](bool gelukt) {
         m_laadt = false;
         m_geladen = gelukt;
@@ -236,7 +309,10 @@ bool ClsWebweergave::controleer(const QUrl &adres, QWebEnginePage::NavigationTyp
                       soort == QWebEnginePage::NavigationTypeFormSubmitted;
     Navigatie navigatie;
     navigatie.hoofdframe = hoofdframe;
+    const QString linkBijKlik = std::exchange(m_linkBijKlik, QString());
     navigatie.doorGebruiker = link && hoofdframe && neemGebruikersactie();
+    navigatie.opLink = navigatie.doorGebruiker && soort == QWebEnginePage::NavigationTypeLinkClicked &&
+                       !linkBijKlik.isEmpty() && QUrl(linkBijKlik) == adres;
     // Another scheme would go to the desktop's handler: the check opens it itself, if at all. The
     // program's links are local addresses of no file: a local file is judged once the check let
     // it through.
@@ -251,6 +327,7 @@ bool ClsWebweergave::controleer(const QUrl &adres, QWebEnginePage::NavigationTyp
         // A redirect belongs to the load it redirects; any other navigation starts a load of its own.
         if (soort != QWebEnginePage::NavigationTypeRedirect)
             m_webladingLoopt = web;
+        m_webladingAdres = adres;
         if (m_scriptsVoorWeb)
             page()->settings()->setAttribute(QWebEngineSettings::JavascriptEnabled, web);
     }
@@ -264,7 +341,11 @@ bool ClsWebweergave::controleer(const QUrl &adres, QWebEnginePage::NavigationTyp
 bool ClsWebweergave::magOpenen(const QUrl &adres, QWebEnginePage::NavigationType soort, const Navigatie &n) {
     if (!n.hoofdframe || n.doorGebruiker || soort == QWebEnginePage::NavigationTypeTyped)
         return true;
-    if (neemGeschiedenisactie())
+    // Only a move through the history itself is the user's Back, Forward or Reload: a refresh that
+    // comes soon after one is the page's own.
+    const bool geschiedenis = soort == QWebEnginePage::NavigationTypeBackForward ||
+                              soort == QWebEnginePage::NavigationTypeReload;
+    if (geschiedenis && neemGeschiedenisactie())
         return true;
     return soort == QWebEnginePage::NavigationTypeRedirect && m_webladingLoopt && isWebadres(adres);
 }
@@ -276,15 +357,28 @@ void ClsWebweergave::openUitNieuwVenster(const QUrl &adres, QWebEnginePage::Navi
 }
 
 bool ClsWebweergave::isToonbaarBestand(const QString &pad) {
-    return isGewoonBestand(pad, kMaxPagina);
+    return nsLokalePagina::isToonbaar(pad, kMaxPagina);
 }
 
+void ClsWebweergave::zetNaBeoordeling(std::function<void(const QString &pad)> haak) {
+    g_naBeoordeling = std::move(haak);
+}
+
+ClsWebweergave::~ClsWebweergave() {
+    laatAlleLezersLos();
+}
+
+// A step only where there is one: otherwise nothing moves, and nothing may take the user's press.
 void ClsWebweergave::back() {
+    if (!kanTerug())
+        return;
     m_geschiedenisactie.start();
     QWebEngineView::back();
 }
 
 void ClsWebweergave::forward() {
+    if (!kanVooruit())
+        return;
     m_geschiedenisactie.start();
     QWebEngineView::forward();
 }
@@ -359,20 +453,35 @@ bool ClsWebweergave::eventFilter(QObject *object, QEvent *e) {
         case Qt::RightButton:
             break;
         case Qt::BackButton:
+            if (kanTerug()) // the browser moves back or forward on these itself
+                m_geschiedenisactie.start();
+            break;
         case Qt::ForwardButton:
-            m_geschiedenisactie.start(); // the browser moves back or forward on these itself
+            if (kanVooruit())
+                m_geschiedenisactie.start();
             break;
         default:
             m_gebruikersactie.start();
+            m_focusDoorGebruiker = true;
+            m_linkBijKlik = m_linkOnderMuis;
             break;
         }
         break;
     case QEvent::KeyPress:
         switch (static_cast<QKeyEvent *>(e)->key()) {
+        case Qt::Key_Tab:
+        case Qt::Key_Backtab:
+            m_focusDoorGebruiker = true;
+            break;
         case Qt::Key_Return:
         case Qt::Key_Enter:
         case Qt::Key_Space:
-            m_gebruikersactie.start();
+            // Only on what the user put the focus on: a page may give it to a link or a form field
+            // of its own when it loads, and one Enter meant for the window would follow it.
+            if (m_focusDoorGebruiker) {
+                m_gebruikersactie.start();
+                m_linkBijKlik.clear();
+            }
             break;
         default:
             break;
@@ -410,17 +519,9 @@ QByteArray ClsWebweergave::document() {
     if (adres.isEmpty())
         return {};
     if (adres.isLocalFile()) {
-        // The file may have changed since it was shown: a pipe would never end, a device never stop.
-        const QString pad = adres.toLocalFile();
-        const int fd = isToonbaarBestand(pad) ? ClsBestandStroom::openGewoonBestand(QFile::encodeName(pad), O_RDONLY)
-                                              : -1;
-        QFile bestand;
-        if (fd < 0 || !bestand.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
-            if (fd >= 0)
-                ::close(fd);
-            return {};
-        }
-        return bestand.size() > kMaxPagina ? QByteArray() : bestand.readAll();
+        // The file may have changed since it was shown: a pipe would never end, a device never stop,
+        // and a file of /proc says it is empty but has no end.
+        return nsLokalePagina::lees(adres.toLocalFile(), kMaxPagina).value_or(QByteArray());
     }
     return html().toUtf8();
 }

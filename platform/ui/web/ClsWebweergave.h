@@ -23,6 +23,7 @@ public:
     struct Navigatie {
         bool hoofdframe = true;     // the page itself, not a frame or an embedded object in it
         bool doorGebruiker = false; // a link or form the user clicked or chose with a key just before
+        bool opLink = false;        // of those, a click on a link to this very address (not a key)
     };
     // Asked before every navigation, the first load of a file included: the address and whether the
     // user made it (mouse or key) in the main frame; false cancels the navigation. A link that a
@@ -44,16 +45,25 @@ public:
     // Pages from the web that the check let in keep the browser's own rules.
     //
     // A page does not move by itself: a navigation of the page as a whole goes ahead only when the
-    // user made it (a link or form clicked, Back, Forward or Reload chosen) or the program did (a
-    // load through laadBestand or setUrl, and a web server's redirect of a load from the web). A
-    // refresh or a script that moves the page is refused before the check sees it. A local file is
+    // user made it (a link or form clicked, or a step through the history that Back, Forward or
+    // Reload of the view started) or the program did (a load through laadBestand or setUrl, and a
+    // web server's redirect while that load from the web runs). A refresh or a script that moves
+    // the page is refused before the check sees it; while a load from the web runs, a refresh to
+    // another web address cannot be told from a server's redirect and goes ahead. A local file is
     // shown only when isToonbaarBestand allows it, in a frame as well. A link that asks for a new
     // window (target="_blank") is judged as a link of this view and opens here or outside as the
     // check says.
+    //
+    // A local file is judged through its own descriptor (a regular file on a file system whose sizes
+    // are real, not larger than kMaxPagina). Enter or Space counts as the user's only once the user
+    // put the focus somewhere in the page (a click or Tab): a page may focus a link of its own when
+    // it loads.
     explicit ClsWebweergave(QWidget *ouder = nullptr, const QStringList &toegestaneMappen = {});
+    // Lets go any browser thread left waiting on a pipe at a file this view was let open.
+    ~ClsWebweergave() override;
     // Lets the pages from the web (http, https) run script, for a view that shows pages of a site
-    // the user chose; local pages never do. No page gets peer connections (WebRTC), and such pages
-    // may not read local files through script either.
+    // the user chose; local pages never do. No page gets peer connections (WebRTC) or WebTransport,
+    // nor objects and embeds, and such pages may not read local files through script either.
     void staScriptsToe();
 
     void zetControle(Controle controle);
@@ -70,6 +80,8 @@ public:
     // Whether a local file may be shown as a page: a regular file (or a link to one) of at most
     // kMaxPagina bytes, judged without opening it, so that a pipe or a device never blocks.
     static bool isToonbaarBestand(const QString &pad);
+    // For tests: runs after a local file was judged and before the browser opens it itself.
+    static void zetNaBeoordeling(std::function<void(const QString &pad)> haak);
 
     // The history moves as the user asked (the buttons of a window call these): they hide the
     // browser's own, which the page could not tell from its own moves.
@@ -128,6 +140,10 @@ private:
     QElapsedTimer m_geschiedenisactie; // since the user's last Back, Forward or Reload; the same
     bool m_scriptsVoorWeb = false;
     bool m_webladingLoopt = false; // a page from the web is loading that the user or the program asked for
+    QUrl m_webladingAdres;         // the address that load has reached
+    bool m_focusDoorGebruiker = false; // the user clicked or tabbed in the page since it loaded
+    QString m_linkOnderMuis;           // the link the mouse is over, as the browser says
+    QString m_linkBijKlik;             // the link under the mouse at the user's last click
     bool m_laadt = false;
     bool m_geladen = false;
     std::function<void(bool)> m_naAfdrukken;

@@ -9,7 +9,8 @@ const char kScript[] = R"JS((function () {
     const merk = '__kwendelZonderPeerverbindingen';
     const apply = Reflect.apply, namen = Object.getOwnPropertyNames, beschrijf = Object.getOwnPropertyDescriptor,
           definieer = Object.defineProperty, heeftEigen = Object.prototype.hasOwnProperty,
-          begintMet = String.prototype.startsWith;
+          begintMet = String.prototype.startsWith, zoekAlle = Document.prototype.querySelectorAll,
+          haalWeg = Element.prototype.remove, luister = EventTarget.prototype.addEventListener;
     if (beschrijf(window, merk))
         return; // made safe already, by the window above it
     const lengte = beschrijf(window, 'length').get, ouder = beschrijf(window, 'parent').get,
@@ -30,6 +31,7 @@ const char kScript[] = R"JS((function () {
         ['HTMLEmbedElement', ['getSVGDocument']],
     ];
     const kDelen = ['value', 'get', 'set'];
+    const kNamen = ['RTC', 'webkitRTC', 'WebTransport'];
 
     // A window of this origin: its RTC interfaces go and its ways to other windows are guarded.
     function schoon(w) {
@@ -42,8 +44,9 @@ const char kScript[] = R"JS((function () {
         }
         const n = namen(w);
         for (let i = 0; i < n.length; i++)
-            if (apply(begintMet, n[i], ['RTC']) || apply(begintMet, n[i], ['webkitRTC']))
-                delete w[n[i]];
+            for (let j = 0; j < kNamen.length; j++)
+                if (apply(begintMet, n[i], [kNamen[j]]))
+                    delete w[n[i]];
         for (let i = 0; i < kWegen.length; i++) {
             const soort = w[kWegen[i][0]], proto = soort && soort.prototype;
             for (let j = 0; proto && j < kWegen[i][1].length; j++)
@@ -54,10 +57,27 @@ const char kScript[] = R"JS((function () {
             new w.MutationObserver(schoonAlles).observe(w.document, {__proto__: null, childList: true, subtree: true});
         } catch (e) {
         }
+        try { // a frame that went to a new document (about:blank runs no script of the view); a load of
+              // an element never reaches the window, its document catches it before the page's own
+            apply(luister, w.document, ['load', schoonAlles, true]);
+        } catch (e) {
+        }
+        zonderIngebed(w);
+    }
+    // An object or embed makes its window only when the page is laid out, which a script can ask
+    // for at any moment after no call of the above: a package page has neither.
+    function zonderIngebed(w) {
+        try {
+            const lijst = apply(zoekAlle, w.document, ['object,embed']);
+            for (let i = 0; i < lijst.length; i++)
+                apply(haalWeg, lijst[i], []);
+        } catch (e) {
+        }
     }
     // The window itself, then every frame below it.
     function schoonBoom(w) {
         schoon(w);
+        zonderIngebed(w);
         let aantal = 0;
         try {
             aantal = apply(lengte, w, []);

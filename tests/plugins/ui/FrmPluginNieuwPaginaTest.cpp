@@ -27,6 +27,8 @@
 #include <QUdpSocket>
 #include <gtest/gtest.h>
 
+#include <functional>
+
 namespace {
 using nsTestWeb::LokaleHttpServer;
 
@@ -61,6 +63,15 @@ protected:
                        venster.Browser->html(1000).contains(QLatin1String(tekst));
             },
             20000));
+    }
+    // The mouse onto the page's link, as the user's hand goes, then a click; waits a while for `gebeurd`.
+    void klikOpLink(const std::function<bool()> &gebeurd) {
+        QWidget *invoer = venster.Browser->focusProxy();
+        QTest::mouseMove(invoer, QPoint(30, 30));
+        QTest::mouseMove(invoer, QPoint(40, 40));
+        QTest::qWait(100); // the browser names the link under the mouse after the move
+        QTest::mouseClick(invoer, Qt::LeftButton, {}, QPoint(40, 40));
+        (void)QTest::qWaitFor(gebeurd, 4000);
     }
     bool gevraagd(const QByteArray &pad) const {
         for (const auto &v : server.verzoeken())
@@ -112,15 +123,99 @@ TEST_F(FrmPluginNieuwPagina, EenKlikOpEenPakketlinkToontHetNieuwePakket) {
                        "\" style=\"display:block;width:100%;height:400px\">B</a></body></html>");
     zetPakket("b", "<html><body>B</body></html>");
     open(server.adres("/a.kplg"), "B</a>");
-    for (int poging = 0; poging < 5 && venster.kandidaat != ander; ++poging) {
-        QTest::mouseClick(venster.Browser->focusProxy(), Qt::LeftButton, {}, QPoint(40, 40));
-        QTest::qWaitFor([&] { return venster.kandidaat == ander; }, 4000);
-    }
+    for (int poging = 0; poging < 5 && venster.kandidaat != ander; ++poging)
+        klikOpLink([&] { return venster.kandidaat == ander; });
     ASSERT_EQ(venster.kandidaat, ander);
+    EXPECT_TRUE(vragen.getoond().isEmpty()); // a click on the link itself asks nothing
     ASSERT_TRUE(QTest::qWaitFor([&] { return venster.Browser->url() == QUrl(server.adres("/b.html")); }, 20000));
     EXPECT_EQ(venster.URL->text(), ander);
     EXPECT_EQ(venster.LabelPluginNaam->text(), "b");
     EXPECT_TRUE(venster.ButToevoegen->isEnabled());
+}
+
+// The user clicks a package link, and the page's script sends the window to another package a
+// moment later: the window asks first, and after No the candidate stays the one the user opened.
+TEST_F(FrmPluginNieuwPagina, EenScriptNaEenKlikVraagtEerst) {
+    const QString b = server.adres("/b.kplg"), c = server.adres("/c.kplg");
+    zetPakket("a", "<html><body style=\"margin:0\"><a id=\"l\" href=\"[PLUGIN]" + b.toUtf8() +
+                       "\" style=\"display:block;width:100%;height:400px\">B</a><script>"
+                       "document.getElementById('l').addEventListener('click', function(e) { e.preventDefault();"
+                       "  setTimeout(function() { document.title = 'weg'; location.href = '[PLUGIN]" + c.toUtf8() +
+                       "'; }, 100); });</script></body></html>");
+    zetPakket("b", "<html><body>B</body></html>");
+    zetPakket("c", "<html><body>C</body></html>");
+    open(server.adres("/a.kplg"), "B</a>");
+    vragen.voegAntwoordToe(7);
+    for (int poging = 0; poging < 5 && vragen.getoond().isEmpty(); ++poging)
+        klikOpLink([&] { return !vragen.getoond().isEmpty(); });
+    ASSERT_EQ(vragen.getoond().size(), 1);
+    EXPECT_TRUE(vragen.getoond().first().tekst.contains(c)) << vragen.getoond().first().tekst.toStdString();
+    QApplication::processEvents();
+    EXPECT_EQ(venster.kandidaat, server.adres("/a.kplg"));
+    EXPECT_EQ(venster.URL->text(), server.adres("/a.kplg"));
+    EXPECT_FALSE(gevraagd("/c.kplg"));
+}
+
+// The user reaches a package link with Tab and follows it with Enter: a key says nothing of where
+// the page put its link, so the window asks first; after Yes it opens the package.
+TEST_F(FrmPluginNieuwPagina, EenPakketlinkMetEnterVraagtEerst) {
+    const QString b = server.adres("/b.kplg");
+    zetPakket("a", "<html><body><a href=\"[PLUGIN]" + b.toUtf8() + "\">B</a></body></html>");
+    zetPakket("b", "<html><body>B</body></html>");
+    open(server.adres("/a.kplg"), "B</a>");
+    vragen.voegAntwoordToe(6);
+    QWidget *invoer = venster.Browser->focusProxy();
+    QTest::keyClick(invoer, Qt::Key_Tab);
+    for (int poging = 0; poging < 5 && vragen.getoond().isEmpty(); ++poging) {
+        QTest::keyClick(invoer, Qt::Key_Return);
+        (void)QTest::qWaitFor([&] { return !vragen.getoond().isEmpty(); }, 4000);
+    }
+    ASSERT_EQ(vragen.getoond().size(), 1);
+    EXPECT_TRUE(vragen.getoond().first().tekst.contains(b)) << vragen.getoond().first().tekst.toStdString();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return venster.kandidaat == b; }, 20000));
+    EXPECT_EQ(venster.URL->text(), b);
+}
+
+// A package page with an object of its own (about:blank, whose document runs no script of the
+// view), a frame sent to a new document after its load, WebTransport and a worker: no context
+// has the RTC names or WebTransport, and nothing reaches the local port.
+TEST_F(FrmPluginNieuwPagina, EenObjectOfWebTransportBereiktGeenPoort) {
+    QUdpSocket udp;
+    ASSERT_TRUE(udp.bind(QHostAddress::LocalHost, 0));
+    const QByteArray poort = QByteArray::number(udp.localPort());
+    const QByteArray script =
+        "var uit = [];"
+        "function probeer(w, naam) { var rtc = 'geen', wt = 'geen';"
+        "  try { if (w && ('RTCPeerConnection' in w || 'webkitRTCPeerConnection' in w)) { rtc = 'naam';"
+        "    var pc = new w.RTCPeerConnection({iceServers: [{urls: 'turn:127.0.0.1:" + poort + "?transport=udp',"
+        "      username: 'GEHEIM', credential: 'x'}], iceTransportPolicy: 'relay'});"
+        "    pc.createDataChannel('x'); pc.createOffer().then(function(o) { pc.setLocalDescription(o); }); } } catch (e) {}"
+        "  try { if (w && 'WebTransport' in w) { wt = 'naam'; new w.WebTransport('https://127.0.0.1:" + poort + "/'); } }"
+        "  catch (e) {}"
+        "  uit.push(naam + ':' + rtc + '/' + wt); }"
+        "function klaar() { if (uit.length == 6) document.title = uit.sort().join(','); }"
+        "probeer(window, 'venster'); document.body.offsetHeight; probeer(window[0], 'object');"
+        "var o = document.createElement('object'); o.data = 'about:blank'; document.body.appendChild(o);"
+        "document.body.offsetHeight; probeer(window[window.length - 1], 'nieuw');"
+        "var f = document.createElement('iframe'); f.src = 'about:blank?nieuw'; var keer = 0;"
+        "f.addEventListener('load', function() { if (keer++ == 0) { probeer(window[window.length - 1], 'geladen');"
+        "  klaar(); } });"
+        "document.body.appendChild(f);"
+        "setTimeout(function() { probeer(window[0], 'later'); klaar(); }, 300);"
+        "var werker = new Worker(URL.createObjectURL(new Blob([\"var wt = 'geen';"
+        "  try { if ('WebTransport' in self) { wt = 'naam'; new WebTransport('https://127.0.0.1:" + poort + "/'); } }"
+        "  catch (e) {} postMessage(wt);\"])));"
+        "werker.onmessage = function(e) { uit.push('werker:' + e.data); klaar(); };";
+    zetPakket("a", "<html><head><title>A</title></head><body><object data=\"about:blank\" width=\"20\" "
+                   "height=\"20\"></object><script>" + script + "</script></body></html>");
+    open(server.adres("/a.kplg"), "<script");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return venster.Browser->title().contains(u','); }, 20000))
+        << venster.Browser->title().toStdString();
+    EXPECT_EQ(venster.Browser->title().toStdString(),
+              "geladen:geen/geen,later:geen/geen,nieuw:geen/geen,object:geen/geen,venster:geen/geen,werker:geen");
+    // A relay or a QUIC server is asked within milliseconds: a second leaves room on a busy machine.
+    QTest::qWait(1000);
+    EXPECT_FALSE(udp.hasPendingDatagrams());
 }
 
 // A page of the package site asks a TURN relay on local ports for an allocation, directly and

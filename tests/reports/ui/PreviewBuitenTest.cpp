@@ -161,4 +161,38 @@ TEST_F(PreviewFixture, EenScriptMaaktVanEenKlikGeenBuitenadres) {
     EXPECT_TRUE(dialoog.getoond().isEmpty());
 }
 
+// A page that gives a link or a form field of its own the focus when it loads: one Enter meant for
+// the window opens nothing. Once the user has moved the focus (Tab), Enter follows the link the user chose.
+TEST_F(PreviewFixture, EenLinkMetDeFocusVanDePaginaOpentNietOpEnter) {
+    Buitenwereld buiten;
+    // A template's form whose field has the focus is sent by Enter as well.
+    schrijfBestand(rapport + "/a.html", "<html><body><form action=\"https://voorbeeld.invalid/formulier\">"
+                                        "<input name=\"v\" value=\"GEHEIM\" autofocus></form></body></html>");
+    toon(rapport + "/a.html");
+    for (int i = 0; i < 3; ++i) {
+        QTest::keyClick(venster->Browser->focusProxy(), Qt::Key_Return);
+        wacht(300);
+    }
+    EXPECT_TRUE(buiten.geopend.isEmpty()) << "the form sent: " << buiten.geopend.join(' ').toStdString();
+    schrijfBestand(rapport + "/a.html", "<html><body><a href=\"https://voorbeeld.invalid/eerste\" autofocus>Eerste</a> "
+                                        "<a href=\"https://voorbeeld.invalid/tweede\">Tweede</a></body></html>");
+    delete venster;
+    toon(rapport + "/a.html");
+    QWidget *invoer = venster->Browser->focusProxy();
+    for (int i = 0; i < 3; ++i) {
+        QTest::keyClick(invoer, Qt::Key_Return);
+        wacht(300);
+    }
+    wacht();
+    EXPECT_TRUE(buiten.geopend.isEmpty()) << buiten.geopend.join(' ').toStdString();
+    // The focus the user moved: from the page's link to the next one.
+    QTest::keyClick(invoer, Qt::Key_Tab);
+    for (int poging = 0; poging < 5 && buiten.geopend.isEmpty(); ++poging) {
+        QTest::keyClick(invoer, Qt::Key_Return);
+        (void)QTest::qWaitFor([&] { return !buiten.geopend.isEmpty(); }, 4000);
+    }
+    EXPECT_EQ(buiten.geopend, QStringList{QStringLiteral("https://voorbeeld.invalid/tweede")});
+    EXPECT_TRUE(buiten.langsHetProgramma.isEmpty());
+}
+
 #include "PreviewBuitenTest.moc"

@@ -6,6 +6,7 @@
 #include "genealogy/nsGenealogieHaken.h"
 
 #include <QSignalSpy>
+#include <QTest>
 #include <QToolButton>
 
 #include <cerrno>
@@ -108,5 +109,71 @@ TEST_F(PreviewVerplaatsen, OpslaanLeestGeenPijpOfApparaat) {
         QFile::remove(pagina);
         bestanden.antwoorden.clear();
         bestanden.gevraagd.clear();
+    }
+}
+
+// A link of a note to a file of /proc, which says it is a regular file of 0 bytes but has no end,
+// clicked by the user: it does not open (a file elsewhere does), and Save then writes the report
+// page itself, at once.
+TEST_F(PreviewVerplaatsen, EenBestandVanProcOpentNiet) {
+    schrijfBestand(elders.pad("b.html"), "<html><body>ANDER</body></html>");
+    const struct {
+        QString doel;
+        bool opent;
+    } gevallen[] = {
+        {QStringLiteral("file:///proc/self/pagemap"), false},
+        {QStringLiteral("file:///proc/self/environ"), false},
+        {QUrl::fromLocalFile(elders.pad("b.html")).toString(), true},
+    };
+    for (const auto &g : gevallen) {
+        SCOPED_TRACE(g.doel.toStdString());
+        const QByteArray pagina = linkpagina(g.doel);
+        schrijfBestand(rapport + "/a.html", pagina);
+        delete venster;
+        TFrmPreview &preview = toon(rapport + "/a.html");
+        QSignalSpy geweigerd(preview.Browser, &ClsWebweergave::geweigerd);
+        ASSERT_TRUE(klikTot([&] { return !geweigerd.isEmpty() || preview.Browser->url() == QUrl(g.doel); }));
+        if (g.opent) {
+            EXPECT_TRUE(preview.Browser->wachtOpLaden(20000));
+            EXPECT_TRUE(preview.Browser->html().contains("ANDER"));
+            continue;
+        }
+        EXPECT_EQ(geweigerd.first().first().toUrl(), QUrl(g.doel));
+        EXPECT_EQ(preview.Browser->url(), QUrl::fromLocalFile(rapport + "/a.html"));
+        QFile::remove(elders.pad("kopie.html"));
+        bestanden.antwoorden << elders.pad("kopie.html");
+        preview.ButSave->click();
+        EXPECT_EQ(leesBestand(elders.pad("kopie.html")), pagina);
+    }
+}
+
+// Back, by the preview's "Vorige" after a link within the page or by the mouse's Back button on a
+// page without history, followed by the page's own refresh to a file outside the report folder:
+// the refresh is no step of the history, and the page stays.
+TEST_F(PreviewVerplaatsen, TerugEnDanEenVerversingBlijftStaan) {
+    schrijfBestand(elders.pad("geheim.txt"), "GEHEIM");
+    const QUrl geheim = QUrl::fromLocalFile(elders.pad("geheim.txt"));
+    // The refresh comes two seconds after the page: time for the click and Back before it on an
+    // idle machine; on a busy one it may come earlier, and is refused all the same.
+    const QByteArray pagina = "<html><head><meta http-equiv=\"refresh\" content=\"2;url=" + geheim.toEncoded() +
+                              "\"></head><body style=\"margin:0\"><a href=\"#onder\" style=\"display:block;"
+                              "width:100%;height:400px\">EIGEN</a><p id=\"onder\" style=\"height:2000px\">x</p>"
+                              "</body></html>";
+    for (const bool muisknop : {false, true}) {
+        SCOPED_TRACE(muisknop ? "de muisknop Terug" : "Vorige na een link in de pagina");
+        schrijfBestand(rapport + "/a.html", pagina);
+        delete venster;
+        TFrmPreview &preview = toon(rapport + "/a.html");
+        QSignalSpy geweigerd(preview.Browser, &ClsWebweergave::geweigerd);
+        if (muisknop) {
+            QTest::mouseClick(preview.Browser->focusProxy(), Qt::BackButton, {}, QPoint(40, 40));
+        } else {
+            ASSERT_TRUE(klikTot([&] { return preview.ButBack->isEnabled(); }));
+            preview.ButBack->click();
+        }
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !geweigerd.isEmpty(); }, 20000)) << "the page never moved";
+        EXPECT_EQ(geweigerd.first().first().toUrl(), geheim);
+        EXPECT_EQ(preview.Browser->url().adjusted(QUrl::RemoveFragment), QUrl::fromLocalFile(rapport + "/a.html"));
+        EXPECT_TRUE(preview.Browser->html().contains("EIGEN"));
     }
 }

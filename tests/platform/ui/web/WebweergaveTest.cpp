@@ -2,6 +2,7 @@
 // follow the history, the document and the print.
 #include "platform/ui/web/ClsWebweergave.h"
 
+#include "support/ClsProgrammaKind.h"
 #include "support/LokaleHttpServer.h"
 #include "support/Pdftekst.h"
 #include "support/TijdelijkeMap.h"
@@ -14,6 +15,9 @@
 #include <QTest>
 #include <QWebEngineProfile>
 #include <gtest/gtest.h>
+
+#include <atomic>
+#include <sys/stat.h>
 
 namespace {
 // A page whose whole surface is one link, so that a click anywhere follows it.
@@ -226,6 +230,83 @@ TEST_F(Webweergave, EenAfdrukIsEenPdfMetTekst) {
         return; // no pdftotext here: the fonts above show the text
     EXPECT_TRUE(tekst.contains(QStringLiteral("Kwartierstaat van Jan Jansen"))) << tekst.toStdString();
     EXPECT_TRUE(tekst.contains(QStringLiteral("geboren te Utrecht"))) << tekst.toStdString();
+}
+
+// A page from the web that moves itself by a refresh once its load has ended, or right after the
+// user's Back (the mouse's button, on a page without history): both are the page's own moves, and
+// it stays.
+TEST_F(Webweergave, EenVerversingNaDeLaadbeurtOfNaTerugBlijftStaan) {
+    nsTestWeb::LokaleHttpServer server;
+    const QByteArray html = "Content-Type: text/html\r\n";
+    server.zet("/b.html", {200, "<html><body>ANDER</body></html>", html});
+    const QByteArray verversing = "var m = document.createElement('meta'); m.httpEquiv = 'refresh';"
+                                  "m.content = '0;url=b.html'; document.head.appendChild(m);";
+    const struct {
+        const char *wat;
+        QByteArray script;
+        bool terug; // the user presses the mouse's Back button
+    } gevallen[] = {
+        {"na de laadbeurt", "window.addEventListener('load', function() { setTimeout(function() {" + verversing +
+                                "}, 300); });", false},
+        {"na Terug", "document.addEventListener('mouseup', function(e) { if (e.button == 3) {" + verversing +
+                         "} });", true},
+    };
+    ClsWebweergave metScripts;
+    metScripts.resize(400, 400);
+    metScripts.show();
+    metScripts.staScriptsToe();
+    for (const auto &g : gevallen) {
+        SCOPED_TRACE(g.wat);
+        server.zet("/a.html", {200, "<html><head><title>A</title></head><body style=\"margin:0\">"
+                                    "<p style=\"height:400px\">EIGEN</p><script>" + g.script + "</script></body></html>",
+                               html});
+        QSignalSpy geweigerd(&metScripts, &ClsWebweergave::geweigerd);
+        QSignalSpy geladen(&metScripts, &QWebEngineView::loadFinished);
+        metScripts.setUrl(QUrl(server.adres("/a.html")));
+        ASSERT_TRUE(geladen.wait(30000) || !geladen.isEmpty());
+        ASSERT_FALSE(metScripts.kanTerug());
+        for (int poging = 0; g.terug && poging < 5 && geweigerd.isEmpty(); ++poging) {
+            QTest::mouseClick(metScripts.focusProxy(), Qt::BackButton, {}, QPoint(50, 50));
+            (void)QTest::qWaitFor([&] { return !geweigerd.isEmpty(); }, 4000);
+        }
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !geweigerd.isEmpty(); }, 20000)) << "the page moved, or never asked";
+        EXPECT_EQ(geweigerd.first().first().toUrl(), QUrl(server.adres("/b.html")));
+        EXPECT_EQ(metScripts.url(), QUrl(server.adres("/a.html")));
+        EXPECT_TRUE(metScripts.html().contains("EIGEN"));
+    }
+}
+
+// The child of the test below: a view whose page is exchanged for a named pipe after the view
+// judged it and before the browser opens it. The browser's reader then waits on the pipe.
+TEST(WebweergaveKind, PaginaWordtEenPijp) {
+    if (nsProgrammaKind::rol() != u"pijp")
+        GTEST_SKIP() << "only as the child of EenPaginaDieEenPijpWordtHoudtHetEindeNietTegen";
+    const QString pagina = nsProgrammaKind::inMap("a.html");
+    schrijf(pagina, "<html><body>A</body></html>");
+    std::atomic<bool> gewisseld = false;
+    ClsWebweergave::zetNaBeoordeling([&](const QString &pad) {
+        if (pad != pagina || gewisseld.exchange(true))
+            return;
+        QFile::remove(pad);
+        ::mkfifo(QFile::encodeName(pad).constData(), 0600);
+    });
+    {
+        ClsWebweergave weergave;
+        weergave.show();
+        weergave.laadBestand(pagina);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return gewisseld.load(); }, 60000));
+        nsProgrammaKind::sein();
+    }
+    ClsWebweergave::zetNaBeoordeling({});
+}
+
+// A page exchanged for a named pipe while it loads, by another process: the program still ends.
+TEST(WebweergaveEinde, EenPaginaDieEenPijpWordtHoudtHetEindeNietTegen) {
+    TijdelijkeMap map;
+    ClsProgrammaKind kind("WebweergaveKind.PaginaWordtEenPijp", "pijp", QString(), map.pad("kind"));
+    ASSERT_TRUE(kind.wachtOpSein());
+    // Starting and ending the browser takes seconds on a busy machine; the limit only ends a hang.
+    EXPECT_EQ(kind.wachtOpEinde(120000), 0);
 }
 
 #include "WebweergaveTest.moc"
