@@ -212,6 +212,9 @@ public:
     void voegTitelToe(ClsPersoon &persoon, const QString &titel);
     // The name-cased text when naamOmzetten is on.
     QString naamVorm(const QString &tekst) const;
+    // The value of a fact's own line when its kind (a category) keeps no text for it: a line
+    // "Waarde: <value>" of its note, and a log line. Nothing when the value is the category.
+    void bewaarFeitwaarde(ClsFeitRecord &feit, const QString &waarde, quint32 regelnummer);
     // The frame of BIRT, BAPM, DEAT and BURI (kinds 0-3; CREM and the other disposals are BURI with
     // their own disposal kind): the person's birth or death record read, changed and stored.
     bool verwerkGebeurtenis(ClsPersoon &persoon, qint32 soort, quint8 lijkbezorging);
