@@ -181,7 +181,8 @@ public:
     quint32 bewaarDatumtekst(quint32 notitie, QStringView gebeurtenis);
     // The current SOUR line as a citation of an event or fact that holds one source: the first
     // becomes its source, each further one (of another source) a line "Bron <event>: <text>" of
-    // its note, once, and a log line (ClsGedcomNotities.cpp).
+    // its note, once, and a log line (ClsGedcomNotities.cpp). The SOUR lines that follow it at its
+    // level are read with it, and the note is stored once for them all.
     void leesGebeurtenisbron(quint32 &bron, quint32 &notitie, QStringView gebeurtenis);
     // The report alone; the text to keep (empty with onbekendNaarNotitie off).
     QString nietOndersteund(qint32 ouderCode, QStringView ouderTag);

@@ -137,11 +137,16 @@ void ClsGedcom::leesGebeurtenisbron(quint32 &bron, quint32 &notitie, QStringView
     // A run of citations goes into the note at once: storing the note after each one would copy
     // (and keep) every shorter note on the way, which makes many citations quadratic.
     QString voor, tekst;
-    bool gelezen = false;
+    bool voorGelezen = false, gewijzigd = false;
+    const auto notitieVoor = [&]() -> const QString & {
+        if (!std::exchange(voorGelezen, true))
+            voor = db->notities.geefTekst(notitie);
+        return voor;
+    };
     QSet<QString> toegevoegd;
     const auto voegBij = [&](const QString &regel) {
-        if (!std::exchange(gelezen, true))
-            tekst = voor = db->notities.geefTekst(notitie);
+        if (!std::exchange(gewijzigd, true))
+            tekst = notitieVoor();
         // As each line stored on its own: the note so far keeps no blank at its end.
         if (!tekst.isEmpty())
             tekst += u"\r\n"_qs;
@@ -164,9 +169,7 @@ void ClsGedcom::leesGebeurtenisbron(quint32 &bron, quint32 &notitie, QStringView
                      vertaal(" bewaard in de notitie op regel ") + QString::number(regelnummer),
                  0);
             const QString regel = nsGedcomNotitieregels::bronregel(gebeurtenis, bronTekst);
-            if (!gelezen)
-                voor = db->notities.geefTekst(notitie);
-            if (!toegevoegd.contains(regel) && !nsGedcomNotitieregels::heeftRegels(voor, regel)) {
+            if (!toegevoegd.contains(regel) && !nsGedcomNotitieregels::heeftRegels(notitieVoor(), regel)) {
                 toegevoegd.insert(regel);
                 voegBij(regel);
             }
@@ -174,11 +177,11 @@ void ClsGedcom::leesGebeurtenisbron(quint32 &bron, quint32 &notitie, QStringView
         for (const QString &regel : std::as_const(ongelezen))
             voegBij(regel);
         const size_t volgende = size_t(volgendeRegelIndex);
-        if (volgende >= regels.size() || niveau(volgende) != bronNiveau || regels[volgende].tagcode != nsGedcomTag::Sour ||
-            !volgendeRegel())
+        if (volgende >= regels.size() || niveau(volgende) != bronNiveau ||
+            regels[volgende].tagcode != nsGedcomTag::Sour || !volgendeRegel())
             break;
     }
-    if (gelezen)
+    if (gewijzigd)
         notitie = bewaar(db->notities, bijgesneden(tekst));
 }
 

@@ -1,6 +1,6 @@
-// A child importing a GEDCOM file into a new tree at the path of an existing one is killed at
-// several moments: after the next start the path holds the old tree as it was, or the whole new
-// one, and nothing else of the import stays beside it.
+// A child importing a GEDCOM file into a new tree at the path of an existing one (or at a path
+// where none is) is killed at several moments: after the next start the path holds the old tree as
+// it was (or nothing), or the whole new one, and nothing else of the import stays beside it.
 #include "ImportRunProef.h"
 
 #include "../support/ClsProgrammaKind.h"
@@ -97,27 +97,30 @@ TEST(GedcomImportOverBestaandKind, GedoodBlijftDeOudeOfDeHeleNieuweStamboom) {
         oud = inhoud(boom.db.stamboompad);
     }
     schrijfPersonen(map.pad("personen.ged"));
-    // Mode and delay after the signal: at once, part-way, near the end, and after the end.
+    // With or without a tree at the path; mode and delay after the signal: at once, part-way, near
+    // the end, and after the end.
     const struct {
+        bool oudeBoom;
         qint32 modus;
         int ms;
-    } momenten[] = {{1, 0}, {1, 1}, {1, 20}, {1, 80}, {1, 250}, {1, 700}, {2, 0}};
-    int oudTerug = 0, nieuwHeel = 0;
+    } momenten[] = {{true, 1, 0},  {true, 1, 1},   {true, 1, 20}, {true, 1, 80},  {true, 1, 250},
+                    {true, 1, 700}, {true, 2, 0},  {false, 1, 0}, {false, 1, 80}, {false, 2, 0}};
+    int oudTerug = 0, nieuwHeel = 0, leeg = 0;
     for (size_t ronde = 0; ronde < std::size(momenten); ++ronde) {
         SCOPED_TRACE(ronde);
+        const auto &moment = momenten[ronde];
         QDir(nsBestand::werkmap(stamboom)).removeRecursively();
         QFile::remove(stamboom);
-        {
+        if (moment.oudeBoom) {
             QFile f(stamboom);
             ASSERT_TRUE(f.open(QIODevice::WriteOnly));
             f.write(oud);
         }
         const QString kindmap = map.pad(QString("kind%1").arg(ronde));
         {
-            ClsProgrammaKind kind("GedcomImportOverBestaandKindRol.Rol", "importnieuw", stamboom, kindmap,
-                                  momenten[ronde].modus);
+            ClsProgrammaKind kind("GedcomImportOverBestaandKindRol.Rol", "importnieuw", stamboom, kindmap, moment.modus);
             ASSERT_TRUE(kind.wachtOpSein());
-            QThread::msleep(momenten[ronde].ms);
+            QThread::msleep(moment.ms);
             kind.dood();
         }
         // The next start.
@@ -126,8 +129,11 @@ TEST(GedcomImportOverBestaandKind, GedoodBlijftDeOudeOfDeHeleNieuweStamboom) {
         nsOnderbrokenImport::herstelGenoteerde(programmamap);
         EXPECT_TRUE(QDir(programmamap).entryList({"kwimport-*"}).isEmpty());
         EXPECT_EQ(vreemd(map.pad(), stamboom), QStringList());
-        if (inhoud(stamboom) == oud) {
+        if (moment.oudeBoom && inhoud(stamboom) == oud) {
             ++oudTerug;
+            EXPECT_FALSE(nsBestand::bestaatMap(nsBestand::werkmap(stamboom)));
+        } else if (!moment.oudeBoom && !QFileInfo::exists(stamboom)) {
+            ++leeg;
             EXPECT_FALSE(nsBestand::bestaatMap(nsBestand::werkmap(stamboom)));
         } else {
             // The new tree: the import had ended, its data in the working folder of the open tree.
@@ -140,8 +146,9 @@ TEST(GedcomImportOverBestaandKind, GedoodBlijftDeOudeOfDeHeleNieuweStamboom) {
             EXPECT_EQ(db.personenlijst.aantal(), quint32(aantalPersonen));
             db.sluit();
         }
-        EXPECT_TRUE(momenten[ronde].modus == 1 || inhoud(stamboom) != oud);
+        // Once the import has ended its tree stays.
+        EXPECT_TRUE(moment.modus == 1 || (QFileInfo::exists(stamboom) && inhoud(stamboom) != oud));
     }
-    std::printf("%zu doden: %d keer de oude stamboom terug, %d keer de hele nieuwe\n", std::size(momenten), oudTerug,
-                nieuwHeel);
+    std::printf("%zu doden: %d keer de oude stamboom terug, %d keer geen, %d keer de hele nieuwe\n",
+                std::size(momenten), oudTerug, leeg, nieuwHeel);
 }
