@@ -101,6 +101,9 @@ QStringList nsOnderbrokenImport::herstelGenoteerde(const QString &notitiemap) {
         notitie.close();
         const qsizetype regeleinde = inhoud.indexOf('\n');
         const QString pad = regeleinde > 0 ? QString::fromUtf8(inhoud.mid(regeleinde + 1)) : QString();
+        // A tree that another session opened since stays as it is, until a start finds it closed.
+        if (!pad.isEmpty() && nsBestand::isStamboomGeopend(pad))
+            continue;
         if (!pad.isEmpty())
             log += herstel(pad, inhoud.startsWith('1'));
         QFile::remove(dir.filePath(naam));

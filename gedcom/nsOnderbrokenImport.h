@@ -28,6 +28,7 @@ private:
 // new tree and its working folder go and the old ones come back; without one, the new tree and
 // its working folder go. The save's temporary sibling of the path goes too. The log lines.
 QStringList herstel(const QString &stamboompad, bool oudBestand);
-// herstel for every note of a process no longer running, and the note removed. The log lines.
+// herstel for every note of a process no longer running, and the note removed; a note whose tree
+// is open in a session (its working folder locked) waits for a later start. The log lines.
 QStringList herstelGenoteerde(const QString &notitiemap);
 } // namespace nsOnderbrokenImport
