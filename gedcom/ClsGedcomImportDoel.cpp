@@ -126,13 +126,17 @@ void ClsGedcomImport::verwijderOudBestand() {
 bool ClsGedcomImport::bereidNieuweStamboomVoor() {
     if (m_eigenaar && m_eigenaar->vraagOpslaanEnSluit() != 2)
         return false; // Annuleer, or the tree stayed open
-    // Before anything at the path moves: a kill from here on is undone at the next start.
+    // Before anything at the path moves: a kill from here on is undone at the next start. Without
+    // the note a kill could lose the tree that stands there, so it is not moved.
+    const bool oudBestand = QFileInfo::exists(stamboompad);
     m_notitie = std::make_unique<nsOnderbrokenImport::ClsNotitie>(nsKwendelFolder::programmamap(), stamboompad,
-                                                                  QFileInfo::exists(stamboompad));
+                                                                  oudBestand);
     if (!m_notitie->isGeschreven()) {
         m_notitie.reset();
-        toonFout(stamboompad + vertaal(" kan niet overschreven worden."));
-        return false;
+        if (oudBestand) {
+            toonFout(stamboompad + vertaal(" kan niet overschreven worden."));
+            return false;
+        }
     }
     if (!zetOudBestandOpzij()) {
         m_notitie.reset();
