@@ -9,12 +9,14 @@
 #include "foundation/Vragen.h"
 #include "foundation/nsFundamentStart.h"
 #include "foundation/nsKwendel.h"
+#include "foundation/nsKwendelFolder.h"
 #include "foundation/ui/TFrmVensters.h"
 #include "foundation/ui/nsFundamentInstallatie.h"
 #include "foundation/ui/nsInstellingenHaak.h"
 #include "foundation/ui/nsQtTeksten.h"
 #include "foundation/ui/nsVensterlaag.h"
 #include "gedcom/nsGedcomZelftest.h"
+#include "gedcom/nsOnderbrokenImport.h"
 #include "gedcom/ui/nsGedcomVensters.h"
 #include "maintenance/nsOnderhoudZelftest.h"
 #include "genealogy/kinship/nsVerwantschapStart.h"
@@ -163,6 +165,9 @@ bool nsProgrammastart::start(const std::optional<QString> &opdrachtregel) {
     for (void (*maak)() : permanenteVensters)
         maak();
     meldingen.toonOpgevangen();
+    // Before any tree is opened: what a killed GEDCOM import left at the tree it was to replace.
+    for (const QString &regel : nsOnderbrokenImport::herstelGenoteerde(nsKwendelFolder::programmamap()))
+        TFrmLog::Log(regel);
     return true;
 }
 

@@ -181,7 +181,8 @@ public:
     quint32 bewaarDatumtekst(quint32 notitie, QStringView gebeurtenis);
     // The current SOUR line as a citation of an event or fact that holds one source: the first
     // becomes its source, each further one (of another source) a line "Bron <event>: <text>" of
-    // its note, once, and a log line (ClsGedcomNotities.cpp).
+    // its note, once, and a log line (ClsGedcomNotities.cpp). The SOUR lines that follow it at its
+    // level are read with it, and the note is stored once for them all.
     void leesGebeurtenisbron(quint32 &bron, quint32 &notitie, QStringView gebeurtenis);
     // The report alone; the text to keep (empty with onbekendNaarNotitie off).
     QString nietOndersteund(qint32 ouderCode, QStringView ouderTag);
@@ -212,6 +213,9 @@ public:
     void voegTitelToe(ClsPersoon &persoon, const QString &titel);
     // The name-cased text when naamOmzetten is on.
     QString naamVorm(const QString &tekst) const;
+    // The value of a fact's own line when its kind (a category) keeps no text for it: a line
+    // "Waarde: <value>" of its note, and a log line. Nothing when the value is the category.
+    void bewaarFeitwaarde(ClsFeitRecord &feit, const QString &waarde, quint32 regelnummer);
     // The frame of BIRT, BAPM, DEAT and BURI (kinds 0-3; CREM and the other disposals are BURI with
     // their own disposal kind): the person's birth or death record read, changed and stored.
     bool verwerkGebeurtenis(ClsPersoon &persoon, qint32 soort, quint8 lijkbezorging);

@@ -10,6 +10,9 @@
 
 #include "database/ClsDatabase.h"
 
+#include <QCalendar>
+#include <QDate>
+
 namespace {
 bool isWoordteken(QChar c) {
     return c.isLetterOrNumber();
@@ -95,6 +98,32 @@ bool zonderKalender(QString &tekst) {
     return true;
 }
 
+// "INT <date> (<phrase>)": the date its writer read from the phrase. The text keeps the date part
+// alone; the handler keeps the whole text, phrase and all, in the note. False for other texts.
+bool zonderInterpretatie(QString &tekst) {
+    const QString bijgesneden = tekst.trimmed();
+    if (!bijgesneden.startsWith(u"INT ") || !bijgesneden.contains(u'('))
+        return false;
+    tekst = bijgesneden.sliced(4, bijgesneden.indexOf(u'(') - 4);
+    return true;
+}
+
+// A whole Julian day after the calendar switch (which the program counts in the Gregorian
+// calendar) becomes the same day by the Gregorian calendar; a date missing its day or month stays
+// as written, as its Gregorian month or year may differ.
+ClsDatum alsGregoriaans(ClsDatum datum) {
+    const int jaar = datum.jaar(), maand = datum.maand(), dag = datum.dag();
+    if (datum.isLeeg() || datum.voorChristus() || jaar < 1582 || jaar >= ClsDatum::OnbekendJaar || maand < 1 ||
+        maand > 12 || dag < 1 || dag > 31 || (jaar == 1582 && (maand < 10 || (maand == 10 && dag <= 4))))
+        return datum;
+    const QDate dag_ = QDate(jaar, maand, dag, QCalendar(QCalendar::System::Julian));
+    if (!dag_.isValid() || dag_.year() >= ClsDatum::OnbekendJaar)
+        return datum;
+    ClsDatum omgezet = ClsDatum::vanDagMaandJaar(dag_.day(), dag_.month(), dag_.year());
+    omgezet.zetKwalificatie(datum.kwalificatie());
+    return omgezet;
+}
+
 ClsDatum lees(QStringView deel) {
     return ClsDatum::leesTekst(deel, false);
 }
@@ -113,8 +142,10 @@ void ClsGedcom::leesDatum(QStringView waarde, ClsDatum &datum1, ClsDatum &datum2
     if (waarde.isEmpty())
         return;
     QString hoofd = waarde.toString().toUpper();
+    const bool juliaans = hoofd.contains(u"@#DJULIAN@");
     if (!zonderKalender(hoofd) || !kiesLaatsteJaar(hoofd))
         return;
+    zonderInterpretatie(hoofd);
     const QStringView tekst(hoofd);
     const Bereikwoorden woorden = zoekBereikwoorden(tekst);
     const qsizetype van = woorden.van;
@@ -141,6 +172,10 @@ void ClsGedcom::leesDatum(QStringView waarde, ClsDatum &datum1, ClsDatum &datum2
         datum1 = lees(tekst);
         datum2 = datum1;
     }
+    if (juliaans) {
+        datum1 = alsGregoriaans(datum1);
+        datum2 = alsGregoriaans(datum2);
+    }
 }
 
 namespace {
@@ -153,6 +188,12 @@ bool isJuliaansNaDeOvergang(QStringView waarde, ClsDatum datum) {
     if (jaar != 1582)
         return jaar > 1582 && jaar < ClsDatum::OnbekendJaar;
     return maand > 10 || (maand == 10 && !(dag >= 1 && dag <= 4));
+}
+
+// "INT <date> (<phrase>)" that gave a date: the phrase is the text to keep.
+bool isGeinterpreteerd(QStringView waarde) {
+    QString tekst = waarde.toString().toUpper();
+    return zonderInterpretatie(tekst);
 }
 
 // The one date an event keeps of the line's two: a range within one year (or month) becomes that
@@ -201,6 +242,8 @@ void ClsGedcom::leesGebeurtenisdatum(ClsDatum &datum, quint32 &notitie, QStringV
         meldBewaard(*this, "Datumbereik ", datum);
     else if (isJuliaansNaDeOvergang(huidigeRegel.waarde, datum))
         meldBewaard(*this, "Juliaanse datum ", datum);
+    else if (isGeinterpreteerd(huidigeRegel.waarde))
+        meldBewaard(*this, "Geïnterpreteerde datum ", datum);
     else
         return;
     notitie = bewaarDatumtekst(notitie, gebeurtenis);
@@ -218,6 +261,8 @@ quint32 ClsGedcom::meldOnleesbareDatum(quint32 notitie, QStringView gebeurtenis)
                    huidigeRegel.datum1.isLeeg() ? huidigeRegel.datum2 : huidigeRegel.datum1;
                isJuliaansNaDeOvergang(waarde, datum)) {
         meldBewaard(*this, "Juliaanse datum ", datum);
+    } else if (isGeinterpreteerd(waarde)) {
+        meldBewaard(*this, "Geïnterpreteerde datum ", datum);
     } else {
         return notitie;
     }

@@ -139,7 +139,11 @@ private:
     void schrijfVerdereBronnen(quint32 notitieId, QStringView gebeurtenis, quint32 eigenBron);
     // The date, place and source lines of an event at level 2.
     void schrijfDatumPlaatsBron(ClsDatum datum, quint32 plaatsId, quint32 bronId);
+    // The note pointer; the note becomes the one whose citation lines the next further sources
+    // of the same owner leave out.
     void schrijfNotitieverwijzing(qint32 niveau, quint32 notitieId);
+    // The note's text as its NOTE record holds it: without the lines its owners wrote as SOUR.
+    QString geschrevenNotitie(quint32 id, const QString &waarde) const;
     void schrijfEigenGebeurtenisMateriaal(quint32 persoonId, qint32 gebeurtenis, quint32 gebeurtenisId);
     // The steps of the INDI record, in file order.
     void schrijfNaam(const ClsPersoonRecord &r);
@@ -168,6 +172,10 @@ private:
     void stapVoortgang();
     static ClsDatabase &db() { return *actieveDatabase.load(); }
 
+    // Per note pointer written, in order: the citation lines its owner wrote as SOUR (their
+    // ranges in the note's text), and the note of the owner being written (0 for none).
+    std::map<quint32, std::vector<std::vector<std::pair<qsizetype, qsizetype>>>> m_weglatingen;
+    quint32 m_huidigeNotitie = 0;
     std::vector<qint8> m_publiceerbaar; // per position in `personen`: -1 not decided yet
     std::optional<std::map<quint32, std::vector<quint32>>> m_eenzijdig; // person to relation ids
     qint32 m_positie = 0;

@@ -1,5 +1,6 @@
 // The GEDCOM writer's FAM records: the partners, the events of their relation and the children.
 #include "ClsGedcomExport.h"
+#include "nsGedcomHuwelijk.h"
 #include "nsGedcomNotitieregels.h"
 
 #include "database/ClsDatabase.h"
@@ -51,6 +52,7 @@ void ClsGedcomExport::schrijfFamilies() {
 bool ClsGedcomExport::schrijfFamilie(quint32 manId, quint32 vrouwId, quint32 relatieId, qint32 zekerheid) {
     if (manId == 0 && vrouwId == 0)
         return false;
+    m_huidigeNotitie = 0;
     schrijfRegel(0, u"0 @F"_qs + QString::number(relatieId) + u"@ FAM"_qs);
     if (manId != 0)
         schrijfRegel(1, u"1 HUSB @I"_qs + QString::number(manId) + u'@');
@@ -139,7 +141,8 @@ bool ClsGedcomExport::schrijfFamilie(quint32 manId, quint32 vrouwId, quint32 rel
     if (kerkelijk) {
         schrijfRegel(1, u"1 MARR");
         schrijfRegel(2, u"2 TYPE religious");
-        schrijfDatumPlaatsBron(r.kerkelijkDatum, r.kerkelijkPlaats, r.kerkelijkBron);
+        const bool zonderDatum = r.kerkelijkDatum == nsGedcomHuwelijk::kerkelijkZonderDatum;
+        schrijfDatumPlaatsBron(zonderDatum ? ClsDatum() : r.kerkelijkDatum, r.kerkelijkPlaats, r.kerkelijkBron);
         notitieregel(bijKerkelijk);
         if (!huwelijkBronnenBurgerlijk)
             verdereBronnen(bijKerkelijk, nsGedcomNotitieregels::huwelijk, r.kerkelijkBron);

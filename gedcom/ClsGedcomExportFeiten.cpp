@@ -17,6 +17,7 @@ void ClsGedcomExport::schrijfFeiten(const ClsPersoonRecord &r) {
 }
 
 void ClsGedcomExport::schrijfFeit(const ClsFeitRecord &f, quint32 persoonId) {
+    m_huidigeNotitie = 0;
     const Feitvorm *vorm = nsGedcomFeitvormen::vormVan(f.soort);
     if (!vorm || !*vorm->schakelaar)
         return;

@@ -91,6 +91,7 @@ void ClsGedcomExport::schrijfNaam(const ClsPersoonRecord &r) {
 }
 
 void ClsGedcomExport::schrijfGeboorteEnDoop(const ClsPersoon &p) {
+    m_huidigeNotitie = 0;
     ClsDatabase &d = db();
     const ClsPersoonRecord &r = p.record;
     ClsGeboorteRecord geboorte;
@@ -133,10 +134,12 @@ void ClsGedcomExport::schrijfGeboorteEnDoop(const ClsPersoon &p) {
     } else {
         notitieBijDoop = true;
     }
-    if (!r.aangifteGeboorteDatum.isLeeg() || !tekst(d.bronnen, geboorte.aangifteBron).isEmpty()) {
+    // The registration lives in the birth record, where the person window and the import keep it.
+    const ClsDatum aangifte = ClsDatum::vanWaarde(geboorte.aangifteDatum);
+    if (!aangifte.isLeeg() || !tekst(d.bronnen, geboorte.aangifteBron).isEmpty()) {
         schrijfRegel(1, u"1 EVEN");
         schrijfRegel(2, u"2 TYPE birth registration");
-        schrijfDatum(2, r.aangifteGeboorteDatum);
+        schrijfDatum(2, aangifte);
         schrijfBronverwijzing(geboorte.aangifteBron);
         // With the note still to come (under the baptism) its citation lines stay lines.
         if (!notitieBijDoop)
@@ -154,6 +157,7 @@ void ClsGedcomExport::schrijfGeboorteEnDoop(const ClsPersoon &p) {
 }
 
 void ClsGedcomExport::schrijfOverlijdenEnLijkbezorging(const ClsPersoon &p) {
+    m_huidigeNotitie = 0;
     ClsDatabase &d = db();
     const ClsPersoonRecord &r = p.record;
     ClsOverlijdenRecord overlijden;
@@ -162,12 +166,13 @@ void ClsGedcomExport::schrijfOverlijdenEnLijkbezorging(const ClsPersoon &p) {
     const QString oorzaak = tekst(d.oorzakenOverlijden, overlijden.oorzaak);
     const bool heeftBron = !tekst(d.bronnen, overlijden.overlijdensBron).isEmpty();
     const bool heeftAangifteBron = !tekst(d.bronnen, overlijden.aangifteBron).isEmpty();
+    const ClsDatum aangifte = ClsDatum::vanWaarde(overlijden.aangifteDatum);
     const bool heeftLijkbezorging = !r.begrafenisDatum.isLeeg() ||
                                     !tekst(d.plaatsen, r.begrafenisPlaats).isEmpty() ||
                                     !tekst(d.bronnen, overlijden.begrafenisBron).isEmpty();
     // A death note with nothing of the death itself to stand under goes with the disposal.
     const bool notitieBijLijkbezorging = heeftLijkbezorging && r.overlijdensDatum.isLeeg() &&
-                                         r.aangifteOverlijdenDatum.isLeeg() && plaats.isEmpty() &&
+                                         aangifte.isLeeg() && plaats.isEmpty() &&
                                          !heeftBron && oorzaak.isEmpty() && !heeftAangifteBron;
     if (r.isOverleden()) {
         bool kopGeschreven = false;
@@ -209,10 +214,10 @@ void ClsGedcomExport::schrijfOverlijdenEnLijkbezorging(const ClsPersoon &p) {
         if (!kopGeschreven)
             schrijfRegel(1, G::ExportAs551 ? u"1 DEAT Y" : u"1 DEAT ");
         schrijfEigenGebeurtenisMateriaal(r.id, 73, r.id);
-        if (!r.aangifteOverlijdenDatum.isLeeg() || heeftAangifteBron) {
+        if (!aangifte.isLeeg() || heeftAangifteBron) {
             schrijfRegel(1, u"1 EVEN");
             schrijfRegel(2, u"2 TYPE death registration");
-            schrijfDatum(2, r.aangifteOverlijdenDatum);
+            schrijfDatum(2, aangifte);
             schrijfBronverwijzing(overlijden.aangifteBron);
             schrijfVerdereBronnen(r.overlijdensNotitie, N::aangifteOverlijden, overlijden.aangifteBron);
             schrijfEigenGebeurtenisMateriaal(r.id, 591, r.id);

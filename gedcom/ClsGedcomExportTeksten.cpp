@@ -8,6 +8,8 @@
 #include "foundation/Shellfuncties.h"
 #include "settings/nsVoorkeurenScherm.h"
 
+#include <algorithm>
+
 namespace G = nsInstellingen::PreferencesGedcom;
 
 QString ClsGedcomExport::tekst(const ClsBestandMetTekstrecords &tabel, quint32 id) const {
@@ -58,14 +60,24 @@ void ClsGedcomExport::schrijfVerdereBronnen(quint32 notitieId, QStringView gebeu
         const ClsBestandMetTekstrecords::Zoekresultaat gevonden = tabel.zoekTekst(bron);
         return gevonden.gevonden ? gevonden.id : 0u;
     };
+    // A line written as a SOUR leaves the note that was just pointed to, so that a reader does
+    // not get the citation twice.
+    std::vector<std::pair<qsizetype, qsizetype>> *weglaten =
+        notitieId == m_huidigeNotitie ? &m_weglatingen[notitieId].back() : nullptr;
+    std::set<quint32> geschreven{eigenBron};
     // Only what the written note shows: a line inside a protected section names nothing.
-    for (const quint32 id :
-         nsGedcomNotitieregels::genoemdeBronnen(tekst(db().notities, notitieId), gebeurtenis, bronId))
-        if (id != eigenBron)
-            schrijfBronverwijzing(id);
+    for (const nsGedcomNotitieregels::Bronregel &regel :
+         nsGedcomNotitieregels::bronregels(tekst(db().notities, notitieId), gebeurtenis, bronId)) {
+        if (!geschreven.insert(regel.id).second)
+            continue;
+        schrijfBronverwijzing(regel.id);
+        if (weglaten)
+            weglaten->emplace_back(regel.begin, regel.eind);
+    }
 }
 
 void ClsGedcomExport::schrijfNotitieverwijzing(qint32 niveau, quint32 notitieId) {
+    m_huidigeNotitie = 0;
     if (notitieId == 0)
         return;
     const QString waarde = tekst(db().notities, notitieId);
@@ -74,7 +86,23 @@ void ClsGedcomExport::schrijfNotitieverwijzing(qint32 niveau, quint32 notitieId)
         return;
     }
     notities[notitieId] = waarde;
+    m_weglatingen[notitieId].emplace_back();
+    m_huidigeNotitie = notitieId;
     schrijfRegel(niveau, QString::number(niveau) + u" NOTE @N"_qs + QString::number(notitieId) + u'@');
+}
+
+QString ClsGedcomExport::geschrevenNotitie(quint32 id, const QString &waarde) const {
+    const auto gebruik = m_weglatingen.find(id);
+    if (gebruik == m_weglatingen.end() || gebruik->second.empty())
+        return waarde;
+    // A text that several owners share loses its lines only when each of them wrote them as SOUR.
+    const auto &eerste = gebruik->second.front();
+    for (const auto &ander : gebruik->second)
+        if (ander != eerste)
+            return waarde;
+    auto regels = eerste;
+    std::sort(regels.begin(), regels.end());
+    return nsGedcomNotitieregels::zonderRegels(waarde, regels);
 }
 
 void ClsGedcomExport::schrijfBronnen() {
@@ -107,10 +135,13 @@ void ClsGedcomExport::schrijfBronnen() {
 void ClsGedcomExport::schrijfNotities() {
     for (const auto &[id, waarde] : notities) {
         schrijfRegel(0, u"0 @N"_qs + QString::number(id) + u"@ NOTE"_qs);
-        schrijfWaarde(0, u"1 CONC "_qs + waarde, true);
+        if (const QString geschreven = geschrevenNotitie(id, waarde); !geschreven.isEmpty())
+            schrijfWaarde(0, u"1 CONC "_qs + geschreven, true);
         stapVoortgang();
     }
     notities.clear();
+    m_weglatingen.clear();
+    m_huidigeNotitie = 0;
 }
 
 void ClsGedcomExport::stapVoortgang() {

@@ -131,6 +131,7 @@ bool ClsGedcom::verwerkProp(ClsPersoon &persoon, qint32) {
         return slaOnderdelenOver();
     ClsFeitRecord feit = nieuwFeit(nsFeitsoort::Heerlijkheid);
     const QString waarde = huidigeRegel.waarde;
+    const quint32 regelnummer = huidigeRegel.regelnummer;
     bool heerlijkheid = false;
     quint32 materiaal = 0;
     leesFeit(feit, {107, nullptr, true, true, "Plaats"}, [&](qint32 code) {
@@ -152,6 +153,7 @@ bool ClsGedcom::verwerkProp(ClsPersoon &persoon, qint32) {
     if (!heerlijkheid) {
         feit.soort = nsFeitsoort::Categorie;
         feit.waarde = bewaar(db->categorieen, u"Bezit"_qs);
+        bewaarFeitwaarde(feit, waarde, regelnummer);
     }
     voegFeitMetMateriaalToe(persoon.record.id, materiaal, feit);
     return true;
@@ -161,13 +163,30 @@ ClsFeitRecord ClsGedcom::leesEvenFeit(ClsPersoon *persoon, quint32 &materiaal) {
     ClsDatabase *db = database();
     ClsFeitRecord feit = nieuwFeit(nsFeitsoort::Categorie);
     const QString waarde = huidigeRegel.waarde;
+    const quint32 regelnummer = huidigeRegel.regelnummer;
     ClsBestandMetTekstrecords *tabel = &db->categorieen;
     leesFeit(feit, {T::Even, nullptr, true, true, "Plaats"}, [&](qint32 code) {
         if (persoon && leesFeitObje(code, *persoon, feit, materiaal))
             return true;
         return leesSoortregel(code, waarde, feit, tabel);
     });
+    // Without a category the fact would be nothing the user can find (nor the export write).
+    if (feit.soort == nsFeitsoort::Categorie && feit.waarde == 0) {
+        feit.waarde = bewaar(db->categorieen, u"EVEN"_qs);
+        meld(vertaal("EVEN zonder TYPE bewaard als feit EVEN op regel ") + QString::number(regelnummer), 0);
+    }
+    bewaarFeitwaarde(feit, waarde, regelnummer);
     return feit;
+}
+
+void ClsGedcom::bewaarFeitwaarde(ClsFeitRecord &feit, const QString &waarde, quint32 regelnummer) {
+    ClsDatabase *db = database();
+    if (!db || feit.soort != nsFeitsoort::Categorie || waarde.trimmed().isEmpty() ||
+        waarde == db->categorieen.geefTekst(feit.waarde))
+        return;
+    // A category keeps no text of the line's own value: the note does, where the user reads it.
+    feit.notitie = voegRegelAanNotitieToe(feit.notitie, vertaal("Waarde") + u": "_qs + waarde, QString());
+    meld(vertaal("Waarde ") + waarde + vertaal(" bewaard in de notitie op regel ") + QString::number(regelnummer), 0);
 }
 
 bool ClsGedcom::leesSoortregel(qint32 code, const QString &kopwaarde, ClsFeitRecord &feit,

@@ -5,6 +5,7 @@
 #include "gedcom/ClsGedcom.h"
 #include "gedcom/IGedcomImportVenster.h"
 #include "gedcom/nsGedcomTekst.h"
+#include "gedcom/nsOnderbrokenImport.h"
 
 #include "database/ActieveDatabase.h"
 #include "database/ClsDatabase.h"

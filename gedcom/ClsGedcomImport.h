@@ -12,6 +12,9 @@
 
 class ClsDatabase;
 class ClsGedcom;
+namespace nsOnderbrokenImport {
+class ClsNotitie;
+}
 class IGedcomHoofdvenster;
 class IGedcomImportVenster;
 
@@ -105,6 +108,8 @@ private:
     std::unique_ptr<ClsGedcom> m_thread;
     char16_t *m_tekst = nullptr;
     ClsWerkmapKopie m_kopie;
+    // While an import into a new tree has not ended: the note that lets the next start undo it.
+    std::unique_ptr<nsOnderbrokenImport::ClsNotitie> m_notitie;
     Voorkeuren m_voorkeuren;
     bool m_oudBestand = false;
     bool m_oudeWerkmap = false;

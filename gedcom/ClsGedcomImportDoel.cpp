@@ -5,6 +5,7 @@
 #include "gedcom/ClsGedcom.h"
 #include "gedcom/IGedcomImportVenster.h"
 #include "gedcom/nsGedcomTekst.h"
+#include "gedcom/nsOnderbrokenImport.h"
 
 #include "database/ActieveDatabase.h"
 #include "database/ClsDatabase.h"
@@ -12,6 +13,7 @@
 #include "foundation/TFrmLog.h"
 #include "foundation/Vragen.h"
 #include "foundation/nsBestand.h"
+#include "foundation/nsKwendelFolder.h"
 #include "foundation/nsStamboomBestand.h"
 #include "genealogy/IGedcomHoofdvenster.h"
 #include "platform/Bestandsattributen.h"
@@ -124,8 +126,22 @@ void ClsGedcomImport::verwijderOudBestand() {
 bool ClsGedcomImport::bereidNieuweStamboomVoor() {
     if (m_eigenaar && m_eigenaar->vraagOpslaanEnSluit() != 2)
         return false; // Annuleer, or the tree stayed open
-    if (!zetOudBestandOpzij())
+    // Before anything at the path moves: a kill from here on is undone at the next start. Without
+    // the note a kill could lose the tree that stands there, so it is not moved.
+    const bool oudBestand = QFileInfo::exists(stamboompad);
+    m_notitie = std::make_unique<nsOnderbrokenImport::ClsNotitie>(nsKwendelFolder::programmamap(), stamboompad,
+                                                                  oudBestand);
+    if (!m_notitie->isGeschreven()) {
+        m_notitie.reset();
+        if (oudBestand) {
+            toonFout(stamboompad + vertaal(" kan niet overschreven worden."));
+            return false;
+        }
+    }
+    if (!zetOudBestandOpzij()) {
+        m_notitie.reset();
         return false;
+    }
     try {
         nieuweDatabase = std::make_unique<ClsDatabase>(stamboompad, ctrlIngedrukt ? directeModus : geheugenModus);
     } catch (...) {
@@ -166,7 +182,9 @@ void ClsGedcomImport::maakNieuweStamboomOngedaan() {
     verwijderMap(nsBestand::werkmap(stamboompad));
     nsBestand::zetAttributen(stamboompad, FILE_ATTRIBUTE_NORMAL);
     nsBestand::verwijderBestand(stamboompad);
+    nsBestand::verwijderBestand(nsBestand::tijdelijkeKopie(stamboompad));
     zetOudBestandTerug();
+    m_notitie.reset();
 }
 
 void ClsGedcomImport::importBeeindigd() {
@@ -206,6 +224,7 @@ void ClsGedcomImport::eindigGeslaagd() {
         db->zetModus(directeModus, true);
     if (!inHuidigeStamboom) {
         verwijderOudBestand();
+        m_notitie.reset();
         if (m_eigenaar)
             m_eigenaar->voegRecentBestandToe(stamboompad);
         nsProgrammaSettings::Main::Recent = stamboompad;

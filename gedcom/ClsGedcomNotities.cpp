@@ -8,6 +8,8 @@
 
 #include "database/ClsDatabase.h"
 
+#include <QSet>
+
 #include <utility>
 
 using nsGedcomTekst::vertaal;
@@ -130,25 +132,57 @@ quint32 ClsGedcom::voegCitatieAanNotitieToe(quint32 notitie) {
 }
 
 void ClsGedcom::leesGebeurtenisbron(quint32 &bron, quint32 &notitie, QStringView gebeurtenis) {
-    const quint32 regelnummer = huidigeRegel.regelnummer;
-    QStringList ongelezen;
-    const quint32 id = leesBron(ongelezen);
     ClsDatabase *db = database();
-    if (!db)
-        return;
-    if (bron == 0) {
-        bron = id;
-    } else if (id != 0 && id != bron) {
-        // The record holds one source: a further one stays, whole, where the user reads the event.
-        const QString tekst = db->bronnen.geefTekst(id);
-        meld(vertaal("Bron ") + tekst.section(u"\r\n"_qs, 0, 0) +
-                 vertaal(" bewaard in de notitie op regel ") + QString::number(regelnummer),
-             0);
-        const QString regel = nsGedcomNotitieregels::bronregel(gebeurtenis, tekst);
-        if (!nsGedcomNotitieregels::heeftRegels(db->notities.geefTekst(notitie), regel))
-            notitie = voegRegelAanNotitieToe(notitie, regel, QString());
+    const quint32 bronNiveau = huidigeRegel.niveau;
+    // A run of citations goes into the note at once: storing the note after each one would copy
+    // (and keep) every shorter note on the way, which makes many citations quadratic.
+    QString voor, tekst;
+    bool voorGelezen = false, gewijzigd = false;
+    const auto notitieVoor = [&]() -> const QString & {
+        if (!std::exchange(voorGelezen, true))
+            voor = db->notities.geefTekst(notitie);
+        return voor;
+    };
+    QSet<QString> toegevoegd;
+    const auto voegBij = [&](const QString &regel) {
+        if (!std::exchange(gewijzigd, true))
+            tekst = notitieVoor();
+        // As each line stored on its own: the note so far keeps no blank at its end.
+        if (!tekst.isEmpty())
+            tekst += u"\r\n"_qs;
+        tekst += regel;
+        while (!tekst.isEmpty() && tekst.back() <= u' ')
+            tekst.chop(1);
+    };
+    for (;;) {
+        const quint32 regelnummer = huidigeRegel.regelnummer;
+        QStringList ongelezen;
+        const quint32 id = leesBron(ongelezen);
+        if (!db)
+            return;
+        if (bron == 0) {
+            bron = id;
+        } else if (id != 0 && id != bron) {
+            // The record holds one source: a further one stays, whole, where the user reads the event.
+            const QString bronTekst = db->bronnen.geefTekst(id);
+            meld(vertaal("Bron ") + bronTekst.section(u"\r\n"_qs, 0, 0) +
+                     vertaal(" bewaard in de notitie op regel ") + QString::number(regelnummer),
+                 0);
+            const QString regel = nsGedcomNotitieregels::bronregel(gebeurtenis, bronTekst);
+            if (!toegevoegd.contains(regel) && !nsGedcomNotitieregels::heeftRegels(notitieVoor(), regel)) {
+                toegevoegd.insert(regel);
+                voegBij(regel);
+            }
+        }
+        for (const QString &regel : std::as_const(ongelezen))
+            voegBij(regel);
+        const size_t volgende = size_t(volgendeRegelIndex);
+        if (volgende >= regels.size() || niveau(volgende) != bronNiveau ||
+            regels[volgende].tagcode != nsGedcomTag::Sour || !volgendeRegel())
+            break;
     }
-    notitie = voegRegelsAanNotitieToe(notitie, ongelezen);
+    if (gewijzigd)
+        notitie = bewaar(db->notities, bijgesneden(tekst));
 }
 
 quint32 ClsGedcom::voegNotitieToe(quint32 notitie, quint32 toegevoegd, const QString &prefix) {

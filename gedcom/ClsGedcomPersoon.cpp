@@ -157,11 +157,13 @@ bool ClsGedcom::verwerkFact(ClsPersoon &persoon, qint32) {
     ClsFeitRecord feit;
     feit.soort = nsFeitsoort::Categorie;
     const QString feitwaarde = huidigeRegel.waarde;
+    const quint32 regelnummer = huidigeRegel.regelnummer;
     feit.waarde = bewaar(db->categorieen, feitwaarde);
     ClsBestandMetTekstrecords *tabel = &db->categorieen;
     // Media of a fact are not imported yet; they go with the other unsupported lines.
     leesFeit(feit, {T::Fact, nullptr, true, true, "Plaats"},
              [&](qint32 code) { return leesSoortregel(code, feitwaarde, feit, tabel); });
+    bewaarFeitwaarde(feit, feitwaarde, regelnummer);
     if (persoon.record.id != 0)
         db->voegFeitToe(persoon.record.id, eigenaarPersoon, feit, false);
     return true;

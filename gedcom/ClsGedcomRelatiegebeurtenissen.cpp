@@ -3,6 +3,7 @@
 #include "gedcom/ClsGedcom.h"
 
 #include "gedcom/ClsGedcomTagtabel.h"
+#include "gedcom/nsGedcomHuwelijk.h"
 #include "gedcom/nsGedcomNotitieregels.h"
 #include "gedcom/nsGedcomTagcodes.h"
 #include "gedcom/nsGedcomTekst.h"
@@ -83,6 +84,10 @@ bool ClsGedcom::verwerkMarr(ClsRelatieRecord &relatie, qint32) {
         doelPlaats = plaats;
     if (gegeven[2])
         doelBron = bron;
+    // A church wedding of which the file gives nothing is still one: its date becomes unknown, so
+    // that the relation holds it and the export writes it back as religious.
+    if (kerk && doelDatum.isLeeg() && doelPlaats == 0 && doelBron == 0)
+        doelDatum = nsGedcomHuwelijk::kerkelijkZonderDatum;
     if (!sorteerAls.isEmpty())
         zetSorteerAls(db->plaatsen, plaats, sorteerAls);
     return true;

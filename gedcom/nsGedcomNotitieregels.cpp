@@ -1,7 +1,6 @@
 // The note lines of an event's date as written and of its further citations.
 #include "gedcom/nsGedcomNotitieregels.h"
 
-#include <algorithm>
 
 namespace {
 constexpr QStringView regeleinde(u"\r\n");
@@ -41,16 +40,17 @@ bool nsGedcomNotitieregels::heeftRegels(QStringView notitie, QStringView regels)
     return false;
 }
 
-std::vector<quint32>
-nsGedcomNotitieregels::genoemdeBronnen(QStringView notitie, QStringView gebeurtenis,
-                                       const std::function<quint32(const QString &)> &bronId) {
-    std::vector<quint32> ids;
+std::vector<nsGedcomNotitieregels::Bronregel>
+nsGedcomNotitieregels::bronregels(QStringView notitie, QStringView gebeurtenis,
+                                  const std::function<quint32(const QString &)> &bronId) {
+    std::vector<Bronregel> gevonden;
     const QString label = bronregel(gebeurtenis, QStringView());
     for (qsizetype plek = notitie.indexOf(label); plek >= 0; plek = notitie.indexOf(label, plek + 1)) {
         if (!opRegelbegin(notitie, plek))
             continue;
         const qsizetype begin = plek + label.size();
-        // The line ends after the label, nearest first; the longest reading that names a source wins.
+        // The line ends after the label, nearest first; the longest reading that names a source
+        // wins. The next citation line starts a source of its own.
         std::vector<qsizetype> einden;
         for (qsizetype eind = begin; einden.size() < size_t(meesteBronregels);) {
             const qsizetype volgende = notitie.indexOf(regeleinde, eind);
@@ -58,15 +58,36 @@ nsGedcomNotitieregels::genoemdeBronnen(QStringView notitie, QStringView gebeurte
             if (volgende < 0)
                 break;
             eind = volgende + regeleinde.size();
+            if (notitie.sliced(eind).startsWith(label))
+                break;
         }
         for (auto eind = einden.rbegin(); eind != einden.rend(); ++eind) {
             const quint32 id = *eind > begin ? bronId(notitie.sliced(begin, *eind - begin).toString()) : 0;
             if (id == 0)
                 continue;
-            if (std::find(ids.begin(), ids.end(), id) == ids.end())
-                ids.push_back(id);
+            gevonden.push_back({id, plek, *eind});
             break;
         }
     }
-    return ids;
+    return gevonden;
+}
+
+QString nsGedcomNotitieregels::zonderRegels(QStringView notitie,
+                                            const std::vector<std::pair<qsizetype, qsizetype>> &regels) {
+    QString uit;
+    uit.reserve(notitie.size());
+    qsizetype vanaf = 0;
+    for (const auto &[begin, eind] : regels) {
+        if (begin < vanaf)
+            continue;
+        uit += notitie.sliced(vanaf, begin - vanaf);
+        vanaf = eind;
+        // The line break after the line goes with it; the last line takes the one before it.
+        if (notitie.sliced(vanaf).startsWith(regeleinde))
+            vanaf += regeleinde.size();
+        else if (uit.endsWith(regeleinde))
+            uit.chop(regeleinde.size());
+    }
+    uit += notitie.sliced(vanaf);
+    return uit;
 }

@@ -28,9 +28,19 @@ QString datumregel(QStringView gebeurtenis, QStringView waarde);
 QString bronregel(QStringView gebeurtenis, QStringView bron);
 // The note holds the text as whole lines: it begins at a line start and ends at a line end.
 bool heeftRegels(QStringView notitie, QStringView regels);
-// The sources that the note's citation lines of the event name, in their order, each once: for
-// each line that begins with the event's source label, the longest reading of its text (the rest
-// of the line, with as many following lines as a source may hold) for which `bronId` gives an id.
-std::vector<quint32> genoemdeBronnen(QStringView notitie, QStringView gebeurtenis,
-                                     const std::function<quint32(const QString &)> &bronId);
+// A citation line of a note: the source it names and where the line stands (its text from the
+// label on, without the line break after it).
+struct Bronregel {
+    quint32 id = 0;
+    qsizetype begin = 0;
+    qsizetype eind = 0;
+};
+// The note's citation lines of the event that name a source, in their order: for each line that
+// begins with the event's source label, the longest reading of its text (the rest of the line,
+// with as many following lines as a source may hold, but never into the next citation line of
+// the event) for which `bronId` gives an id. Linear in the note's length.
+std::vector<Bronregel> bronregels(QStringView notitie, QStringView gebeurtenis,
+                                  const std::function<quint32(const QString &)> &bronId);
+// The note without the given lines (sorted, not overlapping), each with one line break beside it.
+QString zonderRegels(QStringView notitie, const std::vector<std::pair<qsizetype, qsizetype>> &regels);
 } // namespace nsGedcomNotitieregels

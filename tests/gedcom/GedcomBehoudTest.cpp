@@ -92,10 +92,10 @@ TEST(GedcomBehoud, TabelVanKleineBestanden) {
          u"Bron Bevolkingsregister bewaard in de notitie op regel 8"_qs},
         {"juliaanse datum",
          geboren("2 DATE @#DJULIAN@ 12 MAR 1637\n"),
-         {u"2 DATE 12 MAR 1637\r\n"_qs},
+         {u"2 DATE 22 MAR 1637\r\n"_qs},
          {},
          u"Datum geboorte: @#DJULIAN@ 12 MAR 1637"_qs,
-         u"Juliaanse datum @#DJULIAN@ 12 MAR 1637 bewaard als op 12 maart 1637 op regel 6"_qs},
+         u"Juliaanse datum @#DJULIAN@ 12 MAR 1637 bewaard als op 22 maart 1637 op regel 6"_qs},
         {"juliaanse datum voor de overgang",
          geboren("2 DATE @#DJULIAN@ 1 APR 1500\n"),
          {u"2 DATE 1 APR 1500\r\n"_qs}},
@@ -129,11 +129,10 @@ TEST(GedcomBehoud, TabelVanKleineBestanden) {
          u"Datumbereik BET 1900 AND 1905 bewaard als na 1900 op regel 6"_qs},
         {"geinterpreteerde datum",
          geboren("2 DATE INT 1800 (zomer)\n"),
-         {u"1 BIRT\r\n2 NOTE @N"_qs},
-         {u"1 BIRT\r\n2 DATE"_qs},
+         {u"1 BIRT\r\n2 DATE 1800\r\n2 NOTE @N"_qs},
+         {},
          u"Datum geboorte: INT 1800 (zomer)"_qs,
-         u"Onbekende datum INT 1800 (zomer) op regel 6"_qs,
-         true},
+         u"Geïnterpreteerde datum INT 1800 (zomer) bewaard als in 1800 op regel 6"_qs},
         {"dag en maand",
          geboren("2 DATE 8 MAR\n"),
          {u"1 BIRT\r\n2 NOTE @N"_qs},
@@ -328,7 +327,7 @@ TEST(GedcomBehoud, RegelsVanEenCitatieHorenBijDeCitatie) {
         EXPECT_EQ(notitie(jan.record.geboorteNotitie),
                   bewaren ? gelezen + u"\r\nBron geboorte: Krant\r\n"_qs + gelezen
                           : u"Bron geboorte: Krant"_qs);
-        EXPECT_TRUE(jan.record.aangifteOverlijdenDatum.isLeeg());
+        EXPECT_EQ(overlijden.aangifteDatum, 0u);
         EXPECT_EQ(db.bronnen.geefTekst(overlijden.aangifteBron), u"Doopboek"_qs);
         EXPECT_EQ(notitie(jan.record.overlijdensNotitie), achter(QString()));
         EXPECT_EQ(notitie(jan.record.notitie), achter(u"Doopboek"_qs));

@@ -81,9 +81,7 @@ void ClsGedcomDump::persoon(const ClsPersoon &p, QStringList &uit) {
     uit << id + u"datums "_qs +
                QStringList{d(r.geboorteDatum),
                            d(r.doopDatum),
-                           d(r.aangifteGeboorteDatum),
                            d(r.overlijdensDatum),
-                           d(r.aangifteOverlijdenDatum),
                            d(r.begrafenisDatum),
                            QString::number(r.lijkbezorging)}
                    .join(u'|');
@@ -104,13 +102,15 @@ void ClsGedcomDump::persoon(const ClsPersoon &p, QStringList &uit) {
     db.leesGeboorte(p, g);
     uit << id + u"geboorte "_qs +
                QStringList{QString::number(g.gewicht),          QString::number(g.lengte),
-                           QString::number(g.geboorteTijd, 16), t(db.bronnen, g.geboorteBron),
+                           QString::number(g.geboorteTijd, 16), d(ClsDatum::vanWaarde(g.aangifteDatum)),
+                           t(db.bronnen, g.geboorteBron),
                            t(db.bronnen, g.aangifteBron),       t(db.bronnen, g.doopBron)}
                    .join(u'|');
     ClsOverlijdenRecord o;
     db.leesOverlijden(p, o);
     uit << id + u"overlijden "_qs +
-               QStringList{QString::number(o.overlijdensTijd, 16), t(db.oorzakenOverlijden, o.oorzaak),
+               QStringList{QString::number(o.overlijdensTijd, 16), d(ClsDatum::vanWaarde(o.aangifteDatum)),
+                           t(db.oorzakenOverlijden, o.oorzaak),
                            t(db.bronnen, o.overlijdensBron), t(db.bronnen, o.begrafenisBron),
                            t(db.bronnen, o.aangifteBron)}
                    .join(u'|');

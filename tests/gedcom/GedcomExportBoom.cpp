@@ -87,11 +87,9 @@ quint32 vul(ClsTestStamboom &boom) {
         r.geboortePlaats = metSorteerAls(db.plaatsen, u"'s-Hertogenbosch"_qs, u"Hertogenbosch"_qs);
         r.doopDatum = datum(20, 3, 1900);
         r.doopPlaats = t(db.plaatsen, u"Utrecht"_qs);
-        r.aangifteGeboorteDatum = datum(16, 3, 1900);
         r.zetVlag(V::Overleden, true);
         r.overlijdensDatum = ClsDatum::vanDagMaandJaar(15, 13, 1970);
         r.overlijdensPlaats = t(db.plaatsen, u"Utrecht"_qs);
-        r.aangifteOverlijdenDatum = datum(2, 1, 1971);
         r.begrafenisDatum = datum(5, 1, 1971);
         r.begrafenisPlaats = t(db.plaatsen, u"Ede"_qs);
         r.lijkbezorging = 1;
@@ -115,6 +113,7 @@ quint32 vul(ClsTestStamboom &boom) {
         g.lengte = 51;
         g.geboorteTijd = (8u << 22) | (5u << 16);
         g.geboorteBron = t(db.bronnen, u"Geboorteakte 12\r\nAmsterdam, blad 3"_qs);
+        g.aangifteDatum = datum(16, 3, 1900).waarde();
         g.aangifteBron = t(db.bronnen, u"Register"_qs);
         g.doopBron = t(db.bronnen, u"Doopboek"_qs);
     });
@@ -123,6 +122,7 @@ quint32 vul(ClsTestStamboom &boom) {
         o.overlijdensTijd = (23u << 22) | (59u << 16);
         o.overlijdensBron = t(db.bronnen, u"Overlijdensakte"_qs);
         o.begrafenisBron = t(db.bronnen, u"Grafregister"_qs);
+        o.aangifteDatum = datum(2, 1, 1971).waarde();
         o.aangifteBron = t(db.bronnen, u"Register"_qs);
     });
     nsEigenschappen::referentiepersoon = qint32(jan);

@@ -25,12 +25,8 @@ TEST(GedcomRondgang, ExportEnImportGevenDezelfdeStamboom) {
     {
         ClsTestStamboom boom;
         nsGedcomExportBoom::vul(boom);
-        // Not read back by the import yet: the dates of the registration events and the media of
-        // facts (RESI::_OBJE). They are left out of this tree until the import reads them.
-        boom.wijzig(1, [](ClsPersoonRecord &r) {
-            r.aangifteGeboorteDatum = {};
-            r.aangifteOverlijdenDatum = {};
-        });
+        // Not read back by the import yet: the media of facts (RESI::_OBJE). They are left out
+        // of this tree until the import reads them.
         boom.db.ontkoppelMateriaal(1, 1, boom.db.materiaalteksten.zoekTekst(u"adres.jpg"_qs).id);
         bytes = nsGedcomExportBoom::exporteer(boom);
         voor = ClsGedcomDump(boom.db).maak();

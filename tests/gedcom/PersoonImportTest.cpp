@@ -126,7 +126,10 @@ TEST(GedcomPersoon, FeitNaarSoortVanZijnType) {
         EXPECT_EQ(proef.tekst(db.*g.tabel, f.waarde), QString::fromUtf16(g.tekst)) << i;
         EXPECT_EQ(f.begindatum, van.waarde());
         EXPECT_EQ(f.einddatum, tot.waarde());
-        EXPECT_EQ(proef.tekst(db.notities, f.notitie), u"Aanleiding: Benoeming\r\nPlaats: Delft"_qs);
+        // A category keeps no text of the FACT's own value: its note does.
+        EXPECT_EQ(proef.tekst(db.notities, f.notitie),
+                  u"Aanleiding: Benoeming\r\nPlaats: Delft"_qs +
+                      (g.soort == nsFeitsoort::Categorie ? u"\r\nWaarde: Waarde"_qs : QString()));
     }
     EXPECT_TRUE(proef.ontvangen.fouten().isEmpty()) << proef.ontvangen.fouten().join(u'|').toStdString();
 }

@@ -1,0 +1,1 @@
+kwendel_bench(gedcomcitaties LIBS kw_gedcom MAIN KERN)
