@@ -145,8 +145,12 @@ void ClsControleRun::dubbelPass(ClsControlePersonen &controle) {
     const std::array<qint32, 4> volgorde{2, 3, 5, 6};
     std::copy(volgorde.begin(), volgorde.end(), PersonsList::ColumnSort.begin());
     m_db.sorteerPersonenlijst();
-    // Messages go through before each outer position, as in the person pass: the stop button and
-    // the bar stay alive on a large tree.
+    // The sort of a large list takes a good part of the time the window may stand still: the
+    // messages that came meanwhile go through before the search reads the names. After that they
+    // go through before each outer position, as in the person pass: the stop button and the bar
+    // stay alive on a large tree.
+    if (m_venster)
+        m_venster->verwerkBerichten();
     const auto doorgaan = [this] {
         if (m_doorgaan && m_venster)
             m_venster->verwerkBerichten();
