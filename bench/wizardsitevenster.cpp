@@ -1,26 +1,19 @@
 // The report wizard's site of the whole generated tree (names, dates and places), run as the user
 // runs it: in the run window, shown modally offscreen, with its detail log and bar, from the call
-// that shows it (and so starts the run) until the window offers OK after the last page. The site logs a dot per page, written
-// with it in one call; the time of each dot gives the pages per second of the first and the last
-// thousand pages, which must stay level however long the site grows.
+// that shows it (and so starts the run) until the window offers OK after the last page. The site
+// logs a dot per page, written with it in one call; the time of each dot gives the pages per second
+// of the first and the last thousand pages, which must stay level however long the site grows.
 #include "Doel.h"
-#include "Gezinsboom.h"
-#include "Naamboom.h"
+#include "Wizardsite.h"
 
-#include "reports/nsRapportWizard.h"
 #include "reports/ui/TFrmRapport.h"
 
-#include "database/ActieveDatabase.h"
-#include "foundation/nsKwendelFolder.h"
 #include "settings/nsVensterindeling.h"
-#include "tests/support/GeleverdeSjablonen.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
-#include <QFile>
 #include <QPushButton>
-#include <QTemporaryDir>
 #include <QTimer>
 #include <benchmark/benchmark.h>
 
@@ -64,33 +57,16 @@ double perSeconde(const std::vector<qint64> &punten, std::size_t van) {
 
 void wizardsiteInHetVenster(benchmark::State &state) {
     const quint32 aantal = quint32(state.range(0));
-    nsGezinsboom::Omgeving boom("bench-wizardsitevenster",
-                                [aantal](ClsDatabase &db) { return nsNaamboom::vul(db, aantal); });
-    if (!boom.gevuld) {
-        state.SkipWithError("the tree could not be made");
+    nsWizardsite::Omgeving site(QStringLiteral("wizardsitevenster"), aantal);
+    if (site.fout) {
+        state.SkipWithError(site.fout);
         return;
     }
-    actieveDatabase.store(&boom.db);
-    QTemporaryDir uitvoer(QDir::currentPath() + QStringLiteral("/bench-wizardsitevenster-uit-XXXXXX"));
-    nsKwendelFolder::instellingRapportuitvoer = uitvoer.path() + u'/';
-    nsGeleverdeSjablonen::kopieer(nsKwendelFolder::wizardSjablonenmap(), QStringLiteral("Wizard/"));
-    nsRapportWizard::ClsWizardKeuzes keuzes;
-    keuzes.naam = QStringLiteral("Site");
-    keuzes.map = nsKwendelFolder::rapportuitvoermap() + QStringLiteral("Wizard/");
-    QString beschrijving;
-    const QString sjabloon = boom.tijdelijk.path() + QStringLiteral("/Site.ksj");
-    QFile bestand(sjabloon);
-    if (!nsRapportWizard::stelBeschrijvingSamen(keuzes, beschrijving) || !bestand.open(QIODevice::WriteOnly) ||
-        bestand.write(beschrijving.toUtf8()) < 0) {
-        state.SkipWithError("the description could not be written");
-        return;
-    }
-    bestand.close();
     nsProgrammaSettings::ReportDialog::ShowDetails = true; // the log in sight, as a user follows it
     double begin = 0, eind = 0;
     std::size_t paginas = 0;
     for (auto _ : state) {
-        QDir(keuzes.map).removeRecursively();
+        QDir(site.keuzes.map).removeRecursively();
         auto *venster = new Meetvenster; // freed when it closes
         qint64 klaar = 0;
         std::vector<qint64> punten;
@@ -108,7 +84,7 @@ void wizardsiteInHetVenster(benchmark::State &state) {
         });
         kijker.start(5);
         // Ctrl held: the window waits with OK instead of opening the site in the preview.
-        venster->genereer({boom.db.geefPersoon(1)}, sjabloon, true, false, {});
+        venster->genereer({site.boom.db.geefPersoon(1)}, site.sjabloon, true, false, {});
         state.SetIterationTime(double(klaar) / 1e9);
         paginas = punten.size();
         if (status != eRapportStatus::Klaar || paginas < aantal || paginas < 2001) {
@@ -125,8 +101,6 @@ void wizardsiteInHetVenster(benchmark::State &state) {
     state.counters["paginas per s eind"] = eind;
     state.counters["eind per begin"] = begin > 0 ? eind / begin : 0;
     nsProgrammaSettings::ReportDialog::ShowDetails = false;
-    actieveDatabase.store(nullptr);
-    nsKwendelFolder::instellingRapportuitvoer.clear();
 }
 } // namespace
 
