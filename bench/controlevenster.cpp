@@ -1,7 +1,9 @@
 // The whole-tree check as the user runs it: the check tree of 100 000 persons opened in the main
 // window, the log file open, and the run reporting to the check wizard shown beside it (its
 // progress bar, and window messages let through while it works), then its findings in the result
-// window, until that window stands drawn.
+// window, until that window stands drawn. Meanwhile a timer on the main thread measures the
+// longest time the run keeps it from its events (a window that does not answer, a bar that stands
+// still).
 #include "Controleboom.h"
 #include "Doel.h"
 #include "Hoofdvensterbench.h"
@@ -13,11 +15,34 @@
 #include "foundation/TFrmLog.h"
 #include "settings/nsProgrammastatus.h"
 
+#include <QElapsedTimer>
+#include <QTimer>
+#include <algorithm>
 #include <memory>
 
 namespace Check = nsProgrammaSettings::Check;
 
 namespace {
+// The longest gap between two turns of a timer that asks for one every millisecond.
+class Gatmeter {
+public:
+    Gatmeter() {
+        m_timer.setInterval(1);
+        QObject::connect(&m_timer, &QTimer::timeout, [this] {
+            m_langste = std::max(m_langste, m_klok.restart());
+        });
+        m_klok.start();
+        m_timer.start();
+    }
+    // The longest gap, the one up to now included, in ms.
+    qint64 langste() const { return std::max(m_langste, m_klok.elapsed()); }
+
+private:
+    qint64 m_langste = 0;
+    QTimer m_timer;
+    QElapsedTimer m_klok;
+};
+
 using nsHoofdvensterbench::Venster;
 std::unique_ptr<Venster> venster;
 bool geopend = false;
@@ -46,7 +71,10 @@ void heleRunInHetVenster(benchmark::State &state) {
         nsHoofdvensterbench::tussenTweeHandelingen();
         state.ResumeTiming();
         ClsControleRun run(*venster->venster.stamboom(), &wizard);
+        auto gat = std::make_unique<Gatmeter>();
         benchmark::DoNotOptimize(run.voerUit());
+        state.counters["langste blokkade ms"] = double(gat->langste());
+        gat.reset();
         wizard.close();
         state.counters["meldingen"] = double(run.meldingen.size());
         // The findings in their window, as the wizard shows them at the end of the run.
@@ -63,7 +91,7 @@ void heleRunInHetVenster(benchmark::State &state) {
 }
 } // namespace
 
-KWENDEL_DOEL("heleRunInHetVenster", "tijd < 10 s");
+KWENDEL_DOEL("heleRunInHetVenster", "tijd < 10 s; langste blokkade ms < 200 ms");
 BENCHMARK(heleRunInHetVenster)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
 
 int main(int argc, char **argv) {

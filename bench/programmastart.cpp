@@ -1,11 +1,13 @@
 // The program's real start as the user waits for it: from the exec of a fresh process to the main
-// window shown with its first person drawn, with the open benchmarks' tree of 100 000 persons on
-// the command line, offscreen. The benchmark starts itself again as that process (the same
+// window shown with its first person drawn, with a tree of 100 000 persons on the command line,
+// offscreen: the tree a user has (the generator's GEDCOM imported: names, places, dates, facts,
+// notes, sources and media), and the open benchmarks' tree of bare records beside it. The benchmark starts itself again as that process (the same
 // libraries and start routine as the program's executable), so the loading of the libraries, the
 // application object, every layer's install, the settings, the permanent windows, the open and the
 // window's first paint are all inside the clock. The program's end after it is not timed.
 #include "Doel.h"
 #include "Hoofdvensterbench.h"
+#include "Importrun.h"
 #include "OpenenBoom.h"
 
 #include "app/nsProgrammastart.h"
@@ -110,8 +112,35 @@ bool startProgramma(const QString &stamboom, qint64 &begin, Momenten &m) {
     return geeindigd && WIFEXITED(status) && WEXITSTATUS(status) == 0 && gelezen == ssize_t(sizeof m);
 }
 
-void programmastartTotEerstePersoon(benchmark::State &state) {
-    static nsOpenenBoom::OpgeslagenBoom boom(QStringLiteral("programmastart"));
+// The generator's GEDCOM of 100 000 persons imported into a new tree, as a user makes one.
+struct GeimporteerdeBoom {
+    GeimporteerdeBoom() : map(QDir::currentPath() + QStringLiteral("/bench-programmastart-gevuld-XXXXXX")) {
+        const QString gedcom = nsImportrun::schrijfBestand(map, int(nsOpenenBoom::personen));
+        nsImportrun::ClsMeetVenster venster;
+        ClsGedcomImport run(venster, nullptr);
+        ClsGedcomImport::Keuzes keuzes;
+        keuzes.gedcompad = gedcom;
+        keuzes.stamboompad = map.filePath(QStringLiteral("Familie.kwst"));
+        if (!run.importeer(keuzes))
+            return;
+        run.importThread()->WaitFor();
+        gevuld = run.nieuweDatabase && run.nieuweDatabase->personenlijst.aantal() == nsOpenenBoom::personen &&
+                 run.nieuweDatabase->bewaar();
+        if (run.nieuweDatabase) {
+            actieveDatabase.store(nullptr);
+            run.nieuweDatabase->sluit();
+        }
+        pad = keuzes.stamboompad;
+        QFile::remove(gedcom);
+        gevuld = gevuld && QFileInfo(pad).isFile();
+    }
+    QTemporaryDir map;
+    QString pad;
+    bool gevuld = false;
+};
+
+template <class Boom>
+void starts(benchmark::State &state, const Boom &boom) {
     for (auto _ : state) {
         qint64 begin = 0;
         Momenten m;
@@ -124,10 +153,23 @@ void programmastartTotEerstePersoon(benchmark::State &state) {
         state.counters["tot main ms"] = double(m.main - begin) / 1e6;
     }
 }
+
+void programmastartTotEerstePersoon(benchmark::State &state) {
+    static nsOpenenBoom::OpgeslagenBoom boom(QStringLiteral("programmastart"));
+    starts(state, boom);
+}
+
+void programmastartGevuldeBoom(benchmark::State &state) {
+    static GeimporteerdeBoom boom;
+    starts(state, boom);
+}
 } // namespace
 
 KWENDEL_DOEL("programmastartTotEerstePersoon", "tijd < 0.5 s");
 BENCHMARK(programmastartTotEerstePersoon)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(1)->Repetitions(9)
+    ->ReportAggregatesOnly(true);
+KWENDEL_DOEL("programmastartGevuldeBoom", "tijd < 0.5 s");
+BENCHMARK(programmastartGevuldeBoom)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(1)->Repetitions(9)
     ->ReportAggregatesOnly(true);
 
 int main(int argc, char **argv) {

@@ -4,9 +4,12 @@
 #include "platform/TThread.h"
 
 #include <QCoreApplication>
+#include <QElapsedTimer>
 #include <benchmark/benchmark.h>
 
+#include <condition_variable>
 #include <memory>
+#include <mutex>
 #include <vector>
 
 namespace {
@@ -63,7 +66,61 @@ void BM_SynchroneAanroepenInEventlus(benchmark::State &state) {
     }
     state.SetItemsProcessed(state.iterations() * werkers * aantalAanroepen);
 }
+
+// A worker whose next call waits for the main thread's event loop, as a worker does that follows the
+// user's switch to another person: each call is answered by an event, and only that event lets the
+// worker make its next call. The main thread is idle between the two only when it waits for a call
+// that cannot come before it returns to its loop.
+class Beurtwachter : public TThread {
+public:
+    std::mutex mutex;
+    std::condition_variable cv;
+    int beurten = 0; // under mutex: the event loop's answers so far
+
+protected:
+    void Execute() override {
+        for (int i = 0; i < aantalBeurten; ++i) {
+            TThread::Synchronize([this] {
+                QMetaObject::invokeMethod(
+                    QCoreApplication::instance(),
+                    [this] {
+                        {
+                            std::lock_guard lock(mutex);
+                            ++beurten;
+                        }
+                        cv.notify_all();
+                    },
+                    Qt::QueuedConnection);
+            });
+            std::unique_lock lock(mutex);
+            cv.wait(lock, [&] { return beurten > i; });
+        }
+    }
+
+public:
+    static constexpr int aantalBeurten = 2000;
+};
+
+void BM_AanroepEnBeurtVanDeEventlus(benchmark::State &state) {
+    QElapsedTimer klok;
+    klok.start();
+    for (auto _ : state) {
+        Beurtwachter werker;
+        bool klaar = false;
+        werker.setOnTerminate([&klaar] { klaar = true; });
+        werker.Start();
+        while (!klaar)
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+        werker.WaitFor();
+    }
+    state.counters["us per beurt"] =
+        double(klok.nsecsElapsed()) / 1000.0 / (double(state.iterations()) * Beurtwachter::aantalBeurten);
+}
 } // namespace
+
+// A turn costs a round trip through the event loop, tens of microseconds, not a wait for a call.
+KWENDEL_DOEL("BM_AanroepEnBeurtVanDeEventlus", "us per beurt < 200 us");
+BENCHMARK(BM_AanroepEnBeurtVanDeEventlus)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // The figures are for comparison only.
 KWENDEL_DOEL("BM_SynchroneAanroepen", "ter vergelijking");

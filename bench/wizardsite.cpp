@@ -4,23 +4,17 @@
 // main thread serving the thread's calls in its event loop, until the last of the 100 003 pages is
 // written.
 #include "Doel.h"
-#include "Gezinsboom.h"
-#include "Naamboom.h"
 #include "Piekgeheugen.h"
+#include "Wizardsite.h"
 
 #include "reports/ClsThreadRapport.h"
 #include "reports/IRapportvenster.h"
-#include "reports/nsRapportWizard.h"
 
-#include "database/ActieveDatabase.h"
-#include "foundation/nsKwendelFolder.h"
 #include "templates/ClsRapportOpdracht.h"
-#include "tests/support/GeleverdeSjablonen.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QDirIterator>
-#include <QFile>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 #include <memory>
@@ -57,29 +51,14 @@ qint64 telBestanden(const QString &map) {
 }
 
 void BM_WizardsiteVanDeHeleBoom(benchmark::State &state) {
-    nsGezinsboom::Omgeving boom("bench-wizardsite",
-                                [](ClsDatabase &db) { return nsNaamboom::vul(db, nsGezinsboom::personen); });
-    if (!boom.gevuld) {
-        state.SkipWithError("the tree could not be made");
+    nsWizardsite::Omgeving site(QStringLiteral("wizardsite"), nsGezinsboom::personen);
+    if (site.fout) {
+        state.SkipWithError(site.fout);
         return;
     }
-    actieveDatabase.store(&boom.db);
-    QTemporaryDir uitvoer(QDir::currentPath() + QStringLiteral("/bench-wizardsite-uit-XXXXXX"));
-    nsKwendelFolder::instellingRapportuitvoer = uitvoer.path() + u'/';
-    // The shipped skeleton parts in the program folder, where the wizard reads them.
-    nsGeleverdeSjablonen::kopieer(nsKwendelFolder::wizardSjablonenmap(), QStringLiteral("Wizard/"));
-    nsRapportWizard::ClsWizardKeuzes keuzes;
-    keuzes.naam = QStringLiteral("Site");
-    keuzes.map = nsKwendelFolder::rapportuitvoermap() + QStringLiteral("Wizard/");
-    QString beschrijving;
-    const QString sjabloon = boom.tijdelijk.path() + QStringLiteral("/Site.ksj");
-    QFile bestand(sjabloon);
-    if (!nsRapportWizard::stelBeschrijvingSamen(keuzes, beschrijving) || !bestand.open(QIODevice::WriteOnly) ||
-        bestand.write(beschrijving.toUtf8()) < 0) {
-        state.SkipWithError("the description could not be written");
-        return;
-    }
-    bestand.close();
+    const QString &sjabloon = site.sjabloon;
+    QTemporaryDir &uitvoer = site.uitvoer;
+    nsGezinsboom::Omgeving &boom = site.boom;
     const QString runmap = uitvoer.path() + QStringLiteral("/run/");
     qint64 paginas = 0;
     for (auto _ : state) {
@@ -116,8 +95,6 @@ void BM_WizardsiteVanDeHeleBoom(benchmark::State &state) {
     }
     state.counters["paginas"] = double(paginas);
     state.counters["piek MB"] = piekMB();
-    actieveDatabase.store(nullptr);
-    nsKwendelFolder::instellingRapportuitvoer.clear();
 }
 } // namespace
 

@@ -6,6 +6,7 @@
 
 #include "foundation/nsBestand.h"
 #include "foundation/nsStringTool.h"
+#include "platform/nsCollatie.h"
 #include "settings/nsLijstkolommen.h"
 
 #include <algorithm>
@@ -62,16 +63,18 @@ ClsMateriaalVergelijkRecords::Sleutels ClsMateriaalVergelijkRecords::sleutels(co
     return s;
 }
 
-bool ClsMateriaalVergelijkRecords::kleiner(const Sleutels &a, const Sleutels &b) const {
-    for (qint32 k : m_kolommen) {
+namespace {
+// The order of the columns, with the text columns (2 to 5) compared by `tekst(kolom)`.
+template <typename Tekst>
+bool kleinerVolgens(const ClsMateriaalVergelijkRecords::Kolommen &kolommen,
+                    const ClsMateriaalVergelijkRecords::Sleutels &a, const ClsMateriaalVergelijkRecords::Sleutels &b,
+                    Tekst tekst) {
+    for (qint32 k : kolommen) {
         if (k == 0 || k == 1)
             break;
         int r = 0;
         switch (k) {
-        case 2: r = tekst(a.extensie, b.extensie); break;
-        case 3: r = tekst(a.map, b.map); break;
-        case 4: r = tekst(a.naam, b.naam); break;
-        case 5: r = tekst(a.omschrijving, b.omschrijving); break;
+        case 2: case 3: case 4: case 5: r = tekst(k); break;
         case 6: r = a.publiceren == b.publiceren ? 0 : (a.publiceren == 0 ? -1 : 1); break;
         case 7: r = drieweg(a.bestaat, b.bestaat); break;
         case 8: r = drieweg(a.koppelingen, b.koppelingen); break;
@@ -84,6 +87,20 @@ bool ClsMateriaalVergelijkRecords::kleiner(const Sleutels &a, const Sleutels &b)
     return a.id < b.id;
 }
 
+const QString &tekstVan(const ClsMateriaalVergelijkRecords::Sleutels &s, qint32 kolom) {
+    switch (kolom) {
+    case 2: return s.extensie;
+    case 3: return s.map;
+    case 4: return s.naam;
+    default: return s.omschrijving;
+    }
+}
+} // namespace
+
+bool ClsMateriaalVergelijkRecords::kleiner(const Sleutels &a, const Sleutels &b) const {
+    return kleinerVolgens(m_kolommen, a, b, [&](qint32 k) { return tekst(tekstVan(a, k), tekstVan(b, k)); });
+}
+
 bool ClsMateriaalVergelijkRecords::operator()(const ClsMateriaalRecord &a, const ClsMateriaalRecord &b) const {
     return kleiner(sleutels(a), sleutels(b));
 }
@@ -93,9 +110,29 @@ void ClsMateriaalVergelijkRecords::sorteer(std::vector<ClsMateriaalRecord *> &re
     s.reserve(records.size());
     for (const ClsMateriaalRecord *r : records)
         s.push_back(sleutels(*r));
+    // A text column compares the texts' sort keys, made once per record: the same order as comparing
+    // the texts, without a linguistic comparison at every step of the sort.
+    std::array<bool, 4> nodig{};
+    for (qint32 k : m_kolommen) {
+        if (k == 0 || k == 1)
+            break;
+        if (k >= 2 && k <= 5)
+            nodig[size_t(k - 2)] = true;
+    }
+    std::vector<std::array<QByteArray, 4>> t(records.size());
+    for (size_t i = 0; i < s.size(); ++i)
+        for (size_t k = 0; k < nodig.size(); ++k)
+            if (nodig[k])
+                t[i][k] = nsStringTool::sorteersleutel(tekstVan(s[i], qint32(k + 2)), nsStringTool::kNegeerHoofdletters);
+    const auto kleinerMetSleutels = [&](size_t x, size_t y) {
+        return kleinerVolgens(m_kolommen, s[x], s[y], [&](qint32 k) {
+            const QByteArray &a = t[x][size_t(k - 2)], &b = t[y][size_t(k - 2)];
+            return nsCollatie::vergelijkSleutels(a.constData(), a.size(), b.constData(), b.size());
+        });
+    };
     std::vector<size_t> volgorde(records.size());
     std::iota(volgorde.begin(), volgorde.end(), size_t(0));
-    std::sort(volgorde.begin(), volgorde.end(), [&](size_t x, size_t y) { return kleiner(s[x], s[y]); });
+    std::sort(volgorde.begin(), volgorde.end(), kleinerMetSleutels);
     std::vector<ClsMateriaalRecord *> gesorteerd;
     gesorteerd.reserve(records.size());
     for (size_t i : volgorde)

@@ -145,9 +145,20 @@ void ClsControleRun::dubbelPass(ClsControlePersonen &controle) {
     const std::array<qint32, 4> volgorde{2, 3, 5, 6};
     std::copy(volgorde.begin(), volgorde.end(), PersonsList::ColumnSort.begin());
     m_db.sorteerPersonenlijst();
-    for (const ClsControleMelding &m : nsDubbelePersonen::zoek(
-             controle, m_db, lijstIds(), Check::MinimalSimilarity * 0.01, [this] { return m_doorgaan; },
-             [this] { stap(); }))
+    // The sort of a large list takes a good part of the time the window may stand still: the
+    // messages that came meanwhile go through before the search reads the names. After that they
+    // go through before each outer position, as in the person pass: the stop button and the bar
+    // stay alive on a large tree.
+    if (m_venster)
+        m_venster->verwerkBerichten();
+    const auto doorgaan = [this] {
+        if (m_doorgaan && m_venster)
+            m_venster->verwerkBerichten();
+        return m_doorgaan;
+    };
+    for (const ClsControleMelding &m : nsDubbelePersonen::zoek(controle, m_db, lijstIds(),
+                                                               Check::MinimalSimilarity * 0.01, doorgaan,
+                                                               [this] { stap(); }))
         meldingen.push_back(m);
 }
 
@@ -155,9 +166,8 @@ void ClsControleRun::lusPass(ClsControlePersonen &controle) {
     if (!Check::Loop)
         return;
     for (quint32 p : lijstIds()) {
-        if (!m_doorgaan)
+        if (!volgendeBerichtStap())
             break;
-        stap();
         if (std::find(controle.lusPersonen.begin(), controle.lusPersonen.end(), p) != controle.lusPersonen.end())
             continue;
         const QString tekst = controle.controleerKwartierlus(p);

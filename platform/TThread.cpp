@@ -6,7 +6,6 @@
 #include <QCoreApplication>
 #include <QThread>
 
-#include <algorithm>
 #include <chrono>
 #include <deque>
 
@@ -14,12 +13,6 @@ namespace {
 
 using Klok = std::chrono::steady_clock;
 
-// A report writing a page per person makes a synchronised call per page, and a round trip through
-// the event loop costs more than many such calls themselves. So once the queue is empty the main
-// thread waits a moment for a worker's next call before it goes back to its event loop: asleep on
-// a condition that the call wakes, never watching in a loop (two threads watching each other take
-// the processors the work itself needs on a busy machine).
-constexpr auto kWachttijd = std::chrono::milliseconds(1);
 // The longest stretch the main thread serves calls without returning to its event loop, so that
 // the windows are painted and the user can cancel while a worker calls without a pause.
 constexpr auto kTijdvak = std::chrono::milliseconds(10);
@@ -52,7 +45,6 @@ struct ClsSynchronisatie {
     std::condition_variable cvKlaar;
     std::deque<ClsSynchroonVerzoek *> wachtrij;
     int hoofdWacht = 0; // the main thread serves in WaitFor: no event needed to wake it
-    bool hoofdKijkt = false; // the main thread waits a moment for the next call: no event needed either
 };
 
 ClsSynchronisatie &synchronisatie() {
@@ -97,21 +89,10 @@ void voerVerzoekUit(ClsSynchronisatie &s, ClsSynchroonVerzoek *verzoek) {
     s.cvKlaar.notify_all();
 }
 
-// With the queue empty: waits a moment for a worker's next call, within the slice that ends at the
-// given time. False when none came; a call that comes later brings its own event.
-bool wachtOpVolgende(ClsSynchronisatie &s, Klok::time_point eind) {
-    std::unique_lock lock(s.mutex);
-    if (!s.wachtrij.empty())
-        return true;
-    const auto tot = std::min(eind, Klok::now() + kWachttijd);
-    s.hoofdKijkt = true;
-    s.cvHoofd.wait_until(lock, tot, [&s] { return !s.wachtrij.empty(); });
-    s.hoofdKijkt = false;
-    return !s.wachtrij.empty();
-}
-
-// Runs every waiting call; main thread only. Each call leaves the queue before it runs, so a call
-// that waits for another thread or runs an event loop may serve the queue again itself.
+// Runs every waiting call and returns to the event loop once the queue is empty; main thread only.
+// It never waits for a worker's next call: that call brings its own event (zetInWachtrij). Each call
+// leaves the queue before it runs, so a call that waits for another thread or runs an event loop may
+// serve the queue again itself.
 void bedienWachtrij() {
     ClsSynchronisatie &s = synchronisatie();
     const auto eind = Klok::now() + kTijdvak;
@@ -129,18 +110,17 @@ void bedienWachtrij() {
                 s.wachtrij.pop_front();
             }
         }
-        if (verzoek)
-            voerVerzoekUit(s, verzoek);
-        else if (!wachtOpVolgende(s, eind))
+        if (!verzoek)
             return;
+        voerVerzoekUit(s, verzoek);
     }
 }
 
 // Puts the call in the queue (the lock held) and sees that the main thread serves it.
 void zetInWachtrij(ClsSynchronisatie &s, ClsSynchroonVerzoek *verzoek, std::unique_lock<std::mutex> lock) {
     // A queue that holds calls already has a serving pass on its way; a main thread that waits in
-    // WaitFor, or waits a moment for the next call, serves without one: it waits for cvHoofd.
-    const bool hoofdWacht = s.hoofdWacht > 0 || s.hoofdKijkt;
+    // WaitFor serves without one: it waits for cvHoofd.
+    const bool hoofdWacht = s.hoofdWacht > 0;
     const bool wekken = s.wachtrij.empty() && !hoofdWacht;
     s.wachtrij.push_back(verzoek);
     lock.unlock();

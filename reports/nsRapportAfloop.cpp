@@ -19,6 +19,14 @@ QString extensie(const QString &naam) {
 bool isHtml(const QString &ext) {
     return ext == u".HTML" || ext == u".HTM";
 }
+
+// A run that was cancelled, stopped by template errors or refused has no report to show: the file
+// its name points at may never have been written.
+bool zonderResultaat(const ClsRapportOpdracht &v) {
+    const eRapportStatus status = v.status.load();
+    return status == eRapportStatus::Afgebroken || status == eRapportStatus::Sjabloonfout ||
+           status == eRapportStatus::Geweigerd;
+}
 } // namespace
 
 QString nieuweUitvoermap() {
@@ -69,7 +77,7 @@ ClsEinde naRun(const ClsRapportOpdracht &v, bool ctrl, bool onbewaakt) {
 ClsResultaat resultaat(const ClsRapportOpdracht &v) {
     ClsResultaat r;
     const QString ext = extensie(v.uitvoernaam);
-    if (uitvoerbestand(v).isEmpty())
+    if (zonderResultaat(v) || uitvoerbestand(v).isEmpty())
         r.ruimOp = true;
     else if (isHtml(ext) || ext == u".")
         r.voorbeeld = true;

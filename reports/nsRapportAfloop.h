@@ -24,7 +24,8 @@ struct ClsEinde {
 };
 ClsEinde naRun(const ClsRapportOpdracht &verzoek, bool ctrl, bool onbewaakt);
 
-// What OK does with the output of a run that waited.
+// What OK does with the output of a run that waited; after a cancelled, failed or refused run it only
+// cleans up.
 struct ClsResultaat {
     bool ruimOp = false;
     bool voorbeeld = false;

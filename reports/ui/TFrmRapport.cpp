@@ -22,7 +22,9 @@
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QTextBlock>
 #include <QTextCursor>
+#include <QTimer>
 #include <QPlainTextEdit>
 
 namespace ReportDialog = nsProgrammaSettings::ReportDialog;
@@ -71,6 +73,10 @@ void TFrmRapport::bouwOp() {
     Log->setReadOnly(true);
     Log->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     Log->setFont(QFont(QStringLiteral("Courier New")));
+    m_regelklok = new QTimer(this);
+    m_regelklok->setSingleShot(true);
+    m_regelklok->setInterval(kRegelInterval);
+    connect(m_regelklok, &QTimer::timeout, this, &TFrmRapport::toonLaatsteRegel);
     connect(Afbreken, &QPushButton::clicked, this, &TFrmRapport::AfbrekenClick);
     connect(Details, &QPushButton::clicked, this, &TFrmRapport::DetailsClick);
 }
@@ -148,6 +154,7 @@ void TFrmRapport::AfbrekenClick() {
                       ClsVertaaltabel::vertaal(nsBestand::zonderExtensie(QFileInfo(m_verzoek.sjabloonpad).fileName()),
                                                true));
     } else if (knop == vertaald("Annuleer")) {
+        meldAfgebroken();
         wachtOpThread();
         ruimTijdelijkeMapOp();
         Afbreken->setText(vertaald("OK"));
@@ -157,11 +164,21 @@ void TFrmRapport::AfbrekenClick() {
     }
 }
 
+void TFrmRapport::meldAfgebroken() {
+    Naam->setText(vertaald("Export afgebroken"));
+    Naam->repaint();
+}
+
 void TFrmRapport::rapportKlaar() {
     if (m_weg)
         return;
     m_runVoorbij = true;
-    Voortgang->setValue(Voortgang->maximum());
+    toonLaatsteRegel();
+    // A full bar would tell of a run that went to its end.
+    if (m_verzoek.status.load() == eRapportStatus::Afgebroken)
+        meldAfgebroken();
+    else
+        Voortgang->setValue(Voortgang->maximum());
     nsKwendel::privacyModusPerThread.verwijder(m_thread->ThreadID());
     m_verzoek.personen.clear();
     if (m_debugger) {
@@ -279,25 +296,51 @@ void TFrmRapport::FormClose(eSluitActie &actie) {
 }
 
 void TFrmRapport::voegLogregelToe(const QString &regel) {
+    toonLaatsteRegel();
     QTextCursor c(Log->document());
     c.movePosition(QTextCursor::End);
     if (m_logregels > 0)
         c.insertBlock();
     c.insertText(regel);
     ++m_logregels;
+    m_regelkop = regel.left(kRegelMax);
+    m_regellengte = regel.size();
 }
 
 void TFrmRapport::voegLogregelsToe(const QStringList &regels) {
+    if (regels.isEmpty())
+        return;
+    toonLaatsteRegel();
     QTextCursor c(Log->document());
     c.movePosition(QTextCursor::End);
     c.insertText((m_logregels > 0 ? QStringLiteral("\n") : QString()) + regels.join(u'\n'));
     m_logregels += regels.size();
+    m_regelkop = regels.last().left(kRegelMax);
+    m_regellengte = regels.last().size();
 }
 
 void TFrmRapport::verlengLaatsteLogregel(const QString &tekst) {
-    QTextCursor c(Log->document());
-    c.movePosition(QTextCursor::End);
-    c.insertText(tekst);
+    const bool kort = m_regellengte + tekst.size() <= kRegelMax;
+    m_regelkop += QStringView(tekst).left(kRegelMax - m_regelkop.size());
+    m_regellengte += tekst.size();
+    if (kort) {
+        QTextCursor c(Log->document());
+        c.movePosition(QTextCursor::End);
+        c.insertText(tekst);
+    } else if (!m_regelAchter) {
+        m_regelAchter = true;
+        m_regelklok->start();
+    }
+}
+
+void TFrmRapport::toonLaatsteRegel() {
+    if (!m_regelAchter)
+        return;
+    m_regelAchter = false;
+    m_regelklok->stop();
+    QTextCursor c(Log->document()->lastBlock());
+    c.movePosition(QTextCursor::EndOfBlock, QTextCursor::KeepAnchor);
+    c.insertText(m_regelkop + QStringLiteral(" \u2026 ") + QString::number(m_regellengte));
 }
 
 void TFrmRapport::zetVoortgangMaximum(qint32 n) {

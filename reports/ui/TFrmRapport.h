@@ -16,6 +16,7 @@ class IRapportDebugger;
 class QLabel;
 class QProgressBar;
 class QPushButton;
+class QTimer;
 class QPlainTextEdit;
 
 class TFrmRapport : public ClsVensterbasis, public IRapportvenster {
@@ -80,6 +81,14 @@ private:
     void bewaarPositie();
     void toonVoorbeeld();
     void wachtOpThread();
+    // The run was cancelled: the status line says so at once, painted before any wait.
+    void meldAfgebroken();
+    // A last line past kRegelMax is shown as its first kRegelMax characters and its length, so
+    // that a run writing a dot per page costs the same for its last page as for its first; that
+    // view is brought up to date at most every kRegelInterval ms and before anything else is added.
+    void toonLaatsteRegel();
+    static constexpr qsizetype kRegelMax = 100;
+    static constexpr int kRegelInterval = 100; // ms
 
     ClsRapportOpdracht m_verzoek;
     std::unique_ptr<ClsThreadRapport> m_thread;
@@ -90,6 +99,10 @@ private:
     qint32 m_privacymodus;
     IRapportDebugger *m_debugger;
     qint32 m_logregels = 0;
+    QString m_regelkop;         // the last line's first characters, at most kRegelMax
+    qsizetype m_regellengte = 0; // the last line's whole length
+    bool m_regelAchter = false;  // the last line's view is behind
+    QTimer *m_regelklok;         // brings it up to date
     bool m_runVoorbij = false; // the end of the run has been handled
     bool m_weg = false;        // the window is being destroyed
 };

@@ -179,6 +179,35 @@ TEST_F(MateriaalTest, VolgordeVanDeLijstOpOmschrijvingEnId) {
     EXPECT_TRUE(volgorde(media(1, 1), media(2, 1)));
 }
 
+// The whole list sorts by the texts' keys, made once; it must give the order that comparing two
+// records gives, for paths and descriptions with case, accents, numbers and ties.
+TEST_F(MateriaalTest, DeHeleLijstSorteertAlsRecordVoorRecord) {
+    const auto eerder = nsProgrammaSettings::MaterialList::ColumnSort;
+    const char *paden[] = {"C:\\Foto's\\b10.JPG", "C:\\foto's\\B9.jpg", "D:\\scans\\\u00e9t\u00e9.png",
+                           "D:\\Scans\\ete.PNG", "kaart", "", "C:\\Foto's\\b10.jpg", "x\\a.tar.gz"};
+    const char *omschrijvingen[] = {"Portret", "portret", "\u00c9cole", "Ecole 2", "Ecole 10", "", "zee", "Portret"};
+    for (quint32 i = 0; i < 8; ++i) {
+        ClsMateriaalRecord m = media(20 - i, quint8(i % 2));
+        m.pad = ClsTestStamboom::tekst(db.materiaalteksten, QString::fromUtf8(paden[i]));
+        m.omschrijving = ClsTestStamboom::tekst(db.materiaalteksten, QString::fromUtf8(omschrijvingen[i]));
+        db.voegMateriaalToe(0, 1, m, link(0), false);
+    }
+    using Kolommen = std::array<qint32, 9>;
+    for (const Kolommen &kolommen : {Kolommen{4}, Kolommen{2, 3, 0}, Kolommen{5, 4}, Kolommen{3, 6, 5},
+                                     Kolommen{6, 2, 5, 4, 3}, Kolommen{5, 1, 4}}) {
+        SCOPED_TRACE(kolommen[0]);
+        nsProgrammaSettings::MaterialList::ColumnSort = kolommen;
+        db.sorteerMateriaallijst();
+        const ClsMateriaalVergelijkRecords volgorde = db.materiaalVolgorde();
+        ASSERT_EQ(db.materiaallijst.aantal(), 8u);
+        for (quint32 i = 1; i < db.materiaallijst.aantal(); ++i) {
+            EXPECT_TRUE(volgorde(*db.materiaallijst[i - 1], *db.materiaallijst[i])) << i;
+            EXPECT_FALSE(volgorde(*db.materiaallijst[i], *db.materiaallijst[i - 1])) << i;
+        }
+    }
+    nsProgrammaSettings::MaterialList::ColumnSort = eerder;
+}
+
 // Media links added while an import collects them: found and changed meanwhile as the join file
 // would find them (the last of equal ends first, a link from before still in the file), and after
 // the merge the file holds exactly what adding them one by one gives.

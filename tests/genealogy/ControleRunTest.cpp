@@ -141,3 +141,23 @@ TEST_F(ControleRunTest, EenStopInDePersoonspasEindigtAltijdOnderbroken) {
                   QStringList({"Controle personen: onderbroken door gebruiker", "CONTROLEER ALLE PERSONEN: EINDE"}));
     }
 }
+
+// On a large tree the duplicate and pedigree-loop passes take seconds: they let messages through at
+// every step as the person pass does, so the stop button reaches them.
+TEST_F(ControleRunTest, EenStopKomtOokInDeDubbelEnDeLuspasAan) {
+    persoon("Piet", "Zeeman");
+    persoon("Anna", "Zeeman");
+    persoon("Jan", "Mulder");
+    for (auto [dubbel, lus] : {std::pair{true, false}, {false, true}}) {
+        SCOPED_TRACE(dubbel);
+        Check::Double = dubbel;
+        Check::Loop = lus;
+        ClsControleRun *wijzer = nullptr;
+        StopVenster venster(wijzer, 4); // the first message pass after the three of the person pass
+        ClsControleRun run(db, &venster);
+        wijzer = &run;
+        EXPECT_EQ(run.voerUit(), eEinde::Onderbroken);
+        EXPECT_EQ(venster.passen, 4);
+        EXPECT_LE(venster.positie, 4); // at most the step that took the stop, none after it
+    }
+}

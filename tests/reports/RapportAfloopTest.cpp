@@ -73,6 +73,24 @@ TEST(RapportAfloop, ResultaatEnVoorbeeld) {
     EXPECT_TRUE(b.eigenNaam);
 }
 
+TEST(RapportAfloop, OKNaEenRunZonderResultaatRuimtAlleenOp) {
+    // The name the template gave its page stays in the request, also when the page was never written.
+    for (const eRapportStatus status : {eRapportStatus::Afgebroken, eRapportStatus::Sjabloonfout,
+                                        eRapportStatus::Geweigerd, eRapportStatus::Klaar}) {
+        ClsRapportOpdracht v;
+        v.status = status;
+        v.tijdelijkeMapToestand = 0;
+        v.uitvoermap = QStringLiteral("/uit/Eigen/");
+        v.uitvoernaam = QStringLiteral("index.html");
+        const a::ClsResultaat r = a::resultaat(v);
+        SCOPED_TRACE(int(status));
+        const bool klaar = status == eRapportStatus::Klaar;
+        EXPECT_EQ(r.ruimOp, !klaar);
+        EXPECT_EQ(r.voorbeeld, klaar);
+        EXPECT_FALSE(r.standaardprogramma);
+    }
+}
+
 TEST(RapportAfloop, RuimtAlleenDeToegewezenMapOp) {
     TijdelijkeMap map;
     nsKwendelFolder::instellingRapportuitvoer = map.pad("uitvoer");

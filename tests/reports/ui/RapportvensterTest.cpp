@@ -17,6 +17,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QLabel>
 #include <QPointer>
@@ -140,6 +141,46 @@ TEST_F(Rapportvenster, AnnuleerTijdensEenLusGeeftEen) {
     EXPECT_EQ(status, eRapportStatus::Afgebroken);
     EXPECT_EQ(knop, QStringLiteral("OK"));
     EXPECT_FALSE(QDir(uitvoermap).exists());
+}
+
+// A site that writes a page and logs a dot for each, without end, into a folder of its own: the
+// window counts the dots instead of laying out an ever longer line, says at once that the run was
+// cancelled, and OK then shows no page.
+TEST_F(Rapportvenster, AnnuleerTijdensEenSiteZegtHetMeteenEnOKToontGeenPagina) {
+    const QString site = QStringLiteral("[?\n_METAPATH( \"Eigen/\", \"g\" )\n\n?][?\n_FILEMODE( \".html\", "
+                                        "\"overwrite\" )\n?]_LOOPBEGI.[?\n_FILENAME( \"index.html\" )\n"
+                                        "_WRITBEGI<html>x</html>_WRITEND\n?]_LOOPEND\n");
+    auto *w = new TFrmRapport(nullptr, {}, 2, nullptr);
+    QPointer<TFrmRapport> venster(w);
+    QElapsedTimer hang;
+    hang.start();
+    QString naamNaAnnuleer, knopNaAnnuleer, logNaAnnuleer;
+    draaiModaal(w, sjabloon(site), [&](TFrmRapport &r) {
+        // Well past the first hundred pages, once the count has been shown.
+        const bool geteld = r.Log->toPlainText().contains(u'\u2026');
+        if (!geteld && hang.elapsed() < 120000)
+            return false;
+        EXPECT_TRUE(geteld) << "no count of the dots after two minutes";
+        r.Afbreken->click();
+        naamNaAnnuleer = r.Naam->text();
+        knopNaAnnuleer = r.Afbreken->text();
+        logNaAnnuleer = r.Log->toPlainText();
+        r.Afbreken->click(); // OK
+        return true;
+    });
+    EXPECT_EQ(naamNaAnnuleer, QStringLiteral("Export afgebroken"));
+    EXPECT_EQ(knopNaAnnuleer, QStringLiteral("OK"));
+    const QStringList regels = logNaAnnuleer.split(u'\n');
+    ASSERT_EQ(regels.size(), 4) << logNaAnnuleer.toStdString();
+    // The dots of every page, counted: the first hundred and the number of them all.
+    EXPECT_TRUE(regels[0].startsWith(QString(100, u'.') + QStringLiteral(" \u2026 "))) << regels[0].toStdString();
+    EXPECT_GT(regels[0].mid(103).toInt(), 100) << regels[0].toStdString();
+    EXPECT_EQ(regels.mid(1), (QStringList{QStringLiteral("Export afgebroken"), {}, {}}));
+    QApplication::processEvents();
+    EXPECT_TRUE(venster.isNull() || !venster->isVisible());
+    EXPECT_TRUE(previews().isEmpty());
+    EXPECT_TRUE(geopend.isEmpty());
+    QDir(nsKwendelFolder::rapportuitvoermap() + QStringLiteral("Eigen")).removeRecursively();
 }
 
 TEST_F(Rapportvenster, SluitenTijdensEenRunBreektAfEnWacht) {
