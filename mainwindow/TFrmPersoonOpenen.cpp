@@ -140,6 +140,7 @@ void TFrmPersoon::naHetOpenen(const QString &naam) {
     nsRecenteBestanden::zetRecentDirect(naam);
     setWindowTitle(u'[' + ps::profielnaam() + QStringLiteral("] ") + naam);
     toonPersoonweergave(true);
+    vernieuwPersonenlijsten(false);
     zoekcriterium = nsStamboomZoeken::beginCriterium();
     m_verdwenenGemeld = false;
     bladwijzerstrook->bouwTabs();
@@ -147,6 +148,8 @@ void TFrmPersoon::naHetOpenen(const QString &naam) {
         m_weergave->werkIndelingBij();
     if (const quint32 eerste = nsStamboomOpenen::eerstePersoon(db))
         gaNaarPersoon(eerste, 1, true);
+    else if (m_weergave)
+        m_weergave->werkMenuStatusBij(); // an empty tree: no person, no person panels
     setEnabled(true);
     nsKwendel::bezigMetVullen = false;
     if (!db.controleerBestandsgroottes())
