@@ -140,7 +140,6 @@ void TFrmPersoon::naHetOpenen(const QString &naam) {
     nsRecenteBestanden::zetRecentDirect(naam);
     setWindowTitle(u'[' + ps::profielnaam() + QStringLiteral("] ") + naam);
     toonPersoonweergave(true);
-    vernieuwPersonenlijsten(false);
     zoekcriterium = nsStamboomZoeken::beginCriterium();
     m_verdwenenGemeld = false;
     bladwijzerstrook->bouwTabs();
@@ -148,8 +147,13 @@ void TFrmPersoon::naHetOpenen(const QString &naam) {
         m_weergave->werkIndelingBij();
     if (const quint32 eerste = nsStamboomOpenen::eerstePersoon(db))
         gaNaarPersoon(eerste, 1, true);
-    else if (m_weergave)
-        m_weergave->werkMenuStatusBij(); // an empty tree: no person, no person panels
+    else {
+        // An empty tree: its list of none (the move to a person fills it otherwise), and no person
+        // panels.
+        vernieuwPersonenlijsten(false);
+        if (m_weergave)
+            m_weergave->werkMenuStatusBij();
+    }
     setEnabled(true);
     nsKwendel::bezigMetVullen = false;
     if (!db.controleerBestandsgroottes())
