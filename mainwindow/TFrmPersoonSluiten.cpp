@@ -9,6 +9,7 @@
 
 #include "database/ActieveDatabase.h"
 #include "database/ClsDatabase.h"
+#include "foundation/ClsVertaaltabel.h"
 #include "foundation/nsKwendel.h"
 #include "foundation/ui/nsStamboomvensters.h"
 #include "genealogy/ClsPersoonHoofdvenster.h"
@@ -16,7 +17,6 @@
 #include "platform/nsIdle.h"
 #include "platform/ui/ClsHtmlGrid.h"
 #include "platform/ui/TCmpThumbnailList.h"
-#include "foundation/ClsVertaaltabel.h"
 #include "settings/nsProgrammastatus.h"
 #include "windows/nsFeitenTab.h"
 #include "windows/ui/TCmpPersonenlijst.h"
@@ -93,6 +93,8 @@ void TFrmPersoon::wisPersoonweergave() {
     }
     if (lijst)
         lijst->wisLijst();
+    if (auto *foto = findChild<QLabel *>(QStringLiteral("Foto")))
+        foto->clear(); // the last person's picture
     using nsHoofdvensterTeksten::paneelkop;
     const std::pair<const char *, QString> koppen[] = {
         {"PanelPersonenOudersKop", paneelkop(vertaalAlsString(QStringLiteral("Ouders")))},

@@ -290,3 +290,20 @@ TEST_F(VolgendeStamboom, SluitenLaatNietsVanDeStamboomInHetVenster) {
     EXPECT_FALSE(sporen(voor, {"Claessens"}).isEmpty());
     EXPECT_EQ(sporen(na, vorige), QStringList()) << na.join(" | ").toStdString();
 }
+
+// The import into a new tree takes the new, still empty tree over while the window shows it:
+// nothing of the tree before it is left on screen.
+TEST_F(VolgendeStamboom, EenImportInEenNieuweStamboomToontNietsVanDeVorige) {
+    QStringList na;
+    draai(true, [&] {
+        FrmPersoon->gaNaarPersoon(vader, 1, true);
+        const QString nieuw = map.pad(QStringLiteral("Import.kwst"));
+        ASSERT_TRUE(ClsDatabase(nieuw, directeModus).maakNieuweStamboom(QString()));
+        auto stamboom = std::make_unique<ClsDatabase>(nieuw, 1);
+        ASSERT_TRUE(stamboom->openStamboom(false));
+        FrmPersoon->neemStamboomOver(std::move(stamboom));
+        na = getoondeTeksten();
+    });
+    EXPECT_EQ(sporen(na, {"Verhoeven", "Claessens", "Pieter", "Personen: 5"}), QStringList())
+        << na.join(" | ").toStdString();
+}
