@@ -142,6 +142,12 @@ void ClsPersoonvenster::werkPersoonMenuBij() {
     zetAan(v, "_RELALESS", !ro && !partners);
     zetVinkje(v, "_RELALESS", !ro && ongehuwd);
     zetAan(v, "_RELACHILLESS", !ro && partners && m.geselecteerdePartnerIndex >= 0);
+    // The father and mother items follow their buttons; the family button needs another sibling.
+    const auto items = [](const char *menu) { return TFrmPersoon::aantalGaNaarItems(QLatin1String(menu)); };
+    zetAan(v, {"ButGotoVader", "ActGotoVader"}, items("PupGotoVader") > 0);
+    zetAan(v, {"ButGotoMoeder", "ActGotoMoeder"}, items("PupGotoMoeder") > 0);
+    zetAan(v, "ButGotoGezin", items("PupGotoGezin") > 1);
+    zetAan(v, "PupGotoGezin2", items("PupGotoGezin2") > 1);
     zetAan(v, {"ButGotoKind", "PupGotoKind2"}, kinderen);
     zetAan(v, {"ButGotoPartner", "PupGotoPartner2"}, partners);
     zetAan(v, "ActGotoVorige", !m_venster.geschiedenis.terugGeschiedenis.empty());

@@ -26,6 +26,7 @@ class ClsThreadBestandherstel;
 class TDlgBestandherstel;
 class TFrmOnderhoud;
 class ClsDatabase;
+class ClsHtmlGrid;
 class QAction;
 class QLabel;
 class QMenu;
@@ -112,6 +113,10 @@ public:
     void bewaarPaneelmaten();
     // Empties every text field (kind E or M) of the window.
     void wisInvoervelden();
+    // Nothing of a closed tree stays on screen: the field labels, the grids and pictures of the
+    // person, the person list and its counts, the family captions and the pages' counts.
+    void wisPersoonweergave();
+    static void wisGrid(ClsHtmlGrid &grid);
 
     // --- Window messages (TFrmPersoonBerichten.cpp).
     // The session ends: the exit flag, then the normal exit.
@@ -171,6 +176,11 @@ public:
     void vulMenuMetPersonen(QMenu *menu, const ClsPersoonKoppelingen &lijst,
                             const std::function<void(qint32 tag)> &klik, qint32 woordmodus,
                             qint32 geslachtfilter);
+    // The go-to popups of the family buttons and the submenus of "Ga naar" (PupGotoVader,
+    // PupGotoMoeder, PupGotoGezin, PupGotoKind and their "2" items) take the current person's
+    // relatives when they open; the count is the number of items they would hold now.
+    void vulGaNaarMenu(QMenu *menu);
+    static qint32 aantalGaNaarItems(const QString &menu);
     void vulPopupMenuMetPersonen(QMenu *popup, const ClsPersoonKoppelingen &lijst,
                                  const std::function<void(qint32 tag)> &klik, qint32 woordmodus,
                                  qint32 geslachtfilter) {

@@ -99,8 +99,10 @@ void TFrmPersoon::bouwPersoonCommandos(QMenuBar *menu) {
     // F2 and F3 belong to the window's key handling, which follows biological parents only.
     ganaar->addAction(actie("ActGotoVader", QStringLiteral("Vader"), &TFrmPersoon::ButGotoVaderClick));
     ganaar->addAction(actie("ActGotoMoeder", QStringLiteral("Moeder"), &TFrmPersoon::ButGotoMoederClick));
-    for (const char *naam : {"PupGotoGezin2", "PupGotoPartner2", "PupGotoKind2"})
-        menuVan(ganaar, naam, QString());
+    for (const char *naam : {"PupGotoGezin2", "PupGotoPartner2", "PupGotoKind2"}) {
+        QMenu *personen = menuVan(ganaar, naam, QString());
+        connect(personen, &QMenu::aboutToShow, this, [this, personen] { vulGaNaarMenu(personen); });
+    }
     ganaar->addAction(actie("ActGotoVorigePersoon", QStringLiteral("Vorige persoon in personenlijst"),
                             &TFrmPersoon::ActGotoVorigePersoonExecute));
     ganaar->addAction(actie("ActGotoVolgendePersoon", QStringLiteral("Volgende persoon in personenlijst"),
@@ -177,6 +179,7 @@ void TFrmPersoon::bouwPersoonKnoppen() {
          {"ButGotoVader", "ButGotoMoeder", "ButGotoGezin", "ButGotoPartner", "ButGotoKind"}) {
         auto *popup = new QMenu(this);
         popup->setObjectName(QStringLiteral("PupGoto") + QLatin1String(naam + qstrlen("ButGoto")));
+        connect(popup, &QMenu::aboutToShow, this, [this, popup] { vulGaNaarMenu(popup); });
         auto *k = findChild<QToolButton *>(QString::fromLatin1(naam));
         if (!k)
             continue;

@@ -8,6 +8,7 @@
 
 #include "foundation/ui/TFrmVensters.h"
 #include "genealogy/ClsPersoonHoofdvenster.h"
+#include "platform/ui/ClsHtmlGrid.h"
 #include "platform/ui/nsToetsstatus.h"
 #include "settings/nsVensterindeling.h"
 #include "settings/nsVoorkeurenScherm.h"
@@ -75,7 +76,7 @@ void TFrmPersoon::pasFeitenRijhoogtesAan() {
     if (!huidigPersoonModel || huidigPersoonModel->feiten.empty())
         return;
     const QList<QTableView *> grids = roosters(this, "PnlFeitGrid");
-    QTableView *grid = grids.isEmpty() ? nullptr : grids.first();
+    auto *grid = grids.isEmpty() ? nullptr : qobject_cast<ClsHtmlGrid *>(grids.first());
     if (!grid || !grid->model() || grid->model()->rowCount() < 2)
         return;
     const int rijen = grid->model()->rowCount();
@@ -83,11 +84,10 @@ void TFrmPersoon::pasFeitenRijhoogtesAan() {
     // Below the captions, which the header shows in place of row 0.
     const qint32 ruimte =
         paneel->height() - (grid->isRowHidden(0) ? grid->horizontalHeader()->height() : grid->rowHeight(0));
+    // Each row from its own texts (not the header's least section height).
     std::vector<qint32> hoogtes;
-    for (int r = 1; r < rijen; ++r) {
-        grid->resizeRowToContents(r);
-        hoogtes.push_back(grid->rowHeight(r));
-    }
+    for (int r = 1; r < rijen; ++r)
+        hoogtes.push_back(grid->sizeHintForRow(r));
     const auto gekapt = nsHoofdvensterIndeling::kapFeitRijhoogtes(
         hoogtes, ruimte, grid->verticalHeader()->defaultSectionSize());
     for (int r = 1; r < rijen; ++r)

@@ -12,6 +12,8 @@
 #include <QMenu>
 #include <QTabWidget>
 
+#include <algorithm>
+
 namespace {
 // The first entry of the sex (0 woman, 1 man), any link kind; 0 when none.
 quint32 eersteVanGeslacht(const ClsPersoonKoppelingen &lijst, quint8 geslacht) {
@@ -30,7 +32,58 @@ quint32 volgendeBroerOfZus(const ClsPersoonKoppelingen &lijst, quint32 huidige) 
             return lijst[(i + 1) % lijst.size()].persoon.recordId();
     return 0;
 }
+// Whether a relative gets an item in a person menu: a relation without a second partner has no
+// person to go to.
+bool hoortInMenu(const ClsPersoon &p, qint32 geslachtfilter) {
+    return p.recordId() != 0 && (geslachtfilter == 2 || geslachtfilter == p.record.geslacht);
+}
+
+// The go-to menus filled when they open: the list, kinship-word mode, sex filter and item handler.
+struct GaNaarMenu {
+    const char *naam;
+    ClsPersoonKoppelingen ClsPersoonHoofdvenster::*lijst;
+    qint32 woordmodus;
+    qint32 geslachtfilter;
+    void (TFrmPersoon::*klik)(qint32 tag);
+};
+constexpr GaNaarMenu gaNaarMenus[] = {
+    {"PupGotoVader", &ClsPersoonHoofdvenster::ouders, 2, 1, &TFrmPersoon::GotoOudersClick},
+    {"PupGotoMoeder", &ClsPersoonHoofdvenster::ouders, 2, 0, &TFrmPersoon::GotoOudersClick},
+    {"PupGotoKind", &ClsPersoonHoofdvenster::kinderen, 3, 2, &TFrmPersoon::GotoKindClick},
+    {"PupGotoKind2", &ClsPersoonHoofdvenster::kinderen, 3, 2, &TFrmPersoon::GotoKindClick},
+    {"PupGotoGezin", &ClsPersoonHoofdvenster::broersEnZussen, 6, 2, &TFrmPersoon::GotoGezinClick},
+    {"PupGotoGezin2", &ClsPersoonHoofdvenster::broersEnZussen, 6, 2, &TFrmPersoon::GotoGezinClick},
+};
+const GaNaarMenu *gaNaarMenu(const QString &naam) {
+    for (const GaNaarMenu &m : gaNaarMenus)
+        if (naam == QLatin1String(m.naam))
+            return &m;
+    return nullptr;
+}
 } // namespace
+
+void TFrmPersoon::vulGaNaarMenu(QMenu *menu) {
+    const GaNaarMenu *soort = gaNaarMenu(menu->objectName());
+    if (!soort)
+        return;
+    if (!huidigPersoonModel) {
+        menu->clear();
+        return;
+    }
+    vulMenuMetPersonen(
+        menu, huidigPersoonModel->*soort->lijst, [this, soort](qint32 tag) { (this->*soort->klik)(tag); },
+        soort->woordmodus, soort->geslachtfilter);
+}
+
+qint32 TFrmPersoon::aantalGaNaarItems(const QString &menu) {
+    const GaNaarMenu *soort = gaNaarMenu(menu);
+    if (!soort || !huidigPersoonModel)
+        return 0;
+    const ClsPersoonKoppelingen &lijst = huidigPersoonModel->*soort->lijst;
+    return qint32(std::count_if(lijst.begin(), lijst.end(), [soort](const ClsPersoonKoppeling &k) {
+        return hoortInMenu(k.persoon, soort->geslachtfilter);
+    }));
+}
 
 void TFrmPersoon::ButGotoVaderClick() {
     if (huidigPersoonModel)
@@ -109,8 +162,7 @@ void TFrmPersoon::vulMenuMetPersonen(QMenu *menu, const ClsPersoonKoppelingen &l
     const ClsPersoon huidige = db->geefPersoon(huidigPersoonModel ? huidigPersoonModel->persoonId : 0);
     for (size_t i = 0; i < lijst.size(); ++i) {
         const ClsPersoon &p = lijst[i].persoon;
-        // A relation without a second partner has no person to go to.
-        if (p.recordId() == 0 || (geslachtfilter != 2 && geslachtfilter != p.record.geslacht))
+        if (!hoortInMenu(p, geslachtfilter))
             continue;
         const QString woord = maakVerwantschapsterm(*db, p, huidige, woordmodus, QString(), false, true);
         const QString omschrijving = maakPersoonOmschrijving(*db, p, false, false);

@@ -25,7 +25,7 @@ void TFrmPersoon::nieuwePersoon() {
     qint32 resultaat = 0;
     do {
         ClsPersoonNieuw nieuw;
-        nieuw.soort = -1;                    // add-person mode
+        nieuw.rol = -1;                      // add-person mode: the dialog's own caption
         nieuw.persoon.record.geslacht = 100; // no sex chosen yet
         dialoog->stelIn(nieuw);
         nsIdle::wisHandler();

@@ -147,6 +147,13 @@ void TFrmPersoon::naHetOpenen(const QString &naam) {
         m_weergave->werkIndelingBij();
     if (const quint32 eerste = nsStamboomOpenen::eerstePersoon(db))
         gaNaarPersoon(eerste, 1, true);
+    else {
+        // An empty tree: its list of none (the move to a person fills it otherwise), and no person
+        // panels.
+        vernieuwPersonenlijsten(false);
+        if (m_weergave)
+            m_weergave->werkMenuStatusBij();
+    }
     setEnabled(true);
     nsKwendel::bezigMetVullen = false;
     if (!db.controleerBestandsgroottes())

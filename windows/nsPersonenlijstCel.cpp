@@ -246,15 +246,20 @@ ClsPersoonKoppelingen nsPersonenlijstCel::getoondePartners(ClsDatabase &db, ClsP
 }
 
 qint32 nsPersonenlijstCel::aantalRegels(ClsDatabase &db, ClsPersonenlijstRij &rij) {
+    return aantalRegels(db, rij, getoond(Relatie), getoond(Ouders));
+}
+
+qint32 nsPersonenlijstCel::aantalRegels(ClsDatabase &db, ClsPersonenlijstRij &rij, bool relatieTelt,
+                                        bool oudersTelt) {
     qint32 regels = 1;
-    if (getoond(Relatie)) {
+    if (relatieTelt) {
         qint32 k = 0;
         for (const ClsPersoonKoppeling &p : partners(db, rij))
             k += p.relatievorm != kGeenRelatie;
         if (k >= 2)
             regels = k;
     }
-    if (getoond(Ouders))
+    if (oudersTelt)
         regels = std::max(regels, qint32(ouders(db, rij).size()));
     return regels;
 }

@@ -27,6 +27,8 @@ ClsPersoonKoppelingen getoondePartners(ClsDatabase &db, ClsPersonenlijstRij &rij
 // Text lines of the row: the partners of the "Relatie" column (when two or more and the column is
 // shown) or the parents of the "Ouders" column (when shown), whichever are more; at least 1.
 qint32 aantalRegels(ClsDatabase &db, ClsPersonenlijstRij &rij);
+// The same, counting only the columns that the caller names as counting (those in view).
+qint32 aantalRegels(ClsDatabase &db, ClsPersonenlijstRij &rij, bool relatieTelt, bool oudersTelt);
 // The cell's markup for the column id: the person's style tags and list colour around the
 // column's content.
 QString celTekst(ClsDatabase &db, ClsPersonenlijstRij &rij, qint32 kolom);

@@ -50,10 +50,10 @@ class ClsExportBalkVoortgang : public IVoortgang {
 public:
     explicit ClsExportBalkVoortgang(QProgressBar &balk) : m_balk(balk) { m_sinds.start(); }
     void toon(const QString &, const QString &, qint32 maximum) override {
-        m_balk.setRange(0, maximum);
+        m_balk.setRange(0, qMax(1, maximum));
         m_balk.setValue(0);
     }
-    void zetMaximum(qint32 maximum) override { m_balk.setMaximum(maximum); }
+    void zetMaximum(qint32 maximum) override { m_balk.setMaximum(qMax(1, maximum)); }
     void zetPositie(qint32 positie) override {
         m_balk.setValue(positie);
         if (m_sinds.elapsed() >= 50) {
@@ -120,7 +120,8 @@ void TDlgGedcomExport::FormShow() {
     butAnnuleer->setEnabled(true);
     ButInstellingen->setEnabled(true);
     ButExport->setEnabled(!Edit->text().isEmpty());
-    Bar->setRange(0, 0);
+    // Empty and still until Export: a range of nothing would be drawn as a running bar.
+    Bar->setRange(0, 1);
     Bar->setValue(0);
     Bar->show();
     imgIniFiles->setVisible(telIniBestanden() > 1);

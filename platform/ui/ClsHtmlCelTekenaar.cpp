@@ -33,7 +33,8 @@ ClsCelDocument::ClsCelDocument(const QList<QPixmap> *afbeeldingen, const QFont &
     setDocumentMargin(kMarge);
     setDefaultFont(lettertype);
     QTextOption optie;
-    optie.setWrapMode(terugloopBreedte < 0 ? QTextOption::NoWrap : QTextOption::WrapAtWordBoundaryOrAnywhere);
+    // Between words only: a word longer than the column is cut at the cell's edge.
+    optie.setWrapMode(terugloopBreedte < 0 ? QTextOption::NoWrap : QTextOption::WordWrap);
     setDefaultTextOption(optie);
     if (terugloopBreedte >= 0)
         setTextWidth(terugloopBreedte);

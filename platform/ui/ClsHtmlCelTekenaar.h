@@ -11,7 +11,7 @@ class ClsHtmlGrid;
 // A cell's document: <IMG src="idx:N"> takes picture N of the grid's image list.
 class ClsCelDocument : public QTextDocument {
 public:
-    // With a width the text wraps within it (at words, a longer word anywhere); without, a cell is
+    // With a width the text wraps within it (between words only); without, a cell is
     // one line unless it says <br>.
     ClsCelDocument(const QList<QPixmap> *afbeeldingen, const QFont &lettertype, const QString &celtekst,
                    qreal terugloopBreedte = -1);

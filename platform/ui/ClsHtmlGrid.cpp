@@ -179,6 +179,23 @@ qreal ClsHtmlGrid::terugloopBreedte(int kolom, int rij) const {
     return qMax(1, breedte - kLinkerrand - 1);
 }
 
+int ClsHtmlGrid::sizeHintForRow(int rij) const {
+    if (rij < 0 || rij >= aantalRijen())
+        return -1;
+    auto *grid = const_cast<ClsHtmlGrid *>(this); // laid-out cells are kept for the paint
+    int hoogte = 0;
+    for (int kolom = 0; kolom < aantalKolommen(); kolom += qMax(1, columnSpan(rij, kolom))) {
+        int breedte = 0;
+        for (int k = kolom; k < kolom + qMax(1, columnSpan(rij, kolom)); ++k)
+            breedte += isColumnHidden(k) ? 0 : columnWidth(k);
+        if (breedte <= 0)
+            continue;
+        if (const QTextDocument *document = grid->celDocument(kolom, rij))
+            hoogte = qMax(hoogte, qCeil(document->size().height()));
+    }
+    return showGrid() ? hoogte + 1 : hoogte;
+}
+
 int ClsHtmlGrid::regelsInCel(int kolom, int rij, const QString &html) const {
     ClsCelDocument document(&m_afbeeldingen, font(), html, terugloopBreedte(kolom, rij));
     document.size(); // laid out

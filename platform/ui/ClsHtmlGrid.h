@@ -61,6 +61,9 @@ public:
     // tens of thousands of rows costs more than the rest of the fill.
     void zetRijhoogtes(const std::vector<int> &hoogtes);
     int rijhoogte(int rij) const { return rowHeight(rij); }
+    // The height the row's own texts take at their columns' widths (one line for a row of one-line
+    // texts): a column of no width and a cell's viewer (which scrolls a long text) add nothing.
+    int sizeHintForRow(int rij) const override;
     void zetKolombreedte(int kolom, int breedte) { setColumnWidth(kolom, breedte); }
     // Joins a block of cells into one that shows the markup of its top-left cell; splits undoes it
     // at that cell (nothing for a cell that is not joined).

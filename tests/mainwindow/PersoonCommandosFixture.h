@@ -32,7 +32,7 @@ public:
     ~GescripteRelatiedialoog() override { installeer(nullptr); }
     void zetHelpContext(qint32 context) override { oproepen << QStringLiteral("help %1").arg(context); }
     void stelIn(const ClsPersoonNieuw &verzoek) override {
-        oproepen << QStringLiteral("stelIn %1 %2").arg(verzoek.soort).arg(verzoek.persoon.record.geslacht);
+        oproepen << QStringLiteral("stelIn %1 %2").arg(verzoek.rol).arg(verzoek.persoon.record.geslacht);
     }
     qint32 toonModaal() override {
         const qint32 r = resultaten.empty() ? nsRelatieDialoog::Annuleer : resultaten.front();

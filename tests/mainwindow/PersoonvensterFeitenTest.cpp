@@ -14,6 +14,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
+#include <QFontMetrics>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTabWidget>
@@ -155,3 +156,36 @@ TEST_F(PersoonvensterFeiten, DeStripToontDeFotosVanHetGekozenFeit) {
     EXPECT_EQ(strip()->aantal(), 0);
 }
 } // namespace
+
+// Each fact row is as tall as its own texts: a one-line occupation one line (its note viewer and a
+// taller row beside it do not make it taller), a long note its lines; a source is not broken
+// inside its word.
+TEST_F(PersoonvensterFeiten, ElkeFeitrijZoHoogAlsZijnEigenTekst) {
+    openBoom([&](ClsTestStamboom &boom) {
+        boom.feit(bert, 1, [&](ClsFeitRecord &f) {
+            f.beroep = ClsTestStamboom::tekst(boom.db.beroepen, "Smid");
+            f.bron = ClsTestStamboom::tekst(boom.db.bronnen, "Bevolkingsregister");
+        });
+        boom.feit(bert, 1, [&](ClsFeitRecord &f) {
+            f.beroep = ClsTestStamboom::tekst(boom.db.beroepen, "Timmerman");
+            f.notitie = ClsTestStamboom::tekst(
+                boom.db.notities, "Een notitie van vele woorden die in een kolom van tweehonderd punten "
+                                  "over een aantal regels loopt, en nog wat meer woorden om zeker te zijn");
+        });
+    });
+    venster.resize(1000, 724);
+    venster.PageMain->setCurrentIndex(4);
+    venster.ververs(false, 0, false);
+    QApplication::processEvents();
+    ClsHtmlGrid *g = grid();
+    ASSERT_EQ(g->aantalRijen(), 3);
+    int smid = 1, timmerman = 2;
+    if (!g->cel(3, 1).contains("Smid"))
+        std::swap(smid, timmerman);
+    ASSERT_TRUE(g->cel(3, smid).contains("Smid")) << g->cel(3, smid).toStdString();
+    const int regel = QFontMetrics(g->font()).height();
+    EXPECT_LT(g->rijhoogte(smid), 2 * regel);
+    EXPECT_EQ(g->rijhoogte(smid), g->sizeHintForRow(smid));
+    EXPECT_EQ(g->regelsInCel(2, smid, g->cel(2, smid)), 1);
+    EXPECT_GT(g->rijhoogte(timmerman), 2 * regel);
+}

@@ -152,6 +152,16 @@ void TCmpPersonenlijst::toonAantalPersonen() {
         zetPaneel(0, vertaal("Personen") + QStringLiteral(": ") + QString::number(aantalPersonen()));
 }
 
+void TCmpPersonenlijst::wisLijst() {
+    m_rij.reset();
+    wisSelectie();
+    zetAantalRijen(1);
+    Grid->ververs();
+    Zoek->clear();
+    for (int i = 0; i < StatusBar->aantalPanelen(); ++i)
+        zetPaneel(i, QString());
+}
+
 void TCmpPersonenlijst::vernieuwStatusbalk() {
     for (int i = 0; i < StatusBar->aantalPanelen(); ++i)
         zetPaneel(i, StatusBar->paneel(i));
@@ -187,25 +197,42 @@ QString TCmpPersonenlijst::GridGetDisplText(int kolom, int rij) {
     ClsDatabase *db = database();
     if (!db || rij < 1 || rij > aantalPersonen() || kolom < 0 || kolom >= aantal)
         return {};
-    ClsPersonenlijstRij &gegevens = rijGegevens(rij);
-    zetRijhoogte(rij, nsPersonenlijstCel::aantalRegels(*db, gegevens));
-    return nsPersonenlijstCel::celTekst(*db, gegevens, PL::ColumnOrder[size_t(kolom)]);
+    return nsPersonenlijstCel::celTekst(*db, rijGegevens(rij), PL::ColumnOrder[size_t(kolom)]);
 }
 
-void TCmpPersonenlijst::zetRijhoogte(int rij, qint32 regels) {
-    const int hoogte = Grid->verticalHeader()->defaultSectionSize() * regels;
-    if (Grid->rowHeight(rij - 1) == hoogte)
+bool TCmpPersonenlijst::isKolomInBeeld(qint32 kolomId) const {
+    for (int positie = 0; positie < aantal && positie < Grid->aantalKolommen(); ++positie) {
+        if (PL::ColumnOrder[size_t(positie)] != kolomId)
+            continue;
+        const int x = Grid->columnViewportPosition(positie);
+        const int breedte = Grid->columnWidth(positie);
+        return breedte > 0 && x < Grid->viewport()->width() && x + breedte > 0;
+    }
+    return false;
+}
+
+void TCmpPersonenlijst::pasZichtbareRijhoogtesAan() {
+    ClsDatabase *db = database();
+    if (!db || m_rijhoogtesBezig)
         return;
-    // Not while the grid paints: the heights of the drawn rows follow right after, in one go.
-    const bool eerste = m_rijhoogtes.isEmpty();
-    m_rijhoogtes.insert(rij - 1, hoogte);
-    if (eerste)
-        QTimer::singleShot(0, this, [this] {
-            const auto hoogtes = std::exchange(m_rijhoogtes, {});
-            for (auto it = hoogtes.begin(); it != hoogtes.end(); ++it)
-                if (it.key() < Grid->aantalRijen())
-                    Grid->zetRijhoogte(it.key(), it.value());
-        });
+    m_rijhoogtesBezig = true;
+    const bool relatie = isKolomInBeeld(Relatie);
+    const bool ouders = isKolomInBeeld(Ouders);
+    const int regel = Grid->verticalHeader()->defaultSectionSize();
+    const int onderkant = Grid->viewport()->height();
+    // Grid row r shows list row r + 1. A row above in view moves the ones below it: their places
+    // are read after it is sized.
+    const int personen = aantalPersonen();
+    for (int r = qMax(0, Grid->rowAt(0)); r < Grid->aantalRijen() && r < personen; ++r) {
+        if (Grid->rowViewportPosition(r) >= onderkant)
+            break;
+        const int hoogte = relatie || ouders
+                               ? regel * nsPersonenlijstCel::aantalRegels(*db, rijGegevens(r + 1), relatie, ouders)
+                               : regel;
+        if (Grid->rowHeight(r) != hoogte)
+            Grid->zetRijhoogte(r, hoogte);
+    }
+    m_rijhoogtesBezig = false;
 }
 
 void TCmpPersonenlijst::GridAnchorClick(const QString &anker) {

@@ -28,6 +28,8 @@ public:
     // Refill; with zoekPersoon the person becomes the current, selected and top row.
     void vernieuwLijst(const ClsPersoon &persoon, bool zoekPersoon);
     void toonAantalPersonen();
+    // The tree closed: no rows, no counts; the columns and their layout stay.
+    void wisLijst();
     void vernieuwStatusbalk();
     // Takes the layout of the settings tables (another list changed it).
     void neemIndelingOver();
@@ -98,7 +100,10 @@ private:
     // The row's person with its partners and parents, read once per row while it is drawn.
     ClsPersonenlijstRij &rijGegevens(int rij);
     QString GridGetDisplText(int kolom, int rij);
-    void zetRijhoogte(int rij, qint32 regels);
+    // Before the grid paints: each row in view as tall as its lines, counting the partners and
+    // parents only while their column is in view, so that a row of one-line texts is one line.
+    void pasZichtbareRijhoogtesAan();
+    bool isKolomInBeeld(qint32 kolomId) const;
     void GridKeyUp(int toets);
     bool GridKeyDown(int toets);
     void GridDblClick(const QPoint &punt);
@@ -118,5 +123,5 @@ private:
     bool kiesLijst;
     std::optional<std::pair<int, ClsPersonenlijstRij>> m_rij;
     bool m_rijWissen = false;
-    QHash<int, int> m_rijhoogtes; // grid row -> height, set after the paint that found them
+    bool m_rijhoogtesBezig = false;
 };

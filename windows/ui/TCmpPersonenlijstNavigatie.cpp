@@ -124,6 +124,8 @@ bool TCmpPersonenlijst::eventFilter(QObject *object, QEvent *gebeurtenis) {
             PopupMenu->popup(menu->globalPos());
         return true;
     }
+    if (object == Grid->viewport() && gebeurtenis->type() == QEvent::Paint)
+        pasZichtbareRijhoogtesAan();
     if (object == Grid && gebeurtenis->type() == QEvent::KeyPress)
         return GridKeyDown(static_cast<QKeyEvent *>(gebeurtenis)->key());
     if (object == Grid && gebeurtenis->type() == QEvent::KeyRelease)

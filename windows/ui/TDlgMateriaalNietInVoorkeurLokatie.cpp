@@ -1,9 +1,13 @@
 // The outside-the-media-folder notice.
 #include "windows/ui/TDlgMateriaalNietInVoorkeurLokatie.h"
 
+#include "platform/ui/Schermfuncties.h"
+
 #include <QLabel>
 #include <QPushButton>
 #include <QStyle>
+
+#include <algorithm>
 
 namespace {
 std::function<qint32()> g_kiezer;
@@ -34,10 +38,24 @@ TDlgMateriaalNietInVoorkeurLokatie::TDlgMateriaalNietInVoorkeurLokatie(QWidget *
     ButKopie = knop(this, "ButKopie", QStringLiteral("Maak kopie"), 136);
     ButVerplaats = knop(this, "ButVerplaats", QStringLiteral("Verplaats"), 224);
     ButAnnuleer = knop(this, "ButAnnuleer", QStringLiteral("Annuleer"), 312);
+    pasMatenAan();
     koppelModaalResultaat(ButKopie, nsVoorkeurslocatie::MaakKopie);
     koppelModaalResultaat(ButVerplaats, nsVoorkeurslocatie::Verplaats);
     koppelModaalResultaat(ButAnnuleer, nsVoorkeurslocatie::Annuleer);
     opbouwGereed();
+}
+
+void TDlgMateriaalNietInVoorkeurLokatie::pasMatenAan() {
+    // The design's size, wider where the text or the window manager's whole title needs more (the
+    // text keeps the margin it has on its left); the buttons move along to keep their place in the
+    // middle, and below the text.
+    constexpr int ontwerpbreedte = 469, ontwerphoogte = 114, rand = 16;
+    const int breedte = std::max({ontwerpbreedte, Label1->x() + Label1->width() + rand, titelbreedte(this)});
+    const int onder = std::max(0, Label1->y() + Label1->height() + 24 - ButKopie->y());
+    const int opzij = (breedte - ontwerpbreedte) / 2;
+    for (QPushButton *k : {ButKopie, ButVerplaats, ButAnnuleer})
+        k->move(k->x() + opzij, k->y() + onder);
+    setClientGrootte(breedte, ontwerphoogte + onder);
 }
 
 qint32 nsVoorkeurslocatie::vraag(QWidget *eigenaar) {

@@ -20,6 +20,9 @@ public:
     QPushButton *ButKopie;
     QPushButton *ButVerplaats;
     QPushButton *ButAnnuleer;
+
+private:
+    void pasMatenAan();
 };
 
 namespace nsVoorkeurslocatie {

@@ -66,6 +66,10 @@ TEST_F(ExportDialoog, HetVoorgesteldeBestandEnDeExportknop) {
     EXPECT_TRUE(dialoog.ButExport->isEnabled());
     // A single settings profile (or none): no profile picture.
     EXPECT_FALSE(dialoog.imgIniFiles->isVisible());
+    // The bar stands empty and still until Export (a range of nothing would be a running bar).
+    EXPECT_TRUE(dialoog.Bar->isVisible());
+    EXPECT_LT(dialoog.Bar->minimum(), dialoog.Bar->maximum());
+    EXPECT_EQ(dialoog.Bar->value(), dialoog.Bar->minimum());
     dialoog.hide();
 }
 

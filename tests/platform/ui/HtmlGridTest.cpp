@@ -10,6 +10,8 @@
 #include <QTextBlock>
 #include <QTextDocument>
 #include <QUrl>
+#include <QtMath>
+#include <QFontMetrics>
 #include <gtest/gtest.h>
 
 namespace {
@@ -327,4 +329,38 @@ TEST_F(HtmlGridTest, VinkkolomKlikWisseltEnMeldtMetToetsen) {
     // Fewer rows forget the boxes beyond them.
     grid.zetAfmetingen(2, 2);
     EXPECT_EQ(grid.aantalAangevinkt(), 0);
+}
+
+// A wrapping grid sizes each row from its own texts: a one-line row is one line tall, whatever a
+// cell's note viewer or a column of no width holds, and a long word is never broken inside.
+TEST(HtmlGridTerugloop, ElkeRijNaarZijnEigenTekst) {
+    ClsHtmlGrid grid;
+    grid.resize(600, 300);
+    grid.zetAfmetingen(3, 3);
+    grid.zetTerugloop(true);
+    grid.zetKolombreedte(0, 90);
+    grid.zetKolombreedte(1, 200);
+    grid.zetKolombreedte(2, 0); // a hidden column with a long text
+    grid.zetCel(0, 0, QStringLiteral("Beroep"));
+    grid.zetCel(1, 0, QStringLiteral("Timmerman"));
+    grid.zetCel(2, 0, QStringLiteral("een lange tekst in een kolom die niet getoond wordt"));
+    grid.zetCel(0, 1, QStringLiteral("Bevolkingsregister"));
+    grid.zetCel(1, 1, QStringLiteral("kort"));
+    grid.zetCel(1, 2, QStringLiteral("een notitie die over drie of vier regels loopt in deze kolom van "
+                                     "tweehonderd punten breed, met nog wat woorden erachter"));
+    for (int rij = 0; rij < 3; ++rij)
+        grid.voegCelSchuifbalkToe(1, rij);
+    grid.show();
+    QApplication::processEvents();
+    ClsCelDocument regel(&grid.afbeeldingen(), grid.font(), QStringLiteral("Beroep"));
+    const int eenRegel = qCeil(regel.size().height()) + 1; // and the grid line
+    EXPECT_EQ(grid.sizeHintForRow(0), eenRegel);
+    // The word is wider than its column: it keeps its one line and is cut at the edge.
+    ASSERT_GT(QFontMetrics(grid.font()).horizontalAdvance(QStringLiteral("Bevolkingsregister")), 90);
+    EXPECT_EQ(grid.regelsInCel(0, 1, grid.cel(0, 1)), 1);
+    EXPECT_EQ(grid.sizeHintForRow(1), eenRegel);
+    EXPECT_GE(grid.regelsInCel(1, 2, grid.cel(1, 2)), 3);
+    EXPECT_GT(grid.sizeHintForRow(2), 2 * eenRegel);
+    grid.resizeRowToContents(2);
+    EXPECT_EQ(grid.rijhoogte(2), grid.sizeHintForRow(2));
 }

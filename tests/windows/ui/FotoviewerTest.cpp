@@ -3,6 +3,7 @@
 #include "windows/ui/TFrmViewerFoto.h"
 
 #include "foundation/Shellfuncties.h"
+#include "platform/ui/Schermfuncties.h"
 #include "settings/nsVensterindeling.h"
 #include "support/TijdelijkeMap.h"
 
@@ -123,4 +124,17 @@ TEST(Voorkeurslocatie, DrieUitkomsten) {
     nsVoorkeurslocatie::zetKiezer([] { return 4; });
     EXPECT_EQ(nsVoorkeurslocatie::vraag(nullptr), 4);
     nsVoorkeurslocatie::zetKiezer({});
+}
+
+// The notice is wide enough for its whole title and its text with a margin, its buttons below the
+// text and inside the window.
+TEST(Voorkeurslocatie, DeMeldingHeeftRuimteVoorTitelEnTekst) {
+    TDlgMateriaalNietInVoorkeurLokatie melding;
+    EXPECT_GE(melding.width(), titelbreedte(&melding));
+    EXPECT_GE(melding.width() - (melding.Label1->x() + melding.Label1->width()), 16);
+    EXPECT_GE(melding.Label1->width(), melding.Label1->sizeHint().width());
+    for (QPushButton *k : {melding.ButKopie, melding.ButVerplaats, melding.ButAnnuleer}) {
+        EXPECT_TRUE(melding.rect().contains(k->geometry())) << k->objectName().toStdString();
+        EXPECT_GT(k->y(), melding.Label1->geometry().bottom());
+    }
 }

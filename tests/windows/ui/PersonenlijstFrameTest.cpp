@@ -16,6 +16,7 @@
 #include <QApplication>
 #include <algorithm>
 #include <QElapsedTimer>
+#include <QFontMetrics>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -360,6 +361,49 @@ TEST_F(PersonenlijstFrame, DubbelklikOpRelatieGaatNaarDePartner) {
     dubbelklik(*frame, 1, 2);
     ASSERT_EQ(naarPersoon.size(), 2u);
     EXPECT_EQ(naarPersoon[1], jan);
+}
+
+// A row is as tall as the texts in view: two parents make two lines only while the "Ouders"
+// column is in view, and rows scrolled into view get their height before they are drawn.
+TEST_F(PersonenlijstFrame, EenRijVanEenRegelIsEenRegelHoog) {
+    const quint32 vader = boom.persoon("Vader", "Zz");
+    const quint32 moeder = boom.persoon("Moeder", "Zz");
+    for (int i = 0; i < 80; ++i) {
+        const quint32 kind = boom.persoon(QStringLiteral("Kind%1").arg(i, 2, 10, QLatin1Char('0')), "Aa");
+        boom.ouderEnKind(vader, kind);
+        boom.ouderEnKind(moeder, kind);
+    }
+    boom.db.sorteerPersonenlijst();
+    ASSERT_GT(PL::ColumnVWidth[19], 0);
+    auto frame = maakFrame();
+    frame->resize(500, 400);
+    frame->vernieuwLijst(*boom.db.personenlijst[0], true);
+    QApplication::processEvents();
+    ClsHtmlGrid &grid = *frame->Grid;
+    const int regel = grid.verticalHeader()->defaultSectionSize();
+    // The heights of the rows in view, top to bottom.
+    const auto inBeeld = [&] {
+        QApplication::processEvents();
+        std::vector<int> hoogtes;
+        for (int r = grid.rowAt(0); r >= 0 && r < grid.aantalRijen() &&
+                                    grid.rowViewportPosition(r) < grid.viewport()->height();
+             ++r)
+            hoogtes.push_back(grid.rowHeight(r));
+        return hoogtes;
+    };
+    ASSERT_GT(grid.columnViewportPosition(positieVan(19)), grid.viewport()->width());
+    std::vector<int> hoogtes = inBeeld();
+    ASSERT_GE(hoogtes.size(), 10u);
+    EXPECT_EQ(std::count(hoogtes.begin(), hoogtes.end(), regel), qsizetype(hoogtes.size()));
+    EXPECT_LT(regel, 2 * QFontMetrics(grid.font()).height());
+    grid.scrollTo(grid.model()->index(grid.rowAt(0), positieVan(19)));
+    hoogtes = inBeeld();
+    EXPECT_EQ(hoogtes.front(), 2 * regel);
+    EXPECT_EQ(std::count(hoogtes.begin(), hoogtes.end(), 2 * regel), qsizetype(hoogtes.size()));
+    grid.scrollTo(grid.model()->index(grid.rowAt(0), 0));
+    grid.scrollToBottom();
+    hoogtes = inBeeld();
+    EXPECT_EQ(std::count(hoogtes.begin(), hoogtes.end(), regel), qsizetype(hoogtes.size()));
 }
 
 } // namespace
