@@ -1,5 +1,5 @@
 // The real person display in the main window on a small tree (Anna and Bert, Bert current), with
-// the refresh hook of the program start and the facts page as the remembered page.
+// the refresh and fact-row hooks of the program start and the facts page as the remembered page.
 #pragma once
 
 #include "HoofdvensterFixture.h"
@@ -34,11 +34,13 @@ protected:
         nsGenealogieHaken::verversHoofdvenster = [this](bool herberekenen, qint32 code, bool selecteer) {
             venster.ververs(herberekenen, code, selecteer);
         };
+        nsGenealogieHaken::pasFeitenRijhoogtesAan = [this] { venster.pasFeitenRijhoogtesAan(); };
     }
     ~PersoonvensterOpBoom() override {
         nsProgrammaSettings::MainScreen::TabCurrent = 0;
         nsInstellingen::PreferencesScreen::ShowTabFact = false;
         nsGenealogieHaken::verversHoofdvenster = nullptr;
+        nsGenealogieHaken::pasFeitenRijhoogtesAan = nullptr;
         nsPersoonvenster::toonTestinformatie = false;
     }
     // Opens the tree in the shown window, on the facts page.
