@@ -152,6 +152,9 @@ TEST(VeiligheidskopieKindRol, Rol) {
         thread.Start();
         thread.WaitFor();
     } else {
+        // Its program folder where the parent finds the note of the folders it writes to.
+        qputenv("KWENDEL_HOME", QFile::encodeName(nsProgrammaKind::inMap("programma/")));
+        QDir().mkpath(nsProgrammaKind::inMap("programma"));
         SeinBijBegin sein;
         IVoortgang::installeer(&sein);
         nsVeiligheidskopie::ClsTerugzetKeuze keuze;
@@ -290,9 +293,14 @@ TEST_F(VeiligheidskopieKind, GedoodTijdensHetTerugzetten) {
                 EXPECT_EQ(lees(map.pad("/doelmedia/") + medianaam(i)), media[size_t(i)]) << i;
         }
     }
-    // The next restore into those folders removes what the killed ones left, and completes.
     std::printf("resten na een dood gezien: %d, nu %d; rondes met de nieuwe stamboom: %d\n", gezien,
                 int(resten(map.pad()).size()), metStamboom);
+    // The next start removes what the killed ones left in the folders they noted, media folders below
+    // the media folder included.
+    for (int n = 1; n <= ronde; ++n)
+        nsBestand::ruimGenoteerdeRestbestandenOp(map.pad(QStringLiteral("/kind%1/programma/").arg(n)));
+    EXPECT_EQ(resten(map.pad()), QStringList{});
+    // The next restore into those folders completes.
     nsVeiligheidskopie::ClsTerugzetKeuze keuze;
     keuze.archiefpad = archief();
     keuze.stamboompad = map.pad("/doel/anders.kwst");
@@ -337,16 +345,18 @@ TEST_F(VeiligheidskopieKind, NaDeVolgendeStartLigtGeenTijdelijkBestandNaastDeSta
                     lijst.append(naam);
             return lijst;
         };
-        if (QByteArray(g.rol).endsWith("-kopie"))
+        if (QByteArray(g.rol).endsWith("-kopie")) {
             EXPECT_FALSE(tijdelijk().isEmpty()) << "stopped while it wrote one";
+        }
         // What the start does.
         nsBestand::ruimGenoteerdeRestbestandenOp(kindmap + "/programma/");
         EXPECT_EQ(tijdelijk(), QStringList{});
         EXPECT_EQ(QDir(kindmap + "/programma").entryList({"kwtmp-map-*"}, QDir::Files | QDir::Hidden), QStringList{});
         QString reden;
         EXPECT_TRUE(ClsOpslaan::isHeleContainer(boom, &reden)) << reden.toStdString();
-        if (selectie)
+        if (selectie) {
             EXPECT_EQ(lees(boom), boomInhoud);
+        }
     }
 }
 

@@ -52,6 +52,25 @@ void vulBijElkeSchrijfopdracht(const std::function<QString()> &loop, const std::
     }
 }
 
+// An archive with a tree, its log and media in a folder below, to restore over an old tree, its log
+// and one of those media.
+nsVeiligheidskopie::ClsTerugzetKeuze zetTerugzettenKlaar(const TijdelijkeMap &map) {
+    maakArchief(map.pad("k.kwx"), {{"familie.kwst", nsTerugzetproef::boom(QByteArray(150000, 't'))},
+                                   {"familie.log", QByteArray(70000, 'l')},
+                                   {"a.jpg", "A"},
+                                   {"b.jpg", QByteArray(200000, 'b')},
+                                   {"foto/c.jpg", "C"}});
+    nsVeiligheidskopie::ClsTerugzetKeuze keuze;
+    keuze.archiefpad = map.pad("k.kwx");
+    keuze.stamboompad = map.pad("doel/gekozen.kwst");
+    keuze.materiaalmap = map.pad("media/");
+    keuze.stamboom = keuze.materiaal = true;
+    schrijf(keuze.stamboompad, nsTerugzetproef::boom("oud"));
+    schrijf(map.pad("doel/gekozen.log"), "oude log");
+    schrijf(map.pad("media/b.jpg"), "oud B");
+    return keuze;
+}
+
 class VolleSchijf : public ::testing::Test {
 protected:
     VolleSchijf() : boom(directeModus) {
@@ -142,18 +161,7 @@ TEST_F(VolleSchijf, Veiligheidskopie) {
 // the media stay, and no temporary file is left.
 TEST_F(VolleSchijf, Terugzetten) {
     TijdelijkeMap map;
-    maakArchief(map.pad("k.kwx"), {{"familie.kwst", nsTerugzetproef::boom(QByteArray(150000, 't'))},
-                                   {"familie.log", QByteArray(70000, 'l')},
-                                   {"b.jpg", QByteArray(200000, 'b')},
-                                   {"foto/c.jpg", "C"}});
-    nsVeiligheidskopie::ClsTerugzetKeuze keuze;
-    keuze.archiefpad = map.pad("k.kwx");
-    keuze.stamboompad = map.pad("doel/gekozen.kwst");
-    keuze.materiaalmap = map.pad("media/");
-    keuze.stamboom = keuze.materiaal = true;
-    schrijf(keuze.stamboompad, nsTerugzetproef::boom("oud"));
-    schrijf(map.pad("doel/gekozen.log"), "oude log");
-    schrijf(map.pad("media/b.jpg"), "oud B");
+    const nsVeiligheidskopie::ClsTerugzetKeuze keuze = zetTerugzettenKlaar(map);
     const auto voor = inhoud(map.pad());
     vulBijElkeSchrijfopdracht(
         [&] {
@@ -196,19 +204,7 @@ private:
 // or a media file is the one that no longer fits.
 TEST_F(VolleSchijf, TerugzettenOpEenSchijfDieTijdensHetUitpakkenVolloopt) {
     TijdelijkeMap map;
-    maakArchief(map.pad("k.kwx"), {{"familie.kwst", nsTerugzetproef::boom(QByteArray(150000, 't'))},
-                                   {"familie.log", QByteArray(70000, 'l')},
-                                   {"a.jpg", "A"},
-                                   {"b.jpg", QByteArray(200000, 'b')},
-                                   {"foto/c.jpg", "C"}});
-    nsVeiligheidskopie::ClsTerugzetKeuze keuze;
-    keuze.archiefpad = map.pad("k.kwx");
-    keuze.stamboompad = map.pad("doel/gekozen.kwst");
-    keuze.materiaalmap = map.pad("media/");
-    keuze.stamboom = keuze.materiaal = true;
-    schrijf(keuze.stamboompad, nsTerugzetproef::boom("oud"));
-    schrijf(map.pad("doel/gekozen.log"), "oude log");
-    schrijf(map.pad("media/b.jpg"), "oud B");
+    const nsVeiligheidskopie::ClsTerugzetKeuze keuze = zetTerugzettenKlaar(map);
     const auto voor = inhoud(map.pad());
     for (const qint64 vrij : {qint64(100000), qint64(200000), qint64(300000)}) {
         SCOPED_TRACE(vrij);
