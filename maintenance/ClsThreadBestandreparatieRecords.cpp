@@ -1,6 +1,7 @@
 // The repair checks on records, join entries and text tables: duplicate and orphaned persons,
 // births, deaths, relations, matches, group joins and conditions, and the case of three text tables.
 #include "maintenance/ClsThreadBestandreparatie.h"
+#include "maintenance/nsPersoonsnummerTop.h"
 
 #include "database/ClsDatabase.h"
 #include "foundation/ClsVertaaltabel.h"
@@ -106,6 +107,11 @@ void ClsThreadBestandreparatie::controleerPersonen() {
     log(QStringLiteral("Bestandsreparatie persoon: ") + getal(geboorten) +
         QStringLiteral(" geboorterecords toegevoegd en ") + getal(overlijdens) +
         QStringLiteral(" overlijdensecords toegevoegd."));
+    if (!Terminated())
+        nsPersoonsnummerTop::verplaats(m_db, [this](quint32 oud, quint32 nieuw) {
+            log(QStringLiteral("Bestandsreparatie persoon: intern nummer ") + getal(oud) +
+                QStringLiteral(" vervangen door ") + getal(nieuw));
+        });
 }
 
 void ClsThreadBestandreparatie::meldHerbouw(bool herbouwd, const char *woord) {

@@ -364,6 +364,46 @@ struct Schade {
     bool relatiesWeg = false;
 };
 
+// Frank under the given id, with his birth and death, Eva as his mother and a fact of his own.
+std::function<void(Boom &)> persoonMetNummer(quint32 id) {
+    return [id](Boom &b) {
+        b.t.persoon(ClsTestStamboom::Naam{QStringLiteral("Frank")}, [&](ClsPersoonRecord &r) { r.id = id; });
+        b.t.geboorte(id, [](ClsGeboorteRecord &r) { r.gewicht = 4100; });
+        b.t.overlijden(id);
+        b.t.ouderEnKind(b.e, id);
+        b.t.feit(id, 1);
+        b.koppelingen = qsizetype(b.t.db.koppelingen.aantal());
+    };
+}
+// Frank below the top two ids, and everything of his under his new id: birth and death, both links
+// with Eva, his fact; nothing names the old ids any more.
+void persoonOnderDeTop(Boom &b, ClsDatabase &db) {
+    quint32 frank = 0;
+    for (quint32 i = 0; i < db.personenlijst.aantal(); ++i)
+        if (tekstVan(db.voornamen, db.personenlijst[i]->record.voornamen) == QStringLiteral("Frank"))
+            frank = db.personenlijst[i]->recordId();
+    ASSERT_NE(frank, 0u);
+    EXPECT_LT(frank, nsIdBereik::top - 1);
+    EXPECT_EQ(eigenGeboorteEnOverlijden(db, frank), std::optional<qint32>(4100));
+    std::vector<ClsFeitJoinRecord> feiten;
+    db.feitenkoppelingen.zoekJoinrecords(frank, 1, feiten);
+    EXPECT_EQ(feiten.size(), 1u);
+    qsizetype metEva = 0;
+    db.koppelingen.leesRecords([&](std::span<const ClsKoppelingRecord> alle) {
+        for (const ClsKoppelingRecord &k : alle) {
+            EXPECT_LT(k.persoon, nsIdBereik::top - 1);
+            EXPECT_LT(k.anderePersoon, nsIdBereik::top - 1);
+            metEva += (k.persoon == frank && k.anderePersoon == b.e) || (k.persoon == b.e && k.anderePersoon == frank);
+        }
+    });
+    EXPECT_EQ(metEva, 2);
+    for (const quint32 oud : {nsIdBereik::top - 1, nsIdBereik::top}) {
+        EXPECT_EQ(db.geefPersoon(oud).recordId(), 0u);
+        EXPECT_LT(db.geboorteIndex.zoekPositie(ClsIndexRecord(oud, 0)), 0);
+        EXPECT_EQ(db.feitenkoppelingen.aantalJoinrecords(oud, 1), 0u);
+    }
+}
+
 // The member left without its contents, or taken out of the container.
 std::function<void(Container &)> leeg(const char *lid) {
     return [=](Container &c) {
@@ -825,18 +865,11 @@ static std::vector<Schade> schades() {
         {"een byte te veel", {}, [](Container &c) { c.staart = QByteArray(1, '\0'); }, {}, {}, 0, 0, true},
         // Ids at the top of their range, where "highest + 1" gives 0: a person that holds it, and
         // entries that name it while nothing holds it. New ids pass below it.
-        {"persoon met het hoogste nummer",
-         [](Boom &b) {
-             b.t.persoon(ClsTestStamboom::Naam{QStringLiteral("Frank")},
-                         [](ClsPersoonRecord &r) { r.id = nsIdBereik::top; });
-             b.t.geboorte(nsIdBereik::top);
-             b.t.overlijden(nsIdBereik::top);
-         },
-         {},
-         [](Boom &, ClsDatabase &db) {
-             EXPECT_EQ(tekstVan(db.voornamen, db.geefPersoon(nsIdBereik::top).record.voornamen), QStringLiteral("Frank"));
-         },
-         {}, door(Loop::Reparatie) | door(Loop::Opschonen) | door(Loop::Beide), 0, false, nullptr, false, 1},
+        // Both runs move such a person below, with all that names it, so that new persons fit.
+        {"persoon met het hoogste nummer", persoonMetNummer(nsIdBereik::top), {}, persoonOnderDeTop, {},
+         door(Loop::Reparatie) | door(Loop::Opschonen) | door(Loop::Beide), 0, false, nullptr, false, 1},
+        {"persoon met het een na hoogste nummer", persoonMetNummer(nsIdBereik::top - 1), {}, persoonOnderDeTop, {},
+         door(Loop::Reparatie) | door(Loop::Opschonen) | door(Loop::Beide), 0, false, nullptr, false, 1},
         {"koppeling naar het hoogste persoonsnummer",
          [](Boom &b) {
              ClsKoppelingRecord k;
