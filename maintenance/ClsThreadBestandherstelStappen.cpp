@@ -205,10 +205,14 @@ template <typename T> quint32 vulOmgekeerdeAan(ClsBestandMetJoinrecords<T> &best
 
 void ClsThreadBestandherstel::herstelKoppelingen() {
     // The members are judged before their entries: an entry that another member's contents put here
-    // goes back there, and a member that still holds entries of no kind of its own is left whole.
+    // goes back there, and what is left of no kind of its own (pieces of another member's longer
+    // records) goes; a member that still holds such entries (refused) is left whole.
     if (const quint32 n = nsJoinleden::herplaats(m_db))
         schrijfLogtekst(QStringLiteral("Bestandsherstel koppelingen: ") + QString::number(n) +
                         QStringLiteral(" koppelingen naar hun eigen bestand verplaatst"));
+    if (const quint32 n = nsJoinleden::verwijderVreemde(m_db))
+        schrijfLogtekst(QStringLiteral("Bestandsherstel koppelingen: ") + QString::number(n) +
+                        QStringLiteral(" koppelingen van een onbekende soort verwijderd"));
     const QStringList vreemd = nsJoinleden::vreemd(m_db);
     ClsHerstelEinden einden(m_db);
     const auto controleer = [&](auto &bestand, const char *status) {

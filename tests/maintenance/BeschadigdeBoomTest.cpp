@@ -593,6 +593,16 @@ std::function<void(Container &)> verwissel(const char *a, const char *b) {
     };
 }
 
+// The member `naar` holding the bytes of the member `van` (whose records may be longer).
+std::function<void(Container &)> kopieer(const char *van, const char *naar) {
+    return [=](Container &c) {
+        const QByteArray *x = c.lid(QString::fromLatin1(van));
+        QByteArray *y = c.lid(QString::fromLatin1(naar));
+        ASSERT_TRUE(x && y) << van << " " << naar;
+        *y = *x;
+    };
+}
+
 // The lines of the intact tree that name the record: what the damage took with it.
 std::function<bool(Boom &, const QString &)> noemt(const std::function<QString(Boom &)> &begin) {
     return [=](Boom &b, const QString &regel) { return regel.startsWith(begin(b)); };
@@ -924,6 +934,12 @@ static std::vector<Schade> schades() {
          {}, door(Loop::Reparatie) | door(Loop::Opschonen) | door(Loop::Beide), 0, false,
          "De stamboom is beschadigd. Deze koppelbestanden bevatten koppelingen die er niet in horen: "
          "Feitenkoppelingen, Groepkoppelingen."},
+        // A join member holding another member's records, cut into pieces of its own size: no piece
+        // moves into a member where it would join a record to what it never belonged to.
+        {"materiaalkoppelingen in de groepkoppelingen", {}, kopieer("file_makp.kwl", "file_grkp.kwl"), {},
+         noemt([](Boom &) { return QStringLiteral("groep "); }), metReparatie},
+        {"feitkoppelingen in de materiaalkoppelingen", {}, kopieer("file_sfkp.kwl", "file_makp.kwl"), {},
+         noemt([](Boom &) { return QStringLiteral("materiaal "); }), metOpschonen},
         // The groups member emptied or gone: the runs refuse the tree, and editing goes on without a
         // new group taking the slot that a gone group's entry names.
         {"groepen leeg", {}, [](Container &c) { *c.lid(QStringLiteral("file_gr.kwl")) = QByteArray(); }, {},
