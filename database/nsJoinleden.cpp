@@ -60,13 +60,22 @@ std::vector<Van> heleVreemde(const ClsDatabase &db, const ClsBestandMetJoinrecor
     });
 }
 
-// Those entries as entries of the member `naar`, without the ones it holds already (a stop between
-// adding and taking out left them there).
+// Those entries and their reverses (a cut member may have lost one; both ends exist) as entries of
+// the member `naar`, without the ones it holds already (a stop between adding and taking out left
+// them there).
 template <typename Naar, typename Van>
 std::vector<Naar> ontbrekendIn(const ClsBestandMetJoinrecords<Naar> &naar, const std::vector<Van> &hele) {
     std::vector<Naar> uit;
-    for (const Van &j : hele)
+    for (const Van &j : hele) {
         uit.emplace_back(j.id1, j.soort1, j.id2, j.soort2);
+        uit.emplace_back(j.id2, j.soort2, j.id1, j.soort1);
+    }
+    std::sort(uit.begin(), uit.end(), ClsJoinRecordVergelijk{});
+    uit.erase(std::unique(uit.begin(), uit.end(),
+                          [](const Naar &a, const Naar &b) {
+                              return !ClsJoinRecordVergelijk{}(a, b) && !ClsJoinRecordVergelijk{}(b, a);
+                          }),
+              uit.end());
     naar.leesRecords([&](std::span<const Naar> r) {
         std::erase_if(uit, [&](const Naar &j) { return std::binary_search(r.begin(), r.end(), j, ClsJoinRecordVergelijk{}); });
     });

@@ -934,6 +934,15 @@ static std::vector<Schade> schades() {
          {}, door(Loop::Reparatie) | door(Loop::Opschonen) | door(Loop::Beide), 0, false,
          "De stamboom is beschadigd. Deze koppelbestanden bevatten koppelingen die er niet in horen: "
          "Feitenkoppelingen, Groepkoppelingen."},
+        // Swapped, and the member that holds the fact joins cut by one entry: what read at open stays.
+        {"feit- en groepkoppelingen verwisseld en afgekapt", {},
+         [](Container &c) {
+             verwissel("file_sfkp.kwl", "file_grkp.kwl")(c);
+             kap("file_grkp.kwl", 16)(c);
+         },
+         {}, {}, door(Loop::Reparatie) | door(Loop::Opschonen) | door(Loop::Beide), 0, false,
+         "De stamboom is beschadigd. Deze koppelbestanden bevatten koppelingen die er niet in horen: "
+         "Feitenkoppelingen, Groepkoppelingen."},
         // A join member holding another member's records, cut into pieces of its own size: no piece
         // moves into a member where it would join a record to what it never belonged to.
         {"materiaalkoppelingen in de groepkoppelingen", {}, kopieer("file_makp.kwl", "file_grkp.kwl"), {},
