@@ -5,6 +5,7 @@
 #include "database/ClsDatabase.h"
 #include "database/ClsHerstelEinden.h"
 #include "database/nsJoinleden.h"
+#include "maintenance/nsGroepRecords.h"
 #include "maintenance/nsIndexVergelijken.h"
 #include "platform/EKwendelFout.h"
 #include "storage/AlleenLezenModus.h"
@@ -149,6 +150,11 @@ void ClsThreadBestandherstel::herstelRelaties() {
 }
 
 void ClsThreadBestandherstel::herstelGroepen() {
+    // Only whole groups are indexed: pieces of another kind's records would stand under one key twice.
+    if (!alleenAdvies && !Terminated())
+        if (const quint32 vreemd = nsGroepRecords::laatVreemdeVallen(m_db))
+            schrijfLogtekst(QStringLiteral("Bestandsherstel groep: ") + QString::number(vreemd) +
+                            QStringLiteral(" records zonder geldige groep verwijderd"));
     if (!indexStap(m_db.groepen, m_db.groepIndex, "Groepen", "groep", "Pack groepen: onverwachte eof.", 2,
                    sleutelIndex, hernummer(m_db.groepen, 16)))
         vergelijkIndex(nsIndexVergelijken::groepIndex, "groep");

@@ -5,6 +5,7 @@
 
 #include "database/ClsDatabase.h"
 #include "foundation/ClsVertaaltabel.h"
+#include "maintenance/nsGroepRecords.h"
 #include "maintenance/nsIndexVergelijken.h"
 #include "settings/nsLijstkolommen.h"
 #include "storage/AlleenLezenModus.h"
@@ -241,7 +242,11 @@ bool ClsThreadBestandreparatie::isVerweesdeRelatie(const ClsRelatieRecord &relat
 
 void ClsThreadBestandreparatie::controleerGroepkoppelingen() {
     auto &joins = m_db.groepkoppelingen;
-    // The groups' own index first: check 11 and the memberships look groups up in it.
+    // The groups' own index first: check 11 and the memberships look groups up in it. Built from
+    // whole groups only, so that no key stands twice.
+    if (const quint32 vreemd = nsGroepRecords::laatVreemdeVallen(m_db))
+        log(QStringLiteral("Bestandsreparatie groep: ") + QString::number(vreemd) +
+            QStringLiteral(" records zonder geldige groep verwijderd"));
     meldHerbouw(nsIndexVergelijken::groepIndex(m_db), "groep");
     begin("Groepkoppelingen", qint32(joins.aantal()));
     log(QStringLiteral("Bestandsreparatie groepkoppeling: verwijder dubbele regels."));

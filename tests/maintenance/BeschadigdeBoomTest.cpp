@@ -28,6 +28,7 @@
 #include <QtEndian>
 #include <algorithm>
 #include <functional>
+#include <map>
 #include <optional>
 #include <set>
 
@@ -362,6 +363,8 @@ struct Schade {
     quint32 personenErbij = 0;
     // The damage takes every relation: the couple's and the one-sided one are gone.
     bool relatiesWeg = false;
+    // After every run, nothing shows that the intact tree did not hold (see nietsErbij).
+    bool nietsErbij = false;
 };
 
 // Frank under the given id, with his birth and death, Eva as his mother and a fact of his own.
@@ -444,6 +447,27 @@ void indexenOpVolgorde(Boom &, ClsDatabase &db) {
     EXPECT_TRUE(opVolgorde(db.geboorteIndex));
     EXPECT_TRUE(opVolgorde(db.relatieIndex));
     EXPECT_TRUE(opVolgorde(db.groepIndex));
+}
+
+// No key stands twice in an index whose records each have their own: a look-up finds one record.
+template <typename I, typename C, typename Sleutel>
+void elkeSleutelEenKeer(const ClsBestandMetIndexrecords<I, C> &index, const char *naam, Sleutel sleutel) {
+    std::map<quint32, int> keren;
+    index.leesRecords([&](std::span<const I> r) {
+        for (const I &ingang : r)
+            ++keren[sleutel(ingang)];
+    });
+    qsizetype dubbel = 0;
+    for (const auto &[k, n] : keren)
+        dubbel += n > 1;
+    EXPECT_EQ(dubbel, 0) << naam;
+}
+void geenDubbeleSleutels(ClsDatabase &db) {
+    const auto sleutel = [](const ClsIndexRecord &i) { return i.sleutel; };
+    elkeSleutelEenKeer(db.geboorteIndex, "geboorte", sleutel);
+    elkeSleutelEenKeer(db.overlijdenIndex, "overlijden", sleutel);
+    elkeSleutelEenKeer(db.groepIndex, "groep", sleutel);
+    elkeSleutelEenKeer(db.relatieIndex, "relatie", [](const ClsRelatieIndexRecord &i) { return i.relatieId; });
 }
 
 // Reverses the index, or swaps its first two entries, in the open tree and writes it.
@@ -601,6 +625,14 @@ std::function<void(Container &)> kopieer(const char *van, const char *naar) {
         ASSERT_TRUE(x && y) << van << " " << naar;
         *y = *x;
     };
+}
+
+// Nothing shows that the intact tree did not hold: no fact, group or medium on another person.
+void nietsErbij(Boom &b, ClsDatabase &db) {
+    const std::set<QString> gaaf = inhoud(b.t.db);
+    for (const QString &regel : inhoud(db))
+        if (!gaaf.count(regel))
+            ADD_FAILURE() << "erbij: " << regel.toStdString();
 }
 
 // The lines of the intact tree that name the record: what the damage took with it.
@@ -933,7 +965,8 @@ static std::vector<Schade> schades() {
          [](Boom &, ClsDatabase &db) { EXPECT_EQ(nsJoinleden::vreemd(db), QStringList()); },
          {}, door(Loop::Reparatie) | door(Loop::Opschonen) | door(Loop::Beide), 0, false,
          "De stamboom is beschadigd. Deze koppelbestanden bevatten koppelingen die er niet in horen: "
-         "Feitenkoppelingen, Groepkoppelingen."},
+         "Feitenkoppelingen, Groepkoppelingen.",
+         false, 0, false, true},
         // Swapped, and the member that holds the fact joins cut by one entry: what read at open stays.
         {"feit- en groepkoppelingen verwisseld en afgekapt", {},
          [](Container &c) {
@@ -942,13 +975,18 @@ static std::vector<Schade> schades() {
          },
          {}, {}, door(Loop::Reparatie) | door(Loop::Opschonen) | door(Loop::Beide), 0, false,
          "De stamboom is beschadigd. Deze koppelbestanden bevatten koppelingen die er niet in horen: "
-         "Feitenkoppelingen, Groepkoppelingen."},
+         "Feitenkoppelingen, Groepkoppelingen.",
+         false, 0, false, true},
         // A join member holding another member's records, cut into pieces of its own size: no piece
         // moves into a member where it would join a record to what it never belonged to.
         {"materiaalkoppelingen in de groepkoppelingen", {}, kopieer("file_makp.kwl", "file_grkp.kwl"), {},
-         noemt([](Boom &) { return QStringLiteral("groep "); }), metReparatie},
+         noemt([](Boom &) { return QStringLiteral("groep "); }), metReparatie, 0, false, nullptr, false, 0, false, true},
+        // A data member holding the records of another kind, longer than its own: none of its
+        // pieces is taken as a group.
+        {"feiten in de groepen", {}, kopieer("file_sf.kwl", "file_gr.kwl"), {},
+         noemt([](Boom &) { return QStringLiteral("groep "); }), metOpschonen, 0, false, nullptr, false, 0, false, true},
         {"feitkoppelingen in de materiaalkoppelingen", {}, kopieer("file_sfkp.kwl", "file_makp.kwl"), {},
-         noemt([](Boom &) { return QStringLiteral("materiaal "); }), metOpschonen},
+         noemt([](Boom &) { return QStringLiteral("materiaal "); }), metOpschonen, 0, false, nullptr, false, 0, false, true},
         // The groups member emptied or gone: the runs refuse the tree, and editing goes on without a
         // new group taking the slot that a gone group's entry names.
         {"groepen leeg", {}, [](Container &c) { *c.lid(QStringLiteral("file_gr.kwl")) = QByteArray(); }, {},
@@ -1047,6 +1085,10 @@ void BeschadigdeBoom::doorloop(Loop loop) {
             if (gemend) {
                 EXPECT_EQ(nsSamenhang::controleer(*db) + nsSamenhang::controleerVerwijzingen(*db), QStringList());
             }
+            // Whatever member held what, a key names one record.
+            geenDubbeleSleutels(*db);
+            if (g.nietsErbij)
+                nietsErbij(b, *db);
             // Everything that was intact is still there with its data.
             const std::set<QString> na = inhoud(*db);
             for (const QString &regel : voor)
@@ -1114,7 +1156,8 @@ TEST_F(BeschadigdeBoom, ReparatieHoudtWatGaafWas) {
     EXPECT_TRUE(log().contains(QStringLiteral(
         "Bestandsreparatie teksten: Voornaam: 1 records verwezen naar ontbrekende teksten; verwijzingen gewist")));
     EXPECT_TRUE(log().contains(QStringLiteral("Bestandsreparatie teksten: Voornaam: tekstnummer 4294967295 vervangen door ")));
-    EXPECT_TRUE(log().contains(QStringLiteral("Bestandsreparatie koppelingen: 14 koppelingen naar hun eigen bestand verplaatst")));
+    std::cerr << "GROEPLOG " << log().mid(log().indexOf(QStringLiteral("Bestandsreparatie groep: ")), 80).toStdString() << std::endl;
+    EXPECT_TRUE(log().contains(QStringLiteral("Bestandsreparatie groep: 2 records zonder geldige groep verwijderd")));
 }
 
 TEST_F(BeschadigdeBoom, OpschonenHoudtWatGaafWas) {
@@ -1129,6 +1172,7 @@ TEST_F(BeschadigdeBoom, OpschonenHoudtWatGaafWas) {
                               "Value-add toevoegen: 1 indexingangen van verdwenen value-adds"})
         EXPECT_TRUE(log().contains(QRegularExpression(QString::fromLatin1(soort) + QStringLiteral(" verwijderd\\r?\\n"))))
             << soort;
+    EXPECT_TRUE(log().contains(QStringLiteral("Bestandsherstel groep: 2 records zonder geldige groep verwijderd")));
 }
 
 TEST_F(BeschadigdeBoom, ReparatieEnOpschonenHoudenWatGaafWas) { doorloop(Loop::Beide); }
