@@ -985,6 +985,9 @@ static std::vector<Schade> schades() {
         // pieces is taken as a group.
         {"feiten in de groepen", {}, kopieer("file_sf.kwl", "file_gr.kwl"), {},
          noemt([](Boom &) { return QStringLiteral("groep "); }), metOpschonen, 0, false, nullptr, false, 0, false, true},
+        // The births member holding the facts: the births go, none stands twice for a person.
+        {"feiten in de geboortes", {}, kopieer("file_sf.kwl", "file_sr.kwl"), {},
+         noemt([](Boom &) { return QStringLiteral("geboorte en overlijden "); }), metReparatie},
         {"feitkoppelingen in de materiaalkoppelingen", {}, kopieer("file_sfkp.kwl", "file_makp.kwl"), {},
          noemt([](Boom &) { return QStringLiteral("materiaal "); }), metOpschonen, 0, false, nullptr, false, 0, false, true},
         // The groups member emptied or gone: the runs refuse the tree, and editing goes on without a
