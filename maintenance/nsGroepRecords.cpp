@@ -27,12 +27,12 @@ quint32 nsGroepRecords::laatVreemdeVallen(ClsDatabase &db) {
         return 0;
     const std::map<quint32, quint32> eigen = geindexeerd(db);
     std::map<quint32, quint32> gezien; // id -> the slot that keeps it
-    std::vector<quint32> weg;
+    std::vector<quint32> weg, zonderNaam;
     ClsGroepRecord g;
     for (quint32 r = 0; r < db.groepen.aantalRecords(); ++r) {
         if (db.groepen.leesRecord(g, r) != eLeesresultaat::Gelezen)
             continue;
-        if (g.id == 0 || (g.naam != 0 && db.groepnamen.geefTekst(g.naam).isNull())) {
+        if (g.id == 0) {
             weg.push_back(r);
             continue;
         }
@@ -40,7 +40,13 @@ quint32 nsGroepRecords::laatVreemdeVallen(ClsDatabase &db) {
         const quint32 houder = e != eigen.end() ? e->second : gezien.emplace(g.id, r).first->second;
         if (houder != r)
             weg.push_back(r);
+        else if (g.naam != 0 && db.groepnamen.geefTekst(g.naam).isNull())
+            zonderNaam.push_back(r);
     }
+    // A name whose text is gone is no sign by itself (a cut name table leaves real groups so); only
+    // in a member that holds pieces is such a record one of them.
+    if (!weg.empty())
+        weg.insert(weg.end(), zonderNaam.begin(), zonderNaam.end());
     quint32 n = 0;
     for (quint32 r : weg)
         n += db.groepen.verwijderRecord(r, true) ? 1 : 0;

@@ -9,8 +9,9 @@
 class ClsDatabase;
 
 namespace nsGroepRecords {
-// Marks deleted every live slot whose record is no whole group: id 0, a name that is no text of the
-// group-name table, or an id that another slot holds (the slot the group index names for that id
-// stays, else the first). Their number; nothing changes where the read-only mode refuses the thread.
+// Marks deleted every live slot whose record is no whole group: id 0, or an id that another slot
+// holds (the slot the group index names for that id stays, else the first); and, in a member that
+// holds such pieces, a record whose name is no text of the group-name table. Their number; nothing
+// changes where the read-only mode refuses the thread.
 quint32 laatVreemdeVallen(ClsDatabase &db);
 } // namespace nsGroepRecords

@@ -985,6 +985,15 @@ static std::vector<Schade> schades() {
         // pieces is taken as a group.
         {"feiten in de groepen", {}, kopieer("file_sf.kwl", "file_gr.kwl"), {},
          noemt([](Boom &) { return QStringLiteral("groep "); }), metOpschonen, 0, false, nullptr, false, 0, false, true},
+        // The last group name lost: the group stays, with its members.
+        {"groepnamen afgekapt", {}, kap("file_gt.kwl", 16 + 2 * 5),
+         [](Boom &b, ClsDatabase &db) {
+             EXPECT_TRUE(db.bestaatGroep(b.groepVanDirk));
+             std::vector<ClsGroepJoinRecord> leden;
+             db.groepkoppelingen.zoekJoinrecords(b.groepVanDirk, 6, leden);
+             EXPECT_EQ(leden.size(), 2u);
+         },
+         noemt([](Boom &b) { return QStringLiteral("groep %1 ").arg(b.groepVanDirk); })},
         // The births member holding the facts: the births go, none stands twice for a person.
         {"feiten in de geboortes", {}, kopieer("file_sf.kwl", "file_sr.kwl"), {},
          noemt([](Boom &) { return QStringLiteral("geboorte en overlijden "); }), metReparatie},
