@@ -34,6 +34,11 @@ bool bestaat(const ClsDatabase &db, quint32 id, qint32 soort) {
     }
 }
 
+// The kinds that a join joins: persons, facts, media and groups.
+bool bekend(qint32 soort) {
+    return soort == qint32(eObjectsoort::Persoon) || soort == feit || soort == materiaal || soort == groep;
+}
+
 // The entries of `van` that belong to `naarSoort` and not to `eigenSoort`, with two different kinds
 // and both ends records the tree holds, in the member's order; none when they are pieces of some
 // longer record that happen to name that kind. Every join is stored in both directions: the
@@ -54,7 +59,13 @@ std::vector<Van> heleVreemde(const ClsDatabase &db, const ClsBestandMetJoinrecor
             terug.draaiOm();
             paren += std::binary_search(r.begin(), r.end(), terug, ClsJoinRecordVergelijk{}) ? 1 : 0;
         }
-        if (2 * paren < uit.size())
+        // A member all of whose entries join two records of the tree holds whole entries, whatever
+        // a cut took of their reverses; pieces of longer records hardly ever look so throughout.
+        const bool alleHeel = std::all_of(r.begin(), r.end(), [&](const Van &j) {
+            return j.soort1 != j.soort2 && bekend(j.soort1) && bekend(j.soort2) && bestaat(db, j.id1, j.soort1) &&
+                   bestaat(db, j.id2, j.soort2);
+        });
+        if (2 * paren < uit.size() && !alleHeel)
             uit.clear();
         return uit;
     });

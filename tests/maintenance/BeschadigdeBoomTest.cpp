@@ -977,6 +977,16 @@ static std::vector<Schade> schades() {
          "De stamboom is beschadigd. Deze koppelbestanden bevatten koppelingen die er niet in horen: "
          "Feitenkoppelingen, Groepkoppelingen.",
          false, 0, false, true},
+        // Cut by three entries: both of Eva's fact went with them, Anna's one way; hers comes back whole.
+        {"feit- en groepkoppelingen verwisseld en ver afgekapt", {},
+         [](Container &c) {
+             verwissel("file_sfkp.kwl", "file_grkp.kwl")(c);
+             kap("file_grkp.kwl", 40)(c);
+         },
+         {}, noemt([](Boom &b) { return QStringLiteral("feit %1 ").arg(b.feitVanEva); }), metOpschonen, 0, false,
+         "De stamboom is beschadigd. Deze koppelbestanden bevatten koppelingen die er niet in horen: "
+         "Feitenkoppelingen, Groepkoppelingen.",
+         false, 0, false, true},
         // A join member holding another member's records, cut into pieces of its own size: no piece
         // moves into a member where it would join a record to what it never belonged to.
         {"materiaalkoppelingen in de groepkoppelingen", {}, kopieer("file_makp.kwl", "file_grkp.kwl"), {},
