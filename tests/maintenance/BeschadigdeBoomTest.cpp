@@ -657,6 +657,17 @@ std::function<void(Container &)> draaiOm(const char *lid, qsizetype n) {
     };
 }
 
+// The fact and group join members swapped, and the one that then holds the fact joins cut by `n`
+// bytes; and what the open says of such a tree.
+std::function<void(Container &)> verwisseldEnAfgekapt(qsizetype n) {
+    return [=](Container &c) {
+        verwissel("file_sfkp.kwl", "file_grkp.kwl")(c);
+        kap("file_grkp.kwl", n)(c);
+    };
+}
+constexpr const char *feitenEnGroepenVreemd = "De stamboom is beschadigd. Deze koppelbestanden bevatten koppelingen "
+                                              "die er niet in horen: Feitenkoppelingen, Groepkoppelingen.";
+
 // A member of the container left empty or taken out, as an incomplete tree has it.
 struct OntbrekendLid {
     const char *lid; // the member's suffix, "_sp" for "file_sp.kwl"
@@ -964,28 +975,19 @@ static std::vector<Schade> schades() {
         {"feit- en groepkoppelingen verwisseld", {}, verwissel("file_sfkp.kwl", "file_grkp.kwl"),
          [](Boom &, ClsDatabase &db) { EXPECT_EQ(nsJoinleden::vreemd(db), QStringList()); },
          {}, door(Loop::Reparatie) | door(Loop::Opschonen) | door(Loop::Beide), 0, false,
-         "De stamboom is beschadigd. Deze koppelbestanden bevatten koppelingen die er niet in horen: "
-         "Feitenkoppelingen, Groepkoppelingen.",
+         feitenEnGroepenVreemd,
          false, 0, false, true},
         // Swapped, and the member that holds the fact joins cut by one entry: what read at open stays.
         {"feit- en groepkoppelingen verwisseld en afgekapt", {},
-         [](Container &c) {
-             verwissel("file_sfkp.kwl", "file_grkp.kwl")(c);
-             kap("file_grkp.kwl", 16)(c);
-         },
+         verwisseldEnAfgekapt(16),
          {}, {}, door(Loop::Reparatie) | door(Loop::Opschonen) | door(Loop::Beide), 0, false,
-         "De stamboom is beschadigd. Deze koppelbestanden bevatten koppelingen die er niet in horen: "
-         "Feitenkoppelingen, Groepkoppelingen.",
+         feitenEnGroepenVreemd,
          false, 0, false, true},
         // Cut by three entries: both of Eva's fact went with them, Anna's one way; hers comes back whole.
         {"feit- en groepkoppelingen verwisseld en ver afgekapt", {},
-         [](Container &c) {
-             verwissel("file_sfkp.kwl", "file_grkp.kwl")(c);
-             kap("file_grkp.kwl", 40)(c);
-         },
+         verwisseldEnAfgekapt(40),
          {}, noemt([](Boom &b) { return QStringLiteral("feit %1 ").arg(b.feitVanEva); }), metOpschonen, 0, false,
-         "De stamboom is beschadigd. Deze koppelbestanden bevatten koppelingen die er niet in horen: "
-         "Feitenkoppelingen, Groepkoppelingen.",
+         feitenEnGroepenVreemd,
          false, 0, false, true},
         // A join member holding another member's records, cut into pieces of its own size: no piece
         // moves into a member where it would join a record to what it never belonged to.
