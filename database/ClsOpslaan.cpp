@@ -8,9 +8,11 @@
 #include "foundation/TFrmLog.h"
 #include "foundation/Vragen.h"
 #include "foundation/nsBestand.h"
+#include "foundation/nsKwendelFolder.h"
 #include "platform/Bestandsattributen.h"
 #include "platform/EKwendelFout.h"
 #include "platform/nsBestandssysteem.h"
+#include "platform/nsRestbestanden.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
@@ -131,6 +133,8 @@ QString ClsOpslaan::teSchrijvenContainer() const {
 bool ClsOpslaan::Inpakken() {
     const QString container = teSchrijvenContainer();
     const QString tijdelijk = nsBestand::tijdelijkeKopie(container);
+    // A kill leaves the copy beside the tree; the next start finds the folder through the note.
+    const nsRestbestanden::ClsNotitie notitie(nsKwendelFolder::programmamap(), nsBestand::mapUitPad(container));
     try {
         detail(stamboomnaam + ".kwst inpakken");
         if (!stap(*this, "Stamboombestand bewaren: [FOUT] Kan attribuut van _tmp bestand niet aanpassen ",

@@ -5,6 +5,7 @@
 #include "database/ClsDatabase.h"
 #include "database/ClsHerstelEinden.h"
 #include "database/nsJoinleden.h"
+#include "maintenance/nsGroepRecords.h"
 #include "maintenance/nsIndexVergelijken.h"
 #include "platform/EKwendelFout.h"
 #include "storage/AlleenLezenModus.h"
@@ -149,6 +150,11 @@ void ClsThreadBestandherstel::herstelRelaties() {
 }
 
 void ClsThreadBestandherstel::herstelGroepen() {
+    // Only whole groups are indexed: pieces of another kind's records would stand under one key twice.
+    if (!alleenAdvies && !Terminated())
+        if (const quint32 vreemd = nsGroepRecords::laatVreemdeVallen(m_db))
+            schrijfLogtekst(QStringLiteral("Bestandsherstel groep: ") + QString::number(vreemd) +
+                            QStringLiteral(" records zonder geldige groep verwijderd"));
     if (!indexStap(m_db.groepen, m_db.groepIndex, "Groepen", "groep", "Pack groepen: onverwachte eof.", 2,
                    sleutelIndex, hernummer(m_db.groepen, 16)))
         vergelijkIndex(nsIndexVergelijken::groepIndex, "groep");
@@ -205,10 +211,14 @@ template <typename T> quint32 vulOmgekeerdeAan(ClsBestandMetJoinrecords<T> &best
 
 void ClsThreadBestandherstel::herstelKoppelingen() {
     // The members are judged before their entries: an entry that another member's contents put here
-    // goes back there, and a member that still holds entries of no kind of its own is left whole.
+    // goes back there, and what is left of no kind of its own (pieces of another member's longer
+    // records) goes; a member that still holds such entries (refused) is left whole.
     if (const quint32 n = nsJoinleden::herplaats(m_db))
         schrijfLogtekst(QStringLiteral("Bestandsherstel koppelingen: ") + QString::number(n) +
                         QStringLiteral(" koppelingen naar hun eigen bestand verplaatst"));
+    if (const quint32 n = nsJoinleden::verwijderVreemde(m_db))
+        schrijfLogtekst(QStringLiteral("Bestandsherstel koppelingen: ") + QString::number(n) +
+                        QStringLiteral(" koppelingen van een onbekende soort verwijderd"));
     const QStringList vreemd = nsJoinleden::vreemd(m_db);
     ClsHerstelEinden einden(m_db);
     const auto controleer = [&](auto &bestand, const char *status) {

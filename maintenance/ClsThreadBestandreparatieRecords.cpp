@@ -1,9 +1,11 @@
 // The repair checks on records, join entries and text tables: duplicate and orphaned persons,
 // births, deaths, relations, matches, group joins and conditions, and the case of three text tables.
 #include "maintenance/ClsThreadBestandreparatie.h"
+#include "maintenance/nsPersoonsnummerTop.h"
 
 #include "database/ClsDatabase.h"
 #include "foundation/ClsVertaaltabel.h"
+#include "maintenance/nsGroepRecords.h"
 #include "maintenance/nsIndexVergelijken.h"
 #include "settings/nsLijstkolommen.h"
 #include "storage/AlleenLezenModus.h"
@@ -106,6 +108,11 @@ void ClsThreadBestandreparatie::controleerPersonen() {
     log(QStringLiteral("Bestandsreparatie persoon: ") + getal(geboorten) +
         QStringLiteral(" geboorterecords toegevoegd en ") + getal(overlijdens) +
         QStringLiteral(" overlijdensecords toegevoegd."));
+    if (!Terminated())
+        nsPersoonsnummerTop::verplaats(m_db, [this](quint32 oud, quint32 nieuw) {
+            log(QStringLiteral("Bestandsreparatie persoon: intern nummer ") + getal(oud) +
+                QStringLiteral(" vervangen door ") + getal(nieuw));
+        });
 }
 
 void ClsThreadBestandreparatie::meldHerbouw(bool herbouwd, const char *woord) {
@@ -235,7 +242,11 @@ bool ClsThreadBestandreparatie::isVerweesdeRelatie(const ClsRelatieRecord &relat
 
 void ClsThreadBestandreparatie::controleerGroepkoppelingen() {
     auto &joins = m_db.groepkoppelingen;
-    // The groups' own index first: check 11 and the memberships look groups up in it.
+    // The groups' own index first: check 11 and the memberships look groups up in it. Built from
+    // whole groups only, so that no key stands twice.
+    if (const quint32 vreemd = nsGroepRecords::laatVreemdeVallen(m_db))
+        log(QStringLiteral("Bestandsreparatie groep: ") + QString::number(vreemd) +
+            QStringLiteral(" records zonder geldige groep verwijderd"));
     meldHerbouw(nsIndexVergelijken::groepIndex(m_db), "groep");
     begin("Groepkoppelingen", qint32(joins.aantal()));
     log(QStringLiteral("Bestandsreparatie groepkoppeling: verwijder dubbele regels."));

@@ -8,6 +8,7 @@
 #include "foundation/nsStamboomBestand.h"
 #include "platform/ClsZipArchief.h"
 #include "platform/EKwendelFout.h"
+#include "foundation/nsKwendelFolder.h"
 #include "platform/nsRestbestanden.h"
 #include "settings/nsEigenschappen.h"
 #include "settings/nsVoorkeurenScherm.h"
@@ -45,6 +46,7 @@ void ClsThreadVeiligheidskopie::stap(qint32 positie) {
 void ClsThreadVeiligheidskopie::Execute() {
     const QString stamboompad = m_db.containerpad();
     try {
+        const nsRestbestanden::ClsNotitie notitie(nsKwendelFolder::programmamap(), nsBestand::mapUitPad(m_archiefpad));
         ClsZipArchief archief(m_archiefpad, m_archiefpad + nsRestbestanden::achtervoegsel());
         if (m_metMateriaal)
             voegMateriaalToe(archief);

@@ -5,6 +5,7 @@
 #include "foundation/TFrmLog.h"
 #include "foundation/Vragen.h"
 #include "foundation/nsBestand.h"
+#include "foundation/nsKwendelFolder.h"
 #include "foundation/nsStamboomBestand.h"
 #include "platform/Bestandsattributen.h"
 #include "platform/ClsDescriptor.h"
@@ -612,6 +613,10 @@ bool nsVeiligheidskopie::pakVeiligheidskopieUit(const ClsTerugzetKeuze &keuze, Q
             stamboomNietTeruggezet(slot->reden());
     }
     ruimRestenOp(keuze);
+    // A kill from here on leaves temporaries in folders that no restore may visit again.
+    const nsRestbestanden::ClsNotitie notitie(nsKwendelFolder::programmamap(),
+                                              {{keuze.stamboom ? keuze.doelmap() : QString(), false},
+                                               {keuze.materiaal ? keuze.materiaalmap : QString(), true}});
     ClsUitpakker uitpakker(lezer);
     const QString stamboom = keuze.stamboom ? pakStamboomUit(lezer, keuze, uitpakker.overgeslagen) : QString();
     // Until every file lies whole on disk under its temporary name nothing the user has is replaced:

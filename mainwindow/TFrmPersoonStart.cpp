@@ -15,13 +15,13 @@
 #include "foundation/nsKwendel.h"
 #include "foundation/nsKwendelFolder.h"
 #include "foundation/nsKwendelUpdate.h"
+#include "foundation/nsStamboomResten.h"
 #include "foundation/nsOpdrachtregel.h"
 #include "foundation/nsVersieWaarschuwing.h"
 #include "foundation/nsWebadressen.h"
 #include "foundation/ui/TFrmVensters.h"
 #include "genealogy/ClsPersoonHoofdvenster.h"
 #include "platform/nsHoofdletterongevoeligPad.h"
-#include "platform/nsRestbestanden.h"
 #include "plugins/ClsThreadPlugin.h"
 #include "plugins/nsPakketwissel.h"
 #include "platform/ui/nsBureaublad.h"
@@ -45,6 +45,19 @@ struct ClsPaneelmaat {
 };
 } // namespace
 
+namespace {
+// What killed writers of this program left: in the folders they noted (a selection, a save, a
+// backup, a restore), and beside the tree the program opens next.
+void ruimRestbestandenOp() {
+    QStringList weg = nsBestand::ruimGenoteerdeRestbestandenOp(nsKwendelFolder::programmamap());
+    const QString recent = nsProgrammaSettings::Main::Recent;
+    if (!recent.isEmpty())
+        weg += nsBestand::ruimRestbestandenOp(nsBestand::mapUitPad(recent), false);
+    for (const QString &pad : weg)
+        TFrmLog::Log(QStringLiteral("Bestand opslaan: restbestand verwijderd: ") + pad);
+}
+}  // namespace
+
 bool TFrmPersoon::startProgramma(const QString &opdrachtregel, bool, bool) {
     const QString programma = ClsVersie::programmapad();
     QString bovenmap;
@@ -58,9 +71,7 @@ bool TFrmPersoon::startProgramma(const QString &opdrachtregel, bool, bool) {
     nsOudeBestanden::ruimOp(programma, QFileInfo(programma).absolutePath() + u'/', nsKwendelFolder::programmamap());
     // A package of the program's own files that a kill cut short is finished before any is read.
     nsPakketwissel::ruimOp(ClsThreadPlugin::programmamap());
-    // What a killed selection left beside the file it was to replace.
-    for (const QString &pad : nsRestbestanden::ruimGenoteerdeOp(nsKwendelFolder::programmamap()))
-        TFrmLog::Log(QStringLiteral("Bestand opslaan: restbestand verwijderd: ") + pad);
+    ruimRestbestandenOp();
     verplaatsBonusrapporten();
     const QString taal = nsProgrammaSettings::Main::Language;
     const QString programmabestand = nsKwendelFolder::taalmap() + taal + ".ktr";

@@ -12,7 +12,6 @@
 #include <cstring>
 #include <fcntl.h>
 #include <sys/stat.h>
-#include <sys/statvfs.h>
 #include <sys/xattr.h>
 #include <unistd.h>
 #include <zip.h>
@@ -300,9 +299,12 @@ eUitpakken ClsZipLezer::pakUit(int index, const QString &map, const QString &rel
     const ClsDescriptor *doelmap = openOuder(map, stappen, true, reden);
     if (!doelmap)
         return eUitpakken::Geweigerd;
-    struct statvfs ruimte {};
-    if (::fstatvfs(doelmap->fd(), &ruimte) == 0 && qint64(ruimte.f_bavail) * qint64(ruimte.f_frsize) < item.grootte)
-        return weiger(reden, QStringLiteral("te weinig vrije ruimte"));
+    // Too little room is a failure of the target, as a write that meets a full disk is: the caller
+    // must not take it for a damaged entry and go on without it. Asked of the held folder through
+    // the file system interface, so that a test can let the disk fill up.
+    const qint64 vrij = nsBestandssysteem::vrijeRuimte(QStringLiteral("/proc/self/fd/%1").arg(doelmap->fd()));
+    if (vrij >= 0 && vrij < item.grootte)
+        faal(map + relatiefPad + QStringLiteral(": ") + nsBestandssysteem::foutTekst(ENOSPC));
     const QByteArray naam = QFile::encodeName(stappen.last());
     const QByteArray tijdelijkeNaam = QFile::encodeName(stappen.last() + tijdelijk);
     // Made with its final mode where the create gives exactly that; then no fchmod follows.

@@ -59,8 +59,8 @@ public:
     // made). Refused, with the reason in `reden` and nothing written, when the path is empty, absolute,
     // names a drive, holds a ".." or "." step or one longer than a file name may be, passes through a
     // link or a non-folder, when the entry is no regular file, is encrypted or packed by a method
-    // this reader lacks, unpacks out of all proportion (isOnredelijkGroot) or beyond the free space of
-    // the target, or holds more bytes than its directory size, or when a folder stands at the
+    // this reader lacks, unpacks out of all proportion (isOnredelijkGroot), or holds more bytes than
+    // its directory size, or when a folder stands at the
     // final name (found by the rename, so only when `hernoemen`). The bytes go to a sibling named
     // with `tijdelijk` appended, which is synced and then renamed over the final name: a failure or a kill never
     // leaves a partial file under that name. No link is ever created or followed below `map`.
@@ -69,6 +69,8 @@ public:
     // of many entries syncs once at the end (synchroniseerMap). Without `hernoemen` the complete file
     // stays under its temporary name until zetOpZijnPlaats: many entries are written, synced once and
     // only then renamed, so no final name ever holds bytes that are not yet on disk.
+    // An entry larger than the free space of the target raises, before anything is written, as a
+    // full disk does (EKwendelFout, InvoerUitvoer, "de schijf is vol").
     // An empty `tijdelijk` writes the final name itself: for a folder that is put in place whole
     // once it is complete, where a name of its own for each file would only cost a rename.
     eUitpakken pakUit(int index, const QString &map, const QString &relatiefPad, const QString &tijdelijk,

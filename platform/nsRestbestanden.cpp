@@ -6,14 +6,18 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QRegularExpression>
+#include <atomic>
 #include <cerrno>
 #include <csignal>
 #include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
+// Every name a writer of this program gives what it writes under the id of its process: the suffix,
+// then an extension of up to six characters (a tree built under a temporary name, a ZIP writer's own
+// file), then the "_tmp" of a save of such a tree.
 const QRegularExpression &patroon() {
-    static const QRegularExpression p(QStringLiteral("_kwtmp(\\d+)(\\.[A-Za-z0-9]{1,6})?$"));
+    static const QRegularExpression p(QStringLiteral("_kwtmp(\\d+)(\\.[A-Za-z0-9]{1,6})?(_tmp)?$"));
     return p;
 }
 
@@ -57,13 +61,18 @@ void ruimMapOp(const QString &map, dev_t apparaat, bool submappen, QStringList &
         ruimMapOp(pad, apparaat, submappen, weg);
 }
 
-// "kwtmp-map-<pid>.lst": not itself a leftover by the pattern, so no folder clean-up takes it unread.
+// "kwtmp-map-<pid>-<n>.lst" (older ones without "-<n>"): not itself a leftover by the pattern, so no folder clean-up takes it unread.
 const QRegularExpression &notitiepatroon() {
-    static const QRegularExpression p(QStringLiteral("^kwtmp-map-(\\d+)\\.lst$"));
+    static const QRegularExpression p(QStringLiteral("^kwtmp-map-(\\d+)(-\\d+)?\\.lst$"));
     return p;
 }
 
 QString metSlash(const QString &map) { return map.endsWith(u'/') ? map : map + u'/'; }
+
+std::atomic<quint64> volgnummer{0};
+
+// A noted folder whose folders below are to be visited too ends in this.
+const QString metSubmappen = QStringLiteral("/**");
 }  // namespace
 
 QString nsRestbestanden::achtervoegsel() { return QStringLiteral("_kwtmp") + QString::number(::getpid()); }
@@ -79,9 +88,20 @@ QStringList nsRestbestanden::ruimOp(const QString &map, bool submappen) {
 }
 
 nsRestbestanden::ClsNotitie::ClsNotitie(const QString &notitiemap, const QString &map)
-    : m_pad(metSlash(notitiemap) + QStringLiteral("kwtmp-map-") + QString::number(::getpid()) + QStringLiteral(".lst")) {
+    : ClsNotitie(notitiemap, QList<ClsMap>{{map, false}}) {}
+
+nsRestbestanden::ClsNotitie::ClsNotitie(const QString &notitiemap, const QList<ClsMap> &mappen)
+    : m_pad(metSlash(notitiemap) + QStringLiteral("kwtmp-map-") + QString::number(::getpid()) + u'-' +
+            QString::number(volgnummer++) + QStringLiteral(".lst")) {
+    // One folder a line; a note of its own for each writer, as one may run inside another (the save
+    // of a tree that a selection is built in).
+    QStringList regels;
+    for (const ClsMap &m : mappen)
+        if (!m.pad.isEmpty())
+            regels.append(m.submappen ? metSlash(m.pad).chopped(1) + metSubmappen : m.pad);
     QFile notitie(m_pad);
-    if (!notitie.open(QIODevice::WriteOnly | QIODevice::Truncate) || notitie.write(map.toUtf8()) < 0 || !notitie.flush())
+    if (!notitie.open(QIODevice::WriteOnly | QIODevice::Truncate) || notitie.write(regels.join(u'\n').toUtf8()) < 0 ||
+        !notitie.flush())
         m_pad.clear();
 }
 
@@ -91,6 +111,11 @@ nsRestbestanden::ClsNotitie::~ClsNotitie() {
 }
 
 QStringList nsRestbestanden::ruimGenoteerdeOp(const QString &notitiemap) {
+    return ruimGenoteerdeOp(notitiemap, &ruimOp);
+}
+
+QStringList nsRestbestanden::ruimGenoteerdeOp(const QString &notitiemap,
+                                              const std::function<QStringList(const QString &, bool)> &ruim) {
     QStringList weg;
     const QDir dir(notitiemap);
     for (const QString &naam : dir.entryList({QStringLiteral("kwtmp-map-*.lst")}, QDir::Files | QDir::Hidden)) {
@@ -99,7 +124,10 @@ QStringList nsRestbestanden::ruimGenoteerdeOp(const QString &notitiemap) {
             continue;
         QFile notitie(dir.filePath(naam));
         if (notitie.open(QIODevice::ReadOnly))
-            weg += ruimOp(QString::fromUtf8(notitie.readAll()), false);
+            for (const QString &regel : QString::fromUtf8(notitie.readAll()).split(u'\n', Qt::SkipEmptyParts)) {
+                const bool submappen = regel.endsWith(metSubmappen);
+                weg += ruim(submappen ? regel.chopped(metSubmappen.size() - 1) : regel, submappen);
+            }
         notitie.close();
         QFile::remove(dir.filePath(naam));
     }

@@ -3,13 +3,16 @@
 #pragma once
 
 #include <QString>
+#include <QList>
 #include <QStringList>
+#include <functional>
 
 namespace nsRestbestanden {
 // "_kwtmp" + this process's id: appended to the final name of what is being written.
 QString achtervoegsel();
 // True for a name that carries such a suffix (of any process), also followed by an extension of up
-// to six characters (a tree built under a temporary name, a ZIP writer's own temporary file).
+// to six characters (a tree built under a temporary name, a ZIP writer's own temporary file) and
+// then by the "_tmp" of a save of such a tree.
 bool isRest(const QString &bestandsnaam);
 // Removes the regular files, links and folders (a tree's working folder) with such a suffix of
 // processes no longer running, in `map` and, when asked, its folders below (no link followed, the
@@ -22,6 +25,11 @@ QStringList ruimOp(const QString &map, bool submappen);
 class ClsNotitie {
 public:
     ClsNotitie(const QString &notitiemap, const QString &map);
+    struct ClsMap {
+        QString pad;
+        bool submappen = false;  // its folders below too (media in their own folders)
+    };
+    ClsNotitie(const QString &notitiemap, const QList<ClsMap> &mappen);
     ~ClsNotitie();
     ClsNotitie(const ClsNotitie &) = delete;
     ClsNotitie &operator=(const ClsNotitie &) = delete;
@@ -32,4 +40,7 @@ private:
 // Removes the leftovers in every folder noted by a process no longer running, and its note. Returns
 // the paths removed.
 QStringList ruimGenoteerdeOp(const QString &notitiemap);
+// The same, each noted folder handed to `ruim` (folder, with its folders below) in place of ruimOp:
+// for the caller that knows of more leftovers than the suffix tells.
+QStringList ruimGenoteerdeOp(const QString &notitiemap, const std::function<QStringList(const QString &, bool)> &ruim);
 }  // namespace nsRestbestanden

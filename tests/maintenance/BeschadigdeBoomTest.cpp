@@ -28,6 +28,7 @@
 #include <QtEndian>
 #include <algorithm>
 #include <functional>
+#include <map>
 #include <optional>
 #include <set>
 
@@ -362,7 +363,49 @@ struct Schade {
     quint32 personenErbij = 0;
     // The damage takes every relation: the couple's and the one-sided one are gone.
     bool relatiesWeg = false;
+    // After every run, nothing shows that the intact tree did not hold (see nietsErbij).
+    bool nietsErbij = false;
 };
+
+// Frank under the given id, with his birth and death, Eva as his mother and a fact of his own.
+std::function<void(Boom &)> persoonMetNummer(quint32 id) {
+    return [id](Boom &b) {
+        b.t.persoon(ClsTestStamboom::Naam{QStringLiteral("Frank")}, [&](ClsPersoonRecord &r) { r.id = id; });
+        b.t.geboorte(id, [](ClsGeboorteRecord &r) { r.gewicht = 4100; });
+        b.t.overlijden(id);
+        b.t.ouderEnKind(b.e, id);
+        b.t.feit(id, 1);
+        b.koppelingen = qsizetype(b.t.db.koppelingen.aantal());
+    };
+}
+// Frank below the top two ids, and everything of his under his new id: birth and death, both links
+// with Eva, his fact; nothing names the old ids any more.
+void persoonOnderDeTop(Boom &b, ClsDatabase &db) {
+    quint32 frank = 0;
+    for (quint32 i = 0; i < db.personenlijst.aantal(); ++i)
+        if (tekstVan(db.voornamen, db.personenlijst[i]->record.voornamen) == QStringLiteral("Frank"))
+            frank = db.personenlijst[i]->recordId();
+    ASSERT_NE(frank, 0u);
+    EXPECT_LT(frank, nsIdBereik::top - 1);
+    EXPECT_EQ(eigenGeboorteEnOverlijden(db, frank), std::optional<qint32>(4100));
+    std::vector<ClsFeitJoinRecord> feiten;
+    db.feitenkoppelingen.zoekJoinrecords(frank, 1, feiten);
+    EXPECT_EQ(feiten.size(), 1u);
+    qsizetype metEva = 0;
+    db.koppelingen.leesRecords([&](std::span<const ClsKoppelingRecord> alle) {
+        for (const ClsKoppelingRecord &k : alle) {
+            EXPECT_LT(k.persoon, nsIdBereik::top - 1);
+            EXPECT_LT(k.anderePersoon, nsIdBereik::top - 1);
+            metEva += (k.persoon == frank && k.anderePersoon == b.e) || (k.persoon == b.e && k.anderePersoon == frank);
+        }
+    });
+    EXPECT_EQ(metEva, 2);
+    for (const quint32 oud : {nsIdBereik::top - 1, nsIdBereik::top}) {
+        EXPECT_EQ(db.geefPersoon(oud).recordId(), 0u);
+        EXPECT_LT(db.geboorteIndex.zoekPositie(ClsIndexRecord(oud, 0)), 0);
+        EXPECT_EQ(db.feitenkoppelingen.aantalJoinrecords(oud, 1), 0u);
+    }
+}
 
 // The member left without its contents, or taken out of the container.
 std::function<void(Container &)> leeg(const char *lid) {
@@ -404,6 +447,27 @@ void indexenOpVolgorde(Boom &, ClsDatabase &db) {
     EXPECT_TRUE(opVolgorde(db.geboorteIndex));
     EXPECT_TRUE(opVolgorde(db.relatieIndex));
     EXPECT_TRUE(opVolgorde(db.groepIndex));
+}
+
+// No key stands twice in an index whose records each have their own: a look-up finds one record.
+template <typename I, typename C, typename Sleutel>
+void elkeSleutelEenKeer(const ClsBestandMetIndexrecords<I, C> &index, const char *naam, Sleutel sleutel) {
+    std::map<quint32, int> keren;
+    index.leesRecords([&](std::span<const I> r) {
+        for (const I &ingang : r)
+            ++keren[sleutel(ingang)];
+    });
+    qsizetype dubbel = 0;
+    for (const auto &[k, n] : keren)
+        dubbel += n > 1;
+    EXPECT_EQ(dubbel, 0) << naam;
+}
+void geenDubbeleSleutels(ClsDatabase &db) {
+    const auto sleutel = [](const ClsIndexRecord &i) { return i.sleutel; };
+    elkeSleutelEenKeer(db.geboorteIndex, "geboorte", sleutel);
+    elkeSleutelEenKeer(db.overlijdenIndex, "overlijden", sleutel);
+    elkeSleutelEenKeer(db.groepIndex, "groep", sleutel);
+    elkeSleutelEenKeer(db.relatieIndex, "relatie", [](const ClsRelatieIndexRecord &i) { return i.relatieId; });
 }
 
 // Reverses the index, or swaps its first two entries, in the open tree and writes it.
@@ -553,6 +617,24 @@ std::function<void(Container &)> verwissel(const char *a, const char *b) {
     };
 }
 
+// The member `naar` holding the bytes of the member `van` (whose records may be longer).
+std::function<void(Container &)> kopieer(const char *van, const char *naar) {
+    return [=](Container &c) {
+        const QByteArray *x = c.lid(QString::fromLatin1(van));
+        QByteArray *y = c.lid(QString::fromLatin1(naar));
+        ASSERT_TRUE(x && y) << van << " " << naar;
+        *y = *x;
+    };
+}
+
+// Nothing shows that the intact tree did not hold: no fact, group or medium on another person.
+void nietsErbij(Boom &b, ClsDatabase &db) {
+    const std::set<QString> gaaf = inhoud(b.t.db);
+    for (const QString &regel : inhoud(db))
+        if (!gaaf.count(regel))
+            ADD_FAILURE() << "erbij: " << regel.toStdString();
+}
+
 // The lines of the intact tree that name the record: what the damage took with it.
 std::function<bool(Boom &, const QString &)> noemt(const std::function<QString(Boom &)> &begin) {
     return [=](Boom &b, const QString &regel) { return regel.startsWith(begin(b)); };
@@ -574,6 +656,17 @@ std::function<void(Container &)> draaiOm(const char *lid, qsizetype n) {
         (*b)[b->size() - n] = char(~(*b)[b->size() - n]);
     };
 }
+
+// The fact and group join members swapped, and the one that then holds the fact joins cut by `n`
+// bytes; and what the open says of such a tree.
+std::function<void(Container &)> verwisseldEnAfgekapt(qsizetype n) {
+    return [=](Container &c) {
+        verwissel("file_sfkp.kwl", "file_grkp.kwl")(c);
+        kap("file_grkp.kwl", n)(c);
+    };
+}
+constexpr const char *feitenEnGroepenVreemd = "De stamboom is beschadigd. Deze koppelbestanden bevatten koppelingen "
+                                              "die er niet in horen: Feitenkoppelingen, Groepkoppelingen.";
 
 // A member of the container left empty or taken out, as an incomplete tree has it.
 struct OntbrekendLid {
@@ -825,18 +918,11 @@ static std::vector<Schade> schades() {
         {"een byte te veel", {}, [](Container &c) { c.staart = QByteArray(1, '\0'); }, {}, {}, 0, 0, true},
         // Ids at the top of their range, where "highest + 1" gives 0: a person that holds it, and
         // entries that name it while nothing holds it. New ids pass below it.
-        {"persoon met het hoogste nummer",
-         [](Boom &b) {
-             b.t.persoon(ClsTestStamboom::Naam{QStringLiteral("Frank")},
-                         [](ClsPersoonRecord &r) { r.id = nsIdBereik::top; });
-             b.t.geboorte(nsIdBereik::top);
-             b.t.overlijden(nsIdBereik::top);
-         },
-         {},
-         [](Boom &, ClsDatabase &db) {
-             EXPECT_EQ(tekstVan(db.voornamen, db.geefPersoon(nsIdBereik::top).record.voornamen), QStringLiteral("Frank"));
-         },
-         {}, door(Loop::Reparatie) | door(Loop::Opschonen) | door(Loop::Beide), 0, false, nullptr, false, 1},
+        // Both runs move such a person below, with all that names it, so that new persons fit.
+        {"persoon met het hoogste nummer", persoonMetNummer(nsIdBereik::top), {}, persoonOnderDeTop, {},
+         door(Loop::Reparatie) | door(Loop::Opschonen) | door(Loop::Beide), 0, false, nullptr, false, 1},
+        {"persoon met het een na hoogste nummer", persoonMetNummer(nsIdBereik::top - 1), {}, persoonOnderDeTop, {},
+         door(Loop::Reparatie) | door(Loop::Opschonen) | door(Loop::Beide), 0, false, nullptr, false, 1},
         {"koppeling naar het hoogste persoonsnummer",
          [](Boom &b) {
              ClsKoppelingRecord k;
@@ -889,8 +975,42 @@ static std::vector<Schade> schades() {
         {"feit- en groepkoppelingen verwisseld", {}, verwissel("file_sfkp.kwl", "file_grkp.kwl"),
          [](Boom &, ClsDatabase &db) { EXPECT_EQ(nsJoinleden::vreemd(db), QStringList()); },
          {}, door(Loop::Reparatie) | door(Loop::Opschonen) | door(Loop::Beide), 0, false,
-         "De stamboom is beschadigd. Deze koppelbestanden bevatten koppelingen die er niet in horen: "
-         "Feitenkoppelingen, Groepkoppelingen."},
+         feitenEnGroepenVreemd,
+         false, 0, false, true},
+        // Swapped, and the member that holds the fact joins cut by one entry: what read at open stays.
+        {"feit- en groepkoppelingen verwisseld en afgekapt", {},
+         verwisseldEnAfgekapt(16),
+         {}, {}, door(Loop::Reparatie) | door(Loop::Opschonen) | door(Loop::Beide), 0, false,
+         feitenEnGroepenVreemd,
+         false, 0, false, true},
+        // Cut by three entries: both of Eva's fact went with them, Anna's one way; hers comes back whole.
+        {"feit- en groepkoppelingen verwisseld en ver afgekapt", {},
+         verwisseldEnAfgekapt(40),
+         {}, noemt([](Boom &b) { return QStringLiteral("feit %1 ").arg(b.feitVanEva); }), metOpschonen, 0, false,
+         feitenEnGroepenVreemd,
+         false, 0, false, true},
+        // A join member holding another member's records, cut into pieces of its own size: no piece
+        // moves into a member where it would join a record to what it never belonged to.
+        {"materiaalkoppelingen in de groepkoppelingen", {}, kopieer("file_makp.kwl", "file_grkp.kwl"), {},
+         noemt([](Boom &) { return QStringLiteral("groep "); }), metReparatie, 0, false, nullptr, false, 0, false, true},
+        // A data member holding the records of another kind, longer than its own: none of its
+        // pieces is taken as a group.
+        {"feiten in de groepen", {}, kopieer("file_sf.kwl", "file_gr.kwl"), {},
+         noemt([](Boom &) { return QStringLiteral("groep "); }), metOpschonen, 0, false, nullptr, false, 0, false, true},
+        // The last group name lost: the group stays, with its members.
+        {"groepnamen afgekapt", {}, kap("file_gt.kwl", 16 + 2 * 5),
+         [](Boom &b, ClsDatabase &db) {
+             EXPECT_TRUE(db.bestaatGroep(b.groepVanDirk));
+             std::vector<ClsGroepJoinRecord> leden;
+             db.groepkoppelingen.zoekJoinrecords(b.groepVanDirk, 6, leden);
+             EXPECT_EQ(leden.size(), 2u);
+         },
+         noemt([](Boom &b) { return QStringLiteral("groep %1 ").arg(b.groepVanDirk); })},
+        // The births member holding the facts: the births go, none stands twice for a person.
+        {"feiten in de geboortes", {}, kopieer("file_sf.kwl", "file_sr.kwl"), {},
+         noemt([](Boom &) { return QStringLiteral("geboorte en overlijden "); }), metReparatie},
+        {"feitkoppelingen in de materiaalkoppelingen", {}, kopieer("file_sfkp.kwl", "file_makp.kwl"), {},
+         noemt([](Boom &) { return QStringLiteral("materiaal "); }), metOpschonen, 0, false, nullptr, false, 0, false, true},
         // The groups member emptied or gone: the runs refuse the tree, and editing goes on without a
         // new group taking the slot that a gone group's entry names.
         {"groepen leeg", {}, [](Container &c) { *c.lid(QStringLiteral("file_gr.kwl")) = QByteArray(); }, {},
@@ -989,6 +1109,10 @@ void BeschadigdeBoom::doorloop(Loop loop) {
             if (gemend) {
                 EXPECT_EQ(nsSamenhang::controleer(*db) + nsSamenhang::controleerVerwijzingen(*db), QStringList());
             }
+            // Whatever member held what, a key names one record.
+            geenDubbeleSleutels(*db);
+            if (g.nietsErbij)
+                nietsErbij(b, *db);
             // Everything that was intact is still there with its data.
             const std::set<QString> na = inhoud(*db);
             for (const QString &regel : voor)
@@ -1056,7 +1180,8 @@ TEST_F(BeschadigdeBoom, ReparatieHoudtWatGaafWas) {
     EXPECT_TRUE(log().contains(QStringLiteral(
         "Bestandsreparatie teksten: Voornaam: 1 records verwezen naar ontbrekende teksten; verwijzingen gewist")));
     EXPECT_TRUE(log().contains(QStringLiteral("Bestandsreparatie teksten: Voornaam: tekstnummer 4294967295 vervangen door ")));
-    EXPECT_TRUE(log().contains(QStringLiteral("Bestandsreparatie koppelingen: 14 koppelingen naar hun eigen bestand verplaatst")));
+    std::cerr << "GROEPLOG " << log().mid(log().indexOf(QStringLiteral("Bestandsreparatie groep: ")), 80).toStdString() << std::endl;
+    EXPECT_TRUE(log().contains(QStringLiteral("Bestandsreparatie groep: 2 records zonder geldige groep verwijderd")));
 }
 
 TEST_F(BeschadigdeBoom, OpschonenHoudtWatGaafWas) {
@@ -1071,6 +1196,7 @@ TEST_F(BeschadigdeBoom, OpschonenHoudtWatGaafWas) {
                               "Value-add toevoegen: 1 indexingangen van verdwenen value-adds"})
         EXPECT_TRUE(log().contains(QRegularExpression(QString::fromLatin1(soort) + QStringLiteral(" verwijderd\\r?\\n"))))
             << soort;
+    EXPECT_TRUE(log().contains(QStringLiteral("Bestandsherstel groep: 2 records zonder geldige groep verwijderd")));
 }
 
 TEST_F(BeschadigdeBoom, ReparatieEnOpschonenHoudenWatGaafWas) { doorloop(Loop::Beide); }

@@ -3,17 +3,21 @@
 #include "maintenance/ClsThreadVeiligheidskopie.h"
 #include "maintenance/nsVeiligheidskopieTerugzetten.h"
 
+#include "database/ClsOpslaan.h"
 #include "database/nsBewaarSelectie.h"
 
 #include "foundation/IVoortgang.h"
 #include "foundation/nsStamboomBestand.h"
+#include "foundation/nsStamboomResten.h"
 #include "platform/ClsZipLezer.h"
+#include "platform/nsBestandssysteem.h"
 #include "platform/nsRestbestanden.h"
 #include "settings/nsEigenschappen.h"
 #include "settings/nsVoorkeurenScherm.h"
 #include "support/Bestandsinhoud.h"
 #include "support/ClsProgrammaKind.h"
 #include "support/ClsTestStamboom.h"
+#include "support/Doorgeefbestandssysteem.h"
 
 #include <QDirIterator>
 #include <QRandomGenerator>
@@ -61,6 +65,59 @@ public:
     void verberg() override {}
 };
 
+// Signals as a save opens its container's temporary copy; with `wacht` it stops there until killed.
+class SeinBijKopie final : public ClsDoorgeefbestandssysteem {
+public:
+    explicit SeinBijKopie(bool wacht) : m_wacht(wacht) { nsBestandssysteem::installeer(this); }
+    ~SeinBijKopie() override { nsBestandssysteem::installeer(nullptr); }
+    std::unique_ptr<ClsStroom> open(const QString &p, eToegang t, eDelen d, eAanmaak a) override {
+        auto stroom = m_echt.open(p, t, d, a);
+        if (stroom && t != eToegang::Lezen && p.endsWith(nsBestand::tijdelijkeKopie(".kwst"))) {
+            nsProgrammaKind::sein();
+            if (m_wacht)
+                nsProgrammaKind::wachtOpDood();
+        }
+        return stroom;
+    }
+
+private:
+    const bool m_wacht;
+};
+
+// The children of the kill loop over the writers beside a tree, each with its program folder where
+// the parent finds it: "selectie-kopie" is stopped as the tree it builds is saved, "selectie" runs
+// on from its first progress; "bewaren-kopie" is stopped as the save of its tree writes the
+// container's copy, "bewaren" saves one change after another from its first save on.
+TEST(VeiligheidskopieKindRol, Schrijvers) {
+    const QString rol = nsProgrammaKind::rol();
+    if (!rol.startsWith("selectie") && !rol.startsWith("bewaren"))
+        GTEST_SKIP() << "only as the child of a test";
+    qputenv("KWENDEL_HOME", QFile::encodeName(nsProgrammaKind::inMap("programma/")));
+    QDir().mkpath(nsProgrammaKind::inMap("programma"));
+    const bool stop = rol.endsWith("-kopie");
+    SeinBijKopie fs(stop);
+    ClsDatabase db(nsProgrammaKind::stamboom(), directeModus);
+    ASSERT_TRUE(db.openStamboom(false));
+    if (rol.startsWith("selectie")) {
+        SeinBijBegin sein;
+        if (!stop)
+            IVoortgang::installeer(&sein);
+        std::vector<ClsPersoon> alle;
+        for (quint32 i = 0; i < db.personenlijst.aantal(); ++i)
+            alle.push_back(*db.personenlijst[i]);
+        const QString map = QFileInfo(nsProgrammaKind::stamboom()).absolutePath();
+        nsBewaarSelectie::bewaarSelectieInNieuwBestand(db, map + "/deel/Deel.kwst", {}, alle);
+    } else {
+        for (int i = 0; i < 100000; ++i) {
+            ClsPersoon p;
+            db.voegPersoonToe(p);
+            db.zetGewijzigd(1);
+            db.bewaar();
+        }
+    }
+    std::_Exit(0);
+}
+
 // The child's side: "kopie" writes a backup with media of the tree into "kopie.kwx" of its folder's
 // parent; "terugzetten" restores that archive under "doel/anders.kwst" with its media in "doelmedia";
 // "selectie" writes all persons into "deel/Deel.kwst" and is killed while it builds that tree.
@@ -95,6 +152,9 @@ TEST(VeiligheidskopieKindRol, Rol) {
         thread.Start();
         thread.WaitFor();
     } else {
+        // Its program folder where the parent finds the note of the folders it writes to.
+        qputenv("KWENDEL_HOME", QFile::encodeName(nsProgrammaKind::inMap("programma/")));
+        QDir().mkpath(nsProgrammaKind::inMap("programma"));
         SeinBijBegin sein;
         IVoortgang::installeer(&sein);
         nsVeiligheidskopie::ClsTerugzetKeuze keuze;
@@ -233,9 +293,14 @@ TEST_F(VeiligheidskopieKind, GedoodTijdensHetTerugzetten) {
                 EXPECT_EQ(lees(map.pad("/doelmedia/") + medianaam(i)), media[size_t(i)]) << i;
         }
     }
-    // The next restore into those folders removes what the killed ones left, and completes.
     std::printf("resten na een dood gezien: %d, nu %d; rondes met de nieuwe stamboom: %d\n", gezien,
                 int(resten(map.pad()).size()), metStamboom);
+    // The next start removes what the killed ones left in the folders they noted, media folders below
+    // the media folder included.
+    for (int n = 1; n <= ronde; ++n)
+        nsBestand::ruimGenoteerdeRestbestandenOp(map.pad(QStringLiteral("/kind%1/programma/").arg(n)));
+    EXPECT_EQ(resten(map.pad()), QStringList{});
+    // The next restore into those folders completes.
     nsVeiligheidskopie::ClsTerugzetKeuze keuze;
     keuze.archiefpad = archief();
     keuze.stamboompad = map.pad("/doel/anders.kwst");
@@ -248,6 +313,51 @@ TEST_F(VeiligheidskopieKind, GedoodTijdensHetTerugzetten) {
         EXPECT_EQ(lees(pad), inhoud) << pad.toStdString();
     for (int i = 0; i < mediabestanden; ++i)
         EXPECT_EQ(lees(map.pad("/doelmedia/") + medianaam(i)), media[size_t(i)]) << i;
+}
+
+// A selection and a save killed at any moment, while the selection builds its tree or the save packs
+// a tree: after the next start no temporary of the program is left beside the tree, and the tree the
+// save was writing is whole.
+TEST_F(VeiligheidskopieKind, NaDeVolgendeStartLigtGeenTijdelijkBestandNaastDeStamboom) {
+    struct Geval { const char *rol; int ms; };
+    int ronde = 0;
+    for (const Geval &g : {Geval{"selectie-kopie", 0}, Geval{"selectie", 0}, Geval{"selectie", 5},
+                           Geval{"selectie", 30}, Geval{"bewaren-kopie", 0}, Geval{"bewaren", 0},
+                           Geval{"bewaren", 3}, Geval{"bewaren", 15}, Geval{"bewaren", 60}}) {
+        SCOPED_TRACE(std::string(g.rol) + " " + std::to_string(g.ms));
+        const bool selectie = QByteArray(g.rol).startsWith("selectie");
+        // Each child gets a tree of its own, which a kill leaves with its working folder.
+        const QString boom = map.pad(QStringLiteral("/ronde%1/Familie.kwst").arg(ronde));
+        const QString naast = QFileInfo(boom).absolutePath() + (selectie ? "/deel" : "");
+        QDir().mkpath(naast);
+        ASSERT_TRUE(QFile::copy(stamboom(), boom));
+        const QString kindmap = map.pad(QStringLiteral("/kind%1").arg(++ronde));
+        {
+            ClsProgrammaKind kind("VeiligheidskopieKindRol.Schrijvers", QString::fromLatin1(g.rol), boom, kindmap);
+            ASSERT_TRUE(kind.wachtOpSein());
+            QThread::msleep(g.ms);
+            kind.dood();
+        }
+        const auto tijdelijk = [&] {
+            QStringList lijst;
+            for (const QString &naam : QDir(naast).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot))
+                if (nsRestbestanden::isRest(naam) || naam.endsWith(nsBestand::tijdelijkeKopie(QString())))
+                    lijst.append(naam);
+            return lijst;
+        };
+        if (QByteArray(g.rol).endsWith("-kopie")) {
+            EXPECT_FALSE(tijdelijk().isEmpty()) << "stopped while it wrote one";
+        }
+        // What the start does.
+        nsBestand::ruimGenoteerdeRestbestandenOp(kindmap + "/programma/");
+        EXPECT_EQ(tijdelijk(), QStringList{});
+        EXPECT_EQ(QDir(kindmap + "/programma").entryList({"kwtmp-map-*"}, QDir::Files | QDir::Hidden), QStringList{});
+        QString reden;
+        EXPECT_TRUE(ClsOpslaan::isHeleContainer(boom, &reden)) << reden.toStdString();
+        if (selectie) {
+            EXPECT_EQ(lees(boom), boomInhoud);
+        }
+    }
 }
 
 // A selection killed while it builds its tree beside the target leaves that tree under a temporary

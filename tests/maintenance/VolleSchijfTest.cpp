@@ -13,7 +13,10 @@
 #include "platform/nsBestandssysteem.h"
 #include "support/Bestandsinhoud.h"
 #include "support/ClsTestStamboom.h"
+#include "support/Doorgeefbestandssysteem.h"
 
+#include <algorithm>
+#include <atomic>
 #include <functional>
 
 using namespace nsTerugzetproef;
@@ -47,6 +50,25 @@ void vulBijElkeSchrijfopdracht(const std::function<QString()> &loop, const std::
         if (::testing::Test::HasFailure())
             return;
     }
+}
+
+// An archive with a tree, its log and media in a folder below, to restore over an old tree, its log
+// and one of those media.
+nsVeiligheidskopie::ClsTerugzetKeuze zetTerugzettenKlaar(const TijdelijkeMap &map) {
+    maakArchief(map.pad("k.kwx"), {{"familie.kwst", nsTerugzetproef::boom(QByteArray(150000, 't'))},
+                                   {"familie.log", QByteArray(70000, 'l')},
+                                   {"a.jpg", "A"},
+                                   {"b.jpg", QByteArray(200000, 'b')},
+                                   {"foto/c.jpg", "C"}});
+    nsVeiligheidskopie::ClsTerugzetKeuze keuze;
+    keuze.archiefpad = map.pad("k.kwx");
+    keuze.stamboompad = map.pad("doel/gekozen.kwst");
+    keuze.materiaalmap = map.pad("media/");
+    keuze.stamboom = keuze.materiaal = true;
+    schrijf(keuze.stamboompad, nsTerugzetproef::boom("oud"));
+    schrijf(map.pad("doel/gekozen.log"), "oude log");
+    schrijf(map.pad("media/b.jpg"), "oud B");
+    return keuze;
 }
 
 class VolleSchijf : public ::testing::Test {
@@ -139,18 +161,7 @@ TEST_F(VolleSchijf, Veiligheidskopie) {
 // the media stay, and no temporary file is left.
 TEST_F(VolleSchijf, Terugzetten) {
     TijdelijkeMap map;
-    maakArchief(map.pad("k.kwx"), {{"familie.kwst", nsTerugzetproef::boom(QByteArray(150000, 't'))},
-                                   {"familie.log", QByteArray(70000, 'l')},
-                                   {"b.jpg", QByteArray(200000, 'b')},
-                                   {"foto/c.jpg", "C"}});
-    nsVeiligheidskopie::ClsTerugzetKeuze keuze;
-    keuze.archiefpad = map.pad("k.kwx");
-    keuze.stamboompad = map.pad("doel/gekozen.kwst");
-    keuze.materiaalmap = map.pad("media/");
-    keuze.stamboom = keuze.materiaal = true;
-    schrijf(keuze.stamboompad, nsTerugzetproef::boom("oud"));
-    schrijf(map.pad("doel/gekozen.log"), "oude log");
-    schrijf(map.pad("media/b.jpg"), "oud B");
+    const nsVeiligheidskopie::ClsTerugzetKeuze keuze = zetTerugzettenKlaar(map);
     const auto voor = inhoud(map.pad());
     vulBijElkeSchrijfopdracht(
         [&] {
@@ -165,4 +176,53 @@ TEST_F(VolleSchijf, Terugzetten) {
     EXPECT_EQ(lees(keuze.stamboompad), nsTerugzetproef::boom(QByteArray(150000, 't')));
     EXPECT_EQ(lees(map.pad("media/b.jpg")), QByteArray(200000, 'b'));
     EXPECT_EQ(lees(map.pad("media/foto/c.jpg")), "C");
+}
+
+namespace {
+// A disk whose free space goes as the restore writes: the space test before the unpacking passed,
+// and each entry meets what the ones before it left.
+class VullendeSchijf final : public ClsDoorgeefbestandssysteem {
+public:
+    explicit VullendeSchijf(qint64 vrij) : m_vrij(vrij) { nsBestandssysteem::installeer(this); }
+    ~VullendeSchijf() override { nsBestandssysteem::installeer(nullptr); }
+    qint64 vrijeRuimte(const QString &) override { return std::max<qint64>(0, m_vrij - m_geschreven); }
+    qint64 schrijfOp(int fd, const void *bron, qint64 aantal) override {
+        const qint64 n = IBestandssysteem::schrijfOp(fd, bron, aantal);
+        if (n > 0)
+            m_geschreven += n;
+        return n;
+    }
+
+private:
+    const qint64 m_vrij;
+    std::atomic<qint64> m_geschreven{0};
+};
+}  // namespace
+
+// An entry that no longer fits is a full disk, not a damaged entry: the restore fails whole, says
+// so, and leaves the old tree, its log, the media and no temporary file, whether the tree, its log
+// or a media file is the one that no longer fits.
+TEST_F(VolleSchijf, TerugzettenOpEenSchijfDieTijdensHetUitpakkenVolloopt) {
+    TijdelijkeMap map;
+    const nsVeiligheidskopie::ClsTerugzetKeuze keuze = zetTerugzettenKlaar(map);
+    const auto voor = inhoud(map.pad());
+    for (const qint64 vrij : {qint64(100000), qint64(200000), qint64(300000)}) {
+        SCOPED_TRACE(vrij);
+        QString gemeld;
+        {
+            VullendeSchijf schijf(vrij);
+            try {
+                nsVeiligheidskopie::pakVeiligheidskopieUit(keuze);
+            } catch (const EKwendelFout &e) {
+                gemeld = e.bericht();
+            }
+        }
+        EXPECT_TRUE(gemeld.startsWith("De stamboom is niet teruggezet (")) << gemeld.toStdString();
+        EXPECT_TRUE(gemeld.endsWith(": de schijf is vol).")) << gemeld.toStdString();
+        EXPECT_EQ(inhoud(map.pad()), voor);
+    }
+    QStringList overgeslagen;
+    EXPECT_FALSE(nsVeiligheidskopie::pakVeiligheidskopieUit(keuze, &overgeslagen));
+    EXPECT_EQ(overgeslagen, QStringList{});
+    EXPECT_EQ(lees(map.pad("media/b.jpg")), QByteArray(200000, 'b'));
 }
