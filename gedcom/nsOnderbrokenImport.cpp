@@ -4,14 +4,13 @@
 #include "foundation/nsBestand.h"
 #include "foundation/nsStamboomBestand.h"
 #include "platform/Bestandsattributen.h"
+#include "platform/nsRestbestanden.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
 
-#include <cerrno>
-#include <csignal>
 #include <unistd.h>
 
 namespace {
@@ -19,12 +18,6 @@ namespace {
 const QRegularExpression &notitiepatroon() {
     static const QRegularExpression p(QStringLiteral("^kwimport-(\\d+)\\.lst$"));
     return p;
-}
-
-bool leeft(qint64 pid) {
-    if (pid <= 0 || pid > 0x3fffffff)
-        return false;
-    return ::kill(pid_t(pid), 0) == 0 || errno == EPERM;
 }
 
 bool verwijderMap(const QString &map) {
@@ -92,7 +85,7 @@ QStringList nsOnderbrokenImport::herstelGenoteerde(const QString &notitiemap) {
     const QDir dir(notitiemap);
     for (const QString &naam : dir.entryList({QStringLiteral("kwimport-*.lst")}, QDir::Files | QDir::Hidden)) {
         const QRegularExpressionMatch m = notitiepatroon().match(naam);
-        if (!m.hasMatch() || leeft(m.captured(1).toLongLong()))
+        if (!m.hasMatch() || nsRestbestanden::procesLeeft(m.captured(1).toLongLong()))
             continue;
         QFile notitie(dir.filePath(naam));
         if (!notitie.open(QIODevice::ReadOnly))

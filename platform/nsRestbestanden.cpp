@@ -21,12 +21,6 @@ const QRegularExpression &patroon() {
     return p;
 }
 
-bool leeft(qint64 pid) {
-    if (pid <= 0 || pid > 0x3fffffff)
-        return false;
-    return ::kill(pid_t(pid), 0) == 0 || errno == EPERM;
-}
-
 bool isMap(const QString &pad, dev_t *apparaat) {
     struct stat st {};
     if (::lstat(QFile::encodeName(pad).constData(), &st) != 0 || !S_ISDIR(st.st_mode))
@@ -46,7 +40,7 @@ void ruimMapOp(const QString &map, dev_t apparaat, bool submappen, QStringList &
         if (::lstat(QFile::encodeName(pad).constData(), &st) != 0)
             continue;
         const QRegularExpressionMatch m = patroon().match(naam);
-        const bool rest = m.hasMatch() && !leeft(m.captured(1).toLongLong());
+        const bool rest = m.hasMatch() && !nsRestbestanden::procesLeeft(m.captured(1).toLongLong());
         if (S_ISDIR(st.st_mode)) {
             if (rest && nsBestandssysteem::verwijderRecursief(pad))
                 weg.append(pad);
@@ -120,7 +114,7 @@ QStringList nsRestbestanden::ruimGenoteerdeOp(const QString &notitiemap,
     const QDir dir(notitiemap);
     for (const QString &naam : dir.entryList({QStringLiteral("kwtmp-map-*.lst")}, QDir::Files | QDir::Hidden)) {
         const QRegularExpressionMatch m = notitiepatroon().match(naam);
-        if (!m.hasMatch() || leeft(m.captured(1).toLongLong()))
+        if (!m.hasMatch() || nsRestbestanden::procesLeeft(m.captured(1).toLongLong()))
             continue;
         QFile notitie(dir.filePath(naam));
         if (notitie.open(QIODevice::ReadOnly))
@@ -132,4 +126,10 @@ QStringList nsRestbestanden::ruimGenoteerdeOp(const QString &notitiemap,
         QFile::remove(dir.filePath(naam));
     }
     return weg;
+}
+
+bool nsRestbestanden::procesLeeft(qint64 pid) {
+    if (pid <= 0 || pid > 0x3fffffff)
+        return false;
+    return ::kill(pid_t(pid), 0) == 0 || errno == EPERM;
 }

@@ -8,6 +8,9 @@
 #include <functional>
 
 namespace nsRestbestanden {
+// True while a process of that id runs (also one of another user); a note of a process that no
+// longer runs names leftovers.
+bool procesLeeft(qint64 pid);
 // "_kwtmp" + this process's id: appended to the final name of what is being written.
 QString achtervoegsel();
 // True for a name that carries such a suffix (of any process), also followed by an extension of up
