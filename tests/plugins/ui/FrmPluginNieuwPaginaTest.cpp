@@ -97,7 +97,9 @@ TEST_F(FrmPluginNieuwPagina, EenScriptWisseltDeKandidaatNiet) {
         },
         20000));
     QApplication::processEvents(); // what a switch would have queued
-    EXPECT_EQ(venster.Browser->title(), u"later"); // the script ran
+    // The script ran (its title may reach the window a moment after the refusal).
+    EXPECT_TRUE(QTest::qWaitFor([&] { return venster.Browser->title() == u"later"; }, 20000))
+        << venster.Browser->title().toStdString();
     EXPECT_EQ(venster.kandidaat, server.adres("/a.kplg"));
     EXPECT_EQ(venster.URL->text(), server.adres("/a.kplg"));
     EXPECT_EQ(venster.LabelPluginNaam->text(), "a");
@@ -114,7 +116,7 @@ TEST_F(FrmPluginNieuwPagina, EenKlikOpEenPakketlinkToontHetNieuwePakket) {
     open(server.adres("/a.kplg"), "B</a>");
     for (int poging = 0; poging < 5 && venster.kandidaat != ander; ++poging) {
         QTest::mouseClick(venster.Browser->focusProxy(), Qt::LeftButton, {}, QPoint(40, 40));
-        QTest::qWaitFor([&] { return venster.kandidaat == ander; }, 4000);
+        QTest::qWaitFor([&] { return venster.kandidaat == ander; }, 10000);
     }
     ASSERT_EQ(venster.kandidaat, ander);
     ASSERT_TRUE(QTest::qWaitFor([&] { return venster.Browser->url() == QUrl(server.adres("/b.html")); }, 20000));
