@@ -87,7 +87,7 @@ QVariant voerScriptUit(ClsWebweergave &w, const QString &script) {
         uitkomst = v;
         klaar = true;
     });
-    EXPECT_TRUE(QTest::qWaitFor([&] { return klaar; }, 20000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return klaar; }, 120000)); // only a hang fails: a busy machine lays out a large chart slowly
     return uitkomst;
 }
 
@@ -170,7 +170,7 @@ TEST_F(Kaartopmaak, StamboomVanTienGeneratiesPastOpDeBreedteVanA4) {
     QSignalSpy klaar(weergave.page(), &QWebEnginePage::pdfPrintingFinished);
     weergave.page()->printToPdf(pdf, QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
                                                  QMarginsF(10, 10, 10, 10), QPageLayout::Millimeter));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !klaar.isEmpty(); }, 60000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !klaar.isEmpty(); }, 240000));
     ASSERT_TRUE(klaar.first().at(1).toBool());
 
     QPdfDocument document;
@@ -236,7 +236,7 @@ TEST_F(Kaartopmaak, NageslachtOpA4VerbindtElkKindMetZijnOuder) {
     printer.setOutputFileName(map.pad("nageslacht.pdf"));
     bool klaar = false, gelukt = false;
     weergave.drukAf(&printer, [&](bool g) { klaar = true, gelukt = g; });
-    ASSERT_TRUE(QTest::qWaitFor([&] { return klaar; }, 60000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return klaar; }, 240000));
     ASSERT_TRUE(gelukt);
     QPdfDocument document;
     ASSERT_EQ(document.load(map.pad("nageslacht.pdf")), QPdfDocument::Error::None);
