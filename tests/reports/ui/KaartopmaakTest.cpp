@@ -87,7 +87,8 @@ QVariant voerScriptUit(ClsWebweergave &w, const QString &script) {
         uitkomst = v;
         klaar = true;
     });
-    EXPECT_TRUE(QTest::qWaitFor([&] { return klaar; }, 120000)); // only a hang fails: a busy machine lays out a large chart slowly
+    // Only a hang fails: a busy machine lays out a large chart slowly.
+    EXPECT_TRUE(QTest::qWaitFor([&] { return klaar; }, 120000));
     return uitkomst;
 }
 
