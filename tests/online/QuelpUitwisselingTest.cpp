@@ -196,7 +196,7 @@ TEST_F(QuelpTest, EenTokenMetAmpersandEnHekjeKomtHeelAan) {
 }
 
 TEST_F(QuelpTest, TempoVolgensHetVenster) {
-    // The bounds above are far from any machine's speed: the wrong pacing waits the whole window.
+    // The bounds below are far from any machine's speed: the wrong pacing waits the whole window.
     server.zet(pad, {200, matchJson("X-45")});
     houder.rateLimiting().window = 60;
     houder.rateLimiting().remaining = 120;

@@ -2,21 +2,22 @@
 // back where they were, and a stored place off every screen comes back onto one.
 #pragma once
 
+#include "support/Wachten.h"
+
 #include <QApplication>
 #include <QGuiApplication>
 #include <QRect>
 #include <QScreen>
 #include <QWidget>
 #include <functional>
-
-#include "support/Wachten.h"
 #include <gtest/gtest.h>
 
 namespace nsPlaatsproef {
 // One round: shows the window (returned by `toon`, which may make it anew), waits until its frame
-// stands at the stored corner (a window manager places it some events later) and ends the round (hides, closes or frees it). `opgeslagen` reads the stored place as frame corner
-// and client size. Every round shows the frame at the stored corner, and stores again what the
-// first round stored (the first round may store a size of the window's own).
+// stands at the stored corner (a window manager places it some events later) and ends the round
+// (hides, closes or frees it). `opgeslagen` reads the stored place as frame corner and client
+// size. Every round shows the frame at the stored corner, and stores again what the first round
+// stored (the first round may store a size of the window's own).
 inline void honderdKeer(const std::function<QWidget *()> &toon, const std::function<void(QWidget *)> &einde,
                         const std::function<QRect()> &opgeslagen, int keer = 100) {
     const QPoint hoek = opgeslagen().topLeft();

@@ -6,6 +6,8 @@
 #include <QDeadlineTimer>
 #include <QThread>
 
+#include <utility>
+
 namespace nsWachten {
 
 constexpr int kRuimMs = 30000;
