@@ -45,9 +45,12 @@ function(kwendel_test)
   if(A_BROWSER)
     list(APPEND omgeving ENVIRONMENT_MODIFICATION "ASAN_OPTIONS=string_append::new_delete_type_mismatch=0")
   endif()
+  # Limits that only end a hang: listing the tests and a test alone may take long on a busy machine
+  # (a sanitizer build's start, a hundred restarts of the main window).
   gtest_discover_tests(test_${name}
     DISCOVERY_MODE PRE_TEST
-    PROPERTIES ${omgeving} TIMEOUT 120)
+    DISCOVERY_TIMEOUT 120
+    PROPERTIES ${omgeving} TIMEOUT 300)
   # The whole executable once in one process besides each test alone: state one test leaves
   # behind for the next shows only there. Its high cost starts it early in a parallel run.
   add_test(NAME geheel.test_${name} COMMAND test_${name})

@@ -10,20 +10,19 @@
 #include "platform/ui/ClsHtmlGrid.h"
 #include "support/GetoondVenster.h"
 #include "support/TijdelijkeMap.h"
+#include "support/Wachten.h"
 
 #include <QAction>
-#include <QElapsedTimer>
 #include <QHeaderView>
 #include <QPushButton>
 #include <gtest/gtest.h>
 
 namespace {
-// The layout's and the window system's own events.
+QStringList indeling();
+
+// The layout's and the window system's own events, until the grids stand still.
 void wacht() {
-    QElapsedTimer klok;
-    klok.start();
-    while (klok.elapsed() < 300)
-        QApplication::processEvents(QEventLoop::AllEvents, 20);
+    nsWachten::totRustig(indeling);
 }
 
 // The visible grids of the main window: size, room for rows and column widths, one line each.

@@ -12,6 +12,7 @@
 #include "selection/ui/TDlgSelectie.h"
 #include "support/GetoondVenster.h"
 #include "support/TijdelijkeMap.h"
+#include "support/Wachten.h"
 #include "windows/ui/TFrmZoekresultaat.h"
 
 #include <QAction>
@@ -62,16 +63,19 @@ TEST(Zoekresultaatvenster, OpentOpEenMaatDieZijnRijenToont) {
             d.ButOK->click();
         });
         FrmPersoon->findChild<QAction *>("ActStamboomZoeken")->trigger();
-        // The search runs on its own thread (slow under the sanitizers); then time for the window
-        // manager's and the layout's own events.
+        // The search runs on its own thread (slow under the sanitizers); then the window manager's
+        // and the layout's own events, until the grid stands still.
         QElapsedTimer klok;
         klok.start();
-        while (klok.elapsed() < 20000 &&
+        while (klok.elapsed() < 60000 &&
                (getoondVenster<TFrmZoekresultaat>() == nullptr || getoondVenster<TFrmVoortgangsbalk>() != nullptr))
             QApplication::processEvents(QEventLoop::AllEvents, 20);
-        const qint64 gevonden = klok.elapsed();
-        while (klok.elapsed() < gevonden + 500)
-            QApplication::processEvents(QEventLoop::AllEvents, 20);
+        nsWachten::totRustig([] {
+            const TFrmZoekresultaat *r = getoondVenster<TFrmZoekresultaat>();
+            const ClsHtmlGrid *g = r ? r->GrdPersonen : nullptr;
+            return g ? std::pair(g->viewport()->size(), g->visualRect(g->model()->index(0, 0)))
+                     : std::pair(QSize(), QRect());
+        });
         TFrmZoekresultaat *resultaat = getoondVenster<TFrmZoekresultaat>();
         ASSERT_NE(resultaat, nullptr) << watTeZienIs(dialoog).toStdString();
         ClsHtmlGrid *grid = resultaat->GrdPersonen;

@@ -36,13 +36,16 @@ protected:
         ASSERT_TRUE(db.bewaar());
         db.sluit();
     }
-    // One process saves in a loop while this one tries to open the tree for `ms` milliseconds.
+    // One process saves in a loop while this one tries to open the tree for `ms` milliseconds, and
+    // on until the other has saved twice and this one tried twice (slow saves on a busy machine).
     void race(qint32 modus, int ms) {
         maakNieuw();
         ProgrammaKind kind("bewaarlus", pad, map.pad("kind"), modus);
         ASSERT_TRUE(kind.wachtOpSein());
         int pogingen = 0;
-        for (const QDeadlineTimer einde(ms); !einde.hasExpired(); ++pogingen) {
+        const auto genoeg = [&] { return pogingen > 1 && kind.lees("aantal").toUInt() > 1; };
+        for (const QDeadlineTimer einde(ms), uiterlijk(90000); (!einde.hasExpired() || !genoeg()) && !uiterlijk.hasExpired();
+             ++pogingen) {
             ClsDatabase tweede(pad, modus);
             EXPECT_FALSE(tweede.openStamboom(false)); // never both open
         }

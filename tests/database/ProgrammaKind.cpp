@@ -33,7 +33,7 @@ public:
 
 void bewaarlus(ClsDatabase &db) {
     quint32 aantal = 0;
-    const QDeadlineTimer uiterlijk(10000); // the parent stops it long before
+    const QDeadlineTimer uiterlijk(180000); // the parent stops it long before
     while (!QFile::exists(inMap("stop")) && !uiterlijk.hasExpired()) {
         if (!db.personen.voegNieuwRecordToeAanHetEindeVanHetDatabestand(persoonMetId(aantal + 1), true) ||
             !db.bewaar())
@@ -76,7 +76,7 @@ void batchlus(ClsDatabase &db) {
 [[noreturn]] void opensluitlus(const QString &stamboom) {
     ClsGescripteVraagDialoog stil;
     quint32 aantal = 0;
-    const QDeadlineTimer uiterlijk(20000); // the parent stops it long before
+    const QDeadlineTimer uiterlijk(180000); // the parent stops it long before
     while (!QFile::exists(inMap("stop")) && !uiterlijk.hasExpired()) {
         try {
             ClsDatabase db(stamboom, directeModus);

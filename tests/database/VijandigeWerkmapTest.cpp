@@ -138,8 +138,9 @@ TEST_F(VijandigeWerkmap, OpenenTerwijlEenAnderProgrammaSluit) {
     ProgrammaKind kind("opensluitlus", pad, map.pad("kind"));
     ASSERT_TRUE(kind.wachtOpSein());
     int geopend = 0, geweigerd = 0;
-    const QDeadlineTimer klaar(3000);
-    while (!klaar.hasExpired()) {
+    // Three seconds, and on until more than ten opens were tried (slow ones on a busy machine).
+    const QDeadlineTimer klaar(3000), uiterlijk(90000);
+    while ((!klaar.hasExpired() || geopend + geweigerd <= 10) && !uiterlijk.hasExpired()) {
         const qsizetype voor = dialoog.getoond().size();
         try {
             ClsDatabase db(pad, directeModus);

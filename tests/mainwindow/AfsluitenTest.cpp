@@ -172,8 +172,7 @@ TEST_F(Hoofdvenster, HonderdKeerGetoondStaatHetHoofdvensterOpDezelfdePlaats) {
     ms::ScreenMaximized = true;
     for (int ronde = 0; ronde < 3; ++ronde) {
         venster.show();
-        QApplication::processEvents();
-        EXPECT_TRUE(venster.isMaximized()) << "round " << ronde;
+        EXPECT_TRUE(nsWachten::totGelijk([&] { return venster.isMaximized(); }, true)) << "round " << ronde;
         venster.bewaarVensterindeling();
         venster.hide();
         EXPECT_TRUE(ms::ScreenMaximized);

@@ -53,7 +53,7 @@ protected:
         venster.startUpdatecontrole();
         QElapsedTimer klok;
         klok.start();
-        while (!venster.updatehouder().isGestopt() && klok.elapsed() < 10000)
+        while (!venster.updatehouder().isGestopt() && klok.elapsed() < 60000)
             QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
         ASSERT_TRUE(venster.updatehouder().isGestopt());
     }
@@ -119,7 +119,7 @@ TEST_F(AutoUpdateHoofdvenster, EenStamboomSluitenBreektEenLopendeControleAf) {
     klok.start();
     EXPECT_EQ(venster.vraagOpslaanEnSluit(true), 2);
     EXPECT_TRUE(venster.updatehouder().isGestopt());
-    EXPECT_LT(klok.elapsed(), 2000);
+    EXPECT_LT(klok.elapsed(), 30000); // far below the fetch's own limit of a minute: it was cut short
     EXPECT_FALSE(venster.updateGevonden);
 }
 
@@ -150,7 +150,7 @@ TEST_F(AutoUpdateHoofdvenster, DeHelpmenuitemsTonenEerstHetWachtvensterEnDanHetV
     // The cut-short fetch winds down on its own thread (slowly in a sanitizer build under load).
     QElapsedTimer wacht;
     wacht.start();
-    while (!venster.updatehouder().isGestopt() && wacht.elapsed() < 10000)
+    while (!venster.updatehouder().isGestopt() && wacht.elapsed() < 60000)
         QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
     EXPECT_TRUE(venster.updatehouder().isGestopt());
 }

@@ -60,7 +60,7 @@ TEST_F(Debugvenster, OpentEenmaalEnVolgtDeHuidigePersoon) {
     QElapsedTimer t;
     t.start();
     while (!(d->rapportvenster() && d->rapportvenster()->toestand() == eRapportStatus::Gepauzeerd) &&
-           t.elapsed() < 10000)
+           t.elapsed() < 60000)
         QApplication::processEvents(QEventLoop::AllEvents, 20);
     ASSERT_TRUE(d->actief());
     EXPECT_EQ(d->status0->text(), pad + QStringLiteral(": 2"));

@@ -43,7 +43,7 @@ protected:
     void wachtTot(const std::function<bool()> &klaar) {
         QElapsedTimer klok;
         klok.start();
-        while (!klaar() && klok.elapsed() < 5000)
+        while (!klaar() && klok.elapsed() < 60000)
             QCoreApplication::processEvents();
     }
     // Opens the tree with Kees added and a manual group of Bert and Kees: its id.

@@ -12,6 +12,7 @@
 #include "settings/nsProgrammaSettings.h"
 #include "settings/nsVensterindeling.h"
 #include "settings/nsVoorkeurenScherm.h"
+#include "support/Wachten.h"
 
 #include <QApplication>
 #include <QSplitter>
@@ -63,7 +64,8 @@ protected:
     }
     const std::tuple<bool, bool, bool> m_pagina{sm::ChronologyVisible, sm::ShowImages, sm::ShowNote};
 
-    // One run of the program, from its start to its quit; `tijdens` acts on the shown window.
+    // One run of the program, from its start to its quit; `tijdens` acts on the shown window and
+    // waits for what it checks (a window manager places and sizes it some events later).
     void draai(const std::function<void(TFrmPersoon &)> &tijdens) {
         TFrmPersoon scherm;
         scherm.zetWeergave(new ClsPersoonvenster(scherm));
@@ -88,16 +90,20 @@ TEST_F(Herstart, HonderdHerstartsLatenDePlaatsEnDePanelenZoalsZeWaren) {
     const Indeling eerst = Indeling::opgeslagen();
     for (int ronde = 0; ronde < 100; ++ronde) {
         draai([&](TFrmPersoon &scherm) {
-            EXPECT_EQ(vensterplaats(&scherm), eerst.plaats) << "round " << ronde;
+            EXPECT_EQ(nsWachten::totGelijk([&] { return vensterplaats(&scherm); }, eerst.plaats), eerst.plaats)
+                << "round " << ronde;
             const auto *boven = scherm.findChild<QWidget *>("pnlChronologieEnMateriaal");
             const auto *chronologie = scherm.findChild<QWidget *>("pnlChronologie");
-            EXPECT_EQ(boven->height(), eerst.persoonBoven) << "round " << ronde;
-            EXPECT_EQ(chronologie->width(), eerst.materiaal) << "round " << ronde;
+            EXPECT_EQ(nsWachten::totGelijk([&] { return boven->height(); }, eerst.persoonBoven), eerst.persoonBoven)
+                << "round " << ronde;
+            EXPECT_EQ(nsWachten::totGelijk([&] { return chronologie->width(); }, eerst.materiaal), eerst.materiaal)
+                << "round " << ronde;
             if (ronde == 0) {
                 // The relatives' line once, on its page: it keeps its share as the page is shown.
                 scherm.PageMain->setCurrentWidget(scherm.findChild<QWidget *>("TabSheet1"));
-                QApplication::processEvents();
-                EXPECT_EQ(scherm.findChild<QWidget *>("PnlVerwantschapLeft")->width(), eerst.verwantenLinks);
+                const auto *links = scherm.findChild<QWidget *>("PnlVerwantschapLeft");
+                EXPECT_EQ(nsWachten::totGelijk([&] { return links->width(); }, eerst.verwantenLinks),
+                          eerst.verwantenLinks);
                 scherm.PageMain->setCurrentIndex(0);
             }
         });
@@ -110,18 +116,19 @@ TEST_F(Herstart, EenGemaximaliseerdVensterKomtGemaximaliseerdTerugMetZijnPlaats)
     // Maximised by the user, then quit.
     draai([](TFrmPersoon &scherm) {
         scherm.showMaximized();
-        QApplication::processEvents();
+        EXPECT_TRUE(nsWachten::totGelijk([&] { return scherm.isMaximized(); }, true));
     });
     EXPECT_TRUE(ms::ScreenMaximized);
     EXPECT_EQ(Indeling::opgeslagen().plaats, normaal.plaats) << "the normal place is kept";
     for (int ronde = 0; ronde < 3; ++ronde)
-        draai([&](TFrmPersoon &scherm) { EXPECT_TRUE(scherm.isMaximized()) << "round " << ronde; });
+        draai([&](TFrmPersoon &scherm) {
+            EXPECT_TRUE(nsWachten::totGelijk([&] { return scherm.isMaximized(); }, true)) << "round " << ronde;
+        });
     // Made normal again: back at the stored place.
     draai([&](TFrmPersoon &scherm) {
-        ASSERT_TRUE(scherm.isMaximized());
+        ASSERT_TRUE(nsWachten::totGelijk([&] { return scherm.isMaximized(); }, true));
         scherm.showNormal();
-        QApplication::processEvents();
-        EXPECT_EQ(vensterplaats(&scherm), normaal.plaats);
+        EXPECT_EQ(nsWachten::totGelijk([&] { return vensterplaats(&scherm); }, normaal.plaats), normaal.plaats);
     });
     EXPECT_EQ(Indeling::opgeslagen(), normaal);
 }

@@ -22,7 +22,7 @@ protected:
         opzet.zetGeenWachttijd();
         opzet.zetAntwoord(anna);
     }
-    bool draai(int maxMs = 8000) { return opzet.draai(maxMs); }
+    bool draai(int maxMs = 60000) { return opzet.draai(maxMs); }
     QStringList paden() const { return opzet.paden(); }
 
     MatchserverOpzet opzet{venster};

@@ -77,7 +77,7 @@ public:
         server.zet("/api/matchingrequest-", reactie);
     }
     // Idle moments of the main window until the queue is empty and nothing runs.
-    bool draai(int maxMs = 8000) {
+    bool draai(int maxMs = 60000) {
         QElapsedTimer klok;
         klok.start();
         while (klok.elapsed() < maxMs) {

@@ -86,7 +86,7 @@ protected:
         QElapsedTimer klok;
         klok.start();
         const auto klaar = [this] { return tabs().berekening().houder.isGestopt(); };
-        while (!klaar() && klok.elapsed() < 3000) {
+        while (!klaar() && klok.elapsed() < 60000) {
             QCoreApplication::processEvents();
             QThread::msleep(1);
         }
@@ -245,7 +245,7 @@ TEST_F(Tabvullers, GroepentabToontDeLedenVanDeGekozenGroep) {
     const auto wacht = [&] {
         QElapsedTimer klok;
         klok.start();
-        while (tekst("pnlGroepPersonenKop").contains("samenstellen") && klok.elapsed() < 3000)
+        while (tekst("pnlGroepPersonenKop").contains("samenstellen") && klok.elapsed() < 60000)
             QCoreApplication::processEvents();
     };
     // Another group chosen while the first is listed: only the second one's members show.

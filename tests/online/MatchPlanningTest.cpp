@@ -57,8 +57,6 @@ protected:
         MH::CallMyHeritageFromKwendel = true;
         nsWebadressen::myHeritageApi = server.adres({});
         nsKwendel::quelpServerAdres = server.adres(QString::fromLatin1(tokenpad));
-        ClsThreadQuelp::verbindingslimietMs = 2000;
-        ClsThreadQuelp::tijdslimietMs = 1500;
         snel();
         kees = man("Kees", "Dijk");
         jan = man("Jan", "Dijk");
@@ -109,7 +107,7 @@ protected:
         t.db.matchWachtrij.push_back(r);
     }
     // Idle moments until nothing is under way and nothing starts any more.
-    void draai(int maxMs = 8000) {
+    void draai(int maxMs = 60000) {
         QElapsedTimer klok;
         klok.start();
         while (klok.elapsed() < maxMs) {
@@ -252,7 +250,7 @@ TEST_F(MatchPlanning, TokenpogingenTotHetMaximum) {
     klok.start();
     while (!planning->ondersteuning().isGestopt() || server.verzoeken().isEmpty()) {
         QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-        ASSERT_LT(klok.elapsed(), 8000);
+        ASSERT_LT(klok.elapsed(), 60000);
     }
     EXPECT_EQ(planning->accessToken().aantalPogingen, 6);
     EXPECT_EQ(rij(), std::vector<qint32>{qint32(kees)});
@@ -271,7 +269,7 @@ TEST_F(MatchPlanning, EenTokenVanDertigMinutenIsNietGeldig) {
     klok.start();
     while (server.verzoeken().isEmpty() || !planning->ondersteuning().isGestopt()) {
         QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-        ASSERT_LT(klok.elapsed(), 8000);
+        ASSERT_LT(klok.elapsed(), 60000);
     }
     EXPECT_EQ(planning->accessToken().aantalPogingen, 1);
     EXPECT_EQ(rij(), std::vector<qint32>{qint32(kees)});
@@ -318,7 +316,7 @@ TEST_F(MatchPlanning, HetEffectOpDeRij) {
         planning->startVolgendeMatchAanvraag();
         QElapsedTimer klok;
         klok.start();
-        while (!planning->ondersteuning().isGestopt() && klok.elapsed() < 8000)
+        while (!planning->ondersteuning().isGestopt() && klok.elapsed() < 60000)
             QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
         std::vector<qint32> over;
         for (qint32 id : rij())

@@ -38,8 +38,10 @@ protected:
         nsInstellingen::PreferencesOnlineServicesMyHeritage::CallMyHeritageFromKwendel = true;
         nsProgrammaSettings::matchmonitorAan = true;
         nsMatchMonitor::voegLogregelToe = [this](const QString &regel) { monitor.append(regel); };
-        ClsThreadQuelp::verbindingslimietMs = 2000;
-        ClsThreadQuelp::tijdslimietMs = 1500;
+        // The program's own limits, far above any machine's need; a case that tests a limit lowers
+        // it against a server that never answers.
+        ClsThreadQuelp::verbindingslimietMs = 15000;
+        ClsThreadQuelp::tijdslimietMs = 120000;
         snel();
         toegang.token = nsQuelptest::token;
         toegang.geldig = true;
@@ -66,8 +68,9 @@ protected:
         return nsAnsi::naarAnsi(QStringLiteral(u"{\"client_key\":\"") + QString::fromLatin1(nsQuelptest::partnersleutel) +
                                 QStringLiteral(u"\",\"first_name\":\"Jos\u00e9\"}"));
     }
-    // Starts one request and serves the event loop until its termination handler has run.
-    Uitkomst voer(const QString &url, qint32 soort = ClsThreadQuelp::matchAanvraag, int maxMs = 10000) {
+    // Starts one request and serves the event loop until its termination handler has run (the
+    // limit only ends a hang).
+    Uitkomst voer(const QString &url, qint32 soort = ClsThreadQuelp::matchAanvraag, int maxMs = 60000) {
         ClsQuelpStartgegevens gegevens;
         gegevens.soortAanvraag = soort;
         gegevens.accessToken = &toegang;

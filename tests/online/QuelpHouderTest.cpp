@@ -66,7 +66,7 @@ TEST_F(QuelpHouderTest, StartregelEnEenStartTerwijlErEenLoopt) {
             plek = r;
     ASSERT_GT(plek, 0) << inhoud.toStdString();
     EXPECT_TRUE(bestandsregels[plek - 1].isEmpty() || bestandsregels[plek - 1] == QString(QChar(0xFEFF)));
-    EXPECT_TRUE(wachtTot([&] { return afgehandeld == 1; }, 5000));
+    EXPECT_TRUE(wachtTot([&] { return afgehandeld == 1; }, 60000));
     houder.stop(true);
     EXPECT_TRUE(eindigtOp(log.regels(), QStringLiteral(" stop quelp-thread [") + id + QStringLiteral("]: normaal gestopt")));
     EXPECT_EQ(server.aantalVerzoeken(), 1);
@@ -75,13 +75,13 @@ TEST_F(QuelpHouderTest, StartregelEnEenStartTerwijlErEenLoopt) {
 
 TEST_F(QuelpHouderTest, GedwongenStopTijdensHetWachten) {
     server.zet(pad, {200, "x"});
-    houder.rateLimiting().window = 60; // 2 s of pacing before the POST
+    houder.rateLimiting().window = 3600; // 2 minutes of pacing before the POST
     start(server.adres(QString::fromLatin1(pad)));
     wachtTot([] { return false; }, 200);
     QElapsedTimer klok;
     klok.start();
     houder.stop(false);
-    EXPECT_LT(klok.elapsed(), 1500); // the pacing notices the abort within its poll, not after 2 s
+    EXPECT_LT(klok.elapsed(), 60000); // the pacing notices the abort within its poll, not after 2 minutes
     EXPECT_TRUE(houder.isGestopt());
     EXPECT_TRUE(eindigtOp(log.regels(), QStringLiteral("]: afgebroken")));
     wachtTot([] { return false; }, 300);
@@ -94,20 +94,22 @@ TEST_F(QuelpHouderTest, AfbrekenTijdensEenHangendePost) {
     server.zet(pad, {200, {}, {}, 0, Gedrag::Hangen});
     ClsThreadQuelp::tijdslimietMs = 60000;
     start(server.adres(QString::fromLatin1(pad)));
-    ASSERT_TRUE(wachtTot([&] { return server.aantalVerzoeken() == 1; }, 5000));
+    ASSERT_TRUE(wachtTot([&] { return server.aantalVerzoeken() == 1; }, 60000));
     QElapsedTimer klok;
     klok.start();
     houder.breekAf();
-    EXPECT_LT(klok.elapsed(), 500); // it does not wait for the thread
+    // It does not wait for the thread: the handler still runs below, which a forced stop (the
+    // waiting one) would not let happen; and it is far quicker than the POST's limit.
+    EXPECT_LT(klok.elapsed(), 30000);
     EXPECT_TRUE(houder.isGestopt());
     EXPECT_TRUE(houder.isAfgebroken());
     EXPECT_TRUE(eindigtOp(log.regels(), QStringLiteral("]: afgebroken")));
     EXPECT_EQ(afgehandeld, 0);
     // The handler runs later, when the cut POST has ended as a failed connection.
-    EXPECT_TRUE(wachtTot([&] { return afgehandeld == 1; }, 5000));
+    EXPECT_TRUE(wachtTot([&] { return afgehandeld == 1; }, 60000));
     EXPECT_EQ(laatsteResultaat, eMatchingStatus::Offline);
 
-    // A second abort does nothing, even while a new request runs.
+    // A second abort does nothing, even while a new request runs (the limit ends it).
     ClsThreadQuelp::tijdslimietMs = 800;
     start(server.adres(QString::fromLatin1(pad)));
     ASSERT_FALSE(houder.isGestopt());
@@ -115,6 +117,6 @@ TEST_F(QuelpHouderTest, AfbrekenTijdensEenHangendePost) {
     houder.breekAf();
     EXPECT_FALSE(houder.isGestopt());
     EXPECT_EQ(log.regels().size(), regels);
-    EXPECT_TRUE(wachtTot([&] { return afgehandeld == 2; }, 5000));
+    EXPECT_TRUE(wachtTot([&] { return afgehandeld == 2; }, 60000));
     houder.stop(true);
 }

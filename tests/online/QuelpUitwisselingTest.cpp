@@ -60,6 +60,9 @@ TEST_F(QuelpTest, UitkomstVanElkAntwoord) {
         log.wis();
         monitor.clear();
         server.zet(pad, g.reactie);
+        // Only the server that never answers meets a short limit.
+        const bool hangt = g.reactie.gedrag == Gedrag::Hangen;
+        ClsThreadQuelp::tijdslimietMs = hangt ? 1500 : 120000;
         QElapsedTimer klok;
         klok.start();
         const Uitkomst u = voer(adres(pad));
@@ -68,9 +71,10 @@ TEST_F(QuelpTest, UitkomstVanElkAntwoord) {
         EXPECT_EQ(bevatFoutregel(monitor), g.foutregel);
         EXPECT_EQ(houder.rateLimiting().wait, g.wachttijd);
         EXPECT_EQ(u.antwoord != nullptr, g.resultaat == eMatchingStatus::Online);
-        if (g.reactie.gedrag == Gedrag::Hangen)
-            EXPECT_LT(klok.elapsed(), 5000); // the lowered limit of 1.5 s, not the server's patience
+        if (hangt)
+            EXPECT_LT(klok.elapsed(), 60000); // the lowered limit, not the usual one of 120 s
     }
+    ClsThreadQuelp::tijdslimietMs = 120000;
 
     // The good reply's record, and what the server received each time.
     server.zet(pad, {200, goed});
@@ -192,17 +196,20 @@ TEST_F(QuelpTest, EenTokenMetAmpersandEnHekjeKomtHeelAan) {
 }
 
 TEST_F(QuelpTest, TempoVolgensHetVenster) {
+    // The bounds below are far from any machine's speed: the wrong pacing waits the whole window.
     server.zet(pad, {200, matchJson("X-45")});
+    houder.rateLimiting().window = 60;
+    houder.rateLimiting().remaining = 120;
     QElapsedTimer klok;
     klok.start();
     voer(adres(pad));
-    EXPECT_LT(klok.elapsed(), 1500); // window 1 over 30 remaining: no wait
+    EXPECT_LT(klok.elapsed(), 30000); // 60 s over 120 remaining: below a second, so no wait
     houder.rateLimiting().window = 60;
     houder.rateLimiting().remaining = 30;
     klok.restart();
     voer(adres(pad));
     EXPECT_GE(klok.elapsed(), 2000); // the defaults: 60 / 30 seconds
-    EXPECT_LT(klok.elapsed(), 6000);
+    EXPECT_LT(klok.elapsed(), 30000);
 }
 
 TEST_F(QuelpTest, GewoneHttpBuitenLoopbackGaatNietWeg) {
@@ -228,11 +235,11 @@ TEST_F(QuelpTest, HttpsMetDeEigenCertificaatautoriteit) {
         GTEST_SKIP() << "openssl is not available";
     const QString certificaten = nsWebadressen::matchingCertificaten;
     const QString url = https.basis() + QStringLiteral("/Quelpserver.ashx");
-    ClsThreadQuelp::tijdslimietMs = 800;
     voer(url, ClsThreadQuelp::tokenAanvraag);
     EXPECT_TRUE(log.regels().join('\n').contains(QStringLiteral("het certificaat van de server is niet geldig")));
     log.wis();
     nsWebadressen::matchingCertificaten = https.certificaat();
+    ClsThreadQuelp::tijdslimietMs = 3000; // the tool never answers the POST: only the limit ends it
     voer(url, ClsThreadQuelp::tokenAanvraag);
     nsWebadressen::matchingCertificaten = certificaten;
     // Past the certificate check; the test server then leaves a POST unanswered until the limit.

@@ -11,12 +11,11 @@ using nsHttp::eHttpFout;
 using nsTestWeb::LokaleHttpServer;
 
 namespace {
-nsHttp::Opties snel() {
-    nsHttp::Opties opties;
-    opties.tijdslimietMs = 3000;
-    opties.verbindingslimietMs = 3000;
-    return opties;
-}
+// The program's own limits: far above what a fetch from the local server needs on any machine, so
+// they only end a hang. A case that tests a limit sets its own short one against a server that
+// never answers.
+nsHttp::Opties ruim() { return {}; }
+constexpr int kKorteLimietMs = 400;
 } // namespace
 
 TEST(Http, HaaltEenPaginaMetAgent) {
@@ -24,7 +23,7 @@ TEST(Http, HaaltEenPaginaMetAgent) {
     ASSERT_TRUE(server.draait());
     const QByteArray pagina(2500, 'k');
     server.zet("/pagina", {200, pagina, {}, 0});
-    const nsHttp::Antwoord antwoord = nsHttp::haal(server.adres("/pagina"), snel());
+    const nsHttp::Antwoord antwoord = nsHttp::haal(server.adres("/pagina"), ruim());
     EXPECT_TRUE(antwoord.isOk()) << antwoord.melding.toStdString();
     EXPECT_EQ(antwoord.inhoud, pagina);
     EXPECT_TRUE(server.laatsteVerzoek().contains("User-Agent: InetURL/1.0\r\n"));
@@ -34,7 +33,7 @@ TEST(Http, FoutenWordenNetGemeld) {
     LokaleHttpServer server;
     ASSERT_TRUE(server.draait());
     server.zet("/groot", {200, QByteArray(5000, 'x'), {}, 0});
-    server.zet("/traag", {200, "laat", {}, 2000});
+    server.zet("/hangt", {200, {}, {}, 0, LokaleHttpServer::eGedrag::Hangen});
     server.zet("/lus", {302, {}, "Location: /lus\r\n", 0});
     server.zet("/naarbestand", {302, {}, "Location: file:///etc/passwd\r\n", 0});
     // One header line of 20 MB, and many lines together past any real server's headers.
@@ -53,13 +52,16 @@ TEST(Http, FoutenWordenNetGemeld) {
         {"/bestaatniet", eHttpFout::Geen, 404}, {"/groot", eHttpFout::TeGroot, 200},
         {"/lus", eHttpFout::Omleiding, 302},    {"/naarbestand", eHttpFout::Omleiding, 302},
         {"/grotekop", eHttpFout::KopTeGroot, 200}, {"/veelkoppen", eHttpFout::KopTeGroot, 200},
-        {"/traag", eHttpFout::Tijdslimiet, 0}, // last: the server stays busy with it
+        {"/hangt", eHttpFout::Tijdslimiet, 0},
     };
-    nsHttp::Opties opties = snel();
-    opties.maxBytes = 4096;
-    opties.tijdslimietMs = 400;
     for (const Geval &geval : gevallen) {
         SCOPED_TRACE(geval.pad);
+        // Only the case of the limit has a short one: the others end as they do because the
+        // program stops reading, however slow the machine.
+        nsHttp::Opties opties = ruim();
+        opties.maxBytes = 4096;
+        if (geval.fout == eHttpFout::Tijdslimiet)
+            opties.tijdslimietMs = kKorteLimietMs;
         const nsHttp::Antwoord antwoord = nsHttp::haal(server.adres(geval.pad), opties);
         EXPECT_EQ(antwoord.fout, geval.fout);
         EXPECT_EQ(antwoord.status, geval.status);
@@ -80,7 +82,7 @@ TEST(Http, VolgtOmleidingBinnenHttp) {
     ASSERT_TRUE(server.draait());
     server.zet("/oud", {301, {}, "Location: /nieuw\r\n", 0});
     server.zet("/nieuw", {200, "hier", {}, 0});
-    const nsHttp::Antwoord antwoord = nsHttp::haal(server.adres("/oud"), snel());
+    const nsHttp::Antwoord antwoord = nsHttp::haal(server.adres("/oud"), ruim());
     EXPECT_TRUE(antwoord.isOk());
     EXPECT_EQ(antwoord.inhoud, QByteArray("hier"));
 }
@@ -93,7 +95,7 @@ TEST(Http, EenOmleidingVolgtDeRegelVanHetEersteAdres) {
     server.zet("/eigen", {302, "weg", "Location: " + server.adres("/doel").toUtf8() + "\r\n", 0});
     server.zet("/relatief", {307, "weg", "Location: doel\r\n", 0});
     server.zet("/doel", {200, "hier", {}, 0});
-    nsHttp::Opties opties = snel();
+    nsHttp::Opties opties = ruim();
     opties.httpAlleenLoopback = true;
     struct Geval {
         const char *pad;
@@ -114,7 +116,7 @@ TEST(Http, WeigertAndereSchemasEnGewoneHttpWanneerHttpsVereistIs) {
     LokaleHttpServer server;
     ASSERT_TRUE(server.draait());
     server.zet("/p", {200, "p", {}, 0});
-    nsHttp::Opties alleenVeilig = snel();
+    nsHttp::Opties alleenVeilig = ruim();
     alleenVeilig.alleenHttps = true;
     EXPECT_EQ(nsHttp::haal(server.adres("/p"), alleenVeilig).fout, eHttpFout::OngeldigAdres);
     EXPECT_EQ(nsHttp::haal(QStringLiteral("file:///etc/passwd")).fout, eHttpFout::OngeldigAdres);
@@ -125,7 +127,7 @@ TEST(Http, WeigertAndereSchemasEnGewoneHttpWanneerHttpsVereistIs) {
 TEST(Http, GeenServerIsGeenVerbinding) {
     quint16 poort = 0;
     ::close(nsTestWeb::luisterOpLoopback(poort)); // a port on which nothing listens now
-    const auto antwoord = nsHttp::haal(QStringLiteral("http://127.0.0.1:%1/").arg(poort), snel());
+    const auto antwoord = nsHttp::haal(QStringLiteral("http://127.0.0.1:%1/").arg(poort), ruim());
     EXPECT_EQ(antwoord.fout, eHttpFout::Verbinding);
 }
 
@@ -133,11 +135,11 @@ TEST(Http, CertificaatWordtGecontroleerd) {
     nsTestWeb::LokaleHttpsServer server("beveiligd");
     if (!server.draait())
         GTEST_SKIP() << "openssl is not available";
-    const nsHttp::Antwoord vreemd = nsHttp::haal(server.adres(), snel());
+    const nsHttp::Antwoord vreemd = nsHttp::haal(server.adres(), ruim());
     EXPECT_EQ(vreemd.fout, eHttpFout::Certificaat) << vreemd.melding.toStdString();
     EXPECT_TRUE(vreemd.inhoud.isEmpty());
 
-    nsHttp::Opties vertrouwd = snel();
+    nsHttp::Opties vertrouwd = ruim();
     vertrouwd.alleenHttps = true;
     vertrouwd.caBestand = server.certificaat();
     const nsHttp::Antwoord goed = nsHttp::haal(server.adres(), vertrouwd);
@@ -152,7 +154,7 @@ TEST(Http, EersteOphalingVanuitMeerdereDradenTegelijk) {
     std::vector<std::thread> draden;
     std::atomic<int> gelukt{0};
     for (int i = 0; i < 4; ++i)
-        draden.emplace_back([&] { gelukt += nsHttp::haal(server.adres("/p"), snel()).isOk() ? 1 : 0; });
+        draden.emplace_back([&] { gelukt += nsHttp::haal(server.adres("/p"), ruim()).isOk() ? 1 : 0; });
     for (auto &draad : draden)
         draad.join();
     EXPECT_EQ(gelukt, 4);
@@ -162,7 +164,7 @@ TEST(Http, PostStuurtDeInhoudEnGeeftElkeStatusMetKoppenEnInhoud) {
     LokaleHttpServer server;
     ASSERT_TRUE(server.draait());
     server.zet("/post", {418, "theepot", "X-Rate-Limit-Window: 30\r\nLocation: /elders\r\n", 0});
-    nsHttp::Opties opties = snel();
+    nsHttp::Opties opties = ruim();
     opties.inhoudType = "UTF-8";
     const QByteArray inhoud("caf\xe9 & <b>", 11);
     const nsHttp::Antwoord antwoord = nsHttp::post(server.adres("/post/pad?sleutel=geheim"), inhoud, opties);
@@ -191,8 +193,6 @@ TEST(Http, PostFoutenNoemenHetAdresZonderQuery) {
     server.zet("/hangt", {200, {}, {}, 0, LokaleHttpServer::eGedrag::Hangen});
     server.zet("/kort", {200, QByteArray(400, 'k'), {}, 0, LokaleHttpServer::eGedrag::TeKort});
     server.zet("/dicht", {200, {}, {}, 0, LokaleHttpServer::eGedrag::SluitMeteen});
-    nsHttp::Opties opties = snel();
-    opties.tijdslimietMs = 500;
     struct Geval {
         const char *pad;
         eHttpFout fout;
@@ -200,6 +200,9 @@ TEST(Http, PostFoutenNoemenHetAdresZonderQuery) {
     for (const Geval &geval : {Geval{"/kort", eHttpFout::Verbinding}, Geval{"/dicht", eHttpFout::Verbinding},
                                Geval{"/hangt", eHttpFout::Tijdslimiet}}) {
         SCOPED_TRACE(geval.pad);
+        nsHttp::Opties opties = ruim();
+        if (geval.fout == eHttpFout::Tijdslimiet)
+            opties.tijdslimietMs = kKorteLimietMs;
         const auto antwoord = nsHttp::post(server.adres(geval.pad) + "?bearer_token=geheim", "x", opties);
         EXPECT_EQ(antwoord.fout, geval.fout);
         EXPECT_TRUE(antwoord.inhoud.isEmpty());
@@ -213,25 +216,31 @@ TEST(Http, PostStoptOpDeAfbreekvlag) {
     ASSERT_TRUE(server.draait());
     server.zet("/hangt", {200, {}, {}, 0, LokaleHttpServer::eGedrag::Hangen});
     std::atomic<bool> afbreken{false};
-    nsHttp::Opties opties = snel();
-    opties.tijdslimietMs = 20000;
+    nsHttp::Opties opties = ruim();
+    opties.tijdslimietMs = 60000;
     opties.afbreken = &afbreken;
+    // The flag goes up once the server holds the request, so the post is waiting for its answer.
+    std::atomic<bool> klaar{false};
     std::thread zetter([&] {
-        std::this_thread::sleep_for(std::chrono::milliseconds(200));
+        while (server.aantalVerzoeken() == 0 && !klaar)
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
         afbreken = true;
     });
     const auto begin = std::chrono::steady_clock::now();
     const auto antwoord = nsHttp::post(server.adres("/hangt"), "x", opties);
+    klaar = true;
     zetter.join();
     EXPECT_EQ(antwoord.fout, eHttpFout::Afgebroken);
-    EXPECT_LT(std::chrono::steady_clock::now() - begin, std::chrono::seconds(3));
+    EXPECT_EQ(server.aantalVerzoeken(), 1);
+    // The server never answers: only the flag ends the post before its limit.
+    EXPECT_LT(std::chrono::steady_clock::now() - begin, std::chrono::milliseconds(opties.tijdslimietMs / 2));
 }
 
 TEST(Http, GewoneHttpAlleenNaarLoopbackWanneerGevraagd) {
     LokaleHttpServer server;
     ASSERT_TRUE(server.draait());
     server.zet("/p", {200, "p", {}, 0});
-    nsHttp::Opties opties = snel();
+    nsHttp::Opties opties = ruim();
     opties.httpAlleenLoopback = true;
     EXPECT_EQ(nsHttp::post(server.adres("/p"), "x", opties).status, 200);
     EXPECT_EQ(nsHttp::post(QStringLiteral("http://192.0.2.1/p"), "x", opties).fout, eHttpFout::OngeldigAdres);

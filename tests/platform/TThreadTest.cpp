@@ -3,6 +3,7 @@
 #include "platform/TThread.h"
 
 #include <QCoreApplication>
+#include <QDeadlineTimer>
 #include <QThread>
 #include <gtest/gtest.h>
 
@@ -39,9 +40,10 @@ bool opHoofdthread() {
     return QThread::currentThread() == QCoreApplication::instance()->thread();
 }
 
-// Lets the main thread handle its events until the condition holds (bounded, never a timing test).
+// Lets the main thread handle its events until the condition holds (bounded by a minute, which only
+// a hang reaches: a count of rounds would run out sooner on a fast main thread beside a starved worker).
 template <typename F> bool wachtTot(F voorwaarde) {
-    for (int i = 0; i < 200000 && !voorwaarde(); ++i) {
+    for (const QDeadlineTimer uiterlijk(60000); !voorwaarde() && !uiterlijk.hasExpired();) {
         QCoreApplication::processEvents();
         QThread::yieldCurrentThread();
     }

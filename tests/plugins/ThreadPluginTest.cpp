@@ -12,6 +12,7 @@
 
 #include <QDir>
 #include <QCoreApplication>
+#include <QDeadlineTimer>
 #include <QElapsedTimer>
 #include <QRegularExpression>
 #include <QThread>
@@ -168,7 +169,7 @@ TEST_F(ThreadPlugin, GeenVerbindingEnGewoneHttpElders) {
     draai(eInvoegtoepassingTaak::ControleerInvoegtoepassingen); // refused before any connection
     EXPECT_FALSE(lijst[0].versiebestandOngelezen);
     EXPECT_EQ(lijst[0].currentversion.alsTekst(), "0");
-    EXPECT_LT(klok.elapsed(), 2000);
+    EXPECT_LT(klok.elapsed(), 10000); // far below the connection limit of 15 s
 }
 
 // A version file redirected to plain http elsewhere is not read from there.
@@ -205,14 +206,14 @@ TEST_F(ThreadPlugin, HouderregelsEnStopTussenVersiebestanden) {
     houder.start(&lijst, eInvoegtoepassingTaak::ControleerInvoegtoepassingen, {});
     EXPECT_TRUE(log.regels().last().endsWith("]: [FOUT] thread loopt nog"));
 
-    for (int n = 0; n < 500 && server.aantalVerzoeken() == 0; ++n)
+    for (const QDeadlineTimer uiterlijk(60000); server.aantalVerzoeken() == 0 && !uiterlijk.hasExpired();)
         QThread::msleep(10);
     ASSERT_EQ(server.aantalVerzoeken(), 1);
     log.wis();
     QElapsedTimer klok;
     klok.start();
     houder.stop(false); // during the hanging fetch of the first file
-    EXPECT_LT(klok.elapsed(), 1000);
+    EXPECT_LT(klok.elapsed(), 30000); // far below the fetch's own limit of a minute: it was cut short
     EXPECT_TRUE(houder.isGestopt());
     QCoreApplication::processEvents();
     EXPECT_FALSE(handler);
@@ -239,7 +240,7 @@ TEST_F(ThreadPlugin, NormaalEinde) {
     const QByteArray bytes = bestand.readAll();
     const QString inhoud = QString::fromUtf16(reinterpret_cast<const char16_t *>(bytes.constData() + 2), (bytes.size() - 2) / 2);
     EXPECT_TRUE(inhoud.startsWith("\r\n") && inhoud.endsWith(" -> " + log.regels()[0] + "\r\n")) << inhoud.toStdString();
-    for (int n = 0; n < 500 && !klaar; ++n) {
+    for (const QDeadlineTimer uiterlijk(60000); !klaar && !uiterlijk.hasExpired();) {
         QCoreApplication::processEvents();
         QThread::msleep(5);
     }

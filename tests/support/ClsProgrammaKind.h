@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QCoreApplication>
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
 #include <QProcess>
@@ -59,11 +60,12 @@ public:
     ClsProgrammaKind(const ClsProgrammaKind &) = delete;
     ClsProgrammaKind &operator=(const ClsProgrammaKind &) = delete;
 
-    // Waits until the child signals; false when it ended or took too long.
+    // Waits until the child signals; false when it ended or hung (a start under a busy machine's
+    // sanitizer build takes seconds).
     bool wachtOpSein() {
-        if (!m_proces.waitForStarted(10000))
+        if (!m_proces.waitForStarted(60000))
             return false;
-        for (int i = 0; i < 4000; ++i) {
+        for (const QDeadlineTimer uiterlijk(60000); !uiterlijk.hasExpired();) {
             if (QFile::exists(m_map + "/sein"))
                 return true;
             if (m_proces.state() == QProcess::NotRunning)
@@ -77,10 +79,10 @@ public:
         if (m_proces.state() == QProcess::NotRunning)
             return;
         m_proces.kill();
-        m_proces.waitForFinished(10000);
+        m_proces.waitForFinished(60000);
     }
     // Waits until the child ends by itself; its exit code, or -1 when it did not end or crashed.
-    int wachtOpEinde(int wachttijd = 20000) {
+    int wachtOpEinde(int wachttijd = 60000) {
         if (!m_proces.waitForFinished(wachttijd) || m_proces.exitStatus() != QProcess::NormalExit)
             return -1;
         return m_proces.exitCode();

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -14,9 +15,12 @@
 
 #include <arpa/inet.h>
 #include <atomic>
+#include <cerrno>
 #include <chrono>
 #include <fcntl.h>
 #include <functional>
+#include <list>
+#include <memory>
 #include <mutex>
 #include <netinet/in.h>
 #include <poll.h>
@@ -43,8 +47,10 @@ inline int luisterOpLoopback(quint16 &poort) {
     return fd;
 }
 
-// A plain HTTP/1.0 server that answers from a script per path prefix; it serves one request at a
-// time until it is destroyed and records every request whole. Unscripted paths get 404.
+// A plain HTTP/1.0 server that answers from a script per path prefix; each connection is served on
+// its own thread until the server is destroyed, and every request is recorded whole. Unscripted
+// paths get 404. No wait of the server has a time limit: a connection waits for its client (or the
+// script's delay) until the client closes or the server stops, so the client's own limits decide.
 class LokaleHttpServer {
 public:
     enum class eGedrag {
@@ -75,7 +81,7 @@ public:
         QByteArray extraKoppen; // e.g. "Location: /x\r\n"
         int vertragingMs = 0;   // wait before answering (bounded by the server's stop)
         eGedrag gedrag = eGedrag::Antwoord;
-        // When set, the body made from the request (on the server's thread) in place of `inhoud`.
+        // When set, the body made from the request (on the connection's thread) in place of `inhoud`.
         std::function<QByteArray(const Verzoek &)> maakInhoud = {};
     };
 
@@ -83,7 +89,7 @@ public:
         m_fd = luisterOpLoopback(m_poort);
         if (::pipe2(m_stop, O_CLOEXEC) != 0)
             m_stop[0] = m_stop[1] = -1;
-        if (m_fd >= 0)
+        if (m_fd >= 0 && m_stop[0] >= 0)
             m_draad = std::thread([this] { dien(); });
     }
     ~LokaleHttpServer() {
@@ -91,6 +97,8 @@ public:
         }
         if (m_draad.joinable())
             m_draad.join();
+        for (Verbinding &verbinding : m_verbindingen)
+            verbinding.draad.join();
         for (int fd : {m_fd, m_stop[0], m_stop[1]})
             if (fd >= 0)
                 ::close(fd);
@@ -104,12 +112,13 @@ public:
         std::lock_guard lock(m_mutex);
         m_reacties.insert(pad, reactie);
     }
-    bool draait() const { return m_fd >= 0; }
+    bool draait() const { return m_draad.joinable(); }
     QString adres(const QString &pad) const {
         return QStringLiteral("http://127.0.0.1:%1%2").arg(m_poort).arg(pad);
     }
     // Scheme, host and port, without a trailing "/".
     QString basis() const { return QStringLiteral("http://127.0.0.1:%1").arg(m_poort); }
+    // Requests that arrived (a connection that closes without sending a byte is none).
     int aantalVerzoeken() const { return m_verzoeken; }
     QByteArray laatsteVerzoek() const {
         std::lock_guard lock(m_mutex);
@@ -121,23 +130,46 @@ public:
     }
 
 private:
-    bool wachtOp(int fd, int ms) {
-        pollfd p[2] = {{fd, POLLIN, 0}, {m_stop[0], POLLIN, 0}};
-        return ::poll(p, 2, ms) > 0 && !(p[1].revents & POLLIN) && (p[0].revents & POLLIN);
+    struct Verbinding {
+        std::thread draad;
+        std::shared_ptr<std::atomic<bool>> klaar;
+    };
+
+    // Until fd has `wat` (POLLIN/POLLOUT) or the server stops; false on the stop or a poll error.
+    bool wachtOp(int fd, short wat = POLLIN) const {
+        pollfd p[2] = {{fd, wat, 0}, {m_stop[0], POLLIN, 0}};
+        while (true) {
+            const int n = ::poll(p, 2, -1);
+            if (n < 0 && errno == EINTR)
+                continue;
+            return n > 0 && !(p[1].revents & POLLIN) && p[0].revents != 0;
+        }
     }
-    bool gestopt() {
+    bool gestopt() const {
         pollfd p{m_stop[0], POLLIN, 0};
         return ::poll(&p, 1, 0) > 0;
     }
     void dien() {
-        while (true) {
-            if (!wachtOp(m_fd, 10000))
-                return;
+        while (wachtOp(m_fd)) {
             const int klant = ::accept4(m_fd, nullptr, nullptr, SOCK_CLOEXEC);
             if (klant < 0)
                 continue;
-            beantwoord(klant);
-            ::close(klant);
+            // Served connections are joined here, so a long test keeps few threads.
+            for (auto it = m_verbindingen.begin(); it != m_verbindingen.end();) {
+                if (it->klaar->load()) {
+                    it->draad.join();
+                    it = m_verbindingen.erase(it);
+                } else {
+                    ++it;
+                }
+            }
+            auto klaar = std::make_shared<std::atomic<bool>>(false);
+            m_verbindingen.push_back({std::thread([this, klant, klaar] {
+                                          beantwoord(klant);
+                                          ::close(klant);
+                                          *klaar = true;
+                                      }),
+                                      klaar});
         }
     }
     static Verzoek ontleed(const QByteArray &ruw) {
@@ -174,11 +206,13 @@ private:
             }
         return reactie;
     }
-    void beantwoord(int klant) {
+    // The request's headers and as much body as they announce, or what came before the client
+    // closed; empty when the server stopped first.
+    QByteArray leesVerzoek(int klant) const {
         QByteArray ruw;
         char buffer[4096];
         qsizetype verwacht = -1;
-        while ((verwacht < 0 || ruw.size() < verwacht) && ruw.size() < 64 * 1024 * 1024 && wachtOp(klant, 2000)) {
+        while ((verwacht < 0 || ruw.size() < verwacht) && ruw.size() < 64 * 1024 * 1024 && wachtOp(klant)) {
             const ssize_t n = ::recv(klant, buffer, sizeof buffer, 0);
             if (n <= 0)
                 break;
@@ -189,6 +223,24 @@ private:
                 verwacht = kopEinde + 4 + lengte.toLongLong();
             }
         }
+        return ruw;
+    }
+    // Sends all of it unless the client goes away or the server stops.
+    void stuur(int klant, const QByteArray &tekst) const {
+        for (qsizetype gedaan = 0; gedaan < tekst.size() && wachtOp(klant, POLLOUT);) {
+            const ssize_t n = ::send(klant, tekst.constData() + gedaan, size_t(tekst.size() - gedaan),
+                                     MSG_NOSIGNAL | MSG_DONTWAIT);
+            if (n < 0 && (errno == EAGAIN || errno == EINTR))
+                continue;
+            if (n <= 0)
+                return;
+            gedaan += n;
+        }
+    }
+    void beantwoord(int klant) {
+        const QByteArray ruw = leesVerzoek(klant);
+        if (ruw.isEmpty())
+            return;
         const Verzoek verzoek = ontleed(ruw);
         {
             std::lock_guard lock(m_mutex);
@@ -204,7 +256,8 @@ private:
         }
         if (reactie.gedrag == eGedrag::Hangen) {
             // Until the client gives up: its close makes the socket readable with nothing to read.
-            while (wachtOp(klant, 100000) && ::recv(klant, buffer, sizeof buffer, 0) > 0) {
+            char buffer[4096];
+            while (wachtOp(klant) && ::recv(klant, buffer, sizeof buffer, 0) > 0) {
             }
             return;
         }
@@ -216,13 +269,7 @@ private:
                                : "HTTP/1.0 " + QByteArray::number(reactie.status) + " X\r\n";
         tekst += "Content-Length: " + QByteArray::number(inhoud.size()) + "\r\n" + reactie.extraKoppen + "\r\n" +
                  (reactie.gedrag == eGedrag::TeKort ? inhoud.left(inhoud.size() / 2) : inhoud);
-        for (qsizetype gedaan = 0; gedaan < tekst.size();) {
-            const ssize_t n =
-                ::send(klant, tekst.constData() + gedaan, size_t(tekst.size() - gedaan), MSG_NOSIGNAL);
-            if (n <= 0)
-                break;
-            gedaan += n;
-        }
+        stuur(klant, tekst);
     }
 
     int m_fd = -1;
@@ -232,6 +279,7 @@ private:
     QMap<QByteArray, Reactie> m_reacties;
     QList<Verzoek> m_ontvangen;
     std::atomic<int> m_verzoeken{0};
+    std::list<Verbinding> m_verbindingen; // only the accepting thread and the destructor touch it
     std::thread m_draad;
 };
 
@@ -258,17 +306,18 @@ public:
         maak.start(openssl, {"req", "-x509", "-newkey", "ec", "-pkeyopt", "ec_paramgen_curve:prime256v1",
                              "-nodes", "-keyout", "sleutel.pem", "-out", "cert.pem", "-days", "2", "-subj",
                              "/CN=127.0.0.1", "-addext", "subjectAltName=IP:127.0.0.1"});
-        if (!maak.waitForFinished(15000) || maak.exitCode() != 0)
+        // Limits that only end a hang: on a loaded machine the tool may take seconds to start.
+        if (!maak.waitForFinished(60000) || maak.exitCode() != 0)
             return;
         // Port 0: the server takes a free port and names it in its "ACCEPT host:port" line.
         m_server.setWorkingDirectory(m_map.filePath(QStringLiteral("www")));
         m_server.setProcessChannelMode(QProcess::MergedChannels);
         m_server.start(openssl, {"s_server", "-accept", "127.0.0.1:0", "-cert", "../cert.pem", "-key",
                                  "../sleutel.pem", "-WWW"});
-        if (!m_server.waitForStarted(5000))
+        if (!m_server.waitForStarted(60000))
             return;
         QByteArray uitvoer;
-        for (int poging = 0; poging < 50 && !m_draait; ++poging) {
+        for (const QDeadlineTimer uiterlijk(60000); !m_draait && !uiterlijk.hasExpired();) {
             m_server.waitForReadyRead(100);
             uitvoer += m_server.readAll();
             const qsizetype plek = uitvoer.indexOf("ACCEPT 127.0.0.1:");
@@ -284,7 +333,7 @@ public:
     ~LokaleHttpsServer() {
         if (m_server.state() != QProcess::NotRunning) {
             m_server.kill();
-            m_server.waitForFinished(5000);
+            m_server.waitForFinished(60000);
         }
     }
 

@@ -2,6 +2,8 @@
 // back where they were, and a stored place off every screen comes back onto one.
 #pragma once
 
+#include "support/Wachten.h"
+
 #include <QApplication>
 #include <QGuiApplication>
 #include <QRect>
@@ -11,10 +13,11 @@
 #include <gtest/gtest.h>
 
 namespace nsPlaatsproef {
-// One round: shows the window (returned by `toon`, which may make it anew), lets it settle and
-// ends the round (hides, closes or frees it). `opgeslagen` reads the stored place as frame corner
-// and client size. Every round shows the frame at the stored corner, and stores again what the
-// first round stored (the first round may store a size of the window's own).
+// One round: shows the window (returned by `toon`, which may make it anew), waits until its frame
+// stands at the stored corner (a window manager places it some events later) and ends the round
+// (hides, closes or frees it). `opgeslagen` reads the stored place as frame corner and client
+// size. Every round shows the frame at the stored corner, and stores again what the first round
+// stored (the first round may store a size of the window's own).
 inline void honderdKeer(const std::function<QWidget *()> &toon, const std::function<void(QWidget *)> &einde,
                         const std::function<QRect()> &opgeslagen, int keer = 100) {
     const QPoint hoek = opgeslagen().topLeft();
@@ -22,8 +25,8 @@ inline void honderdKeer(const std::function<QWidget *()> &toon, const std::funct
     for (int ronde = 0; ronde < keer; ++ronde) {
         QWidget *venster = toon();
         ASSERT_NE(venster, nullptr);
-        QApplication::processEvents();
-        ASSERT_EQ(venster->frameGeometry().topLeft(), hoek) << "round " << ronde;
+        ASSERT_EQ(nsWachten::totGelijk([&] { return venster->frameGeometry().topLeft(); }, hoek), hoek)
+            << "round " << ronde;
         einde(venster);
         if (ronde == 0)
             eerste = opgeslagen();
@@ -37,10 +40,14 @@ inline QPoint buitenHetScherm() {
     return QGuiApplication::primaryScreen()->availableGeometry().topLeft() - QPoint(3000, 2000);
 }
 
-// Whether the window's title bar (the frame's top strip) can be grabbed on the primary screen.
+// Whether the window's title bar (the frame's top strip) can be grabbed on the primary screen, once
+// the window system has placed the shown window (waited for, as a window manager does it later).
 inline bool titelbalkOpScherm(const QWidget &venster) {
-    const QRect ruimte = QGuiApplication::primaryScreen()->availableGeometry();
-    const QRect frame = venster.frameGeometry();
-    return ruimte.contains(QPoint(frame.left() + 20, frame.top() + 2));
+    const auto opScherm = [&] {
+        const QRect ruimte = QGuiApplication::primaryScreen()->availableGeometry();
+        const QRect frame = venster.frameGeometry();
+        return ruimte.contains(QPoint(frame.left() + 20, frame.top() + 2));
+    };
+    return nsWachten::totGelijk(opScherm, true);
 }
 } // namespace nsPlaatsproef

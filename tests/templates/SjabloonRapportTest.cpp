@@ -45,10 +45,15 @@ public:
             doel.voegLogtekstToe(t);
         });
     }
-    void stapVoortgang() override { ++stappen; }
+    void stapVoortgang() override {
+        ++stappen;
+        while (houdVastTot && !houdVastTot->load())
+            QThread::msleep(1);
+    }
 
     ClsOpnameRapportThread &doel;
     std::atomic<int> stappen{0};
+    const std::atomic<bool> *houdVastTot = nullptr;
     bool opHoofdthread = true;
 };
 
@@ -124,8 +129,12 @@ TEST(SjabloonRapport, FoutInDeBibliotheekNoemtHaarEnRegel) {
 }
 
 // A template run for person c on a worker thread; `terwijl` runs on the main thread meanwhile.
+// Held at its first progress step until aborted, the run cannot end before `terwijl` aborts it.
 struct Werkrun {
-    Werkrun(Boom &b, const QString &tekst, const std::function<void(Werkrun &, TThread &)> &terwijl = {}) {
+    Werkrun(Boom &b, const QString &tekst, const std::function<void(Werkrun &, TThread &)> &terwijl = {},
+            bool houdVastTotAfbreken = false) {
+        if (houdVastTotAfbreken)
+            doorgever.houdVastTot = &verzoek.afgebroken;
         nsSjabloonProef::schrijf(map.pad("t.ksj"), tekst);
         verzoek.sjabloonpad = map.pad("t.ksj");
         verzoek.personen.push_back(b.boom.db.geefPersoon(b.c));
@@ -157,11 +166,14 @@ TEST(SjabloonRapport, AfbrekenVanuitEenAndereThreadStoptDeRun) {
     QString tekst;
     for (int i = 0; i < 200000; ++i)
         tekst += QStringLiteral("_FEMA[##]");
-    Werkrun w(b, tekst + QStringLiteral("einde"), [](Werkrun &r, TThread &t) {
-        while (r.doorgever.stappen.load() == 0 && !t.Finished())
-            QThread::msleep(1);
-        r.verzoek.afgebroken = true;
-    });
+    Werkrun w(
+        b, tekst + QStringLiteral("einde"),
+        [](Werkrun &r, TThread &t) {
+            while (r.doorgever.stappen.load() == 0 && !t.Finished())
+                QThread::msleep(1);
+            r.verzoek.afgebroken = true;
+        },
+        true);
     EXPECT_EQ(w.verzoek.status.load(), eRapportStatus::Afgebroken);
     ASSERT_GE(w.opname.logregels.size(), 3);
     EXPECT_EQ(w.opname.logregels.mid(w.opname.logregels.size() - 3),

@@ -100,7 +100,9 @@ public:
     QString html(int wachttijd = 5000);
     // Waits until the current load has ended (at most `wachttijd` ms); its success. For callers
     // that must have the page before they go on: tests and the benchmark.
-    bool wachtOpLaden(int wachttijd = 10000);
+    bool wachtOpLaden(int wachttijd = 60000);
+    // The link the mouse is over, as the browser last named it (empty over no link).
+    QString linkOnderMuis() const { return m_linkOnderMuis; }
 
     // Prints the page with the printer's page layout and pages as a PDF that keeps its text: into
     // the printer's PDF file, or handed to the printer. `klaar` comes once, on the main thread; the

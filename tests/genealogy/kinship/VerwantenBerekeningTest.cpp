@@ -37,7 +37,7 @@ TEST_F(VerwantschapFixture, VerwantenBerekeningWegTerwijlDeThreadLoopt) {
         berekening.startVerwantenBerekening(db.geefPersoon(p));
         QElapsedTimer klok;
         klok.start();
-        while (venster.getoond == 0 && klok.elapsed() < 2000)
+        while (venster.getoond == 0 && klok.elapsed() < 60000)
             QCoreApplication::processEvents();
         ASSERT_EQ(venster.getoond, 1);
         ASSERT_FALSE(berekening.verwanten.ids.empty());

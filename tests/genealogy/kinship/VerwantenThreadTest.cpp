@@ -26,12 +26,12 @@ Codes tweeCodes(quint64 a, quint64 b, quint64 a2, quint64 b2) {
     return {{a, b}, {a2, b2}};
 }
 
-// Serves the event loop until the condition holds (or two seconds passed).
+// Serves the event loop until the condition holds (at most a minute: only a hang fails).
 template <class F>
 bool wachtTot(F klaar) {
     QElapsedTimer klok;
     klok.start();
-    while (!klaar() && klok.elapsed() < 2000) {
+    while (!klaar() && klok.elapsed() < 60000) {
         QCoreApplication::processEvents();
         QThread::msleep(1);
     }

@@ -1,5 +1,6 @@
 // The minimum client size of tool windows, the cursor test and the stored place of a window.
 #include "platform/ui/Schermfuncties.h"
+#include "support/Wachten.h"
 
 #include <QCoreApplication>
 #include <QGuiApplication>
@@ -56,11 +57,10 @@ TEST(SchermfunctiesTest, AStoredPlaceComesBackTheSameOverSeveralRounds) {
     for (int ronde = 0; ronde < 4; ++ronde) {
         PlaatsVenster venster(plaats);
         venster.show();
-        for (int i = 0; i < 100 && !venster.windowHandle()->isExposed(); ++i)
-            QCoreApplication::processEvents();
-        ASSERT_TRUE(venster.windowHandle()->isExposed());
+        ASSERT_TRUE(nsWachten::totGelijk([&] { return venster.windowHandle()->isExposed(); }, true));
         EXPECT_NE(venster.frameGeometry(), venster.geometry()) << "the window has a frame";
-        EXPECT_EQ(vensterplaats(&venster), QRect(200, 150, 400, 300)) << "round " << ronde;
+        const QRect verwacht(200, 150, 400, 300);
+        EXPECT_EQ(nsWachten::totGelijk([&] { return vensterplaats(&venster); }, verwacht), verwacht) << "round " << ronde;
         qint32 links = 0, boven = 0, breedte = 0, hoogte = 0;
         leesVensterplaats(&venster, links, boven, breedte, hoogte);
         plaats = QRect(links, boven, breedte, hoogte);

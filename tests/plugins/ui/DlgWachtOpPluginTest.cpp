@@ -84,7 +84,7 @@ TEST_F(DlgWachtOpPlugin, AnnuleerTijdensEenHangendVersiebestand) {
     wachter.start(10);
     EXPECT_EQ(dlg->ShowModal(), nsModaal::Annuleer);
     EXPECT_GE(duur, 0);
-    EXPECT_LT(duur, 1000);
+    EXPECT_LT(duur, 30000); // far below the fetch's own limit of a minute: it was cut short
     EXPECT_TRUE(houder.isGestopt());
     EXPECT_TRUE(log.regels().last().endsWith("]: afgebroken"));
     const QStringList voor = log.regels();

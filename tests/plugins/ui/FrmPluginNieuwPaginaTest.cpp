@@ -69,9 +69,10 @@ protected:
         QWidget *invoer = venster.Browser->focusProxy();
         QTest::mouseMove(invoer, QPoint(30, 30));
         QTest::mouseMove(invoer, QPoint(40, 40));
-        QTest::qWait(100); // the browser names the link under the mouse after the move
+        // The browser names the link under the mouse a while after the move.
+        (void)QTest::qWaitFor([&] { return !venster.Browser->linkOnderMuis().isEmpty(); }, 10000);
         QTest::mouseClick(invoer, Qt::LeftButton, {}, QPoint(40, 40));
-        (void)QTest::qWaitFor(gebeurd, 4000);
+        (void)QTest::qWaitFor(gebeurd, 10000);
     }
     bool gevraagd(const QByteArray &pad) const {
         for (const auto &v : server.verzoeken())
@@ -108,7 +109,9 @@ TEST_F(FrmPluginNieuwPagina, EenScriptWisseltDeKandidaatNiet) {
         },
         20000));
     QApplication::processEvents(); // what a switch would have queued
-    EXPECT_EQ(venster.Browser->title(), u"later"); // the script ran
+    // The script ran (its title may reach the window a moment after the refusal).
+    EXPECT_TRUE(QTest::qWaitFor([&] { return venster.Browser->title() == u"later"; }, 20000))
+        << venster.Browser->title().toStdString();
     EXPECT_EQ(venster.kandidaat, server.adres("/a.kplg"));
     EXPECT_EQ(venster.URL->text(), server.adres("/a.kplg"));
     EXPECT_EQ(venster.LabelPluginNaam->text(), "a");

@@ -130,7 +130,7 @@ TEST_F(Catalogusvenster, RapportlinkInDeInfopagina) {
     bool gestart = false;
     for (int poging = 0; poging < 5 && !gestart; ++poging) {
         QTest::mouseClick(venster.Browser->focusProxy(), Qt::LeftButton, {}, QPoint(40, 40));
-        gestart = QTest::qWaitFor([this] { return !starts.sjablonen.isEmpty(); }, 4000);
+        gestart = QTest::qWaitFor([this] { return !starts.sjablonen.isEmpty(); }, 10000);
     }
     ASSERT_TRUE(gestart);
     EXPECT_EQ(QDir::cleanPath(starts.sjablonen[0]), a);

@@ -125,7 +125,8 @@ QVariant voerScriptUit(ClsWebweergave &w, const QString &script) {
         uitkomst = v;
         klaar = true;
     });
-    EXPECT_TRUE(QTest::qWaitFor([&] { return klaar; }, 20000));
+    // Only a hang fails: a busy machine lays out a large chart slowly.
+    EXPECT_TRUE(QTest::qWaitFor([&] { return klaar; }, 120000));
     return uitkomst;
 }
 
@@ -319,7 +320,7 @@ TEST_F(Kaartopmaak, NageslachtOpA4VerbindtElkKindMetZijnOuder) {
     printer.setOutputFileName(map.pad("nageslacht.pdf"));
     bool klaar = false, gelukt = false;
     weergave.drukAf(&printer, [&](bool g) { klaar = true, gelukt = g; });
-    ASSERT_TRUE(QTest::qWaitFor([&] { return klaar; }, 60000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return klaar; }, 240000));
     ASSERT_TRUE(gelukt);
     QPdfDocument document;
     ASSERT_EQ(document.load(map.pad("nageslacht.pdf")), QPdfDocument::Error::None);

@@ -73,7 +73,7 @@ protected:
     bool klikTot(const std::function<bool()> &gebeurd) {
         for (int poging = 0; poging < 5; ++poging) {
             klik();
-            if (QTest::qWaitFor(gebeurd, 4000))
+            if (QTest::qWaitFor(gebeurd, 10000))
                 return true;
         }
         return false;

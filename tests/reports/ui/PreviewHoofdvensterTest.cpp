@@ -44,7 +44,7 @@ TEST_F(PreviewHoofdvenster, EenSprongNaarEenPersoonMaaktHemHuidigEnDePaginaBlijf
     bool gesprongen = false;
     for (int poging = 0; poging < 5 && !gesprongen; ++poging) {
         QTest::mouseClick(preview->Browser->focusProxy(), Qt::LeftButton, {}, QPoint(40, 40));
-        gesprongen = QTest::qWaitFor([&] { return nsGenealogieHaken::huidigePersoon() == anna; }, 4000);
+        gesprongen = QTest::qWaitFor([&] { return nsGenealogieHaken::huidigePersoon() == anna; }, 10000);
     }
     const std::deque<quint32> terug = hoofd->geschiedenis.terugGeschiedenis;
     const QUrl adres = preview->Browser->url();

@@ -164,8 +164,9 @@ TEST_F(PreviewFixture, AfdrukkenInEenPdf) {
         return true;
     });
     preview.ButPrint->click();
-    const bool gemaakt = QTest::qWaitFor([&] { return QFile(elders.pad("uit.pdf")).size() > 0; }, 20000);
-    wacht(200);
+    // Written whole: the file ends with the PDF's end mark.
+    const bool gemaakt =
+        QTest::qWaitFor([&] { return leesBestand(elders.pad("uit.pdf")).trimmed().endsWith("%%EOF"); }, 60000);
     nsAfdrukken::zetKiezer({});
     EXPECT_TRUE(gemaakt);
     // The page is printed as text, not as a picture of it.
@@ -218,7 +219,7 @@ TEST_F(PreviewFixture, SluitenMetDeVerwijdervlagRuimtDeGenummerdeMapOp) {
     venster = nullptr;
     preview->close();
     EXPECT_FALSE(QFile::exists(rapport));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return preview.isNull(); }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return preview.isNull(); }, 60000));
 
     QDir().mkpath(rapport);
     schrijfBestand(rapport + "/tmpkwendel.html", "<html>x</html>");

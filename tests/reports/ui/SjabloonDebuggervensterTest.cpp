@@ -64,7 +64,7 @@ protected:
     bool wachtTot(const std::function<bool()> &klaar) {
         QElapsedTimer t;
         t.start();
-        while (!klaar() && t.elapsed() < 10000)
+        while (!klaar() && t.elapsed() < 60000)
             QApplication::processEvents(QEventLoop::AllEvents, 20);
         return klaar();
     }

@@ -45,7 +45,7 @@ protected:
     void wacht() {
         QElapsedTimer klok;
         klok.start();
-        while (!venster.personenKlaar && klok.elapsed() < 3000)
+        while (!venster.personenKlaar && klok.elapsed() < 60000)
             QCoreApplication::processEvents();
     }
     std::vector<quint32> getoond() {

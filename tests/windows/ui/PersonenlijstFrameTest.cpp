@@ -65,7 +65,7 @@ protected:
     static void wachtOpZoeken(TCmpPersonenlijst &frame) {
         QElapsedTimer klok;
         klok.start();
-        while (frame.Timer->isActive() && klok.elapsed() < 2000)
+        while (frame.Timer->isActive() && klok.elapsed() < 60000)
             QApplication::processEvents(QEventLoop::AllEvents, 20);
         QApplication::processEvents();
     }

@@ -71,7 +71,7 @@ protected:
     bool klikTotVragen(size_t aantal) {
         for (int poging = 0; poging < 5; ++poging) {
             klik();
-            if (QTest::qWaitFor([&] { return gevraagd.size() >= aantal; }, 4000))
+            if (QTest::qWaitFor([&] { return gevraagd.size() >= aantal; }, 10000))
                 return true;
         }
         return false;
