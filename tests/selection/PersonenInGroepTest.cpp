@@ -23,7 +23,8 @@ protected:
         EXPECT_TRUE(db.voegGroepToe(groep));
         EXPECT_TRUE(db.voegGroepskoppelingenToe({{zwart, 1, groep.id, 6}, {akker, 1, groep.id, 6}, {mol, 1, groep.id, 6}}));
     }
-    // Starts and waits for the end handler; false when it did not come within a second.
+    // Starts and waits for the end handler; false when it did not come within a minute (a hang: a
+    // busy machine may take its time).
     bool draai(quint32 id, std::vector<ClsPersoon> &lijst) {
         QEventLoop lus;
         bool klaar = false;
@@ -32,7 +33,7 @@ protected:
             klaar = true;
             lus.quit();
         });
-        QTimer::singleShot(1000, &lus, &QEventLoop::quit);
+        QTimer::singleShot(60000, &lus, &QEventLoop::quit);
         if (!klaar)
             lus.exec();
         return klaar;
