@@ -57,13 +57,11 @@ template <typename J> bool vervangPersoonIn(J &j, quint32 oud, quint32 nieuw) {
 // The highest person id below the top that a person, a birth or death, a relation, a link or a join
 // holds: a new id above it lends no gone person's records to the moved one.
 quint32 hoogsteOnderGrens(ClsDatabase &db) {
-    quint32 hoogste = 0;
+    quint32 hoogste = db.personenlijst.hoogsteIdOnder(grens);
     const auto neem = [&](quint32 id) {
         if (!teHoog(id))
             hoogste = std::max(hoogste, id);
     };
-    for (quint32 i = 0; i < db.personenlijst.aantal(); ++i)
-        neem(db.personenlijst[i]->recordId());
     for (const ClsSleutelIndexbestand *index : {&db.geboorteIndex, &db.overlijdenIndex})
         index->leesRecords([&](auto records) {
             for (const auto &r : records)
