@@ -1,5 +1,6 @@
 // Waiting in a test for what it checks, however slow the machine: the event loop is served until a
-// value is what the test expects or has settled, under a generous limit that only ends a hang.
+// value is what the test expects or has settled. The one limit, as long as a test may take at all,
+// only ends a hang; the test's own assertion then names what did not happen.
 #pragma once
 
 #include <QCoreApplication>
@@ -10,7 +11,7 @@
 
 namespace nsWachten {
 
-constexpr int kRuimMs = 30000;
+constexpr int kRuimMs = 300000;
 
 inline void eenRonde() {
     QCoreApplication::processEvents(QEventLoop::AllEvents, 20);

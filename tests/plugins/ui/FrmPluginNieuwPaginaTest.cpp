@@ -12,6 +12,7 @@
 #include "platform/ui/web/ClsWebweergave.h"
 
 #include "support/LokaleHttpServer.h"
+#include "support/Paginainvoer.h"
 #include "support/TijdelijkeMap.h"
 
 #include <QApplication>
@@ -64,15 +65,17 @@ protected:
             },
             20000));
     }
-    // The mouse onto the page's link, as the user's hand goes, then a click; waits a while for `gebeurd`.
+    // The mouse onto the page's link, as the user's hand goes, then one click; waits for `gebeurd`.
     void klikOpLink(const std::function<bool()> &gebeurd) {
+        ASSERT_TRUE(nsPaginainvoer::wachtTotInvoer(*venster.Browser)) << "the page was never drawn";
         QWidget *invoer = venster.Browser->focusProxy();
         QTest::mouseMove(invoer, QPoint(30, 30));
         QTest::mouseMove(invoer, QPoint(40, 40));
         // The browser names the link under the mouse a while after the move.
-        (void)QTest::qWaitFor([&] { return !venster.Browser->linkOnderMuis().isEmpty(); }, 10000);
+        ASSERT_FALSE(nsWachten::totGelijk([&] { return venster.Browser->linkOnderMuis().isEmpty(); }, false))
+            << "the browser never named the link under the mouse";
         QTest::mouseClick(invoer, Qt::LeftButton, {}, QPoint(40, 40));
-        (void)QTest::qWaitFor(gebeurd, 10000);
+        nsWachten::totGelijk(gebeurd, true);
     }
     bool gevraagd(const QByteArray &pad) const {
         for (const auto &v : server.verzoeken())
@@ -126,8 +129,7 @@ TEST_F(FrmPluginNieuwPagina, EenKlikOpEenPakketlinkToontHetNieuwePakket) {
                        "\" style=\"display:block;width:100%;height:400px\">B</a></body></html>");
     zetPakket("b", "<html><body>B</body></html>");
     open(server.adres("/a.kplg"), "B</a>");
-    for (int poging = 0; poging < 5 && venster.kandidaat != ander; ++poging)
-        klikOpLink([&] { return venster.kandidaat == ander; });
+    klikOpLink([&] { return venster.kandidaat == ander; });
     ASSERT_EQ(venster.kandidaat, ander);
     EXPECT_TRUE(vragen.getoond().isEmpty()); // a click on the link itself asks nothing
     ASSERT_TRUE(QTest::qWaitFor([&] { return venster.Browser->url() == QUrl(server.adres("/b.html")); }, 20000));
@@ -149,8 +151,7 @@ TEST_F(FrmPluginNieuwPagina, EenScriptNaEenKlikVraagtEerst) {
     zetPakket("c", "<html><body>C</body></html>");
     open(server.adres("/a.kplg"), "B</a>");
     vragen.voegAntwoordToe(7);
-    for (int poging = 0; poging < 5 && vragen.getoond().isEmpty(); ++poging)
-        klikOpLink([&] { return !vragen.getoond().isEmpty(); });
+    klikOpLink([&] { return !vragen.getoond().isEmpty(); });
     ASSERT_EQ(vragen.getoond().size(), 1);
     EXPECT_TRUE(vragen.getoond().first().tekst.contains(c)) << vragen.getoond().first().tekst.toStdString();
     QApplication::processEvents();
@@ -167,13 +168,11 @@ TEST_F(FrmPluginNieuwPagina, EenPakketlinkMetEnterVraagtEerst) {
     zetPakket("b", "<html><body>B</body></html>");
     open(server.adres("/a.kplg"), "B</a>");
     vragen.voegAntwoordToe(6);
+    ASSERT_TRUE(nsPaginainvoer::wachtTotInvoer(*venster.Browser)) << "the page never drew its link";
     QWidget *invoer = venster.Browser->focusProxy();
     QTest::keyClick(invoer, Qt::Key_Tab);
-    for (int poging = 0; poging < 5 && vragen.getoond().isEmpty(); ++poging) {
-        QTest::keyClick(invoer, Qt::Key_Return);
-        (void)QTest::qWaitFor([&] { return !vragen.getoond().isEmpty(); }, 4000);
-    }
-    ASSERT_EQ(vragen.getoond().size(), 1);
+    QTest::keyClick(invoer, Qt::Key_Return);
+    ASSERT_EQ(nsWachten::totGelijk([&] { return vragen.getoond().size(); }, 1), 1) << "Enter on the link asked nothing";
     EXPECT_TRUE(vragen.getoond().first().tekst.contains(b)) << vragen.getoond().first().tekst.toStdString();
     ASSERT_TRUE(QTest::qWaitFor([&] { return venster.kandidaat == b; }, 20000));
     EXPECT_EQ(venster.URL->text(), b);

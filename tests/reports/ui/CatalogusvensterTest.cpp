@@ -10,6 +10,7 @@
 #include "reports/RapportMappen.h"
 #include "reports/RapportTestbestanden.h"
 #include "settings/nsVensterindeling.h"
+#include "support/Paginainvoer.h"
 #include "support/Plaatsproef.h"
 #include "support/QStringAfdruk.h"
 #include "support/TijdelijkeMap.h"
@@ -127,12 +128,9 @@ TEST_F(Catalogusvenster, RapportlinkInDeInfopagina) {
     kies(kA);
     ASSERT_TRUE(venster.Browser->wachtOpLaden());
     const QUrl pagina = venster.Browser->url();
-    bool gestart = false;
-    for (int poging = 0; poging < 5 && !gestart; ++poging) {
-        QTest::mouseClick(venster.Browser->focusProxy(), Qt::LeftButton, {}, QPoint(40, 40));
-        gestart = QTest::qWaitFor([this] { return !starts.sjablonen.isEmpty(); }, 10000);
-    }
-    ASSERT_TRUE(gestart);
+    ASSERT_TRUE(nsPaginainvoer::wachtTotInvoer(*venster.Browser));
+    QTest::mouseClick(venster.Browser->focusProxy(), Qt::LeftButton, {}, QPoint(40, 40));
+    ASSERT_FALSE(nsWachten::totGelijk([this] { return starts.sjablonen.isEmpty(); }, false)) << "the click started nothing";
     EXPECT_EQ(QDir::cleanPath(starts.sjablonen[0]), a);
     EXPECT_EQ(venster.Browser->url(), pagina); // the page stays
 

@@ -98,7 +98,7 @@ TEST_F(PreviewFixture, EenKlikOpEenAnderSchemaGaatLangsDeVraag) {
         schrijfBestand(rapport + "/a.html", linkpagina(QString::fromLatin1(g.adres)));
         delete venster;
         toon(rapport + "/a.html");
-        const bool beslist = klikTot([&] { return dialoog.getoond().size() > gevraagd || !buiten.geopend.isEmpty(); });
+        const bool beslist = klikEnWacht([&] { return dialoog.getoond().size() > gevraagd || !buiten.geopend.isEmpty(); });
         wacht();
         ASSERT_TRUE(beslist);
         EXPECT_EQ(dialoog.getoond().size() - gevraagd, g.antwoord ? 1 : 0);
@@ -131,7 +131,7 @@ TEST_F(PreviewFixture, EenLinkNaarEenNieuwVensterOpentAlsEenGewoneLink) {
         delete venster;
         toon(rapport + "/a.html");
         const QUrl b = QUrl::fromLocalFile(rapport + "/b.html");
-        ASSERT_TRUE(klikTot([&] { return !buiten.geopend.isEmpty() || venster->Browser->url() == b; }));
+        ASSERT_TRUE(klikEnWacht([&] { return !buiten.geopend.isEmpty() || venster->Browser->url() == b; }));
         EXPECT_EQ(buiten.geopend, g.buiten ? QStringList{QString::fromLatin1(g.buiten)} : QStringList());
         EXPECT_EQ(venster->Browser->url(), g.buiten ? QUrl::fromLocalFile(rapport + "/a.html") : b);
         EXPECT_TRUE(buiten.langsHetProgramma.isEmpty());
@@ -169,6 +169,7 @@ TEST_F(PreviewFixture, EenLinkMetDeFocusVanDePaginaOpentNietOpEnter) {
     schrijfBestand(rapport + "/a.html", "<html><body><form action=\"https://voorbeeld.invalid/formulier\">"
                                         "<input name=\"v\" value=\"GEHEIM\" autofocus></form></body></html>");
     toon(rapport + "/a.html");
+    ASSERT_TRUE(nsPaginainvoer::wachtTotInvoer(*venster->Browser));
     for (int i = 0; i < 3; ++i) {
         QTest::keyClick(venster->Browser->focusProxy(), Qt::Key_Return);
         wacht(300);
@@ -178,6 +179,7 @@ TEST_F(PreviewFixture, EenLinkMetDeFocusVanDePaginaOpentNietOpEnter) {
                                         "<a href=\"https://voorbeeld.invalid/tweede\">Tweede</a></body></html>");
     delete venster;
     toon(rapport + "/a.html");
+    ASSERT_TRUE(nsPaginainvoer::wachtTotInvoer(*venster->Browser));
     QWidget *invoer = venster->Browser->focusProxy();
     for (int i = 0; i < 3; ++i) {
         QTest::keyClick(invoer, Qt::Key_Return);
@@ -187,10 +189,8 @@ TEST_F(PreviewFixture, EenLinkMetDeFocusVanDePaginaOpentNietOpEnter) {
     EXPECT_TRUE(buiten.geopend.isEmpty()) << buiten.geopend.join(' ').toStdString();
     // The focus the user moved: from the page's link to the next one.
     QTest::keyClick(invoer, Qt::Key_Tab);
-    for (int poging = 0; poging < 5 && buiten.geopend.isEmpty(); ++poging) {
-        QTest::keyClick(invoer, Qt::Key_Return);
-        (void)QTest::qWaitFor([&] { return !buiten.geopend.isEmpty(); }, 4000);
-    }
+    QTest::keyClick(invoer, Qt::Key_Return);
+    nsWachten::totGelijk([&] { return buiten.geopend.isEmpty(); }, false);
     EXPECT_EQ(buiten.geopend, QStringList{QStringLiteral("https://voorbeeld.invalid/tweede")});
     EXPECT_TRUE(buiten.langsHetProgramma.isEmpty());
 }

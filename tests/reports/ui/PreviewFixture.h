@@ -12,6 +12,7 @@
 #include "platform/ui/web/ClsWebweergave.h"
 #include "reports/RapportTestbestanden.h"
 #include "support/ClsGescripteBestandsdialoog.h"
+#include "support/Paginainvoer.h"
 #include "support/TijdelijkeMap.h"
 
 #include <QApplication>
@@ -63,20 +64,17 @@ protected:
         venster->Browser->wachtOpLaden();
         return *venster;
     }
+    // One click on the page once it takes clicks.
     void klik() {
         QWidget *doel = venster->Browser->focusProxy();
         ASSERT_NE(doel, nullptr);
+        ASSERT_TRUE(nsPaginainvoer::wachtTotInvoer(*venster->Browser)) << "the page was never drawn";
         QTest::mouseClick(doel, Qt::LeftButton, {}, QPoint(40, 40));
     }
-    // Clicks the link until `gebeurd` holds: on a busy machine the browser may not yet take a click
-    // that comes right after the page has loaded, and then nothing happens at all.
-    bool klikTot(const std::function<bool()> &gebeurd) {
-        for (int poging = 0; poging < 5; ++poging) {
-            klik();
-            if (QTest::qWaitFor(gebeurd, 10000))
-                return true;
-        }
-        return false;
+    // One click on the link, then waits until `gebeurd` holds; whether it did.
+    bool klikEnWacht(const std::function<bool()> &gebeurd) {
+        klik();
+        return nsWachten::totGelijk(gebeurd, true);
     }
     // Lets the browser and the queued link actions run for a moment.
     static void wacht(int ms = 500) { QTest::qWait(ms); }

@@ -40,12 +40,9 @@ TEST_F(PreviewHoofdvenster, EenSprongNaarEenPersoonMaaktHemHuidigEnDePaginaBlijf
     ASSERT_EQ(previews().size(), 1);
     TFrmPreview *preview = previews()[0];
     ASSERT_TRUE(preview->Browser->wachtOpLaden());
-    // Clicked again while nothing happens: a busy browser may not take the first click yet.
-    bool gesprongen = false;
-    for (int poging = 0; poging < 5 && !gesprongen; ++poging) {
-        QTest::mouseClick(preview->Browser->focusProxy(), Qt::LeftButton, {}, QPoint(40, 40));
-        gesprongen = QTest::qWaitFor([&] { return nsGenealogieHaken::huidigePersoon() == anna; }, 10000);
-    }
+    ASSERT_TRUE(nsPaginainvoer::wachtTotInvoer(*preview->Browser));
+    QTest::mouseClick(preview->Browser->focusProxy(), Qt::LeftButton, {}, QPoint(40, 40));
+    const bool gesprongen = nsWachten::totGelijk([&] { return nsGenealogieHaken::huidigePersoon(); }, anna) == anna;
     const std::deque<quint32> terug = hoofd->geschiedenis.terugGeschiedenis;
     const QUrl adres = preview->Browser->url();
     hoofd->sluitStamboom(true);

@@ -47,7 +47,7 @@ TEST_F(PreviewFixture, OverschrijvenVanuitEenRapportpagina) {
     schrijfBestand(rapport + "/a.html",
                    linkpagina("[Overwrite]" + rapport + "/nieuw.test|" + rapport + "/oud.approved"));
     toon(rapport + "/a.html");
-    ASSERT_TRUE(klikTot([&] { return !dialoog.getoond().isEmpty(); }));
+    ASSERT_TRUE(klikEnWacht([&] { return !dialoog.getoond().isEmpty(); }));
     EXPECT_EQ(dialoog.getoond()[0].tekst, "Geslaagd");
     EXPECT_EQ(leesBestand(rapport + "/oud.approved"), "nieuw");
     EXPECT_EQ(venster->Browser->url(), QUrl::fromLocalFile(rapport + "/a.html"));
@@ -82,7 +82,7 @@ TEST_F(PreviewFixture, VergelijkenStartHetProgramma) {
     schrijfBestand(rapport + "/a.html",
                    linkpagina("[BCompare]" + rapport + "/een test.test|" + rapport + "/twee.approved"));
     toon(rapport + "/a.html");
-    ASSERT_TRUE(klikTot([&] { return !vergelijker.gestart.isEmpty(); }));
+    ASSERT_TRUE(klikEnWacht([&] { return !vergelijker.gestart.isEmpty(); }));
     EXPECT_EQ(vergelijker.gestart,
               QStringList({vergelijker.programma, "/ro", rapport + "/een test.test", rapport + "/twee.approved"}));
 }
@@ -97,7 +97,7 @@ TEST_F(PreviewFixture, EenWebadresInKleineLettersOpentBuiten) {
     nsShell::zetDiensten(diensten);
     schrijfBestand(rapport + "/a.html", linkpagina("http://voorbeeld.invalid/stamboom"));
     toon(rapport + "/a.html");
-    const bool geopendOpTijd = klikTot([&] { return !geopend.isEmpty(); });
+    const bool geopendOpTijd = klikEnWacht([&] { return !geopend.isEmpty(); });
     nsShell::zetDiensten({});
     ASSERT_TRUE(geopendOpTijd);
     EXPECT_EQ(geopend, QStringList{"http://voorbeeld.invalid/stamboom"});
@@ -110,7 +110,7 @@ TEST_F(PreviewFixture, VorigeEnVolgendePasAlsDeGeschiedenisHetToelaat) {
     TFrmPreview &preview = toon(rapport + "/a.html");
     EXPECT_FALSE(preview.ButBack->isEnabled());
     EXPECT_FALSE(preview.ButForward->isEnabled());
-    ASSERT_TRUE(klikTot([&] { return preview.ButBack->isEnabled(); }));
+    ASSERT_TRUE(klikEnWacht([&] { return preview.ButBack->isEnabled(); }));
     EXPECT_FALSE(preview.ButForward->isEnabled());
     preview.ButBack->click();
     ASSERT_TRUE(QTest::qWaitFor([&] { return preview.ButForward->isEnabled(); }, 10000));

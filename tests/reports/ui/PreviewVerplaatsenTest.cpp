@@ -132,7 +132,7 @@ TEST_F(PreviewVerplaatsen, EenBestandVanProcOpentNiet) {
         delete venster;
         TFrmPreview &preview = toon(rapport + "/a.html");
         QSignalSpy geweigerd(preview.Browser, &ClsWebweergave::geweigerd);
-        ASSERT_TRUE(klikTot([&] { return !geweigerd.isEmpty() || preview.Browser->url() == QUrl(g.doel); }));
+        ASSERT_TRUE(klikEnWacht([&] { return !geweigerd.isEmpty() || preview.Browser->url() == QUrl(g.doel); }));
         if (g.opent) {
             EXPECT_TRUE(preview.Browser->wachtOpLaden(20000));
             EXPECT_TRUE(preview.Browser->html().contains("ANDER"));
@@ -166,9 +166,10 @@ TEST_F(PreviewVerplaatsen, TerugEnDanEenVerversingBlijftStaan) {
         TFrmPreview &preview = toon(rapport + "/a.html");
         QSignalSpy geweigerd(preview.Browser, &ClsWebweergave::geweigerd);
         if (muisknop) {
+            ASSERT_TRUE(nsPaginainvoer::wachtTotInvoer(*preview.Browser));
             QTest::mouseClick(preview.Browser->focusProxy(), Qt::BackButton, {}, QPoint(40, 40));
         } else {
-            ASSERT_TRUE(klikTot([&] { return preview.ButBack->isEnabled(); }));
+            ASSERT_TRUE(klikEnWacht([&] { return preview.ButBack->isEnabled(); }));
             preview.ButBack->click();
         }
         ASSERT_TRUE(QTest::qWaitFor([&] { return !geweigerd.isEmpty(); }, 20000)) << "the page never moved";

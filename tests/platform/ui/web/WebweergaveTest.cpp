@@ -4,6 +4,7 @@
 
 #include "support/ClsProgrammaKind.h"
 #include "support/LokaleHttpServer.h"
+#include "support/Paginainvoer.h"
 #include "support/Pdftekst.h"
 #include "support/TijdelijkeMap.h"
 #include "support/VerplichtSchrijven.h"
@@ -61,20 +62,17 @@ protected:
             return toestaan;
         });
     }
+    // One click on the page once it takes clicks.
     void klik() {
         QWidget *doel = weergave.focusProxy();
         ASSERT_NE(doel, nullptr);
+        ASSERT_TRUE(nsPaginainvoer::wachtTotInvoer(weergave)) << "the page was never drawn";
         QTest::mouseClick(doel, Qt::LeftButton, {}, QPoint(50, 50));
     }
-    // Clicks until the check has been asked `aantal` times: on a busy machine the browser may not yet
-    // take a click that comes right after the page has loaded.
-    bool klikTotVragen(size_t aantal) {
-        for (int poging = 0; poging < 5; ++poging) {
-            klik();
-            if (QTest::qWaitFor([&] { return gevraagd.size() >= aantal; }, 10000))
-                return true;
-        }
-        return false;
+    // One click, then waits until the check has been asked `aantal` times; whether it was.
+    bool klikEnWachtOpVragen(size_t aantal) {
+        klik();
+        return nsWachten::totGelijk([&] { return gevraagd.size() >= aantal; }, true);
     }
 
     TijdelijkeMap map;
@@ -94,7 +92,7 @@ TEST_F(Webweergave, DeEersteLaadbeurtEnEenKlikGaanLangsDeControle) {
     EXPECT_FALSE(weergave.kanTerug());
     EXPECT_TRUE(weergave.page()->profile()->isOffTheRecord());
 
-    ASSERT_TRUE(klikTotVragen(2));
+    ASSERT_TRUE(klikEnWachtOpVragen(2));
     EXPECT_EQ(gevraagd[1].first, QUrl::fromLocalFile(map.pad("b.html")).toString());
     EXPECT_TRUE(gevraagd[1].second);
     ASSERT_TRUE(QTest::qWaitFor([&] { return weergave.kanTerug(); }, 10000));
@@ -114,7 +112,7 @@ TEST_F(Webweergave, EenGeweigerdeKlikLaatDePaginaStaan) {
     weergave.laadBestand(map.pad("a.html"));
     ASSERT_TRUE(weergave.wachtOpLaden());
     toestaan = false;
-    ASSERT_TRUE(klikTotVragen(2));
+    ASSERT_TRUE(klikEnWachtOpVragen(2));
     QTest::qWait(200);
     EXPECT_EQ(weergave.url(), QUrl::fromLocalFile(map.pad("a.html")));
     EXPECT_FALSE(weergave.kanTerug());
@@ -193,7 +191,7 @@ TEST_F(Webweergave, EenOnbekendSchemaGaatNooitVanzelfNaarHetBureaublad) {
         gevraagd.clear();
         weergave.laadBestand(map.pad("l.html"));
         ASSERT_TRUE(weergave.wachtOpLaden());
-        ASSERT_TRUE(klikTotVragen(2));
+        ASSERT_TRUE(klikEnWachtOpVragen(2));
         QTest::qWait(500);
         EXPECT_EQ(gevraagd[1].first, QString::fromLatin1(adres));
         EXPECT_TRUE(gevraagd[1].second);
@@ -265,11 +263,11 @@ TEST_F(Webweergave, EenVerversingNaDeLaadbeurtOfNaTerugBlijftStaan) {
         metScripts.setUrl(QUrl(server.adres("/a.html")));
         ASSERT_TRUE(geladen.wait(30000) || !geladen.isEmpty());
         ASSERT_FALSE(metScripts.kanTerug());
-        for (int poging = 0; g.terug && poging < 5 && geweigerd.isEmpty(); ++poging) {
+        if (g.terug) {
+            ASSERT_TRUE(nsPaginainvoer::wachtTotInvoer(metScripts));
             QTest::mouseClick(metScripts.focusProxy(), Qt::BackButton, {}, QPoint(50, 50));
-            (void)QTest::qWaitFor([&] { return !geweigerd.isEmpty(); }, 4000);
         }
-        ASSERT_TRUE(QTest::qWaitFor([&] { return !geweigerd.isEmpty(); }, 20000)) << "the page moved, or never asked";
+        ASSERT_FALSE(nsWachten::totGelijk([&] { return geweigerd.isEmpty(); }, false)) << "the page moved, or never asked";
         EXPECT_EQ(geweigerd.first().first().toUrl(), QUrl(server.adres("/b.html")));
         EXPECT_EQ(metScripts.url(), QUrl(server.adres("/a.html")));
         EXPECT_TRUE(metScripts.html().contains("EIGEN"));
