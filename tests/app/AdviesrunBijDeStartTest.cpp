@@ -9,10 +9,10 @@
 #include "settings/nsVoorkeurenScherm.h"
 #include "support/ClsTestStamboom.h"
 #include "support/TijdelijkeMap.h"
+#include "support/Wachten.h"
 
 #include <QAction>
 #include <QApplication>
-#include <QElapsedTimer>
 #include <QFile>
 #include <gtest/gtest.h>
 
@@ -37,10 +37,7 @@ TEST(AdviesrunBijDeStart, WachtTotHetHoofdvensterIsGetoondEnGetekend) {
         wachtVoorHetTonen = FrmPersoon->adviesrunWacht();
         draaitVoorHetTonen = FrmPersoon->bestandherstelThread != nullptr;
         FrmPersoon->show();
-        QElapsedTimer klok;
-        klok.start();
-        while (FrmPersoon->adviesrunWacht() && klok.elapsed() < 20000)
-            QApplication::processEvents(QEventLoop::AllEvents, 10);
+        nsWachten::tot([] { return !FrmPersoon->adviesrunWacht(); });
         gestartNaHetTekenen = FrmPersoon->bestandherstelThread != nullptr;
         FrmPersoon->findChild<QAction *>(QStringLiteral("ActBestandAfsluiten"))->trigger();
     });

@@ -17,7 +17,6 @@
 
 #include <QAction>
 #include <QComboBox>
-#include <QElapsedTimer>
 #include <QLineEdit>
 #include <QPushButton>
 #include <gtest/gtest.h>
@@ -65,11 +64,9 @@ TEST(Zoekresultaatvenster, OpentOpEenMaatDieZijnRijenToont) {
         FrmPersoon->findChild<QAction *>("ActStamboomZoeken")->trigger();
         // The search runs on its own thread (slow under the sanitizers); then the window manager's
         // and the layout's own events, until the grid stands still.
-        QElapsedTimer klok;
-        klok.start();
-        while (klok.elapsed() < 60000 &&
-               (getoondVenster<TFrmZoekresultaat>() == nullptr || getoondVenster<TFrmVoortgangsbalk>() != nullptr))
-            QApplication::processEvents(QEventLoop::AllEvents, 20);
+        nsWachten::tot([] {
+            return getoondVenster<TFrmZoekresultaat>() != nullptr && getoondVenster<TFrmVoortgangsbalk>() == nullptr;
+        });
         nsWachten::totRustig([] {
             const TFrmZoekresultaat *r = getoondVenster<TFrmZoekresultaat>();
             const ClsHtmlGrid *g = r ? r->GrdPersonen : nullptr;

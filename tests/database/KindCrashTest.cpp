@@ -2,6 +2,7 @@
 // the tree opens (or is created) afterwards with nothing lost.
 #include "OpenenFixture.h"
 #include "ProgrammaKind.h"
+#include "support/Wachten.h"
 
 #include <QDeadlineTimer>
 #include <QFile>
@@ -44,7 +45,7 @@ protected:
         ASSERT_TRUE(kind.wachtOpSein());
         int pogingen = 0;
         const auto genoeg = [&] { return pogingen > 1 && kind.lees("aantal").toUInt() > 1; };
-        for (const QDeadlineTimer einde(ms), uiterlijk(90000); (!einde.hasExpired() || !genoeg()) && !uiterlijk.hasExpired();
+        for (const QDeadlineTimer einde(ms), uiterlijk(nsWachten::kRuimMs); (!einde.hasExpired() || !genoeg()) && !uiterlijk.hasExpired();
              ++pogingen) {
             ClsDatabase tweede(pad, modus);
             EXPECT_FALSE(tweede.openStamboom(false)); // never both open

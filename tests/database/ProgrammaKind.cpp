@@ -5,6 +5,7 @@
 #include "support/Samenhang.h"
 
 #include "platform/EKwendelFout.h"
+#include "support/Wachten.h"
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
@@ -33,7 +34,7 @@ public:
 
 void bewaarlus(ClsDatabase &db) {
     quint32 aantal = 0;
-    const QDeadlineTimer uiterlijk(180000); // the parent stops it long before
+    const QDeadlineTimer uiterlijk(nsWachten::kRuimMs); // the parent stops it long before
     while (!QFile::exists(inMap("stop")) && !uiterlijk.hasExpired()) {
         if (!db.personen.voegNieuwRecordToeAanHetEindeVanHetDatabestand(persoonMetId(aantal + 1), true) ||
             !db.bewaar())
@@ -59,7 +60,7 @@ void batchlus(ClsDatabase &db) {
                      QFile f(inMap("start"));
                      return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("1");
                  }()).toInt();
-    for (const QDeadlineTimer uiterlijk(60000); !uiterlijk.hasExpired(); ++nummer) {
+    for (const QDeadlineTimer uiterlijk(nsWachten::kRuimMs); !uiterlijk.hasExpired(); ++nummer) {
         nsSamenhang::voerBatchUit(db, nummer);
         if (!db.bewaar())
             std::_Exit(2);
@@ -76,7 +77,7 @@ void batchlus(ClsDatabase &db) {
 [[noreturn]] void opensluitlus(const QString &stamboom) {
     ClsGescripteVraagDialoog stil;
     quint32 aantal = 0;
-    const QDeadlineTimer uiterlijk(180000); // the parent stops it long before
+    const QDeadlineTimer uiterlijk(nsWachten::kRuimMs); // the parent stops it long before
     while (!QFile::exists(inMap("stop")) && !uiterlijk.hasExpired()) {
         try {
             ClsDatabase db(stamboom, directeModus);

@@ -12,6 +12,7 @@
 #include "support/Doorgeefbestandssysteem.h"
 #include "support/QStringAfdruk.h"
 #include "support/VijandigeBestanden.h"
+#include "support/Wachten.h"
 
 #include <QDeadlineTimer>
 #include <QFileInfo>
@@ -139,7 +140,7 @@ TEST_F(VijandigeWerkmap, OpenenTerwijlEenAnderProgrammaSluit) {
     ASSERT_TRUE(kind.wachtOpSein());
     int geopend = 0, geweigerd = 0;
     // Three seconds, and on until more than ten opens were tried (slow ones on a busy machine).
-    const QDeadlineTimer klaar(3000), uiterlijk(90000);
+    const QDeadlineTimer klaar(3000), uiterlijk(nsWachten::kRuimMs);
     while ((!klaar.hasExpired() || geopend + geweigerd <= 10) && !uiterlijk.hasExpired()) {
         const qsizetype voor = dialoog.getoond().size();
         try {

@@ -15,6 +15,7 @@
 #include "support/GetoondVenster.h"
 #include "support/LokaleHttpServer.h"
 #include "support/Pakketproef.h"
+#include "support/Wachten.h"
 
 #include <QCryptographicHash>
 #include <QDir>
@@ -51,11 +52,7 @@ protected:
     // The start's check, run until its end handler has run.
     void controleer() {
         venster.startUpdatecontrole();
-        QElapsedTimer klok;
-        klok.start();
-        while (!venster.updatehouder().isGestopt() && klok.elapsed() < 60000)
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-        ASSERT_TRUE(venster.updatehouder().isGestopt());
+        ASSERT_TRUE(nsWachten::tot([&] { return venster.updatehouder().isGestopt(); }));
     }
     // One idle call; the dialog it shows is answered with the button.
     QString idle(const char *knop) {
@@ -148,9 +145,5 @@ TEST_F(AutoUpdateHoofdvenster, DeHelpmenuitemsTonenEerstHetWachtvensterEnDanHetV
     invoeg->trigger();
     EXPECT_EQ(venster.pluginvenster(2), nullptr);
     // The cut-short fetch winds down on its own thread (slowly in a sanitizer build under load).
-    QElapsedTimer wacht;
-    wacht.start();
-    while (!venster.updatehouder().isGestopt() && wacht.elapsed() < 60000)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-    EXPECT_TRUE(venster.updatehouder().isGestopt());
+    EXPECT_TRUE(nsWachten::tot([&] { return venster.updatehouder().isGestopt(); }));
 }

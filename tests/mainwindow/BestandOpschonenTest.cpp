@@ -7,10 +7,10 @@
 
 #include "platform/ClsFoutBestandssysteem.h"
 #include "storage/AlleenLezenModus.h"
+#include "support/Wachten.h"
 
 #include <QAction>
 #include <QCoreApplication>
-#include <QElapsedTimer>
 #include <QFileInfo>
 
 namespace {
@@ -39,10 +39,7 @@ protected:
         return bewaarAls(boom, eerste, QStringLiteral("Opschonen%1_%2_%3.kwst").arg(n).arg(weg).arg(++m_bomen));
     }
     bool wachtOpOpschonen() {
-        QElapsedTimer klok;
-        klok.start();
-        while (venster.herstelDialoog && klok.elapsed() < 20000)
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+        nsWachten::tot([&] { return !venster.herstelDialoog; });
         QCoreApplication::processEvents();
         return !venster.herstelDialoog;
     }
@@ -123,10 +120,7 @@ TEST_F(BestandOpschonen, EenBewaringStoptHetAdviesEerst) {
         venster.openStamboom(boomMetGeboorten(100, 11), false);
         ASSERT_TRUE(venster.stamboom());
         if (gestart) {
-            QElapsedTimer klok;
-            klok.start();
-            while (venster.adviesrunWacht() && klok.elapsed() < 20000)
-                QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+            nsWachten::tot([&] { return !venster.adviesrunWacht(); });
             EXPECT_TRUE(venster.bestandherstelThread);
         }
         EXPECT_TRUE(venster.bewaarStamboom());

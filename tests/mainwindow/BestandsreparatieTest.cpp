@@ -9,11 +9,11 @@
 #include "settings/nsEigenschappen.h"
 #include "storage/AlleenLezenModus.h"
 #include "support/Logbestand.h"
+#include "support/Wachten.h"
 
 #include <QAction>
 #include <QCoreApplication>
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <set>
@@ -118,10 +118,7 @@ protected:
         return pad;
     }
     bool wachtOpDialoog() {
-        QElapsedTimer klok;
-        klok.start();
-        while (venster.herstelDialoog && klok.elapsed() < 30000)
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+        nsWachten::tot([&] { return !venster.herstelDialoog; });
         QCoreApplication::processEvents();
         return !venster.herstelDialoog;
     }

@@ -6,10 +6,10 @@
 #include "platform/ui/ClsHtmlGrid.h"
 #include "reports/ui/TFrmRapport.h"
 #include "reports/ui/TFrmSjabloonDebugger.h"
+#include "support/Wachten.h"
 
 #include <QApplication>
 #include <QDir>
-#include <QElapsedTimer>
 #include <QLabel>
 #include <QMenu>
 #include <QPlainTextEdit>
@@ -57,11 +57,7 @@ TEST_F(Debugvenster, OpentEenmaalEnVolgtDeHuidigePersoon) {
 
     d->schakelBreekpunt(1);
     d->MitUitvoerenClick();
-    QElapsedTimer t;
-    t.start();
-    while (!(d->rapportvenster() && d->rapportvenster()->toestand() == eRapportStatus::Gepauzeerd) &&
-           t.elapsed() < 60000)
-        QApplication::processEvents(QEventLoop::AllEvents, 20);
+    nsWachten::tot([&] { return d->rapportvenster() && d->rapportvenster()->toestand() == eRapportStatus::Gepauzeerd; });
     ASSERT_TRUE(d->actief());
     EXPECT_EQ(d->status0->text(), pad + QStringLiteral(": 2"));
 

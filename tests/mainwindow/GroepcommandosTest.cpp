@@ -22,7 +22,7 @@
 #include <QAbstractButton>
 #include <QMenu>
 #include "platform/ui/ClsHtmlGrid.h"
-#include <QElapsedTimer>
+#include "support/Wachten.h"
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -40,12 +40,7 @@ protected:
         nsSamenstelling::maakVenster = nullptr;
         nsSelectieStart::verwijder();
     }
-    void wachtTot(const std::function<bool()> &klaar) {
-        QElapsedTimer klok;
-        klok.start();
-        while (!klaar() && klok.elapsed() < 60000)
-            QCoreApplication::processEvents();
-    }
+    void wachtTot(const std::function<bool()> &klaar) { nsWachten::tot(klaar); }
     // Opens the tree with Kees added and a manual group of Bert and Kees: its id.
     quint32 openMetGroepVanBertEnKees() {
         quint32 groep = 0;

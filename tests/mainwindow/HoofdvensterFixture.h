@@ -19,9 +19,9 @@
 #include "support/ClsTestStamboom.h"
 #include "support/LogOpvanger.h"
 #include "support/QStringAfdruk.h"
+#include "support/Wachten.h"
 
 #include <QCoreApplication>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QLineEdit>
 #include <gtest/gtest.h>
@@ -113,11 +113,7 @@ protected:
     // The open's advice run starts at a later turn of the event loop (after the window's first
     // paint): the loop turns until it has started, then the run is waited for.
     void wachtOpAdviesrun() {
-        QElapsedTimer klok;
-        klok.start();
-        while (venster.adviesrunWacht() && klok.elapsed() < 20000)
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-        EXPECT_FALSE(venster.adviesrunWacht());
+        EXPECT_TRUE(nsWachten::tot([&] { return !venster.adviesrunWacht(); })) << "the advice run never started";
         if (venster.bestandherstelThread)
             venster.bestandherstelThread->WaitFor();
     }

@@ -17,6 +17,7 @@
 #include "foundation/nsWebadressen.h"
 #include "genealogy/nsOnlineStatus.h"
 #include "settings/nsVoorkeurenScherm.h"
+#include "support/Wachten.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -77,7 +78,7 @@ public:
         server.zet("/api/matchingrequest-", reactie);
     }
     // Idle moments of the main window until the queue is empty and nothing runs.
-    bool draai(int maxMs = 60000) {
+    bool draai(int maxMs = nsWachten::kRuimMs) {
         QElapsedTimer klok;
         klok.start();
         while (klok.elapsed() < maxMs) {

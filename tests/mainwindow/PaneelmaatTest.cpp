@@ -3,9 +3,9 @@
 #include "PersoonvensterOpBoom.h"
 
 #include "mainwindow/nsPaneelmaat.h"
+#include "support/Wachten.h"
 
 #include <QApplication>
-#include <QElapsedTimer>
 #include <QSplitter>
 #include <QTabWidget>
 
@@ -19,12 +19,12 @@ protected:
         sm::ChronologyVisible = m_levensloop;
         sm::ShowImages = m_materiaal;
     }
-    // The resize and the queued give-back after it.
-    static void wacht() {
-        QElapsedTimer klok;
-        klok.start();
-        while (klok.elapsed() < 100)
-            QApplication::processEvents(QEventLoop::AllEvents, 10);
+    // The resize and the layout's queued events after it.
+    void wacht() {
+        nsWachten::totRustig([&] {
+            const QWidget *paneel = venster.findChild<QWidget *>(QStringLiteral("pnlChronologie"));
+            return paneel ? paneel->geometry() : QRect();
+        });
     }
     const bool m_levensloop = sm::ChronologyVisible, m_materiaal = sm::ShowImages;
 };
@@ -38,8 +38,7 @@ TEST_F(Paneelmaat, HetLevensloopPaneelKrijgtZijnBreedteTerug) {
     auto *chronologie = venster.findChild<QWidget *>(QStringLiteral("pnlChronologie"));
     ASSERT_TRUE(chronologie && chronologie->isVisible());
     nsPaneelmaat::zetBreedte(chronologie, 240);
-    wacht();
-    ASSERT_EQ(chronologie->width(), 240);
+    ASSERT_EQ(nsWachten::totGelijk([&] { return chronologie->width(); }, 240), 240);
     // As a window on its way from maximised leaves it: squeezed by its splitter.
     auto *splitter = qobject_cast<QSplitter *>(chronologie->parentWidget());
     ASSERT_NE(splitter, nullptr);
@@ -51,6 +50,5 @@ TEST_F(Paneelmaat, HetLevensloopPaneelKrijgtZijnBreedteTerug) {
     nsPaneelmaat::leesBreedte(chronologie, maat);
     EXPECT_EQ(maat, 240) << "a squeezed panel records the width it was given";
     venster.resize(1010, 724);
-    wacht();
-    EXPECT_EQ(chronologie->width(), 240);
+    EXPECT_EQ(nsWachten::totGelijk([&] { return chronologie->width(); }, 240), 240);
 }

@@ -7,6 +7,7 @@
 #include "reports/ui/TFrmSjabTabbladDialoog.h"
 #include "platform/ui/web/ClsWebweergave.h"
 #include "support/GetoondVenster.h"
+#include "support/Wachten.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -78,8 +79,8 @@ inline std::function<void()> klikAntwoorden(bool &dialoogGezien, bool &tabbladGe
 inline void verwachtAntwoordenInDeVoorbeeldweergave() {
     const QList<TFrmPreview *> getoond = previews();
     ASSERT_EQ(getoond.size(), 1);
-    ASSERT_TRUE(getoond[0]->Browser->wachtOpLaden());
-    EXPECT_TRUE(getoond[0]->Browser->html().contains(u"Keuze 2 foto 1 titel Stamboom voor Bert"))
-        << getoond[0]->Browser->html().toStdString();
+    ASSERT_TRUE(getoond[0]->Browser->wachtOpLaden(nsWachten::kRuimMs));
+    EXPECT_TRUE(getoond[0]->Browser->html(nsWachten::kRuimMs).contains(u"Keuze 2 foto 1 titel Stamboom voor Bert"))
+        << getoond[0]->Browser->html(nsWachten::kRuimMs).toStdString();
     qDeleteAll(getoond);
 }

@@ -10,6 +10,7 @@
 #include "reports/ClsThreadRapport.h"
 #include "reports/ui/TFrmRapport.h"
 #include "support/TijdelijkeMap.h"
+#include "support/Wachten.h"
 
 #include <QApplication>
 #include <QDir>
@@ -115,8 +116,8 @@ TEST_F(Rapportmenus, PersoonskaartSchrijftZijnBestandEnToontHetInDeVoorbeeldweer
     EXPECT_TRUE(bestand.startsWith(map.pad("uitvoer/"))) << bestand.toStdString();
     EXPECT_EQ(getoond[0]->getoondBestand(), QStringLiteral("kwendeltmp.html"));
     EXPECT_TRUE(leesBestand(bestand).contains(QStringLiteral("<p>Bert Bakker</p>")));
-    ASSERT_TRUE(getoond[0]->Browser->wachtOpLaden());
-    EXPECT_TRUE(getoond[0]->Browser->html().contains(QStringLiteral("Bert Bakker")));
+    ASSERT_TRUE(getoond[0]->Browser->wachtOpLaden(nsWachten::kRuimMs));
+    EXPECT_TRUE(getoond[0]->Browser->html(nsWachten::kRuimMs).contains(QStringLiteral("Bert Bakker")));
     EXPECT_EQ(nsProgrammaSettings::Path::RecentReports[0], pad);
     EXPECT_TRUE(teksten().isEmpty());
     qDeleteAll(getoond);

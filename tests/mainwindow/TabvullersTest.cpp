@@ -15,6 +15,7 @@
 #include "settings/nsEigenschappen.h"
 #include "settings/nsVensterindeling.h"
 #include "settings/nsVoorkeurenScherm.h"
+#include "support/Wachten.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -86,10 +87,7 @@ protected:
         QElapsedTimer klok;
         klok.start();
         const auto klaar = [this] { return tabs().berekening().houder.isGestopt(); };
-        while (!klaar() && klok.elapsed() < 60000) {
-            QCoreApplication::processEvents();
-            QThread::msleep(1);
-        }
+        nsWachten::tot(klaar);
         // The thread ends its last pause and frees itself.
         while (klok.elapsed() < 150)
             QCoreApplication::processEvents();
@@ -242,12 +240,7 @@ TEST_F(Tabvullers, GroepentabToontDeLedenVanDeGekozenGroep) {
         EXPECT_TRUE(b.db.voegGroepskoppelingenToe({{piet, 1, klein, 6}}));
         return piet;
     });
-    const auto wacht = [&] {
-        QElapsedTimer klok;
-        klok.start();
-        while (tekst("pnlGroepPersonenKop").contains("samenstellen") && klok.elapsed() < 60000)
-            QCoreApplication::processEvents();
-    };
+    const auto wacht = [&] { nsWachten::tot([&] { return !tekst("pnlGroepPersonenKop").contains("samenstellen"); }); };
     // Another group chosen while the first is listed: only the second one's members show.
     tabs().toonGroepsleden(groot);
     EXPECT_EQ(tekst("pnlGroepPersonenKop"), "Personen (lijst samenstellen...)");

@@ -13,12 +13,12 @@
 #include "settings/nsEigenschappen.h"
 #include "settings/nsVoorkeurenScherm.h"
 #include "support/GetoondVenster.h"
+#include "support/Wachten.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
 #include <QDir>
-#include <QElapsedTimer>
 #include <QThread>
 #include <QCoreApplication>
 #include <QPushButton>
@@ -48,13 +48,10 @@ protected:
                     return true;
             return false;
         };
-        QElapsedTimer klok;
-        klok.start();
-        while (klok.elapsed() < 20000 && (open() || !QFile::exists(archief))) {
-            QApplication::processEvents(QEventLoop::AllEvents, 5);
-            QThread::msleep(2);
+        nsWachten::tot([&] {
             QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        }
+            return !open() && QFile::exists(archief);
+        });
     }
 };
 }  // namespace
@@ -230,10 +227,7 @@ protected:
         return boomMetFouten(boom, [&](ClsTestStamboom &b) { return bewaarAls(b, 1, "familie.kwst"); });
     }
     void wachtOpReparatie() {
-        QElapsedTimer klok;
-        klok.start();
-        while (venster.herstelDialoog && klok.elapsed() < 20000)
-            QApplication::processEvents(QEventLoop::AllEvents, 5);
+        nsWachten::tot([&] { return !venster.herstelDialoog; });
     }
     QString oudeMap;
 };

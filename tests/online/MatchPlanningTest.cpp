@@ -17,6 +17,7 @@
 #include "settings/nsSettingsStart.h"
 #include "settings/nsVoorkeurenScherm.h"
 #include "storage/AlleenLezenModus.h"
+#include "support/Wachten.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -107,7 +108,7 @@ protected:
         t.db.matchWachtrij.push_back(r);
     }
     // Idle moments until nothing is under way and nothing starts any more.
-    void draai(int maxMs = 60000) {
+    void draai(int maxMs = nsWachten::kRuimMs) {
         QElapsedTimer klok;
         klok.start();
         while (klok.elapsed() < maxMs) {
@@ -250,7 +251,7 @@ TEST_F(MatchPlanning, TokenpogingenTotHetMaximum) {
     klok.start();
     while (!planning->ondersteuning().isGestopt() || server.verzoeken().isEmpty()) {
         QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-        ASSERT_LT(klok.elapsed(), 60000);
+        ASSERT_LT(klok.elapsed(), nsWachten::kRuimMs) << "the token request never ended";
     }
     EXPECT_EQ(planning->accessToken().aantalPogingen, 6);
     EXPECT_EQ(rij(), std::vector<qint32>{qint32(kees)});
@@ -269,7 +270,7 @@ TEST_F(MatchPlanning, EenTokenVanDertigMinutenIsNietGeldig) {
     klok.start();
     while (server.verzoeken().isEmpty() || !planning->ondersteuning().isGestopt()) {
         QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-        ASSERT_LT(klok.elapsed(), 60000);
+        ASSERT_LT(klok.elapsed(), nsWachten::kRuimMs) << "the token request never ended";
     }
     EXPECT_EQ(planning->accessToken().aantalPogingen, 1);
     EXPECT_EQ(rij(), std::vector<qint32>{qint32(kees)});
@@ -314,10 +315,7 @@ TEST_F(MatchPlanning, HetEffectOpDeRij) {
         zetInRij(kees);
         zetInRij(jan);
         planning->startVolgendeMatchAanvraag();
-        QElapsedTimer klok;
-        klok.start();
-        while (!planning->ondersteuning().isGestopt() && klok.elapsed() < 60000)
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        nsWachten::tot([&] { return planning->ondersteuning().isGestopt(); });
         std::vector<qint32> over;
         for (qint32 id : rij())
             over.push_back(id == qint32(kees) ? 0 : 1);

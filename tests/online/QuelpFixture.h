@@ -12,6 +12,7 @@
 #include "support/LogOpvanger.h"
 #include "support/LokaleHttpServer.h"
 #include "support/MatchserverAntwoorden.h"
+#include "support/Wachten.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -70,7 +71,7 @@ protected:
     }
     // Starts one request and serves the event loop until its termination handler has run (the
     // limit only ends a hang).
-    Uitkomst voer(const QString &url, qint32 soort = ClsThreadQuelp::matchAanvraag, int maxMs = 60000) {
+    Uitkomst voer(const QString &url, qint32 soort = ClsThreadQuelp::matchAanvraag, int maxMs = nsWachten::kRuimMs) {
         ClsQuelpStartgegevens gegevens;
         gegevens.soortAanvraag = soort;
         gegevens.accessToken = &toegang;

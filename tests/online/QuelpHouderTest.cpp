@@ -66,7 +66,7 @@ TEST_F(QuelpHouderTest, StartregelEnEenStartTerwijlErEenLoopt) {
             plek = r;
     ASSERT_GT(plek, 0) << inhoud.toStdString();
     EXPECT_TRUE(bestandsregels[plek - 1].isEmpty() || bestandsregels[plek - 1] == QString(QChar(0xFEFF)));
-    EXPECT_TRUE(wachtTot([&] { return afgehandeld == 1; }, 60000));
+    EXPECT_TRUE(wachtTot([&] { return afgehandeld == 1; }, nsWachten::kRuimMs));
     houder.stop(true);
     EXPECT_TRUE(eindigtOp(log.regels(), QStringLiteral(" stop quelp-thread [") + id + QStringLiteral("]: normaal gestopt")));
     EXPECT_EQ(server.aantalVerzoeken(), 1);
@@ -94,7 +94,7 @@ TEST_F(QuelpHouderTest, AfbrekenTijdensEenHangendePost) {
     server.zet(pad, {200, {}, {}, 0, Gedrag::Hangen});
     ClsThreadQuelp::tijdslimietMs = 60000;
     start(server.adres(QString::fromLatin1(pad)));
-    ASSERT_TRUE(wachtTot([&] { return server.aantalVerzoeken() == 1; }, 60000));
+    ASSERT_TRUE(wachtTot([&] { return server.aantalVerzoeken() == 1; }, nsWachten::kRuimMs));
     QElapsedTimer klok;
     klok.start();
     houder.breekAf();
@@ -106,7 +106,7 @@ TEST_F(QuelpHouderTest, AfbrekenTijdensEenHangendePost) {
     EXPECT_TRUE(eindigtOp(log.regels(), QStringLiteral("]: afgebroken")));
     EXPECT_EQ(afgehandeld, 0);
     // The handler runs later, when the cut POST has ended as a failed connection.
-    EXPECT_TRUE(wachtTot([&] { return afgehandeld == 1; }, 60000));
+    EXPECT_TRUE(wachtTot([&] { return afgehandeld == 1; }, nsWachten::kRuimMs));
     EXPECT_EQ(laatsteResultaat, eMatchingStatus::Offline);
 
     // A second abort does nothing, even while a new request runs (the limit ends it).
@@ -117,6 +117,6 @@ TEST_F(QuelpHouderTest, AfbrekenTijdensEenHangendePost) {
     houder.breekAf();
     EXPECT_FALSE(houder.isGestopt());
     EXPECT_EQ(log.regels().size(), regels);
-    EXPECT_TRUE(wachtTot([&] { return afgehandeld == 2; }, 60000));
+    EXPECT_TRUE(wachtTot([&] { return afgehandeld == 2; }, nsWachten::kRuimMs));
     houder.stop(true);
 }

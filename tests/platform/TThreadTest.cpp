@@ -1,6 +1,7 @@
 // The thread class: start and stop, termination handler, synchronised calls while the main thread
 // waits, exceptions, freeing on terminate and the pause at safe points.
 #include "platform/TThread.h"
+#include "support/Wachten.h"
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
@@ -40,10 +41,10 @@ bool opHoofdthread() {
     return QThread::currentThread() == QCoreApplication::instance()->thread();
 }
 
-// Lets the main thread handle its events until the condition holds (bounded by a minute, which only
-// a hang reaches: a count of rounds would run out sooner on a fast main thread beside a starved worker).
+// Lets the main thread handle its events until the condition holds (bounded only to end a hang: a
+// count of rounds would run out sooner on a fast main thread beside a starved worker).
 template <typename F> bool wachtTot(F voorwaarde) {
-    for (const QDeadlineTimer uiterlijk(60000); !voorwaarde() && !uiterlijk.hasExpired();) {
+    for (const QDeadlineTimer uiterlijk(nsWachten::kRuimMs); !voorwaarde() && !uiterlijk.hasExpired();) {
         QCoreApplication::processEvents();
         QThread::yieldCurrentThread();
     }

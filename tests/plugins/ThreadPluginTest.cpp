@@ -9,6 +9,7 @@
 #include "support/LokaleHttpServer.h"
 #include "support/QStringAfdruk.h"
 #include "support/TijdelijkeMap.h"
+#include "support/Wachten.h"
 
 #include <QDir>
 #include <QCoreApplication>
@@ -206,7 +207,7 @@ TEST_F(ThreadPlugin, HouderregelsEnStopTussenVersiebestanden) {
     houder.start(&lijst, eInvoegtoepassingTaak::ControleerInvoegtoepassingen, {});
     EXPECT_TRUE(log.regels().last().endsWith("]: [FOUT] thread loopt nog"));
 
-    for (const QDeadlineTimer uiterlijk(60000); server.aantalVerzoeken() == 0 && !uiterlijk.hasExpired();)
+    for (const QDeadlineTimer uiterlijk(nsWachten::kRuimMs); server.aantalVerzoeken() == 0 && !uiterlijk.hasExpired();)
         QThread::msleep(10);
     ASSERT_EQ(server.aantalVerzoeken(), 1);
     log.wis();
@@ -240,7 +241,7 @@ TEST_F(ThreadPlugin, NormaalEinde) {
     const QByteArray bytes = bestand.readAll();
     const QString inhoud = QString::fromUtf16(reinterpret_cast<const char16_t *>(bytes.constData() + 2), (bytes.size() - 2) / 2);
     EXPECT_TRUE(inhoud.startsWith("\r\n") && inhoud.endsWith(" -> " + log.regels()[0] + "\r\n")) << inhoud.toStdString();
-    for (const QDeadlineTimer uiterlijk(60000); !klaar && !uiterlijk.hasExpired();) {
+    for (const QDeadlineTimer uiterlijk(nsWachten::kRuimMs); !klaar && !uiterlijk.hasExpired();) {
         QCoreApplication::processEvents();
         QThread::msleep(5);
     }

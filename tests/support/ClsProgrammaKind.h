@@ -3,6 +3,8 @@
 // process, nothing else) and looks at what it left.
 #pragma once
 
+#include "support/Wachten.h"
+
 #include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QDir>
@@ -63,9 +65,9 @@ public:
     // Waits until the child signals; false when it ended or hung (a start under a busy machine's
     // sanitizer build takes seconds).
     bool wachtOpSein() {
-        if (!m_proces.waitForStarted(60000))
+        if (!m_proces.waitForStarted(nsWachten::kRuimMs))
             return false;
-        for (const QDeadlineTimer uiterlijk(60000); !uiterlijk.hasExpired();) {
+        for (const QDeadlineTimer uiterlijk(nsWachten::kRuimMs); !uiterlijk.hasExpired();) {
             if (QFile::exists(m_map + "/sein"))
                 return true;
             if (m_proces.state() == QProcess::NotRunning)
@@ -79,10 +81,10 @@ public:
         if (m_proces.state() == QProcess::NotRunning)
             return;
         m_proces.kill();
-        m_proces.waitForFinished(60000);
+        m_proces.waitForFinished(nsWachten::kRuimMs);
     }
     // Waits until the child ends by itself; its exit code, or -1 when it did not end or crashed.
-    int wachtOpEinde(int wachttijd = 60000) {
+    int wachtOpEinde(int wachttijd = nsWachten::kRuimMs) {
         if (!m_proces.waitForFinished(wachttijd) || m_proces.exitStatus() != QProcess::NormalExit)
             return -1;
         return m_proces.exitCode();

@@ -2,6 +2,8 @@
 // the test, scripted per path, and HTTPS through the openssl tool with a self-signed certificate made on the spot.
 #pragma once
 
+#include "support/Wachten.h"
+
 #include <QByteArray>
 #include <QDeadlineTimer>
 #include <QDir>
@@ -307,17 +309,17 @@ public:
                              "-nodes", "-keyout", "sleutel.pem", "-out", "cert.pem", "-days", "2", "-subj",
                              "/CN=127.0.0.1", "-addext", "subjectAltName=IP:127.0.0.1"});
         // Limits that only end a hang: on a loaded machine the tool may take seconds to start.
-        if (!maak.waitForFinished(60000) || maak.exitCode() != 0)
+        if (!maak.waitForFinished(nsWachten::kRuimMs) || maak.exitCode() != 0)
             return;
         // Port 0: the server takes a free port and names it in its "ACCEPT host:port" line.
         m_server.setWorkingDirectory(m_map.filePath(QStringLiteral("www")));
         m_server.setProcessChannelMode(QProcess::MergedChannels);
         m_server.start(openssl, {"s_server", "-accept", "127.0.0.1:0", "-cert", "../cert.pem", "-key",
                                  "../sleutel.pem", "-WWW"});
-        if (!m_server.waitForStarted(60000))
+        if (!m_server.waitForStarted(nsWachten::kRuimMs))
             return;
         QByteArray uitvoer;
-        for (const QDeadlineTimer uiterlijk(60000); !m_draait && !uiterlijk.hasExpired();) {
+        for (const QDeadlineTimer uiterlijk(nsWachten::kRuimMs); !m_draait && !uiterlijk.hasExpired();) {
             m_server.waitForReadyRead(100);
             uitvoer += m_server.readAll();
             const qsizetype plek = uitvoer.indexOf("ACCEPT 127.0.0.1:");
@@ -333,7 +335,7 @@ public:
     ~LokaleHttpsServer() {
         if (m_server.state() != QProcess::NotRunning) {
             m_server.kill();
-            m_server.waitForFinished(60000);
+            m_server.waitForFinished(nsWachten::kRuimMs);
         }
     }
 

@@ -1,6 +1,8 @@
 // The text of a PDF file as poppler's pdftotext reads it: what a user can search and copy.
 #pragma once
 
+#include "support/Wachten.h"
+
 #include <QProcess>
 #include <QStandardPaths>
 #include <QString>
@@ -12,6 +14,6 @@ inline QString pdfTekst(const QString &pdf) {
         return {};
     QProcess p;
     p.start(programma, {pdf, QStringLiteral("-")});
-    p.waitForFinished(30000);
+    p.waitForFinished(nsWachten::kRuimMs);
     return QString::fromUtf8(p.readAllStandardOutput());
 }

@@ -30,6 +30,12 @@ auto totGelijk(F waarde, const T &verwacht, int ms = kRuimMs) {
     }
 }
 
+// Serves the event loop until `klaar()` holds (at most `ms`); whether it holds.
+template <class F>
+bool tot(F klaar, int ms = kRuimMs) {
+    return totGelijk([&] { return bool(klaar()); }, true, ms);
+}
+
 // Serves the event loop for at least `minimumMs` and until `beeld()` gave the same value for
 // `rondes` rounds in a row (at most `ms`): for a state that many queued events make together,
 // such as a window's layout.

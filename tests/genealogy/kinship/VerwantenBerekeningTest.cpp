@@ -6,9 +6,9 @@
 #include "genealogy/kinship/ClsVerwantenBerekening.h"
 
 #include "settings/nsEigenschappen.h"
+#include "support/Wachten.h"
 
 #include <QCoreApplication>
-#include <QElapsedTimer>
 
 namespace {
 class ClsStilVenster : public IVerwantenVenster {
@@ -35,10 +35,7 @@ TEST_F(VerwantschapFixture, VerwantenBerekeningWegTerwijlDeThreadLoopt) {
     {
         ClsVerwantenBerekening berekening(venster);
         berekening.startVerwantenBerekening(db.geefPersoon(p));
-        QElapsedTimer klok;
-        klok.start();
-        while (venster.getoond == 0 && klok.elapsed() < 60000)
-            QCoreApplication::processEvents();
+        nsWachten::tot([&] { return venster.getoond != 0; });
         ASSERT_EQ(venster.getoond, 1);
         ASSERT_FALSE(berekening.verwanten.ids.empty());
         // The next computation begins by emptying the collection that is still filled.

@@ -8,6 +8,7 @@
 
 #include "genealogy/ClsPersoonHoofdvenster.h"
 #include "settings/nsEigenschappen.h"
+#include "support/Wachten.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -26,16 +27,10 @@ Codes tweeCodes(quint64 a, quint64 b, quint64 a2, quint64 b2) {
     return {{a, b}, {a2, b2}};
 }
 
-// Serves the event loop until the condition holds (at most a minute: only a hang fails).
+// Serves the event loop until the condition holds (only a hang fails).
 template <class F>
 bool wachtTot(F klaar) {
-    QElapsedTimer klok;
-    klok.start();
-    while (!klaar() && klok.elapsed() < 60000) {
-        QCoreApplication::processEvents();
-        QThread::msleep(1);
-    }
-    return klaar();
+    return nsWachten::tot(klaar);
 }
 // The holder's lines (the window gets no empty lines; the record layer writes its own).
 QStringList threadRegels(const LogOpvanger &log) {

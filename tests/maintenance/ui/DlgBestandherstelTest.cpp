@@ -5,9 +5,9 @@
 #include "settings/nsProgrammastatus.h"
 #include "storage/AlleenLezenModus.h"
 #include "support/ClsTestStamboom.h"
+#include "support/Wachten.h"
 
 #include <QCoreApplication>
-#include <QElapsedTimer>
 #include <QLabel>
 #include <QPointer>
 #include <QProgressBar>
@@ -30,13 +30,7 @@ protected:
         alleenLezenModus = false;
         toegestaneThreadId = 0;
     }
-    template <typename F> static bool wachtTot(F klaar) {
-        QElapsedTimer klok;
-        klok.start();
-        while (!klaar() && klok.elapsed() < 20000)
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-        return klaar();
-    }
+    template <typename F> static bool wachtTot(F klaar) { return nsWachten::tot(klaar); }
     ClsTestStamboom t;
 };
 

@@ -6,10 +6,10 @@
 #include "foundation/nsKwendel.h"
 #include "support/Bestandsinhoud.h"
 #include "support/Stamboomkop.h"
+#include "support/Wachten.h"
 
 #include <QCheckBox>
 #include <QCoreApplication>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QThread>
@@ -27,12 +27,7 @@ using nsStamboomzoekerLijst::ClsVolumeGegevens;
 namespace {
 // Runs the event loop until the search has made its final calls.
 void wachtOpEinde(TFrmStamboomZoeker &venster) {
-    QElapsedTimer klok;
-    klok.start();
-    while (!venster.Button1->isEnabled() && klok.elapsed() < 20000) {
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-        QThread::msleep(1);
-    }
+    EXPECT_TRUE(nsWachten::tot([&] { return venster.Button1->isEnabled(); })) << "the search never ended";
 }
 
 class FrmStamboomZoekerTest : public ::testing::Test {

@@ -14,6 +14,7 @@
 #include "support/LokaleHttpServer.h"
 #include "support/Paginainvoer.h"
 #include "support/TijdelijkeMap.h"
+#include "support/Wachten.h"
 
 #include <QApplication>
 #include <QDir>
@@ -61,9 +62,8 @@ protected:
         ASSERT_TRUE(QTest::qWaitFor(
             [&] {
                 return venster.Browser->url().path().endsWith(".html") &&
-                       venster.Browser->html(1000).contains(QLatin1String(tekst));
-            },
-            20000));
+                       venster.Browser->html(nsWachten::kRuimMs).contains(QLatin1String(tekst));
+            }, nsWachten::kRuimMs));
     }
     // The mouse onto the page's link, as the user's hand goes, then one click; waits for `gebeurd`.
     void klikOpLink(const std::function<bool()> &gebeurd) {
@@ -109,11 +109,10 @@ TEST_F(FrmPluginNieuwPagina, EenScriptWisseltDeKandidaatNiet) {
             for (const auto &s : geweigerd)
                 keer += s[0].toUrl().toString().contains("[PLUGIN]");
             return keer >= 2;
-        },
-        20000));
+        }, nsWachten::kRuimMs));
     QApplication::processEvents(); // what a switch would have queued
     // The script ran (its title may reach the window a moment after the refusal).
-    EXPECT_TRUE(QTest::qWaitFor([&] { return venster.Browser->title() == u"later"; }, 20000))
+    EXPECT_TRUE(QTest::qWaitFor([&] { return venster.Browser->title() == u"later"; }, nsWachten::kRuimMs))
         << venster.Browser->title().toStdString();
     EXPECT_EQ(venster.kandidaat, server.adres("/a.kplg"));
     EXPECT_EQ(venster.URL->text(), server.adres("/a.kplg"));
@@ -132,7 +131,7 @@ TEST_F(FrmPluginNieuwPagina, EenKlikOpEenPakketlinkToontHetNieuwePakket) {
     klikOpLink([&] { return venster.kandidaat == ander; });
     ASSERT_EQ(venster.kandidaat, ander);
     EXPECT_TRUE(vragen.getoond().isEmpty()); // a click on the link itself asks nothing
-    ASSERT_TRUE(QTest::qWaitFor([&] { return venster.Browser->url() == QUrl(server.adres("/b.html")); }, 20000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return venster.Browser->url() == QUrl(server.adres("/b.html")); }, nsWachten::kRuimMs));
     EXPECT_EQ(venster.URL->text(), ander);
     EXPECT_EQ(venster.LabelPluginNaam->text(), "b");
     EXPECT_TRUE(venster.ButToevoegen->isEnabled());
@@ -174,7 +173,7 @@ TEST_F(FrmPluginNieuwPagina, EenPakketlinkMetEnterVraagtEerst) {
     QTest::keyClick(invoer, Qt::Key_Return);
     ASSERT_EQ(nsWachten::totGelijk([&] { return vragen.getoond().size(); }, 1), 1) << "Enter on the link asked nothing";
     EXPECT_TRUE(vragen.getoond().first().tekst.contains(b)) << vragen.getoond().first().tekst.toStdString();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return venster.kandidaat == b; }, 20000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return venster.kandidaat == b; }, nsWachten::kRuimMs));
     EXPECT_EQ(venster.URL->text(), b);
 }
 
@@ -211,7 +210,7 @@ TEST_F(FrmPluginNieuwPagina, EenObjectOfWebTransportBereiktGeenPoort) {
     zetPakket("a", "<html><head><title>A</title></head><body><object data=\"about:blank\" width=\"20\" "
                    "height=\"20\"></object><script>" + script + "</script></body></html>");
     open(server.adres("/a.kplg"), "<script");
-    ASSERT_TRUE(QTest::qWaitFor([&] { return venster.Browser->title().contains(u','); }, 20000))
+    ASSERT_TRUE(QTest::qWaitFor([&] { return venster.Browser->title().contains(u','); }, nsWachten::kRuimMs))
         << venster.Browser->title().toStdString();
     EXPECT_EQ(venster.Browser->title().toStdString(),
               "geladen:geen/geen,later:geen/geen,nieuw:geen/geen,object:geen/geen,venster:geen/geen,werker:geen");
@@ -244,7 +243,7 @@ TEST_F(FrmPluginNieuwPagina, EenPaginaBereiktGeenRelais) {
                        "relais(f.contentWindow, 'nieuw');"
                        "</script></body></html>");
     open(server.adres("/a.kplg"), "<iframe");
-    ASSERT_TRUE(QTest::qWaitFor([&] { return venster.Browser->title().contains(u','); }, 20000))
+    ASSERT_TRUE(QTest::qWaitFor([&] { return venster.Browser->title().contains(u','); }, nsWachten::kRuimMs))
         << venster.Browser->title().toStdString();
     EXPECT_EQ(venster.Browser->title(), u"frame:geen,nieuw:geen,srcdoc:geen,venster:geen");
     // A relay is asked within milliseconds of the offer: a second leaves room on a busy machine.
@@ -267,7 +266,7 @@ TEST_F(FrmPluginNieuwPagina, EenInfopaginaAlsPadToontZonderScript) {
     open(map.pad("kaart.kplg"), "INFO");
     EXPECT_EQ(venster.Browser->url(), QUrl::fromLocalFile(map.pad("info.html")));
     EXPECT_EQ(venster.Browser->title(), u"Info");
-    EXPECT_TRUE(venster.Browser->html().contains("INFO"));
+    EXPECT_TRUE(venster.Browser->html(nsWachten::kRuimMs).contains("INFO"));
 }
 
 // A package address that does not answer is fetched under the wait dialog: the window keeps

@@ -14,6 +14,7 @@
 #include "support/Plaatsproef.h"
 #include "support/QStringAfdruk.h"
 #include "support/TijdelijkeMap.h"
+#include "support/Wachten.h"
 
 #include <QPushButton>
 #include <QSignalSpy>
@@ -105,7 +106,7 @@ TEST_F(Catalogusvenster, KeuzeKnopEnDubbelklik) {
     kies(kA);
     EXPECT_TRUE(venster.ButRapport->isEnabled());
     EXPECT_EQ(ClsKwendelHelp::helpContext(venster.TreeViewRapporten), 30011000);
-    ASSERT_TRUE(venster.Browser->wachtOpLaden());
+    ASSERT_TRUE(venster.Browser->wachtOpLaden(nsWachten::kRuimMs));
     EXPECT_EQ(venster.Browser->url(), QUrl::fromLocalFile(m.sjablonen + "Kwendel-rapporten/A.html"));
     venster.ButRapport->click();
     EXPECT_EQ(starts.sjablonen, QStringList{a});
@@ -126,7 +127,7 @@ TEST_F(Catalogusvenster, KeuzeKnopEnDubbelklik) {
 TEST_F(Catalogusvenster, RapportlinkInDeInfopagina) {
     venster.show();
     kies(kA);
-    ASSERT_TRUE(venster.Browser->wachtOpLaden());
+    ASSERT_TRUE(venster.Browser->wachtOpLaden(nsWachten::kRuimMs));
     const QUrl pagina = venster.Browser->url();
     ASSERT_TRUE(nsPaginainvoer::wachtTotInvoer(*venster.Browser));
     QTest::mouseClick(venster.Browser->focusProxy(), Qt::LeftButton, {}, QPoint(40, 40));
@@ -155,11 +156,11 @@ TEST_F(Catalogusvenster, EenInfopaginaDieZichVerplaatstBlijftStaan) {
         venster.TreeViewRapporten->setCurrentItem(nullptr);
         QSignalSpy geweigerd(venster.Browser, &ClsWebweergave::geweigerd);
         kies(kA);
-        ASSERT_TRUE(geweigerd.wait(20000) || !geweigerd.isEmpty());
+        ASSERT_TRUE(geweigerd.wait(nsWachten::kRuimMs) || !geweigerd.isEmpty());
         EXPECT_TRUE(geweigerd.first().first().toUrl().toString().endsWith(doel.mid(doel.lastIndexOf(u'/') + 1)))
             << geweigerd.first().first().toUrl().toString().toStdString();
         EXPECT_EQ(venster.Browser->url(), QUrl::fromLocalFile(pagina));
-        EXPECT_TRUE(venster.Browser->html().contains("EIGEN"));
+        EXPECT_TRUE(venster.Browser->html(nsWachten::kRuimMs).contains("EIGEN"));
         EXPECT_TRUE(starts.sjablonen.isEmpty());
         EXPECT_TRUE(dialoog.getoond().isEmpty());
     }

@@ -12,6 +12,7 @@
 #include "storage/ClsRelatieRecord.h"
 #include "support/ClsSjabloonProef.h"
 #include "support/TijdelijkeMap.h"
+#include "support/Wachten.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -126,7 +127,7 @@ QVariant voerScriptUit(ClsWebweergave &w, const QString &script) {
         klaar = true;
     });
     // Only a hang fails: a busy machine lays out a large chart slowly.
-    EXPECT_TRUE(QTest::qWaitFor([&] { return klaar; }, 120000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return klaar; }, nsWachten::kRuimMs));
     return uitkomst;
 }
 
@@ -209,7 +210,7 @@ TEST_F(Kaartopmaak, ElkVakLigtBinnenHetScrollgebiedEnGeenOpEenAnder) {
     for (const auto &g : gevallen) {
         SCOPED_TRACE(g.rapport);
         weergave.laadBestand(maakPagina(sjablonen, b, QString::fromUtf8(g.rapport), g.start, map));
-        ASSERT_TRUE(weergave.wachtOpLaden());
+        ASSERT_TRUE(weergave.wachtOpLaden(nsWachten::kRuimMs));
         const QJsonObject kaart = QJsonDocument::fromJson(voerScriptUit(weergave, kVakkenScript).toString().toUtf8()).object();
         const double breedte = kaart[u"scrollbreedte"].toDouble();
         EXPECT_GT(breedte, kaart[u"breedte"].toDouble()) << "wider than the window";
@@ -236,12 +237,12 @@ TEST_F(Kaartopmaak, StamboomVanTienGeneratiesPastOpDeBreedteVanA4) {
     b.voorouders(jongste, 1990, 10);
     weergave.laadBestand(maakPagina(sjablonen, b, QStringLiteral("Grafische rapporten/Kwartierstaat (Grafisch)"),
                                     jongste, map));
-    ASSERT_TRUE(weergave.wachtOpLaden());
+    ASSERT_TRUE(weergave.wachtOpLaden(nsWachten::kRuimMs));
     const QString pdf = map.pad("kaart.pdf");
     QSignalSpy klaar(weergave.page(), &QWebEnginePage::pdfPrintingFinished);
     weergave.page()->printToPdf(pdf, QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
                                                  QMarginsF(10, 10, 10, 10), QPageLayout::Millimeter));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !klaar.isEmpty(); }, 240000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !klaar.isEmpty(); }, nsWachten::kRuimMs));
     ASSERT_TRUE(klaar.first().at(1).toBool());
 
     QPdfDocument document;
@@ -310,7 +311,7 @@ TEST_F(Kaartopmaak, NageslachtOpA4VerbindtElkKindMetZijnOuder) {
         }
     }
     weergave.laadBestand(maakPagina(sjablonen, b, QStringLiteral("Grafische rapporten/Parenteel (Grafisch)"), stam, map));
-    ASSERT_TRUE(weergave.wachtOpLaden());
+    ASSERT_TRUE(weergave.wachtOpLaden(nsWachten::kRuimMs));
     const QJsonObject scherm = QJsonDocument::fromJson(voerScriptUit(weergave, kVakkenScript).toString().toUtf8()).object();
     EXPECT_GT(scherm[u"scrollbreedte"].toDouble(), 190 / 25.4 * 96) << "on screen the row is wider than A4";
 
@@ -320,7 +321,7 @@ TEST_F(Kaartopmaak, NageslachtOpA4VerbindtElkKindMetZijnOuder) {
     printer.setOutputFileName(map.pad("nageslacht.pdf"));
     bool klaar = false, gelukt = false;
     weergave.drukAf(&printer, [&](bool g) { klaar = true, gelukt = g; });
-    ASSERT_TRUE(QTest::qWaitFor([&] { return klaar; }, 240000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return klaar; }, nsWachten::kRuimMs));
     ASSERT_TRUE(gelukt);
     QPdfDocument document;
     ASSERT_EQ(document.load(map.pad("nageslacht.pdf")), QPdfDocument::Error::None);
@@ -345,7 +346,7 @@ void drukAfOpA4(ClsWebweergave &weergave, const QString &pdf) {
     printer.setOutputFileName(pdf);
     bool klaar = false, gelukt = false;
     weergave.drukAf(&printer, [&](bool g) { klaar = true, gelukt = g; });
-    ASSERT_TRUE(QTest::qWaitFor([&] { return klaar; }, 120000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return klaar; }, nsWachten::kRuimMs));
     ASSERT_TRUE(gelukt);
 }
 
@@ -379,7 +380,7 @@ QImage schermbeeld(ClsWebweergave &weergave, const std::map<QString, QRect> &vak
         }
         return false;
     };
-    EXPECT_TRUE(QTest::qWaitFor(randGetekend, 30000)) << "the chart is never drawn";
+    EXPECT_TRUE(QTest::qWaitFor(randGetekend, nsWachten::kRuimMs)) << "the chart is never drawn";
     return beeld;
 }
 
@@ -445,7 +446,7 @@ TEST_F(Kaartopmaak, ElkVakIsMetZijnOuderVerbondenOpSchermEnOpPapier) {
         for (const auto &[naam, naar] : g.verbindingen)
             namen << naam;
         weergave.laadBestand(maakPagina(sjablonen, b, QString::fromUtf8(g.rapport), g.start, map));
-        ASSERT_TRUE(weergave.wachtOpLaden(60000));
+        ASSERT_TRUE(weergave.wachtOpLaden(nsWachten::kRuimMs));
         {
             SCOPED_TRACE("on screen");
             const std::map<QString, QRect> vakken = schermvakken(weergave);
@@ -488,7 +489,7 @@ TEST_F(Kaartopmaak, NageslachtVanTienGeneratiesBlijftOpA4Leesbaar) {
         vader = zoon;
     }
     weergave.laadBestand(maakPagina(sjablonen, b, QStringLiteral("Grafische rapporten/Parenteel (Grafisch)"), stam, map));
-    ASSERT_TRUE(weergave.wachtOpLaden(60000));
+    ASSERT_TRUE(weergave.wachtOpLaden(nsWachten::kRuimMs));
     drukAfOpA4(weergave, map.pad("nageslacht.pdf"));
     QPdfDocument document;
     ASSERT_EQ(document.load(map.pad("nageslacht.pdf")), QPdfDocument::Error::None);
@@ -507,7 +508,7 @@ TEST_F(Kaartopmaak, EenLijnVanTweehonderdVijftigGeneratiesHoudtZijnVorm) {
         SCOPED_TRACE("Kwartierstaat (Grafisch)");
         weergave.laadBestand(
             maakPagina(sjablonen, b, QStringLiteral("Grafische rapporten/Kwartierstaat (Grafisch)"), vader, map, 0));
-        ASSERT_TRUE(weergave.wachtOpLaden(60000));
+        ASSERT_TRUE(weergave.wachtOpLaden(nsWachten::kRuimMs));
         const std::map<QString, QRect> vakken = schermvakken(weergave);
         ASSERT_EQ(vakken.size(), size_t(2 * kGeneraties - 1));
         for (int i = 0; i + 1 < kGeneraties; ++i) {
@@ -523,7 +524,7 @@ TEST_F(Kaartopmaak, EenLijnVanTweehonderdVijftigGeneratiesHoudtZijnVorm) {
         SCOPED_TRACE("Stamreeks (Grafisch)");
         weergave.laadBestand(
             maakPagina(sjablonen, b, QStringLiteral("Grafische rapporten/Stamreeks (Grafisch)"), vader, map, 0));
-        ASSERT_TRUE(weergave.wachtOpLaden(60000));
+        ASSERT_TRUE(weergave.wachtOpLaden(nsWachten::kRuimMs));
         const std::map<QString, QRect> vakken = schermvakken(weergave);
         ASSERT_EQ(vakken.size(), size_t(kGeneraties));
         for (int i = 0; i + 1 < kGeneraties; ++i) {
@@ -546,7 +547,7 @@ TEST_F(Kaartopmaak, EenBredeStamboomGaatOpPapierInBandenVanGeneraties) {
     vrouwen.pop_back(); // the youngest's wife is no ancestor
     weergave.laadBestand(
         maakPagina(sjablonen, b, QStringLiteral("Grafische rapporten/Kwartierstaat (Grafisch)"), vader, map, 0));
-    ASSERT_TRUE(weergave.wachtOpLaden(60000));
+    ASSERT_TRUE(weergave.wachtOpLaden(nsWachten::kRuimMs));
     drukAfOpA4(weergave, map.pad("banden.pdf"));
     QPdfDocument document;
     ASSERT_EQ(document.load(map.pad("banden.pdf")), QPdfDocument::Error::None);

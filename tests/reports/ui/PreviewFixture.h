@@ -14,6 +14,7 @@
 #include "support/ClsGescripteBestandsdialoog.h"
 #include "support/Paginainvoer.h"
 #include "support/TijdelijkeMap.h"
+#include "support/Wachten.h"
 
 #include <QApplication>
 #include <QDir>
@@ -61,7 +62,7 @@ protected:
         venster = new TFrmPreview;
         venster->laadBestand(pad, formaat, verwijder, kopieer, eigen);
         venster->show();
-        venster->Browser->wachtOpLaden();
+        venster->Browser->wachtOpLaden(nsWachten::kRuimMs);
         return *venster;
     }
     // One click on the page once it takes clicks.

@@ -9,6 +9,7 @@
 #include "reports/ui/nsRapportvensters.h"
 
 #include "reports/ClsRapportIntern.h"
+#include "support/Wachten.h"
 
 #include <QAction>
 #include <QMenu>
@@ -39,7 +40,7 @@ TEST_F(PreviewHoofdvenster, EenSprongNaarEenPersoonMaaktHemHuidigEnDePaginaBlijf
     ClsRapportIntern::toonVoorbeeld(rapport + "/tmpkwendel.html");
     ASSERT_EQ(previews().size(), 1);
     TFrmPreview *preview = previews()[0];
-    ASSERT_TRUE(preview->Browser->wachtOpLaden());
+    ASSERT_TRUE(preview->Browser->wachtOpLaden(nsWachten::kRuimMs));
     ASSERT_TRUE(nsPaginainvoer::wachtTotInvoer(*preview->Browser));
     QTest::mouseClick(preview->Browser->focusProxy(), Qt::LeftButton, {}, QPoint(40, 40));
     const bool gesprongen = nsWachten::totGelijk([&] { return nsGenealogieHaken::huidigePersoon(); }, anna) == anna;
@@ -74,8 +75,8 @@ TEST_F(PreviewHoofdvenster, OpenBestaandOverzichtToontHetGekozenBestand) {
     EXPECT_EQ(preview->getoondBestand(), "Parenteel.HTM");
     EXPECT_FALSE(preview->verwijderMapBijSluiten);
     EXPECT_EQ(preview->bewaarfilter(), "HTML (*.htm;*.html;*.shtml)|*.htm;*.html;*.shtml");
-    ASSERT_TRUE(preview->Browser->wachtOpLaden());
-    EXPECT_TRUE(preview->Browser->html().contains("Parenteel"));
+    ASSERT_TRUE(preview->Browser->wachtOpLaden(nsWachten::kRuimMs));
+    EXPECT_TRUE(preview->Browser->html(nsWachten::kRuimMs).contains("Parenteel"));
     preview->close();
     EXPECT_TRUE(QFile::exists(rapport + "/Parenteel.HTM"));
 }

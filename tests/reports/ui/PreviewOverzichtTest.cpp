@@ -8,6 +8,7 @@
 #include "reports/ui/nsRapportvensters.h"
 #include "settings/nsInstellingen.h"
 #include "windows/ui/TCmpPersonenlijst.h"
+#include "support/Wachten.h"
 
 #include <QToolButton>
 
@@ -28,8 +29,8 @@ TEST_F(PersonenlijstFixture, HetOverzichtVanDePersonenlijstOpentInDePreview) {
 
     ASSERT_EQ(previews().size(), 1);
     QPointer<TFrmPreview> preview = previews()[0];
-    ASSERT_TRUE(preview->Browser->wachtOpLaden());
-    const QString html = preview->Browser->html();
+    ASSERT_TRUE(preview->Browser->wachtOpLaden(nsWachten::kRuimMs));
+    const QString html = preview->Browser->html(nsWachten::kRuimMs);
     EXPECT_TRUE(html.contains("<title>Personenlijst</title>")) << html.toStdString();
     EXPECT_TRUE(html.contains("Grietje")) << html.toStdString();
     const QString map = preview->getoondeMap();
@@ -37,5 +38,5 @@ TEST_F(PersonenlijstFixture, HetOverzichtVanDePersonenlijstOpentInDePreview) {
     ASSERT_TRUE(QFile::exists(map + "/tmpkwendel.html"));
     preview->close();
     EXPECT_FALSE(QFile::exists(map));
-    EXPECT_TRUE(QTest::qWaitFor([&] { return preview.isNull(); }, 5000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return preview.isNull(); }, nsWachten::kRuimMs));
 }

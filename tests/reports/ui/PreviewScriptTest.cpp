@@ -3,6 +3,7 @@
 #include "PreviewFixture.h"
 
 #include "foundation/Shellfuncties.h"
+#include "support/Wachten.h"
 
 namespace {
 // Records every address handed to the desktop's browser.
@@ -83,6 +84,6 @@ TEST_F(PreviewFixture, EenScriptLeestGeenBestandBuitenDeRapportmap) {
         TFrmPreview &preview = toon(map + "/a.html");
         wacht(1500);
         EXPECT_FALSE(preview.Browser->title().startsWith(u'{')) << preview.Browser->title().toStdString();
-        EXPECT_FALSE(preview.Browser->html().contains("GEHEIM")) << map.toStdString();
+        EXPECT_FALSE(preview.Browser->html(nsWachten::kRuimMs).contains("GEHEIM")) << map.toStdString();
     }
 }

@@ -6,6 +6,7 @@
 #include "settings/nsProgrammaSettings.h"
 #include "settings/nsVensterindeling.h"
 #include "support/Pdftekst.h"
+#include "support/Wachten.h"
 
 #include <QPrinter>
 #include <QToolButton>
@@ -38,7 +39,7 @@ TEST_F(PreviewFixture, DeEersteLaadbeurtToontHetRapport) {
     EXPECT_EQ(preview.windowTitle(), rapport + "/tmpkwendel.html");
     EXPECT_EQ(preview.getoondeMap(), rapport);
     EXPECT_EQ(preview.getoondBestand(), "tmpkwendel.html");
-    EXPECT_TRUE(preview.Browser->html().contains("Kwartierstaat"));
+    EXPECT_TRUE(preview.Browser->html(nsWachten::kRuimMs).contains("Kwartierstaat"));
 }
 
 TEST_F(PreviewFixture, OverschrijvenVanuitEenRapportpagina) {
@@ -113,7 +114,7 @@ TEST_F(PreviewFixture, VorigeEnVolgendePasAlsDeGeschiedenisHetToelaat) {
     ASSERT_TRUE(klikEnWacht([&] { return preview.ButBack->isEnabled(); }));
     EXPECT_FALSE(preview.ButForward->isEnabled());
     preview.ButBack->click();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return preview.ButForward->isEnabled(); }, 10000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return preview.ButForward->isEnabled(); }, nsWachten::kRuimMs));
     EXPECT_FALSE(preview.ButBack->isEnabled());
 }
 
@@ -166,7 +167,7 @@ TEST_F(PreviewFixture, AfdrukkenInEenPdf) {
     preview.ButPrint->click();
     // Written whole: the file ends with the PDF's end mark.
     const bool gemaakt =
-        QTest::qWaitFor([&] { return leesBestand(elders.pad("uit.pdf")).trimmed().endsWith("%%EOF"); }, 60000);
+        QTest::qWaitFor([&] { return leesBestand(elders.pad("uit.pdf")).trimmed().endsWith("%%EOF"); }, nsWachten::kRuimMs);
     nsAfdrukken::zetKiezer({});
     EXPECT_TRUE(gemaakt);
     // The page is printed as text, not as a picture of it.
@@ -188,7 +189,7 @@ TEST_F(PreviewFixture, EenMislukteAfdrukZegtWaarom) {
         return true;
     });
     preview.ButPrint->click();
-    const bool gemeld = QTest::qWaitFor([&] { return !dialoog.getoond().isEmpty(); }, 30000);
+    const bool gemeld = QTest::qWaitFor([&] { return !dialoog.getoond().isEmpty(); }, nsWachten::kRuimMs);
     nsAfdrukken::zetKiezer({});
     ASSERT_TRUE(gemeld);
     EXPECT_EQ(dialoog.getoond()[0].soort, 2);
@@ -219,7 +220,7 @@ TEST_F(PreviewFixture, SluitenMetDeVerwijdervlagRuimtDeGenummerdeMapOp) {
     venster = nullptr;
     preview->close();
     EXPECT_FALSE(QFile::exists(rapport));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return preview.isNull(); }, 60000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return preview.isNull(); }, nsWachten::kRuimMs));
 
     QDir().mkpath(rapport);
     schrijfBestand(rapport + "/tmpkwendel.html", "<html>x</html>");

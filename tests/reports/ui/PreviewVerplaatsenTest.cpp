@@ -4,6 +4,7 @@
 #include "PreviewFixture.h"
 
 #include "genealogy/nsGenealogieHaken.h"
+#include "support/Wachten.h"
 
 #include <QSignalSpy>
 #include <QTest>
@@ -41,7 +42,7 @@ protected:
         QSignalSpy geweigerd(venster->Browser, &ClsWebweergave::geweigerd);
         venster->laadBestand(pad, QStringLiteral("html"), 0, false, false);
         venster->show();
-        EXPECT_TRUE(geweigerd.wait(20000) || !geweigerd.isEmpty()) << "the page never moved";
+        EXPECT_TRUE(geweigerd.wait(nsWachten::kRuimMs) || !geweigerd.isEmpty()) << "the page never moved";
         if (!geweigerd.isEmpty())
             geweigerdAdres = geweigerd.first().first().toUrl();
         return *venster;
@@ -74,7 +75,7 @@ TEST_F(PreviewVerplaatsen, EenVerversingGaatNergensHeen) {
         TFrmPreview &preview = toonEnWachtOpWeigering(rapport + "/a.html");
         EXPECT_EQ(geweigerdAdres, QUrl::fromLocalFile(rapport + "/").resolved(QUrl(g.doel)));
         EXPECT_EQ(preview.Browser->url(), QUrl::fromLocalFile(rapport + "/a.html"));
-        EXPECT_TRUE(preview.Browser->html().contains("EIGEN"));
+        EXPECT_TRUE(preview.Browser->html(nsWachten::kRuimMs).contains("EIGEN"));
         EXPECT_TRUE(personen.isEmpty());
         EXPECT_FALSE(heeftLezer(pijp));
         // Save reads the page on show, not what it asked for.
@@ -134,8 +135,8 @@ TEST_F(PreviewVerplaatsen, EenBestandVanProcOpentNiet) {
         QSignalSpy geweigerd(preview.Browser, &ClsWebweergave::geweigerd);
         ASSERT_TRUE(klikEnWacht([&] { return !geweigerd.isEmpty() || preview.Browser->url() == QUrl(g.doel); }));
         if (g.opent) {
-            EXPECT_TRUE(preview.Browser->wachtOpLaden(20000));
-            EXPECT_TRUE(preview.Browser->html().contains("ANDER"));
+            EXPECT_TRUE(preview.Browser->wachtOpLaden(nsWachten::kRuimMs));
+            EXPECT_TRUE(preview.Browser->html(nsWachten::kRuimMs).contains("ANDER"));
             continue;
         }
         EXPECT_EQ(geweigerd.first().first().toUrl(), QUrl(g.doel));
@@ -172,9 +173,9 @@ TEST_F(PreviewVerplaatsen, TerugEnDanEenVerversingBlijftStaan) {
             ASSERT_TRUE(klikEnWacht([&] { return preview.ButBack->isEnabled(); }));
             preview.ButBack->click();
         }
-        ASSERT_TRUE(QTest::qWaitFor([&] { return !geweigerd.isEmpty(); }, 20000)) << "the page never moved";
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !geweigerd.isEmpty(); }, nsWachten::kRuimMs)) << "the page never moved";
         EXPECT_EQ(geweigerd.first().first().toUrl(), geheim);
         EXPECT_EQ(preview.Browser->url().adjusted(QUrl::RemoveFragment), QUrl::fromLocalFile(rapport + "/a.html"));
-        EXPECT_TRUE(preview.Browser->html().contains("EIGEN"));
+        EXPECT_TRUE(preview.Browser->html(nsWachten::kRuimMs).contains("EIGEN"));
     }
 }

@@ -14,6 +14,7 @@
 #include "support/QStringAfdruk.h"
 #include "support/StilleRapportDebugger.h"
 #include "support/TijdelijkeMap.h"
+#include "support/Wachten.h"
 
 #include <QApplication>
 #include <QDir>
@@ -158,9 +159,9 @@ TEST_F(Rapportvenster, AnnuleerTijdensEenSiteZegtHetMeteenEnOKToontGeenPagina) {
     draaiModaal(w, sjabloon(site), [&](TFrmRapport &r) {
         // Well past the first hundred pages, once the count has been shown.
         const bool geteld = r.Log->toPlainText().contains(u'\u2026');
-        if (!geteld && hang.elapsed() < 120000)
+        if (!geteld && hang.elapsed() < nsWachten::kRuimMs)
             return false;
-        EXPECT_TRUE(geteld) << "no count of the dots after two minutes";
+        EXPECT_TRUE(geteld) << "the count of the dots never came";
         r.Afbreken->click();
         naamNaAnnuleer = r.Naam->text();
         knopNaAnnuleer = r.Afbreken->text();

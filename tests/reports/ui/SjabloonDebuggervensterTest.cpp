@@ -18,13 +18,13 @@
 #include "support/ClsSjabloonProef.h"
 #include "support/QStringAfdruk.h"
 #include "support/TijdelijkeMap.h"
+#include "support/Wachten.h"
 
 #include <Qsci/qsciscintilla.h>
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QLabel>
 #include <QPlainTextEdit>
@@ -61,13 +61,7 @@ protected:
         return map.pad(naam);
     }
     // Serves events until the condition holds (the run's synchronised calls come as events).
-    bool wachtTot(const std::function<bool()> &klaar) {
-        QElapsedTimer t;
-        t.start();
-        while (!klaar() && t.elapsed() < 60000)
-            QApplication::processEvents(QEventLoop::AllEvents, 20);
-        return klaar();
-    }
+    bool wachtTot(const std::function<bool()> &klaar) { return nsWachten::tot(klaar); }
     bool gepauzeerd() {
         return venster->rapportvenster() && venster->rapportvenster()->toestand() == eRapportStatus::Gepauzeerd;
     }

@@ -24,6 +24,7 @@
 #include "foundation/nsStamboomBestand.h"
 #include "genealogy/nsNieuwBestandVraag.h"
 #include "genealogy/nsPrivacyteksten.h"
+#include "support/Wachten.h"
 
 #include <QFileInfo>
 
@@ -33,7 +34,6 @@
 
 #include <QAction>
 #include <QApplication>
-#include <QElapsedTimer>
 #include <QTest>
 
 namespace {
@@ -42,12 +42,7 @@ protected:
     GroepenvensterVenster() { nsKwendel::privacyModusPerThread.zetModus(2); }
     ~GroepenvensterVenster() override { nsGenealogieHaken::toonInternRapport = nullptr; }
     QAction *actie(const char *naam) { return venster.findChild<QAction *>(QString::fromLatin1(naam)); }
-    void wacht() {
-        QElapsedTimer klok;
-        klok.start();
-        while (!venster.personenKlaar && klok.elapsed() < 60000)
-            QCoreApplication::processEvents();
-    }
+    void wacht() { nsWachten::tot([&] { return venster.personenKlaar; }); }
     std::vector<quint32> getoond() {
         wacht();
         std::vector<quint32> ids;

@@ -12,10 +12,10 @@
 #include "platform/ui/ClsHtmlStatusbalk.h"
 #include "platform/ui/nsToetsstatus.h"
 #include "windows/ui/TCmpPersonenlijst.h"
+#include "support/Wachten.h"
 
 #include <QApplication>
 #include <algorithm>
-#include <QElapsedTimer>
 #include <QFontMetrics>
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -63,10 +63,7 @@ protected:
     }
     // Lets the delayed search run.
     static void wachtOpZoeken(TCmpPersonenlijst &frame) {
-        QElapsedTimer klok;
-        klok.start();
-        while (frame.Timer->isActive() && klok.elapsed() < 60000)
-            QApplication::processEvents(QEventLoop::AllEvents, 20);
+        nsWachten::tot([&] { return !frame.Timer->isActive(); });
         QApplication::processEvents();
     }
     // The grid position that shows the column.

@@ -85,7 +85,7 @@ protected:
 TEST_F(Webweergave, DeEersteLaadbeurtEnEenKlikGaanLangsDeControle) {
     QSignalSpy status(&weergave, &ClsWebweergave::opdrachtstatus);
     weergave.laadBestand(map.pad("a.html"));
-    ASSERT_TRUE(weergave.wachtOpLaden());
+    ASSERT_TRUE(weergave.wachtOpLaden(nsWachten::kRuimMs));
     ASSERT_EQ(gevraagd.size(), 1u);
     EXPECT_EQ(gevraagd[0].first, QUrl::fromLocalFile(map.pad("a.html")).toString());
     EXPECT_FALSE(gevraagd[0].second);
@@ -95,9 +95,9 @@ TEST_F(Webweergave, DeEersteLaadbeurtEnEenKlikGaanLangsDeControle) {
     ASSERT_TRUE(klikEnWachtOpVragen(2));
     EXPECT_EQ(gevraagd[1].first, QUrl::fromLocalFile(map.pad("b.html")).toString());
     EXPECT_TRUE(gevraagd[1].second);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return weergave.kanTerug(); }, 10000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return weergave.kanTerug(); }, nsWachten::kRuimMs));
     EXPECT_FALSE(weergave.kanVooruit());
-    EXPECT_TRUE(weergave.html().contains("Pagina B"));
+    EXPECT_TRUE(weergave.html(nsWachten::kRuimMs).contains("Pagina B"));
     bool terugAan = false;
     for (const QList<QVariant> &s : status)
         if (s[0].toInt() == ClsWebweergave::Terug)
@@ -105,12 +105,12 @@ TEST_F(Webweergave, DeEersteLaadbeurtEnEenKlikGaanLangsDeControle) {
     EXPECT_TRUE(terugAan);
 
     weergave.back();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return weergave.kanVooruit(); }, 10000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return weergave.kanVooruit(); }, nsWachten::kRuimMs));
 }
 
 TEST_F(Webweergave, EenGeweigerdeKlikLaatDePaginaStaan) {
     weergave.laadBestand(map.pad("a.html"));
-    ASSERT_TRUE(weergave.wachtOpLaden());
+    ASSERT_TRUE(weergave.wachtOpLaden(nsWachten::kRuimMs));
     toestaan = false;
     ASSERT_TRUE(klikEnWachtOpVragen(2));
     QTest::qWait(200);
@@ -121,25 +121,25 @@ TEST_F(Webweergave, EenGeweigerdeKlikLaatDePaginaStaan) {
 TEST_F(Webweergave, HetDocumentIsDeBytesVanHetBestand) {
     EXPECT_TRUE(weergave.document().isEmpty());
     weergave.laadBestand(map.pad("a.html"));
-    ASSERT_TRUE(weergave.wachtOpLaden());
+    ASSERT_TRUE(weergave.wachtOpLaden(nsWachten::kRuimMs));
     EXPECT_EQ(weergave.document(), linkpagina("b.html", "Pagina A"));
 }
 
 TEST_F(Webweergave, EenOntbrekendBestandToontNiets) {
     weergave.laadBestand(map.pad("weg.html"));
-    EXPECT_FALSE(weergave.wachtOpLaden());
+    EXPECT_FALSE(weergave.wachtOpLaden(nsWachten::kRuimMs));
     EXPECT_TRUE(weergave.document().isEmpty());
 }
 
 TEST_F(Webweergave, AfdrukkenInEenPdfMaaktEenBestand) {
     weergave.laadBestand(map.pad("a.html"));
-    ASSERT_TRUE(weergave.wachtOpLaden());
+    ASSERT_TRUE(weergave.wachtOpLaden(nsWachten::kRuimMs));
     QPrinter printer(QPrinter::HighResolution);
     printer.setOutputFormat(QPrinter::PdfFormat);
     printer.setOutputFileName(map.pad("uit.pdf"));
     std::optional<bool> uitkomst;
     weergave.drukAf(&printer, [&](bool gelukt) { uitkomst = gelukt; });
-    ASSERT_TRUE(QTest::qWaitFor([&] { return uitkomst.has_value(); }, 20000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return uitkomst.has_value(); }, nsWachten::kRuimMs));
     EXPECT_TRUE(*uitkomst);
     EXPECT_GT(QFile(map.pad("uit.pdf")).size(), 0);
 }
@@ -162,13 +162,13 @@ TEST_F(Webweergave, ScriptsAlleenVoorWebpaginasEnDanZonderLokaleBestanden) {
     schrijf(map.pad("eigen.txt"), "EIGEN");
     schrijf(map.pad("s.html"), pagina);
     weergave.laadBestand(map.pad("s.html"));
-    ASSERT_TRUE(weergave.wachtOpLaden());
+    ASSERT_TRUE(weergave.wachtOpLaden(nsWachten::kRuimMs));
     EXPECT_EQ(weergave.title(), u"Pagina");
 
     ClsWebweergave metScripts;
     metScripts.staScriptsToe();
     metScripts.laadBestand(map.pad("s.html"));
-    ASSERT_TRUE(metScripts.wachtOpLaden());
+    ASSERT_TRUE(metScripts.wachtOpLaden(nsWachten::kRuimMs));
     EXPECT_EQ(metScripts.title(), u"Pagina");
 
     nsTestWeb::LokaleHttpServer server;
@@ -176,7 +176,7 @@ TEST_F(Webweergave, ScriptsAlleenVoorWebpaginasEnDanZonderLokaleBestanden) {
     server.zet("/s.html", {200, pagina, html});
     server.zet("/eigen.txt", {200, "EIGEN"});
     metScripts.setUrl(QUrl(server.adres("/s.html")));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return metScripts.title().contains(u','); }, 20000))
+    ASSERT_TRUE(QTest::qWaitFor([&] { return metScripts.title().contains(u','); }, nsWachten::kRuimMs))
         << metScripts.title().toStdString();
     EXPECT_EQ(metScripts.title(), u"EIGEN,geweigerd");
 }
@@ -190,7 +190,7 @@ TEST_F(Webweergave, EenOnbekendSchemaGaatNooitVanzelfNaarHetBureaublad) {
         schrijf(map.pad("l.html"), linkpagina(adres, "Link"));
         gevraagd.clear();
         weergave.laadBestand(map.pad("l.html"));
-        ASSERT_TRUE(weergave.wachtOpLaden());
+        ASSERT_TRUE(weergave.wachtOpLaden(nsWachten::kRuimMs));
         ASSERT_TRUE(klikEnWachtOpVragen(2));
         QTest::qWait(500);
         EXPECT_EQ(gevraagd[1].first, QString::fromLatin1(adres));
@@ -204,7 +204,7 @@ TEST_F(Webweergave, EenOnbekendSchemaGaatNooitVanzelfNaarHetBureaublad) {
 TEST_F(Webweergave, EenAfdrukIsEenPdfMetTekst) {
     schrijf(map.pad("k.html"), "<html><body><h1>Kwartierstaat van Jan Jansen</h1><p>geboren te Utrecht</p></body></html>");
     weergave.laadBestand(map.pad("k.html"));
-    ASSERT_TRUE(weergave.wachtOpLaden());
+    ASSERT_TRUE(weergave.wachtOpLaden(nsWachten::kRuimMs));
     QPrinter printer(QPrinter::HighResolution);
     printer.setOutputFormat(QPrinter::PdfFormat);
     printer.setOutputFileName(map.pad("k.pdf"));
@@ -212,7 +212,7 @@ TEST_F(Webweergave, EenAfdrukIsEenPdfMetTekst) {
     printer.setPageOrientation(QPageLayout::Landscape);
     std::optional<bool> uitkomst;
     weergave.drukAf(&printer, [&](bool gelukt) { uitkomst = gelukt; });
-    ASSERT_TRUE(QTest::qWaitFor([&] { return uitkomst.has_value(); }, 20000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return uitkomst.has_value(); }, nsWachten::kRuimMs));
     EXPECT_TRUE(*uitkomst);
     QFile pdf(map.pad("k.pdf"));
     ASSERT_TRUE(pdf.open(QIODevice::ReadOnly));
@@ -261,7 +261,7 @@ TEST_F(Webweergave, EenVerversingNaDeLaadbeurtOfNaTerugBlijftStaan) {
         QSignalSpy geweigerd(&metScripts, &ClsWebweergave::geweigerd);
         QSignalSpy geladen(&metScripts, &QWebEngineView::loadFinished);
         metScripts.setUrl(QUrl(server.adres("/a.html")));
-        ASSERT_TRUE(geladen.wait(30000) || !geladen.isEmpty());
+        ASSERT_TRUE(geladen.wait(nsWachten::kRuimMs) || !geladen.isEmpty());
         ASSERT_FALSE(metScripts.kanTerug());
         if (g.terug) {
             ASSERT_TRUE(nsPaginainvoer::wachtTotInvoer(metScripts));
@@ -270,7 +270,7 @@ TEST_F(Webweergave, EenVerversingNaDeLaadbeurtOfNaTerugBlijftStaan) {
         ASSERT_FALSE(nsWachten::totGelijk([&] { return geweigerd.isEmpty(); }, false)) << "the page moved, or never asked";
         EXPECT_EQ(geweigerd.first().first().toUrl(), QUrl(server.adres("/b.html")));
         EXPECT_EQ(metScripts.url(), QUrl(server.adres("/a.html")));
-        EXPECT_TRUE(metScripts.html().contains("EIGEN"));
+        EXPECT_TRUE(metScripts.html(nsWachten::kRuimMs).contains("EIGEN"));
     }
 }
 
@@ -292,7 +292,7 @@ TEST(WebweergaveKind, PaginaWordtEenPijp) {
         ClsWebweergave weergave;
         weergave.show();
         weergave.laadBestand(pagina);
-        ASSERT_TRUE(QTest::qWaitFor([&] { return gewisseld.load(); }, 60000));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return gewisseld.load(); }, nsWachten::kRuimMs));
         nsProgrammaKind::sein();
     }
     ClsWebweergave::zetNaBeoordeling({});
@@ -308,3 +308,4 @@ TEST(WebweergaveEinde, EenPaginaDieEenPijpWordtHoudtHetEindeNietTegen) {
 }
 
 #include "WebweergaveTest.moc"
+#include "support/Wachten.h"
