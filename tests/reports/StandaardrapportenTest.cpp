@@ -1613,6 +1613,21 @@ TEST_F(Standaardrapporten, EenVerwijzingWijstNaarHetVolleVak) {
     const QString cornelis = draai(sjablonen, b, inVorm("Kwartierstaat", "Grafisch"), b.quirine).uitkomst.uitvoer;
     EXPECT_EQ(cornelis.count(QStringLiteral("Cornelis Jansen, zie boven")), 1);
     EXPECT_EQ(verkeerdeVerwijzingen(cornelis.section(QStringLiteral("<h2"), 0, 0)), QStringList());
+    // A line is drawn from the bottom up: in a loop of the data (Abel his own grandfather), the
+    // reference to the first box stands above it.
+    struct Lus {
+        Lus() {
+            abel = nieuwePersoon(boom, "Abel", "Lus", 1, 1900, 1960);
+            const quint32 bram = nieuwePersoon(boom, "Bram", "Lus", 1, 1870, 1930);
+            boom.koppeling(koppeling(bram, abel, 3, 0));
+            boom.koppeling(koppeling(abel, bram, 3, 0));
+            EXPECT_TRUE(boom.db.bewaar());
+        }
+        ClsTestStamboom boom;
+        quint32 abel = 0;
+    } lus;
+    const QString lijn = draai(sjablonen, lus, inVorm("Stamreeks", "Grafisch"), lus.abel).uitkomst.uitvoer;
+    EXPECT_EQ(lijn.section(QStringLiteral("<h2"), 0, 0).count(QStringLiteral("Abel Lus, zie onder")), 1);
 }
 
 // A father line of fourteen generations, asked for eleven: the pedigree's bands for paper hold the
