@@ -61,11 +61,10 @@ QString ClsSjabloonParser::feitTekst(const ClsSjabloonBlokContext &context, qint
     const ClsFeitRecord &f = context.huidigFeit;
     if (f.id == 0)
         return {};
-    // Each field holds a text of its kind only: the kind's own text (`waarde`) lies in the table of
-    // the kind, place, country and postcode belong to an address, occupation and religion to their
-    // kinds. A field of another kind may still hold an id (left by a change of kind), which would
-    // name a text of another table; so a keyword answers only for the kinds its table serves.
-    // Source and note belong to every kind.
+    // A field holds a text of one kind only: the kind's own text (`waarde`) lies in the kind's table,
+    // place and country belong to an address, occupation and religion to their kinds. A fact of
+    // another kind may still hold an id there (left by a change of kind), naming a text of another
+    // table; so a keyword answers only for the kind its field serves. Source and note: every kind.
     constexpr qint32 elkeSoort = Geen - 1;
     Tabel tabel = nullptr;
     quint32 id = 0;
