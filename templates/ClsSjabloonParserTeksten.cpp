@@ -57,33 +57,42 @@ QString ClsSjabloonParser::beveiligdeNotitie(quint32 notitieId) {
 }
 
 QString ClsSjabloonParser::feitTekst(const ClsSjabloonBlokContext &context, qint32 tokenId) {
+    using namespace nsFeitsoort;
     const ClsFeitRecord &f = context.huidigFeit;
     if (f.id == 0)
         return {};
+    // A field holds a text of one kind only: the kind's own text (`waarde`) lies in the kind's table,
+    // place and country belong to an address, occupation and religion to their kinds. A fact of
+    // another kind may still hold an id there (left by a change of kind), naming a text of another
+    // table; so a keyword answers only for the kind its field serves. Source and note: every kind.
+    constexpr qint32 elkeSoort = Geen - 1;
     Tabel tabel = nullptr;
     quint32 id = 0;
+    qint32 soort = elkeSoort;
     bool sorteerAls = false;
     switch (tokenId) {
     case 143: tabel = &ClsDatabase::bronnen, id = f.bron; break;
     case 144:
     case 160: tabel = &ClsDatabase::notities, id = f.notitie; break;
-    case 145: tabel = &ClsDatabase::straten, id = f.waarde; break;
-    case 147: tabel = &ClsDatabase::plaatsen, id = f.plaats; break;
-    case 148: tabel = &ClsDatabase::landen, id = f.land; break;
-    case 150: tabel = &ClsDatabase::beroepen, id = f.beroep; break;
-    case 151: tabel = &ClsDatabase::religies, id = f.religie; break;
-    case 152: tabel = &ClsDatabase::titels, id = f.waarde; break;
-    case 153: tabel = &ClsDatabase::onderscheidingen, id = f.waarde; break;
-    case 154: tabel = &ClsDatabase::predikaten, id = f.waarde; break;
-    case 155: tabel = &ClsDatabase::vermeldingen, id = f.waarde; break;
-    case 156: tabel = &ClsDatabase::opleidingen, id = f.waarde; break;
-    case 157: tabel = &ClsDatabase::functies, id = f.waarde; break;
-    case 158: tabel = &ClsDatabase::heerlijkheden, id = f.waarde; break;
-    case 159: tabel = &ClsDatabase::categorieen, id = f.waarde; break;
-    case 597: tabel = &ClsDatabase::plaatsen, id = f.plaats, sorteerAls = true; break;
-    case 598: tabel = &ClsDatabase::straten, id = f.waarde, sorteerAls = true; break;
+    case 145: tabel = &ClsDatabase::straten, id = f.waarde, soort = Adres; break;
+    case 147: tabel = &ClsDatabase::plaatsen, id = f.plaats, soort = Adres; break;
+    case 148: tabel = &ClsDatabase::landen, id = f.land, soort = Adres; break;
+    case 150: tabel = &ClsDatabase::beroepen, id = f.beroep, soort = Beroep; break;
+    case 151: tabel = &ClsDatabase::religies, id = f.religie, soort = Religie; break;
+    case 152: tabel = &ClsDatabase::titels, id = f.waarde, soort = Titel; break;
+    case 153: tabel = &ClsDatabase::onderscheidingen, id = f.waarde, soort = Onderscheiding; break;
+    case 154: tabel = &ClsDatabase::predikaten, id = f.waarde, soort = Predikaat; break;
+    case 155: tabel = &ClsDatabase::vermeldingen, id = f.waarde, soort = Vermelding; break;
+    case 156: tabel = &ClsDatabase::opleidingen, id = f.waarde, soort = Opleiding; break;
+    case 157: tabel = &ClsDatabase::functies, id = f.waarde, soort = Functie; break;
+    case 158: tabel = &ClsDatabase::heerlijkheden, id = f.waarde, soort = Heerlijkheid; break;
+    case 159: tabel = &ClsDatabase::categorieen, id = f.waarde, soort = Categorie; break;
+    case 597: tabel = &ClsDatabase::plaatsen, id = f.plaats, soort = Adres, sorteerAls = true; break;
+    case 598: tabel = &ClsDatabase::straten, id = f.waarde, soort = Adres, sorteerAls = true; break;
     default: return {};
     }
+    if (soort != elkeSoort && f.soort != soort)
+        return {};
     return tekstVoorUitvoer(opgeslagen(tabel, id, sorteerAls));
 }
 

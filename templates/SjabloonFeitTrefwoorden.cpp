@@ -121,8 +121,9 @@ template <quint32 ClsFeitRecord::*Veld> qint32 datum(ClsTokenAanroep &a) {
     return 0;
 }
 
+// A postcode belongs to an address: another kind may keep one from before a change of kind.
 qint32 postcode(ClsTokenAanroep &a) {
-    if (const ClsFeitRecord *f = feit(a))
+    if (const ClsFeitRecord *f = feit(a); f && f->soort == nsFeitsoort::Adres)
         a.resultaat.tekst = vervangPadMacros(f->postcodeAlsTekst(),
                                              nsInstellingen::PreferencesReportText::PublishSecretText ? 1 : 0, false,
                                              true);

@@ -12,6 +12,7 @@
 #include "settings/nsVoorkeurenRapport.h"
 #include "storage/ClsRelatieRecord.h"
 #include "support/ClsSjabloonProef.h"
+#include "support/EersteTeksten.h"
 #include "support/Koppelingrecord.h"
 #include "support/QStringAfdruk.h"
 #include "support/TijdelijkeMap.h"
@@ -561,13 +562,13 @@ struct LangeLijn {
 };
 
 // The report run as the program runs it, on a thread with the report thread's stack; the number
-// of generations is answered "0 = alle", any other dialog keeps its default.
+// of generations is answered `generaties` ("0 = alle" by default), any other dialog keeps its default.
 ClsSjabloonUitkomst draaiDiep(const Sjablonen &s, LangeLijn &lijn, const QString &rapport, quint32 start,
-                              ClsOpnameRapportThread &thread) {
+                              ClsOpnameRapportThread &thread, qint32 generaties = 0) {
     constexpr qint32 kNummerveld = 224; // _DIALNEDI
-    thread.bijDialoog = [](ClsSjabloonSetDialoogitems &d) {
+    thread.bijDialoog = [generaties](ClsSjabloonSetDialoogitems &d) {
         if (d.itemsoort == kNummerveld)
-            d.element(0)->getal = 0;
+            d.element(0)->getal = generaties;
         return true;
     };
     ClsRapportOpdracht verzoek;
@@ -843,7 +844,7 @@ struct Kwartierimplex {
 
 // Asked for four generations, the pedigree chart has a box for every ancestor that its paragraphs
 // list: Xander and Yvonne in full where their lowest numbers put them (6 and 7, with their parents
-// beside them), referred to at 8 and 9.
+// beside them), referred to at 8 and 9, above them.
 TEST_F(Standaardrapporten, ElkeVoorouderVanDeTekstHeeftEenVakOokBijImplexVoorDeGrens) {
     Kwartierimplex f;
     const Rapport r = draai(sjablonen, f, inVorm("Kwartierstaat", "Grafisch"), f.start, [](ClsSjabloonSetDialoogitems &d) {
@@ -857,8 +858,8 @@ TEST_F(Standaardrapporten, ElkeVoorouderVanDeTekstHeeftEenVakOokBijImplexVoorDeG
     EXPECT_EQ(std::set<quint32>(vakken.begin(), vakken.end()), f.tekst) << "a box for every ancestor of the text";
     EXPECT_EQ(vakken.size(), f.tekst.size()) << "one box each";
     const QString kaart = r.uitkomst.uitvoer.section(QStringLiteral("<h2"), 0, 0);
-    EXPECT_EQ(kaart.count(QStringLiteral("Xander Implex, zie boven")), 1);
-    EXPECT_EQ(kaart.count(QStringLiteral("Yvonne Implex, zie boven")), 1);
+    EXPECT_EQ(kaart.count(QStringLiteral("Xander Implex, zie onder")), 1);
+    EXPECT_EQ(kaart.count(QStringLiteral("Yvonne Implex, zie onder")), 1);
 }
 
 // The number of generations asked: two keep the person and the parents.
@@ -1525,3 +1526,184 @@ TEST_F(Gezinsrapporten, FeitMetSoortEnStamreeksMetNaam) {
     EXPECT_EQ(namen, QStringList({"Smit", "Victoria Mary", "de Boer", "de Boer"}));
 }
 
+
+namespace {
+// A tree where id 1 names a text in every table (EersteTeksten): Jan has one residence with every
+// text field at 1, as a fact keeps its fields after a change of kind; Piet has one fact of every
+// kind, each so.
+struct EersteTekstenBoom {
+    EersteTekstenBoom() {
+        nsEersteTeksten::vul(boom.db);
+        jan = nieuwePersoon(boom, "Jan", "Jansen", 1, 1850, 1920);
+        boom.feit(jan, nsFeitsoort::Adres, nsEersteTeksten::elkVeld);
+        piet = nieuwePersoon(boom, "Piet", "Jansen", 1, 1852, 1925);
+        for (qint32 soort = nsFeitsoort::Adres; soort <= nsFeitsoort::Vermelding; ++soort)
+            boom.feit(piet, soort, nsEersteTeksten::elkVeld);
+        EXPECT_TRUE(boom.db.bewaar());
+    }
+    ClsTestStamboom boom;
+    quint32 jan = 0, piet = 0;
+};
+} // namespace
+
+// A residence prints its street, place, source and note and no text of another table, in every
+// form of the Kwartierstaat and on the card; a fact of every other kind prints its own text.
+TEST_F(Standaardrapporten, EenFeitDruktAlleenDeTekstenVanZijnSoort) {
+    EersteTekstenBoom f;
+    using D = ClsDatabase;
+    const QString notitie = nsEersteTeksten::tekst(&D::notities);
+    const QString bron = QStringLiteral(" <span class=\"bron\">(bron: %1)</span>").arg(nsEersteTeksten::tekst(&D::bronnen));
+    for (const QString &rapport : {inVorm("Kwartierstaat", ""), inVorm("Kwartierstaat", "ZAV"),
+                                   inVorm("Kwartierstaat", "Grafisch"), QStringLiteral("Persoonskaart")}) {
+        SCOPED_TRACE(rapport.toStdString());
+        const Rapport r = draai(sjablonen, f, rapport, f.jan);
+        EXPECT_EQ(r.meldingen, QStringList());
+        const QString alinea = alineaVan(r.uitkomst.uitvoer, f.jan);
+        EXPECT_TRUE(alinea.contains(QStringLiteral("<br/>Adres: %1 Dorpsstraat 1 Utrecht").arg(notitie)))
+            << alinea.toStdString();
+        for (const nsEersteTeksten::Tekst &t : nsEersteTeksten::teksten)
+            if (t.tabel != &D::straten && t.tabel != &D::plaatsen && t.tabel != &D::landen && t.tabel != &D::bronnen &&
+                t.tabel != &D::notities)
+                EXPECT_FALSE(r.uitkomst.uitvoer.contains(QString::fromUtf8(t.tekst))) << t.tekst;
+    }
+    const char *const regels[] = {
+        "Adres: %1 Dorpsstraat 1 Utrecht", "Beroep: %1 Bakker", "Religie: %1 Doopsgezind", "LVG: %1",
+        "Functie: %1 Burgemeester", "Heerlijkheid: %1 Heer van Zuylen", "Onderscheiding: %1 Ridder",
+        "Opleiding: %1 Kweekschool", "Predikaat: %1 Jonkheer", "Titel: %1 Baron", "Vermelding: %1 Vermeld in de krant",
+    };
+    for (const QString &rapport : {inVorm("Kwartierstaat", ""), QStringLiteral("Persoonskaart")}) {
+        SCOPED_TRACE(rapport.toStdString());
+        const QString alinea = alineaVan(draai(sjablonen, f, rapport, f.piet).uitkomst.uitvoer, f.piet);
+        for (const char *regel : regels)
+            EXPECT_TRUE(alinea.contains(QStringLiteral("<br/>") + QString::fromUtf8(regel).arg(notitie) + bron))
+                << regel << "\n" << alinea.toStdString();
+    }
+}
+
+namespace {
+// Where the chart's references stand against the full boxes they name: each "zie boven" after the
+// person's full box and each "zie onder" before it, in the order of the page (the order a chart is
+// drawn down the screen and the paper). The full box names the person first, then the years.
+QStringList verkeerdeVerwijzingen(const QString &kaart) {
+    static const QRegularExpression vak(QStringLiteral("<a class=\"vak\" href=\"#p\\d+\">([^<(]*?)( \\([^<]*\\))?</a>"));
+    static const QRegularExpression verwijzing(QStringLiteral("<span class=\"verwijzing\">([^<]*), zie (boven|onder)</span>"));
+    std::map<QString, qsizetype> vakken;
+    for (auto it = vak.globalMatch(kaart); it.hasNext();) {
+        const auto m = it.next();
+        vakken.emplace(m.captured(1), m.capturedStart());
+    }
+    QStringList fout;
+    for (auto it = verwijzing.globalMatch(kaart); it.hasNext();) {
+        const auto m = it.next();
+        const auto v = vakken.find(m.captured(1));
+        if (v == vakken.end() || (v->second < m.capturedStart()) != (m.captured(2) == u"boven"))
+            fout << m.captured();
+    }
+    return fout;
+}
+} // namespace
+
+// A reference in a pedigree says where the person's full box stands: Xander and Yvonne, met first
+// at 8 and 9 above the box of 6 and 7, point down; Cornelis, met first at his lowest number,
+// points up. On screen and in the bands for paper.
+TEST_F(Standaardrapporten, EenVerwijzingWijstNaarHetVolleVak) {
+    Kwartierimplex f;
+    const QString implex = draai(sjablonen, f, inVorm("Kwartierstaat", "Grafisch"), f.start, generaties(4)).uitkomst.uitvoer;
+    EXPECT_EQ(verkeerdeVerwijzingen(implex.section(QStringLiteral("<h2"), 0, 0)), QStringList());
+    const QString cornelis = draai(sjablonen, b, inVorm("Kwartierstaat", "Grafisch"), b.quirine).uitkomst.uitvoer;
+    EXPECT_EQ(cornelis.count(QStringLiteral("Cornelis Jansen, zie boven")), 1);
+    EXPECT_EQ(verkeerdeVerwijzingen(cornelis.section(QStringLiteral("<h2"), 0, 0)), QStringList());
+    // A line is drawn from the bottom up: in a loop of the data (Abel his own grandfather), the
+    // reference to the first box stands above it.
+    struct Lus {
+        Lus() {
+            abel = nieuwePersoon(boom, "Abel", "Lus", 1, 1900, 1960);
+            const quint32 bram = nieuwePersoon(boom, "Bram", "Lus", 1, 1870, 1930);
+            boom.koppeling(koppeling(bram, abel, 3, 0));
+            boom.koppeling(koppeling(abel, bram, 3, 0));
+            EXPECT_TRUE(boom.db.bewaar());
+        }
+        ClsTestStamboom boom;
+        quint32 abel = 0;
+    } lus;
+    const QString lijn = draai(sjablonen, lus, inVorm("Stamreeks", "Grafisch"), lus.abel).uitkomst.uitvoer;
+    EXPECT_EQ(lijn.section(QStringLiteral("<h2"), 0, 0).count(QStringLiteral("Abel Lus, zie onder")), 1);
+}
+
+// A father line of fourteen generations, asked for eleven: the pedigree's bands for paper hold the
+// persons of the text and no more, as the chart on screen does (a band went on for ten generations
+// after its first box, whatever was asked).
+TEST(StandaardrapportenDiep, DeBandenVanEenStamboomEindigenBijDeGevraagdeGeneraties) {
+    const Privacy privacy;
+    const Sjablonen sjablonen;
+    LangeLijn lijn(14);
+    ClsOpnameRapportThread thread;
+    const ClsSjabloonUitkomst u =
+        draaiDiep(sjablonen, lijn, inVorm("Kwartierstaat", "Grafisch"), lijn.mannen.back(), thread, 11);
+    EXPECT_EQ(u.status, eRapportStatus::Klaar);
+    const std::set<quint32> tekst = alinea(u.uitvoer);
+    EXPECT_EQ(tekst.size(), size_t(21));
+    const QString pagina = u.uitvoer.section(QStringLiteral("<h2"), 0, 0);
+    const QString banden = pagina.section(QStringLiteral("<div class=\"pasbreed banden\">"), 1);
+    ASSERT_FALSE(banden.isEmpty());
+    const std::multiset<quint32> opScherm = vakkenInKaart(pagina.section(QStringLiteral("<div class=\"pasbreed banden\">"), 0, 0));
+    const std::multiset<quint32> opPapier = vakkenInKaart(banden);
+    EXPECT_EQ(std::set<quint32>(opScherm.begin(), opScherm.end()), tekst);
+    EXPECT_EQ(std::set<quint32>(opPapier.begin(), opPapier.end()), tekst);
+    EXPECT_EQ(opPapier.size(), tekst.size() + 1) << "the second band repeats the box it continues from";
+}
+
+namespace {
+// Ate and Bea's sons Cas and Dirk. Cas's line goes on through Eef to Fokke; Dirk's daughter Gonda
+// married Fokke, her father's brother's grandson. Their son Hessel descends from Ate through Cas in
+// the fifth generation and through Dirk in the fourth; Hessel's son Ids in the sixth. The walk meets
+// Hessel first through Cas, the first child, and numbers him there.
+struct TweeLijnen {
+    TweeLijnen() {
+        const auto persoon = [&](const char *naam, quint8 geslacht, int jaar) {
+            return nieuwePersoon(boom, naam, "Twee", geslacht, jaar, jaar + 60);
+        };
+        const auto kind = [&](quint32 vader, quint32 moeder, quint32 k) {
+            const quint32 relatie = boom.relatie(vader, moeder);
+            for (quint32 ouder : {vader, moeder})
+                if (ouder)
+                    boom.koppeling(koppeling(ouder, k, 3, 0, relatie));
+        };
+        ate = persoon("Ate", 1, 1800);
+        const quint32 bea = persoon("Bea", 0, 1802);
+        cas = persoon("Cas", 1, 1825), dirk = persoon("Dirk", 1, 1827);
+        kind(ate, bea, cas);
+        kind(ate, bea, dirk);
+        eef = persoon("Eef", 1, 1850), gonda = persoon("Gonda", 0, 1855);
+        kind(cas, persoon("Cato", 0, 1826), eef);
+        kind(dirk, persoon("Dora", 0, 1828), gonda);
+        fokke = persoon("Fokke", 1, 1875);
+        kind(eef, persoon("Elly", 0, 1851), fokke);
+        hessel = persoon("Hessel", 1, 1900);
+        kind(fokke, gonda, hessel);
+        ids = persoon("Ids", 1, 1925);
+        kind(hessel, persoon("Hilda", 0, 1901), ids);
+        EXPECT_TRUE(boom.db.bewaar());
+    }
+    ClsTestStamboom boom;
+    quint32 ate = 0, cas = 0, dirk = 0, eef = 0, gonda = 0, fokke = 0, hessel = 0, ids = 0;
+};
+} // namespace
+
+// Asked for four generations, each descendant chart has a full box for the persons with a
+// paragraph and for no other: Hessel, numbered in the fifth generation through Cas, has no
+// paragraph and no box, although Gonda's line reaches him in the fourth.
+TEST_F(Standaardrapporten, EenBegrensdeNageslachtkaartHoudtDePersonenVanDeTekst) {
+    TweeLijnen f;
+    for (const char *rapport : {"Parenteel", "Genealogie", "Nageslacht vrouwelijke lijn", "Naamgenealogie"}) {
+        SCOPED_TRACE(rapport);
+        const Rapport r = draai(sjablonen, f, inVorm(rapport, "Grafisch"), f.ate, generaties(4));
+        EXPECT_EQ(r.meldingen, QStringList());
+        const std::multiset<quint32> vakken = vakkenInKaart(r.uitkomst.uitvoer);
+        EXPECT_EQ(std::set<quint32>(vakken.begin(), vakken.end()), alinea(r.uitkomst.uitvoer));
+        EXPECT_EQ(vakken.size(), alinea(r.uitkomst.uitvoer).size()) << "one box each";
+        EXPECT_EQ(vakken.count(f.hessel), 0u);
+    }
+    const Rapport r = draai(sjablonen, f, inVorm("Parenteel", "Grafisch"), f.ate, generaties(4));
+    EXPECT_EQ(alinea(r.uitkomst.uitvoer), (std::set<quint32>{f.ate, f.cas, f.dirk, f.eef, f.gonda, f.fokke}));
+}

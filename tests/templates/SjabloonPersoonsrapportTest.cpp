@@ -12,6 +12,7 @@
 #include "settings/nsVoorkeurenRapport.h"
 #include "settings/nsVoorkeurenScherm.h"
 #include "support/ClsSjabloonProef.h"
+#include "support/EersteTeksten.h"
 #include "support/QStringAfdruk.h"
 #include "support/TijdelijkeMap.h"
 
@@ -250,6 +251,51 @@ TEST(SjabloonPersoonsrapport, Feiten) {
     EXPECT_TRUE(b.draai(QStringLiteral("[_FACTAMOU(_CIVI)]")).contains(QStringLiteral("Ongeldige parameter _CIVI in _FACTAMOU.")));
     const FoutenAlsWaarschuwing doorgaan;
     EXPECT_TRUE(b.draai(QStringLiteral("[_FACTAMOU(_CIVI)]")).endsWith(QStringLiteral("[]")));
+}
+
+// A fact of every kind in a tree where id 1 names a text in every table, each fact with every text
+// field at 1: a field keyword prints its text for the kinds whose field it is and nothing for the
+// others (a residence names no category, title or occupation); source and note belong to all.
+TEST(SjabloonPersoonsrapport, ElkFeitveldAlleenBijZijnSoort) {
+    using namespace nsFeitsoort;
+    using D = ClsDatabase;
+    constexpr qint32 elke = Geen - 1;
+    const struct {
+        const char *trefwoord;
+        qint32 soort; // the kind whose field it prints, or every kind
+        ClsBestandMetTekstrecords D::*tabel;
+    } velden[] = {
+        {"_FACTSOUR", elke, &D::bronnen},        {"_FACTNOTE", elke, &D::notities},
+        {"_FACTREMA", elke, &D::notities},       {"_FACTDES1", elke, &D::notities},
+        {"_FACTNOTESECRET", elke, &D::notities}, {"_FACTSTRE", Adres, &D::straten},
+        {"_FACTSTRESORT", Adres, &D::straten},   {"_FACTCITY", Adres, &D::plaatsen},
+        {"_FACTCITYSORT", Adres, &D::plaatsen},  {"_FACTCOUN", Adres, &D::landen},
+        {"_FACTZIP", Adres, nullptr},            {"_FACTOCCU", Beroep, &D::beroepen},
+        {"_FACTRELI", Religie, &D::religies},    {"_FACTCAT", Categorie, &D::categorieen},
+        {"_FACTSOCF", Functie, &D::functies},    {"_FACTESTA", Heerlijkheid, &D::heerlijkheden},
+        {"_FACTPROM", Onderscheiding, &D::onderscheidingen},
+        {"_FACTEDUC", Opleiding, &D::opleidingen}, {"_FACTPRED", Predikaat, &D::predikaten},
+        {"_FACTTITL", Titel, &D::titels},        {"_FACTMENT", Vermelding, &D::vermeldingen},
+    };
+    ClsTestStamboom boom;
+    nsEersteTeksten::vul(boom.db);
+    std::vector<quint32> personen;
+    for (qint32 soort = Adres; soort <= Vermelding; ++soort) {
+        personen.push_back(boom.persoon(QStringLiteral("Feit"), QString::number(soort)));
+        boom.feit(personen.back(), soort, nsEersteTeksten::elkVeld);
+    }
+    ASSERT_TRUE(boom.db.bewaar());
+    for (qint32 soort = Adres; soort <= Vermelding; ++soort) {
+        SCOPED_TRACE(soort);
+        QString sjabloon = QStringLiteral("_FACTBEGI"), verwacht;
+        for (const auto &v : velden) {
+            sjabloon += QStringLiteral("[%1]").arg(QString::fromUtf8(v.trefwoord));
+            const QString tekst = v.tabel ? nsEersteTeksten::tekst(v.tabel) : QString::fromUtf8(nsEersteTeksten::postcode);
+            verwacht += u'[' + (v.soort == elke || v.soort == soort ? tekst : QString()) + u']';
+        }
+        sjabloon += QStringLiteral("_FACTEND");
+        EXPECT_EQ(nsSjabloonProef::draai(sjabloon, boom, personen[size_t(soort)]).uitvoer.toStdString(), verwacht.toStdString());
+    }
 }
 
 TEST(SjabloonPersoonsrapport, DatumdelenEnKlok) {

@@ -596,3 +596,140 @@ TEST_F(Kaartopmaak, EenBredeStamboomGaatOpPapierInBandenVanGeneraties) {
     for (const auto &[naam, naar] : kindVan)
         EXPECT_EQ(verbindingen.verbondenMet(naam), naar) << "the line of " << naam.toStdString();
 }
+
+namespace {
+// The chart's part of each page's text, up to the paragraphs: the first page's after the line that
+// says where it was made, the page where the paragraphs begin up to the first heading's line.
+struct Kaartpagina {
+    int pagina;
+    QString boven, onder; // the texts around the chart on the page, for ClsKaartverbindingen
+};
+
+std::vector<Kaartpagina> kaartpaginas(QPdfDocument &document) {
+    std::vector<Kaartpagina> r;
+    for (int pagina = 0; pagina < document.pageCount(); ++pagina) {
+        const bool kop = document.getAllText(pagina).text().contains(QStringLiteral("Generatie I"));
+        r.push_back({pagina, pagina == 0 ? QStringLiteral("Gemaakt met Kwendel") : QString(),
+                     kop ? QStringLiteral("Generatie I") : QString()});
+        if (kop)
+            break;
+    }
+    return r;
+}
+
+// The height in points of the line that says where the page was made, on the first page.
+double hoogteVanDeOnderregel(QPdfDocument &document) {
+    const QString tekst = document.getAllText(0).text();
+    const qsizetype i = tekst.indexOf(QStringLiteral("Gemaakt met Kwendel"));
+    return i < 0 ? 0.0 : document.getSelectionAtIndex(0, int(i), 11).boundingRectangle().height();
+}
+} // namespace
+
+// A line of 25 generations, each a man with a son and a daughter: printed on A4, the Parenteel
+// (Grafisch) of its progenitor ("0 = alle") draws every box in text of 7 pt and up, no name or year
+// broken inside a word, each box joined by its line to its parent's (the chart goes indented, each
+// child below its parent and a step to the right).
+TEST_F(Kaartopmaak, EenDiepNageslachtBreektOpA4GeenWoord) {
+    const quint32 stam = b.persoon(1, 1400);
+    std::map<QString, QString> ouderVan;
+    quint32 vader = stam;
+    for (int g = 1; g < 25; ++g) {
+        const quint32 moeder = b.persoon(0, 1400 + 25 * g - 27);
+        const quint32 zoon = b.persoon(1, 1400 + 25 * g), dochter = b.persoon(0, 1402 + 25 * g);
+        b.kind(vader, moeder, zoon);
+        b.kind(vader, moeder, dochter);
+        ouderVan[b.naamVan[zoon]] = ouderVan[b.naamVan[dochter]] = b.naamVan[vader];
+        vader = zoon;
+    }
+    weergave.laadBestand(maakPagina(sjablonen, b, QStringLiteral("Grafische rapporten/Parenteel (Grafisch)"), stam, map, 0));
+    ASSERT_TRUE(weergave.wachtOpLaden(nsWachten::kRuimMs));
+    drukAfOpA4(weergave, map.pad("diep.pdf"));
+    QPdfDocument document;
+    ASSERT_EQ(document.load(map.pad("diep.pdf")), QPdfDocument::Error::None);
+    EXPECT_GE(puntgrootteInKaart(document), 6.9);
+
+    std::set<QString> heel; // the boxes whose name and years stand whole, words apart only
+    size_t verbonden = 0;
+    for (const Kaartpagina &k : kaartpaginas(document)) {
+        // The text need not come in the order of the page: a box is found by its place.
+        const QString tekst = document.getAllText(k.pagina).text();
+        const auto plaats = [&](qsizetype i, qsizetype n) {
+            return document.getSelectionAtIndex(k.pagina, int(i), int(n)).boundingRectangle();
+        };
+        const qreal van = k.boven.isEmpty() ? 0.0 : plaats(tekst.indexOf(k.boven), k.boven.size()).bottom();
+        const qreal tot = k.onder.isEmpty() ? document.pagePointSize(k.pagina).height()
+                                            : plaats(tekst.indexOf(k.onder), k.onder.size()).top();
+        static const QRegularExpression vak(QStringLiteral("(K\\d{4})\\s*Lang\\s*\\(\\d{4}-\\d{4}\\)"));
+        for (auto it = vak.globalMatch(tekst); it.hasNext();) {
+            const QRegularExpressionMatch m = it.next();
+            if (const QRectF r = plaats(m.capturedStart(), 5); r.top() > van && r.bottom() < tot)
+                heel.insert(m.captured(1));
+        }
+        const ClsKaartverbindingen kaart(document, k.pagina, b.namen, k.boven, k.onder);
+        for (const auto &[kind, ouder] : ouderVan) {
+            if (kaart.vak(kind).isEmpty() || kaart.vak(ouder).isEmpty())
+                continue; // the parent on the page before
+            ++verbonden;
+            EXPECT_EQ(kaart.verbondenMet(kind, ClsKaartverbindingen::eZijde::Ingesprongen), ouder)
+                << "the line of " << kind.toStdString() << " on page " << k.pagina;
+        }
+    }
+    QStringList gebroken; // the progenitor and his descendants; their wives have no box
+    for (const QString &n : b.namen)
+        if ((n == b.naamVan[stam] || ouderVan.count(n)) && !heel.count(n))
+            gebroken << n;
+    EXPECT_TRUE(gebroken.isEmpty()) << "not whole in the chart: " << gebroken.join(u' ').toStdString();
+    EXPECT_GE(verbonden, ouderVan.size() - 2) << "parent and child on one page";
+}
+
+// A progenitor with thirty children: on screen the chart is far wider than the window, and when
+// the page opens the progenitor's box is in view, the line over the children reaching it.
+TEST_F(Kaartopmaak, EenBredeNageslachtkaartToontDeStamvaderMeteen) {
+    const quint32 stam = b.persoon(1, 1700), vrouw = b.persoon(0, 1702);
+    const QString stamnaam = b.naamVan[stam];
+    QStringList kinderen;
+    for (int i = 0; i < 30; ++i) {
+        const quint32 k = b.persoon(i % 2, 1725 + i / 2);
+        b.kind(stam, vrouw, k);
+        kinderen << b.naamVan[k];
+    }
+    weergave.laadBestand(maakPagina(sjablonen, b, QStringLiteral("Grafische rapporten/Parenteel (Grafisch)"), stam, map));
+    ASSERT_TRUE(weergave.wachtOpLaden(nsWachten::kRuimMs));
+    const QJsonObject kaart = QJsonDocument::fromJson(voerScriptUit(weergave, kVakkenScript).toString().toUtf8()).object();
+    EXPECT_GT(kaart[u"scrollbreedte"].toDouble(), 3 * weergave.width()) << "far wider than the window";
+    const std::map<QString, QRect> vakken = schermvakken(weergave);
+    ASSERT_TRUE(QRect(QPoint(0, 0), weergave.size()).contains(vakken.at(stamnaam))) << "the progenitor out of view";
+    const ClsKaartverbindingen lijnen(schermbeeld(weergave, vakken), vakken);
+    int inBeeld = 0;
+    for (const QString &k : kinderen)
+        if (QRect(QPoint(0, 0), weergave.size()).contains(vakken.at(k))) {
+            ++inBeeld;
+            EXPECT_EQ(lijnen.verbondenMet(k, ClsKaartverbindingen::eZijde::Boven), stamnaam) << k.toStdString();
+        }
+    EXPECT_GE(inBeeld, 2);
+}
+
+// A father line of 250 generations, whose kwartier numbers run to 75 digits: printed on A4, the
+// Kwartierstaat of the youngest prints at full size in every form (a number wider than the page
+// made the print shrink the whole page), as a page with short numbers does.
+TEST_F(Kaartopmaak, TweehonderdVijftigGeneratiesPrintenOpVolleGrootte) {
+    std::vector<QString> mannen, vrouwen;
+    const quint32 jongste = b.vaderlijn(250, 100, 12, mannen, vrouwen);
+    const auto onderregel = [&](const QString &rapport, qint32 generaties) {
+        weergave.laadBestand(maakPagina(sjablonen, b, rapport, jongste, map, generaties));
+        EXPECT_TRUE(weergave.wachtOpLaden(nsWachten::kRuimMs));
+        const QString pdf = map.pad("volle.pdf");
+        QFile::remove(pdf);
+        drukAfOpA4(weergave, pdf);
+        QPdfDocument document;
+        EXPECT_EQ(document.load(pdf), QPdfDocument::Error::None);
+        return hoogteVanDeOnderregel(document);
+    };
+    const double kort = onderregel(QStringLiteral("Kwendel-rapporten/Kwartierstaat"), 2);
+    ASSERT_GT(kort, 0.0);
+    for (const char *rapport : {"Kwendel-rapporten/Kwartierstaat", "ZAV-rapporten/Kwartierstaat (ZAV)",
+                                "Grafische rapporten/Kwartierstaat (Grafisch)"}) {
+        SCOPED_TRACE(rapport);
+        EXPECT_NEAR(onderregel(QString::fromUtf8(rapport), 0) / kort, 1.0, 0.02);
+    }
+}

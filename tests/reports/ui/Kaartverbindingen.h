@@ -16,8 +16,10 @@
 class ClsKaartverbindingen {
 public:
     // The side of a box where the line to the box it belongs to leaves: the left (a pedigree, whose
-    // child stands on the left, and any printed chart) or the top (descendants on screen).
-    enum class eZijde { Links, Boven };
+    // child stands on the left, and any printed chart) or the top (descendants on screen). Indented
+    // (a printed descendant chart of many generations): the line leaves the left side for the box
+    // that stands above and begins further left.
+    enum class eZijde { Links, Boven, Ingesprongen };
 
     // Page `pagina` at `schaal` pixels a point; each name is looked for in the page's text, in the
     // part of the page between the lines that hold the texts `boven` and `onder` (the chart; an
@@ -63,15 +65,17 @@ public:
     }
 
     // The name of the box on the far side of the line that leaves this name's box at `zijde`: of all
-    // the boxes that line touches, the one wholly to the left of (or above) this box. Empty when no
-    // line leaves the box there, or it leads to no such box or to more than one.
+    // the boxes that line touches, the one wholly to the left of (or above, or above and beginning
+    // left of) this box. Empty when no line leaves the box there, or it leads to no such box or to
+    // more than one.
     QString verbondenMet(const QString &naam, eZijde zijde = eZijde::Links) const {
         const QRect v = vak(naam);
         if (v.isEmpty())
             return {};
         const QRect eigen = buiten(v);
-        const QPoint stap = zijde == eZijde::Links ? QPoint(-1, 0) : QPoint(0, -1);
-        QPoint p = zijde == eZijde::Links ? QPoint(eigen.left() - 1, v.center().y()) : QPoint(v.center().x(), eigen.top() - 1);
+        const bool links = zijde != eZijde::Boven;
+        const QPoint stap = links ? QPoint(-1, 0) : QPoint(0, -1);
+        QPoint p = links ? QPoint(eigen.left() - 1, v.center().y()) : QPoint(v.center().x(), eigen.top() - 1);
         if (!isLijn(p))
             p += stap; // a lighter pixel where the line meets the border
         if (!isLijn(p) || !binnenEenVak(p).isEmpty())
@@ -79,7 +83,9 @@ public:
         QString gevonden;
         for (const QString &ander : aangeraakt(p)) {
             const QRect w = buiten(vak(ander));
-            const bool aanDieZijde = zijde == eZijde::Links ? w.right() < eigen.left() : w.bottom() < eigen.top();
+            const bool aanDieZijde = zijde == eZijde::Links  ? w.right() < eigen.left()
+                                     : zijde == eZijde::Boven ? w.bottom() < eigen.top()
+                                                              : w.bottom() < eigen.top() && w.left() < eigen.left();
             if (ander == naam || !aanDieZijde)
                 continue;
             if (!gevonden.isEmpty())
