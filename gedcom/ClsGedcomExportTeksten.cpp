@@ -52,41 +52,69 @@ void ClsGedcomExport::schrijfBronverwijzing(quint32 bronId) {
     schrijfRegel(2, u"2 SOUR @S"_qs + QString::number(bronId) + u'@');
 }
 
-void ClsGedcomExport::schrijfVerdereBronnen(quint32 notitieId, QStringView gebeurtenis, quint32 eigenBron) {
+std::vector<nsGedcomNotitieregels::Bronregel>
+ClsGedcomExport::verdereBronregels(const QString &notitie, QStringView gebeurtenis, quint32 eigenBron) const {
     const ClsBestandMetTekstrecords &tabel = db().bronnen;
-    if (!G::ExportSource || notitieId == 0 || tekst(tabel, eigenBron).isEmpty())
-        return;
+    if (!G::ExportSource || notitie.isEmpty() || tekst(tabel, eigenBron).isEmpty())
+        return {};
     const auto bronId = [&tabel](const QString &bron) {
         const ClsBestandMetTekstrecords::Zoekresultaat gevonden = tabel.zoekTekst(bron);
         return gevonden.gevonden ? gevonden.id : 0u;
     };
+    std::vector<nsGedcomNotitieregels::Bronregel> regels =
+        nsGedcomNotitieregels::bronregels(notitie, gebeurtenis, bronId);
+    std::set<quint32> geschreven{eigenBron};
+    std::erase_if(regels, [&](const nsGedcomNotitieregels::Bronregel &r) { return !geschreven.insert(r.id).second; });
+    return regels;
+}
+
+void ClsGedcomExport::schrijfVerdereBronnen(quint32 notitieId, QStringView gebeurtenis, quint32 eigenBron) {
+    if (notitieId == 0 || eigenBron == 0 || !G::ExportSource)
+        return;
     // A line written as a SOUR leaves the note that was just pointed to, so that a reader does
     // not get the citation twice.
-    std::vector<std::pair<qsizetype, qsizetype>> *weglaten =
-        notitieId == m_huidigeNotitie ? &m_weglatingen[notitieId].back() : nullptr;
-    std::set<quint32> geschreven{eigenBron};
+    Regels *weglaten = notitieId == m_huidigeNotitie ? &m_weglatingen[notitieId].back() : nullptr;
     // Only what the written note shows: a line inside a protected section names nothing.
     for (const nsGedcomNotitieregels::Bronregel &regel :
-         nsGedcomNotitieregels::bronregels(tekst(db().notities, notitieId), gebeurtenis, bronId)) {
-        if (!geschreven.insert(regel.id).second)
-            continue;
+         verdereBronregels(tekst(db().notities, notitieId), gebeurtenis, eigenBron)) {
         schrijfBronverwijzing(regel.id);
         if (weglaten)
             weglaten->emplace_back(regel.begin, regel.eind);
     }
 }
 
-void ClsGedcomExport::schrijfNotitieverwijzing(qint32 niveau, quint32 notitieId) {
-    m_huidigeNotitie = 0;
+namespace {
+// The ranges in ascending order, as nsGedcomNotitieregels::zonderRegels takes them.
+std::vector<std::pair<qsizetype, qsizetype>> gesorteerd(std::vector<std::pair<qsizetype, qsizetype>> regels) {
+    std::sort(regels.begin(), regels.end());
+    return regels;
+}
+} // namespace
+
+QString ClsGedcomExport::blijvendeNotitie(quint32 notitieId, std::span<const Latere> latere,
+                                          const Regels &eigen) const {
     if (notitieId == 0)
-        return;
+        return {};
     const QString waarde = tekst(db().notities, notitieId);
-    if (waarde.isEmpty()) {
-        notities.erase(notitieId);
+    Regels weg = eigen;
+    for (const Latere &l : latere)
+        for (const nsGedcomNotitieregels::Bronregel &r : verdereBronregels(waarde, l.gebeurtenis, l.eigenBron))
+            weg.emplace_back(r.begin, r.eind);
+    if (weg.empty() || !nsGedcomNotitieregels::zonderRegels(waarde, gesorteerd(std::move(weg))).isEmpty())
+        return waarde;
+    return {};
+}
+
+void ClsGedcomExport::schrijfNotitieverwijzing(qint32 niveau, quint32 notitieId, std::span<const Latere> latere,
+                                               const Regels &eigen) {
+    m_huidigeNotitie = 0;
+    // A note that keeps nothing once its lines went out as SOUR (or as the fact's value) gets no
+    // pointer here; another owner of the same text may still point to it.
+    const QString waarde = blijvendeNotitie(notitieId, latere, eigen);
+    if (waarde.isEmpty())
         return;
-    }
     notities[notitieId] = waarde;
-    m_weglatingen[notitieId].emplace_back();
+    m_weglatingen[notitieId].push_back(eigen);
     m_huidigeNotitie = notitieId;
     schrijfRegel(niveau, QString::number(niveau) + u" NOTE @N"_qs + QString::number(notitieId) + u'@');
 }
@@ -100,9 +128,10 @@ QString ClsGedcomExport::geschrevenNotitie(quint32 id, const QString &waarde) co
     for (const auto &ander : gebruik->second)
         if (ander != eerste)
             return waarde;
-    auto regels = eerste;
-    std::sort(regels.begin(), regels.end());
-    return nsGedcomNotitieregels::zonderRegels(waarde, regels);
+    const QString zonder = nsGedcomNotitieregels::zonderRegels(waarde, gesorteerd(eerste));
+    // A pointer stands only where the note keeps text; should the lines written elsewhere take it
+    // all, the record keeps the whole note rather than none.
+    return zonder.isEmpty() ? waarde : zonder;
 }
 
 void ClsGedcomExport::schrijfBronnen() {
