@@ -65,8 +65,8 @@ public:
     static QString maandAlsTekst(int maand, int dag);
 
     // Writes the file at pad (completed to .ged): asks before replacing (voorkeuze as
-    // vraagStandaardNee takes it), writes a temporary sibling that replaces the file only when
-    // whole, and reports every problem itself; an old file stays when writing fails.
+    // vraagStandaardNee takes it), writes a temporary sibling that replaces the file in one rename
+    // only when whole, and reports every problem itself; an old file stays when writing fails.
     void exporteer(const QString &pad, qint32 voorkeuze);
     // The path with ".ged" appended unless its extension is .GED in any case.
     static QString voltooidPad(const QString &pad);
