@@ -296,29 +296,6 @@ TEST(GedcomBewaardeWaarden, WatDeBoomHoudtEnEenAnderLeest) {
     nsKwendel::testmodusActief = false;
 }
 
-// A registration that a tree holds without the deceased flag (imported before a registration marked
-// the person deceased) is written all the same.
-TEST(GedcomBewaardeWaarden, OverlijdensaangifteZonderOverlijdensvlag) {
-    nsGedcomExportBoom::standaardInstellingen();
-    QByteArray bytes;
-    {
-        ClsTestStamboom boom;
-        const quint32 jan = boom.persoon(u"Jan"_qs, u"Smit"_qs);
-        boom.overlijden(jan, [&](ClsOverlijdenRecord &o) {
-            o.aangifteDatum = ClsDatum::vanDagMaandJaar(2, 1, 1971).waarde();
-            o.aangifteBron = boom.db.bronnen.bewaarTekstrecord(0, u"Overlijdensregister"_qs, true);
-        });
-        bytes = nsGedcomExportBoom::exporteer(boom);
-        actieveDatabase = nullptr;
-    }
-    const QString geschreven = QString::fromUtf8(bytes);
-    EXPECT_TRUE(geschreven.contains(u"1 EVEN\r\n2 TYPE death registration\r\n2 DATE 2 JAN 1971\r\n2 SOUR @S"_qs))
-        << geschreven.toStdString();
-    EXPECT_FALSE(geschreven.contains(u"DEAT"_qs)) << geschreven.toStdString();
-    nsGedcomExportBoom::standaardInstellingen();
-    nsKwendel::testmodusActief = false;
-}
-
 // The birth's three citations give three SOUR lines under BIRT, none of them in the note as well.
 TEST(GedcomBewaardeWaarden, ElkeBronEenKeer) {
     auto proef = nsGedcomRondgang::lees(persoon("1 BIRT\n2 SOUR Doopboek\n2 SOUR Krant\n2 SOUR Brief\n"));
@@ -349,6 +326,14 @@ TEST(GedcomBewaardeWaarden, AangiftenUitDeGeboorteEnOverlijdensrecords) {
             o.aangifteDatum = ClsDatum::vanDagMaandJaar(2, 1, 1971).waarde();
             o.aangifteBron = boom.db.bronnen.bewaarTekstrecord(0, u"Overlijdensregister"_qs, true);
         });
+        // A tree imported before a registration marked the person deceased may hold one without
+        // the flag: it is written all the same.
+        boom.wijzig(jan, [](ClsPersoonRecord &r) { r.zetVlag(ePersoonVlag::Overleden, false); });
+        const QString zonderVlag = QString::fromUtf8(nsGedcomExportBoom::exporteer(boom));
+        EXPECT_TRUE(zonderVlag.contains(u"1 EVEN\r\n2 TYPE death registration\r\n2 DATE 2 JAN 1971\r\n2 SOUR @S"_qs))
+            << zonderVlag.toStdString();
+        EXPECT_FALSE(zonderVlag.contains(u"DEAT"_qs)) << zonderVlag.toStdString();
+        boom.wijzig(jan, [](ClsPersoonRecord &r) { r.zetVlag(ePersoonVlag::Overleden, true); });
         bytes = nsGedcomExportBoom::exporteer(boom);
         actieveDatabase = nullptr;
     }
