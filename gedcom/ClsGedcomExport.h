@@ -15,6 +15,7 @@
 #include <QString>
 #include <QStringView>
 
+#include <deque>
 #include <map>
 #include <optional>
 #include <set>
@@ -140,9 +141,12 @@ private:
     // reader meets those lines before the citations that repeat them.
     void schrijfVerdereBronnen(quint32 notitieId, QStringView gebeurtenis, quint32 eigenBron);
     // The citation lines of the note that the event writes as its further sources: each source once,
-    // its own source not again; none without its own source.
-    std::vector<nsGedcomNotitieregels::Bronregel> verdereBronregels(const QString &notitie, QStringView gebeurtenis,
-                                                                    quint32 eigenBron) const;
+    // its own source not again; none without its own source. Kept for the note last asked for, as
+    // an owner asks for the same ones when it decides on its pointer and when it writes them.
+    const std::vector<nsGedcomNotitieregels::Bronregel> &verdereBronregels(quint32 notitieId, QStringView gebeurtenis,
+                                                                           quint32 eigenBron) const;
+    // The note's text (as `tekst`), kept for the note last asked for.
+    const QString &notitietekst(quint32 notitieId) const;
     // The date, place and source lines of an event at level 2.
     void schrijfDatumPlaatsBron(ClsDatum datum, quint32 plaatsId, quint32 bronId);
     // An event of the same owner whose further sources follow its note pointer: the label of its
@@ -206,6 +210,15 @@ private:
     std::map<quint32, std::vector<Regels>> m_weglatingen;
     // The facts of persons still to come that their couple's FAM writes.
     std::set<quint32> m_gezinsfeiten;
+    // The note last asked for: its text and the further sources of its events.
+    struct ClsVerdereBronnen {
+        QStringView gebeurtenis;
+        quint32 eigenBron;
+        std::vector<nsGedcomNotitieregels::Bronregel> regels;
+    };
+    mutable quint32 m_bekendeNotitie = 0;
+    mutable QString m_bekendeTekst;
+    mutable std::deque<ClsVerdereBronnen> m_bekendeBronnen;
     quint32 m_huidigeNotitie = 0;
     std::vector<qint8> m_publiceerbaar; // per position in `personen`: -1 not decided yet
     std::optional<std::map<quint32, std::vector<quint32>>> m_eenzijdig; // person to relation ids

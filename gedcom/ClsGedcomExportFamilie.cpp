@@ -56,6 +56,7 @@ bool ClsGedcomExport::schrijfFamilie(quint32 manId, quint32 vrouwId, quint32 rel
     if (manId == 0 && vrouwId == 0)
         return false;
     m_huidigeNotitie = 0;
+    m_bekendeNotitie = 0;
     schrijfRegel(0, u"0 @F"_qs + QString::number(relatieId) + u"@ FAM"_qs);
     if (manId != 0)
         schrijfRegel(1, u"1 HUSB @I"_qs + QString::number(manId) + u'@');

@@ -71,7 +71,7 @@ void ClsGedcomExport::schrijfFeitkop(const ClsFeitRecord &f, bool gezin, Regels 
         // The category is the TYPE; the value that the import kept in the note's last line is the
         // line's own value again (so that a peer reads it where it belongs), and leaves the note.
         const std::optional<nsGedcomFeitwaarde::Regel> eigenWaarde =
-            nsGedcomFeitwaarde::uitNotitie(tekst(d.notities, f.notitie), waarde);
+            nsGedcomFeitwaarde::uitNotitie(notitietekst(f.notitie), waarde);
         if (eigenWaarde)
             eigen.emplace_back(eigenWaarde->begin, eigenWaarde->eind);
         // 5.5.1 wants a TYPE under every FACT; the reader takes a TYPE it does not know for the

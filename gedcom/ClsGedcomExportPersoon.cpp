@@ -24,6 +24,8 @@ void ClsGedcomExport::schrijfPersoon(ClsPersoon persoon) {
     if (besluit == 0 || (besluit < 0 && !db().magPubliceren(persoon, false)))
         return;
     const ClsPersoonRecord &r = persoon.record;
+    // What was known of a note holds for this record only: a caller may change the tree between.
+    m_bekendeNotitie = 0;
     schrijfRegel(0, u"0 @I"_qs + getal(r.id) + u"@ INDI"_qs);
     schrijfWaarde(1, u"1 RIN "_qs + getal(r.id), true);
     if (G::ExportCode) {

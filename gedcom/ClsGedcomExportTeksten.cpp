@@ -52,20 +52,34 @@ void ClsGedcomExport::schrijfBronverwijzing(quint32 bronId) {
     schrijfRegel(2, u"2 SOUR @S"_qs + QString::number(bronId) + u'@');
 }
 
-std::vector<nsGedcomNotitieregels::Bronregel>
-ClsGedcomExport::verdereBronregels(const QString &notitie, QStringView gebeurtenis, quint32 eigenBron) const {
+const QString &ClsGedcomExport::notitietekst(quint32 notitieId) const {
+    if (notitieId != m_bekendeNotitie || notitieId == 0) {
+        m_bekendeNotitie = notitieId;
+        m_bekendeTekst = tekst(db().notities, notitieId);
+        m_bekendeBronnen.clear();
+    }
+    return m_bekendeTekst;
+}
+
+const std::vector<nsGedcomNotitieregels::Bronregel> &
+ClsGedcomExport::verdereBronregels(quint32 notitieId, QStringView gebeurtenis, quint32 eigenBron) const {
+    const QString &notitie = notitietekst(notitieId);
+    for (const ClsVerdereBronnen &bekend : m_bekendeBronnen)
+        if (bekend.gebeurtenis == gebeurtenis && bekend.eigenBron == eigenBron)
+            return bekend.regels;
+    ClsVerdereBronnen &nieuw = m_bekendeBronnen.emplace_back(ClsVerdereBronnen{gebeurtenis, eigenBron, {}});
     const ClsBestandMetTekstrecords &tabel = db().bronnen;
     if (!G::ExportSource || notitie.isEmpty() || tekst(tabel, eigenBron).isEmpty())
-        return {};
+        return nieuw.regels;
     const auto bronId = [&tabel](const QString &bron) {
         const ClsBestandMetTekstrecords::Zoekresultaat gevonden = tabel.zoekTekst(bron);
         return gevonden.gevonden ? gevonden.id : 0u;
     };
-    std::vector<nsGedcomNotitieregels::Bronregel> regels =
-        nsGedcomNotitieregels::bronregels(notitie, gebeurtenis, bronId);
+    nieuw.regels = nsGedcomNotitieregels::bronregels(notitie, gebeurtenis, bronId);
     std::set<quint32> geschreven{eigenBron};
-    std::erase_if(regels, [&](const nsGedcomNotitieregels::Bronregel &r) { return !geschreven.insert(r.id).second; });
-    return regels;
+    std::erase_if(nieuw.regels,
+                  [&](const nsGedcomNotitieregels::Bronregel &r) { return !geschreven.insert(r.id).second; });
+    return nieuw.regels;
 }
 
 void ClsGedcomExport::schrijfVerdereBronnen(quint32 notitieId, QStringView gebeurtenis, quint32 eigenBron) {
@@ -75,8 +89,9 @@ void ClsGedcomExport::schrijfVerdereBronnen(quint32 notitieId, QStringView gebeu
     // not get the citation twice.
     Regels *weglaten = notitieId == m_huidigeNotitie ? &m_weglatingen[notitieId].back() : nullptr;
     // Only what the written note shows: a line inside a protected section names nothing.
-    for (const nsGedcomNotitieregels::Bronregel &regel :
-         verdereBronregels(tekst(db().notities, notitieId), gebeurtenis, eigenBron)) {
+    // A copy: writing the sources may ask for another note.
+    const std::vector<nsGedcomNotitieregels::Bronregel> regels = verdereBronregels(notitieId, gebeurtenis, eigenBron);
+    for (const nsGedcomNotitieregels::Bronregel &regel : regels) {
         schrijfBronverwijzing(regel.id);
         if (weglaten)
             weglaten->emplace_back(regel.begin, regel.eind);
@@ -95,11 +110,11 @@ QString ClsGedcomExport::blijvendeNotitie(quint32 notitieId, std::span<const Lat
                                           const Regels &eigen) const {
     if (notitieId == 0)
         return {};
-    const QString waarde = tekst(db().notities, notitieId);
     Regels weg = eigen;
     for (const Latere &l : latere)
-        for (const nsGedcomNotitieregels::Bronregel &r : verdereBronregels(waarde, l.gebeurtenis, l.eigenBron))
+        for (const nsGedcomNotitieregels::Bronregel &r : verdereBronregels(notitieId, l.gebeurtenis, l.eigenBron))
             weg.emplace_back(r.begin, r.eind);
+    const QString &waarde = notitietekst(notitieId);
     if (weg.empty() || !nsGedcomNotitieregels::zonderRegels(waarde, gesorteerd(std::move(weg))).isEmpty())
         return waarde;
     return {};
