@@ -66,6 +66,10 @@ bool ClsGedcom::verwerkOverlijdensaangifte(ClsPersoon &persoon, qint32) {
     db->leesOverlijden(persoon, overlijden);
     leesAangifte(*this, persoon, overlijden, persoon.record.overlijdensNotitie, 591,
                  nsGedcomNotitieregels::aangifteOverlijden);
+    // A registered death is a death, as the person window holds it when one of the death's fields
+    // is filled in: the export then writes the DEAT that a peer needs to read the person deceased.
+    if (overlijden.aangifteDatum != 0 || overlijden.aangifteBron != 0)
+        persoon.record.zetVlag(ePersoonVlag::Overleden, true);
     db->schrijfOverlijden(overlijden);
     return true;
 }

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "GedcomFamilie.h"
+#include "nsGedcomNotitieregels.h"
 
 #include "database/ActieveDatabase.h"
 #include "database/ClsPersoon.h"
@@ -14,9 +15,11 @@
 #include <QString>
 #include <QStringView>
 
+#include <deque>
 #include <map>
 #include <optional>
 #include <set>
+#include <span>
 #include <vector>
 
 class ClsBestandMetTekstrecords;
@@ -63,8 +66,8 @@ public:
     static QString maandAlsTekst(int maand, int dag);
 
     // Writes the file at pad (completed to .ged): asks before replacing (voorkeuze as
-    // vraagStandaardNee takes it), writes a temporary sibling that replaces the file only when
-    // whole, and reports every problem itself; an old file stays when writing fails.
+    // vraagStandaardNee takes it), writes a temporary sibling that replaces the file in one rename
+    // only when whole, and reports every problem itself; an old file stays when writing fails.
     void exporteer(const QString &pad, qint32 voorkeuze);
     // The path with ".ged" appended unless its extension is .GED in any case.
     static QString voltooidPad(const QString &pad);
@@ -137,11 +140,33 @@ private:
     // citation lines in its note name, at level 2. The note must stand before them, so that a
     // reader meets those lines before the citations that repeat them.
     void schrijfVerdereBronnen(quint32 notitieId, QStringView gebeurtenis, quint32 eigenBron);
+    // The citation lines of the note that the event writes as its further sources: each source once,
+    // its own source not again; none without its own source. Kept for the note last asked for, as
+    // an owner asks for the same ones when it decides on its pointer and when it writes them.
+    const std::vector<nsGedcomNotitieregels::Bronregel> &verdereBronregels(quint32 notitieId, QStringView gebeurtenis,
+                                                                           quint32 eigenBron) const;
+    // The note's text (as `tekst`), kept for the note last asked for.
+    const QString &notitietekst(quint32 notitieId) const;
     // The date, place and source lines of an event at level 2.
     void schrijfDatumPlaatsBron(ClsDatum datum, quint32 plaatsId, quint32 bronId);
-    // The note pointer; the note becomes the one whose citation lines the next further sources
-    // of the same owner leave out.
-    void schrijfNotitieverwijzing(qint32 niveau, quint32 notitieId);
+    // An event of the same owner whose further sources follow its note pointer: the label of its
+    // citation lines and its own source.
+    struct Latere {
+        QStringView gebeurtenis;
+        quint32 eigenBron = 0;
+    };
+    using Regels = std::vector<std::pair<qsizetype, qsizetype>>;
+    // Whether the note keeps any text once the owner wrote its lines `eigen` (a fact's value) and the
+    // events `latere` their further sources: the text its NOTE record would hold for this owner.
+    bool heeftNotitietekst(quint32 notitieId, std::span<const Latere> latere, const Regels &eigen = {}) const {
+        return !blijvendeNotitie(notitieId, latere, eigen).isEmpty();
+    }
+    // The same, with the note's whole text when it keeps any (empty otherwise).
+    QString blijvendeNotitie(quint32 notitieId, std::span<const Latere> latere, const Regels &eigen) const;
+    // The note pointer, only when heeftNotitietekst; the note becomes the one whose citation lines
+    // the next further sources of the same owner leave out, and it leaves out `eigen` too.
+    void schrijfNotitieverwijzing(qint32 niveau, quint32 notitieId, std::span<const Latere> latere = {},
+                                  const Regels &eigen = {});
     // The note's text as its NOTE record holds it: without the lines its owners wrote as SOUR.
     QString geschrevenNotitie(quint32 id, const QString &waarde) const;
     void schrijfEigenGebeurtenisMateriaal(quint32 persoonId, qint32 gebeurtenis, quint32 gebeurtenisId);
@@ -150,7 +175,15 @@ private:
     void schrijfGeboorteEnDoop(const ClsPersoon &p);
     void schrijfOverlijdenEnLijkbezorging(const ClsPersoon &p);
     void schrijfFeiten(const ClsPersoonRecord &r);
-    void schrijfFeit(const ClsFeitRecord &f, quint32 persoonId);
+    // A fact of the person, or (gezin) an event of a category the couple shares, under its FAM
+    // without media.
+    void schrijfFeit(const ClsFeitRecord &f, quint32 persoonId, bool gezin = false);
+    // The head lines of a fact; `eigen` gets the note's lines that they carry instead of the note.
+    void schrijfFeitkop(const ClsFeitRecord &f, bool gezin, Regels &eigen);
+    // The facts of the person that it shares with a partner written after it (events of a category
+    // with equal content and no media): they go to the couple's FAM, and the partner's twins are
+    // left out of its INDI record. Returns the person's facts that stay.
+    std::vector<ClsFeitRecord> zonderGezinsfeiten(quint32 persoonId, std::vector<ClsFeitRecord> feiten);
     void schrijfPersoonMateriaal(const ClsPersoonRecord &r);
     void schrijfVlaggen(const ClsPersoonRecord &r);
     void schrijfGetuigen(const ClsPersoonRecord &r);
@@ -174,7 +207,18 @@ private:
 
     // Per note pointer written, in order: the citation lines its owner wrote as SOUR (their
     // ranges in the note's text), and the note of the owner being written (0 for none).
-    std::map<quint32, std::vector<std::vector<std::pair<qsizetype, qsizetype>>>> m_weglatingen;
+    std::map<quint32, std::vector<Regels>> m_weglatingen;
+    // The facts of persons still to come that their couple's FAM writes.
+    std::set<quint32> m_gezinsfeiten;
+    // The note last asked for: its text and the further sources of its events.
+    struct ClsVerdereBronnen {
+        QStringView gebeurtenis;
+        quint32 eigenBron;
+        std::vector<nsGedcomNotitieregels::Bronregel> regels;
+    };
+    mutable quint32 m_bekendeNotitie = 0;
+    mutable QString m_bekendeTekst;
+    mutable std::deque<ClsVerdereBronnen> m_bekendeBronnen;
     quint32 m_huidigeNotitie = 0;
     std::vector<qint8> m_publiceerbaar; // per position in `personen`: -1 not decided yet
     std::optional<std::map<quint32, std::vector<quint32>>> m_eenzijdig; // person to relation ids

@@ -6,9 +6,12 @@
 #include "foundation/IVoortgang.h"
 #include "foundation/Vragen.h"
 #include "nsGedcomTekst.h"
+#include "foundation/nsBestand.h"
+#include "foundation/nsKwendelFolder.h"
 #include "platform/EKwendelFout.h"
+#include "platform/nsBestandssysteem.h"
+#include "platform/nsRestbestanden.h"
 #include "storage/ClsBestandbasis.h"
-#include "storage/nsZusterbestanden.h"
 
 #include <QBuffer>
 #include <QDir>
@@ -16,9 +19,34 @@
 #include <QFileInfo>
 
 #include <algorithm>
+#include <cerrno>
 #include <limits>
 
 namespace {
+// The whole file takes the target's place in one rename, so that the name holds the old file or the
+// new one at every moment, also when the program is killed. The file is written first under a name
+// that carries this process's id, with a note in the program folder naming its folder: a kill before
+// the rename leaves only that name beside the old file, and the next start removes it.
+void vervangBestand(const QString &doel, const QByteArray &inhoud) {
+    const nsRestbestanden::ClsNotitie notitie(nsKwendelFolder::programmamap(), nsBestand::mapUitPad(doel));
+    const QString tijdelijk = doel + nsRestbestanden::achtervoegsel();
+    try {
+        auto stroom =
+            nsBestandssysteem::openStroom(tijdelijk, eToegang::Schrijven, eDelen::Niemand, eAanmaak::Altijd);
+        stroom->schrijfPrecies(inhoud);
+        if (!stroom->synchroniseer())
+            throw EKwendelFout(u"Kan "_qs + tijdelijk + u" niet vastleggen op schijf"_qs, eFoutsoort::InvoerUitvoer);
+        stroom.reset();
+        if (!nsBestandssysteem::vervang(tijdelijk, doel))
+            throw EKwendelFout(u"Kan "_qs + tijdelijk + u" niet hernoemen: "_qs + nsBestandssysteem::foutTekst(errno),
+                               eFoutsoort::InvoerUitvoer);
+    } catch (const EKwendelFout &) {
+        nsBestandssysteem::verwijder(tijdelijk);
+        throw;
+    }
+    nsBestandssysteem::synchroniseerMap(doel);
+}
+
 // Switches the tree's member files to the mode; what fails is returned, not thrown, so that the
 // export puts the tree back and reports the failure in the open, never while unwinding.
 QString zetModus(ClsDatabase *db, qint32 modus) {
@@ -98,7 +126,7 @@ void ClsGedcomExport::exporteer(const QString &pad, qint32 voorkeuze) {
         fout = terug;
     if (fout.isEmpty()) {
         try {
-            nsZusterbestanden::schrijfVeilig(doel, inhoud, doel);
+            vervangBestand(doel, inhoud);
         } catch (const EKwendelFout &e) {
             fout = e.bericht();
         }

@@ -36,6 +36,8 @@ void ClsGedcomExport::schrijfFamilies() {
     for (const auto &[relatieId, f] : families) {
         if (!schrijfFamilie(f.manId, f.vrouwId, relatieId, f.zekerheid))
             continue;
+        for (const ClsFeitRecord &feit : f.feiten)
+            schrijfFeit(feit, 0, true);
         for (const GedcomKind &k : f.kinderen) {
             schrijfRegel(1, u"1 CHIL @I"_qs + QString::number(k.kindId) + u'@');
             if (!m_priveTags)
@@ -47,12 +49,14 @@ void ClsGedcomExport::schrijfFamilies() {
         }
     }
     families.clear();
+    m_gezinsfeiten.clear();
 }
 
 bool ClsGedcomExport::schrijfFamilie(quint32 manId, quint32 vrouwId, quint32 relatieId, qint32 zekerheid) {
     if (manId == 0 && vrouwId == 0)
         return false;
     m_huidigeNotitie = 0;
+    m_bekendeNotitie = 0;
     schrijfRegel(0, u"0 @F"_qs + QString::number(relatieId) + u"@ FAM"_qs);
     if (manId != 0)
         schrijfRegel(1, u"1 HUSB @I"_qs + QString::number(manId) + u'@');
@@ -107,9 +111,24 @@ bool ClsGedcomExport::schrijfFamilie(quint32 manId, quint32 vrouwId, quint32 rel
                   : ondertrouw ? bijOndertrouw
                   : scheiding  ? bijScheiding
                                : bijBurgerlijk;
+    // Both marriages name their further sources alike: they go with the civil one when it writes
+    // its own source.
+    const bool huwelijkBronnenBurgerlijk = marr && !tekst(db().bronnen, r.relatieBron).isEmpty();
+    // The pointer only when the note keeps text once this event and those after it wrote their
+    // further sources (as below).
     const auto notitieregel = [&](int hier) {
-        if (notitie == hier)
-            schrijfNotitieverwijzing(2, r.notitie);
+        if (notitie != hier)
+            return;
+        std::vector<Latere> latere;
+        if (ondertrouw && hier <= bijOndertrouw)
+            latere.push_back({nsGedcomNotitieregels::ondertrouw, r.ondertrouwBron});
+        if (marr && hier <= bijBurgerlijk)
+            latere.push_back({nsGedcomNotitieregels::huwelijk, r.relatieBron});
+        if (kerkelijk && !huwelijkBronnenBurgerlijk && hier <= bijKerkelijk)
+            latere.push_back({nsGedcomNotitieregels::huwelijk, r.kerkelijkBron});
+        if (scheiding)
+            latere.push_back({nsGedcomNotitieregels::scheiding, r.scheidingBron});
+        schrijfNotitieverwijzing(2, r.notitie, latere);
     };
     // As under a person's events: the further sources that the note's citation lines name follow
     // the note; an event written before the note keeps them as its lines.
@@ -117,9 +136,6 @@ bool ClsGedcomExport::schrijfFamilie(quint32 manId, quint32 vrouwId, quint32 rel
         if (notitie == nergens || notitie <= hier)
             schrijfVerdereBronnen(r.notitie, gebeurtenis, eigenBron);
     };
-    // Both marriages name their further sources alike: they go with the civil one when it writes
-    // its own source.
-    const bool huwelijkBronnenBurgerlijk = marr && !tekst(db().bronnen, r.relatieBron).isEmpty();
     if (ondertrouw) {
         schrijfRegel(1, u"1 MARL");
         schrijfDatumPlaatsBron(r.ondertrouwDatum, r.ondertrouwPlaats, r.ondertrouwBron);

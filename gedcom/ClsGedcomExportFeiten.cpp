@@ -1,6 +1,8 @@
-// The GEDCOM writer's facts of a person: one RESI, OCCU, RELI, EDUC, TITL, PROP, FACT or EVEN each.
+// The GEDCOM writer's facts of a person: one RESI, OCCU, RELI, EDUC, TITL, PROP, FACT or EVEN each;
+// an event the partners share goes once under their FAM.
 #include "ClsGedcomExport.h"
 #include "nsGedcomFeitvormen.h"
+#include "nsGedcomFeitwaarde.h"
 #include "nsGedcomNotitieregels.h"
 
 #include "database/ClsDatabase.h"
@@ -12,15 +14,30 @@ using nsGedcomFeitvormen::Feitvorm;
 void ClsGedcomExport::schrijfFeiten(const ClsPersoonRecord &r) {
     std::vector<ClsFeitRecord> feiten;
     db().leesFeiten(r.id, eigenaarPersoon, feiten);
-    for (const ClsFeitRecord &f : feiten)
+    for (const ClsFeitRecord &f : zonderGezinsfeiten(r.id, std::move(feiten)))
         schrijfFeit(f, r.id);
 }
 
-void ClsGedcomExport::schrijfFeit(const ClsFeitRecord &f, quint32 persoonId) {
+void ClsGedcomExport::schrijfFeit(const ClsFeitRecord &f, quint32 persoonId, bool gezin) {
     m_huidigeNotitie = 0;
     const Feitvorm *vorm = nsGedcomFeitvormen::vormVan(f.soort);
     if (!vorm || !*vorm->schakelaar)
         return;
+    if (f.soort == nsFeitsoort::Categorie && tekst(db().categorieen, f.waarde).isEmpty())
+        return;
+    Regels eigen;
+    schrijfFeitkop(f, gezin, eigen);
+    const Latere latere[] = {{nsGedcomNotitieregels::feit, f.bron}};
+    schrijfNotitieverwijzing(2, f.notitie, latere, eigen);
+    schrijfPeriode(2, ClsDatum::vanWaarde(f.begindatum), ClsDatum::vanWaarde(f.einddatum));
+    schrijfBronverwijzing(f.bron);
+    schrijfVerdereBronnen(f.notitie, nsGedcomNotitieregels::feit, f.bron);
+    if (!gezin)
+        schrijfEigenGebeurtenisMateriaal(persoonId, 164, f.id);
+}
+
+void ClsGedcomExport::schrijfFeitkop(const ClsFeitRecord &f, bool gezin, Regels &eigen) {
+    const Feitvorm *vorm = nsGedcomFeitvormen::vormVan(f.soort);
     ClsDatabase &d = db();
     const ClsBestandMetTekstrecords &tabel = d.*vorm->tabel;
     const quint32 id = f.*vorm->veld;
@@ -51,16 +68,20 @@ void ClsGedcomExport::schrijfFeit(const ClsFeitRecord &f, quint32 persoonId) {
             schrijfSorteerAls(4, u"_CTRY"_qs, d.landen, f.land);
         }
     } else if (f.soort == nsFeitsoort::Categorie) {
-        if (waarde.isEmpty())
-            return;
-        if (G::ExportAs551) {
-            // 5.5.1 wants a TYPE under every FACT; the category is what classifies this one, and
-            // the reader takes a TYPE it does not know for the category, as it takes the FACT value.
-            schrijfWaarde(1, u"1 FACT "_qs + waarde, true);
+        // The category is the TYPE; the value that the import kept in the note's last line is the
+        // line's own value again (so that a peer reads it where it belongs), and leaves the note.
+        const std::optional<nsGedcomFeitwaarde::Regel> eigenWaarde =
+            nsGedcomFeitwaarde::uitNotitie(notitietekst(f.notitie), waarde);
+        if (eigenWaarde)
+            eigen.emplace_back(eigenWaarde->begin, eigenWaarde->eind);
+        // 5.5.1 wants a TYPE under every FACT; the reader takes a TYPE it does not know for the
+        // category. A family has no FACT.
+        if (G::ExportAs551 && !gezin) {
+            schrijfWaarde(1, u"1 FACT "_qs + (eigenWaarde ? eigenWaarde->waarde : waarde), true);
             schrijfWaarde(2, u"2 TYPE "_qs + waarde, true);
             sorteerAls(2);
         } else {
-            schrijfRegel(1, u"1 EVEN");
+            schrijfWaarde(1, eigenWaarde ? u"1 EVEN "_qs + eigenWaarde->waarde : u"1 EVEN"_qs, true);
             schrijfWaarde(2, u"2 TYPE "_qs + waarde, true);
             sorteerAls(3);
         }
@@ -73,9 +94,4 @@ void ClsGedcomExport::schrijfFeit(const ClsFeitRecord &f, quint32 persoonId) {
             schrijfRegel(2, u"2 TYPE "_qs + QString::fromUtf16(vorm->type));
         sorteerAls(vorm->typeGeschreven ? 3 : 2);
     }
-    schrijfNotitieverwijzing(2, f.notitie);
-    schrijfPeriode(2, ClsDatum::vanWaarde(f.begindatum), ClsDatum::vanWaarde(f.einddatum));
-    schrijfBronverwijzing(f.bron);
-    schrijfVerdereBronnen(f.notitie, nsGedcomNotitieregels::feit, f.bron);
-    schrijfEigenGebeurtenisMateriaal(persoonId, 164, f.id);
 }

@@ -24,6 +24,8 @@ void ClsGedcomExport::schrijfPersoon(ClsPersoon persoon) {
     if (besluit == 0 || (besluit < 0 && !db().magPubliceren(persoon, false)))
         return;
     const ClsPersoonRecord &r = persoon.record;
+    // What was known of a note holds for this record only: a caller may change the tree between.
+    m_bekendeNotitie = 0;
     schrijfRegel(0, u"0 @I"_qs + getal(r.id) + u"@ INDI"_qs);
     schrijfWaarde(1, u"1 RIN "_qs + getal(r.id), true);
     if (G::ExportCode) {
@@ -106,6 +108,10 @@ void ClsGedcomExport::schrijfGeboorteEnDoop(const ClsPersoon &p) {
     const bool heeftDoop = !r.doopDatum.isLeeg() || !tekst(d.plaatsen, r.doopPlaats).isEmpty() ||
                            !tekst(d.bronnen, geboorte.doopBron).isEmpty();
     bool notitieBijDoop = false;
+    // The birth note's pointer is decided on what it keeps once the events after it (up to the
+    // baptism) wrote their further sources.
+    const Latere aangifteLater{N::aangifteGeboorte, geboorte.aangifteBron};
+    const Latere doopLater{N::doop, geboorte.doopBron};
     if (geboorteRegels) {
         schrijfRegel(1, u"1 BIRT ");
         if (r.isLevenloosGeboren())
@@ -121,14 +127,18 @@ void ClsGedcomExport::schrijfGeboorteEnDoop(const ClsPersoon &p) {
                 schrijfRegel(2, u"2 _KWENDEL_TIME "_qs + tijd);
         }
         schrijfBronverwijzing(geboorte.geboorteBron);
-        if (G::ExportNoteBirth)
-            schrijfNotitieverwijzing(2, r.geboorteNotitie);
+        if (G::ExportNoteBirth) {
+            const Latere latere[] = {{N::geboorte, geboorte.geboorteBron}, aangifteLater, doopLater};
+            schrijfNotitieverwijzing(2, r.geboorteNotitie, latere);
+        }
         schrijfVerdereBronnen(r.geboorteNotitie, N::geboorte, geboorte.geboorteBron);
         schrijfEigenGebeurtenisMateriaal(r.id, 590, r.id);
     } else if (!heeftDoop) {
-        if (G::ExportNoteBirth && !tekst(d.notities, r.geboorteNotitie).isEmpty()) {
+        // A BIRT only for the note: not when the registration's sources take all its text.
+        const Latere latere[] = {aangifteLater};
+        if (G::ExportNoteBirth && heeftNotitietekst(r.geboorteNotitie, latere)) {
             schrijfRegel(1, u"1 BIRT ");
-            schrijfNotitieverwijzing(2, r.geboorteNotitie);
+            schrijfNotitieverwijzing(2, r.geboorteNotitie, latere);
             schrijfEigenGebeurtenisMateriaal(r.id, 590, r.id);
         }
     } else {
@@ -150,7 +160,7 @@ void ClsGedcomExport::schrijfGeboorteEnDoop(const ClsPersoon &p) {
         schrijfRegel(1, u"1 CHR ");
         schrijfDatumPlaatsBron(r.doopDatum, r.doopPlaats, geboorte.doopBron);
         if (notitieBijDoop && G::ExportNoteBirth)
-            schrijfNotitieverwijzing(2, r.geboorteNotitie);
+            schrijfNotitieverwijzing(2, r.geboorteNotitie, std::span(&doopLater, 1));
         schrijfVerdereBronnen(r.geboorteNotitie, N::doop, geboorte.doopBron);
         schrijfEigenGebeurtenisMateriaal(r.id, 15, r.id);
     }
@@ -174,6 +184,8 @@ void ClsGedcomExport::schrijfOverlijdenEnLijkbezorging(const ClsPersoon &p) {
     const bool notitieBijLijkbezorging = heeftLijkbezorging && r.overlijdensDatum.isLeeg() &&
                                          aangifte.isLeeg() && plaats.isEmpty() &&
                                          !heeftBron && oorzaak.isEmpty() && !heeftAangifteBron;
+    const Latere aangifteLater{N::aangifteOverlijden, overlijden.aangifteBron};
+    const Latere begrafenisLater{N::begrafenis, overlijden.begrafenisBron};
     if (r.isOverleden()) {
         bool kopGeschreven = false;
         const auto kop = [&] {
@@ -189,10 +201,10 @@ void ClsGedcomExport::schrijfOverlijdenEnLijkbezorging(const ClsPersoon &p) {
             kop();
             schrijfPlaats(r.overlijdensPlaats);
         }
-        if (G::ExportNoteDeath && !notitieBijLijkbezorging &&
-            !tekst(d.notities, r.overlijdensNotitie).isEmpty()) {
+        const Latere latere[] = {{N::overlijden, overlijden.overlijdensBron}, aangifteLater, begrafenisLater};
+        if (G::ExportNoteDeath && !notitieBijLijkbezorging && heeftNotitietekst(r.overlijdensNotitie, latere)) {
             kop();
-            schrijfNotitieverwijzing(2, r.overlijdensNotitie);
+            schrijfNotitieverwijzing(2, r.overlijdensNotitie, latere);
         }
         if (!oorzaak.isEmpty()) {
             kop();
@@ -214,14 +226,16 @@ void ClsGedcomExport::schrijfOverlijdenEnLijkbezorging(const ClsPersoon &p) {
         if (!kopGeschreven)
             schrijfRegel(1, G::ExportAs551 ? u"1 DEAT Y" : u"1 DEAT ");
         schrijfEigenGebeurtenisMateriaal(r.id, 73, r.id);
-        if (!aangifte.isLeeg() || heeftAangifteBron) {
-            schrijfRegel(1, u"1 EVEN");
-            schrijfRegel(2, u"2 TYPE death registration");
-            schrijfDatum(2, aangifte);
-            schrijfBronverwijzing(overlijden.aangifteBron);
-            schrijfVerdereBronnen(r.overlijdensNotitie, N::aangifteOverlijden, overlijden.aangifteBron);
-            schrijfEigenGebeurtenisMateriaal(r.id, 591, r.id);
-        }
+    }
+    // Whatever the flag says: what the death record holds is written (a tree imported before the
+    // import marked such a person deceased may hold a registration alone).
+    if (!aangifte.isLeeg() || heeftAangifteBron) {
+        schrijfRegel(1, u"1 EVEN");
+        schrijfRegel(2, u"2 TYPE death registration");
+        schrijfDatum(2, aangifte);
+        schrijfBronverwijzing(overlijden.aangifteBron);
+        schrijfVerdereBronnen(r.overlijdensNotitie, N::aangifteOverlijden, overlijden.aangifteBron);
+        schrijfEigenGebeurtenisMateriaal(r.id, 591, r.id);
     }
     if (!heeftLijkbezorging)
         return;
@@ -240,7 +254,7 @@ void ClsGedcomExport::schrijfOverlijdenEnLijkbezorging(const ClsPersoon &p) {
     }
     schrijfDatumPlaatsBron(r.begrafenisDatum, r.begrafenisPlaats, overlijden.begrafenisBron);
     if (notitieBijLijkbezorging && G::ExportNoteDeath)
-        schrijfNotitieverwijzing(2, r.overlijdensNotitie);
+        schrijfNotitieverwijzing(2, r.overlijdensNotitie, std::span(&begrafenisLater, 1));
     schrijfVerdereBronnen(r.overlijdensNotitie, N::begrafenis, overlijden.begrafenisBron);
     schrijfEigenGebeurtenisMateriaal(r.id, 592, r.id);
 }

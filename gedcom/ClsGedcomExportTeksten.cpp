@@ -52,41 +52,84 @@ void ClsGedcomExport::schrijfBronverwijzing(quint32 bronId) {
     schrijfRegel(2, u"2 SOUR @S"_qs + QString::number(bronId) + u'@');
 }
 
-void ClsGedcomExport::schrijfVerdereBronnen(quint32 notitieId, QStringView gebeurtenis, quint32 eigenBron) {
+const QString &ClsGedcomExport::notitietekst(quint32 notitieId) const {
+    if (notitieId != m_bekendeNotitie || notitieId == 0) {
+        m_bekendeNotitie = notitieId;
+        m_bekendeTekst = tekst(db().notities, notitieId);
+        m_bekendeBronnen.clear();
+    }
+    return m_bekendeTekst;
+}
+
+const std::vector<nsGedcomNotitieregels::Bronregel> &
+ClsGedcomExport::verdereBronregels(quint32 notitieId, QStringView gebeurtenis, quint32 eigenBron) const {
+    const QString &notitie = notitietekst(notitieId);
+    for (const ClsVerdereBronnen &bekend : m_bekendeBronnen)
+        if (bekend.gebeurtenis == gebeurtenis && bekend.eigenBron == eigenBron)
+            return bekend.regels;
+    ClsVerdereBronnen &nieuw = m_bekendeBronnen.emplace_back(ClsVerdereBronnen{gebeurtenis, eigenBron, {}});
     const ClsBestandMetTekstrecords &tabel = db().bronnen;
-    if (!G::ExportSource || notitieId == 0 || tekst(tabel, eigenBron).isEmpty())
-        return;
+    if (!G::ExportSource || notitie.isEmpty() || tekst(tabel, eigenBron).isEmpty())
+        return nieuw.regels;
     const auto bronId = [&tabel](const QString &bron) {
         const ClsBestandMetTekstrecords::Zoekresultaat gevonden = tabel.zoekTekst(bron);
         return gevonden.gevonden ? gevonden.id : 0u;
     };
+    nieuw.regels = nsGedcomNotitieregels::bronregels(notitie, gebeurtenis, bronId);
+    std::set<quint32> geschreven{eigenBron};
+    std::erase_if(nieuw.regels,
+                  [&](const nsGedcomNotitieregels::Bronregel &r) { return !geschreven.insert(r.id).second; });
+    return nieuw.regels;
+}
+
+void ClsGedcomExport::schrijfVerdereBronnen(quint32 notitieId, QStringView gebeurtenis, quint32 eigenBron) {
+    if (notitieId == 0 || eigenBron == 0 || !G::ExportSource)
+        return;
     // A line written as a SOUR leaves the note that was just pointed to, so that a reader does
     // not get the citation twice.
-    std::vector<std::pair<qsizetype, qsizetype>> *weglaten =
-        notitieId == m_huidigeNotitie ? &m_weglatingen[notitieId].back() : nullptr;
-    std::set<quint32> geschreven{eigenBron};
+    Regels *weglaten = notitieId == m_huidigeNotitie ? &m_weglatingen[notitieId].back() : nullptr;
     // Only what the written note shows: a line inside a protected section names nothing.
-    for (const nsGedcomNotitieregels::Bronregel &regel :
-         nsGedcomNotitieregels::bronregels(tekst(db().notities, notitieId), gebeurtenis, bronId)) {
-        if (!geschreven.insert(regel.id).second)
-            continue;
+    // A copy: writing the sources may ask for another note.
+    const std::vector<nsGedcomNotitieregels::Bronregel> regels = verdereBronregels(notitieId, gebeurtenis, eigenBron);
+    for (const nsGedcomNotitieregels::Bronregel &regel : regels) {
         schrijfBronverwijzing(regel.id);
         if (weglaten)
             weglaten->emplace_back(regel.begin, regel.eind);
     }
 }
 
-void ClsGedcomExport::schrijfNotitieverwijzing(qint32 niveau, quint32 notitieId) {
-    m_huidigeNotitie = 0;
+namespace {
+// The ranges in ascending order, as nsGedcomNotitieregels::zonderRegels takes them.
+std::vector<std::pair<qsizetype, qsizetype>> gesorteerd(std::vector<std::pair<qsizetype, qsizetype>> regels) {
+    std::sort(regels.begin(), regels.end());
+    return regels;
+}
+} // namespace
+
+QString ClsGedcomExport::blijvendeNotitie(quint32 notitieId, std::span<const Latere> latere,
+                                          const Regels &eigen) const {
     if (notitieId == 0)
+        return {};
+    Regels weg = eigen;
+    for (const Latere &l : latere)
+        for (const nsGedcomNotitieregels::Bronregel &r : verdereBronregels(notitieId, l.gebeurtenis, l.eigenBron))
+            weg.emplace_back(r.begin, r.eind);
+    const QString &waarde = notitietekst(notitieId);
+    if (weg.empty() || !nsGedcomNotitieregels::zonderRegels(waarde, gesorteerd(std::move(weg))).isEmpty())
+        return waarde;
+    return {};
+}
+
+void ClsGedcomExport::schrijfNotitieverwijzing(qint32 niveau, quint32 notitieId, std::span<const Latere> latere,
+                                               const Regels &eigen) {
+    m_huidigeNotitie = 0;
+    // A note that keeps nothing once its lines went out as SOUR (or as the fact's value) gets no
+    // pointer here; another owner of the same text may still point to it.
+    const QString waarde = blijvendeNotitie(notitieId, latere, eigen);
+    if (waarde.isEmpty())
         return;
-    const QString waarde = tekst(db().notities, notitieId);
-    if (waarde.isEmpty()) {
-        notities.erase(notitieId);
-        return;
-    }
     notities[notitieId] = waarde;
-    m_weglatingen[notitieId].emplace_back();
+    m_weglatingen[notitieId].push_back(eigen);
     m_huidigeNotitie = notitieId;
     schrijfRegel(niveau, QString::number(niveau) + u" NOTE @N"_qs + QString::number(notitieId) + u'@');
 }
@@ -100,9 +143,10 @@ QString ClsGedcomExport::geschrevenNotitie(quint32 id, const QString &waarde) co
     for (const auto &ander : gebruik->second)
         if (ander != eerste)
             return waarde;
-    auto regels = eerste;
-    std::sort(regels.begin(), regels.end());
-    return nsGedcomNotitieregels::zonderRegels(waarde, regels);
+    const QString zonder = nsGedcomNotitieregels::zonderRegels(waarde, gesorteerd(eerste));
+    // A pointer stands only where the note keeps text; should the lines written elsewhere take it
+    // all, the record keeps the whole note rather than none.
+    return zonder.isEmpty() ? waarde : zonder;
 }
 
 void ClsGedcomExport::schrijfBronnen() {

@@ -24,6 +24,7 @@ void ClsGedcomExport::sorteerPersonen() {
               [](const ClsPersoon &a, const ClsPersoon &b) { return a.recordId() < b.recordId(); });
     m_publiceerbaar.assign(personen.size(), -1);
     m_eenzijdig.reset();
+    m_gezinsfeiten.clear();
 }
 
 const std::vector<quint32> &ClsGedcomExport::eenzijdigeRelaties(quint32 persoon) {

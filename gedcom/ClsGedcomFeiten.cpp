@@ -4,6 +4,7 @@
 
 #include "gedcom/ClsGedcomTagtabel.h"
 #include "gedcom/nsGedcomFeitvormen.h"
+#include "gedcom/nsGedcomFeitwaarde.h"
 #include "gedcom/nsGedcomNotitieregels.h"
 #include "gedcom/nsGedcomTagcodes.h"
 #include "gedcom/nsGedcomTekst.h"
@@ -185,7 +186,7 @@ void ClsGedcom::bewaarFeitwaarde(ClsFeitRecord &feit, const QString &waarde, qui
         waarde == db->categorieen.geefTekst(feit.waarde))
         return;
     // A category keeps no text of the line's own value: the note does, where the user reads it.
-    feit.notitie = voegRegelAanNotitieToe(feit.notitie, vertaal("Waarde") + u": "_qs + waarde, QString());
+    feit.notitie = voegRegelAanNotitieToe(feit.notitie, nsGedcomFeitwaarde::regel(waarde), QString());
     meld(vertaal("Waarde ") + waarde + vertaal(" bewaard in de notitie op regel ") + QString::number(regelnummer), 0);
 }
 

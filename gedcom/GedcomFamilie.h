@@ -1,6 +1,8 @@
 // A family the GEDCOM writer collects from the persons' links, written as a FAM record after them.
 #pragma once
 
+#include "storage/ClsFeitRecord.h"
+
 #include <QtGlobal>
 #include <vector>
 
@@ -17,4 +19,5 @@ struct GedcomFamilie {
     quint32 vrouwId = 0;              // 0: slot free
     qint32 zekerheid = 0;             // of the partner link written last
     std::vector<GedcomKind> kinderen; // in the order added
+    std::vector<ClsFeitRecord> feiten; // the events both partners hold, written once under the FAM
 };

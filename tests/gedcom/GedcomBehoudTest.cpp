@@ -167,24 +167,28 @@ TEST(GedcomBehoud, TabelVanKleineBestanden) {
          getrouwd("1 MARR\n2 DATE 1 MAY 1900\n2 SOUR @S1@\n2 SOUR @S2@\n2 SOUR Akte Delft\n"
                   "1 DIV\n2 SOUR @S2@\n2 SOUR Vonnis\n") +
              QString::fromUtf8(tweeBronrecords),
-         {u"1 MARR\r\n2 TYPE civil\r\n2 DATE 1 MAY 1900\r\n2 SOUR @S1@\r\n2 NOTE @N"_qs,
-          u"@\r\n2 SOUR @S2@\r\n2 SOUR @S3@\r\n1 DIV\r\n2 TYPE uitgesproken\r\n2 SOUR @S2@\r\n2 SOUR @S4@\r\n0 "_qs,
-          u"0 @S3@ SOUR\r\n1 TITL Akte Delft\r\n"_qs, u"0 @S4@ SOUR\r\n1 TITL Vonnis\r\n"_qs}},
+         {u"1 MARR\r\n2 TYPE civil\r\n2 DATE 1 MAY 1900\r\n2 SOUR @S1@\r\n2 SOUR @S2@\r\n2 SOUR @S3@\r\n1 DIV\r\n"
+          u"2 TYPE uitgesproken\r\n2 SOUR @S2@\r\n2 SOUR @S4@\r\n0 "_qs,
+          u"0 @S3@ SOUR\r\n1 TITL Akte Delft\r\n"_qs, u"0 @S4@ SOUR\r\n1 TITL Vonnis\r\n"_qs},
+         // The relation note holds only the citation lines that went out as SOUR: no note.
+         {u"NOTE"_qs}},
         {"twee bronnen bij een scheiding alleen",
          getrouwd("1 DIV\n2 DATE 1920\n2 SOUR @S1@\n2 SOUR @S2@\n") + QString::fromUtf8(tweeBronrecords),
-         {u"1 DIV\r\n2 DATE 1920\r\n2 TYPE uitgesproken\r\n2 SOUR @S1@\r\n2 NOTE @N"_qs,
-          u"@\r\n2 SOUR @S2@\r\n0 "_qs}},
+         {u"1 DIV\r\n2 DATE 1920\r\n2 TYPE uitgesproken\r\n2 SOUR @S1@\r\n2 SOUR @S2@\r\n0 "_qs},
+         {u"NOTE"_qs}},
         {"twee bronnen bij een kerkelijk huwelijk",
          getrouwd("1 MARR\n2 TYPE religious\n2 SOUR @S1@\n2 SOUR @S2@\n") +
              QString::fromUtf8(tweeBronrecords),
-         {u"1 MARR\r\n2 TYPE religious\r\n2 SOUR @S1@\r\n2 NOTE @N"_qs, u"@\r\n2 SOUR @S2@\r\n0 "_qs}},
+         {u"1 MARR\r\n2 TYPE religious\r\n2 SOUR @S1@\r\n2 SOUR @S2@\r\n0 "_qs},
+         {u"NOTE"_qs}},
         // Both marriages name their further sources alike: the civil one writes them all.
         {"twee bronnen bij elk huwelijk",
          getrouwd(
              "1 MARR\n2 SOUR @S1@\n2 SOUR @S2@\n1 MARR\n2 TYPE religious\n2 SOUR Akte\n2 SOUR Register\n") +
              QString::fromUtf8(tweeBronrecords),
-         {u"1 MARR\r\n2 TYPE civil\r\n2 SOUR @S1@\r\n2 NOTE @N"_qs,
-          u"@\r\n2 SOUR @S2@\r\n2 SOUR @S4@\r\n1 MARR\r\n2 TYPE religious\r\n2 SOUR @S3@\r\n0 "_qs}},
+         {u"1 MARR\r\n2 TYPE civil\r\n2 SOUR @S1@\r\n2 SOUR @S2@\r\n2 SOUR @S4@\r\n1 MARR\r\n2 TYPE religious\r\n"
+          u"2 SOUR @S3@\r\n0 "_qs},
+         {u"NOTE"_qs}},
         {"twee bronnen bij de ondertrouw voor het huwelijk",
          getrouwd("1 MARB\n2 SOUR @S1@\n2 SOUR @S2@\n1 MARR\n2 DATE 1900\n") +
              QString::fromUtf8(tweeBronrecords),

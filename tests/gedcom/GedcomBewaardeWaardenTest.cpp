@@ -9,6 +9,7 @@
 
 #include "foundation/nsKwendel.h"
 #include "settings/nsEigenschappen.h"
+#include "settings/nsVoorkeurenScherm.h"
 
 #include <gtest/gtest.h>
 
@@ -74,8 +75,8 @@ TEST(GedcomBewaardeWaarden, TabelVanKleineBestanden) {
          }},
         {"FACT met eigen TYPE en waarde",
          persoon("1 FACT Boer\n2 TYPE Nevenberoep\n2 DATE 1920\n"),
-         {u"2 TYPE Nevenberoep\r\n"_qs, u"1 CONC Waarde: Boer\r\n"_qs},
-         {},
+         {u"1 EVEN Boer\r\n2 TYPE Nevenberoep\r\n"_qs},
+         {u"Waarde"_qs, u"NOTE"_qs},
          u"Waarde Boer bewaard in de notitie op regel 5"_qs,
          [](ClsDatabase &db) {
              const ClsFeitRecord f = enigFeit(db);
@@ -85,8 +86,8 @@ TEST(GedcomBewaardeWaarden, TabelVanKleineBestanden) {
          }},
         {"EVEN met eigen TYPE en waarde",
          persoon("1 EVEN Kazerne Assen\n2 TYPE Militaire dienst\n2 NOTE Dienstplichtig\n"),
-         {u"2 TYPE Militaire dienst\r\n"_qs, u"1 CONC Dienstplichtig\r\n1 CONT Waarde: Kazerne Assen\r\n"_qs},
-         {},
+         {u"1 EVEN Kazerne Assen\r\n2 TYPE Militaire dienst\r\n2 NOTE @N"_qs, u"1 CONC Dienstplichtig\r\n0 "_qs},
+         {u"Waarde"_qs},
          u"Waarde Kazerne Assen bewaard in de notitie op regel 5"_qs,
          [](ClsDatabase &db) {
              EXPECT_EQ(db.notities.geefTekst(enigFeit(db).notitie), u"Dienstplichtig\r\nWaarde: Kazerne Assen"_qs);
@@ -98,8 +99,8 @@ TEST(GedcomBewaardeWaarden, TabelVanKleineBestanden) {
          {}},
         {"PROP zonder heerlijkheid",
          persoon("1 PROP Ter Horst\n"),
-         {u"2 TYPE Bezit\r\n"_qs, u"1 CONC Waarde: Ter Horst\r\n"_qs},
-         {},
+         {u"1 EVEN Ter Horst\r\n2 TYPE Bezit\r\n"_qs},
+         {u"Waarde"_qs, u"NOTE"_qs},
          u"Waarde Ter Horst bewaard in de notitie op regel 5"_qs},
         {"EVEN zonder TYPE",
          persoon("1 EVEN\n2 DATE 1930\n2 PLAC Delft\n2 SOUR Krant\n"),
@@ -177,6 +178,124 @@ TEST(GedcomBewaardeWaarden, TabelVanKleineBestanden) {
     nsKwendel::testmodusActief = false;
 }
 
+// --- What the export writes of the tree, and a peer reads there: no note without text and no BIRT
+// for it, the death registration with a death, a category's value as the line's own, the events of
+// a family under its FAM. Each row with its own settings, read back equal and written again the same.
+namespace {
+namespace G = nsInstellingen::PreferencesGedcom;
+
+struct Uitvoergeval {
+    const char *naam;
+    QString records;
+    bool als551;
+    QStringList geschreven;    // parts of the export, whole lines each
+    QStringList nietGeschreven; // parts that must not be in it
+    QStringList eenmaal;       // parts that stand in it exactly once
+    std::function<void(ClsDatabase &)> controle = {};
+};
+
+void toetsUitvoer(const Uitvoergeval &g) {
+    SCOPED_TRACE(g.naam);
+    auto proef = nsGedcomRondgang::lees(g.records);
+    EXPECT_EQ(proef->ontvangen.fouten(), QStringList());
+    if (g.controle)
+        g.controle(proef->boom);
+    const auto instellingen = [&] {
+        nsGedcomExportBoom::standaardInstellingen();
+        G::ExportAs551 = g.als551;
+    };
+    instellingen();
+    const nsGedcomRondgang::ClsRondgang r = nsGedcomRondgang::rondgang(*proef, g.geschreven, g.nietGeschreven);
+    for (const QString &deel : g.eenmaal)
+        EXPECT_EQ(r.geschreven.count(deel), 1) << deel.toStdString() << "\n" << r.geschreven.toStdString();
+    instellingen();
+    const QString tweede = exporteer(*r.terug);
+    auto nogmaals = leesTerug(tweede);
+    instellingen();
+    EXPECT_EQ(metGezinsvolgorde(exporteer(*nogmaals)).toStdString(), metGezinsvolgorde(tweede).toStdString());
+}
+
+QString persoonNotitie(ClsDatabase &db, quint32 ClsPersoonRecord::*veld) {
+    return db.notities.geefTekst(db.geefPersoon(1).record.*veld);
+}
+} // namespace
+
+TEST(GedcomBewaardeWaarden, WatDeBoomHoudtEnEenAnderLeest) {
+    const Uitvoergeval gevallen[] = {
+        {"aangifte met twee bronnen zonder geboorte",
+         persoon("1 EVEN\n2 TYPE birth registration\n2 DATE 3 MAR 1901\n2 SOUR Register Delft\n2 SOUR Krant\n"),
+         false,
+         {u"1 EVEN\r\n2 TYPE birth registration\r\n2 DATE 3 MAR 1901\r\n2 SOUR @S1@\r\n2 SOUR @S2@\r\n1 _NEW"_qs},
+         {u"1 BIRT"_qs, u"NOTE"_qs},
+         {},
+         [](ClsDatabase &db) {
+             EXPECT_EQ(persoonNotitie(db, &ClsPersoonRecord::geboorteNotitie), u"Bron aangifte geboorte: Krant"_qs);
+         }},
+        {"overlijden, aangifte, begrafenis en feit met elk twee bronnen",
+         persoon("1 DEAT\n2 DATE 1950\n2 SOUR Akte\n2 SOUR Krant\n1 EVEN\n2 TYPE death registration\n"
+                 "2 SOUR Register\n2 SOUR Brief\n1 BURI\n2 PLAC Ede\n2 SOUR Graf\n2 SOUR Steen\n"
+                 "1 OCCU Smid\n2 SOUR Gilde\n2 SOUR Rol\n"),
+         false,
+         {u"1 DEAT\r\n2 DATE 1950\r\n2 SOUR @S1@\r\n2 SOUR @S2@\r\n1 EVEN\r\n2 TYPE death registration\r\n"
+          u"2 SOUR @S3@\r\n2 SOUR @S4@\r\n1 BURI\r\n2 PLAC Ede\r\n2 SOUR @S5@\r\n2 SOUR @S6@\r\n"_qs,
+          u"1 OCCU Smid\r\n2 SOUR @S7@\r\n2 SOUR @S8@\r\n"_qs},
+         {u"NOTE"_qs},
+         {}},
+        {"overlijdensaangifte zonder overlijden",
+         persoon("1 EVEN\n2 TYPE death registration\n2 DATE 5 JUN 1950\n2 SOUR Register Ede\n"),
+         true,
+         {u"1 DEAT Y\r\n1 EVEN\r\n2 TYPE death registration\r\n2 DATE 5 JUN 1950\r\n2 SOUR @S1@\r\n"_qs},
+         {},
+         {},
+         [](ClsDatabase &db) {
+             EXPECT_TRUE(db.geefPersoon(1).record.isOverleden());
+             ClsOverlijdenRecord o;
+             db.leesOverlijden(db.geefPersoon(1), o);
+             EXPECT_EQ(o.aangifteDatum, ClsDatum::vanDagMaandJaar(5, 6, 1950).waarde());
+             EXPECT_EQ(db.bronnen.geefTekst(o.aangifteBron), u"Register Ede"_qs);
+         }},
+        {"FACT met eigen waarde in 5.5.1",
+         persoon("1 FACT Boer op de Hoeve\n2 TYPE Nevenberoep\n2 DATE 1920\n"),
+         true,
+         {u"1 FACT Boer op de Hoeve\r\n2 TYPE Nevenberoep\r\n2 DATE 1920\r\n"_qs},
+         {u"Waarde"_qs, u"NOTE"_qs},
+         {},
+         [](ClsDatabase &db) { EXPECT_EQ(db.notities.geefTekst(enigFeit(db).notitie), u"Waarde: Boer op de Hoeve"_qs); }},
+        {"waarde die zelf met Waarde begint, met notitie en bronnen",
+         persoon("1 FACT Waarde: 5 gulden\n2 TYPE Schatting\n2 NOTE Volgens de akte\n2 SOUR Akte\n2 SOUR Kohier\n"),
+         true,
+         {u"1 FACT 5 gulden\r\n2 TYPE Schatting\r\n2 NOTE @N"_qs, u"2 SOUR @S1@\r\n2 SOUR @S2@\r\n"_qs,
+          u"1 CONC Volgens de akte\r\n0 "_qs},
+         {u"Waarde"_qs, u"Bron"_qs},
+         {},
+         [](ClsDatabase &db) {
+             EXPECT_EQ(db.notities.geefTekst(enigFeit(db).notitie),
+                       u"Volgens de akte\r\nBron: Kohier\r\nWaarde: 5 gulden"_qs);
+         }},
+        {"gebeurtenissen van een gezin",
+         getrouwd("1 MARR\n2 DATE 1905\n1 EVEN Boerderij De Hoeve\n2 TYPE Verhuizing\n2 DATE 1910\n"
+                  "2 SOUR Register\n1 EVEN\n2 DATE 1912\n1 EVEN Burgemeester\n2 TYPE functie\n"),
+         true,
+         // After the couple's own events; what a TYPE word of a kind names stays with each partner.
+         {u"2 DATE 1905\r\n1 EVEN"_qs,
+          u"1 EVEN Boerderij De Hoeve\r\n2 TYPE Verhuizing\r\n2 DATE 1910\r\n2 SOUR @S1@\r\n"_qs,
+          u"1 EVEN\r\n2 TYPE EVEN\r\n2 DATE 1912\r\n"_qs, u"1 FACT Burgemeester\r\n2 TYPE functie\r\n"_qs},
+         {u"Waarde"_qs},
+         {u"TYPE Verhuizing"_qs, u"TYPE EVEN"_qs, u"0 @F"_qs},
+         [](ClsDatabase &db) {
+             for (const quint32 partner : {1u, 2u}) {
+                 std::vector<ClsFeitRecord> feiten;
+                 db.leesFeiten(partner, 1, feiten);
+                 EXPECT_EQ(feiten.size(), 3u);
+             }
+         }},
+    };
+    for (const Uitvoergeval &geval : gevallen)
+        toetsUitvoer(geval);
+    nsGedcomExportBoom::standaardInstellingen();
+    nsKwendel::testmodusActief = false;
+}
+
 // The birth's three citations give three SOUR lines under BIRT, none of them in the note as well.
 TEST(GedcomBewaardeWaarden, ElkeBronEenKeer) {
     auto proef = nsGedcomRondgang::lees(persoon("1 BIRT\n2 SOUR Doopboek\n2 SOUR Krant\n2 SOUR Brief\n"));
@@ -207,6 +326,14 @@ TEST(GedcomBewaardeWaarden, AangiftenUitDeGeboorteEnOverlijdensrecords) {
             o.aangifteDatum = ClsDatum::vanDagMaandJaar(2, 1, 1971).waarde();
             o.aangifteBron = boom.db.bronnen.bewaarTekstrecord(0, u"Overlijdensregister"_qs, true);
         });
+        // A tree imported before a registration marked the person deceased may hold one without
+        // the flag: it is written all the same.
+        boom.wijzig(jan, [](ClsPersoonRecord &r) { r.zetVlag(ePersoonVlag::Overleden, false); });
+        const QString zonderVlag = QString::fromUtf8(nsGedcomExportBoom::exporteer(boom));
+        EXPECT_TRUE(zonderVlag.contains(u"1 EVEN\r\n2 TYPE death registration\r\n2 DATE 2 JAN 1971\r\n2 SOUR @S"_qs))
+            << zonderVlag.toStdString();
+        EXPECT_FALSE(zonderVlag.contains(u"DEAT"_qs)) << zonderVlag.toStdString();
+        boom.wijzig(jan, [](ClsPersoonRecord &r) { r.zetVlag(ePersoonVlag::Overleden, true); });
         bytes = nsGedcomExportBoom::exporteer(boom);
         actieveDatabase = nullptr;
     }

@@ -12,6 +12,7 @@
 #include "support/QStringAfdruk.h"
 
 #include <QBuffer>
+#include <QDir>
 #include <QFile>
 
 #include <gtest/gtest.h>
@@ -137,7 +138,7 @@ TEST_F(GedcomExportHeader, BestaandBestandBlijftBijNeeEnBijFout) {
     {
         // The sibling cannot be written: the old file stays and the failure is shown.
         ClsFoutBestandssysteem fs;
-        fs.faalOpenen(u"$$$"_qs);
+        fs.faalOpenen(u"_kwtmp"_qs);
         ClsGedcomExport().exporteer(pad, 2);
     }
     EXPECT_EQ(inhoud(pad), QByteArray("oud"));
@@ -151,6 +152,18 @@ TEST_F(GedcomExportHeader, BestaandBestandBlijftBijNeeEnBijFout) {
     ASSERT_EQ(dialoog.getoond().size(), 3);
     EXPECT_EQ(dialoog.getoond()[2].tekst,
               pad + u" kan niet overschreven worden. Controleer of het bestand in gebruik is."_qs);
+    // The written sibling cannot take the file's place: the old file stays, the sibling goes.
+    QFile::setPermissions(pad, QFile::ReadOwner | QFile::WriteOwner);
+    {
+        ClsFoutBestandssysteem fs;
+        fs.faalHernoemen(u"_kwtmp"_qs);
+        ClsGedcomExport().exporteer(pad, 2);
+    }
+    EXPECT_EQ(inhoud(pad), QByteArray("oud"));
+    EXPECT_EQ(QDir(map.pad()).entryList(QDir::Files), QStringList{u"oud.ged"_qs});
+    ASSERT_EQ(dialoog.getoond().size(), 4);
+    EXPECT_TRUE(dialoog.getoond()[3].tekst.startsWith(u"Kan GEDCOM-bestand niet schrijven: "_qs + pad))
+        << dialoog.getoond()[3].tekst.toStdString();
 }
 
 TEST(GedcomControle, VindtDeFouten) {
