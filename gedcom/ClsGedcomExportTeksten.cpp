@@ -100,8 +100,16 @@ QString ClsGedcomExport::geschrevenNotitie(quint32 id, const QString &waarde) co
     for (const auto &ander : gebruik->second)
         if (ander != eerste)
             return waarde;
-    auto regels = eerste;
-    std::sort(regels.begin(), regels.end());
+    // A reader puts the line of each further source after the note's own text, in the order of
+    // the SOUR lines: only the lines that end the note in that order leave it. One that stands
+    // between other lines stays, so that the note keeps its order (a reader adds it once).
+    std::vector<std::pair<qsizetype, qsizetype>> regels;
+    qsizetype grens = waarde.size();
+    for (auto regel = eerste.rbegin(); regel != eerste.rend() && regel->second == grens; ++regel) {
+        regels.push_back(*regel);
+        grens = regel->first - 2; // the line break before it
+    }
+    std::reverse(regels.begin(), regels.end());
     return nsGedcomNotitieregels::zonderRegels(waarde, regels);
 }
 
