@@ -21,6 +21,7 @@
 
 #include <functional>
 #include <map>
+#include <optional>
 #include <set>
 #include <unordered_map>
 #include <vector>
@@ -165,11 +166,8 @@ public:
         ClsGedcom &m_gedcom;
         quint32 &m_veld;
         quint32 m_plaatshouder = 0;
-        quint32 m_origineel = 0;
         bool m_eigen = false;
     };
-    // The text of a note id, also of a note being built.
-    QString notitietekst(quint32 notitie) const;
     // The note holds the lines whole (as nsGedcomNotitieregels::heeftRegels), also one being built.
     bool notitieHeeftRegels(quint32 notitie, QStringView regels) const;
 
@@ -471,12 +469,14 @@ private:
     quint32 voegAanNotitieToe(quint32 notitie, QStringView prefix, QStringView deel);
     struct NotitieInOpbouw {
         quint32 plaatshouder;
-        ClsNotitieopbouw opbouw;
-        bool gewijzigd = false;
+        quint32 origineel;                      // the field's note when it was opened
+        std::optional<ClsNotitieopbouw> opbouw; // from the first line added on
     };
     NotitieInOpbouw *inOpbouw(quint32 notitie);
     const NotitieInOpbouw *inOpbouw(quint32 notitie) const;
     std::vector<NotitieInOpbouw> m_notitiesInOpbouw; // a few: a person's, its fact's
+    // The highest stand-in, the first id below the top that no stored note has; 0 until needed.
+    quint32 m_eersteplaatshouder = 0;
 
     std::vector<Bericht> m_wachtrij;
     QElapsedTimer m_sindsVerzenden;

@@ -172,7 +172,8 @@ void ClsGedcom::leesDatum(QStringView waarde, ClsDatum &datum1, ClsDatum &datum2
         return;
     QString hoofd = waarde.toString().toUpper();
     std::vector<qsizetype> juliaans;
-    if (!zonderKalender(hoofd, juliaans) || !kiesLaatsteJaar(hoofd))
+    // The dual years first: they change the text's length, and the escapes are found where they stand.
+    if (!kiesLaatsteJaar(hoofd) || !zonderKalender(hoofd, juliaans))
         return;
     zonderInterpretatie(hoofd);
     const QStringView tekst(hoofd);

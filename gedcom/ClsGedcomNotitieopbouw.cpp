@@ -8,20 +8,26 @@
 #include "storage/nsIdBereik.h"
 
 #include <algorithm>
+#include <utility>
 
 ClsGedcom::OpenNotitie::OpenNotitie(ClsGedcom &gedcom, quint32 &veld) : m_gedcom(gedcom), m_veld(veld) {
     ClsDatabase *db = gedcom.database();
     if (!db || gedcom.inOpbouw(veld))
         return;
-    // Stand-ins from the top of the range down, which new ids never reach: one that no stored
-    // note and no other open one has.
-    quint32 plaatshouder = nsIdBereik::top - 1;
-    while (gedcom.inOpbouw(plaatshouder) || !db->notities.geefTekst(plaatshouder).isNull())
+    // Stand-ins from just below the top of the range down, where the ids that texts are given
+    // (the highest + 1) do not come: ids that no stored note and no other open one has.
+    if (gedcom.m_eersteplaatshouder == 0) {
+        quint32 id = nsIdBereik::top - 1;
+        while (!db->notities.geefTekst(id).isNull())
+            --id;
+        gedcom.m_eersteplaatshouder = id;
+    }
+    quint32 plaatshouder = gedcom.m_eersteplaatshouder;
+    while (gedcom.inOpbouw(plaatshouder))
         --plaatshouder;
     m_eigen = true;
     m_plaatshouder = plaatshouder;
-    m_origineel = veld;
-    gedcom.m_notitiesInOpbouw.push_back({plaatshouder, ClsNotitieopbouw(db->notities.geefTekst(veld))});
+    gedcom.m_notitiesInOpbouw.push_back({plaatshouder, veld, std::nullopt});
     veld = plaatshouder;
 }
 
@@ -39,19 +45,21 @@ void ClsGedcom::OpenNotitie::sluit() {
     if (!std::exchange(m_eigen, false))
         return;
     auto &open = m_gedcom.m_notitiesInOpbouw;
-    const auto plek = std::find_if(open.begin(), open.end(),
+    const auto plek = std::find_if(open.rbegin(), open.rend(),
                                    [&](const NotitieInOpbouw &n) { return n.plaatshouder == m_plaatshouder; });
-    if (plek == open.end())
+    if (plek == open.rend())
         return;
-    const NotitieInOpbouw notitie = std::move(*plek);
-    open.erase(plek);
+    NotitieInOpbouw notitie = std::move(*plek);
+    open.erase(std::next(plek).base());
     if (m_veld != m_plaatshouder)
         return;
     ClsDatabase *db = m_gedcom.database();
-    m_veld = !notitie.gewijzigd ? m_origineel : db ? bewaar(db->notities, notitie.opbouw.tekst()) : 0;
+    m_veld = !notitie.opbouw ? notitie.origineel : db ? bewaar(db->notities, notitie.opbouw->tekst()) : 0;
 }
 
 ClsGedcom::NotitieInOpbouw *ClsGedcom::inOpbouw(quint32 notitie) {
+    if (notitie == 0)
+        return nullptr;
     for (NotitieInOpbouw &n : m_notitiesInOpbouw)
         if (n.plaatshouder == notitie)
             return &n;
@@ -62,16 +70,10 @@ const ClsGedcom::NotitieInOpbouw *ClsGedcom::inOpbouw(quint32 notitie) const {
     return const_cast<ClsGedcom *>(this)->inOpbouw(notitie);
 }
 
-QString ClsGedcom::notitietekst(quint32 notitie) const {
-    if (const NotitieInOpbouw *n = inOpbouw(notitie))
-        return n->opbouw.tekst();
-    ClsDatabase *db = database();
-    return db ? db->notities.geefTekst(notitie) : QString();
-}
-
 bool ClsGedcom::notitieHeeftRegels(quint32 notitie, QStringView regels) const {
-    if (const NotitieInOpbouw *n = inOpbouw(notitie))
-        return n->opbouw.heeftRegels(regels);
+    const NotitieInOpbouw *n = inOpbouw(notitie);
+    if (n && n->opbouw)
+        return n->opbouw->heeftRegels(regels);
     ClsDatabase *db = database();
-    return db && nsGedcomNotitieregels::heeftRegels(db->notities.geefTekst(notitie), regels);
+    return db && nsGedcomNotitieregels::heeftRegels(db->notities.geefTekst(n ? n->origineel : notitie), regels);
 }

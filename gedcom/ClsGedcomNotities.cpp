@@ -153,14 +153,17 @@ void ClsGedcom::leesGebeurtenisbron(quint32 &bron, quint32 &notitie, QStringView
 }
 
 quint32 ClsGedcom::voegAanNotitieToe(quint32 notitie, QStringView prefix, QStringView deel) {
+    ClsDatabase *db = database();
     if (NotitieInOpbouw *n = inOpbouw(notitie)) {
-        const QString voor = n->gewijzigd ? QString() : n->opbouw.tekst();
-        n->opbouw.voegToe(prefix, deel);
-        if (!n->gewijzigd)
-            n->gewijzigd = n->opbouw.tekst() != voor;
+        // The note is read at its first new line; a line that changes nothing leaves it as it was.
+        if (n->opbouw) {
+            n->opbouw->voegToe(prefix, deel);
+        } else if (ClsNotitieopbouw opbouw(n->origineel && db ? db->notities.geefTekst(n->origineel) : QString());
+                   opbouw.voegToe(prefix, deel)) {
+            n->opbouw = std::move(opbouw);
+        }
         return notitie;
     }
-    ClsDatabase *db = database();
     return db ? voegToe(db->notities, notitie, prefix.toString(), deel.toString()) : 0;
 }
 

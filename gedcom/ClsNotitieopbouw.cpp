@@ -3,6 +3,8 @@
 
 #include <QHash>
 
+#include <utility>
+
 namespace {
 constexpr QStringView regeleinde(u"\r\n");
 
@@ -11,13 +13,12 @@ bool isRand(QChar c) {
 }
 } // namespace
 
-ClsNotitieopbouw::ClsNotitieopbouw(QString tekst) : m_tekst(std::move(tekst)) {
-    indexeer(0);
-}
+ClsNotitieopbouw::ClsNotitieopbouw(QString tekst) : m_tekst(std::move(tekst)) {}
 
-void ClsNotitieopbouw::voegToe(QStringView prefix, QStringView deel) {
-    const qsizetype begin = m_tekst.isEmpty() ? 0 : m_tekst.size() + regeleinde.size();
-    if (!m_tekst.isEmpty())
+bool ClsNotitieopbouw::voegToe(QStringView prefix, QStringView deel) {
+    const qsizetype oud = m_tekst.size();
+    const qsizetype begin = oud == 0 ? 0 : oud + regeleinde.size();
+    if (oud != 0)
         m_tekst += regeleinde;
     m_tekst += prefix;
     m_tekst += deel;
@@ -32,13 +33,18 @@ void ClsNotitieopbouw::voegToe(QStringView prefix, QStringView deel) {
         // Only a text that began empty, or with a blank, loses its front: its lines move.
         m_tekst.remove(0, voor);
         m_regels.clear();
-        indexeer(0);
-    } else if (m_tekst.size() > begin) {
-        indexeer(begin);
+        if (m_geindexeerd)
+            indexeer(0);
+        return true;
     }
+    if (m_tekst.size() == oud)
+        return false;
+    if (m_geindexeerd)
+        indexeer(begin);
+    return true;
 }
 
-void ClsNotitieopbouw::indexeer(qsizetype vanaf) {
+void ClsNotitieopbouw::indexeer(qsizetype vanaf) const {
     const QStringView tekst(m_tekst);
     while (vanaf <= tekst.size()) {
         qsizetype eind = tekst.indexOf(regeleinde, vanaf);
@@ -53,6 +59,8 @@ void ClsNotitieopbouw::indexeer(qsizetype vanaf) {
 bool ClsNotitieopbouw::heeftRegels(QStringView regels) const {
     if (regels.isEmpty())
         return false;
+    if (!std::exchange(m_geindexeerd, true))
+        indexeer(0);
     const qsizetype eersteEinde = regels.indexOf(regeleinde);
     const QStringView eerste = eersteEinde < 0 ? regels : regels.sliced(0, eersteEinde);
     const QStringView tekst(m_tekst);
