@@ -23,21 +23,13 @@
 namespace {
 constexpr int aantal = 10'000;
 
-QString bestand() {
+// The birth's citations, each of its own source record; in the mixed form each is followed by a
+// note of its own: SOUR, NOTE, SOUR, NOTE ...
+QString bestand(int citaties = aantal, bool gemengd = false) {
     QString t = u"0 HEAD\r\n1 CHAR UTF-8\r\n0 @I1@ INDI\r\n1 NAME Jan /Smit/\r\n1 BIRT\r\n2 DATE 1 MAY 1900\r\n"_qs;
-    for (int i = 1; i <= aantal; ++i)
-        t += u"2 SOUR @S%1@\r\n"_qs.arg(i);
-    for (int i = 1; i <= aantal; ++i)
-        t += u"0 @S%1@ SOUR\r\n1 TITL Akte %1 van de burgerlijke stand\r\n"_qs.arg(i);
-    return t + u"0 TRLR\r\n"_qs;
-}
-
-// The birth's citations each followed by a note of its own: SOUR, NOTE, SOUR, NOTE ...
-QString gemengdBestand(int paren) {
-    QString t = u"0 HEAD\r\n1 CHAR UTF-8\r\n0 @I1@ INDI\r\n1 NAME Jan /Smit/\r\n1 BIRT\r\n2 DATE 1 MAY 1900\r\n"_qs;
-    for (int i = 1; i <= paren; ++i)
-        t += u"2 SOUR @S%1@\r\n2 NOTE Gezien in akte %1\r\n"_qs.arg(i);
-    for (int i = 1; i <= paren; ++i)
+    for (int i = 1; i <= citaties; ++i)
+        t += (gemengd ? u"2 SOUR @S%1@\r\n2 NOTE Gezien in akte %1\r\n"_qs : u"2 SOUR @S%1@\r\n"_qs).arg(i);
+    for (int i = 1; i <= citaties; ++i)
         t += u"0 @S%1@ SOUR\r\n1 TITL Akte %1 van de burgerlijke stand\r\n"_qs.arg(i);
     return t + u"0 TRLR\r\n"_qs;
 }
@@ -73,29 +65,9 @@ bool importeer(Boom &boom, const QString &tekst) {
     return boom.db->personenlijst.aantal() == 1;
 }
 
-void BM_CitatiesImporteren(benchmark::State &state) {
-    const QString tekst = bestand();
-    for (auto _ : state) {
-        state.PauseTiming();
-        auto boom = std::make_unique<Boom>();
-        if (!boom->goed) {
-            state.SkipWithError("boom maken mislukt");
-            break;
-        }
-        state.ResumeTiming();
-        const bool gelukt = importeer(*boom, tekst);
-        state.PauseTiming();
-        if (!gelukt)
-            state.SkipWithError("persoon ontbreekt");
-        boom.reset();
-        state.ResumeTiming();
-    }
-    state.counters["piek MB"] = piekMB();
-}
-
-// The mixed form; "notities MB" is the size of the tree's note table afterwards.
-void BM_GemengdeCitatiesImporteren(benchmark::State &state) {
-    const QString tekst = gemengdBestand(int(state.range(0)));
+// Every iteration imports the text into a new tree; "notities MB" is the size of the tree's note
+// table afterwards.
+void meetImport(benchmark::State &state, const QString &tekst) {
     double notitiesMB = 0;
     for (auto _ : state) {
         state.PauseTiming();
@@ -115,6 +87,15 @@ void BM_GemengdeCitatiesImporteren(benchmark::State &state) {
     }
     state.counters["piek MB"] = piekMB();
     state.counters["notities MB"] = notitiesMB;
+}
+
+void BM_CitatiesImporteren(benchmark::State &state) {
+    meetImport(state, bestand());
+}
+
+// The mixed form.
+void BM_GemengdeCitatiesImporteren(benchmark::State &state) {
+    meetImport(state, bestand(int(state.range(0)), true));
 }
 
 void BM_CitatiesExporteren(benchmark::State &state) {
