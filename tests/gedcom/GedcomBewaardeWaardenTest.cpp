@@ -159,9 +159,10 @@ TEST(GedcomBewaardeWaarden, TabelVanKleineBestanden) {
         SCOPED_TRACE(geval.naam);
         auto proef = nsGedcomRondgang::lees(geval.records);
         EXPECT_EQ(proef->ontvangen.fouten(), QStringList());
-        if (!geval.melding.isEmpty())
+        if (!geval.melding.isEmpty()) {
             EXPECT_TRUE(proef->ontvangen.gewoon().contains(geval.melding))
                 << proef->ontvangen.gewoon().join(u"\n"_qs).toStdString();
+        }
         if (geval.controle)
             geval.controle(proef->boom);
         const nsGedcomRondgang::ClsRondgang r =
