@@ -236,9 +236,9 @@ namespace {
 struct Bewaard {
     const char *naam;
     QString records;
-    QStringList geschreven;                           // parts of the export, whole lines each
-    QStringList nietGeschreven;                       // parts that must not be in it
-    QStringList meldingen;                            // normal log lines that must be there
+    QStringList geschreven = {};                      // parts of the export, whole lines each
+    QStringList nietGeschreven = {};                  // parts that must not be in it
+    QStringList meldingen = {};                       // normal log lines that must be there
     std::function<void(ClsDatabase &)> controle = {}; // what the imported tree holds
     bool onbekendNaarNotitie = false;
     QStringList fouten = {}; // the error lines of the import, all of them
