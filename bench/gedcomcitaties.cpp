@@ -1,7 +1,9 @@
 // One birth with 10 000 citations, each of its own source record: the import keeps the first as
 // the birth's source and the others as note lines, the export writes each back as a SOUR line.
 // Both read every citation once, so that the run stays well under a second (a note stored after
-// each citation took 13 s and 1 GB for 4 000).
+// each citation took 13 s and 1 GB for 4 000). The mixed form, a NOTE after every citation (as some
+// programs write them), stores the birth's note once too: its time, peak and the tree's notes grow
+// with the number of pairs, not with its square (2 000 pairs took 22 s, 955 MB and 306 MB of notes).
 #include "Doel.h"
 #include "Piekgeheugen.h"
 #include "database/ActieveDatabase.h"
@@ -21,11 +23,13 @@
 namespace {
 constexpr int aantal = 10'000;
 
-QString bestand() {
+// The birth's citations, each of its own source record; in the mixed form each is followed by a
+// note of its own: SOUR, NOTE, SOUR, NOTE ...
+QString bestand(int citaties = aantal, bool gemengd = false) {
     QString t = u"0 HEAD\r\n1 CHAR UTF-8\r\n0 @I1@ INDI\r\n1 NAME Jan /Smit/\r\n1 BIRT\r\n2 DATE 1 MAY 1900\r\n"_qs;
-    for (int i = 1; i <= aantal; ++i)
-        t += u"2 SOUR @S%1@\r\n"_qs.arg(i);
-    for (int i = 1; i <= aantal; ++i)
+    for (int i = 1; i <= citaties; ++i)
+        t += (gemengd ? u"2 SOUR @S%1@\r\n2 NOTE Gezien in akte %1\r\n"_qs : u"2 SOUR @S%1@\r\n"_qs).arg(i);
+    for (int i = 1; i <= citaties; ++i)
         t += u"0 @S%1@ SOUR\r\n1 TITL Akte %1 van de burgerlijke stand\r\n"_qs.arg(i);
     return t + u"0 TRLR\r\n"_qs;
 }
@@ -61,8 +65,10 @@ bool importeer(Boom &boom, const QString &tekst) {
     return boom.db->personenlijst.aantal() == 1;
 }
 
-void BM_CitatiesImporteren(benchmark::State &state) {
-    const QString tekst = bestand();
+// Every iteration imports the text into a new tree; "notities MB" is the size of the tree's note
+// table afterwards.
+void meetImport(benchmark::State &state, const QString &tekst) {
+    double notitiesMB = 0;
     for (auto _ : state) {
         state.PauseTiming();
         auto boom = std::make_unique<Boom>();
@@ -75,10 +81,21 @@ void BM_CitatiesImporteren(benchmark::State &state) {
         state.PauseTiming();
         if (!gelukt)
             state.SkipWithError("persoon ontbreekt");
+        notitiesMB = double(boom->db->notities.bestandsgrootte()) / 1e6;
         boom.reset();
         state.ResumeTiming();
     }
     state.counters["piek MB"] = piekMB();
+    state.counters["notities MB"] = notitiesMB;
+}
+
+void BM_CitatiesImporteren(benchmark::State &state) {
+    meetImport(state, bestand());
+}
+
+// The mixed form.
+void BM_GemengdeCitatiesImporteren(benchmark::State &state) {
+    meetImport(state, bestand(int(state.range(0)), true));
 }
 
 void BM_CitatiesExporteren(benchmark::State &state) {
@@ -106,6 +123,10 @@ void BM_CitatiesExporteren(benchmark::State &state) {
 
 KWENDEL_DOEL("BM_CitatiesImporteren", "tijd < 1 s; piek MB < 300 MB");
 KWENDEL_DOEL("BM_CitatiesExporteren", "tijd < 1 s");
+KWENDEL_DOEL("BM_GemengdeCitatiesImporteren/2000", "tijd < 1 s; notities MB < 5 MB");
+KWENDEL_DOEL("BM_GemengdeCitatiesImporteren/10000",
+             "tijd < 6 x BM_GemengdeCitatiesImporteren/2000; notities MB < 10 MB; piek MB < 400 MB");
 BENCHMARK(BM_CitatiesImporteren)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
 BENCHMARK(BM_CitatiesExporteren)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
+BENCHMARK(BM_GemengdeCitatiesImporteren)->Arg(2'000)->Arg(10'000)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
 } // namespace

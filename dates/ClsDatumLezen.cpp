@@ -101,12 +101,27 @@ struct Delen {
 
 struct Lezing {
     int dag, maand, jaar;
+    bool dagVervallen = false; // the month has no such day
 };
 
-// Day too large for its month and year (a year "?" or not given has February 28 days).
-void toetsMaandlengte(Lezing &l) {
-    if (l.maand >= 1 && l.maand <= 12 && l.dag < 32 && l.dag > nsDatum::dagenInMaand(l.maand, l.jaar, false))
-        l.dag = ClsDatum::GeenDag;
+// A day of the Julian calendar: every fourth year a leap year, October 1582 whole.
+bool bestaatJuliaanseDag(int dag, int maand, int jaar) {
+    static constexpr int lengtes[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+    const int lengte = maand == 2 && jaar % 4 == 0 ? 29 : lengtes[maand - 1];
+    return dag >= 1 && dag <= lengte;
+}
+
+// A day that its month and year do not have (a year "?" or not given has February 28 days) is
+// dropped: true when it was.
+bool toetsMaandlengte(Lezing &l, ClsDatum::eKalender kalender) {
+    if (l.maand < 1 || l.maand > 12 || l.dag < 1 || l.dag >= 32)
+        return false;
+    const bool bestaat = kalender == ClsDatum::eKalender::Juliaans ? bestaatJuliaanseDag(l.dag, l.maand, l.jaar)
+                                                                    : nsDatum::bestaatDag(l.dag, unsigned(l.maand), l.jaar, false);
+    if (bestaat)
+        return false;
+    l.dag = ClsDatum::GeenDag;
+    return true;
 }
 
 // Steps 1 to 5: the parts of the text in buf (lower case, trimmed); false when the text holds
@@ -171,7 +186,7 @@ bool splitsInDelen(char16_t *buf, qsizetype lengte, Delen &delen) {
     return delen.aantal > 0;
 }
 
-Lezing leesDagMaandEnJaar(Woord d1, Woord d2, Woord d3, bool jaarEerste) {
+Lezing leesDagMaandEnJaar(Woord d1, Woord d2, Woord d3, bool jaarEerste, ClsDatum::eKalender kalender) {
     Lezing eerste{};
     if (QChar(d1.front()).isLetter()) {
         eerste.maand = maandUit(d1);
@@ -181,11 +196,11 @@ Lezing leesDagMaandEnJaar(Woord d1, Woord d2, Woord d3, bool jaarEerste) {
         eerste.maand = maandUit(d2);
     }
     eerste.jaar = jaarUit(d3);
-    toetsMaandlengte(eerste);
+    eerste.dagVervallen = toetsMaandlengte(eerste, kalender);
     if ((eerste.dag != ClsDatum::GeenDag && eerste.jaar != ClsDatum::GeenJaar) || !jaarEerste)
         return eerste;
     Lezing tweede{dagUit(d3), maandUit(d2), jaarUit(d1)};
-    toetsMaandlengte(tweede);
+    tweede.dagVervallen = toetsMaandlengte(tweede, kalender);
     if ((tweede.dag != ClsDatum::GeenDag && tweede.jaar != ClsDatum::GeenJaar) ||
         eerste.jaar == ClsDatum::GeenJaar)
         return tweede;
@@ -204,14 +219,14 @@ Lezing leesTweeDelen(Woord d1, Woord d2, bool jaarEerste) {
 }
 
 // One part: a year of up to four digits, or a compact date ddmmyyyy.
-bool leesEenDeel(Woord deel, bool jaarEerste, Lezing &lezing) {
+bool leesEenDeel(Woord deel, bool jaarEerste, ClsDatum::eKalender kalender, Lezing &lezing) {
     int getal = 0;
     if (!alsGetal(deel, getal))
         return false;
     if (deel.size() <= 4)
         lezing.jaar = getal;
     else
-        lezing = leesDagMaandEnJaar(deel.substr(0, 2), deel.substr(2, 2), deel.substr(4), jaarEerste);
+        lezing = leesDagMaandEnJaar(deel.substr(0, 2), deel.substr(2, 2), deel.substr(4), jaarEerste, kalender);
     return true;
 }
 
@@ -241,6 +256,12 @@ int nsDatum::maandUitWoord(QStringView woord) {
 }
 
 ClsDatum ClsDatum::leesTekst(QStringView tekst, bool jaarEersteToegestaan) {
+    return leesTekst(tekst, jaarEersteToegestaan, eKalender::Eigen, nullptr);
+}
+
+ClsDatum ClsDatum::leesTekst(QStringView tekst, bool jaarEersteToegestaan, eKalender kalender, bool *dagBestaatNiet) {
+    if (dagBestaatNiet)
+        *dagBestaatNiet = false;
     Woord origineel(tekst.utf16(), tekst.size());
     trim(origineel);
     // Room for the " bc" that a leading minus turns into.
@@ -266,20 +287,22 @@ ClsDatum ClsDatum::leesTekst(QStringView tekst, bool jaarEersteToegestaan) {
     Lezing lezing{GeenDag, GeenMaand, GeenJaar};
     switch (delen.over()) {
     case 1:
-        if (!leesEenDeel(delen[0], jaarEersteToegestaan, lezing))
+        if (!leesEenDeel(delen[0], jaarEersteToegestaan, kalender, lezing))
             return ClsDatum();
         break;
     case 2:
         lezing = leesTweeDelen(delen[0], delen[1], jaarEersteToegestaan);
         break;
     case 3:
-        lezing = leesDagMaandEnJaar(delen[0], delen[1], delen[2], jaarEersteToegestaan);
+        lezing = leesDagMaandEnJaar(delen[0], delen[1], delen[2], jaarEersteToegestaan, kalender);
         break;
     default:
         break;
     }
     if (lezing.jaar == GeenJaar)
         return ClsDatum();
+    if (dagBestaatNiet)
+        *dagBestaatNiet = lezing.dagVervallen;
     datum.zetDag(lezing.dag);
     datum.zetMaand(lezing.maand);
     datum.zetJaar(lezing.jaar);

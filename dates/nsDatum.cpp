@@ -100,6 +100,12 @@ int dagenInMaand(unsigned maand, int jaar, bool voorChristus) {
     return (y % 100 == 0 && y % 400 != 0) ? 28 : 29;
 }
 
+bool bestaatDag(int dag, unsigned maand, int jaar, bool voorChristus) {
+    if (maand == 10 && jaar == 1582 && !voorChristus)
+        return (dag >= 1 && dag <= 4) || (dag >= 15 && dag <= 31);
+    return dag >= 1 && dag <= dagenInMaand(maand, jaar, voorChristus);
+}
+
 void ordenDatums(ClsDatum &eerste, ClsDatum &tweede) {
     if (eerste.vergelijk(tweede) > 0)
         std::swap(eerste, tweede);

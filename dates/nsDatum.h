@@ -12,6 +12,9 @@ namespace nsDatum {
 // days), Gregorian from then on, proleptic Julian before Christ (a negative jaar counts as before
 // Christ too). 0 for the month values 0, 13, 14 and anything above.
 int dagenInMaand(unsigned maand, int jaar, bool voorChristus);
+// The day is one of its month on the real calendar: 1 up to the month's last day, where October
+// 1582 runs to the 31st without its 5th to 14th.
+bool bestaatDag(int dag, unsigned maand, int jaar, bool voorChristus);
 
 // Swaps the two when the first compares after the second.
 void ordenDatums(ClsDatum &eerste, ClsDatum &tweede);

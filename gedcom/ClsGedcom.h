@@ -4,6 +4,7 @@
 
 #include "gedcom/ClsGedcomLine.h"
 #include "gedcom/ClsGedcomVerwijzingtabel.h"
+#include "gedcom/ClsNotitieopbouw.h"
 
 #include "database/ClsPersoon.h"
 #include "platform/TThread.h"
@@ -20,6 +21,7 @@
 
 #include <functional>
 #include <map>
+#include <optional>
 #include <set>
 #include <unordered_map>
 #include <vector>
@@ -87,6 +89,8 @@ public:
     bool volgendeRegel();
     // Splits a DATE value into its two dates (ClsGedcomDatum.cpp).
     static void leesDatum(QStringView waarde, ClsDatum &datum1, ClsDatum &datum2);
+    // The same, telling whether a date lost the day the text gave because its month has no such day.
+    static void leesDatum(QStringView waarde, ClsDatum &datum1, ClsDatum &datum2, bool *dagBestaatNiet);
     // The two dates of a stored DATE or _DATE line, read from its own value; empty for other lines.
     void datumsVan(const ClsGedcomLine &regel, ClsDatum &datum1, ClsDatum &datum2) const;
     // The number an INDI or FAM record line (by its index among the lines) drew; 0 for other lines.
@@ -142,13 +146,40 @@ public:
     bool verwerkLivProGen(ClsRelatieRecord &relatie, qint32 extra);
     bool verwerkOrdiProGen(ClsRelatieRecord &relatie, qint32 extra);
 
+    // --- Notes being built (ClsGedcomNotitieopbouw.cpp). While the lines of a person, a family or
+    // a fact are read, each of its note fields holds a stand-in id, which no stored note has: every
+    // line added to that note goes to its text in memory, and the note is stored once, when the
+    // walk ends. Stored after every line, a record with many notes and citations would keep a copy
+    // of each shorter note, in time and space quadratic in its lines.
+    class OpenNotitie {
+    public:
+        // Opens the note of the field, or joins the one that is open on it already.
+        OpenNotitie(ClsGedcom &gedcom, quint32 &veld);
+        ~OpenNotitie();
+        OpenNotitie(const OpenNotitie &) = delete;
+        OpenNotitie &operator=(const OpenNotitie &) = delete;
+        // The note stored (when lines were added) and its id in the field: the opener's to call
+        // before the record is written; a field that something else has set since keeps that.
+        void sluit();
+
+    private:
+        ClsGedcom &m_gedcom;
+        quint32 &m_veld;
+        quint32 m_plaatshouder = 0;
+        bool m_eigen = false;
+    };
+    // The note holds the lines whole (as nsGedcomNotitieregels::heeftRegels), also one being built.
+    bool notitieHeeftRegels(quint32 notitie, QStringView regels) const;
+
     // --- Notes, sources, pointers and unsupported data (ClsGedcomNotities.cpp,
     // ClsGedcomVerwijzingen.cpp, ClsGedcomNietOndersteund.cpp).
     // The note of the current line (inline, or the NOTE record its pointer names): its id in "Notitie".
     quint32 leesNotitie();
     // The source citation of the current SOUR line: its id in "Bron". Of a citation of a source
-    // record only the link is kept: its own lines are reported under SOUR, and their texts to keep
-    // (with onbekendNaarNotitie) are added to `ongelezen`, for the note of what it cites.
+    // record only the link is kept: its own lines are reported under SOUR. The lines that neither
+    // the citation nor the source (at its first reading) takes are never part of the source's
+    // text: their texts to keep (with onbekendNaarNotitie) are added to `ongelezen`, for the note
+    // of what cites it.
     quint32 leesBron(QStringList &ongelezen);
     // The current SOUR line (a person's or family's own citation) as a new line of the note, with
     // the texts of its lines that the import keeps after it: the new note id.
@@ -179,10 +210,16 @@ public:
     void leesGebeurtenisdatum(ClsDatum &datum, quint32 &notitie, QStringView gebeurtenis);
     // The line "Datum <event>: <the current line's value>" in the note, once: the new note id.
     quint32 bewaarDatumtekst(quint32 notitie, QStringView gebeurtenis);
+    // The current DATE line of an event or fact that holds another date already: kept in the
+    // note as above, and logged.
+    quint32 bewaarTweedeDatum(quint32 notitie, QStringView gebeurtenis);
+    // The current TYPE line's value, which the import reads no kind from, as the line
+    // "Soort <event>: <value>" of the note (once), and logged: the new note id.
+    quint32 bewaarSoort(quint32 notitie, QStringView gebeurtenis);
     // The current SOUR line as a citation of an event or fact that holds one source: the first
     // becomes its source, each further one (of another source) a line "Bron <event>: <text>" of
-    // its note, once, and a log line (ClsGedcomNotities.cpp). The SOUR lines that follow it at its
-    // level are read with it, and the note is stored once for them all.
+    // its note, once, and a log line (ClsGedcomNotities.cpp). Linear in the citations only where
+    // the note is being built (OpenNotitie), as it is under every person, family and fact.
     void leesGebeurtenisbron(quint32 &bron, quint32 &notitie, QStringView gebeurtenis);
     // The report alone; the text to keep (empty with onbekendNaarNotitie off).
     QString nietOndersteund(qint32 ouderCode, QStringView ouderTag);
@@ -229,8 +266,11 @@ public:
 
     // --- Families (ClsGedcomFamilie.cpp, ClsGedcomRelatiegebeurtenissen.cpp).
     // The relation form of the current line's value written into the relation: the result code
-    // (1 church wedding, 2-6 the other forms, 0 any other value).
-    qint32 leesRelatievorm(ClsRelatieRecord &relatie);
+    // (1 church wedding, 2-6 the other forms, 0 a civil one or any other value). A value that is
+    // none of the known words is kept in the relation's note, under the event's name.
+    qint32 leesRelatievorm(ClsRelatieRecord &relatie, QStringView gebeurtenis);
+    // A civil MARR of the family being read gave no date, place or source.
+    bool burgerlijkZonderGegevens = false;
     // The certainties of a child's links with its father and mother, from the current CHIL line's
     // sub-lines (a value that is no whole number is reported and changes nothing).
     void leesKindZekerheid(qint32 &vader, qint32 &moeder, quint32 &notitie);
@@ -279,14 +319,18 @@ public:
     // chooses the kind and stores `kopwaarde` (the head line's value) in its table, which `tabel`
     // then points to; _EVENAS and _TITLAS give sort-as texts.
     bool leesSoortregel(qint32 code, const QString &kopwaarde, ClsFeitRecord &feit, ClsBestandMetTekstrecords *&tabel);
-    // An OBJE of a fact (true when the line was one): its media id becomes the last one.
-    bool leesFeitObje(qint32 code, ClsPersoon &persoon, ClsFeitRecord &feit, quint32 &materiaal);
+    // An OBJE of a fact (true when the line was one): its media id becomes the last one. The
+    // fact's tag code names it in a report.
+    bool leesFeitObje(qint32 code, ClsPersoon &persoon, ClsFeitRecord &feit, quint32 &materiaal, qint32 ouderCode);
 
     // --- Media (ClsGedcomMateriaal.cpp). Each returns the media id (the text id of its FILE), 0
-    // for an OBJE without FILE, which is reported and makes no record.
+    // for an OBJE without FILE, which is reported (under the event's tag, `ouderCode` and
+    // `ouderTag` as meldNietOndersteund takes them) and makes no record. An OBJE that points to an
+    // OBJE record reads that record, again for every pointer: each makes its own link.
     quint32 verwerkObje(ClsPersoon &persoon, qint32 volgorde);
-    quint32 verwerkGebeurtenisObje(ClsPersoon &persoon, qint32 gebeurteniscode, qint32 gebeurtenisId, quint32 &notitie);
-    quint32 verwerkRelatieObje(ClsRelatieRecord &relatie, qint32 gebeurteniscode);
+    quint32 verwerkGebeurtenisObje(ClsPersoon &persoon, qint32 gebeurteniscode, qint32 gebeurtenisId, quint32 &notitie,
+                                   qint32 ouderCode, QStringView ouderTag);
+    quint32 verwerkRelatieObje(ClsRelatieRecord &relatie, qint32 gebeurteniscode, qint32 ouderCode, QStringView ouderTag);
     // The media text of the id (when not 0), CR LF and the note's text, trimmed, as a new text.
     quint32 voegMateriaalTekstToe(quint32 tekstId, quint32 notitie);
     enum class eObjeSoort : quint8 { Persoon, Gebeurtenis, Relatie };
@@ -295,7 +339,8 @@ public:
     // Adds the link, or rewrites the one there (with `persoonseigen` keeping its event).
     bool koppelMateriaal(quint32 persoonId, const ClsMateriaalRecord &materiaal, ClsMateriaalJoinRecord koppeling,
                          bool persoonseigen);
-    void meldObjeZonderBestand(const ClsGedcomHuidigeRegel &objeRegel, quint32 &notitie, qint32 ouderCode);
+    void meldObjeZonderBestand(const ClsGedcomHuidigeRegel &objeRegel, quint32 &notitie, qint32 ouderCode,
+                               QStringView ouderTag = {});
 
     // --- Witness and pedigree links, publication flags, creation (ClsGedcomKoppelingen.cpp).
     // The first link of the person that carries the relation id, from the sorted link index.
@@ -418,6 +463,20 @@ private:
     // The level and file number of the line being parsed.
     quint32 m_leesNiveau = 0;
     quint32 m_leesRegelnummer = 0;
+
+    // The prefix and the part appended to the note as a new line: in memory for a note being built,
+    // else stored as a new text. The note id to keep.
+    quint32 voegAanNotitieToe(quint32 notitie, QStringView prefix, QStringView deel);
+    struct NotitieInOpbouw {
+        quint32 plaatshouder;
+        quint32 origineel;                      // the field's note when it was opened
+        std::optional<ClsNotitieopbouw> opbouw; // from the first line added on
+    };
+    NotitieInOpbouw *inOpbouw(quint32 notitie);
+    const NotitieInOpbouw *inOpbouw(quint32 notitie) const;
+    std::vector<NotitieInOpbouw> m_notitiesInOpbouw; // a few: a person's, its fact's
+    // The highest stand-in, the first id below the top that no stored note has; 0 until needed.
+    quint32 m_eersteplaatshouder = 0;
 
     std::vector<Bericht> m_wachtrij;
     QElapsedTimer m_sindsVerzenden;

@@ -36,7 +36,8 @@ void leesAangifte(ClsGedcom &gedcom, ClsPersoon &persoon, Record &record, quint3
             break;
         case T::Obje:
         case T::PrivateObje:
-            gedcom.verwerkGebeurtenisObje(persoon, gebeurteniscode, qint32(persoon.record.id), notitie);
+            gedcom.verwerkGebeurtenisObje(persoon, gebeurteniscode, qint32(persoon.record.id), notitie, T::Even,
+                                          u"EVEN");
             break;
         default:
             notitie = gedcom.meldNietOndersteund(T::Even, notitie);

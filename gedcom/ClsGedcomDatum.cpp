@@ -13,6 +13,9 @@
 #include <QCalendar>
 #include <QDate>
 
+#include <algorithm>
+#include <vector>
+
 namespace {
 bool isWoordteken(QChar c) {
     return c.isLetterOrNumber();
@@ -82,18 +85,21 @@ bool kiesLaatsteJaar(QString &tekst) {
     return true;
 }
 
-// The calendar escapes of the text (upper case) taken out: the Gregorian one says what the
-// date reader assumes anyway, and a Julian date is read as written (the handler reports it).
-// Another calendar, or an escape without its end, makes the text no date: false.
-bool zonderKalender(QString &tekst) {
+// The calendar escapes of the text (upper case) blanked out, each where it stood: the Gregorian one
+// says what the date reader assumes anyway; the Julian ones are noted in `juliaans` by where they
+// stood, as each date of a range may count by its own calendar. Another calendar, or an escape
+// without its end, makes the text no date: false.
+bool zonderKalender(QString &tekst, std::vector<qsizetype> &juliaans) {
     for (qsizetype begin = tekst.indexOf(u"@#D"); begin >= 0; begin = tekst.indexOf(u"@#D", begin)) {
         const qsizetype eind = tekst.indexOf(u'@', begin + 3);
         if (eind < 0)
             return false;
         const QStringView kalender = QStringView(tekst).sliced(begin + 3, eind - begin - 3);
-        if (kalender != u"GREGORIAN" && kalender != u"JULIAN")
+        if (kalender == u"JULIAN")
+            juliaans.push_back(begin);
+        else if (kalender != u"GREGORIAN")
             return false;
-        tekst.replace(begin, eind + 1 - begin, QChar(u' '));
+        tekst.replace(begin, eind + 1 - begin, QString(eind + 1 - begin, u' '));
     }
     return true;
 }
@@ -124,29 +130,54 @@ ClsDatum alsGregoriaans(ClsDatum datum) {
     return omgezet;
 }
 
-ClsDatum lees(QStringView deel) {
-    return ClsDatum::leesTekst(deel, false);
-}
+// One date of the value, from the text between `van` and `tot`; Julian when an escape stands in
+// the stretch of the value from `grens` to `tot` (its own text, or before it in the value): a
+// Julian day is read with the Julian months and becomes the program's day.
+struct Deellezer {
+    QStringView tekst;
+    const std::vector<qsizetype> &juliaans;
+    bool *dagBestaatNiet;
 
-// The text from `van` up to `tot` (both clamped to the text); empty when they cross.
-QStringView stuk(QStringView tekst, qsizetype van, qsizetype tot) {
-    van = std::clamp<qsizetype>(van, 0, tekst.size());
-    tot = std::clamp<qsizetype>(tot, 0, tekst.size());
-    return tot > van ? tekst.sliced(van, tot - van) : QStringView();
-}
+    ClsDatum operator()(qsizetype grens, qsizetype van, qsizetype tot) const {
+        const bool isJuliaans = std::any_of(juliaans.begin(), juliaans.end(),
+                                            [&](qsizetype plek) { return plek >= grens && plek < tot; });
+        bool vervallen = false;
+        const ClsDatum datum = ClsDatum::leesTekst(
+            stuk(van, tot), false, isJuliaans ? ClsDatum::eKalender::Juliaans : ClsDatum::eKalender::Eigen,
+            &vervallen);
+        if (vervallen && dagBestaatNiet)
+            *dagBestaatNiet = true;
+        return isJuliaans ? alsGregoriaans(datum) : datum;
+    }
+    // The text from `van` up to `tot` (both clamped to the text); empty when they cross.
+    QStringView stuk(qsizetype van, qsizetype tot) const {
+        van = std::clamp<qsizetype>(van, 0, tekst.size());
+        tot = std::clamp<qsizetype>(tot, 0, tekst.size());
+        return tot > van ? tekst.sliced(van, tot - van) : QStringView();
+    }
+};
+
 } // namespace
 
 void ClsGedcom::leesDatum(QStringView waarde, ClsDatum &datum1, ClsDatum &datum2) {
+    leesDatum(waarde, datum1, datum2, nullptr);
+}
+
+void ClsGedcom::leesDatum(QStringView waarde, ClsDatum &datum1, ClsDatum &datum2, bool *dagBestaatNiet) {
     datum1 = ClsDatum();
     datum2 = ClsDatum();
+    if (dagBestaatNiet)
+        *dagBestaatNiet = false;
     if (waarde.isEmpty())
         return;
     QString hoofd = waarde.toString().toUpper();
-    const bool juliaans = hoofd.contains(u"@#DJULIAN@");
-    if (!zonderKalender(hoofd) || !kiesLaatsteJaar(hoofd))
+    std::vector<qsizetype> juliaans;
+    // The dual years first: they change the text's length, and the escapes are found where they stand.
+    if (!kiesLaatsteJaar(hoofd) || !zonderKalender(hoofd, juliaans))
         return;
     zonderInterpretatie(hoofd);
     const QStringView tekst(hoofd);
+    const Deellezer lees{tekst, juliaans, dagBestaatNiet};
     const Bereikwoorden woorden = zoekBereikwoorden(tekst);
     const qsizetype van = woorden.van;
     const qsizetype tot = woorden.tot;
@@ -157,24 +188,21 @@ void ClsGedcom::leesDatum(QStringView waarde, ClsDatum &datum1, ClsDatum &datum2
         tussenLengte = 7;
     }
     const qsizetype en = woorden.en;
+    const qsizetype eind = tekst.size();
     if (van >= 0 && tot >= 0) {
         // Each date runs from after its word to the other word (or the end); the parser trims.
-        datum1 = lees(stuk(tekst, van + 4, tot > van ? tot : tekst.size()));
-        datum2 = lees(stuk(tekst, tot + 2, van > tot ? van : tekst.size()));
+        datum1 = van < tot ? lees(0, van + 4, tot) : lees(van, van + 4, eind);
+        datum2 = van < tot ? lees(tot, tot + 2, eind) : lees(0, tot + 2, van);
     } else if (tussen >= 0 && en > tussen) {
-        datum1 = lees(stuk(tekst, tussen + tussenLengte, en));
-        datum2 = lees(stuk(tekst, en + 3, tekst.size()));
+        datum1 = lees(0, tussen + tussenLengte, en);
+        datum2 = lees(en, en + 3, eind);
     } else if (tot >= 0) {
-        datum2 = lees(tekst);
+        datum2 = lees(0, 0, eind);
     } else if (van >= 0) {
-        datum1 = lees(tekst);
+        datum1 = lees(0, 0, eind);
     } else {
-        datum1 = lees(tekst);
+        datum1 = lees(0, 0, eind);
         datum2 = datum1;
-    }
-    if (juliaans) {
-        datum1 = alsGregoriaans(datum1);
-        datum2 = alsGregoriaans(datum2);
     }
 }
 
@@ -194,6 +222,30 @@ bool isJuliaansNaDeOvergang(QStringView waarde, ClsDatum datum) {
 bool isGeinterpreteerd(QStringView waarde) {
     QString tekst = waarde.toString().toUpper();
     return zonderInterpretatie(tekst);
+}
+
+// A date of the line lost the day its text gives, as its month has no such day (30 FEB, 10 OCT
+// 1582). Only a date without a day is read again.
+bool noemtNietBestaandeDag(const ClsGedcomHuidigeRegel &regel) {
+    const auto zonderDag = [](ClsDatum d) { return d.dag() == ClsDatum::GeenDag && d.maand() >= 1 && d.maand() <= 12; };
+    if (!zonderDag(regel.datum1) && !zonderDag(regel.datum2))
+        return false;
+    ClsDatum van, tot;
+    bool vervallen = false;
+    ClsGedcom::leesDatum(regel.waarde, van, tot, &vervallen);
+    return vervallen;
+}
+
+// What a date read from the line does not say of the line's text, as the start of its log line;
+// nullptr when it says it all.
+const char *nietGezegd(const ClsGedcomHuidigeRegel &regel, ClsDatum datum) {
+    if (isJuliaansNaDeOvergang(regel.waarde, datum))
+        return "Juliaanse datum ";
+    if (isGeinterpreteerd(regel.waarde))
+        return "Geïnterpreteerde datum ";
+    if (noemtNietBestaandeDag(regel))
+        return "Datum met een dag die niet bestaat ";
+    return nullptr;
 }
 
 // The one date an event keeps of the line's two: a range within one year (or month) becomes that
@@ -234,16 +286,18 @@ void ClsGedcom::leesGebeurtenisdatum(ClsDatum &datum, quint32 &notitie, QStringV
         notitie = meldOnleesbareDatum(notitie, gebeurtenis);
         return;
     }
-    if (huidigeRegel.tagcode != nsGedcomTag::PrivateDate && !datum.isLeeg())
+    if (huidigeRegel.tagcode != nsGedcomTag::PrivateDate && !datum.isLeeg()) {
+        // The event keeps its first date; a later one that says another stays in the note.
+        if (eenDatum(van, tot) != datum)
+            notitie = bewaarTweedeDatum(notitie, gebeurtenis);
         return;
+    }
     datum = eenDatum(van, tot);
     // What the date cannot hold is told, and the line's own text stays in the note.
     if (van != tot)
         meldBewaard(*this, "Datumbereik ", datum);
-    else if (isJuliaansNaDeOvergang(huidigeRegel.waarde, datum))
-        meldBewaard(*this, "Juliaanse datum ", datum);
-    else if (isGeinterpreteerd(huidigeRegel.waarde))
-        meldBewaard(*this, "Geïnterpreteerde datum ", datum);
+    else if (const char *soort = nietGezegd(huidigeRegel, datum))
+        meldBewaard(*this, soort, datum);
     else
         return;
     notitie = bewaarDatumtekst(notitie, gebeurtenis);
@@ -259,20 +313,25 @@ quint32 ClsGedcom::meldOnleesbareDatum(quint32 notitie, QStringView gebeurtenis)
              1);
     } else if (const ClsDatum datum =
                    huidigeRegel.datum1.isLeeg() ? huidigeRegel.datum2 : huidigeRegel.datum1;
-               isJuliaansNaDeOvergang(waarde, datum)) {
-        meldBewaard(*this, "Juliaanse datum ", datum);
-    } else if (isGeinterpreteerd(waarde)) {
-        meldBewaard(*this, "Geïnterpreteerde datum ", datum);
+               const char *soort = nietGezegd(huidigeRegel, datum)) {
+        meldBewaard(*this, soort, datum);
     } else {
         return notitie;
     }
     return bewaarDatumtekst(notitie, gebeurtenis);
 }
 
+quint32 ClsGedcom::bewaarTweedeDatum(quint32 notitie, QStringView gebeurtenis) {
+    meld(nsGedcomTekst::vertaal("Tweede datum ") + huidigeRegel.waarde +
+             nsGedcomTekst::vertaal(" bewaard in de notitie op regel ") + QString::number(huidigeRegel.regelnummer),
+         0);
+    return bewaarDatumtekst(notitie, gebeurtenis);
+}
+
 quint32 ClsGedcom::bewaarDatumtekst(quint32 notitie, QStringView gebeurtenis) {
     ClsDatabase *db = database();
     const QString regel = nsGedcomNotitieregels::datumregel(gebeurtenis, huidigeRegel.waarde.trimmed());
-    if (!db || nsGedcomNotitieregels::heeftRegels(db->notities.geefTekst(notitie), regel))
+    if (!db || notitieHeeftRegels(notitie, regel))
         return notitie;
     return voegRegelAanNotitieToe(notitie, regel, QString());
 }

@@ -39,6 +39,15 @@ QStringView maandwoord(int maand, int dag) {
     return u"UNKNOWN";
 }
 
+// A whole day up to 4 October 1582, which the program counts by the Julian calendar: a file
+// without the calendar's escape says the Gregorian day of that name, ten days earlier.
+bool isJuliaanseDag(ClsDatum d) {
+    const int dag = d.dag(), maand = d.maand(), jaar = d.jaar();
+    if (dag < 1 || dag > 31 || maand < 1 || maand > 12 || jaar < 1 || jaar >= 16380)
+        return false;
+    return d.voorChristus() || jaar < 1582 || (jaar == 1582 && (maand < 10 || (maand == 10 && dag <= 4)));
+}
+
 // The decimal digits of a non-negative number, appended in place.
 void voegGetalToe(QString &tekst, int getal) {
     char16_t cijfers[12];
@@ -80,6 +89,8 @@ bool ClsGedcomExport::datumAlsTekst(ClsDatum d, bool strikt, QString &tekst) {
         tekst.clear();
         return false;
     }
+    if (strikt && isJuliaanseDag(d))
+        voegToe(u"@#DJULIAN@");
     if (strikt ? (dag >= 1 && dag <= 31) : dag < dagOnbekend)
         getal(dag);
     if (strikt) {

@@ -149,7 +149,8 @@ bool ClsGedcomExport::schrijfFamilie(quint32 manId, quint32 vrouwId, quint32 rel
                                                  u"2 TYPE none",     u"2 TYPE not given"};
         schrijfRegel(1, u"1 MARR");
         schrijfRegel(2, vormen[r.relatievorm() <= quint16(eRelatievorm::Onbekend) ? r.relatievorm() : 0]);
-        schrijfDatumPlaatsBron(r.relatieDatum, r.relatiePlaats, r.relatieBron);
+        schrijfDatumPlaatsBron(r.relatieDatum == nsGedcomHuwelijk::zonderDatum ? ClsDatum() : r.relatieDatum,
+                               r.relatiePlaats, r.relatieBron);
         materiaal(123);
         notitieregel(bijBurgerlijk);
         verdereBronnen(bijBurgerlijk, nsGedcomNotitieregels::huwelijk, r.relatieBron);
@@ -157,7 +158,7 @@ bool ClsGedcomExport::schrijfFamilie(quint32 manId, quint32 vrouwId, quint32 rel
     if (kerkelijk) {
         schrijfRegel(1, u"1 MARR");
         schrijfRegel(2, u"2 TYPE religious");
-        const bool zonderDatum = r.kerkelijkDatum == nsGedcomHuwelijk::kerkelijkZonderDatum;
+        const bool zonderDatum = r.kerkelijkDatum == nsGedcomHuwelijk::zonderDatum;
         schrijfDatumPlaatsBron(zonderDatum ? ClsDatum() : r.kerkelijkDatum, r.kerkelijkPlaats, r.kerkelijkBron);
         notitieregel(bijKerkelijk);
         if (!huwelijkBronnenBurgerlijk)

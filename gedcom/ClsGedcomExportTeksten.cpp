@@ -143,7 +143,18 @@ QString ClsGedcomExport::geschrevenNotitie(quint32 id, const QString &waarde) co
     for (const auto &ander : gebruik->second)
         if (ander != eerste)
             return waarde;
-    const QString zonder = nsGedcomNotitieregels::zonderRegels(waarde, gesorteerd(eerste));
+    // A reader puts the line of each further source after the note's own text, in the order of
+    // the SOUR lines: only the lines that end the note in that order leave it. One that stands
+    // between other lines stays, so that the note keeps its order (a reader adds it once).
+    const auto alle = gesorteerd(eerste);
+    std::vector<std::pair<qsizetype, qsizetype>> regels;
+    qsizetype grens = waarde.size();
+    for (auto regel = alle.rbegin(); regel != alle.rend() && regel->second == grens; ++regel) {
+        regels.push_back(*regel);
+        grens = regel->first - 2; // the line break before it
+    }
+    std::reverse(regels.begin(), regels.end());
+    const QString zonder = nsGedcomNotitieregels::zonderRegels(waarde, regels);
     // A pointer stands only where the note keeps text; should the lines written elsewhere take it
     // all, the record keeps the whole note rather than none.
     return zonder.isEmpty() ? waarde : zonder;

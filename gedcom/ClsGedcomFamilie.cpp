@@ -3,6 +3,8 @@
 #include "gedcom/ClsGedcom.h"
 
 #include "gedcom/ClsGedcomTagtabel.h"
+#include "gedcom/nsGedcomHuwelijk.h"
+#include "gedcom/nsGedcomNotitieregels.h"
 #include "gedcom/nsGedcomTagcodes.h"
 #include "gedcom/nsGedcomTekst.h"
 
@@ -139,6 +141,8 @@ bool ClsGedcom::verwerkFam(qint32) {
 
     // Second walk: events, children and the rest.
     volgendeRegelIndex = eersteOnderdeel;
+    burgerlijkZonderGegevens = false;
+    OpenNotitie notitie(*this, relatie.notitie);
     qint32 code = 0;
     bool heeftKinderen = false;
     while (volgendOnderdeel(niveau, relatie, code)) {
@@ -180,7 +184,7 @@ bool ClsGedcom::verwerkFam(qint32) {
         case KwendelNorel:
             break;
         case T::Type:
-            leesRelatievorm(relatie);
+            leesRelatievorm(relatie, nsGedcomNotitieregels::relatie);
             break;
         case T::Note:
             relatie.notitie = voegNotitieToe(relatie.notitie, leesNotitie(), QString());
@@ -198,11 +202,19 @@ bool ClsGedcom::verwerkFam(qint32) {
             break;
         }
     }
+    // A civil wedding of which the file gives nothing, beside banns or a church wedding, which the
+    // relation would show alone: its date becomes unknown, so that it stays one.
+    if (burgerlijkZonderGegevens && relatie.relatieDatum.isLeeg() && relatie.relatiePlaats == 0 &&
+        relatie.relatieBron == 0 &&
+        (!relatie.kerkelijkDatum.isLeeg() || relatie.kerkelijkPlaats != 0 || relatie.kerkelijkBron != 0 ||
+         !relatie.ondertrouwDatum.isLeeg() || relatie.ondertrouwPlaats != 0 || relatie.ondertrouwBron != 0))
+        relatie.relatieDatum = nsGedcomHuwelijk::zonderDatum;
     // One partner without children keeps the relation: nothing else would reach its events and notes.
     if (!paar && !heeftKinderen) {
         relatie.persoon1 = man;
         relatie.persoon2 = vrouw;
     }
+    notitie.sluit();
     db->schrijfRelatie(relatie, false);
     return true;
 }
@@ -237,17 +249,32 @@ void ClsGedcom::leesKindZekerheid(qint32 &vader, qint32 &moeder, quint32 &notiti
     }
 }
 
-qint32 ClsGedcom::leesRelatievorm(ClsRelatieRecord &relatie) {
+qint32 ClsGedcom::leesRelatievorm(ClsRelatieRecord &relatie, QStringView gebeurtenis) {
     struct Vorm {
         const char16_t *waarde;
         qint32 resultaat;
         eRelatievorm vorm;
     };
     using V = eRelatievorm;
+    // The usual words of both languages; a church wedding's words, the civil ones and the plain
+    // word for a marriage say no more than the form.
     static const Vorm vormen[] = {
         {u"religious", 1, V::Huwelijk},
         {u"licence", 1, V::Huwelijk},
         {u"church marriage", 1, V::Huwelijk},
+        {u"church", 1, V::Huwelijk},
+        {u"church wedding", 1, V::Huwelijk},
+        {u"religious marriage", 1, V::Huwelijk},
+        {u"religious wedding", 1, V::Huwelijk},
+        {u"kerk", 1, V::Huwelijk},
+        {u"kerkelijk", 1, V::Huwelijk},
+        {u"kerkelijk huwelijk", 1, V::Huwelijk},
+        {u"kerkelijke huwelijk", 1, V::Huwelijk},
+        {u"kerkelijk getrouwd", 1, V::Huwelijk},
+        {u"kerkelijke inzegening", 1, V::Huwelijk},
+        {u"inzegening", 1, V::Huwelijk},
+        {u"religieus", 1, V::Huwelijk},
+        {u"religieus huwelijk", 1, V::Huwelijk},
         {u"registered", 2, V::GeregistreerdPartnerschap},
         {u"partnership", 2, V::GeregistreerdPartnerschap},
         {u"partners", 3, V::Samenleven},
@@ -256,12 +283,26 @@ qint32 ClsGedcom::leesRelatievorm(ClsRelatieRecord &relatie) {
         {u"unknown", 4, V::Overig},
         {u"none", 5, V::GeenRelatie},
         {u"not given", 6, V::Onbekend},
+        {u"civil", 0, V::Huwelijk},
+        {u"civil marriage", 0, V::Huwelijk},
+        {u"civil wedding", 0, V::Huwelijk},
+        {u"burgerlijk", 0, V::Huwelijk},
+        {u"burgerlijk huwelijk", 0, V::Huwelijk},
+        {u"marriage", 0, V::Huwelijk},
+        {u"married", 0, V::Huwelijk},
+        {u"wedding", 0, V::Huwelijk},
+        {u"huwelijk", 0, V::Huwelijk},
+        {u"getrouwd", 0, V::Huwelijk},
     };
+    const QString waarde = huidigeRegel.waarde.trimmed();
     for (const Vorm &v : vormen)
-        if (nsStringTool::isGelijk(huidigeRegel.waarde, v.waarde, nsStringTool::kNegeerHoofdletters)) {
+        if (nsStringTool::isGelijk(waarde, v.waarde, nsStringTool::kNegeerHoofdletters)) {
             relatie.zetRelatievorm(v.vorm);
             return v.resultaat;
         }
     relatie.zetRelatievorm(eRelatievorm::Huwelijk);
+    // Another word says more than the form: the note keeps it.
+    if (!waarde.isEmpty())
+        relatie.notitie = bewaarSoort(relatie.notitie, gebeurtenis);
     return 0;
 }

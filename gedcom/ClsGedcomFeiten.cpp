@@ -36,16 +36,24 @@ void ClsGedcom::leesFeit(ClsFeitRecord &feit, const Feitregels &regels, const st
     ClsDatabase *db = database();
     const quint32 niveau = huidigeRegel.niveau;
     const QStringView ouderTag = regels.ouderTag ? QStringView(regels.ouderTag) : QStringView();
+    OpenNotitie notitie(*this, feit.notitie);
     while (volgendOnderdeel(niveau)) {
         const qint32 code = huidigeRegel.tagcode;
         if (eigen && eigen(code))
             continue;
         if (regels.datum && code == T::Date) {
+            // A fact keeps its first dates; a later line that says others stays in the note.
+            const auto ander = [](quint32 veld, ClsDatum datum) {
+                return veld != 0 && !datum.isLeeg() && datum.waarde() != veld;
+            };
+            const bool tweede =
+                ander(feit.begindatum, huidigeRegel.datum1) || ander(feit.einddatum, huidigeRegel.datum2);
             if (feit.begindatum == 0)
                 feit.begindatum = huidigeRegel.datum1.waarde();
             if (feit.einddatum == 0)
                 feit.einddatum = huidigeRegel.datum2.waarde();
-            feit.notitie = meldOnleesbareDatum(feit.notitie);
+            feit.notitie = tweede ? bewaarTweedeDatum(feit.notitie, nsGedcomNotitieregels::feit)
+                                  : meldOnleesbareDatum(feit.notitie);
         } else if (regels.datum && code == T::PrivateDate) {
             feit.begindatum = huidigeRegel.datum1.waarde();
             feit.einddatum = huidigeRegel.datum2.waarde();
@@ -82,10 +90,11 @@ void ClsGedcom::voegFeitMetMateriaalToe(quint32 persoonId, quint32 materiaalId, 
     }
 }
 
-bool ClsGedcom::leesFeitObje(qint32 code, ClsPersoon &persoon, ClsFeitRecord &feit, quint32 &materiaal) {
+bool ClsGedcom::leesFeitObje(qint32 code, ClsPersoon &persoon, ClsFeitRecord &feit, quint32 &materiaal,
+                             qint32 ouderCode) {
     if (code != T::Obje && code != T::PrivateObje)
         return false;
-    if (const quint32 id = verwerkGebeurtenisObje(persoon, 164, 0, feit.notitie))
+    if (const quint32 id = verwerkGebeurtenisObje(persoon, 164, 0, feit.notitie, ouderCode, {}))
         materiaal = id;
     return true;
 }
@@ -113,7 +122,7 @@ bool ClsGedcom::verwerkTekstfeit(ClsPersoon &persoon, qint32 soort, qint32 ouder
     feit.*vorm.veld = bewaar(tabel, huidigeRegel.waarde);
     quint32 materiaal = 0;
     leesFeit(feit, {ouderCode, nullptr, true, true, "Plaats"}, [&](qint32 code) {
-        if (leesFeitObje(code, persoon, feit, materiaal))
+        if (leesFeitObje(code, persoon, feit, materiaal, ouderCode))
             return true;
         if (code == sorteerCode) {
             zetSorteerAls(tabel, feit.*vorm.veld, huidigeRegel.waarde);
@@ -136,12 +145,15 @@ bool ClsGedcom::verwerkProp(ClsPersoon &persoon, qint32) {
     bool heerlijkheid = false;
     quint32 materiaal = 0;
     leesFeit(feit, {107, nullptr, true, true, "Plaats"}, [&](qint32 code) {
-        if (leesFeitObje(code, persoon, feit, materiaal))
+        if (leesFeitObje(code, persoon, feit, materiaal, 107))
             return true;
         if (code == T::Type) {
             if (isGelijk(huidigeRegel.waarde, nsGedcomFeitvormen::vormVan(nsFeitsoort::Heerlijkheid)->type)) {
                 heerlijkheid = true;
                 feit.waarde = bewaar(db->heerlijkheden, waarde);
+            } else if (!huidigeRegel.waarde.trimmed().isEmpty()) {
+                // What kind of property the fact's category does not say: its note does.
+                feit.notitie = bewaarSoort(feit.notitie, nsGedcomNotitieregels::feit);
             }
             return true;
         }
@@ -167,7 +179,7 @@ ClsFeitRecord ClsGedcom::leesEvenFeit(ClsPersoon *persoon, quint32 &materiaal) {
     const quint32 regelnummer = huidigeRegel.regelnummer;
     ClsBestandMetTekstrecords *tabel = &db->categorieen;
     leesFeit(feit, {T::Even, nullptr, true, true, "Plaats"}, [&](qint32 code) {
-        if (persoon && leesFeitObje(code, *persoon, feit, materiaal))
+        if (persoon && leesFeitObje(code, *persoon, feit, materiaal, T::Even))
             return true;
         return leesSoortregel(code, waarde, feit, tabel);
     });

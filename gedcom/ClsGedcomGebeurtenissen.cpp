@@ -133,7 +133,7 @@ bool ClsGedcom::verwerkGebeurtenis(ClsPersoon &persoon, qint32 soort, quint8 lij
         case nsGedcomTag::PrivateObje:
             verwerkGebeurtenisObje(persoon,
                                    soort == Geboorte ? 590 : soort == Doop ? 15 : soort == Overlijden ? 73 : 592,
-                                   qint32(r.id), notitie);
+                                   qint32(r.id), notitie, ouderCode, ouderTag);
             break;
         default:
             nietOndersteund();

@@ -114,7 +114,11 @@ quint32 ClsGedcom::verwerkObje(ClsPersoon &persoon, qint32 volgorde) {
 }
 
 quint32 ClsGedcom::verwerkGebeurtenisObje(ClsPersoon &persoon, qint32 gebeurteniscode, qint32 gebeurtenisId,
-                                          quint32 &notitie) {
+                                          quint32 &notitie, qint32 ouderCode, QStringView ouderTag) {
+    if (!huidigeRegel.pointer.isEmpty())
+        return volgVerwijzing(-5, true, [&] {
+            return verwerkGebeurtenisObje(persoon, gebeurteniscode, gebeurtenisId, notitie, ouderCode, ouderTag);
+        });
     const ClsGedcomHuidigeRegel objeRegel = huidigeRegel;
     ClsMateriaalRecord materiaal;
     ClsMateriaalJoinRecord koppeling;
@@ -123,13 +127,16 @@ quint32 ClsGedcom::verwerkGebeurtenisObje(ClsPersoon &persoon, qint32 gebeurteni
     koppeling.gebeurtenisId = gebeurtenisId;
     leesMateriaal(materiaal, koppeling, eObjeSoort::Gebeurtenis, nullptr, notitie);
     if (materiaal.id == 0)
-        meldObjeZonderBestand(objeRegel, notitie, T::Indi);
+        meldObjeZonderBestand(objeRegel, notitie, ouderCode, ouderTag);
     else
         koppelMateriaal(persoon.record.id, materiaal, koppeling, false);
     return materiaal.id;
 }
 
-quint32 ClsGedcom::verwerkRelatieObje(ClsRelatieRecord &relatie, qint32 gebeurteniscode) {
+quint32 ClsGedcom::verwerkRelatieObje(ClsRelatieRecord &relatie, qint32 gebeurteniscode, qint32 ouderCode,
+                                      QStringView ouderTag) {
+    if (!huidigeRegel.pointer.isEmpty())
+        return volgVerwijzing(-5, true, [&] { return verwerkRelatieObje(relatie, gebeurteniscode, ouderCode, ouderTag); });
     const ClsGedcomHuidigeRegel objeRegel = huidigeRegel;
     ClsMateriaalRecord materiaal;
     ClsMateriaalJoinRecord koppeling;
@@ -139,7 +146,7 @@ quint32 ClsGedcom::verwerkRelatieObje(ClsRelatieRecord &relatie, qint32 gebeurte
     quint32 partner = 0;
     leesMateriaal(materiaal, koppeling, eObjeSoort::Relatie, &partner, relatie.notitie);
     if (materiaal.id == 0) {
-        meldObjeZonderBestand(objeRegel, relatie.notitie, T::Fam);
+        meldObjeZonderBestand(objeRegel, relatie.notitie, ouderCode, ouderTag);
         return 0;
     }
     // With a _PARTNER line only that partner, else both.
@@ -150,9 +157,10 @@ quint32 ClsGedcom::verwerkRelatieObje(ClsRelatieRecord &relatie, qint32 gebeurte
     return materiaal.id;
 }
 
-void ClsGedcom::meldObjeZonderBestand(const ClsGedcomHuidigeRegel &objeRegel, quint32 &notitie, qint32 ouderCode) {
+void ClsGedcom::meldObjeZonderBestand(const ClsGedcomHuidigeRegel &objeRegel, quint32 &notitie, qint32 ouderCode,
+                                      QStringView ouderTag) {
     const ClsGedcomHuidigeRegel laatste = huidigeRegel;
     huidigeRegel = objeRegel;
-    notitie = meldNietOndersteund(ouderCode, notitie);
+    notitie = meldNietOndersteund(ouderCode, ouderTag, notitie);
     huidigeRegel = laatste;
 }

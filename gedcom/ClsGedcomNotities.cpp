@@ -8,8 +8,6 @@
 
 #include "database/ClsDatabase.h"
 
-#include <QSet>
-
 #include <utility>
 
 using nsGedcomTekst::vertaal;
@@ -67,7 +65,7 @@ quint32 ClsGedcom::leesNotitie() {
 }
 
 quint32 ClsGedcom::leesBron(QStringList &ongelezen) {
-    const auto inline_ = [this]() -> quint32 {
+    const auto inline_ = [this, &ongelezen]() -> quint32 {
         ClsDatabase *db = database();
         const quint32 niveau = huidigeRegel.niveau;
         const QString ouder = ouderTag(huidigeRegel, u"SOUR"_qs);
@@ -101,9 +99,10 @@ quint32 ClsGedcom::leesBron(QStringList &ongelezen) {
                 voegBij(db ? db->notities.geefTekst(leesNotitie()) : QString());
                 break;
             default:
-                // Kept in the citation's own text.
+                // Kept beside the citation, never in the source's text, which every citation of it
+                // and every report prints (a repository, a change date).
                 if (const QString bewaren = nietOndersteund(nsGedcomTag::Sour, ouder); !bewaren.isEmpty())
-                    voegBij(bewaren);
+                    ongelezen.append(bewaren);
                 break;
             }
         }
@@ -133,66 +132,48 @@ quint32 ClsGedcom::voegCitatieAanNotitieToe(quint32 notitie) {
 
 void ClsGedcom::leesGebeurtenisbron(quint32 &bron, quint32 &notitie, QStringView gebeurtenis) {
     ClsDatabase *db = database();
-    const quint32 bronNiveau = huidigeRegel.niveau;
-    // A run of citations goes into the note at once: storing the note after each one would copy
-    // (and keep) every shorter note on the way, which makes many citations quadratic.
-    QString voor, tekst;
-    bool voorGelezen = false, gewijzigd = false;
-    const auto notitieVoor = [&]() -> const QString & {
-        if (!std::exchange(voorGelezen, true))
-            voor = db->notities.geefTekst(notitie);
-        return voor;
-    };
-    QSet<QString> toegevoegd;
-    const auto voegBij = [&](const QString &regel) {
-        if (!std::exchange(gewijzigd, true))
-            tekst = notitieVoor();
-        // As each line stored on its own: the note so far keeps no blank at its end.
-        if (!tekst.isEmpty())
-            tekst += u"\r\n"_qs;
-        tekst += regel;
-        while (!tekst.isEmpty() && tekst.back() <= u' ')
-            tekst.chop(1);
-    };
-    for (;;) {
-        const quint32 regelnummer = huidigeRegel.regelnummer;
-        QStringList ongelezen;
-        const quint32 id = leesBron(ongelezen);
-        if (!db)
-            return;
-        if (bron == 0) {
-            bron = id;
-        } else if (id != 0 && id != bron) {
-            // The record holds one source: a further one stays, whole, where the user reads the event.
-            const QString bronTekst = db->bronnen.geefTekst(id);
-            meld(vertaal("Bron ") + bronTekst.section(u"\r\n"_qs, 0, 0) +
-                     vertaal(" bewaard in de notitie op regel ") + QString::number(regelnummer),
-                 0);
-            const QString regel = nsGedcomNotitieregels::bronregel(gebeurtenis, bronTekst);
-            if (!toegevoegd.contains(regel) && !nsGedcomNotitieregels::heeftRegels(notitieVoor(), regel)) {
-                toegevoegd.insert(regel);
-                voegBij(regel);
-            }
-        }
-        for (const QString &regel : std::as_const(ongelezen))
-            voegBij(regel);
-        const size_t volgende = size_t(volgendeRegelIndex);
-        if (volgende >= regels.size() || niveau(volgende) != bronNiveau ||
-            regels[volgende].tagcode != nsGedcomTag::Sour || !volgendeRegel())
-            break;
+    const quint32 regelnummer = huidigeRegel.regelnummer;
+    QStringList ongelezen;
+    const quint32 id = leesBron(ongelezen);
+    if (!db)
+        return;
+    if (bron == 0) {
+        bron = id;
+    } else if (id != 0 && id != bron) {
+        // The record holds one source: a further one stays, whole, where the user reads the event.
+        const QString bronTekst = db->bronnen.geefTekst(id);
+        meld(vertaal("Bron ") + bronTekst.section(u"\r\n"_qs, 0, 0) + vertaal(" bewaard in de notitie op regel ") +
+                 QString::number(regelnummer),
+             0);
+        const QString regel = nsGedcomNotitieregels::bronregel(gebeurtenis, bronTekst);
+        if (!notitieHeeftRegels(notitie, regel))
+            notitie = voegRegelAanNotitieToe(notitie, regel, QString());
     }
-    if (gewijzigd)
-        notitie = bewaar(db->notities, bijgesneden(tekst));
+    notitie = voegRegelsAanNotitieToe(notitie, ongelezen);
+}
+
+quint32 ClsGedcom::voegAanNotitieToe(quint32 notitie, QStringView prefix, QStringView deel) {
+    ClsDatabase *db = database();
+    if (NotitieInOpbouw *n = inOpbouw(notitie)) {
+        // The note is read at its first new line; a line that changes nothing leaves it as it was.
+        if (n->opbouw) {
+            n->opbouw->voegToe(prefix, deel);
+        } else if (ClsNotitieopbouw opbouw(n->origineel && db ? db->notities.geefTekst(n->origineel) : QString());
+                   opbouw.voegToe(prefix, deel)) {
+            n->opbouw = std::move(opbouw);
+        }
+        return notitie;
+    }
+    return db ? voegToe(db->notities, notitie, prefix.toString(), deel.toString()) : 0;
 }
 
 quint32 ClsGedcom::voegNotitieToe(quint32 notitie, quint32 toegevoegd, const QString &prefix) {
     ClsDatabase *db = database();
-    return db ? voegToe(db->notities, notitie, prefix, db->notities.geefTekst(toegevoegd)) : 0;
+    return db ? voegAanNotitieToe(notitie, prefix, db->notities.geefTekst(toegevoegd)) : 0;
 }
 
 quint32 ClsGedcom::voegRegelAanNotitieToe(quint32 notitie, const QString &regel, const QString &prefix) {
-    ClsDatabase *db = database();
-    return db ? voegToe(db->notities, notitie, prefix, regel) : 0;
+    return voegAanNotitieToe(notitie, prefix, regel);
 }
 
 quint32 ClsGedcom::voegRegelsAanNotitieToe(quint32 notitie, const QStringList &regels) {
@@ -209,4 +190,14 @@ quint32 ClsGedcom::voegBronToe(quint32 bron, quint32 toegevoegd, const QString &
 quint32 ClsGedcom::voegRegelAanStraatToe(quint32 straat, const QString &regel) {
     ClsDatabase *db = database();
     return db ? voegToe(db->straten, straat, QString(), regel) : 0;
+}
+
+quint32 ClsGedcom::bewaarSoort(quint32 notitie, QStringView gebeurtenis) {
+    const QString regel = nsGedcomNotitieregels::soortregel(gebeurtenis, huidigeRegel.waarde.trimmed());
+    meld(vertaal("Soort ") + huidigeRegel.waarde.trimmed() + vertaal(" bewaard in de notitie op regel ") +
+             QString::number(huidigeRegel.regelnummer),
+         0);
+    if (notitieHeeftRegels(notitie, regel))
+        return notitie;
+    return voegRegelAanNotitieToe(notitie, regel, QString());
 }

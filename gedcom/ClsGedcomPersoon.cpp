@@ -56,6 +56,8 @@ bool ClsGedcom::verwerkIndi(qint32) {
     // The record line's own number: two records under one cross-reference each keep theirs.
     r.id = huidigeRegel.nummer;
     r.invoersoort = geimporteerd;
+    OpenNotitie notitie(*this, r.notitie), geboorteNotitie(*this, r.geboorteNotitie),
+        overlijdensNotitie(*this, r.overlijdensNotitie), toestemmingNotitie(*this, r.toestemmingNotitie);
     const quint32 niveau = huidigeRegel.niveau;
     qint32 code = 0;
     qint32 objeVolgorde = 0;
@@ -146,6 +148,8 @@ bool ClsGedcom::verwerkIndi(qint32) {
         r.aanmaakDatum = ClsDatum::vandaag();
         r.aanmaakTijd = ClsTijd::nu();
     }
+    for (OpenNotitie *open : {&notitie, &geboorteNotitie, &overlijdensNotitie, &toestemmingNotitie})
+        open->sluit();
     db->voegPersoonToe(persoon);
     return true;
 }

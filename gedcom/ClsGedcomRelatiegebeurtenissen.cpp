@@ -62,11 +62,11 @@ bool ClsGedcom::verwerkMarr(ClsRelatieRecord &relatie, qint32) {
             relatie.notitie = voegRegelAanNotitieToe(relatie.notitie, u"Getuige: "_qs + waarde, QString());
             break;
         case T::Type:
-            typeResultaat = leesRelatievorm(relatie);
+            typeResultaat = leesRelatievorm(relatie, nsGedcomNotitieregels::huwelijk);
             break;
         case T::Obje:
         case T::PrivateObje:
-            verwerkRelatieObje(relatie, typeResultaat == 0 ? 123 : 277);
+            verwerkRelatieObje(relatie, typeResultaat == 0 ? 123 : 277, codeMarr, tag);
             break;
         default:
             meldFamilieregel(relatie, codeMarr, tag);
@@ -85,9 +85,12 @@ bool ClsGedcom::verwerkMarr(ClsRelatieRecord &relatie, qint32) {
     if (gegeven[2])
         doelBron = bron;
     // A church wedding of which the file gives nothing is still one: its date becomes unknown, so
-    // that the relation holds it and the export writes it back as religious.
+    // that the relation holds it and the export writes it back as religious. So is a civil one,
+    // once the family is read (verwerkFam), where the relation would not show it otherwise.
     if (kerk && doelDatum.isLeeg() && doelPlaats == 0 && doelBron == 0)
-        doelDatum = nsGedcomHuwelijk::kerkelijkZonderDatum;
+        doelDatum = nsGedcomHuwelijk::zonderDatum;
+    if (!kerk && !gegeven[0] && !gegeven[1] && !gegeven[2])
+        burgerlijkZonderGegevens = true;
     if (!sorteerAls.isEmpty())
         zetSorteerAls(db->plaatsen, plaats, sorteerAls);
     return true;
@@ -136,7 +139,7 @@ bool ClsGedcom::verwerkMarb(ClsRelatieRecord &relatie, qint32) {
             break;
         case T::Obje:
         case T::PrivateObje:
-            verwerkRelatieObje(relatie, 130);
+            verwerkRelatieObje(relatie, 130, codeMarb, tag);
             break;
         default:
             meldFamilieregel(relatie, codeMarb, tag);
@@ -177,7 +180,7 @@ bool ClsGedcom::verwerkDiv(ClsRelatieRecord &relatie, qint32) {
             break;
         case T::Obje:
         case T::PrivateObje:
-            verwerkRelatieObje(relatie, 278);
+            verwerkRelatieObje(relatie, 278, codeDiv, tag);
             break;
         default:
             meldFamilieregel(relatie, codeDiv, tag);

@@ -28,6 +28,10 @@ QString nsGedcomNotitieregels::bronregel(QStringView gebeurtenis, QStringView br
     return regel(u"Bron", gebeurtenis, bron);
 }
 
+QString nsGedcomNotitieregels::soortregel(QStringView gebeurtenis, QStringView soort) {
+    return regel(u"Soort", gebeurtenis, soort);
+}
+
 bool nsGedcomNotitieregels::heeftRegels(QStringView notitie, QStringView regels) {
     if (regels.isEmpty())
         return false;

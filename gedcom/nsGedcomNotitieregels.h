@@ -21,11 +21,14 @@ inline constexpr QStringView aangifteOverlijden(u"aangifte overlijden");
 inline constexpr QStringView ondertrouw(u"ondertrouw");
 inline constexpr QStringView huwelijk(u"huwelijk");
 inline constexpr QStringView scheiding(u"scheiding");
+inline constexpr QStringView relatie(u"relatie");
 
 // "Datum <event>: " and the date's text as written.
 QString datumregel(QStringView gebeurtenis, QStringView waarde);
 // "Bron <event>: " and the source's text (which may hold line breaks).
 QString bronregel(QStringView gebeurtenis, QStringView bron);
+// "Soort <event>: " and a TYPE's text that names no kind the record keeps.
+QString soortregel(QStringView gebeurtenis, QStringView soort);
 // The note holds the text as whole lines: it begins at a line start and ends at a line end.
 bool heeftRegels(QStringView notitie, QStringView regels);
 // A citation line of a note: the source it names and where the line stands (its text from the

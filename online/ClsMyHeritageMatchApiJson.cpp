@@ -208,7 +208,7 @@ QString ClsMyHeritageMatchApi::datumAlsGedcomTekst(ClsDatum d) {
     if (maand >= 1 && maand <= 12) {
         t = QLatin1String(maanden[maand - 1]) + u' ' + t;
         const int dag = d.dag();
-        if (dag >= 1 && dag <= nsDatum::dagenInMaand(unsigned(maand), jaar, d.voorChristus()))
+        if (nsDatum::bestaatDag(dag, unsigned(maand), jaar, d.voorChristus()))
             t = QString::number(dag) + u' ' + t;
     }
     switch (d.kwalificatie()) {

@@ -68,10 +68,42 @@ TEST(DatumLezen, MaandlengteBijHetLezen) {
     verwacht({u"30 feb 1900", u"29 feb 1900"}, datum(G, 2, 1900));
     verwacht({u"29 feb 2000"}, datum(29, 2, 2000));
     verwacht({u"29 feb 1500"}, datum(29, 2, 1500));
-    verwacht({u"25 okt 1582"}, datum(G, 10, 1582));
+    // October 1582 has the days 1 to 4 and 15 to 31: the ten between them never were.
+    verwacht({u"25 okt 1582"}, datum(25, 10, 1582));
+    verwacht({u"31 okt 1582"}, datum(31, 10, 1582));
+    verwacht({u"4 okt 1582"}, datum(4, 10, 1582));
+    verwacht({u"5 okt 1582", u"14 okt 1582"}, datum(G, 10, 1582));
     verwacht({u"21 okt 1582"}, datum(21, 10, 1582));
     verwacht({u"29 feb 4 bc"}, bc(29, 2, 4)); // the length test takes the year as after Christ
     verwacht({u"32 mei 1900"}, datum(OD, 5, 1900));
+}
+
+// A text that counts by the Julian calendar has its days: 29 February 1700, the whole of October
+// 1582. The reading tells when it dropped a day that its month does not have.
+TEST(DatumLezen, JuliaanseMaandenEnEenDagDieNietBestaat) {
+    using K = ClsDatum::eKalender;
+    const struct {
+        const char16_t *tekst;
+        K kalender;
+        ClsDatum datum;
+        bool vervallen;
+    } gevallen[] = {
+        {u"29 feb 1700", K::Juliaans, datum(29, 2, 1700), false},
+        {u"29 feb 1700", K::Eigen, datum(G, 2, 1700), true},
+        {u"10 okt 1582", K::Juliaans, datum(10, 10, 1582), false},
+        {u"10 okt 1582", K::Eigen, datum(G, 10, 1582), true},
+        {u"30 feb 1500", K::Juliaans, datum(G, 2, 1500), true},
+        {u"31 4 1900", K::Eigen, datum(G, 4, 1900), true},
+        {u"? mei 1900", K::Eigen, datum(OD, 5, 1900), false},
+        {u"mei 1900", K::Eigen, datum(G, 5, 1900), false},
+        {u"30 4 1900", K::Eigen, datum(30, 4, 1900), false},
+    };
+    for (const auto &g : gevallen) {
+        bool vervallen = !g.vervallen;
+        EXPECT_EQ(ClsDatum::leesTekst(QStringView(g.tekst), false, g.kalender, &vervallen), g.datum)
+            << QString::fromUtf16(g.tekst).toStdString();
+        EXPECT_EQ(vervallen, g.vervallen) << QString::fromUtf16(g.tekst).toStdString();
+    }
 }
 
 TEST(DatumLezen, JaarEersteToegestaan) {

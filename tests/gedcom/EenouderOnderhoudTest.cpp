@@ -72,7 +72,7 @@ TEST(EenouderOnderhoud, ReparatieOpschonenEnExportHoudenBeideRelaties) {
     const QString geschreven = QString::fromUtf8(nsGedcomExportBoom::exporteer(*proef.eigenBoom));
     actieveDatabase = &proef.boom;
     nsKwendel::testmodusActief = false;
-    for (const char *gezin : {"1 HUSB @I1@\r\n1 MARR\r\n2 TYPE civil\r\n2 DATE 12 JAN 1497\r\n2 PLAC Ferrara\r\n",
-                              "1 WIFE @I2@\r\n1 MARR\r\n2 TYPE civil\r\n2 DATE 3 MAR 1520\r\n2 PLAC Delft\r\n"})
+    for (const char *gezin : {"1 HUSB @I1@\r\n1 MARR\r\n2 TYPE civil\r\n2 DATE @#DJULIAN@ 12 JAN 1497\r\n2 PLAC Ferrara\r\n",
+                              "1 WIFE @I2@\r\n1 MARR\r\n2 TYPE civil\r\n2 DATE @#DJULIAN@ 3 MAR 1520\r\n2 PLAC Delft\r\n"})
         EXPECT_TRUE(geschreven.contains(QString::fromUtf8(gezin))) << gezin << "\n" << geschreven.toStdString();
 }

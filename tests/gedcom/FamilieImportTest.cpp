@@ -217,7 +217,8 @@ TEST(GedcomFamilies, KerkelijkHuwelijkEnSamenlevenUitProGen) {
         EXPECT_EQ(r.kerkelijkDatum.waarde(), datum(u"5 MAY 1900"));
         EXPECT_EQ(db.plaatsen.geefTekst(r.kerkelijkPlaats), u"Leiden"_qs);
         EXPECT_EQ(db.bronnen.geefTekst(r.kerkelijkBron), u"Kerkboek"_qs);
-        const QString verwacht = u"In de kerk\r\nKerkelijk objRelatie (getuige): Jan\r\n"
+        // The church wedding keeps its first date; the second stays in the note.
+        const QString verwacht = u"Datum huwelijk: 6 MAY 1900\r\n In de kerk\r\nKerkelijk objRelatie (getuige): Jan\r\n"
                                  u"Kerkelijk objRelatie (kerk): Pieterskerk\r\n_FOO x\r\n"
                                  u"Samenleven (datum): "_qs +
                                  ClsDatum::vanWaarde(datum(u"1 JAN 1890")).alsTekst(eDatumStijl::Numeriek, false, true) +

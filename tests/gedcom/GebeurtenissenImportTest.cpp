@@ -48,11 +48,13 @@ TEST(GedcomGebeurtenissen, DatumPlaatsEnBron) {
     EXPECT_EQ(db.plaatsen.geefTekst(een.persoon.geboortePlaats), u"Leiden"_qs);
     EXPECT_EQ(db.plaatsen.geefTekst(db.plaatsen.geefSorteerAls(een.persoon.geboortePlaats)),
               u"LEIDEN (ZH)"_qs);
-    // The first citation is the event's source; a further one stays in the note, as does the
-    // period the baptism date was made of.
+    // The first citation is the event's source; a further one stays in the note, as do the
+    // later birth dates that say another day and the period the baptism date was made of.
     EXPECT_EQ(db.bronnen.geefTekst(een.geboorte.geboorteBron), u"Akte 1"_qs);
     EXPECT_EQ(db.notities.geefTekst(een.persoon.geboorteNotitie),
-              u"Bron geboorte: Akte 2\r\nDatum doop: FROM 1900 TO 1910"_qs);
+              u"Datum geboorte: 2 FEB 1901\r\nBron geboorte: Akte 2\r\nDatum geboorte: 5 MAY 1905\r\n"
+              u"Datum doop: FROM 1900 TO 1910"_qs);
+    EXPECT_EQ(db.notities.geefTekst(een.persoon.overlijdensNotitie), u"Datum overlijden: 1952"_qs);
     EXPECT_EQ(db.bronnen.geefTekst(een.geboorte.doopBron), u"Doopboek"_qs);
     EXPECT_EQ(db.oorzakenOverlijden.geefTekst(een.overlijden.oorzaak), u"Ziekte"_qs);
     EXPECT_EQ(db.oorzakenOverlijden.geefTekst(db.oorzakenOverlijden.geefSorteerAls(een.overlijden.oorzaak)),
@@ -153,9 +155,11 @@ TEST(GedcomGebeurtenissen, AangiftenUitEvenRegels) {
     ClsDatabase &db = proef.boom;
     const ClsGelezen een = lees(proef, 1), twee = lees(proef, 2), drie = lees(proef, 3);
     EXPECT_EQ(een.geboorte.aangifteDatum, datum(u"3 MAR 1901"));
-    // A second SOUR of a registration stays a source of its own, named in the note.
+    // A second SOUR of a registration stays a source of its own, named in the note; so does a
+    // second date.
     EXPECT_EQ(db.bronnen.geefTekst(een.geboorte.aangifteBron), u"Akte 12"_qs);
-    EXPECT_EQ(db.notities.geefTekst(een.persoon.geboorteNotitie), u"Bron aangifte geboorte: Akte 13"_qs);
+    EXPECT_EQ(db.notities.geefTekst(een.persoon.geboorteNotitie),
+              u"Datum aangifte geboorte: 4 MAR 1901\r\nBron aangifte geboorte: Akte 13"_qs);
     EXPECT_EQ(een.overlijden.aangifteDatum, datum(u"10 SEP 1950"));
     // Lines before the TYPE line are no part of the registration: kept in the note.
     EXPECT_EQ(db.notities.geefTekst(een.persoon.overlijdensNotitie), u"DATE 9 SEP 1950\r\nAGNC Gemeente"_qs);

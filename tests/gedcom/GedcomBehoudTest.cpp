@@ -96,9 +96,10 @@ TEST(GedcomBehoud, TabelVanKleineBestanden) {
          {},
          u"Datum geboorte: @#DJULIAN@ 12 MAR 1637"_qs,
          u"Juliaanse datum @#DJULIAN@ 12 MAR 1637 bewaard als op 22 maart 1637 op regel 6"_qs},
+        // A day up to the switch, which the program counts as Julian, is written with the escape.
         {"juliaanse datum voor de overgang",
          geboren("2 DATE @#DJULIAN@ 1 APR 1500\n"),
-         {u"2 DATE 1 APR 1500\r\n"_qs}},
+         {u"2 DATE @#DJULIAN@ 1 APR 1500\r\n"_qs}},
         {"gregoriaanse datum", geboren("2 DATE @#DGREGORIAN@ 5 MAY 1905\n"), {u"2 DATE 5 MAY 1905\r\n"_qs}},
         {"andere kalender",
          geboren("2 DATE @#DHEBREW@ 5660\n"),

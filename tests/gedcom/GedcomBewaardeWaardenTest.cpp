@@ -160,9 +160,10 @@ TEST(GedcomBewaardeWaarden, TabelVanKleineBestanden) {
         SCOPED_TRACE(geval.naam);
         auto proef = nsGedcomRondgang::lees(geval.records);
         EXPECT_EQ(proef->ontvangen.fouten(), QStringList());
-        if (!geval.melding.isEmpty())
+        if (!geval.melding.isEmpty()) {
             EXPECT_TRUE(proef->ontvangen.gewoon().contains(geval.melding))
                 << proef->ontvangen.gewoon().join(u"\n"_qs).toStdString();
+        }
         if (geval.controle)
             geval.controle(proef->boom);
         const nsGedcomRondgang::ClsRondgang r =
@@ -355,4 +356,237 @@ TEST(GedcomBewaardeWaarden, AangiftenUitDeGeboorteEnOverlijdensrecords) {
     EXPECT_EQ(proef.boom.bronnen.geefTekst(o.aangifteBron), u"Overlijdensregister"_qs);
     nsGedcomExportBoom::standaardInstellingen();
     nsKwendel::testmodusActief = false;
+}
+
+// ---- Pictures of events, clean source texts, October 1582, church weddings, mixed citations.
+namespace {
+struct Bewaard {
+    const char *naam;
+    QString records;
+    QStringList geschreven = {};                      // parts of the export, whole lines each
+    QStringList nietGeschreven = {};                  // parts that must not be in it
+    QStringList meldingen = {};                       // normal log lines that must be there
+    std::function<void(ClsDatabase &)> controle = {}; // what the imported tree holds
+    bool onbekendNaarNotitie = false;
+    QStringList fouten = {}; // the error lines of the import, all of them
+};
+
+// Imported, checked, exported with the parts asked, read back equal, and from the second export on
+// written again byte for byte (but for the family ids the import draws).
+void toetsBewaard(const Bewaard &geval) {
+    SCOPED_TRACE(geval.naam);
+    auto proef = nsGedcomRondgang::lees(geval.records, geval.onbekendNaarNotitie);
+    EXPECT_EQ(proef->ontvangen.fouten(), geval.fouten);
+    for (const QString &melding : geval.meldingen)
+        EXPECT_TRUE(proef->ontvangen.gewoon().contains(melding))
+            << melding.toStdString() << "\n" << proef->ontvangen.gewoon().join(u"\n"_qs).toStdString();
+    if (geval.controle)
+        geval.controle(proef->boom);
+    const nsGedcomRondgang::ClsRondgang r = nsGedcomRondgang::rondgang(*proef, geval.geschreven, geval.nietGeschreven);
+    nsGedcomExportBoom::standaardInstellingen();
+    const QString tweede = exporteer(*r.terug);
+    auto nogmaals = leesTerug(tweede);
+    nsGedcomExportBoom::standaardInstellingen();
+    EXPECT_EQ(metGezinsvolgorde(exporteer(*nogmaals)).toStdString(), metGezinsvolgorde(tweede).toStdString());
+    nsGedcomExportBoom::standaardInstellingen();
+    nsKwendel::testmodusActief = false;
+}
+
+// The person's media links as "path:event code".
+QStringList materiaalVan(ClsDatabase &db, quint32 persoon) {
+    std::vector<ClsMateriaalHoofdvenster> rijen;
+    db.leesMateriaalVanEigenaar(persoon, 1, rijen);
+    QStringList uit;
+    for (const ClsMateriaalHoofdvenster &rij : rijen)
+        uit << db.materiaalteksten.geefTekst(rij.pad) + u':' + QString::number(rij.gebeurtenis);
+    uit.sort();
+    return uit;
+}
+
+Bewaard kerkelijkInWoorden(const char *type) {
+    return {"kerkelijk huwelijk in woorden",
+            getrouwd((std::string("1 MARR\n2 TYPE ") + type + "\n2 PLAC Delft\n").c_str()),
+            {u"1 MARR\r\n2 TYPE religious\r\n2 PLAC Delft\r\n"_qs},
+            {u"2 TYPE civil"_qs, u"Soort"_qs},
+            {},
+            [](ClsDatabase &db) {
+                const ClsRelatieRecord r = enigeRelatie(db);
+                EXPECT_EQ(db.plaatsen.geefTekst(r.kerkelijkPlaats), u"Delft"_qs);
+                EXPECT_EQ(r.relatiePlaats, 0u);
+            }};
+}
+} // namespace
+
+TEST(GedcomBewaardeWaarden, GebeurtenisMateriaalBronnenDatumsEnHuwelijken) {
+    const QString rijksarchief = u"0 @R1@ REPO\n1 NAME Rijksarchief\n"_qs;
+    const Bewaard gevallen[] = {
+        {"materiaal van gebeurtenissen en een feit via een OBJE-record",
+         persoon("1 BIRT\n2 DATE 1900\n2 OBJE @O1@\n1 DEAT\n2 OBJE @O2@\n1 BURI\n2 DATE 1960\n2 OBJE @O3@\n"
+                 "1 OCCU Smid\n2 OBJE @O4@\n"
+                 "0 @O1@ OBJE\n1 FILE geboorte.jpg\n1 FORM jpg\n1 TITL Geboorteakte\n0 @O2@ OBJE\n"
+                 "1 FILE overlijden.jpg\n1 FORM jpg\n0 @O3@ OBJE\n1 FILE graf.jpg\n1 FORM jpg\n"
+                 "0 @O4@ OBJE\n1 FILE smidse.jpg\n1 FORM jpg\n"),
+         {u"1 BIRT\r\n2 DATE 1900\r\n2 _OBJE\r\n3 FILE geboorte.jpg\r\n"_qs, u"2 _OBJE\r\n3 FILE overlijden.jpg\r\n"_qs,
+          u"2 _OBJE\r\n3 FILE graf.jpg\r\n"_qs, u"2 _OBJE\r\n3 FILE smidse.jpg\r\n"_qs},
+         {},
+         {},
+         [](ClsDatabase &db) {
+             EXPECT_EQ(materiaalVan(db, 1), (QStringList{u"geboorte.jpg:590"_qs, u"graf.jpg:592"_qs,
+                                                        u"overlijden.jpg:73"_qs, u"smidse.jpg:164"_qs}));
+         }},
+        {"materiaal van een huwelijk via een OBJE-record",
+         getrouwd("1 MARR\n2 DATE 1925\n2 OBJE @O1@\n0 @O1@ OBJE\n1 FILE trouwfoto.jpg\n1 FORM jpg\n"),
+         {u"2 _OBJE\r\n3 FILE trouwfoto.jpg\r\n3 _PARTNER @I1@\r\n"_qs},
+         {},
+         {},
+         [](ClsDatabase &db) {
+             EXPECT_EQ(materiaalVan(db, 1), QStringList{u"trouwfoto.jpg:123"_qs});
+             EXPECT_EQ(materiaalVan(db, 2), QStringList{u"trouwfoto.jpg:123"_qs});
+         }},
+        // The source record's own lines that the import does not read stay beside the citation
+        // that read it, never in the source's text that every citation prints.
+        {"regels van een bronrecord buiten de brontekst",
+         persoon("1 BIRT\n2 SOUR @S1@\n1 DEAT\n2 SOUR @S1@\n") +
+             u"0 @S1@ SOUR\n1 TITL Doopboek Delft\n1 REPO @R1@\n2 CALN 123\n3 MEDI Book\n1 CHAN\n"
+             u"2 DATE 31 JAN 2012\n3 TIME 16:30:39\n"_qs +
+             rijksarchief,
+         {u"0 @S1@ SOUR\r\n1 TITL Doopboek Delft\r\n0 "_qs, u"1 CONC REPO @@R1@@\r\n1 CONT CALN 123\r\n"_qs},
+         {u"Doopboek Delft REPO"_qs},
+         {},
+         [](ClsDatabase &db) {
+             const ClsPersoon jan = db.geefPersoon(1);
+             ClsGeboorteRecord g;
+             db.leesGeboorte(jan, g);
+             EXPECT_EQ(db.bronnen.geefTekst(g.geboorteBron), u"Doopboek Delft"_qs);
+             EXPECT_EQ(db.notities.geefTekst(jan.record.geboorteNotitie),
+                       u"REPO @R1@\r\nCALN 123\r\nMEDI Book\r\nCHAN\r\nDATE 31 JAN 2012\r\nTIME 16:30:39"_qs);
+             EXPECT_EQ(jan.record.overlijdensNotitie, 0u);
+         },
+         true,
+         {u"11 GEDCOM-tag SOUR::REPO wordt niet ondersteund"_qs, u"12 GEDCOM-tag SOUR::CALN wordt niet ondersteund"_qs,
+          u"13 GEDCOM-tag SOUR::MEDI wordt niet ondersteund"_qs, u"14 GEDCOM-tag SOUR::CHAN wordt niet ondersteund"_qs,
+          u"15 GEDCOM-tag SOUR::DATE wordt niet ondersteund"_qs, u"16 GEDCOM-tag SOUR::TIME wordt niet ondersteund"_qs,
+          u"REPO-records niet ingelezen: 1"_qs}},
+        {"dagen van oktober 1582",
+         persoon("1 BIRT\n2 DATE 25 OCT 1582\n1 BAPM\n2 DATE @#DJULIAN@ 20 OCT 1582\n1 DEAT\n2 DATE 10 OCT 1582\n"),
+         {u"1 BIRT\r\n2 DATE 25 OCT 1582\r\n"_qs, u"2 DATE 30 OCT 1582\r\n"_qs, u"1 DEAT\r\n2 DATE OCT 1582\r\n"_qs,
+          u"Datum overlijden: 10 OCT 1582"_qs},
+         {},
+         {u"Datum met een dag die niet bestaat 10 OCT 1582 bewaard als in oktober 1582 op regel 10"_qs,
+          u"Juliaanse datum @#DJULIAN@ 20 OCT 1582 bewaard als op 30 oktober 1582 op regel 8"_qs},
+         [](ClsDatabase &db) {
+             const ClsPersoonRecord r = db.geefPersoon(1).record;
+             EXPECT_EQ(r.geboorteDatum, ClsDatum::vanDagMaandJaar(25, 10, 1582));
+             EXPECT_EQ(r.doopDatum, ClsDatum::vanDagMaandJaar(30, 10, 1582));
+             EXPECT_EQ(r.overlijdensDatum, ClsDatum::vanDagMaandJaar(ClsDatum::GeenDag, 10, 1582));
+             EXPECT_EQ(db.notities.geefTekst(r.overlijdensNotitie), u"Datum overlijden: 10 OCT 1582"_qs);
+         }},
+        {"juliaanse schrikkeldag in 1700",
+         persoon("1 BIRT\n2 DATE @#DJULIAN@ 29 FEB 1700\n"),
+         {u"2 DATE 11 MAR 1700\r\n"_qs, u"1 CONC Datum geboorte: @@#DJULIAN@@ 29 FEB 1700\r\n"_qs},
+         {},
+         {u"Juliaanse datum @#DJULIAN@ 29 FEB 1700 bewaard als op 11 maart 1700 op regel 6"_qs},
+         [](ClsDatabase &db) {
+             EXPECT_EQ(db.geefPersoon(1).record.geboorteDatum, ClsDatum::vanDagMaandJaar(11, 3, 1700));
+         }},
+        kerkelijkInWoorden("kerkelijk"),
+        kerkelijkInWoorden("Church"),
+        kerkelijkInWoorden("church wedding"),
+        {"huwelijk met een TYPE dat geen vorm noemt",
+         getrouwd("1 MARR\n2 DATE 1900\n2 TYPE Marriage of Jan and Marie\n"),
+         {u"1 MARR\r\n2 TYPE civil\r\n2 DATE 1900\r\n"_qs, u"Soort huwelijk: Marriage of Jan and Marie"_qs},
+         {},
+         {u"Soort Marriage of Jan and Marie bewaard in de notitie op regel 16"_qs},
+         [](ClsDatabase &db) {
+             const ClsRelatieRecord r = enigeRelatie(db);
+             EXPECT_EQ(r.relatieDatum, ClsDatum::vanDagMaandJaar(ClsDatum::GeenDag, ClsDatum::GeenMaand, 1900));
+             EXPECT_EQ(db.notities.geefTekst(r.notitie), u"Soort huwelijk: Marriage of Jan and Marie"_qs);
+         }},
+        {"burgerlijk en kerkelijk huwelijk zonder datum",
+         getrouwd("1 MARR\n2 TYPE civil\n1 MARR\n2 TYPE religious\n"),
+         {u"1 MARR\r\n2 TYPE civil\r\n1 MARR\r\n2 TYPE religious\r\n"_qs},
+         {u"2 _DATE"_qs, u"civil\r\n2 DATE"_qs, u"religious\r\n2 DATE"_qs},
+         {},
+         [](ClsDatabase &db) {
+             const ClsRelatieRecord r = enigeRelatie(db);
+             EXPECT_FALSE(r.relatieDatum.isLeeg());
+             EXPECT_FALSE(r.kerkelijkDatum.isLeeg());
+         }},
+        {"kerkelijk huwelijk en een kaal huwelijk zonder datum",
+         getrouwd("1 MARR\n2 TYPE religious\n1 MARR\n"),
+         {u"1 MARR\r\n2 TYPE civil\r\n1 MARR\r\n2 TYPE religious\r\n"_qs}},
+        {"PROP met een TYPE dat geen heerlijkheid is",
+         persoon("1 PROP Hoeve De Linde\n2 TYPE Landgoed\n"),
+         {u"2 TYPE Bezit\r\n"_qs, u"1 CONC Soort: Landgoed\r\n"_qs},
+         {},
+         {u"Soort Landgoed bewaard in de notitie op regel 6"_qs},
+         [](ClsDatabase &db) {
+             const ClsFeitRecord f = enigFeit(db);
+             EXPECT_EQ(db.categorieen.geefTekst(f.waarde), u"Bezit"_qs);
+             EXPECT_TRUE(db.notities.geefTekst(f.notitie).startsWith(u"Soort: Landgoed\r\n"_qs));
+         }},
+        {"tweede aangifte van een soort",
+         persoon("1 EVEN\n2 TYPE birth registration\n2 DATE 3 MAR 1901\n"
+                 "1 EVEN\n2 TYPE birth registration\n2 DATE 5 MAR 1901\n"),
+         {u"2 TYPE birth registration\r\n2 DATE 3 MAR 1901\r\n"_qs, u"Datum aangifte geboorte: 5 MAR 1901"_qs},
+         {},
+         {u"Tweede datum 5 MAR 1901 bewaard in de notitie op regel 10"_qs},
+         [](ClsDatabase &db) {
+             const ClsPersoon jan = db.geefPersoon(1);
+             ClsGeboorteRecord g;
+             db.leesGeboorte(jan, g);
+             EXPECT_EQ(g.aangifteDatum, ClsDatum::vanDagMaandJaar(3, 3, 1901).waarde());
+             EXPECT_EQ(db.notities.geefTekst(jan.record.geboorteNotitie), u"Datum aangifte geboorte: 5 MAR 1901"_qs);
+         }},
+        // The note of an event (and of the person) is stored once, whatever stands between the
+        // citations: no shorter copy of it stays in the tree.
+        {"bronnen en notities door elkaar",
+         persoon("1 BIRT\n2 SOUR Doopboek\n2 NOTE Eerste\n2 SOUR Krant\n2 NOTE Tweede\n2 SOUR Brief\n"
+                 "1 SOUR Register\n1 NOTE Over Jan\n1 SOUR Kerkboek\n"),
+         // Each further source is a SOUR line; the one between the notes also stays in the note, so
+         // that its order comes back.
+         {u"1 BIRT\r\n2 SOUR @S1@\r\n2 NOTE @N"_qs, u"@\r\n2 SOUR @S2@\r\n2 SOUR @S3@\r\n"_qs,
+          u"1 CONC Eerste\r\n1 CONT Bron geboorte: Krant\r\n1 CONT Tweede\r\n0 "_qs},
+         {u"Bron geboorte: Brief"_qs},
+         {u"Bron Krant bewaard in de notitie op regel 8"_qs},
+         [](ClsDatabase &db) {
+             const ClsPersoonRecord r = db.geefPersoon(1).record;
+             EXPECT_EQ(db.notities.geefTekst(r.geboorteNotitie),
+                       u"Eerste\r\nBron geboorte: Krant\r\nTweede\r\nBron geboorte: Brief"_qs);
+             EXPECT_EQ(db.notities.geefTekst(r.notitie), u"Register\r\nOver Jan\r\nKerkboek"_qs);
+             // The two notes, and the texts of the NOTE lines as they were read.
+             EXPECT_EQ(db.notities.aantalTeksten(), 5u);
+         }},
+    };
+    for (const Bewaard &geval : gevallen)
+        toetsBewaard(geval);
+}
+
+// ---- A Julian day up to the calendar switch, which the program counts by the Julian calendar,
+// is written with the calendar's escape, so that a reader takes the same day; a plain day before
+// the switch, read as the program's own, goes out so too. No note line is needed to keep it.
+TEST(GedcomBewaardeWaarden, JuliaanseDagTotDeOvergang) {
+    const Bewaard gevallen[] = {
+        {"juliaanse dag tot de overgang",
+         persoon("1 BIRT\n2 DATE @#DJULIAN@ 4 OCT 1582\n1 DEAT\n2 DATE @#DJULIAN@ 29 FEB 1500\n"
+                 "1 BURI\n2 DATE 12 JAN 1497\n1 OCCU Smid\n2 DATE FROM @#DJULIAN@ 1 MAY 1580 TO 5 MAY 1590\n"),
+         {u"1 BIRT\r\n2 DATE @#DJULIAN@ 4 OCT 1582\r\n"_qs, u"1 DEAT\r\n2 DATE @#DJULIAN@ 29 FEB 1500\r\n"_qs,
+          u"1 BURI\r\n2 DATE @#DJULIAN@ 12 JAN 1497\r\n"_qs,
+          u"2 DATE FROM @#DJULIAN@ 1 MAY 1580 TO 5 MAY 1590\r\n"_qs},
+         {u"Datum geboorte"_qs, u"Datum overlijden"_qs, u"Datum:"_qs},
+         {},
+         [](ClsDatabase &db) {
+             const ClsPersoonRecord r = db.geefPersoon(1).record;
+             EXPECT_EQ(r.geboorteDatum, ClsDatum::vanDagMaandJaar(4, 10, 1582));
+             EXPECT_EQ(r.overlijdensDatum, ClsDatum::vanDagMaandJaar(29, 2, 1500));
+             EXPECT_EQ(r.begrafenisDatum, ClsDatum::vanDagMaandJaar(12, 1, 1497));
+             EXPECT_EQ(r.geboorteNotitie, 0u);
+             EXPECT_EQ(r.overlijdensNotitie, 0u);
+             const ClsFeitRecord f = enigFeit(db);
+             EXPECT_EQ(f.begindatum, ClsDatum::vanDagMaandJaar(1, 5, 1580).waarde());
+             EXPECT_EQ(f.einddatum, ClsDatum::vanDagMaandJaar(5, 5, 1590).waarde());
+         }},
+    };
+    for (const Bewaard &geval : gevallen)
+        toetsBewaard(geval);
 }

@@ -39,7 +39,12 @@ TEST(GedcomExportDatum, EnkeleDatum) {
     } gevallen[] = {
         {datum(15, 3, 1900), "2 DATE 15 MAR 1900\r\n", "2 DATE 15 MAR 1900\r\n"},
         {datum(15, 3, 1900, K::Omstreeks), "2 DATE ABT 15 MAR 1900\r\n", "2 DATE ABT 15 MAR 1900\r\n"},
-        {datum(15, 3, 1900, K::Voor, true), "2 DATE BEF 15 MAR 1900 BC\r\n", "2 DATE BEF 15 MAR 1900 BC\r\n"},
+        // A whole day up to 4 October 1582 is one of the Julian calendar, and says so.
+        {datum(15, 3, 1900, K::Voor, true), "2 DATE BEF @#DJULIAN@ 15 MAR 1900 BC\r\n",
+         "2 DATE BEF @#DJULIAN@ 15 MAR 1900 BC\r\n"},
+        {datum(4, 10, 1582), "2 DATE @#DJULIAN@ 4 OCT 1582\r\n", "2 DATE @#DJULIAN@ 4 OCT 1582\r\n"},
+        {datum(15, 10, 1582), "2 DATE 15 OCT 1582\r\n", "2 DATE 15 OCT 1582\r\n"},
+        {datum(geenDag, 3, 1500), "2 DATE MAR 1500\r\n", "2 DATE MAR 1500\r\n"},
         {datum(geenDag, geenMaand, 1900), "2 DATE 1900\r\n", "2 DATE 1900\r\n"},
         {datum(geenDag, geenMaand, 1900, K::Na), "2 DATE AFT 1900\r\n", "2 DATE AFT 1900\r\n"},
         {datum(onbekendeDag, 5, 1900), "2 DATE MAY 1900\r\n", "2 DATE MAY 1900\r\n"},

@@ -16,11 +16,13 @@
 #include <memory>
 
 namespace nsGedcomRondgang {
-// The records imported into a fresh tree, with the export's usual settings and no reference person.
-inline std::unique_ptr<ClsGedcomProef> lees(const QString &records) {
+// The records imported into a fresh tree, with the export's usual settings and no reference person;
+// with `onbekendNaarNotitie` what the import cannot place is kept in notes.
+inline std::unique_ptr<ClsGedcomProef> lees(const QString &records, bool onbekendNaarNotitie = false) {
     nsGedcomExportBoom::standaardInstellingen();
     nsEigenschappen::referentiepersoon = 0;
     auto proef = std::make_unique<ClsGedcomProef>();
+    proef->gedcom->onbekendNaarNotitie = onbekendNaarNotitie;
     proef->importeer(records);
     return proef;
 }

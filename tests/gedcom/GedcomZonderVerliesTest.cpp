@@ -84,7 +84,7 @@ TEST(GedcomZonderVerlies, GezinMetEenPartnerBehoudtZijnGegevens) {
 
     const QString geschreven = exporteer(*proef);
     EXPECT_TRUE(geschreven.contains(QRegularExpression(
-        u"0 @F\\d+@ FAM\r\n1 HUSB @I1@\r\n1 MARR\r\n2 TYPE civil\r\n2 DATE 12 JAN 1497\r\n2 PLAC Ferrara\r\n"
+        u"0 @F\\d+@ FAM\r\n1 HUSB @I1@\r\n1 MARR\r\n2 TYPE civil\r\n2 DATE @#DJULIAN@ 12 JAN 1497\r\n2 PLAC Ferrara\r\n"
         u"2 NOTE @N\\d+@\r\n0 "_qs)))
         << geschreven.toStdString();
     EXPECT_TRUE(geschreven.contains(QRegularExpression(

@@ -145,3 +145,19 @@ TEST(GedcomMateriaal, HuwelijksmateriaalVoorEnNaHetType) {
     for (const ClsMateriaalJoinRecord &k : l)
         EXPECT_EQ(k.gebeurteniscode, proef.boom.materiaalteksten.geefTekst(k.id2) == u"voor.jpg"_qs ? 123 : 277);
 }
+
+// An OBJE without FILE in an event, a fact or a family event is reported under the tag it stands
+// in (families are read before persons).
+TEST(GedcomMateriaal, ZonderBestandNoemtZijnGebeurtenis) {
+    ClsGedcomProef proef;
+    proef.importeer(u"0 @I1@ INDI\n1 BIRT\n2 OBJE\n3 TITL Akte\n1 OCCU Smid\n2 OBJE\n3 TITL Smidse\n"
+                    u"1 EVEN\n2 TYPE death registration\n2 OBJE\n3 TITL Register\n1 DEAT\n2 OBJE @O9@\n"
+                    u"0 @I2@ INDI\n0 @F1@ FAM\n1 HUSB @I1@\n1 WIFE @I2@\n1 MARR\n2 OBJE\n3 TITL Trouwfoto\n"_qs);
+    EXPECT_EQ(proef.ontvangen.fouten(),
+              (QStringList{u"21 GEDCOM-tag MARR::OBJE wordt niet ondersteund"_qs,
+                           u"5 GEDCOM-tag BIRT::OBJE wordt niet ondersteund"_qs,
+                           u"8 GEDCOM-tag OCCU::OBJE wordt niet ondersteund"_qs,
+                           u"12 GEDCOM-tag EVEN::OBJE wordt niet ondersteund"_qs,
+                           u"Onbekende verwijzing @O9@ op regel 15"_qs}));
+    EXPECT_TRUE(koppelingenVan(proef, 1).empty());
+}

@@ -47,7 +47,8 @@ TEST(GedcomNietOndersteund, ElkVoorkomenInDeNotitieInBeideVormen) {
             proef.tekst(proef.boom.notities, p.record.notitie),
             QStringList({vorm(4, u"_X e"_qs), vorm(5, u"_X f"_qs), vorm(10, u"SOUR Akte"_qs),
                          u"Tekst"_qs + u"\r\n"_qs + vorm(12, u"_Y z"_qs),
-                         u"Boek "_qs + vorm(14, u"QUAY 3"_qs) + u' ' + vorm(15, u"DATA"_qs) + u" inhoud"_qs})
+                         // A citation's lines that it does not read follow it, out of the source's text.
+                         u"Boek inhoud"_qs, vorm(14, u"QUAY 3"_qs), vorm(15, u"DATA"_qs)})
                 .join(u"\r\n"_qs))
             << uitgebreid;
         // A pointer that is no value is kept as the value.

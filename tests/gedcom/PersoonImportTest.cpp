@@ -126,9 +126,10 @@ TEST(GedcomPersoon, FeitNaarSoortVanZijnType) {
         EXPECT_EQ(proef.tekst(db.*g.tabel, f.waarde), QString::fromUtf16(g.tekst)) << i;
         EXPECT_EQ(f.begindatum, van.waarde());
         EXPECT_EQ(f.einddatum, tot.waarde());
-        // A category keeps no text of the FACT's own value: its note does.
+        // A category keeps no text of the FACT's own value: its note does, as it keeps the
+        // second date.
         EXPECT_EQ(proef.tekst(db.notities, f.notitie),
-                  u"Aanleiding: Benoeming\r\nPlaats: Delft"_qs +
+                  u"Datum: 1920\r\nAanleiding: Benoeming\r\nPlaats: Delft"_qs +
                       (g.soort == nsFeitsoort::Categorie ? u"\r\nWaarde: Waarde"_qs : QString()));
     }
     EXPECT_TRUE(proef.ontvangen.fouten().isEmpty()) << proef.ontvangen.fouten().join(u'|').toStdString();
@@ -148,9 +149,9 @@ TEST(GedcomPersoon, FeitSorteertAlsEnBronnen) {
     const quint32 titel = db.titels.zoekTekst(u"Burgemeester"_qs).id;
     EXPECT_EQ(db.titels.geefTekst(db.titels.geefSorteerAls(titel)), u"Bgm"_qs);
     // The first citation of a fact is its source, a further one a line of its note, and notes are
-    // appended; a _DATE sets both dates, a later DATE none.
+    // appended; a _DATE sets both dates, a later DATE none (its text stays in the note).
     EXPECT_EQ(db.bronnen.geefTekst(f.bron), u"Akte 1"_qs);
-    EXPECT_EQ(db.notities.geefTekst(f.notitie), u"Bron: Akte 2\r\nEerste termijn"_qs);
+    EXPECT_EQ(db.notities.geefTekst(f.notitie), u"Bron: Akte 2\r\nEerste termijn\r\nDatum: 1940"_qs);
     ClsDatum jaar, x;
     ClsGedcom::leesDatum(u"1930", jaar, x);
     EXPECT_EQ(f.begindatum, jaar.waarde());

@@ -51,6 +51,16 @@ TEST(GedcomDatum, WaardeInTweeDatums) {
         {u"BETWEEN 1901 AND 1910 AND 1920", d(u"1901"), d(u"1910 AND 1920")},
         {u"(een zin)", leeg, leeg},
         {u"", leeg, leeg},
+        // Each date of a range counts by the calendar its own escape names; a Julian day is read
+        // with the Julian months and becomes the program's day (Julian up to 4 October 1582).
+        {u"FROM @#DJULIAN@ 1 JAN 1580 TO 5 JAN 1600", ClsDatum::vanDagMaandJaar(1, 1, 1580),
+         ClsDatum::vanDagMaandJaar(5, 1, 1600)},
+        {u"FROM 5 JAN 1600 TO @#DJULIAN@ 5 JAN 1600", ClsDatum::vanDagMaandJaar(5, 1, 1600),
+         ClsDatum::vanDagMaandJaar(15, 1, 1600)},
+        {u"@#DJULIAN@ 29 FEB 1700", ClsDatum::vanDagMaandJaar(11, 3, 1700), ClsDatum::vanDagMaandJaar(11, 3, 1700)},
+        {u"@#DJULIAN@ 10 OCT 1582", ClsDatum::vanDagMaandJaar(20, 10, 1582), ClsDatum::vanDagMaandJaar(20, 10, 1582)},
+        {u"25 OCT 1582", ClsDatum::vanDagMaandJaar(25, 10, 1582), ClsDatum::vanDagMaandJaar(25, 10, 1582)},
+        {u"10 OCT 1582", d(u"oct 1582"), d(u"oct 1582")},
     };
     for (const auto &g : gevallen) {
         ClsDatum een, twee;
