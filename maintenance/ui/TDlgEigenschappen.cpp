@@ -143,7 +143,7 @@ void TDlgEigenschappen::hoofdletterKlik(QCheckBox *vak, ClsBestandMetTekstrecord
 }
 
 void TDlgEigenschappen::ButMapMateriaalClick() {
-    QString map = nsEigenschappen::materiaalmap.isEmpty() ? nsKwendelFolder::standaardMateriaalmap()
+    QString map = nsEigenschappen::materiaalmap.isEmpty() ? nsKwendelFolder::basismap() + QStringLiteral("Materiaal")
                                                           : nsEigenschappen::alsPad(nsEigenschappen::materiaalmap);
     if (nsBestand::kiesMap(parentWidget(), map))
         EdtMapMateriaal->setText(map);

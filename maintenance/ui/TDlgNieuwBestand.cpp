@@ -101,7 +101,7 @@ void TDlgNieuwBestand::richtIn() {
 void TDlgNieuwBestand::FormShow() {
     richtIn();
     if (materiaalmap.isEmpty())
-        materiaalmap = nsKwendelFolder::standaardMateriaalmap();
+        materiaalmap = nsKwendelFolder::basismap() + QStringLiteral("Materiaal");
     edtStamboom->setText(stamboombestand);
     edtMateriaal->setText(materiaalmap);
     werkOKBij();

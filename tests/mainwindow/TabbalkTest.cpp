@@ -5,6 +5,7 @@
 
 #include "support/Wachten.h"
 
+#include <QFontInfo>
 #include <QTabBar>
 #include <QToolButton>
 
@@ -17,8 +18,9 @@ protected:
         open();
         venster.zetStandaardformaat();
         venster.resize(1000, 724);
+        // In pixels: the window's font may be set in pixels, without a point size.
         QFont groot = balk()->font();
-        groot.setPointSize(groot.pointSize() + 4);
+        groot.setPixelSize(QFontInfo(groot).pixelSize() + 8);
         balk()->setFont(groot);
         rust();
         ASSERT_TRUE(venster.PageMain->isTabVisible(2));
@@ -113,7 +115,7 @@ TEST_F(Tabbalk, DePijlenReikenTotHetLaatsteEnHetEersteTabblad) {
     EXPECT_TRUE(pijl(true)->isEnabled());
     // With room for every tab the arrows go.
     QFont klein = balk()->font();
-    klein.setPointSize(qMax(4, klein.pointSize() - 8));
+    klein.setPixelSize(6);
     balk()->setFont(klein);
     rust();
     EXPECT_TRUE(inBeeld(7));
