@@ -79,11 +79,11 @@ bool nsMateriaalPad::isAbsoluut(const QString &opgeslagen) { return opgeslagen.s
 
 QString nsMateriaalPad::onderMateriaalmap(const QString &opgeslagen) {
     const QString pad = schoon(opgeslagen);
+    if (!isAbsoluut(opgeslagen))
+        return pad;
     const QString map = materiaalmap();
-    if (isAbsoluut(opgeslagen) && !map.isEmpty() && pad.size() > map.size() &&
-        pad.startsWith(map, Qt::CaseInsensitive))
-        return pad.mid(map.size());
-    return pad;
+    return !map.isEmpty() && pad.size() > map.size() && pad.startsWith(map, Qt::CaseInsensitive) ? pad.mid(map.size())
+                                                                                                   : pad;
 }
 
 QString nsMateriaalPad::volledig(const QString &opgeslagen) {
