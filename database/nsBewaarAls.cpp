@@ -30,7 +30,7 @@ bool isToegestaan(const ClsDatabase &open, const QString &pad) {
         return false;
     }
     if (nsBestand::isStamboomGeopend(pad)) {
-        toonFout(v("Het bestand") + u' ' + pad + u' ' + v("is al in een andere Kwendel-sessie geopend"));
+        toonFout(nsBestand::eldersGeopendMelding(pad));
         return false;
     }
     if (!nsBestand::isPadKortGenoeg(pad)) {

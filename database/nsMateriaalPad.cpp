@@ -75,13 +75,31 @@ QString nsMateriaalPad::kleineLetters(const QString &tekst) {
     return uit;
 }
 
+bool nsMateriaalPad::isAbsoluut(const QString &opgeslagen) { return opgeslagen.startsWith(u'/'); }
+
+QString nsMateriaalPad::onderMateriaalmap(const QString &opgeslagen) {
+    const QString pad = schoon(opgeslagen);
+    if (!isAbsoluut(opgeslagen))
+        return pad;
+    const QString map = materiaalmap();
+    return !map.isEmpty() && pad.size() > map.size() && pad.startsWith(map, Qt::CaseInsensitive) ? pad.mid(map.size())
+                                                                                                   : pad;
+}
+
+QString nsMateriaalPad::volledig(const QString &opgeslagen) {
+    const QString pad = onderMateriaalmap(opgeslagen);
+    return isAbsoluut(opgeslagen) && pad.startsWith(u'/') ? pad : materiaalmap() + pad;
+}
+
 QString nsMateriaalPad::opSchijf(const QString &opgeslagen) {
-    const QString pad = materiaalmap() + schoon(opgeslagen);
+    const QString pad = volledig(opgeslagen);
     if (QFileInfo::exists(pad))
+        return pad;
+    const QString map = materiaalmap();
+    if (!pad.startsWith(map))
         return pad;
     // Walk down from the media folder: only the components below it are matched without case. The
     // folders' listings are kept while unchanged, so that a sort over many such paths lists each once.
-    const QString map = materiaalmap();
     QString gevonden = map;
     const QStringList delen = pad.mid(map.size()).split(u'/');
     for (qsizetype i = 0; i < delen.size(); ++i) {

@@ -12,9 +12,17 @@ QString materiaalmap();
 QString schoon(const QString &opgeslagen);
 // Lower case of the letters A to Z only, as paths and extensions compare.
 QString kleineLetters(const QString &tekst);
-// The media folder followed by the cleaned path. Each component that does not exist as written is
-// looked up without regard to case (the first in name order when several match); a component found
-// neither way stays as written.
+// Whether the stored path is absolute: it begins with '/' (a GEDCOM import stores the paths the other
+// program gave). One that begins with '\' lies below the media folder, as the program stores them.
+bool isAbsoluut(const QString &opgeslagen);
+// The cleaned path below the media folder, or as it is when it is absolute; no lookup on disk.
+QString volledig(const QString &opgeslagen);
+// The cleaned path relative to the media folder: an absolute path inside the folder loses the
+// folder (compared without regard to case); any other path is only cleaned.
+QString onderMateriaalmap(const QString &opgeslagen);
+// The file on disk: `volledig`, where each component below the media folder that does not exist as
+// written is looked up without regard to case (the first in name order when several match); a
+// component found neither way stays as written. An absolute path outside the folder is used as it is.
 QString opSchijf(const QString &opgeslagen);
 // Whether the path names a regular file (a link to one counts): a folder, a device or a FIFO is no
 // media file, and reading one could hang.

@@ -61,6 +61,8 @@ QString nsKwendelFolder::gedcomImportmap() {
 QString nsKwendelFolder::gedcomExportmap() {
     return instellingOf(instellingGedcomExport, "Gedcom");
 }
+QString nsKwendelFolder::standaardMateriaalmap() { return basismap() + QStringLiteral("Materiaal/"); }
+
 QString nsKwendelFolder::stambomenmap() {
     return instellingOf(instellingStambomen, "Stambomen");
 }

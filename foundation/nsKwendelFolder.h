@@ -25,6 +25,8 @@ QString invoegtoepassingenmap();
 QString rapportuitvoermap();
 QString wizardUitvoermap();
 QString veiligheidskopieenmap();
+// basismap() + "Materiaal/": the media folder a new tree is offered.
+QString standaardMateriaalmap();
 // Set the setting to its standard folder, without the trailing "/".
 void zetStandaardInvoegtoepassingenmap();
 void zetStandaardRapportuitvoermap();

@@ -1,5 +1,6 @@
 #include "foundation/nsStamboomBestand.h"
 
+#include "foundation/ClsVertaaltabel.h"
 #include "foundation/nsBestand.h"
 #include "foundation/nsStringTool.h"
 #include "platform/Bestandsattributen.h"
@@ -99,6 +100,11 @@ bool nsBestand::isPadKortGenoeg(const QString &stamboompad) {
 bool nsBestand::isStamboomGeopend(const QString &stamboompad) {
     const QString map = werkmap(stamboompad);
     return bestaatMap(map) && isBestandInGebruik(slotbestand(map));
+}
+
+QString nsBestand::eldersGeopendMelding(const QString &stamboompad) {
+    return ClsVertaaltabel::vertaal(QStringLiteral("Het bestand"), true) + u' ' + stamboompad + u' ' +
+           ClsVertaaltabel::vertaal(QStringLiteral("is al in een andere Kwendel-sessie geopend"), true);
 }
 
 bool nsBestand::isStamboomEldersGeopend(const IStamboomDatabase *database, const QString &stamboompad) {

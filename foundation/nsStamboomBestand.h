@@ -55,6 +55,8 @@ bool isPadKortGenoeg(const QString &stamboompad);
 bool isStamboomGeopend(const QString &stamboompad);
 // Open, but not by the given database (none given: open at all).
 bool isStamboomEldersGeopend(const IStamboomDatabase *database, const QString &stamboompad);
+// "Het bestand <pad> is al in een andere Kwendel-sessie geopend", translated.
+QString eldersGeopendMelding(const QString &stamboompad);
 void lijstDeelbestanden(const IStamboomDatabase *database, const QString &werkmap, const QString &basisnaam,
                         QList<ClsDeelbestand> &lijst);
 bool zijnDeelbestandenAanwezig(const IStamboomDatabase *database, const QString &werkmap,

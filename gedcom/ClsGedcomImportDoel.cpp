@@ -152,9 +152,12 @@ bool ClsGedcomImport::bereidNieuweStamboomVoor() {
     }
     actieveDatabase.store(nieuweDatabase.get());
     nsEigenschappen::zetStandaard();
+    // The folder a new tree is offered, made now: the first linked file needs a media folder.
+    const QString materiaalmap = nsKwendelFolder::standaardMateriaalmap();
+    nsKwendelFolder::zorgVoorMap(materiaalmap);
     bool gelukt = false;
     try {
-        gelukt = nieuweDatabase->maakNieuweStamboom(nsEigenschappen::materiaalmap) &&
+        gelukt = nieuweDatabase->maakNieuweStamboom(materiaalmap) &&
                  nieuweDatabase->openStamboom(false);
     } catch (const EKwendelFout &fout) {
         toonFout(fout.bericht());

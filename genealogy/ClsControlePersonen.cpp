@@ -132,8 +132,18 @@ QString ClsControlePersonen::controleerDubbel(quint32 eersteId, quint32 tweedeId
             g += vergelijkVerwanten(*db, eersteId, tweedeId, rol);
     if (g.aantal <= 0 || g.score / g.aantal < drempel)
         return {};
-    return nsControleBronnen::omschrijving(*db, a) + "\r\n" + nsControleBronnen::omschrijving(*db, b) +
-           "\r\n" + vertaalAlsString(T::personenGelijk);
+    // Two persons the description does not tell apart (no years, no first names) are named by their
+    // internal number as well, the number the main window's status bar shows.
+    QString eerste = nsControleBronnen::omschrijving(*db, a), tweede = nsControleBronnen::omschrijving(*db, b);
+    if (eerste == tweede) {
+        const auto metNummer = [](const QString &tekst, quint32 id) {
+            return tekst + (tekst.endsWith(u' ') ? "(" : " (") + vertaalAlsString("Intern#") + ": " +
+                   QString::number(id) + ")";
+        };
+        eerste = metNummer(eerste, eersteId);
+        tweede = metNummer(tweede, tweedeId);
+    }
+    return eerste + "\r\n" + tweede + "\r\n" + vertaalAlsString(T::personenGelijk);
 }
 
 bool ClsControlePersonen::ligtNa(ClsDatum a, ClsDatum b) {

@@ -2,42 +2,30 @@
 #include "genealogy/ClsControleRun.h"
 #include "genealogy/nsDubbelePersonen.h"
 
+#include "database/ClsPersoonVergelijk.h"
 #include "foundation/ClsVertaaltabel.h"
 #include "foundation/TFrmLog.h"
 #include "foundation/Vragen.h"
-#include "settings/nsLijstkolommen.h"
 #include "settings/nsProgrammastatus.h"
+#include "settings/nsSorteervelden.h"
+
+#include <QDeadlineTimer>
+#include <QThread>
 
 #include <algorithm>
 #include <array>
+#include <memory>
 
 namespace Check = nsProgrammaSettings::Check;
-namespace PersonsList = nsProgrammaSettings::PersonsList;
 
 namespace {
-constexpr int kBewaardeKolommen = 20;
-
-// Keeps the first 20 person-list sort columns and puts them back, with the list sorted again, on every
-// exit (the 21st is never touched).
-class ClsBewaardeSortering {
-public:
-    ClsBewaardeSortering(ClsDatabase &db, bool actief) : m_db(db), m_actief(actief) {
-        std::copy_n(PersonsList::ColumnSort.begin(), kBewaardeKolommen, m_kolommen.begin());
-    }
-    ~ClsBewaardeSortering() {
-        if (!m_actief)
-            return;
-        std::copy_n(m_kolommen.begin(), kBewaardeKolommen, PersonsList::ColumnSort.begin());
-        m_db.sorteerPersonenlijst();
-    }
-    ClsBewaardeSortering(const ClsBewaardeSortering &) = delete;
-    ClsBewaardeSortering &operator=(const ClsBewaardeSortering &) = delete;
-
-private:
-    ClsDatabase &m_db;
-    bool m_actief;
-    std::array<qint32, kBewaardeKolommen> m_kolommen{};
-};
+// The duplicate search's order: the person-list columns surname, first names, birth date and birth
+// place, the id last.
+constexpr std::array<qint32, 4> kDubbelKolommen{2, 3, 5, 6};
+// Persons whose sort keys are read between two turns of the event loop.
+constexpr std::size_t kBlok = 1000;
+// How long the main thread waits for the worker before the events get their next turn.
+constexpr int kWachtMs = 5;
 
 QString id(quint32 waarde) { return QString::number(qint32(waarde)); }
 } // namespace
@@ -97,19 +85,18 @@ ClsControleRun::eEinde ClsControleRun::voerUit() {
         m_venster->zetPositie(0);
     }
     vraagMarkering();
-    {
-        ClsBewaardeSortering sortering(m_db, Check::Database || Check::Double);
-        m_doorgaan = true;
-        personenPass(controle);
-        dubbelPass(controle);
-        lusPass(controle);
-        if (Check::Database) {
-            relatiecodesOudersPass();
-            nietBiologischeKinderenPass();
-            uniekeRelatiecodesPass();
-            uniekeNummersPass();
-            volgnummersKinderenPass();
-        }
+    // The person list keeps its configured order throughout: the passes that need another order
+    // work it out on the side, so no sort holds the window and none is needed to put it back.
+    m_doorgaan = true;
+    personenPass(controle);
+    dubbelPass(controle);
+    lusPass(controle);
+    if (Check::Database) {
+        relatiecodesOudersPass();
+        nietBiologischeKinderenPass();
+        uniekeRelatiecodesPass();
+        uniekeNummersPass();
+        volgnummersKinderenPass();
     }
     if (!m_doorgaan) {
         TFrmLog::Log("Controle personen: onderbroken door gebruiker");
@@ -138,27 +125,64 @@ void ClsControleRun::personenPass(ClsControlePersonen &controle) {
     }
 }
 
+bool ClsControleRun::geefBeurt() {
+    if (m_doorgaan && m_venster)
+        m_venster->verwerkBerichten();
+    return m_doorgaan;
+}
+
+std::vector<quint32> ClsControleRun::dubbelVolgorde() {
+    QList<qint32> sleutels;
+    for (const qint32 kolom : kDubbelKolommen)
+        sleutels.append(nsProgrammaSettings::sorteerveldPerKolom.at(kolom - 1));
+    const ClsPersoonVergelijk volgorde(1, sleutels, m_db);
+    std::vector<ClsPersoon> personen;
+    {
+        std::lock_guard slot(m_db.personenlijst.vergrendeling());
+        const quint32 n = m_db.personenlijst.aantal();
+        personen.reserve(n);
+        for (quint32 i = 0; i < n; ++i)
+            personen.push_back(*m_db.personenlijst[i]);
+    }
+    // The keys read the tree's texts: here, a block at a time between the events. Ranking the
+    // texts and sorting is pure work on these copies, done by a worker meanwhile.
+    std::vector<std::vector<ClsPersoonVergelijk::Waarde>> waarden;
+    std::vector<quint32> ids;
+    waarden.reserve(personen.size());
+    ids.reserve(personen.size());
+    for (std::size_t i = 0; i < personen.size(); ++i) {
+        if (i % kBlok == 0 && !geefBeurt())
+            return {};
+        waarden.push_back(volgorde.waarden(personen[i]));
+        ids.push_back(personen[i].recordId());
+    }
+    std::vector<quint32> rang;
+    std::unique_ptr<QThread> werker(QThread::create([&] {
+        volgorde.rangschik(waarden);
+        rang = volgorde.volgorde(waarden, ids);
+    }));
+    werker->start();
+    // After a stop the worker is only waited for: no further events.
+    while (!werker->wait(QDeadlineTimer(kWachtMs)))
+        geefBeurt();
+    if (!m_doorgaan)
+        return {};
+    std::vector<quint32> uit;
+    uit.reserve(rang.size());
+    for (const quint32 r : rang)
+        uit.push_back(ids[r]);
+    return uit;
+}
+
 void ClsControleRun::dubbelPass(ClsControlePersonen &controle) {
     if (!Check::Double)
         return;
-    std::fill_n(PersonsList::ColumnSort.begin(), kBewaardeKolommen, 0);
-    const std::array<qint32, 4> volgorde{2, 3, 5, 6};
-    std::copy(volgorde.begin(), volgorde.end(), PersonsList::ColumnSort.begin());
-    m_db.sorteerPersonenlijst();
-    // The sort of a large list takes a good part of the time the window may stand still: the
-    // messages that came meanwhile go through before the search reads the names. After that they
-    // go through before each outer position, as in the person pass: the stop button and the bar
-    // stay alive on a large tree.
-    if (m_venster)
-        m_venster->verwerkBerichten();
-    const auto doorgaan = [this] {
-        if (m_doorgaan && m_venster)
-            m_venster->verwerkBerichten();
-        return m_doorgaan;
-    };
-    for (const ClsControleMelding &m : nsDubbelePersonen::zoek(controle, m_db, lijstIds(),
-                                                               Check::MinimalSimilarity * 0.01, doorgaan,
-                                                               [this] { stap(); }))
+    // The messages go through before each outer position, as in the person pass: the stop button
+    // and the bar stay alive on a large tree.
+    const std::vector<quint32> volgorde = dubbelVolgorde();
+    for (const ClsControleMelding &m : nsDubbelePersonen::zoek(controle, m_db, volgorde,
+                                                               Check::MinimalSimilarity * 0.01,
+                                                               [this] { return geefBeurt(); }, [this] { stap(); }))
         meldingen.push_back(m);
 }
 

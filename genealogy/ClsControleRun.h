@@ -51,6 +51,10 @@ private:
     void voegToe(const QString &logregel, quint32 persoon1, quint32 persoon2, const QString &tekst);
     void vraagMarkering();
     void personenPass(ClsControlePersonen &controle);
+    // Lets pending messages through unless stopped; false once stopped.
+    bool geefBeurt();
+    // The ids of the person list in the duplicate search's order; empty after a stop.
+    std::vector<quint32> dubbelVolgorde();
     void dubbelPass(ClsControlePersonen &controle);
     void lusPass(ClsControlePersonen &controle);
     // The database consistency passes (ClsControleRunDatabase.cpp).

@@ -5,18 +5,14 @@
 
 #include "foundation/ClsVertaaltabel.h"
 #include "foundation/TFrmLog.h"
-#include "settings/nsLijstkolommen.h"
 
 #include <algorithm>
 #include <map>
 #include <utility>
 
-namespace PersonsList = nsProgrammaSettings::PersonsList;
-
 namespace {
 constexpr qint32 rolPartner = 1;
 constexpr qint32 rolKind = 3;
-constexpr qint32 kolomInternNummer = 16;
 
 QString id(quint32 waarde) { return QString::number(qint32(waarde)); }
 } // namespace
@@ -129,17 +125,26 @@ void ClsControleRun::uniekeRelatiecodesPass() {
 }
 
 void ClsControleRun::uniekeNummersPass() {
-    // The 21st column is never touched.
-    std::fill_n(PersonsList::ColumnSort.begin(), 20, 0);
-    PersonsList::ColumnSort[0] = kolomInternNummer;
-    m_db.sorteerPersonenlijst();
-    const quint32 n = m_db.personenlijst.aantal();
-    for (quint32 v = 1; v < n && m_doorgaan; ++v) {
+    // The list's positions in the order of their ids, worked out on the side: the person list keeps
+    // its order, and equal ids stand next to each other.
+    std::vector<std::pair<quint32, quint32>> opId; // id, position in the list
+    {
+        std::lock_guard slot(m_db.personenlijst.vergrendeling());
+        const quint32 n = m_db.personenlijst.aantal();
+        opId.reserve(n);
+        for (quint32 i = 0; i < n; ++i)
+            opId.emplace_back(m_db.personenlijst[i]->recordId(), i);
+    }
+    std::stable_sort(opId.begin(), opId.end(), [](const auto &x, const auto &y) { return x.first < y.first; });
+    for (std::size_t v = 1; v < opId.size() && m_doorgaan; ++v) {
         stap();
         if (m_venster)
             m_venster->verwerkBerichten();
-        const ClsPersoon a = *m_db.personenlijst[v];
-        const ClsPersoon b = *m_db.personenlijst[v - 1];
+        if (opId[v].first != opId[v - 1].first || opId[v].second >= m_db.personenlijst.aantal() ||
+            opId[v - 1].second >= m_db.personenlijst.aantal())
+            continue;
+        const ClsPersoon a = *m_db.personenlijst[opId[v].second];
+        const ClsPersoon b = *m_db.personenlijst[opId[v - 1].second];
         if (a.recordId() != b.recordId())
             continue;
         QString tekst = nsControleBronnen::omschrijving(m_db, a) + "\r\n" + nsControleBronnen::omschrijving(m_db, b) +

@@ -70,9 +70,8 @@ ClsMateriaalJoinRecord koppelingVan(const ClsMateriaalHoofdvenster &rij, quint32
 
 bool isGekoppeld(ClsDatabase &db, const ClsPersoonHoofdvenster &model, const QString &bestand) {
     const QString gezocht = gelijkvormig(bestand);
-    const QString map = nsMateriaalPad::materiaalmap();
     return std::any_of(model.materiaal.begin(), model.materiaal.end(), [&](const ClsMateriaalHoofdvenster &rij) {
-        return gelijkvormig(map + db.materiaalteksten.geefTekst(rij.pad)) == gezocht;
+        return gelijkvormig(nsMateriaalPad::volledig(db.materiaalteksten.geefTekst(rij.pad))) == gezocht;
     });
 }
 

@@ -56,8 +56,13 @@ bool nsNieuwBestandControle::controleer(const ClsInvoer &invoer, ClsUitkomst &ui
         return false;
     }
     uit.stamboomveld = pad;
-    if (!invoer.geopendeStamboom.isEmpty() && pad == invoer.geopendeStamboom) {
+    const bool deOpenStamboom = !invoer.geopendeStamboom.isEmpty() && pad == invoer.geopendeStamboom;
+    if (deOpenStamboom && !invoer.geopendeVervangen) {
         toonFout(pad + v(" is momenteel geopend en kan niet overschreven worden."));
+        return false;
+    }
+    if (!deOpenStamboom && invoer.geopendeVervangen && !pad.isEmpty() && nsBestand::isStamboomGeopend(pad)) {
+        toonFout(nsBestand::eldersGeopendMelding(pad));
         return false;
     }
     const QString kwo = nsBestand::zonderExtensie(pad) + QStringLiteral(".kwo");

@@ -11,6 +11,9 @@ struct ClsInvoer {
     bool stamboomAangevinkt = true;
     bool materiaalAangevinkt = false;
     QString geopendeStamboom;  // the open tree's file, empty without one
+    // The open tree's file may be chosen: the caller closes the tree before it writes (a restore).
+    // A tree that another session holds is refused instead.
+    bool geopendeVervangen = false;
 };
 struct ClsUitkomst {
     QString stamboomveld;      // the tree edit after the checks: absolute, ".kwst"

@@ -160,7 +160,7 @@ void ClsMateriaalstrook::toonMateriaalbestand(const QString &pad) {
     if (pad.isEmpty())
         return;
     const QString map = nsMateriaalPad::materiaalmap();
-    QString volledig = map + nsMateriaalPad::schoon(pad);
+    QString volledig = nsMateriaalPad::volledig(pad);
     while (volledig.endsWith(u'/'))
         volledig.chop(1);
     const QString opSchijf = nsMateriaalPad::opSchijf(pad);

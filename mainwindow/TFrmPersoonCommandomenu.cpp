@@ -99,8 +99,11 @@ void TFrmPersoon::bouwPersoonCommandos(QMenuBar *menu) {
     // F2 and F3 belong to the window's key handling, which follows biological parents only.
     ganaar->addAction(actie("ActGotoVader", QStringLiteral("Vader"), &TFrmPersoon::ButGotoVaderClick));
     ganaar->addAction(actie("ActGotoMoeder", QStringLiteral("Moeder"), &TFrmPersoon::ButGotoMoederClick));
-    for (const char *naam : {"PupGotoGezin2", "PupGotoPartner2", "PupGotoKind2"}) {
-        QMenu *personen = menuVan(ganaar, naam, QString());
+    const struct {
+        const char *naam, *tekst;
+    } personenmenus[] = {{"PupGotoGezin2", "Gezin"}, {"PupGotoPartner2", "Partner"}, {"PupGotoKind2", "Kind"}};
+    for (const auto &[naam, tekst] : personenmenus) {
+        QMenu *personen = menuVan(ganaar, naam, QString::fromLatin1(tekst));
         connect(personen, &QMenu::aboutToShow, this, [this, personen] { vulGaNaarMenu(personen); });
     }
     ganaar->addAction(actie("ActGotoVorigePersoon", QStringLiteral("Vorige persoon in personenlijst"),
@@ -108,16 +111,19 @@ void TFrmPersoon::bouwPersoonCommandos(QMenuBar *menu) {
     ganaar->addAction(actie("ActGotoVolgendePersoon", QStringLiteral("Volgende persoon in personenlijst"),
                             &TFrmPersoon::ActGotoVolgendePersoonExecute));
 
+    // One caption each, so that the three layouts (the main window, every window, the active one) can
+    // be told apart in the menu.
     const struct {
-        const char *naam;
+        const char *naam, *tekst;
         QKeyCombination toets;
     } standaard[] = {
-        {"ActVensterStandaardInstelling", QKeyCombination(Qt::Key_F11)},
-        {"ActVensterStandaardInstellingAlleVensters", QKeyCombination(Qt::ShiftModifier, Qt::Key_F11)},
-        {"ActVensterStandaardInstellingHuidigVenster", QKeyCombination(Qt::ControlModifier, Qt::Key_F11)}};
+        {"ActVensterStandaardInstelling", "Standaardinstelling", QKeyCombination(Qt::Key_F11)},
+        {"ActVensterStandaardInstellingAlleVensters", "StandaardInstellingAlleVensters",
+         QKeyCombination(Qt::ShiftModifier, Qt::Key_F11)},
+        {"ActVensterStandaardInstellingHuidigVenster", "StandaardInstellingHuidigVenster",
+         QKeyCombination(Qt::ControlModifier, Qt::Key_F11)}};
     for (const auto &s : standaard) {
-        QAction *a = actie(s.naam, QStringLiteral("Standaardinstelling"),
-                           &TFrmPersoon::StandaardformaatHoofdschermClick);
+        QAction *a = actie(s.naam, QString::fromLatin1(s.tekst), &TFrmPersoon::StandaardformaatHoofdschermClick);
         a->setShortcut(s.toets);
         venster->addAction(a);
     }

@@ -4,6 +4,7 @@
 
 #include "mainwindow/ClsBladwijzerTabbalk.h"
 #include "mainwindow/nsGaNaarKnoppen.h"
+#include "platform/ui/ClsSchuiftabbladen.h"
 
 #include <QAction>
 #include <QHBoxLayout>
@@ -198,7 +199,8 @@ void TFrmPersoon::bouwWerkbalken(QWidget *houder) {
 }
 
 QWidget *TFrmPersoon::bouwPaginas() {
-    PageMain = new QTabWidget;
+    // Its tabs need more than a window of the default width gives them: they scroll.
+    PageMain = new ClsSchuiftabbladen;
     PageMain->setObjectName(QStringLiteral("PageMain"));
     QWidget *persoon = pagina(PageMain, "TabPersoon", QStringLiteral("Persoon"));
     QSplitter *persoonSplit = splitter(persoon, "spliPersoonBottom", Qt::Vertical);

@@ -141,6 +141,8 @@ QString TFrmPersoon::openVeiligheidskopie(const QString &archiefpad) {
                                   QStringLiteral(".kwst");
         dialoog.materiaalmap = nsEigenschappen::materiaalmap;
         dialoog.metStamboomKeuze = true;
+        // A backup of the open tree goes back over it: the tree is closed below, before anything is written.
+        dialoog.openStamboomVervangen = true;
         dialoog.richtIn();
         if (dialoog.ShowModal() != nsModaal::OK)
             return {};

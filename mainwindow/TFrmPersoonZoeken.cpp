@@ -5,6 +5,7 @@
 
 #include "database/ClsDatabase.h"
 #include "foundation/Vragen.h"
+#include "foundation/ui/TFrmVensters.h"
 #include "selection/ConditieOmschrijving.h"
 #include "selection/ui/TDlgSelectie.h"
 #include "windows/ui/TFrmZoekresultaat.h"
@@ -55,5 +56,8 @@ void TFrmPersoon::ActStamboomZoekenExecute() {
     auto *venster = new TFrmZoekresultaat(this, omschrijving(regel));
     venster->zetRegel(regel);
     venster->zetPersonen(treffers);
+    // The window list stays on top: under it the result's title and its group button would be hidden.
+    if (FrmVensters)
+        FrmVensters->plaatsErnaast(venster);
     venster->show();
 }

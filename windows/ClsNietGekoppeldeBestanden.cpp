@@ -40,7 +40,7 @@ QSet<QString> ClsNietGekoppeldeBestanden::gekoppeldePaden(const ClsDatabase &db)
     for (quint32 i = 0; i < n; ++i) {
         const ClsMateriaalRecord &m = *db.materiaallijst[i];
         if (m.pad != 0)
-            paden.insert(nsMateriaalPad::kleineLetters(nsMateriaalPad::schoon(nsMateriaallijst::tekst(db, m.pad))));
+            paden.insert(nsMateriaalPad::kleineLetters(nsMateriaalPad::onderMateriaalmap(nsMateriaallijst::tekst(db, m.pad))));
     }
     return paden;
 }

@@ -459,6 +459,21 @@ void TFrmVensters::wijkVoorHoofdmenu() {
     zetVensterplaats(this, QRect(QPoint(qMax(links, buiten.left()), onder + 8), size()));
 }
 
+void TFrmVensters::plaatsErnaast(QWidget *venster) const {
+    if (!venster || !isVisible() || !altijdBovenaan())
+        return;
+    const QRect lijst = frameGeometry();
+    // The window has no frame before it is shown: it will get one as wide as this list's.
+    const int rand = lijst.width() - width();
+    const int breedte = venster->width() + rand;
+    const QScreen *scherm = screen();
+    const QRect ruimte = scherm ? scherm->availableGeometry() : QRect(lijst.topLeft(), QSize(1 << 20, 1 << 20));
+    int links = lijst.left() - 8 - breedte;
+    if (links < ruimte.left())
+        links = lijst.right() + 8 + breedte <= ruimte.right() ? lijst.right() + 8 : ruimte.left();
+    zetVensterplaats(venster, QRect(QPoint(links, qMax(lijst.top(), ruimte.top())), venster->size()));
+}
+
 void TFrmVensters::bewaarPlaats() {
     leesVensterplaats(this, Screens::ScreenLeft, Screens::ScreenTop, Screens::ScreenWidth, Screens::ScreenHeight);
 }

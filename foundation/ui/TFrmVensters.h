@@ -82,6 +82,10 @@ public:
     // top left).
     // The main window calls it when it is shown.
     void wijkVoorHoofdmenu();
+    // Places a window that is about to be shown for the first time beside this list (to its left, or
+    // to its right where the screen has no room on the left), so that the list, which stays on
+    // top, covers none of it; nothing while the list is hidden or does not stay on top.
+    void plaatsErnaast(QWidget *venster) const;
     // The main window: the first registered window.
     static QWidget *hoofdvenster();
 

@@ -137,8 +137,9 @@ bool TFrmControle::eventFilter(QObject *object, QEvent *gebeurtenis) {
             rij >= 0 && rij < int(m_meldingen.size())) {
             ClsControleMelding &m = m_meldingen[std::size_t(rij)];
             m.gekozenPersoon = 0;
+            // The main window follows without coming to the front: the keys stay with the list.
             if (m.persoon1 && nsGenealogieHaken::gaNaarPersoon)
-                nsGenealogieHaken::gaNaarPersoon(m.persoon1, true);
+                nsGenealogieHaken::gaNaarPersoon(m.persoon1, false);
             List->viewport()->update();
         }
     }

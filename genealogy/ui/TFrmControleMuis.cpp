@@ -44,6 +44,10 @@ void TFrmControle::ListClickCell() {
         return;
     if (nsGenealogieHaken::gaNaarPersoon)
         nsGenealogieHaken::gaNaarPersoon(persoon, true);
+    // The main window is shown with the person, but the findings stay in front of it: the user goes
+    // on with the next one.
+    raise();
+    activateWindow();
     ClsDatabase *db = controleStamboom();
     ISamenvattingBijMuis *samenvatting = ISamenvattingBijMuis::geinstalleerd();
     if (anderePersoon == 0 || !db || !samenvatting)

@@ -135,6 +135,7 @@ void TDlgNieuwBestand::Button1Click() {
     invoer.materiaalAangevinkt = chkMateriaal->isChecked() && !alleenStamboom;
     if (const ClsDatabase *db = actieveDatabase.load(); db && db->isOpen)
         invoer.geopendeStamboom = db->stamboompad;
+    invoer.geopendeVervangen = openStamboomVervangen;
     nsNieuwBestandControle::ClsUitkomst uit;
     const bool goed = nsNieuwBestandControle::controleer(invoer, uit);
     if (!uit.stamboomveld.isEmpty())

@@ -24,6 +24,9 @@ public:
     bool metStamboomKeuze = false;
     // Only the tree row is shown.
     bool alleenStamboom = false;
+    // The open tree's own file may be chosen (the caller closes the tree first, as a restore does);
+    // a tree open in another session is refused.
+    bool openStamboomVervangen = false;
     // Out: the tree (the media folder) was chosen and is not empty.
     bool stamboomGekozen = false;
     bool materiaalGekozen = false;

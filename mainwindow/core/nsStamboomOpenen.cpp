@@ -38,11 +38,10 @@ bool nsStamboomOpenen::controleerPad(const QString &pad) {
 }
 
 QString nsStamboomOpenen::alGeopendTekst(const QString &pad, bool vervolg) {
-    QString tekst = vertaalAlsString(QStringLiteral("Het bestand")) + u' ' + pad + u' ';
     if (!vervolg)
-        return tekst + vertaalAlsString(QStringLiteral("is al in een andere Kwendel-sessie geopend"));
-    return tekst + vertaalAlsString(QStringLiteral("is al in een andere Kwendel-sessie geopend.")) +
-           QStringLiteral("\r\n") +
+        return nsBestand::eldersGeopendMelding(pad);
+    return vertaalAlsString(QStringLiteral("Het bestand")) + u' ' + pad + u' ' +
+           vertaalAlsString(QStringLiteral("is al in een andere Kwendel-sessie geopend.")) + QStringLiteral("\r\n") +
            vertaalAlsString(QStringLiteral(
                "Als u een nieuwe Kwendel-sessie hebt gestart kunt u een ander bestand openen via Bestand -> Open..."));
 }

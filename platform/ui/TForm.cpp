@@ -6,6 +6,7 @@
 #include <QEventLoop>
 #include <QKeyEvent>
 #include <QPushButton>
+#include <QThread>
 #include <QTimer>
 
 TForm::TForm(QWidget *eigenaar) : QWidget(eigenaar, Qt::Window) {
@@ -24,6 +25,7 @@ int TForm::ShowModal() {
     m_vrijgevenNaModaal = false;
     QEventLoop lus;
     m_lus = &lus;
+    m_lusNiveau = QThread::currentThread()->loopLevel() + 1;
     setWindowModality(Qt::ApplicationModal);
     show();
     if (m_modaalResultaat != nsModaal::Geen)
@@ -46,16 +48,27 @@ void TForm::setModalResult(int resultaat) {
     if (!m_lus || resultaat == nsModaal::Geen || m_controleGepland)
         return;
     // Checked after the current event, as a click handler may take the result back.
+    planControle(0);
+}
+
+void TForm::planControle(int ms) {
     m_controleGepland = true;
-    QTimer::singleShot(0, this, [this] {
+    QTimer::singleShot(ms, this, [this] {
         m_controleGepland = false;
         controleerModaal();
     });
 }
 
 void TForm::controleerModaal() {
-    if (m_lus && m_modaalResultaat != nsModaal::Geen)
-        sluitModaal();
+    if (!m_lus || m_modaalResultaat == nsModaal::Geen)
+        return;
+    // A loop above the window's own: the click's handler is still asking something in a box of its
+    // own, and its answer may yet take the result back. Looked at again once that box has gone.
+    if (QThread::currentThread()->loopLevel() > m_lusNiveau) {
+        planControle(20);
+        return;
+    }
+    sluitModaal();
 }
 
 // The end of a modal showing: FormClose may keep the window open.

@@ -50,7 +50,7 @@ public:
     bool isModaal() const { return m_lus != nullptr; }
     int ModalResult() const { return m_modaalResultaat; }
     // A non-zero result ends a modal showing once the current event has been handled, so a click
-    // handler may still reset it to 0 to keep the window open.
+    // handler may still reset it to 0 to keep the window open, also after a box of its own.
     void setModalResult(int resultaat);
     // Clicking the button sets its modal result on this window (before the button's own handlers).
     void koppelModaalResultaat(QAbstractButton *knop, int resultaat);
@@ -88,11 +88,14 @@ protected:
 
 private:
     void controleerModaal();
+    void planControle(int ms);
     void sluitModaal();
     void pasVlaggenToe();
 
     int m_modaalResultaat = nsModaal::Geen;
     QEventLoop *m_lus = nullptr;
+    // The loop level at which the modal loop runs.
+    int m_lusNiveau = 0;
     bool m_controleGepland = false;
     bool m_vrijgevenNaModaal = false;
     eRandstijl m_randstijl = eRandstijl::Aanpasbaar;

@@ -47,6 +47,33 @@ TEST_F(MateriaalPad, AlleenGewoneBestanden) {
     EXPECT_FALSE(nsMateriaalPad::isGewoonBestand("/dev/null"));
 }
 
+// A GEDCOM import stores the paths the other program gave: an absolute one is used as it is, with or
+// without a media folder; inside the folder its components are found without regard to case. One that
+// begins with '\\' lies below the folder, as the program stores them.
+TEST_F(MateriaalPad, EenAbsoluutPadZoalsEenImportHetBewaart) {
+    nsEigenschappen::materiaalmap = map.pad("Media");
+    bestand("Media/Opa.jpg", 10);
+    bestand("Elders/oma.jpg", 10);
+    const QString binnen = map.pad("Media/Opa.jpg"), buiten = map.pad("Elders/oma.jpg");
+    const struct {
+        QString opgeslagen, opSchijf, onderMap;
+    } gevallen[] = {
+        {buiten, buiten, buiten},
+        {binnen, binnen, "Opa.jpg"},
+        {map.pad("MEDIA/opa.JPG"), binnen, "opa.JPG"},
+        {"Opa.jpg", binnen, "Opa.jpg"},
+        {"\\Opa.jpg", map.pad("Media//Opa.jpg"), "/Opa.jpg"},
+    };
+    for (const auto &g : gevallen) {
+        EXPECT_EQ(nsMateriaalPad::opSchijf(g.opgeslagen), g.opSchijf) << g.opgeslagen.toStdString();
+        EXPECT_EQ(nsMateriaalPad::onderMateriaalmap(g.opgeslagen), g.onderMap) << g.opgeslagen.toStdString();
+        EXPECT_TRUE(nsMateriaalPad::bestaat(g.opgeslagen)) << g.opgeslagen.toStdString();
+    }
+    nsEigenschappen::materiaalmap.clear();
+    EXPECT_TRUE(nsMateriaalPad::bestaat(buiten));
+    EXPECT_EQ(nsMateriaalPad::opSchijf(buiten), buiten);
+}
+
 TEST_F(MateriaalPad, MapMetAfsluitendeScheiding) {
     nsEigenschappen::materiaalmap = QStringLiteral("C:\\Stamboom\\Foto");
     EXPECT_EQ(nsMateriaalPad::materiaalmap(), "C:/Stamboom/Foto/");

@@ -128,6 +128,9 @@ TEST_F(ImportRun, NieuweBoomUitEenKaleNaam) {
     EXPECT_TRUE(db.isGewijzigd()); // until it is saved
     EXPECT_EQ(db.kopregel().programmaversie(), ClsVersie::vanProgramma().alsGetal());
     EXPECT_EQ(nsProgrammaSettings::Main::Recent, pad);
+    // The media folder a new tree is offered, there for the first linked file.
+    EXPECT_EQ(nsEigenschappen::materiaalmap, nsKwendelFolder::standaardMateriaalmap());
+    EXPECT_TRUE(QFileInfo(nsKwendelFolder::standaardMateriaalmap()).isDir());
     const QStringList regels = logregels(map.pad("programma.log"));
     const qsizetype start = regels.indexOf(u"START GEDCOM-IMPORT"_qs);
     ASSERT_GT(start, 0) << regels.join(u'\n').toStdString();

@@ -2,6 +2,7 @@
 #include "ControleFixture.h"
 
 #include "genealogy/ClsControleRun.h"
+#include "genealogy/nsDubbelePersonen.h"
 
 #include "foundation/ClsGescripteVraagDialoog.h"
 #include "foundation/TFrmLog.h"
@@ -120,6 +121,46 @@ TEST_F(ControleRunTest, DeIngesteldeVolgordeKeertNaElkeRunTerug) {
         EXPECT_EQ(PersonsList::ColumnSort, kolommen);
         EXPECT_EQ(volgorde(), voor);
     }
+}
+
+// The duplicate pass works out its order on the side: the same pairs, in the same order, as a search
+// over the person list sorted by surname, first names, birth date and birth place, while the list
+// itself keeps the configured order.
+TEST_F(ControleRunTest, DeDubbelpasZoektInDeVolgordeVanNaamEnGeboorte) {
+    const auto geboren = [&](const QString &voornamen, const QString &achternaam, int geboortejaar) {
+        return persoon(voornamen, achternaam, 1, [&](ClsPersoonRecord &r) { r.geboorteDatum = jaar(geboortejaar); });
+    };
+    for (const char *naam : {"Zeeman", "zeeman", "Bakker", "Ébert", "Ebert", "", "Zeeman", "Bakker", "Ebert"})
+        for (const char *voornaam : {"Jan", "jan", "Anna", ""})
+            geboren(QString::fromUtf8(voornaam), QString::fromUtf8(naam), 1850 + int(qstrlen(naam)));
+    PersonsList::ColumnSort.fill(0);
+    PersonsList::ColumnSort[0] = 16; // the internal number: the pairs lie apart
+    db.sorteerPersonenlijst();
+    const auto lijst = [&] {
+        std::vector<quint32> ids;
+        for (quint32 i = 0; i < db.personenlijst.aantal(); ++i)
+            ids.push_back(db.personenlijst[i]->recordId());
+        return ids;
+    };
+    const std::vector<quint32> ingesteld = lijst();
+    // What the search finds over the list as sorted for it.
+    const auto kolommen = PersonsList::ColumnSort;
+    PersonsList::ColumnSort.fill(0);
+    for (int i = 0; i < 4; ++i)
+        PersonsList::ColumnSort[size_t(i)] = std::array{2, 3, 5, 6}[size_t(i)];
+    db.sorteerPersonenlijst();
+    Check::MinimalSimilarity = 0; // every pair compared is reported
+    ClsControlePersonen controle;
+    const std::vector<ClsControleMelding> verwacht = nsDubbelePersonen::zoek(controle, db, lijst(), 0.0, {}, {});
+    PersonsList::ColumnSort = kolommen;
+    db.sorteerPersonenlijst();
+    ASSERT_GT(verwacht.size(), 10u);
+
+    Check::Double = true;
+    EXPECT_EQ(draai(), eEinde::Resultaat);
+    EXPECT_EQ(meldingen, verwacht);
+    EXPECT_EQ(lijst(), ingesteld);
+    EXPECT_EQ(PersonsList::ColumnSort, kolommen);
 }
 
 TEST_F(ControleRunTest, EenStopInDePersoonspasEindigtAltijdOnderbroken) {

@@ -5,8 +5,28 @@
 
 class DubbelePersonenTest : public ControleFixture {
 protected:
-    QString paar(quint32 a, quint32 b) { return kop(a) + kop(b) + "Personen mogelijk gelijk."; }
+    // The two header lines and the finding; two equal descriptions carry the internal numbers.
+    QString paar(quint32 a, quint32 b) {
+        QString x = kop(a), y = kop(b);
+        if (x == y) {
+            x = x.chopped(2) + " (Intern#: " + QString::number(a) + ")\r\n";
+            y = y.chopped(2) + " (Intern#: " + QString::number(b) + ")\r\n";
+        }
+        return x + y + "Personen mogelijk gelijk.";
+    }
 };
+
+// A user who brought a tree from another program meets "Moreno / Moreno": two persons the
+// description cannot tell apart are named by their internal numbers too.
+TEST_F(DubbelePersonenTest, GelijkeOmschrijvingenKrijgenHunInternNummer) {
+    const quint32 a = persoon({}, "Moreno"), b = persoon({}, "Moreno");
+    EXPECT_EQ(ClsControlePersonen().controleerDubbel(a, b, 0.85),
+              QString("Moreno (Intern#: %1)\r\nMoreno (Intern#: %2)\r\nPersonen mogelijk gelijk.").arg(a).arg(b));
+    // With years the description tells them apart already.
+    const quint32 c = geboren("Jan", jaar(1850)), d = geboren("Jan", jaar(1851));
+    ASSERT_NE(kop(c), kop(d));
+    EXPECT_EQ(ClsControlePersonen().controleerDubbel(c, d, 0.85), kop(c) + kop(d) + "Personen mogelijk gelijk.");
+}
 
 TEST_F(DubbelePersonenTest, GelijkePersonenMogelijkGelijk) {
     const quint32 a = geboren("Jan", jaar(1850)), b = geboren("Jan", jaar(1851)),

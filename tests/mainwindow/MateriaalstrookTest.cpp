@@ -12,6 +12,7 @@
 #include "platform/ui/nsToetsstatus.h"
 #include "settings/nsEigenschappen.h"
 #include "settings/nsVoorkeurenScherm.h"
+#include "windows/ClsNietGekoppeldeBestanden.h"
 #include "windows/ui/TDlgMateriaalNietInVoorkeurLokatie.h"
 #include "windows/ui/TFrmViewerFoto.h"
 
@@ -187,6 +188,25 @@ TEST_F(Materiaalstrook, EenOntbrekendBestandGeeftDeMeldingEnWordtGelogd) {
     venster.ververs(false, 1, true);
     EXPECT_FALSE(melding->isHidden());
     EXPECT_TRUE(veld<QLabel>("Foto")->pixmap().isNull());
+}
+
+// A tree without a media folder stores the full path of a linked file, as a GEDCOM import stores
+// the other program's paths: once a media folder is set the picture is still found, and the
+// unlinked-files count does not take it for another file.
+TEST_F(Materiaalstrook, EenVolledigPadBlijftGevondenNaEenMateriaalmap) {
+    open();
+    nsEigenschappen::materiaalmap.clear();
+    const QString foto = bestand("media/opa.png", true);
+    venster.stamboom()->koppelBestand(foto, 0, bert, false);
+    nsEigenschappen::materiaalmap = map.pad("media");
+    venster.ververs(false, 1, true);
+    ASSERT_EQ(namen(), QStringList{foto});
+    EXPECT_TRUE(veld<QLabel>("StaticTextMelding")->isHidden());
+    EXPECT_FALSE(veld<QLabel>("Foto")->pixmap().isNull());
+    EXPECT_FALSE(heeftLogregel("Het bestand " + foto + " staat niet in de map " + map.pad("media/")));
+    strook().FotoDblClick();
+    EXPECT_EQ(venster.findChildren<TFrmViewerFoto *>().size(), 1);
+    EXPECT_TRUE(ClsNietGekoppeldeBestanden::gekoppeldePaden(*venster.stamboom()).contains("opa.png"));
 }
 
 TEST_F(Materiaalstrook, OpenenVanTekstEnPlaatjeEnShiftCtrlKlik) {

@@ -199,6 +199,24 @@ TEST_F(Personencommandos, DeDrieToetsenVanDeStandaardindeling) {
     ander.hide();
 }
 
+// The menu "Tonen" names each of its three layouts apart, and the person submenus of "Ga naar"
+// carry their captions.
+TEST_F(Personencommandos, DeMenuitemsVanTonenZijnTeOnderscheiden) {
+    auto *tonen = venster.findChild<QMenu *>("MenuVenster");
+    ASSERT_NE(tonen, nullptr);
+    QStringList indelingen;
+    for (const QAction *a : tonen->actions())
+        if (a->objectName().startsWith("ActVensterStandaardInstelling"))
+            indelingen << a->text() + ' ' + a->shortcut().toString();
+    EXPECT_EQ(indelingen, QStringList({"Standaardinstelling F11", "StandaardInstellingAlleVensters Shift+F11",
+                                       "StandaardInstellingHuidigVenster Ctrl+F11"}));
+    QStringList personen;
+    for (const QAction *a : venster.findChild<QMenu *>("MenuVensterGanaar")->actions())
+        if (a->menu())
+            personen << a->menu()->objectName() + ' ' + a->text();
+    EXPECT_EQ(personen, QStringList({"PupGotoGezin2 Gezin", "PupGotoPartner2 Partner", "PupGotoKind2 Kind"}));
+}
+
 TEST_F(Personencommandos, WerkbalkenPerTagVanPopupEnMenu) {
     auto *zoek = venster.findChild<QToolBar *>("TBZoek");
     auto *balkItem = actie("MitTBZoek");

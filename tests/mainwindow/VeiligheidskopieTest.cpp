@@ -12,6 +12,7 @@
 #include "platform/ClsZipLezer.h"
 #include "settings/nsEigenschappen.h"
 #include "settings/nsVoorkeurenScherm.h"
+#include "support/ClsSlothoudendKind.h"
 #include "support/GetoondVenster.h"
 #include "support/Wachten.h"
 
@@ -157,6 +158,63 @@ TEST_F(Veiligheidskopie, HandmatigEnTerugzettenOnderAndereNaam) {
     ASSERT_TRUE(terug.open(QIODevice::ReadOnly));
     EXPECT_EQ(terug.readAll(), "ander bestand");
     EXPECT_TRUE(QFile::exists(map.pad("Terug/anders.log")));
+}
+
+// A backup made with Ctrl+B goes back over the open tree it came from: the dialog proposes the tree's
+// own file, the tree is closed (its save question answered) and the backup is opened in its place.
+// A tree that another session holds is refused, and the dialog stays open for another path.
+TEST_F(Veiligheidskopie, TerugzettenOverDeOpenStamboom) {
+    // The other session first: a child started while a tree is open would hold that tree's lock too.
+    const QString elders = map.pad("Elders.kwst");
+    ASSERT_TRUE(QDir().mkpath(nsBestand::werkmap(elders)));
+    ClsSlothoudendKind andereSessie(nsBestand::slotbestand(nsBestand::werkmap(elders)));
+    ASSERT_TRUE(andereSessie.houdtSlot());
+    QDir().mkpath(nsKwendelFolder::stambomenmap());
+    const QString pad = nsKwendelFolder::stambomenmap() + "familie.kwst";
+    QFile::remove(pad);
+    ASSERT_TRUE(QFile::copy(maakBoom("familie.kwst"), pad));
+    venster.openStamboom(pad, false);
+    ASSERT_NE(venster.stamboom(), nullptr);
+    wachtOpAdviesrun();
+    const QString archief = map.pad("Kopieen/familie.kwx");
+    bestanden.antwoorden = {archief};
+    venster.findChild<QAction *>("ActBestandVeiligheidskopie")->trigger();
+    wachtOpDialoog(archief);
+    ASSERT_TRUE(QFile::exists(archief));
+    model.zetVeldwaarde("_SURN", "Anders"); // Bert, changed after the backup
+    ASSERT_EQ(achternaam(bert), "Anders");
+    ASSERT_TRUE(venster.stamboom()->isGewijzigd());
+
+    QString voorgesteld;
+    bool bleefOpen = false;
+    dialoog.voegAntwoordToe(nsModaal::Ja);  // "… bestaat al. Wilt u het vervangen?"
+    dialoog.voegAntwoordToe(nsModaal::Nee); // "Wijzigingen opslaan?"
+    bijTonen<TDlgNieuwBestand>(&venster, [&](TDlgNieuwBestand &d) {
+        voorgesteld = d.edtStamboom->text();
+        d.chkMateriaal->setChecked(false);
+        d.edtStamboom->setText(elders);
+        d.Button1->click();
+        QTimer::singleShot(50, &d, [&] {
+            bleefOpen = d.isVisible();
+            d.edtStamboom->setText(voorgesteld);
+            d.Button1->click();
+        });
+    });
+    venster.openStamboom(archief, false);
+    EXPECT_EQ(voorgesteld, pad);
+    EXPECT_TRUE(bleefOpen);
+    const QStringList getoond = teksten();
+    ASSERT_GE(getoond.size(), 3) << getoond.join('|').toStdString();
+    EXPECT_EQ(getoond[getoond.size() - 3], "Het bestand " + elders + " is al in een andere Kwendel-sessie geopend");
+    EXPECT_EQ(getoond[getoond.size() - 2], pad + " bestaat al.\r\n\r\nWilt u het vervangen?");
+    EXPECT_EQ(getoond.last(), "Bestand " + pad + " is aangepast.\r\n\r\nWijzigingen opslaan?");
+    EXPECT_EQ(dialoog.resterend(), 0);
+    ASSERT_NE(venster.stamboom(), nullptr);
+    EXPECT_TRUE(venster.stamboom()->isOpen);
+    EXPECT_EQ(venster.stamboom()->stamboompad, pad);
+    EXPECT_EQ(achternaam(bert), "Bakker") << "the backup's tree, not the changed one";
+    EXPECT_EQ(venster.stamboom()->personenlijst.aantal(), 2u);
+    EXPECT_FALSE(QFile::exists(elders)) << "nothing written where the other session is";
 }
 
 // An archive without a tree: the restore says why, the file at the chosen path stays as it was and

@@ -5,11 +5,13 @@
 
 #include "foundation/ui/TFrmVensters.h"
 #include "platform/ui/ClsHtmlGrid.h"
+#include "platform/ui/Schermfuncties.h"
 #include "selection/nsSelectieStart.h"
 #include "selection/ui/TCmpSelectie.h"
 #include "selection/ui/TDlgSelectie.h"
 #include "storage/ClsGroepRecord.h"
 #include "support/GetoondVenster.h"
+#include "support/Wachten.h"
 #include "windows/ui/TFrmZoekresultaat.h"
 
 #include <QComboBox>
@@ -17,6 +19,7 @@
 #include <QLabel>
 #include <QPointer>
 #include <QPushButton>
+#include <QScreen>
 #include <QToolButton>
 
 namespace {
@@ -151,6 +154,24 @@ TEST_F(Zoeken, EenLegeStamboomDoetNietsNaDeDialoog) {
     EXPECT_EQ(dialogen, 1);
     EXPECT_TRUE(dialoog.getoond().isEmpty());
     EXPECT_TRUE(resultaatvensters().empty());
+}
+
+// The window list stays on top: a result opens beside it, its title and group button in view.
+TEST_F(Zoeken, HetResultaatOpentNaastDeVensterlijst) {
+    TFrmVensters lijst;
+    ASSERT_EQ(FrmVensters, &lijst);
+    openMetJannen();
+    lijst.show();
+    const QRect ruimte = lijst.screen()->availableGeometry();
+    zetVensterplaats(&lijst, QRect(ruimte.right() - 300, ruimte.top() + 80, 200, 200));
+    nsWachten::totRustig([&] { return lijst.frameGeometry(); });
+    zoek(QStringLiteral("Jans"));
+    ASSERT_EQ(resultaatvensters().size(), 1u);
+    TFrmZoekresultaat *resultaat = resultaatvensters()[0];
+    nsWachten::totRustig([&] { return resultaat->frameGeometry(); });
+    EXPECT_FALSE(resultaat->frameGeometry().intersects(lijst.frameGeometry()))
+        << resultaat->frameGeometry().x() << ' ' << resultaat->frameGeometry().width() << " / " << lijst.frameGeometry().x();
+    EXPECT_GE(resultaat->frameGeometry().top(), ruimte.top());
 }
 
 TEST_F(Zoeken, VanZoekresultaatTotGroepDieBijgehoudenWordt) {

@@ -31,9 +31,9 @@ TEST_F(NietGekoppeld, GekoppeldZonderAanzienVanHoofdletters) {
     bestand("foto's/oma.jpg");
     bestand("los.txt");
     materiaal("Foto's\\Opa.JPG");
-    materiaal(map.pad("foto's/oma.jpg")); // an absolute stored path links nothing
+    materiaal(map.pad("foto's/oma.jpg")); // a full stored path inside the folder (an import's) links its file
     const Lijst lijst = lees();
-    EXPECT_EQ(lijst.bestanden, QStringList({"los.txt", "foto's/oma.jpg"}));
+    EXPECT_EQ(lijst.bestanden, QStringList({"los.txt"}));
     EXPECT_EQ(lijst.submappen, QStringList({"foto's"}));
 }
 

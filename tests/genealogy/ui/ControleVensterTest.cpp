@@ -3,6 +3,7 @@
 // through the report hook, and the window's place.
 #include "support/ClsGescripteSamenvatting.h"
 #include "support/ClsTestStamboom.h"
+#include "support/Wachten.h"
 
 #include "genealogy/nsControleLijst.h"
 #include "genealogy/nsGenealogieHaken.h"
@@ -110,6 +111,32 @@ TEST_F(ControleVensterTest, DubbelklikOpElkeRegelVanEenPaar) {
     plek = venster->List->viewport()->mapToGlobal(QPoint(20, 400));
     venster->ListClickCell();
     EXPECT_EQ(bezocht.size(), 3u);
+}
+
+// The main window comes forward with the person of a double-clicked finding, and the findings come
+// back in front of it; the arrow keys move the main window along without bringing it forward.
+TEST_F(ControleVensterTest, DeBevindingenBlijvenVoorHetHoofdvenster) {
+    QWidget hoofdvenster;
+    hoofdvenster.resize(300, 200);
+    hoofdvenster.show();
+    std::vector<bool> naarVoren;
+    nsGenealogieHaken::gaNaarPersoon = [&](quint32 id, bool voren) {
+        bezocht.push_back(id);
+        naarVoren.push_back(voren);
+        if (voren) {
+            hoofdvenster.raise();
+            hoofdvenster.activateWindow();
+        }
+    };
+    paarEnEnkel();
+    wijs(1, 0);
+    venster->ListClickCell();
+    EXPECT_EQ(nsWachten::totGelijk([] { return QApplication::activeWindow(); }, static_cast<QWidget *>(venster)),
+              venster);
+    kiesRij(1);
+    toets(Qt::Key_Up);
+    EXPECT_EQ(naarVoren, (std::vector<bool>{true, false}));
+    EXPECT_EQ(bezocht, (std::vector<quint32>{a, a}));
 }
 
 TEST_F(ControleVensterTest, PijltjesVolgenDeRijPaginatoetsenNiet) {

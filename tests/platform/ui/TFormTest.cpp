@@ -3,6 +3,7 @@
 #include "platform/ui/TForm.h"
 
 #include <QApplication>
+#include <QEventLoop>
 #include <QKeyEvent>
 #include <QPushButton>
 #include <QTimer>
@@ -90,6 +91,31 @@ TEST(TFormTest, AClickHandlerCanTakeTheResultBack) {
     straks([&] {
         form.ja->click();
         QTimer::singleShot(0, [&] {
+            EXPECT_TRUE(form.isVisible());
+            form.ja->click();
+        });
+    });
+    EXPECT_EQ(form.ShowModal(), nsModaal::Ja);
+    EXPECT_EQ(pogingen, 2);
+}
+
+// A handler that refuses after a box of its own (a modal loop of its own, as a message box runs):
+// the window stays open however long the box is shown.
+TEST(TFormTest, AClickHandlerCanTakeTheResultBackAfterABoxOfItsOwn) {
+    TestForm form;
+    int pogingen = 0;
+    QObject::connect(form.ja, &QPushButton::clicked, &form, [&] {
+        if (++pogingen > 1)
+            return;
+        QEventLoop box;
+        QTimer::singleShot(100, &box, [&] { box.exit(); });
+        box.exec();
+        EXPECT_TRUE(form.isVisible()) << "closed while the box was shown";
+        form.setModalResult(nsModaal::Geen);
+    });
+    straks([&] {
+        form.ja->click();
+        QTimer::singleShot(50, [&] {
             EXPECT_TRUE(form.isVisible());
             form.ja->click();
         });
