@@ -287,6 +287,8 @@ ClsWebweergave::ClsWebweergave(QWidget *ouder, const QStringList &toegestaneMapp
     connect(this, &QWebEngineView::loadFinished, this, [this](bool gelukt) {
         m_laadt = false;
         m_geladen = gelukt;
+        if (gelukt) // the browser does not always start a load anew after its renderer ended
+            verbergStopmelding();
     });
     const struct {
         QWebEnginePage::WebAction actie;
