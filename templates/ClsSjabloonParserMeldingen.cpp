@@ -40,6 +40,9 @@ void ClsSjabloonParser::meldBudget(ClsSjabloonBestandenRegelnummer &bestand, Cls
         return;
     budgetGemeld = true;
     ++meldingenTeller;
+    // On a line of its own: the last line may be what the run wrote without end.
+    if (meldingUitvoer)
+        meldingUitvoer->schrijf(QStringLiteral("\n"));
     schrijfMelding(budget->melding(), 1, bestand, context, -1);
 }
 

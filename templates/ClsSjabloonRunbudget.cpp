@@ -1,11 +1,11 @@
 // The memory bounds of a template run.
 #include "templates/ClsSjabloonRunbudget.h"
 
-bool ClsSjabloonRunbudget::neemSetgeheugen(qint64 bytes) {
-    if (m_setgeheugen.fetch_add(bytes, std::memory_order_relaxed) + bytes <= kMaxSetgeheugen)
+bool ClsSjabloonRunbudget::neemGeheugen(qint64 bytes) {
+    if (m_geheugen.fetch_add(bytes, std::memory_order_relaxed) + bytes <= kMaxGeheugen)
         return true;
-    m_setgeheugen.fetch_sub(bytes, std::memory_order_relaxed);
-    overschrijd(eOverschrijding::Sets);
+    m_geheugen.fetch_sub(bytes, std::memory_order_relaxed);
+    overschrijd(eOverschrijding::Geheugen);
     return false;
 }
 
@@ -22,10 +22,10 @@ QString ClsSjabloonRunbudget::melding() const {
         return QStringLiteral("De uitvoer van het sjabloon wordt groter dan %1 tekens in één tekst; de uitvoering "
                               "stopt en er wordt geen rapport getoond")
             .arg(kMaxTekst);
-    case eOverschrijding::Sets:
-        return QStringLiteral("De sets van het sjabloon nemen samen meer dan %1 MB geheugen in; de uitvoering stopt "
-                              "en er wordt geen rapport getoond")
-            .arg(kMaxSetgeheugen / (1024 * 1024));
+    case eOverschrijding::Geheugen:
+        return QStringLiteral("De sets en variabelen van het sjabloon nemen samen meer dan %1 MB geheugen in; de "
+                              "uitvoering stopt en er wordt geen rapport getoond")
+            .arg(kMaxGeheugen / (1024 * 1024));
     case eOverschrijding::Geen:
         break;
     }

@@ -1,6 +1,6 @@
 // What one template run may hold in memory at once: each text it writes, and the elements of all
-// its sets together. A template given by someone else could otherwise write or add without end
-// until the program runs out of memory and ends, unsaved work with it.
+// its sets and its variables together. A template given by someone else could otherwise write or
+// add without end until the program runs out of memory and ends, unsaved work with it.
 #pragma once
 
 #include <QString>
@@ -14,20 +14,22 @@ public:
     // log of the run): far beyond the largest report page (a chart of 100 000 persons is about 110
     // million), and one block of 256 MB with its header.
     static constexpr qsizetype kMaxTekst = (qsizetype(1) << 27) - 64;
-    // The most bytes that the elements of all sets of a run hold together, counted per element
-    // with its texts: several sets of every person of a large tree, and their walks.
-    static constexpr qint64 kMaxSetgeheugen = qint64(512) * 1024 * 1024;
+    // The most bytes that the elements of all sets of a run and its variables hold together,
+    // counted per element with its texts: several sets of every person of a large tree, and their
+    // walks.
+    static constexpr qint64 kMaxGeheugen = qint64(512) * 1024 * 1024;
 
-    enum class eOverschrijding { Geen, Tekst, Sets };
+    enum class eOverschrijding { Geen, Tekst, Geheugen };
 
     // `afbreekvlag`: the run's cancel flag, raised once a bound is passed, so that every loop of
     // the run stops at once.
     explicit ClsSjabloonRunbudget(std::atomic<bool> *afbreekvlag) : m_afbreekvlag(afbreekvlag) {}
 
-    // Takes `bytes` for set elements; false, with nothing taken and the run stopped, past the bound.
-    bool neemSetgeheugen(qint64 bytes);
-    void geefSetgeheugenTerug(qint64 bytes) { m_setgeheugen.fetch_sub(bytes, std::memory_order_relaxed); }
-    qint64 setgeheugen() const { return m_setgeheugen.load(std::memory_order_relaxed); }
+    // Takes `bytes` for set elements or variables; false, with nothing taken and the run stopped,
+    // past the bound.
+    bool neemGeheugen(qint64 bytes);
+    void geefGeheugenTerug(qint64 bytes) { m_geheugen.fetch_sub(bytes, std::memory_order_relaxed); }
+    qint64 geheugen() const { return m_geheugen.load(std::memory_order_relaxed); }
     // A text would have grown past kMaxTekst: the run stops.
     void meldTekstTeGroot() { overschrijd(eOverschrijding::Tekst); }
 
@@ -58,7 +60,7 @@ private:
     void overschrijd(eOverschrijding soort);
 
     std::atomic<bool> *m_afbreekvlag;
-    std::atomic<qint64> m_setgeheugen{0};
+    std::atomic<qint64> m_geheugen{0};
     std::atomic<eOverschrijding> m_overschrijding{eOverschrijding::Geen};
     static inline thread_local std::shared_ptr<ClsSjabloonRunbudget> s_huidig;
 };

@@ -209,7 +209,7 @@ private:
         return quint32(qMin<qint64>(kVast + tekstgewicht(e), std::numeric_limits<quint32>::max()));
     }
     bool neem(quint32 w) {
-        if (m_budget && !m_budget->neemSetgeheugen(w))
+        if (m_budget && !m_budget->neemGeheugen(w))
             return false;
         m_gewicht += w;
         return true;
@@ -217,7 +217,7 @@ private:
     void geefTerug(qint64 w) {
         m_gewicht -= w;
         if (m_budget && w)
-            m_budget->geefSetgeheugenTerug(w);
+            m_budget->geefGeheugenTerug(w);
     }
 
 public:
