@@ -96,6 +96,11 @@ void TFrmPreview::bouwOp() {
     connect(Browser, &ClsWebweergave::opdrachtstatus, this, &TFrmPreview::BrowserCommandStateChange);
     connect(Browser, &QWebEngineView::titleChanged, this, &TFrmPreview::zetTitel);
     connect(Browser, &ClsWebweergave::gestopt, this, [this] { toonGestopt(true); });
+    // A step back or forward may show a page again, in a renderer of its own.
+    connect(Browser, &QWebEngineView::loadFinished, this, [this](bool gelukt) {
+        if (gelukt && PnlGestopt->isVisible())
+            toonGestopt(false);
+    });
     Browser->zetVolledigeControle([this](const QUrl &adres, const ClsWebweergave::Navigatie &navigatie) {
         return controleerNavigatie(adres, navigatie);
     });
