@@ -25,7 +25,8 @@ public:
     struct Navigatie {
         bool hoofdframe = true;     // the page itself, not a frame or an embedded object in it
         bool doorGebruiker = false; // a link or form the user clicked or chose with a key just before
-        bool opLink = false;        // of those, a click on a link to this very address (not a key)
+        bool opLink = false;        // of those, a click whose press and release landed on a link to this
+                                    // very address, drawn visibly (not a key)
     };
     // Asked before every navigation, the first load of a file included: the address and whether the
     // user made it (mouse or key) in the main frame; false cancels the navigation. A link that a
