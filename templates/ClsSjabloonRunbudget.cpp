@@ -1,9 +1,7 @@
 // The memory bounds of a template run.
 #include "templates/ClsSjabloonRunbudget.h"
 
-bool ClsSjabloonRunbudget::neemGeheugen(qint64 bytes) {
-    if (m_geheugen.fetch_add(bytes, std::memory_order_relaxed) + bytes <= kMaxGeheugen)
-        return true;
+bool ClsSjabloonRunbudget::weiger(qint64 bytes) {
     m_geheugen.fetch_sub(bytes, std::memory_order_relaxed);
     overschrijd(eOverschrijding::Geheugen);
     return false;

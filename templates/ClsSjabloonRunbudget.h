@@ -27,7 +27,11 @@ public:
 
     // Takes `bytes` for set elements or variables; false, with nothing taken and the run stopped,
     // past the bound.
-    bool neemGeheugen(qint64 bytes);
+    bool neemGeheugen(qint64 bytes) {
+        if (m_geheugen.fetch_add(bytes, std::memory_order_relaxed) + bytes <= kMaxGeheugen)
+            return true;
+        return weiger(bytes);
+    }
     void geefGeheugenTerug(qint64 bytes) { m_geheugen.fetch_sub(bytes, std::memory_order_relaxed); }
     qint64 geheugen() const { return m_geheugen.load(std::memory_order_relaxed); }
     // A text would have grown past kMaxTekst: the run stops.
@@ -57,6 +61,7 @@ public:
     };
 
 private:
+    bool weiger(qint64 bytes);
     void overschrijd(eOverschrijding soort);
 
     std::atomic<bool> *m_afbreekvlag;

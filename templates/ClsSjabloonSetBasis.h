@@ -128,12 +128,13 @@ public:
         if (&ander == this || ander.m_soort != m_soort)
             return *this;
         wis();
+        // Taken at once for the whole copy (a walk copies its set); past the bound the run stops,
+        // and the copy stays empty.
+        if (!neem(ander.m_gewicht))
+            return *this;
         m_plaatsen.reserve(ander.m_plaatsen.size());
-        for (const Plaats &p : ander.m_plaatsen) {
-            if (!neem(p.gewicht))
-                break; // the run stops: its copy need not be whole
+        for (const Plaats &p : ander.m_plaatsen)
             m_plaatsen.push_back({std::make_unique<E>(*p.element), p.volgnummer, p.gewicht});
-        }
         m_sleutel1 = ander.m_sleutel1, m_sleutel2 = ander.m_sleutel2, m_sleutel3 = ander.m_sleutel3;
         m_omgekeerd = ander.m_omgekeerd;
         m_ordening = ander.m_ordening;
@@ -208,7 +209,7 @@ private:
         constexpr qint64 kVast = qint64(sizeof(E) + sizeof(Plaats)) + 16 + 64;
         return quint32(qMin<qint64>(kVast + tekstgewicht(e), std::numeric_limits<quint32>::max()));
     }
-    bool neem(quint32 w) {
+    bool neem(qint64 w) {
         if (m_budget && !m_budget->neemGeheugen(w))
             return false;
         m_gewicht += w;
