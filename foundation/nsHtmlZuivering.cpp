@@ -66,6 +66,13 @@ bool isFocusattribuut(QStringView naam) {
     return isEen(naam, {u"autofocus", u"tabindex", u"accesskey"});
 }
 
+// Attributes that name an element as a link target: a note's link named as a person's own anchor
+// further on would take that person's links (the browser goes to, and focuses, the first element
+// of a name), and the user's next Enter would follow the note's link instead.
+bool isAnkerattribuut(QStringView naam) {
+    return isEen(naam, {u"id", u"name"});
+}
+
 bool isLinkAttribuut(QStringView naam) {
     return isEen(naam, {u"href",     u"src",      u"action",    u"formaction", u"background", u"cite",
                         u"data",     u"poster",   u"lowsrc",    u"dynsrc",     u"longdesc",   u"manifest",
@@ -75,7 +82,7 @@ bool isLinkAttribuut(QStringView naam) {
 
 bool isVerbodenAttribuut(const Attribuut &a) {
     if (a.naam.startsWith(u"on", Qt::CaseInsensitive) || isEen(a.naam, {u"srcdoc"}) ||
-        isPlaatsingsattribuut(a.naam) || isFocusattribuut(a.naam))
+        isPlaatsingsattribuut(a.naam) || isFocusattribuut(a.naam) || isAnkerattribuut(a.naam))
         return true;
     if (isEen(a.naam, {u"srcset"})) {
         // Candidates "link [descriptor]" separated by commas.

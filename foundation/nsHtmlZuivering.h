@@ -7,8 +7,8 @@
 namespace nsHtmlZuivering {
 // Appends the fragment to uit with its text and harmless markup unchanged, but without script
 // and style elements (content included), comments, event-handler attributes (on…=), srcdoc,
-// attributes that place or size an element (style, width, height, …) or move the focus
-// (autofocus, tabindex, accesskey), and links whose scheme is not
+// attributes that place or size an element (style, width, height, …), move the focus
+// (autofocus, tabindex, accesskey) or name it as a link target (id, name), and links whose scheme is not
 // http, https, mailto or file. Elements that would make a browser read what follows differently
 // from this filter (title, textarea, iframe, svg, …), and those that embed, style or cover the page
 // or send a form (object, link, dialog, form, button, …), lose their tags, keeping their content as

@@ -89,7 +89,7 @@ ClsResultaat resultaat(const ClsRapportOpdracht &v) {
 ClsVoorbeeld voorbeeld(const ClsRapportOpdracht &v) {
     const QString ext = extensie(v.uitvoernaam);
     return {uitvoerbestand(v), v.bestandsmodus, v.tijdelijkeMapToestand == 1 ? 1 : 0,
-            v.uitvoernaam.toUpper() != QStringLiteral("KWENDELTMP") + ext};
+            v.uitvoernaam.toUpper() != QStringLiteral("KWENDELTMP") + ext, QFileInfo(v.sjabloonpad).completeBaseName()};
 }
 
 void ruimTijdelijkeMapOp(ClsRapportOpdracht &v, const QString &toegewezen) {

@@ -39,6 +39,7 @@ struct ClsVoorbeeld {
     QString formaat;
     qint32 verwijderstatus = 0; // 1: the preview deletes the folder when it closes
     bool eigenNaam = false;     // the template named the file itself
+    QString naam;               // the report's: its template's name
 };
 ClsVoorbeeld voorbeeld(const ClsRapportOpdracht &verzoek);
 

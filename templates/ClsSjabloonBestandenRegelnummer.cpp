@@ -6,6 +6,7 @@
 #include "foundation/nsSchrijfBinnen.h"
 #include "foundation/nsTekstbestand.h"
 #include "platform/EKwendelFout.h"
+#include "templates/ClsSjabloonRunbudget.h"
 #include "templates/IRapportThread.h"
 
 #include <QFile>
@@ -306,6 +307,13 @@ void ClsSjabloonBestandenRegelnummer::sluitStreamZonderInkorten() {
 void ClsSjabloonBestandenRegelnummer::schrijfNaarLog(QStringView t) {
     if (!eigenaar)
         return;
+    // The log window keeps every line of the run. Once a bound stopped the run, what is still said
+    // (why it stopped, and that it did) goes in.
+    const auto &budget = ClsSjabloonRunbudget::huidig();
+    const bool gestopt = budget && budget->overschrijding() != ClsSjabloonRunbudget::eOverschrijding::Geen;
+    if (logTekens + t.size() > ClsSjabloonRunbudget::kMaxTekst && !gestopt)
+        return weigerTeGroot();
+    logTekens += t.size();
     const bool debugger = eigenaar->debuggerToontUitvoer();
     auto geef = [&](QStringView deel) {
         const QString s = deel.toString();
@@ -327,9 +335,17 @@ void ClsSjabloonBestandenRegelnummer::schrijfNaarLog(QStringView t) {
     }
 }
 
+// Past the bound nothing more is written, and the run stops: what it holds is not a whole report.
+void ClsSjabloonBestandenRegelnummer::weigerTeGroot() {
+    if (const auto &budget = ClsSjabloonRunbudget::huidig())
+        budget->meldTekstTeGroot();
+}
+
 void ClsSjabloonBestandenRegelnummer::schrijfInString(QStringView t) {
     if (!pad)
         return;
+    if (qsizetype(positie) + t.size() > ClsSjabloonRunbudget::kMaxTekst)
+        return weigerTeGroot();
     QString &doel = *pad;
     // Most strings written here are short-lived and built a unit at a time: one first block
     // spares them the first few reallocations.

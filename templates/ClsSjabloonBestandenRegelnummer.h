@@ -124,6 +124,8 @@ private:
     void schrijfNaarBestand(QStringView t);
     void schrijfNaarLog(QStringView t);
     void schrijfInString(QStringView t);
+    // A write that would take a text past the run's bound: refused, and the run told.
+    static void weigerTeGroot();
 
     QString tekst; // the text read or compared; always followed by a 0 unit
     QStringList namen;
@@ -132,4 +134,5 @@ private:
     const ClsMapHandvat *map = nullptr; // the held folder the file is opened in, when there is one
     QString naamInMap;
     QStringEncoder encoder{QStringEncoder::Utf8}; // one per object, so a pair split over writes stays whole
+    qsizetype logTekens = 0; // written to the log channel so far
 };

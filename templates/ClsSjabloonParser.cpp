@@ -121,6 +121,14 @@ bool ClsSjabloonParser::voerUit(ClsSjabloonBestandenRegelnummer &sjabloon, ClsSj
         explicit Afbreekvlag(const std::atomic<bool> *vlag) { ClsSjabloonSetBasis::zetAfbreekvlag(vlag); }
         ~Afbreekvlag() { ClsSjabloonSetBasis::zetAfbreekvlag(vorige); }
     } afbreekvlag(&verzoek->afgebroken);
+    // The memory the run may hold; sets handed on to be freed later give back to it without its flag.
+    budget = std::make_shared<ClsSjabloonRunbudget>(&verzoek->afgebroken);
+    budgetGemeld = false;
+    const ClsSjabloonRunbudget::Actief actiefBudget(budget);
+    struct Einde {
+        ClsSjabloonRunbudget &b;
+        ~Einde() { b.beeindig(); }
+    } einde{*budget};
     ClsSjabloonPersoonData persoonData(persoon);
     sjabloon.naarBegin();
     // The main template's text stays as it is during the run: its reads and skips are remembered.
@@ -141,6 +149,7 @@ bool ClsSjabloonParser::voerUit(ClsSjabloonBestandenRegelnummer &sjabloon, ClsSj
     context.dialoogSets = &dialoogSets;
     context.tabDialogen = &tabDialogen;
     const bool resultaat = verwerkBlok(sjabloon, meldingen, &persoonData, context, false);
+    meldBudget(sjabloon, context); // a bound passed by the last keyword of the template
     if (meerdereBestanden)
         verzoek->uitvoernaam = QStringLiteral("index.html");
     if (debugger && rapportThread)

@@ -4,6 +4,7 @@
 
 #include "templates/ClsSjabloonBlokContext.h"
 #include "templates/ClsSjabloonLaatstUitgegevenVolgnummerVanGeneratie.h"
+#include "templates/ClsSjabloonRunbudget.h"
 #include "templates/ClsSjabloonVariabelen.h"
 #include "templates/tokens/ClsSjabloonTokens.h"
 
@@ -139,6 +140,10 @@ public:
     void weigerWegensPrivacy(ClsSjabloonBestandenRegelnummer &sjabloon, ClsSjabloonBlokContext &context);
     // True once the nesting bound stopped the run: what the open blocks still hold is unfinished.
     bool nestingGestopt() const { return diepteGemeld; }
+    // True once the run passed a memory bound (ClsSjabloonRunbudget) and stopped: the same holds.
+    bool budgetGestopt() const {
+        return budget && budget->overschrijding() != ClsSjabloonRunbudget::eOverschrijding::Geen;
+    }
 
     // --- Pre-pass: true when the template may run.
     bool voorverwerk(ClsSjabloonBestandenRegelnummer &sjabloon, ClsSjabloonBestandenRegelnummer &meldingen,
@@ -501,4 +506,12 @@ private:
     void leesParameterlijst(ClsSjabloonBestandenRegelnummer &sjabloon, QList<ClsSjabloonParameter> &lijst,
                             ClsSjabloonPersoonData *persoon, ClsSjabloonBlokContext &context);
     bool diepteGemeld = false;
+    // The memory bounds of the run on this interpreter, and whether their stop has been reported.
+    std::shared_ptr<ClsSjabloonRunbudget> budget;
+    bool budgetGemeld = false;
+    // Reports the stop of a passed memory bound once, although the run is cancelled by then.
+    void meldBudget(ClsSjabloonBestandenRegelnummer &bestand, ClsSjabloonBlokContext &context);
+    // meld without its test of the cancel flag.
+    void schrijfMelding(const QString &tekst, qint32 soort, ClsSjabloonBestandenRegelnummer &bestand,
+                        ClsSjabloonBlokContext &context, qint32 regel);
 };

@@ -154,6 +154,7 @@ bool ClsSjabloonParser::verwerkBlok(ClsSjabloonBestandenRegelnummer &sjabloon, C
         if (id != kHaakVraagUit)
             meldPositie(sjabloon, context, entry.naam);
         if (verzoek->afgebroken.load()) {
+            meldBudget(sjabloon, context);
             stopLoop = true;
             --blokDiepte;
             return false;

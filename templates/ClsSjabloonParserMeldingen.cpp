@@ -31,8 +31,23 @@ void ClsSjabloonParser::vulBronpositie(ClsSjabloonDebuggerInformatie &positie,
 void ClsSjabloonParser::meld(const QString &tekst, qint32 soort, ClsSjabloonBestandenRegelnummer &bestand,
                              ClsSjabloonBlokContext &context, qint32 regel) {
     ++meldingenTeller;
-    if (verzoek->afgebroken.load())
+    if (!verzoek->afgebroken.load())
+        schrijfMelding(tekst, soort, bestand, context, regel);
+}
+
+void ClsSjabloonParser::meldBudget(ClsSjabloonBestandenRegelnummer &bestand, ClsSjabloonBlokContext &context) {
+    if (budgetGemeld || !budgetGestopt())
         return;
+    budgetGemeld = true;
+    ++meldingenTeller;
+    // On a line of its own: the last line may be what the run wrote without end.
+    if (meldingUitvoer)
+        meldingUitvoer->schrijf(QStringLiteral("\n"));
+    schrijfMelding(budget->melding(), 1, bestand, context, -1);
+}
+
+void ClsSjabloonParser::schrijfMelding(const QString &tekst, qint32 soort, ClsSjabloonBestandenRegelnummer &bestand,
+                                       ClsSjabloonBlokContext &context, qint32 regel) {
     if (soort == 1)
         ++fouten;
     else if ((soort == 2 && !informatieTonen) || (soort == 3 && !waarschuwingenTonen))

@@ -4,15 +4,18 @@
 
 #include "dates/ClsDatum.h"
 #include "dates/ClsTijd.h"
+#include "templates/ClsSjabloonRunbudget.h"
 
 #include <QString>
 #include <algorithm>
 #include <atomic>
+#include <limits>
 #include <memory>
 #include <new>
 #include <numeric>
 #include <set>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 enum class eSetResultaat : qint32 {
@@ -88,6 +91,8 @@ protected:
     qint32 m_sleutel1 = kSorteerOrde;
     qint32 m_sleutel2 = 0;
     qint32 m_sleutel3 = 0;
+    // The budget of the run that made the set (null outside a run): its elements count in it.
+    std::shared_ptr<ClsSjabloonRunbudget> m_budget = ClsSjabloonRunbudget::huidig();
 
 private:
     static inline thread_local const std::atomic<bool> *s_afbreekvlag = nullptr;
@@ -102,12 +107,15 @@ public:
     struct Plaats {
         std::unique_ptr<E> element;
         quint32 volgnummer;
+        quint32 gewicht = 0; // what the element counts in the run's budget
     };
     using ClsSjabloonSetBasis::ClsSjabloonSetBasis;
     ClsSjabloonSetVan(const ClsSjabloonSetVan &) = delete;
+    ~ClsSjabloonSetVan() override { geefTerug(m_gewicht); }
 
     quint32 aantal() const override { return quint32(m_plaatsen.size()); }
     void wis() override {
+        geefTerug(m_gewicht);
         m_plaatsen.clear();
         m_index.clear();
         m_sleutelIndex.clear();
@@ -120,9 +128,13 @@ public:
         if (&ander == this || ander.m_soort != m_soort)
             return *this;
         wis();
+        // Taken at once for the whole copy (a walk copies its set); past the bound the run stops,
+        // and the copy stays empty.
+        if (!neem(ander.m_gewicht))
+            return *this;
         m_plaatsen.reserve(ander.m_plaatsen.size());
         for (const Plaats &p : ander.m_plaatsen)
-            m_plaatsen.push_back({std::make_unique<E>(*p.element), p.volgnummer});
+            m_plaatsen.push_back({std::make_unique<E>(*p.element), p.volgnummer, p.gewicht});
         m_sleutel1 = ander.m_sleutel1, m_sleutel2 = ander.m_sleutel2, m_sleutel3 = ander.m_sleutel3;
         m_omgekeerd = ander.m_omgekeerd;
         m_ordening = ander.m_ordening;
@@ -141,9 +153,10 @@ private:
         m_sleutelsGeldig = false;
         try {
             if (!m_uniek || !heeftIdentiteit()) {
+                if (!zetAchteraan(std::forward<T>(e)))
+                    return eSetResultaat::GeheugenFout;
                 if (!m_uniek)
                     m_ordening = kOngesorteerd;
-                m_plaatsen.push_back({std::make_unique<E>(std::forward<T>(e)), quint32(m_plaatsen.size() + 1)});
                 m_indexGeldig = false;
                 m_identiteitOpen = false;
                 return eSetResultaat::Toegevoegd;
@@ -153,14 +166,15 @@ private:
             const quint32 sleutel = identiteitIsSleutel() ? identiteitssleutel(e) : 0;
             if (identiteitIsSleutel() ? m_sleutelIndex.count(sleutel) != 0 : m_index.find(&e) != m_index.end())
                 return eSetResultaat::Dubbel;
-            m_plaatsen.push_back({std::make_unique<E>(std::forward<T>(e)), quint32(m_plaatsen.size() + 1)});
+            if (!zetAchteraan(std::forward<T>(e)))
+                return eSetResultaat::GeheugenFout;
             try {
                 if (identiteitIsSleutel())
                     m_sleutelIndex.emplace(sleutel, quint32(m_plaatsen.size() - 1));
                 else
                     m_index.insert(quint32(m_plaatsen.size() - 1));
             } catch (const std::bad_alloc &) {
-                m_plaatsen.pop_back();
+                haalWeg(m_plaatsen.size() - 1, m_plaatsen.size());
                 throw;
             }
             m_identiteitOpen = m_plaatsen.size() > 1;
@@ -168,6 +182,43 @@ private:
         } catch (const std::bad_alloc &) {
             return eSetResultaat::GeheugenFout;
         }
+    }
+    // Appends the element when the run's budget has room for it; false, with nothing added, when not.
+    template <class T> bool zetAchteraan(T &&e) {
+        const quint32 w = gewichtVan(e);
+        if (!neem(w))
+            return false;
+        try {
+            m_plaatsen.push_back({std::make_unique<E>(std::forward<T>(e)), quint32(m_plaatsen.size() + 1), w});
+        } catch (const std::bad_alloc &) {
+            geefTerug(w);
+            throw;
+        }
+        return true;
+    }
+    // Removes the places [van, tot) and gives their budget back.
+    void haalWeg(size_t van, size_t tot) {
+        qint64 w = 0;
+        for (size_t i = van; i < tot; ++i)
+            w += m_plaatsen[i].gewicht;
+        m_plaatsen.erase(m_plaatsen.begin() + qint64(van), m_plaatsen.begin() + qint64(tot));
+        geefTerug(w);
+    }
+    // What an element counts in the run's budget: its object, its place and index entry, its texts.
+    quint32 gewichtVan(const E &e) const {
+        constexpr qint64 kVast = qint64(sizeof(E) + sizeof(Plaats)) + 16 + 64;
+        return quint32(qMin<qint64>(kVast + tekstgewicht(e), std::numeric_limits<quint32>::max()));
+    }
+    bool neem(qint64 w) {
+        if (m_budget && !m_budget->neemGeheugen(w))
+            return false;
+        m_gewicht += w;
+        return true;
+    }
+    void geefTerug(qint64 w) {
+        m_gewicht -= w;
+        if (m_budget && w)
+            m_budget->geefGeheugenTerug(w);
     }
 
 public:
@@ -178,8 +229,10 @@ public:
         qint32 i = zoekEerste(e);
         if (i < 0)
             return eSetResultaat::NietGevonden;
-        while (i < qint32(m_plaatsen.size()) && vergelijk(*m_plaatsen[size_t(i)].element, e) == 0)
-            m_plaatsen.erase(m_plaatsen.begin() + i);
+        qint32 tot = i;
+        while (tot < qint32(m_plaatsen.size()) && vergelijk(*m_plaatsen[size_t(tot)].element, e) == 0)
+            ++tot;
+        haalWeg(size_t(i), size_t(tot));
         m_indexGeldig = false;
         m_sleutelsGeldig = false;
         return eSetResultaat::Verwijderd;
@@ -198,7 +251,7 @@ public:
         if (m_ordening == kSorteerOrde)
             ++i;
         const quint32 weg = quint32(m_plaatsen.size() - i);
-        m_plaatsen.erase(m_plaatsen.begin() + qint64(i), m_plaatsen.end());
+        haalWeg(i, m_plaatsen.size());
         m_indexGeldig = false;
         m_sleutelsGeldig = false;
         return weg;
@@ -212,7 +265,7 @@ public:
             if (m_ordening == kSorteerOrde ? c == 0 : c >= 0)
                 break;
         }
-        m_plaatsen.erase(m_plaatsen.begin(), m_plaatsen.begin() + qint64(i));
+        haalWeg(0, i);
         m_indexGeldig = false;
         m_sleutelsGeldig = false;
         return quint32(i);
@@ -285,8 +338,12 @@ public:
             if (p != 0 && qint32(p) - 1 != i)
                 return eSetResultaat::NietVervangen;
         }
+        const quint32 w = gewichtVan(*e);
+        if (!neem(w))
+            return eSetResultaat::NietVervangen;
         m_ordening = m_sleutel1;
         sorteer();
+        geefTerug(std::exchange(m_plaatsen[size_t(i)].gewicht, w));
         *m_plaatsen[size_t(i)].element = *e;
         m_sleutelsGeldig = false;
         sorteer();
@@ -319,6 +376,8 @@ protected:
     virtual void rangschik(std::vector<Waarde> &, qint32) const {}
     virtual Waarde waarde(const E &e, qint32 sleutel) const = 0;
     virtual int vergelijkWaarden(const Waarde &a, const Waarde &b, qint32 sleutel, qint32 nummer) const = 0;
+    // The bytes of the element's own texts, for the run's budget.
+    virtual qint64 tekstgewicht(const E &) const { return 0; }
     // The last tie-break (persons by id); 0 where there is none.
     virtual int eindbeslissing(const E &, const E &) const { return 0; }
     // The number that eindbeslissing compares (0 where it has none).
@@ -463,6 +522,7 @@ private:
     }
 
     std::vector<Plaats> m_plaatsen;
+    qint64 m_gewicht = 0; // of all elements, in the run's budget
     std::multiset<quint32, IndexVergelijk> m_index{IndexVergelijk{this}};
     std::unordered_map<quint32, quint32> m_sleutelIndex; // identity number -> place, for number identities
     bool m_indexGeldig = false;

@@ -16,6 +16,7 @@ public:
 protected:
     Waarde waarde(const ClsSjabloonEvent &e, qint32 sleutel) const override;
     int vergelijkWaarden(const Waarde &a, const Waarde &b, qint32 sleutel, qint32 nummer) const override;
+    qint64 tekstgewicht(const ClsSjabloonEvent &e) const override { return 2 * qint64(e.tekst.size()); }
 };
 
 // One control of a template dialog.
@@ -43,6 +44,9 @@ public:
 
 protected:
     Waarde waarde(const ClsSjabloonDialoogitem &, qint32) const override { return {}; }
+    qint64 tekstgewicht(const ClsSjabloonDialoogitem &i) const override {
+        return 2 * qint64(i.label.size() + i.waarde.size());
+    }
     int vergelijkWaarden(const Waarde &, const Waarde &, qint32, qint32) const override { return 1; }
     bool heeftIdentiteit() const override { return false; }
 };
@@ -65,6 +69,7 @@ public:
 
 protected:
     Waarde waarde(const ClsSjabloonTabblad &, qint32) const override { return {}; }
+    qint64 tekstgewicht(const ClsSjabloonTabblad &t) const override { return 2 * qint64(t.titel.size()); }
     int vergelijkWaarden(const Waarde &, const Waarde &, qint32, qint32) const override { return 1; }
     bool heeftIdentiteit() const override { return false; }
 };

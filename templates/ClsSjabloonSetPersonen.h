@@ -22,6 +22,9 @@ protected:
         return eindbeslissing(a, b);
     }
     void rangschik(std::vector<Waarde> &waarden, qint32 sleutel) const override;
+    qint64 tekstgewicht(const ClsSjabloonPersoonData &p) const override {
+        return 2 * qint64(p.nummerTekst.size() + p.nummerTekstVrouw.size() + p.nummerTekstMan.size());
+    }
     bool identiteitEerst() const override { return true; }
     bool identiteitIsSleutel() const override { return true; }
     virtual quint32 identiteit(const ClsSjabloonPersoonData &p) const { return p.persoon.recordId(); }

@@ -1,12 +1,31 @@
 // The variable store.
 #include "templates/ClsSjabloonVariabelen.h"
 
+#include "templates/ClsSjabloonRunbudget.h"
+
+namespace {
+// What a variable holds in the run's budget: its name and its entry in the table.
+qint64 gewicht(const QString &naam) {
+    return 64 + 2 * qint64(naam.size());
+}
+} // namespace
+
 qint32 ClsSjabloonVariabelen::definieer(const QString &naam) {
-    return waarden.emplace(naam, 0).second ? kGemaakt : kBestondAl;
+    if (waarden.count(naam) != 0)
+        return kBestondAl;
+    // A run that makes new names without end stops at its memory bound, as one that fills sets does.
+    if (const auto &budget = ClsSjabloonRunbudget::huidig(); budget && !budget->neemGeheugen(gewicht(naam)))
+        return kAfwezig;
+    waarden.emplace(naam, 0);
+    return kGemaakt;
 }
 
 qint32 ClsSjabloonVariabelen::verwijder(const QString &naam) {
-    return waarden.erase(naam) ? kVerwijderd : kAfwezig;
+    if (!waarden.erase(naam))
+        return kAfwezig;
+    if (const auto &budget = ClsSjabloonRunbudget::huidig())
+        budget->geefGeheugenTerug(gewicht(naam));
+    return kVerwijderd;
 }
 
 qint32 ClsSjabloonVariabelen::geef(const QString &naam, qint32 &getal) const {

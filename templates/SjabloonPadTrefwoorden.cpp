@@ -179,9 +179,9 @@ qint32 schrijf(ClsTokenAanroep &a) {
     if (const int code = uit.openBestand(0); code != 1)
         p.meldNietGeopend(a.sjabloon, a.context, QString(), code);
     p.verwerkBlok(a.sjabloon, uit, a.persoon, kind, false);
-    // A run stopped by the nesting bound has said why; its page is unfinished and stays unwritten
-    // (its file name, made by the stopped run, would be empty too).
-    if (p.nestingGestopt()) {
+    // A run stopped by the nesting bound or a memory bound has said why; its page is unfinished and
+    // stays unwritten (its file name, made by the stopped run, would be empty too).
+    if (p.nestingGestopt() || p.budgetGestopt()) {
         p.uitvoerBestand.clear();
         return -1;
     }

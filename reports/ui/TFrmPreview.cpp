@@ -8,6 +8,7 @@
 #include "foundation/ui/TFrmVensters.h"
 #include "foundation/ui/nsBestandKiesMap.h"
 #include "foundation/ui/nsBestandsdialoog.h"
+#include "platform/nsLokalePagina.h"
 #include "platform/ui/Schermfuncties.h"
 #include "platform/ui/nsAfdrukken.h"
 #include "platform/ui/web/ClsWebweergave.h"
@@ -17,7 +18,10 @@
 
 #include <QFileInfo>
 #include <QHBoxLayout>
+#include <QLabel>
+#include <QMenu>
 #include <QPageSetupDialog>
+#include <QPushButton>
 #include <QShortcut>
 #include <QStatusBar>
 #include <QStyle>
@@ -64,6 +68,9 @@ void TFrmPreview::bouwOp() {
 
     Browser = new ClsWebweergave(this, {nsKwendelFolder::rapportuitvoermap()});
     Browser->setObjectName(QStringLiteral("Browser"));
+    Browser->zetMenu([this](QMenu &menu) { vulMenu(menu); });
+    Browser->zetStopmelding({}); // the window says it itself, with what still works
+    PnlGestopt = bouwGestopt();
     StatusBar1 = new QStatusBar(this);
     StatusBar1->setObjectName(QStringLiteral("StatusBar1"));
 
@@ -76,6 +83,7 @@ void TFrmPreview::bouwOp() {
     indeling->setSpacing(0);
     indeling->addLayout(balken);
     indeling->addWidget(Browser, 1);
+    indeling->addWidget(PnlGestopt, 1);
     indeling->addWidget(StatusBar1);
 
     connect(ButSave, &QToolButton::clicked, this, &TFrmPreview::ButSaveClick);
@@ -86,6 +94,13 @@ void TFrmPreview::bouwOp() {
     connect(ButBack, &QToolButton::clicked, Browser, &ClsWebweergave::back);
     connect(ButForward, &QToolButton::clicked, Browser, &ClsWebweergave::forward);
     connect(Browser, &ClsWebweergave::opdrachtstatus, this, &TFrmPreview::BrowserCommandStateChange);
+    connect(Browser, &QWebEngineView::titleChanged, this, &TFrmPreview::zetTitel);
+    connect(Browser, &ClsWebweergave::gestopt, this, [this] { toonGestopt(true); });
+    // A step back or forward may show a page again, in a renderer of its own.
+    connect(Browser, &QWebEngineView::loadFinished, this, [this](bool gelukt) {
+        if (gelukt && PnlGestopt->isVisible())
+            toonGestopt(false);
+    });
     Browser->zetVolledigeControle([this](const QUrl &adres, const ClsWebweergave::Navigatie &navigatie) {
         return controleerNavigatie(adres, navigatie);
     });
@@ -97,25 +112,91 @@ void TFrmPreview::bouwOp() {
     });
 }
 
+// Where the browser stood: the page can no longer be shown, but the report file is there.
+QWidget *TFrmPreview::bouwGestopt() {
+    auto *paneel = new QWidget(this);
+    paneel->setObjectName(QStringLiteral("PnlGestopt"));
+    LblGestopt = new QLabel(paneel);
+    LblGestopt->setObjectName(QStringLiteral("LblGestopt"));
+    LblGestopt->setWordWrap(true);
+    LblGestopt->setAlignment(Qt::AlignCenter);
+    ButGestoptOpslaan = new QPushButton(QStringLiteral("Opslaan..."), paneel);
+    ButGestoptOpslaan->setObjectName(QStringLiteral("ButGestoptOpslaan"));
+    ButGestoptBrowser = new QPushButton(QStringLiteral("Openen in browser..."), paneel);
+    ButGestoptBrowser->setObjectName(QStringLiteral("ButGestoptBrowser"));
+    auto *knoppen = new QHBoxLayout;
+    knoppen->addStretch();
+    knoppen->addWidget(ButGestoptOpslaan);
+    knoppen->addWidget(ButGestoptBrowser);
+    knoppen->addStretch();
+    auto *indeling = new QVBoxLayout(paneel);
+    indeling->addStretch();
+    indeling->addWidget(LblGestopt);
+    indeling->addLayout(knoppen);
+    indeling->addStretch();
+    paneel->hide();
+    connect(ButGestoptOpslaan, &QPushButton::clicked, this, &TFrmPreview::ButSaveClick);
+    connect(ButGestoptBrowser, &QPushButton::clicked, this, &TFrmPreview::ButBrowserClick);
+    return paneel;
+}
+
 TFrmPreview *TFrmPreview::toon(QWidget *eigenaar, const QString &pad, const QString &formaat,
-                               qint32 verwijderstatus, bool kopieer, bool eigen) {
+                               qint32 verwijderstatus, bool kopieer, bool eigen, const QString &naam) {
     auto *venster = new TFrmPreview(eigenaar);
-    venster->laadBestand(pad, formaat, verwijderstatus, kopieer, eigen);
+    venster->laadBestand(pad, formaat, verwijderstatus, kopieer, eigen, naam);
     venster->show();
     return venster;
 }
 
 void TFrmPreview::laadBestand(const QString &pad, const QString &formaat, qint32 verwijderstatus,
-                              bool kopieer, bool eigen) {
+                              bool kopieer, bool eigen, const QString &naam) {
     const QFileInfo info(pad);
     m_map = info.absolutePath();
     m_bestand = info.fileName();
+    m_naam = naam;
     verwijderMapBijSluiten = verwijderstatus == 1;
     kopieerMapBijOpslaan = kopieer;
     eigenNaam = eigen;
-    setWindowTitle(pad);
+    zetTitel();
     m_filter = nsVoorbeeldOpslaan::filter(formaat);
+    toonGestopt(false);
     Browser->laadBestand(pad);
+}
+
+// The report's name, not the temporary file's path.
+void TFrmPreview::zetTitel() {
+    if (m_bestand.isEmpty())
+        return; // nothing shown yet
+    const QString titel = Browser->title();
+    setWindowTitle(!m_naam.isEmpty() ? m_naam : !titel.isEmpty() ? titel : m_bestand);
+}
+
+void TFrmPreview::vulMenu(QMenu &menu) {
+    const QList<QToolButton *> groepen[] = {{ButBack, ButForward}, {ButSave, tbOpen, ButBrowser},
+                                            {ButPrint, ButPrintSetup}};
+    for (const QList<QToolButton *> &groep : groepen) {
+        if (!menu.isEmpty())
+            menu.addSeparator();
+        for (QToolButton *knop : groep) {
+            QAction *actie = menu.addAction(knop->icon(), knop->toolTip());
+            actie->setObjectName(QStringLiteral("Mit") + knop->objectName());
+            actie->setEnabled(knop->isEnabled());
+            connect(actie, &QAction::triggered, knop, &QToolButton::click);
+        }
+    }
+}
+
+void TFrmPreview::toonGestopt(bool gestopt) {
+    if (gestopt)
+        LblGestopt->setText(ClsVertaaltabel::vertaal(
+            QStringLiteral("Het rapport kan hier niet worden getoond: de weergave is gestopt, mogelijk omdat het "
+                           "rapport te groot is om hier te tonen. Het rapportbestand is wel geschreven: u kunt het "
+                           "opslaan of in uw eigen browser openen."),
+            true));
+    PnlGestopt->setVisible(gestopt);
+    Browser->setVisible(!gestopt);
+    // Nothing of a page that is not there can be printed.
+    ButPrint->setEnabled(!gestopt);
 }
 
 bool TFrmPreview::controleerNavigatie(const QUrl &adres, const ClsWebweergave::Navigatie &navigatie) {
@@ -141,7 +222,10 @@ void TFrmPreview::ButSaveClick() {
         if (!nsBestand::kiesMap(parentWidget(), doelmap))
             return;
     } else {
-        const QByteArray document = Browser->document();
+        QByteArray document = Browser->document();
+        // With its renderer gone the browser may have no page to name: the shown file is the report.
+        if (document.isEmpty() && Browser->isGestopt())
+            document = nsLokalePagina::lees(m_map + u'/' + m_bestand, ClsWebweergave::kMaxPagina).value_or(QByteArray());
         if (document.isEmpty())
             return;
         nsBestandsdialoog::Vraag vraag;

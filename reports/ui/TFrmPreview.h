@@ -9,6 +9,9 @@
 #include <memory>
 
 class ClsWebweergave;
+class QLabel;
+class QMenu;
+class QPushButton;
 class QStatusBar;
 class QToolButton;
 
@@ -22,12 +25,14 @@ public:
     // A new preview owned by `eigenaar` that shows the file (laadBestand's arguments); every call
     // makes a new window.
     static TFrmPreview *toon(QWidget *eigenaar, const QString &pad, const QString &formaat,
-                             qint32 verwijderstatus, bool kopieerMapBijOpslaan, bool eigenNaam);
+                             qint32 verwijderstatus, bool kopieerMapBijOpslaan, bool eigenNaam,
+                             const QString &naam = {});
 
     // Shows the file. `formaat` (an extension or format name without its dot, or empty) chooses the
-    // save filter; the folder is deleted on closing exactly when `verwijderstatus` is 1.
+    // save filter; the folder is deleted on closing exactly when `verwijderstatus` is 1. The title
+    // is `naam` (the report's); without one the shown page's own title, else the file's name.
     void laadBestand(const QString &pad, const QString &formaat, qint32 verwijderstatus,
-                     bool kopieerMapBijOpslaan, bool eigenNaam);
+                     bool kopieerMapBijOpslaan, bool eigenNaam, const QString &naam = {});
     void zetStandaardformaat() override;
 
     QString getoondeMap() const { return m_map; }
@@ -41,6 +46,10 @@ public:
     QToolButton *ButSave, *tbOpen, *ButBrowser, *ButPrint, *ButPrintSetup, *ButBack, *ButForward;
     ClsWebweergave *Browser;
     QStatusBar *StatusBar1;
+    // In the browser's place once its renderer has ended: why, and what still works.
+    QWidget *PnlGestopt;
+    QLabel *LblGestopt;
+    QPushButton *ButGestoptOpslaan, *ButGestoptBrowser;
 
     void ButSaveClick();
     void tbOpenClick();
@@ -55,9 +64,14 @@ protected:
 
 private:
     void bouwOp();
+    QWidget *bouwGestopt();
     bool controleerNavigatie(const QUrl &adres, const ClsWebweergave::Navigatie &navigatie);
+    // The commands of the window, as the menu at a right click in the page shows them.
+    void vulMenu(QMenu &menu);
+    void zetTitel();
+    void toonGestopt(bool gestopt);
 
-    QString m_map, m_bestand, m_filter;
+    QString m_map, m_bestand, m_filter, m_naam;
     // Kept between the setup dialog and the prints; busy until the browser has made a print's PDF.
     QPrinter m_printer;
     bool m_drukAf = false;

@@ -214,7 +214,7 @@ void TFrmRapport::toonResultaat() {
 
 void TFrmRapport::toonVoorbeeld() {
     const nsRapportAfloop::ClsVoorbeeld v = nsRapportAfloop::voorbeeld(m_verzoek);
-    TFrmPreview::toon(TFrmVensters::hoofdvenster(), v.pad, v.formaat, v.verwijderstatus, true, v.eigenNaam);
+    TFrmPreview::toon(TFrmVensters::hoofdvenster(), v.pad, v.formaat, v.verwijderstatus, true, v.eigenNaam, v.naam);
 }
 
 void TFrmRapport::ruimTijdelijkeMapOp() {

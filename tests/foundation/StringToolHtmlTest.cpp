@@ -124,6 +124,9 @@ TEST(StringToolHtml, AantekeningLegtNietsOverDePagina) {
         {"<nt><a href=\"http://x.nl\" autofocus>Zie</a><a href=\"[JUMP]7\" TabIndex=\"1\" accesskey=s>Opa</a>"
          "<p AUTOFOCUS=\"\" tabindex=-1>t</p></nt>",
          "<nt><a href=\"http://x.nl\">Zie</a><a href=\"[JUMP]7\">Opa</a><p>t</p></nt>"},
+        // A note's link named as a person's anchor further on would take the report's link to it.
+        {"<nt><a id='p4' href=\"http://x.nl\">Zie</a><a NAME=p4>Opa</a><p Id=\"p5\" title=t>t</p></nt>",
+         "<nt><a href=\"http://x.nl\">Zie</a><a>Opa</a><p title=t>t</p></nt>"},
     };
     for (const auto &[invoer, verwacht] : gevallen)
         EXPECT_EQ(alsHtml(invoer, 0, true, true), verwacht) << invoer.toStdString();

@@ -67,10 +67,11 @@ protected:
         if (getoond.size() != 1)
             return QStringLiteral("%1 voorbeeldvensters").arg(getoond.size());
         const QString pagina = leesBestand(getoond[0]->getoondeMap() + u'/' + getoond[0]->getoondBestand());
+        titel = getoond[0]->windowTitle();
         qDeleteAll(getoond);
         return pagina;
     }
-    QString log;
+    QString log, titel; // the run's log, the preview's title
 };
 } // namespace
 
@@ -107,6 +108,7 @@ TEST_F(Standaardrapporten, ElkVastRapportEnOverzichtMaaktZijnPagina) {
         EXPECT_TRUE(pagina.contains(QStringLiteral("<h1>%1 van Bert Bakker</h1>").arg(QString::fromUtf8(i.titel))))
             << pagina.left(400).toStdString();
         EXPECT_TRUE(pagina.contains(QStringLiteral("id=\"p%1\"").arg(bert)));
+        EXPECT_EQ(titel, QString::fromUtf8(i.titel)) << "the preview is named after its report";
         EXPECT_EQ(log, QString()) << "no message in the run";
         EXPECT_EQ(teksten(), QStringList());
     }

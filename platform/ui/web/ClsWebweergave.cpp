@@ -2,6 +2,7 @@
 #include "platform/ui/web/ClsWebweergave.h"
 
 #include "platform/nsLokalePagina.h"
+#include "platform/ui/web/nsGebruikersinvoer.h"
 #include "platform/ui/web/nsPdfNaarPrinter.h"
 #include "platform/ui/web/nsZonderPeerverbindingen.h"
 
@@ -18,6 +19,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QMenu>
 #include <QMouseEvent>
 #include <QMutex>
@@ -43,6 +45,11 @@ protected:
         return m_weergave->controleer(adres, soort, hoofdframe);
     }
     QWebEnginePage *createWindow(WebWindowType soort) override;
+    void javaScriptConsoleMessage(JavaScriptConsoleMessageLevel niveau, const QString &tekst, qint32 regel,
+                                  const QString &bron) override {
+        if (!m_weergave->ontvangMelding(tekst))
+            QWebEnginePage::javaScriptConsoleMessage(niveau, tekst, regel, bron);
+    }
 
 private:
     ClsWebweergave *m_weergave;
@@ -260,12 +267,17 @@ ClsWebweergave::ClsWebweergave(QWidget *ouder, const QStringList &toegestaneMapp
     for (const QString &map : toegestaneMappen)
         m_filter->staToe(map, false);
     pagina->setUrlRequestInterceptor(m_filter);
+    m_sleutel = nsGebruikersinvoer::nieuweSleutel();
+    pagina->scripts().insert(nsGebruikersinvoer::script(m_sleutel));
     setPage(pagina);
     connect(this, &QWebEngineView::loadStarted, this, [this] {
         m_laadt = true;
         m_geladen = false;
         m_focusDoorGebruiker = false; // a page that puts the focus on a link of its own gets no Enter
+        verbergStopmelding();
     });
+    connect(pagina, &QWebEnginePage::renderProcessTerminated, this,
+            [this](QWebEnginePage::RenderProcessTerminationStatus status) { rendererGestopt(status); });
     connect(pagina, &QWebEnginePage::loadingChanged, this, [this](const QWebEngineLoadingInfo &info) {
         // A server answers only while its load runs: after it a page's refresh is its own move.
         if (info.status() != QWebEngineLoadingInfo::LoadStartedStatus && info.url() == m_webladingAdres)
@@ -275,6 +287,8 @@ ClsWebweergave::ClsWebweergave(QWidget *ouder, const QStringList &toegestaneMapp
     connect(this, &QWebEngineView::loadFinished, this, [this](bool gelukt) {
         m_laadt = false;
         m_geladen = gelukt;
+        if (gelukt) // the browser does not always start a load anew after its renderer ended
+            verbergStopmelding();
     });
     const struct {
         QWebEnginePage::WebAction actie;
@@ -310,9 +324,13 @@ bool ClsWebweergave::controleer(const QUrl &adres, QWebEnginePage::NavigationTyp
     Navigatie navigatie;
     navigatie.hoofdframe = hoofdframe;
     const QString linkBijKlik = std::exchange(m_linkBijKlik, QString());
+    const QString linkVanKlik = std::exchange(m_linkVanKlik, QString());
     navigatie.doorGebruiker = link && hoofdframe && neemGebruikersactie();
+    // The link the browser last named under the mouse may be stale, or one the user cannot see: the
+    // press and the release in the page must have landed on that very link, drawn visibly.
     navigatie.opLink = navigatie.doorGebruiker && soort == QWebEnginePage::NavigationTypeLinkClicked &&
-                       !linkBijKlik.isEmpty() && QUrl(linkBijKlik) == adres;
+                       !linkBijKlik.isEmpty() && QUrl(linkBijKlik) == adres && !linkVanKlik.isEmpty() &&
+                       QUrl(linkVanKlik) == adres;
     // Another scheme would go to the desktop's handler: the check opens it itself, if at all. The
     // program's links are local addresses of no file: a local file is judged once the check let
     // it through.
@@ -388,28 +406,79 @@ void ClsWebweergave::reload() {
     QWebEngineView::reload();
 }
 
-// The browser's menu moves the history through its own actions, which the view cannot tell from a
-// page's moves: its Back, Forward and Reload go through the view's own.
+// The browser's own menu is English and moves the history through actions the view cannot tell
+// from a page's moves: a window gives the commands of its own instead, or none.
 void ClsWebweergave::contextMenuEvent(QContextMenuEvent *e) {
-    QMenu *menu = createStandardContextMenu();
-    const struct {
-        QWebEnginePage::WebAction actie;
-        void (ClsWebweergave::*doe)();
-    } eigen[] = {{QWebEnginePage::Back, &ClsWebweergave::back},
-                 {QWebEnginePage::Forward, &ClsWebweergave::forward},
-                 {QWebEnginePage::Reload, &ClsWebweergave::reload}};
-    for (const auto &[actie, doe] : eigen) {
-        QAction *browser = pageAction(actie);
-        if (!menu->actions().contains(browser))
-            continue;
-        auto *vervanging = new QAction(browser->icon(), browser->text(), menu);
-        vervanging->setEnabled(browser->isEnabled());
-        connect(vervanging, &QAction::triggered, this, doe);
-        menu->insertAction(browser, vervanging);
-        menu->removeAction(browser);
-    }
+    e->accept();
+    if (!m_vulMenu)
+        return;
+    auto *menu = new QMenu(this);
+    menu->setObjectName(QStringLiteral("Paginamenu"));
     menu->setAttribute(Qt::WA_DeleteOnClose);
+    m_vulMenu(*menu);
+    if (menu->isEmpty()) {
+        delete menu;
+        return;
+    }
     menu->popup(e->globalPos());
+}
+
+bool ClsWebweergave::ontvangMelding(const QString &tekst) {
+    const nsGebruikersinvoer::Melding m = nsGebruikersinvoer::lees(m_sleutel, tekst);
+    switch (m.soort) {
+    case nsGebruikersinvoer::eSoort::Geen:
+        return false;
+    case nsGebruikersinvoer::eSoort::Klik:
+        m_linkVanKlik = m.adres;
+        break;
+    case nsGebruikersinvoer::eSoort::Document:
+        // The page's own document is there: every server's redirect of its load has come, and what
+        // moves the page from now on is the page itself.
+        if (m_webladingLoopt && QUrl(m.adres).adjusted(QUrl::RemoveFragment) ==
+                                    m_webladingAdres.adjusted(QUrl::RemoveFragment))
+            m_webladingLoopt = false;
+        break;
+    }
+    return true;
+}
+
+// The page can no longer be shown (a page too large for the browser's memory, a crash): the view
+// says so, and a load that was awaited has ended.
+void ClsWebweergave::rendererGestopt(QWebEnginePage::RenderProcessTerminationStatus status) {
+    m_laadt = false;
+    m_geladen = false;
+    m_gestopt = true;
+    m_webladingLoopt = false;
+    if (!m_stopmelding.isEmpty()) {
+        if (!m_melding) {
+            // Made before it is given to the view, so that the view does not watch it as the browser's own.
+            auto *melding = new QLabel;
+            melding->setObjectName(QStringLiteral("Stopmelding"));
+            melding->setWordWrap(true);
+            melding->setAlignment(Qt::AlignCenter);
+            melding->setMargin(20);
+            melding->setAutoFillBackground(true);
+            melding->setParent(this);
+            m_melding = melding;
+        }
+        m_melding->setText(m_stopmelding);
+        m_melding->setGeometry(rect());
+        m_melding->raise();
+        m_melding->show();
+    }
+    emit gestopt(status);
+}
+
+void ClsWebweergave::verbergStopmelding() {
+    m_gestopt = false;
+    if (m_melding)
+        m_melding->hide();
+}
+
+void ClsWebweergave::resizeEvent(QResizeEvent *e) {
+    QWebEngineView::resizeEvent(e);
+    if (m_melding)
+        m_melding->setGeometry(rect());
 }
 
 bool ClsWebweergave::isBrowserschema(const QUrl &adres) {
@@ -441,7 +510,8 @@ bool ClsWebweergave::neemGeschiedenisactie() {
 bool ClsWebweergave::event(QEvent *e) {
     // The browser draws and takes input in a child widget it makes (and may replace) by itself.
     if (e->type() == QEvent::ChildAdded)
-        if (auto *kind = static_cast<QChildEvent *>(e)->child(); kind && kind->isWidgetType())
+        if (auto *kind = static_cast<QChildEvent *>(e)->child();
+            kind && kind->isWidgetType() && kind->objectName() != u"Stopmelding")
             kind->installEventFilter(this);
     return QWebEngineView::event(e);
 }
@@ -552,6 +622,7 @@ bool ClsWebweergave::wachtOpLaden(int wachttijd) {
         return m_geladen;
     QEventLoop lus;
     connect(this, &QWebEngineView::loadFinished, &lus, &QEventLoop::quit);
+    connect(this, &ClsWebweergave::gestopt, &lus, &QEventLoop::quit);
     QTimer::singleShot(wachttijd, &lus, &QEventLoop::quit);
     lus.exec();
     return m_geladen;

@@ -10,6 +10,8 @@
 #include <QWebEngineView>
 #include <functional>
 
+class QLabel;
+class QMenu;
 class QPrinter;
 class ClsVerzoekfilter;
 
@@ -23,7 +25,8 @@ public:
     struct Navigatie {
         bool hoofdframe = true;     // the page itself, not a frame or an embedded object in it
         bool doorGebruiker = false; // a link or form the user clicked or chose with a key just before
-        bool opLink = false;        // of those, a click on a link to this very address (not a key)
+        bool opLink = false;        // of those, a click whose press and release landed on a link to this
+                                    // very address, drawn visibly (not a key)
     };
     // Asked before every navigation, the first load of a file included: the address and whether the
     // user made it (mouse or key) in the main frame; false cancels the navigation. A link that a
@@ -47,17 +50,20 @@ public:
     // A page does not move by itself: a navigation of the page as a whole goes ahead only when the
     // user made it (a link or form clicked, or a step through the history that Back, Forward or
     // Reload of the view started) or the program did (a load through laadBestand or setUrl, and a
-    // web server's redirect while that load from the web runs). A refresh or a script that moves
-    // the page is refused before the check sees it; while a load from the web runs, a refresh to
-    // another web address cannot be told from a server's redirect and goes ahead. A local file is
-    // shown only when isToonbaarBestand allows it, in a frame as well. A link that asks for a new
-    // window (target="_blank") is judged as a link of this view and opens here or outside as the
-    // check says.
+    // web server's redirect while that load from the web runs, up to the page's document). A
+    // refresh or a script that moves the page is refused before the check sees it, whatever signals
+    // of its load the browser sends or leaves out. A local file is shown only when
+    // isToonbaarBestand allows it, in a frame as well. A link that asks for a new window
+    // (target="_blank") is judged as a link of this view and opens here or outside as the check says.
     //
     // A local file is judged through its own descriptor (a regular file on a file system whose sizes
-    // are real, not larger than kMaxPagina). Enter or Space counts as the user's only once the user
-    // put the focus somewhere in the page (a click or Tab): a page may focus a link of its own when
-    // it loads.
+    // are real, not larger than kMaxPagina). Enter or Space acts only on what the user's own Tab, or
+    // a press on that element itself, focused since the page loaded (nsGebruikersinvoer): a page
+    // may focus a link or a field of its own when it loads, through a label or an in-page link.
+    //
+    // The view has no menu of the browser's own (see zetMenu). When the browser's renderer ends
+    // (a page too large for its memory, a crash), the view says so over the page (zetStopmelding)
+    // and sends gestopt.
     explicit ClsWebweergave(QWidget *ouder = nullptr, const QStringList &toegestaneMappen = {});
     // Lets go any browser thread left waiting on a pipe at a file this view was let open.
     ~ClsWebweergave() override;
@@ -104,6 +110,15 @@ public:
     // The link the mouse is over, as the browser last named it (empty over no link).
     QString linkOnderMuis() const { return m_linkOnderMuis; }
 
+    // The commands of the menu at a right click in the page, filled anew each time; without them, or
+    // with none, no menu shows.
+    void zetMenu(std::function<void(QMenu &menu)> vul) { m_vulMenu = std::move(vul); }
+    // What the view shows over the page when its renderer has ended; empty: nothing, the window
+    // shows its own. A new load takes it away.
+    void zetStopmelding(const QString &tekst) { m_stopmelding = tekst; }
+    // The renderer of the page on show has ended: nothing of it can be shown or printed.
+    bool isGestopt() const { return m_gestopt; }
+
     // Prints the page with the printer's page layout and pages as a PDF that keeps its text: into
     // the printer's PDF file, or handed to the printer. `klaar` comes once, on the main thread; the
     // printer is read at the call only.
@@ -120,11 +135,14 @@ signals:
     void afgedrukt(bool gelukt);
     // A navigation was refused, by the view's own rules or by the check: nothing of it opened.
     void geweigerd(const QUrl &adres);
+    // The browser's renderer of this page ended; the view stays blank until the next load.
+    void gestopt(QWebEnginePage::RenderProcessTerminationStatus status);
 
 protected:
     bool event(QEvent *e) override;
     bool eventFilter(QObject *object, QEvent *e) override;
     void contextMenuEvent(QContextMenuEvent *e) override;
+    void resizeEvent(QResizeEvent *e) override;
 
 private:
     bool controleer(const QUrl &adres, QWebEnginePage::NavigationType soort, bool hoofdframe);
@@ -135,6 +153,10 @@ private:
     bool neemGebruikersactie();
     // Whether the user chose Back, Forward or Reload just before; taken only once.
     bool neemGeschiedenisactie();
+    // A message of the view's own page script (nsGebruikersinvoer); false for any other.
+    bool ontvangMelding(const QString &tekst);
+    void rendererGestopt(QWebEnginePage::RenderProcessTerminationStatus status);
+    void verbergStopmelding();
 
     VolledigeControle m_controle;
     ClsVerzoekfilter *m_filter = nullptr;
@@ -146,6 +168,13 @@ private:
     bool m_focusDoorGebruiker = false; // the user clicked or tabbed in the page since it loaded
     QString m_linkOnderMuis;           // the link the mouse is over, as the browser says
     QString m_linkBijKlik;             // the link under the mouse at the user's last click
+    QString m_sleutel;                 // begins the messages of the view's own page script
+    QString m_linkVanKlik;             // the visible link the last press and release landed on, as the page script says
+    std::function<void(QMenu &)> m_vulMenu;
+    QString m_stopmelding = QStringLiteral("De pagina kan hier niet meer worden getoond: de weergave ervan is "
+                                           "onverwacht gestopt.");
+    QLabel *m_melding = nullptr; // over the page once the renderer ended
+    bool m_gestopt = false;
     bool m_laadt = false;
     bool m_geladen = false;
     std::function<void(bool)> m_naAfdrukken;

@@ -159,6 +159,98 @@ TEST_F(FrmPluginNieuwPagina, EenScriptNaEenKlikVraagtEerst) {
     EXPECT_FALSE(gevraagd("/c.kplg"));
 }
 
+// A package page that moves itself after its document has come, whatever the browser says of its
+// load: after the blank page that a typed address shows first, after a history entry or a fragment
+// of its own made while it loads, or while a picture of it never ends. The page stays, and the
+// other address is never asked for.
+TEST_F(FrmPluginNieuwPagina, EenPaginaNaHaarLaadbeurtVerplaatstZichNiet) {
+    LokaleHttpServer::Reactie hangen;
+    hangen.gedrag = LokaleHttpServer::eGedrag::Hangen;
+    server.zet("/hangt.png", hangen);
+    server.zet("/weg.html", {200, "<html><body>WEG</body></html>", kHtml});
+    const QByteArray weg = server.adres("/weg.html").toUtf8();
+    const QByteArray verversing = "<meta http-equiv=\"refresh\" content=\"1;url=" + weg + "\">";
+    const QByteArray later = "<script>setTimeout(function() { location.href = '" + weg + "'; }, 1000);</script>";
+    const struct {
+        const char *wat;
+        QByteArray pagina;
+    } gevallen[] = {
+        {"een verversing na de lege pagina", "<html><head>" + verversing + "</head><body>PAKKET</body></html>"},
+        {"een eigen geschiedenis tijdens het laden",
+         "<html><head>" + verversing + "</head><body>PAKKET<script>history.pushState({}, '', 'ander.html');"
+                                       "history.replaceState({}, '', 'nog.html');</script></body></html>"},
+        {"een eigen fragment tijdens het laden",
+         "<html><head>" + verversing + "</head><body>PAKKET<script>location.hash = 'deel';</script></body></html>"},
+        {"een plaatje dat nooit komt", "<html><body>PAKKET<img src=\"/hangt.png\">" + later + "</body></html>"},
+    };
+    for (const auto &g : gevallen) {
+        SCOPED_TRACE(g.wat);
+        QSignalSpy geweigerd(venster.Browser, &ClsWebweergave::geweigerd);
+        zetPakket("a", g.pagina);
+        open(server.adres("/a.kplg"), "PAKKET");
+        ASSERT_TRUE(QTest::qWaitFor(
+            [&] {
+                for (const auto &s : geweigerd)
+                    if (s[0].toUrl() == QUrl(server.adres("/weg.html")))
+                        return true;
+                return false;
+            },
+            60000))
+            << "the page never moved";
+        EXPECT_EQ(venster.Browser->url().adjusted(QUrl::RemoveFragment | QUrl::RemoveFilename),
+                  QUrl(server.adres("/")));
+        EXPECT_TRUE(venster.Browser->html().contains("PAKKET"));
+        EXPECT_FALSE(gevraagd("/weg.html"));
+        EXPECT_EQ(venster.kandidaat, server.adres("/a.kplg"));
+    }
+}
+
+// A click on what the user sees as plain text: after the browser named a link under the mouse that
+// has gone from there since (the press comes without a move), or through a link laid over the page
+// that no one can see. The page's move to a package asks first; after No the candidate stays.
+TEST_F(FrmPluginNieuwPagina, EenKlikNaastDeZichtbareLinkVraagtEerst) {
+    const QByteArray b = server.adres("/b.kplg").toUtf8();
+    const struct {
+        const char *wat;
+        QByteArray pagina;
+        QPoint muis, klik; // where the mouse goes first, and where it presses
+        const char *tekst; // the page's text
+    } gevallen[] = {
+        {"een link die de muis niet meer raakt",
+         "<a href=\"[PLUGIN]" + b + "\" style=\"display:block;height:100px\">B</a><p style=\"height:300px\">WEG</p>"
+         "<script>document.addEventListener('click', function(e) { if (e.target.localName != 'a') {"
+         "  e.preventDefault(); location.href = '[PLUGIN]" + b + "'; } });</script>",
+         QPoint(40, 40), QPoint(40, 200), "WEG"},
+        {"een onzichtbare link over de pagina",
+         "<p style=\"height:300px\">OVER</p><a href=\"[PLUGIN]" + b + "\" style=\"position:fixed;left:0;top:0;"
+         "width:100%;height:100%;opacity:0\">B</a>",
+         QPoint(40, 40), QPoint(40, 40), "OVER"},
+    };
+    zetPakket("b", "<html><body>B</body></html>");
+    for (const auto &g : gevallen) {
+        SCOPED_TRACE(g.wat);
+        zetPakket("a", "<html><body style=\"margin:0\">" + g.pagina + "</body></html>");
+        open(server.adres("/a.kplg"), g.tekst);
+        const qsizetype gevraagdVoor = vragen.getoond().size();
+        vragen.voegAntwoordToe(7);
+        QWidget *invoer = venster.Browser->focusProxy();
+        for (int poging = 0; poging < 5 && vragen.getoond().size() == gevraagdVoor; ++poging) {
+            QTest::mouseMove(invoer, g.muis - QPoint(10, 10));
+            QTest::mouseMove(invoer, g.muis);
+            (void)QTest::qWaitFor([&] { return !venster.Browser->linkOnderMuis().isEmpty(); }, 10000);
+            QTest::mouseClick(invoer, Qt::LeftButton, {}, g.klik);
+            (void)QTest::qWaitFor([&] { return vragen.getoond().size() > gevraagdVoor || venster.kandidaat != server.adres("/a.kplg"); },
+                                  10000);
+        }
+        ASSERT_EQ(vragen.getoond().size(), gevraagdVoor + 1);
+        EXPECT_TRUE(vragen.getoond().last().tekst.contains(QString::fromUtf8(b)));
+        QApplication::processEvents();
+        EXPECT_EQ(venster.kandidaat, server.adres("/a.kplg"));
+        EXPECT_EQ(venster.URL->text(), server.adres("/a.kplg"));
+        EXPECT_FALSE(gevraagd("/b.kplg"));
+    }
+}
+
 // The user reaches a package link with Tab and follows it with Enter: a key says nothing of where
 // the page put its link, so the window asks first; after Yes it opens the package.
 TEST_F(FrmPluginNieuwPagina, EenPakketlinkMetEnterVraagtEerst) {

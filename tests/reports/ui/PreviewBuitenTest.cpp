@@ -4,8 +4,12 @@
 #include "PreviewFixture.h"
 
 #include "foundation/Shellfuncties.h"
+#include "foundation/nsHtmlZuivering.h"
 
 #include <QDesktopServices>
+#include <QWebEngineScript>
+
+#include <optional>
 #include <QTcpServer>
 #include <QUdpSocket>
 
@@ -193,6 +197,104 @@ TEST_F(PreviewFixture, EenLinkMetDeFocusVanDePaginaOpentNietOpEnter) {
     nsWachten::totGelijk([&] { return buiten.geopend.isEmpty(); }, false);
     EXPECT_EQ(buiten.geopend, QStringList{QStringLiteral("https://voorbeeld.invalid/tweede")});
     EXPECT_TRUE(buiten.langsHetProgramma.isEmpty());
+}
+
+namespace {
+// The id of the element with the focus in the page, as the browser holds it (empty for none).
+QString focusIn(ClsWebweergave &weergave) {
+    std::optional<QString> id;
+    weergave.page()->runJavaScript(
+        QStringLiteral("document.activeElement && document.activeElement !== document.body ? "
+                       "document.activeElement.id || document.activeElement.localName : ''"),
+        QWebEngineScript::ApplicationWorld, [&](const QVariant &v) { id = v.toString(); });
+    (void)QTest::qWaitFor([&] { return id.has_value(); }, 60000);
+    return id.value_or(QStringLiteral("geen antwoord"));
+}
+} // namespace
+
+// A click that leaves the focus where the page put it, or lets the page choose it (the scroll bar,
+// a label, an in-page link to an element that takes the focus, a report's link to an anchor a note
+// tried to take), then Enter or Space: the page's link, field or button does nothing, and the tree's
+// data goes nowhere. (A click on a label for a button presses that button, as a click on the
+// button would: it is no key's.)
+TEST_F(PreviewFixture, EenKlikDieDeFocusAanDePaginaLaatOpentNietsOpEenToets) {
+    const QByteArray formulier = "<form action=\"https://voorbeeld.invalid/formulier\">"
+                                 "<input id=\"veld\" name=\"v\" value=\"GEHEIM\"><button id=\"knop\">Stuur</button></form>";
+    const QByteArray lang = "<div style=\"height:3000px\">x</div>";
+    const QByteArray geheim = "<a id=\"link\" href=\"https://voorbeeld.invalid/?GEHEIM\">Bron</a>";
+    const QByteArray binnen = "<a href=\"#@\" style=\"display:block;height:200px\">Verder</a>";
+    auto naar = [&](const char *id) { return QByteArray(binnen).replace('@', id); };
+    auto metAutofocus = [](QByteArray stuk, const char *tag) {
+        return stuk.replace(QByteArray("<") + tag + " ", QByteArray("<") + tag + " autofocus ");
+    };
+    // The report's own link to the person's anchor, with a note before it that named its link so.
+    QString notitie;
+    nsHtmlZuivering::voegVeiligToe(u"<a id='p4' href='https://voorbeeld.invalid/?GEHEIM'>Bron</a>", notitie);
+    const QByteArray persoon = naar("p4") + "<p>" + notitie.toUtf8() + "</p>" + lang + "<a name=\"p4\"></a>Piet";
+    const struct {
+        const char *wat;
+        QByteArray body;
+        bool schuifbalk;      // the press lands on the scroll bar, else at the page's top left
+        const char *focus;    // where the focus is before the key
+        const char *fragment; // where the press took the page
+        Qt::Key toets;
+    } gevallen[] = {
+        {"schuifbalk, link", metAutofocus(geheim, "a") + lang, true, "link", "", Qt::Key_Return},
+        {"schuifbalk, veld", metAutofocus(formulier, "input") + lang, true, "veld", "", Qt::Key_Return},
+        {"schuifbalk, knop", metAutofocus(formulier, "button") + lang, true, "knop", "", Qt::Key_Space},
+        {"label, veld", "<label for=\"veld\" style=\"display:block;height:200px\">Naam</label>" + formulier, false,
+         "veld", "", Qt::Key_Return},
+        {"link in de pagina, link", naar("link") + lang + geheim, false, "link", "link", Qt::Key_Return},
+        {"link in de pagina, veld", naar("veld") + lang + formulier, false, "veld", "veld", Qt::Key_Return},
+        {"link in de pagina, knop met spatie", naar("knop") + lang + formulier, false, "knop", "knop", Qt::Key_Space},
+        {"link in de pagina, knop met Enter", naar("knop") + lang + formulier, false, "knop", "knop", Qt::Key_Return},
+        {"link naar een persoon na een notitie", persoon, false, "", "p4", Qt::Key_Return},
+    };
+    for (const auto &g : gevallen) {
+        SCOPED_TRACE(g.wat);
+        Buitenwereld buiten;
+        schrijfBestand(rapport + "/a.html", "<html><body style=\"margin:0\">" + g.body + "</body></html>");
+        delete venster;
+        toon(rapport + "/a.html");
+        QWidget *invoer = venster->Browser->focusProxy();
+        if (g.schuifbalk) { // the page's own focus, before and after the press
+            ASSERT_TRUE(QTest::qWaitFor([&] { return focusIn(*venster->Browser) == QLatin1String(g.focus); }, 60000));
+            QTest::mouseClick(invoer, Qt::LeftButton, {}, QPoint(invoer->width() - 6, invoer->height() / 2));
+            wacht();
+        } else { // on a busy machine the browser may not yet take a press right after the load
+            const auto gedaan = [&] {
+                return venster->Browser->url().fragment() == QLatin1String(g.fragment) &&
+                       focusIn(*venster->Browser) == QLatin1String(g.focus);
+            };
+            for (int poging = 0; poging < 5 && (poging == 0 || !gedaan()); ++poging) {
+                QTest::mouseClick(invoer, Qt::LeftButton, {}, QPoint(40, 40));
+                (void)QTest::qWaitFor(gedaan, 10000);
+            }
+            ASSERT_EQ(venster->Browser->url().fragment(), QLatin1String(g.fragment));
+        }
+        ASSERT_EQ(focusIn(*venster->Browser), QLatin1String(g.focus));
+        for (int i = 0; i < 3; ++i) {
+            QTest::keyClick(invoer, g.toets);
+            wacht(300);
+        }
+        wacht();
+        EXPECT_TRUE(buiten.geopend.isEmpty()) << buiten.geopend.join(' ').toStdString();
+        EXPECT_TRUE(buiten.langsHetProgramma.isEmpty());
+        EXPECT_EQ(venster->Browser->url().adjusted(QUrl::RemoveFragment), QUrl::fromLocalFile(rapport + "/a.html"));
+    }
+    // The user's own press on the field itself: Enter sends the form, as the user asked.
+    Buitenwereld buiten;
+    schrijfBestand(rapport + "/a.html", "<html><body style=\"margin:0\">" + formulier + "</body></html>");
+    delete venster;
+    toon(rapport + "/a.html");
+    QWidget *invoer = venster->Browser->focusProxy();
+    for (int poging = 0; poging < 5 && focusIn(*venster->Browser) != u"veld"; ++poging) {
+        QTest::mouseClick(invoer, Qt::LeftButton, {}, QPoint(20, 10));
+        (void)QTest::qWaitFor([&] { return focusIn(*venster->Browser) == u"veld"; }, 10000);
+    }
+    QTest::keyClick(invoer, Qt::Key_Return);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !buiten.geopend.isEmpty(); }, 60000));
+    EXPECT_EQ(buiten.geopend, QStringList{QStringLiteral("https://voorbeeld.invalid/formulier?v=GEHEIM")});
 }
 
 #include "PreviewBuitenTest.moc"

@@ -8,8 +8,14 @@
 #include "support/Pdftekst.h"
 #include "support/Wachten.h"
 
+#include <QLabel>
+#include <QMenu>
 #include <QPrinter>
+#include <QPushButton>
 #include <QToolButton>
+
+#include <csignal>
+#include <sys/types.h>
 
 namespace TextViewer = nsProgrammaSettings::TextViewer;
 
@@ -36,10 +42,95 @@ TEST_F(PreviewFixture, HeeftDeBesturingenOnderHunNaam) {
 TEST_F(PreviewFixture, DeEersteLaadbeurtToontHetRapport) {
     schrijfBestand(rapport + "/tmpkwendel.html", linkpagina("x.html", "Kwartierstaat"));
     TFrmPreview &preview = toon(rapport + "/tmpkwendel.html");
-    EXPECT_EQ(preview.windowTitle(), rapport + "/tmpkwendel.html");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return preview.windowTitle() == u"Kwartierstaat"; }, 60000))
+        << preview.windowTitle().toStdString(); // the page's own title, not the file's path
     EXPECT_EQ(preview.getoondeMap(), rapport);
     EXPECT_EQ(preview.getoondBestand(), "tmpkwendel.html");
     EXPECT_TRUE(preview.Browser->html(nsWachten::kRuimMs).contains("Kwartierstaat"));
+}
+
+// The title is the report's name (given by the run, else the page's own title, else the file's
+// name), never a temporary file's path; a right click in the page shows the window's own Dutch
+// commands, which do what the buttons do.
+TEST_F(PreviewFixture, TitelEnMenuZijnVanHetProgramma) {
+    schrijfBestand(rapport + "/KwendelTmp.html", "<html><body style=\"margin:0\"><p style=\"height:400px\">x</p></body></html>");
+    schrijfBestand(rapport + "/Overzicht.html", linkpagina("x.html", "Teksten van de stamboom"));
+    const struct {
+        const char *bestand, *naam, *titel;
+    } gevallen[] = {
+        {"KwendelTmp.html", "Parenteel (Grafisch)", "Parenteel (Grafisch)"},
+        {"Overzicht.html", "", "Teksten van de stamboom"},
+        {"KwendelTmp.html", "", "KwendelTmp.html"},
+    };
+    for (const auto &g : gevallen) {
+        SCOPED_TRACE(g.titel);
+        delete venster;
+        venster = new TFrmPreview;
+        venster->laadBestand(rapport + u'/' + QLatin1String(g.bestand), QStringLiteral("html"), 0, false, false,
+                             QString::fromUtf8(g.naam));
+        venster->show();
+        ASSERT_TRUE(venster->Browser->wachtOpLaden());
+        EXPECT_TRUE(QTest::qWaitFor([&] { return venster->windowTitle() == QString::fromUtf8(g.titel); }, 60000))
+            << venster->windowTitle().toStdString();
+    }
+    QMenu *menu = nullptr;
+    for (int poging = 0; poging < 5 && !menu; ++poging) {
+        QTest::mouseClick(venster->Browser->focusProxy(), Qt::RightButton, {}, QPoint(40, 40));
+        (void)QTest::qWaitFor([&] { return (menu = qobject_cast<QMenu *>(QApplication::activePopupWidget())); }, 10000);
+    }
+    ASSERT_NE(menu, nullptr);
+    QStringList teksten;
+    for (QAction *a : menu->actions())
+        teksten << (a->isSeparator() ? QStringLiteral("-") : a->text());
+    EXPECT_EQ(teksten, QStringList({"Vorige", "Volgende", "-", "Opslaan...", "Openen...", "Openen in browser...", "-",
+                                    "Afdrukken...", "Printer-instellingen..."}));
+    EXPECT_FALSE(menu->actions()[0]->isEnabled()); // no history yet
+    // Opslaan... saves as the button does.
+    bestanden.antwoorden << elders.pad("kopie.html");
+    menu->actions()[3]->trigger();
+    menu->close();
+    EXPECT_EQ(bestanden.gevraagd.size(), 1);
+    EXPECT_EQ(leesBestand(elders.pad("kopie.html")), leesBestand(rapport + "/KwendelTmp.html"));
+}
+
+// The browser's renderer ends while it shows a report (as a page too large for it makes it do): the
+// window says so, and the report file can still be saved and opened in the user's own browser;
+// another file shows again.
+TEST_F(PreviewFixture, EenGestopteWeergaveZegtHetEnBiedtHetBestandAan) {
+    QStringList geopend;
+    nsShell::Diensten diensten;
+    diensten.open = [&](const QUrl &adres) {
+        geopend << adres.toLocalFile();
+        return true;
+    };
+    nsShell::zetDiensten(diensten);
+    const QByteArray pagina = linkpagina("x.html", "Parenteel");
+    schrijfBestand(rapport + "/KwendelTmp.html", pagina);
+    TFrmPreview &preview = toon(rapport + "/KwendelTmp.html", "html", 0, true, false);
+    const qint64 renderer = preview.Browser->page()->renderProcessPid();
+    ASSERT_GT(renderer, 0);
+    ASSERT_EQ(::kill(pid_t(renderer), SIGKILL), 0);
+    const bool gezegd = QTest::qWaitFor([&] { return preview.PnlGestopt->isVisible(); }, 60000);
+    EXPECT_TRUE(gezegd);
+    EXPECT_FALSE(preview.Browser->isVisible());
+    EXPECT_TRUE(preview.LblGestopt->text().startsWith("Het rapport kan hier niet worden getoond"));
+    EXPECT_TRUE(preview.LblGestopt->text().endsWith("u kunt het opslaan of in uw eigen browser openen."));
+    EXPECT_FALSE(preview.ButPrint->isEnabled());
+    bestanden.antwoorden << elders.pad("Parenteel.html");
+    preview.ButGestoptOpslaan->click();
+    EXPECT_EQ(leesBestand(elders.pad("Parenteel.html")), pagina);
+    preview.ButGestoptBrowser->click();
+    nsShell::zetDiensten({});
+    EXPECT_EQ(geopend, QStringList{rapport + "/KwendelTmp.html"});
+    // Another file: the browser shows it again.
+    schrijfBestand(elders.pad("ander.html"), "<html><body>ANDER</body></html>");
+    bestanden.antwoorden << elders.pad("ander.html");
+    preview.tbOpen->click();
+    EXPECT_TRUE(preview.Browser->wachtOpLaden());
+    EXPECT_TRUE(preview.Browser->isVisible());
+    EXPECT_FALSE(preview.PnlGestopt->isVisible());
+    EXPECT_TRUE(preview.ButPrint->isEnabled());
+    EXPECT_TRUE(preview.Browser->html().contains("ANDER"));
 }
 
 TEST_F(PreviewFixture, OverschrijvenVanuitEenRapportpagina) {

@@ -9,8 +9,11 @@
 #include "support/TijdelijkeMap.h"
 #include "support/VerplichtSchrijven.h"
 
+#include <QApplication>
 #include <QDesktopServices>
 #include <QFile>
+#include <QLabel>
+#include <QMenu>
 #include <QPrinter>
 #include <QSignalSpy>
 #include <QTest>
@@ -18,7 +21,9 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <csignal>
 #include <sys/stat.h>
+#include <sys/types.h>
 
 namespace {
 // A page whose whole surface is one link, so that a click anywhere follows it.
@@ -272,6 +277,53 @@ TEST_F(Webweergave, EenVerversingNaDeLaadbeurtOfNaTerugBlijftStaan) {
         EXPECT_EQ(metScripts.url(), QUrl(server.adres("/a.html")));
         EXPECT_TRUE(metScripts.html(nsWachten::kRuimMs).contains("EIGEN"));
     }
+}
+
+// A right click in the page shows the commands a window gave the view, and without them no menu:
+// never the browser's own.
+TEST_F(Webweergave, EenRechterklikToontAlleenDeOpdrachtenVanHetVenster) {
+    weergave.laadBestand(map.pad("a.html"));
+    ASSERT_TRUE(weergave.wachtOpLaden());
+    weergave.zetMenu([](QMenu &menu) { menu.addAction(QStringLiteral("Opdracht")); });
+    QMenu *menu = nullptr;
+    for (int poging = 0; poging < 5 && !menu; ++poging) {
+        QTest::mouseClick(weergave.focusProxy(), Qt::RightButton, {}, QPoint(50, 50));
+        (void)QTest::qWaitFor([&] { return (menu = qobject_cast<QMenu *>(QApplication::activePopupWidget())); }, 10000);
+    }
+    ASSERT_NE(menu, nullptr);
+    ASSERT_EQ(menu->actions().size(), 1);
+    EXPECT_EQ(menu->actions()[0]->text(), u"Opdracht");
+    menu->close();
+    QApplication::processEvents();
+    weergave.zetMenu({});
+    QTest::mouseClick(weergave.focusProxy(), Qt::RightButton, {}, QPoint(50, 50));
+    QTest::qWait(1000); // a menu comes within milliseconds
+    EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
+}
+
+// The renderer of the page ends: the view says so over the page, a wait for the load ends, and the
+// next load shows its page again.
+TEST_F(Webweergave, EenGestopteWeergaveZegtHet) {
+    QSignalSpy gestopt(&weergave, &ClsWebweergave::gestopt);
+    weergave.laadBestand(map.pad("a.html"));
+    ASSERT_TRUE(weergave.wachtOpLaden());
+    const qint64 renderer = weergave.page()->renderProcessPid();
+    ASSERT_GT(renderer, 0);
+    // Killed while a load is awaited: the wait ends with it.
+    weergave.laadBestand(map.pad("b.html"));
+    ASSERT_EQ(::kill(pid_t(renderer), SIGKILL), 0);
+    EXPECT_FALSE(weergave.wachtOpLaden());
+    ASSERT_TRUE(!gestopt.isEmpty() || gestopt.wait(60000));
+    EXPECT_TRUE(weergave.isGestopt());
+    auto *melding = weergave.findChild<QLabel *>(QStringLiteral("Stopmelding"));
+    ASSERT_NE(melding, nullptr);
+    EXPECT_TRUE(melding->isVisible());
+    EXPECT_EQ(melding->text(), u"De pagina kan hier niet meer worden getoond: de weergave ervan is onverwacht gestopt.");
+    // The end of the load the renderer took with it may still come: the page is waited for itself.
+    weergave.laadBestand(map.pad("a.html"));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return weergave.html(1000).contains("Pagina A"); }, 60000));
+    EXPECT_FALSE(weergave.isGestopt());
+    EXPECT_FALSE(melding->isVisible());
 }
 
 // The child of the test below: a view whose page is exchanged for a named pipe after the view

@@ -1,0 +1,71 @@
+// What one template run may hold in memory at once: each text it writes, and the elements of all
+// its sets and its variables together. A template given by someone else could otherwise write or
+// add without end until the program runs out of memory and ends, unsaved work with it.
+#pragma once
+
+#include <QString>
+#include <QtGlobal>
+#include <atomic>
+#include <memory>
+
+class ClsSjabloonRunbudget {
+public:
+    // The most UTF-16 units of one text in memory (a page, a value, a block's collected text, the
+    // log of the run): far beyond the largest report page (a chart of 100 000 persons is about 110
+    // million), and one block of 256 MB with its header.
+    static constexpr qsizetype kMaxTekst = (qsizetype(1) << 27) - 64;
+    // The most bytes that the elements of all sets of a run and its variables hold together,
+    // counted per element with its texts: several sets of every person of a large tree, and their
+    // walks.
+    static constexpr qint64 kMaxGeheugen = qint64(512) * 1024 * 1024;
+
+    enum class eOverschrijding { Geen, Tekst, Geheugen };
+
+    // `afbreekvlag`: the run's cancel flag, raised once a bound is passed, so that every loop of
+    // the run stops at once.
+    explicit ClsSjabloonRunbudget(std::atomic<bool> *afbreekvlag) : m_afbreekvlag(afbreekvlag) {}
+
+    // Takes `bytes` for set elements or variables; false, with nothing taken and the run stopped,
+    // past the bound.
+    bool neemGeheugen(qint64 bytes) {
+        if (m_geheugen.fetch_add(bytes, std::memory_order_relaxed) + bytes <= kMaxGeheugen)
+            return true;
+        return weiger(bytes);
+    }
+    void geefGeheugenTerug(qint64 bytes) { m_geheugen.fetch_sub(bytes, std::memory_order_relaxed); }
+    qint64 geheugen() const { return m_geheugen.load(std::memory_order_relaxed); }
+    // A text would have grown past kMaxTekst: the run stops.
+    void meldTekstTeGroot() { overschrijd(eOverschrijding::Tekst); }
+
+    // The first bound that was passed.
+    eOverschrijding overschrijding() const { return m_overschrijding.load(std::memory_order_relaxed); }
+    // The message the run stops with, in Dutch; empty while no bound was passed.
+    QString melding() const;
+    // The run has ended: its flag is not touched any more (sets may outlive it, and give back).
+    void beeindig() { m_afbreekvlag = nullptr; }
+
+    // The budget of the run on this thread (null outside a run), which new sets and texts count in.
+    static const std::shared_ptr<ClsSjabloonRunbudget> &huidig() { return s_huidig; }
+    // Makes `budget` the thread's for the life of this object; the one before comes back after.
+    class Actief {
+    public:
+        explicit Actief(std::shared_ptr<ClsSjabloonRunbudget> budget) : m_vorige(std::move(s_huidig)) {
+            s_huidig = std::move(budget);
+        }
+        ~Actief() { s_huidig = std::move(m_vorige); }
+        Actief(const Actief &) = delete;
+        Actief &operator=(const Actief &) = delete;
+
+    private:
+        std::shared_ptr<ClsSjabloonRunbudget> m_vorige;
+    };
+
+private:
+    bool weiger(qint64 bytes);
+    void overschrijd(eOverschrijding soort);
+
+    std::atomic<bool> *m_afbreekvlag;
+    std::atomic<qint64> m_geheugen{0};
+    std::atomic<eOverschrijding> m_overschrijding{eOverschrijding::Geen};
+    static inline thread_local std::shared_ptr<ClsSjabloonRunbudget> s_huidig;
+};

@@ -1,0 +1,99 @@
+// A template that writes or adds without end (a page, the log, sets, variables): each run, in a
+// program of its own, ends with its message under 1 GB, shows no report and writes no page.
+#include "support/ClsProgrammaKind.h"
+#include "support/ClsSjabloonProef.h"
+#include "support/TijdelijkeMap.h"
+
+#include "templates/ClsSjabloonRunbudget.h"
+
+#include <QDir>
+#include <QTextStream>
+#include <gtest/gtest.h>
+
+#include <sys/resource.h>
+
+namespace {
+constexpr const char *kRol = "geheugengrens";
+
+// A walk of the set within every walk of it: each level takes its own copy of the set.
+QString genesteDoorlopen(int niveaus) {
+    QString s = QStringLiteral("_SETDEF(\"t\",_SETDUPL)_SETSIZE(\"t\",1000000,\"x\")");
+    for (int i = 0; i < niveaus; ++i)
+        s += QStringLiteral("_SETBEGI(\"t\")");
+    for (int i = 0; i < niveaus; ++i)
+        s += QStringLiteral("_SETEND ");
+    return s;
+}
+} // namespace
+
+// The child: runs the template in its folder and writes its status, its log and its peak memory.
+TEST(SjabloonGeheugengrensKind, Draai) {
+    if (nsProgrammaKind::rol() != QLatin1String(kRol))
+        GTEST_SKIP() << "only as the child of SjabloonGeheugengrens.EenEindelozeRunStoptMetZijnMelding";
+    ClsTestStamboom boom;
+    const quint32 man = boom.persoon({QStringLiteral("Jan"), QStringLiteral("Jansen")});
+    ClsRapportOpdracht verzoek;
+    verzoek.uitvoermap = nsProgrammaKind::inMap(QStringLiteral("uit/"));
+    verzoek.uitvoernaam = QStringLiteral("KwendelTmp");
+    QDir().mkpath(verzoek.uitvoermap);
+    const ClsSjabloonUitkomst u =
+        nsSjabloonProef::draaiBestand(nsProgrammaKind::inMap(QStringLiteral("t.ksj")), boom, man, nullptr, &verzoek);
+    rusage gebruik{};
+    getrusage(RUSAGE_SELF, &gebruik);
+    QFile uit(nsProgrammaKind::inMap(QStringLiteral("uitkomst")));
+    ASSERT_TRUE(uit.open(QIODevice::WriteOnly));
+    // The end of the log: what the run wrote without end may make a line of a hundred million characters.
+    QStringList einde;
+    for (const QString &regel : u.logregels.mid(qMax(0, u.logregels.size() - 5)))
+        einde << regel.right(1000);
+    QTextStream(&uit) << int(u.status) << '\n'
+                      << gebruik.ru_maxrss / 1024 << '\n'
+                      << QDir(verzoek.uitvoermap).entryList(QDir::Files).size() << '\n'
+                      << einde.join(u'\n');
+}
+
+TEST(SjabloonGeheugengrens, EenEindelozeRunStoptMetZijnMelding) {
+    const QString tekst = QStringLiteral("De uitvoer van het sjabloon wordt groter dan %1 tekens in één tekst; de "
+                                         "uitvoering stopt en er wordt geen rapport getoond")
+                              .arg(ClsSjabloonRunbudget::kMaxTekst);
+    const QString sets = QStringLiteral("De sets en variabelen van het sjabloon nemen samen meer dan %1 MB geheugen "
+                                        "in; de uitvoering stopt en er wordt geen rapport getoond")
+                             .arg(ClsSjabloonRunbudget::kMaxGeheugen / (1024 * 1024));
+    const struct {
+        const char *wat;
+        QString sjabloon, melding;
+    } gevallen[] = {
+        {"een eindeloze uitvoerlus", QStringLiteral("_WRITBEGI _LOOPBEGI xxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx _LOOPEND _WRITEND"),
+         tekst},
+        {"een eindeloze lus naar het log", QStringLiteral("_LOOPBEGI xxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx _LOOPEND"), tekst},
+        {"een eindeloze _SETADD", QStringLiteral("_SETDEF(\"s\",_SETDUPL)_LOOPBEGI _SETADD(\"s\",\"x\")_LOOPEND"), sets},
+        {"een set aangevuld bij elke doorloop van een andere",
+         QStringLiteral("_SETDEF(\"t\",_SETDUPL)_SETSIZE(\"t\",1000000,\"x\")_SETDEF(\"s\",_SETDUPL)"
+                        "_LOOPBEGI _SETBEGI(\"t\")_SETADD(\"s\",\"x\")_SETEND _LOOPEND"),
+         sets},
+        {"geneste doorlopen van een grote set", genesteDoorlopen(30), sets},
+        {"steeds nieuwe variabelen", QStringLiteral("_LOOPBEGI _VARDEF([:_NUMB ") + QString(1000, u'x') +
+                                         QStringLiteral(":])_LOOPEND"),
+         sets},
+    };
+    for (const auto &g : gevallen) {
+        SCOPED_TRACE(g.wat);
+        TijdelijkeMap map;
+        nsSjabloonProef::schrijf(map.pad("kind/t.ksj"), g.sjabloon);
+        ClsProgrammaKind kind("SjabloonGeheugengrensKind.Draai", QString::fromLatin1(kRol), QString(), map.pad("kind"));
+        // A loaded machine fills the bound slowly; the limit only ends a hang.
+        ASSERT_EQ(kind.wachtOpEinde(240000), 0);
+        const QStringList uitkomst = kind.lees(QStringLiteral("uitkomst")).split(u'\n');
+        ASSERT_GE(uitkomst.size(), 4);
+        EXPECT_EQ(uitkomst[0].toInt(), int(eRapportStatus::Afgebroken));
+        EXPECT_EQ(uitkomst[2].toInt(), 0) << "a page was written";
+        const QString log = uitkomst.mid(3).join(u'\n');
+        // The message on a line of its own, once.
+        EXPECT_TRUE(uitkomst.contains(QStringLiteral("Fout - t.ksj [1]: ") + g.melding)) << log.toStdString();
+        EXPECT_EQ(log.count(g.melding), 1);
+#if !defined(__SANITIZE_ADDRESS__)
+        // The sanitizers' shadow memory and quarantine add to every allocation; there only the stop counts.
+        EXPECT_LT(uitkomst[1].toLongLong(), 1024) << "MB at the peak";
+#endif
+    }
+}
