@@ -82,7 +82,7 @@ TEST(SjabloonGeheugengrens, EenEindelozeRunStoptMetZijnMelding) {
         nsSjabloonProef::schrijf(map.pad("kind/t.ksj"), g.sjabloon);
         ClsProgrammaKind kind("SjabloonGeheugengrensKind.Draai", QString::fromLatin1(kRol), QString(), map.pad("kind"));
         // A loaded machine fills the bound slowly; the limit only ends a hang.
-        ASSERT_EQ(kind.wachtOpEinde(240000), 0);
+        ASSERT_EQ(kind.wachtOpEinde(), 0);
         const QStringList uitkomst = kind.lees(QStringLiteral("uitkomst")).split(u'\n');
         ASSERT_GE(uitkomst.size(), 4);
         EXPECT_EQ(uitkomst[0].toInt(), int(eRapportStatus::Afgebroken));

@@ -65,17 +65,18 @@ protected:
                        venster.Browser->html(nsWachten::kRuimMs).contains(QLatin1String(tekst));
             }, nsWachten::kRuimMs));
     }
-    // The mouse onto the page's link, as the user's hand goes, then one click; waits for `gebeurd`.
-    void klikOpLink(const std::function<bool()> &gebeurd) {
+    // The mouse onto the page's link at `muis`, as the user's hand goes, then one click at `klik`;
+    // waits for `gebeurd`.
+    void klikOpLink(const std::function<bool()> &gebeurd, QPoint muis = {40, 40}, QPoint klik = {40, 40}) {
         ASSERT_TRUE(nsPaginainvoer::wachtTotInvoer(*venster.Browser)) << "the page was never drawn";
         QWidget *invoer = venster.Browser->focusProxy();
-        QTest::mouseMove(invoer, QPoint(30, 30));
-        QTest::mouseMove(invoer, QPoint(40, 40));
+        QTest::mouseMove(invoer, muis - QPoint(10, 10));
+        QTest::mouseMove(invoer, muis);
         // The browser names the link under the mouse a while after the move.
         ASSERT_FALSE(nsWachten::totGelijk([&] { return venster.Browser->linkOnderMuis().isEmpty(); }, false))
             << "the browser never named the link under the mouse";
-        QTest::mouseClick(invoer, Qt::LeftButton, {}, QPoint(40, 40));
-        nsWachten::totGelijk(gebeurd, true);
+        QTest::mouseClick(invoer, Qt::LeftButton, {}, klik);
+        nsWachten::tot(gebeurd);
     }
     bool gevraagd(const QByteArray &pad) const {
         for (const auto &v : server.verzoeken())
@@ -195,11 +196,11 @@ TEST_F(FrmPluginNieuwPagina, EenPaginaNaHaarLaadbeurtVerplaatstZichNiet) {
                         return true;
                 return false;
             },
-            60000))
+            nsWachten::kRuimMs))
             << "the page never moved";
         EXPECT_EQ(venster.Browser->url().adjusted(QUrl::RemoveFragment | QUrl::RemoveFilename),
                   QUrl(server.adres("/")));
-        EXPECT_TRUE(venster.Browser->html().contains("PAKKET"));
+        EXPECT_TRUE(venster.Browser->html(nsWachten::kRuimMs).contains("PAKKET"));
         EXPECT_FALSE(gevraagd("/weg.html"));
         EXPECT_EQ(venster.kandidaat, server.adres("/a.kplg"));
     }
@@ -233,15 +234,8 @@ TEST_F(FrmPluginNieuwPagina, EenKlikNaastDeZichtbareLinkVraagtEerst) {
         open(server.adres("/a.kplg"), g.tekst);
         const qsizetype gevraagdVoor = vragen.getoond().size();
         vragen.voegAntwoordToe(7);
-        QWidget *invoer = venster.Browser->focusProxy();
-        for (int poging = 0; poging < 5 && vragen.getoond().size() == gevraagdVoor; ++poging) {
-            QTest::mouseMove(invoer, g.muis - QPoint(10, 10));
-            QTest::mouseMove(invoer, g.muis);
-            (void)QTest::qWaitFor([&] { return !venster.Browser->linkOnderMuis().isEmpty(); }, 10000);
-            QTest::mouseClick(invoer, Qt::LeftButton, {}, g.klik);
-            (void)QTest::qWaitFor([&] { return vragen.getoond().size() > gevraagdVoor || venster.kandidaat != server.adres("/a.kplg"); },
-                                  10000);
-        }
+        klikOpLink([&] { return vragen.getoond().size() > gevraagdVoor || venster.kandidaat != server.adres("/a.kplg"); },
+                   g.muis, g.klik);
         ASSERT_EQ(vragen.getoond().size(), gevraagdVoor + 1);
         EXPECT_TRUE(vragen.getoond().last().tekst.contains(QString::fromUtf8(b)));
         QApplication::processEvents();

@@ -207,7 +207,7 @@ QString focusIn(ClsWebweergave &weergave) {
         QStringLiteral("document.activeElement && document.activeElement !== document.body ? "
                        "document.activeElement.id || document.activeElement.localName : ''"),
         QWebEngineScript::ApplicationWorld, [&](const QVariant &v) { id = v.toString(); });
-    (void)QTest::qWaitFor([&] { return id.has_value(); }, 60000);
+    nsWachten::tot([&] { return id.has_value(); });
     return id.value_or(QStringLiteral("geen antwoord"));
 }
 } // namespace
@@ -257,19 +257,17 @@ TEST_F(PreviewFixture, EenKlikDieDeFocusAanDePaginaLaatOpentNietsOpEenToets) {
         delete venster;
         toon(rapport + "/a.html");
         QWidget *invoer = venster->Browser->focusProxy();
+        ASSERT_TRUE(nsPaginainvoer::wachtTotInvoer(*venster->Browser));
         if (g.schuifbalk) { // the page's own focus, before and after the press
-            ASSERT_TRUE(QTest::qWaitFor([&] { return focusIn(*venster->Browser) == QLatin1String(g.focus); }, 60000));
+            ASSERT_TRUE(nsWachten::tot([&] { return focusIn(*venster->Browser) == QLatin1String(g.focus); }));
             QTest::mouseClick(invoer, Qt::LeftButton, {}, QPoint(invoer->width() - 6, invoer->height() / 2));
             wacht();
-        } else { // on a busy machine the browser may not yet take a press right after the load
-            const auto gedaan = [&] {
+        } else {
+            QTest::mouseClick(invoer, Qt::LeftButton, {}, QPoint(40, 40));
+            nsWachten::tot([&] {
                 return venster->Browser->url().fragment() == QLatin1String(g.fragment) &&
                        focusIn(*venster->Browser) == QLatin1String(g.focus);
-            };
-            for (int poging = 0; poging < 5 && (poging == 0 || !gedaan()); ++poging) {
-                QTest::mouseClick(invoer, Qt::LeftButton, {}, QPoint(40, 40));
-                (void)QTest::qWaitFor(gedaan, 10000);
-            }
+            });
             ASSERT_EQ(venster->Browser->url().fragment(), QLatin1String(g.fragment));
         }
         ASSERT_EQ(focusIn(*venster->Browser), QLatin1String(g.focus));
@@ -288,13 +286,13 @@ TEST_F(PreviewFixture, EenKlikDieDeFocusAanDePaginaLaatOpentNietsOpEenToets) {
     delete venster;
     toon(rapport + "/a.html");
     QWidget *invoer = venster->Browser->focusProxy();
-    for (int poging = 0; poging < 5 && focusIn(*venster->Browser) != u"veld"; ++poging) {
-        QTest::mouseClick(invoer, Qt::LeftButton, {}, QPoint(20, 10));
-        (void)QTest::qWaitFor([&] { return focusIn(*venster->Browser) == u"veld"; }, 10000);
-    }
+    ASSERT_TRUE(nsPaginainvoer::wachtTotInvoer(*venster->Browser));
+    QTest::mouseClick(invoer, Qt::LeftButton, {}, QPoint(20, 10));
+    ASSERT_TRUE(nsWachten::tot([&] { return focusIn(*venster->Browser) == u"veld"; })) << "the press did not focus the field";
     QTest::keyClick(invoer, Qt::Key_Return);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return !buiten.geopend.isEmpty(); }, 60000));
+    EXPECT_TRUE(nsWachten::tot([&] { return !buiten.geopend.isEmpty(); }));
     EXPECT_EQ(buiten.geopend, QStringList{QStringLiteral("https://voorbeeld.invalid/formulier?v=GEHEIM")});
 }
 
 #include "PreviewBuitenTest.moc"
+#include "support/Wachten.h"

@@ -42,7 +42,7 @@ TEST_F(PreviewFixture, HeeftDeBesturingenOnderHunNaam) {
 TEST_F(PreviewFixture, DeEersteLaadbeurtToontHetRapport) {
     schrijfBestand(rapport + "/tmpkwendel.html", linkpagina("x.html", "Kwartierstaat"));
     TFrmPreview &preview = toon(rapport + "/tmpkwendel.html");
-    ASSERT_TRUE(QTest::qWaitFor([&] { return preview.windowTitle() == u"Kwartierstaat"; }, 60000))
+    ASSERT_TRUE(nsWachten::tot([&] { return preview.windowTitle() == u"Kwartierstaat"; }))
         << preview.windowTitle().toStdString(); // the page's own title, not the file's path
     EXPECT_EQ(preview.getoondeMap(), rapport);
     EXPECT_EQ(preview.getoondBestand(), "tmpkwendel.html");
@@ -70,15 +70,14 @@ TEST_F(PreviewFixture, TitelEnMenuZijnVanHetProgramma) {
                              QString::fromUtf8(g.naam));
         venster->show();
         ASSERT_TRUE(venster->Browser->wachtOpLaden());
-        EXPECT_TRUE(QTest::qWaitFor([&] { return venster->windowTitle() == QString::fromUtf8(g.titel); }, 60000))
+        EXPECT_TRUE(nsWachten::tot([&] { return venster->windowTitle() == QString::fromUtf8(g.titel); }))
             << venster->windowTitle().toStdString();
     }
+    ASSERT_TRUE(nsPaginainvoer::wachtTotInvoer(*venster->Browser));
+    QTest::mouseClick(venster->Browser->focusProxy(), Qt::RightButton, {}, QPoint(40, 40));
     QMenu *menu = nullptr;
-    for (int poging = 0; poging < 5 && !menu; ++poging) {
-        QTest::mouseClick(venster->Browser->focusProxy(), Qt::RightButton, {}, QPoint(40, 40));
-        (void)QTest::qWaitFor([&] { return (menu = qobject_cast<QMenu *>(QApplication::activePopupWidget())); }, 10000);
-    }
-    ASSERT_NE(menu, nullptr);
+    nsWachten::tot([&] { return (menu = qobject_cast<QMenu *>(QApplication::activePopupWidget())); });
+    ASSERT_NE(menu, nullptr) << "the right click showed no menu";
     QStringList teksten;
     for (QAction *a : menu->actions())
         teksten << (a->isSeparator() ? QStringLiteral("-") : a->text());
@@ -110,7 +109,7 @@ TEST_F(PreviewFixture, EenGestopteWeergaveZegtHetEnBiedtHetBestandAan) {
     const qint64 renderer = preview.Browser->page()->renderProcessPid();
     ASSERT_GT(renderer, 0);
     ASSERT_EQ(::kill(pid_t(renderer), SIGKILL), 0);
-    const bool gezegd = QTest::qWaitFor([&] { return preview.PnlGestopt->isVisible(); }, 60000);
+    const bool gezegd = nsWachten::tot([&] { return preview.PnlGestopt->isVisible(); });
     EXPECT_TRUE(gezegd);
     EXPECT_FALSE(preview.Browser->isVisible());
     EXPECT_TRUE(preview.LblGestopt->text().startsWith("Het rapport kan hier niet worden getoond"));

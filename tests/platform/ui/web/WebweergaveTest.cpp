@@ -285,12 +285,11 @@ TEST_F(Webweergave, EenRechterklikToontAlleenDeOpdrachtenVanHetVenster) {
     weergave.laadBestand(map.pad("a.html"));
     ASSERT_TRUE(weergave.wachtOpLaden());
     weergave.zetMenu([](QMenu &menu) { menu.addAction(QStringLiteral("Opdracht")); });
+    ASSERT_TRUE(nsPaginainvoer::wachtTotInvoer(weergave));
+    QTest::mouseClick(weergave.focusProxy(), Qt::RightButton, {}, QPoint(50, 50));
     QMenu *menu = nullptr;
-    for (int poging = 0; poging < 5 && !menu; ++poging) {
-        QTest::mouseClick(weergave.focusProxy(), Qt::RightButton, {}, QPoint(50, 50));
-        (void)QTest::qWaitFor([&] { return (menu = qobject_cast<QMenu *>(QApplication::activePopupWidget())); }, 10000);
-    }
-    ASSERT_NE(menu, nullptr);
+    nsWachten::tot([&] { return (menu = qobject_cast<QMenu *>(QApplication::activePopupWidget())); });
+    ASSERT_NE(menu, nullptr) << "the right click showed no menu";
     ASSERT_EQ(menu->actions().size(), 1);
     EXPECT_EQ(menu->actions()[0]->text(), u"Opdracht");
     menu->close();
@@ -313,7 +312,7 @@ TEST_F(Webweergave, EenGestopteWeergaveZegtHet) {
     weergave.laadBestand(map.pad("b.html"));
     ASSERT_EQ(::kill(pid_t(renderer), SIGKILL), 0);
     EXPECT_FALSE(weergave.wachtOpLaden());
-    ASSERT_TRUE(!gestopt.isEmpty() || gestopt.wait(60000));
+    ASSERT_TRUE(!gestopt.isEmpty() || gestopt.wait(nsWachten::kRuimMs));
     EXPECT_TRUE(weergave.isGestopt());
     auto *melding = weergave.findChild<QLabel *>(QStringLiteral("Stopmelding"));
     ASSERT_NE(melding, nullptr);
@@ -321,7 +320,7 @@ TEST_F(Webweergave, EenGestopteWeergaveZegtHet) {
     EXPECT_EQ(melding->text(), u"De pagina kan hier niet meer worden getoond: de weergave ervan is onverwacht gestopt.");
     // The end of the load the renderer took with it may still come: the page is waited for itself.
     weergave.laadBestand(map.pad("a.html"));
-    EXPECT_TRUE(QTest::qWaitFor([&] { return weergave.html(1000).contains("Pagina A"); }, 60000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return weergave.html(nsWachten::kRuimMs).contains("Pagina A"); }, nsWachten::kRuimMs));
     EXPECT_FALSE(weergave.isGestopt());
     EXPECT_FALSE(melding->isVisible());
 }
@@ -356,7 +355,7 @@ TEST(WebweergaveEinde, EenPaginaDieEenPijpWordtHoudtHetEindeNietTegen) {
     ClsProgrammaKind kind("WebweergaveKind.PaginaWordtEenPijp", "pijp", QString(), map.pad("kind"));
     ASSERT_TRUE(kind.wachtOpSein());
     // Starting and ending the browser takes seconds on a busy machine; the limit only ends a hang.
-    EXPECT_EQ(kind.wachtOpEinde(120000), 0);
+    EXPECT_EQ(kind.wachtOpEinde(), 0);
 }
 
 #include "WebweergaveTest.moc"
