@@ -142,6 +142,35 @@ QStringList nsRestbestanden::ruimGenoteerdeOp(const QString &notitiemap,
     return weg;
 }
 
+namespace {
+QByteArray leesKlein(const QString &pad) {
+    QFile f(pad);
+    return f.open(QIODevice::ReadOnly) ? f.read(4096) : QByteArray();
+}
+
+// "<boot id>/<start in clock ticks since the boot>" of the process, empty when /proc does not say.
+// The start is field 22 of /proc/<pid>/stat, counted after the name in parentheses (field 2), which
+// may itself hold spaces and parentheses.
+QString startVan(qint64 pid) {
+    const QByteArray boot = leesKlein(QStringLiteral("/proc/sys/kernel/random/boot_id")).trimmed();
+    const QByteArray stat = leesKlein(QStringLiteral("/proc/%1/stat").arg(pid));
+    const qsizetype naamEinde = stat.lastIndexOf(')');
+    if (boot.isEmpty() || naamEinde < 0)
+        return {};
+    const QList<QByteArray> velden = stat.mid(naamEinde + 1).simplified().split(' ');
+    constexpr qsizetype startVeld = 22 - 3;
+    return velden.size() > startVeld ? QString::fromLatin1(boot + '/' + velden[startVeld]) : QString();
+}
+}  // namespace
+
+nsRestbestanden::ClsProces nsRestbestanden::ditProces() { return {::getpid(), startVan(::getpid())}; }
+
+bool nsRestbestanden::leeft(const ClsProces &proces) {
+    if (!procesLeeft(proces.pid))
+        return false;
+    return proces.start.isEmpty() || startVan(proces.pid) == proces.start;
+}
+
 bool nsRestbestanden::procesLeeft(qint64 pid) {
     if (pid <= 0 || pid > 0x3fffffff)
         return false;
