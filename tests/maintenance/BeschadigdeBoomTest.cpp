@@ -1054,6 +1054,15 @@ static std::vector<Schade> schades() {
         {"personen met de drie hoogste nummers",
          personenMetNummers({nsIdBereik::top - 2, nsIdBereik::top - 1, nsIdBereik::top}), {}, personenOnderDeTop, {},
          door(Loop::Reparatie) | door(Loop::Opschonen) | door(Loop::Beide), 0, false, nullptr, false, 3},
+        // Frank just below the top part: after him no moved person would stay below it, so Gert takes
+        // the lowest id that nothing names.
+        {"persoon vlak onder het bovenste deel en een bij de top",
+         personenMetNummers({nsIdBereik::bovenaan - 1, nsIdBereik::top - 1}), {},
+         [](Boom &b, ClsDatabase &db) {
+             personenOnderDeTop(b, db);
+             EXPECT_EQ(tekstVan(db.voornamen, db.geefPersoon(b.e + 1).record.voornamen), QStringLiteral("Gert"));
+         },
+         {}, door(Loop::Reparatie) | door(Loop::Opschonen) | door(Loop::Beide), 0, false, nullptr, false, 2},
         {"koppeling naar het hoogste persoonsnummer",
          [](Boom &b) {
              ClsKoppelingRecord k;
@@ -1365,8 +1374,11 @@ TEST_F(BeschadigdeBoom, ReparatieHoudtWatGaafWas) {
     EXPECT_TRUE(log().contains(QStringLiteral(
         "Bestandsreparatie teksten: Voornaam: 1 records verwezen naar ontbrekende teksten; verwijzingen gewist")));
     EXPECT_TRUE(log().contains(QStringLiteral("Bestandsreparatie teksten: Voornaam: tekstnummer 4294967295 vervangen door ")));
-    std::cerr << "GROEPLOG " << log().mid(log().indexOf(QStringLiteral("Bestandsreparatie groep: ")), 80).toStdString() << std::endl;
     EXPECT_TRUE(log().contains(QStringLiteral("Bestandsreparatie groep: 2 records zonder geldige groep verwijderd")));
+    EXPECT_TRUE(log().contains(QStringLiteral("Bestandsreparatie groep: 2 records hun eigen groepsnummer teruggegeven")));
+    EXPECT_TRUE(log().contains(QRegularExpression(
+        QStringLiteral("Bestandsreparatie koppelingen: \\d+ stukken van records van een andere grootte verwijderd"))));
+    EXPECT_TRUE(log().contains(QStringLiteral("Bestandsreparatie persoon: intern nummer 4294967293 vervangen door ")));
 }
 
 TEST_F(BeschadigdeBoom, OpschonenHoudtWatGaafWas) {
@@ -1382,6 +1394,10 @@ TEST_F(BeschadigdeBoom, OpschonenHoudtWatGaafWas) {
         EXPECT_TRUE(log().contains(QRegularExpression(QString::fromLatin1(soort) + QStringLiteral(" verwijderd\\r?\\n"))))
             << soort;
     EXPECT_TRUE(log().contains(QStringLiteral("Bestandsherstel groep: 2 records zonder geldige groep verwijderd")));
+    EXPECT_TRUE(log().contains(QStringLiteral("Bestandsherstel groep: 2 records hun eigen groepsnummer teruggegeven")));
+    EXPECT_TRUE(log().contains(QRegularExpression(
+        QStringLiteral("Bestandsherstel koppelingen: \\d+ stukken van records van een andere grootte verwijderd"))));
+    EXPECT_TRUE(log().contains(QStringLiteral("Bestandsherstel persoon: intern nummer 4294967293 vervangen door ")));
 }
 
 TEST_F(BeschadigdeBoom, ReparatieEnOpschonenHoudenWatGaafWas) { doorloop(Loop::Beide); }
