@@ -55,6 +55,16 @@ QStringList vreemd(const QString &map, const QString &stamboom) {
             uit << naam;
     return uit;
 }
+// The tree at the path opens (its crash recovery answered Yes) with every imported person.
+void toontDeHeleNieuweStamboom(const QString &stamboom) {
+    ClsGescripteVraagDialoog stil;
+    for (int i = 0; i < 4; ++i)
+        stil.voegAntwoordToe(6);
+    ClsDatabase db(stamboom, directeModus);
+    ASSERT_TRUE(db.openStamboom(false));
+    EXPECT_EQ(db.personenlijst.aantal(), quint32(aantalPersonen));
+    db.sluit();
+}
 } // namespace
 
 // The child's side: imports "personen.ged" of its tree's folder into a new tree over its tree, as
@@ -140,13 +150,7 @@ TEST(GedcomImportOverBestaandKind, GedoodBlijftDeOudeOfDeHeleNieuweStamboom) {
         } else {
             // The new tree: the import had ended, its data in the working folder of the open tree.
             ++nieuwHeel;
-            ClsGescripteVraagDialoog stil;
-            for (int i = 0; i < 4; ++i)
-                stil.voegAntwoordToe(6);
-            ClsDatabase db(stamboom, directeModus);
-            ASSERT_TRUE(db.openStamboom(false));
-            EXPECT_EQ(db.personenlijst.aantal(), quint32(aantalPersonen));
-            db.sluit();
+            toontDeHeleNieuweStamboom(stamboom);
         }
         // Once the import has ended its tree stays.
         EXPECT_TRUE(moment.modus == 1 || (QFileInfo::exists(stamboom) && inhoud(stamboom) != oud));
@@ -233,11 +237,5 @@ TEST(GedcomImportOverBestaandKind, GedoodBijHetVerwijderenVanDeOudeStamboomNaEen
     nsOnderbrokenImport::herstelGenoteerde(programmamap);
     EXPECT_TRUE(QDir(programmamap).entryList({"kwimport-*"}).isEmpty());
     EXPECT_EQ(vreemd(map.pad(), stamboom), QStringList());
-    ClsGescripteVraagDialoog stil;
-    for (int i = 0; i < 4; ++i)
-        stil.voegAntwoordToe(6);
-    ClsDatabase db(stamboom, directeModus);
-    ASSERT_TRUE(db.openStamboom(false));
-    EXPECT_EQ(db.personenlijst.aantal(), quint32(aantalPersonen));
-    db.sluit();
+    toontDeHeleNieuweStamboom(stamboom);
 }

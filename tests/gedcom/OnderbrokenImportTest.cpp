@@ -93,6 +93,12 @@ struct Onderbroken {
         QDir().mkpath(werkmap);
         schrijf(werkmap + "/lid", "nieuwe werkmap");
     }
+    // What the folder holds when nothing but a tree and its working folder is left.
+    QStringList alleenBoomEnWerkmap() const {
+        QStringList namen{"Familie.kwst", QFileInfo(werkmap).fileName()};
+        namen.sort();
+        return namen;
+    }
     Notitie notitie() const {
         Notitie n;
         n.pad = stamboom;
@@ -108,9 +114,7 @@ TEST(OnderbrokenImport, DeOudeStamboomTerugEnDeNieuweWeg) {
     EXPECT_EQ(nsOnderbrokenImport::herstelGenoteerde(o.programma.pad()).size(), 5);
     EXPECT_EQ(lees(o.stamboom), "oud");
     EXPECT_EQ(lees(o.werkmap + "/lid"), "oude werkmap");
-    QStringList verwacht{"Familie.kwst", QFileInfo(o.werkmap).fileName()};
-    verwacht.sort();
-    EXPECT_EQ(inhoudVan(o.map.pad()), verwacht);
+    EXPECT_EQ(inhoudVan(o.map.pad()), o.alleenBoomEnWerkmap());
     EXPECT_TRUE(QDir(o.programma.pad()).isEmpty());
 }
 
@@ -259,9 +263,7 @@ TEST(OnderbrokenImport, NaHetEindeGaatDeRestVanDeOudeStamboom) {
     EXPECT_EQ(nsOnderbrokenImport::herstelGenoteerde(o.programma.pad()).size(), 1);
     EXPECT_EQ(lees(o.stamboom), boomMetMerk(merk, "nieuw"));
     EXPECT_EQ(lees(o.werkmap + "/lid"), "nieuwe werkmap");
-    QStringList verwacht{"Familie.kwst", QFileInfo(o.werkmap).fileName()};
-    verwacht.sort();
-    EXPECT_EQ(inhoudVan(o.map.pad()), verwacht);
+    EXPECT_EQ(inhoudVan(o.map.pad()), o.alleenBoomEnWerkmap());
     EXPECT_TRUE(QDir(o.programma.pad()).isEmpty());
 }
 
