@@ -30,17 +30,22 @@ quint32 ClsDatabase::nieuwPersoonId() const {
     // The birth and death indexes are sorted by person id: their highest below a bound lies just
     // before the first entry at it.
     const ClsVerwezenIds::Hoogste verwezen = m_verwezenIds.geef(*this);
-    quint32 onder = verwezen.persoon, bovenaan = verwezen.persoonBovenaan;
-    for (const ClsSleutelIndexbestand *index : {&geboorteIndex, &overlijdenIndex})
-        index->leesRecords([&](std::span<const ClsIndexRecord> r) {
-            const auto hoogsteOnder = [&](quint32 grens) {
+    const auto inIndexenOnder = [&](quint32 grens) {
+        quint32 hoogste = 0;
+        for (const ClsSleutelIndexbestand *index : {&geboorteIndex, &overlijdenIndex})
+            hoogste = std::max(hoogste, index->leesRecords([&](std::span<const ClsIndexRecord> r) {
                 const auto p = std::lower_bound(r.begin(), r.end(), ClsIndexRecord(grens, 0), ClsIndexRecordVergelijk{});
                 return p == r.begin() ? 0u : (p - 1)->sleutel;
-            };
-            onder = std::max(onder, hoogsteOnder(nsIdBereik::bovenaan));
-            bovenaan = std::max(bovenaan, hoogsteOnder(nsIdBereik::top));
-        });
-    return nsIdBereik::volgende(nsIdBereik::basis(personenlijst.hoogsteIdOnder(nsIdBereik::top), onder, bovenaan));
+            }));
+        return hoogste;
+    };
+    const quint32 gehouden = personenlijst.hoogsteIdOnder(nsIdBereik::top);
+    const quint32 onder = std::max(verwezen.persoon, inIndexenOnder(nsIdBereik::bovenaan));
+    // Looked up only when it can count.
+    const quint32 bovenaan = nsIdBereik::isBovenaan(std::max(gehouden, onder))
+                                 ? std::max(verwezen.persoonBovenaan, inIndexenOnder(nsIdBereik::top))
+                                 : 0;
+    return nsIdBereik::volgende(nsIdBereik::basis(gehouden, onder, bovenaan));
 }
 
 quint32 ClsDatabase::voegPersoonToe(const ClsPersoon &persoon) {
