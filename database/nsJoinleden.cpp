@@ -201,12 +201,13 @@ template <typename T> bool voegToe(ClsBestandMetJoinrecords<T> &lid, const std::
     return lid.voegReeksToe(records);
 }
 
-void herplaatsAndereGrootte(ClsDatabase &db, nsJoinleden::ClsHerplaatsing &uit) {
+// False when records could not be added: their pieces then stay, to be judged again.
+bool herplaatsAndereGrootte(ClsDatabase &db, nsJoinleden::ClsHerplaatsing &uit) {
     auto feiten = leesAlsAndereGrootte<ClsFeitJoinRecord, ClsMateriaalJoinRecord>(db, db.feitenkoppelingen, feit, {materiaal});
     auto groepen = leesAlsAndereGrootte<ClsGroepJoinRecord, ClsMateriaalJoinRecord>(db, db.groepkoppelingen, groep, {materiaal});
     auto media = leesAlsAndereGrootte<ClsMateriaalJoinRecord, ClsFeitJoinRecord>(db, db.materiaalkoppelingen, materiaal, {feit, groep});
     if (!feiten && !groepen && !media)
-        return;
+        return true;
     std::vector<ClsMateriaalJoinRecord> naarMedia;
     if (feiten)
         naarMedia.insert(naarMedia.end(), feiten->hele.begin(), feiten->hele.end());
@@ -226,7 +227,7 @@ void herplaatsAndereGrootte(ClsDatabase &db, nsJoinleden::ClsHerplaatsing &uit) 
                             voegToe(db.feitenkoppelingen, ontbrekend(db.feitenkoppelingen, naarFeiten), uit.verplaatst) &&
                             voegToe(db.groepkoppelingen, ontbrekend(db.groepkoppelingen, naarGroepen), uit.verplaatst);
     if (!toegevoegd)
-        return;
+        return false;
     if (feiten)
         uit.stukken += neemStukkenUit(db.feitenkoppelingen, feiten->stukken);
     if (groepen)
@@ -237,6 +238,7 @@ void herplaatsAndereGrootte(ClsDatabase &db, nsJoinleden::ClsHerplaatsing &uit) 
     sorteerEnSchrijf(db.feitenkoppelingen);
     sorteerEnSchrijf(db.groepkoppelingen);
     sorteerEnSchrijf(db.materiaalkoppelingen);
+    return true;
 }
 } // namespace
 
@@ -262,11 +264,11 @@ nsJoinleden::ClsHerplaatsing nsJoinleden::herplaats(ClsDatabase &db) {
     if (nsAlleenLezen::weigertHuidigeThread())
         return {};
     ClsHerplaatsing uit;
-    herplaatsAndereGrootte(db, uit);
-    // The bytes as loaded are judged once: what stands in the members now is what later runs see.
-    for (ClsIndexbestand *lid : std::initializer_list<ClsIndexbestand *>{&db.feitenkoppelingen, &db.groepkoppelingen,
-                                                                          &db.materiaalkoppelingen})
-        lid->vergeetInhoud();
+    // The bytes as loaded are judged once: what stands in the members then is what later runs see.
+    if (herplaatsAndereGrootte(db, uit))
+        for (ClsIndexbestand *lid : std::initializer_list<ClsIndexbestand *>{&db.feitenkoppelingen, &db.groepkoppelingen,
+                                                                              &db.materiaalkoppelingen})
+            lid->vergeetInhoud();
     // Only whole entries move; the pieces stay where they are, foreign, to be dropped.
     const auto feitenInGroepen = heleVreemde(db, db.groepkoppelingen, groep, feit);
     const auto groepenInFeiten = heleVreemde(db, db.feitenkoppelingen, feit, groep);
