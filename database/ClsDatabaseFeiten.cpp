@@ -111,8 +111,9 @@ void werkGroepenVanEigenaarBij(ClsDatabase &db, quint32 eigenaarId, qint32 eigen
 quint32 ClsDatabase::voegFeitToe(quint32 eigenaarId, qint32 eigenaarSoort, ClsFeitRecord &feit, bool wijzigDatum) {
     // Above the joins a damaged tree left of gone facts: they would join the new fact to their owners.
     // Below the top of the range; refused before anything is written when no id is left there.
+    const ClsVerwezenIds::Hoogste verwezen = m_verwezenIds.geef(*this);
     const quint32 id = nsIdBereik::volgende(
-        std::max(feitenlijst.hoogsteIdOnder(nsIdBereik::top), m_verwezenIds.geef(*this).feit));
+        nsIdBereik::basis(feitenlijst.hoogsteIdOnder(nsIdBereik::top), verwezen.feit, verwezen.feitBovenaan));
     if (id == 0) {
         TFrmLog::Log(QStringLiteral("Feit toevoegen: [FOUT] geen vrij intern nummer meer."));
         toonFout(QStringLiteral("Geen vrij intern nummer meer."));

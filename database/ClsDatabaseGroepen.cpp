@@ -38,7 +38,8 @@ bool ClsDatabase::voegGroepToe(ClsGroepRecord &groep) {
                 h = std::max(h, r.sleutel);
         return h;
     });
-    groep.id = nsIdBereik::volgende(std::max(hoogste, m_verwezenIds.geef(*this).groep));
+    const ClsVerwezenIds::Hoogste verwezen = m_verwezenIds.geef(*this);
+    groep.id = nsIdBereik::volgende(nsIdBereik::basis(hoogste, verwezen.groep, verwezen.groepBovenaan));
     if (groep.id == 0) {
         TFrmLog::Log(QStringLiteral("Groep toevoegen: [FOUT] geen vrij intern nummer meer."));
         toonFout(QStringLiteral("Geen vrij intern nummer meer."));

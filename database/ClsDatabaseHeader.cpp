@@ -24,13 +24,18 @@ QString ClsDatabaseHeader::guidTekst() const {
     return uuid.toString(QUuid::WithBraces).toUpper();
 }
 
-void ClsDatabaseHeader::zetNieuweGuid() {
-    const QUuid uuid = QUuid::createUuid();
+void ClsDatabaseHeader::zetNieuweGuid() { zetGuid(QUuid::createUuid().toString()); }
+
+bool ClsDatabaseHeader::zetGuid(const QString &tekst) {
+    const QUuid uuid(tekst);
+    if (uuid.isNull())
+        return false;
     quint8 *g = m_bytes.data() + posGuid;
     qToLittleEndian<quint32>(uuid.data1, g);
     qToLittleEndian<quint16>(uuid.data2, g + 4);
     qToLittleEndian<quint16>(uuid.data3, g + 6);
     std::copy(std::begin(uuid.data4), std::end(uuid.data4), g + 8);
+    return true;
 }
 
 bool ClsDatabaseHeader::heeftGeenGuid() const {

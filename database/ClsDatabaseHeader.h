@@ -53,6 +53,8 @@ public:
     // The tree identifier as "{xxxxxxxx-xxxx-xxxx-xxxx-xxxxxxxxxxxx}", and a fresh random one.
     QString guidTekst() const;
     void zetNieuweGuid();
+    // The identifier given as guidTekst writes it; false (nothing changed) for a text that is none.
+    bool zetGuid(const QString &tekst);
     // Data1, Data2 and Data3 all zero: the tree has no identifier yet (Data4 is not looked at).
     bool heeftGeenGuid() const;
 

@@ -1,5 +1,6 @@
 // Closing and reopening the member files of an open tree, with its lists filled again.
 #include "database/ClsDatabase.h"
+#include "database/nsJoinleden.h"
 
 #include "foundation/ClsVertaaltabel.h"
 #include "foundation/Vragen.h"
@@ -21,6 +22,7 @@ bool ClsDatabase::heropenDeelbestanden() {
         toonFout(v("Bij het openen van de stamboom is de volgende fout opgetreden:") + QStringLiteral("\r\n") + fout.bericht());
         return false;
     }
+    nsJoinleden::onthoudInhoud(*this, nsJoinleden::vreemd(*this));
     m_verwezenIds.wis();
     m_verdwenenIngangen.wis();
     QString fout;

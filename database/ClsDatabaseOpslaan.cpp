@@ -44,7 +44,7 @@ bool nsBestand::pakStamboomUit(ClsDatabase *database, const QString &werkmap, co
     return ClsOpslaan(database, false, containerpad, stamboomnaam, werkmap, venster.get()).Uitvoeren();
 }
 
-bool ClsDatabase::maakNieuweStamboom(const QString &materiaalmap) {
+bool ClsDatabase::maakNieuweStamboom(const QString &materiaalmap, const QString &guid) {
     if (!nsBestand::isPadKortGenoeg(stamboompad)) {
         toonFout(vertaald("Padnaam is te lang") + ": " + stamboompad);
         return false;
@@ -74,7 +74,8 @@ bool ClsDatabase::maakNieuweStamboom(const QString &materiaalmap) {
     }
 
     m_kopregel.zetMagie(ClsDatabaseHeader::magieHuidig);
-    m_kopregel.zetNieuweGuid();
+    if (guid.isEmpty() || !m_kopregel.zetGuid(guid))
+        m_kopregel.zetNieuweGuid();
     m_kopregel.zetProgrammaversie(ClsVersie::vanProgramma().alsGetal());
     m_kopregel.zetPersonenlijstvolgorde(nsProgrammaSettings::PersonsList::Sort + 1);
 

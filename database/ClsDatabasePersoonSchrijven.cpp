@@ -25,17 +25,27 @@ void meldFout(quint32 id, const char *regel, const char *box) {
 quint32 ClsDatabase::nieuwPersoonId() const {
     // Above every listed person and above every entry that names a person: an entry that a damaged
     // tree left for a gone person would otherwise refuse (or lend its record, links, facts, groups
-    // and media to) the new one. All below the top of the range, which "highest + 1" cannot pass.
-    // The birth and death indexes are sorted by person id: their highest below the top lies just
-    // before the first entry of the top.
-    quint32 hoogste = std::max(personenlijst.hoogsteIdOnder(nsIdBereik::top), m_verwezenIds.geef(*this).persoon);
-    for (const ClsSleutelIndexbestand *index : {&geboorteIndex, &overlijdenIndex})
-        hoogste = std::max(hoogste, index->leesRecords([](std::span<const ClsIndexRecord> r) {
-            const auto top = std::lower_bound(r.begin(), r.end(), ClsIndexRecord(nsIdBereik::top, 0),
-                                              ClsIndexRecordVergelijk{});
-            return top == r.begin() ? 0u : (top - 1)->sleutel;
-        }));
-    return nsIdBereik::volgende(hoogste);
+    // and media to) the new one. All below the top of the range, which "highest + 1" cannot pass;
+    // what entries name in its top part counts only once the persons reach it (nsIdBereik::basis).
+    // The birth and death indexes are sorted by person id: their highest below a bound lies just
+    // before the first entry at it.
+    const ClsVerwezenIds::Hoogste verwezen = m_verwezenIds.geef(*this);
+    const auto inIndexenOnder = [&](quint32 grens) {
+        quint32 hoogste = 0;
+        for (const ClsSleutelIndexbestand *index : {&geboorteIndex, &overlijdenIndex})
+            hoogste = std::max(hoogste, index->leesRecords([&](std::span<const ClsIndexRecord> r) {
+                const auto p = std::lower_bound(r.begin(), r.end(), ClsIndexRecord(grens, 0), ClsIndexRecordVergelijk{});
+                return p == r.begin() ? 0u : (p - 1)->sleutel;
+            }));
+        return hoogste;
+    };
+    const quint32 gehouden = personenlijst.hoogsteIdOnder(nsIdBereik::top);
+    const quint32 onder = std::max(verwezen.persoon, inIndexenOnder(nsIdBereik::bovenaan));
+    // Looked up only when it can count.
+    const quint32 bovenaan = nsIdBereik::isBovenaan(std::max(gehouden, onder))
+                                 ? std::max(verwezen.persoonBovenaan, inIndexenOnder(nsIdBereik::top))
+                                 : 0;
+    return nsIdBereik::volgende(nsIdBereik::basis(gehouden, onder, bovenaan));
 }
 
 quint32 ClsDatabase::voegPersoonToe(const ClsPersoon &persoon) {

@@ -133,6 +133,7 @@ bool ClsDatabase::openWerkmap() {
     // A join member with another member's contents reads whole, yet shows its joins on no one (or on
     // the wrong one) until the repair puts them back.
     if (const QStringList vreemd = nsJoinleden::vreemd(*this); !vreemd.isEmpty()) {
+        nsJoinleden::onthoudInhoud(*this, vreemd);
         TFrmLog::Log(QStringLiteral("Koppelbestanden met koppelingen die er niet in horen: ") +
                      vreemd.join(QStringLiteral(", ")));
         toonInformatie(v("De stamboom is beschadigd. Deze koppelbestanden bevatten koppelingen die er niet in "

@@ -33,12 +33,17 @@ template <typename Bestand, typename Veld> std::vector<quint32> veldVan(const Be
     });
 }
 
-// The highest id of the list below the top that `bestaat` denies: new ids pass below the top.
-template <typename Bestaat> quint32 hoogsteWeg(const std::vector<quint32> &ids, quint32 hoogste, Bestaat bestaat) {
-    for (const quint32 id : ids)
-        if (id > hoogste && id != nsIdBereik::top && !bestaat(id))
-            hoogste = id;
-    return hoogste;
+// The highest ids of the list that `bestaat` denies, below the top part of the range and in it (the
+// top itself left out: new ids pass below it).
+struct Weg {
+    quint32 onder = 0, bovenaan = 0;
+};
+template <typename Bestaat> void hoogsteWeg(const std::vector<quint32> &ids, Weg &hoogste, Bestaat bestaat) {
+    for (const quint32 id : ids) {
+        quint32 &h = nsIdBereik::isBovenaan(id) ? hoogste.bovenaan : hoogste.onder;
+        if (id > h && id != nsIdBereik::top && !bestaat(id))
+            h = id;
+    }
 }
 } // namespace
 
@@ -55,9 +60,9 @@ void ClsVerwezenIds::wis() {
 }
 
 ClsVerwezenIds::Hoogste ClsVerwezenIds::bepaal(const ClsDatabase &db) {
-    Hoogste h;
+    Weg persoonW, feitW, groepW;
     const auto persoonWeg = [&](const std::vector<quint32> &ids) {
-        h.persoon = hoogsteWeg(ids, h.persoon, [&](quint32 id) { return db.personenlijst.bevatId(id); });
+        hoogsteWeg(ids, persoonW, [&](quint32 id) { return db.personenlijst.bevatId(id); });
     };
     persoonWeg(veldVan(db.koppelingen, [](const ClsKoppelingRecord &k, std::vector<quint32> &ids) {
         ids.push_back(k.persoon);
@@ -77,9 +82,9 @@ ClsVerwezenIds::Hoogste ClsVerwezenIds::bepaal(const ClsDatabase &db) {
     persoonWeg(eindenVan(db.feitenkoppelingen, persoon));
     persoonWeg(eindenVan(db.groepkoppelingen, persoon));
     persoonWeg(eindenVan(db.materiaalkoppelingen, persoon));
-    h.feit = hoogsteWeg(eindenVan(db.feitenkoppelingen, feit), 0, [&](quint32 id) { return db.feitenlijst.bevatId(id); });
+    hoogsteWeg(eindenVan(db.feitenkoppelingen, feit), feitW, [&](quint32 id) { return db.feitenlijst.bevatId(id); });
     const auto groepBestaat = [&](quint32 id) { return db.bestaatGroep(id); };
-    h.groep = hoogsteWeg(eindenVan(db.groepkoppelingen, groep), 0, groepBestaat);
-    h.groep = hoogsteWeg(veldVan(db.conditieIndex, sleutel), h.groep, groepBestaat);
-    return h;
+    hoogsteWeg(eindenVan(db.groepkoppelingen, groep), groepW, groepBestaat);
+    hoogsteWeg(veldVan(db.conditieIndex, sleutel), groepW, groepBestaat);
+    return {persoonW.onder, feitW.onder, groepW.onder, persoonW.bovenaan, feitW.bovenaan, groepW.bovenaan};
 }

@@ -9,8 +9,9 @@
 class ClsDatabase;
 
 // Built on the first question after an open from the links, the join files, the relation, birth,
-// death, condition and match indexes; a sound tree names nothing that is gone and gives 0s. Ids at
-// the top of the range are left out: new ids pass below them (nsIdBereik).
+// death, condition and match indexes; a sound tree names nothing that is gone and gives 0s. The top
+// itself is left out; ids in the top part of the range (nsIdBereik::isBovenaan) are kept apart, as
+// new ids pass below them while the held ids do (nsIdBereik::basis).
 // Names are only ever left behind by damage, never by an edit, so the values hold until the
 // tree's files are loaded again (wis). New ids come from worker threads too: every member takes the
 // lock.
@@ -20,6 +21,10 @@ public:
         quint32 persoon = 0;
         quint32 feit = 0;
         quint32 groep = 0;
+        // The same in the top part of the range.
+        quint32 persoonBovenaan = 0;
+        quint32 feitBovenaan = 0;
+        quint32 groepBovenaan = 0;
     };
     Hoogste geef(const ClsDatabase &db);
     // The tree's files were loaded again (or closed): the next question looks again.

@@ -108,7 +108,8 @@ private:
     std::unique_ptr<ClsGedcom> m_thread;
     char16_t *m_tekst = nullptr;
     ClsWerkmapKopie m_kopie;
-    // While an import into a new tree has not ended: the note that lets the next start undo it.
+    // While an import into a new tree has not ended, or its old tree is still being removed: the note
+    // that lets the next start undo the one, or finish the other.
     std::unique_ptr<nsOnderbrokenImport::ClsNotitie> m_notitie;
     Voorkeuren m_voorkeuren;
     bool m_oudBestand = false;

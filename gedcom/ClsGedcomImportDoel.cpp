@@ -157,13 +157,19 @@ bool ClsGedcomImport::bereidNieuweStamboomVoor() {
     nsKwendelFolder::zorgVoorMap(materiaalmap);
     bool gelukt = false;
     try {
-        gelukt = nieuweDatabase->maakNieuweStamboom(materiaalmap) &&
+        // The tree carries the mark the note names: a start after a kill tells it from another.
+        gelukt = nieuweDatabase->maakNieuweStamboom(materiaalmap, m_notitie ? m_notitie->merk() : QString()) &&
                  nieuweDatabase->openStamboom(false);
     } catch (const EKwendelFout &fout) {
         toonFout(fout.bericht());
     }
-    if (gelukt)
+    if (gelukt) {
+        // Nothing of the import writes the tree file again: a file at the path that differs from it
+        // is a tree saved or written there since.
+        if (m_notitie)
+            m_notitie->zetBoomGeschreven();
         return true;
+    }
     toonMelding(vertaal("Fout bij maken stamboom"), 1);
     maakNieuweStamboomOngedaan();
     return false;
@@ -226,6 +232,11 @@ void ClsGedcomImport::eindigGeslaagd() {
     if (!ctrlIngedrukt)
         db->zetModus(directeModus, true);
     if (!inHuidigeStamboom) {
+        // From here on a kill leaves only the rest of the old tree, which the next start removes;
+        // without that in the note, the note goes first, so that no start takes the import's
+        // whole tree for an unfinished one.
+        if (m_notitie && !m_notitie->zetKlaar())
+            m_notitie.reset();
         verwijderOudBestand();
         m_notitie.reset();
         if (m_eigenaar)

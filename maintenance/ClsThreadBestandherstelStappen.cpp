@@ -151,10 +151,14 @@ void ClsThreadBestandherstel::herstelRelaties() {
 
 void ClsThreadBestandherstel::herstelGroepen() {
     // Only whole groups are indexed: pieces of another kind's records would stand under one key twice.
-    if (!alleenAdvies && !Terminated())
+    if (!alleenAdvies && !Terminated()) {
+        if (const quint32 terug = nsGroepRecords::geefNummersTerug(m_db))
+            schrijfLogtekst(QStringLiteral("Bestandsherstel groep: ") + QString::number(terug) +
+                            QStringLiteral(" records hun eigen groepsnummer teruggegeven"));
         if (const quint32 vreemd = nsGroepRecords::laatVreemdeVallen(m_db))
             schrijfLogtekst(QStringLiteral("Bestandsherstel groep: ") + QString::number(vreemd) +
                             QStringLiteral(" records zonder geldige groep verwijderd"));
+    }
     if (!indexStap(m_db.groepen, m_db.groepIndex, "Groepen", "groep", "Pack groepen: onverwachte eof.", 2,
                    sleutelIndex, hernummer(m_db.groepen, 16)))
         vergelijkIndex(nsIndexVergelijken::groepIndex, "groep");
@@ -213,9 +217,13 @@ void ClsThreadBestandherstel::herstelKoppelingen() {
     // The members are judged before their entries: an entry that another member's contents put here
     // goes back there, and what is left of no kind of its own (pieces of another member's longer
     // records) goes; a member that still holds such entries (refused) is left whole.
-    if (const quint32 n = nsJoinleden::herplaats(m_db))
-        schrijfLogtekst(QStringLiteral("Bestandsherstel koppelingen: ") + QString::number(n) +
+    const nsJoinleden::ClsHerplaatsing herplaatst = nsJoinleden::herplaats(m_db);
+    if (herplaatst.verplaatst != 0)
+        schrijfLogtekst(QStringLiteral("Bestandsherstel koppelingen: ") + QString::number(herplaatst.verplaatst) +
                         QStringLiteral(" koppelingen naar hun eigen bestand verplaatst"));
+    if (herplaatst.stukken != 0)
+        schrijfLogtekst(QStringLiteral("Bestandsherstel koppelingen: ") + QString::number(herplaatst.stukken) +
+                        QStringLiteral(" stukken van records van een andere grootte verwijderd"));
     if (const quint32 n = nsJoinleden::verwijderVreemde(m_db))
         schrijfLogtekst(QStringLiteral("Bestandsherstel koppelingen: ") + QString::number(n) +
                         QStringLiteral(" koppelingen van een onbekende soort verwijderd"));

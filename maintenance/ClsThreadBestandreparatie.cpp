@@ -57,9 +57,13 @@ void ClsThreadBestandreparatie::voerChecksUit() {
 }
 
 void ClsThreadBestandreparatie::herstelJoinleden() {
-    if (const quint32 n = nsJoinleden::herplaats(m_db))
-        log(QStringLiteral("Bestandsreparatie koppelingen: ") + QString::number(n) +
+    const nsJoinleden::ClsHerplaatsing herplaatst = nsJoinleden::herplaats(m_db);
+    if (herplaatst.verplaatst != 0)
+        log(QStringLiteral("Bestandsreparatie koppelingen: ") + QString::number(herplaatst.verplaatst) +
             QStringLiteral(" koppelingen naar hun eigen bestand verplaatst"));
+    if (herplaatst.stukken != 0)
+        log(QStringLiteral("Bestandsreparatie koppelingen: ") + QString::number(herplaatst.stukken) +
+            QStringLiteral(" stukken van records van een andere grootte verwijderd"));
     if (const quint32 n = nsJoinleden::verwijderVreemde(m_db))
         log(QStringLiteral("Bestandsreparatie koppelingen: ") + QString::number(n) +
             QStringLiteral(" koppelingen van een onbekende soort verwijderd"));

@@ -244,6 +244,9 @@ void ClsThreadBestandreparatie::controleerGroepkoppelingen() {
     auto &joins = m_db.groepkoppelingen;
     // The groups' own index first: check 11 and the memberships look groups up in it. Built from
     // whole groups only, so that no key stands twice.
+    if (const quint32 terug = nsGroepRecords::geefNummersTerug(m_db))
+        log(QStringLiteral("Bestandsreparatie groep: ") + QString::number(terug) +
+            QStringLiteral(" records hun eigen groepsnummer teruggegeven"));
     if (const quint32 vreemd = nsGroepRecords::laatVreemdeVallen(m_db))
         log(QStringLiteral("Bestandsreparatie groep: ") + QString::number(vreemd) +
             QStringLiteral(" records zonder geldige groep verwijderd"));

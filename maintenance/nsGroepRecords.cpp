@@ -4,6 +4,7 @@
 #include "storage/AlleenLezenModus.h"
 
 #include <map>
+#include <set>
 #include <vector>
 
 namespace {
@@ -20,7 +21,54 @@ std::map<quint32, quint32> geindexeerd(ClsDatabase &db) {
     }
     return uit;
 }
+// The groups that a membership names.
+std::set<quint32> genoemdInJoins(const ClsDatabase &db) {
+    return db.groepkoppelingen.leesRecords([](std::span<const ClsGroepJoinRecord> r) {
+        std::set<quint32> uit;
+        for (const ClsGroepJoinRecord &j : r) {
+            if (j.soort1 == 6)
+                uit.insert(j.id1);
+            if (j.soort2 == 6)
+                uit.insert(j.id2);
+        }
+        return uit;
+    });
+}
 } // namespace
+
+quint32 nsGroepRecords::geefNummersTerug(ClsDatabase &db) {
+    if (nsAlleenLezen::weigertHuidigeThread())
+        return 0;
+    std::map<quint32, quint32> eigen = geindexeerd(db);
+    std::set<quint32> gehouden;
+    ClsGroepRecord g;
+    for (quint32 r = 0; r < db.groepen.aantalRecords(); ++r)
+        if (db.groepen.leesRecord(g, r) == eLeesresultaat::Gelezen)
+            gehouden.insert(g.id);
+    const std::set<quint32> genoemd = genoemdInJoins(db);
+    const std::vector<ClsIndexRecord> ingangen = db.groepIndex.leesRecords(
+        [](std::span<const ClsIndexRecord> r) { return std::vector<ClsIndexRecord>(r.begin(), r.end()); });
+    std::map<quint32, int> keerGenoemd; // slot -> index entries naming it
+    for (const ClsIndexRecord &ingang : ingangen)
+        ++keerGenoemd[ingang.recordnummer];
+    quint32 n = 0;
+    for (const ClsIndexRecord &ingang : ingangen) {
+        const quint32 k = ingang.sleutel, r = ingang.recordnummer;
+        if (k == 0 || gehouden.count(k) || !genoemd.count(k) || keerGenoemd[r] != 1 ||
+            db.groepen.leesRecord(g, r) != eLeesresultaat::Gelezen)
+            continue;
+        const auto herhaald = eigen.find(g.id);
+        if (herhaald == eigen.end() || herhaald->second == r || (g.naam != 0 && db.groepnamen.geefTekst(g.naam).isNull()))
+            continue;
+        g.id = k;
+        if (!db.groepen.schrijfRecord(g, r, true))
+            continue;
+        gehouden.insert(k);
+        eigen.emplace(k, r);
+        ++n;
+    }
+    return n;
+}
 
 quint32 nsGroepRecords::laatVreemdeVallen(ClsDatabase &db) {
     if (nsAlleenLezen::weigertHuidigeThread())

@@ -4,6 +4,8 @@
 
 #include "maintenance/ClsThreadBestandherstel.h"
 #include "maintenance/ui/TDlgBestandherstel.h"
+#include "mainwindow/ClsBladwijzerstrook.h"
+#include "mainwindow/core/nsStamboomOpenen.h"
 
 #include "database/ClsDatabase.h"
 #include "database/nsWerkmap.h"
@@ -141,9 +143,15 @@ void TFrmPersoon::BestandherstelGereed() {
     }
     wisOpschoonmerk(m_stamboom.get());
     bewaarStamboom();
+    // A person the run gave another id is followed there: the bookmarks name it, and so does the
+    // header, which the move of the current person leaves to.
+    if (bladwijzerstrook) {
+        bladwijzerstrook->bouwTabs();
+        bladwijzerstrook->werkBladwijzersBij();
+    }
     if (m_stamboom && m_stamboom->personenlijst.aantal() != 0 &&
         !m_stamboom->personenlijst.bevatId(huidigePersoon()))
-        gaNaarPersoon(m_stamboom->personenlijst[0]->record.id, 1, true);
+        gaNaarPersoon(nsStamboomOpenen::eerstePersoon(*m_stamboom), 1, true);
     if (FrmVensters)
         FrmVensters->vernieuwOnderhoudsvensters(eVenstersoort::Onderhoud);
     herberekenReferentiepersoon();

@@ -65,8 +65,25 @@ QString metSlash(const QString &map) { return map.endsWith(u'/') ? map : map + u
 
 std::atomic<quint64> volgnummer{0};
 
-// A noted folder whose folders below are to be visited too ends in this.
+// A note holds one entry per folder: "1" (its folders below too) or "0", then the folder's path,
+// then a NUL, which no path holds, so that every name reads back whole (a line break in it too).
+// An older note has a line per folder, one whose folders below count too ending in "/**".
 const QString metSubmappen = QStringLiteral("/**");
+
+QList<nsRestbestanden::ClsNotitie::ClsMap> leesNotitie(const QByteArray &inhoud) {
+    QList<nsRestbestanden::ClsNotitie::ClsMap> mappen;
+    if (inhoud.contains('\0')) {
+        for (const QByteArray &deel : inhoud.split('\0'))
+            if (deel.size() > 1)
+                mappen.append({QString::fromUtf8(deel.mid(1)), deel.startsWith('1')});
+        return mappen;
+    }
+    for (const QString &regel : QString::fromUtf8(inhoud).split(u'\n', Qt::SkipEmptyParts)) {
+        const bool submappen = regel.endsWith(metSubmappen);
+        mappen.append({submappen ? regel.chopped(metSubmappen.size() - 1) : regel, submappen});
+    }
+    return mappen;
+}
 }  // namespace
 
 QString nsRestbestanden::achtervoegsel() { return QStringLiteral("_kwtmp") + QString::number(::getpid()); }
@@ -87,15 +104,14 @@ nsRestbestanden::ClsNotitie::ClsNotitie(const QString &notitiemap, const QString
 nsRestbestanden::ClsNotitie::ClsNotitie(const QString &notitiemap, const QList<ClsMap> &mappen)
     : m_pad(metSlash(notitiemap) + QStringLiteral("kwtmp-map-") + QString::number(::getpid()) + u'-' +
             QString::number(volgnummer++) + QStringLiteral(".lst")) {
-    // One folder a line; a note of its own for each writer, as one may run inside another (the save
-    // of a tree that a selection is built in).
-    QStringList regels;
+    // A note of its own for each writer, as one may run inside another (the save of a tree that a
+    // selection is built in).
+    QByteArray inhoud;
     for (const ClsMap &m : mappen)
         if (!m.pad.isEmpty())
-            regels.append(m.submappen ? metSlash(m.pad).chopped(1) + metSubmappen : m.pad);
+            inhoud += (m.submappen ? '1' : '0') + m.pad.toUtf8() + '\0';
     QFile notitie(m_pad);
-    if (!notitie.open(QIODevice::WriteOnly | QIODevice::Truncate) || notitie.write(regels.join(u'\n').toUtf8()) < 0 ||
-        !notitie.flush())
+    if (!notitie.open(QIODevice::WriteOnly | QIODevice::Truncate) || notitie.write(inhoud) < 0 || !notitie.flush())
         m_pad.clear();
 }
 
@@ -118,14 +134,41 @@ QStringList nsRestbestanden::ruimGenoteerdeOp(const QString &notitiemap,
             continue;
         QFile notitie(dir.filePath(naam));
         if (notitie.open(QIODevice::ReadOnly))
-            for (const QString &regel : QString::fromUtf8(notitie.readAll()).split(u'\n', Qt::SkipEmptyParts)) {
-                const bool submappen = regel.endsWith(metSubmappen);
-                weg += ruim(submappen ? regel.chopped(metSubmappen.size() - 1) : regel, submappen);
-            }
+            for (const ClsNotitie::ClsMap &m : leesNotitie(notitie.readAll()))
+                weg += ruim(m.pad, m.submappen);
         notitie.close();
         QFile::remove(dir.filePath(naam));
     }
     return weg;
+}
+
+namespace {
+QByteArray leesKlein(const QString &pad) {
+    QFile f(pad);
+    return f.open(QIODevice::ReadOnly) ? f.read(4096) : QByteArray();
+}
+
+// "<boot id>/<start in clock ticks since the boot>" of the process, empty when /proc does not say.
+// The start is field 22 of /proc/<pid>/stat, counted after the name in parentheses (field 2), which
+// may itself hold spaces and parentheses.
+QString startVan(qint64 pid) {
+    const QByteArray boot = leesKlein(QStringLiteral("/proc/sys/kernel/random/boot_id")).trimmed();
+    const QByteArray stat = leesKlein(QStringLiteral("/proc/%1/stat").arg(pid));
+    const qsizetype naamEinde = stat.lastIndexOf(')');
+    if (boot.isEmpty() || naamEinde < 0)
+        return {};
+    const QList<QByteArray> velden = stat.mid(naamEinde + 1).simplified().split(' ');
+    constexpr qsizetype startVeld = 22 - 3;
+    return velden.size() > startVeld ? QString::fromLatin1(boot + '/' + velden[startVeld]) : QString();
+}
+}  // namespace
+
+nsRestbestanden::ClsProces nsRestbestanden::ditProces() { return {::getpid(), startVan(::getpid())}; }
+
+bool nsRestbestanden::leeft(const ClsProces &proces) {
+    if (!procesLeeft(proces.pid))
+        return false;
+    return proces.start.isEmpty() || startVan(proces.pid) == proces.start;
 }
 
 bool nsRestbestanden::procesLeeft(qint64 pid) {

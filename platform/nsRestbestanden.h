@@ -11,6 +11,17 @@ namespace nsRestbestanden {
 // True while a process of that id runs (also one of another user); a note of a process that no
 // longer runs names leftovers.
 bool procesLeeft(qint64 pid);
+
+// A process told apart from one that gets its id later (after it ended, or after a restart of the
+// machine): its id, and the machine's boot with the moment within it that the process started.
+// `start` is empty where the system does not say; then only the id tells.
+struct ClsProces {
+    qint64 pid = 0;
+    QString start;
+};
+ClsProces ditProces();
+// True while that very process runs.
+bool leeft(const ClsProces &proces);
 // "_kwtmp" + this process's id: appended to the final name of what is being written.
 QString achtervoegsel();
 // True for a name that carries such a suffix (of any process), also followed by an extension of up

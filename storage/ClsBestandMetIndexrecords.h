@@ -74,6 +74,7 @@ public:
     bool leesIndex() {
         QWriteLocker slot(&m_slot);
         m_records.clear();
+        this->vergeetInhoud();
         const quint32 aantal = aantalInBestand();
         if (aantal == 0)
             return true;

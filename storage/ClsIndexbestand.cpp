@@ -254,6 +254,20 @@ void ClsIndexbestand::leesBestand(quint32 aantal,
     }
 }
 
+QByteArray ClsIndexbestand::leesInhoud() {
+    QMutexLocker slot(&m_bestandsslot);
+    ClsStroomVrijgave vrijgave{m_stroom};
+    m_stroom = nsBestandssysteem::openStroom(bestandsnaam, eToegang::Lezen, eDelen::Lezers);
+    const qint64 grootte = nsBestand::bestandsgrootte(bestandsnaam);
+    if (grootte <= qint64(ClsFileheader::grootte))
+        return {};
+    QByteArray uit(grootte - ClsFileheader::grootte, Qt::Uninitialized);
+    if (m_stroom->zoek(ClsFileheader::grootte) != ClsFileheader::grootte ||
+        m_stroom->lees(uit.data(), uit.size()) != uit.size())
+        throw EKwendelFout(QStringLiteral("Lezen van indexrecords niet gelukt voor ") + alias, eFoutsoort::InvoerUitvoer);
+    return uit;
+}
+
 bool ClsIndexbestand::sluitStroom() {
     QMutexLocker slot(&m_bestandsslot);
     if (!m_stroom)

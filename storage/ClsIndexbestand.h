@@ -5,6 +5,7 @@
 
 #include "platform/ClsStroom.h"
 
+#include <QByteArray>
 #include <QMutex>
 #include <atomic>
 #include <functional>
@@ -40,6 +41,16 @@ public:
     // Makes the put-off rewrite; false when it fails (logged with "[FOUT]"), true when none was due.
     bool schrijfUitgesteld();
 
+    // The file's bytes after its header as they stand on disk, a trailing fragment included; raises
+    // EKwendelFout when the file cannot be read.
+    QByteArray leesInhoud();
+    // Those bytes as the last load found them, kept (onthoudInhoud, right after the load) for a
+    // member that may hold the records of another member: only their record size tells which of
+    // its entries are whole. Empty when none were kept; the next load forgets them.
+    const QByteArray &inhoudBijLaden() const { return m_inhoudBijLaden; }
+    void onthoudInhoud() { m_inhoudBijLaden = leesInhoud(); }
+    void vergeetInhoud() { m_inhoudBijLaden.clear(); }
+
 protected:
     ClsIndexbestand(const QString &alias, qint32 bestandsnummer, qint32 modus, quint32 recordgrootte);
     ~ClsIndexbestand();
@@ -71,5 +82,6 @@ private:
     // Held only while the file is being read or rewritten.
     std::unique_ptr<ClsStroom> m_stroom;
     std::atomic<bool> m_uitgesteld{false};
+    QByteArray m_inhoudBijLaden;
     std::atomic<bool> m_uitgesteldGeforceerd{false};
 };

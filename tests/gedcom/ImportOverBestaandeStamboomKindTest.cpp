@@ -13,7 +13,9 @@
 #include "foundation/nsStamboomBestand.h"
 #include "gedcom/nsOnderbrokenImport.h"
 
+#include <QDeadlineTimer>
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QThread>
 #include <gtest/gtest.h>
@@ -52,6 +54,16 @@ QStringList vreemd(const QString &map, const QString &stamboom) {
             naam != werkmap)
             uit << naam;
     return uit;
+}
+// The tree at the path opens (its crash recovery answered Yes) with every imported person.
+void toontDeHeleNieuweStamboom(const QString &stamboom) {
+    ClsGescripteVraagDialoog stil;
+    for (int i = 0; i < 4; ++i)
+        stil.voegAntwoordToe(6);
+    ClsDatabase db(stamboom, directeModus);
+    ASSERT_TRUE(db.openStamboom(false));
+    EXPECT_EQ(db.personenlijst.aantal(), quint32(aantalPersonen));
+    db.sluit();
 }
 } // namespace
 
@@ -138,17 +150,92 @@ TEST(GedcomImportOverBestaandKind, GedoodBlijftDeOudeOfDeHeleNieuweStamboom) {
         } else {
             // The new tree: the import had ended, its data in the working folder of the open tree.
             ++nieuwHeel;
-            ClsGescripteVraagDialoog stil;
-            for (int i = 0; i < 4; ++i)
-                stil.voegAntwoordToe(6);
-            ClsDatabase db(stamboom, directeModus);
-            ASSERT_TRUE(db.openStamboom(false));
-            EXPECT_EQ(db.personenlijst.aantal(), quint32(aantalPersonen));
-            db.sluit();
+            toontDeHeleNieuweStamboom(stamboom);
         }
         // Once the import has ended its tree stays.
         EXPECT_TRUE(moment.modus == 1 || (QFileInfo::exists(stamboom) && inhoud(stamboom) != oud));
     }
     std::printf("%zu doden: %d keer de oude stamboom terug, %d keer geen, %d keer de hele nieuwe\n",
                 std::size(momenten), oudTerug, leeg, nieuwHeel);
+}
+
+namespace {
+// The working folder a session of the tree left when it crashed, with many files (the members of a
+// large tree and their copies), so that removing it takes a while.
+void laatVastgelopenSessieAchter(const QString &stamboom, const QString &opzij) {
+    {
+        ClsGescripteVraagDialoog stil;
+        ClsDatabase db(stamboom, directeModus);
+        ASSERT_TRUE(db.openStamboom(false));
+        ASSERT_TRUE(QDir().mkpath(opzij));
+        // The lock file, held by the open, as the crash leaves it: nobody holds it.
+        const QString slot = QFileInfo(nsBestand::slotbestand(db.werkmap)).fileName();
+        for (QDirIterator it(db.werkmap, QDir::Files | QDir::Hidden); it.hasNext();) {
+            const QString pad = it.next();
+            if (it.fileName() == slot) {
+                QFile f(opzij + u'/' + slot);
+                ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+            } else {
+                ASSERT_TRUE(QFile::copy(pad, opzij + u'/' + it.fileName())) << pad.toStdString();
+            }
+        }
+        db.sluit();
+    }
+    ASSERT_FALSE(QFileInfo::exists(nsBestand::werkmap(stamboom)));
+    ASSERT_TRUE(QDir().rename(opzij, nsBestand::werkmap(stamboom)));
+    for (int i = 0; i < 20000; ++i) {
+        QFile f(nsBestand::werkmap(stamboom) + QStringLiteral("/kopie%1.kwl").arg(i));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    }
+}
+
+// The note of the child's import, empty while there is none.
+QByteArray notitieIn(const QString &programmamap) {
+    const QStringList namen = QDir(programmamap).entryList({"kwimport-*.lst"}, QDir::Files);
+    return namen.isEmpty() ? QByteArray() : inhoud(programmamap + u'/' + namen[0]);
+}
+} // namespace
+
+// The tree at the path had a working folder from a crashed session, which the import moves aside
+// with the tree and removes once it has ended. Killed inside that removal, the next start removes
+// what is left of it, and the new tree stays whole.
+TEST(GedcomImportOverBestaandKind, GedoodBijHetVerwijderenVanDeOudeStamboomNaEenVastgelopenSessie) {
+    TijdelijkeMap map;
+    const QString stamboom = map.pad("Familie.kwst");
+    {
+        ClsTestStamboom boom(directeModus);
+        boom.persoon("Jan", "Bestaand");
+        ASSERT_TRUE(boom.db.bewaar());
+        ASSERT_TRUE(QFile::copy(boom.db.stamboompad, stamboom));
+    }
+    ASSERT_NO_FATAL_FAILURE(laatVastgelopenSessieAchter(stamboom, map.pad("opzij")));
+    schrijfPersonen(map.pad("personen.ged"));
+    const QString kindmap = map.pad("kind");
+    const QString oudeWerkmap = nsBestand::oudeKopie(nsBestand::werkmap(stamboom));
+    QString programmamap;
+    bool inHetVerwijderen = false;
+    {
+        ClsProgrammaKind kind("GedcomImportOverBestaandKindRol.Rol", "importnieuw", stamboom, kindmap, 2);
+        // Until the import has ended and its old tree file is gone: the removal of the old working
+        // folder follows at once.
+        for (const QDeadlineTimer uiterlijk(300000); !uiterlijk.hasExpired();) {
+            if (programmamap.isEmpty())
+                programmamap = QString::fromUtf8(inhoud(kindmap + "/programmamap"));
+            const QByteArray notitie = programmamap.isEmpty() ? QByteArray() : notitieIn(programmamap);
+            if (notitie.contains("\nklaar\n") && !QFileInfo::exists(nsBestand::oudeKopie(stamboom)))
+                break;
+            if (QFile::exists(kindmap + "/sein"))
+                break;
+            QThread::usleep(200);
+        }
+        kind.dood();
+        inHetVerwijderen = nsBestand::bestaatMap(oudeWerkmap) && !notitieIn(programmamap).isEmpty();
+    }
+    EXPECT_TRUE(inHetVerwijderen);
+    // The next start.
+    ASSERT_FALSE(programmamap.isEmpty());
+    nsOnderbrokenImport::herstelGenoteerde(programmamap);
+    EXPECT_TRUE(QDir(programmamap).entryList({"kwimport-*"}).isEmpty());
+    EXPECT_EQ(vreemd(map.pad(), stamboom), QStringList());
+    toontDeHeleNieuweStamboom(stamboom);
 }

@@ -149,7 +149,7 @@ std::set<QString> inhoud(ClsDatabase &db) {
 struct Boom {
     ClsTestStamboom t;
     quint32 a = 0, b = 0, c = 0, d = 0, e = 0, paar = 0, eenzijdig = 0, groep = 0;
-    quint32 feitVanEva = 0, groepVanDirk = 0, materiaalVanEva = 0;
+    quint32 feitVanAnna = 0, feitVanEva = 0, groepVanDirk = 0, materiaalVanEva = 0;
     qsizetype koppelingen = 0;
 
     Boom() {
@@ -181,7 +181,9 @@ struct Boom {
         EXPECT_GE(t.db.relatieIndex.voegToe(ingang), 0);
         eenzijdig = r.relatieId;
         t.relatie(c, d, [](ClsRelatieRecord &r) { r.relatieDatum = ClsDatum::vanDagMaandJaar(3, 3, 1930); });
-        t.feit(a, 1, [&](ClsFeitRecord &f) { f.plaats = ClsTestStamboom::tekst(t.db.plaatsen, QStringLiteral("Leiden")); });
+        feitVanAnna = t.feit(a, 1, [&](ClsFeitRecord &f) {
+            f.plaats = ClsTestStamboom::tekst(t.db.plaatsen, QStringLiteral("Leiden"));
+        });
         feitVanEva = t.feit(e, 1, [&](ClsFeitRecord &f) {
             f.plaats = ClsTestStamboom::tekst(t.db.plaatsen, QStringLiteral("Gouda"));
         });
@@ -365,45 +367,81 @@ struct Schade {
     bool relatiesWeg = false;
     // After every run, nothing shows that the intact tree did not hold (see nietsErbij).
     bool nietsErbij = false;
+    // `maak` shapes the intact tree (no damage): what it makes must stay too.
+    bool maakIsGaaf = false;
 };
 
-// Frank under the given id, with his birth and death, Eva as his mother and a fact of his own.
-std::function<void(Boom &)> persoonMetNummer(quint32 id) {
-    return [id](Boom &b) {
-        b.t.persoon(ClsTestStamboom::Naam{QStringLiteral("Frank")}, [&](ClsPersoonRecord &r) { r.id = id; });
-        b.t.geboorte(id, [](ClsGeboorteRecord &r) { r.gewicht = 4100; });
-        b.t.overlijden(id);
-        b.t.ouderEnKind(b.e, id);
-        b.t.feit(id, 1);
+// Persons under the given ids (Frank, Gert, Hans), each with a birth and death, Eva as mother, a
+// fact and a membership of the couple's group of his own; Frank bookmarked and the current person.
+std::function<void(Boom &)> personenMetNummers(std::vector<quint32> ids) {
+    return [ids](Boom &b) {
+        const QString namen[] = {QStringLiteral("Frank"), QStringLiteral("Gert"), QStringLiteral("Hans")};
+        for (size_t i = 0; i < ids.size(); ++i) {
+            const quint32 id = ids[i];
+            b.t.persoon(ClsTestStamboom::Naam{namen[i]}, [&](ClsPersoonRecord &r) { r.id = id; });
+            b.t.geboorte(id, [](ClsGeboorteRecord &r) { r.gewicht = 4100; });
+            b.t.overlijden(id);
+            b.t.ouderEnKind(b.e, id);
+            b.t.feit(id, 1);
+            ClsGroepJoinRecord j(id, 1, b.groep, 6);
+            ClsGroepJoinRecord terug = j;
+            terug.draaiOm();
+            ASSERT_GE(b.t.db.groepkoppelingen.voegToe(j), 0);
+            ASSERT_GE(b.t.db.groepkoppelingen.voegToe(terug), 0);
+        }
+        ClsBladwijzer bladwijzer;
+        bladwijzer.persoonId = qint32(ids[0]);
+        bladwijzer.tekst = QStringLiteral("Frank");
+        nsEigenschappen::bladwijzers = {bladwijzer};
+        b.t.db.kopregel().zetHuidigePersoon(ids[0]);
         b.koppelingen = qsizetype(b.t.db.koppelingen.aantal());
     };
 }
-// Frank below the top two ids, and everything of his under his new id: birth and death, both links
-// with Eva, his fact; nothing names the old ids any more.
-void persoonOnderDeTop(Boom &b, ClsDatabase &db) {
-    quint32 frank = 0;
-    for (quint32 i = 0; i < db.personenlijst.aantal(); ++i)
-        if (tekstVan(db.voornamen, db.personenlijst[i]->record.voornamen) == QStringLiteral("Frank"))
-            frank = db.personenlijst[i]->recordId();
-    ASSERT_NE(frank, 0u);
-    EXPECT_LT(frank, nsIdBereik::top - 1);
-    EXPECT_EQ(eigenGeboorteEnOverlijden(db, frank), std::optional<qint32>(4100));
-    std::vector<ClsFeitJoinRecord> feiten;
-    db.feitenkoppelingen.zoekJoinrecords(frank, 1, feiten);
-    EXPECT_EQ(feiten.size(), 1u);
-    qsizetype metEva = 0;
-    db.koppelingen.leesRecords([&](std::span<const ClsKoppelingRecord> alle) {
-        for (const ClsKoppelingRecord &k : alle) {
-            EXPECT_LT(k.persoon, nsIdBereik::top - 1);
-            EXPECT_LT(k.anderePersoon, nsIdBereik::top - 1);
-            metEva += (k.persoon == frank && k.anderePersoon == b.e) || (k.persoon == b.e && k.anderePersoon == frank);
-        }
-    });
-    EXPECT_EQ(metEva, 2);
-    for (const quint32 oud : {nsIdBereik::top - 1, nsIdBereik::top}) {
+std::function<void(Boom &)> persoonMetNummer(quint32 id) { return personenMetNummers({id}); }
+
+// The ids at the top of the range that leave no room for new persons.
+bool bijDeTop(quint32 id) { return id >= nsIdBereik::top - 2; }
+
+// Frank (and Gert and Hans) away from the top, and everything of theirs under their new ids: birth
+// and death, both links with Eva, the fact, the group; the bookmark and the current person follow
+// Frank. Nothing names the old ids any more.
+void personenOnderDeTop(Boom &b, ClsDatabase &db) {
+    std::map<QString, quint32> nieuw;
+    for (quint32 i = 0; i < db.personenlijst.aantal(); ++i) {
+        const QString naam = tekstVan(db.voornamen, db.personenlijst[i]->record.voornamen);
+        if (naam == u"Frank" || naam == u"Gert" || naam == u"Hans")
+            nieuw[naam] = db.personenlijst[i]->recordId();
+    }
+    ASSERT_FALSE(nieuw.empty());
+    for (const auto &[naam, id] : nieuw) {
+        SCOPED_TRACE(naam.toStdString());
+        EXPECT_FALSE(bijDeTop(id)) << id;
+        EXPECT_EQ(eigenGeboorteEnOverlijden(db, id), std::optional<qint32>(4100));
+        std::vector<ClsFeitJoinRecord> feiten;
+        db.feitenkoppelingen.zoekJoinrecords(id, 1, feiten);
+        EXPECT_EQ(feiten.size(), 1u);
+        std::vector<ClsGroepRecord> groepen;
+        db.leesGroepenVanPersoon(id, groepen);
+        ASSERT_EQ(groepen.size(), 1u);
+        EXPECT_EQ(groepen[0].id, b.groep);
+        qsizetype metEva = 0;
+        db.koppelingen.leesRecords([&](std::span<const ClsKoppelingRecord> alle) {
+            for (const ClsKoppelingRecord &k : alle) {
+                EXPECT_FALSE(bijDeTop(k.persoon));
+                EXPECT_FALSE(bijDeTop(k.anderePersoon));
+                metEva += (k.persoon == id && k.anderePersoon == b.e) || (k.persoon == b.e && k.anderePersoon == id);
+            }
+        });
+        EXPECT_EQ(metEva, 2);
+    }
+    ASSERT_EQ(nsEigenschappen::bladwijzers.size(), 1);
+    EXPECT_EQ(quint32(nsEigenschappen::bladwijzers[0].persoonId), nieuw[QStringLiteral("Frank")]);
+    EXPECT_EQ(db.kopregel().huidigePersoon(), nieuw[QStringLiteral("Frank")]);
+    for (const quint32 oud : {nsIdBereik::top - 2, nsIdBereik::top - 1, nsIdBereik::top}) {
         EXPECT_EQ(db.geefPersoon(oud).recordId(), 0u);
         EXPECT_LT(db.geboorteIndex.zoekPositie(ClsIndexRecord(oud, 0)), 0);
         EXPECT_EQ(db.feitenkoppelingen.aantalJoinrecords(oud, 1), 0u);
+        EXPECT_EQ(db.groepkoppelingen.aantalJoinrecords(oud, 1), 0u);
     }
 }
 
@@ -627,17 +665,27 @@ std::function<void(Container &)> kopieer(const char *van, const char *naar) {
     };
 }
 
-// Nothing shows that the intact tree did not hold: no fact, group or medium on another person.
-void nietsErbij(Boom &b, ClsDatabase &db) {
-    const std::set<QString> gaaf = inhoud(b.t.db);
-    for (const QString &regel : inhoud(db))
-        if (!gaaf.count(regel))
-            ADD_FAILURE() << "erbij: " << regel.toStdString();
-}
-
-// The lines of the intact tree that name the record: what the damage took with it.
-std::function<bool(Boom &, const QString &)> noemt(const std::function<QString(Boom &)> &begin) {
-    return [=](Boom &b, const QString &regel) { return regel.startsWith(begin(b)); };
+// The facts, groups and media each person shows through the joins filed under it: a join whose
+// reverse is missing shows all the same.
+std::set<QString> getoond(ClsDatabase &db) {
+    std::set<QString> regels;
+    for (quint32 i = 0; i < db.personenlijst.aantal(); ++i) {
+        const quint32 p = db.personenlijst[i]->recordId();
+        std::vector<ClsFeitJoinRecord> feiten;
+        db.feitenkoppelingen.zoekJoinrecords(p, 1, feiten);
+        for (const ClsFeitJoinRecord &j : feiten)
+            if (const ClsFeitRecord *f = j.soort2 == 4 ? db.feitenlijst.zoekOpId(j.id2) : nullptr)
+                regels.insert(QStringLiteral("persoon %1 toont feit %2 %3").arg(p).arg(f->id).arg(tekstVan(db.plaatsen, f->plaats)));
+        std::vector<ClsGroepRecord> groepen;
+        db.leesGroepenVanPersoon(p, groepen);
+        for (const ClsGroepRecord &g : groepen)
+            regels.insert(QStringLiteral("persoon %1 toont groep %2 %3").arg(p).arg(g.id).arg(tekstVan(db.groepnamen, g.naam)));
+        std::vector<ClsMateriaalHoofdvenster> media;
+        db.leesMateriaalVanEigenaar(p, 1, media);
+        for (const ClsMateriaalHoofdvenster &m : media)
+            regels.insert(QStringLiteral("persoon %1 toont materiaal %2 %3").arg(p).arg(m.id).arg(tekstVan(db.materiaalteksten, m.pad)));
+    }
+    return regels;
 }
 
 // Cuts `n` bytes off the member's end.
@@ -655,6 +703,82 @@ std::function<void(Container &)> draaiOm(const char *lid, qsizetype n) {
         ASSERT_NE(b, nullptr) << lid;
         (*b)[b->size() - n] = char(~(*b)[b->size() - n]);
     };
+}
+
+// Keeps the first `procent` of the member's records after its header: the cut of a member halfway.
+std::function<void(Container &)> kapTot(const char *lid, int procent) {
+    return [=](Container &c) {
+        QByteArray *b = c.lid(QString::fromLatin1(lid));
+        ASSERT_NE(b, nullptr) << lid;
+        constexpr qsizetype kop = 20;
+        b->truncate(kop + (b->size() - kop) * procent / 100);
+    };
+}
+
+// Anna's medium link (both ways) carries attributes that, read as fact joins from its 17th byte on,
+// join Bert to Anna's fact: its order Bert's id, description text 1, the publish byte Anna's fact id
+// and event code 4.
+void materiaalkoppelingAlsFeitkoppeling(Boom &b) {
+    ASSERT_LT(b.feitVanAnna, 256u);
+    b.t.db.materiaalkoppelingen.wijzigRecords([&](std::vector<ClsMateriaalJoinRecord> &records) {
+        for (ClsMateriaalJoinRecord &j : records)
+            if ((j.id1 == b.a && j.soort1 == 1) || (j.id2 == b.a && j.soort2 == 1)) {
+                j.volgorde = qint32(b.b);
+                j.beschrijvingTekstId = 1;
+                j.publiceren = quint8(b.feitVanAnna);
+                j.gebeurteniscode = 4;
+            }
+    });
+    b.t.db.materiaalkoppelingen.schrijfIndex(true);
+}
+
+// The media joins in the fact member, cut to `procent` of their records (100: whole).
+std::function<void(Container &)> materiaalInFeitkoppelingen(int procent) {
+    return [=](Container &c) {
+        kopieer("file_makp.kwl", "file_sfkp.kwl")(c);
+        kapTot("file_sfkp.kwl", procent)(c);
+    };
+}
+
+// The group records in the slots after the first carry the first one's id; their names, index
+// entries and joins stay whole. Slot n's id lies after the header and n slots of a status word and
+// a group.
+std::function<void(Container &)> groepenMetHetNummerVanDeEerste(int aantal) {
+    return [=](Container &c) {
+        QByteArray *b = c.lid(QStringLiteral("file_gr.kwl"));
+        ASSERT_NE(b, nullptr);
+        constexpr qsizetype kop = 20, slot = 4 + 20;
+        ASSERT_GE(b->size(), kop + (aantal + 1) * slot);
+        for (int n = 1; n <= aantal; ++n)
+            b->replace(kop + n * slot + 4, 4, b->mid(kop + 4, 4));
+    };
+}
+
+// The group and media join members swapped, and with `kap` each cut into its last record.
+std::function<void(Container &)> groepenEnMaterialenVerwisseld(bool kapAf) {
+    return [=](Container &c) {
+        verwissel("file_grkp.kwl", "file_makp.kwl")(c);
+        if (kapAf) {
+            kap("file_makp.kwl", 16)(c);
+            kap("file_grkp.kwl", 20)(c);
+        }
+    };
+}
+constexpr const char *groepenEnMaterialenVreemd = "De stamboom is beschadigd. Deze koppelbestanden bevatten "
+                                                  "koppelingen die er niet in horen: Groepkoppelingen, "
+                                                  "Materiaalkoppelingen.";
+
+// Nothing shows that the intact tree did not hold: no fact, group or medium on another person.
+void nietsErbij(Boom &b, ClsDatabase &db) {
+    for (const auto &lijst : {std::pair(inhoud(b.t.db), inhoud(db)), std::pair(getoond(b.t.db), getoond(db))})
+        for (const QString &regel : lijst.second)
+            if (!lijst.first.count(regel))
+                ADD_FAILURE() << "erbij: " << regel.toStdString();
+}
+
+// The lines of the intact tree that name the record: what the damage took with it.
+std::function<bool(Boom &, const QString &)> noemt(const std::function<QString(Boom &)> &begin) {
+    return [=](Boom &b, const QString &regel) { return regel.startsWith(begin(b)); };
 }
 
 // The fact and group join members swapped, and the one that then holds the fact joins cut by `n`
@@ -919,10 +1043,26 @@ static std::vector<Schade> schades() {
         // Ids at the top of their range, where "highest + 1" gives 0: a person that holds it, and
         // entries that name it while nothing holds it. New ids pass below it.
         // Both runs move such a person below, with all that names it, so that new persons fit.
-        {"persoon met het hoogste nummer", persoonMetNummer(nsIdBereik::top), {}, persoonOnderDeTop, {},
+        {"persoon met het hoogste nummer", persoonMetNummer(nsIdBereik::top), {}, personenOnderDeTop, {},
          door(Loop::Reparatie) | door(Loop::Opschonen) | door(Loop::Beide), 0, false, nullptr, false, 1},
-        {"persoon met het een na hoogste nummer", persoonMetNummer(nsIdBereik::top - 1), {}, persoonOnderDeTop, {},
+        {"persoon met het een na hoogste nummer", persoonMetNummer(nsIdBereik::top - 1), {}, personenOnderDeTop, {},
          door(Loop::Reparatie) | door(Loop::Opschonen) | door(Loop::Beide), 0, false, nullptr, false, 1},
+        // One id left above him: the next new person would take it and the one after would find none.
+        {"persoon met het derde nummer van boven", persoonMetNummer(nsIdBereik::top - 2), {}, personenOnderDeTop, {},
+         door(Loop::Reparatie) | door(Loop::Opschonen) | door(Loop::Beide), 0, false, nullptr, false, 1},
+        // No id after the highest: the moved persons take free ids below.
+        {"personen met de drie hoogste nummers",
+         personenMetNummers({nsIdBereik::top - 2, nsIdBereik::top - 1, nsIdBereik::top}), {}, personenOnderDeTop, {},
+         door(Loop::Reparatie) | door(Loop::Opschonen) | door(Loop::Beide), 0, false, nullptr, false, 3},
+        // Frank just below the top part: after him no moved person would stay below it, so Gert takes
+        // the lowest id that nothing names.
+        {"persoon vlak onder het bovenste deel en een bij de top",
+         personenMetNummers({nsIdBereik::bovenaan - 1, nsIdBereik::top - 1}), {},
+         [](Boom &b, ClsDatabase &db) {
+             personenOnderDeTop(b, db);
+             EXPECT_EQ(tekstVan(db.voornamen, db.geefPersoon(b.e + 1).record.voornamen), QStringLiteral("Gert"));
+         },
+         {}, door(Loop::Reparatie) | door(Loop::Opschonen) | door(Loop::Beide), 0, false, nullptr, false, 2},
         {"koppeling naar het hoogste persoonsnummer",
          [](Boom &b) {
              ClsKoppelingRecord k;
@@ -957,6 +1097,18 @@ static std::vector<Schade> schades() {
          [](Boom &b) {
              ASSERT_GE(b.t.db.feitenkoppelingen.voegToe(ClsFeitJoinRecord(b.b, 1, nsIdBereik::top, 4)), 0);
              ASSERT_GE(b.t.db.feitenkoppelingen.voegToe(ClsFeitJoinRecord(nsIdBereik::top, 4, b.b, 1)), 0);
+         },
+         {}, {}, {}, metOpschonen},
+        // A gone group and a gone fact at the id below the top, which no run gives a new record: the
+        // repair leaves such joins to the clean-up, and new groups and facts pass below them.
+        {"groepkoppeling en feitkoppeling naar een nummer bij de top",
+         [](Boom &b) {
+             ClsGroepJoinRecord j(b.c, 1, nsIdBereik::top - 1, 6);
+             ASSERT_GE(b.t.db.groepkoppelingen.voegToe(j), 0);
+             j.draaiOm();
+             ASSERT_GE(b.t.db.groepkoppelingen.voegToe(j), 0);
+             ASSERT_GE(b.t.db.feitenkoppelingen.voegToe(ClsFeitJoinRecord(b.b, 1, nsIdBereik::top - 1, 4)), 0);
+             ASSERT_GE(b.t.db.feitenkoppelingen.voegToe(ClsFeitJoinRecord(nsIdBereik::top - 1, 4, b.b, 1)), 0);
          },
          {}, {}, {}, metOpschonen},
         // Cor's first name under the top text id: the repair moves it below, the name stays his.
@@ -1011,6 +1163,45 @@ static std::vector<Schade> schades() {
          noemt([](Boom &) { return QStringLiteral("geboorte en overlijden "); }), metReparatie},
         {"feitkoppelingen in de materiaalkoppelingen", {}, kopieer("file_sfkp.kwl", "file_makp.kwl"), {},
          noemt([](Boom &) { return QStringLiteral("materiaal "); }), metOpschonen, 0, false, nullptr, false, 0, false, true},
+        // The fact member holding the media joins, whole or cut into a record: none of the 16-byte
+        // windows that lie across their records is a fact join, and Bert shows no fact of Anna's.
+        // The repair leaves the facts that lost their joins to the clean-up.
+        {.naam = "materiaalkoppelingen in de feitkoppelingen", .maak = materiaalkoppelingAlsFeitkoppeling,
+         .maakInContainer = materiaalInFeitkoppelingen(100), .magAnders = noemt([](Boom &) { return QStringLiteral("feit "); }),
+         .gemendDoor = metOpschonen, .nietsErbij = true, .maakIsGaaf = true},
+        {.naam = "materiaalkoppelingen in de feitkoppelingen, afgekapt op 55%", .maak = materiaalkoppelingAlsFeitkoppeling,
+         .maakInContainer = materiaalInFeitkoppelingen(55), .magAnders = noemt([](Boom &) { return QStringLiteral("feit "); }),
+         .gemendDoor = metOpschonen, .nietsErbij = true, .maakIsGaaf = true},
+        {.naam = "materiaalkoppelingen in de feitkoppelingen, afgekapt op 30%", .maak = materiaalkoppelingAlsFeitkoppeling,
+         .maakInContainer = materiaalInFeitkoppelingen(30), .magAnders = noemt([](Boom &) { return QStringLiteral("feit "); }),
+         .gemendDoor = metOpschonen, .nietsErbij = true, .maakIsGaaf = true},
+        {.naam = "materiaalkoppelingen in de feitkoppelingen, een record korter", .maak = materiaalkoppelingAlsFeitkoppeling,
+         .maakInContainer =
+             [](Container &c) {
+                 materiaalInFeitkoppelingen(100)(c);
+                 kap("file_sfkp.kwl", 36)(c);
+             },
+         .magAnders = noemt([](Boom &) { return QStringLiteral("feit "); }), .gemendDoor = metOpschonen,
+         .nietsErbij = true, .maakIsGaaf = true},
+        // The group and media joins in each other's member, whole or cut: every membership and
+        // every media link comes back whole.
+        {"groep- en materiaalkoppelingen verwisseld", {}, groepenEnMaterialenVerwisseld(false), {}, {},
+         door(Loop::Reparatie) | door(Loop::Opschonen) | door(Loop::Beide), 0, false, groepenEnMaterialenVreemd, false, 0,
+         false, true},
+        {"groep- en materiaalkoppelingen verwisseld en afgekapt", {}, groepenEnMaterialenVerwisseld(true), {}, {},
+         door(Loop::Reparatie) | door(Loop::Opschonen) | door(Loop::Beide), 0, false, groepenEnMaterialenVreemd, false, 0,
+         false, true},
+        // Two groups whose records carry the first group's id, all else whole: each gets its own id
+        // back, with its members.
+        {"groepen met het nummer van de eerste", {}, groepenMetHetNummerVanDeEerste(2),
+         [](Boom &b, ClsDatabase &db) {
+             for (const quint32 groep : {b.groep, b.groepVanDirk}) {
+                 std::vector<ClsGroepJoinRecord> leden;
+                 db.groepkoppelingen.zoekJoinrecords(groep, 6, leden);
+                 EXPECT_EQ(leden.size(), 2u) << groep;
+             }
+         },
+         {}, door(Loop::Reparatie) | door(Loop::Opschonen) | door(Loop::Beide), 0, false, nullptr, false, 0, false, true},
         // The groups member emptied or gone: the runs refuse the tree, and editing goes on without a
         // new group taking the slot that a gone group's entry names.
         {"groepen leeg", {}, [](Container &c) { *c.lid(QStringLiteral("file_gr.kwl")) = QByteArray(); }, {},
@@ -1049,12 +1240,15 @@ void BeschadigdeBoom::doorloop(Loop loop) {
     int nummer = 0;
     for (const Schade &g : schades()) {
         SCOPED_TRACE(g.naam);
+        nsEigenschappen::bladwijzers.clear();
         Boom b;
         openLog();
+        if (g.maak && g.maakIsGaaf)
+            g.maak(b);
         const std::set<QString> voor = inhoud(b.t.db);
         const QStringList gaaf = nsSamenhang::controleer(b.t.db) + nsSamenhang::controleerVerwijzingen(b.t.db);
         ASSERT_EQ(gaaf, QStringList());
-        if (g.maak)
+        if (g.maak && !g.maakIsGaaf)
             g.maak(b);
         ASSERT_TRUE(b.t.db.bewaar());
         Container beschadigd = Container::lees(nsBestandsinhoud::lees(b.t.db.stamboompad));
@@ -1180,8 +1374,11 @@ TEST_F(BeschadigdeBoom, ReparatieHoudtWatGaafWas) {
     EXPECT_TRUE(log().contains(QStringLiteral(
         "Bestandsreparatie teksten: Voornaam: 1 records verwezen naar ontbrekende teksten; verwijzingen gewist")));
     EXPECT_TRUE(log().contains(QStringLiteral("Bestandsreparatie teksten: Voornaam: tekstnummer 4294967295 vervangen door ")));
-    std::cerr << "GROEPLOG " << log().mid(log().indexOf(QStringLiteral("Bestandsreparatie groep: ")), 80).toStdString() << std::endl;
     EXPECT_TRUE(log().contains(QStringLiteral("Bestandsreparatie groep: 2 records zonder geldige groep verwijderd")));
+    EXPECT_TRUE(log().contains(QStringLiteral("Bestandsreparatie groep: 2 records hun eigen groepsnummer teruggegeven")));
+    EXPECT_TRUE(log().contains(QRegularExpression(
+        QStringLiteral("Bestandsreparatie koppelingen: \\d+ stukken van records van een andere grootte verwijderd"))));
+    EXPECT_TRUE(log().contains(QStringLiteral("Bestandsreparatie persoon: intern nummer 4294967293 vervangen door ")));
 }
 
 TEST_F(BeschadigdeBoom, OpschonenHoudtWatGaafWas) {
@@ -1197,6 +1394,10 @@ TEST_F(BeschadigdeBoom, OpschonenHoudtWatGaafWas) {
         EXPECT_TRUE(log().contains(QRegularExpression(QString::fromLatin1(soort) + QStringLiteral(" verwijderd\\r?\\n"))))
             << soort;
     EXPECT_TRUE(log().contains(QStringLiteral("Bestandsherstel groep: 2 records zonder geldige groep verwijderd")));
+    EXPECT_TRUE(log().contains(QStringLiteral("Bestandsherstel groep: 2 records hun eigen groepsnummer teruggegeven")));
+    EXPECT_TRUE(log().contains(QRegularExpression(
+        QStringLiteral("Bestandsherstel koppelingen: \\d+ stukken van records van een andere grootte verwijderd"))));
+    EXPECT_TRUE(log().contains(QStringLiteral("Bestandsherstel persoon: intern nummer 4294967293 vervangen door ")));
 }
 
 TEST_F(BeschadigdeBoom, ReparatieEnOpschonenHoudenWatGaafWas) { doorloop(Loop::Beide); }
@@ -1350,7 +1551,7 @@ TEST_F(BeschadigdeBoom, NaEenOnderbrekingBlijvenDeFeitenBijVerwisseldeKoppelbest
     db.herstelHalveBewerkingen();
     EXPECT_EQ(db.feitenlijst.aantal(), 2u);
     EXPECT_EQ(db.feiten.aantalVerwijderdeRecords(), 0u);
-    EXPECT_EQ(nsJoinleden::herplaats(db), 14u);
+    EXPECT_EQ(nsJoinleden::herplaats(db).verplaatst, 14u);
     EXPECT_EQ(alle(db.feitenkoppelingen).size(), feiten.size());
     EXPECT_EQ(alle(db.groepkoppelingen).size(), groepen.size());
     EXPECT_EQ(nsJoinleden::vreemd(db), QStringList());

@@ -5,9 +5,13 @@
 #include "maintenance/ClsThreadBestandherstel.h"
 #include "maintenance/ui/TDlgBestandherstel.h"
 
+#include "mainwindow/ClsBladwijzerTabbalk.h"
+#include "mainwindow/ClsBladwijzerstrook.h"
+
 #include "foundation/nsBestand.h"
 #include "settings/nsEigenschappen.h"
 #include "storage/AlleenLezenModus.h"
+#include "storage/nsIdBereik.h"
 #include "support/Logbestand.h"
 #include "support/Wachten.h"
 
@@ -263,5 +267,57 @@ TEST_F(Bestandsreparatie, VerkeerdeGroottesZonderEnMetDeSchakelaar) {
         ASSERT_TRUE(wachtOpDialoog());
         EXPECT_EQ(teksten().mid(voor).contains(melding), !schakelaar) << teksten().mid(voor).join('|').toStdString();
     }
+}
+} // namespace
+
+namespace {
+// A person whose id leaves no room above it is moved by the repair: the window shows him under his
+// new id, and his bookmark and the tree's current person follow him, also after a reopen.
+TEST_F(Bestandsreparatie, DeVerplaatstePersoonBlijftDeHuidigeEnHoudtZijnBladwijzer) {
+    const Schade top{"persoonBijDeTop",
+                     [](ClsTestStamboom &boom, quint32, quint32) {
+                         const quint32 id = nsIdBereik::top - 1;
+                         boom.persoon(ClsTestStamboom::Naam{QStringLiteral("Frits")}, [&](ClsPersoonRecord &r) { r.id = id; });
+                         boom.geboorte(id);
+                         boom.overlijden(id);
+                         ClsBladwijzer b;
+                         b.persoonId = qint32(id);
+                         b.tekst = QStringLiteral("Frits");
+                         nsEigenschappen::bladwijzers = {b};
+                         boom.db.kopregel().zetHuidigePersoon(id);
+                         EXPECT_TRUE(boom.db.bewaar());
+                         EXPECT_TRUE(boom.db.schrijfKopregel());
+                     },
+                     "Bestandsreparatie persoon: intern nummer 4294967294 vervangen door "};
+    const QString pad = beschadigdeBoom(top);
+    venster.openStamboom(pad, false);
+    ASSERT_TRUE(venster.stamboom());
+    wachtOpAdviesrun();
+    ASSERT_EQ(venster.huidigePersoon(), nsIdBereik::top - 1);
+    voerUit("MenuStamboomReparatie");
+    EXPECT_TRUE(nsLogbestand::inhoud(TFrmLog::bestandsnaam()).contains(QString::fromUtf8(top.logregel)));
+    const auto frits = [&] {
+        for (quint32 i = 0; i < db().personenlijst.aantal(); ++i)
+            if (db().voornamen.geefTekst(db().personenlijst[i]->record.voornamen) == u"Frits")
+                return db().personenlijst[i]->recordId();
+        return 0u;
+    };
+    const quint32 nieuw = frits();
+    ASSERT_NE(nieuw, 0u);
+    EXPECT_FALSE(nsIdBereik::isBovenaan(nieuw));
+    for (int keer = 0; keer < 2; ++keer) {
+        SCOPED_TRACE(keer);
+        EXPECT_EQ(venster.huidigePersoon(), nieuw);
+        ASSERT_EQ(nsEigenschappen::bladwijzers.size(), 1);
+        EXPECT_EQ(quint32(nsEigenschappen::bladwijzers[0].persoonId), nieuw);
+        EXPECT_GE(venster.bladwijzerstrook->balk()->indexVan(nieuw), 0);
+        // Saved by the run's end, and the same after a reopen.
+        venster.sluitStamboom(true);
+        venster.openStamboom(pad, false);
+        ASSERT_TRUE(venster.stamboom());
+        wachtOpAdviesrun();
+        EXPECT_EQ(frits(), nieuw);
+    }
+    venster.sluitStamboom(true);
 }
 } // namespace
