@@ -1,0 +1,67 @@
+// Ranks of the texts of many ids, made once for a sort.
+#include "database/ClsTekstrangen.h"
+
+#include "foundation/nsStringTool.h"
+#include "storage/ClsBestandMetTekstrecords.h"
+
+#include <QString>
+#include <algorithm>
+#include <numeric>
+
+ClsTekstrangen::Tabel &ClsTekstrangen::tabelVoor(const ClsBestandMetTekstrecords *tabel, bool sorteerAls) {
+    for (Tabel &t : m_tabellen)
+        if (t.tabel == tabel && t.sorteerAls == sorteerAls)
+            return t;
+    return m_tabellen.emplace_back(Tabel{tabel, sorteerAls, {}, {}});
+}
+
+void ClsTekstrangen::voegToe(const ClsBestandMetTekstrecords *tabel, bool sorteerAls, quint32 id) {
+    if (tabel)
+        tabelVoor(tabel, sorteerAls).ids.push_back(id);
+}
+
+void ClsTekstrangen::rangschik() {
+    for (Tabel &t : m_tabellen) {
+        std::sort(t.ids.begin(), t.ids.end());
+        t.ids.erase(std::unique(t.ids.begin(), t.ids.end()), t.ids.end());
+        t.rangen.clear();
+        t.rangen.reserve(t.ids.size());
+        for (quint32 id : t.ids)
+            t.rangen.emplace_back(id, 0);
+        std::vector<quint32>().swap(t.ids);
+        if (t.tabel->hoofdlettergevoelig() == 1)
+            rangschikTeksten(t);
+        else
+            t.tabel->sorteerrangen(t.rangen, t.sorteerAls);
+    }
+}
+
+void ClsTekstrangen::rangschikTeksten(Tabel &t) {
+    // The table's own order tells capitals apart: the texts are compared here instead.
+    std::vector<QString> teksten;
+    teksten.reserve(t.rangen.size());
+    for (const auto &[id, rang] : t.rangen)
+        teksten.push_back(id == 0 ? QString() : t.tabel->geefTekst(id, nullptr, t.sorteerAls));
+    const auto vergelijk = [&](size_t a, size_t b) {
+        return nsStringTool::vergelijk(teksten[a], teksten[b], nsStringTool::kNegeerHoofdletters);
+    };
+    std::vector<size_t> volgorde(teksten.size());
+    std::iota(volgorde.begin(), volgorde.end(), size_t(0));
+    std::sort(volgorde.begin(), volgorde.end(), [&](size_t a, size_t b) { return vergelijk(a, b) < 0; });
+    quint64 rang = 0;
+    for (size_t k = 0; k < volgorde.size(); ++k) {
+        if (k > 0 && vergelijk(volgorde[k - 1], volgorde[k]) != 0)
+            ++rang;
+        t.rangen[volgorde[k]].second = rang;
+    }
+}
+
+quint64 ClsTekstrangen::rang(const ClsBestandMetTekstrecords *tabel, bool sorteerAls, quint32 id) const {
+    for (const Tabel &t : m_tabellen)
+        if (t.tabel == tabel && t.sorteerAls == sorteerAls) {
+            const auto plek = std::lower_bound(t.rangen.begin(), t.rangen.end(), id,
+                                               [](const auto &r, quint32 waarde) { return r.first < waarde; });
+            return plek != t.rangen.end() && plek->first == id ? plek->second : 0;
+        }
+    return 0;
+}
