@@ -29,6 +29,10 @@ void ClsTekstrangen::rangschik() {
         for (quint32 id : t.ids)
             t.rangen.emplace_back(id, 0);
         std::vector<quint32>().swap(t.ids);
+        // One text compares equal to itself: nothing to read (the facts of a tree without notes all
+        // name note 0).
+        if (t.rangen.size() < 2)
+            continue;
         if (t.tabel->hoofdlettergevoelig() == 1)
             rangschikTeksten(t);
         else
