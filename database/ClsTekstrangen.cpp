@@ -16,8 +16,12 @@ ClsTekstrangen::Tabel &ClsTekstrangen::tabelVoor(const ClsBestandMetTekstrecords
 }
 
 void ClsTekstrangen::voegToe(const ClsBestandMetTekstrecords *tabel, bool sorteerAls, quint32 id) {
-    if (tabel)
-        tabelVoor(tabel, sorteerAls).ids.push_back(id);
+    if (!tabel)
+        return;
+    // Many facts name the same text one after another (or none): each id once in a row.
+    std::vector<quint32> &ids = tabelVoor(tabel, sorteerAls).ids;
+    if (ids.empty() || ids.back() != id)
+        ids.push_back(id);
 }
 
 void ClsTekstrangen::rangschik() {
