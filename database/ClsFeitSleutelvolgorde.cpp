@@ -21,12 +21,15 @@ ClsFeitSleutelvolgorde::ClsFeitSleutelvolgorde(const ClsDatabase *db, const std:
         return nsStringTool::vergelijk(a, b, nsStringTool::kNegeerHoofdletters);
     };
     std::sort(namen.begin(), namen.end(), [&](const auto &a, const auto &b) { return vergelijk(a.first, b.first) < 0; });
-    quint64 rang = 0;
+    quint32 rang = 0;
     for (size_t i = 0; i < namen.size(); ++i) {
         if (i > 0 && vergelijk(namen[i - 1].first, namen[i].first) != 0)
             ++rang;
         m_soortrang[namen[i].second] = rang;
     }
+    for (const auto &[soort, r] : m_soortrang)
+        if (soort >= 0 && soort < aantalSoorten)
+            m_vasteSoortrang[size_t(soort)] = r;
     if (!db)
         return; // without a tree every text is empty
     for (const ClsFeitRecord *f : alle) {
@@ -40,6 +43,20 @@ ClsFeitSleutelvolgorde::ClsFeitSleutelvolgorde(const ClsDatabase *db, const std:
         m_teksten.voegToe(&db->bronnen, true, f->bron);
     }
     m_teksten.rangschik();
+    for (qint32 soort = 0; soort < aantalSoorten; ++soort) {
+        ClsFeitRecord f;
+        f.soort = soort;
+        const Inhoud i = inhoud(f);
+        for (size_t k = 0; k < i.tabellen.size(); ++k)
+            m_inhoudrangen[size_t(soort)][k] = m_teksten.rangenVan(i.tabellen[k], true);
+    }
+    m_categorierangen = m_teksten.rangenVan(&db->categorieen, false);
+    m_notitierangen = m_teksten.rangenVan(&db->notities, true);
+    m_bronrangen = m_teksten.rangenVan(&db->bronnen, true);
+}
+
+quint32 ClsFeitSleutelvolgorde::soortrang(qint32 soort) const {
+    return soort >= 0 && soort < aantalSoorten ? m_vasteSoortrang[size_t(soort)] : m_soortrang.at(soort);
 }
 
 ClsFeitSleutelvolgorde::Inhoud ClsFeitSleutelvolgorde::inhoud(const ClsFeitRecord &f) const {
@@ -69,23 +86,26 @@ ClsFeitSleutelvolgorde::Inhoud ClsFeitSleutelvolgorde::inhoud(const ClsFeitRecor
 ClsFeitSleutelvolgorde::Feit ClsFeitSleutelvolgorde::sleutel(ClsFeitRecord *f) const {
     const bool categorie = f->soort == Categorie;
     Feit s{f,
-           categorie,
            0,
            ClsDatum::vanWaarde(f->begindatum ? f->begindatum : f->einddatum),
            ClsDatum::vanWaarde(f->einddatum ? f->einddatum : m_vandaag),
            f->soort,
            {},
-           f->recordnummer};
-    if (!m_db) {
-        s.soortrang = categorie ? 0 : m_soortrang.at(f->soort);
+           f->recordnummer,
+           categorie};
+    if (!categorie)
+        s.soortrang = soortrang(f->soort);
+    if (!m_db)
         return s;
+    if (categorie)
+        s.soortrang = ClsTekstrangen::rang(m_categorierangen, f->waarde);
+    if (f->soort >= 0 && f->soort < aantalSoorten) {
+        const Inhoud i = inhoud(*f);
+        for (size_t k = 0; k < i.ids.size(); ++k)
+            s.teksten[k] = ClsTekstrangen::rang(m_inhoudrangen[size_t(f->soort)][k], i.ids[k]);
     }
-    s.soortrang = categorie ? m_teksten.rang(&m_db->categorieen, false, f->waarde) : m_soortrang.at(f->soort);
-    const Inhoud i = inhoud(*f);
-    for (size_t k = 0; k < i.tabellen.size(); ++k)
-        s.teksten[k] = m_teksten.rang(i.tabellen[k], true, i.ids[k]);
-    s.teksten[3] = m_teksten.rang(&m_db->notities, true, f->notitie);
-    s.teksten[4] = m_teksten.rang(&m_db->bronnen, true, f->bron);
+    s.teksten[3] = ClsTekstrangen::rang(m_notitierangen, f->notitie);
+    s.teksten[4] = ClsTekstrangen::rang(m_bronrangen, f->bron);
     return s;
 }
 

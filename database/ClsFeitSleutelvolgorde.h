@@ -21,12 +21,12 @@ class ClsFeitSleutelvolgorde {
 public:
     struct Feit {
         ClsFeitRecord *feit;
-        bool categorie;
-        quint64 soortrang;
+        quint32 soortrang;
         ClsDatum eerste, tweede;
         qint32 soort;
-        std::array<quint64, 5> teksten; // up to three content texts, the note, the source
+        std::array<quint32, 5> teksten; // up to three content texts, the note, the source
         quint32 recordnummer;
+        bool categorie;
     };
     // For the facts given, which are all that the keys are made for.
     ClsFeitSleutelvolgorde(const ClsDatabase *db, const std::vector<ClsFeitRecord *> &alle);
@@ -40,10 +40,17 @@ private:
         std::array<quint32, 3> ids{};
     };
     Inhoud inhoud(const ClsFeitRecord &f) const;
+    quint32 soortrang(qint32 soort) const;
 
     const ClsDatabase *m_db;
     ClsFeitVergelijkRecord m_volledig;
     quint32 m_vandaag;
-    std::map<qint32, quint64> m_soortrang;
+    std::map<qint32, quint32> m_soortrang;
     ClsTekstrangen m_teksten;
+    // Found once for the look-ups of every fact: the ranks of each kind's content tables (kinds
+    // 0 to 10), of the category names, the notes and the sources.
+    static constexpr qint32 aantalSoorten = 11;
+    std::array<std::array<const ClsTekstrangen::Rangen *, 3>, aantalSoorten> m_inhoudrangen{};
+    std::array<quint32, aantalSoorten> m_vasteSoortrang{};
+    const ClsTekstrangen::Rangen *m_categorierangen = nullptr, *m_notitierangen = nullptr, *m_bronrangen = nullptr;
 };
