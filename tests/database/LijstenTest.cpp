@@ -14,6 +14,17 @@ public:
     QList<qint32> posities;
     qint32 maximum = -1;
 };
+// The open's fill of the fact file: the list stands exactly as one sort by the fact order puts it.
+void verwachtDeFeitvolgorde(ClsDatabase &db, quint32 aantal) {
+    ASSERT_TRUE(db.vulFeitenlijst());
+    ASSERT_EQ(db.feitenlijst.aantal(), aantal);
+    std::vector<ClsFeitRecord> verwacht;
+    for (quint32 i = 0; i < aantal; ++i)
+        verwacht.push_back(*db.feitenlijst[i]);
+    std::sort(verwacht.begin(), verwacht.end(), db.feitVolgorde());
+    for (quint32 i = 0; i < aantal; ++i)
+        ASSERT_EQ(db.feitenlijst[i]->id, verwacht[i].id) << "op plaats " << i;
+}
 } // namespace
 
 TEST_F(StamboomTest, PersonenlijstHoudtLevendeSlotsMetHunNummer) {
@@ -112,14 +123,7 @@ TEST_F(StamboomTest, DeFeitenlijstStaatInDeFeitvolgorde) {
         feit.einddatum = ClsDatum::leesTekst(dateringen[qsizetype((i / 6) % 6)], false).waarde();
         ASSERT_TRUE(db->feiten.voegNieuwRecordToeAanHetEindeVanHetDatabestand(feit, false));
     }
-    ASSERT_TRUE(db->vulFeitenlijst());
-    ASSERT_EQ(db->feitenlijst.aantal(), aantal);
-    std::vector<ClsFeitRecord> verwacht;
-    for (quint32 i = 0; i < aantal; ++i)
-        verwacht.push_back(*db->feitenlijst[i]);
-    std::sort(verwacht.begin(), verwacht.end(), db->feitVolgorde());
-    for (quint32 i = 0; i < aantal; ++i)
-        ASSERT_EQ(db->feitenlijst[i]->id, verwacht[i].id) << "op plaats " << i;
+    verwachtDeFeitvolgorde(*db, aantal);
     sluitLeden(*db);
 }
 
@@ -174,14 +178,7 @@ TEST_F(StamboomTest, DeFeitenlijstStaatInDeFeitvolgordeBijGelijkeSoortEnDatums) 
             feit.begindatum = i % 17 == 0 ? 0 : jaar;
             ASSERT_TRUE(db->feiten.voegNieuwRecordToeAanHetEindeVanHetDatabestand(feit, false));
         }
-        ASSERT_TRUE(db->vulFeitenlijst());
-        ASSERT_EQ(db->feitenlijst.aantal(), aantal);
-        std::vector<ClsFeitRecord> verwacht;
-        for (quint32 i = 0; i < aantal; ++i)
-            verwacht.push_back(*db->feitenlijst[i]);
-        std::sort(verwacht.begin(), verwacht.end(), db->feitVolgorde());
-        for (quint32 i = 0; i < aantal; ++i)
-            ASSERT_EQ(db->feitenlijst[i]->id, verwacht[i].id) << "op plaats " << i;
+        verwachtDeFeitvolgorde(*db, aantal);
         sluitLeden(*db);
     }
 }
