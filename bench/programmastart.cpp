@@ -1,7 +1,9 @@
 // The program's real start as the user waits for it: from the exec of a fresh process to the main
-// window shown with its first person drawn, with a tree of 100 000 persons on the command line,
-// offscreen: the tree a user has (the generator's GEDCOM imported: names, places, dates, facts,
-// notes, sources and media), and the open benchmarks' tree of bare records beside it. The benchmark starts itself again as that process (the same
+// window shown with its first person drawn, with a tree of 100 000 persons on the command line:
+// the tree a user has (the generator's GEDCOM imported: names, places, dates, facts, notes, sources
+// and media) offscreen and on an X screen with a window manager (Xvfb and openbox of its own, as a
+// user's desktop shows it), and the open benchmarks' tree of bare records offscreen beside it. The
+// benchmark starts itself again as that process (the same
 // libraries and start routine as the program's executable), so the loading of the libraries, the
 // application object, every layer's install, the settings, the permanent windows, the open and the
 // window's first paint are all inside the clock. The program's end after it is not timed.
@@ -9,6 +11,7 @@
 #include "Hoofdvensterbench.h"
 #include "Importrun.h"
 #include "OpenenBoom.h"
+#include "XScherm.h"
 
 #include "app/nsProgrammastart.h"
 #include "foundation/ClsGescripteVraagDialoog.h"
@@ -28,6 +31,7 @@
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <vector>
 
 extern char **environ;
 
@@ -81,9 +85,25 @@ int alsProgramma(int argc, char **argv, const char *stamboom) {
     return write(kMeldkanaal, &m, sizeof m) == ssize_t(sizeof m) ? 0 : 1;
 }
 
+// The environment of the started program: this one's, with the X screen's display and platform
+// when one is given.
+std::vector<char *> omgevingVoor(const ClsXScherm *scherm, std::vector<QByteArray> &opslag) {
+    std::vector<char *> envp;
+    if (scherm) {
+        opslag = {"DISPLAY=" + scherm->display, "QT_QPA_PLATFORM=xcb"};
+        for (QByteArray &regel : opslag)
+            envp.push_back(regel.data());
+    }
+    for (char **e = environ; *e; ++e)
+        if (!scherm || (std::strncmp(*e, "DISPLAY=", 8) != 0 && std::strncmp(*e, "QT_QPA_PLATFORM=", 16) != 0))
+            envp.push_back(*e);
+    envp.push_back(nullptr);
+    return envp;
+}
+
 // Starts this executable as the program and waits for its end; false when it did not get as far
 // as its first person drawn.
-bool startProgramma(const QString &stamboom, qint64 &begin, Momenten &m) {
+bool startProgramma(const QString &stamboom, const ClsXScherm *scherm, qint64 &begin, Momenten &m) {
     int kanaal[2];
     if (pipe(kanaal) != 0)
         return false;
@@ -95,9 +115,11 @@ bool startProgramma(const QString &stamboom, qint64 &begin, Momenten &m) {
     posix_spawn_file_actions_init(&acties);
     posix_spawn_file_actions_adddup2(&acties, kanaal[1], kMeldkanaal);
     posix_spawn_file_actions_addclose(&acties, kanaal[0]);
+    std::vector<QByteArray> opslag;
+    std::vector<char *> envp = omgevingVoor(scherm, opslag);
     pid_t kind = 0;
     begin = nuNs();
-    const int fout = posix_spawn(&kind, zelf.constData(), &acties, nullptr, argumenten, environ);
+    const int fout = posix_spawn(&kind, zelf.constData(), &acties, nullptr, argumenten, envp.data());
     posix_spawn_file_actions_destroy(&acties);
     close(kanaal[1]);
     ssize_t gelezen = 0;
@@ -140,11 +162,15 @@ struct GeimporteerdeBoom {
 };
 
 template <class Boom>
-void starts(benchmark::State &state, const Boom &boom) {
+void starts(benchmark::State &state, const Boom &boom, const ClsXScherm *scherm = nullptr) {
+    if (scherm && scherm->fout) {
+        state.SkipWithError(scherm->fout);
+        return;
+    }
     for (auto _ : state) {
         qint64 begin = 0;
         Momenten m;
-        if (!boom.gevuld || !startProgramma(boom.pad, begin, m)) {
+        if (!boom.gevuld || !startProgramma(boom.pad, scherm, begin, m)) {
             state.SkipWithError("start mislukt");
             break;
         }
@@ -159,9 +185,18 @@ void programmastartTotEerstePersoon(benchmark::State &state) {
     starts(state, boom);
 }
 
-void programmastartGevuldeBoom(benchmark::State &state) {
+GeimporteerdeBoom &gevuldeBoom() {
     static GeimporteerdeBoom boom;
-    starts(state, boom);
+    return boom;
+}
+
+void programmastartGevuldeBoom(benchmark::State &state) {
+    starts(state, gevuldeBoom());
+}
+
+void programmastartGevuldeBoomOpXScherm(benchmark::State &state) {
+    static ClsXScherm scherm;
+    starts(state, gevuldeBoom(), &scherm);
 }
 } // namespace
 
@@ -171,6 +206,9 @@ BENCHMARK(programmastartTotEerstePersoon)->Unit(benchmark::kMillisecond)->UseMan
 KWENDEL_DOEL("programmastartGevuldeBoom", "tijd < 0.5 s");
 BENCHMARK(programmastartGevuldeBoom)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(1)->Repetitions(9)
     ->ReportAggregatesOnly(true);
+KWENDEL_DOEL("programmastartGevuldeBoomOpXScherm", "tijd < 0.5 s");
+BENCHMARK(programmastartGevuldeBoomOpXScherm)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(1)
+    ->Repetitions(9)->ReportAggregatesOnly(true);
 
 int main(int argc, char **argv) {
     if (argc == 3 && std::strcmp(argv[1], kKind) == 0)

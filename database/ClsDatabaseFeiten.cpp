@@ -1,19 +1,17 @@
 // The fact store: giving persons facts, listing, changing and unlinking them, with the fact list kept
 // equal to the fact file.
 #include "database/ClsDatabase.h"
+#include "database/ClsFeitSleutelvolgorde.h"
 #include "database/ClsFeitVergelijkRecord.h"
 #include "storage/nsIdBereik.h"
 #include "storage/nsZetTerug.h"
 
 #include "foundation/TFrmLog.h"
 #include "foundation/Vragen.h"
-#include "foundation/nsStringTool.h"
 #include "platform/nsDraden.h"
 
 #include <algorithm>
-#include <array>
 #include <iterator>
-#include <map>
 #include <memory>
 #include <span>
 #include <optional>
@@ -29,77 +27,6 @@ std::optional<ClsFeitRecord> kopieVan(const ClsGenericList<ClsFeitRecord> &lijst
     const ClsFeitRecord *feit = lijst.zoekOpId(id);
     return feit ? std::optional(*feit) : std::nullopt;
 }
-
-// The fact list's order with its leading keys (category, kind name, the two dates) read once per fact
-// and the rest asked of ClsFeitVergelijkRecord only on a tie: the merge at an import's end compares
-// each fact many times, and reading kind names and dates anew each time made it grow faster than n log n.
-class ClsFeitVolgordeMetSleutels {
-public:
-    struct Feit {
-        ClsFeitRecord *feit;
-        quint32 soortrang;
-        ClsDatum eerste, tweede;
-        bool categorie;
-        // What the full order reads after the dates, copied so that a tie of facts of one kind with
-        // the same text ids needs no visit to the facts themselves.
-        qint32 soort;
-        quint32 recordnummer;
-        std::array<quint32, 7> teksten;
-    };
-    ClsFeitVolgordeMetSleutels(const ClsDatabase *db, const std::vector<ClsFeitRecord *> &alle)
-        : m_volledig(db, true), m_vandaag(ClsDatum::vandaag().waarde()) {
-        // Kinds whose names compare equal share a rank, as the full order finds no difference there.
-        std::vector<std::pair<QString, qint32>> namen;
-        for (const ClsFeitRecord *f : alle)
-            if (f->soort != nsFeitsoort::Categorie && !m_rang.count(f->soort)) {
-                m_rang[f->soort] = 0;
-                namen.emplace_back(nsFeitTeksten::soortAlsTekst(*f, db), f->soort);
-            }
-        const auto vergelijk = [](const QString &a, const QString &b) {
-            return nsStringTool::vergelijk(a, b, nsStringTool::kNegeerHoofdletters);
-        };
-        std::sort(namen.begin(), namen.end(), [&](const auto &a, const auto &b) { return vergelijk(a.first, b.first) < 0; });
-        quint32 rang = 0;
-        for (size_t i = 0; i < namen.size(); ++i) {
-            if (i > 0 && vergelijk(namen[i - 1].first, namen[i].first) != 0)
-                ++rang;
-            m_rang[namen[i].second] = rang;
-        }
-    }
-    Feit sleutel(ClsFeitRecord *f) const {
-        const bool categorie = f->soort == nsFeitsoort::Categorie;
-        return {f,
-                categorie ? 0 : m_rang.at(f->soort),
-                ClsDatum::vanWaarde(f->begindatum ? f->begindatum : f->einddatum),
-                ClsDatum::vanWaarde(f->einddatum ? f->einddatum : m_vandaag),
-                categorie,
-                f->soort,
-                f->recordnummer,
-                {f->waarde, f->plaats, f->land, f->beroep, f->religie, f->notitie, f->bron}};
-    }
-    bool operator()(const Feit &a, const Feit &b) const {
-        if (a.categorie != b.categorie)
-            return !a.categorie;
-        if (!a.categorie) {
-            if (a.soortrang != b.soortrang)
-                return a.soortrang < b.soortrang;
-            if (const qint16 c = a.eerste.vergelijk(b.eerste))
-                return c < 0;
-            if (const qint16 c = a.tweede.vergelijk(b.tweede))
-                return c < 0;
-            // One kind and the same ids of its content, note and source: the full order finds their
-            // texts equal and ends with the slot numbers.
-            if (a.soort == b.soort && a.teksten == b.teksten)
-                return a.recordnummer < b.recordnummer;
-        }
-        return m_volledig(*a.feit, *b.feit);
-    }
-
-private:
-    ClsFeitVergelijkRecord m_volledig;
-    quint32 m_vandaag;
-    std::map<qint32, quint32> m_rang;
-};
 
 // After a change of a person's facts: the person's selection groups (other owners have none).
 void werkGroepenVanEigenaarBij(ClsDatabase &db, quint32 eigenaarId, qint32 eigenaarSoort) {
@@ -191,8 +118,8 @@ void ClsDatabase::voegVerzameldeFeitenIn() {
         const size_t grens = std::min<size_t>(m_eersteOngesorteerdeFeit, lijst.size());
         if (grens == lijst.size())
             return;
-        const ClsFeitVolgordeMetSleutels volgorde(this, lijst);
-        using Feit = ClsFeitVolgordeMetSleutels::Feit;
+        const ClsFeitSleutelvolgorde volgorde(this, lijst);
+        using Feit = ClsFeitSleutelvolgorde::Feit;
         std::vector<Feit> nieuw, oud;
         nieuw.reserve(lijst.size() - grens);
         for (size_t i = lijst.size(); i > grens; --i)
@@ -218,8 +145,8 @@ void ClsDatabase::voegVerzameldeFeitenIn() {
 
 void ClsDatabase::sorteerFeitenlijst() {
     feitenlijst.herorden([&](std::vector<ClsFeitRecord *> &lijst) {
-        const ClsFeitVolgordeMetSleutels volgorde(this, lijst);
-        using Feit = ClsFeitVolgordeMetSleutels::Feit;
+        const ClsFeitSleutelvolgorde volgorde(this, lijst);
+        using Feit = ClsFeitSleutelvolgorde::Feit;
         // The slot number ends the order, so no two facts tie: the parts sorted on threads of their
         // own and merged give what one sort of all gives.
         const size_t n = lijst.size();

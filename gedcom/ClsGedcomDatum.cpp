@@ -220,8 +220,11 @@ bool isJuliaansNaDeOvergang(QStringView waarde, ClsDatum datum) {
 
 // "INT <date> (<phrase>)" that gave a date: the phrase is the text to keep.
 bool isGeinterpreteerd(QStringView waarde) {
-    QString tekst = waarde.toString().toUpper();
-    return zonderInterpretatie(tekst);
+    // Asked of every date of a file: read in place, as zonderInterpretatie reads the upper-cased
+    // copy (only i, ı and I become I; n and N, t and T the others).
+    const QStringView t = waarde.trimmed();
+    const auto is = [&t](qsizetype i, char16_t hoofdletter) { return QChar::toUpper(t[i].unicode()) == hoofdletter; };
+    return t.size() >= 4 && is(0, u'I') && is(1, u'N') && is(2, u'T') && t[3] == u' ' && t.contains(u'(');
 }
 
 // A date of the line lost the day its text gives, as its month has no such day (30 FEB, 10 OCT

@@ -4,6 +4,11 @@
 #include "foundation/TFrmLog.h"
 #include "foundation/Vragen.h"
 #include "platform/EKwendelFout.h"
+#include "platform/ui/web/nsGedeeldeGlContext.h"
+
+// Set aside before the base class is made: the browser library asks for its context in there.
+ClsKwendelApplicatie::ClsKwendelApplicatie(int &argc, char **argv)
+    : QApplication((nsGedeeldeGlContext::stelUit(), argc), argv) {}
 
 bool ClsKwendelApplicatie::notify(QObject *ontvanger, QEvent *gebeurtenis) {
     return behandel([&] { return QApplication::notify(ontvanger, gebeurtenis); });

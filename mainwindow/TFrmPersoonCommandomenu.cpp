@@ -1,5 +1,6 @@
 // The menus, actions and buttons of the person commands and of navigation, joined to the frame.
 #include "mainwindow/TFrmPersoon.h"
+#include "platform/ui/nsWerkbalkoverloop.h"
 #include "settings/nsSettingsStart.h"
 
 #include <QAction>
@@ -195,6 +196,7 @@ void TFrmPersoon::bouwPersoonKnoppen() {
         k->setContextMenuPolicy(Qt::CustomContextMenu);
         connect(k, &QWidget::customContextMenuRequested, this,
                 [this, knopnaam] { gaNaarVerwantKnop(knopnaam, Qt::RightButton); });
+        nsWerkbalkoverloop::zetRechtsklikmenu(k, popup);
     }
 
     auto *balken = findChild<QWidget *>(QStringLiteral("ControlBar"));

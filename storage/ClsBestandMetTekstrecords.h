@@ -12,6 +12,7 @@
 #include <QString>
 #include <atomic>
 #include <memory>
+#include <utility>
 #include <vector>
 
 // The whole file is held as one image; an array of record positions ascending by id and the text
@@ -62,6 +63,11 @@ public:
     // A copy of the text of the id (of its sort-as text when asked and that exists); a null text
     // for id 0 or an unknown id. The length receives the id's own record text length in bytes.
     QString geefTekst(quint32 id, quint32 *lengte = nullptr, bool volgSorteerAls = false) const;
+    // For each id (first) a number (second) that orders as the id's text does in the text order:
+    // equal numbers for equivalent texts, the empty text for id 0 or an unknown id. With sort-as,
+    // of the sort-as text where one is set. Valid while the table is not changed. A sort compares
+    // these numbers where it would compare the texts under the table's own comparison.
+    void sorteerrangen(std::vector<std::pair<quint32, quint64>> &idsEnRangen, bool volgSorteerAls) const;
     struct Zoekresultaat {
         bool gevonden = false;
         quint32 positie = 0; // of the first equal text in the text order, else where it would go

@@ -102,6 +102,27 @@ QString ClsBestandMetTekstrecords::geefTekst(quint32 id, quint32 *lengte, bool v
     return tekst.isNull() ? QStringLiteral("") : tekst;
 }
 
+void ClsBestandMetTekstrecords::sorteerrangen(std::vector<std::pair<quint32, quint64>> &idsEnRangen,
+                                              bool volgSorteerAls) const {
+    std::lock_guard slot(m_slot);
+    QString opslag;
+    for (auto &[id, rang] : idsEnRangen) {
+        QStringView tekst;
+        quint32 positie;
+        if (zoekId(id, positie)) {
+            quint32 doel = positie;
+            if (!volgSorteerAls || !zoekId(veldOp(positie, nsTekstrecordVeld::sorteerAls), doel))
+                doel = positie;
+            tekst = tekstOp(doel, opslag);
+        }
+        // The first place of an equal text, or where an absent one would go: twice the place, plus
+        // one for a text that is there, so that an absent text sorts between its neighbours.
+        bool gelijk = false;
+        const size_t plaats = ondergrensTekst(tekst, gelijk);
+        rang = 2 * quint64(plaats) + (gelijk ? 1 : 0);
+    }
+}
+
 ClsBestandMetTekstrecords::Zoekresultaat ClsBestandMetTekstrecords::zoekTekst(const QString &tekst) const {
     std::lock_guard slot(m_slot);
     Zoekresultaat r;

@@ -11,6 +11,7 @@
 namespace nsWerkbalkoverloop {
 namespace {
 constexpr const char *kGeinstalleerd = "kwOverloopmenu";
+constexpr const char *kRechtsklikmenu = "kwRechtsklikmenu";
 
 // What the button does when clicked, as a menu item: its own action, else an item that clicks it.
 QAction *klikitem(QToolButton *knop, QMenu *menu, const QString &tekst) {
@@ -30,11 +31,23 @@ QString tekstVan(const QToolButton *knop) {
     return tekst;
 }
 
+// The right-click pop-up, filled as it would be when shown; null when it has nothing to show (a
+// right-click on the button then opens nothing either).
+QMenu *rechtsklikmenu(const QToolButton *knop) {
+    auto *menu = qobject_cast<QMenu *>(knop->property(kRechtsklikmenu).value<QObject *>());
+    if (!menu)
+        return nullptr;
+    emit menu->aboutToShow();
+    return menu->isEmpty() ? nullptr : menu;
+}
+
 void voegKnopToe(QMenu *menu, QToolButton *knop) {
     const QString tekst = tekstVan(knop);
     QMenu *uitklap = knop->menu();
     if (!uitklap && knop->defaultAction())
         uitklap = knop->defaultAction()->menu();
+    if (!uitklap)
+        uitklap = rechtsklikmenu(knop);
     if (!uitklap) {
         menu->addAction(klikitem(knop, menu, tekst));
         return;
@@ -51,6 +64,10 @@ void voegKnopToe(QMenu *menu, QToolButton *knop) {
     });
 }
 } // namespace
+
+void zetRechtsklikmenu(QToolButton *knop, QMenu *menu) {
+    knop->setProperty(kRechtsklikmenu, QVariant::fromValue(static_cast<QObject *>(menu)));
+}
 
 QToolButton *overloopknop(const QToolBar *balk) {
     return balk->findChild<QToolButton *>(QStringLiteral("qt_toolbar_ext_button"), Qt::FindDirectChildrenOnly);

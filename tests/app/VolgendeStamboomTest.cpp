@@ -10,6 +10,7 @@
 #include "maintenance/ui/TDlgNieuwBestand.h"
 #include "mainwindow/TFrmPersoon.h"
 #include "platform/ui/ClsHtmlGrid.h"
+#include "platform/ui/nsWerkbalkoverloop.h"
 #include "settings/nsVoorkeurenScherm.h"
 #include "support/ClsTestStamboom.h"
 #include "support/TijdelijkeMap.h"
@@ -25,7 +26,9 @@
 #include <QRadioButton>
 #include <QTabWidget>
 #include <QTimer>
+#include <QToolBar>
 #include <QToolButton>
+#include <memory>
 #include <gtest/gtest.h>
 
 namespace {
@@ -306,4 +309,39 @@ TEST_F(VolgendeStamboom, EenImportInEenNieuweStamboomToontNietsVanDeVorige) {
     });
     EXPECT_EQ(sporen(na, {"Verhoeven", "Claessens", "Pieter", "Personen: 5"}), QStringList())
         << na.join(" | ").toStdString();
+}
+
+// The family bar at the width of a 1280-pixel screen folds a family button away: its overflow item
+// is a drop-down that goes to the first relative and lists the relatives, as the button's left and
+// right clicks do; never an item whose every click goes to the first of them.
+TEST_F(VolgendeStamboom, EenWeggevouwenGezinsknopToontZijnPopupInDeOverloop) {
+    draai(true, [&] {
+        FrmPersoon->resize(1280, 760);
+        FrmPersoon->gaNaarPersoon(vader, 1, true);
+        QApplication::processEvents();
+        auto *familie = FrmPersoon->findChild<QToolBar *>(QStringLiteral("TBFamilie"));
+        ASSERT_NE(familie, nullptr);
+        std::unique_ptr<QMenu> overloop(nsWerkbalkoverloop::maakMenu(familie, nullptr));
+        ASSERT_FALSE(overloop->isEmpty()) << "every family button fits on the bar";
+        for (QAction *item : overloop->actions()) {
+            SCOPED_TRACE(item->text().toStdString());
+            if (item->text() == u"Vader" || item->text() == u"Moeder")
+                continue; // the father has no parents
+            ASSERT_NE(item->menu(), nullptr);
+            emit item->menu()->aboutToShow();
+            const QList<QAction *> items = item->menu()->actions();
+            ASSERT_GE(items.size(), 3);
+            EXPECT_EQ(items[0]->text(), item->text());
+            EXPECT_TRUE(items[1]->isSeparator());
+        }
+        QAction *kinderen = nullptr;
+        for (QAction *item : overloop->actions())
+            if (item->text() == u"Kinderen")
+                kinderen = item;
+        ASSERT_NE(kinderen, nullptr) << "Kinderen is on the bar";
+        emit kinderen->menu()->aboutToShow();
+        EXPECT_EQ(kinderen->menu()->actions().size(), 2 + 3); // its own click, a line, the three children
+        kinderen->menu()->actions()[0]->trigger();
+        EXPECT_EQ(huidigPersoonModel->persoonId, kees) << "the first child";
+    });
 }

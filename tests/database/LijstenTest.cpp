@@ -14,6 +14,17 @@ public:
     QList<qint32> posities;
     qint32 maximum = -1;
 };
+// The open's fill of the fact file: the list stands exactly as one sort by the fact order puts it.
+void verwachtDeFeitvolgorde(ClsDatabase &db, quint32 aantal) {
+    ASSERT_TRUE(db.vulFeitenlijst());
+    ASSERT_EQ(db.feitenlijst.aantal(), aantal);
+    std::vector<ClsFeitRecord> verwacht;
+    for (quint32 i = 0; i < aantal; ++i)
+        verwacht.push_back(*db.feitenlijst[i]);
+    std::sort(verwacht.begin(), verwacht.end(), db.feitVolgorde());
+    for (quint32 i = 0; i < aantal; ++i)
+        ASSERT_EQ(db.feitenlijst[i]->id, verwacht[i].id) << "op plaats " << i;
+}
 } // namespace
 
 TEST_F(StamboomTest, PersonenlijstHoudtLevendeSlotsMetHunNummer) {
@@ -112,13 +123,62 @@ TEST_F(StamboomTest, DeFeitenlijstStaatInDeFeitvolgorde) {
         feit.einddatum = ClsDatum::leesTekst(dateringen[qsizetype((i / 6) % 6)], false).waarde();
         ASSERT_TRUE(db->feiten.voegNieuwRecordToeAanHetEindeVanHetDatabestand(feit, false));
     }
-    ASSERT_TRUE(db->vulFeitenlijst());
-    ASSERT_EQ(db->feitenlijst.aantal(), aantal);
-    std::vector<ClsFeitRecord> verwacht;
-    for (quint32 i = 0; i < aantal; ++i)
-        verwacht.push_back(*db->feitenlijst[i]);
-    std::sort(verwacht.begin(), verwacht.end(), db->feitVolgorde());
-    for (quint32 i = 0; i < aantal; ++i)
-        ASSERT_EQ(db->feitenlijst[i]->id, verwacht[i].id) << "op plaats " << i;
+    verwachtDeFeitvolgorde(*db, aantal);
     sluitLeden(*db);
+}
+
+// Facts that tie in kind and dates, so that only their texts and slots tell them apart: streets,
+// places and countries of addresses, trades, categories, notes and sources, with capitals, numbers
+// in texts, a sort-as text, an id of no text and no id at all; in a table that ignores case and in
+// one that tells capitals apart (the fact order ignores them all the same). The open's list stands
+// as one sort by the fact order puts it.
+TEST_F(StamboomTest, DeFeitenlijstStaatInDeFeitvolgordeBijGelijkeSoortEnDatums) {
+    for (const bool hoofdlettergevoelig : {false, true}) {
+        SCOPED_TRACE(hoofdlettergevoelig ? "straten hoofdlettergevoelig" : "alles zonder hoofdletters");
+        auto db = maakOpen();
+        const auto teksten = [](ClsBestandMetTekstrecords &tabel, std::initializer_list<const char *> lijst) {
+            std::vector<quint32> ids = {0, 999'999}; // no text, and an id without one
+            for (const char *t : lijst)
+                ids.push_back(tabel.schrijfTekstrecord(QString::fromUtf8(t), false));
+            return ids;
+        };
+        std::vector<quint32> straten = teksten(db->straten, {"Dorpsstraat 10", "dorpsstraat 9", "Kerkweg", "Zuidwal"});
+        ASSERT_TRUE(db->straten.zetSorteerAls(straten[5], straten[4], false)); // Zuidwal sorts as Kerkweg
+        const std::vector<quint32> plaatsen = teksten(db->plaatsen, {"Ede", "ede", "Zürich", "Aalst"});
+        const std::vector<quint32> landen = teksten(db->landen, {"Nederland", "België"});
+        const std::vector<quint32> beroepen = teksten(db->beroepen, {"smid", "Bakker", "bakker 2", "Bakker 10"});
+        const std::vector<quint32> categorieen = teksten(db->categorieen, {"Zang", "adel", "Adel"});
+        const std::vector<quint32> notities = teksten(db->notities, {"b", "A", "a"});
+        const std::vector<quint32> bronnen = teksten(db->bronnen, {"Doopboek", "doopboek", "Akte 3", "Akte 20"});
+        if (hoofdlettergevoelig) {
+            db->straten.zetHoofdlettergevoelig(1);
+            // Now a text of its own, under an id of its own.
+            straten.push_back(db->straten.schrijfTekstrecord("dorpsstraat 10", false));
+            ASSERT_NE(straten.back(), straten[2]);
+        }
+        const quint32 jaar = ClsDatum::leesTekst(u"1900", false).waarde();
+        const qint32 soorten[] = {nsFeitsoort::Adres, nsFeitsoort::Beroep, nsFeitsoort::Categorie, nsFeitsoort::Titel};
+        const quint32 aantal = 40'000; // enough for the sort to share its work
+        for (quint32 i = 0; i < aantal; ++i) {
+            ClsFeitRecord feit;
+            feit.id = i + 1;
+            feit.soort = soorten[i % std::size(soorten)];
+            const auto kies = [i](const std::vector<quint32> &ids, quint32 stap) { return ids[(i / stap) % ids.size()]; };
+            if (feit.soort == nsFeitsoort::Adres) {
+                feit.waarde = kies(straten, 3);
+                feit.plaats = kies(plaatsen, 5);
+                feit.land = kies(landen, 7);
+            } else if (feit.soort == nsFeitsoort::Beroep) {
+                feit.beroep = kies(beroepen, 3);
+            } else {
+                feit.waarde = kies(categorieen, 3);
+            }
+            feit.notitie = kies(notities, 11);
+            feit.bron = kies(bronnen, 13);
+            feit.begindatum = i % 17 == 0 ? 0 : jaar;
+            ASSERT_TRUE(db->feiten.voegNieuwRecordToeAanHetEindeVanHetDatabestand(feit, false));
+        }
+        verwachtDeFeitvolgorde(*db, aantal);
+        sluitLeden(*db);
+    }
 }

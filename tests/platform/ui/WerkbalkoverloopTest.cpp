@@ -110,3 +110,54 @@ TEST(Werkbalkoverloop, DeOverloopknopOpentHetMenu) {
     std::unique_ptr<QMenu> leeg(nsWerkbalkoverloop::maakMenu(v.balk, nullptr));
     EXPECT_TRUE(leeg->isEmpty());
 }
+
+// A folded button whose pop-up opens on a right-click (the family buttons' relatives): in the
+// overflow it is a drop-down of the pop-up's items after its own click, since a menu item knows no
+// right click; with nothing in the pop-up it stays a plain item, as its right-click opens nothing.
+TEST(Werkbalkoverloop, EenKnopMetEenRechtsklikmenuWordtEenUitklapmenu) {
+    QWidget venster;
+    auto *indeling = new QVBoxLayout(&venster);
+    auto *balk = new QToolBar(&venster);
+    indeling->addWidget(balk);
+    QList<int> geklikt;
+    for (int i = 0; i < 4; ++i) {
+        auto *knop = new QToolButton(balk);
+        knop->setText(QStringLiteral("Knop %1").arg(i));
+        balk->addWidget(knop);
+    }
+    auto *kinderen = new QToolButton(balk);
+    kinderen->setText(QStringLiteral("Kinderen"));
+    QObject::connect(kinderen, &QToolButton::clicked, [&] { geklikt << 1; });
+    balk->addWidget(kinderen);
+    QStringList namen = {QStringLiteral("Jan"), QStringLiteral("Piet")};
+    QMenu popup;
+    QObject::connect(&popup, &QMenu::aboutToShow, [&] {
+        popup.clear(); // filled for the current person whenever it shows
+        for (const QString &naam : namen)
+            popup.addAction(naam);
+    });
+    nsWerkbalkoverloop::zetRechtsklikmenu(kinderen, &popup);
+    nsWerkbalkoverloop::installeerInVenster(&venster);
+    venster.resize(110, 60);
+    venster.show();
+    QApplication::processEvents();
+    ASSERT_TRUE(kinderen->isHidden()) << "the bar is too narrow";
+
+    std::unique_ptr<QMenu> menu(nsWerkbalkoverloop::maakMenu(balk, nullptr));
+    ASSERT_FALSE(menu->isEmpty());
+    QAction *item = menu->actions().last();
+    EXPECT_EQ(item->text(), "Kinderen");
+    ASSERT_NE(item->menu(), nullptr);
+    emit item->menu()->aboutToShow();
+    QStringList teksten;
+    for (QAction *a : item->menu()->actions())
+        teksten << a->text();
+    EXPECT_EQ(teksten, (QStringList{"Kinderen", "", "Jan", "Piet"}));
+    item->menu()->actions().first()->trigger();
+    EXPECT_EQ(geklikt, (QList<int>{1}));
+
+    namen.clear();
+    menu.reset(nsWerkbalkoverloop::maakMenu(balk, nullptr));
+    EXPECT_EQ(menu->actions().last()->text(), "Kinderen");
+    EXPECT_EQ(menu->actions().last()->menu(), nullptr);
+}
