@@ -54,6 +54,47 @@ struct Geval {
 using nsGedcomRondgang::exporteer;
 using nsGedcomRondgang::leesTerug;
 using nsGedcomRondgang::metGezinsvolgorde;
+
+struct Bewaard {
+    const char *naam;
+    QString records;
+    QStringList geschreven = {};                      // parts of the export, whole lines each
+    QStringList nietGeschreven = {};                  // parts that must not be in it
+    QStringList meldingen = {};                       // normal log lines that must be there
+    std::function<void(ClsDatabase &)> controle = {}; // what the imported tree holds
+    bool onbekendNaarNotitie = false;
+    QStringList fouten = {};  // the error lines of the import, all of them
+    bool als551 = false;      // exported as GEDCOM 5.5.1, else 5.5
+    QStringList eenmaal = {}; // parts that stand in the export exactly once
+};
+
+// Imported, checked, exported with the parts asked, read back equal, and from the second export on
+// written again byte for byte (but for the family ids the import draws).
+void toetsBewaard(const Bewaard &geval) {
+    SCOPED_TRACE(geval.naam);
+    auto proef = nsGedcomRondgang::lees(geval.records, geval.onbekendNaarNotitie);
+    EXPECT_EQ(proef->ontvangen.fouten(), geval.fouten);
+    for (const QString &melding : geval.meldingen)
+        EXPECT_TRUE(proef->ontvangen.gewoon().contains(melding))
+            << melding.toStdString() << "\n" << proef->ontvangen.gewoon().join(u"\n"_qs).toStdString();
+    if (geval.controle)
+        geval.controle(proef->boom);
+    const auto instellingen = [&] {
+        nsGedcomExportBoom::standaardInstellingen();
+        nsInstellingen::PreferencesGedcom::ExportAs551 = geval.als551;
+    };
+    nsInstellingen::PreferencesGedcom::ExportAs551 = geval.als551;
+    const nsGedcomRondgang::ClsRondgang r = nsGedcomRondgang::rondgang(*proef, geval.geschreven, geval.nietGeschreven);
+    for (const QString &deel : geval.eenmaal)
+        EXPECT_EQ(r.geschreven.count(deel), 1) << deel.toStdString() << "\n" << r.geschreven.toStdString();
+    instellingen();
+    const QString tweede = exporteer(*r.terug);
+    auto nogmaals = leesTerug(tweede);
+    instellingen();
+    EXPECT_EQ(metGezinsvolgorde(exporteer(*nogmaals)).toStdString(), metGezinsvolgorde(tweede).toStdString());
+    nsGedcomExportBoom::standaardInstellingen();
+    nsKwendel::testmodusActief = false;
+}
 } // namespace
 
 TEST(GedcomBewaardeWaarden, TabelVanKleineBestanden) {
@@ -156,25 +197,9 @@ TEST(GedcomBewaardeWaarden, TabelVanKleineBestanden) {
              EXPECT_EQ(db.geefPersoon(1).record.geboorteDatum, ClsDatum::vanDagMaandJaar(22, 3, 1637));
          }},
     };
-    for (const Geval &geval : gevallen) {
-        SCOPED_TRACE(geval.naam);
-        auto proef = nsGedcomRondgang::lees(geval.records);
-        EXPECT_EQ(proef->ontvangen.fouten(), QStringList());
-        if (!geval.melding.isEmpty()) {
-            EXPECT_TRUE(proef->ontvangen.gewoon().contains(geval.melding))
-                << proef->ontvangen.gewoon().join(u"\n"_qs).toStdString();
-        }
-        if (geval.controle)
-            geval.controle(proef->boom);
-        const nsGedcomRondgang::ClsRondgang r =
-            nsGedcomRondgang::rondgang(*proef, geval.geschreven, geval.nietGeschreven);
-        // The program's own round trip is equal from the second export on.
-        nsGedcomExportBoom::standaardInstellingen();
-        const QString tweede = exporteer(*r.terug);
-        auto nogmaals = leesTerug(tweede);
-        nsGedcomExportBoom::standaardInstellingen();
-        EXPECT_EQ(metGezinsvolgorde(exporteer(*nogmaals)).toStdString(), metGezinsvolgorde(tweede).toStdString());
-    }
+    for (const Geval &geval : gevallen)
+        toetsBewaard({geval.naam, geval.records, geval.geschreven, geval.nietGeschreven,
+                      geval.melding.isEmpty() ? QStringList() : QStringList{geval.melding}, geval.controle});
     nsGedcomExportBoom::standaardInstellingen();
     nsKwendel::testmodusActief = false;
 }
@@ -183,7 +208,6 @@ TEST(GedcomBewaardeWaarden, TabelVanKleineBestanden) {
 // for it, the death registration with a death, a category's value as the line's own, the events of
 // a family under its FAM. Each row with its own settings, read back equal and written again the same.
 namespace {
-namespace G = nsInstellingen::PreferencesGedcom;
 
 struct Uitvoergeval {
     const char *naam;
@@ -196,24 +220,10 @@ struct Uitvoergeval {
 };
 
 void toetsUitvoer(const Uitvoergeval &g) {
-    SCOPED_TRACE(g.naam);
-    auto proef = nsGedcomRondgang::lees(g.records);
-    EXPECT_EQ(proef->ontvangen.fouten(), QStringList());
-    if (g.controle)
-        g.controle(proef->boom);
-    const auto instellingen = [&] {
-        nsGedcomExportBoom::standaardInstellingen();
-        G::ExportAs551 = g.als551;
-    };
-    instellingen();
-    const nsGedcomRondgang::ClsRondgang r = nsGedcomRondgang::rondgang(*proef, g.geschreven, g.nietGeschreven);
-    for (const QString &deel : g.eenmaal)
-        EXPECT_EQ(r.geschreven.count(deel), 1) << deel.toStdString() << "\n" << r.geschreven.toStdString();
-    instellingen();
-    const QString tweede = exporteer(*r.terug);
-    auto nogmaals = leesTerug(tweede);
-    instellingen();
-    EXPECT_EQ(metGezinsvolgorde(exporteer(*nogmaals)).toStdString(), metGezinsvolgorde(tweede).toStdString());
+    Bewaard geval{g.naam, g.records, g.geschreven, g.nietGeschreven, {}, g.controle};
+    geval.als551 = g.als551;
+    geval.eenmaal = g.eenmaal;
+    toetsBewaard(geval);
 }
 
 QString persoonNotitie(ClsDatabase &db, quint32 ClsPersoonRecord::*veld) {
@@ -360,38 +370,6 @@ TEST(GedcomBewaardeWaarden, AangiftenUitDeGeboorteEnOverlijdensrecords) {
 
 // ---- Pictures of events, clean source texts, October 1582, church weddings, mixed citations.
 namespace {
-struct Bewaard {
-    const char *naam;
-    QString records;
-    QStringList geschreven = {};                      // parts of the export, whole lines each
-    QStringList nietGeschreven = {};                  // parts that must not be in it
-    QStringList meldingen = {};                       // normal log lines that must be there
-    std::function<void(ClsDatabase &)> controle = {}; // what the imported tree holds
-    bool onbekendNaarNotitie = false;
-    QStringList fouten = {}; // the error lines of the import, all of them
-};
-
-// Imported, checked, exported with the parts asked, read back equal, and from the second export on
-// written again byte for byte (but for the family ids the import draws).
-void toetsBewaard(const Bewaard &geval) {
-    SCOPED_TRACE(geval.naam);
-    auto proef = nsGedcomRondgang::lees(geval.records, geval.onbekendNaarNotitie);
-    EXPECT_EQ(proef->ontvangen.fouten(), geval.fouten);
-    for (const QString &melding : geval.meldingen)
-        EXPECT_TRUE(proef->ontvangen.gewoon().contains(melding))
-            << melding.toStdString() << "\n" << proef->ontvangen.gewoon().join(u"\n"_qs).toStdString();
-    if (geval.controle)
-        geval.controle(proef->boom);
-    const nsGedcomRondgang::ClsRondgang r = nsGedcomRondgang::rondgang(*proef, geval.geschreven, geval.nietGeschreven);
-    nsGedcomExportBoom::standaardInstellingen();
-    const QString tweede = exporteer(*r.terug);
-    auto nogmaals = leesTerug(tweede);
-    nsGedcomExportBoom::standaardInstellingen();
-    EXPECT_EQ(metGezinsvolgorde(exporteer(*nogmaals)).toStdString(), metGezinsvolgorde(tweede).toStdString());
-    nsGedcomExportBoom::standaardInstellingen();
-    nsKwendel::testmodusActief = false;
-}
-
 // The person's media links as "path:event code".
 QStringList materiaalVan(ClsDatabase &db, quint32 persoon) {
     std::vector<ClsMateriaalHoofdvenster> rijen;
