@@ -10,6 +10,7 @@
 #include <QTextStream>
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <sys/resource.h>
 
 namespace {
@@ -29,7 +30,7 @@ QString genesteDoorlopen(int niveaus) {
 // The child: runs the template in its folder and writes its status, its log and its peak memory.
 TEST(SjabloonGeheugengrensKind, Draai) {
     if (nsProgrammaKind::rol() != QLatin1String(kRol))
-        GTEST_SKIP() << "only as the child of SjabloonGeheugengrens.EenEindelozeRunStoptMetZijnMelding";
+        GTEST_SKIP() << "only as the child of Rijen/SjabloonGeheugengrens.EenEindelozeRunStoptMetZijnMelding";
     ClsTestStamboom boom;
     const quint32 man = boom.persoon({QStringLiteral("Jan"), QStringLiteral("Jansen")});
     ClsRapportOpdracht verzoek;
@@ -52,48 +53,75 @@ TEST(SjabloonGeheugengrensKind, Draai) {
                       << einde.join(u'\n');
 }
 
-TEST(SjabloonGeheugengrens, EenEindelozeRunStoptMetZijnMelding) {
-    const QString tekst = QStringLiteral("De uitvoer van het sjabloon wordt groter dan %1 tekens in één tekst; de "
-                                         "uitvoering stopt en er wordt geen rapport getoond")
-                              .arg(ClsSjabloonRunbudget::kMaxTekst);
-    const QString sets = QStringLiteral("De sets en variabelen van het sjabloon nemen samen meer dan %1 MB geheugen "
-                                        "in; de uitvoering stopt en er wordt geen rapport getoond")
-                             .arg(ClsSjabloonRunbudget::kMaxGeheugen / (1024 * 1024));
-    const struct {
-        const char *wat;
-        QString sjabloon, melding;
-    } gevallen[] = {
-        {"een eindeloze uitvoerlus", QStringLiteral("_WRITBEGI _LOOPBEGI xxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx _LOOPEND _WRITEND"),
-         tekst},
-        {"een eindeloze lus naar het log", QStringLiteral("_LOOPBEGI xxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx _LOOPEND"), tekst},
-        {"een eindeloze _SETADD", QStringLiteral("_SETDEF(\"s\",_SETDUPL)_LOOPBEGI _SETADD(\"s\",\"x\")_LOOPEND"), sets},
-        {"een set aangevuld bij elke doorloop van een andere",
-         QStringLiteral("_SETDEF(\"t\",_SETDUPL)_SETSIZE(\"t\",1000000,\"x\")_SETDEF(\"s\",_SETDUPL)"
-                        "_LOOPBEGI _SETBEGI(\"t\")_SETADD(\"s\",\"x\")_SETEND _LOOPEND"),
-         sets},
-        {"geneste doorlopen van een grote set", genesteDoorlopen(30), sets},
-        {"steeds nieuwe variabelen", QStringLiteral("_LOOPBEGI _VARDEF([:_NUMB ") + QString(1000, u'x') +
-                                         QStringLiteral(":])_LOOPEND"),
-         sets},
-    };
-    for (const auto &g : gevallen) {
-        SCOPED_TRACE(g.wat);
-        TijdelijkeMap map;
-        nsSjabloonProef::schrijf(map.pad("kind/t.ksj"), g.sjabloon);
-        ClsProgrammaKind kind("SjabloonGeheugengrensKind.Draai", QString::fromLatin1(kRol), QString(), map.pad("kind"));
-        // A loaded machine fills the bound slowly; the limit only ends a hang.
-        ASSERT_EQ(kind.wachtOpEinde(), 0);
-        const QStringList uitkomst = kind.lees(QStringLiteral("uitkomst")).split(u'\n');
-        ASSERT_GE(uitkomst.size(), 4);
-        EXPECT_EQ(uitkomst[0].toInt(), int(eRapportStatus::Afgebroken));
-        EXPECT_EQ(uitkomst[2].toInt(), 0) << "a page was written";
-        const QString log = uitkomst.mid(3).join(u'\n');
-        // The message on a line of its own, once.
-        EXPECT_TRUE(uitkomst.contains(QStringLiteral("Fout - t.ksj [1]: ") + g.melding)) << log.toStdString();
-        EXPECT_EQ(log.count(g.melding), 1);
-#if !defined(__SANITIZE_ADDRESS__)
-        // The sanitizers' shadow memory and quarantine add to every allocation; there only the stop counts.
-        EXPECT_LT(uitkomst[1].toLongLong(), 1024) << "MB at the peak";
-#endif
-    }
+namespace {
+QString tekstmelding() {
+    return QStringLiteral("De uitvoer van het sjabloon wordt groter dan %1 tekens in één tekst; de uitvoering stopt en er "
+                          "wordt geen rapport getoond")
+        .arg(ClsSjabloonRunbudget::kMaxTekst);
 }
+
+QString setmelding() {
+    return QStringLiteral("De sets en variabelen van het sjabloon nemen samen meer dan %1 MB geheugen in; de uitvoering "
+                          "stopt en er wordt geen rapport getoond")
+        .arg(ClsSjabloonRunbudget::kMaxGeheugen / (1024 * 1024));
+}
+
+struct Geval {
+    const char *naam; // the row's name in the test's name
+    QString (*sjabloon)();
+    QString (*melding)();
+};
+
+void PrintTo(const Geval &g, std::ostream *uit) {
+    *uit << g.naam;
+}
+
+const Geval kGevallen[] = {
+    {"EindelozeUitvoerlus",
+     [] { return QStringLiteral("_WRITBEGI _LOOPBEGI xxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx _LOOPEND _WRITEND"); },
+     tekstmelding},
+    {"EindelozeLusNaarHetLog", [] { return QStringLiteral("_LOOPBEGI xxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx _LOOPEND"); },
+     tekstmelding},
+    {"EindelozeSetadd", [] { return QStringLiteral("_SETDEF(\"s\",_SETDUPL)_LOOPBEGI _SETADD(\"s\",\"x\")_LOOPEND"); },
+     setmelding},
+    {"SetAangevuldBijElkeDoorloopVanEenAndere",
+     [] {
+         return QStringLiteral("_SETDEF(\"t\",_SETDUPL)_SETSIZE(\"t\",1000000,\"x\")_SETDEF(\"s\",_SETDUPL)"
+                               "_LOOPBEGI _SETBEGI(\"t\")_SETADD(\"s\",\"x\")_SETEND _LOOPEND");
+     },
+     setmelding},
+    {"GenesteDoorlopenVanEenGroteSet", [] { return genesteDoorlopen(30); }, setmelding},
+    {"SteedsNieuweVariabelen",
+     [] { return QStringLiteral("_LOOPBEGI _VARDEF([:_NUMB ") + QString(1000, u'x') + QStringLiteral(":])_LOOPEND"); },
+     setmelding},
+};
+
+// One test per row: each run fills a bound of hundreds of megabytes, which under the sanitizers on a
+// loaded machine takes long enough that six in one test could pass the per-test limit.
+class SjabloonGeheugengrens : public ::testing::TestWithParam<Geval> {};
+} // namespace
+
+TEST_P(SjabloonGeheugengrens, EenEindelozeRunStoptMetZijnMelding) {
+    const Geval &g = GetParam();
+    const QString melding = g.melding();
+    TijdelijkeMap map;
+    nsSjabloonProef::schrijf(map.pad("kind/t.ksj"), g.sjabloon());
+    ClsProgrammaKind kind("SjabloonGeheugengrensKind.Draai", QString::fromLatin1(kRol), QString(), map.pad("kind"));
+    // A loaded machine fills the bound slowly; the limit only ends a hang.
+    ASSERT_EQ(kind.wachtOpEinde(), 0);
+    const QStringList uitkomst = kind.lees(QStringLiteral("uitkomst")).split(u'\n');
+    ASSERT_GE(uitkomst.size(), 4);
+    EXPECT_EQ(uitkomst[0].toInt(), int(eRapportStatus::Afgebroken));
+    EXPECT_EQ(uitkomst[2].toInt(), 0) << "a page was written";
+    const QString log = uitkomst.mid(3).join(u'\n');
+    // The message on a line of its own, once.
+    EXPECT_TRUE(uitkomst.contains(QStringLiteral("Fout - t.ksj [1]: ") + melding)) << log.toStdString();
+    EXPECT_EQ(log.count(melding), 1);
+#if !defined(__SANITIZE_ADDRESS__)
+    // The sanitizers' shadow memory and quarantine add to every allocation; there only the stop counts.
+    EXPECT_LT(uitkomst[1].toLongLong(), 1024) << "MB at the peak";
+#endif
+}
+
+INSTANTIATE_TEST_SUITE_P(Rijen, SjabloonGeheugengrens, ::testing::ValuesIn(kGevallen),
+                         [](const ::testing::TestParamInfo<Geval> &info) { return std::string(info.param.naam); });
