@@ -52,9 +52,10 @@ function(kwendel_test)
     DISCOVERY_TIMEOUT 120
     PROPERTIES ${omgeving} TIMEOUT 300)
   # The whole executable once in one process besides each test alone: state one test leaves
-  # behind for the next shows only there. Its high cost starts it early in a parallel run.
+  # behind for the next shows only there. Its high cost starts it early in a parallel run; its limit
+  # only ends a hang (a whole executable under the sanitizers on a busy machine took over 900 s).
   add_test(NAME geheel.test_${name} COMMAND test_${name})
-  set_tests_properties(geheel.test_${name} PROPERTIES ${omgeving} TIMEOUT 900 COST 10000 LABELS geheel)
+  set_tests_properties(geheel.test_${name} PROPERTIES ${omgeving} TIMEOUT 1800 COST 10000 LABELS geheel)
 endfunction()
 
 # kwendel_bench(<name> LIBS <targets...> [MAIN KERN|VENSTER]): one benchmark executable from

@@ -16,9 +16,15 @@
 namespace {
 constexpr const char *kRol = "geheugengrens";
 
+// A long text, so that each step of a run takes much of its bound and the run reaches it in few steps:
+// under the sanitizers a step of the template costs as much as a thousand characters.
+QString lang(int tekens) {
+    return QString(tekens, u'x');
+}
+
 // A walk of the set within every walk of it: each level takes its own copy of the set.
 QString genesteDoorlopen(int niveaus) {
-    QString s = QStringLiteral("_SETDEF(\"t\",_SETDUPL)_SETSIZE(\"t\",1000000,\"x\")");
+    QString s = QStringLiteral("_SETDEF(\"t\",_SETDUPL)_SETSIZE(\"t\",100000,\"") + lang(1000) + QStringLiteral("\")");
     for (int i = 0; i < niveaus; ++i)
         s += QStringLiteral("_SETBEGI(\"t\")");
     for (int i = 0; i < niveaus; ++i)
@@ -77,27 +83,24 @@ void PrintTo(const Geval &g, std::ostream *uit) {
 }
 
 const Geval kGevallen[] = {
-    {"EindelozeUitvoerlus",
-     [] { return QStringLiteral("_WRITBEGI _LOOPBEGI xxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx _LOOPEND _WRITEND"); },
-     tekstmelding},
-    {"EindelozeLusNaarHetLog", [] { return QStringLiteral("_LOOPBEGI xxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx _LOOPEND"); },
-     tekstmelding},
-    {"EindelozeSetadd", [] { return QStringLiteral("_SETDEF(\"s\",_SETDUPL)_LOOPBEGI _SETADD(\"s\",\"x\")_LOOPEND"); },
-     setmelding},
+    {"EindelozeUitvoerlus", [] { return "_WRITBEGI _LOOPBEGI " + lang(4096) + " _LOOPEND _WRITEND"; }, tekstmelding},
+    {"EindelozeLusNaarHetLog", [] { return "_LOOPBEGI " + lang(4096) + " _LOOPEND"; }, tekstmelding},
+    {"EindelozeSetadd",
+     [] { return "_SETDEF(\"s\",_SETDUPL)_LOOPBEGI _SETADD(\"s\",\"" + lang(1000) + "\")_LOOPEND"; }, setmelding},
     {"SetAangevuldBijElkeDoorloopVanEenAndere",
      [] {
-         return QStringLiteral("_SETDEF(\"t\",_SETDUPL)_SETSIZE(\"t\",1000000,\"x\")_SETDEF(\"s\",_SETDUPL)"
-                               "_LOOPBEGI _SETBEGI(\"t\")_SETADD(\"s\",\"x\")_SETEND _LOOPEND");
+         return "_SETDEF(\"t\",_SETDUPL)_SETSIZE(\"t\",10000,\"x\")_SETDEF(\"s\",_SETDUPL)"
+                "_LOOPBEGI _SETBEGI(\"t\")_SETADD(\"s\",\"" +
+                lang(1000) + "\")_SETEND _LOOPEND";
      },
      setmelding},
     {"GenesteDoorlopenVanEenGroteSet", [] { return genesteDoorlopen(30); }, setmelding},
-    {"SteedsNieuweVariabelen",
-     [] { return QStringLiteral("_LOOPBEGI _VARDEF([:_NUMB ") + QString(1000, u'x') + QStringLiteral(":])_LOOPEND"); },
+    {"SteedsNieuweVariabelen", [] { return "_LOOPBEGI _VARDEF([:_NUMB " + lang(10000) + ":])_LOOPEND"; },
      setmelding},
 };
 
 // One test per row: each run fills a bound of hundreds of megabytes, which under the sanitizers on a
-// loaded machine takes long enough that six in one test could pass the per-test limit.
+// loaded machine takes long.
 class SjabloonGeheugengrens : public ::testing::TestWithParam<Geval> {};
 } // namespace
 
