@@ -8,7 +8,6 @@
 
 #include "foundation/TFrmLog.h"
 #include "foundation/Vragen.h"
-#include "platform/nsDraden.h"
 
 #include <algorithm>
 #include <iterator>
@@ -112,57 +111,16 @@ void ClsDatabase::voegVerzameldeFeitenIn() {
     if (!m_verzameldeFeitjoins.empty())
         feitenkoppelingen.voegReeksToe(std::span<const ClsFeitJoinRecord>(m_verzameldeFeitjoins));
     m_verzameldeFeitjoins.clear();
-    // The appended facts sorted and merged into the sorted part: each lands before the facts that
-    // sort equal to it, the later ones first, as a sorted insert puts them.
     feitenlijst.herorden([&](std::vector<ClsFeitRecord *> &lijst) {
         const size_t grens = std::min<size_t>(m_eersteOngesorteerdeFeit, lijst.size());
-        if (grens == lijst.size())
-            return;
-        const ClsFeitSleutelvolgorde volgorde(this, lijst);
-        using Feit = ClsFeitSleutelvolgorde::Feit;
-        std::vector<Feit> nieuw, oud;
-        nieuw.reserve(lijst.size() - grens);
-        for (size_t i = lijst.size(); i > grens; --i)
-            nieuw.push_back(volgorde.sleutel(lijst[i - 1]));
-        std::stable_sort(nieuw.begin(), nieuw.end(), volgorde);
-        oud.reserve(grens);
-        for (size_t i = 0; i < grens; ++i)
-            oud.push_back(volgorde.sleutel(lijst[i]));
-        std::vector<ClsFeitRecord *> samen;
-        samen.reserve(lijst.size());
-        size_t n = 0, o = 0;
-        // As std::merge: on a tie the new fact first.
-        while (n < nieuw.size() || o < oud.size()) {
-            if (o == oud.size() || (n < nieuw.size() && !volgorde(oud[o], nieuw[n])))
-                samen.push_back(nieuw[n++].feit);
-            else
-                samen.push_back(oud[o++].feit);
-        }
-        lijst.swap(samen);
+        if (grens < lijst.size())
+            ClsFeitSleutelvolgorde(this, lijst).voegIn(lijst, grens);
     });
     m_eersteOngesorteerdeFeit = feitenlijst.aantal();
 }
 
 void ClsDatabase::sorteerFeitenlijst() {
-    feitenlijst.herorden([&](std::vector<ClsFeitRecord *> &lijst) {
-        const ClsFeitSleutelvolgorde volgorde(this, lijst);
-        using Feit = ClsFeitSleutelvolgorde::Feit;
-        // The slot number ends the order, so no two facts tie: the parts sorted on threads of their
-        // own and merged give what one sort of all gives.
-        const size_t n = lijst.size();
-        const size_t delen = nsDraden::aantalDelen(n, 20'000);
-        const auto grens = [&](size_t deel) { return n * deel / delen; };
-        std::vector<Feit> sleutels(n);
-        nsDraden::opDraden(delen, [&](size_t deel) {
-            for (size_t i = grens(deel); i < grens(deel + 1); ++i)
-                sleutels[i] = volgorde.sleutel(lijst[i]);
-            std::sort(sleutels.begin() + qsizetype(grens(deel)), sleutels.begin() + qsizetype(grens(deel + 1)),
-                      volgorde);
-        });
-        nsDraden::voegDelenSamen(sleutels.begin(), delen, grens, volgorde);
-        for (size_t i = 0; i < n; ++i)
-            lijst[i] = sleutels[i].feit;
-    });
+    feitenlijst.herorden([&](std::vector<ClsFeitRecord *> &lijst) { ClsFeitSleutelvolgorde(this, lijst).sorteer(lijst); });
     m_eersteOngesorteerdeFeit = feitenlijst.aantal();
 }
 

@@ -98,33 +98,39 @@ TEST_F(StamboomTest, EenLeegDatabestandGeeftEenLegeLijst) {
 
 // The open's fact list, sorted on a few threads from keys read once per fact, stands exactly as
 // one sort by the fact order puts it: kinds, categories and kinds without a name, dates that tie,
-// and facts of one kind and date that only their texts tell apart.
+// and facts of one kind and date that only their texts tell apart. The second set of dates holds
+// pairs of one year that the order compares by their qualifiers first ("1900" after "voor 5 mrt
+// 1900", "na 1850" before "na 12 mrt 1850").
 TEST_F(StamboomTest, DeFeitenlijstStaatInDeFeitvolgorde) {
-    auto db = maakOpen();
-    const std::vector<quint32> beroepen = {db->beroepen.schrijfTekstrecord("smid", false),
-                                           db->beroepen.schrijfTekstrecord("Bakker", false),
-                                           db->beroepen.schrijfTekstrecord("bakker", false)};
-    const std::vector<quint32> categorieen = {db->categorieen.schrijfTekstrecord("Zang", false),
-                                              db->categorieen.schrijfTekstrecord("adel", false)};
-    const std::vector<quint32> notities = {0, db->notities.schrijfTekstrecord("b", false),
-                                           db->notities.schrijfTekstrecord("A", false)};
-    const QList<QString> dateringen = {"", "1900", "1 jan 1900", "ca 1850", "12 mrt 2001", "2001"};
-    const qint32 soorten[] = {nsFeitsoort::Adres, nsFeitsoort::Beroep, nsFeitsoort::Religie, nsFeitsoort::Categorie,
-                              nsFeitsoort::Titel, nsFeitsoort::Vermelding, 42};
-    const quint32 aantal = 50'000; // enough for the sort to share its work
-    for (quint32 i = 0; i < aantal; ++i) {
-        ClsFeitRecord feit;
-        feit.id = i + 1;
-        feit.soort = soorten[(i * 7) % std::size(soorten)];
-        feit.beroep = beroepen[i % beroepen.size()];
-        feit.waarde = feit.soort == nsFeitsoort::Categorie ? categorieen[i % categorieen.size()] : 0;
-        feit.notitie = notities[(i / 3) % notities.size()];
-        feit.begindatum = ClsDatum::leesTekst(dateringen[qsizetype(i % 6)], false).waarde();
-        feit.einddatum = ClsDatum::leesTekst(dateringen[qsizetype((i / 6) % 6)], false).waarde();
-        ASSERT_TRUE(db->feiten.voegNieuwRecordToeAanHetEindeVanHetDatabestand(feit, false));
+    const QList<QString> dateringen[] = {{"", "1900", "1 jan 1900", "ca 1850", "12 mrt 2001", "2001"},
+                                         {"", "1900", "voor 5 mrt 1900", "na 1850", "na 12 mrt 1850", "2001"}};
+    for (const QList<QString> &datums : dateringen) {
+        SCOPED_TRACE(datums.join(", ").toStdString());
+        auto db = maakOpen();
+        const std::vector<quint32> beroepen = {db->beroepen.schrijfTekstrecord("smid", false),
+                                               db->beroepen.schrijfTekstrecord("Bakker", false),
+                                               db->beroepen.schrijfTekstrecord("bakker", false)};
+        const std::vector<quint32> categorieen = {db->categorieen.schrijfTekstrecord("Zang", false),
+                                                  db->categorieen.schrijfTekstrecord("adel", false)};
+        const std::vector<quint32> notities = {0, db->notities.schrijfTekstrecord("b", false),
+                                               db->notities.schrijfTekstrecord("A", false)};
+        const qint32 soorten[] = {nsFeitsoort::Adres, nsFeitsoort::Beroep, nsFeitsoort::Religie, nsFeitsoort::Categorie,
+                                  nsFeitsoort::Titel, nsFeitsoort::Vermelding, 42};
+        const quint32 aantal = 50'000; // enough for the sort to share its work
+        for (quint32 i = 0; i < aantal; ++i) {
+            ClsFeitRecord feit;
+            feit.id = i + 1;
+            feit.soort = soorten[(i * 7) % std::size(soorten)];
+            feit.beroep = beroepen[i % beroepen.size()];
+            feit.waarde = feit.soort == nsFeitsoort::Categorie ? categorieen[i % categorieen.size()] : 0;
+            feit.notitie = notities[(i / 3) % notities.size()];
+            feit.begindatum = ClsDatum::leesTekst(datums[qsizetype(i % 6)], false).waarde();
+            feit.einddatum = ClsDatum::leesTekst(datums[qsizetype((i / 6) % 6)], false).waarde();
+            ASSERT_TRUE(db->feiten.voegNieuwRecordToeAanHetEindeVanHetDatabestand(feit, false));
+        }
+        verwachtDeFeitvolgorde(*db, aantal);
+        sluitLeden(*db);
     }
-    verwachtDeFeitvolgorde(*db, aantal);
-    sluitLeden(*db);
 }
 
 // Facts that tie in kind and dates, so that only their texts and slots tell them apart: streets,
