@@ -9,6 +9,7 @@
 #include <atomic>
 #include <iterator>
 #include <memory>
+#include <tuple>
 
 using namespace nsFeitsoort;
 
@@ -200,15 +201,8 @@ bool ClsFeitSleutelvolgorde::zelfdeUitkomst(const Feit &a, const Feit &b) {
 }
 
 bool ClsFeitSleutelvolgorde::opGetallen(const Feit &a, const Feit &b) {
-    if (a.voor != b.voor)
-        return a.voor < b.voor;
-    if (a.datums != b.datums)
-        return a.datums < b.datums;
-    if (a.soort != b.soort)
-        return a.soort < b.soort;
-    if (a.teksten != b.teksten)
-        return a.teksten < b.teksten;
-    return a.recordnummer < b.recordnummer;
+    return std::tie(a.voor, a.datums, a.soort, a.teksten, a.recordnummer) <
+           std::tie(b.voor, b.datums, b.soort, b.teksten, b.recordnummer);
 }
 
 // Sorted by the numbers, then checked by the fact order itself wherever the numbers may order a
