@@ -140,10 +140,11 @@ void ClsDatabase::leesFeiten(quint32 eigenaarId, qint32 eigenaarSoort, std::vect
         if (soort == -1 || soort == feit.soort)
             uit.push_back(feit);
     }
+    // A merge sort: dates of one year can compare in a circle, and it stays within the list then too.
     if (gesorteerd)
-        std::sort(uit.begin(), uit.end(), ClsFeitVergelijkRecord(this, true));
+        std::stable_sort(uit.begin(), uit.end(), ClsFeitVergelijkRecord(this, true));
     else
-        std::sort(uit.begin(), uit.end(), ClsFeitVergelijkDatum{});
+        std::stable_sort(uit.begin(), uit.end(), ClsFeitVergelijkDatum{});
 }
 
 bool ClsDatabase::wijzigFeit(const ClsFeitRecord &feit) {

@@ -3,6 +3,7 @@
 #include "maintenance/ClsThreadBestandherstel.h"
 
 #include "database/ClsDatabase.h"
+#include "database/ClsFeitSleutelvolgorde.h"
 #include "database/nsJoinleden.h"
 #include "platform/EKwendelFout.h"
 
@@ -94,7 +95,7 @@ void ClsThreadBestandherstel::herstelFeiten() {
     beeld.reset();
     m_db.feiten.zetAantalVerwijderdeRecords(0);
     schrijfLogtekst(QStringLiteral("Bestandsherstel feiten: sorteer index."));
-    lijst->sorteer(m_db.feitVolgorde());
+    lijst->herorden([&](std::vector<ClsFeitRecord *> &feiten) { ClsFeitSleutelvolgorde(&m_db, feiten).sorteer(feiten); });
     Synchronize([&] {
         m_db.feitenlijst.wissel(*lijst);
         lijst.reset();

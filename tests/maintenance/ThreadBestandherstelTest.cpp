@@ -155,6 +155,30 @@ TEST_F(ThreadBestandherstel, VolledigeRunPaktEnHerbouwt) {
     EXPECT_TRUE(bevat("Bestandsherstel teksten: bestand Aantekeningen."));
 }
 
+// The rebuilt fact list stands in the fact order: kinds, dates and texts, as the open sorts it.
+TEST_F(ThreadBestandherstel, DeHerbouwdeFeitenlijstStaatInDeFeitvolgorde) {
+    personenMetGeboorten(3, 0);
+    const quint32 persoon = t.db.personenlijst[0]->record.id;
+    const QString datums[] = {"1900", "voor 5 mrt 1900", "2 jan 1850", "", "na 1850"};
+    for (quint32 i = 0; i < 40; ++i)
+        t.feit(persoon, i % 3 == 0 ? nsFeitsoort::Beroep : i % 3 == 1 ? nsFeitsoort::Adres : nsFeitsoort::Titel,
+               [&](ClsFeitRecord &f) {
+                   f.begindatum = ClsDatum::leesTekst(datums[i % std::size(datums)], false).waarde();
+                   f.beroep = ClsTestStamboom::tekst(t.db.beroepen, i % 2 ? "Smid" : "bakker");
+               });
+    t.feit(0, 1); // no join: goes, so that the file is packed and its list rebuilt
+    ClsThreadBestandherstel thread(t.db, false, nullptr);
+    draai(thread);
+    ASSERT_FALSE(thread.fout) << thread.foutmelding.toStdString();
+    ASSERT_EQ(t.db.feitenlijst.aantal(), 40u);
+    std::vector<ClsFeitRecord> verwacht;
+    for (quint32 i = 0; i < 40; ++i)
+        verwacht.push_back(*t.db.feitenlijst[i]);
+    std::sort(verwacht.begin(), verwacht.end(), t.db.feitVolgorde());
+    for (quint32 i = 0; i < 40; ++i)
+        EXPECT_EQ(t.db.feitenlijst[i]->id, verwacht[i].id) << "op plaats " << i;
+}
+
 TEST_F(ThreadBestandherstel, KleurvlagZonderEigenKleurVervalt) {
     const struct {
         qint32 kleur;
