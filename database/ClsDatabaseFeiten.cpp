@@ -10,7 +10,6 @@
 #include "foundation/Vragen.h"
 
 #include <algorithm>
-#include <iterator>
 #include <memory>
 #include <span>
 #include <optional>

@@ -2,6 +2,7 @@
 #include "database/ClsFeitSleutelvolgorde.h"
 
 #include "database/ClsDatabase.h"
+#include "dates/ClsDatum.h"
 #include "foundation/nsStringTool.h"
 #include "platform/nsDraden.h"
 

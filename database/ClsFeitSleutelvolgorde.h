@@ -3,7 +3,6 @@
 
 #include "database/ClsFeitVergelijkRecord.h"
 #include "database/ClsTekstrangen.h"
-#include "dates/ClsDatum.h"
 
 #include <array>
 #include <map>
