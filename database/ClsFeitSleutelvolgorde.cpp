@@ -2,7 +2,6 @@
 #include "database/ClsFeitSleutelvolgorde.h"
 
 #include "database/ClsDatabase.h"
-#include "dates/ClsDatum.h"
 #include "foundation/nsStringTool.h"
 #include "platform/nsDraden.h"
 
@@ -148,13 +147,17 @@ ClsFeitSleutelvolgorde::Inhoud ClsFeitSleutelvolgorde::inhoud(const ClsFeitRecor
     return i;
 }
 
+std::pair<ClsDatum, ClsDatum> ClsFeitSleutelvolgorde::datums(const ClsFeitRecord &f) const {
+    return {ClsDatum::vanWaarde(f.begindatum ? f.begindatum : f.einddatum),
+            ClsDatum::vanWaarde(f.einddatum ? f.einddatum : m_vandaag)};
+}
+
 ClsFeitSleutelvolgorde::Feit ClsFeitSleutelvolgorde::sleutel(ClsFeitRecord *f) const {
     const bool categorie = f->soort == Categorie;
-    const quint32 eerste = f->begindatum ? f->begindatum : f->einddatum;
-    const quint32 tweede = f->einddatum ? f->einddatum : m_vandaag;
+    const auto [eerste, tweede] = datums(*f);
     Feit s{f,
            quint64(categorie) << 32,
-           quint64(datumgetal(ClsDatum::vanWaarde(eerste))) << 32 | datumgetal(ClsDatum::vanWaarde(tweede)),
+           quint64(datumgetal(eerste)) << 32 | datumgetal(tweede),
            {},
            f->recordnummer,
            f->soort};
@@ -177,13 +180,12 @@ ClsFeitSleutelvolgorde::Feit ClsFeitSleutelvolgorde::sleutel(ClsFeitRecord *f) c
 bool ClsFeitSleutelvolgorde::operator()(const Feit &a, const Feit &b) const {
     if (a.voor != b.voor)
         return a.voor < b.voor;
-    const auto datum = [this](const ClsFeitRecord &f, bool eerste) {
-        const quint32 begin = f.begindatum ? f.begindatum : f.einddatum;
-        return ClsDatum::vanWaarde(eerste ? begin : (f.einddatum ? f.einddatum : m_vandaag));
-    };
-    for (const bool eerste : {true, false})
-        if (const qint16 c = datum(*a.feit, eerste).vergelijk(datum(*b.feit, eerste)))
-            return c < 0;
+    const auto [a1, a2] = datums(*a.feit);
+    const auto [b1, b2] = datums(*b.feit);
+    if (const qint16 c = a1.vergelijk(b1))
+        return c < 0;
+    if (const qint16 c = a2.vergelijk(b2))
+        return c < 0;
     if (a.soort != b.soort)
         return m_volledig(*a.feit, *b.feit);
     if (a.teksten != b.teksten)

@@ -3,8 +3,10 @@
 
 #include "database/ClsFeitVergelijkRecord.h"
 #include "database/ClsTekstrangen.h"
+#include "dates/ClsDatum.h"
 
 #include <array>
+#include <utility>
 #include <map>
 #include <vector>
 
@@ -50,6 +52,8 @@ private:
     };
     Inhoud inhoud(const ClsFeitRecord &f) const;
     quint32 soortrang(qint32 soort) const;
+    // The fact's first date (start, else end) and second (end, else today).
+    std::pair<ClsDatum, ClsDatum> datums(const ClsFeitRecord &f) const;
     // Whether each fact from van up to tot stands before the next one, up to einde, in the fact order.
     bool opVolgorde(const Feit *van, const Feit *tot, const Feit *einde) const;
 

@@ -51,31 +51,38 @@ void voegDelenSamen(It begin, std::size_t delen, const Grens &grens, const Eerde
     for (std::size_t breedte = 1; breedte < delen; breedte *= 2) {
         const std::size_t paren = (delen - 1) / (2 * breedte) + 1;
         const std::size_t stukken = std::max<std::size_t>(1, delen / paren);
+        // A pair's two halves in the source and where their merge starts; b is empty for a part
+        // that has no partner this round.
+        struct Paar {
+            const T *a, *b;
+            std::size_t na, nb, begin;
+        };
+        const auto paarVan = [&](std::size_t paar) {
+            const std::size_t links = paar * 2 * breedte, midden = std::min(delen, links + breedte),
+                              rechts = std::min(delen, links + 2 * breedte);
+            return Paar{bron + grens(links), bron + grens(midden), grens(midden) - grens(links),
+                        grens(rechts) - grens(midden), grens(links)};
+        };
         // Where each piece of each pair starts in both halves, found before the threads. Kept in step
         // whatever the order says, so that no piece runs outside its halves.
         std::vector<std::size_t> inEerste(paren * (stukken + 1));
         for (std::size_t paar = 0; paar < paren; ++paar) {
-            const std::size_t links = paar * 2 * breedte, midden = std::min(delen, links + breedte),
-                              rechts = std::min(delen, links + 2 * breedte);
-            const std::size_t na = grens(midden) - grens(links), nb = grens(rechts) - grens(midden);
+            const Paar p = paarVan(paar);
             std::size_t *i = &inEerste[paar * (stukken + 1)];
             for (std::size_t s = 1, vorigeK = 0; s <= stukken; ++s) {
-                const std::size_t k = (na + nb) * s / stukken;
-                const std::size_t gevonden = detail::uitEerste(bron + grens(links), na, bron + grens(midden), nb, k, eerder);
-                const std::size_t minst = std::max(i[s - 1], k > nb ? k - nb : 0);
-                i[s] = std::clamp(gevonden, minst, std::max(minst, std::min({i[s - 1] + (k - vorigeK), na, k})));
+                const std::size_t k = (p.na + p.nb) * s / stukken;
+                const std::size_t gevonden = detail::uitEerste(p.a, p.na, p.b, p.nb, k, eerder);
+                const std::size_t minst = std::max(i[s - 1], k > p.nb ? k - p.nb : 0);
+                i[s] = std::clamp(gevonden, minst, std::max(minst, std::min({i[s - 1] + (k - vorigeK), p.na, k})));
                 vorigeK = k;
             }
         }
         opDraden(paren * stukken, [&](std::size_t taak) {
             const std::size_t paar = taak / stukken, s = taak % stukken;
-            const std::size_t links = paar * 2 * breedte, midden = std::min(delen, links + breedte),
-                              rechts = std::min(delen, links + 2 * breedte);
-            const std::size_t na = grens(midden) - grens(links), nb = grens(rechts) - grens(midden);
-            const std::size_t k0 = (na + nb) * s / stukken, k1 = (na + nb) * (s + 1) / stukken;
+            const Paar p = paarVan(paar);
+            const std::size_t k0 = (p.na + p.nb) * s / stukken, k1 = (p.na + p.nb) * (s + 1) / stukken;
             const std::size_t *i = &inEerste[paar * (stukken + 1)];
-            const T *a = bron + grens(links), *b = bron + grens(midden);
-            std::merge(a + i[s], a + i[s + 1], b + (k0 - i[s]), b + (k1 - i[s + 1]), doel + grens(links) + k0, eerder);
+            std::merge(p.a + i[s], p.a + i[s + 1], p.b + (k0 - i[s]), p.b + (k1 - i[s + 1]), doel + p.begin + k0, eerder);
         });
         std::swap(bron, doel);
     }
