@@ -140,6 +140,23 @@ public:
         return true;
     }
 
+    // Lets `wijzig` (T &) change the id of exactly this listed element (also one of several with its
+    // id): it is filed anew in the id order, its place in the list order stays. False when it is not
+    // listed.
+    template <typename F> bool wijzigId(T *element, F wijzig) {
+        std::lock_guard slot(m_slot);
+        const quint32 id = nsGenericList::recordIdVan(*element);
+        auto opId = ondergrensId(id);
+        while (opId != m_opId.end() && *opId != element && nsGenericList::recordIdVan(**opId) == id)
+            ++opId;
+        if (opId == m_opId.end() || *opId != element)
+            return false;
+        wisOpId(opId);
+        wijzig(*element);
+        voegInOpId(element);
+        return true;
+    }
+
     // Empties both arrays, deleting every element first when asked, and releases their storage.
     void maakLeeg(bool verwijderElementen) {
         std::lock_guard slot(m_slot);
