@@ -89,7 +89,7 @@ bool nsWerkmap::neemSlot(ClsDatabase &db) {
 }
 
 nsWerkmap::ClsStamboomslot::ClsStamboomslot(const QString &stamboompad)
-    : m_werkmap(nsBestand::naarBackslashes(nsBestand::werkmap(stamboompad))),
+    : m_werkmap(nsBestand::werkmap(stamboompad)),
       m_stamboomnaam(nsBestand::stamboomnaam(stamboompad)) {
     // Made here only when nothing stands at the name: a link or another program's folder made
     // meanwhile is not taken for ours.
@@ -176,7 +176,7 @@ bool nsWerkmap::zijnDeelbestandenAanwezig(const QString &map, const QString &sta
 }
 
 bool nsWerkmap::isInGebruikBehalveSlot(const QString &map) {
-    const QString m = nsBestand::naarBackslashes(map);
+    const QString &m = map;
     const QString slot = nsBestand::slotbestand(m);
     for (const ClsMapItem &item : nsBestandssysteem::lijstMap(m)) {
         const QString pad = m + u'/' + item.naam;
@@ -215,7 +215,7 @@ void nsWerkmap::markeerGewijzigd(ClsDatabase &db) {
 }
 
 void nsWerkmap::verwijder(ClsDatabase &db) {
-    const QString map = nsBestand::naarBackslashes(db.werkmap);
+    const QString &map = db.werkmap;
     if (!db.slot || nsBestand::isLink(map)) {
         nsBestand::verwijderMapInhoud(map, false);
         return;

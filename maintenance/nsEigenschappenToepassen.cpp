@@ -15,7 +15,7 @@
 namespace {
 // The edit's folder as stored: with a trailing delimiter, empty stays empty.
 QString alsMap(const QString &tekst) {
-    const QString map = nsBestand::naarBackslashes(tekst.trimmed());
+    const QString map = tekst.trimmed();
     return map.isEmpty() || map.endsWith(u'/') ? map : map + u'/';
 }
 
