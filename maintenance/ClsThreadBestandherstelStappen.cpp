@@ -173,6 +173,7 @@ void ClsThreadBestandherstel::herstelMatches() {
         r.recordnummer = i;
         return r;
     };
+    vergelijkIndex(nsIndexVergelijken::matchIndex, "match");
     indexStap(m_db.myHeritageMatches, m_db.myHeritageMatchIndex, "Matches", "match",
                       "Pack match: onverwachte eof.", 2, maak, niets);
 }
@@ -181,6 +182,7 @@ void ClsThreadBestandherstel::herstelMatchValues() {
     auto maak = [](const quint8 *p, quint32 i) {
         return ClsMyHeritageValueAddIndexRecord(woord(p, 0), qint32(woord(p, 4)), qint32(woord(p, 8)), i);
     };
+    vergelijkIndex(nsIndexVergelijken::valueAddIndex, "value add");
     indexStap(m_db.myHeritageValueAdds, m_db.myHeritageValueAddIndex, "Match values", "value add",
                       "Pack value add: onverwachte eof.", 2, maak, niets);
 }

@@ -169,11 +169,13 @@ void ClsThreadBestandreparatie::controleerOverlijdens() {
 
 void ClsThreadBestandreparatie::controleerMatches() {
     begin("Matches", 0);
+    meldOordeel(nsIndexVergelijken::matchIndex(m_db), "match");
     verwijderVerweesd(m_db.myHeritageMatches, m_db.myHeritageMatchIndex);
 }
 
 void ClsThreadBestandreparatie::controleerMatchValues() {
     begin("Match values", 0);
+    meldOordeel(nsIndexVergelijken::valueAddIndex(m_db), "value add");
     verwijderVerweesd(m_db.myHeritageValueAdds, m_db.myHeritageValueAddIndex);
 }
 

@@ -18,6 +18,8 @@ template <typename R, typename I> struct ClsLid {
     quint32 (*sleutelVanIngang)(const I &);
     I (*ingangVan)(const R &, quint32 slot);
     bool (*gelijk)(const I &, const I &);
+    // A key stands for one record (not so for value-adds, of which a match has several).
+    bool sleutelUniek;
     // Of records that carry one key, only one may be indexed (the relations leave that to check 3,
     // which keeps the one worth most).
     bool eenPerSleutel;
@@ -37,9 +39,9 @@ template <typename I, typename C> std::vector<I> ingangenVan(const ClsBestandMet
 }
 
 // The index as the judge, when it is whole in itself: each entry names a live slot of its own and
-// each key stands once. A record whose key field lost its entry's key gets it back, when no other
-// record carries that key and `gehouden` says the entry's key is one the tree holds; a record that
-// no entry names while its key is filed at another slot goes.
+// each key of a record of its own stands once. A record whose key field lost its entry's key gets
+// it back, when `gehouden` says the entry's key is one the tree holds and no other record carries
+// a key of its own; a record that no entry names while its own key is filed at another slot goes.
 template <typename R, typename I, typename C, typename Gehouden>
 void volgIndex(ClsBestandMetDatarecords<R> &bestand, const ClsBestandMetIndexrecords<I, C> &index,
                const ClsLid<R, I> &lid, Gehouden gehouden, ClsUitkomst &uit) {
@@ -48,7 +50,7 @@ void volgIndex(ClsBestandMetDatarecords<R> &bestand, const ClsBestandMetIndexrec
     std::set<quint32> genoemd, gevijld;
     for (const I &ingang : ingangen)
         if (!live.count(ingang.recordnummer) || !genoemd.insert(ingang.recordnummer).second ||
-            !gevijld.insert(lid.sleutelVanIngang(ingang)).second)
+            (!gevijld.insert(lid.sleutelVanIngang(ingang)).second && lid.sleutelUniek))
             return;
     std::map<quint32, int> dragers; // key -> the live records that carry it
     for (const auto &[r, record] : live)
@@ -56,7 +58,7 @@ void volgIndex(ClsBestandMetDatarecords<R> &bestand, const ClsBestandMetIndexrec
     for (const I &ingang : ingangen) {
         R &record = live.at(ingang.recordnummer);
         const quint32 k = lid.sleutelVanIngang(ingang), oud = lid.sleutelVan(record);
-        if (oud == k || k == 0 || dragers[k] != 0 || !gehouden(ingang))
+        if (oud == k || k == 0 || (lid.sleutelUniek && dragers[k] != 0) || !gehouden(ingang))
             continue;
         lid.zetSleutel(record, k);
         if (!bestand.schrijfRecord(record, ingang.recordnummer, true)) {
@@ -68,7 +70,8 @@ void volgIndex(ClsBestandMetDatarecords<R> &bestand, const ClsBestandMetIndexrec
         ++uit.teruggegeven;
     }
     for (const auto &[r, record] : live)
-        if (!genoemd.count(r) && gevijld.count(lid.sleutelVan(record)) && bestand.verwijderRecord(r, true))
+        if (lid.sleutelUniek && !genoemd.count(r) && gevijld.count(lid.sleutelVan(record)) &&
+            bestand.verwijderRecord(r, true))
             ++uit.stukken;
 }
 
@@ -149,7 +152,7 @@ template <typename R> ClsUitkomst persoonIndex(ClsDatabase &db, ClsBestandMetDat
                                                ClsSleutelIndexbestand &index) {
     const ClsLid<R, ClsIndexRecord> lid{
         [](const R &r) { return r.persoonId; }, [](R &r, quint32 k) { r.persoonId = k; }, sleutelVan,
-        [](const R &r, quint32 slot) { return ClsIndexRecord(r.persoonId, slot); }, zelfdeSleutel, true};
+        [](const R &r, quint32 slot) { return ClsIndexRecord(r.persoonId, slot); }, zelfdeSleutel, true, true};
     return beoordeel(bestand, index, lid,
                      [&](const ClsIndexRecord &ingang) { return db.personenlijst.bevatId(ingang.sleutel); });
 }
@@ -181,17 +184,44 @@ nsIndexVergelijken::ClsUitkomst nsIndexVergelijken::relatieIndex(ClsDatabase &db
             return a.relatieId == b.relatieId && a.recordnummer == b.recordnummer && a.persoon1 == b.persoon1 &&
                    a.persoon2 == b.persoon2;
         },
-        false};
+        true, false};
     // The entry's persons are those of the relation when it was made (an edit keeps them).
     return beoordeel(db.relaties, db.relatieIndex, lid, [&](const ClsRelatieIndexRecord &ingang) {
         return db.personenlijst.bevatId(ingang.persoon1) || db.personenlijst.bevatId(ingang.persoon2);
     });
 }
 
+namespace {
+// Matches and value-adds are only judged by their index: their files are not compared with it.
+template <typename R, typename I, typename C>
+nsIndexVergelijken::ClsUitkomst volgMatchindex(ClsDatabase &db, ClsBestandMetDatarecords<R> &bestand,
+                                               ClsBestandMetIndexrecords<I, C> &index, bool eenPerPersoon) {
+    const ClsLid<R, I> lid{[](const R &r) { return r.persoonId; },
+                           [](R &r, quint32 k) { r.persoonId = k; },
+                           [](const I &i) { return i.persoonId; },
+                           nullptr,
+                           nullptr,
+                           eenPerPersoon,
+                           eenPerPersoon};
+    nsIndexVergelijken::ClsUitkomst uit;
+    if (!nsAlleenLezen::weigertHuidigeThread())
+        volgIndex(bestand, index, lid, [&](const I &ingang) { return db.personenlijst.bevatId(ingang.persoonId); }, uit);
+    return uit;
+}
+} // namespace
+
+nsIndexVergelijken::ClsUitkomst nsIndexVergelijken::matchIndex(ClsDatabase &db) {
+    return volgMatchindex(db, db.myHeritageMatches, db.myHeritageMatchIndex, true);
+}
+
+nsIndexVergelijken::ClsUitkomst nsIndexVergelijken::valueAddIndex(ClsDatabase &db) {
+    return volgMatchindex(db, db.myHeritageValueAdds, db.myHeritageValueAddIndex, false);
+}
+
 nsIndexVergelijken::ClsUitkomst nsIndexVergelijken::groepIndex(ClsDatabase &db) {
     const ClsLid<ClsGroepRecord, ClsIndexRecord> lid{
         [](const ClsGroepRecord &r) { return r.id; }, [](ClsGroepRecord &r, quint32 k) { r.id = k; }, sleutelVan,
-        [](const ClsGroepRecord &r, quint32 slot) { return ClsIndexRecord(r.id, slot); }, zelfdeSleutel, true};
+        [](const ClsGroepRecord &r, quint32 slot) { return ClsIndexRecord(r.id, slot); }, zelfdeSleutel, true, true};
     ClsUitkomst uit;
     if (!nsAlleenLezen::weigertHuidigeThread())
         herbouwAlsAnders(db.groepen, db.groepIndex, lid, uit);

@@ -23,6 +23,10 @@ struct ClsUitkomst {
 ClsUitkomst geboorteIndex(ClsDatabase &db);
 ClsUitkomst overlijdenIndex(ClsDatabase &db);
 ClsUitkomst relatieIndex(ClsDatabase &db);
+// Matches and value-adds: the person, given back when a person holds it (for a match, when no other
+// match carries it); their indexes are not rebuilt here.
+ClsUitkomst matchIndex(ClsDatabase &db);
+ClsUitkomst valueAddIndex(ClsDatabase &db);
 ClsUitkomst groepIndex(ClsDatabase &db);
 // The log lines of what was done, each after `begin` ("Bestandsreparatie geboorte: ").
 QStringList logregels(const ClsUitkomst &uit, const QString &begin);

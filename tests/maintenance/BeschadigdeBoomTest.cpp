@@ -96,6 +96,11 @@ std::set<QString> inhoud(ClsDatabase &db) {
         db.leesOverlijden(db.geefPersoon(p.id), overlijden);
         regels.insert(QStringLiteral("geboorte en overlijden %1 %2 %3")
                           .arg(n(p.id), gewicht ? n(*gewicht) : "geen", n(overlijden.aangifteDatum)));
+        const ClsMyHeritageMatchRecord match = db.geefMyHeritageMatch(p.id, 1);
+        if (match.persoonId == p.id)
+            regels.insert(QStringLiteral("match %1 %2").arg(n(p.id), n(quint64(match.aantal))));
+        for (const ClsMyHeritageValueAddRecord &v : db.geefMyHeritageValueAdds(match, 0))
+            regels.insert(QStringLiteral("value-add %1 van %2 veld %3").arg(n(p.id), n(v.persoonId), n(quint64(v.veldsoort))));
     }
     for (quint32 i = 0; i < db.relatieIndex.aantal(); ++i) {
         ClsRelatieRecord r;
@@ -755,7 +760,8 @@ struct Veld {
     // The field's bytes in slot n: after the header and n slots of a status word and a record.
     qsizetype plek(int n) const { return 20 + n * (4 + grootte) + 4 + offset; }
 };
-constexpr Veld persoonsnummer{"file_sp.kwl", 144}, geboortepersoon{"file_sr.kwl", 40},
+constexpr Veld persoonsnummer{"file_sp.kwl", 144}, geboortepersoon{"file_sr.kwl", 40}, matchpersoon{"file_mm.kwl", 124},
+    valueaddpersoon{"file_mv.kwl", 28},
     overlijdenspersoon{"file_so.kwl", 40}, feitnummer{"file_sf.kwl", 64}, groepsnummer{"file_gr.kwl", 20},
     relatienummer{"file_sh.kwl", 72, 8};
 
@@ -887,6 +893,21 @@ static std::vector<Schade> schades() {
     const auto feitenVanBertEnCor = [](Boom &b) {
         b.t.feit(b.b, 1, [&](ClsFeitRecord &f) { f.plaats = ClsTestStamboom::tekst(b.t.db.plaatsen, QStringLiteral("Utrecht")); });
         b.t.feit(b.c, 1, [&](ClsFeitRecord &f) { f.plaats = ClsTestStamboom::tekst(b.t.db.plaatsen, QStringLiteral("Zwolle")); });
+    };
+    const auto matchesVanAnnaEnBert = [](Boom &b) {
+        for (const quint32 p : {b.a, b.b}) {
+            ClsMyHeritageMatchRecord m;
+            m.persoonId = p;
+            m.provider = 1;
+            m.aantal = qint32(10 + p);
+            b.t.db.voegMyHeritageMatchToe(m, true);
+            ClsMyHeritageValueAddRecord v;
+            v.persoonId = p;
+            v.provider = 1;
+            v.matchsoort = 1;
+            v.veldsoort = qint32(20 + p);
+            b.t.db.voegMyHeritageValueAddsToe(std::span(&v, 1), true);
+        }
     };
     const auto zelfdeGroepsleden = [](Boom &b, ClsDatabase &db) {
         std::vector<ClsGroepJoinRecord> leden;
@@ -1278,6 +1299,15 @@ static std::vector<Schade> schades() {
         // own back, nobody is deleted.
         {.naam = "personen met het nummer van hun voorganger", .maakInContainer = zoalsIn(persoonsnummer, 1, {2, 3}),
          .nietsErbij = true},
+        // The same of matches and value-adds: Anna's names Bert (who has his own), or nobody.
+        {.naam = "matches met de persoon van een ander", .maak = matchesVanAnnaEnBert,
+         .maakInContainer = zoalsIn(matchpersoon, 1, {0}), .nietsErbij = true, .maakIsGaaf = true},
+        {.naam = "matches van niemand", .maak = matchesVanAnnaEnBert,
+         .maakInContainer = metWaarde(matchpersoon, {0}, 900), .nietsErbij = true, .maakIsGaaf = true},
+        {.naam = "value-adds met de persoon van een ander", .maak = matchesVanAnnaEnBert,
+         .maakInContainer = zoalsIn(valueaddpersoon, 1, {0}), .nietsErbij = true, .maakIsGaaf = true},
+        {.naam = "value-adds van niemand", .maak = matchesVanAnnaEnBert,
+         .maakInContainer = metWaarde(valueaddpersoon, {0}, 900), .nietsErbij = true, .maakIsGaaf = true},
         // Bert's and Cor's facts carry the id of Eva's; their joins name their own.
         {.naam = "feiten met het nummer van het vorige", .maak = feitenVanBertEnCor,
          .maakInContainer = zoalsIn(feitnummer, 1, {2, 3}), .nietsErbij = true, .maakIsGaaf = true},
@@ -1462,7 +1492,9 @@ TEST_F(BeschadigdeBoom, ReparatieHoudtWatGaafWas) {
                               "feiten: 2 records hun eigen feitnummer teruggegeven",
                               "geboorte: 2 records het nummer van hun indexingang teruggegeven",
                               "overlijden: 2 records het nummer van hun indexingang teruggegeven",
-                              "relatie: 1 records het nummer van hun indexingang teruggegeven"})
+                              "relatie: 1 records het nummer van hun indexingang teruggegeven",
+                              "match: 1 records het nummer van hun indexingang teruggegeven",
+                              "value add: 1 records het nummer van hun indexingang teruggegeven"})
         EXPECT_TRUE(log().contains(QStringLiteral("Bestandsreparatie ") + QString::fromUtf8(regel))) << regel;
 }
 
@@ -1487,7 +1519,9 @@ TEST_F(BeschadigdeBoom, OpschonenHoudtWatGaafWas) {
                               "feiten: 2 records hun eigen feitnummer teruggegeven",
                               "geboorte: 2 records het nummer van hun indexingang teruggegeven",
                               "overlijden: 2 records het nummer van hun indexingang teruggegeven",
-                              "huwelijk: 1 records het nummer van hun indexingang teruggegeven"})
+                              "huwelijk: 1 records het nummer van hun indexingang teruggegeven",
+                              "match: 1 records het nummer van hun indexingang teruggegeven",
+                              "value add: 1 records het nummer van hun indexingang teruggegeven"})
         EXPECT_TRUE(log().contains(QStringLiteral("Bestandsherstel ") + QString::fromUtf8(regel))) << regel;
 }
 
