@@ -58,6 +58,9 @@ qint64 vrijeSchijfruimte(const QString &pad);
 // A stored path written with the original platform's delimiter (the relative form of a media path,
 // a path of a template or a shortcut) as a path here: every '\' becomes '/'. Only for such texts.
 QString naarBackslashes(const QString &pad);
+// A path from a stored setting: one of this system ('/' first) keeps its name; any other ("C:\...",
+// a relative path) was written by the original platform and is read as naarBackslashes reads it.
+QString alsOpgeslagenPad(const QString &pad);
 QString bestandsnaamUitPad(const QString &pad);
 QString mapUitPad(const QString &pad);  // with its trailing '/'
 // The folder without its trailing delimiter, cut after the last remaining '/' (kept); empty without one.

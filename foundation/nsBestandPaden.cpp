@@ -26,6 +26,10 @@ QString nsBestand::naarBackslashes(const QString &pad) {
     return p;
 }
 
+QString nsBestand::alsOpgeslagenPad(const QString &pad) {
+    return pad.startsWith(u'/') ? pad : naarBackslashes(pad);
+}
+
 QString nsBestand::bestandsnaamUitPad(const QString &pad) { return pad.mid(pad.lastIndexOf(u'/') + 1); }
 
 QString nsBestand::mapUitPad(const QString &pad) { return pad.left(pad.lastIndexOf(u'/') + 1); }

@@ -1,5 +1,7 @@
 #include "settings/ClsIniDoorloop.h"
 
+#include "foundation/nsBestand.h"
+
 void ClsIniDoorloop::getal(const QString &sleutel, qint32 &waarde, qint32 standaard) {
     if (leest())
         waarde = m_ini.leesGetal(m_sectie, sleutel, standaard);
@@ -24,5 +26,5 @@ void ClsIniDoorloop::tekst(const QString &sleutel, QString &waarde, const QStrin
 void ClsIniDoorloop::pad(const QString &sleutel, QString &waarde, const QString &standaard) {
     tekst(sleutel, waarde, standaard);
     if (leest())
-        waarde.replace(u'\\', u'/');
+        waarde = nsBestand::alsOpgeslagenPad(waarde);
 }
