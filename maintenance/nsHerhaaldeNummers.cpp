@@ -47,17 +47,6 @@ std::vector<ClsHerhaling> herhalingen(const Nummers &nummers, const std::set<qui
     return uit;
 }
 
-template <typename J> void voegEindenToe(const J &bestand, qint32 soort, std::set<quint32> &ids) {
-    bestand.leesRecords([&](auto records) {
-        for (const auto &j : records) {
-            if (j.soort1 == soort)
-                ids.insert(j.id1);
-            if (j.soort2 == soort)
-                ids.insert(j.id2);
-        }
-    });
-}
-
 // The persons that links, joins and relations name.
 std::set<quint32> genoemdePersonen(ClsDatabase &db) {
     std::set<quint32> ids;
@@ -65,9 +54,10 @@ std::set<quint32> genoemdePersonen(ClsDatabase &db) {
         for (const ClsKoppelingRecord &k : records)
             ids.insert({k.persoon, k.anderePersoon});
     });
-    voegEindenToe(db.feitenkoppelingen, soortPersoon, ids);
-    voegEindenToe(db.groepkoppelingen, soortPersoon, ids);
-    voegEindenToe(db.materiaalkoppelingen, soortPersoon, ids);
+    for (const std::vector<quint32> &einden :
+         {db.feitenkoppelingen.eindenVan(soortPersoon), db.groepkoppelingen.eindenVan(soortPersoon),
+          db.materiaalkoppelingen.eindenVan(soortPersoon)})
+        ids.insert(einden.begin(), einden.end());
     ClsRelatieRecord relatie;
     for (quint32 r = 0; r < db.relaties.aantalRecords(); ++r)
         if (db.relaties.leesRecord(relatie, r) == eLeesresultaat::Gelezen)
@@ -159,8 +149,8 @@ quint32 nsHerhaaldeNummers::geefFeitenTerug(ClsDatabase &db) {
     if (nsAlleenLezen::weigertHuidigeThread())
         return 0;
     const Nummers nummers = nummersVan(db.feiten);
-    std::set<quint32> genoemd;
-    voegEindenToe(db.feitenkoppelingen, soortFeit, genoemd);
+    const std::vector<quint32> einden = db.feitenkoppelingen.eindenVan(soortFeit);
+    std::set<quint32> genoemd(einden.begin(), einden.end());
     for (const quint32 id : gehouden(nummers))
         genoemd.erase(id);
     Nummers nieuw;
