@@ -23,8 +23,8 @@ template <typename R> Nummers nummersVan(ClsBestandMetDatarecords<R> &bestand) {
     return uit;
 }
 
-// An id that more than one slot holds: its plekken in order, and the ids that something names and
-// no slot holds between it and the next id a slot holds (where the later plekken' own ids lay).
+// An id that more than one slot holds: its slots in order, and the ids that something names and no
+// slot holds between it and the next id a slot holds (where the later slots' own ids lay).
 struct ClsHerhaling {
     std::vector<quint32> plekken;
     std::vector<quint32> vrij;
@@ -79,15 +79,8 @@ std::map<quint32, quint32> sleutelPerSlot(const ClsSleutelIndexbestand &index) {
     return uit;
 }
 
-std::set<quint32> gehouden(const Nummers &nummers) {
-    std::set<quint32> uit;
-    for (const auto &[slot, id] : nummers)
-        uit.insert(id);
-    return uit;
-}
-
-// The plekken' records written with their new ids, and the listed elements of those plekken filed
-// anew; what could not be written keeps its id. The number given back.
+// The slots' records written with their new ids, and the listed elements of those slots filed anew;
+// what could not be written keeps its id. The number given back.
 template <typename R, typename T>
 quint32 schrijfTerug(ClsBestandMetDatarecords<R> &bestand, ClsGenericList<T> &lijst, const Nummers &nieuw,
                      R &(*recordVan)(T &)) {
@@ -118,7 +111,7 @@ quint32 nsHerhaaldeNummers::geefPersonenTerug(ClsDatabase &db) {
         return 0;
     const Nummers nummers = nummersVan(db.personen);
     std::set<quint32> genoemd = genoemdePersonen(db);
-    for (const quint32 id : gehouden(nummers))
+    for (const auto &[slot, id] : nummers)
         genoemd.erase(id);
     const std::map<quint32, quint32> geboorte = sleutelPerSlot(db.geboorteIndex);
     const std::map<quint32, quint32> overlijden = sleutelPerSlot(db.overlijdenIndex);
@@ -131,7 +124,7 @@ quint32 nsHerhaaldeNummers::geefPersonenTerug(ClsDatabase &db) {
     };
     Nummers nieuw;
     for (const ClsHerhaling &h : herhalingen(nummers, genoemd)) {
-        std::map<quint32, std::vector<quint32>> claims; // id -> the plekken that it would go to
+        std::map<quint32, std::vector<quint32>> claims; // id -> the slots that it would go to
         for (const quint32 slot : h.plekken)
             if (const quint32 k = bewijs(slot); std::binary_search(h.vrij.begin(), h.vrij.end(), k))
                 claims[k].push_back(slot);
@@ -151,7 +144,7 @@ quint32 nsHerhaaldeNummers::geefFeitenTerug(ClsDatabase &db) {
     const Nummers nummers = nummersVan(db.feiten);
     const std::vector<quint32> einden = db.feitenkoppelingen.eindenVan(soortFeit);
     std::set<quint32> genoemd(einden.begin(), einden.end());
-    for (const quint32 id : gehouden(nummers))
+    for (const auto &[slot, id] : nummers)
         genoemd.erase(id);
     Nummers nieuw;
     for (const ClsHerhaling &h : herhalingen(nummers, genoemd))

@@ -38,10 +38,11 @@ template <typename I, typename C> std::vector<I> ingangenVan(const ClsBestandMet
     return index.leesRecords([](std::span<const I> r) { return std::vector<I>(r.begin(), r.end()); });
 }
 
-// The index as the judge, when it is whole in itself: each entry names a live slot of its own and
-// each key of a record of its own stands once. A record whose key field lost its entry's key gets
-// it back, when `gehouden` says the entry's key is one the tree holds and no other record carries
-// a key of its own; a record that no entry names while its own key is filed at another slot goes.
+// The index as the judge, when it is whole in itself: each entry names a live slot of its own and,
+// where a key stands for one record, each key stands once. A record whose key field lost its
+// entry's key gets it back when `gehouden` says the tree holds that key and (for a key of one
+// record) no other record carries it; a record that no entry names while its key of one record is
+// filed at another slot goes.
 template <typename R, typename I, typename C, typename Gehouden>
 void volgIndex(ClsBestandMetDatarecords<R> &bestand, const ClsBestandMetIndexrecords<I, C> &index,
                const ClsLid<R, I> &lid, Gehouden gehouden, ClsUitkomst &uit) {
