@@ -2,7 +2,9 @@
 
 #include "database/ClsDatabase.h"
 #include "storage/AlleenLezenModus.h"
+#include "storage/ClsRecordlezer.h"
 
+#include <algorithm>
 #include <limits>
 #include <map>
 #include <set>
@@ -16,11 +18,23 @@ using Nummers = std::map<quint32, quint32>; // slot -> id
 
 template <typename R> Nummers nummersVan(ClsBestandMetDatarecords<R> &bestand) {
     Nummers uit;
+    ClsRecordlezer<R> lezer(bestand);
     R record;
     for (quint32 r = 0; r < bestand.aantalRecords(); ++r)
-        if (bestand.leesRecord(record, r) == eLeesresultaat::Gelezen)
-            uit.emplace(r, record.id);
+        if (lezer.leesRecord(record, r) == eLeesresultaat::Gelezen)
+            uit.emplace_hint(uit.end(), r, record.id);
     return uit;
+}
+
+// Whether the list (as loaded from the file) holds an id twice: only then is there anything to
+// give back, and the file is read.
+template <typename T> bool heeftHerhaling(const ClsGenericList<T> &lijst) {
+    std::vector<quint32> ids;
+    ids.reserve(lijst.aantal());
+    for (quint32 i = 0; i < lijst.aantal(); ++i)
+        ids.push_back(nsGenericList::recordIdVan(*lijst[i]));
+    std::sort(ids.begin(), ids.end());
+    return std::adjacent_find(ids.begin(), ids.end()) != ids.end();
 }
 
 // An id that more than one slot holds: its slots in order, and the ids that something names and no
@@ -58,9 +72,10 @@ std::set<quint32> genoemdePersonen(ClsDatabase &db) {
          {db.feitenkoppelingen.eindenVan(soortPersoon), db.groepkoppelingen.eindenVan(soortPersoon),
           db.materiaalkoppelingen.eindenVan(soortPersoon)})
         ids.insert(einden.begin(), einden.end());
+    ClsRecordlezer<ClsRelatieRecord> lezer(db.relaties);
     ClsRelatieRecord relatie;
     for (quint32 r = 0; r < db.relaties.aantalRecords(); ++r)
-        if (db.relaties.leesRecord(relatie, r) == eLeesresultaat::Gelezen)
+        if (lezer.leesRecord(relatie, r) == eLeesresultaat::Gelezen)
             ids.insert({relatie.persoon1, relatie.persoon2});
     return ids;
 }
@@ -109,6 +124,8 @@ ClsFeitRecord &feitrecord(ClsFeitRecord &f) { return f; }
 quint32 nsHerhaaldeNummers::geefPersonenTerug(ClsDatabase &db) {
     if (nsAlleenLezen::weigertHuidigeThread())
         return 0;
+    if (!heeftHerhaling(db.personenlijst))
+        return 0;
     const Nummers nummers = nummersVan(db.personen);
     std::set<quint32> genoemd = genoemdePersonen(db);
     for (const auto &[slot, id] : nummers)
@@ -140,6 +157,8 @@ quint32 nsHerhaaldeNummers::geefPersonenTerug(ClsDatabase &db) {
 
 quint32 nsHerhaaldeNummers::geefFeitenTerug(ClsDatabase &db) {
     if (nsAlleenLezen::weigertHuidigeThread())
+        return 0;
+    if (!heeftHerhaling(db.feitenlijst))
         return 0;
     const Nummers nummers = nummersVan(db.feiten);
     const std::vector<quint32> einden = db.feitenkoppelingen.eindenVan(soortFeit);

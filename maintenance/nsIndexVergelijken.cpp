@@ -2,10 +2,10 @@
 
 #include "database/ClsDatabase.h"
 #include "storage/AlleenLezenModus.h"
+#include "storage/ClsRecordlezer.h"
 
 #include <algorithm>
-#include <map>
-#include <set>
+#include <unordered_map>
 #include <vector>
 
 namespace {
@@ -25,12 +25,15 @@ template <typename R, typename I> struct ClsLid {
     bool eenPerSleutel;
 };
 
-template <typename R> std::map<quint32, R> leveRecords(ClsBestandMetDatarecords<R> &bestand) {
-    std::map<quint32, R> uit;
+// The live records of the file with their slots, in slot order: read once, a block at a time.
+template <typename R> using Levend = std::vector<std::pair<quint32, R>>;
+template <typename R> Levend<R> leveRecords(ClsBestandMetDatarecords<R> &bestand) {
+    Levend<R> uit;
+    ClsRecordlezer<R> lezer(bestand);
     R record;
     for (quint32 r = 0; r < bestand.aantalRecords(); ++r)
-        if (bestand.leesRecord(record, r) == eLeesresultaat::Gelezen)
-            uit.emplace(r, record);
+        if (lezer.leesRecord(record, r) == eLeesresultaat::Gelezen)
+            uit.emplace_back(r, record);
     return uit;
 }
 
@@ -42,22 +45,33 @@ template <typename I, typename C> std::vector<I> ingangenVan(const ClsBestandMet
 // where a key stands for one record, each key stands once. A record whose key field lost its
 // entry's key gets it back when `gehouden` says the tree holds that key and (for a key of one
 // record) no other record carries it; a record that no entry names while its key of one record is
-// filed at another slot goes.
+// filed at another slot goes. `live` follows what was written.
 template <typename R, typename I, typename C, typename Gehouden>
 void volgIndex(ClsBestandMetDatarecords<R> &bestand, const ClsBestandMetIndexrecords<I, C> &index,
-               const ClsLid<R, I> &lid, Gehouden gehouden, ClsUitkomst &uit) {
-    std::map<quint32, R> live = leveRecords(bestand);
+               const ClsLid<R, I> &lid, Gehouden gehouden, Levend<R> &live, ClsUitkomst &uit) {
     const std::vector<I> ingangen = ingangenVan(index);
-    std::set<quint32> genoemd, gevijld;
-    for (const I &ingang : ingangen)
-        if (!live.count(ingang.recordnummer) || !genoemd.insert(ingang.recordnummer).second ||
-            (!gevijld.insert(lid.sleutelVanIngang(ingang)).second && lid.sleutelUniek))
+    const auto plekVan = [&](quint32 slot) {
+        const auto p = std::lower_bound(live.begin(), live.end(), slot,
+                                        [](const std::pair<quint32, R> &a, quint32 s) { return a.first < s; });
+        return p != live.end() && p->first == slot ? p : live.end();
+    };
+    std::vector<bool> genoemd(bestand.aantalRecords(), false);
+    std::vector<quint32> gevijld;
+    for (const I &ingang : ingangen) {
+        if (plekVan(ingang.recordnummer) == live.end() || genoemd[ingang.recordnummer])
             return;
-    std::map<quint32, int> dragers; // key -> the live records that carry it
+        genoemd[ingang.recordnummer] = true;
+        gevijld.push_back(lid.sleutelVanIngang(ingang));
+    }
+    std::sort(gevijld.begin(), gevijld.end());
+    if (lid.sleutelUniek && std::adjacent_find(gevijld.begin(), gevijld.end()) != gevijld.end())
+        return;
+    std::unordered_map<quint32, int> dragers; // key -> the live records that carry it
+    dragers.reserve(live.size());
     for (const auto &[r, record] : live)
         ++dragers[lid.sleutelVan(record)];
     for (const I &ingang : ingangen) {
-        R &record = live.at(ingang.recordnummer);
+        R &record = plekVan(ingang.recordnummer)->second;
         const quint32 k = lid.sleutelVanIngang(ingang), oud = lid.sleutelVan(record);
         if (oud == k || k == 0 || (lid.sleutelUniek && dragers[k] != 0) || !gehouden(ingang))
             continue;
@@ -70,32 +84,42 @@ void volgIndex(ClsBestandMetDatarecords<R> &bestand, const ClsBestandMetIndexrec
         ++dragers[k];
         ++uit.teruggegeven;
     }
-    for (const auto &[r, record] : live)
-        if (lid.sleutelUniek && !genoemd.count(r) && gevijld.count(lid.sleutelVan(record)) &&
-            bestand.verwijderRecord(r, true))
-            ++uit.stukken;
+    if (!lid.sleutelUniek)
+        return;
+    std::erase_if(live, [&](const std::pair<quint32, R> &p) {
+        const bool stuk = !genoemd[p.first] &&
+                          std::binary_search(gevijld.begin(), gevijld.end(), lid.sleutelVan(p.second)) &&
+                          bestand.verwijderRecord(p.first, true);
+        uit.stukken += stuk ? 1 : 0;
+        return stuk;
+    });
 }
 
 // The entries of the live records, in the index's order and, among entries of one key, in slot
 // order. With one record per key, of records that carry one key the one that the index files under
 // it stays (else the first); the others are pieces and their slots land in `stukken`.
 template <typename R, typename I, typename C>
-std::vector<I> ingangenVanRecords(ClsBestandMetDatarecords<R> &bestand, const std::vector<I> &nu, const ClsLid<R, I> &lid,
+std::vector<I> ingangenVanRecords(const Levend<R> &live, const std::vector<I> &nu, const ClsLid<R, I> &lid,
                                   std::vector<quint32> &stukken) {
     std::vector<I> uit;
-    for (const auto &[r, record] : leveRecords(bestand))
+    uit.reserve(live.size());
+    for (const auto &[r, record] : live)
         uit.push_back(lid.ingangVan(record, r));
     std::stable_sort(uit.begin(), uit.end(), C{});
     if (!lid.eenPerSleutel)
         return uit;
-    std::set<std::pair<quint32, quint32>> gevijld;
+    std::vector<std::pair<quint32, quint32>> gevijld;
     for (const I &ingang : nu)
-        gevijld.emplace(lid.sleutelVanIngang(ingang), ingang.recordnummer);
+        gevijld.emplace_back(lid.sleutelVanIngang(ingang), ingang.recordnummer);
+    std::sort(gevijld.begin(), gevijld.end());
+    const auto isGevijld = [&](const I &i) {
+        return std::binary_search(gevijld.begin(), gevijld.end(), std::pair(lid.sleutelVanIngang(i), i.recordnummer));
+    };
     std::vector<I> enkel;
+    enkel.reserve(uit.size());
     for (auto van = uit.begin(); van != uit.end();) {
         const auto tot = std::find_if(van, uit.end(), [&](const I &i) { return C{}(*van, i); });
-        const auto blijft = std::find_if(
-            van, tot, [&](const I &i) { return gevijld.count({lid.sleutelVanIngang(i), i.recordnummer}) != 0; });
+        const auto blijft = std::find_if(van, tot, isGevijld);
         enkel.push_back(blijft != tot ? *blijft : *van);
         for (auto i = van; i != tot; ++i)
             if (i->recordnummer != enkel.back().recordnummer)
@@ -110,7 +134,7 @@ std::vector<I> ingangenVanRecords(ClsBestandMetDatarecords<R> &bestand, const st
 // surely as missing ones), is rebuilt from them and written.
 template <typename R, typename I, typename C>
 void herbouwAlsAnders(ClsBestandMetDatarecords<R> &bestand, ClsBestandMetIndexrecords<I, C> &index,
-                      const ClsLid<R, I> &lid, ClsUitkomst &uit) {
+                      const ClsLid<R, I> &lid, const Levend<R> &live, ClsUitkomst &uit) {
     const auto volgorde = [](const I &a, const I &b) {
         if (C{}(a, b) || C{}(b, a))
             return C{}(a, b);
@@ -118,7 +142,7 @@ void herbouwAlsAnders(ClsBestandMetDatarecords<R> &bestand, ClsBestandMetIndexre
     };
     std::vector<I> nu = ingangenVan(index);
     std::vector<quint32> stukken;
-    std::vector<I> echt = ingangenVanRecords<R, I, C>(bestand, nu, lid, stukken);
+    std::vector<I> echt = ingangenVanRecords<R, I, C>(live, nu, lid, stukken);
     std::sort(echt.begin(), echt.end(), volgorde);
     const bool opVolgorde = std::is_sorted(nu.begin(), nu.end(), C{});
     std::sort(nu.begin(), nu.end(), volgorde);
@@ -138,8 +162,9 @@ ClsUitkomst beoordeel(ClsBestandMetDatarecords<R> &bestand, ClsBestandMetIndexre
     ClsUitkomst uit;
     if (nsAlleenLezen::weigertHuidigeThread())
         return uit;
-    volgIndex(bestand, index, lid, gehouden, uit);
-    herbouwAlsAnders(bestand, index, lid, uit);
+    Levend<R> live = leveRecords(bestand);
+    volgIndex(bestand, index, lid, gehouden, live, uit);
+    herbouwAlsAnders(bestand, index, lid, live, uit);
     return uit;
 }
 
@@ -205,8 +230,11 @@ nsIndexVergelijken::ClsUitkomst volgMatchindex(ClsDatabase &db, ClsBestandMetDat
                            eenPerPersoon,
                            eenPerPersoon};
     nsIndexVergelijken::ClsUitkomst uit;
-    if (!nsAlleenLezen::weigertHuidigeThread())
-        volgIndex(bestand, index, lid, [&](const I &ingang) { return db.personenlijst.bevatId(ingang.persoonId); }, uit);
+    if (nsAlleenLezen::weigertHuidigeThread())
+        return uit;
+    Levend<R> live = leveRecords(bestand);
+    volgIndex(bestand, index, lid, [&](const I &ingang) { return db.personenlijst.bevatId(ingang.persoonId); },
+              live, uit);
     return uit;
 }
 } // namespace
@@ -225,7 +253,7 @@ nsIndexVergelijken::ClsUitkomst nsIndexVergelijken::groepIndex(ClsDatabase &db) 
         [](const ClsGroepRecord &r, quint32 slot) { return ClsIndexRecord(r.id, slot); }, zelfdeSleutel, true, true};
     ClsUitkomst uit;
     if (!nsAlleenLezen::weigertHuidigeThread())
-        herbouwAlsAnders(db.groepen, db.groepIndex, lid, uit);
+        herbouwAlsAnders(db.groepen, db.groepIndex, lid, leveRecords(db.groepen), uit);
     return uit;
 }
 
