@@ -67,11 +67,18 @@ std::unique_ptr<ClsStroom> openSlotbestand(const QString &pad) {
 std::unique_ptr<ClsStroom> nsWerkmap::neemSlot(const QString &werkmap) {
     const QString pad = nsBestand::slotbestand(werkmap);
     auto stroom = openSlotbestand(pad);
+    // Why the open failed, for the caller's message: the tests that follow set errno of their own.
+    int fout = errno;
     if (!stroom && nsBestandssysteem::bestaatBestand(pad) && !nsBestandssysteem::isInGebruik(pad)) {
         nsBestand::zetAttributen(pad, FILE_ATTRIBUTE_NORMAL);
         stroom = openSlotbestand(pad);
+        fout = errno;
     }
-    if (!stroom || !stroom->vergrendel())
+    if (!stroom) {
+        errno = fout;
+        return nullptr;
+    }
+    if (!stroom->vergrendel())
         return nullptr;
     // A closing program deletes its lock file and folder before it lets go: a lock won on a file
     // that has meanwhile gone (or been made anew) guards nothing, and the folder is not ours.

@@ -252,13 +252,15 @@ TEST_F(ImportRun, EenWerkmapDieNietGemaaktKanWordenNoemtDeOorzaak) {
     const QString pad = map.pad("Nieuw.kwst");
     const QString vol = ClsDatabase::onvoldoendeRuimteVoorNieuweStamboom();
     const struct {
-        int mapFout;   // the folder is refused with this error (0: it is made)
+        int mapFout;    // the folder is refused with this error (0: it is made)
+        int slotFout;   // the lock file in it cannot be made, with this error (0: it can)
         bool schijfVol; // after the folder, no byte fits
         QString melding;
     } gevallen[] = {
-        {ENOSPC, false, vol},
-        {0, true, vol},
-        {EACCES, false, "Kan map " + nsBestand::werkmap(pad) + " niet maken (toegang geweigerd)"},
+        {ENOSPC, 0, false, vol},
+        {0, ENOSPC, false, vol},
+        {0, 0, true, vol},
+        {EACCES, 0, false, "Kan map " + nsBestand::werkmap(pad) + " niet maken (toegang geweigerd)"},
     };
     EXPECT_TRUE(vol.startsWith(u"Er is onvoldoende ruimte om een nieuwe stamboom te maken. "_qs)) << vol.toStdString();
     for (const auto &g : gevallen) {
@@ -269,6 +271,8 @@ TEST_F(ImportRun, EenWerkmapDieNietGemaaktKanWordenNoemtDeOorzaak) {
             ClsFoutBestandssysteem fs;
             if (g.mapFout != 0)
                 fs.faalMapMaken(nsBestand::werkmap(pad), g.mapFout);
+            if (g.slotFout != 0)
+                fs.faalOpenen(nsBestand::slotbestand(nsBestand::werkmap(pad)), g.slotFout);
             if (g.schijfVol)
                 fs.vulSchijfNa(0);
             EXPECT_FALSE(voerUit(nieuw(gedcom, pad)));
