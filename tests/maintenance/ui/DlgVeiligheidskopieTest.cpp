@@ -29,7 +29,7 @@ TEST(DlgVeiligheidskopie, WachtendGereedMetVolleBalk) {
     schrijf(nsBestand::logbestand(boom.db.containerpad()), "log");
     QList<eUitkomst> uitkomsten;
     QPointer<TDlgVeiligheidskopie> dlg = new TDlgVeiligheidskopie(nullptr, true, boom.db, boom.map.pad("k.kwx"), true,
-                                                                  [&](eUitkomst u, const QString &) { uitkomsten.append(u); });
+                                                                  [&](eUitkomst u, const QString &, const ClsWeggelatenMateriaal &) { uitkomsten.append(u); });
     dlg->show();
     EXPECT_EQ(dlg->windowTitle(), "Veiligheidskopie");
     QProgressBar *balk = dlg->findChild<QProgressBar *>("pbTotaal");
@@ -52,7 +52,7 @@ TEST(DlgVeiligheidskopie, StopLaatHetOudeArchiefStaan) {
     schrijf(boom.map.pad("k.kwx"), "oud");
     QList<eUitkomst> uitkomsten;
     auto *dlg = new TDlgVeiligheidskopie(nullptr, false, boom.db, boom.map.pad("k.kwx"), false,
-                                         [&](eUitkomst u, const QString &) { uitkomsten.append(u); });
+                                         [&](eUitkomst u, const QString &, const ClsWeggelatenMateriaal &) { uitkomsten.append(u); });
     dlg->show();
     dlg->start();
     QPushButton *stop = dlg->findChild<QPushButton *>("ButStop");
