@@ -12,7 +12,8 @@ void ClsWeggelatenMateriaal::laatWeg(const QString &pad) {
 
 void ClsWeggelatenMateriaal::log() const {
     for (const QString &pad : m_paden)
-        TFrmLog::Log(m_opdracht + QStringLiteral(": [FOUT] Materiaal buiten de materiaalmap overgeslagen: ") + pad);
+        TFrmLog::Log(m_opdracht + QStringLiteral(": [FOUT] Materiaal buiten de materiaalmap overgeslagen: ") +
+                     pad);
 }
 
 QString ClsWeggelatenMateriaal::melding() const {
@@ -23,9 +24,10 @@ QString ClsWeggelatenMateriaal::melding() const {
                                : QString::number(m_paden.size()) +
                                      QStringLiteral(" bestanden buiten de materiaalmap zijn niet meegenomen");
     // The notice that a file lies outside the preferred folder offers the copy into it.
-    return aantal + QStringLiteral(" (zie het logbestand). Voeg een bestand buiten de materiaalmap opnieuw toe "
-                                   "bij de persoon (Toevoegen afbeelding, video of geluid...): dan komt er een "
-                                   "kopie in de materiaalmap.");
+    return aantal +
+           QStringLiteral(" (zie het logbestand). Voeg een bestand buiten de materiaalmap opnieuw toe "
+                          "bij de persoon (Toevoegen afbeelding, video of geluid...): dan komt er een "
+                          "kopie in de materiaalmap.");
 }
 
 void ClsWeggelatenMateriaal::wis() {

@@ -2,6 +2,7 @@
 // each takes what lies inside the media folder once links are followed and nothing else, says so in
 // the log with the path, and tells at its end how many it left out. And a tree imported with absolute
 // paths keeps its pictures through a group split and a backup restored.
+#include "../gedcom/ImportRunProef.h"
 #include "database/ClsBewaardeEigenschappen.h"
 #include "database/ClsDatabase.h"
 #include "database/nsBewaarAls.h"
@@ -25,7 +26,6 @@
 #include "support/LogOpvanger.h"
 #include "support/Wachten.h"
 #include "windows/ui/TFrmViewerFoto.h"
-#include "../gedcom/ImportRunProef.h"
 
 #include <QAction>
 #include <QApplication>
@@ -42,8 +42,8 @@ using nsBestandsinhoud::lees;
 namespace G = nsInstellingen::PreferencesGedcom;
 constexpr const char *kWeggelaten = "3 bestanden buiten de materiaalmap zijn niet meegenomen";
 
-// The tree's persons as a manual group split off into a new tree through the groups window, the
-// save as the program's start installs it.
+// The tree's persons as a manual group split off into a new tree through the groups window; the
+// save is the main window's (nsBewaarAls, without its window's enabling).
 void splitsAf(ClsDatabase &db, const QString &doel, const QString &map) {
     ClsGroepRecord g;
     g.naam = db.groepnamen.schrijfTekstrecord(QStringLiteral("Allen"), true);
@@ -56,8 +56,10 @@ void splitsAf(ClsDatabase &db, const QString &doel, const QString &map) {
     nsNieuwBestandVraag::vraag = [&](QObject *, const QString &, const QString &) {
         return std::optional<nsNieuwBestandVraag::Keuze>(nsNieuwBestandVraag::Keuze{doel, map, true});
     };
-    nsGenealogieHaken::bewaarAls = [&db](const QString &pad, const QString &media, const std::vector<ClsPersoon> &selectie,
-                                         bool alleen) { nsBewaarAls::bewaarAls(db, pad, media, selectie, alleen); };
+    nsGenealogieHaken::bewaarAls = [&db](const QString &pad, const QString &media,
+                                         const std::vector<ClsPersoon> &selectie, bool alleen) {
+        nsBewaarAls::bewaarAls(db, pad, media, selectie, alleen);
+    };
     {
         TFrmGroep venster(nullptr, &db);
         venster.selecteerGroep(g.id);
@@ -103,7 +105,8 @@ std::map<QString, QByteArray> getoond(const QString &pad) {
     std::map<QString, QByteArray> uit;
     for (quint32 i = 0; i < db.materiaallijst.aantal(); ++i) {
         const QString opgeslagen = db.materiaalteksten.geefTekst(db.materiaallijst[i]->pad);
-        uit[opgeslagen] = nsMateriaalPad::bestaat(opgeslagen) ? lees(nsMateriaalPad::opSchijf(opgeslagen)) : "<weg>";
+        uit[opgeslagen] =
+            nsMateriaalPad::bestaat(opgeslagen) ? lees(nsMateriaalPad::opSchijf(opgeslagen)) : "<weg>";
     }
     db.sluit();
     return uit;
@@ -115,9 +118,9 @@ class MateriaalpadPerOpdracht : public ::testing::Test {
 protected:
     struct Vorm {
         const char *naam;
-        QString woord;       // the file's bytes, and its name (lower case, ".png") where a report puts it
-        QString opgeslagen;  // the stored path
-        QString relatief;    // where a copy of it lies below another folder
+        QString woord;      // the file's bytes, and its name (lower case, ".png") where a report puts it
+        QString opgeslagen; // the stored path
+        QString relatief;   // where a copy of it lies below another folder
     };
 
     MateriaalpadPerOpdracht() {
@@ -209,30 +212,35 @@ TEST_F(MateriaalpadPerOpdracht, ElkeOpdrachtVolgtDeEneRegel) {
         const std::map<QString, QByteArray> inhoud = getoond(boompad);
         std::vector<bool> uit = gekopieerd(doelmap);
         for (size_t i = 0; i < vormen.size(); ++i)
-            uit[i] = uit[i] && inhoud.count(vormen[i].relatief) && inhoud.at(vormen[i].relatief) == vormen[i].woord.toUtf8();
+            uit[i] = uit[i] && inhoud.count(vormen[i].relatief) &&
+                     inhoud.at(vormen[i].relatief) == vormen[i].woord.toUtf8();
         EXPECT_EQ(inhoud.size(), 4u);
         return uit;
     };
+    // Into a new tree named so, with its media folder of that name.
+    const auto naarNieuweBoom =
+        [&](const QString &naam,
+            const std::function<void(const QString &doel, const QString &map)> &schrijf) {
+            return [&, naam, schrijf](ClsGescripteVraagDialoog &d, LogOpvanger &log) {
+                const QString doel = map.pad(naam + ".kwst"), doelmap = map.pad(naam + "/");
+                schrijf(doel, doelmap);
+                EXPECT_TRUE(tekstGetoond(d, kWeggelaten));
+                const std::vector<bool> uit = uitDeBoom(doel, doelmap);
+                logregels(log, "Bewaar selectie: " + opgeslagenPad, uit, opgeslagen);
+                return uit;
+            };
+        };
     const Opdracht opdrachten[] = {
         {"Bewaar als stamboombestand", "jjjnnnj",
-         [&](ClsGescripteVraagDialoog &d, LogOpvanger &log) {
-             const QString doel = map.pad("Selectie.kwst");
-             EXPECT_TRUE(nsBewaarAls::bewaarAls(boom.db, doel, map.pad("Selectie/"), {boom.db.geefPersoon(jan)}, true)
-                             .isEmpty());
-             EXPECT_TRUE(tekstGetoond(d, kWeggelaten));
-             const std::vector<bool> uit = uitDeBoom(doel, map.pad("Selectie/"));
-             logregels(log, "Bewaar selectie: " + opgeslagenPad, uit, opgeslagen);
-             return uit;
-         }},
+         naarNieuweBoom(
+             "Selectie",
+             [&](const QString &doel, const QString &map) {
+                 EXPECT_TRUE(
+                     nsBewaarAls::bewaarAls(boom.db, doel, map, {boom.db.geefPersoon(jan)}, true).isEmpty());
+             })},
         {"afsplitsen van een groep", "jjjnnnj",
-         [&](ClsGescripteVraagDialoog &d, LogOpvanger &log) {
-             const QString doel = map.pad("Groep.kwst");
-             splitsAf(boom.db, doel, map.pad("Groep"));
-             EXPECT_TRUE(tekstGetoond(d, kWeggelaten));
-             const std::vector<bool> uit = uitDeBoom(doel, map.pad("Groep/"));
-             logregels(log, "Bewaar selectie: " + opgeslagenPad, uit, opgeslagen);
-             return uit;
-         }},
+         naarNieuweBoom("Groep",
+                        [&](const QString &doel, const QString &map) { splitsAf(boom.db, doel, map); })},
         {"veiligheidskopie", "jjjnnnj",
          [&](ClsGescripteVraagDialoog &d, LogOpvanger &log) {
              maakVeiligheidskopie(boom.db, map.pad("kopie.kwx"));
@@ -255,15 +263,17 @@ TEST_F(MateriaalpadPerOpdracht, ElkeOpdrachtVolgtDeEneRegel) {
              uit.exporteer(map.pad("export/jan.ged"), 2);
              G::ExportImage = G::ImageCopy = false;
              EXPECT_TRUE(tekstGetoond(d, kWeggelaten));
-             const std::vector<bool> genomen = gekopieerd(ClsGedcomExport::materiaalmapVoor(map.pad("export/jan.ged")) + '/');
+             const std::vector<bool> genomen =
+                 gekopieerd(ClsGedcomExport::materiaalmapVoor(map.pad("export/jan.ged")) + '/');
              logregels(log, "GEDCOM-export: " + opgeslagenPad, genomen, opgeslagen);
              return genomen;
          }},
         {"rapport met foto's", "jjjnnnj",
          [&](ClsGescripteVraagDialoog &, LogOpvanger &log) {
-             const ClsSjabloonUitkomst u =
-                 nsSjabloonProef::draai(QStringLiteral("_PHOTBEGI<img src=\"[:_PHOT:]\">_PHOTEND"), boom, jan);
-             EXPECT_TRUE(u.logregels.filter(QString::fromUtf8(kWeggelaten)).size() == 1) << u.uitvoer.toStdString();
+             const ClsSjabloonUitkomst u = nsSjabloonProef::draai(
+                 QStringLiteral("_PHOTBEGI<img src=\"[:_PHOT:]\">_PHOTEND"), boom, jan);
+             EXPECT_TRUE(u.logregels.filter(QString::fromUtf8(kWeggelaten)).size() == 1)
+                 << u.uitvoer.toStdString();
              const std::vector<bool> genomen = gekopieerd(map.pad("rapport/"), true);
              logregels(log, "Rapport: " + opgeslagenPad, genomen, opSchijf);
              return genomen;
@@ -274,7 +284,8 @@ TEST_F(MateriaalpadPerOpdracht, ElkeOpdrachtVolgtDeEneRegel) {
                  QStringLiteral("_FILEMODE(\"html\")_METAPATH(\"site\",\"g\")_FILENAME(\"jan\")"
                                 "_WRITBEGI _PHOTBEGI<img src=\"[:_PHOT:]\">_PHOTEND _WRITEND"),
                  boom, jan);
-             EXPECT_TRUE(u.logregels.filter(QString::fromUtf8(kWeggelaten)).size() == 1) << u.uitvoer.toStdString();
+             EXPECT_TRUE(u.logregels.filter(QString::fromUtf8(kWeggelaten)).size() == 1)
+                 << u.uitvoer.toStdString();
              EXPECT_TRUE(QFile::exists(map.pad("rapport/site/jan.html")));
              const std::vector<bool> genomen = gekopieerd(map.pad("rapport/site/"), true);
              logregels(log, "Rapport: " + opgeslagenPad, genomen, opSchijf);
@@ -298,8 +309,11 @@ TEST_F(MateriaalpadPerOpdracht, ElkeOpdrachtVolgtDeEneRegel) {
              nsShell::zetDiensten({});
              EXPECT_EQ(d.getoond().size(), 3);
              for (const ClsVraagopdracht &box : d.getoond())
-                 EXPECT_TRUE(box.tekst.startsWith("Het bestand staat niet in de map met materiaal en wordt niet geopend:"));
-             logregels(log, "Materiaal openen: [FOUT] Het bestand staat niet in de map met materiaal en wordt niet geopend: ",
+                 EXPECT_TRUE(box.tekst.startsWith(
+                     "Het bestand staat niet in de map met materiaal en wordt niet geopend:"));
+             logregels(log,
+                       "Materiaal openen: [FOUT] Het bestand staat niet in de map met materiaal en wordt "
+                       "niet geopend: ",
                        uit, opSchijf);
              return uit;
          }},
@@ -321,9 +335,10 @@ TEST_F(MateriaalpadPerOpdracht, ElkeOpdrachtVolgtDeEneRegel) {
          [&](ClsGescripteVraagDialoog &, LogOpvanger &) {
              std::vector<bool> uit;
              for (const Vorm &v : vormen)
-                 uit.push_back(nsSjabloonProef::draai("_FILEEXIS(\"" + nsMateriaalPad::volledig(v.opgeslagen) + "\")",
-                                                      boom, jan, media)
-                                   .uitvoer == u"1");
+                 uit.push_back(
+                     nsSjabloonProef::draai("_FILEEXIS(\"" + nsMateriaalPad::volledig(v.opgeslagen) + "\")",
+                                            boom, jan, media)
+                         .uitvoer == u"1");
              return uit;
          }},
         // Last: the media folder and the files outside it are gone, as on another computer.
@@ -369,7 +384,8 @@ TEST(MateriaalpadRondgang, EenGeimporteerdeBoomHoudtZijnFotosInEenGroepEnNaHetTe
         ASSERT_TRUE(nsBestandsinhoud::schrijf(media + naam, naam.toUtf8()));
     QString anders = media;
     anders.replace(QStringLiteral("/Materiaal/"), QStringLiteral("/MATERIAAL/"));
-    const QStringList genoemd{media + "opa.jpg", media + "fam/oma.jpg", media + "fam/Bruiloft.png", anders + "tante.jpg"};
+    const QStringList genoemd{media + "opa.jpg", media + "fam/oma.jpg", media + "fam/Bruiloft.png",
+                              anders + "tante.jpg"};
     QString gedcom = QStringLiteral("0 HEAD\n1 CHAR UTF-8\n");
     for (int i = 0; i < 4; ++i)
         gedcom += QStringLiteral("0 @I%1@ INDI\n1 NAME Persoon /Smit%1/\n1 OBJE\n2 FILE %2\n2 FORM jpg\n")
@@ -419,7 +435,8 @@ TEST(MateriaalpadRondgang, EenGeimporteerdeBoomHoudtZijnFotosInEenGroepEnNaHetTe
     zetTerug(map.pad("Smit.kwx"), map.pad("terug/Smit.kwst"), media);
     elkeFoto(getoond(map.pad("terug/Smit.kwst")), true);
 
-    EXPECT_TRUE(log.regels().filter(QStringLiteral("buiten de materiaalmap")).isEmpty()) << log.regels().join('\n').toStdString();
+    EXPECT_TRUE(log.regels().filter(QStringLiteral("buiten de materiaalmap")).isEmpty())
+        << log.regels().join('\n').toStdString();
     EXPECT_TRUE(vragen.getoond().isEmpty());
     hoofdvenster.sluitBoom();
     nsProgrammaSettings::Main::Recent = recent;

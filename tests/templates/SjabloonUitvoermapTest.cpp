@@ -260,8 +260,9 @@ TEST(SjabloonUitvoermap, BestaatBestandEnDeMappen) {
         QString pad;
         const char *uit;
     } gevallen[] = {
-        {u.map.pad("sjablonen/s.txt"), "1/"}, {u.rapport("r.txt"), "1/"},       {QStringLiteral("sub/d.txt"), "1/"},
-        {u.map.pad("media/m.txt"), "1/"},     {u.map.pad("elders.txt"), "/"},  {u.rapport("link.txt"), "/"},
+        {u.map.pad("sjablonen/s.txt"), "1/"}, {u.rapport("r.txt"), "1/"},
+        {QStringLiteral("sub/d.txt"), "1/"},  {u.map.pad("media/m.txt"), "1/"},
+        {u.map.pad("elders.txt"), "/"},      {u.rapport("link.txt"), "/"},
         {u.rapport("niet.txt"), "/"},        {QStringLiteral("../elders.txt"), "/"},
     };
     for (const auto &g : gevallen)
