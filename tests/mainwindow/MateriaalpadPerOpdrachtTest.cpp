@@ -246,7 +246,8 @@ TEST_F(MateriaalpadPerOpdracht, ElkeOpdrachtVolgtDeEneRegel) {
              maakVeiligheidskopie(boom.db, map.pad("kopie.kwx"));
              EXPECT_TRUE(tekstGetoond(d, kWeggelaten));
              QStringList namen;
-             for (const ClsZipItem &item : ClsZipLezer(map.pad("kopie.kwx")).items())
+             const ClsZipLezer lezer(map.pad("kopie.kwx"));
+             for (const ClsZipItem &item : lezer.items())
                  namen << item.naam;
              std::vector<bool> uit;
              for (const Vorm &v : vormen)
