@@ -5,6 +5,7 @@
 #include "nsGedcomNotitieregels.h"
 
 #include "database/ActieveDatabase.h"
+#include "database/ClsWeggelatenMateriaal.h"
 #include "database/ClsPersoon.h"
 #include "dates/ClsDatum.h"
 #include "storage/ClsKoppelingRecord.h"
@@ -114,15 +115,17 @@ public:
     bool heeftRelatiegebeurtenis(const ClsRelatieRecord &r) const;
     bool heeftKerkelijkHuwelijk(const ClsRelatieRecord &r) const;
     bool heeftScheiding(const ClsRelatieRecord &r) const;
-    // The stored path of a media file below the media folder when it stays inside it (relative,
-    // no "..", no drive letter); empty otherwise.
-    static QString veiligMateriaalpad(const QString &opgeslagen);
+    // With ImageCopy: the media file into `materiaalmap` when the media rule finds it inside the
+    // tree's media folder; one outside is left out, logged and told at the export's end.
+    void kopieerMateriaal(const QString &opgeslagen);
 
     // Hands the buffered bytes to the output; false when the output refused them.
     bool leegBuffer();
     bool fout() const { return m_fout; }
 
 private:
+    // The media files the copy left out in this export.
+    ClsWeggelatenMateriaal m_weggelaten{QStringLiteral("GEDCOM-export")};
     void schrijfBytes(const QByteArray &bytes);
     void schrijfUtf8(QStringView tekst);
     // The characters ANSEL could not hold that were reported already.

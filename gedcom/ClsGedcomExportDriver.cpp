@@ -73,6 +73,7 @@ QString ClsGedcomExport::materiaalmapVoor(const QString &pad) {
 
 void ClsGedcomExport::exporteer(const QString &pad, qint32 voorkeuze) {
     materiaalmap = materiaalmapVoor(pad);
+    m_weggelaten.wis();
     const QString doel = voltooidPad(pad);
     if (!QDir().mkpath(QFileInfo(doel).absolutePath())) {
         toonFout(nsGedcomTekst::vertaal("De opgegeven padnaam is niet correct."));
@@ -133,6 +134,11 @@ void ClsGedcomExport::exporteer(const QString &pad, qint32 voorkeuze) {
     }
     if (!fout.isEmpty())
         toonFout(u"Kan GEDCOM-bestand niet schrijven: "_qs + doel + u"\r\n"_qs + fout);
+    // The copies were made while the records were written, whatever became of the file.
+    if (m_weggelaten.aantal() > 0) {
+        m_weggelaten.log();
+        toonInformatie(m_weggelaten.melding());
+    }
 }
 
 void ClsGedcomExport::schrijfRecords() {

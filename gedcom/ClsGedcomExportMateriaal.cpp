@@ -3,9 +3,8 @@
 #include "ClsGedcomExport.h"
 
 #include "database/ClsDatabase.h"
-#include "foundation/TFrmLog.h"
+#include "database/nsMateriaalPad.h"
 #include "foundation/nsBestand.h"
-#include "settings/nsEigenschappen.h"
 #include "settings/nsVoorkeurenScherm.h"
 
 #include <QDir>
@@ -18,20 +17,6 @@ bool magRij(const ClsMateriaalHoofdvenster &rij) {
     return !G::ImagePublic || rij.publiceren != 0;
 }
 } // namespace
-
-QString ClsGedcomExport::veiligMateriaalpad(const QString &opgeslagen) {
-    QString pad = opgeslagen;
-    // A stored path that begins with a backslash is joined to the folder, as any other relative one.
-    if (pad.startsWith(u'\\'))
-        pad.remove(0, 1);
-    pad.replace(u'\\', u'/');
-    if (pad.isEmpty() || pad.startsWith(u'/') || (pad.size() >= 2 && pad[1] == u':'))
-        return {};
-    pad = QDir::cleanPath(pad);
-    if (pad == u".." || pad.startsWith(u"../") || pad == u".")
-        return {};
-    return pad;
-}
 
 bool ClsGedcomExport::kiesEnkelMateriaal(const std::vector<ClsMateriaalHoofdvenster> &rijen,
                                          quint32 &materiaalId) const {
@@ -77,19 +62,21 @@ void ClsGedcomExport::schrijfMateriaal(const ClsMateriaalHoofdvenster &rij) {
         if (rij.publiceren == 0)
             schrijfRegel(2, u"2 _PRIVATE ");
     }
-    if (!G::ImageCopy)
+    if (G::ImageCopy)
+        kopieerMateriaal(pad);
+}
+
+void ClsGedcomExport::kopieerMateriaal(const QString &opgeslagen) {
+    // Only a file inside the media folder goes along, to its place below the copy folder; a missing
+    // one is skipped without a word.
+    const nsMateriaalPad::ClsMateriaalBestand bestand = nsMateriaalPad::beoordeel(opgeslagen);
+    if (bestand.oordeel == nsMateriaalPad::eMateriaalOordeel::Buiten)
+        m_weggelaten.laatWeg(opgeslagen);
+    if (bestand.oordeel != nsMateriaalPad::eMateriaalOordeel::Binnen)
         return;
-    // Only a path below both folders is copied: "..", an absolute path or a drive letter would
-    // read or write outside them.
-    const QString binnen = veiligMateriaalpad(pad);
-    if (binnen.isEmpty()) {
-        TFrmLog::Log(u"GEDCOM-export: materiaal buiten de materiaalmap niet gekopieerd: "_qs + pad);
-        return;
-    }
-    const QString bron = QDir(nsEigenschappen::alsPad(nsEigenschappen::materiaalmap)).filePath(binnen);
-    const QString doel = QDir(materiaalmap).filePath(binnen);
+    const QString doel = QDir(materiaalmap).filePath(bestand.relatief);
     QDir().mkpath(QFileInfo(doel).absolutePath());
-    nsBestand::kopieerBestand(bron, doel, true);
+    nsBestand::kopieerBestand(bestand.echt, doel, true);
 }
 
 void ClsGedcomExport::schrijfEigenGebeurtenisMateriaal(quint32 persoonId, qint32 gebeurtenis,

@@ -13,6 +13,7 @@
 #include "settings/nsEigenschappen.h"
 #include "settings/nsVoorkeurenScherm.h"
 #include "support/Bestandsinhoud.h"
+#include "support/LogOpvanger.h"
 
 #include <QDir>
 #include <QFile>
@@ -230,18 +231,9 @@ TEST_F(GedcomExportBoom, ToestandBlijftBijEenFout) {
     EXPECT_TRUE(dialoog.getoond()[0].tekst.startsWith(u"Kan GEDCOM-bestand niet schrijven: "_qs));
 }
 
+// Which paths the copy takes is the media rule's (MateriaalPad, MateriaalpadPerOpdracht); here the
+// copy itself.
 TEST_F(GedcomExportBoom, MateriaalKopieBlijftBinnenDeMappen) {
-    const std::pair<const char *, const char *> paden[] = {
-        {"foto.jpg", "foto.jpg"}, {"\\sub\\foto.jpg", "sub/foto.jpg"},
-        {"a/../b.jpg", "b.jpg"},  {"../x.jpg", ""},
-        {"a/../../x.jpg", ""},    {"/etc/passwd", ""},
-        {"C:\\x.jpg", ""},        {"..", ""},
-    };
-    for (const auto &[opgeslagen, binnen] : paden)
-        EXPECT_EQ(ClsGedcomExport::veiligMateriaalpad(QString::fromUtf8(opgeslagen)),
-                  QString::fromUtf8(binnen))
-            << opgeslagen;
-
     // The tree's media folder with two files, one of them already in the target folder, and a
     // link whose path leads out of both folders.
     const QString bronmap = boom.map.pad(u"media"_qs);
@@ -264,10 +256,15 @@ TEST_F(GedcomExportBoom, MateriaalKopieBlijftBinnenDeMappen) {
     ASSERT_TRUE(boom.db.voegMateriaalToe(2, 1, m, j, false));
     nsEigenschappen::materiaalmap = bronmap;
     G::ImageCopy = true;
+    LogOpvanger log;
+    ClsGescripteVraagDialoog dialoog;
     const QByteArray bytes = nsGedcomExportBoom::exporteer(boom, u"uit/export.ged"_qs);
     G::ImageCopy = false;
     nsEigenschappen::materiaalmap.clear();
     EXPECT_TRUE(bytes.contains("2 FILE ../x.jpg"));
+    EXPECT_TRUE(log.regels().contains(u"GEDCOM-export: [FOUT] Materiaal buiten de materiaalmap overgeslagen: ../x.jpg"_qs));
+    ASSERT_EQ(dialoog.getoond().size(), 1);
+    EXPECT_TRUE(dialoog.getoond()[0].tekst.startsWith(u"1 bestand buiten de materiaalmap is niet meegenomen"_qs));
     QFile foto(doel + u"foto.JPG"_qs), adres(doel + u"adres.jpg"_qs);
     ASSERT_TRUE(foto.open(QIODevice::ReadOnly));
     EXPECT_EQ(foto.readAll(), QByteArray("nieuw"));
