@@ -194,6 +194,14 @@ public:
     // entry's cached number, or the result of `lees` run on the record's line (always with
     // `altijdLezen`). An unknown pointer, or one to another kind, reads nothing and gives 0.
     quint32 volgVerwijzing(qint32 soortcode, bool altijdLezen, const std::function<quint32()> &lees);
+    // The same walk without a result: `lees` runs on the record's line, the caller's line and
+    // position come back after it. False (nothing read, the pointer reported) for an unknown one.
+    bool leesRecord(qint32 soortcode, const std::function<void()> &lees);
+    // The entry of a record of the kind under the cross-reference; null for any other.
+    const ClsGedcomXreference *recordVan(QStringView sleutel, qint32 soortcode);
+    // The current REPO line's repository record: its NAME, then the texts to keep of its other
+    // lines (reported under REPO). Empty for a line without a known record.
+    QStringList leesRepository();
     // Reports the current line as unsupported under the parent (once per parent, level and tag) and
     // keeps it in the note when asked: the note id to keep. The tag text, when given, makes the
     // prefix "<tag>::" for parents outside the fixed table.
@@ -225,6 +233,8 @@ public:
     QString nietOndersteund(qint32 ouderCode, QStringView ouderTag);
     // The text that keeps the current line, for a line reported before or by another message.
     QString bewaartekstNietOndersteund() const;
+    // The same with another value in place of the line's own.
+    QString bewaartekstNietOndersteund(const QString &waarde) const;
     // The current line and all its deeper lines reported under INDI and kept in the person's note:
     // for lines whose import is not built yet.
     bool nogNietIngelezen(ClsPersoon &persoon);

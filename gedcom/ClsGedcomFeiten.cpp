@@ -280,11 +280,17 @@ bool ClsGedcom::verwerkMent(ClsPersoon &persoon, qint32) {
     ClsDatabase *db = database();
     if (!db)
         return slaOnderdelenOver();
+    // The mention's own text is its value, where the person window, the reports and the export read
+    // it; a TYPE gives it only when the line has none, and is otherwise kept in the note.
     ClsFeitRecord feit = nieuwFeit(nsFeitsoort::Vermelding);
-    feit.beroep = bewaar(db->beroepen, huidigeRegel.waarde);
+    feit.waarde = bewaar(db->vermeldingen, huidigeRegel.waarde);
+    const bool eigenWaarde = feit.waarde != 0;
     leesFeit(feit, {184, nullptr, true, true, "Plaats"}, [&](qint32 code) {
-        if (code == T::Type)
+        if (code == T::Type && !eigenWaarde)
             feit.waarde = bewaar(db->vermeldingen, huidigeRegel.waarde);
+        else if (code == T::Type && !huidigeRegel.waarde.trimmed().isEmpty() &&
+                 huidigeRegel.waarde.trimmed() != db->vermeldingen.geefTekst(feit.waarde))
+            feit.notitie = bewaarSoort(feit.notitie, nsGedcomNotitieregels::feit);
         else if (code == T::Evenas)
             zetSorteerAls(db->vermeldingen, feit.waarde, huidigeRegel.waarde);
         return code == T::Type || code == T::Evenas;

@@ -98,12 +98,22 @@ quint32 ClsGedcom::leesBron(QStringList &ongelezen) {
             case nsGedcomTag::Note:
                 voegBij(db ? db->notities.geefTekst(leesNotitie()) : QString());
                 break;
-            default:
+            default: {
                 // Kept beside the citation, never in the source's text, which every citation of it
-                // and every report prints (a repository, a change date).
-                if (const QString bewaren = nietOndersteund(nsGedcomTag::Sour, ouder); !bewaren.isEmpty())
+                // and every report prints (a repository, a change date). A repository record is
+                // named by its name, which the user can read, not by its pointer.
+                const QStringList repository = huidigeRegel.tagcode == nsGedcomTag::Repo && onbekendNaarNotitie
+                                                   ? leesRepository()
+                                                   : QStringList();
+                QString bewaren = nietOndersteund(nsGedcomTag::Sour, ouder);
+                if (!bewaren.isEmpty() && !repository.isEmpty() && !repository.front().isEmpty())
+                    bewaren = bewaartekstNietOndersteund(repository.front());
+                if (!bewaren.isEmpty())
                     ongelezen.append(bewaren);
+                if (!repository.isEmpty())
+                    ongelezen.append(repository.mid(1));
                 break;
+            }
             }
         }
         return db ? bewaar(db->bronnen, bijgesneden(tekst)) : 0;
@@ -118,6 +128,23 @@ quint32 ClsGedcom::leesBron(QStringList &ongelezen) {
         if (const QString bewaren = nietOndersteund(nsGedcomTag::Sour, u"SOUR"); !bewaren.isEmpty())
             ongelezen.append(bewaren);
     return id;
+}
+
+QStringList ClsGedcom::leesRepository() {
+    QStringList uit;
+    if (huidigeRegel.pointer.isEmpty())
+        return uit;
+    leesRecord(-8, [&] {
+        uit.append(QString());
+        const quint32 niveau = huidigeRegel.niveau;
+        while (volgendOnderdeel(niveau)) {
+            if (huidigeRegel.tagcode == nsGedcomTag::Name && uit.front().isEmpty())
+                uit.front() = huidigeRegel.waarde;
+            else if (const QString bewaren = nietOndersteund(nsGedcomTag::Repo, u"REPO"); !bewaren.isEmpty())
+                uit.append(bewaren);
+        }
+    });
+    return uit;
 }
 
 quint32 ClsGedcom::voegCitatieAanNotitieToe(quint32 notitie) {

@@ -7,10 +7,14 @@
 #include "GedcomProef.h"
 #include "GedcomRondgang.h"
 
+#include "../support/ClsSjabloonProef.h"
+
 #include "foundation/nsKwendel.h"
 #include "settings/nsEigenschappen.h"
 #include "settings/nsVoorkeurenScherm.h"
 
+#include <QCalendar>
+#include <QDate>
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -422,14 +426,15 @@ TEST(GedcomBewaardeWaarden, GebeurtenisMateriaalBronnenDatumsEnHuwelijken) {
              EXPECT_EQ(materiaalVan(db, 2), QStringList{u"trouwfoto.jpg:123"_qs});
          }},
         // The source record's own lines that the import does not read stay beside the citation
-        // that read it, never in the source's text that every citation prints.
+        // that read it, never in the source's text that every citation prints; its repository
+        // by name.
         {"regels van een bronrecord buiten de brontekst",
          persoon("1 BIRT\n2 SOUR @S1@\n1 DEAT\n2 SOUR @S1@\n") +
              u"0 @S1@ SOUR\n1 TITL Doopboek Delft\n1 REPO @R1@\n2 CALN 123\n3 MEDI Book\n1 CHAN\n"
              u"2 DATE 31 JAN 2012\n3 TIME 16:30:39\n"_qs +
              rijksarchief,
-         {u"0 @S1@ SOUR\r\n1 TITL Doopboek Delft\r\n0 "_qs, u"1 CONC REPO @@R1@@\r\n1 CONT CALN 123\r\n"_qs},
-         {u"Doopboek Delft REPO"_qs},
+         {u"0 @S1@ SOUR\r\n1 TITL Doopboek Delft\r\n0 "_qs, u"1 CONC REPO Rijksarchief\r\n1 CONT CALN 123\r\n"_qs},
+         {u"Doopboek Delft REPO"_qs, u"@@R1@@"_qs},
          {},
          [](ClsDatabase &db) {
              const ClsPersoon jan = db.geefPersoon(1);
@@ -437,14 +442,13 @@ TEST(GedcomBewaardeWaarden, GebeurtenisMateriaalBronnenDatumsEnHuwelijken) {
              db.leesGeboorte(jan, g);
              EXPECT_EQ(db.bronnen.geefTekst(g.geboorteBron), u"Doopboek Delft"_qs);
              EXPECT_EQ(db.notities.geefTekst(jan.record.geboorteNotitie),
-                       u"REPO @R1@\r\nCALN 123\r\nMEDI Book\r\nCHAN\r\nDATE 31 JAN 2012\r\nTIME 16:30:39"_qs);
+                       u"REPO Rijksarchief\r\nCALN 123\r\nMEDI Book\r\nCHAN\r\nDATE 31 JAN 2012\r\nTIME 16:30:39"_qs);
              EXPECT_EQ(jan.record.overlijdensNotitie, 0u);
          },
          true,
          {u"11 GEDCOM-tag SOUR::REPO wordt niet ondersteund"_qs, u"12 GEDCOM-tag SOUR::CALN wordt niet ondersteund"_qs,
           u"13 GEDCOM-tag SOUR::MEDI wordt niet ondersteund"_qs, u"14 GEDCOM-tag SOUR::CHAN wordt niet ondersteund"_qs,
-          u"15 GEDCOM-tag SOUR::DATE wordt niet ondersteund"_qs, u"16 GEDCOM-tag SOUR::TIME wordt niet ondersteund"_qs,
-          u"REPO-records niet ingelezen: 1"_qs}},
+          u"15 GEDCOM-tag SOUR::DATE wordt niet ondersteund"_qs, u"16 GEDCOM-tag SOUR::TIME wordt niet ondersteund"_qs}},
         {"dagen van oktober 1582",
          persoon("1 BIRT\n2 DATE 25 OCT 1582\n1 BAPM\n2 DATE @#DJULIAN@ 20 OCT 1582\n1 DEAT\n2 DATE 10 OCT 1582\n"),
          {u"1 BIRT\r\n2 DATE 25 OCT 1582\r\n"_qs, u"2 DATE 30 OCT 1582\r\n"_qs, u"1 DEAT\r\n2 DATE OCT 1582\r\n"_qs,
@@ -567,4 +571,83 @@ TEST(GedcomBewaardeWaarden, JuliaanseDagTotDeOvergang) {
     };
     for (const Bewaard &geval : gevallen)
         toetsBewaard(geval);
+}
+
+// ---- What a peer wrote stays what it was, and what goes out a peer reads where it belongs: an
+// engagement is no marriage, a Gregorian day before the switch is that day, a property keeps its
+// kind and date.
+TEST(GedcomBewaardeWaarden, WatEenAnderSchreefBlijftWatHetWas) {
+    const Bewaard gevallen[] = {
+        // The TYPE under an event the import does not read is that event's, never the relation's.
+        {"verloving met een soort",
+         getrouwd("1 ENGA\n2 DATE 1900\n2 TYPE Verloving\n2 PLAC Delft\n"),
+         {u"1 WIFE @I2@\r\n1 NOTE @N"_qs, u"1 CONC ENGA\r\n1 CONT DATE 1900\r\n1 CONT TYPE Verloving\r\n"_qs},
+         {u"MARR"_qs, u"Soort"_qs},
+         {},
+         [](ClsDatabase &db) {
+             const ClsRelatieRecord r = enigeRelatie(db);
+             EXPECT_EQ(r.relatievorm(), quint16(eRelatievorm::Onbekend));
+             EXPECT_EQ(db.notities.geefTekst(r.notitie), u"ENGA\r\nDATE 1900\r\nTYPE Verloving\r\nPLAC Delft"_qs);
+         },
+         true,
+         {u"14 GEDCOM-tag FAM::ENGA wordt niet ondersteund"_qs, u"15 GEDCOM-tag FAM::DATE wordt niet ondersteund"_qs,
+          u"16 GEDCOM-tag FAM::TYPE wordt niet ondersteund"_qs, u"17 GEDCOM-tag FAM::PLAC wordt niet ondersteund"_qs}},
+        {"verloving en huwelijk",
+         getrouwd("1 ENGA\n2 TYPE Verloving\n1 MARR\n2 DATE 1901\n1 CENS\n2 TYPE Volkstelling\n"),
+         {u"1 MARR\r\n2 TYPE civil\r\n2 DATE 1901\r\n"_qs},
+         {u"Soort"_qs, u"NOTE"_qs},
+         {},
+         [](ClsDatabase &db) { EXPECT_EQ(enigeRelatie(db).relatievorm(), quint16(eRelatievorm::Huwelijk)); },
+         false,
+         {u"14 GEDCOM-tag FAM::ENGA wordt niet ondersteund"_qs, u"15 GEDCOM-tag FAM::TYPE wordt niet ondersteund"_qs,
+          u"18 GEDCOM-tag FAM::CENS wordt niet ondersteund"_qs}},
+        // Counted back into the Julian days that the program keeps before the switch, and written
+        // with the Julian escape: the same day.
+        {"gregoriaanse dagen voor de overgang",
+         persoon("1 BIRT\n2 DATE @#DGREGORIAN@ 1 JAN 1500\n1 DEAT\n2 DATE @#DGREGORIAN@ 10 OCT 1582\n"
+                 "1 OCCU Smid\n2 DATE FROM @#DGREGORIAN@ 1 MAY 1580 TO 20 MAY 1590\n"),
+         {u"1 BIRT\r\n2 DATE @#DJULIAN@ 23 DEC 1499\r\n"_qs, u"1 DEAT\r\n2 DATE @#DJULIAN@ 30 SEP 1582\r\n"_qs,
+          u"2 DATE FROM @#DJULIAN@ 21 APR 1580 TO 20 MAY 1590\r\n"_qs,
+          u"1 CONC Datum geboorte: @@#DGREGORIAN@@ 1 JAN 1500\r\n"_qs},
+         {u"@#DJULIAN@ 1 JAN 1500"_qs},
+         {u"Gregoriaanse datum @#DGREGORIAN@ 1 JAN 1500 bewaard als op 23 december 1499 op regel 6"_qs,
+          u"Gregoriaanse datum @#DGREGORIAN@ 10 OCT 1582 bewaard als op 30 september 1582 op regel 8"_qs},
+         [](ClsDatabase &db) {
+             const ClsPersoonRecord r = db.geefPersoon(1).record;
+             const QCalendar juliaans(QCalendar::System::Julian);
+             EXPECT_EQ(QDate(1499, 12, 23, juliaans), QDate(1500, 1, 1));
+             EXPECT_EQ(r.geboorteDatum, ClsDatum::vanDagMaandJaar(23, 12, 1499));
+             EXPECT_EQ(r.overlijdensDatum, ClsDatum::vanDagMaandJaar(30, 9, 1582));
+             EXPECT_EQ(enigFeit(db).begindatum, ClsDatum::vanDagMaandJaar(21, 4, 1580).waarde());
+         }},
+        // The mention's text where the person window, the reports and the export read it.
+        {"vermelding met een soort",
+         persoon("1 _MENT Krant 12 mei\n2 TYPE Advertentie\n2 DATE 1920\n1 _MENT\n2 TYPE Doopgetuige\n"),
+         {u"1 EVEN Krant 12 mei\r\n2 TYPE vermelding\r\n2 NOTE @N"_qs, u"1 EVEN Doopgetuige\r\n2 TYPE vermelding\r\n1 "_qs,
+          u"1 CONC Soort: Advertentie\r\n"_qs},
+         {},
+         {u"Soort Advertentie bewaard in de notitie op regel 6"_qs},
+         [](ClsDatabase &db) {
+             std::vector<ClsFeitRecord> feiten;
+             db.leesFeiten(1, 1, feiten);
+             QStringList gelezen;
+             for (const ClsFeitRecord &f : feiten) {
+                 EXPECT_EQ(f.soort, nsFeitsoort::Vermelding);
+                 EXPECT_EQ(f.beroep, 0u);
+                 gelezen << db.vermeldingen.geefTekst(f.waarde) + u'|' + db.notities.geefTekst(f.notitie);
+             }
+             gelezen.sort();
+             EXPECT_EQ(gelezen, (QStringList{u"Doopgetuige|"_qs, u"Krant 12 mei|Soort: Advertentie"_qs}));
+         }},
+    };
+    for (const Bewaard &geval : gevallen)
+        toetsBewaard(geval);
+}
+
+// A mention read from a file prints where a report prints a mention.
+TEST(GedcomBewaardeWaarden, EenVermeldingDruktAf) {
+    auto proef = nsGedcomRondgang::lees(persoon("1 _MENT Krant 12 mei\n2 TYPE Advertentie\n"));
+    EXPECT_EQ(nsSjabloonProef::draai(u"_FACTBEGI[_FACTMENT]_FACTEND"_qs, *proef->eigenBoom, 1).uitvoer,
+              u"[Krant 12 mei]"_qs);
+    nsGedcomExportBoom::standaardInstellingen();
 }
