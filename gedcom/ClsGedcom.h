@@ -70,6 +70,8 @@ public:
     // --- The passes (ClsGedcomKarakterset.cpp, ClsGedcomStructuur.cpp, ClsGedcomVerwerking.cpp).
     void verwerkKarakterset();
     QString controleerHeadChar(qint32 code) const;
+    // The value of the text's first "1 CHAR " line as written; none when there is no such line.
+    static std::optional<QString> verklaardeKarakterset(QStringView tekst);
     static QString coderingAlsTekst(qint32 code);
     void anselNaarAnsi();
     void controleerStructuur();
@@ -440,6 +442,12 @@ public:
     std::set<quint32> getrokkenRelatieIds;
 
     bool afgebroken = false;
+    // The structure check met a TRLR line; without one the file ended early (cut short).
+    bool trlrGelezen = false;
+    bool voortijdigGeeindigd = false;
+    // The file lines where the reading of the file replaced what it could not decode (bytes that
+    // are no UTF-8 in a file that says it is): each is logged as an error with the character set.
+    std::vector<quint32> vervangenRegels;
     // The line named by the stop line: the file line being read or handled, 0 before the lines.
     quint32 regelInBehandeling = 0;
 
@@ -453,6 +461,8 @@ private:
     void registreerRecord(QStringView verwijzing, qint32 soortcode);
     // A CONC line is being read: the line it continues gets back the blanks its trim took off.
     void behoudBlankoVoorSplitsing();
+    // The NUL units of a value read (its units from begin up to eind) replaced, and logged.
+    void vervangNul(quint32 begin, quint32 eind);
     void bewaarRegel(const ClsGedcomLine &regel);
     quint32 diepNiveauVan(size_t index) const;
     void sluitFamilietellers();
