@@ -165,7 +165,7 @@ bool ClsGedcom::verwerkProp(ClsPersoon &persoon, qint32) {
     });
     if (!heerlijkheid) {
         feit.soort = nsFeitsoort::Categorie;
-        feit.waarde = bewaar(db->categorieen, u"Bezit"_qs);
+        feit.waarde = bewaar(db->categorieen, QString::fromUtf16(nsGedcomFeitvormen::categorieVanTag(u"PROP")));
         bewaarFeitwaarde(feit, waarde, regelnummer);
     }
     voegFeitMetMateriaalToe(persoon.record.id, materiaal, feit);
@@ -254,13 +254,13 @@ bool ClsGedcom::verwerkFamEven(quint32 man, quint32 vrouw) {
 }
 
 bool ClsGedcom::verwerkImmi(ClsPersoon &persoon, qint32) {
-    return verwerkVerhuizing(persoon, 76, u"Immigratie", "Aankomstplaats");
+    return verwerkVerhuizing(persoon, 76, nsGedcomFeitvormen::categorieVanTag(u"IMMI"), "Aankomstplaats");
 }
 bool ClsGedcom::verwerkEmig(ClsPersoon &persoon, qint32) {
-    return verwerkVerhuizing(persoon, 55, u"Emigratie", "Vertrekplaats");
+    return verwerkVerhuizing(persoon, 55, nsGedcomFeitvormen::categorieVanTag(u"EMIG"), "Vertrekplaats");
 }
 bool ClsGedcom::verwerkNatu(ClsPersoon &persoon, qint32) {
-    return verwerkVerhuizing(persoon, 88, u"Naturalisatie", "Plaats");
+    return verwerkVerhuizing(persoon, 88, nsGedcomFeitvormen::categorieVanTag(u"NATU"), "Plaats");
 }
 
 bool ClsGedcom::verwerkVerhuizing(ClsPersoon &persoon, qint32 ouderCode, const char16_t *categorie,
@@ -270,7 +270,11 @@ bool ClsGedcom::verwerkVerhuizing(ClsPersoon &persoon, qint32 ouderCode, const c
         return slaOnderdelenOver();
     ClsFeitRecord feit = nieuwFeit(nsFeitsoort::Categorie);
     feit.waarde = bewaar(db->categorieen, QString::fromUtf16(categorie));
+    const QString waarde = huidigeRegel.waarde;
+    const quint32 regelnummer = huidigeRegel.regelnummer;
     leesFeit(feit, {ouderCode, nullptr, true, false, plaatsLabel}, nullptr);
+    // The category keeps no text of the line's own value, which a file may give all the same.
+    bewaarFeitwaarde(feit, waarde, regelnummer);
     if (persoon.record.id != 0)
         db->voegFeitToe(persoon.record.id, eigenaarPersoon, feit, false);
     return true;

@@ -174,7 +174,7 @@ void ClsGedcom::leesGebeurtenisbron(quint32 &bron, quint32 &notitie, QStringView
              0);
         const QString regel = nsGedcomNotitieregels::bronregel(gebeurtenis, bronTekst);
         if (!notitieHeeftRegels(notitie, regel))
-            notitie = voegRegelAanNotitieToe(notitie, regel, QString());
+            notitie = voegBronregelAanNotitieToe(notitie, regel);
     }
     notitie = voegRegelsAanNotitieToe(notitie, ongelezen);
 }
@@ -192,6 +192,16 @@ quint32 ClsGedcom::voegAanNotitieToe(quint32 notitie, QStringView prefix, QStrin
         return notitie;
     }
     return db ? voegToe(db->notities, notitie, prefix.toString(), deel.toString()) : 0;
+}
+
+quint32 ClsGedcom::voegBronregelAanNotitieToe(quint32 notitie, const QString &regel) {
+    NotitieInOpbouw *n = inOpbouw(notitie);
+    if (!n)
+        return voegRegelAanNotitieToe(notitie, regel, QString());
+    if (!n->bronregels)
+        n->bronregels.emplace();
+    n->bronregels->voegToe(QStringView(), regel);
+    return notitie;
 }
 
 quint32 ClsGedcom::voegNotitieToe(quint32 notitie, quint32 toegevoegd, const QString &prefix) {

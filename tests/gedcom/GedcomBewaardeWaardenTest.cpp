@@ -144,8 +144,8 @@ TEST(GedcomBewaardeWaarden, TabelVanKleineBestanden) {
          {}},
         {"PROP zonder heerlijkheid",
          persoon("1 PROP Ter Horst\n"),
-         {u"1 EVEN Ter Horst\r\n2 TYPE Bezit\r\n"_qs},
-         {u"Waarde"_qs, u"NOTE"_qs},
+         {u"1 PROP Ter Horst\r\n1 _NEW"_qs},
+         {u"Waarde"_qs, u"NOTE"_qs, u"Bezit"_qs},
          u"Waarde Ter Horst bewaard in de notitie op regel 5"_qs},
         {"EVEN zonder TYPE",
          persoon("1 EVEN\n2 DATE 1930\n2 PLAC Delft\n2 SOUR Krant\n"),
@@ -499,8 +499,8 @@ TEST(GedcomBewaardeWaarden, GebeurtenisMateriaalBronnenDatumsEnHuwelijken) {
          {u"1 MARR\r\n2 TYPE civil\r\n1 MARR\r\n2 TYPE religious\r\n"_qs}},
         {"PROP met een TYPE dat geen heerlijkheid is",
          persoon("1 PROP Hoeve De Linde\n2 TYPE Landgoed\n"),
-         {u"2 TYPE Bezit\r\n"_qs, u"1 CONC Soort: Landgoed\r\n"_qs},
-         {},
+         {u"1 PROP Hoeve De Linde\r\n2 TYPE Landgoed\r\n1 _NEW"_qs},
+         {u"Bezit"_qs, u"Soort"_qs, u"NOTE"_qs},
          {u"Soort Landgoed bewaard in de notitie op regel 6"_qs},
          [](ClsDatabase &db) {
              const ClsFeitRecord f = enigFeit(db);
@@ -525,16 +525,16 @@ TEST(GedcomBewaardeWaarden, GebeurtenisMateriaalBronnenDatumsEnHuwelijken) {
         {"bronnen en notities door elkaar",
          persoon("1 BIRT\n2 SOUR Doopboek\n2 NOTE Eerste\n2 SOUR Krant\n2 NOTE Tweede\n2 SOUR Brief\n"
                  "1 SOUR Register\n1 NOTE Over Jan\n1 SOUR Kerkboek\n"),
-         // Each further source is a SOUR line; the one between the notes also stays in the note, so
-         // that its order comes back.
+         // Each further source is a SOUR line and no line of the note: the note's own lines keep
+         // their order, the further sources follow them.
          {u"1 BIRT\r\n2 SOUR @S1@\r\n2 NOTE @N"_qs, u"@\r\n2 SOUR @S2@\r\n2 SOUR @S3@\r\n"_qs,
-          u"1 CONC Eerste\r\n1 CONT Bron geboorte: Krant\r\n1 CONT Tweede\r\n0 "_qs},
-         {u"Bron geboorte: Brief"_qs},
+          u"1 CONC Eerste\r\n1 CONT Tweede\r\n0 "_qs},
+         {u"Bron"_qs},
          {u"Bron Krant bewaard in de notitie op regel 8"_qs},
          [](ClsDatabase &db) {
              const ClsPersoonRecord r = db.geefPersoon(1).record;
              EXPECT_EQ(db.notities.geefTekst(r.geboorteNotitie),
-                       u"Eerste\r\nBron geboorte: Krant\r\nTweede\r\nBron geboorte: Brief"_qs);
+                       u"Eerste\r\nTweede\r\nBron geboorte: Krant\r\nBron geboorte: Brief"_qs);
              EXPECT_EQ(db.notities.geefTekst(r.notitie), u"Register\r\nOver Jan\r\nKerkboek"_qs);
              // The two notes, and the texts of the NOTE lines as they were read.
              EXPECT_EQ(db.notities.aantalTeksten(), 5u);
@@ -620,6 +620,66 @@ TEST(GedcomBewaardeWaarden, WatEenAnderSchreefBlijftWatHetWas) {
              EXPECT_EQ(r.overlijdensDatum, ClsDatum::vanDagMaandJaar(30, 9, 1582));
              EXPECT_EQ(enigFeit(db).begindatum, ClsDatum::vanDagMaandJaar(21, 4, 1580).waarde());
          }},
+        // The usual order of further citations before the note: every further source goes out as
+        // a SOUR line after the note, none as a line of its NOTE record, under an event, a fact
+        // and a marriage alike.
+        {"bronnen voor de notitie",
+         persoon("1 BIRT\n2 SOUR Doopboek\n2 SOUR Krant\n2 NOTE Thuis geboren\n1 OCCU Smid\n2 SOUR Gilde\n"
+                 "2 SOUR Rol\n2 NOTE Meester\n"),
+         {u"1 BIRT\r\n2 SOUR @S1@\r\n2 NOTE @N"_qs, u"@\r\n2 SOUR @S2@\r\n1 OCCU Smid\r\n2 NOTE @N"_qs,
+          u"@\r\n2 SOUR @S3@\r\n2 SOUR @S4@\r\n1 _NEW"_qs, u"@ NOTE\r\n1 CONC Thuis geboren\r\n0 "_qs,
+          u"@ NOTE\r\n1 CONC Meester\r\n0 "_qs},
+         {u"Bron"_qs},
+         {},
+         [](ClsDatabase &db) {
+             EXPECT_EQ(db.notities.geefTekst(db.geefPersoon(1).record.geboorteNotitie),
+                       u"Thuis geboren\r\nBron geboorte: Krant"_qs);
+             EXPECT_EQ(db.notities.geefTekst(enigFeit(db).notitie), u"Meester\r\nBron: Rol"_qs);
+         }},
+        {"bronnen voor de notitie van een huwelijk",
+         getrouwd("1 MARR\n2 DATE 1900\n2 SOUR Akte\n2 SOUR Krant\n2 NOTE In Delft\n"),
+         {u"1 MARR\r\n2 TYPE civil\r\n2 DATE 1900\r\n2 SOUR @S1@\r\n2 NOTE @N"_qs, u"@\r\n2 SOUR @S2@\r\n"_qs,
+          u"@ NOTE\r\n1 CONC In Delft\r\n0 "_qs},
+         {u"Bron"_qs},
+         {},
+         [](ClsDatabase &db) {
+             EXPECT_EQ(db.notities.geefTekst(enigeRelatie(db).notitie), u"In Delft\r\nBron huwelijk: Krant"_qs);
+         },
+         false,
+         {},
+         true},
+        // A property goes out as PROP with its kind and date, in both forms; the value and the
+        // kind leave the note, its own text stays.
+        {"bezit met soort en datum",
+         persoon("1 PROP Hoeve De Linde\n2 TYPE Landgoed\n2 DATE 1750\n2 NOTE Gekocht\n2 SOUR Akte\n"),
+         {u"1 PROP Hoeve De Linde\r\n2 TYPE Landgoed\r\n2 NOTE @N"_qs, u"@\r\n2 DATE 1750\r\n2 SOUR @S1@\r\n1 _NEW"_qs,
+          u"@ NOTE\r\n1 CONC Gekocht\r\n0 "_qs},
+         {u"FACT"_qs, u"EVEN"_qs, u"Bezit"_qs, u"Soort"_qs, u"Waarde"_qs},
+         {},
+         [](ClsDatabase &db) {
+             const ClsFeitRecord f = enigFeit(db);
+             EXPECT_EQ(db.categorieen.geefTekst(f.waarde), u"Bezit"_qs);
+             EXPECT_EQ(db.notities.geefTekst(f.notitie), u"Soort: Landgoed\r\nGekocht\r\nWaarde: Hoeve De Linde"_qs);
+         },
+         false,
+         {},
+         true},
+        {"bezit in 5.5",
+         persoon("1 PROP Ter Horst\n2 TYPE Landgoed\n2 DATE 1750\n"),
+         {u"1 PROP Ter Horst\r\n2 TYPE Landgoed\r\n2 DATE 1750\r\n"_qs},
+         {u"EVEN"_qs, u"Bezit"_qs, u"NOTE"_qs}},
+        // The other standard events the reader keeps in a category of their own go back under
+        // their tag, with their date.
+        {"immigratie, emigratie en naturalisatie",
+         persoon("1 IMMI\n2 DATE 1880\n2 PLAC New York\n1 EMIG\n2 DATE 1879\n1 NATU Amerikaan\n2 DATE 1890\n"),
+         {u"1 IMMI\r\n2 NOTE @N"_qs, u"1 EMIG\r\n2 DATE 1879\r\n"_qs, u"1 NATU Amerikaan\r\n2 DATE 1890\r\n"_qs,
+          u"1 CONC Aankomstplaats: New York\r\n"_qs},
+         {u"FACT"_qs, u"EVEN"_qs, u"Waarde"_qs},
+         {u"Waarde Amerikaan bewaard in de notitie op regel 10"_qs},
+         {},
+         false,
+         {},
+         true},
         // The mention's text where the person window, the reports and the export read it.
         {"vermelding met een soort",
          persoon("1 _MENT Krant 12 mei\n2 TYPE Advertentie\n2 DATE 1920\n1 _MENT\n2 TYPE Doopgetuige\n"),
