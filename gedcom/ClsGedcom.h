@@ -190,9 +190,9 @@ public:
     quint32 voegNotitieToe(quint32 notitie, quint32 toegevoegd, const QString &prefix);
     quint32 voegRegelAanNotitieToe(quint32 notitie, const QString &regel, const QString &prefix);
     quint32 voegRegelsAanNotitieToe(quint32 notitie, const QStringList &regels);
-    // The line of a further citation: after the note's own lines (appended at once to a note
-    // that is not being built).
-    quint32 voegBronregelAanNotitieToe(quint32 notitie, const QString &regel);
+    // A line that the writer gives back as a line of its own (a further citation, a
+    // registration's place): after the note's own lines (at once to a note not being built).
+    quint32 voegRegelAchteraanToe(quint32 notitie, const QString &regel);
     quint32 voegBronToe(quint32 bron, quint32 toegevoegd, const QString &prefix);
     quint32 voegRegelAanStraatToe(quint32 straat, const QString &regel);
     // Follows the current line's pointer to a record of the kind (its negative record code): the
@@ -494,9 +494,9 @@ private:
         quint32 plaatshouder;
         quint32 origineel;                      // the field's note when it was opened
         std::optional<ClsNotitieopbouw> opbouw; // from the first line added on
-        // The lines of further citations, which follow the note's own lines when it is stored:
-        // the writer gives them back as SOUR lines after the note, and takes them out of it.
-        std::optional<ClsNotitieopbouw> bronregels;
+        // The lines that the writer gives back as lines of their own after the note, and takes
+        // out of it (further citations, a registration's place): stored after the note's own.
+        std::optional<ClsNotitieopbouw> achteraan;
     };
     NotitieInOpbouw *inOpbouw(quint32 notitie);
     const NotitieInOpbouw *inOpbouw(quint32 notitie) const;

@@ -154,7 +154,12 @@ private:
     struct Latere {
         QStringView gebeurtenis;
         quint32 eigenBron = 0;
+        bool plaats = false; // it writes its place from the note's line (a registration)
     };
+    // A registration of the birth or death record, written when it holds a date, a source or (with
+    // its note written before it) a place: its place is the note's line, which then leaves the note.
+    void schrijfAangifte(const char16_t *type, ClsDatum datum, quint32 bron, quint32 notitieId,
+                         QStringView gebeurtenis, bool notitieVolgt, qint32 gebeurtenisCode, quint32 persoonId);
     using Regels = std::vector<std::pair<qsizetype, qsizetype>>;
     // Whether the note keeps any text once the owner wrote its lines `eigen` (a fact's value) and the
     // events `latere` their further sources: the text its NOTE record would hold for this owner.
@@ -174,6 +179,9 @@ private:
     void schrijfNaam(const ClsPersoonRecord &r);
     void schrijfGeboorteEnDoop(const ClsPersoon &p);
     void schrijfOverlijdenEnLijkbezorging(const ClsPersoon &p);
+    // The death note of a person not marked deceased: a NOTE of the person, marked as the death note
+    // for the program's own reader, so that a peer keeps it without reading a death into it.
+    void schrijfLosseOverlijdensnotitie(const ClsPersoonRecord &r, std::span<const Latere> latere);
     void schrijfFeiten(const ClsPersoonRecord &r);
     // A fact of the person, or (gezin) an event of a category the couple shares, under its FAM
     // without media.

@@ -111,9 +111,13 @@ QString ClsGedcomExport::blijvendeNotitie(quint32 notitieId, std::span<const Lat
     if (notitieId == 0)
         return {};
     Regels weg = eigen;
-    for (const Latere &l : latere)
+    for (const Latere &l : latere) {
         for (const nsGedcomNotitieregels::Bronregel &r : verdereBronregels(notitieId, l.gebeurtenis, l.eigenBron))
             weg.emplace_back(r.begin, r.eind);
+        if (const auto plaats = nsGedcomNotitieregels::plaatsUitNotitie(notitietekst(notitieId), l.gebeurtenis);
+            l.plaats && plaats.eind != 0)
+            weg.emplace_back(plaats.begin, plaats.eind);
+    }
     const QString &waarde = notitietekst(notitieId);
     if (weg.empty() || !nsGedcomNotitieregels::zonderRegels(waarde, gesorteerd(std::move(weg))).isEmpty())
         return waarde;

@@ -174,7 +174,7 @@ void ClsGedcom::leesGebeurtenisbron(quint32 &bron, quint32 &notitie, QStringView
              0);
         const QString regel = nsGedcomNotitieregels::bronregel(gebeurtenis, bronTekst);
         if (!notitieHeeftRegels(notitie, regel))
-            notitie = voegBronregelAanNotitieToe(notitie, regel);
+            notitie = voegRegelAchteraanToe(notitie, regel);
     }
     notitie = voegRegelsAanNotitieToe(notitie, ongelezen);
 }
@@ -194,13 +194,13 @@ quint32 ClsGedcom::voegAanNotitieToe(quint32 notitie, QStringView prefix, QStrin
     return db ? voegToe(db->notities, notitie, prefix.toString(), deel.toString()) : 0;
 }
 
-quint32 ClsGedcom::voegBronregelAanNotitieToe(quint32 notitie, const QString &regel) {
+quint32 ClsGedcom::voegRegelAchteraanToe(quint32 notitie, const QString &regel) {
     NotitieInOpbouw *n = inOpbouw(notitie);
     if (!n)
         return voegRegelAanNotitieToe(notitie, regel, QString());
-    if (!n->bronregels)
-        n->bronregels.emplace();
-    n->bronregels->voegToe(QStringView(), regel);
+    if (!n->achteraan)
+        n->achteraan.emplace();
+    n->achteraan->voegToe(QStringView(), regel);
     return notitie;
 }
 

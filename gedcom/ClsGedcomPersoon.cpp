@@ -89,7 +89,16 @@ bool ClsGedcom::verwerkIndi(qint32) {
             slaOnderdelenOver();
             break;
         case T::Note:
-            r.notitie = voegNotitieToe(r.notitie, leesNotitie(), QString());
+            // The writer marks the death note of a person not marked deceased, which it writes as
+            // a note of the person: a peer keeps it without reading a death into it.
+            if (!huidigeRegel.pointer.isEmpty() && size_t(volgendeRegelIndex) < regels.size() &&
+                regels[size_t(volgendeRegelIndex)].tagcode == T::Deatnote &&
+                this->niveau(size_t(volgendeRegelIndex)) == huidigeRegel.niveau + 1) {
+                r.overlijdensNotitie = voegNotitieToe(r.overlijdensNotitie, leesNotitie(), QString());
+                volgendOnderdeel(huidigeRegel.niveau);
+            } else {
+                r.notitie = voegNotitieToe(r.notitie, leesNotitie(), QString());
+            }
             break;
         case T::Sour:
             // A citation, read as one: its pointer names a source, whose cached id is a source id.

@@ -32,6 +32,26 @@ QString nsGedcomNotitieregels::soortregel(QStringView gebeurtenis, QStringView s
     return regel(u"Soort", gebeurtenis, soort);
 }
 
+QString nsGedcomNotitieregels::plaatsregel(QStringView gebeurtenis, QStringView plaats) {
+    return regel(u"Plaats", gebeurtenis, plaats);
+}
+
+nsGedcomNotitieregels::Plaatsregel nsGedcomNotitieregels::plaatsUitNotitie(QStringView notitie,
+                                                                           QStringView gebeurtenis) {
+    const QString label = plaatsregel(gebeurtenis, QStringView());
+    for (qsizetype plek = notitie.indexOf(label); plek >= 0; plek = notitie.indexOf(label, plek + 1)) {
+        if (!opRegelbegin(notitie, plek))
+            continue;
+        qsizetype eind = notitie.indexOf(regeleinde, plek);
+        if (eind < 0)
+            eind = notitie.size();
+        const QStringView plaats = notitie.sliced(plek + label.size(), eind - plek - label.size());
+        if (!plaats.trimmed().isEmpty())
+            return {plek, eind, plaats.toString()};
+    }
+    return {};
+}
+
 bool nsGedcomNotitieregels::heeftRegels(QStringView notitie, QStringView regels) {
     if (regels.isEmpty())
         return false;

@@ -29,6 +29,16 @@ QString datumregel(QStringView gebeurtenis, QStringView waarde);
 QString bronregel(QStringView gebeurtenis, QStringView bron);
 // "Soort <event>: " and a TYPE's text that names no kind the record keeps.
 QString soortregel(QStringView gebeurtenis, QStringView soort);
+// "Plaats <event>: " and the place of an event whose record keeps none (a registration).
+QString plaatsregel(QStringView gebeurtenis, QStringView plaats);
+// The note's first line with the label of plaatsregel: where it stands (from its label up to its
+// line break) and the place after the label. eind 0: none.
+struct Plaatsregel {
+    qsizetype begin = 0;
+    qsizetype eind = 0;
+    QString plaats;
+};
+Plaatsregel plaatsUitNotitie(QStringView notitie, QStringView gebeurtenis);
 // The note holds the text as whole lines: it begins at a line start and ends at a line end.
 bool heeftRegels(QStringView notitie, QStringView regels);
 // A citation line of a note: the source it names and where the line stands (its text from the

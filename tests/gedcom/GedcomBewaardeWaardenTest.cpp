@@ -648,6 +648,47 @@ TEST(GedcomBewaardeWaarden, WatEenAnderSchreefBlijftWatHetWas) {
          false,
          {},
          true},
+        // A registration's place, which its record cannot hold, is a line of its note that goes out
+        // as its PLAC again; its note is the event's note. A death registration is a death.
+        {"aangiften met plaats en notitie",
+         persoon("1 BIRT\n2 DATE 1900\n2 NOTE Thuis\n1 EVEN\n2 TYPE birth registration\n2 DATE 3 MAR 1900\n"
+                 "2 PLAC Delft\n2 NOTE Door de vader\n1 EVEN\n2 TYPE death registration\n2 PLAC Ede\n"),
+         {u"1 EVEN\r\n2 TYPE birth registration\r\n2 DATE 3 MAR 1900\r\n2 PLAC Delft\r\n"_qs,
+          u"1 DEAT Y\r\n1 EVEN\r\n2 TYPE death registration\r\n2 PLAC Ede\r\n"_qs,
+          u"@ NOTE\r\n1 CONC Thuis\r\n1 CONT Door de vader\r\n0 "_qs},
+         {u"Plaats"_qs, u"EVEN::"_qs},
+         {},
+         [](ClsDatabase &db) {
+             const ClsPersoonRecord r = db.geefPersoon(1).record;
+             EXPECT_TRUE(r.isOverleden());
+             EXPECT_EQ(db.notities.geefTekst(r.geboorteNotitie),
+                       u"Thuis\r\nDoor de vader\r\nPlaats aangifte geboorte: Delft"_qs);
+             EXPECT_EQ(db.notities.geefTekst(r.overlijdensNotitie), u"Plaats aangifte overlijden: Ede"_qs);
+         },
+         false,
+         {},
+         true},
+        {"aangifte met alleen een plaats",
+         persoon("1 EVEN\n2 TYPE birth registration\n2 PLAC Leiden\n"),
+         {u"1 NAME Jan/Smit/\r\n1 EVEN\r\n2 TYPE birth registration\r\n2 PLAC Leiden\r\n1 _NEW"_qs},
+         {u"Plaats"_qs, u"NOTE"_qs, u"BIRT"_qs}},
+        // The death note of a person not marked deceased goes out as a note of the person, which
+        // a peer keeps without reading a death into it; its mark brings it back as the death note.
+        {"overlijdensnotitie zonder overlijden",
+         persoon("1 NOTE @N1@\n2 _DEATNOTE\n1 NOTE Over Jan\n0 @N1@ NOTE Vermoedelijk overleden in Indie\n"),
+         {u"1 NOTE @N"_qs, u"@\r\n2 _DEATNOTE\r\n"_qs, u"1 CONC Vermoedelijk overleden in Indie\r\n"_qs,
+          u"1 CONC Over Jan\r\n"_qs},
+         {u"DEAT\r\n"_qs, u"DEAT Y"_qs, u"BURI"_qs},
+         {},
+         [](ClsDatabase &db) {
+             const ClsPersoonRecord r = db.geefPersoon(1).record;
+             EXPECT_FALSE(r.isOverleden());
+             EXPECT_EQ(db.notities.geefTekst(r.overlijdensNotitie), u"Vermoedelijk overleden in Indie"_qs);
+             EXPECT_EQ(db.notities.geefTekst(r.notitie), u"Over Jan"_qs);
+         },
+         false,
+         {},
+         true},
         // A property goes out as PROP with its kind and date, in both forms; the value and the
         // kind leave the note, its own text stays.
         {"bezit met soort en datum",
