@@ -175,8 +175,9 @@ public:
 
     // --- Notes, sources, pointers and unsupported data (ClsGedcomNotities.cpp,
     // ClsGedcomVerwijzingen.cpp, ClsGedcomNietOndersteund.cpp).
-    // The note of the current line (inline, or the NOTE record its pointer names): its id in "Notitie".
-    quint32 leesNotitie();
+    // The note of the current line (inline, or the NOTE record its pointer names): its text, which
+    // is stored only as (part of) the note that takes it.
+    QString leesNotitie();
     // The source citation of the current SOUR line: its id in "Bron". Of a citation of a source
     // record only the link is kept: its own lines are reported under SOUR. The lines that neither
     // the citation nor the source (at its first reading) takes are never part of the source's
@@ -186,8 +187,7 @@ public:
     // The current SOUR line (a person's or family's own citation) as a new line of the note, with
     // the texts of its lines that the import keeps after it: the new note id.
     quint32 voegCitatieAanNotitieToe(quint32 notitie);
-    // Append the added text (an id's text, or a line) to the text of the id as a new line: the new id.
-    quint32 voegNotitieToe(quint32 notitie, quint32 toegevoegd, const QString &prefix);
+    // Append the line to the text of the id as a new line: the new id.
     quint32 voegRegelAanNotitieToe(quint32 notitie, const QString &regel, const QString &prefix);
     quint32 voegRegelsAanNotitieToe(quint32 notitie, const QStringList &regels);
     // A line that the writer gives back as a line of its own (a further citation, a
@@ -204,6 +204,9 @@ public:
     bool leesRecord(qint32 soortcode, const std::function<void()> &lees);
     // The entry of a record of the kind under the cross-reference; null for any other.
     const ClsGedcomXreference *recordVan(QStringView sleutel, qint32 soortcode);
+    // While a record is read through a pointer: the file line of that pointer, which a message
+    // about the record's use names; 0 otherwise.
+    quint32 verwijzingsregel = 0;
     // The current REPO line's repository record: its NAME, then the texts to keep of its other
     // lines (reported under REPO). Empty for a line without a known record.
     QStringList leesRepository();
@@ -345,15 +348,19 @@ public:
     quint32 verwerkObje(ClsPersoon &persoon, qint32 volgorde);
     quint32 verwerkGebeurtenisObje(ClsPersoon &persoon, qint32 gebeurteniscode, qint32 gebeurtenisId, quint32 &notitie,
                                    qint32 ouderCode, QStringView ouderTag);
-    quint32 verwerkRelatieObje(ClsRelatieRecord &relatie, qint32 gebeurteniscode, qint32 ouderCode, QStringView ouderTag);
+    // `partner`, when given, is the one partner to link (a _PARTNER under a pointer to the record).
+    quint32 verwerkRelatieObje(ClsRelatieRecord &relatie, qint32 gebeurteniscode, qint32 ouderCode, QStringView ouderTag,
+                               quint32 partner = 0);
     // The media text of the id (when not 0), CR LF and the note's text, trimmed, as a new text.
-    quint32 voegMateriaalTekstToe(quint32 tekstId, quint32 notitie);
+    quint32 voegMateriaalTekstToe(quint32 tekstId, const QString &notitie);
     enum class eObjeSoort : quint8 { Persoon, Gebeurtenis, Relatie };
     void leesMateriaal(ClsMateriaalRecord &materiaal, ClsMateriaalJoinRecord &koppeling, eObjeSoort soort,
                        quint32 *partner, quint32 &notitie);
-    // Adds the link, or rewrites the one there (with `persoonseigen` keeping its event).
+    // Adds the link, or rewrites the one there (with `persoonseigen` keeping its event). The owner
+    // holds one link per file: a link that another event holds already stays with that event, and
+    // this event's tie becomes a line of `notitie` ("Materiaal <event>: <path>") and a log line.
     bool koppelMateriaal(quint32 persoonId, const ClsMateriaalRecord &materiaal, ClsMateriaalJoinRecord koppeling,
-                         bool persoonseigen);
+                         bool persoonseigen, quint32 *notitie = nullptr);
     void meldObjeZonderBestand(const ClsGedcomHuidigeRegel &objeRegel, quint32 &notitie, qint32 ouderCode,
                                QStringView ouderTag = {});
 

@@ -45,7 +45,7 @@ bool leesAangifte(ClsGedcom &gedcom, ClsPersoon &persoon, Record &record, quint3
             }
             break;
         case T::Note:
-            notitie = gedcom.voegNotitieToe(notitie, gedcom.leesNotitie(), QString());
+            notitie = gedcom.voegRegelAanNotitieToe(notitie, gedcom.leesNotitie(), QString());
             break;
         case T::Obje:
         case T::PrivateObje:

@@ -94,6 +94,8 @@ public:
     std::set<quint32> bronnen;
     std::map<quint32, GedcomFamilie> families;
     std::map<quint32, QString> notities;
+    // The media that events point to as OBJE records (5.5.1): media id to its path and title ids.
+    std::map<quint32, std::pair<quint32, quint32>> materiaalrecords;
     // The progress of the export (the dialog's bar); none in tests.
     IVoortgang *voortgang = nullptr;
 
@@ -105,11 +107,16 @@ public:
     bool schrijfFamilie(quint32 manId, quint32 vrouwId, quint32 relatieId, qint32 zekerheid);
     void schrijfBronnen();
     void schrijfNotities();
+    // The OBJE records that the events pointed to, then empties the collection.
+    void schrijfMateriaalrecords();
     // One OBJE structure at level 1 for a media row of a person.
     void schrijfMateriaal(const ClsMateriaalHoofdvenster &rij);
-    // The _OBJE lines of the owner's media of one event or fact.
+    // The OBJE lines of the owner's media of one event or fact.
     void schrijfGebeurtenisMateriaal(quint32 eigenaarId, qint32 eigenaarSoort, qint32 gebeurtenis,
-                                     quint32 gebeurtenisId, bool partnerregel);
+                                     quint32 gebeurtenisId);
+    // The same for an event of a couple: a picture both partners hold once, one that only one of
+    // them holds with a _PARTNER line naming that one.
+    void schrijfGezinsmateriaal(quint32 manId, quint32 vrouwId, qint32 gebeurtenis, quint32 relatieId);
     bool heeftOndertrouw(const ClsRelatieRecord &r) const;
     bool heeftRelatiegebeurtenis(const ClsRelatieRecord &r) const;
     bool heeftKerkelijkHuwelijk(const ClsRelatieRecord &r) const;
@@ -175,6 +182,12 @@ private:
     // The note's text as its NOTE record holds it: without the lines its owners wrote as SOUR.
     QString geschrevenNotitie(quint32 id, const QString &waarde) const;
     void schrijfEigenGebeurtenisMateriaal(quint32 persoonId, qint32 gebeurtenis, quint32 gebeurtenisId);
+    // The media rows of one event of the owner that the settings let out (with a path).
+    std::vector<ClsMateriaalHoofdvenster> gebeurtenisMateriaal(quint32 eigenaarId, qint32 eigenaarSoort,
+                                                               qint32 gebeurtenis, quint32 gebeurtenisId);
+    // One picture of an event: "2 OBJE @On@" to its record in 5.5.1, the inline link in 5.5 (whose
+    // records hold no file); partner names the one partner that holds it, 0 for none.
+    void schrijfGebeurtenisObje(const ClsMateriaalHoofdvenster &rij, quint32 partner);
     // The steps of the INDI record, in file order.
     void schrijfNaam(const ClsPersoonRecord &r);
     void schrijfGeboorteEnDoop(const ClsPersoon &p);

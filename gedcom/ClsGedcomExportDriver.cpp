@@ -169,6 +169,7 @@ void ClsGedcomExport::schrijfRecords() {
     maximum(eind);
     schrijfBronnen();
     schrijfNotities();
+    schrijfMateriaalrecords();
     if (voortgang)
         voortgang->zetPositie(qint32(std::min<qsizetype>(eind, std::numeric_limits<qint32>::max())));
 }

@@ -192,7 +192,7 @@ bool ClsGedcom::verwerkFam(qint32) {
                 meldFamilieregel(relatie, T::Fam, u"FAM");
             break;
         case T::Note:
-            relatie.notitie = voegNotitieToe(relatie.notitie, leesNotitie(), QString());
+            relatie.notitie = voegRegelAanNotitieToe(relatie.notitie, leesNotitie(), QString());
             break;
         case T::Sour:
             // A citation, read as one: its pointer names a source; the relation keeps it in its note.

@@ -59,7 +59,7 @@ void ClsGedcom::leesFeit(ClsFeitRecord &feit, const Feitregels &regels, const st
             feit.einddatum = huidigeRegel.datum2.waarde();
             feit.notitie = meldOnleesbareDatum(feit.notitie);
         } else if (code == T::Note && db) {
-            feit.notitie = voegNotitieToe(feit.notitie, leesNotitie(), QString());
+            feit.notitie = voegRegelAanNotitieToe(feit.notitie, leesNotitie(), QString());
         } else if (code == T::Sour && db) {
             leesGebeurtenisbron(feit.bron, feit.notitie, nsGedcomNotitieregels::feit);
         } else if (regels.caus && code == T::Caus) {
@@ -84,7 +84,9 @@ void ClsGedcom::voegFeitMetMateriaalToe(quint32 persoonId, quint32 materiaalId, 
     // Only the fact's last media gets its id: the others keep event id 0.
     const ClsMateriaalJoinRecord sleutel(persoonId, eigenaarPersoon, materiaalId,
                                          qint32(eObjectsoort::Materiaal));
-    if (std::optional<ClsMateriaalJoinRecord> koppeling = db->zoekMateriaalkoppeling(sleutel)) {
+    // Only a link this fact made: one that another event holds stays with it.
+    if (std::optional<ClsMateriaalJoinRecord> koppeling = db->zoekMateriaalkoppeling(sleutel);
+        koppeling && koppeling->gebeurteniscode == 164 && koppeling->gebeurtenisId == 0) {
         koppeling->gebeurtenisId = qint32(feit.id);
         db->wijzigMateriaalkoppeling(*koppeling);
     }
@@ -144,6 +146,8 @@ bool ClsGedcom::verwerkProp(ClsPersoon &persoon, qint32) {
     const quint32 regelnummer = huidigeRegel.regelnummer;
     bool heerlijkheid = false;
     quint32 materiaal = 0;
+    // Open over the value's line too, so that the note is stored once.
+    OpenNotitie notitie(*this, feit.notitie);
     leesFeit(feit, {107, nullptr, true, true, "Plaats"}, [&](qint32 code) {
         if (leesFeitObje(code, persoon, feit, materiaal, 107))
             return true;
@@ -168,6 +172,7 @@ bool ClsGedcom::verwerkProp(ClsPersoon &persoon, qint32) {
         feit.waarde = bewaar(db->categorieen, QString::fromUtf16(nsGedcomFeitvormen::categorieVanTag(u"PROP")));
         bewaarFeitwaarde(feit, waarde, regelnummer);
     }
+    notitie.sluit();
     voegFeitMetMateriaalToe(persoon.record.id, materiaal, feit);
     return true;
 }
@@ -178,6 +183,7 @@ ClsFeitRecord ClsGedcom::leesEvenFeit(ClsPersoon *persoon, quint32 &materiaal) {
     const QString waarde = huidigeRegel.waarde;
     const quint32 regelnummer = huidigeRegel.regelnummer;
     ClsBestandMetTekstrecords *tabel = &db->categorieen;
+    OpenNotitie notitie(*this, feit.notitie);
     leesFeit(feit, {T::Even, nullptr, true, true, "Plaats"}, [&](qint32 code) {
         if (persoon && leesFeitObje(code, *persoon, feit, materiaal, T::Even))
             return true;
@@ -189,6 +195,7 @@ ClsFeitRecord ClsGedcom::leesEvenFeit(ClsPersoon *persoon, quint32 &materiaal) {
         meld(vertaal("EVEN zonder TYPE bewaard als feit EVEN op regel ") + QString::number(regelnummer), 0);
     }
     bewaarFeitwaarde(feit, waarde, regelnummer);
+    notitie.sluit();
     return feit;
 }
 
@@ -198,7 +205,8 @@ void ClsGedcom::bewaarFeitwaarde(ClsFeitRecord &feit, const QString &waarde, qui
         waarde == db->categorieen.geefTekst(feit.waarde))
         return;
     // A category keeps no text of the line's own value: the note does, where the user reads it.
-    feit.notitie = voegRegelAanNotitieToe(feit.notitie, nsGedcomFeitwaarde::regel(waarde), QString());
+    // Its last line, after any the writer gives back as lines of their own: it is one of them.
+    feit.notitie = voegRegelAchteraanToe(feit.notitie, nsGedcomFeitwaarde::regel(waarde));
     meld(vertaal("Waarde ") + waarde + vertaal(" bewaard in de notitie op regel ") + QString::number(regelnummer), 0);
 }
 
@@ -272,9 +280,11 @@ bool ClsGedcom::verwerkVerhuizing(ClsPersoon &persoon, qint32 ouderCode, const c
     feit.waarde = bewaar(db->categorieen, QString::fromUtf16(categorie));
     const QString waarde = huidigeRegel.waarde;
     const quint32 regelnummer = huidigeRegel.regelnummer;
+    OpenNotitie notitie(*this, feit.notitie);
     leesFeit(feit, {ouderCode, nullptr, true, false, plaatsLabel}, nullptr);
     // The category keeps no text of the line's own value, which a file may give all the same.
     bewaarFeitwaarde(feit, waarde, regelnummer);
+    notitie.sluit();
     if (persoon.record.id != 0)
         db->voegFeitToe(persoon.record.id, eigenaarPersoon, feit, false);
     return true;

@@ -40,9 +40,8 @@ quint32 voegToe(ClsBestandMetTekstrecords &tabel, quint32 id, const QString &pre
 }
 } // namespace
 
-quint32 ClsGedcom::leesNotitie() {
-    const auto inline_ = [this]() -> quint32 {
-        ClsDatabase *db = database();
+QString ClsGedcom::leesNotitie() {
+    const auto inline_ = [this]() -> QString {
         const quint32 niveau = huidigeRegel.niveau;
         const qint32 code = huidigeRegel.tagcode < 0 ? nsGedcomTag::Note : huidigeRegel.tagcode;
         const QString ouder = ouderTag(huidigeRegel, u"NOTE"_qs);
@@ -57,10 +56,15 @@ quint32 ClsGedcom::leesNotitie() {
             if (!bewaren.isEmpty())
                 tekst += (tekst.isEmpty() ? QString() : u"\r\n"_qs) + bewaren;
         }
-        return db ? bewaar(db->notities, tekst) : 0;
+        return tekst;
     };
-    if (!huidigeRegel.pointer.isEmpty())
-        return volgVerwijzing(recordNotitie, false, inline_);
+    // A record is read again at every pointer: its text is stored only as part of the notes that
+    // take it, never as a text of its own that no record uses.
+    if (!huidigeRegel.pointer.isEmpty()) {
+        QString tekst;
+        leesRecord(recordNotitie, [&] { tekst = inline_(); });
+        return tekst;
+    }
     return inline_();
 }
 
@@ -96,7 +100,7 @@ quint32 ClsGedcom::leesBron(QStringList &ongelezen) {
                 voegBij(huidigeRegel.waarde);
                 break;
             case nsGedcomTag::Note:
-                voegBij(db ? db->notities.geefTekst(leesNotitie()) : QString());
+                voegBij(leesNotitie());
                 break;
             default: {
                 // Kept beside the citation, never in the source's text, which every citation of it
@@ -202,11 +206,6 @@ quint32 ClsGedcom::voegRegelAchteraanToe(quint32 notitie, const QString &regel) 
         n->achteraan.emplace();
     n->achteraan->voegToe(QStringView(), regel);
     return notitie;
-}
-
-quint32 ClsGedcom::voegNotitieToe(quint32 notitie, quint32 toegevoegd, const QString &prefix) {
-    ClsDatabase *db = database();
-    return db ? voegAanNotitieToe(notitie, prefix, db->notities.geefTekst(toegevoegd)) : 0;
 }
 
 quint32 ClsGedcom::voegRegelAanNotitieToe(quint32 notitie, const QString &regel, const QString &prefix) {

@@ -4,6 +4,8 @@
 
 #include "gedcom/nsGedcomTekst.h"
 
+#include <utility>
+
 using nsGedcomTekst::vertaal;
 
 const ClsGedcomXreference *ClsGedcom::recordVan(QStringView sleutel, qint32 soortcode) {
@@ -30,10 +32,12 @@ bool ClsGedcom::leesRecord(qint32 soortcode, const std::function<void()> &lees) 
     const qint32 index = huidigeRegelIndex;
     const qint32 volgende = volgendeRegelIndex;
     volgendeRegelIndex = recordRegel;
+    const quint32 vorigeVerwijzingsregel = std::exchange(verwijzingsregel, regel.regelnummer);
     if (volgendeRegel()) {
         gelezenRecords.insert(recordRegel);
         lees();
     }
+    verwijzingsregel = vorigeVerwijzingsregel;
     huidigeRegel = regel;
     huidigeRegelIndex = index;
     volgendeRegelIndex = volgende;

@@ -32,6 +32,36 @@ QString nsGedcomNotitieregels::soortregel(QStringView gebeurtenis, QStringView s
     return regel(u"Soort", gebeurtenis, soort);
 }
 
+QStringView nsGedcomNotitieregels::gebeurtenisVanCode(qint32 code) {
+    switch (code) {
+    case 590:
+        return geboorte;
+    case 15:
+        return doop;
+    case 589:
+        return aangifteGeboorte;
+    case 73:
+        return overlijden;
+    case 592:
+        return begrafenis;
+    case 591:
+        return aangifteOverlijden;
+    case 130:
+        return ondertrouw;
+    case 123:
+    case 277:
+        return huwelijk;
+    case 278:
+        return scheiding;
+    default:
+        return feit;
+    }
+}
+
+QString nsGedcomNotitieregels::materiaalregel(QStringView gebeurtenis, QStringView pad) {
+    return regel(u"Materiaal", gebeurtenis, pad);
+}
+
 QString nsGedcomNotitieregels::plaatsregel(QStringView gebeurtenis, QStringView plaats) {
     return regel(u"Plaats", gebeurtenis, plaats);
 }

@@ -408,9 +408,10 @@ TEST(GedcomBewaardeWaarden, GebeurtenisMateriaalBronnenDatumsEnHuwelijken) {
                  "0 @O1@ OBJE\n1 FILE geboorte.jpg\n1 FORM jpg\n1 TITL Geboorteakte\n0 @O2@ OBJE\n"
                  "1 FILE overlijden.jpg\n1 FORM jpg\n0 @O3@ OBJE\n1 FILE graf.jpg\n1 FORM jpg\n"
                  "0 @O4@ OBJE\n1 FILE smidse.jpg\n1 FORM jpg\n"),
-         {u"1 BIRT\r\n2 DATE 1900\r\n2 _OBJE\r\n3 FILE geboorte.jpg\r\n"_qs, u"2 _OBJE\r\n3 FILE overlijden.jpg\r\n"_qs,
-          u"2 _OBJE\r\n3 FILE graf.jpg\r\n"_qs, u"2 _OBJE\r\n3 FILE smidse.jpg\r\n"_qs},
-         {},
+         {u"1 BIRT\r\n2 DATE 1900\r\n2 OBJE\r\n3 FILE geboorte.jpg\r\n3 FORM jpg\r\n3 TITL Geboorteakte\r\n"_qs,
+          u"2 OBJE\r\n3 FILE overlijden.jpg\r\n"_qs, u"2 OBJE\r\n3 FILE graf.jpg\r\n"_qs,
+          u"2 OBJE\r\n3 FILE smidse.jpg\r\n"_qs},
+         {u"_OBJE"_qs},
          {},
          [](ClsDatabase &db) {
              EXPECT_EQ(materiaalVan(db, 1), (QStringList{u"geboorte.jpg:590"_qs, u"graf.jpg:592"_qs,
@@ -418,8 +419,8 @@ TEST(GedcomBewaardeWaarden, GebeurtenisMateriaalBronnenDatumsEnHuwelijken) {
          }},
         {"materiaal van een huwelijk via een OBJE-record",
          getrouwd("1 MARR\n2 DATE 1925\n2 OBJE @O1@\n0 @O1@ OBJE\n1 FILE trouwfoto.jpg\n1 FORM jpg\n"),
-         {u"2 _OBJE\r\n3 FILE trouwfoto.jpg\r\n3 _PARTNER @I1@\r\n"_qs},
-         {},
+         {u"1 MARR\r\n2 TYPE civil\r\n2 DATE 1925\r\n2 OBJE\r\n3 FILE trouwfoto.jpg\r\n3 FORM jpg\r\n0 "_qs},
+         {u"_OBJE"_qs, u"_PARTNER"_qs},
          {},
          [](ClsDatabase &db) {
              EXPECT_EQ(materiaalVan(db, 1), QStringList{u"trouwfoto.jpg:123"_qs});
@@ -536,8 +537,8 @@ TEST(GedcomBewaardeWaarden, GebeurtenisMateriaalBronnenDatumsEnHuwelijken) {
              EXPECT_EQ(db.notities.geefTekst(r.geboorteNotitie),
                        u"Eerste\r\nTweede\r\nBron geboorte: Krant\r\nBron geboorte: Brief"_qs);
              EXPECT_EQ(db.notities.geefTekst(r.notitie), u"Register\r\nOver Jan\r\nKerkboek"_qs);
-             // The two notes, and the texts of the NOTE lines as they were read.
-             EXPECT_EQ(db.notities.aantalTeksten(), 5u);
+             // The two notes alone: the texts of the NOTE lines are stored only as part of them.
+             EXPECT_EQ(db.notities.aantalTeksten(), 2u);
          }},
     };
     for (const Bewaard &geval : gevallen)
@@ -685,6 +686,45 @@ TEST(GedcomBewaardeWaarden, WatEenAnderSchreefBlijftWatHetWas) {
              EXPECT_FALSE(r.isOverleden());
              EXPECT_EQ(db.notities.geefTekst(r.overlijdensNotitie), u"Vermoedelijk overleden in Indie"_qs);
              EXPECT_EQ(db.notities.geefTekst(r.notitie), u"Over Jan"_qs);
+         },
+         false,
+         {},
+         true},
+        // Pictures of events go out as the standard OBJE pointer to a record in 5.5.1, which a peer
+        // ties to the event; one that only one partner holds names that partner.
+        {"materiaal van gebeurtenissen als OBJE-records",
+         u"0 @I1@ INDI\n1 NAME Jan /Smit/\n1 SEX M\n1 FAMS @F1@\n1 BIRT\n2 DATE 1900\n2 OBJE @O1@\n1 OCCU Smid\n"
+         u"2 OBJE\n3 FILE smidse.jpg\n3 FORM jpg\n0 @I2@ INDI\n1 NAME Marie /Bos/\n1 SEX F\n1 FAMS @F1@\n"
+         u"0 @F1@ FAM\n1 HUSB @I1@\n1 WIFE @I2@\n1 MARR\n2 DATE 1925\n2 OBJE @O2@\n1 DIV\n2 OBJE @O3@\n"
+             u"3 _PARTNER @I2@\n0 @O1@ OBJE\n1 FILE geboorte.jpg\n2 FORM jpg\n2 TITL Geboorteakte\n0 @O2@ OBJE\n1 FILE trouwfoto.jpg\n"
+             u"2 FORM jpg\n0 @O3@ OBJE\n1 FILE scheiding.jpg\n2 FORM jpg\n"_qs,
+         {u"1 BIRT\r\n2 DATE 1900\r\n2 OBJE @O"_qs, u"1 OCCU Smid\r\n2 OBJE @O"_qs,
+          u"1 MARR\r\n2 TYPE civil\r\n2 DATE 1925\r\n2 OBJE @O"_qs, u"@\r\n3 _PARTNER @I2@\r\n"_qs,
+          u"@ OBJE\r\n1 FILE geboorte.jpg\r\n2 FORM jpg\r\n2 TITL Geboorteakte\r\n"_qs,
+          u"@ OBJE\r\n1 FILE trouwfoto.jpg\r\n2 FORM jpg\r\n"_qs, u"@ OBJE\r\n1 FILE scheiding.jpg\r\n2 FORM jpg\r\n"_qs},
+         {u"_OBJE"_qs, u"_PARTNER @I1@"_qs},
+         {},
+         [](ClsDatabase &db) {
+             EXPECT_EQ(materiaalVan(db, 1), (QStringList{u"geboorte.jpg:590"_qs, u"smidse.jpg:164"_qs,
+                                                        u"trouwfoto.jpg:123"_qs}));
+             EXPECT_EQ(materiaalVan(db, 2), (QStringList{u"scheiding.jpg:278"_qs, u"trouwfoto.jpg:123"_qs}));
+         },
+         false,
+         {},
+         true,
+         {u"1 FILE trouwfoto.jpg"_qs}},
+        // The person holds one link per file: a picture of two events stays with the first, the
+        // other's tie is kept in its note and told.
+        {"een beeld bij twee gebeurtenissen",
+         persoon("1 BIRT\n2 DATE 1900\n2 OBJE @O1@\n1 CHR\n2 DATE 1900\n2 OBJE @O1@\n"
+                 "0 @O1@ OBJE\n1 FILE akte.jpg\n2 FORM jpg\n"),
+         {u"1 BIRT\r\n2 DATE 1900\r\n2 NOTE @N"_qs, u"@\r\n2 OBJE @O"_qs, u"1 CONC Materiaal doop: akte.jpg\r\n"_qs},
+         {},
+         {u"Materiaal akte.jpg hoort al bij een andere gebeurtenis; bewaard in de notitie op regel 10"_qs},
+         [](ClsDatabase &db) {
+             EXPECT_EQ(materiaalVan(db, 1), QStringList{u"akte.jpg:590"_qs});
+             EXPECT_EQ(db.notities.geefTekst(db.geefPersoon(1).record.geboorteNotitie),
+                       u"Materiaal doop: akte.jpg"_qs);
          },
          false,
          {},
