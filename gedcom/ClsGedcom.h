@@ -184,6 +184,9 @@ public:
     // text: their texts to keep (with onbekendNaarNotitie) are added to `ongelezen`, for the note
     // of what cites it.
     quint32 leesBron(QStringList &ongelezen);
+    // The same with `alleenTekst`: the citation's text there, stored only when it names a source
+    // record that a source of the tree holds already (its id is returned then, else 0).
+    quint32 leesBron(QStringList &ongelezen, QString *alleenTekst);
     // The current SOUR line (a person's or family's own citation) as a new line of the note, with
     // the texts of its lines that the import keeps after it: the new note id.
     quint32 voegCitatieAanNotitieToe(quint32 notitie);

@@ -69,8 +69,11 @@ QString ClsGedcom::leesNotitie() {
 }
 
 quint32 ClsGedcom::leesBron(QStringList &ongelezen) {
-    const auto inline_ = [this, &ongelezen]() -> quint32 {
-        ClsDatabase *db = database();
+    return leesBron(ongelezen, nullptr);
+}
+
+quint32 ClsGedcom::leesBron(QStringList &ongelezen, QString *alleenTekst) {
+    const auto inline_ = [this, &ongelezen]() -> QString {
         const quint32 niveau = huidigeRegel.niveau;
         const QString ouder = ouderTag(huidigeRegel, u"SOUR"_qs);
         QString tekst = huidigeRegel.waarde;
@@ -120,12 +123,28 @@ quint32 ClsGedcom::leesBron(QStringList &ongelezen) {
             }
             }
         }
-        return db ? bewaar(db->bronnen, bijgesneden(tekst)) : 0;
+        return bijgesneden(tekst);
     };
-    if (huidigeRegel.pointer.isEmpty())
-        return inline_();
+    ClsDatabase *db = database();
+    const auto bewaard = [&] { return db ? bewaar(db->bronnen, inline_()) : 0u; };
+    if (huidigeRegel.pointer.isEmpty()) {
+        if (!alleenTekst)
+            return bewaard();
+        *alleenTekst = inline_();
+        return 0;
+    }
     const quint32 niveau = huidigeRegel.niveau;
-    const quint32 id = volgVerwijzing(recordBron, false, inline_);
+    quint32 id = 0;
+    // A source record stands as a source once an event cites it; a citation that wants its text
+    // alone reads it without storing it.
+    if (const ClsGedcomXreference *plek = recordVan(huidigeRegel.pointer, recordBron);
+        !alleenTekst || (plek && plek->nummer != 0)) {
+        id = volgVerwijzing(recordBron, false, bewaard);
+        if (alleenTekst && db)
+            *alleenTekst = db->bronnen.geefTekst(id);
+    } else {
+        leesRecord(recordBron, [&] { *alleenTekst = inline_(); });
+    }
     // A citation of a source record keeps the link alone. Its own lines (PAGE, QUAY, DATA with its
     // DATE, NOTE ...) are the citation's: they are reported as such and never reach what it cites.
     while (volgendOnderdeel(niveau))
@@ -152,12 +171,11 @@ QStringList ClsGedcom::leesRepository() {
 }
 
 quint32 ClsGedcom::voegCitatieAanNotitieToe(quint32 notitie) {
-    ClsDatabase *db = database();
+    // The citation's text goes into the note alone: no source of the tree uses it.
     QStringList ongelezen;
-    const quint32 bron = leesBron(ongelezen);
-    if (!db)
-        return 0;
-    notitie = voegRegelAanNotitieToe(notitie, db->bronnen.geefTekst(bron), QString());
+    QString tekst;
+    leesBron(ongelezen, &tekst);
+    notitie = voegRegelAanNotitieToe(notitie, tekst, QString());
     return voegRegelsAanNotitieToe(notitie, ongelezen);
 }
 

@@ -792,3 +792,34 @@ TEST(GedcomBewaardeWaarden, EenVermeldingDruktAf) {
               u"[Krant 12 mei]"_qs);
     nsGedcomExportBoom::standaardInstellingen();
 }
+
+// A tree read from a file that holds what other programs write (NOTE records and inline notes
+// beside citations, several notes and sources per event, values of facts, notes of pictures)
+// keeps no text that nothing uses, but for the sources of further citations, which only their
+// note lines name (and the export reads there).
+TEST(GedcomBewaardeWaarden, EenVersGeimporteerdeBoomHoudtGeenOngebruikteTeksten) {
+    const QString persoon =
+        u"0 @I%1@ INDI\n1 NAME Jan%1 /Smit/\n1 NOTE @N%1@\n1 NOTE Over hem\n2 CONT nog meer\n1 SOUR Register %1\n"
+        u"1 BIRT\n2 DATE 1900\n2 SOUR Akte %1\n2 SOUR Krant %1\n2 NOTE Thuis\n2 NOTE @N%1@\n"
+        u"1 DEAT\n2 NOTE Ziek\n2 SOUR Akte %1\n3 NOTE Blad 3\n1 EVEN Schepen\n2 TYPE Stadsbestuur\n2 NOTE Gekozen\n"
+        u"2 NOTE Tweede keer\n1 OBJE\n2 FILE foto%1.jpg\n2 TITL Portret\n2 NOTE Op zolder\n"
+        u"0 @N%1@ NOTE Gedeeld %1\n1 CONT tweede regel\n"_qs;
+    QString records;
+    for (int i = 1; i <= 40; ++i)
+        records += persoon.arg(i);
+    auto proef = nsGedcomRondgang::lees(records);
+    ClsDatabase &db = proef->boom;
+    QStringList ongebruikt;
+    for (ClsBestandMetTekstrecords *tabel : db.tekstbestanden()) {
+        std::set<quint32> gebruikt;
+        db.verzamelGebruikteTekstIds(quint32(tabel->bestandsnummer), gebruikt);
+        for (quint32 p = 0; p < tabel->aantalTeksten(); ++p)
+            if (const quint32 id = tabel->idOpTekstpositie(p); !gebruikt.count(id))
+                ongebruikt << tabel->alias + u": "_qs + tabel->geefTekst(id);
+    }
+    QStringList verdereBronnen;
+    for (int i = 1; i <= 40; ++i)
+        verdereBronnen << u"Bron: Krant "_qs + QString::number(i);
+    EXPECT_EQ(ongebruikt, verdereBronnen);
+    nsGedcomExportBoom::standaardInstellingen();
+}
