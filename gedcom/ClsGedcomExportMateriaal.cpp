@@ -19,6 +19,11 @@ namespace {
 bool magRij(const ClsMateriaalHoofdvenster &rij) {
     return !G::ImagePublic || rij.publiceren != 0;
 }
+
+// The FORM of a media file: the extension of its stored path.
+QString vormVan(const QString &pad) {
+    return QFileInfo(QString(pad).replace(u'\\', u'/')).suffix();
+}
 } // namespace
 
 QString ClsGedcomExport::veiligMateriaalpad(const QString &opgeslagen) {
@@ -64,7 +69,7 @@ void ClsGedcomExport::schrijfMateriaal(const ClsMateriaalHoofdvenster &rij) {
     const QString pad = d.materiaalteksten.geefTekst(rij.pad);
     if (pad.isEmpty())
         return;
-    const QString vorm = QFileInfo(QString(pad).replace(u'\\', u'/')).suffix();
+    const QString vorm = vormVan(pad);
     schrijfRegel(1, u"1 OBJE");
     schrijfRegel(2, u"2 FILE "_qs + pad);
     if (!vorm.isEmpty())
@@ -149,13 +154,12 @@ void ClsGedcomExport::schrijfGezinsmateriaal(quint32 manId, quint32 vrouwId, qin
 
 void ClsGedcomExport::schrijfGebeurtenisObje(const ClsMateriaalHoofdvenster &rij, quint32 partner) {
     ClsDatabase &d = db();
-    const QString partnerregel = u"3 _PARTNER @I"_qs + QString::number(partner) + u'@';
     if (G::ExportAs551) {
         schrijfRegel(2, u"2 OBJE @O"_qs + QString::number(rij.id) + u'@');
         materiaalrecords.emplace(rij.id, std::pair{rij.pad, rij.omschrijving});
     } else {
         const QString pad = d.materiaalteksten.geefTekst(rij.pad);
-        const QString vorm = QFileInfo(QString(pad).replace(u'\\', u'/')).suffix();
+        const QString vorm = vormVan(pad);
         const QString titel = tekst(d.materiaalteksten, rij.omschrijving);
         schrijfRegel(2, u"2 OBJE");
         schrijfRegel(3, u"3 FILE "_qs + pad);
@@ -165,14 +169,14 @@ void ClsGedcomExport::schrijfGebeurtenisObje(const ClsMateriaalHoofdvenster &rij
             schrijfWaarde(3, u"3 TITL "_qs + titel, true);
     }
     if (partner != 0 && m_priveTags)
-        schrijfRegel(3, partnerregel);
+        schrijfRegel(3, u"3 _PARTNER @I"_qs + QString::number(partner) + u'@');
 }
 
 void ClsGedcomExport::schrijfMateriaalrecords() {
     ClsDatabase &d = db();
     for (const auto &[id, teksten] : materiaalrecords) {
         const QString pad = d.materiaalteksten.geefTekst(teksten.first);
-        const QString vorm = QFileInfo(QString(pad).replace(u'\\', u'/')).suffix();
+        const QString vorm = vormVan(pad);
         const QString titel = tekst(d.materiaalteksten, teksten.second);
         schrijfRegel(0, u"0 @O"_qs + QString::number(id) + u"@ OBJE"_qs);
         schrijfRegel(1, u"1 FILE "_qs + pad);
