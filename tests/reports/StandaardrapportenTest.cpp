@@ -293,10 +293,10 @@ std::vector<quint32> personen(const QString &html) {
 std::map<quint32, QString> nummers(const QString &html) {
     std::map<quint32, QString> r;
     static const QRegularExpression alinea(
-        QStringLiteral("<div class=\"persoon\" id=\"p(\\d+)\">\\s*<span class=\"nr\">([0-9.IVXa-z]+)</span>"));
+        QStringLiteral("<div class=\"persoon\" id=\"p(\\d+)\">\\s*<span class=\"nr( kw)?\">([0-9.IVXa-z]+)</span>"));
     for (auto it = alinea.globalMatch(html); it.hasNext();) {
         const auto m = it.next();
-        r[m.captured(1).toUInt()] = m.captured(2);
+        r[m.captured(1).toUInt()] = m.captured(3);
     }
     return r;
 }
@@ -1585,8 +1585,8 @@ namespace {
 // person's full box and each "zie onder" before it, in the order of the page (the order a chart is
 // drawn down the screen and the paper). The full box names the person first, then the years.
 QStringList verkeerdeVerwijzingen(const QString &kaart) {
-    static const QRegularExpression vak(QStringLiteral("<a class=\"vak\" href=\"#p\\d+\">([^<(]*?)( \\([^<]*\\))?</a>"));
-    static const QRegularExpression verwijzing(QStringLiteral("<span class=\"verwijzing\">([^<]*), zie (boven|onder)</span>"));
+    static const QRegularExpression vak(QStringLiteral("<a class=\"vak\" href=\"#p\\d+\"><span class=\"rand\">([^<(]*?)( \\([^<]*\\))?</span></a>"));
+    static const QRegularExpression verwijzing(QStringLiteral("<span class=\"verwijzing\"><span class=\"rand\">([^<]*), zie (boven|onder)</span>"));
     std::map<QString, qsizetype> vakken;
     for (auto it = vak.globalMatch(kaart); it.hasNext();) {
         const auto m = it.next();

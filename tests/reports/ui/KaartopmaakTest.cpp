@@ -272,15 +272,27 @@ TEST_F(Kaartopmaak, StamboomVanTienGeneratiesPastOpDeBreedteVanA4) {
             static const QRegularExpression naam(QStringLiteral("(K\\d{4})\\s*Lang"));
             for (auto it = naam.globalMatch(tekst.text()); it.hasNext();) {
                 const QRegularExpressionMatch m = it.next();
-                if (document.getSelectionAtIndex(pagina, int(m.capturedStart()), 5).boundingRectangle().bottom() < onder &&
-                    (pagina > 0 || m.capturedStart() > tekst.text().indexOf(QStringLiteral("Gemaakt met Kwendel"))))
+                const QRectF r = document.getSelectionAtIndex(pagina, int(m.capturedStart()), 5).boundingRectangle();
+                const qsizetype gemaakt = tekst.text().indexOf(QStringLiteral("Gemaakt met Kwendel"));
+                if (r.bottom() < onder &&
+                    (pagina > 0 || gemaakt < 0 ||
+                     r.top() > document.getSelectionAtIndex(pagina, int(gemaakt), 19).boundingRectangle().bottom()))
                     gevonden.insert(m.captured(1));
             }
             break;
         }
-        for (auto it = vak.globalMatch(pagina == 0 ? inhoud.section(QStringLiteral("GemaaktmetKwendel"), 1) : inhoud);
-             it.hasNext();)
-            gevonden.insert(it.next().captured(1));
+        // Below the line that says where the page was made (the text need not come in the order of
+        // the page).
+        const qsizetype gemaakt = tekst.text().indexOf(QStringLiteral("Gemaakt met Kwendel"));
+        const qreal boven = pagina == 0 && gemaakt >= 0
+                                ? document.getSelectionAtIndex(pagina, int(gemaakt), 19).boundingRectangle().bottom()
+                                : 0.0;
+        static const QRegularExpression naam(QStringLiteral("(K\\d{4})\\s*Lang"));
+        for (auto it = naam.globalMatch(tekst.text()); it.hasNext();) {
+            const QRegularExpressionMatch m = it.next();
+            if (document.getSelectionAtIndex(pagina, int(m.capturedStart()), 5).boundingRectangle().top() > boven)
+                gevonden.insert(m.captured(1));
+        }
     }
     QStringList ontbreekt;
     for (const QString &n : b.namen)
@@ -562,10 +574,14 @@ TEST_F(Kaartopmaak, EenBredeStamboomGaatOpPapierInBandenVanGeneraties) {
         const qsizetype kop = tekst.indexOf(QStringLiteral("Generatie I"));
         const qreal onder = kop < 0 ? document.pagePointSize(pagina).height()
                                     : document.getSelectionAtIndex(pagina, int(kop), 11).boundingRectangle().top();
-        const qsizetype van = pagina == 0 ? tekst.indexOf(QStringLiteral("Gemaakt met Kwendel")) : 0;
-        for (auto it = token.globalMatch(tekst, van); it.hasNext();) {
+        // Below the line that says where the page was made: the text need not come in the order of the page.
+        const qsizetype gemaakt = pagina == 0 ? tekst.indexOf(QStringLiteral("Gemaakt met Kwendel")) : -1;
+        const qreal boven =
+            gemaakt < 0 ? 0.0 : document.getSelectionAtIndex(pagina, int(gemaakt), 19).boundingRectangle().bottom();
+        for (auto it = token.globalMatch(tekst); it.hasNext();) {
             const QRegularExpressionMatch m = it.next();
-            if (document.getSelectionAtIndex(pagina, int(m.capturedStart()), 5).boundingRectangle().bottom() < onder)
+            const QRectF r = document.getSelectionAtIndex(pagina, int(m.capturedStart()), 5).boundingRectangle();
+            if (r.top() > boven && r.bottom() < onder)
                 kaart << m.captured();
         }
         if (kop >= 0)

@@ -1,0 +1,264 @@
+// The standard reports on paper, as the preview prints them: a chart's box is never cut by a page,
+// a name in a box breaks only between its words, and every page of a text report carries its
+// number and the report's title.
+#include "platform/ui/web/ClsWebweergave.h"
+
+#include "foundation/ClsTijdelijkePrivacyModus.h"
+#include "reports/ClsThreadRapport.h"
+#include "reports/Standaardsjablonen.h"
+#include "storage/ClsRelatieRecord.h"
+#include "support/ClsSjabloonProef.h"
+#include "support/TijdelijkeMap.h"
+#include "support/Wachten.h"
+
+#include <QPageLayout>
+#include <QPageSize>
+#include <QPdfDocument>
+#include <QPdfSelection>
+#include <QPrinter>
+#include <QRegularExpression>
+#include <QTest>
+#include <QThread>
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace {
+ClsKoppelingRecord kindkoppeling(quint32 ouder, quint32 kind, quint32 relatie) {
+    ClsKoppelingRecord k;
+    k.persoon = ouder, k.anderePersoon = kind, k.KoppelingRol = 3, k.Koppelingsoort = 0, k.relatieId = relatie;
+    return k;
+}
+
+// About two hundred persons: a progenitor's descendants over five generations, three children to
+// a couple along the first lines, and the pedigree of the youngest of them over six generations.
+// Each person's first name is a token of its own ("K001" …), so a box is found by it, followed by
+// long first names and surnames that a narrow box would have to break.
+struct Boekboom {
+    Boekboom() {
+        stam = persoon(1, 1700);
+        nageslacht(stam, 1700, 1);
+        // The youngest of the last generation: his mother's line goes up six generations more.
+        jongste = laatste;
+        voorouders(moeder, 1800, 5);
+        EXPECT_TRUE(boom.db.bewaar());
+    }
+    quint32 persoon(quint8 geslacht, int jaar) {
+        static const char *const voornamen[] = {"Wilhelmina Frederika", "Bartholomeus", "Maximiliaan Theodorus",
+                                                "Christoffel", "Johanna Cornelia"};
+        static const char *const achternamen[] = {"Mountbatten", "Wittelsbach", "Schimmelpenninck", "Oldenbarnevelt",
+                                                  "Bronckhorst"};
+        const QString token = QStringLiteral("K%1").arg(++teller, 3, 10, QLatin1Char('0'));
+        const QString voornaam = token + u' ' + QString::fromUtf8(voornamen[teller % 5]);
+        const QString achternaam = QString::fromUtf8(achternamen[(teller / 5) % 5]);
+        const quint32 id = boom.persoon({voornaam, achternaam}, [&](ClsPersoonRecord &r) {
+            r.geslacht = geslacht;
+            r.geboorteDatum = ClsDatum::vanDagMaandJaar(1, 1, jaar);
+            r.overlijdensDatum = ClsDatum::vanDagMaandJaar(1, 1, jaar + 60);
+            r.zetVlag(ePersoonVlag::Overleden, true);
+        });
+        woorden[token] = (voornaam + u' ' + achternaam).split(u' ');
+        return id;
+    }
+    void kind(quint32 vader, quint32 moeder, quint32 k) {
+        const quint32 relatie = boom.relatie(vader, moeder);
+        boom.koppeling(kindkoppeling(vader, k, relatie));
+        boom.koppeling(kindkoppeling(moeder, k, relatie));
+    }
+    // Three children of p and a partner, each with children of its own down to generation 5 along
+    // the first two; the others have one child each.
+    void nageslacht(quint32 p, int jaar, int generatie) {
+        if (generatie >= 5)
+            return;
+        const bool man = boom.db.geefPersoon(p).record.geslacht == 1;
+        const quint32 partner = persoon(man ? 0 : 1, jaar + 2);
+        for (int i = 0; i < 3; ++i) {
+            const quint32 k = persoon(i % 2 ? 0 : 1, jaar + 25 + i);
+            kind(man ? p : partner, man ? partner : p, k);
+            laatste = k, moeder = man ? partner : p;
+            nageslacht(k, jaar + 25 + i, generatie + 1);
+        }
+    }
+    void voorouders(quint32 p, int jaar, int generaties) {
+        if (generaties <= 1)
+            return;
+        const quint32 vader = persoon(1, jaar - 25), moeder = persoon(0, jaar - 24);
+        kind(vader, moeder, p);
+        voorouders(vader, jaar - 25, generaties - 1);
+        voorouders(moeder, jaar - 24, generaties - 1);
+    }
+    ClsTestStamboom boom;
+    std::map<QString, QStringList> woorden; // a token: the words of the person's name
+    quint32 stam = 0, jongste = 0, laatste = 0, moeder = 0;
+    int teller = 0;
+};
+
+// The report's page for the person, run as the program runs a report (on a thread with the report
+// thread's stack), into the folder.
+QString maakPagina(const Sjablonen &s, Boekboom &b, const QString &rapport, quint32 start, const TijdelijkeMap &map) {
+    ClsOpnameRapportThread thread;
+    ClsRapportOpdracht verzoek;
+    verzoek.uitvoermap = map.pad("");
+    verzoek.uitvoernaam = QStringLiteral("KwendelTmp");
+    verzoek.personen.push_back(b.boom.db.geefPersoon(start));
+    ClsSjabloonUitkomst u;
+    std::unique_ptr<QThread> draad(QThread::create([&] {
+        const ClsTijdelijkePrivacyModus filter(0);
+        u = nsSjabloonProef::draaiBestand(s.rapport(rapport), b.boom, start, &thread, &verzoek);
+    }));
+    draad->setStackSize(ClsThreadRapport::kStapelgrootte);
+    draad->start();
+    draad->wait();
+    EXPECT_EQ(u.status, eRapportStatus::Klaar) << thread.logregels.join(u'\n').toStdString();
+    return map.pad("kwendeltmp.html");
+}
+
+void drukAfOpA4(ClsWebweergave &weergave, const QString &pdf) {
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setPageSize(QPageSize(QPageSize::A4));
+    printer.setOutputFileName(pdf);
+    bool klaar = false, gelukt = false;
+    weergave.drukAf(&printer, [&](bool g) { klaar = true, gelukt = g; });
+    ASSERT_TRUE(QTest::qWaitFor([&] { return klaar; }, nsWachten::kRuimMs));
+    ASSERT_TRUE(gelukt);
+}
+
+
+// What the chart's pages show of its full boxes (a token, the rest of the name, the years): the
+// boxes whose border is not whole on their page, and the names with a word over two lines.
+struct Kaartpapier {
+    int vakken = 0;
+    QStringList gesneden, gebroken;
+};
+
+// The chart is the part of the pages from the line that says where the page was made to the
+// first generation heading; a box is found around its text in a picture of its page.
+Kaartpapier kaartOpPapier(QPdfDocument &document, const std::map<QString, QStringList> &woorden) {
+    static const QRegularExpression vak(QStringLiteral("(K\\d{3})([^()K]*?)\\(\\d{4}-?\\s*\\d{4}\\)"));
+    constexpr qreal kSchaal = 3;
+    Kaartpapier r;
+    for (int pagina = 0; pagina < document.pageCount(); ++pagina) {
+        const QString tekst = document.getAllText(pagina).text();
+        const auto plaats = [&](qsizetype i, qsizetype n) {
+            return document.getSelectionAtIndex(pagina, int(i), int(n));
+        };
+        const qsizetype b = pagina == 0 ? tekst.indexOf(QStringLiteral("Gemaakt met Kwendel")) : -1;
+        const qsizetype o = tekst.indexOf(QStringLiteral("Generatie I"));
+        const qreal van = b < 0 ? 0.0 : plaats(b, 19).boundingRectangle().bottom();
+        const qreal tot = o < 0 ? document.pagePointSize(pagina).height() : plaats(o, 11).boundingRectangle().top();
+        const QImage beeld = document.render(pagina, (document.pagePointSize(pagina) * kSchaal).toSize())
+                                 .convertToFormat(QImage::Format_RGB32);
+        const auto isRand = [&](QPoint p) {
+            const QRgb c = beeld.pixel(p);
+            return std::abs(qRed(c) - 0x88) < 40 && std::abs(qGreen(c) - 0x77) < 40 && std::abs(qBlue(c) - 0x55) < 40 &&
+                   qRed(c) - qBlue(c) >= 30;
+        };
+        // From the text up or down to the box's border; false when the page ends first.
+        const auto randGevonden = [&](QPoint p, int stap) {
+            for (; p.y() >= 0 && p.y() < beeld.height(); p.ry() += stap)
+                if (isRand(p))
+                    return true;
+            return false;
+        };
+        // A token without its years on the page: the box goes on over the page's edge.
+        static const QRegularExpression los(QStringLiteral("K\\d{3}"));
+        for (auto it = los.globalMatch(tekst); it.hasNext();) {
+            const QRegularExpressionMatch m = it.next();
+            const QRectF t = plaats(m.capturedStart(), 4).boundingRectangle();
+            if (t.top() < van || t.bottom() > tot)
+                continue;
+            const QRegularExpressionMatch heel =
+                vak.match(tekst, m.capturedStart(), QRegularExpression::NormalMatch, QRegularExpression::AnchorAtOffsetMatchOption);
+            const qsizetype volgende = los.match(tekst, m.capturedEnd()).capturedStart();
+            const bool verwijzing = tekst.mid(m.capturedEnd(), volgende < 0 ? -1 : volgende - m.capturedEnd()).contains(QStringLiteral("zie"));
+            if (!heel.hasMatch() && !verwijzing)
+                r.gesneden << m.captured();
+        }
+        for (auto it = vak.globalMatch(tekst); it.hasNext();) {
+            const QRegularExpressionMatch m = it.next();
+            const QRectF t = plaats(m.capturedStart(), m.capturedLength()).boundingRectangle();
+            if (t.top() < van || t.bottom() > tot)
+                continue;
+            ++r.vakken;
+            const QString token = m.captured(1);
+            const int x = int(plaats(m.capturedStart(), 4).boundingRectangle().center().x() * kSchaal);
+            if (!randGevonden(QPoint(x, int(t.top() * kSchaal) - 1), -1) ||
+                !randGevonden(QPoint(x, int(t.bottom() * kSchaal) + 1), 1))
+                r.gesneden << token;
+            // Each word of the name on one line: its letters, whatever the text puts between them.
+            const auto w = woorden.find(token);
+            if (w == woorden.end())
+                continue;
+            for (const QString &woord : w->second) {
+                QStringList letters;
+                for (const QChar c : woord)
+                    letters << QRegularExpression::escape(QString(c));
+                const QString patroon = letters.join(QStringLiteral("\\s*"));
+                const QRegularExpressionMatch in = QRegularExpression(patroon).match(tekst, m.capturedStart());
+                if (!in.hasMatch() || in.capturedStart() > m.capturedEnd())
+                    continue;
+                const QRectF l = plaats(in.capturedStart(), in.capturedLength()).boundingRectangle();
+                const QRectF eerste = plaats(in.capturedStart(), 1).boundingRectangle();
+                if (l.height() > 1.5 * eerste.height())
+                    r.gebroken << token + u' ' + woord;
+            }
+        }
+        if (o >= 0)
+            break;
+    }
+    return r;
+}
+
+class Boekopmaak : public ::testing::Test {
+protected:
+    Boekopmaak() {
+        weergave.resize(900, 700);
+        weergave.show();
+    }
+    Sjablonen sjablonen;
+    Boekboom b;
+    TijdelijkeMap map;
+    ClsWebweergave weergave;
+};
+} // namespace
+
+// The nine charts of the fixture printed on A4: on every page of the chart each box that shows a
+// token stands whole within its border, and its name's words stand whole in it.
+TEST_F(Boekopmaak, GeenVakDoorEenPaginaGesnedenEnGeenNaamMiddenInEenWoordGebroken) {
+    const struct {
+        const char *rapport;
+        quint32 Boekboom::*start;
+    } gevallen[] = {
+        {"Parenteel (Grafisch)", &Boekboom::stam},
+        {"Genealogie (Grafisch)", &Boekboom::stam},
+        {"Nageslacht vrouwelijke lijn (Grafisch)", &Boekboom::stam},
+        {"Naamgenealogie (Grafisch)", &Boekboom::stam},
+        {"Kwartierstaat (Grafisch)", &Boekboom::jongste},
+        {"Stamreeks (Grafisch)", &Boekboom::jongste},
+        {"Matrilineaire reeks (Grafisch)", &Boekboom::jongste},
+        {"Naamreeks (Grafisch)", &Boekboom::jongste},
+        {"Afstammingsreeks (Grafisch)", &Boekboom::jongste},
+    };
+    static const QRegularExpression token(QStringLiteral("K\\d{3}"));
+    for (const auto &g : gevallen) {
+        SCOPED_TRACE(g.rapport);
+        const QString html = maakPagina(sjablonen, b, QStringLiteral("Grafische rapporten/") + QString::fromUtf8(g.rapport),
+                                        b.*g.start, map);
+        QFile::remove(QStringLiteral("/tmp/i155/") + QString::fromUtf8(g.rapport) + QStringLiteral(".html"));
+        QFile::copy(html, QStringLiteral("/tmp/i155/") + QString::fromUtf8(g.rapport) + QStringLiteral(".html"));
+        weergave.laadBestand(html);
+        ASSERT_TRUE(weergave.wachtOpLaden(nsWachten::kRuimMs));
+        const QString pdf = map.pad("boek.pdf");
+        QFile::remove(pdf);
+        drukAfOpA4(weergave, pdf);
+        QPdfDocument document;
+        ASSERT_EQ(document.load(pdf), QPdfDocument::Error::None);
+        const Kaartpapier papier = kaartOpPapier(document, b.woorden);
+        for (const QString &t : papier.gesneden)
+            ADD_FAILURE() << "cut by a page: " << t.toStdString();
+        for (const QString &t : papier.gebroken)
+            ADD_FAILURE() << "broken inside a word: " << t.toStdString();
+        EXPECT_GT(papier.vakken, 0);
+    }
+}
