@@ -2,6 +2,7 @@
 // a name in a box breaks only between its words, and every page of a text report carries its
 // number and the report's title.
 #include "platform/ui/web/ClsWebweergave.h"
+#include "platform/ui/web/nsKopEnVoet.h"
 
 #include "foundation/ClsTijdelijkePrivacyModus.h"
 #include "reports/ClsThreadRapport.h"
@@ -113,6 +114,7 @@ QString maakPagina(const Sjablonen &s, Boekboom &b, const QString &rapport, quin
     return map.pad("kwendeltmp.html");
 }
 
+// Through the preview's print path: A4 with the head and foot that the preview asks for.
 void drukAfOpA4(ClsWebweergave &weergave, const QString &pdf) {
     QPrinter printer(QPrinter::HighResolution);
     printer.setOutputFormat(QPrinter::PdfFormat);
@@ -133,7 +135,8 @@ struct Kaartpapier {
 };
 
 // The chart is the part of the pages from the line that says where the page was made to the
-// first generation heading; a box is found around its text in a picture of its page.
+// first generation heading, within each page's margins (where the head and foot stand); a box is
+// found around its text in a picture of its page.
 Kaartpapier kaartOpPapier(QPdfDocument &document, const std::map<QString, QStringList> &woorden) {
     static const QRegularExpression vak(QStringLiteral("(K\\d{3})([^()K]*?)\\(\\d{4}-?\\s*\\d{4}\\)"));
     constexpr qreal kSchaal = 3;
@@ -145,8 +148,9 @@ Kaartpapier kaartOpPapier(QPdfDocument &document, const std::map<QString, QStrin
         };
         const qsizetype b = pagina == 0 ? tekst.indexOf(QStringLiteral("Gemaakt met Kwendel")) : -1;
         const qsizetype o = tekst.indexOf(QStringLiteral("Generatie I"));
-        const qreal van = b < 0 ? 0.0 : plaats(b, 19).boundingRectangle().bottom();
-        const qreal tot = o < 0 ? document.pagePointSize(pagina).height() : plaats(o, 11).boundingRectangle().top();
+        const qreal marge = nsKopEnVoet::kMinimaleMarge / 25.4 * 72;
+        const qreal van = b < 0 ? marge : plaats(b, 19).boundingRectangle().bottom();
+        const qreal tot = o < 0 ? document.pagePointSize(pagina).height() - marge : plaats(o, 11).boundingRectangle().top();
         const QImage beeld = document.render(pagina, (document.pagePointSize(pagina) * kSchaal).toSize())
                                  .convertToFormat(QImage::Format_RGB32);
         const auto isRand = [&](QPoint p) {
@@ -214,6 +218,7 @@ class Boekopmaak : public ::testing::Test {
 protected:
     Boekopmaak() {
         weergave.resize(900, 700);
+        weergave.zetKopEnVoet(true);
         weergave.show();
     }
     Sjablonen sjablonen;
@@ -245,8 +250,6 @@ TEST_F(Boekopmaak, GeenVakDoorEenPaginaGesnedenEnGeenNaamMiddenInEenWoordGebroke
         SCOPED_TRACE(g.rapport);
         const QString html = maakPagina(sjablonen, b, QStringLiteral("Grafische rapporten/") + QString::fromUtf8(g.rapport),
                                         b.*g.start, map);
-        QFile::remove(QStringLiteral("/tmp/i155/") + QString::fromUtf8(g.rapport) + QStringLiteral(".html"));
-        QFile::copy(html, QStringLiteral("/tmp/i155/") + QString::fromUtf8(g.rapport) + QStringLiteral(".html"));
         weergave.laadBestand(html);
         ASSERT_TRUE(weergave.wachtOpLaden(nsWachten::kRuimMs));
         const QString pdf = map.pad("boek.pdf");
@@ -260,5 +263,34 @@ TEST_F(Boekopmaak, GeenVakDoorEenPaginaGesnedenEnGeenNaamMiddenInEenWoordGebroke
         for (const QString &t : papier.gebroken)
             ADD_FAILURE() << "broken inside a word: " << t.toStdString();
         EXPECT_GT(papier.vakken, 0);
+    }
+}
+
+// The text forms of the fixture printed on A4: every page has the report's title and its number
+// with the count, and no page ends with a heading, which keeps with what follows it.
+TEST_F(Boekopmaak, ElkePaginaVanEenTekstrapportHeeftTitelEnNummer) {
+    for (const char *rapport : {"Kwendel-rapporten/Parenteel", "ZAV-rapporten/Parenteel (ZAV)", "Kwendel-rapporten/Persoonskaart"}) {
+        SCOPED_TRACE(rapport);
+        const QString naam = QString::fromUtf8(rapport).section(u'/', -1);
+        weergave.laadBestand(maakPagina(sjablonen, b, QString::fromUtf8(rapport), b.stam, map));
+        ASSERT_TRUE(weergave.wachtOpLaden(nsWachten::kRuimMs));
+        const QString pdf = map.pad("tekst.pdf");
+        QFile::remove(pdf);
+        drukAfOpA4(weergave, pdf);
+        QPdfDocument document;
+        ASSERT_EQ(document.load(pdf), QPdfDocument::Error::None);
+        const int aantal = document.pageCount();
+        EXPECT_GE(aantal, naam == u"Persoonskaart" ? 1 : 10);
+        for (int pagina = 0; pagina < aantal; ++pagina) {
+            SCOPED_TRACE(pagina);
+            const QString tekst = document.getAllText(pagina).text();
+            EXPECT_TRUE(tekst.contains(naam + QStringLiteral(" van K001 "))) << "the title";
+            EXPECT_TRUE(tekst.contains(nsKopEnVoet::voet(pagina + 1, aantal)));
+            // The last line of the page's own text, above the foot.
+            QStringList regels = tekst.split(u'\n', Qt::SkipEmptyParts);
+            regels.removeAll(nsKopEnVoet::voet(pagina + 1, aantal));
+            const QString laatste = regels.isEmpty() ? QString() : regels.last().trimmed();
+            EXPECT_FALSE(laatste.startsWith(QStringLiteral("Generatie "))) << laatste.toStdString();
+        }
     }
 }
