@@ -114,11 +114,12 @@ QString maakPagina(const Sjablonen &s, Boekboom &b, const QString &rapport, quin
     return map.pad("kwendeltmp.html");
 }
 
-// Through the preview's print path: A4 with the head and foot that the preview asks for.
-void drukAfOpA4(ClsWebweergave &weergave, const QString &pdf) {
+// Through the preview's print path: A4 (or another page) with the head and foot that the preview
+// asks for.
+void drukAfOpA4(ClsWebweergave &weergave, const QString &pdf, const QPageSize &maat = QPageSize(QPageSize::A4)) {
     QPrinter printer(QPrinter::HighResolution);
     printer.setOutputFormat(QPrinter::PdfFormat);
-    printer.setPageSize(QPageSize(QPageSize::A4));
+    printer.setPageSize(maat);
     printer.setOutputFileName(pdf);
     bool klaar = false, gelukt = false;
     weergave.drukAf(&printer, [&](bool g) { klaar = true, gelukt = g; });
@@ -267,7 +268,7 @@ TEST_F(Boekopmaak, GeenVakDoorEenPaginaGesnedenEnGeenNaamMiddenInEenWoordGebroke
 }
 
 // The text forms of the fixture printed on A4: every page has the report's title and its number
-// with the count, and no page ends with a heading, which keeps with what follows it.
+// with the count.
 TEST_F(Boekopmaak, ElkePaginaVanEenTekstrapportHeeftTitelEnNummer) {
     for (const char *rapport : {"Kwendel-rapporten/Parenteel", "ZAV-rapporten/Parenteel (ZAV)", "Kwendel-rapporten/Persoonskaart"}) {
         SCOPED_TRACE(rapport);
@@ -286,11 +287,32 @@ TEST_F(Boekopmaak, ElkePaginaVanEenTekstrapportHeeftTitelEnNummer) {
             const QString tekst = document.getAllText(pagina).text();
             EXPECT_TRUE(tekst.contains(naam + QStringLiteral(" van K001 "))) << "the title";
             EXPECT_TRUE(tekst.contains(nsKopEnVoet::voet(pagina + 1, aantal)));
-            // The last line of the page's own text, above the foot.
-            QStringList regels = tekst.split(u'\n', Qt::SkipEmptyParts);
-            regels.removeAll(nsKopEnVoet::voet(pagina + 1, aantal));
-            const QString laatste = regels.isEmpty() ? QString() : regels.last().trimmed();
-            EXPECT_FALSE(laatste.startsWith(QStringLiteral("Generatie "))) << laatste.toStdString();
         }
     }
+}
+
+// The ZAV Parenteel printed on pages of twelve heights, so that the breaks fall everywhere: no
+// page ends with a generation heading, which stays with the generation's first paragraph.
+TEST_F(Boekopmaak, EenGeneratiekopBlijftBijZijnEersteAlinea) {
+    weergave.laadBestand(maakPagina(sjablonen, b, QStringLiteral("ZAV-rapporten/Parenteel (ZAV)"), b.stam, map));
+    ASSERT_TRUE(weergave.wachtOpLaden(nsWachten::kRuimMs));
+    int koppen = 0;
+    for (int hoogte = 150; hoogte < 270; hoogte += 10) {
+        SCOPED_TRACE(hoogte);
+        const QString pdf = map.pad("koppen.pdf");
+        QFile::remove(pdf);
+        drukAfOpA4(weergave, pdf, QPageSize(QSizeF(210, hoogte), QPageSize::Millimeter));
+        QPdfDocument document;
+        ASSERT_EQ(document.load(pdf), QPdfDocument::Error::None);
+        for (int pagina = 0; pagina < document.pageCount(); ++pagina) {
+            // The last line of the page's own text, without the head and the foot.
+            QStringList regels = document.getAllText(pagina).text().split(u'\n', Qt::SkipEmptyParts);
+            regels.removeAll(nsKopEnVoet::voet(pagina + 1, document.pageCount()));
+            regels.removeIf([](const QString &r) { return r.startsWith(QStringLiteral("Parenteel (ZAV) van")); });
+            const QString laatste = regels.isEmpty() ? QString() : regels.last().trimmed();
+            koppen += document.getAllText(pagina).text().count(QStringLiteral("Generatie "));
+            EXPECT_FALSE(laatste.startsWith(QStringLiteral("Generatie "))) << "page " << pagina << ": " << laatste.toStdString();
+        }
+    }
+    EXPECT_GE(koppen, 12 * 5) << "every print holds the five headings";
 }
