@@ -32,7 +32,7 @@ void kind(ClsTestStamboom &boom, quint32 vader, quint32 moeder, quint32 k, quint
 }
 
 // Jan Boek married Maria Vos in 1647 (the year alone) and left her, no date known; he married Grietje
-// Smit on 5 May 1660 and lived at Molenweg 7, Zeist, with a note. Jan and Maria had Piet and Klaas;
+// Smit on 5 May 1660 and lived at Molenweg 7, Zeist, from 1650, with a note. Jan and Maria had Piet and Klaas;
 // Klaas married Trijn Kok on 5 May 1675 and left her, no date known.
 struct Boekregels {
     Boekregels() {
@@ -57,6 +57,7 @@ struct Boekregels {
             f.waarde = ClsTestStamboom::tekst(boom.db.straten, QStringLiteral("Molenweg 7"));
             f.plaats = ClsTestStamboom::tekst(boom.db.plaatsen, QStringLiteral("Zeist"));
             f.notitie = ClsTestStamboom::tekst(boom.db.notities, QStringLiteral("Woonde bij haar tante"));
+            f.begindatum = ClsDatum::leesTekst(u"1650", false).waarde();
         });
         EXPECT_TRUE(boom.db.bewaar());
     }
@@ -115,17 +116,17 @@ TEST(Rapportregels, RelatiesEnFeitenInElkeVorm) {
     } gevallen[] = {
         {"Parenteel", &Boekregels::jan, false,
          {"Gehuwd met Maria Vos (1625-1685) in 1647, gescheiden.", "Gehuwd met Grietje Smit (1635-1695) op 05-05-1660.",
-          "Adres: Molenweg 7 Zeist, Woonde bij haar tante"},
+          "Adres: Molenweg 7 Zeist vanaf 1650, Woonde bij haar tante"},
          {"op 1647"}},
         {"Grafische rapporten/Parenteel (Grafisch)", &Boekregels::jan, false,
-         {"Gehuwd met Maria Vos (1625-1685) in 1647, gescheiden.", "Adres: Molenweg 7 Zeist, Woonde bij haar tante"},
+         {"Gehuwd met Maria Vos (1625-1685) in 1647, gescheiden.", "Adres: Molenweg 7 Zeist vanaf 1650, Woonde bij haar tante"},
          {"op 1647"}},
         {"ZAV-rapporten/Parenteel (ZAV)", &Boekregels::jan, false,
          {"x 1647 met Maria Vos (1625-1685), gescheiden.", "x 05-05-1660 met Grietje Smit",
-          "Adres: Molenweg 7 Zeist, Woonde bij haar tante"},
+          "Adres: Molenweg 7 Zeist vanaf 1650, Woonde bij haar tante"},
          {}},
         {"Persoonskaart", &Boekregels::jan, false,
-         {"Gehuwd met Maria Vos (1625-1685) in 1647, gescheiden.", "Adres: Molenweg 7 Zeist, Woonde bij haar tante"},
+         {"Gehuwd met Maria Vos (1625-1685) in 1647, gescheiden.", "Adres: Molenweg 7 Zeist vanaf 1650, Woonde bij haar tante"},
          {"op 1647"}},
         {"ZAV-rapporten/Gezinsblad (ZAV)", &Boekregels::jan, false,
          {"x 1647, gescheiden.", "x 05-05-1675 met Trijn Kok (1654-1714), gescheiden."}, {}},
@@ -134,8 +135,9 @@ TEST(Rapportregels, RelatiesEnFeitenInElkeVorm) {
         {"Kwartierstaat", &Boekregels::piet, false,
          {"gehuwd op 05-05-1675 met Trijn Kok (1654-1714), gescheiden", "Gehuwd met Maria Vos (1625-1685) in 1647, gescheiden."},
          {}},
-        {"Parenteel", &Boekregels::jan, true, {"Gehuwd met Maria Vos (1625-1685) in 1647", "op 5 mei 1660"},
-         {"in in", "op op", "op 1647"}},
+        {"Parenteel", &Boekregels::jan, true,
+         {"Gehuwd met Maria Vos (1625-1685) in 1647", "op 5 mei 1660", "Adres: Molenweg 7 Zeist in 1650, Woonde"},
+         {"in in", "op op", "op 1647", "vanaf in"}},
     };
     for (const auto &g : gevallen) {
         SCOPED_TRACE(std::string(g.rapport) + (g.woorden ? " (in woorden)" : ""));

@@ -12,6 +12,9 @@
 #include "support/TijdelijkeMap.h"
 #include "support/Wachten.h"
 
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPdfDocument>
@@ -20,6 +23,8 @@
 #include <QRegularExpression>
 #include <QTest>
 #include <QThread>
+#include <QWebEngineScript>
+#include <QWebEnginePage>
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -315,4 +320,83 @@ TEST_F(Boekopmaak, EenGeneratiekopBlijftBijZijnEersteAlinea) {
         }
     }
     EXPECT_GE(koppen, 12 * 5) << "every print holds the five headings";
+}
+
+namespace {
+// The references to Abel's box as the view lays them out on screen, each with what it says, and
+// Abel's full box.
+const char *const kLusScript = R"(JSON.stringify((() => {
+    const vak = [...document.querySelectorAll('div.kaart a.vak')].find(a => a.textContent.startsWith('Abel Lus'));
+    const r = vak.getBoundingClientRect();
+    return {vak: [r.top, r.bottom], verwijzingen: [...document.querySelectorAll('div.kaart span.verwijzing')]
+        .map(v => { const q = v.getBoundingClientRect(); return [v.innerText, q.top, q.bottom]; })};
+})()))";
+} // namespace
+
+// Abel Lus is his own grandfather through his father and through his mother: on screen the
+// reference on his father's side stands higher than his box and says "zie onder", the one on his
+// mother's side lower, saying "zie boven"; on paper, where a chart's first box stands at its top,
+// both say "zie boven" and none stands higher than the box.
+TEST(BoekopmaakLus, EenVerwijzingWijstNaarHetVakOpSchermEnOpPapier) {
+    const Sjablonen sjablonen;
+    Boekboom leeg; // only for the report run's helper
+    ClsTestStamboom &boom = leeg.boom;
+    const auto persoon = [&](const char *naam, quint8 geslacht, int jaar) {
+        return boom.persoon({QString::fromUtf8(naam), QStringLiteral("Lus")}, [&](ClsPersoonRecord &r) {
+            r.geslacht = geslacht;
+            r.geboorteDatum = ClsDatum::vanDagMaandJaar(1, 3, jaar);
+        });
+    };
+    const quint32 abel = persoon("Abel", 1, 1900), bram = persoon("Bram", 1, 1870), clara = persoon("Clara", 0, 1872);
+    leeg.kind(bram, clara, abel);
+    leeg.kind(abel, persoon("Dora", 0, 1850), bram);
+    leeg.kind(abel, persoon("Eva", 0, 1852), clara);
+    ASSERT_TRUE(boom.db.bewaar());
+    TijdelijkeMap map;
+    ClsWebweergave weergave;
+    weergave.resize(900, 700);
+    weergave.zetKopEnVoet(true);
+    weergave.show();
+    weergave.laadBestand(maakPagina(sjablonen, leeg, QStringLiteral("Grafische rapporten/Kwartierstaat (Grafisch)"), abel, map));
+    ASSERT_TRUE(weergave.wachtOpLaden(nsWachten::kRuimMs));
+
+    QVariant uitkomst;
+    bool klaar = false;
+    weergave.page()->runJavaScript(QString::fromUtf8(kLusScript), QWebEngineScript::ApplicationWorld, [&](const QVariant &v) {
+        uitkomst = v;
+        klaar = true;
+    });
+    ASSERT_TRUE(QTest::qWaitFor([&] { return klaar; }, nsWachten::kRuimMs));
+    const QJsonObject scherm = QJsonDocument::fromJson(uitkomst.toString().toUtf8()).object();
+    const QJsonArray vak = scherm[u"vak"].toArray();
+    const double midden = (vak[0].toDouble() + vak[1].toDouble()) / 2;
+    int boven = 0, onder = 0;
+    for (const QJsonValue v : scherm[u"verwijzingen"].toArray()) {
+        const QJsonArray w = v.toArray();
+        const QString tekst = w[0].toString();
+        if (tekst == u"Abel Lus, zie onder") {
+            ++onder;
+            EXPECT_LT((w[1].toDouble() + w[2].toDouble()) / 2, midden) << "higher than the box";
+        } else if (tekst == u"Abel Lus, zie boven") {
+            ++boven;
+            EXPECT_GT((w[1].toDouble() + w[2].toDouble()) / 2, midden) << "lower than the box";
+        } else {
+            ADD_FAILURE() << tekst.toStdString();
+        }
+    }
+    EXPECT_EQ(boven, 1);
+    EXPECT_EQ(onder, 1);
+
+    drukAfOpA4(weergave, map.pad("lus.pdf"));
+    QPdfDocument document;
+    ASSERT_EQ(document.load(map.pad("lus.pdf")), QPdfDocument::Error::None);
+    const QString tekst = document.getAllText(0).text().simplified();
+    EXPECT_EQ(tekst.count(QStringLiteral("Abel Lus, zie boven")), 2) << tekst.toStdString();
+    EXPECT_EQ(tekst.count(QStringLiteral("zie onder")), 0);
+    const QString pagina = document.getAllText(0).text();
+    const auto top = [&](qsizetype i) { return document.getSelectionAtIndex(0, int(i), 3).boundingRectangle().top(); };
+    const qsizetype volle = pagina.indexOf(QRegularExpression(QStringLiteral("Abel\\s+Lus\\s+\\(geb")));
+    ASSERT_GE(volle, 0);
+    for (qsizetype i = pagina.indexOf(QStringLiteral("zie")); i >= 0; i = pagina.indexOf(QStringLiteral("zie"), i + 1))
+        EXPECT_GE(top(i) + 0.5, top(volle)) << "a reference above the box it names";
 }
