@@ -3,6 +3,7 @@
 // number and the report's title.
 #include "platform/ui/web/ClsWebweergave.h"
 #include "platform/ui/web/nsKopEnVoet.h"
+#include "reports/ui/Rapportafdruk.h"
 
 #include "foundation/ClsTijdelijkePrivacyModus.h"
 #include "reports/ClsThreadRapport.h"
@@ -98,40 +99,6 @@ struct Boekboom {
     quint32 stam = 0, jongste = 0, laatste = 0, moeder = 0;
     int teller = 0;
 };
-
-// The report's page for the person, run as the program runs a report (on a thread with the report
-// thread's stack), into the folder.
-QString maakPagina(const Sjablonen &s, Boekboom &b, const QString &rapport, quint32 start, const TijdelijkeMap &map) {
-    ClsOpnameRapportThread thread;
-    ClsRapportOpdracht verzoek;
-    verzoek.uitvoermap = map.pad("");
-    verzoek.uitvoernaam = QStringLiteral("KwendelTmp");
-    verzoek.personen.push_back(b.boom.db.geefPersoon(start));
-    ClsSjabloonUitkomst u;
-    std::unique_ptr<QThread> draad(QThread::create([&] {
-        const ClsTijdelijkePrivacyModus filter(0);
-        u = nsSjabloonProef::draaiBestand(s.rapport(rapport), b.boom, start, &thread, &verzoek);
-    }));
-    draad->setStackSize(ClsThreadRapport::kStapelgrootte);
-    draad->start();
-    draad->wait();
-    EXPECT_EQ(u.status, eRapportStatus::Klaar) << thread.logregels.join(u'\n').toStdString();
-    return map.pad("kwendeltmp.html");
-}
-
-// Through the preview's print path: A4 (or another page) with the head and foot that the preview
-// asks for.
-void drukAfOpA4(ClsWebweergave &weergave, const QString &pdf, const QPageSize &maat = QPageSize(QPageSize::A4)) {
-    QPrinter printer(QPrinter::HighResolution);
-    printer.setOutputFormat(QPrinter::PdfFormat);
-    printer.setPageSize(maat);
-    printer.setOutputFileName(pdf);
-    bool klaar = false, gelukt = false;
-    weergave.drukAf(&printer, [&](bool g) { klaar = true, gelukt = g; });
-    ASSERT_TRUE(QTest::qWaitFor([&] { return klaar; }, nsWachten::kRuimMs));
-    ASSERT_TRUE(gelukt);
-}
-
 
 // What the chart's pages show of its full boxes (a token, the rest of the name, the years): the
 // boxes whose border is not whole on their page, and the names with a word over two lines.
@@ -254,7 +221,7 @@ TEST_F(Boekopmaak, GeenVakDoorEenPaginaGesnedenEnGeenNaamMiddenInEenWoordGebroke
     static const QRegularExpression token(QStringLiteral("K\\d{3}"));
     for (const auto &g : gevallen) {
         SCOPED_TRACE(g.rapport);
-        const QString html = maakPagina(sjablonen, b, QStringLiteral("Grafische rapporten/") + QString::fromUtf8(g.rapport),
+        const QString html = maakPagina(sjablonen, b.boom, QStringLiteral("Grafische rapporten/") + QString::fromUtf8(g.rapport),
                                         b.*g.start, map);
         weergave.laadBestand(html);
         ASSERT_TRUE(weergave.wachtOpLaden(nsWachten::kRuimMs));
@@ -278,7 +245,7 @@ TEST_F(Boekopmaak, ElkePaginaVanEenTekstrapportHeeftTitelEnNummer) {
     for (const char *rapport : {"Kwendel-rapporten/Parenteel", "ZAV-rapporten/Parenteel (ZAV)", "Kwendel-rapporten/Persoonskaart"}) {
         SCOPED_TRACE(rapport);
         const QString naam = QString::fromUtf8(rapport).section(u'/', -1);
-        weergave.laadBestand(maakPagina(sjablonen, b, QString::fromUtf8(rapport), b.stam, map));
+        weergave.laadBestand(maakPagina(sjablonen, b.boom, QString::fromUtf8(rapport), b.stam, map));
         ASSERT_TRUE(weergave.wachtOpLaden(nsWachten::kRuimMs));
         const QString pdf = map.pad("tekst.pdf");
         QFile::remove(pdf);
@@ -299,7 +266,7 @@ TEST_F(Boekopmaak, ElkePaginaVanEenTekstrapportHeeftTitelEnNummer) {
 // The ZAV Parenteel printed on pages of twelve heights, so that the breaks fall everywhere: no
 // page ends with a generation heading, which stays with the generation's first paragraph.
 TEST_F(Boekopmaak, EenGeneratiekopBlijftBijZijnEersteAlinea) {
-    weergave.laadBestand(maakPagina(sjablonen, b, QStringLiteral("ZAV-rapporten/Parenteel (ZAV)"), b.stam, map));
+    weergave.laadBestand(maakPagina(sjablonen, b.boom, QStringLiteral("ZAV-rapporten/Parenteel (ZAV)"), b.stam, map));
     ASSERT_TRUE(weergave.wachtOpLaden(nsWachten::kRuimMs));
     int koppen = 0;
     for (int hoogte = 150; hoogte < 270; hoogte += 10) {
@@ -339,8 +306,12 @@ const char *const kLusScript = R"(JSON.stringify((() => {
 // both say "zie boven" and none stands higher than the box.
 TEST(BoekopmaakLus, EenVerwijzingWijstNaarHetVakOpSchermEnOpPapier) {
     const Sjablonen sjablonen;
-    Boekboom leeg; // only for the report run's helper
-    ClsTestStamboom &boom = leeg.boom;
+    ClsTestStamboom boom;
+    const auto kind = [&](quint32 vader, quint32 moeder, quint32 k) {
+        const quint32 relatie = boom.relatie(vader, moeder);
+        boom.koppeling(kindkoppeling(vader, k, relatie));
+        boom.koppeling(kindkoppeling(moeder, k, relatie));
+    };
     const auto persoon = [&](const char *naam, quint8 geslacht, int jaar) {
         return boom.persoon({QString::fromUtf8(naam), QStringLiteral("Lus")}, [&](ClsPersoonRecord &r) {
             r.geslacht = geslacht;
@@ -348,16 +319,16 @@ TEST(BoekopmaakLus, EenVerwijzingWijstNaarHetVakOpSchermEnOpPapier) {
         });
     };
     const quint32 abel = persoon("Abel", 1, 1900), bram = persoon("Bram", 1, 1870), clara = persoon("Clara", 0, 1872);
-    leeg.kind(bram, clara, abel);
-    leeg.kind(abel, persoon("Dora", 0, 1850), bram);
-    leeg.kind(abel, persoon("Eva", 0, 1852), clara);
+    kind(bram, clara, abel);
+    kind(abel, persoon("Dora", 0, 1850), bram);
+    kind(abel, persoon("Eva", 0, 1852), clara);
     ASSERT_TRUE(boom.db.bewaar());
     TijdelijkeMap map;
     ClsWebweergave weergave;
     weergave.resize(900, 700);
     weergave.zetKopEnVoet(true);
     weergave.show();
-    weergave.laadBestand(maakPagina(sjablonen, leeg, QStringLiteral("Grafische rapporten/Kwartierstaat (Grafisch)"), abel, map));
+    weergave.laadBestand(maakPagina(sjablonen, boom, QStringLiteral("Grafische rapporten/Kwartierstaat (Grafisch)"), abel, map));
     ASSERT_TRUE(weergave.wachtOpLaden(nsWachten::kRuimMs));
 
     QVariant uitkomst;

@@ -2,6 +2,7 @@
 // "Materiaal" is off; with it on each person's pictures that may be published, one or all, the
 // partner's beside them when asked, in the page, beside it in the report's folder and on paper.
 #include "platform/ui/web/ClsWebweergave.h"
+#include "reports/ui/Rapportafdruk.h"
 
 #include "foundation/ClsTijdelijkePrivacyModus.h"
 #include "reports/Standaardsjablonen.h"
@@ -170,17 +171,11 @@ TEST(Rapportfotos, DeVoorkeurenKiezenDeFotosVanElkRapport) {
 
             weergave.laadBestand(uit.pad("kwendeltmp.html"));
             ASSERT_TRUE(weergave.wachtOpLaden(nsWachten::kRuimMs));
-            QPrinter printer(QPrinter::HighResolution);
-            printer.setOutputFormat(QPrinter::PdfFormat);
-            printer.setPageSize(QPageSize(QPageSize::A4));
-            printer.setOutputFileName(uit.pad("fotos.pdf"));
-            bool klaar = false, gelukt = false;
-            weergave.drukAf(&printer, [&](bool k) { klaar = true, gelukt = k; });
-            ASSERT_TRUE(QTest::qWaitFor([&] { return klaar; }, nsWachten::kRuimMs));
-            ASSERT_TRUE(gelukt);
+            drukAfOpA4(weergave, uit.pad("fotos.pdf"));
             const int beelden = beeldenInPdf(uit.pad("fotos.pdf"));
-            if (beelden >= 0)
+            if (beelden >= 0) {
                 EXPECT_EQ(beelden, g.verwacht.size());
+            }
         }
     }
 }
