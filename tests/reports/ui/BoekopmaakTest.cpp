@@ -10,6 +10,7 @@
 #include "reports/Standaardsjablonen.h"
 #include "storage/ClsRelatieRecord.h"
 #include "support/ClsSjabloonProef.h"
+#include "support/Koppelingrecord.h"
 #include "support/TijdelijkeMap.h"
 #include "support/Wachten.h"
 
@@ -31,21 +32,21 @@
 #include <memory>
 
 namespace {
+// A child's link to a parent in their relation.
 ClsKoppelingRecord kindkoppeling(quint32 ouder, quint32 kind, quint32 relatie) {
-    ClsKoppelingRecord k;
-    k.persoon = ouder, k.anderePersoon = kind, k.KoppelingRol = 3, k.Koppelingsoort = 0, k.relatieId = relatie;
-    return k;
+    return nsKoppelingrecord::link(ouder, kind, 3, 0, relatie);
 }
 
-// About two hundred persons: a progenitor's descendants over five generations, three children to
-// a couple along the first lines, and the pedigree of the youngest of them over six generations.
+// About two hundred persons (191): a progenitor's descendants over five generations, three
+// children to each couple, their partners, and above the mother of the youngest of them her
+// pedigree of five generations.
 // Each person's first name is a token of its own ("K001" …), so a box is found by it, followed by
 // long first names and surnames that a narrow box would have to break.
 struct Boekboom {
     Boekboom() {
         stam = persoon(1, 1700);
         nageslacht(stam, 1700, 1);
-        // The youngest of the last generation: his mother's line goes up six generations more.
+        // The youngest of the last generation: his mother's pedigree goes up five generations.
         jongste = laatste;
         voorouders(moeder, 1800, 5);
         EXPECT_TRUE(boom.db.bewaar());
@@ -72,8 +73,7 @@ struct Boekboom {
         boom.koppeling(kindkoppeling(vader, k, relatie));
         boom.koppeling(kindkoppeling(moeder, k, relatie));
     }
-    // Three children of p and a partner, each with children of its own down to generation 5 along
-    // the first two; the others have one child each.
+    // Three children of p and a partner, each with children of its own down to generation 5.
     void nageslacht(quint32 p, int jaar, int generatie) {
         if (generatie >= 5)
             return;
