@@ -191,8 +191,8 @@ void TFrmPreview::laadBestand(const QString &pad, const QString &formaat, qint32
     zetTitel();
     m_filter = nsVoorbeeldOpslaan::filter(formaat);
     toonGestopt(false);
-    // The view would stay blank: a page that large it does not take.
-    if (info.isFile() && info.size() > ClsWebweergave::kMaxPagina) {
+    // The view would stay blank: it does not take a page that large.
+    if (info.size() > ClsWebweergave::kMaxPagina && !ClsWebweergave::isToonbaarBestand(pad)) {
         toonGestopt(true, ClsVertaaltabel::vertaal(QStringLiteral("Het rapport kan hier niet worden getoond: het bestand is "
                                                                   "groter dan de %1 MB die hier kan worden getoond. Het "
                                                                   "rapportbestand is wel geschreven: u kunt het opslaan of "

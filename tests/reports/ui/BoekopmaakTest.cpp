@@ -218,7 +218,22 @@ TEST_F(Boekopmaak, GeenVakDoorEenPaginaGesnedenEnGeenNaamMiddenInEenWoordGebroke
         {"Naamreeks (Grafisch)", &Boekboom::jongste},
         {"Afstammingsreeks (Grafisch)", &Boekboom::jongste},
     };
-    static const QRegularExpression token(QStringLiteral("K\\d{3}"));
+    // The line that says where the page was made, as tall as on a page without a chart: no box so
+    // wide that the print shrinks the page.
+    const auto onderregel = [&](const QString &rapport, quint32 start) {
+        weergave.laadBestand(maakPagina(sjablonen, b.boom, rapport, start, map));
+        EXPECT_TRUE(weergave.wachtOpLaden(nsWachten::kRuimMs));
+        const QString pdf = map.pad("regel.pdf");
+        QFile::remove(pdf);
+        drukAfOpA4(weergave, pdf);
+        QPdfDocument document;
+        EXPECT_EQ(document.load(pdf), QPdfDocument::Error::None);
+        const QString tekst = document.getAllText(0).text();
+        return document.getSelectionAtIndex(0, int(tekst.indexOf(QStringLiteral("Gemaakt met Kwendel"))), 19)
+            .boundingRectangle()
+            .height();
+    };
+    const double gewoon = onderregel(QStringLiteral("Persoonskaart"), b.stam);
     for (const auto &g : gevallen) {
         SCOPED_TRACE(g.rapport);
         const QString html = maakPagina(sjablonen, b.boom, QStringLiteral("Grafische rapporten/") + QString::fromUtf8(g.rapport),
@@ -236,6 +251,8 @@ TEST_F(Boekopmaak, GeenVakDoorEenPaginaGesnedenEnGeenNaamMiddenInEenWoordGebroke
         for (const QString &t : papier.gebroken)
             ADD_FAILURE() << "broken inside a word: " << t.toStdString();
         EXPECT_GT(papier.vakken, 0);
+        EXPECT_NEAR(onderregel(QStringLiteral("Grafische rapporten/") + QString::fromUtf8(g.rapport), b.*g.start) / gewoon,
+                    1.0, 0.02);
     }
 }
 
