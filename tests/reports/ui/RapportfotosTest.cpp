@@ -121,9 +121,9 @@ int beeldenInPdf(const QString &pdf) {
 }
 } // namespace
 
-// Parenteel and Persoonskaart of Jan under each choice of the preferences: the pictures in the
-// page, their copies beside it, and as many pictures on paper. Kees's picture never shows, nor
-// Jan's picture that may not be published.
+// Parenteel (plain and graphic), Persoonskaart and Gezinsblad of Jan under each choice of the
+// preferences: the pictures in the page, their copies beside it, and as many pictures on paper.
+// Kees's picture never shows, nor Jan's picture that may not be published.
 TEST(Rapportfotos, DeVoorkeurenKiezenDeFotosVanElkRapport) {
     const Sjablonen sjablonen;
     Fotoboom f;
@@ -140,7 +140,8 @@ TEST(Rapportfotos, DeVoorkeurenKiezenDeFotosVanElkRapport) {
         {true, false, false, {"jan-een.png", "jan-twee.png"}},
     };
     for (const auto &g : gevallen) {
-        for (const char *rapport : {"Parenteel", "Persoonskaart"}) {
+        for (const char *rapport : {"Parenteel", "Persoonskaart", "ZAV-rapporten/Gezinsblad (ZAV)",
+                                    "Grafische rapporten/Parenteel (Grafisch)"}) {
             SCOPED_TRACE(QStringLiteral("%1, aan %2, een %3, partner %4")
                              .arg(QString::fromUtf8(rapport))
                              .arg(g.aan)
@@ -161,7 +162,8 @@ TEST(Rapportfotos, DeVoorkeurenKiezenDeFotosVanElkRapport) {
             QFile bestand(uit.pad("kwendeltmp.html"));
             ASSERT_TRUE(bestand.open(QIODevice::ReadOnly));
             const QString html = QString::fromUtf8(bestand.readAll());
-            // Jan's at the head of his paragraph, his wife's beside them; no one else has one to show.
+            // Jan's at the head of his paragraph, his wife's beside them (on the family sheet at the head
+            // of her own); no one else has one to show.
             const QStringList opPagina = fotos(html);
             EXPECT_EQ(opPagina, g.verwacht);
             for (const QString &naam : g.verwacht)
