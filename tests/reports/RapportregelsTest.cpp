@@ -32,8 +32,9 @@ void kind(ClsTestStamboom &boom, quint32 vader, quint32 moeder, quint32 k, quint
 }
 
 // Jan Boek married Maria Vos in 1647 (the year alone) and left her, no date known; he married Grietje
-// Smit on 5 May 1660 and lived at Molenweg 7, Zeist, from 1650, with a note. Jan and Maria had Piet and Klaas;
-// Klaas married Trijn Kok on 5 May 1675 and left her, no date known.
+// Smit on 5 May 1660, divorced on 1 February 1670, and lived at Molenweg 7, Zeist, from 1650, with a
+// note. Jan and Maria had Piet and Klaas; Piet married Anna Wit before 1675, Klaas married Trijn Kok
+// on 5 May 1675 and left her, no date known.
 struct Boekregels {
     Boekregels() {
         jan = persoon(boom, "Jan", "Boek", 1, 1620);
@@ -46,7 +47,15 @@ struct Boekregels {
             r.relatieDatum = ClsDatum::leesTekst(u"1647", false);
             r.zetScheidingstype(1);
         });
-        boom.relatie(jan, grietje, [](ClsRelatieRecord &r) { r.relatieDatum = ClsDatum::vanDagMaandJaar(5, 5, 1660); });
+        boom.relatie(jan, grietje, [](ClsRelatieRecord &r) {
+            r.relatieDatum = ClsDatum::vanDagMaandJaar(5, 5, 1660);
+            r.scheidingDatum = ClsDatum::vanDagMaandJaar(1, 2, 1670);
+        });
+        const quint32 anna = persoon(boom, "Anna", "Wit", 0, 1655);
+        boom.relatie(piet, anna, [](ClsRelatieRecord &r) {
+            r.relatieDatum = ClsDatum::vanDagMaandJaar(ClsDatum::GeenDag, ClsDatum::GeenMaand, 1675);
+            r.relatieDatum.zetKwalificatie(eDatumKwalificatie::Voor);
+        });
         kind(boom, jan, maria, piet, eerste);
         kind(boom, jan, maria, klaas, eerste);
         boom.relatie(klaas, trijn, [](ClsRelatieRecord &r) {
@@ -115,9 +124,10 @@ TEST(Rapportregels, RelatiesEnFeitenInElkeVorm) {
         std::vector<const char *> staat, nooit;
     } gevallen[] = {
         {"Parenteel", &Boekregels::jan, false,
-         {"Gehuwd met Maria Vos (1625-1685) in 1647, gescheiden.", "Gehuwd met Grietje Smit (1635-1695) op 05-05-1660.",
-          "Adres: Molenweg 7 Zeist vanaf 1650, Woonde bij haar tante"},
-         {"op 1647"}},
+         {"Gehuwd met Maria Vos (1625-1685) in 1647, gescheiden.",
+          "Gehuwd met Grietje Smit (1635-1695) op 05-05-1660, gescheiden 01-02-1670.",
+          "Gehuwd met Anna Wit (1655-1715) <1675.", "Adres: Molenweg 7 Zeist vanaf 1650, Woonde bij haar tante"},
+         {"op 1647", "in <1675", "op <1675"}},
         {"Grafische rapporten/Parenteel (Grafisch)", &Boekregels::jan, false,
          {"Gehuwd met Maria Vos (1625-1685) in 1647, gescheiden.", "Adres: Molenweg 7 Zeist vanaf 1650, Woonde bij haar tante"},
          {"op 1647"}},
@@ -145,7 +155,10 @@ TEST(Rapportregels, RelatiesEnFeitenInElkeVorm) {
         const QString html = pagina(sjablonen, b.boom, QString::fromUtf8(g.rapport), b.*g.start);
         ASSERT_FALSE(html.isEmpty());
         // Line ends and the markup between the parts of a sentence are not the sentence.
-        const QString tekst = QString(html).remove(QRegularExpression(QStringLiteral("<[^>]*>"))).simplified();
+        const QString tekst = QString(html)
+                                  .remove(QRegularExpression(QStringLiteral("<[^>]*>")))
+                                  .replace(QStringLiteral("&lt;"), QStringLiteral("<"))
+                                  .simplified();
         for (const char *deel : g.staat)
             EXPECT_TRUE(tekst.contains(QString::fromUtf8(deel))) << deel << "\n" << tekst.toStdString();
         for (const char *deel : g.nooit)
