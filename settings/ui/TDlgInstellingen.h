@@ -40,7 +40,8 @@ public:
     QPushButton *butBewaarProfiel;
     QPushButton *ButCancel;
 
-    // The text a digits-only field had when it received the focus.
+    // The text a digits-only field had when the user last entered it (a focus given back by a box or
+    // another window is no entering).
     QString vorigeTekst;
 
 protected:
@@ -96,6 +97,8 @@ private:
     void zetGedcomIngeschakeld();
     void zetTestIngeschakeld();
     void edtAlleenNumeriekeWaardeChange(QLineEdit *veld);
+    // Shows the error, then puts back the text the field had when the user entered it.
+    void herstelNaMelding(QLineEdit *veld, const char *melding);
     void butToonDialogenClick();
     void ButPFStandaardClick();
     void ButQuelpDefaultClick();
