@@ -125,6 +125,8 @@ private:
     void zetPositie(const QString &naam, qint32 positie) override;
     void zetKleur(const QString &naam, qint32 kleur) override;
 
+    QStringList m_geinstalleerd;
+    // The entries of the font list: the installed fonts and a chosen one that is not installed.
     QStringList m_lettertypen;
     QWidget *m_paginas[kAantalPaginas] = {};
     QWidget *m_geenPagina = nullptr;
