@@ -15,6 +15,8 @@ namespace nsHerhaaldeNummers {
 // person holds K, K lies between the repeated id and the next id a person holds, and a link, a
 // join or a relation names K. Records and list follow; their number. Nothing changes where the
 // read-only mode refuses the thread. Before the births, deaths and duplicates are judged.
+// No move is noted for the navigation histories: the repeated id stays its first slot's, so an
+// entry naming it names that person still, and K's entries name K's person again.
 quint32 geefPersonenTerug(ClsDatabase &db);
 // The later slots of a repeated fact id get, in slot order, the ids that fact joins name and no
 // fact holds between the repeated id and the next id a fact holds, when there are exactly as many

@@ -1296,8 +1296,9 @@ static std::vector<Schade> schades() {
         {.naam = "relatie met het nummer van een andere", .maakInContainer = zoalsIn(relatienummer, 1, {0}),
          .nietsErbij = true},
         // Cor and Dirk carry Bert's id; their births, deaths and links name their own: each gets his
-        // own back, nobody is deleted.
+        // own back, nobody is deleted. Bert keeps his id, so the histories move nobody.
         {.naam = "personen met het nummer van hun voorganger", .maakInContainer = zoalsIn(persoonsnummer, 1, {2, 3}),
+         .hersteld = [](Boom &, ClsDatabase &db) { EXPECT_TRUE(db.verplaatstePersonen.neem().empty()); },
          .nietsErbij = true},
         // The same of matches and value-adds: Anna's names Bert (who has his own), or nobody.
         {.naam = "matches met de persoon van een ander", .maak = matchesVanAnnaEnBert,
