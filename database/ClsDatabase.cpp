@@ -46,7 +46,7 @@ ClsDatabase::ClsDatabase(const QString &pad, qint32 modus)
       vermeldingen(t("Vermeld"), 47, modus), voornamen(t("Voornaam"), 48, modus),
       tussenvoegsels(t("Tussenvoegsel"), 49, modus) {
     // Paths. Our folders end in "/"; the working folder is trimmed as a whole, the base keeps the name.
-    const QString p = nsBestand::naarBackslashes(pad);
+    const QString &p = pad;
     stamboommap = nsBestand::mapUitPad(p);
     const QString bestandsnaam = nsBestand::bestandsnaamUitPad(p);
     stamboomnaam = nsBestand::zonderExtensie(bestandsnaam);

@@ -81,9 +81,12 @@ public:
 
     // --- Creating and saving.
     // Makes a new empty tree at the tree path and packs it; false (with an error box) when a path is
-    // too long or the working folder exists, or when packing failed.
+    // too long, the working folder exists or cannot be made (the box names why: a full disk as
+    // onvoldoendeRuimteVoorNieuweStamboom), or when packing failed.
     // `guid`, when given, is the new tree's identifier (as guidTekst writes it), else a fresh one.
     bool maakNieuweStamboom(const QString &materiaalmap, const QString &guid = {});
+    // "Er is onvoldoende ruimte om een nieuwe stamboom te maken." and what to do, translated.
+    static QString onvoldoendeRuimteVoorNieuweStamboom();
     // Writes the tree properties, saves member files held in memory and packs the working folder
     // into the tree's .kwst; on success the tree counts as unchanged and as saved.
     bool bewaar();

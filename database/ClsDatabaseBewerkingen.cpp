@@ -21,7 +21,7 @@ quint32 ClsDatabase::leesKopregel(const QString &pad) {
     std::array<quint8, ClsDatabaseHeader::grootte> bytes = kop.bytes();
     // Without barring writers: a save of another instance replaces the file by a rename meanwhile.
     std::unique_ptr<ClsStroom> stroom =
-        nsBestandssysteem::openStroom(nsBestand::naarBackslashes(pad), eToegang::Lezen, eDelen::Vervangen);
+        nsBestandssysteem::openStroom(pad, eToegang::Lezen, eDelen::Vervangen);
     qint64 gelezen = 0;
     while (gelezen < ClsDatabaseHeader::grootte) {
         const qint64 n = stroom->lees(bytes.data() + gelezen, ClsDatabaseHeader::grootte - gelezen);

@@ -241,7 +241,7 @@ bool ClsDatabase::herstelWerkmap(const QString &map) {
 }
 
 bool ClsDatabase::heeftGewijzigdeBestanden(const QString &map, bool submappen) {
-    const QString m = nsBestand::naarBackslashes(map);
+    const QString &m = map;
     for (const ClsMapItem &item : nsBestandssysteem::lijstMap(m)) {
         const QString pad = m + u'/' + item.naam;
         if (item.info.isMap && submappen) {

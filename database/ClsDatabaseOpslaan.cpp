@@ -18,6 +18,8 @@
 
 #include <QCoreApplication>
 
+#include <cerrno>
+
 namespace {
 QString vertaald(const char *tekst) {
     return ClsVertaaltabel::vertaal(QString::fromUtf8(tekst), true);
@@ -26,6 +28,16 @@ QString vertaald(const char *tekst) {
 void laatGebeurtenissenLopen() {
     if (QCoreApplication::instance())
         QCoreApplication::processEvents();
+}
+
+// Why the working folder or its lock could not be made, from the error number of the failure.
+QString werkmapNietGemaakt(const ClsDatabase &db, int fout) {
+    const QString &werkmap = db.werkmap;
+    if (fout == ENOSPC || fout == EDQUOT)
+        return ClsDatabase::onvoldoendeRuimteVoorNieuweStamboom();
+    if (fout == EEXIST || fout == EWOULDBLOCK || nsBestand::isStamboomGeopend(db.stamboompad))
+        return vertaald("De werkmap van deze stamboom bestaat al") + ": " + werkmap;
+    return vertaald("Kan map ") + werkmap + vertaald(" niet maken") + " (" + nsBestandssysteem::foutTekst(fout) + ")";
 }
 
 } // namespace
@@ -79,11 +91,13 @@ bool ClsDatabase::maakNieuweStamboom(const QString &materiaalmap, const QString 
     m_kopregel.zetProgrammaversie(ClsVersie::vanProgramma().alsGetal());
     m_kopregel.zetPersonenlijstvolgorde(nsProgrammaSettings::PersonsList::Sort + 1);
 
-    nsBestandssysteem::maakMap(werkmap);
     // Held while creating, so that another instance never takes the folder for an abandoned one.
-    if (!nsWerkmap::neemSlot(*this) || !nsWerkmap::zetMerk(*this, nsWerkmap::eWerkmapMerk::Aanmaken)) {
+    errno = 0;
+    if (!nsBestandssysteem::maakMap(werkmap) || !nsWerkmap::neemSlot(*this) ||
+        !nsWerkmap::zetMerk(*this, nsWerkmap::eWerkmapMerk::Aanmaken)) {
+        const int fout = errno;
         slot.reset();
-        toonFout(vertaald("De werkmap van deze stamboom bestaat al") + ": " + werkmap);
+        toonFout(werkmapNietGemaakt(*this, fout));
         return false;
     }
     auto ruimOp = [this] {
@@ -113,6 +127,12 @@ bool ClsDatabase::maakNieuweStamboom(const QString &materiaalmap, const QString 
     }
     ruimOp();
     return gelukt;
+}
+
+QString ClsDatabase::onvoldoendeRuimteVoorNieuweStamboom() {
+    return vertaald("Er is onvoldoende ruimte om een nieuwe stamboom te maken.") +
+           vertaald(" Maak ruimte op de schijf of maak de nieuwe stamboom op een schijf met minimaal ") +
+           QString::number(5.0, 'f', 0) + vertaald(" Mb beschikbare ruimte.");
 }
 
 bool ClsDatabase::bewaar() {

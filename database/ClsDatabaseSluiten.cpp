@@ -87,7 +87,7 @@ void ClsDatabase::sluit() {
                 }
                 voortgang.stap();
             } else {
-                ruimVreemdeMapOp(nsBestand::naarBackslashes(werkmap), voortgang);
+                ruimVreemdeMapOp(werkmap, voortgang);
             }
         }
         slot.reset();

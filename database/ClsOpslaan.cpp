@@ -34,8 +34,7 @@ quint32 programmaversie() {
 }
 
 QString metScheiding(const QString &map) {
-    const QString m = nsBestand::naarBackslashes(map);
-    return m.endsWith(u'/') ? m : m + u'/';
+    return map.endsWith(u'/') ? map : map + u'/';
 }
 
 void schrijfU32(ClsStroom &stroom, quint32 waarde) {
@@ -122,7 +121,7 @@ void ClsOpslaan::meldFout(const QString &bericht, bool behoudTijdelijkBestand) {
 }
 
 QString ClsOpslaan::teSchrijvenContainer() const {
-    const QString container = nsBestand::naarBackslashes(doelpad);
+    const QString &container = doelpad;
     const QFileInfo info(container);
     if (!info.isSymLink())
         return container;
@@ -163,7 +162,7 @@ bool ClsOpslaan::Inpakken() {
             return false;
         volgendeStap();
 
-        QString map = nsBestand::naarBackslashes(bronpad);
+        QString map = bronpad;
         while (map.size() > 1 && map.endsWith(u'/'))
             map.chop(1);
         QList<nsBestand::ClsDeelbestand> lijst;
@@ -278,7 +277,7 @@ bool ClsOpslaan::pakAf(qint64 lengte, quint64 totaal) {
         return false;
     }
     nsBestandssysteem::synchroniseerMap(container);
-    nsBestand::zetAttributenRecursief(nsBestand::naarBackslashes(bronpad), FILE_ATTRIBUTE_READONLY);
+    nsBestand::zetAttributenRecursief(bronpad, FILE_ATTRIBUTE_READONLY);
     TFrmLog::Log(QStringLiteral("Stamboombestand bewaard."));
     return true;
 }

@@ -41,7 +41,7 @@ void meldNietAangemaakt(const QString &naam) {
 } // namespace
 
 bool ClsOpslaan::Uitpakken() {
-    const QString container = nsBestand::naarBackslashes(bronpad);
+    const QString &container = bronpad;
     detail(container + " uitpakken");
     std::unique_ptr<ClsStroom> stroom =
         nsBestandssysteem::probeerOpen(container, eToegang::Lezen, eDelen::Lezers);
@@ -150,7 +150,7 @@ bool ClsOpslaan::pakIngangUit(ClsStroom &container, const Ingang &ingang) {
     detail("Bestandsnaam uitgepakt (" + leesbaar(ingang.opgeslagen) + ")");
     detail("Bestandsnaam bepaald (" + ingang.naam + ")");
     detail("Lengte bestand uitgepakt (" + QString::number(ingang.lengte) + ")");
-    QString map = nsBestand::naarBackslashes(doelpad);
+    QString map = doelpad;
     if (!map.endsWith(u'/'))
         map += u'/';
     const QString pad = map + ingang.naam;
@@ -187,7 +187,7 @@ bool ClsOpslaan::isHeleContainer(const QString &pad, QString *reden) {
         return false;
     };
     std::unique_ptr<ClsStroom> stroom =
-        nsBestandssysteem::probeerOpen(nsBestand::naarBackslashes(pad), eToegang::Lezen, eDelen::Lezers);
+        nsBestandssysteem::probeerOpen(pad, eToegang::Lezen, eDelen::Lezers);
     if (!stroom)
         return weiger("het stamboombestand kan niet gelezen worden");
     ClsDatabaseHeader kop;

@@ -9,21 +9,6 @@
 namespace {
 constexpr qint32 persoon = 1, feit = 4, groep = 6;
 
-// The ids the entries of the file name at either end for the kind. Copied out first: a file's
-// callback may call no other file.
-template <typename Bestand> std::vector<quint32> eindenVan(const Bestand &bestand, qint32 soort) {
-    return bestand.leesRecords([&](auto records) {
-        std::vector<quint32> ids;
-        for (const auto &j : records) {
-            if (j.soort1 == soort)
-                ids.push_back(j.id1);
-            if (j.soort2 == soort)
-                ids.push_back(j.id2);
-        }
-        return ids;
-    });
-}
-
 template <typename Bestand, typename Veld> std::vector<quint32> veldVan(const Bestand &bestand, Veld veld) {
     return bestand.leesRecords([&](auto records) {
         std::vector<quint32> ids;
@@ -79,12 +64,12 @@ ClsVerwezenIds::Hoogste ClsVerwezenIds::bepaal(const ClsDatabase &db) {
     const auto matchPersoon = [](const auto &r, std::vector<quint32> &ids) { ids.push_back(r.persoonId); };
     persoonWeg(veldVan(db.myHeritageMatchIndex, matchPersoon));
     persoonWeg(veldVan(db.myHeritageValueAddIndex, matchPersoon));
-    persoonWeg(eindenVan(db.feitenkoppelingen, persoon));
-    persoonWeg(eindenVan(db.groepkoppelingen, persoon));
-    persoonWeg(eindenVan(db.materiaalkoppelingen, persoon));
-    hoogsteWeg(eindenVan(db.feitenkoppelingen, feit), feitW, [&](quint32 id) { return db.feitenlijst.bevatId(id); });
+    persoonWeg(db.feitenkoppelingen.eindenVan(persoon));
+    persoonWeg(db.groepkoppelingen.eindenVan(persoon));
+    persoonWeg(db.materiaalkoppelingen.eindenVan(persoon));
+    hoogsteWeg(db.feitenkoppelingen.eindenVan(feit), feitW, [&](quint32 id) { return db.feitenlijst.bevatId(id); });
     const auto groepBestaat = [&](quint32 id) { return db.bestaatGroep(id); };
-    hoogsteWeg(eindenVan(db.groepkoppelingen, groep), groepW, groepBestaat);
+    hoogsteWeg(db.groepkoppelingen.eindenVan(groep), groepW, groepBestaat);
     hoogsteWeg(veldVan(db.conditieIndex, sleutel), groepW, groepBestaat);
     return {persoonW.onder, feitW.onder, groepW.onder, persoonW.bovenaan, feitW.bovenaan, groepW.bovenaan};
 }

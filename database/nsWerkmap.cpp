@@ -67,11 +67,18 @@ std::unique_ptr<ClsStroom> openSlotbestand(const QString &pad) {
 std::unique_ptr<ClsStroom> nsWerkmap::neemSlot(const QString &werkmap) {
     const QString pad = nsBestand::slotbestand(werkmap);
     auto stroom = openSlotbestand(pad);
+    // Why the open failed, for the caller's message: the tests that follow set errno of their own.
+    int fout = errno;
     if (!stroom && nsBestandssysteem::bestaatBestand(pad) && !nsBestandssysteem::isInGebruik(pad)) {
         nsBestand::zetAttributen(pad, FILE_ATTRIBUTE_NORMAL);
         stroom = openSlotbestand(pad);
+        fout = errno;
     }
-    if (!stroom || !stroom->vergrendel())
+    if (!stroom) {
+        errno = fout;
+        return nullptr;
+    }
+    if (!stroom->vergrendel())
         return nullptr;
     // A closing program deletes its lock file and folder before it lets go: a lock won on a file
     // that has meanwhile gone (or been made anew) guards nothing, and the folder is not ours.
@@ -89,7 +96,7 @@ bool nsWerkmap::neemSlot(ClsDatabase &db) {
 }
 
 nsWerkmap::ClsStamboomslot::ClsStamboomslot(const QString &stamboompad)
-    : m_werkmap(nsBestand::naarBackslashes(nsBestand::werkmap(stamboompad))),
+    : m_werkmap(nsBestand::werkmap(stamboompad)),
       m_stamboomnaam(nsBestand::stamboomnaam(stamboompad)) {
     // Made here only when nothing stands at the name: a link or another program's folder made
     // meanwhile is not taken for ours.
@@ -176,7 +183,7 @@ bool nsWerkmap::zijnDeelbestandenAanwezig(const QString &map, const QString &sta
 }
 
 bool nsWerkmap::isInGebruikBehalveSlot(const QString &map) {
-    const QString m = nsBestand::naarBackslashes(map);
+    const QString &m = map;
     const QString slot = nsBestand::slotbestand(m);
     for (const ClsMapItem &item : nsBestandssysteem::lijstMap(m)) {
         const QString pad = m + u'/' + item.naam;
@@ -215,7 +222,7 @@ void nsWerkmap::markeerGewijzigd(ClsDatabase &db) {
 }
 
 void nsWerkmap::verwijder(ClsDatabase &db) {
-    const QString map = nsBestand::naarBackslashes(db.werkmap);
+    const QString &map = db.werkmap;
     if (!db.slot || nsBestand::isLink(map)) {
         nsBestand::verwijderMapInhoud(map, false);
         return;

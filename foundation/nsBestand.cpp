@@ -33,14 +33,14 @@ QString kleineExtensie(const QString &pad) {
 }
 }  // namespace
 
-bool nsBestand::maakLeegBestand(const QString &pad) { return nsBestandssysteem::maakNieuwBestand(naarBackslashes(pad)); }
+bool nsBestand::maakLeegBestand(const QString &pad) { return nsBestandssysteem::maakNieuwBestand(pad); }
 
 bool nsBestand::hernoemBestand(const QString &oud, const QString &nieuw) {
-    return nsBestandssysteem::hernoem(naarBackslashes(oud), naarBackslashes(nieuw));
+    return nsBestandssysteem::hernoem(oud, nieuw);
 }
 
 bool nsBestand::verwijderBestand(const QString &pad) {
-    const bool ok = nsBestandssysteem::verwijder(naarBackslashes(pad));
+    const bool ok = nsBestandssysteem::verwijder(pad);
     spoor(ok ? QStringLiteral("Verwijder bestand ") + pad
              : QStringLiteral("FOUT: Verwijderen bestand ") + pad + " is niet gelukt");
     return ok;
@@ -48,7 +48,7 @@ bool nsBestand::verwijderBestand(const QString &pad) {
 
 bool nsBestand::kopieerBestand(const QString &bron, const QString &doel, bool faalAlsBestaat) {
     zetAttributen(doel, FILE_ATTRIBUTE_NORMAL);
-    return nsBestandssysteem::kopieer(naarBackslashes(bron), naarBackslashes(doel), faalAlsBestaat);
+    return nsBestandssysteem::kopieer(bron, doel, faalAlsBestaat);
 }
 
 QString nsBestand::attribuutwoorden(quint32 a) {
@@ -67,10 +67,9 @@ QString nsBestand::attribuutwoorden(quint32 a) {
 }
 
 bool nsBestand::zetAttributen(const QString &pad, quint32 attributen) {
-    const QString p = naarBackslashes(pad);
-    if (nsBestandssysteem::leesAttributen(p) == INVALID_FILE_ATTRIBUTES)
+    if (nsBestandssysteem::leesAttributen(pad) == INVALID_FILE_ATTRIBUTES)
         return true;
-    const bool ok = nsBestandssysteem::zetAttributen(p, attributen);
+    const bool ok = nsBestandssysteem::zetAttributen(pad, attributen);
     const int fout = errno;
     if (uitgebreidLoggen) {
         const QString woorden = attribuutwoorden(attributen);
@@ -82,7 +81,7 @@ bool nsBestand::zetAttributen(const QString &pad, quint32 attributen) {
 }
 
 qint64 nsBestand::bestandsgrootte(const QString &pad) {
-    const ClsBestandInfo i = nsBestandssysteem::huidig().info(naarBackslashes(pad));
+    const ClsBestandInfo i = nsBestandssysteem::huidig().info(pad);
     return i.bestaat && !i.isMap ? i.grootte : 0;
 }
 
@@ -90,10 +89,10 @@ qint64 nsBestand::bestandsgrootteInKB(const QString &pad) {
     return static_cast<qint64>(std::ceil(static_cast<double>(bestandsgrootte(pad)) * 0.0009765625));
 }
 
-bool nsBestand::isBestandInGebruik(const QString &pad) { return nsBestandssysteem::isInGebruik(naarBackslashes(pad)); }
+bool nsBestand::isBestandInGebruik(const QString &pad) { return nsBestandssysteem::isInGebruik(pad); }
 
 bool nsBestand::isZipBestand(const QString &pad) {
-    auto stroom = nsBestandssysteem::openStroom(naarBackslashes(pad), eToegang::Lezen, eDelen::Lezers);
+    auto stroom = nsBestandssysteem::openStroom(pad, eToegang::Lezen, eDelen::Lezers);
     unsigned char b[4];
     if (stroom->lees(b, 4) != 4)
         return false;
@@ -101,7 +100,7 @@ bool nsBestand::isZipBestand(const QString &pad) {
 }
 
 bool nsBestand::isGeanimeerdeGif(const QString &pad) {
-    auto stroom = nsBestandssysteem::probeerOpen(naarBackslashes(pad), eToegang::Lezen, eDelen::Lezers);
+    auto stroom = nsBestandssysteem::probeerOpen(pad, eToegang::Lezen, eDelen::Lezers);
     if (!stroom)
         return false;
     const QByteArray bytes = [&] {
@@ -137,7 +136,7 @@ bool nsBestand::isLaadbareAfbeelding(const QString &pad) {
     return lijst.contains(kleineExtensie(pad));
 }
 
-bool nsBestand::bestaatMap(const QString &pad) { return nsBestandssysteem::bestaatMap(naarBackslashes(pad)); }
+bool nsBestand::bestaatMap(const QString &pad) { return nsBestandssysteem::bestaatMap(pad); }
 
 void nsBestand::verwijderMapInhoud(const QString &map, bool alleenBestanden, const QStringList &behouden) {
     if (uitgebreidLoggen) {
@@ -147,33 +146,31 @@ void nsBestand::verwijderMapInhoud(const QString &map, bool alleenBestanden, con
             regel += QStringLiteral(" behalve ") + behouden.join(", ");
         TFrmLog::Log(regel);
     }
-    const QString m = naarBackslashes(map);
-    if (isLink(m)) {
+    if (isLink(map)) {
         // The folder given is a link: what it points to is no business of ours, the link goes.
         if (!alleenBestanden)
-            verwijderBestand(m);
+            verwijderBestand(map);
         return;
     }
-    zetAttributenRecursief(m, FILE_ATTRIBUTE_NORMAL);
-    for (const ClsMapItem &item : nsBestandssysteem::lijstMap(m)) {
-        const QString pad = onder(m, item.naam);
+    zetAttributenRecursief(map, FILE_ATTRIBUTE_NORMAL);
+    for (const ClsMapItem &item : nsBestandssysteem::lijstMap(map)) {
+        const QString pad = onder(map, item.naam);
         if (isEchteSubmap(item))
             verwijderMapInhoud(pad, alleenBestanden, behouden);
         else if (!behouden.contains(kleineExtensie(item.naam)))
             verwijderBestand(pad);
     }
     if (!alleenBestanden)
-        nsBestandssysteem::huidig().verwijderMap(m);  // fails quietly when kept files remain
+        nsBestandssysteem::huidig().verwijderMap(map);  // fails quietly when kept files remain
 }
 
 bool nsBestand::zetAttributenRecursief(const QString &map, quint32 attributen) {
-    const QString m = naarBackslashes(map);
-    if (isLink(m))
+    if (isLink(map))
         return true;
-    if (!zetAttributen(m, attributen))
+    if (!zetAttributen(map, attributen))
         return false;
-    for (const ClsMapItem &item : nsBestandssysteem::lijstMap(m)) {
-        const QString pad = onder(m, item.naam);
+    for (const ClsMapItem &item : nsBestandssysteem::lijstMap(map)) {
+        const QString pad = onder(map, item.naam);
         if (!heeftAttributen(item))
             continue;
         if (!(item.info.isMap ? zetAttributenRecursief(pad, attributen) : zetAttributen(pad, attributen)))
@@ -183,11 +180,10 @@ bool nsBestand::zetAttributenRecursief(const QString &map, quint32 attributen) {
 }
 
 bool nsBestand::kopieerMap(const QString &bron, const QString &doel) {
-    const QString van = naarBackslashes(bron), naar = naarBackslashes(doel);
-    if (!nsBestandssysteem::bestaatMap(naar) && !nsBestandssysteem::maakMap(naar))
+    if (!nsBestandssysteem::bestaatMap(doel) && !nsBestandssysteem::maakMap(doel))
         return false;
-    for (const ClsMapItem &item : nsBestandssysteem::lijstMap(van)) {
-        const QString a = onder(van, item.naam), b = onder(naar, item.naam);
+    for (const ClsMapItem &item : nsBestandssysteem::lijstMap(bron)) {
+        const QString a = onder(bron, item.naam), b = onder(doel, item.naam);
         if (item.info.isMap ? item.info.isLink : !nsBestandssysteem::bestaatBestand(a))
             continue;  // linked folders, dangling links, pipes and devices are not copied
         if (!(item.info.isMap ? kopieerMap(a, b) : kopieerBestand(a, b, false)))
@@ -197,22 +193,21 @@ bool nsBestand::kopieerMap(const QString &bron, const QString &doel) {
 }
 
 bool nsBestand::isMapInGebruik(const QString &map) {
-    const QString m = naarBackslashes(map);
-    for (const ClsMapItem &item : nsBestandssysteem::lijstMap(m)) {
-        const QString pad = onder(m, item.naam);
+    for (const ClsMapItem &item : nsBestandssysteem::lijstMap(map)) {
+        const QString pad = onder(map, item.naam);
         if (!item.info.isLink && (item.info.isMap ? isMapInGebruik(pad) : isBestandInGebruik(pad)))
             return true;
     }
     return false;
 }
 
-bool nsBestand::isLink(const QString &pad) { return nsBestandssysteem::huidig().info(naarBackslashes(pad)).isLink; }
+bool nsBestand::isLink(const QString &pad) { return nsBestandssysteem::huidig().info(pad).isLink; }
 
-bool nsBestand::isGewoonBestand(const QString &pad) { return nsBestandssysteem::bestaatBestand(naarBackslashes(pad)); }
+bool nsBestand::isGewoonBestand(const QString &pad) { return nsBestandssysteem::bestaatBestand(pad); }
 
 qint64 nsBestand::vrijeSchijfruimte(const QString &pad) {
     // The nearest existing folder stands for the drive of the original platform.
-    QString p = pad.isEmpty() ? QString() : volledigPad(naarBackslashes(pad));
+    QString p = pad.isEmpty() ? QString() : volledigPad(pad);
     while (!p.isEmpty() && !nsBestandssysteem::bestaat(p)) {
         const qsizetype schuin = p.lastIndexOf(u'/', p.endsWith(u'/') ? -2 : -1);
         p = schuin <= 0 ? (schuin == 0 ? QStringLiteral("/") : QString()) : p.left(schuin);
@@ -224,10 +219,9 @@ QString nsBestand::redenNietTeOpenen(const QString &pad, const QString &weergave
     const auto vertaald = [](const QString &tekst) { return ClsVertaaltabel::vertaal(tekst, true); };
     QString tekst = vertaald(QStringLiteral("Het bestand")) + u' ' +
                     (weergavenaam.isEmpty() ? pad + u' ' : weergavenaam + " (" + pad + ") ");
-    const QString p = naarBackslashes(pad);
-    if (!nsBestandssysteem::bestaat(p) && !isLink(p)) {
+    if (!nsBestandssysteem::bestaat(pad) && !isLink(pad)) {
         tekst += vertaald(QStringLiteral("bestaat niet."));
-    } else if (isBestandInGebruik(p)) {
+    } else if (isBestandInGebruik(pad)) {
         tekst += vertaald(QStringLiteral("wordt door een ander proces gebruikt."));
         if (!map.isEmpty())
             tekst += QStringLiteral("\r\n\r\n") +

@@ -52,10 +52,15 @@ bool isMapInGebruik(const QString &map);
 // Free bytes for the caller on the file system of the path (its nearest existing folder); -1 on failure.
 qint64 vrijeSchijfruimte(const QString &pad);
 
-// Paths and texts. Stored paths may carry '\': these functions read it as the folder delimiter '/'.
+// Paths and texts. The folder delimiter is '/'; a '\' in a path is a character of a name, as the file
+// system has it, so that a tree, a target, a backup or a folder keeps the name the user gave it.
 
-// The path with the program's delimiter: every '\' becomes '/'.
+// A stored path written with the original platform's delimiter (the relative form of a media path,
+// a path of a template or a shortcut) as a path here: every '\' becomes '/'. Only for such texts.
 QString naarBackslashes(const QString &pad);
+// A path from a stored setting: one of this system ('/' first) keeps its name; any other ("C:\...",
+// a relative path) was written by the original platform and is read as naarBackslashes reads it.
+QString alsOpgeslagenPad(const QString &pad);
 QString bestandsnaamUitPad(const QString &pad);
 QString mapUitPad(const QString &pad);  // with its trailing '/'
 // The folder without its trailing delimiter, cut after the last remaining '/' (kept); empty without one.

@@ -26,18 +26,16 @@ QString nsBestand::naarBackslashes(const QString &pad) {
     return p;
 }
 
-QString nsBestand::bestandsnaamUitPad(const QString &pad) {
-    const QString p = naarBackslashes(pad);
-    return p.mid(p.lastIndexOf(u'/') + 1);
+QString nsBestand::alsOpgeslagenPad(const QString &pad) {
+    return pad.startsWith(u'/') ? pad : naarBackslashes(pad);
 }
 
-QString nsBestand::mapUitPad(const QString &pad) {
-    const QString p = naarBackslashes(pad);
-    return p.left(p.lastIndexOf(u'/') + 1);
-}
+QString nsBestand::bestandsnaamUitPad(const QString &pad) { return pad.mid(pad.lastIndexOf(u'/') + 1); }
+
+QString nsBestand::mapUitPad(const QString &pad) { return pad.left(pad.lastIndexOf(u'/') + 1); }
 
 QString nsBestand::bovenliggendeMap(const QString &map) {
-    QString p = naarBackslashes(map);
+    QString p = map;
     if (p.endsWith(u'/'))
         p.chop(1);
     const qsizetype schuin = p.lastIndexOf(u'/');
@@ -54,10 +52,9 @@ QString nsBestand::zonderExtensie(const QString &pad) {
 }
 
 QString nsBestand::volledigPad(const QString &pad) {
-    const QString p = naarBackslashes(pad);
-    if (p.startsWith(u'/') || heeftStation(pad))
-        return p;
-    return QDir::currentPath() + u'/' + p;
+    if (pad.startsWith(u'/') || heeftStation(pad))
+        return pad;
+    return QDir::currentPath() + u'/' + pad;
 }
 
 void nsBestand::eerstePadUitTekst(QString &resultaat, const QString &tekst) {
@@ -84,13 +81,12 @@ bool nsBestand::isVeiligRelatiefPad(const QString &pad) {
 }
 
 bool nsBestand::isGeldigeBestandsnaam(const QString &pad) {
-    // The folder delimiter here is '/'; '\' is refused with the other characters that the original
-    // platform does not allow, so that a name stays valid there too.
+    // The folder delimiter here is '/'; '\' is a character of a name, as the file system has it.
     const QString relatief = zonderStation(pad);
     if (relatief.trimmed().isEmpty())
         return false;
     for (const QChar c : relatief)
-        if (c.unicode() < 32 || QStringLiteral("\"*\\<>?|:").contains(c))
+        if (c.unicode() < 32 || QStringLiteral("\"*<>?|:").contains(c))
             return false;
     const QChar laatste = relatief.back();
     if (laatste == u' ' || laatste == u'.' || laatste == u'/')

@@ -79,14 +79,14 @@ QString nsBestand::werkmap(const QString &stamboompad) {
     return (stamboommap(stamboompad) + u'/' + werkmapMerkteken + stamboomnaam(stamboompad)).trimmed();
 }
 
-QString nsBestand::slotbestand(const QString &werkmap) { return naarBackslashes(werkmap) + "/HK"; }
+QString nsBestand::slotbestand(const QString &werkmap) { return werkmap + "/HK"; }
 
 QString nsBestand::deelbestandsnaam(const QString &werkmap, const QString &basisnaam, const QString &achtervoegsel) {
-    return naarBackslashes(werkmap) + u'/' + basisnaam + achtervoegsel + ".kwl";
+    return werkmap + u'/' + basisnaam + achtervoegsel + ".kwl";
 }
 
 QString nsBestand::eigenschappenbestand(const QString &werkmap, const QString &basisnaam) {
-    return naarBackslashes(werkmap) + u'/' + basisnaam + ".ini";
+    return werkmap + u'/' + basisnaam + ".ini";
 }
 
 QString nsBestand::logbestand(const QString &stamboompad) {

@@ -1,5 +1,6 @@
 // The restore thread's run: the order of its steps, error capture and the reports to its owner.
 #include "maintenance/ClsThreadBestandherstel.h"
+#include "maintenance/nsEigenRecords.h"
 #include "maintenance/nsPersoonsnummerTop.h"
 
 #include "database/ClsDatabase.h"
@@ -36,12 +37,14 @@ void ClsThreadBestandherstel::Execute() {
 
 void ClsThreadBestandherstel::voerStappenUit() {
     m_db.weigerBijOntbrekendeDeelbestanden();
-    // Before the person file is packed, so that the steps after it build on the moved ids.
-    if (!alleenAdvies)
+    // Before the person file is packed, so that the steps after it build on the ids given back and moved.
+    if (!alleenAdvies) {
+        nsEigenRecords::herstel(m_db, QStringLiteral("Bestandsherstel"));
         nsPersoonsnummerTop::verplaats(m_db, [this](quint32 oud, quint32 nieuw) {
             schrijfLogtekst(QStringLiteral("Bestandsherstel persoon: intern nummer ") + QString::number(oud) +
                             QStringLiteral(" vervangen door ") + QString::number(nieuw));
         });
+    }
     using Stap = void (ClsThreadBestandherstel::*)();
     struct Regel {
         Stap stap;

@@ -18,6 +18,9 @@
 
 class ClsDatabase;
 class ClsBestandMetTekstrecords;
+namespace nsIndexVergelijken {
+struct ClsUitkomst;
+}
 
 class ClsThreadBestandherstel final : public ClsOnderhoudsthread,
                                       private IHerstelVoortgang,
@@ -70,9 +73,8 @@ private:
     template <typename R, typename I, typename C, typename Maak, typename Na>
     bool indexStap(ClsBestandMetDatarecords<R> &bestand, ClsBestandMetIndexrecords<I, C> &index, const char *status,
                    const char *woord, const char *eof, qint32 factor, Maak maak, Na na);
-    // A file that needs no pack: its index is compared with its live records and rebuilt when they
-    // differ (full mode only).
-    void vergelijkIndex(bool (*vergelijk)(ClsDatabase &), const char *woord);
+    // Before a file is packed: its index is judged with its live records (full mode only).
+    void vergelijkIndex(nsIndexVergelijken::ClsUitkomst (*vergelijk)(ClsDatabase &), const char *woord);
     // Deletes the live records that no join names (full mode only: the advice run writes nothing).
     template <typename R, typename J> void verwijderOngekoppeld(ClsBestandMetDatarecords<R> &bestand,
                                                                 const J &joins, qint32 soort);

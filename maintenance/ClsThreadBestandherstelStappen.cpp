@@ -5,7 +5,6 @@
 #include "database/ClsDatabase.h"
 #include "database/ClsHerstelEinden.h"
 #include "database/nsJoinleden.h"
-#include "maintenance/nsGroepRecords.h"
 #include "maintenance/nsIndexVergelijken.h"
 #include "platform/EKwendelFout.h"
 #include "storage/AlleenLezenModus.h"
@@ -109,12 +108,16 @@ bool ClsThreadBestandherstel::indexStap(ClsBestandMetDatarecords<R> &bestand, Cl
     return true;
 }
 
-void ClsThreadBestandherstel::vergelijkIndex(bool (*vergelijk)(ClsDatabase &), const char *woordtekst) {
-    // Only a pack rebuilds an index: without one, an index that was cut, emptied or names slots of
-    // other records would stay so for good.
-    if (alleenAdvies || Terminated() || !vergelijk(m_db))
+void ClsThreadBestandherstel::vergelijkIndex(nsIndexVergelijken::ClsUitkomst (*vergelijk)(ClsDatabase &),
+                                             const char *woordtekst) {
+    // Before the pack, which rebuilds the index from the records: a record that lost its key would
+    // be filed under the wrong person, and a piece beside the record of its key under that key twice.
+    // Without a pack, an index that was cut, emptied or names slots of other records would stay so.
+    if (alleenAdvies || Terminated())
         return;
-    schrijfLogtekst(QStringLiteral("Bestandsherstel ") + tekst(woordtekst) + QStringLiteral(": index opnieuw opgebouwd"));
+    for (const QString &regel : nsIndexVergelijken::logregels(
+             vergelijk(m_db), QStringLiteral("Bestandsherstel ") + tekst(woordtekst) + QStringLiteral(": ")))
+        schrijfLogtekst(regel);
 }
 
 namespace {
@@ -123,15 +126,15 @@ auto niets = [](const auto &, quint32) {};
 } // namespace
 
 void ClsThreadBestandherstel::herstelGeboorten() {
-    if (!indexStap(m_db.geboortes, m_db.geboorteIndex, "Geboorte", "geboorte", "Pack geboorte: onverwachte eof.", 2,
-                   sleutelIndex, niets))
-        vergelijkIndex(nsIndexVergelijken::geboorteIndex, "geboorte");
+    vergelijkIndex(nsIndexVergelijken::geboorteIndex, "geboorte");
+    indexStap(m_db.geboortes, m_db.geboorteIndex, "Geboorte", "geboorte", "Pack geboorte: onverwachte eof.", 2,
+              sleutelIndex, niets);
 }
 
 void ClsThreadBestandherstel::herstelOverlijdens() {
-    if (!indexStap(m_db.overlijdens, m_db.overlijdenIndex, "Overlijden", "overlijden",
-                   "Pack overlijden: onverwachte eof.", 2, sleutelIndex, niets))
-        vergelijkIndex(nsIndexVergelijken::overlijdenIndex, "overlijden");
+    vergelijkIndex(nsIndexVergelijken::overlijdenIndex, "overlijden");
+    indexStap(m_db.overlijdens, m_db.overlijdenIndex, "Overlijden", "overlijden", "Pack overlijden: onverwachte eof.",
+              2, sleutelIndex, niets);
 }
 
 void ClsThreadBestandherstel::herstelRelaties() {
@@ -144,24 +147,17 @@ void ClsThreadBestandherstel::herstelRelaties() {
         r.relatievorm = woord(p, 12) & 0xFFFFu;
         return r;
     };
-    if (!indexStap(m_db.relaties, m_db.relatieIndex, "Relatie", "huwelijk", "Pack huwelijk: onverwachte eof.", 3,
-                   maak, niets))
-        vergelijkIndex(nsIndexVergelijken::relatieIndex, "huwelijk");
+    vergelijkIndex(nsIndexVergelijken::relatieIndex, "huwelijk");
+    indexStap(m_db.relaties, m_db.relatieIndex, "Relatie", "huwelijk", "Pack huwelijk: onverwachte eof.", 3, maak,
+              niets);
 }
 
 void ClsThreadBestandherstel::herstelGroepen() {
-    // Only whole groups are indexed: pieces of another kind's records would stand under one key twice.
-    if (!alleenAdvies && !Terminated()) {
-        if (const quint32 terug = nsGroepRecords::geefNummersTerug(m_db))
-            schrijfLogtekst(QStringLiteral("Bestandsherstel groep: ") + QString::number(terug) +
-                            QStringLiteral(" records hun eigen groepsnummer teruggegeven"));
-        if (const quint32 vreemd = nsGroepRecords::laatVreemdeVallen(m_db))
-            schrijfLogtekst(QStringLiteral("Bestandsherstel groep: ") + QString::number(vreemd) +
-                            QStringLiteral(" records zonder geldige groep verwijderd"));
-    }
-    if (!indexStap(m_db.groepen, m_db.groepIndex, "Groepen", "groep", "Pack groepen: onverwachte eof.", 2,
-                   sleutelIndex, hernummer(m_db.groepen, 16)))
-        vergelijkIndex(nsIndexVergelijken::groepIndex, "groep");
+    // Only whole groups are indexed (the pieces went before the steps): pieces of another kind's
+    // records would stand under one key twice.
+    vergelijkIndex(nsIndexVergelijken::groepIndex, "groep");
+    indexStap(m_db.groepen, m_db.groepIndex, "Groepen", "groep", "Pack groepen: onverwachte eof.", 2, sleutelIndex,
+              hernummer(m_db.groepen, 16));
 }
 
 void ClsThreadBestandherstel::herstelCondities() {
@@ -177,6 +173,7 @@ void ClsThreadBestandherstel::herstelMatches() {
         r.recordnummer = i;
         return r;
     };
+    vergelijkIndex(nsIndexVergelijken::matchIndex, "match");
     indexStap(m_db.myHeritageMatches, m_db.myHeritageMatchIndex, "Matches", "match",
                       "Pack match: onverwachte eof.", 2, maak, niets);
 }
@@ -185,6 +182,7 @@ void ClsThreadBestandherstel::herstelMatchValues() {
     auto maak = [](const quint8 *p, quint32 i) {
         return ClsMyHeritageValueAddIndexRecord(woord(p, 0), qint32(woord(p, 4)), qint32(woord(p, 8)), i);
     };
+    vergelijkIndex(nsIndexVergelijken::valueAddIndex, "value add");
     indexStap(m_db.myHeritageValueAdds, m_db.myHeritageValueAddIndex, "Match values", "value add",
                       "Pack value add: onverwachte eof.", 2, maak, niets);
 }
@@ -214,19 +212,8 @@ template <typename T> quint32 vulOmgekeerdeAan(ClsBestandMetJoinrecords<T> &best
 } // namespace
 
 void ClsThreadBestandherstel::herstelKoppelingen() {
-    // The members are judged before their entries: an entry that another member's contents put here
-    // goes back there, and what is left of no kind of its own (pieces of another member's longer
-    // records) goes; a member that still holds such entries (refused) is left whole.
-    const nsJoinleden::ClsHerplaatsing herplaatst = nsJoinleden::herplaats(m_db);
-    if (herplaatst.verplaatst != 0)
-        schrijfLogtekst(QStringLiteral("Bestandsherstel koppelingen: ") + QString::number(herplaatst.verplaatst) +
-                        QStringLiteral(" koppelingen naar hun eigen bestand verplaatst"));
-    if (herplaatst.stukken != 0)
-        schrijfLogtekst(QStringLiteral("Bestandsherstel koppelingen: ") + QString::number(herplaatst.stukken) +
-                        QStringLiteral(" stukken van records van een andere grootte verwijderd"));
-    if (const quint32 n = nsJoinleden::verwijderVreemde(m_db))
-        schrijfLogtekst(QStringLiteral("Bestandsherstel koppelingen: ") + QString::number(n) +
-                        QStringLiteral(" koppelingen van een onbekende soort verwijderd"));
+    // The members were judged before the steps (nsEigenRecords): a member that still holds entries
+    // of no kind of its own (the move was refused) is left whole.
     const QStringList vreemd = nsJoinleden::vreemd(m_db);
     ClsHerstelEinden einden(m_db);
     const auto controleer = [&](auto &bestand, const char *status) {

@@ -2,8 +2,8 @@
 #include "maintenance/ClsThreadBestandreparatie.h"
 
 #include "database/ClsDatabase.h"
-#include "database/nsJoinleden.h"
 #include "foundation/TFrmLog.h"
+#include "maintenance/nsEigenRecords.h"
 #include "storage/AlleenLezenModus.h"
 
 ClsThreadBestandreparatie::ClsThreadBestandreparatie(ClsDatabase &db, IBestandherstelEigenaar *eigenaar)
@@ -27,7 +27,7 @@ void ClsThreadBestandreparatie::Execute() {
 void ClsThreadBestandreparatie::voerChecksUit() {
     // Judged against what is there, everything that names a record of a missing member would go.
     m_db.weigerBijOntbrekendeDeelbestanden();
-    herstelJoinleden();
+    nsEigenRecords::herstel(m_db, QStringLiteral("Bestandsreparatie"));
     using Check = void (ClsThreadBestandreparatie::*)();
     static constexpr Check checks[] = {
         &ClsThreadBestandreparatie::controleerPersonen,
@@ -54,19 +54,6 @@ void ClsThreadBestandreparatie::voerChecksUit() {
         (this->*check)();
         volgendeStap();
     }
-}
-
-void ClsThreadBestandreparatie::herstelJoinleden() {
-    const nsJoinleden::ClsHerplaatsing herplaatst = nsJoinleden::herplaats(m_db);
-    if (herplaatst.verplaatst != 0)
-        log(QStringLiteral("Bestandsreparatie koppelingen: ") + QString::number(herplaatst.verplaatst) +
-            QStringLiteral(" koppelingen naar hun eigen bestand verplaatst"));
-    if (herplaatst.stukken != 0)
-        log(QStringLiteral("Bestandsreparatie koppelingen: ") + QString::number(herplaatst.stukken) +
-            QStringLiteral(" stukken van records van een andere grootte verwijderd"));
-    if (const quint32 n = nsJoinleden::verwijderVreemde(m_db))
-        log(QStringLiteral("Bestandsreparatie koppelingen: ") + QString::number(n) +
-            QStringLiteral(" koppelingen van een onbekende soort verwijderd"));
 }
 
 void ClsThreadBestandreparatie::begin(const char *titel, qint32 maximum) {

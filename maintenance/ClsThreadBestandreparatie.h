@@ -13,6 +13,9 @@
 
 class ClsDatabase;
 class ClsBestandMetTekstrecords;
+namespace nsIndexVergelijken {
+struct ClsUitkomst;
+}
 
 class ClsThreadBestandreparatie final : public ClsOnderhoudsthread {
 public:
@@ -46,9 +49,6 @@ protected:
 
 private:
     void voerChecksUit();
-    // Before the checks: an entry that another join member's contents put in a member goes back to
-    // its own, and one that belongs to no member goes.
-    void herstelJoinleden();
     // The common start of a check: its caption and its bar at 0 of `maximum`.
     void begin(const char *titel, qint32 maximum);
     void stap();
@@ -60,8 +60,8 @@ private:
     // is gone gets the deleted status and its entries leave the index; the count.
     template <typename R, typename I, typename C>
     quint32 verwijderVerweesd(ClsBestandMetDatarecords<R> &bestand, ClsBestandMetIndexrecords<I, C> &index);
-    // Logs the rebuild of an index that disagreed with the live records of its file.
-    void meldHerbouw(bool herbouwd, const char *woord);
+    // Logs what the judgement of an index with the live records of its file did.
+    void meldOordeel(const nsIndexVergelijken::ClsUitkomst &uit, const char *woord);
     // Takes out (and writes) the entries that name one of the slots.
     template <typename I, typename C>
     void verwijderIngangenVan(ClsBestandMetIndexrecords<I, C> &index, const std::set<quint32> &plekken);

@@ -5,7 +5,6 @@
 
 #include "database/ClsDatabase.h"
 #include "foundation/ClsVertaaltabel.h"
-#include "maintenance/nsGroepRecords.h"
 #include "maintenance/nsIndexVergelijken.h"
 #include "settings/nsLijstkolommen.h"
 #include "storage/AlleenLezenModus.h"
@@ -93,8 +92,8 @@ void ClsThreadBestandreparatie::controleerPersonen() {
     inGeheugenmodus([&] {
         // An index that misses a record, or names a deleted or foreign slot, would make the person
         // look as if it had none: the new empty record would hide the real one.
-        meldHerbouw(nsIndexVergelijken::geboorteIndex(m_db), "geboorte");
-        meldHerbouw(nsIndexVergelijken::overlijdenIndex(m_db), "overlijden");
+        meldOordeel(nsIndexVergelijken::geboorteIndex(m_db), "geboorte");
+        meldOordeel(nsIndexVergelijken::overlijdenIndex(m_db), "overlijden");
         for (quint32 i = 0; i < lijst.aantal() && !Terminated(); ++i, stap()) {
             const quint32 id = lijst[i]->recordId();
             if (m_db.geboorteIndex.zoekPositie(ClsIndexRecord(id, 0)) < 0 &&
@@ -115,9 +114,10 @@ void ClsThreadBestandreparatie::controleerPersonen() {
         });
 }
 
-void ClsThreadBestandreparatie::meldHerbouw(bool herbouwd, const char *woord) {
-    if (herbouwd)
-        log(QStringLiteral("Bestandsreparatie ") + QString::fromUtf8(woord) + QStringLiteral(": index opnieuw opgebouwd"));
+void ClsThreadBestandreparatie::meldOordeel(const nsIndexVergelijken::ClsUitkomst &uit, const char *woord) {
+    for (const QString &regel :
+         nsIndexVergelijken::logregels(uit, QStringLiteral("Bestandsreparatie ") + QString::fromUtf8(woord) + QStringLiteral(": ")))
+        log(regel);
 }
 
 template <typename I, typename C>
@@ -169,18 +169,20 @@ void ClsThreadBestandreparatie::controleerOverlijdens() {
 
 void ClsThreadBestandreparatie::controleerMatches() {
     begin("Matches", 0);
+    meldOordeel(nsIndexVergelijken::matchIndex(m_db), "match");
     verwijderVerweesd(m_db.myHeritageMatches, m_db.myHeritageMatchIndex);
 }
 
 void ClsThreadBestandreparatie::controleerMatchValues() {
     begin("Match values", 0);
+    meldOordeel(nsIndexVergelijken::valueAddIndex(m_db), "value add");
     verwijderVerweesd(m_db.myHeritageValueAdds, m_db.myHeritageValueAddIndex);
 }
 
 void ClsThreadBestandreparatie::controleerRelaties() {
     // The relation records are the truth: an index that is cut, flipped or runs past the file is
     // rebuilt from them before the walk relies on its order.
-    meldHerbouw(nsIndexVergelijken::relatieIndex(m_db), "relatie");
+    meldOordeel(nsIndexVergelijken::relatieIndex(m_db), "relatie");
     quint32 n = m_db.relatieIndex.aantal();
     begin("Relatie", qint32(2 * n));
     log(QStringLiteral("Bestandsreparatie relatie: controleer op dubbele identieke records"));
@@ -243,14 +245,8 @@ bool ClsThreadBestandreparatie::isVerweesdeRelatie(const ClsRelatieRecord &relat
 void ClsThreadBestandreparatie::controleerGroepkoppelingen() {
     auto &joins = m_db.groepkoppelingen;
     // The groups' own index first: check 11 and the memberships look groups up in it. Built from
-    // whole groups only, so that no key stands twice.
-    if (const quint32 terug = nsGroepRecords::geefNummersTerug(m_db))
-        log(QStringLiteral("Bestandsreparatie groep: ") + QString::number(terug) +
-            QStringLiteral(" records hun eigen groepsnummer teruggegeven"));
-    if (const quint32 vreemd = nsGroepRecords::laatVreemdeVallen(m_db))
-        log(QStringLiteral("Bestandsreparatie groep: ") + QString::number(vreemd) +
-            QStringLiteral(" records zonder geldige groep verwijderd"));
-    meldHerbouw(nsIndexVergelijken::groepIndex(m_db), "groep");
+    // whole groups only (the pieces went before the checks), so that no key stands twice.
+    meldOordeel(nsIndexVergelijken::groepIndex(m_db), "groep");
     begin("Groepkoppelingen", qint32(joins.aantal()));
     log(QStringLiteral("Bestandsreparatie groepkoppeling: verwijder dubbele regels."));
     // A loaded join file keeps the order of its file; out of order, its lookups miss memberships

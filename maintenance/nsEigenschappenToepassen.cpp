@@ -13,9 +13,12 @@
 #include <QDir>
 
 namespace {
-// The edit's folder as stored: with a trailing delimiter, empty stays empty.
+// The edit's folder as stored: with a trailing delimiter, empty stays empty. It is read as a stored
+// folder is read back, so that what the user typed and what the tree keeps name one folder: a path
+// of this system keeps its name, '\\' and all; one without its place is read with '/' between its
+// folders.
 QString alsMap(const QString &tekst) {
-    const QString map = nsBestand::naarBackslashes(tekst.trimmed());
+    const QString map = nsBestand::alsOpgeslagenPad(tekst.trimmed());
     return map.isEmpty() || map.endsWith(u'/') ? map : map + u'/';
 }
 

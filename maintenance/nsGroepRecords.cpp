@@ -23,16 +23,8 @@ std::map<quint32, quint32> geindexeerd(ClsDatabase &db) {
 }
 // The groups that a membership names.
 std::set<quint32> genoemdInJoins(const ClsDatabase &db) {
-    return db.groepkoppelingen.leesRecords([](std::span<const ClsGroepJoinRecord> r) {
-        std::set<quint32> uit;
-        for (const ClsGroepJoinRecord &j : r) {
-            if (j.soort1 == 6)
-                uit.insert(j.id1);
-            if (j.soort2 == 6)
-                uit.insert(j.id2);
-        }
-        return uit;
-    });
+    const std::vector<quint32> ids = db.groepkoppelingen.eindenVan(6);
+    return std::set<quint32>(ids.begin(), ids.end());
 }
 } // namespace
 

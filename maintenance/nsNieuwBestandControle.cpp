@@ -31,13 +31,13 @@ bool maakMap(const QString &map) {
 }
 
 QString alsStamboompad(const QString &getypt) {
-    const QString volledig = nsBestand::volledigPad(zonderSlotteken(nsBestand::naarBackslashes(getypt.trimmed())));
+    const QString volledig = nsBestand::volledigPad(zonderSlotteken(getypt.trimmed()));
     return nsBestand::zonderExtensie(volledig) + QStringLiteral(".kwst");
 }
 } // namespace
 
 bool nsNieuwBestandControle::controleer(const ClsInvoer &invoer, ClsUitkomst &uit) {
-    const QString getypt = nsBestand::naarBackslashes(invoer.stamboom.trimmed());
+    const QString getypt = invoer.stamboom.trimmed();
     if (invoer.stamboomAangevinkt && !nsBestand::isGeldigeBestandsnaam(getypt)) {
         toonFout(QStringLiteral("Bestandsnaam ontbreekt of is onjuist"));
         return false;
@@ -49,7 +49,7 @@ bool nsNieuwBestandControle::controleer(const ClsInvoer &invoer, ClsUitkomst &ui
         toonFout(QStringLiteral("Padnaam stamboombestand te lang of onjuist"));
         return false;
     }
-    const QString materiaal = metSlotteken(nsBestand::naarBackslashes(invoer.materiaal.trimmed()));
+    const QString materiaal = metSlotteken(invoer.materiaal.trimmed());
     if (invoer.materiaalAangevinkt &&
         (materiaal.isEmpty() || !nsBestand::isPadKortGenoeg(materiaal) || !maakMap(materiaal))) {
         toonFout(QStringLiteral("Padnaam materiaal te lang of onjuist"));

@@ -86,19 +86,10 @@ std::vector<quint32> genoemdePersonen(ClsDatabase &db) {
         for (const auto &k : records)
             ids.insert(ids.end(), {k.persoon, k.anderePersoon});
     });
-    const auto joins = [&](const auto &bestand) {
-        bestand.leesRecords([&](auto records) {
-            for (const auto &j : records) {
-                if (j.soort1 == soortPersoon)
-                    ids.push_back(j.id1);
-                if (j.soort2 == soortPersoon)
-                    ids.push_back(j.id2);
-            }
-        });
-    };
-    joins(db.feitenkoppelingen);
-    joins(db.groepkoppelingen);
-    joins(db.materiaalkoppelingen);
+    for (const std::vector<quint32> &einden :
+         {db.feitenkoppelingen.eindenVan(soortPersoon), db.groepkoppelingen.eindenVan(soortPersoon),
+          db.materiaalkoppelingen.eindenVan(soortPersoon)})
+        ids.insert(ids.end(), einden.begin(), einden.end());
     neemUitRecords(db.myHeritageMatches, [&](const ClsMyHeritageMatchRecord &r) { ids.push_back(r.persoonId); });
     neemUitRecords(db.myHeritageValueAdds, [&](const ClsMyHeritageValueAddRecord &r) { ids.push_back(r.persoonId); });
     neemUitRecords(db.condities, [&](const ClsConditieRecord &r) {

@@ -294,10 +294,11 @@ public:
         logUitgebreid(QStringLiteral("    unzipped : ") + nsBestand::bestandsnaamUitPad(nsBestand::naarBackslashes(naam)));
     }
 
-    // The place of a final name, the same for every entry of that name (the later one wins, and
-    // its file is renamed once). Only from the thread that made this object.
+    // The place of a final name (`relatief` below `map`, '/' between folders), the same for every
+    // entry of that name (the later one wins, and its file is renamed once). Only from the thread
+    // that made this object.
     std::size_t plekVoor(const QString &map, const QString &relatief, const QString &itemnaam) {
-        const QString doel = map + nsBestand::naarBackslashes(relatief);
+        const QString doel = map + relatief;
         const auto gezien = m_namen.constFind(doel);
         if (gezien != m_namen.cend()) {
             // The earlier sync may have met the file as it was being made again: this one counts.
@@ -430,7 +431,7 @@ void pakMateriaalUit(const QString &archiefpad, const QList<ClsZipItem> &items, 
     std::vector<std::vector<std::size_t>> perDeel(delen);
     for (std::size_t t = 0; t < taken.size(); ++t) {
         taken[t].index = indexen[qsizetype(t)];
-        taken[t].plek = uitpakker.plekVoor(map, items[taken[t].index].naam, items[taken[t].index].naam);
+        taken[t].plek = uitpakker.plekVoor(map, items[taken[t].index].pad(), items[taken[t].index].naam);
         perDeel[taken[t].plek % delen].push_back(t);
     }
     std::atomic<bool> gestopt{false};
@@ -445,7 +446,7 @@ void pakMateriaalUit(const QString &archiefpad, const QList<ClsZipItem> &items, 
                 Taak &taak = taken[t];
                 try {
                     taak.geweigerd =
-                        !ClsUitpakker::pakUitOfSlaOver(lezer, taak.index, map, items[taak.index].naam, taak.reden);
+                        !ClsUitpakker::pakUitOfSlaOver(lezer, taak.index, map, items[taak.index].pad(), taak.reden);
                     if (!taak.geweigerd)
                         uitpakker.markeer(taak.plek);
                     taak.klaar = true;

@@ -54,7 +54,7 @@ void ClsMateriaalstrook::MitMatToevoegenClick() {
     const QStringList bestanden = nsBestandsdialoog::kiesBestanden(&m_venster, vraag);
     if (bestanden.isEmpty())
         return;
-    nsEigenschappen::recenteMateriaalmap = nsBestand::mapUitPad(nsBestand::naarBackslashes(bestanden.constFirst()));
+    nsEigenschappen::recenteMateriaalmap = nsBestand::mapUitPad(bestanden.constFirst());
     nsEigenschappen::bewaar(db->basispad + QStringLiteral(".ini"));
     qint32 modus = 1;
     if (!nsMateriaalPad::ligtInMateriaalmap(bestanden.constFirst())) {

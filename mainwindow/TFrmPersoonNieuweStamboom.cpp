@@ -70,10 +70,7 @@ void TFrmPersoon::MenuBestandNieuwClick() {
     }
     const qint64 vrij = nsBestand::vrijeSchijfruimte(pad);
     if (vrij != -1 && vrij < minimaleRuimte) {
-        toonFout(vertaalAlsString(QStringLiteral("Er is onvoldoende ruimte om een nieuwe stamboom te maken.")) +
-                 vertaalAlsString(QStringLiteral(
-                     " Maak ruimte op de schijf of maak de nieuwe stamboom op een schijf met minimaal ")) +
-                 QString::number(5.0, 'f', 0) + vertaalAlsString(QStringLiteral(" Mb beschikbare ruimte.")));
+        toonFout(ClsDatabase::onvoldoendeRuimteVoorNieuweStamboom());
         return;
     }
     bool gemaakt = false;

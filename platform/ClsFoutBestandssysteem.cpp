@@ -131,6 +131,10 @@ void ClsFoutBestandssysteem::faalAlleenLezen(const QString &padDeel) {
     QMutexLocker lock(&m_mutex);
     m_alleenLezen.append({padDeel, EACCES});
 }
+void ClsFoutBestandssysteem::faalMapMaken(const QString &padDeel, int fout) {
+    QMutexLocker lock(&m_mutex);
+    m_mappen.append({padDeel, fout});
+}
 void ClsFoutBestandssysteem::vulSchijfNa(qint64 opdrachten) {
     QMutexLocker lock(&m_schijf->mutex);
     m_schijf->over = opdrachten;
@@ -148,7 +152,7 @@ void ClsFoutBestandssysteem::herstel() {
     {
         QMutexLocker lock(&m_mutex);
         for (auto *lijst : {&m_openen, &m_schrijven, &m_lezen, &m_hernoemen, &m_verwijderen, &m_attributen,
-                            &m_kopieren, &m_alleenLezen})
+                            &m_kopieren, &m_alleenLezen, &m_mappen})
             lijst->clear();
         m_vrijeRuimte = -2;
     }
@@ -232,9 +236,18 @@ bool ClsFoutBestandssysteem::kopieer(const QString &bron, const QString &doel, b
 
 bool ClsFoutBestandssysteem::maakMap(const QString &pad) {
     // A folder that is there already is no change.
-    if (!m_onder->info(pad).isMap && isAlleenLezen(pad))
+    if (!m_onder->info(pad).isMap && (isAlleenLezen(pad) || weigerMap(pad)))
         return false;
     return m_onder->maakMap(pad);
+}
+
+bool ClsFoutBestandssysteem::weigerMap(const QString &pad) const {
+    QMutexLocker lock(&m_mutex);
+    if (const Regel *r = zoek(m_mappen, pad)) {
+        errno = r->fout;
+        return true;
+    }
+    return false;
 }
 
 bool ClsFoutBestandssysteem::verwijderMap(const QString &pad) {
@@ -315,7 +328,8 @@ qint64 ClsFoutBestandssysteem::schrijfOp(int fd, const void *bron, qint64 aantal
 }
 
 bool ClsFoutBestandssysteem::maakMapOnder(int mapFd, const QByteArray &naam, unsigned modus) {
-    return !isAlleenLezen(padVan(mapFd, naam)) && m_onder->maakMapOnder(mapFd, naam, modus);
+    const QString pad = padVan(mapFd, naam);
+    return !isAlleenLezen(pad) && !weigerMap(pad) && m_onder->maakMapOnder(mapFd, naam, modus);
 }
 
 bool ClsFoutBestandssysteem::verwijderOnder(int mapFd, const QByteArray &naam, bool isMap) {

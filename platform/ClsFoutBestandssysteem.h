@@ -29,6 +29,8 @@ public:
     // A folder that may not be written, even by the superuser: every change below the path (an open
     // to write or create, a rename, a delete, a new folder, attributes) is refused with EACCES.
     void faalAlleenLezen(const QString &padDeel);
+    // A new folder at the path is refused with the error (a full disk: ENOSPC); one that is there stays.
+    void faalMapMaken(const QString &padDeel, int fout = ENOSPC);
     // A disk that fills up: after `opdrachten` more write calls, in any stream or descriptor opened
     // from now on, every write fails (ENOSPC). -1 lets the disk be as it is again.
     void vulSchijfNa(qint64 opdrachten);
@@ -82,10 +84,12 @@ private:
     const Regel *zoek(const QList<Regel> &regels, const QString &pad) const;
     bool weiger(const QList<Regel> &regels, const QString &pad, int fout) const;
     bool isAlleenLezen(const QString &pad) const { return weiger(m_alleenLezen, pad, EACCES); }
+    bool weigerMap(const QString &pad) const;
 
     IBestandssysteem *m_onder;
     mutable QMutex m_mutex;
-    QList<Regel> m_openen, m_schrijven, m_lezen, m_hernoemen, m_verwijderen, m_attributen, m_kopieren, m_alleenLezen;
+    QList<Regel> m_openen, m_schrijven, m_lezen, m_hernoemen, m_verwijderen, m_attributen, m_kopieren, m_alleenLezen,
+        m_mappen;
     QHash<int, Descriptor> m_descriptoren;
     qint64 m_vrijeRuimte = -2;
     std::shared_ptr<Schijf> m_schijf;

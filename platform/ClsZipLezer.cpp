@@ -115,14 +115,14 @@ void ClsZipLezer::faal(const QString &reden, eFoutsoort soort) const {
 }
 
 QStringList ClsZipLezer::veiligeStappen(const QString &relatiefPad) {
-    if (relatiefPad.isEmpty() || relatiefPad.startsWith(u'/') || relatiefPad.startsWith(u'\\') ||
-        relatiefPad.contains(u':') || relatiefPad.contains(QChar(0)))
+    if (relatiefPad.isEmpty() || relatiefPad.startsWith(u'/') || relatiefPad.contains(u':') ||
+        relatiefPad.contains(QChar(0)))
         return {};
     // Split by hand: every entry is checked several times, and a pattern would be compiled for each.
     QStringList stappen;
     for (qsizetype begin = 0;;) {
         qsizetype eind = begin;
-        while (eind < relatiefPad.size() && relatiefPad[eind] != u'/' && relatiefPad[eind] != u'\\')
+        while (eind < relatiefPad.size() && relatiefPad[eind] != u'/')
             ++eind;
         const QStringView stap = QStringView(relatiefPad).sliced(begin, eind - begin);
         if (stap.isEmpty() || stap == u"." || stap == u"..")
@@ -142,7 +142,7 @@ void ClsZipLezer::synchroniseerMap(const QString &map) {
 
 bool ClsZipLezer::controleerAlles(QString *reden) const {
     for (const ClsZipItem &item : m_items) {
-        const QString pad = item.isMap() ? item.naam.chopped(1) : item.naam;
+        const QString pad = item.isMap() ? item.pad().chopped(1) : item.pad();
         QString waarom;
         if (veiligeStappen(pad).isEmpty())
             waarom = QStringLiteral("onveilige naam");

@@ -25,6 +25,8 @@ struct ClsZipItem {
     quint8 dosAttributen = 0; // the low byte of the external attributes (bit 0x10: a folder)
 
     bool isMap() const { return naam.endsWith(u'/') || naam.endsWith(u'\\'); }
+    // The entry's path as a path here: a '\\' that the writer put between folders becomes '/'.
+    QString pad() const { return QString(naam).replace(u'\\', u'/'); }
     bool isLink() const { return (unixModus & 0170000) == 0120000; }
     // Neither a folder (by name or attributes), a link, a device nor anything else but file bytes.
     bool isGewoonBestand() const {
@@ -55,8 +57,8 @@ public:
 
     const QList<ClsZipItem> &items() const { return m_items; }
 
-    // Writes entry `index` to `map` + `relatiefPad` ('/' or '\' between folders; missing folders are
-    // made). Refused, with the reason in `reden` and nothing written, when the path is empty, absolute,
+    // Writes entry `index` to `map` + `relatiefPad` ('/' between folders, a '\' is a character of a
+    // name: an entry's own path is ClsZipItem::pad; missing folders are made). Refused, with the reason in `reden` and nothing written, when the path is empty, absolute,
     // names a drive, holds a ".." or "." step or one longer than a file name may be, passes through a
     // link or a non-folder, when the entry is no regular file, is encrypted or packed by a method
     // this reader lacks, unpacks out of all proportion (isOnredelijkGroot), or holds more bytes than

@@ -300,7 +300,7 @@ bool ClsThreadPlugin::pakUitOpZijnPlaats(ClsPlugin &plugin, ClsZipLezer &zip, co
     nsPakketwissel::ClsInhoud inhoud;
     QSet<QString> gezien;
     for (const ClsZipItem &item : zip.items()) {
-        const QString relatief = ClsZipLezer::veiligeStappen(item.naam).join(u'/');
+        const QString relatief = ClsZipLezer::veiligeStappen(item.pad()).join(u'/');
         if (!item.isMap() && !gezien.contains(relatief)) {
             gezien.insert(relatief);
             inhoud.bestanden.append(relatief);
@@ -333,7 +333,7 @@ bool ClsThreadPlugin::schrijfItems(ClsPlugin &plugin, ClsZipLezer &zip, const QS
             QString reden;
             try {
                 // No sync per file: the caller syncs once for the whole package.
-                if (zip.pakUit(i, map, item.naam, QString(), &reden, uitvoerbaar ? 0755 : 0644, false, true) ==
+                if (zip.pakUit(i, map, item.pad(), QString(), &reden, uitvoerbaar ? 0755 : 0644, false, true) ==
                     eUitpakken::Geschreven)
                     reden.clear();
                 else if (reden.isEmpty())

@@ -25,7 +25,7 @@ bool nsPakketgrenzen::isBinnenGrenzen(const QList<ClsZipItem> &items, qint64 arc
     QSet<QString> bestanden, mappen, namen;
     qint64 totaal = 0;
     for (const ClsZipItem &item : items) {
-        const QStringList stappen = ClsZipLezer::veiligeStappen(item.isMap() ? item.naam.chopped(1) : item.naam);
+        const QStringList stappen = ClsZipLezer::veiligeStappen(item.isMap() ? item.pad().chopped(1) : item.pad());
         const int diepte = int(stappen.size()) - (item.isMap() ? 0 : 1);
         if (diepte > kMaxDiepte)
             return weiger(reden, QStringLiteral("het pakket gaat te diep (%1 mappen, ten hoogste %2)")
@@ -96,7 +96,7 @@ bool nsPakketgrenzen::zoekBeschrijving(const QList<ClsZipItem> &items, int *inde
     if (*index < 0)
         return true;
     const QString naam = items.at(*index).naam;
-    if (ClsZipLezer::veiligeStappen(naam).size() != 1)
+    if (ClsZipLezer::veiligeStappen(items.at(*index).pad()).size() != 1)
         return weiger(reden, QStringLiteral("de beschrijving %1 staat niet bovenaan in het pakket").arg(naam));
     if (naam.startsWith(u'.'))
         return weiger(reden, QStringLiteral("de beschrijving %1 is een verborgen bestand").arg(naam));

@@ -1,11 +1,10 @@
 #include "settings/ClsIniDoorloop.h"
 
+#include "foundation/nsBestand.h"
 #include "settings/nsRecenteLijst.h"
 
 namespace {
-QString alsPad(QString tekst) {
-    return tekst.replace(u'\\', u'/');
-}
+QString alsPad(const QString &tekst) { return nsBestand::alsOpgeslagenPad(tekst); }
 } // namespace
 
 void ClsIniDoorloop::getal(const QString &sleutel, qint32 &waarde, qint32 standaard) {

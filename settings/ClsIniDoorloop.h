@@ -36,7 +36,7 @@ public:
     void getal(const QString &sleutel, qint32 &waarde, qint32 standaard);
     void waarheid(const QString &sleutel, bool &waarde, bool standaard);
     void tekst(const QString &sleutel, QString &waarde, const QString &standaard = {});
-    // A text that names a file or folder: a stored "\" is read as "/".
+    // A text that names a file or folder, read as nsBestand::alsOpgeslagenPad reads it.
     void pad(const QString &sleutel, QString &waarde, const QString &standaard = {});
 
     // The keys that `sleutels` reads or writes are one datum (a column layout, a list): a merging

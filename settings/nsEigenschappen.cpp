@@ -118,6 +118,4 @@ void nsEigenschappen::zetStandaard() {
     bladwijzers.clear();
 }
 
-QString nsEigenschappen::alsPad(QString opgeslagen) {
-    return opgeslagen.replace(u'\\', u'/');
-}
+QString nsEigenschappen::alsPad(QString opgeslagen) { return nsBestand::alsOpgeslagenPad(opgeslagen); }

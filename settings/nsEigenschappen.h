@@ -28,7 +28,7 @@ void leesIni(const QString &pad);
 // file in place; the new file is made read-only. Throws "Unable to write to <pad>" on failure.
 void bewaar(const QString &pad);
 void schrijfIni(const QString &pad);
-// A stored folder (materiaalmap, an alias folder) as a path: its "\\" become "/".
+// A stored folder (materiaalmap, an alias folder) as a path (nsBestand::alsOpgeslagenPad).
 QString alsPad(QString opgeslagen);
 // The properties of a new tree; the recent media folder and the changed flag stay.
 void zetStandaard();

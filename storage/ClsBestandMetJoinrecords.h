@@ -42,6 +42,19 @@ public:
         return true;
     }
 
+    // The ids that the entries name at either end for the kind, in entry order (repeats kept).
+    std::vector<quint32> eindenVan(qint32 soort) const {
+        QReadLocker slot(&this->m_slot);
+        std::vector<quint32> ids;
+        for (const T &j : this->m_records) {
+            if (j.soort1 == soort)
+                ids.push_back(j.id1);
+            if (j.soort2 == soort)
+                ids.push_back(j.id2);
+        }
+        return ids;
+    }
+
     // The number of joins filed under (id, kind).
     quint32 aantalJoinrecords(quint32 id, qint32 soort) const {
         QReadLocker slot(&this->m_slot);

@@ -127,16 +127,27 @@ public:
     // when asked; false when it is not listed.
     bool verwijderElement(T *element, bool verwijderElement) {
         std::lock_guard slot(m_slot);
-        const quint32 id = nsGenericList::recordIdVan(*element);
-        auto opId = ondergrensId(id);
-        while (opId != m_opId.end() && *opId != element && nsGenericList::recordIdVan(**opId) == id)
-            ++opId;
-        if (opId == m_opId.end() || *opId != element)
+        const auto opId = plekOpId(element);
+        if (opId == m_opId.end())
             return false;
         wisOpId(opId);
         std::erase(m_lijst, element);
         if (verwijderElement)
             delete element;
+        return true;
+    }
+
+    // Lets `wijzig` (T &) change the id of exactly this listed element (also one of several with its
+    // id): it is filed anew in the id order, its place in the list order stays. False when it is not
+    // listed.
+    template <typename F> bool wijzigId(T *element, F wijzig) {
+        std::lock_guard slot(m_slot);
+        const auto opId = plekOpId(element);
+        if (opId == m_opId.end())
+            return false;
+        wisOpId(opId);
+        wijzig(*element);
+        voegInOpId(element);
         return true;
     }
 
@@ -187,6 +198,14 @@ public:
 private:
     typename std::vector<T *>::const_iterator ondergrensId(quint32 id) const {
         return m_opId.begin() + (std::lower_bound(m_ids.begin(), m_ids.end(), id) - m_ids.begin());
+    }
+    // The place of exactly this element in the id order, or the end when it is not listed.
+    typename std::vector<T *>::const_iterator plekOpId(const T *element) const {
+        const quint32 id = nsGenericList::recordIdVan(*element);
+        auto opId = ondergrensId(id);
+        while (opId != m_opId.end() && *opId != element && nsGenericList::recordIdVan(**opId) == id)
+            ++opId;
+        return opId != m_opId.end() && *opId == element ? opId : m_opId.end();
     }
     void voegInOpId(T *element) {
         const quint32 id = nsGenericList::recordIdVan(*element);

@@ -175,15 +175,18 @@ TEST(Bestand, VrijeSchijfruimteOokVoorEenPadDatNogNietBestaat) {
     EXPECT_EQ(nsBestand::vrijeSchijfruimte(""), -1);
 }
 
+// A '\\' is a character of a name: only a stored path of the original platform is converted.
 TEST(BestandPaden, Padteksten) {
     EXPECT_EQ(nsBestand::naarBackslashes("C:\\a\\b"), "C:/a/b");
-    EXPECT_EQ(nsBestand::bestandsnaamUitPad("C:\\a\\b.kwst"), "b.kwst");
+    EXPECT_EQ(nsBestand::bestandsnaamUitPad("/a\\b/r\\y.kwst"), "r\\y.kwst");
     EXPECT_EQ(nsBestand::mapUitPad("/a/b.kwst"), "/a/");
+    EXPECT_EQ(nsBestand::mapUitPad("/a\\b/r\\y.kwst"), "/a\\b/");
     EXPECT_EQ(nsBestand::bovenliggendeMap("/a/b/"), "/a/");
-    EXPECT_EQ(nsBestand::bovenliggendeMap("C:\\a\\b\\"), "C:/a/");
+    EXPECT_EQ(nsBestand::bovenliggendeMap("/a/b\\c/"), "/a/");
     EXPECT_EQ(nsBestand::bovenliggendeMap("zonder"), "");
     EXPECT_EQ(nsBestand::volledigPad("/abs/x"), "/abs/x");
     EXPECT_EQ(nsBestand::volledigPad("rel/x"), QDir::currentPath() + "/rel/x");
+    EXPECT_EQ(nsBestand::volledigPad("r\\x"), QDir::currentPath() + "/r\\x");
 }
 
 TEST(BestandPaden, ZonderExtensie) {
@@ -225,7 +228,7 @@ TEST(BestandPaden, GeldigeBestandsnaam) {
     } gevallen[] = {{"/data/Jansen.kwst", true}, {"/data/con.kwst", false}, {"/data/CoN.KWST", false},
                     {"/data/con1.kwst", true},   {"/data/...", false},      {"/data/jansen.", false},
                     {"/data/.kwst", false},      {"/data/a b ", false},     {"/data/", false},
-                    {"/data/a?b.kwst", false},   {"/data/a\\b.kwst", false}, {"/data/a\tb", false},
+                    {"/data/a?b.kwst", false},   {"/data/a\\b.kwst", true}, {"/data/a\tb", false},
                     {"", false},                 {"   ", false},            {"C:/Data/a.kwst", true},
                     {"/data/lpt9", false},       {"/data/a:b", false}};
     for (const auto &g : gevallen)

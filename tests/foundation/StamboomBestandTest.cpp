@@ -35,7 +35,8 @@ void maak(const QString &pad, qint64 gewijzigdSec = 0) {
 TEST(StamboomNamen, WerkmapLeden) {
     const QString boom = "/data/Jansen.kwst";
     EXPECT_EQ(nsBestand::werkmap(boom), "/data/_0xBE7C4E21_Jansen");
-    EXPECT_EQ(nsBestand::werkmap("C:\\Data\\Jansen.kwst"), "C:/Data/_0xBE7C4E21_Jansen");
+    // A '\\' is a character of the folder's and the tree's names.
+    EXPECT_EQ(nsBestand::werkmap("/data/a\\b/r\\y.kwst"), "/data/a\\b/_0xBE7C4E21_r\\y");
     EXPECT_EQ(nsBestand::slotbestand(nsBestand::werkmap(boom)), "/data/_0xBE7C4E21_Jansen/HK");
     EXPECT_EQ(nsBestand::deelbestandsnaam(nsBestand::werkmap(boom), "Jansen", "_sp"),
               "/data/_0xBE7C4E21_Jansen/Jansen_sp.kwl");

@@ -11,6 +11,7 @@
 #include "foundation/nsBestand.h"
 #include "foundation/nsKwendelFolder.h"
 #include "foundation/nsStamboomBestand.h"
+#include "platform/ClsFoutBestandssysteem.h"
 #include "settings/nsEigenschappen.h"
 #include "settings/nsProgrammastatus.h"
 #include "settings/nsVoorkeurenScherm.h"
@@ -242,6 +243,48 @@ TEST_F(ImportRun, EenMisluktNieuweBoomLaatHetOudeBestandEnGeenHalveBoom) {
     ASSERT_EQ(venster.regels.size(), 1u);
     EXPECT_TRUE(venster.regels[0].first.endsWith(u" -> Fout bij maken stamboom"_qs));
     EXPECT_TRUE(venster.regels[0].second);
+}
+
+// The tree's working folder that cannot be made, or whose lock cannot be written: the box names the
+// cause (a full disk as the new-tree command does), no half tree stays, and no tree is open.
+TEST_F(ImportRun, EenWerkmapDieNietGemaaktKanWordenNoemtDeOorzaak) {
+    const QString gedcom = schrijfGedcom(map.pad("Jansen.ged"), 1);
+    const QString pad = map.pad("Nieuw.kwst");
+    const QString vol = ClsDatabase::onvoldoendeRuimteVoorNieuweStamboom();
+    const struct {
+        int mapFout;    // the folder is refused with this error (0: it is made)
+        int slotFout;   // the lock file in it cannot be made, with this error (0: it can)
+        bool schijfVol; // after the folder, no byte fits
+        QString melding;
+    } gevallen[] = {
+        {ENOSPC, 0, false, vol},
+        {0, ENOSPC, false, vol},
+        {0, 0, true, vol},
+        {EACCES, 0, false, "Kan map " + nsBestand::werkmap(pad) + " niet maken (toegang geweigerd)"},
+    };
+    EXPECT_TRUE(vol.startsWith(u"Er is onvoldoende ruimte om een nieuwe stamboom te maken. "_qs)) << vol.toStdString();
+    for (const auto &g : gevallen) {
+        SCOPED_TRACE(g.melding.toStdString());
+        const qsizetype voor = vragen.getoond().size();
+        maakRun();
+        {
+            ClsFoutBestandssysteem fs;
+            if (g.mapFout != 0)
+                fs.faalMapMaken(nsBestand::werkmap(pad), g.mapFout);
+            if (g.slotFout != 0)
+                fs.faalOpenen(nsBestand::slotbestand(nsBestand::werkmap(pad)), g.slotFout);
+            if (g.schijfVol)
+                fs.vulSchijfNa(0);
+            EXPECT_FALSE(voerUit(nieuw(gedcom, pad)));
+        }
+        ASSERT_EQ(vragen.getoond().size(), voor + 1);
+        EXPECT_EQ(vragen.getoond().last().tekst, g.melding);
+        EXPECT_FALSE(QFileInfo::exists(pad));
+        EXPECT_FALSE(QFileInfo::exists(nsBestand::werkmap(pad)));
+        EXPECT_EQ(actieveDatabase.load(), nullptr);
+        ASSERT_FALSE(venster.regels.empty());
+        EXPECT_TRUE(venster.regels.back().first.endsWith(u" -> Fout bij maken stamboom"_qs));
+    }
 }
 
 TEST_F(ImportRun, EenUtf32BestandVeranderdNiets) {

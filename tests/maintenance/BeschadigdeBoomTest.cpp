@@ -92,7 +92,15 @@ std::set<QString> inhoud(ClsDatabase &db) {
                           .arg(n(p.id), tekstVan(db.voornamen, p.voornamen), tekstVan(db.achternamen, p.achternaam),
                                n(p.geslacht)));
         const auto gewicht = eigenGeboorteEnOverlijden(db, p.id);
-        regels.insert(QStringLiteral("geboorte en overlijden %1 %2").arg(n(p.id), gewicht ? n(*gewicht) : "geen"));
+        ClsOverlijdenRecord overlijden;
+        db.leesOverlijden(db.geefPersoon(p.id), overlijden);
+        regels.insert(QStringLiteral("geboorte en overlijden %1 %2 %3")
+                          .arg(n(p.id), gewicht ? n(*gewicht) : "geen", n(overlijden.aangifteDatum)));
+        const ClsMyHeritageMatchRecord match = db.geefMyHeritageMatch(p.id, 1);
+        if (match.persoonId == p.id)
+            regels.insert(QStringLiteral("match %1 %2").arg(n(p.id), n(quint64(match.aantal))));
+        for (const ClsMyHeritageValueAddRecord &v : db.geefMyHeritageValueAdds(match, 0))
+            regels.insert(QStringLiteral("value-add %1 van %2 veld %3").arg(n(p.id), n(v.persoonId), n(quint64(v.veldsoort))));
     }
     for (quint32 i = 0; i < db.relatieIndex.aantal(); ++i) {
         ClsRelatieRecord r;
@@ -152,6 +160,9 @@ struct Boom {
     quint32 feitVanAnna = 0, feitVanEva = 0, groepVanDirk = 0, materiaalVanEva = 0;
     qsizetype koppelingen = 0;
 
+    static qint32 gewicht(quint32 persoon) { return qint32(3200 + persoon); }
+    static quint32 aangifte(quint32 persoon) { return ClsDatum::vanDagMaandJaar(1 + persoon, 4, 1990).waarde(); }
+
     Boom() {
         a = t.persoon(QStringLiteral("Anna"), QStringLiteral("Smit"));
         b = t.persoon(QStringLiteral("Bert"), QStringLiteral("Bos"));
@@ -159,9 +170,10 @@ struct Boom {
         d = t.persoon(QStringLiteral("Dirk"), QStringLiteral("Maas"));
         e = t.persoon(QStringLiteral("Eva"), QStringLiteral("Vos"));
         const quint32 delft = ClsTestStamboom::tekst(t.db.plaatsen, QStringLiteral("Delft"));
+        // Each birth and death with data of its own, so that one shown on another person shows.
         for (quint32 id : {a, b, c, d, e}) {
-            t.geboorte(id, [&](ClsGeboorteRecord &r) { r.gewicht = 3200; });
-            t.overlijden(id);
+            t.geboorte(id, [&](ClsGeboorteRecord &r) { r.gewicht = gewicht(id); });
+            t.overlijden(id, [&](ClsOverlijdenRecord &r) { r.aangifteDatum = aangifte(id); });
         }
         paar = t.relatie(a, b, [&](ClsRelatieRecord &r) {
             r.relatieDatum = ClsDatum::vanDagMaandJaar(1, 5, 1900);
@@ -740,18 +752,58 @@ std::function<void(Container &)> materiaalInFeitkoppelingen(int procent) {
     };
 }
 
-// The group records in the slots after the first carry the first one's id; their names, index
-// entries and joins stay whole. Slot n's id lies after the header and n slots of a status word and
-// a group.
-std::function<void(Container &)> groepenMetHetNummerVanDeEerste(int aantal) {
+// A data member's record field: the member, its record size and the field's place in a record.
+struct Veld {
+    const char *lid;
+    qsizetype grootte;
+    qsizetype offset = 0;
+    // The field's bytes in slot n: after the header and n slots of a status word and a record.
+    qsizetype plek(int n) const { return 20 + n * (4 + grootte) + 4 + offset; }
+};
+constexpr Veld persoonsnummer{"file_sp.kwl", 144}, geboortepersoon{"file_sr.kwl", 40}, matchpersoon{"file_mm.kwl", 124},
+    valueaddpersoon{"file_mv.kwl", 28},
+    overlijdenspersoon{"file_so.kwl", 40}, feitnummer{"file_sf.kwl", 64}, groepsnummer{"file_gr.kwl", 20},
+    relatienummer{"file_sh.kwl", 72, 8};
+
+// The field in the slots `doelen` carries what it carries in slot `bron`; all else stays whole.
+std::function<void(Container &)> zoalsIn(Veld veld, int bron, std::vector<int> doelen) {
     return [=](Container &c) {
-        QByteArray *b = c.lid(QStringLiteral("file_gr.kwl"));
-        ASSERT_NE(b, nullptr);
-        constexpr qsizetype kop = 20, slot = 4 + 20;
-        ASSERT_GE(b->size(), kop + (aantal + 1) * slot);
-        for (int n = 1; n <= aantal; ++n)
-            b->replace(kop + n * slot + 4, 4, b->mid(kop + 4, 4));
+        QByteArray *b = c.lid(QString::fromLatin1(veld.lid));
+        ASSERT_NE(b, nullptr) << veld.lid;
+        for (int n : doelen) {
+            ASSERT_GE(b->size(), veld.plek(std::max(n, bron)) + 4) << veld.lid;
+            b->replace(veld.plek(n), 4, b->mid(veld.plek(bron), 4));
+        }
     };
+}
+// The field in the slots `doelen` carries `waarde`, one more in each next slot.
+std::function<void(Container &)> metWaarde(Veld veld, std::vector<int> doelen, quint32 waarde) {
+    return [=](Container &c) {
+        QByteArray *b = c.lid(QString::fromLatin1(veld.lid));
+        ASSERT_NE(b, nullptr) << veld.lid;
+        quint32 w = waarde;
+        for (int n : doelen) {
+            ASSERT_GE(b->size(), veld.plek(n) + 4) << veld.lid;
+            qToLittleEndian<quint32>(w++, b->data() + veld.plek(n));
+        }
+    };
+}
+
+// The damages one after another.
+std::function<void(Container &)> samen(std::vector<std::function<void(Container &)>> schades) {
+    return [=](Container &c) {
+        for (const auto &schade : schades)
+            schade(c);
+    };
+}
+
+// The group records in the slots after the first carry the first one's id; their names, index
+// entries and joins stay whole.
+std::function<void(Container &)> groepenMetHetNummerVanDeEerste(int aantal) {
+    std::vector<int> doelen;
+    for (int n = 1; n <= aantal; ++n)
+        doelen.push_back(n);
+    return zoalsIn(groepsnummer, 0, doelen);
 }
 
 // The group and media join members swapped, and with `kap` each cut into its last record.
@@ -831,6 +883,32 @@ protected:
 // Each kind of damage, made on a small tree. The table is run once for each run (or both runs): the
 // damaged tree goes through the real open, the run(s), a save and the open again.
 static std::vector<Schade> schades() {
+    const auto groepenMetHunLeden = [](Boom &b, ClsDatabase &db) {
+        for (const quint32 groep : {b.groep, b.groepVanDirk}) {
+            std::vector<ClsGroepJoinRecord> leden;
+            db.groepkoppelingen.zoekJoinrecords(groep, 6, leden);
+            EXPECT_EQ(leden.size(), 2u) << groep;
+        }
+    };
+    const auto feitenVanBertEnCor = [](Boom &b) {
+        b.t.feit(b.b, 1, [&](ClsFeitRecord &f) { f.plaats = ClsTestStamboom::tekst(b.t.db.plaatsen, QStringLiteral("Utrecht")); });
+        b.t.feit(b.c, 1, [&](ClsFeitRecord &f) { f.plaats = ClsTestStamboom::tekst(b.t.db.plaatsen, QStringLiteral("Zwolle")); });
+    };
+    const auto matchesVanAnnaEnBert = [](Boom &b) {
+        for (const quint32 p : {b.a, b.b}) {
+            ClsMyHeritageMatchRecord m;
+            m.persoonId = p;
+            m.provider = 1;
+            m.aantal = qint32(10 + p);
+            b.t.db.voegMyHeritageMatchToe(m, true);
+            ClsMyHeritageValueAddRecord v;
+            v.persoonId = p;
+            v.provider = 1;
+            v.matchsoort = 1;
+            v.veldsoort = qint32(20 + p);
+            b.t.db.voegMyHeritageValueAddsToe(std::span(&v, 1), true);
+        }
+    };
     const auto zelfdeGroepsleden = [](Boom &b, ClsDatabase &db) {
         std::vector<ClsGroepJoinRecord> leden;
         EXPECT_TRUE(db.groepkoppelingen.zoekJoinrecords(b.groep, 6, leden));
@@ -883,7 +961,7 @@ static std::vector<Schade> schades() {
         // The last birth record torn: the repair gives the person an empty one.
         {"geboortes afgekapt", {}, kap("file_sr.kwl", 5), {},
          [](Boom &b, const QString &regel) {
-             return regel == QStringLiteral("geboorte en overlijden %1 3200").arg(b.e);
+             return regel.startsWith(QStringLiteral("geboorte en overlijden %1 ").arg(b.e));
          },
          metReparatie},
         {"geboorte-index met verwisselde slots",
@@ -1193,15 +1271,47 @@ static std::vector<Schade> schades() {
          false, true},
         // Two groups whose records carry the first group's id, all else whole: each gets its own id
         // back, with its members.
-        {"groepen met het nummer van de eerste", {}, groepenMetHetNummerVanDeEerste(2),
-         [](Boom &b, ClsDatabase &db) {
-             for (const quint32 groep : {b.groep, b.groepVanDirk}) {
-                 std::vector<ClsGroepJoinRecord> leden;
-                 db.groepkoppelingen.zoekJoinrecords(groep, 6, leden);
-                 EXPECT_EQ(leden.size(), 2u) << groep;
-             }
-         },
-         {}, door(Loop::Reparatie) | door(Loop::Opschonen) | door(Loop::Beide), 0, false, nullptr, false, 0, false, true},
+        {"groepen met het nummer van de eerste", {}, groepenMetHetNummerVanDeEerste(2), groepenMetHunLeden, {},
+         door(Loop::Reparatie) | door(Loop::Opschonen) | door(Loop::Beide), 0, false, nullptr, false, 0, false, true},
+        // The same with the fact and group joins in each other's member: the joins go back before the
+        // ids are judged, by either run.
+        {.naam = "groepen met het nummer van de eerste en feit- en groepkoppelingen verwisseld",
+         .maakInContainer = samen({groepenMetHetNummerVanDeEerste(2), verwissel("file_sfkp.kwl", "file_grkp.kwl")}),
+         .hersteld = groepenMetHunLeden, .openMeldt = feitenEnGroepenVreemd, .nietsErbij = true},
+        // Birth and death records whose person field names another person (who has his own), or
+        // nobody, their index entries whole: each is the record of the person its entry names.
+        {.naam = "geboortes met de persoon van een ander",
+         .maakInContainer = samen({zoalsIn(geboortepersoon, 3, {0}), zoalsIn(geboortepersoon, 4, {1})}),
+         .nietsErbij = true},
+        {.naam = "geboortes van niemand", .maakInContainer = metWaarde(geboortepersoon, {0, 1}, 900), .nietsErbij = true},
+        {.naam = "overlijdens met de persoon van een ander",
+         .maakInContainer = samen({zoalsIn(overlijdenspersoon, 3, {0}), zoalsIn(overlijdenspersoon, 4, {1})}),
+         .nietsErbij = true},
+        {.naam = "overlijdens van niemand", .maakInContainer = metWaarde(overlijdenspersoon, {0, 1}, 900),
+         .nietsErbij = true},
+        // The same of relation records: the couple's relation carries an id nobody holds, or that of
+        // the one-sided relation.
+        {.naam = "relatie met een nummer van niemand", .maakInContainer = metWaarde(relatienummer, {0}, 0x5EED0001u),
+         .nietsErbij = true},
+        {.naam = "relatie met het nummer van een andere", .maakInContainer = zoalsIn(relatienummer, 1, {0}),
+         .nietsErbij = true},
+        // Cor and Dirk carry Bert's id; their births, deaths and links name their own: each gets his
+        // own back, nobody is deleted. Bert keeps his id, so the histories move nobody.
+        {.naam = "personen met het nummer van hun voorganger", .maakInContainer = zoalsIn(persoonsnummer, 1, {2, 3}),
+         .hersteld = [](Boom &, ClsDatabase &db) { EXPECT_TRUE(db.verplaatstePersonen.neem().empty()); },
+         .nietsErbij = true},
+        // The same of matches and value-adds: Anna's names Bert (who has his own), or nobody.
+        {.naam = "matches met de persoon van een ander", .maak = matchesVanAnnaEnBert,
+         .maakInContainer = zoalsIn(matchpersoon, 1, {0}), .nietsErbij = true, .maakIsGaaf = true},
+        {.naam = "matches van niemand", .maak = matchesVanAnnaEnBert,
+         .maakInContainer = metWaarde(matchpersoon, {0}, 900), .nietsErbij = true, .maakIsGaaf = true},
+        {.naam = "value-adds met de persoon van een ander", .maak = matchesVanAnnaEnBert,
+         .maakInContainer = zoalsIn(valueaddpersoon, 1, {0}), .nietsErbij = true, .maakIsGaaf = true},
+        {.naam = "value-adds van niemand", .maak = matchesVanAnnaEnBert,
+         .maakInContainer = metWaarde(valueaddpersoon, {0}, 900), .nietsErbij = true, .maakIsGaaf = true},
+        // Bert's and Cor's facts carry the id of Eva's; their joins name their own.
+        {.naam = "feiten met het nummer van het vorige", .maak = feitenVanBertEnCor,
+         .maakInContainer = zoalsIn(feitnummer, 1, {2, 3}), .nietsErbij = true, .maakIsGaaf = true},
         // The groups member emptied or gone: the runs refuse the tree, and editing goes on without a
         // new group taking the slot that a gone group's entry names.
         {"groepen leeg", {}, [](Container &c) { *c.lid(QStringLiteral("file_gr.kwl")) = QByteArray(); }, {},
@@ -1379,6 +1489,14 @@ TEST_F(BeschadigdeBoom, ReparatieHoudtWatGaafWas) {
     EXPECT_TRUE(log().contains(QRegularExpression(
         QStringLiteral("Bestandsreparatie koppelingen: \\d+ stukken van records van een andere grootte verwijderd"))));
     EXPECT_TRUE(log().contains(QStringLiteral("Bestandsreparatie persoon: intern nummer 4294967293 vervangen door ")));
+    for (const char *regel : {"persoon: 2 records hun eigen persoonsnummer teruggegeven",
+                              "feiten: 2 records hun eigen feitnummer teruggegeven",
+                              "geboorte: 2 records het nummer van hun indexingang teruggegeven",
+                              "overlijden: 2 records het nummer van hun indexingang teruggegeven",
+                              "relatie: 1 records het nummer van hun indexingang teruggegeven",
+                              "match: 1 records het nummer van hun indexingang teruggegeven",
+                              "value add: 1 records het nummer van hun indexingang teruggegeven"})
+        EXPECT_TRUE(log().contains(QStringLiteral("Bestandsreparatie ") + QString::fromUtf8(regel))) << regel;
 }
 
 TEST_F(BeschadigdeBoom, OpschonenHoudtWatGaafWas) {
@@ -1398,6 +1516,14 @@ TEST_F(BeschadigdeBoom, OpschonenHoudtWatGaafWas) {
     EXPECT_TRUE(log().contains(QRegularExpression(
         QStringLiteral("Bestandsherstel koppelingen: \\d+ stukken van records van een andere grootte verwijderd"))));
     EXPECT_TRUE(log().contains(QStringLiteral("Bestandsherstel persoon: intern nummer 4294967293 vervangen door ")));
+    for (const char *regel : {"persoon: 2 records hun eigen persoonsnummer teruggegeven",
+                              "feiten: 2 records hun eigen feitnummer teruggegeven",
+                              "geboorte: 2 records het nummer van hun indexingang teruggegeven",
+                              "overlijden: 2 records het nummer van hun indexingang teruggegeven",
+                              "huwelijk: 1 records het nummer van hun indexingang teruggegeven",
+                              "match: 1 records het nummer van hun indexingang teruggegeven",
+                              "value add: 1 records het nummer van hun indexingang teruggegeven"})
+        EXPECT_TRUE(log().contains(QStringLiteral("Bestandsherstel ") + QString::fromUtf8(regel))) << regel;
 }
 
 TEST_F(BeschadigdeBoom, ReparatieEnOpschonenHoudenWatGaafWas) { doorloop(Loop::Beide); }

@@ -85,17 +85,19 @@ TEST_F(EigenschappenToepassen, EenMapZonderPlaatsLigtNaastDeStamboom) {
     ASSERT_FALSE(stamboom.isEmpty());
     const QString naast = QDir::cleanPath(stamboom + "..") + '/';
     const struct {
-        const char *getypt;
+        QString getypt;
         QString opgeslagen;
     } gevallen[] = {{"van der Berg", stamboom + "van der Berg/"},
                     {"../Beeld", naast + "Beeld/"},
-                    {"Bronnen\\Oud\\", stamboom + "Bronnen/Oud/"}};
+                    {"Bronnen\\Oud\\", stamboom + "Bronnen/Oud/"},
+                    // A full path of this system keeps its name, '\\' and all.
+                    {stamboom + "Foto\\1900", stamboom + "Foto\\1900/"}};
     const QString werkmap = QDir::currentPath();
     for (const auto &g : gevallen) {
-        SCOPED_TRACE(g.getypt);
+        SCOPED_TRACE(g.getypt.toStdString());
         ClsInvoer i = ongewijzigd();
-        i.materiaal = QString::fromUtf8(g.getypt);
-        i.kwendel[3] = QString::fromUtf8(g.getypt);
+        i.materiaal = g.getypt;
+        i.kwendel[3] = g.getypt;
         pasToe(boom.db, i, ClsVoorDeDialoog::van(boom.db));
         EXPECT_EQ(nsEigenschappen::materiaalmap, g.opgeslagen);
         EXPECT_EQ(nsEigenschappen::aliasmappen[3], g.opgeslagen);

@@ -2,6 +2,11 @@
 // old format, missing folders and the free-space rules.
 #include "Terugzetproef.h"
 
+#include "database/ClsDatabase.h"
+#include "foundation/nsStamboomBestand.h"
+#include "maintenance/nsNieuwBestandControle.h"
+#include "support/ClsTestStamboom.h"
+
 #include "platform/ClsFoutBestandssysteem.h"
 #include "platform/ClsZipLezer.h"
 #include "platform/EKwendelFout.h"
@@ -38,6 +43,52 @@ TEST_F(Terugzetten, HoofdbestandenOnderDeGekozenNaamEnMateriaalMetMappen) {
     EXPECT_EQ(lees(map.pad("media/foto/a.jpg")), "A");
     EXPECT_TRUE(log.regels().contains("*** EINDE VEILIGHEIDSKOPIE ***"));
     EXPECT_TRUE(log.regels().contains("    unzipped : a.jpg"));
+}
+
+// A '\\' is a character of a name: the new-file dialog asks about the file the user typed, the
+// restore writes only that tree and its log, into the folder whose name holds one too, and the
+// restored tree opens and saves there.
+TEST_F(Terugzetten, EenSchuineStreepAchteroverHoortBijDeNaam) {
+    ClsTestStamboom bron(directeModus);
+    bron.persoon(QStringLiteral("Anna"), QStringLiteral("Smit"));
+    ASSERT_TRUE(bron.db.bewaar());
+    maakArchief(keuze.archiefpad, {{"familie.kwst", lees(bron.db.stamboompad)}, {"familie.log", "log"}});
+    const QString doel = map.pad("a\\b/r\\y.kwst");
+    // The file that reading '\\' as a delimiter would name.
+    schrijf(map.pad("a/b/r/y.kwst"), "ander");
+    schrijf(doel, "oud");
+    nsNieuwBestandControle::ClsInvoer invoer;
+    invoer.stamboom = doel;
+    invoer.geopendeVervangen = true;
+    nsNieuwBestandControle::ClsUitkomst uit;
+    dialoog.voegAntwoordToe(6);
+    ASSERT_TRUE(nsNieuwBestandControle::controleer(invoer, uit));
+    EXPECT_EQ(uit.stamboombestand, doel);
+    ASSERT_EQ(dialoog.getoond().size(), 1);
+    EXPECT_EQ(dialoog.getoond()[0].tekst, doel + " bestaat al.\r\n\r\nWilt u het vervangen?");
+    keuze.stamboompad = uit.stamboombestand;
+    keuze.materiaal = false;
+    QStringList verwacht = alles(map.pad()) << QStringLiteral("a\\b/r\\y.log");
+    verwacht.sort();
+    ASSERT_TRUE(controleerRuimteVoorTerugzetten(keuze));
+    EXPECT_FALSE(pakVeiligheidskopieUit(keuze));
+    EXPECT_EQ(alles(map.pad()), verwacht);
+    EXPECT_EQ(lees(doel), lees(bron.db.stamboompad));
+    EXPECT_EQ(lees(map.pad("a\\b/r\\y.log")), "log");
+    EXPECT_EQ(lees(map.pad("a/b/r/y.kwst")), "ander");
+    {
+        ClsDatabase db(doel, directeModus);
+        ASSERT_TRUE(db.openStamboom(false));
+        EXPECT_EQ(db.werkmap, map.pad("a\\b/") + nsBestand::werkmapMerkteken + QStringLiteral("r\\y"));
+        EXPECT_TRUE(QFileInfo(db.werkmap).isDir());
+        ASSERT_EQ(db.personenlijst.aantal(), 1u);
+        EXPECT_EQ(db.voornamen.geefTekst(db.personenlijst[0]->record.voornamen), QStringLiteral("Anna"));
+        db.zetGewijzigd(1);
+        ASSERT_TRUE(db.bewaar());
+        db.sluit();
+    }
+    EXPECT_EQ(alles(map.pad()), verwacht);
+    EXPECT_EQ(dialoog.getoond().size(), 1);
 }
 
 TEST_F(Terugzetten, AlleenMateriaalSchrijftGeenHoofdbestanden) {

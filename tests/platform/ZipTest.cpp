@@ -89,7 +89,7 @@ TEST(ZipLezer, PaktUitMetMappenEnTijd) {
     }
     QDir().mkpath(map.pad("doel"));
     ClsZipLezer lezer(map.pad("x.kwx"));
-    EXPECT_EQ(lezer.pakUit(0, map.pad("doel/"), lezer.items()[0].naam, "_tmp"), eUitpakken::Geschreven);
+    EXPECT_EQ(lezer.pakUit(0, map.pad("doel/"), lezer.items()[0].pad(), "_tmp"), eUitpakken::Geschreven);
     EXPECT_EQ(lees(map.pad("doel/foto/2020/a.jpg")), "beeld");
     EXPECT_FALSE(QFile::exists(map.pad("doel/foto/2020/a.jpg_tmp")));
     EXPECT_EQ(QFileInfo(map.pad("doel/foto/2020/a.jpg")).lastModified().toSecsSinceEpoch() / 2,
@@ -97,6 +97,10 @@ TEST(ZipLezer, PaktUitMetMappenEnTijd) {
     // An existing file is replaced whole.
     EXPECT_EQ(lezer.pakUit(0, map.pad("doel/"), "a.jpg", "_tmp"), eUitpakken::Geschreven);
     EXPECT_EQ(lees(map.pad("doel/a.jpg")), "beeld");
+    // A target named with a '\\' is that one file.
+    EXPECT_EQ(lezer.pakUit(0, map.pad("doel/"), "r\\y.jpg", "_tmp"), eUitpakken::Geschreven);
+    EXPECT_EQ(lees(map.pad("doel/r\\y.jpg")), "beeld");
+    EXPECT_FALSE(QFile::exists(map.pad("doel/r")));
 }
 
 // Many entries are written first and renamed into place together: until then no final name exists,
@@ -137,7 +141,7 @@ TEST(ZipLezer, OnveiligeNamenSchrijvenNietsBuitenDeMap) {
     for (int i = 0; i < namen.size(); ++i) {
         if (namen[i] == "link")
             continue;  // a file of that name replaces the link itself, never what it points to
-        const QString naam = namen[i].isEmpty() ? QString() : lezer.items()[i].naam;
+        const QString naam = namen[i].isEmpty() ? QString() : lezer.items()[i].pad();
         QString reden;
         EXPECT_EQ(lezer.pakUit(i, map.pad("doel/"), naam, "_tmp", &reden), eUitpakken::Geweigerd) << namen[i].constData();
         EXPECT_FALSE(reden.isEmpty());

@@ -156,6 +156,18 @@ TEST_F(ProgrammaSettings, HandwerkEnEigenaardigheden) {
               QStringList({"main", "MainScreen", "Profile", "Path", "Material", "Onbekend"}));
 }
 
+// A stored path of this system keeps its name, '\\' and all; one of the original platform is read
+// with '/' between its folders.
+TEST_F(ProgrammaSettings, EenPadVanDitSysteemHoudtZijnNaam) {
+    zet(nsKwendel::programmaIniPad(), "[Main]\r\nRecent=/b/a\\b/r\\y.kwst\r\n"
+                                      "[Path]\r\nFileOpen=D:\\Stambomen\\Oud\r\nFileNew=/b/a\\b\r\n");
+    ps::lees();
+    EXPECT_EQ(ps::Main::Recent, "/b/a\\b/r\\y.kwst");
+    EXPECT_EQ(nsKwendelFolder::instellingStambomen, "/b/a\\b");
+    EXPECT_EQ(ps::Path::FileOpen, "D:/Stambomen/Oud");
+    EXPECT_EQ(regels(bewaarEnLees(), "Main").filter("Recent="), QStringList{"Recent=/b/a\\b/r\\y.kwst"});
+}
+
 TEST_F(ProgrammaSettings, LegeProfielnaamWordtStandaard) {
     zet(nsKwendel::programmaIniPad(), "[Profile]\r\nIni=\r\n");
     ps::lees();
