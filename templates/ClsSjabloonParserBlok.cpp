@@ -223,6 +223,7 @@ bool ClsSjabloonParser::verwerkBlok(ClsSjabloonBestandenRegelnummer &sjabloon, C
                 if (const int code = functieUit.openBestand(0); code != 1)
                     meldNietGeopend(sjabloon, context, QString(), code);
                 roepFunctieAan(sjabloon, functieUit, index, persoon, context);
+                r.tekstruimte = functieUit.tekstruimte();
             }
             if (isLeegNaBijsnijden(r.tekst))
                 r.tekst.clear();

@@ -31,6 +31,30 @@ QString genesteDoorlopen(int niveaus) {
         s += QStringLiteral("_SETEND ");
     return s;
 }
+
+// Captures in parameters, each nested in the one before and each filled to just under the bound of
+// one text before the next opens: every one of them is open at once.
+QString genesteHaakexpressies(int niveaus) {
+    const QString vul = QStringLiteral("_LOOPBEGI ") + lang(4096) + QStringLiteral("[?_NUMB>=32700?]?_BEGI _BRK _END _LOOPEND ");
+    QString s;
+    for (int i = 0; i < niveaus; ++i)
+        s += QStringLiteral("_VAREXIS([:") + vul;
+    for (int i = 0; i < niveaus; ++i)
+        s += QStringLiteral(":])");
+    return s;
+}
+
+// Captures side by side in the parameter list of a function's call: each has ended, and the list
+// holds them all.
+QString haakexpressiesNaastElkaar(int aantal) {
+    const QString vul = QStringLiteral("_LOOPBEGI ") + lang(4096) + QStringLiteral("[?_NUMB>=32700?]?_BEGI _BRK _END _LOOPEND ");
+    QStringList namen, delen;
+    for (int i = 0; i < aantal; ++i) {
+        namen << QStringLiteral("\"p%1\"").arg(i);
+        delen << QStringLiteral("[:") + vul + QStringLiteral(":]");
+    }
+    return QStringLiteral("_FUNCBEGI(\"f\",") + namen.join(u',') + QStringLiteral(")_FUNCEND f(") + delen.join(u',') + u')';
+}
 } // namespace
 
 // The child: runs the template in its folder and writes its status, its log and its peak memory.
@@ -66,6 +90,12 @@ QString tekstmelding() {
         .arg(ClsSjabloonRunbudget::kMaxTekst);
 }
 
+QString tekstenmelding() {
+    return QStringLiteral("De teksten van het sjabloon worden samen groter dan %1 tekens; de uitvoering stopt en er wordt "
+                          "geen rapport getoond")
+        .arg(ClsSjabloonRunbudget::kMaxTekstenSamen);
+}
+
 QString setmelding() {
     return QStringLiteral("De sets en variabelen van het sjabloon nemen samen meer dan %1 MB geheugen in; de uitvoering "
                           "stopt en er wordt geen rapport getoond")
@@ -95,6 +125,8 @@ const Geval kGevallen[] = {
      },
      setmelding},
     {"GenesteDoorlopenVanEenGroteSet", [] { return genesteDoorlopen(30); }, setmelding},
+    {"GenesteHaakexpressies", [] { return genesteHaakexpressies(12); }, tekstenmelding},
+    {"HaakexpressiesNaastElkaar", [] { return haakexpressiesNaastElkaar(12); }, tekstenmelding},
     {"SteedsNieuweVariabelen", [] { return "_LOOPBEGI _VARDEF([:_NUMB " + lang(10000) + ":])_LOOPEND"; },
      setmelding},
 };
