@@ -320,5 +320,7 @@ void ClsSjabloonParser::schrijfWaarde(ClsSjabloonBestandenRegelnummer &sjabloon,
         ietsGeschreven = true;
     else
         allesAanwezig = false;
-    uitvoer.schrijf(r.tekst);
+    // A value whose filters a cancel or a bound stopped is not written: the run ends here.
+    if (!verzoek->afgebroken.load())
+        uitvoer.schrijf(r.tekst);
 }

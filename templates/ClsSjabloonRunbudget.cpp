@@ -33,10 +33,10 @@ bool ClsSjabloonRunbudget::magMaken(qsizetype lengte) {
         b->meldTekstTeGroot();
         return false;
     }
-    if (!b->neemTekst(lengte))
-        return false;
-    b->geefTekstTerug(lengte);
-    return true;
+    if (b->teksten() + lengte <= kMaxTekstenSamen)
+        return true;
+    b->overschrijd(eOverschrijding::Teksten);
+    return false;
 }
 
 QString ClsSjabloonRunbudget::melding() const {

@@ -83,6 +83,24 @@ public:
         const auto &b = s_huidig;
         return b && b->m_afbreekvlag && b->m_afbreekvlag->load(std::memory_order_relaxed);
     }
+    // A long step over a text (a filter, escaping): asked at every unit, it looks every 65536 units
+    // read or made whether the run was cancelled and whether the text made may be as long as it is
+    // (magMaken). False from the first no on; the step then stops and leaves its value.
+    class Tekststap {
+    public:
+        bool magVerder(qsizetype gelezen, qsizetype lengte) {
+            if (gelezen + lengte < m_volgende)
+                return m_goed;
+            m_volgende = gelezen + lengte + kStap;
+            m_goed = m_goed && !isAfgebroken() && magMaken(lengte);
+            return m_goed;
+        }
+
+    private:
+        static constexpr qsizetype kStap = 65536;
+        qsizetype m_volgende = 0;
+        bool m_goed = true;
+    };
 
     // The first bound that was passed.
     eOverschrijding overschrijding() const { return m_overschrijding.load(std::memory_order_relaxed); }
