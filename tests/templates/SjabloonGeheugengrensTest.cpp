@@ -152,6 +152,10 @@ const Geval kGevallen[] = {
     {"PositieVanEenBijnaHerhaaldDeel",
      [] { return QStringLiteral("[&") + lang(1 << 23) + QStringLiteral("&]._POS(\"y") + lang(1 << 17) + QStringLiteral("\")"); },
      nullptr},
+    {"SplitsenOpVeleScheidingstekens",
+     [] { return QStringLiteral("_SETDEF(\"s\",_SETDUPL)_SETSPLICE(\"s\",\"") + lang(1 << 23) + QStringLiteral("\",\"") +
+                 QString(1 << 17, u'y') + QStringLiteral("\")_SETAMOU(\"s\")"); },
+     nullptr},
     {"HtmlVanApostroffen",
      [] { return QStringLiteral("_FILEMODE(\"html\")_FILENAME(") + alsParameter(vul(u'\'')) + QStringLiteral(")_FILENAME"); },
      tekstmelding},
