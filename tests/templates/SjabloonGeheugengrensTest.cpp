@@ -156,6 +156,8 @@ const Geval kGevallen[] = {
      [] { return QStringLiteral("_SETDEF(\"s\",_SETDUPL)_SETSPLICE(\"s\",\"") + lang(1 << 23) + QStringLiteral("\",\"") +
                  QString(1 << 17, u'y') + QStringLiteral("\")_SETAMOU(\"s\")"); },
      nullptr},
+    {"DatumpatroonVanEenLangeReeks",
+     [] { return QStringLiteral("_CURRDATE(\"") + QString(1 << 20, u'D') + QStringLiteral("\")._LEN"); }, nullptr},
     {"HtmlVanApostroffen",
      [] { return QStringLiteral("_FILEMODE(\"html\")_FILENAME(") + alsParameter(vul(u'\'')) + QStringLiteral(")_FILENAME"); },
      tekstmelding},
