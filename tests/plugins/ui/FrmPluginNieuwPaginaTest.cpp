@@ -213,59 +213,30 @@ TEST_F(FrmPluginNieuwPagina, EenPaginaNaHaarLaadbeurtVerplaatstZichNiet) {
 
 // A click on what the user sees as plain text: after the browser named a link under the mouse that
 // has gone from there since (the press comes without a move), or through a link laid over the page
-// that no one can see. The page's move to a package asks first; after No the candidate stays.
+// that no one can see, in the ways a look at its styles took for drawn. The page's move to a
+// package asks first; after No the candidate stays.
 TEST_F(FrmPluginNieuwPagina, EenKlikNaastDeZichtbareLinkVraagtEerst) {
-    const QByteArray b = server.adres("/b.kplg").toUtf8();
-    const struct {
-        const char *wat;
-        QByteArray pagina;
-        QPoint muis, klik; // where the mouse goes first, and where it presses
-        const char *tekst; // the page's text
-    } gevallen[] = {
-        {"een link die de muis niet meer raakt",
-         "<a href=\"[PLUGIN]" + b + "\" style=\"display:block;height:100px\">B</a><p style=\"height:300px\">WEG</p>"
-         "<script>document.addEventListener('click', function(e) { if (e.target.localName != 'a') {"
-         "  e.preventDefault(); location.href = '[PLUGIN]" + b + "'; } });</script>",
-         QPoint(40, 40), QPoint(40, 200), "WEG"},
-        {"een onzichtbare link over de pagina",
-         "<p style=\"height:300px\">OVER</p><a href=\"[PLUGIN]" + b + "\" style=\"position:fixed;left:0;top:0;"
-         "width:100%;height:100%;opacity:0\">B</a>",
-         QPoint(40, 40), QPoint(40, 40), "OVER"},
-    };
-    zetPakket("b", "<html><body>B</body></html>");
-    for (const auto &g : gevallen) {
-        SCOPED_TRACE(g.wat);
-        zetPakket("a", "<html><body style=\"margin:0\">" + g.pagina + "</body></html>");
-        open(server.adres("/a.kplg"), g.tekst);
-        const qsizetype gevraagdVoor = vragen.getoond().size();
-        vragen.voegAntwoordToe(7);
-        klikOpLink([&] { return vragen.getoond().size() > gevraagdVoor || venster.kandidaat != server.adres("/a.kplg"); },
-                   g.muis, g.klik);
-        ASSERT_EQ(vragen.getoond().size(), gevraagdVoor + 1);
-        EXPECT_TRUE(vragen.getoond().last().tekst.contains(QString::fromUtf8(b)));
-        QApplication::processEvents();
-        EXPECT_EQ(venster.kandidaat, server.adres("/a.kplg"));
-        EXPECT_EQ(venster.URL->text(), server.adres("/a.kplg"));
-        EXPECT_FALSE(gevraagd("/b.kplg"));
-    }
-}
-
-// A "[PLUGIN]" link the user cannot see, laid over the whole page in seven ways that a look at its
-// styles took for drawn: the user's click lands on it, and the window asks first; after No the
-// candidate stays.
-TEST_F(FrmPluginNieuwPagina, ElkeOnzichtbarePakketlinkVraagtEerst) {
     const QByteArray b = server.adres("/b.kplg").toUtf8();
     const QByteArray vlak = "display:block;width:100%;height:400px;";
     // A picture of one transparent pixel.
     const QByteArray leeg = "data:image/png;base64,iVBORw0KGgoAAAANSUhEUgAAAAEAAAABCAYAAAAfFcSJAAAADUlEQVR42mNk"
                             "YPhfDwAChwGA60e6kgAAAABJRU5ErkJggg==";
-    const auto link = [&](const QByteArray &stijl, const QByteArray &inhoud = "OVER") {
+    const auto link = [&](const QByteArray &stijl, const QByteArray &inhoud = "B") {
         return "<a href=\"[PLUGIN]" + b + "\" style=\"" + vlak + stijl + "\">" + inhoud + "</a>";
     };
     const struct {
         const char *wat;
         QByteArray pagina;
+        QPoint muis = {40, 40}, klik = {40, 40}; // where the mouse goes first, and where it presses
     } gevallen[] = {
+        {"een link die de muis niet meer raakt",
+         "<a href=\"[PLUGIN]" + b + "\" style=\"display:block;height:100px\">B</a><p style=\"height:300px\">WEG</p>"
+         "<script>document.addEventListener('click', function(e) { if (e.target.localName != 'a') {"
+         "  e.preventDefault(); location.href = '[PLUGIN]" + b + "'; } });</script>",
+         QPoint(40, 40), QPoint(40, 200)},
+        {"een onzichtbare link over de pagina",
+         "<p style=\"height:300px\">OVER</p><a href=\"[PLUGIN]" + b + "\" style=\"position:fixed;left:0;top:0;"
+         "width:100%;height:100%;opacity:0\">B</a>"},
         {"wit op wit", link("color:#fff;background:#fff")},
         {"een doorzichtig plaatje", link("", "<img src=\"" + leeg + "\" style=\"" + vlak + "\">")},
         {"een filter", link("filter:opacity(0)")},
@@ -285,7 +256,8 @@ TEST_F(FrmPluginNieuwPagina, ElkeOnzichtbarePakketlinkVraagtEerst) {
         open(server.adres("/a.kplg"), g.wat);
         const qsizetype gevraagdVoor = vragen.getoond().size();
         vragen.voegAntwoordToe(7);
-        klikOpLink([&] { return vragen.getoond().size() > gevraagdVoor || venster.kandidaat != server.adres("/a.kplg"); });
+        klikOpLink([&] { return vragen.getoond().size() > gevraagdVoor || venster.kandidaat != server.adres("/a.kplg"); },
+                   g.muis, g.klik);
         ASSERT_EQ(vragen.getoond().size(), gevraagdVoor + 1);
         EXPECT_TRUE(vragen.getoond().last().tekst.contains(QString::fromUtf8(b)));
         QApplication::processEvents();

@@ -253,11 +253,7 @@ TEST_F(PreviewFixture, EenKlikDieDeFocusAanDePaginaLaatOpentNietsOpEenToets) {
     for (const auto &g : gevallen) {
         SCOPED_TRACE(g.wat);
         Buitenwereld buiten;
-        schrijfBestand(rapport + "/a.html", "<html><body style=\"margin:0\">" + g.body + "</body></html>");
-        delete venster;
-        toon(rapport + "/a.html");
-        QWidget *invoer = venster->Browser->focusProxy();
-        ASSERT_TRUE(nsPaginainvoer::wachtTotInvoer(*venster->Browser));
+        QWidget *invoer = toonPagina(g.body);
         if (g.schuifbalk) { // the page's own focus, before and after the press
             ASSERT_TRUE(nsWachten::tot([&] { return focusIn(*venster->Browser) == QLatin1String(g.focus); }));
             QTest::mouseClick(invoer, Qt::LeftButton, {}, QPoint(invoer->width() - 6, invoer->height() / 2));
@@ -282,11 +278,7 @@ TEST_F(PreviewFixture, EenKlikDieDeFocusAanDePaginaLaatOpentNietsOpEenToets) {
     }
     // The user's own press on the field itself: Enter sends the form, as the user asked.
     Buitenwereld buiten;
-    schrijfBestand(rapport + "/a.html", "<html><body style=\"margin:0\">" + formulier + "</body></html>");
-    delete venster;
-    toon(rapport + "/a.html");
-    QWidget *invoer = venster->Browser->focusProxy();
-    ASSERT_TRUE(nsPaginainvoer::wachtTotInvoer(*venster->Browser));
+    QWidget *invoer = toonPagina(formulier);
     QTest::mouseClick(invoer, Qt::LeftButton, {}, QPoint(20, 10));
     ASSERT_TRUE(nsWachten::tot([&] { return focusIn(*venster->Browser) == u"veld"; })) << "the press did not focus the field";
     QTest::keyClick(invoer, Qt::Key_Return);
@@ -310,11 +302,7 @@ TEST_F(PreviewFixture, EenToetsVanDePaginaNaEenKlikOpTekstOpentNiets) {
     for (const auto &g : gevallen) {
         SCOPED_TRACE(g.wat);
         Buitenwereld buiten;
-        schrijfBestand(rapport + "/a.html", "<html><body style=\"margin:0\">" + g.body + "</body></html>");
-        delete venster;
-        toon(rapport + "/a.html");
-        QWidget *invoer = venster->Browser->focusProxy();
-        ASSERT_TRUE(nsPaginainvoer::wachtTotInvoer(*venster->Browser));
+        QWidget *invoer = toonPagina(g.body);
         QTest::mouseClick(invoer, Qt::LeftButton, {}, QPoint(40, 40));
         for (int i = 0; i < 3; ++i) {
             QTest::keyClick(invoer, Qt::Key_B, Qt::AltModifier);
