@@ -10,8 +10,8 @@
 #include "templates/IRapportThread.h"
 
 #include <QFile>
-#include <algorithm>
 #include <QFileInfo>
+#include <algorithm>
 
 #include <cerrno>
 #include <fcntl.h>
@@ -389,7 +389,8 @@ bool ClsSjabloonBestandenRegelnummer::maakRuimte(qsizetype lengte) {
     if (lengte <= doel.capacity())
         return true;
     constexpr qsizetype kEersteBlok = 256;
-    const qsizetype nieuw = std::min(std::max({lengte, kEersteBlok, 2 * doel.capacity()}), ClsSjabloonRunbudget::kMaxTekst);
+    const qsizetype nieuw =
+        std::min(std::max({lengte, kEersteBlok, 2 * doel.capacity()}), ClsSjabloonRunbudget::kMaxTekst);
     if (ClsSjabloonRunbudget::huidig()) {
         if (!ruimte)
             ruimte = std::make_shared<ClsSjabloonRunbudget::Tekstruimte>();

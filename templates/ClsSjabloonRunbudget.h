@@ -21,8 +21,8 @@ public:
     static constexpr qint64 kMaxGeheugen = qint64(512) * 1024 * 1024;
     // The most UTF-16 units that the texts a run holds at once may take together, each counted by
     // the room it has: the page and the captures still being written, the texts that parameter
-    // lists, values and function calls hold while their keyword runs, the pages waiting to be
-    // written. Room for the largest page and one more text as large.
+    // lists, values and function calls hold while their keyword runs. Room for the largest page
+    // and one more text as large.
     static constexpr qsizetype kMaxTekstenSamen = 2 * kMaxTekst;
 
     enum class eOverschrijding { Geen, Tekst, Geheugen, Teksten };
