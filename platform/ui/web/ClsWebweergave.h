@@ -54,10 +54,11 @@ public:
     //
     // A page does not move by itself: a navigation of the page as a whole goes ahead only when the
     // user made it (the link or form his click or Enter was on, or a step through the history that
-    // Back, Forward or Reload of the view started) or the program did (a load through laadBestand or setUrl, and a
-    // web server's redirect while that load from the web runs, up to the page's document). A
-    // refresh or a script that moves the page is refused before the check sees it, whatever signals
-    // of its load the browser sends or leaves out. A local file is shown only when
+    // Back, Forward or Reload of the view started) or the program did (a load through laadBestand
+    // or setUrl, and a web server's redirect while that load from the web runs, up to the page's
+    // document). A refresh or a script that moves the page is refused, whatever signals of its load
+    // the browser sends or leaves out; the check sees only one that follows a click or key of the
+    // user's (naGebruikersactie), and may ask about it. A local file is shown only when
     // isToonbaarBestand allows it, in a frame as well. A link that asks for a new window
     // (target="_blank") is judged as a link of this view and opens here or outside as the check says.
     //
