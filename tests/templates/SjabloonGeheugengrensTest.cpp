@@ -1,5 +1,6 @@
-// A template that writes or adds without end (a page, the log, sets, variables): each run, in a
-// program of its own, ends with its message under 1 GB, shows no report and writes no page.
+// A template that writes, nests or adds without end (a page, the log, captures, sets, variables),
+// or sends long texts through filters and escaping: each run, in a program of its own, stays under
+// 1 GB and writes no page; it stops with its message, or ends as it should.
 #include "support/ClsProgrammaKind.h"
 #include "support/ClsSjabloonProef.h"
 #include "support/TijdelijkeMap.h"
@@ -35,9 +36,12 @@ QString genesteDoorlopen(int niveaus) {
 
 // Template text that writes the unit repeated to just under the bound of one text (or
 // `herhalingen` blocks of it).
-QString vul(QChar teken, int herhalingen = 32700) {
-    return QStringLiteral("_LOOPBEGI ") + QString(4096, teken) +
+QString vul(const QString &eenheid, int herhalingen = 32700) {
+    return QStringLiteral("_LOOPBEGI ") + eenheid.repeated(4096 / eenheid.size()) +
            QStringLiteral("[?_NUMB>=%1?]?_BEGI _BRK _END _LOOPEND ").arg(herhalingen);
+}
+QString vul(QChar teken, int herhalingen = 32700) {
+    return vul(QString(teken), herhalingen);
 }
 // That text as a parameter, and as the value of a function's call (a text alone is no value).
 QString alsParameter(const QString &tekst) {
@@ -50,10 +54,9 @@ QString alsWaarde(const QString &tekst) {
 // Captures in parameters, each nested in the one before and each filled to just under the bound of
 // one text before the next opens: every one of them is open at once.
 QString genesteHaakexpressies(int niveaus) {
-    const QString vul = QStringLiteral("_LOOPBEGI ") + lang(4096) + QStringLiteral("[?_NUMB>=32700?]?_BEGI _BRK _END _LOOPEND ");
     QString s;
     for (int i = 0; i < niveaus; ++i)
-        s += QStringLiteral("_VAREXIS([:") + vul;
+        s += QStringLiteral("_VAREXIS([:") + vul(u'x');
     for (int i = 0; i < niveaus; ++i)
         s += QStringLiteral(":])");
     return s;
@@ -62,11 +65,10 @@ QString genesteHaakexpressies(int niveaus) {
 // Captures side by side in the parameter list of a function's call: each has ended, and the list
 // holds them all.
 QString haakexpressiesNaastElkaar(int aantal) {
-    const QString vul = QStringLiteral("_LOOPBEGI ") + lang(4096) + QStringLiteral("[?_NUMB>=32700?]?_BEGI _BRK _END _LOOPEND ");
     QStringList namen, delen;
     for (int i = 0; i < aantal; ++i) {
         namen << QStringLiteral("\"p%1\"").arg(i);
-        delen << QStringLiteral("[:") + vul + QStringLiteral(":]");
+        delen << alsParameter(vul(u'x'));
     }
     return QStringLiteral("_FUNCBEGI(\"f\",") + namen.join(u',') + QStringLiteral(")_FUNCEND f(") + delen.join(u',') + u')';
 }
@@ -147,6 +149,10 @@ const Geval kGevallen[] = {
      [] { return QStringLiteral("[&") + QString(4096, u'\\') + QStringLiteral("&]") + QStringLiteral("._QUOT").repeated(16); },
      tekstmelding},
     {"HoofdlettersVanLigaturen", [] { return alsWaarde(vul(QChar(0xFB03))) + QStringLiteral("._UPPE"); }, tekstmelding},
+    // A capital I with a dot is two units in lower case.
+    {"KleineLettersVanEenIMetPunt", [] { return alsWaarde(vul(QChar(0x130))) + QStringLiteral("._LOWE"); }, tekstmelding},
+    {"InitialenVanEenLangeTekst",
+     [] { return alsWaarde(vul(QStringLiteral("ab "))) + QStringLiteral("._ABBR._LEN"); }, nullptr},
     {"SpatiesVanEenLangeWitruimte", [] { return alsWaarde(QStringLiteral("x ") + vul(u' ', 2500) + QStringLiteral("x ")) + QStringLiteral("._SPAC._LEN"); },
      nullptr},
     {"PositieVanEenBijnaHerhaaldDeel",
@@ -160,6 +166,9 @@ const Geval kGevallen[] = {
      [] { return QStringLiteral("_CURRDATE(\"") + QString(1 << 20, u'D') + QStringLiteral("\")._LEN"); }, nullptr},
     {"HtmlVanApostroffen",
      [] { return QStringLiteral("_FILEMODE(\"html\")_FILENAME(") + alsParameter(vul(u'\'')) + QStringLiteral(")_FILENAME"); },
+     tekstmelding},
+    {"RtfVanAccolades",
+     [] { return QStringLiteral("_FILEMODE(\"rtf\")_FILENAME(") + alsParameter(vul(u'{')) + QStringLiteral(")_FILENAME"); },
      tekstmelding},
     {"XmlVanRegeleinden",
      [] { return QStringLiteral("_FILEMODE(\"xml\")_FILENAME(") + alsParameter(vul(u'\n')) + QStringLiteral(")_FILENAME"); },
