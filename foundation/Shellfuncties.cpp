@@ -212,14 +212,15 @@ QString vervangPadMacros(const QString &opgeslagenPad, qint32 modus, bool zonder
     if (modus == 2) {
         tekst = opgeslagenPad;
     } else if (modus == 1) {
-        tekst = opgeslagenPad;
-        for (;;) {
-            qsizetype plek = tekst.indexOf(QStringLiteral("[*"));
-            if (plek < 0)
-                plek = tekst.indexOf(QStringLiteral("*]"));
-            if (plek < 0)
-                break;
-            tekst.remove(plek, 2);
+        // Every "[*" and "*]" goes, also one that a removal makes of its neighbours, "[*" before
+        // "*]" where they overlap: taken off the end of the text made so far as each completes,
+        // in one pass.
+        tekst.reserve(opgeslagenPad.size());
+        for (const QChar c : opgeslagenPad) {
+            tekst += c;
+            const qsizetype n = tekst.size();
+            if (n >= 2 && ((tekst[n - 2] == u'[' && c == u'*') || (tekst[n - 2] == u'*' && c == u']')))
+                tekst.chop(2);
         }
     } else {
         int diepte = 0;

@@ -12,6 +12,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QUrl>
 
 #include <cerrno>
 #include <sys/stat.h>
@@ -90,6 +91,11 @@ std::optional<QString> nsPluginkandidaat::uitLink(const QString &doel) {
     if (i < 0)
         return std::nullopt;
     return doel.mid(i + 8).replace(QLatin1String("%20"), QLatin1String(" "));
+}
+
+QString nsPluginkandidaat::naamUitAdres(const QString &kandidaat) {
+    const QString pad = isLokaal(kandidaat) ? kandidaat : QUrl(adres(kandidaat)).path();
+    return QFileInfo(pad).completeBaseName();
 }
 
 bool nsPluginkandidaat::isLokaal(const QString &kandidaat) {

@@ -24,6 +24,9 @@ QString adres(const QString &tekst);
 // The candidate a link of an information page names after "[PLUGIN]" (any case), "%20" read as a
 // space; none for any other link.
 std::optional<QString> uitLink(const QString &doel);
+// The package's name as the candidate gives it: the name of the file it names, without folder and
+// extension (empty for an address that names no file).
+QString naamUitAdres(const QString &kandidaat);
 // The most of a descriptor that is read.
 constexpr qint64 kMaxBeschrijving = 64 * 1024;
 // Whether the candidate names something on this computer other than a folder (a file, or a pipe

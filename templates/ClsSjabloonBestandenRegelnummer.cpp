@@ -11,6 +11,7 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <algorithm>
 
 #include <cerrno>
 #include <fcntl.h>
@@ -347,11 +348,8 @@ void ClsSjabloonBestandenRegelnummer::schrijfInString(QStringView t) {
     if (qsizetype(positie) + t.size() > ClsSjabloonRunbudget::kMaxTekst)
         return weigerTeGroot();
     QString &doel = *pad;
-    // Most strings written here are short-lived and built a unit at a time: one first block
-    // spares them the first few reallocations.
-    constexpr qsizetype kEersteBlok = 256;
-    if (doel.capacity() < kEersteBlok && doel.size() + t.size() > doel.capacity())
-        doel.reserve(kEersteBlok);
+    if (!maakRuimte(qMax(doel.size(), qsizetype(positie) + t.size())))
+        return;
     if (positie >= quint32(doel.size())) {
         // Most writes are a few units into room already there: copied in place, without the
         // library's general append.
@@ -380,6 +378,27 @@ void ClsSjabloonBestandenRegelnummer::schrijfInString(QStringView t) {
         doel.replace(qsizetype(positie), vervangen, t.toString());
     }
     positie += quint32(t.size());
+}
+
+// The text grows here in steps the run's budget knows of, twice its room at a time: all the texts a
+// run holds at once count together, so that captures nested in each other cannot each take their
+// bound. Most strings written here are short-lived and built a unit at a time: one first block
+// spares them the first few reallocations.
+bool ClsSjabloonBestandenRegelnummer::maakRuimte(qsizetype lengte) {
+    QString &doel = *pad;
+    if (lengte <= doel.capacity())
+        return true;
+    constexpr qsizetype kEersteBlok = 256;
+    const qsizetype nieuw =
+        std::min(std::max({lengte, kEersteBlok, 2 * doel.capacity()}), ClsSjabloonRunbudget::kMaxTekst);
+    if (ClsSjabloonRunbudget::huidig()) {
+        if (!ruimte)
+            ruimte = std::make_shared<ClsSjabloonRunbudget::Tekstruimte>();
+        if (!ruimte->zet(nieuw))
+            return false;
+    }
+    doel.reserve(nieuw);
+    return true;
 }
 
 void ClsSjabloonBestandenRegelnummer::schrijfNaarBestand(QStringView t) {

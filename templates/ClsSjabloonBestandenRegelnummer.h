@@ -3,6 +3,7 @@
 #pragma once
 
 #include "platform/ClsDescriptor.h"
+#include "templates/ClsSjabloonRunbudget.h"
 
 #include <QFile>
 #include <QString>
@@ -113,6 +114,9 @@ public:
 
     quint32 lengte() const { return quint32(tekst.size()); }
     const QString &inhoud() const { return tekst; }
+    // String mode: the room the text written takes in the run's budget (null while it took none).
+    // A holder of the text after this object keeps it, and the text counts for as long.
+    const std::shared_ptr<ClsSjabloonRunbudget::Tekstruimte> &tekstruimte() const { return ruimte; }
 
 private:
     int laadTekst(const QString &bestand);
@@ -124,6 +128,8 @@ private:
     void schrijfNaarBestand(QStringView t);
     void schrijfNaarLog(QStringView t);
     void schrijfInString(QStringView t);
+    // Room in the String for `lengte` units, taken in the run's budget; false when it refused.
+    bool maakRuimte(qsizetype lengte);
     // A write that would take a text past the run's bound: refused, and the run told.
     static void weigerTeGroot();
 
@@ -135,4 +141,5 @@ private:
     QString naamInMap;
     QStringEncoder encoder{QStringEncoder::Utf8}; // one per object, so a pair split over writes stays whole
     qsizetype logTekens = 0; // written to the log channel so far
+    std::shared_ptr<ClsSjabloonRunbudget::Tekstruimte> ruimte;
 };

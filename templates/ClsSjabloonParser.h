@@ -57,6 +57,9 @@ struct ClsTokenResultaat {
     qint32 uitvoerformaat = 0;
     qint32 resultaattype = 0;
     bool terPlekke = false; // the value was written into the output as it ran and stands there as it is
+    // The text's room in the run's budget, when it was written as a text of its own: it counts
+    // until the value has been written.
+    std::shared_ptr<const void> tekstruimte;
 };
 
 class ClsSjabloonParser;

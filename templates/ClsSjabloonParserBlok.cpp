@@ -223,6 +223,7 @@ bool ClsSjabloonParser::verwerkBlok(ClsSjabloonBestandenRegelnummer &sjabloon, C
                 if (const int code = functieUit.openBestand(0); code != 1)
                     meldNietGeopend(sjabloon, context, QString(), code);
                 roepFunctieAan(sjabloon, functieUit, index, persoon, context);
+                r.tekstruimte = functieUit.tekstruimte();
             }
             if (isLeegNaBijsnijden(r.tekst))
                 r.tekst.clear();
@@ -319,5 +320,7 @@ void ClsSjabloonParser::schrijfWaarde(ClsSjabloonBestandenRegelnummer &sjabloon,
         ietsGeschreven = true;
     else
         allesAanwezig = false;
-    uitvoer.schrijf(r.tekst);
+    // A value whose filters a cancel or a bound stopped is not written: the run ends here.
+    if (!verzoek->afgebroken.load())
+        uitvoer.schrijf(r.tekst);
 }

@@ -1,11 +1,11 @@
 // The value filters after a keyword's value, each introduced by ".", then escaping.
 #include "templates/ClsSjabloonParser.h"
 
+#include "templates/ClsRapportOpdracht.h"
 #include "templates/ClsSjabloonBestandenRegelnummer.h"
 #include "templates/nsSjabloonLexer.h"
 #include "templates/nsSjabloonParserHelper.h"
 
-#include <QLocale>
 #include <algorithm>
 
 namespace {
@@ -88,9 +88,11 @@ void ClsSjabloonParser::pasFiltersToe(ClsSjabloonBestandenRegelnummer &sjabloon,
         QList<ClsSjabloonParameter> lijst;
         if (heeftParameters(id))
             leesParameters(sjabloon, lijst, persoon, context);
-        pasFilterToe(id, lijst, tekst, sjabloon, context);
+        // A cancelled run reads the rest of the chain without working on the value.
+        if (!verzoek->afgebroken.load())
+            pasFilterToe(id, lijst, tekst, sjabloon, context);
     }
-    if (escape)
+    if (escape && !verzoek->afgebroken.load())
         zetOmNaarBestandsmodus(tekst, uitvoerFormaat);
 }
 
@@ -100,13 +102,11 @@ void ClsSjabloonParser::pasFilterToe(qint32 id, const QList<ClsSjabloonParameter
     qint32 getal = 0;
     switch (id) {
     case kQuot:
-        tekst.replace(u'\\', QStringLiteral("\\\\")).replace(u'"', QStringLiteral("\\\""));
+        tekst = backslashVoorAanhalingstekens(tekst);
         break;
     case kUppe:
-        tekst = QLocale::system().toUpper(tekst);
-        break;
     case kLowe:
-        tekst = QLocale::system().toLower(tekst);
+        tekst = inLetters(tekst, id == kUppe);
         break;
     case kAbbr:
         tekst = initialen(tekst);
@@ -126,8 +126,8 @@ void ClsSjabloonParser::pasFilterToe(qint32 id, const QList<ClsSjabloonParameter
         break;
     case kPos:
         if (lijst.size() == 1)
-            tekst = QString::number(tekst.indexOf(isTekst(lijst[0]) ? lijst[0].tekstWaarde
-                                                                    : QString::number(lijst[0].getal)) + 1);
+            tekst = QString::number(positieVan(tekst, isTekst(lijst[0]) ? lijst[0].tekstWaarde
+                                                                        : QString::number(lijst[0].getal)) + 1);
         break;
     case kLen:
         tekst = QString::number(tekst.size());

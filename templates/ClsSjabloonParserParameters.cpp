@@ -264,6 +264,7 @@ void ClsSjabloonParser::leesSubexpressie(ClsSjabloonBestandenRegelnummer &sjablo
     }
     const QString tekst = fase == kFaseUitvoering ? s : QString();
     lijst.append(ClsSjabloonParameter().alsTekst(tekst).metTokenIndex(1));
+    lijst.back().tekstruimte = uit.tekstruimte();
     meldPositie(sjabloon, context, tekst);
 }
 

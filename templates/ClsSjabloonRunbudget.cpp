@@ -14,6 +14,31 @@ void ClsSjabloonRunbudget::overschrijd(eOverschrijding soort) {
         m_afbreekvlag->store(true);
 }
 
+bool ClsSjabloonRunbudget::Tekstruimte::zet(qsizetype eenheden) {
+    if (!m_budget || eenheden == m_eenheden)
+        return true;
+    if (eenheden < m_eenheden)
+        m_budget->geefTekstTerug(m_eenheden - eenheden);
+    else if (!m_budget->neemTekst(eenheden - m_eenheden))
+        return false;
+    m_eenheden = eenheden;
+    return true;
+}
+
+bool ClsSjabloonRunbudget::magMaken(qsizetype lengte) {
+    const auto &b = s_huidig;
+    if (!b)
+        return true;
+    if (lengte > kMaxTekst) {
+        b->meldTekstTeGroot();
+        return false;
+    }
+    if (b->teksten() + lengte <= kMaxTekstenSamen)
+        return true;
+    b->overschrijd(eOverschrijding::Teksten);
+    return false;
+}
+
 QString ClsSjabloonRunbudget::melding() const {
     switch (overschrijding()) {
     case eOverschrijding::Tekst:
@@ -24,6 +49,10 @@ QString ClsSjabloonRunbudget::melding() const {
         return QStringLiteral("De sets en variabelen van het sjabloon nemen samen meer dan %1 MB geheugen in; de "
                               "uitvoering stopt en er wordt geen rapport getoond")
             .arg(kMaxGeheugen / (1024 * 1024));
+    case eOverschrijding::Teksten:
+        return QStringLiteral("De teksten van het sjabloon worden samen groter dan %1 tekens; de uitvoering stopt en er "
+                              "wordt geen rapport getoond")
+            .arg(kMaxTekstenSamen);
     case eOverschrijding::Geen:
         break;
     }

@@ -38,6 +38,7 @@ qint32 haakexpressie(ClsTokenAanroep &a) {
         a.parser.meldNietGeopend(a.sjabloon, a.context, QString(), code);
     const bool waarde = a.parser.verwerkBlok(a.sjabloon, uit, a.persoon, kind, allesOfNiets);
     a.resultaat.escape = false; // already output text
+    a.resultaat.tekstruimte = uit.tekstruimte();
     if (!waarde) {
         a.resultaat.tekst.clear();
         return 0;
@@ -104,6 +105,7 @@ qint32 terugkeer(ClsTokenAanroep &a) {
     if (!lijst.isEmpty()) {
         if (lijst.front().parameterSoort == ClsSjabloonParameter::kSoortTekst) {
             a.resultaat.tekst = lijst.front().tekstWaarde;
+            a.resultaat.tekstruimte = lijst.front().tekstruimte;
             a.resultaat.uitvoerformaat = ClsSjabloonTokens::kFormaatTekst;
         } else {
             a.resultaat.getal = lijst.front().getal;

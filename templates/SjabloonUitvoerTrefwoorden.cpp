@@ -1,5 +1,6 @@
 // The file kind and name of the report files, and the conversion of values for that kind.
 #include "foundation/nsHtmlZuivering.h"
+#include "templates/ClsSjabloonRunbudget.h"
 #include "templates/nsSjabloonParserHelper.h"
 #include "templates/nsSjabloonTrefwoordFamilies.h"
 
@@ -76,12 +77,18 @@ QString alsHtmlOfRtf(const QString &t, bool html) {
         return t;
     QString r;
     r.reserve(t.size() + 16);
+    ClsSjabloonRunbudget::Tekststap stap;
     qsizetype i = 0;
     while (i < t.size()) {
+        if (!stap.magVerder(i, r.size()))
+            return {}; // the run stops: nothing of the value goes out unconverted
         if (begintMet(t, i, aan)) {
             qsizetype einde = t.indexOf(uit, i + aan.size(), Qt::CaseInsensitive);
             const qsizetype stop = einde < 0 ? t.size() : einde;
             const QStringView ruw = QStringView(t).mid(i + aan.size(), stop - i - aan.size());
+            // A stretch goes in one step, which makes a unit at most four (HTML) or two (RTF).
+            if (!ClsSjabloonRunbudget::magMaken(r.size() + (html ? 4 : 2) * ruw.size()))
+                return {};
             if (html)
                 nsHtmlZuivering::voegVeiligToe(ruw, r); // stored markup, minus what a browser would run
             else
@@ -111,7 +118,11 @@ QString alsXml(QString t) {
     t.remove(QStringLiteral("</NT>"), Qt::CaseInsensitive);
     QString r;
     r.reserve(t.size() + 16);
-    for (QChar c : t) {
+    ClsSjabloonRunbudget::Tekststap stap;
+    for (qsizetype i = 0; i < t.size(); ++i) {
+        if (!stap.magVerder(i, r.size()))
+            return {};
+        const QChar c = t[i];
         switch (c.unicode()) {
         case u'\n':
             r += QStringLiteral("&#60;br/&#62;");

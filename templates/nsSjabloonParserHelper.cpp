@@ -4,6 +4,7 @@
 #include "dates/ClsDatum.h"
 #include "foundation/ClsVertaaltabel.h"
 #include "settings/nsVoorkeurenRapport.h"
+#include "templates/ClsSjabloonRunbudget.h"
 
 namespace nsSjabloonParserHelper {
 namespace {
@@ -14,9 +15,11 @@ const char16_t *const maanden[] = {u"januari", u"februari", u"maart",     u"apri
 const char16_t *const maandenKort[] = {u"jan.", u"febr.", u"maart", u"april", u"mei",  u"juni",
                                        u"juli", u"aug.",  u"sept.", u"okt.",  u"nov.", u"dec."};
 
+// The length of the run of one letter at i, counted up to four: no pattern is longer, and a long
+// run is read four at a time, not to its end from each of them.
 qsizetype lengteVanReeks(const QString &p, qsizetype i) {
     qsizetype j = i;
-    while (j < p.size() && p[j] == p[i])
+    while (j < p.size() && j - i < 4 && p[j] == p[i])
         ++j;
     return j - i;
 }
@@ -36,8 +39,11 @@ QString datumVolgensPatroon(quint32 waarde, const QString &patroon) {
     const bool jaarBekend = jaar != ClsDatum::OnbekendJaar && jaar != ClsDatum::GeenJaar;
     const int weekdag = jaarBekend && !datum.voorChristus() ? datum.dagVanDeWeek() : 0;
     QString uit;
+    ClsSjabloonRunbudget::Tekststap stap;
     qsizetype i = 0;
     while (i < patroon.size()) {
+        if (!stap.magVerder(i, uit.size()))
+            return {};
         const QChar c = patroon[i];
         if (c != u'D' && c != u'M' && c != u'Y') {
             uit.append(c);

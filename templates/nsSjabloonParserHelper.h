@@ -19,11 +19,18 @@ QString datumVolgensPatroon(quint32 datum, const QString &patroon);
 // after them. 2147483647 counts as no number, as the language has always read it.
 bool alsGetal(const QString &tekst, qint32 &getal);
 
-// --- Text filters
+// --- Text filters: in time linear in the text; a run's cancel or bound (ClsSjabloonRunbudget)
+// stops them and leaves the text as it was
 // Trimmed; runs of white space made one space; white space before punctuation removed.
 QString schoonSpaties(const QString &tekst);
 // The initials of the words, each followed by "."; unchanged when too short or punctuated.
 QString initialen(const QString &tekst);
+// A backslash before every double quote and every backslash.
+QString backslashVoorAanhalingstekens(const QString &tekst);
+// Upper or lower case by the locale's rules.
+QString inLetters(const QString &tekst, bool hoofdletters);
+// The 0-based position of the part's first occurrence in the text, -1 for none (0 for an empty part).
+qsizetype positieVan(QStringView tekst, QStringView deel);
 // The part of the trimmed text from the first to the last position (1-based, below 1 from the end).
 void deeltekst(qint32 eerste, qint32 laatste, QString &tekst);
 // Lower-case ASCII letters, digits, "." and "-"; every other character becomes "_". Answers the length.

@@ -6,6 +6,7 @@
 #include "foundation/nsSchrijfBinnen.h"
 #include "foundation/nsStringToolLinks.h"
 #include "settings/nsEigenschappen.h"
+#include "templates/ClsSjabloonRunbudget.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -15,20 +16,22 @@
 
 namespace nsSjabloonParserHelper {
 void verzamelMateriaal(const QString &tekst, const QString &plaatshouder, const QString &map, QStringList &lijst) {
-    QStringView rest(tekst);
-    for (;;) {
-        const qsizetype plek = rest.indexOf(plaatshouder);
+    // A reference runs to its quote, and the next is looked for behind it, as its copy's name
+    // replaces it (verwijzingenNaarKopie): each unit is read once.
+    for (qsizetype van = 0;;) {
+        const qsizetype plek = tekst.indexOf(plaatshouder, van);
         if (plek < 0)
             return;
-        rest = rest.mid(plek + plaatshouder.size());
-        const qsizetype aanhalingsteken = rest.indexOf(u'"');
-        if (aanhalingsteken >= 0) {
-            QString verwijzing = rest.left(aanhalingsteken).toString();
-            verwijzing.replace(u'\\', u'/');
-            while (verwijzing.startsWith(u'/'))
-                verwijzing.remove(0, 1);
-            lijst << (map.endsWith(u'/') ? map : map + u'/') + verwijzing;
-        }
+        van = plek + plaatshouder.size();
+        const qsizetype aanhalingsteken = tekst.indexOf(u'"', van);
+        if (aanhalingsteken < 0 || ClsSjabloonRunbudget::isAfgebroken())
+            return;
+        QString verwijzing = tekst.mid(van, aanhalingsteken - van);
+        verwijzing.replace(u'\\', u'/');
+        while (verwijzing.startsWith(u'/'))
+            verwijzing.remove(0, 1);
+        lijst << (map.endsWith(u'/') ? map : map + u'/') + verwijzing;
+        van = aanhalingsteken + 1;
     }
 }
 
@@ -51,6 +54,8 @@ void kopieerMateriaalUitTekst(const QString &tekst, const QString &uitvoermap, c
         // A reference may be published with the report: nothing outside its folder is copied.
         const qsizetype voorvoegsel = (map.endsWith(u'/') ? map : map + u'/').size();
         for (const QString &pad : paden) {
+            if (ClsSjabloonRunbudget::isAfgebroken())
+                return;
             const nsMateriaalPad::ClsMateriaalBestand bestand = nsMateriaalPad::beoordeelBestand(pad, map);
             if (bestand.oordeel == nsMateriaalPad::eMateriaalOordeel::Buiten && weggelaten)
                 weggelaten->laatWeg(pad);
@@ -69,17 +74,20 @@ QString verwijzingenNaarKopie(const QString &tekst, const QHash<QString, QString
     static const char16_t *const plaatshouders[] = {u"$MATERIAAL", u"$KWENDEL1", u"$KWENDEL2", u"$KWENDEL3",
                                                     u"$KWENDEL4"};
     QString uit = tekst;
+    // A pass per placeholder over the text the pass before made, each made anew in one go.
     for (const char16_t *p : plaatshouders) {
         const QString plaatshouder = QString::fromUtf16(p);
+        const QString bron = uit;
+        uit.clear();
         qsizetype van = 0;
         for (;;) {
-            const qsizetype plek = uit.indexOf(plaatshouder, van);
-            if (plek < 0)
+            const qsizetype plek = bron.indexOf(plaatshouder, van);
+            const qsizetype aanhalingsteken = plek < 0 ? -1 : bron.indexOf(u'"', plek + plaatshouder.size());
+            if (aanhalingsteken < 0 || ClsSjabloonRunbudget::isAfgebroken()) {
+                uit += QStringView(bron).sliced(van);
                 break;
-            const qsizetype aanhalingsteken = uit.indexOf(u'"', plek + plaatshouder.size());
-            if (aanhalingsteken < 0)
-                break;
-            QString verwijzing = uit.mid(plek + plaatshouder.size(), aanhalingsteken - plek - plaatshouder.size());
+            }
+            QString verwijzing = bron.mid(plek + plaatshouder.size(), aanhalingsteken - plek - plaatshouder.size());
             verwijzing.replace(u'\\', u'/');
             QString naam = verwijzing.mid(verwijzing.lastIndexOf(u'/') + 1);
             if (namen) {
@@ -88,8 +96,9 @@ QString verwijzingenNaarKopie(const QString &tekst, const QHash<QString, QString
                     sleutel.remove(0, 1);
                 naam = namen->value(plaatshouder + sleutel, naam);
             }
-            uit.replace(plek, aanhalingsteken - plek, naam);
-            van = plek + naam.size();
+            uit += QStringView(bron).sliced(van, plek - van);
+            uit += naam;
+            van = aanhalingsteken;
         }
     }
     return uit;

@@ -1,5 +1,11 @@
-// The text routines behind the filters and the words of the pre-pass messages.
+// The text routines behind the filters and the words of the pre-pass messages. Each runs in time
+// linear in its text, stops at the run's cancel and keeps its result within the run's bounds.
 #include "templates/nsSjabloonParserHelper.h"
+
+#include "templates/ClsSjabloonRunbudget.h"
+
+#include <QLocale>
+#include <vector>
 
 namespace nsSjabloonParserHelper {
 namespace {
@@ -8,18 +14,23 @@ bool isLeesteken(QChar c) {
 }
 } // namespace
 
+// Each white-space unit (before the last unit) is looked at with the unit after it, as the text
+// was: removing one leaves its successor in its place, to be looked at with its own successor.
 QString schoonSpaties(const QString &tekst) {
-    QString t = tekst.trimmed();
-    for (qsizetype i = 0; i + 1 < t.size();) {
-        if (!t[i].isSpace()) {
-            ++i;
-        } else if (t[i + 1].isSpace() || isLeesteken(t[i + 1])) {
-            t.remove(i, 1); // the same position is looked at again
-        } else {
-            t[i++] = u' ';
-        }
+    const QString t = tekst.trimmed();
+    QString uit;
+    uit.reserve(t.size());
+    ClsSjabloonRunbudget::Tekststap stap;
+    for (qsizetype i = 0; i < t.size(); ++i) {
+        if (!stap.magVerder(i, uit.size()))
+            return tekst;
+        const QChar c = t[i];
+        if (i + 1 == t.size() || !c.isSpace())
+            uit += c;
+        else if (!t[i + 1].isSpace() && !isLeesteken(t[i + 1]))
+            uit += u' ';
     }
-    return t;
+    return uit;
 }
 
 QString initialen(const QString &tekst) {
@@ -28,15 +39,90 @@ QString initialen(const QString &tekst) {
     for (qsizetype i = 0; i + 1 < tekst.size(); ++i)
         if (isLeesteken(tekst[i]))
             return tekst;
+    // The first unit, then each unit that ends a run of white space.
     QString uit;
-    for (qsizetype i = 0; i < tekst.size();) {
-        uit.append(tekst[i]).append(u'.');
-        while (i < tekst.size() && !tekst[i].isSpace())
-            ++i;
-        while (i < tekst.size() && tekst[i].isSpace())
-            ++i;
+    ClsSjabloonRunbudget::Tekststap stap;
+    for (qsizetype i = 0; i < tekst.size(); ++i) {
+        if (!stap.magVerder(i, uit.size()))
+            return tekst;
+        if (i == 0 || (tekst[i - 1].isSpace() && !tekst[i].isSpace()))
+            uit.append(tekst[i]).append(u'.');
     }
     return uit;
+}
+
+QString backslashVoorAanhalingstekens(const QString &tekst) {
+    QString uit;
+    uit.reserve(tekst.size());
+    ClsSjabloonRunbudget::Tekststap stap;
+    for (qsizetype i = 0; i < tekst.size(); ++i) {
+        if (!stap.magVerder(i, uit.size()))
+            return tekst;
+        const QChar c = tekst[i];
+        if (c == u'\\' || c == u'"')
+            uit += u'\\';
+        uit += c;
+    }
+    return uit;
+}
+
+namespace {
+// Where a piece of a long text ends for a case mapping: after a white-space unit near the piece's
+// end, so that no word (and its final sigma) is cut; otherwise never between the two halves of a pair.
+qsizetype stukEinde(const QString &tekst, qsizetype begin, qsizetype lengte) {
+    const qsizetype einde = begin + lengte;
+    if (einde >= tekst.size())
+        return tekst.size();
+    for (qsizetype i = einde; i > einde - 1024; --i)
+        if (tekst[i - 1].isSpace())
+            return i;
+    return tekst[einde - 1].isHighSurrogate() ? einde - 1 : einde;
+}
+} // namespace
+
+QString inLetters(const QString &tekst, bool hoofdletters) {
+    const QLocale taal = QLocale::system();
+    // A mapping may make one unit three (a ligature, a letter with a mark): a long text goes in
+    // pieces, so that its result is measured against the bounds as it grows.
+    constexpr qsizetype kStuk = 65536;
+    QString uit;
+    ClsSjabloonRunbudget::Tekststap stap;
+    for (qsizetype begin = 0; begin < tekst.size();) {
+        const qsizetype einde = stukEinde(tekst, begin, kStuk);
+        const QString stuk = begin == 0 && einde == tekst.size() ? tekst : tekst.mid(begin, einde - begin);
+        uit += hoofdletters ? taal.toUpper(stuk) : taal.toLower(stuk);
+        if (!stap.magVerder(einde, uit.size()))
+            return tekst;
+        begin = einde;
+    }
+    return uit;
+}
+
+qsizetype positieVan(QStringView tekst, QStringView deel) {
+    if (deel.isEmpty())
+        return 0;
+    // Knuth, Morris and Pratt: per unit of the part the longest border of the part up to it, so
+    // that no unit of the text is read twice however the part repeats itself.
+    std::vector<qsizetype> rand(size_t(deel.size()), 0);
+    ClsSjabloonRunbudget::Tekststap stap;
+    for (qsizetype i = 1, k = 0; i < deel.size(); ++i) {
+        if (!stap.magVerder(i, 0))
+            return -1;
+        while (k > 0 && deel[i] != deel[k])
+            k = rand[size_t(k - 1)];
+        if (deel[i] == deel[k])
+            ++k;
+        rand[size_t(i)] = k;
+    }
+    for (qsizetype i = 0, k = 0; i < tekst.size(); ++i) {
+        if (!stap.magVerder(deel.size() + i, 0))
+            return -1;
+        while (k > 0 && tekst[i] != deel[k])
+            k = rand[size_t(k - 1)];
+        if (tekst[i] == deel[k] && ++k == deel.size())
+            return i + 1 - k;
+    }
+    return -1;
 }
 
 void deeltekst(qint32 eerste, qint32 laatste, QString &tekst) {

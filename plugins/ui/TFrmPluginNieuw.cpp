@@ -185,7 +185,7 @@ TFrmPluginNieuw::TFrmPluginNieuw(QWidget *eigenaar, std::vector<ClsPlugin> *lijs
     connect(ButOpenDialoog, &QPushButton::clicked, this, [this] { ButOpenDialoogClick(); });
     connect(ButToevoegen, &QPushButton::clicked, this, [this] { ButToevoegenClick(); });
     Browser->zetVolledigeControle([this](const QUrl &adres, const ClsWebweergave::Navigatie &n) {
-        return BrowserBeforeNavigate2(adres, n.hoofdframe && n.doorGebruiker, n.opLink);
+        return BrowserBeforeNavigate2(adres, n.hoofdframe && (n.doorGebruiker || n.naGebruikersactie));
     });
     opbouwGereed();
 }
@@ -387,18 +387,18 @@ void TFrmPluginNieuw::FormClose(eSluitActie &actie) {
     ClsVertaaltabel::vertaalVensterTerug(this);
 }
 
-// A "[PLUGIN]" link the user clicked opens its package instead, which the address box then shows;
-// a page cannot switch the candidate by itself. After the user's key, or a click that was not on
-// that link (a script of the page may have moved it then), the window asks first. Otherwise only
-// https, http on loopback and local files are shown.
-bool TFrmPluginNieuw::BrowserBeforeNavigate2(const QUrl &adres, bool geklikt, bool opLink) {
+// A "[PLUGIN]" link the user clicked, or chose with Enter, opens its package instead once he said
+// yes to its name and address, which the address box then shows; a page cannot switch the
+// candidate by itself. Whatever a page's styles say, the window cannot tell what the user saw of
+// the link: it asks every time. Otherwise only https, http on loopback and local files are shown.
+bool TFrmPluginNieuw::BrowserBeforeNavigate2(const QUrl &adres, bool doorGebruiker) {
     if (const auto kandidaat = nsPluginkandidaat::uitLink(adres.toString(QUrl::FullyEncoded))) {
-        if (geklikt)
+        if (doorGebruiker)
             QMetaObject::invokeMethod(
                 this,
-                [this, k = *kandidaat, opLink] {
-                    if (!opLink && !vraagStandaardNee(vt("Wilt u deze invoegtoepassing openen?") +
-                                                      QStringLiteral("\r\n\r\n") + k))
+                [this, k = *kandidaat] {
+                    if (!vraagStandaardNee(vt("Wilt u deze invoegtoepassing openen?") + QStringLiteral("\r\n\r\n") +
+                                           nsPluginkandidaat::naamUitAdres(k) + QStringLiteral("\r\n") + k))
                         return;
                     URL->setText(k);
                     openInvoegtoepassing(k);

@@ -89,8 +89,8 @@ private:
     void bewaarPlaats();
     void navigeer(const QString &adres);
     void URLChange();
-    // `opLink`: the user's click was on a link to this address (not a key, nor a click elsewhere).
-    bool BrowserBeforeNavigate2(const QUrl &adres, bool geklikt, bool opLink = false);
+    // `doorGebruiker`: the user's click or key in the page came just before (on this link or not).
+    bool BrowserBeforeNavigate2(const QUrl &adres, bool doorGebruiker);
     // The descriptor lines of a candidate: a file's at once, an address's fetched by the plug-in
     // thread under the wait dialog, so that a slow server does not hold the window; none when the
     // user pressed Annuleer, or when the file is refused (its reason shown).

@@ -3,6 +3,8 @@
 
 #include <QString>
 
+#include <memory>
+
 class ClsSjabloonParameter {
 public:
     // Kinds of a value (parameterSoort).
@@ -21,6 +23,9 @@ public:
     qint32 parameterSoort = kSoortLeeg;
     // A keyword reference's token id; -1 otherwise.
     qint32 tokenId = -1;
+    // For a sub-expression's text: its room in the run's budget, which counts for as long as a
+    // copy of this parameter holds the text.
+    std::shared_ptr<const void> tekstruimte;
 
     // The building steps: each sets its field and the kind. A keyword reference is built as
     // string (its name), then with its token id, then with its token index.

@@ -72,6 +72,12 @@ TEST(Links, MaaktAdressenKlikbaar) {
         {"www.a.nl <NT>open", "www.a.nl <NT>open"},
         // before a closed verbatim section it is linked
         {"www.a.nl <nt>x</nt>", R"(<nt><a href="http://www.a.nl">www.a.nl</a></nt> <nt>x</nt>)"},
+        // an address that stands inside an earlier one is not cut out of it, and is linked where it
+        // stands alone
+        {"www.a.nl/x en www.a.nl",
+         R"(<nt><a href="http://www.a.nl/x">www.a.nl/x</a></nt> en <nt><a href="http://www.a.nl">www.a.nl</a></nt>)"},
+        {"http://www.a.nl en www.a.nl",
+         R"(<nt><a href="http://www.a.nl">http://www.a.nl</a></nt> en <nt><a href="http://www.a.nl">www.a.nl</a></nt>)"},
     };
     for (const Geval &geval : gevallen)
         EXPECT_EQ(klikbaar(geval.tekst), geval.verwacht) << geval.tekst.toStdString();
@@ -90,6 +96,20 @@ TEST(Links, ZeerLangeTekstIsGeenProbleem) {
     const QStringList gevonden = nsStringTool::zoekLinks(tekst);
     ASSERT_EQ(gevonden.size(), 1);
     EXPECT_TRUE(gevonden[0].endsWith(".nl"));
+}
+
+// A note of a tree with a hundred thousand addresses, and a long stretch that starts an address
+// every five characters without ever making one: every address once, in one pass.
+TEST(Links, EenNotitieVolAdressenGaatInEenDoorgang) {
+    QString tekst;
+    for (int i = 0; i < 100000; ++i)
+        tekst += QStringLiteral("www.a%1.nl ").arg(i);
+    const QString zonderAdres = QStringLiteral("www.-").repeated(200000);
+    tekst += zonderAdres;
+    EXPECT_EQ(nsStringTool::zoekLinks(tekst).size(), 100000);
+    const QString klik = klikbaar(tekst);
+    EXPECT_EQ(klik.count(QStringLiteral("<nt><a href=\"http://www.a")), 100000);
+    EXPECT_TRUE(klik.endsWith(QStringLiteral(" ") + zonderAdres));
 }
 
 TEST(Links, ProgrammaLinksOverlevenDeHtmlCoderingEnVreemdeNiet) {

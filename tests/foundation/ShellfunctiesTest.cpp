@@ -210,6 +210,10 @@ TEST_F(ShellTest, PadMacros) {
         {"$MATERIAAL\\foto.jpg", 0, false, "/media/$MATERIAAL//foto.jpg"},
         {"$KWENDEL1x$KWENDEL2y$KWENDEL4z$KWENDEL5", 0, false, "/een/xy/vier/z$KWENDEL5"},
         {"[*$KWENDEL1*]b", 1, false, "/een/b"},
+        // a marker that a removal makes goes too, "[*" before "*]"; in one pass however many
+        {"a[[**]b", 1, false, "a]b"},
+        {"*[*]]", 1, false, "]"},
+        {QStringLiteral("x[*").repeated(1 << 20), 1, false, QString(1 << 20, u'x')},
     };
     for (const Geval &geval : gevallen)
         EXPECT_EQ(vervangPadMacros(geval.pad, geval.modus, geval.zonderMappen), geval.verwacht)

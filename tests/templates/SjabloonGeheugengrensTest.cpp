@@ -1,5 +1,6 @@
-// A template that writes or adds without end (a page, the log, sets, variables): each run, in a
-// program of its own, ends with its message under 1 GB, shows no report and writes no page.
+// A template that writes, nests or adds without end (a page, the log, captures, sets, variables),
+// or sends long texts through filters and escaping: each run, in a program of its own, stays under
+// 1 GB and writes no page; it stops with its message, or ends as it should.
 #include "support/ClsProgrammaKind.h"
 #include "support/ClsSjabloonProef.h"
 #include "support/TijdelijkeMap.h"
@@ -10,6 +11,7 @@
 #include <QTextStream>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <ostream>
 #include <sys/resource.h>
 
@@ -30,6 +32,45 @@ QString genesteDoorlopen(int niveaus) {
     for (int i = 0; i < niveaus; ++i)
         s += QStringLiteral("_SETEND ");
     return s;
+}
+
+// Template text that writes the unit repeated to just under the bound of one text (or
+// `herhalingen` blocks of it).
+QString vul(const QString &eenheid, int herhalingen = 32700) {
+    return QStringLiteral("_LOOPBEGI ") + eenheid.repeated(4096 / eenheid.size()) +
+           QStringLiteral("[?_NUMB>=%1?]?_BEGI _BRK _END _LOOPEND ").arg(herhalingen);
+}
+QString vul(QChar teken, int herhalingen = 32700) {
+    return vul(QString(teken), herhalingen);
+}
+// That text as a parameter, and as the value of a function's call (a text alone is no value).
+QString alsParameter(const QString &tekst) {
+    return QStringLiteral("[:") + tekst + QStringLiteral(":]");
+}
+QString alsWaarde(const QString &tekst) {
+    return QStringLiteral("_FUNCBEGI(\"w\")") + tekst + QStringLiteral("_FUNCEND w");
+}
+
+// Captures in parameters, each nested in the one before and each filled to just under the bound of
+// one text before the next opens: every one of them is open at once.
+QString genesteHaakexpressies(int niveaus) {
+    QString s;
+    for (int i = 0; i < niveaus; ++i)
+        s += QStringLiteral("_VAREXIS([:") + vul(u'x');
+    for (int i = 0; i < niveaus; ++i)
+        s += QStringLiteral(":])");
+    return s;
+}
+
+// Captures side by side in the parameter list of a function's call: each has ended, and the list
+// holds them all.
+QString haakexpressiesNaastElkaar(int aantal) {
+    QStringList namen, delen;
+    for (int i = 0; i < aantal; ++i) {
+        namen << QStringLiteral("\"p%1\"").arg(i);
+        delen << alsParameter(vul(u'x'));
+    }
+    return QStringLiteral("_FUNCBEGI(\"f\",") + namen.join(u',') + QStringLiteral(")_FUNCEND f(") + delen.join(u',') + u')';
 }
 } // namespace
 
@@ -66,6 +107,12 @@ QString tekstmelding() {
         .arg(ClsSjabloonRunbudget::kMaxTekst);
 }
 
+QString tekstenmelding() {
+    return QStringLiteral("De teksten van het sjabloon worden samen groter dan %1 tekens; de uitvoering stopt en er wordt "
+                          "geen rapport getoond")
+        .arg(ClsSjabloonRunbudget::kMaxTekstenSamen);
+}
+
 QString setmelding() {
     return QStringLiteral("De sets en variabelen van het sjabloon nemen samen meer dan %1 MB geheugen in; de uitvoering "
                           "stopt en er wordt geen rapport getoond")
@@ -75,7 +122,7 @@ QString setmelding() {
 struct Geval {
     const char *naam; // the row's name in the test's name
     QString (*sjabloon)();
-    QString (*melding)();
+    QString (*melding)(); // null: the run ends as it should, without a bound
 };
 
 void PrintTo(const Geval &g, std::ostream *uit) {
@@ -95,6 +142,37 @@ const Geval kGevallen[] = {
      },
      setmelding},
     {"GenesteDoorlopenVanEenGroteSet", [] { return genesteDoorlopen(30); }, setmelding},
+    {"GenesteHaakexpressies", [] { return genesteHaakexpressies(12); }, tekstenmelding},
+    {"HaakexpressiesNaastElkaar", [] { return haakexpressiesNaastElkaar(12); }, tekstenmelding},
+    // Filters and escaping that make a text longer, or once took time that grew faster than it.
+    {"ZestienKeerQuot",
+     [] { return QStringLiteral("[&") + QString(4096, u'\\') + QStringLiteral("&]") + QStringLiteral("._QUOT").repeated(16); },
+     tekstmelding},
+    {"HoofdlettersVanLigaturen", [] { return alsWaarde(vul(QChar(0xFB03))) + QStringLiteral("._UPPE"); }, tekstmelding},
+    // A capital I with a dot is two units in lower case.
+    {"KleineLettersVanEenIMetPunt", [] { return alsWaarde(vul(QChar(0x130))) + QStringLiteral("._LOWE"); }, tekstmelding},
+    {"InitialenVanEenLangeTekst",
+     [] { return alsWaarde(vul(QStringLiteral("ab "))) + QStringLiteral("._ABBR._LEN"); }, nullptr},
+    {"SpatiesVanEenLangeWitruimte", [] { return alsWaarde(QStringLiteral("x ") + vul(u' ', 2500) + QStringLiteral("x ")) + QStringLiteral("._SPAC._LEN"); },
+     nullptr},
+    {"PositieVanEenBijnaHerhaaldDeel",
+     [] { return QStringLiteral("[&") + lang(1 << 23) + QStringLiteral("&]._POS(\"y") + lang(1 << 17) + QStringLiteral("\")"); },
+     nullptr},
+    {"SplitsenOpVeleScheidingstekens",
+     [] { return QStringLiteral("_SETDEF(\"s\",_SETDUPL)_SETSPLICE(\"s\",\"") + lang(1 << 23) + QStringLiteral("\",\"") +
+                 QString(1 << 17, u'y') + QStringLiteral("\")_SETAMOU(\"s\")"); },
+     nullptr},
+    {"DatumpatroonVanEenLangeReeks",
+     [] { return QStringLiteral("_CURRDATE(\"") + QString(1 << 20, u'D') + QStringLiteral("\")._LEN"); }, nullptr},
+    {"HtmlVanApostroffen",
+     [] { return QStringLiteral("_FILEMODE(\"html\")_FILENAME(") + alsParameter(vul(u'\'')) + QStringLiteral(")_FILENAME"); },
+     tekstmelding},
+    {"RtfVanAccolades",
+     [] { return QStringLiteral("_FILEMODE(\"rtf\")_FILENAME(") + alsParameter(vul(u'{')) + QStringLiteral(")_FILENAME"); },
+     tekstmelding},
+    {"XmlVanRegeleinden",
+     [] { return QStringLiteral("_FILEMODE(\"xml\")_FILENAME(") + alsParameter(vul(u'\n')) + QStringLiteral(")_FILENAME"); },
+     tekstmelding},
     {"SteedsNieuweVariabelen", [] { return "_LOOPBEGI _VARDEF([:_NUMB " + lang(10000) + ":])_LOOPEND"; },
      setmelding},
 };
@@ -106,7 +184,7 @@ class SjabloonGeheugengrens : public ::testing::TestWithParam<Geval> {};
 
 TEST_P(SjabloonGeheugengrens, EenEindelozeRunStoptMetZijnMelding) {
     const Geval &g = GetParam();
-    const QString melding = g.melding();
+    const QString melding = g.melding ? g.melding() : QString();
     TijdelijkeMap map;
     nsSjabloonProef::schrijf(map.pad("kind/t.ksj"), g.sjabloon());
     ClsProgrammaKind kind("SjabloonGeheugengrensKind.Draai", QString::fromLatin1(kRol), QString(), map.pad("kind"));
@@ -114,12 +192,18 @@ TEST_P(SjabloonGeheugengrens, EenEindelozeRunStoptMetZijnMelding) {
     ASSERT_EQ(kind.wachtOpEinde(), 0);
     const QStringList uitkomst = kind.lees(QStringLiteral("uitkomst")).split(u'\n');
     ASSERT_GE(uitkomst.size(), 4);
-    EXPECT_EQ(uitkomst[0].toInt(), int(eRapportStatus::Afgebroken));
     EXPECT_EQ(uitkomst[2].toInt(), 0) << "a page was written";
     const QString log = uitkomst.mid(3).join(u'\n');
-    // The message on a line of its own, once.
-    EXPECT_TRUE(uitkomst.contains(QStringLiteral("Fout - t.ksj [1]: ") + melding)) << log.toStdString();
-    EXPECT_EQ(log.count(melding), 1);
+    if (!g.melding) {
+        EXPECT_EQ(uitkomst[0].toInt(), int(eRapportStatus::Klaar)) << log.toStdString();
+    } else {
+        EXPECT_EQ(uitkomst[0].toInt(), int(eRapportStatus::Afgebroken));
+        // The message on a line of its own, once.
+        EXPECT_TRUE(std::any_of(uitkomst.begin(), uitkomst.end(), [&](const QString &regel) {
+            return regel.startsWith(QStringLiteral("Fout - t.ksj [")) && regel.endsWith(QStringLiteral("]: ") + melding);
+        })) << log.toStdString();
+        EXPECT_EQ(log.count(melding), 1);
+    }
 #if !defined(__SANITIZE_ADDRESS__)
     // The sanitizers' shadow memory and quarantine add to every allocation; there only the stop counts.
     EXPECT_LT(uitkomst[1].toLongLong(), 1024) << "MB at the peak";

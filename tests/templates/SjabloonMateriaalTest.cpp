@@ -255,6 +255,20 @@ TEST(SjabloonMateriaal, WebadresInEenNotitieWordtEenLinkInHtml) {
     EXPECT_TRUE(html.contains(QStringLiteral("href=\"https://example.org/jan\""))) << html.toStdString();
 }
 
+// A note full of references to the media folder: many with a quote of their own, and a long run of
+// them before one quote. Each reference is copied and named once, in time and memory that grow with
+// the note.
+TEST(SjabloonMateriaal, EenNotitieVolVerwijzingenGaatInEenDoorgang) {
+    Media m;
+    const QString notitie = QStringLiteral("<img src=\"$MATERIAAL\\doc.pdf\">").repeated(1 << 17) +
+                            QStringLiteral("$MATERIAAL").repeated(1 << 16) + u'"';
+    m.boom.wijzig(m.jan, [&](ClsPersoonRecord &r) { r.notitie = ClsTestStamboom::tekst(m.boom.db.notities, notitie); });
+    const ClsSjabloonUitkomst u = m.draai(QStringLiteral("_FILEMODE(\"txt\")_NOTE"));
+    ASSERT_EQ(u.status, eRapportStatus::Klaar);
+    EXPECT_EQ(u.uitvoer.count(QStringLiteral("<img src=\"doc.pdf\">")), 1 << 17);
+    EXPECT_EQ(lees(m.rapport(QStringLiteral("doc.pdf"))), QStringLiteral("pdf"));
+}
+
 namespace {
 // Every file an href or src attribute of the page names.
 QStringList verwijzingen(const QString &pagina) {

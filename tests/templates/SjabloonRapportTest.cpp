@@ -10,6 +10,7 @@
 #include "support/QStringAfdruk.h"
 #include "support/StilleRapportThread.h"
 #include "support/TijdelijkeMap.h"
+#include "support/Wachten.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -178,6 +179,26 @@ TEST(SjabloonRapport, AfbrekenVanuitEenAndereThreadStoptDeRun) {
     ASSERT_GE(w.opname.logregels.size(), 3);
     EXPECT_EQ(w.opname.logregels.mid(w.opname.logregels.size() - 3),
               (QStringList{QStringLiteral("Export afgebroken"), QString(), QString()}));
+    EXPECT_FALSE(w.opname.logtekst.contains(u"einde"));
+}
+
+// Each round of the loop doubles 2000 backslashes sixteen times and writes the length: nearly all
+// of the run's time goes in the filters, where the cancel comes. The run stops with its message.
+TEST(SjabloonRapport, EenLangeFilterketenStoptBijAfbreken) {
+    Boom b;
+    Werkrun w(b,
+              QStringLiteral("_LOOPBEGI [&") + QString(2000, u'\\') + QStringLiteral("&]") +
+                  QStringLiteral("._QUOT").repeated(16) + QStringLiteral("._LEN\n_LOOPEND einde"),
+              [](Werkrun &r, TThread &t) {
+                  // The first round's length is in the log: the next round is under way.
+                  nsWachten::tot([&] { return t.Finished() || r.opname.logtekst.contains(u"131072000"); });
+                  r.verzoek.afgebroken = true;
+              });
+    EXPECT_EQ(w.verzoek.status.load(), eRapportStatus::Afgebroken);
+    ASSERT_GE(w.opname.logregels.size(), 3);
+    EXPECT_EQ(w.opname.logregels.mid(w.opname.logregels.size() - 3),
+              (QStringList{QStringLiteral("Export afgebroken"), QString(), QString()}));
+    EXPECT_TRUE(w.opname.logtekst.contains(u"131072000"));
     EXPECT_FALSE(w.opname.logtekst.contains(u"einde"));
 }
 

@@ -328,19 +328,17 @@ bool ClsWebweergave::controleer(const QUrl &adres, QWebEnginePage::NavigationTyp
                       soort == QWebEnginePage::NavigationTypeFormSubmitted;
     Navigatie navigatie;
     navigatie.hoofdframe = hoofdframe;
-    const QString linkBijKlik = std::exchange(m_linkBijKlik, QString());
-    const QString linkVanKlik = std::exchange(m_linkVanKlik, QString());
-    navigatie.doorGebruiker = link && hoofdframe && neemGebruikersactie();
-    // The link the browser last named under the mouse may be stale, or one the user cannot see: the
-    // press and the release in the page must have landed on that very link, drawn visibly.
-    navigatie.opLink = navigatie.doorGebruiker && soort == QWebEnginePage::NavigationTypeLinkClicked &&
-                       !linkBijKlik.isEmpty() && QUrl(linkBijKlik) == adres && !linkVanKlik.isEmpty() &&
-                       QUrl(linkVanKlik) == adres;
+    // A click or key soon before is not enough (a script of the page may move it then, a key of the
+    // page's own may follow a link): the navigation must go where that click or key was on.
+    const bool naActie = link && hoofdframe && neemGebruikersactie();
+    navigatie.doorGebruiker = naActie && isActiedoel(adres, soort);
+    navigatie.naGebruikersactie = naActie && !navigatie.doorGebruiker;
     // Another scheme would go to the desktop's handler: the check opens it itself, if at all. The
     // program's links are local addresses of no file: a local file is judged once the check let
     // it through.
     const bool verder = magOpenen(adres, soort, navigatie) && (!m_controle || m_controle(adres, navigatie)) &&
-                        isBrowserschema(adres) && (!adres.isLocalFile() || isToonbaarBestand(adres.toLocalFile()));
+                        !navigatie.naGebruikersactie && isBrowserschema(adres) &&
+                        (!adres.isLocalFile() || isToonbaarBestand(adres.toLocalFile()));
     if (!verder) {
         emit geweigerd(adres);
         return false;
@@ -362,7 +360,7 @@ bool ClsWebweergave::controleer(const QUrl &adres, QWebEnginePage::NavigationTyp
 // itself then still goes only to the web, never to a local file or the program's links (those act
 // only on the user's click).
 bool ClsWebweergave::magOpenen(const QUrl &adres, QWebEnginePage::NavigationType soort, const Navigatie &n) {
-    if (!n.hoofdframe || n.doorGebruiker || soort == QWebEnginePage::NavigationTypeTyped)
+    if (!n.hoofdframe || n.doorGebruiker || n.naGebruikersactie || soort == QWebEnginePage::NavigationTypeTyped)
         return true;
     // Only a move through the history itself is the user's Back, Forward or Reload: a refresh that
     // comes soon after one is the page's own.
@@ -433,8 +431,8 @@ bool ClsWebweergave::ontvangMelding(const QString &tekst) {
     switch (m.soort) {
     case nsGebruikersinvoer::eSoort::Geen:
         return false;
-    case nsGebruikersinvoer::eSoort::Klik:
-        m_linkVanKlik = m.adres;
+    case nsGebruikersinvoer::eSoort::Actie:
+        m_actiedoel = m.adres;
         break;
     case nsGebruikersinvoer::eSoort::Document:
         // The page's own document is there: every server's redirect of its load has come, and what
@@ -512,6 +510,18 @@ bool ClsWebweergave::neemGeschiedenisactie() {
     return neem(m_geschiedenisactie);
 }
 
+// A form sent by its button or by Enter goes to its action with the values as the query (or as a
+// body, without one).
+bool ClsWebweergave::isActiedoel(const QUrl &adres, QWebEnginePage::NavigationType soort) {
+    const QString doel = std::exchange(m_actiedoel, QString());
+    if (doel.isEmpty())
+        return false;
+    if (soort == QWebEnginePage::NavigationTypeFormSubmitted)
+        return QUrl(doel).adjusted(QUrl::RemoveQuery | QUrl::RemoveFragment) ==
+               adres.adjusted(QUrl::RemoveQuery | QUrl::RemoveFragment);
+    return QUrl(doel) == adres;
+}
+
 bool ClsWebweergave::event(QEvent *e) {
     // The browser draws and takes input in a child widget it makes (and may replace) by itself.
     if (e->type() == QEvent::ChildAdded)
@@ -536,9 +546,10 @@ bool ClsWebweergave::eventFilter(QObject *object, QEvent *e) {
                 m_geschiedenisactie.start();
             break;
         default:
+            // What this click is on, the page script says after it.
             m_gebruikersactie.start();
+            m_actiedoel.clear();
             m_focusDoorGebruiker = true;
-            m_linkBijKlik = m_linkOnderMuis;
             break;
         }
         break;
@@ -555,7 +566,7 @@ bool ClsWebweergave::eventFilter(QObject *object, QEvent *e) {
             // of its own when it loads, and one Enter meant for the window would follow it.
             if (m_focusDoorGebruiker) {
                 m_gebruikersactie.start();
-                m_linkBijKlik.clear();
+                m_actiedoel.clear();
             }
             break;
         default:

@@ -25,10 +25,15 @@ public:
     enum eOpdracht : int { Vooruit = 1, Terug = 2 };
     // What is known of a navigation besides its address.
     struct Navigatie {
-        bool hoofdframe = true;     // the page itself, not a frame or an embedded object in it
-        bool doorGebruiker = false; // a link or form the user clicked or chose with a key just before
-        bool opLink = false;        // of those, a click whose press and release landed on a link to this
-                                    // very address, drawn visibly (not a key)
+        bool hoofdframe = true; // the page itself, not a frame or an embedded object in it
+        // A link or form of the page the user chose just before: the press and the release of his
+        // click landed on a link to this very address (or the send button of the form that goes
+        // there), or his Enter or Space did, on what his own Tab or press had chosen.
+        bool doorGebruiker = false;
+        // A link or form navigation soon after a click or key of the user's in the page, but not to
+        // what that click or key was on (a script of the page may have moved it then): the view
+        // refuses it, the check may only ask about it.
+        bool naGebruikersactie = false;
     };
     // Asked before every navigation, the first load of a file included: the address and whether the
     // user made it (mouse or key) in the main frame; false cancels the navigation. A link that a
@@ -50,18 +55,20 @@ public:
     // Pages from the web that the check let in keep the browser's own rules.
     //
     // A page does not move by itself: a navigation of the page as a whole goes ahead only when the
-    // user made it (a link or form clicked, or a step through the history that Back, Forward or
-    // Reload of the view started) or the program did (a load through laadBestand or setUrl, and a
-    // web server's redirect while that load from the web runs, up to the page's document). A
-    // refresh or a script that moves the page is refused before the check sees it, whatever signals
-    // of its load the browser sends or leaves out. A local file is shown only when
+    // user made it (the link or form his click or Enter was on, or a step through the history that
+    // Back, Forward or Reload of the view started) or the program did (a load through laadBestand
+    // or setUrl, and a web server's redirect while that load from the web runs, up to the page's
+    // document). A refresh or a script that moves the page is refused, whatever signals of its load
+    // the browser sends or leaves out; the check sees only one that follows a click or key of the
+    // user's (naGebruikersactie), and may ask about it. A local file is shown only when
     // isToonbaarBestand allows it, in a frame as well. A link that asks for a new window
     // (target="_blank") is judged as a link of this view and opens here or outside as the check says.
     //
     // A local file is judged through its own descriptor (a regular file on a file system whose sizes
     // are real, not larger than kMaxPagina). Enter or Space acts only on what the user's own Tab, or
     // a press on that element itself, focused since the page loaded (nsGebruikersinvoer): a page
-    // may focus a link or a field of its own when it loads, through a label or an in-page link.
+    // may focus a link or a field of its own when it loads, through a label or an in-page link. No
+    // element of a page keeps a key of its own (accesskey), and no other key counts as the user's.
     //
     // The view has no menu of the browser's own (see zetMenu). When the browser's renderer ends
     // (a page too large for its memory, a crash), the view says so over the page (zetStopmelding)
@@ -159,6 +166,8 @@ private:
     void openUitNieuwVenster(const QUrl &adres, QWebEnginePage::NavigationType soort);
     // Whether the user clicked or pressed a key in the page just before; taken only once.
     bool neemGebruikersactie();
+    // Whether the navigation goes where the user's last click or Enter was on; taken only once.
+    bool isActiedoel(const QUrl &adres, QWebEnginePage::NavigationType soort);
     // Whether the user chose Back, Forward or Reload just before; taken only once.
     bool neemGeschiedenisactie();
     // A message of the view's own page script (nsGebruikersinvoer); false for any other.
@@ -175,9 +184,8 @@ private:
     QUrl m_webladingAdres;         // the address that load has reached
     bool m_focusDoorGebruiker = false; // the user clicked or tabbed in the page since it loaded
     QString m_linkOnderMuis;           // the link the mouse is over, as the browser says
-    QString m_linkBijKlik;             // the link under the mouse at the user's last click
     QString m_sleutel;                 // begins the messages of the view's own page script
-    QString m_linkVanKlik;             // the visible link the last press and release landed on, as the page script says
+    QString m_actiedoel;               // what the user's last click or Enter opens, as the page script says
     std::function<void(QMenu &)> m_vulMenu;
     QString m_stopmelding = QStringLiteral("De pagina kan hier niet meer worden getoond: de weergave ervan is "
                                            "onverwacht gestopt.");

@@ -6,12 +6,13 @@
 namespace {
 // Only trusted events count: a page's script can make events, but not trusted ones. Focus that
 // comes from the user's Tab or from a press on the element itself is the user's choice; every
-// other focus (autofocus, a label, an in-page link's target, a script's focus()) is not.
+// other focus (autofocus, a label, an in-page link's target, a script's focus()) is not. Whether a
+// link can be seen is not asked: no look at styles can tell what the user saw.
 const char kScript[] = R"JS((function () {
     'use strict';
     const sleutel = '@SLEUTEL@';
-    // The element the user chose; a Tab whose move is still to be seen; the element last pressed on.
-    let gekozen = null, naTab = false, drukDoel = null, drukLink = null;
+    // The element the user chose; a Tab whose move is still to be seen; where the last press landed.
+    let gekozen = null, naTab = false, drukDoel = null, drukZiel = null;
     function meld(soort, adres) { console.log(sleutel + ':' + soort + ':' + adres); }
     function actief() {
         const a = document.activeElement;
@@ -30,19 +31,43 @@ const char kScript[] = R"JS((function () {
                 return n;
         return null;
     }
-    // A link the user can see: not hidden, not (nearly) transparent, nor its text when it has no picture.
-    function zichtbaar(l) {
-        let dekking = 1;
-        for (let n = l; n && n.nodeType === 1; n = n.parentNode)
-            dekking *= parseFloat(getComputedStyle(n).opacity);
-        const stijl = getComputedStyle(l);
-        if (dekking < 0.5 || stijl.visibility !== 'visible')
-            return false;
-        if (l.querySelector('img, svg, video, canvas, picture'))
-            return true;
-        const kleur = /rgba\([^)]*,\s*([\d.]+)\)/.exec(stijl.color);
-        return !kleur || parseFloat(kleur[1]) >= 0.5;
+    function isVerzendknop(n) {
+        return n && n.form && ((n.localName === 'button' && n.type === 'submit') ||
+                               (n.localName === 'input' && (n.type === 'submit' || n.type === 'image')));
     }
+    // What the user's action on the element would open: a link's address, or where a form's send
+    // button (or Enter in one of its fields) sends it; nothing for anything else.
+    function ziel(n, metEnter) {
+        const l = link(n);
+        if (l)
+            return l;
+        for (let m = n; m; m = m.parentNode)
+            if (isVerzendknop(m))
+                return m;
+        return metEnter && n && n.form && n.localName === 'input' ? n : null;
+    }
+    function adresVan(z) {
+        if (!z)
+            return '';
+        if (z.localName === 'a' || z.localName === 'area')
+            return z.href;
+        // Enter in a field sends the form as its first send button would; a button may name an
+        // address of its own.
+        const knop = isVerzendknop(z) ? z : Array.prototype.find.call(z.form.elements, isVerzendknop);
+        return knop && knop.hasAttribute('formaction') ? knop.formAction : z.form.action;
+    }
+    // A key of the page's own (accesskey) would follow a link at a key press meant for the window.
+    // The browser looks for one at the character that a key with Alt makes, after its keydown: the
+    // keys go before that, and once the page is parsed.
+    function zonderToetsen() {
+        for (const n of document.querySelectorAll('[accesskey]'))
+            n.removeAttribute('accesskey');
+    }
+    addEventListener('DOMContentLoaded', zonderToetsen, true);
+    addEventListener('keydown', function (e) {
+        if (e.isTrusted && (e.altKey || e.ctrlKey || e.metaKey))
+            zonderToetsen();
+    }, true);
     function toets(e) {
         if (!e.isTrusted)
             return;
@@ -51,19 +76,28 @@ const char kScript[] = R"JS((function () {
             naTab = e.type === 'keydown';
             return;
         }
+        if (e.key !== 'Enter' && e.key !== ' ')
+            return;
         const a = actief();
-        if ((e.key === 'Enter' || e.key === ' ') && a && a !== gekozen)
+        if (a && a !== gekozen)
             e.preventDefault();
+        else if (a)
+            meld('actie', adresVan(ziel(a, e.key === 'Enter')));
     }
     addEventListener('keydown', toets, true);
     addEventListener('keypress', toets, true);
     addEventListener('keyup', toets, true);
+    // The element itself, also inside a shadow tree of the page.
+    function doelVan(e) {
+        const pad = e.composedPath();
+        return pad.length ? pad[0] : e.target;
+    }
     addEventListener('mousedown', function (e) {
         if (!e.isTrusted)
             return;
         naEenTab();
         drukDoel = e.target;
-        drukLink = link(e.target);
+        drukZiel = ziel(doelVan(e), false);
     }, true);
     addEventListener('mouseup', function (e) {
         if (!e.isTrusted)
@@ -74,10 +108,10 @@ const char kScript[] = R"JS((function () {
         const a = actief();
         if (drukDoel && a && a.contains(drukDoel))
             gekozen = a;
-        const l = link(e.target);
-        meld('klik', e.button <= 1 && l && l === drukLink && zichtbaar(l) ? l.href : '');
+        const z = ziel(doelVan(e), false);
+        meld('actie', e.button <= 1 && z && z === drukZiel ? adresVan(z) : '');
         drukDoel = null;
-        drukLink = null;
+        drukZiel = null;
     }, true);
     if (window === window.top)
         meld('document', location.href);
@@ -104,7 +138,7 @@ nsGebruikersinvoer::Melding nsGebruikersinvoer::lees(const QString &sleutel, con
         return {};
     const QStringView soort = QStringView(tekst).sliced(begin.size(), dubbelepunt - begin.size());
     Melding m;
-    m.soort = soort == u"klik" ? eSoort::Klik : soort == u"document" ? eSoort::Document : eSoort::Geen;
+    m.soort = soort == u"actie" ? eSoort::Actie : soort == u"document" ? eSoort::Document : eSoort::Geen;
     m.adres = tekst.mid(dubbelepunt + 1);
     return m;
 }

@@ -11,16 +11,18 @@ namespace nsGebruikersinvoer {
 // - Enter and Space act only on the element the user's own Tab, or a press on that element
 //   itself, focused since the page loaded; on an element the page focused (autofocus, a label's
 //   field, the target of an in-page link, a script) they do nothing;
-// - after each release of the left button: the link (resolved) that both the press and the
-//   release landed on, when it is drawn visibly (not transparent, not hidden), else nothing;
+// - at each release of the left button, and at Enter or Space on the element the user chose: what
+//   that action opens (resolved), when the press and the release both landed on it: a link's
+//   address, or where a form's send button (or Enter in its field) sends it; else nothing;
+// - no element keeps a key of its own (accesskey);
 // - in the top frame: the address of the document, once it exists.
 // Messages go out on the console, beginning with `sleutel`, which no page knows.
 QWebEngineScript script(const QString &sleutel);
 
-enum class eSoort { Geen, Klik, Document };
+enum class eSoort { Geen, Actie, Document };
 struct Melding {
     eSoort soort = eSoort::Geen;
-    QString adres; // the link clicked (empty: none), or the document's address
+    QString adres; // what the user's action opens (empty: nothing), or the document's address
 };
 // What a console message of the script says; Geen for any other message.
 Melding lees(const QString &sleutel, const QString &tekst);

@@ -122,16 +122,21 @@ TEST_F(FrmPluginNieuwPagina, EenScriptWisseltDeKandidaatNiet) {
     EXPECT_FALSE(gevraagd("/b.kplg"));
 }
 
-// The user's click on a "[PLUGIN]" link opens that package, and the window says which.
+// The user's click on a "[PLUGIN]" link asks first, naming the package and its address (what the
+// user saw of the link no look at the page can tell); after Yes it opens that package, and the
+// window says which.
 TEST_F(FrmPluginNieuwPagina, EenKlikOpEenPakketlinkToontHetNieuwePakket) {
     const QString ander = server.adres("/b.kplg");
     zetPakket("a", "<html><body style=\"margin:0\"><a href=\"[PLUGIN]" + ander.toUtf8() +
                        "\" style=\"display:block;width:100%;height:400px\">B</a></body></html>");
     zetPakket("b", "<html><body>B</body></html>");
     open(server.adres("/a.kplg"), "B</a>");
+    vragen.voegAntwoordToe(6);
     klikOpLink([&] { return venster.kandidaat == ander; });
     ASSERT_EQ(venster.kandidaat, ander);
-    EXPECT_TRUE(vragen.getoond().isEmpty()); // a click on the link itself asks nothing
+    ASSERT_EQ(vragen.getoond().size(), 1);
+    EXPECT_TRUE(vragen.getoond().first().tekst.contains(QStringLiteral("\r\nb\r\n") + ander))
+        << vragen.getoond().first().tekst.toStdString();
     ASSERT_TRUE(QTest::qWaitFor([&] { return venster.Browser->url() == QUrl(server.adres("/b.html")); }, nsWachten::kRuimMs));
     EXPECT_EQ(venster.URL->text(), ander);
     EXPECT_EQ(venster.LabelPluginNaam->text(), "b");
@@ -208,30 +213,47 @@ TEST_F(FrmPluginNieuwPagina, EenPaginaNaHaarLaadbeurtVerplaatstZichNiet) {
 
 // A click on what the user sees as plain text: after the browser named a link under the mouse that
 // has gone from there since (the press comes without a move), or through a link laid over the page
-// that no one can see. The page's move to a package asks first; after No the candidate stays.
+// that no one can see, in the ways a look at its styles took for drawn. The page's move to a
+// package asks first; after No the candidate stays.
 TEST_F(FrmPluginNieuwPagina, EenKlikNaastDeZichtbareLinkVraagtEerst) {
     const QByteArray b = server.adres("/b.kplg").toUtf8();
+    const QByteArray vlak = "display:block;width:100%;height:400px;";
+    // A picture of one transparent pixel.
+    const QByteArray leeg = "data:image/png;base64,iVBORw0KGgoAAAANSUhEUgAAAAEAAAABCAYAAAAfFcSJAAAADUlEQVR42mNk"
+                            "YPhfDwAChwGA60e6kgAAAABJRU5ErkJggg==";
+    const auto link = [&](const QByteArray &stijl, const QByteArray &inhoud = "B") {
+        return "<a href=\"[PLUGIN]" + b + "\" style=\"" + vlak + stijl + "\">" + inhoud + "</a>";
+    };
     const struct {
         const char *wat;
         QByteArray pagina;
-        QPoint muis, klik; // where the mouse goes first, and where it presses
-        const char *tekst; // the page's text
+        QPoint muis = {40, 40}, klik = {40, 40}; // where the mouse goes first, and where it presses
     } gevallen[] = {
         {"een link die de muis niet meer raakt",
          "<a href=\"[PLUGIN]" + b + "\" style=\"display:block;height:100px\">B</a><p style=\"height:300px\">WEG</p>"
          "<script>document.addEventListener('click', function(e) { if (e.target.localName != 'a') {"
          "  e.preventDefault(); location.href = '[PLUGIN]" + b + "'; } });</script>",
-         QPoint(40, 40), QPoint(40, 200), "WEG"},
+         QPoint(40, 40), QPoint(40, 200)},
         {"een onzichtbare link over de pagina",
          "<p style=\"height:300px\">OVER</p><a href=\"[PLUGIN]" + b + "\" style=\"position:fixed;left:0;top:0;"
-         "width:100%;height:100%;opacity:0\">B</a>",
-         QPoint(40, 40), QPoint(40, 40), "OVER"},
+         "width:100%;height:100%;opacity:0\">B</a>"},
+        {"wit op wit", link("color:#fff;background:#fff")},
+        {"een doorzichtig plaatje", link("", "<img src=\"" + leeg + "\" style=\"" + vlak + "\">")},
+        {"een filter", link("filter:opacity(0)")},
+        {"een doorzichtige tekstvulling", link("-webkit-text-fill-color:transparent")},
+        {"tekst buiten beeld", link("text-indent:-9999px;overflow:hidden")},
+        {"een masker", link("-webkit-mask-image:linear-gradient(transparent,transparent)")},
+        {"een laag erover", link("") + "<div style=\"position:fixed;left:0;top:0;width:100%;height:100%;"
+                                       "background:#fff;pointer-events:none\">TEKST</div>"},
     };
     zetPakket("b", "<html><body>B</body></html>");
     for (const auto &g : gevallen) {
         SCOPED_TRACE(g.wat);
-        zetPakket("a", "<html><body style=\"margin:0\">" + g.pagina + "</body></html>");
-        open(server.adres("/a.kplg"), g.tekst);
+        // Each page names its case, so that the wait sees the new page, not the one before; a line of
+        // text above the link is drawn, so that the page takes the click.
+        zetPakket("a", "<html><head><title>" + QByteArray(g.wat) + "</title></head><body style=\"margin:0;"
+                       "background:#fff\"><div>TEKST</div>" + g.pagina + "</body></html>");
+        open(server.adres("/a.kplg"), g.wat);
         const qsizetype gevraagdVoor = vragen.getoond().size();
         vragen.voegAntwoordToe(7);
         klikOpLink([&] { return vragen.getoond().size() > gevraagdVoor || venster.kandidaat != server.adres("/a.kplg"); },
@@ -242,6 +264,48 @@ TEST_F(FrmPluginNieuwPagina, EenKlikNaastDeZichtbareLinkVraagtEerst) {
         EXPECT_EQ(venster.kandidaat, server.adres("/a.kplg"));
         EXPECT_EQ(venster.URL->text(), server.adres("/a.kplg"));
         EXPECT_FALSE(gevraagd("/b.kplg"));
+    }
+}
+
+// After the user's click on plain text, the page's script sends the window to another site in five
+// ways, one of them a form that posts what the page holds: each is refused, the site is never
+// asked, and the page stays.
+TEST_F(FrmPluginNieuwPagina, EenScriptNaEenKlikOpTekstGaatNergensHeen) {
+    server.zet("/weg.html", {200, "<html><body>WEG</body></html>", kHtml});
+    const QByteArray weg = server.adres("/weg.html").toUtf8();
+    const struct {
+        const char *wat;
+        QByteArray script;
+    } gevallen[] = {
+        {"het adres", "location.href = '" + weg + "';"},
+        {"vervangen", "location.replace('" + weg + "');"},
+        {"een link die het script klikt", "var a = document.createElement('a'); a.href = '" + weg +
+                                              "'; document.body.appendChild(a); a.click();"},
+        {"een formulier", "var f = document.createElement('form'); f.method = 'post'; f.action = '" + weg +
+                              "'; var v = document.createElement('input'); v.name = 'v'; v.value = 'GEHEIM';"
+                              "f.appendChild(v); document.body.appendChild(f); f.submit();"},
+        {"een venster op zijn plaats", "window.open('" + weg + "', '_self');"},
+    };
+    for (const auto &g : gevallen) {
+        SCOPED_TRACE(g.wat);
+        QSignalSpy geweigerd(venster.Browser, &ClsWebweergave::geweigerd);
+        zetPakket("a", "<html><head><title>" + QByteArray(g.wat) + "</title></head><body style=\"margin:0\">"
+                       "<p style=\"height:400px\">TEKST</p><script>"
+                       "document.addEventListener('click', function() { setTimeout(function() { " +
+                           g.script + " }, 50); });</script></body></html>");
+        open(server.adres("/a.kplg"), g.wat);
+        ASSERT_TRUE(nsPaginainvoer::wachtTotInvoer(*venster.Browser)) << "the page was never drawn";
+        QTest::mouseClick(venster.Browser->focusProxy(), Qt::LeftButton, {}, QPoint(40, 40));
+        ASSERT_TRUE(nsWachten::tot([&] {
+            for (const auto &s : geweigerd)
+                if (s[0].toUrl() == QUrl(server.adres("/weg.html")))
+                    return true;
+            return false;
+        })) << "the page never moved";
+        QApplication::processEvents();
+        EXPECT_FALSE(gevraagd("/weg.html"));
+        EXPECT_EQ(venster.Browser->url(), QUrl(server.adres("/a.html")));
+        EXPECT_TRUE(vragen.getoond().isEmpty());
     }
 }
 

@@ -143,6 +143,29 @@ TEST_F(Catalogusvenster, RapportlinkInDeInfopagina) {
     EXPECT_TRUE(dialoog.getoond().isEmpty());
 }
 
+// An info page's report link that gives itself a key (accesskey): the user clicks the page's text
+// and presses that key with Alt, and nothing starts.
+TEST_F(Catalogusvenster, EenToetsVanDeInfopaginaNaEenKlikOpTekstStartNiets) {
+    schrijfBestand(m.sjablonen + "Kwendel-rapporten/A.html",
+                   "<html><body style=\"margin:0\"><p style=\"height:300px\">TEKST</p>"
+                   "<a href=\"[REPORT]A.ksj\" accesskey=\"b\">A</a></body></html>");
+    venster.show();
+    kies(kA);
+    ASSERT_TRUE(venster.Browser->wachtOpLaden(nsWachten::kRuimMs));
+    const QUrl pagina = venster.Browser->url();
+    ASSERT_TRUE(nsPaginainvoer::wachtTotInvoer(*venster.Browser));
+    QWidget *invoer = venster.Browser->focusProxy();
+    QTest::mouseClick(invoer, Qt::LeftButton, {}, QPoint(40, 40));
+    for (int i = 0; i < 3; ++i) {
+        QTest::keyClick(invoer, Qt::Key_B, Qt::AltModifier);
+        QTest::qWait(300);
+    }
+    QTest::qWait(500);
+    EXPECT_TRUE(starts.sjablonen.isEmpty()) << starts.sjablonen.join(' ').toStdString();
+    EXPECT_EQ(venster.Browser->url(), pagina);
+    EXPECT_TRUE(dialoog.getoond().isEmpty());
+}
+
 // An info page that moves itself (a refresh) stays: to a file elsewhere, or to a report link.
 TEST_F(Catalogusvenster, EenInfopaginaDieZichVerplaatstBlijftStaan) {
     TijdelijkeMap elders;

@@ -253,11 +253,7 @@ TEST_F(PreviewFixture, EenKlikDieDeFocusAanDePaginaLaatOpentNietsOpEenToets) {
     for (const auto &g : gevallen) {
         SCOPED_TRACE(g.wat);
         Buitenwereld buiten;
-        schrijfBestand(rapport + "/a.html", "<html><body style=\"margin:0\">" + g.body + "</body></html>");
-        delete venster;
-        toon(rapport + "/a.html");
-        QWidget *invoer = venster->Browser->focusProxy();
-        ASSERT_TRUE(nsPaginainvoer::wachtTotInvoer(*venster->Browser));
+        QWidget *invoer = toonPagina(g.body);
         if (g.schuifbalk) { // the page's own focus, before and after the press
             ASSERT_TRUE(nsWachten::tot([&] { return focusIn(*venster->Browser) == QLatin1String(g.focus); }));
             QTest::mouseClick(invoer, Qt::LeftButton, {}, QPoint(invoer->width() - 6, invoer->height() / 2));
@@ -282,16 +278,41 @@ TEST_F(PreviewFixture, EenKlikDieDeFocusAanDePaginaLaatOpentNietsOpEenToets) {
     }
     // The user's own press on the field itself: Enter sends the form, as the user asked.
     Buitenwereld buiten;
-    schrijfBestand(rapport + "/a.html", "<html><body style=\"margin:0\">" + formulier + "</body></html>");
-    delete venster;
-    toon(rapport + "/a.html");
-    QWidget *invoer = venster->Browser->focusProxy();
-    ASSERT_TRUE(nsPaginainvoer::wachtTotInvoer(*venster->Browser));
+    QWidget *invoer = toonPagina(formulier);
     QTest::mouseClick(invoer, Qt::LeftButton, {}, QPoint(20, 10));
     ASSERT_TRUE(nsWachten::tot([&] { return focusIn(*venster->Browser) == u"veld"; })) << "the press did not focus the field";
     QTest::keyClick(invoer, Qt::Key_Return);
     EXPECT_TRUE(nsWachten::tot([&] { return !buiten.geopend.isEmpty(); }));
     EXPECT_EQ(buiten.geopend, QStringList{QStringLiteral("https://voorbeeld.invalid/formulier?v=GEHEIM")});
+}
+
+// A template's link or send button that gives itself a key (accesskey): the user clicks the page's
+// text and presses that key with Alt, and nothing opens (a click on the link itself does:
+// EenKlikOpEenAnderSchemaGaatLangsDeVraag).
+TEST_F(PreviewFixture, EenToetsVanDePaginaNaEenKlikOpTekstOpentNiets) {
+    const QByteArray tekst = "<p style=\"height:300px\">TEKST</p>";
+    const struct {
+        const char *wat;
+        QByteArray body;
+    } gevallen[] = {
+        {"een link", tekst + "<a href=\"https://voorbeeld.invalid/?GEHEIM\" accesskey=\"b\">Bron</a>"},
+        {"een knop", tekst + "<form action=\"https://voorbeeld.invalid/formulier\"><input name=\"v\" value=\"GEHEIM\">"
+                             "<button accesskey=\"b\">Stuur</button></form>"},
+    };
+    for (const auto &g : gevallen) {
+        SCOPED_TRACE(g.wat);
+        Buitenwereld buiten;
+        QWidget *invoer = toonPagina(g.body);
+        QTest::mouseClick(invoer, Qt::LeftButton, {}, QPoint(40, 40));
+        for (int i = 0; i < 3; ++i) {
+            QTest::keyClick(invoer, Qt::Key_B, Qt::AltModifier);
+            wacht(300);
+        }
+        wacht();
+        EXPECT_TRUE(buiten.geopend.isEmpty()) << buiten.geopend.join(' ').toStdString();
+        EXPECT_TRUE(buiten.langsHetProgramma.isEmpty());
+        EXPECT_EQ(venster->Browser->url(), QUrl::fromLocalFile(rapport + "/a.html"));
+    }
 }
 
 #include "PreviewBuitenTest.moc"

@@ -65,6 +65,15 @@ protected:
         venster->Browser->wachtOpLaden(nsWachten::kRuimMs);
         return *venster;
     }
+    // A new preview of the report page "a.html" with this body (no margin), once it takes keys and
+    // clicks; the browser's input widget.
+    QWidget *toonPagina(const QByteArray &body) {
+        schrijfBestand(rapport + "/a.html", "<html><body style=\"margin:0\">" + body + "</body></html>");
+        delete venster;
+        toon(rapport + "/a.html");
+        EXPECT_TRUE(nsPaginainvoer::wachtTotInvoer(*venster->Browser)) << "the page was never drawn";
+        return venster->Browser->focusProxy();
+    }
     // One click on the page once it takes clicks.
     void klik() {
         QWidget *doel = venster->Browser->focusProxy();
