@@ -190,7 +190,11 @@ void ClsGedcom::leesGebeurtenisbron(quint32 &bron, quint32 &notitie, QStringView
         // and in no source text of its own, which no record would use (the writer reads the line).
         QString bronTekst;
         const quint32 id = leesBron(ongelezen, &bronTekst);
-        if (db && !bronTekst.isEmpty() && id != bron && db->bronnen.zoekTekst(bronTekst).id != bron) {
+        const auto zelfde = [&] {
+            const ClsBestandMetTekstrecords::Zoekresultaat gevonden = db->bronnen.zoekTekst(bronTekst);
+            return id == bron || (gevonden.gevonden && gevonden.id == bron);
+        };
+        if (db && !bronTekst.isEmpty() && !zelfde()) {
             meld(vertaal("Bron ") + bronTekst.section(u"\r\n"_qs, 0, 0) + vertaal(" bewaard in de notitie op regel ") +
                      QString::number(regelnummer),
                  0);
