@@ -59,23 +59,6 @@ using nsGedcomRondgang::exporteer;
 using nsGedcomRondgang::leesTerug;
 using nsGedcomRondgang::metGezinsvolgorde;
 
-// The texts the clean-up would delete as unused, by its own collection of the used ids (a text
-// that a used text sorts as is used too), as "table: text".
-QStringList ongebruikteTeksten(ClsDatabase &db) {
-    QStringList ongebruikt;
-    for (ClsBestandMetTekstrecords *tabel : db.tekstbestanden()) {
-        std::set<quint32> gebruikt;
-        db.verzamelGebruikteTekstIds(quint32(tabel->bestandsnummer), gebruikt);
-        std::set<quint32> doelen;
-        for (const quint32 id : gebruikt)
-            doelen.insert(tabel->geefSorteerAls(id));
-        for (quint32 p = 0; p < tabel->aantalTeksten(); ++p)
-            if (const quint32 id = tabel->idOpTekstpositie(p); !gebruikt.count(id) && !doelen.count(id))
-                ongebruikt << tabel->alias + u": "_qs + tabel->geefTekst(id);
-    }
-    return ongebruikt;
-}
-
 struct Bewaard {
     const char *naam;
     QString records;
@@ -101,7 +84,7 @@ void toetsBewaard(const Bewaard &geval) {
     if (geval.controle)
         geval.controle(proef->boom);
     // What the file said is kept where a record uses it: the clean-up finds nothing to delete.
-    EXPECT_EQ(ongebruikteTeksten(proef->boom), QStringList());
+    EXPECT_EQ(nsGedcomRondgang::ongebruikteTeksten(proef->boom), QStringList());
     const auto instellingen = [&] {
         nsGedcomExportBoom::standaardInstellingen();
         nsInstellingen::PreferencesGedcom::ExportAs551 = geval.als551;
@@ -869,7 +852,7 @@ TEST(GedcomBewaardeWaarden, EenVersGeimporteerdeBoomHoudtGeenOngebruikteTeksten)
     for (int i = 1; i <= 40; ++i)
         records += persoon.arg(i);
     auto proef = nsGedcomRondgang::lees(records);
-    EXPECT_EQ(ongebruikteTeksten(proef->boom), QStringList());
+    EXPECT_EQ(nsGedcomRondgang::ongebruikteTeksten(proef->boom), QStringList());
     EXPECT_EQ(proef->boom.notities.geefTekst(proef->persoon(7).record.geboorteNotitie),
               u"Thuis\r\nGedeeld 7\r\ntweede regel\r\nBron geboorte: Krant 7"_qs);
     nsGedcomExportBoom::standaardInstellingen();
