@@ -114,15 +114,15 @@ nsGedcomNotitieregels::bronregels(QStringView notitie, QStringView gebeurtenis, 
         const qsizetype begin = plek + label.size();
         qsizetype eind = regeleindeVanaf(begin);
         QString bron = notitie.sliced(begin, eind - begin).toString();
+        const qsizetype regeleind = eind;
+        while (volgendeBegintMet(eind, bronvervolg)) {
+            const qsizetype vervolg = eind + regeleinde.size() + bronvervolg.size();
+            eind = regeleindeVanaf(vervolg);
+            bron += regeleinde;
+            bron += notitie.sliced(vervolg, eind - vervolg);
+        }
         quint32 id = 0;
-        if (volgendeBegintMet(eind, bronvervolg)) {
-            while (volgendeBegintMet(eind, bronvervolg)) {
-                const qsizetype vervolg = eind + regeleinde.size() + bronvervolg.size();
-                eind = regeleindeVanaf(vervolg);
-                bron += regeleinde;
-                bron += notitie.sliced(vervolg, eind - vervolg);
-            }
-        } else {
+        if (eind == regeleind) {
             // A line written without indent: the longest reading over the lines after it (never into
             // the next citation line) that names a source the tree holds.
             std::vector<qsizetype> einden;
