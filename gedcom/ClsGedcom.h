@@ -237,7 +237,8 @@ public:
     quint32 bewaarSoort(quint32 notitie, QStringView gebeurtenis);
     // The current SOUR line as a citation of an event or fact that holds one source: the first
     // becomes its source, each further one (of another source) a line "Bron <event>: <text>" of
-    // its note, once, and a log line (ClsGedcomNotities.cpp). Linear in the citations only where
+    // its note, once, and a log line (ClsGedcomNotities.cpp); a further source is stored in no
+    // table, as no record uses it: the line holds it. Linear in the citations only where
     // the note is being built (OpenNotitie), as it is under every person, family and fact.
     void leesGebeurtenisbron(quint32 &bron, quint32 &notitie, QStringView gebeurtenis);
     // The report alone; the text to keep (empty with onbekendNaarNotitie off).

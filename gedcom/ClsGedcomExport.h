@@ -145,7 +145,17 @@ private:
                            quint32 id);
     // "2 PLAC" with its sort-as line, when the place is present.
     void schrijfPlaats(quint32 plaatsId);
+    // The pointer to a source of the table, when the file shows its text.
     void schrijfBronverwijzing(quint32 bronId);
+    // The pointer to a source whose record follows (a table source's or bronVanRegel's).
+    void schrijfBronpointer(quint32 bronId);
+    // The id of the table source of the text, when the file may show it; else 0.
+    quint32 tabelbron(const QString &bron) const;
+    // The id of the source a citation line of a note names: the table source of the same text
+    // (0 when the file may not show it), else an id above every id of the table, one per text.
+    quint32 bronVanRegel(const QString &bron) const;
+    // The text of a source pointed to: of bronVanRegel's ids the line's, else the table's.
+    QString brontekst(quint32 bronId) const;
     // After an event's own source (when that is written): the further sources that the event's
     // citation lines in its note name, at level 2. The note must stand before them, so that a
     // reader meets those lines before the citations that repeat them.
@@ -243,6 +253,10 @@ private:
     mutable quint32 m_bekendeNotitie = 0;
     mutable QString m_bekendeTekst;
     mutable std::deque<ClsVerdereBronnen> m_bekendeBronnen;
+    // The sources that only citation lines name: text to id, and by id from m_eersteLosseBron on.
+    mutable std::map<QString, quint32> m_losseBronnen;
+    mutable std::vector<QString> m_losseBronteksten;
+    mutable quint32 m_eersteLosseBron = 0;
     quint32 m_huidigeNotitie = 0;
     std::vector<qint8> m_publiceerbaar; // per position in `personen`: -1 not decided yet
     std::optional<std::map<quint32, std::vector<quint32>>> m_eenzijdig; // person to relation ids

@@ -48,8 +48,44 @@ void ClsGedcomExport::schrijfDatumPlaatsBron(ClsDatum datum, quint32 plaatsId, q
 void ClsGedcomExport::schrijfBronverwijzing(quint32 bronId) {
     if (!G::ExportSource || bronId == 0 || tekst(db().bronnen, bronId).isEmpty())
         return;
+    schrijfBronpointer(bronId);
+}
+
+void ClsGedcomExport::schrijfBronpointer(quint32 bronId) {
     bronnen.insert(bronId);
     schrijfRegel(2, u"2 SOUR @S"_qs + QString::number(bronId) + u'@');
+}
+
+quint32 ClsGedcomExport::tabelbron(const QString &bron) const {
+    // A table source that the file may not show names none.
+    const ClsBestandMetTekstrecords::Zoekresultaat gevonden = db().bronnen.zoekTekst(bron);
+    return gevonden.gevonden && !tekst(db().bronnen, gevonden.id).isEmpty() ? gevonden.id : 0;
+}
+
+quint32 ClsGedcomExport::bronVanRegel(const QString &bron) const {
+    const ClsBestandMetTekstrecords &tabel = db().bronnen;
+    // A table source of the same text shares its record.
+    if (tabel.zoekTekst(bron).gevonden)
+        return tabelbron(bron);
+    if (const auto bekend = m_losseBronnen.find(bron); bekend != m_losseBronnen.end())
+        return bekend->second;
+    // Above every id of the table, so that no record of a table source gets the number.
+    if (m_losseBronteksten.empty()) {
+        m_eersteLosseBron = 1;
+        for (quint32 p = 0; p < tabel.aantalTeksten(); ++p)
+            m_eersteLosseBron = std::max(m_eersteLosseBron, tabel.idOpTekstpositie(p) + 1);
+    }
+    const quint32 id = m_eersteLosseBron + quint32(m_losseBronteksten.size());
+    m_losseBronnen.emplace(bron, id);
+    m_losseBronteksten.push_back(bron);
+    return id;
+}
+
+QString ClsGedcomExport::brontekst(quint32 bronId) const {
+    if (!m_losseBronteksten.empty() && bronId >= m_eersteLosseBron &&
+        bronId - m_eersteLosseBron < m_losseBronteksten.size())
+        return m_losseBronteksten[bronId - m_eersteLosseBron];
+    return tekst(db().bronnen, bronId);
 }
 
 const QString &ClsGedcomExport::notitietekst(quint32 notitieId) const {
@@ -71,11 +107,10 @@ ClsGedcomExport::verdereBronregels(quint32 notitieId, QStringView gebeurtenis, q
     const ClsBestandMetTekstrecords &tabel = db().bronnen;
     if (!G::ExportSource || notitie.isEmpty() || tekst(tabel, eigenBron).isEmpty())
         return nieuw.regels;
-    const auto bronId = [&tabel](const QString &bron) {
-        const ClsBestandMetTekstrecords::Zoekresultaat gevonden = tabel.zoekTekst(bron);
-        return gevonden.gevonden ? gevonden.id : 0u;
-    };
-    nieuw.regels = nsGedcomNotitieregels::bronregels(notitie, gebeurtenis, bronId);
+    // Every source a line names, whether or not a table holds its text.
+    nieuw.regels = nsGedcomNotitieregels::bronregels(
+        notitie, gebeurtenis, [this](const QString &bron) { return tabelbron(bron); },
+        [this](const QString &bron) { return bronVanRegel(bron); });
     std::set<quint32> geschreven{eigenBron};
     std::erase_if(nieuw.regels,
                   [&](const nsGedcomNotitieregels::Bronregel &r) { return !geschreven.insert(r.id).second; });
@@ -92,7 +127,7 @@ void ClsGedcomExport::schrijfVerdereBronnen(quint32 notitieId, QStringView gebeu
     // A copy: writing the sources may ask for another note.
     const std::vector<nsGedcomNotitieregels::Bronregel> regels = verdereBronregels(notitieId, gebeurtenis, eigenBron);
     for (const nsGedcomNotitieregels::Bronregel &regel : regels) {
-        schrijfBronverwijzing(regel.id);
+        schrijfBronpointer(regel.id);
         if (weglaten)
             weglaten->emplace_back(regel.begin, regel.eind);
     }
@@ -158,7 +193,7 @@ QString ClsGedcomExport::geschrevenNotitie(quint32 id, const QString &waarde) co
 
 void ClsGedcomExport::schrijfBronnen() {
     for (const quint32 id : bronnen) {
-        const QString waarde = tekst(db().bronnen, id);
+        const QString waarde = brontekst(id);
         if (G::ExportSource && !waarde.isEmpty()) {
             schrijfRegel(0, u"0 @S"_qs + QString::number(id) + u"@ SOUR"_qs);
             // The first line is the source's title, as peers show it; the reader joins the lines
@@ -181,6 +216,11 @@ void ClsGedcomExport::schrijfBronnen() {
         stapVoortgang();
     }
     bronnen.clear();
+    // The ids of sources that only lines name hold for this file alone.
+    m_losseBronnen.clear();
+    m_losseBronteksten.clear();
+    m_bekendeNotitie = 0;
+    m_bekendeBronnen.clear();
 }
 
 void ClsGedcomExport::schrijfNotities() {

@@ -183,22 +183,28 @@ void ClsGedcom::leesGebeurtenisbron(quint32 &bron, quint32 &notitie, QStringView
     ClsDatabase *db = database();
     const quint32 regelnummer = huidigeRegel.regelnummer;
     QStringList ongelezen;
-    const quint32 id = leesBron(ongelezen);
-    if (!db)
-        return;
     if (bron == 0) {
-        bron = id;
-    } else if (id != 0 && id != bron) {
-        // The record holds one source: a further one stays, whole, where the user reads the event.
-        const QString bronTekst = db->bronnen.geefTekst(id);
-        meld(vertaal("Bron ") + bronTekst.section(u"\r\n"_qs, 0, 0) + vertaal(" bewaard in de notitie op regel ") +
-                 QString::number(regelnummer),
-             0);
-        const QString regel = nsGedcomNotitieregels::bronregel(gebeurtenis, bronTekst);
-        if (!notitieHeeftRegels(notitie, regel))
-            notitie = voegRegelAchteraanToe(notitie, regel);
+        bron = leesBron(ongelezen);
+    } else {
+        // The record holds one source: a further one stays, whole, where the user reads the event,
+        // and in no source text of its own, which no record would use (the writer reads the line).
+        QString bronTekst;
+        const quint32 id = leesBron(ongelezen, &bronTekst);
+        const auto zelfde = [&] {
+            const ClsBestandMetTekstrecords::Zoekresultaat gevonden = db->bronnen.zoekTekst(bronTekst);
+            return id == bron || (gevonden.gevonden && gevonden.id == bron);
+        };
+        if (db && !bronTekst.isEmpty() && !zelfde()) {
+            meld(vertaal("Bron ") + bronTekst.section(u"\r\n"_qs, 0, 0) + vertaal(" bewaard in de notitie op regel ") +
+                     QString::number(regelnummer),
+                 0);
+            const QString regel = nsGedcomNotitieregels::bronregel(gebeurtenis, bronTekst);
+            if (!notitieHeeftRegels(notitie, regel))
+                notitie = voegRegelAchteraanToe(notitie, regel);
+        }
     }
-    notitie = voegRegelsAanNotitieToe(notitie, ongelezen);
+    if (db)
+        notitie = voegRegelsAanNotitieToe(notitie, ongelezen);
 }
 
 quint32 ClsGedcom::voegAanNotitieToe(quint32 notitie, QStringView prefix, QStringView deel) {

@@ -171,13 +171,16 @@ bool ClsGedcom::verwerkFact(ClsPersoon &persoon, qint32) {
     feit.soort = nsFeitsoort::Categorie;
     const QString feitwaarde = huidigeRegel.waarde;
     const quint32 regelnummer = huidigeRegel.regelnummer;
-    feit.waarde = bewaar(db->categorieen, feitwaarde);
     ClsBestandMetTekstrecords *tabel = &db->categorieen;
     // Open over the value's line too, so that the note is stored once.
     OpenNotitie notitie(*this, feit.notitie);
     // Media of a fact are not imported yet; they go with the other unsupported lines.
     leesFeit(feit, {T::Fact, nullptr, true, true, "Plaats"},
              [&](qint32 code) { return leesSoortregel(code, feitwaarde, feit, tabel); });
+    // Without a TYPE the value is the category: stored only then, as a TYPE's category takes its
+    // place otherwise and no record would use it.
+    if (feit.soort == nsFeitsoort::Categorie && feit.waarde == 0)
+        feit.waarde = bewaar(db->categorieen, feitwaarde);
     bewaarFeitwaarde(feit, feitwaarde, regelnummer);
     notitie.sluit();
     if (persoon.record.id != 0)

@@ -4,8 +4,8 @@
 
 namespace {
 constexpr QStringView regeleinde(u"\r\n");
-// A source read from a SOUR record rarely holds more lines than this; a citation line reaches no
-// further, so that a long note is read in one pass.
+// A line written before its source's further lines were indented reaches at most this far: a
+// source read from a SOUR record rarely holds more lines.
 constexpr int meesteBronregels = 50;
 
 QString regel(QStringView soort, QStringView gebeurtenis, QStringView tekst) {
@@ -25,7 +25,9 @@ QString nsGedcomNotitieregels::datumregel(QStringView gebeurtenis, QStringView w
 }
 
 QString nsGedcomNotitieregels::bronregel(QStringView gebeurtenis, QStringView bron) {
-    return regel(u"Bron", gebeurtenis, bron);
+    QString tekst = bron.toString();
+    tekst.replace(regeleinde.toString(), regeleinde.toString() + bronvervolg.toString());
+    return regel(u"Bron", gebeurtenis, tekst);
 }
 
 QString nsGedcomNotitieregels::soortregel(QStringView gebeurtenis, QStringView soort) {
@@ -95,33 +97,50 @@ bool nsGedcomNotitieregels::heeftRegels(QStringView notitie, QStringView regels)
 }
 
 std::vector<nsGedcomNotitieregels::Bronregel>
-nsGedcomNotitieregels::bronregels(QStringView notitie, QStringView gebeurtenis,
-                                  const std::function<quint32(const QString &)> &bronId) {
+nsGedcomNotitieregels::bronregels(QStringView notitie, QStringView gebeurtenis, const Bronzoeker &bekendeBron,
+                                  const Bronzoeker &bronId) {
     std::vector<Bronregel> gevonden;
     const QString label = bronregel(gebeurtenis, QStringView());
+    const auto regeleindeVanaf = [notitie](qsizetype plek) {
+        const qsizetype eind = notitie.indexOf(regeleinde, plek);
+        return eind < 0 ? notitie.size() : eind;
+    };
+    const auto volgendeBegintMet = [notitie](qsizetype eind, QStringView begin) {
+        return eind < notitie.size() && notitie.sliced(eind + regeleinde.size()).startsWith(begin);
+    };
     for (qsizetype plek = notitie.indexOf(label); plek >= 0; plek = notitie.indexOf(label, plek + 1)) {
         if (!opRegelbegin(notitie, plek))
             continue;
         const qsizetype begin = plek + label.size();
-        // The line ends after the label, nearest first; the longest reading that names a source
-        // wins. The next citation line starts a source of its own.
-        std::vector<qsizetype> einden;
-        for (qsizetype eind = begin; einden.size() < size_t(meesteBronregels);) {
-            const qsizetype volgende = notitie.indexOf(regeleinde, eind);
-            einden.push_back(volgende < 0 ? notitie.size() : volgende);
-            if (volgende < 0)
-                break;
-            eind = volgende + regeleinde.size();
-            if (notitie.sliced(eind).startsWith(label))
-                break;
+        qsizetype eind = regeleindeVanaf(begin);
+        QString bron = notitie.sliced(begin, eind - begin).toString();
+        const qsizetype regeleind = eind;
+        while (volgendeBegintMet(eind, bronvervolg)) {
+            const qsizetype vervolg = eind + regeleinde.size() + bronvervolg.size();
+            eind = regeleindeVanaf(vervolg);
+            bron += regeleinde;
+            bron += notitie.sliced(vervolg, eind - vervolg);
         }
-        for (auto eind = einden.rbegin(); eind != einden.rend(); ++eind) {
-            const quint32 id = *eind > begin ? bronId(notitie.sliced(begin, *eind - begin).toString()) : 0;
-            if (id == 0)
-                continue;
-            gevonden.push_back({id, plek, *eind});
-            break;
+        quint32 id = 0;
+        if (eind == regeleind) {
+            // A line written without indent: the longest reading over the lines after it (never into
+            // the next citation line) that names a source the tree holds.
+            std::vector<qsizetype> einden;
+            for (qsizetype e = eind; einden.size() < size_t(meesteBronregels) && volgendeBegintMet(e, QStringView()) &&
+                                     !volgendeBegintMet(e, label);) {
+                e = regeleindeVanaf(e + regeleinde.size());
+                einden.push_back(e);
+            }
+            for (auto e = einden.rbegin(); e != einden.rend() && id == 0; ++e)
+                if ((id = bekendeBron(notitie.sliced(begin, *e - begin).toString().trimmed())))
+                    eind = *e;
         }
+        bron = bron.trimmed();
+        if (id == 0 && !bron.isEmpty())
+            id = bronId(bron);
+        if (id != 0)
+            gevonden.push_back({id, plek, eind});
+        plek = eind - 1;
     }
     return gevonden;
 }

@@ -25,7 +25,9 @@ inline constexpr QStringView relatie(u"relatie");
 
 // "Datum <event>: " and the date's text as written.
 QString datumregel(QStringView gebeurtenis, QStringView waarde);
-// "Bron <event>: " and the source's text (which may hold line breaks).
+// "Bron <event>: " and the source's text. A text of several lines keeps them, each after the first
+// indented by bronvervolg, so that the line shows where the source ends without any table.
+inline constexpr QStringView bronvervolg(u"  ");
 QString bronregel(QStringView gebeurtenis, QStringView bron);
 // "Soort <event>: " and a TYPE's text that names no kind the record keeps.
 QString soortregel(QStringView gebeurtenis, QStringView soort);
@@ -47,18 +49,20 @@ Plaatsregel plaatsUitNotitie(QStringView notitie, QStringView gebeurtenis);
 // The note holds the text as whole lines: it begins at a line start and ends at a line end.
 bool heeftRegels(QStringView notitie, QStringView regels);
 // A citation line of a note: the source it names and where the line stands (its text from the
-// label on, without the line break after it).
+// label on, with its indented lines, without the line break after them).
 struct Bronregel {
     quint32 id = 0;
     qsizetype begin = 0;
     qsizetype eind = 0;
 };
-// The note's citation lines of the event that name a source, in their order: for each line that
-// begins with the event's source label, the longest reading of its text (the rest of the line,
-// with as many following lines as a source may hold, but never into the next citation line of
-// the event) for which `bronId` gives an id. Linear in the note's length.
-std::vector<Bronregel> bronregels(QStringView notitie, QStringView gebeurtenis,
-                                  const std::function<quint32(const QString &)> &bronId);
+// The note's citation lines of the event, in their order: each line that begins with the event's
+// source label, with the lines after it that begin with bronvervolg. Its source is the text after
+// the label, those lines without their indent, trimmed; `bronId` gives its id (0: the line names no
+// source). A line with no indented lines after it may go on over the lines that follow, as lines
+// were written before their indent: the longest such reading that `bekendeBron` gives an id wins.
+using Bronzoeker = std::function<quint32(const QString &)>;
+std::vector<Bronregel> bronregels(QStringView notitie, QStringView gebeurtenis, const Bronzoeker &bekendeBron,
+                                  const Bronzoeker &bronId);
 // The note without the given lines (sorted, not overlapping), each with one line break beside it.
 QString zonderRegels(QStringView notitie, const std::vector<std::pair<qsizetype, qsizetype>> &regels);
 } // namespace nsGedcomNotitieregels

@@ -187,8 +187,9 @@ TEST(GedcomBehoud, TabelVanKleineBestanden) {
          getrouwd(
              "1 MARR\n2 SOUR @S1@\n2 SOUR @S2@\n1 MARR\n2 TYPE religious\n2 SOUR Akte\n2 SOUR Register\n") +
              QString::fromUtf8(tweeBronrecords),
-         {u"1 MARR\r\n2 TYPE civil\r\n2 SOUR @S1@\r\n2 SOUR @S2@\r\n2 SOUR @S4@\r\n1 MARR\r\n2 TYPE religious\r\n"
-          u"2 SOUR @S3@\r\n0 "_qs},
+         // The sources that only note lines name are numbered after those of the tree.
+         {u"1 MARR\r\n2 TYPE civil\r\n2 SOUR @S1@\r\n2 SOUR @S3@\r\n2 SOUR @S4@\r\n1 MARR\r\n2 TYPE religious\r\n"
+          u"2 SOUR @S2@\r\n0 "_qs},
          {u"NOTE"_qs}},
         {"twee bronnen bij de ondertrouw voor het huwelijk",
          getrouwd("1 MARB\n2 SOUR @S1@\n2 SOUR @S2@\n1 MARR\n2 DATE 1900\n") +
@@ -223,11 +224,14 @@ TEST(GedcomBehoud, ElkeBronBlijftEenBronVanZichzelf) {
                       u"1 OCCU Molenaar\n2 SOUR Akte 1\n2 SOUR Akte 4\n"
                       u"1 DEAT\n1 EVEN\n2 TYPE death registration\n2 SOUR Akte 5\n2 SOUR Akte 6\n"_qs);
     ClsDatabase &db = proef->boom;
-    // No source is made of several: each citation's text is a source of its own.
-    for (const char16_t *bron : {u"Akte 1", u"Akte 2", u"Akte 3", u"Akte 4", u"Akte 5", u"Akte 6"})
+    // No source is made of several: each record's own citation is a source of its own, each further
+    // one a line of its own in the note, which no source text repeats.
+    for (const char16_t *bron : {u"Akte 1", u"Akte 5"})
         EXPECT_TRUE(db.bronnen.zoekTekst(QString::fromUtf16(bron)).gevonden)
             << QString::fromUtf16(bron).toStdString();
-    EXPECT_FALSE(db.bronnen.zoekTekst(u"Akte 1\r\nAkte 4"_qs).gevonden);
+    EXPECT_EQ(db.bronnen.aantalTeksten(), 2u);
+    EXPECT_EQ(db.notities.geefTekst(proef->persoon(1).record.geboorteNotitie),
+              u"Bron geboorte: Akte 2\r\nBron geboorte: Akte 3"_qs);
     const QString geschreven = exporteer(*proef);
     EXPECT_EQ(geschreven.count(u"\r\n2 SOUR @S"_qs), 7) << geschreven.toStdString();
     EXPECT_EQ(geschreven.count(u"@ SOUR\r\n"_qs), 6) << geschreven.toStdString();

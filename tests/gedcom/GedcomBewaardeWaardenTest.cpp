@@ -83,6 +83,8 @@ void toetsBewaard(const Bewaard &geval) {
             << melding.toStdString() << "\n" << proef->ontvangen.gewoon().join(u"\n"_qs).toStdString();
     if (geval.controle)
         geval.controle(proef->boom);
+    // What the file said is kept where a record uses it: the clean-up finds nothing to delete.
+    EXPECT_EQ(nsGedcomRondgang::ongebruikteTeksten(proef->boom), QStringList());
     const auto instellingen = [&] {
         nsGedcomExportBoom::standaardInstellingen();
         nsInstellingen::PreferencesGedcom::ExportAs551 = geval.als551;
@@ -251,9 +253,10 @@ TEST(GedcomBewaardeWaarden, WatDeBoomHoudtEnEenAnderLeest) {
                  "2 SOUR Register\n2 SOUR Brief\n1 BURI\n2 PLAC Ede\n2 SOUR Graf\n2 SOUR Steen\n"
                  "1 OCCU Smid\n2 SOUR Gilde\n2 SOUR Rol\n"),
          false,
-         {u"1 DEAT\r\n2 DATE 1950\r\n2 SOUR @S1@\r\n2 SOUR @S2@\r\n1 EVEN\r\n2 TYPE death registration\r\n"
-          u"2 SOUR @S3@\r\n2 SOUR @S4@\r\n1 BURI\r\n2 PLAC Ede\r\n2 SOUR @S5@\r\n2 SOUR @S6@\r\n"_qs,
-          u"1 OCCU Smid\r\n2 SOUR @S7@\r\n2 SOUR @S8@\r\n"_qs},
+         // The further sources, which only note lines name, are numbered after the tree's own.
+         {u"1 DEAT\r\n2 DATE 1950\r\n2 SOUR @S1@\r\n2 SOUR @S5@\r\n1 EVEN\r\n2 TYPE death registration\r\n"
+          u"2 SOUR @S2@\r\n2 SOUR @S6@\r\n1 BURI\r\n2 PLAC Ede\r\n2 SOUR @S3@\r\n2 SOUR @S7@\r\n"_qs,
+          u"1 OCCU Smid\r\n2 SOUR @S4@\r\n2 SOUR @S8@\r\n"_qs, u"0 @S8@ SOUR\r\n1 TITL Rol\r\n"_qs},
          {u"NOTE"_qs},
          {}},
         {"overlijdensaangifte zonder overlijden",
@@ -627,8 +630,8 @@ TEST(GedcomBewaardeWaarden, WatEenAnderSchreefBlijftWatHetWas) {
         {"bronnen voor de notitie",
          persoon("1 BIRT\n2 SOUR Doopboek\n2 SOUR Krant\n2 NOTE Thuis geboren\n1 OCCU Smid\n2 SOUR Gilde\n"
                  "2 SOUR Rol\n2 NOTE Meester\n"),
-         {u"1 BIRT\r\n2 SOUR @S1@\r\n2 NOTE @N"_qs, u"@\r\n2 SOUR @S2@\r\n1 OCCU Smid\r\n2 NOTE @N"_qs,
-          u"@\r\n2 SOUR @S3@\r\n2 SOUR @S4@\r\n1 _NEW"_qs, u"@ NOTE\r\n1 CONC Thuis geboren\r\n0 "_qs,
+         {u"1 BIRT\r\n2 SOUR @S1@\r\n2 NOTE @N"_qs, u"@\r\n2 SOUR @S3@\r\n1 OCCU Smid\r\n2 NOTE @N"_qs,
+          u"@\r\n2 SOUR @S2@\r\n2 SOUR @S4@\r\n1 _NEW"_qs, u"@ NOTE\r\n1 CONC Thuis geboren\r\n0 "_qs,
           u"@ NOTE\r\n1 CONC Meester\r\n0 "_qs},
          {u"Bron"_qs},
          {},
@@ -649,6 +652,47 @@ TEST(GedcomBewaardeWaarden, WatEenAnderSchreefBlijftWatHetWas) {
          false,
          {},
          true},
+        // Every citation stays one, in its order: a further source is a line of the note (a source
+        // of several lines with its further lines indented) and no source text that nothing uses,
+        // and goes out as a SOUR again, after the sources of the tree.
+        {"drie bronnen en een notitie bij een feit",
+         persoon("1 OCCU Smid\n2 SOUR @S1@\n2 SOUR @S2@\n2 SOUR Kohier 1750\n2 NOTE Meester\n") +
+             u"0 @S1@ SOUR\n1 TITL Gilde\n0 @S2@ SOUR\n1 TITL Rol\n1 TEXT Stad Delft\n"_qs,
+         {u"1 OCCU Smid\r\n2 NOTE @N1@\r\n2 SOUR @S1@\r\n2 SOUR @S2@\r\n2 SOUR @S3@\r\n1 _NEW"_qs,
+          u"0 @S2@ SOUR\r\n1 TITL Rol\r\n1 TEXT\r\n2 CONC Stad Delft\r\n0 @S3@ SOUR\r\n1 TITL Kohier 1750\r\n"_qs,
+          u"0 @N1@ NOTE\r\n1 CONC Meester\r\n0 "_qs},
+         {u"Bron"_qs},
+         {u"Bron Rol bewaard in de notitie op regel 7"_qs, u"Bron Kohier 1750 bewaard in de notitie op regel 8"_qs},
+         [](ClsDatabase &db) {
+             EXPECT_EQ(db.notities.geefTekst(enigFeit(db).notitie),
+                       u"Meester\r\nBron: Rol\r\n  Stad Delft\r\nBron: Kohier 1750"_qs);
+             EXPECT_EQ(db.bronnen.aantalTeksten(), 1u);
+         },
+         false,
+         {},
+         true},
+        // A further source that another event cites as its own is that source, in one record.
+        {"drie bronnen en een notitie bij een geboorte",
+         persoon("1 BIRT\n2 DATE 1900\n2 SOUR Doopboek\n2 SOUR @S2@\n2 NOTE Thuis\n2 SOUR Brief\n"
+                 "1 DEAT\n2 SOUR @S2@\n") +
+             u"0 @S2@ SOUR\n1 TITL Rol\n1 TEXT Stad Delft\n"_qs,
+         {u"1 BIRT\r\n2 DATE 1900\r\n2 SOUR @S1@\r\n2 NOTE @N1@\r\n2 SOUR @S2@\r\n2 SOUR @S3@\r\n1 DEAT"_qs,
+          u"0 @S3@ SOUR\r\n1 TITL Brief\r\n"_qs, u"0 @N1@ NOTE\r\n1 CONC Thuis\r\n0 "_qs},
+         {u"Bron"_qs},
+         {},
+         [](ClsDatabase &db) {
+             const ClsPersoonRecord r = db.geefPersoon(1).record;
+             EXPECT_EQ(db.notities.geefTekst(r.geboorteNotitie),
+                       u"Thuis\r\nBron geboorte: Rol\r\n  Stad Delft\r\nBron geboorte: Brief"_qs);
+             ClsOverlijdenRecord o;
+             db.leesOverlijden(db.geefPersoon(1), o);
+             EXPECT_EQ(db.bronnen.geefTekst(o.overlijdensBron), u"Rol\r\nStad Delft"_qs);
+             EXPECT_EQ(db.bronnen.aantalTeksten(), 2u);
+         },
+         false,
+         {},
+         false,
+         {u"0 @S2@ SOUR\r\n"_qs}},
         // A registration's place, which its record cannot hold, is a line of its note that goes out
         // as its PLAC again; its note is the event's note. A death registration is a death.
         {"aangiften met plaats en notitie",
@@ -795,8 +839,8 @@ TEST(GedcomBewaardeWaarden, EenVermeldingDruktAf) {
 
 // A tree read from a file that holds what other programs write (NOTE records and inline notes
 // beside citations, several notes and sources per event, values of facts, notes of pictures)
-// keeps no text that nothing uses, but for the sources of further citations, which only their
-// note lines name (and the export reads there).
+// keeps no text that nothing uses: the sources of further citations only their note lines name
+// (and the export reads there).
 TEST(GedcomBewaardeWaarden, EenVersGeimporteerdeBoomHoudtGeenOngebruikteTeksten) {
     const QString persoon =
         u"0 @I%1@ INDI\n1 NAME Jan%1 /Smit/\n1 NOTE @N%1@\n1 NOTE Over hem\n2 CONT nog meer\n1 SOUR Register %1\n"
@@ -808,18 +852,8 @@ TEST(GedcomBewaardeWaarden, EenVersGeimporteerdeBoomHoudtGeenOngebruikteTeksten)
     for (int i = 1; i <= 40; ++i)
         records += persoon.arg(i);
     auto proef = nsGedcomRondgang::lees(records);
-    ClsDatabase &db = proef->boom;
-    QStringList ongebruikt;
-    for (ClsBestandMetTekstrecords *tabel : db.tekstbestanden()) {
-        std::set<quint32> gebruikt;
-        db.verzamelGebruikteTekstIds(quint32(tabel->bestandsnummer), gebruikt);
-        for (quint32 p = 0; p < tabel->aantalTeksten(); ++p)
-            if (const quint32 id = tabel->idOpTekstpositie(p); !gebruikt.count(id))
-                ongebruikt << tabel->alias + u": "_qs + tabel->geefTekst(id);
-    }
-    QStringList verdereBronnen;
-    for (int i = 1; i <= 40; ++i)
-        verdereBronnen << u"Bron: Krant "_qs + QString::number(i);
-    EXPECT_EQ(ongebruikt, verdereBronnen);
+    EXPECT_EQ(nsGedcomRondgang::ongebruikteTeksten(proef->boom), QStringList());
+    EXPECT_EQ(proef->boom.notities.geefTekst(proef->persoon(7).record.geboorteNotitie),
+              u"Thuis\r\nGedeeld 7\r\ntweede regel\r\nBron geboorte: Krant 7"_qs);
     nsGedcomExportBoom::standaardInstellingen();
 }

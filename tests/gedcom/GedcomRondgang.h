@@ -14,6 +14,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <set>
 
 namespace nsGedcomRondgang {
 // The records imported into a fresh tree, with the export's usual settings and no reference person;
@@ -61,6 +62,23 @@ inline ClsRondgang rondgang(ClsGedcomProef &proef, const QStringList &wel, const
     EXPECT_EQ(r.terug->ontvangen.fouten(), QStringList());
     EXPECT_EQ(ClsGedcomDump(r.terug->boom).maak(), ClsGedcomDump(proef.boom).maak());
     return r;
+}
+
+// The texts the clean-up would delete as unused, by its own collection of the used ids (a text
+// that a used text sorts as is used too), as "table: text".
+inline QStringList ongebruikteTeksten(ClsDatabase &db) {
+    QStringList ongebruikt;
+    for (ClsBestandMetTekstrecords *tabel : db.tekstbestanden()) {
+        std::set<quint32> gebruikt;
+        db.verzamelGebruikteTekstIds(quint32(tabel->bestandsnummer), gebruikt);
+        std::set<quint32> doelen;
+        for (const quint32 id : gebruikt)
+            doelen.insert(tabel->geefSorteerAls(id));
+        for (quint32 p = 0; p < tabel->aantalTeksten(); ++p)
+            if (const quint32 id = tabel->idOpTekstpositie(p); !gebruikt.count(id) && !doelen.count(id))
+                ongebruikt << tabel->alias + u": "_qs + tabel->geefTekst(id);
+    }
+    return ongebruikt;
 }
 
 // The written text with its family ids numbered by first appearance: the import draws new ones.

@@ -4,6 +4,7 @@
 #include "GedcomDump.h"
 #include "GedcomExportBoom.h"
 #include "GedcomProef.h"
+#include "GedcomRondgang.h"
 
 #include "database/ActieveDatabase.h"
 #include "foundation/nsKwendel.h"
@@ -90,6 +91,8 @@ TEST(GedcomRondgang, BestandGelezenGeschrevenEnHerlezen) {
         eerste.voerUit();
         EXPECT_TRUE(eerste.ontvangen.fouten().isEmpty())
             << eerste.ontvangen.fouten().join(u"\n"_qs).toStdString();
+        // What the file says is kept where a record uses it: the clean-up finds nothing to delete.
+        EXPECT_EQ(nsGedcomRondgang::ongebruikteTeksten(eerste.boom), QStringList());
         if (g.karakterset >= 0)
             nsInstellingen::PreferencesGedcom::CharacterSet = g.karakterset;
         const QByteArray bytes = nsGedcomExportBoom::exporteer(*eerste.eigenBoom);
@@ -109,6 +112,7 @@ TEST(GedcomRondgang, BestandGelezenGeschrevenEnHerlezen) {
         EXPECT_EQ(ClsGedcomDump(tweede.boom).maak().join(u'\n').toStdString(),
                   voor.join(u'\n').toStdString());
         EXPECT_EQ(bereikbareRelaties(tweede.boom), relaties);
+        EXPECT_EQ(nsGedcomRondgang::ongebruikteTeksten(tweede.boom), QStringList());
     }
     nsGedcomExportBoom::standaardInstellingen();
     nsKwendel::testmodusActief = false;
