@@ -186,6 +186,13 @@ public:
 
 private:
     typename std::vector<T *>::const_iterator ondergrensId(quint32 id) const {
+        // Ids are mostly given one after the other from the first: the place the id would have in
+        // such a list is tried first, and kept when it holds the first entry of the id.
+        if (!m_ids.empty() && id >= m_ids.front()) {
+            const std::size_t gok = id - m_ids.front();
+            if (gok < m_ids.size() && m_ids[gok] == id && (gok == 0 || m_ids[gok - 1] < id))
+                return m_opId.begin() + std::ptrdiff_t(gok);
+        }
         return m_opId.begin() + (std::lower_bound(m_ids.begin(), m_ids.end(), id) - m_ids.begin());
     }
     void voegInOpId(T *element) {
