@@ -10,7 +10,9 @@
 #include "foundation/TFrmLog.h"
 #include "settings/nsProgrammastatus.h"
 
+#include <algorithm>
 #include <cmath>
+#include <iterator>
 
 namespace Check = nsProgrammaSettings::Check;
 namespace T = nsControleTeksten;
@@ -70,14 +72,32 @@ ClsGelijkenis ClsControlePersonen::gelijkenis(const ClsGelijkenisSleutel &a, con
     return g;
 }
 
+namespace {
+// The relative groups in their order, with the groups left from each on: each adds at most 1 to
+// both totals, so it is read only while the threshold is reachable.
+constexpr std::pair<qint32, int> kGroepen[] = {{1, 3}, {2, 2}, {3, 1}};
+bool bereikbaar(const ClsGelijkenis &g, int rest, double drempel) {
+    return (g.score + rest) / (g.aantal + rest) >= drempel;
+}
+} // namespace
+
+bool ClsControlePersonen::isGelijkGenoeg(const ClsGelijkenis &g, double drempel) {
+    return g.aantal > 0 && g.score / g.aantal >= drempel;
+}
+
+bool ClsControlePersonen::leestVerwanten(const ClsGelijkenis &g, double drempel) {
+    // A group not read leaves the totals as they are, so each test sees these.
+    return std::any_of(std::begin(kGroepen), std::end(kGroepen),
+                       [&](const auto &groep) { return bereikbaar(g, groep.second, drempel); });
+}
+
 bool ClsControlePersonen::haaltDrempel(quint32 a, const ClsGelijkenisSleutel &sa, quint32 b,
                                        const ClsGelijkenisSleutel &sb, double drempel,
                                        const VerwantenLezer &verwanten) const {
     ClsGelijkenis g = gelijkenis(sa, sb);
-    // Each relative group adds at most 1 to both totals: read it only while the threshold is reachable.
-    const std::pair<qint32, int> groepen[] = {{1, 3}, {2, 2}, {3, 1}};
-    for (const auto &[rol, rest] : groepen) {
-        if ((g.score + rest) / (g.aantal + rest) < drempel)
+    const auto haalt = [drempel](const ClsGelijkenis &t) { return isGelijkGenoeg(t, drempel); };
+    for (const auto &[rol, rest] : kGroepen) {
+        if (!bereikbaar(g, rest, drempel))
             continue;
         const std::vector<ClsGelijkenisSleutel> &va = verwanten(a, rol), &vb = verwanten(b, rol);
         // A side without relatives scores as a characteristic known for one person only; else the
@@ -87,13 +107,19 @@ bool ClsControlePersonen::haaltDrempel(quint32 a, const ClsGelijkenisSleutel &sa
                 g += {1, gewichtEenzijdig};
             continue;
         }
+        // After the last group only the outcome counts, and a higher best ratio cannot undo a
+        // threshold reached: the pairs stop at the first that reaches it.
+        const bool laatste = rest == 1;
         double hoogste = 0.0;
         for (const ClsGelijkenisSleutel &x : va)
-            for (const ClsGelijkenisSleutel &y : vb)
+            for (const ClsGelijkenisSleutel &y : vb) {
                 hoogste = std::max(hoogste, gelijkenis(x, y).verhouding());
+                if (laatste && haalt({g.aantal + 1, g.score + hoogste}))
+                    return true;
+            }
         g += {1, hoogste};
     }
-    return g.aantal > 0 && g.score / g.aantal >= drempel;
+    return haalt(g);
 }
 
 QString ClsControlePersonen::dubbelMelding(ClsDatabase &db, const ClsPersoon &a, const ClsPersoon &b) {

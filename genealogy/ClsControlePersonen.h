@@ -42,6 +42,10 @@ public:
     // reader as they are: the persons' ids, or whatever else the reader knows them by.
     bool haaltDrempel(quint32 a, const ClsGelijkenisSleutel &sa, quint32 b, const ClsGelijkenisSleutel &sb,
                       double drempel, const VerwantenLezer &verwanten) const;
+    // The pair check's final test of a similarity, and whether a pair of this similarity of their
+    // own would have any relative group read (when none is, the final test of it is the outcome).
+    static bool isGelijkGenoeg(const ClsGelijkenis &g, double drempel);
+    static bool leestVerwanten(const ClsGelijkenis &g, double drempel);
     // The finding of a pair found alike: both descriptions and the translated finding.
     static QString dubbelMelding(ClsDatabase &db, const ClsPersoon &a, const ClsPersoon &b);
 

@@ -183,7 +183,8 @@ void ClsControleRun::dubbelPass(ClsControlePersonen &controle) {
     const std::vector<quint32> volgorde = dubbelVolgorde();
     for (const ClsControleMelding &m : nsDubbelePersonen::zoek(controle, m_db, volgorde,
                                                                Check::MinimalSimilarity * 0.01,
-                                                               [this] { return geefBeurt(); }, [this] { stap(); }))
+                                                               [this] { return geefBeurt(); }, [this] { stap(); },
+                                                               [this] { geefBeurt(); }))
         meldingen.push_back(m);
 }
 

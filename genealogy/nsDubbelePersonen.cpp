@@ -6,8 +6,16 @@
 #include "foundation/TFrmLog.h"
 #include "settings/nsProgrammastatus.h"
 
+#include "platform/nsDraden.h"
+
+#include <QDeadlineTimer>
+#include <QThread>
+
 #include <algorithm>
 #include <array>
+#include <atomic>
+#include <exception>
+#include <memory>
 #include <mutex>
 #include <optional>
 #include <unordered_map>
@@ -121,42 +129,108 @@ private:
 };
 } // namespace
 
+namespace {
+// What a pair comes to without its relatives: no finding, a finding, one person twice (logged), or
+// the relatives decide (read on the calling thread, whose privacy mode masks them).
+enum class eUitkomst : quint8 { Nee, Ja, Zelfde, Verwanten };
+struct Paar {
+    quint32 i, j;
+    eUitkomst uitkomst;
+};
+
+// Blocks of outer positions for the threads, taken one after the other so that long runs of one
+// surname spread over them; each block's pairs other than Nee, in the walk's order.
+constexpr std::size_t kBlok = 512;
+
+std::vector<std::vector<Paar>> beoordeelZonderVerwanten(const ClsControlePersonen &controle,
+                                                        const std::vector<Lid> &namen, double drempel,
+                                                        bool uitgeslotenMee) {
+    const std::size_t blokken = (namen.size() + kBlok - 1) / kBlok;
+    std::vector<std::vector<Paar>> uit(blokken);
+    std::atomic<std::size_t> volgende{0};
+    nsDraden::opDraden(nsDraden::aantalDelen(namen.size(), kBlok), [&](std::size_t) {
+        for (std::size_t blok; (blok = volgende.fetch_add(1)) < blokken;) {
+            std::vector<Paar> &paren = uit[blok];
+            for (std::size_t i = blok * kBlok; i < std::min(namen.size(), (blok + 1) * kBlok); ++i) {
+                const Lid &a = namen[i];
+                for (std::size_t j = i + 1; j < namen.size() && isKandidaat(a, namen[j]); ++j) {
+                    const Lid &b = namen[j];
+                    // The pair check's own order of refusals: an excluded person, one person twice.
+                    if (!uitgeslotenMee && (a.uitgesloten || b.uitgesloten))
+                        continue;
+                    eUitkomst u = eUitkomst::Zelfde;
+                    if (a.id != b.id) {
+                        const ClsGelijkenis g = controle.gelijkenis(a.sleutel, b.sleutel);
+                        u = ClsControlePersonen::leestVerwanten(g, drempel) ? eUitkomst::Verwanten
+                            : ClsControlePersonen::isGelijkGenoeg(g, drempel) ? eUitkomst::Ja
+                                                                                : eUitkomst::Nee;
+                    }
+                    if (u != eUitkomst::Nee)
+                        paren.push_back({quint32(i), quint32(j), u});
+                }
+            }
+        }
+    });
+    return uit;
+}
+} // namespace
+
 std::vector<ClsControleMelding> zoek(ClsControlePersonen &controle, ClsDatabase &db,
                                      const std::vector<quint32> &volgorde, double drempel,
-                                     const std::function<bool()> &doorgaan,
-                                     const std::function<void()> &stap) {
+                                     const std::function<bool()> &doorgaan, const std::function<void()> &stap,
+                                     const std::function<void()> &beurt) {
     ClsTekstklassen klassen(db);
     const std::vector<Lid> namen = leden(db, klassen, volgorde);
+    // The pairs without their relatives, on a few threads (the walk's pairs are many: runs of one
+    // surname and initial pair each with each); meanwhile the events get their turns. Without an
+    // open tree the pair check finds nothing.
+    std::vector<std::vector<Paar>> paren;
+    const bool uitgeslotenMee = Check::Excluded;
+    if (controleStamboom()) {
+        std::exception_ptr fout;
+        std::unique_ptr<QThread> werker(QThread::create([&] {
+            try {
+                paren = beoordeelZonderVerwanten(controle, namen, drempel, uitgeslotenMee);
+            } catch (...) {
+                fout = std::current_exception();
+            }
+        }));
+        werker->start();
+        while (!werker->wait(QDeadlineTimer(5)))
+            if (beurt)
+                beurt();
+        if (fout)
+            std::rethrow_exception(fout);
+    }
     Verwanten verwanten(db, klassen, namen);
     // The pair check knows the persons by their positions in the walk.
     const ClsControlePersonen::VerwantenLezer lezer = [&](quint32 positie, qint32 rol)
         -> const std::vector<ClsGelijkenisSleutel> & { return verwanten.lees(positie, rol); };
-    // The pair check's own order of refusals: an excluded person, one person twice.
-    const bool open = controleStamboom() != nullptr;
-    const auto paar = [&](std::size_t i, std::size_t j) {
-        const Lid &a = namen[i], &b = namen[j];
-        if (!open || (!Check::Excluded && (a.uitgesloten || b.uitgesloten)))
-            return false;
-        if (a.id == b.id) {
-            TFrmLog::Log(T::logZelfdePersoon);
-            return false;
-        }
-        return controle.haaltDrempel(quint32(i), a.sleutel, quint32(j), b.sleutel, drempel, lezer);
-    };
     std::vector<ClsControleMelding> gevonden;
+    std::size_t blok = 0, volgend = 0; // the next pair: paren[blok][volgend]
     for (std::size_t i = 0; i < namen.size(); ++i) {
         if (doorgaan && !doorgaan())
             break;
         if (stap)
             stap();
-        for (std::size_t j = i + 1; j < namen.size() && isKandidaat(namen[i], namen[j]); ++j) {
-            if (!paar(i, j))
-                continue;
-            const QString tekst =
-                ClsControlePersonen::dubbelMelding(db, db.geefPersoon(namen[i].id), db.geefPersoon(namen[j].id));
-            TFrmLog::Log("Controle persoon [" + QString::number(qint32(namen[i].id)) + "] en [" +
-                         QString::number(qint32(namen[j].id)) + "]: " + tekst);
-            gevonden.push_back({namen[i].id, namen[j].id, 0, tekst});
+        for (; blok < paren.size(); ++blok, volgend = 0) {
+            for (; volgend < paren[blok].size() && paren[blok][volgend].i == i; ++volgend) {
+                const Paar &p = paren[blok][volgend];
+                const Lid &a = namen[p.i], &b = namen[p.j];
+                if (p.uitkomst == eUitkomst::Zelfde) {
+                    TFrmLog::Log(T::logZelfdePersoon);
+                    continue;
+                }
+                if (p.uitkomst == eUitkomst::Verwanten &&
+                    !controle.haaltDrempel(p.i, a.sleutel, p.j, b.sleutel, drempel, lezer))
+                    continue;
+                const QString tekst = ClsControlePersonen::dubbelMelding(db, db.geefPersoon(a.id), db.geefPersoon(b.id));
+                TFrmLog::Log("Controle persoon [" + QString::number(qint32(a.id)) + "] en [" +
+                             QString::number(qint32(b.id)) + "]: " + tekst);
+                gevonden.push_back({a.id, b.id, 0, tekst});
+            }
+            if (volgend < paren[blok].size())
+                break; // the block's next pair belongs to a later position
         }
     }
     return gevonden;
