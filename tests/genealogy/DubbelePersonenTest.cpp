@@ -199,3 +199,38 @@ TEST_F(DubbelePersonenTest, ZoektochtGeeftPerPaarWatDePaarcontroleGeeft) {
     P::PublishName = naam;
     P::PublishText = tekst;
 }
+
+// A walk of many blocks of positions, weighed on several threads: runs of one surname that cross the
+// blocks' bounds, one person listed twice, and pairs whose relatives decide; the findings and the
+// log come out in the walk's order, as the pair check gives them one by one.
+TEST_F(DubbelePersonenTest, ZoektochtOverVeleBlokkenInDeVolgordeVanDeWandeling) {
+    std::vector<quint32> ids;
+    for (int i = 0; i < 2400; ++i) {
+        const QString achternaam = "Naam" + QString::number(i / 90);
+        const quint32 id = persoon(QStringList{"Jan", "Jaap", "Joost"}[i % 3], achternaam, quint8(i % 2),
+                                   [&](ClsPersoonRecord &r) { r.geboorteDatum = jaar(1800 + i % 7); });
+        if (i % 5 == 0)
+            boom.ouderEnKind(id, persoon("Kind", achternaam, 0));
+        ids.push_back(id);
+    }
+    ids.insert(ids.begin() + 1000, ids[999]); // listed twice: the pair check logs it
+    ClsControlePersonen controle;
+    std::vector<ClsControleMelding> verwacht;
+    QStringList verwachtLog;
+    for (std::size_t i = 0; i < ids.size(); ++i)
+        for (std::size_t j = i + 1; j < ids.size(); ++j) {
+            if (db.geefPersoon(ids[i]).record.achternaam != db.geefPersoon(ids[j]).record.achternaam)
+                break; // every first name begins with J: the runs are those of the surnames
+            if (ids[i] == ids[j])
+                verwachtLog << "Controle personen: [FOUT] voer bestandscontrole en -reparatie uit!";
+            else if (const QString t = controle.controleerDubbel(ids[i], ids[j], 0.85); !t.isEmpty()) {
+                verwacht.push_back({ids[i], ids[j], 0, t});
+                verwachtLog << "Controle persoon [" + QString::number(ids[i]) + "] en [" + QString::number(ids[j]) +
+                                   "]: " + t;
+            }
+        }
+    log.wis();
+    EXPECT_EQ(nsDubbelePersonen::zoek(controle, db, ids, 0.85), verwacht);
+    EXPECT_EQ(controleLog(), verwachtLog);
+    EXPECT_GT(verwacht.size(), 100u);
+}
