@@ -14,6 +14,7 @@
 #include "database/ClsPersoonVergelijk.h"
 #include "database/ClsVerzameldeMateriaalkoppelingen.h"
 #include "database/ClsVerdwenenIngangen.h"
+#include "database/ClsVerplaatstePersonen.h"
 #include "database/ClsVerwezenIds.h"
 #include "database/IPakDatabase.h"
 
@@ -715,6 +716,8 @@ public:
     qint32 matchWachtrijWijzigingen = 1;
     std::deque<quint32> geopendeMatchpaginas;
     ClsGenericList<ClsPersoon> personenlijst;
+    // The persons the last repair or clean-up moved to another id (nsPersoonsnummerTop).
+    ClsVerplaatstePersonen verplaatstePersonen;
     bool matchenAan = false;
     std::set<quint32> gebruikteTekstIds;
 

@@ -5,6 +5,7 @@
 #include "database/ClsBewaardeEigenschappen.h"
 #include "database/ClsDatabase.h"
 #include "database/eKoppelingRol.h"
+#include "database/ClsWeggelatenMateriaal.h"
 #include "database/nsMateriaalPad.h"
 
 #include "foundation/IVoortgang.h"
@@ -23,11 +24,11 @@
 
 #include <QCoreApplication>
 #include <QDir>
-#include <QFileInfo>
 #include <algorithm>
 #include <cerrno>
 #include <array>
 #include <limits>
+#include <utility>
 
 namespace {
 constexpr qint32 soortPersoon = 1;
@@ -60,14 +61,6 @@ private:
     QString m_log;
 };
 
-// The path lies inside the folder, judged on the cleaned absolute form (the file need not exist).
-bool ligtIn(const QString &map, const QString &pad) {
-    if (map.isEmpty())
-        return false;
-    const QString m = QDir::cleanPath(QFileInfo(map).absoluteFilePath()) + u'/';
-    return QDir::cleanPath(QFileInfo(pad).absoluteFilePath()).startsWith(m);
-}
-
 class ClsKopie {
 public:
     ClsKopie(ClsDatabase &oud, ClsDatabase &nieuw, std::vector<ClsPersoon> &selectie)
@@ -82,7 +75,7 @@ public:
 
     void personen(quint32 referentie);
     void feiten();
-    void materiaal(const QString &oudeMap, const QString &nieuweMap);
+    void materiaal(const QString &oudeMap, const QString &nieuweMap, ClsWeggelatenMateriaal &weggelaten);
     void koppelingen();
     IVoortgang *voortgang = nullptr;
 
@@ -229,27 +222,27 @@ void ClsKopie::zetGebeurtenis(quint32 persoon, const ClsMateriaalJoinRecord &oud
     nieuw.gebeurtenisId = qint32(persoon);
 }
 
-void ClsKopie::materiaal(const QString &oudeMap, const QString &nieuweMap) {
+void ClsKopie::materiaal(const QString &oudeMap, const QString &nieuweMap, ClsWeggelatenMateriaal &weggelaten) {
     const quint32 aantal = m_oud.materialen.aantalRecords();
     std::vector<ClsMateriaalJoinRecord> koppelingen;
     for (quint32 n = 0; n < aantal; ++n) {
         ClsMateriaalRecord record;
         const bool levend = m_oud.materialen.leesRecord(record, n) == eLeesresultaat::Gelezen;
-        const QString pad = levend ? nsMateriaalPad::schoon(m_oud.materiaalteksten.geefTekst(record.pad)) : QString();
-        if (!pad.isEmpty() && m_oud.materiaalkoppelingen.zoekJoinrecords(record.id, soortMateriaal, koppelingen)) {
-            const QString bron = oudeMap + pad;
-            const QString doelmap = nsBestand::mapUitPad(nieuweMap + pad);
-            const QString doel = doelmap + nsBestand::bestandsnaamUitPad(pad);
-            // A stored path that climbs out of a media folder ("..") is not followed.
-            const bool binnen = ligtIn(oudeMap, bron) && ligtIn(nieuweMap, doel);
-            if (!binnen)
-                TFrmLog::Log(QStringLiteral("Bewaar selectie: [FOUT] Materiaal buiten de materiaalmap overgeslagen: ") + pad);
+        const QString opgeslagen = levend ? m_oud.materiaalteksten.geefTekst(record.pad) : QString();
+        if (!opgeslagen.isEmpty() && m_oud.materiaalkoppelingen.zoekJoinrecords(record.id, soortMateriaal, koppelingen)) {
+            // The open tree's folder, taken at the start: the program-wide one is the new tree's now.
+            const nsMateriaalPad::ClsMateriaalBestand bestand = nsMateriaalPad::beoordeel(opgeslagen, oudeMap);
+            bool gekopieerd = false;
             for (const ClsMateriaalJoinRecord &link : koppelingen) {
-                if (!binnen || link.soort2 != soortPersoon || !magVolledig(link.id2) ||
-                    !nsMateriaalPad::isGewoonBestand(bron))
+                if (link.soort2 != soortPersoon || !magVolledig(link.id2))
                     continue;
+                if (bestand.oordeel == nsMateriaalPad::eMateriaalOordeel::Buiten)
+                    weggelaten.laatWeg(opgeslagen);
+                if (bestand.oordeel != nsMateriaalPad::eMateriaalOordeel::Binnen)
+                    break;
+                // The new tree names the file by its place below its own folder, where it is copied.
                 ClsMateriaalRecord nieuw = record;
-                nieuw.id = nieuw.pad = m_nieuw.materiaalteksten.bewaarTekstrecord(0, pad, true);
+                nieuw.id = nieuw.pad = m_nieuw.materiaalteksten.bewaarTekstrecord(0, bestand.relatief, true);
                 nieuw.omschrijving = 0;
                 ClsMateriaalJoinRecord koppeling;
                 koppeling.volgorde = link.volgorde;
@@ -258,8 +251,11 @@ void ClsKopie::materiaal(const QString &oudeMap, const QString &nieuweMap) {
                     tekst(&ClsDatabase::materiaalteksten, quint32(link.beschrijvingTekstId), false));
                 zetGebeurtenis(link.id2, link, koppeling);
                 m_nieuw.voegMateriaalToe(link.id2, soortPersoon, nieuw, koppeling, false);
-                QDir().mkpath(doelmap);
-                nsBestand::kopieerBestand(bron, doel, true);
+                if (!std::exchange(gekopieerd, true)) {
+                    const QString doel = nieuweMap + bestand.relatief;
+                    QDir().mkpath(nsBestand::mapUitPad(doel));
+                    nsBestand::kopieerBestand(bestand.echt, doel, true);
+                }
             }
         }
         stap();
@@ -373,8 +369,9 @@ bool zetOpZijnPlaats(const QString &gebouwd, const QString &doelpad) {
 }
 } // namespace
 
-qint32 nsBewaarSelectie::bewaarSelectieInNieuwBestand(ClsDatabase &open, const QString &doelpad,
-                                                      const QString &materiaalmap, std::vector<ClsPersoon> selectie) {
+namespace {
+qint32 bewaarSelectie(ClsDatabase &open, const QString &doelpad, const QString &materiaalmap,
+                      std::vector<ClsPersoon> selectie, ClsWeggelatenMateriaal &weggelaten) {
     const ClsProgrammastaat staat;
     const QString oudeMap = nsMateriaalPad::materiaalmap();
     const quint32 referentie = quint32(nsEigenschappen::referentiepersoon);
@@ -405,7 +402,7 @@ qint32 nsBewaarSelectie::bewaarSelectieInNieuwBestand(ClsDatabase &open, const Q
     kopie.personen(referentie);
     kopie.feiten();
     if (metMateriaal)
-        kopie.materiaal(oudeMap, nieuweMap);
+        kopie.materiaal(oudeMap, nieuweMap, weggelaten);
     kopie.koppelingen();
     if (voortgang)
         voortgang->verberg();
@@ -419,4 +416,28 @@ qint32 nsBewaarSelectie::bewaarSelectieInNieuwBestand(ClsDatabase &open, const Q
         return 0;
     }
     return zetOpZijnPlaats(gebouwd, doelpad) ? 1 : 0;
+}
+
+// What was left out goes into the open tree's log, also when the group window's split closed it for
+// the time of the split, and the user is told.
+void meldWeggelaten(const ClsDatabase &open, const ClsWeggelatenMateriaal &weggelaten) {
+    if (weggelaten.aantal() == 0)
+        return;
+    const bool dicht = !TFrmLog::isOpen();
+    if (dicht)
+        TFrmLog::OpenLog(nsBestand::logbestand(open.stamboompad));
+    weggelaten.log();
+    if (dicht)
+        TFrmLog::SluitLog();
+    toonInformatie(weggelaten.melding());
+}
+} // namespace
+
+qint32 nsBewaarSelectie::bewaarSelectieInNieuwBestand(ClsDatabase &open, const QString &doelpad,
+                                                      const QString &materiaalmap, std::vector<ClsPersoon> selectie) {
+    ClsWeggelatenMateriaal weggelaten(QStringLiteral("Bewaar selectie"));
+    const qint32 uitkomst = bewaarSelectie(open, doelpad, materiaalmap, std::move(selectie), weggelaten);
+    if (uitkomst == 1)
+        meldWeggelaten(open, weggelaten);
+    return uitkomst;
 }

@@ -3,6 +3,7 @@
 
 #include "foundation/ClsVertaaltabel.h"
 #include "foundation/Shellfuncties.h"
+#include "foundation/TFrmLog.h"
 #include "foundation/Vragen.h"
 #include "foundation/nsBestand.h"
 #include "settings/nsEigenschappen.h"
@@ -77,26 +78,24 @@ QString nsMateriaalPad::kleineLetters(const QString &tekst) {
 
 bool nsMateriaalPad::isAbsoluut(const QString &opgeslagen) { return opgeslagen.startsWith(u'/'); }
 
-QString nsMateriaalPad::onderMateriaalmap(const QString &opgeslagen) {
-    const QString pad = schoon(opgeslagen);
-    if (!isAbsoluut(opgeslagen))
+namespace {
+// The functions below against a given folder (with its trailing '/', or empty).
+QString onderMap(const QString &opgeslagen, const QString &map) {
+    const QString pad = nsMateriaalPad::schoon(opgeslagen);
+    if (!nsMateriaalPad::isAbsoluut(opgeslagen))
         return pad;
-    const QString map = materiaalmap();
     return !map.isEmpty() && pad.size() > map.size() && pad.startsWith(map, Qt::CaseInsensitive) ? pad.mid(map.size())
                                                                                                    : pad;
 }
 
-QString nsMateriaalPad::volledig(const QString &opgeslagen) {
-    const QString pad = onderMateriaalmap(opgeslagen);
-    return isAbsoluut(opgeslagen) && pad.startsWith(u'/') ? pad : materiaalmap() + pad;
+QString volledigIn(const QString &opgeslagen, const QString &map) {
+    const QString pad = onderMap(opgeslagen, map);
+    return nsMateriaalPad::isAbsoluut(opgeslagen) && pad.startsWith(u'/') ? pad : map + pad;
 }
 
-QString nsMateriaalPad::opSchijf(const QString &opgeslagen) {
-    const QString pad = volledig(opgeslagen);
-    if (QFileInfo::exists(pad))
-        return pad;
-    const QString map = materiaalmap();
-    if (!pad.startsWith(map))
+QString opSchijfIn(const QString &opgeslagen, const QString &map) {
+    const QString pad = volledigIn(opgeslagen, map);
+    if (QFileInfo::exists(pad) || !pad.startsWith(map))
         return pad;
     // Walk down from the media folder: only the components below it are matched without case. The
     // folders' listings are kept while unchanged, so that a sort over many such paths lists each once.
@@ -116,6 +115,62 @@ QString nsMateriaalPad::opSchijf(const QString &opgeslagen) {
     return gevonden;
 }
 
+// The canonical path of the folder with its trailing '/'; empty when it has none.
+QString echteMap(const QString &map) {
+    QString echt = map.isEmpty() ? QString() : QFileInfo(map).canonicalFilePath();
+    if (!echt.isEmpty() && !echt.endsWith(u'/'))
+        echt += u'/';
+    return echt;
+}
+
+// Whether the canonical path lies below the canonical folder, compared without regard to case.
+bool ligtOnder(const QString &echtPad, const QString &echtMap) {
+    return !echtMap.isEmpty() && echtPad.size() > echtMap.size() && echtPad.startsWith(echtMap, Qt::CaseInsensitive);
+}
+
+// The path below the folder as the text names it, cleaned; empty when the text climbs out of it.
+QString zoalsGenoemd(const QString &naam, const QString &map) {
+    if (map.isEmpty() || !naam.startsWith(map))
+        return {};
+    QString rest = QDir::cleanPath(naam.mid(map.size()));
+    while (rest.startsWith(u'/'))
+        rest.remove(0, 1);
+    return rest == u"." || rest == u".." || rest.startsWith(u"../") ? QString() : rest;
+}
+
+// `naam` is the full path as the stored text gives it, `bestand` the file it means on disk.
+nsMateriaalPad::ClsMateriaalBestand oordeel(const QString &naam, const QString &bestand, const QString &map) {
+    using nsMateriaalPad::eMateriaalOordeel;
+    nsMateriaalPad::ClsMateriaalBestand uit;
+    uit.bestand = bestand;
+    if (!nsMateriaalPad::isGewoonBestand(bestand))
+        return uit;
+    uit.oordeel = eMateriaalOordeel::Buiten;
+    const QString echtMap = echteMap(map);
+    const QString echt = QFileInfo(bestand).canonicalFilePath();
+    if (echt.isEmpty() || !ligtOnder(echt, echtMap))
+        return uit;
+    uit.oordeel = eMateriaalOordeel::Binnen;
+    uit.echt = echt;
+    // The name the tree gives it where that stays below the folder (a link inside that leads inside
+    // keeps its name), else where it really lies.
+    uit.relatief = zoalsGenoemd(naam, map);
+    if (uit.relatief.isEmpty())
+        uit.relatief = echt.mid(echtMap.size());
+    return uit;
+}
+
+QString metScheiding(const QString &map) {
+    return map.isEmpty() || map.endsWith(u'/') ? map : map + u'/';
+}
+} // namespace
+
+QString nsMateriaalPad::onderMateriaalmap(const QString &opgeslagen) { return onderMap(opgeslagen, materiaalmap()); }
+
+QString nsMateriaalPad::volledig(const QString &opgeslagen) { return volledigIn(opgeslagen, materiaalmap()); }
+
+QString nsMateriaalPad::opSchijf(const QString &opgeslagen) { return opSchijfIn(opgeslagen, materiaalmap()); }
+
 bool nsMateriaalPad::isGewoonBestand(const QString &volledigPad) {
     // Only S_ISREG: QFileInfo reports a device, FIFO or socket as no file.
     return !volledigPad.isEmpty() && QFileInfo(volledigPad).isFile();
@@ -131,32 +186,40 @@ qint64 nsMateriaalPad::grootteInKB(const QString &opgeslagen) {
 }
 
 bool nsMateriaalPad::ligtInMateriaalmap(const QString &volledigPad) {
-    const QString map = materiaalmap();
-    if (map.isEmpty() || volledigPad.isEmpty())
-        return false;
-    QString mapEcht = QFileInfo(map).canonicalFilePath();
-    const QString bestandEcht = QFileInfo(volledigPad).canonicalFilePath();
-    if (mapEcht.isEmpty() || bestandEcht.isEmpty())
-        return false;
-    if (!mapEcht.endsWith(u'/'))
-        mapEcht += u'/';
-    return bestandEcht.size() > mapEcht.size() && bestandEcht.startsWith(mapEcht, Qt::CaseInsensitive);
+    const QString echt = volledigPad.isEmpty() ? QString() : QFileInfo(volledigPad).canonicalFilePath();
+    return !echt.isEmpty() && ligtOnder(echt, echteMap(materiaalmap()));
+}
+
+nsMateriaalPad::ClsMateriaalBestand nsMateriaalPad::beoordeel(const QString &opgeslagen) {
+    return beoordeel(opgeslagen, materiaalmap());
+}
+
+nsMateriaalPad::ClsMateriaalBestand nsMateriaalPad::beoordeel(const QString &opgeslagen, const QString &map) {
+    const QString m = metScheiding(map);
+    return oordeel(volledigIn(opgeslagen, m), opSchijfIn(opgeslagen, m), m);
+}
+
+nsMateriaalPad::ClsMateriaalBestand nsMateriaalPad::beoordeelBestand(const QString &volledigPad) {
+    return beoordeelBestand(volledigPad, materiaalmap());
+}
+
+nsMateriaalPad::ClsMateriaalBestand nsMateriaalPad::beoordeelBestand(const QString &volledigPad, const QString &map) {
+    return oordeel(volledigPad, volledigPad, metScheiding(map));
 }
 
 bool nsMateriaalPad::openMateriaal(const QString &opgeslagen) {
-    const QString pad = opSchijf(opgeslagen);
-    if (!isGewoonBestand(pad)) {
-        toonFout(ClsVertaaltabel::vertaal(QStringLiteral("Het bestand bestaat niet:"), true) +
-                         u' ' + pad);
+    const ClsMateriaalBestand b = beoordeel(opgeslagen);
+    if (b.oordeel == eMateriaalOordeel::Ontbreekt) {
+        toonFout(ClsVertaaltabel::vertaal(QStringLiteral("Het bestand bestaat niet:"), true) + u' ' + b.bestand);
         return false;
     }
     // A stored path comes from the tree, which may have been made by someone else: "../" or a link
     // must not reach a file elsewhere on the disk.
-    if (!ligtInMateriaalmap(pad)) {
-        toonFout(ClsVertaaltabel::vertaal(
-                             QStringLiteral("Het bestand staat niet in de map met materiaal en wordt niet geopend:"), true) +
-                         u' ' + pad);
+    if (b.oordeel == eMateriaalOordeel::Buiten) {
+        const QString tekst = QStringLiteral("Het bestand staat niet in de map met materiaal en wordt niet geopend:");
+        TFrmLog::Log(QStringLiteral("Materiaal openen: [FOUT] ") + tekst + u' ' + b.bestand);
+        toonFout(ClsVertaaltabel::vertaal(tekst, true) + u' ' + b.bestand);
         return false;
     }
-    return openMetStandaardprogramma(pad);
+    return openMetStandaardprogramma(b.bestand);
 }

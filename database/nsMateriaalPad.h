@@ -35,8 +35,32 @@ qint64 grootteInKB(const QString &opgeslagen);
 // regard to case (trees made on systems that ignore case rely on it), the folder being a prefix that
 // ends at a separator. False without a media folder or for a path that does not exist.
 bool ligtInMateriaalmap(const QString &volledigPad);
-// Opens a stored media path with its default program: only a file inside the media folder, found on
-// disk as opSchijf finds it; otherwise a Dutch error box and false. The default program asks before
-// anything that can start a program.
+
+// What a command may do with a media file. Showing and linking go by opSchijf; copying a file out of
+// the program and opening it go by this judgement alone.
+enum class eMateriaalOordeel {
+    Binnen,    // a regular file inside the media folder once every link on its way is followed
+    Buiten,    // a regular file elsewhere: an absolute path outside, "..", a link that leads out, or no folder
+    Ontbreekt, // no regular file there
+};
+struct ClsMateriaalBestand {
+    eMateriaalOordeel oordeel = eMateriaalOordeel::Ontbreekt;
+    QString bestand;  // the file on disk as opSchijf finds it: what is shown and opened
+    QString echt;     // Binnen: its canonical path, which a copy reads
+    QString relatief; // Binnen: its place below the folder ('/', no "." or ".." step, no leading '/'),
+                      // where a copy goes below another folder
+};
+// The judgement of a stored path against the open tree's media folder, or against `map` (a folder
+// with its trailing '/'; the selection judges the open tree's paths while the new tree's folder is set).
+ClsMateriaalBestand beoordeel(const QString &opgeslagen);
+ClsMateriaalBestand beoordeel(const QString &opgeslagen, const QString &map);
+// The same judgement of a full path on disk (a report's media item, a folder macro in a text), against
+// the media folder or another folder (an alias folder).
+ClsMateriaalBestand beoordeelBestand(const QString &volledigPad);
+ClsMateriaalBestand beoordeelBestand(const QString &volledigPad, const QString &map);
+
+// Opens a stored media path (or a full path) with its default program: only a file that beoordeel
+// finds inside the media folder; otherwise a Dutch error box (a file outside logged too) and false.
+// The default program asks before anything that can start a program.
 bool openMateriaal(const QString &opgeslagen);
 } // namespace nsMateriaalPad

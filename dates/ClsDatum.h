@@ -57,9 +57,9 @@ public:
     // year-month(-day) order when day-month-year does not read well.
     static ClsDatum leesTekst(QStringView tekst, bool jaarEersteToegestaan);
     // The calendar whose months a day that is read must exist in: the program's own (Julian up to
-    // 4 October 1582, Gregorian from 15 October 1582), or the Julian one throughout, for a text
-    // that says it counts so.
-    enum class eKalender : quint8 { Eigen, Juliaans };
+    // 4 October 1582, Gregorian from 15 October 1582), or the Julian or the Gregorian one
+    // throughout, for a text that says it counts so.
+    enum class eKalender : quint8 { Eigen, Juliaans, Gregoriaans };
     // The same reading with the months of that calendar; `dagBestaatNiet` (when given) tells
     // whether the day of the text was dropped because its month has no such day.
     static ClsDatum leesTekst(QStringView tekst, bool jaarEersteToegestaan, eKalender kalender, bool *dagBestaatNiet);

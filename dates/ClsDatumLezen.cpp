@@ -111,13 +111,23 @@ bool bestaatJuliaanseDag(int dag, int maand, int jaar) {
     return dag >= 1 && dag <= lengte;
 }
 
+// A day of the Gregorian calendar counted back before its start: 5 to 14 October 1582 exist,
+// 1500 is no leap year.
+bool bestaatGregoriaanseDag(int dag, int maand, int jaar) {
+    static constexpr int lengtes[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+    const bool schrikkeljaar = jaar % 4 == 0 && (jaar % 100 != 0 || jaar % 400 == 0);
+    const int lengte = maand == 2 && schrikkeljaar ? 29 : lengtes[maand - 1];
+    return dag >= 1 && dag <= lengte;
+}
+
 // A day that its month and year do not have (a year "?" or not given has February 28 days) is
 // dropped: true when it was.
 bool toetsMaandlengte(Lezing &l, ClsDatum::eKalender kalender) {
     if (l.maand < 1 || l.maand > 12 || l.dag < 1 || l.dag >= 32)
         return false;
-    const bool bestaat = kalender == ClsDatum::eKalender::Juliaans ? bestaatJuliaanseDag(l.dag, l.maand, l.jaar)
-                                                                    : nsDatum::bestaatDag(l.dag, unsigned(l.maand), l.jaar, false);
+    const bool bestaat = kalender == ClsDatum::eKalender::Juliaans      ? bestaatJuliaanseDag(l.dag, l.maand, l.jaar)
+                         : kalender == ClsDatum::eKalender::Gregoriaans ? bestaatGregoriaanseDag(l.dag, l.maand, l.jaar)
+                                                                        : nsDatum::bestaatDag(l.dag, unsigned(l.maand), l.jaar, false);
     if (bestaat)
         return false;
     l.dag = ClsDatum::GeenDag;

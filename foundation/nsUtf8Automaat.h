@@ -166,3 +166,51 @@ inline qint64 decodeer(const unsigned char *data, size_t n, char16_t *uit) {
     return toestand == aanvaard ? uit - begin : -1;
 }
 } // namespace nsUtf8Automaat
+
+namespace nsUtf8Automaat {
+// Decodes n bytes of UTF-8 into UTF-16 units at uit (room for n units, as for decodeer), with
+// every ill-formed part (the bytes of a sequence up to where it fails, or one byte that begins
+// none) replaced by one U+FFFD; `fout` is called with the byte offset of each. Returns the units.
+template <typename F> size_t decodeerMetVervanging(const unsigned char *data, size_t n, char16_t *uit, F &&fout) {
+    char16_t *const begin = uit;
+    size_t i = 0;
+    while (i < n) {
+        const size_t ascii = kopieerAscii(data + i, n - i, uit);
+        i += ascii;
+        uit += ascii;
+        if (i == n)
+            break;
+        const size_t start = i;
+        quint8 toestand = aanvaard;
+        quint32 teken = 0;
+        do {
+            const unsigned char b = data[i];
+            const quint8 klasse = klassen[b];
+            const quint8 volgende = overgangen[toestand * 16 + klasse];
+            if (volgende == verworpen)
+                break;
+            teken = toestand != aanvaard ? (teken << 6) | (b & 0x3Fu)
+                    : klasse == 4        ? (b & 0x1Fu)
+                    : klasse <= 7        ? (b & 0x0Fu)
+                                         : (b & 0x07u);
+            toestand = volgende;
+            ++i;
+        } while (toestand != aanvaard && i < n);
+        if (toestand == aanvaard && i > start) {
+            if (teken < 0x10000) {
+                *uit++ = static_cast<char16_t>(teken);
+            } else {
+                *uit++ = static_cast<char16_t>(0xD800 + ((teken - 0x10000) >> 10));
+                *uit++ = static_cast<char16_t>(0xDC00 + ((teken - 0x10000) & 0x3FF));
+            }
+            continue;
+        }
+        // The byte that broke a sequence begins the next part; one that begins none goes with it.
+        if (i == start)
+            ++i;
+        fout(start);
+        *uit++ = 0xFFFD;
+    }
+    return size_t(uit - begin);
+}
+} // namespace nsUtf8Automaat

@@ -70,6 +70,8 @@ public:
     // --- The passes (ClsGedcomKarakterset.cpp, ClsGedcomStructuur.cpp, ClsGedcomVerwerking.cpp).
     void verwerkKarakterset();
     QString controleerHeadChar(qint32 code) const;
+    // The value of the text's first "1 CHAR " line as written; none when there is no such line.
+    static std::optional<QString> verklaardeKarakterset(QStringView tekst);
     static QString coderingAlsTekst(qint32 code);
     void anselNaarAnsi();
     void controleerStructuur();
@@ -173,27 +175,44 @@ public:
 
     // --- Notes, sources, pointers and unsupported data (ClsGedcomNotities.cpp,
     // ClsGedcomVerwijzingen.cpp, ClsGedcomNietOndersteund.cpp).
-    // The note of the current line (inline, or the NOTE record its pointer names): its id in "Notitie".
-    quint32 leesNotitie();
+    // The note of the current line (inline, or the NOTE record its pointer names): its text, which
+    // is stored only as (part of) the note that takes it.
+    QString leesNotitie();
     // The source citation of the current SOUR line: its id in "Bron". Of a citation of a source
     // record only the link is kept: its own lines are reported under SOUR. The lines that neither
     // the citation nor the source (at its first reading) takes are never part of the source's
     // text: their texts to keep (with onbekendNaarNotitie) are added to `ongelezen`, for the note
     // of what cites it.
     quint32 leesBron(QStringList &ongelezen);
+    // The same with `alleenTekst`: the citation's text there, stored only when it names a source
+    // record that a source of the tree holds already (its id is returned then, else 0).
+    quint32 leesBron(QStringList &ongelezen, QString *alleenTekst);
     // The current SOUR line (a person's or family's own citation) as a new line of the note, with
     // the texts of its lines that the import keeps after it: the new note id.
     quint32 voegCitatieAanNotitieToe(quint32 notitie);
-    // Append the added text (an id's text, or a line) to the text of the id as a new line: the new id.
-    quint32 voegNotitieToe(quint32 notitie, quint32 toegevoegd, const QString &prefix);
+    // Append the line to the text of the id as a new line: the new id.
     quint32 voegRegelAanNotitieToe(quint32 notitie, const QString &regel, const QString &prefix);
     quint32 voegRegelsAanNotitieToe(quint32 notitie, const QStringList &regels);
+    // A line that the writer gives back as a line of its own (a further citation, a
+    // registration's place): after the note's own lines (at once to a note not being built).
+    quint32 voegRegelAchteraanToe(quint32 notitie, const QString &regel);
     quint32 voegBronToe(quint32 bron, quint32 toegevoegd, const QString &prefix);
     quint32 voegRegelAanStraatToe(quint32 straat, const QString &regel);
     // Follows the current line's pointer to a record of the kind (its negative record code): the
     // entry's cached number, or the result of `lees` run on the record's line (always with
     // `altijdLezen`). An unknown pointer, or one to another kind, reads nothing and gives 0.
     quint32 volgVerwijzing(qint32 soortcode, bool altijdLezen, const std::function<quint32()> &lees);
+    // The same walk without a result: `lees` runs on the record's line, the caller's line and
+    // position come back after it. False (nothing read, the pointer reported) for an unknown one.
+    bool leesRecord(qint32 soortcode, const std::function<void()> &lees);
+    // The entry of a record of the kind under the cross-reference; null for any other.
+    const ClsGedcomXreference *recordVan(QStringView sleutel, qint32 soortcode);
+    // While a record is read through a pointer: the file line of that pointer, which a message
+    // about the record's use names; 0 otherwise.
+    quint32 verwijzingsregel = 0;
+    // The current REPO line's repository record: its NAME, then the texts to keep of its other
+    // lines (reported under REPO). Empty for a line without a known record.
+    QStringList leesRepository();
     // Reports the current line as unsupported under the parent (once per parent, level and tag) and
     // keeps it in the note when asked: the note id to keep. The tag text, when given, makes the
     // prefix "<tag>::" for parents outside the fixed table.
@@ -225,6 +244,8 @@ public:
     QString nietOndersteund(qint32 ouderCode, QStringView ouderTag);
     // The text that keeps the current line, for a line reported before or by another message.
     QString bewaartekstNietOndersteund() const;
+    // The same with another value in place of the line's own.
+    QString bewaartekstNietOndersteund(const QString &waarde) const;
     // The current line and all its deeper lines reported under INDI and kept in the person's note:
     // for lines whose import is not built yet.
     bool nogNietIngelezen(ClsPersoon &persoon);
@@ -330,15 +351,19 @@ public:
     quint32 verwerkObje(ClsPersoon &persoon, qint32 volgorde);
     quint32 verwerkGebeurtenisObje(ClsPersoon &persoon, qint32 gebeurteniscode, qint32 gebeurtenisId, quint32 &notitie,
                                    qint32 ouderCode, QStringView ouderTag);
-    quint32 verwerkRelatieObje(ClsRelatieRecord &relatie, qint32 gebeurteniscode, qint32 ouderCode, QStringView ouderTag);
+    // `partner`, when given, is the one partner to link (a _PARTNER under a pointer to the record).
+    quint32 verwerkRelatieObje(ClsRelatieRecord &relatie, qint32 gebeurteniscode, qint32 ouderCode, QStringView ouderTag,
+                               quint32 partner = 0);
     // The media text of the id (when not 0), CR LF and the note's text, trimmed, as a new text.
-    quint32 voegMateriaalTekstToe(quint32 tekstId, quint32 notitie);
+    quint32 voegMateriaalTekstToe(quint32 tekstId, const QString &notitie);
     enum class eObjeSoort : quint8 { Persoon, Gebeurtenis, Relatie };
     void leesMateriaal(ClsMateriaalRecord &materiaal, ClsMateriaalJoinRecord &koppeling, eObjeSoort soort,
                        quint32 *partner, quint32 &notitie);
-    // Adds the link, or rewrites the one there (with `persoonseigen` keeping its event).
+    // Adds the link, or rewrites the one there (with `persoonseigen` keeping its event). The owner
+    // holds one link per file: a link that another event holds already stays with that event, and
+    // this event's tie becomes a line of `notitie` ("Materiaal <event>: <path>") and a log line.
     bool koppelMateriaal(quint32 persoonId, const ClsMateriaalRecord &materiaal, ClsMateriaalJoinRecord koppeling,
-                         bool persoonseigen);
+                         bool persoonseigen, quint32 *notitie = nullptr);
     void meldObjeZonderBestand(const ClsGedcomHuidigeRegel &objeRegel, quint32 &notitie, qint32 ouderCode,
                                QStringView ouderTag = {});
 
@@ -430,6 +455,12 @@ public:
     std::set<quint32> getrokkenRelatieIds;
 
     bool afgebroken = false;
+    // The structure check met a TRLR line; without one the file ended early (cut short).
+    bool trlrGelezen = false;
+    bool voortijdigGeeindigd = false;
+    // The file lines where the reading of the file replaced what it could not decode (bytes that
+    // are no UTF-8 in a file that says it is): each is logged as an error with the character set.
+    std::vector<quint32> vervangenRegels;
     // The line named by the stop line: the file line being read or handled, 0 before the lines.
     quint32 regelInBehandeling = 0;
 
@@ -443,6 +474,8 @@ private:
     void registreerRecord(QStringView verwijzing, qint32 soortcode);
     // A CONC line is being read: the line it continues gets back the blanks its trim took off.
     void behoudBlankoVoorSplitsing();
+    // The NUL units of a value read (its units from begin up to eind) replaced, and logged.
+    void vervangNul(quint32 begin, quint32 eind);
     void bewaarRegel(const ClsGedcomLine &regel);
     quint32 diepNiveauVan(size_t index) const;
     void sluitFamilietellers();
@@ -471,6 +504,9 @@ private:
         quint32 plaatshouder;
         quint32 origineel;                      // the field's note when it was opened
         std::optional<ClsNotitieopbouw> opbouw; // from the first line added on
+        // The lines that the writer gives back as lines of their own after the note, and takes
+        // out of it (further citations, a registration's place): stored after the note's own.
+        std::optional<ClsNotitieopbouw> achteraan;
     };
     NotitieInOpbouw *inOpbouw(quint32 notitie);
     const NotitieInOpbouw *inOpbouw(quint32 notitie) const;

@@ -11,11 +11,13 @@ namespace T = nsGedcomTag;
 
 namespace {
 // Walks the TYPE line and every following line at its level or deeper into the registration's
-// date, source and media (linked under the event code); the rest is kept in the note as
-// unsupported data.
+// date, source, note and media (linked under the event code); its place, for which the record has
+// no field, becomes a line of the note that the writer gives back as the registration's PLAC. The
+// rest is kept in the note as unsupported data. True when the registration gave a place.
 template <typename Record>
-void leesAangifte(ClsGedcom &gedcom, ClsPersoon &persoon, Record &record, quint32 &notitie,
+bool leesAangifte(ClsGedcom &gedcom, ClsPersoon &persoon, Record &record, quint32 &notitie,
                   qint32 gebeurteniscode, QStringView naam) {
+    bool plaats = false;
     const quint32 typeNiveau = gedcom.niveau(size_t(gedcom.volgendeRegelIndex));
     bool type = true; // the first line is the TYPE line that named the registration
     while (size_t(gedcom.volgendeRegelIndex) < gedcom.regels.size() &&
@@ -34,6 +36,17 @@ void leesAangifte(ClsGedcom &gedcom, ClsPersoon &persoon, Record &record, quint3
         case T::Sour:
             gedcom.leesGebeurtenisbron(record.aangifteBron, notitie, naam);
             break;
+        case T::Plac:
+            if (const QString lijn = nsGedcomNotitieregels::plaatsregel(naam, regel.waarde.trimmed());
+                !regel.waarde.trimmed().isEmpty()) {
+                plaats = true;
+                if (!gedcom.notitieHeeftRegels(notitie, lijn))
+                    notitie = gedcom.voegRegelAchteraanToe(notitie, lijn);
+            }
+            break;
+        case T::Note:
+            notitie = gedcom.voegRegelAanNotitieToe(notitie, gedcom.leesNotitie(), QString());
+            break;
         case T::Obje:
         case T::PrivateObje:
             gedcom.verwerkGebeurtenisObje(persoon, gebeurteniscode, qint32(persoon.record.id), notitie, T::Even,
@@ -44,6 +57,7 @@ void leesAangifte(ClsGedcom &gedcom, ClsPersoon &persoon, Record &record, quint3
             break;
         }
     }
+    return plaats;
 }
 } // namespace
 
@@ -65,11 +79,11 @@ bool ClsGedcom::verwerkOverlijdensaangifte(ClsPersoon &persoon, qint32) {
         return slaOnderdelenOver();
     ClsOverlijdenRecord overlijden(persoon.record.id);
     db->leesOverlijden(persoon, overlijden);
-    leesAangifte(*this, persoon, overlijden, persoon.record.overlijdensNotitie, 591,
-                 nsGedcomNotitieregels::aangifteOverlijden);
+    const bool plaats = leesAangifte(*this, persoon, overlijden, persoon.record.overlijdensNotitie, 591,
+                                     nsGedcomNotitieregels::aangifteOverlijden);
     // A registered death is a death, as the person window holds it when one of the death's fields
     // is filled in: the export then writes the DEAT that a peer needs to read the person deceased.
-    if (overlijden.aangifteDatum != 0 || overlijden.aangifteBron != 0)
+    if (overlijden.aangifteDatum != 0 || overlijden.aangifteBron != 0 || plaats)
         persoon.record.zetVlag(ePersoonVlag::Overleden, true);
     db->schrijfOverlijden(overlijden);
     return true;

@@ -85,19 +85,24 @@ bool kiesLaatsteJaar(QString &tekst) {
     return true;
 }
 
-// The calendar escapes of the text (upper case) blanked out, each where it stood: the Gregorian one
-// says what the date reader assumes anyway; the Julian ones are noted in `juliaans` by where they
-// stood, as each date of a range may count by its own calendar. Another calendar, or an escape
-// without its end, makes the text no date: false.
-bool zonderKalender(QString &tekst, std::vector<qsizetype> &juliaans) {
+// Where the calendar escapes of a value stood, as each date of a range may count by its own.
+struct Kalenders {
+    std::vector<qsizetype> juliaans, gregoriaans;
+};
+
+// The calendar escapes of the text (upper case) blanked out, each where it stood and noted by its
+// calendar. Another calendar, or an escape without its end, makes the text no date: false.
+bool zonderKalender(QString &tekst, Kalenders &kalenders) {
     for (qsizetype begin = tekst.indexOf(u"@#D"); begin >= 0; begin = tekst.indexOf(u"@#D", begin)) {
         const qsizetype eind = tekst.indexOf(u'@', begin + 3);
         if (eind < 0)
             return false;
         const QStringView kalender = QStringView(tekst).sliced(begin + 3, eind - begin - 3);
         if (kalender == u"JULIAN")
-            juliaans.push_back(begin);
-        else if (kalender != u"GREGORIAN")
+            kalenders.juliaans.push_back(begin);
+        else if (kalender == u"GREGORIAN")
+            kalenders.gregoriaans.push_back(begin);
+        else
             return false;
         tekst.replace(begin, eind + 1 - begin, QString(eind + 1 - begin, u' '));
     }
@@ -114,40 +119,55 @@ bool zonderInterpretatie(QString &tekst) {
     return true;
 }
 
-// A whole Julian day after the calendar switch (which the program counts in the Gregorian
-// calendar) becomes the same day by the Gregorian calendar; a date missing its day or month stays
-// as written, as its Gregorian month or year may differ.
-ClsDatum alsGregoriaans(ClsDatum datum) {
+// Whether a whole day lies before the calendar switch: up to 4 October 1582 by the Julian
+// calendar, up to 14 October 1582 by the Gregorian one.
+bool voorDeOvergang(int jaar, int maand, int dag, int laatsteDagInOktober) {
+    return jaar < 1582 || (jaar == 1582 && (maand < 10 || (maand == 10 && dag <= laatsteDagInOktober)));
+}
+
+// A whole day of the one calendar as the same day of the other, for a day that the program counts
+// in the other (a Julian day after the switch, a Gregorian one before it); a date missing its day
+// or month stays as written, as its month or year in the other calendar may differ.
+ClsDatum omgerekend(ClsDatum datum, QCalendar::System van, QCalendar::System naar) {
     const int jaar = datum.jaar(), maand = datum.maand(), dag = datum.dag();
-    if (datum.isLeeg() || datum.voorChristus() || jaar < 1582 || jaar >= ClsDatum::OnbekendJaar || maand < 1 ||
-        maand > 12 || dag < 1 || dag > 31 || (jaar == 1582 && (maand < 10 || (maand == 10 && dag <= 4))))
+    const bool juliaans = van == QCalendar::System::Julian;
+    if (datum.isLeeg() || datum.voorChristus() || jaar < 1 || jaar >= ClsDatum::OnbekendJaar || maand < 1 ||
+        maand > 12 || dag < 1 || dag > 31 || voorDeOvergang(jaar, maand, dag, juliaans ? 4 : 14) == juliaans)
         return datum;
-    const QDate dag_ = QDate(jaar, maand, dag, QCalendar(QCalendar::System::Julian));
-    if (!dag_.isValid() || dag_.year() >= ClsDatum::OnbekendJaar)
+    const QDate dag_ = QDate(jaar, maand, dag, QCalendar(van));
+    const QCalendar::YearMonthDay delen = QCalendar(naar).partsFromDate(dag_);
+    if (!dag_.isValid() || !delen.isValid() || delen.year < 1 || delen.year >= ClsDatum::OnbekendJaar)
         return datum;
-    ClsDatum omgezet = ClsDatum::vanDagMaandJaar(dag_.day(), dag_.month(), dag_.year());
+    ClsDatum omgezet = ClsDatum::vanDagMaandJaar(delen.day, delen.month, delen.year);
     omgezet.zetKwalificatie(datum.kwalificatie());
     return omgezet;
 }
 
-// One date of the value, from the text between `van` and `tot`; Julian when an escape stands in
-// the stretch of the value from `grens` to `tot` (its own text, or before it in the value): a
-// Julian day is read with the Julian months and becomes the program's day.
+// One date of the value, from the text between `van` and `tot`; by the calendar of the escape that
+// stands in the stretch of the value from `grens` to `tot` (its own text, or before it in the
+// value): its day is read with that calendar's months and becomes the program's day.
 struct Deellezer {
     QStringView tekst;
-    const std::vector<qsizetype> &juliaans;
+    const Kalenders &kalenders;
     bool *dagBestaatNiet;
 
     ClsDatum operator()(qsizetype grens, qsizetype van, qsizetype tot) const {
-        const bool isJuliaans = std::any_of(juliaans.begin(), juliaans.end(),
-                                            [&](qsizetype plek) { return plek >= grens && plek < tot; });
+        const auto staatIn = [&](const std::vector<qsizetype> &plekken) {
+            return std::any_of(plekken.begin(), plekken.end(), [&](qsizetype plek) { return plek >= grens && plek < tot; });
+        };
+        const bool juliaans = staatIn(kalenders.juliaans);
+        const bool gregoriaans = !juliaans && staatIn(kalenders.gregoriaans);
+        const ClsDatum::eKalender kalender = juliaans      ? ClsDatum::eKalender::Juliaans
+                                             : gregoriaans ? ClsDatum::eKalender::Gregoriaans
+                                                           : ClsDatum::eKalender::Eigen;
         bool vervallen = false;
-        const ClsDatum datum = ClsDatum::leesTekst(
-            stuk(van, tot), false, isJuliaans ? ClsDatum::eKalender::Juliaans : ClsDatum::eKalender::Eigen,
-            &vervallen);
+        const ClsDatum datum = ClsDatum::leesTekst(stuk(van, tot), false, kalender, &vervallen);
         if (vervallen && dagBestaatNiet)
             *dagBestaatNiet = true;
-        return isJuliaans ? alsGregoriaans(datum) : datum;
+        using S = QCalendar::System;
+        return juliaans      ? omgerekend(datum, S::Julian, S::Gregorian)
+               : gregoriaans ? omgerekend(datum, S::Gregorian, S::Julian)
+                             : datum;
     }
     // The text from `van` up to `tot` (both clamped to the text); empty when they cross.
     QStringView stuk(qsizetype van, qsizetype tot) const {
@@ -171,13 +191,13 @@ void ClsGedcom::leesDatum(QStringView waarde, ClsDatum &datum1, ClsDatum &datum2
     if (waarde.isEmpty())
         return;
     QString hoofd = waarde.toString().toUpper();
-    std::vector<qsizetype> juliaans;
+    Kalenders kalenders;
     // The dual years first: they change the text's length, and the escapes are found where they stand.
-    if (!kiesLaatsteJaar(hoofd) || !zonderKalender(hoofd, juliaans))
+    if (!kiesLaatsteJaar(hoofd) || !zonderKalender(hoofd, kalenders))
         return;
     zonderInterpretatie(hoofd);
     const QStringView tekst(hoofd);
-    const Deellezer lees{tekst, juliaans, dagBestaatNiet};
+    const Deellezer lees{tekst, kalenders, dagBestaatNiet};
     const Bereikwoorden woorden = zoekBereikwoorden(tekst);
     const qsizetype van = woorden.van;
     const qsizetype tot = woorden.tot;
@@ -218,6 +238,14 @@ bool isJuliaansNaDeOvergang(QStringView waarde, ClsDatum datum) {
     return maand > 10 || (maand == 10 && !(dag >= 1 && dag <= 4));
 }
 
+// A whole Gregorian day before the calendar switch, which the program counts by the Julian
+// calendar: the date read is another day by number.
+bool isGregoriaansVoorDeOvergang(QStringView waarde, ClsDatum datum) {
+    return waarde.contains(u"@#DGREGORIAN@", Qt::CaseInsensitive) && !datum.voorChristus() &&
+           datum.jaar() >= 1 && datum.maand() >= 1 && datum.maand() <= 12 && datum.dag() >= 1 && datum.dag() <= 31 &&
+           voorDeOvergang(datum.jaar(), datum.maand(), datum.dag(), 4);
+}
+
 // "INT <date> (<phrase>)" that gave a date: the phrase is the text to keep.
 bool isGeinterpreteerd(QStringView waarde) {
     // Asked of every date of a file: read in place, as zonderInterpretatie reads the upper-cased
@@ -244,6 +272,8 @@ bool noemtNietBestaandeDag(const ClsGedcomHuidigeRegel &regel) {
 const char *nietGezegd(const ClsGedcomHuidigeRegel &regel, ClsDatum datum) {
     if (isJuliaansNaDeOvergang(regel.waarde, datum))
         return "Juliaanse datum ";
+    if (isGregoriaansVoorDeOvergang(regel.waarde, datum))
+        return "Gregoriaanse datum ";
     if (isGeinterpreteerd(regel.waarde))
         return "Geïnterpreteerde datum ";
     if (noemtNietBestaandeDag(regel))

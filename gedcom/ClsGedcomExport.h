@@ -5,6 +5,7 @@
 #include "nsGedcomNotitieregels.h"
 
 #include "database/ActieveDatabase.h"
+#include "database/ClsWeggelatenMateriaal.h"
 #include "database/ClsPersoon.h"
 #include "dates/ClsDatum.h"
 #include "storage/ClsKoppelingRecord.h"
@@ -94,6 +95,8 @@ public:
     std::set<quint32> bronnen;
     std::map<quint32, GedcomFamilie> families;
     std::map<quint32, QString> notities;
+    // The media that events point to as OBJE records (5.5.1): media id to its path and title ids.
+    std::map<quint32, std::pair<quint32, quint32>> materiaalrecords;
     // The progress of the export (the dialog's bar); none in tests.
     IVoortgang *voortgang = nullptr;
 
@@ -105,24 +108,31 @@ public:
     bool schrijfFamilie(quint32 manId, quint32 vrouwId, quint32 relatieId, qint32 zekerheid);
     void schrijfBronnen();
     void schrijfNotities();
+    // The OBJE records that the events pointed to, then empties the collection.
+    void schrijfMateriaalrecords();
     // One OBJE structure at level 1 for a media row of a person.
     void schrijfMateriaal(const ClsMateriaalHoofdvenster &rij);
-    // The _OBJE lines of the owner's media of one event or fact.
+    // The OBJE lines of the owner's media of one event or fact.
     void schrijfGebeurtenisMateriaal(quint32 eigenaarId, qint32 eigenaarSoort, qint32 gebeurtenis,
-                                     quint32 gebeurtenisId, bool partnerregel);
+                                     quint32 gebeurtenisId);
+    // The same for an event of a couple: a picture both partners hold once, one that only one of
+    // them holds with a _PARTNER line naming that one.
+    void schrijfGezinsmateriaal(quint32 manId, quint32 vrouwId, qint32 gebeurtenis, quint32 relatieId);
     bool heeftOndertrouw(const ClsRelatieRecord &r) const;
     bool heeftRelatiegebeurtenis(const ClsRelatieRecord &r) const;
     bool heeftKerkelijkHuwelijk(const ClsRelatieRecord &r) const;
     bool heeftScheiding(const ClsRelatieRecord &r) const;
-    // The stored path of a media file below the media folder when it stays inside it (relative,
-    // no "..", no drive letter); empty otherwise.
-    static QString veiligMateriaalpad(const QString &opgeslagen);
+    // With ImageCopy: the media file into `materiaalmap` when the media rule finds it inside the
+    // tree's media folder; one outside is left out, logged and told at the export's end.
+    void kopieerMateriaal(const QString &opgeslagen);
 
     // Hands the buffered bytes to the output; false when the output refused them.
     bool leegBuffer();
     bool fout() const { return m_fout; }
 
 private:
+    // The media files the copy left out in this export.
+    ClsWeggelatenMateriaal m_weggelaten{QStringLiteral("GEDCOM-export")};
     void schrijfBytes(const QByteArray &bytes);
     void schrijfUtf8(QStringView tekst);
     // The characters ANSEL could not hold that were reported already.
@@ -154,7 +164,12 @@ private:
     struct Latere {
         QStringView gebeurtenis;
         quint32 eigenBron = 0;
+        bool plaats = false; // it writes its place from the note's line (a registration)
     };
+    // A registration of the birth or death record, written when it holds a date, a source or (with
+    // its note written before it) a place: its place is the note's line, which then leaves the note.
+    void schrijfAangifte(const char16_t *type, ClsDatum datum, quint32 bron, quint32 notitieId,
+                         QStringView gebeurtenis, bool notitieVolgt, qint32 gebeurtenisCode, quint32 persoonId);
     using Regels = std::vector<std::pair<qsizetype, qsizetype>>;
     // Whether the note keeps any text once the owner wrote its lines `eigen` (a fact's value) and the
     // events `latere` their further sources: the text its NOTE record would hold for this owner.
@@ -170,10 +185,19 @@ private:
     // The note's text as its NOTE record holds it: without the lines its owners wrote as SOUR.
     QString geschrevenNotitie(quint32 id, const QString &waarde) const;
     void schrijfEigenGebeurtenisMateriaal(quint32 persoonId, qint32 gebeurtenis, quint32 gebeurtenisId);
+    // The media rows of one event of the owner that the settings let out (with a path).
+    std::vector<ClsMateriaalHoofdvenster> gebeurtenisMateriaal(quint32 eigenaarId, qint32 eigenaarSoort,
+                                                               qint32 gebeurtenis, quint32 gebeurtenisId);
+    // One picture of an event: "2 OBJE @On@" to its record in 5.5.1, the inline link in 5.5 (whose
+    // records hold no file); partner names the one partner that holds it, 0 for none.
+    void schrijfGebeurtenisObje(const ClsMateriaalHoofdvenster &rij, quint32 partner);
     // The steps of the INDI record, in file order.
     void schrijfNaam(const ClsPersoonRecord &r);
     void schrijfGeboorteEnDoop(const ClsPersoon &p);
     void schrijfOverlijdenEnLijkbezorging(const ClsPersoon &p);
+    // The death note of a person not marked deceased: a NOTE of the person, marked as the death note
+    // for the program's own reader, so that a peer keeps it without reading a death into it.
+    void schrijfLosseOverlijdensnotitie(const ClsPersoonRecord &r, std::span<const Latere> latere);
     void schrijfFeiten(const ClsPersoonRecord &r);
     // A fact of the person, or (gezin) an event of a category the couple shares, under its FAM
     // without media.

@@ -21,6 +21,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <limits>
+#include <sys/stat.h>
 
 namespace {
 // The whole file takes the target's place in one rename, so that the name holds the old file or the
@@ -30,9 +31,17 @@ namespace {
 void vervangBestand(const QString &doel, const QByteArray &inhoud) {
     const nsRestbestanden::ClsNotitie notitie(nsKwendelFolder::programmamap(), nsBestand::mapUitPad(doel));
     const QString tijdelijk = doel + nsRestbestanden::achtervoegsel();
+    // The new file keeps who may read the old one (a private file stays private), set before any
+    // byte is written.
+    struct stat oud {};
+    const bool vervangt = ::stat(QFile::encodeName(doel).constData(), &oud) == 0;
     try {
         auto stroom =
             nsBestandssysteem::openStroom(tijdelijk, eToegang::Schrijven, eDelen::Niemand, eAanmaak::Altijd);
+        if (vervangt && ::chmod(QFile::encodeName(tijdelijk).constData(), oud.st_mode & 0777) != 0)
+            throw EKwendelFout(u"Kan de rechten van "_qs + doel + u" niet overnemen: "_qs +
+                                   nsBestandssysteem::foutTekst(errno),
+                               eFoutsoort::InvoerUitvoer);
         stroom->schrijfPrecies(inhoud);
         if (!stroom->synchroniseer())
             throw EKwendelFout(u"Kan "_qs + tijdelijk + u" niet vastleggen op schijf"_qs, eFoutsoort::InvoerUitvoer);
@@ -73,6 +82,7 @@ QString ClsGedcomExport::materiaalmapVoor(const QString &pad) {
 
 void ClsGedcomExport::exporteer(const QString &pad, qint32 voorkeuze) {
     materiaalmap = materiaalmapVoor(pad);
+    m_weggelaten.wis();
     const QString doel = voltooidPad(pad);
     if (!QDir().mkpath(QFileInfo(doel).absolutePath())) {
         toonFout(nsGedcomTekst::vertaal("De opgegeven padnaam is niet correct."));
@@ -133,6 +143,11 @@ void ClsGedcomExport::exporteer(const QString &pad, qint32 voorkeuze) {
     }
     if (!fout.isEmpty())
         toonFout(u"Kan GEDCOM-bestand niet schrijven: "_qs + doel + u"\r\n"_qs + fout);
+    // The copies were made while the records were written, whatever became of the file.
+    if (m_weggelaten.aantal() > 0) {
+        m_weggelaten.log();
+        toonInformatie(m_weggelaten.melding());
+    }
 }
 
 void ClsGedcomExport::schrijfRecords() {
@@ -160,6 +175,7 @@ void ClsGedcomExport::schrijfRecords() {
     maximum(eind);
     schrijfBronnen();
     schrijfNotities();
+    schrijfMateriaalrecords();
     if (voortgang)
         voortgang->zetPositie(qint32(std::min<qsizetype>(eind, std::numeric_limits<qint32>::max())));
 }

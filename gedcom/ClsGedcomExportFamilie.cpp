@@ -73,13 +73,7 @@ bool ClsGedcomExport::schrijfFamilie(quint32 manId, quint32 vrouwId, quint32 rel
     // A couple of which one partner stays out of the file keeps its events out too.
     if (!paar && r.persoon1 != 0 && r.persoon2 != 0)
         return true;
-    const auto materiaal = [&](qint32 gebeurtenis) {
-        if (!m_priveTags)
-            return;
-        for (const quint32 partner : {manId, vrouwId})
-            if (partner != 0)
-                schrijfGebeurtenisMateriaal(partner, eigenaarPersoon, gebeurtenis, relatieId, true);
-    };
+    const auto materiaal = [&](qint32 gebeurtenis) { schrijfGezinsmateriaal(manId, vrouwId, gebeurtenis, relatieId); };
     const bool ondertrouw = heeftOndertrouw(r), burgerlijk = heeftRelatiegebeurtenis(r),
                kerkelijk = heeftKerkelijkHuwelijk(r), scheiding = heeftScheiding(r);
     // A divorce alone still gets the civil MARR, so that the form of the relation is not lost. A
@@ -88,7 +82,7 @@ bool ClsGedcomExport::schrijfFamilie(quint32 manId, quint32 vrouwId, quint32 rel
     // the import makes of a family without any relation event) gets none unless the civil marriage
     // has media. Each reads back as the same relation.
     const auto burgerlijkMateriaal = [&] {
-        if (!m_priveTags || !G::ExportImage)
+        if (!G::ExportImage)
             return false;
         for (const quint32 partner : {manId, vrouwId})
             if (db().aantalMateriaalBijGebeurtenis(partner, eigenaarPersoon, 123, relatieId) > 0)

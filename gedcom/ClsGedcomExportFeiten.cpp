@@ -74,9 +74,21 @@ void ClsGedcomExport::schrijfFeitkop(const ClsFeitRecord &f, bool gezin, Regels 
             nsGedcomFeitwaarde::uitNotitie(notitietekst(f.notitie), waarde);
         if (eigenWaarde)
             eigen.emplace_back(eigenWaarde->begin, eigenWaarde->eind);
-        // 5.5.1 wants a TYPE under every FACT; the reader takes a TYPE it does not know for the
-        // category. A family has no FACT.
-        if (G::ExportAs551 && !gezin) {
+        // A category the reader made of a standard tag goes out under that tag again (a peer reads
+        // PROP, IMMI ... as the event it is, date and all), a property with the kind its note
+        // keeps as its TYPE. A family has none of these tags.
+        const nsGedcomFeitvormen::Categorietag *standaard = gezin ? nullptr : nsGedcomFeitvormen::tagVanCategorie(waarde);
+        if (standaard) {
+            const QString kop = u"1 "_qs + QString::fromUtf16(standaard->tag);
+            schrijfWaarde(1, eigenWaarde ? kop + u' ' + eigenWaarde->waarde : kop, true);
+            if (const auto soort = standaard->soortAlsType ? nsGedcomFeitwaarde::soortUitNotitie(notitietekst(f.notitie))
+                                                           : std::nullopt) {
+                eigen.emplace_back(soort->begin, soort->eind);
+                schrijfWaarde(2, u"2 TYPE "_qs + soort->waarde, true);
+            }
+        } else if (G::ExportAs551 && !gezin) {
+            // 5.5.1 wants a TYPE under every FACT; the reader takes a TYPE it does not know for
+            // the category. A family has no FACT.
             schrijfWaarde(1, u"1 FACT "_qs + (eigenWaarde ? eigenWaarde->waarde : waarde), true);
             schrijfWaarde(2, u"2 TYPE "_qs + waarde, true);
             sorteerAls(2);

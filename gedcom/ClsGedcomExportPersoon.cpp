@@ -110,7 +110,7 @@ void ClsGedcomExport::schrijfGeboorteEnDoop(const ClsPersoon &p) {
     bool notitieBijDoop = false;
     // The birth note's pointer is decided on what it keeps once the events after it (up to the
     // baptism) wrote their further sources.
-    const Latere aangifteLater{N::aangifteGeboorte, geboorte.aangifteBron};
+    const Latere aangifteLater{N::aangifteGeboorte, geboorte.aangifteBron, true};
     const Latere doopLater{N::doop, geboorte.doopBron};
     if (geboorteRegels) {
         schrijfRegel(1, u"1 BIRT ");
@@ -145,17 +145,8 @@ void ClsGedcomExport::schrijfGeboorteEnDoop(const ClsPersoon &p) {
         notitieBijDoop = true;
     }
     // The registration lives in the birth record, where the person window and the import keep it.
-    const ClsDatum aangifte = ClsDatum::vanWaarde(geboorte.aangifteDatum);
-    if (!aangifte.isLeeg() || !tekst(d.bronnen, geboorte.aangifteBron).isEmpty()) {
-        schrijfRegel(1, u"1 EVEN");
-        schrijfRegel(2, u"2 TYPE birth registration");
-        schrijfDatum(2, aangifte);
-        schrijfBronverwijzing(geboorte.aangifteBron);
-        // With the note still to come (under the baptism) its citation lines stay lines.
-        if (!notitieBijDoop)
-            schrijfVerdereBronnen(r.geboorteNotitie, N::aangifteGeboorte, geboorte.aangifteBron);
-        schrijfEigenGebeurtenisMateriaal(r.id, 589, r.id);
-    }
+    schrijfAangifte(u"2 TYPE birth registration", ClsDatum::vanWaarde(geboorte.aangifteDatum), geboorte.aangifteBron,
+                    r.geboorteNotitie, N::aangifteGeboorte, notitieBijDoop, 589, r.id);
     if (heeftDoop) {
         schrijfRegel(1, u"1 CHR ");
         schrijfDatumPlaatsBron(r.doopDatum, r.doopPlaats, geboorte.doopBron);
@@ -180,11 +171,13 @@ void ClsGedcomExport::schrijfOverlijdenEnLijkbezorging(const ClsPersoon &p) {
     const bool heeftLijkbezorging = !r.begrafenisDatum.isLeeg() ||
                                     !tekst(d.plaatsen, r.begrafenisPlaats).isEmpty() ||
                                     !tekst(d.bronnen, overlijden.begrafenisBron).isEmpty();
+    const bool heeftAangifteplaats =
+        nsGedcomNotitieregels::plaatsUitNotitie(notitietekst(r.overlijdensNotitie), N::aangifteOverlijden).eind != 0;
     // A death note with nothing of the death itself to stand under goes with the disposal.
     const bool notitieBijLijkbezorging = heeftLijkbezorging && r.overlijdensDatum.isLeeg() &&
-                                         aangifte.isLeeg() && plaats.isEmpty() &&
-                                         !heeftBron && oorzaak.isEmpty() && !heeftAangifteBron;
-    const Latere aangifteLater{N::aangifteOverlijden, overlijden.aangifteBron};
+                                         aangifte.isLeeg() && plaats.isEmpty() && !heeftBron &&
+                                         oorzaak.isEmpty() && !heeftAangifteBron && !heeftAangifteplaats;
+    const Latere aangifteLater{N::aangifteOverlijden, overlijden.aangifteBron, true};
     const Latere begrafenisLater{N::begrafenis, overlijden.begrafenisBron};
     if (r.isOverleden()) {
         bool kopGeschreven = false;
@@ -226,17 +219,14 @@ void ClsGedcomExport::schrijfOverlijdenEnLijkbezorging(const ClsPersoon &p) {
         if (!kopGeschreven)
             schrijfRegel(1, G::ExportAs551 ? u"1 DEAT Y" : u"1 DEAT ");
         schrijfEigenGebeurtenisMateriaal(r.id, 73, r.id);
+    } else if (G::ExportNoteDeath && !notitieBijLijkbezorging) {
+        const Latere latere[] = {aangifteLater, begrafenisLater};
+        schrijfLosseOverlijdensnotitie(r, latere);
     }
     // Whatever the flag says: what the death record holds is written (a tree imported before the
     // import marked such a person deceased may hold a registration alone).
-    if (!aangifte.isLeeg() || heeftAangifteBron) {
-        schrijfRegel(1, u"1 EVEN");
-        schrijfRegel(2, u"2 TYPE death registration");
-        schrijfDatum(2, aangifte);
-        schrijfBronverwijzing(overlijden.aangifteBron);
-        schrijfVerdereBronnen(r.overlijdensNotitie, N::aangifteOverlijden, overlijden.aangifteBron);
-        schrijfEigenGebeurtenisMateriaal(r.id, 591, r.id);
-    }
+    schrijfAangifte(u"2 TYPE death registration", aangifte, overlijden.aangifteBron, r.overlijdensNotitie,
+                    N::aangifteOverlijden, false, 591, r.id);
     if (!heeftLijkbezorging)
         return;
     // Kinds above 5 count as not known; without private tags the private kinds become an EVEN.
@@ -257,4 +247,35 @@ void ClsGedcomExport::schrijfOverlijdenEnLijkbezorging(const ClsPersoon &p) {
         schrijfNotitieverwijzing(2, r.overlijdensNotitie, std::span(&begrafenisLater, 1));
     schrijfVerdereBronnen(r.overlijdensNotitie, N::begrafenis, overlijden.begrafenisBron);
     schrijfEigenGebeurtenisMateriaal(r.id, 592, r.id);
+}
+
+void ClsGedcomExport::schrijfLosseOverlijdensnotitie(const ClsPersoonRecord &r, std::span<const Latere> latere) {
+    if (!heeftNotitietekst(r.overlijdensNotitie, latere))
+        return;
+    schrijfNotitieverwijzing(1, r.overlijdensNotitie, latere);
+    if (m_priveTags)
+        schrijfRegel(2, u"2 _DEATNOTE");
+}
+
+void ClsGedcomExport::schrijfAangifte(const char16_t *type, ClsDatum datum, quint32 bron, quint32 notitieId,
+                                      QStringView gebeurtenis, bool notitieVolgt, qint32 gebeurtenisCode,
+                                      quint32 persoonId) {
+    // With the note still to come its lines of this registration stay lines of it.
+    const nsGedcomNotitieregels::Plaatsregel plaats =
+        notitieVolgt ? nsGedcomNotitieregels::Plaatsregel{}
+                     : nsGedcomNotitieregels::plaatsUitNotitie(notitietekst(notitieId), gebeurtenis);
+    if (datum.isLeeg() && tekst(db().bronnen, bron).isEmpty() && plaats.eind == 0)
+        return;
+    schrijfRegel(1, u"1 EVEN");
+    schrijfRegel(2, type);
+    schrijfDatum(2, datum);
+    if (plaats.eind != 0) {
+        schrijfWaarde(2, u"2 PLAC "_qs + plaats.plaats, true);
+        if (notitieId != 0 && notitieId == m_huidigeNotitie)
+            m_weglatingen[notitieId].back().emplace_back(plaats.begin, plaats.eind);
+    }
+    schrijfBronverwijzing(bron);
+    if (!notitieVolgt)
+        schrijfVerdereBronnen(notitieId, gebeurtenis, bron);
+    schrijfEigenGebeurtenisMateriaal(persoonId, gebeurtenisCode, persoonId);
 }

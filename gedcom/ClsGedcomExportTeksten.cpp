@@ -111,9 +111,13 @@ QString ClsGedcomExport::blijvendeNotitie(quint32 notitieId, std::span<const Lat
     if (notitieId == 0)
         return {};
     Regels weg = eigen;
-    for (const Latere &l : latere)
+    for (const Latere &l : latere) {
         for (const nsGedcomNotitieregels::Bronregel &r : verdereBronregels(notitieId, l.gebeurtenis, l.eigenBron))
             weg.emplace_back(r.begin, r.eind);
+        if (const auto plaats = nsGedcomNotitieregels::plaatsUitNotitie(notitietekst(notitieId), l.gebeurtenis);
+            l.plaats && plaats.eind != 0)
+            weg.emplace_back(plaats.begin, plaats.eind);
+    }
     const QString &waarde = notitietekst(notitieId);
     if (weg.empty() || !nsGedcomNotitieregels::zonderRegels(waarde, gesorteerd(std::move(weg))).isEmpty())
         return waarde;
@@ -143,18 +147,10 @@ QString ClsGedcomExport::geschrevenNotitie(quint32 id, const QString &waarde) co
     for (const auto &ander : gebruik->second)
         if (ander != eerste)
             return waarde;
-    // A reader puts the line of each further source after the note's own text, in the order of
-    // the SOUR lines: only the lines that end the note in that order leave it. One that stands
-    // between other lines stays, so that the note keeps its order (a reader adds it once).
-    const auto alle = gesorteerd(eerste);
-    std::vector<std::pair<qsizetype, qsizetype>> regels;
-    qsizetype grens = waarde.size();
-    for (auto regel = alle.rbegin(); regel != alle.rend() && regel->second == grens; ++regel) {
-        regels.push_back(*regel);
-        grens = regel->first - 2; // the line break before it
-    }
-    std::reverse(regels.begin(), regels.end());
-    const QString zonder = nsGedcomNotitieregels::zonderRegels(waarde, regels);
+    // Every line that went out as a line of its own (a further source as SOUR, a value, a kind)
+    // leaves the note wherever it stands, which a peer shows as the user's note; the note's own
+    // lines keep their order. A reader puts the further sources after the note's own lines again.
+    const QString zonder = nsGedcomNotitieregels::zonderRegels(waarde, gesorteerd(eerste));
     // A pointer stands only where the note keeps text; should the lines written elsewhere take it
     // all, the record keeps the whole note rather than none.
     return zonder.isEmpty() ? waarde : zonder;

@@ -184,10 +184,15 @@ bool ClsGedcom::verwerkFam(qint32) {
         case KwendelNorel:
             break;
         case T::Type:
-            leesRelatievorm(relatie, nsGedcomNotitieregels::relatie);
+            // Only the family's own TYPE says the form of the relation; one under an event that
+            // nothing reads (ENGA, CENS ...) belongs to that event and is kept with it.
+            if (huidigeRegel.niveau == niveau + 1)
+                leesRelatievorm(relatie, nsGedcomNotitieregels::relatie);
+            else
+                meldFamilieregel(relatie, T::Fam, u"FAM");
             break;
         case T::Note:
-            relatie.notitie = voegNotitieToe(relatie.notitie, leesNotitie(), QString());
+            relatie.notitie = voegRegelAanNotitieToe(relatie.notitie, leesNotitie(), QString());
             break;
         case T::Sour:
             // A citation, read as one: its pointer names a source; the relation keeps it in its note.

@@ -59,7 +59,7 @@ void ClsGedcom::leesFeit(ClsFeitRecord &feit, const Feitregels &regels, const st
             feit.einddatum = huidigeRegel.datum2.waarde();
             feit.notitie = meldOnleesbareDatum(feit.notitie);
         } else if (code == T::Note && db) {
-            feit.notitie = voegNotitieToe(feit.notitie, leesNotitie(), QString());
+            feit.notitie = voegRegelAanNotitieToe(feit.notitie, leesNotitie(), QString());
         } else if (code == T::Sour && db) {
             leesGebeurtenisbron(feit.bron, feit.notitie, nsGedcomNotitieregels::feit);
         } else if (regels.caus && code == T::Caus) {
@@ -84,7 +84,9 @@ void ClsGedcom::voegFeitMetMateriaalToe(quint32 persoonId, quint32 materiaalId, 
     // Only the fact's last media gets its id: the others keep event id 0.
     const ClsMateriaalJoinRecord sleutel(persoonId, eigenaarPersoon, materiaalId,
                                          qint32(eObjectsoort::Materiaal));
-    if (std::optional<ClsMateriaalJoinRecord> koppeling = db->zoekMateriaalkoppeling(sleutel)) {
+    // Only a link this fact made: one that another event holds stays with it.
+    if (std::optional<ClsMateriaalJoinRecord> koppeling = db->zoekMateriaalkoppeling(sleutel);
+        koppeling && koppeling->gebeurteniscode == 164 && koppeling->gebeurtenisId == 0) {
         koppeling->gebeurtenisId = qint32(feit.id);
         db->wijzigMateriaalkoppeling(*koppeling);
     }
@@ -144,6 +146,8 @@ bool ClsGedcom::verwerkProp(ClsPersoon &persoon, qint32) {
     const quint32 regelnummer = huidigeRegel.regelnummer;
     bool heerlijkheid = false;
     quint32 materiaal = 0;
+    // Open over the value's line too, so that the note is stored once.
+    OpenNotitie notitie(*this, feit.notitie);
     leesFeit(feit, {107, nullptr, true, true, "Plaats"}, [&](qint32 code) {
         if (leesFeitObje(code, persoon, feit, materiaal, 107))
             return true;
@@ -165,9 +169,10 @@ bool ClsGedcom::verwerkProp(ClsPersoon &persoon, qint32) {
     });
     if (!heerlijkheid) {
         feit.soort = nsFeitsoort::Categorie;
-        feit.waarde = bewaar(db->categorieen, u"Bezit"_qs);
+        feit.waarde = bewaar(db->categorieen, QString::fromUtf16(nsGedcomFeitvormen::categorieVanTag(u"PROP")));
         bewaarFeitwaarde(feit, waarde, regelnummer);
     }
+    notitie.sluit();
     voegFeitMetMateriaalToe(persoon.record.id, materiaal, feit);
     return true;
 }
@@ -178,6 +183,7 @@ ClsFeitRecord ClsGedcom::leesEvenFeit(ClsPersoon *persoon, quint32 &materiaal) {
     const QString waarde = huidigeRegel.waarde;
     const quint32 regelnummer = huidigeRegel.regelnummer;
     ClsBestandMetTekstrecords *tabel = &db->categorieen;
+    OpenNotitie notitie(*this, feit.notitie);
     leesFeit(feit, {T::Even, nullptr, true, true, "Plaats"}, [&](qint32 code) {
         if (persoon && leesFeitObje(code, *persoon, feit, materiaal, T::Even))
             return true;
@@ -189,6 +195,7 @@ ClsFeitRecord ClsGedcom::leesEvenFeit(ClsPersoon *persoon, quint32 &materiaal) {
         meld(vertaal("EVEN zonder TYPE bewaard als feit EVEN op regel ") + QString::number(regelnummer), 0);
     }
     bewaarFeitwaarde(feit, waarde, regelnummer);
+    notitie.sluit();
     return feit;
 }
 
@@ -198,7 +205,8 @@ void ClsGedcom::bewaarFeitwaarde(ClsFeitRecord &feit, const QString &waarde, qui
         waarde == db->categorieen.geefTekst(feit.waarde))
         return;
     // A category keeps no text of the line's own value: the note does, where the user reads it.
-    feit.notitie = voegRegelAanNotitieToe(feit.notitie, nsGedcomFeitwaarde::regel(waarde), QString());
+    // Its last line, after any the writer gives back as lines of their own: it is one of them.
+    feit.notitie = voegRegelAchteraanToe(feit.notitie, nsGedcomFeitwaarde::regel(waarde));
     meld(vertaal("Waarde ") + waarde + vertaal(" bewaard in de notitie op regel ") + QString::number(regelnummer), 0);
 }
 
@@ -254,13 +262,13 @@ bool ClsGedcom::verwerkFamEven(quint32 man, quint32 vrouw) {
 }
 
 bool ClsGedcom::verwerkImmi(ClsPersoon &persoon, qint32) {
-    return verwerkVerhuizing(persoon, 76, u"Immigratie", "Aankomstplaats");
+    return verwerkVerhuizing(persoon, 76, nsGedcomFeitvormen::categorieVanTag(u"IMMI"), "Aankomstplaats");
 }
 bool ClsGedcom::verwerkEmig(ClsPersoon &persoon, qint32) {
-    return verwerkVerhuizing(persoon, 55, u"Emigratie", "Vertrekplaats");
+    return verwerkVerhuizing(persoon, 55, nsGedcomFeitvormen::categorieVanTag(u"EMIG"), "Vertrekplaats");
 }
 bool ClsGedcom::verwerkNatu(ClsPersoon &persoon, qint32) {
-    return verwerkVerhuizing(persoon, 88, u"Naturalisatie", "Plaats");
+    return verwerkVerhuizing(persoon, 88, nsGedcomFeitvormen::categorieVanTag(u"NATU"), "Plaats");
 }
 
 bool ClsGedcom::verwerkVerhuizing(ClsPersoon &persoon, qint32 ouderCode, const char16_t *categorie,
@@ -270,7 +278,13 @@ bool ClsGedcom::verwerkVerhuizing(ClsPersoon &persoon, qint32 ouderCode, const c
         return slaOnderdelenOver();
     ClsFeitRecord feit = nieuwFeit(nsFeitsoort::Categorie);
     feit.waarde = bewaar(db->categorieen, QString::fromUtf16(categorie));
+    const QString waarde = huidigeRegel.waarde;
+    const quint32 regelnummer = huidigeRegel.regelnummer;
+    OpenNotitie notitie(*this, feit.notitie);
     leesFeit(feit, {ouderCode, nullptr, true, false, plaatsLabel}, nullptr);
+    // The category keeps no text of the line's own value, which a file may give all the same.
+    bewaarFeitwaarde(feit, waarde, regelnummer);
+    notitie.sluit();
     if (persoon.record.id != 0)
         db->voegFeitToe(persoon.record.id, eigenaarPersoon, feit, false);
     return true;
@@ -280,11 +294,17 @@ bool ClsGedcom::verwerkMent(ClsPersoon &persoon, qint32) {
     ClsDatabase *db = database();
     if (!db)
         return slaOnderdelenOver();
+    // The mention's own text is its value, where the person window, the reports and the export read
+    // it; a TYPE gives it only when the line has none, and is otherwise kept in the note.
     ClsFeitRecord feit = nieuwFeit(nsFeitsoort::Vermelding);
-    feit.beroep = bewaar(db->beroepen, huidigeRegel.waarde);
+    feit.waarde = bewaar(db->vermeldingen, huidigeRegel.waarde);
+    const bool eigenWaarde = feit.waarde != 0;
     leesFeit(feit, {184, nullptr, true, true, "Plaats"}, [&](qint32 code) {
-        if (code == T::Type)
+        if (code == T::Type && !eigenWaarde)
             feit.waarde = bewaar(db->vermeldingen, huidigeRegel.waarde);
+        else if (code == T::Type && !huidigeRegel.waarde.trimmed().isEmpty() &&
+                 huidigeRegel.waarde.trimmed() != db->vermeldingen.geefTekst(feit.waarde))
+            feit.notitie = bewaarSoort(feit.notitie, nsGedcomNotitieregels::feit);
         else if (code == T::Evenas)
             zetSorteerAls(db->vermeldingen, feit.waarde, huidigeRegel.waarde);
         return code == T::Type || code == T::Evenas;

@@ -83,11 +83,11 @@ bool ClsGedcom::verwerkGebeurtenis(ClsPersoon &persoon, qint32 soort, quint8 lij
             leesGebeurtenisbron(*bron, notitie, naam);
             break;
         case T::Note:
-            notitie = voegNotitieToe(notitie, leesNotitie(), QString());
+            notitie = voegRegelAanNotitieToe(notitie, leesNotitie(), QString());
             break;
         case T::Witn:
             if (soort == Doop || soort == Begrafenis)
-                notitie = voegNotitieToe(notitie, leesNotitie(), u"Getuige: "_qs);
+                notitie = voegRegelAanNotitieToe(notitie, leesNotitie(), u"Getuige: "_qs);
             else
                 nietOndersteund();
             break;

@@ -4,6 +4,7 @@
 
 #include "gedcom/ClsGedcom.h"
 #include "gedcom/IGedcomImportVenster.h"
+#include "gedcom/nsGedcomBestand.h"
 #include "gedcom/nsGedcomTekst.h"
 #include "gedcom/nsOnderbrokenImport.h"
 
@@ -124,10 +125,10 @@ bool ClsGedcomImport::importeer(const Keuzes &keuzes) {
         return false;
 
     // Read before the tree is touched: an unreadable file then changes nothing.
-    quint32 lengte = 0;
-    eCodering codering = eCodering::Ansi;
+    nsGedcomBestand::Tekst gelezen;
     try {
-        m_tekst = nsBestand::leesTekstbestand(keuzes.gedcompad, lengte, codering);
+        gelezen = nsGedcomBestand::lees(keuzes.gedcompad);
+        m_tekst = gelezen.tekst;
     } catch (const EKwendelFout &fout) {
         toonFout(fout.bericht());
         return false;
@@ -144,7 +145,8 @@ bool ClsGedcomImport::importeer(const Keuzes &keuzes) {
                                            [this](const QString &t, qint32 s) { toonMelding(t, s); },
                                            [this](const QString &t) { toonFase(t); });
     // The thread owns the text from here: it keeps only what its lines use and frees it at its end.
-    m_thread->zetParameters(m_tekst, lengte, qint32(codering), 1);
+    m_thread->zetParameters(m_tekst, gelezen.lengte, qint32(gelezen.codering), 1);
+    m_thread->vervangenRegels = std::move(gelezen.vervangenRegels);
     m_tekst = nullptr;
     m_thread->importeerInstellingen = keuzes.importeerInstellingen;
     m_thread->naamOmzetten = keuzes.naamOmzetten;

@@ -199,7 +199,10 @@ void ClsGedcomImport::maakNieuweStamboomOngedaan() {
 void ClsGedcomImport::importBeeindigd() {
     m_beeindigd = true;
     geefTekstVrij();
-    m_venster.toonFase(vertaal("GEDCOM-import gereed"));
+    // A file cut short is imported as far as it goes; the closing words say so beside the log.
+    m_venster.toonFase(m_thread && m_thread->voortijdigGeeindigd
+                           ? vertaal("GEDCOM-import gereed; het bestand eindigde voortijdig")
+                           : vertaal("GEDCOM-import gereed"));
     m_venster.toonEinde();
     if (m_thread && m_thread->afgebroken)
         eindigAfgebroken();

@@ -80,24 +80,33 @@ void ClsGedcom::verwerkKarakterset() {
     regeleinde = false;
     leespositie = 0;
     leesregel = 1;
+    trlrGelezen = voortijdigGeeindigd = false;
     const QString opgegeven = controleerHeadChar(codering);
     meld(vertaal("Karakterset volgens GEDCOM: ") + opgegeven, 0);
     meld(vertaal("Karakterset volgens Kwendel: ") + coderingAlsTekst(codering), 0);
+    for (const quint32 regel : vervangenRegels)
+        meld(vertaal("Ongeldig UTF-8-teken vervangen op regel ") + QString::number(regel), 1);
     // Doubled at-signs are not folded here: a value read as written keeps "@@home" from looking like
     // a pointer, and a pair cut by CONC is folded once its line is joined (volgendeRegel).
     if (opgegeven.compare(QLatin1String("ANSEL"), Qt::CaseInsensitive) == 0)
         anselNaarAnsi();
 }
 
-QString ClsGedcom::controleerHeadChar(qint32 code) const {
-    const QStringView alles(tekst, qsizetype(lengte));
+std::optional<QString> ClsGedcom::verklaardeKarakterset(QStringView alles) {
     const qsizetype plek = alles.indexOf(u"1 CHAR ");
     if (plek < 0)
-        throw EKwendelFout(QStringLiteral("Tag HEAD.CHAR ontbreekt."));
+        return std::nullopt;
     qsizetype eind = plek + 7;
     while (eind < alles.size() && alles[eind] != u'\r' && alles[eind] != u'\n' && alles[eind] != u' ')
         ++eind;
-    const QString opgegeven = alles.sliced(plek + 7, eind - plek - 7).toString();
+    return alles.sliced(plek + 7, eind - plek - 7).toString();
+}
+
+QString ClsGedcom::controleerHeadChar(qint32 code) const {
+    const std::optional<QString> verklaard = verklaardeKarakterset(QStringView(tekst, qsizetype(lengte)));
+    if (!verklaard)
+        throw EKwendelFout(QStringLiteral("Tag HEAD.CHAR ontbreekt."));
+    const QString &opgegeven = *verklaard;
     const QString sleutel = alleenLettersEnCijfers(opgegeven);
     const auto is = [&](const char *naam) {
         return sleutel.compare(QLatin1String(naam), Qt::CaseInsensitive) == 0;

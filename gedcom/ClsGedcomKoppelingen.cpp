@@ -202,7 +202,7 @@ bool ClsGedcom::verwerkPrivacy(ClsPersoon &persoon, qint32) {
             break;
         case T::Note:
             if (db)
-                r.toestemmingNotitie = voegNotitieToe(r.toestemmingNotitie, leesNotitie(), QString());
+                r.toestemmingNotitie = voegRegelAanNotitieToe(r.toestemmingNotitie, leesNotitie(), QString());
             break;
         default:
             r.notitie = meldNietOndersteund(codePrivacy, u"_PRIVACY", r.notitie);

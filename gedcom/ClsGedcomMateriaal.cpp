@@ -5,10 +5,14 @@
 #include "gedcom/ClsGedcomTagtabel.h"
 #include "gedcom/nsGedcomTagcodes.h"
 
+#include "gedcom/nsGedcomNotitieregels.h"
+#include "gedcom/nsGedcomTekst.h"
+
 #include "database/ClsDatabase.h"
 #include "foundation/KleineFuncties.h"
 
 namespace T = nsGedcomTag;
+using nsGedcomTekst::vertaal;
 
 namespace {
 constexpr qint32 File = 66;
@@ -18,12 +22,12 @@ constexpr qint32 Partner = 205;
 constexpr qint32 gebeurtenisPersoon = 81;
 } // namespace
 
-quint32 ClsGedcom::voegMateriaalTekstToe(quint32 tekstId, quint32 notitie) {
+quint32 ClsGedcom::voegMateriaalTekstToe(quint32 tekstId, const QString &notitie) {
     ClsDatabase *db = database();
     if (!db)
         return 0;
     QString tekst = tekstId ? db->materiaalteksten.geefTekst(tekstId) + u"\r\n"_qs : QString();
-    tekst += db->notities.geefTekst(notitie);
+    tekst += notitie;
     return bewaar(db->materiaalteksten, tekst.trimmed());
 }
 
@@ -64,7 +68,7 @@ void ClsGedcom::leesMateriaal(ClsMateriaalRecord &materiaal, ClsMateriaalJoinRec
 }
 
 bool ClsGedcom::koppelMateriaal(quint32 persoonId, const ClsMateriaalRecord &materiaal,
-                                ClsMateriaalJoinRecord koppeling, bool persoonseigen) {
+                                ClsMateriaalJoinRecord koppeling, bool persoonseigen, quint32 *notitie) {
     ClsDatabase *db = database();
     if (materiaal.id == 0 || persoonId == 0) {
         // Without a FILE nothing identifies the media: no record.
@@ -86,6 +90,19 @@ bool ClsGedcom::koppelMateriaal(quint32 persoonId, const ClsMateriaalRecord &mat
         koppeling.gebeurteniscode = gevonden->gebeurteniscode;
         koppeling.gebeurtenisId = gevonden->gebeurtenisId;
         db->wijzigMateriaal(materiaal);
+    } else if (notitie && gevonden->gebeurteniscode != gebeurtenisPersoon &&
+               (gevonden->gebeurteniscode != koppeling.gebeurteniscode ||
+                gevonden->gebeurtenisId != koppeling.gebeurtenisId)) {
+        // Moving the link would drop the first event's tie without a word.
+        const QString pad = db->materiaalteksten.geefTekst(materiaal.pad);
+        const QString regel = nsGedcomNotitieregels::materiaalregel(
+            nsGedcomNotitieregels::gebeurtenisVanCode(koppeling.gebeurteniscode), pad);
+        meld(vertaal("Materiaal ") + pad + vertaal(" hoort al bij een andere gebeurtenis; bewaard in de notitie op regel ") +
+                 QString::number(verwijzingsregel ? verwijzingsregel : huidigeRegel.regelnummer),
+             0);
+        if (!notitieHeeftRegels(*notitie, regel))
+            *notitie = voegRegelAanNotitieToe(*notitie, regel, QString());
+        return true;
     }
     return db->wijzigMateriaalkoppeling(koppeling);
 }
@@ -129,21 +146,35 @@ quint32 ClsGedcom::verwerkGebeurtenisObje(ClsPersoon &persoon, qint32 gebeurteni
     if (materiaal.id == 0)
         meldObjeZonderBestand(objeRegel, notitie, ouderCode, ouderTag);
     else
-        koppelMateriaal(persoon.record.id, materiaal, koppeling, false);
+        koppelMateriaal(persoon.record.id, materiaal, koppeling, false, &notitie);
     return materiaal.id;
 }
 
 quint32 ClsGedcom::verwerkRelatieObje(ClsRelatieRecord &relatie, qint32 gebeurteniscode, qint32 ouderCode,
-                                      QStringView ouderTag) {
-    if (!huidigeRegel.pointer.isEmpty())
-        return volgVerwijzing(-5, true, [&] { return verwerkRelatieObje(relatie, gebeurteniscode, ouderCode, ouderTag); });
+                                      QStringView ouderTag, quint32 partner) {
+    if (!huidigeRegel.pointer.isEmpty()) {
+        // A _PARTNER under the pointer names the one partner the record's picture belongs to: it
+        // is read first, and the walk goes on after it.
+        const ClsGedcomHuidigeRegel objeRegel = huidigeRegel;
+        const qint32 index = huidigeRegelIndex, volgende = volgendeRegelIndex;
+        while (volgendOnderdeel(objeRegel.niveau))
+            if (huidigeRegel.tagcode == Partner)
+                partner = verwijzingsnummer();
+        const qint32 na = volgendeRegelIndex;
+        huidigeRegel = objeRegel;
+        huidigeRegelIndex = index;
+        volgendeRegelIndex = volgende;
+        const quint32 id = volgVerwijzing(
+            -5, true, [&] { return verwerkRelatieObje(relatie, gebeurteniscode, ouderCode, ouderTag, partner); });
+        volgendeRegelIndex = na;
+        return id;
+    }
     const ClsGedcomHuidigeRegel objeRegel = huidigeRegel;
     ClsMateriaalRecord materiaal;
     ClsMateriaalJoinRecord koppeling;
     koppeling.publiceren = 1;
     koppeling.gebeurteniscode = gebeurteniscode;
     koppeling.gebeurtenisId = qint32(relatie.relatieId);
-    quint32 partner = 0;
     leesMateriaal(materiaal, koppeling, eObjeSoort::Relatie, &partner, relatie.notitie);
     if (materiaal.id == 0) {
         meldObjeZonderBestand(objeRegel, relatie.notitie, ouderCode, ouderTag);
@@ -153,7 +184,7 @@ quint32 ClsGedcom::verwerkRelatieObje(ClsRelatieRecord &relatie, qint32 gebeurte
     const quint32 personen[2] = {partner ? partner : relatie.persoon1, partner ? 0 : relatie.persoon2};
     for (const quint32 p : personen)
         if (p != 0)
-            koppelMateriaal(p, materiaal, koppeling, false);
+            koppelMateriaal(p, materiaal, koppeling, false, &relatie.notitie);
     return materiaal.id;
 }
 

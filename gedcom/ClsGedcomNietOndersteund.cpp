@@ -41,8 +41,11 @@ QString soortwoord(const char16_t *tekst, quint32 lengte, const ClsGedcomLine &r
 } // namespace
 
 QString ClsGedcom::bewaartekstNietOndersteund() const {
-    const QString waarde =
-        huidigeRegel.waarde.isEmpty() ? huidigeRegel.pointer.toString() : huidigeRegel.waarde;
+    return bewaartekstNietOndersteund(huidigeRegel.waarde.isEmpty() ? huidigeRegel.pointer.toString()
+                                                                    : huidigeRegel.waarde);
+}
+
+QString ClsGedcom::bewaartekstNietOndersteund(const QString &waarde) const {
     const QString kern = waarde.isEmpty() ? huidigeRegel.tagwoord.toString()
                                           : huidigeRegel.tagwoord.toString() + u' ' + waarde;
     if (!uitgebreidLoggen)
@@ -121,6 +124,9 @@ void ClsGedcom::meldOngelezenRecords() {
             soort = u"SUBN"_qs;
             break;
         case -8:
+            // A repository whose name a citation's note took is read.
+            if (gelezenRecords.count(qint32(i)))
+                continue;
             soort = u"REPO"_qs;
             break;
         default: {

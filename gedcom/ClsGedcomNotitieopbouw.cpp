@@ -54,6 +54,11 @@ void ClsGedcom::OpenNotitie::sluit() {
     if (m_veld != m_plaatshouder)
         return;
     ClsDatabase *db = m_gedcom.database();
+    if (notitie.achteraan && !notitie.achteraan->tekst().isEmpty()) {
+        if (!notitie.opbouw)
+            notitie.opbouw.emplace(notitie.origineel && db ? db->notities.geefTekst(notitie.origineel) : QString());
+        notitie.opbouw->voegToe(QStringView(), notitie.achteraan->tekst());
+    }
     m_veld = !notitie.opbouw ? notitie.origineel : db ? bewaar(db->notities, notitie.opbouw->tekst()) : 0;
 }
 
@@ -72,6 +77,8 @@ const ClsGedcom::NotitieInOpbouw *ClsGedcom::inOpbouw(quint32 notitie) const {
 
 bool ClsGedcom::notitieHeeftRegels(quint32 notitie, QStringView regels) const {
     const NotitieInOpbouw *n = inOpbouw(notitie);
+    if (n && n->achteraan && n->achteraan->heeftRegels(regels))
+        return true;
     if (n && n->opbouw)
         return n->opbouw->heeftRegels(regels);
     ClsDatabase *db = database();

@@ -40,9 +40,8 @@ quint32 voegToe(ClsBestandMetTekstrecords &tabel, quint32 id, const QString &pre
 }
 } // namespace
 
-quint32 ClsGedcom::leesNotitie() {
-    const auto inline_ = [this]() -> quint32 {
-        ClsDatabase *db = database();
+QString ClsGedcom::leesNotitie() {
+    const auto inline_ = [this]() -> QString {
         const quint32 niveau = huidigeRegel.niveau;
         const qint32 code = huidigeRegel.tagcode < 0 ? nsGedcomTag::Note : huidigeRegel.tagcode;
         const QString ouder = ouderTag(huidigeRegel, u"NOTE"_qs);
@@ -57,16 +56,24 @@ quint32 ClsGedcom::leesNotitie() {
             if (!bewaren.isEmpty())
                 tekst += (tekst.isEmpty() ? QString() : u"\r\n"_qs) + bewaren;
         }
-        return db ? bewaar(db->notities, tekst) : 0;
+        return tekst;
     };
-    if (!huidigeRegel.pointer.isEmpty())
-        return volgVerwijzing(recordNotitie, false, inline_);
+    // A record is read again at every pointer: its text is stored only as part of the notes that
+    // take it, never as a text of its own that no record uses.
+    if (!huidigeRegel.pointer.isEmpty()) {
+        QString tekst;
+        leesRecord(recordNotitie, [&] { tekst = inline_(); });
+        return tekst;
+    }
     return inline_();
 }
 
 quint32 ClsGedcom::leesBron(QStringList &ongelezen) {
-    const auto inline_ = [this, &ongelezen]() -> quint32 {
-        ClsDatabase *db = database();
+    return leesBron(ongelezen, nullptr);
+}
+
+quint32 ClsGedcom::leesBron(QStringList &ongelezen, QString *alleenTekst) {
+    const auto inline_ = [this, &ongelezen]() -> QString {
         const quint32 niveau = huidigeRegel.niveau;
         const QString ouder = ouderTag(huidigeRegel, u"SOUR"_qs);
         QString tekst = huidigeRegel.waarde;
@@ -96,22 +103,48 @@ quint32 ClsGedcom::leesBron(QStringList &ongelezen) {
                 voegBij(huidigeRegel.waarde);
                 break;
             case nsGedcomTag::Note:
-                voegBij(db ? db->notities.geefTekst(leesNotitie()) : QString());
+                voegBij(leesNotitie());
                 break;
-            default:
+            default: {
                 // Kept beside the citation, never in the source's text, which every citation of it
-                // and every report prints (a repository, a change date).
-                if (const QString bewaren = nietOndersteund(nsGedcomTag::Sour, ouder); !bewaren.isEmpty())
+                // and every report prints (a repository, a change date). A repository record is
+                // named by its name, which the user can read, not by its pointer.
+                const QStringList repository = huidigeRegel.tagcode == nsGedcomTag::Repo && onbekendNaarNotitie
+                                                   ? leesRepository()
+                                                   : QStringList();
+                QString bewaren = nietOndersteund(nsGedcomTag::Sour, ouder);
+                if (!bewaren.isEmpty() && !repository.isEmpty() && !repository.front().isEmpty())
+                    bewaren = bewaartekstNietOndersteund(repository.front());
+                if (!bewaren.isEmpty())
                     ongelezen.append(bewaren);
+                if (!repository.isEmpty())
+                    ongelezen.append(repository.mid(1));
                 break;
             }
+            }
         }
-        return db ? bewaar(db->bronnen, bijgesneden(tekst)) : 0;
+        return bijgesneden(tekst);
     };
-    if (huidigeRegel.pointer.isEmpty())
-        return inline_();
+    ClsDatabase *db = database();
+    const auto bewaard = [&] { return db ? bewaar(db->bronnen, inline_()) : 0u; };
+    if (huidigeRegel.pointer.isEmpty()) {
+        if (!alleenTekst)
+            return bewaard();
+        *alleenTekst = inline_();
+        return 0;
+    }
     const quint32 niveau = huidigeRegel.niveau;
-    const quint32 id = volgVerwijzing(recordBron, false, inline_);
+    quint32 id = 0;
+    // A source record stands as a source once an event cites it; a citation that wants its text
+    // alone reads it without storing it.
+    if (const ClsGedcomXreference *plek = recordVan(huidigeRegel.pointer, recordBron);
+        !alleenTekst || (plek && plek->nummer != 0)) {
+        id = volgVerwijzing(recordBron, false, bewaard);
+        if (alleenTekst && db)
+            *alleenTekst = db->bronnen.geefTekst(id);
+    } else {
+        leesRecord(recordBron, [&] { *alleenTekst = inline_(); });
+    }
     // A citation of a source record keeps the link alone. Its own lines (PAGE, QUAY, DATA with its
     // DATE, NOTE ...) are the citation's: they are reported as such and never reach what it cites.
     while (volgendOnderdeel(niveau))
@@ -120,13 +153,29 @@ quint32 ClsGedcom::leesBron(QStringList &ongelezen) {
     return id;
 }
 
+QStringList ClsGedcom::leesRepository() {
+    QStringList uit;
+    if (huidigeRegel.pointer.isEmpty())
+        return uit;
+    leesRecord(-8, [&] {
+        uit.append(QString());
+        const quint32 niveau = huidigeRegel.niveau;
+        while (volgendOnderdeel(niveau)) {
+            if (huidigeRegel.tagcode == nsGedcomTag::Name && uit.front().isEmpty())
+                uit.front() = huidigeRegel.waarde;
+            else if (const QString bewaren = nietOndersteund(nsGedcomTag::Repo, u"REPO"); !bewaren.isEmpty())
+                uit.append(bewaren);
+        }
+    });
+    return uit;
+}
+
 quint32 ClsGedcom::voegCitatieAanNotitieToe(quint32 notitie) {
-    ClsDatabase *db = database();
+    // The citation's text goes into the note alone: no source of the tree uses it.
     QStringList ongelezen;
-    const quint32 bron = leesBron(ongelezen);
-    if (!db)
-        return 0;
-    notitie = voegRegelAanNotitieToe(notitie, db->bronnen.geefTekst(bron), QString());
+    QString tekst;
+    leesBron(ongelezen, &tekst);
+    notitie = voegRegelAanNotitieToe(notitie, tekst, QString());
     return voegRegelsAanNotitieToe(notitie, ongelezen);
 }
 
@@ -147,7 +196,7 @@ void ClsGedcom::leesGebeurtenisbron(quint32 &bron, quint32 &notitie, QStringView
              0);
         const QString regel = nsGedcomNotitieregels::bronregel(gebeurtenis, bronTekst);
         if (!notitieHeeftRegels(notitie, regel))
-            notitie = voegRegelAanNotitieToe(notitie, regel, QString());
+            notitie = voegRegelAchteraanToe(notitie, regel);
     }
     notitie = voegRegelsAanNotitieToe(notitie, ongelezen);
 }
@@ -167,9 +216,14 @@ quint32 ClsGedcom::voegAanNotitieToe(quint32 notitie, QStringView prefix, QStrin
     return db ? voegToe(db->notities, notitie, prefix.toString(), deel.toString()) : 0;
 }
 
-quint32 ClsGedcom::voegNotitieToe(quint32 notitie, quint32 toegevoegd, const QString &prefix) {
-    ClsDatabase *db = database();
-    return db ? voegAanNotitieToe(notitie, prefix, db->notities.geefTekst(toegevoegd)) : 0;
+quint32 ClsGedcom::voegRegelAchteraanToe(quint32 notitie, const QString &regel) {
+    NotitieInOpbouw *n = inOpbouw(notitie);
+    if (!n)
+        return voegRegelAanNotitieToe(notitie, regel, QString());
+    if (!n->achteraan)
+        n->achteraan.emplace();
+    n->achteraan->voegToe(QStringView(), regel);
+    return notitie;
 }
 
 quint32 ClsGedcom::voegRegelAanNotitieToe(quint32 notitie, const QString &regel, const QString &prefix) {

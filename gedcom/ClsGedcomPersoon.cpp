@@ -89,7 +89,16 @@ bool ClsGedcom::verwerkIndi(qint32) {
             slaOnderdelenOver();
             break;
         case T::Note:
-            r.notitie = voegNotitieToe(r.notitie, leesNotitie(), QString());
+            // The writer marks the death note of a person not marked deceased, which it writes as
+            // a note of the person: a peer keeps it without reading a death into it.
+            if (!huidigeRegel.pointer.isEmpty() && size_t(volgendeRegelIndex) < regels.size() &&
+                regels[size_t(volgendeRegelIndex)].tagcode == T::Deatnote &&
+                this->niveau(size_t(volgendeRegelIndex)) == huidigeRegel.niveau + 1) {
+                r.overlijdensNotitie = voegRegelAanNotitieToe(r.overlijdensNotitie, leesNotitie(), QString());
+                volgendOnderdeel(huidigeRegel.niveau);
+            } else {
+                r.notitie = voegRegelAanNotitieToe(r.notitie, leesNotitie(), QString());
+            }
             break;
         case T::Sour:
             // A citation, read as one: its pointer names a source, whose cached id is a source id.
@@ -164,10 +173,13 @@ bool ClsGedcom::verwerkFact(ClsPersoon &persoon, qint32) {
     const quint32 regelnummer = huidigeRegel.regelnummer;
     feit.waarde = bewaar(db->categorieen, feitwaarde);
     ClsBestandMetTekstrecords *tabel = &db->categorieen;
+    // Open over the value's line too, so that the note is stored once.
+    OpenNotitie notitie(*this, feit.notitie);
     // Media of a fact are not imported yet; they go with the other unsupported lines.
     leesFeit(feit, {T::Fact, nullptr, true, true, "Plaats"},
              [&](qint32 code) { return leesSoortregel(code, feitwaarde, feit, tabel); });
     bewaarFeitwaarde(feit, feitwaarde, regelnummer);
+    notitie.sluit();
     if (persoon.record.id != 0)
         db->voegFeitToe(persoon.record.id, eigenaarPersoon, feit, false);
     return true;

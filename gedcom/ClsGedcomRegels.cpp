@@ -200,6 +200,7 @@ bool ClsGedcom::leesTag(ClsGedcomLine &regel) {
             break;
         case nsGedcomTag::Trlr:
             eindeTekst = true;
+            trlrGelezen = true;
             break;
         case nsGedcomTag::Head:
             headRegel = qint32(regels.size());
@@ -263,8 +264,11 @@ bool ClsGedcom::leesWaarde(ClsGedcomLine &regel) {
         return true;
     }
     quint32 begin = leespositie;
-    while (leespositie < lengte && !isRegeleinde(tekst[leespositie]))
+    bool nul = false;
+    while (leespositie < lengte && !isRegeleinde(tekst[leespositie])) {
+        nul |= tekst[leespositie] == 0;
         ++leespositie;
+    }
     quint32 eind = leespositie;
     if (!cont && !conc) {
         while (begin < eind && tekst[begin] <= u' ')
@@ -272,9 +276,24 @@ bool ClsGedcom::leesWaarde(ClsGedcomLine &regel) {
         while (eind > begin && tekst[eind - 1] <= u' ')
             --eind;
     }
+    if (nul)
+        vervangNul(begin, eind);
     regel.zetWaarde(begin, eind - begin);
     slaRegeleindenOver();
     return true;
+}
+
+void ClsGedcom::vervangNul(quint32 begin, quint32 eind) {
+    // A stored text ends at its first NUL: the rest of the value would go unseen. It becomes the
+    // replacement character, as a byte that cannot be decoded does.
+    bool vervangen = false;
+    for (quint32 i = begin; i < eind; ++i)
+        if (tekst[i] == 0) {
+            tekst[i] = 0xFFFD;
+            vervangen = true;
+        }
+    if (vervangen)
+        meld(vertaal("NUL-teken vervangen op regel ") + QString::number(m_leesRegelnummer), 1);
 }
 
 void ClsGedcom::behoudBlankoVoorSplitsing() {

@@ -56,7 +56,7 @@ bool ClsGedcom::verwerkMarr(ClsRelatieRecord &relatie, qint32) {
             gegeven[2] = true;
             break;
         case T::Note:
-            relatie.notitie = voegNotitieToe(relatie.notitie, leesNotitie(), QString());
+            relatie.notitie = voegRegelAanNotitieToe(relatie.notitie, leesNotitie(), QString());
             break;
         case T::Witn:
             relatie.notitie = voegRegelAanNotitieToe(relatie.notitie, u"Getuige: "_qs + waarde, QString());
@@ -135,7 +135,7 @@ bool ClsGedcom::verwerkMarb(ClsRelatieRecord &relatie, qint32) {
             continue;
         switch (code) {
         case T::Note:
-            relatie.notitie = voegNotitieToe(relatie.notitie, leesNotitie(), u" "_qs);
+            relatie.notitie = voegRegelAanNotitieToe(relatie.notitie, leesNotitie(), u" "_qs);
             break;
         case T::Obje:
         case T::PrivateObje:
@@ -170,7 +170,7 @@ bool ClsGedcom::verwerkDiv(ClsRelatieRecord &relatie, qint32) {
             zetSorteerAls(db->redenenScheiding, relatie.scheidingReden, waarde);
             break;
         case T::Note:
-            relatie.notitie = voegNotitieToe(relatie.notitie, leesNotitie(), u" "_qs);
+            relatie.notitie = voegRegelAanNotitieToe(relatie.notitie, leesNotitie(), u" "_qs);
             break;
         case T::Type:
             if (nsStringTool::isGelijk(waarde, u"uitgesproken", nsStringTool::kNegeerHoofdletters))
@@ -204,7 +204,7 @@ bool ClsGedcom::verwerkOrdiProGen(ClsRelatieRecord &relatie, qint32) {
         const QString &waarde = huidigeRegel.waarde;
         switch (code) {
         case T::Note:
-            relatie.notitie = voegNotitieToe(relatie.notitie, leesNotitie(), u" "_qs);
+            relatie.notitie = voegRegelAanNotitieToe(relatie.notitie, leesNotitie(), u" "_qs);
             break;
         case T::Witn:
             relatie.notitie = voegRegelAanNotitieToe(
@@ -237,13 +237,13 @@ bool ClsGedcom::verwerkLivProGen(ClsRelatieRecord &relatie, qint32) {
                 u"Samenleven (datum): "_qs + huidigeRegel.datum1.alsTekst(eDatumStijl::Numeriek, false, true);
             break;
         case T::Note:
-            regel = u"Samenleven (notitie): "_qs + db->notities.geefTekst(leesNotitie());
+            regel = u"Samenleven (notitie): "_qs + leesNotitie();
             break;
         case T::Plac:
             regel = u"Samenleven (plaats): "_qs + huidigeRegel.waarde;
             break;
         case T::Sour:
-            regel = u"Samenleven (bron): "_qs + db->notities.geefTekst(leesNotitie());
+            regel = u"Samenleven (bron): "_qs + leesNotitie();
             break;
         default:
             meldFamilieregel(relatie, T::Liv, u"_LIV");

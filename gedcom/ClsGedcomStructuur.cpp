@@ -67,6 +67,13 @@ void ClsGedcom::controleerStructuur() {
     }
     if (Terminated())
         return;
+    // A file cut short ends without its TRLR, its last line perhaps broken: the user must know
+    // that the tree may lack what came after it.
+    voortijdigGeeindigd = !trlrGelezen && !regels.empty();
+    if (voortijdigGeeindigd)
+        meld(vertaal("Het GEDCOM-bestand eindigt voortijdig (zonder TRLR) na regel ") +
+                 QString::number(regelnummer(regels.size() - 1)),
+             1);
     sluitFamilietellers();
     ClsDatabase *db = database();
     volgendeKoppelingslot = db ? qint32(db->koppelingen.aantal()) : 0;

@@ -224,6 +224,8 @@ constexpr Paar lijst[] = {
     {u"_PARTNER", 205},
     {u"_ASSO", 206},
     {u"_KWENDEL_RESO", 207},
+    // The program's own additions to the table.
+    {u"_DEATNOTE", 208},
 };
 } // namespace
 

@@ -4,41 +4,59 @@
 
 #include "gedcom/nsGedcomTekst.h"
 
+#include <utility>
+
 using nsGedcomTekst::vertaal;
 
-quint32 ClsGedcom::volgVerwijzing(qint32 soortcode, bool altijdLezen, const std::function<quint32()> &lees) {
-    const QStringView sleutel = huidigeRegel.pointer;
+const ClsGedcomXreference *ClsGedcom::recordVan(QStringView sleutel, qint32 soortcode) {
     const ClsGedcomXreference *plek = verwijzingen.find(sleutel);
     // A pointer that no record of its kind registered would read some other line as the record.
-    const bool bekend = plek && plek->regelIndex >= 0 && size_t(plek->regelIndex) < regels.size() &&
-                        regels[size_t(plek->regelIndex)].tagcode == soortcode;
-    if (!bekend) {
-        if (gemeldeVerwijzingen.insert(sleutel.toString()).second)
-            meld(vertaal("Onbekende verwijzing ") + sleutel.toString() + vertaal(" op regel ") +
+    return plek && plek->regelIndex >= 0 && size_t(plek->regelIndex) < regels.size() &&
+                   regels[size_t(plek->regelIndex)].tagcode == soortcode
+               ? plek
+               : nullptr;
+}
+
+bool ClsGedcom::leesRecord(qint32 soortcode, const std::function<void()> &lees) {
+    const ClsGedcomXreference *plek = recordVan(huidigeRegel.pointer, soortcode);
+    if (!plek) {
+        if (gemeldeVerwijzingen.insert(huidigeRegel.pointer.toString()).second)
+            meld(vertaal("Onbekende verwijzing ") + huidigeRegel.pointer.toString() + vertaal(" op regel ") +
                      QString::number(huidigeRegel.regelnummer),
                  1);
-        return 0;
+        return false;
     }
-    if (!altijdLezen && plek->nummer != 0)
-        return plek->nummer;
-    // The record's walk may add entries (pointers it names but no record declares), which moves
-    // them: the entry is looked up again for its result.
     const qint32 recordRegel = plek->regelIndex;
     // The caller's line and position come back after the record, whatever its walk fetched.
     const ClsGedcomHuidigeRegel regel = huidigeRegel;
     const qint32 index = huidigeRegelIndex;
     const qint32 volgende = volgendeRegelIndex;
     volgendeRegelIndex = recordRegel;
+    const quint32 vorigeVerwijzingsregel = std::exchange(verwijzingsregel, regel.regelnummer);
     if (volgendeRegel()) {
         gelezenRecords.insert(recordRegel);
-        const quint32 nummer = lees();
-        verwijzingen.find(regel.pointer)->nummer = nummer;
+        lees();
     }
+    verwijzingsregel = vorigeVerwijzingsregel;
     huidigeRegel = regel;
     huidigeRegelIndex = index;
     volgendeRegelIndex = volgende;
     regelInBehandeling = huidigeRegel.regelnummer;
-    return verwijzingen.find(regel.pointer)->nummer;
+    return true;
+}
+
+quint32 ClsGedcom::volgVerwijzing(qint32 soortcode, bool altijdLezen, const std::function<quint32()> &lees) {
+    const QString sleutel = huidigeRegel.pointer.toString();
+    if (const ClsGedcomXreference *plek = recordVan(sleutel, soortcode); plek && !altijdLezen && plek->nummer != 0)
+        return plek->nummer;
+    // The record's walk may add entries (pointers it names but no record declares), which moves
+    // them: the entry is looked up again for its result.
+    if (!leesRecord(soortcode, [&] {
+            const quint32 nummer = lees();
+            verwijzingen.find(sleutel)->nummer = nummer;
+        }))
+        return 0;
+    return verwijzingen.find(sleutel)->nummer;
 }
 
 bool ClsGedcom::volgendOnderdeel(quint32 niveau) {

@@ -42,4 +42,27 @@ qint32 soortVanType(QStringView type) {
     }
     return -1;
 }
+
+namespace {
+const Categorietag categorietags[] = {
+    {u"PROP", u"Bezit", true},
+    {u"IMMI", u"Immigratie", false},
+    {u"EMIG", u"Emigratie", false},
+    {u"NATU", u"Naturalisatie", false},
+};
+} // namespace
+
+const Categorietag *tagVanCategorie(QStringView categorie) {
+    for (const Categorietag &t : categorietags)
+        if (categorie == QStringView(t.categorie))
+            return &t;
+    return nullptr;
+}
+
+const char16_t *categorieVanTag(QStringView tag) {
+    for (const Categorietag &t : categorietags)
+        if (tag == QStringView(t.tag))
+            return t.categorie;
+    return nullptr;
+}
 } // namespace nsGedcomFeitvormen

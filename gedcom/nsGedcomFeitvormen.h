@@ -27,4 +27,16 @@ struct Feitvorm {
 const Feitvorm *vormVan(qint32 soort);
 // The kind that a FACT's or an EVEN's TYPE value names, ignoring case; -1 when it names none.
 qint32 soortVanType(QStringView type);
+
+// A standard tag whose lines the reader keeps as a fact in a category of its own name, and the
+// writer writes back under that tag, so that a peer reads it as the event it is (with its date).
+struct Categorietag {
+    const char16_t *tag;
+    const char16_t *categorie; // stored as written, not translated
+    bool soortAlsType;         // the note's "Soort: " line is the tag's TYPE
+};
+// The tag of the category (case as stored); null for any other category.
+const Categorietag *tagVanCategorie(QStringView categorie);
+// The category the tag's lines are kept in.
+const char16_t *categorieVanTag(QStringView tag);
 } // namespace nsGedcomFeitvormen

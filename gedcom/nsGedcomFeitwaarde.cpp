@@ -1,5 +1,6 @@
 #include "gedcom/nsGedcomFeitwaarde.h"
 
+#include "gedcom/nsGedcomNotitieregels.h"
 #include "gedcom/nsGedcomTekst.h"
 
 namespace {
@@ -25,4 +26,18 @@ std::optional<nsGedcomFeitwaarde::Regel> nsGedcomFeitwaarde::uitNotitie(QStringV
     if (waarde.trimmed().isEmpty() || waarde == categorie)
         return std::nullopt;
     return Regel{begin, notitie.size(), waarde.toString()};
+}
+
+std::optional<nsGedcomFeitwaarde::Regel> nsGedcomFeitwaarde::soortUitNotitie(QStringView notitie) {
+    const QString label = nsGedcomNotitieregels::soortregel(nsGedcomNotitieregels::feit, QStringView());
+    for (qsizetype begin = 0; begin < notitie.size();) {
+        qsizetype eind = notitie.indexOf(u"\r\n", begin);
+        if (eind < 0)
+            eind = notitie.size();
+        const QStringView regel = notitie.sliced(begin, eind - begin);
+        if (regel.startsWith(label) && !regel.sliced(label.size()).trimmed().isEmpty())
+            return Regel{begin, eind, regel.sliced(label.size()).toString()};
+        begin = eind + 2;
+    }
+    return std::nullopt;
 }

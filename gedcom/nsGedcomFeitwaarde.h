@@ -22,4 +22,7 @@ struct Regel {
 // The note's last line when it holds a value that is not blank and differs from the category (the
 // only lines the import writes); none otherwise.
 std::optional<Regel> uitNotitie(QStringView notitie, QStringView categorie);
+// The note's first line "Soort: <kind>", as the reader keeps a TYPE that names no kind (the
+// value is the kind); none when there is none.
+std::optional<Regel> soortUitNotitie(QStringView notitie);
 } // namespace nsGedcomFeitwaarde

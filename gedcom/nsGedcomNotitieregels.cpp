@@ -32,6 +32,56 @@ QString nsGedcomNotitieregels::soortregel(QStringView gebeurtenis, QStringView s
     return regel(u"Soort", gebeurtenis, soort);
 }
 
+QStringView nsGedcomNotitieregels::gebeurtenisVanCode(qint32 code) {
+    switch (code) {
+    case 590:
+        return geboorte;
+    case 15:
+        return doop;
+    case 589:
+        return aangifteGeboorte;
+    case 73:
+        return overlijden;
+    case 592:
+        return begrafenis;
+    case 591:
+        return aangifteOverlijden;
+    case 130:
+        return ondertrouw;
+    case 123:
+    case 277:
+        return huwelijk;
+    case 278:
+        return scheiding;
+    default:
+        return feit;
+    }
+}
+
+QString nsGedcomNotitieregels::materiaalregel(QStringView gebeurtenis, QStringView pad) {
+    return regel(u"Materiaal", gebeurtenis, pad);
+}
+
+QString nsGedcomNotitieregels::plaatsregel(QStringView gebeurtenis, QStringView plaats) {
+    return regel(u"Plaats", gebeurtenis, plaats);
+}
+
+nsGedcomNotitieregels::Plaatsregel nsGedcomNotitieregels::plaatsUitNotitie(QStringView notitie,
+                                                                           QStringView gebeurtenis) {
+    const QString label = plaatsregel(gebeurtenis, QStringView());
+    for (qsizetype plek = notitie.indexOf(label); plek >= 0; plek = notitie.indexOf(label, plek + 1)) {
+        if (!opRegelbegin(notitie, plek))
+            continue;
+        qsizetype eind = notitie.indexOf(regeleinde, plek);
+        if (eind < 0)
+            eind = notitie.size();
+        const QStringView plaats = notitie.sliced(plek + label.size(), eind - plek - label.size());
+        if (!plaats.trimmed().isEmpty())
+            return {plek, eind, plaats.toString()};
+    }
+    return {};
+}
+
 bool nsGedcomNotitieregels::heeftRegels(QStringView notitie, QStringView regels) {
     if (regels.isEmpty())
         return false;

@@ -85,4 +85,5 @@ constexpr qint32 Evenas = 198;
 constexpr qint32 Titlas = 199;
 constexpr qint32 Spfxas = 202;
 constexpr qint32 PrivateObje = 204; // _OBJE
+constexpr qint32 Deatnote = 208;    // _DEATNOTE: the NOTE above it is the death note
 } // namespace nsGedcomTag

@@ -3,7 +3,7 @@
 
 #include "database/ActieveDatabase.h"
 #include "database/ClsDatabase.h"
-#include "foundation/nsTekstbestand.h"
+#include "gedcom/nsGedcomBestand.h"
 #include "gedcom/ClsGedcom.h"
 #include "gedcom/ClsGedcomExport.h"
 #include "storage/ClsBestandbasis.h"
@@ -25,11 +25,11 @@ void importeer(const QString &pad) {
     ClsDatabase *db = actieveDatabase.load();
     if (!db)
         return;
-    quint32 aantal = 0;
-    eCodering codering = eCodering::Ansi;
-    char16_t *tekst = nsBestand::leesTekstbestand(pad, aantal, codering);
+    nsGedcomBestand::Tekst gelezen = nsGedcomBestand::lees(pad);
     ClsGedcom import({}, {}, {});
-    import.zetParameters(tekst, tekst ? aantal : 0, qint32(codering), 1); // the import gives the block back
+    // The import gives the block back.
+    import.zetParameters(gelezen.tekst, gelezen.tekst ? gelezen.lengte : 0, qint32(gelezen.codering), 1);
+    import.vervangenRegels = std::move(gelezen.vervangenRegels);
     import.voorvoegselApart = true;
     import.naamOmzetten = true;
     import.onbekendNaarNotitie = true;

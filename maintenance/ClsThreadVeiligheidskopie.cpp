@@ -99,21 +99,22 @@ void ClsThreadVeiligheidskopie::voegMateriaalToe(ClsZipArchief &archief) {
         const QString opgeslagen = m_db.materiaalteksten.geefTekst(record.pad);
         if (opgeslagen.isNull())
             continue;
-        const QString pad = nsMateriaalPad::opSchijf(opgeslagen);
-        if (!nsMateriaalPad::isGewoonBestand(pad))
+        const nsMateriaalPad::ClsMateriaalBestand bestand = nsMateriaalPad::beoordeel(opgeslagen);
+        if (bestand.oordeel == nsMateriaalPad::eMateriaalOordeel::Ontbreekt)
             continue;
-        // A stored path may climb out of the media folder, or pass through a link that does.
-        if (!nsBestand::isVeiligRelatiefPad(opgeslagen) || !nsMateriaalPad::ligtInMateriaalmap(pad)) {
-            TFrmLog::Log(QStringLiteral("Veiligheidskopie: [FOUT] Materiaal buiten de materiaalmap overgeslagen: ") +
-                         opgeslagen);
+        if (bestand.oordeel == nsMateriaalPad::eMateriaalOordeel::Buiten) {
+            m_weggelaten.laatWeg(opgeslagen);
             continue;
         }
-        totaal += nsBestand::bestandsgrootte(pad);
+        totaal += nsBestand::bestandsgrootte(bestand.echt);
         // Whole numbers: 1.1 x the total against the free space, with no rounding at the border.
         if (vrij != -1 && totaal * 11 > vrij * 10) {
             Synchronize([] { toonInformatie(QStringLiteral("Er is te weinig ruimte om al het materiaal in de veiligheidskopie op te nemen")); });
             return;
         }
-        archief.voegBestandToe(pad, opgeslagen);
+        // The entry is named as the tree names the file where that is its place below the folder, so
+        // that a restore puts it where the restored tree looks; else by that place (an absolute path).
+        archief.voegBestandToe(bestand.echt,
+                               nsMateriaalPad::schoon(opgeslagen) == bestand.relatief ? opgeslagen : bestand.relatief);
     }
 }

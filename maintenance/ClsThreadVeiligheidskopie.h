@@ -2,6 +2,7 @@
 // and its log.
 #pragma once
 
+#include "database/ClsWeggelatenMateriaal.h"
 #include "platform/TThread.h"
 
 #include <QString>
@@ -30,6 +31,8 @@ public:
     std::function<void(qint32 maximum, qint32 positie)> toonVoortgang;
     std::function<void()> meldGereed;                 // the archive is complete under its name
     std::function<void(const QString &fout)> meldFout;  // nothing was written under the name
+    // The media files left out because they lie outside the media folder; read once the worker ended.
+    const ClsWeggelatenMateriaal &weggelaten() const { return m_weggelaten; }
 
 protected:
     void Execute() override;
@@ -43,4 +46,5 @@ private:
     bool m_metMateriaal;
     qint32 m_maximum = 2;
     std::atomic<qint32> m_positie{0};
+    ClsWeggelatenMateriaal m_weggelaten{QStringLiteral("Veiligheidskopie")};
 };

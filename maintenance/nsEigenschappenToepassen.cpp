@@ -19,9 +19,23 @@ QString alsMap(const QString &tekst) {
     return map.isEmpty() || map.endsWith(u'/') ? map : map + u'/';
 }
 
+// A folder typed without its place ("Media", "../Media") lies beside the tree, not in whatever
+// folder the program happens to run in.
+QString naastStamboom(const ClsDatabase &db, const QString &map) {
+    if (map.isEmpty() || QDir::isAbsolutePath(map))
+        return map;
+    if (db.stamboommap.isEmpty())
+        throw EKwendelFout(ClsVertaaltabel::vertaal(QStringLiteral("Geef de map volledig op, beginnend met /: "), true) + map,
+                           eFoutsoort::Geweigerd);
+    return QDir::cleanPath(db.stamboommap + map) + u'/';
+}
+
 // Takes the folder when it differs: false when it stayed the same.
 bool neemMap(ClsDatabase &db, const QString &tekst, QString &opgeslagen) {
-    const QString nieuw = alsMap(tekst);
+    const QString getypt = alsMap(tekst);
+    if (getypt == opgeslagen)
+        return false;
+    const QString nieuw = naastStamboom(db, getypt);
     if (nieuw == opgeslagen)
         return false;
     if (!nieuw.isEmpty() && !nsBestandssysteem::bestaatMap(nieuw) && !QDir().mkpath(nieuw))

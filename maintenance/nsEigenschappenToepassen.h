@@ -31,7 +31,8 @@ struct ClsInvoer {
     QString generaties;
     std::array<QString, 4> kwendel;
 };
-// OK: every changed folder (created first when missing), the generations clamped to 1..62, and a
+// OK: every changed folder (created first when missing; one typed without its place, as "Media" or
+// "../Media", lies in the tree's folder), the generations clamped to 1..62, and a
 // re-sort of the persons after a case switch, each marking the tree changed. Raises EKwendelFout
 // "Kan de volgende map niet maken: <map>" for a folder that cannot be made (the ones before it stay
 // applied) and the conversion error for a generation count that is no number. True when the

@@ -218,7 +218,9 @@ quint32 nsPersoonsnummerTop::verplaats(ClsDatabase &db, const std::function<void
     if (naar.empty())
         return 0;
     verplaatsPersonen(db, naar);
-    for (const auto &[oud, n] : naar)
+    for (const auto &[oud, n] : naar) {
+        db.verplaatstePersonen.voegToe(oud, n);
         gemeld(oud, n);
+    }
     return quint32(naar.size());
 }

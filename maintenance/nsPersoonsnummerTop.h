@@ -13,8 +13,8 @@ namespace nsPersoonsnummerTop {
 // Moves every such person to the ids after the highest that a person or an entry holds below the
 // top part; where those would reach it, to the lowest ids that no person holds and no entry names.
 // Its records, births and deaths, relations, links, joins, matches, group scopes, the reference
-// person, the bookmarks and the header's current person follow. `gemeld` hears each old and new
-// id. Nothing changes where the read-only mode refuses the thread; persons for whom no free id is
+// person, the bookmarks and the header's current person follow; the tree's verplaatstePersonen
+// and `gemeld` hear each old and new id. Nothing changes where the read-only mode refuses the thread; persons for whom no free id is
 // left stay. Returns the number of persons moved.
 quint32 verplaats(ClsDatabase &db, const std::function<void(quint32 oud, quint32 nieuw)> &gemeld);
 }  // namespace nsPersoonsnummerTop

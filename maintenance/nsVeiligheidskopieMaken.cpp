@@ -1,6 +1,7 @@
 #include "maintenance/nsVeiligheidskopieMaken.h"
 
 #include "database/ClsDatabase.h"
+#include "database/ClsWeggelatenMateriaal.h"
 #include "foundation/ClsVertaaltabel.h"
 #include "foundation/TFrmLog.h"
 #include "foundation/Vragen.h"
@@ -20,7 +21,8 @@ void nsVeiligheidskopie::voorbereiden() {
     TFrmLog::SluitLog();
 }
 
-void nsVeiligheidskopie::afronden(const ClsDatabase &db, eUitkomst uitkomst, const QString &fout) {
+void nsVeiligheidskopie::afronden(const ClsDatabase &db, eUitkomst uitkomst, const QString &fout,
+                                  const ClsWeggelatenMateriaal &weggelaten) {
     const QString stamboompad = db.containerpad();
     if (uitkomst == eUitkomst::Gereed) {
         TFrmLog::WisLog();
@@ -28,6 +30,10 @@ void nsVeiligheidskopie::afronden(const ClsDatabase &db, eUitkomst uitkomst, con
         TFrmLog::Log(QStringLiteral("=== START LOG STAMBOOM ") + nsBestand::stamboomnaam(stamboompad) + QStringLiteral(" ==="));
     }
     TFrmLog::OpenLog(nsBestand::logbestand(stamboompad));
+    if (uitkomst == eUitkomst::Gereed && weggelaten.aantal() > 0) {
+        weggelaten.log();
+        toonInformatie(weggelaten.melding());
+    }
     if (uitkomst == eUitkomst::Fout) {
         TFrmLog::Log(QStringLiteral("Veiligheidskopie maken: [FOUT] ") + fout);
         toonFout(fout);

@@ -6,15 +6,16 @@
 #include <QString>
 
 class ClsDatabase;
+class ClsWeggelatenMateriaal;
 
 namespace nsVeiligheidskopie {
 enum class eUitkomst { Gereed, Gestopt, Fout };
 
 // Logs the start and closes the log files, so that the tree's log can go into the archive whole.
 void voorbereiden();
-// Reopens the tree's log whatever the outcome. Gereed clears the log (it is in the archive) and
-// logs the completion; Fout shows and logs the error.
-void afronden(const ClsDatabase &db, eUitkomst uitkomst, const QString &fout);
+// Reopens the tree's log whatever the outcome. Gereed clears the log (it is in the archive), logs
+// the completion and the media left out, and tells how many; Fout shows and logs the error.
+void afronden(const ClsDatabase &db, eUitkomst uitkomst, const QString &fout, const ClsWeggelatenMateriaal &weggelaten);
 
 // backup folder + tree name + "_" + year, month, day, hours and minutes + ".kwx".
 QString archiefnaamBijSluiten(const QString &backupmap, const QString &stamboomnaam, const QDateTime &moment);

@@ -519,7 +519,8 @@ public:
     void maakVeiligheidskopie(const QString &archiefpad);
     // The end of every backup: the log reopened, an error shown; `automatisch` (the closing road's
     // archive) prunes the older archives after a success.
-    void veiligheidskopieGereed(nsVeiligheidskopie::eUitkomst uitkomst, const QString &fout, const QString &automatisch);
+    void veiligheidskopieGereed(nsVeiligheidskopie::eUitkomst uitkomst, const QString &fout,
+                                const ClsWeggelatenMateriaal &weggelaten, const QString &automatisch);
     // Restores the archive into the folders the user chooses; the opened tree's path, else empty.
     QString openVeiligheidskopie(const QString &archiefpad);
     // The name chosen by hand, kept for the backup that follows a file check.

@@ -127,6 +127,9 @@ void TFrmPersoon::BestandherstelGereed() {
         return;
     const bool fout = herstelDialoog->fout;
     const QString melding = herstelDialoog->foutmelding;
+    // Taken in either case: after a failure the tree is read again with its old ids.
+    const std::vector<ClsVerplaatstePersonen::Verplaatsing> verplaatst =
+        m_stamboom ? m_stamboom->verplaatstePersonen.neem() : std::vector<ClsVerplaatstePersonen::Verplaatsing>{};
     const bool veiligheidskopie = herstelDialoog->veiligheidskopieNa;
     herstelDialoog->close();
     herstelDialoog = nullptr;
@@ -149,9 +152,17 @@ void TFrmPersoon::BestandherstelGereed() {
         bladwijzerstrook->bouwTabs();
         bladwijzerstrook->werkBladwijzersBij();
     }
+    // The histories follow the moved persons too; the current person, moved, is the same person
+    // under its new id: no step back to an id that is gone.
+    geschiedenis.volg(verplaatst);
     if (m_stamboom && m_stamboom->personenlijst.aantal() != 0 &&
-        !m_stamboom->personenlijst.bevatId(huidigePersoon()))
-        gaNaarPersoon(nsStamboomOpenen::eerstePersoon(*m_stamboom), 1, true);
+        !m_stamboom->personenlijst.bevatId(huidigePersoon())) {
+        quint32 naar = nsStamboomOpenen::eerstePersoon(*m_stamboom);
+        for (const auto &[oud, nieuw] : verplaatst)
+            if (oud == huidigePersoon())
+                naar = nieuw;
+        gaNaarPersoon(naar, 0, true);
+    }
     if (FrmVensters)
         FrmVensters->vernieuwOnderhoudsvensters(eVenstersoort::Onderhoud);
     herberekenReferentiepersoon();

@@ -119,9 +119,9 @@ void TFrmPersoon::bouwPersoonCommandos(QMenuBar *menu) {
         QKeyCombination toets;
     } standaard[] = {
         {"ActVensterStandaardInstelling", "Standaardinstelling", QKeyCombination(Qt::Key_F11)},
-        {"ActVensterStandaardInstellingAlleVensters", "StandaardInstellingAlleVensters",
+        {"ActVensterStandaardInstellingAlleVensters", "Standaardinstelling alle vensters",
          QKeyCombination(Qt::ShiftModifier, Qt::Key_F11)},
-        {"ActVensterStandaardInstellingHuidigVenster", "StandaardInstellingHuidigVenster",
+        {"ActVensterStandaardInstellingHuidigVenster", "Standaardinstelling huidig venster",
          QKeyCombination(Qt::ControlModifier, Qt::Key_F11)}};
     for (const auto &s : standaard) {
         QAction *a = actie(s.naam, QString::fromLatin1(s.tekst), &TFrmPersoon::StandaardformaatHoofdschermClick);

@@ -211,13 +211,26 @@ void TFrmPersoon::heropenVensters() {
     // An index outside the pages (a settings file of another version) keeps the first page.
     const qint32 tab = ps::MainScreen::TabCurrent;
     PageMain->setCurrentIndex(tab >= 0 && tab < PageMain->count() && PageMain->isTabVisible(tab) ? tab : 0);
-    // The other tool windows come back with the commands that open them.
-    if (*nsOpenVenstersOnthouden::zichtbaarVlag(qint32(eVenstersoort::Kalender)))
-        Kalender1Click();
-    if (*nsOpenVenstersOnthouden::zichtbaarVlag(qint32(eVenstersoort::Rapporten)))
-        Rapporten1Click();
-    if (*nsOpenVenstersOnthouden::zichtbaarVlag(qint32(eVenstersoort::Aantekening)))
-        MenuExtraNotitiesClick();
+    // Every remembered tool window comes back, in the order of the remembered kinds, through the
+    // command that opens it.
+    const auto groepen = [this] {
+        if (auto *actie = findChild<QAction *>(QStringLiteral("ActVensterGroep")))
+            actie->trigger();
+    };
+    const std::pair<eVenstersoort, std::function<void()>> commandos[] = {
+        {eVenstersoort::Personenlijst, [this] { MenuVensterPersonenlijstClick(); }},
+        {eVenstersoort::Kalender, [this] { Kalender1Click(); }},
+        {eVenstersoort::Rapporten, [this] { Rapporten1Click(); }},
+        {eVenstersoort::Groep, groepen},
+        {eVenstersoort::Materiaal, [this] { MitMateriaalClick(); }},
+        {eVenstersoort::Aantekening, [this] { MenuExtraNotitiesClick(); }},
+        {eVenstersoort::Onderhoud, [this] { OnderhoudTekstClick(-1); }},
+        {eVenstersoort::Verwantschap, [this] { MitVerwantschapClick(); }},
+    };
+    for (qint32 soort : nsOpenVenstersOnthouden::soorten())
+        for (const auto &[kind, open] : commandos)
+            if (qint32(kind) == soort && *nsOpenVenstersOnthouden::zichtbaarVlag(soort))
+                open();
 }
 
 void TFrmPersoon::Kalender1Click() {

@@ -98,8 +98,9 @@ void TFrmPersoon::maakVeiligheidskopie(const QString &archiefpad) {
     const bool sluiten = nsKwendel::bezigMetSluiten;
     m_dlgVeiligheidskopie = new TDlgVeiligheidskopie(
         this, sluiten, *m_stamboom, archiefpad, sluiten,
-        [this, archiefpad, sluiten](nsVeiligheidskopie::eUitkomst uitkomst, const QString &fout) {
-            veiligheidskopieGereed(uitkomst, fout, sluiten ? archiefpad : QString());
+        [this, archiefpad, sluiten](nsVeiligheidskopie::eUitkomst uitkomst, const QString &fout,
+                                    const ClsWeggelatenMateriaal &weggelaten) {
+            veiligheidskopieGereed(uitkomst, fout, weggelaten, sluiten ? archiefpad : QString());
         });
     m_dlgVeiligheidskopie->show();
     m_dlgVeiligheidskopie->start();
@@ -107,10 +108,10 @@ void TFrmPersoon::maakVeiligheidskopie(const QString &archiefpad) {
 }
 
 void TFrmPersoon::veiligheidskopieGereed(nsVeiligheidskopie::eUitkomst uitkomst, const QString &fout,
-                                         const QString &automatisch) {
+                                         const ClsWeggelatenMateriaal &weggelaten, const QString &automatisch) {
     m_dlgVeiligheidskopie = nullptr;
     if (m_stamboom)
-        nsVeiligheidskopie::afronden(*m_stamboom, uitkomst, fout);
+        nsVeiligheidskopie::afronden(*m_stamboom, uitkomst, fout, weggelaten);
     // Old automatic archives go only once the new one is complete.
     if (uitkomst == nsVeiligheidskopie::eUitkomst::Gereed && !automatisch.isEmpty() && m_stamboom)
         nsVeiligheidskopie::ruimOpNaSucces(nsBestand::mapUitPad(automatisch),

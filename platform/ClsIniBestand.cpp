@@ -330,6 +330,14 @@ QStringList ClsIniBestand::sleutels(const QString &sectie) const {
     return lijst;
 }
 
+QString ClsIniBestand::ruweWaarde(const QString &sectie, const QString &sleutel) const {
+    const Regel *r = zoekRegel(sectie, sleutel);
+    if (!r)
+        return {};
+    QString waarde = waardeVan(tekstVan(*r)).toString();
+    return waarde.isNull() ? QStringLiteral("") : waarde;
+}
+
 bool ClsIniBestand::bestaatSleutel(const QString &sectie, const QString &sleutel) const {
     return zoekRegel(sectie, sleutel) != nullptr;
 }

@@ -45,6 +45,9 @@ public:
     bool leesWaarheid(const QString &sectie, const QString &sleutel, bool standaard) const;
     bool bestaatSectie(const QString &sectie) const;
     bool bestaatSleutel(const QString &sectie, const QString &sleutel) const;
+    // The key's value as it stands in the file (surrounding blanks removed, not shortened); a null
+    // text when the key is missing, an empty one for an empty value.
+    QString ruweWaarde(const QString &sectie, const QString &sleutel) const;
     // The keys of the section in file order (empty for a missing section).
     QStringList sleutels(const QString &sectie) const;
 

@@ -1,6 +1,7 @@
 #include "platform/ClsRegister.h"
 
 #include "platform/ClsIniBestand.h"
+#include "platform/ClsMapslot.h"
 #include "platform/EKwendelFout.h"
 
 #include <QDir>
@@ -94,6 +95,8 @@ void ClsRegister::schrijf(const QString &naam, const QString &waarde) {
         throw EKwendelFout(QStringLiteral("Geen registersleutel geopend"), eFoutsoort::Geweigerd);
     const QString pad = opslagpad();
     QDir().mkpath(QFileInfo(pad).absolutePath());
+    // Another instance may write a value of its own at the same moment.
+    const ClsMapslot slot(pad);
     ClsIniBestand ini(pad);
     ini.schrijfTekst(m_sleutel, naam, waarde);
     ini.bijwerken();

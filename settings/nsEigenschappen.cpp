@@ -2,9 +2,11 @@
 
 #include "foundation/nsBestand.h"
 #include "platform/Bestandsattributen.h"
-#include "settings/nsIniOpslag.h"
+#include "settings/ClsGedeeldeIni.h"
 
 namespace {
+using nsEigenschappen::kVenstertekstkleur;
+
 const QString kRelations = QStringLiteral("Relations");
 const QString kPath = QStringLiteral("Path");
 const QString kAlias = QStringLiteral("Alias");
@@ -27,24 +29,9 @@ qint32 hoogsteBladwijzer(const ClsIniBestand &ini) {
     return hoogste;
 }
 
-} // namespace
-
-void nsEigenschappen::lees(const QString &pad) {
-    leesIni(pad);
-}
-
-void nsEigenschappen::leesIni(const QString &pad) {
-    const ClsIniBestand ini = nsIniOpslag::open(pad);
-    maxVerwantschapsgraad = ini.leesGetal(kRelations, "MaxMainScreen", 3);
-    maxGeneratiesVerwantschap = ini.leesGetal(kRelations, "MaxRelationScreen", 3);
-    // Kept as stored (a folder written with backslashes keeps them), so that opening a tree never
-    // rewrites its properties file; the folders become paths where they are used (alsPad).
-    materiaalmap = ini.leesTekst(kPath, "Files", {});
-    recenteMateriaalmap = ini.leesTekst(kPath, "RecentMaterial", materiaalmap);
-    for (int i = 0; i < 4; ++i)
-        aliasmappen[i] = ini.leesTekst(kAlias, "Kwendel" + QString::number(i + 1), {});
-    referentiepersoon = ini.leesGetal(kTree, "Reference", 0);
-    bladwijzers.clear();
+// The bookmarks a file holds, Count bounded by the keys it has.
+QList<ClsBladwijzer> bladwijzersVan(const ClsIniBestand &ini) {
+    QList<ClsBladwijzer> lijst;
     const qint32 aantal = qMin(ini.leesGetal(kBookmark, "Count", 0), hoogsteBladwijzer(ini));
     for (qint32 n = 1; n <= aantal; ++n) {
         const QString nr = QString::number(n);
@@ -54,8 +41,58 @@ void nsEigenschappen::leesIni(const QString &pad) {
         b.kleur = ini.leesGetal(kBookmark, "Color" + nr, kVenstertekstkleur);
         b.nietVerwijderen = ini.leesWaarheid(kBookmark, "Lock" + nr, false);
         b.isNaamregel = ini.leesWaarheid(kBookmark, "IsNaamregel" + nr, true);
-        bladwijzers.append(b);
+        lijst.append(b);
     }
+    return lijst;
+}
+
+void doorloop(ClsIniDoorloop &d) {
+    using namespace nsEigenschappen;
+    d.sectie(kRelations);
+    d.getal("MaxMainScreen", maxVerwantschapsgraad, 3);
+    d.getal("MaxRelationScreen", maxGeneratiesVerwantschap, 3);
+    // Kept as stored (a folder written with backslashes keeps them), so that opening a tree never
+    // rewrites its properties file; the folders become paths where they are used (alsPad).
+    d.sectie(kPath);
+    d.tekst("Files", materiaalmap);
+    d.tekst("RecentMaterial", recenteMateriaalmap, materiaalmap);
+    d.sectie(kAlias);
+    for (int i = 0; i < 4; ++i)
+        d.tekst("Kwendel" + QString::number(i + 1), aliasmappen[i]);
+    d.sectie(kTree);
+    d.getal("Reference", referentiepersoon, 0);
+    if (d.leest()) {
+        bladwijzers = bladwijzersVan(d.ini());
+        return;
+    }
+    // Written whole, so that the keys of removed bookmarks disappear.
+    d.heleSectie(kBookmark, !d.basis() || bladwijzersVan(*d.basis()) != bladwijzers, [&] {
+        qint32 aantal = qint32(bladwijzers.size());
+        d.getal("Count", aantal, 0);
+        for (qsizetype i = 0; i < bladwijzers.size(); ++i) {
+            ClsBladwijzer &b = bladwijzers[i];
+            const QString nr = QString::number(i + 1);
+            d.getal("Id" + nr, b.persoonId, 0);
+            d.tekst("Caption" + nr, b.tekst);
+            d.getal("Color" + nr, b.kleur, kVenstertekstkleur);
+            d.waarheid("Lock" + nr, b.nietVerwijderen, false);
+            d.waarheid("IsNaamregel" + nr, b.isNaamregel, true);
+        }
+    });
+}
+
+ClsGedeeldeIni &eigenschappenIni() {
+    static ClsGedeeldeIni ini;
+    return ini;
+}
+} // namespace
+
+void nsEigenschappen::lees(const QString &pad) {
+    leesIni(pad);
+}
+
+void nsEigenschappen::leesIni(const QString &pad) {
+    eigenschappenIni().lees(pad, doorloop);
 }
 
 void nsEigenschappen::bewaar(const QString &pad) {
@@ -66,28 +103,9 @@ void nsEigenschappen::bewaar(const QString &pad) {
 }
 
 void nsEigenschappen::schrijfIni(const QString &pad) {
-    // Written from nothing, so that the keys of removed bookmarks disappear; the old file stays
-    // until the new one replaces it.
-    ClsIniBestand ini = nsIniOpslag::open(pad);
-    ini.leegmaken();
-    ini.schrijfGetal(kRelations, "MaxMainScreen", maxVerwantschapsgraad);
-    ini.schrijfGetal(kRelations, "MaxRelationScreen", maxGeneratiesVerwantschap);
-    ini.schrijfTekst(kPath, "Files", materiaalmap);
-    ini.schrijfTekst(kPath, "RecentMaterial", recenteMateriaalmap);
-    for (int i = 0; i < 4; ++i)
-        ini.schrijfTekst(kAlias, "Kwendel" + QString::number(i + 1), aliasmappen[i]);
-    ini.schrijfGetal(kTree, "Reference", referentiepersoon);
-    ini.schrijfGetal(kBookmark, "Count", static_cast<qint32>(bladwijzers.size()));
-    for (qsizetype i = 0; i < bladwijzers.size(); ++i) {
-        const ClsBladwijzer &b = bladwijzers[i];
-        const QString nr = QString::number(i + 1);
-        ini.schrijfGetal(kBookmark, "Id" + nr, b.persoonId);
-        ini.schrijfTekst(kBookmark, "Caption" + nr, b.tekst);
-        ini.schrijfGetal(kBookmark, "Color" + nr, b.kleur);
-        ini.schrijfWaarheid(kBookmark, "Lock" + nr, b.nietVerwijderen);
-        ini.schrijfWaarheid(kBookmark, "IsNaamregel" + nr, b.isNaamregel);
-    }
-    ini.bijwerken();
+    // A file this instance did not read (a new tree, a copy) is written from nothing; the old file
+    // stays until the new one replaces it.
+    eigenschappenIni().bewaar(pad, doorloop, true);
 }
 
 void nsEigenschappen::zetStandaard() {

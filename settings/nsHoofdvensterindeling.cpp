@@ -111,17 +111,5 @@ void ps::nsSecties::debugger(ClsIniDoorloop &d) {
     // A list, not an array: loading gives FileHistory0 .. FileHistory9 (empty ones included), saving
     // writes every entry. The list is emptied first, or every load would add ten more entries; and
     // at least ten keys are written, so that entries removed from a long list do not come back.
-    if (d.leest()) {
-        FileHistory.clear();
-        for (int n = 0; n < 10; ++n) {
-            QString tekst;
-            d.pad("FileHistory" + QString::number(n), tekst);
-            FileHistory.append(tekst);
-        }
-    } else {
-        for (qsizetype n = 0; n < std::max<qsizetype>(FileHistory.size(), 10); ++n) {
-            QString tekst = FileHistory.value(n);
-            d.tekst("FileHistory" + QString::number(n), tekst);
-        }
-    }
+    d.recenteLijst("FileHistory", FileHistory, 10);
 }

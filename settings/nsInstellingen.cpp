@@ -2,6 +2,7 @@
 
 #include "foundation/ClsVertaaltabel.h"
 #include "foundation/nsKwendelFolder.h"
+#include "settings/ClsGedeeldeIni.h"
 #include "settings/nsIniOpslag.h"
 #include "settings/nsInstellingenSecties.h"
 #include "settings/nsProgrammastatus.h"
@@ -33,6 +34,12 @@ void doorloop(ClsIniDoorloop &d) {
     preferencesTest(d);
     mystery(d);
 }
+
+// The current profile, as this instance read it or last wrote it.
+ClsGedeeldeIni &profiel() {
+    static ClsGedeeldeIni ini;
+    return ini;
+}
 } // namespace
 
 QString nsInstellingen::nsSecties::vertaald(const QString &tekst) {
@@ -54,17 +61,13 @@ void nsInstellingen::bewaar(const QString &pad) {
 }
 
 void nsInstellingen::leesIni(const QString &pad) {
-    ClsIniBestand ini = nsIniOpslag::open(pad);
-    ClsIniDoorloop d(ini, ClsIniDoorloop::eRichting::Lezen);
-    doorloop(d);
+    profiel().lees(pad, doorloop);
 }
 
 void nsInstellingen::schrijfIni(const QString &pad) {
-    // Into the file as it is: remembered answers and keys of other versions stay.
-    ClsIniBestand ini = nsIniOpslag::open(pad);
-    ClsIniDoorloop d(ini, ClsIniDoorloop::eRichting::Schrijven);
-    doorloop(d);
-    ini.bijwerken();
+    // Into the file as it is: remembered answers, keys of other versions and what another instance
+    // saved since this one read the profile stay.
+    profiel().bewaar(pad, doorloop);
 }
 
 QString nsInstellingen::profielbestand() {
@@ -76,15 +79,14 @@ qint32 nsInstellingen::leesStandaardAntwoord(qint32 nummer) {
 }
 
 void nsInstellingen::bewaarStandaardAntwoord(qint32 nummer, qint32 antwoord) {
-    ClsIniBestand ini = nsIniOpslag::open(profielbestand());
-    ini.schrijfGetal(kDefaultAnswer, QString::number(nummer), antwoord);
-    ini.bijwerken();
+    profiel().wijzig(profielbestand(), [&](ClsIniBestand &ini) {
+        ini.schrijfGetal(kDefaultAnswer, QString::number(nummer), antwoord);
+    });
 }
 
 void nsInstellingen::wisStandaardAntwoorden() {
-    ClsIniBestand ini = nsIniOpslag::open(profielbestand());
-    if (!ini.bestaatSectie(kDefaultAnswer))
-        return;
-    ini.wisSectie(kDefaultAnswer);
-    ini.bijwerken();
+    profiel().wijzig(profielbestand(), [](ClsIniBestand &ini) {
+        if (ini.bestaatSectie(kDefaultAnswer))
+            ini.wisSectie(kDefaultAnswer);
+    });
 }

@@ -149,6 +149,12 @@ void maakMap(const QString &map) {
 
 } // namespace
 
+QStringList ov::lettertypenMet(const QStringList &geinstalleerd, const QString &gekozen) {
+    if (gekozen.isEmpty() || geinstalleerd.contains(gekozen))
+        return geinstalleerd;
+    return geinstalleerd + QStringList{gekozen};
+}
+
 void ov::vul(IInstellingenBesturing &besturing, const QStringList &lettertypen) {
     for (const Overdracht &rij : tabel())
         vulRij(rij, besturing, lettertypen);

@@ -51,6 +51,11 @@ const QList<Overdracht> &tabel();
 // input, primary input (0x00BBGGRR).
 inline std::array<qint32, 11> werkkleuren{};
 
+// The entries of the font list: the installed fonts, and after them the report font of the
+// preferences when it is not installed, so that a font missing here stays the user's choice (the
+// font rule would otherwise put the second font in its place at the next OK).
+QStringList lettertypenMet(const QStringList &geinstalleerd, const QString &gekozen);
+
 // Sets every control of the table from its setting, and the working colours. A report font size
 // of 0 becomes 12 in the setting itself. `lettertypen` are the entries of the font list.
 void vul(IInstellingenBesturing &besturing, const QStringList &lettertypen);

@@ -10,12 +10,15 @@ template <std::size_t N> struct Standaard { std::array<qint32, N> order, vbreedt
 
 template <std::size_t N>
 void kolommen(ClsIniDoorloop &d, const QString &voorvoegsel, Kolommen<N> k, const Standaard<N> &s) {
-    d.getallen(voorvoegsel + "ColumnOrder", k.order, s.order);
-    for (std::size_t n = 0; n < N; ++n) {
-        d.getal(voorvoegsel + "ColumnVWidth" + QString::number(n), k.vbreedte[n], s.vbreedte[n]);
-        d.getal(voorvoegsel + "ColumnWidth" + QString::number(n), k.breedte[n], s.breedte[n]);
-    }
-    d.getallen(voorvoegsel + "ColumnSort", k.sortering, s.sortering);
+    // One layout: an order of one instance with the widths of another could show a column twice.
+    d.groep([&] {
+        d.getallen(voorvoegsel + "ColumnOrder", k.order, s.order);
+        for (std::size_t n = 0; n < N; ++n) {
+            d.getal(voorvoegsel + "ColumnVWidth" + QString::number(n), k.vbreedte[n], s.vbreedte[n]);
+            d.getal(voorvoegsel + "ColumnWidth" + QString::number(n), k.breedte[n], s.breedte[n]);
+        }
+        d.getallen(voorvoegsel + "ColumnSort", k.sortering, s.sortering);
+    });
 }
 } // namespace
 

@@ -1,7 +1,7 @@
 #include "settings/nsProgrammaSettings.h"
 
 #include "foundation/nsKwendel.h"
-#include "settings/nsIniOpslag.h"
+#include "settings/ClsGedeeldeIni.h"
 #include "settings/nsProgrammaSettingsSecties.h"
 
 namespace {
@@ -46,18 +46,23 @@ void doorloop(ClsIniDoorloop &d) {
     customColors(d);
     profile(d);
 }
+
+ClsGedeeldeIni &programmaIni() {
+    static ClsGedeeldeIni ini;
+    return ini;
+}
 } // namespace
 
 void nsProgrammaSettings::lees(const QString &bestand) {
-    ClsIniBestand ini = nsIniOpslag::open(bestand.isEmpty() ? nsKwendel::programmaIniPad() : bestand);
     zetVasteKolomlijsten();
-    ClsIniDoorloop d(ini, ClsIniDoorloop::eRichting::Lezen);
-    doorloop(d);
+    programmaIni().lees(bestand.isEmpty() ? nsKwendel::programmaIniPad() : bestand, doorloop);
 }
 
 void nsProgrammaSettings::bewaar() {
-    ClsIniBestand ini = nsIniOpslag::open(nsKwendel::programmaIniPad());
-    ClsIniDoorloop d(ini, ClsIniDoorloop::eRichting::Schrijven);
-    doorloop(d);
-    ini.bijwerken();
+    programmaIni().bewaar(nsKwendel::programmaIniPad(), doorloop);
+}
+
+void nsProgrammaSettings::bewaarTekst(const QString &sectie, const QString &sleutel, const QString &waarde) {
+    programmaIni().wijzig(nsKwendel::programmaIniPad(),
+                          [&](ClsIniBestand &ini) { ini.schrijfTekst(sectie, sleutel, waarde); });
 }

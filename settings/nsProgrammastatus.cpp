@@ -52,10 +52,10 @@ void ps::nsSecties::path(ClsIniDoorloop &d) {
     d.pad("ReportSave", Path::ReportSave);
     d.pad("FileNew", nsKwendelFolder::instellingStambomen);
     d.pad("FileOpen", Path::FileOpen);
-    d.paden("FileHistory", Path::FileHistory);
+    d.recenteLijst("FileHistory", Path::FileHistory);
     // All ten, empty ones included: written only up to the first empty entry, the entries after it
     // would keep their old values in the file and come back at the next start.
-    d.paden("RecentReports", Path::RecentReports);
+    d.recenteLijst("RecentReports", Path::RecentReports);
 }
 
 void ps::nsSecties::gedcomImport(ClsIniDoorloop &d) {

@@ -2,6 +2,7 @@
 // pre-pass, the block loop, parameter lists, user-function calls, messages and the token executor.
 #pragma once
 
+#include "database/ClsWeggelatenMateriaal.h"
 #include "templates/ClsSjabloonBlokContext.h"
 #include "templates/ClsSjabloonLaatstUitgegevenVolgnummerVanGeneratie.h"
 #include "templates/ClsSjabloonRunbudget.h"
@@ -385,6 +386,9 @@ public:
     // The notes tree of the open tree, read on first use; null without one.
     const ClsSjabloonAantekeningboom *leesAantekeningboom();
     std::map<QString, QString> kopieen; // target path -> the canonical source copied there this run
+    // The media files this run did not copy because they lie outside their folder; logged and told
+    // in the run's messages at its end.
+    ClsWeggelatenMateriaal weggelaten{QStringLiteral("Rapport")};
     std::shared_ptr<ClsSjabloonAantekeningboom> aantekeningboom;
     bool aantekeningboomGelezen = false;
 

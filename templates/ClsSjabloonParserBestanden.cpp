@@ -13,6 +13,8 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <utility>
+#include <vector>
 
 namespace {
 // Whether two files hold the same bytes (both must exist).
@@ -100,39 +102,47 @@ void ClsSjabloonParser::kopieerSjabloonbestand(ClsTokenAanroep &a) {
     const QString sjabloonmap = QFileInfo(verzoek->sjabloonpad).absolutePath() + u'/';
     const QString eerste = nsBestand::naarBackslashes(p[0].tekstWaarde.trimmed());
     const QString tweede = nsBestand::naarBackslashes(p[1].tekstWaarde.trimmed());
-    QStringList bronnen;
+    // Each source candidate with the folder it must lie in.
+    struct Bron {
+        QString map, pad;
+    };
+    std::vector<Bron> bronnen;
     QString doel;
     if (terug) {
-        bronnen << uitmap + tweede;
+        bronnen.push_back({uitmap, uitmap + tweede});
         doel = sjabloonmap + eerste;
     } else {
-        bronnen << sjabloonmap + eerste;
+        QStringList mappen{sjabloonmap};
         if (!verzoek->pluginBibliotheekmap.isEmpty())
-            bronnen << QDir::cleanPath(verzoek->pluginBibliotheekmap) + u'/' + eerste;
-        bronnen << nsKwendelFolder::invoegtoepassingenmap() + QStringLiteral("lib User/") + eerste
-                << nsKwendelFolder::sjablonenmap() + QStringLiteral("lib Kwendel/") + eerste;
+            mappen << QDir::cleanPath(verzoek->pluginBibliotheekmap) + u'/';
+        mappen << nsKwendelFolder::invoegtoepassingenmap() + QStringLiteral("lib User/")
+               << nsKwendelFolder::sjablonenmap() + QStringLiteral("lib Kwendel/");
+        for (const QString &map : std::as_const(mappen))
+            bronnen.push_back({map, map + eerste});
         doel = uitmap + tweede;
     }
-    const QString bronExt = extensieVan(bronnen.front()), doelExt = extensieVan(doel);
+    const QString bronExt = extensieVan(bronnen.front().pad), doelExt = extensieVan(doel);
     if (!bronExt.isEmpty() && !doelExt.isEmpty() && bronExt != doelExt)
         return fout(naam + QStringLiteral(": bestandsextenties niet gelijk"));
     const QString ext = bronExt.isEmpty() ? doelExt : bronExt;
     if (doelExt.isEmpty())
         doel += ext;
     if (bronExt.isEmpty())
-        for (QString &b : bronnen)
-            b += ext;
-    const auto bron = std::find_if(bronnen.begin(), bronnen.end(), [](const QString &b) { return QFileInfo(b).isFile(); });
+        for (Bron &b : bronnen)
+            b.pad += ext;
+    const auto bron = std::find_if(bronnen.begin(), bronnen.end(), [](const Bron &b) { return QFileInfo(b.pad).isFile(); });
     if (bron == bronnen.end())
-        return fout(naam + QStringLiteral(": bestand ") + bronnen.front() + QStringLiteral(" bestaat niet"));
-    // Links already in either folder are judged by where they lead.
-    if (terug && !nsMapgrens::ligtBinnen(*bron, uitmap))
-        return fout(naam + QStringLiteral(": het bestand ligt buiten de uitvoermap"));
+        return fout(naam + QStringLiteral(": bestand ") + bronnen.front().pad + QStringLiteral(" bestaat niet"));
+    // Links already in either folder are judged by where they lead: a source outside its folder is
+    // not copied, the template's link to a file elsewhere no more than the output's.
+    if (!nsMapgrens::ligtBinnen(bron->pad, bron->map))
+        return fout(naam + (terug ? QStringLiteral(": het bestand ligt buiten de uitvoermap")
+                                  : QStringLiteral(": het bestand ligt buiten de sjabloonmap")));
     if (!nsMapgrens::ligtBinnen(doel, terug ? sjabloonmap : uitmap))
         return fout(naam + (terug ? QStringLiteral(": het doel ligt buiten de sjabloonmap")
                                   : QStringLiteral(": het doel ligt buiten de uitvoermap")));
     if (!QDir().mkpath(QFileInfo(doel).absolutePath()))
         return fout(naam + QStringLiteral(": kan de doelmap niet maken"));
-    if (!nsBestand::kopieerBestand(*bron, doel, false))
+    if (!nsBestand::kopieerBestand(bron->pad, doel, false))
         return fout(naam + QStringLiteral(": het kopiëren van het bestand is niet gelukt"));
 }

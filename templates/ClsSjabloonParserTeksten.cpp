@@ -43,7 +43,7 @@ QString ClsSjabloonParser::tekstVoorUitvoer(const QString &tekst) {
         QHash<QString, QString> namen;
         nsSjabloonParserHelper::kopieerMateriaalUitTekst(
             tekst, uitvoerMap, [this](const QString &bron, const QString &naam) { return kopieerNaarUitvoer(bron, naam); },
-            &namen);
+            &namen, &weggelaten);
         // The files lie flat in the output folder, so a reference names the copy alone.
         uit = nsSjabloonParserHelper::verwijzingenNaarKopie(tekst, &namen);
     }

@@ -18,7 +18,12 @@ constexpr qint32 kFeitBegi = 139, kFeit = 164, kFotoNietPubliek = 534, kMateriaa
 // The copy step for a media file: only a file inside the tree's media folder goes into a report.
 ClsSjabloonMemo::Kopieerstap kopieerstap(ClsSjabloonParser &p) {
     return [&p](const QString &bron, const QString &naam) {
-        return nsMateriaalPad::ligtInMateriaalmap(bron) ? p.kopieerNaarUitvoer(bron, naam) : naam;
+        const nsMateriaalPad::ClsMateriaalBestand bestand = nsMateriaalPad::beoordeelBestand(bron);
+        if (bestand.oordeel == nsMateriaalPad::eMateriaalOordeel::Binnen)
+            return p.kopieerNaarUitvoer(bestand.echt, naam);
+        if (bestand.oordeel == nsMateriaalPad::eMateriaalOordeel::Buiten)
+            p.weggelaten.laatWeg(bron);
+        return naam;
     };
 }
 

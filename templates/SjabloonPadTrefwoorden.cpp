@@ -1,5 +1,6 @@
 // The output folder and path keywords: the folder of the run, the pages _WRITBEGI writes, the
 // link names of _LINK, the clean-up of sub-folders, the file copies and the program's folders.
+#include "database/nsMateriaalPad.h"
 #include "foundation/ClsMapHandvat.h"
 #include "foundation/nsBestand.h"
 #include "foundation/nsKwendel.h"
@@ -234,10 +235,27 @@ qint32 schrijf(ClsTokenAanroep &a) {
     return -1;
 }
 
+// Whether the path names a file below the run's own folders: the template's, the output folders and
+// the media folder (by the media rule), links followed. A relative path lies below the report output
+// folder, as for _METAPATH.
+bool isEigenBestand(const ClsSjabloonParser &p, const QString &tekst) {
+    const QString pad = isAbsoluut(tekst) ? nsBestand::naarBackslashes(tekst)
+                                          : nsKwendelFolder::rapportuitvoermap() + nsBestand::naarBackslashes(tekst);
+    if (!QFileInfo(pad).isFile())
+        return false;
+    const QString sjabloonmap = p.verzoek ? QFileInfo(p.verzoek->sjabloonpad).absolutePath() : QString();
+    for (const QString &map : {sjabloonmap, p.uitvoerMap, nsKwendelFolder::rapportuitvoermap()})
+        if (!map.isEmpty() && nsMapgrens::ligtBinnen(pad, map))
+            return true;
+    return nsMateriaalPad::beoordeelBestand(pad).oordeel == nsMateriaalPad::eMateriaalOordeel::Binnen;
+}
+
+// Elsewhere the answer is that of a missing file: a template made by someone else learns nothing
+// of the rest of the disk.
 qint32 bestaatBestand(ClsTokenAanroep &a) {
     a.parser.wachtOpPaginas();
     const auto &lijst = a.resultaat.parameters;
-    a.resultaat.getal = !lijst.isEmpty() && QFileInfo(nsBestand::naarBackslashes(lijst.front().tekstWaarde)).isFile();
+    a.resultaat.getal = !lijst.isEmpty() && isEigenBestand(a.parser, lijst.front().tekstWaarde);
     a.resultaat.parameters.clear();
     return 0;
 }

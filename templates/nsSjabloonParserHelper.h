@@ -7,6 +7,8 @@
 #include <functional>
 #include <string_view>
 
+class ClsWeggelatenMateriaal;
+
 namespace nsSjabloonParserHelper {
 // The packed date laid out by the picture: runs of D, M and Y are day, month and year patterns,
 // every other character is copied. An empty picture gives the preferences' date style.
@@ -49,9 +51,10 @@ void verzamelMateriaal(const QString &tekst, const QString &plaatshouder, const 
 using Kopieerstap = std::function<QString(const QString &bron, const QString &naam)>;
 // Copies every referenced file of the open tree's folders into the output folder under its own
 // name: through the step when given (then `namen` gets, per placeholder and reference, the name of
-// its copy), else keeping a file already there. A reference that leads out of its folder copies nothing.
+// its copy), else keeping a file already there. A reference that the media rule finds outside its
+// folder copies nothing and goes into `weggelaten` when given.
 void kopieerMateriaalUitTekst(const QString &tekst, const QString &uitvoermap, const Kopieerstap &stap = {},
-                              QHash<QString, QString> *namen = nullptr);
+                              QHash<QString, QString> *namen = nullptr, ClsWeggelatenMateriaal *weggelaten = nullptr);
 // Every such reference replaced by the name it was copied under: from `namen`, else its bare file name.
 QString verwijzingenNaarKopie(const QString &tekst, const QHash<QString, QString> *namen = nullptr);
 // Web addresses in the text of a source or note keyword become links when the file mode is HTML.

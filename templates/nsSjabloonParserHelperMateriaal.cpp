@@ -1,6 +1,8 @@
 // Media that stored texts refer to through the tree's folder placeholders, and links in HTML.
 #include "templates/nsSjabloonParserHelper.h"
 
+#include "database/ClsWeggelatenMateriaal.h"
+#include "database/nsMateriaalPad.h"
 #include "foundation/nsSchrijfBinnen.h"
 #include "foundation/nsStringToolLinks.h"
 #include "settings/nsEigenschappen.h"
@@ -31,7 +33,7 @@ void verzamelMateriaal(const QString &tekst, const QString &plaatshouder, const 
 }
 
 void kopieerMateriaalUitTekst(const QString &tekst, const QString &uitvoermap, const Kopieerstap &stap,
-                              QHash<QString, QString> *namen) {
+                              QHash<QString, QString> *namen, ClsWeggelatenMateriaal *weggelaten) {
     if (tekst.isEmpty())
         return;
     const QString doelmap = uitvoermap.endsWith(u'/') ? uitvoermap : uitvoermap + u'/';
@@ -47,16 +49,17 @@ void kopieerMateriaalUitTekst(const QString &tekst, const QString &uitvoermap, c
         QStringList paden;
         verzamelMateriaal(tekst, QString::fromUtf16(plaatshouders[i]), map, paden);
         // A reference may be published with the report: nothing outside its folder is copied.
-        const QString binnen = QFileInfo(map).canonicalFilePath() + u'/';
         const qsizetype voorvoegsel = (map.endsWith(u'/') ? map : map + u'/').size();
         for (const QString &pad : paden) {
-            const QString echt = QFileInfo(pad).canonicalFilePath();
-            if (binnen.size() <= 1 || echt.isEmpty() || !echt.startsWith(binnen))
+            const nsMateriaalPad::ClsMateriaalBestand bestand = nsMateriaalPad::beoordeelBestand(pad, map);
+            if (bestand.oordeel == nsMateriaalPad::eMateriaalOordeel::Buiten && weggelaten)
+                weggelaten->laatWeg(pad);
+            if (bestand.oordeel != nsMateriaalPad::eMateriaalOordeel::Binnen)
                 continue;
             const QString naam = QFileInfo(pad).fileName();
             if (!stap)
-                nsSchrijfBinnen::kopieer(echt, doelmap + naam, uitvoermap, true);
-            else if (const QString kopie = stap(echt, naam); namen)
+                nsSchrijfBinnen::kopieer(bestand.echt, doelmap + naam, uitvoermap, true);
+            else if (const QString kopie = stap(bestand.echt, naam); namen)
                 namen->insert(QString::fromUtf16(plaatshouders[i]) + pad.mid(voorvoegsel), kopie);
         }
     }

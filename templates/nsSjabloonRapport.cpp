@@ -37,6 +37,10 @@ ClsRapportbestand voerUit(IRapportThread *thread, ClsRapportOpdracht &verzoek, I
     // A page that could not be written cancels the run: the status comes after the last page.
     if (thread)
         thread->wachtOpPaginas();
+    if (parser.weggelaten.aantal() > 0) {
+        parser.weggelaten.log();
+        meldingen.schrijf(parser.weggelaten.melding() + QStringLiteral("\r\n"));
+    }
     const qint32 fouten = parser.aantalFouten();
     eRapportStatus status = eRapportStatus::Klaar;
     if (verzoek.afgebroken.load() && fouten != -1) {

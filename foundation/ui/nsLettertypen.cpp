@@ -11,7 +11,18 @@ std::function<QStringList()> &bron() {
 } // namespace
 
 QStringList nsLettertypen::geinstalleerd() {
-    return bron() ? bron()() : QFontDatabase::families();
+    if (bron())
+        return bron()();
+    // A family that several foundries make is listed as "family [foundry]": a name no page or
+    // printer knows. Each family counts once, by its own name.
+    QStringList namen;
+    for (QString naam : QFontDatabase::families()) {
+        if (const qsizetype haak = naam.lastIndexOf(QStringLiteral(" [")); haak > 0 && naam.endsWith(u']'))
+            naam.truncate(haak);
+        if (!namen.contains(naam))
+            namen.append(naam);
+    }
+    return namen;
 }
 
 void nsLettertypen::zetBron(std::function<QStringList()> nieuw) {

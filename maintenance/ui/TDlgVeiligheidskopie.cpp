@@ -91,5 +91,5 @@ void TDlgVeiligheidskopie::meld(eUitkomst uitkomst, const QString &fout) {
     FnKlaar klaar = std::move(m_klaar);
     m_klaar = nullptr;
     close();
-    klaar(uitkomst, fout);
+    klaar(uitkomst, fout, m_thread->weggelaten());
 }

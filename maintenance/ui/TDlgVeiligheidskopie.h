@@ -9,6 +9,7 @@
 
 class ClsDatabase;
 class ClsThreadVeiligheidskopie;
+class ClsWeggelatenMateriaal;
 class QFrame;
 class QLabel;
 class QProgressBar;
@@ -20,7 +21,8 @@ class TDlgVeiligheidskopie : public ClsVensterbasis {
     Q_OBJECT
 
 public:
-    using FnKlaar = std::function<void(nsVeiligheidskopie::eUitkomst, const QString &fout)>;
+    using FnKlaar = std::function<void(nsVeiligheidskopie::eUitkomst, const QString &fout,
+                                       const ClsWeggelatenMateriaal &weggelaten)>;
     TDlgVeiligheidskopie(QWidget *eigenaar, bool wachten, ClsDatabase &db, const QString &archiefpad,
                          bool stamboomWordtGesloten, FnKlaar klaar);
     ~TDlgVeiligheidskopie() override;

@@ -15,6 +15,16 @@ void ClsNavigatiegeschiedenis::verwijder(quint32 persoon) {
         lijst->erase(std::remove(lijst->begin(), lijst->end(), persoon), lijst->end());
 }
 
+void ClsNavigatiegeschiedenis::volg(const std::vector<std::pair<quint32, quint32>> &verplaatsingen) {
+    for (auto *lijst : {&terugGeschiedenis, &vooruitGeschiedenis})
+        for (quint32 &persoon : *lijst)
+            for (const auto &[oud, nieuw] : verplaatsingen)
+                if (persoon == oud) {
+                    persoon = nieuw;
+                    break;
+                }
+}
+
 void ClsNavigatiegeschiedenis::leeg() {
     terugGeschiedenis.clear();
     vooruitGeschiedenis.clear();

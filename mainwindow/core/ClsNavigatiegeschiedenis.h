@@ -3,6 +3,8 @@
 
 #include <QtGlobal>
 #include <deque>
+#include <utility>
+#include <vector>
 
 class ClsNavigatiegeschiedenis {
 public:
@@ -12,6 +14,8 @@ public:
     void onthoudVertrek(quint32 huidige, quint32 nieuwe, qint32 geschiedenisVlag);
     // A person that was deleted leaves both histories.
     void verwijder(quint32 persoon);
+    // Persons that a repair gave another id (old, new) stand in both histories under the new id.
+    void volg(const std::vector<std::pair<quint32, quint32>> &verplaatsingen);
     void leeg();
 
     std::deque<quint32> terugGeschiedenis;

@@ -3,10 +3,8 @@
 
 #include "foundation/ClsVertaaltabel.h"
 #include "foundation/TFrmLog.h"
-#include "foundation/nsKwendel.h"
-#include "platform/ClsIniBestand.h"
 #include "platform/EKwendelFout.h"
-#include "settings/nsProgrammastatus.h"
+#include "settings/nsProgrammaSettings.h"
 
 void nsRecenteBestanden::voegToe(Lijst &lijst, const QString &naam) {
     qsizetype plaats = lijst.size() - 1; // not present: the last entry drops off
@@ -22,10 +20,8 @@ void nsRecenteBestanden::voegToe(Lijst &lijst, const QString &naam) {
 
 void nsRecenteBestanden::zetRecentDirect(const QString &naam) {
     nsProgrammaSettings::Main::Recent = naam;
-    ClsIniBestand ini(nsKwendel::programmaIniPad());
-    ini.schrijfTekst(QStringLiteral("Main"), QStringLiteral("Recent"), naam);
     try {
-        ini.bijwerken();
+        nsProgrammaSettings::bewaarTekst(QStringLiteral("Main"), QStringLiteral("Recent"), naam);
     } catch (const EKwendelFout &fout) {
         // The value still reaches the file with the next save of all settings.
         TFrmLog::Log(QStringLiteral("Recent bewaren: [FOUT] ") + fout.bericht());

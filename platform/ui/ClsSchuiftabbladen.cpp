@@ -3,13 +3,11 @@
 #include "platform/ui/ClsSchuiftabbladen.h"
 
 #include <QHBoxLayout>
+#include <QStyleOptionTab>
+#include <QStyleOptionTabWidgetFrame>
+#include <QStylePainter>
 #include <QTimer>
 #include <QToolButton>
-
-namespace {
-// Room left beside the tabs for the page control's frame.
-constexpr int kRand = 4;
-} // namespace
 
 ClsSchuiftabbalk::ClsSchuiftabbalk(QWidget *ouder) : QTabBar(ouder) {
     setUsesScrollButtons(false);
@@ -34,6 +32,35 @@ QSize ClsSchuiftabbalk::minimumSizeHint() const {
         if (isTabVisible(i))
             breedste = qMax(breedste, QTabBar::tabSizeHint(i).width());
     return {breedste, QTabBar::sizeHint().height()};
+}
+
+void ClsSchuiftabbalk::paintEvent(QPaintEvent *e) {
+    // Qt draws the chosen tab last, also when it lies folded at the left: its label, centred on
+    // no width, would show over the first tab in view.
+    if (currentIndex() >= m_eerste || currentIndex() < 0) {
+        QTabBar::paintEvent(e);
+        return;
+    }
+    QStylePainter schilder(this);
+    if (drawBase()) {
+        QStyleOptionTabBarBase basis;
+        basis.initFrom(this);
+        basis.shape = shape();
+        basis.documentMode = documentMode();
+        for (int i = m_eerste; i < count(); ++i)
+            if (isTabVisible(i))
+                basis.tabBarRect |= tabRect(i);
+        schilder.drawPrimitive(QStyle::PE_FrameTabBarBase, basis);
+    }
+    for (int i = m_eerste; i < count(); ++i) {
+        if (!isTabVisible(i) || tabRect(i).width() == 0)
+            continue;
+        QStyleOptionTab tab;
+        initStyleOption(&tab, i);
+        if (!(tab.state & QStyle::State_Enabled))
+            tab.palette.setCurrentColorGroup(QPalette::Disabled);
+        schilder.drawControl(QStyle::CE_TabBarTab, tab);
+    }
 }
 
 void ClsSchuiftabbalk::tabLayoutChange() {
@@ -154,7 +181,6 @@ ClsSchuiftabbladen::ClsSchuiftabbladen(QWidget *ouder) : QTabWidget(ouder), m_ba
     };
     m_links = pijl("ButTabbladenLinks", Qt::LeftArrow, -1);
     m_rechts = pijl("ButTabbladenRechts", Qt::RightArrow, 1);
-    setCornerWidget(m_pijlen, Qt::TopRightCorner);
     m_pijlen->hide();
     connect(m_balk, &ClsSchuiftabbalk::standGewijzigd, this, &ClsSchuiftabbladen::werkPijlenBij);
 }
@@ -164,13 +190,25 @@ void ClsSchuiftabbladen::resizeEvent(QResizeEvent *e) {
     werkPijlenBij();
 }
 
-// The arrows take their room from the tabs only while the tabs do not fit the whole width.
+int ClsSchuiftabbladen::ruimteVoorTabs(bool metPijlen) const {
+    // Asked of the style as the page control asks it when it lays out its bar, for a bar that
+    // wants every pixel: the room the bar gets, with or without the arrows in the corner.
+    QStyleOptionTabWidgetFrame optie;
+    initStyleOption(&optie);
+    optie.tabBarSize.setWidth(QWIDGETSIZE_MAX);
+    optie.rightCornerWidgetSize = metPijlen ? QSize(m_pijlen->sizeHint().width(), 0) : QSize(0, 0);
+    return style()->subElementRect(QStyle::SE_TabWidgetTabBar, &optie, this).width();
+}
+
+// The arrows stand in the corner only while the tabs do not fit the whole width: the page control
+// keeps the room of a corner widget even while it is hidden, so the arrows leave the corner then.
 void ClsSchuiftabbladen::werkPijlenBij() {
-    const int vol = width() - kRand;
-    const bool over = m_balk->volleBreedte() > vol;
-    m_balk->zetBeschikbaar(over ? vol - m_pijlen->sizeHint().width() : vol);
+    const bool over = m_balk->volleBreedte() > ruimteVoorTabs(false);
+    if (over != (cornerWidget(Qt::TopRightCorner) == m_pijlen)) {
+        setCornerWidget(over ? m_pijlen : nullptr, Qt::TopRightCorner);
+        m_pijlen->setVisible(over);
+    }
+    m_balk->zetBeschikbaar(ruimteVoorTabs(over));
     m_links->setEnabled(m_balk->kanNaarLinks());
     m_rechts->setEnabled(m_balk->kanNaarRechts());
-    if (m_pijlen->isVisible() != over)
-        m_pijlen->setVisible(over);
 }

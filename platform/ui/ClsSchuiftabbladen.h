@@ -33,6 +33,7 @@ signals:
     void standGewijzigd();
 
 protected:
+    void paintEvent(QPaintEvent *e) override;
     QSize tabSizeHint(int index) const override;
     QSize minimumTabSizeHint(int index) const override;
     void tabLayoutChange() override;
@@ -65,6 +66,8 @@ protected:
     void resizeEvent(QResizeEvent *e) override;
 
 private:
+    // The width the page control gives its bar, with or without the arrows beside it.
+    int ruimteVoorTabs(bool metPijlen) const;
     void werkPijlenBij();
 
     ClsSchuiftabbalk *m_balk;

@@ -21,6 +21,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QPageSetupDialog>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QShortcut>
 #include <QStatusBar>
@@ -70,9 +71,12 @@ void TFrmPreview::bouwOp() {
     Browser->setObjectName(QStringLiteral("Browser"));
     Browser->zetMenu([this](QMenu &menu) { vulMenu(menu); });
     Browser->zetStopmelding({}); // the window says it itself, with what still works
+    // A print has the report's title at the top of each page and the page's number at its foot.
+    Browser->zetKopEnVoet(true);
     PnlGestopt = bouwGestopt();
     StatusBar1 = new QStatusBar(this);
     StatusBar1->setObjectName(QStringLiteral("StatusBar1"));
+    StatusBar1->addWidget(bouwAfdrukken(), 1);
 
     auto *balken = new QHBoxLayout;
     balken->addWidget(bestand);
@@ -140,6 +144,33 @@ QWidget *TFrmPreview::bouwGestopt() {
     return paneel;
 }
 
+// In the status bar while a print is made: that it is under way, and a way to call it off.
+QWidget *TFrmPreview::bouwAfdrukken() {
+    PnlAfdrukken = new QWidget(this);
+    PnlAfdrukken->setObjectName(QStringLiteral("PnlAfdrukken"));
+    LblAfdrukken = new QLabel(PnlAfdrukken);
+    LblAfdrukken->setObjectName(QStringLiteral("LblAfdrukken"));
+    auto *bezig = new QProgressBar(PnlAfdrukken);
+    bezig->setObjectName(QStringLiteral("PrbAfdrukken"));
+    bezig->setRange(0, 0); // no end known: the browser says nothing until the whole PDF is made
+    bezig->setMaximumWidth(160);
+    ButAfdrukkenAnnuleer = new QPushButton(QStringLiteral("Annuleer"), PnlAfdrukken);
+    ButAfdrukkenAnnuleer->setObjectName(QStringLiteral("ButAfdrukkenAnnuleer"));
+    auto *indeling = new QHBoxLayout(PnlAfdrukken);
+    indeling->setContentsMargins(0, 0, 0, 0);
+    indeling->addWidget(LblAfdrukken);
+    indeling->addWidget(bezig);
+    indeling->addWidget(ButAfdrukkenAnnuleer);
+    indeling->addStretch();
+    PnlAfdrukken->hide();
+    connect(ButAfdrukkenAnnuleer, &QPushButton::clicked, this, [this] {
+        Browser->annuleerAfdrukken();
+        ButAfdrukkenAnnuleer->setEnabled(false);
+        LblAfdrukken->setText(ClsVertaaltabel::vertaal(QStringLiteral("Afdrukken wordt geannuleerd..."), true));
+    });
+    return PnlAfdrukken;
+}
+
 TFrmPreview *TFrmPreview::toon(QWidget *eigenaar, const QString &pad, const QString &formaat,
                                qint32 verwijderstatus, bool kopieer, bool eigen, const QString &naam) {
     auto *venster = new TFrmPreview(eigenaar);
@@ -160,6 +191,16 @@ void TFrmPreview::laadBestand(const QString &pad, const QString &formaat, qint32
     zetTitel();
     m_filter = nsVoorbeeldOpslaan::filter(formaat);
     toonGestopt(false);
+    // The view would stay blank: it does not take a page that large.
+    if (info.size() > ClsWebweergave::kMaxPagina && !ClsWebweergave::isToonbaarBestand(pad)) {
+        toonGestopt(true, ClsVertaaltabel::vertaal(QStringLiteral("Het rapport kan hier niet worden getoond: het bestand is "
+                                                                  "groter dan de %1 MB die hier kan worden getoond. Het "
+                                                                  "rapportbestand is wel geschreven: u kunt het opslaan of "
+                                                                  "in uw eigen browser openen."),
+                                                   true)
+                              .arg(ClsWebweergave::kMaxPagina / (1024 * 1024)));
+        return;
+    }
     Browser->laadBestand(pad);
 }
 
@@ -186,13 +227,15 @@ void TFrmPreview::vulMenu(QMenu &menu) {
     }
 }
 
-void TFrmPreview::toonGestopt(bool gestopt) {
+void TFrmPreview::toonGestopt(bool gestopt, const QString &reden) {
     if (gestopt)
-        LblGestopt->setText(ClsVertaaltabel::vertaal(
-            QStringLiteral("Het rapport kan hier niet worden getoond: de weergave is gestopt, mogelijk omdat het "
-                           "rapport te groot is om hier te tonen. Het rapportbestand is wel geschreven: u kunt het "
-                           "opslaan of in uw eigen browser openen."),
-            true));
+        LblGestopt->setText(!reden.isEmpty() ? reden
+                                             : ClsVertaaltabel::vertaal(
+                                                   QStringLiteral("Het rapport kan hier niet worden getoond: de weergave is "
+                                                                  "gestopt, mogelijk omdat het rapport te groot is om hier te "
+                                                                  "tonen. Het rapportbestand is wel geschreven: u kunt het "
+                                                                  "opslaan of in uw eigen browser openen."),
+                                                   true));
     PnlGestopt->setVisible(gestopt);
     Browser->setVisible(!gestopt);
     // Nothing of a page that is not there can be printed.
@@ -266,11 +309,17 @@ void TFrmPreview::ButPrintClick() {
     if (m_drukAf || !nsAfdrukken::kiesPrinter(this, m_printer))
         return;
     m_drukAf = true;
+    ButPrint->setEnabled(false);
+    LblAfdrukken->setText(ClsVertaaltabel::vertaal(QStringLiteral("Bezig met afdrukken..."), true));
+    ButAfdrukkenAnnuleer->setEnabled(true);
+    PnlAfdrukken->show();
     Browser->setFocus();
     Browser->drukAf(&m_printer, [this](bool gelukt) {
         m_drukAf = false;
-        if (gelukt)
-            return;
+        PnlAfdrukken->hide();
+        ButPrint->setEnabled(!PnlGestopt->isVisible());
+        if (gelukt || Browser->afdrukfout().isEmpty())
+            return; // printed, or called off
         // Not inside the browser's call, and not from a window that is going.
         QMetaObject::invokeMethod(
             this,

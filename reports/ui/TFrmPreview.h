@@ -50,6 +50,10 @@ public:
     QWidget *PnlGestopt;
     QLabel *LblGestopt;
     QPushButton *ButGestoptOpslaan, *ButGestoptBrowser;
+    // In the status bar while a print is made.
+    QWidget *PnlAfdrukken;
+    QLabel *LblAfdrukken;
+    QPushButton *ButAfdrukkenAnnuleer;
 
     void ButSaveClick();
     void tbOpenClick();
@@ -65,11 +69,13 @@ protected:
 private:
     void bouwOp();
     QWidget *bouwGestopt();
+    QWidget *bouwAfdrukken();
     bool controleerNavigatie(const QUrl &adres, const ClsWebweergave::Navigatie &navigatie);
     // The commands of the window, as the menu at a right click in the page shows them.
     void vulMenu(QMenu &menu);
     void zetTitel();
-    void toonGestopt(bool gestopt);
+    // In the browser's place: why the report is not shown (the renderer's end when no reason is given).
+    void toonGestopt(bool gestopt, const QString &reden = {});
 
     QString m_map, m_bestand, m_filter, m_naam;
     // Kept between the setup dialog and the prints; busy until the browser has made a print's PDF.

@@ -77,7 +77,7 @@ void TDlgInstellingen::plaatsKnoppen() {
 
 void TDlgInstellingen::FormCreate() {
     zetActievePagina(0);
-    m_lettertypen = nsLettertypen::geinstalleerd();
+    m_geinstalleerd = m_lettertypen = nsLettertypen::geinstalleerd();
     auto *lijst = besturing<QComboBox>("CmbFont");
     lijst->addItems(m_lettertypen);
     int gevonden = 1;
@@ -217,6 +217,14 @@ bool TDlgInstellingen::toonInstellingen() {
             besturing<QWidget>(naam)->setCursor(Qt::WhatsThisCursor);
         else
             besturing<QWidget>(naam)->unsetCursor();
+    }
+    if (const QStringList lettertypen =
+            nsInstellingenOverdracht::lettertypenMet(m_geinstalleerd, nsInstellingen::PreferencesReport::Font);
+        lettertypen != m_lettertypen) {
+        m_lettertypen = lettertypen;
+        auto *lijst = besturing<QComboBox>("CmbFont");
+        lijst->clear();
+        lijst->addItems(m_lettertypen);
     }
     nsInstellingenOverdracht::vul(*this, m_lettertypen);
     zetIngeschakeld({"EdtCopyMax"}, vinkje("ChkCopyAfsluiten"));

@@ -40,7 +40,8 @@ public:
     QPushButton *butBewaarProfiel;
     QPushButton *ButCancel;
 
-    // The text a digits-only field had when it received the focus.
+    // The text a digits-only field had when the user last entered it (a focus given back by a box or
+    // another window is no entering).
     QString vorigeTekst;
 
 protected:
@@ -96,6 +97,8 @@ private:
     void zetGedcomIngeschakeld();
     void zetTestIngeschakeld();
     void edtAlleenNumeriekeWaardeChange(QLineEdit *veld);
+    // Shows the error, then puts back the text the field had when the user entered it.
+    void herstelNaMelding(QLineEdit *veld, const char *melding);
     void butToonDialogenClick();
     void ButPFStandaardClick();
     void ButQuelpDefaultClick();
@@ -122,6 +125,8 @@ private:
     void zetPositie(const QString &naam, qint32 positie) override;
     void zetKleur(const QString &naam, qint32 kleur) override;
 
+    QStringList m_geinstalleerd;
+    // The entries of the font list: the installed fonts and a chosen one that is not installed.
     QStringList m_lettertypen;
     QWidget *m_paginas[kAantalPaginas] = {};
     QWidget *m_geenPagina = nullptr;

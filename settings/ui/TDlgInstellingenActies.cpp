@@ -24,6 +24,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QFocusEvent>
 #include <QComboBox>
 #include <QEvent>
 #include <QFile>
@@ -249,14 +250,16 @@ bool TDlgInstellingen::eventFilter(QObject *object, QEvent *gebeurtenis) {
     if (soort == QEvent::MouseButtonPress && kAdresvelden.contains(object->objectName()))
         ClickPlaceEvent(); // the click still places the caret
     auto *veld = qobject_cast<QLineEdit *>(object);
-    if (veld && kNumeriekeVelden.contains(veld->objectName())) {
-        if (soort == QEvent::FocusIn)
+    if (veld && kNumeriekeVelden.contains(veld->objectName()) &&
+        (soort == QEvent::FocusIn || soort == QEvent::FocusOut)) {
+        // Entering and leaving are moves of the focus within the dialog: the focus that an error
+        // box (or another window) takes and gives back neither enters nor leaves the field.
+        const Qt::FocusReason reden = static_cast<QFocusEvent *>(gebeurtenis)->reason();
+        const bool binnenDialoog = reden != Qt::ActiveWindowFocusReason && reden != Qt::PopupFocusReason;
+        if (soort == QEvent::FocusIn && binnenDialoog)
             vorigeTekst = veld->text();
-        else if (soort == QEvent::FocusOut && veld->text().isEmpty()) {
-            toonFout("Dit veld mag niet leeg zijn.");
-            m_herstelt = true;
-            veld->setText(vorigeTekst);
-            m_herstelt = false;
+        else if (soort == QEvent::FocusOut && binnenDialoog && veld->text().isEmpty()) {
+            herstelNaMelding(veld, "Dit veld mag niet leeg zijn.");
             veld->setFocus();
         }
     }
@@ -385,10 +388,18 @@ void TDlgInstellingen::edtAlleenNumeriekeWaardeChange(QLineEdit *veld) {
         return;
     if (veld->text().isEmpty() || nsStringTool::isGeheelGetal(veld->text()))
         return;
-    toonFout("Dit veld mag alleen cijfers bevatten.");
+    herstelNaMelding(veld, "Dit veld mag alleen cijfers bevatten.");
+}
+
+void TDlgInstellingen::herstelNaMelding(QLineEdit *veld, const char *melding) {
+    // Taken before the box: whatever its showing and closing do to the focus, the field gets back
+    // the text it had when the user entered it.
+    const QString terug = vorigeTekst;
+    toonFout(melding);
     m_herstelt = true;
-    veld->setText(vorigeTekst);
+    veld->setText(terug);
     m_herstelt = false;
+    vorigeTekst = terug;
 }
 
 // Buttons.

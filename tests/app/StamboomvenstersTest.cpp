@@ -41,6 +41,7 @@ constexpr Venstercommando venstercommandos[] = {
     {"ActVensterPersonenlijst", eVenstersoort::Personenlijst}, {"ActVensterMateriaal", eVenstersoort::Materiaal},
     {"ActVensterVerwantschap", eVenstersoort::Verwantschap}, {"Plaats1", eVenstersoort::Onderhoud},
     {"MitDebugvenster", eVenstersoort::SjabloonDebugger},   {"ActVensterRapporten", eVenstersoort::Rapporten},
+    {"ActVensterKalender", eVenstersoort::Kalender},
 };
 
 class Stamboomvensters : public ::testing::Test {
@@ -142,6 +143,38 @@ TEST_F(Stamboomvensters, SluitenNeemtDeVenstersMeeEnHetProgrammaEindigtSchoon) {
                   0);
         EXPECT_TRUE(aantekeningen);
     }
+}
+
+// A switch to another tree while every tool window is open: each remembered kind comes back, as a
+// window of its own on the new tree.
+TEST_F(Stamboomvensters, EenWisselHeropentElkOpenToolvensterOpDeNieuweStamboom) {
+    QString tweede;
+    {
+        ClsTestStamboom boom(directeModus);
+        boom.persoon("Cor", "de Vries");
+        // A media folder, so that the media window can open on this tree too.
+        nsEigenschappen::materiaalmap = map.pad(QString());
+        EXPECT_TRUE(boom.db.bewaar());
+        tweede = map.pad(QStringLiteral("Tweede.kwst"));
+        EXPECT_TRUE(QFile::copy(boom.db.stamboompad, tweede));
+    }
+    EXPECT_EQ(draai([&] {
+                  const std::vector<QPointer<QObject>> oude = toonVensters();
+                  FrmPersoon->openStamboom(tweede, true);
+                  ASSERT_NE(FrmPersoon->stamboom(), nullptr);
+                  EXPECT_EQ(FrmPersoon->stamboom()->stamboompad, tweede);
+                  for (size_t i = 0; i < oude.size(); ++i) {
+                      const Venstercommando &c = venstercommandos[i];
+                      // The template debugger is no window of the tree's data that a switch remembers.
+                      if (c.soort == eVenstersoort::SjabloonDebugger)
+                          continue;
+                      EXPECT_TRUE(oude[i].isNull()) << c.actie << ": the old tree's window stayed";
+                      auto *venster = qobject_cast<QWidget *>(nsKwendel::openVensters.zoek(qint32(c.soort)));
+                      EXPECT_TRUE(venster && venster->isVisible()) << c.actie << " did not come back";
+                  }
+                  afsluiten();
+              }),
+              0);
 }
 
 // While another instance runs, each tool window that names the tree in its title does so as soon as

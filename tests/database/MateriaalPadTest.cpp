@@ -130,3 +130,59 @@ TEST_F(MateriaalPad, OpenenAlleenBinnenDeMap) {
 }
 
 } // namespace
+
+namespace {
+
+// What a command may do with each form a stored path takes: the judgement, the file a copy reads and
+// the place below the folder where the copy goes.
+TEST_F(MateriaalPad, EenOordeelPerPadvorm) {
+    using O = nsMateriaalPad::eMateriaalOordeel;
+    const QString media = map.pad("Media/");
+    nsEigenschappen::materiaalmap = media;
+    bestand("Media/foto.jpg", 1);
+    bestand("Media/sub/foto.jpg", 1);
+    bestand("x.jpg", 1);
+    QDir().mkpath(map.pad("Media/a"));
+    ASSERT_TRUE(QFile::link(map.pad("x.jpg"), map.pad("Media/uit.jpg")));
+    ASSERT_TRUE(QFile::link(map.pad("Media/foto.jpg"), map.pad("Media/ook.jpg")));
+    ASSERT_TRUE(QFile::link(map.pad("Media/sub"), map.pad("Media/album")));
+    ASSERT_TRUE(QFile::link(map.pad("Media"), map.pad("Koppeling")));
+    const struct {
+        QString opgeslagen;
+        O oordeel;
+        QString relatief, echt;
+    } gevallen[] = {
+        {"foto.jpg", O::Binnen, "foto.jpg", media + "foto.jpg"},
+        {"\\sub\\foto.jpg", O::Binnen, "sub/foto.jpg", media + "sub/foto.jpg"},
+        {"a/../foto.jpg", O::Binnen, "foto.jpg", media + "foto.jpg"},
+        {media + "sub/foto.jpg", O::Binnen, "sub/foto.jpg", media + "sub/foto.jpg"},
+        {map.pad("MEDIA/SUB/FOTO.JPG"), O::Binnen, "SUB/FOTO.JPG", media + "sub/foto.jpg"},
+        {"ook.jpg", O::Binnen, "ook.jpg", media + "foto.jpg"},
+        {"album/foto.jpg", O::Binnen, "album/foto.jpg", media + "sub/foto.jpg"},
+        // Inside only by where it leads: the place is where it really lies.
+        {"../Media/foto.jpg", O::Binnen, "foto.jpg", media + "foto.jpg"},
+        {map.pad("Koppeling/foto.jpg"), O::Binnen, "foto.jpg", media + "foto.jpg"},
+        {"../x.jpg", O::Buiten, {}, {}},
+        {"a/../../x.jpg", O::Buiten, {}, {}},
+        {map.pad("x.jpg"), O::Buiten, {}, {}},
+        {media + "../x.jpg", O::Buiten, {}, {}},
+        {"uit.jpg", O::Buiten, {}, {}},
+        {"C:\\x.jpg", O::Ontbreekt, {}, {}},
+        {"..", O::Ontbreekt, {}, {}},
+        {"weg.jpg", O::Ontbreekt, {}, {}},
+    };
+    for (const auto &g : gevallen) {
+        const nsMateriaalPad::ClsMateriaalBestand b = nsMateriaalPad::beoordeel(g.opgeslagen);
+        EXPECT_EQ(b.oordeel, g.oordeel) << g.opgeslagen.toStdString();
+        EXPECT_EQ(b.relatief, g.relatief) << g.opgeslagen.toStdString();
+        EXPECT_EQ(b.echt, g.echt) << g.opgeslagen.toStdString();
+        EXPECT_EQ(b.bestand, nsMateriaalPad::opSchijf(g.opgeslagen)) << g.opgeslagen.toStdString();
+        // The checked opener follows the same judgement.
+        EXPECT_EQ(nsMateriaalPad::beoordeelBestand(b.bestand).oordeel, g.oordeel) << g.opgeslagen.toStdString();
+    }
+    // Against another folder than the open tree's, and without one: nothing lies inside.
+    EXPECT_EQ(nsMateriaalPad::beoordeel("foto.jpg", map.pad("Media/sub")).echt, media + "sub/foto.jpg");
+    EXPECT_EQ(nsMateriaalPad::beoordeel(media + "foto.jpg", {}).oordeel, O::Buiten);
+}
+
+} // namespace

@@ -39,7 +39,10 @@ TEST(GedcomBestanden, CoderingenEnFouten) {
          {u"Onbekende tag "_qs + lang + u" op regel 5"_qs,
           u"5 GEDCOM-tag INDI::"_qs + lang + u" wordt niet ondersteund"_qs},
          false},
-        {"nul.ged", 4, {}, false},
+        {"nul.ged", 4, {u"NUL-teken vervangen op regel 4"_qs}, false},
+        // Read as the UTF-8 they say they are, the bytes that are none replaced.
+        {"utf8fout.ged", 4, {u"Ongeldig UTF-8-teken vervangen op regel 5"_qs}, false},
+        {"utf8bomfout.ged", 3, {u"Ongeldig UTF-8-teken vervangen op regel 4"_qs}, false},
         {"onbekend.ged",
          4,
          {u"Onbekende tag _FOO op regel 4"_qs, u"Onbekende tag FOO op regel 6"_qs,
@@ -48,7 +51,7 @@ TEST(GedcomBestanden, CoderingenEnFouten) {
          false},
         {"geenhead.ged", 4, {u"GEDCOM-bestand heeft geen HEADER record"_qs}, false},
         {"geenchar.ged", 4, {u"Tag HEAD.CHAR ontbreekt."_qs, stop0}, true},
-        {"geentrlr.ged", 4, {}, false},
+        {"geentrlr.ged", 4, {u"Het GEDCOM-bestand eindigt voortijdig (zonder TRLR) na regel 4"_qs}, false},
     };
     for (const auto &g : gevallen) {
         ClsGedcomProef proef;
@@ -71,6 +74,30 @@ TEST(GedcomBestanden, AnselOmgezetEnNamenGelezen) {
             QLatin1String(naam) == QLatin1String("ansel8.ged") ? u"René /Möller/"_qs : u"Zoë /Müller/"_qs;
         EXPECT_EQ(proef.waarde(g.regels.size() - 2), verwacht) << naam;
     }
+}
+
+// One byte that is no UTF-8 leaves every other letter as the file says it.
+TEST(GedcomBestanden, EenFouteByteLaatDeAndereLettersStaan) {
+    for (const char *naam : {"utf8fout.ged", "utf8bomfout.ged"}) {
+        SCOPED_TRACE(naam);
+        ClsGedcomProef proef;
+        proef.zetBestand(fixture(naam));
+        proef.voerUit();
+        const ClsPersoonRecord r = proef.persoon(1).record;
+        EXPECT_EQ(proef.tekst(proef.boom.voornamen, r.voornamen), u"Zoë"_qs);
+        EXPECT_EQ(proef.tekst(proef.boom.achternamen, r.achternaam), u"Müller"_qs);
+        EXPECT_EQ(proef.tekst(proef.boom.notities, r.notitie), u"Caf\uFFFD in Utrecht"_qs);
+    }
+}
+
+// The NUL inside a line and the rest of that line stay, the NUL replaced.
+TEST(GedcomBestanden, EenNulLaatDeRegelHeel) {
+    ClsGedcomProef proef;
+    proef.zetBestand(fixture("nul.ged"));
+    proef.voerUit();
+    const ClsPersoonRecord r = proef.persoon(1).record;
+    EXPECT_EQ(proef.tekst(proef.boom.voornamen, r.voornamen), u"Jan\uFFFD"_qs);
+    EXPECT_EQ(proef.tekst(proef.boom.achternamen, r.achternaam), u"Nul"_qs);
 }
 
 TEST(GedcomBestanden, Utf32WordtGeweigerdBijHetLezen) {

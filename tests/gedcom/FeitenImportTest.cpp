@@ -40,7 +40,8 @@ TEST(GedcomFeiten, SoortenEnHoofdteksten) {
         {u"1 IMMI\n2 PLAC New York\n", 3, &ClsDatabase::categorieen, u"Immigratie"_qs},
         {u"1 EMIG\n", 3, &ClsDatabase::categorieen, u"Emigratie"_qs},
         {u"1 NATU\n", 3, &ClsDatabase::categorieen, u"Naturalisatie"_qs},
-        {u"1 _MENT Schepen\n2 TYPE Stadsbestuur\n", 10, &ClsDatabase::vermeldingen, u"Stadsbestuur"_qs},
+        // The mention's own text is the line's value; its TYPE goes to the note.
+        {u"1 _MENT Schepen\n2 TYPE Stadsbestuur\n", 10, &ClsDatabase::vermeldingen, u"Schepen"_qs},
     };
     for (const Geval &g : gevallen) {
         ClsGedcomProef proef;

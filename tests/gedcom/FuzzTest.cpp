@@ -35,6 +35,9 @@ const char16_t *const toegestaan[] = {
     u"Onbekende datum ",
     u"Fout: Meer dan een HUSB in FAM-record",
     u"Fout: Meer dan een WIFE in FAM-record",
+    u"Het GEDCOM-bestand eindigt voortijdig (zonder TRLR) na regel ",
+    u"NUL-teken vervangen op regel ",
+    u"Ongeldig UTF-8-teken vervangen op regel ",
 };
 // The messages of the record handlers, whose first part is a line number, a tag or a value.
 bool isHandlermelding(const QString &tekst) {

@@ -48,12 +48,13 @@ TEST(GedcomGebeurtenissen, DatumPlaatsEnBron) {
     EXPECT_EQ(db.plaatsen.geefTekst(een.persoon.geboortePlaats), u"Leiden"_qs);
     EXPECT_EQ(db.plaatsen.geefTekst(db.plaatsen.geefSorteerAls(een.persoon.geboortePlaats)),
               u"LEIDEN (ZH)"_qs);
-    // The first citation is the event's source; a further one stays in the note, as do the
-    // later birth dates that say another day and the period the baptism date was made of.
+    // The first citation is the event's source; a further one stays in the note (after its other
+    // lines), as do the later birth dates that say another day and the period the baptism date
+    // was made of.
     EXPECT_EQ(db.bronnen.geefTekst(een.geboorte.geboorteBron), u"Akte 1"_qs);
     EXPECT_EQ(db.notities.geefTekst(een.persoon.geboorteNotitie),
-              u"Datum geboorte: 2 FEB 1901\r\nBron geboorte: Akte 2\r\nDatum geboorte: 5 MAY 1905\r\n"
-              u"Datum doop: FROM 1900 TO 1910"_qs);
+              u"Datum geboorte: 2 FEB 1901\r\nDatum geboorte: 5 MAY 1905\r\nDatum doop: FROM 1900 TO 1910\r\n"
+              u"Bron geboorte: Akte 2"_qs);
     EXPECT_EQ(db.notities.geefTekst(een.persoon.overlijdensNotitie), u"Datum overlijden: 1952"_qs);
     EXPECT_EQ(db.bronnen.geefTekst(een.geboorte.doopBron), u"Doopboek"_qs);
     EXPECT_EQ(db.oorzakenOverlijden.geefTekst(een.overlijden.oorzaak), u"Ziekte"_qs);

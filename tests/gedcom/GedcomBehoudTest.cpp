@@ -255,7 +255,7 @@ TEST(GedcomBehoud, BronnenVanEenHuwelijkInDeNotitie) {
     EXPECT_EQ(db.bronnen.geefTekst(r.scheidingBron), u"Vonnis"_qs);
     EXPECT_EQ(r.scheidingDatum.waarde(), datum(u"BEF 1920").waarde());
     EXPECT_EQ(db.notities.geefTekst(r.notitie),
-              u"Bron huwelijk: Krant\r\nDatum scheiding: TO 1920\r\nBron scheiding: Register"_qs);
+              u"Datum scheiding: TO 1920\r\nBron huwelijk: Krant\r\nBron scheiding: Register"_qs);
 }
 
 TEST(GedcomBehoud, LangeWaardeMetBlankoOpDeSplitsing) {
@@ -329,8 +329,10 @@ TEST(GedcomBehoud, RegelsVanEenCitatieHorenBijDeCitatie) {
         db.leesOverlijden(jan, overlijden);
         EXPECT_TRUE(jan.record.geboorteDatum.isLeeg());
         EXPECT_EQ(db.bronnen.geefTekst(geboorte.geboorteBron), u"Doopboek"_qs);
+        // A further citation's line follows the note's other lines; the lines its citation did not
+        // read stay where the citation stood.
         EXPECT_EQ(notitie(jan.record.geboorteNotitie),
-                  bewaren ? gelezen + u"\r\nBron geboorte: Krant\r\n"_qs + gelezen
+                  bewaren ? gelezen + u"\r\n"_qs + gelezen + u"\r\nBron geboorte: Krant"_qs
                           : u"Bron geboorte: Krant"_qs);
         EXPECT_EQ(overlijden.aangifteDatum, 0u);
         EXPECT_EQ(db.bronnen.geefTekst(overlijden.aangifteBron), u"Doopboek"_qs);

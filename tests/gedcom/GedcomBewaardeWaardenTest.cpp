@@ -7,10 +7,14 @@
 #include "GedcomProef.h"
 #include "GedcomRondgang.h"
 
+#include "../support/ClsSjabloonProef.h"
+
 #include "foundation/nsKwendel.h"
 #include "settings/nsEigenschappen.h"
 #include "settings/nsVoorkeurenScherm.h"
 
+#include <QCalendar>
+#include <QDate>
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -140,8 +144,8 @@ TEST(GedcomBewaardeWaarden, TabelVanKleineBestanden) {
          {}},
         {"PROP zonder heerlijkheid",
          persoon("1 PROP Ter Horst\n"),
-         {u"1 EVEN Ter Horst\r\n2 TYPE Bezit\r\n"_qs},
-         {u"Waarde"_qs, u"NOTE"_qs},
+         {u"1 PROP Ter Horst\r\n1 _NEW"_qs},
+         {u"Waarde"_qs, u"NOTE"_qs, u"Bezit"_qs},
          u"Waarde Ter Horst bewaard in de notitie op regel 5"_qs},
         {"EVEN zonder TYPE",
          persoon("1 EVEN\n2 DATE 1930\n2 PLAC Delft\n2 SOUR Krant\n"),
@@ -404,9 +408,10 @@ TEST(GedcomBewaardeWaarden, GebeurtenisMateriaalBronnenDatumsEnHuwelijken) {
                  "0 @O1@ OBJE\n1 FILE geboorte.jpg\n1 FORM jpg\n1 TITL Geboorteakte\n0 @O2@ OBJE\n"
                  "1 FILE overlijden.jpg\n1 FORM jpg\n0 @O3@ OBJE\n1 FILE graf.jpg\n1 FORM jpg\n"
                  "0 @O4@ OBJE\n1 FILE smidse.jpg\n1 FORM jpg\n"),
-         {u"1 BIRT\r\n2 DATE 1900\r\n2 _OBJE\r\n3 FILE geboorte.jpg\r\n"_qs, u"2 _OBJE\r\n3 FILE overlijden.jpg\r\n"_qs,
-          u"2 _OBJE\r\n3 FILE graf.jpg\r\n"_qs, u"2 _OBJE\r\n3 FILE smidse.jpg\r\n"_qs},
-         {},
+         {u"1 BIRT\r\n2 DATE 1900\r\n2 OBJE\r\n3 FILE geboorte.jpg\r\n3 FORM jpg\r\n3 TITL Geboorteakte\r\n"_qs,
+          u"2 OBJE\r\n3 FILE overlijden.jpg\r\n"_qs, u"2 OBJE\r\n3 FILE graf.jpg\r\n"_qs,
+          u"2 OBJE\r\n3 FILE smidse.jpg\r\n"_qs},
+         {u"_OBJE"_qs},
          {},
          [](ClsDatabase &db) {
              EXPECT_EQ(materiaalVan(db, 1), (QStringList{u"geboorte.jpg:590"_qs, u"graf.jpg:592"_qs,
@@ -414,22 +419,23 @@ TEST(GedcomBewaardeWaarden, GebeurtenisMateriaalBronnenDatumsEnHuwelijken) {
          }},
         {"materiaal van een huwelijk via een OBJE-record",
          getrouwd("1 MARR\n2 DATE 1925\n2 OBJE @O1@\n0 @O1@ OBJE\n1 FILE trouwfoto.jpg\n1 FORM jpg\n"),
-         {u"2 _OBJE\r\n3 FILE trouwfoto.jpg\r\n3 _PARTNER @I1@\r\n"_qs},
-         {},
+         {u"1 MARR\r\n2 TYPE civil\r\n2 DATE 1925\r\n2 OBJE\r\n3 FILE trouwfoto.jpg\r\n3 FORM jpg\r\n0 "_qs},
+         {u"_OBJE"_qs, u"_PARTNER"_qs},
          {},
          [](ClsDatabase &db) {
              EXPECT_EQ(materiaalVan(db, 1), QStringList{u"trouwfoto.jpg:123"_qs});
              EXPECT_EQ(materiaalVan(db, 2), QStringList{u"trouwfoto.jpg:123"_qs});
          }},
         // The source record's own lines that the import does not read stay beside the citation
-        // that read it, never in the source's text that every citation prints.
+        // that read it, never in the source's text that every citation prints; its repository
+        // by name.
         {"regels van een bronrecord buiten de brontekst",
          persoon("1 BIRT\n2 SOUR @S1@\n1 DEAT\n2 SOUR @S1@\n") +
              u"0 @S1@ SOUR\n1 TITL Doopboek Delft\n1 REPO @R1@\n2 CALN 123\n3 MEDI Book\n1 CHAN\n"
              u"2 DATE 31 JAN 2012\n3 TIME 16:30:39\n"_qs +
              rijksarchief,
-         {u"0 @S1@ SOUR\r\n1 TITL Doopboek Delft\r\n0 "_qs, u"1 CONC REPO @@R1@@\r\n1 CONT CALN 123\r\n"_qs},
-         {u"Doopboek Delft REPO"_qs},
+         {u"0 @S1@ SOUR\r\n1 TITL Doopboek Delft\r\n0 "_qs, u"1 CONC REPO Rijksarchief\r\n1 CONT CALN 123\r\n"_qs},
+         {u"Doopboek Delft REPO"_qs, u"@@R1@@"_qs},
          {},
          [](ClsDatabase &db) {
              const ClsPersoon jan = db.geefPersoon(1);
@@ -437,14 +443,13 @@ TEST(GedcomBewaardeWaarden, GebeurtenisMateriaalBronnenDatumsEnHuwelijken) {
              db.leesGeboorte(jan, g);
              EXPECT_EQ(db.bronnen.geefTekst(g.geboorteBron), u"Doopboek Delft"_qs);
              EXPECT_EQ(db.notities.geefTekst(jan.record.geboorteNotitie),
-                       u"REPO @R1@\r\nCALN 123\r\nMEDI Book\r\nCHAN\r\nDATE 31 JAN 2012\r\nTIME 16:30:39"_qs);
+                       u"REPO Rijksarchief\r\nCALN 123\r\nMEDI Book\r\nCHAN\r\nDATE 31 JAN 2012\r\nTIME 16:30:39"_qs);
              EXPECT_EQ(jan.record.overlijdensNotitie, 0u);
          },
          true,
          {u"11 GEDCOM-tag SOUR::REPO wordt niet ondersteund"_qs, u"12 GEDCOM-tag SOUR::CALN wordt niet ondersteund"_qs,
           u"13 GEDCOM-tag SOUR::MEDI wordt niet ondersteund"_qs, u"14 GEDCOM-tag SOUR::CHAN wordt niet ondersteund"_qs,
-          u"15 GEDCOM-tag SOUR::DATE wordt niet ondersteund"_qs, u"16 GEDCOM-tag SOUR::TIME wordt niet ondersteund"_qs,
-          u"REPO-records niet ingelezen: 1"_qs}},
+          u"15 GEDCOM-tag SOUR::DATE wordt niet ondersteund"_qs, u"16 GEDCOM-tag SOUR::TIME wordt niet ondersteund"_qs}},
         {"dagen van oktober 1582",
          persoon("1 BIRT\n2 DATE 25 OCT 1582\n1 BAPM\n2 DATE @#DJULIAN@ 20 OCT 1582\n1 DEAT\n2 DATE 10 OCT 1582\n"),
          {u"1 BIRT\r\n2 DATE 25 OCT 1582\r\n"_qs, u"2 DATE 30 OCT 1582\r\n"_qs, u"1 DEAT\r\n2 DATE OCT 1582\r\n"_qs,
@@ -495,8 +500,8 @@ TEST(GedcomBewaardeWaarden, GebeurtenisMateriaalBronnenDatumsEnHuwelijken) {
          {u"1 MARR\r\n2 TYPE civil\r\n1 MARR\r\n2 TYPE religious\r\n"_qs}},
         {"PROP met een TYPE dat geen heerlijkheid is",
          persoon("1 PROP Hoeve De Linde\n2 TYPE Landgoed\n"),
-         {u"2 TYPE Bezit\r\n"_qs, u"1 CONC Soort: Landgoed\r\n"_qs},
-         {},
+         {u"1 PROP Hoeve De Linde\r\n2 TYPE Landgoed\r\n1 _NEW"_qs},
+         {u"Bezit"_qs, u"Soort"_qs, u"NOTE"_qs},
          {u"Soort Landgoed bewaard in de notitie op regel 6"_qs},
          [](ClsDatabase &db) {
              const ClsFeitRecord f = enigFeit(db);
@@ -521,19 +526,19 @@ TEST(GedcomBewaardeWaarden, GebeurtenisMateriaalBronnenDatumsEnHuwelijken) {
         {"bronnen en notities door elkaar",
          persoon("1 BIRT\n2 SOUR Doopboek\n2 NOTE Eerste\n2 SOUR Krant\n2 NOTE Tweede\n2 SOUR Brief\n"
                  "1 SOUR Register\n1 NOTE Over Jan\n1 SOUR Kerkboek\n"),
-         // Each further source is a SOUR line; the one between the notes also stays in the note, so
-         // that its order comes back.
+         // Each further source is a SOUR line and no line of the note: the note's own lines keep
+         // their order, the further sources follow them.
          {u"1 BIRT\r\n2 SOUR @S1@\r\n2 NOTE @N"_qs, u"@\r\n2 SOUR @S2@\r\n2 SOUR @S3@\r\n"_qs,
-          u"1 CONC Eerste\r\n1 CONT Bron geboorte: Krant\r\n1 CONT Tweede\r\n0 "_qs},
-         {u"Bron geboorte: Brief"_qs},
+          u"1 CONC Eerste\r\n1 CONT Tweede\r\n0 "_qs},
+         {u"Bron"_qs},
          {u"Bron Krant bewaard in de notitie op regel 8"_qs},
          [](ClsDatabase &db) {
              const ClsPersoonRecord r = db.geefPersoon(1).record;
              EXPECT_EQ(db.notities.geefTekst(r.geboorteNotitie),
-                       u"Eerste\r\nBron geboorte: Krant\r\nTweede\r\nBron geboorte: Brief"_qs);
+                       u"Eerste\r\nTweede\r\nBron geboorte: Krant\r\nBron geboorte: Brief"_qs);
              EXPECT_EQ(db.notities.geefTekst(r.notitie), u"Register\r\nOver Jan\r\nKerkboek"_qs);
-             // The two notes, and the texts of the NOTE lines as they were read.
-             EXPECT_EQ(db.notities.aantalTeksten(), 5u);
+             // The two notes alone: the texts of the NOTE lines are stored only as part of them.
+             EXPECT_EQ(db.notities.aantalTeksten(), 2u);
          }},
     };
     for (const Bewaard &geval : gevallen)
@@ -567,4 +572,254 @@ TEST(GedcomBewaardeWaarden, JuliaanseDagTotDeOvergang) {
     };
     for (const Bewaard &geval : gevallen)
         toetsBewaard(geval);
+}
+
+// ---- What a peer wrote stays what it was, and what goes out a peer reads where it belongs: an
+// engagement is no marriage, a Gregorian day before the switch is that day, a property keeps its
+// kind and date.
+TEST(GedcomBewaardeWaarden, WatEenAnderSchreefBlijftWatHetWas) {
+    const Bewaard gevallen[] = {
+        // The TYPE under an event the import does not read is that event's, never the relation's.
+        {"verloving met een soort",
+         getrouwd("1 ENGA\n2 DATE 1900\n2 TYPE Verloving\n2 PLAC Delft\n"),
+         {u"1 WIFE @I2@\r\n1 NOTE @N"_qs, u"1 CONC ENGA\r\n1 CONT DATE 1900\r\n1 CONT TYPE Verloving\r\n"_qs},
+         {u"MARR"_qs, u"Soort"_qs},
+         {},
+         [](ClsDatabase &db) {
+             const ClsRelatieRecord r = enigeRelatie(db);
+             EXPECT_EQ(r.relatievorm(), quint16(eRelatievorm::Onbekend));
+             EXPECT_EQ(db.notities.geefTekst(r.notitie), u"ENGA\r\nDATE 1900\r\nTYPE Verloving\r\nPLAC Delft"_qs);
+         },
+         true,
+         {u"14 GEDCOM-tag FAM::ENGA wordt niet ondersteund"_qs, u"15 GEDCOM-tag FAM::DATE wordt niet ondersteund"_qs,
+          u"16 GEDCOM-tag FAM::TYPE wordt niet ondersteund"_qs, u"17 GEDCOM-tag FAM::PLAC wordt niet ondersteund"_qs}},
+        {"verloving en huwelijk",
+         getrouwd("1 ENGA\n2 TYPE Verloving\n1 MARR\n2 DATE 1901\n1 CENS\n2 TYPE Volkstelling\n"),
+         {u"1 MARR\r\n2 TYPE civil\r\n2 DATE 1901\r\n"_qs},
+         {u"Soort"_qs, u"NOTE"_qs},
+         {},
+         [](ClsDatabase &db) { EXPECT_EQ(enigeRelatie(db).relatievorm(), quint16(eRelatievorm::Huwelijk)); },
+         false,
+         {u"14 GEDCOM-tag FAM::ENGA wordt niet ondersteund"_qs, u"15 GEDCOM-tag FAM::TYPE wordt niet ondersteund"_qs,
+          u"18 GEDCOM-tag FAM::CENS wordt niet ondersteund"_qs}},
+        // Counted back into the Julian days that the program keeps before the switch, and written
+        // with the Julian escape: the same day.
+        {"gregoriaanse dagen voor de overgang",
+         persoon("1 BIRT\n2 DATE @#DGREGORIAN@ 1 JAN 1500\n1 DEAT\n2 DATE @#DGREGORIAN@ 10 OCT 1582\n"
+                 "1 OCCU Smid\n2 DATE FROM @#DGREGORIAN@ 1 MAY 1580 TO 20 MAY 1590\n"),
+         {u"1 BIRT\r\n2 DATE @#DJULIAN@ 23 DEC 1499\r\n"_qs, u"1 DEAT\r\n2 DATE @#DJULIAN@ 30 SEP 1582\r\n"_qs,
+          u"2 DATE FROM @#DJULIAN@ 21 APR 1580 TO 20 MAY 1590\r\n"_qs,
+          u"1 CONC Datum geboorte: @@#DGREGORIAN@@ 1 JAN 1500\r\n"_qs},
+         {u"@#DJULIAN@ 1 JAN 1500"_qs},
+         {u"Gregoriaanse datum @#DGREGORIAN@ 1 JAN 1500 bewaard als op 23 december 1499 op regel 6"_qs,
+          u"Gregoriaanse datum @#DGREGORIAN@ 10 OCT 1582 bewaard als op 30 september 1582 op regel 8"_qs},
+         [](ClsDatabase &db) {
+             const ClsPersoonRecord r = db.geefPersoon(1).record;
+             const QCalendar juliaans(QCalendar::System::Julian);
+             EXPECT_EQ(QDate(1499, 12, 23, juliaans), QDate(1500, 1, 1));
+             EXPECT_EQ(r.geboorteDatum, ClsDatum::vanDagMaandJaar(23, 12, 1499));
+             EXPECT_EQ(r.overlijdensDatum, ClsDatum::vanDagMaandJaar(30, 9, 1582));
+             EXPECT_EQ(enigFeit(db).begindatum, ClsDatum::vanDagMaandJaar(21, 4, 1580).waarde());
+         }},
+        // The usual order of further citations before the note: every further source goes out as
+        // a SOUR line after the note, none as a line of its NOTE record, under an event, a fact
+        // and a marriage alike.
+        {"bronnen voor de notitie",
+         persoon("1 BIRT\n2 SOUR Doopboek\n2 SOUR Krant\n2 NOTE Thuis geboren\n1 OCCU Smid\n2 SOUR Gilde\n"
+                 "2 SOUR Rol\n2 NOTE Meester\n"),
+         {u"1 BIRT\r\n2 SOUR @S1@\r\n2 NOTE @N"_qs, u"@\r\n2 SOUR @S2@\r\n1 OCCU Smid\r\n2 NOTE @N"_qs,
+          u"@\r\n2 SOUR @S3@\r\n2 SOUR @S4@\r\n1 _NEW"_qs, u"@ NOTE\r\n1 CONC Thuis geboren\r\n0 "_qs,
+          u"@ NOTE\r\n1 CONC Meester\r\n0 "_qs},
+         {u"Bron"_qs},
+         {},
+         [](ClsDatabase &db) {
+             EXPECT_EQ(db.notities.geefTekst(db.geefPersoon(1).record.geboorteNotitie),
+                       u"Thuis geboren\r\nBron geboorte: Krant"_qs);
+             EXPECT_EQ(db.notities.geefTekst(enigFeit(db).notitie), u"Meester\r\nBron: Rol"_qs);
+         }},
+        {"bronnen voor de notitie van een huwelijk",
+         getrouwd("1 MARR\n2 DATE 1900\n2 SOUR Akte\n2 SOUR Krant\n2 NOTE In Delft\n"),
+         {u"1 MARR\r\n2 TYPE civil\r\n2 DATE 1900\r\n2 SOUR @S1@\r\n2 NOTE @N"_qs, u"@\r\n2 SOUR @S2@\r\n"_qs,
+          u"@ NOTE\r\n1 CONC In Delft\r\n0 "_qs},
+         {u"Bron"_qs},
+         {},
+         [](ClsDatabase &db) {
+             EXPECT_EQ(db.notities.geefTekst(enigeRelatie(db).notitie), u"In Delft\r\nBron huwelijk: Krant"_qs);
+         },
+         false,
+         {},
+         true},
+        // A registration's place, which its record cannot hold, is a line of its note that goes out
+        // as its PLAC again; its note is the event's note. A death registration is a death.
+        {"aangiften met plaats en notitie",
+         persoon("1 BIRT\n2 DATE 1900\n2 NOTE Thuis\n1 EVEN\n2 TYPE birth registration\n2 DATE 3 MAR 1900\n"
+                 "2 PLAC Delft\n2 NOTE Door de vader\n1 EVEN\n2 TYPE death registration\n2 PLAC Ede\n"),
+         {u"1 EVEN\r\n2 TYPE birth registration\r\n2 DATE 3 MAR 1900\r\n2 PLAC Delft\r\n"_qs,
+          u"1 DEAT Y\r\n1 EVEN\r\n2 TYPE death registration\r\n2 PLAC Ede\r\n"_qs,
+          u"@ NOTE\r\n1 CONC Thuis\r\n1 CONT Door de vader\r\n0 "_qs},
+         {u"Plaats"_qs, u"EVEN::"_qs},
+         {},
+         [](ClsDatabase &db) {
+             const ClsPersoonRecord r = db.geefPersoon(1).record;
+             EXPECT_TRUE(r.isOverleden());
+             EXPECT_EQ(db.notities.geefTekst(r.geboorteNotitie),
+                       u"Thuis\r\nDoor de vader\r\nPlaats aangifte geboorte: Delft"_qs);
+             EXPECT_EQ(db.notities.geefTekst(r.overlijdensNotitie), u"Plaats aangifte overlijden: Ede"_qs);
+         },
+         false,
+         {},
+         true},
+        {"aangifte met alleen een plaats",
+         persoon("1 EVEN\n2 TYPE birth registration\n2 PLAC Leiden\n"),
+         {u"1 NAME Jan/Smit/\r\n1 EVEN\r\n2 TYPE birth registration\r\n2 PLAC Leiden\r\n1 _NEW"_qs},
+         {u"Plaats"_qs, u"NOTE"_qs, u"BIRT"_qs}},
+        // The death note of a person not marked deceased goes out as a note of the person, which
+        // a peer keeps without reading a death into it; its mark brings it back as the death note.
+        {"overlijdensnotitie zonder overlijden",
+         persoon("1 NOTE @N1@\n2 _DEATNOTE\n1 NOTE Over Jan\n0 @N1@ NOTE Vermoedelijk overleden in Indie\n"),
+         {u"1 NOTE @N"_qs, u"@\r\n2 _DEATNOTE\r\n"_qs, u"1 CONC Vermoedelijk overleden in Indie\r\n"_qs,
+          u"1 CONC Over Jan\r\n"_qs},
+         {u"DEAT\r\n"_qs, u"DEAT Y"_qs, u"BURI"_qs},
+         {},
+         [](ClsDatabase &db) {
+             const ClsPersoonRecord r = db.geefPersoon(1).record;
+             EXPECT_FALSE(r.isOverleden());
+             EXPECT_EQ(db.notities.geefTekst(r.overlijdensNotitie), u"Vermoedelijk overleden in Indie"_qs);
+             EXPECT_EQ(db.notities.geefTekst(r.notitie), u"Over Jan"_qs);
+         },
+         false,
+         {},
+         true},
+        // Pictures of events go out as the standard OBJE pointer to a record in 5.5.1, which a peer
+        // ties to the event; one that only one partner holds names that partner.
+        {"materiaal van gebeurtenissen als OBJE-records",
+         u"0 @I1@ INDI\n1 NAME Jan /Smit/\n1 SEX M\n1 FAMS @F1@\n1 BIRT\n2 DATE 1900\n2 OBJE @O1@\n1 OCCU Smid\n"
+         u"2 OBJE\n3 FILE smidse.jpg\n3 FORM jpg\n0 @I2@ INDI\n1 NAME Marie /Bos/\n1 SEX F\n1 FAMS @F1@\n"
+         u"0 @F1@ FAM\n1 HUSB @I1@\n1 WIFE @I2@\n1 MARR\n2 DATE 1925\n2 OBJE @O2@\n1 DIV\n2 OBJE @O3@\n"
+             u"3 _PARTNER @I2@\n0 @O1@ OBJE\n1 FILE geboorte.jpg\n2 FORM jpg\n2 TITL Geboorteakte\n0 @O2@ OBJE\n1 FILE trouwfoto.jpg\n"
+             u"2 FORM jpg\n0 @O3@ OBJE\n1 FILE scheiding.jpg\n2 FORM jpg\n"_qs,
+         {u"1 BIRT\r\n2 DATE 1900\r\n2 OBJE @O"_qs, u"1 OCCU Smid\r\n2 OBJE @O"_qs,
+          u"1 MARR\r\n2 TYPE civil\r\n2 DATE 1925\r\n2 OBJE @O"_qs, u"@\r\n3 _PARTNER @I2@\r\n"_qs,
+          u"@ OBJE\r\n1 FILE geboorte.jpg\r\n2 FORM jpg\r\n2 TITL Geboorteakte\r\n"_qs,
+          u"@ OBJE\r\n1 FILE trouwfoto.jpg\r\n2 FORM jpg\r\n"_qs, u"@ OBJE\r\n1 FILE scheiding.jpg\r\n2 FORM jpg\r\n"_qs},
+         {u"_OBJE"_qs, u"_PARTNER @I1@"_qs},
+         {},
+         [](ClsDatabase &db) {
+             EXPECT_EQ(materiaalVan(db, 1), (QStringList{u"geboorte.jpg:590"_qs, u"smidse.jpg:164"_qs,
+                                                        u"trouwfoto.jpg:123"_qs}));
+             EXPECT_EQ(materiaalVan(db, 2), (QStringList{u"scheiding.jpg:278"_qs, u"trouwfoto.jpg:123"_qs}));
+         },
+         false,
+         {},
+         true,
+         {u"1 FILE trouwfoto.jpg"_qs}},
+        // The person holds one link per file: a picture of two events stays with the first, the
+        // other's tie is kept in its note and told.
+        {"een beeld bij twee gebeurtenissen",
+         persoon("1 BIRT\n2 DATE 1900\n2 OBJE @O1@\n1 CHR\n2 DATE 1900\n2 OBJE @O1@\n"
+                 "0 @O1@ OBJE\n1 FILE akte.jpg\n2 FORM jpg\n"),
+         {u"1 BIRT\r\n2 DATE 1900\r\n2 NOTE @N"_qs, u"@\r\n2 OBJE @O"_qs, u"1 CONC Materiaal doop: akte.jpg\r\n"_qs},
+         {},
+         {u"Materiaal akte.jpg hoort al bij een andere gebeurtenis; bewaard in de notitie op regel 10"_qs},
+         [](ClsDatabase &db) {
+             EXPECT_EQ(materiaalVan(db, 1), QStringList{u"akte.jpg:590"_qs});
+             EXPECT_EQ(db.notities.geefTekst(db.geefPersoon(1).record.geboorteNotitie),
+                       u"Materiaal doop: akte.jpg"_qs);
+         },
+         false,
+         {},
+         true},
+        // A property goes out as PROP with its kind and date, in both forms; the value and the
+        // kind leave the note, its own text stays.
+        {"bezit met soort en datum",
+         persoon("1 PROP Hoeve De Linde\n2 TYPE Landgoed\n2 DATE 1750\n2 NOTE Gekocht\n2 SOUR Akte\n"),
+         {u"1 PROP Hoeve De Linde\r\n2 TYPE Landgoed\r\n2 NOTE @N"_qs, u"@\r\n2 DATE 1750\r\n2 SOUR @S1@\r\n1 _NEW"_qs,
+          u"@ NOTE\r\n1 CONC Gekocht\r\n0 "_qs},
+         {u"FACT"_qs, u"EVEN"_qs, u"Bezit"_qs, u"Soort"_qs, u"Waarde"_qs},
+         {},
+         [](ClsDatabase &db) {
+             const ClsFeitRecord f = enigFeit(db);
+             EXPECT_EQ(db.categorieen.geefTekst(f.waarde), u"Bezit"_qs);
+             EXPECT_EQ(db.notities.geefTekst(f.notitie), u"Soort: Landgoed\r\nGekocht\r\nWaarde: Hoeve De Linde"_qs);
+         },
+         false,
+         {},
+         true},
+        {"bezit in 5.5",
+         persoon("1 PROP Ter Horst\n2 TYPE Landgoed\n2 DATE 1750\n"),
+         {u"1 PROP Ter Horst\r\n2 TYPE Landgoed\r\n2 DATE 1750\r\n"_qs},
+         {u"EVEN"_qs, u"Bezit"_qs, u"NOTE"_qs}},
+        // The other standard events the reader keeps in a category of their own go back under
+        // their tag, with their date.
+        {"immigratie, emigratie en naturalisatie",
+         persoon("1 IMMI\n2 DATE 1880\n2 PLAC New York\n1 EMIG\n2 DATE 1879\n1 NATU Amerikaan\n2 DATE 1890\n"),
+         {u"1 IMMI\r\n2 NOTE @N"_qs, u"1 EMIG\r\n2 DATE 1879\r\n"_qs, u"1 NATU Amerikaan\r\n2 DATE 1890\r\n"_qs,
+          u"1 CONC Aankomstplaats: New York\r\n"_qs},
+         {u"FACT"_qs, u"EVEN"_qs, u"Waarde"_qs},
+         {u"Waarde Amerikaan bewaard in de notitie op regel 10"_qs},
+         {},
+         false,
+         {},
+         true},
+        // The mention's text where the person window, the reports and the export read it.
+        {"vermelding met een soort",
+         persoon("1 _MENT Krant 12 mei\n2 TYPE Advertentie\n2 DATE 1920\n1 _MENT\n2 TYPE Doopgetuige\n"),
+         {u"1 EVEN Krant 12 mei\r\n2 TYPE vermelding\r\n2 NOTE @N"_qs, u"1 EVEN Doopgetuige\r\n2 TYPE vermelding\r\n1 "_qs,
+          u"1 CONC Soort: Advertentie\r\n"_qs},
+         {},
+         {u"Soort Advertentie bewaard in de notitie op regel 6"_qs},
+         [](ClsDatabase &db) {
+             std::vector<ClsFeitRecord> feiten;
+             db.leesFeiten(1, 1, feiten);
+             QStringList gelezen;
+             for (const ClsFeitRecord &f : feiten) {
+                 EXPECT_EQ(f.soort, nsFeitsoort::Vermelding);
+                 EXPECT_EQ(f.beroep, 0u);
+                 gelezen << db.vermeldingen.geefTekst(f.waarde) + u'|' + db.notities.geefTekst(f.notitie);
+             }
+             gelezen.sort();
+             EXPECT_EQ(gelezen, (QStringList{u"Doopgetuige|"_qs, u"Krant 12 mei|Soort: Advertentie"_qs}));
+         }},
+    };
+    for (const Bewaard &geval : gevallen)
+        toetsBewaard(geval);
+}
+
+// A mention read from a file prints where a report prints a mention.
+TEST(GedcomBewaardeWaarden, EenVermeldingDruktAf) {
+    auto proef = nsGedcomRondgang::lees(persoon("1 _MENT Krant 12 mei\n2 TYPE Advertentie\n"));
+    EXPECT_EQ(nsSjabloonProef::draai(u"_FACTBEGI[_FACTMENT]_FACTEND"_qs, *proef->eigenBoom, 1).uitvoer,
+              u"[Krant 12 mei]"_qs);
+    nsGedcomExportBoom::standaardInstellingen();
+}
+
+// A tree read from a file that holds what other programs write (NOTE records and inline notes
+// beside citations, several notes and sources per event, values of facts, notes of pictures)
+// keeps no text that nothing uses, but for the sources of further citations, which only their
+// note lines name (and the export reads there).
+TEST(GedcomBewaardeWaarden, EenVersGeimporteerdeBoomHoudtGeenOngebruikteTeksten) {
+    const QString persoon =
+        u"0 @I%1@ INDI\n1 NAME Jan%1 /Smit/\n1 NOTE @N%1@\n1 NOTE Over hem\n2 CONT nog meer\n1 SOUR Register %1\n"
+        u"1 BIRT\n2 DATE 1900\n2 SOUR Akte %1\n2 SOUR Krant %1\n2 NOTE Thuis\n2 NOTE @N%1@\n"
+        u"1 DEAT\n2 NOTE Ziek\n2 SOUR Akte %1\n3 NOTE Blad 3\n1 EVEN Schepen\n2 TYPE Stadsbestuur\n2 NOTE Gekozen\n"
+        u"2 NOTE Tweede keer\n1 OBJE\n2 FILE foto%1.jpg\n2 TITL Portret\n2 NOTE Op zolder\n"
+        u"0 @N%1@ NOTE Gedeeld %1\n1 CONT tweede regel\n"_qs;
+    QString records;
+    for (int i = 1; i <= 40; ++i)
+        records += persoon.arg(i);
+    auto proef = nsGedcomRondgang::lees(records);
+    ClsDatabase &db = proef->boom;
+    QStringList ongebruikt;
+    for (ClsBestandMetTekstrecords *tabel : db.tekstbestanden()) {
+        std::set<quint32> gebruikt;
+        db.verzamelGebruikteTekstIds(quint32(tabel->bestandsnummer), gebruikt);
+        for (quint32 p = 0; p < tabel->aantalTeksten(); ++p)
+            if (const quint32 id = tabel->idOpTekstpositie(p); !gebruikt.count(id))
+                ongebruikt << tabel->alias + u": "_qs + tabel->geefTekst(id);
+    }
+    QStringList verdereBronnen;
+    for (int i = 1; i <= 40; ++i)
+        verdereBronnen << u"Bron: Krant "_qs + QString::number(i);
+    EXPECT_EQ(ongebruikt, verdereBronnen);
+    nsGedcomExportBoom::standaardInstellingen();
 }

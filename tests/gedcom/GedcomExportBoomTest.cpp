@@ -13,6 +13,7 @@
 #include "settings/nsEigenschappen.h"
 #include "settings/nsVoorkeurenScherm.h"
 #include "support/Bestandsinhoud.h"
+#include "support/LogOpvanger.h"
 
 #include <QDir>
 #include <QFile>
@@ -117,22 +118,26 @@ TEST_F(GedcomExportBoom, GroteSchakelaars) {
         const char *weg, *erbij;
     } gevallen[] = {
         {"ExportAs551", &G::ExportAs551,
-         "2 VERS 5.5 | 1 EVEN Wethouder | 1 EVEN Lintje | 1 EVEN Jonkheer | 1 EVEN Krant | 1 EVEN | "
-         "2 FORM JPG | 2 FORM jpg | 2 FORM jpg | 2 FORM jpg | 1 DEAT | 1 DEAT | 2 TYPE INDI | 1 ASSO @F101@",
-         "2 VERS 5.5.1 | 1 FACT Wethouder | 1 FACT Lintje | 1 FACT Jonkheer | 1 FACT Krant | "
-         "1 FACT Lid schutterij | 3 FORM JPG | 3 FORM jpg | 3 FORM jpg | 3 FORM jpg | 1 DEAT Y | 1 DEAT Y | "
-         "1 _ASSO @F101@"},
+         // In 5.5 an event's picture is the inline link (5.5 records hold no file), in 5.5.1 a
+         // pointer to its record.
+         "2 VERS 5.5 | 2 OBJE | 3 FILE geboorte.jpg | 2 OBJE | 3 FILE adres.jpg | 1 EVEN Wethouder | "
+         "1 EVEN Lintje | 1 EVEN Jonkheer | 1 EVEN Krant | 1 EVEN | 2 FORM JPG | 1 DEAT | 1 DEAT | 2 TYPE INDI | "
+         "1 ASSO @F101@ | 2 OBJE | 3 FILE bruiloft.jpg",
+         "2 VERS 5.5.1 | 2 OBJE @O3@ | 2 OBJE @O4@ | 1 FACT Wethouder | 1 FACT Lintje | 1 FACT Jonkheer | "
+         "1 FACT Krant | 1 FACT Lid schutterij | 3 FORM JPG | 1 DEAT Y | 1 DEAT Y | 1 _ASSO @F101@ | "
+         "2 OBJE @O6@ | 0 @O3@ OBJE | 1 FILE geboorte.jpg | 0 @O4@ OBJE | 1 FILE adres.jpg | 0 @O6@ OBJE | "
+         "1 FILE bruiloft.jpg"},
         {"ExportNonStandardTags", &G::ExportNonStandardTags,
          "2 _SURNAS Dam, Van | 3 _PLACAS Hertogenbosch | 2 _WEIGHT 3500 | 2 _LENGTH 51 | "
-         "2 _KWENDEL_TIME 08:05 | 2 _OBJE | 3 FILE geboorte.jpg | 2 _DATE 15 UNKNOWN 1970 | "
-         "2 _KWENDEL_TIME 23:59 | 2 _OBJE | 3 FILE adres.jpg | 2 _ORDER 1 | 2 _ORDER 2 | "
+         "2 _KWENDEL_TIME 08:05 | 2 _DATE 15 UNKNOWN 1970 | "
+         "2 _KWENDEL_TIME 23:59 | 2 _ORDER 1 | 2 _ORDER 2 | "
          "2 _ORDER 3 | 2 _ORDER 5 | 1 _NOCHILD | 1 _NOPARTNER | 1 _REFERENCE | 1 _INQUVAR1 | "
          "1 _INQUVAR1CAT Doopboek nakijken | 1 _BOLD | 1 _ITALIC | 1 _UNDERLINE | 1 _COLOR 255 | "
          "1 _INQUBIRT | 1 _INQURELA | 1 _INQUCHIL | 1 _INQUDEAT | 1 _NOCHECK | 1 _PRIVACY | "
          "2 _PUBLISH | 2 NOTE @N4@ | 1 _NEW | 2 TYPE 1 | 2 DATE 1 FEB 2003 | 3 TIME 10:11:12 | "
          "1 _NEW | 2 TYPE 3 | 2 _SURNAS Dam, Van | 1 _NEW | 2 TYPE 3 | 1 _NEW | 2 TYPE 3 | 1 _NEW | "
          "2 TYPE 3 | 1 _KWENDEL_VRM | 2 _QUAY 2 | 1 _NEW | 2 TYPE 3 | 1 _NEW | 2 TYPE 3 | 1 _NEW | "
-         "2 TYPE 3 | 1 _NEW | 2 TYPE 3 | 2 _OBJE | 3 FILE bruiloft.jpg | 3 _PARTNER @I1@ | "
+         "2 TYPE 3 | 1 _NEW | 2 TYPE 3 | 3 _PARTNER @I1@ | "
          "2 _QUAYHUSB 1 | 2 _QUAYWIFE 2 | 0 @N4@ NOTE | 1 CONC Toestemming gegeven",
          "1 EVEN | 2 TYPE vermist"},
         {"ExportSource", &G::ExportSource,
@@ -144,17 +149,17 @@ TEST_F(GedcomExportBoom, GroteSchakelaars) {
          "0 @S7@ SOUR | 1 TITL Huwelijksakte",
          ""},
         {"ExportImage", &G::ExportImage,
-         "2 _OBJE | 3 FILE geboorte.jpg | 2 _OBJE | 3 FILE adres.jpg | 1 OBJE | 2 FILE foto.JPG | "
-         "2 FORM JPG | 2 TITL Jan als kind | 2 _ORDER 1 | 1 OBJE | 2 FILE geboorte.jpg | "
+         "2 OBJE | 3 FILE geboorte.jpg | 3 FORM jpg | 2 OBJE | 3 FILE adres.jpg | 3 FORM jpg | 1 OBJE | "
+         "2 FILE foto.JPG | 2 FORM JPG | 2 TITL Jan als kind | 2 _ORDER 1 | 1 OBJE | 2 FILE geboorte.jpg | "
          "2 FORM jpg | 2 _ORDER 2 | 1 OBJE | 2 FILE adres.jpg | 2 FORM jpg | 2 _ORDER 3 | 1 OBJE | "
-         "2 FILE bruiloft.jpg | 2 FORM jpg | 2 _ORDER 5 | 2 _OBJE | 3 FILE bruiloft.jpg | "
+         "2 FILE bruiloft.jpg | 2 FORM jpg | 2 _ORDER 5 | 2 OBJE | 3 FILE bruiloft.jpg | 3 FORM jpg | "
          "3 _PARTNER @I1@",
          ""},
         {"ImageOne", &G::ImageOne,
-         "2 _OBJE | 3 FILE geboorte.jpg | 2 _OBJE | 3 FILE adres.jpg | 1 OBJE | "
+         "2 OBJE | 3 FILE geboorte.jpg | 3 FORM jpg | 2 OBJE | 3 FILE adres.jpg | 3 FORM jpg | 1 OBJE | "
          "2 FILE geboorte.jpg | 2 FORM jpg | 2 _ORDER 2 | 1 OBJE | 2 FILE adres.jpg | 2 FORM jpg | "
-         "2 _ORDER 3 | 1 OBJE | 2 FILE bruiloft.jpg | 2 FORM jpg | 2 _ORDER 5 | 2 _OBJE | "
-         "3 FILE bruiloft.jpg | 3 _PARTNER @I1@",
+         "2 _ORDER 3 | 1 OBJE | 2 FILE bruiloft.jpg | 2 FORM jpg | 2 _ORDER 5 | 2 OBJE | "
+         "3 FILE bruiloft.jpg | 3 FORM jpg | 3 _PARTNER @I1@",
          ""},
         {"ImagePublic", &G::ImagePublic, "",
          "2 FILE geheim.jpg | 2 _ORDER 4 | 2 _PRIVATE | 1 OBJE | 2 FORM jpg"},
@@ -230,18 +235,9 @@ TEST_F(GedcomExportBoom, ToestandBlijftBijEenFout) {
     EXPECT_TRUE(dialoog.getoond()[0].tekst.startsWith(u"Kan GEDCOM-bestand niet schrijven: "_qs));
 }
 
+// Which paths the copy takes is the media rule's (MateriaalPad, MateriaalpadPerOpdracht); here the
+// copy itself.
 TEST_F(GedcomExportBoom, MateriaalKopieBlijftBinnenDeMappen) {
-    const std::pair<const char *, const char *> paden[] = {
-        {"foto.jpg", "foto.jpg"}, {"\\sub\\foto.jpg", "sub/foto.jpg"},
-        {"a/../b.jpg", "b.jpg"},  {"../x.jpg", ""},
-        {"a/../../x.jpg", ""},    {"/etc/passwd", ""},
-        {"C:\\x.jpg", ""},        {"..", ""},
-    };
-    for (const auto &[opgeslagen, binnen] : paden)
-        EXPECT_EQ(ClsGedcomExport::veiligMateriaalpad(QString::fromUtf8(opgeslagen)),
-                  QString::fromUtf8(binnen))
-            << opgeslagen;
-
     // The tree's media folder with two files, one of them already in the target folder, and a
     // link whose path leads out of both folders.
     const QString bronmap = boom.map.pad(u"media"_qs);
@@ -264,10 +260,15 @@ TEST_F(GedcomExportBoom, MateriaalKopieBlijftBinnenDeMappen) {
     ASSERT_TRUE(boom.db.voegMateriaalToe(2, 1, m, j, false));
     nsEigenschappen::materiaalmap = bronmap;
     G::ImageCopy = true;
+    LogOpvanger log;
+    ClsGescripteVraagDialoog dialoog;
     const QByteArray bytes = nsGedcomExportBoom::exporteer(boom, u"uit/export.ged"_qs);
     G::ImageCopy = false;
     nsEigenschappen::materiaalmap.clear();
     EXPECT_TRUE(bytes.contains("2 FILE ../x.jpg"));
+    EXPECT_TRUE(log.regels().contains(u"GEDCOM-export: [FOUT] Materiaal buiten de materiaalmap overgeslagen: ../x.jpg"_qs));
+    ASSERT_EQ(dialoog.getoond().size(), 1);
+    EXPECT_TRUE(dialoog.getoond()[0].tekst.startsWith(u"1 bestand buiten de materiaalmap is niet meegenomen"_qs));
     QFile foto(doel + u"foto.JPG"_qs), adres(doel + u"adres.jpg"_qs);
     ASSERT_TRUE(foto.open(QIODevice::ReadOnly));
     EXPECT_EQ(foto.readAll(), QByteArray("nieuw"));

@@ -17,6 +17,8 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 namespace {
 namespace G = nsInstellingen::PreferencesGedcom;
 namespace U = nsInstellingen::PreferencesUser;
@@ -164,6 +166,25 @@ TEST_F(GedcomExportHeader, BestaandBestandBlijftBijNeeEnBijFout) {
     ASSERT_EQ(dialoog.getoond().size(), 4);
     EXPECT_TRUE(dialoog.getoond()[3].tekst.startsWith(u"Kan GEDCOM-bestand niet schrijven: "_qs + pad))
         << dialoog.getoond()[3].tekst.toStdString();
+}
+
+// The file that replaces another keeps who may read it: a private file stays private.
+TEST_F(GedcomExportHeader, VervangenHoudtDeRechtenVanHetOudeBestand) {
+    const QString pad = map.pad(u"oud.ged"_qs);
+    for (const unsigned modus : {0600u, 0640u, 0604u, 0666u}) {
+        SCOPED_TRACE(modus);
+        {
+            QFile f(pad);
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+            f.write("oud");
+        }
+        ASSERT_EQ(::chmod(QFile::encodeName(pad).constData(), modus), 0);
+        ClsGedcomExport().exporteer(pad, 2);
+        EXPECT_TRUE(inhoud(pad).startsWith("\xEF\xBB\xBF" "0 HEAD"));
+        struct stat st {};
+        ASSERT_EQ(::stat(QFile::encodeName(pad).constData(), &st), 0);
+        EXPECT_EQ(st.st_mode & 0777, modus);
+    }
 }
 
 TEST(GedcomControle, VindtDeFouten) {

@@ -2,7 +2,7 @@
 #include "GedcomProef.h"
 
 #include "foundation/nsGeheugen.h"
-#include "foundation/nsTekstbestand.h"
+#include "gedcom/nsGedcomBestand.h"
 
 #include <QFile>
 
@@ -84,10 +84,10 @@ void ClsGedcomProef::zetBytes(const QByteArray &bytes) {
 void ClsGedcomProef::zetBestand(const QString &pad) {
     if (m_pool)
         nsGeheugen::geefVrij(m_pool);
-    quint32 aantal = 0;
-    eCodering codering = eCodering::Ansi;
-    m_pool = nsBestand::leesTekstbestand(pad, aantal, codering);
-    gedcom->zetParameters(m_pool, m_pool ? aantal : 0, qint32(codering), 0);
+    nsGedcomBestand::Tekst gelezen = nsGedcomBestand::lees(pad);
+    m_pool = gelezen.tekst;
+    gedcom->zetParameters(m_pool, m_pool ? gelezen.lengte : 0, qint32(gelezen.codering), 0);
+    gedcom->vervangenRegels = std::move(gelezen.vervangenRegels);
 }
 
 void ClsGedcomProef::controleer() {

@@ -66,28 +66,24 @@ TEST(GedcomHeader, InzenderAlleenMetDeOptieOvergenomen) {
     U::Name = U::Street = U::Place = U::County = U::Email = U::WWW = U::Telephone = QString();
 }
 
-TEST(GedcomNotities, EenRecordEenmaalGelezenVoorAlleVerwijzingen) {
+// A record that twenty persons point to gives them one text; it is read at every pointer, so no
+// text of its own is stored beside the notes that take it.
+TEST(GedcomNotities, EenRecordVoorAlleVerwijzingenEenTekst) {
     QString records = u"0 @N1@ NOTE Gedeelde\n1 CONT notitie\n"_qs;
     for (int i = 1; i <= 20; ++i)
         records += u"0 @I%1@ INDI\n1 NOTE @N1@\n"_qs.arg(i);
+    records += u"0 @I21@ INDI\n1 NOTE Eigen\n1 NOTE @N1@\n"_qs;
     ClsGedcomProef proef;
     proef.zetTekst(u"0 HEAD\n1 CHAR UTF-8\n"_qs + records + u"0 TRLR\n"_qs);
     proef.controleer();
     proef.gedcom->verwerkRecords();
-    const quint32 id = proef.gedcom->verwijzingen[u"@N1@"_qs].nummer;
+    const quint32 id = proef.persoon(1).record.notitie;
     EXPECT_EQ(proef.tekst(proef.boom.notities, id), u"Gedeelde\r\nnotitie"_qs);
     for (quint32 p = 1; p <= 20; ++p)
         EXPECT_EQ(proef.persoon(p).record.notitie, id) << p;
-
-    // A cached number is taken as it is: the record is not read again.
-    ClsGedcomProef tweede;
-    tweede.zetTekst(u"0 HEAD\n1 CHAR UTF-8\n"_qs + records + u"0 TRLR\n"_qs);
-    tweede.controleer();
-    const quint32 vooraf = tweede.boom.notities.bewaarTekstrecord(0, u"Vooraf"_qs, true);
-    tweede.gedcom->verwijzingen[u"@N1@"_qs].nummer = vooraf;
-    tweede.gedcom->verwerkRecords();
-    for (quint32 p = 1; p <= 20; ++p)
-        EXPECT_EQ(tweede.persoon(p).record.notitie, vooraf) << p;
+    EXPECT_EQ(proef.tekst(proef.boom.notities, proef.persoon(21).record.notitie),
+              u"Eigen\r\nGedeelde\r\nnotitie"_qs);
+    EXPECT_EQ(proef.boom.notities.aantalTeksten(), 2u);
 }
 
 TEST(GedcomNotities, InlineNotitieEnBronvermelding) {
@@ -115,9 +111,9 @@ TEST(GedcomNotities, RegelsToegevoegdMetEnZonderRegeleinde) {
     EXPECT_EQ(proef.tekst(db.notities, tweede), u"regel een\r\nGetuige: twee"_qs);
     // The earlier text stays as it was.
     EXPECT_EQ(proef.tekst(db.notities, eerste), u"regel een"_qs);
-    EXPECT_EQ(proef.tekst(db.notities, g.voegNotitieToe(eerste, tweede, QString())),
+    EXPECT_EQ(proef.tekst(db.notities, g.voegRegelAanNotitieToe(eerste, db.notities.geefTekst(tweede), QString())),
               u"regel een\r\nregel een\r\nGetuige: twee"_qs);
-    EXPECT_EQ(g.voegNotitieToe(0, 0, QString()), 0u);
+    EXPECT_EQ(g.voegRegelAanNotitieToe(0, QString(), QString()), 0u);
     const quint32 bron = db.bronnen.bewaarTekstrecord(0, u"Akte 1"_qs, true);
     EXPECT_EQ(proef.tekst(db.bronnen, g.voegBronToe(bron, bron, QString())), u"Akte 1\r\nAkte 1"_qs);
     EXPECT_EQ(proef.tekst(db.straten, g.voegRegelAanStraatToe(0, u"Dorpsweg 2"_qs)), u"Dorpsweg 2"_qs);

@@ -279,6 +279,34 @@ TEST_F(ImportRun, InDeOpenBoomEnMetCtrlInDirecteModus) {
     }
 }
 
+// A file cut short is imported as far as it goes, into a new tree and into the open one alike, and
+// both the log and the closing words say that it ended early.
+TEST_F(ImportRun, EenAfgekaptBestandZegtDatHetVoortijdigEindigde) {
+    for (const bool inOpen : {false, true}) {
+        SCOPED_TRACE(inOpen);
+        ClsTestStamboom open(directeModus);
+        open.persoon(u"Jan"_qs, u"Bestaand"_qs);
+        if (inOpen)
+            actieveDatabase.store(&open.db);
+        maakRun();
+        auto k = nieuw(fixture("geentrlr.ged"), inOpen ? QString() : map.pad("Boom"));
+        k.inHuidigeStamboom = inOpen;
+        venster.regels.clear();
+        ASSERT_TRUE(voerUit(k));
+        EXPECT_EQ(venster.fases.last(), u"GEDCOM-import gereed; het bestand eindigde voortijdig"_qs);
+        const bool gemeld = std::any_of(venster.regels.begin(), venster.regels.end(), [](const auto &r) {
+            return r.second && r.first.endsWith(u"Het GEDCOM-bestand eindigt voortijdig (zonder TRLR) na regel 4"_qs);
+        });
+        EXPECT_TRUE(gemeld);
+        ClsDatabase *db = inOpen ? &open.db : hoofdvenster.boom.get();
+        ASSERT_TRUE(db);
+        EXPECT_EQ(db->personenlijst.aantal(), inOpen ? 2u : 1u);
+        run.reset();
+        hoofdvenster.sluitBoom();
+        actieveDatabase.store(nullptr);
+    }
+}
+
 TEST_F(ImportRun, MetShiftSluitHetVensterZichAanHetEinde) {
     const QString gedcom = schrijfGedcom(map.pad("Jansen.ged"), 1);
     maakRun();

@@ -26,9 +26,11 @@ TEST(GedcomKarakterset, OpgegevenTegenCodering) {
     const struct {
         QByteArray bytes;
         QString fout; // empty: accepted
+        bool stopt = true; // the error stops the import
     } gevallen[] = {
         {bom + kop("UTF-8"), {}},
-        {kop("UTF-8") + "\xE9x", {}}, // ANSI
+        // Read as the UTF-8 it says it is, the byte that is none replaced: no stop.
+        {kop("UTF-8") + "\xE9x", u"Ongeldig UTF-8-teken vervangen op regel 4"_qs, false},
         {kop("ANSEL") + "\xE2"
                         "e",
          {}},               // ANSI
@@ -56,8 +58,8 @@ TEST(GedcomKarakterset, OpgegevenTegenCodering) {
         proef.zetBytes(g.bytes);
         proef.voerUit();
         const QStringList fouten = proef.ontvangen.fouten();
-        if (g.fout.isEmpty()) {
-            EXPECT_TRUE(fouten.isEmpty()) << g.bytes.toStdString() << fouten.join(u'|').toStdString();
+        if (g.fout.isEmpty() || !g.stopt) {
+            EXPECT_EQ(fouten, g.fout.isEmpty() ? QStringList() : QStringList{g.fout}) << g.bytes.toStdString();
             EXPECT_FALSE(proef.gedcom->afgebroken);
         } else {
             EXPECT_EQ(fouten, QStringList({g.fout, u"Het importeren van de GEDCOM is gestopt op regel 0"_qs}))

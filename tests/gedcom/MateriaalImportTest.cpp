@@ -95,10 +95,12 @@ TEST(GedcomMateriaal, EenBestandBijGeboorteEnOverlijden) {
     ClsGedcomProef proef;
     proef.importeer(u"0 @I1@ INDI\n1 BIRT\n2 OBJE\n3 FILE akte.jpg\n1 DEAT\n2 OBJE\n3 FILE akte.jpg\n"_qs);
     const std::vector<ClsMateriaalJoinRecord> l = koppelingenVan(proef, 1);
-    // One link, moved to the later event.
+    // One link, which stays with the first event; the later event's tie is kept in its note.
     ASSERT_EQ(l.size(), 1u);
-    EXPECT_EQ(l[0].gebeurteniscode, 73);
+    EXPECT_EQ(l[0].gebeurteniscode, 590);
     EXPECT_EQ(l[0].gebeurtenisId, 1);
+    EXPECT_EQ(proef.tekst(proef.boom.notities, proef.persoon(1).record.overlijdensNotitie),
+              u"Materiaal overlijden: akte.jpg"_qs);
 }
 
 TEST(GedcomMateriaal, AangiftenKrijgenHunMateriaal) {

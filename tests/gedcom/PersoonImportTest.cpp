@@ -148,10 +148,11 @@ TEST(GedcomPersoon, FeitSorteertAlsEnBronnen) {
     EXPECT_EQ(db.functies.geefTekst(db.functies.geefSorteerAls(f.waarde)), u"Burgemeester (de)"_qs);
     const quint32 titel = db.titels.zoekTekst(u"Burgemeester"_qs).id;
     EXPECT_EQ(db.titels.geefTekst(db.titels.geefSorteerAls(titel)), u"Bgm"_qs);
-    // The first citation of a fact is its source, a further one a line of its note, and notes are
-    // appended; a _DATE sets both dates, a later DATE none (its text stays in the note).
+    // The first citation of a fact is its source, a further one a line of its note after the
+    // note's own lines, and notes are appended; a _DATE sets both dates, a later DATE none (its
+    // text stays in the note).
     EXPECT_EQ(db.bronnen.geefTekst(f.bron), u"Akte 1"_qs);
-    EXPECT_EQ(db.notities.geefTekst(f.notitie), u"Bron: Akte 2\r\nEerste termijn\r\nDatum: 1940"_qs);
+    EXPECT_EQ(db.notities.geefTekst(f.notitie), u"Eerste termijn\r\nDatum: 1940\r\nBron: Akte 2"_qs);
     ClsDatum jaar, x;
     ClsGedcom::leesDatum(u"1930", jaar, x);
     EXPECT_EQ(f.begindatum, jaar.waarde());

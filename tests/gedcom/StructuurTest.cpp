@@ -9,6 +9,10 @@
 
 namespace {
 const QString kop = u"0 HEAD\n1 CHAR UTF-8\n"_qs;
+// The error of a text without TRLR, whose last stored line is the file's line n.
+QString voortijdig(int n) {
+    return u"Het GEDCOM-bestand eindigt voortijdig (zonder TRLR) na regel "_qs + QString::number(n);
+}
 } // namespace
 
 TEST(GedcomStructuur, FouteRegelsGemeldMetHunRegelInHetBestand) {
@@ -21,23 +25,23 @@ TEST(GedcomStructuur, FouteRegelsGemeldMetHunRegelInHetBestand) {
         {kop + u"NAME x\n0 @I1@ INDI\n0 TRLR"_qs, {u"GEDCOM-structuur onjuist op regel 3"_qs}, {1, 2, 4, 5}},
         // A malformed last line without a line break.
         {kop + u"0 TRLR x\n"_qs + u"zz"_qs, {}, {1, 2, 3}},
-        {kop + u"1 NAME a\nzz"_qs, {u"GEDCOM-structuur onjuist op regel 4"_qs}, {1, 2, 3}},
+        {kop + u"1 NAME a\nzz"_qs, {u"GEDCOM-structuur onjuist op regel 4"_qs, voortijdig(3)}, {1, 2, 3}},
         // Empty lines after a malformed one are passed over.
-        {kop + u"x\n\n\n1 NAME a"_qs, {u"GEDCOM-structuur onjuist op regel 3"_qs}, {1, 2, 6}},
+        {kop + u"x\n\n\n1 NAME a"_qs, {u"GEDCOM-structuur onjuist op regel 3"_qs, voortijdig(6)}, {1, 2, 6}},
         // Empty and blank-only lines take no place and end no record.
-        {u"\n\n"_qs + kop + u"   \n\t\n1 NAME a\n"_qs, {}, {3, 4, 7}},
+        {u"\n\n"_qs + kop + u"   \n\t\n1 NAME a\n"_qs, {voortijdig(7)}, {3, 4, 7}},
         {kop + u"A\r\nBC\n1 SEX M"_qs,
-         {u"GEDCOM-structuur onjuist op regel 3"_qs, u"GEDCOM-structuur onjuist op regel 4"_qs},
+         {u"GEDCOM-structuur onjuist op regel 3"_qs, u"GEDCOM-structuur onjuist op regel 4"_qs, voortijdig(5)},
          {1, 2, 5}},
-        {kop + u"0 @X1@ FAMC\n1 SEX M"_qs, {u"GEDCOM-structuur onjuist op regel 3"_qs}, {1, 2, 4}},
+        {kop + u"0 @X1@ FAMC\n1 SEX M"_qs, {u"GEDCOM-structuur onjuist op regel 3"_qs, voortijdig(4)}, {1, 2, 4}},
         {kop + u"0 @X1@ XYZ\n0 @X2@\n1 SEX M"_qs,
-         {u"Onbekende tag XYZ op regel 3"_qs, u"Onbekende tag @X2@ op regel 4"_qs},
+         {u"Onbekende tag XYZ op regel 3"_qs, u"Onbekende tag @X2@ op regel 4"_qs, voortijdig(5)},
          {1, 2, 3, 4, 5}},
-        {kop + u"1\n1 SEX M"_qs, {u"Regel 3 is leeg"_qs}, {1, 2, 3, 4}},
-        {kop + u"99999999999 NAME a\n1 SEX M"_qs, {u"GEDCOM-structuur onjuist op regel 3"_qs}, {1, 2, 4}},
+        {kop + u"1\n1 SEX M"_qs, {u"Regel 3 is leeg"_qs, voortijdig(4)}, {1, 2, 3, 4}},
+        {kop + u"99999999999 NAME a\n1 SEX M"_qs, {u"GEDCOM-structuur onjuist op regel 3"_qs, voortijdig(4)}, {1, 2, 4}},
         // Each unknown word once.
         {kop + u"1 _FOO a\n1 _FOO b\n1 BAR c"_qs,
-         {u"Onbekende tag _FOO op regel 3"_qs, u"Onbekende tag BAR op regel 5"_qs},
+         {u"Onbekende tag _FOO op regel 3"_qs, u"Onbekende tag BAR op regel 5"_qs, voortijdig(5)},
          {1, 2, 3, 4, 5}},
         // After TRLR nothing is read.
         {kop + u"0 TRLR\nxx\n1 _FOO"_qs, {}, {1, 2, 3}},

@@ -7,7 +7,7 @@
 #include <gtest/gtest.h>
 
 TEST(GedcomTagtabel, ExactHoofdlettergevoeligMetAliassen) {
-    EXPECT_EQ(gedcomTagcodes.aantal(), 213u);
+    EXPECT_EQ(gedcomTagcodes.aantal(), 214u);
     const struct {
         const char16_t *tag;
         qint32 code;
@@ -16,7 +16,7 @@ TEST(GedcomTagtabel, ExactHoofdlettergevoeligMetAliassen) {
         {u"NOTE", 92},  {u"_EMAI", 180}, {u"NAME", 86},    {u"DEST", 46},
         {u"DEAT", 47},  {u"_PEDI", 102}, {u"PEDI", 101},   {u"PHON", 103},
         {u"SURN", 130}, {u"TEMP", 132},  {u"_TITL3", 135}, {u"_KWENDEL_RESO", 207},
-        {u"HEAD", 72},  {u"name", 0},    {u"Name", 0},     {u"NAME ", 0},
+        {u"_DEATNOTE", 208}, {u"HEAD", 72},  {u"name", 0},    {u"Name", 0},     {u"NAME ", 0},
         {u"", 0},       {u"_FOO", 0},
         // Eight characters and more, and letters beyond ASCII.
         {u"_PRIVACY", 161}, {u"_KWENDEL_TBS", 144}, {u"_PRIVACYX", 0}, {u"NAMEN", 0}, {u"NAM\u00C9", 0},

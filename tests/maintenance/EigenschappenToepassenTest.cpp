@@ -78,6 +78,33 @@ TEST_F(EigenschappenToepassen, MappenKrijgenEenSlottekenEnEenLegeMapMaaktNiets) 
     EXPECT_TRUE(boom.db.isGewijzigd());
 }
 
+// A folder typed without its place lies beside the tree, for the media folder and the four others
+// alike, and is made there, not in the folder the program runs in.
+TEST_F(EigenschappenToepassen, EenMapZonderPlaatsLigtNaastDeStamboom) {
+    const QString stamboom = boom.db.stamboommap;
+    ASSERT_FALSE(stamboom.isEmpty());
+    const QString naast = QDir::cleanPath(stamboom + "..") + '/';
+    const struct {
+        const char *getypt;
+        QString opgeslagen;
+    } gevallen[] = {{"van der Berg", stamboom + "van der Berg/"},
+                    {"../Beeld", naast + "Beeld/"},
+                    {"Bronnen\\Oud\\", stamboom + "Bronnen/Oud/"}};
+    const QString werkmap = QDir::currentPath();
+    for (const auto &g : gevallen) {
+        SCOPED_TRACE(g.getypt);
+        ClsInvoer i = ongewijzigd();
+        i.materiaal = QString::fromUtf8(g.getypt);
+        i.kwendel[3] = QString::fromUtf8(g.getypt);
+        pasToe(boom.db, i, ClsVoorDeDialoog::van(boom.db));
+        EXPECT_EQ(nsEigenschappen::materiaalmap, g.opgeslagen);
+        EXPECT_EQ(nsEigenschappen::aliasmappen[3], g.opgeslagen);
+        EXPECT_TRUE(QDir(g.opgeslagen).exists());
+    }
+    for (const char *naam : {"van der Berg", "Beeld", "Bronnen"})
+        EXPECT_FALSE(QDir(werkmap).exists(QString::fromLatin1(naam))) << naam << " made where the program runs";
+}
+
 TEST_F(EigenschappenToepassen, EenMapDieNietGemaaktKanWordenStoptDeLatereWaarden) {
     QFile bestand(boom.map.pad("bezet"));
     ASSERT_TRUE(bestand.open(QIODevice::WriteOnly));

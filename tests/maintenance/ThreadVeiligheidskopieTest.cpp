@@ -60,6 +60,7 @@ protected:
         t.stop = stoppen;
         t.Start();
         t.WaitFor();
+        weggelaten = t.weggelaten().paden();
         if (!QFile::exists(archief()))
             return {"<geen>"};
         if (lees(archief()) == "oud")
@@ -78,6 +79,7 @@ protected:
     LogOpvanger log;
     qint32 maximum = 0, laatste = 0, gereed = 0;
     QString fout;
+    QStringList weggelaten;
 };
 }  // namespace
 
@@ -104,12 +106,17 @@ TEST_F(ThreadVeiligheidskopie, MetMateriaalInRecordvolgorde) {
     materiaal("foto\\b.jpg", "b");
     materiaal("ontbreekt.jpg");
     materiaal("..\\buiten.jpg");
+    // An absolute path inside the folder, as an import stores it, and the program's own "\\" form go
+    // in under their place below the folder, where a restore puts them back.
+    schrijf(mediamap() + "abs/c.jpg", "c");
+    materiaal(mediamap() + "abs/c.jpg");
+    materiaal("\\d.jpg", "d");
     materiaal("a.jpg", "a");
     const QString naam = nsBestand::stamboomnaam(boom.db.containerpad());
-    EXPECT_EQ(maak(), (QStringList{"foto\\b.jpg", "a.jpg", naam + ".kwst", naam + ".log"}));
-    EXPECT_EQ(maximum, 4);
-    EXPECT_EQ(laatste, 6);
-    EXPECT_TRUE(log.regels().contains("Veiligheidskopie: [FOUT] Materiaal buiten de materiaalmap overgeslagen: ..\\buiten.jpg"));
+    EXPECT_EQ(maak(), (QStringList{"foto\\b.jpg", "abs/c.jpg", "d.jpg", "a.jpg", naam + ".kwst", naam + ".log"}));
+    EXPECT_EQ(maximum, 6);
+    EXPECT_EQ(laatste, 8);
+    EXPECT_EQ(weggelaten, QStringList{"..\\buiten.jpg"});
 }
 
 TEST_F(ThreadVeiligheidskopie, VrijeRuimteTegenAnderhalveMaalHetMateriaal) {

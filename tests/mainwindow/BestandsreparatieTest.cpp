@@ -272,7 +272,8 @@ TEST_F(Bestandsreparatie, VerkeerdeGroottesZonderEnMetDeSchakelaar) {
 
 namespace {
 // A person whose id leaves no room above it is moved by the repair: the window shows him under his
-// new id, and his bookmark and the tree's current person follow him, also after a reopen.
+// new id, and his bookmark, the navigation history and the tree's current person follow him, also
+// after a reopen.
 TEST_F(Bestandsreparatie, DeVerplaatstePersoonBlijftDeHuidigeEnHoudtZijnBladwijzer) {
     const Schade top{"persoonBijDeTop",
                      [](ClsTestStamboom &boom, quint32, quint32) {
@@ -294,6 +295,10 @@ TEST_F(Bestandsreparatie, DeVerplaatstePersoonBlijftDeHuidigeEnHoudtZijnBladwijz
     ASSERT_TRUE(venster.stamboom());
     wachtOpAdviesrun();
     ASSERT_EQ(venster.huidigePersoon(), nsIdBereik::top - 1);
+    // To Anna and back: his old id stands in the back history.
+    venster.gaNaarPersoon(anna, 1, true);
+    venster.gaNaarPersoon(nsIdBereik::top - 1, 1, true);
+    ASSERT_EQ(venster.geschiedenis.terugGeschiedenis, (std::deque<quint32>{nsIdBereik::top - 1, anna}));
     voerUit("MenuStamboomReparatie");
     EXPECT_TRUE(nsLogbestand::inhoud(TFrmLog::bestandsnaam()).contains(QString::fromUtf8(top.logregel)));
     const auto frits = [&] {
@@ -305,6 +310,9 @@ TEST_F(Bestandsreparatie, DeVerplaatstePersoonBlijftDeHuidigeEnHoudtZijnBladwijz
     const quint32 nieuw = frits();
     ASSERT_NE(nieuw, 0u);
     EXPECT_FALSE(nsIdBereik::isBovenaan(nieuw));
+    // The history follows him to his new id; showing him there is no step of its own.
+    EXPECT_EQ(venster.geschiedenis.terugGeschiedenis, (std::deque<quint32>{nieuw, anna}));
+    EXPECT_TRUE(venster.geschiedenis.vooruitGeschiedenis.empty());
     for (int keer = 0; keer < 2; ++keer) {
         SCOPED_TRACE(keer);
         EXPECT_EQ(venster.huidigePersoon(), nieuw);

@@ -208,8 +208,8 @@ TEST_F(Personencommandos, DeMenuitemsVanTonenZijnTeOnderscheiden) {
     for (const QAction *a : tonen->actions())
         if (a->objectName().startsWith("ActVensterStandaardInstelling"))
             indelingen << a->text() + ' ' + a->shortcut().toString();
-    EXPECT_EQ(indelingen, QStringList({"Standaardinstelling F11", "StandaardInstellingAlleVensters Shift+F11",
-                                       "StandaardInstellingHuidigVenster Ctrl+F11"}));
+    EXPECT_EQ(indelingen, QStringList({"Standaardinstelling F11", "Standaardinstelling alle vensters Shift+F11",
+                                       "Standaardinstelling huidig venster Ctrl+F11"}));
     QStringList personen;
     for (const QAction *a : venster.findChild<QMenu *>("MenuVensterGanaar")->actions())
         if (a->menu())

@@ -3,6 +3,7 @@
 // the bar never shows empty room at its left. Runs offscreen and under X (Xvfb with a window manager).
 #include "FamilieFixture.h"
 
+#include "platform/ui/ClsSchuiftabbladen.h"
 #include "support/Wachten.h"
 
 #include <QFontInfo>
@@ -60,7 +61,7 @@ protected:
     // Brings the tab into view with the arrows and clicks it, as a user would.
     void kies(int tab) {
         for (int stap = 0; !inBeeld(tab) && stap < 20; ++stap) {
-            QToolButton *p = pijl(balk()->tabRect(tab).left() >= balk()->width());
+            QToolButton *p = pijl(balk()->tabRect(tab).right() >= balk()->width());
             ASSERT_TRUE(p->isVisible() && p->isEnabled()) << "tab " << tab << " is out of reach";
             p->click();
             rust();
@@ -120,4 +121,59 @@ TEST_F(Tabbalk, DePijlenReikenTotHetLaatsteEnHetEersteTabblad) {
     rust();
     EXPECT_TRUE(inBeeld(7));
     EXPECT_FALSE(pijl(true)->isVisible());
+}
+
+// At the default size, tabs that need a little more room than the bar has (as a larger font makes
+// them on many desktops): the arrows show, every chosen tab stands whole in view, and a chosen tab
+// folded away at the left draws nothing over the first tab in view.
+TEST_F(Tabbalk, EenKleineOverloopToontDePijlenEnElkGekozenTabbladHeel) {
+    open();
+    venster.zetStandaardformaat();
+    venster.resize(1000, 724);
+    rust();
+    ASSERT_TRUE(venster.PageMain->isTabVisible(2));
+    const QFont basis = balk()->font();
+    const int pijlen = pijl(true)->parentWidget()->sizeHint().width();
+    const auto nodig = [this] { return qobject_cast<ClsSchuiftabbalk *>(balk())->volleBreedte(); };
+    // Two overflows: the tabs need more than the bar beside the arrows, or more than the whole width.
+    for (const bool heleBreedte : {false, true}) {
+        SCOPED_TRACE(heleBreedte ? "more than the whole width" : "more than beside the arrows");
+        const int grens = venster.PageMain->width() - (heleBreedte ? 0 : pijlen);
+        for (int extra = 0; extra < 40 && nodig() <= grens; ++extra) {
+            QFont f = basis;
+            f.setPixelSize(QFontInfo(basis).pixelSize() + extra);
+            balk()->setFont(f);
+            rust();
+        }
+        ASSERT_GT(nodig(), grens);
+        bool allesInBeeld = true;
+        for (int i = 0; i < 8; ++i)
+            allesInBeeld = allesInBeeld && inBeeld(i);
+        EXPECT_TRUE(allesInBeeld || pijl(true)->isVisible()) << "a tab is cut and no arrows show";
+        if (heleBreedte)
+            EXPECT_TRUE(pijl(true)->isVisible());
+        for (int tab : {7, 5, 0, 3, 6, 1, 4, 2}) {
+            kies(tab);
+            EXPECT_TRUE(inBeeld(tab)) << "tab " << tab;
+        }
+        if (!pijl(true)->isVisible())
+            continue;
+        // The chosen first tab scrolled out at the left: its label must not show over the next.
+        kies(0);
+        while (pijl(true)->isEnabled() && inBeeld(0)) {
+            pijl(true)->click();
+            rust();
+        }
+        ASSERT_FALSE(inBeeld(0));
+        const QImage beeld = balk()->grab().toImage();
+        int eerste = 1;
+        while (!inBeeld(eerste))
+            ++eerste;
+        const QRect r = balk()->tabRect(eerste);
+        int donker = 0;
+        for (int x = r.left() + 2; x <= r.left() + 6; ++x)
+            for (int y = r.top() + 3; y <= r.bottom() - 3; ++y)
+                donker += qGray(beeld.pixel(x * beeld.width() / balk()->width(), y * beeld.height() / balk()->height())) < 96;
+        EXPECT_EQ(donker, 0) << "another label shows over the first tab in view";
+    }
 }

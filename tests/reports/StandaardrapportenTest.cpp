@@ -293,10 +293,10 @@ std::vector<quint32> personen(const QString &html) {
 std::map<quint32, QString> nummers(const QString &html) {
     std::map<quint32, QString> r;
     static const QRegularExpression alinea(
-        QStringLiteral("<div class=\"persoon\" id=\"p(\\d+)\">\\s*<span class=\"nr\">([0-9.IVXa-z]+)</span>"));
+        QStringLiteral("<div class=\"persoon\" id=\"p(\\d+)\">\\s*<span class=\"nr( kw)?\">([0-9.IVXa-z]+)</span>"));
     for (auto it = alinea.globalMatch(html); it.hasNext();) {
         const auto m = it.next();
-        r[m.captured(1).toUInt()] = m.captured(2);
+        r[m.captured(1).toUInt()] = m.captured(3);
     }
     return r;
 }
@@ -1546,7 +1546,7 @@ struct EersteTekstenBoom {
 };
 } // namespace
 
-// A residence prints its street, place, source and note and no text of another table, in every
+// A residence prints its street, place, note and source and no text of another table, in every
 // form of the Kwartierstaat and on the card; a fact of every other kind prints its own text.
 TEST_F(Standaardrapporten, EenFeitDruktAlleenDeTekstenVanZijnSoort) {
     EersteTekstenBoom f;
@@ -1559,7 +1559,7 @@ TEST_F(Standaardrapporten, EenFeitDruktAlleenDeTekstenVanZijnSoort) {
         const Rapport r = draai(sjablonen, f, rapport, f.jan);
         EXPECT_EQ(r.meldingen, QStringList());
         const QString alinea = alineaVan(r.uitkomst.uitvoer, f.jan);
-        EXPECT_TRUE(alinea.contains(QStringLiteral("<br/>Adres: %1 Dorpsstraat 1 Utrecht").arg(notitie)))
+        EXPECT_TRUE(alinea.contains(QStringLiteral("<br/>Adres: Dorpsstraat 1 Utrecht, %1").arg(notitie)))
             << alinea.toStdString();
         for (const nsEersteTeksten::Tekst &t : nsEersteTeksten::teksten)
             if (t.tabel != &D::straten && t.tabel != &D::plaatsen && t.tabel != &D::landen && t.tabel != &D::bronnen &&
@@ -1567,9 +1567,9 @@ TEST_F(Standaardrapporten, EenFeitDruktAlleenDeTekstenVanZijnSoort) {
                 EXPECT_FALSE(r.uitkomst.uitvoer.contains(QString::fromUtf8(t.tekst))) << t.tekst;
     }
     const char *const regels[] = {
-        "Adres: %1 Dorpsstraat 1 Utrecht", "Beroep: %1 Bakker", "Religie: %1 Doopsgezind", "LVG: %1",
-        "Functie: %1 Burgemeester", "Heerlijkheid: %1 Heer van Zuylen", "Onderscheiding: %1 Ridder",
-        "Opleiding: %1 Kweekschool", "Predikaat: %1 Jonkheer", "Titel: %1 Baron", "Vermelding: %1 Vermeld in de krant",
+        "Adres: Dorpsstraat 1 Utrecht, %1", "Beroep: Bakker, %1", "Religie: Doopsgezind, %1", "LVG: %1",
+        "Functie: Burgemeester, %1", "Heerlijkheid: Heer van Zuylen, %1", "Onderscheiding: Ridder, %1",
+        "Opleiding: Kweekschool, %1", "Predikaat: Jonkheer, %1", "Titel: Baron, %1", "Vermelding: Vermeld in de krant, %1",
     };
     for (const QString &rapport : {inVorm("Kwartierstaat", ""), QStringLiteral("Persoonskaart")}) {
         SCOPED_TRACE(rapport.toStdString());
@@ -1585,8 +1585,8 @@ namespace {
 // person's full box and each "zie onder" before it, in the order of the page (the order a chart is
 // drawn down the screen and the paper). The full box names the person first, then the years.
 QStringList verkeerdeVerwijzingen(const QString &kaart) {
-    static const QRegularExpression vak(QStringLiteral("<a class=\"vak\" href=\"#p\\d+\">([^<(]*?)( \\([^<]*\\))?</a>"));
-    static const QRegularExpression verwijzing(QStringLiteral("<span class=\"verwijzing\">([^<]*), zie (boven|onder)</span>"));
+    static const QRegularExpression vak(QStringLiteral("<a class=\"vak\" href=\"#p\\d+\"><span class=\"rand\">([^<(]*?)( \\([^<]*\\))?</span></a>"));
+    static const QRegularExpression verwijzing(QStringLiteral("<span class=\"verwijzing\"><span class=\"rand\">([^<]*), zie (boven|onder)</span>"));
     std::map<QString, qsizetype> vakken;
     for (auto it = vak.globalMatch(kaart); it.hasNext();) {
         const auto m = it.next();

@@ -5,6 +5,7 @@
 #include "support/TijdelijkeMap.h"
 
 #include "foundation/nsKwendelFolder.h"
+#include "settings/nsEigenschappen.h"
 
 #include <QDir>
 #include <QFile>
@@ -247,13 +248,28 @@ TEST(SjabloonUitvoermap, MappenOpruimenAlleenOnderDeUitvoermap) {
     EXPECT_TRUE(QFileInfo::exists(u.rapport("Sub/c.txt")));
 }
 
+// _FILEEXIS answers for the run's own folders (the template's, the report output, the media folder);
+// a file elsewhere, also through a link from inside, counts as missing.
 TEST(SjabloonUitvoermap, BestaatBestandEnDeMappen) {
     Uitvoer u;
-    nsSjabloonProef::schrijf(u.map.pad("er.txt"), QStringLiteral("x "));
-    EXPECT_EQ(u.draai(QStringLiteral("_FILEEXIS(\"") + u.map.pad("er.txt") + QStringLiteral("\")/_FILEEXIS(\"") +
-                      u.map.pad("niet.txt") + QStringLiteral("\")"))
-                  .uitvoer,
-              QStringLiteral("1/"));
+    nsEigenschappen::materiaalmap = u.map.pad("media");
+    for (const char *naam : {"sjablonen/s.txt", "rapport/r.txt", "rapport/sub/d.txt", "media/m.txt", "elders.txt"})
+        nsSjabloonProef::schrijf(u.map.pad(naam), QStringLiteral("x "));
+    ASSERT_TRUE(QFile::link(u.map.pad("elders.txt"), u.rapport("link.txt")));
+    const struct {
+        QString pad;
+        const char *uit;
+    } gevallen[] = {
+        {u.map.pad("sjablonen/s.txt"), "1/"}, {u.rapport("r.txt"), "1/"},
+        {QStringLiteral("sub/d.txt"), "1/"},  {u.map.pad("media/m.txt"), "1/"},
+        {u.map.pad("elders.txt"), "/"},      {u.rapport("link.txt"), "/"},
+        {u.rapport("niet.txt"), "/"},        {QStringLiteral("../elders.txt"), "/"},
+    };
+    for (const auto &g : gevallen)
+        // A false answer prints nothing.
+        EXPECT_EQ(u.draai(QStringLiteral("_FILEEXIS(\"") + g.pad + QStringLiteral("\")/")).uitvoer, g.uit)
+            << g.pad.toStdString();
+    nsEigenschappen::materiaalmap.clear();
     EXPECT_EQ(u.draai(QStringLiteral("_FILEPATH|_GEDCEXPPATH")).uitvoer, u.rapport());
     EXPECT_EQ(u.draai(QStringLiteral("_GEDCEXPPATH")).uitvoer, u.map.pad("gedcom/"));
     EXPECT_EQ(u.draai(QStringLiteral("_PLUGPATH")).uitvoer, u.map.pad("plugins/"));

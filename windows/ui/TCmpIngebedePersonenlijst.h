@@ -1,4 +1,4 @@
-// A person list frame embedded in another window, with the hover summary of the list's own idle run.
+// A person list frame embedded in another window: the hover test of its owner.
 #pragma once
 
 #include "windows/ui/TCmpPersonenlijst.h"
@@ -12,8 +12,4 @@ public:
 
     // Whether the screen point lies over the grid (its header included).
     bool ligtOverRaster(const QPoint &scherm) const;
-
-protected:
-    // The summary of the person under the mouse, kept in the frame's hover state.
-    void verwerkIdle() override;
 };

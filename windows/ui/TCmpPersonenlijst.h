@@ -85,8 +85,9 @@ protected:
     bool werkbalkZichtbaar() override;
     void kolommenVerplaatst() override;
     void stuurNavigatietoets(int toets) override;
-    // The hover summary over the list plugs in here.
-    void verwerkIdle() override {}
+    // The summary of the person under the mouse while Ctrl is held, the header hint without it
+    // (TCmpPersonenlijstMuis.cpp).
+    void verwerkIdle() override;
     void sorteerBronlijst() override;
     void toonAantallen(qint32 rij, const QList<QLineEdit *> &zoekvelden) override;
     qint32 zoekRij(const QList<QLineEdit *> &zoekvelden) override;

@@ -1,7 +1,7 @@
 // The photo viewer.
 #include "windows/ui/TFrmViewerFoto.h"
 
-#include "foundation/Shellfuncties.h"
+#include "database/nsMateriaalPad.h"
 #include "foundation/TFrmLog.h"
 #include "foundation/nsBestand.h"
 #include "platform/ui/Schermfuncties.h"
@@ -115,8 +115,10 @@ void TFrmViewerFoto::FormClose(eSluitActie &actie) {
     actie = eSluitActie::Vrijgeven;
 }
 
+// The viewer shows any picture of the tree; handing it to another program is for a file inside the
+// media folder only, through the checked opener.
 void TFrmViewerFoto::ButEditClick() {
-    openMetStandaardprogramma(m_bestandsnaam);
+    nsMateriaalPad::openMateriaal(m_bestandsnaam);
 }
 
 void TFrmViewerFoto::zetStandaardformaat() {

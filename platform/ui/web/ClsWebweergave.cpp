@@ -4,6 +4,7 @@
 #include "platform/nsLokalePagina.h"
 #include "platform/ui/web/nsGebruikersinvoer.h"
 #include "platform/ui/web/nsGedeeldeGlContext.h"
+#include "platform/ui/web/nsKopEnVoet.h"
 #include "platform/ui/web/nsPdfNaarPrinter.h"
 #include "platform/ui/web/nsZonderPeerverbindingen.h"
 
@@ -24,7 +25,9 @@
 #include <QMenu>
 #include <QMouseEvent>
 #include <QMutex>
+#include <QPageLayout>
 #include <QPointer>
+#include <QThread>
 #include <QTimer>
 #include <QSet>
 #include <QWebEngineLoadingInfo>
@@ -634,20 +637,46 @@ void ClsWebweergave::drukAf(QPrinter *printer, std::function<void(bool gelukt)> 
     // The browser's own print to a printer paints each page as a picture: made as a PDF, the text
     // stays text on paper and in a PDF file alike.
     m_naAfdrukken = std::move(klaar);
+    m_afdrukGeannuleerd = std::make_shared<std::atomic<bool>>(false);
     const nsPdfNaarPrinter::ClsDoel doel = nsPdfNaarPrinter::van(*printer, title());
+    const QPageLayout opmaak = m_kopEnVoet ? nsKopEnVoet::metRuimte(printer->pageLayout()) : printer->pageLayout();
+    const bool kopEnVoet = m_kopEnVoet;
+    const QString titel = title();
+    const std::shared_ptr<std::atomic<bool>> geannuleerd = m_afdrukGeannuleerd;
     QPointer<ClsWebweergave> zelf = this;
     page()->printToPdf(
-        [zelf, doel](const QByteArray &pdf) {
-            QString fout;
-            const bool gelukt = nsPdfNaarPrinter::stuur(pdf, doel, &fout);
-            if (!zelf)
-                return;
-            zelf->m_afdrukfout = fout;
-            if (auto klaar = std::exchange(zelf->m_naAfdrukken, nullptr))
-                klaar(gelukt);
-            emit zelf->afgedrukt(gelukt);
+        [zelf, doel, opmaak, kopEnVoet, titel, geannuleerd](const QByteArray &pdf) {
+            // Stamped and sent beside the event loop: a book of hundreds of pages takes a while.
+            QThread *draad = QThread::create([zelf, doel, opmaak, kopEnVoet, titel, geannuleerd, pdf] {
+                QString fout;
+                bool gelukt = false;
+                if (!*geannuleerd) {
+                    const QByteArray uit = kopEnVoet && !pdf.isEmpty() ? nsKopEnVoet::stempel(pdf, titel, opmaak, &fout) : pdf;
+                    if (fout.isEmpty())
+                        gelukt = nsPdfNaarPrinter::stuur(uit, doel, &fout);
+                }
+                QMetaObject::invokeMethod(
+                    qApp,
+                    [zelf, gelukt, fout, geannuleerd] {
+                        if (!zelf)
+                            return;
+                        const bool verstuurd = gelukt && !*geannuleerd;
+                        zelf->m_afdrukfout = *geannuleerd ? QString() : fout;
+                        if (auto klaar = std::exchange(zelf->m_naAfdrukken, nullptr))
+                            klaar(verstuurd);
+                        emit zelf->afgedrukt(verstuurd);
+                    },
+                    Qt::QueuedConnection);
+            });
+            QObject::connect(draad, &QThread::finished, draad, &QObject::deleteLater);
+            draad->start();
         },
-        printer->pageLayout(), printer->pageRanges());
+        opmaak, printer->pageRanges());
+}
+
+void ClsWebweergave::annuleerAfdrukken() {
+    if (m_afdrukGeannuleerd)
+        *m_afdrukGeannuleerd = true;
 }
 
 void ClsWebweergave::wachtOpAfdrukken(int wachttijd) {

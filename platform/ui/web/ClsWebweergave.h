@@ -8,7 +8,9 @@
 #include <QUrl>
 #include <QWebEnginePage>
 #include <QWebEngineView>
+#include <atomic>
 #include <functional>
+#include <memory>
 
 class QLabel;
 class QMenu;
@@ -125,6 +127,12 @@ public:
     void drukAf(QPrinter *printer, std::function<void(bool gelukt)> klaar);
     // Waits until a running print has ended (at most `wachttijd` ms).
     void wachtOpAfdrukken(int wachttijd = 30000);
+    // The print under way sends nothing: `klaar` comes with false and no reason. The browser still
+    // makes its PDF, which is thrown away.
+    void annuleerAfdrukken();
+    // Prints get the page's title at the top of every page and its number at the foot (nsKopEnVoet),
+    // the margins widened for them where they are narrower.
+    void zetKopEnVoet(bool aan) { m_kopEnVoet = aan; }
     // Why the last print failed, in Dutch; empty after one that succeeded.
     QString afdrukfout() const { return m_afdrukfout; }
 
@@ -178,6 +186,8 @@ private:
     bool m_laadt = false;
     bool m_geladen = false;
     std::function<void(bool)> m_naAfdrukken;
+    std::shared_ptr<std::atomic<bool>> m_afdrukGeannuleerd; // the print under way's, shared with its sending thread
+    bool m_kopEnVoet = false;
     QString m_afdrukfout;
     friend class ClsWebpagina;
     friend class ClsVensterVanger;

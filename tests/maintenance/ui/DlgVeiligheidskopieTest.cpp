@@ -28,8 +28,9 @@ TEST(DlgVeiligheidskopie, WachtendGereedMetVolleBalk) {
     schrijf(boom.db.containerpad(), "boom");
     schrijf(nsBestand::logbestand(boom.db.containerpad()), "log");
     QList<eUitkomst> uitkomsten;
-    QPointer<TDlgVeiligheidskopie> dlg = new TDlgVeiligheidskopie(nullptr, true, boom.db, boom.map.pad("k.kwx"), true,
-                                                                  [&](eUitkomst u, const QString &) { uitkomsten.append(u); });
+    QPointer<TDlgVeiligheidskopie> dlg = new TDlgVeiligheidskopie(
+        nullptr, true, boom.db, boom.map.pad("k.kwx"), true,
+        [&](eUitkomst u, const QString &, const ClsWeggelatenMateriaal &) { uitkomsten.append(u); });
     dlg->show();
     EXPECT_EQ(dlg->windowTitle(), "Veiligheidskopie");
     QProgressBar *balk = dlg->findChild<QProgressBar *>("pbTotaal");
@@ -51,8 +52,9 @@ TEST(DlgVeiligheidskopie, StopLaatHetOudeArchiefStaan) {
     schrijf(boom.db.containerpad(), groot);
     schrijf(boom.map.pad("k.kwx"), "oud");
     QList<eUitkomst> uitkomsten;
-    auto *dlg = new TDlgVeiligheidskopie(nullptr, false, boom.db, boom.map.pad("k.kwx"), false,
-                                         [&](eUitkomst u, const QString &) { uitkomsten.append(u); });
+    auto *dlg = new TDlgVeiligheidskopie(
+        nullptr, false, boom.db, boom.map.pad("k.kwx"), false,
+        [&](eUitkomst u, const QString &, const ClsWeggelatenMateriaal &) { uitkomsten.append(u); });
     dlg->show();
     dlg->start();
     QPushButton *stop = dlg->findChild<QPushButton *>("ButStop");

@@ -9,6 +9,7 @@
 #include "reports/ClsThreadRapport.h"
 #include "reports/Standaardsjablonen.h"
 #include "reports/ui/Kaartverbindingen.h"
+#include "reports/ui/Rapportafdruk.h"
 #include "storage/ClsRelatieRecord.h"
 #include "support/ClsSjabloonProef.h"
 #include "support/TijdelijkeMap.h"
@@ -89,33 +90,11 @@ struct Kaartboom {
     int teller = 0;
 };
 
-// The chart's page, made by the standard report for the person, in the folder; run as the program
-// runs a report, on a thread with the report thread's stack. `generaties` answers the number of
-// generations (0 = all); below 0 the dialog keeps its default.
-QString maakPagina(const Sjablonen &s, Kaartboom &b, const QString &rapport, quint32 start, const TijdelijkeMap &map,
-                   qint32 generaties = -1) {
-    ClsOpnameRapportThread thread;
-    if (generaties >= 0)
-        thread.bijDialoog = [generaties](ClsSjabloonSetDialoogitems &d) {
-            constexpr qint32 kNummerveld = 224; // _DIALNEDI
-            if (d.itemsoort == kNummerveld)
-                d.element(0)->getal = generaties;
-            return true;
-        };
-    ClsRapportOpdracht verzoek;
-    verzoek.uitvoermap = map.pad("");
-    verzoek.uitvoernaam = QStringLiteral("KwendelTmp");
-    verzoek.personen.push_back(b.boom.db.geefPersoon(start));
-    ClsSjabloonUitkomst u;
-    std::unique_ptr<QThread> draad(QThread::create([&] {
-        const ClsTijdelijkePrivacyModus filter(0);
-        u = nsSjabloonProef::draaiBestand(s.rapport(rapport), b.boom, start, &thread, &verzoek);
-    }));
-    draad->setStackSize(ClsThreadRapport::kStapelgrootte);
-    draad->start();
-    draad->wait();
-    EXPECT_EQ(u.status, eRapportStatus::Klaar) << thread.logregels.join(u'\n').toStdString();
-    return map.pad("kwendeltmp.html");
+// Where the chart ends on the page: the first generation heading when the page holds it, which
+// stays with the paragraph below it, else the page's foot (empty).
+QString kopOfVoet(QPdfDocument &document, int pagina) {
+    const QString kop = QStringLiteral("Generatie I");
+    return document.getAllText(pagina).text().contains(kop) ? kop : QString();
 }
 
 QVariant voerScriptUit(ClsWebweergave &w, const QString &script) {
@@ -209,7 +188,7 @@ TEST_F(Kaartopmaak, ElkVakLigtBinnenHetScrollgebiedEnGeenOpEenAnder) {
     };
     for (const auto &g : gevallen) {
         SCOPED_TRACE(g.rapport);
-        weergave.laadBestand(maakPagina(sjablonen, b, QString::fromUtf8(g.rapport), g.start, map));
+        weergave.laadBestand(maakPagina(sjablonen, b.boom, QString::fromUtf8(g.rapport), g.start, map));
         ASSERT_TRUE(weergave.wachtOpLaden(nsWachten::kRuimMs));
         const QJsonObject kaart = QJsonDocument::fromJson(voerScriptUit(weergave, kVakkenScript).toString().toUtf8()).object();
         const double breedte = kaart[u"scrollbreedte"].toDouble();
@@ -235,7 +214,7 @@ TEST_F(Kaartopmaak, ElkVakLigtBinnenHetScrollgebiedEnGeenOpEenAnder) {
 TEST_F(Kaartopmaak, StamboomVanTienGeneratiesPastOpDeBreedteVanA4) {
     const quint32 jongste = b.persoon(1, 1990);
     b.voorouders(jongste, 1990, 10);
-    weergave.laadBestand(maakPagina(sjablonen, b, QStringLiteral("Grafische rapporten/Kwartierstaat (Grafisch)"),
+    weergave.laadBestand(maakPagina(sjablonen, b.boom, QStringLiteral("Grafische rapporten/Kwartierstaat (Grafisch)"),
                                     jongste, map));
     ASSERT_TRUE(weergave.wachtOpLaden(nsWachten::kRuimMs));
     const QString pdf = map.pad("kaart.pdf");
@@ -272,15 +251,27 @@ TEST_F(Kaartopmaak, StamboomVanTienGeneratiesPastOpDeBreedteVanA4) {
             static const QRegularExpression naam(QStringLiteral("(K\\d{4})\\s*Lang"));
             for (auto it = naam.globalMatch(tekst.text()); it.hasNext();) {
                 const QRegularExpressionMatch m = it.next();
-                if (document.getSelectionAtIndex(pagina, int(m.capturedStart()), 5).boundingRectangle().bottom() < onder &&
-                    (pagina > 0 || m.capturedStart() > tekst.text().indexOf(QStringLiteral("Gemaakt met Kwendel"))))
+                const QRectF r = document.getSelectionAtIndex(pagina, int(m.capturedStart()), 5).boundingRectangle();
+                const qsizetype gemaakt = tekst.text().indexOf(QStringLiteral("Gemaakt met Kwendel"));
+                if (r.bottom() < onder &&
+                    (pagina > 0 || gemaakt < 0 ||
+                     r.top() > document.getSelectionAtIndex(pagina, int(gemaakt), 19).boundingRectangle().bottom()))
                     gevonden.insert(m.captured(1));
             }
             break;
         }
-        for (auto it = vak.globalMatch(pagina == 0 ? inhoud.section(QStringLiteral("GemaaktmetKwendel"), 1) : inhoud);
-             it.hasNext();)
-            gevonden.insert(it.next().captured(1));
+        // Below the line that says where the page was made (the text need not come in the order of
+        // the page).
+        const qsizetype gemaakt = tekst.text().indexOf(QStringLiteral("Gemaakt met Kwendel"));
+        const qreal boven = pagina == 0 && gemaakt >= 0
+                                ? document.getSelectionAtIndex(pagina, int(gemaakt), 19).boundingRectangle().bottom()
+                                : 0.0;
+        static const QRegularExpression naam(QStringLiteral("(K\\d{4})\\s*Lang"));
+        for (auto it = naam.globalMatch(tekst.text()); it.hasNext();) {
+            const QRegularExpressionMatch m = it.next();
+            if (document.getSelectionAtIndex(pagina, int(m.capturedStart()), 5).boundingRectangle().top() > boven)
+                gevonden.insert(m.captured(1));
+        }
     }
     QStringList ontbreekt;
     for (const QString &n : b.namen)
@@ -310,7 +301,7 @@ TEST_F(Kaartopmaak, NageslachtOpA4VerbindtElkKindMetZijnOuder) {
             ouderVan[b.namen.back()] = kind;
         }
     }
-    weergave.laadBestand(maakPagina(sjablonen, b, QStringLiteral("Grafische rapporten/Parenteel (Grafisch)"), stam, map));
+    weergave.laadBestand(maakPagina(sjablonen, b.boom, QStringLiteral("Grafische rapporten/Parenteel (Grafisch)"), stam, map));
     ASSERT_TRUE(weergave.wachtOpLaden(nsWachten::kRuimMs));
     const QJsonObject scherm = QJsonDocument::fromJson(voerScriptUit(weergave, kVakkenScript).toString().toUtf8()).object();
     EXPECT_GT(scherm[u"scrollbreedte"].toDouble(), 190 / 25.4 * 96) << "on screen the row is wider than A4";
@@ -328,8 +319,7 @@ TEST_F(Kaartopmaak, NageslachtOpA4VerbindtElkKindMetZijnOuder) {
     QStringList namen{stamnaam};
     for (const auto &[kind, ouder] : ouderVan)
         namen << kind;
-    const ClsKaartverbindingen kaart(document, 0, namen, QStringLiteral("Gemaakt met Kwendel"),
-                                     QStringLiteral("Generatie I"));
+    const ClsKaartverbindingen kaart(document, 0, namen, QStringLiteral("Gemaakt met Kwendel"), kopOfVoet(document, 0));
     for (const QString &naam : namen)
         EXPECT_FALSE(kaart.vak(naam).isEmpty()) << "a box for " << naam.toStdString();
     EXPECT_EQ(kaart.verbondenMet(stamnaam), QString()) << "no line leads from the progenitor";
@@ -338,18 +328,6 @@ TEST_F(Kaartopmaak, NageslachtOpA4VerbindtElkKindMetZijnOuder) {
 }
 
 namespace {
-// Prints the page shown through the preview's print path (the view's own) to a PDF on A4.
-void drukAfOpA4(ClsWebweergave &weergave, const QString &pdf) {
-    QPrinter printer(QPrinter::HighResolution);
-    printer.setOutputFormat(QPrinter::PdfFormat);
-    printer.setPageSize(QPageSize(QPageSize::A4));
-    printer.setOutputFileName(pdf);
-    bool klaar = false, gelukt = false;
-    weergave.drukAf(&printer, [&](bool g) { klaar = true, gelukt = g; });
-    ASSERT_TRUE(QTest::qWaitFor([&] { return klaar; }, nsWachten::kRuimMs));
-    ASSERT_TRUE(gelukt);
-}
-
 // Every box of the chart on screen: its name token and its border box, in the view's pixels.
 const char *const kSchermvakkenScript = R"(JSON.stringify([...document.querySelectorAll('div.kaart a.vak')].map(a => {
     const r = a.getBoundingClientRect();
@@ -445,7 +423,7 @@ TEST_F(Kaartopmaak, ElkVakIsMetZijnOuderVerbondenOpSchermEnOpPapier) {
         QStringList namen{g.wortel};
         for (const auto &[naam, naar] : g.verbindingen)
             namen << naam;
-        weergave.laadBestand(maakPagina(sjablonen, b, QString::fromUtf8(g.rapport), g.start, map));
+        weergave.laadBestand(maakPagina(sjablonen, b.boom, QString::fromUtf8(g.rapport), g.start, map));
         ASSERT_TRUE(weergave.wachtOpLaden(nsWachten::kRuimMs));
         {
             SCOPED_TRACE("on screen");
@@ -466,7 +444,7 @@ TEST_F(Kaartopmaak, ElkVakIsMetZijnOuderVerbondenOpSchermEnOpPapier) {
             QPdfDocument document;
             ASSERT_EQ(document.load(pdf), QPdfDocument::Error::None);
             const ClsKaartverbindingen kaart(document, 0, namen, QStringLiteral("Gemaakt met Kwendel"),
-                                             QStringLiteral("Generatie I"));
+                                             kopOfVoet(document, 0));
             for (const QString &naam : namen)
                 EXPECT_FALSE(kaart.vak(naam).isEmpty()) << "a box for " << naam.toStdString();
             EXPECT_EQ(kaart.verbondenMet(g.wortel), QString()) << "no line leads on from the first box";
@@ -488,7 +466,7 @@ TEST_F(Kaartopmaak, NageslachtVanTienGeneratiesBlijftOpA4Leesbaar) {
         b.kind(vader, moeder, b.persoon(0, 1702 + 25 * g));
         vader = zoon;
     }
-    weergave.laadBestand(maakPagina(sjablonen, b, QStringLiteral("Grafische rapporten/Parenteel (Grafisch)"), stam, map));
+    weergave.laadBestand(maakPagina(sjablonen, b.boom, QStringLiteral("Grafische rapporten/Parenteel (Grafisch)"), stam, map));
     ASSERT_TRUE(weergave.wachtOpLaden(nsWachten::kRuimMs));
     drukAfOpA4(weergave, map.pad("nageslacht.pdf"));
     QPdfDocument document;
@@ -507,7 +485,7 @@ TEST_F(Kaartopmaak, EenLijnVanTweehonderdVijftigGeneratiesHoudtZijnVorm) {
     {
         SCOPED_TRACE("Kwartierstaat (Grafisch)");
         weergave.laadBestand(
-            maakPagina(sjablonen, b, QStringLiteral("Grafische rapporten/Kwartierstaat (Grafisch)"), vader, map, 0));
+            maakPagina(sjablonen, b.boom, QStringLiteral("Grafische rapporten/Kwartierstaat (Grafisch)"), vader, map, 0));
         ASSERT_TRUE(weergave.wachtOpLaden(nsWachten::kRuimMs));
         const std::map<QString, QRect> vakken = schermvakken(weergave);
         ASSERT_EQ(vakken.size(), size_t(2 * kGeneraties - 1));
@@ -523,7 +501,7 @@ TEST_F(Kaartopmaak, EenLijnVanTweehonderdVijftigGeneratiesHoudtZijnVorm) {
     {
         SCOPED_TRACE("Stamreeks (Grafisch)");
         weergave.laadBestand(
-            maakPagina(sjablonen, b, QStringLiteral("Grafische rapporten/Stamreeks (Grafisch)"), vader, map, 0));
+            maakPagina(sjablonen, b.boom, QStringLiteral("Grafische rapporten/Stamreeks (Grafisch)"), vader, map, 0));
         ASSERT_TRUE(weergave.wachtOpLaden(nsWachten::kRuimMs));
         const std::map<QString, QRect> vakken = schermvakken(weergave);
         ASSERT_EQ(vakken.size(), size_t(kGeneraties));
@@ -546,7 +524,7 @@ TEST_F(Kaartopmaak, EenBredeStamboomGaatOpPapierInBandenVanGeneraties) {
     const quint32 vader = b.vaderlijn(kGeneraties, 1400, 25, mannen, vrouwen);
     vrouwen.pop_back(); // the youngest's wife is no ancestor
     weergave.laadBestand(
-        maakPagina(sjablonen, b, QStringLiteral("Grafische rapporten/Kwartierstaat (Grafisch)"), vader, map, 0));
+        maakPagina(sjablonen, b.boom, QStringLiteral("Grafische rapporten/Kwartierstaat (Grafisch)"), vader, map, 0));
     ASSERT_TRUE(weergave.wachtOpLaden(nsWachten::kRuimMs));
     drukAfOpA4(weergave, map.pad("banden.pdf"));
     QPdfDocument document;
@@ -562,10 +540,14 @@ TEST_F(Kaartopmaak, EenBredeStamboomGaatOpPapierInBandenVanGeneraties) {
         const qsizetype kop = tekst.indexOf(QStringLiteral("Generatie I"));
         const qreal onder = kop < 0 ? document.pagePointSize(pagina).height()
                                     : document.getSelectionAtIndex(pagina, int(kop), 11).boundingRectangle().top();
-        const qsizetype van = pagina == 0 ? tekst.indexOf(QStringLiteral("Gemaakt met Kwendel")) : 0;
-        for (auto it = token.globalMatch(tekst, van); it.hasNext();) {
+        // Below the line that says where the page was made: the text need not come in the order of the page.
+        const qsizetype gemaakt = pagina == 0 ? tekst.indexOf(QStringLiteral("Gemaakt met Kwendel")) : -1;
+        const qreal boven =
+            gemaakt < 0 ? 0.0 : document.getSelectionAtIndex(pagina, int(gemaakt), 19).boundingRectangle().bottom();
+        for (auto it = token.globalMatch(tekst); it.hasNext();) {
             const QRegularExpressionMatch m = it.next();
-            if (document.getSelectionAtIndex(pagina, int(m.capturedStart()), 5).boundingRectangle().bottom() < onder)
+            const QRectF r = document.getSelectionAtIndex(pagina, int(m.capturedStart()), 5).boundingRectangle();
+            if (r.top() > boven && r.bottom() < onder)
                 kaart << m.captured();
         }
         if (kop >= 0)
@@ -641,7 +623,7 @@ TEST_F(Kaartopmaak, EenDiepNageslachtBreektOpA4GeenWoord) {
         ouderVan[b.naamVan[zoon]] = ouderVan[b.naamVan[dochter]] = b.naamVan[vader];
         vader = zoon;
     }
-    weergave.laadBestand(maakPagina(sjablonen, b, QStringLiteral("Grafische rapporten/Parenteel (Grafisch)"), stam, map, 0));
+    weergave.laadBestand(maakPagina(sjablonen, b.boom, QStringLiteral("Grafische rapporten/Parenteel (Grafisch)"), stam, map, 0));
     ASSERT_TRUE(weergave.wachtOpLaden(nsWachten::kRuimMs));
     drukAfOpA4(weergave, map.pad("diep.pdf"));
     QPdfDocument document;
@@ -693,7 +675,7 @@ TEST_F(Kaartopmaak, EenBredeNageslachtkaartToontDeStamvaderMeteen) {
         b.kind(stam, vrouw, k);
         kinderen << b.naamVan[k];
     }
-    weergave.laadBestand(maakPagina(sjablonen, b, QStringLiteral("Grafische rapporten/Parenteel (Grafisch)"), stam, map));
+    weergave.laadBestand(maakPagina(sjablonen, b.boom, QStringLiteral("Grafische rapporten/Parenteel (Grafisch)"), stam, map));
     ASSERT_TRUE(weergave.wachtOpLaden(nsWachten::kRuimMs));
     const QJsonObject kaart = QJsonDocument::fromJson(voerScriptUit(weergave, kVakkenScript).toString().toUtf8()).object();
     EXPECT_GT(kaart[u"scrollbreedte"].toDouble(), 3 * weergave.width()) << "far wider than the window";
@@ -716,7 +698,7 @@ TEST_F(Kaartopmaak, TweehonderdVijftigGeneratiesPrintenOpVolleGrootte) {
     std::vector<QString> mannen, vrouwen;
     const quint32 jongste = b.vaderlijn(250, 100, 12, mannen, vrouwen);
     const auto onderregel = [&](const QString &rapport, qint32 generaties) {
-        weergave.laadBestand(maakPagina(sjablonen, b, rapport, jongste, map, generaties));
+        weergave.laadBestand(maakPagina(sjablonen, b.boom, rapport, jongste, map, generaties));
         EXPECT_TRUE(weergave.wachtOpLaden(nsWachten::kRuimMs));
         const QString pdf = map.pad("volle.pdf");
         QFile::remove(pdf);

@@ -75,7 +75,14 @@ public:
         const QRect eigen = buiten(v);
         const bool links = zijde != eZijde::Boven;
         const QPoint stap = links ? QPoint(-1, 0) : QPoint(0, -1);
+        // The line leaves the middle of the side, or on paper the middle of the box's first line.
         QPoint p = links ? QPoint(eigen.left() - 1, v.center().y()) : QPoint(v.center().x(), eigen.top() - 1);
+        const QPoint langs = links ? QPoint(0, -1) : QPoint(-1, 0);
+        for (QPoint q = p; (links ? q.y() : q.x()) >= (links ? v.top() : v.left()); q += langs)
+            if (isLijn(q) || isLijn(q + stap)) {
+                p = q;
+                break;
+            }
         if (!isLijn(p))
             p += stap; // a lighter pixel where the line meets the border
         if (!isLijn(p) || !binnenEenVak(p).isEmpty())

@@ -11,7 +11,13 @@
 #include "settings/nsInstellingenOverdracht.h"
 #include "settings/nsProgrammaSettings.h"
 
+#include "foundation/ui/TDlgVraag.h"
 #include "foundation/ui/TDlgVraagInvoer.h"
+#include "settings/ui/nsInstellingenVenster.h"
+#include "../IniTesthulp.h"
+#include "support/QStringAfdruk.h"
+#include <QPlainTextEdit>
+#include <QTest>
 #include <QApplication>
 #include <QCheckBox>
 #include <QFile>
@@ -355,3 +361,53 @@ TEST_F(Dialoog, FolderAndTemplateChoosers) {
     EXPECT_EQ(tekst("edtSjabloonGrafischNG"), "");
 }
 } // namespace
+
+// A letter typed into a digits-only field, the real error box closed with Enter, the window system
+// giving the dialog its focus back before the box returns (as desktops do): the field shows its
+// entry text again, and OK saves the rest of the visit.
+TEST_F(Dialoog, EenLetterGaatWegOokAlsDeDoosDeFocusTeruggeeft) {
+    nsInstellingen::PreferencesReportGraphic::AncestorsGenerations = 10;
+    nsInstellingen::PreferencesReportText::PublishImage = true;
+    TDlgVraag doos;
+    IVraagDialoog::installeer(&doos);
+    QWidget hoofdvenster;
+    QString naDeDoos;
+    QStringList dozen;
+    bool getypt = false;
+    // Two timers: a timer's handler that runs a modal box does not fire again inside it.
+    QTimer doosSluiter;
+    QObject::connect(&doosSluiter, &QTimer::timeout, [&] {
+        if (QApplication::activeModalWidget() != &doos)
+            return;
+        dozen << doos.memContent->toPlainText();
+        QTest::keyClick(doos.focusWidget() ? doos.focusWidget() : &doos, Qt::Key_Return);
+        // The dialog is the active window again while the box's loop still runs.
+        for (QWidget *w : QApplication::topLevelWidgets())
+            if (qobject_cast<TDlgInstellingen *>(w) && w->isVisible())
+                QApplication::setActiveWindow(w);
+    });
+    QTimer bediening;
+    QObject::connect(&bediening, &QTimer::timeout, [&] {
+        auto *d = qobject_cast<TDlgInstellingen *>(QApplication::activeModalWidget());
+        if (!d || getypt)
+            return;
+        getypt = true;
+        QApplication::setActiveWindow(d);
+        auto *veld = d->findChild<QLineEdit *>("EdtGrafischVoorgeslacht");
+        veld->setFocus(Qt::MouseFocusReason);
+        veld->end(false);
+        QTest::keyClick(veld, Qt::Key_Q);
+        naDeDoos = veld->text();
+        d->findChild<QCheckBox *>("ChkFotoSingle")->click();
+        d->ButOK->click();
+    });
+    doosSluiter.start(20);
+    bediening.start(20);
+    EXPECT_TRUE(nsInstellingenVenster::toonOpPagina(&hoofdvenster, 3, true));
+    IVraagDialoog::installeer(&vragen);
+    EXPECT_EQ(dozen, QStringList{"Dit veld mag alleen cijfers bevatten."});
+    EXPECT_EQ(naDeDoos, "10");
+    const QByteArray profiel = nsIniTest::inhoud(nsInstellingen::profielbestand());
+    EXPECT_TRUE(nsIniTest::regels(profiel, "PreferencesReportGraphic").contains("AncestorsGenerations=10"));
+    EXPECT_TRUE(nsIniTest::regels(profiel, "PreferencesReportText").contains("PublishSingleImage=1"));
+}

@@ -314,14 +314,19 @@ TEST_F(Overdracht, ReliabilityTextsLoseWhatWindows1252Lacks) {
     EXPECT_EQ(ins::PreferencesReport::ReliabilityText1, "Zeker € ?");
 }
 
+// A font the system lacks stays the user's choice: listed after the installed ones, shown and
+// saved as it is; once another font is chosen it leaves the list again.
 TEST_F(Overdracht, TheReportFontFollowsTheFontRule) {
     ins::PreferencesReport::Font = "Onbekend";
     toon();
-    EXPECT_EQ(vind<QComboBox>("CmbFont")->currentText(), "Times New Roman"); // the second font
+    auto *lijst = vind<QComboBox>("CmbFont");
+    EXPECT_EQ(lijst->currentText(), "Onbekend");
+    EXPECT_EQ(lijst->count(), 5);
     neemOver();
-    EXPECT_EQ(ins::PreferencesReport::Font, "Times New Roman");
+    EXPECT_EQ(ins::PreferencesReport::Font, "Onbekend");
     ins::PreferencesReport::Font = "Tahoma";
     toon();
-    EXPECT_EQ(vind<QComboBox>("CmbFont")->currentText(), "Tahoma");
+    EXPECT_EQ(lijst->currentText(), "Tahoma");
+    EXPECT_EQ(lijst->count(), 4);
 }
 } // namespace

@@ -4,6 +4,7 @@
 
 #include "foundation/Shellfuncties.h"
 #include "platform/ui/Schermfuncties.h"
+#include "settings/nsEigenschappen.h"
 #include "settings/nsVensterindeling.h"
 #include "support/TijdelijkeMap.h"
 
@@ -75,8 +76,10 @@ TEST(Fotoviewer, PlaatsBewaardEnMinimaleGrootte) {
     EXPECT_EQ(tweede.size(), QSize(600, 600));
 }
 
+// "Bewerken" goes through the checked opener: a file inside the media folder is handed on.
 TEST(Fotoviewer, OnleesbaarBestandBlijftLeegEnBewerkenOpentHet) {
     TijdelijkeMap map;
+    nsEigenschappen::materiaalmap = map.pad();
     QFile kapot(map.pad("kapot.jpg"));
     ASSERT_TRUE(kapot.open(QIODevice::WriteOnly));
     kapot.write("geen jpeg");
@@ -96,6 +99,7 @@ TEST(Fotoviewer, OnleesbaarBestandBlijftLeegEnBewerkenOpentHet) {
         EXPECT_TRUE(viewer.isVisible()); // the viewer stays open
     }
     nsShell::zetDiensten({});
+    nsEigenschappen::materiaalmap.clear();
     EXPECT_EQ(geopend, QStringList{map.pad("kapot.jpg")});
 }
 

@@ -10,6 +10,14 @@
 #include "windows/ui/TCmpPersonenlijst.h"
 #include "windows/ui/TFrmPersonenlijst.h"
 
+#include "genealogy/ui/ISamenvattingBijMuis.h"
+#include "genealogy/ui/nsSamenvattingOnderMuis.h"
+#include "platform/nsIdle.h"
+#include "platform/ui/nsToetsstatus.h"
+#include "support/ClsGescripteSamenvatting.h"
+
+#include <QHeaderView>
+
 #include <QApplication>
 #include <QKeyEvent>
 #include <QPointer>
@@ -134,6 +142,43 @@ TEST_F(PersonenlijstVenster, ToetsenInEenAndereLijstVerplaatsenHetHoofdvenster) 
     ASSERT_FALSE(naarPersoon.empty());
     EXPECT_EQ(naarPersoon.back(), ids[3]);
     EXPECT_EQ(v->lijst->geselecteerdePersoon(), ids[2]);
+}
+
+// The window's own list has the hover of every person list: with Ctrl the person under the mouse,
+// without it the hint over a header that cannot be searched, each on the idle run the window sets.
+TEST_F(PersonenlijstVenster, DeLijstToontDeSamenvattingOnderDeMuisEnDeKophint) {
+    ClsGescripteSamenvatting popup;
+    ISamenvattingBijMuis::installeer(&popup);
+    nsToetsstatus::Toetsen toetsen{false, true, false};
+    nsToetsstatus::zetBron([&] { return toetsen; });
+    QPoint plek;
+    nsSamenvattingOnderMuis::cursorBron = [&] { return plek; };
+    TFrmPersonenlijst *v = open(ids[0]);
+    activeer(v);
+    const auto idle = [] {
+        bool klaar = true;
+        const nsIdle::ClsIdleRoutine routine = nsIdle::huidige();
+        ASSERT_TRUE(routine.handler);
+        routine.handler(klaar);
+    };
+    ClsHtmlGrid *raster = v->lijst->Grid;
+    const int rij = 3; // grid row 3 shows list position 2
+    const QRect cel = raster->visualRect(raster->model()->index(rij - 1, 7));
+    plek = raster->viewport()->mapToGlobal(cel.center());
+    idle();
+    EXPECT_EQ(popup.getoond, std::vector<quint32>{boom.db.personenlijst[rij - 1]->recordId()});
+    EXPECT_TRUE(popup.zichtbaar);
+
+    toetsen.ctrl = false;
+    const QHeaderView *kop = raster->horizontalHeader();
+    plek = kop->mapToGlobal(QPoint(kop->sectionViewportPosition(0) + 3, 5)); // "Symbolen"
+    idle();
+    EXPECT_FALSE(popup.zichtbaar);
+    EXPECT_EQ(raster->toolTip(), "Deze kolom is niet doorzoekbaar");
+
+    nsSamenvattingOnderMuis::cursorBron = nullptr;
+    nsToetsstatus::zetBron(nullptr);
+    ISamenvattingBijMuis::installeer(nullptr);
 }
 
 } // namespace
