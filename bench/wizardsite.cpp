@@ -156,7 +156,9 @@ void BM_KaleSchrijverVanDezelfdeBestanden(benchmark::State &state) {
 }
 } // namespace
 
+// Both write 100 003 files to a shared disk, whose other writers stretch a single run now and then:
+// each runs three times and their means are compared.
 KWENDEL_DOEL("BM_WizardsiteVanDeHeleBoom", "tijd < 1.3 x BM_KaleSchrijverVanDezelfdeBestanden; piek MB < 350 MB");
-BENCHMARK(BM_WizardsiteVanDeHeleBoom)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
+BENCHMARK(BM_WizardsiteVanDeHeleBoom)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
 KWENDEL_DOEL("BM_KaleSchrijverVanDezelfdeBestanden", "ter vergelijking");
-BENCHMARK(BM_KaleSchrijverVanDezelfdeBestanden)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
+BENCHMARK(BM_KaleSchrijverVanDezelfdeBestanden)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
