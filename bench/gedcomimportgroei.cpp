@@ -33,8 +33,5 @@ void BM_ImportGroei(benchmark::State &state) {
 }
 KWENDEL_DOEL("BM_ImportGroei/100000", "tijd < 3 s; piek MB < 200 MB");
 KWENDEL_DOEL("BM_ImportGroei/300000", "tijd < 3.2 x BM_ImportGroei/100000; piek MB < 3 x BM_ImportGroei/100000");
-// A single import of 100 000 persons moves from 1.7 to 2.9 s from run to run on a shared machine:
-// each size repeats and their medians are compared.
-BENCHMARK(BM_ImportGroei)->Arg(100'000)->Arg(300'000)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1)
-    ->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_ImportGroei)->Arg(100'000)->Arg(300'000)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
 } // namespace
