@@ -35,6 +35,10 @@ struct Venster {
             return false;
         const QString pad = boom.db.stamboompad;
         boom.db.sluit();
+        return openInHetVenster(pad);
+    }
+    // Another tree opened by the window instead (the generated one stays unopened).
+    bool openInHetVenster(const QString &pad) {
         venster.openStamboom(pad, false);
         return venster.stamboom() && venster.stamboom()->isOpen;
     }

@@ -1,5 +1,6 @@
 // What the import-run benchmarks share: a window that times the progress reports, the process's
-// peak memory, the generator's file written to disk and one import into a new tree, checked and closed.
+// peak memory, the generator's file written to disk and one import into a new tree, checked and
+// closed, and such a tree kept for the benchmarks that open it.
 #pragma once
 
 #include "Piekgeheugen.h"
@@ -13,7 +14,10 @@
 #include "tests/support/Bestandsinhoud.h"
 #include "tests/support/GedcomGenerator.h"
 
+#include <QDir>
 #include <QElapsedTimer>
+#include <QFile>
+#include <QFileInfo>
 #include <QString>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
@@ -80,5 +84,35 @@ inline void controleerEnSluit(benchmark::State &state, ClsGedcomImport &run, int
         run.nieuweDatabase->sluit();
     }
 }
+
+// The generator's GEDCOM of `aantal` persons imported into a new tree below the current folder, as
+// a user makes one, saved and closed: the tree a user has (names, places, dates, facts, notes,
+// sources and media). `gevuld` tells whether it stands there whole.
+struct GeimporteerdeBoom {
+    GeimporteerdeBoom(const QString &naam, int aantal)
+        : map(QDir::currentPath() + QStringLiteral("/bench-") + naam + QStringLiteral("-XXXXXX")) {
+        const QString gedcom = schrijfBestand(map, aantal);
+        ClsMeetVenster venster;
+        ClsGedcomImport run(venster, nullptr);
+        ClsGedcomImport::Keuzes keuzes;
+        keuzes.gedcompad = gedcom;
+        keuzes.stamboompad = map.filePath(QStringLiteral("Familie.kwst"));
+        if (!run.importeer(keuzes))
+            return;
+        run.importThread()->WaitFor();
+        gevuld = run.nieuweDatabase && run.nieuweDatabase->personenlijst.aantal() == quint32(aantal) &&
+                 run.nieuweDatabase->bewaar();
+        if (run.nieuweDatabase) {
+            actieveDatabase.store(nullptr);
+            run.nieuweDatabase->sluit();
+        }
+        pad = keuzes.stamboompad;
+        QFile::remove(gedcom);
+        gevuld = gevuld && QFileInfo(pad).isFile();
+    }
+    QTemporaryDir map;
+    QString pad;
+    bool gevuld = false;
+};
 
 } // namespace nsImportrun

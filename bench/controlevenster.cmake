@@ -1,1 +1,1 @@
-kwendel_bench(controlevenster LIBS kw_mainwindow)
+kwendel_bench(controlevenster LIBS kw_mainwindow kw_gedcom)

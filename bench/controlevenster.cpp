@@ -1,12 +1,13 @@
-// The whole-tree check as the user runs it: the check tree of 100 000 persons opened in the main
-// window, the log file open, and the run reporting to the check wizard shown beside it (its
-// progress bar, and window messages let through while it works), then its findings in the result
-// window, until that window stands drawn. Meanwhile a timer on the main thread measures the
-// longest time the run keeps it from its events (a window that does not answer, a bar that stands
-// still).
+// The whole-tree check as the user runs it: the check tree of 100 000 persons, and the imported
+// tree of 100 000 a user has, opened in the main window, the log file open, and the run reporting
+// to the check wizard shown beside it (its progress bar, and window messages let through while it
+// works), then its findings in the result window, until that window stands drawn. Meanwhile a
+// timer on the main thread measures the longest time the run keeps it from its events (a window
+// that does not answer, a bar that stands still).
 #include "Controleboom.h"
 #include "Doel.h"
 #include "Hoofdvensterbench.h"
+#include "Importrun.h"
 
 #include "genealogy/ClsControleRun.h"
 #include "genealogy/ui/TDlgWizardControle.h"
@@ -44,19 +45,11 @@ private:
 };
 
 using nsHoofdvensterbench::Venster;
-std::unique_ptr<Venster> venster;
-bool geopend = false;
+std::unique_ptr<Venster> venster, geimporteerdVenster;
+bool geopend = false, geimporteerdGeopend = false;
 
-void heleRunInHetVenster(benchmark::State &state) {
-    if (!venster) {
-        venster = std::make_unique<Venster>("bench-controlevenster", nsControleboom::vul);
-        geopend = venster->openInHetVenster();
-        TFrmLog::OpenLog(venster->boom.tijdelijk.path() + QStringLiteral("/Kwendel.log"));
-    }
-    if (!geopend) {
-        state.SkipWithError("stamboom niet gemaakt of niet geopend");
-        return;
-    }
+// The whole run in the window of `v`, every check on.
+void draaiInHetVenster(benchmark::State &state, Venster &v) {
     for (bool *s : {&Check::NoRelation, &Check::Double, &Check::Loop, &Check::Database, &Check::Age,
                     &Check::Gender, &Check::Stillborn, &Check::DateOrder, &Check::Person, &Check::Partner,
                     &Check::Child, &Check::Parent, &Check::Fact, &Check::Excluded, &Check::DoubleMaterial})
@@ -66,11 +59,11 @@ void heleRunInHetVenster(benchmark::State &state) {
     Check::AgeLimit = 100;
     for (auto _ : state) {
         state.PauseTiming();
-        TDlgWizardControle wizard(&venster->venster);
+        TDlgWizardControle wizard(&v.venster);
         wizard.show();
         nsHoofdvensterbench::tussenTweeHandelingen();
         state.ResumeTiming();
-        ClsControleRun run(*venster->venster.stamboom(), &wizard);
+        ClsControleRun run(*v.venster.stamboom(), &wizard);
         auto gat = std::make_unique<Gatmeter>();
         benchmark::DoNotOptimize(run.voerUit());
         state.counters["langste blokkade ms"] = double(gat->langste());
@@ -89,14 +82,47 @@ void heleRunInHetVenster(benchmark::State &state) {
         state.ResumeTiming();
     }
 }
+
+void heleRunInHetVenster(benchmark::State &state) {
+    if (!venster) {
+        venster = std::make_unique<Venster>("bench-controlevenster", nsControleboom::vul);
+        geopend = venster->openInHetVenster();
+        TFrmLog::OpenLog(venster->boom.tijdelijk.path() + QStringLiteral("/Kwendel.log"));
+    }
+    if (!geopend) {
+        state.SkipWithError("stamboom niet gemaakt of niet geopend");
+        return;
+    }
+    draaiInHetVenster(state, *venster);
+}
+
+// The same over the tree a user has: the generator's GEDCOM of 100 000 persons imported (names,
+// places, dates, facts, notes, sources and media).
+void heleRunOpDeGeimporteerdeBoom(benchmark::State &state) {
+    static nsImportrun::GeimporteerdeBoom boom(QStringLiteral("controlevenster-gevuld"), int(nsControleboom::personen));
+    if (!geimporteerdVenster) {
+        geimporteerdVenster = std::make_unique<Venster>("bench-controlevenster-leeg", [](ClsDatabase &) { return true; });
+        geimporteerdGeopend = boom.gevuld && geimporteerdVenster->openInHetVenster(boom.pad);
+        if (!venster) // run alone: a log of its own
+            TFrmLog::OpenLog(geimporteerdVenster->boom.tijdelijk.path() + QStringLiteral("/Kwendel.log"));
+    }
+    if (!geimporteerdGeopend) {
+        state.SkipWithError("stamboom niet geimporteerd of niet geopend");
+        return;
+    }
+    draaiInHetVenster(state, *geimporteerdVenster);
+}
 } // namespace
 
-KWENDEL_DOEL("heleRunInHetVenster", "tijd < 10 s; langste blokkade ms < 200 ms");
+KWENDEL_DOEL("heleRunInHetVenster", "tijd < 1.5 s; langste blokkade ms < 200 ms");
 BENCHMARK(heleRunInHetVenster)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
+KWENDEL_DOEL("heleRunOpDeGeimporteerdeBoom", "tijd < 3 s; langste blokkade ms < 200 ms");
+BENCHMARK(heleRunOpDeGeimporteerdeBoom)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
 
 int main(int argc, char **argv) {
     return nsHoofdvensterbench::draai(argc, argv, [] {
         TFrmLog::SluitLog();
-        venster.reset(); // the window goes before the application
+        venster.reset(); // the windows go before the application
+        geimporteerdVenster.reset();
     });
 }

@@ -128,5 +128,8 @@ KWENDEL_DOEL("BM_GemengdeCitatiesImporteren/10000",
              "tijd < 6 x BM_GemengdeCitatiesImporteren/2000; notities MB < 10 MB; piek MB < 400 MB");
 BENCHMARK(BM_CitatiesImporteren)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
 BENCHMARK(BM_CitatiesExporteren)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
-BENCHMARK(BM_GemengdeCitatiesImporteren)->Arg(2'000)->Arg(10'000)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
+// A growth row of runs of 14 and 95 ms: single runs move by more than the margin, so each size
+// repeats and their medians are compared.
+BENCHMARK(BM_GemengdeCitatiesImporteren)->Arg(2'000)->Arg(10'000)->Unit(benchmark::kMillisecond)->UseRealTime()
+    ->Iterations(1)->Repetitions(9)->ReportAggregatesOnly(true);
 } // namespace

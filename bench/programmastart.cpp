@@ -134,33 +134,6 @@ bool startProgramma(const QString &stamboom, const ClsXScherm *scherm, qint64 &b
     return geeindigd && WIFEXITED(status) && WEXITSTATUS(status) == 0 && gelezen == ssize_t(sizeof m);
 }
 
-// The generator's GEDCOM of 100 000 persons imported into a new tree, as a user makes one.
-struct GeimporteerdeBoom {
-    GeimporteerdeBoom() : map(QDir::currentPath() + QStringLiteral("/bench-programmastart-gevuld-XXXXXX")) {
-        const QString gedcom = nsImportrun::schrijfBestand(map, int(nsOpenenBoom::personen));
-        nsImportrun::ClsMeetVenster venster;
-        ClsGedcomImport run(venster, nullptr);
-        ClsGedcomImport::Keuzes keuzes;
-        keuzes.gedcompad = gedcom;
-        keuzes.stamboompad = map.filePath(QStringLiteral("Familie.kwst"));
-        if (!run.importeer(keuzes))
-            return;
-        run.importThread()->WaitFor();
-        gevuld = run.nieuweDatabase && run.nieuweDatabase->personenlijst.aantal() == nsOpenenBoom::personen &&
-                 run.nieuweDatabase->bewaar();
-        if (run.nieuweDatabase) {
-            actieveDatabase.store(nullptr);
-            run.nieuweDatabase->sluit();
-        }
-        pad = keuzes.stamboompad;
-        QFile::remove(gedcom);
-        gevuld = gevuld && QFileInfo(pad).isFile();
-    }
-    QTemporaryDir map;
-    QString pad;
-    bool gevuld = false;
-};
-
 template <class Boom>
 void starts(benchmark::State &state, const Boom &boom, const ClsXScherm *scherm = nullptr) {
     if (scherm && scherm->fout) {
@@ -185,8 +158,8 @@ void programmastartTotEerstePersoon(benchmark::State &state) {
     starts(state, boom);
 }
 
-GeimporteerdeBoom &gevuldeBoom() {
-    static GeimporteerdeBoom boom;
+nsImportrun::GeimporteerdeBoom &gevuldeBoom() {
+    static nsImportrun::GeimporteerdeBoom boom(QStringLiteral("programmastart-gevuld"), int(nsOpenenBoom::personen));
     return boom;
 }
 

@@ -52,13 +52,15 @@ void debugrun(benchmark::State &toestand) {
     }
 }
 BENCHMARK(debugrun)->Args({50000, 0})->Args({50000, 1})->Unit(benchmark::kMillisecond)->Iterations(3);
-// Also at most three times the same template without the debugger.
-KWENDEL_DOEL("debugrun/50000/0", "tijd < 3 s; tijd < 3 x zonderDebugger");
-KWENDEL_DOEL("debugrun/50000/1", "tijd < 3 x zonderDebugger");
+// Also at most three times the same template without the debugger, its output included.
+KWENDEL_DOEL("debugrun/50000/0", "tijd < 3 s; tijd < 3 x zonderDebugger/0");
+KWENDEL_DOEL("debugrun/50000/1", "tijd < 3 x zonderDebugger/1");
 
+// The argument: 1 for the template with a line of output from every line.
 void zonderDebugger(benchmark::State &toestand) {
     QTemporaryDir map;
-    const QString pad = schrijf(map.path() + QStringLiteral("/t.ksj"), 50000);
+    const QString pad = schrijf(map.path() + QStringLiteral("/t.ksj"), 50000,
+                                toestand.range(0) ? "_VARADD(n,1)een regel uitvoer\n" : "_VARADD(n,1) :. een regel\n");
     Stil stil;
     for (auto _ : toestand) {
         toestand.PauseTiming();
@@ -68,8 +70,9 @@ void zonderDebugger(benchmark::State &toestand) {
         venster.hervatEnWacht();
     }
 }
-KWENDEL_DOEL("zonderDebugger", "ter vergelijking");
-BENCHMARK(zonderDebugger)->Unit(benchmark::kMillisecond)->Iterations(3);
+KWENDEL_DOEL("zonderDebugger/0", "ter vergelijking");
+KWENDEL_DOEL("zonderDebugger/1", "ter vergelijking");
+BENCHMARK(zonderDebugger)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 void openen(benchmark::State &toestand) {
     QTemporaryDir map;

@@ -77,12 +77,14 @@ void BM_AlsHtmlAantekening(benchmark::State &state) {
 }
 } // namespace
 
-KWENDEL_DOEL("BM_SorteerNatuurlijk", "tijd < 10 ms");
-BENCHMARK(BM_SorteerNatuurlijk)->Unit(benchmark::kMillisecond);
+// The sort through keys against the same sort comparing at every step, both in this run: what the
+// machine's speed and load do to the one they do to the other.
+KWENDEL_DOEL("BM_SorteerNatuurlijk", "tijd < 0.5 x BM_SorteerNatuurlijkPerVergelijking");
+BENCHMARK(BM_SorteerNatuurlijk)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 KWENDEL_DOEL("BM_Sorteer8Bit", "ter vergelijking");
 BENCHMARK(BM_Sorteer8Bit)->Unit(benchmark::kMillisecond);
 KWENDEL_DOEL("BM_SorteerNatuurlijkPerVergelijking", "ter vergelijking");
-BENCHMARK(BM_SorteerNatuurlijkPerVergelijking)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SorteerNatuurlijkPerVergelijking)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 KWENDEL_DOEL("BM_VergelijkEenPaar", "ter vergelijking");
 BENCHMARK(BM_VergelijkEenPaar);
 KWENDEL_DOEL("BM_SorteersleutelEenTekst", "ter vergelijking");

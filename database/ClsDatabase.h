@@ -409,6 +409,8 @@ public:
     ClsMateriaalVergelijkRecords materiaalVolgorde() const { return ClsMateriaalVergelijkRecords(*this); }
     // Puts the media list in that order, each record's keys computed once.
     void sorteerMateriaallijst();
+    // The same at the list's first use, by the settings of now: the open shows no media list.
+    void sorteerMateriaallijstBijGebruik();
     // Links the media record (appended and listed first when its id is not listed) to the owner with
     // the link's fields: true when linked. False with "Materiaalbestand heeft geen ID" for id 0, with a
     // log line and error box when the record cannot be appended, and silently for an owner id or

@@ -63,13 +63,14 @@ bool ClsDatabase::leesGekoppeldePersonen(quint32 persoon, qint32 rol, qint16 han
     const std::vector<ClsKoppelingRecord> alle = koppelingenVan(*this, persoon);
     if (alle.empty())
         return false;
+    lijst.reserve(alle.size());
     for (const ClsKoppelingRecord &koppeling : alle) {
         if (koppeling.KoppelingRol != rol)
             continue;
-        const ClsPersoon gekoppeld = geefGetoetstePersoon(*this, koppeling.anderePersoon);
+        ClsPersoon gekoppeld = geefGetoetstePersoon(*this, koppeling.anderePersoon);
         if (gekoppeld.recordId() == 0)
             continue;
-        ClsPersoonKoppeling k(koppeling, gekoppeld);
+        ClsPersoonKoppeling k(koppeling, std::move(gekoppeld));
         if (rol == qint32(eKoppelingRol::Partner))
             vulPartnergegevens(*this, k);
         lijst.push_back(std::move(k));
@@ -125,9 +126,9 @@ ClsPersoonKoppelingen ClsDatabase::geefGekoppeldePersonenMetRol(quint32 persoon,
 ClsPersoonKoppelingen ClsDatabase::geefAlleKoppelingen(quint32 persoon) {
     ClsPersoonKoppelingen lijst;
     for (const ClsKoppelingRecord &koppeling : koppelingenVan(*this, persoon)) {
-        const ClsPersoon gekoppeld = geefGetoetstePersoon(*this, koppeling.anderePersoon);
+        ClsPersoon gekoppeld = geefGetoetstePersoon(*this, koppeling.anderePersoon);
         if (gekoppeld.recordId() != 0)
-            lijst.emplace_back(koppeling, gekoppeld);
+            lijst.emplace_back(koppeling, std::move(gekoppeld));
     }
     sorteerKoppelingen(lijst, eKoppelingVolgorde::Relatie, *this);
     return lijst;

@@ -37,6 +37,11 @@ void ClsDatabase::sorteerMateriaallijst() {
     materiaallijst.herorden([&](std::vector<ClsMateriaalRecord *> &records) { volgorde.sorteer(records); });
 }
 
+void ClsDatabase::sorteerMateriaallijstBijGebruik() {
+    materiaallijst.herordenBijGebruik(
+        [volgorde = materiaalVolgorde()](std::vector<ClsMateriaalRecord *> &records) { volgorde.sorteer(records); });
+}
+
 bool ClsDatabase::voegMateriaalToe(quint32 eigenaarId, qint32 eigenaarSoort, const ClsMateriaalRecord &materiaal,
                                    ClsMateriaalJoinRecord koppeling, bool wijzigDatum) {
     if (materiaal.id == 0) {

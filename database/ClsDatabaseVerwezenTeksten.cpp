@@ -75,12 +75,11 @@ void ClsDatabase::begrensNieuweTekstIds() {
     const std::vector<ClsTekstveld> feitvelden = veldenVan(B::Feit);
     const std::function<void(Hoogste &)> delen[] = {
         [&](Hoogste &h) {
-            for (quint32 i = 0; i < personenlijst.aantal(); ++i)
-                uitRecord(personenlijst[i]->record, nsTekstvelden::alleSoorten, persoonvelden, h);
+            personenlijst.voorElkOpId(
+                [&](const ClsPersoon &p) { uitRecord(p.record, nsTekstvelden::alleSoorten, persoonvelden, h); });
         },
         [&](Hoogste &h) {
-            for (quint32 i = 0; i < feitenlijst.aantal(); ++i)
-                uitRecord(*feitenlijst[i], feitenlijst[i]->soort, feitvelden, h);
+            feitenlijst.voorElkOpId([&](const ClsFeitRecord &f) { uitRecord(f, f.soort, feitvelden, h); });
         },
         [&](Hoogste &h) {
             uitBestand(geboortes, B::Geboorte, h);
@@ -92,10 +91,8 @@ void ClsDatabase::begrensNieuweTekstIds() {
             uitBestand(myHeritageMatches, B::Match, h);
             // A media record's id is its path text's id: a new path text must never take a record's id.
             const auto media = quint32(materiaalteksten.bestandsnummer);
-            for (quint32 i = 0; i < materiaallijst.aantal(); ++i) {
-                const ClsMateriaalRecord &m = *materiaallijst[i];
-                neem(h, media, std::max({m.id, m.pad, m.omschrijving}));
-            }
+            materiaallijst.voorElkOpId(
+                [&](const ClsMateriaalRecord &m) { neem(h, media, std::max({m.id, m.pad, m.omschrijving})); });
             materiaalkoppelingen.leesRecords([&](std::span<const ClsMateriaalJoinRecord> joins) {
                 for (const ClsMateriaalJoinRecord &j : joins)
                     neem(h, media, quint32(j.beschrijvingTekstId));

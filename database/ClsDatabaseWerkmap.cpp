@@ -109,7 +109,7 @@ bool ClsDatabase::openWerkmap() {
     QString fout;
     if (!vulMateriaallijst(materialen, materiaallijst))
         fout = v("Fout in vullen materiaallijst");
-    else if (sorteerMateriaallijst(), zetStap(27 + 11 + 1); !vulFeitenlijst())
+    else if (sorteerMateriaallijstBijGebruik(), zetStap(27 + 11 + 1); !vulFeitenlijst())
         fout = v("Fout in vullen feitenlijst");
     else if (zetStap(27 + 11 + 2); !vulPersonenlijst())
         fout = v("Fout in vullen personenlijst");

@@ -3,6 +3,8 @@
 
 #include "database/nsDatabaseHaken.h"
 
+#include <utility>
+
 ClsPersoon &ClsPersoon::operator=(const ClsPersoon &ander) {
     if (this == &ander)
         return *this;
@@ -14,6 +16,16 @@ ClsPersoon &ClsPersoon::operator=(const ClsPersoon &ander) {
     details = ander.details;
     verwantschapTekst = ander.verwantschapTekst;
     publicatieReden = ander.publicatieReden;
+    return *this;
+}
+
+ClsPersoon &ClsPersoon::operator=(ClsPersoon &&ander) noexcept {
+    if (this == &ander)
+        return *this;
+    QString verwantschap = std::move(ander.verwantschapTekst), reden = std::move(ander.publicatieReden);
+    *this = std::as_const(ander);
+    verwantschapTekst = std::move(verwantschap);
+    publicatieReden = std::move(reden);
     return *this;
 }
 

@@ -22,9 +22,12 @@ struct ClsNummeringsdetails {
 struct ClsPersoon {
     ClsPersoon() = default;
     ClsPersoon(const ClsPersoon &ander) { *this = ander; }
+    ClsPersoon(ClsPersoon &&ander) noexcept { *this = std::move(ander); }
     // Copies the record (flag bit 3 keeps the target's value), the number, the status and the
     // texts; the kin codes and numbering details too unless both are the same object.
     ClsPersoon &operator=(const ClsPersoon &ander);
+    // The same, the texts taken over rather than copied.
+    ClsPersoon &operator=(ClsPersoon &&ander) noexcept;
 
     quint32 recordId() const { return record.id; }
     qint32 recordnummer() const { return qint32(record.recordnummer); }

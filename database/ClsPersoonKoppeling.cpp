@@ -73,6 +73,11 @@ ClsPersoonKoppeling::ClsPersoonKoppeling(const ClsKoppelingRecord &koppeling, co
     this->persoon = persoon;
 }
 
+ClsPersoonKoppeling::ClsPersoonKoppeling(const ClsKoppelingRecord &koppeling, ClsPersoon &&persoon)
+    : koppeling(koppeling) {
+    this->persoon = std::move(persoon);
+}
+
 QString ClsPersoonKoppeling::adoptieMarkering() const {
     static const char *const labels[] = {"[adoptie]", "[pleeg]", "[stief]", "[wettig]"};
     const qint32 soort = koppeling.Koppelingsoort;

@@ -28,6 +28,7 @@ struct ClsPersoonKoppeling {
     ClsPersoonKoppeling() = default;
     // The link and a fresh copy of the person; everything else empty.
     ClsPersoonKoppeling(const ClsKoppelingRecord &koppeling, const ClsPersoon &persoon);
+    ClsPersoonKoppeling(const ClsKoppelingRecord &koppeling, ClsPersoon &&persoon);
 
     qint16 rol() const { return koppeling.KoppelingRol; }
 

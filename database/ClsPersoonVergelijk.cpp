@@ -2,6 +2,7 @@
 #include "database/ClsPersoonVergelijk.h"
 
 #include "database/ClsDatabase.h"
+#include "database/ClsTekstrangen.h"
 #include "foundation/nsStringTool.h"
 
 #include <QHash>
@@ -81,6 +82,26 @@ void sorteertekst(const ClsBestandMetTekstrecords &tabel, quint32 id, ClsPersoon
     w.heeftTekst = !w.tekst.isNull();
 }
 
+// The table whose sort texts the key compares; null for a key of another kind.
+const ClsBestandMetTekstrecords *tabelVan(const ClsDatabase &db, qint32 code) {
+    switch (code) {
+    case Achternaam:
+        return &db.achternamen;
+    case Tussenvoegsel:
+        return &db.tussenvoegsels;
+    case Voornamen:
+    case Roepnaam:
+        return &db.voornamen;
+    case Geboorteplaats:
+    case Overlijdensplaats:
+        return &db.plaatsen;
+    case Code:
+        return &db.codes;
+    default:
+        return nullptr;
+    }
+}
+
 // The flag bits of the research items in the order in which they decide.
 constexpr int uitzoekbits[] = {8, 9, 10, 4, 5, 6, 7};
 } // namespace
@@ -88,42 +109,48 @@ constexpr int uitzoekbits[] = {8, 9, 10, 4, 5, 6, 7};
 ClsPersoonVergelijk::ClsPersoonVergelijk(qint32 richting, QList<qint32> sleutels, const ClsDatabase &db)
     : m_richting(richting), m_sleutels(std::move(sleutels)), m_db(db) {}
 
-ClsPersoonVergelijk::Waarde ClsPersoonVergelijk::waarde(qint32 code, const ClsPersoon &p) const {
+ClsPersoonVergelijk::Waarde ClsPersoonVergelijk::waarde(qint32 code, const ClsPersoon &p, bool metTekst) const {
     const ClsPersoonRecord &r = p.record;
     Waarde w;
+    const auto sorteertekst = [&](const ClsBestandMetTekstrecords &tabel, quint32 id) {
+        if (metTekst)
+            ::sorteertekst(tabel, id, w);
+        else
+            w.tekstId = id;
+    };
     switch (code) {
     case Achternaam:
-        sorteertekst(m_db.achternamen, r.achternaam, w);
+        sorteertekst(m_db.achternamen, r.achternaam);
         break;
     case Tussenvoegsel:
-        sorteertekst(m_db.tussenvoegsels, r.tussenvoegsel, w);
+        sorteertekst(m_db.tussenvoegsels, r.tussenvoegsel);
         break;
     case Voornamen:
-        sorteertekst(m_db.voornamen, r.voornamen, w);
+        sorteertekst(m_db.voornamen, r.voornamen);
         break;
     case Roepnaam:
-        sorteertekst(m_db.voornamen, r.roepnaam, w);
+        sorteertekst(m_db.voornamen, r.roepnaam);
         break;
     case Geboortedatum:
         w.a = p.geboortedatumOfVervanger().waarde();
         w.b = r.geboorteTijd.waarde();
         break;
     case Geboorteplaats:
-        sorteertekst(m_db.plaatsen, r.geboortePlaats != 0 ? r.geboortePlaats : r.doopPlaats, w);
+        sorteertekst(m_db.plaatsen, r.geboortePlaats != 0 ? r.geboortePlaats : r.doopPlaats);
         break;
     case Overlijdensdatum:
         w.a = p.overlijdensdatumOfVervanger().waarde();
         w.c = r.isOverleden();
         break;
     case Overlijdensplaats:
-        sorteertekst(m_db.plaatsen, r.overlijdensPlaats != 0 ? r.overlijdensPlaats : r.begrafenisPlaats, w);
+        sorteertekst(m_db.plaatsen, r.overlijdensPlaats != 0 ? r.overlijdensPlaats : r.begrafenisPlaats);
         w.c = r.isOverleden();
         break;
     case Geslacht:
         w.c = r.geslacht;
         break;
     case Code:
-        sorteertekst(m_db.codes, r.code, w);
+        sorteertekst(m_db.codes, r.code);
         w.c = r.code != 0;
         break;
     case Matches:
@@ -235,20 +262,9 @@ std::vector<ClsPersoonVergelijk::Waarde> ClsPersoonVergelijk::waarden(const ClsP
     for (const qint32 code : m_sleutels) {
         if (code == InternNummer)
             break;
-        uit.push_back(waarde(code, p));
+        uit.push_back(waarde(code, p, false));
     }
     return uit;
-}
-
-qint16 ClsPersoonVergelijk::vergelijkWaarden(const ClsPersoon &p, const Waarde *wp, const ClsPersoon &q,
-                                             const Waarde *wq) const {
-    for (qsizetype i = 0; i < m_sleutels.size(); ++i) {
-        if (m_sleutels[i] == InternNummer)
-            break;
-        if (const qint32 u = vergelijkSleutel(i, wp[i], wq[i]))
-            return gericht(u);
-    }
-    return gericht(p.recordId() == q.recordId() ? 0 : (p.recordId() < q.recordId() ? -1 : 1));
 }
 
 namespace {
@@ -279,6 +295,38 @@ void geefRangen(const std::vector<ClsPersoonVergelijk::Waarde *> &kolom) {
 }
 } // namespace
 
+namespace {
+// Ranks the table texts of a key by id: each distinct id's presence and rank read once, the ranks
+// from 1 in the person order's text comparison (ClsTekstrangen).
+void geefRangenVanTabel(const ClsBestandMetTekstrecords &tabel, const std::vector<ClsPersoonVergelijk::Waarde *> &kolom) {
+    std::vector<quint32> ids;
+    ids.reserve(kolom.size());
+    for (const ClsPersoonVergelijk::Waarde *w : kolom)
+        if (w->tekstId != 0)
+            ids.push_back(w->tekstId);
+    std::sort(ids.begin(), ids.end());
+    ids.erase(std::unique(ids.begin(), ids.end()), ids.end());
+    ClsTekstrangen rangen;
+    std::vector<bool> aanwezig(ids.size());
+    for (size_t k = 0; k < ids.size(); ++k) {
+        aanwezig[k] = !tabel.geefTekst(ids[k], nullptr, true).isNull();
+        rangen.voegToe(&tabel, true, ids[k]);
+    }
+    rangen.rangschik();
+    const ClsTekstrangen::Rangen *opId = rangen.rangenVan(&tabel, true);
+    std::vector<quint32> rang(ids.size());
+    for (size_t k = 0; k < ids.size(); ++k)
+        rang[k] = ClsTekstrangen::rang(opId, ids[k]) + 1;
+    for (ClsPersoonVergelijk::Waarde *w : kolom) {
+        if (w->tekstId == 0)
+            continue;
+        const size_t k = size_t(std::lower_bound(ids.begin(), ids.end(), w->tekstId) - ids.begin());
+        w->heeftTekst = aanwezig[k];
+        w->rang = aanwezig[k] ? rang[k] : 0;
+    }
+}
+} // namespace
+
 void ClsPersoonVergelijk::rangschik(std::vector<std::vector<Waarde>> &waarden) const {
     for (qsizetype i = 0; i < m_sleutels.size() && m_sleutels[i] != InternNummer; ++i) {
         if (!isTekstsleutel(m_sleutels[i]))
@@ -287,7 +335,10 @@ void ClsPersoonVergelijk::rangschik(std::vector<std::vector<Waarde>> &waarden) c
         kolom.reserve(waarden.size());
         for (auto &w : waarden)
             kolom.push_back(&w[size_t(i)]);
-        geefRangen(kolom);
+        if (const ClsBestandMetTekstrecords *tabel = tabelVan(m_db, m_sleutels[i]))
+            geefRangenVanTabel(*tabel, kolom);
+        else
+            geefRangen(kolom);
     }
 }
 

@@ -22,6 +22,7 @@ public:
         quint32 a = 0, b = 0;    // dates, times, counts or the flag word, by key
         qint32 c = 0;
         quint32 rang = 0; // set by rangschik: the text's place among all texts of its key, from 1
+        quint32 tekstId = 0; // waarden(): the id of a table's text, read by rangschik instead of the text
     };
 
     ClsPersoonVergelijk(qint32 richting, QList<qint32> sleutels, const ClsDatabase &db);
@@ -30,15 +31,14 @@ public:
     qint16 vergelijk(const ClsPersoon &p, const ClsPersoon &q) const;
     bool operator()(const ClsPersoon &p, const ClsPersoon &q) const { return vergelijk(p, q) < 0; }
 
-    // The values of every key for one person, and the same order over such values: a sort that
-    // computes them once per person keeps exactly the order of vergelijk.
+    // The values of every key for one person, for a sort of many persons: a text of the tree's
+    // tables is given by its id only, until rangschik.
     std::vector<Waarde> waarden(const ClsPersoon &p) const;
-    qint16 vergelijkWaarden(const ClsPersoon &p, const Waarde *wp, const ClsPersoon &q, const Waarde *wq) const;
-    // Gives the texts of the values of many persons (one waarden() each) their ranks, so that
-    // vergelijkWaarden compares numbers where it compared texts, with the same outcome.
+    // Gives the texts of the values of many persons (one waarden() each) their ranks, reading each
+    // table text once per id, so that a sort over them keeps exactly the order of vergelijk.
     void rangschik(std::vector<std::vector<Waarde>> &waarden) const;
     // The order of the persons whose ranked values (rangschik) and record ids are given, as indexes:
-    // the order of vergelijkWaarden, reached by turning each key into a number per person once.
+    // the order of vergelijk, reached by turning each key into a number per person once.
     std::vector<quint32> volgorde(const std::vector<std::vector<Waarde>> &waarden,
                                   const std::vector<quint32> &ids) const;
 
@@ -46,7 +46,8 @@ public:
     const QList<qint32> &sleutels() const { return m_sleutels; }
 
 private:
-    Waarde waarde(qint32 code, const ClsPersoon &p) const;
+    // With `metTekst` off, a table's text is left as its id (Waarde::tekstId).
+    Waarde waarde(qint32 code, const ClsPersoon &p, bool metTekst = true) const;
     // The result of one key: 0 for a tie or a code without comparison.
     qint32 vergelijkSleutel(qsizetype positie, const Waarde &x, const Waarde &y) const;
     qint16 gericht(qint32 uitkomst) const;

@@ -3,9 +3,11 @@
 #pragma once
 
 #include "platform/ClsDescriptor.h"
+#include "platform/ClsMapwacht.h"
 
 #include <QString>
 #include <QtGlobal>
+#include <memory>
 
 class ClsMapHandvat {
 public:
@@ -19,11 +21,16 @@ public:
     const QString &map() const { return m_pad; }
     const QString &binnen() const { return m_binnen; }
     // Whether the path as named still leads to the held folder itself (no link put in its place,
-    // not removed and made again).
+    // not removed and made again). Told by the kernel's watch of the way to it, without a look at
+    // the path, where the kernel can watch it; else the path is looked at. One thread asks it.
     bool staatOpZijnPlek() const;
 
 private:
+    bool leidtPadHierheen() const;
+
     QString m_pad, m_binnen;
+    std::unique_ptr<ClsMapwacht> m_wacht; // made before the folder is opened: no change slips between
     ClsDescriptor m_map;
     quint64 m_apparaat = 0, m_inode = 0;
+    bool m_opZijnPlek = false; // the path led here once the folder was open
 };

@@ -10,7 +10,9 @@
 #include "foundation/TFrmLog.h"
 #include "settings/nsProgrammastatus.h"
 
+#include <algorithm>
 #include <cmath>
+#include <iterator>
 
 namespace Check = nsProgrammaSettings::Check;
 namespace T = nsControleTeksten;
@@ -25,50 +27,32 @@ ClsControlePersonen::ClsControlePersonen()
       gewichtEenzijdig(1.0 - 0.01 * Check::MinimalSimilarity) {
 }
 
-QString ClsControlePersonen::tekstVan(const ClsBestandMetTekstrecords &tabel, quint32 id) const {
-    return id == 0 ? QString() : tabel.geefTekst(id);
-}
-
-ClsGelijkenis ClsControlePersonen::vergelijkTekst(const QString &a, const QString &b) const {
-    if (a.isEmpty() && b.isEmpty())
+ClsGelijkenis ClsControlePersonen::vergelijkKlassen(quint32 a, quint32 b) const {
+    if (a == 0 && b == 0)
         return {};
-    if (a.isEmpty() || b.isEmpty())
+    if (a == 0 || b == 0)
         return {1, gewichtEenzijdig};
     return {1, a == b ? 1.0 : 0.0};
 }
 
-namespace {
-// The 15-bit year field of the date, or of its substitute when that field is 0; the era and the
-// codes of open years take part as they stand.
-int jaarOfVervanger(ClsDatum datum, ClsDatum vervanger) {
-    return datum.jaar() != 0 ? datum.jaar() : vervanger.jaar();
-}
-quint32 ofVervanger(quint32 id, quint32 vervanger) {
-    return id != 0 ? id : vervanger;
-}
-} // namespace
-
-// The texts of two ids of one table compared; one id names one text, so equal ids need no look-up.
-ClsGelijkenis ClsControlePersonen::vergelijkTekstIds(const ClsBestandMetTekstrecords &tabel, quint32 a,
-                                                     quint32 b) const {
-    if (a == b && a != 0)
-        return {1, 1.0};
-    return vergelijkTekst(tekstVan(tabel, a), tekstVan(tabel, b));
+ClsGelijkenis ClsControlePersonen::vergelijkTekst(const QString &a, const QString &b) const {
+    return vergelijkKlassen(a.isEmpty() ? 0 : 1, b.isEmpty() ? 0 : a == b ? 1 : 2);
 }
 
 ClsGelijkenis ClsControlePersonen::gelijkenis(const ClsPersoon &pa, const ClsPersoon &pb) const {
-    ClsGelijkenis g;
     ClsDatabase *db = controleStamboom();
     if (!db)
-        return g;
-    const ClsPersoonRecord &a = pa.record, &b = pb.record;
-    g += vergelijkTekstIds(db->achternamen, a.achternaam, b.achternaam);
-    g += vergelijkTekstIds(db->voornamen, ofVervanger(a.voornamen, a.roepnaam),
-                           ofVervanger(b.voornamen, b.roepnaam));
-    g += vergelijkTekstIds(db->plaatsen, ofVervanger(a.geboortePlaats, a.doopPlaats),
-                           ofVervanger(b.geboortePlaats, b.doopPlaats));
-    g += vergelijkTekstIds(db->plaatsen, ofVervanger(a.overlijdensPlaats, a.begrafenisPlaats),
-                           ofVervanger(b.overlijdensPlaats, b.begrafenisPlaats));
+        return {};
+    ClsTekstklassen klassen(*db);
+    return gelijkenis(klassen.sleutel(pa.record), klassen.sleutel(pb.record));
+}
+
+ClsGelijkenis ClsControlePersonen::gelijkenis(const ClsGelijkenisSleutel &a, const ClsGelijkenisSleutel &b) const {
+    ClsGelijkenis g;
+    g += vergelijkKlassen(a.achternaam, b.achternaam);
+    g += vergelijkKlassen(a.voornamen, b.voornamen);
+    g += vergelijkKlassen(a.geboorteplaats, b.geboorteplaats);
+    g += vergelijkKlassen(a.overlijdensplaats, b.overlijdensplaats);
     g += {1, a.geslacht == b.geslacht ? 1.0 : 0.0};
     const auto jaren = [this, &g](int ja, int jb) {
         if (ja == 0 && jb == 0)
@@ -83,27 +67,74 @@ ClsGelijkenis ClsControlePersonen::gelijkenis(const ClsPersoon &pa, const ClsPer
             score = jarenmarge == 0 ? 1.0 : 1.0 - double(d) / jarenmarge;
         g += {1, score};
     };
-    jaren(jaarOfVervanger(a.geboorteDatum, a.doopDatum), jaarOfVervanger(b.geboorteDatum, b.doopDatum));
-    jaren(jaarOfVervanger(a.overlijdensDatum, a.begrafenisDatum),
-          jaarOfVervanger(b.overlijdensDatum, b.begrafenisDatum));
+    jaren(a.geboortejaar, b.geboortejaar);
+    jaren(a.overlijdensjaar, b.overlijdensjaar);
     return g;
 }
 
-// The best ratio of similarity over every pair of relatives of the role; a side without relatives
-// scores as a characteristic known for one person only.
-ClsGelijkenis ClsControlePersonen::vergelijkVerwanten(ClsDatabase &db, quint32 a, quint32 b,
-                                                      qint32 rol) const {
-    const ClsPersoonKoppelingen va = db.geefGekoppeldePersonen(a, rol, 0);
-    const ClsPersoonKoppelingen vb = db.geefGekoppeldePersonen(b, rol, 0);
-    if (va.empty() && vb.empty())
-        return {};
-    if (va.empty() || vb.empty())
-        return {1, gewichtEenzijdig};
-    double hoogste = 0.0;
-    for (const ClsPersoonKoppeling &x : va)
-        for (const ClsPersoonKoppeling &y : vb)
-            hoogste = std::max(hoogste, gelijkenis(x.persoon, y.persoon).verhouding());
-    return {1, hoogste};
+namespace {
+// The relative groups in their order, with the groups left from each on: each adds at most 1 to
+// both totals, so it is read only while the threshold is reachable.
+constexpr std::pair<qint32, int> kGroepen[] = {{1, 3}, {2, 2}, {3, 1}};
+bool bereikbaar(const ClsGelijkenis &g, int rest, double drempel) {
+    return (g.score + rest) / (g.aantal + rest) >= drempel;
+}
+} // namespace
+
+bool ClsControlePersonen::isGelijkGenoeg(const ClsGelijkenis &g, double drempel) {
+    return g.aantal > 0 && g.score / g.aantal >= drempel;
+}
+
+bool ClsControlePersonen::leestVerwanten(const ClsGelijkenis &g, double drempel) {
+    // A group not read leaves the totals as they are, so each test sees these.
+    return std::any_of(std::begin(kGroepen), std::end(kGroepen),
+                       [&](const auto &groep) { return bereikbaar(g, groep.second, drempel); });
+}
+
+bool ClsControlePersonen::haaltDrempel(quint32 a, const ClsGelijkenisSleutel &sa, quint32 b,
+                                       const ClsGelijkenisSleutel &sb, double drempel,
+                                       const VerwantenLezer &verwanten) const {
+    ClsGelijkenis g = gelijkenis(sa, sb);
+    const auto haalt = [drempel](const ClsGelijkenis &t) { return isGelijkGenoeg(t, drempel); };
+    for (const auto &[rol, rest] : kGroepen) {
+        if (!bereikbaar(g, rest, drempel))
+            continue;
+        const std::vector<ClsGelijkenisSleutel> &va = verwanten(a, rol), &vb = verwanten(b, rol);
+        // A side without relatives scores as a characteristic known for one person only; else the
+        // best ratio over every pair of relatives counts.
+        if (va.empty() || vb.empty()) {
+            if (!va.empty() || !vb.empty())
+                g += {1, gewichtEenzijdig};
+            continue;
+        }
+        // After the last group only the outcome counts, and a higher best ratio cannot undo a
+        // threshold reached: the pairs stop at the first that reaches it.
+        const bool laatste = rest == 1;
+        double hoogste = 0.0;
+        for (const ClsGelijkenisSleutel &x : va)
+            for (const ClsGelijkenisSleutel &y : vb) {
+                hoogste = std::max(hoogste, gelijkenis(x, y).verhouding());
+                if (laatste && haalt({g.aantal + 1, g.score + hoogste}))
+                    return true;
+            }
+        g += {1, hoogste};
+    }
+    return haalt(g);
+}
+
+QString ClsControlePersonen::dubbelMelding(ClsDatabase &db, const ClsPersoon &a, const ClsPersoon &b) {
+    // Two persons the description does not tell apart (no years, no first names) are named by their
+    // internal number as well, the number the main window's status bar shows.
+    QString eerste = nsControleBronnen::omschrijving(db, a), tweede = nsControleBronnen::omschrijving(db, b);
+    if (eerste == tweede) {
+        const auto metNummer = [](const QString &tekst, quint32 id) {
+            return tekst + (tekst.endsWith(u' ') ? "(" : " (") + vertaalAlsString("Intern#") + ": " +
+                   QString::number(id) + ")";
+        };
+        eerste = metNummer(eerste, a.recordId());
+        tweede = metNummer(tweede, b.recordId());
+    }
+    return eerste + "\r\n" + tweede + "\r\n" + vertaalAlsString(T::personenGelijk);
 }
 
 QString ClsControlePersonen::controleerDubbel(quint32 eersteId, quint32 tweedeId, double drempel) {
@@ -124,26 +155,18 @@ QString ClsControlePersonen::controleerDubbel(quint32 eersteId, quint32 tweedeId
         TFrmLog::Log(T::logZelfdePersoon);
         return {};
     }
-    ClsGelijkenis g = gelijkenis(a, b);
-    // Each relative group adds at most 1 to both totals: read it only while the threshold is reachable.
-    const std::pair<qint32, int> groepen[] = {{1, 3}, {2, 2}, {3, 1}};
-    for (const auto &[rol, rest] : groepen)
-        if ((g.score + rest) / (g.aantal + rest) >= drempel)
-            g += vergelijkVerwanten(*db, eersteId, tweedeId, rol);
-    if (g.aantal <= 0 || g.score / g.aantal < drempel)
+    ClsTekstklassen klassen(*db);
+    std::map<std::pair<quint32, qint32>, std::vector<ClsGelijkenisSleutel>> gelezen;
+    const auto verwanten = [&](quint32 persoon, qint32 rol) -> const std::vector<ClsGelijkenisSleutel> & {
+        const auto [plaats, nieuw] = gelezen.try_emplace({persoon, rol});
+        if (nieuw)
+            for (const ClsPersoonKoppeling &k : db->geefGekoppeldePersonen(persoon, rol, 0))
+                plaats->second.push_back(klassen.sleutel(k.persoon.record));
+        return plaats->second;
+    };
+    if (!haaltDrempel(eersteId, klassen.sleutel(a.record), tweedeId, klassen.sleutel(b.record), drempel, verwanten))
         return {};
-    // Two persons the description does not tell apart (no years, no first names) are named by their
-    // internal number as well, the number the main window's status bar shows.
-    QString eerste = nsControleBronnen::omschrijving(*db, a), tweede = nsControleBronnen::omschrijving(*db, b);
-    if (eerste == tweede) {
-        const auto metNummer = [](const QString &tekst, quint32 id) {
-            return tekst + (tekst.endsWith(u' ') ? "(" : " (") + vertaalAlsString("Intern#") + ": " +
-                   QString::number(id) + ")";
-        };
-        eerste = metNummer(eerste, eersteId);
-        tweede = metNummer(tweede, tweedeId);
-    }
-    return eerste + "\r\n" + tweede + "\r\n" + vertaalAlsString(T::personenGelijk);
+    return dubbelMelding(*db, a, b);
 }
 
 bool ClsControlePersonen::ligtNa(ClsDatum a, ClsDatum b) {

@@ -3,10 +3,12 @@
 #pragma once
 
 #include "genealogy/ClsGelijkenis.h"
+#include "genealogy/ClsGelijkenisSleutel.h"
 
 #include "database/ClsDatabase.h"
 
 #include <QString>
+#include <functional>
 #include <map>
 #include <unordered_set>
 #include <vector>
@@ -27,8 +29,25 @@ public:
     // --- Similarity and the pair check.
     ClsGelijkenis vergelijkTekst(const QString &a, const QString &b) const;
     ClsGelijkenis gelijkenis(const ClsPersoon &a, const ClsPersoon &b) const;
+    // The same over the persons' keys, with no text read.
+    ClsGelijkenis gelijkenis(const ClsGelijkenisSleutel &a, const ClsGelijkenisSleutel &b) const;
     // "Personen mogelijk gelijk." under both descriptions when the pair reaches the threshold.
     QString controleerDubbel(quint32 eersteId, quint32 tweedeId, double drempel);
+
+    // The keys of the persons that the link lists give a person for the role (partners 1, parents
+    // 2, children 3), as the pair check compares them; the reader keeps them until it is done.
+    using VerwantenLezer = std::function<const std::vector<ClsGelijkenisSleutel> &(quint32 wie, qint32 rol)>;
+    // Whether two persons (neither excluded, not one person) are alike enough: their own similarity,
+    // then each relative group while the threshold can still be reached. `a` and `b` go to the
+    // reader as they are: the persons' ids, or whatever else the reader knows them by.
+    bool haaltDrempel(quint32 a, const ClsGelijkenisSleutel &sa, quint32 b, const ClsGelijkenisSleutel &sb,
+                      double drempel, const VerwantenLezer &verwanten) const;
+    // The pair check's final test of a similarity, and whether a pair of this similarity of their
+    // own would have any relative group read (when none is, the final test of it is the outcome).
+    static bool isGelijkGenoeg(const ClsGelijkenis &g, double drempel);
+    static bool leestVerwanten(const ClsGelijkenis &g, double drempel);
+    // The finding of a pair found alike: both descriptions and the translated finding.
+    static QString dubbelMelding(ClsDatabase &db, const ClsPersoon &a, const ClsPersoon &b);
 
     // Whether date a lies after date b; false whenever the order cannot be told.
     static bool ligtNa(ClsDatum a, ClsDatum b);
@@ -46,10 +65,9 @@ public:
     void verzamelNakomelingen(const ClsPersoon &persoon, std::unordered_set<quint32> &nakomelingen);
 
 private:
-    QString tekstVan(const ClsBestandMetTekstrecords &tabel, quint32 id) const;
-    ClsGelijkenis vergelijkTekstIds(const ClsBestandMetTekstrecords &tabel, quint32 a, quint32 b) const;
+    // Two text numbers of ClsTekstklassen compared as their texts: 0 is the empty text.
+    ClsGelijkenis vergelijkKlassen(quint32 a, quint32 b) const;
     void markeerOverleden(ClsDatabase &db, const ClsPersoon &persoon);
-    ClsGelijkenis vergelijkVerwanten(ClsDatabase &db, quint32 a, quint32 b, qint32 rol) const;
 };
 
 // The open tree the checks work on: null while no tree is open.

@@ -1,5 +1,6 @@
 // The run of the check wizard: order of the passes, progress, stop and the ending.
 #include "genealogy/ClsControleRun.h"
+#include "genealogy/ClsLusVoorfilter.h"
 #include "genealogy/nsDubbelePersonen.h"
 
 #include "database/ClsPersoonVergelijk.h"
@@ -182,17 +183,24 @@ void ClsControleRun::dubbelPass(ClsControlePersonen &controle) {
     const std::vector<quint32> volgorde = dubbelVolgorde();
     for (const ClsControleMelding &m : nsDubbelePersonen::zoek(controle, m_db, volgorde,
                                                                Check::MinimalSimilarity * 0.01,
-                                                               [this] { return geefBeurt(); }, [this] { stap(); }))
+                                                               [this] { return geefBeurt(); }, [this] { stap(); },
+                                                               [this] { geefBeurt(); }))
         meldingen.push_back(m);
 }
 
 void ClsControleRun::lusPass(ClsControlePersonen &controle) {
     if (!Check::Loop)
         return;
-    for (quint32 p : lijstIds()) {
+    const std::vector<quint32> ids = lijstIds();
+    if (ids.empty() || !m_doorgaan)
+        return;
+    // Most persons cannot be on a loop: the tree tells at once which can, and only those are walked.
+    const ClsLusVoorfilter filter(m_db);
+    for (quint32 p : ids) {
         if (!volgendeBerichtStap())
             break;
-        if (std::find(controle.lusPersonen.begin(), controle.lusPersonen.end(), p) != controle.lusPersonen.end())
+        if (!filter.kanLusHebben(p) ||
+            std::find(controle.lusPersonen.begin(), controle.lusPersonen.end(), p) != controle.lusPersonen.end())
             continue;
         const QString tekst = controle.controleerKwartierlus(p);
         if (!tekst.isEmpty())

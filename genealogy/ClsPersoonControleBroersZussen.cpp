@@ -5,6 +5,9 @@
 #include "genealogy/nsControleBronnen.h"
 #include "genealogy/nsControleTeksten.h"
 
+#include <mutex>
+#include <vector>
+
 namespace T = nsControleTeksten;
 
 namespace {
@@ -12,6 +15,35 @@ namespace {
 QString naamtekst(ClsDatabase &db, const ClsPersoonRecord &r) {
     const quint32 id = r.voornamen != 0 ? r.voornamen : r.roepnaam;
     return id != 0 ? db.voornamen.geefTekst(id) : QString();
+}
+
+// Whether a child of one of the person's parents, other than the person, has the name: only then
+// can the rule find anything. Read from the link index and the list, every parent and child as
+// linked; a masked sibling keeps its name or loses it, so none is missed this way.
+bool heeftNaamgenoot(ClsDatabase &db, quint32 id, const QString &naam) {
+    const auto gekoppeld = [&](quint32 persoon, qint16 rol) {
+        ClsKoppelingRecord sleutel;
+        sleutel.persoon = persoon;
+        std::vector<quint32> uit;
+        for (const ClsKoppelingRecord &k : db.koppelingen.geefReeks(sleutel))
+            if (k.KoppelingRol == rol)
+                uit.push_back(k.anderePersoon);
+        return uit;
+    };
+    for (const quint32 ouder : gekoppeld(id, 2))
+        for (const quint32 kind : gekoppeld(ouder, 3)) {
+            if (kind == id)
+                continue;
+            quint32 naamId = 0;
+            {
+                std::lock_guard slot(db.personenlijst.vergrendeling());
+                if (const ClsPersoon *p = db.personenlijst.zoekOpId(kind))
+                    naamId = p->record.voornamen != 0 ? p->record.voornamen : p->record.roepnaam;
+            }
+            if (naamId != 0 && db.voornamen.geefTekst(naamId) == naam)
+                return true;
+        }
+    return false;
 }
 
 // "Before" and "after" dates as the nearest exact date, so that the order of two lives can be told.
@@ -44,7 +76,7 @@ bool tegelijkInLeven(ClsDatum pb, ClsDatum pd, ClsDatum sb, ClsDatum sd) {
 void ClsPersoonControle::broersEnZussen() {
     const QString naam = naamtekst(db, persoon.record);
     const ClsDatum pb = exact(geboren), pd = exact(overleden);
-    if ((pb.isLeeg() && pd.isLeeg()) || naam.isEmpty())
+    if ((pb.isLeeg() && pd.isLeeg()) || naam.isEmpty() || !heeftNaamgenoot(db, persoon.recordId(), naam))
         return;
     const ClsPersoonKoppelingen ouders = db.geefGekoppeldePersonen(persoon.recordId(), 2, 0);
     const ClsPersoonKoppelingen broersZussen = geefKinderenVanPersonen(db, ouders, 0);

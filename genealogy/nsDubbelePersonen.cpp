@@ -1,48 +1,236 @@
 // The duplicate search over a sorted person list.
 #include "genealogy/nsDubbelePersonen.h"
 
+#include "genealogy/nsControleTeksten.h"
+
 #include "foundation/TFrmLog.h"
+#include "settings/nsProgrammastatus.h"
+
+#include "platform/nsDraden.h"
+
+#include <QDeadlineTimer>
+#include <QThread>
+
+#include <algorithm>
+#include <array>
+#include <atomic>
+#include <exception>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <unordered_map>
+
+namespace Check = nsProgrammaSettings::Check;
+namespace T = nsControleTeksten;
 
 namespace nsDubbelePersonen {
 
 namespace {
-struct Naam {
-    quint32 id;
-    QString achternaam, voornamen;
+// A person of the walk as the candidate rule and the pair check read it, taken once.
+struct Lid {
+    quint32 id = 0;
+    bool uitgesloten = false;
+    quint32 achternaam = 0; // the surname's text number: equal numbers, equal texts
+    quint32 voornamen = 0;  // the first names' text number (the call name does not stand in here)
+    char16_t voorletter = 0;
+    ClsGelijkenisSleutel sleutel;
 };
 
 // Only neighbours in the sorted list are compared: an empty surname never begins a pair, and one
 // empty first-names text pairs with any initial.
-bool isKandidaat(const Naam &i, const Naam &j) {
-    return !i.achternaam.isEmpty() && i.achternaam == j.achternaam &&
-           (i.voornamen.isEmpty() || j.voornamen.isEmpty() || i.voornamen.front() == j.voornamen.front());
+bool isKandidaat(const Lid &i, const Lid &j) {
+    return i.achternaam != 0 && i.achternaam == j.achternaam &&
+           (i.voornamen == 0 || j.voornamen == 0 || i.voorletter == j.voorletter);
+}
+
+// The records under one lock of the list, their texts numbered after it. An id without a person
+// has no surname, so it is never part of a pair.
+std::vector<Lid> leden(ClsDatabase &db, ClsTekstklassen &klassen, const std::vector<quint32> &volgorde) {
+    std::vector<ClsPersoonRecord> records(volgorde.size());
+    {
+        std::lock_guard slot(db.personenlijst.vergrendeling());
+        for (std::size_t i = 0; i < volgorde.size(); ++i)
+            if (const ClsPersoon *p = db.personenlijst.zoekOpId(volgorde[i]))
+                records[i] = p->record;
+    }
+    std::vector<Lid> uit(volgorde.size());
+    for (std::size_t i = 0; i < volgorde.size(); ++i) {
+        const ClsPersoonRecord &r = records[i];
+        Lid &lid = uit[i];
+        lid.id = volgorde[i];
+        lid.uitgesloten = r.heeftVlag(ePersoonVlag::UitsluitenControle);
+        lid.achternaam = klassen.achternaam(r.achternaam);
+        lid.voornamen = klassen.voornamen(r.voornamen);
+        lid.voorletter = klassen.voorletter(lid.voornamen);
+        lid.sleutel = klassen.sleutel(r);
+    }
+    return uit;
+}
+
+// The relatives of the pairs that get as far, read from one copy of the link index, each list
+// once per person of the walk, each relative's key once: as the link lists give the relatives,
+// masked where the privacy filter says so.
+class Verwanten {
+public:
+    Verwanten(ClsDatabase &db, ClsTekstklassen &klassen, const std::vector<Lid> &leden)
+        : m_db(db), m_klassen(klassen), m_leden(leden), m_lijsten(leden.size()) {}
+
+    // The list of the role of the walk's person at the position.
+    const std::vector<ClsGelijkenisSleutel> &lees(std::size_t positie, qint32 rol) {
+        auto &[gelezen, sleutels] = m_lijsten[positie][std::size_t(rol - 1)];
+        if (gelezen)
+            return sleutels;
+        gelezen = true;
+        if (!m_gekopieerd)
+            kopieerIndex();
+        const Koppeling sleutel{m_leden[positie].id, 0, 0};
+        const auto [van, tot] = std::equal_range(m_koppelingen.begin(), m_koppelingen.end(), sleutel,
+                                                 [](const Koppeling &x, const Koppeling &y) { return x.persoon < y.persoon; });
+        for (auto k = van; k != tot; ++k)
+            if (k->rol == rol)
+                if (const std::optional<ClsGelijkenisSleutel> &s = sleutelVan(k->ander))
+                    sleutels.push_back(*s);
+        return sleutels;
+    }
+
+private:
+    struct Koppeling {
+        quint32 persoon, ander;
+        qint32 rol;
+    };
+    // The index is kept in the order of its persons, and so is the copy.
+    void kopieerIndex() {
+        m_gekopieerd = true;
+        m_db.koppelingen.leesRecords([&](std::span<const ClsKoppelingRecord> alle) {
+            m_koppelingen.reserve(alle.size());
+            for (const ClsKoppelingRecord &k : alle)
+                m_koppelingen.push_back({k.persoon, k.anderePersoon, k.KoppelingRol});
+        });
+    }
+    const std::optional<ClsGelijkenisSleutel> &sleutelVan(quint32 id) {
+        const auto [plaats, nieuw] = m_sleutels.try_emplace(id);
+        if (nieuw) {
+            ClsPersoon p = m_db.geefPersoon(id);
+            m_db.magPubliceren(p, true);
+            if (p.recordId() != 0)
+                plaats->second = m_klassen.sleutel(p.record);
+        }
+        return plaats->second;
+    }
+
+    ClsDatabase &m_db;
+    ClsTekstklassen &m_klassen;
+    const std::vector<Lid> &m_leden;
+    // Partners, parents and children of each position: read yet, and the keys.
+    std::vector<std::array<std::pair<bool, std::vector<ClsGelijkenisSleutel>>, 3>> m_lijsten;
+    bool m_gekopieerd = false;
+    std::vector<Koppeling> m_koppelingen;
+    std::unordered_map<quint32, std::optional<ClsGelijkenisSleutel>> m_sleutels;
+};
+} // namespace
+
+namespace {
+// What a pair comes to without its relatives: no finding, a finding, one person twice (logged), or
+// the relatives decide (read on the calling thread, whose privacy mode masks them).
+enum class eUitkomst : quint8 { Nee, Ja, Zelfde, Verwanten };
+struct Paar {
+    quint32 i, j;
+    eUitkomst uitkomst;
+};
+
+// Blocks of outer positions for the threads, taken one after the other so that long runs of one
+// surname spread over them; each block's pairs other than Nee, in the walk's order.
+constexpr std::size_t kBlok = 512;
+
+std::vector<std::vector<Paar>> beoordeelZonderVerwanten(const ClsControlePersonen &controle,
+                                                        const std::vector<Lid> &namen, double drempel,
+                                                        bool uitgeslotenMee) {
+    const std::size_t blokken = (namen.size() + kBlok - 1) / kBlok;
+    std::vector<std::vector<Paar>> uit(blokken);
+    std::atomic<std::size_t> volgende{0};
+    nsDraden::opDraden(nsDraden::aantalDelen(namen.size(), kBlok), [&](std::size_t) {
+        for (std::size_t blok; (blok = volgende.fetch_add(1)) < blokken;) {
+            std::vector<Paar> &paren = uit[blok];
+            for (std::size_t i = blok * kBlok; i < std::min(namen.size(), (blok + 1) * kBlok); ++i) {
+                const Lid &a = namen[i];
+                for (std::size_t j = i + 1; j < namen.size() && isKandidaat(a, namen[j]); ++j) {
+                    const Lid &b = namen[j];
+                    // The pair check's own order of refusals: an excluded person, one person twice.
+                    if (!uitgeslotenMee && (a.uitgesloten || b.uitgesloten))
+                        continue;
+                    eUitkomst u = eUitkomst::Zelfde;
+                    if (a.id != b.id) {
+                        const ClsGelijkenis g = controle.gelijkenis(a.sleutel, b.sleutel);
+                        u = ClsControlePersonen::leestVerwanten(g, drempel) ? eUitkomst::Verwanten
+                            : ClsControlePersonen::isGelijkGenoeg(g, drempel) ? eUitkomst::Ja
+                                                                                : eUitkomst::Nee;
+                    }
+                    if (u != eUitkomst::Nee)
+                        paren.push_back({quint32(i), quint32(j), u});
+                }
+            }
+        }
+    });
+    return uit;
 }
 } // namespace
 
 std::vector<ClsControleMelding> zoek(ClsControlePersonen &controle, ClsDatabase &db,
                                      const std::vector<quint32> &volgorde, double drempel,
-                                     const std::function<bool()> &doorgaan,
-                                     const std::function<void()> &stap) {
-    std::vector<Naam> namen;
-    namen.reserve(volgorde.size());
-    for (quint32 id : volgorde) {
-        const ClsPersoon p = db.geefPersoon(id);
-        namen.push_back({id, p.record.achternaam ? db.achternamen.geefTekst(p.record.achternaam) : QString(),
-                         p.record.voornamen ? db.voornamen.geefTekst(p.record.voornamen) : QString()});
+                                     const std::function<bool()> &doorgaan, const std::function<void()> &stap,
+                                     const std::function<void()> &beurt) {
+    ClsTekstklassen klassen(db);
+    const std::vector<Lid> namen = leden(db, klassen, volgorde);
+    // The pairs without their relatives, on a few threads (the walk's pairs are many: runs of one
+    // surname and initial pair each with each); meanwhile the events get their turns. Without an
+    // open tree the pair check finds nothing.
+    std::vector<std::vector<Paar>> paren;
+    const bool uitgeslotenMee = Check::Excluded;
+    if (controleStamboom()) {
+        std::exception_ptr fout;
+        std::unique_ptr<QThread> werker(QThread::create([&] {
+            try {
+                paren = beoordeelZonderVerwanten(controle, namen, drempel, uitgeslotenMee);
+            } catch (...) {
+                fout = std::current_exception();
+            }
+        }));
+        werker->start();
+        while (!werker->wait(QDeadlineTimer(5)))
+            if (beurt)
+                beurt();
+        if (fout)
+            std::rethrow_exception(fout);
     }
+    Verwanten verwanten(db, klassen, namen);
+    // The pair check knows the persons by their positions in the walk.
+    const ClsControlePersonen::VerwantenLezer lezer = [&](quint32 positie, qint32 rol)
+        -> const std::vector<ClsGelijkenisSleutel> & { return verwanten.lees(positie, rol); };
     std::vector<ClsControleMelding> gevonden;
+    std::size_t blok = 0, volgend = 0; // the next pair: paren[blok][volgend]
     for (std::size_t i = 0; i < namen.size(); ++i) {
         if (doorgaan && !doorgaan())
             break;
         if (stap)
             stap();
-        for (std::size_t j = i + 1; j < namen.size() && isKandidaat(namen[i], namen[j]); ++j) {
-            const QString tekst = controle.controleerDubbel(namen[i].id, namen[j].id, drempel);
-            if (tekst.isEmpty())
-                continue;
-            TFrmLog::Log("Controle persoon [" + QString::number(qint32(namen[i].id)) + "] en [" +
-                         QString::number(qint32(namen[j].id)) + "]: " + tekst);
-            gevonden.push_back({namen[i].id, namen[j].id, 0, tekst});
+        for (; blok < paren.size(); ++blok, volgend = 0) {
+            for (; volgend < paren[blok].size() && paren[blok][volgend].i == i; ++volgend) {
+                const Paar &p = paren[blok][volgend];
+                const Lid &a = namen[p.i], &b = namen[p.j];
+                if (p.uitkomst == eUitkomst::Zelfde) {
+                    TFrmLog::Log(T::logZelfdePersoon);
+                    continue;
+                }
+                if (p.uitkomst == eUitkomst::Verwanten &&
+                    !controle.haaltDrempel(p.i, a.sleutel, p.j, b.sleutel, drempel, lezer))
+                    continue;
+                const QString tekst = ClsControlePersonen::dubbelMelding(db, db.geefPersoon(a.id), db.geefPersoon(b.id));
+                TFrmLog::Log("Controle persoon [" + QString::number(qint32(a.id)) + "] en [" +
+                             QString::number(qint32(b.id)) + "]: " + tekst);
+                gevonden.push_back({a.id, b.id, 0, tekst});
+            }
+            if (volgend < paren[blok].size())
+                break; // the block's next pair belongs to a later position
         }
     }
     return gevonden;

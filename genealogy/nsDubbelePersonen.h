@@ -11,9 +11,10 @@
 namespace nsDubbelePersonen {
 // Walks the ids in the given order (the caller sorts them by surname, first names, birth date and
 // birth place). Before each outer position `doorgaan` is asked (false stops the walk) and `stap` is
-// told. Each pair found is logged and returned as {first id, second id, 0, text}.
+// told. Each pair found is logged and returned as {first id, second id, 0, text}. The pairs are
+// weighed on a few threads first, `beurt` called now and then meanwhile (the events' turn).
 std::vector<ClsControleMelding> zoek(ClsControlePersonen &controle, ClsDatabase &db,
                                      const std::vector<quint32> &volgorde, double drempel,
                                      const std::function<bool()> &doorgaan = {},
-                                     const std::function<void()> &stap = {});
+                                     const std::function<void()> &stap = {}, const std::function<void()> &beurt = {});
 } // namespace nsDubbelePersonen

@@ -7,6 +7,7 @@
 #include <QtEndian>
 #include <algorithm>
 #include <concepts>
+#include <functional>
 #include <mutex>
 #include <vector>
 
@@ -49,6 +50,7 @@ public:
     // beyond the count.
     T *operator[](quint32 positie) const {
         std::lock_guard slot(m_slot);
+        zorgVolgorde();
         nsPositietoets::toetsLijstpositie(positie, static_cast<quint32>(m_lijst.size()));
         return m_lijst[positie];
     }
@@ -62,6 +64,7 @@ public:
     // Appends to the list order (which is not sorted again) and inserts by id; no test for an equal id.
     void voegToe(T *element) {
         std::lock_guard slot(m_slot);
+        zorgVolgorde();
         m_lijst.push_back(element);
         voegInOpId(element);
     }
@@ -70,6 +73,7 @@ public:
     // elements) and by id; the caller guarantees that the id is new.
     template <typename Kleiner> void voegToeGesorteerd(T *element, Kleiner kleiner) {
         std::lock_guard slot(m_slot);
+        zorgVolgorde();
         const auto plaats = std::lower_bound(m_lijst.begin(), m_lijst.end(), element,
                                              [&](const T *a, const T *b) { return kleiner(*a, *b); });
         m_lijst.insert(plaats, element);
@@ -79,6 +83,7 @@ public:
     // Sorts the list order by `kleiner`; the id order is not touched. Equal elements keep no order.
     template <typename Kleiner> void sorteer(Kleiner kleiner) {
         std::lock_guard slot(m_slot);
+        zorgVolgorde();
         std::sort(m_lijst.begin(), m_lijst.end(), [&](const T *a, const T *b) { return kleiner(*a, *b); });
     }
 
@@ -86,6 +91,7 @@ public:
     // the given one; the count when every element does.
     template <typename Kleiner> quint32 ondergrens(const T &element, Kleiner kleiner) const {
         std::lock_guard slot(m_slot);
+        zorgVolgorde();
         const auto plaats = std::lower_bound(m_lijst.begin(), m_lijst.end(), &element,
                                              [&](const T *a, const T *b) { return kleiner(*a, *b); });
         return quint32(plaats - m_lijst.begin());
@@ -95,7 +101,17 @@ public:
     // order is not touched. For a sort that computes each element's keys once.
     template <typename F> void herorden(F f) {
         std::lock_guard slot(m_slot);
+        zorgVolgorde();
         f(m_lijst);
+    }
+
+    // The same, done at the first call that reads or changes the list order rather than now: a
+    // list nobody walks until the user asks for it costs its sort only then. The list's own calls
+    // hold its lock, so whichever thread comes first does it for all. f must stay valid till then.
+    void herordenBijGebruik(std::function<void(std::vector<T *> &)> f) {
+        std::lock_guard slot(m_slot);
+        zorgVolgorde();
+        m_uitgesteld = std::move(f);
     }
 
     // Removes the listed element with the element's id (the first of equal ids) from both arrays and
@@ -103,6 +119,7 @@ public:
     // no element with that id is listed.
     template <typename Kleiner> bool verwijder(const T &element, Kleiner kleiner, bool verwijderElement) {
         std::lock_guard slot(m_slot);
+        zorgVolgorde();
         const auto opId = ondergrensId(nsGenericList::recordIdVan(element));
         if (opId == m_opId.end() || nsGenericList::recordIdVan(**opId) != nsGenericList::recordIdVan(element))
             return false;
@@ -127,6 +144,7 @@ public:
     // when asked; false when it is not listed.
     bool verwijderElement(T *element, bool verwijderElement) {
         std::lock_guard slot(m_slot);
+        zorgVolgorde();
         const auto opId = plekOpId(element);
         if (opId == m_opId.end())
             return false;
@@ -142,6 +160,7 @@ public:
     // listed.
     template <typename F> bool wijzigId(T *element, F wijzig) {
         std::lock_guard slot(m_slot);
+        zorgVolgorde();
         const auto opId = plekOpId(element);
         if (opId == m_opId.end())
             return false;
@@ -154,6 +173,7 @@ public:
     // Empties both arrays, deleting every element first when asked, and releases their storage.
     void maakLeeg(bool verwijderElementen) {
         std::lock_guard slot(m_slot);
+        m_uitgesteld = nullptr;
         if (verwijderElementen)
             for (T *element : m_opId)
                 delete element;
@@ -166,6 +186,8 @@ public:
     // replaces this one without a reader ever seeing it half filled.
     void wissel(ClsGenericList &ander) {
         std::scoped_lock slot(m_slot, ander.m_slot);
+        zorgVolgorde();
+        ander.zorgVolgorde();
         m_lijst.swap(ander.m_lijst);
         m_opId.swap(ander.m_opId);
         m_ids.swap(ander.m_ids);
@@ -179,6 +201,14 @@ public:
     }
 
     bool bevatId(quint32 id) const { return zoekOpId(id) != nullptr; }
+
+    // f(const T &) for every element in the id order, under the lock: a walk whose result does not
+    // depend on the list order, which leaves an order waiting as it is.
+    template <typename F> void voorElkOpId(F f) const {
+        std::lock_guard slot(m_slot);
+        for (const T *element : m_opId)
+            f(*element);
+    }
 
     // The highest record id in the list, 0 when it is empty.
     quint32 hoogsteId() const {
@@ -196,7 +226,23 @@ public:
     QRecursiveMutex &vergrendeling() const { return m_slot; }
 
 private:
+    // Puts in the order waiting since herordenBijGebruik; under the lock.
+    void zorgVolgorde() const {
+        if (m_uitgesteld) {
+            const auto f = std::move(m_uitgesteld);
+            m_uitgesteld = nullptr;
+            f(m_lijst);
+        }
+    }
+
     typename std::vector<T *>::const_iterator ondergrensId(quint32 id) const {
+        // Ids are mostly given one after the other from the first: the place the id would have in
+        // such a list is tried first, and kept when it holds the first entry of the id.
+        if (!m_ids.empty() && id >= m_ids.front()) {
+            const std::size_t gok = id - m_ids.front();
+            if (gok < m_ids.size() && m_ids[gok] == id && (gok == 0 || m_ids[gok - 1] < id))
+                return m_opId.begin() + std::ptrdiff_t(gok);
+        }
         return m_opId.begin() + (std::lower_bound(m_ids.begin(), m_ids.end(), id) - m_ids.begin());
     }
     // The place of exactly this element in the id order, or the end when it is not listed.
@@ -219,7 +265,8 @@ private:
     }
 
     mutable QRecursiveMutex m_slot;
-    std::vector<T *> m_lijst;
+    mutable std::vector<T *> m_lijst; // put in its waiting order by a reading call too
+    mutable std::function<void(std::vector<T *> &)> m_uitgesteld;
     std::vector<T *> m_opId;
     std::vector<quint32> m_ids; // the ids of m_opId, position for position
 };

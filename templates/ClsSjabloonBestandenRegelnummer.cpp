@@ -28,8 +28,9 @@ namespace {
 ClsDescriptor openVoorSchrijven(const QString &pad, const ClsMapHandvat *map, const QString &naamInMap, int vlaggen) {
     ClsDescriptor fd = map ? nsSchrijfBinnen::openOnder(map->descriptor(), naamInMap, O_WRONLY | O_CREAT | vlaggen, 0666)
                            : ClsDescriptor::open(pad, O_WRONLY | O_CREAT | O_NOFOLLOW | O_NONBLOCK | vlaggen, 0666);
+    // A file this open made itself (O_EXCL) is a new plain file: only an existing one is looked at.
     struct stat st {};
-    if (fd.isOpen() && (!fd.status(st) || !S_ISREG(st.st_mode))) {
+    if (fd.isOpen() && !(vlaggen & O_EXCL) && (!fd.status(st) || !S_ISREG(st.st_mode))) {
         errno = EINVAL;
         return {};
     }

@@ -142,6 +142,12 @@ qint32 link(ClsTokenAanroep &a) {
 void zorgVoorSchrijfmap(ClsSjabloonParser &p) {
     if (p.uitvoerMap.isEmpty() && !p.verzoek->uitvoermap.isEmpty() && p.verzoek->tijdelijkeMapToestand == 0)
         p.uitvoerMap = nsKwendelFolder::rapportuitvoermap();
+    // The next page of a site: the folder made and held for the one before still stands where it
+    // is named, so it needs no look (nor making).
+    const std::shared_ptr<const ClsMapHandvat> &vorige = p.verzoek->uitvoermapHandvat;
+    if (vorige && !p.uitvoerMap.isEmpty() && p.uitvoerMap == p.gemaakteUitvoermap && p.uitvoerMap == vorige->map() &&
+        p.verzoek->uitvoermap == p.uitvoerMap && vorige->staatOpZijnPlek())
+        return;
     p.zorgVoorUitvoermap();
     p.uitvoerMap = metScheiding(p.uitvoerMap);
     p.verzoek->uitvoermap = p.uitvoerMap;

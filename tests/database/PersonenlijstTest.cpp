@@ -148,32 +148,45 @@ TEST_F(PersonenlijstTest, DeGetallenVanDeSorteringGevenDeVolgordeVanDeVergelijke
     const QList<QList<qint32>> sleutelsets = {
         {3, 104, 105}, {96, 35}, {38, 75}, {77, 46}, {106, 502}, {502, 106}, {-960, 3}, {-959}, {-958, -956},
         {35, 106, 38, 3}, {179, 3}, {3, 179, 35}, {}};
-    const std::vector<ClsPersoon> personen = [&] {
-        std::vector<ClsPersoon> lijst;
-        for (quint32 i = 0; i < db.personenlijst.aantal(); ++i)
-            lijst.push_back(*db.personenlijst[i]);
-        return lijst;
-    }();
-    for (const qint32 richting : {1, -1})
-        for (const QList<qint32> &sleutels : sleutelsets) {
-            SCOPED_TRACE(testing::Message() << "richting " << richting << ", sleutels " << sleutels.size() << " "
-                                            << (sleutels.isEmpty() ? 0 : sleutels[0]));
-            const ClsPersoonVergelijk volgorde(richting, sleutels, db);
-            std::vector<std::vector<ClsPersoonVergelijk::Waarde>> waarden;
-            std::vector<quint32> ids;
-            for (const ClsPersoon &p : personen) {
-                waarden.push_back(volgorde.waarden(p));
-                ids.push_back(p.recordId());
-            }
-            volgorde.rangschik(waarden);
-            std::vector<quint32> nieuw;
-            for (const quint32 i : volgorde.volgorde(waarden, ids))
-                nieuw.push_back(ids[i]);
-            std::vector<ClsPersoon> oud = personen;
-            std::sort(oud.begin(), oud.end(), volgorde);
-            std::vector<quint32> verwacht;
-            for (const ClsPersoon &p : oud)
-                verwacht.push_back(p.recordId());
-            EXPECT_EQ(nieuw, verwacht);
+    // Then first names that differ only in capitals in a case-sensitive table (each its own text,
+    // equal in the order), a surname sorted as another, and an id no table holds.
+    for (const bool tweedeRonde : {false, true}) {
+        SCOPED_TRACE(tweedeRonde);
+        if (tweedeRonde) {
+            db.voornamen.zetHoofdlettergevoelig(1);
+            for (quint32 i = 0; i < 12; ++i)
+                boom.persoon({QStringList{"JAN", "jan", "Jan", "bert"}[i % 4], namen[i % 7]},
+                             [&](ClsPersoonRecord &r) { r.roepnaam = i % 3 ? 0 : 0xFFFFF0u; });
+            ASSERT_TRUE(db.achternamen.zetSorteerAls(db.achternamen.zoekTekst("Cor").id,
+                                                     db.achternamen.zoekTekst("anna").id, true));
         }
+        const std::vector<ClsPersoon> personen = [&] {
+            std::vector<ClsPersoon> lijst;
+            for (quint32 i = 0; i < db.personenlijst.aantal(); ++i)
+                lijst.push_back(*db.personenlijst[i]);
+            return lijst;
+        }();
+        for (const qint32 richting : {1, -1})
+            for (const QList<qint32> &sleutels : sleutelsets) {
+                SCOPED_TRACE(testing::Message() << "richting " << richting << ", sleutels " << sleutels.size() << " "
+                                                << (sleutels.isEmpty() ? 0 : sleutels[0]));
+                const ClsPersoonVergelijk volgorde(richting, sleutels, db);
+                std::vector<std::vector<ClsPersoonVergelijk::Waarde>> waarden;
+                std::vector<quint32> ids;
+                for (const ClsPersoon &p : personen) {
+                    waarden.push_back(volgorde.waarden(p));
+                    ids.push_back(p.recordId());
+                }
+                volgorde.rangschik(waarden);
+                std::vector<quint32> nieuw;
+                for (const quint32 i : volgorde.volgorde(waarden, ids))
+                    nieuw.push_back(ids[i]);
+                std::vector<ClsPersoon> oud = personen;
+                std::sort(oud.begin(), oud.end(), volgorde);
+                std::vector<quint32> verwacht;
+                for (const ClsPersoon &p : oud)
+                    verwacht.push_back(p.recordId());
+                EXPECT_EQ(nieuw, verwacht);
+            }
+    }
 }

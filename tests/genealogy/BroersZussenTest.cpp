@@ -76,3 +76,13 @@ TEST_F(BroersZussenTest, BeideNaamgenotenZienElkaar) {
     EXPECT_EQ(controleer(a), verwacht(a, b));
     EXPECT_EQ(controleer(b), verwacht(b, a));
 }
+
+TEST_F(BroersZussenTest, EenHalfbroerViaDeTweedeOuderTeltMee) {
+    const quint32 ik = kind("Jan", jaar(1850), jaar(1860));
+    const quint32 moeder = persoon("Moeder", "Jansen", 0);
+    boom.ouderEnKind(moeder, ik);
+    kind("Piet", jaar(1852)); // a full brother of another name
+    const quint32 half = geboren("Jan", jaar(1855));
+    boom.ouderEnKind(moeder, half);
+    EXPECT_EQ(controleer(ik), verwacht(ik, half));
+}

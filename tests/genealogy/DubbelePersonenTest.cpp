@@ -3,6 +3,9 @@
 
 #include "genealogy/nsDubbelePersonen.h"
 
+#include "foundation/nsKwendel.h"
+#include "settings/nsInstellingen.h"
+
 class DubbelePersonenTest : public ControleFixture {
 protected:
     // The two header lines and the finding; two equal descriptions carry the internal numbers.
@@ -123,4 +126,111 @@ TEST_F(DubbelePersonenTest, ZoektochtStoptOpVerzoek) {
     // Only the first position ran: a with b and a with c.
     EXPECT_EQ(gevonden.size(), 2u);
     EXPECT_EQ(gevraagd, 2);
+}
+
+// The search reads every person and relative once, ahead; each pair it compares must come out as
+// the pair check alone gives it: names, call names standing in, places with their substitutes, years,
+// partners, parents and children, an excluded person, and relatives the privacy filter masks.
+TEST_F(DubbelePersonenTest, ZoektochtGeeftPerPaarWatDePaarcontroleGeeft) {
+    namespace P = nsInstellingen::PreferencesPrivacy;
+    const quint32 ede = ClsTestStamboom::tekst(db.plaatsen, "Ede"), epe = ClsTestStamboom::tekst(db.plaatsen, "Epe");
+    std::vector<quint32> ids;
+    for (int i = 0; i < 48; ++i) {
+        const QString voornaam = QStringList{"Jan", "Johan", "", "Piet"}[i % 4];
+        const quint32 id = boom.persoon({voornaam, i % 5 == 0 ? "Smit" : "Jansen", {}, i % 3 ? "" : "Hans"},
+                                        [&](ClsPersoonRecord &r) {
+                                            r.geslacht = quint8(i % 3 == 1);
+                                            r.geboorteDatum = jaar(1850 + i % 4);
+                                            r.doopPlaats = i % 2 ? ede : 0;
+                                            r.overlijdensPlaats = i % 7 == 0 ? epe : 0;
+                                            if (i == 9)
+                                                r.vlaggen |= 1u << 21;
+                                            if (i % 6 == 0)
+                                                r.overlijdensDatum = jaar(1900 + i % 3);
+                                        });
+        ids.push_back(id);
+    }
+    // Relatives: partners and parents for some, a child for each, half of the children private and
+    // so masked by the filter.
+    for (std::size_t i = 0; i < ids.size(); ++i) {
+        if (i % 3 == 0) {
+            boom.partners(ids[i], persoon("Marie", i % 2 ? "Smit" : "Bos", 0));
+            boom.ouderEnKind(persoon("Kees", "Jansen", 1, [&](ClsPersoonRecord &r) { r.geboorteDatum = jaar(1820); }),
+                             ids[i]);
+        }
+        boom.ouderEnKind(ids[i], persoon("Anna", "Jansen", 0, [&](ClsPersoonRecord &r) {
+                             r.geboorteDatum = jaar(1880);
+                             r.zetVlag(ePersoonVlag::Prive, i % 2 == 0);
+                         }));
+    }
+    // In the order of the search: runs of one surname, the first names as they come.
+    const auto achternaam = [&](quint32 id) { return db.achternamen.geefTekst(db.geefPersoon(id).record.achternaam); };
+    std::stable_sort(ids.begin(), ids.end(), [&](quint32 a, quint32 b) { return achternaam(a) < achternaam(b); });
+    const bool actief = P::Active, niets = P::PublishNothing, naam = P::PublishName, tekst = P::PublishText;
+    P::Active = true;
+    P::PublishNothing = P::PublishName = false;
+    P::PublishText = true;
+    nsKwendel::privacyModusPerThread.zetModus(0);
+    for (const double drempel : {0.0, 0.7, 0.85, 0.95}) {
+        SCOPED_TRACE(drempel);
+        ClsControlePersonen controle;
+        std::vector<ClsControleMelding> verwacht;
+        const auto tekstVan = [&](ClsBestandMetTekstrecords &t, quint32 id) { return id ? t.geefTekst(id) : QString(); };
+        for (std::size_t i = 0; i < ids.size(); ++i) {
+            const ClsPersoonRecord a = db.geefPersoon(ids[i]).record;
+            for (std::size_t j = i + 1; j < ids.size(); ++j) {
+                const ClsPersoonRecord b = db.geefPersoon(ids[j]).record;
+                const QString na = tekstVan(db.achternamen, a.achternaam), va = tekstVan(db.voornamen, a.voornamen),
+                              vb = tekstVan(db.voornamen, b.voornamen);
+                if (na.isEmpty() || na != tekstVan(db.achternamen, b.achternaam) ||
+                    (!va.isEmpty() && !vb.isEmpty() && va[0] != vb[0]))
+                    break;
+                if (const QString t = controle.controleerDubbel(ids[i], ids[j], drempel); !t.isEmpty())
+                    verwacht.push_back({ids[i], ids[j], 0, t});
+            }
+        }
+        EXPECT_EQ(nsDubbelePersonen::zoek(controle, db, ids, drempel), verwacht);
+        if (drempel == 0.85)
+            EXPECT_GT(verwacht.size(), 3u);
+    }
+    nsKwendel::privacyModusPerThread.zetModus(2);
+    P::Active = actief;
+    P::PublishNothing = niets;
+    P::PublishName = naam;
+    P::PublishText = tekst;
+}
+
+// A walk of many blocks of positions, weighed on several threads: runs of one surname that cross the
+// blocks' bounds, one person listed twice, and pairs whose relatives decide; the findings and the
+// log come out in the walk's order, as the pair check gives them one by one.
+TEST_F(DubbelePersonenTest, ZoektochtOverVeleBlokkenInDeVolgordeVanDeWandeling) {
+    std::vector<quint32> ids;
+    for (int i = 0; i < 2400; ++i) {
+        const QString achternaam = "Naam" + QString::number(i / 90);
+        const quint32 id = persoon(QStringList{"Jan", "Jaap", "Joost"}[i % 3], achternaam, quint8(i % 2),
+                                   [&](ClsPersoonRecord &r) { r.geboorteDatum = jaar(1800 + i % 7); });
+        if (i % 5 == 0)
+            boom.ouderEnKind(id, persoon("Kind", achternaam, 0));
+        ids.push_back(id);
+    }
+    ids.insert(ids.begin() + 1000, ids[999]); // listed twice: the pair check logs it
+    ClsControlePersonen controle;
+    std::vector<ClsControleMelding> verwacht;
+    QStringList verwachtLog;
+    for (std::size_t i = 0; i < ids.size(); ++i)
+        for (std::size_t j = i + 1; j < ids.size(); ++j) {
+            if (db.geefPersoon(ids[i]).record.achternaam != db.geefPersoon(ids[j]).record.achternaam)
+                break; // every first name begins with J: the runs are those of the surnames
+            if (ids[i] == ids[j])
+                verwachtLog << "Controle personen: [FOUT] voer bestandscontrole en -reparatie uit!";
+            else if (const QString t = controle.controleerDubbel(ids[i], ids[j], 0.85); !t.isEmpty()) {
+                verwacht.push_back({ids[i], ids[j], 0, t});
+                verwachtLog << "Controle persoon [" + QString::number(ids[i]) + "] en [" + QString::number(ids[j]) +
+                                   "]: " + t;
+            }
+        }
+    log.wis();
+    EXPECT_EQ(nsDubbelePersonen::zoek(controle, db, ids, 0.85), verwacht);
+    EXPECT_EQ(controleLog(), verwachtLog);
+    EXPECT_GT(verwacht.size(), 100u);
 }

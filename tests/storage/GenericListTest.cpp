@@ -5,6 +5,7 @@
 #include "platform/EKwendelFout.h"
 
 #include <QtEndian>
+#include <functional>
 #include <gtest/gtest.h>
 #include <thread>
 
@@ -65,6 +66,25 @@ TEST_F(GenericList, IdVolgordeZetNieuwVoorGelijkeIds) {
     EXPECT_EQ(lijst[1], eerste); // the list order is the order of addition
 }
 
+// Ids given one after the other are found at their own place; a repeated id still gives its first
+// element, and a gap sends the look-up to the search.
+TEST_F(GenericList, OpeenvolgendeIdsMetHerhalingEnGat) {
+    ClsGenericList<Element> lijst;
+    std::vector<Element *> elementen;
+    for (quint32 id : {4u, 5u, 6u, 6u, 7u, 9u, 10u}) {
+        elementen.push_back(new Element(id));
+        lijst.voegToe(elementen.back());
+    }
+    EXPECT_EQ(lijst.zoekOpId(4), elementen[0]);
+    EXPECT_EQ(lijst.zoekOpId(6), elementen[3]); // the later of equal ids stands first
+    EXPECT_EQ(lijst.zoekOpId(7), elementen[4]);
+    EXPECT_EQ(lijst.zoekOpId(9), elementen[5]);
+    EXPECT_EQ(lijst.zoekOpId(10), elementen[6]);
+    for (quint32 afwezig : {0u, 3u, 8u, 11u, 0xFFFFFFFFu})
+        EXPECT_EQ(lijst.zoekOpId(afwezig), nullptr) << afwezig;
+    lijst.maakLeeg(true);
+}
+
 TEST_F(GenericList, SorterenVeranderPositiesNietDeIdZoektocht) {
     ClsGenericList<Element> lijst;
     for (auto [id, sleutel] : {std::pair{1u, 30}, {2u, 10}, {3u, 20}})
@@ -77,6 +97,55 @@ TEST_F(GenericList, SorterenVeranderPositiesNietDeIdZoektocht) {
     lijst.voegToeGesorteerd(new Element(4, 15), opSleutel);
     EXPECT_EQ(lijst[1]->id, 4u);
     EXPECT_EQ(lijst.zoekOpId(4), lijst[1]);
+}
+
+// An order left for the list's first use: look-ups by id and walks by id do not wait for it; the
+// first call of any kind that reads or changes positions finds it done, an append lands after it,
+// and an emptied list forgets it.
+TEST_F(GenericList, EenUitgesteldeVolgordeStaatErBijHetEersteGebruik) {
+    const auto vul = [](ClsGenericList<Element> &lijst) {
+        for (auto [id, sleutel] : {std::pair{1u, 30}, {2u, 10}, {3u, 20}})
+            lijst.voegToe(new Element(id, sleutel));
+    };
+    int gesorteerd = 0;
+    const auto later = [&](std::vector<Element *> &v) {
+        ++gesorteerd;
+        std::stable_sort(v.begin(), v.end(), [](const Element *a, const Element *b) { return opSleutel(*a, *b); });
+    };
+    const std::vector<std::pair<const char *, std::function<quint32(ClsGenericList<Element> &)>>> gebruik = {
+        {"positie", [](ClsGenericList<Element> &l) { return l[0]->id; }},
+        {"toevoegen", [](ClsGenericList<Element> &l) { l.voegToe(new Element(4, 0)); return l[3]->id; }},
+        {"gesorteerd toevoegen",
+         [](ClsGenericList<Element> &l) { l.voegToeGesorteerd(new Element(4, 15), opSleutel); return l[1]->id; }},
+        {"ondergrens", [](ClsGenericList<Element> &l) { return l.ondergrens(Element(9, 25), opSleutel); }},
+        {"verwijderen", [](ClsGenericList<Element> &l) { l.verwijder(Element(2, 10), opSleutel, true); return l[0]->id; }},
+    };
+    const quint32 verwacht[] = {2, 4, 4, 2, 3};
+    for (std::size_t i = 0; i < gebruik.size(); ++i) {
+        SCOPED_TRACE(gebruik[i].first);
+        ClsGenericList<Element> lijst;
+        vul(lijst);
+        gesorteerd = 0;
+        lijst.herordenBijGebruik(later);
+        EXPECT_EQ(lijst.zoekOpId(3)->sleutel, 20);
+        quint32 som = 0;
+        lijst.voorElkOpId([&](const Element &e) { som += e.id; });
+        EXPECT_EQ(som, 6u);
+        EXPECT_EQ(lijst.aantal(), 3u);
+        EXPECT_EQ(gesorteerd, 0);
+        EXPECT_EQ(gebruik[i].second(lijst), verwacht[i]);
+        EXPECT_EQ(gesorteerd, 1);
+        lijst.maakLeeg(true);
+    }
+    ClsGenericList<Element> lijst;
+    vul(lijst);
+    gesorteerd = 0;
+    lijst.herordenBijGebruik(later);
+    lijst.maakLeeg(true);
+    vul(lijst);
+    EXPECT_EQ(lijst[0]->id, 1u);
+    EXPECT_EQ(gesorteerd, 0);
+    lijst.maakLeeg(true);
 }
 
 TEST_F(GenericList, VerwijderNeemtHetElementUitBeideVolgordes) {
