@@ -292,8 +292,11 @@ ClsWebweergave::ClsWebweergave(QWidget *ouder, const QStringList &toegestaneMapp
     connect(this, &QWebEngineView::loadFinished, this, [this](bool gelukt) {
         m_laadt = false;
         m_geladen = gelukt;
-        if (gelukt) // the browser does not always start a load anew after its renderer ended
-            verbergStopmelding();
+        if (!gelukt)
+            return;
+        verbergStopmelding(); // the browser does not always start a load anew after its renderer ended
+        // Without the input script no click or key counts as the user's (nsGebruikersinvoer::bron).
+        page()->runJavaScript(nsGebruikersinvoer::bron(m_sleutel), QWebEngineScript::ApplicationWorld);
     });
     const struct {
         QWebEnginePage::WebAction actie;

@@ -10,6 +10,10 @@ namespace {
 // link can be seen is not asked: no look at styles can tell what the user saw.
 const char kScript[] = R"JS((function () {
     'use strict';
+    // Run once per document: the view also runs it when a load ends (see bron).
+    if (window.kwGebruikersinvoer)
+        return;
+    window.kwGebruikersinvoer = true;
     const sleutel = '@SLEUTEL@';
     // The element the user chose; a Tab whose move is still to be seen; where the last press landed.
     let gekozen = null, naTab = false, drukDoel = null, drukZiel = null;
@@ -113,11 +117,17 @@ const char kScript[] = R"JS((function () {
         drukDoel = null;
         drukZiel = null;
     }, true);
+    if (document.readyState !== 'loading')
+        zonderToetsen();
     if (window === window.top)
         meld('document', location.href);
 })();
 )JS";
 } // namespace
+
+QString nsGebruikersinvoer::bron(const QString &sleutel) {
+    return QString::fromLatin1(kScript).replace(QStringLiteral("@SLEUTEL@"), sleutel);
+}
 
 QWebEngineScript nsGebruikersinvoer::script(const QString &sleutel) {
     QWebEngineScript s;
@@ -125,7 +135,7 @@ QWebEngineScript nsGebruikersinvoer::script(const QString &sleutel) {
     s.setInjectionPoint(QWebEngineScript::DocumentCreation);
     s.setWorldId(QWebEngineScript::ApplicationWorld);
     s.setRunsOnSubFrames(true);
-    s.setSourceCode(QString::fromLatin1(kScript).replace(QStringLiteral("@SLEUTEL@"), sleutel));
+    s.setSourceCode(bron(sleutel));
     return s;
 }
 

@@ -18,6 +18,10 @@ namespace nsGebruikersinvoer {
 // - in the top frame: the address of the document, once it exists.
 // Messages go out on the console, beginning with `sleutel`, which no page knows.
 QWebEngineScript script(const QString &sleutel);
+// The same script's source: a renderer that the browser starts anew (after one ended) does not
+// always run the view's scripts at a document's creation, so the view runs it again when a load
+// ends; a second run in one document does nothing.
+QString bron(const QString &sleutel);
 
 enum class eSoort { Geen, Actie, Document };
 struct Melding {

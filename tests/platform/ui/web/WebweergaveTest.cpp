@@ -18,6 +18,7 @@
 #include <QSignalSpy>
 #include <QTest>
 #include <QWebEngineProfile>
+#include <QWebEngineScriptCollection>
 #include <gtest/gtest.h>
 
 #include <atomic>
@@ -121,6 +122,18 @@ TEST_F(Webweergave, EenGeweigerdeKlikLaatDePaginaStaan) {
     QTest::qWait(200);
     EXPECT_EQ(weergave.url(), QUrl::fromLocalFile(map.pad("a.html")));
     EXPECT_FALSE(weergave.kanTerug());
+}
+
+// A renderer that the browser starts anew does not always run the view's scripts when a document
+// is made: a page without its input script would take no click of the user's at all.
+TEST_F(Webweergave, EenKlikTeltOokAlsHetScriptNietBijHetMakenVanDePaginaLiep) {
+    for (const QWebEngineScript &s : weergave.page()->scripts().find(QStringLiteral("gebruikersinvoer")))
+        ASSERT_TRUE(weergave.page()->scripts().remove(s));
+    weergave.laadBestand(map.pad("a.html"));
+    ASSERT_TRUE(weergave.wachtOpLaden(nsWachten::kRuimMs));
+    ASSERT_TRUE(klikEnWachtOpVragen(2));
+    EXPECT_EQ(gevraagd[1].first, QUrl::fromLocalFile(map.pad("b.html")).toString());
+    EXPECT_TRUE(gevraagd[1].second);
 }
 
 TEST_F(Webweergave, HetDocumentIsDeBytesVanHetBestand) {
