@@ -4,7 +4,7 @@
 #include "foundation/TFrmLog.h"
 #include "foundation/Vragen.h"
 #include "platform/EKwendelFout.h"
-#include "platform/ui/web/nsGedeeldeGlContext.h"
+#include "platform/ui/nsGedeeldeGlContext.h"
 
 // Set aside before the base class is made: the browser library asks for its context in there.
 ClsKwendelApplicatie::ClsKwendelApplicatie(int &argc, char **argv)
