@@ -37,6 +37,7 @@
 #include "platform/nsCrashrapporteur.h"
 #include "platform/ui/nsBureaublad.h"
 #include "platform/ui/nsToetsstatus.h"
+#include "platform/ui/nsWebmodule.h"
 #include "reports/nsRapportenStart.h"
 #include "reports/ui/nsRapportvensters.h"
 #include "selection/nsSelectieStart.h"
@@ -102,6 +103,7 @@ bool nsProgrammastart::start(const std::optional<QString> &opdrachtregel) {
     nsCrashrapporteur::benoemThread(QStringLiteral("Kwendel - main"));
 
     // 1. What the settings need, lowest layer first; nothing here reads a setting.
+    nsWebmodule::installeer();                    // platform/ui: the browser's views, from its module
     nsFundamentStart::installeer();               // foundation: editions, text order, instance, version text
     nsKwendel::privacyModusPerThread.zetModus(2); // the main thread's output is not filtered unless asked
     nsDatumStart::installeer();                   // dates: the log's timestamp, the user's date separator

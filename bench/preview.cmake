@@ -1,1 +1,1 @@
-kwendel_bench(preview LIBS kw_reports_ui MAIN VENSTER)
+kwendel_bench(preview LIBS kw_platform_ui_web kw_reports_ui MAIN VENSTER)

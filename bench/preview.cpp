@@ -3,7 +3,7 @@
 #include "Doel.h"
 #include "reports/ui/TFrmPreview.h"
 
-#include "platform/ui/web/ClsWebweergave.h"
+#include "platform/ui/web/ClsWebweergaveHouder.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -26,6 +26,8 @@ QString schrijfRapport(const QString &map, int rijen) {
 }
 
 void rapportTonen(benchmark::State &toestand) {
+    // The browser linked in, as the program has it from its module.
+    IWebweergave::zetMaker(ClsWebweergaveHouder::maak);
     QTemporaryDir map;
     const QString pad = schrijfRapport(map.path(), int(toestand.range(0)));
     for (auto _ : toestand) {

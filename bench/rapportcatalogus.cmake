@@ -1,1 +1,1 @@
-kwendel_bench(rapportcatalogus LIBS kw_reports_ui MAIN VENSTER)
+kwendel_bench(rapportcatalogus LIBS kw_platform_ui_web kw_reports_ui MAIN VENSTER)

@@ -4,6 +4,7 @@
 
 #include "Doel.h"
 #include "foundation/nsKwendelFolder.h"
+#include "platform/ui/web/ClsWebweergaveHouder.h"
 
 #include <QDir>
 #include <QFile>
@@ -26,6 +27,8 @@ void catalogusTonen(benchmark::State &toestand) {
         }
     }
     nsKwendelFolder::instellingInvoegtoepassingen = map.path() + u'/';
+    // The browser linked in, as the program has it from its module.
+    IWebweergave::zetMaker(ClsWebweergaveHouder::maak);
     TFrmRapporten venster;
     for (auto _ : toestand) {
         venster.show();

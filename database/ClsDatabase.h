@@ -157,6 +157,11 @@ public:
     // The persons from their data file, sorted; a window given, shown by the caller with the slot
     // count as its maximum, moves once per slot.
     bool vulPersonenlijst(IVoortgang *venster = nullptr);
+    // Both lists of an open, side by side: the fact list on a thread of its own while the persons
+    // are read here. The (untranslated) Dutch text of the first that failed, the fact list's first;
+    // nullptr when both were filled. A failed fact list leaves the person list empty, as it was never
+    // filled then. An exception of either comes here, the fact list's first.
+    const char *vulFeitenEnPersonen();
 
     // --- Persons: the person list, look-ups, names and generation counts (ClsDatabasePersonen.cpp,
     // ClsDatabaseNamen.cpp, ClsDatabaseGeneraties.cpp) and the particle conversion

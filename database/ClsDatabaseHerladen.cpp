@@ -28,10 +28,8 @@ bool ClsDatabase::heropenDeelbestanden() {
     QString fout;
     if (!vulMateriaallijst(materialen, materiaallijst))
         fout = v("Fout in vullen materiaallijst");
-    else if (sorteerMateriaallijst(); !vulFeitenlijst())
-        fout = v("Fout in vullen feitenlijst");
-    else if (!vulPersonenlijst())
-        fout = v("Fout in vullen personenlijst");
+    else if (sorteerMateriaallijst(); const char *mislukt = vulFeitenEnPersonen())
+        fout = v(mislukt);
     if (fout.isEmpty()) {
         begrensNieuweTekstIds();
         return true;

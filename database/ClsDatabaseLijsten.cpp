@@ -3,6 +3,9 @@
 
 #include "storage/ClsRecordlezer.h"
 
+#include <exception>
+#include <future>
+
 namespace {
 
 // Every live slot becomes an element carrying its slot number; false, with the elements read so far
@@ -70,6 +73,26 @@ bool ClsDatabase::vulFeitenlijst() {
         return false;
     sorteerFeitenlijst();
     return true;
+}
+
+const char *ClsDatabase::vulFeitenEnPersonen() {
+    // Two files and two lists that share nothing but the text tables, which both sorts only read.
+    auto feiten = std::async(std::launch::async, [this] { return vulFeitenlijst(); });
+    bool personenGevuld = false;
+    std::exception_ptr personenFout;
+    try {
+        personenGevuld = vulPersonenlijst();
+    } catch (...) {
+        personenFout = std::current_exception();
+    }
+    const bool feitenGevuld = feiten.get();
+    if (personenFout)
+        std::rethrow_exception(personenFout);
+    if (!feitenGevuld) {
+        personenlijst.maakLeeg(true);
+        return "Fout in vullen feitenlijst";
+    }
+    return personenGevuld ? nullptr : "Fout in vullen personenlijst";
 }
 
 bool ClsDatabase::vulPersonenlijst(IVoortgang *venster) {

@@ -105,14 +105,14 @@ bool ClsDatabase::openWerkmap() {
         throw;
     }
 
-    // Each list only while the one before it was filled.
+    // Each list only while the one before it was filled; the facts and the persons side by side.
     QString fout;
     if (!vulMateriaallijst(materialen, materiaallijst))
         fout = v("Fout in vullen materiaallijst");
-    else if (sorteerMateriaallijstBijGebruik(), zetStap(27 + 11 + 1); !vulFeitenlijst())
-        fout = v("Fout in vullen feitenlijst");
-    else if (zetStap(27 + 11 + 2); !vulPersonenlijst())
-        fout = v("Fout in vullen personenlijst");
+    else if (sorteerMateriaallijstBijGebruik(), zetStap(27 + 11 + 1); const char *mislukt = vulFeitenEnPersonen())
+        fout = v(mislukt);
+    else
+        zetStap(27 + 11 + 2);
     if (!fout.isEmpty())
         toonFout(v("Bij het openen van de stamboom is de volgende fout opgetreden:") + LF + fout);
     begrensNieuweTekstIds();

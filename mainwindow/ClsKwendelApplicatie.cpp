@@ -4,9 +4,9 @@
 #include "foundation/TFrmLog.h"
 #include "foundation/Vragen.h"
 #include "platform/EKwendelFout.h"
-#include "platform/ui/web/nsGedeeldeGlContext.h"
+#include "platform/ui/nsGedeeldeGlContext.h"
 
-// Set aside before the base class is made: the browser library asks for its context in there.
+// Set aside before the base class is made, which would otherwise make the browser's context itself.
 ClsKwendelApplicatie::ClsKwendelApplicatie(int &argc, char **argv)
     : QApplication((nsGedeeldeGlContext::stelUit(), argc), argv) {}
 

@@ -16,7 +16,7 @@
 #include "foundation/Vragen.h"
 #include "platform/nsHoofdletterongevoeligPad.h"
 #include "platform/ui/Schermfuncties.h"
-#include "platform/ui/web/ClsWebweergave.h"
+#include "platform/ui/IWebweergave.h"
 #include "settings/nsProgrammastatus.h"
 #include "settings/nsVensterindeling.h"
 
@@ -125,7 +125,7 @@ TFrmPluginNieuw::TFrmPluginNieuw(QWidget *eigenaar, std::vector<ClsPlugin> *lijs
     r->addLayout(details);
     Label2 = vetLabel(rechts, "Label2", "Informatie");
     r->addWidget(Label2);
-    Browser = benoemd(new ClsWebweergave(rechts), "Browser");
+    Browser = benoemd(IWebweergave::maak(rechts), "Browser");
     // The package site's own pages, which the user chose to visit, may need their script.
     Browser->staScriptsToe();
     r->addWidget(Browser, 1);
@@ -184,7 +184,7 @@ TFrmPluginNieuw::TFrmPluginNieuw(QWidget *eigenaar, std::vector<ClsPlugin> *lijs
     connect(ButInformatie, &QPushButton::clicked, this, [this] { openInvoegtoepassing(URL->text()); });
     connect(ButOpenDialoog, &QPushButton::clicked, this, [this] { ButOpenDialoogClick(); });
     connect(ButToevoegen, &QPushButton::clicked, this, [this] { ButToevoegenClick(); });
-    Browser->zetVolledigeControle([this](const QUrl &adres, const ClsWebweergave::Navigatie &n) {
+    Browser->zetVolledigeControle([this](const QUrl &adres, const IWebweergave::Navigatie &n) {
         return BrowserBeforeNavigate2(adres, n.hoofdframe && (n.doorGebruiker || n.naGebruikersactie));
     });
     opbouwGereed();

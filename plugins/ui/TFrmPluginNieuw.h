@@ -12,7 +12,7 @@
 
 class ClsPluginCallback;
 struct ClsUpdateHaken;
-class ClsWebweergave;
+class IWebweergave;
 class QAction;
 class QLabel;
 class QLineEdit;
@@ -61,7 +61,7 @@ public:
     QLabel *LblNaam, *LblGeinstalleerd, *LblNieuwsteVersie;
     QPushButton *ButBijwerken;
     QLabel *Label2;
-    ClsWebweergave *Browser;
+    IWebweergave *Browser;
     QWidget *PnlRightClientBottom;
     QLabel *Label1;
     QLineEdit *URL;

@@ -11,7 +11,7 @@
 #include "platform/nsLokalePagina.h"
 #include "platform/ui/Schermfuncties.h"
 #include "platform/ui/nsAfdrukken.h"
-#include "platform/ui/web/ClsWebweergave.h"
+#include "platform/ui/IWebweergave.h"
 #include "reports/nsVoorbeeldNavigatie.h"
 #include "reports/nsVoorbeeldOpslaan.h"
 #include "settings/nsVensterindeling.h"
@@ -67,7 +67,7 @@ void TFrmPreview::bouwOp() {
     navigatie->addSeparator();
     ButForward = knop(navigatie, "ButForward", "Volgende", QStyle::SP_ArrowForward);
 
-    Browser = new ClsWebweergave(this, {nsKwendelFolder::rapportuitvoermap()});
+    Browser = IWebweergave::maak(this, {nsKwendelFolder::rapportuitvoermap()});
     Browser->setObjectName(QStringLiteral("Browser"));
     Browser->zetMenu([this](QMenu &menu) { vulMenu(menu); });
     Browser->zetStopmelding({}); // the window says it itself, with what still works
@@ -95,17 +95,17 @@ void TFrmPreview::bouwOp() {
     connect(ButBrowser, &QToolButton::clicked, this, &TFrmPreview::ButBrowserClick);
     connect(ButPrint, &QToolButton::clicked, this, &TFrmPreview::ButPrintClick);
     connect(ButPrintSetup, &QToolButton::clicked, this, &TFrmPreview::ButPrintSetupClick);
-    connect(ButBack, &QToolButton::clicked, Browser, &ClsWebweergave::back);
-    connect(ButForward, &QToolButton::clicked, Browser, &ClsWebweergave::forward);
-    connect(Browser, &ClsWebweergave::opdrachtstatus, this, &TFrmPreview::BrowserCommandStateChange);
-    connect(Browser, &QWebEngineView::titleChanged, this, &TFrmPreview::zetTitel);
-    connect(Browser, &ClsWebweergave::gestopt, this, [this] { toonGestopt(true); });
+    connect(ButBack, &QToolButton::clicked, Browser, &IWebweergave::back);
+    connect(ButForward, &QToolButton::clicked, Browser, &IWebweergave::forward);
+    connect(Browser, &IWebweergave::opdrachtstatus, this, &TFrmPreview::BrowserCommandStateChange);
+    connect(Browser, &IWebweergave::titelGewijzigd, this, &TFrmPreview::zetTitel);
+    connect(Browser, &IWebweergave::gestopt, this, [this] { toonGestopt(true); });
     // A step back or forward may show a page again, in a renderer of its own.
-    connect(Browser, &QWebEngineView::loadFinished, this, [this](bool gelukt) {
+    connect(Browser, &IWebweergave::geladen, this, [this](bool gelukt) {
         if (gelukt && PnlGestopt->isVisible())
             toonGestopt(false);
     });
-    Browser->zetVolledigeControle([this](const QUrl &adres, const ClsWebweergave::Navigatie &navigatie) {
+    Browser->zetVolledigeControle([this](const QUrl &adres, const IWebweergave::Navigatie &navigatie) {
         return controleerNavigatie(adres, navigatie);
     });
     // The window sees F9 before the browser, which would keep it for the page.
@@ -192,13 +192,13 @@ void TFrmPreview::laadBestand(const QString &pad, const QString &formaat, qint32
     m_filter = nsVoorbeeldOpslaan::filter(formaat);
     toonGestopt(false);
     // The view would stay blank: it does not take a page that large.
-    if (info.size() > ClsWebweergave::kMaxPagina && !ClsWebweergave::isToonbaarBestand(pad)) {
+    if (info.size() > IWebweergave::kMaxPagina && !nsLokalePagina::isToonbaar(pad, IWebweergave::kMaxPagina)) {
         toonGestopt(true, ClsVertaaltabel::vertaal(QStringLiteral("Het rapport kan hier niet worden getoond: het bestand is "
                                                                   "groter dan de %1 MB die hier kan worden getoond. Het "
                                                                   "rapportbestand is wel geschreven: u kunt het opslaan of "
                                                                   "in uw eigen browser openen."),
                                                    true)
-                              .arg(ClsWebweergave::kMaxPagina / (1024 * 1024)));
+                              .arg(IWebweergave::kMaxPagina / (1024 * 1024)));
         return;
     }
     Browser->laadBestand(pad);
@@ -242,7 +242,7 @@ void TFrmPreview::toonGestopt(bool gestopt, const QString &reden) {
     ButPrint->setEnabled(!gestopt);
 }
 
-bool TFrmPreview::controleerNavigatie(const QUrl &adres, const ClsWebweergave::Navigatie &navigatie) {
+bool TFrmPreview::controleerNavigatie(const QUrl &adres, const IWebweergave::Navigatie &navigatie) {
     const QUrl pagina = Browser->url();
     // The tags are looked for in the address with its escapes, as the browser has it.
     auto besluit = nsVoorbeeldNavigatie::beoordeel(
@@ -268,7 +268,7 @@ void TFrmPreview::ButSaveClick() {
         QByteArray document = Browser->document();
         // With its renderer gone the browser may have no page to name: the shown file is the report.
         if (document.isEmpty() && Browser->isGestopt())
-            document = nsLokalePagina::lees(m_map + u'/' + m_bestand, ClsWebweergave::kMaxPagina).value_or(QByteArray());
+            document = nsLokalePagina::lees(m_map + u'/' + m_bestand, IWebweergave::kMaxPagina).value_or(QByteArray());
         if (document.isEmpty())
             return;
         nsBestandsdialoog::Vraag vraag;
@@ -338,9 +338,9 @@ void TFrmPreview::ButPrintSetupClick() {
 }
 
 void TFrmPreview::BrowserCommandStateChange(int opdracht, bool aan) {
-    if (opdracht == ClsWebweergave::Terug)
+    if (opdracht == IWebweergave::Terug)
         ButBack->setEnabled(aan);
-    else if (opdracht == ClsWebweergave::Vooruit)
+    else if (opdracht == IWebweergave::Vooruit)
         ButForward->setEnabled(aan);
 }
 

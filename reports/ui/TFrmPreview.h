@@ -3,12 +3,11 @@
 #pragma once
 
 #include "foundation/ui/ClsVensterbasis.h"
-#include "platform/ui/web/ClsWebweergave.h"
+#include "platform/ui/IWebweergave.h"
 
 #include <QPrinter>
 #include <memory>
 
-class ClsWebweergave;
 class QLabel;
 class QMenu;
 class QPushButton;
@@ -44,7 +43,7 @@ public:
     bool eigenNaam = false;
 
     QToolButton *ButSave, *tbOpen, *ButBrowser, *ButPrint, *ButPrintSetup, *ButBack, *ButForward;
-    ClsWebweergave *Browser;
+    IWebweergave *Browser;
     QStatusBar *StatusBar1;
     // In the browser's place once its renderer has ended: why, and what still works.
     QWidget *PnlGestopt;
@@ -70,7 +69,7 @@ private:
     void bouwOp();
     QWidget *bouwGestopt();
     QWidget *bouwAfdrukken();
-    bool controleerNavigatie(const QUrl &adres, const ClsWebweergave::Navigatie &navigatie);
+    bool controleerNavigatie(const QUrl &adres, const IWebweergave::Navigatie &navigatie);
     // The commands of the window, as the menu at a right click in the page shows them.
     void vulMenu(QMenu &menu);
     void zetTitel();

@@ -9,7 +9,7 @@
 #include "genealogy/ClsPersoonHoofdvenster.h"
 #include "platform/ui/Schermfuncties.h"
 #include "platform/ui/nsToetsstatus.h"
-#include "platform/ui/web/ClsWebweergave.h"
+#include "platform/ui/IWebweergave.h"
 #include "reports/nsRapportcatalogus.h"
 #include "reports/nsVoorbeeldNavigatie.h"
 #include "reports/ui/nsRapportmenus.h"
@@ -96,7 +96,7 @@ void TFrmRapporten::bouwOp() {
     PnlRight = new QWidget(Splitter1);
     PnlRight->setObjectName(QStringLiteral("PnlRight"));
     ClsKwendelHelp::zetHelpContext(PnlRight, 30014000);
-    Browser = new ClsWebweergave(PnlRight);
+    Browser = IWebweergave::maak(PnlRight);
     Browser->setObjectName(QStringLiteral("Browser"));
     ClsKwendelHelp::zetHelpContext(Browser, 30014000);
     auto *rechts = new QVBoxLayout(PnlRight);

@@ -8,7 +8,7 @@
 
 #include <memory>
 
-class ClsWebweergave;
+class IWebweergave;
 class QPushButton;
 class QSplitter;
 class QTreeWidget;
@@ -36,7 +36,7 @@ public:
     QPushButton *ButRapport = nullptr;
     QSplitter *Splitter1 = nullptr;
     QWidget *PnlRight = nullptr;
-    ClsWebweergave *Browser = nullptr;
+    IWebweergave *Browser = nullptr;
 
     void TreeViewRapportenChange(QTreeWidgetItem *knoop);
     void TreeViewRapportenDblClick();

@@ -38,6 +38,7 @@
 #include "templates/nsSjabloonZelftest.h"
 #include "mainwindow/TFrmPersoon.h"
 #include "platform/ClsFoutBestandssysteem.h"
+#include "platform/ui/IWebweergave.h"
 #include "settings/nsCfgImport.h"
 #include "reports/ClsRapportIntern.h"
 #include "reports/nsVoorbeeldvenster.h"
@@ -87,6 +88,7 @@ struct Haak {
 };
 const std::vector<Haak> &haken() {
     static const std::vector<Haak> lijst = {
+        {"platform/ui: the browser's views, from its module", [] { return IWebweergave::heeftMaker(); }},
         {"log: timestamp of the dates layer",
          [] { return TFrmLog::geinstalleerdeTijdstempel() == &nsDatumLog::tijdstempel; }},
         {"log: version text",

@@ -188,3 +188,43 @@ TEST_F(StamboomTest, DeFeitenlijstStaatInDeFeitvolgordeBijGelijkeSoortEnDatums) 
         sluitLeden(*db);
     }
 }
+
+// The open fills the fact list on a thread of its own while it reads the persons: both lists stand
+// exactly as the two fills one after the other put them, with enough of each for the sorts to share
+// their work and a text table (the places) that both sorts read.
+TEST_F(StamboomTest, FeitenEnPersonenNaastElkaarGevuldZoalsNaElkaar) {
+    auto db = maakOpen();
+    const std::vector<quint32> plaatsen = {db->plaatsen.schrijfTekstrecord("Zwolle", false),
+                                           db->plaatsen.schrijfTekstrecord("aalten", false),
+                                           db->plaatsen.schrijfTekstrecord("Breda", false)};
+    const quint32 aantal = 20'000;
+    for (quint32 i = 0; i < aantal; ++i) {
+        ClsPersoonRecord r = metId<ClsPersoonRecord>(i + 1);
+        r.achternaam = db->achternamen.schrijfTekstrecord(QString(QChar(u'A' + (i * 7) % 26)), false);
+        ASSERT_TRUE(db->personen.voegNieuwRecordToeAanHetEindeVanHetDatabestand(r, false));
+        ClsFeitRecord feit;
+        feit.id = i + 1;
+        feit.soort = nsFeitsoort::Adres;
+        feit.plaats = plaatsen[(i * 5) % plaatsen.size()];
+        ASSERT_TRUE(db->feiten.voegNieuwRecordToeAanHetEindeVanHetDatabestand(feit, false));
+    }
+    nsProgrammaSettings::PersonsList::ColumnSort = {2}; // the surname column
+    const auto ids = [&] {
+        std::vector<quint32> uit;
+        for (quint32 i = 0; i < db->personenlijst.aantal(); ++i)
+            uit.push_back(db->personenlijst[i]->recordId());
+        for (quint32 i = 0; i < db->feitenlijst.aantal(); ++i)
+            uit.push_back(db->feitenlijst[i]->id);
+        return uit;
+    };
+    db->feitenlijst.maakLeeg(true);
+    ASSERT_TRUE(db->vulFeitenlijst());
+    ASSERT_TRUE(db->vulPersonenlijst());
+    const std::vector<quint32> naElkaar = ids();
+    db->feitenlijst.maakLeeg(true);
+    EXPECT_EQ(db->vulFeitenEnPersonen(), nullptr);
+    nsProgrammaSettings::PersonsList::ColumnSort = {};
+    ASSERT_EQ(naElkaar.size(), 2 * std::size_t(aantal));
+    EXPECT_EQ(ids(), naElkaar);
+    sluitLeden(*db);
+}

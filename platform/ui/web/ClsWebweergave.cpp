@@ -3,7 +3,6 @@
 
 #include "platform/nsLokalePagina.h"
 #include "platform/ui/web/nsGebruikersinvoer.h"
-#include "platform/ui/web/nsGedeeldeGlContext.h"
 #include "platform/ui/web/nsKopEnVoet.h"
 #include "platform/ui/web/nsPdfNaarPrinter.h"
 #include "platform/ui/web/nsZonderPeerverbindingen.h"
@@ -204,7 +203,6 @@ constexpr const char *kBrowserschakelaars[] = {"--force-webrtc-ip-handling-polic
 
 // Must run before Chromium starts, that is before the first page exists.
 QWidget *bereidBrowserVoor(QWidget *ouder) {
-    nsGedeeldeGlContext::maakAan();
     if (geteuid() == 0 && !qEnvironmentVariableIsSet("QTWEBENGINE_DISABLE_SANDBOX"))
         qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
     QByteArray vlaggen = qgetenv("QTWEBENGINE_CHROMIUM_FLAGS");

@@ -2,6 +2,8 @@
 // tells when Back and Forward can be used, gives the shown document and prints it.
 #pragma once
 
+#include "platform/ui/IWebweergave.h"
+
 #include <QByteArray>
 #include <QElapsedTimer>
 #include <QStringList>
@@ -22,26 +24,11 @@ class ClsWebweergave : public QWebEngineView {
 
 public:
     // The commands whose state changes are reported, numbered as the preview knows them.
-    enum eOpdracht : int { Vooruit = 1, Terug = 2 };
-    // What is known of a navigation besides its address.
-    struct Navigatie {
-        bool hoofdframe = true; // the page itself, not a frame or an embedded object in it
-        // A link or form of the page the user chose just before: the press and the release of his
-        // click landed on a link to this very address (or the send button of the form that goes
-        // there), or his Enter or Space did, on what his own Tab or press had chosen.
-        bool doorGebruiker = false;
-        // A link or form navigation soon after a click or key of the user's in the page, but not to
-        // what that click or key was on (a script of the page may have moved it then): the view
-        // refuses it, the check may only ask about it.
-        bool naGebruikersactie = false;
-    };
-    // Asked before every navigation, the first load of a file included: the address and whether the
-    // user made it (mouse or key) in the main frame; false cancels the navigation. A link that a
-    // script clicks, or an address a script sets, counts as not made by the user. An address of a
-    // scheme the browser does not show itself (mailto:, ssh:, any unknown one) is cancelled whatever
-    // the check answers: opening it outside is the check's own task.
-    using Controle = std::function<bool(const QUrl &adres, bool geklikt)>;
-    using VolledigeControle = std::function<bool(const QUrl &adres, const Navigatie &navigatie)>;
+    using enum IWebweergave::eOpdracht;
+    // The navigation and its check, as the windows know them (IWebweergave).
+    using Navigatie = IWebweergave::Navigatie;
+    using Controle = IWebweergave::Controle;
+    using VolledigeControle = IWebweergave::VolledigeControle;
 
     // Runs as root need Chromium's sandbox off (it refuses to start otherwise): the first view sets
     // QTWEBENGINE_DISABLE_SANDBOX then, unless the variable is set already. The pages share the
@@ -91,7 +78,7 @@ public:
     // file, data, blob, about, http and https: what the browser shows itself.
     static bool isBrowserschema(const QUrl &adres);
     // The largest page the view shows and document() reads.
-    static constexpr qint64 kMaxPagina = qint64(512) * 1024 * 1024;
+    static constexpr qint64 kMaxPagina = IWebweergave::kMaxPagina;
     // Whether a local file may be shown as a page: a regular file (or a link to one) of at most
     // kMaxPagina bytes, judged without opening it, so that a pipe or a device never blocks.
     static bool isToonbaarBestand(const QString &pad);

@@ -3,6 +3,7 @@
 // shows what it opened, a page named by a plain path shows without script, and a slow site does
 // not hold the window.
 #include "plugins/ui/TFrmPluginNieuw.h"
+#include "support/Webweergave.h"
 
 #include "plugins/ClsThreadPlugin.h"
 #include "plugins/ui/TDlgWachtOpPlugin.h"
@@ -68,12 +69,12 @@ protected:
     // The mouse onto the page's link at `muis`, as the user's hand goes, then one click at `klik`;
     // waits for `gebeurd`.
     void klikOpLink(const std::function<bool()> &gebeurd, QPoint muis = {40, 40}, QPoint klik = {40, 40}) {
-        ASSERT_TRUE(nsPaginainvoer::wachtTotInvoer(*venster.Browser)) << "the page was never drawn";
-        QWidget *invoer = venster.Browser->focusProxy();
+        ASSERT_TRUE(nsPaginainvoer::wachtTotInvoer(weergaveVan(venster.Browser))) << "the page was never drawn";
+        QWidget *invoer = weergaveVan(venster.Browser).focusProxy();
         QTest::mouseMove(invoer, muis - QPoint(10, 10));
         QTest::mouseMove(invoer, muis);
         // The browser names the link under the mouse a while after the move.
-        ASSERT_FALSE(nsWachten::totGelijk([&] { return venster.Browser->linkOnderMuis().isEmpty(); }, false))
+        ASSERT_FALSE(nsWachten::totGelijk([&] { return weergaveVan(venster.Browser).linkOnderMuis().isEmpty(); }, false))
             << "the browser never named the link under the mouse";
         QTest::mouseClick(invoer, Qt::LeftButton, {}, klik);
         nsWachten::tot(gebeurd);
@@ -96,7 +97,7 @@ protected:
 // The page's script sends the window to another package, at once and later: refused, and the
 // candidate, its address and "Installeer" stay those of the package the user opened.
 TEST_F(FrmPluginNieuwPagina, EenScriptWisseltDeKandidaatNiet) {
-    QSignalSpy geweigerd(venster.Browser, &ClsWebweergave::geweigerd);
+    QSignalSpy geweigerd(venster.Browser, &IWebweergave::geweigerd);
     const QByteArray ander = "[PLUGIN]" + server.adres("/b.kplg").toUtf8();
     zetPakket("a", "<html><head><title>A</title></head><body>PAKKET A<script>"
                    "location.href = '" + ander + "';"
@@ -191,7 +192,7 @@ TEST_F(FrmPluginNieuwPagina, EenPaginaNaHaarLaadbeurtVerplaatstZichNiet) {
     };
     for (const auto &g : gevallen) {
         SCOPED_TRACE(g.wat);
-        QSignalSpy geweigerd(venster.Browser, &ClsWebweergave::geweigerd);
+        QSignalSpy geweigerd(venster.Browser, &IWebweergave::geweigerd);
         zetPakket("a", g.pagina);
         open(server.adres("/a.kplg"), "PAKKET");
         ASSERT_TRUE(QTest::qWaitFor(
@@ -288,14 +289,14 @@ TEST_F(FrmPluginNieuwPagina, EenScriptNaEenKlikOpTekstGaatNergensHeen) {
     };
     for (const auto &g : gevallen) {
         SCOPED_TRACE(g.wat);
-        QSignalSpy geweigerd(venster.Browser, &ClsWebweergave::geweigerd);
+        QSignalSpy geweigerd(venster.Browser, &IWebweergave::geweigerd);
         zetPakket("a", "<html><head><title>" + QByteArray(g.wat) + "</title></head><body style=\"margin:0\">"
                        "<p style=\"height:400px\">TEKST</p><script>"
                        "document.addEventListener('click', function() { setTimeout(function() { " +
                            g.script + " }, 50); });</script></body></html>");
         open(server.adres("/a.kplg"), g.wat);
-        ASSERT_TRUE(nsPaginainvoer::wachtTotInvoer(*venster.Browser)) << "the page was never drawn";
-        QTest::mouseClick(venster.Browser->focusProxy(), Qt::LeftButton, {}, QPoint(40, 40));
+        ASSERT_TRUE(nsPaginainvoer::wachtTotInvoer(weergaveVan(venster.Browser))) << "the page was never drawn";
+        QTest::mouseClick(weergaveVan(venster.Browser).focusProxy(), Qt::LeftButton, {}, QPoint(40, 40));
         ASSERT_TRUE(nsWachten::tot([&] {
             for (const auto &s : geweigerd)
                 if (s[0].toUrl() == QUrl(server.adres("/weg.html")))
@@ -317,8 +318,8 @@ TEST_F(FrmPluginNieuwPagina, EenPakketlinkMetEnterVraagtEerst) {
     zetPakket("b", "<html><body>B</body></html>");
     open(server.adres("/a.kplg"), "B</a>");
     vragen.voegAntwoordToe(6);
-    ASSERT_TRUE(nsPaginainvoer::wachtTotInvoer(*venster.Browser)) << "the page never drew its link";
-    QWidget *invoer = venster.Browser->focusProxy();
+    ASSERT_TRUE(nsPaginainvoer::wachtTotInvoer(weergaveVan(venster.Browser))) << "the page never drew its link";
+    QWidget *invoer = weergaveVan(venster.Browser).focusProxy();
     QTest::keyClick(invoer, Qt::Key_Tab);
     QTest::keyClick(invoer, Qt::Key_Return);
     ASSERT_EQ(nsWachten::totGelijk([&] { return vragen.getoond().size(); }, 1), 1) << "Enter on the link asked nothing";

@@ -1,6 +1,7 @@
 // The report catalogue window offscreen: the tree on temporary folders, its layout settings,
 // the info page and button of the chosen entry, starting by button, double-click and link.
 #include "reports/ui/TFrmRapporten.h"
+#include "support/Webweergave.h"
 
 #include "foundation/ClsGescripteVraagDialoog.h"
 #include "foundation/nsKwendel.h"
@@ -129,8 +130,8 @@ TEST_F(Catalogusvenster, RapportlinkInDeInfopagina) {
     kies(kA);
     ASSERT_TRUE(venster.Browser->wachtOpLaden(nsWachten::kRuimMs));
     const QUrl pagina = venster.Browser->url();
-    ASSERT_TRUE(nsPaginainvoer::wachtTotInvoer(*venster.Browser));
-    QTest::mouseClick(venster.Browser->focusProxy(), Qt::LeftButton, {}, QPoint(40, 40));
+    ASSERT_TRUE(nsPaginainvoer::wachtTotInvoer(weergaveVan(venster.Browser)));
+    QTest::mouseClick(weergaveVan(venster.Browser).focusProxy(), Qt::LeftButton, {}, QPoint(40, 40));
     ASSERT_FALSE(nsWachten::totGelijk([this] { return starts.sjablonen.isEmpty(); }, false)) << "the click started nothing";
     EXPECT_EQ(QDir::cleanPath(starts.sjablonen[0]), a);
     EXPECT_EQ(venster.Browser->url(), pagina); // the page stays
@@ -153,8 +154,8 @@ TEST_F(Catalogusvenster, EenToetsVanDeInfopaginaNaEenKlikOpTekstStartNiets) {
     kies(kA);
     ASSERT_TRUE(venster.Browser->wachtOpLaden(nsWachten::kRuimMs));
     const QUrl pagina = venster.Browser->url();
-    ASSERT_TRUE(nsPaginainvoer::wachtTotInvoer(*venster.Browser));
-    QWidget *invoer = venster.Browser->focusProxy();
+    ASSERT_TRUE(nsPaginainvoer::wachtTotInvoer(weergaveVan(venster.Browser)));
+    QWidget *invoer = weergaveVan(venster.Browser).focusProxy();
     QTest::mouseClick(invoer, Qt::LeftButton, {}, QPoint(40, 40));
     for (int i = 0; i < 3; ++i) {
         QTest::keyClick(invoer, Qt::Key_B, Qt::AltModifier);
@@ -177,7 +178,7 @@ TEST_F(Catalogusvenster, EenInfopaginaDieZichVerplaatstBlijftStaan) {
         schrijfBestand(pagina, "<html><head><meta http-equiv=\"refresh\" content=\"0;url=" + doel.toUtf8() +
                                    "\"></head><body>EIGEN</body></html>");
         venster.TreeViewRapporten->setCurrentItem(nullptr);
-        QSignalSpy geweigerd(venster.Browser, &ClsWebweergave::geweigerd);
+        QSignalSpy geweigerd(venster.Browser, &IWebweergave::geweigerd);
         kies(kA);
         ASSERT_TRUE(geweigerd.wait(nsWachten::kRuimMs) || !geweigerd.isEmpty());
         EXPECT_TRUE(geweigerd.first().first().toUrl().toString().endsWith(doel.mid(doel.lastIndexOf(u'/') + 1)))

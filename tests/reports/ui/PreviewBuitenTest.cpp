@@ -2,6 +2,7 @@
 // peer connection to a relay, no address made of a click), and a link of any scheme but the
 // browser's own reaches the desktop only through the program's opening with its question.
 #include "PreviewFixture.h"
+#include "support/Webweergave.h"
 
 #include "foundation/Shellfuncties.h"
 #include "foundation/nsHtmlZuivering.h"
@@ -156,7 +157,7 @@ TEST_F(PreviewFixture, EenScriptMaaktVanEenKlikGeenBuitenadres) {
     toon(rapport + "/a.html");
     for (int i = 0; i < 3; ++i) {
         klik();
-        QTest::keyClick(venster->Browser->focusProxy(), Qt::Key_Space);
+        QTest::keyClick(weergaveVan(venster->Browser).focusProxy(), Qt::Key_Space);
         wacht(300);
     }
     wacht();
@@ -173,9 +174,9 @@ TEST_F(PreviewFixture, EenLinkMetDeFocusVanDePaginaOpentNietOpEnter) {
     schrijfBestand(rapport + "/a.html", "<html><body><form action=\"https://voorbeeld.invalid/formulier\">"
                                         "<input name=\"v\" value=\"GEHEIM\" autofocus></form></body></html>");
     toon(rapport + "/a.html");
-    ASSERT_TRUE(nsPaginainvoer::wachtTotInvoer(*venster->Browser));
+    ASSERT_TRUE(nsPaginainvoer::wachtTotInvoer(weergaveVan(venster->Browser)));
     for (int i = 0; i < 3; ++i) {
-        QTest::keyClick(venster->Browser->focusProxy(), Qt::Key_Return);
+        QTest::keyClick(weergaveVan(venster->Browser).focusProxy(), Qt::Key_Return);
         wacht(300);
     }
     EXPECT_TRUE(buiten.geopend.isEmpty()) << "the form sent: " << buiten.geopend.join(' ').toStdString();
@@ -183,8 +184,8 @@ TEST_F(PreviewFixture, EenLinkMetDeFocusVanDePaginaOpentNietOpEnter) {
                                         "<a href=\"https://voorbeeld.invalid/tweede\">Tweede</a></body></html>");
     delete venster;
     toon(rapport + "/a.html");
-    ASSERT_TRUE(nsPaginainvoer::wachtTotInvoer(*venster->Browser));
-    QWidget *invoer = venster->Browser->focusProxy();
+    ASSERT_TRUE(nsPaginainvoer::wachtTotInvoer(weergaveVan(venster->Browser)));
+    QWidget *invoer = weergaveVan(venster->Browser).focusProxy();
     for (int i = 0; i < 3; ++i) {
         QTest::keyClick(invoer, Qt::Key_Return);
         wacht(300);
@@ -255,18 +256,18 @@ TEST_F(PreviewFixture, EenKlikDieDeFocusAanDePaginaLaatOpentNietsOpEenToets) {
         Buitenwereld buiten;
         QWidget *invoer = toonPagina(g.body);
         if (g.schuifbalk) { // the page's own focus, before and after the press
-            ASSERT_TRUE(nsWachten::tot([&] { return focusIn(*venster->Browser) == QLatin1String(g.focus); }));
+            ASSERT_TRUE(nsWachten::tot([&] { return focusIn(weergaveVan(venster->Browser)) == QLatin1String(g.focus); }));
             QTest::mouseClick(invoer, Qt::LeftButton, {}, QPoint(invoer->width() - 6, invoer->height() / 2));
             wacht();
         } else {
             QTest::mouseClick(invoer, Qt::LeftButton, {}, QPoint(40, 40));
             nsWachten::tot([&] {
                 return venster->Browser->url().fragment() == QLatin1String(g.fragment) &&
-                       focusIn(*venster->Browser) == QLatin1String(g.focus);
+                       focusIn(weergaveVan(venster->Browser)) == QLatin1String(g.focus);
             });
             ASSERT_EQ(venster->Browser->url().fragment(), QLatin1String(g.fragment));
         }
-        ASSERT_EQ(focusIn(*venster->Browser), QLatin1String(g.focus));
+        ASSERT_EQ(focusIn(weergaveVan(venster->Browser)), QLatin1String(g.focus));
         for (int i = 0; i < 3; ++i) {
             QTest::keyClick(invoer, g.toets);
             wacht(300);
@@ -280,7 +281,7 @@ TEST_F(PreviewFixture, EenKlikDieDeFocusAanDePaginaLaatOpentNietsOpEenToets) {
     Buitenwereld buiten;
     QWidget *invoer = toonPagina(formulier);
     QTest::mouseClick(invoer, Qt::LeftButton, {}, QPoint(20, 10));
-    ASSERT_TRUE(nsWachten::tot([&] { return focusIn(*venster->Browser) == u"veld"; })) << "the press did not focus the field";
+    ASSERT_TRUE(nsWachten::tot([&] { return focusIn(weergaveVan(venster->Browser)) == u"veld"; })) << "the press did not focus the field";
     QTest::keyClick(invoer, Qt::Key_Return);
     EXPECT_TRUE(nsWachten::tot([&] { return !buiten.geopend.isEmpty(); }));
     EXPECT_EQ(buiten.geopend, QStringList{QStringLiteral("https://voorbeeld.invalid/formulier?v=GEHEIM")});

@@ -5,6 +5,7 @@
 #include <functional>
 
 #include "reports/ui/TFrmPreview.h"
+#include "support/Webweergave.h"
 
 #include "foundation/ClsGescripteVraagDialoog.h"
 #include "foundation/nsKwendelFolder.h"
@@ -71,14 +72,14 @@ protected:
         schrijfBestand(rapport + "/a.html", "<html><body style=\"margin:0\">" + body + "</body></html>");
         delete venster;
         toon(rapport + "/a.html");
-        EXPECT_TRUE(nsPaginainvoer::wachtTotInvoer(*venster->Browser)) << "the page was never drawn";
-        return venster->Browser->focusProxy();
+        EXPECT_TRUE(nsPaginainvoer::wachtTotInvoer(weergaveVan(venster->Browser))) << "the page was never drawn";
+        return weergaveVan(venster->Browser).focusProxy();
     }
     // One click on the page once it takes clicks.
     void klik() {
-        QWidget *doel = venster->Browser->focusProxy();
+        QWidget *doel = weergaveVan(venster->Browser).focusProxy();
         ASSERT_NE(doel, nullptr);
-        ASSERT_TRUE(nsPaginainvoer::wachtTotInvoer(*venster->Browser)) << "the page was never drawn";
+        ASSERT_TRUE(nsPaginainvoer::wachtTotInvoer(weergaveVan(venster->Browser))) << "the page was never drawn";
         QTest::mouseClick(doel, Qt::LeftButton, {}, QPoint(40, 40));
     }
     // One click on the link, then waits until `gebeurd` holds; whether it did.

@@ -1,6 +1,7 @@
 // The preview with the real main window: report links that go to a person, and the main window's
 // commands that show an overview written earlier.
 #include "PreviewFixture.h"
+#include "support/Webweergave.h"
 
 #include "mainwindow/HoofdvensterFixture.h"
 
@@ -41,8 +42,8 @@ TEST_F(PreviewHoofdvenster, EenSprongNaarEenPersoonMaaktHemHuidigEnDePaginaBlijf
     ASSERT_EQ(previews().size(), 1);
     TFrmPreview *preview = previews()[0];
     ASSERT_TRUE(preview->Browser->wachtOpLaden(nsWachten::kRuimMs));
-    ASSERT_TRUE(nsPaginainvoer::wachtTotInvoer(*preview->Browser));
-    QTest::mouseClick(preview->Browser->focusProxy(), Qt::LeftButton, {}, QPoint(40, 40));
+    ASSERT_TRUE(nsPaginainvoer::wachtTotInvoer(weergaveVan(preview->Browser)));
+    QTest::mouseClick(weergaveVan(preview->Browser).focusProxy(), Qt::LeftButton, {}, QPoint(40, 40));
     const bool gesprongen = nsWachten::totGelijk([&] { return nsGenealogieHaken::huidigePersoon(); }, anna) == anna;
     const std::deque<quint32> terug = hoofd->geschiedenis.terugGeschiedenis;
     const QUrl adres = preview->Browser->url();

@@ -1,5 +1,6 @@
 // The preview window driving the real browser: report links, saving, history, printing, closing.
 #include "PreviewFixture.h"
+#include "support/Webweergave.h"
 
 #include "foundation/Shellfuncties.h"
 #include "platform/ui/nsAfdrukken.h"
@@ -36,7 +37,7 @@ TEST_F(PreviewFixture, HeeftDeBesturingenOnderHunNaam) {
         ASSERT_NE(knop, nullptr) << k.naam;
         EXPECT_EQ(knop->toolTip(), k.hint);
     }
-    EXPECT_NE(preview.findChild<ClsWebweergave *>("Browser"), nullptr);
+    EXPECT_NE(preview.findChild<IWebweergave *>("Browser"), nullptr);
 }
 
 TEST_F(PreviewFixture, DeEersteLaadbeurtToontHetRapport) {
@@ -73,8 +74,8 @@ TEST_F(PreviewFixture, TitelEnMenuZijnVanHetProgramma) {
         EXPECT_TRUE(nsWachten::tot([&] { return venster->windowTitle() == QString::fromUtf8(g.titel); }))
             << venster->windowTitle().toStdString();
     }
-    ASSERT_TRUE(nsPaginainvoer::wachtTotInvoer(*venster->Browser));
-    QTest::mouseClick(venster->Browser->focusProxy(), Qt::RightButton, {}, QPoint(40, 40));
+    ASSERT_TRUE(nsPaginainvoer::wachtTotInvoer(weergaveVan(venster->Browser)));
+    QTest::mouseClick(weergaveVan(venster->Browser).focusProxy(), Qt::RightButton, {}, QPoint(40, 40));
     QMenu *menu = nullptr;
     nsWachten::tot([&] { return (menu = qobject_cast<QMenu *>(QApplication::activePopupWidget())); });
     ASSERT_NE(menu, nullptr) << "the right click showed no menu";
@@ -106,7 +107,7 @@ TEST_F(PreviewFixture, EenGestopteWeergaveZegtHetEnBiedtHetBestandAan) {
     const QByteArray pagina = linkpagina("x.html", "Parenteel");
     schrijfBestand(rapport + "/KwendelTmp.html", pagina);
     TFrmPreview &preview = toon(rapport + "/KwendelTmp.html", "html", 0, true, false);
-    const qint64 renderer = preview.Browser->page()->renderProcessPid();
+    const qint64 renderer = weergaveVan(preview.Browser).page()->renderProcessPid();
     ASSERT_GT(renderer, 0);
     ASSERT_EQ(::kill(pid_t(renderer), SIGKILL), 0);
     const bool gezegd = nsWachten::tot([&] { return preview.PnlGestopt->isVisible(); });

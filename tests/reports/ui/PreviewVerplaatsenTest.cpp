@@ -2,6 +2,7 @@
 // folder, no pipe or device, no report link; Save then writes the page's own bytes at once, and
 // a shown file that became a pipe or a device is not read at all.
 #include "PreviewFixture.h"
+#include "support/Webweergave.h"
 
 #include "genealogy/nsGenealogieHaken.h"
 #include "support/Wachten.h"
@@ -39,7 +40,7 @@ protected:
     // The preview shows the page, and the browser has been asked for the page's own move.
     TFrmPreview &toonEnWachtOpWeigering(const QString &pad) {
         venster = new TFrmPreview;
-        QSignalSpy geweigerd(venster->Browser, &ClsWebweergave::geweigerd);
+        QSignalSpy geweigerd(venster->Browser, &IWebweergave::geweigerd);
         venster->laadBestand(pad, QStringLiteral("html"), 0, false, false);
         venster->show();
         EXPECT_TRUE(geweigerd.wait(nsWachten::kRuimMs) || !geweigerd.isEmpty()) << "the page never moved";
@@ -132,7 +133,7 @@ TEST_F(PreviewVerplaatsen, EenBestandVanProcOpentNiet) {
         schrijfBestand(rapport + "/a.html", pagina);
         delete venster;
         TFrmPreview &preview = toon(rapport + "/a.html");
-        QSignalSpy geweigerd(preview.Browser, &ClsWebweergave::geweigerd);
+        QSignalSpy geweigerd(preview.Browser, &IWebweergave::geweigerd);
         ASSERT_TRUE(klikEnWacht([&] { return !geweigerd.isEmpty() || preview.Browser->url() == QUrl(g.doel); }));
         if (g.opent) {
             EXPECT_TRUE(preview.Browser->wachtOpLaden(nsWachten::kRuimMs));
@@ -165,10 +166,10 @@ TEST_F(PreviewVerplaatsen, TerugEnDanEenVerversingBlijftStaan) {
         schrijfBestand(rapport + "/a.html", pagina);
         delete venster;
         TFrmPreview &preview = toon(rapport + "/a.html");
-        QSignalSpy geweigerd(preview.Browser, &ClsWebweergave::geweigerd);
+        QSignalSpy geweigerd(preview.Browser, &IWebweergave::geweigerd);
         if (muisknop) {
-            ASSERT_TRUE(nsPaginainvoer::wachtTotInvoer(*preview.Browser));
-            QTest::mouseClick(preview.Browser->focusProxy(), Qt::BackButton, {}, QPoint(40, 40));
+            ASSERT_TRUE(nsPaginainvoer::wachtTotInvoer(weergaveVan(preview.Browser)));
+            QTest::mouseClick(weergaveVan(preview.Browser).focusProxy(), Qt::BackButton, {}, QPoint(40, 40));
         } else {
             ASSERT_TRUE(klikEnWacht([&] { return preview.ButBack->isEnabled(); }));
             preview.ButBack->click();

@@ -1,5 +1,5 @@
 // The browser's shared OpenGL context, set aside at the start and made for the first view.
-#include "platform/ui/web/nsGedeeldeGlContext.h"
+#include "platform/ui/nsGedeeldeGlContext.h"
 
 #include <QCoreApplication>
 #include <QGuiApplication>
@@ -20,22 +20,31 @@ void verwijder() {
         qt_gl_set_global_share_context(nullptr);
     delete g_context;
     g_context = nullptr;
+    g_gemaakt = false;
+}
+
+void zetUit() {
+    g_context = new QOpenGLContext;
+    qt_gl_set_global_share_context(g_context);
+    qAddPostRoutine(verwijder);
 }
 } // namespace
 
 void nsGedeeldeGlContext::stelUit() {
     if (QCoreApplication::instance() || QOpenGLContext::globalShareContext())
         return;
-    g_context = new QOpenGLContext;
-    qt_gl_set_global_share_context(g_context);
-    qAddPostRoutine(verwijder);
+    zetUit();
     // What makes the browser's widgets share with it; with a context in place the application
     // object makes none for it.
     QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
 }
 
 void nsGedeeldeGlContext::maakAan() {
-    if (!g_context || g_gemaakt || QOpenGLContext::globalShareContext() != g_context)
+    if (g_gemaakt || !qobject_cast<QGuiApplication *>(QCoreApplication::instance()))
+        return;
+    if (!g_context && !QOpenGLContext::globalShareContext())
+        zetUit();
+    if (!g_context || QOpenGLContext::globalShareContext() != g_context)
         return;
     g_gemaakt = true;
     // As the browser library makes it at the start.
