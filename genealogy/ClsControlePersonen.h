@@ -54,6 +54,13 @@ public:
 
     // --- The per-person check with every rule group its switches enable.
     QString controleerPersoon(quint32 persoonId);
+    // The same without the log: the line it would log for a person not found, and the findings.
+    // While marking is off it writes nothing, so several threads may check persons at once.
+    struct PersoonUitkomst {
+        QString logregel;
+        QString tekst;
+    };
+    PersoonUitkomst beoordeelPersoon(quint32 persoonId);
     // The deceased estimate of a person without complete life data: at most one finding.
     QString controleerLeeftijd(const ClsPersoon &persoon);
     // The finding line of one estimate rule; marks the person deceased while marking is on.
