@@ -42,6 +42,10 @@ public:
     // reader as they are: the persons' ids, or whatever else the reader knows them by.
     bool haaltDrempel(quint32 a, const ClsGelijkenisSleutel &sa, quint32 b, const ClsGelijkenisSleutel &sb,
                       double drempel, const VerwantenLezer &verwanten) const;
+    // A quick look before the weighing: false when the characteristics both persons know and that
+    // score nothing (another text or sex, years further apart than the margin) alone keep the pair
+    // below the threshold, whatever its relatives; then it is no finding and needs no relatives.
+    bool kanDrempelHalen(const ClsGelijkenisSleutel &a, const ClsGelijkenisSleutel &b, double drempel) const;
     // The pair check's final test of a similarity, and whether a pair of this similarity of their
     // own would have any relative group read (when none is, the final test of it is the outcome).
     static bool isGelijkGenoeg(const ClsGelijkenis &g, double drempel);

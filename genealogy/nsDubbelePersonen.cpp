@@ -160,6 +160,8 @@ std::vector<std::vector<Paar>> beoordeelZonderVerwanten(const ClsControlePersone
                         continue;
                     eUitkomst u = eUitkomst::Zelfde;
                     if (a.id != b.id) {
+                        if (!controle.kanDrempelHalen(a.sleutel, b.sleutel, drempel))
+                            continue;
                         const ClsGelijkenis g = controle.gelijkenis(a.sleutel, b.sleutel);
                         u = ClsControlePersonen::leestVerwanten(g, drempel) ? eUitkomst::Verwanten
                             : ClsControlePersonen::isGelijkGenoeg(g, drempel) ? eUitkomst::Ja
