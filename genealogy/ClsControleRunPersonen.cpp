@@ -1,10 +1,11 @@
 // The person pass of the check run: each person's check, on a few threads while marking is off.
 #include "genealogy/ClsControleRun.h"
 
-#include "foundation/ClsTijdelijkePrivacyModus.h"
+#include "genealogy/nsControleDraden.h"
+
 #include "foundation/TFrmLog.h"
+#include "foundation/nsKwendel.h"
 #include "platform/nsDraden.h"
-#include "platform/nsThreadId.h"
 #include "settings/nsProgrammastatus.h"
 
 #include <atomic>
@@ -108,16 +109,11 @@ void ClsControleRun::personenPass(ClsControlePersonen &controle) {
         return;
     }
     Blokken blokken(controle, ids);
-    const qint32 modus = nsKwendel::privacyModusPerThread.modus();
-    nsDraden::opDraden(nsDraden::aantalDelen(ids.size(), kPersonenPerBlok), [&](std::size_t deel) {
+    nsControleDraden::opDraden(nsDraden::aantalDelen(ids.size(), kPersonenPerBlok),
+                               nsKwendel::privacyModusPerThread.modus(), [&](std::size_t deel) {
         if (deel != 0) {
-            // The relatives are masked as the run's own thread would see them.
-            {
-                ClsTijdelijkePrivacyModus zelfde(modus);
-                while (blokken.werkVolgende()) {
-                }
+            while (blokken.werkVolgende()) {
             }
-            nsKwendel::privacyModusPerThread.verwijder(nsThreadId::huidige());
             return;
         }
         for (std::size_t blok = 0; blok < blokken.aantal();) {
