@@ -18,3 +18,11 @@ void nsControleDraden::opDraden(std::size_t delen, qint32 privacymodus,
             nsKwendel::privacyModusPerThread.verwijder(draad);
     });
 }
+
+std::size_t nsControleDraden::aantalDelen(std::size_t items, std::size_t perBlok) {
+    return nsDraden::aantalDelen(items, perBlok);
+}
+
+qint32 nsControleDraden::privacymodus() {
+    return nsKwendel::privacyModusPerThread.modus();
+}
