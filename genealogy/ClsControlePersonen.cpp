@@ -114,7 +114,7 @@ bool ClsControlePersonen::haaltDrempel(quint32 a, const ClsGelijkenisSleutel &sa
     for (const auto &[rol, rest] : kGroepen) {
         if (!bereikbaar(g, rest, drempel))
             continue;
-        const std::vector<ClsGelijkenisSleutel> &va = verwanten(a, rol), &vb = verwanten(b, rol);
+        const std::span<const ClsGelijkenisSleutel> va = verwanten(a, rol), vb = verwanten(b, rol);
         // A side without relatives scores as a characteristic known for one person only; else the
         // best ratio over every pair of relatives counts.
         if (va.empty() || vb.empty()) {
@@ -172,7 +172,7 @@ QString ClsControlePersonen::controleerDubbel(quint32 eersteId, quint32 tweedeId
     }
     ClsTekstklassen klassen(*db);
     std::map<std::pair<quint32, qint32>, std::vector<ClsGelijkenisSleutel>> gelezen;
-    const auto verwanten = [&](quint32 persoon, qint32 rol) -> const std::vector<ClsGelijkenisSleutel> & {
+    const auto verwanten = [&](quint32 persoon, qint32 rol) -> std::span<const ClsGelijkenisSleutel> {
         const auto [plaats, nieuw] = gelezen.try_emplace({persoon, rol});
         if (nieuw)
             for (const ClsPersoonKoppeling &k : db->geefGekoppeldePersonen(persoon, rol, 0))

@@ -10,6 +10,7 @@
 #include <QString>
 #include <functional>
 #include <map>
+#include <span>
 #include <unordered_set>
 #include <vector>
 
@@ -36,7 +37,7 @@ public:
 
     // The keys of the persons that the link lists give a person for the role (partners 1, parents
     // 2, children 3), as the pair check compares them; the reader keeps them until it is done.
-    using VerwantenLezer = std::function<const std::vector<ClsGelijkenisSleutel> &(quint32 wie, qint32 rol)>;
+    using VerwantenLezer = std::function<std::span<const ClsGelijkenisSleutel>(quint32 wie, qint32 rol)>;
     // Whether two persons (neither excluded, not one person) are alike enough: their own similarity,
     // then each relative group while the threshold can still be reached. `a` and `b` go to the
     // reader as they are: the persons' ids, or whatever else the reader knows them by.

@@ -20,6 +20,8 @@
 #include <memory>
 #include <mutex>
 #include <optional>
+#include <span>
+#include <unordered_map>
 
 namespace Check = nsProgrammaSettings::Check;
 namespace T = nsControleTeksten;
@@ -73,68 +75,84 @@ std::vector<Lid> leden(ClsDatabase &db, ClsTekstklassen &klassen, const std::vec
 // the link lists give the relatives, masked where the privacy filter says so.
 class Verwanten {
 public:
-    Verwanten(ClsDatabase &db, const std::vector<Lid> &leden) : m_db(db), m_leden(leden), m_lijsten(leden.size()) {}
+    Verwanten(ClsDatabase &db, const std::vector<Lid> &leden) : m_db(db), m_leden(leden) {}
 
-    // Reads the lists of the positions marked, the persons on a few threads under the mode given,
-    // their keys after them (the numbering of texts is not shared).
+    // Reads the lists of the positions marked, the persons masked on a few threads under the mode
+    // given, their keys after them (the numbering of texts is not shared).
     void lees(ClsTekstklassen &klassen, const std::vector<bool> &nodig, qint32 privacymodus) {
         std::vector<Koppeling> koppelingen;
         m_db.koppelingen.leesRecords([&](std::span<const ClsKoppelingRecord> alle) {
             koppelingen.reserve(alle.size());
             for (const ClsKoppelingRecord &k : alle)
-                koppelingen.push_back({k.persoon, k.anderePersoon, k.KoppelingRol});
+                if (k.KoppelingRol >= 1 && k.KoppelingRol <= 3)
+                    koppelingen.push_back({k.persoon, k.anderePersoon, k.KoppelingRol});
         });
-        // The index is kept in the order of its persons, and so is the copy.
-        const auto vanPersoon = [&](quint32 persoon) {
-            return std::equal_range(koppelingen.begin(), koppelingen.end(), Koppeling{persoon, 0, 0},
-                                    [](const Koppeling &x, const Koppeling &y) { return x.persoon < y.persoon; });
-        };
-        std::vector<quint32> anderen;
-        for (std::size_t positie = 0; positie < nodig.size(); ++positie)
-            if (nodig[positie]) {
-                const auto [van, tot] = vanPersoon(m_leden[positie].id);
+        // Each relative once, numbered as first met; each list entry as the number of its relative,
+        // a position's lists in the order of its roles, each in the index's order (that of its
+        // persons, kept by the copy).
+        std::unordered_map<quint32, quint32> nummerVan;
+        std::vector<quint32> anderen, nummers;
+        m_begin.assign(3 * m_leden.size() + 1, 0);
+        for (std::size_t positie = 0; positie < nodig.size(); ++positie) {
+            const auto [van, tot] =
+                nodig[positie]
+                    ? std::equal_range(koppelingen.begin(), koppelingen.end(), Koppeling{m_leden[positie].id, 0, 0},
+                                       [](const Koppeling &x, const Koppeling &y) { return x.persoon < y.persoon; })
+                    : std::pair{koppelingen.end(), koppelingen.end()};
+            for (qint32 rol = 1; rol <= 3; ++rol) {
                 for (auto k = van; k != tot; ++k)
-                    if (k->rol >= 1 && k->rol <= 3)
-                        anderen.push_back(k->ander);
+                    if (k->rol == rol) {
+                        const auto [plaats, nieuw] = nummerVan.try_emplace(k->ander, quint32(anderen.size()));
+                        if (nieuw)
+                            anderen.push_back(k->ander);
+                        nummers.push_back(plaats->second);
+                    }
+                m_begin[3 * positie + std::size_t(rol)] = quint32(nummers.size());
             }
-        std::sort(anderen.begin(), anderen.end());
-        anderen.erase(std::unique(anderen.begin(), anderen.end()), anderen.end());
-        std::vector<std::optional<ClsPersoonRecord>> records(anderen.size());
+        }
+        // The persons copied a run at a time under the list's lock (threads taking it for each
+        // person wait for each other more than they read), then masked on a few threads.
+        std::vector<ClsPersoon> personen(anderen.size());
+        for (std::size_t van = 0; van < anderen.size(); van += kPersonenPerSlot) {
+            std::lock_guard slot(m_db.personenlijst.vergrendeling());
+            for (std::size_t i = van; i < std::min(anderen.size(), van + kPersonenPerSlot); ++i)
+                if (const ClsPersoon *p = m_db.personenlijst.zoekOpId(anderen[i]))
+                    personen[i] = *p;
+        }
         std::atomic<std::size_t> volgende{0};
         nsControleDraden::opDraden(nsDraden::aantalDelen(anderen.size(), kPersonenPerDeel), privacymodus,
                                    [&](std::size_t) {
-            for (std::size_t i; (i = volgende.fetch_add(1)) < anderen.size();) {
-                ClsPersoon p = m_db.geefPersoon(anderen[i]);
-                m_db.magPubliceren(p, true);
-                if (p.recordId() != 0)
-                    records[i] = std::move(p.record);
-            }
+            for (std::size_t i; (i = volgende.fetch_add(1)) < anderen.size();)
+                if (personen[i].recordId() != 0)
+                    m_db.magPubliceren(personen[i], true);
         });
         std::vector<std::optional<ClsGelijkenisSleutel>> sleutels(anderen.size());
         for (std::size_t i = 0; i < anderen.size(); ++i)
-            if (records[i])
-                sleutels[i] = klassen.sleutel(*records[i]);
-        for (std::size_t positie = 0; positie < nodig.size(); ++positie)
-            if (nodig[positie]) {
-                const auto [van, tot] = vanPersoon(m_leden[positie].id);
-                for (auto k = van; k != tot; ++k)
-                    if (k->rol >= 1 && k->rol <= 3) {
-                        const std::size_t i = std::size_t(
-                            std::lower_bound(anderen.begin(), anderen.end(), k->ander) - anderen.begin());
-                        if (sleutels[i])
-                            m_lijsten[positie][std::size_t(k->rol - 1)].push_back(*sleutels[i]);
-                    }
-            }
+            if (personen[i].recordId() != 0)
+                sleutels[i] = klassen.sleutel(personen[i].record);
+        // A relative not found, or withheld, drops out of its lists.
+        std::size_t gelezen = 0;
+        for (std::size_t lijst = 0; lijst + 1 < m_begin.size(); ++lijst) {
+            const std::size_t tot = m_begin[lijst + 1];
+            m_begin[lijst] = quint32(m_sleutels.size());
+            for (; gelezen < tot; ++gelezen)
+                if (const std::optional<ClsGelijkenisSleutel> &s = sleutels[nummers[gelezen]])
+                    m_sleutels.push_back(*s);
+        }
+        m_begin.back() = quint32(m_sleutels.size());
     }
 
     // The list of the role of the walk's person at the position; empty for a position not read.
-    const std::vector<ClsGelijkenisSleutel> &lijst(std::size_t positie, qint32 rol) const {
-        return m_lijsten[positie][std::size_t(rol - 1)];
+    std::span<const ClsGelijkenisSleutel> lijst(std::size_t positie, qint32 rol) const {
+        const std::size_t i = 3 * positie + std::size_t(rol - 1);
+        return {m_sleutels.data() + m_begin[i], m_sleutels.data() + m_begin[i + 1]};
     }
 
 private:
-    // Persons read on one thread at least.
+    // Persons masked on one thread at least.
     static constexpr std::size_t kPersonenPerDeel = 256;
+    // Persons copied under one hold of the list's lock.
+    static constexpr std::size_t kPersonenPerSlot = 4096;
     struct Koppeling {
         quint32 persoon, ander;
         qint32 rol;
@@ -142,8 +160,10 @@ private:
 
     ClsDatabase &m_db;
     const std::vector<Lid> &m_leden;
-    // Partners, parents and children of each position.
-    std::vector<std::array<std::vector<ClsGelijkenisSleutel>, 3>> m_lijsten;
+    // The lists one after the other: partners, parents and children of each position, list l from
+    // m_begin[l] up to m_begin[l + 1].
+    std::vector<ClsGelijkenisSleutel> m_sleutels;
+    std::vector<quint32> m_begin;
 };
 } // namespace
 
@@ -209,8 +229,9 @@ void beslisMetVerwanten(const ClsControlePersonen &controle, ClsDatabase &db, Cl
     Verwanten verwanten(db, namen);
     verwanten.lees(klassen, nodig, privacymodus);
     // The pair check knows the persons by their positions in the walk.
-    const ClsControlePersonen::VerwantenLezer lezer = [&](quint32 positie, qint32 rol)
-        -> const std::vector<ClsGelijkenisSleutel> & { return verwanten.lijst(positie, rol); };
+    const ClsControlePersonen::VerwantenLezer lezer = [&](quint32 positie, qint32 rol) {
+        return verwanten.lijst(positie, rol);
+    };
     std::atomic<std::size_t> volgende{0};
     nsDraden::opDraden(nsDraden::aantalDelen(paren.size(), 1), [&](std::size_t) {
         for (std::size_t blok; (blok = volgende.fetch_add(1)) < paren.size();)
