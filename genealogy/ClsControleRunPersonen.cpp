@@ -29,7 +29,8 @@ void ClsControleRun::personenPass(ClsControlePersonen &controle) {
         return u;
     };
     // The lines go to the log a block at a time, in one write each; the last ones when the pass
-    // ends, however it ends.
+    // ends, however it ends. A marking check logs its own line: then each person's at once.
+    const bool markeren = Check::Mark;
     struct Logbuffer {
         QStringList regels;
         void schrijf() {
@@ -48,12 +49,12 @@ void ClsControleRun::personenPass(ClsControlePersonen &controle) {
             log.regels.append(std::move(u.regel));
             meldingen.push_back({ids[i], 0, 0, std::move(u.persoon.tekst)});
         }
-        if (log.regels.size() >= qsizetype(kPersonenPerBlok))
+        if (markeren || log.regels.size() >= qsizetype(kPersonenPerBlok))
             log.schrijf();
         return m_doorgaan;
     };
     // Marking writes the tree in the middle of a check: then one person after the other.
-    if (Check::Mark) {
+    if (markeren) {
         for (std::size_t i = 0; i < ids.size(); ++i)
             if (!meld(i, beoordeel(i)))
                 break;

@@ -224,6 +224,23 @@ TEST_F(ControleRunTest, DePersoonspasOpDradenMeldtAlsEenPersoonNaDeAndere) {
     P::Active = actief;
 }
 
+// While marking is on, a person's marking line stands right before the person's finding, as the
+// check writes them.
+TEST_F(ControleRunTest, BijMarkerenStaatDeMarkeringVlakVoorDeBevindingVanDePersoon) {
+    Check::Age = true;
+    Check::Mark = true;
+    const int ditJaar = ClsDatum::vandaag().jaarAlsGetal();
+    geboren("Jan", dmj(1, 1, ditJaar - 110));
+    geboren("Piet", dmj(1, 1, ditJaar - 120));
+    EXPECT_EQ(draai(), eEinde::Resultaat);
+    const QStringList regels = runLog();
+    ASSERT_EQ(regels.size(), 6) << regels.join("|").toStdString();
+    for (const int k : {2, 4}) {
+        EXPECT_TRUE(regels[k - 1].startsWith("Controle personen: Leeftijd 1")) << regels[k - 1].toStdString();
+        EXPECT_TRUE(regels[k].startsWith("Controle persoon [")) << regels[k].toStdString();
+    }
+}
+
 // On a large tree the duplicate and pedigree-loop passes take seconds: they let messages through at
 // every step as the person pass does, so the stop button reaches them.
 TEST_F(ControleRunTest, EenStopKomtOokInDeDubbelEnDeLuspasAan) {
