@@ -17,7 +17,7 @@
 // A findings text is empty when nothing was found; otherwise header lines (the one-line description
 // of each person, CR LF) followed by the translated finding lines, each ending in CR LF (the pair
 // finding alone has none). The checks work on the program's open tree and write only the log and,
-// while marking is on, the deceased flag. Main thread only.
+// while marking is on, the deceased flag. Main thread only, but for the members that say otherwise.
 class ClsControlePersonen {
 public:
     // Takes the similarity setting once; a change during the run has no effect on it.
@@ -30,7 +30,8 @@ public:
     // --- Similarity and the pair check.
     ClsGelijkenis vergelijkTekst(const QString &a, const QString &b) const;
     ClsGelijkenis gelijkenis(const ClsPersoon &a, const ClsPersoon &b) const;
-    // The same over the persons' keys, with no text read.
+    // The same over the persons' keys, with no text read; on any thread, as are the pair members
+    // below that take keys and a reader of them.
     ClsGelijkenis gelijkenis(const ClsGelijkenisSleutel &a, const ClsGelijkenisSleutel &b) const;
     // "Personen mogelijk gelijk." under both descriptions when the pair reaches the threshold.
     QString controleerDubbel(quint32 eersteId, quint32 tweedeId, double drempel);
