@@ -128,6 +128,26 @@ void TFrmLog::Log(const QString &tekst) {
             v->voegRegelToe(tekst);
 }
 
+void TFrmLog::LogRegels(const QStringList &regels) {
+    if (regels.isEmpty())
+        return;
+    Toestand &t = toestand();
+    {
+        QMutexLocker lock(&t.mutex);
+        if (t.bestand) {
+            QString samen;
+            for (const QString &tekst : regels)
+                samen += tekst.isEmpty() ? QStringLiteral("\r\n") : voorvoegsel() + tekst + "\r\n";
+            schrijfRegel(*t.bestand, samen);
+        }
+    }
+    if (uitgebreidLoggen && exclusieveThread == 0)
+        if (ILogVenster *v = venster.load(std::memory_order_acquire))
+            for (const QString &tekst : regels)
+                if (!tekst.isEmpty())
+                    v->voegRegelToe(tekst);
+}
+
 void TFrmLog::OpenLog(const QString &bestandsnaam) {
     Toestand &t = toestand();
     {

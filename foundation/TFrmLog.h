@@ -5,6 +5,7 @@
 #include "foundation/ILogVenster.h"
 
 #include <QString>
+#include <QStringList>
 #include <atomic>
 
 // Detailed logging: callers build trace lines only while it is on, and the window shows lines only then.
@@ -23,6 +24,8 @@ public:
     // Appends "date time version[0xTHREADID]  -> text" and CR LF in one write; an empty text writes CR LF
     // alone. Safe from any thread; never reports a failure.
     static void Log(const QString &tekst);
+    // The same for several lines at once, all in one write: as many Log calls give them, in order.
+    static void LogRegels(const QStringList &regels);
     // Makes the file the log file (a file in another encoding is replaced by a new UTF-16LE file);
     // nothing when a log file is open already. A file that cannot be opened is reported once to the
     // window, and the log stays without a file.

@@ -81,6 +81,21 @@ bool bereikbaar(const ClsGelijkenis &g, int rest, double drempel) {
 }
 } // namespace
 
+bool ClsControlePersonen::kanDrempelHalen(const ClsGelijkenisSleutel &a, const ClsGelijkenisSleutel &b,
+                                          double drempel) const {
+    // Each miss is a characteristic counted with score 0, so the ratio of a pair with m misses stays
+    // at most 1 - m / (the seven own characteristics and the relative groups), however it ends.
+    constexpr int kHoogsteAantal = 7 + int(std::size(kGroepen));
+    const auto anders = [](quint32 x, quint32 y) { return x != 0 && y != 0 && x != y; };
+    const auto verAf = [this](int x, int y) { return x != 0 && y != 0 && std::abs(x - y) > jarenmarge; };
+    const int missers = anders(a.achternaam, b.achternaam) + anders(a.voornamen, b.voornamen) +
+                        anders(a.geboorteplaats, b.geboorteplaats) + anders(a.overlijdensplaats, b.overlijdensplaats) +
+                        (a.geslacht != b.geslacht) + verAf(a.geboortejaar, b.geboortejaar) +
+                        verAf(a.overlijdensjaar, b.overlijdensjaar);
+    // A bound that meets the threshold is left to the weighing, whose sums may round either way.
+    return kHoogsteAantal - missers >= drempel * kHoogsteAantal - 1e-9;
+}
+
 bool ClsControlePersonen::isGelijkGenoeg(const ClsGelijkenis &g, double drempel) {
     return g.aantal > 0 && g.score / g.aantal >= drempel;
 }
@@ -99,7 +114,7 @@ bool ClsControlePersonen::haaltDrempel(quint32 a, const ClsGelijkenisSleutel &sa
     for (const auto &[rol, rest] : kGroepen) {
         if (!bereikbaar(g, rest, drempel))
             continue;
-        const std::vector<ClsGelijkenisSleutel> &va = verwanten(a, rol), &vb = verwanten(b, rol);
+        const std::span<const ClsGelijkenisSleutel> va = verwanten(a, rol), vb = verwanten(b, rol);
         // A side without relatives scores as a characteristic known for one person only; else the
         // best ratio over every pair of relatives counts.
         if (va.empty() || vb.empty()) {
@@ -157,7 +172,7 @@ QString ClsControlePersonen::controleerDubbel(quint32 eersteId, quint32 tweedeId
     }
     ClsTekstklassen klassen(*db);
     std::map<std::pair<quint32, qint32>, std::vector<ClsGelijkenisSleutel>> gelezen;
-    const auto verwanten = [&](quint32 persoon, qint32 rol) -> const std::vector<ClsGelijkenisSleutel> & {
+    const auto verwanten = [&](quint32 persoon, qint32 rol) -> std::span<const ClsGelijkenisSleutel> {
         const auto [plaats, nieuw] = gelezen.try_emplace({persoon, rol});
         if (nieuw)
             for (const ClsPersoonKoppeling &k : db->geefGekoppeldePersonen(persoon, rol, 0))

@@ -113,19 +113,6 @@ ClsControleRun::eEinde ClsControleRun::voerUit() {
     return eEinde::Resultaat;
 }
 
-void ClsControleRun::personenPass(ClsControlePersonen &controle) {
-    for (quint32 p : lijstIds()) {
-        if (m_venster)
-            m_venster->verwerkBerichten();
-        stap();
-        const QString tekst = controle.controleerPersoon(p);
-        if (!tekst.isEmpty())
-            voegToe("Controle persoon [" + id(p) + "]: " + tekst, p, 0, tekst);
-        if (!m_doorgaan)
-            break;
-    }
-}
-
 bool ClsControleRun::geefBeurt() {
     if (m_doorgaan && m_venster)
         m_venster->verwerkBerichten();

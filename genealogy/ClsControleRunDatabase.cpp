@@ -2,6 +2,7 @@
 // order of children.
 #include "genealogy/ClsControleRun.h"
 #include "genealogy/nsControleBronnen.h"
+#include "genealogy/nsControleDraden.h"
 
 #include "foundation/ClsVertaaltabel.h"
 #include "foundation/TFrmLog.h"
@@ -11,6 +12,8 @@
 #include <utility>
 
 namespace {
+// Persons weighed on one thread at a time.
+constexpr std::size_t kPersonenPerBlok = 128;
 constexpr qint32 rolPartner = 1;
 constexpr qint32 rolKind = 3;
 
@@ -59,43 +62,63 @@ QString ClsControleRun::regelVan(quint32 persoon) {
 }
 
 void ClsControleRun::relatiecodesOudersPass() {
-    for (quint32 p : lijstIds()) {
-        if (!volgendeBerichtStap())
-            break;
-        const eRelatiecodeFout fout = controleerRelatiecodesOuders(m_db, p);
-        if (fout == eRelatiecodeFout::Geen)
-            continue;
-        // A withheld or missing person still gets a readable row under its own id.
-        const QString tekst = regelVan(p) + "\r\n" + relatiecodeMelding(fout);
-        voegToe("Controle persoon [" + id(p) + "] " + tekst, p, 0, tekst);
-    }
+    const std::vector<quint32> ids = lijstIds();
+    // Weighed on a few threads, reported in the list's order.
+    nsControleDraden::inVolgorde<QString>(
+        ids.size(), kPersonenPerBlok,
+        [&](std::size_t i) -> QString {
+            const eRelatiecodeFout fout = controleerRelatiecodesOuders(m_db, ids[i]);
+            // A withheld or missing person still gets a readable row under its own id.
+            return fout == eRelatiecodeFout::Geen ? QString() : regelVan(ids[i]) + "\r\n" + relatiecodeMelding(fout);
+        },
+        [&](std::size_t i, QString &&tekst) {
+            if (!volgendeBerichtStap())
+                return false;
+            if (!tekst.isEmpty())
+                voegToe("Controle persoon [" + id(ids[i]) + "] " + tekst, ids[i], 0, tekst);
+            return true;
+        },
+        [this] { geefBeurt(); });
 }
 
 void ClsControleRun::nietBiologischeKinderenPass() {
-    for (quint32 p : lijstIds()) {
-        if (!volgendeBerichtStap())
-            break;
-        ClsPersoonKoppelingen kinderen;
-        m_db.leesGekoppeldePersonen(p, rolKind, 0, kinderen);
-        for (const ClsPersoonKoppeling &kind : kinderen) {
-            if (kind.koppeling.Koppelingsoort == 0)
-                continue;
-            ClsPersoonKoppelingen partners;
-            m_db.leesGekoppeldePersonen(p, rolPartner, 0, partners);
-            if (std::none_of(partners.begin(), partners.end(), [&](const ClsPersoonKoppeling &k) {
-                    return k.koppeling.relatieId == kind.koppeling.relatieId;
-                }))
-                continue;
-            const ClsPersoon ouder = nsControleBronnen::neemPersoon(m_db, p);
-            const ClsPersoon kopie = nsControleBronnen::neemPersoon(m_db, kind.koppeling.anderePersoon);
-            if (ouder.recordId() == 0 || kopie.recordId() == 0)
-                continue;
-            const QString tekst = nsControleBronnen::omschrijving(m_db, ouder) + "\r\n" +
-                                  nsControleBronnen::omschrijving(m_db, kopie) + "\r\n" +
-                                  relatiecodeMelding(eRelatiecodeFout::NietBiologischKind);
-            voegToe("Controle persoon [" + id(p) + "] en [" + id(kopie.recordId()) + "]: " + tekst, p, 0, tekst);
-        }
-    }
+    const std::vector<quint32> ids = lijstIds();
+    // Each child found and its text; weighed on a few threads, reported in the list's order.
+    using Gevonden = std::vector<std::pair<quint32, QString>>;
+    nsControleDraden::inVolgorde<Gevonden>(
+        ids.size(), kPersonenPerBlok,
+        [&](std::size_t i) {
+            const quint32 p = ids[i];
+            Gevonden uit;
+            ClsPersoonKoppelingen kinderen;
+            m_db.leesGekoppeldePersonen(p, rolKind, 0, kinderen);
+            for (const ClsPersoonKoppeling &kind : kinderen) {
+                if (kind.koppeling.Koppelingsoort == 0)
+                    continue;
+                ClsPersoonKoppelingen partners;
+                m_db.leesGekoppeldePersonen(p, rolPartner, 0, partners);
+                if (std::none_of(partners.begin(), partners.end(), [&](const ClsPersoonKoppeling &k) {
+                        return k.koppeling.relatieId == kind.koppeling.relatieId;
+                    }))
+                    continue;
+                const ClsPersoon ouder = nsControleBronnen::neemPersoon(m_db, p);
+                const ClsPersoon kopie = nsControleBronnen::neemPersoon(m_db, kind.koppeling.anderePersoon);
+                if (ouder.recordId() == 0 || kopie.recordId() == 0)
+                    continue;
+                uit.emplace_back(kopie.recordId(), nsControleBronnen::omschrijving(m_db, ouder) + "\r\n" +
+                                                       nsControleBronnen::omschrijving(m_db, kopie) + "\r\n" +
+                                                       relatiecodeMelding(eRelatiecodeFout::NietBiologischKind));
+            }
+            return uit;
+        },
+        [&](std::size_t i, Gevonden &&gevonden) {
+            if (!volgendeBerichtStap())
+                return false;
+            for (const auto &[kind, tekst] : gevonden)
+                voegToe("Controle persoon [" + id(ids[i]) + "] en [" + id(kind) + "]: " + tekst, ids[i], 0, tekst);
+            return true;
+        },
+        [this] { geefBeurt(); });
 }
 
 void ClsControleRun::uniekeRelatiecodesPass() {

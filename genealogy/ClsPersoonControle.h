@@ -4,6 +4,7 @@
 #include "database/ClsDatabase.h"
 
 #include <QString>
+#include <optional>
 
 // One call of the per-person check: the person, its two life dates fixed at the start and the finding
 // lines so far. The groups only append.
@@ -21,6 +22,8 @@ struct ClsPersoonControle {
     // Appends the translated message followed by what is appended after translation.
     void meld(const char *bericht, const QString &achter = {});
 
+    // The person's parents as the link lists give them, read once for the groups that need them.
+    const ClsPersoonKoppelingen &ouderlijst();
     // The groups, each run when its switches say so (the caller tests them).
     void geslacht();
     void levenloos();
@@ -33,6 +36,9 @@ struct ClsPersoonControle {
     void geenRelatie();
     void biologischeOuders();
     void dubbelMateriaal();
+
+private:
+    std::optional<ClsPersoonKoppelingen> m_ouderlijst;
 };
 
 // The life dates of any person: birth, else baptism; death, else burial.

@@ -2,7 +2,6 @@
 #include "genealogy/ClsPersoonControle.h"
 
 #include "genealogy/ClsControlePersonen.h"
-#include "genealogy/nsControleBronnen.h"
 #include "genealogy/nsControleTeksten.h"
 
 #include <mutex>
@@ -78,16 +77,14 @@ void ClsPersoonControle::broersEnZussen() {
     const ClsDatum pb = exact(geboren), pd = exact(overleden);
     if ((pb.isLeeg() && pd.isLeeg()) || naam.isEmpty() || !heeftNaamgenoot(db, persoon.recordId(), naam))
         return;
-    const ClsPersoonKoppelingen ouders = db.geefGekoppeldePersonen(persoon.recordId(), 2, 0);
-    const ClsPersoonKoppelingen broersZussen = geefKinderenVanPersonen(db, ouders, 0);
+    const ClsPersoonKoppelingen broersZussen = geefKinderenVanPersonen(db, ouderlijst(), 0);
     for (std::size_t i = 0; i < broersZussen.size(); ++i) {
         const ClsPersoon &entry = broersZussen[i].persoon;
         if (entry.recordId() == persoon.recordId())
             continue;
         const ClsDatum sb = exact(geboorteOfDoop(entry.record)),
                        sd = exact(overlijdenOfBegrafenis(entry.record));
-        const ClsPersoon zus = nsControleBronnen::neemPersoon(db, entry.recordId());
-        const QString zijnNaam = naamtekst(db, zus.record);
+        const QString zijnNaam = naamtekst(db, entry.record);
         if (zijnNaam.isEmpty() || zijnNaam != naam)
             continue;
         if (tegelijkInLeven(pb, pd, sb, sd))

@@ -2,7 +2,6 @@
 #include "genealogy/ClsPersoonControle.h"
 
 #include "genealogy/ClsControlePersonen.h"
-#include "genealogy/nsControleBronnen.h"
 #include "genealogy/nsControleTeksten.h"
 
 #include "foundation/ClsVertaaltabel.h"
@@ -21,7 +20,7 @@ void ClsPersoonControle::partners() {
         const QString nummer = n < 2 ? QString() : " " + QString::number(i + 1);
         const QString partnerAchter =
             n < 2 ? QString() : " (" + vertaalAlsString(T::woordPartner) + " " + QString::number(i + 1) + ")";
-        const ClsPersoon partner = nsControleBronnen::neemPersoon(db, entry.koppeling.anderePersoon);
+        const ClsPersoon &partner = entry.persoon;
         if (partner.recordId() == 0) {
             bevindingen +=
                 QString::fromUtf8(T::partnerNietGevonden) + nummer + T::nietGevondenReparatie + "\r\n";

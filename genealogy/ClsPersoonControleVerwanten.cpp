@@ -24,13 +24,14 @@ void pasToe(ClsPersoonControle &c, const Verwantdatums &d, const std::array<T::V
             c.meld(regel.tekst, achter);
 }
 
-// Each relative taken afresh; a missing one gets the untranslated not-found line and is skipped.
+// Each relative as the list took it (the person as the checks take every person); a missing one
+// gets the untranslated not-found line and is skipped.
 template <std::size_t N>
 void vergelijkVerwanten(ClsPersoonControle &c, const ClsPersoonKoppelingen &lijst, const char *nietGevonden,
                         const std::array<T::VerwantRegel, N> &regels) {
     for (std::size_t i = 0; i < lijst.size(); ++i) {
         const QString n = QString::number(i + 1);
-        const ClsPersoon verwant = nsControleBronnen::neemPersoon(c.db, lijst[i].koppeling.anderePersoon);
+        const ClsPersoon &verwant = lijst[i].persoon;
         if (verwant.recordId() == 0) {
             c.voegToe(QString::fromUtf8(nietGevonden) + n + T::nietGevondenReparatie);
             continue;
@@ -50,9 +51,14 @@ void ClsPersoonControle::kinderen() {
                        T::kindNietGevonden, T::kindRegels);
 }
 
+const ClsPersoonKoppelingen &ClsPersoonControle::ouderlijst() {
+    if (!m_ouderlijst)
+        m_ouderlijst = db.geefGekoppeldePersonen(persoon.recordId(), 2, 0);
+    return *m_ouderlijst;
+}
+
 void ClsPersoonControle::ouders() {
-    vergelijkVerwanten(*this, db.geefGekoppeldePersonen(persoon.recordId(), 2, 0), T::ouderNietGevonden,
-                       T::ouderRegels);
+    vergelijkVerwanten(*this, ouderlijst(), T::ouderNietGevonden, T::ouderRegels);
 }
 
 void ClsPersoonControle::feiten() {
@@ -76,7 +82,7 @@ void ClsPersoonControle::geenRelatie() {
 void ClsPersoonControle::biologischeOuders() {
     qint32 aantal = 0;
     quint32 eerste = 0, tweede = 0;
-    for (const ClsPersoonKoppeling &ouder : db.geefGekoppeldePersonen(persoon.recordId(), 2, 0)) {
+    for (const ClsPersoonKoppeling &ouder : ouderlijst()) {
         if (ouder.koppeling.Koppelingsoort != 0)
             continue;
         const quint32 id = ouder.persoon.recordId();

@@ -11,15 +11,19 @@ namespace Check = nsProgrammaSettings::Check;
 namespace T = nsControleTeksten;
 
 QString ClsControlePersonen::controleerPersoon(quint32 persoonId) {
+    PersoonUitkomst uitkomst = beoordeelPersoon(persoonId);
+    if (!uitkomst.logregel.isEmpty())
+        TFrmLog::Log(uitkomst.logregel);
+    return std::move(uitkomst.tekst);
+}
+
+ClsControlePersonen::PersoonUitkomst ClsControlePersonen::beoordeelPersoon(quint32 persoonId) {
     ClsDatabase *db = controleStamboom();
     if (!db)
         return {};
     const ClsPersoon persoon = nsControleBronnen::neemPersoon(*db, persoonId);
-    if (persoon.recordId() == 0) {
-        TFrmLog::Log(T::logControlePersoon + QString::number(qint32(persoonId)) + T::logNietGevondenEinde +
-                     "\r\n");
-        return {};
-    }
+    if (persoon.recordId() == 0)
+        return {T::logControlePersoon + QString::number(qint32(persoonId)) + T::logNietGevondenEinde + "\r\n", {}};
     if (persoon.record.heeftVlag(ePersoonVlag::UitsluitenControle) && !Check::Excluded)
         return {};
 
@@ -52,5 +56,5 @@ QString ClsControlePersonen::controleerPersoon(quint32 persoonId) {
 
     if (c.bevindingen.isEmpty())
         return {};
-    return nsControleBronnen::omschrijving(*db, persoon) + "\r\n" + c.bevindingen;
+    return {{}, nsControleBronnen::omschrijving(*db, persoon) + "\r\n" + c.bevindingen};
 }

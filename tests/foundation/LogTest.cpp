@@ -63,6 +63,15 @@ TEST_F(Log, RegelStaatByteVoorByteInHetBestand) {
     EXPECT_EQ(inhoud(pad), bom + utf16le(voor + "Boom geopend\r\n") + crlf + utf16le(voor + "twee\r\nregels\r\n"));
 }
 
+TEST_F(Log, RegelsInEenKeerStaanAlsEenVoorEen) {
+    TFrmLog::OpenLog(pad);
+    TFrmLog::LogRegels({"Boom geopend", "", "twee\r\nregels"});
+    TFrmLog::LogRegels({});
+    TFrmLog::SluitLog();
+    const QString voor = "05-03-2024 14:07:09:42 versie 8.0.0.1[0x" + draad() + "]  -> ";
+    EXPECT_EQ(inhoud(pad), bom + utf16le(voor + "Boom geopend\r\n") + crlf + utf16le(voor + "twee\r\nregels\r\n"));
+}
+
 TEST_F(Log, DraadnummerAchtHoofdletterHexCijfers) {
     const QString v = TFrmLog::voorvoegsel();
     const QRegularExpression vorm("^05-03-2024 14:07:09:42 versie 8\\.0\\.0\\.1\\[0x[0-9A-F]{8}\\]  -> $");

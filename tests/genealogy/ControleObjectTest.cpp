@@ -94,6 +94,47 @@ TEST_F(ControleObjectTest, GelijkenisBijHonderdProcent) {
     EXPECT_DOUBLE_EQ(eenzijdig.score, 3.0);
 }
 
+// The quick look rules a pair out only when the weighing finds it no finding, relatives or not
+// (neither the relatives read nor the threshold reached), and at a high threshold it rules out many.
+TEST_F(ControleObjectTest, DeSnelleBlikSluitAlleenParenUitDieDeWegingAfwijst) {
+    quint32 toestand = 7;
+    const auto kies = [&](quint32 n) {
+        toestand = toestand * 1103515245u + 12345u;
+        return (toestand >> 16) % n;
+    };
+    const int jaren[] = {0, 1850, 1851, 1852, 1853, 1856, 1900};
+    const auto sleutel = [&] {
+        ClsGelijkenisSleutel s;
+        s.achternaam = kies(3);
+        s.voornamen = kies(3);
+        s.geboorteplaats = kies(3);
+        s.overlijdensplaats = kies(3);
+        s.geboortejaar = jaren[kies(7)];
+        s.overlijdensjaar = jaren[kies(7)];
+        s.geslacht = quint8(kies(3));
+        return s;
+    };
+    for (const qint32 overeenkomst : {0, 50, 59, 70, 80, 85, 90, 100}) {
+        SCOPED_TRACE(overeenkomst);
+        Check::MinimalSimilarity = overeenkomst;
+        const ClsControlePersonen c;
+        const double drempel = overeenkomst * 0.01;
+        int uitgesloten = 0;
+        for (int i = 0; i < 20000; ++i) {
+            const ClsGelijkenisSleutel a = sleutel(), b = sleutel();
+            if (c.kanDrempelHalen(a, b, drempel))
+                continue;
+            ++uitgesloten;
+            const ClsGelijkenis g = c.gelijkenis(a, b);
+            ASSERT_FALSE(ClsControlePersonen::leestVerwanten(g, drempel) || ClsControlePersonen::isGelijkGenoeg(g, drempel));
+        }
+        if (overeenkomst >= 80)
+            EXPECT_GT(uitgesloten, 5000);
+        else if (overeenkomst == 0)
+            EXPECT_EQ(uitgesloten, 0);
+    }
+}
+
 TEST(LigtNaTest, Tabel) {
     const ClsDatum leeg, onbekend = jaar(ClsDatum::OnbekendJaar), geen = jaar(ClsDatum::GeenJaar);
     ClsDatum maandOnbekend = dmj(5, ClsDatum::OnbekendeMaand, 1900);

@@ -6,6 +6,8 @@
 
 #include "foundation/ClsGescripteVraagDialoog.h"
 #include "foundation/TFrmLog.h"
+#include "foundation/nsKwendel.h"
+#include "settings/nsInstellingen.h"
 #include "settings/nsLijstkolommen.h"
 
 namespace PersonsList = nsProgrammaSettings::PersonsList;
@@ -180,6 +182,62 @@ TEST_F(ControleRunTest, EenStopInDePersoonspasEindigtAltijdOnderbroken) {
         ASSERT_GE(regels.size(), 2);
         EXPECT_EQ(regels.mid(regels.size() - 2),
                   QStringList({"Controle personen: onderbroken door gebruiker", "CONTROLEER ALLE PERSONEN: EINDE"}));
+    }
+}
+
+// On a tree of some hundreds of persons the checks run on a few threads: the findings and the log
+// lines come as one thread checking one person after the other gives them (marking on keeps the
+// pass on one thread), withheld persons and all, under the privacy mode of the run's own thread.
+TEST_F(ControleRunTest, DePersoonspasOpDradenMeldtAlsEenPersoonNaDeAndere) {
+    namespace P = nsInstellingen::PreferencesPrivacy;
+    Check::Gender = Check::DateOrder = Check::Parent = Check::Child = true;
+    std::vector<quint32> ids;
+    for (int i = 0; i < 700; ++i) {
+        ids.push_back(persoon("Piet" + QString::number(i), "Jansen", i % 7 == 0 ? 2 : 1, [&](ClsPersoonRecord &r) {
+            r.geboorteDatum = jaar(1800 + i % 50);
+            r.zetVlag(ePersoonVlag::Prive, i % 11 == 0);
+        }));
+        if (i % 5 == 4)
+            boom.ouderEnKind(ids[std::size_t(i)], ids[std::size_t(i - 1)]);
+    }
+    const bool actief = P::Active;
+    P::Active = true;
+    for (const qint32 modus : {0, 2}) {
+        SCOPED_TRACE(modus);
+        nsKwendel::privacyModusPerThread.zetModus(modus);
+        std::vector<std::vector<ClsControleMelding>> gevonden;
+        std::vector<QStringList> regels;
+        for (const bool markeren : {true, false}) {
+            Check::Mark = markeren;
+            log.wis();
+            EXPECT_EQ(draai(), eEinde::Resultaat);
+            gevonden.push_back(meldingen);
+            regels.push_back(runLog());
+        }
+        EXPECT_GT(gevonden[1].size(), 100u);
+        EXPECT_EQ(gevonden[1], gevonden[0]);
+        EXPECT_EQ(regels[1], regels[0]);
+        // Withheld persons are not found under the filter only.
+        EXPECT_EQ(regels[1].filter(" niet gevonden").size(), modus == 0 ? 64 : 0);
+    }
+    nsKwendel::privacyModusPerThread.zetModus(0);
+    P::Active = actief;
+}
+
+// While marking is on, a person's marking line stands right before the person's finding, as the
+// check writes them.
+TEST_F(ControleRunTest, BijMarkerenStaatDeMarkeringVlakVoorDeBevindingVanDePersoon) {
+    Check::Age = true;
+    Check::Mark = true;
+    const int ditJaar = ClsDatum::vandaag().jaarAlsGetal();
+    geboren("Jan", dmj(1, 1, ditJaar - 110));
+    geboren("Piet", dmj(1, 1, ditJaar - 120));
+    EXPECT_EQ(draai(), eEinde::Resultaat);
+    const QStringList regels = runLog();
+    ASSERT_EQ(regels.size(), 6) << regels.join("|").toStdString();
+    for (const int k : {2, 4}) {
+        EXPECT_TRUE(regels[k - 1].startsWith("Controle personen: Leeftijd 1")) << regels[k - 1].toStdString();
+        EXPECT_TRUE(regels[k].startsWith("Controle persoon [")) << regels[k].toStdString();
     }
 }
 
