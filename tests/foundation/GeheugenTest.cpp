@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <cstring>
+#include <malloc.h>
 #include <thread>
 #include <vector>
 
@@ -200,3 +202,20 @@ TEST_F(Geheugen, GelijktijdigGebruikVanuitThreads) {
     EXPECT_EQ(gereserveerd, 80'000u);
     EXPECT_EQ(vrijgegeven, 80'000u);
 }
+
+#if !defined(__SANITIZE_ADDRESS__)
+// The general allocator's limits stay where the program fixed them: once a block larger than the
+// limit is freed, the allocator left alone would take the next large block from its heap (where it
+// stays after it is freed); fixed, the block is mapped by itself and counted as such.
+TEST(GeheugenGrenzen, EenGrootBlokNaEenVrijgegevenGroterBlokIsEenEigenBlok) {
+    void *groter = std::malloc(size_t(nsGeheugen::eigenBlokVanaf) * 2);
+    ASSERT_NE(groter, nullptr);
+    std::free(groter);
+    const size_t eigenBlokken = mallinfo2().hblks;
+    void *groot = std::malloc(size_t(nsGeheugen::eigenBlokVanaf) + 4096);
+    ASSERT_NE(groot, nullptr);
+    EXPECT_EQ(mallinfo2().hblks, eigenBlokken + 1);
+    std::free(groot);
+    EXPECT_EQ(mallinfo2().hblks, eigenBlokken);
+}
+#endif
