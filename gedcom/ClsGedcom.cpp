@@ -140,8 +140,6 @@ void ClsGedcom::Execute() {
         nsGeheugen::geefVrij(tekst);
         lengte = 0;
     }
-    // The lines and the text, a multiple of the file, are not kept reserved beside the tree.
-    nsGeheugen::geefVrijeGeheugenTerug();
     verzendMeldingen(true);
 }
 
