@@ -204,15 +204,17 @@ TEST_F(Geheugen, GelijktijdigGebruikVanuitThreads) {
 }
 
 #if !defined(__SANITIZE_ADDRESS__)
-// The general allocator's limits stay where the program fixed them: once a block larger than the
-// limit is freed, the allocator left alone would take the next large block from its heap (where it
-// stays after it is freed); fixed, the block is mapped by itself and counted as such.
+// The general allocator's limits stay where the program fixed them: once a block of 24 MiB is
+// freed, the allocator left alone would take the next block below that size from its heap (where it
+// stays after it is freed); fixed, a block of 12 MiB, more than a heap keeps free at its top, is
+// mapped by itself and counted as such.
 TEST(GeheugenGrenzen, EenGrootBlokNaEenVrijgegevenGroterBlokIsEenEigenBlok) {
-    void *groter = std::malloc(size_t(nsGeheugen::eigenBlokVanaf) * 2);
+    static_assert(3 * nsGeheugen::eigenBlokVanaf > nsGeheugen::teruggaveBoven);
+    void *groter = std::malloc(6 * size_t(nsGeheugen::eigenBlokVanaf));
     ASSERT_NE(groter, nullptr);
     std::free(groter);
     const size_t eigenBlokken = mallinfo2().hblks;
-    void *groot = std::malloc(size_t(nsGeheugen::eigenBlokVanaf) + 4096);
+    void *groot = std::malloc(3 * size_t(nsGeheugen::eigenBlokVanaf));
     ASSERT_NE(groot, nullptr);
     EXPECT_EQ(mallinfo2().hblks, eigenBlokken + 1);
     std::free(groot);
