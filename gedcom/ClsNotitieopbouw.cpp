@@ -35,7 +35,7 @@ bool ClsNotitieopbouw::voegToe(QStringView prefix, QStringView deel) {
         m_plaatsen.clear();
         m_bezet = 0;
         m_geindexeerdTot = 0;
-        return true;
+        return voor > 0 || !m_tekst.isEmpty();
     }
     // The new lines begin after the old ones (a text read with blanks at its end has just lost them).
     m_geindexeerdTot = std::min(m_geindexeerdTot, m_tekst.size() + regeleinde.size());
@@ -44,7 +44,8 @@ bool ClsNotitieopbouw::voegToe(QStringView prefix, QStringView deel) {
 
 void ClsNotitieopbouw::neemOp(size_t hash, qsizetype begin) const {
     if (2 * (m_bezet + 1) > m_plaatsen.size()) {
-        std::vector<Plaats> oud = std::exchange(m_plaatsen, std::vector<Plaats>(std::max<size_t>(64, 2 * m_plaatsen.size())));
+        const size_t groter = std::max<size_t>(64, 2 * m_plaatsen.size());
+        const std::vector<Plaats> oud = std::exchange(m_plaatsen, std::vector<Plaats>(groter));
         m_bezet = 0;
         for (const Plaats &p : oud)
             if (p.begin >= 0)

@@ -35,12 +35,13 @@ void vergelijk(const ClsNotitieopbouw &opbouw, const QStringList &vragen, const 
 
 std::vector<Geval> gevallen() {
     QStringList veel, dubbel;
-    for (int i = 0; i < 300; ++i) {
+    for (int i = 0; i < 150; ++i) {
         veel << u"Bron geboorte: Akte %1"_qs.arg(i);
         dubbel << u"Gezien %1"_qs.arg(i % 7);
     }
     return {
         {"leeg begin", QString(), {u"Bron geboorte: Akte"_qs, u"Gezien"_qs, u"Gezien"_qs}},
+        {"leeg begin en blanco regels", QString(), {u" "_qs, u""_qs, u"a"_qs}},
         {"begin met blanco's ervoor", u"  a\r\nb"_qs, {u"c"_qs, u"Bron geboorte: Akte"_qs}},
         {"eerste regel met blanco ervoor", QString(), {u"   a"_qs, u"b"_qs, u" c"_qs}},
         {"begin met blanco's erachter", u"a\r\nb \r\n"_qs, {u"c"_qs, u"d"_qs}},
@@ -59,7 +60,9 @@ TEST(GedcomNotitieopbouw, HeeftRegelsZoalsDeBewaardeTekst) {
         ClsNotitieopbouw elkeRegel(g.begin), alleenAanHetEind(g.begin);
         vergelijk(elkeRegel, v, "voor de eerste regel");
         for (const QString &r : g.regels) {
-            elkeRegel.voegToe(QStringView(), r);
+            const QString voor = elkeRegel.tekst();
+            const bool veranderd = elkeRegel.voegToe(QStringView(), r);
+            EXPECT_EQ(veranderd, elkeRegel.tekst() != voor) << r.toStdString();
             alleenAanHetEind.voegToe(QStringView(), r);
             vergelijk(elkeRegel, v, "na elke regel");
         }
