@@ -42,20 +42,20 @@ bool ClsNotitieopbouw::voegToe(QStringView prefix, QStringView deel) {
     return m_tekst.size() != oud;
 }
 
-void ClsNotitieopbouw::neemOp(size_t hash, qsizetype begin) const {
+void ClsNotitieopbouw::neemOp(quint32 hash, quint32 begin) const {
     if (2 * (m_bezet + 1) > m_plaatsen.size()) {
         const size_t groter = std::max<size_t>(64, 2 * m_plaatsen.size());
         const std::vector<Plaats> oud = std::exchange(m_plaatsen, std::vector<Plaats>(groter));
         m_bezet = 0;
         for (const Plaats &p : oud)
-            if (p.begin >= 0)
-                neemOp(p.hash, p.begin);
+            if (p.beginPlusEen != 0)
+                neemOp(p.hash, p.beginPlusEen - 1);
     }
     const size_t masker = m_plaatsen.size() - 1;
     size_t i = hash & masker;
-    while (m_plaatsen[i].begin >= 0)
+    while (m_plaatsen[i].beginPlusEen != 0)
         i = (i + 1) & masker;
-    m_plaatsen[i] = {hash, begin};
+    m_plaatsen[i] = {hash, begin + 1};
     ++m_bezet;
 }
 
@@ -67,7 +67,7 @@ void ClsNotitieopbouw::indexeer() const {
         if (eind < 0)
             eind = tekst.size();
         if (eind > vanaf || eind < tekst.size())
-            neemOp(qHash(tekst.sliced(vanaf, eind - vanaf)), vanaf);
+            neemOp(quint32(qHash(tekst.sliced(vanaf, eind - vanaf))), quint32(vanaf));
         vanaf = eind + regeleinde.size();
     }
     m_geindexeerdTot = vanaf;
@@ -83,12 +83,12 @@ bool ClsNotitieopbouw::heeftRegels(QStringView regels) const {
     const qsizetype eersteEinde = regels.indexOf(regeleinde);
     const QStringView eerste = eersteEinde < 0 ? regels : regels.sliced(0, eersteEinde);
     const QStringView tekst(m_tekst);
-    const size_t hash = qHash(eerste);
+    const auto hash = quint32(qHash(eerste));
     const size_t masker = m_plaatsen.size() - 1;
-    for (size_t i = hash & masker; m_plaatsen[i].begin >= 0; i = (i + 1) & masker) {
+    for (size_t i = hash & masker; m_plaatsen[i].beginPlusEen != 0; i = (i + 1) & masker) {
         if (m_plaatsen[i].hash != hash)
             continue;
-        const qsizetype begin = m_plaatsen[i].begin;
+        const qsizetype begin = m_plaatsen[i].beginPlusEen - 1;
         const qsizetype eind = begin + regels.size();
         if (eind <= tekst.size() && tekst.sliced(begin, regels.size()) == regels &&
             (eind == tekst.size() || tekst.sliced(eind).startsWith(regeleinde)))

@@ -23,14 +23,15 @@ public:
 
 private:
     void indexeer() const;
-    void neemOp(size_t hash, qsizetype begin) const;
+    void neemOp(quint32 hash, quint32 begin) const;
 
     QString m_tekst;
-    // Each line's hash and where it begins, in an open table (a free place has begin -1) of a power
-    // of two places, at most half of them taken: one block, no allocation per line.
+    // Each line's hash and where it begins plus one (0: a free place), in an open table of a power
+    // of two places, at most half of them taken: one small block, no allocation per line. A stored
+    // text's length fits 32 bits.
     struct Plaats {
-        size_t hash = 0;
-        qsizetype begin = -1;
+        quint32 hash = 0;
+        quint32 beginPlusEen = 0;
     };
     mutable std::vector<Plaats> m_plaatsen;
     mutable size_t m_bezet = 0;
