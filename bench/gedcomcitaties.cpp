@@ -18,6 +18,7 @@
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <memory>
 
 namespace {
@@ -65,37 +66,52 @@ bool importeer(Boom &boom, const QString &tekst) {
     return boom.db->personenlijst.aantal() == 1;
 }
 
-// Every iteration imports the text into a new tree; "notities MB" is the size of the tree's note
-// table afterwards.
-void meetImport(benchmark::State &state, const QString &tekst) {
+// The seconds of one import of the text into a new tree, the tree made and closed outside them;
+// "notities MB" is the size of the tree's note table afterwards. Negative when it failed.
+double importeerInNieuweBoom(const QString &tekst, double *notitiesMB = nullptr) {
+    Boom boom;
+    if (!boom.goed)
+        return -1;
+    const auto begin = std::chrono::steady_clock::now();
+    const bool gelukt = importeer(boom, tekst);
+    const std::chrono::duration<double> duur = std::chrono::steady_clock::now() - begin;
+    if (notitiesMB)
+        *notitiesMB = double(boom.db->notities.bestandsgrootte()) / 1e6;
+    return gelukt ? duur.count() : -1;
+}
+
+// Every iteration imports the text into a new tree, timed by itself. With a reference text, each iteration first
+// imports that too, outside the time, and "verhouding" is the ratio of their times: the machine's
+// speed jumps by half between states that last seconds, and the medians of two separate runs could
+// come from different states, where two imports one after the other share one.
+void meetImport(benchmark::State &state, const QString &tekst, const QString &referentie = {}) {
     double notitiesMB = 0;
+    double verhouding = 0;
     for (auto _ : state) {
-        state.PauseTiming();
-        auto boom = std::make_unique<Boom>();
-        if (!boom->goed) {
-            state.SkipWithError("boom maken mislukt");
+        const double referentietijd = referentie.isEmpty() ? 0 : importeerInNieuweBoom(referentie);
+        const double tijd = importeerInNieuweBoom(tekst, &notitiesMB);
+        if (tijd < 0 || referentietijd < 0) {
+            state.SkipWithError("import mislukt");
             break;
         }
-        state.ResumeTiming();
-        const bool gelukt = importeer(*boom, tekst);
-        state.PauseTiming();
-        if (!gelukt)
-            state.SkipWithError("persoon ontbreekt");
-        notitiesMB = double(boom->db->notities.bestandsgrootte()) / 1e6;
-        boom.reset();
-        state.ResumeTiming();
+        state.SetIterationTime(tijd);
+        if (referentietijd > 0)
+            verhouding = tijd / referentietijd;
     }
     state.counters["piek MB"] = piekMB();
     state.counters["notities MB"] = notitiesMB;
+    if (!referentie.isEmpty())
+        state.counters["verhouding"] = verhouding;
 }
 
 void BM_CitatiesImporteren(benchmark::State &state) {
     meetImport(state, bestand());
 }
 
-// The mixed form.
+// The mixed form; the larger size beside the smallest, 2 000 pairs.
 void BM_GemengdeCitatiesImporteren(benchmark::State &state) {
-    meetImport(state, bestand(int(state.range(0)), true));
+    const int paren = int(state.range(0));
+    meetImport(state, bestand(paren, true), paren > 2'000 ? bestand(2'000, true) : QString());
 }
 
 void BM_CitatiesExporteren(benchmark::State &state) {
@@ -124,12 +140,12 @@ void BM_CitatiesExporteren(benchmark::State &state) {
 KWENDEL_DOEL("BM_CitatiesImporteren", "tijd < 1 s; piek MB < 300 MB");
 KWENDEL_DOEL("BM_CitatiesExporteren", "tijd < 1 s");
 KWENDEL_DOEL("BM_GemengdeCitatiesImporteren/2000", "tijd < 1 s; notities MB < 5 MB");
-KWENDEL_DOEL("BM_GemengdeCitatiesImporteren/10000",
-             "tijd < 6 x BM_GemengdeCitatiesImporteren/2000; notities MB < 10 MB; piek MB < 400 MB");
-BENCHMARK(BM_CitatiesImporteren)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
+// Its time within 6 times that of 2 000 pairs imported just before it, the median of 9 such pairs.
+KWENDEL_DOEL("BM_GemengdeCitatiesImporteren/10000", "verhouding < 6; notities MB < 10 MB; piek MB < 400 MB");
+BENCHMARK(BM_CitatiesImporteren)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(3);
 BENCHMARK(BM_CitatiesExporteren)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
-// A growth row of runs of 14 and 95 ms: single runs move by more than the margin, so each size
-// repeats and their medians are compared.
-BENCHMARK(BM_GemengdeCitatiesImporteren)->Arg(2'000)->Arg(10'000)->Unit(benchmark::kMillisecond)->UseRealTime()
+// A growth row of runs of 12 and 60 ms: single runs move by more than the margin, so the larger
+// size repeats, each time beside the smaller, and the median of their ratios counts.
+BENCHMARK(BM_GemengdeCitatiesImporteren)->Arg(2'000)->Arg(10'000)->Unit(benchmark::kMillisecond)->UseManualTime()
     ->Iterations(1)->Repetitions(9)->ReportAggregatesOnly(true);
 } // namespace

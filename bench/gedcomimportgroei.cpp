@@ -2,6 +2,9 @@
 // a new tree, each from Import to the end handler's return, with the process's peak memory. The
 // larger file is to take less than 3.2 times as long and less than 3 times the memory: an import
 // that grows faster than its file shows here. Its own program, so that the peak is of these runs.
+// Each size runs five times and their medians are compared: single runs of 2 and 6 s move by more
+// than the margin when the machine's load changes between them. The peak is the process's, over
+// the runs so far: with the allocator's limits fixed, a repeat leaves no more behind than the first.
 #include "Doel.h"
 #include "Importrun.h"
 
@@ -33,5 +36,6 @@ void BM_ImportGroei(benchmark::State &state) {
 }
 KWENDEL_DOEL("BM_ImportGroei/100000", "tijd < 3 s; piek MB < 200 MB");
 KWENDEL_DOEL("BM_ImportGroei/300000", "tijd < 3.2 x BM_ImportGroei/100000; piek MB < 3 x BM_ImportGroei/100000");
-BENCHMARK(BM_ImportGroei)->Arg(100'000)->Arg(300'000)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
+BENCHMARK(BM_ImportGroei)->Arg(100'000)->Arg(300'000)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1)
+    ->Repetitions(5)->ReportAggregatesOnly(true);
 } // namespace

@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <limits>
+#include <malloc.h>
 #include <mutex>
 #include <sys/mman.h>
 #include <unistd.h>
@@ -239,3 +240,12 @@ nsGeheugen::Statistiek nsGeheugen::statistiek() {
     std::lock_guard lock(slot);
     return tellers;
 }
+
+void nsGeheugen::geefVrijeGeheugenTerug() {
+    ::malloc_trim(0);
+}
+
+namespace {
+const bool vasteGrenzen = ::mallopt(M_MMAP_THRESHOLD, nsGeheugen::eigenBlokVanaf) == 1 &&
+                          ::mallopt(M_TRIM_THRESHOLD, nsGeheugen::teruggaveBoven) == 1;
+} // namespace

@@ -58,6 +58,18 @@ bool voegElementIn(void *&blok, qint32 index, qint32 aantal, qint32 grootte);
 // Makes room for one more element behind aantal elements.
 bool voegElementToe(void *&blok, qint32 aantal, qint32 grootte);
 
+// Gives the pages of freed memory back to the system. The general allocator keeps freed blocks in
+// the heap they came from, and a thread served from another heap never reuses them: a large run
+// after another (an import after a closed tree) would make its peak on top of what that one left.
+void geefVrijeGeheugenTerug();
+// The general allocator's limits are fixed as the program loads: a block from 4 MiB on is mapped by
+// itself (it grows without a copy and goes back to the system when freed), and a heap gives back
+// what lies free at its top beyond 8 MiB. Left alone, the allocator raises both after the first
+// large block is freed, up to 32 and 64 MiB, and a large import's peak and time depended on what
+// the process had done before.
+constexpr int eigenBlokVanaf = 4 << 20;
+constexpr int teruggaveBoven = 8 << 20;
+
 // Typed forms for callers that keep their array as T*.
 template <typename T> bool vergroot(T *&blok, qint32 n) {
     void *p = blok;

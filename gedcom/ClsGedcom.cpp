@@ -155,7 +155,7 @@ void ClsGedcom::geefWerkgegevensVrij() {
     verwijzingen.clear();
     gemeldeTags.clear();
     gemeldeVerwijzingen.clear();
-    gelezenRecords.clear();
+    std::vector<bool>().swap(gelezenRecords);
     getrokkenRelatieIds.clear();
     m_gemeldeDubbelen.clear();
     huidigeRegel = ClsGedcomHuidigeRegel();

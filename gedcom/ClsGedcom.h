@@ -282,8 +282,10 @@ public:
     bool verwerkOverlijdensaangifte(ClsPersoon &persoon, qint32 extra);
     // The EVEN lines that are no registration: a fact.
     bool verwerkEvenAlsFeit(ClsPersoon &persoon);
-    // The record lines the import read (NOTE, SOUR, OBJE records through their pointers).
-    std::set<qint32> gelezenRecords;
+    // The record lines the import read (NOTE, SOUR, OBJE records through their pointers), by line
+    // index: a file of many records reads one at every citation.
+    std::vector<bool> gelezenRecords;
+    bool isGelezen(size_t regel) const { return regel < gelezenRecords.size() && gelezenRecords[regel]; }
     std::set<QString> gemeldeVerwijzingen;
 
     // --- Families (ClsGedcomFamilie.cpp, ClsGedcomRelatiegebeurtenissen.cpp).

@@ -124,6 +124,9 @@ bool ClsGedcomImport::importeer(const Keuzes &keuzes) {
     if (!inHuidigeStamboom && !controleerNieuwStamboompad(keuzes))
         return false;
 
+    // The file's text and lines make the process's peak: what a closed tree or an earlier import
+    // freed goes back to the system first.
+    nsGeheugen::geefVrijeGeheugenTerug();
     // Read before the tree is touched: an unreadable file then changes nothing.
     nsGedcomBestand::Tekst gelezen;
     try {

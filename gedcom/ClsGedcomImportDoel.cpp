@@ -13,6 +13,7 @@
 #include "foundation/TFrmLog.h"
 #include "foundation/Vragen.h"
 #include "foundation/nsBestand.h"
+#include "foundation/nsGeheugen.h"
 #include "foundation/nsKwendelFolder.h"
 #include "foundation/nsStamboomBestand.h"
 #include "genealogy/IGedcomHoofdvenster.h"
@@ -208,6 +209,8 @@ void ClsGedcomImport::importBeeindigd() {
         eindigAfgebroken();
     else
         eindigGeslaagd();
+    // The run's lines and text, a multiple of the file, are not kept reserved beside the tree.
+    nsGeheugen::geefVrijeGeheugenTerug();
     if (shiftIngedrukt)
         m_venster.sluit();
 }

@@ -116,7 +116,7 @@ void ClsGedcom::meldOngelezenRecords() {
         case -3:
         case -4:
         case -5:
-            if (gelezenRecords.count(qint32(i)))
+            if (isGelezen(i))
                 continue;
             soort = regel.tagcode == -3 ? u"NOTE"_qs : regel.tagcode == -4 ? u"SOUR"_qs : u"OBJE"_qs;
             break;
@@ -125,7 +125,7 @@ void ClsGedcom::meldOngelezenRecords() {
             break;
         case -8:
             // A repository whose name a citation's note took is read.
-            if (gelezenRecords.count(qint32(i)))
+            if (isGelezen(i))
                 continue;
             soort = u"REPO"_qs;
             break;

@@ -34,7 +34,9 @@ bool ClsGedcom::leesRecord(qint32 soortcode, const std::function<void()> &lees) 
     volgendeRegelIndex = recordRegel;
     const quint32 vorigeVerwijzingsregel = std::exchange(verwijzingsregel, regel.regelnummer);
     if (volgendeRegel()) {
-        gelezenRecords.insert(recordRegel);
+        if (gelezenRecords.size() < regels.size())
+            gelezenRecords.resize(regels.size());
+        gelezenRecords[size_t(recordRegel)] = true;
         lees();
     }
     verwijzingsregel = vorigeVerwijzingsregel;

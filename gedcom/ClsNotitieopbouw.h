@@ -1,11 +1,12 @@
 // A note's text while lines are added to it one by one, kept as a stored note would be after each
-// line. Asking whether it holds some lines indexes its lines once; the index then grows with them.
+// line. Asking whether it holds some lines indexes the lines not yet indexed; lines added after the
+// last question cost nothing until the next one.
 #pragma once
 
 #include <QString>
 #include <QStringView>
 
-#include <unordered_map>
+#include <vector>
 
 class ClsNotitieopbouw {
 public:
@@ -21,9 +22,18 @@ public:
     bool heeftRegels(QStringView regels) const;
 
 private:
-    void indexeer(qsizetype vanaf) const;
+    void indexeer() const;
+    void neemOp(quint32 hash, quint32 begin) const;
 
     QString m_tekst;
-    mutable bool m_geindexeerd = false;
-    mutable std::unordered_multimap<size_t, qsizetype> m_regels; // each line's hash: where it begins
+    // Each line's hash and where it begins plus one (0: a free place), in an open table of a power
+    // of two places, at most half of them taken: one small block, no allocation per line. A stored
+    // text's length fits 32 bits.
+    struct Plaats {
+        quint32 hash = 0;
+        quint32 beginPlusEen = 0;
+    };
+    mutable std::vector<Plaats> m_plaatsen;
+    mutable size_t m_bezet = 0;
+    mutable qsizetype m_geindexeerdTot = 0; // the lines that begin before it are in the table
 };

@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <cstring>
+#include <malloc.h>
 #include <thread>
 #include <vector>
 
@@ -200,3 +202,22 @@ TEST_F(Geheugen, GelijktijdigGebruikVanuitThreads) {
     EXPECT_EQ(gereserveerd, 80'000u);
     EXPECT_EQ(vrijgegeven, 80'000u);
 }
+
+#if !defined(__SANITIZE_ADDRESS__)
+// The general allocator's limits stay where the program fixed them: once a block of 24 MiB is
+// freed, the allocator left alone would take the next block below that size from its heap (where it
+// stays after it is freed); fixed, a block of 12 MiB, more than a heap keeps free at its top, is
+// mapped by itself and counted as such.
+TEST(GeheugenGrenzen, EenGrootBlokNaEenVrijgegevenGroterBlokIsEenEigenBlok) {
+    static_assert(3 * nsGeheugen::eigenBlokVanaf > nsGeheugen::teruggaveBoven);
+    void *groter = std::malloc(6 * size_t(nsGeheugen::eigenBlokVanaf));
+    ASSERT_NE(groter, nullptr);
+    std::free(groter);
+    const size_t eigenBlokken = mallinfo2().hblks;
+    void *groot = std::malloc(3 * size_t(nsGeheugen::eigenBlokVanaf));
+    ASSERT_NE(groot, nullptr);
+    EXPECT_EQ(mallinfo2().hblks, eigenBlokken + 1);
+    std::free(groot);
+    EXPECT_EQ(mallinfo2().hblks, eigenBlokken);
+}
+#endif
