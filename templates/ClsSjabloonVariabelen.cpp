@@ -10,6 +10,24 @@ qint64 gewicht(const QString &naam) {
 }
 } // namespace
 
+qint32 *ClsSjabloonVariabelen::plaatsVan(const QString &naam) const {
+    // A text over raw data (a literal, a view) owns no block of its own: its place says nothing.
+    const bool eigenBlok = const_cast<QString::DataPointer &>(naam.data_ptr()).d_ptr() != nullptr;
+    const size_t plek = (quintptr(naam.constData()) >> 4) % bekend.size();
+    if (eigenBlok) {
+        const Bekend &b = bekend[plek];
+        if (b.getal && b.naam.constData() == naam.constData() && b.naam.size() == naam.size())
+            return b.getal;
+    }
+    const auto it = waarden.find(naam);
+    if (it == waarden.end())
+        return nullptr;
+    qint32 *getal = const_cast<qint32 *>(&it->second);
+    if (eigenBlok)
+        bekend[plek] = {naam, getal};
+    return getal;
+}
+
 qint32 ClsSjabloonVariabelen::definieer(const QString &naam) {
     if (waarden.count(naam) != 0)
         return kBestondAl;
@@ -21,6 +39,7 @@ qint32 ClsSjabloonVariabelen::definieer(const QString &naam) {
 }
 
 qint32 ClsSjabloonVariabelen::verwijder(const QString &naam) {
+    vergeetPlaatsen(); // the entry's place goes with it
     if (!waarden.erase(naam))
         return kAfwezig;
     if (const auto &budget = ClsSjabloonRunbudget::huidig())
@@ -29,18 +48,18 @@ qint32 ClsSjabloonVariabelen::verwijder(const QString &naam) {
 }
 
 qint32 ClsSjabloonVariabelen::geef(const QString &naam, qint32 &getal) const {
-    const auto it = waarden.find(naam);
-    if (it == waarden.end())
+    const qint32 *plaats = plaatsVan(naam);
+    if (!plaats)
         return kAfwezig;
-    getal = it->second;
+    getal = *plaats;
     return kGevonden;
 }
 
 qint32 ClsSjabloonVariabelen::zet(const QString &naam, qint32 getal) {
-    const auto it = waarden.find(naam);
-    if (it == waarden.end())
+    qint32 *plaats = plaatsVan(naam);
+    if (!plaats)
         return kAfwezig;
-    it->second = getal;
+    *plaats = getal;
     return kGezet;
 }
 
