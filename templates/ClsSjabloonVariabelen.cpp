@@ -11,20 +11,20 @@ qint64 gewicht(const QString &naam) {
 } // namespace
 
 qint32 *ClsSjabloonVariabelen::plaatsVan(const QString &naam) const {
-    // A text over raw data (a literal, a view) owns no block of its own: its place says nothing.
-    const bool eigenBlok = const_cast<QString::DataPointer &>(naam.data_ptr()).d_ptr() != nullptr;
-    const size_t plek = (quintptr(naam.constData()) >> 4) % bekend.size();
-    if (eigenBlok) {
-        const Bekend &b = bekend[plek];
-        if (b.getal && b.naam.constData() == naam.constData() && b.naam.size() == naam.size())
-            return b.getal;
-    }
+    // A short sum of the units picks the entry; the name itself is compared, so that two names
+    // with one sum only take turns there.
+    size_t som = size_t(naam.size());
+    for (const QChar c : naam)
+        som = som * 31 + c.unicode();
+    Bekend &b = bekend[som % bekend.size()];
+    if (b.getal && b.naam == naam)
+        return b.getal;
     const auto it = waarden.find(naam);
     if (it == waarden.end())
         return nullptr;
     qint32 *getal = const_cast<qint32 *>(&it->second);
-    if (eigenBlok)
-        bekend[plek] = {naam, getal};
+    // A copy of its own: the name asked may be a view on a text that changes.
+    b = {QString(naam.constData(), naam.size()), getal};
     return getal;
 }
 

@@ -35,15 +35,14 @@ private:
     };
     std::unordered_map<QString, qint32, Hash> waarden;
 
-    // The number of the name, or null. A template names its variables with the same few texts,
-    // each held by the remembered reading of its parameter list: a text met before is found again
-    // by its place, without hashing it. The entry holds the text, so that its place cannot be
-    // taken by another text while it is remembered.
+    // The number of the name, or null. A template reads the same few switches for every element:
+    // the names met last are remembered with the place of their number, which the table keeps
+    // while the name stays defined, and found again without hashing the name.
     qint32 *plaatsVan(const QString &naam) const;
     void vergeetPlaatsen() const { bekend.fill({}); }
     struct Bekend {
         QString naam;
         qint32 *getal = nullptr;
     };
-    mutable std::array<Bekend, 64> bekend;
+    mutable std::array<Bekend, 128> bekend;
 };
