@@ -349,7 +349,9 @@ void ClsSjabloonBestandenRegelnummer::schrijfInString(QStringView t) {
     if (qsizetype(positie) + t.size() > ClsSjabloonRunbudget::kMaxTekst)
         return weigerTeGroot();
     QString &doel = *pad;
-    if (!maakRuimte(qMax(doel.size(), qsizetype(positie) + t.size())))
+    // Asked here first: most writes fit in the room there is, without a call.
+    if (const qsizetype nodig = qMax(doel.size(), qsizetype(positie) + t.size());
+        nodig > doel.capacity() && !maakRuimte(nodig))
         return;
     if (positie >= quint32(doel.size())) {
         // Most writes are a few units into room already there: copied in place, without the
