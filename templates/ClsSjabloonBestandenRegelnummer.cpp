@@ -64,12 +64,6 @@ ClsSjabloonBestandenRegelnummer::~ClsSjabloonBestandenRegelnummer() {
     }
 }
 
-bool ClsSjabloonBestandenRegelnummer::isWitruimte(char16_t c) {
-    if (c == 0xA0 || c == 0x2007 || c == 0x202F)
-        return false; // the no-break spaces are not white space to the C library
-    return QChar(c).isSpace();
-}
-
 int ClsSjabloonBestandenRegelnummer::laadTekst(const QString &bestand) {
     quint32 aantal = 0;
     eCodering codering{};
