@@ -65,7 +65,7 @@ qint32 vergelijking(ClsTokenAanroep &a) {
     QString &expressie = v.tekst;
     ClsSjabloonBestandenRegelnummer &uit = *v.uit;
     expressie.truncate(0);
-    uit.positie = 0;
+    uit.naarBegin();
     if (const int code = uit.openBestand(0); code != 1)
         p.meldNietGeopend(a.sjabloon, a.context, QString(), code);
     struct Open {
