@@ -353,14 +353,18 @@ void ClsSjabloonBestandenRegelnummer::schrijfInString(QStringView t) {
         const qsizetype oud = doel.size();
         const qsizetype n = t.size();
         if (n <= 16 && oud + n <= doel.capacity() && doel.isDetached()) {
-            doel.resize(oud + n);
-            char16_t *d = reinterpret_cast<char16_t *>(doel.data()) + oud;
+            // The text's own block, not shared and with room: its size is set here as the library's
+            // resize would, without the call.
+            QString::DataPointer &blok = doel.data_ptr();
+            char16_t *d = blok.data() + oud;
             const char16_t *bron = t.utf16();
             bool nul = false;
             for (qsizetype i = 0; i < n; ++i) {
                 d[i] = bron[i];
                 nul |= bron[i] == 0;
             }
+            blok.size = oud + n;
+            d[n] = 0;
             if (nul)
                 zonderNul = false;
         } else {
