@@ -74,6 +74,19 @@ QString getalAlsTekst(qint32 n) {
 QString lijstItem(const QString &lijst, qint32 n) {
     if (n < 0 || lijst.isEmpty())
         return {};
+    if (!lijst.contains(u'\\')) {
+        // Without "\" the item is the piece between two ";", taken whole rather than unit by unit.
+        qsizetype begin = 0;
+        for (qint32 nummer = 0; nummer < n; ++nummer) {
+            const qsizetype puntkomma = lijst.indexOf(u';', begin);
+            if (puntkomma < 0)
+                return {};
+            begin = puntkomma + 1;
+        }
+        const qsizetype einde = lijst.indexOf(u';', begin);
+        const qsizetype lengte = (einde < 0 ? lijst.size() : einde) - begin;
+        return lengte == 0 ? QString(u""_qs) : QString(lijst.constData() + begin, lengte);
+    }
     QString item;
     qint32 nummer = 0;
     for (qsizetype i = 0; i < lijst.size(); ++i) {

@@ -175,6 +175,9 @@ TEST(SjabloonExpressie, Variabelen) {
          QStringLiteral("[][11]"), {}},
         {QStringLiteral("_VARDEF(n)[_VAROUT(n)] _VARIN(n,-4)_VAROUT(n)"), QStringLiteral("[] -4"), {}},
         {QStringLiteral("_VARDEF(n,1)_VAROUT(n,\"nul;een;twee\") _VAROUT(n,5)"), QStringLiteral("een 1"), {}},
+        {QStringLiteral("_VARDEF(n,2)_VAROUT(n,\"nul;een;twee\") _VAROUT(n,\"a;b\") _VAROUT(n,\"a;;b\") "
+                        "_VAROUT(n,\"x;y;z;w\")"),
+         QStringLiteral("twee 2 b z"), {}},
         {QStringLiteral("_VARDEF(Teller,1)_VARDEF(teller,2)_VAROUT(Teller)_VAROUT(teller)"), QStringLiteral("12"), {}},
         {QStringLiteral("_VAROUT(weg)|leeg"), QStringLiteral("leeg"), {fout(QStringLiteral("Variabele 'weg' onbekend."))}},
         {QStringLiteral("_VARIN(weg,1)_VARDEL(weg)"), QString(),
