@@ -64,12 +64,6 @@ ClsSjabloonBestandenRegelnummer::~ClsSjabloonBestandenRegelnummer() {
     }
 }
 
-bool ClsSjabloonBestandenRegelnummer::isWitruimte(char16_t c) {
-    if (c == 0xA0 || c == 0x2007 || c == 0x202F)
-        return false; // the no-break spaces are not white space to the C library
-    return QChar(c).isSpace();
-}
-
 int ClsSjabloonBestandenRegelnummer::laadTekst(const QString &bestand) {
     quint32 aantal = 0;
     eCodering codering{};
@@ -349,7 +343,9 @@ void ClsSjabloonBestandenRegelnummer::schrijfInString(QStringView t) {
     if (qsizetype(positie) + t.size() > ClsSjabloonRunbudget::kMaxTekst)
         return weigerTeGroot();
     QString &doel = *pad;
-    if (!maakRuimte(qMax(doel.size(), qsizetype(positie) + t.size())))
+    // Asked here first: most writes fit in the room there is, without a call.
+    if (const qsizetype nodig = qMax(doel.size(), qsizetype(positie) + t.size());
+        nodig > doel.capacity() && !maakRuimte(nodig))
         return;
     if (positie >= quint32(doel.size())) {
         // Most writes are a few units into room already there: copied in place, without the
@@ -357,14 +353,18 @@ void ClsSjabloonBestandenRegelnummer::schrijfInString(QStringView t) {
         const qsizetype oud = doel.size();
         const qsizetype n = t.size();
         if (n <= 16 && oud + n <= doel.capacity() && doel.isDetached()) {
-            doel.resize(oud + n);
-            char16_t *d = reinterpret_cast<char16_t *>(doel.data()) + oud;
+            // The text's own block, not shared and with room: its size is set here as the library's
+            // resize would, without the call.
+            QString::DataPointer &blok = doel.data_ptr();
+            char16_t *d = blok.data() + oud;
             const char16_t *bron = t.utf16();
             bool nul = false;
             for (qsizetype i = 0; i < n; ++i) {
                 d[i] = bron[i];
                 nul |= bron[i] == 0;
             }
+            blok.size = oud + n;
+            d[n] = 0;
             if (nul)
                 zonderNul = false;
         } else {

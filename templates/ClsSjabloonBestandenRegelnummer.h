@@ -100,7 +100,14 @@ public:
     int aantalBestanden() const { return int(namen.size()); }
 
     // White space as the C library's wide classification answers it.
-    static bool isWitruimte(char16_t c);
+    // Inline: asked for nearly every unit the interpreter steps over.
+    static bool isWitruimte(char16_t c) {
+        if (c < 0x80)
+            return c == u' ' || (c >= u'\t' && c <= u'\r');
+        if (c == 0xA0 || c == 0x2007 || c == 0x202F)
+            return false; // the no-break spaces are not white space to the C library
+        return QChar(c).isSpace();
+    }
 
     QString *pad;
     int regel = 1;

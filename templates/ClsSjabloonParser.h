@@ -466,6 +466,15 @@ public:
     // mostly follows it (SjabloonVerwantenTrefwoorden.cpp).
     struct VerwantenVoorraad;
     std::shared_ptr<VerwantenVoorraad> verwantenVoorraad;
+    // The outputs "[?" conditions are written into, one a level of conditions inside conditions,
+    // kept for the run: a condition is judged for nearly every element, and a writer and a text
+    // made for each cost more than most conditions do (SjabloonBesturingTrefwoorden.cpp).
+    struct Voorwaardeuitvoer {
+        QString tekst;
+        std::unique_ptr<ClsSjabloonBestandenRegelnummer> uit;
+    };
+    std::vector<std::unique_ptr<Voorwaardeuitvoer>> voorwaardeuitvoer;
+    size_t voorwaardenOpen = 0;
 
 private:
     qint32 voorDiepte = 0;  // pre-pass levels

@@ -18,7 +18,12 @@ constexpr qint32 kAlternatiefOverslaan[] = {5,   42,  47,  51,  58,  66,  82,  9
                                             137, 139, 177, 180, 183, 201, 225, 227, 229, 231, 311, 387, 544};
 
 bool isLeegNaBijsnijden(QStringView t) {
-    return std::all_of(t.begin(), t.end(), [](QChar c) { return c.isSpace() || c.category() == QChar::Other_Control; });
+    return std::all_of(t.begin(), t.end(), [](QChar c) {
+        // A visible ASCII character, as most values begin, answers without the classification.
+        if (c.unicode() > u' ' && c.unicode() < 0x7F)
+            return false;
+        return c.isSpace() || c.category() == QChar::Other_Control;
+    });
 }
 
 // Whether the value just read is written as it is: no "|" alternative, filter or "?" follows it.
@@ -53,15 +58,35 @@ QString getalAlsTekst(qint32 n) {
         }
         return t;
     }();
-    if (n < 0 || n >= kKlein)
+    if (n < 0)
         return QString::number(n);
-    return QString::fromRawData(reinterpret_cast<const QChar *>(tabel.tekens[n]), tabel.lengte[n]);
+    if (n < kKlein)
+        return QString::fromRawData(reinterpret_cast<const QChar *>(tabel.tekens[n]), tabel.lengte[n]);
+    // Larger ones (the ids of persons) written digit by digit, without the locale's conversion.
+    char16_t cijfers[10];
+    qsizetype i = 10;
+    for (quint32 rest = quint32(n); rest != 0; rest /= 10)
+        cijfers[--i] = char16_t(u'0' + rest % 10);
+    return QString(reinterpret_cast<const QChar *>(cijfers + i), 10 - i);
 }
 
 // Item n of a ";"-separated list, "\" making the next character ordinary; null when absent.
 QString lijstItem(const QString &lijst, qint32 n) {
     if (n < 0 || lijst.isEmpty())
         return {};
+    if (!lijst.contains(u'\\')) {
+        // Without "\" the item is the piece between two ";", taken whole rather than unit by unit.
+        qsizetype begin = 0;
+        for (qint32 nummer = 0; nummer < n; ++nummer) {
+            const qsizetype puntkomma = lijst.indexOf(u';', begin);
+            if (puntkomma < 0)
+                return {};
+            begin = puntkomma + 1;
+        }
+        const qsizetype einde = lijst.indexOf(u';', begin);
+        const qsizetype lengte = (einde < 0 ? lijst.size() : einde) - begin;
+        return lengte == 0 ? QString(u""_qs) : QString(lijst.constData() + begin, lengte);
+    }
     QString item;
     qint32 nummer = 0;
     for (qsizetype i = 0; i < lijst.size(); ++i) {

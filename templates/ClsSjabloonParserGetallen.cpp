@@ -17,7 +17,7 @@ qint32 hexCijfer(char16_t c) {
 }
 } // namespace
 
-bool nsSjabloonParserHelper::alsGetal(const QString &tekst, qint32 &getal) {
+bool nsSjabloonParserHelper::alsGetal(QStringView tekst, qint32 &getal) {
     const qsizetype n = tekst.size();
     qsizetype i = 0;
     while (i < n && tekst[i] == u' ')
@@ -109,9 +109,15 @@ bool ClsSjabloonParser::evalueerVergelijking(const QString &expressie) {
         return true;
     const char16_t teken = expressie[tag + 2].unicode();
     const bool metIs = tag + 3 < expressie.size() && expressie[tag + 3] == u'=';
-    QString links = expressie.left(tag);
-    QString rechts = expressie.mid(tag + (metIs ? 6 : 5));
-    rechts.remove(QStringLiteral("[&")).remove(QStringLiteral("&]"));
+    // Views on the expression: it is judged for every "[?", and a copy of each side would cost more
+    // than the comparison. The right side is copied only when a tag stands in it.
+    const QStringView links = QStringView(expressie).left(tag);
+    QStringView rechts = QStringView(expressie).sliced(qMin(tag + (metIs ? 6 : 5), expressie.size()));
+    QString rechtsZonderTags;
+    if (rechts.contains(u"[&") || rechts.contains(u"&]")) {
+        rechtsZonderTags = rechts.toString().remove(QStringLiteral("[&")).remove(QStringLiteral("&]"));
+        rechts = rechtsZonderTags;
+    }
     qint32 a = 0, b = 0;
     bool getalLinks = nsSjabloonParserHelper::alsGetal(links, a);
     bool getalRechts = nsSjabloonParserHelper::alsGetal(rechts, b);
@@ -125,7 +131,7 @@ bool ClsSjabloonParser::evalueerVergelijking(const QString &expressie) {
     if (getalLinks && getalRechts)
         verschil = a < b ? -1 : (a > b ? 1 : 0);
     else
-        verschil = QString::compare(links, rechts, Qt::CaseSensitive);
+        verschil = links.compare(rechts, Qt::CaseSensitive);
     switch (teken) {
     case u'!':
         return verschil != 0;

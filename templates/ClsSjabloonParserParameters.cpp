@@ -273,10 +273,12 @@ void ClsSjabloonParser::roepFunctieAan(ClsSjabloonBestandenRegelnummer &sjabloon
                                        ClsSjabloonPersoonData *persoon, ClsSjabloonBlokContext &context) {
     ClsSjabloonBlokContext kopie = context.kopieer();
     kopie.lokaleNamen.clear();
-    const ClsSjabloonIdentifier functie = tokens.geef(index);
-    const qsizetype n = functie.parameters.size();
+    // The entry is read where it is, not copied for every call; the list of parameters read may
+    // add entries, so it is looked up again after that.
+    const qsizetype n = tokens.geef(index).parameters.size();
     if (n > 0) {
         leesParameters(sjabloon, kopie.lokaleNamen, persoon, context);
+        const ClsSjabloonIdentifier &functie = tokens.geef(index);
         if (kopie.lokaleNamen.size() != n)
             meld(QStringLiteral("Functie ") + functie.naam + QStringLiteral(" heeft ") + QString::number(quint32(n)) +
                      QStringLiteral(" parameter") + (n == 1 ? QString() : QStringLiteral("s")) +
@@ -286,6 +288,7 @@ void ClsSjabloonParser::roepFunctieAan(ClsSjabloonBestandenRegelnummer &sjabloon
             kopie.lokaleNamen[i].parameterNaam = functie.parameters[i].tekstWaarde;
     }
     tokens.terugkeerpunten.push_back(Terugkeerpunt{qint32(sjabloon.positie), sjabloon.regel});
+    const ClsSjabloonIdentifier &functie = tokens.geef(index);
     sjabloon.positie = quint32(functie.positie);
     sjabloon.regel = functie.regel;
     ++functieDiepte;

@@ -162,8 +162,16 @@ private:
                 return eSetResultaat::Toegevoegd;
             }
             naarIdentiteit();
-            bouwIndex();
             const quint32 sleutel = identiteitIsSleutel() ? identiteitssleutel(e) : 0;
+            if (zonderIndex()) {
+                if (plaatsVanSleutel(sleutel) >= 0)
+                    return eSetResultaat::Dubbel;
+                if (!zetAchteraan(std::forward<T>(e)))
+                    return eSetResultaat::GeheugenFout;
+                m_identiteitOpen = m_plaatsen.size() > 1;
+                return eSetResultaat::Toegevoegd;
+            }
+            bouwIndex();
             if (identiteitIsSleutel() ? m_sleutelIndex.count(sleutel) != 0 : m_index.find(&e) != m_index.end())
                 return eSetResultaat::Dubbel;
             if (!zetAchteraan(std::forward<T>(e)))
@@ -294,6 +302,10 @@ public:
         if (m_uniek && heeftIdentiteit()) {
             // The index answers without sorting the vector, so asking after every addition stays cheap.
             naarIdentiteit();
+            if (zonderIndex()) {
+                const qint32 i = plaatsVanSleutel(identiteitssleutel(e));
+                return i < 0 ? 0 : m_plaatsen[size_t(i)].volgnummer;
+            }
             bouwIndex();
             if (identiteitIsSleutel()) {
                 const auto it = m_sleutelIndex.find(identiteitssleutel(e));
@@ -503,6 +515,17 @@ private:
             return set->vergelijkIdentiteit(el(a), el(b)) < 0;
         }
     };
+    // A small set of numbered members (the children or parents of a person, read for every person
+    // a report writes) is searched through: a hash made for a few members costs more than it saves.
+    static constexpr size_t kKleineSet = 16;
+    bool zonderIndex() const { return identiteitIsSleutel() && !m_indexGeldig && m_plaatsen.size() < kKleineSet; }
+    // The first place of the identity number in the vector, or -1.
+    qint32 plaatsVanSleutel(quint32 sleutel) const {
+        for (size_t i = 0; i < m_plaatsen.size(); ++i)
+            if (identiteitssleutel(*m_plaatsen[i].element) == sleutel)
+                return qint32(i);
+        return -1;
+    }
     // Where the identity is a number, the index is a hash of the numbers (the first place of each),
     // so that filling a set of many thousands compares no elements.
     void bouwIndex() {

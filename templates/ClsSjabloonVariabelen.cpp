@@ -10,6 +10,24 @@ qint64 gewicht(const QString &naam) {
 }
 } // namespace
 
+qint32 *ClsSjabloonVariabelen::plaatsVan(const QString &naam) const {
+    // A short sum of the units picks the entry; the name itself is compared, so that two names
+    // with one sum only take turns there.
+    size_t som = size_t(naam.size());
+    for (const QChar c : naam)
+        som = som * 31 + c.unicode();
+    Bekend &b = bekend[som % bekend.size()];
+    if (b.getal && b.naam == naam)
+        return b.getal;
+    const auto it = waarden.find(naam);
+    if (it == waarden.end())
+        return nullptr;
+    qint32 *getal = const_cast<qint32 *>(&it->second);
+    // A copy of its own: the name asked may be a view on a text that changes.
+    b = {QString(naam.constData(), naam.size()), getal};
+    return getal;
+}
+
 qint32 ClsSjabloonVariabelen::definieer(const QString &naam) {
     if (waarden.count(naam) != 0)
         return kBestondAl;
@@ -21,6 +39,7 @@ qint32 ClsSjabloonVariabelen::definieer(const QString &naam) {
 }
 
 qint32 ClsSjabloonVariabelen::verwijder(const QString &naam) {
+    vergeetPlaatsen(); // the entry's place goes with it
     if (!waarden.erase(naam))
         return kAfwezig;
     if (const auto &budget = ClsSjabloonRunbudget::huidig())
@@ -29,18 +48,18 @@ qint32 ClsSjabloonVariabelen::verwijder(const QString &naam) {
 }
 
 qint32 ClsSjabloonVariabelen::geef(const QString &naam, qint32 &getal) const {
-    const auto it = waarden.find(naam);
-    if (it == waarden.end())
+    const qint32 *plaats = plaatsVan(naam);
+    if (!plaats)
         return kAfwezig;
-    getal = it->second;
+    getal = *plaats;
     return kGevonden;
 }
 
 qint32 ClsSjabloonVariabelen::zet(const QString &naam, qint32 getal) {
-    const auto it = waarden.find(naam);
-    if (it == waarden.end())
+    qint32 *plaats = plaatsVan(naam);
+    if (!plaats)
         return kAfwezig;
-    it->second = getal;
+    *plaats = getal;
     return kGezet;
 }
 

@@ -4,10 +4,20 @@
 
 #include <QHash>
 #include <QString>
+#include <array>
 #include <unordered_map>
 
 class ClsSjabloonVariabelen {
 public:
+    ClsSjabloonVariabelen() = default;
+    // The remembered places point into this object's own table: a copy starts without them.
+    ClsSjabloonVariabelen(const ClsSjabloonVariabelen &ander) : waarden(ander.waarden) {}
+    ClsSjabloonVariabelen &operator=(const ClsSjabloonVariabelen &ander) {
+        waarden = ander.waarden;
+        vergeetPlaatsen();
+        return *this;
+    }
+
     static constexpr qint32 kGemaakt = 1, kBestondAl = -1, kAfwezig = 3, kVerwijderd = 4, kGevonden = 5, kGezet = 6;
 
     qint32 definieer(const QString &naam);
@@ -24,4 +34,15 @@ private:
         size_t operator()(const QString &s) const noexcept { return qHash(s); }
     };
     std::unordered_map<QString, qint32, Hash> waarden;
+
+    // The number of the name, or null. A template reads the same few switches for every element:
+    // the names met last are remembered with the place of their number, which the table keeps
+    // while the name stays defined, and found again without hashing the name.
+    qint32 *plaatsVan(const QString &naam) const;
+    void vergeetPlaatsen() const { bekend.fill({}); }
+    struct Bekend {
+        QString naam;
+        qint32 *getal = nullptr;
+    };
+    mutable std::array<Bekend, 128> bekend;
 };

@@ -52,15 +52,39 @@ qint32 vergelijking(ClsTokenAanroep &a) {
     kind.aanroepSoort = ClsSjabloonBlokContext::kAanroepVoorwaarde;
     kind.blokModus = ClsSjabloonBlokContext::kVoorwaarde;
     kind.expressieDiepte = a.diepte + 1;
-    QString expressie;
-    ClsSjabloonBestandenRegelnummer uit(a.parser.rapportThread, &expressie, ClsSjabloonBestandenRegelnummer::kString);
+    ClsSjabloonParser &p = a.parser;
+    // The output of this level of conditions, made once and emptied for each.
+    auto &uitvoer = p.voorwaardeuitvoer;
+    if (uitvoer.size() <= p.voorwaardenOpen) {
+        auto nieuw = std::make_unique<ClsSjabloonParser::Voorwaardeuitvoer>();
+        nieuw->uit = std::make_unique<ClsSjabloonBestandenRegelnummer>(p.rapportThread, &nieuw->tekst,
+                                                                       ClsSjabloonBestandenRegelnummer::kString);
+        uitvoer.push_back(std::move(nieuw));
+    }
+    ClsSjabloonParser::Voorwaardeuitvoer &v = *uitvoer[p.voorwaardenOpen];
+    QString &expressie = v.tekst;
+    ClsSjabloonBestandenRegelnummer &uit = *v.uit;
+    expressie.truncate(0);
+    uit.naarBegin();
     if (const int code = uit.openBestand(0); code != 1)
-        a.parser.meldNietGeopend(a.sjabloon, a.context, QString(), code);
-    a.parser.verwerkBlok(a.sjabloon, uit, a.persoon, kind, false);
-    if (a.parser.debuggerActief && a.parser.rapportThread)
-        a.parser.rapportThread->debuggerFlow(expressie + QStringLiteral("?]"));
+        p.meldNietGeopend(a.sjabloon, a.context, QString(), code);
+    struct Open {
+        size_t &n;
+        explicit Open(size_t &teller) : n(teller) { ++n; }
+        ~Open() { --n; }
+    } open{p.voorwaardenOpen};
+    p.verwerkBlok(a.sjabloon, uit, a.persoon, kind, false);
+    if (p.debuggerActief && p.rapportThread)
+        p.rapportThread->debuggerFlow(expressie + QStringLiteral("?]"));
     a.resultaat.escape = false;
-    return ClsSjabloonParser::evalueerVergelijking(expressie) ? 1 : 0;
+    const bool waar = ClsSjabloonParser::evalueerVergelijking(expressie);
+    // A long condition gives its room back rather than keeping it for the rest of the run.
+    if (expressie.capacity() > 4096) {
+        expressie = QString();
+        v.uit = std::make_unique<ClsSjabloonBestandenRegelnummer>(p.rapportThread, &v.tekst,
+                                                                  ClsSjabloonBestandenRegelnummer::kString);
+    }
+    return waar ? 1 : 0;
 }
 
 // A definition is run only through its calls: skipped here up to its _FUNCEND, writing nothing.

@@ -13,7 +13,8 @@ QString naamVan(const QList<ClsSjabloonParameter> &lijst) {
 
 // The variable named by the first parameter, or the report that it does not exist.
 bool zoekVariabele(ClsTokenAanroep &a, qint32 &getal) {
-    const QString naam = naamVan(a.resultaat.parameters);
+    static const QString geenNaam;
+    const QString &naam = a.resultaat.parameters.isEmpty() ? geenNaam : a.resultaat.parameters.constFirst().tekstWaarde;
     if (a.parser.variabelen.geef(naam, getal) == ClsSjabloonVariabelen::kGevonden)
         return true;
     a.parser.meld(QStringLiteral("Variabele '") + naam + QStringLiteral("' onbekend."), 1, a.sjabloon, a.context, -1);

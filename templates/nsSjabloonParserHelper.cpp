@@ -23,6 +23,14 @@ qsizetype lengteVanReeks(const QString &p, qsizetype i) {
         ++j;
     return j - i;
 }
+
+// The number with zeros in front to the width, as "%02d" and "%04d" write it, without the
+// formatting library for the usual case of a number that is not negative.
+QString nulgevuld(int getal, qsizetype breedte) {
+    if (getal < 0)
+        return QString::asprintf(breedte == 4 ? "%04d" : "%02d", getal);
+    return QString::number(getal).rightJustified(breedte, u'0');
+}
 } // namespace
 
 QString datumVolgensPatroon(quint32 waarde, const QString &patroon) {
@@ -59,7 +67,7 @@ QString datumVolgensPatroon(quint32 waarde, const QString &patroon) {
             if (n == 1)
                 uit += QString::number(dag);
             else if (n == 2)
-                uit += QString::asprintf("%02d", dag);
+                uit += nulgevuld(dag, 2);
             else if (weekdag >= 1 && weekdag <= 7)
                 uit += ClsVertaaltabel::vertaal(QString::fromUtf16(weekdagen[weekdag - 1]), true);
             continue;
@@ -72,7 +80,7 @@ QString datumVolgensPatroon(quint32 waarde, const QString &patroon) {
             if (n == 1)
                 uit += QString::number(maand);
             else if (n == 2)
-                uit += QString::asprintf("%02d", maand);
+                uit += nulgevuld(maand, 2);
             else if (n == 3)
                 uit += ClsVertaaltabel::vertaal(QString::fromUtf16(maandenKort[maand - 1]), true);
             else
@@ -84,7 +92,7 @@ QString datumVolgensPatroon(quint32 waarde, const QString &patroon) {
             const qsizetype n = reeks >= 4 ? 4 : 2;
             i += n;
             if (jaarBekend)
-                uit += n == 4 ? QString::asprintf("%04d", jaar) : QString::asprintf("%02d", jaar % 100);
+                uit += nulgevuld(n == 4 ? jaar : jaar % 100, n);
             continue;
         }
         uit.append(c);

@@ -17,7 +17,7 @@ QString datumVolgensPatroon(quint32 datum, const QString &patroon);
 // The template language's whole numbers: leading blanks, a sign, then decimal digits within 32
 // bits or a hexadecimal prefix ("$", "x", "X", "0x", "0X") and up to 32 bits of digits, nothing
 // after them. 2147483647 counts as no number, as the language has always read it.
-bool alsGetal(const QString &tekst, qint32 &getal);
+bool alsGetal(QStringView tekst, qint32 &getal);
 
 // --- Text filters: in time linear in the text; a run's cancel or bound (ClsSjabloonRunbudget)
 // stops them and leaves the text as it was

@@ -137,6 +137,10 @@ TEST(SjabloonExpressie, Vergelijkingen) {
         rij("4>=4", true),
         rij("_SURN==Jansen", true),
         rij("[:_SURN:]=Smit", false),
+        // A second operator stays in the right side, without its tag: "1" against "1=1".
+        rij("1=1=1", false),
+        rij("1!1=1", true),
+        rij("1000<999", false),
         {QStringLiteral("[?1<2?]|nooit"), QString(), {}},
         {QStringLiteral("[?1>2?]|anders"), QStringLiteral("anders"), {}},
     });
@@ -155,6 +159,8 @@ TEST(SjabloonExpressie, Rekenen) {
         {QStringLiteral("_VARDEF(a,40)_VARSUB(a,10,3)_VAROUT(a) _VARMUL(a,a)_VAROUT(a) _VARMIN(a,-2)_VAROUT(a) "
                         "_VARMAX(a,5,6)_VAROUT(a)"),
          QStringLiteral("7 49 -2 6"), {}},
+        {QStringLiteral("_VARDEF(a,999)_VAROUT(a) _VARADD(a,1)_VAROUT(a) _VARADD(a,2147482647)_VAROUT(a)"),
+         QStringLiteral("999 1000 2147483647"), {}},
         {QStringLiteral("_VARDEF(a,-4)_VARABS(a)_VAROUT(a) _VARABS(a,-9)_VAROUT(a) _VARIN(a,-2147483648)_VARABS(a)_VAROUT(a)"),
          QStringLiteral("4 9 -2147483648"), {}},
     });
@@ -169,6 +175,9 @@ TEST(SjabloonExpressie, Variabelen) {
          QStringLiteral("[][11]"), {}},
         {QStringLiteral("_VARDEF(n)[_VAROUT(n)] _VARIN(n,-4)_VAROUT(n)"), QStringLiteral("[] -4"), {}},
         {QStringLiteral("_VARDEF(n,1)_VAROUT(n,\"nul;een;twee\") _VAROUT(n,5)"), QStringLiteral("een 1"), {}},
+        {QStringLiteral("_VARDEF(n,2)_VAROUT(n,\"nul;een;twee\") _VAROUT(n,\"a;b\") _VAROUT(n,\"a;;b\") "
+                        "_VAROUT(n,\"x;y;z;w\")"),
+         QStringLiteral("twee 2 b z"), {}},
         {QStringLiteral("_VARDEF(Teller,1)_VARDEF(teller,2)_VAROUT(Teller)_VAROUT(teller)"), QStringLiteral("12"), {}},
         {QStringLiteral("_VAROUT(weg)|leeg"), QStringLiteral("leeg"), {fout(QStringLiteral("Variabele 'weg' onbekend."))}},
         {QStringLiteral("_VARIN(weg,1)_VARDEL(weg)"), QString(),
@@ -177,7 +186,21 @@ TEST(SjabloonExpressie, Variabelen) {
         {QStringLiteral("_VARDEF(d)_VARDEL(d)_VAREXIS(d,\"weg;er\")"), QStringLiteral("weg"), {}},
         {QStringLiteral("_VARDEF(a,4)\n_VARADD(a,1)\n_VAROUT(a)\n"), QStringLiteral("5\n"), {}},
         {QStringLiteral("_VARDEF(v,3)[?_VAROUT(v)>2?]?_BEGI groot _END"), QStringLiteral(" groot "), {}},
+        // A name read over and over is remembered with its number's place: a name removed and made
+        // again, in a loop that reads the same texts each time, has the new number.
+        {QStringLiteral("_VARDEF(i)_LOOPBEGI[##]_VARADD(i,1)_VARDEF(w)_VARIN(w,i)_VAROUT(w)_VARDEL(w)"
+                        "[?_VAROUT(i)>2?]?_BEGI[##]_BRK[##]_END[##]_LOOPEND _VAREXIS(w,\"weg;er\")"),
+         QStringLiteral("123 weg"), {}},
     });
+    // More names than are remembered at once each keep their own number.
+    QString veel, verwacht;
+    for (int n = 0; n < 300; ++n)
+        veel += QStringLiteral("_VARDEF(v%1,%1)").arg(n);
+    for (int n = 0; n < 300; n += 7) {
+        veel += QStringLiteral("_VARADD(v%1,1)_VAROUT(v%1) ").arg(n);
+        verwacht += QString::number(n + 1) + u' ';
+    }
+    controleer({{veel, verwacht, {}}});
 }
 
 TEST(SjabloonExpressie, VariabeleUitBibliotheekInFunctie) {

@@ -54,6 +54,30 @@ TEST(SjabloonSet, UniekeSetEnLijst) {
     EXPECT_EQ(lijst.verwijder(persoon(7)), eSetResultaat::NietGevonden);
 }
 
+// A small set is searched through and a larger one gets its index: across the bound, and back
+// below it after a removal, a person is in the set once, with the number of its first adding.
+TEST(SjabloonSet, UniekeSetHoudtElkePersoonEenKeerOverDeGrensVanEenKleineSet) {
+    ClsSjabloonSetPersonen s(true);
+    for (quint32 id = 1; id <= 40; ++id) {
+        const quint32 nieuw = 41 - id; // descending, so that the identity order is not the adding order
+        EXPECT_EQ(s.voegToe(persoon(nieuw)), eSetResultaat::Toegevoegd) << nieuw;
+        EXPECT_EQ(s.voegToe(persoon(nieuw)), eSetResultaat::Dubbel) << nieuw;
+        EXPECT_EQ(s.voegToe(persoon(40)), eSetResultaat::Dubbel);
+        EXPECT_EQ(s.zoekVolgnummer(persoon(nieuw)), id) << nieuw;
+        EXPECT_EQ(s.zoekVolgnummer(persoon(40)), 1u);
+        EXPECT_EQ(s.zoekVolgnummer(persoon(99)), 0u);
+    }
+    EXPECT_EQ(s.aantal(), 40u);
+    for (quint32 id = 1; id <= 30; ++id)
+        EXPECT_EQ(s.verwijder(persoon(id)), eSetResultaat::Verwijderd) << id;
+    ASSERT_EQ(s.aantal(), 10u);
+    EXPECT_EQ(s.voegToe(persoon(35)), eSetResultaat::Dubbel);
+    EXPECT_EQ(s.zoekVolgnummer(persoon(35)), 6u);
+    EXPECT_EQ(s.zoekVolgnummer(persoon(30)), 0u);
+    EXPECT_EQ(s.voegToe(persoon(30)), eSetResultaat::Toegevoegd);
+    EXPECT_EQ(ids(s), (std::vector<quint32>{30, 31, 32, 33, 34, 35, 36, 37, 38, 39, 40}));
+}
+
 TEST(SjabloonSet, OrdeModel) {
     ClsSjabloonSetPersonen s(true);
     for (quint32 id : {30u, 10u, 20u})
