@@ -66,6 +66,7 @@ std::vector<ClsPaginaschrijvers::Pagina> ClsPaginaschrijvers::wachtTotKlaar() {
         d->terug.clear();
     }
     m_teruggegeven = false;
+    m_grens = ~quint64(0);
     std::sort(terug.begin(), terug.end(), [](const Pagina &a, const Pagina &b) { return a.volgnummer < b.volgnummer; });
     return terug;
 }
@@ -81,13 +82,20 @@ void ClsPaginaschrijvers::schrijf(Draad &d) {
         d.bezig = true;
         lock.unlock();
         bool geschreven = true;
-        if (!m_afgebroken.load()) {
+        if (m_afgebroken.load()) {
+            // a cancelled run writes nothing more
+        } else if (pagina.volgnummer > m_grens.load()) {
+            geschreven = false;
+            pagina.terug = eTerug::NietGeprobeerd;
+        } else {
             try {
                 geschreven = nsSjabloonRapport::schrijfNieuwePagina(pagina.map.get(), pagina.pad, pagina.tekst, pagina.modus);
             } catch (...) {
                 geschreven = false;
-                pagina.schrijfFout = true;
+                pagina.terug = eTerug::SchrijfFout;
             }
+            for (quint64 grens = m_grens.load(); !geschreven && pagina.volgnummer < grens;)
+                m_grens.compare_exchange_weak(grens, pagina.volgnummer);
         }
         if (geschreven)
             pagina = {}; // its text is freed here, not under the lock

@@ -19,13 +19,17 @@ class ClsMapHandvat;
 // Fed by one thread, the report thread; every call below is that thread's.
 class ClsPaginaschrijvers {
 public:
+    // Why a page came back.
+    enum class eTerug {
+        NietNieuw,       // nothing was made: something stood at its name, or it could not be made
+        SchrijfFout,     // it was made, but its text could not be written
+        NietGeprobeerd,  // handed over after a page that came back: left to the feeder whole
+    };
     struct Pagina {
         QString pad, tekst;
         qint32 modus = 0;
         std::shared_ptr<const ClsMapHandvat> map; // the held output folder, or null
-        // Set on a page given back: it was made, but its text could not be written (else nothing
-        // was made: something stood at its name, or the file could not be made).
-        bool schrijfFout = false;
+        eTerug terug = eTerug::NietNieuw;
         qsizetype logStand = 0, uitvoerStand = 0; // the feeder's own: where its log stood at the page
         quint64 volgnummer = 0;
     };
@@ -40,7 +44,9 @@ public:
     ClsPaginaschrijvers &operator=(const ClsPaginaschrijvers &) = delete;
 
     // Hands the page over; it waits while its writer is far behind. Pages of one file name go to one
-    // writer, so that they are made in the order given.
+    // writer, so that they are made in the order given. Once a page came back, the pages handed
+    // over after it are not made either but come back too (bar those another writer was making
+    // meanwhile).
     void geef(Pagina pagina);
     // True once a page was given back since the last wachtTotKlaar.
     bool heeftTeruggegeven() const { return m_teruggegeven.load(); }
@@ -63,5 +69,6 @@ private:
     const std::atomic<bool> &m_afgebroken;
     std::vector<std::unique_ptr<Draad>> m_draden;
     std::atomic<bool> m_teruggegeven{false};
+    std::atomic<quint64> m_grens{~quint64(0)}; // the first page that came back: none after it is made
     quint64 m_volgende = 0;
 };

@@ -252,7 +252,11 @@ void ClsThreadRapport::voorHoofdthread(bool opVolgorde) {
     Synchronize([this, &terug, &logs] {
         for (std::size_t i = 0; i < terug.size(); ++i) {
             logs[i]();
-            schrijfTeruggegeven(terug[i].pad, terug[i].tekst, terug[i].modus, terug[i].schrijfFout);
+            const ClsPaginaschrijvers::Pagina &p = terug[i];
+            if (p.terug == ClsPaginaschrijvers::eTerug::NietGeprobeerd)
+                schrijfNieuwOpHoofdthread(p.pad, p.tekst, p.modus);
+            else
+                schrijfTeruggegeven(p.pad, p.tekst, p.modus, p.terug == ClsPaginaschrijvers::eTerug::SchrijfFout);
         }
     });
 }
