@@ -1,5 +1,6 @@
 // The report thread: runs one template for the request's first person on a worker and carries
-// everything that touches a window or an output file to the main thread.
+// everything that touches a window or an output file to the main thread, bar the new pages of a
+// site, which writers of their own make while the worker goes on.
 #pragma once
 
 #include "platform/TThread.h"
@@ -83,8 +84,9 @@ private:
     bool zorgVoorSchrijvers();
     // On the worker, before a call to the main thread: the pages handed to the writers are written
     // first, so that the call comes after them as it came after their writes on the main thread,
-    // and the pages they gave back are written the usual way in their turn. `opVolgorde` false (a
-    // progress step, whose place among the writes nobody sees): only pages given back already.
+    // and the pages they gave back are written the usual way in their turn. `opVolgorde` false (the
+    // next page, a progress step without log, whose place among the writes nobody sees): only the
+    // pages given back already.
     void voorHoofdthread(bool opVolgorde);
 
     IRapportDebugger *m_debugger;

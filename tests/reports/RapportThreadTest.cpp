@@ -88,6 +88,19 @@ struct Rapportrun {
         thread.WaitFor();
         actieveDatabase.store(vorige);
     }
+    // Runs into the output folder "uit" while another process holds the page `bezet` there (the
+    // holder makes the file, empty).
+    void draaiMetBezettePagina(const QString &bezet) {
+        nsKwendelFolder::instellingRapportuitvoer = map.pad("uit/");
+        verzoek.uitvoermap = map.pad("uit/");
+        ASSERT_TRUE(QDir().mkpath(map.pad("uit")));
+        {
+            ClsSlothoudendKind kind(map.pad("uit/") + bezet);
+            ASSERT_TRUE(kind.houdtSlot());
+            draai();
+        }
+        nsKwendelFolder::instellingRapportuitvoer.clear();
+    }
     ClsTestStamboom boom;
     quint32 a = 0;
     TijdelijkeMap map;
@@ -236,16 +249,7 @@ TEST(RapportThread, SchrijfTekstbestand) {
 TEST(RapportThread, EenBezetteBestaandePaginaWordtNietOverschreven) {
     Rapportrun r(QStringLiteral("_FILEMODE(\"txt\")_FILENAME(\"nieuw\")_WRITBEGI nieuw _WRITEND "
                                 "_FILENAME(\"bezet\")_WRITBEGI anders _WRITEND "));
-    nsKwendelFolder::instellingRapportuitvoer = r.map.pad("uit/");
-    r.verzoek.uitvoermap = r.map.pad("uit/");
-    ASSERT_TRUE(QDir().mkpath(r.map.pad("uit")));
-    {
-        // The holder makes the file, empty.
-        ClsSlothoudendKind kind(r.map.pad("uit/bezet.txt"));
-        ASSERT_TRUE(kind.houdtSlot());
-        r.draai();
-    }
-    nsKwendelFolder::instellingRapportuitvoer.clear();
+    r.draaiMetBezettePagina(QStringLiteral("bezet.txt"));
     EXPECT_EQ(r.verzoek.status.load(), eRapportStatus::Afgebroken);
     QFile nieuw(r.map.pad("uit/nieuw.txt")), bezet(r.map.pad("uit/bezet.txt"));
     ASSERT_TRUE(nieuw.open(QIODevice::ReadOnly) && bezet.open(QIODevice::ReadOnly));
@@ -319,15 +323,7 @@ TEST(RapportThread, DeFoutVanEenPaginaStaatTussenZijnLogregels) {
     Rapportrun r(QStringLiteral("_FILEMODE(\"txt\")voor\n_FILENAME(\"a\")_WRITBEGI a _WRITEND tussen\n"
                                 "_FILENAME(\"bezet\")_WRITBEGI b _WRITEND na\n_FILENAME(\"c\")_WRITBEGI c _WRITEND "));
     dialoog.venster = &r.venster;
-    nsKwendelFolder::instellingRapportuitvoer = r.map.pad("uit/");
-    r.verzoek.uitvoermap = r.map.pad("uit/");
-    ASSERT_TRUE(QDir().mkpath(r.map.pad("uit")));
-    {
-        ClsSlothoudendKind kind(r.map.pad("uit/bezet.txt"));
-        ASSERT_TRUE(kind.houdtSlot());
-        r.draai();
-    }
-    nsKwendelFolder::instellingRapportuitvoer.clear();
+    r.draaiMetBezettePagina(QStringLiteral("bezet.txt"));
     EXPECT_EQ(r.verzoek.status.load(), eRapportStatus::Afgebroken);
     ASSERT_EQ(dialoog.getoond().size(), 1);
     const QString bijFout = dialoog.regelsBijFout.join(u'|');
