@@ -1,5 +1,6 @@
 // The report thread: runs one template for the request's first person on a worker and carries
-// everything that touches a window or an output file to the main thread.
+// everything that touches a window or an output file to the main thread, bar the new pages of a
+// site, which writers of their own make while the worker goes on.
 #pragma once
 
 #include "platform/TThread.h"
@@ -10,7 +11,9 @@
 
 #include <atomic>
 #include <functional>
+#include <memory>
 
+class ClsPaginaschrijvers;
 class IRapportDebugger;
 class IRapportvenster;
 struct ClsRapportOpdracht;
@@ -62,16 +65,29 @@ private:
     // Hands the gathered log parts to the window, and output lines to the debugger, in one
     // synchronised call.
     void stuurLog();
-    // Takes the gathered parts out and returns what hands them over, for a synchronised call
-    // that carries them with its own work.
-    std::function<void()> neemLog();
+    // Takes the gathered parts out (the first `delen` log parts and `uitvoer` output lines, or all)
+    // and returns what hands them over, for a synchronised call that carries them with its own work.
+    std::function<void()> neemLog(qsizetype delen = -1, qsizetype uitvoer = -1);
     // The gathered parts go when they are kLogwachttijd old or too many.
     void stuurLogNaWachttijd();
+    bool heeftLog() const { return !m_logdelen.isEmpty() || !m_uitvoerdelen.isEmpty(); }
     // One page in one round trip, after the gathered log (true).
     bool schrijfOpHoofdthread(const QString &pad, const QString &tekst, qint32 modus);
     // A page handed over by schrijfNieuwTekstbestand, on the main thread: created as a new file, or
-    // the usual way when its name is there; a page that cannot be written stops the run.
+    // as schrijfTeruggegeven says when that cannot be.
     void schrijfNieuwOpHoofdthread(const QString &pad, const QString &tekst, qint32 modus);
+    // On the main thread, a page that could not be made as a new file: written the usual way (and
+    // every later page with it) when its name was there, else (`schrijfFout`: it was made, but its
+    // text could not be written) the run stops with the reason.
+    void schrijfTeruggegeven(const QString &pad, const QString &tekst, qint32 modus, bool schrijfFout);
+    // The page writers, made at the first page; false when no thread could be had for them.
+    bool zorgVoorSchrijvers();
+    // On the worker, before a call to the main thread: the pages handed to the writers are written
+    // first, so that the call comes after them as it came after their writes on the main thread,
+    // and the pages they gave back are written the usual way in their turn. `opVolgorde` false (the
+    // next page, a progress step without log, whose place among the writes nobody sees): only the
+    // pages given back already.
+    void voorHoofdthread(bool opVolgorde);
 
     IRapportDebugger *m_debugger;
     QStringList m_logdelen;
@@ -81,4 +97,7 @@ private:
     bool m_debuggerActief = false;
     // A page's name was there already: the pages go the usual way from then on.
     std::atomic<bool> m_paginasBestaan{false};
+    // The pages' writers: only the worker hands them pages; they end with its run.
+    std::unique_ptr<ClsPaginaschrijvers> m_schrijvers;
+    bool m_zonderSchrijvers = false;
 };

@@ -12,10 +12,21 @@
 namespace nsSjabloonRapport {
 namespace {
 // A page below the run's held output folder is opened in that folder, not by its path.
-void inUitvoermap(ClsSjabloonBestandenRegelnummer &uit, const ClsRapportOpdracht &verzoek, const QString &pad) {
-    const ClsMapHandvat *map = verzoek.uitvoermapHandvat.get();
+void inUitvoermap(ClsSjabloonBestandenRegelnummer &uit, const ClsMapHandvat *map, const QString &pad) {
     if (map && !map->map().isEmpty() && pad.startsWith(map->map()))
         uit.schrijfIn(*map, pad.mid(map->map().size()));
+}
+
+bool schrijfNieuw(IRapportThread *eigenaar, const ClsMapHandvat *map, const QString &pad, const QString &tekst,
+                  qint32 modus) {
+    QString bestand = pad;
+    ClsSjabloonBestandenRegelnummer uit(eigenaar, &bestand, modus);
+    inUitvoermap(uit, map, bestand);
+    if (!uit.openAlsNieuw())
+        return false;
+    uit.schrijf(tekst);
+    uit.sluitStream();
+    return true;
 }
 } // namespace
 
@@ -63,7 +74,7 @@ void schrijfTekstbestand(IRapportThread *eigenaar, const ClsRapportOpdracht &ver
         return;
     QString bestand = pad;
     ClsSjabloonBestandenRegelnummer uit(eigenaar, &bestand, modus);
-    inUitvoermap(uit, verzoek, bestand);
+    inUitvoermap(uit, verzoek.uitvoermapHandvat.get(), bestand);
     uit.openBestand(0);
     uit.schrijf(tekst);
     uit.sluitStream();
@@ -73,14 +84,11 @@ bool schrijfNieuwTekstbestand(IRapportThread *eigenaar, const ClsRapportOpdracht
                               const QString &tekst, qint32 modus) {
     if (tekst.isEmpty() || verzoek.afgebroken.load())
         return false;
-    QString bestand = pad;
-    ClsSjabloonBestandenRegelnummer uit(eigenaar, &bestand, modus);
-    inUitvoermap(uit, verzoek, bestand);
-    if (!uit.openAlsNieuw())
-        return false;
-    uit.schrijf(tekst);
-    uit.sluitStream();
-    return true;
+    return schrijfNieuw(eigenaar, verzoek.uitvoermapHandvat.get(), pad, tekst, modus);
+}
+
+bool schrijfNieuwePagina(const ClsMapHandvat *map, const QString &pad, const QString &tekst, qint32 modus) {
+    return !tekst.isEmpty() && schrijfNieuw(nullptr, map, pad, tekst, modus);
 }
 
 } // namespace nsSjabloonRapport

@@ -4,6 +4,7 @@
 
 #include <QString>
 
+class ClsMapHandvat;
 class IRapportThread;
 class ISjabloonDebugger;
 struct ClsRapportOpdracht;
@@ -29,4 +30,8 @@ void schrijfTekstbestand(IRapportThread *eigenaar, const ClsRapportOpdracht &ver
 // file cannot be created: the caller then checks the path and writes as usual.
 bool schrijfNieuwTekstbestand(IRapportThread *eigenaar, const ClsRapportOpdracht &verzoek, const QString &pad,
                               const QString &tekst, qint32 modus);
+// The same in the folder held as `map` (a page below it is opened in it; null: by its path), with
+// no thread to mirror the output to: for a writer of pages on a thread of its own. Raises
+// EKwendelFout when the file was made but its text could not be written.
+bool schrijfNieuwePagina(const ClsMapHandvat *map, const QString &pad, const QString &tekst, qint32 modus);
 } // namespace nsSjabloonRapport

@@ -3,6 +3,7 @@
 #include "reports/ClsThreadRapport.h"
 
 #include "database/ActieveDatabase.h"
+#include "foundation/ClsGescripteVraagDialoog.h"
 #include "foundation/nsKwendel.h"
 #include "foundation/nsKwendelFolder.h"
 #include "platform/EKwendelFout.h"
@@ -12,6 +13,7 @@
 #include "support/ClsSlothoudendKind.h"
 #include "support/QStringAfdruk.h"
 #include "support/TijdelijkeMap.h"
+#include "support/Wachten.h"
 
 #include "templates/ClsSjabloonSetContainer.h"
 #include "templates/ClsSjabloonSetEvents.h"
@@ -22,6 +24,7 @@
 #include <QFileInfo>
 #include <QThread>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 namespace {
 class Venster : public IRapportvenster {
@@ -84,6 +87,19 @@ struct Rapportrun {
             terwijl(*this);
         thread.WaitFor();
         actieveDatabase.store(vorige);
+    }
+    // Runs into the output folder "uit" while another process holds the page `bezet` there (the
+    // holder makes the file, empty).
+    void draaiMetBezettePagina(const QString &bezet) {
+        nsKwendelFolder::instellingRapportuitvoer = map.pad("uit/");
+        verzoek.uitvoermap = map.pad("uit/");
+        ASSERT_TRUE(QDir().mkpath(map.pad("uit")));
+        {
+            ClsSlothoudendKind kind(map.pad("uit/") + bezet);
+            ASSERT_TRUE(kind.houdtSlot());
+            draai();
+        }
+        nsKwendelFolder::instellingRapportuitvoer.clear();
     }
     ClsTestStamboom boom;
     quint32 a = 0;
@@ -233,16 +249,7 @@ TEST(RapportThread, SchrijfTekstbestand) {
 TEST(RapportThread, EenBezetteBestaandePaginaWordtNietOverschreven) {
     Rapportrun r(QStringLiteral("_FILEMODE(\"txt\")_FILENAME(\"nieuw\")_WRITBEGI nieuw _WRITEND "
                                 "_FILENAME(\"bezet\")_WRITBEGI anders _WRITEND "));
-    nsKwendelFolder::instellingRapportuitvoer = r.map.pad("uit/");
-    r.verzoek.uitvoermap = r.map.pad("uit/");
-    ASSERT_TRUE(QDir().mkpath(r.map.pad("uit")));
-    {
-        // The holder makes the file, empty.
-        ClsSlothoudendKind kind(r.map.pad("uit/bezet.txt"));
-        ASSERT_TRUE(kind.houdtSlot());
-        r.draai();
-    }
-    nsKwendelFolder::instellingRapportuitvoer.clear();
+    r.draaiMetBezettePagina(QStringLiteral("bezet.txt"));
     EXPECT_EQ(r.verzoek.status.load(), eRapportStatus::Afgebroken);
     QFile nieuw(r.map.pad("uit/nieuw.txt")), bezet(r.map.pad("uit/bezet.txt"));
     ASSERT_TRUE(nieuw.open(QIODevice::ReadOnly) && bezet.open(QIODevice::ReadOnly));
@@ -299,4 +306,65 @@ TEST(RapportThread, EenGeschrevenPaginaBestaatVoorDeTrefwoordenErna) {
     QFile b(uit.pad("site/b.txt"));
     ASSERT_TRUE(b.open(QIODevice::ReadOnly));
     EXPECT_EQ(b.readAll(), QByteArray(" 1 "));
+}
+
+// The error box of a page that cannot be written comes after the log written before the page and
+// before the log written after it, as when the main thread wrote every page itself.
+TEST(RapportThread, DeFoutVanEenPaginaStaatTussenZijnLogregels) {
+    struct Dialoog : ClsGescripteVraagDialoog {
+        ClsVraagantwoord toon(const ClsVraagopdracht &opdracht) override {
+            if (opdracht.soort == 2)
+                regelsBijFout = venster->regels;
+            return ClsGescripteVraagDialoog::toon(opdracht);
+        }
+        const Venster *venster = nullptr;
+        QStringList regelsBijFout;
+    } dialoog;
+    Rapportrun r(QStringLiteral("_FILEMODE(\"txt\")voor\n_FILENAME(\"a\")_WRITBEGI a _WRITEND tussen\n"
+                                "_FILENAME(\"bezet\")_WRITBEGI b _WRITEND na\n_FILENAME(\"c\")_WRITBEGI c _WRITEND "));
+    dialoog.venster = &r.venster;
+    r.draaiMetBezettePagina(QStringLiteral("bezet.txt"));
+    EXPECT_EQ(r.verzoek.status.load(), eRapportStatus::Afgebroken);
+    ASSERT_EQ(dialoog.getoond().size(), 1);
+    const QString bijFout = dialoog.regelsBijFout.join(u'|');
+    EXPECT_TRUE(bijFout.contains(u"tussen")) << bijFout.toStdString();
+    EXPECT_FALSE(bijFout.contains(u"na")) << bijFout.toStdString();
+    QFile a(r.map.pad("uit/a.txt"));
+    ASSERT_TRUE(a.open(QIODevice::ReadOnly));
+    EXPECT_EQ(a.readAll(), QByteArray(" a "));
+}
+
+// The site's folder below the output folder renamed while the site is written, and a link to an
+// outside folder put in its place: no page lands outside; those written went whole into the folder
+// that was held.
+TEST(RapportThread, EenVerwisseldeMapTijdensDeSiteLeidtGeenPaginaNaarBuiten) {
+    QString tekst = QStringLiteral("_METAPATH(\"site\",\"g\")_FILEMODE(\"txt\")");
+    for (int i = 0; i < 3000; ++i)
+        tekst += QStringLiteral("_FILENAME(\"p%1\")_WRITBEGI pagina %1 _WRITEND\n").arg(i);
+    ClsGescripteVraagDialoog dialoog;
+    Rapportrun r(tekst);
+    nsKwendelFolder::instellingRapportuitvoer = r.map.pad("uit/");
+    r.verzoek.uitvoermap = r.map.pad("uit/");
+    ASSERT_TRUE(QDir().mkpath(r.map.pad("uit")) && QDir().mkpath(r.map.pad("buiten")));
+    r.draai([](Rapportrun &run) {
+        nsWachten::tot([&] { return QDir(run.map.pad("uit/site")).entryList(QDir::Files).size() >= 20; });
+        ASSERT_EQ(::rename(QFile::encodeName(run.map.pad("uit/site")).constData(),
+                           QFile::encodeName(run.map.pad("uit/weg")).constData()),
+                  0);
+        ASSERT_EQ(::symlink(QFile::encodeName(run.map.pad("buiten")).constData(),
+                            QFile::encodeName(run.map.pad("uit/site")).constData()),
+                  0);
+    });
+    nsKwendelFolder::instellingRapportuitvoer.clear();
+    EXPECT_EQ(QDir(r.map.pad("buiten")).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System), QStringList());
+    const QStringList geschreven = QDir(r.map.pad("uit/weg")).entryList(QDir::Files);
+    EXPECT_GE(geschreven.size(), 20);
+    for (const QString &naam : geschreven) {
+        QFile f(r.map.pad("uit/weg/") + naam);
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << naam.toStdString();
+        EXPECT_EQ(QString::fromUtf8(f.readAll()), QStringLiteral(" pagina %1 ").arg(naam.mid(1).chopped(4)));
+    }
+    // The run either finished into the held folder or stopped at the first page it found replaced.
+    if (geschreven.size() < 3000)
+        EXPECT_EQ(r.verzoek.status.load(), eRapportStatus::Afgebroken);
 }
