@@ -144,11 +144,8 @@ public:
     // when asked; false when it is not listed.
     bool verwijderElement(T *element, bool verwijderElement) {
         std::lock_guard slot(m_slot);
-        zorgVolgorde();
-        const auto opId = plekOpId(element);
-        if (opId == m_opId.end())
+        if (!haalUitOpId(element))
             return false;
-        wisOpId(opId);
         std::erase(m_lijst, element);
         if (verwijderElement)
             delete element;
@@ -160,11 +157,8 @@ public:
     // listed.
     template <typename F> bool wijzigId(T *element, F wijzig) {
         std::lock_guard slot(m_slot);
-        zorgVolgorde();
-        const auto opId = plekOpId(element);
-        if (opId == m_opId.end())
+        if (!haalUitOpId(element))
             return false;
-        wisOpId(opId);
         wijzig(*element);
         voegInOpId(element);
         return true;
@@ -262,6 +256,16 @@ private:
     void wisOpId(typename std::vector<T *>::const_iterator plaats) {
         m_ids.erase(m_ids.begin() + (plaats - m_opId.cbegin()));
         m_opId.erase(plaats);
+    }
+    // Takes exactly this element out of the id order, a waiting list order put in place first;
+    // false when it is not listed. The caller holds the lock.
+    bool haalUitOpId(T *element) {
+        zorgVolgorde();
+        const auto opId = plekOpId(element);
+        if (opId == m_opId.end())
+            return false;
+        wisOpId(opId);
+        return true;
     }
 
     mutable QRecursiveMutex m_slot;
