@@ -23,6 +23,8 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QThread>
+#include <cstdio>
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -348,12 +350,11 @@ TEST(RapportThread, EenVerwisseldeMapTijdensDeSiteLeidtGeenPaginaNaarBuiten) {
     ASSERT_TRUE(QDir().mkpath(r.map.pad("uit")) && QDir().mkpath(r.map.pad("buiten")));
     r.draai([](Rapportrun &run) {
         nsWachten::tot([&] { return QDir(run.map.pad("uit/site")).entryList(QDir::Files).size() >= 20; });
-        ASSERT_EQ(::rename(QFile::encodeName(run.map.pad("uit/site")).constData(),
-                           QFile::encodeName(run.map.pad("uit/weg")).constData()),
-                  0);
-        ASSERT_EQ(::symlink(QFile::encodeName(run.map.pad("buiten")).constData(),
-                            QFile::encodeName(run.map.pad("uit/site")).constData()),
-                  0);
+        // Swapped in one step: the run makes the folder again the moment it finds it gone, so a
+        // rename followed by the link would race it for the name.
+        const QByteArray site = QFile::encodeName(run.map.pad("uit/site")), weg = QFile::encodeName(run.map.pad("uit/weg"));
+        ASSERT_EQ(::symlink(QFile::encodeName(run.map.pad("buiten")).constData(), weg.constData()), 0);
+        ASSERT_EQ(::renameat2(AT_FDCWD, weg.constData(), AT_FDCWD, site.constData(), RENAME_EXCHANGE), 0);
     });
     nsKwendelFolder::instellingRapportuitvoer.clear();
     EXPECT_EQ(QDir(r.map.pad("buiten")).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System), QStringList());
