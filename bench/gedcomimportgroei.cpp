@@ -3,10 +3,11 @@
 // larger file is to take less than 3.2 times as long and less than 3 times the memory: an import
 // that grows faster than its file shows here. Its own program, so that the peak is of these runs.
 // Each size runs five times and the medians count. A run of 2 s takes up to 1.7 times as long when
-// this machine is at its slower speed, for minutes at a time: the smaller file is judged by its
-// ratio to the yardstick measured on both sides of it, and each run of the larger file follows a
-// run of the smaller one, their ratio the growth. The peak is the process's, over the runs so far:
-// with the allocator's limits fixed, a repeat leaves no more behind than the first.
+// this machine is at its slower speed, for minutes at a time: each run is judged by its ratio to
+// the yardstick measured on both sides of it, and the growth by those ratios (a run of the smaller
+// file right before each of the larger one ran faster than one in a series of its own). The peak
+// is the process's, over the runs so far: with the allocator's limits fixed, a repeat leaves no
+// more behind than the first.
 #include "Doel.h"
 #include "Importrun.h"
 #include "Maatstaf.h"
@@ -43,37 +44,25 @@ double importeer(benchmark::State &state, const QTemporaryDir &map, const QStrin
     return state.error_occurred() ? -1 : tijd;
 }
 
-constexpr int kKlein = 100'000;
-
 void BM_ImportGroei(benchmark::State &state) {
     const int aantal = int(state.range(0));
     QTemporaryDir map{QDir::currentPath() + "/bench-importgroei-XXXXXX"};
     const QString gedcom = schrijfBestand(map, aantal);
-    QTemporaryDir kleineMap{QDir::currentPath() + "/bench-importgroei-XXXXXX"};
-    const QString klein = aantal == kKlein ? QString() : schrijfBestand(kleineMap, kKlein);
     for (auto _ : state) {
-        if (klein.isEmpty()) {
-            const nsMaatstaf::Gepaard meting =
-                nsMaatstaf::gepaard(map.path(), [&] { return importeer(state, map, gedcom, aantal); });
-            if (meting.tijd < 0)
-                break;
-            state.SetIterationTime(meting.tijd);
-            state.counters["maatstaf s"] = meting.maatstaf;
-            state.counters["per maatstaf"] = meting.verhouding;
-            continue;
-        }
-        const double kleineTijd = importeer(state, kleineMap, klein, kKlein);
-        const double tijd = kleineTijd < 0 ? -1 : importeer(state, map, gedcom, aantal);
-        if (tijd < 0)
+        const nsMaatstaf::Gepaard meting =
+            nsMaatstaf::gepaard(map.path(), [&] { return importeer(state, map, gedcom, aantal); });
+        if (meting.tijd < 0)
             break;
-        state.SetIterationTime(tijd);
-        state.counters["verhouding"] = tijd / kleineTijd;
+        state.SetIterationTime(meting.tijd);
+        state.counters["maatstaf s"] = meting.maatstaf;
+        state.counters["per maatstaf"] = meting.verhouding;
     }
     state.counters["piek MB"] = piekMB();
 }
-// 3 s, the bound the smaller file had as an absolute time, is 6 yardsticks of 0.5 s.
+// 3 s, the bound the smaller file had as an absolute time, is 6 yardsticks of 0.5 s; the growth is
+// that of the two files' ratios to the yardstick.
 KWENDEL_DOEL("BM_ImportGroei/100000", "per maatstaf < 6; piek MB < 200 MB");
-KWENDEL_DOEL("BM_ImportGroei/300000", "verhouding < 3.2; piek MB < 3 x BM_ImportGroei/100000");
-BENCHMARK(BM_ImportGroei)->Arg(kKlein)->Arg(300'000)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(1)
+KWENDEL_DOEL("BM_ImportGroei/300000", "per maatstaf < 3.2 x BM_ImportGroei/100000; piek MB < 3 x BM_ImportGroei/100000");
+BENCHMARK(BM_ImportGroei)->Arg(100'000)->Arg(300'000)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(1)
     ->Repetitions(5)->ReportAggregatesOnly(true);
 } // namespace
