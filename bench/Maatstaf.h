@@ -11,6 +11,7 @@
 #include <QFile>
 #include <QHash>
 #include <QString>
+#include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <malloc.h>
@@ -78,5 +79,16 @@ template <class Run> Gepaard gepaard(const QString &map, Run &&run) {
         return {};
     const double maatstaf = (voor + seconden(map)) / 2;
     return {tijd, maatstaf, tijd / maatstaf};
+}
+
+// The run's seconds as the iteration's time, the yardstick's and the ratio as the counters
+// "maatstaf s" and "per maatstaf"; false when the run failed.
+inline bool meld(benchmark::State &state, const Gepaard &meting) {
+    if (meting.tijd < 0)
+        return false;
+    state.SetIterationTime(meting.tijd);
+    state.counters["maatstaf s"] = meting.maatstaf;
+    state.counters["per maatstaf"] = meting.verhouding;
+    return true;
 }
 } // namespace nsMaatstaf

@@ -90,9 +90,7 @@ void draaiInHetVenster(benchmark::State &state, Venster &v) {
             resultaat.reset();
             return tijd + double(klok.nsecsElapsed()) / 1e9;
         });
-        state.SetIterationTime(meting.tijd);
-        state.counters["maatstaf s"] = meting.maatstaf;
-        state.counters["per maatstaf"] = meting.verhouding;
+        nsMaatstaf::meld(state, meting);
     }
 }
 

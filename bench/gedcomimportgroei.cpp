@@ -18,44 +18,21 @@
 #include "gedcom/ClsGedcomImport.h"
 
 #include <QDir>
-#include <QElapsedTimer>
 #include <benchmark/benchmark.h>
 
-#include <memory>
 
 namespace {
 using namespace nsImportrun;
-
-// The seconds of one import of `gedcom` into a new tree in `map`, its run made and ended within
-// them, checked and closed outside them; negative when it failed (the run then skipped).
-double importeer(benchmark::State &state, const QTemporaryDir &map, const QString &gedcom, int aantal) {
-    QElapsedTimer klok;
-    klok.start();
-    auto venster = std::make_unique<ClsMeetVenster>();
-    auto run = std::make_unique<ClsGedcomImport>(*venster, nullptr);
-    if (!importeerEnWacht(state, *run, gedcom, map.filePath(QStringLiteral("Groei"))))
-        return -1;
-    double tijd = double(klok.nsecsElapsed()) / 1e9;
-    controleerEnSluit(state, *run, aantal);
-    klok.restart();
-    run.reset();
-    venster.reset();
-    tijd += double(klok.nsecsElapsed()) / 1e9;
-    return state.error_occurred() ? -1 : tijd;
-}
 
 void BM_ImportGroei(benchmark::State &state) {
     const int aantal = int(state.range(0));
     QTemporaryDir map{QDir::currentPath() + "/bench-importgroei-XXXXXX"};
     const QString gedcom = schrijfBestand(map, aantal);
     for (auto _ : state) {
-        const nsMaatstaf::Gepaard meting =
-            nsMaatstaf::gepaard(map.path(), [&] { return importeer(state, map, gedcom, aantal); });
-        if (meting.tijd < 0)
+        const QString boom = map.filePath(QStringLiteral("Groei"));
+        if (!nsMaatstaf::meld(state, nsMaatstaf::gepaard(map.path(),
+                                                          [&] { return getimedeImport(state, gedcom, boom, aantal); })))
             break;
-        state.SetIterationTime(meting.tijd);
-        state.counters["maatstaf s"] = meting.maatstaf;
-        state.counters["per maatstaf"] = meting.verhouding;
     }
     state.counters["piek MB"] = piekMB();
 }

@@ -22,7 +22,6 @@
 #include <sys/resource.h>
 
 #include <algorithm>
-#include <memory>
 
 namespace {
 using namespace nsImportrun;
@@ -36,27 +35,15 @@ void BM_ImportNaarNieuweBoom(benchmark::State &state) {
     qint64 gat = 0;
     int fouten = 0;
     for (auto _ : state) {
-        const nsMaatstaf::Gepaard meting = nsMaatstaf::gepaard(map.path(), [&] {
-            QElapsedTimer klok;
-            klok.start();
-            auto venster = std::make_unique<ClsMeetVenster>();
-            auto run = std::make_unique<ClsGedcomImport>(*venster, nullptr);
-            if (!importeerEnWacht(state, *run, gedcom, map.filePath(QStringLiteral("Boom%1").arg(state.iterations()))))
-                return -1.0;
-            double tijd = double(klok.nsecsElapsed()) / 1e9;
-            gat = std::max(gat, venster->langsteGat);
-            fouten = venster->fouten;
-            controleerEnSluit(state, *run, aantal);
-            klok.restart();
-            run.reset();
-            venster.reset();
-            return tijd + double(klok.nsecsElapsed()) / 1e9;
-        });
-        if (meting.tijd < 0)
+        const QString boom = map.filePath(QStringLiteral("Boom%1").arg(state.iterations()));
+        const auto bijEinde = [&](const ClsMeetVenster &venster) {
+            gat = std::max(gat, venster.langsteGat);
+            fouten = venster.fouten;
+        };
+        if (!nsMaatstaf::meld(state, nsMaatstaf::gepaard(map.path(), [&] {
+                return getimedeImport(state, gedcom, boom, aantal, bijEinde);
+            })))
             break;
-        state.SetIterationTime(meting.tijd);
-        state.counters["maatstaf s"] = meting.maatstaf;
-        state.counters["per maatstaf"] = meting.verhouding;
     }
     state.counters["MB bestand"] = double(QFileInfo(gedcom).size()) / (1024.0 * 1024.0);
     state.counters["langste gat ms"] = double(gat);

@@ -114,9 +114,7 @@ void rapport(benchmark::State &state, const char *naam, bool kwartieren, qint32 
             state.SkipWithError("the report did not run cleanly");
             return;
         }
-        state.SetIterationTime(meting.tijd);
-        state.counters["maatstaf s"] = meting.maatstaf;
-        state.counters["verhouding"] = meting.verhouding;
+        nsMaatstaf::meld(state, meting);
         // KWENDEL_BENCH_PAGINA=<folder> keeps each page, so that two builds' output can be compared.
         if (const QString map = qEnvironmentVariable("KWENDEL_BENCH_PAGINA"); !map.isEmpty()) {
             QFile bestand(map + u'/' + QString::fromUtf8(naam) + QStringLiteral(".html"));
@@ -138,10 +136,10 @@ void BM_KwartierstaatGrafisch(benchmark::State &state) {
     rapport(state, "Grafische rapporten/Kwartierstaat (Grafisch)", true, 10);
 }
 // 10 s, the bound these reports had as absolute times, is 20 yardsticks of 0.5 s.
-KWENDEL_DOEL("BM_Parenteel", "verhouding < 20; piek MB < 500 MB");
-KWENDEL_DOEL("BM_Kwartierstaat", "verhouding < 20; piek MB < 500 MB");
-KWENDEL_DOEL("BM_ParenteelGrafisch", "verhouding < 20; piek MB < 500 MB");
-KWENDEL_DOEL("BM_KwartierstaatGrafisch", "verhouding < 20; piek MB < 500 MB");
+KWENDEL_DOEL("BM_Parenteel", "per maatstaf < 20; piek MB < 500 MB");
+KWENDEL_DOEL("BM_Kwartierstaat", "per maatstaf < 20; piek MB < 500 MB");
+KWENDEL_DOEL("BM_ParenteelGrafisch", "per maatstaf < 20; piek MB < 500 MB");
+KWENDEL_DOEL("BM_KwartierstaatGrafisch", "per maatstaf < 20; piek MB < 500 MB");
 } // namespace
 
 #define KWENDEL_RAPPORT(naam)                                                                                    \
