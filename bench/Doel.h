@@ -8,6 +8,9 @@
 //   unit    for "tijd": "s", "ms" or "us"; for a counter, the counter's own unit (any word, or none).
 // The number may instead be "<factor> x <run>": that factor times the same figure of another run of
 // the file, for growth and side-by-side targets ("tijd < 3.2 x BM_Groei/100000").
+// A row whose seconds follow the machine's speed rather than the program's is judged by its counter
+// "per maatstaf": its time over that of the yardstick of bench/Maatstaf.h measured on both sides of
+// it, the factor being its bound in seconds over the yardstick's 0.5 s ("per maatstaf < 6" for 3 s).
 // A run kept only for comparison says so with the target "ter vergelijking". Every run needs one
 // of these: scripts/bench counts a run without a target, or a target without a run, as missed.
 // The run name may carry the suffixes the library adds ("/iterations:3/real_time") or leave them out.

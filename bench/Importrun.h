@@ -24,6 +24,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <memory>
 
 namespace nsImportrun {
 // Counts the progress reports and keeps the longest gap between two of them.
@@ -83,6 +84,28 @@ inline void controleerEnSluit(benchmark::State &state, ClsGedcomImport &run, int
         actieveDatabase.store(nullptr);
         run.nieuweDatabase->sluit();
     }
+}
+
+// The seconds of one import of `gedcom` into a new tree at `stamboompad`, its run made and ended
+// within them, checked and closed outside them; negative when it failed (the run then skipped).
+// `bijEinde` sees the window before the tree is checked.
+inline double getimedeImport(benchmark::State &state, const QString &gedcom, const QString &stamboompad, int aantal,
+                             const std::function<void(const ClsMeetVenster &)> &bijEinde = {}) {
+    QElapsedTimer klok;
+    klok.start();
+    auto venster = std::make_unique<ClsMeetVenster>();
+    auto run = std::make_unique<ClsGedcomImport>(*venster, nullptr);
+    if (!importeerEnWacht(state, *run, gedcom, stamboompad))
+        return -1;
+    double tijd = double(klok.nsecsElapsed()) / 1e9;
+    if (bijEinde)
+        bijEinde(*venster);
+    controleerEnSluit(state, *run, aantal);
+    klok.restart();
+    run.reset();
+    venster.reset();
+    tijd += double(klok.nsecsElapsed()) / 1e9;
+    return state.error_occurred() ? -1 : tijd;
 }
 
 // The generator's GEDCOM of `aantal` persons imported into a new tree below the current folder, as

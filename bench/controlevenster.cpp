@@ -8,6 +8,7 @@
 #include "Doel.h"
 #include "Hoofdvensterbench.h"
 #include "Importrun.h"
+#include "Maatstaf.h"
 
 #include "genealogy/ClsControleRun.h"
 #include "genealogy/ui/TDlgWizardControle.h"
@@ -17,6 +18,7 @@
 #include "settings/nsProgrammastatus.h"
 
 #include <QElapsedTimer>
+#include <QTemporaryDir>
 #include <QTimer>
 #include <algorithm>
 #include <memory>
@@ -57,29 +59,38 @@ void draaiInHetVenster(benchmark::State &state, Venster &v) {
     Check::Mark = false; // the tree stays as it is
     Check::MinimalSimilarity = 85;
     Check::AgeLimit = 100;
+    QTemporaryDir map;
     for (auto _ : state) {
-        state.PauseTiming();
         TDlgWizardControle wizard(&v.venster);
         wizard.show();
         nsHoofdvensterbench::tussenTweeHandelingen();
-        state.ResumeTiming();
-        ClsControleRun run(*v.venster.stamboom(), &wizard);
-        auto gat = std::make_unique<Gatmeter>();
-        benchmark::DoNotOptimize(run.voerUit());
-        state.counters["langste blokkade ms"] = double(gat->langste());
-        gat.reset();
-        wizard.close();
-        state.counters["meldingen"] = double(run.meldingen.size());
-        // The findings in their window, as the wizard shows them at the end of the run.
-        TFrmControle resultaat;
-        resultaat.setAttribute(Qt::WA_DeleteOnClose, false);
-        resultaat.zetMeldingen(std::move(run.meldingen));
-        resultaat.show();
-        nsHoofdvensterbench::tekenTotRust();
-        state.PauseTiming();
-        resultaat.close();
-        nsHoofdvensterbench::tekenTotRust();
-        state.ResumeTiming();
+        // From the run's start until its findings stand drawn, and the run and their window ended.
+        const nsMaatstaf::Gepaard meting = nsMaatstaf::gepaard(map.path(), [&] {
+            QElapsedTimer klok;
+            klok.start();
+            auto resultaat = std::make_unique<TFrmControle>();
+            resultaat->setAttribute(Qt::WA_DeleteOnClose, false);
+            {
+                ClsControleRun run(*v.venster.stamboom(), &wizard);
+                auto gat = std::make_unique<Gatmeter>();
+                benchmark::DoNotOptimize(run.voerUit());
+                state.counters["langste blokkade ms"] = double(gat->langste());
+                gat.reset();
+                wizard.close();
+                state.counters["meldingen"] = double(run.meldingen.size());
+                // The findings in their window, as the wizard shows them at the end of the run.
+                resultaat->zetMeldingen(std::move(run.meldingen));
+                resultaat->show();
+                nsHoofdvensterbench::tekenTotRust();
+            }
+            double tijd = double(klok.nsecsElapsed()) / 1e9;
+            resultaat->close();
+            nsHoofdvensterbench::tekenTotRust();
+            klok.restart();
+            resultaat.reset();
+            return tijd + double(klok.nsecsElapsed()) / 1e9;
+        });
+        nsMaatstaf::meld(state, meting);
     }
 }
 
@@ -114,10 +125,16 @@ void heleRunOpDeGeimporteerdeBoom(benchmark::State &state) {
 }
 } // namespace
 
-KWENDEL_DOEL("heleRunInHetVenster", "tijd < 1.5 s; langste blokkade ms < 200 ms");
-BENCHMARK(heleRunInHetVenster)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
-KWENDEL_DOEL("heleRunOpDeGeimporteerdeBoom", "tijd < 3 s; langste blokkade ms < 200 ms");
-BENCHMARK(heleRunOpDeGeimporteerdeBoom)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
+// A run of one to three seconds takes up to 1.7 times as long when this machine is at its slower
+// speed, for minutes at a time: each is judged by its ratio to the yardstick measured on both sides
+// of it, the median of three. 1.5 s and 3 s, their bounds as absolute times, are 3 and 6 yardsticks
+// of 0.5 s.
+KWENDEL_DOEL("heleRunInHetVenster", "per maatstaf < 3; langste blokkade ms < 200 ms");
+BENCHMARK(heleRunInHetVenster)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(1)->Repetitions(3)
+    ->ReportAggregatesOnly(true);
+KWENDEL_DOEL("heleRunOpDeGeimporteerdeBoom", "per maatstaf < 6; langste blokkade ms < 200 ms");
+BENCHMARK(heleRunOpDeGeimporteerdeBoom)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(1)
+    ->Repetitions(3)->ReportAggregatesOnly(true);
 
 int main(int argc, char **argv) {
     return nsHoofdvensterbench::draai(argc, argv, [] {

@@ -3,6 +3,7 @@
 // effect and the process's peak memory.
 #include "Doel.h"
 #include "Importrun.h"
+#include "Maatstaf.h"
 #include "database/ActieveDatabase.h"
 #include "database/ClsDatabase.h"
 #include "foundation/ClsGescripteVraagDialoog.h"
@@ -20,9 +21,13 @@
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
 
+#include <algorithm>
+
 namespace {
 using namespace nsImportrun;
 
+// Each run between two passes of the yardstick: a run of seconds takes up to 1.7 times as long when
+// this machine is at its slower speed, for minutes at a time. Three runs, their medians counted.
 void BM_ImportNaarNieuweBoom(benchmark::State &state) {
     const int aantal = int(state.range(0));
     QTemporaryDir map{QDir::currentPath() + "/bench-importrun-XXXXXX"};
@@ -30,22 +35,23 @@ void BM_ImportNaarNieuweBoom(benchmark::State &state) {
     qint64 gat = 0;
     int fouten = 0;
     for (auto _ : state) {
-        ClsMeetVenster venster;
-        ClsGedcomImport run(venster, nullptr);
-        if (!importeerEnWacht(state, run, gedcom, map.filePath(QStringLiteral("Boom%1").arg(state.iterations()))))
+        const QString boom = map.filePath(QStringLiteral("Boom%1").arg(state.iterations()));
+        const auto bijEinde = [&](const ClsMeetVenster &venster) {
+            gat = std::max(gat, venster.langsteGat);
+            fouten = venster.fouten;
+        };
+        if (!nsMaatstaf::meld(state, nsMaatstaf::gepaard(map.path(), [&] {
+                return getimedeImport(state, gedcom, boom, aantal, bijEinde);
+            })))
             break;
-        state.PauseTiming();
-        gat = std::max(gat, venster.langsteGat);
-        fouten = venster.fouten;
-        controleerEnSluit(state, run, aantal);
-        state.ResumeTiming();
     }
     state.counters["MB bestand"] = double(QFileInfo(gedcom).size()) / (1024.0 * 1024.0);
     state.counters["langste gat ms"] = double(gat);
     state.counters["foutregels"] = double(fouten);
     state.counters["piek MB"] = piekMB();
 }
-KWENDEL_DOEL("BM_ImportNaarNieuweBoom/100000", "tijd < 3 s; piek MB < 200 MB; langste gat ms < 500 ms");
+// 3 s, the bound it had as an absolute time, is 6 yardsticks of 0.5 s.
+KWENDEL_DOEL("BM_ImportNaarNieuweBoom/100000", "per maatstaf < 6; piek MB < 200 MB; langste gat ms < 500 ms");
 KWENDEL_DOEL("BM_ImportNaarNieuweBoom/10000", "ter vergelijking");
 KWENDEL_DOEL("BM_ImportNaarNieuweBoom/145000", "ter vergelijking");
 BENCHMARK(BM_ImportNaarNieuweBoom)
@@ -53,8 +59,10 @@ BENCHMARK(BM_ImportNaarNieuweBoom)
     ->Arg(100'000)
     ->Arg(145'000) // about 50 MB
     ->Unit(benchmark::kMillisecond)
-    ->UseRealTime()
-    ->Iterations(1);
+    ->UseManualTime()
+    ->Iterations(1)
+    ->Repetitions(3)
+    ->ReportAggregatesOnly(true);
 
 // The abort asked for half a second into the processing pass, until the end handler has returned.
 void BM_Afbreken(benchmark::State &state) {

@@ -2,8 +2,11 @@
 // the shipped Kwartierstaat over a full pedigree of 100 000 persons (person n has the parents 2n and
 // 2n + 1, as the kwartier numbers go), all generations, each run from its file with the library;
 // their graphic forms over the same trees, the chart of ancestors with ten generations.
+// A report of seconds on this machine takes up to 1.7 times as long at its slower speed: each is
+// judged by its ratio to the yardstick measured on both sides of it, the median of three.
 #include "Doel.h"
 #include "Gezinsboom.h"
+#include "Maatstaf.h"
 #include "Naamboom.h"
 #include "Piekgeheugen.h"
 
@@ -18,6 +21,7 @@
 #include "tests/support/StilleRapportThread.h"
 
 #include <bit>
+#include <QElapsedTimer>
 #include <QFile>
 #include <benchmark/benchmark.h>
 #include <memory>
@@ -83,7 +87,8 @@ ClsDatabase *boom(benchmark::State &state, bool kwartieren) {
     return &b->db;
 }
 
-// One run of the report for the person: pre-pass and run, the page's size and paragraphs counted.
+// One run of the report for the person: pre-pass and run between two passes of the yardstick, the
+// page's size and paragraphs counted.
 void rapport(benchmark::State &state, const char *naam, bool kwartieren, qint32 generaties = 0) {
     ClsDatabase *db = boom(state, kwartieren);
     const quint32 persoon = 1;
@@ -99,11 +104,17 @@ void rapport(benchmark::State &state, const char *naam, bool kwartieren, qint32 
         verzoek.uitvoermap = uitvoer.path();
         verzoek.uitvoernaam = QStringLiteral("KwendelTmp");
         verzoek.personen.push_back(db->geefPersoon(persoon));
-        nsSjabloonRapport::voerUit(&thread, verzoek, nullptr);
+        const nsMaatstaf::Gepaard meting = nsMaatstaf::gepaard(uitvoer.path(), [&] {
+            QElapsedTimer klok;
+            klok.start();
+            nsSjabloonRapport::voerUit(&thread, verzoek, nullptr);
+            return double(klok.nsecsElapsed()) / 1e9;
+        });
         if (verzoek.status.load() != eRapportStatus::Klaar || thread.log.contains(QStringLiteral("Fout - "))) {
             state.SkipWithError("the report did not run cleanly");
             return;
         }
+        nsMaatstaf::meld(state, meting);
         // KWENDEL_BENCH_PAGINA=<folder> keeps each page, so that two builds' output can be compared.
         if (const QString map = qEnvironmentVariable("KWENDEL_BENCH_PAGINA"); !map.isEmpty()) {
             QFile bestand(map + u'/' + QString::fromUtf8(naam) + QStringLiteral(".html"));
@@ -124,14 +135,18 @@ void BM_ParenteelGrafisch(benchmark::State &state) { rapport(state, "Grafische r
 void BM_KwartierstaatGrafisch(benchmark::State &state) {
     rapport(state, "Grafische rapporten/Kwartierstaat (Grafisch)", true, 10);
 }
-KWENDEL_DOEL("BM_Parenteel", "tijd < 10 s; piek MB < 500 MB");
-KWENDEL_DOEL("BM_Kwartierstaat", "tijd < 10 s; piek MB < 500 MB");
-KWENDEL_DOEL("BM_ParenteelGrafisch", "tijd < 10 s; piek MB < 500 MB");
-KWENDEL_DOEL("BM_KwartierstaatGrafisch", "tijd < 10 s; piek MB < 500 MB");
+// 10 s, the bound these reports had as absolute times, is 20 yardsticks of 0.5 s.
+KWENDEL_DOEL("BM_Parenteel", "per maatstaf < 20; piek MB < 500 MB");
+KWENDEL_DOEL("BM_Kwartierstaat", "per maatstaf < 20; piek MB < 500 MB");
+KWENDEL_DOEL("BM_ParenteelGrafisch", "per maatstaf < 20; piek MB < 500 MB");
+KWENDEL_DOEL("BM_KwartierstaatGrafisch", "per maatstaf < 20; piek MB < 500 MB");
 } // namespace
 
-BENCHMARK(BM_Kwartierstaat)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
-BENCHMARK(BM_Parenteel)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
-BENCHMARK(BM_KwartierstaatGrafisch)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
-BENCHMARK(BM_ParenteelGrafisch)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
+#define KWENDEL_RAPPORT(naam)                                                                                    \
+    BENCHMARK(naam)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(1)->Repetitions(3)               \
+        ->ReportAggregatesOnly(true)
+KWENDEL_RAPPORT(BM_Kwartierstaat);
+KWENDEL_RAPPORT(BM_Parenteel);
+KWENDEL_RAPPORT(BM_KwartierstaatGrafisch);
+KWENDEL_RAPPORT(BM_ParenteelGrafisch);
 BENCHMARK_MAIN();
