@@ -21,10 +21,7 @@ void ClsDatabase::sorteerPersonenlijst() {
     const ClsPersoonVergelijk volgorde = persoonVolgorde();
     // Each person's keys are computed once; the order is the comparator's.
     personenlijst.herorden([&](std::vector<ClsPersoon *> &lijst) {
-        std::vector<std::vector<ClsPersoonVergelijk::Waarde>> waarden;
-        waarden.reserve(lijst.size());
-        for (const ClsPersoon *p : lijst)
-            waarden.push_back(volgorde.waarden(*p));
+        std::vector<std::vector<ClsPersoonVergelijk::Waarde>> waarden = volgorde.waardenVan(lijst);
         volgorde.rangschik(waarden);
         std::vector<quint32> ids;
         ids.reserve(lijst.size());

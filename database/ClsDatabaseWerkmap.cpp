@@ -10,9 +10,14 @@
 #include "foundation/nsBestand.h"
 #include "platform/Bestandsattributen.h"
 #include "platform/EKwendelFout.h"
+#include "platform/nsBestandssysteem.h"
+#include "platform/nsDraden.h"
 #include "settings/nsEigenschappen.h"
 #include "settings/nsProgrammastatus.h"
 #include "settings/nsVensterindeling.h"
+
+#include <exception>
+#include <functional>
 
 namespace {
 QString v(const char *tekst) {
@@ -40,6 +45,45 @@ void zetStap(qint32 stap) {
 
 qint32 begrensd(qint32 waarde) {
     return waarde <= 0 ? 3 : waarde >= 63 ? 62 : waarde;
+}
+
+// The index files, their progress steps 28 to 38 after them.
+void leesIndexen(ClsDatabase &db) {
+    const std::function<void()> lezers[] = {
+        [&db] { db.materiaalkoppelingen.leesIndex(); }, [&db] { db.feitenkoppelingen.leesIndex(); },
+        [&db] { db.groepkoppelingen.leesIndex(); },     [&db] { db.koppelingen.leesIndex(); },
+        [&db] { db.geboorteIndex.leesIndex(); },        [&db] { db.relatieIndex.leesIndex(); },
+        [&db] { db.overlijdenIndex.leesIndex(); },      [&db] { db.groepIndex.leesIndex(); },
+        [&db] { db.conditieIndex.leesIndex(); },        [&db] { db.myHeritageMatchIndex.leesIndex(); },
+        [&db] { db.myHeritageValueAddIndex.leesIndex(); }};
+    constexpr std::size_t aantal = std::size(lezers);
+    // The files share nothing, so they are read side by side, the progress steps following in their
+    // order; the failure raised is the first in that order, as one after the other would raise it. A
+    // test's stand-in file system gets them one after the other.
+    std::exception_ptr fouten[aantal];
+    const std::size_t delen =
+        &nsBestandssysteem::huidig() == &nsBestandssysteem::echt() ? nsDraden::aantalDelen(aantal, 1) : 1;
+    const auto leesDeel = [&](std::size_t deel) {
+        for (std::size_t i = deel; i < aantal; i += delen) {
+            try {
+                lezers[i]();
+            } catch (...) {
+                fouten[i] = std::current_exception();
+                if (delen == 1)
+                    return;
+            }
+        }
+    };
+    if (delen > 1)
+        nsDraden::opDraden(delen, leesDeel);
+    else
+        leesDeel(0);
+    qint32 stap = 27;
+    for (const std::exception_ptr &fout : fouten) {
+        if (fout)
+            std::rethrow_exception(fout);
+        zetStap(++stap);
+    }
 }
 } // namespace
 
@@ -93,11 +137,7 @@ bool ClsDatabase::openWerkmap() {
     }
 
     try {
-        qint32 stap = 27;
-        const auto lees = [&](auto &...indexen) { ((indexen.leesIndex(), zetStap(++stap)), ...); };
-        lees(materiaalkoppelingen, feitenkoppelingen, groepkoppelingen, koppelingen, geboorteIndex,
-             relatieIndex, overlijdenIndex, groepIndex, conditieIndex, myHeritageMatchIndex,
-             myHeritageValueAddIndex);
+        leesIndexen(*this);
     } catch (...) {
         // The lock never stays behind a failed open, so that the tree can be opened again.
         verberg();

@@ -9,6 +9,7 @@
 #include <QString>
 #include <functional>
 #include <memory>
+#include <vector>
 
 // The work of the saving window: one object per packing or unpacking. Progress goes to the window
 // given (none: not shown); after the header and after every file pending events run, so the window
@@ -78,6 +79,10 @@ private:
     bool controleerContainer(ClsStroom &container, bool utf16);
     bool leesIngang(ClsStroom &container, bool utf16, qint64 rest, Ingang &ingang, bool &einde);
     bool pakIngangUit(ClsStroom &container, const Ingang &ingang);
+    bool pakIngangenUit(ClsStroom &container, const std::vector<Ingang> &ingangen);
+    enum class eUitpakken { Gelukt, NietAangemaakt, NietWeggeschreven };
+    // The entry's file made (read-only) and filled from the container, without the progress step.
+    eUitpakken schrijfIngang(ClsStroom &container, const Ingang &ingang) const;
 
     IVoortgang *m_venster;
     qint32 m_positie = 0;

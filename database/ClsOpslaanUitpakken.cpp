@@ -9,8 +9,11 @@
 #include "platform/Bestandsattributen.h"
 #include "platform/EKwendelFout.h"
 #include "platform/nsBestandssysteem.h"
+#include "platform/nsDraden.h"
 
 #include <QtEndian>
+#include <algorithm>
+#include <numeric>
 #include <vector>
 
 struct ClsOpslaan::Ingang {
@@ -37,6 +40,28 @@ QString leesbaar(QString naam) {
 
 void meldNietAangemaakt(const QString &naam) {
     TFrmLog::Log("Stamboombestand openen: [FOUT] Kan bestand [" + leesbaar(naam) + "] niet aanmaken");
+}
+
+void meldNietWeggeschreven(const QString &naam) {
+    TFrmLog::Log("Stamboombestand openen: [FOUT] Kan bestand [" + naam + "] niet wegschrijven");
+}
+
+// The entries' parts for the threads, the largest entry first to the part with the fewest bytes:
+// the files then take about as long on every thread. Each part's entries stay in container order.
+std::vector<std::vector<std::size_t>> verdeel(const std::vector<quint32> &lengtes, std::size_t delen) {
+    std::vector<std::size_t> volgorde(lengtes.size());
+    std::iota(volgorde.begin(), volgorde.end(), 0);
+    std::stable_sort(volgorde.begin(), volgorde.end(), [&](std::size_t a, std::size_t b) { return lengtes[a] > lengtes[b]; });
+    std::vector<std::vector<std::size_t>> uit(delen);
+    std::vector<quint64> bytes(delen);
+    for (const std::size_t i : volgorde) {
+        const std::size_t deel = std::size_t(std::min_element(bytes.begin(), bytes.end()) - bytes.begin());
+        uit[deel].push_back(i);
+        bytes[deel] += lengtes[i];
+    }
+    for (std::vector<std::size_t> &deel : uit)
+        std::sort(deel.begin(), deel.end());
+    return uit;
 }
 } // namespace
 
@@ -139,17 +164,49 @@ bool ClsOpslaan::controleerContainer(ClsStroom &container, bool utf16) {
             }
         ingangen.push_back(std::move(ingang));
     }
-    for (const Ingang &ingang : ingangen)
-        if (!pakIngangUit(container, ingang))
+    return pakIngangenUit(container, ingangen);
+}
+
+bool ClsOpslaan::pakIngangenUit(ClsStroom &container, const std::vector<Ingang> &ingangen) {
+    // Writing the files is most of an open's unpacking, so large containers are written on a few
+    // threads, each reading from a stream of its own. The detailed log keeps its lines in order, and
+    // a test's stand-in file system counts its changes one after another: both get one file after
+    // the other.
+    std::vector<quint32> lengtes;
+    quint64 totaal = 0;
+    for (const Ingang &ingang : ingangen) {
+        lengtes.push_back(ingang.lengte);
+        totaal += ingang.lengte;
+    }
+    const std::size_t delen = nsDraden::aantalDelen(std::size_t(totaal / nsContainer::blokgrootte), 4);
+    if (delen < 2 || uitgebreidLoggen || &nsBestandssysteem::huidig() != &nsBestandssysteem::echt()) {
+        for (const Ingang &ingang : ingangen)
+            if (!pakIngangUit(container, ingang))
+                return false;
+        return true;
+    }
+    std::vector<eUitpakken> uitkomst(ingangen.size(), eUitpakken::NietWeggeschreven);
+    const std::vector<std::vector<std::size_t>> verdeling = verdeel(lengtes, delen);
+    nsDraden::opDraden(delen, [&](std::size_t deel) {
+        std::unique_ptr<ClsStroom> bron = nsBestandssysteem::probeerOpen(bronpad, eToegang::Lezen, eDelen::Lezers);
+        for (const std::size_t i : verdeling[deel])
+            if (bron)
+                uitkomst[i] = schrijfIngang(*bron, ingangen[i]);
+    });
+    // Reported as one after the other would: up to the first failure in the container's order.
+    for (std::size_t i = 0; i < ingangen.size(); ++i) {
+        if (uitkomst[i] == eUitpakken::NietAangemaakt)
+            meldNietAangemaakt(ingangen[i].naam);
+        if (uitkomst[i] == eUitpakken::NietWeggeschreven)
+            meldNietWeggeschreven(ingangen[i].naam);
+        if (uitkomst[i] != eUitpakken::Gelukt)
             return false;
+        volgendeStap();
+    }
     return true;
 }
 
-bool ClsOpslaan::pakIngangUit(ClsStroom &container, const Ingang &ingang) {
-    detail("Lengte bestandsnaam uitgepakt (" + QString::number(ingang.naamlengte) + ")");
-    detail("Bestandsnaam uitgepakt (" + leesbaar(ingang.opgeslagen) + ")");
-    detail("Bestandsnaam bepaald (" + ingang.naam + ")");
-    detail("Lengte bestand uitgepakt (" + QString::number(ingang.lengte) + ")");
+ClsOpslaan::eUitpakken ClsOpslaan::schrijfIngang(ClsStroom &container, const Ingang &ingang) const {
     QString map = doelpad;
     if (!map.endsWith(u'/'))
         map += u'/';
@@ -158,24 +215,37 @@ bool ClsOpslaan::pakIngangUit(ClsStroom &container, const Ingang &ingang) {
     nsBestand::zetAttributen(pad, FILE_ATTRIBUTE_NORMAL);
     std::unique_ptr<ClsStroom> bestand =
         nsBestandssysteem::probeerOpen(pad, eToegang::Schrijven, eDelen::Niemand, eAanmaak::Altijd);
-    if (!bestand) {
-        meldNietAangemaakt(ingang.naam);
-        return false;
-    }
+    if (!bestand)
+        return eUitpakken::NietAangemaakt;
     detail("Bestand " + pad + " gemaakt");
     if (ingang.lengte > 0) {
         const bool gekopieerd =
             container.zoek(ingang.inhoud) == ingang.inhoud &&
             bestand->kopieerVan(container, ingang.lengte, nsContainer::blokgrootte) == qint64(ingang.lengte);
-        if (!gekopieerd) {
-            TFrmLog::Log("Stamboombestand openen: [FOUT] Kan bestand [" + ingang.naam +
-                         "] niet wegschrijven");
-            return false;
-        }
+        if (!gekopieerd)
+            return eUitpakken::NietWeggeschreven;
         detail("Bestand " + ingang.naam + " uitgepakt");
     }
     bestand.reset();
     nsBestand::zetAttributen(pad, FILE_ATTRIBUTE_READONLY);
+    return eUitpakken::Gelukt;
+}
+
+bool ClsOpslaan::pakIngangUit(ClsStroom &container, const Ingang &ingang) {
+    detail("Lengte bestandsnaam uitgepakt (" + QString::number(ingang.naamlengte) + ")");
+    detail("Bestandsnaam uitgepakt (" + leesbaar(ingang.opgeslagen) + ")");
+    detail("Bestandsnaam bepaald (" + ingang.naam + ")");
+    detail("Lengte bestand uitgepakt (" + QString::number(ingang.lengte) + ")");
+    switch (schrijfIngang(container, ingang)) {
+    case eUitpakken::NietAangemaakt:
+        meldNietAangemaakt(ingang.naam);
+        return false;
+    case eUitpakken::NietWeggeschreven:
+        meldNietWeggeschreven(ingang.naam);
+        return false;
+    case eUitpakken::Gelukt:
+        break;
+    }
     volgendeStap();
     return true;
 }

@@ -4,6 +4,7 @@
 #include "database/ClsDatabase.h"
 #include "database/ClsTekstrangen.h"
 #include "foundation/nsStringTool.h"
+#include "platform/nsDraden.h"
 
 #include <QHash>
 #include <algorithm>
@@ -256,6 +257,42 @@ qint16 ClsPersoonVergelijk::vergelijk(const ClsPersoon &p, const ClsPersoon &q) 
     return gericht(p.recordId() == q.recordId() ? 0 : (p.recordId() < q.recordId() ? -1 : 1));
 }
 
+namespace {
+// A sort of this many persons shares its passes among a few threads.
+constexpr std::size_t personenPerDeel = 4096;
+
+// f(i) for i = 0 … aantal-1, spread over at most `delen` threads: each a share of the i.
+void verdeeld(std::size_t aantal, std::size_t delen, const std::function<void(std::size_t)> &f) {
+    delen = std::min(delen, aantal);
+    if (delen < 2) {
+        for (std::size_t i = 0; i < aantal; ++i)
+            f(i);
+        return;
+    }
+    nsDraden::opDraden(delen, [&](std::size_t deel) {
+        for (std::size_t i = deel; i < aantal; i += delen)
+            f(i);
+    });
+}
+} // namespace
+
+bool ClsPersoonVergelijk::leestAlleenPersonen() const {
+    // The generations key counts a person's ancestry through the tree's links.
+    return !m_sleutels.contains(Generaties);
+}
+
+std::vector<std::vector<ClsPersoonVergelijk::Waarde>>
+ClsPersoonVergelijk::waardenVan(const std::vector<ClsPersoon *> &lijst) const {
+    std::vector<std::vector<Waarde>> uit(lijst.size());
+    const std::size_t delen = leestAlleenPersonen() ? nsDraden::aantalDelen(lijst.size(), personenPerDeel) : 1;
+    const auto grens = [&](std::size_t deel) { return lijst.size() * deel / delen; };
+    verdeeld(delen, delen, [&](std::size_t deel) {
+        for (std::size_t i = grens(deel); i < grens(deel + 1); ++i)
+            uit[i] = waarden(*lijst[i]);
+    });
+    return uit;
+}
+
 std::vector<ClsPersoonVergelijk::Waarde> ClsPersoonVergelijk::waarden(const ClsPersoon &p) const {
     std::vector<Waarde> uit;
     uit.reserve(size_t(m_sleutels.size()));
@@ -328,9 +365,14 @@ void geefRangenVanTabel(const ClsBestandMetTekstrecords &tabel, const std::vecto
 } // namespace
 
 void ClsPersoonVergelijk::rangschik(std::vector<std::vector<Waarde>> &waarden) const {
-    for (qsizetype i = 0; i < m_sleutels.size() && m_sleutels[i] != InternNummer; ++i) {
-        if (!isTekstsleutel(m_sleutels[i]))
-            continue;
+    // Each text key ranks its own column: the keys of a large list side by side.
+    std::vector<qsizetype> tekstsleutels;
+    for (qsizetype i = 0; i < m_sleutels.size() && m_sleutels[i] != InternNummer; ++i)
+        if (isTekstsleutel(m_sleutels[i]))
+            tekstsleutels.push_back(i);
+    const std::size_t delen = nsDraden::aantalDelen(waarden.size(), personenPerDeel);
+    verdeeld(tekstsleutels.size(), delen, [&](std::size_t sleutel) {
+        const qsizetype i = tekstsleutels[sleutel];
         std::vector<Waarde *> kolom;
         kolom.reserve(waarden.size());
         for (auto &w : waarden)
@@ -339,7 +381,7 @@ void ClsPersoonVergelijk::rangschik(std::vector<std::vector<Waarde>> &waarden) c
             geefRangenVanTabel(*tabel, kolom);
         else
             geefRangen(kolom);
-    }
+    });
 }
 
 std::vector<quint32> ClsPersoonVergelijk::volgorde(const std::vector<std::vector<Waarde>> &waarden,
@@ -371,9 +413,11 @@ std::vector<quint32> ClsPersoonVergelijk::volgorde(const std::vector<std::vector
         quint32 persoon;
         auto velden() const { return std::tie(rang, a, b, c); }
     };
-    std::vector<Kern> kernen(n);
-    std::vector<std::pair<size_t, size_t>> groepen; // ranges of kernen equal in every field
-    for (size_t i = 0; i < k; ++i) {
+    // Each key numbers its own column: the keys of a large list side by side.
+    const std::size_t delen = nsDraden::aantalDelen(n, personenPerDeel);
+    verdeeld(k, delen, [&](size_t i) {
+        std::vector<Kern> kernen(n);
+        std::vector<std::pair<size_t, size_t>> groepen; // ranges of kernen equal in every field
         for (quint32 p = 0; p < n; ++p) {
             const Waarde &w = waarden[p][i];
             kernen[p] = {w.heeftTekst ? w.rang : 0, w.a, w.b, w.c, p};
@@ -398,18 +442,22 @@ std::vector<quint32> ClsPersoonVergelijk::volgorde(const std::vector<std::vector
             for (size_t j = groepen[g].first; j < groepen[g].second; ++j)
                 getallen[kernen[j].persoon * breedte + i] = nummer;
         }
-    }
+    });
     for (size_t p = 0; p < n; ++p)
         getallen[p * breedte + k] = ids[p];
     // Every decisive result is reversed in the other direction, the record id's too.
     const bool oplopend = m_richting == 1;
-    std::sort(uit.begin(), uit.end(), [&](quint32 x, quint32 y) {
+    const auto eerder = [&](quint32 x, quint32 y) {
         const quint32 *rx = &getallen[size_t(x) * breedte], *ry = &getallen[size_t(y) * breedte];
         for (size_t j = 0; j < breedte; ++j)
             if (rx[j] != ry[j])
                 return (rx[j] < ry[j]) == oplopend;
         return false;
-    });
+    };
+    // A large list in parts sorted side by side, then merged.
+    const auto grens = [&](std::size_t deel) { return n * deel / delen; };
+    verdeeld(delen, delen, [&](std::size_t deel) { std::sort(uit.begin() + grens(deel), uit.begin() + grens(deel + 1), eerder); });
+    nsDraden::voegDelenSamen(uit.begin(), delen, grens, eerder);
     return uit;
 }
 

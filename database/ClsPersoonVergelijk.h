@@ -34,6 +34,9 @@ public:
     // The values of every key for one person, for a sort of many persons: a text of the tree's
     // tables is given by its id only, until rangschik.
     std::vector<Waarde> waarden(const ClsPersoon &p) const;
+    // waarden() of every person of the list, in its order; a large list on a few threads, unless a
+    // key reads more of the tree than the person and the text tables.
+    std::vector<std::vector<Waarde>> waardenVan(const std::vector<ClsPersoon *> &lijst) const;
     // Gives the texts of the values of many persons (one waarden() each) their ranks, reading each
     // table text once per id, so that a sort over them keeps exactly the order of vergelijk.
     void rangschik(std::vector<std::vector<Waarde>> &waarden) const;
@@ -46,6 +49,7 @@ public:
     const QList<qint32> &sleutels() const { return m_sleutels; }
 
 private:
+    bool leestAlleenPersonen() const;
     // With `metTekst` off, a table's text is left as its id (Waarde::tekstId).
     Waarde waarde(qint32 code, const ClsPersoon &p, bool metTekst = true) const;
     // The result of one key: 0 for a tie or a code without comparison.

@@ -247,5 +247,6 @@ void nsGeheugen::geefVrijeGeheugenTerug() {
 
 namespace {
 const bool vasteGrenzen = ::mallopt(M_MMAP_THRESHOLD, nsGeheugen::eigenBlokVanaf) == 1 &&
-                          ::mallopt(M_TRIM_THRESHOLD, nsGeheugen::teruggaveBoven) == 1;
+                          ::mallopt(M_TRIM_THRESHOLD, nsGeheugen::teruggaveBoven) == 1 &&
+                          ::mallopt(M_TOP_PAD, nsGeheugen::groeiMinstens) == 1;
 } // namespace

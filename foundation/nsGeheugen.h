@@ -69,6 +69,10 @@ void geefVrijeGeheugenTerug();
 // the process had done before.
 constexpr int eigenBlokVanaf = 4 << 20;
 constexpr int teruggaveBoven = 8 << 20;
+// A heap grows by at least this much at a time: a thread filling a list of many small elements
+// would otherwise grow its heap (a system call under the process's memory lock, which the other
+// threads' page faults wait for) every 128 KiB. Pages not yet used cost no memory.
+constexpr int groeiMinstens = 4 << 20;
 
 // Typed forms for callers that keep their array as T*.
 template <typename T> bool vergroot(T *&blok, qint32 n) {

@@ -4,7 +4,7 @@
 
 #include <cerrno>
 #include <cstring>
-#include <vector>
+#include <memory>
 
 namespace {
 QString naamVan(const ClsStroom &stroom) {
@@ -42,14 +42,16 @@ QByteArray ClsStroom::leesRest() {
 }
 
 qint64 ClsStroom::kopieerVan(ClsStroom &bron, qint64 aantal, qint64 blokgrootte) {
-    std::vector<char> blok(static_cast<size_t>(blokgrootte));
+    // No larger than the copy and left uninitialised: every read fills what is written.
+    const qint64 grootte = aantal < 0 ? blokgrootte : qMax<qint64>(1, qMin(blokgrootte, aantal));
+    const auto blok = std::make_unique_for_overwrite<char[]>(static_cast<size_t>(grootte));
     qint64 gekopieerd = 0;
     while (aantal < 0 || gekopieerd < aantal) {
         const qint64 stuk = aantal < 0 ? blokgrootte : qMin(blokgrootte, aantal - gekopieerd);
-        const qint64 gelezen = bron.lees(blok.data(), stuk);
+        const qint64 gelezen = bron.lees(blok.get(), stuk);
         if (gelezen <= 0)
             break;
-        const qint64 geschreven = schrijf(blok.data(), gelezen);
+        const qint64 geschreven = schrijf(blok.get(), gelezen);
         if (geschreven > 0)
             gekopieerd += geschreven;
         if (geschreven != gelezen)

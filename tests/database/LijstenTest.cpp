@@ -228,3 +228,48 @@ TEST_F(StamboomTest, FeitenEnPersonenNaastElkaarGevuldZoalsNaElkaar) {
     EXPECT_EQ(ids(), naElkaar);
     sluitLeden(*db);
 }
+
+// A large file is read in runs on threads; the list is the one a reading slot after slot gives (the
+// progress window keeps the fill on one thread), also when the file ends early.
+TEST_F(StamboomTest, DeVullingOpDradenGeeftDeLijstVanEenVullingSlotNaSlot) {
+    auto db = maakOpen();
+    const quint32 aantal = 12'000;
+    for (quint32 i = 0; i < aantal; ++i) {
+        // Every 1000th id twice: of equal ids the one read later stands first in the id order.
+        ClsPersoonRecord r = metId<ClsPersoonRecord>(i % 1000 == 999 ? i : i + 1);
+        r.achternaam = db->achternamen.schrijfTekstrecord(QString(QChar(u'A' + (i * 7) % 26)), false);
+        ASSERT_TRUE(db->personen.voegNieuwRecordToeAanHetEindeVanHetDatabestand(r, false));
+    }
+    for (quint32 slot = 3; slot < aantal; slot += 97)
+        ASSERT_TRUE(db->personen.verwijderRecord(slot, false));
+    nsProgrammaSettings::PersonsList::ColumnSort = {2}; // the surname column
+    const auto lijst = [&] {
+        std::vector<std::pair<quint32, qint32>> uit;
+        for (quint32 i = 0; i < db->personenlijst.aantal(); ++i)
+            uit.emplace_back(db->personenlijst[i]->recordId(), db->personenlijst[i]->recordnummer());
+        for (quint32 id = 999; id < aantal; id += 1000)
+            uit.emplace_back(id, db->personenlijst.zoekOpId(id)->recordnummer());
+        return uit;
+    };
+    Positiemeter meter;
+    ASSERT_TRUE(db->vulPersonenlijst(&meter));
+    const auto slotNaSlot = lijst();
+    ASSERT_TRUE(db->vulPersonenlijst());
+    EXPECT_EQ(lijst(), slotNaSlot);
+
+    // The file cut off in the second half: both stop at the same slot, the elements before it listed.
+    db->personen.sluit();
+    ASSERT_TRUE(QFile::resize(db->personen.bestandsnaam, QFileInfo(db->personen.bestandsnaam).size() * 3 / 5));
+    const auto afgebroken = [&](IVoortgang *venster) {
+        EXPECT_FALSE(db->vulPersonenlijst(venster));
+        std::vector<quint32> ids;
+        db->personenlijst.voorElkOpId([&](const ClsPersoon &p) { ids.push_back(quint32(p.recordnummer())); });
+        return ids;
+    };
+    const std::vector<quint32> eenVoorEen = afgebroken(&meter);
+    EXPECT_GT(eenVoorEen.size(), aantal / 2);
+    EXPECT_LT(eenVoorEen.size(), aantal * 2 / 3);
+    EXPECT_EQ(afgebroken(nullptr), eenVoorEen);
+    nsProgrammaSettings::PersonsList::ColumnSort = {};
+    sluitLeden(*db);
+}

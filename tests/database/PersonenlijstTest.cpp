@@ -190,3 +190,48 @@ TEST_F(PersonenlijstTest, DeGetallenVanDeSorteringGevenDeVolgordeVanDeVergelijke
             }
     }
 }
+
+// A large list is sorted on threads (its keys, ranks, numbers and the sort itself in parts): the
+// list then stands in the comparator's own order, for text keys, dates and both directions.
+TEST_F(PersonenlijstTest, EenGroteLijstOpDradenGesorteerdInDeVolgordeVanDeVergelijker) {
+    const QString namen[] = {"Jan", "anna", "Bert", "", "Cor", "jan", "Ánna", "Zus", "piet", "Bart", "Ülla"};
+    const QString plaatsen[] = {"", "Zwolle", "aa", "Assen", "zwolle", "Ede"};
+    for (quint32 i = 0; i < 10'000; ++i)
+        boom.persoon({namen[i % 11], namen[(i / 11) % 11] + QString::number(i % 37), namen[(i / 3) % 11]},
+                     [&](ClsPersoonRecord &r) {
+                         r.geboorteDatum = ClsDatum::vanDagMaandJaar(1 + i % 28, 1 + (i / 28) % 12, 1800 + i % 150);
+                         r.geboortePlaats = ClsTestStamboom::tekst(db.plaatsen, plaatsen[i % 6]);
+                         r.geslacht = quint8(i % 3);
+                     });
+    const auto gesorteerd = [&](const ClsPersoonVergelijk &volgorde) {
+        std::vector<ClsPersoon> personen;
+        for (quint32 i = 0; i < db.personenlijst.aantal(); ++i)
+            personen.push_back(*db.personenlijst[i]);
+        std::sort(personen.begin(), personen.end(), volgorde);
+        QList<quint32> ids;
+        for (const ClsPersoon &p : personen)
+            ids << p.recordId();
+        return ids;
+    };
+    for (const nsProgrammaSettings::PersonenKolommen &kolommen :
+         {nsProgrammaSettings::PersonenKolommen{2, 3}, {5, 2}, {3, 5}}) {
+        SCOPED_TRACE(testing::Message() << kolommen[0]);
+        ColumnSort = kolommen;
+        db.sorteerPersonenlijst();
+        EXPECT_EQ(volgorde(db), gesorteerd(db.persoonVolgorde()));
+    }
+    // The other direction, by place, surname and first names, through the comparator's own passes.
+    const ClsPersoonVergelijk andersom(-1, {38, 3, 105}, db);
+    std::vector<ClsPersoon *> lijst;
+    std::vector<quint32> ids;
+    for (quint32 i = 0; i < db.personenlijst.aantal(); ++i) {
+        lijst.push_back(db.personenlijst[i]);
+        ids.push_back(lijst.back()->recordId());
+    }
+    std::vector<std::vector<ClsPersoonVergelijk::Waarde>> waarden = andersom.waardenVan(lijst);
+    andersom.rangschik(waarden);
+    QList<quint32> nieuw;
+    for (const quint32 i : andersom.volgorde(waarden, ids))
+        nieuw << ids[i];
+    EXPECT_EQ(nieuw, gesorteerd(andersom));
+}

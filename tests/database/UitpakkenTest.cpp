@@ -195,3 +195,57 @@ TEST_F(Uitpakken, FoutenVanHetBestandssysteem) {
     }
     EXPECT_TRUE(log.bevat("Stamboombestand openen: [FOUT] Kan bestand [Kopie_sp.kwl] niet wegschrijven"));
 }
+
+TEST_F(Uitpakken, EenGroteContainerOpDradenGeeftWatEenBestandNaHetAndereGeeft) {
+    // Enough bytes for the files to be written on threads with the real file system; a stand-in
+    // file system gets them one after the other.
+    const char *namen[] = {"ini", "sp", "sf", "kp", "so", "sr", "sh", "makp", "ma", "op", "xpi", "aa"};
+    const qsizetype groottes[] = {227, 3'100'004, 2'400'020, 1'900'000, 1'300'020, 1'300'020,
+                                  700'020, 600'000, 350'000, 80'000, 20'020, 0};
+    Bouwer bouwer;
+    QMap<QString, QByteArray> verwacht;
+    quint32 toestand = 12345;
+    for (size_t i = 0; i < std::size(namen); ++i) {
+        QByteArray inhoud(groottes[i], Qt::Uninitialized);
+        for (char &c : inhoud)
+            c = char((toestand = toestand * 1103515245u + 12345u) >> 24);
+        const QString naam = i == 0 ? QStringLiteral("file.ini") : QStringLiteral("file_%1.kwl").arg(namen[i]);
+        bouwer.ingang(naam, inhoud);
+        verwacht.insert(i == 0 ? QStringLiteral("Kopie.ini") : QStringLiteral("Kopie_%1.kwl").arg(namen[i]), inhoud);
+    }
+    const auto uitgepakt = [&] {
+        QMap<QString, QByteArray> bestanden;
+        for (const QString &naam : inhoudDoel()) {
+            const QString pad = doel + u'/' + naam;
+            EXPECT_TRUE(nsBestandssysteem::leesAttributen(pad) & FILE_ATTRIBUTE_READONLY) << naam.toStdString();
+            bestanden.insert(naam, nsTestbestand::lees(pad));
+        }
+        return bestanden;
+    };
+    const auto leegDoel = [&] {
+        for (const QString &naam : inhoudDoel()) {
+            nsBestandssysteem::zetAttributen(doel + u'/' + naam, FILE_ATTRIBUTE_NORMAL);
+            QFile::remove(doel + u'/' + naam);
+        }
+    };
+    ASSERT_TRUE(pakUit(bouwer.bytes));
+    EXPECT_EQ(uitgepakt(), verwacht);
+    leegDoel();
+    {
+        ClsFoutBestandssysteem eenVoorEen;
+        ASSERT_TRUE(pakUit(bouwer.bytes));
+    }
+    EXPECT_EQ(uitgepakt(), verwacht);
+    leegDoel();
+
+    // A file that cannot be made fails the unpacking, and only that file is named, both ways.
+    QDir().mkpath(doel + "/Kopie_so.kwl");
+    EXPECT_FALSE(pakUit(bouwer.bytes));
+    {
+        ClsFoutBestandssysteem eenVoorEen;
+        EXPECT_FALSE(pakUit(bouwer.bytes));
+    }
+    const QString tekst = log.tekst();
+    EXPECT_EQ(tekst.count("Stamboombestand openen: [FOUT] Kan bestand [Kopie_so.kwl] niet aanmaken"), 2);
+    EXPECT_EQ(tekst.count("[FOUT]"), 2);
+}
