@@ -62,7 +62,7 @@ void leesIndexen(ClsDatabase &db) {
     // test's stand-in file system gets them one after the other.
     std::exception_ptr fouten[aantal];
     const std::size_t delen =
-        &nsBestandssysteem::huidig() == &nsBestandssysteem::echt() ? nsDraden::aantalDelen(aantal, 1) : 1;
+        nsBestandssysteem::verdraagtDraden() ? nsDraden::aantalDelen(aantal, 1) : 1;
     const auto leesDeel = [&](std::size_t deel) {
         for (std::size_t i = deel; i < aantal; i += delen) {
             try {

@@ -179,7 +179,7 @@ bool ClsOpslaan::pakIngangenUit(ClsStroom &container, const std::vector<Ingang> 
         totaal += ingang.lengte;
     }
     const std::size_t delen = nsDraden::aantalDelen(std::size_t(totaal / nsContainer::blokgrootte), 4);
-    if (delen < 2 || uitgebreidLoggen || &nsBestandssysteem::huidig() != &nsBestandssysteem::echt()) {
+    if (delen < 2 || uitgebreidLoggen || !nsBestandssysteem::verdraagtDraden()) {
         for (const Ingang &ingang : ingangen)
             if (!pakIngangUit(container, ingang))
                 return false;

@@ -8,6 +8,9 @@ namespace nsBestandssysteem {
 IBestandssysteem &huidig();
 IBestandssysteem *installeer(IBestandssysteem *systeem);  // nullptr puts the real one back
 IBestandssysteem &echt();
+// Whether files may be read and written on several threads at once: only on the real file system.
+// A stand-in (a test's, or one that counts changes) sees one file after the other.
+inline bool verdraagtDraden() { return &huidig() == &echt(); }
 
 // Shortcuts to the installed file system.
 inline std::unique_ptr<ClsStroom> probeerOpen(const QString &pad, eToegang toegang, eDelen delen,
