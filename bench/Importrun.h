@@ -55,8 +55,9 @@ private:
     QElapsedTimer m_klok;
 };
 
-inline QString schrijfBestand(const QTemporaryDir &map, int aantal) {
-    const QString pad = map.filePath(QStringLiteral("Generator.ged"));
+inline QString schrijfBestand(const QTemporaryDir &map, int aantal,
+                              const QString &naam = QStringLiteral("Generator.ged")) {
+    const QString pad = map.filePath(naam);
     nsBestandsinhoud::schrijf(pad, nsGedcomGenerator::maak(aantal));
     return pad;
 }

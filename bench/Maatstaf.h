@@ -27,7 +27,8 @@ struct Persoon {
 };
 
 // The seconds of one pass, its page written in `map`. What it allocated goes back to the system
-// before it returns, so that the process's peak stays that of the measured run beside it.
+// before it returns; but a run that still holds its memory when the pass after it begins has the
+// pass's memory on top of its own, so such a run counts its peak by itself (ClsPiekVanEenRun).
 inline double seconden(const QString &map) {
     QElapsedTimer klok;
     klok.start();

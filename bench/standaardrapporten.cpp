@@ -3,7 +3,10 @@
 // 2n + 1, as the kwartier numbers go), all generations, each run from its file with the library;
 // their graphic forms over the same trees, the chart of ancestors with ten generations.
 // A report of seconds on this machine takes up to 1.7 times as long at its slower speed: each is
-// judged by its ratio to the yardstick measured on both sides of it, the median of three.
+// judged by its ratio to the yardstick measured on both sides of it, the median of five (the
+// reports read a tree of hundreds of MB, the yardstick far less, so that other programs' use of the
+// memory and cache moves a single ratio by a tenth). The peak is of one run of the report alone:
+// its tree and page stay while the yardstick's pass after it runs, which is no part of it.
 #include "Doel.h"
 #include "Gezinsboom.h"
 #include "Maatstaf.h"
@@ -104,17 +107,22 @@ void rapport(benchmark::State &state, const char *naam, bool kwartieren, qint32 
         verzoek.uitvoermap = uitvoer.path();
         verzoek.uitvoernaam = QStringLiteral("KwendelTmp");
         verzoek.personen.push_back(db->geefPersoon(persoon));
+        double piek = 0;
         const nsMaatstaf::Gepaard meting = nsMaatstaf::gepaard(uitvoer.path(), [&] {
+            const ClsPiekVanEenRun piekVanDezeRun;
             QElapsedTimer klok;
             klok.start();
             nsSjabloonRapport::voerUit(&thread, verzoek, nullptr);
-            return double(klok.nsecsElapsed()) / 1e9;
+            const double tijd = double(klok.nsecsElapsed()) / 1e9;
+            piek = piekVanDezeRun.mb();
+            return tijd;
         });
         if (verzoek.status.load() != eRapportStatus::Klaar || thread.log.contains(QStringLiteral("Fout - "))) {
             state.SkipWithError("the report did not run cleanly");
             return;
         }
         nsMaatstaf::meld(state, meting);
+        state.counters["piek MB"] = piek;
         // KWENDEL_BENCH_PAGINA=<folder> keeps each page, so that two builds' output can be compared.
         if (const QString map = qEnvironmentVariable("KWENDEL_BENCH_PAGINA"); !map.isEmpty()) {
             QFile bestand(map + u'/' + QString::fromUtf8(naam) + QStringLiteral(".html"));
@@ -126,7 +134,6 @@ void rapport(benchmark::State &state, const char *naam, bool kwartieren, qint32 
     }
     state.counters["MB html"] = double(tekens) * 2 / 1e6;
     state.counters["personen"] = double(alineas);
-    state.counters["piek MB"] = piekMB();
 }
 
 void BM_Parenteel(benchmark::State &state) { rapport(state, "Kwendel-rapporten/Parenteel", false); }
@@ -143,7 +150,7 @@ KWENDEL_DOEL("BM_KwartierstaatGrafisch", "per maatstaf < 20; piek MB < 500 MB");
 } // namespace
 
 #define KWENDEL_RAPPORT(naam)                                                                                    \
-    BENCHMARK(naam)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(1)->Repetitions(3)               \
+    BENCHMARK(naam)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(1)->Repetitions(5)               \
         ->ReportAggregatesOnly(true)
 KWENDEL_RAPPORT(BM_Kwartierstaat);
 KWENDEL_RAPPORT(BM_Parenteel);
