@@ -1,6 +1,7 @@
 // Speed of a text table of 500 000 distinct place names: storing them, loading the file, and
 // looking each one up by text and by id.
 #include "Doel.h"
+#include "Maatstaf.h"
 #include "storage/ClsBestandMetTekstrecords.h"
 
 #include <QElapsedTimer>
@@ -67,16 +68,24 @@ QStringList inVraagvolgorde(const QStringList &namen) {
 
 // Stored as the import stores them, each text just made by its caller (inVraagvolgorde). Reported
 // beside the time: the first look-up afterwards, which takes the stored texts into the text order.
+// A second of work whose time follows the machine's speed (0.64 s and 1.2 s with the same code in
+// two runs): judged beside the yardstick, the median of three.
 void BM_Bewaar500000InGeheugenmodus(benchmark::State &state) {
     Tabel &t = tabel(state.range(0) != 0);
     const QStringList gevraagd = inVraagvolgorde(t.namen);
     for (auto _ : state) {
-        t.tabel = std::make_unique<ClsBestandMetTekstrecords>("Plaats", 38, geheugenModus);
-        t.tabel->initialiseer(t.naam);
-        t.ids.clear();
-        for (const QString &naam : gevraagd)
-            t.ids.push_back(t.tabel->bewaarTekstrecord(0, naam, true));
-        t.tabel->bewaar();
+        const nsMaatstaf::Gepaard meting = nsMaatstaf::gepaard(t.map.path(), [&] {
+            QElapsedTimer klok;
+            klok.start();
+            t.tabel = std::make_unique<ClsBestandMetTekstrecords>("Plaats", 38, geheugenModus);
+            t.tabel->initialiseer(t.naam);
+            t.ids.clear();
+            for (const QString &naam : gevraagd)
+                t.ids.push_back(t.tabel->bewaarTekstrecord(0, naam, true));
+            t.tabel->bewaar();
+            return double(klok.nsecsElapsed()) / 1e9;
+        });
+        nsMaatstaf::meld(state, meting);
     }
     if (t.tabel->aantalTeksten() != quint32(aantal))
         state.SkipWithError("niet alle namen opgeslagen");
@@ -154,7 +163,7 @@ void BM_BewaarNieuweTekstDirect(benchmark::State &state) {
 } // namespace
 
 // Argument: 0 plain place names, 1 names ending in a number. Each group runs in this order.
-KWENDEL_DOEL("BM_Bewaar500000InGeheugenmodus", "tijd < 1.2 s");
+KWENDEL_DOEL("BM_Bewaar500000InGeheugenmodus", "per maatstaf < 2.4");
 KWENDEL_DOEL("BM_Laad500000", "tijd < 0.6 s");
 KWENDEL_DOEL("BM_ZoekOpTekst", "tijd < 1 us");
 KWENDEL_DOEL("BM_BewaarBestaandeTekst", "tijd < 1 us");
@@ -164,8 +173,10 @@ KWENDEL_DOEL("BM_BewaarNieuweTekstDirect", "ter vergelijking");
     BENCHMARK(BM_Bewaar500000InGeheugenmodus)                                                                \
         ->Arg(nummer)                                                                                        \
         ->Iterations(1)                                                                                      \
+        ->Repetitions(3)                                                                                     \
+        ->ReportAggregatesOnly(true)                                                                         \
         ->Unit(benchmark::kMillisecond)                                                                      \
-        ->UseRealTime();                                                                                     \
+        ->UseManualTime();                                                                                   \
     BENCHMARK(BM_Laad500000)->Arg(nummer)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();      \
     BENCHMARK(BM_ZoekOpTekst)->Arg(nummer)->Iterations(aantal)->Unit(benchmark::kMicrosecond);               \
     BENCHMARK(BM_GeefTekstOpId)->Arg(nummer)->Iterations(aantal)->Unit(benchmark::kMicrosecond);             \
