@@ -288,8 +288,9 @@ TEST_F(Tekstvolgorde, DeEersteZoekvraagOfWijzigingNaHetLadenVindtDeVolgordeVanHe
     for (int i = 0; i < 21000; ++i)
         teksten << QStringLiteral("Plaats %1").arg(i * 7 % 21001);
     const QStringList gezocht{"Plaats 5", "PLAATS 70", "Plaats 20999", "Plaats 5a", "", "a", "zzz"};
-    enum class eEerst { Zoeken, Verwijderen, Bewaren, Herspellen, Draden };
-    for (eEerst eerst : {eEerst::Zoeken, eEerst::Verwijderen, eEerst::Bewaren, eEerst::Herspellen, eEerst::Draden}) {
+    enum class eEerst { Zoeken, Aanvullen, Verwijderen, Bewaren, Herspellen, Draden };
+    for (eEerst eerst : {eEerst::Zoeken, eEerst::Aanvullen, eEerst::Verwijderen, eEerst::Bewaren, eEerst::Herspellen,
+                         eEerst::Draden}) {
         SCOPED_TRACE(int(eerst));
         auto &t = laadAlsBestand(teksten, false);
         QMap<quint32, QString> levend;
@@ -298,6 +299,10 @@ TEST_F(Tekstvolgorde, DeEersteZoekvraagOfWijzigingNaHetLadenVindtDeVolgordeVanHe
         std::vector<ClsBestandMetTekstrecords::Zoekresultaat> opDraden(4 * gezocht.size());
         switch (eerst) {
         case eEerst::Zoeken:
+            break;
+        case eEerst::Aanvullen:
+            // Beyond the last text: the completion is the last one, "Plaats 21000" (id 3001).
+            ASSERT_EQ(t.zoekAanvulling("Plaats 99999"), 3001u);
             break;
         case eEerst::Verwijderen:
             ASSERT_EQ(t.verwijderTekstrecord(8, true), 0u);
