@@ -1,23 +1,17 @@
 // The libcurl transfer behind nsHttp::haal and nsHttp::post, and the interface test behind nsHttp::isVerbonden.
 #include "platform/nsHttp.h"
+#include "platform/nsCurl.h"
 
 #include <QIODevice>
 #include <QStringList>
 #include <QUrl>
-#include <curl/curl.h>
 #include <ifaddrs.h>
-#include <mutex>
 #include <net/if.h>
 
 namespace {
 
-// curl_global_init is not safe to race with other threads; the first fetch may come from a worker.
-void initialiseerCurlEenmaal() {
-    static std::once_flag vlag;
-    std::call_once(vlag, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
-}
-
 struct Ontvangst {
+    const nsCurl::Functies *c = nullptr;
     CURL *curl = nullptr;
     QByteArray inhoud;
     QIODevice *bestand = nullptr; // set: the body goes there instead
@@ -31,7 +25,7 @@ size_t schrijf(char *data, size_t grootte, size_t aantal, void *gebruiker) {
     auto *ontvangst = static_cast<Ontvangst *>(gebruiker);
     const size_t n = grootte * aantal;
     long status = 0;
-    curl_easy_getinfo(ontvangst->curl, CURLINFO_RESPONSE_CODE, &status);
+    ontvangst->c->easy_getinfo(ontvangst->curl, CURLINFO_RESPONSE_CODE, &status);
     if (status >= 300 && status < 400)
         return n; // a redirect's own body is nobody's business
     if (ontvangst->ontvangen + qint64(n) > ontvangst->maxBytes) {
@@ -203,8 +197,14 @@ nsHttp::Antwoord voerUit(const QString &adres, const nsHttp::Opties &opties, con
         return antwoord;
     }
 
-    initialiseerCurlEenmaal();
-    CURL *curl = curl_easy_init();
+    QString laadfout;
+    const nsCurl::Functies *c = nsCurl::functies(&laadfout);
+    if (!c) {
+        antwoord.fout = eHttpFout::Overig;
+        antwoord.melding = meldingVoor(antwoord.fout, genoemd, laadfout.toUtf8().constData());
+        return antwoord;
+    }
+    CURL *curl = c->easy_init();
     if (!curl) {
         antwoord.fout = eHttpFout::Overig;
         antwoord.melding = meldingVoor(antwoord.fout, genoemd, "curl_easy_init");
@@ -216,56 +216,57 @@ nsHttp::Antwoord voerUit(const QString &adres, const nsHttp::Opties &opties, con
     const QByteArray ca = opties.caBestand.toLocal8Bit();
     char foutbuffer[CURL_ERROR_SIZE] = {};
     Ontvangst ontvangst;
+    ontvangst.c = c;
     ontvangst.curl = curl;
     ontvangst.maxBytes = opties.maxBytes;
     ontvangst.bestand = bestand;
 
-    curl_easy_setopt(curl, CURLOPT_PROTOCOLS_STR, protocollen.constData());
+    c->easy_setopt(curl, CURLOPT_PROTOCOLS_STR, protocollen.constData());
     // Redirects are followed here, not by libcurl, so that every next address passes the same scheme
     // and host rule as the first one.
-    curl_easy_setopt(curl, CURLOPT_FOLLOWLOCATION, 0L);
-    curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L); // signals do not mix with threads
-    curl_easy_setopt(curl, CURLOPT_TIMEOUT_MS, long(opties.tijdslimietMs));
-    curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT_MS, long(opties.verbindingslimietMs));
-    curl_easy_setopt(curl, CURLOPT_MAXFILESIZE_LARGE, curl_off_t(opties.maxBytes));
-    curl_easy_setopt(curl, CURLOPT_SSL_VERIFYPEER, 1L);
-    curl_easy_setopt(curl, CURLOPT_SSL_VERIFYHOST, 2L);
+    c->easy_setopt(curl, CURLOPT_FOLLOWLOCATION, 0L);
+    c->easy_setopt(curl, CURLOPT_NOSIGNAL, 1L); // signals do not mix with threads
+    c->easy_setopt(curl, CURLOPT_TIMEOUT_MS, long(opties.tijdslimietMs));
+    c->easy_setopt(curl, CURLOPT_CONNECTTIMEOUT_MS, long(opties.verbindingslimietMs));
+    c->easy_setopt(curl, CURLOPT_MAXFILESIZE_LARGE, curl_off_t(opties.maxBytes));
+    c->easy_setopt(curl, CURLOPT_SSL_VERIFYPEER, 1L);
+    c->easy_setopt(curl, CURLOPT_SSL_VERIFYHOST, 2L);
     if (!ca.isEmpty())
-        curl_easy_setopt(curl, CURLOPT_CAINFO, ca.constData());
-    curl_easy_setopt(curl, CURLOPT_NOPROXY, geenProxy.constData());
-    curl_easy_setopt(curl, CURLOPT_USERAGENT, opties.agent.constData());
-    curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, schrijf);
-    curl_easy_setopt(curl, CURLOPT_WRITEDATA, &ontvangst);
-    curl_easy_setopt(curl, CURLOPT_HEADERFUNCTION, ontvangKop);
+        c->easy_setopt(curl, CURLOPT_CAINFO, ca.constData());
+    c->easy_setopt(curl, CURLOPT_NOPROXY, geenProxy.constData());
+    c->easy_setopt(curl, CURLOPT_USERAGENT, opties.agent.constData());
+    c->easy_setopt(curl, CURLOPT_WRITEFUNCTION, schrijf);
+    c->easy_setopt(curl, CURLOPT_WRITEDATA, &ontvangst);
+    c->easy_setopt(curl, CURLOPT_HEADERFUNCTION, ontvangKop);
     Koppen ontvangenKoppen{&antwoord};
-    curl_easy_setopt(curl, CURLOPT_HEADERDATA, &ontvangenKoppen);
-    curl_easy_setopt(curl, CURLOPT_ERRORBUFFER, foutbuffer);
+    c->easy_setopt(curl, CURLOPT_HEADERDATA, &ontvangenKoppen);
+    c->easy_setopt(curl, CURLOPT_ERRORBUFFER, foutbuffer);
     if (opties.afbreken || opties.voortgang) {
-        curl_easy_setopt(curl, CURLOPT_NOPROGRESS, 0L);
-        curl_easy_setopt(curl, CURLOPT_XFERINFOFUNCTION, voortgang);
-        curl_easy_setopt(curl, CURLOPT_XFERINFODATA, &opties);
+        c->easy_setopt(curl, CURLOPT_NOPROGRESS, 0L);
+        c->easy_setopt(curl, CURLOPT_XFERINFOFUNCTION, voortgang);
+        c->easy_setopt(curl, CURLOPT_XFERINFODATA, &opties);
     }
     curl_slist *koppen = nullptr;
     const QByteArray inhoudType = "Content-Type: " + opties.inhoudType;
     if (post) {
-        curl_easy_setopt(curl, CURLOPT_POST, 1L);
-        curl_easy_setopt(curl, CURLOPT_POSTFIELDS, post->constData());
-        curl_easy_setopt(curl, CURLOPT_POSTFIELDSIZE_LARGE, curl_off_t(post->size()));
-        koppen = curl_slist_append(koppen, "Expect:"); // an empty value removes the header
+        c->easy_setopt(curl, CURLOPT_POST, 1L);
+        c->easy_setopt(curl, CURLOPT_POSTFIELDS, post->constData());
+        c->easy_setopt(curl, CURLOPT_POSTFIELDSIZE_LARGE, curl_off_t(post->size()));
+        koppen = c->slist_append(koppen, "Expect:"); // an empty value removes the header
         if (!opties.inhoudType.isEmpty())
-            koppen = curl_slist_append(koppen, inhoudType.constData());
-        curl_easy_setopt(curl, CURLOPT_HTTPHEADER, koppen);
+            koppen = c->slist_append(koppen, inhoudType.constData());
+        c->easy_setopt(curl, CURLOPT_HTTPHEADER, koppen);
     }
 
     CURLcode code = CURLE_OK;
     long omleidingen = 0;
     bool geweigerd = false;
     for (QByteArray adresNu = encoded;;) {
-        curl_easy_setopt(curl, CURLOPT_URL, adresNu.constData());
-        code = curl_easy_perform(curl);
-        curl_easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &antwoord.status);
+        c->easy_setopt(curl, CURLOPT_URL, adresNu.constData());
+        code = c->easy_perform(curl);
+        c->easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &antwoord.status);
         char *volgende = nullptr;
-        curl_easy_getinfo(curl, CURLINFO_REDIRECT_URL, &volgende);
+        c->easy_getinfo(curl, CURLINFO_REDIRECT_URL, &volgende);
         if (post || code != CURLE_OK || antwoord.status < 300 || antwoord.status >= 400 || !volgende)
             break;
         const QUrl doel(QString::fromUtf8(volgende), QUrl::StrictMode);
@@ -279,8 +280,8 @@ nsHttp::Antwoord voerUit(const QString &adres, const nsHttp::Opties &opties, con
         }
         adresNu = doel.toEncoded();
     }
-    curl_easy_cleanup(curl);
-    curl_slist_free_all(koppen);
+    c->easy_cleanup(curl);
+    c->slist_free_all(koppen);
 
     antwoord.fout = geweigerd                          ? eHttpFout::Omleiding
                     : code == CURLE_ABORTED_BY_CALLBACK ? eHttpFout::Afgebroken
@@ -293,7 +294,7 @@ nsHttp::Antwoord voerUit(const QString &adres, const nsHttp::Opties &opties, con
         antwoord.melding = meldingVoor(antwoord.fout, genoemd,
                                        antwoord.fout == eHttpFout::KopTeGroot ? nullptr // libcurl's text misleads
                                        : foutbuffer[0]                         ? foutbuffer
-                                                                               : curl_easy_strerror(code));
+                                                                               : c->easy_strerror(code));
     return antwoord;
 }
 

@@ -50,6 +50,7 @@ void ClsBestandMetTekstrecords::leegBeeld() {
     std::vector<quint32>().swap(m_opId);
     m_volgorde.wis();
     m_exact.wis();
+    m_volgordeGebouwd = false;
     m_eindeRecords = 0;
     m_beschadigd = 0;
     m_geladen = false;
@@ -227,7 +228,6 @@ bool ClsBestandMetTekstrecords::bouwIndex() {
         // needs the sort, which costs a large table more than this one pass.
         if (!std::is_sorted(m_opId.begin(), m_opId.end(), opIdEerder))
             std::sort(m_opId.begin(), m_opId.end(), opIdEerder);
-        bouwVolgorde();
     } catch (const std::bad_alloc &) {
         return false;
     }
@@ -239,6 +239,7 @@ QByteArray ClsBestandMetTekstrecords::sleutelVan(QStringView tekst) const {
 }
 
 void ClsBestandMetTekstrecords::bouwVolgorde() const {
+    m_volgordeGebouwd = false; // until it stands whole: a build cut short is made again
     m_volgordeNatuurlijk = nsStringTool::natuurlijkSorteren.load();
     const quint32 o = opties();
     // Called on several threads at once: each call has its own storage for a text at an odd position.
@@ -265,6 +266,7 @@ void ClsBestandMetTekstrecords::bouwVolgorde() const {
             m_exact.haalVoor(hashes[rang + vooruit]);
         m_exact.voegToe(hashes[rang++], {ingang.positie, wenk});
     });
+    m_volgordeGebouwd = true;
 }
 
 ClsExacteTekstindex::TekstVan ClsBestandMetTekstrecords::tekstVan() const {
@@ -278,9 +280,21 @@ ClsExacteTekstindex::TekstVan ClsBestandMetTekstrecords::tekstVan() const {
 }
 
 void ClsBestandMetTekstrecords::zorgVolgorde() const {
-    // Keys made under the other order switch would sort by the old order.
-    if (m_volgordeNatuurlijk != nsStringTool::natuurlijkSorteren.load())
+    // The order is made at its first use, not at the load: the collation keys of a large table
+    // (thousands of media titles) cost an open more than anything its first window needs. Every
+    // reader and changer of the order comes here first, under the lock, before it changes a record,
+    // and the order (by key, then by file position) depends on nothing else: it is the one a load
+    // would have made. Keys made under the other order switch would sort by the old order.
+    if (m_volgordeGebouwd && m_volgordeNatuurlijk == nsStringTool::natuurlijkSorteren.load())
+        return;
+    try {
         bouwVolgorde();
+    } catch (const std::bad_alloc &) {
+        // As the load said it when it made the order: the table cannot be searched.
+        m_volgorde.wis();
+        m_exact.wis();
+        throw EKwendelFout(QStringLiteral("Geen index gemaakt voor ") + alias, eFoutsoort::Algemeen);
+    }
 }
 
 quint32 ClsBestandMetTekstrecords::opties() const {

@@ -163,6 +163,7 @@ private:
     qint32 m_hoofdlettergevoelig = 0;
     std::vector<quint32> m_opId;
     mutable ClsTekstvolgorde m_volgorde;
+    mutable bool m_volgordeGebouwd = false;   // the order and the exact-text hash stand whole
     mutable bool m_volgordeNatuurlijk = true; // the order switch under which the keys were made
     mutable ClsExacteTekstindex m_exact;
     QByteArray m_sleutel; // the key of the text being stored, its storage kept from one store to the next

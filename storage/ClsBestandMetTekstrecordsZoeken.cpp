@@ -139,8 +139,9 @@ quint32 ClsBestandMetTekstrecords::zoekAanvulling(const QString &getypt) const {
     if (m_opId.empty() || t.isEmpty())
         return 0;
     bool gelijk;
-    const size_t rang = std::min(ondergrensTekst(t, gelijk), m_volgorde.grootte() - 1);
-    return idOp(m_volgorde.op(rang).positie);
+    // The bound first: it makes the order, whose size is read after it.
+    const size_t grens = ondergrensTekst(t, gelijk);
+    return idOp(m_volgorde.op(std::min(grens, m_volgorde.grootte() - 1)).positie);
 }
 
 quint32 ClsBestandMetTekstrecords::geefSorteerAls(quint32 id) const {

@@ -9,6 +9,7 @@
 #include <map>
 #include <numeric>
 #include <random>
+#include <thread>
 
 namespace {
 // Digits and leading zeros, case, accents (composed and not), IJ, characters outside Windows-1252,
@@ -275,5 +276,66 @@ TEST_F(Tekstvolgorde, ReeksenNieuweTekstenVolgenEenGesorteerdeReferentie) {
         }
         auto &h = herlaad();
         verwachtZoekenAlsGesorteerd(h, levend, gezocht, opties(h));
+    }
+}
+
+TEST_F(Tekstvolgorde, DeEersteZoekvraagOfWijzigingNaHetLadenVindtDeVolgordeVanHetBestand) {
+    // The order is made at its first use: whatever comes first after a load (a look-up, a delete,
+    // a store, a new spelling, look-ups on several threads at once) must find the order of the
+    // file, and leave the one the comparison gives. Enough texts for the build on threads.
+    const Sorteermodus modus(true);
+    QStringList teksten;
+    for (int i = 0; i < 21000; ++i)
+        teksten << QStringLiteral("Plaats %1").arg(i * 7 % 21001);
+    const QStringList gezocht{"Plaats 5", "PLAATS 70", "Plaats 20999", "Plaats 5a", "", "a", "zzz"};
+    enum class eEerst { Zoeken, Aanvullen, Verwijderen, Bewaren, Herspellen, Draden };
+    for (eEerst eerst : {eEerst::Zoeken, eEerst::Aanvullen, eEerst::Verwijderen, eEerst::Bewaren, eEerst::Herspellen,
+                         eEerst::Draden}) {
+        SCOPED_TRACE(int(eerst));
+        auto &t = laadAlsBestand(teksten, false);
+        QMap<quint32, QString> levend;
+        for (qsizetype i = 0; i < teksten.size(); ++i)
+            levend[quint32(i + 1)] = teksten[i];
+        std::vector<ClsBestandMetTekstrecords::Zoekresultaat> opDraden(4 * gezocht.size());
+        switch (eerst) {
+        case eEerst::Zoeken:
+            break;
+        case eEerst::Aanvullen:
+            // Beyond the last text: the completion is the last one, "Plaats 21000" (id 3001).
+            ASSERT_EQ(t.zoekAanvulling("Plaats 99999"), 3001u);
+            break;
+        case eEerst::Verwijderen:
+            ASSERT_EQ(t.verwijderTekstrecord(8, true), 0u);
+            levend.remove(8);
+            break;
+        case eEerst::Bewaren:
+            ASSERT_EQ(t.bewaarTekstrecord(0, "Plaats 3a", true), 21001u);
+            levend[21001] = "Plaats 3a";
+            ASSERT_EQ(t.bewaarTekstrecord(0, "PLAATS 3A", true), 21001u);
+            break;
+        case eEerst::Herspellen:
+            // Id 11 holds "Plaats 70" (10 * 7): found by its key, spelled anew in place.
+            ASSERT_EQ(t.wijzigTekstrecord("PLAATS 70", true), 11u);
+            levend[11] = "PLAATS 70";
+            break;
+        case eEerst::Draden: {
+            std::vector<std::thread> draden;
+            for (int d = 0; d < 4; ++d)
+                draden.emplace_back([&, d] {
+                    for (qsizetype i = 0; i < gezocht.size(); ++i)
+                        opDraden[size_t(d * gezocht.size() + i)] = t.zoekTekst(gezocht[i]);
+                });
+            for (std::thread &d : draden)
+                d.join();
+            break;
+        }
+        }
+        verwachtZoekenAlsGesorteerd(t, levend, gezocht, opties(t));
+        if (eerst == eEerst::Draden)
+            for (size_t i = 0; i < opDraden.size(); ++i) {
+                const auto r = t.zoekTekst(gezocht[qsizetype(i) % gezocht.size()]);
+                EXPECT_EQ(opDraden[i].positie, r.positie) << i;
+                EXPECT_EQ(opDraden[i].id, r.id) << i;
+            }
     }
 }
