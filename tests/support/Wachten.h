@@ -13,6 +13,11 @@ namespace nsWachten {
 
 constexpr int kRuimMs = 300000;
 
+// One ask of a poll that asks again until the answer is right: an answer lost on the way (a
+// browser drops its answer to a page that a navigation replaced) is asked for anew, not waited for
+// until the one limit.
+constexpr int kEenVraagMs = 5000;
+
 inline void eenRonde() {
     QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
     QThread::msleep(2);

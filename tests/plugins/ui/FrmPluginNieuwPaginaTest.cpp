@@ -63,7 +63,7 @@ protected:
         ASSERT_TRUE(QTest::qWaitFor(
             [&] {
                 return venster.Browser->url().path().endsWith(".html") &&
-                       venster.Browser->html(nsWachten::kRuimMs).contains(QLatin1String(tekst));
+                       venster.Browser->html(nsWachten::kEenVraagMs).contains(QLatin1String(tekst));
             }, nsWachten::kRuimMs));
     }
     // The mouse onto the page's link at `muis`, as the user's hand goes, then one click at `klik`;

@@ -333,7 +333,7 @@ TEST_F(Webweergave, EenGestopteWeergaveZegtHet) {
     EXPECT_EQ(melding->text(), u"De pagina kan hier niet meer worden getoond: de weergave ervan is onverwacht gestopt.");
     // The end of the load the renderer took with it may still come: the page is waited for itself.
     weergave.laadBestand(map.pad("a.html"));
-    EXPECT_TRUE(QTest::qWaitFor([&] { return weergave.html(nsWachten::kRuimMs).contains("Pagina A"); }, nsWachten::kRuimMs));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return weergave.html(nsWachten::kEenVraagMs).contains("Pagina A"); }, nsWachten::kRuimMs));
     EXPECT_FALSE(weergave.isGestopt());
     EXPECT_FALSE(melding->isVisible());
 }
