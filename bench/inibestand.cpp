@@ -1,8 +1,10 @@
 // Reading and writing an ini file of 200,000 sections, as an oversized settings file or profile
 // holds them.
 #include "Doel.h"
+#include "Maatstaf.h"
 #include "platform/ClsIniBestand.h"
 
+#include <QElapsedTimer>
 #include <QFile>
 #include <QStringList>
 #include <QTemporaryDir>
@@ -25,28 +27,40 @@ const QStringList &secties() {
 const QString &sectie(int i) { return secties()[i]; }
 
 // Every section written once into a new file, with one or two keys (the argument), and the file
-// put on disk.
+// put on disk. Its fifth of a second follows the machine's speed: each write is timed between two
+// passes of the yardstick, the median of five.
 void schrijfSecties(benchmark::State &state) {
     const bool tweeSleutels = state.range(0) == 2;
     QTemporaryDir map;
     const QString pad = map.filePath("groot.ini");
     secties();
     for (auto _ : state) {
-        state.PauseTiming();
-        QFile::remove(pad);  // each round writes a new file, as a first save does
-        state.ResumeTiming();
-        ClsIniBestand ini(pad);
-        for (int i = 0; i < aantalSecties; ++i) {
-            ini.schrijfGetal(sectie(i), QStringLiteral("Left"), i);
-            if (tweeSleutels)
-                ini.schrijfTekst(sectie(i), QStringLiteral("Naam"), QStringLiteral("Venster"));
-        }
-        ini.bijwerken();
+        QFile::remove(pad); // each round writes a new file, as a first save does
+        const nsMaatstaf::Gepaard meting = nsMaatstaf::gepaard(map.path(), [&] {
+            QElapsedTimer klok;
+            klok.start();
+            ClsIniBestand ini(pad);
+            for (int i = 0; i < aantalSecties; ++i) {
+                ini.schrijfGetal(sectie(i), QStringLiteral("Left"), i);
+                if (tweeSleutels)
+                    ini.schrijfTekst(sectie(i), QStringLiteral("Naam"), QStringLiteral("Venster"));
+            }
+            ini.bijwerken();
+            return double(klok.nsecsElapsed()) / 1e9;
+        });
+        nsMaatstaf::meld(state, meting);
     }
     state.counters["secties"] = aantalSecties;
 }
-KWENDEL_DOEL("schrijfSecties", "tijd < 0.3 s");
-BENCHMARK(schrijfSecties)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
+KWENDEL_DOEL("schrijfSecties", "per maatstaf < 0.6");
+BENCHMARK(schrijfSecties)
+    ->Arg(1)
+    ->Arg(2)
+    ->Unit(benchmark::kMillisecond)
+    ->UseManualTime()
+    ->Iterations(1)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
 
 // The file read and every section looked up once.
 void leesSecties(benchmark::State &state) {

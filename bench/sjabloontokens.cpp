@@ -1,9 +1,12 @@
 // Speed of the keyword-id lookup by name (one million look-ups, hits and misses mixed) and of
 // building a token dictionary, as every template interpreter does.
 #include "Doel.h"
+#include "Maatstaf.h"
 #include "templates/tokens/ClsSjabloonTokens.h"
 
+#include <QElapsedTimer>
 #include <QStringList>
+#include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 
 namespace {
@@ -34,14 +37,33 @@ void BM_ZoekTokenIdMiljoen(benchmark::State &state) {
 KWENDEL_DOEL("BM_ZoekTokenIdMiljoen", "tijd < 0.3 s");
 BENCHMARK(BM_ZoekTokenIdMiljoen)->Unit(benchmark::kMillisecond);
 
+// A build takes half a millisecond, which follows the machine's speed and load as much as the
+// code: a thousand builds are timed between two passes of the yardstick (the bound, 1 ms a build,
+// is a second for the thousand), the median of five.
 void BM_BouwWoordenboek(benchmark::State &state) {
+    constexpr int kBouwen = 1000;
+    QTemporaryDir map;
     for (auto _ : state) {
-        ClsSjabloonTokens tokens;
-        benchmark::DoNotOptimize(tokens.aantal());
+        const nsMaatstaf::Gepaard meting = nsMaatstaf::gepaard(map.path(), [] {
+            QElapsedTimer klok;
+            klok.start();
+            for (int i = 0; i < kBouwen; ++i) {
+                ClsSjabloonTokens tokens;
+                benchmark::DoNotOptimize(tokens.aantal());
+            }
+            return double(klok.nsecsElapsed()) / 1e9;
+        });
+        nsMaatstaf::meld(state, meting);
+        state.counters["ms per woordenboek"] = meting.tijd * 1000 / kBouwen;
     }
 }
-KWENDEL_DOEL("BM_BouwWoordenboek", "tijd < 1 ms");
-BENCHMARK(BM_BouwWoordenboek)->Unit(benchmark::kMicrosecond);
+KWENDEL_DOEL("BM_BouwWoordenboek", "per maatstaf < 2");
+BENCHMARK(BM_BouwWoordenboek)
+    ->Unit(benchmark::kMillisecond)
+    ->UseManualTime()
+    ->Iterations(1)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
 } // namespace
 
 BENCHMARK_MAIN();

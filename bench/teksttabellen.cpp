@@ -102,7 +102,8 @@ size_t heapInGebruik() {
     return info.uordblks + info.hblkhd;
 }
 
-// Also reports the memory the loaded table holds, as a multiple of its file size.
+// The load with the first look-up after it, which makes the text order (the load leaves it for
+// its first use). Also reports the memory the loaded table holds, as a multiple of its file size.
 void BM_Laad500000(benchmark::State &state) {
     Tabel &t = tabel(state.range(0) != 0);
     double geheugen = 0;
@@ -111,6 +112,7 @@ void BM_Laad500000(benchmark::State &state) {
         const size_t voor = heapInGebruik();
         t.tabel = std::make_unique<ClsBestandMetTekstrecords>("Plaats", 38, directeModus);
         t.tabel->initialiseer(t.naam);
+        benchmark::DoNotOptimize(t.tabel->zoekTekst(t.namen[0]).id);
         geheugen = double(heapInGebruik() - voor);
     }
     state.counters["geheugen_per_bestandsbyte"] = geheugen / double(QFileInfo(t.naam).size());
