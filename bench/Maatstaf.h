@@ -82,6 +82,16 @@ template <class Run> Gepaard gepaard(const QString &map, Run &&run) {
     return {tijd, maatstaf, tijd / maatstaf};
 }
 
+// `werk` timed between two passes of the yardstick.
+template <class Werk> Gepaard getimedGepaard(const QString &map, Werk &&werk) {
+    return gepaard(map, [&] {
+        QElapsedTimer klok;
+        klok.start();
+        werk();
+        return double(klok.nsecsElapsed()) / 1e9;
+    });
+}
+
 // The run's seconds as the iteration's time, the yardstick's and the ratio as the counters
 // "maatstaf s" and "per maatstaf"; false when the run failed.
 inline bool meld(benchmark::State &state, const Gepaard &meting) {

@@ -4,7 +4,6 @@
 #include "Maatstaf.h"
 #include "platform/ClsIniBestand.h"
 
-#include <QElapsedTimer>
 #include <QFile>
 #include <QStringList>
 #include <QTemporaryDir>
@@ -36,9 +35,7 @@ void schrijfSecties(benchmark::State &state) {
     secties();
     for (auto _ : state) {
         QFile::remove(pad); // each round writes a new file, as a first save does
-        const nsMaatstaf::Gepaard meting = nsMaatstaf::gepaard(map.path(), [&] {
-            QElapsedTimer klok;
-            klok.start();
+        const nsMaatstaf::Gepaard meting = nsMaatstaf::getimedGepaard(map.path(), [&] {
             ClsIniBestand ini(pad);
             for (int i = 0; i < aantalSecties; ++i) {
                 ini.schrijfGetal(sectie(i), QStringLiteral("Left"), i);
@@ -46,7 +43,6 @@ void schrijfSecties(benchmark::State &state) {
                     ini.schrijfTekst(sectie(i), QStringLiteral("Naam"), QStringLiteral("Venster"));
             }
             ini.bijwerken();
-            return double(klok.nsecsElapsed()) / 1e9;
         });
         nsMaatstaf::meld(state, meting);
     }

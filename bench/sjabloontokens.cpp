@@ -4,7 +4,6 @@
 #include "Maatstaf.h"
 #include "templates/tokens/ClsSjabloonTokens.h"
 
-#include <QElapsedTimer>
 #include <QStringList>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
@@ -44,14 +43,11 @@ void BM_BouwWoordenboek(benchmark::State &state) {
     constexpr int kBouwen = 1000;
     QTemporaryDir map;
     for (auto _ : state) {
-        const nsMaatstaf::Gepaard meting = nsMaatstaf::gepaard(map.path(), [] {
-            QElapsedTimer klok;
-            klok.start();
+        const nsMaatstaf::Gepaard meting = nsMaatstaf::getimedGepaard(map.path(), [] {
             for (int i = 0; i < kBouwen; ++i) {
                 ClsSjabloonTokens tokens;
                 benchmark::DoNotOptimize(tokens.aantal());
             }
-            return double(klok.nsecsElapsed()) / 1e9;
         });
         nsMaatstaf::meld(state, meting);
         state.counters["ms per woordenboek"] = meting.tijd * 1000 / kBouwen;

@@ -74,16 +74,13 @@ void BM_Bewaar500000InGeheugenmodus(benchmark::State &state) {
     Tabel &t = tabel(state.range(0) != 0);
     const QStringList gevraagd = inVraagvolgorde(t.namen);
     for (auto _ : state) {
-        const nsMaatstaf::Gepaard meting = nsMaatstaf::gepaard(t.map.path(), [&] {
-            QElapsedTimer klok;
-            klok.start();
+        const nsMaatstaf::Gepaard meting = nsMaatstaf::getimedGepaard(t.map.path(), [&] {
             t.tabel = std::make_unique<ClsBestandMetTekstrecords>("Plaats", 38, geheugenModus);
             t.tabel->initialiseer(t.naam);
             t.ids.clear();
             for (const QString &naam : gevraagd)
                 t.ids.push_back(t.tabel->bewaarTekstrecord(0, naam, true));
             t.tabel->bewaar();
-            return double(klok.nsecsElapsed()) / 1e9;
         });
         nsMaatstaf::meld(state, meting);
     }
