@@ -290,10 +290,12 @@ TEST_F(FrmPluginNieuwPagina, EenScriptNaEenKlikOpTekstGaatNergensHeen) {
     for (const auto &g : gevallen) {
         SCOPED_TRACE(g.wat);
         QSignalSpy geweigerd(venster.Browser, &IWebweergave::geweigerd);
+        // Once only: the script's own click on its link would call it again, and a page that moves
+        // itself without end keeps the browser from loading the next case's page.
         zetPakket("a", "<html><head><title>" + QByteArray(g.wat) + "</title></head><body style=\"margin:0\">"
                        "<p style=\"height:400px\">TEKST</p><script>"
                        "document.addEventListener('click', function() { setTimeout(function() { " +
-                           g.script + " }, 50); });</script></body></html>");
+                           g.script + " }, 50); }, {once: true});</script></body></html>");
         open(server.adres("/a.kplg"), g.wat);
         ASSERT_TRUE(nsPaginainvoer::wachtTotInvoer(weergaveVan(venster.Browser))) << "the page was never drawn";
         QTest::mouseClick(weergaveVan(venster.Browser).focusProxy(), Qt::LeftButton, {}, QPoint(40, 40));
