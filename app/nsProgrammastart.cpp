@@ -27,6 +27,7 @@
 #include "foundation/Systeemfuncties.h"
 #include "foundation/TFrmLog.h"
 #include "foundation/nsStringTool.h"
+#include "foundation/nsVersieWaarschuwing.h"
 #include "mainwindow/core/nsHoofdvensterVlaggen.h"
 #include "mainwindow/core/nsStartbeslissing.h"
 #include "online/nsOnlineStart.h"
@@ -147,6 +148,9 @@ bool nsProgrammastart::start(const std::optional<QString> &opdrachtregel) {
     }
     meldingen.stopMetOpvangen();
     nsInstellingenVenster::installeer(); // settings/ui: the settings dialog for the windows below it
+    // The site's warning for this version, which the main window's start shows: its fetch waits on
+    // the network, so it runs while the windows are made.
+    nsBestand::haalVersieWaarschuwingVooruit();
     // 4. The permanent windows in the program's one order, the main window first. A layer that
     // brings a permanent window adds its maker at its place in this list.
     void (*const permanenteVensters[])() = {
@@ -196,6 +200,7 @@ int nsProgrammastart::hoofdroutine(const std::optional<QString> &opdrachtregel,
 
 void nsProgrammastart::stop() {
     laatGeenEindeAchter();
+    nsBestand::vergeetVersieWaarschuwing();
     nsHoofdvensterStart::verwijder();
     nsKoppelVensters::verwijder();
     TFrmMyHeritageMonitor::verwijder();

@@ -16,4 +16,11 @@ QString versieWaarschuwingAdres(const ClsVersie &versie);
 // the date is cleared, so that a warning published later is shown at once. On the main thread: it
 // changes a program setting.
 void haalVersieWaarschuwing(QString &tekst);
+// Starts the fetch of that warning on a thread of its own, when the machine has a connection, so
+// that the start makes its windows meanwhile; the next haalVersieWaarschuwing for the same address
+// takes its answer instead of fetching. After the settings (the site's address) are read; on the
+// main thread.
+void haalVersieWaarschuwingVooruit();
+// A fetch started ahead and not taken is waited for and dropped (the program's end).
+void vergeetVersieWaarschuwing();
 } // namespace nsBestand

@@ -1,8 +1,10 @@
 // The libraries that the real start leaves for their first use: the start maps none of the
 // browser's libraries, and the first view loads the module from beside the executable and shows a
-// page; nor does it map libcurl, which the first transfer loads.
+// page; without a connection (nothing to fetch ahead) nor does it map libcurl, which the first
+// transfer loads.
 #include "ClsTestStart.h"
 
+#include "foundation/ClsWWWWrapper.h"
 #include "platform/nsHttp.h"
 #include "platform/ui/IWebweergave.h"
 #include "platform/ui/nsWebmodule.h"
@@ -55,7 +57,10 @@ TEST(WebmoduleKind, DeEersteOverdrachtLaadtLibcurl) {
     if (nsProgrammaKind::rol() != u"libcurl")
         GTEST_SKIP() << "only as the child of DeStartLaadtLibcurlNietEnDeEersteOverdrachtWel";
     ClsTestStart start;
+    // With a connection the start fetches the site's version warning ahead, on a thread of its own.
+    ClsWWWWrapper::zetVerbindingstest([] { return false; });
     ASSERT_TRUE(nsProgrammastart::start());
+    ClsWWWWrapper::zetVerbindingstest({});
     EXPECT_FALSE(isGemapt("libcurl")) << "the start mapped libcurl";
     // A closed port of this machine: the loaded library did connect, and said why it failed.
     const nsHttp::Antwoord antwoord = nsHttp::haal(QStringLiteral("http://127.0.0.1:1/"));

@@ -144,6 +144,26 @@ TEST_F(WaarschuwingTest, EenmaalPerDag) {
     EXPECT_EQ(volgendeControle, 1002);
 }
 
+// The start fetches the warning ahead: the next fetch for that address takes that answer, once; a
+// later fetch, or one for another address, asks the site again.
+TEST_F(WaarschuwingTest, VooruitGehaaldGeldtEenmaalEnVoorZijnAdres) {
+    Site site({{waarschuwingspad(), "EERST"}, {"ander/" + waarschuwingspad(), "ANDER"}});
+    if (!site.server.draait())
+        GTEST_SKIP() << "openssl is not available";
+    const QString basis = nsWebadressen::site;
+    nsBestand::haalVersieWaarschuwingVooruit();
+    EXPECT_EQ(haal(), "EERST");
+    ASSERT_TRUE(site.server.zet(waarschuwingspad(), "TWEEDE"));
+    vandaag = 1001;
+    EXPECT_EQ(haal(), "TWEEDE");
+    nsWebadressen::site = basis + "/ander";
+    nsBestand::haalVersieWaarschuwingVooruit();
+    nsWebadressen::site = basis;
+    vandaag = 1002;
+    EXPECT_EQ(haal(), "TWEEDE");
+    EXPECT_EQ(volgendeControle, 1003);
+}
+
 TEST_F(WaarschuwingTest, GeenWaarschuwingWistDeDatum) {
     quint16 poort = 0;
     ::close(nsTestWeb::luisterOpLoopback(poort)); // nothing listens there now

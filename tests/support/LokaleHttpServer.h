@@ -345,6 +345,11 @@ public:
     QString basis() const { return QStringLiteral("https://127.0.0.1:%1").arg(m_poort); }
     // The server's certificate, to be trusted on purpose.
     QString certificaat() const { return m_map.filePath(QStringLiteral("cert.pem")); }
+    // A file's new contents: the tool reads the file anew for each request.
+    bool zet(const QString &pad, const QByteArray &inhoud) {
+        QFile bestand(m_map.filePath(QStringLiteral("www/") + pad));
+        return bestand.open(QIODevice::WriteOnly | QIODevice::Truncate) && bestand.write(inhoud) == inhoud.size();
+    }
 
 private:
     QTemporaryDir m_map;
