@@ -148,14 +148,16 @@ bool nsProgrammastart::start(const std::optional<QString> &opdrachtregel) {
     }
     meldingen.stopMetOpvangen();
     nsInstellingenVenster::installeer(); // settings/ui: the settings dialog for the windows below it
-    // The site's warning for this version, which the main window's start shows: its fetch waits on
-    // the network, so it runs while the windows are made.
-    nsBestand::haalVersieWaarschuwingVooruit();
     // 4. The permanent windows in the program's one order, the main window first. A layer that
     // brings a permanent window adds its maker at its place in this list.
     void (*const permanenteVensters[])() = {
         // mainwindow: FrmPersoon with its hooks below, DlgPrivacyFilter and FrmSamenvatting
         [] { nsHoofdvensterStart::installeer(); },
+        // Not a window: the site's warning for this version, which the main window's start shows.
+        // Its fetch (the transfer library's load, then the network) runs while the windows below
+        // are made; not sooner, because a library load on another thread holds up the plug-ins that
+        // the main window's making loads.
+        nsBestand::haalVersieWaarschuwingVooruit,
         // foundation/ui: FrmVoortgangsbalk, FrmLog, FrmVensters, the question dialog and FrmHint
         nsVensterlaag::start,
         // database/ui: DlgConversieNaar8 and the saving window (each made when needed), the version-7
