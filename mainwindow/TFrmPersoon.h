@@ -461,6 +461,9 @@ private:
     std::function<void(const ClsPersoon &, const ClsPersoon &)> m_toonVerwantschap;
     // The family panels' resize watch is off while their heights are set.
     bool m_gezinspanelenBezig = false;
+    void zoekGezinspanelen();
+    QPointer<QWidget> m_gezinspaneel[4];
+    QPointer<QWidget> m_gezinsruimte;
 
 public:
     // --- "Zoeken..." (TFrmPersoonZoeken.cpp): the rule dialog on the remembered criterion, then the
