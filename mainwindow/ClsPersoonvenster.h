@@ -5,6 +5,8 @@
 
 #include "mainwindow/IPersoonWeergave.h"
 
+#include "foundation/ui/nsKinderenOpNaam.h"
+
 #include <QHash>
 #include <QObject>
 #include <QPoint>
@@ -134,6 +136,7 @@ private:
     bool toonGroepHint(ClsDatabase *db);
 
     TFrmPersoon &m_venster;
+    ClsVasteKinderen<ClsHtmlGrid> m_grids;
     QHash<QString, QPointer<QObject>> m_namen;
     QPoint m_groepHintPlek;
     bool m_groepHintGetoond = false; // the hint popup shows a group, so the hover may hide it

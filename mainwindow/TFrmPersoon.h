@@ -11,6 +11,7 @@
 
 #include "database/ClsPersoonKoppeling.h"
 #include "foundation/ui/ClsVensterbasis.h"
+#include "foundation/ui/nsKinderenOpNaam.h"
 #include "genealogy/IGedcomHoofdvenster.h"
 #include "plugins/ClsThreadOndersteuningPlugin.h"
 #include "storage/ClsConditieRecord.h"
@@ -461,9 +462,7 @@ private:
     std::function<void(const ClsPersoon &, const ClsPersoon &)> m_toonVerwantschap;
     // The family panels' resize watch is off while their heights are set.
     bool m_gezinspanelenBezig = false;
-    void zoekGezinspanelen();
-    QPointer<QWidget> m_gezinspaneel[4];
-    QPointer<QWidget> m_gezinsruimte;
+    ClsVasteKinderen<QWidget> m_gezinspanelen{*this};
 
 public:
     // --- "Zoeken..." (TFrmPersoonZoeken.cpp): the rule dialog on the remembered criterion, then the

@@ -7,7 +7,6 @@
 #include "mainwindow/nsPaneelmaat.h"
 
 #include "foundation/ui/TFrmVensters.h"
-#include "foundation/ui/nsKinderenOpNaam.h"
 #include "genealogy/ClsPersoonHoofdvenster.h"
 #include "platform/ui/ClsHtmlGrid.h"
 #include "platform/ui/nsToetsstatus.h"
@@ -23,8 +22,6 @@
 #include <QStatusBar>
 #include <QTableView>
 #include <QToolBar>
-
-#include <algorithm>
 
 namespace {
 constexpr const char *gezinspanelen[] = {"PanelPersonenPartners", "PanelPersonenKinderen",
@@ -48,35 +45,19 @@ QList<QTableView *> roosters(const QWidget *venster, const char *paneel) {
 }
 } // namespace
 
-// The panels live as long as the window: kept after the first look-up, which the resize of every
-// panel would otherwise repeat over the window's whole tree.
-void TFrmPersoon::zoekGezinspanelen() {
-    if (m_gezinsruimte && std::all_of(std::begin(m_gezinspaneel), std::end(m_gezinspaneel),
-                                      [](const QPointer<QWidget> &p) { return !p.isNull(); }))
-        return;
-    const QString ruimte = QStringLiteral("PnlLeftBottom");
-    QStringList namen{ruimte};
-    for (const char *naam : gezinspanelen)
-        namen << QString::fromLatin1(naam);
-    const auto gevonden = nsKinderenOpNaam::eerste<QWidget>(*this, namen);
-    for (int i = 0; i < 4; ++i)
-        m_gezinspaneel[i] = gevonden.value(QString::fromLatin1(gezinspanelen[i]));
-    m_gezinsruimte = gevonden.value(ruimte);
-}
-
 void TFrmPersoon::dpGezinResize() {
     if (m_gezinspanelenBezig)
         return;
     m_gezinspanelenBezig = true;
-    zoekGezinspanelen();
     nsHoofdvensterIndeling::Gezinspanelen panelen;
     QWidget *p[4];
     for (int i = 0; i < 4; ++i) {
-        p[i] = m_gezinspaneel[i];
+        // Kept after the first look-up: this runs at every resize of every panel.
+        p[i] = m_gezinspanelen(QString::fromLatin1(gezinspanelen[i]));
         panelen.hoogte[size_t(i)] = p[i]->height();
         panelen.boven[size_t(i)] = p[i]->y();
     }
-    const QWidget *ruimte = m_gezinsruimte;
+    const QWidget *ruimte = m_gezinspanelen(QStringLiteral("PnlLeftBottom"));
     const auto uit = nsHoofdvensterIndeling::pasGezinspanelenAan(panelen, ruimte->height());
     for (int i = 0; i < 4; ++i) {
         // The lowest panel is left to the layout, which gives it the rest of the room as above.

@@ -6,6 +6,7 @@
 #include <QHash>
 #include <QList>
 #include <QObject>
+#include <QPointer>
 #include <QString>
 #include <QStringList>
 
@@ -36,3 +37,21 @@ template <typename T> QHash<QString, QList<T *>> alle(const QObject &ouder, cons
 }
 
 } // namespace nsKinderenOpNaam
+
+// What ouder.findChild<T *>(naam) gives, for objects that live as long as the tree: each name is
+// looked up once and again only when its object is gone or was not there yet. For handlers that
+// run often on a large tree.
+template <typename T> class ClsVasteKinderen {
+public:
+    explicit ClsVasteKinderen(const QObject &ouder) : m_ouder(ouder) {}
+    T *operator()(const QString &naam) const {
+        QPointer<QObject> &gevonden = m_gevonden[naam];
+        if (!gevonden)
+            gevonden = m_ouder.findChild<T *>(naam);
+        return static_cast<T *>(gevonden.data());
+    }
+
+private:
+    const QObject &m_ouder;
+    mutable QHash<QString, QPointer<QObject>> m_gevonden;
+};
