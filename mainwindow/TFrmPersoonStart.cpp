@@ -170,19 +170,12 @@ void TFrmPersoon::herstelIndeling() {
         {"pnlGroep", nullptr, &ms::GroupPanelTop},
         {"PnlVerwantschapLeft", &ms::RelationshipLeftWidth, nullptr},
     };
-    // PanelCenterWidth is not given back: PnlMidden holds the editor pages, which take what the
-    // family panels leave, so a width stored in a wider window would squeeze those panels.
-    const struct {
-        const char *naam;
-        bool *ingeklapt;
-    } gezin[] = {{"PanelPersonenPartners", &ms::MdPartnerCollaps},
-                 {"PanelPersonenKinderen", &ms::MdChildCollaps},
-                 {"PanelPersonenOuders", &ms::MdParentCollaps},
-                 {"PanelPersonenGezin", &ms::MdSiblingCollaps}};
     QStringList namen;
     for (const ClsPaneelmaat &m : maten)
         namen << QString::fromLatin1(m.naam);
     const auto panelen = nsKinderenOpNaam::eerste<QWidget>(*this, namen);
+    // PanelCenterWidth is not given back: PnlMidden holds the editor pages, which take what the
+    // family panels leave, so a width stored in a wider window would squeeze those panels.
     for (const ClsPaneelmaat &m : maten) {
         QWidget *paneel = panelen.value(QString::fromLatin1(m.naam));
         if (!paneel)
@@ -193,6 +186,13 @@ void TFrmPersoon::herstelIndeling() {
         if (m.hoogte)
             nsPaneelmaat::zetHoogte(paneel, *m.hoogte);
     }
+    const struct {
+        const char *naam;
+        bool *ingeklapt;
+    } gezin[] = {{"PanelPersonenPartners", &ms::MdPartnerCollaps},
+                 {"PanelPersonenKinderen", &ms::MdChildCollaps},
+                 {"PanelPersonenOuders", &ms::MdParentCollaps},
+                 {"PanelPersonenGezin", &ms::MdSiblingCollaps}};
     for (const auto &g : gezin)
         if (QWidget *paneel = panelen.value(QString::fromLatin1(g.naam)))
             paneel->setProperty("Collapsed", *g.ingeklapt);
