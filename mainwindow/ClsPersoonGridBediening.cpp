@@ -42,7 +42,7 @@ const ClsAfstammingsLijst &legeLijn() {
 } // namespace
 
 ClsPersoonGridBediening::ClsPersoonGridBediening(ClsPersoonvenster &weergave, TFrmPersoon &venster)
-    : QObject(&weergave), m_weergave(weergave), m_venster(venster), m_grids(venster) {
+    : QObject(&weergave), m_weergave(weergave), m_venster(venster), m_grids(venster, ClsPersoonvenster::gridnamen()) {
     setObjectName(QStringLiteral("PersoonGridBediening"));
     verbindCellen();
     verbindDubbelklikken();

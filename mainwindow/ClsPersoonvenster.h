@@ -34,6 +34,8 @@ public:
     static qint32 levensloopKolombreedte(ClsHtmlGrid *levensloop);
     // Builds the controls and grids into the window's panels once; a build never recreates them.
     explicit ClsPersoonvenster(TFrmPersoon &venster);
+    // The names of the grids it makes.
+    static QStringList gridnamen();
 
     // --- IPersoonWeergave (ClsPersoonvensterOpbouw.cpp, ClsPersoonvensterMenu.cpp).
     void bouwVensterOp(bool herberekenVerwanten, qint32 wachtrijCode, bool zoekInLijst) override;

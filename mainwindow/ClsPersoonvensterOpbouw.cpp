@@ -28,7 +28,7 @@
 #include <QTabWidget>
 
 ClsPersoonvenster::ClsPersoonvenster(TFrmPersoon &venster)
-    : QObject(&venster), m_venster(venster), m_grids(venster) {
+    : QObject(&venster), m_venster(venster), m_grids(venster, gridnamen()) {
     setObjectName(QStringLiteral("Persoonweergave"));
     bouwKop();
     bouwPaginavelden();

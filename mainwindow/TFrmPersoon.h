@@ -462,7 +462,12 @@ private:
     std::function<void(const ClsPersoon &, const ClsPersoon &)> m_toonVerwantschap;
     // The family panels' resize watch is off while their heights are set.
     bool m_gezinspanelenBezig = false;
-    ClsVasteKinderen<QWidget> m_gezinspanelen{*this};
+    ClsVasteKinderen<QWidget> m_gezinspanelen{*this,
+                                              {QStringLiteral("PanelPersonenPartners"),
+                                               QStringLiteral("PanelPersonenKinderen"),
+                                               QStringLiteral("PanelPersonenOuders"),
+                                               QStringLiteral("PanelPersonenGezin"),
+                                               QStringLiteral("PnlLeftBottom")}};
 
 public:
     // --- "Zoeken..." (TFrmPersoonZoeken.cpp): the rule dialog on the remembered criterion, then the

@@ -38,20 +38,35 @@ template <typename T> QHash<QString, QList<T *>> alle(const QObject &ouder, cons
 
 } // namespace nsKinderenOpNaam
 
-// What ouder.findChild<T *>(naam) gives, for objects that live as long as the tree: each name is
-// looked up once and again only when its object is gone or was not there yet. For handlers that
-// run often on a large tree.
+// What ouder.findChild<T *>(naam) gives, for objects that live as long as the tree: its names are
+// looked up together in one walk, and again only when one of them is gone or was not there yet.
+// For handlers that run often on a large tree. A name it was not made with is looked up each time.
 template <typename T> class ClsVasteKinderen {
 public:
-    explicit ClsVasteKinderen(const QObject &ouder) : m_ouder(ouder) {}
+    ClsVasteKinderen(const QObject &ouder, const QStringList &namen) : m_ouder(ouder) {
+        for (const QString &naam : namen)
+            m_gevonden.insert(naam, nullptr);
+    }
     T *operator()(const QString &naam) const {
-        QPointer<QObject> &gevonden = m_gevonden[naam];
-        if (!gevonden)
-            gevonden = m_ouder.findChild<T *>(naam);
-        return static_cast<T *>(gevonden.data());
+        const auto it = m_gevonden.constFind(naam);
+        if (it == m_gevonden.cend())
+            return m_ouder.findChild<T *>(naam);
+        if (it->isNull())
+            zoekOntbrekende();
+        return static_cast<T *>(m_gevonden.value(naam).data());
     }
 
 private:
+    void zoekOntbrekende() const {
+        QStringList ontbrekend;
+        for (auto it = m_gevonden.cbegin(); it != m_gevonden.cend(); ++it)
+            if (it->isNull())
+                ontbrekend << it.key();
+        const auto gevonden = nsKinderenOpNaam::eerste(m_ouder, ontbrekend, T::staticMetaObject);
+        for (auto it = gevonden.cbegin(); it != gevonden.cend(); ++it)
+            m_gevonden[it.key()] = it.value();
+    }
+
     const QObject &m_ouder;
     mutable QHash<QString, QPointer<QObject>> m_gevonden;
 };

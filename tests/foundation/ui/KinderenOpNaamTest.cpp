@@ -145,3 +145,31 @@ TEST(KinderenOpNaamGroteBoomTest, AManyLevelledTreeGivesWhatEachLookUpGives) {
 }
 
 } // namespace
+
+namespace {
+
+// The kept look-ups give what findChild gives now, also after their object is gone or was made late.
+TEST(VasteKinderenTest, KeptLookUpsFollowTheTreeWhenAnObjectGoesOrComes) {
+    QWidget wortel;
+    auto *tussen = new QWidget(&wortel);
+    auto *diep = new QWidget(tussen);
+    diep->setObjectName("x");
+    auto *ondiep = new QWidget(&wortel);
+    ondiep->setObjectName("x");
+    const ClsVasteKinderen<QWidget> kinderen(wortel, {"x", "y"});
+    EXPECT_EQ(kinderen("x"), ondiep);
+    EXPECT_EQ(kinderen("y"), nullptr);
+    auto *laat = new QWidget(tussen);
+    laat->setObjectName("y");
+    EXPECT_EQ(kinderen("y"), laat);
+    delete ondiep;
+    EXPECT_EQ(kinderen("x"), diep);
+    // A name it was not made with: Qt's own look-up each time.
+    auto *ander = new QWidget(&wortel);
+    ander->setObjectName("z");
+    EXPECT_EQ(kinderen("z"), ander);
+    delete ander;
+    EXPECT_EQ(kinderen("z"), nullptr);
+}
+
+} // namespace
