@@ -462,12 +462,9 @@ private:
     std::function<void(const ClsPersoon &, const ClsPersoon &)> m_toonVerwantschap;
     // The family panels' resize watch is off while their heights are set.
     bool m_gezinspanelenBezig = false;
-    ClsVasteKinderen<QWidget> m_gezinspanelen{*this,
-                                              {QStringLiteral("PanelPersonenPartners"),
-                                               QStringLiteral("PanelPersonenKinderen"),
-                                               QStringLiteral("PanelPersonenOuders"),
-                                               QStringLiteral("PanelPersonenGezin"),
-                                               QStringLiteral("PnlLeftBottom")}};
+    // The four family panels and the room they share.
+    static QStringList gezinspaneelnamen();
+    ClsVasteKinderen<QWidget> m_gezinspanelen{*this, gezinspaneelnamen()};
 
 public:
     // --- "Zoeken..." (TFrmPersoonZoeken.cpp): the rule dialog on the remembered criterion, then the

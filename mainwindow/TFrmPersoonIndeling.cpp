@@ -45,6 +45,13 @@ QList<QTableView *> roosters(const QWidget *venster, const char *paneel) {
 }
 } // namespace
 
+QStringList TFrmPersoon::gezinspaneelnamen() {
+    QStringList namen{QStringLiteral("PnlLeftBottom")};
+    for (const char *naam : gezinspanelen)
+        namen << QString::fromLatin1(naam);
+    return namen;
+}
+
 void TFrmPersoon::dpGezinResize() {
     if (m_gezinspanelenBezig)
         return;
