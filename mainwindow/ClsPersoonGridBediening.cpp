@@ -42,7 +42,7 @@ const ClsAfstammingsLijst &legeLijn() {
 } // namespace
 
 ClsPersoonGridBediening::ClsPersoonGridBediening(ClsPersoonvenster &weergave, TFrmPersoon &venster)
-    : QObject(&weergave), m_weergave(weergave), m_venster(venster) {
+    : QObject(&weergave), m_weergave(weergave), m_venster(venster), m_grids(venster, ClsPersoonvenster::gridnamen()) {
     setObjectName(QStringLiteral("PersoonGridBediening"));
     verbindCellen();
     verbindDubbelklikken();
@@ -55,7 +55,7 @@ ClsPersoonGridBediening::ClsPersoonGridBediening(ClsPersoonvenster &weergave, TF
 }
 
 ClsHtmlGrid *ClsPersoonGridBediening::grid(const char *naam) const {
-    return m_venster.findChild<ClsHtmlGrid *>(QString::fromLatin1(naam));
+    return m_grids(QString::fromLatin1(naam));
 }
 
 qint32 ClsPersoonGridBediening::rij(const char *naam) const {

@@ -4,6 +4,8 @@
 // certainty, link-kind and witness items, the stillborn box, the relation forms, the fact popup).
 #pragma once
 
+#include "foundation/ui/nsKinderenOpNaam.h"
+
 #include <QObject>
 #include <QPointer>
 #include <functional>
@@ -76,6 +78,8 @@ private:
 
     ClsPersoonvenster &m_weergave;
     TFrmPersoon &m_venster;
+    // The grids live as long as the window; their look-ups run at every cell and click.
+    ClsVasteKinderen<ClsHtmlGrid> m_grids;
     const std::vector<quint32> *m_rijen = nullptr;
     const ClsVerwantenverzameling *m_verzameling = nullptr;
     const ClsAfstammingsLijst *m_links = nullptr;

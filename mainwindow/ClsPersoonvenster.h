@@ -5,6 +5,8 @@
 
 #include "mainwindow/IPersoonWeergave.h"
 
+#include "foundation/ui/nsKinderenOpNaam.h"
+
 #include <QHash>
 #include <QObject>
 #include <QPoint>
@@ -32,6 +34,8 @@ public:
     static qint32 levensloopKolombreedte(ClsHtmlGrid *levensloop);
     // Builds the controls and grids into the window's panels once; a build never recreates them.
     explicit ClsPersoonvenster(TFrmPersoon &venster);
+    // The names of the grids it makes.
+    static QStringList gridnamen();
 
     // --- IPersoonWeergave (ClsPersoonvensterOpbouw.cpp, ClsPersoonvensterMenu.cpp).
     void bouwVensterOp(bool herberekenVerwanten, qint32 wachtrijCode, bool zoekInLijst) override;
@@ -134,6 +138,7 @@ private:
     bool toonGroepHint(ClsDatabase *db);
 
     TFrmPersoon &m_venster;
+    ClsVasteKinderen<ClsHtmlGrid> m_grids;
     QHash<QString, QPointer<QObject>> m_namen;
     QPoint m_groepHintPlek;
     bool m_groepHintGetoond = false; // the hint popup shows a group, so the hover may hide it

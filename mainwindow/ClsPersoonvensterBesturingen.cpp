@@ -329,20 +329,31 @@ void ClsPersoonvenster::bouwMenuvelden() {
     connect(geslacht, &QMenu::triggered, this, [this](QAction *a) { MALEClick(a); });
 }
 
+namespace {
+// The grids made at run time, each in its panel.
+constexpr struct Rooster {
+    const char *naam, *paneel;
+    int kolommen;
+} roosters[] = {
+    {"GrdOuder", "PanelPersonenOuders", 3},    {"GrdPartner", "PanelPersonenPartners", 3},
+    {"GrdKind", "PanelPersonenKinderen", 3},   {"GrdGezin", "PanelPersonenGezin", 3},
+    {"GrdLevensloop", "pnlChronologie", 2},    {"GrdGetuigen", "pnlGeboorteGetuigen", 1},
+    {"GrdHuwGetuigen", "pnlHuwelijkGetuigen", 1}, {"GrdOvlGetuigen", "pnlOverlijdenGetuigen", 1},
+    {"GrdWasGetuige", "pnlFeitGetuige", 1},    {"GrdFeit", "PnlFeitGrid", 5},
+    {"GrdVerwanten", "Panel3", 2},             {"GrdVerwantenLeft", "PnlVerwantschapLeft", 2},
+    {"GrdVerwantenRight", "PnlVerwantschapRight", 2}, {"GrdGroep", "pnlGroep", 1},
+    {"GrdGroepPersonen", "pnlGroepPersonen", 1},
+};
+} // namespace
+
+QStringList ClsPersoonvenster::gridnamen() {
+    QStringList namen;
+    for (const Rooster &g : roosters)
+        namen << QString::fromLatin1(g.naam);
+    return namen;
+}
+
 void ClsPersoonvenster::bouwGrids() {
-    const struct {
-        const char *naam, *paneel;
-        int kolommen;
-    } grids[] = {
-        {"GrdOuder", "PanelPersonenOuders", 3},    {"GrdPartner", "PanelPersonenPartners", 3},
-        {"GrdKind", "PanelPersonenKinderen", 3},   {"GrdGezin", "PanelPersonenGezin", 3},
-        {"GrdLevensloop", "pnlChronologie", 2},    {"GrdGetuigen", "pnlGeboorteGetuigen", 1},
-        {"GrdHuwGetuigen", "pnlHuwelijkGetuigen", 1}, {"GrdOvlGetuigen", "pnlOverlijdenGetuigen", 1},
-        {"GrdWasGetuige", "pnlFeitGetuige", 1},    {"GrdFeit", "PnlFeitGrid", 5},
-        {"GrdVerwanten", "Panel3", 2},             {"GrdVerwantenLeft", "PnlVerwantschapLeft", 2},
-        {"GrdVerwantenRight", "PnlVerwantschapRight", 2}, {"GrdGroep", "pnlGroep", 1},
-        {"GrdGroepPersonen", "pnlGroepPersonen", 1},
-    };
     for (const char *naam : {"PanelPersonenOuders", "PanelPersonenPartners", "PanelPersonenKinderen",
                              "PanelPersonenGezin"}) {
         QWidget *p = paneel(&m_venster, naam);
@@ -351,7 +362,7 @@ void ClsPersoonvenster::bouwGrids() {
         kop->setTextFormat(Qt::RichText);
         p->layout()->addWidget(kop);
     }
-    for (const auto &g : grids) {
+    for (const Rooster &g : roosters) {
         QWidget *p = paneel(&m_venster, g.paneel);
         auto *grid = new ClsHtmlGrid(p);
         grid->setObjectName(QString::fromLatin1(g.naam));

@@ -27,7 +27,8 @@
 #include <QPlainTextEdit>
 #include <QTabWidget>
 
-ClsPersoonvenster::ClsPersoonvenster(TFrmPersoon &venster) : QObject(&venster), m_venster(venster) {
+ClsPersoonvenster::ClsPersoonvenster(TFrmPersoon &venster)
+    : QObject(&venster), m_venster(venster), m_grids(venster, gridnamen()) {
     setObjectName(QStringLiteral("Persoonweergave"));
     bouwKop();
     bouwPaginavelden();
@@ -50,7 +51,7 @@ ClsPersoonvenster::ClsPersoonvenster(TFrmPersoon &venster) : QObject(&venster), 
 ClsHtmlGrid *ClsPersoonvenster::grid(const char *naam) const {
     if (auto *g = object<ClsHtmlGrid>(naam))
         return g;
-    return m_venster.findChild<ClsHtmlGrid *>(QString::fromLatin1(naam));
+    return m_grids(QString::fromLatin1(naam));
 }
 
 void ClsPersoonvenster::indexeer() {

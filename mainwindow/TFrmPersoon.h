@@ -11,6 +11,7 @@
 
 #include "database/ClsPersoonKoppeling.h"
 #include "foundation/ui/ClsVensterbasis.h"
+#include "foundation/ui/nsKinderenOpNaam.h"
 #include "genealogy/IGedcomHoofdvenster.h"
 #include "plugins/ClsThreadOndersteuningPlugin.h"
 #include "storage/ClsConditieRecord.h"
@@ -461,6 +462,9 @@ private:
     std::function<void(const ClsPersoon &, const ClsPersoon &)> m_toonVerwantschap;
     // The family panels' resize watch is off while their heights are set.
     bool m_gezinspanelenBezig = false;
+    // The four family panels and the room they share.
+    static QStringList gezinspaneelnamen();
+    ClsVasteKinderen<QWidget> m_gezinspanelen{*this, gezinspaneelnamen()};
 
 public:
     // --- "Zoeken..." (TFrmPersoonZoeken.cpp): the rule dialog on the remembered criterion, then the

@@ -2,6 +2,7 @@
 #include "mainwindow/TFrmPersoon.h"
 
 #include "foundation/ClsVertaaltabel.h"
+#include "foundation/ui/nsKinderenOpNaam.h"
 #include "settings/nsVoorkeurenRapport.h"
 #include "settings/nsVoorkeurenScherm.h"
 
@@ -25,9 +26,22 @@ constexpr const char *cursorbesturingen[] = {
 } // namespace
 
 void TFrmPersoon::zetCursorsEnHints() {
+    namespace rs = nsInstellingen::PreferencesReportPath;
+    const std::pair<const char *, const QString *> sjabloonknoppen[] = {
+        {"ButPrnKwartier", &rs::TextAncestor},     {"ButPrnPersoon", &rs::TextTreeRoot},
+        {"ButPreview", &rs::TextDecendant},        {"ButPrnGKwartier", &rs::GraphicAncestor},
+        {"ButPrnGGenealogie", &rs::GraphicDecendant}};
+    QStringList namen;
+    for (const char *naam : cursorbesturingen)
+        namen << QString::fromLatin1(naam);
+    for (const auto &knop : sjabloonknoppen)
+        namen << QString::fromLatin1(knop.first);
+    const auto besturingen = nsKinderenOpNaam::eerste<QWidget>(*this, namen);
+    const auto besturing = [&besturingen](const char *naam) { return besturingen.value(QString::fromLatin1(naam)); };
+
     const bool aan = nsInstellingen::PreferencesScreenMain::ShowHint;
     for (const char *naam : cursorbesturingen) {
-        auto *w = findChild<QWidget *>(QString::fromLatin1(naam));
+        auto *w = besturing(naam);
         if (!w)
             continue;
         if (aan)
@@ -35,15 +49,10 @@ void TFrmPersoon::zetCursorsEnHints() {
         else
             w->unsetCursor();
     }
-    namespace rs = nsInstellingen::PreferencesReportPath;
-    const std::pair<const char *, const QString *> sjabloonknoppen[] = {
-        {"ButPrnKwartier", &rs::TextAncestor},     {"ButPrnPersoon", &rs::TextTreeRoot},
-        {"ButPreview", &rs::TextDecendant},        {"ButPrnGKwartier", &rs::GraphicAncestor},
-        {"ButPrnGGenealogie", &rs::GraphicDecendant}};
     for (const auto &[naam, sjabloon] : sjabloonknoppen)
-        if (auto *knop = findChild<QWidget *>(QString::fromLatin1(naam)))
+        if (auto *knop = besturing(naam))
             knop->setToolTip(vertaalAlsString(QFileInfo(*sjabloon).completeBaseName()));
-    if (auto *bladwijzers = findChild<QWidget *>(QStringLiteral("pagTabPersoon")))
+    if (auto *bladwijzers = besturing("pagTabPersoon"))
         bladwijzers->setToolTip(vertaalAlsString(QStringLiteral("Gebruik rechtermuisknop voor bladwijzermenu")));
     StatusBar->setToolTip(
         vertaalAlsString(QStringLiteral("Gebruik rechtermuisknop om naar eerder geselecteerde persoon te gaan")));

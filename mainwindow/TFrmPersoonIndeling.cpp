@@ -45,6 +45,13 @@ QList<QTableView *> roosters(const QWidget *venster, const char *paneel) {
 }
 } // namespace
 
+QStringList TFrmPersoon::gezinspaneelnamen() {
+    QStringList namen{QStringLiteral("PnlLeftBottom")};
+    for (const char *naam : gezinspanelen)
+        namen << QString::fromLatin1(naam);
+    return namen;
+}
+
 void TFrmPersoon::dpGezinResize() {
     if (m_gezinspanelenBezig)
         return;
@@ -52,11 +59,12 @@ void TFrmPersoon::dpGezinResize() {
     nsHoofdvensterIndeling::Gezinspanelen panelen;
     QWidget *p[4];
     for (int i = 0; i < 4; ++i) {
-        p[i] = findChild<QWidget *>(QString::fromLatin1(gezinspanelen[i]));
+        // Kept after the first look-up: this runs at every resize of every panel.
+        p[i] = m_gezinspanelen(QString::fromLatin1(gezinspanelen[i]));
         panelen.hoogte[size_t(i)] = p[i]->height();
         panelen.boven[size_t(i)] = p[i]->y();
     }
-    const auto *ruimte = findChild<QWidget *>(QStringLiteral("PnlLeftBottom"));
+    const QWidget *ruimte = m_gezinspanelen(QStringLiteral("PnlLeftBottom"));
     const auto uit = nsHoofdvensterIndeling::pasGezinspanelenAan(panelen, ruimte->height());
     for (int i = 0; i < 4; ++i) {
         // The lowest panel is left to the layout, which gives it the rest of the room as above.

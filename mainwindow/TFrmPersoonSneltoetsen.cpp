@@ -3,6 +3,8 @@
 // command shown by a menu item of its own gives its key to that item (TFrmPersoon::staatVoor).
 #include "mainwindow/TFrmPersoon.h"
 
+#include "foundation/ui/nsKinderenOpNaam.h"
+
 #include <QAction>
 #include <QKeySequence>
 
@@ -95,19 +97,25 @@ const Sneltoets venstertoetsen[] = {
 } // namespace
 
 void TFrmPersoon::zetSneltoetsen() {
-    const auto zet = [this](const Sneltoets &s) {
-        for (QAction *a : findChildren<QAction *>(QString::fromLatin1(s.item))) {
+    QStringList namen{QStringLiteral("Venster1"), QStringLiteral("MenuVensterGanaarVorige")};
+    for (const Sneltoets &s : sneltoetsen)
+        namen << QString::fromLatin1(s.item);
+    for (const Sneltoets &s : venstertoetsen)
+        namen << QString::fromLatin1(s.item);
+    const auto acties = nsKinderenOpNaam::alle<QAction>(*this, namen);
+    const auto zet = [&acties](const Sneltoets &s) {
+        for (QAction *a : acties.value(QString::fromLatin1(s.item))) {
             a->setShortcut(QKeySequence(s.toets));
             // Only while the menu itself has the focus: elsewhere the key reaches the window.
             a->setShortcutContext(s.soort == eSoort::Tekst ? Qt::WidgetShortcut : Qt::WindowShortcut);
         }
     };
     // Venster1 is the menu item of "Vensters..." when the window has one.
-    const bool venster1 = findChild<QAction *>(QStringLiteral("Venster1")) != nullptr;
+    const bool venster1 = acties.contains(QStringLiteral("Venster1"));
     for (const Sneltoets &s : sneltoetsen)
         if (!(venster1 && qstrcmp(s.item, "ActVensterVenster") == 0))
             zet(s);
-    if (!findChild<QAction *>(QStringLiteral("MenuVensterGanaarVorige")))
+    if (!acties.contains(QStringLiteral("MenuVensterGanaarVorige")))
         for (const Sneltoets &s : venstertoetsen)
             zet(s);
 }

@@ -20,6 +20,7 @@
 #include "foundation/nsVersieWaarschuwing.h"
 #include "foundation/nsWebadressen.h"
 #include "foundation/ui/TFrmVensters.h"
+#include "foundation/ui/nsKinderenOpNaam.h"
 #include "genealogy/ClsPersoonHoofdvenster.h"
 #include "platform/nsHoofdletterongevoeligPad.h"
 #include "plugins/ClsThreadPlugin.h"
@@ -169,10 +170,14 @@ void TFrmPersoon::herstelIndeling() {
         {"pnlGroep", nullptr, &ms::GroupPanelTop},
         {"PnlVerwantschapLeft", &ms::RelationshipLeftWidth, nullptr},
     };
+    QStringList namen;
+    for (const ClsPaneelmaat &m : maten)
+        namen << QString::fromLatin1(m.naam);
+    const auto panelen = nsKinderenOpNaam::eerste<QWidget>(*this, namen);
     // PanelCenterWidth is not given back: PnlMidden holds the editor pages, which take what the
     // family panels leave, so a width stored in a wider window would squeeze those panels.
     for (const ClsPaneelmaat &m : maten) {
-        QWidget *paneel = findChild<QWidget *>(QString::fromLatin1(m.naam));
+        QWidget *paneel = panelen.value(QString::fromLatin1(m.naam));
         if (!paneel)
             continue;
         // A size never stored (0) leaves the designed size.
@@ -189,7 +194,7 @@ void TFrmPersoon::herstelIndeling() {
                  {"PanelPersonenOuders", &ms::MdParentCollaps},
                  {"PanelPersonenGezin", &ms::MdSiblingCollaps}};
     for (const auto &g : gezin)
-        if (QWidget *paneel = findChild<QWidget *>(QString::fromLatin1(g.naam)))
+        if (QWidget *paneel = panelen.value(QString::fromLatin1(g.naam)))
             paneel->setProperty("Collapsed", *g.ingeklapt);
     const struct {
         const char *naam;
@@ -199,8 +204,12 @@ void TFrmPersoon::herstelIndeling() {
                   {"TBVenster", &ms::ToolBarScreenVisible},  {"TBOverzicht", &ms::ToolBarReportVisible},
                   {"TBFamilie", &ms::ToolBarFamilyVisible},  {"TBZoek", &ms::ToolBarSearchVisible},
                   {"TBHelp", &ms::ToolBarHelpVisible}};
+    QStringList balknamen;
     for (const auto &b : balken)
-        if (auto *balk = findChild<QToolBar *>(QString::fromLatin1(b.naam)))
+        balknamen << QString::fromLatin1(b.naam);
+    const auto gevonden = nsKinderenOpNaam::eerste<QToolBar>(*this, balknamen);
+    for (const auto &b : balken)
+        if (auto *balk = gevonden.value(QString::fromLatin1(b.naam)))
             balk->setVisible(*b.zichtbaar);
 }
 
