@@ -314,7 +314,11 @@ void TThread::voerThreadUit() {
     }
     if (bijEinde) {
         try {
-            synchroonOpHoofdthread(bijEinde);
+            // Taken again on the main thread: a forced stop there may have cleared it since.
+            synchroonOpHoofdthread([this] {
+                if (const std::function<void()> handler = OnTerminate())
+                    handler();
+            });
         } catch (...) {
             if (!m_fatal)
                 m_fatal = std::current_exception();

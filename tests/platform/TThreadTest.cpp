@@ -113,6 +113,23 @@ TEST(TThreadTest, AClearedHandlerDoesNotRun) {
     EXPECT_FALSE(liep);
 }
 
+// A thread that finished its work and waits for the main thread to run its handler: a stop there
+// clears the handler first, and the handler does not run.
+TEST(TThreadTest, AHandlerClearedAfterTheWorkEndedDoesNotRun) {
+    bool liep = false;
+    std::atomic<bool> klaar = false;
+    TestThread thread([&](TestThread &) { klaar = true; });
+    thread.setOnTerminate([&] { liep = true; });
+    thread.Start();
+    while (!klaar)
+        QThread::yieldCurrentThread();
+    // The events are not served meanwhile, so the handler's call waits in the queue.
+    QThread::msleep(50);
+    thread.StopEnWacht();
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(liep);
+}
+
 // Eight workers synchronise ten thousand times each while the main thread waits for them in turn:
 // the wait must keep serving the calls of all of them.
 TEST(TThreadTest, EightWorkersSynchroniseWhileTheMainThreadWaits) {
