@@ -81,10 +81,11 @@ bool verzamel(ClsDatabase &db, quint32 bestandsnummer, std::set<quint32> &ids, c
                 ids.insert(omschrijving);
             }
         else
-            for (quint32 i = 0; i < db.materiaallijst.aantal(); ++i) {
-                ids.insert(db.materiaallijst[i]->pad);
-                ids.insert(db.materiaallijst[i]->omschrijving);
-            }
+            // In the id order: a media order still waiting is not sorted for a walk that needs none.
+            db.materiaallijst.voorElkOpId([&](const ClsMateriaalRecord &m) {
+                ids.insert(m.pad);
+                ids.insert(m.omschrijving);
+            });
         // The copy of each link that starts at the media record carries the link's own text.
         db.materiaalkoppelingen.leesRecords([&](std::span<const ClsMateriaalJoinRecord> joins) {
             for (const ClsMateriaalJoinRecord &j : joins)

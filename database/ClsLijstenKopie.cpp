@@ -3,17 +3,18 @@
 
 #include "database/ClsDatabase.h"
 
+// Taken on the main thread right after a tree is shown: each list is walked once under its lock, in
+// the id order, so that an order still waiting (the media's, sorted at its first use) stays waiting.
+// What the collection finds does not depend on the order.
 ClsLijstenKopie ClsLijstenKopie::van(ClsDatabase &db) {
     ClsLijstenKopie kopie;
     kopie.personen.reserve(db.personenlijst.aantal());
-    for (quint32 i = 0; i < db.personenlijst.aantal(); ++i)
-        kopie.personen.push_back(db.personenlijst[i]->record);
+    db.personenlijst.voorElkOpId([&](const ClsPersoon &p) { kopie.personen.push_back(p.record); });
     kopie.feiten.reserve(db.feitenlijst.aantal());
-    for (quint32 i = 0; i < db.feitenlijst.aantal(); ++i)
-        kopie.feiten.push_back(*db.feitenlijst[i]);
+    db.feitenlijst.voorElkOpId([&](const ClsFeitRecord &f) { kopie.feiten.push_back(f); });
     kopie.materialen.reserve(db.materiaallijst.aantal());
-    for (quint32 i = 0; i < db.materiaallijst.aantal(); ++i)
-        kopie.materialen.push_back({db.materiaallijst[i]->pad, db.materiaallijst[i]->omschrijving});
+    db.materiaallijst.voorElkOpId(
+        [&](const ClsMateriaalRecord &m) { kopie.materialen.push_back({m.pad, m.omschrijving}); });
     db.aantekeningNodes.verzamelTekstIds(kopie.aantekeningen);
     return kopie;
 }

@@ -204,6 +204,12 @@ public:
             f(*element);
     }
 
+    // True while an order given to herordenBijGebruik has not been put in yet.
+    bool wachtOpVolgorde() const {
+        std::lock_guard slot(m_slot);
+        return bool(m_uitgesteld);
+    }
+
     // The highest record id in the list, 0 when it is empty.
     quint32 hoogsteId() const {
         std::lock_guard slot(m_slot);

@@ -1,6 +1,8 @@
 // The text ids in use per text table, collected from every source of one tree.
 #include "RecordopslagFixture.h"
 
+#include "database/ClsLijstenKopie.h"
+
 #include <QtEndian>
 #include <set>
 
@@ -122,4 +124,19 @@ TEST_F(GebruikteTekstenTest, EenGestopteVerzamelingMeldtDatZeOnvolledigIs) {
     EXPECT_FALSE(db.verzamelGebruikteTekstIds(4, ids, [] { return true; }));
     EXPECT_TRUE(db.verzamelGebruikteTekstIds(4, ids, [] { return false; }));
     EXPECT_EQ(ids, db.verzamelGebruikteTekstIds(4));
+}
+
+// The copy that a run on another thread collects from finds what the live lists give, for every
+// table; neither walk sorts the media for it when their order is still waiting (as after an open).
+TEST_F(GebruikteTekstenTest, DeKopieVindtWatDeLijstenGevenEnLaatDeMateriaalvolgordeWachten) {
+    db.sorteerMateriaallijstBijGebruik();
+    const ClsLijstenKopie kopie = ClsLijstenKopie::van(db);
+    for (quint32 nummer = 0; nummer <= 50; ++nummer) {
+        std::set<quint32> uitKopie, live;
+        ASSERT_TRUE(kopie.verzamelGebruikteTekstIds(db, nummer, uitKopie, [] { return false; }));
+        ASSERT_TRUE(db.verzamelGebruikteTekstIds(nummer, live, [] { return false; }));
+        EXPECT_EQ(uitKopie, live) << "tabel " << nummer;
+    }
+    EXPECT_EQ(db.verzamelGebruikteTekstIds(33), (std::set<quint32>{7004, 7008, 7020}));
+    EXPECT_TRUE(db.materiaallijst.wachtOpVolgorde());
 }
